@@ -1,0 +1,4 @@
+#include "app/application.h"
+
+CApplication* g_application = nullptr;
+CWindow* g_window = nullptr;
