@@ -1,0 +1,165 @@
+#pragma once
+// Little-endian byte images of records: the one way every table file, save
+// image and history file writes and reads raw fields. Records are never cast
+// to bytes; each is written and read field by field.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+class ByteWriter {
+public:
+    void i32(int32_t v)
+    {
+        uint32_t u = static_cast<uint32_t>(v);
+        for (int i = 0; i < 4; ++i)
+            m_bytes.push_back(static_cast<uint8_t>(u >> (8 * i)));
+    }
+    void u8(uint8_t v) { m_bytes.push_back(v); }
+    void f32(float v)
+    {
+        uint32_t u;
+        memcpy(&u, &v, 4);
+        i32(static_cast<int32_t>(u));
+    }
+    void f64(double v)
+    {
+        uint64_t u;
+        memcpy(&u, &v, 8);
+        i32(static_cast<int32_t>(u & 0xffffffffu));
+        i32(static_cast<int32_t>(u >> 32));
+    }
+    // A fixed-width character field: the text cut to width - 1 characters and
+    // zero-padded to the width.
+    void chars(const char* text, size_t width)
+    {
+        size_t n = text ? strnlen(text, width) : 0;
+        if (n >= width && width > 0)
+            n = width - 1;
+        for (size_t i = 0; i < width; ++i)
+            m_bytes.push_back(i < n ? static_cast<uint8_t>(text[i]) : 0);
+    }
+    // Raw bytes copied as they are (a field the format keeps verbatim).
+    void raw(const void* data, size_t size)
+    {
+        const uint8_t* p = static_cast<const uint8_t*>(data);
+        m_bytes.insert(m_bytes.end(), p, p + size);
+    }
+    void zeros(size_t n) { m_bytes.insert(m_bytes.end(), n, 0); }
+
+    size_t size() const { return m_bytes.size(); }
+    const std::vector<uint8_t>& bytes() const { return m_bytes; }
+    std::vector<uint8_t>& bytes() { return m_bytes; }
+
+private:
+    std::vector<uint8_t> m_bytes;
+};
+
+// Reads fields from a byte range. A read past the end fails: the value is left
+// zero and ok() turns false for good, so a caller reads a whole record and
+// then tests ok() once.
+class ByteReader {
+public:
+    ByteReader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    explicit ByteReader(const std::vector<uint8_t>& bytes) : m_data(bytes.data()), m_size(bytes.size()) {}
+
+    int32_t i32()
+    {
+        if (!need(4))
+            return 0;
+        uint32_t u = 0;
+        for (int i = 0; i < 4; ++i)
+            u |= static_cast<uint32_t>(m_data[m_pos + i]) << (8 * i);
+        m_pos += 4;
+        return static_cast<int32_t>(u);
+    }
+    uint8_t u8()
+    {
+        if (!need(1))
+            return 0;
+        return m_data[m_pos++];
+    }
+    float f32()
+    {
+        uint32_t u = static_cast<uint32_t>(i32());
+        float v;
+        memcpy(&v, &u, 4);
+        return v;
+    }
+    double f64()
+    {
+        uint64_t lo = static_cast<uint32_t>(i32());
+        uint64_t hi = static_cast<uint32_t>(i32());
+        uint64_t u = lo | (hi << 32);
+        double v;
+        memcpy(&v, &u, 8);
+        return v;
+    }
+    // A fixed-width character field into a buffer of bufSize: at most
+    // bufSize - 1 characters are kept and the buffer is always terminated.
+    void chars(char* out, size_t bufSize, size_t width)
+    {
+        if (bufSize > 0)
+            out[0] = 0;
+        if (!need(width))
+            return;
+        size_t n = strnlen(reinterpret_cast<const char*>(m_data + m_pos), width);
+        if (bufSize > 0) {
+            if (n > bufSize - 1)
+                n = bufSize - 1;
+            memcpy(out, m_data + m_pos, n);
+            out[n] = 0;
+        }
+        m_pos += width;
+    }
+    void raw(void* out, size_t size)
+    {
+        if (!need(size)) {
+            memset(out, 0, size);
+            return;
+        }
+        memcpy(out, m_data + m_pos, size);
+        m_pos += size;
+    }
+    void skip(size_t n)
+    {
+        if (need(n))
+            m_pos += n;
+    }
+
+    bool ok() const { return m_ok; }
+    size_t position() const { return m_pos; }
+    size_t remaining() const { return m_ok ? m_size - m_pos : 0; }
+    // True when count items of itemSize bytes each can still be read: the
+    // bound every count read from a file is checked against.
+    bool canHold(int64_t count, size_t itemSize) const
+    {
+        if (count < 0)
+            return false;
+        if (itemSize == 0)
+            return true;
+        return static_cast<uint64_t>(count) <= remaining() / itemSize;
+    }
+
+private:
+    bool need(size_t n)
+    {
+        if (!m_ok || m_size - m_pos < n) {
+            m_ok = false;
+            return false;
+        }
+        return true;
+    }
+
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_pos = 0;
+    bool m_ok = true;
+};
+
+// Reads a whole file into bytes; false when it cannot be opened or read.
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& out);
+// Writes bytes as a whole file; false when it cannot be written.
+bool writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
