@@ -1,0 +1,382 @@
+#include "app/options.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/application.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+char g_myDocumentsPath[kDocumentsPathSize];
+uint8_t g_hasDocumentsFolder = 0;
+char g_documentsFolder[kFolderPathSize];
+char g_outputFolder[kFolderPathSize];
+char g_editsRootFolder[kFolderPathSize];
+char g_optionsFolder[kFolderPathSize];
+
+char g_optionsSkinName[256] = "std";
+char g_shortFormatName[48] = "T20";
+
+CMatchOptions g_matchOptions;
+int32_t g_playMode = 2052;
+
+namespace {
+
+const char* const kOptionsFileName = "config12.ini";
+const char* const kDefaultSkinName = "std";
+const char* const kDefaultShortFormatName = "T20";
+
+// The animation option the default file holds: 2 when the options folder has
+// just been made, 3 when only the file was missing.
+const int kAnimationOptionNewFolder = 2;
+const int kAnimationOptionMissingFile = 3;
+
+AccessibilityKeys g_savedAccessibilityKeys;
+
+// The sixteen values of the options file, in file order.
+struct OptionValues {
+    const char* skinName;
+    uint8_t watchAll;
+    uint8_t watchCelebrations;
+    uint8_t watchWickets;
+    uint8_t watchDots;
+    uint8_t watchFours;
+    uint8_t watchSingles;
+    uint8_t watchSixes;
+    uint8_t watchTwosThreesFives;
+    uint8_t watchChances;
+    int playMode;
+    uint8_t australianScoreFormat;
+    int animationOption;
+    const char* shortFormatName;
+    uint8_t skillsOutOf20;
+    uint8_t windowed;
+};
+
+OptionValues defaultValues(int animationOption)
+{
+    return OptionValues{kDefaultSkinName, 0, 1, 1, 0, 1, 0, 1, 0, 1, 2052, 0,
+                        animationOption, kDefaultShortFormatName, 0, 0};
+}
+
+OptionValues currentValues()
+{
+    const CMatchOptions& m = g_matchOptions;
+    OptionValues v{};
+    v.skinName = g_application ? g_application->ms_skinName : g_optionsSkinName;
+    v.watchAll = m.mb_watchAll;
+    v.watchCelebrations = m.mb_watchCelebrations;
+    v.watchWickets = m.mb_watchWickets;
+    v.watchDots = m.mb_watchDots;
+    v.watchFours = m.mb_watchFours;
+    v.watchSingles = m.mb_watchSingles;
+    v.watchSixes = m.mb_watchSixes;
+    v.watchTwosThreesFives = m.mb_watchTwosThreesFives;
+    v.watchChances = m.mb_watchChances;
+    v.playMode = g_playMode;
+    v.australianScoreFormat = g_application ? g_application->mb_australianScoreFormat : 0;
+    v.animationOption = m.mi_animationOption;
+    v.shortFormatName = g_shortFormatName;
+    v.skillsOutOf20 = g_application ? g_application->mb_skillsOutOf20 : 0;
+    // Windowed is written as on for any value but 0; the other flags only
+    // for exactly 1.
+    v.windowed = (g_window && g_window->mb_windowed != 0) ? 1 : 0;
+    return v;
+}
+
+std::string optionsFilePath()
+{
+    return std::string(g_optionsFolder) + "/" + kOptionsFileName;
+}
+
+const char* flagText(uint8_t value)
+{
+    return value == 1 ? "1" : "0";
+}
+
+// Writes the sixteen lines; false when any write or the close fails.
+bool writeOptionLines(FILE* file, const OptionValues& v)
+{
+    fprintf(file, "%s\n", v.skinName);
+    fprintf(file, "%s\n", flagText(v.watchAll));
+    fprintf(file, "%s\n", flagText(v.watchCelebrations));
+    fprintf(file, "%s\n", flagText(v.watchWickets));
+    fprintf(file, "%s\n", flagText(v.watchDots));
+    fprintf(file, "%s\n", flagText(v.watchFours));
+    fprintf(file, "%s\n", flagText(v.watchSingles));
+    fprintf(file, "%s\n", flagText(v.watchSixes));
+    fprintf(file, "%s\n", flagText(v.watchTwosThreesFives));
+    fprintf(file, "%s\n", flagText(v.watchChances));
+    fprintf(file, "%d\n", v.playMode);
+    fprintf(file, "%s\n", flagText(v.australianScoreFormat));
+    fprintf(file, "%d\n", v.animationOption);
+    fprintf(file, "%s\n", v.shortFormatName);
+    fprintf(file, "%s\n", flagText(v.skillsOutOf20));
+    fprintf(file, "%s\n", flagText(v.windowed));
+    bool ok = !ferror(file);
+    if (fclose(file) != 0)
+        ok = false;
+    return ok;
+}
+
+// Writes the default file and takes its texts and window mode; the other
+// values keep what they hold.
+void writeDefaultOptions(int animationOption)
+{
+    std::string path = optionsFilePath();
+    if (FILE* file = fopen(path.c_str(), "w"))
+        writeOptionLines(file, defaultValues(animationOption));
+    snprintf(g_optionsSkinName, sizeof g_optionsSkinName, "%s", kDefaultSkinName);
+    snprintf(g_shortFormatName, sizeof g_shortFormatName, "%s", kDefaultShortFormatName);
+    if (g_window)
+        g_window->mb_windowed = 0;
+}
+
+// One line of the options file, at most size - 1 characters kept; the rest of
+// a longer line is skipped so that the next read starts on the next line.
+// False at the end of the file.
+bool readLine(FILE* file, char* out, size_t size)
+{
+    size_t length = 0;
+    bool gotAny = false;
+    int c;
+    while ((c = fgetc(file)) != EOF) {
+        gotAny = true;
+        if (c == '\n')
+            break;
+        if (length + 1 < size)
+            out[length++] = static_cast<char>(c);
+    }
+    out[length] = '\0';
+    return gotAny;
+}
+
+// The decimal value of a line, 0 when it is no number; values beyond the
+// range of int are clamped.
+int lineValue(const char* text)
+{
+    errno = 0;
+    char* end = nullptr;
+    long value = strtol(text, &end, 10);
+    if (end == text)
+        return 0;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+// Reads the options line by line. A file that ends early leaves the values of
+// its missing lines as they were.
+class OptionsReader {
+public:
+    explicit OptionsReader(FILE* file) : m_file(file) {}
+
+    bool text(char* out, size_t width)
+    {
+        char line[256];
+        size_t size = width < sizeof line ? width : sizeof line;
+        if (!next(line, size))
+            return false;
+        snprintf(out, width, "%s", line);
+        return true;
+    }
+
+    bool number(int* out)
+    {
+        char line[255];
+        if (!next(line, sizeof line))
+            return false;
+        *out = lineValue(line);
+        return true;
+    }
+
+    bool flag(uint8_t* out)
+    {
+        int value;
+        if (!number(&value))
+            return false;
+        *out = value == 1 ? 1 : 0;
+        return true;
+    }
+
+private:
+    bool next(char* line, size_t size)
+    {
+        if (m_ended)
+            return false;
+        if (!readLine(m_file, line, size))
+            m_ended = true;
+        return !m_ended;
+    }
+
+    FILE* m_file;
+    bool m_ended = false;
+};
+
+void readOptions(FILE* file)
+{
+    OptionsReader in(file);
+    CMatchOptions& m = g_matchOptions;
+    uint8_t scratch = 0;
+
+    in.text(g_optionsSkinName, kOptionsSkinNameChars + 1);
+    in.flag(&m.mb_watchAll);
+    in.flag(&m.mb_watchCelebrations);
+    in.flag(&m.mb_watchWickets);
+    in.flag(&m.mb_watchDots);
+    in.flag(&m.mb_watchFours);
+    in.flag(&m.mb_watchSingles);
+    in.flag(&m.mb_watchSixes);
+    in.flag(&m.mb_watchTwosThreesFives);
+    in.flag(&m.mb_watchChances);
+    int playMode;
+    if (in.number(&playMode))
+        g_playMode = (playMode >= 2051 && playMode <= 2059) ? playMode : 2052;
+    in.flag(g_application ? &g_application->mb_australianScoreFormat : &scratch);
+    int animation;
+    if (in.number(&animation))
+        m.mi_animationOption = (animation >= 1 && animation <= 4) ? animation : 2;
+    in.text(g_shortFormatName, kShortFormatNameChars + 1);
+    in.flag(g_application ? &g_application->mb_skillsOutOf20 : &scratch);
+    in.flag(g_window ? &g_window->mb_windowed : &scratch);
+}
+
+// Builds "<documents>/<suffix>" into a folder buffer; false when it does not
+// fit.
+bool documentsSubfolder(char* out, const char* suffix)
+{
+    int n = snprintf(out, kFolderPathSize, "%s/%s", g_myDocumentsPath, suffix);
+    return n >= 0 && n < kFolderPathSize;
+}
+
+// Sets the four folder paths under the documents folder, or the relative
+// ones. Under the documents folder they must all fit their buffers.
+bool setFolderPaths(bool underDocuments)
+{
+    if (underDocuments) {
+        if (documentsSubfolder(g_documentsFolder, "Kestrove/Saves")
+            && documentsSubfolder(g_outputFolder, "Kestrove/Output")
+            && documentsSubfolder(g_editsRootFolder, "Kestrove/db2")
+            && documentsSubfolder(g_optionsFolder, "Kestrove/Options"))
+            return true;
+    }
+    snprintf(g_documentsFolder, kFolderPathSize, "%s", "saves");
+    snprintf(g_outputFolder, kFolderPathSize, "%s", "output");
+    snprintf(g_editsRootFolder, kFolderPathSize, "%s", "db2");
+    snprintf(g_optionsFolder, kFolderPathSize, "%s", "options");
+    return false;
+}
+
+} // namespace
+
+void setUpDocumentFolders()
+{
+    readAccessibilityKeys(&g_savedAccessibilityKeys);
+
+    snprintf(g_documentsFolder, kFolderPathSize, "%s", " ");
+    g_hasDocumentsFolder = 0;
+
+    if (g_window && g_window->mb_hasWindowHandle
+        && getDocumentsFolder(g_myDocumentsPath, kDocumentsPathSize)) {
+        g_hasDocumentsFolder = 1;
+        // A documents path so long that the folders would not fit their
+        // buffers is treated as no documents folder.
+        if (!setFolderPaths(true)) {
+            logMessage("Documents folder path too long, using the working folder");
+            g_hasDocumentsFolder = 0;
+        }
+    }
+
+    if (g_hasDocumentsFolder) {
+        char root[kFolderPathSize];
+        documentsSubfolder(root, "Kestrove");
+        switch (makeDirectory(root)) {
+        case kDirCreated:
+            logMessage("Created root Brellum directory in my documents");
+            break;
+        case kDirExists:
+            logMessage("Directory already exists no worries");
+            break;
+        case kDirError:
+            logMessage("Error creating directory for save games");
+            break;
+        }
+    }
+    setFolderPaths(g_hasDocumentsFolder != 0);
+
+    switch (makeDirectory(g_documentsFolder)) {
+    case kDirCreated:
+        logMessage("Created directory");
+        break;
+    case kDirExists:
+        logMessage("Directory already exists no worries");
+        break;
+    case kDirError:
+        logMessage("Error creating directory for save games");
+        break;
+    }
+
+    switch (makeDirectory(g_outputFolder)) {
+    case kDirCreated:
+        logMessage("Created directory");
+        break;
+    case kDirExists:
+        break;
+    case kDirError:
+        logMessage("Error creating directory for save games");
+        break;
+    }
+
+    switch (makeDirectory(g_editsRootFolder)) {
+    case kDirCreated:
+        logMessage("Created directory");
+        break;
+    case kDirExists:
+        break;
+    case kDirError:
+        logMessage("Error creating directory for db2");
+        break;
+    }
+
+    switch (makeDirectory(g_optionsFolder)) {
+    case kDirCreated:
+        writeDefaultOptions(kAnimationOptionNewFolder);
+        break;
+    case kDirExists: {
+        std::string path = optionsFilePath();
+        if (FILE* file = fopen(path.c_str(), "r")) {
+            readOptions(file);
+            fclose(file);
+        } else {
+            writeDefaultOptions(kAnimationOptionMissingFile);
+        }
+        break;
+    }
+    case kDirError:
+        // Nothing is read or written now.
+        break;
+    }
+}
+
+void restoreAccessibilityKeys()
+{
+    writeAccessibilityKeys(&g_savedAccessibilityKeys);
+}
+
+bool writeOptionsFile()
+{
+    std::string path = optionsFilePath();
+    FILE* file = fopen(path.c_str(), "w");
+    logMessage("%s", path.c_str());
+    if (!file || !writeOptionLines(file, currentValues())) {
+        logMessage("error writing options file");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/application.h"
+#include "app/options.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+namespace {
+
+const std::vector<std::string> kFirstRunFile = {
+    "std", "0", "1", "1", "0", "1", "0", "1", "0", "1", "2052", "0", "2", "T20", "0", "0"};
+
+std::optional<std::string> getEnv(const char* name)
+{
+    const char* value = getenv(name);
+    if (!value)
+        return std::nullopt;
+    return std::string(value);
+}
+
+void restoreEnv(const char* name, const std::optional<std::string>& value)
+{
+    if (value)
+        setenv(name, value->c_str(), 1);
+    else
+        unsetenv(name);
+}
+
+std::vector<std::string> readLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+void writeText(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+std::string joinLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+class OptionsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedXdg_ = getEnv("XDG_DOCUMENTS_DIR");
+        savedHome_ = getEnv("HOME");
+        char cwd[4096];
+        ASSERT_NE(nullptr, getcwd(cwd, sizeof cwd));
+        savedCwd_ = cwd;
+
+        std::string pattern = testing::TempDir() + "kestrove_options_XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
+        temp_ = buffer.data();
+        docs_ = temp_ + "/Documents";
+        setenv("XDG_DOCUMENTS_DIR", docs_.c_str(), 1);
+
+        savedWindow_ = g_window;
+        savedApplication_ = g_application;
+        window_.mb_hasWindowHandle = 1;
+        g_window = &window_;
+        g_application = &application_;
+
+        g_matchOptions = CMatchOptions{};
+        g_playMode = 2052;
+        snprintf(g_optionsSkinName, sizeof g_optionsSkinName, "%s", "std");
+        snprintf(g_shortFormatName, sizeof g_shortFormatName, "%s", "T20");
+    }
+
+    void TearDown() override
+    {
+        stopLogCapture();
+        EXPECT_EQ(0, chdir(savedCwd_.c_str()));
+        restoreEnv("XDG_DOCUMENTS_DIR", savedXdg_);
+        restoreEnv("HOME", savedHome_);
+        g_window = savedWindow_;
+        g_application = savedApplication_;
+    }
+
+    std::string optionsFile() const { return docs_ + "/Kestrove/Options/config12.ini"; }
+
+    // Runs the start-up once so the folders exist, then replaces the file.
+    void startWithFile(const std::string& text)
+    {
+        setUpDocumentFolders();
+        writeText(optionsFile(), text);
+        g_matchOptions = CMatchOptions{};
+        g_playMode = 2052;
+        setUpDocumentFolders();
+    }
+
+    std::optional<std::string> savedXdg_, savedHome_;
+    std::string savedCwd_, temp_, docs_;
+    CWindow window_;
+    CApplication application_;
+    CWindow* savedWindow_ = nullptr;
+    CApplication* savedApplication_ = nullptr;
+};
+
+TEST_F(OptionsTest, FirstRunMakesTheFolderTreeAndWritesTheDefaults)
+{
+    snprintf(g_optionsSkinName, sizeof g_optionsSkinName, "%s", "old");
+    window_.mb_windowed = 1;
+    startLogCapture();
+    setUpDocumentFolders();
+    stopLogCapture();
+
+    EXPECT_EQ(1, g_hasDocumentsFolder);
+    EXPECT_STREQ(docs_.c_str(), g_myDocumentsPath);
+    EXPECT_EQ(docs_ + "/Kestrove/Saves", g_documentsFolder);
+    EXPECT_EQ(docs_ + "/Kestrove/Output", g_outputFolder);
+    EXPECT_EQ(docs_ + "/Kestrove/db2", g_editsRootFolder);
+    EXPECT_EQ(docs_ + "/Kestrove/Options", g_optionsFolder);
+    for (const char* folder : {g_documentsFolder, g_outputFolder, g_editsRootFolder, g_optionsFolder})
+        EXPECT_TRUE(directoryExists(folder)) << folder;
+    EXPECT_TRUE(logContains("Created root Brellum directory in my documents"));
+    EXPECT_TRUE(logContains("Created directory\n"));
+
+    EXPECT_EQ(kFirstRunFile, readLines(optionsFile()));
+    EXPECT_STREQ("std", g_optionsSkinName);
+    EXPECT_STREQ("T20", g_shortFormatName);
+    EXPECT_EQ(0, window_.mb_windowed);
+    // The file's animation option does not reach the running value.
+    EXPECT_EQ(1, g_matchOptions.mi_animationOption);
+}
+
+TEST_F(OptionsTest, MissingFileInAnExistingFolderIsWrittenWithThreeOnLine13)
+{
+    setUpDocumentFolders();
+    ASSERT_EQ(0, remove(optionsFile().c_str()));
+    snprintf(g_optionsSkinName, sizeof g_optionsSkinName, "%s", "old");
+    snprintf(g_shortFormatName, sizeof g_shortFormatName, "%s", "X");
+    startLogCapture();
+    setUpDocumentFolders();
+    stopLogCapture();
+
+    std::vector<std::string> expected = kFirstRunFile;
+    expected[12] = "3";
+    EXPECT_EQ(expected, readLines(optionsFile()));
+    EXPECT_STREQ("std", g_optionsSkinName);
+    EXPECT_STREQ("T20", g_shortFormatName);
+    EXPECT_TRUE(logContains("Directory already exists no worries"));
+    EXPECT_FALSE(logContains("Created root"));
+}
+
+TEST_F(OptionsTest, EveryLineReadsIntoItsValue)
+{
+    startWithFile(joinLines({"blue", "1", "0", "0", "1", "0", "1", "0", "1", "0", "2057", "1",
+                             "4", "Twenty", "1", "1"}));
+    EXPECT_STREQ("blue", g_optionsSkinName);
+    const CMatchOptions& m = g_matchOptions;
+    EXPECT_EQ(1, m.mb_watchAll);
+    EXPECT_EQ(0, m.mb_watchCelebrations);
+    EXPECT_EQ(0, m.mb_watchWickets);
+    EXPECT_EQ(1, m.mb_watchDots);
+    EXPECT_EQ(0, m.mb_watchFours);
+    EXPECT_EQ(1, m.mb_watchSingles);
+    EXPECT_EQ(0, m.mb_watchSixes);
+    EXPECT_EQ(1, m.mb_watchTwosThreesFives);
+    EXPECT_EQ(0, m.mb_watchChances);
+    EXPECT_EQ(2057, g_playMode);
+    EXPECT_EQ(1, application_.mb_australianScoreFormat);
+    EXPECT_EQ(4, m.mi_animationOption);
+    EXPECT_STREQ("Twenty", g_shortFormatName);
+    EXPECT_EQ(1, application_.mb_skillsOutOf20);
+    EXPECT_EQ(1, window_.mb_windowed);
+}
+
+TEST_F(OptionsTest, OutOfRangeValuesFollowTheReadRules)
+{
+    struct Case {
+        const char* playMode;
+        const char* flag;
+        const char* animation;
+        int expectedPlayMode;
+        uint8_t expectedFlag;
+        int expectedAnimation;
+    } cases[] = {
+        {"2060", "2", "0", 2052, 0, 2},
+        {"2050", "-1", "5", 2052, 0, 2},
+        {"2051", " 1", "1", 2051, 1, 1},
+        {"2059", "1x", "4", 2059, 1, 4},
+        {"abc", "yes", "-3", 2052, 0, 2},
+        {"99999999999999", "", "2", 2052, 0, 2},
+    };
+    setUpDocumentFolders();
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = kFirstRunFile;
+        lines[1] = c.flag;
+        lines[10] = c.playMode;
+        lines[12] = c.animation;
+        writeText(optionsFile(), joinLines(lines));
+        g_matchOptions = CMatchOptions{};
+        setUpDocumentFolders();
+        EXPECT_EQ(c.expectedPlayMode, g_playMode) << c.playMode;
+        EXPECT_EQ(c.expectedFlag, g_matchOptions.mb_watchAll) << "flag '" << c.flag << "'";
+        EXPECT_EQ(c.expectedAnimation, g_matchOptions.mi_animationOption) << c.animation;
+    }
+}
+
+TEST_F(OptionsTest, LongTextsAreCutAndTheNextLinesStillRead)
+{
+    std::vector<std::string> lines = kFirstRunFile;
+    lines[0] = std::string(49, 's') + "TAIL";
+    lines[1] = "1";
+    lines[13] = std::string(47, 'w') + "TAIL";
+    lines[14] = "1";
+    startWithFile(joinLines(lines));
+    EXPECT_EQ(std::string(49, 's'), g_optionsSkinName);
+    EXPECT_EQ(1, g_matchOptions.mb_watchAll);
+    EXPECT_EQ(std::string(47, 'w'), g_shortFormatName);
+    EXPECT_EQ(1, application_.mb_skillsOutOf20);
+}
+
+TEST_F(OptionsTest, ShortFileKeepsTheValuesOfItsMissingLines)
+{
+    // Five lines, the last without its line feed.
+    startWithFile("red\n1\n0\n0\n1");
+    EXPECT_STREQ("red", g_optionsSkinName);
+    EXPECT_EQ(1, g_matchOptions.mb_watchAll);
+    EXPECT_EQ(0, g_matchOptions.mb_watchCelebrations);
+    EXPECT_EQ(0, g_matchOptions.mb_watchWickets);
+    EXPECT_EQ(1, g_matchOptions.mb_watchDots);
+    EXPECT_EQ(1, g_matchOptions.mb_watchFours);
+    EXPECT_EQ(2052, g_playMode);
+    EXPECT_EQ(1, g_matchOptions.mi_animationOption);
+    EXPECT_STREQ("T20", g_shortFormatName);
+
+    // An empty file changes nothing.
+    startWithFile("");
+    EXPECT_STREQ("red", g_optionsSkinName);
+    EXPECT_EQ(1, g_matchOptions.mb_watchFours);
+    EXPECT_EQ(2052, g_playMode);
+}
+
+TEST_F(OptionsTest, WithoutDocumentsFolderTheRelativeFoldersAreUsed)
+{
+    for (bool noWindowHandle : {false, true}) {
+        std::string work = temp_ + (noWindowHandle ? "/nohandle" : "/nodocs");
+        ASSERT_EQ(kDirCreated, makeDirectory(work.c_str()));
+        ASSERT_EQ(0, chdir(work.c_str()));
+        if (noWindowHandle) {
+            window_.mb_hasWindowHandle = 0;
+        } else {
+            setenv("XDG_DOCUMENTS_DIR", "", 1);
+            setenv("HOME", "", 1);
+        }
+        setUpDocumentFolders();
+        EXPECT_EQ(0, g_hasDocumentsFolder);
+        EXPECT_STREQ("saves", g_documentsFolder);
+        EXPECT_STREQ("output", g_outputFolder);
+        EXPECT_STREQ("db2", g_editsRootFolder);
+        EXPECT_STREQ("options", g_optionsFolder);
+        for (const char* folder : {"saves", "output", "db2", "options"})
+            EXPECT_TRUE(directoryExists((work + "/" + folder).c_str())) << folder;
+        EXPECT_EQ(kFirstRunFile, readLines(work + "/options/config12.ini"));
+        EXPECT_FALSE(directoryExists((docs_ + "/Kestrove").c_str()));
+        ASSERT_EQ(0, chdir(savedCwd_.c_str()));
+        restoreEnv("HOME", savedHome_);
+        setenv("XDG_DOCUMENTS_DIR", docs_.c_str(), 1);
+    }
+}
+
+TEST_F(OptionsTest, OptionsFolderThatCannotBeMadeLeavesTheOptionsAlone)
+{
+    ASSERT_EQ(kDirCreated, makeDirectory(docs_.c_str()));
+    writeText(docs_ + "/Kestrove", "not a folder");
+    window_.mb_windowed = 1;
+    startLogCapture();
+    setUpDocumentFolders();
+    stopLogCapture();
+    EXPECT_TRUE(logContains("Error creating directory for save games"));
+    EXPECT_TRUE(logContains("Error creating directory for db2"));
+    EXPECT_EQ(1, window_.mb_windowed);
+    EXPECT_EQ(2052, g_playMode);
+
+    startLogCapture();
+    EXPECT_FALSE(writeOptionsFile());
+    stopLogCapture();
+    EXPECT_TRUE(logContains("error writing options file"));
+}
+
+TEST_F(OptionsTest, ExitWriterWritesTheCurrentValues)
+{
+    setUpDocumentFolders();
+    snprintf(application_.ms_skinName, sizeof application_.ms_skinName, "%s", "green");
+    snprintf(g_optionsSkinName, sizeof g_optionsSkinName, "%s", "notthis");
+    CMatchOptions& m = g_matchOptions;
+    m.mb_watchAll = 1;
+    m.mb_watchCelebrations = 0;
+    m.mb_watchWickets = 2;  // only exactly 1 is written as on
+    m.mb_watchDots = 1;
+    m.mb_watchSingles = 1;
+    m.mi_animationOption = 4;
+    g_playMode = 2058;
+    application_.mb_australianScoreFormat = 1;
+    application_.mb_skillsOutOf20 = 1;
+    window_.mb_windowed = 2;  // any value but 0 is windowed
+    snprintf(g_shortFormatName, sizeof g_shortFormatName, "%s", "Twenty20");
+
+    startLogCapture();
+    EXPECT_TRUE(writeOptionsFile());
+    stopLogCapture();
+    EXPECT_TRUE(logContains(optionsFile().c_str()));
+    std::vector<std::string> expected = {"green", "1", "0", "0", "1", "1", "1", "1", "0",
+                                         "1", "2058", "1", "4", "Twenty20", "1", "1"};
+    EXPECT_EQ(expected, readLines(optionsFile()));
+
+    // And the next start-up reads them back.
+    g_matchOptions = CMatchOptions{};
+    g_playMode = 2052;
+    window_.mb_windowed = 0;
+    setUpDocumentFolders();
+    EXPECT_STREQ("green", g_optionsSkinName);
+    EXPECT_EQ(2058, g_playMode);
+    EXPECT_EQ(4, g_matchOptions.mi_animationOption);
+    EXPECT_EQ(1, g_matchOptions.mb_watchSingles);
+    EXPECT_EQ(1, window_.mb_windowed);
+}
+
+} // namespace
