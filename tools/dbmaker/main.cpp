@@ -20,5 +20,6 @@ int main(int argc, char** argv)
     makeDirectory((ctx.gameDir + "/misc").c_str());
 
     makeInfo(ctx);
+    makeRecords(ctx);
     return 0;
 }

@@ -11,3 +11,4 @@ struct MakerContext {
 };
 
 void makeInfo(const MakerContext& ctx);
+void makeRecords(const MakerContext& ctx);

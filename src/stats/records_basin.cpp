@@ -1,0 +1,493 @@
+#include "stats/records_basin.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/byte_io.h"
+#include "platform/log.h"
+
+namespace {
+
+template <size_t N>
+void setText(char (&field)[N], const char* text)
+{
+    snprintf(field, N, "%s", text ? text : "");
+}
+
+template <size_t N>
+void setText(char (&field)[N], const std::string& text)
+{
+    setText(field, text.c_str());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Entries
+
+void CMatchReference::reset()
+{
+    mi_id = -1;
+    setText(ms_match, "-");
+    setText(ms_ground, "-");
+    setText(ms_season, "-");
+}
+
+void CMatchReference::write(ByteWriter& out) const
+{
+    out.i32(mi_id);
+    out.chars(ms_match, sizeof ms_match);
+    out.chars(ms_ground, sizeof ms_ground);
+    out.chars(ms_season, sizeof ms_season);
+}
+
+void CMatchReference::read(ByteReader& in)
+{
+    mi_id = in.i32();
+    in.chars(ms_match, sizeof ms_match, sizeof ms_match);
+    in.chars(ms_ground, sizeof ms_ground, sizeof ms_ground);
+    in.chars(ms_season, sizeof ms_season, sizeof ms_season);
+}
+
+void CPartnershipRecordEntry::reset()
+{
+    setText(ms_name1, "-");
+    mi_player1 = -1;
+    setText(ms_name2, "-");
+    mi_player2 = -1;
+    mi_runs = -1;
+    mb_ended = 1;
+    mo_match.reset();
+}
+
+void CPartnershipRecordEntry::write(ByteWriter& out) const
+{
+    out.chars(ms_name1, sizeof ms_name1);
+    out.i32(mi_player1);
+    out.chars(ms_name2, sizeof ms_name2);
+    out.i32(mi_player2);
+    out.i32(mi_runs);
+    out.u8(mb_ended);
+    out.zeros(3);
+    mo_match.write(out);
+}
+
+void CPartnershipRecordEntry::read(ByteReader& in)
+{
+    in.chars(ms_name1, sizeof ms_name1, sizeof ms_name1);
+    mi_player1 = in.i32();
+    in.chars(ms_name2, sizeof ms_name2, sizeof ms_name2);
+    mi_player2 = in.i32();
+    mi_runs = in.i32();
+    mb_ended = in.u8();
+    in.skip(3);
+    mo_match.read(in);
+}
+
+void CPlayerRecordEntry::reset()
+{
+    setText(ms_name, "-");
+    mi_player = -1;
+    mo_match.reset();
+    mi_value = -1;
+    mi_value2 = 0;
+}
+
+void CPlayerRecordEntry::write(ByteWriter& out) const
+{
+    out.chars(ms_name, sizeof ms_name);
+    out.i32(mi_player);
+    mo_match.write(out);
+    out.i32(mi_value);
+    out.i32(mi_value2);
+}
+
+void CPlayerRecordEntry::read(ByteReader& in)
+{
+    in.chars(ms_name, sizeof ms_name, sizeof ms_name);
+    mi_player = in.i32();
+    mo_match.read(in);
+    mi_value = in.i32();
+    mi_value2 = in.i32();
+}
+
+void CTeamRecordEntry::reset()
+{
+    mo_match.reset();
+    setText(ms_name, "-");
+    mi_side = -1;
+    mi_value = -1;
+    mi_value2 = 0;
+    mb_flag = 0;
+}
+
+void CTeamRecordEntry::write(ByteWriter& out) const
+{
+    mo_match.write(out);
+    out.chars(ms_name, sizeof ms_name);
+    out.i32(mi_side);
+    out.i32(mi_value);
+    out.i32(mi_value2);
+    out.u8(mb_flag);
+    out.zeros(3);
+}
+
+void CTeamRecordEntry::read(ByteReader& in)
+{
+    mo_match.read(in);
+    in.chars(ms_name, sizeof ms_name, sizeof ms_name);
+    mi_side = in.i32();
+    mi_value = in.i32();
+    mi_value2 = in.i32();
+    mb_flag = in.u8();
+    in.skip(3);
+}
+
+// ---------------------------------------------------------------------------
+// Tables
+
+CPlayerRecordEntry* CRecordsBasin::playerTable(int tableId, int* rows)
+{
+    CPlayerRecordEntry* table = nullptr;
+    int count = 0;
+    switch (tableId) {
+    case kRecHighestScores: table = mo_highestScores; count = 20; break;
+    case kRecFastestFifties: table = mo_fastestFifties; count = 10; break;
+    case kRecFastestHundreds: table = mo_fastestHundreds; count = 10; break;
+    case kRecBestInningsBowling: table = mo_bestInningsBowling; count = 20; break;
+    case kRecBestMatchBowling: table = mo_bestMatchBowling; count = 20; break;
+    default: break;
+    }
+    if (rows)
+        *rows = count;
+    return table;
+}
+
+CTeamRecordEntry* CRecordsBasin::teamTable(int tableId, int* rows)
+{
+    CTeamRecordEntry* table = nullptr;
+    switch (tableId) {
+    case kRecHighestTotals: table = mo_highestTotals; break;
+    case kRecFourthInningsWins: table = mo_fourthInningsWins; break;
+    case kRecLowestTotals: table = mo_lowestTotals; break;
+    case kRecLowestAggregates: table = mo_lowestAggregates; break;
+    case kRecHighestAggregates: table = mo_highestAggregates; break;
+    case kRecInningsWins: table = mo_inningsWins; break;
+    case kRecRunsWins: table = mo_runsWins; break;
+    case kRecNarrowestWins: table = mo_narrowestWins; break;
+    case kRecClosestDraws: table = mo_closestDraws; break;
+    default: break;
+    }
+    if (rows)
+        *rows = table ? 10 : 0;
+    return table;
+}
+
+const CPlayerRecordEntry* CRecordsBasin::playerTable(int tableId, int* rows) const
+{
+    return const_cast<CRecordsBasin*>(this)->playerTable(tableId, rows);
+}
+
+const CTeamRecordEntry* CRecordsBasin::teamTable(int tableId, int* rows) const
+{
+    return const_cast<CRecordsBasin*>(this)->teamTable(tableId, rows);
+}
+
+namespace {
+
+// The player and team tables in store order (after the partnerships).
+const int kPlayerTablesBeforeTeams[] = {kRecHighestScores, kRecFastestFifties, kRecFastestHundreds};
+const int kTeamTables[] = {kRecHighestTotals, kRecInningsWins, kRecRunsWins,
+                           kRecNarrowestWins, kRecHighestAggregates, kRecLowestAggregates,
+                           kRecClosestDraws, kRecFourthInningsWins, kRecLowestTotals};
+const int kPlayerTablesAfterTeams[] = {kRecBestInningsBowling, kRecBestMatchBowling};
+
+template <typename F>
+void forEachPlayerEntry(CRecordsBasin& store, F f)
+{
+    for (int id : kPlayerTablesBeforeTeams) {
+        int rows = 0;
+        CPlayerRecordEntry* t = store.playerTable(id, &rows);
+        for (int i = 0; i < rows; ++i)
+            f(t[i]);
+    }
+    for (int id : kPlayerTablesAfterTeams) {
+        int rows = 0;
+        CPlayerRecordEntry* t = store.playerTable(id, &rows);
+        for (int i = 0; i < rows; ++i)
+            f(t[i]);
+    }
+}
+
+template <typename F>
+void forEachTeamEntry(CRecordsBasin& store, F f)
+{
+    for (int id : kTeamTables) {
+        int rows = 0;
+        CTeamRecordEntry* t = store.teamTable(id, &rows);
+        for (int i = 0; i < rows; ++i)
+            f(t[i]);
+    }
+}
+
+} // namespace
+
+void CRecordsBasin::reset()
+{
+    for (CPartnershipRecordEntry& e : mo_partnerships)
+        e.reset();
+    forEachPlayerEntry(*this, [](CPlayerRecordEntry& e) { e.reset(); });
+    forEachTeamEntry(*this, [](CTeamRecordEntry& e) { e.reset(); });
+}
+
+// ---------------------------------------------------------------------------
+// Save-file image
+
+void CRecordsBasin::save(ByteWriter& out) const
+{
+    out.i32(mi_kind);
+    out.i32(mi_noticesOff);
+    for (const CPartnershipRecordEntry& e : mo_partnerships)
+        e.write(out);
+    for (int id : kPlayerTablesBeforeTeams) {
+        int rows = 0;
+        const CPlayerRecordEntry* t = playerTable(id, &rows);
+        for (int i = 0; i < rows; ++i)
+            t[i].write(out);
+    }
+    for (int id : kTeamTables) {
+        int rows = 0;
+        const CTeamRecordEntry* t = teamTable(id, &rows);
+        for (int i = 0; i < rows; ++i)
+            t[i].write(out);
+    }
+    for (int id : kPlayerTablesAfterTeams) {
+        int rows = 0;
+        const CPlayerRecordEntry* t = playerTable(id, &rows);
+        for (int i = 0; i < rows; ++i)
+            t[i].write(out);
+    }
+}
+
+void CRecordsBasin::load(ByteReader& in)
+{
+    // Read into a copy so that a save cut short leaves the store as it was
+    // instead of filling it with zero ids (player 0, match 0).
+    auto copy = std::make_unique<CRecordsBasin>();
+    copy->mi_kind = in.i32();
+    copy->mi_noticesOff = in.i32();
+    for (CPartnershipRecordEntry& e : copy->mo_partnerships)
+        e.read(in);
+    for (int id : kPlayerTablesBeforeTeams) {
+        int rows = 0;
+        CPlayerRecordEntry* t = copy->playerTable(id, &rows);
+        for (int i = 0; i < rows; ++i)
+            t[i].read(in);
+    }
+    for (int id : kTeamTables) {
+        int rows = 0;
+        CTeamRecordEntry* t = copy->teamTable(id, &rows);
+        for (int i = 0; i < rows; ++i)
+            t[i].read(in);
+    }
+    for (int id : kPlayerTablesAfterTeams) {
+        int rows = 0;
+        CPlayerRecordEntry* t = copy->playerTable(id, &rows);
+        for (int i = 0; i < rows; ++i)
+            t[i].read(in);
+    }
+    if (in.ok())
+        *this = *copy;
+}
+
+// ---------------------------------------------------------------------------
+// Records files
+
+namespace {
+
+// A field holds at most 254 characters, as every text table's reader.
+constexpr size_t kFieldLimit = 254;
+
+// Decimal integer as the C library reads it: leading spaces skipped, text
+// that is no number gives 0; values beyond 32 bits are held at the limit.
+int32_t fieldNumber(const std::string& text)
+{
+    long long v = strtoll(text.c_str(), nullptr, 10);
+    if (v > INT32_MAX)
+        return INT32_MAX;
+    if (v < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+// Splits one line into at most `count` fields: each runs to the next comma,
+// the last to the end of the line. A line with fewer fields gives fewer.
+std::vector<std::string> splitFields(const std::string& line, size_t count)
+{
+    std::vector<std::string> fields;
+    size_t pos = 0;
+    while (fields.size() < count) {
+        size_t end = (fields.size() + 1 == count) ? std::string::npos : line.find(',', pos);
+        std::string field = line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        if (field.size() > kFieldLimit)
+            field.resize(kFieldLimit);
+        fields.push_back(field);
+        if (end == std::string::npos)
+            break;
+        pos = end + 1;
+    }
+    return fields;
+}
+
+// Lines of a text file; a line feed ends each line (a carriage return
+// before it is dropped).
+class LineSource {
+public:
+    explicit LineSource(const std::vector<uint8_t>& bytes) : m_bytes(bytes) {}
+    bool next(std::string& line)
+    {
+        if (m_pos >= m_bytes.size())
+            return false;
+        size_t end = m_pos;
+        while (end < m_bytes.size() && m_bytes[end] != '\n')
+            ++end;
+        size_t stop = end;
+        if (stop > m_pos && m_bytes[stop - 1] == '\r')
+            --stop;
+        line.assign(reinterpret_cast<const char*>(m_bytes.data()) + m_pos, stop - m_pos);
+        m_pos = end + 1;
+        return true;
+    }
+
+private:
+    const std::vector<uint8_t>& m_bytes;
+    size_t m_pos = 0;
+};
+
+// One section of the file: the table it fills and its columns, one letter
+// each: v value (runs, margin, balls, wickets), w second value, u unbroken
+// flag, f the highest-totals flag, p player name, a and b the two batsmen,
+// t side name, m match text, g ground text, d season text.
+struct CsvSection {
+    int table;
+    const char* columns;
+};
+
+const CsvSection kCsvSections[] = {
+    {kRecHighestScores, "vwpmgd"},
+    {kRecPartnerships, "vuabmgd"},
+    {kRecInningsWins, "vtmgd"},
+    {kRecRunsWins, "vtmgd"},
+    {kRecNarrowestWins, "vtmgd"},
+    {kRecClosestDraws, "vtmgd"},
+    {kRecHighestTotals, "vwftmgd"},
+    {kRecFourthInningsWins, "vwtmgd"},
+    {kRecHighestAggregates, "vwmgd"},
+    {kRecLowestTotals, "vtmgd"},
+    {kRecLowestAggregates, "vwmgd"},
+    {kRecFastestFifties, "vpmgd"},
+    {kRecFastestHundreds, "vpmgd"},
+    {kRecBestInningsBowling, "vwpmgd"},
+    {kRecBestMatchBowling, "vwpmgd"},
+};
+
+void applyMatchColumn(CMatchReference& ref, char column, const std::string& text)
+{
+    switch (column) {
+    case 'm': setText(ref.ms_match, text); break;
+    case 'g': setText(ref.ms_ground, text); break;
+    case 'd': setText(ref.ms_season, text); break;
+    default: break;
+    }
+}
+
+void readPartnershipRow(CPartnershipRecordEntry& e, const char* columns,
+                        const std::vector<std::string>& fields)
+{
+    e.mi_player1 = -1;
+    e.mi_player2 = -1;
+    e.mo_match.mi_id = -1;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string& f = fields[i];
+        switch (columns[i]) {
+        case 'v': e.mi_runs = fieldNumber(f); break;
+        case 'u': e.mb_ended = fieldNumber(f) == 1 ? 0 : 1; break;
+        case 'a': setText(e.ms_name1, f); break;
+        case 'b': setText(e.ms_name2, f); break;
+        default: applyMatchColumn(e.mo_match, columns[i], f); break;
+        }
+    }
+}
+
+void readPlayerRow(CPlayerRecordEntry& e, const char* columns, const std::vector<std::string>& fields)
+{
+    e.mi_player = -1;
+    e.mo_match.mi_id = -1;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string& f = fields[i];
+        switch (columns[i]) {
+        case 'v': e.mi_value = fieldNumber(f); break;
+        case 'w': e.mi_value2 = fieldNumber(f); break;
+        case 'p': setText(e.ms_name, f); break;
+        default: applyMatchColumn(e.mo_match, columns[i], f); break;
+        }
+    }
+}
+
+void readTeamRow(CTeamRecordEntry& e, const char* columns, const std::vector<std::string>& fields)
+{
+    e.mi_side = -1;
+    e.mo_match.mi_id = -1;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string& f = fields[i];
+        switch (columns[i]) {
+        case 'v': e.mi_value = fieldNumber(f); break;
+        case 'w': e.mi_value2 = fieldNumber(f); break;
+        case 'f': e.mb_flag = fieldNumber(f) == 1 ? 1 : 0; break;
+        case 't': setText(e.ms_name, f); break;
+        default: applyMatchColumn(e.mo_match, columns[i], f); break;
+        }
+    }
+}
+
+} // namespace
+
+bool CRecordsBasin::readCsvFile(const char* path, const char* folderWord)
+{
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(path ? path : "", bytes)) {
+        logMessage("Error reading CRecordsBasin from %s... returning false", folderWord);
+        return false;
+    }
+    logMessage("SUCCESS reading CRecordsBasin from %s...", folderWord);
+
+    LineSource lines(bytes);
+    std::string line;
+    for (const CsvSection& section : kCsvSections) {
+        if (!lines.next(line))  // the heading line, whose content is ignored
+            return true;
+        size_t columnCount = strlen(section.columns);
+        int rows = 0;
+        CPlayerRecordEntry* players = playerTable(section.table, &rows);
+        CTeamRecordEntry* teams = players ? nullptr : teamTable(section.table, &rows);
+        if (section.table == kRecPartnerships)
+            rows = 10;
+        for (int r = 0; r < rows; ++r) {
+            if (!lines.next(line))
+                return true;  // a short file keeps what it read
+            std::vector<std::string> fields = splitFields(line, columnCount);
+            if (players)
+                readPlayerRow(players[r], section.columns, fields);
+            else if (teams)
+                readTeamRow(teams[r], section.columns, fields);
+            else
+                readPartnershipRow(mo_partnerships[r], section.columns, fields);
+        }
+    }
+    return true;
+}

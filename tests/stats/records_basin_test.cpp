@@ -1,0 +1,567 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/byte_io.h"
+#include "platform/log.h"
+#include "stats/records_basin.h"
+
+namespace {
+
+std::vector<uint8_t> imageOf(const CRecordsBasin& store)
+{
+    ByteWriter out;
+    store.save(out);
+    return out.bytes();
+}
+
+int32_t int32At(const std::vector<uint8_t>& bytes, size_t offset)
+{
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u |= static_cast<uint32_t>(bytes[offset + i]) << (8 * i);
+    return static_cast<int32_t>(u);
+}
+
+std::string textAt(const std::vector<uint8_t>& bytes, size_t offset)
+{
+    return std::string(reinterpret_cast<const char*>(bytes.data()) + offset);
+}
+
+std::string tempPath(const char* name)
+{
+    return std::string(testing::TempDir()) + name;
+}
+
+void writeText(const std::string& path, const std::string& text)
+{
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    ASSERT_TRUE(writeWholeFile(path, bytes));
+}
+
+// Puts a recognisable value into every entry of every table.
+void fillStore(CRecordsBasin& store)
+{
+    store.mi_kind = 8;
+    store.mi_noticesOff = 1;
+    int n = 0;
+    for (CPartnershipRecordEntry& e : store.mo_partnerships) {
+        snprintf(e.ms_name1, sizeof e.ms_name1, "Opener %d", n);
+        snprintf(e.ms_name2, sizeof e.ms_name2, "Partner %d", n);
+        e.mi_player1 = n;
+        e.mi_player2 = n + 1;
+        e.mi_runs = 300 - n;
+        e.mb_ended = n % 2;
+        e.mo_match.mi_id = 1000 + n;
+        snprintf(e.mo_match.ms_match, sizeof e.mo_match.ms_match, "Match %d", n);
+        ++n;
+    }
+    for (int id : {101, 102, 103, 110, 111}) {
+        int rows = 0;
+        CPlayerRecordEntry* t = store.playerTable(id, &rows);
+        for (int i = 0; i < rows; ++i, ++n) {
+            snprintf(t[i].ms_name, sizeof t[i].ms_name, "P%d", n);
+            t[i].mi_player = n;
+            t[i].mi_value = n * 3;
+            t[i].mi_value2 = n % 5;
+            t[i].mo_match.mi_id = n;
+            snprintf(t[i].mo_match.ms_ground, sizeof t[i].mo_match.ms_ground, "Ground %d", n);
+            snprintf(t[i].mo_match.ms_season, sizeof t[i].mo_match.ms_season, "20%02d", n % 100);
+        }
+    }
+    for (int id : {104, 105, 106, 107, 108, 120, 121, 122, 123}) {
+        int rows = 0;
+        CTeamRecordEntry* t = store.teamTable(id, &rows);
+        for (int i = 0; i < rows; ++i, ++n) {
+            snprintf(t[i].ms_name, sizeof t[i].ms_name, "Side %d", n);
+            t[i].mi_side = 1000 + n;
+            t[i].mi_value = n * 7;
+            t[i].mi_value2 = n % 10;
+            t[i].mb_flag = n % 2;
+            t[i].mo_match.mi_id = n;
+        }
+    }
+}
+
+void expectEmptyPlayerEntry(const CPlayerRecordEntry& e)
+{
+    EXPECT_STREQ("-", e.ms_name);
+    EXPECT_EQ(-1, e.mi_player);
+    EXPECT_EQ(-1, e.mi_value);
+    EXPECT_EQ(0, e.mi_value2);
+    EXPECT_EQ(-1, e.mo_match.mi_id);
+    EXPECT_STREQ("-", e.mo_match.ms_match);
+    EXPECT_STREQ("-", e.mo_match.ms_ground);
+    EXPECT_STREQ("-", e.mo_match.ms_season);
+}
+
+} // namespace
+
+// The save image: exact sizes, every table at its offset, in store order.
+TEST(RecordsBasinSave, ImageHasTheStoreLayout)
+{
+    ByteWriter ref;
+    CMatchReference().write(ref);
+    EXPECT_EQ(kMatchReferenceBytes, ref.size());
+    ByteWriter part;
+    CPartnershipRecordEntry().write(part);
+    EXPECT_EQ(kPartnershipRecordBytes, part.size());
+    ByteWriter player;
+    CPlayerRecordEntry().write(player);
+    EXPECT_EQ(kPlayerRecordBytes, player.size());
+    ByteWriter team;
+    CTeamRecordEntry().write(team);
+    EXPECT_EQ(kTeamRecordBytes, team.size());
+
+    auto store = std::make_unique<CRecordsBasin>();
+    store->mi_kind = 4;
+    store->mi_noticesOff = 1;
+    // Mark the first entry of each table with its table id.
+    store->mo_partnerships[0].mi_runs = 100;
+    store->mo_partnerships[0].mb_ended = 0;
+    for (int id : {101, 102, 103, 110, 111})
+        store->playerTable(id, nullptr)[0].mi_value = id;
+    for (int id : {104, 120, 121, 122, 108, 107, 123, 105, 106})
+        store->teamTable(id, nullptr)[0].mi_value = id;
+    std::vector<uint8_t> image = imageOf(*store);
+    ASSERT_EQ(kRecordsBasinBytes, image.size());
+    EXPECT_EQ(4, int32At(image, 0));
+    EXPECT_EQ(1, int32At(image, 4));
+
+    // Partnership: names at 0 and 24, runs at 48, ended at 52, reference at 56.
+    EXPECT_EQ("-", textAt(image, 8));
+    EXPECT_EQ(-1, int32At(image, 8 + 20));
+    EXPECT_EQ(100, int32At(image, 8 + 48));
+    EXPECT_EQ(0, image[8 + 52]);
+    EXPECT_EQ(1, image[8 + 176 + 52]);
+    EXPECT_EQ(-1, int32At(image, 8 + 56));
+    EXPECT_EQ("-", textAt(image, 8 + 56 + 4));
+
+    struct Table { int id; size_t offset; size_t valueAt; } tables[] = {
+        {101, 1768, 144}, {102, 4808, 144}, {103, 6328, 144}, {104, 7848, 164},
+        {120, 9608, 164}, {121, 11368, 164}, {122, 13128, 164}, {108, 14888, 164},
+        {107, 16648, 164}, {123, 18408, 164}, {105, 20168, 164}, {106, 21928, 164},
+        {110, 23688, 144}, {111, 26728, 144},
+    };
+    for (const Table& t : tables) {
+        EXPECT_EQ(t.id, int32At(image, t.offset + t.valueAt)) << t.id;
+        if (t.valueAt == 164) {  // team entry: side name at 120, flag at 172
+            EXPECT_EQ("-", textAt(image, t.offset + 120)) << t.id;
+            EXPECT_EQ(-1, int32At(image, t.offset + 160)) << t.id;
+            EXPECT_EQ(0, image[t.offset + 172]) << t.id;
+        } else {  // player entry: name at 0, player at 20, reference at 24
+            EXPECT_EQ(-1, int32At(image, t.offset + 20)) << t.id;
+            EXPECT_EQ(-1, int32At(image, t.offset + 24)) << t.id;
+        }
+    }
+}
+
+TEST(RecordsBasinSave, RoundTripReproducesTheImage)
+{
+    auto store = std::make_unique<CRecordsBasin>();
+    fillStore(*store);
+    // Texts that fill their fields to the last character.
+    snprintf(store->mo_highestScores[3].ms_name, 20, "%s", "ABCDEFGHIJKLMNOPQRS");
+    snprintf(store->mo_lowestTotals[9].ms_name, 40, "%s", std::string(39, 'x').c_str());
+    snprintf(store->mo_lowestTotals[9].mo_match.ms_match, 60, "%s", std::string(59, 'm').c_str());
+    std::vector<uint8_t> image = imageOf(*store);
+    ASSERT_EQ(kRecordsBasinBytes, image.size());
+
+    auto loaded = std::make_unique<CRecordsBasin>();
+    ByteReader in(image);
+    loaded->load(in);
+    EXPECT_TRUE(in.ok());
+    EXPECT_EQ(kRecordsBasinBytes, in.position());
+    EXPECT_EQ(image, imageOf(*loaded));
+    EXPECT_EQ(8, loaded->mi_kind);
+    EXPECT_EQ(1, loaded->mi_noticesOff);
+    EXPECT_STREQ("ABCDEFGHIJKLMNOPQRS", loaded->mo_highestScores[3].ms_name);
+    EXPECT_EQ(store->mo_bestMatchBowling[19].mi_player, loaded->mo_bestMatchBowling[19].mi_player);
+    EXPECT_EQ(std::string(39, 'x'), loaded->mo_lowestTotals[9].ms_name);
+    EXPECT_EQ(store->mo_partnerships[9].mb_ended, loaded->mo_partnerships[9].mb_ended);
+
+    // Two stores back to back, as the save file holds them.
+    ByteWriter two;
+    store->save(two);
+    CRecordsBasin().save(two);
+    ByteReader twoIn(two.bytes());
+    auto first = std::make_unique<CRecordsBasin>();
+    auto second = std::make_unique<CRecordsBasin>();
+    first->load(twoIn);
+    second->load(twoIn);
+    EXPECT_TRUE(twoIn.ok());
+    EXPECT_EQ(image, imageOf(*first));
+    EXPECT_EQ(imageOf(CRecordsBasin()), imageOf(*second));
+}
+
+TEST(RecordsBasinSave, ImageCutShortLeavesTheStore)
+{
+    auto store = std::make_unique<CRecordsBasin>();
+    fillStore(*store);
+    std::vector<uint8_t> image = imageOf(*store);
+    image.resize(kRecordsBasinBytes - 1);
+
+    auto target = std::make_unique<CRecordsBasin>();
+    target->mi_kind = 2;
+    std::vector<uint8_t> before = imageOf(*target);
+    ByteReader in(image);
+    target->load(in);
+    EXPECT_FALSE(in.ok());
+    EXPECT_EQ(before, imageOf(*target));
+}
+
+TEST(RecordsBasinReset, EmptiesEveryTableAndKeepsKindAndNoticesFlag)
+{
+    auto store = std::make_unique<CRecordsBasin>();
+    fillStore(*store);
+    store->reset();
+    EXPECT_EQ(8, store->mi_kind);
+    EXPECT_EQ(1, store->mi_noticesOff);
+    for (const CPartnershipRecordEntry& e : store->mo_partnerships) {
+        EXPECT_STREQ("-", e.ms_name1);
+        EXPECT_STREQ("-", e.ms_name2);
+        EXPECT_EQ(-1, e.mi_player1);
+        EXPECT_EQ(-1, e.mi_player2);
+        EXPECT_EQ(-1, e.mi_runs);
+        EXPECT_EQ(1, e.mb_ended);
+        EXPECT_EQ(-1, e.mo_match.mi_id);
+        EXPECT_STREQ("-", e.mo_match.ms_match);
+    }
+    for (int id : {101, 102, 103, 110, 111}) {
+        int rows = 0;
+        const CPlayerRecordEntry* t = store->playerTable(id, &rows);
+        EXPECT_EQ((id == 101 || id >= 110) ? 20 : 10, rows);
+        for (int i = 0; i < rows; ++i)
+            expectEmptyPlayerEntry(t[i]);
+    }
+    for (int id : {104, 105, 106, 107, 108, 120, 121, 122, 123}) {
+        int rows = 0;
+        const CTeamRecordEntry* t = store->teamTable(id, &rows);
+        ASSERT_EQ(10, rows);
+        for (int i = 0; i < rows; ++i) {
+            EXPECT_STREQ("-", t[i].ms_name);
+            EXPECT_EQ(-1, t[i].mi_side);
+            EXPECT_EQ(-1, t[i].mi_value);
+            EXPECT_EQ(0, t[i].mi_value2);
+            EXPECT_EQ(0, t[i].mb_flag);
+            EXPECT_EQ(-1, t[i].mo_match.mi_id);
+            EXPECT_STREQ("-", t[i].mo_match.ms_season);
+        }
+    }
+    EXPECT_EQ(nullptr, store->playerTable(104, nullptr));
+    EXPECT_EQ(nullptr, store->teamTable(101, nullptr));
+    EXPECT_EQ(nullptr, store->teamTable(100, nullptr));
+
+    // A new store is the same image as a reset one.
+    auto fresh = std::make_unique<CRecordsBasin>();
+    fresh->mi_kind = 8;
+    fresh->mi_noticesOff = 1;
+    EXPECT_EQ(imageOf(*fresh), imageOf(*store));
+}
+
+namespace {
+
+// A records file whose sections each carry values of their own.
+std::string fixtureCsv()
+{
+    std::string csv;
+    auto heading = [&](const char* text) { csv += text; csv += "\n"; };
+    auto rows = [&](int count, auto makeRow) {
+        for (int i = 0; i < count; ++i)
+            csv += makeRow(i) + "\n";
+    };
+    auto num = [](int v) { return std::to_string(v); };
+    heading("Highest scores");
+    rows(20, [&](int i) { return num(400 - i) + "," + (i == 0 ? "1" : "0") + ",Batter " + num(i) + ",North vs South,Oakfield,2001"; });
+    heading("Partnerships");
+    rows(10, [&](int i) {
+        if (i == 0) return std::string("180,1,Ann Able,Ben Baker,East vs West,Kingsmead Park,1999/00");
+        if (i == 1) return std::string("180,0,Cat Cole,Dan Dale,East vs West,Kingsmead Park,1999/00");
+        if (i == 2) return std::string("90,7,Eve Ely,Fay Fox,East vs West,Kingsmead Park,1999/00");
+        return num(50 - i) + ",0,A" + num(i) + ",B" + num(i) + ",M,G,S";
+    });
+    heading("Innings wins");
+    rows(10, [&](int i) { return num(1200 + i) + ",Side " + num(i) + ",M,G,S"; });
+    heading("Runs wins");
+    rows(10, [&](int i) { return num(1210 + i) + ",Side,M,G,S"; });
+    heading("Narrowest wins");
+    rows(10, [&](int i) { return num(1220 + i) + ",Side,M,G,S"; });
+    heading("Closest draws");
+    rows(10, [&](int i) { return num(1230 + i) + ",Side,M,G,S"; });
+    heading("Highest totals");
+    rows(10, [&](int i) { return num(1040 + i) + ",7," + (i == 0 ? "1" : (i == 1 ? "2" : "0")) + ",Harbour Town,M,G,S"; });
+    heading("Fourth innings wins");
+    rows(10, [&](int i) { return num(1050 + i) + ",4,Chasers,M,G,S"; });
+    heading("Highest aggregates");
+    rows(10, [&](int i) { return num(1080 + i) + ",30,M,G,S"; });
+    heading("Lowest totals");
+    rows(10, [&](int i) { return num(1060 + i) + ",Collapsers,M,G,S"; });
+    heading("Lowest aggregates");
+    rows(10, [&](int i) { return num(1070 + i) + ",40,M,G,S"; });
+    heading("Fastest fifties");
+    rows(10, [&](int i) { return num(1020 + i) + ",Quick,M,G,S"; });
+    heading("Fastest hundreds");
+    rows(10, [&](int i) { return num(1030 + i) + ",Quicker,M,G,S"; });
+    heading("Best innings bowling");
+    rows(20, [&](int i) { return num(1100 + i) + ",12,Bowler,M,G,S"; });
+    heading("Best match bowling");
+    rows(20, [&](int i) { return num(1110 + i) + ",34,Spinner,M,G,S"; });
+    return csv;
+}
+
+} // namespace
+
+TEST(RecordsBasinCsv, ReadsTheFifteenSectionsInOrder)
+{
+    std::string path = tempPath("records_fixture.csv");
+    writeText(path, fixtureCsv());
+    auto store = std::make_unique<CRecordsBasin>();
+    fillStore(*store);  // every id set: the file must drop them all
+    store->mi_kind = 3;
+    std::string aggregateNameBefore = store->mo_highestAggregates[0].ms_name;
+    int lowestTotalWicketsBefore = store->mo_lowestTotals[5].mi_value2;
+
+    startLogCapture();
+    EXPECT_TRUE(store->readCsvFile(path.c_str(), "BASE"));
+    stopLogCapture();
+    EXPECT_TRUE(logContains("SUCCESS reading CRecordsBasin from BASE..."));
+    EXPECT_EQ(3, store->mi_kind);
+
+    EXPECT_EQ(400, store->mo_highestScores[0].mi_value);
+    EXPECT_EQ(1, store->mo_highestScores[0].mi_value2);
+    EXPECT_EQ(381, store->mo_highestScores[19].mi_value);
+    EXPECT_EQ(0, store->mo_highestScores[19].mi_value2);
+    EXPECT_STREQ("Batter 19", store->mo_highestScores[19].ms_name);
+    EXPECT_STREQ("North vs South", store->mo_highestScores[0].mo_match.ms_match);
+    EXPECT_STREQ("Oakfield", store->mo_highestScores[0].mo_match.ms_ground);
+    EXPECT_STREQ("2001", store->mo_highestScores[0].mo_match.ms_season);
+
+    // 180 and 1: an unbroken 180; 180 and 0, or any other number: ended.
+    const CPartnershipRecordEntry& p0 = store->mo_partnerships[0];
+    EXPECT_EQ(180, p0.mi_runs);
+    EXPECT_EQ(0, p0.mb_ended);
+    EXPECT_STREQ("Ann Able", p0.ms_name1);
+    EXPECT_STREQ("Ben Baker", p0.ms_name2);
+    EXPECT_STREQ("1999/00", p0.mo_match.ms_season);
+    EXPECT_EQ(1, store->mo_partnerships[1].mb_ended);
+    EXPECT_EQ(1, store->mo_partnerships[2].mb_ended);
+    EXPECT_EQ(41, store->mo_partnerships[9].mi_runs);
+
+    struct Expect { int table; int first; } teams[] = {
+        {120, 1200}, {121, 1210}, {122, 1220}, {123, 1230}, {104, 1040},
+        {105, 1050}, {108, 1080}, {106, 1060}, {107, 1070},
+    };
+    for (const Expect& e : teams) {
+        const CTeamRecordEntry* t = store->teamTable(e.table, nullptr);
+        EXPECT_EQ(e.first, t[0].mi_value) << e.table;
+        EXPECT_EQ(e.first + 9, t[9].mi_value) << e.table;
+    }
+    struct Expect2 { int table; int first; int rows; } players[] = {
+        {102, 1020, 10}, {103, 1030, 10}, {110, 1100, 20}, {111, 1110, 20},
+    };
+    for (const Expect2& e : players) {
+        const CPlayerRecordEntry* t = store->playerTable(e.table, nullptr);
+        EXPECT_EQ(e.first, t[0].mi_value) << e.table;
+        EXPECT_EQ(e.first + e.rows - 1, t[e.rows - 1].mi_value) << e.table;
+    }
+    EXPECT_STREQ("Side 3", store->mo_inningsWins[3].ms_name);
+    EXPECT_EQ(7, store->mo_highestTotals[0].mi_value2);
+    EXPECT_EQ(1, store->mo_highestTotals[0].mb_flag);
+    EXPECT_EQ(0, store->mo_highestTotals[1].mb_flag);
+    EXPECT_STREQ("Harbour Town", store->mo_highestTotals[0].ms_name);
+    EXPECT_EQ(4, store->mo_fourthInningsWins[0].mi_value2);
+    EXPECT_STREQ("Chasers", store->mo_fourthInningsWins[0].ms_name);
+    EXPECT_EQ(30, store->mo_highestAggregates[0].mi_value2);
+    EXPECT_EQ(40, store->mo_lowestAggregates[0].mi_value2);
+    EXPECT_STREQ("Collapsers", store->mo_lowestTotals[0].ms_name);
+    EXPECT_STREQ("Quicker", store->mo_fastestHundreds[0].ms_name);
+    EXPECT_EQ(12, store->mo_bestInningsBowling[0].mi_value2);
+    EXPECT_EQ(34, store->mo_bestMatchBowling[19].mi_value2);
+
+    // Columns the file does not carry keep their values: the aggregates have
+    // no side name, the lowest totals no wickets.
+    EXPECT_STREQ(aggregateNameBefore.c_str(), store->mo_highestAggregates[0].ms_name);
+    EXPECT_EQ(lowestTotalWicketsBefore, store->mo_lowestTotals[5].mi_value2);
+
+    // Every id of a file entry is -1: no links to players, sides or matches.
+    for (const CPartnershipRecordEntry& e : store->mo_partnerships) {
+        EXPECT_EQ(-1, e.mi_player1);
+        EXPECT_EQ(-1, e.mi_player2);
+        EXPECT_EQ(-1, e.mo_match.mi_id);
+    }
+    for (int id : {101, 102, 103, 110, 111}) {
+        int rows = 0;
+        const CPlayerRecordEntry* t = store->playerTable(id, &rows);
+        for (int i = 0; i < rows; ++i) {
+            EXPECT_EQ(-1, t[i].mi_player) << id;
+            EXPECT_EQ(-1, t[i].mo_match.mi_id) << id;
+        }
+    }
+    for (int id : {104, 105, 106, 107, 108, 120, 121, 122, 123}) {
+        int rows = 0;
+        const CTeamRecordEntry* t = store->teamTable(id, &rows);
+        for (int i = 0; i < rows; ++i) {
+            EXPECT_EQ(-1, t[i].mi_side) << id;
+            EXPECT_EQ(-1, t[i].mo_match.mi_id) << id;
+        }
+    }
+}
+
+TEST(RecordsBasinCsv, DamagedFieldsAreCutOrReadAsZero)
+{
+    std::string longName(30, 'N');
+    std::string longSide(60, 'S');
+    std::string longMatch(80, 'M');
+    std::string longGround(50, 'G');
+    std::string longSeason(25, 'Y');
+    std::string csv = "heading\n";
+    csv += "abc, 42x," + longName + "," + longMatch + "," + longGround + "," + longSeason + "\n";
+    csv += "  77,1\n";                           // a row with two fields only
+    csv += "-5,0,Short,M,G,Season,with,commas\n"; // the last field runs to the end
+    csv += "\r\n";                                // an empty row
+    for (int i = 4; i < 20; ++i)
+        csv += "1,0,x,m,g,s\n";
+    csv += "partnerships\n";
+    csv += "12,1," + longName + "," + longName + ",M,G,S\r\n";
+    for (int i = 1; i < 10; ++i)
+        csv += "1,0,a,b,m,g,s\n";
+    csv += "innings wins\n";
+    csv += "99999999999," + longSide + ",M,G,S\n";
+
+    std::string path = tempPath("records_damaged.csv");
+    writeText(path, csv);
+    auto store = std::make_unique<CRecordsBasin>();
+    EXPECT_TRUE(store->readCsvFile(path.c_str(), "MIRROR"));
+
+    const CPlayerRecordEntry& r0 = store->mo_highestScores[0];
+    EXPECT_EQ(0, r0.mi_value);
+    EXPECT_EQ(42, r0.mi_value2);
+    EXPECT_EQ(longName.substr(0, 19), r0.ms_name);
+    EXPECT_EQ(longMatch.substr(0, 59), r0.mo_match.ms_match);
+    EXPECT_EQ(longGround.substr(0, 39), r0.mo_match.ms_ground);
+    EXPECT_EQ(longSeason.substr(0, 15), r0.mo_match.ms_season);
+
+    const CPlayerRecordEntry& r1 = store->mo_highestScores[1];
+    EXPECT_EQ(77, r1.mi_value);
+    EXPECT_EQ(1, r1.mi_value2);
+    EXPECT_STREQ("-", r1.ms_name);  // columns missing from the row keep their values
+    EXPECT_STREQ("-", r1.mo_match.ms_season);
+
+    EXPECT_EQ(-5, store->mo_highestScores[2].mi_value);
+    EXPECT_STREQ("Season,with,com", store->mo_highestScores[2].mo_match.ms_season);
+    EXPECT_EQ(0, store->mo_highestScores[3].mi_value);
+
+    const CPartnershipRecordEntry& p = store->mo_partnerships[0];
+    EXPECT_EQ(12, p.mi_runs);
+    EXPECT_EQ(0, p.mb_ended);
+    EXPECT_EQ(longName.substr(0, 19), p.ms_name1);
+    EXPECT_EQ(longName.substr(0, 19), p.ms_name2);
+    EXPECT_STREQ("S", p.mo_match.ms_season);  // the carriage return is not text
+
+    EXPECT_EQ(INT32_MAX, store->mo_inningsWins[0].mi_value);
+    EXPECT_EQ(longSide.substr(0, 39), store->mo_inningsWins[0].ms_name);
+    EXPECT_STREQ("S", store->mo_inningsWins[0].mo_match.ms_season);
+}
+
+TEST(RecordsBasinCsv, ShortFileKeepsWhatItRead)
+{
+    std::string full = fixtureCsv();
+    // Cut in the middle of the third section (innings wins), after four rows.
+    size_t cut = 0;
+    int lines = 0;
+    while (lines < 1 + 20 + 1 + 10 + 1 + 4) {
+        cut = full.find('\n', cut) + 1;
+        ++lines;
+    }
+    std::string path = tempPath("records_short.csv");
+    writeText(path, full.substr(0, cut) + "1299,Half a row");
+
+    auto store = std::make_unique<CRecordsBasin>();
+    fillStore(*store);
+    int runsWinsBefore = store->mo_runsWins[0].mi_value;
+    int lastInningsWinBefore = store->mo_inningsWins[9].mi_value;
+    EXPECT_TRUE(store->readCsvFile(path.c_str(), "BASE"));
+    EXPECT_EQ(400, store->mo_highestScores[0].mi_value);
+    EXPECT_EQ(180, store->mo_partnerships[0].mi_runs);
+    EXPECT_EQ(1203, store->mo_inningsWins[3].mi_value);
+    EXPECT_EQ(1299, store->mo_inningsWins[4].mi_value);  // the unterminated last line
+    EXPECT_STREQ("Half a row", store->mo_inningsWins[4].ms_name);
+    EXPECT_EQ(lastInningsWinBefore, store->mo_inningsWins[9].mi_value);
+    EXPECT_NE(-1, store->mo_inningsWins[9].mi_side);
+    EXPECT_EQ(runsWinsBefore, store->mo_runsWins[0].mi_value);
+
+    // An empty file opens: nothing is read and the store stays as it was.
+    writeText(path, "");
+    std::vector<uint8_t> before = imageOf(*store);
+    EXPECT_TRUE(store->readCsvFile(path.c_str(), "BASE"));
+    EXPECT_EQ(before, imageOf(*store));
+}
+
+TEST(RecordsBasinCsv, MissingFileLeavesTheStoreAndLogsTheFolder)
+{
+    auto store = std::make_unique<CRecordsBasin>();
+    fillStore(*store);
+    std::vector<uint8_t> before = imageOf(*store);
+    std::string path = tempPath("no_such_records.csv");
+    remove(path.c_str());
+    startLogCapture();
+    EXPECT_FALSE(store->readCsvFile(path.c_str(), "MIRROR"));
+    EXPECT_FALSE(store->readCsvFile(path.c_str(), "BASE"));
+    stopLogCapture();
+    EXPECT_TRUE(logContains("Error reading CRecordsBasin from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Error reading CRecordsBasin from BASE... returning false"));
+    EXPECT_FALSE(logContains("SUCCESS"));
+    EXPECT_EQ(before, imageOf(*store));
+}
+
+// The default database's records files are empty stores in the file layout.
+TEST(RecordsBasinCsv, DefaultDatabaseFilesReadAsEmptyStores)
+{
+    std::vector<uint8_t> emptyImage = imageOf(CRecordsBasin());
+    for (const char* name : {"fcrecs.csv", "terecs.csv", "larecs.csv", "odrecs.csv", "t2recs.csv",
+                             "tirecs.csv", "cusser_te.csv", "cusser_od.csv", "cusser_20.csv"}) {
+        std::string path = std::string("db/wtt/") + name;
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(readWholeFile(path, bytes)) << path;
+        int lineCount = 0;
+        for (uint8_t b : bytes)
+            lineCount += (b == '\n');
+        EXPECT_EQ(15 + 180, lineCount) << name;  // fifteen headings, 180 rows
+
+        auto store = std::make_unique<CRecordsBasin>();
+        fillStore(*store);
+        store->mi_kind = 0;
+        store->mi_noticesOff = 0;
+        EXPECT_TRUE(store->readCsvFile(path.c_str(), "BASE")) << name;
+        // Every column of the file layout is read back as the empty entry;
+        // the only columns the file lacks (side names of the aggregates,
+        // wickets of the lowest totals) keep what the store held.
+        for (CTeamRecordEntry& e : store->mo_highestAggregates)
+            snprintf(e.ms_name, sizeof e.ms_name, "-");
+        for (CTeamRecordEntry& e : store->mo_lowestAggregates)
+            snprintf(e.ms_name, sizeof e.ms_name, "-");
+        for (int id : {106, 120, 121, 122, 123}) {
+            for (int i = 0; i < 10; ++i) {
+                store->teamTable(id, nullptr)[i].mi_value2 = 0;
+                store->teamTable(id, nullptr)[i].mb_flag = 0;
+            }
+        }
+        for (int id : {105, 107, 108}) {
+            for (int i = 0; i < 10; ++i)
+                store->teamTable(id, nullptr)[i].mb_flag = 0;
+        }
+        for (int id : {102, 103}) {
+            for (int i = 0; i < 10; ++i)
+                store->playerTable(id, nullptr)[i].mi_value2 = 0;
+        }
+        EXPECT_EQ(emptyImage, imageOf(*store)) << name;
+
+        auto fresh = std::make_unique<CRecordsBasin>();
+        EXPECT_TRUE(fresh->readCsvFile(path.c_str(), "BASE"));
+        EXPECT_EQ(emptyImage, imageOf(*fresh)) << name;
+    }
+}
