@@ -258,15 +258,21 @@ TEST_F(OptionsTest, ShortFileKeepsTheValuesOfItsMissingLines)
 
 TEST_F(OptionsTest, WithoutDocumentsFolderTheRelativeFoldersAreUsed)
 {
-    for (bool noWindowHandle : {false, true}) {
-        std::string work = temp_ + (noWindowHandle ? "/nohandle" : "/nodocs");
+    enum Kind { kNoDocuments, kNoWindowHandle, kDocumentsPathTooLong };
+    for (Kind kind : {kNoDocuments, kNoWindowHandle, kDocumentsPathTooLong}) {
+        std::string work = temp_ + "/work" + std::to_string(kind);
         ASSERT_EQ(kDirCreated, makeDirectory(work.c_str()));
         ASSERT_EQ(0, chdir(work.c_str()));
-        if (noWindowHandle) {
-            window_.mb_hasWindowHandle = 0;
-        } else {
+        window_.mb_hasWindowHandle = kind == kNoWindowHandle ? 0 : 1;
+        if (kind == kNoDocuments) {
             setenv("XDG_DOCUMENTS_DIR", "", 1);
             setenv("HOME", "", 1);
+        } else if (kind == kDocumentsPathTooLong) {
+            // Fits the documents buffer, but ".../Kestrove/Options" would not
+            // fit a folder buffer.
+            std::string longDocs = temp_ + "/" + std::string(245 - temp_.size() - 1, 'd');
+            ASSERT_EQ(245u, longDocs.size());
+            setenv("XDG_DOCUMENTS_DIR", longDocs.c_str(), 1);
         }
         setUpDocumentFolders();
         EXPECT_EQ(0, g_hasDocumentsFolder);
@@ -279,6 +285,7 @@ TEST_F(OptionsTest, WithoutDocumentsFolderTheRelativeFoldersAreUsed)
         EXPECT_EQ(kFirstRunFile, readLines(work + "/options/config12.ini"));
         EXPECT_FALSE(directoryExists((docs_ + "/Kestrove").c_str()));
         ASSERT_EQ(0, chdir(savedCwd_.c_str()));
+        window_.mb_hasWindowHandle = 1;
         restoreEnv("HOME", savedHome_);
         setenv("XDG_DOCUMENTS_DIR", docs_.c_str(), 1);
     }
