@@ -21,5 +21,6 @@ int main(int argc, char** argv)
 
     makeInfo(ctx);
     makeRecords(ctx);
+    makeDuckworthLewis(ctx);
     return 0;
 }

@@ -12,3 +12,4 @@ struct MakerContext {
 
 void makeInfo(const MakerContext& ctx);
 void makeRecords(const MakerContext& ctx);
+void makeDuckworthLewis(const MakerContext& ctx);
