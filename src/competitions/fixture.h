@@ -1,7 +1,8 @@
 #pragma once
-// Placeholder records: each is completed by the code that owns it.
+// Placeholder record: completed by the code that owns it.
+
+#include <cstdint>
 
 struct CFixture {
-    int mi_id = -1;
+    int32_t mi_number = 0; // fixture number, the fixture's id
 };
-

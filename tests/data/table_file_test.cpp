@@ -1,0 +1,626 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/byte_io.h"
+#include "data/table_file.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+namespace {
+
+// One record of every binary field kind.
+struct Sample {
+    int32_t id = 0;
+    char name[21] = {}; // a 20-byte field, one more for the terminator
+    float weight = 0.0f;
+    uint8_t flag = 0;
+};
+constexpr size_t kSampleBytes = 4 + 20 + 4 + 1;
+
+void writeSample(ByteWriter& out, const Sample& s)
+{
+    out.i32(s.id);
+    writeCharField(out, s.name, 20);
+    out.f32(s.weight);
+    out.u8(s.flag);
+}
+
+void readSample(ByteReader& in, Sample& s)
+{
+    s.id = in.i32();
+    readCharField(in, s.name, 20);
+    s.weight = in.f32();
+    s.flag = in.u8();
+}
+
+std::vector<uint8_t> sampleFile(int32_t count, const std::vector<Sample>& records)
+{
+    ByteWriter out;
+    out.i32(count);
+    for (const Sample& s : records)
+        writeSample(out, s);
+    return out.bytes();
+}
+
+Sample makeSample(int32_t id, const char* name, float weight, uint8_t flag)
+{
+    Sample s;
+    s.id = id;
+    copyFieldText(s.name, name);
+    s.weight = weight;
+    s.flag = flag;
+    return s;
+}
+
+class TableFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = testing::TempDir() + "kestrove_tables_XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back(0);
+        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
+        m_root = buffer.data();
+        std::string base = m_root + "/base";
+        std::string mirror = m_root + "/mirror";
+        ASSERT_EQ(kDirCreated, makeDirectory(base.c_str()));
+        ASSERT_EQ(kDirCreated, makeDirectory(mirror.c_str()));
+        copyFieldText(g_basePath, base.c_str());
+        copyFieldText(g_mirrorPath, mirror.c_str());
+        g_useMirror = 0;
+        startLogCapture();
+    }
+    void TearDown() override
+    {
+        stopLogCapture();
+        closeTextTable();
+        std::string command = "rm -rf '" + m_root + "'";
+        EXPECT_EQ(0, system(command.c_str()));
+    }
+
+    std::string basePath(const char* name) const { return std::string(g_basePath) + "/" + name; }
+    std::string mirrorPath(const char* name) const { return std::string(g_mirrorPath) + "/" + name; }
+
+    static void writeText(const std::string& path, const std::string& text)
+    {
+        std::vector<uint8_t> bytes(text.begin(), text.end());
+        ASSERT_TRUE(writeWholeFile(path, bytes));
+    }
+
+    // Reads a sample table from the folder g_useMirror chooses.
+    static bool readSamples(std::vector<Sample>& table)
+    {
+        return readBinaryTable(tablePath("samples.dbj"), "samples binary", kSampleBytes,
+                               [&](ByteReader& in, int32_t) {
+                                   Sample s;
+                                   readSample(in, s);
+                                   table.push_back(s);
+                               });
+    }
+
+    std::string m_root;
+};
+
+TEST_F(TableFileTest, PathsAndLogLinesFollowTheFolderByte)
+{
+    g_useMirror = 1;
+    EXPECT_STREQ("MIRROR", tableFolderWord());
+    EXPECT_EQ(std::string(g_mirrorPath) + "/grounds.csv", tablePath("grounds.csv"));
+    logTableSuccess("grounds binary");
+    logTableError("staff.csv");
+    g_useMirror = 0;
+    EXPECT_STREQ("BASE", tableFolderWord());
+    EXPECT_EQ(std::string(g_basePath) + "/grounds.csv", tablePath("grounds.csv"));
+    EXPECT_EQ(std::string(g_mirrorPath) + "/db311202.dbj", mirrorTablePath("db311202.dbj"));
+    logTableSuccess("fielding positions");
+    logTableError("weather regions binary");
+    EXPECT_EQ(std::string("SUCCESS reading grounds binary from MIRROR...\n"
+                          "Error reading staff.csv from MIRROR... returning false\n"
+                          "SUCCESS reading fielding positions from BASE...\n"
+                          "Error reading weather regions binary from BASE... returning false\n"),
+              capturedLog());
+}
+
+TEST_F(TableFileTest, BinaryRoundTripOfEveryFieldKind)
+{
+    std::vector<Sample> table = {
+        makeSample(7, "Northgate", 1.5f, 1),
+        makeSample(-3, "", -0.25f, 0),
+        makeSample(2147483647, "ABCDEFGHIJKLMNOPQRS", 3.0e7f, 1), // 19 characters
+        makeSample(0, "ABCDEFGHIJKLMNOPQRST", 0.0f, 0),          // fills the field
+    };
+    ASSERT_TRUE(writeBinaryTable("samples.dbj", table, writeSample));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(readWholeFile(mirrorPath("samples.dbj"), bytes));
+    ASSERT_EQ(4 + 4 * kSampleBytes, bytes.size());
+    // A 19-character text in a 20-byte field ends with one zero byte; a
+    // 20-character text fills the field and has none.
+    size_t third = 4 + 2 * kSampleBytes + 4;
+    EXPECT_EQ(0, memcmp(&bytes[third], "ABCDEFGHIJKLMNOPQRS", 19));
+    EXPECT_EQ(0, bytes[third + 19]);
+    size_t fourth = 4 + 3 * kSampleBytes + 4;
+    EXPECT_EQ(0, memcmp(&bytes[fourth], "ABCDEFGHIJKLMNOPQRST", 20));
+    EXPECT_EQ(0, bytes[fourth + 20]); // the float that follows
+
+    g_useMirror = 1;
+    std::vector<Sample> back;
+    ASSERT_TRUE(readSamples(back));
+    ASSERT_EQ(4u, back.size());
+    for (size_t i = 0; i < back.size(); ++i) {
+        EXPECT_EQ(table[i].id, back[i].id);
+        EXPECT_STREQ(table[i].name, back[i].name);
+        EXPECT_EQ(table[i].weight, back[i].weight);
+        EXPECT_EQ(table[i].flag, back[i].flag);
+    }
+    EXPECT_TRUE(logContains("SUCCESS reading samples binary from MIRROR..."));
+}
+
+TEST_F(TableFileTest, WriterKeepsOnlyIncludedRecordsInTheCount)
+{
+    std::vector<Sample> table = {makeSample(1, "a", 0, 0), makeSample(2, "b", 0, 1), makeSample(3, "c", 0, 0)};
+    ASSERT_TRUE(writeBinaryTable("samples.dbj", table, writeSample, [](const Sample& s) { return s.flag == 0; }));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(readWholeFile(mirrorPath("samples.dbj"), bytes));
+    ByteReader in(bytes);
+    EXPECT_EQ(2, in.i32());
+    EXPECT_EQ(4 + 2 * kSampleBytes, bytes.size());
+}
+
+TEST_F(TableFileTest, CharacterFieldsOfOtherWidthsThanTheirMembers)
+{
+    // A 20-character member written into a 19-byte field keeps its 19
+    // characters with no terminator in the file.
+    char member[20];
+    copyFieldText(member, "ABCDEFGHIJKLMNOPQRS");
+    ByteWriter out;
+    writeCharField(out, member, 19);
+    ASSERT_EQ(19u, out.size());
+    EXPECT_EQ('S', out.bytes()[18]);
+    // A member wider than the field is cut to the field.
+    char wide[60];
+    copyFieldText(wide, "A ground name longer than the field");
+    writeCharField(out, wide, 8);
+    ASSERT_EQ(27u, out.size());
+    EXPECT_EQ(0, memcmp(out.bytes().data() + 19, "A ground", 8));
+
+    // Back into a member of the field's width plus one: whole.
+    ByteReader in(out.bytes());
+    char back[20];
+    readCharField(in, back, 19);
+    EXPECT_STREQ("ABCDEFGHIJKLMNOPQRS", back);
+    // Into a member of the field's own width: cut and terminated.
+    char narrow[8];
+    readCharField(in, narrow, 8);
+    EXPECT_STREQ("A groun", narrow);
+    EXPECT_TRUE(in.ok());
+    EXPECT_EQ(0u, in.remaining());
+}
+
+TEST_F(TableFileTest, CountOfZeroGivesAnEmptyTable)
+{
+    ASSERT_TRUE(writeWholeFile(basePath("samples.dbj"), sampleFile(0, {})));
+    std::vector<Sample> table;
+    EXPECT_TRUE(readSamples(table));
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(std::string("SUCCESS reading samples binary from BASE...\n"), capturedLog());
+}
+
+TEST_F(TableFileTest, MissingBinaryFileLogsErrorAndReturnsFalse)
+{
+    std::vector<Sample> table;
+    g_useMirror = 1;
+    EXPECT_FALSE(readSamples(table));
+    EXPECT_EQ(std::string("Error reading samples binary from MIRROR... returning false\n"), capturedLog());
+}
+
+TEST_F(TableFileTest, SuccessAndErrorWordsMayDiffer)
+{
+    TableWords words("competitions", "competitions binary");
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(openBinaryTable(basePath("db090358.dbj"), words, bytes));
+    ASSERT_TRUE(writeWholeFile(basePath("db090358.dbj"), sampleFile(0, {})));
+    EXPECT_TRUE(openBinaryTable(basePath("db090358.dbj"), words, bytes));
+    EXPECT_EQ(std::string("Error reading competitions binary from BASE... returning false\n"
+                          "SUCCESS reading competitions from BASE...\n"),
+              capturedLog());
+}
+
+TEST_F(TableFileTest, ShortOrDamagedBinaryFilesKeepOnlyWholeRecords)
+{
+    std::vector<Sample> three = {makeSample(1, "one", 1, 1), makeSample(2, "two", 2, 0), makeSample(3, "three", 3, 1)};
+    std::vector<uint8_t> full = sampleFile(3, three);
+
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        size_t kept;
+        const char* logLine;
+    };
+    std::vector<uint8_t> cut = full;
+    cut.resize(4 + 2 * kSampleBytes + 10); // the third record cut short
+    std::vector<uint8_t> huge = sampleFile(1000000000, three);
+    std::vector<uint8_t> negative = sampleFile(-1, three);
+    std::vector<uint8_t> noCount = {1, 0};
+    const Case cases[] = {
+        {"whole file", full, 3, nullptr},
+        {"last record cut", cut, 2, "Refused record count 3 of "},
+        {"count beyond the file", huge, 3, "Refused record count 1000000000 of "},
+        {"negative count", negative, 0, "Refused record count -1 of "},
+        {"no count", noCount, 0, "No record count in "},
+        {"empty file", {}, 0, "No record count in "},
+    };
+    for (const Case& c : cases) {
+        stopLogCapture();
+        startLogCapture();
+        ASSERT_TRUE(writeWholeFile(basePath("samples.dbj"), c.bytes));
+        std::vector<Sample> table;
+        EXPECT_TRUE(readSamples(table)) << c.what;
+        ASSERT_EQ(c.kept, table.size()) << c.what;
+        for (size_t i = 0; i < table.size(); ++i) {
+            EXPECT_EQ(three[i].id, table[i].id) << c.what;
+            EXPECT_STREQ(three[i].name, table[i].name) << c.what;
+        }
+        if (c.logLine) {
+            EXPECT_TRUE(logContains(c.logLine)) << c.what << ": " << capturedLog();
+        } else {
+            EXPECT_FALSE(logContains("Refused")) << c.what;
+        }
+    }
+}
+
+// A record with a nested list: an id, then an int32 count and that many
+// int32 items.
+struct Listed {
+    int32_t id = 0;
+    std::vector<int32_t> items;
+};
+
+std::vector<uint8_t> listedFile(int32_t count, const std::vector<std::vector<int32_t>>& records)
+{
+    ByteWriter out;
+    out.i32(count);
+    int32_t id = 1;
+    for (const std::vector<int32_t>& items : records) {
+        out.i32(id++);
+        out.i32(static_cast<int32_t>(items.size()));
+        for (int32_t v : items)
+            out.i32(v);
+    }
+    return out.bytes();
+}
+
+bool readListed(const std::string& path, std::vector<Listed>& table)
+{
+    Listed working;
+    return readVariableBinaryTable(
+        path, "listed binary", 8,
+        [&](ByteReader& in, int32_t) {
+            working = Listed();
+            working.id = in.i32();
+            int32_t n;
+            if (!readListCount(in, 4, n))
+                return false;
+            for (int32_t i = 0; i < n; ++i)
+                working.items.push_back(in.i32());
+            return true;
+        },
+        [&](int32_t) { table.push_back(working); });
+}
+
+TEST_F(TableFileTest, VariableRecordsStopAtTheFirstDamagedRecord)
+{
+    std::string path = basePath("listed.dbj");
+
+    ASSERT_TRUE(writeWholeFile(path, listedFile(3, {{5, 6}, {}, {7}})));
+    std::vector<Listed> table;
+    ASSERT_TRUE(readListed(path, table));
+    ASSERT_EQ(3u, table.size());
+    EXPECT_EQ((std::vector<int32_t>{5, 6}), table[0].items);
+    EXPECT_TRUE(table[1].items.empty());
+    EXPECT_EQ(3, table[2].id);
+
+    // The second record's list claims more items than the file holds.
+    ByteWriter damaged;
+    damaged.i32(3);
+    damaged.i32(1);
+    damaged.i32(1);
+    damaged.i32(9);
+    damaged.i32(2);
+    damaged.i32(500000000);
+    damaged.i32(8);
+    damaged.i32(3);
+    damaged.i32(0);
+    ASSERT_TRUE(writeWholeFile(path, damaged.bytes()));
+    table.clear();
+    ASSERT_TRUE(readListed(path, table));
+    ASSERT_EQ(1u, table.size());
+    EXPECT_EQ((std::vector<int32_t>{9}), table[0].items);
+    EXPECT_TRUE(logContains("Kept 1 whole records of the 3 counted in "));
+
+    // The last record ends in the middle of its list.
+    std::vector<uint8_t> cut = listedFile(2, {{1}, {2, 3, 4}});
+    cut.resize(cut.size() - 4);
+    ASSERT_TRUE(writeWholeFile(path, cut));
+    table.clear();
+    ASSERT_TRUE(readListed(path, table));
+    EXPECT_EQ(1u, table.size());
+}
+
+TEST_F(TableFileTest, ReadListCountRefusesCountsTheBytesCannotHold)
+{
+    ByteWriter out;
+    out.i32(2);
+    out.i32(10);
+    out.i32(11);
+    int32_t n = -5;
+    ByteReader fits(out.bytes());
+    EXPECT_TRUE(readListCount(fits, 4, n));
+    EXPECT_EQ(2, n);
+    ByteReader tooWide(out.bytes());
+    EXPECT_FALSE(readListCount(tooWide, 8, n));
+    EXPECT_EQ(0, n);
+    ByteWriter negative;
+    negative.i32(-1);
+    ByteReader neg(negative.bytes());
+    EXPECT_FALSE(readListCount(neg, 4, n));
+    ByteReader empty(nullptr, 0);
+    EXPECT_FALSE(readListCount(empty, 4, n));
+}
+
+TEST_F(TableFileTest, MirrorIsTriedBeforeBase)
+{
+    ASSERT_TRUE(writeWholeFile(basePath("samples.dbj"), sampleFile(1, {makeSample(10, "base", 0, 0)})));
+    std::vector<Sample> table;
+    EXPECT_TRUE(readMirrorThenBase([&] { return readSamples(table); }));
+    ASSERT_EQ(1u, table.size());
+    EXPECT_EQ(10, table[0].id);
+    EXPECT_EQ(0, g_useMirror);
+    EXPECT_EQ(std::string("Error reading samples binary from MIRROR... returning false\n"
+                          "SUCCESS reading samples binary from BASE...\n"),
+              capturedLog());
+
+    // A copy in the edits folder wins and the installed one is not read.
+    ASSERT_TRUE(writeWholeFile(mirrorPath("samples.dbj"), sampleFile(1, {makeSample(20, "mirror", 0, 0)})));
+    table.clear();
+    stopLogCapture();
+    startLogCapture();
+    EXPECT_TRUE(readMirrorThenBase([&] { return readSamples(table); }));
+    ASSERT_EQ(1u, table.size());
+    EXPECT_EQ(20, table[0].id);
+    EXPECT_EQ(1, g_useMirror);
+    EXPECT_EQ(std::string("SUCCESS reading samples binary from MIRROR...\n"), capturedLog());
+
+    // Missing from both: both error lines and false.
+    stopLogCapture();
+    startLogCapture();
+    EXPECT_FALSE(readMirrorThenBase([&] { return readBinaryTable(tablePath("none.dbj"), "none", 4,
+                                                                 [](ByteReader&, int32_t) {}); }));
+    EXPECT_EQ(std::string("Error reading none from MIRROR... returning false\n"
+                          "Error reading none from BASE... returning false\n"),
+              capturedLog());
+}
+
+TEST_F(TableFileTest, TextFormInBaseIsPreferredAndItsBinaryCopyWritten)
+{
+    std::vector<std::string> calls;
+    auto reader = [&](const char* name) {
+        return [&calls, name] {
+            calls.push_back(std::string(name) + "@" + tableFolderWord());
+            const char* file = strcmp(name, "text") == 0     ? "staff.csv"
+                               : strcmp(name, "binary") == 0 ? "db200791.dbj"
+                                                             : "none.dbj";
+            return fileExists(tablePath(file).c_str());
+        };
+    };
+    auto after = [&](const char* name) {
+        return [&calls, name] {
+            calls.push_back(name);
+            return true;
+        };
+    };
+
+    // Only the binary form: read from BASE after MIRROR failed, then its follow-up.
+    writeText(basePath("db200791.dbj"), "");
+    EXPECT_TRUE(readTextOrBinaryTable("staff.csv", reader("text"), after("write binary"), reader("binary"),
+                                      after("write text")));
+    EXPECT_EQ((std::vector<std::string>{"binary@MIRROR", "binary@BASE", "write text"}), calls);
+
+    // A text file only in the edits folder is not looked for there.
+    calls.clear();
+    writeText(mirrorPath("staff.csv"), "x\n");
+    EXPECT_TRUE(readTextOrBinaryTable("staff.csv", reader("text"), after("write binary"), reader("binary"),
+                                      after("write text")));
+    EXPECT_EQ((std::vector<std::string>{"binary@MIRROR", "binary@BASE", "write text"}), calls);
+
+    // Text in BASE: the text form is read (the MIRROR copy wins) and the
+    // binary copy written.
+    calls.clear();
+    writeText(basePath("staff.csv"), "y\n");
+    EXPECT_TRUE(readTextOrBinaryTable("staff.csv", reader("text"), after("write binary"), reader("binary"),
+                                      after("write text")));
+    EXPECT_EQ((std::vector<std::string>{"text@MIRROR", "write binary"}), calls);
+
+    // No follow-up when the table could not be read at all.
+    calls.clear();
+    EXPECT_FALSE(readTextOrBinaryTable("seasons.csv", reader("text"), nullptr, reader("none"), after("never")));
+    EXPECT_EQ((std::vector<std::string>{"none@MIRROR", "none@BASE"}), calls);
+}
+
+TEST_F(TableFileTest, TextTableInFolderTestsOneFolder)
+{
+    writeText(basePath("players.cd9"), "a\n");
+    EXPECT_TRUE(textTableInFolder(g_basePath, "players.cd9"));
+    EXPECT_FALSE(textTableInFolder(g_mirrorPath, "players.cd9"));
+    EXPECT_FALSE(g_dbStream.is_open());
+}
+
+TEST_F(TableFileTest, TextFieldsReadAsNumbersAndTexts)
+{
+    writeText(basePath("t.csv"), "12,,7\n  42,x9,3.25,-1.5e2\nname,rest, with commas\n");
+    ASSERT_TRUE(openTextTable(basePath("t.csv"), "t.csv"));
+    EXPECT_EQ(std::string("SUCCESS reading t.csv from BASE...\n"), capturedLog());
+    EXPECT_EQ(12, readIntField());
+    EXPECT_EQ(0, readIntField());
+    EXPECT_EQ(7, readIntField('\n'));
+    EXPECT_EQ(42, readIntField());
+    EXPECT_EQ(0, readIntField());
+    EXPECT_DOUBLE_EQ(3.25, readRealField());
+    EXPECT_DOUBLE_EQ(-150.0, readRealField('\n'));
+    char name[5];
+    readTextFieldInto(name);
+    EXPECT_STREQ("name", name);
+    char rest[kTextFieldSize];
+    EXPECT_TRUE(readTextField(rest, '\n'));
+    EXPECT_STREQ("rest, with commas", rest);
+    EXPECT_FALSE(textTableHasMore());
+    // Past the end every field reads as empty.
+    EXPECT_FALSE(readTextField(rest));
+    EXPECT_STREQ("", rest);
+    EXPECT_EQ(0, readIntField());
+    closeTextTable();
+}
+
+TEST_F(TableFileTest, LongTextFieldsAreCutNeverOverrun)
+{
+    std::string longField(300, 'a');
+    writeText(basePath("t.csv"), longField + ",5\n" + "abcdefghijklmnopqrstuvwxyz,6\n");
+    ASSERT_TRUE(openTextTable(basePath("t.csv"), "t.csv"));
+    char field[kTextFieldSize];
+    EXPECT_TRUE(readTextField(field));
+    EXPECT_EQ(std::string(254, 'a'), field);
+    // The rest of the long field is skipped: the next field is read intact.
+    EXPECT_EQ(5, readIntField('\n'));
+    char member[20];
+    readTextFieldInto(member);
+    EXPECT_STREQ("abcdefghijklmnopqrs", member); // cut to 19 characters
+    EXPECT_EQ(6, readIntField('\n'));
+    EXPECT_FALSE(textTableHasMore());
+    closeTextTable();
+}
+
+TEST_F(TableFileTest, EndOfFileEndsTheLinesWithoutAPhantomRecord)
+{
+    struct Case {
+        const char* text;
+        int lines;
+    } cases[] = {
+        {"1,2\n3,4\n", 2},
+        {"1,2\n3,4", 2},       // the last line has no line end
+        {"1,2\r\n3,4\r\n", 2}, // CRLF line ends
+        {"", 0},
+        {"\n", 1},             // one empty line
+    };
+    for (const Case& c : cases) {
+        writeText(basePath("t.csv"), c.text);
+        ASSERT_TRUE(openTextTable(basePath("t.csv"), "t.csv"));
+        int lines = 0;
+        int sum = 0;
+        while (textTableHasMore()) {
+            sum += readIntField();
+            char last[kTextFieldSize];
+            readTextField(last, '\n');
+            if (last[0]) {
+                EXPECT_EQ(std::string(1, last[0]), last) << c.text; // no '\r' left
+            }
+            sum += atoi(last);
+            ++lines;
+        }
+        EXPECT_EQ(c.lines, lines) << c.text;
+        if (c.lines == 2) {
+            EXPECT_EQ(10, sum) << c.text;
+        }
+        closeTextTable();
+    }
+}
+
+TEST_F(TableFileTest, MissingTrailingFieldAtEndOfFileReadsEmpty)
+{
+    writeText(basePath("t.csv"), "9,8");
+    ASSERT_TRUE(openTextTable(basePath("t.csv"), "t.csv"));
+    EXPECT_EQ(9, readIntField());
+    EXPECT_EQ(8, readIntField());
+    char field[kTextFieldSize];
+    readTextField(field, '\n');
+    EXPECT_STREQ("", field);
+    closeTextTable();
+}
+
+TEST_F(TableFileTest, MissingTextFileLogsErrorAndClearsAFailedStream)
+{
+    g_useMirror = 1;
+    EXPECT_FALSE(openTextTable(tablePath("staff.csv"), "staff.csv"));
+    EXPECT_EQ(std::string("Error reading staff.csv from MIRROR... returning false\n"), capturedLog());
+    EXPECT_FALSE(textTableHasMore());
+    // A later open starts from a clear stream.
+    writeText(mirrorPath("staff.csv"), "5\n");
+    EXPECT_TRUE(openTextTable(tablePath("staff.csv"), "staff.csv"));
+    EXPECT_EQ(5, readIntLine());
+    closeTextTable();
+}
+
+TEST_F(TableFileTest, ReadIntLineReadsOneValuePerLine)
+{
+    writeText(basePath("config.ini"), "1\n  -20\nabc\n" + std::string(400, '7') + "\n3");
+    ASSERT_TRUE(openTextTable(basePath("config.ini"), "config"));
+    EXPECT_EQ(1, readIntLine());
+    EXPECT_EQ(-20, readIntLine());
+    EXPECT_EQ(0, readIntLine());
+    readIntLine(); // an overlong line is cut; only the next line matters
+    EXPECT_EQ(3, readIntLine());
+    EXPECT_EQ(0, readIntLine());
+    closeTextTable();
+}
+
+TEST_F(TableFileTest, TextRoundTripThroughTheMirrorOutput)
+{
+    ASSERT_TRUE(openMirrorTextOutput("staff.csv"));
+    g_dbOutStream << "Ann" << ',' << 1977 << ',' << 63.25f << ',' << 0.1234567f << '\n';
+    g_dbOutStream << "Bo" << ',' << -1 << ',' << 0.0f << ',' << 100.0f << '\n';
+    ASSERT_TRUE(closeTextOutput());
+
+    g_useMirror = 1;
+    ASSERT_TRUE(openTextTable(tablePath("staff.csv"), "staff.csv"));
+    char name[20];
+    readTextFieldInto(name);
+    EXPECT_STREQ("Ann", name);
+    EXPECT_EQ(1977, readIntField());
+    EXPECT_FLOAT_EQ(63.25f, static_cast<float>(readRealField()));
+    EXPECT_FLOAT_EQ(0.123457f, static_cast<float>(readRealField('\n'))); // six significant digits
+    readTextFieldInto(name);
+    EXPECT_STREQ("Bo", name);
+    EXPECT_EQ(-1, readIntField());
+    EXPECT_EQ(0.0, readRealField());
+    EXPECT_EQ(100.0, readRealField('\n'));
+    EXPECT_FALSE(textTableHasMore());
+    closeTextTable();
+}
+
+TEST_F(TableFileTest, WritingIntoAMissingMirrorFolderFails)
+{
+    copyFieldText(g_mirrorPath, (m_root + "/absent").c_str());
+    std::vector<Sample> table = {makeSample(1, "a", 0, 0)};
+    EXPECT_FALSE(writeBinaryTable("samples.dbj", table, writeSample));
+    EXPECT_TRUE(logContains("Error writing "));
+    EXPECT_FALSE(openMirrorTextOutput("staff.csv"));
+}
+
+TEST(TableFileText, CopyFieldTextCutsAndTerminates)
+{
+    char member[6];
+    memset(member, 'x', sizeof member);
+    copyFieldText(member, "Lancaster");
+    EXPECT_STREQ("Lanca", member);
+    copyFieldText(member, "");
+    EXPECT_STREQ("", member);
+    copyFieldText(member, nullptr);
+    EXPECT_STREQ("", member);
+    copyFieldText(member, "12345");
+    EXPECT_STREQ("12345", member);
+}
+
+} // namespace
