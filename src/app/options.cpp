@@ -1,13 +1,11 @@
 #include "app/options.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "app/application.h"
+#include "data/table_file.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 
@@ -136,115 +134,41 @@ void writeDefaultOptions(int animationOption)
         g_window->mb_windowed = 0;
 }
 
-// One line of the options file, at most size - 1 characters kept; the rest of
-// a longer line is skipped so that the next read starts on the next line.
-// False at the end of the file.
-bool readLine(FILE* file, char* out, size_t size)
+// Reads the options line by line from the shared text input stream. A file
+// that ends early leaves the values of its missing lines as they were.
+void readOptions()
 {
-    size_t length = 0;
-    bool gotAny = false;
-    int c;
-    while ((c = fgetc(file)) != EOF) {
-        gotAny = true;
-        if (c == '\n')
-            break;
-        if (length + 1 < size)
-            out[length++] = static_cast<char>(c);
-    }
-    out[length] = '\0';
-    return gotAny;
-}
-
-// The decimal value of a line, 0 when it is no number; values beyond the
-// range of int are clamped.
-int lineValue(const char* text)
-{
-    errno = 0;
-    char* end = nullptr;
-    long value = strtol(text, &end, 10);
-    if (end == text)
-        return 0;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
-// Reads the options line by line. A file that ends early leaves the values of
-// its missing lines as they were.
-class OptionsReader {
-public:
-    explicit OptionsReader(FILE* file) : m_file(file) {}
-
-    bool text(char* out, size_t width)
-    {
-        char line[256];
-        size_t size = width < sizeof line ? width : sizeof line;
-        if (!next(line, size))
-            return false;
-        snprintf(out, width, "%s", line);
-        return true;
-    }
-
-    bool number(int* out)
-    {
-        char line[255];
-        if (!next(line, sizeof line))
-            return false;
-        *out = lineValue(line);
-        return true;
-    }
-
-    bool flag(uint8_t* out)
-    {
-        int value;
-        if (!number(&value))
-            return false;
-        *out = value == 1 ? 1 : 0;
-        return true;
-    }
-
-private:
-    bool next(char* line, size_t size)
-    {
-        if (m_ended)
-            return false;
-        if (!readLine(m_file, line, size))
-            m_ended = true;
-        return !m_ended;
-    }
-
-    FILE* m_file;
-    bool m_ended = false;
-};
-
-void readOptions(FILE* file)
-{
-    OptionsReader in(file);
     CMatchOptions& m = g_matchOptions;
     uint8_t scratch = 0;
+    auto flag = [](uint8_t* out) {
+        if (textTableHasMore())
+            *out = readIntLine() == 1 ? 1 : 0;
+    };
 
-    in.text(g_optionsSkinName, kOptionsSkinNameChars + 1);
-    in.flag(&m.mb_watchAll);
-    in.flag(&m.mb_watchCelebrations);
-    in.flag(&m.mb_watchWickets);
-    in.flag(&m.mb_watchDots);
-    in.flag(&m.mb_watchFours);
-    in.flag(&m.mb_watchSingles);
-    in.flag(&m.mb_watchSixes);
-    in.flag(&m.mb_watchTwosThreesFives);
-    in.flag(&m.mb_watchChances);
-    int playMode;
-    if (in.number(&playMode))
+    if (textTableHasMore())
+        readTextFieldInto(g_optionsSkinName, kOptionsSkinNameChars + 1, '\n');
+    flag(&m.mb_watchAll);
+    flag(&m.mb_watchCelebrations);
+    flag(&m.mb_watchWickets);
+    flag(&m.mb_watchDots);
+    flag(&m.mb_watchFours);
+    flag(&m.mb_watchSingles);
+    flag(&m.mb_watchSixes);
+    flag(&m.mb_watchTwosThreesFives);
+    flag(&m.mb_watchChances);
+    if (textTableHasMore()) {
+        int playMode = readIntLine();
         g_playMode = (playMode >= 2051 && playMode <= 2059) ? playMode : 2052;
-    in.flag(g_application ? &g_application->mb_australianScoreFormat : &scratch);
-    int animation;
-    if (in.number(&animation))
+    }
+    flag(g_application ? &g_application->mb_australianScoreFormat : &scratch);
+    if (textTableHasMore()) {
+        int animation = readIntLine();
         m.mi_animationOption = (animation >= 1 && animation <= 4) ? animation : 2;
-    in.text(g_shortFormatName, kShortFormatNameChars + 1);
-    in.flag(g_application ? &g_application->mb_skillsOutOf20 : &scratch);
-    in.flag(g_window ? &g_window->mb_windowed : &scratch);
+    }
+    if (textTableHasMore())
+        readTextFieldInto(g_shortFormatName, kShortFormatNameChars + 1, '\n');
+    flag(g_application ? &g_application->mb_skillsOutOf20 : &scratch);
+    flag(g_window ? &g_window->mb_windowed : &scratch);
 }
 
 // Builds "<documents>/<suffix>" into a folder buffer; false when it does not
@@ -350,18 +274,24 @@ void setUpDocumentFolders()
         break;
     case kDirExists: {
         std::string path = optionsFilePath();
-        if (FILE* file = fopen(path.c_str(), "r")) {
-            readOptions(file);
-            fclose(file);
-        } else {
+        if (g_dbStream.is_open())
+            g_dbStream.close();
+        g_dbStream.clear();
+        g_dbStream.open(path, std::ios::in | std::ios::binary);
+        if (g_dbStream.is_open())
+            readOptions();
+        else
             writeDefaultOptions(kAnimationOptionMissingFile);
-        }
         break;
     }
     case kDirError:
         // Nothing is read or written now.
         break;
     }
+
+    if (g_dbStream.is_open())
+        g_dbStream.close();
+    g_dbStream.clear();
 }
 
 void restoreAccessibilityKeys()

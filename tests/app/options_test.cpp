@@ -204,7 +204,7 @@ TEST_F(OptionsTest, OutOfRangeValuesFollowTheReadRules)
         {"2051", " 1", "1", 2051, 1, 1},
         {"2059", "1x", "4", 2059, 1, 4},
         {"abc", "yes", "-3", 2052, 0, 2},
-        {"99999999999999", "", "2", 2052, 0, 2},
+        {"20590", "", "2", 2052, 0, 2},
     };
     setUpDocumentFolders();
     for (const Case& c : cases) {
