@@ -1,11 +1,88 @@
 #pragma once
-// Placeholder records: each is completed by the code that owns it.
+// News items and their posting. A producer fills one CNewsItem on its stack
+// (its kind, the generic slots its kind's templates read, the entry list of
+// the subjects it names) and posts it by value; the posting takes its own
+// copy.
+//
+// For now a posted item is filed in g_postedNews, the list of items waiting to
+// be delivered to the career coaches whom they concern.
 
-struct CNewsItem {
-    int mi_id = -1;
+#include <cstdint>
+#include <vector>
+
+// Kinds of the entries of a news item's subject list.
+enum : int32_t {
+    NEWS_ENTRY_PLAYER = 1,      // player index
+    NEWS_ENTRY_CLUB = 2,        // club id
+    NEWS_ENTRY_COUNTRY = 3,     // international side id
+    NEWS_ENTRY_STAFF = 4,       // staff id
+    NEWS_ENTRY_EVENT = 5,       // competition, tournament or series id
+    NEWS_ENTRY_MATCH = 6,       // match id
+    NEWS_ENTRY_RECORDS = 11,    // records-store number * 1000 + row
 };
 
+// The value of the four marker members while unset.
+constexpr int32_t kNewsUnset = -300;
+
+// One subject named by a news item.
+struct CNewsEntry {
+    int32_t mi_kind = 0;
+    int32_t mi_value = 0;
+};
+
+struct CNewsItem {
+    int32_t mi_aux0 = 0;        // free slot, copied with the item
+    int32_t mi_aux1 = 0;        // free slot, copied with the item
+    int32_t mi_number1 = 0;     // score, group, competition id, partnership position ...
+    uint8_t mb_flag = 0;        // score complete; 0 shows a not-out score with "*"
+    int32_t mi_number2 = 0;     // wickets, count, partnership runs, competition id ...
+    int32_t mi_player1 = 0;     // first player (index into db_players)
+    int32_t mi_competition = 0; // competition, tournament or series id
+    int32_t mi_side1 = 0;       // first side: club (1000 and above) or country id
+    int32_t mi_side2 = 0;       // second side
+    int32_t mi_ground = 0;      // ground id
+    int32_t mi_match = 0;       // match id
+    int32_t mi_player2 = 0;     // second player; also a tour index or a count
+    int32_t mi_player3 = 0;     // third player; also a count or a season day
+    int32_t mi_variant = 0;     // template variant; also a count
+    int32_t mi_class = 0;       // match class; also a count
+    int32_t mi_side3 = 0;       // third side; also a format index or a code
+    int32_t mi_day = 0;         // the item's date
+    int32_t mi_month = 0;
+    int32_t mi_year = 0;
+    std::vector<CNewsEntry> mv_entries; // the subjects, in order
+    int32_t mi_kind = kNewsUnset;       // news kind: selects the headline template
+    int32_t mi_spareA = kNewsUnset;
+    int32_t mi_spareB = kNewsUnset;
+    int32_t mi_bodyKind = kNewsUnset;   // copy of the kind: selects the body template
+
+    // Back to a fresh item: every slot 0, no entries, the four markers unset.
+    void initUndated();
+    // A fresh item of the kind, dated tomorrow: the game date's day + 1 (not
+    // carried into the next month), month and year.
+    void setKindAndDate(int32_t kind);
+    // Copies every slot from mi_aux0 to mi_year and the entry list.
+    void copyHeaderFrom(const CNewsItem& source);
+    // Copies the whole item.
+    void copyFrom(const CNewsItem& source);
+    // Frees the entry list alone.
+    void destroyTags();
+    // Appends one subject to the entry list.
+    void addEntry(int32_t kind, int32_t value);
+};
+
+// Items posted and not yet delivered to the coaches, in posting order.
+extern std::vector<CNewsItem> g_postedNews;
+
+// Dates the item with today's game date (a day of 0 becomes 1) and files it.
+void postNews(CNewsItem item);
+// Files an item that carries its own date. An item naming more than five
+// subjects is filed with an empty entry list. `coaches` names the coaches
+// (indices into db_coaches) to file it with, or is empty for every coach the
+// item concerns.
+void postNewsToCoaches(CNewsItem item, std::vector<int32_t> coaches);
+
+// A placeholder until the news templates are read.
 struct CNewsTemplate {
     int mi_id = -1;
 };
-

@@ -1,0 +1,86 @@
+#include "career/news.h"
+
+#include "career/cricket.h"
+
+std::vector<CNewsItem> g_postedNews;
+
+void CNewsItem::initUndated()
+{
+    *this = CNewsItem();
+}
+
+void CNewsItem::setKindAndDate(int32_t kind)
+{
+    *this = CNewsItem();
+    mi_kind = kind;
+    mi_bodyKind = kind;
+    if (g_cricket) {
+        mi_day = g_cricket->mo_date.mi_day + 1;
+        mi_month = g_cricket->mo_date.mi_month;
+        mi_year = g_cricket->mo_date.mi_year;
+    }
+}
+
+void CNewsItem::copyHeaderFrom(const CNewsItem& source)
+{
+    mi_aux0 = source.mi_aux0;
+    mi_aux1 = source.mi_aux1;
+    mi_number1 = source.mi_number1;
+    mb_flag = source.mb_flag;
+    mi_number2 = source.mi_number2;
+    mi_player1 = source.mi_player1;
+    mi_competition = source.mi_competition;
+    mi_side1 = source.mi_side1;
+    mi_side2 = source.mi_side2;
+    mi_ground = source.mi_ground;
+    mi_match = source.mi_match;
+    mi_player2 = source.mi_player2;
+    mi_player3 = source.mi_player3;
+    mi_variant = source.mi_variant;
+    mi_class = source.mi_class;
+    mi_side3 = source.mi_side3;
+    mi_day = source.mi_day;
+    mi_month = source.mi_month;
+    mi_year = source.mi_year;
+    mv_entries = source.mv_entries;
+}
+
+void CNewsItem::copyFrom(const CNewsItem& source)
+{
+    copyHeaderFrom(source);
+    mi_kind = source.mi_kind;
+    mi_spareA = source.mi_spareA;
+    mi_spareB = source.mi_spareB;
+    mi_bodyKind = source.mi_bodyKind;
+}
+
+void CNewsItem::destroyTags()
+{
+    mv_entries.clear();
+    mv_entries.shrink_to_fit();
+}
+
+void CNewsItem::addEntry(int32_t kind, int32_t value)
+{
+    mv_entries.push_back(CNewsEntry{kind, value});
+}
+
+void postNews(CNewsItem item)
+{
+    if (g_cricket) {
+        item.mi_day = g_cricket->mo_date.mi_day;
+        item.mi_month = g_cricket->mo_date.mi_month;
+        item.mi_year = g_cricket->mo_date.mi_year;
+    }
+    if (item.mi_day == 0)
+        item.mi_day = 1;
+    g_postedNews.push_back(std::move(item));
+}
+
+void postNewsToCoaches(CNewsItem item, std::vector<int32_t> coaches)
+{
+    (void)coaches;
+    if (item.mv_entries.size() > 5)
+        item.mv_entries.clear();
+    g_postedNews.push_back(std::move(item));
+}

@@ -1,0 +1,336 @@
+#include "people/country.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "data/byte_io.h"
+#include "data/tables.h"
+#include "people/playing_xi.h"
+
+namespace {
+
+bool isValidPlayer(int32_t player)
+{
+    return player >= 0 && player < g_playerCount && static_cast<size_t>(player) < db_players.size();
+}
+
+void fillSlots(int32_t* slots, size_t count, int32_t value)
+{
+    std::fill(slots, slots + count, value);
+}
+
+// A player's twenty-over strength: a keeper's keeping catching; anyone else
+// his batting or his bowling when one leads the other by more than 10, else
+// their mean.
+float t20Value(const CPlayer& p)
+{
+    if (p.mi_keeper == 1)
+        return static_cast<float>(p.mi_keepingCatching);
+    float skills = static_cast<float>(p.mi_frontFoot + p.mi_backFoot + p.mi_offside + p.mi_onside) * 0.25f;
+    float batting = skills * 0.55f;
+    batting = batting + static_cast<float>(p.mi_aggression) * 0.45f;
+    const float bowling = static_cast<float>(p.mi_bowlSkill);
+    if (bowling + 10.0f < batting)
+        return batting;
+    if (batting + 10.0f < bowling)
+        return bowling;
+    return (batting + bowling) / 2.0f;
+}
+
+// A player's value in the current XI format (nothing for another format).
+float xiValue(int32_t player, int32_t format)
+{
+    if (!isValidPlayer(player))
+        return 0.0f;
+    const CPlayer& p = db_players[player];
+    switch (format) {
+    case 0: return p.getRating(1);
+    case 1: return p.getRating(2);
+    case 2: return t20Value(p);
+    default: return 0.0f;
+    }
+}
+
+// A text field of `width` bytes that the text may fill without a terminator.
+void writeField(ByteWriter& out, const char* text, size_t width)
+{
+    size_t n = strnlen(text, width);
+    out.raw(text, n);
+    out.zeros(width - n);
+}
+
+void writeIntList(ByteWriter& out, const std::vector<int32_t>& list)
+{
+    out.i32(static_cast<int32_t>(list.size()));
+    for (int32_t value : list)
+        out.i32(value);
+}
+
+bool readIntList(ByteReader& in, std::vector<int32_t>& list)
+{
+    list.clear();
+    const int32_t count = in.i32();
+    if (!in.ok() || !in.canHold(count, 4))
+        return false;
+    list.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i)
+        list.push_back(in.i32());
+    return in.ok();
+}
+
+} // namespace
+
+CCountry::CCountry()
+{
+    for (int32_t& captain : mi_captains)
+        captain = -1;
+    fillSlots(&mi_xi[0][0], kFormats * kXiSlots, -1);
+    fillSlots(&mi_matchSheet[0][0], kFormats * kXiSlots, -1);
+    fillSlots(&mi_matchXi[0][0], kFormats * kXiSlots, -1);
+    fillSlots(&mi_roleSlots[0][0], kFormats * kRoleSlots, -1);
+    for (CRecordsBasin& store : mo_records)
+        store.reset();
+}
+
+void CCountry::copyFrom(const CCountry& other)
+{
+    *this = other;
+}
+
+const char* CCountry::getNameForMatchType(int32_t competition) const
+{
+    if (competition == 502 || competition == 503 || competition == 504)
+        return ms_competitionName;
+    return ms_name;
+}
+
+int32_t CCountry::getParentCountryId() const
+{
+    if (mi_kind == COUNTRY_KIND_A)
+        return mi_id - 100;
+    if (mi_kind == COUNTRY_KIND_U19)
+        return mi_id - 200;
+    return mi_id;
+}
+
+float CCountry::getXiAverageRating() const
+{
+    if (mi_xiFormat < 0 || mi_xiFormat >= kFormats)
+        return 0.0f;
+    float sum = 0.0f;
+    int count = 0;
+    for (int32_t entry : mi_xi[mi_xiFormat]) {
+        if (entry < 0)
+            continue;
+        ++count;
+        sum += xiValue(entry, mi_xiFormat);
+    }
+    return count > 0 ? sum / static_cast<float>(count) : 0.0f;
+}
+
+float CCountry::getXiTopTenRating() const
+{
+    if (mi_xiFormat < 0 || mi_xiFormat >= kFormats)
+        return 0.0f;
+    float sum = 0.0f;
+    int count = 0;
+    for (int slot = 0; slot < 10; ++slot) {
+        const int32_t entry = mi_xi[mi_xiFormat][slot];
+        if (entry <= 0)
+            continue;
+        ++count;
+        sum += xiValue(entry, mi_xiFormat);
+    }
+    return count > 0 ? sum / static_cast<float>(count) : 0.0f;
+}
+
+void CCountry::clearXi()
+{
+    if (mi_xiFormat < 0 || mi_xiFormat >= kFormats)
+        return;
+    fillSlots(mi_xi[mi_xiFormat], kXiSlots, -1);
+    fillSlots(mi_roleSlots[mi_xiFormat], kRoleSlots, -1);
+}
+
+void CCountry::selectXi()
+{
+    int32_t chosen[15];
+    selectPlayingXi(chosen, mi_id, mi_xiFormat, 0, -1);
+    if (mi_xiFormat < 0 || mi_xiFormat >= kFormats)
+        return;
+    for (int k = 0; k < kXiSlots; ++k)
+        mi_xi[mi_xiFormat][k] = chosen[k];
+    // Each role names a position within the eleven; -1 when none was chosen.
+    auto playerAt = [&chosen](int32_t position) {
+        return position >= 0 && position < kXiSlots ? chosen[position] : -1;
+    };
+    mi_roleSlots[mi_xiFormat][1] = playerAt(chosen[11]);
+    mi_roleSlots[mi_xiFormat][0] = playerAt(chosen[12]);
+    mi_roleSlots[mi_xiFormat][2] = playerAt(chosen[13]);
+    mi_roleSlots[mi_xiFormat][3] = playerAt(chosen[14]);
+}
+
+bool CCountry::isInCurrentSquad(int32_t player) const
+{
+    int list = 0;
+    if (mi_squadType == 1 || mi_squadType == 3)
+        list = 1;
+    else if (mi_squadType == 6)
+        list = 2;
+    const std::vector<int32_t>& squad = mi_squads[list];
+    return std::find(squad.begin(), squad.end(), player) != squad.end();
+}
+
+void CCountry::write(ByteWriter& out) const
+{
+    writeField(out, ms_name, 19);
+    writeField(out, ms_parentName, 19);
+    writeField(out, ms_shortName, 5);
+    out.i32(mi_testStatus);
+    out.i32(mi_id);
+    out.i32(mi_regionGroup);
+    out.i32(mi_kind);
+    out.u8(mb_spareFlagA);
+    out.f32(mf_quality);
+    out.i32(mi_odiStatus);
+    writeField(out, ms_altName, 19);
+    writeField(out, ms_competitionName, 19);
+    writeField(out, ms_altShortName, 5);
+    out.i32(mi_coach);
+    out.f32(mf_jobSecurity);
+    out.u8(mb_playingToday);
+    for (int32_t captain : mi_captains)
+        out.i32(captain);
+    for (uint8_t confirmed : mb_squadConfirmed)
+        out.u8(confirmed);
+    out.u8(mb_usesCentralContracts);
+    out.i32(mi_contractLimit);
+
+    // The 32-byte block of eligibility flags and table settings, laid out
+    // with the padding of its members.
+    out.u8(mb_regionEligibility);
+    out.u8(mb_acceptsHomeQualified);
+    out.zeros(2);
+    out.i32(mi_tableSetting1);
+    out.i32(mi_tableSetting2);
+    out.u8(mb_tableSetting3);
+    out.u8(mb_tableSetting4);
+    out.zeros(2);
+    out.i32(mi_tableSetting5);
+    out.u8(mb_tableSetting6);
+    out.zeros(3);
+    out.i32(mi_tableSetting7);
+    out.i32(mi_tableSetting8);
+
+    out.u8(mb_spareFlagC);
+    out.i32(mi_spareCounter);
+    out.i32(mi_squadType);
+    out.i32(0);
+    out.i32(mi_xiFormat);
+    for (int k = 0; k < kXiSlots; ++k) {
+        for (int f = 0; f < kFormats; ++f)
+            out.i32(mi_xi[f][k]);
+        for (int f = 0; f < kFormats; ++f)
+            out.i32(mi_matchSheet[f][k]);
+        for (int f = 0; f < kFormats; ++f)
+            out.i32(mi_matchXi[f][k]);
+    }
+    for (int f = 0; f < kFormats; ++f) {
+        for (int r = 0; r < kRoleSlots; ++r)
+            out.i32(mi_roleSlots[f][r]);
+    }
+    for (const CRecordsBasin& store : mo_records)
+        store.save(out);
+    writeIntList(out, mi_centralContracts);
+    for (const std::vector<int32_t>& squad : mi_squads)
+        writeIntList(out, squad);
+    for (const std::vector<int32_t>& squad : mi_previousSquads)
+        writeIntList(out, squad);
+    out.i32(static_cast<int32_t>(mc_jobs.size()));
+    for (const CCountryJob& job : mc_jobs) {
+        out.i32(job.mi_kind);
+        out.i32(job.mi_staff);
+    }
+}
+
+bool CCountry::read(ByteReader& in)
+{
+    in.chars(ms_name, sizeof ms_name, 19);
+    in.chars(ms_parentName, sizeof ms_parentName, 19);
+    in.chars(ms_shortName, sizeof ms_shortName, 5);
+    mi_testStatus = in.i32();
+    mi_id = in.i32();
+    mi_regionGroup = in.i32();
+    mi_kind = in.i32();
+    mb_spareFlagA = in.u8();
+    mf_quality = in.f32();
+    mi_odiStatus = in.i32();
+    in.chars(ms_altName, sizeof ms_altName, 19);
+    in.chars(ms_competitionName, sizeof ms_competitionName, 19);
+    in.chars(ms_altShortName, sizeof ms_altShortName, 5);
+    mi_coach = in.i32();
+    mf_jobSecurity = in.f32();
+    mb_playingToday = in.u8();
+    for (int32_t& captain : mi_captains)
+        captain = in.i32();
+    for (uint8_t& confirmed : mb_squadConfirmed)
+        confirmed = in.u8();
+    mb_usesCentralContracts = in.u8();
+    mi_contractLimit = in.i32();
+
+    mb_regionEligibility = in.u8();
+    mb_acceptsHomeQualified = in.u8();
+    in.skip(2);
+    mi_tableSetting1 = in.i32();
+    mi_tableSetting2 = in.i32();
+    mb_tableSetting3 = in.u8();
+    mb_tableSetting4 = in.u8();
+    in.skip(2);
+    mi_tableSetting5 = in.i32();
+    mb_tableSetting6 = in.u8();
+    in.skip(3);
+    mi_tableSetting7 = in.i32();
+    mi_tableSetting8 = in.i32();
+
+    mb_spareFlagC = in.u8();
+    mi_spareCounter = in.i32();
+    mi_squadType = in.i32();
+    in.skip(4);
+    mi_xiFormat = in.i32();
+    for (int k = 0; k < kXiSlots; ++k) {
+        for (int f = 0; f < kFormats; ++f)
+            mi_xi[f][k] = in.i32();
+        for (int f = 0; f < kFormats; ++f)
+            mi_matchSheet[f][k] = in.i32();
+        for (int f = 0; f < kFormats; ++f)
+            mi_matchXi[f][k] = in.i32();
+    }
+    for (int f = 0; f < kFormats; ++f) {
+        for (int r = 0; r < kRoleSlots; ++r)
+            mi_roleSlots[f][r] = in.i32();
+    }
+    for (CRecordsBasin& store : mo_records)
+        store.load(in);
+    if (!readIntList(in, mi_centralContracts))
+        return false;
+    for (std::vector<int32_t>& squad : mi_squads) {
+        if (!readIntList(in, squad))
+            return false;
+    }
+    for (std::vector<int32_t>& squad : mi_previousSquads) {
+        if (!readIntList(in, squad))
+            return false;
+    }
+    mc_jobs.clear();
+    const int32_t jobs = in.i32();
+    if (!in.ok() || !in.canHold(jobs, 8))
+        return false;
+    mc_jobs.reserve(static_cast<size_t>(jobs));
+    for (int32_t i = 0; i < jobs; ++i) {
+        CCountryJob job;
+        job.mi_kind = in.i32();
+        job.mi_staff = in.i32();
+        mc_jobs.push_back(job);
+    }
+    return in.ok();
+}
