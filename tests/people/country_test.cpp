@@ -193,6 +193,40 @@ TEST_F(CountryTest, ClearXiTouchesOnlyTheCurrentFormat)
     }
 }
 
+TEST_F(CountryTest, SelectXiWithoutElevenEmptiesTheCurrentFormat)
+{
+    db_countries.clear();
+    CCountry side;
+    side.mi_id = 6;
+    for (int f = 0; f < 3; ++f) {
+        for (int k = 0; k < 11; ++k)
+            side.mi_xi[f][k] = 10 * f + k;
+        for (int r = 0; r < 4; ++r)
+            side.mi_roleSlots[f][r] = 10 * f + r;
+    }
+    side.mi_squads[2] = {1, 2, 3}; // too few for an eleven
+    side.mi_xiFormat = 2;
+    db_countries.push_back(side);
+    CCountry& c = db_countries[0];
+    c.selectXi();
+    for (int k = 0; k < 11; ++k) {
+        EXPECT_EQ(-1, c.mi_xi[2][k]);
+        EXPECT_EQ(10 + k, c.mi_xi[1][k]);
+    }
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(-1, c.mi_roleSlots[2][r]);
+        EXPECT_EQ(r, c.mi_roleSlots[0][r]);
+    }
+
+    // A format outside 0..2 writes nowhere.
+    c.mi_xiFormat = 3;
+    c.selectXi();
+    EXPECT_EQ(3, c.mi_xiFormat);
+    EXPECT_EQ(-1, c.mi_matchSheet[0][0]);
+    EXPECT_EQ(0, c.mi_xi[0][0]);
+    db_countries.clear();
+}
+
 TEST_F(CountryTest, CurrentSquadBySquadType)
 {
     CCountry c;
