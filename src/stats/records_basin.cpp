@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/byte_io.h"
+#include "data/table_file.h"
 #include "platform/log.h"
 
 namespace {
@@ -490,4 +491,9 @@ bool CRecordsBasin::readCsvFile(const char* path, const char* folderWord)
         }
     }
     return true;
+}
+
+bool CRecordsBasin::readCsv(const char* fileName)
+{
+    return readCsvFile(tablePath(fileName ? fileName : "").c_str(), tableFolderWord());
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "data/byte_io.h"
+#include "data/table_file.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 #include "stats/records_basin.h"
 
 namespace {
@@ -564,4 +566,43 @@ TEST(RecordsBasinCsv, DefaultDatabaseFilesReadAsEmptyStores)
         EXPECT_TRUE(fresh->readCsvFile(path.c_str(), "BASE"));
         EXPECT_EQ(emptyImage, imageOf(*fresh)) << name;
     }
+}
+
+// The loader's two-folder try: the edits folder first, the installed folder
+// when the file is not there.
+TEST(RecordsBasinCsv, ReadsFromTheFolderTheLoaderSelects)
+{
+    char savedBase[kTableFolderSize];
+    char savedMirror[kTableFolderSize];
+    memcpy(savedBase, g_basePath, sizeof savedBase);
+    memcpy(savedMirror, g_mirrorPath, sizeof savedMirror);
+    uint8_t savedUse = g_useMirror;
+
+    std::string mirror = tempPath("records_mirror");
+    makeDirectory(mirror.c_str());
+    remove((mirror + "/terecs.csv").c_str());
+    copyFieldText(g_basePath, "db/wtt");
+    copyFieldText(g_mirrorPath, mirror.c_str());
+
+    auto store = std::make_unique<CRecordsBasin>();
+    fillStore(*store);
+    startLogCapture();
+    EXPECT_TRUE(readMirrorThenBase([&] { return store->readCsv("terecs.csv"); }));
+    stopLogCapture();
+    EXPECT_TRUE(logContains("Error reading CRecordsBasin from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("SUCCESS reading CRecordsBasin from BASE..."));
+    EXPECT_EQ(-1, store->mo_highestScores[0].mi_value);
+
+    // A copy in the edits folder wins.
+    writeText(mirror + "/terecs.csv", fixtureCsv());
+    startLogCapture();
+    EXPECT_TRUE(readMirrorThenBase([&] { return store->readCsv("terecs.csv"); }));
+    stopLogCapture();
+    EXPECT_TRUE(logContains("SUCCESS reading CRecordsBasin from MIRROR..."));
+    EXPECT_FALSE(logContains("from BASE"));
+    EXPECT_EQ(400, store->mo_highestScores[0].mi_value);
+
+    memcpy(g_basePath, savedBase, sizeof savedBase);
+    memcpy(g_mirrorPath, savedMirror, sizeof savedMirror);
+    g_useMirror = savedUse;
 }
