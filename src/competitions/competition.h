@@ -1,12 +1,16 @@
 #pragma once
 // Placeholder records: each is completed by the code that owns it.
 
+#include <cstdint>
+
 struct CStandingsRow {
     int mi_id = -1;
 };
 
 struct CCompetition {
     int mi_id = -1;
+    int32_t mi_kind = 0;       // 1 a league, 2 a second-XI competition
+    int32_t mi_teams[64] = {}; // side ids; 0 or less is an empty slot
 };
 
 struct CTournament {

@@ -21,6 +21,7 @@ int main(int argc, char** argv)
 
     makeInfo(ctx);
     makeRecords(ctx);
+    makePlaces(ctx);
     makeDuckworthLewis(ctx);
     return 0;
 }

@@ -3,6 +3,7 @@
 // called in turn by main with the database folder to fill.
 
 #include <string>
+#include <vector>
 
 struct MakerContext {
     std::string gameDir;   // the game folder (db/, misc/ beneath it)
@@ -13,3 +14,7 @@ struct MakerContext {
 void makeInfo(const MakerContext& ctx);
 void makeRecords(const MakerContext& ctx);
 void makeDuckworthLewis(const MakerContext& ctx);
+// Grounds, weather regions, fielding positions, field setups and bowling plans.
+void makePlaces(const MakerContext& ctx);
+// The ids of the default grounds of a country (1..16), its main ground first.
+std::vector<int> defaultGroundIdsOfCountry(int country);

@@ -1,0 +1,200 @@
+#include "match/bowl_plan.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "data/helpers.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "platform/log.h"
+
+CBowlPlan::CBowlPlan() = default;
+
+CBowlPlan::CBowlPlan(const CBowlPlan& other)
+{
+    *this = other;
+}
+
+CBowlPlan& CBowlPlan::operator=(const CBowlPlan& other)
+{
+    if (this == &other)
+        return *this;
+    mi_id = other.mi_id;
+    copyFieldText(ms_name, other.ms_name);
+    copyFieldText(ms_description, other.ms_description);
+    mi_currentBall = other.mi_currentBall;
+    for (int c = 0; c < 3; ++c)
+        mb_forClass[c] = other.mb_forClass[c];
+    mb_firstPowerplayOk = other.mb_firstPowerplayOk;
+    mb_laterPowerplayOk = other.mb_laterPowerplayOk;
+    mb_userPlan = other.mb_userPlan;
+    mi_format = other.mi_format;
+    mf_meanIntensity = other.mf_meanIntensity;
+    mvo_balls = other.mvo_balls;
+    return *this;
+}
+
+const char* bowlPlanLengthLabel(int32_t code)
+{
+    switch (code) {
+    case kLengthGood: return "Good length";
+    case kLengthShortOutsideOff: return "Short outside off";
+    case kLengthYorker: return "Yorker";
+    case kLengthBouncer: return "Bouncer";
+    default: return "";
+    }
+}
+
+const char* bowlPlanMovementLabel(int32_t code)
+{
+    switch (code) {
+    case kMoveStraight: return "Straight";
+    case kMoveInSwing: return "In swing";
+    case kMoveOutSwing: return "Out swing";
+    case kMoveOffCutter: return "Off cutter";
+    case kMoveLegCutter: return "Leg cutter";
+    case kMoveSlower: return "Slower";
+    case kMoveLegBreak: return "Leg break";
+    case kMoveOffBreak: return "Off break";
+    case kMoveStraightOne: return "Straight one";
+    case kMoveWrongun: return "Wrongun";
+    case kMoveSpeciality: return "Speciality";
+    default: return "";
+    }
+}
+
+const char* bowlPlanSideLabel(int32_t side)
+{
+    switch (side) {
+    case 0: return "Over the wicket";
+    case 1: return "Round the wicket";
+    default: return "";
+    }
+}
+
+namespace {
+
+// The longest name and description the file gives a plan.
+constexpr size_t kPlanNameChars = 28;
+constexpr size_t kPlanDescriptionChars = 98;
+
+// The field-setup table of a format group; null for any other group.
+const std::vector<CFieldSetup>* setupTableOfGroup(int32_t group)
+{
+    switch (group) {
+    case 0: return &db_fieldSetupsMultiDay;
+    case 1: return &db_fieldSetupsOneDay;
+    case 2: return &db_fieldSetupsT20;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void computeBowlPlanRestrictions(CBowlPlan& plan)
+{
+    plan.mb_firstPowerplayOk = 0;
+    plan.mb_laterPowerplayOk = 0;
+    const std::vector<CFieldSetup>* setups = setupTableOfGroup(plan.mi_format);
+    for (const CBowlPlanBall& ball : plan.mvo_balls) {
+        int count = 2;
+        if (setups && ball.mi_fieldSetup >= 0 && static_cast<size_t>(ball.mi_fieldSetup) < setups->size())
+            count = countRestrictedFielders((*setups)[static_cast<size_t>(ball.mi_fieldSetup)]);
+        if (count >= 7)
+            plan.mb_firstPowerplayOk = 1;
+        if (count >= 6)
+            plan.mb_laterPowerplayOk = 1;
+    }
+}
+
+bool readBowlPlans(const char* path)
+{
+    // The error line of the edits folder has two blanks before "from".
+    const char* errorWord = g_useMirror ? "bowl plans " : "bowl plans";
+    if (!openTextTable(path, TableWords("bowl plans", errorWord)))
+        return false;
+
+    for (auto& group : db_bowlPlans) {
+        for (std::vector<CBowlPlan>& table : group)
+            table.clear();
+    }
+
+    while (true) {
+        CBowlPlan plan;
+        plan.mi_format = readIntField();
+        plan.mi_id = readIntField();
+        readTextFieldInto(plan.ms_name, kPlanNameChars + 1);
+        plan.mvo_balls.clear();
+        if (plan.ms_name[0] == 0)
+            break;
+        readTextFieldInto(plan.ms_description, kPlanDescriptionChars + 1, '\n');
+
+        const std::vector<CFieldSetup>* setups = setupTableOfGroup(plan.mi_format);
+        int32_t count = readIntField('\n');
+        float sum = 0.0f;
+        for (int32_t i = 0; i < count && textTableHasMore(); ++i) {
+            CBowlPlanBall ball;
+            ball.mi_fieldSetup = readIntField();
+            ball.mi_bowlSide = readIntField();
+            ball.mi_ballLength = readIntField();
+            ball.mi_ballMovement = readIntField();
+            ball.mi_reserved = readIntField();
+            ball.mi_intensity = readIntField();
+            char comment[kTextFieldSize];
+            readTextField(comment, '\n');
+            if (setups && (ball.mi_fieldSetup < 0 || static_cast<size_t>(ball.mi_fieldSetup) >= setups->size())) {
+                logMessage("Bowl plan %d (%s): delivery %d names field setup %d outside the %d setups of its "
+                           "format; dropped",
+                           plan.mi_id, plan.ms_name, i, ball.mi_fieldSetup, static_cast<int>(setups->size()));
+                continue;
+            }
+            sum += static_cast<float>(ball.mi_intensity);
+            plan.mvo_balls.push_back(ball);
+        }
+        plan.mf_meanIntensity = plan.mvo_balls.empty() ? 0.0f : sum / static_cast<float>(plan.mvo_balls.size());
+
+        plan.mb_forClass[0] = readIntField() == 1 ? 1 : 0;
+        plan.mb_forClass[1] = readIntField() == 1 ? 1 : 0;
+        plan.mb_forClass[2] = readIntField('\n') == 1 ? 1 : 0;
+
+        plan.mi_currentBall = 0;
+        plan.mb_userPlan = 0;
+        computeBowlPlanRestrictions(plan);
+
+        for (int c = 0; c < kBowlerClasses; ++c) {
+            if (!plan.mb_forClass[c])
+                continue;
+            if (plan.mi_format >= 0 && plan.mi_format <= 2)
+                db_bowlPlans[plan.mi_format + 1][c].push_back(plan);
+            db_allBowlPlans[c].push_back(plan);
+        }
+        if (!textTableHasMore())
+            break;
+    }
+
+    auto byIntensity = [](const CBowlPlan& a, const CBowlPlan& b) { return a.mf_meanIntensity < b.mf_meanIntensity; };
+    for (auto& group : db_bowlPlans) {
+        for (std::vector<CBowlPlan>& table : group)
+            std::stable_sort(table.begin(), table.end(), byIntensity);
+    }
+
+    for (int c = 0; c < kBowlerClasses; ++c) {
+        g_curBowlPlanCounts[c] = static_cast<int32_t>(db_allBowlPlans[c].size());
+        for (int g = 0; g < 3; ++g)
+            g_bowlPlanCounts[g * 3 + c] = static_cast<int32_t>(db_bowlPlans[g + 1][c].size());
+    }
+    for (int g = 1; g < kBowlPlanGroups; ++g) {
+        for (std::vector<CBowlPlan>& table : db_bowlPlans[g]) {
+            for (CBowlPlan& plan : table)
+                plan.mi_format = 0;
+        }
+    }
+
+    closeTextTable();
+    return true;
+}
+
+bool loadBowlPlans()
+{
+    return readBowlPlans(tablePath("bowlplans.csv").c_str());
+}

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/helpers.h"
+#include "data/tables.h"
+#include "people/player.h"
+
+namespace {
+
+TEST(FormatTables, EachMatchTypeSelectsItsGroup)
+{
+    for (int i = 0; i < 9; ++i)
+        g_bowlPlanCounts[i] = 10 + i;
+    struct Case {
+        int matchType;
+        int group;
+    };
+    const Case cases[] = {
+        {1, 0}, {3, 0}, {5, 0}, {2, 1}, {4, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 2}, {0, 2}, {12, 2}, {-1, 2},
+    };
+    std::vector<CFieldSetup>* setups[3] = {&db_fieldSetupsMultiDay, &db_fieldSetupsOneDay, &db_fieldSetupsT20};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.group, formatGroupOfMatchType(c.matchType)) << c.matchType;
+        EXPECT_EQ(10 + 3 * c.group, selectFormatTables(c.matchType)) << c.matchType;
+        EXPECT_EQ(setups[c.group], g_curFieldSetups) << c.matchType;
+        for (int cls = 0; cls < 3; ++cls) {
+            EXPECT_EQ(&db_bowlPlans[c.group + 1][cls], g_curBowlPlans[cls]) << c.matchType;
+            EXPECT_EQ(10 + 3 * c.group + cls, g_curBowlPlanCounts[cls]) << c.matchType;
+        }
+    }
+    for (int32_t& n : g_bowlPlanCounts)
+        n = 0;
+    selectFormatTables(8);
+}
+
+TEST(Logos, SidesShareTheirFullSidesLogo)
+{
+    EXPECT_EQ(183, getTeamLogoSprite(5, 1));
+    EXPECT_EQ(47, getTeamLogoSprite(5, 2));
+    EXPECT_EQ(getTeamLogoSprite(5, 1), getTeamLogoSprite(105, 1));
+    EXPECT_EQ(getTeamLogoSprite(5, 0), getTeamLogoSprite(205, 0));
+    EXPECT_EQ(265, getTeamLogoSprite(2, 7));
+    EXPECT_EQ(86, getTeamLogoSprite(30, 1));
+    EXPECT_EQ(263, getTeamLogoSprite(46, 2));
+    EXPECT_EQ(269, getTeamLogoSprite(-1, 1));
+    EXPECT_EQ(268, getTeamLogoSprite(-1, 2));
+    EXPECT_EQ(235, getTeamLogoSprite(1003, 1));
+    EXPECT_EQ(234, getTeamLogoSprite(1003, 2));
+    EXPECT_EQ(235, getTeamLogoSprite(47, 1));
+    EXPECT_EQ(235, getTeamLogoSprite(0, 1));
+}
+
+TEST(Geometry, AnglesDistancesAndFloatOrder)
+{
+    struct AngleCase {
+        float in;
+        float out;
+    };
+    const AngleCase angles[] = {{540.0f, 180.0f}, {-190.0f, 170.0f}, {180.0f, 180.0f}, {-180.0f, -180.0f},
+                                {181.0f, -179.0f}, {725.0f, 5.0f}, {0.0f, 0.0f}};
+    for (const AngleCase& c : angles) {
+        float a = c.in;
+        normalizeAngle(a);
+        EXPECT_FLOAT_EQ(c.out, a) << c.in;
+    }
+    float huge = 3.0e30f; // stepping by 360 would never change it
+    normalizeAngle(huge);
+    EXPECT_LE(huge, 180.0f);
+    EXPECT_GE(huge, -180.0f);
+
+    EXPECT_EQ(0, compareFloats(2.9f, 2.1f));
+    EXPECT_EQ(1, compareFloats(3.0f, 1.5f));
+    EXPECT_EQ(-1, compareFloats(1.5f, 3.0f));
+    EXPECT_EQ(0, compareFloats(0.5f, 0.0f));
+
+    // Each square is truncated before the sum.
+    EXPECT_EQ(0.0f, squaredDistance(0.0f, 0.0f, 0.5f, 0.5f));
+    EXPECT_EQ(25.0f, squaredDistance(0.0f, 0.0f, 3.0f, 4.0f));
+    EXPECT_EQ(2.0f + 6.0f, squaredDistance(1.5f, 1.5f, 0.0f, 4.0f));
+}
+
+class IconTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        db_players.clear();
+        g_battingAggressionWeight = 0.0f;
+    }
+    void TearDown() override
+    {
+        db_players.clear();
+        g_playerCount = 0;
+        g_battingAggressionWeight = 0.0f;
+    }
+    // A player with batting skills bat, bowling skill and consistency bowl.
+    int32_t addPlayer(int32_t bat, int32_t bowl, int32_t type, int32_t position, int32_t keeper)
+    {
+        CPlayer p;
+        p.mi_frontFoot = p.mi_backFoot = p.mi_offside = p.mi_onside = p.mi_vsPace = p.mi_vsSpin = bat;
+        p.mi_bowlSkill = p.mi_consistency = bowl;
+        p.mi_aggression = 0;
+        p.mf_fitness = 100.0f;
+        p.mi_bowlingType = type;
+        p.mi_fcPosition = position;
+        p.mi_keeper = keeper;
+        db_players.push_back(p);
+        g_playerCount = static_cast<int32_t>(db_players.size());
+        return g_playerCount - 1;
+    }
+};
+
+TEST_F(IconTest, RoleIconsByRatingsPositionAndType)
+{
+    struct Case {
+        int32_t bat, bowl, type, position, keeper;
+        int roleIcon;
+        int matchIcon;
+    };
+    const Case cases[] = {
+        {60, 10, 0, 1, 1, 139, 101}, // keeper opener; no keeper case on the match screens
+        {60, 10, 0, 5, 1, 59, 35},
+        {60, 10, 3, 2, 0, 101, 101}, // batsman
+        {60, 10, 3, 4, 0, 35, 35},
+        {10, 70, 5, 9, 0, 233, 233}, // spinner
+        {10, 70, 2, 9, 0, 34, 34},   // pace bowler
+        {10, 70, 2, 1, 0, 140, 140},
+        {30, 30, 4, 2, 0, 138, 138}, // all-rounders by batting position
+        {30, 30, 4, 9, 0, 58, 58},
+        {30, 30, 4, 10, 0, 34, 34},
+        {30, 30, 0, 3, 0, 35, 35},
+    };
+    for (const Case& c : cases) {
+        int32_t p = addPlayer(c.bat, c.bowl, c.type, c.position, c.keeper);
+        EXPECT_EQ(c.roleIcon, getPlayerRoleIcon(p)) << c.bat << "/" << c.bowl << "/" << c.type << "/" << c.position;
+        EXPECT_EQ(c.matchIcon, getMatchPlayerRoleIcon(p)) << c.bat << "/" << c.bowl << "/" << c.type << "/" << c.position;
+    }
+}
+
+TEST_F(IconTest, MatchRoleIconResetsTheAggressionWeight)
+{
+    // With the twenty-over weight an unaggressive batsman's rating collapses.
+    int32_t p = addPlayer(60, 10, 3, 4, 0);
+    g_battingAggressionWeight = 0.45f;
+    EXPECT_EQ(58, getPlayerRoleIcon(p));
+    EXPECT_EQ(0.45f, g_battingAggressionWeight);
+    EXPECT_EQ(35, getMatchPlayerRoleIcon(p));
+    EXPECT_EQ(0.0f, g_battingAggressionWeight);
+}
+
+TEST_F(IconTest, FormIconsAtTheBandEdges)
+{
+    struct Case {
+        float form;
+        int batting;
+        int bowling;
+    };
+    const Case cases[] = {
+        {-16.5f, 93, 100}, {-16.0f, 92, 99}, {-8.0f, 91, 98}, {-3.0f, 90, 97}, {2.9f, 90, 97},
+        {3.0f, 89, 96},    {8.0f, 88, 95},   {14.9f, 88, 95}, {15.0f, 88, 94}, {16.0f, 87, 94},
+    };
+    int32_t p = addPlayer(30, 30, 0, 5, 0);
+    for (const Case& c : cases) {
+        db_players[static_cast<size_t>(p)].mf_battingForm = c.form;
+        db_players[static_cast<size_t>(p)].mf_bowlingForm = c.form;
+        EXPECT_EQ(c.batting, getBattingFormIcon(p)) << c.form;
+        EXPECT_EQ(c.bowling, getBowlingFormIcon(p)) << c.form;
+    }
+}
+
+TEST_F(IconTest, FormIconByRole)
+{
+    int32_t keeper = addPlayer(10, 70, 2, 9, 1);
+    int32_t batsman = addPlayer(60, 10, 3, 4, 0);
+    int32_t bowler = addPlayer(10, 70, 0, 9, 0);
+    int32_t allRounder = addPlayer(30, 30, 4, 7, 0);
+    int32_t nonBowler = addPlayer(30, 30, 0, 7, 0);
+    for (CPlayer& p : db_players) {
+        p.mf_battingForm = 20.0f; // icon 87
+        p.mf_bowlingForm = -20.0f; // icon 100
+    }
+    EXPECT_EQ(87, getPlayerFormIconByRole(keeper));
+    EXPECT_EQ(87, getPlayerFormIconByRole(batsman));
+    EXPECT_EQ(100, getPlayerFormIconByRole(bowler));
+    EXPECT_EQ(100, getPlayerFormIconByRole(allRounder));
+    EXPECT_EQ(87, getPlayerFormIconByRole(nonBowler));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CompetitionEntry, AClubIsFoundThroughItsSecondEleven)
+{
+    db_teams.clear();
+    db_competitions.clear();
+    CTeam senior;
+    senior.mi_id = 1005;
+    CTeam second;
+    second.mi_id = 1006;
+    second.mi_kind = TEAM_KIND_SECOND_XI;
+    second.mi_parent = 1005;
+    CTeam other;
+    other.mi_id = 1010;
+    db_teams = {senior, second, other};
+
+    CCompetition secondXiLeague;
+    secondXiLeague.mi_id = 40;
+    secondXiLeague.mi_kind = 2;
+    secondXiLeague.mi_teams[3] = 1006;
+    CCompetition international;
+    international.mi_id = 500;
+    international.mi_kind = 1;
+    international.mi_teams[0] = 1010;
+    db_competitions = {secondXiLeague, international};
+
+    EXPECT_TRUE(isTeamInAnyCompetition(1005, true));
+    EXPECT_FALSE(isTeamInAnyCompetition(1005, false));
+    EXPECT_FALSE(isTeamInAnyCompetition(1006, true)); // compared by the parent's id
+    EXPECT_FALSE(isTeamInAnyCompetition(1010, false)); // competitions from 500 are not looked at
+    db_competitions[1].mi_id = 499;
+    EXPECT_TRUE(isTeamInAnyCompetition(1010, false));
+    db_teams.clear();
+    db_competitions.clear();
+}
+
+} // namespace

@@ -1,0 +1,593 @@
+// The default places and fielding shapes: "grounds.csv", the weather regions
+// (db020803.dbj), the fielding positions (db080106.dbj), the field setups
+// (db250601.dbj) and "bowlplans.csv".
+//
+// Every ground-view coordinate is for a right-handed striker facing towards
+// growing y from the stumps at (392, 248): the off side is towards smaller x,
+// the leg side towards larger x; the ground's centre is (394, 280) and the
+// playing area the disc of radius 262 around it.
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/byte_io.h"
+#include "data/places.h"
+#include "maker.h"
+#include "match/bowl_plan.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Countries and their grounds
+
+constexpr int kCountries = 16;
+// The ten strongest sides are 1 to 10; they get more grounds.
+constexpr int kGroundsOfStrongSide = 5;
+constexpr int kGroundsOfOtherSide = 2;
+
+const char* const kCountryNames[kCountries] = {
+    "Averland", "Brennia", "Caldoria", "Dravenia", "Estmark", "Fallowmere", "Galvany", "Harrowmark",
+    "Iverholt", "Jorvale", "Kestmoor", "Lindria", "Marrowen", "Norvale", "Ostrella", "Pellandor",
+};
+
+// Weather region of a country's grounds: the first ground (and every other
+// one) takes the first region, the rest the second.
+const int kCountryRegions[kCountries][2] = {
+    {1, 2}, {6, 8}, {4, 5}, {7, 8}, {9, 6}, {5, 5}, {4, 3}, {3, 4},
+    {5, 4}, {1, 9}, {2, 1}, {3, 3}, {5, 5}, {8, 7}, {6, 9}, {4, 5},
+};
+
+// A country's pitches: the turn and bounce of its first ground; the others
+// spread around them.
+const float kCountryPitch[kCountries][2] = {
+    {7.0f, 4.5f}, {7.5f, 7.5f}, {3.0f, 5.0f}, {7.5f, 7.0f}, {6.8f, 4.2f}, {8.0f, 8.5f}, {3.2f, 5.5f}, {8.2f, 8.0f},
+    {3.5f, 4.8f}, {6.5f, 4.0f}, {6.8f, 4.6f}, {5.0f, 6.0f}, {7.8f, 8.8f}, {6.0f, 6.5f}, {5.5f, 5.8f}, {2.8f, 5.2f},
+};
+const float kTurnSpread[kGroundsOfStrongSide] = {0.0f, 1.6f, -1.4f, 2.3f, -2.1f};
+const float kBounceSpread[kGroundsOfStrongSide] = {0.0f, -1.5f, 1.2f, -2.4f, 1.9f};
+
+const char* const kTownStarts[] = {
+    "Ash", "Bel", "Cor", "Dun", "Elm", "Fen", "Gar", "Hol", "Ister", "Kel", "Lor", "Mar",
+    "Nor", "Oak", "Pen", "Quen", "Ros", "Sel", "Tor", "Ul", "Val", "Wen", "Yar", "Zel",
+};
+const char* const kTownEnds[] = {
+    "ford", "mouth", "bury", "haven", "wick", "stead", "port", "minster", "gate", "dale", "brook", "field", "ton",
+};
+const char* const kGroundKinds[] = {
+    "%s Oval", "%s Park", "%s Cricket Ground", "The %s Ground", "%s Stadium", "%s Recreation Ground",
+};
+const char* const kEndNames[] = {
+    "Pavilion End", "Hill End", "River End", "Railway End", "Cathedral End", "Members End",
+    "Sea End", "Gasworks End", "Clock Tower End", "Northern End", "Southern End", "Scoreboard End",
+    "Media Centre End", "Nursery End", "Harbour End", "Mountain End", "Old Mill End", "Park Lane End",
+};
+
+int groundCountOf(int country)
+{
+    return country <= 10 ? kGroundsOfStrongSide : kGroundsOfOtherSide;
+}
+
+int groundIdOf(int country, int k)
+{
+    return country * 10 + k + 1;
+}
+
+float clampPitch(float v)
+{
+    if (v < 0.5f)
+        return 0.5f;
+    if (v > 9.8f)
+        return 9.8f;
+    return v;
+}
+
+struct GroundRow {
+    int id;
+    std::string name;
+    std::string town;
+    std::string country;
+    std::string end1;
+    std::string end2;
+    int region;
+    int size1;
+    int size2;
+    float turn;
+    float bounce;
+    int importance;
+    int countryId;
+};
+
+std::vector<GroundRow> buildGrounds()
+{
+    std::vector<GroundRow> rows;
+    std::set<std::string> towns;
+    const size_t starts = sizeof(kTownStarts) / sizeof(kTownStarts[0]);
+    const size_t ends = sizeof(kTownEnds) / sizeof(kTownEnds[0]);
+    const size_t kinds = sizeof(kGroundKinds) / sizeof(kGroundKinds[0]);
+    const size_t endNames = sizeof(kEndNames) / sizeof(kEndNames[0]);
+    int serial = 0;
+    for (int c = 1; c <= kCountries; ++c) {
+        for (int k = 0; k < groundCountOf(c); ++k, ++serial) {
+            // A town name not used before.
+            std::string town;
+            for (size_t step = 0;; ++step) {
+                size_t s = (static_cast<size_t>(c) * 5 + static_cast<size_t>(k) * 3 + step * 7) % starts;
+                size_t e = (static_cast<size_t>(c) * 3 + static_cast<size_t>(k) * 7 + step) % ends;
+                town = std::string(kTownStarts[s]) + kTownEnds[e];
+                if (towns.insert(town).second)
+                    break;
+            }
+            char name[80];
+            snprintf(name, sizeof(name), kGroundKinds[static_cast<size_t>(serial) % kinds], town.c_str());
+            GroundRow row;
+            row.id = groundIdOf(c, k);
+            row.name = name;
+            row.town = town;
+            row.country = kCountryNames[c - 1];
+            row.end1 = kEndNames[static_cast<size_t>(serial) % endNames];
+            row.end2 = kEndNames[(static_cast<size_t>(serial) * 5 + 7) % endNames];
+            if (row.end2 == row.end1)
+                row.end2 = kEndNames[(static_cast<size_t>(serial) + 1) % endNames];
+            row.region = kCountryRegions[c - 1][k % 2];
+            row.size1 = 12000 + ((c * 7919 + k * 104729) % 38) * 1000;
+            row.size2 = row.size1 + 2000;
+            row.turn = clampPitch(kCountryPitch[c - 1][0] + kTurnSpread[k]);
+            row.bounce = clampPitch(kCountryPitch[c - 1][1] + kBounceSpread[k]);
+            row.importance = 100 - 10 * k;
+            row.countryId = c;
+            rows.push_back(row);
+        }
+    }
+    // The two neutral grounds that fixtures fall back to: 183 when a fixture
+    // between international sides names no ground, 187 when a country has none.
+    rows.push_back({183, "Meridian International Oval", "Meridian", "Neutral", "North End", "South End", 3, 30000,
+                    30000, 6.0f, 6.5f, 50, 0});
+    rows.push_back({187, "Crossways Neutral Ground", "Crossways", "Neutral", "Pavilion End", "Lake End", 1, 18000,
+                    18000, 5.5f, 5.5f, 40, 0});
+    return rows;
+}
+
+void writeGrounds(const MakerContext& ctx)
+{
+    FILE* f = fopen((ctx.dbDir + "/grounds.csv").c_str(), "wb");
+    if (!f)
+        return;
+    for (const GroundRow& g : buildGrounds()) {
+        // id, value C, name, display name, (unused text), region, size 1,
+        // size 2, end 1, end 2, town, country text, value D, turn, bounce,
+        // four unused reals, an unused integer, importance, country id.
+        fprintf(f, "%d,0,%s,%s,-,%d,%d,%d,%s,%s,%s,%s,-1,%.1f,%.1f,0.0,0.0,0.0,0.0,0,%d,%d\n", g.id,
+                g.name.c_str(), g.name.c_str(), g.region, g.size1, g.size2, g.end1.c_str(), g.end2.c_str(),
+                g.town.c_str(), g.country.c_str(), static_cast<double>(g.turn), static_cast<double>(g.bounce),
+                g.importance, g.countryId);
+    }
+    fclose(f);
+}
+
+// ---------------------------------------------------------------------------
+// Weather regions, from the driest to the wettest climates
+
+struct RegionRow {
+    int id;
+    const char* name;
+    float variation;
+    int thresholds[5];
+    int months[12]; // January first; low values are cool and cloudy, high ones hot
+};
+
+const RegionRow kRegions[] = {
+    {1, "Northern Maritime", 26.0f, {30, 38, 52, 66, 82}, {20, 22, 28, 36, 45, 52, 56, 54, 46, 36, 26, 21}},
+    {2, "Northern Continental", 22.0f, {28, 36, 50, 64, 80}, {18, 22, 32, 44, 55, 64, 70, 68, 57, 44, 30, 20}},
+    {3, "Mediterranean Coast", 14.0f, {26, 34, 48, 62, 78}, {42, 44, 50, 57, 66, 76, 82, 81, 72, 60, 50, 44}},
+    {4, "Subcontinental Plains", 18.0f, {30, 38, 52, 66, 82}, {62, 66, 74, 82, 86, 70, 48, 46, 58, 70, 66, 62}},
+    {5, "Tropical Islands", 16.0f, {32, 40, 55, 70, 85}, {74, 74, 76, 78, 72, 60, 56, 58, 62, 66, 70, 73}},
+    {6, "Southern Temperate", 20.0f, {28, 35, 50, 64, 80}, {78, 76, 68, 56, 44, 36, 32, 36, 46, 56, 66, 74}},
+    {7, "Southern Highveld", 15.0f, {24, 32, 46, 60, 76}, {70, 68, 64, 58, 52, 48, 46, 52, 60, 66, 68, 70}},
+    {8, "Arid Interior", 10.0f, {20, 28, 40, 55, 70}, {88, 86, 80, 72, 64, 58, 56, 60, 68, 76, 82, 86}},
+    {9, "Southern Oceanic", 28.0f, {32, 40, 54, 68, 84}, {56, 56, 50, 42, 34, 28, 26, 28, 34, 40, 46, 52}},
+};
+
+// The weather kind of a month: 4 dry heat, 3 settled, 2 changeable, 1 wet.
+int weatherKindOf(int value)
+{
+    if (value >= 70)
+        return 4;
+    if (value >= 50)
+        return 3;
+    if (value >= 35)
+        return 2;
+    return 1;
+}
+
+void writeWeatherRegions(const MakerContext& ctx)
+{
+    std::vector<CWeatherRegion> regions;
+    for (const RegionRow& row : kRegions) {
+        CWeatherRegion r;
+        r.mi_id = row.id;
+        snprintf(r.ms_name, sizeof(r.ms_name), "%s", row.name);
+        r.mf_variation = row.variation;
+        for (int i = 0; i < 5; ++i)
+            r.mi_thresholds[i] = row.thresholds[i];
+        for (int m = 0; m < 12; ++m)
+            r.mvo_monthly.push_back(CMonthlyClimate{weatherKindOf(row.months[m]), static_cast<float>(row.months[m])});
+        regions.push_back(r);
+    }
+    ByteWriter out;
+    out.i32(static_cast<int32_t>(regions.size()));
+    for (const CWeatherRegion& r : regions)
+        writeWeatherRegionRecord(out, r);
+    writeWholeFile(ctx.dbDir + "/db020803.dbj", out.bytes());
+}
+
+// ---------------------------------------------------------------------------
+// Fielding positions. Deep positions stand 236 from the ground's centre;
+// the ring and close positions are inside the fielding circle (restriction
+// flag 1). Class values: 4 and above slips and boundary, below 0 mid and
+// cover positions, 0 to 3 the rest.
+
+struct PositionRow {
+    const char* name;
+    int x;
+    int y;
+    int restricted;
+    int value;
+};
+
+const PositionRow kPositions[] = {
+    {"Third Man", 259, 87, 0, 4},                 // 0
+    {"Deep Point", 158, 272, 0, 4},               // 1
+    {"Deep Cover", 180, 380, 0, 4},               // 2
+    {"Long Off", 313, 502, 0, 4},                 // 3
+    {"Fine Leg", 529, 87, 0, 4},                  // 4: the other bowler's place between overs
+    {"Long On", 475, 502, 0, 4},                  // 5
+    {"Deep Square Leg", 630, 280, 0, 4},          // 6
+    {"Deep Mid Wicket", 598, 398, 0, 4},          // 7
+    {"Deep Extra Cover", 236, 455, 0, 4},         // 8
+    {"Deep Backward Point", 186, 169, 0, 4},      // 9
+    {"Deep Backward Square Leg", 602, 169, 0, 4}, // 10
+    {"Cow Corner", 546, 461, 0, 4},               // 11
+    {"Leg Gully", 419, 218, 1, 6},                // 12
+    {"Short Fine Leg", 424, 197, 1, 1},           // 13
+    {"Square Leg", 467, 248, 1, 0},               // 14
+    {"Mid Wicket", 459, 295, 1, -2},              // 15
+    {"Mid On", 424, 337, 1, -2},                  // 16
+    {"Mid Off", 360, 337, 1, -2},                 // 17
+    {"Extra Cover", 333, 313, 1, -2},             // 18
+    {"Cover", 317, 275, 1, -2},                   // 19
+    {"Point", 322, 242, 1, -1},                   // 20
+    {"Short Third Man", 358, 199, 1, 1},          // 21
+    {"Gully", 355, 222, 1, 6},                    // 22
+    {"First Slip", 373, 210, 1, 8},               // 23
+    {"Second Slip", 355, 214, 1, 8},              // 24
+    {"Third Slip", 338, 219, 1, 8},               // 25
+    {"Silly Point", 372, 250, 1, 2},              // 26
+    {"Silly Mid Off", 379, 266, 1, 2},            // 27
+    {"Short Leg", 410, 250, 1, 2},                // 28
+    {"Leg Slip", 408, 214, 1, 6},                 // 29
+    {"Backward Square Leg", 447, 219, 1, 0},      // 30
+    {"Silly Mid On", 405, 266, 1, 2},             // 31
+    {"Short Extra Cover", 360, 275, 1, -1},       // 32
+    {"Short Mid Wicket", 426, 272, 1, -1},        // 33
+    {"Forward Short Leg", 408, 256, 1, 2},        // 34
+    {"Backward Short Leg", 408, 239, 1, 2},       // 35
+    {"Fourth Slip", 322, 225, 1, 8},              // 36
+    {"Long Leg", 443, 49, 0, 4},                  // 37
+    {"Straight Hit", 394, 516, 0, 4},             // 38
+    {"Fine Third Man", 333, 52, 0, 4},            // 39
+};
+
+void writeFieldingPositions(const MakerContext& ctx)
+{
+    ByteWriter out;
+    out.i32(static_cast<int32_t>(sizeof(kPositions) / sizeof(kPositions[0])));
+    for (const PositionRow& row : kPositions) {
+        CFieldingPosition p;
+        snprintf(p.ms_name, sizeof(p.ms_name), "%s", row.name);
+        p.mi_x = row.x;
+        p.mi_y = row.y;
+        p.mb_restricted = static_cast<uint8_t>(row.restricted);
+        p.mb_flag2 = 0;
+        p.mi_value = row.value;
+        writeFieldingPositionRecord(out, p);
+    }
+    writeWholeFile(ctx.dbDir + "/db080106.dbj", out.bytes());
+}
+
+// ---------------------------------------------------------------------------
+// Field setups, per format group from attacking to defensive. A setup's
+// position in its group is what a bowling-plan delivery names.
+
+struct SetupRow {
+    const char* name;
+    const char* description;
+    int keeperUp;
+    int positions[9];
+};
+
+const SetupRow kMultiDaySetups[] = {
+    {"Four Slips and a Gully", "Everything behind the bat for the new ball.", 0, {23, 24, 25, 36, 22, 20, 17, 16, 4}},
+    {"Three Slips and a Gully", "The classic new-ball cordon with a point and the straight fielders.", 0,
+     {23, 24, 25, 22, 20, 19, 17, 16, 4}},
+    {"Two Slips and a Short Leg", "Slips for the edge and a bat-pad catcher for the ball that jags back.", 0,
+     {23, 24, 22, 28, 20, 19, 17, 16, 4}},
+    {"Bouncer Barrage", "Leg-side catchers and a man out for the hook.", 0, {23, 24, 29, 35, 28, 14, 6, 4, 20}},
+    {"Old Ball Holding", "One slip and a full ring to dry up the runs.", 0, {23, 20, 19, 18, 17, 16, 15, 14, 4}},
+    {"Defensive Test Field", "One slip and the boundary guarded on both sides.", 0,
+     {23, 20, 19, 17, 16, 15, 4, 0, 2}},
+    {"Swing Keeper Up", "Keeper up to the stumps to keep the batsman in his crease.", 1,
+     {23, 24, 22, 20, 19, 17, 16, 15, 4}},
+    {"Run Saving", "No slip; singles given and the boundaries guarded all round.", 0, {20, 17, 16, 14, 0, 4, 7, 2, 3}},
+    {"Spin Close Catchers", "Men round the bat for the turning ball.", 1, {23, 26, 28, 31, 34, 27, 17, 16, 7}},
+    {"Spin Slip and Bat-Pad", "A slip, short leg and silly point with the ring behind.", 1,
+     {23, 28, 26, 20, 19, 17, 16, 15, 5}},
+    {"Spin Standard", "Slip and short leg with a man out at long on.", 1, {23, 28, 20, 19, 17, 16, 15, 14, 5}},
+    {"Spin Defensive", "No catchers; long off, long on and both sweepers back.", 1,
+     {20, 17, 16, 14, 3, 5, 7, 2, 6}},
+    {"Leg Spin Attack", "Slip, leg gully and short legs for the wrist spinner.", 1, {23, 12, 35, 28, 20, 19, 17, 16, 7}},
+};
+
+const SetupRow kOneDaySetups[] = {
+    {"New Ball Attack", "Three slips and a gully inside the powerplay.", 0, {23, 24, 25, 22, 20, 17, 16, 15, 4}},
+    {"New Ball Standard", "Two slips and a gully with the ring in.", 0, {23, 24, 22, 20, 19, 17, 16, 15, 4}},
+    {"Powerplay Containing", "One slip; third man and fine leg the only men out.", 0,
+     {23, 20, 19, 17, 16, 15, 14, 4, 0}},
+    {"Middle Overs Attack", "A slip and a gully kept in for the new batsman.", 0, {23, 22, 20, 19, 17, 16, 15, 4, 7}},
+    {"Middle Overs Ring", "Six in the ring to stop the singles.", 0, {20, 19, 17, 16, 15, 14, 4, 0, 7}},
+    {"Middle Overs Deep", "Five in the ring and the sweepers out.", 0, {20, 19, 17, 16, 15, 4, 0, 2, 7}},
+    {"Keeper Up Medium Pace", "Keeper up and one slip for the medium pacer.", 1, {23, 20, 19, 17, 16, 15, 14, 4, 0}},
+    {"Death Overs", "Boundary riders everywhere but the straight ring.", 0, {20, 17, 16, 1, 2, 3, 5, 7, 4}},
+    {"Slog Protection", "Every boundary covered for the last overs.", 0, {21, 13, 1, 2, 3, 5, 7, 6, 4}},
+    {"Spin Attack", "Slip, short leg and silly point for the spinner.", 1, {23, 28, 26, 20, 19, 17, 16, 15, 5}},
+    {"Spin Standard", "A slip and the ring with two men out.", 1, {23, 20, 19, 17, 16, 15, 14, 7, 2}},
+    {"Spin Ring Field", "Nine in the ring to strangle the scoring.", 1, {20, 19, 18, 17, 16, 15, 14, 13, 21}},
+    {"Spin Defensive", "Long off, long on and the sweepers back.", 1, {20, 19, 16, 15, 3, 5, 7, 2, 6}},
+};
+
+const SetupRow kT20Setups[] = {
+    {"Powerplay Attack", "Two slips and a gully while the ball swings.", 0, {23, 24, 22, 20, 19, 17, 16, 15, 4}},
+    {"Powerplay Standard", "A slip, the ring in and two men out behind square.", 0,
+     {23, 20, 19, 17, 16, 15, 14, 4, 0}},
+    {"Powerplay Saving Singles", "Nine in the ring to cut off the quick single.", 0,
+     {21, 20, 19, 18, 17, 16, 15, 14, 13}},
+    {"Powerplay Keeper Up", "Keeper up to stop the batsman walking down.", 1, {23, 20, 19, 17, 16, 15, 14, 13, 0}},
+    {"Middle Overs Balanced", "Five in the ring and the sweepers out.", 0, {20, 19, 17, 16, 15, 4, 0, 2, 7}},
+    {"Middle Overs Keeper Up", "Keeper up with six in the ring.", 1, {20, 19, 18, 16, 15, 14, 4, 2, 7}},
+    {"Protect the Boundary", "Four in the ring and the straight boundaries covered.", 0,
+     {20, 18, 16, 14, 4, 0, 3, 5, 7}},
+    {"Death Overs", "Boundary riders all round with mid off and mid on up.", 0, {1, 2, 3, 5, 7, 6, 4, 17, 16}},
+    {"Yorker Field", "Third man and fine leg back for the full ball.", 0, {0, 4, 3, 5, 7, 20, 19, 16, 15}},
+    {"Short Ball Field", "Men back on the leg side for the bouncer.", 0, {4, 10, 6, 7, 0, 20, 19, 17, 16}},
+    {"Spin Attack", "A slip and a short leg for the spinner.", 1, {23, 28, 20, 19, 17, 16, 15, 14, 4}},
+    {"Spin Powerplay", "Spinner in the powerplay: nine in the ring.", 1, {20, 19, 18, 17, 16, 15, 14, 13, 21}},
+    {"Spin Standard", "The ring in with two sweepers.", 1, {20, 19, 17, 16, 15, 14, 13, 2, 7}},
+    {"Spin Containing", "Ring in with cow corner and long on back.", 1, {21, 20, 18, 17, 16, 15, 13, 11, 5}},
+    {"Spin Defensive", "Long off, long on and both sweepers back.", 1, {20, 19, 16, 15, 3, 5, 7, 6, 2}},
+    {"Spin Boundary Riders", "Everyone back but point and mid on.", 1, {20, 16, 1, 2, 3, 5, 7, 6, 11}},
+};
+
+struct SetupGroup {
+    const SetupRow* rows;
+    size_t count;
+};
+
+const SetupGroup kSetupGroups[3] = {
+    {kMultiDaySetups, sizeof(kMultiDaySetups) / sizeof(kMultiDaySetups[0])},
+    {kOneDaySetups, sizeof(kOneDaySetups) / sizeof(kOneDaySetups[0])},
+    {kT20Setups, sizeof(kT20Setups) / sizeof(kT20Setups[0])},
+};
+
+void writeFieldSetups(const MakerContext& ctx)
+{
+    ByteWriter out;
+    int32_t count = 0;
+    for (const SetupGroup& group : kSetupGroups)
+        count += static_cast<int32_t>(group.count);
+    out.i32(count);
+    for (int g = 0; g < 3; ++g) {
+        for (size_t i = 0; i < kSetupGroups[g].count; ++i) {
+            const SetupRow& row = kSetupGroups[g].rows[i];
+            CFieldSetup s;
+            s.mi_format = g;
+            snprintf(s.ms_name, sizeof(s.ms_name), "%s", row.name);
+            snprintf(s.ms_description, sizeof(s.ms_description), "%s", row.description);
+            s.mb_keeperUp = static_cast<uint8_t>(row.keeperUp);
+            for (int k = 0; k < 9; ++k)
+                s.mi_positions[k] = row.positions[k];
+            writeFieldSetupRecord(out, s);
+        }
+    }
+    writeWholeFile(ctx.dbDir + "/db250601.dbj", out.bytes());
+}
+
+// ---------------------------------------------------------------------------
+// Bowling plans. A plan names the kind of field each delivery wants; each
+// format group maps the kinds onto its own setups.
+
+enum FieldKind {
+    kAttack, kStandard, kSingles, kKeeperUp, kBalanced, kDeep, kDeath, kYorker, kShort,
+    kSpinAttack, kSpinRing, kSpinStandard, kSpinContain, kSpinDefensive, kSpinDeep, kFieldKinds
+};
+
+// Setup positions by format group (multi-day, one-day, twenty-over) and kind.
+const int kFieldOfKind[3][kFieldKinds] = {
+    {0, 1, 4, 6, 2, 5, 7, 7, 3, 8, 9, 10, 11, 11, 11},
+    {0, 1, 2, 6, 4, 5, 7, 8, 5, 9, 11, 10, 11, 12, 12},
+    {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+};
+
+struct PlanBall {
+    FieldKind field;
+    int side;
+    int length;
+    int movement;
+    int intensity;
+};
+
+struct PlanRow {
+    const char* name;
+    const char* description;
+    std::vector<PlanBall> balls;
+};
+
+const std::vector<PlanRow>& pacePlans()
+{
+    static const std::vector<PlanRow> plans = {
+        {"Line and Length", "Stump to stump on a good length and wait for the mistake.",
+         {{kStandard, 0, kLengthGood, kMoveStraight, 3}, {kStandard, 0, kLengthGood, kMoveOutSwing, 3},
+          {kStandard, 0, kLengthShortOutsideOff, kMoveStraight, 2}, {kStandard, 0, kLengthGood, kMoveInSwing, 3},
+          {kStandard, 0, kLengthGood, kMoveOffCutter, 3}, {kStandard, 0, kLengthYorker, kMoveStraight, 4}}},
+        {"Tight Ring", "Nothing to hit: full and straight into a ring of fielders.",
+         {{kSingles, 0, kLengthGood, kMoveStraight, 2}, {kSingles, 0, kLengthGood, kMoveStraight, 2},
+          {kSingles, 0, kLengthGood, kMoveSlower, 2}, {kSingles, 0, kLengthGood, kMoveStraight, 2},
+          {kSingles, 0, kLengthYorker, kMoveStraight, 3}, {kSingles, 0, kLengthGood, kMoveLegCutter, 2}}},
+        {"Keeper Up Cutters", "Cutters into the pitch with the keeper standing up.",
+         {{kKeeperUp, 0, kLengthGood, kMoveOffCutter, 4}, {kKeeperUp, 0, kLengthGood, kMoveLegCutter, 4},
+          {kKeeperUp, 0, kLengthGood, kMoveSlower, 3}, {kKeeperUp, 0, kLengthGood, kMoveStraight, 4},
+          {kKeeperUp, 0, kLengthGood, kMoveOffCutter, 4}, {kKeeperUp, 0, kLengthShortOutsideOff, kMoveLegCutter, 4}}},
+        {"Round the Wicket Angle", "Change the angle from round the wicket and cramp the batsman.",
+         {{kStandard, 1, kLengthGood, kMoveStraight, 4}, {kStandard, 1, kLengthGood, kMoveInSwing, 4},
+          {kStandard, 1, kLengthGood, kMoveOutSwing, 4}, {kStandard, 1, kLengthYorker, kMoveStraight, 5},
+          {kStandard, 1, kLengthGood, kMoveOffCutter, 4}, {kStandard, 1, kLengthShortOutsideOff, kMoveStraight, 4}}},
+        {"Swing Up Front", "Pitch it up and swing it while the ball is new.",
+         {{kAttack, 0, kLengthGood, kMoveOutSwing, 5}, {kAttack, 0, kLengthGood, kMoveOutSwing, 5},
+          {kAttack, 0, kLengthGood, kMoveInSwing, 6}, {kAttack, 0, kLengthGood, kMoveOutSwing, 5},
+          {kAttack, 0, kLengthYorker, kMoveInSwing, 6}, {kAttack, 0, kLengthShortOutsideOff, kMoveOutSwing, 5}}},
+        {"Middle Overs Mix", "Vary pace and length with the sweepers out.",
+         {{kBalanced, 0, kLengthGood, kMoveStraight, 5}, {kBalanced, 0, kLengthGood, kMoveSlower, 4},
+          {kBalanced, 0, kLengthShortOutsideOff, kMoveOffCutter, 5}, {kBalanced, 0, kLengthBouncer, kMoveStraight, 6},
+          {kBalanced, 0, kLengthGood, kMoveLegCutter, 5}, {kBalanced, 0, kLengthYorker, kMoveStraight, 6}}},
+        {"Protect the Rope", "Hard lengths outside off to a field set deep.",
+         {{kDeep, 0, kLengthShortOutsideOff, kMoveStraight, 6}, {kDeep, 0, kLengthGood, kMoveSlower, 6},
+          {kDeep, 0, kLengthShortOutsideOff, kMoveLegCutter, 6}, {kDeep, 0, kLengthGood, kMoveStraight, 6},
+          {kDeep, 0, kLengthYorker, kMoveStraight, 7}, {kDeep, 0, kLengthShortOutsideOff, kMoveOffCutter, 6}}},
+        {"Death Yorkers", "Yorkers and slower balls for the final overs.",
+         {{kYorker, 0, kLengthYorker, kMoveStraight, 8}, {kYorker, 0, kLengthYorker, kMoveStraight, 8},
+          {kYorker, 0, kLengthGood, kMoveSlower, 7}, {kDeath, 0, kLengthYorker, kMoveInSwing, 8},
+          {kDeath, 0, kLengthBouncer, kMoveStraight, 8}, {kYorker, 0, kLengthYorker, kMoveStraight, 8}}},
+        {"Bouncer Barrage", "Test the batsman with the short ball.",
+         {{kShort, 0, kLengthBouncer, kMoveStraight, 9}, {kShort, 0, kLengthBouncer, kMoveStraight, 9},
+          {kShort, 0, kLengthGood, kMoveStraight, 8}, {kShort, 1, kLengthBouncer, kMoveStraight, 9},
+          {kShort, 0, kLengthYorker, kMoveStraight, 9}, {kShort, 0, kLengthBouncer, kMoveStraight, 9}}},
+        {"All Out Attack", "Everything at the batsman: swing, bouncers and yorkers.",
+         {{kAttack, 0, kLengthBouncer, kMoveStraight, 10}, {kAttack, 0, kLengthYorker, kMoveInSwing, 10},
+          {kAttack, 0, kLengthGood, kMoveOutSwing, 10}, {kAttack, 0, kLengthBouncer, kMoveStraight, 10},
+          {kAttack, 0, kLengthYorker, kMoveStraight, 10}, {kAttack, 0, kLengthGood, kMoveOutSwing, 10}}},
+    };
+    return plans;
+}
+
+const std::vector<PlanRow>& fingerSpinPlans()
+{
+    static const std::vector<PlanRow> plans = {
+        {"Ring Field Darts", "Quick and flat into a full ring.",
+         {{kSpinRing, 0, kLengthGood, kMoveStraightOne, 2}, {kSpinRing, 0, kLengthGood, kMoveOffBreak, 2},
+          {kSpinRing, 0, kLengthGood, kMoveStraightOne, 2}, {kSpinRing, 0, kLengthYorker, kMoveStraightOne, 3},
+          {kSpinRing, 0, kLengthGood, kMoveOffBreak, 2}, {kSpinRing, 0, kLengthGood, kMoveSlower, 2}}},
+        {"Stump to Stump", "Attack the stumps and let the pitch do the work.",
+         {{kSpinStandard, 0, kLengthGood, kMoveOffBreak, 3}, {kSpinStandard, 0, kLengthGood, kMoveOffBreak, 3},
+          {kSpinStandard, 0, kLengthGood, kMoveStraightOne, 3}, {kSpinStandard, 0, kLengthGood, kMoveOffBreak, 3},
+          {kSpinStandard, 0, kLengthShortOutsideOff, kMoveOffBreak, 3}, {kSpinStandard, 0, kLengthGood, kMoveSlower, 3}}},
+        {"Flight and Turn", "Toss it up outside off with catchers round the bat.",
+         {{kSpinAttack, 0, kLengthGood, kMoveOffBreak, 4}, {kSpinAttack, 0, kLengthGood, kMoveOffBreak, 4},
+          {kSpinAttack, 0, kLengthGood, kMoveSlower, 4}, {kSpinAttack, 0, kLengthGood, kMoveOffBreak, 5},
+          {kSpinAttack, 0, kLengthGood, kMoveStraightOne, 4}, {kSpinAttack, 0, kLengthGood, kMoveOffBreak, 4}}},
+        {"Arm Ball Trap", "Off breaks to set up the one that goes straight on.",
+         {{kSpinStandard, 0, kLengthGood, kMoveOffBreak, 5}, {kSpinStandard, 0, kLengthGood, kMoveOffBreak, 5},
+          {kSpinStandard, 0, kLengthGood, kMoveStraightOne, 6}, {kSpinStandard, 1, kLengthGood, kMoveOffBreak, 5},
+          {kSpinStandard, 0, kLengthGood, kMoveSpeciality, 6}, {kSpinStandard, 0, kLengthGood, kMoveOffBreak, 5}}},
+        {"Tempt the Big Shot", "Flight it into the wind with men out for the catch.",
+         {{kSpinContain, 0, kLengthGood, kMoveOffBreak, 6}, {kSpinContain, 0, kLengthGood, kMoveSlower, 6},
+          {kSpinDeep, 0, kLengthGood, kMoveOffBreak, 7}, {kSpinContain, 0, kLengthGood, kMoveSpeciality, 6},
+          {kSpinDeep, 0, kLengthGood, kMoveOffBreak, 7}, {kSpinContain, 0, kLengthGood, kMoveStraightOne, 6}}},
+        {"Quick and Flat", "Fire it in at the pads with the field back.",
+         {{kSpinDefensive, 0, kLengthGood, kMoveStraightOne, 7}, {kSpinDefensive, 0, kLengthYorker, kMoveStraightOne, 8},
+          {kSpinDefensive, 0, kLengthGood, kMoveOffBreak, 7}, {kSpinDefensive, 1, kLengthGood, kMoveStraightOne, 7},
+          {kSpinDefensive, 0, kLengthYorker, kMoveStraightOne, 8}, {kSpinDefensive, 0, kLengthGood, kMoveSpeciality, 7}}},
+    };
+    return plans;
+}
+
+const std::vector<PlanRow>& wristSpinPlans()
+{
+    static const std::vector<PlanRow> plans = {
+        {"Tight Leg Stump", "Leg breaks at leg stump into a full ring.",
+         {{kSpinRing, 0, kLengthGood, kMoveLegBreak, 3}, {kSpinRing, 0, kLengthGood, kMoveStraightOne, 3},
+          {kSpinRing, 0, kLengthGood, kMoveLegBreak, 3}, {kSpinRing, 0, kLengthGood, kMoveLegBreak, 3},
+          {kSpinRing, 0, kLengthYorker, kMoveStraightOne, 4}, {kSpinRing, 0, kLengthGood, kMoveLegBreak, 3}}},
+        {"Googly Surprise", "Leg breaks to set up the wrong'un.",
+         {{kSpinStandard, 0, kLengthGood, kMoveLegBreak, 4}, {kSpinStandard, 0, kLengthGood, kMoveLegBreak, 4},
+          {kSpinStandard, 0, kLengthGood, kMoveWrongun, 5}, {kSpinStandard, 0, kLengthGood, kMoveLegBreak, 4},
+          {kSpinStandard, 0, kLengthGood, kMoveLegBreak, 4}, {kSpinStandard, 0, kLengthGood, kMoveWrongun, 5}}},
+        {"Big Leg Breaks", "Give it a rip with catchers round the bat.",
+         {{kSpinAttack, 0, kLengthGood, kMoveLegBreak, 5}, {kSpinAttack, 0, kLengthGood, kMoveLegBreak, 5},
+          {kSpinAttack, 0, kLengthShortOutsideOff, kMoveLegBreak, 5}, {kSpinAttack, 0, kLengthGood, kMoveLegBreak, 6},
+          {kSpinAttack, 0, kLengthGood, kMoveWrongun, 5}, {kSpinAttack, 0, kLengthGood, kMoveLegBreak, 5}}},
+        {"Round the Wicket Rough", "From round the wicket into the rough outside leg.",
+         {{kSpinStandard, 1, kLengthGood, kMoveLegBreak, 5}, {kSpinStandard, 1, kLengthGood, kMoveLegBreak, 5},
+          {kSpinStandard, 1, kLengthGood, kMoveWrongun, 6}, {kSpinStandard, 1, kLengthGood, kMoveLegBreak, 5},
+          {kSpinStandard, 1, kLengthGood, kMoveStraightOne, 5}, {kSpinStandard, 1, kLengthGood, kMoveLegBreak, 5}}},
+        {"Flipper and Slider", "Skid it through with the flipper and the slider.",
+         {{kSpinContain, 0, kLengthGood, kMoveSpeciality, 6}, {kSpinContain, 0, kLengthGood, kMoveLegBreak, 6},
+          {kSpinContain, 0, kLengthGood, kMoveStraightOne, 6}, {kSpinContain, 0, kLengthShortOutsideOff, kMoveSpeciality, 7},
+          {kSpinContain, 0, kLengthGood, kMoveLegBreak, 6}, {kSpinContain, 0, kLengthGood, kMoveWrongun, 6}}},
+        {"Buy a Wicket", "Flight it high and let the batsman come at you.",
+         {{kSpinDeep, 0, kLengthGood, kMoveLegBreak, 7}, {kSpinDeep, 0, kLengthGood, kMoveWrongun, 7},
+          {kSpinDefensive, 0, kLengthGood, kMoveLegBreak, 7}, {kSpinDeep, 0, kLengthGood, kMoveLegBreak, 8},
+          {kSpinDefensive, 0, kLengthGood, kMoveSpeciality, 7}, {kSpinDeep, 0, kLengthGood, kMoveWrongun, 7}}},
+    };
+    return plans;
+}
+
+std::string deliveryComment(const PlanBall& ball)
+{
+    return std::string(bowlPlanLengthLabel(ball.length)) + " " + bowlPlanMovementLabel(ball.movement) + " " +
+           bowlPlanSideLabel(ball.side);
+}
+
+void writeBowlPlans(const MakerContext& ctx)
+{
+    FILE* f = fopen((ctx.dbDir + "/bowlplans.csv").c_str(), "wb");
+    if (!f)
+        return;
+    const std::vector<PlanRow>* const byClass[3] = {&pacePlans(), &fingerSpinPlans(), &wristSpinPlans()};
+    for (int group = 0; group < 3; ++group) {
+        for (int cls = 0; cls < 3; ++cls) {
+            int k = 0;
+            for (const PlanRow& plan : *byClass[cls]) {
+                int id = 1000 + group * 100 + cls * 20 + k++;
+                fprintf(f, "%d,%d,%s,%s\n", group, id, plan.name, plan.description);
+                fprintf(f, "%d\n", static_cast<int>(plan.balls.size()));
+                for (const PlanBall& ball : plan.balls) {
+                    fprintf(f, "%d,%d,%d,%d,0,%d,%s\n", kFieldOfKind[group][ball.field], ball.side, ball.length,
+                            ball.movement, ball.intensity, deliveryComment(ball).c_str());
+                }
+                fprintf(f, "%d,%d,%d\n", cls == 0 ? 1 : 0, cls == 1 ? 1 : 0, cls == 2 ? 1 : 0);
+            }
+        }
+    }
+    fclose(f);
+}
+
+} // namespace
+
+std::vector<int> defaultGroundIdsOfCountry(int country)
+{
+    std::vector<int> ids;
+    if (country < 1 || country > kCountries)
+        return ids;
+    for (int k = 0; k < groundCountOf(country); ++k)
+        ids.push_back(groundIdOf(country, k));
+    return ids;
+}
+
+void makePlaces(const MakerContext& ctx)
+{
+    writeGrounds(ctx);
+    writeWeatherRegions(ctx);
+    writeFieldingPositions(ctx);
+    writeFieldSetups(ctx);
+    writeBowlPlans(ctx);
+}
