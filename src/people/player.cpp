@@ -445,8 +445,9 @@ int32_t CPlayer::getClubSquadStatus(int32_t sideId) const
 {
     if (!isClubId(sideId))
         return 0;
+    // An unknown club has no eleven and no squad that could hold him.
     if (!teamExists(sideId))
-        return 4;
+        return 3;
     CTeam& team = db_teams[getTeamIndex(sideId)];
     int32_t xi[15];
     selectPlayingXi(xi, sideId, 0, team.mi_homeGround, -10);

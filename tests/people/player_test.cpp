@@ -386,6 +386,7 @@ TEST_F(PlayerTest, ClubSquadStatusOutsideTheEleven)
         team.mi_squad[i] = p.mi_id;
     }
     EXPECT_EQ(db_players[0].getClubSquadStatus(5), 0); // an international side
+    EXPECT_EQ(db_players[0].getClubSquadStatus(1999), 3); // an unknown club: outside any squad
     // The eleven is chosen elsewhere; a player outside it is judged by rank.
     int32_t xiMembers = 0;
     for (int i = 0; i < 18; ++i) {
