@@ -1,0 +1,194 @@
+#include "data/countries_table.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "data/byte_io.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+
+namespace {
+
+// Side ids: senior sides below 100, 'A' sides 100..199, U19 sides 200..299.
+constexpr int32_t kFirstASideId = 100;
+constexpr int32_t kFirstU19SideId = 200;
+constexpr int32_t kFirstOtherId = 300;
+
+void fillSlots(int32_t* slots, size_t count, int32_t value)
+{
+    std::fill(slots, slots + count, value);
+}
+
+// The kind a side read from the table takes from its id; an id of 300 or
+// more keeps the kind it had.
+void setKindFromId(CCountry& country)
+{
+    if (country.mi_id < kFirstASideId)
+        country.mi_kind = COUNTRY_KIND_SENIOR;
+    else if (country.mi_id < kFirstU19SideId)
+        country.mi_kind = COUNTRY_KIND_A;
+    else if (country.mi_id < kFirstOtherId)
+        country.mi_kind = COUNTRY_KIND_U19;
+}
+
+// What every side of a freshly read table starts a career with: no XI, no
+// match sheets, empty records stores that raise no notices.
+void clearSelectionAndRecords(CCountry& country)
+{
+    fillSlots(&country.mi_xi[0][0], kFormats * kXiSlots, -1);
+    fillSlots(&country.mi_matchSheet[0][0], kFormats * kXiSlots, -1);
+    fillSlots(&country.mi_matchXi[0][0], kFormats * kXiSlots, -1);
+    for (CRecordsBasin& store : country.mo_records) {
+        store.reset();
+        store.mi_noticesOff = 1;
+    }
+}
+
+} // namespace
+
+void writeCountryRecord(ByteWriter& out, const CCountry& c)
+{
+    writeCharField(out, c.ms_name, 20);
+    writeCharField(out, c.ms_shortName, 6);
+    writeCharField(out, c.ms_altName, 20);
+    writeCharField(out, c.ms_competitionName, 20);
+    writeCharField(out, c.ms_altShortName, 6);
+    out.i32(c.mi_regionGroup);
+    out.i32(c.mi_testStatus);
+    out.i32(c.mi_id);
+    out.f32(c.mf_quality);
+    out.i32(c.mi_odiStatus);
+    out.u8(c.mb_regionEligibility);
+    out.u8(c.mb_acceptsHomeQualified);
+    out.i32(c.mi_tableSetting1);
+    out.i32(c.mi_tableSetting2);
+    out.u8(c.mb_tableSetting3);
+    out.u8(c.mb_tableSetting4);
+    out.i32(c.mi_tableSetting5);
+    out.u8(c.mb_tableSetting6);
+    out.i32(c.mi_tableSetting7);
+    out.i32(c.mi_tableSetting8);
+    out.u8(c.mb_usesCentralContracts);
+    out.i32(c.mi_contractLimit);
+}
+
+void readCountryRecord(ByteReader& in, CCountry& c)
+{
+    // A name that fills its whole field is cut to 19 characters so that the
+    // member stays terminated.
+    readCharField(in, c.ms_name, 20);
+    readCharField(in, c.ms_shortName, 6);
+    readCharField(in, c.ms_altName, 20);
+    readCharField(in, c.ms_competitionName, 20);
+    readCharField(in, c.ms_altShortName, 6);
+    c.mi_regionGroup = in.i32();
+    c.mi_testStatus = in.i32();
+    c.mi_id = in.i32();
+    c.mf_quality = in.f32();
+    c.mi_odiStatus = in.i32();
+    c.mb_regionEligibility = in.u8();
+    c.mb_acceptsHomeQualified = in.u8();
+    c.mi_tableSetting1 = in.i32();
+    c.mi_tableSetting2 = in.i32();
+    c.mb_tableSetting3 = in.u8();
+    c.mb_tableSetting4 = in.u8();
+    c.mi_tableSetting5 = in.i32();
+    c.mb_tableSetting6 = in.u8();
+    c.mi_tableSetting7 = in.i32();
+    c.mi_tableSetting8 = in.i32();
+    c.mb_usesCentralContracts = in.u8();
+    c.mi_contractLimit = in.i32();
+}
+
+bool Read_CountriesBinaryFile(const char* path)
+{
+    db_countries.clear();
+    bool read = readBinaryTable(path, "countries binary", kCountryRecordSize, [](ByteReader& in, int32_t) {
+        // A side is a large record: the working copy lives on the heap.
+        auto working = std::make_unique<CCountry>();
+        readCountryRecord(in, *working);
+        working->mb_playingToday = 0;
+        setKindFromId(*working);
+        // The file carries no parent name; a senior side is its own country.
+        copyFieldText(working->ms_parentName, working->ms_name);
+        if (working->mi_id < kFirstASideId)
+            db_countries.push_back(std::move(*working));
+    });
+    if (!read)
+        return false;
+    for (CCountry& country : db_countries)
+        clearSelectionAndRecords(country);
+    return true;
+}
+
+bool Read_CountriesBinary()
+{
+    return Read_CountriesBinaryFile(tablePath("countries.dcc").c_str());
+}
+
+void addPlaceholderCountry()
+{
+    auto country = std::make_unique<CCountry>();
+    country->mi_id = static_cast<int32_t>(db_countries.size()) + 1;
+    country->mi_kind = COUNTRY_KIND_SENIOR;
+    copyFieldText(country->ms_name, "-");
+    copyFieldText(country->ms_parentName, "-");
+    copyFieldText(country->ms_shortName, "-");
+    copyFieldText(country->ms_altName, "-");
+    copyFieldText(country->ms_competitionName, "-");
+    copyFieldText(country->ms_altShortName, "-");
+    country->mf_quality = 50.0f;
+    country->mf_jobSecurity = 100.0f;
+    country->mi_regionGroup = 1;
+    country->mi_testStatus = 1;
+    country->mi_odiStatus = 0;
+    country->mb_regionEligibility = 0;
+    country->mb_acceptsHomeQualified = 0;
+    country->mi_tableSetting1 = 1;
+    country->mi_tableSetting2 = 3;
+    country->mb_tableSetting3 = 1;
+    country->mb_tableSetting4 = 1;
+    country->mi_tableSetting5 = 1;
+    country->mb_tableSetting6 = 0;
+    country->mi_tableSetting7 = 20;
+    country->mi_tableSetting8 = 10;
+    country->mb_spareFlagC = 0;
+    country->mi_spareCounter = 0;
+    country->mb_usesCentralContracts = 0;
+    country->mi_contractLimit = 20;
+    country->mb_playingToday = 0;
+    db_countries.push_back(std::move(*country));
+}
+
+bool Read_IntRecsFile(const char* path)
+{
+    db_intRecords.clear();
+    if (!openTextTable(path, "intrecs.csv"))
+        return false;
+    while (textTableHasMore()) {
+        CIntRecord row;
+        row.mi_format = readIntField();
+        row.mi_valueA = readIntField();
+        row.mi_valueB = readIntField();
+        row.mi_team = readIntField();
+        row.mi_opponent = readIntField();
+        row.mi_idA = readIntField();
+        row.mi_idB = readIntField();
+        row.mi_won = readIntField();
+        row.mi_lost = readIntField();
+        row.mi_tied = readIntField();
+        row.mi_drawn = readIntField();
+        row.mi_noResult = readIntField();
+        row.mi_highestTotal = readIntField();
+        row.mi_lowestTotal = readIntField('\n');
+        db_intRecords.push_back(row);
+    }
+    closeTextTable();
+    return true;
+}
+
+bool Read_IntRecs()
+{
+    return Read_IntRecsFile(tablePath("intrecs.csv").c_str());
+}
