@@ -1,8 +1,10 @@
 #include "career/news.h"
 
-#include "career/cricket.h"
+#include <algorithm>
 
-std::vector<CNewsItem> g_postedNews;
+#include "career/cricket.h"
+#include "data/tables.h"
+#include "platform/log.h"
 
 void CNewsItem::initUndated()
 {
@@ -65,6 +67,33 @@ void CNewsItem::addEntry(int32_t kind, int32_t value)
     mv_entries.push_back(CNewsEntry{kind, value});
 }
 
+namespace {
+
+// The coaches an item is filed with: every coach for an empty list, else the
+// listed coaches in list order, each once; an index that names no coach is
+// logged and skipped.
+std::vector<int32_t> recipientsOf(const std::vector<int32_t>& listed)
+{
+    const int32_t count = static_cast<int32_t>(db_coaches.size());
+    std::vector<int32_t> recipients;
+    if (listed.empty()) {
+        for (int32_t i = 0; i < count; ++i)
+            recipients.push_back(i);
+        return recipients;
+    }
+    for (int32_t coach : listed) {
+        if (coach < 0 || coach >= count) {
+            logMessage("News not filed with coach %d: no such coach", coach);
+            continue;
+        }
+        if (std::find(recipients.begin(), recipients.end(), coach) == recipients.end())
+            recipients.push_back(coach);
+    }
+    return recipients;
+}
+
+} // namespace
+
 void postNews(CNewsItem item)
 {
     if (g_cricket) {
@@ -74,13 +103,29 @@ void postNews(CNewsItem item)
     }
     if (item.mi_day == 0)
         item.mi_day = 1;
-    g_postedNews.push_back(std::move(item));
+    for (int32_t coach : recipientsOf({})) {
+        CCoach& c = db_coaches[static_cast<size_t>(coach)];
+        c.mc_news.push_back(item);
+        c.buildDayMessage(item.mi_day, item.mi_month, item.mi_year);
+    }
 }
 
 void postNewsToCoaches(CNewsItem item, std::vector<int32_t> coaches)
 {
-    (void)coaches;
     if (item.mv_entries.size() > 5)
         item.mv_entries.clear();
-    g_postedNews.push_back(std::move(item));
+    for (int32_t coach : recipientsOf(coaches))
+        db_coaches[static_cast<size_t>(coach)].mc_news.push_back(item);
+}
+
+void composeNewsBody(int32_t kind, CCoachMessage& message)
+{
+    (void)kind;
+    (void)message;
+}
+
+void composeNewsHeadline(int32_t kind, CCoachMessage& message)
+{
+    (void)kind;
+    (void)message;
 }

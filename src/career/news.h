@@ -4,8 +4,9 @@
 // the subjects it names) and posts it by value; the posting takes its own
 // copy.
 //
-// For now a posted item is filed in g_postedNews, the list of items waiting to
-// be delivered to the career coaches whom they concern.
+// A posted item is filed in the news list of each career coach it concerns
+// (CCoach::mc_news), from which the coach's inbox messages are built. Until
+// the relevance rules by kind are written, every item concerns every coach.
 
 #include <cstdint>
 #include <vector>
@@ -71,16 +72,21 @@ struct CNewsItem {
     void addEntry(int32_t kind, int32_t value);
 };
 
-// Items posted and not yet delivered to the coaches, in posting order.
-extern std::vector<CNewsItem> g_postedNews;
-
-// Dates the item with today's game date (a day of 0 becomes 1) and files it.
+// Dates the item with today's game date (a day of 0 becomes 1), files it with
+// every career coach it concerns and builds each one's messages of the day.
 void postNews(CNewsItem item);
 // Files an item that carries its own date. An item naming more than five
 // subjects is filed with an empty entry list. `coaches` names the coaches
 // (indices into db_coaches) to file it with, or is empty for every coach the
-// item concerns.
+// item concerns. A coach listed twice receives the item once; an index that
+// names no coach is logged and skipped. No message is built.
 void postNewsToCoaches(CNewsItem item, std::vector<int32_t> coaches);
+
+struct CCoachMessage;
+// Fill a coach message's body and headline texts from the news templates of
+// the kind (left as they are until the templates are read).
+void composeNewsBody(int32_t kind, CCoachMessage& message);
+void composeNewsHeadline(int32_t kind, CCoachMessage& message);
 
 // A placeholder until the news templates are read.
 struct CNewsTemplate {

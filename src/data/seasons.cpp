@@ -1,0 +1,57 @@
+#include "data/seasons.h"
+
+#include <cstdio>
+
+#include "data/byte_io.h"
+#include "data/table_file.h"
+#include "data/staff_tables.h"
+#include "data/tables.h"
+
+void writeSeason(ByteWriter& out, const CSeason& season)
+{
+    out.i32(season.mi_id);
+    writeCharField(out, season.ms_name, sizeof(season.ms_name));
+}
+
+void readSeason(ByteReader& in, CSeason& season)
+{
+    season.mi_id = in.i32();
+    readCharField(in, season.ms_name, sizeof(season.ms_name));
+}
+
+bool makeDefaultSeasons()
+{
+    db_seasons.clear();
+    int year = 1875;
+    for (int32_t id = kFirstDefaultSeason; id <= kLastDefaultSeason; ++id) {
+        CSeason season;
+        season.mi_id = id;
+        if (id % 2 == 0) {
+            snprintf(season.ms_name, sizeof(season.ms_name), "%d", year);
+        } else {
+            snprintf(season.ms_name, sizeof(season.ms_name), "%d/%d", year, (year + 1) % 100);
+            ++year;
+        }
+        db_seasons.push_back(season);
+    }
+    return true;
+}
+
+bool Read_Seasons()
+{
+    if (!openTextTable(tablePath("seasons.csv"), "seasons.csv"))
+        return false;
+    while (textTableHasMore()) {
+        // An empty line has no id: the table ends there.
+        if (atLineEnd())
+            break;
+        CSeason season;
+        season.mi_id = readIntField();
+        if (season.mi_id <= 0)
+            break;
+        readTextFieldInto(season.ms_name, '\n');
+        db_seasons.push_back(season);
+    }
+    closeTextTable();
+    return true;
+}

@@ -1,0 +1,988 @@
+#include "people/staff.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "career/cricket.h"
+#include "competitions/custom_series.h"
+#include "data/byte_io.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "people/name_lists.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+int32_t g_messageCounter = 0;
+
+namespace {
+
+// The format group of a match type: 0 multi-day (1, 3, 5), 1 one-day (2, 4,
+// 6), 2 twenty-over (7, 8, 9); -1 for any other type.
+int formatGroupOf(int32_t matchType)
+{
+    switch (matchType) {
+    case 1:
+    case 3:
+    case 5:
+        return 0;
+    case 2:
+    case 4:
+    case 6:
+        return 1;
+    case 7:
+    case 8:
+    case 9:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+// The counter a result adds to.
+int resultCounterOf(int32_t result)
+{
+    switch (result) {
+    case 1:
+        return COACH_WON;
+    case 2:
+        return COACH_LOST;
+    case 3:
+        return COACH_TIED;
+    case 4:
+        return COACH_DRAWN;
+    default:
+        return COACH_NO_RESULT;
+    }
+}
+
+// The rating words by band; with an open top every value of 88 or more is
+// "World Class", otherwise a value above 100 is "Bad".
+const char* ratingWord(float value, bool openTop)
+{
+    if (value >= 88.0f && (openTop || value <= 100.0f))
+        return "World Class";
+    if (value >= 75.0f && value < 88.0f)
+        return "Great";
+    if (value >= 60.0f && value < 75.0f)
+        return "Good";
+    if (value >= 40.0f && value < 60.0f)
+        return "Mediocre";
+    if (value >= 20.0f && value < 40.0f)
+        return "Poor";
+    return "Bad";
+}
+
+// The name member of a competition record, once the record carries one.
+template <class T>
+const char* competitionNameOf(const T& competition)
+{
+    if constexpr (requires { competition.ms_name; })
+        return competition.ms_name;
+    else
+        return "-";
+}
+
+// Whether a side id names an existing club or international side.
+bool sideExists(int32_t side)
+{
+    if (side >= 1000)
+        return teamExists(side);
+    if (side >= 1)
+        return countryExists(side);
+    return false;
+}
+
+// The index of a duty setting's side level for a side: [0][level] for an
+// international side, [1][level] for a club; false when the side does not
+// exist or is of an unknown kind.
+bool dutySlotOf(int32_t side, int& jobKind, int& level)
+{
+    if (side >= 1000) {
+        if (!teamExists(side))
+            return false;
+        switch (getTeam(getTeamIndex(side)).getKind()) {
+        case TEAM_KIND_SENIOR:
+            level = 0;
+            break;
+        case TEAM_KIND_SECOND_XI:
+            level = 1;
+            break;
+        case TEAM_KIND_U19:
+            level = 2;
+            break;
+        default:
+            return false;
+        }
+        jobKind = 1;
+        return true;
+    }
+    if (!countryExists(side))
+        return false;
+    int32_t kind = getCountry(getCountryIndex(side)).mi_kind;
+    if (kind < COUNTRY_KIND_SENIOR || kind > COUNTRY_KIND_U19)
+        return false;
+    jobKind = 0;
+    level = kind;
+    return true;
+}
+
+// The news kinds that ask for an answer and offer both answer buttons.
+bool isTwoButtonKind(int32_t kind)
+{
+    switch (kind) {
+    case 6003:
+    case 6004:
+    case 6005:
+    case 6006:
+    case 6007:
+    case 60039:
+    case 60041:
+    case 60049:
+    case 60059:
+    case 60061:
+    case 60069:
+    case 600419:
+    case 600619:
+    case 11:
+    case 25:
+    case 7015:
+    case 9600:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A text field of a message in a save: "-" in place of an empty text or one
+// too long for the field (limit characters or more).
+void writeMessageText(ByteWriter& out, const std::string& text, size_t width, size_t limit)
+{
+    const char* shown = (text.empty() || text.size() >= limit) ? "-" : text.c_str();
+    out.chars(shown, width);
+}
+
+std::string readMessageText(ByteReader& in, size_t width)
+{
+    std::vector<char> buffer(width + 1);
+    in.chars(buffer.data(), buffer.size(), width);
+    return std::string(buffer.data());
+}
+
+constexpr size_t kMessageBodyWidth = 100;
+constexpr size_t kMessageTextWidth = 500;
+// Entries of an item or message kept when a save is read.
+constexpr int32_t kSavedEntriesKept = 6;
+// Entries of a message written into a save.
+constexpr size_t kSavedMessageEntries = 5;
+
+void writeEntries(ByteWriter& out, const std::vector<CNewsEntry>& entries, size_t limit)
+{
+    size_t count = std::min(entries.size(), limit);
+    out.i32(static_cast<int32_t>(count));
+    for (size_t i = 0; i < count; ++i) {
+        out.i32(entries[i].mi_kind);
+        out.i32(entries[i].mi_value);
+    }
+}
+
+bool readEntries(ByteReader& in, std::vector<CNewsEntry>& entries)
+{
+    entries.clear();
+    int32_t count = in.i32();
+    if (!in.ok() || !in.canHold(count, 8))
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        CNewsEntry entry;
+        entry.mi_kind = in.i32();
+        entry.mi_value = in.i32();
+        if (i < kSavedEntriesKept)
+            entries.push_back(entry);
+    }
+    return in.ok();
+}
+
+void writeNewsItemBlock(ByteWriter& out, const CNewsItem& item)
+{
+    out.i32(item.mi_aux1);
+    out.i32(item.mi_number1);
+    out.u8(item.mb_flag);
+    out.i32(item.mi_number2);
+    out.i32(item.mi_player1);
+    out.i32(item.mi_competition);
+    out.i32(item.mi_side1);
+    out.i32(item.mi_side2);
+    out.i32(item.mi_side3);
+    out.i32(item.mi_day);
+    out.i32(item.mi_month);
+    out.i32(item.mi_year);
+    out.i32(item.mi_kind);
+    out.i32(item.mi_spareA);
+    out.i32(item.mi_spareB);
+    out.i32(item.mi_bodyKind);
+    writeEntries(out, item.mv_entries, item.mv_entries.size());
+}
+
+bool readNewsItemBlock(ByteReader& in, CNewsItem& item)
+{
+    item.initUndated();
+    item.mi_aux1 = in.i32();
+    item.mi_number1 = in.i32();
+    item.mb_flag = in.u8();
+    item.mi_number2 = in.i32();
+    item.mi_player1 = in.i32();
+    item.mi_competition = in.i32();
+    item.mi_side1 = in.i32();
+    item.mi_side2 = in.i32();
+    item.mi_side3 = in.i32();
+    item.mi_day = in.i32();
+    item.mi_month = in.i32();
+    item.mi_year = in.i32();
+    item.mi_kind = in.i32();
+    item.mi_spareA = in.i32();
+    item.mi_spareB = in.i32();
+    item.mi_bodyKind = in.i32();
+    return readEntries(in, item.mv_entries);
+}
+
+void writeMessageBlock(ByteWriter& out, const CCoachMessage& message)
+{
+    out.i32(message.mi_aux1);
+    out.i32(message.mi_number1);
+    out.u8(message.mb_flag);
+    out.i32(message.mi_number2);
+    out.i32(message.mi_player1);
+    out.i32(message.mi_competition);
+    out.i32(message.mi_side1);
+    out.i32(message.mi_side2);
+    out.i32(message.mi_side3);
+    out.i32(message.mi_day);
+    out.i32(message.mi_month);
+    out.i32(message.mi_year);
+    out.i32(message.mi_kind);
+    out.i32(message.mi_aux0);
+    out.i32(message.mi_match);
+    out.i32(message.mi_player2);
+    out.i32(message.mi_player3);
+    out.i32(message.mi_variant);
+    out.i32(message.mi_class);
+    writeMessageText(out, message.ms_body, kMessageBodyWidth, kMessageBodyWidth - 1);
+    writeMessageText(out, message.ms_extra, kMessageTextWidth, kMessageTextWidth - 1);
+    writeMessageText(out, message.ms_headline, kMessageTextWidth, kMessageTextWidth - 1);
+    out.u8(message.mb_needsAnswer);
+    out.u8(message.mb_read);
+    out.u8(message.mb_answered);
+    out.u8(message.mb_firstAnswer);
+    out.u8(message.mb_secondAnswer);
+    writeEntries(out, message.mv_entries, kSavedMessageEntries);
+}
+
+bool readMessageBlock(ByteReader& in, CCoachMessage& message)
+{
+    message.mi_aux1 = in.i32();
+    message.mi_number1 = in.i32();
+    message.mb_flag = in.u8();
+    message.mi_number2 = in.i32();
+    message.mi_player1 = in.i32();
+    message.mi_competition = in.i32();
+    message.mi_side1 = in.i32();
+    message.mi_side2 = in.i32();
+    message.mi_side3 = in.i32();
+    message.mi_day = in.i32();
+    message.mi_month = in.i32();
+    message.mi_year = in.i32();
+    message.mi_kind = in.i32();
+    message.mi_aux0 = in.i32();
+    message.mi_match = in.i32();
+    message.mi_player2 = in.i32();
+    message.mi_player3 = in.i32();
+    message.mi_variant = in.i32();
+    message.mi_class = in.i32();
+    message.ms_body = readMessageText(in, kMessageBodyWidth);
+    message.ms_extra = readMessageText(in, kMessageTextWidth);
+    message.ms_headline = readMessageText(in, kMessageTextWidth);
+    message.mb_needsAnswer = in.u8();
+    message.mb_read = in.u8();
+    message.mb_answered = in.u8();
+    message.mb_firstAnswer = in.u8();
+    message.mb_secondAnswer = in.u8();
+    return readEntries(in, message.mv_entries);
+}
+
+// The fields of a settings record that a save keeps.
+void writeSettingsBlock(ByteWriter& out, const CCoachSettings& settings)
+{
+    out.i32(settings.mi_leadA);
+    out.i32(settings.mi_leadB);
+    out.i32(settings.mi_nationality);
+    for (uint8_t flag : settings.mb_allowPosition)
+        out.u8(flag);
+    for (uint8_t flag : settings.mb_allowBowling)
+        out.u8(flag);
+    out.u8(settings.mb_allowNonBowlers);
+    out.u8(settings.mb_allowKeepers);
+    out.u8(settings.mb_allowInjured);
+    out.u8(settings.mb_panelFlags[0]);
+    out.u8(settings.mb_panelFlags[1]);
+}
+
+void readSettingsBlock(ByteReader& in, CCoachSettings& settings)
+{
+    settings.mi_leadA = in.i32();
+    settings.mi_leadB = in.i32();
+    settings.mi_nationality = in.i32();
+    for (uint8_t& flag : settings.mb_allowPosition)
+        flag = in.u8();
+    for (uint8_t& flag : settings.mb_allowBowling)
+        flag = in.u8();
+    settings.mb_allowNonBowlers = in.u8();
+    settings.mb_allowKeepers = in.u8();
+    settings.mb_allowInjured = in.u8();
+    settings.mb_panelFlags[0] = in.u8();
+    settings.mb_panelFlags[1] = in.u8();
+}
+
+bool readJobList(ByteReader& in, std::vector<CStaffJob>& jobs)
+{
+    jobs.clear();
+    int32_t count;
+    if (!readListCount(in, kStaffJobImageSize, count))
+        return false;
+    jobs.resize(static_cast<size_t>(count));
+    for (CStaffJob& job : jobs)
+        readStaffJob(in, job);
+    return in.ok();
+}
+
+bool readAchievementList(ByteReader& in, std::vector<CStaffAchievement>& achievements)
+{
+    achievements.clear();
+    int32_t count;
+    if (!readListCount(in, kStaffAchievementImageSize, count))
+        return false;
+    achievements.resize(static_cast<size_t>(count));
+    for (CStaffAchievement& achievement : achievements)
+        readStaffAchievement(in, achievement);
+    return in.ok();
+}
+
+void writeJobList(ByteWriter& out, const std::vector<CStaffJob>& jobs)
+{
+    out.i32(static_cast<int32_t>(jobs.size()));
+    for (const CStaffJob& job : jobs)
+        writeStaffJob(out, job);
+}
+
+void writeAchievementList(ByteWriter& out, const std::vector<CStaffAchievement>& achievements)
+{
+    out.i32(static_cast<int32_t>(achievements.size()));
+    for (const CStaffAchievement& achievement : achievements)
+        writeStaffAchievement(out, achievement);
+}
+
+// True when message a is older than message b: an earlier date, or the same
+// date and a smaller message id.
+bool isOlderMessage(const CCoachMessage& a, const CCoachMessage& b)
+{
+    if (a.mi_year != b.mi_year)
+        return a.mi_year < b.mi_year;
+    if (a.mi_month != b.mi_month)
+        return a.mi_month < b.mi_month;
+    if (a.mi_day != b.mi_day)
+        return a.mi_day < b.mi_day;
+    return a.mi_aux0 < b.mi_aux0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Results records and their rows
+
+void writeCoachRecord(ByteWriter& out, const CCoachRecord& record)
+{
+    for (const auto& group : record.mi_results) {
+        for (int32_t counter : group)
+            out.i32(counter);
+    }
+    out.i32(record.mi_longestSpell);
+    out.i32(record.mi_longestSide);
+    out.i32(record.mi_currentSpell);
+    out.i32(record.mi_shortestSpell);
+    out.i32(record.mi_shortestSide);
+}
+
+void readCoachRecord(ByteReader& in, CCoachRecord& record)
+{
+    for (auto& group : record.mi_results) {
+        for (int32_t& counter : group)
+            counter = in.i32();
+    }
+    record.mi_longestSpell = in.i32();
+    record.mi_longestSide = in.i32();
+    record.mi_currentSpell = in.i32();
+    record.mi_shortestSpell = in.i32();
+    record.mi_shortestSide = in.i32();
+}
+
+CStaffJob::CStaffJob()
+{
+    CStaff::clearCareer(mc_results);
+}
+
+void writeStaffJob(ByteWriter& out, const CStaffJob& job)
+{
+    out.i32(job.mi_side);
+    writeDate(out, job.mo_start);
+    writeDate(out, job.mo_end);
+    writeCoachRecord(out, job.mc_results);
+}
+
+void readStaffJob(ByteReader& in, CStaffJob& job)
+{
+    job.mi_side = in.i32();
+    job.mo_start = readDate(in);
+    job.mo_end = readDate(in);
+    readCoachRecord(in, job.mc_results);
+}
+
+const char* CStaffAchievement::getText() const
+{
+    static char buffer[128];
+    if (mi_code < 2001) {
+        if (db_competitions.empty())
+            return "-";
+        return competitionNameOf(getCompetition(getCompetitionIndex(mi_code)));
+    }
+    const bool test = mi_code <= 3000;
+    const int32_t country = mi_code - (test ? 2000 : 3000);
+    const char* name = db_countries.empty() ? "-" : getCountry(getCountryIndex(country)).ms_name;
+    snprintf(buffer, sizeof(buffer), test ? "Test series win over %.*s" : "ODI series win over %.*s",
+             static_cast<int>(sizeof(CCountry::ms_name)), name);
+    return buffer;
+}
+
+void writeStaffAchievement(ByteWriter& out, const CStaffAchievement& achievement)
+{
+    out.i32(achievement.mi_side);
+    out.i32(achievement.mi_code);
+    out.u8(achievement.mb_won);
+    out.zeros(3);
+    writeDate(out, achievement.mo_date);
+}
+
+void readStaffAchievement(ByteReader& in, CStaffAchievement& achievement)
+{
+    achievement.mi_side = in.i32();
+    achievement.mi_code = in.i32();
+    achievement.mb_won = in.u8();
+    in.skip(3);
+    achievement.mo_date = readDate(in);
+}
+
+// ---------------------------------------------------------------------------
+// Staff member
+
+CStaff::CStaff()
+{
+    clearCareer(mc_career);
+}
+
+void CStaff::clearCareer(CCoachRecord& record)
+{
+    for (int g = 0; g < kCoachRecordGroups; ++g) {
+        for (int c = 0; c < kCoachRecordCounters; ++c) {
+            // The fifth and sixth further counters of the multi-day and
+            // one-day groups are left as they are.
+            if (g < 2 && (c == COACH_NO_RESULT + 5 || c == COACH_NO_RESULT + 6))
+                continue;
+            record.mi_results[g][c] = 0;
+        }
+    }
+    record.mi_longestSpell = 0;
+    record.mi_longestSide = 0;
+    record.mi_currentSpell = 0;
+    record.mi_shortestSpell = 0;
+    record.mi_shortestSide = 0;
+}
+
+int CStaff::getAge() const
+{
+    if (!g_cricket)
+        return 0;
+    const CDate& today = g_cricket->mo_date;
+    int age = today.mi_year - mi_birthYear;
+    if (today.mi_month < mi_birthMonth || (today.mi_month == mi_birthMonth && today.mi_day < mi_birthDay))
+        --age;
+    return age;
+}
+
+const char* CStaff::getSkillWord() const
+{
+    return ratingWord(mf_skill, false);
+}
+
+const char* CStaff::getReputationWord() const
+{
+    return ratingWord(mf_reputation, true);
+}
+
+CStaffJob& CStaff::getJob(int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= mc_jobHistory.size()) {
+        logMessage("Error: job %d outside the %d jobs of staff %d", index, static_cast<int>(mc_jobHistory.size()),
+                   mi_id);
+        std::abort();
+    }
+    return mc_jobHistory[static_cast<size_t>(index)];
+}
+
+void CStaff::recordResult(int32_t matchType, int32_t result)
+{
+    const int group = formatGroupOf(matchType);
+    if (group >= 0) {
+        const int counter = resultCounterOf(result);
+        mc_career.mi_results[group][COACH_PLAYED] += 1;
+        mc_career.mi_results[group][counter] += 1;
+        if (!mc_jobHistory.empty()) {
+            CCoachRecord& post = mc_jobHistory.back().mc_results;
+            post.mi_results[group][COACH_PLAYED] += 1;
+            post.mi_results[group][counter] += 1;
+        }
+    }
+    // Youth and friendly matches leave the ratings alone.
+    if (matchType == 5 || matchType == 6 || matchType == 9)
+        return;
+    if (result == 1) {
+        mf_reputation *= 1.01f;
+        mf_skill *= 1.005f;
+    } else if (result == 2) {
+        mf_reputation *= 0.99f;
+        mf_skill *= 0.995f;
+    }
+}
+
+void CStaff::countDayInPost()
+{
+    if (mi_club > 0 || mi_countryPost > 0) {
+        mc_career.mi_currentSpell += 1;
+        if (mc_career.mi_currentSpell > mc_career.mi_longestSpell) {
+            mc_career.mi_longestSpell = mc_career.mi_currentSpell;
+            mc_career.mi_longestSide = mi_countryPost > 0 ? mi_countryPost : mi_club;
+        }
+        // A spell still running is not compared with the shortest: that is
+        // done when the spell ends (recordCompletedSpell).
+        return;
+    }
+    float r = mf_reputation - mf_reputation / 1000.0f;
+    mf_reputation = r < 0.0f ? 0.0f : r;
+}
+
+void CStaff::recordCompletedSpell(int32_t side)
+{
+    const int32_t spell = mc_career.mi_currentSpell;
+    if (spell <= 0)
+        return;
+    if (mc_career.mi_shortestSide < 1 || mc_career.mi_shortestSpell <= 0 || spell < mc_career.mi_shortestSpell) {
+        mc_career.mi_shortestSpell = spell;
+        mc_career.mi_shortestSide = side;
+    }
+}
+
+void CStaff::regenerate()
+{
+    clearCareer(mc_career);
+    mc_jobHistory.clear();
+    copyFieldText(ms_firstName, getRandomFirstName(mi_nationality));
+    copyFieldText(ms_surname, getRandomSurname(mi_nationality));
+    mi_birthYear = randomDraw(15) + 1963;
+    mf_reputation = static_cast<float>(randomDraw(40) + 30);
+    mf_skill = static_cast<float>(randomDraw(30) + 50);
+}
+
+void CStaff::write(ByteWriter& out) const
+{
+    out.i32(mi_id);
+    out.i32(mi_employed);
+    out.i32(mi_employed);
+    writeCharField(out, ms_firstName, sizeof(ms_firstName));
+    writeCharField(out, ms_surname, sizeof(ms_surname));
+    out.i32(mi_birthDay);
+    out.i32(mi_birthMonth);
+    out.i32(mi_birthYear);
+    out.i32(mi_club);
+    out.i32(mi_countryPost);
+    out.i32(mi_nationality);
+    out.i32(mi_staffExtra);
+    out.f32(mf_reputation);
+    out.f32(mf_skill);
+    out.i32(mi_staffExtra2);
+    writeCoachRecord(out, mc_career);
+    writeJobList(out, mc_jobHistory);
+    writeAchievementList(out, mc_achievements);
+    out.u8(mb_careerCoach);
+}
+
+bool CStaff::read(ByteReader& in)
+{
+    mc_jobHistory.clear();
+    mc_achievements.clear();
+    mi_id = in.i32();
+    mi_employed = in.i32();
+    mi_employed = in.i32();
+    readCharField(in, ms_firstName, sizeof(ms_firstName));
+    readCharField(in, ms_surname, sizeof(ms_surname));
+    mi_birthDay = in.i32();
+    mi_birthMonth = in.i32();
+    mi_birthYear = in.i32();
+    mi_club = in.i32();
+    mi_countryPost = in.i32();
+    mi_nationality = in.i32();
+    mi_staffExtra = in.i32();
+    mf_reputation = in.f32();
+    mf_skill = in.f32();
+    mi_staffExtra2 = in.i32();
+    readCoachRecord(in, mc_career);
+    if (!in.ok() || !readJobList(in, mc_jobHistory) || !readAchievementList(in, mc_achievements))
+        return false;
+    mb_careerCoach = in.u8();
+    return in.ok();
+}
+
+const char* getTeamOrCountryName(int32_t side)
+{
+    if (side >= 1000) {
+        if (db_teams.empty())
+            return "-";
+        return getTeam(getTeamIndex(side)).ms_name;
+    }
+    if (side >= 1) {
+        if (db_countries.empty())
+            return "-";
+        return getCountry(getCountryIndex(side)).ms_name;
+    }
+    return "-";
+}
+
+const char* getTeamOrCountryNameForProfile(int32_t side)
+{
+    return getTeamOrCountryName(side);
+}
+
+namespace {
+
+// A candidate's value in the job market.
+float jobMarketValue(const CStaff& s)
+{
+    float value = static_cast<float>(s.mf_skill * 100.0f) * s.mf_reputation;
+    if (s.mi_club > 0 || s.mi_countryPost > 0) {
+        const int32_t spell = s.mc_career.mi_currentSpell;
+        if (spell <= 10)
+            value = -value;
+        if (spell < 100)
+            value /= 2.0f;
+    }
+    return value;
+}
+
+} // namespace
+
+bool compareStaffForJobMarket(const CStaff& a, const CStaff& b)
+{
+    return jobMarketValue(a) > jobMarketValue(b);
+}
+
+void retireOldStaff()
+{
+    for (CStaff& staff : db_staff) {
+        if (staff.mb_careerCoach != 0)
+            continue;
+        const int age = staff.getAge();
+        int chance = 0;
+        if (age >= 65)
+            chance = 80;
+        else if (age >= 60)
+            chance = 60;
+        if (randomDraw(100) >= chance)
+            continue;
+        if (staff.mi_club > 0)
+            staff.vacateClubJob();
+        if (staff.mi_countryPost > 0)
+            staff.vacateCountryJob();
+        staff.regenerate();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Career coach
+
+void CCoachMessage::copyHeaderFrom(const CNewsItem& item)
+{
+    mi_aux0 = item.mi_aux0;
+    mi_aux1 = item.mi_aux1;
+    mi_number1 = item.mi_number1;
+    mb_flag = item.mb_flag;
+    mi_number2 = item.mi_number2;
+    mi_player1 = item.mi_player1;
+    mi_competition = item.mi_competition;
+    mi_side1 = item.mi_side1;
+    mi_side2 = item.mi_side2;
+    mi_ground = item.mi_ground;
+    mi_match = item.mi_match;
+    mi_player2 = item.mi_player2;
+    mi_player3 = item.mi_player3;
+    mi_variant = item.mi_variant;
+    mi_class = item.mi_class;
+    mi_side3 = item.mi_side3;
+    mi_day = item.mi_day;
+    mi_month = item.mi_month;
+    mi_year = item.mi_year;
+    mv_entries = item.mv_entries;
+}
+
+bool compareCoachMessages(const CCoachMessage& a, const CCoachMessage& b)
+{
+    const bool aWaits = a.mb_needsAnswer != 0 && a.mb_answered == 0;
+    const bool bWaits = b.mb_needsAnswer != 0 && b.mb_answered == 0;
+    return aWaits && !bWaits;
+}
+
+CCoach::CCoach()
+{
+    mb_careerCoach = 1;
+    for (auto& kind : mi_dutySettings) {
+        for (int level = 0; level < kDutySideLevels; ++level) {
+            for (int duty = 0; duty < kDuties; ++duty)
+                kind[level][duty] = level == 0 ? DUTY_SELF : DUTY_DELEGATED;
+        }
+    }
+}
+
+int CCoach::getDutySetting(int32_t duty, int32_t side) const
+{
+    if (duty < 0 || duty >= kDuties)
+        return -1;
+    int jobKind;
+    int level;
+    if (!dutySlotOf(side, jobKind, level))
+        return -1;
+    return mi_dutySettings[jobKind][level][duty];
+}
+
+void CCoach::delegateDuty(int32_t duty, int32_t side)
+{
+    if (duty < 0 || duty >= kDuties)
+        return;
+    int jobKind;
+    int level;
+    if (!dutySlotOf(side, jobKind, level))
+        return;
+    mi_dutySettings[jobKind][level][duty] = DUTY_DELEGATED;
+}
+
+void CCoach::buildDayMessage(int32_t day, int32_t month, int32_t year)
+{
+    std::vector<CNewsItem> kept;
+    for (CNewsItem& item : mc_news) {
+        if (item.mi_day != day || item.mi_month != month || item.mi_year != year) {
+            kept.push_back(std::move(item));
+            continue;
+        }
+        CCoachMessage message;
+        message.copyHeaderFrom(item);
+        message.mi_aux0 = ++g_messageCounter;
+        if (message.mv_entries.size() >= 6)
+            message.mv_entries.resize(4);
+        message.mi_kind = item.mi_kind;
+        if (isTwoButtonKind(item.mi_kind)) {
+            message.mb_needsAnswer = 1;
+            message.mb_firstAnswer = 1;
+            message.mb_secondAnswer = 1;
+        } else if (item.mi_kind == 6008) {
+            message.mb_needsAnswer = 1;
+            message.mb_firstAnswer = 1;
+        }
+        composeNewsBody(item.mi_bodyKind, message);
+        composeNewsHeadline(item.mi_kind, message);
+        if (mc_messages.size() >= kMaxCoachMessages) {
+            // The inbox is ordered by answers awaited, so the oldest message
+            // is found by its date and id.
+            auto oldest = std::min_element(mc_messages.begin(), mc_messages.end(), isOlderMessage);
+            mc_messages.erase(oldest);
+        }
+        mc_messages.push_back(std::move(message));
+    }
+    mc_news = std::move(kept);
+    std::sort(mc_messages.begin(), mc_messages.end(), compareCoachMessages);
+}
+
+void CCoach::write(ByteWriter& out) const
+{
+    out.i32(mi_id);
+    out.i32(mi_employed);
+    out.i32(mi_employed);
+    writeCharField(out, ms_firstName, sizeof(ms_firstName));
+    writeCharField(out, ms_surname, sizeof(ms_surname));
+    out.i32(mi_birthDay);
+    out.i32(mi_birthMonth);
+    out.i32(mi_birthYear);
+    for (const auto& kind : mi_dutySettings) {
+        for (const auto& level : kind) {
+            for (int duty = 0; duty < 3; ++duty)
+                out.i32(level[duty]);
+        }
+    }
+    writeJobList(out, mc_jobHistory);
+    writeAchievementList(out, mc_achievements);
+    out.i32(mi_club);
+    out.i32(mi_countryPost);
+    out.i32(mi_nationality);
+    out.i32(mi_staffExtra);
+    out.f32(mf_reputation);
+    out.f32(mf_skill);
+    out.i32(mi_staffExtra2);
+    writeCoachRecord(out, mc_career);
+    out.u8(mb_careerCoach);
+    out.raw(mb_options, sizeof(mb_options));
+    for (int32_t value : mi_optionValues)
+        out.i32(value);
+    out.u8(mb_betweenSettings);
+    for (int32_t value : mi_settingsValues)
+        out.i32(value);
+    writeSettingsBlock(out, mc_settingsA);
+    writeSettingsBlock(out, mc_settingsB);
+    out.raw(mb_lastFlags, sizeof(mb_lastFlags));
+    out.i32(static_cast<int32_t>(mc_news.size()));
+    for (const CNewsItem& item : mc_news)
+        writeNewsItemBlock(out, item);
+    out.i32(static_cast<int32_t>(mc_messages.size()));
+    for (const CCoachMessage& message : mc_messages)
+        writeMessageBlock(out, message);
+}
+
+bool CCoach::read(ByteReader& in)
+{
+    mc_news.clear();
+    mc_messages.clear();
+    mi_id = in.i32();
+    mi_employed = in.i32();
+    mi_employed = in.i32();
+    readCharField(in, ms_firstName, sizeof(ms_firstName));
+    readCharField(in, ms_surname, sizeof(ms_surname));
+    mi_birthDay = in.i32();
+    mi_birthMonth = in.i32();
+    mi_birthYear = in.i32();
+    for (auto& kind : mi_dutySettings) {
+        for (auto& level : kind) {
+            for (int duty = 0; duty < 3; ++duty)
+                level[duty] = in.i32();
+        }
+    }
+    if (!in.ok() || !readJobList(in, mc_jobHistory) || !readAchievementList(in, mc_achievements))
+        return false;
+    mi_club = in.i32();
+    mi_countryPost = in.i32();
+    mi_nationality = in.i32();
+    mi_staffExtra = in.i32();
+    mf_reputation = in.f32();
+    mf_skill = in.f32();
+    mi_staffExtra2 = in.i32();
+    readCoachRecord(in, mc_career);
+    mb_careerCoach = in.u8();
+    in.raw(mb_options, sizeof(mb_options));
+    for (int32_t& value : mi_optionValues)
+        value = in.i32();
+    mb_betweenSettings = in.u8();
+    for (int32_t& value : mi_settingsValues)
+        value = in.i32();
+    readSettingsBlock(in, mc_settingsA);
+    readSettingsBlock(in, mc_settingsB);
+    in.raw(mb_lastFlags, sizeof(mb_lastFlags));
+
+    // News items of at least 65 bytes each, then messages of at least 1182.
+    int32_t count = in.i32();
+    if (!in.ok() || !in.canHold(count, kCoachNewsItemSaveSize))
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        CNewsItem item;
+        if (!readNewsItemBlock(in, item))
+            return false;
+        mc_news.push_back(std::move(item));
+    }
+    count = in.i32();
+    if (!in.ok() || !in.canHold(count, kCoachMessageSaveSize))
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        CCoachMessage message;
+        if (!readMessageBlock(in, message))
+            return false;
+        mc_messages.push_back(std::move(message));
+    }
+    return in.ok();
+}
+
+// ---------------------------------------------------------------------------
+// Who runs a side
+
+bool isTeamControlledByCoach(int32_t side, int32_t coach)
+{
+    if (g_cricket && g_cricket->mi_gameMode == kGameModeCustomSeries) {
+        if (customMatchCount() == 0)
+            return false;
+        const CCustomMatch& match = customMatchAt(0);
+        if (side == match.mi_side1 && match.mb_userSide1 == 1)
+            return true;
+        if (side != match.mi_side2)
+            return false;
+        return match.mb_userSide2 != 0;
+    }
+    if (coach < 0 || coach >= getCoachCount() || !sideExists(side))
+        return false;
+    const CCoach& c = getCoach(coach);
+    if (side >= 1000)
+        return getTeam(getTeamIndex(side)).getParentTeamId() == c.mi_club;
+    return getCountry(getCountryIndex(side)).getParentCountryId() == c.mi_countryPost;
+}
+
+bool isTeamControlledByAnyCoach(int32_t side)
+{
+    for (int32_t i = 0; i < getCoachCount(); ++i) {
+        if (isTeamControlledByCoach(side, i))
+            return true;
+    }
+    return false;
+}
+
+bool isDutyHandledByCoach(int32_t side, int32_t duty)
+{
+    if (duty < 0)
+        return false;
+    for (int32_t i = 0; i < getCoachCount(); ++i) {
+        if (isTeamControlledByCoach(side, i) && getCoach(i).getDutySetting(duty, side) == DUTY_SELF)
+            return true;
+    }
+    return false;
+}
+
+bool isDutySharedWithCoach(int32_t side, int32_t duty)
+{
+    if (duty < 0)
+        return false;
+    for (int32_t i = 0; i < getCoachCount(); ++i) {
+        if (!isTeamControlledByCoach(side, i))
+            continue;
+        const int setting = getCoach(i).getDutySetting(duty, side);
+        if (setting == DUTY_SELF || setting == DUTY_SHARED)
+            return true;
+    }
+    return false;
+}
+
+int getUserDutyState(int32_t duty, int32_t side)
+{
+    if (!isTeamControlledByAnyCoach(side))
+        return 2;
+    if (duty != -1 && (duty < 0 || getCoach(0).getDutySetting(duty, side) != DUTY_SELF))
+        return 8;
+    return 7;
+}
