@@ -23,5 +23,7 @@ int main(int argc, char** argv)
     makeRecords(ctx);
     makePlaces(ctx);
     makeDuckworthLewis(ctx);
+    makeNames(ctx);
+    makePlayers(ctx);
     return 0;
 }

@@ -18,3 +18,11 @@ void makeDuckworthLewis(const MakerContext& ctx);
 void makePlaces(const MakerContext& ctx);
 // The ids of the default grounds of a country (1..16), its main ground first.
 std::vector<int> defaultGroundIdsOfCountry(int country);
+// Name lists under misc/names/ for every planned country, and the England
+// lists that stand in for a country without lists.
+void makeNames(const MakerContext& ctx);
+// The invented names of a planned country (any other id: the England lists).
+const std::vector<std::string>& plannedFirstNames(int country);
+const std::vector<std::string>& plannedSurnames(int country);
+// Players, player extras and injury kinds.
+void makePlayers(const MakerContext& ctx);

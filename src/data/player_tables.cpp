@@ -1,0 +1,486 @@
+#include "data/player_tables.h"
+
+#include <array>
+#include <cstring>
+
+#include "career/cricket.h"
+#include "data/byte_io.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace {
+
+// The order of the twelve statistics blocks in db240782.dbj: each career
+// block followed by its season block.
+constexpr int kBinaryBlockOrder[12] = {0, 6, 1, 7, 2, 8, 3, 9, 4, 10, 5, 11};
+
+// Widths of the character fields of db240782.dbj.
+constexpr size_t kNameField = 20;
+constexpr size_t kInitialsField = 6;
+constexpr size_t kInjuryNameField = 28;
+
+// Island franchise club ids that the binary table does not carry over.
+constexpr int32_t kDroppedIslTeamFirst = 4500;
+constexpr int32_t kDroppedIslTeamLast = 4599;
+
+void writeContractFields(ByteWriter& out, const CPlayerContract& c)
+{
+    out.i32(c.mc_dateJoined.mi_day);
+    out.i32(c.mc_dateJoined.mi_month);
+    out.i32(c.mc_dateJoined.mi_year);
+    out.i32(c.mc_dateJoined.mi_season);
+    out.i32(c.mc_dateJoined.mi_seasonDay);
+    out.i32(c.mi_status);
+    out.i32(c.mi_salary);
+    out.i32(c.mi_years);
+}
+
+void readContractFields(ByteReader& in, CPlayerContract& c)
+{
+    c.mc_dateJoined.mi_day = in.i32();
+    c.mc_dateJoined.mi_month = in.i32();
+    c.mc_dateJoined.mi_year = in.i32();
+    c.mc_dateJoined.mi_season = in.i32();
+    c.mc_dateJoined.mi_seasonDay = in.i32();
+    c.mi_status = in.i32();
+    c.mi_salary = in.i32();
+    c.mi_years = in.i32();
+}
+
+// The eighteen counts of a block from balls faced to ten-wicket matches, in
+// declared order.
+template <class Block>
+auto blockCounts(Block& b)
+{
+    return std::array{&b.mi_ballsFaced,    &b.mi_hundreds,       &b.mi_fifties,          &b.mi_catches,
+                      &b.mi_stumpings,     &b.mi_fours,          &b.mi_sixes,            &b.mi_ballsBowled,
+                      &b.mi_maidens,       &b.mi_runsConceded,   &b.mi_wickets,          &b.mi_bestWickets,
+                      &b.mi_bestRuns,      &b.mi_bestMatchWickets, &b.mi_bestMatchRuns,  &b.mi_fourWickets,
+                      &b.mi_fiveWickets,   &b.mi_tenWicketMatches};
+}
+
+void writeStatsBlock(ByteWriter& out, const CHistoryRecord& b)
+{
+    out.i32(b.mi_teams[0]);
+    out.i32(b.mi_player);
+    out.i32(b.mi_matches);
+    out.i32(b.mi_innings);
+    out.i32(b.mi_notOuts);
+    out.i32(b.mi_runs);
+    out.i32(b.mi_highScore);
+    out.u8(b.mb_highScoreNotOut);
+    for (const int32_t* count : blockCounts(b))
+        out.i32(*count);
+    out.i32(b.mi_extraA);
+    out.i32(b.mi_extraB);
+}
+
+void readStatsBlock(ByteReader& in, CHistoryRecord& b)
+{
+    b.mi_teams[0] = in.i32();
+    b.mi_player = in.i32();
+    b.mi_matches = in.i32();
+    b.mi_innings = in.i32();
+    b.mi_notOuts = in.i32();
+    b.mi_runs = in.i32();
+    b.mi_highScore = in.i32();
+    b.mb_highScoreNotOut = in.u8();
+    for (int32_t* count : blockCounts(b))
+        *count = in.i32();
+    b.mi_extraA = in.i32();
+    b.mi_extraB = in.i32();
+}
+
+// When the surname is empty and the first name is longer than three
+// characters, the first name is taken as the surname and the first name
+// becomes the given text.
+void moveLoneFirstName(CPlayer& p, const char* newFirstName)
+{
+    if (p.ms_surname[0] == 0 && strnlen(p.ms_firstName, sizeof p.ms_firstName) > 3) {
+        copyFieldText(p.ms_surname, p.ms_firstName);
+        copyFieldText(p.ms_firstName, newFirstName);
+    }
+}
+
+void fixLeadership(CPlayer& p)
+{
+    if (p.mi_leadership <= 1)
+        p.mi_leadership = randomDraw(20) + 5;
+}
+
+// ---------------------------------------------------------------------------
+// players.cd9
+
+// Reads the 23 columns of one statistics block.
+void readStatsBlockColumns(CHistoryRecord& b, bool firstClassCareer)
+{
+    b.mi_matches = readIntField();
+    b.mi_innings = readIntField();
+    b.mi_notOuts = readIntField();
+    b.mi_runs = readIntField();
+    b.mi_highScore = readIntField();
+    b.mb_highScoreNotOut = readIntField() == 1 ? 1 : 0;
+    b.mi_hundreds = readIntField();
+    b.mi_fifties = readIntField();
+    b.mi_fours = readIntField();
+    b.mi_sixes = readIntField();
+    b.mi_catches = readIntField();
+    b.mi_stumpings = readIntField();
+    b.mi_ballsBowled = readIntField();
+    b.mi_maidens = readIntField();
+    b.mi_runsConceded = readIntField();
+    b.mi_wickets = readIntField();
+    b.mi_bestWickets = readIntField();
+    b.mi_bestRuns = readIntField();
+    b.mi_bestMatchWickets = readIntField();
+    b.mi_bestMatchRuns = readIntField();
+    if (firstClassCareer && b.mi_bestMatchWickets < b.mi_bestWickets) {
+        b.mi_bestMatchWickets = b.mi_bestWickets;
+        b.mi_bestMatchRuns = b.mi_bestRuns;
+    }
+    b.mi_fourWickets = readIntField();
+    b.mi_fiveWickets = readIntField();
+    b.mi_tenWicketMatches = readIntField();
+}
+
+// A batting position column: below 1 it reads as 10 while the game state
+// keeps no low values (the byte is 0 in every game state the game makes).
+int32_t readPositionColumn()
+{
+    int32_t value = readIntField();
+    const bool keepLow = g_cricket && g_cricket->mb_keepLowPlayerValues != 0;
+    if (value < 1 && !keepLow)
+        value = 10;
+    return value;
+}
+
+// Reads the columns after the first of one players.cd9 line.
+void readPlayerColumns(CPlayer& p)
+{
+    readTextFieldInto(p.ms_initials);
+    readTextFieldInto(p.ms_surname);
+    moveLoneFirstName(p, "");
+    p.mi_birthDay = readIntField();
+    p.mi_birthMonth = readIntField();
+    p.mi_birthYear = readIntField();
+    p.mi_nationality = readIntField();
+    if (p.mi_nationality > 50)
+        p.mi_nationality = 2;
+    p.mi_nhTeam = readIntField();
+    p.mi_shTeam = readIntField();
+    p.mi_leadership = readIntField();
+    fixLeadership(p);
+    p.mi_auxE = readIntField();
+    p.mi_secondNationality = readIntField();
+    if (p.mi_secondNationality == -1) {
+        p.mi_secondNationality = 0;
+    } else if (p.mi_secondNationality == -5) {
+        p.mi_secondNationality = 0;
+        p.mb_homeQualifiedAbroad = 1;
+    } else {
+        p.mb_homeQualifiedAbroad = 0;
+    }
+    p.mi_injuryProneness = readIntField();
+    p.mi_baseBatting = readIntField();
+    p.mi_baseAggression = readIntField();
+    p.mi_baseBowling = readIntField();
+    p.mi_baseFielding = readIntField();
+    p.mi_battingPotential = readIntField();
+    p.mi_battingHand = readIntField();
+    p.mi_fcPosition = readPositionColumn();
+    p.mi_loPosition = readPositionColumn();
+    p.mi_frontFoot = readIntField();
+    p.mi_backFoot = readIntField();
+    p.mi_offside = readIntField();
+    p.mi_onside = readIntField();
+    p.mi_vsPace = readIntField();
+    p.mi_vsSpin = readIntField();
+    p.mi_aggression = readIntField();
+    if (p.mi_aggression < 0)
+        p.mi_aggression = 0;
+    p.mi_bowlingPotential = readIntField();
+    p.mi_bowlingArm = readIntField();
+    p.mi_bowlingType = readIntField();
+    p.mi_bowlSkill = readIntField();
+    p.mi_consistency = readIntField();
+    p.mi_variation = readIntField();
+    p.mi_movement = readIntField();
+    p.mi_fieldingPreference = readIntField();
+    for (int32_t* skill : {&p.mi_throwing, &p.mi_speed, &p.mi_catchingNear, &p.mi_catchingFar}) {
+        *skill = readIntField();
+        if (*skill == 0)
+            *skill = randomDraw(100);
+    }
+    p.mi_keeper = readIntField();
+    for (int32_t* skill : {&p.mi_keepingCatching, &p.mi_keepingMovement}) {
+        *skill = readIntField();
+        if (*skill == 0)
+            *skill = randomDraw(p.mi_keeper == 1 ? 60 : 15);
+    }
+    for (int block = 0; block < 6; ++block)
+        readStatsBlockColumns(p.mc_stats[block], block == 0);
+    p.mb_retiredTest = readIntField() == 1 ? 1 : 0;
+    p.mb_retiredOdi = readIntField() == 1 ? 1 : 0;
+    readIntField();  // a number, not stored
+    char unused[kTextFieldSize];
+    readTextField(unused); // a text, not stored
+    p.mi_auxA = readIntField();
+    p.mi_islTeam = readIntField();
+    p.mi_islSeasons = readIntField();
+    p.mi_islWage = readIntField();
+    p.mi_auxB = readIntField();
+    p.mi_auxC = readIntField();
+    p.mi_islWage = 0;
+    readTextFieldInto(p.ms_altSurname);
+    p.mi_bblTeam = readIntField();
+    p.mi_bblSeasons = readIntField();
+    p.mi_bblWage = readIntField();
+    p.mi_auxG = readIntField();
+    p.mi_auxH = readIntField();
+    p.mb_retiredT20i = readIntField() != 0 ? 1 : 0;
+    p.mb_noFirstClass = readIntField() != 0 ? 1 : 0;
+    p.mb_noOneDay = readIntField() != 0 ? 1 : 0;
+    p.mb_noT20 = readIntField('\n') != 0 ? 1 : 0;
+}
+
+void appendPlayer(CPlayer& p)
+{
+    p.mi_id = static_cast<int32_t>(db_players.size());
+    db_players.push_back(p);
+}
+
+void startPlayersTable()
+{
+    db_players.clear();
+    db_players.reserve(kPlayerTableReserve);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Records
+
+void writePlayerBinaryRecord(ByteWriter& out, const CPlayer& p)
+{
+    out.i32(p.mi_id);
+    writeCharField(out, p.ms_firstName, kNameField);
+    writeCharField(out, p.ms_initials, kInitialsField);
+    writeCharField(out, p.ms_surname, kNameField);
+    out.i32(p.mi_birthDay);
+    out.i32(p.mi_birthMonth);
+    out.i32(p.mi_birthYear);
+    out.i32(p.mi_nationality);
+    out.i32(p.mb_homeQualifiedAbroad ? -5 : p.mi_secondNationality);
+    out.i32(p.mi_nhTeam);
+    out.i32(p.mi_shTeam);
+    writeContractFields(out, p.mc_nhContract);
+    writeContractFields(out, p.mc_shContract);
+    for (int32_t v : {p.mi_baseBatting, p.mi_baseAggression, p.mi_baseBowling, p.mi_baseFielding, p.mi_leadership,
+                      p.mi_auxE, p.mi_auxF, p.mi_injuryProneness, p.mi_battingPotential, p.mi_battingHand,
+                      p.mi_fcPosition, p.mi_loPosition, p.mi_auxG, p.mi_frontFoot, p.mi_backFoot, p.mi_offside,
+                      p.mi_onside, p.mi_vsPace, p.mi_vsSpin, p.mi_aggression, p.mi_bowlingPotential,
+                      p.mi_bowlingArm, p.mi_bowlingType, p.mi_auxH, p.mi_bowlSkill, p.mi_consistency,
+                      p.mi_variation, p.mi_movement, p.mi_fieldingPreference, p.mi_throwing, p.mi_speed,
+                      p.mi_catchingNear, p.mi_catchingFar, p.mi_keeper, p.mi_keepingCatching,
+                      p.mi_keepingMovement, p.mi_auxJ, p.mi_auxK, p.mi_auxL})
+        out.i32(v);
+    for (uint8_t flag : {p.mb_retiredTest, p.mb_retiredOdi, p.mb_retiredT20i, p.mb_noFirstClass, p.mb_noOneDay,
+                         p.mb_noT20, p.mb_homeQualifiedAbroad})
+        out.u8(flag);
+    for (int block : kBinaryBlockOrder)
+        writeStatsBlock(out, p.mc_stats[block]);
+    writeCharField(out, p.ms_altSurname, kNameField);
+    for (int32_t v : {p.mi_auxA, p.mi_islTeam, p.mi_islSeasons, p.mi_islWage, p.mi_bblTeam, p.mi_bblSeasons,
+                      p.mi_bblWage})
+        out.i32(v);
+}
+
+void readPlayerBinaryRecord(ByteReader& in, CPlayer& p)
+{
+    p.mi_id = in.i32();
+    readCharField(in, p.ms_firstName, kNameField);
+    readCharField(in, p.ms_initials, kInitialsField);
+    readCharField(in, p.ms_surname, kNameField);
+    p.mi_birthDay = in.i32();
+    p.mi_birthMonth = in.i32();
+    p.mi_birthYear = in.i32();
+    p.mi_nationality = in.i32();
+    p.mi_secondNationality = in.i32();
+    p.mi_nhTeam = in.i32();
+    p.mi_shTeam = in.i32();
+    readContractFields(in, p.mc_nhContract);
+    readContractFields(in, p.mc_shContract);
+    for (int32_t* v : {&p.mi_baseBatting, &p.mi_baseAggression, &p.mi_baseBowling, &p.mi_baseFielding,
+                       &p.mi_leadership, &p.mi_auxE, &p.mi_auxF, &p.mi_injuryProneness, &p.mi_battingPotential,
+                       &p.mi_battingHand, &p.mi_fcPosition, &p.mi_loPosition, &p.mi_auxG, &p.mi_frontFoot,
+                       &p.mi_backFoot, &p.mi_offside, &p.mi_onside, &p.mi_vsPace, &p.mi_vsSpin, &p.mi_aggression,
+                       &p.mi_bowlingPotential, &p.mi_bowlingArm, &p.mi_bowlingType, &p.mi_auxH, &p.mi_bowlSkill,
+                       &p.mi_consistency, &p.mi_variation, &p.mi_movement, &p.mi_fieldingPreference,
+                       &p.mi_throwing, &p.mi_speed, &p.mi_catchingNear, &p.mi_catchingFar, &p.mi_keeper,
+                       &p.mi_keepingCatching, &p.mi_keepingMovement, &p.mi_auxJ, &p.mi_auxK, &p.mi_auxL})
+        *v = in.i32();
+    for (uint8_t* flag : {&p.mb_retiredTest, &p.mb_retiredOdi, &p.mb_retiredT20i, &p.mb_noFirstClass,
+                          &p.mb_noOneDay, &p.mb_noT20, &p.mb_homeQualifiedAbroad})
+        *flag = in.u8();
+    for (int block : kBinaryBlockOrder)
+        readStatsBlock(in, p.mc_stats[block]);
+    readCharField(in, p.ms_altSurname, kNameField);
+    for (int32_t* v : {&p.mi_auxA, &p.mi_islTeam, &p.mi_islSeasons, &p.mi_islWage, &p.mi_bblTeam,
+                       &p.mi_bblSeasons, &p.mi_bblWage})
+        *v = in.i32();
+}
+
+void writeInjuryRecord(ByteWriter& out, const CInjury& injury)
+{
+    out.i32(injury.mi_id);
+    writeCharField(out, injury.ms_name, kInjuryNameField);
+    out.i32(injury.mi_days);
+}
+
+void readInjuryRecord(ByteReader& in, CInjury& injury)
+{
+    injury.mi_id = in.i32();
+    readCharField(in, injury.ms_name, kInjuryNameField);
+    injury.mi_days = in.i32();
+}
+
+// ---------------------------------------------------------------------------
+// Players
+
+bool Read_Players()
+{
+    startPlayersTable();
+    if (!openTextTable(tablePath("players.cd9"), "players.cd9"))
+        return false;
+    while (textTableHasMore()) {
+        CPlayer p;
+        p.mi_id = static_cast<int32_t>(db_players.size());
+        p.mb_generated = 0;
+        char first[kTextFieldSize];
+        if (!readTextField(first) || first[0] == 0)
+            break;
+        copyFieldText(p.ms_firstName, first);
+        readPlayerColumns(p);
+        p.setLoadDefaults();
+        appendPlayer(p);
+    }
+    closeTextTable();
+    return true;
+}
+
+bool Write_PlayersBinary()
+{
+    return writeBinaryTable("db240782.dbj", db_players, writePlayerBinaryRecord,
+                            [](const CPlayer& p) { return p.mb_generated == 0; });
+}
+
+bool Read_PlayersBinary()
+{
+    return Read_PlayersBinaryFile(tablePath("db240782.dbj").c_str());
+}
+
+bool Read_PlayersBinaryFile(const char* path)
+{
+    startPlayersTable();
+    return readBinaryTable(path, "players binary", kPlayerBinaryRecordSize, [](ByteReader& in, int32_t number) {
+        CPlayer p;
+        readPlayerBinaryRecord(in, p);
+        p.mi_id = number;
+        if (p.mi_secondNationality == -1) {
+            p.mi_secondNationality = 0;
+        } else if (p.mi_secondNationality == -5) {
+            p.mi_secondNationality = 0;
+            p.mb_homeQualifiedAbroad = 1;
+        }
+        moveLoneFirstName(p, " ");
+        fixLeadership(p);
+        if (p.mi_islTeam >= kDroppedIslTeamFirst && p.mi_islTeam <= kDroppedIslTeamLast)
+            p.mi_islTeam = 0;
+        p.setLoadDefaults();
+        if (strnlen(p.ms_surname, sizeof p.ms_surname) > 1)
+            appendPlayer(p);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Player extras
+
+int32_t findPlayerBySurnameAndBirth(const char* surname, int32_t day, int32_t month, int32_t year)
+{
+    for (size_t i = 0; i < db_players.size(); ++i) {
+        const CPlayer& p = db_players[i];
+        if (p.mi_birthDay == day && p.mi_birthMonth == month && p.mi_birthYear == year &&
+            strcmp(p.ms_surname, surname) == 0)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+bool Read_PlayerExtras()
+{
+    db_playerExtras.clear();
+    if (!openTextTable(tablePath("pl_extra.csv"), TableWords("pl_extra.csv", "pl_extra")))
+        return false;
+    while (textTableHasMore()) {
+        char field[kTextFieldSize];
+        if (!readTextField(field)) // first name, not used
+            break;
+        char surname[kTextFieldSize];
+        readTextField(surname);
+        int32_t day = readIntField();
+        int32_t month = readIntField();
+        int32_t year = readIntField();
+        CPlayerExtra extra;
+        extra.mi_type = readIntField();
+        extra.mi_value = readIntField();
+        extra.mi_kind = readIntField('\n');
+        extra.mi_player = findPlayerBySurnameAndBirth(surname, day, month, year);
+        if (extra.mi_player >= 0)
+            db_playerExtras.push_back(extra);
+    }
+    closeTextTable();
+    return true;
+}
+
+void applyPlayerExtras()
+{
+    for (const CPlayerExtra& extra : db_playerExtras) {
+        if (extra.mi_type != kExtraCaptaincy || extra.mi_kind < 1 || extra.mi_kind > kFormats)
+            continue;
+        if (extra.mi_value < 1000) {
+            if (!countryExists(extra.mi_value)) {
+                logMessage("Captaincy of player %d skipped: no country %d", extra.mi_player, extra.mi_value);
+                continue;
+            }
+            db_countries[getCountryIndex(extra.mi_value)].mi_captains[extra.mi_kind - 1] = extra.mi_player;
+        } else {
+            if (!teamExists(extra.mi_value)) {
+                logMessage("Captaincy of player %d skipped: no club %d", extra.mi_player, extra.mi_value);
+                continue;
+            }
+            db_teams[getTeamIndex(extra.mi_value)].mi_captains[extra.mi_kind - 1] = extra.mi_player;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Injuries
+
+bool Read_Injuries()
+{
+    const std::string path = tablePath("db291299.dbj");
+    std::vector<uint8_t> bytes;
+    if (!openBinaryTable(path, "injuries binary", bytes))
+        return false;
+    db_injuries.clear();
+    ByteReader in(bytes);
+    const int32_t count = readTableCount(in, kInjuryRecordSize, path);
+    for (int32_t i = 0; i < count; ++i) {
+        CInjury injury;
+        readInjuryRecord(in, injury);
+        db_injuries.push_back(injury);
+    }
+    return true;
+}

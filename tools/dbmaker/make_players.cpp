@@ -1,0 +1,575 @@
+// The default players of the world: "players.cd9" with its binary twin
+// db240782.dbj, the player extras "pl_extra.csv" (the captaincies of the
+// full sides and of the clubs) and the injury kinds db291299.dbj.
+//
+// Every full side's country has kClubsPerFullSide clubs of 18 to 22 players
+// of its nationality; in every club a handful of players are of
+// international class, so each full side can choose from more than forty
+// players of its own. Every other country has a squad's worth of its own
+// players without a club. Skills are on the game's 0..100 scales: a full
+// side's best players stand in the seventies and eighties, its county
+// cricketers in the fifties and sixties, the other countries' players in the
+// thirties and forties. Everything is drawn from a fixed seed.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/byte_io.h"
+#include "data/player_tables.h"
+#include "data/table_file.h"
+#include "maker.h"
+#include "people/player.h"
+#include "world_plan.h"
+
+namespace {
+
+// The year the default world is set in: a new game starts in April 2012.
+constexpr int kWorldYear = 2012;
+constexpr int kOtherCountryPlayers = 20;
+
+// A small deterministic generator.
+struct Rng {
+    unsigned long long state;
+    explicit Rng(unsigned long long seed) : state(seed) {}
+    int next(int bound)
+    {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return bound > 0 ? static_cast<int>((state >> 33) % static_cast<unsigned long long>(bound)) : 0;
+    }
+    // lo..hi inclusive.
+    int range(int lo, int hi) { return lo + next(hi - lo + 1); }
+    bool chance(int percent) { return next(100) < percent; }
+};
+
+enum class Role { Opener, Batsman, SeamAllRounder, SpinAllRounder, Keeper, Seamer, FingerSpinner, WristSpinner };
+
+bool isAllRounder(Role r)
+{
+    return r == Role::SeamAllRounder || r == Role::SpinAllRounder;
+}
+bool isSpinner(Role r)
+{
+    return r == Role::FingerSpinner || r == Role::WristSpinner;
+}
+bool isBowler(Role r)
+{
+    return r == Role::Seamer || isSpinner(r);
+}
+
+// Skills stay within 6..99: the loader redraws lower batting and bowling
+// skills at random.
+int skill(int v)
+{
+    return std::clamp(v, 6, 99);
+}
+
+// ---------------------------------------------------------------------------
+// Career statistics
+
+enum Format { kLong = 0, kOneDay = 1, kShort = 2 };
+
+// A career block from the player's skills and the matches he has played.
+void fillCareer(CHistoryRecord& b, Rng& rng, int matches, Format format, const CPlayer& p, Role role)
+{
+    if (matches <= 0)
+        return;
+    const double bat = (p.mi_frontFoot + p.mi_backFoot + p.mi_offside + p.mi_onside) / 4.0;
+    const double bowl = p.mi_bowlSkill;
+    const bool keeper = p.mi_keeper == 1;
+    b.mi_matches = matches;
+
+    // Batting.
+    double inningsPerMatch = format == kLong ? 1.7 : 0.9;
+    if (isBowler(role))
+        inningsPerMatch *= format == kLong ? 0.8 : 0.45;
+    b.mi_innings = std::max(0, static_cast<int>(matches * inningsPerMatch + rng.next(3)));
+    const double notOutShare = isBowler(role) ? 0.3 : isAllRounder(role) || keeper ? 0.14 : 0.08;
+    b.mi_notOuts = std::min(b.mi_innings, static_cast<int>(b.mi_innings * notOutShare + rng.next(2)));
+    const double averageShare[3] = {0.55, 0.5, 0.38};
+    double average = bat * averageShare[format] * (85 + rng.next(31)) / 100.0;
+    const int outs = b.mi_innings - b.mi_notOuts;
+    b.mi_runs = static_cast<int>(average * std::max(outs, 0) + rng.next(10) * (b.mi_notOuts > 0 ? 1 : 0));
+    if (b.mi_innings > 0) {
+        const double highShare[3] = {3.4, 2.6, 2.2};
+        b.mi_highScore = std::min(b.mi_runs, static_cast<int>(average * highShare[format]) + rng.next(25));
+        b.mb_highScoreNotOut = rng.chance(20) ? 1 : 0;
+    }
+    const double runsPerFifty[3] = {330.0, 330.0, 260.0};
+    if (b.mi_highScore >= 100)
+        b.mi_hundreds = std::max(1, static_cast<int>(b.mi_runs * (average / 45.0) / 1800.0));
+    if (b.mi_highScore >= 50)
+        b.mi_fifties = std::max(1, static_cast<int>(b.mi_runs / runsPerFifty[format]) - b.mi_hundreds);
+    const double fourShare[3] = {0.12, 0.09, 0.1};
+    const double sixShare[3] = {0.006, 0.015, 0.045};
+    b.mi_fours = static_cast<int>(b.mi_runs * fourShare[format]);
+    b.mi_sixes = static_cast<int>(b.mi_runs * sixShare[format] * (p.mi_aggression / 60.0));
+
+    // Fielding.
+    const double catchShare[3] = {0.45, 0.35, 0.3};
+    b.mi_catches = static_cast<int>(matches * catchShare[format] * (keeper ? 4.5 : 1.0));
+    if (keeper)
+        b.mi_stumpings = static_cast<int>(matches * (format == kLong ? 0.3 : 0.35));
+
+    // Bowling.
+    double ballsPerMatch = 0.0;
+    if (isBowler(role))
+        ballsPerMatch = format == kLong ? 165 : format == kOneDay ? 54 : 21;
+    else if (isAllRounder(role))
+        ballsPerMatch = format == kLong ? 90 : format == kOneDay ? 36 : 14;
+    else if (!keeper && bowl >= 15)
+        ballsPerMatch = format == kLong ? 8 : 2;
+    b.mi_ballsBowled = static_cast<int>(matches * ballsPerMatch * (80 + rng.next(41)) / 100.0);
+    if (b.mi_ballsBowled <= 0)
+        return;
+    const double economy[3] = {std::clamp(3.6 - (bowl - 50) / 60.0, 2.4, 5.5),
+                               std::clamp(5.4 - (bowl - 50) / 40.0, 3.8, 7.5),
+                               std::clamp(8.2 - (bowl - 50) / 25.0, 6.0, 10.5)};
+    const double strikeRate[3] = {std::max(40.0, 75 - (bowl - 50) * 0.6), std::max(28.0, 48 - (bowl - 50) * 0.35),
+                                  std::max(14.0, 24 - (bowl - 50) * 0.18)};
+    b.mi_runsConceded = static_cast<int>(b.mi_ballsBowled * economy[format] / 6.0);
+    b.mi_wickets = static_cast<int>(b.mi_ballsBowled / strikeRate[format]);
+    const double maidenShare[3] = {0.22, 0.06, 0.012};
+    b.mi_maidens = static_cast<int>(b.mi_ballsBowled / 6 * maidenShare[format]);
+    if (b.mi_wickets > 0) {
+        const int bestCap[3] = {9, 7, 6};
+        const int runsPerWicket[3] = {11, 9, 6};
+        b.mi_bestWickets = std::min({b.mi_wickets, bestCap[format], 1 + rng.range(1, 2 + static_cast<int>(bowl) / 20)});
+        b.mi_bestRuns = b.mi_bestWickets * runsPerWicket[format] + rng.next(21);
+        if (format == kLong) {
+            b.mi_bestMatchWickets = std::min(b.mi_wickets, b.mi_bestWickets + rng.next(5));
+            b.mi_bestMatchRuns = b.mi_bestRuns + rng.range(20, 70);
+        }
+        const int perFour[3] = {12, 15, 20};
+        const int perFive[3] = {22, 40, 120};
+        b.mi_fourWickets = b.mi_wickets / perFour[format];
+        b.mi_fiveWickets = b.mi_wickets / perFive[format];
+        if (b.mi_bestWickets >= 4)
+            b.mi_fourWickets = std::max(b.mi_fourWickets, 1);
+        if (b.mi_bestWickets >= 5)
+            b.mi_fiveWickets = std::max(b.mi_fiveWickets, 1);
+        if (format == kLong)
+            b.mi_tenWicketMatches = b.mi_bestMatchWickets >= 10 ? std::max(1, b.mi_wickets / 120) : 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Players
+
+struct Maker {
+    Rng rng{20120401ULL};
+    std::vector<CPlayer> players;
+    std::vector<int> levels; // the level each player was made at, by index
+    std::vector<Role> roles;
+    std::set<std::tuple<std::string, int, int, int>> surnamesAndBirths;
+
+    const std::string& pick(const std::vector<std::string>& list)
+    {
+        return list[static_cast<size_t>(rng.next(static_cast<int>(list.size())))];
+    }
+
+    void nameAndBirth(CPlayer& p, int country, int age)
+    {
+        const std::vector<std::string>& firstNames = plannedFirstNames(country);
+        const std::vector<std::string>& surnames = plannedSurnames(country);
+        copyFieldText(p.ms_firstName, pick(firstNames).c_str());
+        char initials[4] = {p.ms_firstName[0], 0, 0, 0};
+        if (rng.chance(65))
+            initials[1] = pick(firstNames)[0];
+        copyFieldText(p.ms_initials, initials);
+        // Surname and birth date together name a player in the extras table:
+        // no two players share both.
+        for (;;) {
+            copyFieldText(p.ms_surname, pick(surnames).c_str());
+            p.mi_birthDay = rng.range(1, 28);
+            p.mi_birthMonth = rng.range(1, 12);
+            // Born so as to be `age` on 1 April of the world's year.
+            p.mi_birthYear = kWorldYear - age - (p.mi_birthMonth > 4 ? 1 : 0);
+            if (surnamesAndBirths.emplace(p.ms_surname, p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear).second)
+                break;
+        }
+        copyFieldText(p.ms_altSurname, "-");
+    }
+
+    void battingSkills(CPlayer& p, int base)
+    {
+        p.mi_baseBatting = skill(base);
+        const int offSideLean = rng.range(-5, 5);
+        const int paceLean = rng.range(-6, 6);
+        p.mi_frontFoot = skill(base + rng.range(-4, 4));
+        p.mi_backFoot = skill(base + rng.range(-5, 4));
+        p.mi_offside = skill(base + offSideLean + rng.range(-2, 2));
+        p.mi_onside = skill(base - offSideLean + rng.range(-2, 2));
+        p.mi_vsPace = skill(base + paceLean + rng.range(-2, 2));
+        p.mi_vsSpin = skill(base - paceLean + rng.range(-2, 2));
+    }
+
+    void bowlingSkills(CPlayer& p, int base, bool spin)
+    {
+        p.mi_baseBowling = skill(base);
+        p.mi_bowlSkill = std::max(6, skill(base + rng.range(-3, 3)));
+        p.mi_consistency = skill(base + rng.range(-7, 5));
+        p.mi_variation = skill(base + (spin ? rng.range(-3, 8) : rng.range(-9, 4)));
+        p.mi_movement = skill(base + (spin ? rng.range(-6, 4) : rng.range(-6, 7)));
+    }
+
+    // One player of a country, for a club (0 none), made at a level on the
+    // 0..100 scale.
+    int make(int country, int club, Role role, int level, int age)
+    {
+        CPlayer p;
+        nameAndBirth(p, country, age);
+        p.mi_nationality = country;
+        p.mi_secondNationality = 0;
+        p.mi_nhTeam = club;
+        p.mi_shTeam = 0;
+        p.mi_leadership = std::clamp(rng.range(10, 60) + (age - 20) * 2, 5, 95);
+        p.mi_injuryProneness = rng.range(5, 60) + (isBowler(role) && !isSpinner(role) ? 10 : 0);
+        p.mi_battingHand = rng.chance(28) ? 1 : 0;
+        p.mi_bowlingArm = rng.chance(23) ? 1 : 0;
+
+        const int young = age <= 23 ? rng.range(5, 14) : age <= 27 ? rng.range(0, 5) : 0;
+        int aggression;
+        switch (role) {
+        case Role::Opener:
+        case Role::Batsman:
+            battingSkills(p, level + rng.range(-3, 3));
+            // Whatever he bowls stays well below his batting.
+            bowlingSkills(p, std::min(rng.range(8, 22), p.mi_baseBatting / 2), false);
+            p.mi_bowlingType = 0;
+            if (rng.chance(25)) {
+                // A part-time spinner.
+                p.mi_bowlingType = 5;
+                bowlingSkills(p, std::min(rng.range(18, 30), p.mi_baseBatting / 2), true);
+            }
+            aggression = rng.range(52, 88);
+            p.mi_fcPosition = role == Role::Opener ? rng.range(1, 2) : rng.range(3, 6);
+            break;
+        case Role::Keeper:
+            battingSkills(p, level - rng.range(6, 16));
+            bowlingSkills(p, rng.range(5, 10), false);
+            p.mi_bowlingType = 0;
+            aggression = rng.range(48, 80);
+            p.mi_fcPosition = rng.range(5, 7);
+            break;
+        case Role::SeamAllRounder:
+        case Role::SpinAllRounder: {
+            const bool spin = role == Role::SpinAllRounder;
+            battingSkills(p, level - rng.range(4, 12));
+            bowlingSkills(p, level - rng.range(4, 12), spin);
+            p.mi_bowlingType = spin ? (rng.chance(20) ? 6 : 5) : rng.range(2, 4);
+            aggression = rng.range(55, 90);
+            p.mi_fcPosition = rng.range(5, 8);
+            break;
+        }
+        case Role::Seamer:
+            bowlingSkills(p, level + rng.range(-3, 3), false);
+            battingSkills(p, std::min(level / 4 + rng.range(0, 12), p.mi_baseBowling / 2));
+            if (level >= 75)
+                p.mi_bowlingType = rng.chance(55) ? 1 : 2;
+            else if (level >= 60)
+                p.mi_bowlingType = rng.range(1, 3);
+            else
+                p.mi_bowlingType = rng.range(2, 4);
+            aggression = rng.range(35, 62);
+            p.mi_fcPosition = rng.range(9, 11);
+            break;
+        case Role::FingerSpinner:
+        case Role::WristSpinner:
+            bowlingSkills(p, level + rng.range(-3, 3), true);
+            battingSkills(p, std::min(level / 4 + rng.range(0, 14), p.mi_baseBowling / 2));
+            p.mi_bowlingType = role == Role::FingerSpinner ? 5 : 6;
+            if (role == Role::WristSpinner && p.mi_bowlingArm == 1 && !rng.chance(40))
+                p.mi_bowlingArm = 0;
+            aggression = rng.range(35, 60);
+            p.mi_fcPosition = rng.range(8, 10);
+            break;
+        }
+        p.mi_aggression = skill(aggression);
+        p.mi_baseAggression = skill(aggression + rng.range(-3, 3));
+        p.mi_loPosition = std::clamp(p.mi_fcPosition + (role == Role::SeamAllRounder || role == Role::SpinAllRounder
+                                                            ? -rng.range(0, 2)
+                                                            : 0),
+                                     1, 11);
+        p.mi_battingPotential = skill(p.mi_baseBatting + young);
+        p.mi_bowlingPotential = skill(p.mi_baseBowling + young);
+
+        // Fielding.
+        const int fielding = std::clamp(rng.range(35, 75) + (level - 55) / 3 - std::max(0, age - 30) * 2, 20, 95);
+        p.mi_baseFielding = fielding;
+        p.mi_throwing = skill(fielding + rng.range(-8, 8));
+        p.mi_speed = skill(fielding + rng.range(-10, 8) - std::max(0, age - 28));
+        p.mi_catchingNear = skill(fielding + rng.range(-8, 8));
+        p.mi_catchingFar = skill(fielding + rng.range(-8, 8));
+        if (role == Role::Keeper) {
+            p.mi_keeper = 1;
+            p.mi_fieldingPreference = 0;
+            p.mi_keepingCatching = skill(level + rng.range(-4, 6));
+            p.mi_keepingMovement = skill(level + rng.range(-6, 5));
+        } else {
+            p.mi_keeper = rng.chance(4) ? 2 : 0;
+            p.mi_fieldingPreference = rng.range(1, 3);
+            p.mi_keepingCatching = rng.range(1, p.mi_keeper == 2 ? 35 : 12);
+            p.mi_keepingMovement = rng.range(1, p.mi_keeper == 2 ? 35 : 12);
+        }
+
+        // Domestic careers from the age of nineteen or so.
+        const int seasons = std::max(0, age - 19);
+        fillCareer(p.mc_stats[0], rng, seasons * rng.range(3, 8), kLong, p, role);
+        fillCareer(p.mc_stats[1], rng, seasons * rng.range(4, 10), kOneDay, p, role);
+        fillCareer(p.mc_stats[2], rng, std::max(0, age - 20) * rng.range(5, 11), kShort, p, role);
+
+        p.mi_id = static_cast<int>(players.size());
+        players.push_back(p);
+        levels.push_back(level);
+        roles.push_back(role);
+        return p.mi_id;
+    }
+
+    // International careers of a player of international class.
+    void addInternationalCareer(int index, bool testSide)
+    {
+        CPlayer& p = players[static_cast<size_t>(index)];
+        const Role role = roles[static_cast<size_t>(index)];
+        const int age = kWorldYear - p.mi_birthYear;
+        const int years = std::max(0, age - 22);
+        if (testSide)
+            fillCareer(p.mc_stats[3], rng, years * rng.range(1, 7), kLong, p, role);
+        fillCareer(p.mc_stats[4], rng, years * rng.range(testSide ? 3 : 1, testSide ? 12 : 5), kOneDay, p, role);
+        fillCareer(p.mc_stats[5], rng, years * rng.range(1, testSide ? 7 : 5), kShort, p, role);
+    }
+};
+
+// The roles of a club squad of n players (18 to 22) and of another
+// country's squad.
+std::vector<Role> squadRoles(int n)
+{
+    std::vector<Role> roles = {Role::Opener,         Role::Opener,         Role::Batsman,       Role::Batsman,
+                               Role::Batsman,        Role::Batsman,        Role::SeamAllRounder, Role::SeamAllRounder,
+                               Role::SpinAllRounder, Role::Keeper,         Role::Keeper,        Role::Seamer,
+                               Role::Seamer,         Role::Seamer,         Role::Seamer,        Role::Seamer,
+                               Role::FingerSpinner,  Role::WristSpinner};
+    const Role extra[] = {Role::Opener, Role::Seamer, Role::Batsman, Role::FingerSpinner};
+    for (int i = 0; static_cast<int>(roles.size()) < n; ++i)
+        roles.push_back(extra[i % 4]);
+    return roles;
+}
+
+// Of international class in a club: the first opener, the first two
+// batsmen, the first all-rounder, the first keeper, the first two seamers
+// and the first spinner.
+bool isStarSlot(const std::vector<Role>& roles, size_t slot)
+{
+    int same = 0;
+    for (size_t i = 0; i < slot; ++i) {
+        const Role r = roles[i];
+        if (r == roles[slot] || (isSpinner(r) && isSpinner(roles[slot])) ||
+            (isAllRounder(r) && isAllRounder(roles[slot])))
+            ++same;
+    }
+    switch (roles[slot]) {
+    case Role::Batsman:
+    case Role::Seamer:
+        return same < 2;
+    default:
+        return same < 1;
+    }
+}
+
+// The candidates for a captaincy: batsmen, all-rounders and keepers of at
+// least 26, the best first.
+int bestLeader(const Maker& maker, const std::vector<int>& candidates)
+{
+    int best = -1;
+    for (int i : candidates) {
+        const CPlayer& p = maker.players[static_cast<size_t>(i)];
+        const Role role = maker.roles[static_cast<size_t>(i)];
+        if (isBowler(role) || kWorldYear - p.mi_birthYear < 26)
+            continue;
+        if (best < 0 || maker.levels[static_cast<size_t>(i)] > maker.levels[static_cast<size_t>(best)])
+            best = i;
+    }
+    if (best < 0 && !candidates.empty())
+        best = candidates.front();
+    return best;
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+void appendBlockColumns(std::string& line, const CHistoryRecord& b)
+{
+    const int values[kStatsBlockTextColumns] = {
+        b.mi_matches,       b.mi_innings,    b.mi_notOuts,       b.mi_runs,           b.mi_highScore,
+        b.mb_highScoreNotOut, b.mi_hundreds, b.mi_fifties,       b.mi_fours,          b.mi_sixes,
+        b.mi_catches,       b.mi_stumpings,  b.mi_ballsBowled,   b.mi_maidens,        b.mi_runsConceded,
+        b.mi_wickets,       b.mi_bestWickets, b.mi_bestRuns,     b.mi_bestMatchWickets, b.mi_bestMatchRuns,
+        b.mi_fourWickets,   b.mi_fiveWickets, b.mi_tenWicketMatches};
+    for (int v : values)
+        line += "," + std::to_string(v);
+}
+
+// One line of "players.cd9": the 201 columns of a player.
+std::string playerLine(const CPlayer& p)
+{
+    std::string line = p.ms_firstName;
+    line += ",";
+    line += p.ms_initials;
+    line += ",";
+    line += p.ms_surname;
+    auto add = [&](int v) { line += "," + std::to_string(v); };
+    for (int v : {p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear, p.mi_nationality, p.mi_nhTeam, p.mi_shTeam,
+                  p.mi_leadership, p.mi_auxE, p.mb_homeQualifiedAbroad ? -5 : p.mi_secondNationality,
+                  p.mi_injuryProneness, p.mi_baseBatting, p.mi_baseAggression, p.mi_baseBowling, p.mi_baseFielding,
+                  p.mi_battingPotential, p.mi_battingHand, p.mi_fcPosition, p.mi_loPosition, p.mi_frontFoot,
+                  p.mi_backFoot, p.mi_offside, p.mi_onside, p.mi_vsPace, p.mi_vsSpin, p.mi_aggression,
+                  p.mi_bowlingPotential, p.mi_bowlingArm, p.mi_bowlingType, p.mi_bowlSkill, p.mi_consistency,
+                  p.mi_variation, p.mi_movement, p.mi_fieldingPreference, p.mi_throwing, p.mi_speed,
+                  p.mi_catchingNear, p.mi_catchingFar, p.mi_keeper, p.mi_keepingCatching, p.mi_keepingMovement})
+        add(v);
+    for (int block = 0; block < 6; ++block)
+        appendBlockColumns(line, p.mc_stats[block]);
+    add(p.mb_retiredTest);
+    add(p.mb_retiredOdi);
+    add(0);       // not used by the game
+    line += ","; // a text not used by the game
+    for (int v : {p.mi_auxA, p.mi_islTeam, p.mi_islSeasons, p.mi_islWage, p.mi_auxB, p.mi_auxC})
+        add(v);
+    line += ",";
+    line += p.ms_altSurname;
+    for (int v : {p.mi_bblTeam, p.mi_bblSeasons, p.mi_bblWage, p.mi_auxG, p.mi_auxH, static_cast<int>(p.mb_retiredT20i),
+                  static_cast<int>(p.mb_noFirstClass), static_cast<int>(p.mb_noOneDay), static_cast<int>(p.mb_noT20)})
+        add(v);
+    return line;
+}
+
+bool writeText(const std::string& path, const std::string& text)
+{
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    if (writeWholeFile(path, bytes))
+        return true;
+    fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+}
+
+void writePlayers(const MakerContext& ctx, const std::vector<CPlayer>& players)
+{
+    std::string text;
+    ByteWriter binary;
+    binary.i32(static_cast<int32_t>(players.size()));
+    for (const CPlayer& p : players) {
+        text += playerLine(p);
+        text += "\n";
+        writePlayerBinaryRecord(binary, p);
+    }
+    writeText(ctx.dbDir + "/players.cd9", text);
+    writeWholeFile(ctx.dbDir + "/db240782.dbj", binary.bytes());
+}
+
+struct Captaincy {
+    int player;
+    int side;
+};
+
+void writeExtras(const MakerContext& ctx, const std::vector<CPlayer>& players, const std::vector<Captaincy>& captains)
+{
+    std::string text;
+    for (const Captaincy& c : captains) {
+        const CPlayer& p = players[static_cast<size_t>(c.player)];
+        for (int kind = 1; kind <= 3; ++kind) {
+            char line[160];
+            snprintf(line, sizeof line, "%s,%s,%d,%d,%d,%d,%d,%d\n", p.ms_firstName, p.ms_surname, p.mi_birthDay,
+                     p.mi_birthMonth, p.mi_birthYear, kExtraCaptaincy, c.side, kind);
+            text += line;
+        }
+    }
+    writeText(ctx.dbDir + "/pl_extra.csv", text);
+}
+
+// The injury kinds, each id its position in the table.
+void writeInjuries(const MakerContext& ctx)
+{
+    struct Kind {
+        const char* name;
+        int days;
+    };
+    static const Kind kinds[] = {
+        {"Hamstring strain", 21},      {"Side strain", 35},           {"Groin strain", 18},
+        {"Sprained ankle", 14},        {"Broken finger", 28},         {"Dislocated finger", 12},
+        {"Back spasm", 7},             {"Stress fracture (back)", 120}, {"Torn calf muscle", 30},
+        {"Knee ligament damage", 90},  {"Shoulder impingement", 25},  {"Bruised heel", 6},
+        {"Tennis elbow", 20},          {"Concussion", 8},             {"Fractured thumb", 35},
+        {"Split webbing", 10},         {"Rib injury", 21},            {"Quad strain", 16},
+        {"Achilles tendinitis", 40},   {"Torn knee cartilage", 75},   {"Stomach bug", 3},
+        {"Migraine", 2},               {"Chest infection", 6},        {"Broken toe", 25},
+        {"Stiff neck", 4},             {"Wrist sprain", 14},          {"Fractured cheekbone", 42},
+        {"Shin splints", 21},          {"Hip flexor strain", 18},     {"Dislocated shoulder", 100},
+        {"Torn hamstring", 60},        {"Broken arm", 70},            {"Twisted knee", 9},
+        {"Bruised hand", 5},           {"Lower back strain", 24},     {"Abdominal tear", 45},
+    };
+    ByteWriter out;
+    out.i32(static_cast<int32_t>(std::size(kinds)));
+    int id = 0;
+    for (const Kind& kind : kinds) {
+        CInjury injury;
+        injury.mi_id = id++;
+        copyFieldText(injury.ms_name, kind.name);
+        injury.mi_days = kind.days;
+        writeInjuryRecord(out, injury);
+    }
+    writeWholeFile(ctx.dbDir + "/db291299.dbj", out.bytes());
+}
+
+} // namespace
+
+void makePlayers(const MakerContext& ctx)
+{
+    Maker maker;
+    std::vector<Captaincy> captains;
+
+    for (const PlannedCountry& country : kPlannedCountryTable) {
+        const int quality = static_cast<int>(country.quality);
+        std::vector<int> internationals;
+        if (country.clubCount > 0) {
+            for (int k = 0; k < country.clubCount; ++k) {
+                const int club = country.firstClub + k;
+                const std::vector<Role> roles = squadRoles(18 + maker.rng.next(5));
+                std::vector<int> squad;
+                for (size_t slot = 0; slot < roles.size(); ++slot) {
+                    const bool star = isStarSlot(roles, slot);
+                    const int level = star ? quality + maker.rng.range(-2, 12) : quality - maker.rng.range(8, 28);
+                    int age = star ? maker.rng.range(22, 34) : maker.rng.range(20, 35);
+                    if (!star && slot + 2 >= roles.size())
+                        age = maker.rng.range(17, 19); // the club's youngsters
+                    const int player = maker.make(country.id, club, roles[slot], level, age);
+                    squad.push_back(player);
+                    if (star)
+                        internationals.push_back(player);
+                }
+                const int captain = bestLeader(maker, squad);
+                maker.players[static_cast<size_t>(captain)].mi_leadership = maker.rng.range(60, 85);
+                captains.push_back({captain, club});
+            }
+        } else {
+            const std::vector<Role> roles = squadRoles(kOtherCountryPlayers);
+            for (size_t slot = 0; slot < roles.size(); ++slot) {
+                const int level = quality + maker.rng.range(-8, 8) + (slot < 4 ? 4 : 0);
+                internationals.push_back(maker.make(country.id, 0, roles[slot], level, maker.rng.range(18, 35)));
+            }
+        }
+        for (int player : internationals)
+            maker.addInternationalCareer(player, country.clubCount > 0);
+        const int captain = bestLeader(maker, internationals);
+        maker.players[static_cast<size_t>(captain)].mi_leadership = maker.rng.range(75, 92);
+        captains.push_back({captain, country.id});
+    }
+
+    writePlayers(ctx, maker.players);
+    writeExtras(ctx, maker.players, captains);
+    writeInjuries(ctx);
+}

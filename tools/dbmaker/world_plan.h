@@ -1,0 +1,100 @@
+#pragma once
+// The plan of the default world that the database makers share: the
+// international sides with their ids, names and strength, and the id ranges
+// of the domestic clubs. The players, names, clubs and countries makers all
+// build from this one table so that the ids they write agree.
+//
+// - Ids 1 to 10 are the ten full sides; ids 11 to 37 the other countries
+//   that play international cricket. Every one of them has players of its
+//   nationality in "players.cd9" (the full sides many more).
+// - Clubs of the full sides' countries take ids from 1001 up, a block of
+//   kClubsPerFullSide consecutive ids per country in country order. They are
+//   northern-season clubs (club class 1): their players hold the club id as
+//   their northern-season club. The full sides are planned in region group
+//   4, the group whose clubs the game gives northern-season players too.
+// - The other countries have no clubs; their players start without a club.
+
+#include <cstddef>
+
+struct PlannedCountry {
+    int id;
+    const char* name;      // at most 19 characters, usable as a file name
+    const char* shortName; // at most 5 characters
+    int regionGroup;
+    float quality;         // strength of the country's player stock
+    int firstClub;         // id of its first club; 0 when it has none
+    int clubCount;
+};
+
+constexpr int kPlannedFullSides = 10;
+constexpr int kPlannedCountries = 37;
+constexpr int kFirstPlannedClubId = 1001;
+constexpr int kClubsPerFullSide = 6;
+constexpr int kPlannedClubCount = kPlannedFullSides * kClubsPerFullSide;
+constexpr int kPlannedClubClass = 1;
+constexpr int kFullSideRegionGroup = 4;
+
+constexpr int plannedFirstClubOf(int fullSide)
+{
+    return kFirstPlannedClubId + (fullSide - 1) * kClubsPerFullSide;
+}
+
+inline constexpr PlannedCountry kPlannedCountryTable[kPlannedCountries] = {
+    {1, "Averland", "AVE", kFullSideRegionGroup, 78.0f, plannedFirstClubOf(1), kClubsPerFullSide},
+    {2, "Brennia", "BRE", kFullSideRegionGroup, 76.0f, plannedFirstClubOf(2), kClubsPerFullSide},
+    {3, "Caldoria", "CAL", kFullSideRegionGroup, 75.0f, plannedFirstClubOf(3), kClubsPerFullSide},
+    {4, "Dravenia", "DRA", kFullSideRegionGroup, 73.0f, plannedFirstClubOf(4), kClubsPerFullSide},
+    {5, "Estmark", "EST", kFullSideRegionGroup, 72.0f, plannedFirstClubOf(5), kClubsPerFullSide},
+    {6, "Fallowmere", "FAL", kFullSideRegionGroup, 70.0f, plannedFirstClubOf(6), kClubsPerFullSide},
+    {7, "Galvany", "GAL", kFullSideRegionGroup, 69.0f, plannedFirstClubOf(7), kClubsPerFullSide},
+    {8, "Harrowmark", "HAR", kFullSideRegionGroup, 67.0f, plannedFirstClubOf(8), kClubsPerFullSide},
+    {9, "Iverholt", "IVE", kFullSideRegionGroup, 65.0f, plannedFirstClubOf(9), kClubsPerFullSide},
+    {10, "Jorvale", "JOR", kFullSideRegionGroup, 63.0f, plannedFirstClubOf(10), kClubsPerFullSide},
+    {11, "Kestmoor", "KES", 1, 52.0f, 0, 0},
+    {12, "Lindria", "LIN", 2, 51.0f, 0, 0},
+    {13, "Marrowen", "MAR", 3, 50.0f, 0, 0},
+    {14, "Norvale", "NOR", 1, 49.0f, 0, 0},
+    {15, "Ostrella", "OST", 2, 48.0f, 0, 0},
+    {16, "Pellandor", "PEL", 3, 47.0f, 0, 0},
+    {17, "Rendmoor", "REN", 1, 46.0f, 0, 0},
+    {18, "Sallowby", "SAL", 2, 45.0f, 0, 0},
+    {19, "Tarnholm", "TAR", 3, 44.0f, 0, 0},
+    {20, "Umberlay", "UMB", 5, 43.0f, 0, 0},
+    {21, "Valdris", "VAL", 1, 42.0f, 0, 0},
+    {22, "Westerhay", "WES", 2, 42.0f, 0, 0},
+    {23, "Yarrowdeep", "YAR", 3, 41.0f, 0, 0},
+    {24, "Amberfell", "AMB", 5, 40.0f, 0, 0},
+    {25, "Brackenshore", "BRA", 1, 40.0f, 0, 0},
+    {26, "Corvane", "COR", 2, 39.0f, 0, 0},
+    {27, "Duskwater", "DUS", 3, 38.0f, 0, 0},
+    {28, "Elderhal", "ELD", 5, 38.0f, 0, 0},
+    {29, "Fernhollow", "FER", 1, 37.0f, 0, 0},
+    {30, "Glimmerdon", "GLI", 2, 36.0f, 0, 0},
+    {31, "Hollinreach", "HOL", 3, 36.0f, 0, 0},
+    {32, "Ismere", "ISM", 5, 35.0f, 0, 0},
+    {33, "Juniper Isles", "JUN", 1, 34.0f, 0, 0},
+    {34, "Korrowmar", "KOR", 2, 34.0f, 0, 0},
+    {35, "Lachmere", "LAC", 3, 33.0f, 0, 0},
+    {36, "Mistral Bay", "MIS", 5, 32.0f, 0, 0},
+    {37, "Oriscan Isles", "ORI", 1, 31.0f, 0, 0},
+};
+
+// The planned country of an id; nullptr when the plan has none.
+inline const PlannedCountry* findPlannedCountry(int id)
+{
+    for (const PlannedCountry& country : kPlannedCountryTable) {
+        if (country.id == id)
+            return &country;
+    }
+    return nullptr;
+}
+
+// The planned full side whose clubs include the club id; 0 when none.
+inline int plannedCountryOfClub(int clubId)
+{
+    for (const PlannedCountry& country : kPlannedCountryTable) {
+        if (country.clubCount > 0 && clubId >= country.firstClub && clubId < country.firstClub + country.clubCount)
+            return country.id;
+    }
+    return 0;
+}
