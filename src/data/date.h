@@ -33,7 +33,17 @@ struct CDate {
     const char* toText() const;
     // "HH:MM", each part at least two digits (08:45). Static buffer.
     const char* timeText() const;
+
+    // Match clock (defined with the match record): advances the clock by n
+    // seconds, days through advanceDay; moves it back by n minutes, days
+    // through stepDateBack.
+    void addSeconds(int32_t n);
+    void subtractMinutes(int32_t n);
 };
+
+// Moves a date one day back; the day within the season not below 0 (defined
+// with the match record).
+void stepDateBack(CDate& date);
 
 // Bytes of a date's image in table and save files.
 constexpr size_t kDateImageSize = 36;

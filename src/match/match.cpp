@@ -1,0 +1,1030 @@
+#include "match/match.h"
+
+#include "data/byte_io.h"
+#include "data/helpers.h"
+#include "data/tables.h"
+#include "match/bowl_plan.h"
+#include "platform/log.h"
+
+namespace {
+
+bool isMultiDayType(int32_t type)
+{
+    return type == kMatchTest || type == kMatchFirstClass || type == kMatchYouthMultiDay;
+}
+
+bool isSlot(int32_t value) { return value >= 0 && value <= 10; }
+
+// The plan count of a bowler class in the current format's tables; 0 for a
+// class outside 0..2.
+int32_t classPlanCount(int32_t bowlerClass)
+{
+    if (bowlerClass < 0 || bowlerClass > 2)
+        return 0;
+    return g_curBowlPlanCounts[bowlerClass];
+}
+
+int32_t monthLength(int32_t month)
+{
+    if (month == 4 || month == 6 || month == 9 || month == 11)
+        return 30;
+    if (month == 2)
+        return 28;
+    return 31;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Player numbers
+
+int32_t checkPlayerIndex(int32_t player)
+{
+    if (player >= 0 && player < g_playerCount)
+        return player;
+    logMessage("Error with mi_player %d", player);
+    return 0;
+}
+
+int32_t checkPlayerNumber(int32_t player)
+{
+    if (player >= 0 && player < g_playerCount)
+        return player;
+    logMessage("Error: illegal player number %d", player);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Match clock
+
+void CDate::addSeconds(int32_t n)
+{
+    if (n <= 0)
+        return;
+    int64_t seconds = static_cast<int64_t>(mi_second) + n;
+    int64_t minutes = mi_minute + seconds / 60;
+    mi_second = static_cast<int32_t>(seconds % 60);
+    int64_t hours = mi_hour + minutes / 60;
+    mi_minute = static_cast<int32_t>(minutes % 60);
+    int64_t days = hours / 24;
+    mi_hour = static_cast<int32_t>(hours % 24);
+    for (int64_t d = 0; d < days; ++d)
+        advanceDay();
+}
+
+void CDate::subtractMinutes(int32_t n)
+{
+    if (n <= 0)
+        return;
+    mi_minute -= n % 60;
+    int32_t hours = n / 60;
+    if (mi_minute < 0) {
+        mi_minute += 60;
+        ++hours;
+    }
+    mi_hour -= hours % 24;
+    int32_t days = hours / 24;
+    if (mi_hour < 0) {
+        mi_hour += 24;
+        ++days;
+    }
+    for (int32_t d = 0; d < days; ++d)
+        stepDateBack(*this);
+}
+
+void stepDateBack(CDate& date)
+{
+    date.mi_day -= 1;
+    if (date.mi_day < 1) {
+        date.mi_month -= 1;
+        if (date.mi_month < 1) {
+            date.mi_month = 12;
+            date.mi_year -= 1;
+        }
+        date.mi_day = monthLength(date.mi_month);
+    }
+    if (date.mi_seasonDay > 0)
+        date.mi_seasonDay -= 1;
+}
+
+// ---------------------------------------------------------------------------
+// Team sheets
+
+void CMatchPlayer::prevBowlPlan(int32_t position)
+{
+    if (!isSlot(position))
+        return;
+    if (mi_bowlPlans[position] > 0)
+        mi_bowlPlans[position] -= 1;
+    else
+        mi_bowlPlans[position] = 0;
+}
+
+void CMatchPlayer::nextBowlPlan(int32_t position)
+{
+    if (!isSlot(position))
+        return;
+    int32_t last = classPlanCount(mi_bowlerClass) - 1;
+    int32_t plan = mi_bowlPlans[position] + 1;
+    if (plan > last)
+        plan = last;
+    if (plan < 0)
+        plan = 0;
+    mi_bowlPlans[position] = plan;
+}
+
+void CMatchPlayer::setAllBowlPlans(int32_t position)
+{
+    if (!isSlot(position))
+        return;
+    int32_t plan = mi_bowlPlans[position];
+    for (int32_t& p : mi_bowlPlans)
+        p = plan;
+}
+
+void CMatchPlayer::resetBowlPlans()
+{
+    int32_t count = classPlanCount(mi_bowlerClass);
+    int32_t middle = count > 1 ? count / 2 : 0;
+    for (int32_t& p : mi_bowlPlans)
+        p = middle;
+}
+
+int32_t CMatchSide::getInningsSlotB(int32_t innings) const
+{
+    if (innings < 0 || innings > 3)
+        return 0;
+    int32_t slot = mi_keeperSlot[innings];
+    return isSlot(slot) ? slot : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+int32_t CBattingRecord::getRuns() const
+{
+    int32_t runs = 0;
+    for (int k = 0; k < 6; ++k)
+        runs += (k + 1) * mi_strokes[k];
+    return runs;
+}
+
+void CBattingRecord::addWagonWheelRuns(int32_t runs, float angle)
+{
+    int sector;
+    if (angle > 270.0f && angle <= 360.0f)
+        sector = 0;
+    else if (angle >= 0.0f && angle <= 90.0f)
+        sector = 1;
+    else if (angle > 225.0f && angle <= 270.0f)
+        sector = 2;
+    else if (angle > 90.0f && angle <= 135.0f)
+        sector = 3;
+    else if (angle > 180.0f && angle <= 225.0f)
+        sector = 4;
+    else if (angle > 135.0f && angle <= 180.0f)
+        sector = 5;
+    else
+        return;
+    mi_wagonWheel[sector] += runs;
+}
+
+float CSessionRecord::getRunsPerOver() const
+{
+    if (mi_balls == 0)
+        return -1.0f;
+    return static_cast<float>(mi_runs) / static_cast<float>(mi_balls) * 6.0f;
+}
+
+// ---------------------------------------------------------------------------
+// Innings
+
+int32_t CInnings::getTotal() const
+{
+    int32_t total = 0;
+    for (const CBattingRecord& line : mc_batting)
+        total += line.getRuns();
+    for (int32_t extra : mi_extras)
+        total += extra;
+    return total;
+}
+
+int32_t CInnings::countWicketsFallen() const
+{
+    int32_t wickets = 0;
+    for (const CBattingRecord& line : mc_batting)
+        if (line.mi_dismissal > 0)
+            ++wickets;
+    return wickets;
+}
+
+float CInnings::getRunRate() const
+{
+    if (mi_legalBalls == 0)
+        return 0.0f;
+    return static_cast<float>(getTotal()) / static_cast<float>(mi_legalBalls) * 6.0f;
+}
+
+void CInnings::addPartnershipRuns(CPartnership& partnership, int32_t player, int32_t runs)
+{
+    if (player == partnership.mi_batsmanA) {
+        partnership.mi_runsA += runs;
+        partnership.mi_ballsA += 1;
+    } else if (player == partnership.mi_batsmanB) {
+        partnership.mi_runsB += runs;
+        partnership.mi_ballsB += 1;
+    } else {
+        partnership.mi_extras += runs;
+    }
+    int32_t total = partnership.getRuns();
+    for (int k = 0; k < kPartnershipMilestones; ++k)
+        if (total >= 50 * (k + 1))
+            partnership.mb_milestones[k] = 1;
+}
+
+bool CInnings::inPowerplay() const
+{
+    for (int kind = 0; kind < 3; ++kind) {
+        if (!mb_powerplayTaken[kind])
+            continue;
+        int32_t length = kind == 0 ? 60 : 30;
+        if (mi_legalBalls >= mi_powerplayStart[kind] && mi_legalBalls < mi_powerplayStart[kind] + length)
+            return true;
+    }
+    return false;
+}
+
+void CInnings::takePowerplay(int32_t kind)
+{
+    if (kind < 0 || kind > 2 || mb_powerplayTaken[kind])
+        return;
+    mb_powerplayTaken[kind] = 1;
+    mi_powerplayOver[kind] = mi_legalBalls / 6;
+    mi_powerplayBall[kind] = mi_legalBalls % 6;
+    mi_powerplayStart[kind] = mi_legalBalls;
+    mi_powerplayCount += 1;
+    if (mp_match)
+        mp_match->recordEvent(kEventPowerplay, kind, mi_powerplayOver[kind], mi_powerplayBall[kind]);
+}
+
+// ---------------------------------------------------------------------------
+// Match
+
+CMatch::CMatch()
+{
+    mc_playingConditions.clear();
+}
+
+void CMatch::recordEvent(int32_t kind, int32_t v1, int32_t v2, int32_t v3, int32_t v4, int32_t v5,
+                         int32_t v6, int32_t v7, int32_t v8, int32_t v9, int32_t v10)
+{
+    CMatchEvent event;
+    event.mi_kind = kind;
+    const int32_t values[10] = {v1, v2, v3, v4, v5, v6, v7, v8, v9, v10};
+    for (int k = 0; k < 10; ++k)
+        event.mi_values[k] = values[k];
+    mvo_events.push_back(event);
+}
+
+const CMatchEvent* CMatch::getEventRecord(int32_t i) const
+{
+    if (i < 0 || static_cast<size_t>(i) >= mvo_events.size())
+        return nullptr;
+    return &mvo_events[i];
+}
+
+const COverTally* CMatch::getOverRecord(int32_t innings, int32_t i) const
+{
+    if (innings < 0 || innings > 3)
+        return nullptr;
+    const std::vector<COverTally>& overs = mc_innings[innings].mvo_overRecords;
+    if (i < 0 || static_cast<size_t>(i) >= overs.size())
+        return nullptr;
+    return &overs[i];
+}
+
+float CMatch::getRequiredRunRate() const
+{
+    if (isMultiDayType(mi_type))
+        return 0.0f;
+    const CInnings& second = mc_innings[1];
+    int32_t ballsLeft = 6 * second.mi_overs - second.mi_legalBalls;
+    if (ballsLeft <= 0)
+        return 0.0f;
+    return static_cast<float>(second.mi_target - second.getTotal()) / static_cast<float>(ballsLeft) * 6.0f;
+}
+
+bool CMatch::fieldHasPosition(int32_t position) const
+{
+    if (!g_curFieldSetups || mi_fieldSetup < 0 || static_cast<size_t>(mi_fieldSetup) >= g_curFieldSetups->size())
+        return false;
+    return ::fieldHasPosition((*g_curFieldSetups)[mi_fieldSetup], position);
+}
+
+int32_t CMatch::countCloseFielders() const
+{
+    if (!g_curFieldSetups || mi_fieldSetup < 0 || static_cast<size_t>(mi_fieldSetup) >= g_curFieldSetups->size())
+        return 0;
+    return ::countCloseFielders((*g_curFieldSetups)[mi_fieldSetup]);
+}
+
+// ---------------------------------------------------------------------------
+// Byte images
+
+void writeMatchPlayer(ByteWriter& w, const CMatchPlayer& p)
+{
+    w.i32(p.mi_player);
+    w.i32(p.mi_bowlerClass);
+    w.f32(p.mf_stamina);
+    w.f32(p.mf_morale);
+    w.i32(p.mi_deliveryValue1);
+    w.i32(p.mi_deliveryValue2);
+    w.f32(p.mf_startFitness);
+    w.f32(p.mf_fatigue);
+    for (int32_t v : p.mi_unused)
+        w.i32(v);
+    for (float v : p.mf_opponentValue)
+        w.f32(v);
+    for (float v : p.mf_settled)
+        w.f32(v);
+    for (int32_t v : p.mi_opponentValue)
+        w.i32(v);
+    for (int32_t v : p.mi_bowlPlans)
+        w.i32(v);
+    for (int32_t v : p.mi_opponentCount)
+        w.i32(v);
+}
+
+void readMatchPlayer(ByteReader& r, CMatchPlayer& p)
+{
+    p.mi_player = r.i32();
+    p.mi_bowlerClass = r.i32();
+    p.mf_stamina = r.f32();
+    p.mf_morale = r.f32();
+    p.mi_deliveryValue1 = r.i32();
+    p.mi_deliveryValue2 = r.i32();
+    p.mf_startFitness = r.f32();
+    p.mf_fatigue = r.f32();
+    for (int32_t& v : p.mi_unused)
+        v = r.i32();
+    for (float& v : p.mf_opponentValue)
+        v = r.f32();
+    for (float& v : p.mf_settled)
+        v = r.f32();
+    for (int32_t& v : p.mi_opponentValue)
+        v = r.i32();
+    for (int32_t& v : p.mi_bowlPlans)
+        v = r.i32();
+    for (int32_t& v : p.mi_opponentCount)
+        v = r.i32();
+}
+
+void writeMatchSide(ByteWriter& w, const CMatchSide& s)
+{
+    for (const CMatchPlayer& p : s.mc_players)
+        writeMatchPlayer(w, p);
+    for (int32_t v : s.mi_captainSlot)
+        w.i32(v);
+    for (int32_t v : s.mi_keeperSlot)
+        w.i32(v);
+    w.i32(s.mi_openingBowler1);
+    w.i32(s.mi_openingBowler2);
+}
+
+void readMatchSide(ByteReader& r, CMatchSide& s)
+{
+    for (CMatchPlayer& p : s.mc_players)
+        readMatchPlayer(r, p);
+    for (int32_t& v : s.mi_captainSlot)
+        v = r.i32();
+    for (int32_t& v : s.mi_keeperSlot)
+        v = r.i32();
+    s.mi_openingBowler1 = r.i32();
+    s.mi_openingBowler2 = r.i32();
+}
+
+void writeBattingRecord(ByteWriter& w, const CBattingRecord& b)
+{
+    w.i32(b.mi_player);
+    w.i32(b.mi_dismissal);
+    w.i32(b.mi_bowlerLine);
+    w.i32(b.mi_fielder);
+    w.i32(b.mi_seconds);
+    w.i32(b.mi_dots);
+    for (int32_t v : b.mi_strokes)
+        w.i32(v);
+    for (int32_t v : b.mi_wagonWheel)
+        w.i32(v);
+    w.i32(b.mi_nextAnnounce);
+    w.i32(b.mi_spare1);
+    w.i32(b.mi_nextMilestone);
+    w.i32(b.mi_runsToday);
+    w.i32(b.mi_ballsToday);
+    w.f32(b.mf_dayValue);
+    w.i32(b.mi_spare2);
+}
+
+void readBattingRecord(ByteReader& r, CBattingRecord& b)
+{
+    b.mi_player = r.i32();
+    b.mi_dismissal = r.i32();
+    b.mi_bowlerLine = r.i32();
+    b.mi_fielder = r.i32();
+    b.mi_seconds = r.i32();
+    b.mi_dots = r.i32();
+    for (int32_t& v : b.mi_strokes)
+        v = r.i32();
+    for (int32_t& v : b.mi_wagonWheel)
+        v = r.i32();
+    b.mi_nextAnnounce = r.i32();
+    b.mi_spare1 = r.i32();
+    b.mi_nextMilestone = r.i32();
+    b.mi_runsToday = r.i32();
+    b.mi_ballsToday = r.i32();
+    b.mf_dayValue = r.f32();
+    b.mi_spare2 = r.i32();
+}
+
+void writeBowlingRecord(ByteWriter& w, const CBowlingRecord& b)
+{
+    w.i32(b.mi_player);
+    w.i32(b.mi_balls);
+    w.i32(b.mi_maidens);
+    w.i32(b.mi_wickets);
+    w.i32(b.mi_runs);
+    w.i32(b.mi_wides);
+    w.i32(b.mi_noBalls);
+    w.i32(b.mi_dots);
+    for (int32_t v : b.mi_dismissalTallies)
+        w.i32(v);
+    w.i32(b.mi_spellBalls);
+    w.i32(b.mi_spellWickets);
+    w.i32(b.mi_spellRuns);
+    w.i32(b.mi_overRunsConceded);
+    w.i32(b.mi_spellMaidens);
+    w.i32(b.mi_ballsToday);
+    w.i32(b.mi_wicketsToday);
+    w.i32(b.mi_runsToday);
+    w.i32(b.mi_catchesToday);
+    w.f32(b.mf_dayValue);
+    w.i32(b.mi_spellExtras);
+}
+
+void readBowlingRecord(ByteReader& r, CBowlingRecord& b)
+{
+    b.mi_player = r.i32();
+    b.mi_balls = r.i32();
+    b.mi_maidens = r.i32();
+    b.mi_wickets = r.i32();
+    b.mi_runs = r.i32();
+    b.mi_wides = r.i32();
+    b.mi_noBalls = r.i32();
+    b.mi_dots = r.i32();
+    for (int32_t& v : b.mi_dismissalTallies)
+        v = r.i32();
+    b.mi_spellBalls = r.i32();
+    b.mi_spellWickets = r.i32();
+    b.mi_spellRuns = r.i32();
+    b.mi_overRunsConceded = r.i32();
+    b.mi_spellMaidens = r.i32();
+    b.mi_ballsToday = r.i32();
+    b.mi_wicketsToday = r.i32();
+    b.mi_runsToday = r.i32();
+    b.mi_catchesToday = r.i32();
+    b.mf_dayValue = r.f32();
+    b.mi_spellExtras = r.i32();
+}
+
+void writePartnership(ByteWriter& w, const CPartnership& p)
+{
+    w.i32(p.mi_state);
+    w.i32(p.mi_batsmanA);
+    w.i32(p.mi_batsmanB);
+    w.i32(p.mi_runsA);
+    w.i32(p.mi_runsB);
+    w.i32(p.mi_ballsA);
+    w.i32(p.mi_ballsB);
+    w.i32(p.mi_seconds);
+    w.i32(p.mi_extras);
+    w.i32(p.mi_totalAtFall);
+    w.i32(p.mi_wicket);
+    w.i32(p.mi_dismissed);
+    w.i32(p.mi_overs);
+    w.i32(p.mi_balls);
+    w.i32(p.mi_lastMilestone);
+    w.i32(p.mi_spare);
+    for (uint8_t flag : p.mb_milestones)
+        w.u8(flag);
+    w.zeros(1); // padding to the record's 4-byte size
+}
+
+void readPartnership(ByteReader& r, CPartnership& p)
+{
+    p.mi_state = r.i32();
+    p.mi_batsmanA = r.i32();
+    p.mi_batsmanB = r.i32();
+    p.mi_runsA = r.i32();
+    p.mi_runsB = r.i32();
+    p.mi_ballsA = r.i32();
+    p.mi_ballsB = r.i32();
+    p.mi_seconds = r.i32();
+    p.mi_extras = r.i32();
+    p.mi_totalAtFall = r.i32();
+    p.mi_wicket = r.i32();
+    p.mi_dismissed = r.i32();
+    p.mi_overs = r.i32();
+    p.mi_balls = r.i32();
+    p.mi_lastMilestone = r.i32();
+    p.mi_spare = r.i32();
+    for (uint8_t& flag : p.mb_milestones)
+        flag = r.u8();
+    r.skip(1);
+}
+
+void writeStoppage(ByteWriter& w, const CStoppage& s)
+{
+    w.i32(s.mi_kind);
+    w.i32(s.mi_innings);
+    w.i32(s.mi_hour);
+    w.i32(s.mi_minute);
+    w.i32(s.mi_spare1);
+    w.i32(s.mi_spare2);
+    w.f32(s.mf_resourceAtStop);
+    w.f32(s.mf_resourceAtRestart);
+}
+
+void readStoppage(ByteReader& r, CStoppage& s)
+{
+    s.mi_kind = r.i32();
+    s.mi_innings = r.i32();
+    s.mi_hour = r.i32();
+    s.mi_minute = r.i32();
+    s.mi_spare1 = r.i32();
+    s.mi_spare2 = r.i32();
+    s.mf_resourceAtStop = r.f32();
+    s.mf_resourceAtRestart = r.f32();
+}
+
+void writeSessionRecord(ByteWriter& w, const CSessionRecord& s)
+{
+    w.i32(s.mi_day);
+    w.i32(s.mi_sessionNumber);
+    w.i32(s.mi_runs);
+    w.i32(s.mi_wickets);
+    w.i32(s.mi_seconds);
+    w.i32(s.mi_balls);
+    w.f32(s.mf_turn);
+    w.f32(s.mf_bounce);
+    w.f32(s.mf_pace);
+    w.i32(s.mi_weatherType);
+    w.f32(s.mf_rain);
+}
+
+void readSessionRecord(ByteReader& r, CSessionRecord& s)
+{
+    s.mi_day = r.i32();
+    s.mi_sessionNumber = r.i32();
+    s.mi_runs = r.i32();
+    s.mi_wickets = r.i32();
+    s.mi_seconds = r.i32();
+    s.mi_balls = r.i32();
+    s.mf_turn = r.f32();
+    s.mf_bounce = r.f32();
+    s.mf_pace = r.f32();
+    s.mi_weatherType = r.i32();
+    s.mf_rain = r.f32();
+}
+
+void writeMatchEvent(ByteWriter& w, const CMatchEvent& e)
+{
+    w.i32(e.mi_kind);
+    for (int32_t v : e.mi_values)
+        w.i32(v);
+}
+
+void readMatchEvent(ByteReader& r, CMatchEvent& e)
+{
+    e.mi_kind = r.i32();
+    for (int32_t& v : e.mi_values)
+        v = r.i32();
+}
+
+void writeMatchConditions(ByteWriter& w, const CMatchConditions& c)
+{
+    w.i32(c.mi_weatherType);
+    w.f32(c.mf_climate);
+    w.f32(c.mf_regionValue);
+    w.f32(c.mf_rain);
+    w.f32(c.mf_turn);
+    w.f32(c.mf_bounce);
+    w.f32(c.mf_pace);
+    w.f32(c.mf_startBounce);
+    w.f32(c.mf_startTurn);
+    w.zeros(4); // the block's last word carries nothing
+}
+
+void readMatchConditions(ByteReader& r, CMatchConditions& c)
+{
+    c.mi_weatherType = r.i32();
+    c.mf_climate = r.f32();
+    c.mf_regionValue = r.f32();
+    c.mf_rain = r.f32();
+    c.mf_turn = r.f32();
+    c.mf_bounce = r.f32();
+    c.mf_pace = r.f32();
+    c.mf_startBounce = r.f32();
+    c.mf_startTurn = r.f32();
+    r.skip(4);
+}
+
+void writeOverTally(ByteWriter& w, const COverTally& t)
+{
+    w.i32(t.mi_runs);
+    w.i32(t.mi_wickets);
+    w.i32(t.mi_bowler);
+    w.f32(t.mf_bounce);
+    w.f32(t.mf_turn);
+    w.i32(t.mi_weatherType);
+}
+
+void readOverTally(ByteReader& r, COverTally& t)
+{
+    t.mi_runs = r.i32();
+    t.mi_wickets = r.i32();
+    t.mi_bowler = r.i32();
+    t.mf_bounce = r.f32();
+    t.mf_turn = r.f32();
+    t.mi_weatherType = r.i32();
+}
+
+void writeInningsSummary(ByteWriter& w, const CInningsSummary& s)
+{
+    for (int32_t v : s.mi_fields)
+        w.i32(v);
+}
+
+void readInningsSummary(ByteReader& r, CInningsSummary& s)
+{
+    for (int32_t& v : s.mi_fields)
+        v = r.i32();
+}
+
+namespace {
+
+// A list stored as its count and its items; the reader refuses a count the
+// remaining bytes cannot hold.
+template <typename T, typename WriteItem>
+void writeList(ByteWriter& w, const std::vector<T>& list, WriteItem writeItem)
+{
+    w.i32(static_cast<int32_t>(list.size()));
+    for (const T& item : list)
+        writeItem(w, item);
+}
+
+template <typename T, typename ReadItem>
+bool readList(ByteReader& r, std::vector<T>& list, size_t itemSize, ReadItem readItem)
+{
+    list.clear();
+    int32_t count = r.i32();
+    if (!r.ok() || !r.canHold(count, itemSize))
+        return false;
+    list.resize(static_cast<size_t>(count));
+    for (T& item : list)
+        readItem(r, item);
+    return r.ok();
+}
+
+} // namespace
+
+// An innings in a save: the sides and overs, the eleven lines with their
+// batting order, partnership and place in the bowlers' order, the finished
+// overs and the current one, extras and balls, the closure, the top
+// performers, the powerplays and the summary list.
+void writeInnings(ByteWriter& w, const CInnings& in)
+{
+    w.i32(in.mi_overs);
+    w.i32(in.mi_target);
+    w.f32(in.mf_resourceAtStart);
+    w.f32(in.mf_spare);
+    w.i32(in.mi_battingTeam);
+    w.i32(in.mi_fieldingTeam);
+    for (int k = 0; k < 11; ++k) {
+        w.i32(in.mi_battingOrder[k]);
+        writeBowlingRecord(w, in.mc_bowling[k]);
+        writeBattingRecord(w, in.mc_batting[k]);
+        writePartnership(w, in.mc_partnerships[k]);
+        w.i32(in.mi_bowlersUsed[k]);
+    }
+    writeList(w, in.mvo_overRecords, writeOverTally);
+    w.i32(in.mi_overRuns);
+    w.i32(in.mi_overWickets);
+    w.i32(in.mi_seqNo);
+    w.f32(in.mf_overBounce);
+    w.f32(in.mf_overTurn);
+    w.i32(in.mi_overWeatherType);
+    for (int32_t v : in.mi_extras)
+        w.i32(v);
+    w.i32(in.mi_legalBalls);
+    w.u8(in.mb_started);
+    w.i32(in.mi_closure);
+    for (int k = 0; k < 3; ++k) {
+        w.i32(in.mi_topBatsmen[k]);
+        w.i32(in.mi_topBowlers[k]);
+    }
+    for (int k = 0; k < 3; ++k) {
+        w.u8(in.mb_powerplayTaken[k]);
+        w.i32(in.mi_powerplayOver[k]);
+        w.i32(in.mi_powerplayBall[k]);
+        w.i32(in.mi_powerplayStart[k]);
+    }
+    w.i32(in.mi_powerplayCount);
+    writeList(w, in.mvo_summaries, writeInningsSummary);
+}
+
+bool readInnings(ByteReader& r, CInnings& in)
+{
+    in.mi_overs = r.i32();
+    in.mi_target = r.i32();
+    in.mf_resourceAtStart = r.f32();
+    in.mf_spare = r.f32();
+    in.mi_battingTeam = r.i32();
+    in.mi_fieldingTeam = r.i32();
+    for (int k = 0; k < 11; ++k) {
+        in.mi_battingOrder[k] = r.i32();
+        readBowlingRecord(r, in.mc_bowling[k]);
+        readBattingRecord(r, in.mc_batting[k]);
+        readPartnership(r, in.mc_partnerships[k]);
+        in.mi_bowlersUsed[k] = r.i32();
+    }
+    if (!readList(r, in.mvo_overRecords, kOverTallyImageSize, readOverTally))
+        return false;
+    in.mi_overRuns = r.i32();
+    in.mi_overWickets = r.i32();
+    in.mi_seqNo = r.i32();
+    in.mf_overBounce = r.f32();
+    in.mf_overTurn = r.f32();
+    in.mi_overWeatherType = r.i32();
+    for (int32_t& v : in.mi_extras)
+        v = r.i32();
+    in.mi_legalBalls = r.i32();
+    in.mb_started = r.u8();
+    in.mi_closure = r.i32();
+    for (int k = 0; k < 3; ++k) {
+        in.mi_topBatsmen[k] = r.i32();
+        in.mi_topBowlers[k] = r.i32();
+    }
+    for (int k = 0; k < 3; ++k) {
+        in.mb_powerplayTaken[k] = r.u8();
+        in.mi_powerplayOver[k] = r.i32();
+        in.mi_powerplayBall[k] = r.i32();
+        in.mi_powerplayStart[k] = r.i32();
+    }
+    in.mi_powerplayCount = r.i32();
+    return readList(r, in.mvo_summaries, kInningsSummaryImageSize, readInningsSummary);
+}
+
+// A match in a save, in the save's fixed order. The values of a match that
+// the save carries are these; everything else (the attention flags, the
+// pending result, the bowling preference, the ball records, the day-start
+// flag, which the save reader derives) keeps the constructor's value. Of the
+// delivery block the save carries the struck ball (direction, distance, power,
+// height, speed), the chase flag, the runs completed, striker, bowler, over
+// and ball, the pitch and arrival frames, the phase, the extras flags, length
+// and movement, the bowler's skill, type, movement and effort, intent, shot,
+// outcome and the leave flag. A live match (one of the day) also carries the
+// viewed and fielder-reassignment flags, the commentary flag and the nine
+// cached fielders.
+void writeMatch(ByteWriter& w, const CMatch& m, bool live)
+{
+    const CDeliveryState& d = m.mc_delivery;
+    w.i32(m.mi_fixture);
+    if (live) {
+        w.u8(m.mb_viewed);
+        w.u8(m.mb_reassignFielders);
+        w.u8(m.mb_resultRequired);
+    }
+    w.u8(m.mb_intervalDue);
+    w.f32(d.mf_shotDirection);
+    w.f32(d.mf_ballDistance);
+    w.f32(d.mf_shotPower);
+    w.f32(d.mf_shotHeight);
+    w.f32(d.mf_ballSpeed);
+    w.u8(d.mb_chaseStarted);
+    w.i32(d.mi_runsCompleted);
+    w.i32(d.mi_strikerPlayer);
+    w.i32(d.mi_bowlerPlayer);
+    w.i32(d.mi_overNumber);
+    w.i32(d.mi_ballInOver);
+    w.u8(m.mb_end);
+    w.i32(m.mi_pendingSeconds);
+    w.i32(m.mi_weather);
+    writeDate(w, m.mc_inspection);
+    w.i32(m.mi_dismissedPos);
+    w.i32(d.mi_pitchFrame);
+    w.i32(d.mi_arrivalFrame);
+    w.i32(m.mi_id);
+    w.i32(m.mi_type);
+    w.i32(m.mi_team1);
+    w.i32(m.mi_team2);
+    w.i32(m.mi_sidesKind);
+    w.u8(m.mb_userSide1);
+    w.u8(m.mb_userSide2);
+    w.u8(m.mb_stepped);
+    w.i32(m.mi_round);
+    w.i32(m.mi_competition);
+    w.i32(m.mi_ground);
+    w.i32(m.mi_tossWinner);
+    w.i32(m.mi_tossDecision);
+    w.i32(m.mi_battingTeam);
+    w.i32(m.mi_fieldingTeam);
+    writeMatchConditions(w, m.mc_conditions);
+    writePlayingConditions(w, m.mc_playingConditions);
+    w.f32(m.mf_ballCondition);
+    w.i32(m.mi_ballAge);
+    w.f32(100.0f); // a second ball pair the match does not keep
+    w.i32(0);
+    writeDate(w, m.mc_startDate);
+    writeDate(w, m.mc_endDate);
+    w.i32(m.mi_matchDay);
+    w.i32(m.mi_session);
+    w.i32(m.mi_oversLeftToday);
+    writeDate(w, m.mc_clock);
+    w.i32(m.mi_sessionNo);
+    w.i32(m.mi_syncCountdown);
+    w.i32(m.mi_ballSeconds);
+    w.i32(m.mi_startKey);
+    w.i32(m.mi_bowlerRefresh);
+    w.i32(m.mi_length);
+    w.i32(m.mi_state);
+    w.i32(m.mi_playState);
+    w.u8(m.mb_dlApplied);
+    w.i32(m.mi_minOvers);
+    writeMatchSide(w, m.mc_side1);
+    writeMatchSide(w, m.mc_side2);
+    w.i32(m.mi_curInnings);
+    w.i32(m.mi_bowler);
+    w.i32(m.mi_striker);
+    w.i32(m.mi_batsmanA);
+    w.i32(m.mi_batsmanB);
+    w.i32(m.mi_endBowler1);
+    w.i32(m.mi_endBowler2);
+    w.i32(m.mi_lostMinutes);
+    w.i32(d.mi_deliveryPhase);
+    w.u8(d.mb_noBall);
+    w.u8(d.mb_wide);
+    w.i32(d.mi_length);
+    w.i32(d.mi_movement);
+    w.i32(m.mi_oversLostAtStop);
+    w.i32(m.mi_fieldSetup);
+    writeList(w, m.mvo_stoppages, writeStoppage);
+    for (const CInnings& in : m.mc_innings)
+        writeInnings(w, in);
+    for (const CSessionRecord& s : m.mc_sessions)
+        writeSessionRecord(w, s);
+    for (int32_t v : m.mi_bonusPoints)
+        w.i32(v);
+    for (int32_t v : m.mi_sideTotals)
+        w.i32(v);
+    w.i32(m.mi_winner);
+    w.i32(m.mi_loser);
+    w.i32(m.mi_result);
+    w.i32(m.mi_margin);
+    w.i32(m.mi_manOfTheMatch);
+    w.u8(m.mb_manOfTheMatchSet);
+    w.f32(d.mf_bowlerSkill);
+    w.i32(d.mi_bowlerType);
+    w.f32(d.mf_bowlerMovement);
+    w.i32(d.mi_ballEffort);
+    w.i32(d.mi_intent);
+    w.i32(d.mi_shotCode);
+    w.i32(d.mi_playOutcome);
+    w.u8(d.mb_leaveable);
+    w.i32(m.mi_followOnMargin);
+    w.i32(m.mi_followOn);
+    w.u8(m.mb_followOnOrder);
+    if (live) {
+        w.u8(m.mb_commentary);
+        for (int32_t v : m.mi_cachedFielders)
+            w.i32(v);
+    }
+    writeList(w, m.mvo_events, writeMatchEvent);
+}
+
+bool readMatch(ByteReader& r, CMatch& m, bool live)
+{
+    CDeliveryState& d = m.mc_delivery;
+    m.mi_fixture = r.i32();
+    if (live) {
+        m.mb_viewed = r.u8();
+        m.mb_reassignFielders = r.u8();
+        m.mb_resultRequired = r.u8();
+    }
+    m.mb_intervalDue = r.u8();
+    d.mf_shotDirection = r.f32();
+    d.mf_ballDistance = r.f32();
+    d.mf_shotPower = r.f32();
+    d.mf_shotHeight = r.f32();
+    d.mf_ballSpeed = r.f32();
+    d.mb_chaseStarted = r.u8();
+    d.mi_runsCompleted = r.i32();
+    d.mi_strikerPlayer = r.i32();
+    d.mi_bowlerPlayer = r.i32();
+    d.mi_overNumber = r.i32();
+    d.mi_ballInOver = r.i32();
+    m.mb_end = r.u8();
+    m.mi_pendingSeconds = r.i32();
+    m.mi_weather = r.i32();
+    m.mc_inspection = readDate(r);
+    m.mi_dismissedPos = r.i32();
+    d.mi_pitchFrame = r.i32();
+    d.mi_arrivalFrame = r.i32();
+    m.mi_id = r.i32();
+    m.mi_type = r.i32();
+    m.mi_team1 = r.i32();
+    m.mi_team2 = r.i32();
+    m.mi_sidesKind = r.i32();
+    m.mb_userSide1 = r.u8();
+    m.mb_userSide2 = r.u8();
+    m.mb_stepped = r.u8();
+    m.mi_round = r.i32();
+    m.mi_competition = r.i32();
+    m.mi_ground = r.i32();
+    m.mi_tossWinner = r.i32();
+    m.mi_tossDecision = r.i32();
+    m.mi_battingTeam = r.i32();
+    m.mi_fieldingTeam = r.i32();
+    readMatchConditions(r, m.mc_conditions);
+    readPlayingConditions(r, m.mc_playingConditions);
+    m.mf_ballCondition = r.f32();
+    m.mi_ballAge = r.i32();
+    r.skip(8);
+    m.mc_startDate = readDate(r);
+    m.mc_endDate = readDate(r);
+    m.mi_matchDay = r.i32();
+    m.mi_session = r.i32();
+    m.mi_oversLeftToday = r.i32();
+    m.mc_clock = readDate(r);
+    m.mi_sessionNo = r.i32();
+    m.mi_syncCountdown = r.i32();
+    m.mi_ballSeconds = r.i32();
+    m.mi_startKey = r.i32();
+    m.mi_bowlerRefresh = r.i32();
+    m.mi_length = r.i32();
+    m.mi_state = r.i32();
+    m.mi_playState = r.i32();
+    m.mb_dlApplied = r.u8();
+    m.mi_minOvers = r.i32();
+    readMatchSide(r, m.mc_side1);
+    readMatchSide(r, m.mc_side2);
+    m.mi_curInnings = r.i32();
+    m.mi_bowler = r.i32();
+    m.mi_striker = r.i32();
+    m.mi_batsmanA = r.i32();
+    m.mi_batsmanB = r.i32();
+    m.mi_endBowler1 = r.i32();
+    m.mi_endBowler2 = r.i32();
+    m.mi_lostMinutes = r.i32();
+    d.mi_deliveryPhase = r.i32();
+    d.mb_noBall = r.u8();
+    d.mb_wide = r.u8();
+    d.mi_length = r.i32();
+    d.mi_movement = r.i32();
+    m.mi_oversLostAtStop = r.i32();
+    m.mi_fieldSetup = r.i32();
+    if (!readList(r, m.mvo_stoppages, kStoppageImageSize, readStoppage))
+        return false;
+    for (CInnings& in : m.mc_innings) {
+        if (!readInnings(r, in))
+            return false;
+        in.mp_match = &m;
+    }
+    for (CSessionRecord& s : m.mc_sessions)
+        readSessionRecord(r, s);
+    for (int32_t& v : m.mi_bonusPoints)
+        v = r.i32();
+    for (int32_t& v : m.mi_sideTotals)
+        v = r.i32();
+    m.mi_winner = r.i32();
+    m.mi_loser = r.i32();
+    m.mi_result = r.i32();
+    m.mi_margin = r.i32();
+    m.mi_manOfTheMatch = r.i32();
+    m.mb_manOfTheMatchSet = r.u8();
+    d.mf_bowlerSkill = r.f32();
+    d.mi_bowlerType = r.i32();
+    d.mf_bowlerMovement = r.f32();
+    d.mi_ballEffort = r.i32();
+    d.mi_intent = r.i32();
+    d.mi_shotCode = r.i32();
+    d.mi_playOutcome = r.i32();
+    d.mb_leaveable = r.u8();
+    m.mi_followOnMargin = r.i32();
+    m.mi_followOn = r.i32();
+    m.mb_followOnOrder = r.u8();
+    if (live) {
+        m.mb_commentary = r.u8();
+        for (int32_t& v : m.mi_cachedFielders)
+            v = r.i32();
+    }
+    return readList(r, m.mvo_events, kMatchEventImageSize, readMatchEvent);
+}
