@@ -467,6 +467,11 @@ TEST(DefaultStaffTest, StaffAndSeasonsOfTheDefaultDatabase)
         country.mi_id = id;
         db_countries.push_back(country);
     }
+    for (int32_t id = 1001; id <= 1010; ++id) {
+        CTeam club;
+        club.mi_id = id;
+        db_teams.push_back(club);
+    }
     copyFieldText(g_basePath, "db/wtt");
     copyFieldText(g_mirrorPath, "db/no-mirror");
     g_useMirror = 0;
@@ -497,6 +502,8 @@ TEST(DefaultStaffTest, StaffAndSeasonsOfTheDefaultDatabase)
     }
     for (const auto& [name, count] : names)
         EXPECT_EQ(1, count) << name;
+    for (const CTeam& club : db_teams)
+        EXPECT_TRUE(staffExists(club.mi_coach)) << club.mi_id;
 
     db_staff.clear();
     db_seasons.clear();

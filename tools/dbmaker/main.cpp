@@ -25,5 +25,6 @@ int main(int argc, char** argv)
     makeDuckworthLewis(ctx);
     makeNames(ctx);
     makePlayers(ctx);
+    makeStaff(ctx);
     return 0;
 }

@@ -18,6 +18,9 @@ void makeDuckworthLewis(const MakerContext& ctx);
 void makePlaces(const MakerContext& ctx);
 // The ids of the default grounds of a country (1..16), its main ground first.
 std::vector<int> defaultGroundIdsOfCountry(int country);
+// Staff members, with the coaches of the planned countries and clubs
+// (staff.csv), and the seasons (seasons.csv).
+void makeStaff(const MakerContext& ctx);
 // Name lists under misc/names/ for every planned country, and the England
 // lists that stand in for a country without lists.
 void makeNames(const MakerContext& ctx);
