@@ -43,7 +43,7 @@ bool Read_Seasons()
         return false;
     while (textTableHasMore()) {
         // An empty line has no id: the table ends there.
-        if (atLineEnd())
+        if (textTableAtLineEnd())
             break;
         CSeason season;
         season.mi_id = readIntField();

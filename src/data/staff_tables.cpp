@@ -73,7 +73,7 @@ std::string realText(float value)
 
 } // namespace
 
-bool atLineEnd()
+bool textTableAtLineEnd()
 {
     const int c = g_dbStream.rdbuf()->sgetc();
     return c == '\n' || c == '\r';
@@ -130,7 +130,7 @@ bool Read_Staff()
 {
     if (!openTextTable(tablePath("staff.csv"), "staff.csv"))
         return false;
-    while (textTableHasMore() && !atLineEnd()) {
+    while (textTableHasMore() && !textTableAtLineEnd()) {
         char first[kTextFieldSize];
         readTextField(first);
         if (first[0] == 0)

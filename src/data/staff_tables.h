@@ -13,7 +13,7 @@ struct CStaff;
 
 // True when the shared text stream stands at the end of a line (an empty
 // first column).
-bool atLineEnd();
+bool textTableAtLineEnd();
 
 // Bytes of a staff member in db200791.dbj.
 constexpr size_t kStaffBinaryRecordSize = 86;
