@@ -215,7 +215,13 @@ void CWeatherRegion::updateDailyWeather()
     if (!mvf_daily.empty())
         mvf_daily.erase(mvf_daily.begin());
 
-    int spread = static_cast<int>(mf_variation);
+    // The variation truncated to a whole number of outcomes (a value from a
+    // file that is not a number or too large for one counts as none or the most).
+    int spread = 0;
+    if (mf_variation >= 2147483520.0f)
+        spread = 2147483647;
+    else if (mf_variation >= 1.0f)
+        spread = static_cast<int>(mf_variation);
     while (mvf_daily.size() < 7) {
         v = clampClimate(v);
         mvf_daily.push_back(v);

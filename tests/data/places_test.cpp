@@ -468,7 +468,8 @@ TEST_F(DefaultPlacesTest, EveryCountryHasGroundsWithDifferingPitches)
     ASSERT_TRUE(Read_Grounds());
     ASSERT_TRUE(Read_WeatherRegions());
     float minTurn = 10, maxTurn = 0, minBounce = 10, maxBounce = 0;
-    for (int country = 1; country <= 16; ++country) {
+    // Every country of the default world, the ten full sides with more grounds.
+    for (int country = 1; country <= 37; ++country) {
         int count = 0;
         for (const CGround& g : db_grounds) {
             if (g.mi_country == country)

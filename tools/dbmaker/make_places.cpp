@@ -15,6 +15,7 @@
 #include "data/byte_io.h"
 #include "data/places.h"
 #include "maker.h"
+#include "world_plan.h"
 #include "match/bowl_plan.h"
 
 namespace {
@@ -22,29 +23,48 @@ namespace {
 // ---------------------------------------------------------------------------
 // Countries and their grounds
 
-constexpr int kCountries = 16;
-// The ten strongest sides are 1 to 10; they get more grounds.
+// Every country of the world plan plays; the ten full sides (ids 1 to 10)
+// get more grounds.
+constexpr int kCountries = kPlannedCountries;
 constexpr int kGroundsOfStrongSide = 5;
 constexpr int kGroundsOfOtherSide = 2;
 
-const char* const kCountryNames[kCountries] = {
-    "Averland", "Brennia", "Caldoria", "Dravenia", "Estmark", "Fallowmere", "Galvany", "Harrowmark",
-    "Iverholt", "Jorvale", "Kestmoor", "Lindria", "Marrowen", "Norvale", "Ostrella", "Pellandor",
-};
+const char* countryName(int country)
+{
+    return kPlannedCountryTable[country - 1].name;
+}
 
-// Weather region of a country's grounds: the first ground (and every other
-// one) takes the first region, the rest the second.
-const int kCountryRegions[kCountries][2] = {
+// Weather regions of the first sixteen countries' grounds: the first ground
+// (and every other one) takes the first region, the rest the second.
+const int kCountryRegions[16][2] = {
     {1, 2}, {6, 8}, {4, 5}, {7, 8}, {9, 6}, {5, 5}, {4, 3}, {3, 4},
     {5, 4}, {1, 9}, {2, 1}, {3, 3}, {5, 5}, {8, 7}, {6, 9}, {4, 5},
 };
 
-// A country's pitches: the turn and bounce of its first ground; the others
-// spread around them.
-const float kCountryPitch[kCountries][2] = {
+// Their pitches: the turn and bounce of the first ground; the others spread
+// around them.
+const float kCountryPitch[16][2] = {
     {7.0f, 4.5f}, {7.5f, 7.5f}, {3.0f, 5.0f}, {7.5f, 7.0f}, {6.8f, 4.2f}, {8.0f, 8.5f}, {3.2f, 5.5f}, {8.2f, 8.0f},
     {3.5f, 4.8f}, {6.5f, 4.0f}, {6.8f, 4.6f}, {5.0f, 6.0f}, {7.8f, 8.8f}, {6.0f, 6.5f}, {5.5f, 5.8f}, {2.8f, 5.2f},
 };
+
+int regionOf(int country, int k)
+{
+    if (country <= 16)
+        return kCountryRegions[country - 1][k % 2];
+    return (country * 5 + k * 2) % 9 + 1;
+}
+
+float basePitch(int country, int which)
+{
+    if (country <= 16)
+        return kCountryPitch[country - 1][which];
+    // The other countries cycle through a few pitch characters.
+    static const float kCharacters[6][2] = {
+        {3.4f, 5.2f}, {7.2f, 4.4f}, {8.0f, 8.2f}, {5.4f, 6.2f}, {6.6f, 7.4f}, {4.4f, 3.8f},
+    };
+    return kCharacters[country % 6][which];
+}
 const float kTurnSpread[kGroundsOfStrongSide] = {0.0f, 1.6f, -1.4f, 2.3f, -2.1f};
 const float kBounceSpread[kGroundsOfStrongSide] = {0.0f, -1.5f, 1.2f, -2.4f, 1.9f};
 
@@ -66,7 +86,7 @@ const char* const kEndNames[] = {
 
 int groundCountOf(int country)
 {
-    return country <= 10 ? kGroundsOfStrongSide : kGroundsOfOtherSide;
+    return country <= kPlannedFullSides ? kGroundsOfStrongSide : kGroundsOfOtherSide;
 }
 
 int groundIdOf(int country, int k)
@@ -125,16 +145,16 @@ std::vector<GroundRow> buildGrounds()
             row.id = groundIdOf(c, k);
             row.name = name;
             row.town = town;
-            row.country = kCountryNames[c - 1];
+            row.country = countryName(c);
             row.end1 = kEndNames[static_cast<size_t>(serial) % endNames];
             row.end2 = kEndNames[(static_cast<size_t>(serial) * 5 + 7) % endNames];
             if (row.end2 == row.end1)
                 row.end2 = kEndNames[(static_cast<size_t>(serial) + 1) % endNames];
-            row.region = kCountryRegions[c - 1][k % 2];
+            row.region = regionOf(c, k);
             row.size1 = 12000 + ((c * 7919 + k * 104729) % 38) * 1000;
             row.size2 = row.size1 + 2000;
-            row.turn = clampPitch(kCountryPitch[c - 1][0] + kTurnSpread[k]);
-            row.bounce = clampPitch(kCountryPitch[c - 1][1] + kBounceSpread[k]);
+            row.turn = clampPitch(basePitch(c, 0) + kTurnSpread[k]);
+            row.bounce = clampPitch(basePitch(c, 1) + kBounceSpread[k]);
             row.importance = 100 - 10 * k;
             row.countryId = c;
             rows.push_back(row);

@@ -16,7 +16,8 @@ void makeRecords(const MakerContext& ctx);
 void makeDuckworthLewis(const MakerContext& ctx);
 // Grounds, weather regions, fielding positions, field setups and bowling plans.
 void makePlaces(const MakerContext& ctx);
-// The ids of the default grounds of a country (1..16), its main ground first.
+// The ids of the default grounds of a country of the world plan, its main
+// ground first; empty for any other id.
 std::vector<int> defaultGroundIdsOfCountry(int country);
 // Staff members, with the coaches of the planned countries and clubs
 // (staff.csv), and the seasons (seasons.csv).
