@@ -1,0 +1,557 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "career/cricket.h"
+#include "data/byte_io.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "people/generation.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+
+namespace {
+
+void clearWorld()
+{
+    db_players.clear();
+    db_teams.clear();
+    db_countries.clear();
+    db_transfers.clear();
+    g_playerCount = 0;
+    g_teamCount = 0;
+    for (auto* list : {&g_firstNamePool, &g_surnamePool})
+        list->clear();
+    for (auto* list : {&g_firstNameStart, &g_firstNameCount, &g_surnameStart, &g_surnameCount})
+        list->clear();
+}
+
+std::vector<uint8_t> playerImage(const CPlayer& p)
+{
+    ByteWriter out;
+    writePlayer(out, p);
+    return out.bytes();
+}
+
+// A small world with a game state on 1 April 2012, season 374.
+class GenerationTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+        clearWorld();
+        seedRandom(5);
+        startLogCapture();
+    }
+    void TearDown() override
+    {
+        stopLogCapture();
+        clearWorld();
+        g_cricket = m_savedGame;
+        if (!m_root.empty()) {
+            std::string command = "rm -rf '" + m_root + "'";
+            (void)system(command.c_str());
+        }
+    }
+
+    static CCountry& addCountry(int32_t id, const char* name, float quality, int32_t group = 1,
+                                int32_t kind = COUNTRY_KIND_SENIOR)
+    {
+        CCountry country;
+        country.mi_id = id;
+        copyFieldText(country.ms_name, name);
+        country.mf_quality = quality;
+        country.mi_regionGroup = group;
+        country.mi_kind = kind;
+        db_countries.push_back(country);
+        return db_countries.back();
+    }
+    static CTeam& addClub(int32_t id, int32_t country, int32_t kind = TEAM_KIND_SENIOR)
+    {
+        CTeam club;
+        club.mi_id = id;
+        club.mi_country = country;
+        club.mi_kind = kind;
+        club.mi_class = 1;
+        db_teams.push_back(club);
+        g_teamCount = static_cast<int32_t>(db_teams.size());
+        return db_teams.back();
+    }
+    // Name lists set directly: entry i for the country at index i.
+    static void setNames(const std::vector<std::vector<std::string>>& firstNames,
+                         const std::vector<std::vector<std::string>>& surnames)
+    {
+        auto fill = [](const std::vector<std::vector<std::string>>& lists, std::vector<std::string>& pool,
+                       std::vector<int>& starts, std::vector<int>& counts) {
+            for (const std::vector<std::string>& list : lists) {
+                starts.push_back(static_cast<int>(pool.size()));
+                counts.push_back(static_cast<int>(list.size()));
+                pool.insert(pool.end(), list.begin(), list.end());
+            }
+        };
+        fill(firstNames, g_firstNamePool, g_firstNameStart, g_firstNameCount);
+        fill(surnames, g_surnamePool, g_surnameStart, g_surnameCount);
+    }
+    // Countries 1 (group 1) and 2 (group 4) with their names.
+    void twoCountries()
+    {
+        addCountry(1, "Averland", 60.0f, 1);
+        addCountry(2, "Brennia", 70.0f, 4);
+        setNames({{"Alden", "Barric"}, {"Bryn", "Caian"}}, {{"Ashford", "Coldwell"}, {"Penwyn", "Tredre"}});
+    }
+
+    std::string makeFolder()
+    {
+        std::string pattern = testing::TempDir() + "kestrove_names_XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back(0);
+        EXPECT_NE(nullptr, mkdtemp(buffer.data()));
+        m_root = buffer.data();
+        return m_root;
+    }
+    void writeList(const std::string& name, const std::string& text)
+    {
+        for (const char* suffix : {"_fnames.csv", "_snames.csv"})
+            ASSERT_TRUE(writeWholeFile(m_root + "/" + name + suffix, std::vector<uint8_t>(text.begin(), text.end())));
+    }
+    static std::string listText(const std::string& declared, int names, const std::string& stem)
+    {
+        std::string text = declared + "\n";
+        for (int i = 0; i < names; ++i)
+            text += stem + std::to_string(i) + "\n";
+        return text;
+    }
+
+    CCricket m_game;
+    CCricket* m_savedGame = nullptr;
+    std::string m_root;
+};
+
+// ---------------------------------------------------------------------------
+// Name lists
+
+TEST_F(GenerationTest, NameListsFallBackToTheEnglandLists)
+{
+    makeFolder();
+    writeList("England", listText("3", 3, "Eng"));
+    writeList("Alpha", listText("15", 15, "Alp"));          // 15 names: not enough
+    writeList("Beta", listText("16", 16, "Bet") + std::string(300, 'L') + "\n"); // the 17th line is past the count
+    writeList("Gamma", "40\nGa0\n\nGa1\r\n" + listText("", 15, "Gb").substr(1)); // count above the lines
+    writeList("Eps", listText("2000000000", 18, "Ep"));
+    writeList("Long", listText("16", 15, "Lo") + std::string(300, 'L') + "\n");
+    addCountry(1, "Alpha", 50.0f);
+    addCountry(2, "Beta", 50.0f);
+    addCountry(3, "Gamma", 50.0f);
+    addCountry(4, "Del/ta", 50.0f);  // cannot name a file
+    addCountry(5, "Eps", 50.0f);
+    addCountry(6, "Zeta", 50.0f);    // has no file
+    addCountry(7, "Long", 50.0f);
+    addCountry(101, "Alpha 'A'", 50.0f, 1, COUNTRY_KIND_A);
+
+    readNameListsFrom(m_root.c_str());
+    EXPECT_EQ((std::vector<int>{3, 16, 17, 3, 18, 3, 16}), g_firstNameCount);
+    EXPECT_EQ((std::vector<int>{0, 3, 19, 36, 39, 57, 60}), g_firstNameStart);
+    EXPECT_EQ(g_firstNameCount, g_surnameCount);
+    ASSERT_EQ(76u, g_firstNamePool.size());
+    EXPECT_EQ("Eng0", g_firstNamePool[0]);
+    EXPECT_EQ("Bet0", g_firstNamePool[3]);
+    EXPECT_EQ("Ga0", g_firstNamePool[19]);
+    EXPECT_EQ("Ga1", g_firstNamePool[20]); // the empty line skipped, the line end dropped
+    EXPECT_EQ(std::string(254, 'L'), g_firstNamePool[75]);
+    EXPECT_TRUE(logContains("Del/ta"));
+
+    // A name of the country's own list; an unknown id takes the first
+    // country's list; the 'A' side has no list.
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(0, strncmp("Bet", getRandomFirstName(2), 3));
+        EXPECT_EQ(0, strncmp("Eng", getRandomSurname(99), 3));
+    }
+    EXPECT_STREQ("-", getRandomFirstName(101));
+}
+
+TEST_F(GenerationTest, NoEnglandListLeavesNamesEmpty)
+{
+    makeFolder();
+    writeList("Alpha", listText("15", 15, "Alp"));
+    addCountry(1, "Alpha", 50.0f);
+    readNameListsFrom(m_root.c_str());
+    EXPECT_EQ(std::vector<int>{0}, g_firstNameCount);
+    EXPECT_STREQ("-", getRandomFirstName(1));
+    EXPECT_STREQ("-", getRandomSurname(1));
+}
+
+TEST_F(GenerationTest, DefaultNameListsServeEveryCountry)
+{
+    // The maker's lists in the game folder, for the countries it plans.
+    addCountry(1, "Averland", 78.0f);
+    addCountry(37, "Oriscan Isles", 31.0f);
+    addCountry(38, "Nowhere", 20.0f);
+    Read_NameLists();
+    ASSERT_EQ(3u, g_firstNameCount.size());
+    EXPECT_GT(g_firstNameCount[0], kMinimumNameListSize);
+    EXPECT_GT(g_surnameCount[1], kMinimumNameListSize);
+    EXPECT_GT(g_firstNameCount[2], 0); // England's lists
+}
+
+TEST_F(GenerationTest, RandomisedNamesFollowNationality)
+{
+    twoCountries();
+    addCountry(101, "Averland 'A'", 60.0f, 1, COUNTRY_KIND_A);
+    for (int32_t nationality : {2, 101}) {
+        CPlayer p;
+        p.mi_nationality = nationality;
+        db_players.push_back(p);
+    }
+    randomisePlayerNames();
+    const CPlayer& a = db_players[0];
+    EXPECT_TRUE(strcmp(a.ms_firstName, "Bryn") == 0 || strcmp(a.ms_firstName, "Caian") == 0);
+    EXPECT_TRUE(strcmp(a.ms_surname, "Penwyn") == 0 || strcmp(a.ms_surname, "Tredre") == 0);
+    EXPECT_EQ(std::string(1, a.ms_firstName[0]), a.ms_initials);
+    EXPECT_STREQ("-", db_players[1].ms_firstName);
+    EXPECT_STREQ("-", db_players[1].ms_surname);
+    EXPECT_STREQ("-", db_players[1].ms_initials);
+}
+
+// ---------------------------------------------------------------------------
+// Generation
+
+TEST_F(GenerationTest, VariedSkillsStayNearTheirBase)
+{
+    for (int i = 0; i < 300; ++i) {
+        const int32_t v = varySkill(50);
+        EXPECT_GE(v, 48);
+        EXPECT_LE(v, 52);
+        const int32_t low = varySkill(5);
+        EXPECT_GE(low, 5);
+        EXPECT_LE(low, 12);
+        const int32_t none = varySkill(0);
+        EXPECT_GE(none, 5);
+        EXPECT_LE(none, 12);
+    }
+}
+
+TEST_F(GenerationTest, EachRoleGetsItsShape)
+{
+    twoCountries();
+    const int32_t roles[] = {kRoleKeeper, kRoleOpener, kRoleBatsman, kRoleAllRounder, kRoleSpinner, kRoleSeamer};
+    int allRounderWithoutBowling = 0;
+    for (int32_t role : roles) {
+        for (int i = 0; i < 200; ++i) {
+            const float quality = static_cast<float>(10 + (i * 7) % 85);
+            const int32_t index = createRandomPlayer(2, kAgeClassSenior, role, quality, -1, 0);
+            ASSERT_EQ(static_cast<int32_t>(db_players.size()) - 1, index);
+            const CPlayer& p = db_players[static_cast<size_t>(index)];
+            SCOPED_TRACE(testing::Message() << "role " << role << " quality " << quality);
+            EXPECT_EQ(index, p.mi_id);
+            EXPECT_EQ(role, p.mi_roleOverride);
+            EXPECT_EQ(1, p.mb_generated);
+            EXPECT_EQ(0, p.mi_filler);
+            EXPECT_EQ(2, p.mi_nationality);
+            EXPECT_EQ(-1, p.mi_secondNationality);
+            EXPECT_EQ(0, p.mi_nhTeam);
+            EXPECT_EQ(0, p.mi_shTeam);
+            EXPECT_FLOAT_EQ(100.0f, p.mf_fitness);
+            EXPECT_GE(p.mf_morale, 30.0f);
+            EXPECT_LT(p.mf_morale, 80.0f);
+            EXPECT_GE(p.mi_birthYear, 2012 - 36);
+            EXPECT_LE(p.mi_birthYear, 2012 - 21);
+            EXPECT_LE(p.mi_birthDay, p.mi_birthMonth == 2 ? 28 : 30);
+            EXPECT_TRUE(strcmp(p.ms_surname, "Penwyn") == 0 || strcmp(p.ms_surname, "Tredre") == 0);
+            EXPECT_EQ(p.ms_firstName[0], p.ms_initials[0]);
+            EXPECT_GE(strlen(p.ms_initials), 1u);
+            EXPECT_LE(strlen(p.ms_initials), 3u);
+            EXPECT_GE(p.mi_aggression, 27);
+            EXPECT_LE(p.mi_aggression, 56);
+            EXPECT_EQ(p.mi_fcPosition, p.mi_loPosition);
+            for (int32_t skill : {p.mi_frontFoot, p.mi_backFoot, p.mi_offside, p.mi_onside, p.mi_vsPace, p.mi_vsSpin,
+                                  p.mi_bowlSkill, p.mi_consistency, p.mi_variation, p.mi_movement, p.mi_throwing,
+                                  p.mi_speed, p.mi_catchingNear, p.mi_catchingFar})
+                EXPECT_GE(skill, 5);
+            EXPECT_LE(p.mi_baseBatting, static_cast<int32_t>(quality) + 6);
+            // Spinners and seamers bowl at least 24 and 15 whatever the quality.
+            EXPECT_LE(p.mi_baseBowling, std::max(static_cast<int32_t>(quality) + 6, 25));
+            EXPECT_GE(p.mi_bowlingType, 0);
+            EXPECT_LE(p.mi_bowlingType, 6);
+            if (p.mi_bowlingType == 0) {
+                EXPECT_EQ(0, p.mi_baseBowling);
+            }
+
+            switch (role) {
+            case kRoleKeeper:
+                EXPECT_EQ(1, p.mi_keeper);
+                EXPECT_EQ(0, p.mi_bowlingType);
+                EXPECT_GE(p.mi_fcPosition, 3);
+                EXPECT_LE(p.mi_fcPosition, 6);
+                EXPECT_EQ(-2, p.mi_catchRating);
+                EXPECT_EQ(-2, p.mi_bowlingPotential);
+                break;
+            case kRoleOpener:
+            case kRoleBatsman:
+                EXPECT_EQ(0, p.mi_keeper);
+                EXPECT_EQ(0, p.mi_bowlingType);
+                EXPECT_GE(p.mi_fcPosition, role == kRoleOpener ? 1 : 3);
+                EXPECT_LE(p.mi_fcPosition, role == kRoleOpener ? 2 : 6);
+                EXPECT_GE(p.mi_catchRating, p.mi_baseFielding + 5);
+                EXPECT_LE(p.mi_catchRating, p.mi_baseFielding + 9);
+                EXPECT_GE(p.mi_keepingCatching, 1);
+                EXPECT_LE(p.mi_keepingCatching, 10);
+                EXPECT_GE(p.mi_baseFielding, 20);
+                break;
+            case kRoleAllRounder:
+                EXPECT_GE(p.mi_fcPosition, 6);
+                EXPECT_LE(p.mi_fcPosition, 8);
+                EXPECT_NE(1, p.mi_bowlingType);
+                allRounderWithoutBowling += p.mi_bowlingType == 0;
+                EXPECT_GE(p.mi_catchRating, p.mi_baseFielding + 10);
+                break;
+            case kRoleSpinner:
+                EXPECT_GE(p.mi_bowlingType, 5);
+                EXPECT_GE(p.mi_baseBowling, 24);
+                EXPECT_GE(p.mi_fcPosition, 8);
+                EXPECT_LE(p.mi_fcPosition, 10);
+                EXPECT_EQ(-2, p.mi_catchRating);
+                break;
+            case kRoleSeamer:
+                EXPECT_GE(p.mi_bowlingType, 1);
+                EXPECT_LE(p.mi_bowlingType, 4);
+                EXPECT_GE(p.mi_baseBowling, 15);
+                EXPECT_GE(p.mi_fcPosition, 9);
+                EXPECT_LE(p.mi_fcPosition, 11);
+                break;
+            }
+        }
+    }
+    // A bowling type drawn as 7 is out of range: such all-rounders bowl
+    // nothing (one in six).
+    EXPECT_GT(allRounderWithoutBowling, 15);
+    EXPECT_LT(allRounderWithoutBowling, 60);
+    EXPECT_EQ(static_cast<int32_t>(db_players.size()), g_playerCount);
+}
+
+TEST_F(GenerationTest, FastSeamersOfTheHighestPotential)
+{
+    twoCountries();
+    int fast = 0;
+    const int made = 600;
+    for (int i = 0; i < made; ++i) {
+        const CPlayer& p = db_players[static_cast<size_t>(createRandomPlayer(1, kAgeClassSenior, kRoleSeamer, 95.0f, -1, 0))];
+        ASSERT_GT(p.mi_bowlingPotential, 85);
+        fast += p.mi_bowlingType == 1;
+    }
+    EXPECT_GT(fast, made * 4 / 10);
+    EXPECT_LT(fast, made * 6 / 10);
+}
+
+TEST_F(GenerationTest, QualityBelowFiveCountsAsFive)
+{
+    twoCountries();
+    seedRandom(77);
+    createRandomPlayer(1, kAgeClassSenior, kRoleAllRounder, 3.0f, -1, 0);
+    seedRandom(77);
+    createRandomPlayer(1, kAgeClassSenior, kRoleAllRounder, 5.0f, -1, 0);
+    CPlayer second = db_players[1];
+    second.mi_id = 0;
+    EXPECT_EQ(playerImage(db_players[0]), playerImage(second));
+}
+
+TEST_F(GenerationTest, ClubPlayersJoinTheirClub)
+{
+    twoCountries();
+    CTeam& southern = addClub(1001, 1);
+    southern.mi_squad[0] = 99;
+    addClub(1002, 2);
+    addClub(1003, 2, TEAM_KIND_U19);
+    CTeam& full = addClub(1004, 2);
+    for (int32_t& slot : full.mi_squad)
+        slot = 98;
+
+    const int32_t a = createRandomPlayer(1001, kAgeClassSenior, kRoleOpener, 50.0f, -1, 0);
+    EXPECT_EQ(1001, db_players[a].mi_shTeam);
+    EXPECT_EQ(0, db_players[a].mi_nhTeam);
+    EXPECT_EQ(1, db_players[a].mi_nationality);
+    EXPECT_EQ(a, db_teams[0].mi_squad[1]);
+
+    const int32_t b = createRandomPlayer(1002, kAgeClassSenior, kRoleSeamer, 50.0f, -1, 0);
+    EXPECT_EQ(1002, db_players[b].mi_nhTeam);
+    EXPECT_EQ(0, db_players[b].mi_shTeam);
+    EXPECT_EQ(b, db_teams[1].mi_squad[0]);
+
+    const int32_t c = createRandomPlayer(1003, kAgeClassYouth, kRoleSpinner, 50.0f, -1, 0);
+    const CPlayerContract& youth = db_players[c].mc_nhContract;
+    EXPECT_EQ(6, youth.mi_status);
+    EXPECT_EQ(1, youth.mi_years);
+    EXPECT_EQ(0, youth.mi_salary);
+    EXPECT_GE(db_players[c].mi_birthYear, 2012 - 18);
+
+    const int32_t d = createRandomPlayer(1004, kAgeClassSenior, kRoleKeeper, 50.0f, -1, 0);
+    EXPECT_EQ(1004, db_players[d].mi_nhTeam); // no room in the squad, but his club
+    for (int32_t slot : db_teams[3].mi_squad)
+        EXPECT_EQ(98, slot);
+
+    // A club that does not exist: the player is made without a club.
+    const int32_t e = createRandomPlayer(1999, kAgeClassSenior, kRoleKeeper, 50.0f, -1, 0);
+    EXPECT_EQ(0, db_players[e].mi_nhTeam);
+    EXPECT_EQ(0, db_players[e].mi_shTeam);
+    EXPECT_TRUE(logContains("no club 1999"));
+}
+
+TEST_F(GenerationTest, FillersAreAlwaysAppended)
+{
+    twoCountries();
+    createRandomPlayer(1, kAgeClassSenior, kRoleOpener, 50.0f, -1, 0);
+    const std::vector<uint8_t> before = playerImage(db_players[0]);
+    const int32_t filler = createRandomPlayer(2, kAgeClassSenior, kRoleBatsman, 50.0f, 0, 1);
+    EXPECT_EQ(1, filler);
+    EXPECT_EQ(1, db_players[1].mi_id);
+    EXPECT_EQ(1, db_players[1].mi_filler);
+    EXPECT_EQ(2, g_playerCount);
+    EXPECT_EQ(before, playerImage(db_players[0]));
+
+    g_cricket = nullptr;
+    EXPECT_EQ(-1, createRandomPlayer(1, kAgeClassSenior, kRoleOpener, 50.0f, -1, 0));
+    EXPECT_EQ(2u, db_players.size());
+    g_cricket = &m_game;
+}
+
+// The qualities generatePlayers asks for, replayed one player at a time.
+void replayGeneration(int32_t side, int32_t ageClass, float q, int count, bool weakened)
+{
+    static const float factors[5] = {1.03f, 0.96f, 0.93f, 0.95f, 0.85f};
+    static const int32_t roles[6] = {kRoleOpener, kRoleBatsman, kRoleAllRounder, kRoleKeeper, kRoleSpinner,
+                                     kRoleSeamer};
+    float value = q;
+    for (int k = 0; k < count; ++k) {
+        if (k < 5)
+            value = q * factors[k];
+        if (weakened)
+            value *= 0.45f;
+        const int32_t role = roles[randomDraw(6)];
+        createRandomPlayer(side, ageClass, role, value, -1, 0);
+    }
+}
+
+TEST_F(GenerationTest, GeneratedSidesTakeTheirCountrysQuality)
+{
+    twoCountries();
+    addCountry(3, "Caldoria", 0.0f); // counts as 17
+    addClub(1001, 2);
+    struct Case {
+        int32_t side;
+        int32_t season;
+        int32_t ageClass;
+        float quality;
+    };
+    const Case cases[] = {
+        {1001, 380, kAgeClassYoung, 70.0f}, // the sixth player keeps the fifth's quality
+        {1001, 375, kAgeClassYoung, 70.0f}, // before season 380 the reduction compounds
+        {1, 380, kAgeClassYoung, 60.0f},
+        {3, 380, kAgeClassYoung, 17.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side << " season " << c.season);
+        m_game.mo_date.mi_season = c.season;
+        db_players.clear();
+        db_teams[0].clearSquad();
+        seedRandom(31);
+        generatePlayers(7, c.side, 0);
+        const std::vector<CPlayer> generated = db_players;
+        db_players.clear();
+        db_teams[0].clearSquad();
+        seedRandom(31);
+        replayGeneration(c.side, c.ageClass, c.quality, 7, c.season < 380);
+        ASSERT_EQ(generated.size(), db_players.size());
+        for (size_t i = 0; i < generated.size(); ++i)
+            EXPECT_EQ(playerImage(generated[i]), playerImage(db_players[i])) << "player " << i;
+    }
+}
+
+TEST_F(GenerationTest, YouthSidesGetYouthPlayers)
+{
+    twoCountries();
+    addClub(1001, 2, TEAM_KIND_U19);
+    addClub(1002, 2);
+    m_game.mo_date.mi_season = 380;
+    struct Case {
+        int32_t side;
+        int32_t oldest; // birth year
+    };
+    for (const Case& c : {Case{1001, 2012 - 18}, Case{201, 2012 - 18}, Case{1002, 2012 - 21}, Case{101, 2012 - 21},
+                          Case{1, 2012 - 21}}) {
+        db_players.clear();
+        generatePlayers(10, c.side, 0);
+        for (const CPlayer& p : db_players) {
+            EXPECT_GE(p.mi_birthYear, c.oldest) << c.side;
+            EXPECT_LE(p.mi_birthYear, c.oldest + 1) << c.side;
+        }
+    }
+}
+
+TEST_F(GenerationTest, RegeneratedPlayersKeepTheirPlace)
+{
+    twoCountries();
+    addClub(1001, 2, TEAM_KIND_U19);
+    for (int i = 0; i < 3; ++i)
+        createRandomPlayer(2, kAgeClassSenior, kRoleOpener, 60.0f, -1, 0);
+    CPlayer& old = db_players[1];
+    old.mb_generated = 0;
+    old.mb_retired = 1;
+    old.mi_fieldingPreference = 3;
+    old.mi_catchRating = 71;
+    old.mf_battingForm = 4.5f;
+    old.mi_awayKind = 500;
+    old.mi_nhTeam = 1001;
+    old.mc_nhContract.mi_salary = 20000;
+    old.mc_shContract.mi_salary = 15000;
+    old.mc_stats[0].mi_matches = 40;
+    old.mc_stats[9].mi_runs = 300;
+    const std::vector<uint8_t> neighbour = playerImage(db_players[2]);
+
+    regeneratePlayer(1, 0, 0);
+    ASSERT_EQ(3u, db_players.size());
+    const CPlayer& p = db_players[1];
+    EXPECT_EQ(1, p.mi_id);
+    EXPECT_EQ(1, p.mb_generated);
+    EXPECT_EQ(0, p.mb_retired);
+    EXPECT_EQ(2, p.mi_nationality);
+    EXPECT_EQ(0, p.mi_nhTeam); // made for his country: no club
+    EXPECT_GE(p.mi_birthYear, 2012 - 21);
+    EXPECT_EQ(3, p.mi_fieldingPreference);
+    EXPECT_EQ(71, p.mi_catchRating);
+    EXPECT_FLOAT_EQ(4.5f, p.mf_battingForm);
+    EXPECT_EQ(500, p.mi_awayKind);
+    EXPECT_EQ(20000, p.mc_nhContract.mi_salary); // a club he no longer has
+    EXPECT_EQ(15000, p.mc_shContract.mi_salary);
+    for (const CHistoryRecord& block : p.mc_stats) {
+        EXPECT_EQ(0, block.mi_matches);
+        EXPECT_EQ(0, block.mi_runs);
+    }
+    EXPECT_EQ(neighbour, playerImage(db_players[2]));
+
+    // For the youth club: his club and a fresh youth contract.
+    regeneratePlayer(1, 1, 1001);
+    EXPECT_EQ(1001, db_players[1].mi_nhTeam);
+    EXPECT_EQ(6, db_players[1].mc_nhContract.mi_status);
+    EXPECT_EQ(0, db_players[1].mc_nhContract.mi_salary);
+
+    regeneratePlayer(3, 0, 0);
+    regeneratePlayer(-1, 0, 0);
+    EXPECT_EQ(3u, db_players.size());
+    EXPECT_TRUE(logContains("regeneratePlayer: no player 3"));
+
+    // With the append option a new player joins and the old one stays.
+    m_game.mb_regenerationAppends = 1;
+    const std::vector<uint8_t> kept = playerImage(db_players[0]);
+    regeneratePlayer(0, 0, 0);
+    ASSERT_EQ(4u, db_players.size());
+    EXPECT_EQ(kept, playerImage(db_players[0]));
+    EXPECT_EQ(3, db_players[3].mi_id);
+    EXPECT_EQ(2, db_players[3].mi_nationality);
+}
+
+} // namespace
