@@ -85,10 +85,7 @@ void CStaff::vacateClubJob()
     }
     closeLastJob(*this);
     if (teamExists(club)) {
-        CTeam& team = getTeam(getTeamIndex(club));
-        team.mc_jobs.push_back(CTeamJob{2, team.mi_coach});
-        team.mf_jobSecurity = 0.0f;
-        team.mi_coach = -1;
+        getTeam(getTeamIndex(club)).cancelCoachOrders();
     } else {
         logMessage("Staff %d leaves club %d, which does not exist", mi_id, club);
     }

@@ -118,6 +118,28 @@ struct CTeam {
     // "Vacant", "Very insecure", "Insecure", "Secure", "Very secure" or "-".
     const char* getJobSecurityWord() const;
 
+    // Squad filling (clubs_table.cpp): up to count players from the pool
+    // are given to the club id, free players of the club's country first.
+    void assignPlayers(int32_t count, int32_t clubId);
+
+    // Club management (club_management.cpp). Format kinds of the captaincy:
+    // 0 all formats, 1 first-class, 2 one-day, 3 twenty-over. The player
+    // screen names the new captain (its selected player).
+    void appointCaptain(int32_t player, int32_t formatKind);
+    void removeCaptain(int32_t player, int32_t formatKind, uint8_t notify);
+    // Mode -1 picks all three captains again, -2 only the missing ones.
+    void ensureCaptains(int32_t mode);
+    // After a domestic result: 1 won, 2 lost, 3 tied, 4 drawn.
+    void updateCoachSecurity(int32_t resultKind, float opponentStrength);
+    void cancelCoachOrders();
+    void appointCoach(int32_t staffId);
+    void applyForCoachJob(int32_t staffId);
+    // The salaries of the squad in the contracts of the club's season.
+    int32_t getSalaryTotal() const;
+    // Indices into db_transfers of the moves into (incoming 1) or out of the
+    // club, of one season (season id above 0) or of every season.
+    void listTransfers(int32_t season, uint8_t incoming, std::vector<int32_t>& out) const;
+
     // The club's block in a save file, field by field.
     void write(ByteWriter& out) const;
     // Reads a club block written by write(); the job list is replaced. False
