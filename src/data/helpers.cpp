@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/tables.h"
+#include "match/delivery/match_view.h"
 
 std::vector<CBowlPlan>* g_curBowlPlans[3] = {
     &db_bowlPlans[3][0],
@@ -231,6 +232,11 @@ bool isTeamInAnyCompetition(int32_t clubId, bool secondXi)
         }
     }
     return false;
+}
+
+void initMatchViewEvents()
+{
+    g_matchViewEvents = CMatchViewRecord();
 }
 
 void destroyStringMember(std::string& text)

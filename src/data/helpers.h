@@ -51,6 +51,10 @@ int compareFloats(const float& a, const float& b);
 // `secondXi` is set, only the others when it is clear.
 bool isTeamInAnyCompetition(int32_t clubId, bool secondXi);
 
+// Prepares the view record of the watched ball at start-up: its event and
+// track lists empty and its counters 0.
+void initMatchViewEvents();
+
 // Releases the text of a record's text member.
 void destroyStringMember(std::string& text);
 // Does nothing with the value.

@@ -4,6 +4,7 @@
 
 #include "data/helpers.h"
 #include "data/tables.h"
+#include "match/delivery/match_view.h"
 #include "people/player.h"
 
 namespace {
@@ -222,6 +223,23 @@ TEST(CompetitionEntry, AClubIsFoundThroughItsSecondEleven)
     EXPECT_TRUE(isTeamInAnyCompetition(1010, false));
     db_teams.clear();
     db_competitions.clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST(WatchedBallView, StartsEmpty)
+{
+    g_matchViewEvents.mvo_events.resize(3);
+    g_matchViewEvents.mvo_tracks.resize(2);
+    g_matchViewEvents.mi_cursor = 5;
+    g_matchViewEvents.mi_lastFrame = 400;
+    initMatchViewEvents();
+    EXPECT_TRUE(g_matchViewEvents.mvo_events.empty());
+    EXPECT_TRUE(g_matchViewEvents.mvo_tracks.empty());
+    EXPECT_EQ(0, g_matchViewEvents.mi_cursor);
+    EXPECT_EQ(0, g_matchViewEvents.mi_lastFrame);
 }
 
 } // namespace
