@@ -26,5 +26,7 @@ int main(int argc, char** argv)
     makeNames(ctx);
     makePlayers(ctx);
     makeStaff(ctx);
+    makeCountries(ctx);
+    makeClubs(ctx);
     return 0;
 }

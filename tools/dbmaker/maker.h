@@ -30,3 +30,8 @@ const std::vector<std::string>& plannedFirstNames(int country);
 const std::vector<std::string>& plannedSurnames(int country);
 // Players, player extras and injury kinds.
 void makePlayers(const MakerContext& ctx);
+// The international sides ("countries.dcc") and the empty head-to-head table
+// ("intrecs.csv").
+void makeCountries(const MakerContext& ctx);
+// The clubs ("teams.cd9"), at the grounds of their countries.
+void makeClubs(const MakerContext& ctx);

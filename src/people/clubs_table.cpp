@@ -1,0 +1,326 @@
+#include "people/clubs_table.h"
+
+#include <memory>
+
+#include "career/affiliates.h"
+#include "career/cricket.h"
+#include "data/byte_io.h"
+#include "data/staff_tables.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "people/club_management.h"
+#include "people/generation.h"
+#include "platform/log.h"
+
+namespace {
+
+// The club id of each class a player holds, in the order the squads are
+// rebuilt: northern season, southern season, spring league, winter league.
+constexpr int kPlayerClubIds = 4;
+
+// Index of the first club with the id, -1 when none has it.
+int32_t findTeam(int32_t id)
+{
+    for (size_t i = 0; i < db_teams.size(); ++i) {
+        if (db_teams[i].mi_id == id)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+int countFilledSlots(const CTeam& team)
+{
+    int n = 0;
+    for (int32_t slot : team.mi_squad) {
+        if (slot >= 0)
+            ++n;
+    }
+    return n;
+}
+
+// Puts the player into the first empty slot; a full squad keeps him out.
+void putIntoSquad(CTeam& team, int32_t player)
+{
+    for (int32_t& slot : team.mi_squad) {
+        if (slot == -1) {
+            slot = player;
+            return;
+        }
+    }
+}
+
+// The club's country region group, by the lookup rule of the countries
+// table (the first side stands in for an unknown id); 0 when there is none.
+int32_t regionGroupOfCountry(int32_t country)
+{
+    if (db_countries.empty())
+        return 0;
+    return db_countries[getCountryIndex(country)].mi_regionGroup;
+}
+
+// Senior clubs of the country.
+int countSeniorClubsOf(int32_t country)
+{
+    int n = 0;
+    for (const CTeam& team : db_teams) {
+        if (team.mi_country == country && team.mi_kind == TEAM_KIND_SENIOR)
+            ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The table files
+
+void writeTeamRecord(ByteWriter& out, const CTeam& t)
+{
+    out.i32(t.mi_id);
+    writeCharField(out, t.ms_name, 50);
+    writeCharField(out, t.ms_shortName, 6);
+    out.i32(t.mi_country);
+    out.i32(t.mi_coach);
+    out.i32(t.mi_homeGround);
+    out.i32(t.mi_tier);
+    out.u8(t.mb_offered);
+    out.i32(t.mi_class);
+}
+
+void readTeamRecord(ByteReader& in, CTeam& t)
+{
+    t.mi_id = in.i32();
+    readCharField(in, t.ms_name, 50);
+    readCharField(in, t.ms_shortName, 6);
+    t.mi_country = in.i32();
+    t.mi_coach = in.i32();
+    t.mi_homeGround = in.i32();
+    t.mi_tier = in.i32();
+    t.mb_offered = in.u8();
+    t.mi_class = in.i32();
+}
+
+bool Read_TeamsFile(const char* path)
+{
+    db_teams.clear();
+    if (!openTextTable(path, "teams.cd9"))
+        return false;
+    // A club is a large record: the working copy lives on the heap.
+    auto working = std::make_unique<CTeam>();
+    while (textTableHasMore()) {
+        CTeam& t = *working;
+        t.reset();
+        t.mi_class = readIntField();
+        readTextFieldInto(t.ms_name);
+        if (t.ms_name[0] == 0)
+            break;
+        readTextFieldInto(t.ms_shortName);
+        t.mi_id = readIntField();
+        t.mi_country = readIntField();
+        t.mi_coach = readIntField();
+        if (t.mi_coach < 1)
+            t.mi_coach = -1;
+        t.mi_homeGround = readIntField();
+        t.mi_tier = readIntField();
+        t.mb_offered = readIntField() == 0 ? 1 : 0;
+        readIntField(); // not used
+        readIntField(); // not used
+        t.mi_secondXiGround = readIntField();
+        t.mi_kind = readIntField();
+        t.mi_parent = readIntField('\n');
+        if (t.mi_class > 0) {
+            t.initFinances();
+            addTeam(t);
+        }
+    }
+    closeTextTable();
+    return true;
+}
+
+bool Read_Teams()
+{
+    return Read_TeamsFile(tablePath("teams.cd9").c_str());
+}
+
+bool Read_TeamsBinaryFile(const char* path)
+{
+    db_teams.clear();
+    auto working = std::make_unique<CTeam>();
+    bool read = readBinaryTable(path, "teams binary", kTeamRecordSize, [&](ByteReader& in, int32_t) {
+        CTeam& t = *working;
+        t.reset();
+        readTeamRecord(in, t);
+        if (t.mi_class > 0) {
+            t.initFinances();
+            addTeam(t);
+        }
+    });
+    if (!read)
+        return false;
+    logMessage("db_teams.size = %d", static_cast<int>(db_teams.size()));
+    return true;
+}
+
+bool Read_TeamsBinary()
+{
+    return Read_TeamsBinaryFile(tablePath("db131184.dbj").c_str());
+}
+
+bool Write_TeamsBinary()
+{
+    g_useMirror = 1;
+    return writeBinaryTable("db131184.dbj", db_teams, writeTeamRecord);
+}
+
+void addTeam(const CTeam& team)
+{
+    db_teams.push_back(team);
+}
+
+void addDefaultTeam()
+{
+    auto team = std::make_unique<CTeam>();
+    team->mi_id = 6998;
+    copyFieldText(team->ms_name, "-");
+    copyFieldText(team->ms_shortName, "-");
+    team->mi_country = 1;
+    team->mi_coach = -1;
+    team->mi_homeGround = 1;
+    team->mi_tier = 10;
+    team->mi_class = TEAM_CLASS_NORTHERN;
+    team->mb_offered = 1;
+    team->mi_kind = TEAM_KIND_SENIOR;
+    team->mi_parent = -1;
+    team->initFinances();
+    addTeam(*team);
+}
+
+// ---------------------------------------------------------------------------
+// Squads
+
+bool rebuildTeamSquads()
+{
+    for (CTeam& team : db_teams)
+        team.clearSquad();
+    for (size_t i = 0; i < db_players.size(); ++i) {
+        const CPlayer& p = db_players[i];
+        const int32_t clubs[kPlayerClubIds] = {p.mi_nhTeam, p.mi_shTeam, p.mi_islTeam, p.mi_bblTeam};
+        for (int32_t club : clubs) {
+            if (club <= 999)
+                continue;
+            int32_t index = findTeam(club);
+            if (index < 0) {
+                logMessage("rebuildTeamSquads: player %d names club %d, which does not exist", static_cast<int>(i),
+                           club);
+                continue;
+            }
+            putIntoSquad(db_teams[index], static_cast<int32_t>(i));
+        }
+    }
+    return true;
+}
+
+void topUpTeamsWithNewPlayers()
+{
+    const bool affiliates = g_cricket && g_cricket->mi_simulateReserveSides == 1;
+    // The generator writes the new players into the clubs' squads: the
+    // clubs are addressed by index while it runs.
+    for (size_t i = 0; i < db_teams.size(); ++i) {
+        const CTeam& team = db_teams[i];
+        if (team.mi_class == TEAM_CLASS_SPRING_T20 || team.mi_class == TEAM_CLASS_WINTER_T20)
+            continue;
+        const int n = countFilledSlots(team);
+        int target = 20;
+        if (affiliates) {
+            if (team.mi_kind == TEAM_KIND_SECOND_XI || team.mi_kind == TEAM_KIND_U19)
+                target = 14;
+            else
+                target = findAffiliateTeam(team.mi_id, TEAM_KIND_U19) == -1 ? 18 : 14;
+        }
+        if (n < target)
+            generatePlayers(target - n, team.mi_id, 0);
+    }
+}
+
+void assignPlayersToTeams()
+{
+    for (size_t i = 0; i < db_teams.size(); ++i) {
+        CTeam& team = db_teams[i];
+        if (team.mi_class != TEAM_CLASS_NORTHERN && team.mi_class != TEAM_CLASS_SOUTHERN)
+            continue;
+        const int n = countFilledSlots(team);
+        const int target = (team.mi_kind == TEAM_KIND_SECOND_XI || team.mi_kind == TEAM_KIND_U19) ? 17 : 16;
+        if (n < target)
+            team.assignPlayers(target - n, team.mi_id);
+    }
+}
+
+void CTeam::assignPlayers(int32_t count, int32_t clubId)
+{
+    const bool northernSlot = regionGroupOfCountry(mi_country) == 4;
+    const bool youthOnly = mi_kind == TEAM_KIND_U19;
+    const int32_t country = mi_country;
+    int32_t c = count;
+
+    auto slotOf = [northernSlot](CPlayer& p) -> int32_t& { return northernSlot ? p.mi_nhTeam : p.mi_shTeam; };
+    auto isFree = [](const CPlayer& p) { return p.mi_nhTeam <= 0 && p.mi_shTeam <= 0; };
+
+    // One pass over the players: those the test accepts are given to the
+    // club while places are left; the home passes record the move.
+    auto pass = [&](auto&& accepts, bool recordMove) {
+        for (size_t i = 0; i < db_players.size() && c > 0; ++i) {
+            CPlayer& p = db_players[i];
+            if (youthOnly && !p.isUnder19Eligible())
+                continue;
+            if (!accepts(p))
+                continue;
+            --c;
+            slotOf(p) = clubId;
+            setClubContract(static_cast<int32_t>(i), clubId);
+            if (recordMove) {
+                CTransfer move;
+                if (g_cricket)
+                    move.mo_date = g_cricket->mo_date;
+                move.mi_from = -3;
+                move.mi_to = clubId;
+                move.mi_player = static_cast<int32_t>(i);
+                db_transfers.push_back(move);
+            }
+        }
+    };
+
+    pass([&](CPlayer& p) { return isFree(p) && p.mi_nationality == country; }, true);
+    pass([&](CPlayer& p) { return p.mi_nationality == country && slotOf(p) <= 0; }, true);
+    pass([&](CPlayer& p) { return isFree(p); }, false);
+    pass([&](CPlayer& p) { return slotOf(p) <= 0; }, false);
+    if (c > 0)
+        logMessage("We've ran out of players to assign, extremely unlikely but maybe trouble ahead");
+}
+
+// ---------------------------------------------------------------------------
+// Coaches
+
+void createMissingCoaches()
+{
+    // generateRandomStaff may appoint the new coach to the club or country,
+    // so both tables are addressed by index while it runs.
+    for (size_t i = 0; i < db_teams.size(); ++i) {
+        if (db_teams[i].mi_kind == TEAM_KIND_SENIOR && db_teams[i].mi_coach < 1)
+            generateRandomStaff(db_teams[i].mi_country, db_teams[i].mi_id);
+    }
+    for (size_t i = 0; i < db_countries.size(); ++i) {
+        if (db_countries[i].mi_kind == COUNTRY_KIND_SENIOR && db_countries[i].mi_coach < 1)
+            generateRandomStaff(db_countries[i].mi_id, db_countries[i].mi_id);
+    }
+    for (size_t i = 0; i < db_countries.size(); ++i) {
+        if (db_countries[i].mi_kind != COUNTRY_KIND_SENIOR)
+            continue;
+        const int32_t id = db_countries[i].mi_id;
+        int n = countSeniorClubsOf(id);
+        if (n > 4)
+            n = 4;
+        n += id < 18 ? 2 : 1;
+        for (int k = 0; k < n; ++k)
+            generateRandomStaff(id, -1);
+    }
+}
