@@ -359,9 +359,15 @@ bool Read_Players()
         p.mi_id = static_cast<int32_t>(db_players.size());
         p.mb_generated = 0;
         char first[kTextFieldSize];
-        if (!readTextField(first) || first[0] == 0)
+        if (!readTextField(first))
             break;
-        copyFieldText(p.ms_firstName, first);
+        // A blank line is no player: its line end is not part of the name.
+        const char* name = first;
+        while (*name == '\r' || *name == '\n')
+            ++name;
+        if (*name == 0)
+            break;
+        copyFieldText(p.ms_firstName, name);
         readPlayerColumns(p);
         p.setLoadDefaults();
         appendPlayer(p);

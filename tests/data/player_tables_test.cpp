@@ -261,6 +261,14 @@ TEST_F(PlayerTablesTest, TextReadingStopsAtAnEmptyFirstColumn)
     EXPECT_STREQ("Brack", db_players[0].ms_surname);
 }
 
+TEST_F(PlayerTablesTest, BlankLinesAreNoPlayers)
+{
+    writeBase("players.cd9", PlayerLine("Amos", "Brack").text() + "\r\n" + PlayerLine("Cyril", "Dunmore").text() + "\n\n");
+    ASSERT_TRUE(Read_Players());
+    ASSERT_EQ(2u, db_players.size());
+    EXPECT_STREQ("Cyril", db_players[1].ms_firstName);
+}
+
 TEST_F(PlayerTablesTest, TextPositionBelowOneReadsAsTen)
 {
     PlayerLine line("Amos", "Brack");
