@@ -1,5 +1,6 @@
 #include "people/generation.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -9,6 +10,7 @@
 #include "data/byte_io.h"
 #include "data/table_file.h"
 #include "data/tables.h"
+#include "people/club_management.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -108,6 +110,8 @@ constexpr int32_t kNorthernRegionGroup = 4;
 constexpr int32_t kStandInNameCountry = 2;
 // Youth intakes are recorded from the second season of a game on.
 constexpr int32_t kFirstGameSeason = 374;
+// The highest quality figure the generator works with.
+constexpr double kHighestQuality = 1000.0;
 // Before this season the sides made by generatePlayers are weakened.
 constexpr int32_t kFullStrengthSeason = 380;
 
@@ -139,8 +143,16 @@ float countryQuality(int32_t countryId)
     return db_countries[getCountryIndex(countryId)].mf_quality;
 }
 
+// Toward zero; a value beyond the int32 range is held at its bound, and no
+// number counts as 0.
 int32_t truncated(double v)
 {
+    if (v != v)
+        return 0;
+    if (v <= -2147483648.0)
+        return INT32_MIN;
+    if (v >= 2147483647.0)
+        return INT32_MAX;
     return static_cast<int32_t>(v);
 }
 
@@ -214,22 +226,14 @@ int32_t seamerBowlingType(int32_t potential)
 }
 
 // A youth intake of a club, recorded from the second season of a game on.
-// The transfer record does not carry its date, clubs and player yet.
-void recordYouthIntake(int32_t /*clubId*/, int32_t /*player*/)
+void recordYouthIntake(int32_t clubId, int32_t player)
 {
-}
-
-// The contract terms a club gives a new player: a U19 side a youth trial
-// contract of one season without salary.
-void setClubContract(int32_t player, int32_t clubId)
-{
-    CPlayer& p = db_players[static_cast<size_t>(player)];
-    CPlayerContract& contract = clubId == p.mi_nhTeam ? p.mc_nhContract : p.mc_shContract;
-    if (isU19Club(clubId)) {
-        contract.mi_status = 6;
-        contract.mi_years = 1;
-        contract.mi_salary = 0;
-    }
+    CTransfer transfer;
+    transfer.mo_date = g_cricket->mo_date;
+    transfer.mi_from = -2;
+    transfer.mi_to = clubId;
+    transfer.mi_player = player;
+    db_transfers.push_back(transfer);
 }
 
 // A new player written over an old record keeps these of the old one: his
@@ -456,7 +460,11 @@ int32_t createRandomPlayer(int32_t sideId, int32_t ageClass, int32_t kind, float
         logMessage("createRandomPlayer: no game state");
         return -1;
     }
-    double x = quality < 5.0f ? 5.0 : quality;
+    // Below 5 counts as 5; a quality far beyond the skill scale (a damaged
+    // countries table) is held where no skill can overflow.
+    double x = quality >= 5.0f ? quality : 5.0;
+    if (x > kHighestQuality)
+        x = kHighestQuality;
     CPlayer p;
 
     // Nationality.

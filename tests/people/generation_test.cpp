@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -358,6 +359,12 @@ TEST_F(GenerationTest, QualityBelowFiveCountsAsFive)
     CPlayer second = db_players[1];
     second.mi_id = 0;
     EXPECT_EQ(playerImage(db_players[0]), playerImage(second));
+
+    // A quality no side could have still makes a player.
+    for (float quality : {1.0e30f, std::numeric_limits<float>::quiet_NaN()}) {
+        for (int32_t role : {kRoleKeeper, kRoleOpener, kRoleAllRounder, kRoleSpinner, kRoleSeamer})
+            EXPECT_GE(createRandomPlayer(1, kAgeClassSenior, role, quality, -1, 0), 0);
+    }
 }
 
 TEST_F(GenerationTest, ClubPlayersJoinTheirClub)
@@ -381,6 +388,10 @@ TEST_F(GenerationTest, ClubPlayersJoinTheirClub)
     EXPECT_EQ(1002, db_players[b].mi_nhTeam);
     EXPECT_EQ(0, db_players[b].mi_shTeam);
     EXPECT_EQ(b, db_teams[1].mi_squad[0]);
+    EXPECT_GE(db_players[b].mc_nhContract.mi_salary, 10000);
+    EXPECT_GE(db_players[b].mc_nhContract.mi_years, 1);
+    EXPECT_LE(db_players[b].mc_nhContract.mi_years, 4);
+    EXPECT_TRUE(db_transfers.empty()); // the first season of a game records no intake
 
     const int32_t c = createRandomPlayer(1003, kAgeClassYouth, kRoleSpinner, 50.0f, -1, 0);
     const CPlayerContract& youth = db_players[c].mc_nhContract;
@@ -393,6 +404,16 @@ TEST_F(GenerationTest, ClubPlayersJoinTheirClub)
     EXPECT_EQ(1004, db_players[d].mi_nhTeam); // no room in the squad, but his club
     for (int32_t slot : db_teams[3].mi_squad)
         EXPECT_EQ(98, slot);
+
+    // From the second season on a youth intake is recorded, fillers aside.
+    m_game.mo_date.mi_season = 375;
+    const int32_t f = createRandomPlayer(1002, kAgeClassYoung, kRoleBatsman, 50.0f, -1, 0);
+    createRandomPlayer(1002, kAgeClassYoung, kRoleBatsman, 50.0f, -1, 1);
+    ASSERT_EQ(1u, db_transfers.size());
+    EXPECT_EQ(-2, db_transfers[0].mi_from);
+    EXPECT_EQ(1002, db_transfers[0].mi_to);
+    EXPECT_EQ(f, db_transfers[0].mi_player);
+    EXPECT_EQ(375, db_transfers[0].mo_date.mi_season);
 
     // A club that does not exist: the player is made without a club.
     const int32_t e = createRandomPlayer(1999, kAgeClassSenior, kRoleKeeper, 50.0f, -1, 0);
