@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/byte_io.h"
 #include "data/table_file.h"
+#include "data/tables.h"
 #include "platform/log.h"
 
 namespace {
@@ -496,4 +498,167 @@ bool CRecordsBasin::readCsvFile(const char* path, const char* folderWord)
 bool CRecordsBasin::readCsv(const char* fileName)
 {
     return readCsvFile(tablePath(fileName ? fileName : "").c_str(), tableFolderWord());
+}
+
+// ---------------------------------------------------------------------------
+// Entry texts
+
+namespace {
+
+// The match of a live reference: among the matches in play first, then the
+// archived ones; null when neither list holds it.
+const CMatch* findRecordMatch(int32_t matchId)
+{
+    switch (findMatchListOfId(matchId)) {
+    case 1: return db_matches[getMatchIndex(matchId)];
+    case 2: return db_archivedMatches[getArchivedMatchIndex(matchId)];
+    default: return nullptr;
+    }
+}
+
+// The display name of a side of a match: a club's name, or a country's name
+// (its competition name in the competitions that use it); null for a side
+// no table holds.
+const char* matchSideName(const CMatch& match, int32_t side)
+{
+    if (side >= 1000) {
+        if (!teamExists(side))
+            return nullptr;
+        return getTeam(getTeamIndex(side)).ms_name;
+    }
+    if (!countryExists(side))
+        return nullptr;
+    return getCountry(getCountryIndex(side)).getNameForMatchType(match.mi_competition);
+}
+
+} // namespace
+
+const char* recordEntryMatchText(CMatchReference& ref)
+{
+    if (ref.mi_id == -1)
+        return ref.ms_match;
+    const CMatch* match = findRecordMatch(ref.mi_id);
+    if (!match)
+        return ref.ms_match;
+    const char* side1 = matchSideName(*match, match->mi_team1);
+    const char* side2 = matchSideName(*match, match->mi_team2);
+    snprintf(ref.ms_match, sizeof ref.ms_match, "%s vs %s", side1 ? side1 : "-", side2 ? side2 : "-");
+    return ref.ms_match;
+}
+
+const char* recordEntryGroundText(CMatchReference& ref)
+{
+    if (ref.mi_id == -1)
+        return ref.ms_ground;
+    const CMatch* match = findRecordMatch(ref.mi_id);
+    if (!match || db_grounds.empty())
+        return ref.ms_ground;
+    const CGround& ground = getGround(getGroundIndex(match->mi_ground));
+    if (ground.mi_id != match->mi_ground)
+        return ref.ms_ground;
+    setText(ref.ms_ground, ground.ms_name);
+    return ref.ms_ground;
+}
+
+const char* recordEntryDateText(CMatchReference& ref)
+{
+    if (ref.mi_id == -1)
+        return ref.ms_season;
+    const CMatch* match = findRecordMatch(ref.mi_id);
+    if (!match)
+        return ref.ms_season;
+    int32_t season = match->mc_startDate.mi_season;
+    if (season == 999) {
+        // A match outside the calendar: today's date on the system clock.
+        time_t now = time(nullptr);
+        struct tm today;
+        localtime_r(&now, &today);
+        char text[48];
+        snprintf(text, sizeof text, "%d/%d/%d", today.tm_mday, today.tm_mon + 1, today.tm_year + 1900);
+        setText(ref.ms_season, text);
+        return ref.ms_season;
+    }
+    if (db_seasons.empty())
+        return ref.ms_season;
+    const CSeason& record = getSeason(getSeasonIndex(season));
+    if (record.mi_id != season)
+        return ref.ms_season;
+    setText(ref.ms_season, record.ms_name);
+    return ref.ms_season;
+}
+
+const char* recordEntryPlayerName(char (&name)[20], int32_t player)
+{
+    if (player == -1)
+        return name;
+    if (player < 0 || static_cast<size_t>(player) >= db_players.size()) {
+        setText(name, "Error");
+        return name;
+    }
+    setText(name, getPlayer(player).getFullName());
+    return name;
+}
+
+const char* recordEntryTeamName(CTeamRecordEntry& entry)
+{
+    int32_t side = entry.mi_side;
+    if (side == -1)
+        return entry.ms_name;
+    if (side > 29999) {
+        setText(entry.ms_name, "Error");
+        return entry.ms_name;
+    }
+    if (side >= 1000) {
+        if (teamExists(side))
+            setText(entry.ms_name, getTeam(getTeamIndex(side)).ms_name);
+        return entry.ms_name;
+    }
+    if (countryExists(side))
+        setText(entry.ms_name, getCountry(getCountryIndex(side)).ms_name);
+    return entry.ms_name;
+}
+
+// ---------------------------------------------------------------------------
+// Season-end freezing
+
+namespace {
+
+void freezeMatch(CMatchReference& ref)
+{
+    if (ref.mi_id == -1)
+        return;
+    recordEntryMatchText(ref);
+    recordEntryGroundText(ref);
+    recordEntryDateText(ref);
+    ref.mi_id = -1;
+}
+
+void freezePlayer(char (&name)[20], int32_t& player)
+{
+    if (player == -1)
+        return;
+    recordEntryPlayerName(name, player);
+    player = -1;
+}
+
+} // namespace
+
+void CRecordsBasin::storeNamesAsText()
+{
+    for (CPartnershipRecordEntry& e : mo_partnerships) {
+        freezeMatch(e.mo_match);
+        freezePlayer(e.ms_name1, e.mi_player1);
+        freezePlayer(e.ms_name2, e.mi_player2);
+    }
+    forEachPlayerEntry(*this, [](CPlayerRecordEntry& e) {
+        freezeMatch(e.mo_match);
+        freezePlayer(e.ms_name, e.mi_player);
+    });
+    forEachTeamEntry(*this, [](CTeamRecordEntry& e) {
+        freezeMatch(e.mo_match);
+        if (e.mi_side != -1) {
+            recordEntryTeamName(e);
+            e.mi_side = -1;
+        }
+    });
 }

@@ -8,6 +8,7 @@
 
 #include "data/byte_io.h"
 #include "data/table_file.h"
+#include "data/tables.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "stats/records_basin.h"
@@ -605,4 +606,213 @@ TEST(RecordsBasinCsv, ReadsFromTheFolderTheLoaderSelects)
     memcpy(g_basePath, savedBase, sizeof savedBase);
     memcpy(g_mirrorPath, savedMirror, sizeof savedMirror);
     g_useMirror = savedUse;
+}
+
+namespace {
+
+// A small world: three players, a club, a country, a ground, a season, a
+// match in play and an archived one.
+class RecordsWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db_players.clear();
+        db_players.resize(3);
+        setPlayer(0, "Tom", "T", "Hardy", 5);
+        setPlayer(1, "John", "JR", "Cole", 12);
+        setPlayer(2, "Amos", "A", "Teller", 37);
+
+        db_teams.clear();
+        db_teams.resize(1);
+        db_teams[0].mi_id = 1001;
+        copyFieldText(db_teams[0].ms_name, "Harbour Town");
+        db_countries.clear();
+        db_countries.resize(1);
+        db_countries[0].mi_id = 3;
+        copyFieldText(db_countries[0].ms_name, "Westland");
+        copyFieldText(db_countries[0].ms_competitionName, "Westland Select");
+        db_grounds.clear();
+        db_grounds.resize(1);
+        db_grounds[0].mi_id = 7;
+        copyFieldText(db_grounds[0].ms_name, "Kingsmead Park");
+        db_seasons.clear();
+        db_seasons.resize(1);
+        db_seasons[0].mi_id = 374;
+        copyFieldText(db_seasons[0].ms_name, "2012");
+
+        CMatch* live = new CMatch();
+        live->mi_id = 500;
+        live->mi_team1 = 1001;
+        live->mi_team2 = 3;
+        live->mi_competition = 10;
+        live->mi_ground = 7;
+        live->mc_startDate.mi_season = 374;
+        db_matches.push_back(live);
+        CMatch* archived = new CMatch();
+        archived->mi_id = 501;
+        archived->mi_team1 = 3;
+        archived->mi_team2 = 1001;
+        archived->mi_competition = 502;
+        archived->mi_ground = 7;
+        archived->mc_startDate.mi_season = 999;
+        db_archivedMatches.push_back(archived);
+    }
+    void TearDown() override
+    {
+        for (CMatch* m : db_matches)
+            delete m;
+        for (CMatch* m : db_archivedMatches)
+            delete m;
+        db_matches.clear();
+        db_archivedMatches.clear();
+        db_players.clear();
+        db_teams.clear();
+        db_countries.clear();
+        db_grounds.clear();
+        db_seasons.clear();
+    }
+    static void setPlayer(int index, const char* first, const char* initials, const char* surname, int nationality)
+    {
+        CPlayer& p = db_players[index];
+        copyFieldText(p.ms_firstName, first);
+        copyFieldText(p.ms_initials, initials);
+        copyFieldText(p.ms_surname, surname);
+        p.mi_nationality = nationality;
+    }
+    static void setMatch(CMatchReference& ref, int32_t id, const char* text)
+    {
+        ref.mi_id = id;
+        copyFieldText(ref.ms_match, text);
+        copyFieldText(ref.ms_ground, text);
+        copyFieldText(ref.ms_season, text);
+    }
+};
+
+bool looksLikeDayMonthYear(const char* text)
+{
+    int d = 0, m = 0, y = 0;
+    char rest = 0;
+    return sscanf(text, "%d/%d/%d%c", &d, &m, &y, &rest) == 3 && d >= 1 && d <= 31 && m >= 1 && m <= 12 && y >= 2000;
+}
+
+} // namespace
+
+TEST_F(RecordsWorldTest, EntryTextsFollowTheLiveIds)
+{
+    struct Case { int32_t player; const char* name; } players[] = {
+        {0, "Tom Hardy"},   // nationality 5: first name and surname
+        {1, "JR Cole"},     // any other: initials and surname
+        {2, "Amos Teller"}, // 37
+        {3, "Error"},       // outside db_players
+        {-7, "Error"},
+        {-1, "stored"},
+    };
+    for (const Case& c : players) {
+        char name[20] = "stored";
+        EXPECT_STREQ(c.name, recordEntryPlayerName(name, c.player)) << c.player;
+        EXPECT_STREQ(c.name, name) << c.player;
+    }
+
+    struct TeamCase { int32_t side; const char* name; } sides[] = {
+        {1001, "Harbour Town"}, {3, "Westland"}, {30000, "Error"},
+        {-1, "stored"}, {1500, "stored"}, {42, "stored"},  // no such club or country
+    };
+    for (const TeamCase& c : sides) {
+        CTeamRecordEntry e;
+        e.mi_side = c.side;
+        copyFieldText(e.ms_name, "stored");
+        EXPECT_STREQ(c.name, recordEntryTeamName(e)) << c.side;
+        EXPECT_EQ(c.side, e.mi_side);
+    }
+
+    // A match in play: texts derived, the id kept.
+    CMatchReference live;
+    setMatch(live, 500, "old");
+    EXPECT_STREQ("Harbour Town vs Westland", recordEntryMatchText(live));
+    EXPECT_STREQ("Kingsmead Park", recordEntryGroundText(live));
+    EXPECT_STREQ("2012", recordEntryDateText(live));
+    EXPECT_EQ(500, live.mi_id);
+
+    // An archived match in a competition that shows countries by their
+    // competition name, outside the calendar: today's date.
+    CMatchReference archived;
+    setMatch(archived, 501, "old");
+    EXPECT_STREQ("Westland Select vs Harbour Town", recordEntryMatchText(archived));
+    EXPECT_TRUE(looksLikeDayMonthYear(recordEntryDateText(archived))) << archived.ms_season;
+
+    // A match in neither list, and a file entry: the stored texts.
+    for (int32_t id : {777, -1}) {
+        CMatchReference ref;
+        setMatch(ref, id, "stored");
+        EXPECT_STREQ("stored", recordEntryMatchText(ref));
+        EXPECT_STREQ("stored", recordEntryGroundText(ref));
+        EXPECT_STREQ("stored", recordEntryDateText(ref));
+    }
+}
+
+TEST_F(RecordsWorldTest, FreezingTurnsLiveEntriesIntoTextOnce)
+{
+    auto store = std::make_unique<CRecordsBasin>();
+    store->mi_kind = 2;
+    CPartnershipRecordEntry& p = store->mo_partnerships[4];
+    p.mi_player1 = 0;
+    p.mi_player2 = 1;
+    p.mi_runs = 180;
+    p.mb_ended = 0;
+    setMatch(p.mo_match, 500, "-");
+    CPlayerRecordEntry& score = store->mo_highestScores[0];
+    score.mi_player = 2;
+    score.mi_value = 210;
+    setMatch(score.mo_match, 777, "Old Match");  // no longer stored
+    CPlayerRecordEntry& bowling = store->mo_bestMatchBowling[19];
+    bowling.mi_player = 99;
+    setMatch(bowling.mo_match, 501, "-");
+    CTeamRecordEntry& total = store->mo_highestTotals[0];
+    total.mi_side = 1001;
+    total.mi_value = 512;
+    total.mb_flag = 1;
+    setMatch(total.mo_match, 500, "-");
+    CTeamRecordEntry& draw = store->mo_closestDraws[9];
+    draw.mi_side = 3;
+    CTeamRecordEntry& aggregate = store->mo_lowestAggregates[2];
+    aggregate.mi_value = 300;
+    setMatch(aggregate.mo_match, 500, "-");  // no side: only the match is frozen
+
+    store->storeNamesAsText();
+
+    EXPECT_STREQ("Tom Hardy", p.ms_name1);
+    EXPECT_STREQ("JR Cole", p.ms_name2);
+    EXPECT_EQ(-1, p.mi_player1);
+    EXPECT_EQ(-1, p.mi_player2);
+    EXPECT_EQ(180, p.mi_runs);
+    EXPECT_EQ(0, p.mb_ended);
+    EXPECT_EQ(-1, p.mo_match.mi_id);
+    EXPECT_STREQ("Harbour Town vs Westland", p.mo_match.ms_match);
+    EXPECT_STREQ("Kingsmead Park", p.mo_match.ms_ground);
+    EXPECT_STREQ("2012", p.mo_match.ms_season);
+
+    EXPECT_STREQ("Amos Teller", score.ms_name);
+    EXPECT_EQ(-1, score.mo_match.mi_id);
+    EXPECT_STREQ("Old Match", score.mo_match.ms_match);
+    EXPECT_STREQ("Error", bowling.ms_name);
+    EXPECT_EQ(-1, bowling.mi_player);
+    EXPECT_STREQ("Westland Select vs Harbour Town", bowling.mo_match.ms_match);
+    EXPECT_TRUE(looksLikeDayMonthYear(bowling.mo_match.ms_season));
+
+    EXPECT_STREQ("Harbour Town", total.ms_name);
+    EXPECT_EQ(-1, total.mi_side);
+    EXPECT_EQ(1, total.mb_flag);
+    EXPECT_STREQ("Westland", draw.ms_name);
+    EXPECT_EQ(-1, draw.mi_side);
+    EXPECT_STREQ("-", aggregate.ms_name);
+    EXPECT_STREQ("Harbour Town vs Westland", aggregate.mo_match.ms_match);
+    EXPECT_EQ(2, store->mi_kind);
+
+    // Frozen entries no longer depend on the world: the second freeze, after
+    // the players, sides and matches are gone, changes nothing.
+    std::vector<uint8_t> frozen = imageOf(*store);
+    TearDown();
+    store->storeNamesAsText();
+    EXPECT_EQ(frozen, imageOf(*store));
+    EXPECT_STREQ("Tom Hardy", recordEntryPlayerName(p.ms_name1, p.mi_player1));
 }
