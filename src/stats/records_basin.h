@@ -131,7 +131,8 @@ struct CRecordsBasin {
     void storeNamesAsText();
 
     // The save-file image: kind, notices off, then the tables in store
-    // order, kRecordsBasinBytes in all.
+    // order, kRecordsBasinBytes in all. A load whose image is cut short
+    // (the reader fails) leaves the store as it was.
     void save(ByteWriter& out) const;
     void load(ByteReader& in);
 
