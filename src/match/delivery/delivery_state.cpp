@@ -14,3 +14,11 @@ uint8_t g_ballHit = 0;
 int32_t g_boundaryFrame = -1;
 int32_t g_dismissalFielder = 0;
 int32_t g_viewBallRuns = 0;
+
+int32_t g_aggressionBonus = 0;
+float g_intentWeights[10] = {};
+float g_shotToDeliveryRatio = 1.0f;
+uint8_t g_bowledFlag = 0;
+uint8_t g_lbwOutFlag = 0;
+uint8_t g_lbwNotOutFlag = 0;
+float g_carryDistance = -1.0f;

@@ -18,6 +18,31 @@ enum : int32_t {
     kOutcomeNonStrikerRunOut = 491,
 };
 
+// The batsman's intent (mi_intent, and mi_shotCode until the stroke is chosen).
+enum : int32_t {
+    kIntentMostDefensive = 19000,
+    kIntentDefensive = 19001,
+    kIntentBalanced = 19002,
+    kIntentAggressive = 19003,
+    kIntentMostAggressive = 19004,
+};
+
+// Strokes left in mi_shotCode (20110 is not used).
+enum : int32_t {
+    kShotLeave = 20100,
+    kShotForwardDefensive = 20101,
+    kShotBackFootDefensive = 20102,
+    kShotStraightDrive = 20103,
+    kShotCoverDrive = 20104,
+    kShotLegGlance = 20105,
+    kShotCut = 20106,
+    kShotPull = 20107,
+    kShotHook = 20108,
+    kShotSweep = 20109,
+    kShotOnDrive = 20111,
+    kShotOffDrive = 20112,
+};
+
 struct CDeliveryState {
     // The bowler, set by the delivery step.
     float mf_bowlerSkill = 0.0f;        // bowling skill, 1..100
@@ -124,3 +149,13 @@ extern uint8_t g_ballHit;             // the striker hit the ball
 extern int32_t g_boundaryFrame;       // frame the ball reached the boundary, -1 until then
 extern int32_t g_dismissalFielder;    // catcher or run-out fielder of the ball
 extern int32_t g_viewBallRuns;        // runs off the bat of the viewed match's last ball
+
+// The batsman's intent and stroke (shot step).
+extern int32_t g_aggressionBonus;     // batting side's aggression bonus of the ball
+extern float g_intentWeights[10];     // five intent weights, then their running sums
+extern float g_shotToDeliveryRatio;   // stroke skill / delivery quality
+// Events at the bat (shot step); cleared at the start of every ball.
+extern uint8_t g_bowledFlag;
+extern uint8_t g_lbwOutFlag;
+extern uint8_t g_lbwNotOutFlag;
+extern float g_carryDistance;         // distance a lofted ball stays in the air, -1 unset
