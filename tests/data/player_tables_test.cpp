@@ -269,6 +269,30 @@ TEST_F(PlayerTablesTest, BlankLinesAreNoPlayers)
     EXPECT_STREQ("Cyril", db_players[1].ms_firstName);
 }
 
+TEST_F(PlayerTablesTest, InjuriesDrawnAtLoadNameTheInjuryById)
+{
+    for (int32_t id : {100, 101}) {
+        CInjury injury;
+        injury.mi_id = id;
+        injury.mi_days = 10;
+        db_injuries.push_back(injury);
+    }
+    std::vector<PlayerLine> lines;
+    for (int i = 0; i < 400; ++i)
+        lines.push_back(PlayerLine("Amos", "Brack").set(13, 90));
+    writePlayersText(lines);
+    ASSERT_TRUE(Read_Players());
+    int injured = 0;
+    for (const CPlayer& p : db_players) {
+        if (!p.mb_injured)
+            continue;
+        ++injured;
+        EXPECT_TRUE(p.mi_injuryId == 100 || p.mi_injuryId == 101) << p.mi_injuryId;
+        EXPECT_EQ(10, p.mi_injuryDays);
+    }
+    EXPECT_GT(injured, 0);
+}
+
 TEST_F(PlayerTablesTest, TextPositionBelowOneReadsAsTen)
 {
     PlayerLine line("Amos", "Brack");
