@@ -470,6 +470,16 @@ struct CMatch {
     // Rest at an interval: 1 lunch, 2 tea, 3 close of play or start of a day
     // (match/fatigue.cpp).
     void restAtInterval(int32_t kind);
+
+    // Display services (match/display.cpp). The name of side 1 or side 2 of
+    // the match, each side in a buffer of its own that stays valid until the
+    // next call for the same side; any other id gives side 2's buffer as it
+    // stands.
+    const char* getSideName(int32_t side) const;
+    const char* getSideShortName(int32_t side) const;
+    // Adds an interval (event 14) or milestone (event 15) record to the
+    // current innings' summary list; any other event adds nothing.
+    void logInningsEvent(int32_t event, int32_t code, int32_t value, int32_t extra);
 };
 
 // A player index read from a line or team-sheet entry: itself when it lies in
