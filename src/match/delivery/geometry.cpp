@@ -1,0 +1,178 @@
+#include "match/delivery/geometry.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "data/tables.h"
+#include "match/delivery/match_view.h"
+#include "match/match.h"
+#include "screens/match/match_day_globals.h"
+
+namespace {
+
+struct AngleTables {
+    float sine[kAngleTableSize];
+    float cosine[kAngleTableSize];
+
+    AngleTables()
+    {
+        const double degree = 3.14159265358979323846 / 180.0;
+        for (int k = 0; k < kAngleTableSize; ++k) {
+            sine[k] = static_cast<float>(std::sin(k * degree));
+            cosine[k] = static_cast<float>(std::cos(k * degree));
+        }
+    }
+};
+
+const AngleTables& angleTables()
+{
+    static const AngleTables tables;
+    return tables;
+}
+
+// The square of a difference truncated to a whole number, held within the
+// range of an int.
+int64_t truncatedSquare(float d)
+{
+    double square = static_cast<double>(d) * static_cast<double>(d);
+    if (!(square < static_cast<double>(INT_MAX)))
+        return INT_MAX;
+    return static_cast<int64_t>(square);
+}
+
+} // namespace
+
+const float* sineTable()
+{
+    return angleTables().sine;
+}
+
+const float* cosineTable()
+{
+    return angleTables().cosine;
+}
+
+float fastInvSqrt(float x)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    bits = 0x5f3759dfu - (bits >> 1);
+    float y = 0.0f;
+    std::memcpy(&y, &bits, sizeof y);
+    return y * (1.5f - 0.5f * x * y * y);
+}
+
+float fastDistance(float x1, float y1, float x2, float y2)
+{
+    int64_t s = truncatedSquare(y1 - y2) + truncatedSquare(x1 - x2);
+    return 1.0f / fastInvSqrt(static_cast<float>(s));
+}
+
+void movePointByAngle(float x, float y, float bearing, float distance, float& outX, float& outY)
+{
+    int b = 0;
+    if (std::isfinite(bearing) && std::fabs(bearing) < 1.0e6f)
+        b = static_cast<int>(bearing);
+    if (b > 360)
+        b -= 360;
+    if (b < 0)
+        b += 360;
+    // A bearing more than a turn away from 0..360 would index outside the
+    // tables: bring it into range.
+    if (b < 0 || b > 360) {
+        b %= 360;
+        if (b < 0)
+            b += 360;
+    }
+
+    if (b == 0 || b == 360)
+        b = 1;
+    else if (b == 90)
+        b = 89;
+    else if (b == 180)
+        b = 179;
+    else if (b == 270)
+        b = 269;
+
+    int q = b / 90;
+    int a = b - 90 * q;
+    if (a == 0)
+        a = 1;
+
+    float s = sineTable()[a];
+    float c = cosineTable()[a];
+    float d = distance;
+    switch (q) {
+    case 0:
+        outX = x + d * s;
+        outY = y - d * c;
+        break;
+    case 1:
+        outX = x + d * c;
+        outY = y + d * s;
+        break;
+    case 2:
+        outX = x - d * s;
+        outY = y + d * c;
+        break;
+    default:
+        outX = x - d * c;
+        outY = y - d * s;
+        break;
+    }
+}
+
+bool isInsidePlayingArea(float x, float y)
+{
+    if (x == -1.0f && y == -1.0f)
+        return true;
+    float dy = y - kGroundCentreY;
+    float dx = x - kGroundCentreX;
+    return dy * dy + dx * dx < kPlayingAreaRadius * kPlayingAreaRadius;
+}
+
+bool isCurrentMatchViewed()
+{
+    if (g_steppedMatch < 0 || static_cast<size_t>(g_steppedMatch) >= db_matches.size())
+        return false;
+    const CMatch* match = db_matches[g_steppedMatch];
+    return match != nullptr && match->mb_viewed != 0;
+}
+
+void addMatchViewText(const char* text, int32_t fromFrame, int32_t toFrame, int32_t style)
+{
+    if (!isCurrentMatchViewed())
+        return;
+    CViewEvent event;
+    initShotTrack(event);
+    event.mi_kind = kViewEventText;
+    event.mi_fromFrame = fromFrame;
+    event.mi_toFrame = toFrame;
+    event.mi_style = style;
+    std::snprintf(event.ms_text, sizeof event.ms_text, "%s", text != nullptr ? text : "");
+    g_matchViewEvents.mvo_events.push_back(event);
+}
+
+void recordFigureTracks(CMatch& m)
+{
+    if (!m.mb_viewed)
+        return;
+    for (int32_t k = 0; k < kFigureBowlerUmpire + 1; ++k) {
+        CGroundFigure& figure = g_groundFigures[k];
+        if (figure.mf_x == figure.mf_lastX && figure.mf_y == figure.mf_lastY &&
+            figure.mf_height == figure.mf_lastHeight)
+            continue;
+        CFigureTrack track;
+        track.mi_figure = k;
+        track.mi_frame = m.mc_delivery.mvo_frame;
+        track.mf_x = figure.mf_x;
+        track.mf_y = figure.mf_y;
+        track.mf_height = figure.mf_height;
+        g_matchViewEvents.mvo_tracks.push_back(track);
+        figure.mf_lastX = figure.mf_x;
+        figure.mf_lastY = figure.mf_y;
+        figure.mf_lastHeight = figure.mf_height;
+    }
+}
