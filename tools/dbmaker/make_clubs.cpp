@@ -43,9 +43,9 @@ struct WeakClub {
     int country;
 };
 const WeakClub kWeakClubs[] = {
-    {1315, "Kestmoor Invitation XI", "KIXI", 11},
-    {1316, "Lindria Development XI", "LDXI", 12},
-    {1317, "Marrowen Select XI", "MSXI", 13},
+    {1315, "Ireland Invitation XI", "IIXI", 11},
+    {1316, "Afghanistan Dev XI", "ADXI", 12},
+    {1317, "Scotland Select XI", "SSXI", 13},
 };
 
 struct ClubRow {

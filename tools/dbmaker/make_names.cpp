@@ -163,7 +163,12 @@ void makeNames(const MakerContext& ctx)
     const std::string folder = ctx.gameDir + "/misc/names";
     makeDirectory((ctx.gameDir + "/misc").c_str());
     makeDirectory(folder.c_str());
-    for (const PlannedCountry& country : kPlannedCountryTable)
+    bool englandPlanned = false;
+    for (const PlannedCountry& country : kPlannedCountryTable) {
         writeCountryLists(folder, country.name, listsOf(country.id));
-    writeCountryLists(folder, "England", listsOf(0));
+        englandPlanned = englandPlanned || std::string(country.name) == "England";
+    }
+    // The England lists stand in for a country without lists of its own.
+    if (!englandPlanned)
+        writeCountryLists(folder, "England", listsOf(0));
 }
