@@ -388,6 +388,8 @@ struct CMatch {
     uint8_t mb_lunchTaken = 0;
     uint8_t mb_teaTaken = 0;
     uint8_t mb_closeOfPlay = 0;
+    uint8_t mb_bowlingChangeEvent = 0;  // the watched user match changed its bowler
+    int32_t mi_changedEnd = 0;          // the end whose bowler the last choice changed, 1 or 2
 
     uint8_t mb_commentary = 0;
     uint8_t mb_aiOnly = 0;
@@ -470,6 +472,18 @@ struct CMatch {
     // Rest at an interval: 1 lunch, 2 tea, 3 close of play or start of a day
     // (match/fatigue.cpp).
     void restAtInterval(int32_t kind);
+
+    // The computer captain's bowler for the next over (match/bowler_choice.cpp):
+    // the bowler due at this end stays on or the best one not bowling comes on.
+    void chooseBowler();
+    // Closes the innings just ended and sets up the next one: openers, team
+    // sheets, new ball, opening bowlers, the interval (match/innings_change.cpp).
+    void startNextInnings();
+    // How far the current innings (limited overs) or the match (multi-day)
+    // has gone, 0..100.
+    float getProgressPercent() const;
+    // The batting and bowling bonus points of the competitions that award them.
+    void updateBonusPoints();
 
     // Display services (match/display.cpp). The name of side 1 or side 2 of
     // the match, each side in a buffer of its own that stays valid until the
