@@ -98,6 +98,13 @@ struct CMatchSide {
     // The wicket-keeper's slot in an innings; 0 for an innings outside 0..3 or
     // a stored slot outside 0..10.
     int32_t getInningsSlotB(int32_t innings) const;
+    // The captain's slot in an innings, with the same rules.
+    int32_t getInningsSlotA(int32_t innings) const;
+    // Store the captain's or the keeper's slot of an innings; nothing is
+    // stored for a slot outside 0..10 or an innings outside 0..3. Both return
+    // the value given.
+    int32_t setInningsSlotA(int32_t value, int32_t innings);
+    int32_t setInningsSlotB(int32_t value, int32_t innings);
 };
 
 // Dismissal codes of a batting line.
@@ -296,6 +303,43 @@ enum : int {
     kSumBallRecord = 25,    // index in the match's ball records, -1 none
 };
 
+// Places of a dismissal record (kind 2, event code 11); the kind, the overs
+// completed, the bowler, the batsman out, his runs and the event code sit at
+// the places above.
+enum : int {
+    kSumWicketBalls = 8,    // balls faced
+    kSumWicketMinutes = 9,  // minutes at the crease
+    kSumWicketFours = 10,
+    kSumWicketSixes = 11,
+    kSumWicketHowOut = 12,
+    kSumWicketFielder = 13, // catcher, keeper or run-out fielder, 0 none
+};
+
+// Places of an over snapshot (kind 3), appended when an over is closed.
+enum : int {
+    kSnapOver = 1,          // the over just completed, 0 first
+    kSnapTotal = 2,
+    kSnapBowler = 3,
+    kSnapBatsmanA = 4,
+    kSnapWickets = 5,
+    kSnapOverRuns = 6,
+    kSnapFoursA = 7,
+    kSnapRunsA = 8,
+    kSnapBallsA = 9,
+    kSnapFoursB = 10,
+    kSnapBallsB = 11,
+    kSnapRunsB = 12,
+    kSnapBattingTeam = 13,
+    kSnapFieldingTeam = 14,
+    kSnapBowlerOvers = 15,
+    kSnapBowlerMaidens = 16,
+    kSnapBowlerRuns = 17,
+    kSnapBatsmanB = 18,
+    kSnapSixesA = 19,
+    kSnapSixesB = 20,
+    kSnapBowlerWickets = 21,
+};
+
 // Innings closures.
 enum : int32_t {
     kInningsOpen = 0,
@@ -472,6 +516,31 @@ struct CMatch {
     // Rest at an interval: 1 lunch, 2 tea, 3 close of play or start of a day
     // (match/fatigue.cpp).
     void restAtInterval(int32_t kind);
+
+    // The scorecard of one ball (match/scorecard.cpp): a ball with that many
+    // runs off the bat, or a dismissal with the ball's outcome code.
+    void scoreDotBall();
+    void scoreOne();
+    void scoreTwo();
+    void scoreThree();
+    void scoreFour();
+    void scoreFive();
+    void scoreSix();
+    void scoreWicket(int32_t code);
+
+    // The end of the innings and the match after a ball
+    // (match/innings_end.cpp). The evaluation writes the state and the result
+    // when committing, else only the pending copies; afterBall returns true
+    // when the pending state says the ball ended the innings or the match.
+    bool afterBall(bool commit);
+    void evaluateInningsEnd(bool commit);
+    // A computer-run batting side's declaration of the current innings.
+    void applyDeclarationRules();
+    bool isBonusPointCompetition() const;
+    bool isNearBonusPoint() const;
+    // Appends the snapshot of the over just completed to the current
+    // innings' summary list.
+    void recordInningsSnapshot();
 
     // The computer captain's bowler for the next over (match/bowler_choice.cpp):
     // the bowler due at this end stays on or the best one not bowling comes on.
