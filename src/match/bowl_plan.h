@@ -53,6 +53,21 @@ struct CBowlPlan {
     CBowlPlan(const CBowlPlan& other);
     CBowlPlan& operator=(const CBowlPlan& other);
     ~CBowlPlan() = default;
+
+    // Values of delivery i of the plan (match/bowl_plan_ball.cpp). The field
+    // setup is 0 for an index outside the deliveries; the length, movement
+    // and effort of such an index are an error: logged, and 0 is returned.
+    int32_t getBallField(int32_t i) const;
+    int32_t getBallLength(int32_t i) const;
+    int32_t getBallMovement(int32_t i) const;
+    int32_t getBallEffort(int32_t i) const;
+    // The side of the delivery at the plan's own cursor (mi_currentBall); 0
+    // when the cursor lies outside the deliveries.
+    int32_t getCurrentBallSide() const;
+    // The number of deliveries of a list, and delivery i of it (an empty
+    // delivery, logged, for an index outside the list).
+    static int32_t countBalls(const std::vector<CBowlPlanBall>& balls);
+    static const CBowlPlanBall& getBall(const std::vector<CBowlPlanBall>& balls, int32_t i);
 };
 
 // The labels the plan editor shows for length and movement codes and for the

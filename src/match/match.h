@@ -500,6 +500,21 @@ struct CMatch {
 
     CMatch();
 
+    // The first three steps of a ball (match/delivery): the set-up of the
+    // delivery (computer sides' bowl plan and batting aggression, the plan
+    // ball with its field setup and side, the attack mode), the field for
+    // it, and the delivery itself with its extras, path and commentary.
+    void prepareDelivery();
+    void placeFieldersForDelivery();
+    void simulateDelivery();
+    // Parts of the delivery: the no-ball and wide draws, the ball's path and
+    // timeline in the ground view, and the point where the wicket-keeper
+    // takes a ball that goes through to him.
+    void decideExtras();
+    void setDeliveryPath();
+    int32_t keeperTakeFrames() const;
+    void setKeeperTake();
+
     void recordEvent(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0,
                      int32_t v5 = 0, int32_t v6 = 0, int32_t v7 = 0, int32_t v8 = 0, int32_t v9 = 0,
                      int32_t v10 = 0);

@@ -1,0 +1,669 @@
+// The delivery: the plan ball, the quality of the ball, no balls and wides,
+// the path of the ball, its count in the innings and its commentary.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "match/delivery/delivery_fixture.h"
+#include "platform/random.h"
+
+namespace {
+
+class DeliveryTest : public DeliveryFixture {
+protected:
+    void SetUp() override
+    {
+        DeliveryFixture::SetUp();
+        userSides();
+        bowlerEntry().mf_stamina = 100.0f;
+        bowlerRecord().mi_bowlingType = 1;
+        bowlerRecord().mi_bowlSkill = 50;
+    }
+
+    // The bowler's plan against every batsman: one ball of this length,
+    // movement and effort in the table of his class.
+    void bowlOnly(int32_t length, int32_t movement, int32_t effort = 5)
+    {
+        const int32_t type = bowlerRecord().mi_bowlingType;
+        const int bowlerClass = type == 5 ? 1 : (type == 6 ? 2 : 0);
+        db_bowlPlans[3][bowlerClass].clear();
+        addPlan(bowlerClass, {{0, 0, length, movement, effort}}, false);
+        for (int k = 0; k < 11; ++k) {
+            bowlerEntry().mi_bowlPlans[k] = 0;
+            bowlerEntry().mi_opponentCount[k] = 0;
+        }
+    }
+
+    // No extra can be drawn: the over has had its four.
+    void noExtras() { match->mi_overExtras = 4; }
+
+    // Seven down without a run: every ball is a no ball.
+    void forceNoBall()
+    {
+        for (int k = 2; k < 9; ++k)
+            current().mc_batting[k].mi_dismissal = kHowOutBowled;
+    }
+
+    const CViewEvent* findCue(int32_t kind) const
+    {
+        for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
+            if (e.mi_kind == kind)
+                return &e;
+        }
+        return nullptr;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Extras
+
+TEST_F(DeliveryTest, ExtrasChanceByTypeSkillEffortAndRecord)
+{
+    struct Case {
+        int32_t type;
+        float skill;
+        int32_t effort;
+        int32_t noBallsSoFar;
+        int32_t widesSoFar;
+        float noBall;
+        float wide;
+    };
+    const Case cases[] = {
+        {1, 95.0f, 9, 0, 0, 0.018f * 1.4f, 0.016f * 1.4f},
+        {1, 55.0f, 5, 0, 3, 0.023f, 0.016f * 1.25f * 1.45f},
+        {2, 85.0f, 8, 2, 0, 0.0172f * 1.3f * 1.27f, 0.016f * 0.8f},
+        {3, 65.0f, 7, 0, 5, 0.016f * 1.15f, 0.016f * 1.6f},
+        {4, 75.0f, 1, 3, 0, 0.0165f * 0.3f * 1.45f, 0.016f * 0.5f},
+        {5, 40.0f, 2, 4, 2, 0.018f * 0.8f * 1.65f, 0.002f * 0.75f * 1.2f * 1.27f},
+        {6, 95.0f, 0, 0, 0, 0.001f, 0.002f * 0.3f * 0.8f * 0.85f},
+        {0, 50.0f, 10, 0, 0, 0.03f, 0.035f * 2.5f},
+        {7, 30.0f, 4, 0, 0, 0.0106f, 0.002f * 1.2f},
+    };
+    CDeliveryState& d = match->mc_delivery;
+    CBowlingRecord& line = current().mc_bowling[match->mi_bowler];
+    for (const Case& c : cases) {
+        d.mi_bowlerType = c.type;
+        d.mf_bowlerSkill = c.skill;
+        d.mi_ballEffort = c.effort;
+        line.mi_noBalls = c.noBallsSoFar;
+        line.mi_wides = c.widesSoFar;
+        match->decideExtras();
+        EXPECT_NEAR(c.noBall, d.mf_noBallChance, 1e-6) << "type " << c.type;
+        EXPECT_NEAR(c.wide, d.mf_wideChance, 1e-6) << "type " << c.type;
+    }
+}
+
+TEST_F(DeliveryTest, NeverBothAndAtMostFourExtrasInAnOver)
+{
+    CDeliveryState& d = match->mc_delivery;
+    d.mi_bowlerType = 0;
+    d.mf_bowlerSkill = 40.0f;
+    d.mi_ballEffort = 10;
+    current().mc_bowling[match->mi_bowler].mi_noBalls = 5;
+    current().mc_bowling[match->mi_bowler].mi_wides = 5;
+    seedRandom(7);
+    int noBalls = 0;
+    int wides = 0;
+    for (int i = 0; i < 3000; ++i) {
+        match->decideExtras();
+        EXPECT_FALSE(d.mb_noBall && d.mb_wide);
+        noBalls += d.mb_noBall;
+        wides += d.mb_wide;
+    }
+    EXPECT_GT(noBalls, 50);
+    EXPECT_GT(wides, 200);
+
+    match->mi_overExtras = 4;
+    for (int i = 0; i < 500; ++i) {
+        match->decideExtras();
+        ASSERT_EQ(0, d.mb_noBall);
+        ASSERT_EQ(0, d.mb_wide);
+    }
+}
+
+TEST_F(DeliveryTest, SevenDownWithoutARunEveryBallIsANoBall)
+{
+    CDeliveryState& d = match->mc_delivery;
+    d.mi_bowlerType = 0;
+    d.mf_bowlerSkill = 40.0f;
+    d.mi_ballEffort = 10;
+    current().mc_bowling[match->mi_bowler].mi_wides = 5;
+    forceNoBall();
+    seedRandom(3);
+    for (int i = 0; i < 300; ++i) {
+        match->decideExtras();
+        ASSERT_EQ(1, d.mb_noBall);
+        ASSERT_EQ(0, d.mb_wide);
+    }
+    // Even after four extras in the over.
+    match->mi_overExtras = 6;
+    match->decideExtras();
+    EXPECT_EQ(1, d.mb_noBall);
+
+    // A run on the board ends it.
+    current().mi_extras[0] = 1;
+    match->mi_overExtras = 4;
+    match->decideExtras();
+    EXPECT_EQ(0, d.mb_noBall);
+}
+
+// ---------------------------------------------------------------------------
+// The ball counted in the innings
+
+TEST_F(DeliveryTest, LegalBallsAndExtrasAreCountedApart)
+{
+    bowlOnly(kLengthGood, kMoveStraight);
+    CInnings& innings = current();
+    CBowlingRecord& line = innings.mc_bowling[match->mi_bowler];
+    noExtras();
+    match->mb_lastBallExtra = 1;
+    firstSteps();
+    EXPECT_EQ(1, innings.mi_legalBalls);
+    EXPECT_EQ(1, line.mi_balls);
+    EXPECT_EQ(1, line.mi_spellBalls);
+    EXPECT_EQ(0, innings.mi_extraDeliveries);
+    EXPECT_EQ(4, match->mi_overExtras);
+    EXPECT_EQ(0, match->mb_lastBallExtra);
+
+    match->mi_overExtras = 1;
+    forceNoBall();
+    firstSteps();
+    EXPECT_EQ(1, match->mc_delivery.mb_noBall);
+    EXPECT_EQ(1, innings.mi_legalBalls);
+    EXPECT_EQ(1, line.mi_balls);
+    EXPECT_EQ(1, innings.mi_extraDeliveries);
+    EXPECT_EQ(2, match->mi_overExtras);
+    EXPECT_EQ(1, match->mb_lastBallExtra);
+    // The no ball was the second ball of the over and the next is too.
+    match->prepareDelivery();
+    EXPECT_EQ(2, match->mc_delivery.mi_ballInOver);
+}
+
+// ---------------------------------------------------------------------------
+// The plan ball
+
+TEST_F(DeliveryTest, PlanIsBowledInTurnAndEachBatsmanHasHisOwnCursor)
+{
+    addPlan(0,
+            {{0, 0, kLengthGood, kMoveInSwing, 3},
+             {0, 0, kLengthShortOutsideOff, kMoveOutSwing, 6},
+             {1, 0, kLengthYorker, kMoveSlower, 9}},
+            false);
+    CDeliveryState& d = match->mc_delivery;
+    const int32_t lengths[] = {kLengthGood, kLengthShortOutsideOff, kLengthYorker, kLengthGood,
+                               kLengthShortOutsideOff};
+    const int32_t efforts[] = {3, 6, 9, 3, 6};
+    for (int i = 0; i < 5; ++i) {
+        firstSteps();
+        EXPECT_EQ(lengths[i], d.mi_length) << i;
+        EXPECT_EQ(efforts[i], d.mi_ballEffort) << i;
+        EXPECT_EQ((i + 1) % 3 == 0 ? 3 : (i + 1) % 3, bowlerEntry().mi_opponentCount[0]) << i;
+    }
+    // The third ball's field was set up for it by the set-up step.
+    bowlerEntry().mi_opponentCount[0] = 2;
+    match->prepareDelivery();
+    EXPECT_EQ(1, match->mi_fieldSetup);
+
+    match->mi_striker = 1;
+    firstSteps();
+    EXPECT_EQ(kLengthGood, d.mi_length);
+    EXPECT_EQ(kMoveInSwing, d.mi_movement);
+    EXPECT_EQ(1, bowlerEntry().mi_opponentCount[1]);
+    EXPECT_EQ(2, bowlerEntry().mi_opponentCount[0]);
+}
+
+TEST_F(DeliveryTest, BowlerWithoutATypeBowlsNoPlanBall)
+{
+    bowlOnly(kLengthBouncer, kMoveOffCutter);
+    bowlerRecord().mi_bowlingType = 9;
+    firstSteps();
+    EXPECT_EQ(kLengthGood, match->mc_delivery.mi_length);
+    EXPECT_EQ(kMoveStraight, match->mc_delivery.mi_movement);
+    EXPECT_EQ(0, bowlerEntry().mi_opponentCount[0]);
+}
+
+// ---------------------------------------------------------------------------
+// Quality of the ball
+
+TEST_F(DeliveryTest, QualityFromSkillPitchBallAgeAndWeather)
+{
+    // No ground: the weather type stays as set. A fresh bowler with no
+    // form and confidence: the condition factors 0.95 and 0.975.
+    const float condition = 0.95f * 0.975f;
+    struct Case {
+        int32_t type;
+        int32_t skill;
+        int32_t movementSkill;
+        int32_t movement;
+        float bounce;
+        float turn;
+        int32_t ballAge;
+        int32_t weather;
+        float quality;
+    };
+    const Case cases[] = {
+        // 40..50 skill band; pace on a bounce of 4; new ball; sunny.
+        {1, 50, 0, kMoveStraight, 4.0f, 0.0f, 0, 4, 50.0f * 0.8f * 1.02f * 1.28f * 0.98f * condition},
+        // Top skill; a bouncy pitch; a ball of 12 overs; cloudy.
+        {2, 85, 50, kMoveStraight, 8.0f, 5.0f, 12, 2, 85.0f * 1.17f * 0.7f * 0.95f * 1.073f * condition},
+        // Finger spin on a low pitch that turns a little; old ball; very
+        // cloudy skies hurt the spinner.
+        {5, 72, 0, kMoveOffBreak, 2.0f, 4.0f, 30, 1, 72.0f * (1.1f + 1.0f / 30.0f) * 1.036f * 0.35f * condition},
+        // A poor wrist spinner bowling straight (no turn factor), clamped at 1.
+        {6, 20, 0, kMoveStraight, 6.0f, 9.0f, 5, 6, 1.0f},
+        // 75..80 band; a ball of 60 overs; overcast.
+        {3, 78, 100, kMoveStraight, 5.0f, 0.0f, 60, 3,
+         78.0f * 1.078f * (1.2f - 5.0f / 14.0f) * 0.7f * 1.113f * condition},
+    };
+    CDeliveryState& d = match->mc_delivery;
+    for (const Case& c : cases) {
+        bowlerRecord().mi_bowlingType = c.type;
+        bowlerRecord().mi_bowlSkill = c.skill;
+        bowlerRecord().mi_movement = c.movementSkill;
+        bowlOnly(kLengthGood, c.movement);
+        match->mc_conditions.mf_bounce = c.bounce;
+        match->mc_conditions.mf_turn = c.turn;
+        match->mc_conditions.mi_weatherType = c.weather;
+        match->mi_ballAge = c.ballAge;
+        firstSteps();
+        EXPECT_NEAR(c.quality, d.mf_deliveryQuality, 1e-3) << "type " << c.type;
+    }
+}
+
+TEST_F(DeliveryTest, ConditionFactorsAndTheBowlerAreReadAtTheOverStartWhenNoUserPlays)
+{
+    bowlOnly(kLengthGood, kMoveStraight);
+    match->mi_bowlerRefresh = 1;
+    match->mc_conditions.mf_bounce = 4.0f;
+    match->mc_conditions.mi_weatherType = 4;
+    bowlerEntry().mf_stamina = 80.0f;
+    bowlerEntry().mf_morale = 40.0f;
+    bowlerRecord().mf_bowlingForm = 4.0f;
+    CDeliveryState& d = match->mc_delivery;
+    const float base = 50.0f * 0.8f * 1.02f * 1.28f * 0.98f;
+
+    // First ball of the over (no extra yet): the bowler's condition counts.
+    match->mi_overExtras = 0;
+    firstSteps();
+    EXPECT_NEAR(base * 0.95f * 0.97f * 0.995f, d.mf_deliveryQuality, 1e-3);
+    EXPECT_EQ(4.0f, d.mf_bowlerForm);
+
+    // Later balls of the over: no condition, and the bowler as he was.
+    bowlerRecord().mi_bowlSkill = 90;
+    current().mi_legalBalls = 1;
+    match->mi_overExtras = 4;
+    firstSteps();
+    EXPECT_NEAR(base * 0.55f * 0.95f * 0.975f, d.mf_deliveryQuality, 1e-3);
+    EXPECT_EQ(0.0f, d.mf_bowlerForm);
+    EXPECT_EQ(0.0f, d.mf_bowlerEnergy);
+    EXPECT_EQ(50.0f, d.mf_bowlerSkill);
+
+    // In a user's match the bowler is read every ball.
+    match->mi_bowlerRefresh = 0;
+    firstSteps();
+    EXPECT_EQ(90.0f, d.mf_bowlerSkill);
+    EXPECT_EQ(80.0f, d.mf_bowlerEnergy);
+}
+
+TEST_F(DeliveryTest, WeatherTypeIsWorkedOutAgainAtTheStartOfAnOver)
+{
+    // A ground whose region is unknown gives weather type 3.
+    CGround ground;
+    ground.mi_id = 5;
+    db_grounds.push_back(ground);
+    match->mi_ground = 5;
+    bowlOnly(kLengthGood, kMoveStraight);
+    match->mi_bowlerRefresh = 1;
+    match->mc_conditions.mi_weatherType = 6;
+    current().mi_legalBalls = 3;
+    noExtras();
+    firstSteps();
+    EXPECT_EQ(6, match->mc_conditions.mi_weatherType);
+
+    current().mi_legalBalls = 6;
+    match->mi_overExtras = 0;
+    firstSteps();
+    EXPECT_EQ(3, match->mc_conditions.mi_weatherType);
+}
+
+// ---------------------------------------------------------------------------
+// The path of the ball
+
+TEST_F(DeliveryTest, TimelineAndRunUpByBowlingType)
+{
+    struct Case {
+        int32_t type;
+        float runUpX;
+        float runUpY;
+        int32_t release;
+        int32_t pitch;
+        int32_t arrival;
+    };
+    const Case cases[] = {
+        {0, 388.0f, 334.0f, 100, 140, 150}, {1, 388.0f, 330.0f, 100, 140, 150},
+        {2, 388.0f, 329.0f, 100, 143, 157}, {3, 388.0f, 327.0f, 100, 150, 164},
+        {4, 388.0f, 325.0f, 100, 152, 169}, {5, 382.0f, 322.0f, 89, 146, 164},
+        {6, 395.0f, 322.0f, 89, 146, 164},
+    };
+    CDeliveryState& d = match->mc_delivery;
+    seedRandom(11);
+    for (const Case& c : cases) {
+        d.mi_bowlerType = c.type;
+        d.mi_length = kLengthGood;
+        d.mi_movement = kMoveStraight;
+        d.mi_runUpFrame = 0;
+        match->mb_otherSide = 0;
+        match->setDeliveryPath();
+        EXPECT_EQ(c.runUpX, d.mf_runUpX) << c.type;
+        EXPECT_EQ(c.runUpY, d.mf_runUpY) << c.type;
+        EXPECT_EQ(c.release, d.mi_releaseFrame) << c.type;
+        EXPECT_EQ(c.pitch, d.mi_pitchFrame) << c.type;
+        EXPECT_EQ(c.arrival, d.mi_arrivalFrame) << c.type;
+        EXPECT_GE(d.mf_pitchX, 389.0f);
+        EXPECT_LT(d.mf_pitchX, 393.0f);
+        EXPECT_GE(d.mf_pitchY, 259.0f);
+        EXPECT_LT(d.mf_pitchY, 266.0f);
+        // The ball and the bowler start at the run-up.
+        EXPECT_EQ(c.runUpX, g_groundFigures[kFigureBall].mf_x);
+        EXPECT_EQ(c.runUpY, g_groundFigures[kFigureBowler].mf_y);
+        EXPECT_EQ(-1.0f, g_groundFigures[kFigureBowler].mf_lastX);
+        EXPECT_EQ(d.mf_pitchX, g_matchViewEvents.mf_pitchX);
+    }
+}
+
+TEST_F(DeliveryTest, YorkerArrivesAsItPitchesAndBouncerPitchesShort)
+{
+    CDeliveryState& d = match->mc_delivery;
+    d.mi_bowlerType = 2;
+    d.mi_movement = kMoveStraight;
+    d.mi_length = kLengthYorker;
+    match->setDeliveryPath();
+    EXPECT_EQ(143, d.mi_pitchFrame);
+    EXPECT_EQ(143, d.mi_arrivalFrame);
+    EXPECT_GE(d.mf_pitchY, 254.0f);
+    EXPECT_LT(d.mf_pitchY, 256.0f);
+
+    d.mi_length = kLengthBouncer;
+    match->setDeliveryPath();
+    EXPECT_EQ(100 + static_cast<int32_t>(0.3f * 57), d.mi_pitchFrame);
+    EXPECT_EQ(157, d.mi_arrivalFrame);
+    EXPECT_GT(d.mf_pitchY, 274.0f);
+    EXPECT_LE(d.mf_pitchY, 284.0f);
+}
+
+TEST_F(DeliveryTest, LineOfTheBallByMovementAndSideOfTheStumps)
+{
+    struct Case {
+        int32_t movement;
+        uint8_t otherSide;
+        float line;
+    };
+    const Case cases[] = {
+        {kMoveStraight, 0, 388.0f},    {kMoveStraightOne, 0, 388.0f}, {kMoveWrongun, 0, 388.0f},
+        {kMoveInSwing, 0, 393.0f},     {kMoveLegCutter, 0, 393.0f},   {kMoveOutSwing, 0, 388.0f},
+        {kMoveOffCutter, 0, 388.0f},   {kMoveSlower, 0, 391.0f},      {kMoveLegBreak, 0, 392.0f},
+        {kMoveOffBreak, 0, 395.0f},    {kMoveSpeciality, 0, 395.0f},  {0, 0, 391.0f},
+        // From the other side: released at 396, everything mirrored about 393.
+        {kMoveStraight, 1, 390.0f},    {kMoveInSwing, 1, 393.0f},     {kMoveOffBreak, 1, 391.0f},
+    };
+    CDeliveryState& d = match->mc_delivery;
+    d.mi_bowlerType = 1;
+    d.mi_length = kLengthGood;
+    for (const Case& c : cases) {
+        d.mi_movement = c.movement;
+        match->mb_otherSide = c.otherSide;
+        match->setDeliveryPath();
+        EXPECT_EQ(c.line, g_ballLineX) << c.movement << " " << int(c.otherSide);
+        EXPECT_EQ(255.0f, g_ballLineY);
+        EXPECT_EQ(c.otherSide ? 396.0f : 388.0f, d.mf_releaseX);
+        EXPECT_EQ(c.otherSide ? 398.0f : 388.0f, d.mf_runUpX);
+        EXPECT_EQ(c.otherSide ? 405.0f : 381.0f, d.mf_followThroughX);
+    }
+}
+
+TEST_F(DeliveryTest, WideGoesDownTheLegOrOffSideToTheKeeper)
+{
+    CDeliveryState& d = match->mc_delivery;
+    d.mi_bowlerType = 1;
+    d.mb_wide = 1;
+    g_groundFigures[kFigureKeeper].mf_y = 208.0f;
+    seedRandom(5);
+    for (int32_t movement : {kMoveInSwing, kMoveOutSwing}) {
+        d.mi_movement = movement;
+        for (int32_t length : {kLengthGood, kLengthShortOutsideOff}) {
+            d.mi_length = length;
+            g_keeperTakeSet = 0;
+            match->setDeliveryPath();
+            const bool legSide = movement == kMoveInSwing;
+            EXPECT_GE(d.mf_pitchX, legSide ? 398.0f : 385.0f);
+            EXPECT_LE(d.mf_pitchX, legSide ? 400.0f : 387.0f);
+            EXPECT_GE(g_ballLineX, legSide ? 403.0f : 378.0f);
+            EXPECT_LE(g_ballLineX, legSide ? 406.0f : 381.0f);
+            // 47 units from the line to the keeper against at most 17 from
+            // the pitch to the line: the ratio is held at 2.
+            ASSERT_LE(static_cast<int32_t>(d.mf_pitchY - 255.0f), 23);
+            EXPECT_EQ(static_cast<int32_t>(g_ballLineX + (g_ballLineX - d.mf_pitchX) * 2.0f), g_keeperTakeX);
+            EXPECT_EQ(1, g_keeperTakeSet);
+        }
+    }
+
+    // With the keeper right at the line the ratio is held at its lower end.
+    g_groundFigures[kFigureKeeper].mf_y = 254.5f;
+    d.mi_movement = kMoveOutSwing;
+    d.mi_length = kLengthBouncer;
+    match->setDeliveryPath();
+    EXPECT_EQ(static_cast<int32_t>(g_ballLineX + (g_ballLineX - d.mf_pitchX) * 0.5f), g_keeperTakeX);
+}
+
+TEST_F(DeliveryTest, KeeperTakesTheBallUpOrBack)
+{
+    const int32_t up[7] = {14, 15, 15, 16, 18, 19, 20};
+    const int32_t back[7] = {62, 48, 50, 52, 56, 71, 72};
+    CDeliveryState& d = match->mc_delivery;
+    for (int32_t type = 0; type < 7; ++type) {
+        d.mi_bowlerType = type;
+        match->mi_fieldSetup = 1;
+        EXPECT_EQ(up[type], match->keeperTakeFrames());
+        match->mi_fieldSetup = 0;
+        EXPECT_EQ(back[type], match->keeperTakeFrames());
+    }
+    d.mi_bowlerType = 7;
+    EXPECT_EQ(0, match->keeperTakeFrames());
+
+    // The take point: off the line by the movement's deviation.
+    struct Case {
+        int32_t movement;
+        int32_t low;
+        int32_t high;
+    };
+    const Case cases[] = {
+        {kMoveStraight, -1, 0},  {kMoveInSwing, 1, 3},    {kMoveOutSwing, -2, -1}, {kMoveOffCutter, -3, -1},
+        {kMoveLegCutter, 1, 2},  {kMoveOffBreak, 0, 2},   {kMoveSpeciality, -2, 1}, {0, 0, 0},
+    };
+    d.mi_bowlerType = 1;
+    d.mi_arrivalFrame = 150;
+    g_ballLineX = 391.5f;
+    seedRandom(9);
+    for (const Case& c : cases) {
+        d.mi_movement = c.movement;
+        for (int i = 0; i < 20; ++i) {
+            match->setKeeperTake();
+            EXPECT_EQ(1, g_keeperTakeSet);
+            EXPECT_EQ(198, g_keeperTakeFrame);
+            EXPECT_EQ(198 + 115, d.mi_endFrame);
+            EXPECT_GE(g_keeperTakeX, 391 + c.low) << c.movement;
+            EXPECT_LE(g_keeperTakeX, 391 + c.high) << c.movement;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Commentary
+
+TEST_F(DeliveryTest, NoBallCallAndTheBowlersWarnings)
+{
+    match->mb_viewed = 1;
+    bowlOnly(kLengthGood, kMoveStraight);
+    forceNoBall();
+    struct Case {
+        int32_t noBallsBefore;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {1, nullptr},
+        {2, "That's his 3rd of the innings, captain won't be happy"},
+        {3, "That's his 4th of the innings, he's got a problem there"},
+        {5, "That's his 6th so far this innings, not good at all"},
+        {13, "That's his 14th so far this innings, not good at all"},
+        {14, nullptr},
+    };
+    CDeliveryState& d = match->mc_delivery;
+    for (const Case& c : cases) {
+        current().mc_bowling[match->mi_bowler].mi_noBalls = c.noBallsBefore;
+        firstSteps();
+        ASSERT_EQ(1, d.mb_noBall);
+        EXPECT_TRUE(hasText("NO BALL!"));
+        const CViewEvent* call = findCue(103);
+        ASSERT_NE(nullptr, call);
+        EXPECT_GE(call->mi_fromFrame, d.mi_releaseFrame + 10);
+        EXPECT_LT(call->mi_fromFrame, d.mi_releaseFrame + 20);
+        ASSERT_NE(nullptr, findCue(244));
+        EXPECT_EQ(call->mi_fromFrame + 80, findCue(244)->mi_toFrame);
+        if (c.warning) {
+            EXPECT_TRUE(hasText(c.warning)) << c.noBallsBefore;
+        }
+        // The call, the run-up line and any warning.
+        EXPECT_EQ(c.warning ? 3 : 2, countTexts()) << c.noBallsBefore;
+        // In the watched match the no ball goes through to the keeper.
+        EXPECT_EQ(1, g_keeperTakeSet);
+        EXPECT_EQ(d.mi_arrivalFrame + match->keeperTakeFrames(), g_keeperTakeFrame);
+        EXPECT_EQ(g_keeperTakeFrame + 115, d.mi_endFrame);
+    }
+}
+
+TEST_F(DeliveryTest, WideCallInTheWatchedMatch)
+{
+    match->mb_viewed = 1;
+    bowlerRecord().mi_bowlingType = 0;
+    bowlerRecord().mi_bowlSkill = 40;
+    bowlOnly(kLengthGood, kMoveOutSwing, 10);
+    current().mc_bowling[match->mi_bowler].mi_wides = 4;
+    CDeliveryState& d = match->mc_delivery;
+    bool seen = false;
+    for (unsigned seed = 1; seed < 400 && !seen; ++seed) {
+        seedRandom(seed);
+        match->mi_overExtras = 0;
+        firstSteps();
+        seen = d.mb_wide != 0;
+    }
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(hasText("WIDE!"));
+    EXPECT_TRUE(hasText("That's his 5th wide so far this innings, not good at all"));
+    const CViewEvent* call = findCue(105);
+    ASSERT_NE(nullptr, call);
+    EXPECT_GE(call->mi_fromFrame, d.mi_arrivalFrame + 5);
+    EXPECT_LT(call->mi_fromFrame, d.mi_arrivalFrame + 13);
+    ASSERT_NE(nullptr, findCue(246));
+    EXPECT_EQ(1, g_keeperTakeSet);
+    EXPECT_EQ(d.mi_arrivalFrame + match->keeperTakeFrames(), g_keeperTakeFrame);
+    EXPECT_EQ(0, d.mb_noBall);
+}
+
+TEST_F(DeliveryTest, RunUpLineNamesTheBowlerAndTheEnd)
+{
+    match->mb_viewed = 1;
+    bowlOnly(kLengthGood, kMoveStraight);
+    noExtras();
+    std::strcpy(db_players[21].ms_surname, "Quarrie");
+    std::strcpy(db_players[playerAt(0)].ms_surname, "Ollerton");
+    CGround ground;
+    ground.mi_id = 9;
+    ground.mb_namedEnds = 1;
+    std::strcpy(ground.ms_endName1, "Mill Lane End");
+    std::strcpy(ground.ms_endName2, "Pavilion End");
+    db_grounds.push_back(ground);
+    match->mi_ground = 9;
+    match->mb_end = 1;
+
+    bool seen[3] = {};
+    for (unsigned seed = 1; seed < 60; ++seed) {
+        seedRandom(seed);
+        firstSteps();
+        ASSERT_EQ(1, countTexts());
+        const CViewEvent& line = g_matchViewEvents.mvo_events.back();
+        EXPECT_EQ(0, line.mi_fromFrame);
+        EXPECT_EQ(0, line.mi_toFrame);
+        const std::string text = line.ms_text;
+        if (text == "Quarrie runs in to bowl to Ollerton")
+            seen[0] = true;
+        else if (text == "Quarrie on his way in")
+            seen[1] = true;
+        else if (text == "Quarrie runs in from the Pavilion End")
+            seen[2] = true;
+        else
+            ADD_FAILURE() << text;
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
+
+    db_grounds.back().mb_namedEnds = 0;
+    bool plain = false;
+    for (unsigned seed = 1; seed < 60 && !plain; ++seed) {
+        seedRandom(seed);
+        firstSteps();
+        plain = std::string(g_matchViewEvents.mvo_events.back().ms_text) == "Quarrie runs in";
+    }
+    EXPECT_TRUE(plain);
+}
+
+TEST_F(DeliveryTest, UnwatchedMatchAddsNoEventsAndSetsNoKeeperTakeForANoBall)
+{
+    bowlOnly(kLengthGood, kMoveStraight);
+    forceNoBall();
+    current().mc_bowling[match->mi_bowler].mi_noBalls = 2;
+    firstSteps();
+    EXPECT_EQ(1, match->mc_delivery.mb_noBall);
+    EXPECT_TRUE(g_matchViewEvents.mvo_events.empty());
+    EXPECT_TRUE(g_matchViewEvents.mvo_tracks.empty());
+    EXPECT_EQ(0, g_keeperTakeSet);
+    EXPECT_EQ(-1, match->mc_delivery.mi_endFrame);
+}
+
+// ---------------------------------------------------------------------------
+// May the striker leave it?
+
+TEST_F(DeliveryTest, LeaveableByMovementAndLength)
+{
+    struct Case {
+        int32_t length;
+        int32_t movement;
+        int expected; // 1 always, 0 never, -1 sometimes
+    };
+    const Case cases[] = {
+        {kLengthGood, kMoveOutSwing, 1},          {kLengthGood, kMoveOffCutter, 1},
+        {kLengthBouncer, kMoveStraight, 1},       {kLengthGood, kMoveStraight, 0},
+        {kLengthGood, kMoveInSwing, 0},           {kLengthGood, kMoveSlower, -1},
+        {kLengthShortOutsideOff, kMoveStraight, -1}, {kLengthYorker, kMoveLegCutter, -1},
+    };
+    for (const Case& c : cases) {
+        bowlOnly(c.length, c.movement);
+        int yes = 0;
+        const int balls = 200;
+        for (int i = 0; i < balls; ++i) {
+            seedRandom(100 + i);
+            match->mi_overExtras = 4;
+            firstSteps();
+            yes += match->mc_delivery.mb_leaveable;
+        }
+        if (c.expected == 1) {
+            EXPECT_EQ(balls, yes) << c.length << " " << c.movement;
+        } else if (c.expected == 0) {
+            EXPECT_EQ(0, yes) << c.length << " " << c.movement;
+        } else {
+            EXPECT_TRUE(yes > 0 && yes < balls) << c.length << " " << c.movement;
+        }
+    }
+}
+
+} // namespace
