@@ -1,6 +1,8 @@
 #pragma once
 // Placeholder records: each is completed by the code that owns it.
 
+#include <cstdint>
+
 struct CTourEvent {
     int mi_id = -1;
 };
@@ -11,6 +13,8 @@ struct CTour {
 
 struct CSeries {
     int mi_id = -1;
+    int32_t mi_side1 = 0;      // first side (the host of a bilateral series)
+    int32_t mi_side2 = 0;      // second side
 };
 
 struct CTriSeries {

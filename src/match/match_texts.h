@@ -1,0 +1,35 @@
+#pragma once
+// Texts of a match that are not CMatch members: the words for the ways a
+// batsman is out, the wagon-wheel entry of one ball, and the news of a
+// finished match.
+
+#include <cstdint>
+
+// The short and long words for a dismissal code; a single blank for a code
+// with no words.
+const char* howOutShortText(int32_t code);
+const char* howOutLongText(int32_t code);
+
+// One ball of a batsman for his wagon wheel and pitch map
+// (CMatch::listMatchRecords).
+struct CPitchMapBall {
+    int32_t mi_innings = 0;         // innings slot of the ball
+    int32_t mi_ballValue = 0;       // passed on from the ball record
+    int32_t mi_batsman = 0;         // player index
+    int32_t mi_runs = 0;            // runs of the ball
+    uint8_t mb_markA = 0;           // the ball record's two marks, passed on
+    uint8_t mb_markB = 0;
+    float mf_x = 0.0f;              // end point relative to the centre of the ground picture
+    float mf_y = 0.0f;
+};
+
+// The centre of the ground picture that the wagon-wheel points are measured
+// from.
+constexpr float kGroundPictureCentreX = 385.0f;
+constexpr float kGroundPictureCentreY = 244.0f;
+
+// Files the news of a finished match of db_matches (by index) with the
+// coaches it concerns, with the star performer of a limited-overs match, and
+// brings it into the user's messages of the day. Nothing is posted for a
+// match that is not over, nor for a draw, a tie or a match without a result.
+void postMatchResultNews(int32_t matchIndex);
