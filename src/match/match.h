@@ -18,7 +18,6 @@
 class ByteReader;
 class ByteWriter;
 struct CMatch;
-struct CPitchMapBall;
 
 // Match types: 1, 3, 5 multi-day; 2, 4, 6 one-day; 7, 8, 9 twenty-over.
 enum : int32_t {
@@ -243,9 +242,6 @@ struct CSessionRecord {
 struct CMatchEvent {
     int32_t mi_kind = 0;
     int32_t mi_values[10] = {};
-
-    // The line shown for the entry on the scorecards (match/match_texts.cpp).
-    const char* getText() const;
 };
 
 // The weather and the pitch of a match.
@@ -394,13 +390,6 @@ struct CInnings {
     void addPartnershipRuns(CPartnership& partnership, int32_t player, int32_t runs);
     bool inPowerplay() const;
     void takePowerplay(int32_t kind);
-
-    // The three best batsmen and bowlers into mi_topBatsmen and
-    // mi_topBowlers, and the short texts of the first of each
-    // (match/match_texts.cpp).
-    void findTopPerformers();
-    const char* topScorerText() const;
-    const char* bestBowlerText() const;
 };
 
 struct CMatch {
@@ -526,6 +515,19 @@ struct CMatch {
     int32_t keeperTakeFrames() const;
     void setKeeperTake();
 
+    // The ball in play (match/delivery/ball_in_play.cpp, run_outs.cpp): the
+    // frame loop of the ball after the stroke, with the fielders' movement,
+    // catches and throws, the batsmen's running, run-outs, stumpings and
+    // boundaries; the runs of the ball are left in mi_runsCompleted.
+    void runBallInPlay();
+    void moveFielders();
+    void moveBall();
+    void runBetweenWickets();
+    void advanceDeliveryPhase();
+    void addCrowdCues();
+    void startChase();
+    bool decideRun();
+
     void recordEvent(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0,
                      int32_t v5 = 0, int32_t v6 = 0, int32_t v7 = 0, int32_t v8 = 0, int32_t v9 = 0,
                      int32_t v10 = 0);
@@ -589,16 +591,6 @@ struct CMatch {
     // Adds an interval (event 14) or milestone (event 15) record to the
     // current innings' summary list; any other event adds nothing.
     void logInningsEvent(int32_t event, int32_t code, int32_t value, int32_t extra);
-
-    // The match title, the highlight selections for the match view and the
-    // balls of one batsman for his wagon wheel (match/match_texts.cpp).
-    const char* getTitle() const;
-    void getHighlightsText(int32_t mode, int32_t a, int32_t b, int32_t c);
-    void listMatchRecords(std::vector<CPitchMapBall>& list, int32_t batsman) const;
-    // The result or state of the match as one line, and the first-innings
-    // runs and balls of each side (match/result_texts.cpp).
-    const char* getResultText() const;
-    void computeInningsTotals();
 };
 
 // A player index read from a line or team-sheet entry: itself when it lies in

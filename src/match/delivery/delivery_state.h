@@ -159,3 +159,54 @@ extern uint8_t g_bowledFlag;
 extern uint8_t g_lbwOutFlag;
 extern uint8_t g_lbwNotOutFlag;
 extern float g_carryDistance;         // distance a lofted ball stays in the air, -1 unset
+// The first frame the struck ball has travelled 140; -1 none (ball in play).
+extern int32_t g_pass140Frame;
+
+// The ball in play (match/delivery/ball_in_play.cpp, run_outs.cpp); cleared
+// when the ball in play starts, except where noted.
+// The meeting of a fielder and the struck ball.
+struct CInterception {
+    float mf_startX = 0.0f;             // where the ball starts
+    float mf_startY = 0.0f;
+    float mf_direction = 0.0f;          // its bearing
+    float mf_speed = 0.0f;              // its speed x 10
+    float mf_carry = 0.0f;              // its carry, 0 or less none
+    float mf_fielderX = 0.0f;
+    float mf_fielderY = 0.0f;
+    float mf_fielderValue = 0.0f;
+    int32_t mi_state = 0;               // 1 no meeting, 2 touching, 3 meeting, 4 behind, 5 one each way
+    float mf_time = 0.0f;
+    float mf_meetX = 0.0f;              // the meeting point
+    float mf_meetY = 0.0f;
+};
+extern int32_t g_returnFrame;         // the frame the ball is expected back at the stumps
+extern int32_t g_chaserIndex;         // figure chasing or holding the ball, -1 none
+extern uint8_t g_ballThrown;
+extern int32_t g_throwTarget;         // 0 striker's stumps, 1 bowler's stumps, 2 keeper, 3 bowler
+extern int32_t g_throwerIndex;        // figure that threw the ball, -1 none
+extern float g_throwStartX;           // -1 when no throw
+extern float g_throwStartY;
+extern float g_throwTargetX;
+extern float g_throwTargetY;
+extern float g_throwSpeed;
+extern float g_throwHeight;
+extern int32_t g_throwStep;
+extern int32_t g_throwSteps;
+extern int32_t g_holdUntilFrame;      // the holder throws from this frame, -1 unset
+extern uint8_t g_runOutStopsRuns;     // no further run counts after a run-out
+extern uint8_t g_ballDead;
+extern uint8_t g_caughtFlag;
+extern int32_t g_catcherPlayer;       // the most recent catch of the match (kept between balls)
+extern uint8_t g_sixFlag;
+extern uint8_t g_bigHitFlag;          // carried beyond 280 and higher than 50
+extern uint8_t g_crowdCue;            // the crowd has been cued this ball
+extern CInterception g_interception;  // the last meeting worked out
+// Run-outs.
+extern uint8_t g_directHitStrikerEnd; // one direct hit at each end per ball
+extern uint8_t g_directHitBowlerEnd;
+extern int32_t g_directHitStrikerFrame;
+extern int32_t g_directHitBowlerFrame;
+extern int32_t g_runOutMargin;
+// Frames each batsman has rested or run; kept from ball to ball.
+extern int32_t g_strikerRestFrames;
+extern int32_t g_nonStrikerRestFrames;

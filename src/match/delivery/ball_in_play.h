@@ -1,0 +1,60 @@
+#pragma once
+// Services of the ball in play shared by its two halves: the frame loop with
+// the fielders and the running (ball_in_play.cpp) and the ball's motion with
+// its keeper takes, throws, run-outs and boundaries (run_outs.cpp). The
+// CMatch members of the loop are declared in match/match.h.
+
+#include <cstdint>
+
+#include "match/delivery/delivery_state.h"
+
+struct CMatch;
+
+// The longest a ball in play may run, in passes of its loop: well beyond the
+// frame limits of the loop itself, so that only a fault can reach it.
+constexpr int32_t kMaxBallInPlayPasses = 5000;
+
+// Frame limits of the loop.
+constexpr int32_t kViewedFrameLimit = 2200;
+constexpr int32_t kUnviewedFrameLimit = 1600;
+
+// Match type groups.
+bool isMultiDayType(int32_t type);
+bool isOneDayType(int32_t type);
+bool isTwentyOverType(int32_t type);
+
+// Clears the globals of the ball in play for a new ball; the most recent
+// catcher and the batsmen's rest counters are kept.
+void resetBallInPlayGlobals();
+
+// Solves the meeting of a fielder and the struck ball on the record: its
+// state, and for a meeting (state 3) the time and the meeting point.
+void computeInterception(CInterception& rec);
+
+// Appends a movement or sound cue without a position when the match being
+// simulated is the viewed one.
+void addViewCue(int32_t kind, int32_t fromFrame, int32_t toFrame, int32_t value = 0);
+
+// True when a wicket has fallen to this ball (bowled, lbw, stumped, caught or
+// run out), or the watched ball's wicket marker is set.
+bool wicketThisBall(const CMatch& m);
+
+// The frames one run takes at a run speed; a speed of 0 or less can never
+// complete a run.
+int32_t framesForRun(float runSpeed);
+
+// The thrown ball has reached its target: the run-out decision, once per
+// ball (it sets the end frame). Only a direct hit at the stumps can run a
+// batsman out.
+void decideRunOut(CMatch& m);
+
+// The runs of the ball after the loop: the runs both batsmen completed, then
+// the boundary and catch corrections.
+void settleBallRuns(CMatch& m);
+
+// Walks of the ground-view figures, brought by the applying step of the
+// ball: mode 1 sends the fielders walking towards figure n.
+void startFigureWalk(int32_t mode, int32_t n);
+
+// The surname of a player of the ground view (player index checked).
+const char* figureName(int32_t figure);

@@ -1,0 +1,918 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/places.h"
+#include "data/tables.h"
+#include "match/delivery/ball_in_play.h"
+#include "match/delivery/delivery_state.h"
+#include "match/delivery/geometry.h"
+#include "match/delivery/match_view.h"
+#include "match/innings_fixture.h"
+#include "match/match.h"
+#include "people/player.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "screens/match/match_day_globals.h"
+
+namespace {
+
+// The innings fixture with the ground view laid out for a ball in play: the
+// fielding side's players on the figures, a few named fielding positions,
+// the delivery timeline of a fast bowler and a struck ball, and the match in
+// db_matches as the match being simulated (viewed unless a test says not).
+class BallInPlayTest : public InningsFixture {
+protected:
+    static constexpr int32_t kArrival = 150;
+
+    void SetUp() override
+    {
+        InningsFixture::SetUp();
+        m_matches = db_matches;
+        m_stepped = g_steppedMatch;
+        m_positions = db_fieldingPositions;
+        db_matches.clear();
+        db_matches.push_back(match.get());
+        g_steppedMatch = 0;
+
+        db_fieldingPositions.clear();
+        const char* names[9] = {"slip", "point", "cover", "mid off", "mid on", "midwicket", "square leg",
+                                "fine leg", "third man"};
+        for (const char* name : names) {
+            CFieldingPosition p;
+            std::snprintf(p.ms_name, sizeof p.ms_name, "%s", name);
+            db_fieldingPositions.push_back(p);
+        }
+
+        for (int32_t k = 0; k < 22; ++k) {
+            CPlayer& p = db_players[k];
+            std::snprintf(p.ms_surname, sizeof p.ms_surname, "P%d", k);
+            p.mi_catchingNear = 50;
+            p.mi_catchingFar = 50;
+            p.mi_keepingCatching = 60;
+        }
+
+        g_matchViewEvents = CMatchViewRecord();
+        SetUpFigures();
+
+        CMatch& m = *match;
+        m.mb_viewed = 1;
+        m.mc_side1.mc_players[0].mf_opponentValue[10] = 50.0f;
+        CDeliveryState& d = m.mc_delivery;
+        d = CDeliveryState();
+        d.mi_runUpFrame = 0;
+        d.mi_releaseFrame = 100;
+        d.mi_pitchFrame = 140;
+        d.mi_arrivalFrame = kArrival;
+        d.mf_releaseX = 388.0f;
+        d.mf_releaseY = 307.0f;
+        d.mf_runUpX = 388.0f;
+        d.mf_runUpY = 330.0f;
+        d.mf_followThroughX = 381.0f;
+        d.mf_followThroughY = 290.0f;
+        d.mf_pitchX = 390.0f;
+        d.mf_pitchY = 265.0f;
+        d.mi_bowlerType = 1;
+        d.mf_bowlerSkill = 60.0f;
+        d.mf_shotSkill = 60.0f;
+        d.mi_overNumber = 2;
+        d.mi_endFrame = -1;
+        d.mi_strikerPlayer = 0;
+        d.mi_bowlerPlayer = 21;
+
+        g_ballLineX = 391.0f;
+        g_ballLineY = 255.0f;
+        g_keeperTakeSet = 0;
+        g_keeperTakeFrame = 0;
+        g_keeperTakeX = 0;
+        g_attackMode = 0;
+        g_carryDistance = -1.0f;
+        g_ballHit = 1;
+        g_boundaryFrame = -1;
+        g_strikerRestFrames = 0;
+        g_nonStrikerRestFrames = 0;
+        resetBallInPlayGlobals();
+    }
+
+    void TearDown() override
+    {
+        db_matches = m_matches;
+        g_steppedMatch = m_stepped;
+        db_fieldingPositions = m_positions;
+        g_matchViewEvents = CMatchViewRecord();
+        g_ballHit = 0;
+        g_attackMode = 0;
+        g_carryDistance = -1.0f;
+        InningsFixture::TearDown();
+    }
+
+    // The players on the ground view: batsmen, bowler, keeper, the nine
+    // fielders at named places and the umpires.
+    static void SetUpFigures()
+    {
+        for (CGroundFigure& f : g_groundFigures)
+            f = CGroundFigure();
+        place(kFigureStriker, 392, 250, 0, -3);
+        place(kFigureNonStriker, 400, 304, 1, -3);
+        place(kFigureBowler, 388, 310, 21, -1);
+        place(kFigureKeeper, 392, 225, 20, -2);
+        const float spots[9][2] = {{380, 225}, {300, 260}, {320, 330}, {360, 420}, {430, 420},
+                                   {480, 320}, {490, 255}, {460, 120}, {300, 120}};
+        for (int32_t k = 0; k < 9; ++k)
+            place(kFigureFirstFielder + k, spots[k][0], spots[k][1], 11 + k, k);
+        place(kFigureBowlerUmpire, 392, 318, 0, -3);
+        place(kFigureSquareLegUmpire, 330, 250, 0, -3);
+    }
+
+    static void place(int32_t figure, float x, float y, int32_t player, int32_t placeCode)
+    {
+        CGroundFigure& f = g_groundFigures[figure];
+        f.mf_x = x;
+        f.mf_y = y;
+        f.mi_player = player;
+        f.mi_place = placeCode;
+        f.mi_state = kFigureStanding;
+    }
+
+    CDeliveryState& d() { return match->mc_delivery; }
+    CGroundFigure& ball() { return g_groundFigures[kFigureBall]; }
+
+    // A struck ball: stroke, bearing, power, height and speed.
+    void strike(int32_t shot, float direction, float power, float height, float speed)
+    {
+        d().mi_shotCode = shot;
+        d().mf_shotDirection = direction;
+        d().mf_shotPower = power;
+        d().mf_shotHeight = height;
+        d().mf_ballSpeed = speed;
+        g_ballHit = 1;
+    }
+
+    // The ball already in the field after the arrival frame.
+    void inPhaseFour(int32_t frame)
+    {
+        d().mi_deliveryPhase = 4;
+        d().mvo_frame = frame;
+    }
+
+    bool hasText(const char* text) const
+    {
+        for (const CViewEvent& e : g_matchViewEvents.mvo_events)
+            if (e.mi_kind == kViewEventText && std::strcmp(e.ms_text, text) == 0)
+                return true;
+        return false;
+    }
+    const CViewEvent* findEvent(int32_t kind) const
+    {
+        for (const CViewEvent& e : g_matchViewEvents.mvo_events)
+            if (e.mi_kind == kind)
+                return &e;
+        return nullptr;
+    }
+    size_t textCount() const
+    {
+        size_t n = 0;
+        for (const CViewEvent& e : g_matchViewEvents.mvo_events)
+            n += e.mi_kind == kViewEventText ? 1 : 0;
+        return n;
+    }
+
+    // A seed whose first draw of n outcomes satisfies the test.
+    template <typename Test>
+    static unsigned seedWhoseFirstDraw(int n, Test test)
+    {
+        for (unsigned seed = 1; seed < 10000; ++seed) {
+            seedRandom(seed);
+            if (test(randomDraw(n)))
+                return seed;
+        }
+        ADD_FAILURE() << "no seed found";
+        return 1;
+    }
+
+private:
+    std::vector<CMatch*> m_matches;
+    int m_stepped = 0;
+    std::vector<CFieldingPosition> m_positions;
+};
+
+// ---------------------------------------------------------------------------
+// The meeting of a fielder and the ball
+
+TEST(InterceptionTest, StatesAndMeetingPoints)
+{
+    struct Case {
+        float fielderX, fielderY;
+        float direction, speed, carry;
+        int32_t state;
+        float time, meetX, meetY;   // for a meeting
+    };
+    const Case cases[] = {
+        // Ahead on the ball's line: a meeting 128.8 along it.
+        {0, 300, 180, 5, 0, 3, 2576.1f, 2.248f, 128.78f},
+        // A carry raises the time to that of the carry.
+        {0, 300, 180, 5, 200, 3, 4000.0f, 3.490f, 199.97f},
+        // Behind the ball: both roots negative.
+        {0, -300, 180, 5, 0, 4, 0, 0, 0},
+        // Beside a slow ball: one root each way.
+        {50, 0, 180, 1, 0, 5, 0, 0, 0},
+        // Far off the line of a fast ball: no meeting.
+        {0, 100, 90, 5, 0, 1, 0, 0, 0},
+        // Standing on the ball's start: the touching case.
+        {0, 0, 180, 5, 0, 2, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CInterception rec;
+        rec.mf_startX = 0.0f;
+        rec.mf_startY = 0.0f;
+        rec.mf_direction = c.direction;
+        rec.mf_speed = c.speed;
+        rec.mf_carry = c.carry;
+        rec.mf_fielderX = c.fielderX;
+        rec.mf_fielderY = c.fielderY;
+        rec.mf_fielderValue = 2.0f;
+        computeInterception(rec);
+        EXPECT_EQ(c.state, rec.mi_state) << c.fielderX << "," << c.fielderY;
+        if (c.state == 3) {
+            EXPECT_NEAR(c.time, rec.mf_time, c.time * 0.003f);
+            EXPECT_NEAR(c.meetX, rec.mf_meetX, 0.3f);
+            EXPECT_NEAR(c.meetY, rec.mf_meetY, 0.3f);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Runs of the ball
+
+TEST_F(BallInPlayTest, RunsOfTheBallSettleFromEndsBoundaryAndCatch)
+{
+    struct Case {
+        int32_t strikerEnds, nonStrikerEnds;
+        bool outside, hit, bounced, sixFlag;
+        int32_t outcome;
+        int32_t runs;
+    };
+    const Case cases[] = {
+        {2, 2, false, true, true, false, 0, 2},
+        {3, 2, false, true, true, false, 0, 2},      // the fewer ends reached
+        {0, -1, false, true, true, false, 0, 0},     // never below 0
+        {1, 1, true, true, true, false, 0, 4},       // over the rope along the ground
+        {0, 0, true, true, false, false, 0, 6},      // never bounced
+        {1, 0, true, true, true, true, 0, 6},        // called a six as it crossed
+        {0, 0, true, true, false, false, kOutcomeCaught, 0},
+        {1, 1, false, true, true, false, kOutcomeCaught, 0},
+        {1, 1, true, false, true, false, 0, 1},      // not hit: only the runs
+    };
+    for (const Case& c : cases) {
+        d().mi_strikerRuns = c.strikerEnds;
+        d().mi_nonStrikerRuns = c.nonStrikerEnds;
+        ball().mf_x = c.outside ? 700.0f : 400.0f;
+        ball().mf_y = 280.0f;
+        g_ballHit = c.hit ? 1 : 0;
+        d().mb_ballBounced = c.bounced ? 1 : 0;
+        g_sixFlag = c.sixFlag ? 1 : 0;
+        d().mi_playOutcome = c.outcome;
+        settleBallRuns(*match);
+        EXPECT_EQ(c.runs, d().mi_runsCompleted) << c.strikerEnds << "/" << c.nonStrikerEnds << " outside "
+                                                << c.outside << " outcome " << c.outcome;
+    }
+}
+
+// The struck ball is moved frame by frame until it crosses the rope (or
+// 400 frames pass).
+TEST_F(BallInPlayTest, BoundaryCallsSixFourOrNothing)
+{
+    struct Case {
+        const char* name;
+        float height, carry;
+        int32_t outcome;
+        bool viewed;
+        const char* call;   // nullptr: no boundary
+        int32_t cue;
+        int32_t runs;       // -1: not settled here
+    };
+    const Case cases[] = {
+        {"on the full", 40, 350, 0, true, "SIX!!!", 241, 6},
+        {"along the ground", 0, -1, 0, true, "FOUR!", 240, 4},
+        {"lofted, landed inside, rolled over", 40, 150, 0, true, "FOUR!", 240, 4},
+        {"caught beyond the rope", 40, 350, kOutcomeCaught, true, nullptr, 0, 0},
+        {"bowled", 0, -1, kOutcomeBowled, true, nullptr, 0, -1},
+        {"not viewed", 40, 350, 0, false, nullptr, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_matchViewEvents.mvo_events.clear();
+        match->mb_viewed = c.viewed ? 1 : 0;
+        resetBallInPlayGlobals();
+        d().mb_loopDone = 0;
+        d().mb_ballStopped = 0;
+        d().mb_ballBounced = 0;
+        d().mb_chaseStarted = 1;
+        d().mi_endFrame = -1;
+        d().mf_ballDistance = 0.0f;
+        d().mi_playOutcome = c.outcome;
+        g_boundaryFrame = -1;
+        strike(kShotPull, 90.0f, 400.0f, c.height, 2.0f);
+        g_carryDistance = c.carry;
+        inPhaseFour(kArrival + 1);
+        int32_t frames = 0;
+        while (d().mi_endFrame == -1 && !d().mb_loopDone && frames < 400) {
+            match->moveBall();
+            d().mvo_frame += 1;
+            ++frames;
+        }
+        const int32_t crossed = d().mvo_frame - 1;
+        if (c.call != nullptr) {
+            EXPECT_TRUE(hasText(c.call));
+            const CViewEvent* cue = findEvent(c.cue);
+            ASSERT_NE(nullptr, cue);
+            EXPECT_EQ(crossed + 5, cue->mi_fromFrame);
+            EXPECT_EQ(crossed + 155, cue->mi_toFrame);
+            EXPECT_EQ(crossed + 125, d().mi_endFrame);
+            EXPECT_EQ(crossed + 5, d().mi_lastRunFrame);
+            EXPECT_EQ(crossed, g_boundaryFrame);
+            EXPECT_EQ(c.cue == 241, g_sixFlag != 0);
+        } else {
+            EXPECT_EQ(0u, textCount());
+            if (c.viewed) {
+                EXPECT_EQ(-1, g_boundaryFrame);
+            }
+        }
+        if (!c.viewed) {
+            // The boundary still counts, and ends the loop at once.
+            EXPECT_EQ(1, d().mb_loopDone);
+            EXPECT_NE(-1, g_boundaryFrame);
+        }
+        if (c.runs >= 0) {
+            settleBallRuns(*match);
+            EXPECT_EQ(c.runs, d().mi_runsCompleted);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Run-outs
+
+TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
+{
+    struct Case {
+        const char* name;
+        int32_t target;
+        float striker, nonStriker;
+        int32_t endsEach;
+        int32_t strikerRest;
+        int32_t outcome;
+        int32_t margin;
+        const char* call;       // first line at now + 230, nullptr none
+        int32_t replayCue;      // 0 none
+        const char* verdict;    // the third umpire's word, nullptr none
+    };
+    const Case cases[] = {
+        {"striker well short at his end", 0, 10, 43, 0, 50, kOutcomeStrikerRunOut, 10, "Run out!", 0, nullptr},
+        {"striker just short at his end", 0, 3, 50, 1, 50, kOutcomeStrikerRunOut, 3,
+         "Surely run out, that's going to the third umpire", 302, "The TV umpire gives him out, by a mile"},
+        {"non-striker nearer the striker's end", 0, 40, 13, 0, 50, kOutcomeNonStrikerRunOut, 13, "Run out!", 0,
+         nullptr},
+        {"striker just short at the bowler's end", 1, 50, 3, 0, 50, kOutcomeStrikerRunOut, 3,
+         "Surely run out, that's going to the third umpire", 306, "The TV umpire gives him out, by a mile"},
+        {"striker home at the bowler's end after a run", 1, 53, 0, 1, 10, 0, -10,
+         "That looks close, they will go to the third umpire", 307, "The TV umpire gives him not out"},
+        {"home a long time: the margin stays", 1, 53, 0, 1, 45, 0, 0,
+         "That looks close, they will go to the third umpire", 307, "The TV umpire gives him not out"},
+        {"both home, no run", 0, 0, 53, 0, 10, 0, -10, nullptr, 0, nullptr},
+        {"throw to the keeper", 2, 10, 43, 0, 50, 0, 0, nullptr, 0, nullptr},
+        {"throw to the bowler", 3, 50, 3, 0, 50, 0, 0, nullptr, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_matchViewEvents = CMatchViewRecord();
+        resetBallInPlayGlobals();
+        d().mi_playOutcome = 0;
+        d().mi_endFrame = -1;
+        d().mb_loopDone = 0;
+        d().mb_noMoreRuns = 0;
+        d().mf_strikerRunPos = c.striker;
+        d().mf_nonStrikerRunPos = c.nonStriker;
+        d().mi_strikerRuns = c.endsEach;
+        d().mi_nonStrikerRuns = c.endsEach;
+        g_strikerRestFrames = c.strikerRest;
+        g_nonStrikerRestFrames = c.strikerRest;
+        strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
+
+        // A one-step throw thrown at frame 200 by the fielder at cover.
+        g_ballThrown = 1;
+        g_throwerIndex = kFigureFirstFielder + 2;
+        g_throwTarget = c.target;
+        g_throwSteps = 1;
+        g_throwStep = 0;
+        g_throwStartX = 392.0f;
+        g_throwStartY = 280.0f;
+        g_throwTargetX = c.target == 1 ? kBowlerStumpsX : kStrikerStumpsX;
+        g_throwTargetY = c.target == 1 ? kBowlerStumpsY : kStrikerStumpsY;
+        inPhaseFour(201);
+        match->moveBall();           // the one step
+        d().mvo_frame = 202;
+        match->moveBall();           // arrival
+        EXPECT_EQ(-1, d().mi_endFrame);
+        d().mvo_frame = 203;
+        match->moveBall();           // the decision
+        EXPECT_EQ(203 + 125, d().mi_endFrame);
+
+        EXPECT_EQ(c.outcome, d().mi_playOutcome);
+        const bool directHit = c.target == 0 || c.target == 1;
+        EXPECT_EQ(directHit, hasText("That's a direct hit!"));
+        if (directHit) {
+            EXPECT_EQ(c.margin, g_runOutMargin);
+        }
+        if (c.call != nullptr) {
+            ASSERT_TRUE(hasText(c.call));
+            for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
+                if (std::strcmp(e.ms_text, c.call) == 0) {
+                    EXPECT_EQ(203 + 230, e.mi_fromFrame);
+                }
+            }
+        } else {
+            EXPECT_EQ(directHit ? 1u : 0u, textCount());
+        }
+        if (c.replayCue != 0) {
+            const CViewEvent* replay = findEvent(c.replayCue);
+            ASSERT_NE(nullptr, replay);
+            EXPECT_EQ(203 + 250, replay->mi_fromFrame);
+            EXPECT_EQ(203 + 850, replay->mi_toFrame);
+            EXPECT_EQ(7, replay->mi_style);
+        }
+        if (c.verdict != nullptr) {
+            EXPECT_TRUE(hasText(c.verdict));
+        }
+        const bool out = c.outcome != 0;
+        EXPECT_EQ(out, g_matchViewEvents.mb_wicketMarker != 0);
+        EXPECT_EQ(!out && c.replayCue != 0, g_matchViewEvents.mb_appealMarker != 0);
+        if (out) {
+            EXPECT_EQ(403, g_matchViewEvents.mi_replayCode);
+            EXPECT_EQ(202, g_matchViewEvents.mi_replayFrame);
+            EXPECT_EQ(static_cast<float>(c.margin), g_matchViewEvents.mf_replayMargin);
+            EXPECT_EQ(1, g_runOutStopsRuns);
+            EXPECT_EQ(1, g_ballDead);
+            EXPECT_EQ(1, d().mb_noMoreRuns);
+            EXPECT_EQ(11 + 2, g_dismissalFielder);   // the thrower
+        }
+    }
+}
+
+TEST_F(BallInPlayTest, RunOutOfAMatchNotViewedEndsTheLoopSilently)
+{
+    match->mb_viewed = 0;
+    d().mf_strikerRunPos = 20.0f;
+    d().mf_nonStrikerRunPos = 33.0f;
+    strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
+    g_ballThrown = 1;
+    g_throwerIndex = kFigureFirstFielder;
+    g_throwTarget = 0;
+    g_throwSteps = 1;
+    g_throwTargetX = kStrikerStumpsX;
+    g_throwTargetY = kStrikerStumpsY;
+    for (int32_t frame = 201; frame <= 203; ++frame) {
+        inPhaseFour(frame);
+        match->moveBall();
+    }
+    EXPECT_EQ(kOutcomeStrikerRunOut, d().mi_playOutcome);
+    EXPECT_EQ(1, d().mb_loopDone);
+    EXPECT_EQ(203, d().mi_endFrame);
+    EXPECT_TRUE(g_matchViewEvents.mvo_events.empty());
+    EXPECT_EQ(0, g_matchViewEvents.mb_wicketMarker);
+}
+
+// The rest counters run on from ball to ball: nothing clears them when a
+// ball starts, nor when a batsman stops because another run cannot be made
+// in time; only stopping at an end because they will not run does.
+TEST_F(BallInPlayTest, RestCountersAreKeptBetweenBallsAndClearedOnlyByARefusal)
+{
+    g_strikerRestFrames = 30;
+    g_nonStrikerRestFrames = 31;
+    resetBallInPlayGlobals();
+    EXPECT_EQ(30, g_strikerRestFrames);
+    EXPECT_EQ(31, g_nonStrikerRestFrames);
+
+    match->mb_viewed = 0;
+    strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
+    inPhaseFour(300);
+    d().mb_strikerRunning = 1;
+    d().mb_nonStrikerRunning = 1;
+    d().mb_strikerToBowlerEnd = 1;
+    d().mb_nonStrikerToStrikerEnd = 1;
+    d().mf_runSpeed = 0.5f;
+    d().mf_strikerRunPos = 52.8f;
+    d().mf_nonStrikerRunPos = 0.2f;
+    g_returnFrame = 310;   // no time for another run
+    match->runBetweenWickets();
+    EXPECT_EQ(1, d().mi_strikerRuns);
+    EXPECT_EQ(1, d().mi_nonStrikerRuns);
+    EXPECT_EQ(1, d().mb_noMoreRuns);
+    EXPECT_EQ(0, d().mb_strikerRunning);
+    // The striker stopped on the return frame: his counter runs on. The
+    // non-striker reached his end after the refusal: his is cleared.
+    EXPECT_EQ(31, g_strikerRestFrames);
+    EXPECT_EQ(0, g_nonStrikerRestFrames);
+
+    // A frame of refusal counts for both.
+    d().mvo_frame = 301;
+    match->runBetweenWickets();
+    EXPECT_EQ(32, g_strikerRestFrames);
+    EXPECT_EQ(1, g_nonStrikerRestFrames);
+}
+
+// ---------------------------------------------------------------------------
+// The keeper's take and stumpings
+
+TEST_F(BallInPlayTest, StumpingChanceBecomesAStumpingAtTheTake)
+{
+    g_ballHit = 0;
+    g_keeperTakeSet = 1;
+    g_keeperTakeFrame = kArrival + 48;
+    g_keeperTakeX = 390;
+    d().mi_playOutcome = kOutcomeStumped;
+    inPhaseFour(kArrival + 1);
+    match->moveBall();
+    EXPECT_EQ(0, d().mb_loopDone);
+    EXPECT_EQ(kArrival + 1, g_returnFrame);
+    EXPECT_GT(ball().mf_height, 0.0f);
+
+    inPhaseFour(kArrival + 48);
+    match->moveBall();
+    EXPECT_EQ(1, d().mb_loopDone);
+    EXPECT_EQ(kArrival + 48 + 175, d().mi_endFrame);
+    EXPECT_EQ(kOutcomeStumped, d().mi_playOutcome);
+    EXPECT_EQ(20, g_dismissalFielder);
+    EXPECT_EQ(kStrikerStumpsX, ball().mf_x);
+    EXPECT_EQ(kStrikerStumpsY, g_groundFigures[kFigureKeeper].mf_y);
+    EXPECT_TRUE(hasText("The keeper takes the bails off"));
+    EXPECT_TRUE(hasText("OUT! Stumped!!!"));
+    EXPECT_EQ(1, g_matchViewEvents.mb_wicketMarker);
+}
+
+TEST_F(BallInPlayTest, KeeperTakeWithoutAChanceOrUnviewedEndsQuietly)
+{
+    g_ballHit = 0;
+    g_keeperTakeSet = 1;
+    g_keeperTakeFrame = kArrival + 48;
+    g_keeperTakeX = 390;
+    inPhaseFour(kArrival + 48);
+    match->moveBall();
+    EXPECT_EQ(1, d().mb_loopDone);
+    EXPECT_EQ(kArrival + 48 + 175, d().mi_endFrame);
+    EXPECT_EQ(0u, textCount());
+
+    // Not viewed and not edged: over at the first frame after the arrival.
+    match->mb_viewed = 0;
+    d().mb_loopDone = 0;
+    d().mi_playOutcome = kOutcomeStumped;
+    inPhaseFour(kArrival + 1);
+    match->moveBall();
+    EXPECT_EQ(1, d().mb_loopDone);
+    EXPECT_EQ(kArrival + 1, d().mi_endFrame);
+    EXPECT_EQ(kOutcomeStumped, d().mi_playOutcome);
+}
+
+// ---------------------------------------------------------------------------
+// Running decisions
+
+TEST_F(BallInPlayTest, RunDecisionTable)
+{
+    struct Case {
+        const char* name;
+        int32_t attackMode;
+        float direction, travelled;
+        bool fielderClose;
+        int32_t returnIn;     // frames from now to the return frame
+        bool run;
+    };
+    // Speed 0.25: a run takes 212 frames.
+    const Case cases[] = {
+        {"time enough", 0, 45, 120, false, 400, true},
+        {"not time enough", 0, 45, 120, false, 150, false},
+        {"a fielder on the ball", 0, 45, 120, true, 400, false},
+        {"straight back, short", 0, 180, 40, false, 400, false},
+        {"all-out attack ignores the field", 2, 45, 120, true, 11, true},
+        {"all-out attack still needs the time", 2, 45, 120, false, 10, false},
+        {"attack takes 15 frames off", 1, 45, 120, false, 200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seedRandom(77);
+        g_attackMode = c.attackMode;
+        g_bigHitFlag = 1;   // no call cue drawn
+        inPhaseFour(400);
+        d().mf_runSpeed = 0.25f;
+        d().mf_shotDirection = c.direction;
+        d().mf_ballDistance = c.travelled;
+        d().mb_ballStopped = 0;
+        d().mb_strikerRunning = 0;
+        d().mb_nonStrikerRunning = 0;
+        d().mb_edged = 0;
+        g_ballThrown = 0;
+        float bx = 0.0f;
+        float by = 0.0f;
+        movePointByAngle(g_ballLineX, g_ballLineY, c.direction, c.travelled, bx, by);
+        ball().mf_x = bx;
+        ball().mf_y = by;
+        g_groundFigures[kFigureFirstFielder + 5].mf_x = c.fielderClose ? bx + 5.0f : 480.0f;
+        g_groundFigures[kFigureFirstFielder + 5].mf_y = c.fielderClose ? by - 5.0f : 320.0f;
+        // The daring draw of an aggression of 50 in a twenty-over match
+        // (rand() % 5 == 3) can take 13 frames off; seed 77 is fixed, so
+        // the cases keep clear of that margin.
+        g_returnFrame = 400 + c.returnIn;
+        EXPECT_EQ(c.run, match->decideRun());
+    }
+}
+
+TEST_F(BallInPlayTest, NothingStopsARunLikeAStoppedThrownOrEdgedBall)
+{
+    inPhaseFour(400);
+    d().mf_runSpeed = 0.25f;
+    d().mf_shotDirection = 45.0f;
+    d().mf_ballDistance = 90.0f;
+    ball().mf_x = 460.0f;
+    ball().mf_y = 190.0f;
+    g_returnFrame = 100000;
+    g_bigHitFlag = 1;
+    EXPECT_TRUE(match->decideRun());
+    d().mb_edged = 1;
+    EXPECT_FALSE(match->decideRun());
+    g_attackMode = 1;
+    EXPECT_TRUE(match->decideRun());   // an edge is run in attack
+    d().mb_ballStopped = 1;
+    EXPECT_FALSE(match->decideRun());
+    d().mb_ballStopped = 0;
+    g_ballThrown = 1;
+    EXPECT_FALSE(match->decideRun());
+    g_ballThrown = 0;
+    d().mb_strikerRunning = 1;
+    EXPECT_FALSE(match->decideRun());
+}
+
+TEST_F(BallInPlayTest, BallHitStraightBackSlowlyLeavesNoTimeForARun)
+{
+    match->mb_viewed = 0;
+    g_attackMode = 2;
+    seedRandom(5);
+    strike(kShotForwardDefensive, 180.0f, 40.0f, 0.0f, 0.2f);
+    match->runBallInPlay();
+    EXPECT_EQ(0, d().mi_strikerRuns);
+    EXPECT_EQ(0, d().mi_runsCompleted);
+    EXPECT_EQ(0, d().mb_chaseStarted);
+}
+
+TEST_F(BallInPlayTest, AllOutAttackSetsOffAtOnce)
+{
+    match->mb_viewed = 0;
+    g_attackMode = 2;
+    seedRandom(5);
+    strike(kShotCoverDrive, 45.0f, 200.0f, 0.0f, 0.6f);
+    // Clear the field on that side.
+    g_groundFigures[kFigureFirstFielder + 7].mf_x = 300.0f;
+    g_groundFigures[kFigureFirstFielder + 7].mf_y = 420.0f;
+    match->runBallInPlay();
+    EXPECT_GE(d().mi_strikerRuns, 1);
+    EXPECT_GE(d().mi_runsCompleted, 1);
+    EXPECT_EQ(1, d().mb_chaseStarted);
+}
+
+TEST_F(BallInPlayTest, BigHitMayGoUnrun)
+{
+    struct Case {
+        bool refused;
+    };
+    for (Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.refused ? "refused" : "slow running");
+        const unsigned seed =
+            seedWhoseFirstDraw(8, [&](int draw) { return c.refused ? draw < 3 : draw >= 3; });
+        seedRandom(seed);
+        match->mb_viewed = 0;
+        d().mi_endFrame = -1;
+        d().mvo_frame = 0;
+        d().mi_playOutcome = 0;
+        g_matchViewEvents = CMatchViewRecord();
+        g_carryDistance = 300.0f;
+        strike(kShotPull, 90.0f, 400.0f, 60.0f, 3.0f);
+        match->runBallInPlay();
+        EXPECT_EQ(1, g_bigHitFlag);
+        if (c.refused) {
+            EXPECT_EQ(0, d().mi_strikerRuns);
+            EXPECT_EQ(0, d().mi_nonStrikerRuns);
+            EXPECT_EQ(1, d().mb_noMoreRuns);
+        }
+        EXPECT_EQ(6, d().mi_runsCompleted);
+        EXPECT_EQ(1, g_sixFlag);
+    }
+    // A run speed of 0.05 is what a big hit leaves the batsmen.
+    const unsigned seed = seedWhoseFirstDraw(8, [](int draw) { return draw >= 3; });
+    seedRandom(seed);
+    d().mvo_frame = 0;
+    d().mi_endFrame = -1;
+    match->mb_viewed = 1;
+    g_carryDistance = 300.0f;
+    strike(kShotPull, 90.0f, 400.0f, 60.0f, 3.0f);
+    match->runBallInPlay();
+    EXPECT_LE(d().mf_runSpeed, 0.05f);
+}
+
+// ---------------------------------------------------------------------------
+// Catches and throws
+
+TEST_F(BallInPlayTest, CatchChanceOffANoBallIsNeverTakenOrMentioned)
+{
+    CGroundFigure& cover = g_groundFigures[kFigureFirstFielder + 2];
+    db_players[cover.mi_player].mi_catchingFar = 100;
+    d().mb_noBall = 1;
+    strike(kShotCoverDrive, 250.0f, 150.0f, 20.0f, 0.6f);
+    inPhaseFour(kArrival + 40);
+    d().mf_ballDistance = 90.0f;
+    ball().mf_x = cover.mf_x + 2.0f;
+    ball().mf_y = cover.mf_y;
+    ball().mf_height = 3.0f;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        seedRandom(seed);
+        match->moveFielders();
+        EXPECT_NE(kOutcomeCaught, d().mi_playOutcome);
+        EXPECT_EQ(kFigureStanding, cover.mi_state);
+    }
+    EXPECT_TRUE(g_matchViewEvents.mvo_events.empty());
+    EXPECT_EQ(0, d().mb_ballStopped);
+}
+
+TEST_F(BallInPlayTest, CatchAtFirstContactScoresNothing)
+{
+    CGroundFigure& cover = g_groundFigures[kFigureFirstFielder + 2];
+    db_players[cover.mi_player].mi_catchingFar = 100;
+    strike(kShotCoverDrive, 250.0f, 150.0f, 20.0f, 0.6f);
+    inPhaseFour(kArrival + 40);
+    d().mf_ballDistance = 90.0f;
+    d().mi_strikerRuns = 1;
+    d().mi_nonStrikerRuns = 1;
+    ball().mf_x = cover.mf_x + 2.0f;
+    ball().mf_y = cover.mf_y - 3.0f;
+    ball().mf_height = 3.0f;
+    seedRandom(seedWhoseFirstDraw(125, [](int draw) { return draw < 100; }));
+    match->moveFielders();
+    EXPECT_EQ(kOutcomeCaught, d().mi_playOutcome);
+    EXPECT_EQ(1, g_caughtFlag);
+    EXPECT_EQ(cover.mi_player, g_catcherPlayer);
+    EXPECT_EQ(cover.mi_player, g_dismissalFielder);
+    EXPECT_EQ(kFigureCelebrating, cover.mi_state);
+    EXPECT_EQ(ball().mf_x, cover.mf_x);   // he takes the ball's place
+    EXPECT_EQ(1, d().mb_noMoreRuns);
+    EXPECT_TRUE(hasText("OUT! Caught!"));
+    EXPECT_TRUE(hasText("Caught by P13 at cover.."));
+    ASSERT_NE(nullptr, findEvent(211));
+    settleBallRuns(*match);
+    EXPECT_EQ(0, d().mi_runsCompleted);
+}
+
+TEST_F(BallInPlayTest, ThrowGoesWhereTheRunnersAre)
+{
+    struct Case {
+        const char* name;
+        int32_t holder;
+        float x, y;
+        bool running;
+        float striker;
+        int32_t target;
+    };
+    const Case cases[] = {
+        {"keeper, nobody running", kFigureKeeper, 392, 225, false, 0, 3},
+        {"fielder, nobody running", kFigureFirstFielder + 2, 320, 330, false, 0, 2},
+        {"near the striker's end, striker coming back", kFigureFirstFielder + 1, 330, 250, true, 30, 0},
+        {"near the bowler's end, striker going there", kFigureFirstFielder + 3, 392, 400, true, 20, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetBallInPlayGlobals();
+        seedRandom(3);
+        for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k)
+            g_groundFigures[k].mi_state = kFigureStanding;
+        CGroundFigure& holder = g_groundFigures[c.holder];
+        const float keptX = holder.mf_x;
+        const float keptY = holder.mf_y;
+        holder.mf_x = c.x;
+        holder.mf_y = c.y;
+        holder.mi_state = kFigureHoldingBall;
+        ball().mf_x = c.x;
+        ball().mf_y = c.y;
+        ball().mf_height = 0.0f;
+        d().mb_strikerRunning = c.running ? 1 : 0;
+        d().mb_nonStrikerRunning = c.running ? 1 : 0;
+        // Going to the bowler's end for the second case of a run, coming
+        // back for the first.
+        d().mb_strikerToBowlerEnd = c.target == 1 ? 1 : 0;
+        d().mb_nonStrikerToStrikerEnd = c.target == 1 ? 1 : 0;
+        d().mf_strikerRunPos = c.striker;
+        d().mf_nonStrikerRunPos = 53.0f - c.striker;
+        d().mf_ballDistance = 10.0f;
+        inPhaseFour(500);
+        g_holdUntilFrame = 500;
+        match->moveFielders();
+        EXPECT_EQ(1, g_ballThrown);
+        EXPECT_EQ(c.target, g_throwTarget);
+        EXPECT_EQ(c.holder, g_throwerIndex);
+        EXPECT_EQ(kFigureStanding, holder.mi_state);
+        EXPECT_EQ(1, d().mb_ballStopped);
+        holder.mf_x = keptX;
+        holder.mf_y = keptY;
+        g_ballThrown = 0;
+    }
+}
+
+TEST_F(BallInPlayTest, HolderWaitsBeforeThrowing)
+{
+    CGroundFigure& cover = g_groundFigures[kFigureFirstFielder + 2];
+    cover.mi_state = kFigureHoldingBall;
+    inPhaseFour(400);
+    match->moveFielders();
+    EXPECT_EQ(495, g_holdUntilFrame);
+    EXPECT_EQ(400, g_returnFrame);
+    EXPECT_EQ(0, g_ballThrown);
+    inPhaseFour(495);
+    match->moveFielders();
+    EXPECT_EQ(1, g_ballThrown);
+    EXPECT_TRUE(hasText("P13 returns the ball..."));
+}
+
+// ---------------------------------------------------------------------------
+// The whole loop
+
+TEST_F(BallInPlayTest, UnviewedMatchRecordsNothingButDrawsTheSameNumbers)
+{
+    // The same ball twice, simulated as the watched ball: once while it is
+    // the match being stepped, once while another match is.
+    auto play = [&](bool recording) {
+        g_matchViewEvents = CMatchViewRecord();
+        for (int32_t k = 0; k < kGroundFigureCount; ++k)
+            g_groundFigures[k].mi_state = kFigureStanding;
+        SetUpFigures();
+        d().mvo_frame = 0;
+        d().mi_endFrame = -1;
+        d().mi_playOutcome = 0;
+        g_carryDistance = 300.0f;
+        strike(kShotCoverDrive, 250.0f, 330.0f, 60.0f, 1.2f);
+        g_steppedMatch = recording ? 0 : 1;
+        seedRandom(2024);
+        match->runBallInPlay();
+        const int next = randomDraw(1000000);
+        g_steppedMatch = 0;
+        return next;
+    };
+    CMatch other;
+    db_matches.push_back(&other);
+
+    const int recordedNext = play(true);
+    const int32_t recordedRuns = d().mi_runsCompleted;
+    const int32_t recordedFrames = d().mi_loopFrames;
+    EXPECT_FALSE(g_matchViewEvents.mvo_events.empty());
+    EXPECT_GT(textCount(), 0u);
+
+    const int silentNext = play(false);
+    EXPECT_EQ(recordedNext, silentNext);
+    EXPECT_EQ(recordedRuns, d().mi_runsCompleted);
+    EXPECT_EQ(recordedFrames, d().mi_loopFrames);
+    EXPECT_TRUE(g_matchViewEvents.mvo_events.empty());
+
+    // A match that is not viewed records neither events nor tracks.
+    match->mb_viewed = 0;
+    play(true);
+    EXPECT_TRUE(g_matchViewEvents.mvo_events.empty());
+    EXPECT_TRUE(g_matchViewEvents.mvo_tracks.empty());
+}
+
+TEST_F(BallInPlayTest, ViewedBallRunsToTheEndOfItsAnimation)
+{
+    seedRandom(11);
+    strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
+    match->runBallInPlay();
+    EXPECT_EQ(1, d().mb_loopDone);
+    EXPECT_LE(d().mvo_frame, kViewedFrameLimit + 2);
+    EXPECT_GT(d().mvo_frame, kArrival);
+    EXPECT_EQ(4, d().mi_deliveryPhase);
+    EXPECT_FALSE(g_matchViewEvents.mvo_tracks.empty());
+    ASSERT_NE(nullptr, findEvent(154));   // the crowd at frame 1
+    EXPECT_TRUE(hasText("P12 races after the ball..."));   // point is nearest the ball's end
+}
+
+TEST_F(BallInPlayTest, LoopAlwaysEndsEvenFromAWildFrame)
+{
+    // A frame counter far below the delivery's frames never reaches a
+    // phase of its own, nor any limit of the loop.
+    g_ballHit = 0;
+    d().mvo_frame = INT_MIN / 2;
+    startLogCapture();
+    match->runBallInPlay();
+    stopLogCapture();
+    EXPECT_EQ(1, d().mb_loopDone);
+    EXPECT_EQ(kMaxBallInPlayPasses, d().mi_loopFrames);
+    EXPECT_TRUE(logContains("Ball in play of match"));
+}
+
+} // namespace
