@@ -18,6 +18,7 @@
 class ByteReader;
 class ByteWriter;
 struct CMatch;
+struct CPitchMapBall;
 
 // Match types: 1, 3, 5 multi-day; 2, 4, 6 one-day; 7, 8, 9 twenty-over.
 enum : int32_t {
@@ -242,6 +243,9 @@ struct CSessionRecord {
 struct CMatchEvent {
     int32_t mi_kind = 0;
     int32_t mi_values[10] = {};
+
+    // The line shown for the entry on the scorecards (match/match_texts.cpp).
+    const char* getText() const;
 };
 
 // The weather and the pitch of a match.
@@ -390,6 +394,13 @@ struct CInnings {
     void addPartnershipRuns(CPartnership& partnership, int32_t player, int32_t runs);
     bool inPowerplay() const;
     void takePowerplay(int32_t kind);
+
+    // The three best batsmen and bowlers into mi_topBatsmen and
+    // mi_topBowlers, and the short texts of the first of each
+    // (match/match_texts.cpp).
+    void findTopPerformers();
+    const char* topScorerText() const;
+    const char* bestBowlerText() const;
 };
 
 struct CMatch {
@@ -591,6 +602,16 @@ struct CMatch {
     // Adds an interval (event 14) or milestone (event 15) record to the
     // current innings' summary list; any other event adds nothing.
     void logInningsEvent(int32_t event, int32_t code, int32_t value, int32_t extra);
+
+    // The match title, the highlight selections for the match view and the
+    // balls of one batsman for his wagon wheel (match/match_texts.cpp).
+    const char* getTitle() const;
+    void getHighlightsText(int32_t mode, int32_t a, int32_t b, int32_t c);
+    void listMatchRecords(std::vector<CPitchMapBall>& list, int32_t batsman) const;
+    // The result or state of the match as one line, and the first-innings
+    // runs and balls of each side (match/result_texts.cpp).
+    const char* getResultText() const;
+    void computeInningsTotals();
 };
 
 // A player index read from a line or team-sheet entry: itself when it lies in
