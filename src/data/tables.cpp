@@ -46,6 +46,9 @@ std::vector<CBowlPlan> (&db_allBowlPlans)[kBowlerClasses] = db_bowlPlans[0];
 
 std::vector<CNewsTemplate> db_newsTemplates;
 
+std::vector<CBallCommentRow> db_ballCommentary;
+std::vector<CShotCommentRow> db_shotCommentary;
+
 CRecordsBasin db_firstClassRecords;
 CRecordsBasin db_testRecords;
 CRecordsBasin db_listARecords;

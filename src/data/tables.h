@@ -24,6 +24,7 @@
 #include "data/places.h"
 #include "data/player_tables.h"
 #include "data/seasons.h"
+#include "match/bbb_files.h"
 #include "match/bowl_plan.h"
 #include "match/match.h"
 #include "people/country.h"
@@ -90,6 +91,10 @@ extern std::vector<CBowlPlan> (&db_allBowlPlans)[kBowlerClasses];
 
 // News templates.
 extern std::vector<CNewsTemplate> db_newsTemplates;
+
+// Ball-by-ball data rows, in file order.
+extern std::vector<CBallCommentRow> db_ballCommentary;
+extern std::vector<CShotCommentRow> db_shotCommentary;
 
 // The nine global records stores.
 extern CRecordsBasin db_firstClassRecords;

@@ -9,6 +9,7 @@
 #include "career/news.h"
 #include "data/byte_io.h"
 #include "data/tables.h"
+#include "people/contracts.h"
 #include "people/playing_xi.h"
 #include "people/staff.h"
 #include "platform/log.h"
@@ -550,6 +551,7 @@ int32_t releaseFromClub(int32_t player, int32_t which, uint8_t forced)
             if (captain == player)
                 captain = -1;
         }
+        refreshAuctionEntries(which, clubId);
         CTransfer move;
         move.mo_date = today();
         move.mi_from = clubId;

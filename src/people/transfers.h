@@ -1,8 +1,9 @@
 #pragma once
-// Placeholder records: each is completed by the code that owns it.
+// The records of player moves, contract offers and franchise-league auctions.
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "data/date.h"
 
@@ -47,7 +48,24 @@ constexpr size_t kTransferImageSize = 100;
 void writeTransfer(ByteWriter& out, const CTransfer& transfer);
 void readTransfer(ByteReader& in, CTransfer& transfer);
 
+// A club's entry in a franchise-league auction: the club and its players.
+struct CAuctionTeam {
+    int32_t mi_team = -1;               // club id
+    std::vector<int32_t> mv_players;    // the club's squad, in slot order
+};
+
+// A franchise-league player auction, in db_auctions: element 0 belongs to the
+// spring league, element 1 to the winter league. Constructed with every list
+// empty.
 struct CAuction {
-    int mi_id = -1;
+    int32_t mi_kind = 0;       // 3 the spring league's auction, 1 the winter league's
+    int32_t mi_valueA = 0;
+    int32_t mi_setting = 0;    // 10 once the loader has made the auction
+    int32_t mi_valueB = 0;
+    uint8_t mb_flagA = 0;
+    uint8_t mb_flagB = 0;
+    uint8_t mb_watched = 0;    // watched by the user
+    int32_t mi_id = -1;        // the auction id: the competition id of its league
+    std::vector<CAuctionTeam> mv_teams;
 };
 

@@ -28,5 +28,6 @@ int main(int argc, char** argv)
     makeStaff(ctx);
     makeCountries(ctx);
     makeClubs(ctx);
+    makeBallByBall(ctx);
     return 0;
 }

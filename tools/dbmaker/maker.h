@@ -35,3 +35,5 @@ void makePlayers(const MakerContext& ctx);
 void makeCountries(const MakerContext& ctx);
 // The clubs ("teams.cd9"), at the grounds of their countries.
 void makeClubs(const MakerContext& ctx);
+// The ball-by-ball data files ("bbbc_ball.csv", "bbbc_shot.csv").
+void makeBallByBall(const MakerContext& ctx);
