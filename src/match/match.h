@@ -539,6 +539,12 @@ struct CMatch {
     void startChase();
     bool decideRun();
 
+    // The last step of a ball (match/delivery/apply_result.cpp): the outcome
+    // into the scorecard, the clock, the batsman's settling, the ball's
+    // summary record and milestones, then the engine's after-ball
+    // evaluation; for the watched match also the ball's view record.
+    void applyBallResult();
+
     void recordEvent(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0,
                      int32_t v5 = 0, int32_t v6 = 0, int32_t v7 = 0, int32_t v8 = 0, int32_t v9 = 0,
                      int32_t v10 = 0);
