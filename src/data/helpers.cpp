@@ -220,7 +220,7 @@ bool isTeamInAnyCompetition(int32_t clubId, bool secondXi)
             continue;
         if ((competition.mi_kind == 2) != secondXi)
             continue;
-        for (int32_t slot : competition.mi_teams) {
+        for (int32_t slot : competition.mai_teams) {
             if (slot <= 0 || db_teams.empty())
                 continue;
             const CTeam& team = db_teams[static_cast<size_t>(getTeamIndex(slot))];

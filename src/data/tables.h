@@ -17,6 +17,7 @@
 
 #include "career/news.h"
 #include "competitions/competition.h"
+#include "competitions/tournament.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
 #include "data/competition_tables.h"

@@ -208,11 +208,11 @@ TEST(CompetitionEntry, AClubIsFoundThroughItsSecondEleven)
     CCompetition secondXiLeague;
     secondXiLeague.mi_id = 40;
     secondXiLeague.mi_kind = 2;
-    secondXiLeague.mi_teams[3] = 1006;
+    secondXiLeague.mai_teams[3] = 1006;
     CCompetition international;
     international.mi_id = 500;
     international.mi_kind = 1;
-    international.mi_teams[0] = 1010;
+    international.mai_teams[0] = 1010;
     db_competitions = {secondXiLeague, international};
 
     EXPECT_TRUE(isTeamInAnyCompetition(1005, true));

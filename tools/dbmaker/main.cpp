@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     makeStaff(ctx);
     makeCountries(ctx);
     makeClubs(ctx);
+    makeCompetitions(ctx);
     makeBallByBall(ctx);
     return 0;
 }

@@ -37,3 +37,6 @@ void makeCountries(const MakerContext& ctx);
 void makeClubs(const MakerContext& ctx);
 // The ball-by-ball data files ("bbbc_ball.csv", "bbbc_shot.csv").
 void makeBallByBall(const MakerContext& ctx);
+// Competitions, tournaments, their rounds, events, playing conditions and
+// past winners, and the starting team rankings.
+void makeCompetitions(const MakerContext& ctx);

@@ -1,0 +1,84 @@
+#pragma once
+// International tournaments (ids 505 to 550): groups in one or two stages,
+// then knockout rounds, each tournament one CTournament in db_tournaments.
+// The CCompetition of the same id carries its name, format, points and past
+// winners.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "competitions/competition.h"
+#include "data/date.h"
+
+class ByteReader;
+class ByteWriter;
+
+// A dated round of a tournament: the kind files it (1 to 10 first-stage
+// group kind, 11 to 20 second-stage group kind - 10, 25 extra, 45
+// quarter-finals, 50 semi-finals, 75 final).
+struct CTournamentRoundDate {
+    int32_t mi_round = 0;   // round number as read
+    int32_t mi_kind = 0;
+    int32_t mi_day = 0;     // offset in days from the tournament's start day
+};
+
+constexpr size_t kTournamentRoundDateImageSize = 12;
+void writeTournamentRoundDate(ByteWriter& out, const CTournamentRoundDate& date);
+void readTournamentRoundDate(ByteReader& in, CTournamentRoundDate& date);
+
+// An entry of a tournament's qualification list: the side comes from its
+// source and position when the tournament starts.
+struct CTournamentEntrant {
+    int32_t mi_group = 0;    // first-stage group, counted from 1
+    int32_t mi_source = 0;   // a competition, a tournament, a club or 10000 + a side id
+    int32_t mi_position = 0; // the place in the source
+};
+
+constexpr size_t kTournamentEntrantImageSize = 12;
+void writeTournamentEntrant(ByteWriter& out, const CTournamentEntrant& entrant);
+void readTournamentEntrant(ByteReader& in, CTournamentEntrant& entrant);
+
+// One group of a tournament stage.
+struct CTournamentGroup {
+    int32_t mi_reserved1 = 0;  // kept; the tournament logic does not use it
+    int32_t mi_groundA = 0;    // first host ground of the group
+    int32_t mi_groundB = 0;    // second host ground of the group
+    int32_t mi_reserved2 = 0;  // kept; the tournament logic does not use it
+    std::vector<CStandingsRow> mvo_rows;               // the group's table
+    std::vector<CTournamentRoundDate> mvo_roundDates;  // one per round, in round order
+};
+
+// Gives a group an empty table and an empty round list (a group the
+// tournaments table or a saved career creates).
+void initTournamentSubRecord(CTournamentGroup& group);
+
+struct CTournament {
+    uint8_t mb_started = 0;         // the schedule has been generated
+    int32_t mi_id = 0;              // 505 to 550
+    int32_t mi_host = 0;            // host side id, -1 none
+    int32_t mi_startDay = 0;        // day within the season the day offsets count from
+    int32_t mi_option = 0;          // read with the tournament and kept
+    int32_t mi_curstage = 0;        // 1 groups, 8 second groups, 6 quarter-finals, 3 semi-finals, 4 final
+    int32_t mi_firstStageGroupCount = 0;
+    int32_t mi_secondStageGroupCount = 0;
+    int32_t mi_year = 0;            // year the schedule was generated in
+    int32_t mi_firstDay = 0;        // first day of its unplayed fixtures
+    int32_t mi_lastDay = 0;         // last such day
+    std::vector<CTournamentGroup> mvo_firstStage;
+    std::vector<CTournamentGroup> mvo_secondStage;
+    std::vector<CStandingsRow> mvo_overallTable;
+    std::vector<CTournamentEntrant> mvo_entrants;   // the qualification list
+    int32_t mi_quarterFinalists[8]; // ties 0 v 1, 2 v 3, 4 v 5, 6 v 7
+    int32_t mi_semiFinalists[4];    // ties 0 v 1, 2 v 3
+    int32_t mi_finalists[2];
+    int32_t mi_placings[5] = {-1, -1, -1, -1, -1}; // champion, runner-up, third to fifth place
+    std::vector<CTournamentRoundDate> mvo_extraRoundDates;    // kind 25
+    std::vector<CTournamentRoundDate> mvo_quarterFinalDates;  // kind 45, in tie order
+    std::vector<CTournamentRoundDate> mvo_semiFinalDates;     // kind 50
+    std::vector<CTournamentRoundDate> mvo_finalDates;         // kind 75
+    CDate mo_startDate;             // the date of mi_firstDay
+    int32_t mi_firstMatchDay = 0;   // day of the first round of the first group
+
+    CTournament();
+};

@@ -1,0 +1,529 @@
+#include "data/competition_readers.h"
+
+#include <algorithm>
+
+#include "data/byte_io.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr int32_t kTwentyOverCompetition = 508;
+constexpr int32_t kFirstTournamentId = 505;
+constexpr int32_t kLastTournamentId = 550;
+// Past winners of this competition are kept with no competition.
+constexpr int32_t kUnattachedHistoryCompetition = 506;
+
+constexpr size_t kCompetitionNameField = 39;
+constexpr size_t kCompetitionShortNameField = 7;
+
+// A side id as a team slot keeps it: 0 marks an empty slot.
+int32_t slotOfSide(int32_t side)
+{
+    return side == 0 ? -1 : side;
+}
+
+// Keeps the first 64 side ids of a competition that names more.
+void limitTeamCount(CCompetition& competition, int32_t named)
+{
+    if (named <= kCompetitionTeamSlots)
+        return;
+    logMessage("Competition %d names %d sides: the first %d are kept, %d dropped", competition.mi_id, named,
+               kCompetitionTeamSlots, named - kCompetitionTeamSlots);
+    competition.mi_teamCount = kCompetitionTeamSlots;
+}
+
+// A tournament stage's group count as the groups created: 0 for a negative
+// count, at most kMaxTournamentGroups (logged).
+int32_t boundGroupCount(int32_t count, int32_t tournament, const char* stage)
+{
+    if (count < 0)
+        return 0;
+    if (count > kMaxTournamentGroups) {
+        logMessage("Tournament %d has %d %s groups: %d kept", tournament, count, stage, kMaxTournamentGroups);
+        return kMaxTournamentGroups;
+    }
+    return count;
+}
+
+void setGroups(CTournament& tournament, int32_t firstStage, int32_t secondStage)
+{
+    tournament.mi_firstStageGroupCount = boundGroupCount(firstStage, tournament.mi_id, "first-stage");
+    tournament.mi_secondStageGroupCount = boundGroupCount(secondStage, tournament.mi_id, "second-stage");
+    tournament.mvo_firstStage.resize(static_cast<size_t>(tournament.mi_firstStageGroupCount));
+    tournament.mvo_secondStage.resize(static_cast<size_t>(tournament.mi_secondStageGroupCount));
+    for (CTournamentGroup& group : tournament.mvo_firstStage)
+        initTournamentSubRecord(group);
+    for (CTournamentGroup& group : tournament.mvo_secondStage)
+        initTournamentSubRecord(group);
+}
+
+// The list of a tournament a round date of the kind goes to; nullptr when
+// the kind names no list or a group the tournament does not have.
+std::vector<CTournamentRoundDate>* roundListOfKind(CTournament& tournament, int32_t kind)
+{
+    if (kind >= 1 && kind <= 10) {
+        size_t group = static_cast<size_t>(kind - 1);
+        return group < tournament.mvo_firstStage.size() ? &tournament.mvo_firstStage[group].mvo_roundDates : nullptr;
+    }
+    if (kind >= 11 && kind <= 20) {
+        size_t group = static_cast<size_t>(kind - 11);
+        return group < tournament.mvo_secondStage.size() ? &tournament.mvo_secondStage[group].mvo_roundDates
+                                                          : nullptr;
+    }
+    switch (kind) {
+    case 25:
+        return &tournament.mvo_extraRoundDates;
+    case 45:
+        return &tournament.mvo_quarterFinalDates;
+    case 50:
+        return &tournament.mvo_semiFinalDates;
+    case 75:
+        return &tournament.mvo_finalDates;
+    default:
+        return nullptr;
+    }
+}
+
+// The competition a record of a table attaches to; nullptr, after a log
+// line, when no competition has the id.
+CCompetition* attachedCompetition(int32_t id, const char* what)
+{
+    if (!competitionExists(id)) {
+        logMessage("Skipped %s of competition %d: no such competition", what, id);
+        return nullptr;
+    }
+    return &getCompetition(getCompetitionIndex(id));
+}
+
+CTournament* attachedTournament(int32_t id, const char* what)
+{
+    if (!tournamentExists(id)) {
+        logMessage("Skipped %s of tournament %d: no such tournament", what, id);
+        return nullptr;
+    }
+    return &getTournament(getTournamentIndex(id));
+}
+
+void readTime(ByteReader& in, CDate& time)
+{
+    time.mi_hour = in.i32();
+    time.mi_minute = in.i32();
+}
+
+void writeTime(ByteWriter& out, const CDate& time)
+{
+    out.i32(time.mi_hour);
+    out.i32(time.mi_minute);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Record images of the files
+
+bool readCompetitionBinaryRecord(ByteReader& in, CCompetition& c)
+{
+    c.mi_id = in.i32();
+    c.mi_seasonHalf = in.i32();
+    c.mb_awardsTitle = in.u8();
+    c.mb_resultRequired = in.u8();
+    c.mi_newsCompo = in.i32();
+    c.mi_linkedCompo = in.i32();
+    c.mi_country = in.i32();
+    c.mi_overseasLimit = in.i32();
+    readCharField(in, c.ms_name, kCompetitionNameField);
+    readCharField(in, c.ms_shortName, kCompetitionShortNameField);
+    c.mi_kind = in.i32();
+    c.mi_roundRobinMode = in.i32();
+    c.mi_matchLength = in.i32();
+    c.mi_format = in.i32();
+    c.mi_teamCount = in.i32();
+    c.mi_promotionPlaces = in.i32();
+    c.mi_relegationPlaces = in.i32();
+    c.mi_winPoints = in.i32();
+    c.mi_drawPoints = in.i32();
+    c.mi_tiePoints = in.i32();
+    c.mi_lossPoints = in.i32();
+    c.mai_extraValues[0] = in.i32();
+    c.mai_extraValues[1] = in.i32();
+    c.mai_settings[3] = in.i32();
+    c.mai_settings[0] = in.i32();
+    c.mai_settings[1] = in.i32();
+    c.mai_settings[2] = in.i32();
+    c.mi_pointsSystem = in.i32();
+    if (c.mi_pointsSystem == -1)
+        c.mi_pointsSystem = 0;
+    c.mi_extraValue4 = in.i32();
+    const int32_t named = c.mi_teamCount;
+    if (!in.ok() || !in.canHold(named, 4))
+        return false;
+    for (int32_t i = 0; i < named; ++i) {
+        int32_t side = in.i32();
+        if (i < kCompetitionTeamSlots)
+            c.mai_teams[i] = slotOfSide(side);
+    }
+    limitTeamCount(c, named);
+    return in.ok();
+}
+
+void writeCompetitionBinaryRecord(ByteWriter& out, const CCompetition& c)
+{
+    const int32_t count = std::clamp(c.mi_teamCount, 0, kCompetitionTeamSlots);
+    out.i32(c.mi_id);
+    out.i32(c.mi_seasonHalf);
+    out.u8(c.mb_awardsTitle);
+    out.u8(c.mb_resultRequired);
+    out.i32(c.mi_newsCompo);
+    out.i32(c.mi_linkedCompo);
+    out.i32(c.mi_country);
+    out.i32(c.mi_overseasLimit);
+    writeCharField(out, c.ms_name, kCompetitionNameField);
+    writeCharField(out, c.ms_shortName, kCompetitionShortNameField);
+    out.i32(c.mi_kind);
+    out.i32(c.mi_roundRobinMode);
+    out.i32(c.mi_matchLength);
+    out.i32(c.mi_format);
+    out.i32(count);
+    out.i32(c.mi_promotionPlaces);
+    out.i32(c.mi_relegationPlaces);
+    out.i32(c.mi_winPoints);
+    out.i32(c.mi_drawPoints);
+    out.i32(c.mi_tiePoints);
+    out.i32(c.mi_lossPoints);
+    out.i32(c.mai_extraValues[0]);
+    out.i32(c.mai_extraValues[1]);
+    out.i32(c.mai_settings[3]);
+    out.i32(c.mai_settings[0]);
+    out.i32(c.mai_settings[1]);
+    out.i32(c.mai_settings[2]);
+    out.i32(c.mi_pointsSystem);
+    out.i32(c.mi_extraValue4);
+    for (int32_t i = 0; i < count; ++i)
+        out.i32(c.mai_teams[i]);
+}
+
+bool readTournamentBinaryRecord(ByteReader& in, CTournament& t)
+{
+    t.mi_id = in.i32();
+    const int32_t firstStage = in.i32();
+    const int32_t secondStage = in.i32();
+    t.mi_option = in.i32();
+    int32_t entries = 0;
+    if (!in.ok() || !readListCount(in, kTournamentEntrantImageSize, entries))
+        return false;
+    setGroups(t, firstStage, secondStage);
+    t.mvo_entrants.resize(static_cast<size_t>(entries));
+    for (CTournamentEntrant& entrant : t.mvo_entrants)
+        readTournamentEntrant(in, entrant);
+    return in.ok();
+}
+
+void writeTournamentBinaryRecord(ByteWriter& out, const CTournament& t)
+{
+    out.i32(t.mi_id);
+    out.i32(t.mi_firstStageGroupCount);
+    out.i32(t.mi_secondStageGroupCount);
+    out.i32(t.mi_option);
+    out.i32(static_cast<int32_t>(t.mvo_entrants.size()));
+    for (const CTournamentEntrant& entrant : t.mvo_entrants)
+        writeTournamentEntrant(out, entrant);
+}
+
+void writeGameFixRecord(ByteWriter& out, int32_t tournament, int32_t kind, int32_t side)
+{
+    out.i32(tournament);
+    out.i32(kind);
+    out.i32(side);
+}
+
+void writeTournamentRoundRecord(ByteWriter& out, int32_t tournament, const CTournamentRoundDate& date)
+{
+    out.i32(tournament);
+    out.i32(date.mi_round);
+    out.i32(date.mi_kind);
+    out.i32(date.mi_day);
+}
+
+void readCompoEventRecord(ByteReader& in, CCompoEvent& e)
+{
+    e.mi_code = in.i32();
+    e.mi_day = in.i32();
+    e.mi_seasonSelector = in.i32();
+    e.mi_compo = in.i32();
+    for (int32_t& arg : e.mai_args)
+        arg = in.i32();
+    e.mb_done = 0;
+}
+
+void writeCompoEventRecord(ByteWriter& out, const CCompoEvent& e)
+{
+    out.i32(e.mi_code);
+    out.i32(e.mi_day);
+    out.i32(e.mi_seasonSelector);
+    out.i32(e.mi_compo);
+    for (int32_t arg : e.mai_args)
+        out.i32(arg);
+}
+
+void readConditionsRecord(ByteReader& in, CPlayingConditions& c)
+{
+    c.clear();
+    c.mi_competition = in.i32();
+    c.mi_second = in.i32();
+    readTime(in, c.mc_startOfPlay);
+    readTime(in, c.mc_lunch);
+    readTime(in, c.mc_endOfLunch);
+    readTime(in, c.mc_tea);
+    readTime(in, c.mc_endOfTea);
+    readTime(in, c.mc_closeOfPlay);
+    c.mi_maxBowlerOvers = in.i32();
+    c.mi_oversInDay = in.i32();
+    c.mi_oversDeductedAtChange = in.i32();
+    c.mi_further = in.i32();
+    c.mi_newBallOvers = in.i32();
+}
+
+void writeConditionsRecord(ByteWriter& out, const CPlayingConditions& c)
+{
+    out.i32(c.mi_competition);
+    out.i32(c.mi_second);
+    writeTime(out, c.mc_startOfPlay);
+    writeTime(out, c.mc_lunch);
+    writeTime(out, c.mc_endOfLunch);
+    writeTime(out, c.mc_tea);
+    writeTime(out, c.mc_endOfTea);
+    writeTime(out, c.mc_closeOfPlay);
+    out.i32(c.mi_maxBowlerOvers);
+    out.i32(c.mi_oversInDay);
+    out.i32(c.mi_oversDeductedAtChange);
+    out.i32(c.mi_further);
+    out.i32(c.mi_newBallOvers);
+}
+
+// ---------------------------------------------------------------------------
+// Competitions
+
+bool Read_Competitions()
+{
+    db_competitions.clear();
+    if (!openTextTable(tablePath("competitions.csv"), "competitions.csv"))
+        return false;
+    while (textTableHasMore()) {
+        CCompetition c;
+        c.mi_id = readIntField();
+        c.mi_country = readIntField();
+        c.mi_overseasLimit = readIntField();
+        c.mi_seasonHalf = readIntField();
+        c.mb_awardsTitle = readIntField() == 1 ? 1 : 0;
+        c.mb_resultRequired = readIntField() != 0 ? 1 : 0;
+        c.mi_newsCompo = readIntField();
+        char name[kTextFieldSize];
+        readTextField(name);
+        if (name[0] == 0)
+            break; // an empty name ends the table
+        copyFieldText(c.ms_name, name);
+        readTextFieldInto(c.ms_shortName);
+        c.mi_kind = readIntField();
+        c.mi_roundRobinMode = readIntField();
+        c.mi_matchLength = readIntField();
+        c.mi_format = readIntField();
+        const int32_t named = std::max(readIntField(), 0);
+        c.mi_teamCount = named;
+        c.mi_promotionPlaces = readIntField();
+        c.mi_relegationPlaces = readIntField();
+        c.mi_winPoints = readIntField();
+        c.mi_drawPoints = readIntField();
+        c.mi_tiePoints = readIntField();
+        readIntField(); // points for a loss: not taken from the text table
+        c.mi_lossPoints = 0;
+        for (int32_t i = 0; i < named && textTableHasMore(); ++i) {
+            int32_t side = readIntField();
+            if (i < kCompetitionTeamSlots)
+                c.mai_teams[i] = slotOfSide(side);
+        }
+        limitTeamCount(c, named);
+        c.mi_linkedCompo = readIntField();
+        c.mai_extraValues[0] = readIntField();
+        c.mai_extraValues[1] = readIntField();
+        c.mai_settings[3] = readIntField();
+        c.mai_settings[0] = readIntField();
+        c.mai_settings[1] = readIntField();
+        c.mai_settings[2] = readIntField();
+        c.mi_pointsSystem = readIntField();
+        if (c.mi_pointsSystem == -1)
+            c.mi_pointsSystem = 0;
+        c.mi_extraValue4 = readIntField('\n');
+        c.mi_status = 1;
+        db_competitions.push_back(c);
+    }
+    closeTextTable();
+    return true;
+}
+
+bool Read_CompetitionsBinary()
+{
+    return Read_CompetitionsBinaryFile(tablePath("db090358.dbj"));
+}
+
+bool Read_CompetitionsBinaryFile(const std::string& path)
+{
+    db_competitions.clear();
+    CCompetition work;
+    return readVariableBinaryTable(
+        path, TableWords("competitions", "competitions binary"), kCompetitionBinaryFixedSize,
+        [&](ByteReader& in, int32_t) {
+            work = CCompetition();
+            return readCompetitionBinaryRecord(in, work);
+        },
+        [&](int32_t) {
+            if (work.mi_id != kTwentyOverCompetition)
+                return;
+            work.mi_status = 1;
+            work.mi_format = 8;
+            work.mi_matchLength = 20;
+            db_competitions.push_back(work);
+        });
+}
+
+bool Write_CompetitionsBinary()
+{
+    return writeBinaryTable("db090358.dbj", db_competitions,
+                            [](ByteWriter& out, const CCompetition& c) { writeCompetitionBinaryRecord(out, c); });
+}
+
+// ---------------------------------------------------------------------------
+// Tournaments
+
+bool Read_Tournaments()
+{
+    db_tournaments.clear();
+    if (!openTextTable(tablePath("tournaments.csv"), TableWords("Read Tournaments", "Read_Tournaments")))
+        return false;
+    while (textTableHasMore()) {
+        CTournament t;
+        t.mi_id = readIntField();
+        if (t.mi_id < kFirstTournamentId || t.mi_id > kLastTournamentId)
+            break;
+        const int32_t firstStage = readIntField();
+        const int32_t secondStage = readIntField();
+        setGroups(t, firstStage, secondStage);
+        t.mi_option = readIntField();
+        const int32_t entries = readIntField();
+        for (int32_t i = 0; i < entries && textTableHasMore(); ++i) {
+            CTournamentEntrant entrant;
+            entrant.mi_group = readIntField();
+            entrant.mi_source = readIntField();
+            entrant.mi_position = readIntField();
+            t.mvo_entrants.push_back(entrant);
+        }
+        readIntField('\n'); // the last field is not used
+        db_tournaments.push_back(std::move(t));
+        logMessage("added %d", db_tournaments.back().mi_id);
+    }
+    closeTextTable();
+    return true;
+}
+
+bool Read_TournamentsBinary()
+{
+    db_tournaments.clear();
+    CTournament work;
+    return readVariableBinaryTable(
+        joinTablePath(g_basePath, "db141202.dbj"), "tournaments binary", kTournamentBinaryFixedSize,
+        [&](ByteReader& in, int32_t) {
+            work = CTournament();
+            return readTournamentBinaryRecord(in, work);
+        },
+        [&](int32_t) {
+            db_tournaments.push_back(work);
+            logMessage("added %d", work.mi_id);
+        });
+}
+
+bool Write_TournamentsBinary()
+{
+    return writeBinaryTable("db141202.dbj", db_tournaments,
+                            [](ByteWriter& out, const CTournament& t) { writeTournamentBinaryRecord(out, t); });
+}
+
+bool Read_GameFix()
+{
+    return readBinaryTable(tablePath("db090803.dbj"), "gamefix binary", kGameFixRecordSize,
+                           [](ByteReader& in, int32_t) {
+                               const int32_t id = in.i32();
+                               const int32_t kind = in.i32();
+                               const int32_t side = in.i32();
+                               if (db_tournaments.empty() || kind < 1 || kind > 5)
+                                   return;
+                               if (CTournament* t = attachedTournament(id, "placing"))
+                                   t->mi_placings[kind - 1] = side;
+                           });
+}
+
+bool Read_TournamentRounds()
+{
+    return readBinaryTable(joinTablePath(g_basePath, "db281159.dbj"), "tournament rounds binary",
+                           kTournamentRoundRecordSize, [](ByteReader& in, int32_t) {
+                               const int32_t id = in.i32();
+                               CTournamentRoundDate date;
+                               date.mi_round = in.i32();
+                               date.mi_kind = in.i32();
+                               date.mi_day = in.i32();
+                               CTournament* t = attachedTournament(id, "round date");
+                               if (!t)
+                                   return;
+                               if (std::vector<CTournamentRoundDate>* list = roundListOfKind(*t, date.mi_kind))
+                                   list->push_back(date);
+                           });
+}
+
+// ---------------------------------------------------------------------------
+// Events, conditions and history
+
+bool Read_CompoEvents()
+{
+    db_compoEvents.clear();
+    return readBinaryTable(tablePath("db010170.dbj"), "compo events binary", kCompoEventRecordSize,
+                           [](ByteReader& in, int32_t) {
+                               CCompoEvent event;
+                               readCompoEventRecord(in, event);
+                               db_compoEvents.push_back(event);
+                           });
+}
+
+bool Read_Conditions()
+{
+    return Read_ConditionsFile(tablePath("db290806.dbj"));
+}
+
+bool Read_ConditionsFile(const std::string& path)
+{
+    return readBinaryTable(path, "conditions binary", kConditionsRecordSize, [](ByteReader& in, int32_t) {
+        CPlayingConditions conditions;
+        readConditionsRecord(in, conditions);
+        if (CCompetition* c = attachedCompetition(conditions.mi_competition, "playing conditions"))
+            c->mvo_conditions.push_back(conditions);
+    });
+}
+
+bool Read_CompetitionsHistory()
+{
+    bool read = readBinaryTable(tablePath("db190804.dbj"), "competitions history binary", kHistoryRecordSize,
+                                [](ByteReader& in, int32_t) {
+                                    CCompetitionHistory entry;
+                                    readCompetitionHistory(in, entry);
+                                    if (entry.mi_compo == kUnattachedHistoryCompetition)
+                                        return;
+                                    if (CCompetition* c = attachedCompetition(entry.mi_compo, "history"))
+                                        c->mvo_history.push_back(entry);
+                                });
+    if (!read)
+        return false;
+    for (CCompetition& c : db_competitions) {
+        std::sort(c.mvo_history.begin(), c.mvo_history.end(),
+                  [](const CCompetitionHistory& a, const CCompetitionHistory& b) { return a.mi_season > b.mi_season; });
+    }
+    return true;
+}
