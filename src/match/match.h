@@ -539,6 +539,19 @@ struct CMatch {
     void startChase();
     bool decideRun();
 
+    // The fourth step of a ball (match/delivery): the striker's intent and
+    // stroke, the stroke's flight, the dismissals at the bat and the ball's
+    // outcome; sets g_skipBallInPlay when no fielding follows.
+    void simulateShot();
+    // The stroke of the ball: the leave code when the striker lets a
+    // leaveable ball go, else a drawn stroke (which may be marked risky).
+    int32_t decideLeave();
+    int32_t chooseShot(int32_t intent, int32_t length, int32_t movement);
+    // The ball's chances of bowled, lbw, mishit and edge.
+    void computeDismissalChances();
+    // "OUT! Bowled" at that frame of the watched ball.
+    void announceBowled(int32_t frame);
+
     // The last step of a ball (match/delivery/apply_result.cpp): the outcome
     // into the scorecard, the clock, the batsman's settling, the ball's
     // summary record and milestones, then the engine's after-ball

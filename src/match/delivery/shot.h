@@ -1,0 +1,73 @@
+#pragma once
+// The striker's side of a ball (CMatch::simulateShot): his intent and stroke
+// (match/delivery/intent.cpp), then the stroke's flight, the dismissals at
+// the bat and the ball's outcome (match/delivery/shot.cpp). The stages below
+// are the steps simulateShot runs in order; they are declared here so that
+// each can be checked on its own.
+
+#include <cstdint>
+
+struct CMatch;
+struct CPlayer;
+
+namespace shot {
+
+// Match type groups: 1, 3, 5 multi-day; 2, 4, 6 one-day; 7, 8, 9 twenty-over.
+bool isMultiDay(int32_t type);
+bool isOneDay(int32_t type);
+bool isTwentyOver(int32_t type);
+bool isLimitedOvers(int32_t type);
+
+// Power of a stroke by intent (19000..19004): base and range.
+struct CIntentPower {
+    int32_t mi_intent;
+    int32_t mi_basePower;
+    int32_t mi_powerRange;
+};
+extern const CIntentPower kIntentPower[5];
+
+// The batting side's aggression bonus from the pitch's batting value, the
+// match type and the batting side's innings total.
+int32_t aggressionBonus(float pitch, int32_t matchType, int32_t total);
+
+// The five intent weights for a batting aggression (the band's row).
+const float* intentWeightsFor(int32_t aggression);
+
+// Draws the intent for a batting aggression, leaving the weights and their
+// running sums in g_intentWeights.
+int32_t drawIntent(int32_t aggression);
+
+// The striker's skill for a stroke from his four stroke skills, with the
+// one-day cap applied for match types 2, 4 and 6.
+float strokeSkill(int32_t shot, int32_t frontFoot, int32_t backFoot, int32_t offside, int32_t onside,
+                  int32_t matchType);
+
+// True when the innings, the striker's batting position, his batting line and
+// the bowler's slot are all in range, so that the striker can be read.
+bool strikerInRange(const CMatch& m);
+// The striker's player record (player 0 for an index out of range, logged).
+const CPlayer& strikerRecord(CMatch& m);
+
+// Steps of the striker's stage, in the order simulateShot runs them.
+void resetShotState(CMatch& m);            // the ball's shot values cleared
+void readStrikerValues(CMatch& m);         // aggression, settled, energy, skill
+void chooseIntent(CMatch& m);              // the intent, limited after two quick wickets
+void chooseStroke(CMatch& m);              // leave or stroke; none at a wide or no ball
+void computeStrokeSkill(CMatch& m);        // mf_shotSkill and g_shotToDeliveryRatio
+// The corrections of a drawn stroke by the bowler and the field.
+int32_t correctDrawnStroke(CMatch& m, int32_t shot);
+// The risky-stroke marks of a drawn stroke (close field, dot balls).
+void markRiskyStroke(CMatch& m);
+// The stroke overrides by intent, match situation, length and bowler.
+void applyStrokeOverrides(CMatch& m);
+
+// The draws of the events at the bat: a chance against a draw out of 1001
+// (bowled, mishit); the lbw appeal against four times the chance, out only
+// for a ball pitched at x 385 or more (0 no appeal, 1 out, 2 not out); the
+// edge, whose draw out of 100 is compared with the chance itself.
+bool drawPerMille(float chance);
+enum : int32_t { kNoAppeal = 0, kLbwOut = 1, kLbwNotOut = 2 };
+int32_t drawLbwAppeal(float chance, float pitchX);
+bool drawEdge(float chance);
+
+} // namespace shot

@@ -1,0 +1,998 @@
+// The striker's side of a ball: aggression bonus, intent, leave and stroke,
+// the stroke corrections and overrides, the dismissal chances, the draws at
+// the bat and whole balls through CMatch::simulateShot.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../innings_fixture.h"
+#include "data/places.h"
+#include "data/tables.h"
+#include "match/delivery/delivery_state.h"
+#include "match/delivery/match_view.h"
+#include "match/delivery/shot.h"
+#include "match/match.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "screens/match/match_day_globals.h"
+
+namespace {
+
+// A seed whose first draws satisfy the predicate (which makes them through
+// randomDraw), left seeded for the code under test.
+unsigned int seedWhere(const std::function<bool()>& predicate)
+{
+    for (unsigned int seed = 1; seed < 200000; ++seed) {
+        seedRandom(seed);
+        if (predicate()) {
+            seedRandom(seed);
+            return seed;
+        }
+    }
+    ADD_FAILURE() << "no seed found";
+    return 0;
+}
+
+class ShotTest : public InningsFixture {
+protected:
+    void SetUp() override
+    {
+        InningsFixture::SetUp();
+        m_savedSetups = g_curFieldSetups;
+        m_setups.assign(1, CFieldSetup());
+        std::fill(std::begin(m_setups[0].mi_positions), std::end(m_setups[0].mi_positions), 0);
+        g_curFieldSetups = &m_setups;
+
+        for (CPlayer& p : db_players) {
+            p.mi_frontFoot = 60;
+            p.mi_backFoot = 60;
+            p.mi_offside = 60;
+            p.mi_onside = 60;
+            p.mi_aggression = 50;
+            p.mi_battingHand = 0;
+            std::snprintf(p.ms_surname, sizeof p.ms_surname, "Batter%d", p.mi_id);
+        }
+        CMatch& m = *match;
+        m.mi_fieldSetup = 0;
+        m.mc_conditions.mf_bounce = 5.0f;
+        setStriker(50.0f, 5.0f, 90.0f);
+        CDeliveryState& d = m.mc_delivery;
+        d.mi_bowlerType = 2;
+        d.mf_deliveryQuality = 60.0f;
+        d.mi_length = kLengthGood;
+        d.mi_movement = kMoveStraight;
+        d.mi_arrivalFrame = 157;
+        d.mf_pitchX = 390.0f;
+        g_attackMode = 0;
+        g_skipBallInPlay = 0;
+        g_ballHit = 0;
+        g_ballLineX = 391.0f;
+    }
+
+    void TearDown() override
+    {
+        db_matches.erase(std::remove(db_matches.begin(), db_matches.end(), match.get()), db_matches.end());
+        g_curFieldSetups = m_savedSetups;
+        g_attackMode = 0;
+        g_skipBallInPlay = 0;
+        g_ballHit = 0;
+        g_matchViewEvents.mb_wicketMarker = 0;
+        g_matchViewEvents.mb_appealMarker = 0;
+        InningsFixture::TearDown();
+    }
+
+    // The striker's team-sheet values against the current bowler.
+    void setStriker(float aggression, float settled, float energy)
+    {
+        CMatch& m = *match;
+        CMatchPlayer& entry = m.mc_side1.mc_players[current().mi_battingOrder[m.mi_striker]];
+        entry.mf_opponentValue[m.mi_bowler] = aggression;
+        entry.mf_settled[m.mi_bowler] = settled;
+        entry.mf_stamina = energy;
+    }
+
+    CPlayer& strikerPlayer() { return db_players[static_cast<size_t>(playerAt(match->mi_striker))]; }
+
+    void setField(std::initializer_list<int32_t> codes)
+    {
+        std::fill(std::begin(m_setups[0].mi_positions), std::end(m_setups[0].mi_positions), 0);
+        int k = 0;
+        for (int32_t code : codes)
+            m_setups[0].mi_positions[k++] = code;
+    }
+
+    void view()
+    {
+        db_matches.push_back(match.get());
+        g_steppedMatch = static_cast<int>(db_matches.size() - 1);
+        match->mb_viewed = 1;
+    }
+
+    // Legal balls so far this innings, the current ball counted.
+    void setLegalBalls(int32_t balls) { current().mi_legalBalls = balls; }
+
+    std::vector<const CViewEvent*> texts()
+    {
+        std::vector<const CViewEvent*> out;
+        for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
+            if (e.mi_kind == kViewEventText)
+                out.push_back(&e);
+        }
+        return out;
+    }
+
+    const CViewEvent* findText(const char* text)
+    {
+        for (const CViewEvent* e : texts()) {
+            if (std::strcmp(e->ms_text, text) == 0)
+                return e;
+        }
+        return nullptr;
+    }
+
+    std::vector<CFieldSetup> m_setups;
+
+private:
+    std::vector<CFieldSetup>* m_savedSetups = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Aggression bonus and intent
+
+TEST(ShotIntentTest, AggressionBonusByPitchAndTwentyOverTotal)
+{
+    struct Case {
+        float pitch;
+        int32_t type;
+        int32_t total;
+        int32_t bonus;
+    };
+    const Case cases[] = {
+        {9.0f, kMatchTest, 500, 60},  {8.99f, kMatchTest, 0, 55},  {8.0f, kMatchOdi, 300, 55},
+        {7.0f, kMatchTest, 0, 44},    {6.0f, kMatchTest, 0, 37},   {5.0f, kMatchTest, 0, 33},
+        {4.0f, kMatchTest, 0, 28},    {3.99f, kMatchTest, 0, 20},  {0.0f, kMatchOdi, 0, 20},
+        // Twenty-over: totals above 50 and 100 take 5 and 10 off...
+        {9.0f, kMatchT20i, 50, 60},   {9.0f, kMatchT20i, 51, 55},  {9.0f, kMatchT20i, 100, 55},
+        {9.0f, kMatchT20i, 101, 50},  {4.0f, kMatchTwenty, 185, 18}, {4.0f, kMatchYouthTwenty, 60, 23},
+        // ...and high totals replace the value.
+        {9.0f, kMatchT20i, 186, 20},  {9.0f, kMatchT20i, 200, 20}, {9.0f, kMatchT20i, 201, 13},
+        {9.0f, kMatchT20i, 220, 13},  {9.0f, kMatchT20i, 221, 4},  {9.0f, kMatchT20i, 240, 4},
+        {2.0f, kMatchT20i, 241, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shot::aggressionBonus(c.pitch, c.type, c.total), c.bonus)
+            << "pitch " << c.pitch << " type " << c.type << " total " << c.total;
+    }
+}
+
+TEST(ShotIntentTest, AggressionBandsTakeTheHigherBandAtTheirBound)
+{
+    struct Case {
+        int32_t aggression;
+        float weights[5];
+    };
+    const Case cases[] = {
+        {100, {0, 3, 20, 33, 40}}, {90, {0, 3, 20, 33, 40}}, {89, {2, 5, 24, 35, 20}},
+        {80, {2, 5, 24, 35, 20}},  {70, {5, 10, 40, 30, 15}}, {60, {10, 20, 50, 30, 8}},
+        {50, {13, 18, 65, 27, 5}}, {40, {20, 32, 65, 15, 3}}, {30, {20, 40, 44, 10, 3}},
+        {20, {35, 60, 85, 15, 2}}, {19, {40, 70, 45, 3, 0}},  {10, {40, 70, 45, 3, 0}},
+        {9, {60, 50, 12, 3, 0}},   {0, {60, 50, 12, 3, 0}},   {-5, {60, 50, 12, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        const float* w = shot::intentWeightsFor(c.aggression);
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(w[k], c.weights[k]) << "aggression " << c.aggression << " intent " << k;
+    }
+}
+
+TEST(ShotIntentTest, IntentIsTheFirstRunningSumAboveTheDraw)
+{
+    // Aggression 50: sums 13, 31, 96, 123, 128.
+    struct Case {
+        int32_t draw;
+        int32_t intent;
+    };
+    const Case cases[] = {{0, kIntentMostDefensive},  {12, kIntentMostDefensive}, {13, kIntentDefensive},
+                          {30, kIntentDefensive},     {31, kIntentBalanced},      {95, kIntentBalanced},
+                          {96, kIntentAggressive},    {122, kIntentAggressive},   {123, kIntentMostAggressive},
+                          {127, kIntentMostAggressive}};
+    for (const Case& c : cases) {
+        seedWhere([&] { return randomDraw(128) == c.draw; });
+        EXPECT_EQ(shot::drawIntent(50), c.intent) << "draw " << c.draw;
+        EXPECT_EQ(g_intentWeights[2], 65.0f);
+        EXPECT_EQ(g_intentWeights[5 + 4], 128.0f);
+    }
+}
+
+TEST(ShotIntentTest, StrokeSkillWeightsAndOneDayCap)
+{
+    struct Case {
+        int32_t shot;
+        int32_t type;
+        float skill;
+    };
+    // Front foot 80, back foot 40, offside 60, onside 20.
+    const Case cases[] = {
+        {kShotLeave, kMatchT20i, 54.0f},          // 0.5 front, 0.1 off, 0.4 on
+        {kShotForwardDefensive, kMatchT20i, 60.0f}, {kShotBackFootDefensive, kMatchT20i, 40.0f},
+        {kShotCoverDrive, kMatchT20i, 70.0f},     {kShotOnDrive, kMatchT20i, 54.0f},
+        {kShotOffDrive, kMatchT20i, 66.0f},       {kShotCut, kMatchT20i, 50.0f},
+        {kShotPull, kMatchT20i, 30.0f},           {kShotSweep, kMatchT20i, 50.0f},
+        {kShotCoverDrive, kMatchOdi, 68.0f},      // 65 + (70 - 65) x 0.6
+        {kShotCoverDrive, kMatchYouthOneDay, 68.0f}, {kShotCoverDrive, kMatchTest, 70.0f},
+        {kShotOffDrive, kMatchOneDay, 65.6f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(shot::strokeSkill(c.shot, 80, 40, 60, 20, c.type), c.skill, 1e-4) << c.shot << " " << c.type;
+}
+
+// ---------------------------------------------------------------------------
+// Intent, leave and stroke on a match
+
+TEST_F(ShotTest, TwoWicketsInTheOverHoldTheIntentAtBalancedUnlessAttacking)
+{
+    CMatch& m = *match;
+    setStriker(95.0f, 5.0f, 90.0f);
+    shot::readStrikerValues(m);
+    current().mi_overWickets = 2;
+    for (unsigned int seed = 1; seed <= 200; ++seed) {
+        seedRandom(seed);
+        shot::chooseIntent(m);
+        EXPECT_LE(m.mc_delivery.mi_intent, kIntentBalanced);
+        EXPECT_EQ(m.mc_delivery.mi_shotCode, m.mc_delivery.mi_intent);
+    }
+    g_attackMode = 1;
+    bool aggressive = false;
+    for (unsigned int seed = 1; seed <= 200; ++seed) {
+        seedRandom(seed);
+        shot::chooseIntent(m);
+        aggressive = aggressive || m.mc_delivery.mi_intent > kIntentBalanced;
+    }
+    EXPECT_TRUE(aggressive);
+}
+
+TEST_F(ShotTest, TwentyOverStrikerLeavesOnlyOnTheTopDrawAndNeverInTheLastFourOvers)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    d.mb_leaveable = 1;
+    d.mi_intent = kIntentMostDefensive;
+    d.mi_strikerAggressionSkill = 20;
+    seedWhere([] { return randomDraw(100) == 98; });
+    EXPECT_NE(m.decideLeave(), kShotLeave);
+    seedWhere([] { return randomDraw(100) == 99; });
+    EXPECT_EQ(m.decideLeave(), kShotLeave);
+    setLegalBalls(96);  // 16 overs done of 20
+    seedWhere([] { return randomDraw(100) == 99; });
+    EXPECT_NE(m.decideLeave(), kShotLeave);
+    // The aggressive intents never leave.
+    setLegalBalls(0);
+    d.mi_intent = kIntentAggressive;
+    seedWhere([] { return randomDraw(100) == 99; });
+    EXPECT_NE(m.decideLeave(), kShotLeave);
+}
+
+TEST_F(ShotTest, LeaveThresholdByIntentAggressionAndType)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    d.mb_leaveable = 1;
+    struct Case {
+        int32_t type;
+        int32_t intent;
+        int32_t aggressionSkill;
+        int32_t threshold;  // leaves on a draw at or above it
+    };
+    const Case cases[] = {
+        {kMatchTest, kIntentMostDefensive, 50, 30},
+        {kMatchTest, kIntentDefensive, 50, 40},
+        {kMatchTest, kIntentBalanced, 50, 78},
+        {kMatchTest, kIntentMostDefensive, 66, 38},   // + (int)(66 x 0.125)
+        {kMatchTest, kIntentMostDefensive, 90, 48},   // + 11 + (int)(90 / 12)
+        {kMatchTest, kIntentBalanced, 90, 96},        // 78 + 11 + 7
+        {kMatchOdi, kIntentMostDefensive, 50, 50},    // 42 + 8
+        {kMatchOdi, kIntentDefensive, 50, 77},        // 67 + 10
+        {kMatchOneDay, kIntentBalanced, 50, 97},      // 88 + 10, capped
+        {kMatchT20i, kIntentMostDefensive, 10, 99},
+    };
+    for (const Case& c : cases) {
+        m.mi_type = c.type;
+        d.mi_intent = c.intent;
+        d.mi_strikerAggressionSkill = c.aggressionSkill;
+        seedWhere([&] { return randomDraw(100) == c.threshold - 1; });
+        EXPECT_NE(m.decideLeave(), kShotLeave) << c.type << " " << c.intent << " " << c.aggressionSkill;
+        seedWhere([&] { return randomDraw(100) == c.threshold; });
+        EXPECT_EQ(m.decideLeave(), kShotLeave) << c.type << " " << c.intent << " " << c.aggressionSkill;
+    }
+}
+
+TEST_F(ShotTest, TwentyOverStrokeDrawNeverDefendsOtherTypesDo)
+{
+    CMatch& m = *match;
+    int defensive = 0;
+    for (unsigned int seed = 1; seed <= 300; ++seed) {
+        seedRandom(seed);
+        const int32_t s = m.chooseShot(kIntentMostDefensive, kLengthGood, kMoveStraight);
+        EXPECT_NE(s, kShotForwardDefensive);
+        EXPECT_NE(s, kShotBackFootDefensive);
+    }
+    m.mi_type = kMatchTest;
+    for (unsigned int seed = 1; seed <= 300; ++seed) {
+        seedRandom(seed);
+        const int32_t s = m.chooseShot(kIntentMostDefensive, kLengthGood, kMoveStraight);
+        defensive += (s == kShotForwardDefensive || s == kShotBackFootDefensive) ? 1 : 0;
+    }
+    EXPECT_GT(defensive, 0);
+}
+
+TEST_F(ShotTest, StrokeDrawPicksTheIntervalHoldingTheDraw)
+{
+    CMatch& m = *match;
+    m.mi_type = kMatchTest;
+    m.mc_delivery.mi_bowlerType = 4;
+    // Multi-day, intent 19000, straight ball of good length: weights 70, 70,
+    // 30, 25, 21, 27, 20, 23, 22, 11, 9 (sums 70, 140, 170, 195, 216, 243,
+    // 263, 286, 308, 319, 328).
+    struct Case {
+        int32_t draw;
+        int32_t shot;
+    };
+    const Case cases[] = {{0, kShotForwardDefensive}, {69, kShotForwardDefensive}, {70, kShotBackFootDefensive},
+                          {140, kShotStraightDrive},  {194, kShotCoverDrive},      {195, kShotOnDrive},
+                          {216, kShotOffDrive},       {243, kShotLegGlance},       {263, kShotCut},
+                          {286, kShotPull},           {308, kShotHook},            {319, kShotSweep},
+                          {327, kShotSweep}};
+    for (const Case& c : cases) {
+        seedWhere([&] { return randomDraw(328) == c.draw; });
+        // Bowler type 4 turns a drawn sweep into a pull.
+        const int32_t expected = c.shot == kShotSweep ? kShotPull : c.shot;
+        EXPECT_EQ(m.chooseShot(kIntentMostDefensive, kLengthGood, kMoveStraight), expected) << "draw " << c.draw;
+    }
+    // A bouncer: 7, 70, 30, 5, 4.2, 5.4, 4, 41.4, 39.6, 19.8, 9 (total 235.4).
+    seedWhere([] { return randomDraw(235) == 76; });
+    EXPECT_EQ(m.chooseShot(kIntentMostDefensive, kLengthBouncer, kMoveStraight), kShotBackFootDefensive);
+    seedWhere([] { return randomDraw(235) == 77; });
+    EXPECT_EQ(m.chooseShot(kIntentMostDefensive, kLengthBouncer, kMoveStraight), kShotStraightDrive);
+}
+
+TEST_F(ShotTest, DrawnStrokeCorrections)
+{
+    CMatch& m = *match;
+    struct Case {
+        int32_t drawn;
+        int32_t bowlerType;
+        bool fineLegSlip;  // a fielder at position 29
+        int32_t draw;      // the draw out of 30 for the leg glance, -1 none made
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {kShotHook, 6, false, -1, kShotSweep},        // against wrist spin
+        {kShotHook, 5, false, -1, kShotHook},         // finger spin keeps it here
+        {kShotHook, 2, false, -1, kShotHook},
+        {kShotSweep, 4, false, -1, kShotPull},        // no sweeping the seamers
+        {kShotSweep, 0, false, -1, kShotPull},
+        {kShotSweep, 5, false, -1, kShotSweep},
+        {kShotSweep, 6, false, -1, kShotSweep},
+        {kShotLegGlance, 2, true, 14, kShotStraightDrive},
+        {kShotLegGlance, 2, true, 15, kShotOnDrive},
+        {kShotLegGlance, 2, false, -1, kShotLegGlance},
+        {kShotCoverDrive, 6, true, -1, kShotCoverDrive},
+        {kShotPull, 6, true, -1, kShotPull},
+    };
+    for (const Case& c : cases) {
+        m.mc_delivery.mi_bowlerType = c.bowlerType;
+        if (c.fineLegSlip)
+            setField({4, 29});
+        else
+            setField({4, 28});
+        int32_t next = -1;
+        if (c.draw >= 0)
+            seedWhere([&] { return randomDraw(30) == c.draw; });
+        else {
+            seedRandom(7);
+            next = randomDraw(1000);
+            seedRandom(7);
+        }
+        EXPECT_EQ(shot::correctDrawnStroke(m, c.drawn), c.expected) << c.drawn << " type " << c.bowlerType;
+        if (c.draw < 0) {
+            EXPECT_EQ(randomDraw(1000), next) << "no draw expected for " << c.drawn;
+        }
+    }
+}
+
+TEST_F(ShotTest, CloseFieldAndTwoDotBallsMarkTheStrokeRisky)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    setField({23, 24, 25, 22, 28, 26});  // six close catchers
+    d.mf_shotSkill = 70.0f;
+    seedWhere([] { return randomDraw(10) == 1; });
+    shot::markRiskyStroke(m);
+    EXPECT_EQ(d.mb_riskyShot, 1);
+    d.mb_riskyShot = 0;
+    seedWhere([] { return randomDraw(10) == 2; });
+    shot::markRiskyStroke(m);
+    EXPECT_EQ(d.mb_riskyShot, 0);
+    d.mf_shotSkill = 50.0f;
+    seedWhere([] { return randomDraw(16) == 1; });
+    shot::markRiskyStroke(m);
+    EXPECT_EQ(d.mb_riskyShot, 1);
+    d.mb_riskyShot = 0;
+    m.mi_type = kMatchTest;
+    seedWhere([] { return randomDraw(24) == 1; });
+    shot::markRiskyStroke(m);
+    EXPECT_EQ(d.mb_riskyShot, 1);
+
+    // Two dot balls after the third over of a twenty-over innings.
+    m.mi_type = kMatchT20i;
+    setField({0, 1, 2});
+    d.mb_riskyShot = 0;
+    CInningsSummary dot;
+    dot.mi_fields[kSumKind] = 1;
+    CInningsSummary single = dot;
+    single.mi_fields[kSumRuns] = 1;
+    current().mvo_summaries = {single, dot, dot};
+    setLegalBalls(12);  // two overs done: not yet
+    shot::markRiskyStroke(m);
+    EXPECT_EQ(d.mb_riskyShot, 0);
+    setLegalBalls(18);
+    shot::markRiskyStroke(m);
+    EXPECT_EQ(d.mb_riskyShot, 1);
+    d.mb_riskyShot = 0;
+    current().mvo_summaries = {dot, single, dot};
+    shot::markRiskyStroke(m);
+    EXPECT_EQ(d.mb_riskyShot, 0);
+    CInningsSummary overEnd;
+    overEnd.mi_fields[kSumKind] = 3;
+    current().mvo_summaries = {single, dot, overEnd};
+    shot::markRiskyStroke(m);
+    EXPECT_EQ(d.mb_riskyShot, 0);
+    m.mi_type = kMatchOdi;
+    current().mvo_summaries = {single, dot, dot};
+    shot::markRiskyStroke(m);
+    EXPECT_EQ(d.mb_riskyShot, 0);
+}
+
+TEST_F(ShotTest, StrokeOverrides)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    struct Case {
+        const char* what;
+        int32_t type;
+        int32_t innings;
+        int32_t legalBalls;  // of 120: 93 is past 76 per cent, 98 past 80
+        int32_t intent;
+        int32_t shot;
+        uint8_t risky;
+        int32_t bowlerType;
+        int32_t length;
+        uint8_t wide;
+        int32_t attackMode;
+        int32_t draws;       // the draw the override makes (-1 none)
+        int32_t drawRange;
+        int32_t expectedShot;
+        uint8_t expectedRisky;
+    };
+    // A leave is kept on a draw of at most 1000 x (0.6 + 0.9) = 1500 of 2000.
+    const Case cases[] = {
+        {"defensive intent drops the risk", kMatchTest, 0, 0, kIntentDefensive, kShotCoverDrive, 1, 2,
+         kLengthGood, 0, 0, -1, 0, kShotCoverDrive, 0},
+        {"late in a limited innings the risk may stay", kMatchT20i, 0, 93, kIntentMostDefensive, kShotCoverDrive,
+         1, 2, kLengthGood, 0, 0, 0, 2, kShotCoverDrive, 1},
+        {"...or go", kMatchT20i, 0, 93, kIntentMostDefensive, kShotCoverDrive, 1, 2, kLengthGood, 0, 0, 1, 2,
+         kShotCoverDrive, 0},
+        {"balanced intent keeps the risk", kMatchTest, 0, 0, kIntentBalanced, kShotCoverDrive, 1, 2, kLengthGood,
+         0, 0, -1, 0, kShotCoverDrive, 1},
+        {"chase: block becomes a drive", kMatchT20i, 1, 98, kIntentBalanced, kShotForwardDefensive, 0, 2,
+         kLengthGood, 0, 0, 1, 2, kShotStraightDrive, 0},
+        {"chase: block becomes a pull", kMatchT20i, 1, 98, kIntentBalanced, kShotBackFootDefensive, 0, 2,
+         kLengthGood, 0, 0, 0, 2, kShotPull, 0},
+        {"first innings: no chase rule", kMatchT20i, 0, 98, kIntentBalanced, kShotForwardDefensive, 0, 2,
+         kLengthGood, 0, 0, -1, 0, kShotForwardDefensive, 0},
+        {"chase not yet late", kMatchT20i, 1, 96, kIntentBalanced, kShotBackFootDefensive, 0, 2, kLengthGood, 0, 0,
+         -1, 0, kShotBackFootDefensive, 0},
+        {"pull at a yorker", kMatchT20i, 0, 0, kIntentBalanced, kShotPull, 0, 2, kLengthYorker, 0, 0, -1, 0,
+         kShotStraightDrive, 0},
+        {"pull at a bouncer", kMatchT20i, 0, 0, kIntentBalanced, kShotPull, 0, 2, kLengthBouncer, 0, 0, -1, 0,
+         kShotPull, 0},
+        {"hook at finger spin", kMatchT20i, 0, 0, kIntentBalanced, kShotHook, 0, 5, kLengthGood, 0, 0, -1, 0,
+         kShotSweep, 0},
+        {"hook at wrist spin", kMatchT20i, 0, 0, kIntentBalanced, kShotHook, 0, 6, kLengthGood, 0, 0, -1, 0,
+         kShotSweep, 0},
+        {"hook at pace", kMatchT20i, 0, 0, kIntentBalanced, kShotHook, 0, 4, kLengthGood, 0, 0, -1, 0, kShotHook, 0},
+        {"leave kept", kMatchT20i, 0, 0, kIntentBalanced, kShotLeave, 0, 2, kLengthGood, 0, 0, 1500, 2000,
+         kShotLeave, 0},
+        {"leave turned into a drive", kMatchT20i, 0, 0, kIntentBalanced, kShotLeave, 0, 2, kLengthGood, 0, 0, 1501,
+         2000, kShotStraightDrive, 0},
+        {"leave kept but attacking", kMatchT20i, 0, 0, kIntentBalanced, kShotLeave, 0, 2, kLengthGood, 0, 1, 0, 2000,
+         kShotStraightDrive, 0},
+        {"wide: no draw, stays a leave", kMatchT20i, 0, 0, kIntentBalanced, kShotLeave, 0, 2, kLengthGood, 1, 0, -1,
+         0, kShotLeave, 0},
+        {"wide when attacking", kMatchT20i, 0, 0, kIntentBalanced, kShotLeave, 0, 2, kLengthGood, 1, 2, -1, 0,
+         kShotStraightDrive, 0},
+    };
+    for (const Case& c : cases) {
+        m.mi_type = c.type;
+        startInnings(c.innings);
+        setLegalBalls(c.legalBalls);
+        d.mi_intent = c.intent;
+        d.mi_shotCode = c.shot;
+        d.mb_riskyShot = c.risky;
+        d.mi_bowlerType = c.bowlerType;
+        d.mi_length = c.length;
+        d.mb_wide = c.wide;
+        d.mf_shotSkill = 60.0f;
+        d.mf_strikerEnergy = 90.0f;
+        g_attackMode = c.attackMode;
+        int32_t next = -1;
+        if (c.draws >= 0)
+            seedWhere([&] { return randomDraw(c.drawRange) == c.draws; });
+        else {
+            seedRandom(11);
+            next = randomDraw(1000);
+            seedRandom(11);
+        }
+        shot::applyStrokeOverrides(m);
+        EXPECT_EQ(d.mi_shotCode, c.expectedShot) << c.what;
+        EXPECT_EQ(d.mb_riskyShot, c.expectedRisky) << c.what;
+        if (c.draws < 0) {
+            EXPECT_EQ(randomDraw(1000), next) << c.what << ": no draw expected";
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Dismissal chances and the draws at the bat
+
+TEST_F(ShotTest, DismissalChances)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    struct Case {
+        int32_t type;
+        float skill, settled, pitch;
+        int32_t aggression;
+        float quality, energy;
+        int32_t total;
+        float bowled, lbw, mishit, edge;
+    };
+    const Case cases[] = {
+        // Plain twenty-over ball: the pitch factor 1.6 twice, energy 90.
+        {kMatchT20i, 70, 5, 5, 50, 60, 90, 0, 0.000744906294f, 0.000588083916f, 0.00195490909f, 0.0056448f},
+        // Multi-day, slow pitch, reckless striker not set (edge too), total
+        // beyond any draw of 720 + 0..49.
+        {kMatchTest, 45, 3, 2, 95, 90, 40, 800, 73.8813978f, 58.3274193f, 111.050474f, 97.9900645f},
+        // One-day: settled capped at 10, heavy total.
+        {kMatchOdi, 88, 12, 8, 75, 97, 70, 370, 0.0197042306f, 0.0155559715f, 0.0414825908f, 0.00558419491f},
+        // Pitch between 7.8 and 7.9 takes both formulas; twenty-over total.
+        {kMatchT20i, 60, 9, 7.85f, 62, 75, 50, 221, 0.0805461394f, 0.0635890574f, 0.16957082f, 0.0352899103f},
+        // Cautious weak striker, tired.
+        {kMatchT20i, 35, 6, 4, 3, 40, 30, 0, 0.0428086025f, 0.0337962651f, 0.0913412571f, 0.025575552f},
+    };
+    for (const Case& c : cases) {
+        m.mi_type = c.type;
+        d.mb_wide = 0;
+        d.mf_shotSkill = c.skill;
+        d.mf_strikerSettled = c.settled;
+        m.mc_conditions.mf_bounce = c.pitch;
+        d.mi_battingAggression = c.aggression;
+        d.mf_deliveryQuality = c.quality;
+        d.mf_strikerEnergy = c.energy;
+        current().mi_extras[0] = c.total;
+        seedRandom(3);
+        m.computeDismissalChances();
+        EXPECT_NEAR(d.mf_bowledChance, c.bowled, c.bowled * 1e-4) << c.type << " " << c.skill;
+        EXPECT_NEAR(d.mf_lbwChance, c.lbw, c.lbw * 1e-4) << c.type << " " << c.skill;
+        EXPECT_NEAR(d.mf_mishitChance, c.mishit, c.mishit * 1e-4) << c.type << " " << c.skill;
+        EXPECT_NEAR(d.mf_edgeChance, c.edge, c.edge * 1e-4) << c.type << " " << c.skill;
+        EXPECT_LE(d.mf_strikerSettled, 10.0f);
+    }
+    // The two further values keep their share of the base (skill 35).
+    EXPECT_NEAR(d.mf_otherChanceA, 0.02f * 2.4f / 35.0f, 1e-7);
+    EXPECT_NEAR(d.mf_otherChanceB, 0.03f * 2.4f / 35.0f, 1e-7);
+}
+
+TEST_F(ShotTest, WideHasNoLbwChanceAndSkipsTheFactors)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    d.mb_wide = 1;
+    d.mf_shotSkill = 50.0f;
+    d.mf_strikerSettled = 14.0f;
+    current().mi_extras[0] = 900;
+    seedRandom(5);
+    const int32_t next = randomDraw(1000);
+    seedRandom(5);
+    m.computeDismissalChances();
+    EXPECT_FLOAT_EQ(d.mf_bowledChance, 0.19f * 0.03f);
+    EXPECT_EQ(d.mf_lbwChance, 0.0f);
+    EXPECT_FLOAT_EQ(d.mf_mishitChance, 0.4f * 0.03f);
+    EXPECT_FLOAT_EQ(d.mf_edgeChance, 0.21f * 0.03f);
+    EXPECT_EQ(d.mf_strikerSettled, 14.0f);  // the function ended before the cap
+    EXPECT_EQ(randomDraw(1000), next);       // and before the total's draw
+}
+
+TEST(ShotDrawTest, PerMilleDrawOfATinyChanceSucceedsOnlyOnZero)
+{
+    seedWhere([] { return randomDraw(1001) == 0; });
+    EXPECT_TRUE(shot::drawPerMille(0.0005f));
+    seedWhere([] { return randomDraw(1001) == 1; });
+    EXPECT_FALSE(shot::drawPerMille(0.0005f));
+    seedWhere([] { return randomDraw(1001) == 0; });
+    EXPECT_FALSE(shot::drawPerMille(0.0f));
+}
+
+TEST(ShotDrawTest, EdgeDrawComparesTheChanceItself)
+{
+    // Any chance above 0 edges on a draw of 0; a chance of 0.3 on nothing else.
+    seedWhere([] { return randomDraw(100) == 0; });
+    EXPECT_TRUE(shot::drawEdge(0.0001f));
+    seedWhere([] { return randomDraw(100) == 1; });
+    EXPECT_FALSE(shot::drawEdge(0.3f));
+    seedWhere([] { return randomDraw(100) == 0; });
+    EXPECT_FALSE(shot::drawEdge(0.0f));
+    // A chance of 1.5 edges on draws 0 and 1.
+    seedWhere([] { return randomDraw(100) == 1; });
+    EXPECT_TRUE(shot::drawEdge(1.5f));
+    seedWhere([] { return randomDraw(100) == 2; });
+    EXPECT_FALSE(shot::drawEdge(1.5f));
+}
+
+TEST(ShotDrawTest, LbwIsNeverOutLeftOfTheLine)
+{
+    int outs = 0;
+    for (unsigned int seed = 1; seed <= 400; ++seed) {
+        seedRandom(seed);
+        EXPECT_NE(shot::drawLbwAppeal(1.0f, 384.9f), shot::kLbwOut);
+        seedRandom(seed);
+        outs += shot::drawLbwAppeal(1.0f, 385.0f) == shot::kLbwOut ? 1 : 0;
+    }
+    EXPECT_GT(outs, 0);
+    // The appeal itself: four times the chance against a draw out of 1001.
+    seedWhere([] { return randomDraw(1001) == 3; });
+    EXPECT_NE(shot::drawLbwAppeal(0.001f, 390.0f), shot::kNoAppeal);
+    seedWhere([] { return randomDraw(1001) == 4; });
+    EXPECT_EQ(shot::drawLbwAppeal(0.001f, 390.0f), shot::kNoAppeal);
+    seedWhere([] { return randomDraw(1001) == 0 && randomDraw(4) == 2; });
+    EXPECT_EQ(shot::drawLbwAppeal(0.001f, 390.0f), shot::kLbwOut);
+    seedWhere([] { return randomDraw(1001) == 0 && randomDraw(4) == 1; });
+    EXPECT_EQ(shot::drawLbwAppeal(0.001f, 390.0f), shot::kLbwNotOut);
+}
+
+// ---------------------------------------------------------------------------
+// Whole balls
+
+class ShotBallTest : public ShotTest {
+protected:
+    struct Ball {
+        int32_t intent = 0;
+        int32_t shot = 0;
+        int32_t outcome = 0;
+        float direction = 0.0f;
+        float power = 0.0f;
+        float height = 0.0f;
+        float speed = 0.0f;
+        uint8_t edged = 0;
+        uint8_t hit = 0;
+        uint8_t skip = 0;
+        bool atTheBat = false;  // bowled or an lbw appeal
+        int32_t next = 0;       // the draw after the ball
+    };
+
+    void setSkills(int32_t skill, int32_t aggressionSkill)
+    {
+        for (CPlayer& p : db_players) {
+            p.mi_frontFoot = skill;
+            p.mi_backFoot = skill;
+            p.mi_offside = skill;
+            p.mi_onside = skill;
+            p.mi_aggression = aggressionSkill;
+        }
+    }
+
+    // What the set-up and delivery steps leave before the shot step.
+    void resetBall()
+    {
+        CDeliveryState& d = match->mc_delivery;
+        d.mf_shotSkill = 0.0f;
+        d.mi_shotCode = 0;
+        d.mb_riskyShot = 0;
+        d.mi_endFrame = -1;
+        g_ballHit = 0;
+        g_skipBallInPlay = 0;
+        g_keeperTakeSet = 0;
+        g_keeperTakeFrame = 0;
+        g_keeperTakeX = 0;
+        g_matchViewEvents.mvo_events.clear();
+        g_matchViewEvents.mb_wicketMarker = 0;
+        g_matchViewEvents.mb_appealMarker = 0;
+    }
+
+    Ball play(unsigned int seed)
+    {
+        resetBall();
+        seedRandom(seed);
+        match->simulateShot();
+        const CDeliveryState& d = match->mc_delivery;
+        Ball b;
+        b.intent = d.mi_intent;
+        b.shot = d.mi_shotCode;
+        b.outcome = d.mi_playOutcome;
+        b.direction = d.mf_shotDirection;
+        b.power = d.mf_shotPower;
+        b.height = d.mf_shotHeight;
+        b.speed = d.mf_ballSpeed;
+        b.edged = d.mb_edged;
+        b.hit = g_ballHit;
+        b.skip = g_skipBallInPlay;
+        b.atTheBat = g_bowledFlag || g_lbwOutFlag || g_lbwNotOutFlag;
+        b.next = randomDraw(100000);
+        return b;
+    }
+};
+
+TEST_F(ShotBallTest, UnviewedBallAddsNoTextAndDrawsAsTheViewedOneDoes)
+{
+    CMatch& m = *match;
+    setStriker(85.0f, 3.0f, 60.0f);
+    m.mc_delivery.mb_leaveable = 1;
+    db_matches.push_back(match.get());
+    g_steppedMatch = static_cast<int>(db_matches.size() - 1);
+    int compared = 0;
+    for (unsigned int seed = 1; seed <= 300; ++seed) {
+        m.mb_viewed = 0;
+        const Ball quiet = play(seed);
+        EXPECT_TRUE(g_matchViewEvents.mvo_events.empty()) << "seed " << seed;
+        m.mb_viewed = 1;
+        const Ball shown = play(seed);
+        EXPECT_FALSE(g_matchViewEvents.mvo_events.empty()) << "seed " << seed;
+        if (shown.atTheBat)
+            continue;  // the bowled and lbw lines are drawn only for the screen
+        ++compared;
+        EXPECT_EQ(quiet.shot, shown.shot) << "seed " << seed;
+        EXPECT_EQ(quiet.outcome, shown.outcome) << "seed " << seed;
+        EXPECT_EQ(quiet.direction, shown.direction) << "seed " << seed;
+        EXPECT_EQ(quiet.power, shown.power) << "seed " << seed;
+        EXPECT_EQ(quiet.height, shown.height) << "seed " << seed;
+        EXPECT_EQ(quiet.next, shown.next) << "seed " << seed;
+    }
+    EXPECT_GT(compared, 50);
+}
+
+TEST_F(ShotBallTest, BowledBall)
+{
+    CMatch& m = *match;
+    setSkills(20, 50);
+    setStriker(95.0f, 0.0f, 20.0f);
+    m.mc_conditions.mf_bounce = 1.0f;
+    m.mc_delivery.mf_deliveryQuality = 100.0f;
+    const Ball quiet = play(1);
+    EXPECT_EQ(quiet.outcome, kOutcomeBowled);
+    EXPECT_EQ(quiet.power, 0.0f);
+    EXPECT_EQ(quiet.hit, 0);
+    EXPECT_EQ(quiet.skip, 1);
+    EXPECT_TRUE(g_matchViewEvents.mvo_events.empty());
+
+    view();
+    const Ball shown = play(1);
+    const int32_t arrival = m.mc_delivery.mi_arrivalFrame;
+    EXPECT_EQ(shown.outcome, kOutcomeBowled);
+    EXPECT_EQ(shown.skip, 0);
+    const CViewEvent* out = findText("OUT! Bowled");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->mi_fromFrame, arrival + 25);
+    EXPECT_EQ(out->mi_style, 7);
+    int followUps = 0;
+    for (const CViewEvent* e : texts()) {
+        if (e->mi_fromFrame == arrival + 55 && e->mi_toFrame == arrival + 190 && e->mi_style == 2)
+            ++followUps;
+    }
+    EXPECT_EQ(followUps, 1);
+    EXPECT_EQ(m.mc_delivery.mi_endFrame, arrival + 160);
+    EXPECT_EQ(g_matchViewEvents.mb_wicketMarker, 1);
+}
+
+TEST_F(ShotBallTest, WideAndNoBall)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    d.mb_wide = 1;
+    for (unsigned int seed = 1; seed <= 50; ++seed) {
+        const Ball b = play(seed);
+        EXPECT_EQ(b.outcome, kOutcomeWide);
+        EXPECT_EQ(b.shot, kShotLeave);
+        EXPECT_EQ(b.power, 0.0f);
+        EXPECT_EQ(b.hit, 0);
+        EXPECT_EQ(b.skip, 1);
+        EXPECT_EQ(d.mf_lbwChance, 0.0f);
+        EXPECT_EQ(g_bowledFlag, 0);
+    }
+    // A no ball is never out, even when the stumps are hit.
+    d.mb_wide = 0;
+    d.mb_noBall = 1;
+    setSkills(20, 50);
+    setStriker(95.0f, 0.0f, 20.0f);
+    m.mc_conditions.mf_bounce = 1.0f;
+    d.mf_deliveryQuality = 100.0f;
+    for (unsigned int seed = 1; seed <= 50; ++seed) {
+        const Ball b = play(seed);
+        EXPECT_EQ(b.outcome, kOutcomeNoBall);
+        EXPECT_EQ(b.power, 0.0f);
+        EXPECT_EQ(g_lbwOutFlag, 0);
+        EXPECT_EQ(g_lbwNotOutFlag, 0);
+        EXPECT_EQ(b.skip, 1);
+    }
+}
+
+TEST_F(ShotBallTest, LbwAppealInTheViewedMatch)
+{
+    CMatch& m = *match;
+    setStriker(85.0f, 3.0f, 60.0f);
+    view();
+    const int32_t arrival = m.mc_delivery.mi_arrivalFrame;
+    int outs = 0;
+    int notOuts = 0;
+    for (unsigned int seed = 1; seed <= 300; ++seed) {
+        const Ball b = play(seed);
+        EXPECT_LE(b.power, g_lbwOutFlag || g_lbwNotOutFlag ? 30.0f : 1000.0f);
+        if (g_lbwOutFlag) {
+            ++outs;
+            EXPECT_EQ(b.outcome, kOutcomeLbw);
+            EXPECT_EQ(b.power, 0.0f);
+            EXPECT_EQ(b.hit, 0);
+            EXPECT_EQ(g_matchViewEvents.mb_wicketMarker, 1);
+            bool given = false;
+            for (const CViewEvent* e : texts())
+                given = given || (e->mi_style == 7 && std::strncmp(e->ms_text, "OUT!", 4) == 0);
+            EXPECT_TRUE(given);
+            EXPECT_GT(m.mc_delivery.mi_endFrame, arrival + 65 + 285 - 1);
+        } else if (g_lbwNotOutFlag) {
+            ++notOuts;
+            EXPECT_NE(b.outcome, kOutcomeLbw);
+            const CViewEvent* e = findText("NOT OUT!");
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->mi_style, 19);
+            EXPECT_EQ(g_matchViewEvents.mb_appealMarker, 1);
+            // The ball ends with the appeal, unless it then goes through to
+            // the keeper (a leave, or a play and miss after the appeal).
+            if (g_keeperTakeSet) {
+                EXPECT_EQ(m.mc_delivery.mi_endFrame, g_keeperTakeFrame + 115);
+            } else {
+                EXPECT_EQ(m.mc_delivery.mi_endFrame, e->mi_fromFrame - 70 + 275);
+            }
+        }
+    }
+    EXPECT_GT(outs, 0);
+    EXPECT_GT(notOuts, 0);
+}
+
+TEST_F(ShotBallTest, LeftHandedStrikerMirrorsTheStroke)
+{
+    int compared = 0;
+    for (unsigned int seed = 1; seed <= 200; ++seed) {
+        strikerPlayer().mi_battingHand = 0;
+        const Ball right = play(seed);
+        strikerPlayer().mi_battingHand = 1;
+        const Ball left = play(seed);
+        if (right.edged || right.shot == kShotLeave || right.direction == 359.0f)
+            continue;
+        ++compared;
+        EXPECT_EQ(left.direction, 360.0f - right.direction) << "seed " << seed;
+        EXPECT_EQ(left.power, right.power) << "seed " << seed;
+    }
+    EXPECT_GT(compared, 50);
+}
+
+TEST_F(ShotBallTest, FlightLimits)
+{
+    CMatch& m = *match;
+    // A set, powerful, all-out attacking striker on a batting pitch.
+    setSkills(100, 100);
+    setStriker(95.0f, 10.0f, 90.0f);
+    m.mc_conditions.mf_bounce = 9.0f;
+    g_attackMode = 2;
+    setLegalBalls(40);
+    float most = 0.0f;
+    int glances = 0;
+    for (unsigned int seed = 1; seed <= 400; ++seed) {
+        g_attackMode = 2;
+        const Ball b = play(seed);
+        EXPECT_LE(b.power, 512.0f + 1e-3f) << "seed " << seed;
+        EXPECT_LE(b.speed, 6.5f);
+        most = std::max(most, b.power);
+        if (b.shot == kShotLegGlance) {
+            ++glances;
+            EXPECT_EQ(b.height, 0.0f) << "seed " << seed;
+        }
+    }
+    // Capped at 400, then a big hit of 1.28 times that.
+    EXPECT_NEAR(most, 512.0f, 1e-3f);
+    EXPECT_GT(glances, 0);
+
+    // The first three legal balls of an innings keep a hard hit on the ground.
+    for (int32_t balls = 1; balls <= 4; ++balls) {
+        setLegalBalls(balls);
+        bool lofted = false;
+        for (unsigned int seed = 1; seed <= 200; ++seed) {
+            g_attackMode = 2;
+            const Ball b = play(seed);
+            if (b.power > 120.0f * 1.28f + 1.0f && b.height > 0.0f)
+                lofted = true;
+            if (balls <= 3 && b.power > 120.0f) {
+                EXPECT_EQ(b.height, 0.0f) << "ball " << balls << " seed " << seed;
+            }
+        }
+        EXPECT_EQ(lofted, balls == 4) << "ball " << balls;
+    }
+}
+
+TEST_F(ShotBallTest, PlayAndMissAndTheStumpingChance)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    setSkills(40, 50);
+    setStriker(85.0f, 3.0f, 100.0f);
+    m.mc_conditions.mf_bounce = 10.0f;
+    d.mf_deliveryQuality = 10.0f;
+    auto stumpings = [&](int32_t bowlerType) {
+        int count = 0;
+        int misses = 0;
+        for (unsigned int seed = 1; seed <= 2000; ++seed) {
+            d.mi_bowlerType = bowlerType;
+            const Ball b = play(seed);
+            if (b.direction == 359.0f && b.power == 0.0f && !b.edged) {
+                ++misses;
+                EXPECT_EQ(g_keeperTakeSet, 1);
+                EXPECT_EQ(g_keeperTakeFrame, d.mi_arrivalFrame + m.keeperTakeFrames());
+                EXPECT_EQ(d.mi_endFrame, g_keeperTakeFrame + 115);
+            }
+            if (b.outcome == kOutcomeStumped) {
+                ++count;
+                EXPECT_TRUE(b.intent == kIntentAggressive || b.intent == kIntentMostAggressive);
+                EXPECT_TRUE(b.shot == kShotStraightDrive || b.shot == kShotCoverDrive || b.shot == kShotOnDrive ||
+                            b.shot == kShotOffDrive || b.shot == kShotSweep);
+            }
+        }
+        EXPECT_GT(misses, 0);
+        return count;
+    };
+    EXPECT_GT(stumpings(5), 0);
+    EXPECT_EQ(stumpings(4), 0);
+    // Two batsmen already stumped: no third chance; nor for a set batsman.
+    current().mc_batting[5].mi_dismissal = kHowOutStumped;
+    EXPECT_GT(stumpings(6), 0);
+    current().mc_batting[6].mi_dismissal = kHowOutStumped;
+    EXPECT_EQ(stumpings(6), 0);
+    current().mc_batting[6].mi_dismissal = 0;
+    setStriker(85.0f, 6.0f, 100.0f);
+    EXPECT_EQ(stumpings(6), 0);
+}
+
+TEST_F(ShotBallTest, StrikerOutOfRangeIsRefused)
+{
+    CMatch& m = *match;
+    m.mi_striker = 11;
+    startLogCapture();
+    const Ball b = play(1);
+    EXPECT_TRUE(logContains("Illegal striker 11"));
+    stopLogCapture();
+    EXPECT_EQ(b.shot, kShotLeave);
+    EXPECT_EQ(b.outcome, kOutcomeNone);
+    EXPECT_EQ(b.skip, 1);
+    m.mi_striker = 0;
+    m.mi_bowler = -1;
+    EXPECT_EQ(play(1).skip, 1);
+    m.mi_bowler = 10;
+    current().mi_battingOrder[0] = 12;
+    m.mc_delivery.mb_wide = 1;
+    EXPECT_EQ(play(1).outcome, kOutcomeWide);
+}
+
+} // namespace
