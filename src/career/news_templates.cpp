@@ -1,0 +1,6 @@
+#include "career/news_templates.h"
+
+bool readNewsFile()
+{
+    return true;
+}

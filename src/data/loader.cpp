@@ -1,0 +1,370 @@
+#include "data/loader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "career/cricket.h"
+#include "career/day_fixtures.h"
+#include "career/news_templates.h"
+#include "competitions/tours_files.h"
+#include "data/competition_readers.h"
+#include "data/countries_table.h"
+#include "data/places.h"
+#include "data/ranking_tables.h"
+#include "data/player_tables.h"
+#include "data/seasons.h"
+#include "data/staff_tables.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "match/bbb_files.h"
+#include "match/bowl_plan.h"
+#include "match/duckworth_lewis.h"
+#include "people/clubs_table.h"
+#include "people/generation.h"
+#include "people/staff.h"
+#include "platform/log.h"
+#include "screens/frontend/news_globals.h"
+#include "stats/broken_records.h"
+
+CDatabaseInfo g_databaseInfo;
+
+namespace {
+
+// The number of full sides that get an 'A' and a U19 side.
+constexpr int32_t kSidesWithAffiliates = 10;
+constexpr int32_t kASideOffset = 100;
+constexpr int32_t kU19SideOffset = 200;
+
+// The competition ids of the two franchise-league auctions.
+constexpr int32_t kSpringAuctionCompetition = 62;
+constexpr int32_t kWinterAuctionCompetition = 106;
+
+bool tryBothFolders(bool (*reader)())
+{
+    return readMirrorThenBase(reader);
+}
+
+// The records file of a global store and the kind the store takes.
+struct RecordsFile {
+    const char* fileName;
+    CRecordsBasin* store;
+    int32_t kind;
+};
+
+// Step 1: the ids the clubs and players name are cleaned up.
+void cleanUpClubIds()
+{
+    for (CTeam& club : db_teams)
+        club.mi_kind = TEAM_KIND_SENIOR;
+    for (CPlayer& player : db_players) {
+        for (int32_t* club : {&player.mi_nhTeam, &player.mi_shTeam, &player.mi_islTeam, &player.mi_bblTeam}) {
+            if (*club != -1 && !isTeamIdKnown(*club))
+                *club = -1;
+        }
+    }
+    for (CTeam& club : db_teams) {
+        if (club.mi_coach != -1 && !staffExists(club.mi_coach))
+            club.mi_coach = -1;
+    }
+}
+
+// Step 17: the two franchise-league auctions.
+void appendAuctions()
+{
+    CAuction spring;
+    spring.mi_kind = 3;
+    spring.mi_id = kSpringAuctionCompetition;
+    db_auctions.push_back(spring);
+    if (db_auctions.size() > 0)
+        db_auctions[0].mi_setting = 10;
+
+    CAuction winter;
+    winter.mi_kind = 1;
+    winter.mi_id = kWinterAuctionCompetition;
+    db_auctions.push_back(winter);
+    if (db_auctions.size() > 1)
+        db_auctions[1].mi_setting = 10;
+}
+
+void loadStep0()
+{
+    Read_DatabaseInfo(g_databaseInfo);
+    if (g_cricket)
+        g_cricket->mb_useAltSurnames = 0;
+    tryBothFolders(Read_Injuries);
+    closeTextTable();
+    g_dbStream.clear();
+    readTextOrBinaryTable("players.cd9", Read_Players, Write_PlayersBinary, Read_PlayersBinary, {});
+    tryBothFolders(Read_PlayerExtras);
+}
+
+void loadStep1()
+{
+    readTextOrBinaryTable("teams.cd9", Read_Teams, Write_TeamsBinary, Read_TeamsBinary, {});
+    if (db_teams.empty()) {
+        addDefaultTeam();
+        logMessage("Added extra team as can't exist with 0");
+    }
+    cleanUpClubIds();
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    rebuildTeamSquads();
+    tryBothFolders(Read_CountriesBinary);
+    if (db_countries.empty()) {
+        addPlaceholderCountry();
+        logMessage("Added extra country as can't exist with 0");
+    } else {
+        logMessage("Number of countries loaded: %d", static_cast<int>(db_countries.size()));
+    }
+    addAffiliateCountries();
+    Read_NameLists();
+}
+
+void loadStep3()
+{
+    readTextOrBinaryTable("grounds.csv", Read_Grounds, Write_GroundsBinary, Read_GroundsBinary, {});
+    if (db_grounds.empty()) {
+        addDefaultGround();
+        logMessage("Added extra ground as we had none");
+    }
+    tryBothFolders(Read_WeatherRegions);
+    if (db_weatherRegions.empty()) {
+        addDefaultWeatherRegion();
+        logMessage("Added extra weather region as we had none");
+    }
+}
+
+void loadStep6()
+{
+    readTextOrBinaryTable("competitions.csv", Read_Competitions, {}, Read_CompetitionsBinary, {});
+    // tournaments.csv is looked for where the competitions were found.
+    const char* folder = g_useMirror ? g_mirrorPath : g_basePath;
+    if (textTableInFolder(folder, "tournaments.csv"))
+        tryBothFolders(Read_Tournaments);
+    else
+        tryBothFolders(Read_TournamentsBinary);
+    tryBothFolders(Read_GameFix);
+}
+
+void loadStep14()
+{
+    tryBothFolders(Read_ODIRankings);
+    tryBothFolders(Read_T20Rankings);
+    tryBothFolders(Read_IntRecs);
+    const RecordsFile files[] = {
+        {"terecs.csv", &db_testRecords, 2},        {"odrecs.csv", &db_odiRecords, 4},
+        {"larecs.csv", &db_listARecords, 3},       {"t2recs.csv", &db_t20Records, 7},
+        {"tirecs.csv", &db_t20iRecords, 8},        {"fcrecs.csv", &db_firstClassRecords, 1},
+        {"cusser_te.csv", &db_customTestRecords, 9}, {"cusser_od.csv", &db_customOdiRecords, 10},
+        {"cusser_20.csv", &db_customT20Records, 11},
+    };
+    for (const RecordsFile& file : files) {
+        readMirrorThenBase([&file]() { return file.store->readCsv(file.fileName); });
+        file.store->mi_kind = file.kind;
+    }
+}
+
+void loadStep17()
+{
+    createMissingCoaches();
+    g_useMirror = 0;
+    Read_TournamentRounds();
+    tryBothFolders(loadBallByBallData);
+    appendAuctions();
+    tryBothFolders(readNewsFile);
+    g_playerCount = getPlayerCount();
+}
+
+} // namespace
+
+CDatabaseInfo& Read_DatabaseInfo(CDatabaseInfo& info)
+{
+    g_dbStream.clear();
+    g_useMirror = 0;
+    const std::string path = joinTablePath(g_basePath, "info.dbj");
+    logMessage("%s", path.c_str());
+    if (g_dbStream.is_open())
+        g_dbStream.close();
+    g_dbStream.clear();
+    g_dbStream.open(path, std::ios::in | std::ios::binary);
+
+    char line[kTextFieldSize];
+    for (char(&text)[128] : info.ms_texts) {
+        readTextField(line, '\n');
+        copyFieldText(text, line);
+    }
+    for (uint8_t& flag : info.mb_flags) {
+        readTextField(line, '\n');
+        flag = atoi(line) != 0 ? 1 : 0;
+    }
+    closeTextTable();
+    g_dbStream.clear();
+    info.mb_valid = 1;
+    return info;
+}
+
+void addAffiliateCountries()
+{
+    for (int32_t id = 1; id <= kSidesWithAffiliates; ++id) {
+        for (int32_t kind : {COUNTRY_KIND_A, COUNTRY_KIND_U19}) {
+            // The full side is looked up anew each time: appending may move
+            // the table.
+            db_countries.emplace_back();
+            CCountry& side = db_countries.back();
+            const CCountry& full = db_countries[static_cast<size_t>(getCountryIndex(id))];
+
+            side.mi_id = id + (kind == COUNTRY_KIND_A ? kASideOffset : kU19SideOffset);
+            side.mi_kind = kind;
+            char name[sizeof(side.ms_name) + 8];
+            snprintf(name, sizeof(name), kind == COUNTRY_KIND_A ? "%s 'A'" : "%s U19", full.ms_name);
+            copyFieldText(side.ms_name, name);
+            copyFieldText(side.ms_parentName, full.ms_name);
+            copyFieldText(side.ms_shortName, full.ms_shortName);
+            copyFieldText(side.ms_altName, full.ms_altName);
+            side.mi_regionGroup = full.mi_regionGroup;
+            side.mb_spareFlagA = full.mb_spareFlagA;
+            side.mi_testStatus = 0;
+            side.mi_odiStatus = 5;
+            side.mb_contractsLocked = 0;
+            side.mb_usesCentralContracts = 0;
+            side.mb_spareFlagC = 0;
+            for (CRecordsBasin& store : side.mo_records)
+                store.mi_noticesOff = 1;
+        }
+    }
+}
+
+int loadDatabase(int CURSEQ)
+{
+    logMessage("CURSEQ: %d   loadDatabase - %s %s", CURSEQ, g_basePath, g_mirrorPath);
+    g_useMirror = 0;
+
+    switch (CURSEQ) {
+    case 0:
+        if (!textTableInFolder(g_basePath, "info.dbj"))
+            return -1;
+        loadStep0();
+        break;
+    case 1:
+        loadStep1();
+        break;
+    case 2:
+        applyPlayerExtras();
+        break;
+    case 3:
+        loadStep3();
+        break;
+    case 4:
+        readTextOrBinaryTable("seasons.csv", Read_Seasons, {}, makeDefaultSeasons, {});
+        break;
+    case 5:
+        readTextOrBinaryTable("staff.csv", Read_Staff, {}, Read_StaffBinary, Write_Staff);
+        break;
+    case 6:
+        loadStep6();
+        break;
+    case 7:
+        readTextOrBinaryTable("rounds.csv", Read_Rounds, {}, Read_RoundsBinary, {});
+        break;
+    case 8:
+        tryBothFolders(Read_Conditions);
+        break;
+    case 9:
+        tryBothFolders(Read_CompetitionsHistory);
+        break;
+    case 10:
+        tryBothFolders(Read_CompoEvents);
+        break;
+    case 11:
+        break;
+    case 12:
+        tryBothFolders(readTourEventsCsv);
+        tryBothFolders(readTourEventsBinary);
+        tryBothFolders(readToursBinary);
+        break;
+    case 13:
+        tryBothFolders(Read_TestRankings);
+        break;
+    case 14:
+        loadStep14();
+        break;
+    case 15:
+        tryBothFolders(Read_FieldingPositions);
+        tryBothFolders(Read_FieldSetups);
+        tryBothFolders(loadBowlPlans);
+        break;
+    case 16:
+        tryBothFolders(readDuckworthLewis);
+        break;
+    case 17:
+        loadStep17();
+        break;
+    default:
+        return CURSEQ;
+    }
+    return CURSEQ + 1;
+}
+
+void resetDatabase()
+{
+    g_shownNewsMessage = -1;
+    g_messageCounter = 0;
+    g_newsScreenSelection = 0;
+    if (g_cricket)
+        g_cricket->mi_pendingMessage = -1;
+
+    db_players.clear();
+    db_teams.clear();
+    db_staff.clear();
+    g_teamCount = 0;
+    g_playerCount = 0;
+    db_grounds.clear();
+    db_countries.clear();
+    db_seasons.clear();
+    db_competitions.clear();
+    db_fixtures.clear();
+    db_compoEvents.clear();
+    db_injuries.clear();
+    db_tournaments.clear();
+    g_todaysFixtures.clear();
+    g_dayFixtureQueue.clear();
+    db_tours.clear();
+    db_tourEvents.clear();
+    db_tourTemplates.clear();
+    // The match tables own their matches.
+    for (CMatch* match : db_matches)
+        delete match;
+    db_matches.clear();
+    for (CMatch* match : db_archivedMatches)
+        delete match;
+    db_archivedMatches.clear();
+    db_coaches.clear();
+    db_auctions.clear();
+    db_series.clear();
+    db_triSeries.clear();
+    db_fieldSetupsMultiDay.clear();
+    db_fieldSetupsOneDay.clear();
+    db_fieldSetupsT20.clear();
+    db_weatherRegions.clear();
+    db_contractOffers.clear();
+    db_transfers.clear();
+    db_fieldingPositions.clear();
+    for (auto& group : db_bowlPlans) {
+        for (std::vector<CBowlPlan>& plans : group)
+            plans.clear();
+    }
+    db_intRecords.clear();
+
+    for (CRecordsBasin* store : {&db_testRecords, &db_firstClassRecords, &db_odiRecords, &db_listARecords,
+                                 &db_t20Records, &db_t20iRecords, &db_customTestRecords, &db_customOdiRecords,
+                                 &db_customT20Records})
+        store->reset();
+
+    g_brokenRecords.clear();
+    db_newsTemplates.clear();
+    db_playerExtras.clear();
+    db_ballCommentary.clear();
+    db_shotCommentary.clear();
+
+    g_databaseInfo.mb_valid = 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Loading a database into the global tables, one step per call, so that the
+// caller can redraw its progress between steps; emptying the tables before a
+// load; and the database's description file "info.dbj".
+//
+// The caller sets g_basePath (the installed database folder) and
+// g_mirrorPath (its edits folder) for the chosen database, calls
+// resetDatabase, then calls loadDatabase with 0 and afterwards always with
+// the value it returned, until that value is kLoadComplete. A result of -1
+// from step 0 (no info.dbj in the installed folder) ends the load.
+//
+// Each table is looked for in the edits folder first and the installed
+// folder second; where a table has a text and a binary form, a text file in
+// the installed folder is preferred and its binary copy is then written into
+// the edits folder.
+
+#include <cstdint>
+
+// The description block of the loaded database.
+struct CDatabaseInfo {
+    uint8_t mb_valid = 0;         // 1 after a successful step 0, 0 after resetDatabase
+    char ms_texts[4][128] = {};   // lines 1 to 4, at most 127 characters each
+    uint8_t mb_flags[3] = {};     // lines 5 to 7: 1 when the line's number is not 0
+};
+
+extern CDatabaseInfo g_databaseInfo;
+
+// The number of steps; loadDatabase returns it after the last step.
+constexpr int kLoadSteps = 18;
+constexpr int kLoadComplete = kLoadSteps;
+
+// Performs step CURSEQ (0 to 17) and returns the next step's number (18
+// after the last). Step 0 returns -1, doing nothing else, when info.dbj does
+// not open in the installed folder. Any other value is logged and returned
+// unchanged.
+int loadDatabase(int CURSEQ);
+
+// Empties every world table, resets the nine global records stores and the
+// news hub's values, and clears the valid mark of g_databaseInfo.
+void resetDatabase();
+
+// Reads "info.dbj" from the installed folder into the block and returns it.
+// A file that does not open reads as empty lines; the valid mark is set
+// either way.
+CDatabaseInfo& Read_DatabaseInfo(CDatabaseInfo& info);
+
+// Appends the 'A' side (id + 100) and the U19 side (id + 200) of each full
+// side 1 to 10 to db_countries.
+void addAffiliateCountries();

@@ -1,0 +1,713 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "career/cricket.h"
+#include "career/day_fixtures.h"
+#include "data/byte_io.h"
+#include "data/countries_table.h"
+#include "data/loader.h"
+#include "data/places.h"
+#include "data/player_tables.h"
+#include "data/staff_tables.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "people/clubs_table.h"
+#include "people/selection.h"
+#include "people/staff.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "screens/frontend/news_globals.h"
+#include "stats/broken_records.h"
+
+namespace {
+
+// A temporary documents folder of its own for every test, holding a BASE and
+// a MIRROR folder; the tables start and end empty.
+class LoaderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = testing::TempDir() + "kestrove_loader_XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back(0);
+        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
+        m_root = buffer.data();
+        m_base = m_root + "/base";
+        m_mirror = m_root + "/mirror";
+        ASSERT_EQ(kDirCreated, makeDirectory(m_base.c_str()));
+        ASSERT_EQ(kDirCreated, makeDirectory(m_mirror.c_str()));
+        useFolders(m_base, m_mirror);
+        if (!g_cricket) {
+            m_cricket = new CCricket();
+            g_cricket = m_cricket;
+        }
+        resetDatabase();
+        startLogCapture();
+    }
+    void TearDown() override
+    {
+        stopLogCapture();
+        resetDatabase();
+        if (m_cricket) {
+            g_cricket = nullptr;
+            delete m_cricket;
+        }
+        std::string command = "rm -rf '" + m_root + "'";
+        (void)system(command.c_str());
+    }
+
+    static void useFolders(const std::string& base, const std::string& mirror)
+    {
+        copyFieldText(g_basePath, base.c_str());
+        copyFieldText(g_mirrorPath, mirror.c_str());
+    }
+
+    static void writeText(const std::string& path, const std::string& text)
+    {
+        ASSERT_TRUE(writeWholeFile(path, std::vector<uint8_t>(text.begin(), text.end()))) << path;
+    }
+
+    // Runs every step from 0 and returns the steps' results in order.
+    static std::vector<int> loadAll()
+    {
+        std::vector<int> results;
+        int step = 0;
+        while (step >= 0 && step < kLoadComplete && results.size() < 40) {
+            step = loadDatabase(step);
+            results.push_back(step);
+        }
+        return results;
+    }
+
+    // Copies every file of the default database except the ones named.
+    void copyDefaultDatabase(const std::string& to, const std::set<std::string>& except)
+    {
+        for (const DirectoryEntry& entry : listDirectory("db/wtt", "*")) {
+            if (entry.isDirectory || except.count(entry.name))
+                continue;
+            std::vector<uint8_t> bytes;
+            ASSERT_TRUE(readWholeFile("db/wtt/" + entry.name, bytes));
+            ASSERT_TRUE(writeWholeFile(to + "/" + entry.name, bytes));
+        }
+    }
+
+    std::string m_root;
+    std::string m_base;
+    std::string m_mirror;
+    CCricket* m_cricket = nullptr;
+};
+
+// The byte images of the loaded world, table by table.
+struct WorldImage {
+    std::vector<uint8_t> players, teams, teamRecords, countries, staff, grounds, regions, positions, setups, seasons;
+    size_t injuries = 0, extras = 0, ballRows = 0, shotRows = 0, bowlPlans = 0, auctions = 0;
+    int32_t playerCount = 0, teamCount = 0;
+    std::vector<int32_t> recordKinds;
+};
+
+WorldImage takeWorldImage()
+{
+    WorldImage image;
+    ByteWriter players, teams, teamRecords, countries, staff, grounds, regions, positions, setups, seasons;
+    for (const CPlayer& p : db_players)
+        writePlayerBinaryRecord(players, p);
+    for (const CTeam& t : db_teams) {
+        t.write(teams);
+        // The members the clubs' binary table carries, and the squad.
+        writeTeamRecord(teamRecords, t);
+        for (int32_t slot : t.mi_squad)
+            teamRecords.i32(slot);
+    }
+    for (const CCountry& c : db_countries)
+        c.write(countries);
+    for (const CStaff& s : db_staff)
+        writeStaffBinaryRecord(staff, s);
+    for (const CGround& g : db_grounds)
+        writeGroundRecord(grounds, g);
+    for (const CWeatherRegion& r : db_weatherRegions)
+        writeWeatherRegionRecord(regions, r);
+    for (const CFieldingPosition& f : db_fieldingPositions)
+        writeFieldingPositionRecord(positions, f);
+    for (const auto* table : {&db_fieldSetupsMultiDay, &db_fieldSetupsOneDay, &db_fieldSetupsT20}) {
+        for (const CFieldSetup& s : *table)
+            writeFieldSetupRecord(setups, s);
+    }
+    for (const CSeason& s : db_seasons)
+        writeSeason(seasons, s);
+    image.players = players.bytes();
+    image.teams = teams.bytes();
+    image.teamRecords = teamRecords.bytes();
+    image.countries = countries.bytes();
+    image.staff = staff.bytes();
+    image.grounds = grounds.bytes();
+    image.regions = regions.bytes();
+    image.positions = positions.bytes();
+    image.setups = setups.bytes();
+    image.seasons = seasons.bytes();
+    image.injuries = db_injuries.size();
+    image.extras = db_playerExtras.size();
+    image.ballRows = db_ballCommentary.size();
+    image.shotRows = db_shotCommentary.size();
+    for (const auto& group : db_bowlPlans) {
+        for (const auto& plans : group)
+            image.bowlPlans += plans.size();
+    }
+    image.auctions = db_auctions.size();
+    image.playerCount = g_playerCount;
+    image.teamCount = g_teamCount;
+    for (const CRecordsBasin* store : {&db_firstClassRecords, &db_testRecords, &db_listARecords, &db_odiRecords,
+                                       &db_t20Records, &db_t20iRecords, &db_customTestRecords,
+                                       &db_customOdiRecords, &db_customT20Records})
+        image.recordKinds.push_back(store->mi_kind);
+    return image;
+}
+
+// fullClubs compares every member of the clubs; otherwise only those the
+// clubs' binary table carries (it has no 2nd XI ground), and the squads.
+void expectSameWorld(const WorldImage& a, const WorldImage& b, bool fullClubs)
+{
+    EXPECT_EQ(a.playerCount, b.playerCount);
+    EXPECT_EQ(a.teamCount, b.teamCount);
+    EXPECT_TRUE(a.players == b.players) << "players differ";
+    if (fullClubs) {
+        EXPECT_TRUE(a.teams == b.teams) << "clubs differ";
+    }
+    EXPECT_TRUE(a.teamRecords == b.teamRecords) << "clubs differ";
+    EXPECT_TRUE(a.countries == b.countries) << "countries differ";
+    EXPECT_TRUE(a.staff == b.staff) << "staff differ";
+    EXPECT_TRUE(a.grounds == b.grounds) << "grounds differ";
+    EXPECT_TRUE(a.regions == b.regions) << "weather regions differ";
+    EXPECT_TRUE(a.positions == b.positions) << "fielding positions differ";
+    EXPECT_TRUE(a.setups == b.setups) << "field setups differ";
+    EXPECT_TRUE(a.seasons == b.seasons) << "seasons differ";
+    EXPECT_EQ(a.injuries, b.injuries);
+    EXPECT_EQ(a.extras, b.extras);
+    EXPECT_EQ(a.ballRows, b.ballRows);
+    EXPECT_EQ(a.shotRows, b.shotRows);
+    EXPECT_EQ(a.bowlPlans, b.bowlPlans);
+    EXPECT_EQ(a.auctions, b.auctions);
+    EXPECT_EQ(a.recordKinds, b.recordKinds);
+}
+
+// ---------------------------------------------------------------------------
+// Steps and failures
+
+TEST_F(LoaderTest, WithoutInfoFileStepZeroFailsAndReadsNothing)
+{
+    // Even a players table in the folder is left alone.
+    copyDefaultDatabase(m_base, {"info.dbj"});
+    EXPECT_EQ(-1, loadDatabase(0));
+    const std::string line = "CURSEQ: 0   loadDatabase - " + m_base + " " + m_mirror;
+    EXPECT_TRUE(logContains(line.c_str()));
+    EXPECT_TRUE(db_players.empty());
+    EXPECT_TRUE(db_injuries.empty());
+    EXPECT_EQ(0, g_databaseInfo.mb_valid);
+    EXPECT_EQ(nullptr, strstr(capturedLog(), "SUCCESS"));
+}
+
+TEST_F(LoaderTest, StepsOutsideTheLoadAreLoggedAndReturnedUnchanged)
+{
+    writeText(m_base + "/info.dbj", "a\nb\nc\nd\n1\n0\n0\n");
+    for (int step : {18, -1, 25, -7}) {
+        g_useMirror = 1;
+        EXPECT_EQ(step, loadDatabase(step));
+        char line[64];
+        snprintf(line, sizeof(line), "CURSEQ: %d   loadDatabase - ", step);
+        EXPECT_TRUE(logContains(line)) << step;
+        EXPECT_EQ(0, g_useMirror) << step;
+    }
+    EXPECT_EQ(0, g_databaseInfo.mb_valid);
+    EXPECT_EQ(nullptr, strstr(capturedLog(), "SUCCESS"));
+}
+
+TEST_F(LoaderTest, InfoFileGivesFourTextsAndThreeFlags)
+{
+    const std::string longLine(200, 'x');
+    writeText(m_base + "/info.dbj", "First\r\nSecond line\n\n" + longLine + "\n7\nnot a number\n 1\n");
+    writeText(m_mirror + "/info.dbj", "Mirror\nis\nnever\nread\n0\n1\n0\n");
+    CDatabaseInfo info;
+    Read_DatabaseInfo(info);
+    EXPECT_EQ(1, info.mb_valid);
+    EXPECT_STREQ("First", info.ms_texts[0]);
+    EXPECT_STREQ("Second line", info.ms_texts[1]);
+    EXPECT_STREQ("", info.ms_texts[2]);
+    EXPECT_EQ(std::string(127, 'x'), info.ms_texts[3]);
+    EXPECT_EQ(1, info.mb_flags[0]);
+    EXPECT_EQ(0, info.mb_flags[1]);
+    EXPECT_EQ(1, info.mb_flags[2]);
+    EXPECT_TRUE(logContains((m_base + "/info.dbj").c_str()));
+
+    // A short file reads its missing lines as empty.
+    writeText(m_base + "/info.dbj", "Only\n");
+    CDatabaseInfo shortInfo;
+    shortInfo.mb_flags[0] = 1;
+    Read_DatabaseInfo(shortInfo);
+    EXPECT_STREQ("Only", shortInfo.ms_texts[0]);
+    EXPECT_STREQ("", shortInfo.ms_texts[3]);
+    EXPECT_EQ(0, shortInfo.mb_flags[0]);
+    EXPECT_EQ(1, shortInfo.mb_valid);
+}
+
+TEST_F(LoaderTest, EmptyDatabaseLoadsWithPlaceholderRecords)
+{
+    writeText(m_base + "/info.dbj", "Empty\n\n\n\n0\n0\n0\n");
+    seedRandom(5);
+    const std::vector<int> results = loadAll();
+    std::vector<int> expected;
+    for (int step = 1; step <= kLoadComplete; ++step)
+        expected.push_back(step);
+    EXPECT_EQ(expected, results);
+    for (int step = 0; step < kLoadSteps; ++step) {
+        char line[64];
+        snprintf(line, sizeof(line), "CURSEQ: %d   loadDatabase - ", step);
+        EXPECT_TRUE(logContains(line)) << step;
+    }
+
+    EXPECT_TRUE(logContains("Added extra team as can't exist with 0"));
+    EXPECT_TRUE(logContains("Added extra country as can't exist with 0"));
+    EXPECT_FALSE(logContains("Number of countries loaded"));
+    EXPECT_TRUE(logContains("Added extra ground as we had none"));
+    EXPECT_TRUE(logContains("Added extra weather region as we had none"));
+    // A missing table is tried in both folders.
+    EXPECT_TRUE(logContains("Error reading bbx from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Error reading bbx from BASE... returning false"));
+
+    EXPECT_EQ(1, g_databaseInfo.mb_valid);
+    EXPECT_STREQ("Empty", g_databaseInfo.ms_texts[0]);
+    ASSERT_EQ(1u, db_teams.size());
+    EXPECT_EQ(1, g_teamCount);
+    EXPECT_EQ(1u, db_grounds.size());
+    EXPECT_EQ(1u, db_weatherRegions.size());
+    EXPECT_EQ(0, g_playerCount);
+    // Default seasons when there is no seasons.csv.
+    EXPECT_EQ(size_t(kLastDefaultSeason - kFirstDefaultSeason + 1), db_seasons.size());
+
+    // The placeholder country and, since no side has ids 1 to 10, twenty
+    // affiliates named after it.
+    ASSERT_EQ(21u, db_countries.size());
+    const CCountry& first = db_countries[0];
+    for (int32_t id = 1; id <= 10; ++id) {
+        ASSERT_TRUE(countryExists(id + 100)) << id;
+        const CCountry& a = db_countries[static_cast<size_t>(getCountryIndex(id + 100))];
+        const CCountry& u19 = db_countries[static_cast<size_t>(getCountryIndex(id + 200))];
+        EXPECT_EQ(std::string(first.ms_name) + " 'A'", a.ms_name);
+        EXPECT_EQ(std::string(first.ms_name) + " U19", u19.ms_name);
+        EXPECT_STREQ(first.ms_name, a.ms_parentName);
+    }
+
+    // The two auctions.
+    ASSERT_EQ(2u, db_auctions.size());
+    EXPECT_EQ(3, db_auctions[0].mi_kind);
+    EXPECT_EQ(62, db_auctions[0].mi_id);
+    EXPECT_EQ(10, db_auctions[0].mi_setting);
+    EXPECT_EQ(1, db_auctions[1].mi_kind);
+    EXPECT_EQ(106, db_auctions[1].mi_id);
+    EXPECT_EQ(10, db_auctions[1].mi_setting);
+    EXPECT_TRUE(db_auctions[0].mv_teams.empty());
+
+    // The global stores take their kinds even without their files.
+    EXPECT_EQ(2, db_testRecords.mi_kind);
+    EXPECT_EQ(1, db_firstClassRecords.mi_kind);
+    EXPECT_EQ(11, db_customT20Records.mi_kind);
+}
+
+TEST_F(LoaderTest, AffiliatesCopyTheirFullSide)
+{
+    CCountry full;
+    full.mi_id = 3;
+    copyFieldText(full.ms_name, "Tasmania Cove");
+    copyFieldText(full.ms_shortName, "TCV");
+    copyFieldText(full.ms_altName, "TasCove");
+    full.mi_regionGroup = 4;
+    full.mb_spareFlagA = 0;
+    full.mi_testStatus = 1;
+    full.mi_odiStatus = 1;
+    full.mb_usesCentralContracts = 1;
+    full.mb_contractsLocked = 1;
+    full.mb_spareFlagC = 1;
+    db_countries.push_back(full);
+    CCountry other;
+    other.mi_id = 12;
+    copyFieldText(other.ms_name, "Longer Country Name");
+    db_countries.push_back(other);
+
+    addAffiliateCountries();
+    ASSERT_EQ(22u, db_countries.size());
+    // In order: 'A' then U19 for each of the ids 1 to 10.
+    for (int32_t id = 1; id <= 10; ++id) {
+        EXPECT_EQ(id + 100, db_countries[2 + 2 * (id - 1)].mi_id);
+        EXPECT_EQ(id + 200, db_countries[3 + 2 * (id - 1)].mi_id);
+    }
+    const CCountry& a = db_countries[static_cast<size_t>(getCountryIndex(103))];
+    const CCountry& u19 = db_countries[static_cast<size_t>(getCountryIndex(203))];
+    EXPECT_STREQ("Tasmania Cove 'A'", a.ms_name);
+    EXPECT_STREQ("Tasmania Cove U19", u19.ms_name);
+    for (const CCountry* side : {&a, &u19}) {
+        EXPECT_STREQ("Tasmania Cove", side->ms_parentName);
+        EXPECT_STREQ("TCV", side->ms_shortName);
+        EXPECT_STREQ("TasCove", side->ms_altName);
+        EXPECT_EQ(4, side->mi_regionGroup);
+        EXPECT_EQ(0, side->mb_spareFlagA);
+        EXPECT_EQ(0, side->mi_testStatus);
+        EXPECT_EQ(5, side->mi_odiStatus);
+        EXPECT_EQ(0, side->mb_usesCentralContracts);
+        EXPECT_EQ(0, side->mb_contractsLocked);
+        EXPECT_EQ(0, side->mb_spareFlagC);
+        for (const CRecordsBasin& store : side->mo_records)
+            EXPECT_EQ(1, store.mi_noticesOff);
+    }
+    EXPECT_EQ(COUNTRY_KIND_A, a.mi_kind);
+    EXPECT_EQ(COUNTRY_KIND_U19, u19.mi_kind);
+    // A side missing from the table takes the first country's names, cut to
+    // the name's width.
+    const CCountry& missing = db_countries[static_cast<size_t>(getCountryIndex(201))];
+    EXPECT_STREQ("Tasmania Cove U19", missing.ms_name);
+    EXPECT_STREQ("Tasmania Cove", missing.ms_parentName);
+}
+
+TEST_F(LoaderTest, StepOneCleansUpClubIdsAndCoaches)
+{
+    writeText(m_base + "/teams.cd9",
+              "1,Harbour Town,HBT,1001,1,55,0,10,0,0,0,0,1,-1\n"
+              "1,Ridge Vale,RDV,1002,1,-1,0,10,0,0,0,0,2,1001\n");
+    CPlayer player;
+    player.mi_nhTeam = 1001;
+    player.mi_shTeam = 1500;
+    player.mi_islTeam = -1;
+    player.mi_bblTeam = 1002;
+    db_players.push_back(player);
+
+    EXPECT_EQ(2, loadDatabase(1));
+    ASSERT_EQ(2u, db_teams.size());
+    EXPECT_EQ(2, g_teamCount);
+    for (const CTeam& club : db_teams) {
+        EXPECT_EQ(-1, club.mi_coach) << club.mi_id;
+        EXPECT_EQ(TEAM_KIND_SENIOR, club.mi_kind) << club.mi_id;
+    }
+    EXPECT_EQ(1001, db_players[0].mi_nhTeam);
+    EXPECT_EQ(-1, db_players[0].mi_shTeam);
+    EXPECT_EQ(-1, db_players[0].mi_islTeam);
+    EXPECT_EQ(1002, db_players[0].mi_bblTeam);
+    // The squads are rebuilt from the players' clubs.
+    EXPECT_EQ(0, db_teams[0].mi_squad[0]);
+    // The text table's binary copy is in MIRROR.
+    EXPECT_TRUE(fileExists((m_mirror + "/db131184.dbj").c_str()));
+}
+
+TEST_F(LoaderTest, TextTablesInMirrorWinAndBinaryCopiesGoToMirror)
+{
+    copyDefaultDatabase(m_base, {});
+    // A MIRROR players.cd9 holding the first three lines of the BASE one.
+    std::vector<uint8_t> text;
+    ASSERT_TRUE(readWholeFile(m_base + "/players.cd9", text));
+    std::string lines(text.begin(), text.end());
+    size_t cut = 0;
+    for (int i = 0; i < 3; ++i)
+        cut = lines.find('\n', cut) + 1;
+    writeText(m_mirror + "/players.cd9", lines.substr(0, cut));
+
+    ASSERT_EQ(1, loadDatabase(0));
+    EXPECT_EQ(3u, db_players.size());
+    EXPECT_TRUE(logContains("SUCCESS reading players.cd9 from MIRROR..."));
+    std::vector<uint8_t> copy;
+    ASSERT_TRUE(readWholeFile(m_mirror + "/db240782.dbj", copy));
+    EXPECT_EQ(4 + 3 * kPlayerBinaryRecordSize, copy.size());
+}
+
+TEST_F(LoaderTest, StaffTextOnlyInMirrorIsReadFromTheBinaryTableAndRewritten)
+{
+    CStaff member;
+    member.mi_id = 1;
+    copyFieldText(member.ms_firstName, "Aldo");
+    copyFieldText(member.ms_surname, "Brennick");
+    member.mi_birthYear = 1960;
+    ByteWriter image;
+    image.i32(1);
+    writeStaffBinaryRecord(image, member);
+    ASSERT_TRUE(writeWholeFile(m_base + "/db200791.dbj", image.bytes()));
+    writeText(m_mirror + "/staff.csv", "old,contents\n");
+
+    EXPECT_EQ(6, loadDatabase(5));
+    ASSERT_EQ(1u, db_staff.size());
+    EXPECT_STREQ("Brennick", db_staff[0].ms_surname);
+    std::vector<uint8_t> rewritten;
+    ASSERT_TRUE(readWholeFile(m_mirror + "/staff.csv", rewritten));
+    const std::string written(rewritten.begin(), rewritten.end());
+    EXPECT_NE(std::string::npos, written.find("Brennick"));
+    EXPECT_EQ(std::string::npos, written.find("old,contents"));
+}
+
+TEST_F(LoaderTest, TournamentsAreLookedForWhereTheCompetitionsWereFound)
+{
+    std::vector<uint8_t> competitions, tournaments;
+    ASSERT_TRUE(readWholeFile("db/wtt/competitions.csv", competitions)) << "run from the game folder";
+    ASSERT_TRUE(readWholeFile("db/wtt/tournaments.csv", tournaments));
+    ASSERT_TRUE(writeWholeFile(m_base + "/competitions.csv", competitions));
+    ASSERT_TRUE(writeWholeFile(m_mirror + "/tournaments.csv", tournaments));
+
+    // Competitions read from BASE: tournaments.csv is looked for in BASE,
+    // where there is none, so the binary table is tried.
+    EXPECT_EQ(7, loadDatabase(6));
+    EXPECT_TRUE(logContains("SUCCESS reading competitions.csv from BASE..."));
+    EXPECT_TRUE(logContains("tournaments binary from BASE"));
+    EXPECT_FALSE(logContains("Read Tournaments"));
+    EXPECT_TRUE(db_tournaments.empty());
+
+    // Competitions read from MIRROR: the MIRROR tournaments.csv is found.
+    ASSERT_TRUE(writeWholeFile(m_mirror + "/competitions.csv", competitions));
+    stopLogCapture();
+    startLogCapture();
+    EXPECT_EQ(7, loadDatabase(6));
+    EXPECT_TRUE(logContains("SUCCESS reading competitions.csv from MIRROR..."));
+    EXPECT_TRUE(logContains("SUCCESS reading Read Tournaments from MIRROR..."));
+    EXPECT_FALSE(db_tournaments.empty());
+}
+
+// ---------------------------------------------------------------------------
+// The default database
+
+TEST_F(LoaderTest, DefaultDatabaseLoadsInEighteenSteps)
+{
+    ASSERT_TRUE(fileExists("db/wtt/info.dbj")) << "run from the game folder";
+    useFolders("db/wtt", m_mirror);
+    seedRandom(11);
+    const std::vector<int> results = loadAll();
+    ASSERT_EQ(size_t(kLoadSteps), results.size());
+    EXPECT_EQ(kLoadComplete, results.back());
+    for (int step = 0; step < kLoadSteps; ++step) {
+        const std::string line = "CURSEQ: " + std::to_string(step) + "   loadDatabase - db/wtt " + m_mirror;
+        EXPECT_TRUE(logContains(line.c_str())) << step;
+    }
+    for (const char* line : {"SUCCESS reading players.cd9 from BASE...", "SUCCESS reading bbx from BASE...",
+                             "SUCCESS reading bbs from BASE...", "Number of countries loaded: 37"})
+        EXPECT_TRUE(logContains(line)) << line;
+    EXPECT_FALSE(logContains("Added extra"));
+    EXPECT_EQ(1, g_databaseInfo.mb_valid);
+    EXPECT_STREQ("World Twenty20 Tour", g_databaseInfo.ms_texts[0]);
+
+    // The binary copies of the text tables read from BASE.
+    for (const char* name : {"db240782.dbj", "db131184.dbj", "db311202.dbj"})
+        EXPECT_TRUE(fileExists((m_mirror + "/" + name).c_str())) << name;
+
+    EXPECT_EQ(getPlayerCount(), g_playerCount);
+    EXPECT_GT(g_playerCount, 1000);
+    EXPECT_EQ(static_cast<int32_t>(db_teams.size()), g_teamCount);
+    EXPECT_FALSE(db_ballCommentary.empty());
+    EXPECT_FALSE(db_shotCommentary.empty());
+
+    // Countries 1 to 16 named, 37 senior sides, and the twenty affiliates.
+    for (int32_t id = 1; id <= 16; ++id) {
+        ASSERT_TRUE(countryExists(id)) << id;
+        const CCountry& c = db_countries[static_cast<size_t>(getCountryIndex(id))];
+        EXPECT_GT(strlen(c.ms_name), 1u) << id;
+        EXPECT_STRNE("-", c.ms_name) << id;
+    }
+    int seniors = 0;
+    for (const CCountry& c : db_countries)
+        seniors += c.mi_id < 100 ? 1 : 0;
+    EXPECT_EQ(37, seniors);
+    EXPECT_EQ(57u, db_countries.size());
+    const CCountry& england = db_countries[static_cast<size_t>(getCountryIndex(1))];
+    EXPECT_EQ(std::string(england.ms_name) + " 'A'", db_countries[static_cast<size_t>(getCountryIndex(101))].ms_name);
+
+    // Every club and every full side has a coach after the load.
+    for (const CTeam& club : db_teams)
+        EXPECT_TRUE(staffExists(club.mi_coach)) << club.mi_id;
+    for (int32_t id = 1; id <= 10; ++id)
+        EXPECT_TRUE(staffExists(db_countries[static_cast<size_t>(getCountryIndex(id))].mi_coach)) << id;
+}
+
+// The players of a side who could take the field today.
+std::vector<int32_t> fitPlayers(const std::vector<int32_t>& candidates)
+{
+    std::vector<int32_t> fit;
+    for (int32_t p : candidates) {
+        if (p < 0 || p >= g_playerCount)
+            continue;
+        const CPlayer& player = db_players[static_cast<size_t>(p)];
+        if (!player.mb_injured && !player.mb_retired && player.mf_fitness > 0.0f)
+            fit.push_back(p);
+    }
+    return fit;
+}
+
+// An eleven in the way the selections build one: the best keeper, the five
+// best bowlers, then the best batsmen. Failures name the side.
+void expectElevenFrom(std::vector<int32_t> fit, int32_t sideId)
+{
+    ASSERT_GE(fit.size(), 11u) << sideId;
+    std::vector<int32_t> eleven;
+    std::sort(fit.begin(), fit.end(), comparePlayersAsMatchKeeper);
+    const CPlayer& keeper = db_players[static_cast<size_t>(fit[0])];
+    EXPECT_TRUE(keeper.mi_keeper == 1 || keeper.mi_keeper == 2) << sideId;
+    eleven.push_back(fit[0]);
+    fit.erase(fit.begin());
+
+    std::sort(fit.begin(), fit.end(), comparePlayersAsOpeningBowler);
+    for (int i = 0; i < 5; ++i) {
+        const CPlayer& bowler = db_players[static_cast<size_t>(fit[0])];
+        const int32_t role = bowler.getRoleClass();
+        EXPECT_TRUE(role == 3 || role == 4) << sideId << " bowler " << i << " role " << role;
+        eleven.push_back(fit[0]);
+        fit.erase(fit.begin());
+    }
+    std::sort(fit.begin(), fit.end(), comparePlayersAsMatchBatsman);
+    for (int i = 0; i < 5; ++i)
+        eleven.push_back(fit[static_cast<size_t>(i)]);
+    EXPECT_EQ(11u, std::set<int32_t>(eleven.begin(), eleven.end()).size()) << sideId;
+}
+
+TEST_F(LoaderTest, DefaultWorldCanFieldElevenForEverySide)
+{
+    useFolders("db/wtt", m_mirror);
+    seedRandom(3);
+    ASSERT_EQ(kLoadComplete, loadAll().back());
+    g_battingAggressionWeight = 0.45f;
+
+    // The clubs of the database field their own players; the weak
+    // opposition clubs start empty and get theirs at the career build.
+    ASSERT_FALSE(db_teams.empty());
+    int emptyClubs = 0;
+    for (const CTeam& club : db_teams) {
+        std::vector<int32_t> squad(std::begin(club.mi_squad), std::end(club.mi_squad));
+        if (club.mi_squad[0] < 0) {
+            EXPECT_EQ(TEAM_CLASS_SOUTHERN, club.mi_class) << club.mi_id;
+            ++emptyClubs;
+            continue;
+        }
+        expectElevenFrom(fitPlayers(squad), club.mi_id);
+    }
+    EXPECT_LE(emptyClubs, 3);
+    topUpTeamsWithNewPlayers();
+    g_playerCount = getPlayerCount();
+    for (const CTeam& club : db_teams) {
+        std::vector<int32_t> squad(std::begin(club.mi_squad), std::end(club.mi_squad));
+        expectElevenFrom(fitPlayers(squad), club.mi_id);
+    }
+    for (int32_t id = 1; id <= 10; ++id) {
+        std::vector<int32_t> eligible;
+        for (int32_t p = 0; p < g_playerCount; ++p) {
+            if (db_players[static_cast<size_t>(p)].mi_nationality == id)
+                eligible.push_back(p);
+        }
+        expectElevenFrom(fitPlayers(eligible), id);
+    }
+}
+
+TEST_F(LoaderTest, DefaultWorldHoldsTheReservedCompetitions)
+{
+    if (!fileExists("db/wtt/competitions.csv") && !fileExists("db/wtt/db090358.dbj"))
+        GTEST_SKIP() << "the default database has no competitions table yet";
+    useFolders("db/wtt", m_mirror);
+    ASSERT_EQ(kLoadComplete, loadAll().back());
+    for (int32_t id : {494, 495, 496, 497, 498, 499, 500, 501, 509})
+        EXPECT_TRUE(competitionExists(id)) << id;
+    for (int32_t id : {505, 507, 508})
+        EXPECT_TRUE(competitionExists(id) || tournamentExists(id)) << id;
+}
+
+TEST_F(LoaderTest, ResetThenSecondLoadGivesTheSameTables)
+{
+    useFolders("db/wtt", m_mirror);
+    seedRandom(21);
+    ASSERT_EQ(kLoadComplete, loadAll().back());
+    const WorldImage first = takeWorldImage();
+    ASSERT_FALSE(first.players.empty());
+
+    resetDatabase();
+    seedRandom(21);
+    ASSERT_EQ(kLoadComplete, loadAll().back());
+    expectSameWorld(first, takeWorldImage(), true);
+}
+
+TEST_F(LoaderTest, SecondLoadFromTheMirrorBinaryCopiesGivesTheSameTables)
+{
+    useFolders("db/wtt", m_mirror);
+    seedRandom(8);
+    ASSERT_EQ(kLoadComplete, loadAll().back());
+    const WorldImage first = takeWorldImage();
+
+    // An installed folder without the text twins: the players, clubs and
+    // grounds now come from the binary copies the first load left in MIRROR.
+    copyDefaultDatabase(m_base, {"players.cd9", "teams.cd9", "grounds.csv", "db240782.dbj"});
+    useFolders(m_base, m_mirror);
+    resetDatabase();
+    stopLogCapture();
+    startLogCapture();
+    seedRandom(8);
+    ASSERT_EQ(kLoadComplete, loadAll().back());
+    for (const char* line : {"SUCCESS reading players binary from MIRROR...", "SUCCESS reading teams binary from MIRROR...",
+                             "SUCCESS reading grounds binary from MIRROR..."})
+        EXPECT_TRUE(logContains(line)) << line;
+    expectSameWorld(first, takeWorldImage(), false);
+}
+
+TEST_F(LoaderTest, ResetEmptiesEveryTable)
+{
+    useFolders("db/wtt", m_mirror);
+    ASSERT_EQ(kLoadComplete, loadAll().back());
+    db_matches.push_back(new CMatch());
+    db_archivedMatches.push_back(new CMatch());
+    db_contractOffers.emplace_back();
+    db_transfers.emplace_back();
+    db_coaches.emplace_back();
+    db_fixtures.emplace_back();
+    g_todaysFixtures.emplace_back();
+    g_dayFixtureQueue.push_back({0, 1});
+    g_brokenRecords.emplace_back();
+    g_messageCounter = 12;
+    g_shownNewsMessage = 4;
+    g_newsScreenSelection = 2;
+    g_cricket->mi_pendingMessage = 3;
+    db_testRecords.mo_highestScores[0].mi_value = 250;
+
+    resetDatabase();
+    EXPECT_TRUE(db_players.empty());
+    EXPECT_TRUE(db_teams.empty());
+    EXPECT_TRUE(db_countries.empty());
+    EXPECT_TRUE(db_staff.empty());
+    EXPECT_TRUE(db_grounds.empty());
+    EXPECT_TRUE(db_weatherRegions.empty());
+    EXPECT_TRUE(db_seasons.empty());
+    EXPECT_TRUE(db_injuries.empty());
+    EXPECT_TRUE(db_playerExtras.empty());
+    EXPECT_TRUE(db_fieldingPositions.empty());
+    EXPECT_TRUE(db_fieldSetupsT20.empty());
+    EXPECT_TRUE(db_fieldSetupsOneDay.empty());
+    EXPECT_TRUE(db_fieldSetupsMultiDay.empty());
+    for (const auto& group : db_bowlPlans) {
+        for (const auto& plans : group)
+            EXPECT_TRUE(plans.empty());
+    }
+    EXPECT_TRUE(db_matches.empty());
+    EXPECT_TRUE(db_archivedMatches.empty());
+    EXPECT_TRUE(db_contractOffers.empty());
+    EXPECT_TRUE(db_transfers.empty());
+    EXPECT_TRUE(db_coaches.empty());
+    EXPECT_TRUE(db_fixtures.empty());
+    EXPECT_TRUE(db_auctions.empty());
+    EXPECT_TRUE(db_ballCommentary.empty());
+    EXPECT_TRUE(db_shotCommentary.empty());
+    EXPECT_TRUE(db_intRecords.empty());
+    EXPECT_TRUE(g_todaysFixtures.empty());
+    EXPECT_TRUE(g_dayFixtureQueue.empty());
+    EXPECT_TRUE(g_brokenRecords.empty());
+    EXPECT_EQ(0, g_teamCount);
+    EXPECT_EQ(0, g_playerCount);
+    EXPECT_EQ(0, g_messageCounter);
+    EXPECT_EQ(-1, g_shownNewsMessage);
+    EXPECT_EQ(0, g_newsScreenSelection);
+    EXPECT_EQ(-1, g_cricket->mi_pendingMessage);
+    EXPECT_EQ(-1, db_testRecords.mo_highestScores[0].mi_value);
+    EXPECT_EQ(0, g_databaseInfo.mb_valid);
+}
+
+} // namespace
