@@ -42,10 +42,6 @@ int32_t inningsIntervalMinutes(int32_t type)
 
 } // namespace
 
-// Stand-in until the results code brings its own definition, which replaces
-// this one when both are linked: no bonus points are awarded.
-__attribute__((weak)) void CMatch::updateBonusPoints() {}
-
 void CMatch::startNextInnings()
 {
     const int32_t ended = mi_curInnings;
