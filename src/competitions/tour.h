@@ -12,6 +12,7 @@ struct CTour {
 };
 
 struct CSeries {
+    int32_t mi_format = 0;     // 0 Test, 1 one-day, 2 twenty-over, 3 pairing of a three-country series
     int mi_id = -1;
     int32_t mi_side1 = 0;      // first side (the host of a bilateral series)
     int32_t mi_side2 = 0;      // second side
