@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "data/tables.h"
+#include "match/delivery/apply_result.h"
 #include "match/delivery/geometry.h"
 #include "match/delivery/match_view.h"
 #include "match/delivery/view_events.h"
@@ -49,10 +50,6 @@ int32_t g_directHitBowlerFrame = 0;
 int32_t g_runOutMargin = 0;
 int32_t g_strikerRestFrames = 0;
 int32_t g_nonStrikerRestFrames = 0;
-
-// Until the applying step of the ball is linked in, the fielders do not walk
-// towards a catcher; its definition replaces this one.
-__attribute__((weak)) void startFigureWalk(int32_t, int32_t) {}
 
 namespace {
 

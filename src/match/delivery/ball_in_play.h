@@ -52,9 +52,5 @@ void decideRunOut(CMatch& m);
 // the boundary and catch corrections.
 void settleBallRuns(CMatch& m);
 
-// Walks of the ground-view figures, brought by the applying step of the
-// ball: mode 1 sends the fielders walking towards figure n.
-void startFigureWalk(int32_t mode, int32_t n);
-
 // The surname of a player of the ground view (player index checked).
 const char* figureName(int32_t figure);
