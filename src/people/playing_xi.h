@@ -2,6 +2,7 @@
 // The automatic choice of a side's playing eleven.
 
 #include <cstdint>
+#include <vector>
 
 // Chooses the eleven of a club (id 1000 and above) or an international side
 // for a match of the format (0 first-class or Test, 1 one-day, 2 twenty-over)
@@ -11,3 +12,26 @@
 // within them of the captain, the wicket-keeper and the two opening bowlers;
 // all fifteen are -1 when no eleven can be chosen. Returns out.
 int32_t* selectPlayingXi(int32_t* out, int32_t sideId, int32_t format, int32_t groundId, int32_t maxOverseas);
+
+// The two halves of selectPlayingXi, for callers that must add players to a
+// short side before the choice.
+//
+// The players a side may choose from: its available players after the
+// overseas limit, in the order the limit leaves them, and the captain the side
+// has designated for the format (-1 none, or when he cannot play).
+struct CXiPool {
+    std::vector<int32_t> mvi_players;
+    int32_t mi_captain = -1;
+};
+
+// Gathers the pool of a side as selectPlayingXi does (same arguments); an
+// unknown side gives an empty pool.
+void gatherPlayingXiPool(CXiPool& pool, int32_t sideId, int32_t format, int32_t maxOverseas);
+
+// Chooses the eleven from a pool (which it sorts) for the format at the
+// ground, with the result of selectPlayingXi: all fifteen -1 when the pool
+// holds fewer than eleven players. Returns out.
+int32_t* choosePlayingXi(int32_t* out, CXiPool& pool, int32_t format, int32_t groundId);
+
+// True when the id stands in the list.
+bool isIdInList(int32_t id, std::vector<int32_t> list);
