@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "data/staff_tables.h"
 
 #include <charconv>
@@ -188,7 +189,12 @@ void generateRandomStaff(int32_t nationality, int32_t employer)
     staff.mi_birthDay = randomDraw(27) + 1;
     staff.mi_birthMonth = randomDraw(12) + 1;
     staff.mi_birthYear = randomDraw(15) + 1955;
-    staff.mi_id = static_cast<int32_t>(db_staff.size()) + 1;
+    // A new id is one above the highest in use, so it never names another
+    // staff member even when the table's ids have gaps.
+    int32_t highest = 0;
+    for (const CStaff& other : db_staff)
+        highest = std::max(highest, other.mi_id);
+    staff.mi_id = highest + 1;
     if (employer >= 1000) {
         staff.mi_employed = 1;
         staff.mi_club = employer;

@@ -410,6 +410,7 @@ TEST_F(StaffTablesTest, RandomStaffByEmployer)
     addClub(1001);
     addCountry(3, 70.0f);
     db_staff.push_back(CStaff());
+    db_staff.back().mi_id = 1;
 
     seedRandom(11);
     int draws[5];
@@ -451,6 +452,16 @@ TEST_F(StaffTablesTest, RandomStaffByEmployer)
     EXPECT_TRUE(logContains("country 44 does not exist"));
     EXPECT_EQ(3, getCountry(0).mi_coach);
     EXPECT_EQ(5u, db_staff.size());
+}
+
+TEST_F(StaffTablesTest, RandomStaffIdIsAboveTheHighestInUse)
+{
+    for (int32_t id : {7, 2, 40}) {
+        db_staff.push_back(CStaff());
+        db_staff.back().mi_id = id;
+    }
+    generateRandomStaff(3, -1);
+    EXPECT_EQ(41, db_staff.back().mi_id);
 }
 
 // ---------------------------------------------------------------------------
