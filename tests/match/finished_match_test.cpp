@@ -1,0 +1,413 @@
+// A finished match of the day written into the game: the state guard, the
+// statistics, gate receipts, the competition routing, head-to-head rows and
+// the playing-today flags.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "career/cricket.h"
+#include "data/tables.h"
+#include "match/finished_match.h"
+#include "match/match.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int32_t kHome = 1001;
+constexpr int32_t kAway = 1002;
+constexpr int32_t kLandA = 1;
+constexpr int32_t kLandB = 2;
+constexpr int32_t kLeague = 12;
+
+class FinishedMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_teams = std::move(db_teams);
+        m_countries = std::move(db_countries);
+        m_players = std::move(db_players);
+        m_playerCount = g_playerCount;
+        m_matches = std::move(db_matches);
+        m_coaches = std::move(db_coaches);
+        m_competitions = std::move(db_competitions);
+        m_tournaments = std::move(db_tournaments);
+        m_series = std::move(db_series);
+        m_triSeries = std::move(db_triSeries);
+        m_intRecords = std::move(db_intRecords);
+        m_cricket = g_cricket;
+
+        db_teams.assign(2, CTeam());
+        db_teams[0].mi_id = kHome;
+        db_teams[0].mi_country = kLandA;
+        db_teams[1].mi_id = kAway;
+        db_teams[1].mi_country = kLandA;
+        db_countries.assign(2, CCountry());
+        db_countries[0].mi_id = kLandA;
+        db_countries[1].mi_id = kLandB;
+        db_competitions.assign(1, CCompetition());
+        db_competitions[0].mi_id = kLeague;
+        db_players.assign(22, CPlayer());
+        for (int32_t k = 0; k < 22; ++k) {
+            db_players[k].mi_id = k;
+            db_players[k].mi_nationality = kLandA;
+            db_players[k].mf_morale = 50.0f;
+        }
+        g_playerCount = 22;
+
+        m_game = CCricket();
+        m_game.mo_date.mi_day = 14;
+        m_game.mo_date.mi_month = 6;
+        m_game.mo_date.mi_year = 2012;
+        g_cricket = &m_game;
+
+        match = new CMatch();
+        db_matches.assign(1, match);
+        setUpMatch(kMatchTwenty, kHome, kAway, 0);
+        startLogCapture();
+    }
+
+    void TearDown() override
+    {
+        stopLogCapture();
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches = std::move(m_matches);
+        db_teams = std::move(m_teams);
+        db_countries = std::move(m_countries);
+        db_players = std::move(m_players);
+        g_playerCount = m_playerCount;
+        db_coaches = std::move(m_coaches);
+        db_competitions = std::move(m_competitions);
+        db_tournaments = std::move(m_tournaments);
+        db_series = std::move(m_series);
+        db_triSeries = std::move(m_triSeries);
+        db_intRecords = std::move(m_intRecords);
+        g_cricket = m_cricket;
+    }
+
+    // A finished match: side 1 (players 0..10) 85 in slot 0, side 2 (11..21)
+    // 45 all out in slot 1; side 1 wins.
+    void setUpMatch(int32_t type, int32_t team1, int32_t team2, int32_t sidesKind)
+    {
+        CMatch& m = *match;
+        m.mi_type = type;
+        m.mi_team1 = team1;
+        m.mi_team2 = team2;
+        m.mi_sidesKind = sidesKind;
+        m.mi_competition = kLeague;
+        m.mi_state = kStateMatchOver;
+        for (int k = 0; k < 11; ++k) {
+            m.mc_side1.mc_players[k].mi_player = k;
+            m.mc_side2.mc_players[k].mi_player = 11 + k;
+        }
+        for (int slot = 0; slot < 4; ++slot) {
+            CInnings& innings = m.mc_innings[slot];
+            const bool firstBats = slot % 2 == 0;
+            innings.mi_battingTeam = firstBats ? team1 : team2;
+            innings.mi_fieldingTeam = firstBats ? team2 : team1;
+            innings.mi_overs = 20;
+            for (int k = 0; k < 11; ++k) {
+                innings.mc_batting[k] = CBattingRecord();
+                innings.mc_batting[k].mi_player = firstBats ? k : 11 + k;
+                innings.mc_bowling[k] = CBowlingRecord();
+                innings.mc_bowling[k].mi_player = firstBats ? 11 + k : k;
+            }
+            innings.mb_started = 0;
+        }
+        CInnings& first = m.mc_innings[0];
+        first.mb_started = 1;
+        first.mc_batting[0].mi_dismissal = kHowOutNotOut;
+        first.mc_batting[0].mi_strokes[3] = 20;  // 80
+        first.mc_batting[0].mi_dots = 10;
+        first.mc_batting[1].mi_dismissal = kHowOutBowled;
+        first.mc_batting[1].mi_strokes[0] = 5;
+        first.mi_legalBalls = 120;
+        first.mc_bowling[0].mi_balls = 24;
+        first.mc_bowling[0].mi_wickets = 1;
+        first.mc_bowling[0].mi_runs = 40;
+        allOut(m.mc_innings[1], 45);
+        m.mc_innings[1].mc_bowling[2].mi_balls = 24;
+        m.mc_innings[1].mc_bowling[2].mi_wickets = 4;
+        m.mc_innings[1].mc_bowling[2].mi_runs = 15;
+        m.mi_winner = team1;
+        m.mi_loser = team2;
+        m.mi_result = 2;
+    }
+
+    // Ten batsmen out and a total of `runs` (singles of the first batsman).
+    static void allOut(CInnings& innings, int32_t runs)
+    {
+        innings.mb_started = 1;
+        for (int k = 0; k < 10; ++k)
+            innings.mc_batting[k].mi_dismissal = kHowOutBowled;
+        innings.mc_batting[10].mi_dismissal = kHowOutNotOut;
+        innings.mc_batting[0].mi_strokes[0] = runs;
+        innings.mi_legalBalls = 90;
+    }
+
+    CMatch* match = nullptr;
+    CCricket m_game;
+
+private:
+    std::vector<CTeam> m_teams;
+    std::vector<CCountry> m_countries;
+    std::vector<CPlayer> m_players;
+    int32_t m_playerCount = 0;
+    std::vector<CMatch*> m_matches;
+    std::vector<CCoach> m_coaches;
+    std::vector<CCompetition> m_competitions;
+    std::vector<CTournament> m_tournaments;
+    std::vector<CSeries> m_series;
+    std::vector<CTriSeries> m_triSeries;
+    std::vector<CIntRecord> m_intRecords;
+    CCricket* m_cricket = nullptr;
+};
+
+TEST_F(FinishedMatchTest, MatchNotOverChangesNothing)
+{
+    setUpMatch(kMatchT20i, kLandA, kLandB, 1);
+    db_countries[0].mb_playingToday = 1;
+    for (int32_t state : {kStatePlay, kStateInningsBreak, kStateCloseOfPlay}) {
+        match->mi_state = state;
+        processFinishedMatch(0);
+        EXPECT_EQ(0, db_players[0].mc_stats[5].mi_matches) << state;
+        EXPECT_EQ(0, db_players[0].mc_stats[11].mi_runs) << state;
+        EXPECT_FLOAT_EQ(50.0f, db_players[0].mf_morale) << state;
+        EXPECT_EQ(0, match->mb_manOfTheMatchSet) << state;
+        EXPECT_TRUE(db_intRecords.empty()) << state;
+        EXPECT_EQ(1, db_countries[0].mb_playingToday) << state;
+    }
+    EXPECT_FALSE(logContains("updateRecordsFromMatch"));
+}
+
+TEST_F(FinishedMatchTest, IndexOutsideTheDayListDoesNothing)
+{
+    processFinishedMatch(-1);
+    processFinishedMatch(1);
+    EXPECT_EQ(0, db_players[0].mc_stats[2].mi_matches);
+    EXPECT_FLOAT_EQ(0.0f, db_teams[0].mf_balance);
+}
+
+TEST_F(FinishedMatchTest, ClubTwentyOverMatch)
+{
+    db_teams[0].mb_playingToday = 1;
+    db_teams[1].mb_playingToday = 1;
+    seedRandom(321);
+    const int32_t r = randomDraw(200);
+    seedRandom(321);
+    processFinishedMatch(0);
+
+    // Statistics of the players, career and season.
+    for (int k : {2, 8}) {
+        EXPECT_EQ(1, db_players[0].mc_stats[k].mi_matches) << k;
+        EXPECT_EQ(80, db_players[0].mc_stats[k].mi_runs) << k;
+        EXPECT_EQ(4, db_players[2].mc_stats[k].mi_wickets) << k;
+    }
+    EXPECT_FLOAT_EQ(57.5f, db_players[0].mf_morale);
+
+    // Gate receipts: 0.85 and 0.15 of 3550 less a draw below 200, in June.
+    const float amount = static_cast<float>(3550 - r);
+    EXPECT_FLOAT_EQ(0.85f * amount, db_teams[0].mf_balance);
+    EXPECT_FLOAT_EQ(0.85f * amount, db_teams[0].mf_gateReceipts[5]);
+    EXPECT_FLOAT_EQ(0.15f * amount, db_teams[1].mf_balance);
+    EXPECT_FLOAT_EQ(0.15f * amount, db_teams[1].mf_gateReceipts[5]);
+    EXPECT_GT(db_teams[0].mf_balance, 0.85f * 3350.0f);
+    EXPECT_LE(db_teams[0].mf_balance, 0.85f * 3550.0f);
+
+    // The league result, the clubs' stores and no rankings or head-to-heads.
+    EXPECT_TRUE(logContains("recordCompetitionResult 12: 1001 v 1002, winner 1001, result 2"));
+    EXPECT_TRUE(logContains("updateRecordsFromMatch kind 0: match 0 side 1001"));
+    EXPECT_FALSE(logContains("updatePlayerRankingsFromMatch"));
+    EXPECT_TRUE(db_intRecords.empty());
+    EXPECT_EQ(0, db_teams[0].mb_playingToday);
+    EXPECT_EQ(0, db_teams[1].mb_playingToday);
+}
+
+TEST_F(FinishedMatchTest, GateReceiptsByMatchType)
+{
+    struct Case {
+        int32_t type;
+        int32_t base;  // 0: none
+    } cases[] = {{kMatchFirstClass, 1800}, {kMatchYouthMultiDay, 1800}, {kMatchOneDay, 2050},
+                 {kMatchYouthOneDay, 2050}, {kMatchYouthTwenty, 3550}};
+    for (const Case& c : cases) {
+        setUpMatch(c.type, kHome, kAway, 0);
+        db_teams[0].mf_balance = 0.0f;
+        processFinishedMatch(0);
+        EXPECT_GT(db_teams[0].mf_balance, 0.85f * static_cast<float>(c.base - 200)) << c.type;
+        EXPECT_LE(db_teams[0].mf_balance, 0.85f * static_cast<float>(c.base)) << c.type;
+    }
+    // An international side as side 2 takes no share.
+    setUpMatch(kMatchOneDay, kHome, kLandB, 2);
+    db_teams[1].mf_balance = 0.0f;
+    processFinishedMatch(0);
+    EXPECT_FLOAT_EQ(0.0f, db_teams[1].mf_balance);
+}
+
+TEST_F(FinishedMatchTest, HeadToHeadRowsCountResults)
+{
+    // A one-day international side 1 wins: a new row for each side.
+    setUpMatch(kMatchOdi, kLandA, kLandB, 1);
+    match->mi_competition = 509;
+    processFinishedMatch(0);
+    ASSERT_EQ(2u, db_intRecords.size());
+    const CIntRecord& a = db_intRecords[0];
+    EXPECT_EQ(1, a.mi_format);
+    EXPECT_EQ(kLandA, a.mi_team);
+    EXPECT_EQ(kLandB, a.mi_opponent);
+    EXPECT_EQ(-1, a.mi_idA);
+    EXPECT_EQ(1, a.mi_won);
+    EXPECT_EQ(0, a.mi_lost);
+    EXPECT_EQ(85, a.mi_highestTotal);
+    EXPECT_EQ(-1, a.mi_lowestTotal);  // never all out
+    const CIntRecord& b = db_intRecords[1];
+    EXPECT_EQ(1, b.mi_lost);
+    EXPECT_EQ(45, b.mi_highestTotal);
+    EXPECT_EQ(45, b.mi_lowestTotal);
+    EXPECT_TRUE(logContains("updatePlayerRankingsFromMatch 2"));
+
+    // A no result and then a tie add to the same rows.
+    setUpMatch(kMatchOdi, kLandB, kLandA, 1);
+    match->mi_winner = 0;
+    match->mi_loser = 0;
+    match->mi_result = 6;
+    updateHeadToHeadRecords(*match);
+    match->mi_result = 3;
+    updateHeadToHeadRecords(*match);
+    ASSERT_EQ(2u, db_intRecords.size());
+    EXPECT_EQ(1, db_intRecords[0].mi_noResult);
+    EXPECT_EQ(1, db_intRecords[1].mi_noResult);
+    EXPECT_EQ(1, db_intRecords[0].mi_drawn);
+    EXPECT_EQ(0, db_intRecords[0].mi_tied);
+    EXPECT_EQ(1, db_intRecords[1].mi_drawn);
+}
+
+TEST_F(FinishedMatchTest, TestTotalsAndTie)
+{
+    setUpMatch(kMatchTest, kLandA, kLandB, 1);
+    match->mi_competition = 509;
+    // Side 1: 300 in slot 0, 120 all out in slot 2.
+    match->mc_innings[0].mc_batting[0].mi_strokes[3] = 70;  // 280 + 15 + 5
+    match->mc_innings[0].mc_batting[0].mi_strokes[0] = 15;
+    allOut(match->mc_innings[2], 120);
+    match->mi_winner = 0;
+    match->mi_loser = 0;
+    match->mi_result = 3;
+    const int32_t a = findOrAddIntRecord(kLandA, kLandB, kMatchTest);
+    db_intRecords[a].mi_lowestTotal = 100;
+    db_intRecords[a].mi_highestTotal = 250;
+    processFinishedMatch(0);
+    ASSERT_EQ(2u, db_intRecords.size());
+    EXPECT_EQ(0, db_intRecords[a].mi_format);
+    EXPECT_EQ(300, db_intRecords[a].mi_highestTotal);
+    EXPECT_EQ(100, db_intRecords[a].mi_lowestTotal);  // already lower
+    EXPECT_EQ(1, db_intRecords[a].mi_drawn);
+    EXPECT_EQ(0, db_intRecords[a].mi_tied);
+    EXPECT_EQ(1, db_intRecords[1].mi_drawn);
+    // The last matching row is the one used.
+    db_intRecords.push_back(db_intRecords[a]);
+    EXPECT_EQ(2, findOrAddIntRecord(kLandA, kLandB, kMatchTest));
+    EXPECT_EQ(3, findOrAddIntRecord(kLandA, kLandB, 5));
+    EXPECT_EQ(-1, db_intRecords[3].mi_format);
+}
+
+TEST_F(FinishedMatchTest, CompetitionRouting)
+{
+    // An unknown domestic competition is passed over, not recorded in the
+    // first entry.
+    match->mi_competition = 13;
+    processFinishedMatch(0);
+    EXPECT_TRUE(logContains("no competition 13"));
+    EXPECT_FALSE(logContains("recordCompetitionResult"));
+
+    // Friendlies, the ranking table 509 and 550 to 599 go nowhere.
+    for (int32_t c : {494, 499, 509, 560}) {
+        setUpMatch(kMatchTwenty, kHome, kAway, 0);
+        match->mi_competition = c;
+        processFinishedMatch(0);
+    }
+    EXPECT_FALSE(logContains("recordCompetitionResult"));
+    EXPECT_FALSE(logContains("recordTournamentResult"));
+    EXPECT_FALSE(logContains("recordInternationalResult"));
+
+    // A tournament match only when there are tournaments.
+    setUpMatch(kMatchT20i, kLandA, kLandB, 1);
+    match->mi_competition = 520;
+    processFinishedMatch(0);
+    EXPECT_FALSE(logContains("recordTournamentResult"));
+    db_tournaments.assign(1, CTournament());
+    db_tournaments[0].mi_id = 520;
+    processFinishedMatch(0);
+    EXPECT_TRUE(logContains("recordTournamentResult 520: 1 v 2, winner 1, result 2"));
+}
+
+TEST_F(FinishedMatchTest, SeriesRouting)
+{
+    db_series.assign(3, CSeries());
+    db_series[0].mi_id = 600;
+    db_series[0].mi_format = 1;
+    db_series[0].mi_side1 = kLandB;
+    db_series[0].mi_side2 = kLandA;
+    db_series[1].mi_id = 600;
+    db_series[1].mi_format = 1;
+    db_series[1].mi_side1 = kLandA;
+    db_series[1].mi_side2 = 3;
+    db_series[2].mi_id = 610;
+    db_series[2].mi_format = 0;
+    db_series[2].mi_side1 = kLandA;
+    db_series[2].mi_side2 = kLandB;
+    db_triSeries.assign(1, CTriSeries());
+    db_triSeries[0].mi_id = 600;
+
+    // One-day series: the three-country table, then the series rows of the
+    // id with the two sides in either order.
+    setUpMatch(kMatchOdi, kLandA, kLandB, 1);
+    match->mi_competition = 600;
+    processFinishedMatch(0);
+    EXPECT_TRUE(logContains("recordTriSeriesResult 600: 1 v 2"));
+    EXPECT_TRUE(logContains("recordInternationalResult 600: 2 v 1, winner 1, result 2"));
+    EXPECT_FALSE(logContains("recordInternationalResult 600: 1 v 3"));
+
+    // A Test series records the series found.
+    setUpMatch(kMatchTest, kLandA, kLandB, 1);
+    match->mi_competition = 610;
+    processFinishedMatch(0);
+    EXPECT_TRUE(logContains("recordInternationalResult 610: 1 v 2, winner 1, result 2"));
+
+    // An unknown series id is passed over.
+    stopLogCapture();
+    startLogCapture();
+    match->mi_competition = 650;
+    processFinishedMatch(0);
+    EXPECT_TRUE(logContains("no series 650"));
+    EXPECT_FALSE(logContains("recordInternationalResult"));
+}
+
+TEST_F(FinishedMatchTest, UserMatchDropsTemporaryFieldSetups)
+{
+    std::vector<CFieldSetup> saved = db_fieldSetupsT20;
+    db_fieldSetupsT20.assign(4, CFieldSetup());
+    db_fieldSetupsT20[1].mi_valueSum = kTemporaryFieldSetupMark;
+    db_fieldSetupsT20[2].mi_valueSum = kTemporaryFieldSetupMark;
+    match->mb_userSide2 = 1;
+    processFinishedMatch(0);
+    EXPECT_EQ(2u, db_fieldSetupsT20.size());
+    EXPECT_TRUE(logContains("found a field setup that we can delete 1"));
+    db_fieldSetupsT20 = saved;
+}
+
+TEST_F(FinishedMatchTest, MixedSidesClearBothFlags)
+{
+    setUpMatch(kMatchTwenty, kHome, kLandB, 2);
+    db_teams[0].mb_playingToday = 1;
+    db_countries[1].mb_playingToday = 1;
+    processFinishedMatch(0);
+    EXPECT_EQ(0, db_teams[0].mb_playingToday);
+    EXPECT_EQ(0, db_countries[1].mb_playingToday);
+}
+
+} // namespace
