@@ -431,8 +431,10 @@ void CMatch::applyDeclarationRules()
 bool CMatch::afterBall(bool commit)
 {
     evaluateInningsEnd(commit);
-    if (commit && mi_state != kStateInningsBreak && mi_state != kStateMatchOver)
-        applyDeclarationRules();
+    // The end of the over, declarations, the next innings and the halts
+    // (match/ball_step.cpp).
+    if (commit)
+        commitAfterBall();
     return mi_pendingResult[4] == kStateInningsBreak || mi_pendingResult[4] == kStateMatchOver;
 }
 

@@ -509,6 +509,13 @@ struct CMatch {
     uint8_t mb_reassignFielders = 0;
     int32_t mi_cachedFielders[9] = {};  // player indices of the nine fielders
 
+    // Set by the match screen's play control for the engine: the keep-playing
+    // flag (play was started in the each-over mode, so a user's match is not
+    // halted after every ball) and the autoplay value (1 while the autoplay
+    // plays the match).
+    uint8_t mb_overByOver = 0;
+    int32_t mi_autoplaying = 0;
+
     CMatch();
 
     // The first three steps of a ball (match/delivery): the set-up of the
@@ -611,6 +618,28 @@ struct CMatch {
     float getProgressPercent() const;
     // The batting and bowling bonus points of the competitions that award them.
     void updateBonusPoints();
+
+    // The match flow (match/flow.cpp): plays passes (a ball, or four minutes
+    // of a stoppage) until the next stop; ends an interval or a day; the rain
+    // model; the bowler for the next over (0 he may bowl it, 1 he must be
+    // changed, 2 he is tired) and the user's choice of him (g_chosenBowler);
+    // the bowl plans allowed under the fielding restrictions; a declaration
+    // asked for by the match screen.
+    void playToNextStop();
+    void resumeAfterInterval();
+    void updateRain();
+    int32_t checkNextBowler() const;
+    bool setChosenBowler();
+    bool isBowlPlanCompliant() const;
+    bool canUseBowlPlan(int32_t bowlerSlot, int32_t position) const;
+    bool declareInnings();
+    // One ball and the end of the over (match/ball_step.cpp): the ball with
+    // every step of the delivery; the committing half of the after-ball step
+    // (end of the over, declarations, the next innings, halts); the end of
+    // the over itself.
+    void bowlOneBall();
+    void commitAfterBall();
+    void makeBowlingChange();
 
     // Display services (match/display.cpp). The name of side 1 or side 2 of
     // the match, each side in a buffer of its own that stays valid until the

@@ -182,7 +182,7 @@ TEST_F(InningsEndTest, LimitedOversFirstInningsEndsOnWicketsOrOvers)
         m.mi_pendingResult[4] = 600;
         EXPECT_EQ(m.afterBall(false), c.state == 602);
         EXPECT_EQ(m.mi_state, 600);
-        m.afterBall(true);
+        m.evaluateInningsEnd(true);   // the committed state, before the innings change
         EXPECT_EQ(m.mi_state, c.state);
         EXPECT_EQ(m.mc_innings[0].mi_closure, 0);
         EXPECT_EQ(m.mi_result, 0);
@@ -313,7 +313,7 @@ TEST_F(InningsEndTest, MultiDayInningsAndMatchResults)
             EXPECT_EQ(m.mi_pendingResult[3], c.expected.margin);
         }
 
-        m.afterBall(true);
+        m.evaluateInningsEnd(true);   // the committed state, before the innings change
         EXPECT_EQ(m.mi_state, c.expected.state);
         EXPECT_EQ(m.mi_winner, c.expected.winner);
         EXPECT_EQ(m.mi_loser, c.expected.loser);
@@ -362,7 +362,7 @@ TEST_F(InningsEndTest, FollowOn)
         EXPECT_EQ(m.mb_followOnDecision, 0);
         EXPECT_EQ(m.mb_followOnEnforced, 0);
 
-        m.afterBall(true);
+        m.evaluateInningsEnd(true);   // the committed state, before the innings change
         EXPECT_EQ(m.mi_state, 602);
         EXPECT_EQ(m.mi_followOn, c.followOn);
         EXPECT_EQ(m.mb_followOnDecision, c.decision);
@@ -395,7 +395,7 @@ TEST_F(InningsEndTest, NoDeclarationWithABatsmanNearHisHundred)
             // A lead of 400 late in the match: a computer side declares.
             setInnings(1, 700 - c.runs, 2, 600);
             m.mc_innings[1].mc_batting[batsman].mi_strokes[0] = c.runs;
-            m.afterBall(true);
+            m.applyDeclarationRules();   // the declaration alone, before the innings change
             EXPECT_EQ(m.mc_innings[1].mi_closure, c.declares ? 402 : 0);
             EXPECT_EQ(m.mi_state, c.declares ? 602 : 600);
             EXPECT_EQ(m.mb_declared, 0);
