@@ -518,6 +518,29 @@ struct CMatch {
 
     CMatch();
 
+    // The set-up of a match from a fixture (match/setup.cpp), called in this
+    // order: setUpFromFixture (type and length by competition, sides, ground,
+    // conditions, dates), an eleven for each side (pickPlayingEleven for a
+    // side the user runs, else selectEleven), then prepareMatchStart (user
+    // sides, the toss between computer sides, playing conditions, clock,
+    // sessions, first events). A match with a user side is tossed later with
+    // doToss.
+    void setUpFromFixture(int32_t matchId, int32_t competition, int32_t ground, int32_t home, int32_t away,
+                          int32_t day, int32_t month, int32_t year, int32_t startKey);
+    void pickPlayingEleven(int32_t sideId, uint8_t international);
+    void selectEleven(int32_t sideId, int32_t format, uint8_t international);
+    // Fills team sheet 1 or 2 from an eleven (an entry of -1 becomes 0, in
+    // the array as well) with the positions 0..10 of the captain, keeper and
+    // opening bowlers.
+    void fillTeamSheet(int32_t side, int32_t* eleven, int32_t captain, int32_t keeper, int32_t opener1,
+                       int32_t opener2);
+    void prepareMatchStart();
+    void autoToss();
+    void doToss();
+    // Batting and bowling lines of the four innings from the team sheets,
+    // after the toss.
+    void lineUpInnings();
+
     // The first three steps of a ball (match/delivery): the set-up of the
     // delivery (computer sides' bowl plan and batting aggression, the plan
     // ball with its field setup and side, the attack mode), the field for
