@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "career/cricket.h"
+#include "competitions/competition.h"
+#include "data/tables.h"
+#include "people/country.h"
+#include "people/generation.h"
+#include "people/invitations.h"
+#include "people/player.h"
+#include "platform/random.h"
+
+namespace {
+
+class InvitationsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        clearWorld();
+        seedRandom(4);
+    }
+    void TearDown() override
+    {
+        clearWorld();
+        g_cricket = m_saved;
+    }
+    static void clearWorld()
+    {
+        db_players.clear();
+        db_countries.clear();
+        db_teams.clear();
+        db_competitions.clear();
+        g_playerCount = 0;
+        g_teamCount = 0;
+    }
+    static CCountry& addSide(int32_t id, int32_t test, int32_t odi, float quality = 40.0f)
+    {
+        CCountry c;
+        c.mi_id = id;
+        c.mi_kind = id / 100;
+        c.mi_testStatus = test;
+        c.mi_odiStatus = odi;
+        c.mf_quality = quality;
+        db_countries.push_back(c);
+        return db_countries.back();
+    }
+    CCountry& side(int32_t id) { return db_countries[static_cast<size_t>(getCountryIndex(id))]; }
+
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+};
+
+TEST_F(InvitationsTest, InvitationAnswers)
+{
+    addSide(2, 1, 1);
+    addSide(5, 1, 1);
+    addSide(9, 0, 6);
+    addSide(103, 0, 1);
+    addSide(205, 0, 1);
+    addSide(209, 0, 1);
+    m_game.mo_date.mi_month = 6;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        seedRandom(seed);
+        EXPECT_FALSE(acceptsSeriesInvitation(side(2), 5)); // busy in June
+        EXPECT_FALSE(acceptsSeriesInvitation(side(2), 105)); // an 'A' side may not ask
+        EXPECT_TRUE(acceptsSeriesInvitation(side(103), 5));
+        EXPECT_TRUE(acceptsSeriesInvitation(side(9), 5));
+        // U19 by U19: one draw, accepted on 2 of rand() % 3.
+        seedRandom(seed);
+        const bool expected = randomDraw(3) == 2;
+        seedRandom(seed);
+        EXPECT_EQ(expected, acceptsSeriesInvitation(side(205), 209));
+    }
+    // Outside the busy months a Test side accepts on 1 of rand() % 3.
+    m_game.mo_date.mi_month = 10;
+    seedRandom(8);
+    const bool expected = randomDraw(3) == 1;
+    seedRandom(8);
+    EXPECT_EQ(expected, acceptsSeriesInvitation(side(2), 5));
+}
+
+TEST_F(InvitationsTest, NewCountryGetsTheRoleMixInOrder)
+{
+    addSide(4, 1, 1, 60.0f);
+    addSide(104, 0, 1);
+    generateInternationalPlayers(0);
+    ASSERT_EQ(28u, db_players.size());
+    const int32_t expected[] = {10, 10, 10, 10, 14, 14, 14, 12, 12, 12, 12, 12, 12, 12,
+                                24, 24, 24, 24, 24, 24, 24, 24, 21, 21, 21, 2,  2,  2};
+    for (size_t i = 0; i < db_players.size(); ++i) {
+        EXPECT_EQ(expected[i], db_players[i].mi_roleOverride) << i;
+        EXPECT_EQ(4, db_players[i].mi_nationality);
+    }
+    // Sides other than senior ones get nothing of their own.
+    for (const CPlayer& p : db_players)
+        EXPECT_NE(104, p.mi_nationality);
+}
+
+TEST_F(InvitationsTest, PassesSkipSidesWithoutThatLevel)
+{
+    addSide(4, 1, 1, 60.0f);
+    generateInternationalPlayers(1);
+    generateInternationalPlayers(2);
+    EXPECT_TRUE(db_players.empty());
+    addSide(204, 0, 1);
+    generateInternationalPlayers(2);
+    EXPECT_EQ(28u, db_players.size());
+    for (const CPlayer& p : db_players)
+        EXPECT_LE(p.getAge(), 19);
+}
+
+TEST_F(InvitationsTest, CountsOfClubsAndCompetitions)
+{
+    for (int32_t kind : {TEAM_KIND_SENIOR, TEAM_KIND_SENIOR, TEAM_KIND_SECOND_XI, TEAM_KIND_U19}) {
+        CTeam t;
+        t.mi_id = 1000 + static_cast<int32_t>(db_teams.size());
+        t.mi_country = 3;
+        t.mi_kind = kind;
+        t.mb_offered = kind == TEAM_KIND_SENIOR ? 1 : 0;
+        db_teams.push_back(t);
+    }
+    db_teams.back().mi_country = 4;
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    EXPECT_EQ(2, countTeamsOfCountry(3, 0));
+    EXPECT_EQ(1, countTeamsOfCountry(3, 1));
+    EXPECT_EQ(0, countTeamsOfCountry(3, 2));
+    EXPECT_EQ(1, countTeamsOfCountry(4, 2));
+    EXPECT_EQ(0, countTeamsOfCountry(3, 3));
+    EXPECT_EQ(2, countFlaggedTeamsOfCountry(3));
+
+    struct {
+        int32_t id;
+        uint8_t active;
+        int32_t side;
+    } competitions[] = {{10, 1, 3}, {11, 0, 3}, {12, 1, 4}, {499, 1, 3}, {500, 1, 3}};
+    for (const auto& c : competitions) {
+        CCompetition compo;
+        compo.mi_id = c.id;
+        compo.mb_active = c.active;
+        compo.mi_country = c.side;
+        db_competitions.push_back(compo);
+    }
+    EXPECT_EQ(2, countActiveCompetitionsOfSide(3));
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "career/cricket.h"
+#include "data/helpers.h"
+#include "data/tables.h"
+#include "people/country.h"
+#include "people/player.h"
+#include "people/selection.h"
+#include "people/squad_selection.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace {
+
+bool holds(const std::vector<int32_t>& list, int32_t id)
+{
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// Country 5 with its 'A' side 105 and U19 side 205, on 1 April 2012.
+class SquadSelectionTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        clearWorld();
+        for (int32_t id : {5, 105, 205}) {
+            CCountry c;
+            c.mi_id = id;
+            c.mi_kind = id / 100;
+            c.mf_quality = 50.0f;
+            snprintf(c.ms_name, sizeof c.ms_name, "Side %d", id);
+            db_countries.push_back(c);
+        }
+        seedRandom(7);
+        startLogCapture();
+    }
+    void TearDown() override
+    {
+        stopLogCapture();
+        clearWorld();
+        g_cricket = m_saved;
+    }
+    static void clearWorld()
+    {
+        db_players.clear();
+        db_countries.clear();
+        db_teams.clear();
+        db_playerExtras.clear();
+        g_playerCount = 0;
+    }
+    CCountry& side(int32_t id) { return db_countries[static_cast<size_t>(getCountryIndex(id))]; }
+
+    // A player of country 5: role 'k' keeper, 'b' batsman, 'p' pace bowler,
+    // 's' spinner; skill shifts every rating.
+    static int32_t addPlayer(char role, int32_t age, int32_t skill, int32_t nationality = 5)
+    {
+        CPlayer p;
+        const int32_t id = static_cast<int32_t>(db_players.size());
+        p.mi_id = id;
+        snprintf(p.ms_surname, sizeof p.ms_surname, "Name%03d", id);
+        snprintf(p.ms_firstName, sizeof p.ms_firstName, "First");
+        p.mi_nationality = nationality;
+        p.mi_secondNationality = -1;
+        p.mi_birthDay = 1;
+        p.mi_birthMonth = 1;
+        p.mi_birthYear = 2012 - age;
+        const int32_t bat = role == 'b' || role == 'k' ? skill : skill / 3;
+        for (int32_t* s : {&p.mi_frontFoot, &p.mi_backFoot, &p.mi_offside, &p.mi_onside, &p.mi_vsPace, &p.mi_vsSpin})
+            *s = bat;
+        p.mi_baseBatting = bat;
+        p.mi_battingPotential = bat;
+        p.mi_keeper = role == 'k' ? 1 : 0;
+        p.mi_keepingCatching = role == 'k' ? skill : 10;
+        p.mi_keepingMovement = role == 'k' ? skill : 10;
+        p.mi_bowlingType = role == 'p' ? 1 : role == 's' ? 5 : 0;
+        const int32_t bowl = role == 'p' || role == 's' ? skill : 5;
+        p.mi_bowlSkill = bowl;
+        p.mi_baseBowling = bowl;
+        p.mi_consistency = bowl;
+        p.mi_variation = bowl;
+        p.mi_movement = bowl;
+        p.mi_fcPosition = role == 'b' ? 1 + id % 6 : role == 'k' ? 6 : 9;
+        p.mi_loPosition = p.mi_fcPosition;
+        p.mf_fitness = 100.0f;
+        p.mf_morale = 50.0f;
+        p.mf_battingForm = 50.0f;
+        p.mf_bowlingForm = 50.0f;
+        db_players.push_back(p);
+        g_playerCount = static_cast<int32_t>(db_players.size());
+        return id;
+    }
+    // A full senior stock: 3 keepers, 10 batsmen, 7 pace bowlers, 4 spinners.
+    void seniorStock(int32_t age = 26)
+    {
+        const char* roles = "kkkbbbbbbbbbbpppppppssss";
+        for (int i = 0; roles[i]; ++i)
+            addPlayer(roles[i], age, 40 + (i * 13) % 50);
+    }
+
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+};
+
+TEST_F(SquadSelectionTest, SizesByKindWithTheirKeepers)
+{
+    seniorStock();
+    struct Case {
+        void (*pick)(CCountry&, bool);
+        int32_t list, flag;
+        size_t size;
+        int keepers;
+    } cases[] = {
+        {pickHomeTestSquad, 0, 0, kHomeTestSquadSize, 1},
+        {pickTourTestSquad, 0, 1, kTourSquadSize, 2},
+        {pickOdiSquad, 1, 2, kTourSquadSize, 1},
+        {pickT20Squad, 2, 3, kTourSquadSize, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "list " << c.list << " flag " << c.flag);
+        CCountry& s = side(5);
+        c.pick(s, false);
+        const std::vector<int32_t>& list = s.mi_squads[c.list];
+        ASSERT_EQ(c.size, list.size());
+        EXPECT_EQ(1, s.mb_squadConfirmed[c.flag]);
+        int keepers = 0;
+        for (int32_t id : list) {
+            keepers += db_players[static_cast<size_t>(id)].mi_keeper;
+            EXPECT_EQ(1, db_players[static_cast<size_t>(id)].mb_away);
+            EXPECT_EQ(1, db_players[static_cast<size_t>(id)].mi_awayKind);
+        }
+        EXPECT_GE(keepers, c.keepers);
+        // Release before the next kind so that its players are candidates again.
+        for (int32_t id : list)
+            db_players[static_cast<size_t>(id)].mb_away = 0;
+    }
+}
+
+TEST_F(SquadSelectionTest, TwelveCandidatesAreAllNamed)
+{
+    const char* roles = "kbbbbbpppsss";
+    for (int i = 0; roles[i]; ++i)
+        addPlayer(roles[i], 25, 50 + i);
+    addPlayer('b', 25, 90, 6);   // another country ...
+    db_players.back().mi_secondNationality = 5; // ... whatever his second nationality
+    addPlayer('b', 25, 90);
+    db_players.back().mb_injured = 1;
+    addPlayer('b', 25, 90);
+    db_players.back().mb_retiredOdi = 1; // retired from one-day cricket only
+    for (void (*pick)(CCountry&, bool) : {pickHomeTestSquad, pickOdiSquad}) {
+        pick(side(5), true);
+    }
+    EXPECT_EQ(13u, side(5).mi_squads[0].size()); // the one-day retiree plays Tests
+    ASSERT_EQ(12u, side(5).mi_squads[1].size());
+    for (int32_t id = 0; id < 12; ++id)
+        EXPECT_TRUE(holds(side(5).mi_squads[1], id)) << id;
+}
+
+TEST_F(SquadSelectionTest, ASquadLeavesOutSeniorPicksAndPlayersOverThirty)
+{
+    seniorStock(26);
+    seniorStock(24);
+    seniorStock(33);
+    const std::vector<int32_t> senior = buildTourTestSquad(side(5), true, kSquadComputeOnly, {});
+    ASSERT_EQ(16u, senior.size());
+    pickTourTestSquad(side(105), true);
+    const std::vector<int32_t>& a = side(105).mi_squads[0];
+    ASSERT_EQ(16u, a.size());
+    for (int32_t id : a) {
+        EXPECT_FALSE(holds(senior, id)) << id;
+        EXPECT_LE(db_players[static_cast<size_t>(id)].getAge(), 30);
+    }
+    // Only named: nothing confirmed, nobody called up, the senior list untouched.
+    EXPECT_EQ(0, side(105).mb_squadConfirmed[1]);
+    EXPECT_TRUE(side(5).mi_squads[0].empty());
+    for (const CPlayer& p : db_players)
+        EXPECT_EQ(0, p.mb_away);
+}
+
+TEST_F(SquadSelectionTest, U19SquadLeavesOutSeniorAndAPicksAndPlayersOverNineteen)
+{
+    seniorStock(25);
+    seniorStock(18);
+    seniorStock(19);
+    seniorStock(20);
+    const std::vector<int32_t> senior = buildT20Squad(side(5), true, kSquadComputeOnly, {});
+    const std::vector<int32_t> a = buildT20Squad(side(105), true, kSquadComputeOnly, senior);
+    ASSERT_EQ(16u, senior.size());
+    ASSERT_EQ(16u, a.size());
+    pickT20Squad(side(205), false);
+    const std::vector<int32_t>& u19 = side(205).mi_squads[2];
+    ASSERT_FALSE(u19.empty());
+    for (int32_t id : u19) {
+        EXPECT_FALSE(holds(senior, id)) << id;
+        EXPECT_FALSE(holds(a, id)) << id;
+        EXPECT_LE(db_players[static_cast<size_t>(id)].getAge(), 19);
+    }
+    EXPECT_EQ(1, side(205).mb_squadConfirmed[3]);
+    EXPECT_EQ(2, side(205).mi_xiFormat);
+}
+
+TEST_F(SquadSelectionTest, ShortSideGetsPlayersAndNamesItsSquad)
+{
+    for (char role : {'k', 'b', 'b', 'p', 's'})
+        addPlayer(role, 27, 50);
+    EXPECT_TRUE(buildHomeTestSquad(side(5), true, kSquadComputeOnly, {}).empty());
+    EXPECT_EQ(15u, db_players.size()); // 15 - 5 made
+    for (size_t i = 5; i < db_players.size(); ++i) {
+        EXPECT_EQ(5, db_players[i].mi_nationality);
+        EXPECT_EQ(1, db_players[i].mi_filler);
+    }
+    // The picker makes players on its first try and names the squad on its second.
+    db_players.resize(5);
+    g_playerCount = 5;
+    pickHomeTestSquad(side(5), false);
+    EXPECT_EQ(15u, db_players.size());
+    EXPECT_EQ(14u, side(5).mi_squads[0].size());
+    EXPECT_EQ(1, side(5).mb_squadConfirmed[0]);
+}
+
+TEST_F(SquadSelectionTest, CaptainReplacesTheWeakestAndHeadsTheList)
+{
+    seniorStock();
+    const int32_t captain = addPlayer('b', 30, 5); // too weak to be picked
+    side(5).mi_captains[0] = captain;
+    pickHomeTestSquad(side(5), true);
+    const std::vector<int32_t>& list = side(5).mi_squads[0];
+    ASSERT_EQ(14u, list.size());
+    EXPECT_EQ(captain, list[0]);
+    for (size_t i = 2; i < list.size(); ++i)
+        EXPECT_LT(strcmp(db_players[static_cast<size_t>(list[i - 1])].ms_surname,
+                         db_players[static_cast<size_t>(list[i])].ms_surname),
+                  0);
+    // A captain outside the table is ignored.
+    side(5).mi_captains[1] = 9999;
+    pickOdiSquad(side(5), true);
+    EXPECT_FALSE(holds(side(5).mi_squads[1], 9999));
+    EXPECT_EQ(16u, side(5).mi_squads[1].size());
+}
+
+TEST_F(SquadSelectionTest, NamingOnlyReleasesThePreviousSquadAndCallsNobodyUp)
+{
+    seniorStock();
+    pickT20Squad(side(5), false);
+    const std::vector<int32_t> first = side(5).mi_squads[2];
+    ASSERT_EQ(16u, first.size());
+    EXPECT_TRUE(side(5).mi_previousSquads[2].empty());
+    pickT20Squad(side(5), true);
+    EXPECT_EQ(1, side(5).mb_squadConfirmed[3]); // left as it was
+    for (const CPlayer& p : db_players)
+        EXPECT_EQ(0, p.mb_away);
+    // A confirming build remembers the list it replaces.
+    pickT20Squad(side(5), false);
+    EXPECT_EQ(first.size(), side(5).mi_previousSquads[2].size());
+    // ODI builds announce the redo.
+    pickOdiSquad(side(5), true);
+    EXPECT_TRUE(logContains("*** clearing then redoing ODI squad"));
+}
+
+} // namespace
