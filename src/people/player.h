@@ -237,6 +237,13 @@ struct CPlayer {
     // Statistics.
     void recalcCareerAverages();
 
+    // Morale and injury news (morale.cpp). Every change of mf_morale goes
+    // through adjustMorale; the announcements tell the coaches of the
+    // player's clubs.
+    void adjustMorale(int32_t event, float amount, float factor);
+    static void announceInjury(int32_t player);
+    static void announceRecovery(int32_t player);
+
     // Texts.
     const char* getFirstClassPositionText() const;
     const char* getLimitedPositionText() const;
@@ -246,6 +253,10 @@ struct CPlayer {
     const char* getMoraleWord() const;
     const char* getInjuryLengthText() const;
     static const char* getContractStatusText(int32_t status);
+    // A paragraph about the player for news texts, for format 0 first-class,
+    // 1 List A or 2 twenty-over (describe.cpp). Recomputes the averages it
+    // reads. Static buffer.
+    const char* describe(int32_t format);
 
 private:
     void moveBattingPotentialOfBowler();
