@@ -6,6 +6,7 @@
 #include "people/country.h"
 #include "people/generation.h"
 #include "people/player.h"
+#include "platform/log.h"
 #include "platform/random.h"
 
 namespace {
@@ -100,6 +101,10 @@ bool acceptsSeriesInvitation(const CCountry& invited, int32_t a)
 void generateInternationalPlayers(int32_t pass)
 {
     static const float kFactors[7] = {1.05f, 1.03f, 0.96f, 0.93f, 0.95f, 0.85f, 1.1f};
+    if (!g_cricket) {
+        logMessage("generateInternationalPlayers: no game state");
+        return;
+    }
     const int32_t a = pass == 1 ? 50 : 25;
     const int32_t weakFrom = pass == 0 ? 18 : pass == 1 ? 25 : 2;
 

@@ -101,7 +101,11 @@ void considerRetirement(CPlayer& p)
 
 void processRetirements()
 {
-    if (g_cricket && g_cricket->mb_noRetirements)
+    if (!g_cricket) {
+        logMessage("processRetirements: no game state");
+        return;
+    }
+    if (g_cricket->mb_noRetirements)
         return;
     for (CPlayer& p : db_players)
         if (!p.mb_excluded)
