@@ -11,6 +11,7 @@
 
 class ByteReader;
 class ByteWriter;
+struct CSquadChanges;
 
 // Kinds of international side.
 enum : int32_t {
@@ -95,6 +96,44 @@ struct CCountry {
     void selectXi();
     // Whether the squad list of the current squad type holds the player.
     bool isInCurrentSquad(int32_t player) const;
+
+    // Central contracts (central_contracts.cpp). The offer and cancellation
+    // answer whether the list changed.
+    bool offerCentralContract(int32_t player);
+    bool cancelCentralContract(int32_t player);
+    void confirmCentralContracts();
+    void awardCentralContracts();
+    void reviewCentralContracts();
+    void updateContractPlayerFlags();
+
+    // The coaching post (country_posts.cpp). updateCoachSecurity takes a
+    // result (1 won, 2 lost, 3 tied, 4 drawn) with the opponent's strength,
+    // or a tournament event code in place of the strength.
+    const char* getJobSecurityWord() const;
+    void updateCoachSecurity(int32_t result, float value);
+    void sackCoach();
+    void applyForCoachJob(int32_t staffId);
+    void appointCoach(int32_t staffId);
+
+    // The national squad lifecycle (people/national_squads.cpp): naming,
+    // checking, calling up and releasing the squads.
+    bool addToSquad(int32_t player);
+    bool dropFromSquad(int32_t player);
+    bool validateSquad();
+    void confirmTestSquad();
+    void confirmOdiSquad();
+    void confirmT20Squad();
+    void releaseTestSquad();
+    void releaseOdiSquad();
+    void releaseT20Squad();
+    void clearSquadOfCurrentType();
+    void diffSquad(int32_t format, CSquadChanges& changes) const;
+
+    // International captains (people/captains.cpp): kind 0 all formats,
+    // 1 Test, 2 one-day, 3 twenty-over.
+    void appointCaptain(int32_t player, int32_t kind);
+    void removeCaptain(int32_t mode, int32_t kind, int32_t player);
+    static void ensureCaptains(int32_t sideId, int32_t format);
 
     // The side's block in a save file, field by field.
     void write(ByteWriter& out) const;
