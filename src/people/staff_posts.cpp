@@ -1,10 +1,11 @@
 // The end of a staff member's post at a club or an international side: the
 // side's post falls vacant and the staff member's records close the spell.
 // The career-coach side of leaving a post (news, messages, the user's side)
-// belongs with the coaching posts and is added there.
+// lives with the coaching posts (people/country_posts.h).
 
 #include "career/cricket.h"
 #include "data/tables.h"
+#include "people/country_posts.h"
 #include "people/staff.h"
 #include "platform/log.h"
 
@@ -92,17 +93,20 @@ void CStaff::vacateClubJob()
     mi_club = 0;
     mi_employed = 0;
     mc_career.mi_currentSpell = 0;
+    // The career coaches leave the club last: the club's orders are undone
+    // above only while the user's coach still runs it.
+    if (mb_careerCoach == 1)
+        releaseCareerCoachesFromClub(club);
 }
 
 void CStaff::vacateCountryJob()
 {
     const int32_t country = mi_countryPost;
+    if (mb_careerCoach == 1)
+        releaseCareerCoachesFromCountry(country);
     closeLastJob(*this);
     if (countryExists(country)) {
-        CCountry& side = getCountry(getCountryIndex(country));
-        side.mc_jobs.push_back(CCountryJob{2, side.mi_coach});
-        side.mf_jobSecurity = 0.0f;
-        side.mi_coach = -1;
+        getCountry(getCountryIndex(country)).sackCoach();
     } else {
         logMessage("Staff %d leaves country %d, which does not exist", mi_id, country);
     }

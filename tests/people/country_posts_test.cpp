@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "career/cricket.h"
+#include "data/tables.h"
+#include "people/country_posts.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace {
+
+void clearTables()
+{
+    db_players.clear();
+    db_countries.clear();
+    db_staff.clear();
+    db_coaches.clear();
+    db_teams.clear();
+    g_playerCount = 0;
+}
+
+// Side 4 coached by staff 30 at security 76; staff 7 is the user's career
+// coach (index 0) without a post; sackings allowed.
+class CountryPostsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+        m_game.mi_gameMode = kGameModeTournamentCareer;
+        m_game.mb_noSackings = 0;
+        clearTables();
+        db_countries.emplace_back();
+        db_countries[0].mi_id = 4;
+        db_countries[0].mi_coach = 30;
+        db_countries[0].mf_jobSecurity = 76.0f;
+        for (auto& row : db_countries[0].mi_xi)
+            for (int32_t& slot : row)
+                slot = -1;
+        for (int32_t id : {30, 7}) {
+            db_staff.emplace_back();
+            db_staff.back().mi_id = id;
+        }
+        db_staff[0].mi_countryPost = 4;
+        db_staff[0].mi_employed = 1;
+        db_staff[0].mc_jobHistory.emplace_back();
+        db_staff[1].mb_careerCoach = 1;
+        db_staff[1].mi_club = 0;
+        db_staff[1].mi_countryPost = 0;
+        db_coaches.emplace_back();
+        db_coaches[0].mi_id = 7;
+        db_coaches[0].mb_careerCoach = 1;
+        db_coaches[0].mi_club = 0;
+        db_coaches[0].mi_countryPost = 0;
+        seedRandom(9);
+        startLogCapture();
+    }
+    void TearDown() override
+    {
+        stopLogCapture();
+        clearTables();
+        g_cricket = m_savedGame;
+    }
+
+    CCountry& side() { return db_countries[0]; }
+
+    CCricket m_game;
+    CCricket* m_savedGame = nullptr;
+};
+
+TEST_F(CountryPostsTest, SecurityWords)
+{
+    const struct {
+        float security;
+        const char* word;
+    } cases[] = {{0.0f, "Vacant"}, {75.0f, "-"}, {76.0f, "Very insecure"}, {80.0f, "Insecure"},
+                 {85.0f, "Secure"}, {100.0f, "Very secure"}, {-3.0f, "-"}};
+    for (const auto& c : cases) {
+        side().mf_jobSecurity = c.security;
+        EXPECT_STREQ(c.word, side().getJobSecurityWord()) << c.security;
+    }
+}
+
+// With an empty XI the side's strength is 0: an opponent of 10 makes it the
+// weaker side, of -10 the stronger.
+TEST_F(CountryPostsTest, ResultsMoveSecurityByStrengthAndTheUsersControl)
+{
+    const struct {
+        int32_t result;
+        float opponent;
+        bool user;
+        float factor;
+    } cases[] = {
+        {1, -10.0f, false, 1.0375f}, {2, 10.0f, false, 0.9825f}, {2, 10.0f, true, 0.9925f},
+        {4, 10.0f, true, 1.04375f},  {3, -10.0f, false, 1.03125f}, {7, 10.0f, false, 1.0f},
+        {2, -157.0f, false, 0.9775f},
+    };
+    for (const auto& c : cases) {
+        side().mi_coach = 30;
+        side().mf_jobSecurity = 90.0f;
+        db_coaches[0].mi_countryPost = c.user ? 4 : 0;
+        side().updateCoachSecurity(c.result, c.opponent);
+        EXPECT_NEAR(std::min(100.0f, 90.0f * c.factor), side().mf_jobSecurity, 1e-3) << c.result << " " << c.opponent;
+    }
+}
+
+TEST_F(CountryPostsTest, FallingBelowSeventyFiveSacksTheCoach)
+{
+    side().mb_playingToday = 1;
+    side().updateCoachSecurity(2, -10.0f); // 76 x 0.9775 = 74.29
+    EXPECT_EQ(-1, side().mi_coach);
+    EXPECT_EQ(0.0f, side().mf_jobSecurity);
+    EXPECT_EQ(0, side().mb_playingToday);
+    ASSERT_EQ(1u, side().mc_jobs.size()) << "one former-coach entry";
+    EXPECT_EQ(2, side().mc_jobs[0].mi_kind);
+    EXPECT_EQ(30, side().mc_jobs[0].mi_staff);
+    EXPECT_EQ(0, db_staff[0].mi_countryPost);
+    EXPECT_EQ(0, db_staff[0].mi_employed);
+    EXPECT_EQ(m_game.mo_date.mi_year, db_staff[0].mc_jobHistory.back().mo_end.mi_year);
+    ASSERT_EQ(1u, db_coaches[0].mc_news.size());
+    EXPECT_EQ(NEWS_COUNTRY_COACH_SACKED, db_coaches[0].mc_news[0].mi_kind);
+}
+
+TEST_F(CountryPostsTest, NoSackingsHoldsSecurityAtOneHundred)
+{
+    m_game.mb_noSackings = 1;
+    side().updateCoachSecurity(2, -10.0f);
+    EXPECT_EQ(30, side().mi_coach);
+    EXPECT_EQ(100.0f, side().mf_jobSecurity);
+}
+
+TEST_F(CountryPostsTest, TournamentEventCodes)
+{
+    g_playerCount = 1;
+    db_players.emplace_back();
+    db_players[0].mf_morale = 50.0f;
+    side().mi_squads[1] = {0, 5}; // 5 names no player
+    side().mf_jobSecurity = 76.0f;
+    side().updateCoachSecurity(1, -150.0f);
+    EXPECT_EQ(100.0f, side().mf_jobSecurity);
+    EXPECT_EQ(99.9f, db_players[0].mf_morale);
+
+    side().mf_jobSecurity = 80.0f;
+    db_players[0].mf_morale = 50.0f;
+    side().updateCoachSecurity(2, -160.0f);
+    EXPECT_EQ(95.0f, side().mf_jobSecurity);
+    EXPECT_LT(db_players[0].mf_morale, 50.0f);
+}
+
+TEST_F(CountryPostsTest, ResignationWaitsWhileTheSidePlays)
+{
+    side().mb_playingToday = 1;
+    db_staff[0].resignCountryJob();
+    EXPECT_EQ(30, side().mi_coach);
+    side().mb_playingToday = 0;
+    db_staff[0].resignCountryJob();
+    EXPECT_EQ(-1, side().mi_coach);
+}
+
+TEST_F(CountryPostsTest, AppointingAClubCoachEndsHisClubPostAndReplacesTheFormerCoach)
+{
+    db_teams.emplace_back();
+    db_teams[0].mi_id = 1000;
+    db_teams[0].mi_coach = 7;
+    db_teams[0].mi_homeGround = -1;
+    db_staff[1].mi_club = 1000;
+    db_staff[1].mi_employed = 1;
+    db_coaches[0].mi_club = 1000;
+    side().mc_jobs.push_back(CCountryJob{0, 7});
+
+    side().appointCoach(7);
+    EXPECT_EQ(7, side().mi_coach);
+    EXPECT_EQ(100.0f, side().mf_jobSecurity);
+    EXPECT_TRUE(side().mc_jobs.empty());
+    EXPECT_EQ(0, db_staff[0].mi_countryPost) << "the former coach left";
+    EXPECT_EQ(0, db_staff[1].mi_club);
+    EXPECT_EQ(-1, db_teams[0].mi_coach);
+    EXPECT_EQ(0, db_coaches[0].mi_club);
+    ASSERT_FALSE(db_staff[1].mc_jobHistory.empty());
+    EXPECT_EQ(4, db_staff[1].mc_jobHistory.back().mi_side);
+
+    side().appointCoach(99);
+    EXPECT_TRUE(logContains("appointCoach: no staff member 99"));
+    EXPECT_EQ(7, side().mi_coach);
+}
+
+TEST_F(CountryPostsTest, ACareerCoachLeavingClosesTheMessagesNamingTheSide)
+{
+    db_staff[1].mi_countryPost = 4;
+    db_coaches[0].mi_countryPost = 4;
+    db_coaches[0].mi_employed = 1;
+    m_game.mi_userTeam = 4;
+    CCoachMessage naming;
+    naming.mi_kind = 3;
+    naming.mv_entries.push_back(CNewsEntry{NEWS_ENTRY_COUNTRY, 4});
+    CCoachMessage other = naming;
+    other.mv_entries[0].mi_value = 5;
+    CCoachMessage contracts;
+    contracts.mi_kind = 6008;
+    contracts.mi_side1 = 4;
+    db_coaches[0].mc_messages = {naming, other, contracts};
+
+    db_staff[1].vacateCountryJob();
+    EXPECT_EQ(kClosedMessageKind, db_coaches[0].mc_messages[0].mi_kind);
+    EXPECT_EQ(3, db_coaches[0].mc_messages[1].mi_kind);
+    EXPECT_EQ(kClosedMessageKind, db_coaches[0].mc_messages[2].mi_kind) << "contracts awarded";
+    EXPECT_EQ(0, db_coaches[0].mi_countryPost);
+    EXPECT_EQ(0, db_coaches[0].mi_employed);
+    EXPECT_EQ(0, m_game.mi_userTeam);
+}
+
+} // namespace

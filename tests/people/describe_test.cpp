@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "career/cricket.h"
+#include "data/helpers.h"
+#include "data/tables.h"
+#include "people/describe.h"
+#include "platform/random.h"
+
+namespace {
+
+class DescribeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+        m_game.mi_gameMode = kGameModeTournamentCareer;
+        db_players.clear();
+        db_countries.clear();
+        db_injuries.clear();
+        db_countries.emplace_back();
+        db_countries[0].mi_id = 3;
+        std::strcpy(db_countries[0].ms_name, "Westland");
+        db_players.emplace_back();
+        db_players[0].mi_id = 0;
+        db_players[0].mi_nationality = 3;
+        g_playerCount = 1;
+    }
+    void TearDown() override
+    {
+        db_players.clear();
+        db_countries.clear();
+        db_injuries.clear();
+        g_playerCount = 0;
+        g_cricket = m_savedGame;
+    }
+
+    CPlayer& player() { return db_players[0]; }
+
+    CCricket m_game;
+    CCricket* m_savedGame = nullptr;
+};
+
+// Twenty-over career sentences; the seed keeps the caps sentence out (the
+// first draw of seed 1 is checked below).
+TEST_F(DescribeTest, TwentyOverCareerSentences)
+{
+    const bool batting = isBattingRoleIcon(getPlayerRoleIcon(0));
+    ASSERT_TRUE(batting) << "a player without skills reads as a batsman";
+    const struct {
+        int32_t t20iInnings, t20iMatches, t20iRuns, innings, matches, runs;
+        const char* text;
+    } cases[] = {
+        {0, 0, 0, 0, 0, 0, "<PLF#000000> has yet to make any real impact as a batsman in T20 cricket."},
+        {5, 5, 200, 10, 12, 349, "<PLF#000000> is averaging 34 from 12 matches in T20 cricket."},
+        {6, 7, 150, 10, 12, 349, "<PLF#000000> is averaging 25 from 7 matches in T20 International cricket."},
+    };
+    for (const auto& c : cases) {
+        seedRandom(1);
+        const bool capsDrawn = randomDraw(3) == 0;
+        ASSERT_FALSE(capsDrawn);
+        seedRandom(1);
+        CHistoryRecord& t20i = player().mc_stats[5];
+        t20i.mi_innings = c.t20iInnings;
+        t20i.mi_matches = c.t20iMatches;
+        t20i.mi_runs = c.t20iRuns;
+        t20i.mf_battingAverage = c.t20iInnings ? static_cast<float>(c.t20iRuns) / c.t20iInnings : -1.0f;
+        CHistoryRecord& t20 = player().mc_stats[2];
+        t20.mi_innings = c.innings;
+        t20.mi_matches = c.matches;
+        t20.mi_runs = c.runs;
+        EXPECT_STREQ(c.text, player().describe(2));
+    }
+}
+
+TEST_F(DescribeTest, InjuredPlayerGetsOnlyTheInjury)
+{
+    CInjury injury;
+    injury.mi_id = 12;
+    std::strcpy(injury.ms_name, "a torn hamstring");
+    injury.mi_days = 20;
+    db_injuries.push_back(injury);
+    player().mb_injured = 1;
+    player().mi_injuryId = 12;
+    player().mi_injuryDays = 20;
+    player().mc_stats[2].mi_innings = 30;
+    const std::string text = player().describe(2);
+    EXPECT_EQ(0u, text.find("<PLF#000000> is currently out injured with a torn hamstring and faces "));
+    EXPECT_EQ(text.size() - 5, text.rfind(" out."));
+    EXPECT_EQ(std::string::npos, text.find("averaging"));
+}
+
+TEST_F(DescribeTest, CapsAndRetirementInTheAllFormatsMode)
+{
+    m_game.mi_gameMode = 1;
+    player().mb_retiredTest = 1;
+    player().mc_stats[3].mi_matches = 4;
+    player().mc_stats[4].mi_matches = 9;
+    player().mc_stats[0].mi_innings = 2;
+    // Find a seed whose first draw gives the caps sentence.
+    unsigned seed = 1;
+    for (;; ++seed) {
+        seedRandom(seed);
+        if (randomDraw(3) == 0)
+            break;
+    }
+    seedRandom(seed);
+    EXPECT_STREQ("<PLF#000000>, who is retired from test cricket,  has 4 test caps and 9 ODI caps for Westland. "
+                 "<PLF#000000> has yet to make any real impact as a batsman at first-class level.",
+                 player().describe(0));
+}
+
+} // namespace
