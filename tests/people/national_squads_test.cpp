@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "career/cricket.h"
@@ -7,6 +10,7 @@
 #include "data/tables.h"
 #include "people/country.h"
 #include "people/national_squads.h"
+#include "people/squad_selection.h"
 
 namespace {
 
@@ -591,6 +595,53 @@ TEST_F(NationalSquadsTest, SeasonPhaseWindows)
         m_game.mo_date.mi_seasonDay = c.day;
         EXPECT_EQ(c.inside, isSeasonPhase(c.phase)) << c.phase << " " << c.season << " " << c.day;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A squad named and confirmed by the selectors is stored captain first, then
+// by surname, and its call-up and release reach the players' clubs.
+TEST_F(NationalSquadsTest, NamedSquadIsStoredCaptainFirstThenBySurname)
+{
+    const char* surnames[] = {"Moss", "alder", "Quint", "Bray", "Zorn", "Cole",
+                              "Hale", "Dunn", "Ives", "Elm", "Penn", "Ford"};
+    std::vector<int32_t> ids;
+    for (const char* surname : surnames) {
+        const int32_t p = addPlayer();
+        std::snprintf(player(p).ms_surname, sizeof player(p).ms_surname, "%s", surname);
+        player(p).mi_nhTeam = kNorthClub;
+        ids.push_back(p);
+    }
+    const int32_t captain = ids[4]; // Zorn
+    side().mi_captains[2] = captain;
+    side().mi_squadType = 6;
+
+    pickT20Squad(side(), false);
+
+    const std::vector<int32_t>& stored = side().mi_squads[2];
+    ASSERT_EQ(12u, stored.size());
+    EXPECT_EQ(captain, stored[0]);
+    for (size_t k = 2; k < stored.size(); ++k) {
+        std::string a = player(stored[k - 1]).ms_surname;
+        std::string b = player(stored[k]).ms_surname;
+        for (char& ch : a)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        for (char& ch : b)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_LT(a, b) << k;
+    }
+    for (int32_t p : stored)
+        EXPECT_EQ(1, player(p).mb_away);
+    EXPECT_EQ(12u, db_coaches[0].mc_news.size());
+
+    for (CCoach& coach : db_coaches)
+        coach.mc_news.clear();
+    side().releaseT20Squad();
+    for (int32_t p : stored)
+        EXPECT_EQ(0, player(p).mb_away);
+    EXPECT_EQ(std::vector<int32_t>(12, NEWS_SQUAD_RELEASE), newsKinds(0));
 }
 
 } // namespace
