@@ -226,4 +226,30 @@ TEST_F(CentralContractsTest, DailyRestReviewOfABowler)
     }
 }
 
+// After a squad is released: nobody rests in a franchise window; otherwise a
+// batsman rests in good batting form, a bowler in good bowling form.
+TEST_F(CentralContractsTest, RestAfterASquadIsReleased)
+{
+    addPlayers(2);
+    db_players[0].mi_fcPosition = 2;
+    db_players[1].mi_fcPosition = 10;
+    db_players[1].mi_bowlSkill = 90;
+    ASSERT_EQ(1, db_players[0].getRoleClass());
+    ASSERT_EQ(4, db_players[1].getRoleClass());
+    side().mi_centralContracts = {0, 1};
+    for (CPlayer& p : db_players) {
+        p.mf_battingForm = 1.0f;
+        p.mf_bowlingForm = -1.0f;
+    }
+    m_game.mo_date.mi_seasonDay = 100;
+    side().updateContractPlayerFlags();
+    EXPECT_EQ(1, db_players[0].mb_restedByCountry);
+    EXPECT_EQ(0, db_players[1].mb_restedByCountry);
+
+    m_game.mo_date.mi_seasonDay = 20; // the spring league's window of an even season
+    side().updateContractPlayerFlags();
+    EXPECT_EQ(0, db_players[0].mb_restedByCountry);
+    EXPECT_EQ(0, db_players[1].mb_restedByCountry);
+}
+
 } // namespace
