@@ -45,7 +45,8 @@ constexpr int32_t kBowlerMustChangeEnd1 = 609;
 constexpr int32_t kBowlerMustChangeEnd2 = 6091;
 constexpr int32_t kBowlerTiredEnd1 = 6092;
 constexpr int32_t kBowlerTiredEnd2 = 6093;
-constexpr int32_t kStateInningsBreakAfter = 604;
+// A stop the clock rule lists with the innings break and the close of play.
+constexpr int32_t kStateStopped604 = 604;
 // Events and interval codes.
 constexpr int32_t kIntervalSummaryEvent = 14;
 constexpr int32_t kFollowOnEnforced = 401;
@@ -127,9 +128,10 @@ void addTimeOfDayMinutes(CDate& time, int32_t minutes)
     }
 }
 
-// The next inspection, 15 minutes after the clock's time; one due at 23:30
-// or later is put at 00:15.
-void scheduleInspection(CMatch& m)
+// The next inspection, 15 minutes after the clock's time. Past midnight the
+// hour wraps to 0 (an hour of 24 would never be reached); a later inspection
+// due at 23:30 or after is put at 00:15.
+void scheduleInspection(CMatch& m, bool first)
 {
     int32_t minute = m.mc_clock.mi_minute + 15;
     int32_t hour = m.mc_clock.mi_hour;
@@ -139,7 +141,7 @@ void scheduleInspection(CMatch& m)
     }
     if (hour >= 24)
         hour = 0;
-    if (hour == 23 && minute >= 30) {
+    if (!first && hour == 23 && minute >= 30) {
         hour = 0;
         minute = 15;
     }
@@ -269,7 +271,7 @@ void rainStopsPlay(CMatch& m)
         getDlResource(innings.mi_overs * 6 - innings.mi_legalBalls, innings.countWicketsFallen());
     stop.mf_resourceAtRestart = 0.0f;
     m.mvo_stoppages.push_back(stop);
-    scheduleInspection(m);
+    scheduleInspection(m, true);
 }
 
 void setRestartResource(CMatch& m, float resource)
@@ -354,7 +356,7 @@ void stoppageStep(CMatch& m)
         if (inspectionReached(m)) {
             if (m.mc_conditions.mf_rain <= 0.0f)
                 m.mi_weather = kWeatherInspectionDue;
-            scheduleInspection(m);
+            scheduleInspection(m, false);
         }
     } else if (m.mi_weather == kWeatherInspectionDue) {
         if (inspectionReached(m)) {
@@ -536,7 +538,7 @@ void advanceClock(CMatch& m)
     }
     const int32_t s = m.mi_state;
     if (m.mi_playState == kStateHalted || s == kStateInningsBreak || s == kStateMatchOver ||
-        s == kStateInningsBreakAfter || s == kStateCloseOfPlay) {
+        s == kStateStopped604 || s == kStateCloseOfPlay) {
         g_watchedBallSeconds = m.mi_pendingSeconds;
         m.mc_clock.addSeconds(m.mi_pendingSeconds);
         m.mi_pendingSeconds = 0;
