@@ -7,6 +7,7 @@
 #include "data/tables.h"
 #include "match/finished_match.h"
 #include "match/match.h"
+#include "people/morale.h"
 #include "people/player.h"
 
 namespace {
@@ -55,7 +56,7 @@ BlockList blocksOfMatchType(int32_t type)
     return list;
 }
 
-// Morale times a factor, kept within 0 .. 99.9.
+// Morale times a factor, kept within 0 .. 99.9 (a drawn result's nudge).
 void scaleMorale(CPlayer& player, float factor)
 {
     player.mf_morale = std::clamp(player.mf_morale * factor, 0.0f, kMaxMorale);
@@ -311,11 +312,11 @@ void updateCareerStats(CMatch& match)
         CPlayer& second = db_players[static_cast<size_t>(checkPlayerNumber(match.mc_side2.mc_players[k].mi_player))];
         CPlayer& first = db_players[static_cast<size_t>(checkPlayerNumber(match.mc_side1.mc_players[k].mi_player))];
         if (match.mi_winner == match.mi_team2) {
-            scaleMorale(second, 1.15f);
-            scaleMorale(first, 0.89f);
+            second.adjustMorale(8, kMoraleAdd, 1.15f);
+            first.adjustMorale(12, kMoraleAdd, 0.89f);
         } else if (match.mi_winner == match.mi_team1) {
-            scaleMorale(first, 1.15f);
-            scaleMorale(second, 0.89f);
+            first.adjustMorale(8, kMoraleAdd, 1.15f);
+            second.adjustMorale(12, kMoraleAdd, 0.89f);
         } else {
             for (CPlayer* player : {&first, &second}) {
                 if (player->mf_morale > 65.0f)
