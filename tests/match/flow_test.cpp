@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <map>
 #include <set>
 #include <utility>
@@ -16,6 +18,7 @@
 
 #include "career/cricket.h"
 #include "data/helpers.h"
+#include "data/loader.h"
 #include "data/places.h"
 #include "data/table_file.h"
 #include "data/tables.h"
@@ -23,7 +26,9 @@
 #include "match/duckworth_lewis.h"
 #include "match/flow.h"
 #include "match/innings_fixture.h"
+#include "people/team.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 #include "platform/random.h"
 #include "screens/match/match_day_globals.h"
 
@@ -1214,6 +1219,89 @@ TEST_F(FlowTest, DeclarationsAskedForByTheScreen)
         EXPECT_EQ(m.declareInnings(), c.allowed);
         EXPECT_EQ(m.mc_innings[c.slot].mi_closure, c.allowed ? 402 : 0);
         EXPECT_EQ(m.mi_curInnings != c.slot, c.allowed);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The whole road: the default database, the set-up of a match between two of
+// its clubs, and the flow to the end
+
+class DefaultWorldFlowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = testing::TempDir() + "kestrove_flow_XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back(0);
+        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
+        m_mirror = buffer.data();
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+        copyFieldText(g_basePath, "db/wtt");
+        copyFieldText(g_mirrorPath, m_mirror.c_str());
+        g_useMirror = 0;
+        resetDatabase();
+        int step = 0;
+        for (int k = 0; k < 40 && step >= 0 && step < kLoadComplete; ++k)
+            step = loadDatabase(step);
+        ASSERT_EQ(step, kLoadComplete);
+    }
+
+    void TearDown() override
+    {
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        resetDatabase();
+        g_cricket = m_savedGame;
+        g_useMirror = 0;
+        std::string command = "rm -rf '" + m_mirror + "'";
+        (void)system(command.c_str());
+    }
+
+    CCricket m_game;
+    std::string m_mirror;
+    CCricket* m_savedGame = nullptr;
+};
+
+TEST_F(DefaultWorldFlowTest, FriendlyBetweenTwoClubsPlaysToAResult)
+{
+    ASSERT_GE(db_teams.size(), 2u);
+    const CTeam& home = db_teams[0];
+    const CTeam& away = db_teams[1];
+    seedRandom(606);
+    auto* m = new CMatch();
+    db_matches.push_back(m);
+    m->setUpFromFixture(150, 499, home.mi_homeGround, home.mi_id, away.mi_id, 14, 5, 2013, 0);
+    m->selectEleven(home.mi_id, 2, 0);
+    m->selectEleven(away.mi_id, 2, 0);
+    m->prepareMatchStart();
+    ASSERT_EQ(m->mi_state, kStatePlay);
+    ASSERT_EQ(m->mb_userSide1 + m->mb_userSide2, 0);
+
+    // The day simulation plays matches without a user side out alone.
+    m->mb_stepped = 0;
+    int calls = 0;
+    while (m->mi_state != kStateMatchOver && calls < kCallCap) {
+        m->playToNextStop();
+        if (m->mi_state == kStateCloseOfPlay)
+            m->mi_state = kStatePlay;
+        ++calls;
+    }
+    ASSERT_EQ(m->mi_state, kStateMatchOver);
+    EXPECT_EQ(m->mi_type, kMatchT20i);
+    const std::set<int32_t> allowed = {1, 2, 3, 6, 7, 8};
+    EXPECT_TRUE(allowed.count(m->mi_result)) << m->mi_result;
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        const CInnings& innings = m->mc_innings[slot];
+        EXPECT_LE(innings.mi_legalBalls, 6 * innings.mi_overs);
+        EXPECT_LE(innings.countWicketsFallen(), 10);
+        for (const CBowlingRecord& line : innings.mc_bowling)
+            EXPECT_LE(line.mi_balls, 6 * m->mc_playingConditions.mi_maxBowlerOvers);
+    }
+    if (m->mi_result != 3 && m->mi_result != 6) {
+        EXPECT_TRUE(m->mi_winner == home.mi_id || m->mi_winner == away.mi_id);
+        EXPECT_EQ(m->mi_loser, m->mi_winner == home.mi_id ? away.mi_id : home.mi_id);
     }
 }
 
