@@ -533,6 +533,23 @@ TEST_F(FlowTest, UserMatchHaltsAfterEachBallOrEachOver)
     }
 }
 
+TEST_F(FlowTest, ACallThatCannotReachAStopEndsAtTheCapAndSaysSo)
+{
+    // A limited-overs match left in a third innings, which no rule ends.
+    CMatch& m = *match;
+    m_game.mi_transferRule = 100;
+    for (int32_t& line : m.mc_innings[3].mi_bowlersUsed)
+        line = -1;
+    startInnings(3);
+    m.mb_dayStarted = 1;
+    seedRandom(8);
+    startLogCapture();
+    m.playToNextStop();
+    EXPECT_TRUE(logContains("still in play after 20000 passes"));
+    stopLogCapture();
+    EXPECT_EQ(m.mi_state, kStatePlay);
+}
+
 // ---------------------------------------------------------------------------
 // Rain
 
