@@ -133,30 +133,6 @@ void addToBowlersUsed(CInnings& innings, int32_t line)
 
 } // namespace
 
-// Stand-in until the match flow brings its own definition, which replaces
-// this one when both are linked.
-__attribute__((weak)) float CMatch::getProgressPercent() const
-{
-    if (!isMultiDay(mi_type)) {
-        const int32_t slot = (mi_curInnings >= 0 && mi_curInnings <= 3) ? mi_curInnings : 0;
-        const CInnings& innings = mc_innings[slot];
-        const int32_t balls = 6 * (innings.mi_overs > 0 ? innings.mi_overs : mi_length);
-        if (balls <= 0)
-            return 0.0f;
-        return static_cast<float>(innings.mi_legalBalls) * 100.0f / static_cast<float>(balls);
-    }
-    float dayShare = 100.0f;
-    float dayPart = 0.0f;
-    if (mi_length > 0) {
-        dayShare = 100.0f / static_cast<float>(mi_length);
-        dayPart = dayShare * static_cast<float>(mi_matchDay);
-    }
-    int32_t oversInDay = mc_playingConditions.mi_oversInDay;
-    if (oversInDay == 0)
-        oversInDay = 1;
-    return dayPart + static_cast<float>(oversInDay - mi_oversLeftToday) * dayShare / static_cast<float>(oversInDay);
-}
-
 void CMatch::chooseBowler()
 {
     if (mi_curInnings < 0 || mi_curInnings > 3) {
