@@ -328,8 +328,10 @@ void releaseSquad(CCountry& side, int format, int flag)
     }
     side.mi_xiFormat = format;
     side.clearXi();
-    // The central-contract rest orders that follow a release for a computer
-    // side belong with the central contracts and are not applied here yet.
+    // A computer side gives its centrally contracted players their rest
+    // orders after the release.
+    if (!isTeamControlledByCoach(side.mi_id, 0))
+        side.updateContractPlayerFlags();
 }
 
 } // namespace
