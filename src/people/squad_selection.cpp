@@ -5,29 +5,12 @@
 #include "data/tables.h"
 #include "people/country.h"
 #include "people/generation.h"
+#include "people/national_squads.h"
 #include "people/player.h"
 #include "people/selection.h"
 #include "platform/log.h"
 
-#if __has_include("people/national_squads.h")
-#include "people/national_squads.h"
-#define KESTROVE_HAVE_CALL_UP_NEWS 1
-#endif
-
 namespace {
-
-// Tells the clubs' coaches that a player is called up (format code 0 Test,
-// 1 one-day, 2 twenty-over), once the squad lifecycle's news is in the tree.
-void notifyCallUp(int32_t format, int32_t player, int32_t sideId)
-{
-#ifdef KESTROVE_HAVE_CALL_UP_NEWS
-    notifyClubsOfCallUp(format, player, sideId);
-#else
-    (void)format;
-    (void)player;
-    (void)sideId;
-#endif
-}
 
 using Order = bool (*)(const int32_t&, const int32_t&);
 
@@ -196,7 +179,7 @@ std::vector<int32_t> buildSquad(CCountry& side, int32_t kindIndex, bool nameOnly
             p.mb_away = 1;
             p.mi_awayKind = 1;
             p.mi_currentMatch = -1;
-            notifyCallUp(kind.callUpCode, id, side.mi_id);
+            notifyClubsOfCallUp(kind.callUpCode, id, side.mi_id);
         }
     }
     if (store && (!nameOnly || kind.xiWhenNamed)) {

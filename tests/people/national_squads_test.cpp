@@ -457,6 +457,27 @@ TEST_F(NationalSquadsTest, ReleaseOfAnUnconfirmedSquadSendsNoNews)
         EXPECT_EQ(0, player(p).mb_away);
 }
 
+// After a release a computer side rests its centrally contracted players in
+// form and plays those out of it; a side the user's coach runs is left to him.
+TEST_F(NationalSquadsTest, ReleaseOfAComputerSideSetsTheContractedPlayersRestOrders)
+{
+    for (const bool userSide : {false, true}) {
+        db_coaches[0].mi_countryPost = userSide ? kSide : 0;
+        const int32_t inForm = addPlayer();
+        const int32_t outOfForm = addPlayer();
+        player(inForm).mf_battingForm = player(inForm).mf_bowlingForm = 2.0f;
+        player(outOfForm).mf_battingForm = player(outOfForm).mf_bowlingForm = -2.0f;
+        player(outOfForm).mb_restedByCountry = 1;
+        side().mi_centralContracts = {inForm, outOfForm};
+        side().mi_squads[2] = {inForm, outOfForm};
+
+        side().releaseT20Squad();
+
+        EXPECT_EQ(userSide ? 0 : 1, player(inForm).mb_restedByCountry) << "user side " << userSide;
+        EXPECT_EQ(userSide ? 1 : 0, player(outOfForm).mb_restedByCountry) << "user side " << userSide;
+    }
+}
+
 TEST_F(NationalSquadsTest, ReleasedPlayerGoesOnToAnOpenFranchiseLeague)
 {
     struct Case {
