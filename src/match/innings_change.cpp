@@ -127,6 +127,9 @@ void CMatch::startNextInnings()
 
     mi_ballAge = 0;
     mf_ballCondition = 100.0f;
+    // An innings that ended inside an over leaves that over's extras behind;
+    // the first over of this one has had none.
+    mi_overExtras = 0;
 
     // The opening bowlers take the first two overs.
     mi_endBowler1 = isSlot(fielding.mi_openingBowler1) ? fielding.mi_openingBowler1 : 9;

@@ -10,6 +10,7 @@
 #include "match/match.h"
 #include "people/player.h"
 #include "platform/log.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -232,6 +233,26 @@ TEST_F(InningsChangeTest, AllOutBeforeTheLastOverFilesNoOver)
     m.startNextInnings();
     EXPECT_TRUE(m.mc_innings[0].mvo_summaries.empty());
     EXPECT_EQ(151, m.mc_innings[1].mi_target);
+}
+
+// A first innings all out inside an over that had extras: the chase's first
+// over starts without them, so a computer match reads its opening bowler
+// afresh on the first ball instead of the last bowler of the first innings.
+TEST_F(InningsChangeTest, TheChaseStartsItsFirstOverWithoutExtras)
+{
+    CMatch& m = *match;
+    m.mc_innings[0].mi_legalBalls = 94;
+    m.mi_overExtras = 2;
+    m.mi_bowlerRefresh = 1;
+    m.mc_delivery.mi_bowlerType = 6;
+    db_players[7].mi_bowlingType = 1;   // home slot 7 opens the bowling
+    m.startNextInnings();
+    EXPECT_EQ(0, m.mi_overExtras);
+
+    seedRandom(3);
+    m.simulateDelivery();
+    EXPECT_EQ(1, m.mc_delivery.mi_bowlerType);
+    EXPECT_FLOAT_EQ(45.0f, m.mc_delivery.mf_bowlerSkill);
 }
 
 TEST_F(InningsChangeTest, UserMatchHoldsTheInningsBreak)
