@@ -179,20 +179,25 @@ bool hasFixtureClash(int32_t ground, int32_t seasonDay, int32_t days)
     return false;
 }
 
-void computeTournamentDateRange(CTournament& tournament)
+void CTournament::computeDateRange()
 {
-    tournament.mi_firstDay = 999;
-    tournament.mi_lastDay = 0;
+    mi_firstDay = 999;
+    mi_lastDay = 0;
     for (const CFixture& f : db_fixtures) {
-        if (f.mi_state == kFixtureCancelled || f.mi_compo != tournament.mi_id)
+        if (f.mi_state == kFixtureCancelled || f.mi_compo != mi_id)
             continue;
         int32_t day = f.mo_date.mi_seasonDay;
-        if (day < tournament.mi_firstDay)
-            tournament.mi_firstDay = day;
-        if (day > tournament.mi_lastDay)
-            tournament.mi_lastDay = day;
+        if (day < mi_firstDay)
+            mi_firstDay = day;
+        if (day > mi_lastDay)
+            mi_lastDay = day;
     }
-    if (tournament.mi_firstDay == 999)
-        tournament.mi_firstDay = 0;
-    makeCurrentSeasonDate(tournament.mi_firstDay, tournament.mo_startDate);
+    if (mi_firstDay == 999)
+        mi_firstDay = 0;
+    makeCurrentSeasonDate(mi_firstDay, mo_startDate);
+}
+
+void computeTournamentDateRange(CTournament& tournament)
+{
+    tournament.computeDateRange();
 }

@@ -66,5 +66,6 @@ int fixtureMatchType(const CFixture& fixture);
 bool hasFixtureClash(int32_t ground, int32_t seasonDay, int32_t days);
 
 // The first and last season day of a tournament's open (not cancelled)
-// fixtures, both 0 when it has none, and its start date from the first day.
+// fixtures, both 0 when it has none, and its start date from the first day:
+// CTournament::computeDateRange.
 void computeTournamentDateRange(CTournament& tournament);

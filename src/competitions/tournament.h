@@ -81,4 +81,9 @@ struct CTournament {
     int32_t mi_firstMatchDay = 0;   // day of the first round of the first group
 
     CTournament();
+
+    // The first and last season day of its open (not cancelled) fixtures,
+    // both 0 when it has none, and its start date from the first day
+    // (competitions/fixture.cpp).
+    void computeDateRange();
 };

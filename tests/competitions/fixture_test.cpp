@@ -375,7 +375,7 @@ TEST_F(FixtureTest, TournamentDateRangeOfOpenFixtures)
     none.mi_id = 520;
     none.mi_firstDay = 77;
     none.mi_lastDay = 88;
-    computeTournamentDateRange(none);
+    none.computeDateRange();
     EXPECT_EQ(0, none.mi_firstDay);
     EXPECT_EQ(0, none.mi_lastDay);
     EXPECT_EQ(1, none.mo_startDate.mi_day);
