@@ -429,8 +429,14 @@ void CMatch::pickPlayingEleven(int32_t sideId, uint8_t international)
             selectEleven(sideId, 0, international);
             return;
         }
+        // A club's XI counts as picked when the row of its current format
+        // has no empty place (and the twenty-over row used is complete).
         const CTeam& club = db_teams[static_cast<size_t>(getTeamIndex(sideId))];
-        if (!isCompleteEleven(club.mi_xi[kTwentyOverRow])) {
+        const bool currentRowEmptyPlace =
+            club.mi_xiFormat >= 0 && club.mi_xiFormat < kFormats &&
+            std::find(std::begin(club.mi_xi[club.mi_xiFormat]), std::end(club.mi_xi[club.mi_xiFormat]), -1) !=
+                std::end(club.mi_xi[club.mi_xiFormat]);
+        if (currentRowEmptyPlace || !isCompleteEleven(club.mi_xi[kTwentyOverRow])) {
             selectEleven(sideId, 0, international);
             return;
         }
@@ -591,6 +597,8 @@ void CMatch::prepareMatchStart()
     if (!userMatch) {
         mb_commentary = g_cricket && g_cricket->mi_gameMode == kGameModeCustomSeries ? 1 : 0;
         mb_aiOnly = 1;
+        // The bowler's values are read once an over in a match no user watches.
+        mi_bowlerRefresh = 1;
         autoToss();
         const int32_t other = mi_tossWinner == mi_team1 ? mi_team2 : mi_team1;
         mi_battingTeam = mi_tossDecision == 1 ? mi_tossWinner : other;
@@ -599,6 +607,7 @@ void CMatch::prepareMatchStart()
     } else {
         mb_commentary = 1;
         mb_aiOnly = 0;
+        mi_bowlerRefresh = 0;
     }
 
     for (int32_t& points : mi_bonusPoints)

@@ -623,8 +623,10 @@ TEST_F(MatchSetupTest, UserSideUsesItsOwnElevenAndWaitsForTheToss)
     db_coaches.push_back(coach);
     ASSERT_TRUE(isTeamControlledByCoach(kHomeClub, 0));
 
-    // The user's twenty-over eleven: players 15 down to 5, with his roles.
+    // The user's twenty-over eleven: players 15 down to 5, with his roles;
+    // the day simulation has made twenty-over the club's current format.
     CTeam& home = club(kHomeClub);
+    home.mi_xiFormat = 2;
     for (int k = 0; k < 11; ++k)
         home.mi_xi[2][k] = 15 - k;
     home.mi_roleSlots[2][0] = 6;   // keeper at position 9
@@ -671,6 +673,28 @@ TEST_F(MatchSetupTest, UserElevenWithAnEmptyPlaceIsChosenAutomatically)
         EXPECT_NE(-1, home.mi_xi[2][k]);
 }
 
+TEST_F(MatchSetupTest, UserElevenOfTheCurrentFormatWithAnEmptyPlaceIsChosenAutomatically)
+{
+    // The twenty-over row is complete and names an injured player, the row
+    // of the current format has an empty place: the eleven is chosen
+    // automatically, so the injured player does not play.
+    CTeam& home = club(kHomeClub);
+    home.mi_xiFormat = 0;
+    for (int k = 0; k < 11; ++k) {
+        home.mi_xi[0][k] = k;
+        home.mi_xi[2][k] = k;
+    }
+    home.mi_xi[0][3] = -1;
+    player(5).mb_injured = 1;
+
+    CMatch m;
+    m.setUpFromFixture(kMatchId, kLeague, kGround, kHomeClub, kAwayClub, 14, 5, 2013, 0);
+    m.pickPlayingEleven(kHomeClub, 0);
+    const std::vector<int32_t> players = sheet(m.mc_side1);
+    EXPECT_EQ(11u, std::set<int32_t>(players.begin(), players.end()).size());
+    EXPECT_EQ(players.end(), std::find(players.begin(), players.end(), 5));
+}
+
 TEST_F(MatchSetupTest, EqualOpeningBowlersOfAUserElevenAreSeparated)
 {
     struct Case {
@@ -678,6 +702,7 @@ TEST_F(MatchSetupTest, EqualOpeningBowlersOfAUserElevenAreSeparated)
     };
     for (const Case& c : {Case{9, 10, 9}, Case{4, 9, 4}}) {
         CTeam& home = club(kHomeClub);
+        home.mi_xiFormat = 2;
         for (int k = 0; k < 11; ++k)
             home.mi_xi[2][k] = k;
         home.mi_roleSlots[2][2] = c.position;
