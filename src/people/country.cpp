@@ -181,6 +181,24 @@ bool CCountry::isInCurrentSquad(int32_t player) const
     return std::find(squad.begin(), squad.end(), player) != squad.end();
 }
 
+int32_t CCountry::getSquadStatusOfPlayer(int32_t format, int32_t countryIndex, int32_t player)
+{
+    if (format < 0 || format >= kFormats || countryIndex < 0 ||
+        static_cast<size_t>(countryIndex) >= db_countries.size())
+        return 0;
+    const CCountry& country = db_countries[static_cast<size_t>(countryIndex)];
+    const std::vector<int32_t>& squad = country.mi_squads[format];
+    if (std::find(squad.begin(), squad.end(), player) == squad.end())
+        return 0;
+    bool confirmed;
+    switch (format) {
+    case 0: confirmed = country.mb_squadConfirmed[0] || country.mb_squadConfirmed[1]; break;
+    case 1: confirmed = country.mb_squadConfirmed[2] != 0; break;
+    default: confirmed = country.mb_squadConfirmed[3] != 0; break;
+    }
+    return confirmed ? 2 : 1;
+}
+
 void CCountry::write(ByteWriter& out) const
 {
     writeField(out, ms_name, 19);

@@ -96,6 +96,11 @@ struct CCountry {
     void selectXi();
     // Whether the squad list of the current squad type holds the player.
     bool isInCurrentSquad(int32_t player) const;
+    // The player's place in a side's squad of a format (0 Test, 1 one-day,
+    // 2 twenty-over): 0 not in it, 1 named, 2 named and the squad confirmed
+    // (for Test either the home or the touring flag). 0 for a side index or
+    // format out of range.
+    static int32_t getSquadStatusOfPlayer(int32_t format, int32_t countryIndex, int32_t player);
 
     // Central contracts (central_contracts.cpp). The offer and cancellation
     // answer whether the list changed.

@@ -244,6 +244,38 @@ TEST_F(CountryTest, CurrentSquadBySquadType)
     }
 }
 
+TEST_F(CountryTest, SquadStatusOfAPlayerByFormat)
+{
+    const std::vector<CCountry> saved = db_countries;
+    db_countries.clear();
+    db_countries.emplace_back();
+    CCountry& c = db_countries[0];
+    c.mi_squads[0] = {11};
+    c.mi_squads[1] = {22};
+    c.mi_squads[2] = {33};
+    struct Case {
+        int format;
+        int player;
+        int confirmedFlag; // -1 none
+        int status;
+    } cases[] = {
+        {0, 11, -1, 1}, {0, 11, 0, 2}, {0, 11, 1, 2}, {0, 11, 2, 1}, {0, 22, 0, 0},
+        {1, 22, -1, 1}, {1, 22, 2, 2}, {1, 22, 3, 1}, {2, 33, 3, 2}, {2, 33, 0, 1},
+        {3, 33, 3, 0},  {-1, 11, 0, 0},
+    };
+    for (const Case& t : cases) {
+        for (uint8_t& flag : c.mb_squadConfirmed)
+            flag = 0;
+        if (t.confirmedFlag >= 0)
+            c.mb_squadConfirmed[t.confirmedFlag] = 1;
+        EXPECT_EQ(t.status, CCountry::getSquadStatusOfPlayer(t.format, 0, t.player))
+            << "format " << t.format << " player " << t.player << " flag " << t.confirmedFlag;
+    }
+    EXPECT_EQ(0, CCountry::getSquadStatusOfPlayer(0, 1, 11)); // no such side
+    EXPECT_EQ(0, CCountry::getSquadStatusOfPlayer(0, -1, 11));
+    db_countries = saved;
+}
+
 TEST_F(CountryTest, CopyIsDeep)
 {
     CCountry c;
