@@ -517,6 +517,16 @@ TEST_F(DefaultPlacesTest, WeatherRegionsRunFromDryToWet)
             EXPECT_GE(m.mf_value, 0.0f);
             EXPECT_LE(m.mf_value, 100.0f);
             sum += m.mf_value;
+            // The month's kind is the rain level the match flow reads: low
+            // in hot dry months, higher in cool wet ones.
+            EXPECT_GE(m.mi_kind, 0) << r.ms_name;
+            EXPECT_LE(m.mi_kind, 10) << r.ms_name;
+            for (const CMonthlyClimate& other : r.mvo_monthly) {
+                if (other.mf_value > m.mf_value)
+                    EXPECT_LE(other.mi_kind, m.mi_kind) << r.ms_name;
+            }
+            if (m.mf_value >= 70.0f)
+                EXPECT_LE(m.mi_kind, 1) << r.ms_name;
         }
         driest = std::max(driest, sum / 12);
         wettest = std::min(wettest, sum / 12);

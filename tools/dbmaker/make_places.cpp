@@ -209,16 +209,17 @@ const RegionRow kRegions[] = {
     {9, "Southern Oceanic", 28.0f, {32, 40, 54, 68, 84}, {56, 56, 50, 42, 34, 28, 26, 28, 34, 40, 46, 52}},
 };
 
-// The weather kind of a month: 4 dry heat, 3 settled, 2 changeable, 1 wet.
+// The weather kind of a month is its rain level (0..10, the match flow's
+// chance of rain rises with it): 1 dry heat, 2 settled, 3 changeable, 4 wet.
 int weatherKindOf(int value)
 {
     if (value >= 70)
-        return 4;
+        return 1;
     if (value >= 50)
-        return 3;
-    if (value >= 35)
         return 2;
-    return 1;
+    if (value >= 35)
+        return 3;
+    return 4;
 }
 
 void writeWeatherRegions(const MakerContext& ctx)
