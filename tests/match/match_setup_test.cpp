@@ -486,6 +486,7 @@ TEST_F(MatchSetupTest, ComputerSidesGetSheetsConditionsAndToss)
     EXPECT_EQ(30, m.mc_clock.mi_minute);
     EXPECT_EQ(kStatePlay, m.mi_state);
     EXPECT_EQ(1, m.mb_aiOnly);
+    EXPECT_EQ(1, m.mi_bowlerRefresh);   // the bowler is read once an over
     EXPECT_EQ(0, m.mb_commentary);
     EXPECT_EQ(0, m.mb_userSide1 + m.mb_userSide2);
     EXPECT_TRUE(hasEvent(m, kEventInningsStart, -1, m.mi_battingTeam));
@@ -647,6 +648,7 @@ TEST_F(MatchSetupTest, UserSideUsesItsOwnElevenAndWaitsForTheToss)
     EXPECT_EQ(0, m.mb_userSide2);
     EXPECT_EQ(1, m.mb_commentary);
     EXPECT_EQ(0, m.mb_aiOnly);
+    EXPECT_EQ(0, m.mi_bowlerRefresh);   // the bowler is read every ball
     EXPECT_EQ(0, m.mi_tossWinner);
     EXPECT_FALSE(std::any_of(m.mvo_events.begin(), m.mvo_events.end(),
                              [](const CMatchEvent& e) { return e.mi_kind == kEventInningsStart; }));
