@@ -364,6 +364,8 @@ void CTeam::appointCoach(int32_t staffId)
         }
     }
 
+    // A country post of 0 is no post: leaving "it" would close the end date
+    // of his last post again and settle his open central-contract questions.
     if (db_staff[newIndex].mi_countryPost > 0) {
         db_staff[newIndex].resignCountryJob();
         for (CCoach& careerCoach : db_coaches) {

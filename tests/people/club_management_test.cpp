@@ -429,6 +429,38 @@ TEST_F(ClubManagementTest, AppointmentToAVacantPostAndToAnUnknownStaffMember)
     EXPECT_EQ(0, m_game.mi_userTeam);
 }
 
+TEST_F(ClubManagementTest, ACoachWhoLeftACountryPostTakesAClubWithoutLeavingItAgain)
+{
+    // The user's coach left side 3 on 10 March: his staff record and his
+    // coach record hold country post 0, and a central-contracts question of
+    // another side is still open.
+    CTeam& club = addClub(1001);
+    CStaff& user = addStaff(7, 0, 1);
+    user.mi_countryPost = 0;
+    CStaffJob past;
+    past.mi_side = 3;
+    past.mo_end.mi_day = 10;
+    past.mo_end.mi_month = 3;
+    past.mo_end.mi_year = 2012;
+    user.mc_jobHistory.push_back(past);
+    db_coaches[0].mc_jobHistory.push_back(past);
+    db_countries.emplace_back();
+    db_countries[0].mi_id = 5;
+    CCoachMessage contracts;
+    contracts.mi_kind = 6008;
+    contracts.mi_side1 = 5;
+    db_coaches[0].mc_messages.push_back(contracts);
+    db_coaches[0].mi_club = 1001;
+
+    club.appointCoach(7);
+    EXPECT_EQ(7, club.mi_coach);
+    EXPECT_EQ(6008, db_coaches[0].mc_messages[0].mi_kind);
+    EXPECT_EQ(10, db_coaches[0].mc_jobHistory[0].mo_end.mi_day);
+    ASSERT_EQ(2u, db_staff[0].mc_jobHistory.size());
+    EXPECT_EQ(10, db_staff[0].mc_jobHistory[0].mo_end.mi_day);
+    EXPECT_EQ(1001, m_game.mi_userTeam);
+}
+
 TEST_F(ClubManagementTest, ApplicationsAreListedAndToldOnlyToTheApplicant)
 {
     CTeam& club = addClub(1001);
