@@ -429,14 +429,10 @@ void CMatch::pickPlayingEleven(int32_t sideId, uint8_t international)
             selectEleven(sideId, 0, international);
             return;
         }
-        // A club's XI counts as picked when the row of its current format
-        // has no empty place (and the twenty-over row used is complete).
+        // The user's XI is the twenty-over row, so that is the row that must
+        // be complete; an empty place there gets an automatic eleven.
         const CTeam& club = db_teams[static_cast<size_t>(getTeamIndex(sideId))];
-        const bool currentRowEmptyPlace =
-            club.mi_xiFormat >= 0 && club.mi_xiFormat < kFormats &&
-            std::find(std::begin(club.mi_xi[club.mi_xiFormat]), std::end(club.mi_xi[club.mi_xiFormat]), -1) !=
-                std::end(club.mi_xi[club.mi_xiFormat]);
-        if (currentRowEmptyPlace || !isCompleteEleven(club.mi_xi[kTwentyOverRow])) {
+        if (!isCompleteEleven(club.mi_xi[kTwentyOverRow])) {
             selectEleven(sideId, 0, international);
             return;
         }

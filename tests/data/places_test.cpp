@@ -522,11 +522,13 @@ TEST_F(DefaultPlacesTest, WeatherRegionsRunFromDryToWet)
             EXPECT_GE(m.mi_kind, 0) << r.ms_name;
             EXPECT_LE(m.mi_kind, 10) << r.ms_name;
             for (const CMonthlyClimate& other : r.mvo_monthly) {
-                if (other.mf_value > m.mf_value)
+                if (other.mf_value > m.mf_value) {
                     EXPECT_LE(other.mi_kind, m.mi_kind) << r.ms_name;
+                }
             }
-            if (m.mf_value >= 70.0f)
+            if (m.mf_value >= 70.0f) {
                 EXPECT_LE(m.mi_kind, 1) << r.ms_name;
+            }
         }
         driest = std::max(driest, sum / 12);
         wettest = std::min(wettest, sum / 12);

@@ -675,28 +675,6 @@ TEST_F(MatchSetupTest, UserElevenWithAnEmptyPlaceIsChosenAutomatically)
         EXPECT_NE(-1, home.mi_xi[2][k]);
 }
 
-TEST_F(MatchSetupTest, UserElevenOfTheCurrentFormatWithAnEmptyPlaceIsChosenAutomatically)
-{
-    // The twenty-over row is complete and names an injured player, the row
-    // of the current format has an empty place: the eleven is chosen
-    // automatically, so the injured player does not play.
-    CTeam& home = club(kHomeClub);
-    home.mi_xiFormat = 0;
-    for (int k = 0; k < 11; ++k) {
-        home.mi_xi[0][k] = k;
-        home.mi_xi[2][k] = k;
-    }
-    home.mi_xi[0][3] = -1;
-    player(5).mb_injured = 1;
-
-    CMatch m;
-    m.setUpFromFixture(kMatchId, kLeague, kGround, kHomeClub, kAwayClub, 14, 5, 2013, 0);
-    m.pickPlayingEleven(kHomeClub, 0);
-    const std::vector<int32_t> players = sheet(m.mc_side1);
-    EXPECT_EQ(11u, std::set<int32_t>(players.begin(), players.end()).size());
-    EXPECT_EQ(players.end(), std::find(players.begin(), players.end(), 5));
-}
-
 TEST_F(MatchSetupTest, EqualOpeningBowlersOfAUserElevenAreSeparated)
 {
     struct Case {
