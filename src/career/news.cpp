@@ -23,6 +23,20 @@ void CNewsItem::setKindAndDate(int32_t kind)
     }
 }
 
+void CNewsItem::setKindDatedTomorrow(int32_t kind)
+{
+    *this = CNewsItem();
+    mi_kind = kind;
+    mi_bodyKind = kind;
+    if (g_cricket) {
+        CDate tomorrow = g_cricket->mo_date;
+        tomorrow.advanceDay();
+        mi_day = tomorrow.mi_day;
+        mi_month = tomorrow.mi_month;
+        mi_year = tomorrow.mi_year;
+    }
+}
+
 void CNewsItem::copyHeaderFrom(const CNewsItem& source)
 {
     mi_aux0 = source.mi_aux0;

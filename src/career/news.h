@@ -62,6 +62,9 @@ struct CNewsItem {
     // A fresh item of the kind, dated tomorrow: the game date's day + 1 (not
     // carried into the next month), month and year.
     void setKindAndDate(int32_t kind);
+    // A fresh item of the kind dated the calendar day after the game date
+    // (across month and season ends); undated without a game state.
+    void setKindDatedTomorrow(int32_t kind);
     // Copies every slot from mi_aux0 to mi_year and the entry list.
     void copyHeaderFrom(const CNewsItem& source);
     // Copies the whole item.

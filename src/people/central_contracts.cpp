@@ -261,16 +261,7 @@ void notifyClubsOfCentralContract(int32_t player, int32_t countryId)
         return;
 
     CNewsItem item;
-    item.initUndated();
-    item.mi_kind = NEWS_CENTRAL_CONTRACT;
-    item.mi_bodyKind = NEWS_CENTRAL_CONTRACT;
-    if (g_cricket) {
-        CDate tomorrow = g_cricket->mo_date;
-        tomorrow.advanceDay();
-        item.mi_day = tomorrow.mi_day;
-        item.mi_month = tomorrow.mi_month;
-        item.mi_year = tomorrow.mi_year;
-    }
+    item.setKindDatedTomorrow(NEWS_CENTRAL_CONTRACT);
     item.addEntry(NEWS_ENTRY_PLAYER, player);
     item.addEntry(NEWS_ENTRY_COUNTRY, countryId);
     postNewsToCoaches(item, coaches);

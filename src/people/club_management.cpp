@@ -55,20 +55,6 @@ CDate today()
     return g_cricket ? g_cricket->mo_date : CDate();
 }
 
-// An item of the kind dated the day after the game date.
-CNewsItem itemDatedTomorrow(int32_t kind)
-{
-    CNewsItem item;
-    item.initUndated();
-    item.mi_kind = kind;
-    item.mi_bodyKind = kind;
-    CDate date = today();
-    date.advanceDay();
-    item.mi_day = date.mi_day;
-    item.mi_month = date.mi_month;
-    item.mi_year = date.mi_year;
-    return item;
-}
 
 // The career coaches (indices into db_coaches) whose staff id is the id.
 std::vector<int32_t> careerCoachesOfStaff(int32_t staffId)
@@ -281,7 +267,9 @@ void CTeam::updateCoachSecurity(int32_t resultKind, float opponentStrength)
         }
         cancelCoachOrders();
 
-        CNewsItem item = itemDatedTomorrow(NEWS_CLUB_COACH_SACKED);
+        CNewsItem item;
+
+        item.setKindDatedTomorrow(NEWS_CLUB_COACH_SACKED);
         item.mi_side1 = mi_id;
         item.addEntry(NEWS_ENTRY_STAFF, coach);
         item.addEntry(NEWS_ENTRY_CLUB, mi_id);
@@ -404,7 +392,8 @@ void CTeam::applyForCoachJob(int32_t staffId)
     const std::vector<int32_t> coaches = careerCoachesOfStaff(staffId);
     if (coaches.empty())
         return;
-    CNewsItem item = itemDatedTomorrow(NEWS_CLUB_JOB_APPLICATION);
+    CNewsItem item;
+    item.setKindDatedTomorrow(NEWS_CLUB_JOB_APPLICATION);
     item.addEntry(NEWS_ENTRY_CLUB, mi_id);
     item.addEntry(NEWS_ENTRY_STAFF, staffId);
     postNewsToCoaches(item, coaches);

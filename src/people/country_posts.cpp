@@ -30,20 +30,6 @@ CDate today()
     return g_cricket ? g_cricket->mo_date : CDate();
 }
 
-// An item of the kind dated the day after the game date.
-CNewsItem itemDatedTomorrow(int32_t kind)
-{
-    CNewsItem item;
-    item.initUndated();
-    item.mi_kind = kind;
-    item.mi_bodyKind = kind;
-    CDate tomorrow = today();
-    tomorrow.advanceDay();
-    item.mi_day = tomorrow.mi_day;
-    item.mi_month = tomorrow.mi_month;
-    item.mi_year = tomorrow.mi_year;
-    return item;
-}
 
 // The db_staff record with the id, or null.
 CStaff* staffRecordOf(int32_t id)
@@ -168,7 +154,9 @@ void CCountry::updateCoachSecurity(int32_t result, float value)
         }
         sackCoach();
 
-        CNewsItem item = itemDatedTomorrow(NEWS_COUNTRY_COACH_SACKED);
+        CNewsItem item;
+
+        item.setKindDatedTomorrow(NEWS_COUNTRY_COACH_SACKED);
         item.addEntry(NEWS_ENTRY_STAFF, coach);
         item.addEntry(NEWS_ENTRY_COUNTRY, mi_id);
         postNewsToCoaches(item, {});
@@ -201,7 +189,8 @@ void CCountry::applyForCoachJob(int32_t staffId)
     }
     if (coaches.empty())
         return;
-    CNewsItem item = itemDatedTomorrow(NEWS_COUNTRY_JOB_APPLICATION);
+    CNewsItem item;
+    item.setKindDatedTomorrow(NEWS_COUNTRY_JOB_APPLICATION);
     item.addEntry(NEWS_ENTRY_COUNTRY, mi_id);
     item.addEntry(NEWS_ENTRY_STAFF, staffId);
     postNewsToCoaches(item, coaches);
@@ -241,7 +230,8 @@ void CCountry::appointCoach(int32_t staffId)
     appointed.mc_jobHistory.push_back(job);
 
     if (isGameMode(kGameModeAllFormats)) {
-        CNewsItem item = itemDatedTomorrow(former > 0 ? NEWS_COUNTRY_COACH_REPLACED : NEWS_COUNTRY_COACH_APPOINTED);
+        CNewsItem item;
+        item.setKindDatedTomorrow(former > 0 ? NEWS_COUNTRY_COACH_REPLACED : NEWS_COUNTRY_COACH_APPOINTED);
         item.addEntry(NEWS_ENTRY_COUNTRY, mi_id);
         item.addEntry(NEWS_ENTRY_STAFF, staffId);
         if (former > 0)

@@ -73,14 +73,7 @@ void announce(int32_t playerId, int32_t kind)
         return;
 
     CNewsItem item;
-    item.initUndated();
-    item.mi_kind = kind;
-    item.mi_bodyKind = kind;
-    CDate tomorrow = g_cricket->mo_date;
-    tomorrow.advanceDay();
-    item.mi_day = tomorrow.mi_day;
-    item.mi_month = tomorrow.mi_month;
-    item.mi_year = tomorrow.mi_year;
+    item.setKindDatedTomorrow(kind);
     item.addEntry(NEWS_ENTRY_PLAYER, playerId);
     item.addEntry(NEWS_ENTRY_CLUB, player.getCurrentClub());
     postNewsToCoaches(item, coaches);

@@ -122,16 +122,7 @@ std::vector<int32_t> coachesOfClubs(std::initializer_list<int32_t> clubs)
 CNewsItem squadNewsItem(int32_t kind, int32_t player, int32_t countryId)
 {
     CNewsItem item;
-    item.initUndated();
-    item.mi_kind = kind;
-    item.mi_bodyKind = kind;
-    if (g_cricket) {
-        CDate date = g_cricket->mo_date;
-        date.advanceDay();
-        item.mi_day = date.mi_day;
-        item.mi_month = date.mi_month;
-        item.mi_year = date.mi_year;
-    }
+    item.setKindDatedTomorrow(kind);
     item.mi_player1 = player;
     item.mi_side1 = countryId;
     item.addEntry(NEWS_ENTRY_PLAYER, player);

@@ -28,16 +28,7 @@ constexpr int32_t kNewsResignedCountry = 22;
 void postResignation(int32_t kind, int32_t sideKind, int32_t side, int32_t staffId)
 {
     CNewsItem item;
-    item.initUndated();
-    item.mi_kind = kind;
-    item.mi_bodyKind = kind;
-    if (g_cricket) {
-        CDate tomorrow = g_cricket->mo_date;
-        tomorrow.advanceDay();
-        item.mi_day = tomorrow.mi_day;
-        item.mi_month = tomorrow.mi_month;
-        item.mi_year = tomorrow.mi_year;
-    }
+    item.setKindDatedTomorrow(kind);
     item.addEntry(sideKind, side);
     item.addEntry(NEWS_ENTRY_STAFF, staffId);
     postNewsToCoaches(item, {});
