@@ -12,26 +12,6 @@
 
 namespace {
 
-struct AngleTables {
-    float sine[kAngleTableSize];
-    float cosine[kAngleTableSize];
-
-    AngleTables()
-    {
-        const double degree = 3.14159265358979323846 / 180.0;
-        for (int k = 0; k < kAngleTableSize; ++k) {
-            sine[k] = static_cast<float>(std::sin(k * degree));
-            cosine[k] = static_cast<float>(std::cos(k * degree));
-        }
-    }
-};
-
-const AngleTables& angleTables()
-{
-    static const AngleTables tables;
-    return tables;
-}
-
 // The square of a difference truncated to a whole number, held within the
 // range of an int.
 int64_t truncatedSquare(float d)
@@ -44,14 +24,23 @@ int64_t truncatedSquare(float d)
 
 } // namespace
 
+geometry_detail::AngleTables::AngleTables()
+{
+    const double degree = 3.14159265358979323846 / 180.0;
+    for (int k = 0; k < kAngleTableSize; ++k) {
+        sine[k] = static_cast<float>(std::sin(k * degree));
+        cosine[k] = static_cast<float>(std::cos(k * degree));
+    }
+}
+
 const float* sineTable()
 {
-    return angleTables().sine;
+    return geometry_detail::angleTables().sine;
 }
 
 const float* cosineTable()
 {
-    return angleTables().cosine;
+    return geometry_detail::angleTables().cosine;
 }
 
 float fastInvSqrt(float x)
@@ -68,69 +57,6 @@ float fastDistance(float x1, float y1, float x2, float y2)
 {
     int64_t s = truncatedSquare(y1 - y2) + truncatedSquare(x1 - x2);
     return 1.0f / fastInvSqrt(static_cast<float>(s));
-}
-
-void movePointByAngle(float x, float y, float bearing, float distance, float& outX, float& outY)
-{
-    int b = 0;
-    if (std::isfinite(bearing) && std::fabs(bearing) < 1.0e6f)
-        b = static_cast<int>(bearing);
-    if (b > 360)
-        b -= 360;
-    if (b < 0)
-        b += 360;
-    // A bearing more than a turn away from 0..360 would index outside the
-    // tables: bring it into range.
-    if (b < 0 || b > 360) {
-        b %= 360;
-        if (b < 0)
-            b += 360;
-    }
-
-    if (b == 0 || b == 360)
-        b = 1;
-    else if (b == 90)
-        b = 89;
-    else if (b == 180)
-        b = 179;
-    else if (b == 270)
-        b = 269;
-
-    int q = b / 90;
-    int a = b - 90 * q;
-    if (a == 0)
-        a = 1;
-
-    float s = sineTable()[a];
-    float c = cosineTable()[a];
-    float d = distance;
-    switch (q) {
-    case 0:
-        outX = x + d * s;
-        outY = y - d * c;
-        break;
-    case 1:
-        outX = x + d * c;
-        outY = y + d * s;
-        break;
-    case 2:
-        outX = x - d * s;
-        outY = y + d * c;
-        break;
-    default:
-        outX = x - d * c;
-        outY = y - d * s;
-        break;
-    }
-}
-
-bool isInsidePlayingArea(float x, float y)
-{
-    if (x == -1.0f && y == -1.0f)
-        return true;
-    float dy = y - kGroundCentreY;
-    float dx = x - kGroundCentreX;
-    return dy * dy + dx * dx < kPlayingAreaRadius * kPlayingAreaRadius;
 }
 
 bool isCurrentMatchViewed()

@@ -10,7 +10,10 @@
 // from the direction of decreasing y (0 behind the striker, 90 growing x,
 // 180 straight past the bowler). The point (-1, -1) means no position.
 
+#include <cmath>
 #include <cstdint>
+
+#include "match/delivery/match_view.h"
 
 struct CMatch;
 
@@ -18,6 +21,24 @@ struct CMatch;
 constexpr int kAngleTableSize = 361;
 const float* sineTable();
 const float* cosineTable();
+
+namespace geometry_detail {
+
+// The tables behind sineTable() and cosineTable(), filled on first use. The
+// ball in play reads them every frame, so the readers below are inline.
+struct AngleTables {
+    float sine[kAngleTableSize];
+    float cosine[kAngleTableSize];
+    AngleTables();
+};
+
+inline const AngleTables& angleTables()
+{
+    static const AngleTables tables;
+    return tables;
+}
+
+} // namespace geometry_detail
 
 // 1 / sqrt(x) by the bit trick, with one Newton step.
 float fastInvSqrt(float x);
@@ -30,10 +51,70 @@ float fastDistance(float x1, float y1, float x2, float y2);
 // The point at the distance from (x, y) along the bearing. The bearing is
 // taken in whole degrees and never exactly along an axis (0 and 360 become 1,
 // 90 becomes 89, 180 179, 270 269).
-void movePointByAngle(float x, float y, float bearing, float distance, float& outX, float& outY);
+inline void movePointByAngle(float x, float y, float bearing, float distance, float& outX, float& outY)
+{
+    int b = 0;
+    if (std::isfinite(bearing) && std::fabs(bearing) < 1.0e6f)
+        b = static_cast<int>(bearing);
+    if (b > 360)
+        b -= 360;
+    if (b < 0)
+        b += 360;
+    // A bearing more than a turn away from 0..360 would index outside the
+    // tables: bring it into range.
+    if (b < 0 || b > 360) {
+        b %= 360;
+        if (b < 0)
+            b += 360;
+    }
+
+    if (b == 0 || b == 360)
+        b = 1;
+    else if (b == 90)
+        b = 89;
+    else if (b == 180)
+        b = 179;
+    else if (b == 270)
+        b = 269;
+
+    int q = b / 90;
+    int a = b - 90 * q;
+    if (a == 0)
+        a = 1;
+
+    const geometry_detail::AngleTables& tables = geometry_detail::angleTables();
+    float s = tables.sine[a];
+    float c = tables.cosine[a];
+    float d = distance;
+    switch (q) {
+    case 0:
+        outX = x + d * s;
+        outY = y - d * c;
+        break;
+    case 1:
+        outX = x + d * c;
+        outY = y + d * s;
+        break;
+    case 2:
+        outX = x - d * s;
+        outY = y + d * c;
+        break;
+    default:
+        outX = x - d * c;
+        outY = y - d * s;
+        break;
+    }
+}
 
 // True inside the playing area, and for the no-position point (-1, -1).
-bool isInsidePlayingArea(float x, float y);
+inline bool isInsidePlayingArea(float x, float y)
+{
+    if (x == -1.0f && y == -1.0f)
+        return true;
+    float dy = y - kGroundCentreY;
+    float dx = x - kGroundCentreX;
+    return dy * dy + dx * dx < kPlayingAreaRadius * kPlayingAreaRadius;
+}
 
 // True when the match being simulated (db_matches at g_steppedMatch) is the
 // one on the match screen; the view's lists are filled only then.
