@@ -991,6 +991,14 @@ void CMatch::moveFielders()
     CGroundFigure& ball = g_groundFigures[kFigureBall];
     const bool strokePlayed = d.mf_shotPower >= 15.0f && !isDefensiveShot(d.mi_shotCode);
 
+    // Nothing in the loop below moves the ball or throws it, so whether a
+    // fielder can reach it at all is known before the loop: only in the
+    // field phase, with the ball not thrown and low enough.
+    const float ballX = ball.mf_x;
+    const float ballY = ball.mf_y;
+    const float ballHeight = ball.mf_height;
+    const bool ballWithinReach = phase == 4 && !g_ballThrown && ballHeight <= 5.0f;
+
     for (int32_t k = kFigureStriker; k < kFigureBowlerUmpire; ++k) {
         CGroundFigure& f = g_groundFigures[k];
 
@@ -1003,15 +1011,15 @@ void CMatch::moveFielders()
             g_returnFrame = now + f.mi_stepCount - f.mi_step;
         }
 
-        if (phase != 4 || !isFielderFigure(k))
+        if (!ballWithinReach || !isFielderFigure(k))
             continue;
 
         // First contact with the ball.
-        if (!g_ballThrown && d.mi_playOutcome != kOutcomeCaught && f.mi_state != kFigureHoldingBall &&
-            std::fabs(f.mf_x - ball.mf_x) <= 4.0f && std::fabs(f.mf_y - ball.mf_y) <= 4.0f && ball.mf_height <= 5.0f) {
-            if (ball.mf_height == 0.0f) {
-                f.mf_x = ball.mf_x;
-                f.mf_y = ball.mf_y;
+        if (d.mi_playOutcome != kOutcomeCaught && f.mi_state != kFigureHoldingBall &&
+            std::fabs(f.mf_x - ballX) <= 4.0f && std::fabs(f.mf_y - ballY) <= 4.0f) {
+            if (ballHeight == 0.0f) {
+                f.mf_x = ballX;
+                f.mf_y = ballY;
                 g_chaserIndex = k;
                 f.mi_state = kFigureHoldingBall;
                 d.mb_ballStopped = 1;
@@ -1028,12 +1036,11 @@ void CMatch::moveFielders()
 
         // A fielder who has run to the ball. Only a loose ball can be reached:
         // not one thrown, caught or held by another.
-        if (f.mi_state == kFigureMovingToTarget && !g_ballThrown && d.mi_playOutcome != kOutcomeCaught &&
+        if (f.mi_state == kFigureMovingToTarget && d.mi_playOutcome != kOutcomeCaught &&
             !(g_chaserIndex >= 0 && g_chaserIndex != k &&
               g_groundFigures[g_chaserIndex].mi_state == kFigureHoldingBall) &&
-            std::abs(static_cast<int32_t>(f.mf_x - ball.mf_x)) < 4 &&
-            std::abs(static_cast<int32_t>(f.mf_y - ball.mf_y)) < 4 && ball.mf_height <= 5.0f) {
-            if (ball.mf_height == 0.0f) {
+            std::abs(static_cast<int32_t>(f.mf_x - ballX)) < 4 && std::abs(static_cast<int32_t>(f.mf_y - ballY)) < 4) {
+            if (ballHeight == 0.0f) {
                 f.mi_state = kFigureHoldingBall;
                 g_chaserIndex = k;
                 d.mb_ballStopped = 1;
