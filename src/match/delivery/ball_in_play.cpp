@@ -394,14 +394,16 @@ void CMatch::runBallInPlay()
         moveBall();
         runBetweenWickets();
         advanceDeliveryPhase();
-        addCrowdCues();
+        if (viewed)
+            addCrowdCues();
 
         if (g_pass140Frame == -1 && d.mf_ballDistance > 140.0f)
             g_pass140Frame = d.mvo_frame;
         if (!viewed && d.mb_noMoreRuns && !d.mb_strikerRunning && !d.mb_nonStrikerRunning && d.mf_shotPower < 230.0f)
             d.mb_loopDone = 1;
 
-        recordFigureTracks(*this);
+        if (viewed)
+            recordFigureTracks(*this);
         d.mvo_frame += 1;
         d.mi_loopFrames += 1;
 
