@@ -63,6 +63,11 @@ bool isFielderFigure(int32_t k)
     return k >= kFigureBowler && k < kFigureBowlerUmpire;
 }
 
+bool holdsBallOrCelebrates(const CGroundFigure& f)
+{
+    return f.mi_state == kFigureHoldingBall || f.mi_state == kFigureCelebrating;
+}
+
 const char* const kBigHitLines[5] = {
     "Wow! Massive shot, that's going all the way!....",
     "Wow! He's smashed that out of the ground!!!....",
@@ -1001,6 +1006,12 @@ void CMatch::moveFielders()
     const float ballHeight = ball.mf_height;
     const bool ballWithinReach = phase == 4 && !g_ballThrown && ballHeight <= 5.0f;
 
+    // Whether a fielder holds the ball or celebrates a catch when the loop
+    // is done. Only a fielder's own turn in the loop puts him in either
+    // state, and nothing between the loop and the throw below does, so
+    // without such a fielder the throw loop has nothing to do.
+    bool holderOrCatcher = false;
+
     for (int32_t k = kFigureStriker; k < kFigureBowlerUmpire; ++k) {
         CGroundFigure& f = g_groundFigures[k];
 
@@ -1013,8 +1024,12 @@ void CMatch::moveFielders()
             g_returnFrame = now + f.mi_stepCount - f.mi_step;
         }
 
-        if (!ballWithinReach || !isFielderFigure(k))
+        if (!isFielderFigure(k))
             continue;
+        if (!ballWithinReach) {
+            holderOrCatcher = holderOrCatcher || holdsBallOrCelebrates(f);
+            continue;
+        }
 
         // First contact with the ball.
         if (d.mi_playOutcome != kOutcomeCaught && f.mi_state != kFigureHoldingBall &&
@@ -1055,6 +1070,7 @@ void CMatch::moveFielders()
                 catchChance(*this, k, false);
             }
         }
+        holderOrCatcher = holderOrCatcher || holdsBallOrCelebrates(f);
     }
 
     // Interceptions, worked out when the ball reaches the striker.
@@ -1157,7 +1173,7 @@ void CMatch::moveFielders()
     }
 
     // The holder of the ball throws it after a moment; a catcher celebrates.
-    for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k) {
+    for (int32_t k = kFigureBowler; holderOrCatcher && k < kFigureBowlerUmpire; ++k) {
         CGroundFigure& f = g_groundFigures[k];
         if (f.mi_state == kFigureHoldingBall && !g_ballThrown) {
             if (g_holdUntilFrame < 0)
