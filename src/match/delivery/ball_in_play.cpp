@@ -1031,9 +1031,10 @@ void CMatch::moveFielders()
             continue;
         }
 
-        // First contact with the ball.
-        if (d.mi_playOutcome != kOutcomeCaught && f.mi_state != kFigureHoldingBall &&
-            std::fabs(f.mf_x - ballX) <= 4.0f && std::fabs(f.mf_y - ballY) <= 4.0f) {
+        // First contact with the ball. The distance, which rules out nearly
+        // every fielder, is tested first; the tests have no side effects.
+        if (std::fabs(f.mf_x - ballX) <= 4.0f && std::fabs(f.mf_y - ballY) <= 4.0f &&
+            d.mi_playOutcome != kOutcomeCaught && f.mi_state != kFigureHoldingBall) {
             if (ballHeight == 0.0f) {
                 f.mf_x = ballX;
                 f.mf_y = ballY;
