@@ -203,8 +203,8 @@ void CMatch::moveBall()
 
     // The boundary.
     const bool outAtTheBat = d.mi_playOutcome == kOutcomeBowled || d.mi_playOutcome == kOutcomeLbw;
-    if (d.mi_endFrame == -1 && !isInsidePlayingArea(ball.mf_x, ball.mf_y) && !outAtTheBat &&
-        d.mf_ballDistance > 180.0f && !wicketThisBall(*this)) {
+    if (d.mi_endFrame == -1 && d.mf_ballDistance > 180.0f && !isInsidePlayingArea(ball.mf_x, ball.mf_y) &&
+        !outAtTheBat && !wicketThisBall(*this)) {
         d.mi_endFrame = now + 125;
         g_boundaryFrame = now;
         if (ball.mf_height > 0.0f && !d.mb_ballBounced) {
