@@ -48,10 +48,15 @@ float fastInvSqrt(float x);
 // axes are at distance (nearly) 0.
 float fastDistance(float x1, float y1, float x2, float y2);
 
-// The point at the distance from (x, y) along the bearing. The bearing is
-// taken in whole degrees and never exactly along an axis (0 and 360 become 1,
-// 90 becomes 89, 180 179, 270 269).
-inline void movePointByAngle(float x, float y, float bearing, float distance, float& outX, float& outY)
+// A bearing as movePointByAngle uses it: the quarter turn it lies in and
+// the sine and cosine of its whole degrees within that quarter.
+struct CBearing {
+    int quarter = 0;
+    float sine = 0.0f;
+    float cosine = 0.0f;
+};
+
+inline CBearing bearingFor(float bearing)
 {
     int b = 0;
     if (std::isfinite(bearing) && std::fabs(bearing) < 1.0e6f)
@@ -83,10 +88,20 @@ inline void movePointByAngle(float x, float y, float bearing, float distance, fl
         a = 1;
 
     const geometry_detail::AngleTables& tables = geometry_detail::angleTables();
-    float s = tables.sine[a];
-    float c = tables.cosine[a];
+    CBearing result;
+    result.quarter = q;
+    result.sine = tables.sine[a];
+    result.cosine = tables.cosine[a];
+    return result;
+}
+
+// The point at the distance from (x, y) along a bearing already worked out.
+inline void movePointAlong(const CBearing& bearing, float x, float y, float distance, float& outX, float& outY)
+{
+    float s = bearing.sine;
+    float c = bearing.cosine;
     float d = distance;
-    switch (q) {
+    switch (bearing.quarter) {
     case 0:
         outX = x + d * s;
         outY = y - d * c;
@@ -104,6 +119,14 @@ inline void movePointByAngle(float x, float y, float bearing, float distance, fl
         outY = y - d * s;
         break;
     }
+}
+
+// The point at the distance from (x, y) along the bearing. The bearing is
+// taken in whole degrees and never exactly along an axis (0 and 360 become 1,
+// 90 becomes 89, 180 179, 270 269).
+inline void movePointByAngle(float x, float y, float bearing, float distance, float& outX, float& outY)
+{
+    movePointAlong(bearingFor(bearing), x, y, distance, outX, outY);
 }
 
 // True inside the playing area, and for the no-position point (-1, -1).

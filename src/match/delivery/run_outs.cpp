@@ -61,9 +61,17 @@ void moveStruckBall(CDeliveryState& d, CGroundFigure& ball)
         d.mf_ballSpeed = 0.0f;
     }
 
+    // The bearing is the same in every frame of a ball: it is worked out
+    // again only when it differs from the last one.
+    static float lastDirection = std::nanf("");
+    static CBearing bearing;
+    if (!(direction == lastDirection)) {
+        bearing = bearingFor(direction);
+        lastDirection = direction;
+    }
     float x = 0.0f;
     float y = 0.0f;
-    movePointByAngle(g_ballLineX, g_ballLineY, direction, d.mf_ballDistance, x, y);
+    movePointAlong(bearing, g_ballLineX, g_ballLineY, d.mf_ballDistance, x, y);
     if (x >= 0.0f && x <= 788.0f && y >= 0.0f && y <= 788.0f) {
         ball.mf_x = x;
         ball.mf_y = y;
