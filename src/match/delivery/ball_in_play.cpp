@@ -1027,7 +1027,7 @@ void CMatch::moveFielders()
         if (!isFielderFigure(k))
             continue;
         if (!ballWithinReach) {
-            holderOrCatcher = holderOrCatcher || holdsBallOrCelebrates(f);
+            holderOrCatcher |= holdsBallOrCelebrates(f);
             continue;
         }
 
@@ -1071,7 +1071,7 @@ void CMatch::moveFielders()
                 catchChance(*this, k, false);
             }
         }
-        holderOrCatcher = holderOrCatcher || holdsBallOrCelebrates(f);
+        holderOrCatcher |= holdsBallOrCelebrates(f);
     }
 
     // Interceptions, worked out when the ball reaches the striker.
