@@ -49,6 +49,19 @@ public:
     }
     void zeros(size_t n) { m_bytes.insert(m_bytes.end(), n, 0); }
 
+    // The same calls as ByteReader::field, so that one field list per record
+    // serves both directions: `template <class Io, class R> void fields(Io&,
+    // R&)` called with a ByteWriter and a const record, or a ByteReader and a
+    // record to fill. The field's own type picks the width.
+    void field(int32_t v) { i32(v); }
+    void field(uint8_t v) { u8(v); }
+    void field(float v) { f32(v); }
+    template <class T, size_t N> void field(const T (&values)[N])
+    {
+        for (const T& v : values)
+            field(v);
+    }
+
     size_t size() const { return m_bytes.size(); }
     const std::vector<uint8_t>& bytes() const { return m_bytes; }
     std::vector<uint8_t>& bytes() { return m_bytes; }
@@ -122,6 +135,15 @@ public:
         }
         memcpy(out, m_data + m_pos, size);
         m_pos += size;
+    }
+    // The reading twins of ByteWriter::field.
+    void field(int32_t& v) { v = i32(); }
+    void field(uint8_t& v) { v = u8(); }
+    void field(float& v) { v = f32(); }
+    template <class T, size_t N> void field(T (&values)[N])
+    {
+        for (T& v : values)
+            field(v);
     }
     void skip(size_t n)
     {
