@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "competitions/conditions.h"
+#include "match/match_types.h"
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "match/delivery/delivery_state.h"
@@ -18,13 +19,6 @@ namespace {
 
 constexpr int32_t kWeatherPlayPossible = 5001;
 constexpr int32_t kEventNewBall = 3006;
-
-bool isSlot(int32_t value) { return value >= 0 && value <= 10; }
-
-bool isMultiDay(int32_t type)
-{
-    return type == kMatchTest || type == kMatchFirstClass || type == kMatchYouthMultiDay;
-}
 
 bool hasUserSide(const CMatch& m) { return m.mb_userSide1 || m.mb_userSide2; }
 
@@ -213,10 +207,10 @@ void CMatch::makeBowlingChange()
 
     // Ball wear.
     mi_ballAge += 1;
-    mf_ballCondition -= isMultiDay(mi_type) ? 1.104f : 1.386f;
+    mf_ballCondition -= isMultiDayType(mi_type) ? 1.104f : 1.386f;
 
     // The new ball, multi-day matches only.
-    if (isMultiDay(mi_type) && mi_ballAge >= mc_playingConditions.mi_newBallOvers) {
+    if (isMultiDayType(mi_type) && mi_ballAge >= mc_playingConditions.mi_newBallOvers) {
         if (runByUser(*this, innings.mi_fieldingTeam)) {
             mb_newBallAvailable = 1;
         } else {
@@ -233,7 +227,7 @@ void CMatch::makeBowlingChange()
     }
 
     // The pitch.
-    if (isMultiDay(mi_type)) {
+    if (isMultiDayType(mi_type)) {
         mc_conditions.wearPitch(mi_matchDay);
     } else {
         mc_conditions.mf_turn = std::clamp(mc_conditions.mf_turn, 0.0f, 10.0f);

@@ -3,6 +3,7 @@
 // situation and bring on the best one who is not already bowling.
 
 #include "data/tables.h"
+#include "match/match_types.h"
 #include "match/match.h"
 #include "people/player.h"
 #include "platform/log.h"
@@ -10,23 +11,6 @@
 #include "screens/match/match_day_globals.h"
 
 namespace {
-
-bool isMultiDay(int32_t type)
-{
-    return type == kMatchTest || type == kMatchFirstClass || type == kMatchYouthMultiDay;
-}
-
-bool isOneDay(int32_t type)
-{
-    return type == kMatchOdi || type == kMatchOneDay || type == kMatchYouthOneDay;
-}
-
-bool isTwentyOver(int32_t type)
-{
-    return type == kMatchTwenty || type == kMatchT20i || type == kMatchYouthTwenty;
-}
-
-bool isSlot(int32_t value) { return value >= 0 && value <= 10; }
 
 // Whole overs of a bowling line.
 int32_t lineOvers(const CBowlingRecord& line) { return line.mi_balls / 6; }
@@ -105,11 +89,11 @@ bool isExpensive(const CBowlingRecord& line)
 // True when the spell has gone on long enough to rest the bowler anyway.
 bool isLongSpell(int32_t type, int32_t sb)
 {
-    if (isOneDay(type))
+    if (isOneDayType(type))
         return (sb > 30 && randomDraw(20) < 18) || (sb > 18 && randomDraw(43) < 20);
-    if (isTwentyOver(type))
+    if (isTwentyOverType(type))
         return sb >= 12;
-    if (isMultiDay(type))
+    if (isMultiDayType(type))
         return (sb > 42 && randomDraw(20) < 16) || (sb > 24 && randomDraw(33) < 7);
     return false;
 }
@@ -171,7 +155,7 @@ void CMatch::chooseBowler()
     const float progress = getProgressPercent();
 
     bool change = false;
-    if (isMultiDay(mi_type)) {
+    if (isMultiDayType(mi_type)) {
         if (mi_sessionNo > 0 && mi_sessionNo <= 15 && mc_sessions[mi_sessionNo].mi_balls < 10)
             change = true;
     } else if (lineOvers(bLine) >= maxOvers) {
@@ -179,7 +163,7 @@ void CMatch::chooseBowler()
     }
     if (mi_ballAge == 0 || mi_ballAge == 1)
         change = true;
-    if ((isMultiDay(mi_type) || progress < 80.0f) && isTired(side.mc_players[b].mf_stamina))
+    if ((isMultiDayType(mi_type) || progress < 80.0f) && isTired(side.mc_players[b].mf_stamina))
         change = true;
     if (isExpensive(bLine))
         change = true;
@@ -199,7 +183,7 @@ void CMatch::chooseBowler()
             float& s = scores[k];
 
             // Economy.
-            if (isMultiDay(mi_type)) {
+            if (isMultiDayType(mi_type)) {
                 if (overs > 6) {
                     if (e > 7)
                         s *= 0.4f;
@@ -238,7 +222,7 @@ void CMatch::chooseBowler()
                 s *= 0.9f;
             if (overs > 25)
                 s *= 0.85f;
-            if (isOneDay(mi_type) && progress < 50.0f) {
+            if (isOneDayType(mi_type) && progress < 50.0f) {
                 if (overs > 4)
                     s *= 0.65f;
                 if (overs > 5)
@@ -246,7 +230,7 @@ void CMatch::chooseBowler()
                 if (overs > 6)
                     s *= 0.45f;
             }
-            if (isTwentyOver(mi_type) && progress < 60.0f && overs > 2)
+            if (isTwentyOverType(mi_type) && progress < 60.0f && overs > 2)
                 s *= 0.65f;
 
             // Pitch: spinners thrive on a low bounce.
@@ -262,7 +246,7 @@ void CMatch::chooseBowler()
             }
 
             // Stamina and the age of the ball, multi-day matches.
-            if (isMultiDay(mi_type)) {
+            if (isMultiDayType(mi_type)) {
                 const float st = side.mc_players[k].mf_stamina;
                 if (st > -1.0f && st < 30.0f)
                     s *= 0.1f;
@@ -275,7 +259,7 @@ void CMatch::chooseBowler()
                 s *= ballAgeFactor(mi_ballAge, type);
             }
         }
-        if (isMultiDay(mi_type) && mi_ballAge >= 88) {
+        if (isMultiDayType(mi_type) && mi_ballAge >= 88) {
             if (isSlot(side.mi_openingBowler1))
                 scores[side.mi_openingBowler1] *= 5.0f;
             if (isSlot(side.mi_openingBowler2))
@@ -283,7 +267,7 @@ void CMatch::chooseBowler()
         }
 
         // Over limit.
-        if (!isMultiDay(mi_type)) {
+        if (!isMultiDayType(mi_type)) {
             for (int32_t k = 0; k < 11; ++k) {
                 if (lineOvers(innings.mc_bowling[k]) >= maxOvers)
                     scores[k] = -10.0f;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "career/cricket.h"
+#include "match/match_types.h"
 #include "data/tables.h"
 #include "match/finished_match.h"
 #include "match/match.h"
@@ -13,11 +14,6 @@
 namespace {
 
 constexpr float kMaxMorale = 99.9f;
-
-bool isMultiDayType(int32_t type)
-{
-    return type == kMatchTest || type == kMatchFirstClass || type == kMatchYouthMultiDay;
-}
 
 // The statistics blocks a match type counts in: career blocks first (none
 // in a custom series), then season blocks.

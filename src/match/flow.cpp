@@ -7,6 +7,7 @@
 // match and the declaration asked for by the match screen.
 
 #include "match/flow.h"
+#include "match/match_types.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,15 +65,6 @@ enum : int32_t {
     kMarginFirstInningsRate = -100,
     kMarginCoinToss = -125,
 };
-
-bool isSlot(int32_t value) { return value >= 0 && value <= 10; }
-
-bool isMultiDay(int32_t type)
-{
-    return type == kMatchTest || type == kMatchFirstClass || type == kMatchYouthMultiDay;
-}
-
-bool isLimitedOvers(int32_t type) { return !isMultiDay(type); }
 
 bool hasUserSide(const CMatch& m) { return m.mb_userSide1 || m.mb_userSide2; }
 
@@ -230,7 +222,7 @@ void startDay(CMatch& m)
             line.mf_dayValue = 0.0f;
         }
     }
-    if (isMultiDay(m.mi_type)) {
+    if (isMultiDayType(m.mi_type)) {
         m.mi_oversLeftToday = m.mc_playingConditions.mi_oversInDay;
         m.mc_clock.mi_minute = m.mc_playingConditions.mc_startOfPlay.mi_minute;
         m.mc_clock.mi_hour = m.mc_playingConditions.mc_startOfPlay.mi_hour;
@@ -334,7 +326,7 @@ void stoppageStep(CMatch& m)
     m.mi_lostMinutes += 4;
     m.mi_minutesLostAtStop += 4;
 
-    if (isMultiDay(m.mi_type)) {
+    if (isMultiDayType(m.mi_type)) {
         if (m.mi_lostMinutes >= 60) {
             m.mi_oversLeftToday -= 1;
             m.mi_oversLostAtStop += 1;
@@ -362,7 +354,7 @@ void stoppageStep(CMatch& m)
         if (inspectionReached(m)) {
             if (hasUserSide(m))
                 m.mi_weatherMessage = kMessagePlayResumes;
-            if (isLimitedOvers(m.mi_type)) {
+            if (!isMultiDayType(m.mi_type)) {
                 reduceOvers(m);
             } else if (hasUserSide(m)) {
                 g_resumeValue1 = m.mi_minutesLostAtStop;
@@ -568,14 +560,14 @@ void playPass(CMatch& m)
     advanceClock(m);
 
     if (m.mi_state != kStateMatchOver) {
-        if (isMultiDay(m.mi_type)) {
+        if (isMultiDayType(m.mi_type)) {
             const bool overDone = currentInnings(m).mi_legalBalls % 6 == 0;
             const bool stoppage = m.mi_weather != kWeatherPlayPossible;
             const bool stopped = m.mi_state != kStatePlay && m.mi_state != kStateWaiting;
             if (overDone || stoppage || stopped)
                 sessionChecks(m);
         }
-        if (isLimitedOvers(m.mi_type) && m.mi_weather == kWeatherAbandoned)
+        if (!isMultiDayType(m.mi_type) && m.mi_weather == kWeatherAbandoned)
             endAbandonedMatch(m);
     }
 
@@ -589,7 +581,7 @@ void playPass(CMatch& m)
     }
     if (m.mi_state == kStateMatchOver) {
         m.updateBonusPoints();
-        if (isLimitedOvers(m.mi_type))
+        if (!isMultiDayType(m.mi_type))
             m.computeInningsTotals();
     }
 }
@@ -669,7 +661,7 @@ void CMatch::playToNextStop()
     CInnings& innings = currentInnings(*this);
     const bool userFields = runByUser(*this, innings.mi_fieldingTeam);
     if (mi_playState != kStateHalted && !isBowlerDecision(mi_playState) && !mb_fieldNotCompliant) {
-        if (isLimitedOvers(mi_type) && userFields && hasUserSide(*this) && !isBowlPlanCompliant())
+        if (!isMultiDayType(mi_type) && userFields && hasUserSide(*this) && !isBowlPlanCompliant())
             mb_fieldNotCompliant = 1;
         if (innings.mi_legalBalls == 0) {
             if (!userFields)
@@ -775,13 +767,13 @@ void CMatch::updateRain()
     const int32_t option = g_cricket ? g_cricket->mi_transferRule : 0;
     if (option == 100 || option == 101 || option == 102 || option == 300 || option == 301 || option == 302)
         rain = kNoMoreRain;
-    if (isLimitedOvers(mi_type) && mi_curInnings == 1)
+    if (!isMultiDayType(mi_type) && mi_curInnings == 1)
         rain = kNoMoreRain;
     if (mi_curInnings < 0 || mi_curInnings > 3 || rain == kNoMoreRain || !mc_innings[mi_curInnings].mb_started)
         return;
     if (rain > 0.0f) {
         rain -= 1.0f;
-        if (isLimitedOvers(mi_type) && rain <= 0.0f)
+        if (!isMultiDayType(mi_type) && rain <= 0.0f)
             rain = kNoMoreRain;
         return;
     }
@@ -797,7 +789,7 @@ int32_t CMatch::checkNextBowler() const
         return 1;
     const CInnings& innings = currentInnings(*this);
     const CMatchSide& side = sheetOf(*this, innings.mi_fieldingTeam);
-    if (isLimitedOvers(mi_type) && innings.mc_bowling[mi_bowler].mi_balls / 6 >= mc_playingConditions.mi_maxBowlerOvers)
+    if (!isMultiDayType(mi_type) && innings.mc_bowling[mi_bowler].mi_balls / 6 >= mc_playingConditions.mi_maxBowlerOvers)
         return 1;
     if (mi_bowler == mi_endBowler1 && mi_bowler == mi_endBowler2)
         return 1;
@@ -816,7 +808,7 @@ bool CMatch::setChosenBowler()
     CBowlingRecord& line = innings.mc_bowling[slot];
 
     bool allowed = true;
-    if (isLimitedOvers(mi_type) && line.mi_balls / 6 >= mc_playingConditions.mi_maxBowlerOvers)
+    if (!isMultiDayType(mi_type) && line.mi_balls / 6 >= mc_playingConditions.mi_maxBowlerOvers)
         allowed = false;
     const int32_t otherEnd = mi_bowler == mi_endBowler1 ? mi_endBowler2 : mi_endBowler1;
     if (slot == otherEnd)
@@ -864,7 +856,7 @@ bool CMatch::canUseBowlPlan(int32_t bowlerSlot, int32_t position) const
 
 float CMatch::getProgressPercent() const
 {
-    if (isLimitedOvers(mi_type)) {
+    if (!isMultiDayType(mi_type)) {
         const CInnings& innings = currentInnings(*this);
         const int32_t balls = 6 * (innings.mi_overs > 0 ? innings.mi_overs : mi_length);
         if (balls <= 0)
@@ -885,7 +877,7 @@ float CMatch::getProgressPercent() const
 
 bool CMatch::declareInnings()
 {
-    if (isLimitedOvers(mi_type))
+    if (!isMultiDayType(mi_type))
         return false;
     const int32_t c = mi_curInnings;
     if (c < 0 || c > 3)

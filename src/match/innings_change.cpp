@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/tables.h"
+#include "match/match_types.h"
 #include "match/duckworth_lewis.h"
 #include "match/match.h"
 #include "people/player.h"
@@ -13,29 +14,12 @@
 
 namespace {
 
-bool isMultiDay(int32_t type)
-{
-    return type == kMatchTest || type == kMatchFirstClass || type == kMatchYouthMultiDay;
-}
-
-bool isOneDay(int32_t type)
-{
-    return type == kMatchOdi || type == kMatchOneDay || type == kMatchYouthOneDay;
-}
-
-bool isTwentyOver(int32_t type)
-{
-    return type == kMatchTwenty || type == kMatchT20i || type == kMatchYouthTwenty;
-}
-
-bool isSlot(int32_t value) { return value >= 0 && value <= 10; }
-
 // Minutes between the innings by match type.
 int32_t inningsIntervalMinutes(int32_t type)
 {
-    if (isOneDay(type))
+    if (isOneDayType(type))
         return 45;
-    if (isTwentyOver(type))
+    if (isTwentyOverType(type))
         return 15;
     return 10;
 }
@@ -50,7 +34,7 @@ void CMatch::startNextInnings()
         return;
     }
 
-    if (!isMultiDay(mi_type)) {
+    if (!isMultiDayType(mi_type)) {
         // An innings that ended with its last over had no end-of-over step.
         const CInnings& last = mc_innings[ended];
         if (last.mi_legalBalls / 6 == last.mi_overs)
@@ -77,7 +61,7 @@ void CMatch::startNextInnings()
     mi_curInnings = next;
     CInnings& innings = mc_innings[next];
 
-    if (!isMultiDay(mi_type)) {
+    if (!isMultiDayType(mi_type)) {
         recordEvent(kEventInningsStart, -1, innings.mi_battingTeam);
         if (mi_type == kMatchOdi)
             innings.takePowerplay(0);

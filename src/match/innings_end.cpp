@@ -3,6 +3,7 @@
 // is the follow-on enforced.
 
 #include "competitions/competition.h"
+#include "match/match_types.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "platform/random.h"
@@ -25,14 +26,6 @@ enum : int32_t {
     kMarginFirstInningsRate = -100,
     kMarginCoinToss = -125,
 };
-
-bool isLimitedOversType(int32_t type)
-{
-    return type == kMatchOdi || type == kMatchOneDay || type == kMatchYouthOneDay || type == kMatchTwenty ||
-           type == kMatchT20i || type == kMatchYouthTwenty;
-}
-
-bool isSlot(int32_t value) { return value >= 0 && value <= 10; }
 
 bool sideRunByUser(const CMatch& m, int32_t side)
 {

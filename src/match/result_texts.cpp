@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/cricket.h"
+#include "match/match_types.h"
 #include "career/news.h"
 #include "competitions/competition.h"
 #include "data/tables.h"
@@ -43,17 +44,6 @@ enum : int32_t {
     kMarginFirstInningsRate = -100,
     kMarginCoinToss = -125,
 };
-
-bool isMultiDayType(int32_t type)
-{
-    return type == kMatchTest || type == kMatchFirstClass || type == kMatchYouthMultiDay;
-}
-
-bool isLimitedOversType(int32_t type)
-{
-    return type == kMatchOdi || type == kMatchOneDay || type == kMatchYouthOneDay || type == kMatchTwenty ||
-           type == kMatchT20i || type == kMatchYouthTwenty;
-}
 
 // The one text buffer shared by every call for every match.
 char g_resultText[kResultTextSize];

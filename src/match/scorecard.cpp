@@ -3,6 +3,7 @@
 // of a wicket and the next batsman. Extras are scored elsewhere.
 
 #include "data/tables.h"
+#include "match/match_types.h"
 #include "match/delivery/delivery_state.h"
 #include "match/delivery/view_events.h"
 #include "match/match.h"
@@ -24,13 +25,7 @@ enum : int32_t {
     kTallyTailGroup = 4,
 };
 
-bool isSlot(int32_t value) { return value >= 0 && value <= 10; }
 int32_t slotOrZero(int32_t value) { return isSlot(value) ? value : 0; }
-
-bool isMultiDayType(int32_t type)
-{
-    return type == kMatchTest || type == kMatchFirstClass || type == kMatchYouthMultiDay;
-}
 
 CInnings& currentInnings(CMatch& m)
 {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "career/cricket.h"
+#include "match/match_types.h"
 #include "competitions/conditions.h"
 #include "data/helpers.h"
 #include "data/tables.h"
@@ -24,16 +25,11 @@ namespace {
 
 constexpr int32_t kTwentyOverRow = 2;
 
-bool isMultiDay(int32_t type)
-{
-    return type == kMatchTest || type == kMatchFirstClass || type == kMatchYouthMultiDay;
-}
-
 // The format code (0, 1, 2) of a match type, which is also the coach's duty
 // group of its matches.
 int32_t formatOfType(int32_t type)
 {
-    if (isMultiDay(type))
+    if (isMultiDayType(type))
         return 0;
     if (type == kMatchOdi || type == kMatchOneDay || type == kMatchYouthOneDay)
         return 1;
@@ -319,7 +315,7 @@ void CMatch::setUpFromFixture(int32_t matchId, int32_t competition, int32_t grou
     mc_conditions.mf_startTurn = mc_conditions.mf_turn;
     mc_conditions.mf_startBounce = mc_conditions.mf_bounce;
 
-    if (!isMultiDay(mi_type)) {
+    if (!isMultiDayType(mi_type)) {
         for (int slot = 0; slot < 2; ++slot) {
             mc_innings[slot].mi_overs = mi_length;
             mc_innings[slot].mf_resourceAtStart = getDlResource(6 * mi_length, 0);
@@ -351,7 +347,7 @@ void CMatch::setUpFromFixture(int32_t matchId, int32_t competition, int32_t grou
     mc_clock.mi_lostSeconds = 0;
     mc_endDate = start;
     mb_dayStarted = 0;
-    if (isMultiDay(mi_type)) {
+    if (isMultiDayType(mi_type)) {
         for (int32_t d = 1; d < mi_length; ++d)
             mc_endDate.advanceDay();
     }
@@ -655,13 +651,13 @@ void CMatch::prepareMatchStart()
         mc_sessions[r].mi_sessionNumber = r + 1;
     }
 
-    if (isMultiDay(mi_type)) {
+    if (isMultiDayType(mi_type)) {
         recordEvent(kEventDayStart, 1);
         if (!userMatch)
             recordEvent(kEventInningsStart, 0, mi_battingTeam);
     }
     mi_state = kStatePlay;
-    if (!isMultiDay(mi_type) && !userMatch)
+    if (!isMultiDayType(mi_type) && !userMatch)
         recordEvent(kEventInningsStart, -1, mi_battingTeam);
     if (mi_type == kMatchOdi && !userMatch)
         mc_innings[0].takePowerplay(0);

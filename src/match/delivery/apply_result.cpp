@@ -4,6 +4,7 @@
 // for the watched match, the ball's view record and its animation.
 
 #include "match/delivery/apply_result.h"
+#include "match/match_types.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -62,8 +63,6 @@ constexpr CMilestoneKind kBattingMilestoneKinds[] = {
 // the names.
 constexpr const char* kPartnershipLine = "...and that's the %d partnership for %.20s and %.20s";
 constexpr const char* kBattingMilestoneLine = "...and that's %d for %.20s! coming off %d balls in %d mins";
-
-bool isSlot(int32_t value) { return value >= 0 && value <= 10; }
 
 // The batting line at a batting position; nullptr when the position or the
 // line it holds lies outside the eleven.

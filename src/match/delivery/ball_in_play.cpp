@@ -4,6 +4,7 @@
 // stumps, run-outs and boundaries is in run_outs.cpp.
 
 #include "match/delivery/ball_in_play.h"
+#include "match/match_types.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,21 +207,6 @@ void sendFigure(CGroundFigure& f, int32_t state, float targetX, float targetY, i
 }
 
 } // namespace
-
-bool isMultiDayType(int32_t type)
-{
-    return type == 1 || type == 3 || type == 5;
-}
-
-bool isOneDayType(int32_t type)
-{
-    return type == 2 || type == 4 || type == 6;
-}
-
-bool isTwentyOverType(int32_t type)
-{
-    return type == 7 || type == 8 || type == 9;
-}
 
 void resetBallInPlayGlobals()
 {

@@ -19,9 +19,6 @@ constexpr int32_t kViewedFrameLimit = 2200;
 constexpr int32_t kUnviewedFrameLimit = 1600;
 
 // Match type groups.
-bool isMultiDayType(int32_t type);
-bool isOneDayType(int32_t type);
-bool isTwentyOverType(int32_t type);
 
 // Clears the globals of the ball in play for a new ball; the most recent
 // catcher and the batsmen's rest counters are kept.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "competitions/conditions.h"
+#include "match/match_types.h"
 #include "data/helpers.h"
 #include "data/places.h"
 #include "data/tables.h"
@@ -87,11 +88,6 @@ constexpr float kClearSkies[3] = {0.98f, 0.97f, 0.94f};
 float randomTenths(int n)
 {
     return static_cast<float>(randomDraw(n)) / 10.0f;
-}
-
-bool isSlot(int32_t slot)
-{
-    return slot >= 0 && slot <= 10;
 }
 
 CInnings& currentInnings(CMatch& m)

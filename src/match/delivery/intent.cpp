@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/tables.h"
+#include "match/match_types.h"
 #include "match/bowl_plan.h"
 #include "match/delivery/delivery_state.h"
 #include "match/delivery/shot.h"
@@ -17,26 +18,6 @@
 #include "platform/random.h"
 
 namespace shot {
-
-bool isMultiDay(int32_t type)
-{
-    return type == kMatchTest || type == kMatchFirstClass || type == kMatchYouthMultiDay;
-}
-
-bool isOneDay(int32_t type)
-{
-    return type == kMatchOdi || type == kMatchOneDay || type == kMatchYouthOneDay;
-}
-
-bool isTwentyOver(int32_t type)
-{
-    return type == kMatchTwenty || type == kMatchT20i || type == kMatchYouthTwenty;
-}
-
-bool isLimitedOvers(int32_t type)
-{
-    return isOneDay(type) || isTwentyOver(type);
-}
 
 const CIntentPower kIntentPower[5] = {
     {kIntentMostDefensive, 120, 150},
@@ -220,7 +201,7 @@ int32_t aggressionBonus(float pitch, int32_t matchType, int32_t total)
             break;
         }
     }
-    if (!isTwentyOver(matchType))
+    if (!isTwentyOverType(matchType))
         return bonus;
     if (total > 100)
         bonus -= 10;
@@ -274,7 +255,7 @@ float strokeSkill(int32_t shot, int32_t frontFoot, int32_t backFoot, int32_t off
     }
     float skill = weights[0] * static_cast<float>(frontFoot) + weights[1] * static_cast<float>(backFoot) +
                   weights[2] * static_cast<float>(offside) + weights[3] * static_cast<float>(onside);
-    if (isOneDay(matchType) && skill > 65.0f)
+    if (isOneDayType(matchType) && skill > 65.0f)
         skill = 65.0f + (skill - 65.0f) * 0.6f;
     return skill;
 }
@@ -372,7 +353,7 @@ void markRiskyStroke(CMatch& m)
     if (m.countCloseFielders() >= kCloseFieldForRisk) {
         const bool skilled = d.mf_shotSkill >= 60.0f;
         bool risky;
-        if (isLimitedOvers(m.mi_type))
+        if (isLimitedOversType(m.mi_type))
             risky = skilled ? randomDraw(10) <= 1 : randomDraw(16) == 1;
         else
             risky = skilled ? randomDraw(40) <= 1 : randomDraw(24) == 1;
@@ -381,7 +362,7 @@ void markRiskyStroke(CMatch& m)
     }
     // Two dot balls in a row push a twenty-over batsman to take a risk.
     const CInnings& innings = currentInnings(m);
-    if (isTwentyOver(m.mi_type) && innings.mi_legalBalls / 6 > 2) {
+    if (isTwentyOverType(m.mi_type) && innings.mi_legalBalls / 6 > 2) {
         const std::vector<CInningsSummary>& list = innings.mvo_summaries;
         const size_t n = list.size();
         if (n > 2 && list[n - 1].kind() == 1 && list[n - 1].mi_fields[kSumRuns] == 0 &&
@@ -393,7 +374,7 @@ void markRiskyStroke(CMatch& m)
 void applyStrokeOverrides(CMatch& m)
 {
     CDeliveryState& d = m.mc_delivery;
-    const bool limited = isLimitedOvers(m.mi_type);
+    const bool limited = isLimitedOversType(m.mi_type);
     const float progress = m.getProgressPercent();
 
     if (d.mi_intent == kIntentMostDefensive || d.mi_intent == kIntentDefensive) {
@@ -433,23 +414,23 @@ int32_t CMatch::decideLeave()
                 row = &t;
         }
         if (row != nullptr) {
-            int32_t c = isMultiDay(mi_type) ? row->mi_multiDay : row->mi_other;
+            int32_t c = isMultiDayType(mi_type) ? row->mi_multiDay : row->mi_other;
             const int32_t g = d.mi_strikerAggressionSkill;
             if (g > 65)
                 c += static_cast<int32_t>(static_cast<float>(g) * 0.125f);
             if (g > 85)
                 c += static_cast<int32_t>(static_cast<float>(g) / 12.0f);
-            if (isOneDay(mi_type))
+            if (isOneDayType(mi_type))
                 c += c > 55 ? 10 : (c > 25 ? 8 : 5);
             c = std::min(c, 97);
-            if (isTwentyOver(mi_type))
+            if (isTwentyOverType(mi_type))
                 c = 99;
             else
                 c = std::max(c, 2);
             bool leaves = randomDraw(100) >= c;
             // No leaving in the last four overs of a limited-overs innings.
             const CInnings& innings = mc_innings[std::clamp(mi_curInnings, 0, 3)];
-            if (isLimitedOvers(mi_type) && innings.mi_legalBalls / 6 >= innings.mi_overs - 4)
+            if (isLimitedOversType(mi_type) && innings.mi_legalBalls / 6 >= innings.mi_overs - 4)
                 leaves = false;
             if (leaves)
                 return kShotLeave;
@@ -464,7 +445,7 @@ int32_t CMatch::chooseShot(int32_t intent, int32_t length, int32_t movement)
     float defensive = 0.0f;
     for (const CDefensiveWeight& row : kDefensiveWeights) {
         if (row.mi_intent == intent)
-            defensive = isMultiDay(mi_type) ? row.mf_multiDay : row.mf_other;
+            defensive = isMultiDayType(mi_type) ? row.mf_multiDay : row.mf_other;
     }
     if (mi_type == kMatchOdi || mi_type == kMatchOneDay)
         defensive *= 0.4f;
@@ -487,7 +468,7 @@ int32_t CMatch::chooseShot(int32_t intent, int32_t length, int32_t movement)
                 weights[k] *= row.mf_factors[k];
         }
     }
-    if (isTwentyOver(mi_type)) {
+    if (isTwentyOverType(mi_type)) {
         weights[0] = 0.0f;
         weights[1] = 0.0f;
     }

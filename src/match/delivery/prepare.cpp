@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/helpers.h"
+#include "match/match_types.h"
 #include "data/tables.h"
 #include "match/bowl_plan.h"
 #include "match/delivery/delivery_state.h"
@@ -15,11 +16,6 @@
 #include "platform/log.h"
 
 namespace {
-
-bool isSlot(int32_t slot)
-{
-    return slot >= 0 && slot <= 10;
-}
 
 // Bowler class of a bowling type: 1 finger spin, 2 wrist spin, 0 pace.
 int bowlerClassOfType(int32_t type)

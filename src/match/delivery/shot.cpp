@@ -6,6 +6,7 @@
 // starts from.
 
 #include "match/delivery/shot.h"
+#include "match/match_types.h"
 
 #include <algorithm>
 
@@ -338,7 +339,7 @@ void strokeFlight(CMatch& m, CFlight& f)
 
     const int i = intentIndex(d.mi_intent);
     float power = static_cast<float>(row->mi_basePower[i] - 35);
-    if (row->mb_aggressionBonus && isLimitedOvers(m.mi_type))
+    if (row->mb_aggressionBonus && isLimitedOversType(m.mi_type))
         power += static_cast<float>(g_aggressionBonus);
     power += (skill - 50.0f) / 2.0f;
     power += static_cast<float>(randomDraw(std::max(1, static_cast<int32_t>(static_cast<float>(row->mi_powerRange[i]) + skill - 50.0f))));
@@ -513,7 +514,7 @@ void adjustFlight(CMatch& m, bool leftHanded, CFlight& f)
     }
     if (leftHanded)
         f.direction = 360.0f - f.direction;
-    if (isTwentyOver(m.mi_type))
+    if (isTwentyOverType(m.mi_type))
         twentyOverPower(m.getProgressPercent(), d.mi_intent, f);
     if (g_attackMode == 2) {
         const float settled = d.mf_strikerSettled;
@@ -638,11 +639,11 @@ void CMatch::computeDismissalChances()
 
     CChances c{d.mf_bowledChance, d.mf_lbwChance, d.mf_mishitChance, d.mf_edgeChance};
     applyPitchFactor(c, pitch, settled, 7.8f);
-    applyConditionFactor(c, d.mf_strikerEnergy, isLimitedOvers(mi_type));
+    applyConditionFactor(c, d.mf_strikerEnergy, isLimitedOversType(mi_type));
     applyAggressionFactor(c, d.mi_battingAggression, skill, settled);
     applyDeliveryFactor(c, d.mf_deliveryQuality);
     applyPitchFactor(c, pitch, settled, 7.9f);
-    if (isOneDay(mi_type)) {
+    if (isOneDayType(mi_type)) {
         if (total > 400)
             scaleAll(c, 6.0f);
         else if (total > 360)
@@ -650,7 +651,7 @@ void CMatch::computeDismissalChances()
         else if (total > 310 && mc_innings[std::clamp(mi_curInnings, 0, 3)].countWicketsFallen() < 3)
             scaleAll(c, 2.3f);
     }
-    if (isTwentyOver(mi_type)) {
+    if (isTwentyOverType(mi_type)) {
         if (total > 220)
             scaleAll(c, 8.5f);
         else if (total > 195)
@@ -834,7 +835,7 @@ void CMatch::simulateShot()
                                   : 340.0f + 3.0f * (50.0f - skill);
                 break;
             }
-            if (isTwentyOver(mi_type))
+            if (isTwentyOverType(mi_type))
                 t *= 0.65f;
             if (settled >= 8.0f)
                 t *= 0.1f;
@@ -891,7 +892,7 @@ void CMatch::simulateShot()
         float speed = kBallSpeeds[intentIndex(d.mi_intent)][band];
         if (mi_type == kMatchOneDay || mi_type == kMatchYouthOneDay)
             speed += innings.mi_overs >= 41 ? 0.03f : 0.09f;
-        else if (isTwentyOver(mi_type))
+        else if (isTwentyOverType(mi_type))
             speed += 0.14f;
         else if (mc_conditions.mf_bounce > 8.0f)
             speed += 0.04f;
@@ -912,7 +913,7 @@ void CMatch::simulateShot()
         g_carryDistance = f.power * share;
     }
     if (f.power >= kBigHitPower) {
-        float h = isMultiDay(mi_type) ? 5.5f : (isOneDay(mi_type) ? 8.0f : 16.0f);
+        float h = isMultiDayType(mi_type) ? 5.5f : (isOneDayType(mi_type) ? 8.0f : 16.0f);
         h *= aggressionSkillFactor(d.mi_strikerAggressionSkill);
         h *= kBigHitIntent[intentIndex(d.mi_intent)];
         if (settled >= 8.0f)

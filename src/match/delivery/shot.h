@@ -13,10 +13,6 @@ struct CPlayer;
 namespace shot {
 
 // Match type groups: 1, 3, 5 multi-day; 2, 4, 6 one-day; 7, 8, 9 twenty-over.
-bool isMultiDay(int32_t type);
-bool isOneDay(int32_t type);
-bool isTwentyOver(int32_t type);
-bool isLimitedOvers(int32_t type);
 
 // Power of a stroke by intent (19000..19004): base and range.
 struct CIntentPower {
