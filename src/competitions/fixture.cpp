@@ -32,40 +32,44 @@ const CSeries* seriesOf(int32_t id)
     return &getSeries(getSeriesIndex(id));
 }
 
+// The date's image as a field of a record, in either direction.
+void dateField(ByteWriter& out, const CDate& date)
+{
+    writeDate(out, date);
+}
+
+void dateField(ByteReader& in, CDate& date)
+{
+    date = readDate(in);
+}
+
+template <class Io, class R> void fixtureFields(Io& io, R& f)
+{
+    io.field(f.mi_homeTeam);
+    io.field(f.mi_awayTeam);
+    io.field(f.mi_compo);
+    io.field(f.mi_round);
+    io.field(f.mi_number);
+    io.field(f.mi_state);
+    io.field(f.mi_ground);
+    dateField(io, f.mo_date);
+    io.field(f.mi_tourId);
+    io.field(f.mi_matchId);
+    io.field(f.mi_resultType);
+    io.field(f.mi_margin);
+    io.field(f.mi_winner);
+}
+
 } // namespace
 
 void writeFixture(ByteWriter& out, const CFixture& f)
 {
-    out.i32(f.mi_homeTeam);
-    out.i32(f.mi_awayTeam);
-    out.i32(f.mi_compo);
-    out.i32(f.mi_round);
-    out.i32(f.mi_number);
-    out.i32(f.mi_state);
-    out.i32(f.mi_ground);
-    writeDate(out, f.mo_date);
-    out.i32(f.mi_tourId);
-    out.i32(f.mi_matchId);
-    out.i32(f.mi_resultType);
-    out.i32(f.mi_margin);
-    out.i32(f.mi_winner);
+    fixtureFields(out, f);
 }
 
 void readFixture(ByteReader& in, CFixture& f)
 {
-    f.mi_homeTeam = in.i32();
-    f.mi_awayTeam = in.i32();
-    f.mi_compo = in.i32();
-    f.mi_round = in.i32();
-    f.mi_number = in.i32();
-    f.mi_state = in.i32();
-    f.mi_ground = in.i32();
-    f.mo_date = readDate(in);
-    f.mi_tourId = in.i32();
-    f.mi_matchId = in.i32();
-    f.mi_resultType = in.i32();
-    f.mi_margin = in.i32();
-    f.mi_winner = in.i32();
+    fixtureFields(in, f);
 }
 
 void addFixture(CFixture fixture)

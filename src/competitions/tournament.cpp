@@ -18,30 +18,40 @@ void initTournamentSubRecord(CTournamentGroup& group)
     group.mvo_roundDates.clear();
 }
 
+namespace {
+
+template <class Io, class R> void roundDateFields(Io& io, R& date)
+{
+    io.field(date.mi_round);
+    io.field(date.mi_kind);
+    io.field(date.mi_day);
+}
+
+template <class Io, class R> void entrantFields(Io& io, R& entrant)
+{
+    io.field(entrant.mi_group);
+    io.field(entrant.mi_source);
+    io.field(entrant.mi_position);
+}
+
+} // namespace
+
 void writeTournamentRoundDate(ByteWriter& out, const CTournamentRoundDate& date)
 {
-    out.i32(date.mi_round);
-    out.i32(date.mi_kind);
-    out.i32(date.mi_day);
+    roundDateFields(out, date);
 }
 
 void readTournamentRoundDate(ByteReader& in, CTournamentRoundDate& date)
 {
-    date.mi_round = in.i32();
-    date.mi_kind = in.i32();
-    date.mi_day = in.i32();
+    roundDateFields(in, date);
 }
 
 void writeTournamentEntrant(ByteWriter& out, const CTournamentEntrant& entrant)
 {
-    out.i32(entrant.mi_group);
-    out.i32(entrant.mi_source);
-    out.i32(entrant.mi_position);
+    entrantFields(out, entrant);
 }
 
 void readTournamentEntrant(ByteReader& in, CTournamentEntrant& entrant)
 {
-    entrant.mi_group = in.i32();
-    entrant.mi_source = in.i32();
-    entrant.mi_position = in.i32();
+    entrantFields(in, entrant);
 }
