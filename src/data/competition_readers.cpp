@@ -106,16 +106,37 @@ CTournament* attachedTournament(int32_t id, const char* what)
     return &getTournament(getTournamentIndex(id));
 }
 
-void readTime(ByteReader& in, CDate& time)
+// A time of day as the conditions table keeps it: the hour and the minute.
+template <class Io, class D> void timeFields(Io& io, D& time)
 {
-    time.mi_hour = in.i32();
-    time.mi_minute = in.i32();
+    io.field(time.mi_hour);
+    io.field(time.mi_minute);
 }
 
-void writeTime(ByteWriter& out, const CDate& time)
+template <class Io, class E> void compoEventRecordFields(Io& io, E& e)
 {
-    out.i32(time.mi_hour);
-    out.i32(time.mi_minute);
+    io.field(e.mi_code);
+    io.field(e.mi_day);
+    io.field(e.mi_seasonSelector);
+    io.field(e.mi_compo);
+    io.field(e.mai_args);
+}
+
+template <class Io, class C> void conditionsRecordFields(Io& io, C& c)
+{
+    io.field(c.mi_competition);
+    io.field(c.mi_second);
+    timeFields(io, c.mc_startOfPlay);
+    timeFields(io, c.mc_lunch);
+    timeFields(io, c.mc_endOfLunch);
+    timeFields(io, c.mc_tea);
+    timeFields(io, c.mc_endOfTea);
+    timeFields(io, c.mc_closeOfPlay);
+    io.field(c.mi_maxBowlerOvers);
+    io.field(c.mi_oversInDay);
+    io.field(c.mi_oversDeductedAtChange);
+    io.field(c.mi_further);
+    io.field(c.mi_newBallOvers);
 }
 
 } // namespace
@@ -248,58 +269,24 @@ void writeTournamentRoundRecord(ByteWriter& out, int32_t tournament, const CTour
 
 void readCompoEventRecord(ByteReader& in, CCompoEvent& e)
 {
-    e.mi_code = in.i32();
-    e.mi_day = in.i32();
-    e.mi_seasonSelector = in.i32();
-    e.mi_compo = in.i32();
-    for (int32_t& arg : e.mai_args)
-        arg = in.i32();
+    compoEventRecordFields(in, e);
     e.mb_done = 0;
 }
 
 void writeCompoEventRecord(ByteWriter& out, const CCompoEvent& e)
 {
-    out.i32(e.mi_code);
-    out.i32(e.mi_day);
-    out.i32(e.mi_seasonSelector);
-    out.i32(e.mi_compo);
-    for (int32_t arg : e.mai_args)
-        out.i32(arg);
+    compoEventRecordFields(out, e);
 }
 
 void readConditionsRecord(ByteReader& in, CPlayingConditions& c)
 {
     c.clear();
-    c.mi_competition = in.i32();
-    c.mi_second = in.i32();
-    readTime(in, c.mc_startOfPlay);
-    readTime(in, c.mc_lunch);
-    readTime(in, c.mc_endOfLunch);
-    readTime(in, c.mc_tea);
-    readTime(in, c.mc_endOfTea);
-    readTime(in, c.mc_closeOfPlay);
-    c.mi_maxBowlerOvers = in.i32();
-    c.mi_oversInDay = in.i32();
-    c.mi_oversDeductedAtChange = in.i32();
-    c.mi_further = in.i32();
-    c.mi_newBallOvers = in.i32();
+    conditionsRecordFields(in, c);
 }
 
 void writeConditionsRecord(ByteWriter& out, const CPlayingConditions& c)
 {
-    out.i32(c.mi_competition);
-    out.i32(c.mi_second);
-    writeTime(out, c.mc_startOfPlay);
-    writeTime(out, c.mc_lunch);
-    writeTime(out, c.mc_endOfLunch);
-    writeTime(out, c.mc_tea);
-    writeTime(out, c.mc_endOfTea);
-    writeTime(out, c.mc_closeOfPlay);
-    out.i32(c.mi_maxBowlerOvers);
-    out.i32(c.mi_oversInDay);
-    out.i32(c.mi_oversDeductedAtChange);
-    out.i32(c.mi_further);
-    out.i32(c.mi_newBallOvers);
+    conditionsRecordFields(out, c);
 }
 
 // ---------------------------------------------------------------------------

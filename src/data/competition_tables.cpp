@@ -12,36 +12,44 @@ void CPlayingConditions::clear()
     mc_closeOfPlay = CDate();
 }
 
+namespace {
+
+// The date's image as a field of a record, in either direction.
+void dateField(ByteWriter& w, const CDate& date)
+{
+    writeDate(w, date);
+}
+
+void dateField(ByteReader& r, CDate& date)
+{
+    date = readDate(r);
+}
+
+template <class Io, class R> void playingConditionsFields(Io& io, R& c)
+{
+    io.field(c.mi_competition);
+    io.field(c.mi_second);
+    dateField(io, c.mc_startOfPlay);
+    dateField(io, c.mc_lunch);
+    dateField(io, c.mc_endOfLunch);
+    dateField(io, c.mc_tea);
+    dateField(io, c.mc_endOfTea);
+    dateField(io, c.mc_closeOfPlay);
+    io.field(c.mi_maxBowlerOvers);
+    io.field(c.mi_oversInDay);
+    io.field(c.mi_oversDeductedAtChange);
+    io.field(c.mi_further);
+    io.field(c.mi_newBallOvers);
+}
+
+} // namespace
+
 void writePlayingConditions(ByteWriter& w, const CPlayingConditions& c)
 {
-    w.i32(c.mi_competition);
-    w.i32(c.mi_second);
-    writeDate(w, c.mc_startOfPlay);
-    writeDate(w, c.mc_lunch);
-    writeDate(w, c.mc_endOfLunch);
-    writeDate(w, c.mc_tea);
-    writeDate(w, c.mc_endOfTea);
-    writeDate(w, c.mc_closeOfPlay);
-    w.i32(c.mi_maxBowlerOvers);
-    w.i32(c.mi_oversInDay);
-    w.i32(c.mi_oversDeductedAtChange);
-    w.i32(c.mi_further);
-    w.i32(c.mi_newBallOvers);
+    playingConditionsFields(w, c);
 }
 
 void readPlayingConditions(ByteReader& r, CPlayingConditions& c)
 {
-    c.mi_competition = r.i32();
-    c.mi_second = r.i32();
-    c.mc_startOfPlay = readDate(r);
-    c.mc_lunch = readDate(r);
-    c.mc_endOfLunch = readDate(r);
-    c.mc_tea = readDate(r);
-    c.mc_endOfTea = readDate(r);
-    c.mc_closeOfPlay = readDate(r);
-    c.mi_maxBowlerOvers = r.i32();
-    c.mi_oversInDay = r.i32();
-    c.mi_oversDeductedAtChange = r.i32();
-    c.mi_further = r.i32();
-    c.mi_newBallOvers = r.i32();
+    playingConditionsFields(r, c);
 }
