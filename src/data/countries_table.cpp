@@ -47,6 +47,32 @@ void clearSelectionAndRecords(CCountry& country)
 
 } // namespace
 
+namespace {
+
+// The record's numbers and flags after its five names.
+template <class Io, class C> void countryNumberFields(Io& io, C& c)
+{
+    io.field(c.mi_regionGroup);
+    io.field(c.mi_testStatus);
+    io.field(c.mi_id);
+    io.field(c.mf_quality);
+    io.field(c.mi_odiStatus);
+    io.field(c.mb_regionEligibility);
+    io.field(c.mb_acceptsHomeQualified);
+    io.field(c.mi_tableSetting1);
+    io.field(c.mi_tableSetting2);
+    io.field(c.mb_tableSetting3);
+    io.field(c.mb_tableSetting4);
+    io.field(c.mi_tableSetting5);
+    io.field(c.mb_tableSetting6);
+    io.field(c.mi_tableSetting7);
+    io.field(c.mi_tableSetting8);
+    io.field(c.mb_usesCentralContracts);
+    io.field(c.mi_contractLimit);
+}
+
+} // namespace
+
 void writeCountryRecord(ByteWriter& out, const CCountry& c)
 {
     writeCharField(out, c.ms_name, 20);
@@ -54,23 +80,7 @@ void writeCountryRecord(ByteWriter& out, const CCountry& c)
     writeCharField(out, c.ms_altName, 20);
     writeCharField(out, c.ms_competitionName, 20);
     writeCharField(out, c.ms_altShortName, 6);
-    out.i32(c.mi_regionGroup);
-    out.i32(c.mi_testStatus);
-    out.i32(c.mi_id);
-    out.f32(c.mf_quality);
-    out.i32(c.mi_odiStatus);
-    out.u8(c.mb_regionEligibility);
-    out.u8(c.mb_acceptsHomeQualified);
-    out.i32(c.mi_tableSetting1);
-    out.i32(c.mi_tableSetting2);
-    out.u8(c.mb_tableSetting3);
-    out.u8(c.mb_tableSetting4);
-    out.i32(c.mi_tableSetting5);
-    out.u8(c.mb_tableSetting6);
-    out.i32(c.mi_tableSetting7);
-    out.i32(c.mi_tableSetting8);
-    out.u8(c.mb_usesCentralContracts);
-    out.i32(c.mi_contractLimit);
+    countryNumberFields(out, c);
 }
 
 void readCountryRecord(ByteReader& in, CCountry& c)
@@ -82,23 +92,7 @@ void readCountryRecord(ByteReader& in, CCountry& c)
     readCharField(in, c.ms_altName, 20);
     readCharField(in, c.ms_competitionName, 20);
     readCharField(in, c.ms_altShortName, 6);
-    c.mi_regionGroup = in.i32();
-    c.mi_testStatus = in.i32();
-    c.mi_id = in.i32();
-    c.mf_quality = in.f32();
-    c.mi_odiStatus = in.i32();
-    c.mb_regionEligibility = in.u8();
-    c.mb_acceptsHomeQualified = in.u8();
-    c.mi_tableSetting1 = in.i32();
-    c.mi_tableSetting2 = in.i32();
-    c.mb_tableSetting3 = in.u8();
-    c.mb_tableSetting4 = in.u8();
-    c.mi_tableSetting5 = in.i32();
-    c.mb_tableSetting6 = in.u8();
-    c.mi_tableSetting7 = in.i32();
-    c.mi_tableSetting8 = in.i32();
-    c.mb_usesCentralContracts = in.u8();
-    c.mi_contractLimit = in.i32();
+    countryNumberFields(in, c);
 }
 
 bool Read_CountriesBinaryFile(const char* path)

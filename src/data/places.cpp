@@ -161,24 +161,30 @@ void readWeatherRegionRecord(ByteReader& in, CWeatherRegion& r)
     }
 }
 
+namespace {
+
+// The position's flags and numbers after its name.
+template <class Io, class P> void fieldingPositionFields(Io& io, P& p)
+{
+    io.field(p.mb_restricted);
+    io.field(p.mb_flag2);
+    io.field(p.mi_x);
+    io.field(p.mi_y);
+    io.field(p.mi_value);
+}
+
+} // namespace
+
 void writeFieldingPositionRecord(ByteWriter& out, const CFieldingPosition& p)
 {
     writeCharField(out, p.ms_name, 39);
-    out.u8(p.mb_restricted);
-    out.u8(p.mb_flag2);
-    out.i32(p.mi_x);
-    out.i32(p.mi_y);
-    out.i32(p.mi_value);
+    fieldingPositionFields(out, p);
 }
 
 void readFieldingPositionRecord(ByteReader& in, CFieldingPosition& p)
 {
     readCharField(in, p.ms_name, 39);
-    p.mb_restricted = in.u8();
-    p.mb_flag2 = in.u8();
-    p.mi_x = in.i32();
-    p.mi_y = in.i32();
-    p.mi_value = in.i32();
+    fieldingPositionFields(in, p);
 }
 
 void writeFieldSetupRecord(ByteWriter& out, const CFieldSetup& s)

@@ -25,28 +25,26 @@ constexpr size_t kInjuryNameField = 28;
 constexpr int32_t kDroppedIslTeamFirst = 4500;
 constexpr int32_t kDroppedIslTeamLast = 4599;
 
+template <class Io, class C> void contractFields(Io& io, C& c)
+{
+    io.field(c.mc_dateJoined.mi_day);
+    io.field(c.mc_dateJoined.mi_month);
+    io.field(c.mc_dateJoined.mi_year);
+    io.field(c.mc_dateJoined.mi_season);
+    io.field(c.mc_dateJoined.mi_seasonDay);
+    io.field(c.mi_status);
+    io.field(c.mi_salary);
+    io.field(c.mi_years);
+}
+
 void writeContractFields(ByteWriter& out, const CPlayerContract& c)
 {
-    out.i32(c.mc_dateJoined.mi_day);
-    out.i32(c.mc_dateJoined.mi_month);
-    out.i32(c.mc_dateJoined.mi_year);
-    out.i32(c.mc_dateJoined.mi_season);
-    out.i32(c.mc_dateJoined.mi_seasonDay);
-    out.i32(c.mi_status);
-    out.i32(c.mi_salary);
-    out.i32(c.mi_years);
+    contractFields(out, c);
 }
 
 void readContractFields(ByteReader& in, CPlayerContract& c)
 {
-    c.mc_dateJoined.mi_day = in.i32();
-    c.mc_dateJoined.mi_month = in.i32();
-    c.mc_dateJoined.mi_year = in.i32();
-    c.mc_dateJoined.mi_season = in.i32();
-    c.mc_dateJoined.mi_seasonDay = in.i32();
-    c.mi_status = in.i32();
-    c.mi_salary = in.i32();
-    c.mi_years = in.i32();
+    contractFields(in, c);
 }
 
 // The eighteen counts of a block from balls faced to ten-wicket matches, in
@@ -61,36 +59,30 @@ auto blockCounts(Block& b)
                       &b.mi_fiveWickets,   &b.mi_tenWicketMatches};
 }
 
+template <class Io, class Block> void statsBlockFields(Io& io, Block& b)
+{
+    io.field(b.mi_teams[0]);
+    io.field(b.mi_player);
+    io.field(b.mi_matches);
+    io.field(b.mi_innings);
+    io.field(b.mi_notOuts);
+    io.field(b.mi_runs);
+    io.field(b.mi_highScore);
+    io.field(b.mb_highScoreNotOut);
+    for (auto* count : blockCounts(b))
+        io.field(*count);
+    io.field(b.mi_extraA);
+    io.field(b.mi_extraB);
+}
+
 void writeStatsBlock(ByteWriter& out, const CHistoryRecord& b)
 {
-    out.i32(b.mi_teams[0]);
-    out.i32(b.mi_player);
-    out.i32(b.mi_matches);
-    out.i32(b.mi_innings);
-    out.i32(b.mi_notOuts);
-    out.i32(b.mi_runs);
-    out.i32(b.mi_highScore);
-    out.u8(b.mb_highScoreNotOut);
-    for (const int32_t* count : blockCounts(b))
-        out.i32(*count);
-    out.i32(b.mi_extraA);
-    out.i32(b.mi_extraB);
+    statsBlockFields(out, b);
 }
 
 void readStatsBlock(ByteReader& in, CHistoryRecord& b)
 {
-    b.mi_teams[0] = in.i32();
-    b.mi_player = in.i32();
-    b.mi_matches = in.i32();
-    b.mi_innings = in.i32();
-    b.mi_notOuts = in.i32();
-    b.mi_runs = in.i32();
-    b.mi_highScore = in.i32();
-    b.mb_highScoreNotOut = in.u8();
-    for (int32_t* count : blockCounts(b))
-        *count = in.i32();
-    b.mi_extraA = in.i32();
-    b.mi_extraB = in.i32();
+    statsBlockFields(in, b);
 }
 
 // When the surname is empty and the first name is longer than three

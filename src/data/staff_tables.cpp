@@ -80,22 +80,32 @@ bool textTableAtLineEnd()
     return c == '\n' || c == '\r';
 }
 
+namespace {
+
+// The record's numbers after its id and the two names.
+template <class Io, class S> void staffNumberFields(Io& io, S& staff)
+{
+    io.field(staff.mi_birthDay);
+    io.field(staff.mi_birthMonth);
+    io.field(staff.mi_birthYear);
+    io.field(staff.mi_nationality);
+    io.field(staff.mi_staffExtra);
+    io.field(staff.mi_employed);
+    io.field(staff.mi_club);
+    io.field(staff.mi_employed);
+    io.field(staff.mi_countryPost);
+    io.field(staff.mf_reputation);
+    io.field(staff.mf_skill);
+}
+
+} // namespace
+
 void readStaffBinaryRecord(ByteReader& in, CStaff& staff)
 {
     staff.mi_id = in.i32();
     readCharField(in, staff.ms_firstName, kStaffNameField);
     readCharField(in, staff.ms_surname, kStaffNameField);
-    staff.mi_birthDay = in.i32();
-    staff.mi_birthMonth = in.i32();
-    staff.mi_birthYear = in.i32();
-    staff.mi_nationality = in.i32();
-    staff.mi_staffExtra = in.i32();
-    staff.mi_employed = in.i32();
-    staff.mi_club = in.i32();
-    staff.mi_employed = in.i32();
-    staff.mi_countryPost = in.i32();
-    staff.mf_reputation = in.f32();
-    staff.mf_skill = in.f32();
+    staffNumberFields(in, staff);
 }
 
 void writeStaffBinaryRecord(ByteWriter& out, const CStaff& staff)
@@ -103,17 +113,7 @@ void writeStaffBinaryRecord(ByteWriter& out, const CStaff& staff)
     out.i32(staff.mi_id);
     writeCharField(out, staff.ms_firstName, kStaffNameField);
     writeCharField(out, staff.ms_surname, kStaffNameField);
-    out.i32(staff.mi_birthDay);
-    out.i32(staff.mi_birthMonth);
-    out.i32(staff.mi_birthYear);
-    out.i32(staff.mi_nationality);
-    out.i32(staff.mi_staffExtra);
-    out.i32(staff.mi_employed);
-    out.i32(staff.mi_club);
-    out.i32(staff.mi_employed);
-    out.i32(staff.mi_countryPost);
-    out.f32(staff.mf_reputation);
-    out.f32(staff.mf_skill);
+    staffNumberFields(out, staff);
 }
 
 bool Read_StaffBinary()

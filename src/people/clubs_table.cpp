@@ -74,17 +74,27 @@ int countSeniorClubsOf(int32_t country)
 // ---------------------------------------------------------------------------
 // The table files
 
+namespace {
+
+// The record's numbers and flag after its id and the two names.
+template <class Io, class T> void teamNumberFields(Io& io, T& t)
+{
+    io.field(t.mi_country);
+    io.field(t.mi_coach);
+    io.field(t.mi_homeGround);
+    io.field(t.mi_tier);
+    io.field(t.mb_offered);
+    io.field(t.mi_class);
+}
+
+} // namespace
+
 void writeTeamRecord(ByteWriter& out, const CTeam& t)
 {
     out.i32(t.mi_id);
     writeCharField(out, t.ms_name, 50);
     writeCharField(out, t.ms_shortName, 6);
-    out.i32(t.mi_country);
-    out.i32(t.mi_coach);
-    out.i32(t.mi_homeGround);
-    out.i32(t.mi_tier);
-    out.u8(t.mb_offered);
-    out.i32(t.mi_class);
+    teamNumberFields(out, t);
 }
 
 void readTeamRecord(ByteReader& in, CTeam& t)
@@ -92,12 +102,7 @@ void readTeamRecord(ByteReader& in, CTeam& t)
     t.mi_id = in.i32();
     readCharField(in, t.ms_name, 50);
     readCharField(in, t.ms_shortName, 6);
-    t.mi_country = in.i32();
-    t.mi_coach = in.i32();
-    t.mi_homeGround = in.i32();
-    t.mi_tier = in.i32();
-    t.mb_offered = in.u8();
-    t.mi_class = in.i32();
+    teamNumberFields(in, t);
 }
 
 bool Read_TeamsFile(const char* path)
