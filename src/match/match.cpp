@@ -331,343 +331,212 @@ int32_t CMatch::countCloseFielders() const
 // ---------------------------------------------------------------------------
 // Byte images
 
-void writeMatchPlayer(ByteWriter& w, const CMatchPlayer& p)
+namespace {
+
+// One field list per record: called with a ByteWriter and a const record to
+// write it, or with a ByteReader and a record to fill.
+template <class Io, class R> void matchPlayerFields(Io& io, R& p)
 {
-    w.i32(p.mi_player);
-    w.i32(p.mi_bowlerClass);
-    w.f32(p.mf_stamina);
-    w.f32(p.mf_morale);
-    w.i32(p.mi_deliveryValue1);
-    w.i32(p.mi_deliveryValue2);
-    w.f32(p.mf_startFitness);
-    w.f32(p.mf_fatigue);
-    for (int32_t v : p.mi_unused)
-        w.i32(v);
-    for (float v : p.mf_opponentValue)
-        w.f32(v);
-    for (float v : p.mf_settled)
-        w.f32(v);
-    for (int32_t v : p.mi_opponentValue)
-        w.i32(v);
-    for (int32_t v : p.mi_bowlPlans)
-        w.i32(v);
-    for (int32_t v : p.mi_opponentCount)
-        w.i32(v);
+    io.field(p.mi_player);
+    io.field(p.mi_bowlerClass);
+    io.field(p.mf_stamina);
+    io.field(p.mf_morale);
+    io.field(p.mi_deliveryValue1);
+    io.field(p.mi_deliveryValue2);
+    io.field(p.mf_startFitness);
+    io.field(p.mf_fatigue);
+    io.field(p.mi_unused);
+    io.field(p.mf_opponentValue);
+    io.field(p.mf_settled);
+    io.field(p.mi_opponentValue);
+    io.field(p.mi_bowlPlans);
+    io.field(p.mi_opponentCount);
 }
 
-void readMatchPlayer(ByteReader& r, CMatchPlayer& p)
+template <class Io, class R> void matchSideFields(Io& io, R& s)
 {
-    p.mi_player = r.i32();
-    p.mi_bowlerClass = r.i32();
-    p.mf_stamina = r.f32();
-    p.mf_morale = r.f32();
-    p.mi_deliveryValue1 = r.i32();
-    p.mi_deliveryValue2 = r.i32();
-    p.mf_startFitness = r.f32();
-    p.mf_fatigue = r.f32();
-    for (int32_t& v : p.mi_unused)
-        v = r.i32();
-    for (float& v : p.mf_opponentValue)
-        v = r.f32();
-    for (float& v : p.mf_settled)
-        v = r.f32();
-    for (int32_t& v : p.mi_opponentValue)
-        v = r.i32();
-    for (int32_t& v : p.mi_bowlPlans)
-        v = r.i32();
-    for (int32_t& v : p.mi_opponentCount)
-        v = r.i32();
+    for (auto& p : s.mc_players)
+        matchPlayerFields(io, p);
+    io.field(s.mi_captainSlot);
+    io.field(s.mi_keeperSlot);
+    io.field(s.mi_openingBowler1);
+    io.field(s.mi_openingBowler2);
 }
 
-void writeMatchSide(ByteWriter& w, const CMatchSide& s)
+template <class Io, class R> void battingRecordFields(Io& io, R& b)
 {
-    for (const CMatchPlayer& p : s.mc_players)
-        writeMatchPlayer(w, p);
-    for (int32_t v : s.mi_captainSlot)
-        w.i32(v);
-    for (int32_t v : s.mi_keeperSlot)
-        w.i32(v);
-    w.i32(s.mi_openingBowler1);
-    w.i32(s.mi_openingBowler2);
+    io.field(b.mi_player);
+    io.field(b.mi_dismissal);
+    io.field(b.mi_bowlerLine);
+    io.field(b.mi_fielder);
+    io.field(b.mi_seconds);
+    io.field(b.mi_dots);
+    io.field(b.mi_strokes);
+    io.field(b.mi_wagonWheel);
+    io.field(b.mi_nextAnnounce);
+    io.field(b.mi_spare1);
+    io.field(b.mi_nextMilestone);
+    io.field(b.mi_runsToday);
+    io.field(b.mi_ballsToday);
+    io.field(b.mf_dayValue);
+    io.field(b.mi_spare2);
 }
 
-void readMatchSide(ByteReader& r, CMatchSide& s)
+template <class Io, class R> void bowlingRecordFields(Io& io, R& b)
 {
-    for (CMatchPlayer& p : s.mc_players)
-        readMatchPlayer(r, p);
-    for (int32_t& v : s.mi_captainSlot)
-        v = r.i32();
-    for (int32_t& v : s.mi_keeperSlot)
-        v = r.i32();
-    s.mi_openingBowler1 = r.i32();
-    s.mi_openingBowler2 = r.i32();
+    io.field(b.mi_player);
+    io.field(b.mi_balls);
+    io.field(b.mi_maidens);
+    io.field(b.mi_wickets);
+    io.field(b.mi_runs);
+    io.field(b.mi_wides);
+    io.field(b.mi_noBalls);
+    io.field(b.mi_dots);
+    io.field(b.mi_dismissalTallies);
+    io.field(b.mi_spellBalls);
+    io.field(b.mi_spellWickets);
+    io.field(b.mi_spellRuns);
+    io.field(b.mi_overRunsConceded);
+    io.field(b.mi_spellMaidens);
+    io.field(b.mi_ballsToday);
+    io.field(b.mi_wicketsToday);
+    io.field(b.mi_runsToday);
+    io.field(b.mi_catchesToday);
+    io.field(b.mf_dayValue);
+    io.field(b.mi_spellExtras);
 }
 
-void writeBattingRecord(ByteWriter& w, const CBattingRecord& b)
+// The partnership's fields without the padding byte that ends its image.
+template <class Io, class R> void partnershipFields(Io& io, R& p)
 {
-    w.i32(b.mi_player);
-    w.i32(b.mi_dismissal);
-    w.i32(b.mi_bowlerLine);
-    w.i32(b.mi_fielder);
-    w.i32(b.mi_seconds);
-    w.i32(b.mi_dots);
-    for (int32_t v : b.mi_strokes)
-        w.i32(v);
-    for (int32_t v : b.mi_wagonWheel)
-        w.i32(v);
-    w.i32(b.mi_nextAnnounce);
-    w.i32(b.mi_spare1);
-    w.i32(b.mi_nextMilestone);
-    w.i32(b.mi_runsToday);
-    w.i32(b.mi_ballsToday);
-    w.f32(b.mf_dayValue);
-    w.i32(b.mi_spare2);
+    io.field(p.mi_state);
+    io.field(p.mi_batsmanA);
+    io.field(p.mi_batsmanB);
+    io.field(p.mi_runsA);
+    io.field(p.mi_runsB);
+    io.field(p.mi_ballsA);
+    io.field(p.mi_ballsB);
+    io.field(p.mi_seconds);
+    io.field(p.mi_extras);
+    io.field(p.mi_totalAtFall);
+    io.field(p.mi_wicket);
+    io.field(p.mi_dismissed);
+    io.field(p.mi_overs);
+    io.field(p.mi_balls);
+    io.field(p.mi_lastMilestone);
+    io.field(p.mi_spare);
+    io.field(p.mb_milestones);
 }
 
-void readBattingRecord(ByteReader& r, CBattingRecord& b)
+template <class Io, class R> void stoppageFields(Io& io, R& s)
 {
-    b.mi_player = r.i32();
-    b.mi_dismissal = r.i32();
-    b.mi_bowlerLine = r.i32();
-    b.mi_fielder = r.i32();
-    b.mi_seconds = r.i32();
-    b.mi_dots = r.i32();
-    for (int32_t& v : b.mi_strokes)
-        v = r.i32();
-    for (int32_t& v : b.mi_wagonWheel)
-        v = r.i32();
-    b.mi_nextAnnounce = r.i32();
-    b.mi_spare1 = r.i32();
-    b.mi_nextMilestone = r.i32();
-    b.mi_runsToday = r.i32();
-    b.mi_ballsToday = r.i32();
-    b.mf_dayValue = r.f32();
-    b.mi_spare2 = r.i32();
+    io.field(s.mi_kind);
+    io.field(s.mi_innings);
+    io.field(s.mi_hour);
+    io.field(s.mi_minute);
+    io.field(s.mi_spare1);
+    io.field(s.mi_spare2);
+    io.field(s.mf_resourceAtStop);
+    io.field(s.mf_resourceAtRestart);
 }
 
-void writeBowlingRecord(ByteWriter& w, const CBowlingRecord& b)
+template <class Io, class R> void sessionRecordFields(Io& io, R& s)
 {
-    w.i32(b.mi_player);
-    w.i32(b.mi_balls);
-    w.i32(b.mi_maidens);
-    w.i32(b.mi_wickets);
-    w.i32(b.mi_runs);
-    w.i32(b.mi_wides);
-    w.i32(b.mi_noBalls);
-    w.i32(b.mi_dots);
-    for (int32_t v : b.mi_dismissalTallies)
-        w.i32(v);
-    w.i32(b.mi_spellBalls);
-    w.i32(b.mi_spellWickets);
-    w.i32(b.mi_spellRuns);
-    w.i32(b.mi_overRunsConceded);
-    w.i32(b.mi_spellMaidens);
-    w.i32(b.mi_ballsToday);
-    w.i32(b.mi_wicketsToday);
-    w.i32(b.mi_runsToday);
-    w.i32(b.mi_catchesToday);
-    w.f32(b.mf_dayValue);
-    w.i32(b.mi_spellExtras);
+    io.field(s.mi_day);
+    io.field(s.mi_sessionNumber);
+    io.field(s.mi_runs);
+    io.field(s.mi_wickets);
+    io.field(s.mi_seconds);
+    io.field(s.mi_balls);
+    io.field(s.mf_turn);
+    io.field(s.mf_bounce);
+    io.field(s.mf_pace);
+    io.field(s.mi_weatherType);
+    io.field(s.mf_rain);
 }
 
-void readBowlingRecord(ByteReader& r, CBowlingRecord& b)
+template <class Io, class R> void matchEventFields(Io& io, R& e)
 {
-    b.mi_player = r.i32();
-    b.mi_balls = r.i32();
-    b.mi_maidens = r.i32();
-    b.mi_wickets = r.i32();
-    b.mi_runs = r.i32();
-    b.mi_wides = r.i32();
-    b.mi_noBalls = r.i32();
-    b.mi_dots = r.i32();
-    for (int32_t& v : b.mi_dismissalTallies)
-        v = r.i32();
-    b.mi_spellBalls = r.i32();
-    b.mi_spellWickets = r.i32();
-    b.mi_spellRuns = r.i32();
-    b.mi_overRunsConceded = r.i32();
-    b.mi_spellMaidens = r.i32();
-    b.mi_ballsToday = r.i32();
-    b.mi_wicketsToday = r.i32();
-    b.mi_runsToday = r.i32();
-    b.mi_catchesToday = r.i32();
-    b.mf_dayValue = r.f32();
-    b.mi_spellExtras = r.i32();
+    io.field(e.mi_kind);
+    io.field(e.mi_values);
 }
+
+// The conditions' fields without the empty last word of their image.
+template <class Io, class R> void matchConditionsFields(Io& io, R& c)
+{
+    io.field(c.mi_weatherType);
+    io.field(c.mf_climate);
+    io.field(c.mf_regionValue);
+    io.field(c.mf_rain);
+    io.field(c.mf_turn);
+    io.field(c.mf_bounce);
+    io.field(c.mf_pace);
+    io.field(c.mf_startBounce);
+    io.field(c.mf_startTurn);
+}
+
+template <class Io, class R> void overTallyFields(Io& io, R& t)
+{
+    io.field(t.mi_runs);
+    io.field(t.mi_wickets);
+    io.field(t.mi_bowler);
+    io.field(t.mf_bounce);
+    io.field(t.mf_turn);
+    io.field(t.mi_weatherType);
+}
+
+} // namespace
+
+void writeMatchPlayer(ByteWriter& w, const CMatchPlayer& p) { matchPlayerFields(w, p); }
+void readMatchPlayer(ByteReader& r, CMatchPlayer& p) { matchPlayerFields(r, p); }
+
+void writeMatchSide(ByteWriter& w, const CMatchSide& s) { matchSideFields(w, s); }
+void readMatchSide(ByteReader& r, CMatchSide& s) { matchSideFields(r, s); }
+
+void writeBattingRecord(ByteWriter& w, const CBattingRecord& b) { battingRecordFields(w, b); }
+void readBattingRecord(ByteReader& r, CBattingRecord& b) { battingRecordFields(r, b); }
+
+void writeBowlingRecord(ByteWriter& w, const CBowlingRecord& b) { bowlingRecordFields(w, b); }
+void readBowlingRecord(ByteReader& r, CBowlingRecord& b) { bowlingRecordFields(r, b); }
 
 void writePartnership(ByteWriter& w, const CPartnership& p)
 {
-    w.i32(p.mi_state);
-    w.i32(p.mi_batsmanA);
-    w.i32(p.mi_batsmanB);
-    w.i32(p.mi_runsA);
-    w.i32(p.mi_runsB);
-    w.i32(p.mi_ballsA);
-    w.i32(p.mi_ballsB);
-    w.i32(p.mi_seconds);
-    w.i32(p.mi_extras);
-    w.i32(p.mi_totalAtFall);
-    w.i32(p.mi_wicket);
-    w.i32(p.mi_dismissed);
-    w.i32(p.mi_overs);
-    w.i32(p.mi_balls);
-    w.i32(p.mi_lastMilestone);
-    w.i32(p.mi_spare);
-    for (uint8_t flag : p.mb_milestones)
-        w.u8(flag);
+    partnershipFields(w, p);
     w.zeros(1); // padding to the record's 4-byte size
 }
 
 void readPartnership(ByteReader& r, CPartnership& p)
 {
-    p.mi_state = r.i32();
-    p.mi_batsmanA = r.i32();
-    p.mi_batsmanB = r.i32();
-    p.mi_runsA = r.i32();
-    p.mi_runsB = r.i32();
-    p.mi_ballsA = r.i32();
-    p.mi_ballsB = r.i32();
-    p.mi_seconds = r.i32();
-    p.mi_extras = r.i32();
-    p.mi_totalAtFall = r.i32();
-    p.mi_wicket = r.i32();
-    p.mi_dismissed = r.i32();
-    p.mi_overs = r.i32();
-    p.mi_balls = r.i32();
-    p.mi_lastMilestone = r.i32();
-    p.mi_spare = r.i32();
-    for (uint8_t& flag : p.mb_milestones)
-        flag = r.u8();
+    partnershipFields(r, p);
     r.skip(1);
 }
 
-void writeStoppage(ByteWriter& w, const CStoppage& s)
-{
-    w.i32(s.mi_kind);
-    w.i32(s.mi_innings);
-    w.i32(s.mi_hour);
-    w.i32(s.mi_minute);
-    w.i32(s.mi_spare1);
-    w.i32(s.mi_spare2);
-    w.f32(s.mf_resourceAtStop);
-    w.f32(s.mf_resourceAtRestart);
-}
+void writeStoppage(ByteWriter& w, const CStoppage& s) { stoppageFields(w, s); }
+void readStoppage(ByteReader& r, CStoppage& s) { stoppageFields(r, s); }
 
-void readStoppage(ByteReader& r, CStoppage& s)
-{
-    s.mi_kind = r.i32();
-    s.mi_innings = r.i32();
-    s.mi_hour = r.i32();
-    s.mi_minute = r.i32();
-    s.mi_spare1 = r.i32();
-    s.mi_spare2 = r.i32();
-    s.mf_resourceAtStop = r.f32();
-    s.mf_resourceAtRestart = r.f32();
-}
+void writeSessionRecord(ByteWriter& w, const CSessionRecord& s) { sessionRecordFields(w, s); }
+void readSessionRecord(ByteReader& r, CSessionRecord& s) { sessionRecordFields(r, s); }
 
-void writeSessionRecord(ByteWriter& w, const CSessionRecord& s)
-{
-    w.i32(s.mi_day);
-    w.i32(s.mi_sessionNumber);
-    w.i32(s.mi_runs);
-    w.i32(s.mi_wickets);
-    w.i32(s.mi_seconds);
-    w.i32(s.mi_balls);
-    w.f32(s.mf_turn);
-    w.f32(s.mf_bounce);
-    w.f32(s.mf_pace);
-    w.i32(s.mi_weatherType);
-    w.f32(s.mf_rain);
-}
-
-void readSessionRecord(ByteReader& r, CSessionRecord& s)
-{
-    s.mi_day = r.i32();
-    s.mi_sessionNumber = r.i32();
-    s.mi_runs = r.i32();
-    s.mi_wickets = r.i32();
-    s.mi_seconds = r.i32();
-    s.mi_balls = r.i32();
-    s.mf_turn = r.f32();
-    s.mf_bounce = r.f32();
-    s.mf_pace = r.f32();
-    s.mi_weatherType = r.i32();
-    s.mf_rain = r.f32();
-}
-
-void writeMatchEvent(ByteWriter& w, const CMatchEvent& e)
-{
-    w.i32(e.mi_kind);
-    for (int32_t v : e.mi_values)
-        w.i32(v);
-}
-
-void readMatchEvent(ByteReader& r, CMatchEvent& e)
-{
-    e.mi_kind = r.i32();
-    for (int32_t& v : e.mi_values)
-        v = r.i32();
-}
+void writeMatchEvent(ByteWriter& w, const CMatchEvent& e) { matchEventFields(w, e); }
+void readMatchEvent(ByteReader& r, CMatchEvent& e) { matchEventFields(r, e); }
 
 void writeMatchConditions(ByteWriter& w, const CMatchConditions& c)
 {
-    w.i32(c.mi_weatherType);
-    w.f32(c.mf_climate);
-    w.f32(c.mf_regionValue);
-    w.f32(c.mf_rain);
-    w.f32(c.mf_turn);
-    w.f32(c.mf_bounce);
-    w.f32(c.mf_pace);
-    w.f32(c.mf_startBounce);
-    w.f32(c.mf_startTurn);
+    matchConditionsFields(w, c);
     w.zeros(4); // the block's last word carries nothing
 }
 
 void readMatchConditions(ByteReader& r, CMatchConditions& c)
 {
-    c.mi_weatherType = r.i32();
-    c.mf_climate = r.f32();
-    c.mf_regionValue = r.f32();
-    c.mf_rain = r.f32();
-    c.mf_turn = r.f32();
-    c.mf_bounce = r.f32();
-    c.mf_pace = r.f32();
-    c.mf_startBounce = r.f32();
-    c.mf_startTurn = r.f32();
+    matchConditionsFields(r, c);
     r.skip(4);
 }
 
-void writeOverTally(ByteWriter& w, const COverTally& t)
-{
-    w.i32(t.mi_runs);
-    w.i32(t.mi_wickets);
-    w.i32(t.mi_bowler);
-    w.f32(t.mf_bounce);
-    w.f32(t.mf_turn);
-    w.i32(t.mi_weatherType);
-}
+void writeOverTally(ByteWriter& w, const COverTally& t) { overTallyFields(w, t); }
+void readOverTally(ByteReader& r, COverTally& t) { overTallyFields(r, t); }
 
-void readOverTally(ByteReader& r, COverTally& t)
-{
-    t.mi_runs = r.i32();
-    t.mi_wickets = r.i32();
-    t.mi_bowler = r.i32();
-    t.mf_bounce = r.f32();
-    t.mf_turn = r.f32();
-    t.mi_weatherType = r.i32();
-}
-
-void writeInningsSummary(ByteWriter& w, const CInningsSummary& s)
-{
-    for (int32_t v : s.mi_fields)
-        w.i32(v);
-}
-
-void readInningsSummary(ByteReader& r, CInningsSummary& s)
-{
-    for (int32_t& v : s.mi_fields)
-        v = r.i32();
-}
+void writeInningsSummary(ByteWriter& w, const CInningsSummary& s) { w.field(s.mi_fields); }
+void readInningsSummary(ByteReader& r, CInningsSummary& s) { r.field(s.mi_fields); }
 
 namespace {
 
