@@ -132,6 +132,18 @@ void postNewsToCoaches(CNewsItem item, std::vector<int32_t> coaches)
         db_coaches[static_cast<size_t>(coach)].mc_news.push_back(item);
 }
 
+std::vector<int32_t> coachesOfClubs(std::initializer_list<int32_t> clubs)
+{
+    std::vector<int32_t> coaches;
+    for (size_t k = 0; k < db_coaches.size(); ++k) {
+        for (int32_t club : clubs) {
+            if (club > 0 && db_coaches[k].mi_club == club)
+                coaches.push_back(static_cast<int32_t>(k));
+        }
+    }
+    return coaches;
+}
+
 void composeNewsBody(int32_t kind, CCoachMessage& message)
 {
     (void)kind;

@@ -9,6 +9,7 @@
 // the relevance rules by kind are written, every item concerns every coach.
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 // Kinds of the entries of a news item's subject list.
@@ -84,6 +85,10 @@ void postNews(CNewsItem item);
 // item concerns. A coach listed twice receives the item once; an index that
 // names no coach is logged and skipped. No message is built.
 void postNewsToCoaches(CNewsItem item, std::vector<int32_t> coaches);
+// The coaches (indices into db_coaches) whose club post is one of the clubs
+// (ids above 0 only), in table order; a coach matching two of the clubs is
+// listed twice.
+std::vector<int32_t> coachesOfClubs(std::initializer_list<int32_t> clubs);
 
 struct CCoachMessage;
 // Fill a coach message's body and headline texts from the news templates of

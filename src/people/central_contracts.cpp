@@ -248,15 +248,7 @@ void notifyClubsOfCentralContract(int32_t player, int32_t countryId)
         return;
     }
     const CPlayer& p = db_players[static_cast<size_t>(player)];
-    std::vector<int32_t> coaches;
-    for (int32_t club : {p.mi_nhTeam, p.mi_shTeam}) {
-        if (club <= 0)
-            continue;
-        for (size_t i = 0; i < db_coaches.size(); ++i) {
-            if (db_coaches[i].mi_club == club)
-                coaches.push_back(static_cast<int32_t>(i));
-        }
-    }
+    const std::vector<int32_t> coaches = coachesOfClubs({p.mi_nhTeam, p.mi_shTeam});
     if (coaches.empty())
         return;
 

@@ -36,26 +36,6 @@ int32_t seniorClubOf(int32_t club)
     return getTeam(getTeamIndex(club)).getParentTeamId();
 }
 
-// The career coaches (indices into db_coaches) of the player's northern and
-// southern clubs, in table order; a coach of both clubs is listed twice.
-std::vector<int32_t> coachesOfPlayerClubs(const CPlayer& player)
-{
-    const int32_t northern = seniorClubOf(player.mi_nhTeam);
-    const int32_t southern = seniorClubOf(player.mi_shTeam);
-    std::vector<int32_t> coaches;
-    for (size_t i = 0; i < db_coaches.size(); ++i) {
-        const int32_t club = db_coaches[i].mi_club;
-        // A coach without a club post hears nothing of club-less players.
-        if (club <= 0)
-            continue;
-        if (club == northern)
-            coaches.push_back(static_cast<int32_t>(i));
-        if (club == southern)
-            coaches.push_back(static_cast<int32_t>(i));
-    }
-    return coaches;
-}
-
 void announce(int32_t playerId, int32_t kind)
 {
     if (playerId < 0 || static_cast<size_t>(playerId) >= db_players.size()) {
@@ -67,7 +47,9 @@ void announce(int32_t playerId, int32_t kind)
         return;
     }
     const CPlayer& player = db_players[static_cast<size_t>(playerId)];
-    const std::vector<int32_t> coaches = coachesOfPlayerClubs(player);
+    // The coaches of his senior clubs; a coach of both hears it twice.
+    const std::vector<int32_t> coaches =
+        coachesOfClubs({seniorClubOf(player.mi_nhTeam), seniorClubOf(player.mi_shTeam)});
     // An empty list would file the item with every coach.
     if (coaches.empty())
         return;

@@ -104,20 +104,6 @@ int32_t indexOfSide(const CCountry& side)
     return -1;
 }
 
-// The career coaches (indices into db_coaches) whose club is one of the
-// clubs, a club above 0 only; a coach matching two clubs comes twice.
-std::vector<int32_t> coachesOfClubs(std::initializer_list<int32_t> clubs)
-{
-    std::vector<int32_t> coaches;
-    for (size_t k = 0; k < db_coaches.size(); ++k) {
-        for (int32_t club : clubs) {
-            if (club > 0 && db_coaches[k].mi_club == club)
-                coaches.push_back(static_cast<int32_t>(k));
-        }
-    }
-    return coaches;
-}
-
 // A squad news item about the player and the side, dated tomorrow.
 CNewsItem squadNewsItem(int32_t kind, int32_t player, int32_t countryId)
 {
