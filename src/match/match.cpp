@@ -4,16 +4,10 @@
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "match/bowl_plan.h"
+#include "match/match_types.h"
 #include "platform/log.h"
 
 namespace {
-
-bool isMultiDayType(int32_t type)
-{
-    return type == kMatchTest || type == kMatchFirstClass || type == kMatchYouthMultiDay;
-}
-
-bool isSlot(int32_t value) { return value >= 0 && value <= 10; }
 
 // The plan count of a bowler class in the current format's tables; 0 for a
 // class outside 0..2.

@@ -31,7 +31,7 @@ int32_t formatOfType(int32_t type)
 {
     if (isMultiDayType(type))
         return 0;
-    if (type == kMatchOdi || type == kMatchOneDay || type == kMatchYouthOneDay)
+    if (isOneDayType(type))
         return 1;
     return 2;
 }
