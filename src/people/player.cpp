@@ -518,72 +518,85 @@ CPlayerExtra CPlayer::findFormerCaptaincy(int32_t sideId, int32_t kind) const
 // ---------------------------------------------------------------------------
 // Byte images
 
+namespace {
+
+// Padding, dates, names and the one double have no field() of their own:
+// each keeps its explicit write and read.
+void pad(ByteWriter& out, size_t n) { out.zeros(n); }
+void pad(ByteReader& in, size_t n) { in.skip(n); }
+void dateField(ByteWriter& out, const CDate& date) { writeDate(out, date); }
+void dateField(ByteReader& in, CDate& date) { date = readDate(in); }
+template <size_t N> void textField(ByteWriter& out, const char (&text)[N]) { out.chars(text, N); }
+template <size_t N> void textField(ByteReader& in, char (&text)[N]) { in.chars(text, N, N); }
+void doubleField(ByteWriter& out, double v) { out.f64(v); }
+void doubleField(ByteReader& in, double& v) { v = in.f64(); }
+
+template <class Io, class C> void contractFields(Io& io, C& contract)
+{
+    dateField(io, contract.mc_dateJoined);
+    io.field(contract.mi_status);
+    io.field(contract.mi_salary);
+    io.field(contract.mi_years);
+}
+
+template <class Io, class R> void historyRecordFields(Io& io, R& r)
+{
+    io.field(r.mi_teams);
+    io.field(r.mi_player);
+    io.field(r.mi_matches);
+    io.field(r.mi_innings);
+    io.field(r.mi_notOuts);
+    io.field(r.mi_runs);
+    io.field(r.mi_highScore);
+    io.field(r.mb_highScoreNotOut);
+    pad(io, 3);
+    io.field(r.mi_ballsFaced);
+    io.field(r.mi_hundreds);
+    io.field(r.mi_fifties);
+    io.field(r.mi_catches);
+    io.field(r.mi_stumpings);
+    io.field(r.mi_fours);
+    io.field(r.mi_sixes);
+    io.field(r.mi_ballsBowled);
+    io.field(r.mi_maidens);
+    io.field(r.mi_runsConceded);
+    io.field(r.mi_wickets);
+    io.field(r.mi_bestWickets);
+    io.field(r.mi_bestRuns);
+    io.field(r.mi_bestMatchWickets);
+    io.field(r.mi_bestMatchRuns);
+    io.field(r.mi_fourWickets);
+    io.field(r.mi_fiveWickets);
+    io.field(r.mi_tenWicketMatches);
+    io.field(r.mf_battingAverage);
+    io.field(r.mf_bowlingAverage);
+    io.field(r.mf_bowlingStrikeRate);
+    io.field(r.mf_runsPerBall);
+    doubleField(io, r.md_economyRate);
+    io.field(r.mi_extraA);
+    io.field(r.mi_extraB);
+}
+
+} // namespace
+
 void writeContract(ByteWriter& out, const CPlayerContract& contract)
 {
-    writeDate(out, contract.mc_dateJoined);
-    out.i32(contract.mi_status);
-    out.i32(contract.mi_salary);
-    out.i32(contract.mi_years);
+    contractFields(out, contract);
 }
 
 void readContract(ByteReader& in, CPlayerContract& contract)
 {
-    contract.mc_dateJoined = readDate(in);
-    contract.mi_status = in.i32();
-    contract.mi_salary = in.i32();
-    contract.mi_years = in.i32();
+    contractFields(in, contract);
 }
 
 void writeHistoryRecord(ByteWriter& out, const CHistoryRecord& r)
 {
-    for (int32_t team : r.mi_teams)
-        out.i32(team);
-    out.i32(r.mi_player);
-    out.i32(r.mi_matches);
-    out.i32(r.mi_innings);
-    out.i32(r.mi_notOuts);
-    out.i32(r.mi_runs);
-    out.i32(r.mi_highScore);
-    out.u8(r.mb_highScoreNotOut);
-    out.zeros(3);
-    for (int32_t v : {r.mi_ballsFaced, r.mi_hundreds, r.mi_fifties, r.mi_catches, r.mi_stumpings, r.mi_fours,
-                      r.mi_sixes, r.mi_ballsBowled, r.mi_maidens, r.mi_runsConceded, r.mi_wickets,
-                      r.mi_bestWickets, r.mi_bestRuns, r.mi_bestMatchWickets, r.mi_bestMatchRuns,
-                      r.mi_fourWickets, r.mi_fiveWickets, r.mi_tenWicketMatches})
-        out.i32(v);
-    out.f32(r.mf_battingAverage);
-    out.f32(r.mf_bowlingAverage);
-    out.f32(r.mf_bowlingStrikeRate);
-    out.f32(r.mf_runsPerBall);
-    out.f64(r.md_economyRate);
-    out.i32(r.mi_extraA);
-    out.i32(r.mi_extraB);
+    historyRecordFields(out, r);
 }
 
 void readHistoryRecord(ByteReader& in, CHistoryRecord& r)
 {
-    for (int32_t& team : r.mi_teams)
-        team = in.i32();
-    r.mi_player = in.i32();
-    r.mi_matches = in.i32();
-    r.mi_innings = in.i32();
-    r.mi_notOuts = in.i32();
-    r.mi_runs = in.i32();
-    r.mi_highScore = in.i32();
-    r.mb_highScoreNotOut = in.u8();
-    in.skip(3);
-    for (int32_t* v : {&r.mi_ballsFaced, &r.mi_hundreds, &r.mi_fifties, &r.mi_catches, &r.mi_stumpings,
-                       &r.mi_fours, &r.mi_sixes, &r.mi_ballsBowled, &r.mi_maidens, &r.mi_runsConceded,
-                       &r.mi_wickets, &r.mi_bestWickets, &r.mi_bestRuns, &r.mi_bestMatchWickets,
-                       &r.mi_bestMatchRuns, &r.mi_fourWickets, &r.mi_fiveWickets, &r.mi_tenWicketMatches})
-        *v = in.i32();
-    r.mf_battingAverage = in.f32();
-    r.mf_bowlingAverage = in.f32();
-    r.mf_bowlingStrikeRate = in.f32();
-    r.mf_runsPerBall = in.f32();
-    r.md_economyRate = in.f64();
-    r.mi_extraA = in.i32();
-    r.mi_extraB = in.i32();
+    historyRecordFields(in, r);
 }
 
 // The player image keeps the members at the offsets of the record's natural
@@ -592,122 +605,122 @@ void readHistoryRecord(ByteReader& in, CHistoryRecord& r)
 namespace {
 constexpr size_t kPlayerStatsOffset = 512;
 constexpr size_t kPlayerReservedTail = kPlayerImageSize - kPlayerStatsOffset - 12 * kHistoryRecordImageSize - 12;
+
+template <class Io, class P> void playerFields(Io& io, P& p)
+{
+    io.field(p.mi_id);
+    io.field(p.mi_currentMatch);
+    textField(io, p.ms_firstName);
+    textField(io, p.ms_initials);
+    textField(io, p.ms_surname);
+    textField(io, p.ms_altSurname);
+    pad(io, 2);
+    io.field(p.mi_auxA);
+    io.field(p.mi_islTeam);
+    io.field(p.mi_islSeasons);
+    io.field(p.mi_islWage);
+    io.field(p.mi_auxB);
+    io.field(p.mi_auxC);
+    io.field(p.mi_bblTeam);
+    io.field(p.mi_bblSeasons);
+    io.field(p.mi_bblWage);
+    io.field(p.mi_auxD);
+    io.field(p.mi_filler);
+    io.field(p.mi_roleOverride);
+    io.field(p.mi_birthDay);
+    io.field(p.mi_birthMonth);
+    io.field(p.mi_birthYear);
+    io.field(p.mi_nationality);
+    io.field(p.mi_secondNationality);
+    io.field(p.mi_nhTeam);
+    io.field(p.mi_shTeam);
+    contractFields(io, p.mc_nhContract);
+    contractFields(io, p.mc_shContract);
+    io.field(p.mi_baseBatting);
+    io.field(p.mi_baseAggression);
+    io.field(p.mi_baseBowling);
+    io.field(p.mi_baseFielding);
+    io.field(p.mi_leadership);
+    io.field(p.mi_auxE);
+    io.field(p.mi_auxF);
+    io.field(p.mi_injuryProneness);
+    io.field(p.mi_battingHand);
+    io.field(p.mi_fcPosition);
+    io.field(p.mi_loPosition);
+    io.field(p.mi_auxG);
+    io.field(p.mi_frontFoot);
+    io.field(p.mi_backFoot);
+    io.field(p.mi_offside);
+    io.field(p.mi_onside);
+    io.field(p.mi_vsPace);
+    io.field(p.mi_vsSpin);
+    io.field(p.mi_aggression);
+    io.field(p.mi_battingPotential);
+    io.field(p.mi_bowlingArm);
+    io.field(p.mi_bowlingType);
+    io.field(p.mi_auxH);
+    io.field(p.mi_bowlSkill);
+    io.field(p.mi_consistency);
+    io.field(p.mi_variation);
+    io.field(p.mi_movement);
+    io.field(p.mi_bowlingPotential);
+    io.field(p.mi_fieldingPreference);
+    io.field(p.mi_keeper);
+    io.field(p.mi_keepingCatching);
+    io.field(p.mi_keepingMovement);
+    io.field(p.mi_throwing);
+    io.field(p.mi_speed);
+    io.field(p.mi_catchingNear);
+    io.field(p.mi_catchingFar);
+    io.field(p.mi_catchRating);
+    io.field(p.mf_battingForm);
+    io.field(p.mf_bowlingForm);
+    io.field(p.mf_auxI);
+    io.field(p.mi_auxJ);
+    io.field(p.mi_auxK);
+    io.field(p.mi_auxL);
+    io.field(p.mf_morale);
+    io.field(p.mf_fitness);
+    io.field(p.mb_injured);
+    pad(io, 3);
+    io.field(p.mi_injuryId);
+    io.field(p.mi_injuryDays);
+    io.field(p.mb_centralContract);
+    io.field(p.mb_restedByCountry);
+    io.field(p.mb_retiredTest);
+    io.field(p.mb_retiredOdi);
+    io.field(p.mb_retiredT20i);
+    io.field(p.mb_noFirstClass);
+    io.field(p.mb_noOneDay);
+    io.field(p.mb_noT20);
+    io.field(p.mb_retired);
+    io.field(p.mb_excluded);
+    io.field(p.mb_homeQualifiedAbroad);
+    pad(io, 1);
+    dateField(io, p.mc_lastMatchDate);
+    io.field(p.mb_auxM);
+    pad(io, 3);
+    io.field(p.mi_xiSlot);
+    io.field(p.mi_daysInjuredThisSeason);
+    io.field(p.mb_away);
+    pad(io, 3);
+    io.field(p.mi_awayKind);
+    io.field(p.mb_generated);
+    pad(io, 3);
+    for (auto& block : p.mc_stats)
+        historyRecordFields(io, block);
+    io.field(p.mi_missedMatches);
+    pad(io, kPlayerReservedTail);
+}
+
 } // namespace
 
 void writePlayer(ByteWriter& out, const CPlayer& p)
 {
-    out.i32(p.mi_id);
-    out.i32(p.mi_currentMatch);
-    out.chars(p.ms_firstName, sizeof p.ms_firstName);
-    out.chars(p.ms_initials, sizeof p.ms_initials);
-    out.chars(p.ms_surname, sizeof p.ms_surname);
-    out.chars(p.ms_altSurname, sizeof p.ms_altSurname);
-    out.zeros(2);
-    for (int32_t v : {p.mi_auxA, p.mi_islTeam, p.mi_islSeasons, p.mi_islWage, p.mi_auxB, p.mi_auxC, p.mi_bblTeam,
-                      p.mi_bblSeasons, p.mi_bblWage, p.mi_auxD, p.mi_filler, p.mi_roleOverride, p.mi_birthDay,
-                      p.mi_birthMonth, p.mi_birthYear, p.mi_nationality, p.mi_secondNationality, p.mi_nhTeam,
-                      p.mi_shTeam})
-        out.i32(v);
-    writeContract(out, p.mc_nhContract);
-    writeContract(out, p.mc_shContract);
-    for (int32_t v : {p.mi_baseBatting, p.mi_baseAggression, p.mi_baseBowling, p.mi_baseFielding, p.mi_leadership,
-                      p.mi_auxE, p.mi_auxF, p.mi_injuryProneness, p.mi_battingHand, p.mi_fcPosition,
-                      p.mi_loPosition, p.mi_auxG, p.mi_frontFoot, p.mi_backFoot, p.mi_offside, p.mi_onside,
-                      p.mi_vsPace, p.mi_vsSpin, p.mi_aggression, p.mi_battingPotential, p.mi_bowlingArm,
-                      p.mi_bowlingType, p.mi_auxH, p.mi_bowlSkill, p.mi_consistency, p.mi_variation,
-                      p.mi_movement, p.mi_bowlingPotential, p.mi_fieldingPreference, p.mi_keeper,
-                      p.mi_keepingCatching, p.mi_keepingMovement, p.mi_throwing, p.mi_speed, p.mi_catchingNear,
-                      p.mi_catchingFar, p.mi_catchRating})
-        out.i32(v);
-    out.f32(p.mf_battingForm);
-    out.f32(p.mf_bowlingForm);
-    out.f32(p.mf_auxI);
-    out.i32(p.mi_auxJ);
-    out.i32(p.mi_auxK);
-    out.i32(p.mi_auxL);
-    out.f32(p.mf_morale);
-    out.f32(p.mf_fitness);
-    out.u8(p.mb_injured);
-    out.zeros(3);
-    out.i32(p.mi_injuryId);
-    out.i32(p.mi_injuryDays);
-    for (uint8_t b : {p.mb_centralContract, p.mb_restedByCountry, p.mb_retiredTest, p.mb_retiredOdi,
-                      p.mb_retiredT20i, p.mb_noFirstClass, p.mb_noOneDay, p.mb_noT20, p.mb_retired,
-                      p.mb_excluded, p.mb_homeQualifiedAbroad})
-        out.u8(b);
-    out.zeros(1);
-    writeDate(out, p.mc_lastMatchDate);
-    out.u8(p.mb_auxM);
-    out.zeros(3);
-    out.i32(p.mi_xiSlot);
-    out.i32(p.mi_daysInjuredThisSeason);
-    out.u8(p.mb_away);
-    out.zeros(3);
-    out.i32(p.mi_awayKind);
-    out.u8(p.mb_generated);
-    out.zeros(3);
-    for (const CHistoryRecord& block : p.mc_stats)
-        writeHistoryRecord(out, block);
-    for (int32_t v : p.mi_missedMatches)
-        out.i32(v);
-    out.zeros(kPlayerReservedTail);
+    playerFields(out, p);
 }
 
 void readPlayer(ByteReader& in, CPlayer& p)
 {
-    p.mi_id = in.i32();
-    p.mi_currentMatch = in.i32();
-    in.chars(p.ms_firstName, sizeof p.ms_firstName, sizeof p.ms_firstName);
-    in.chars(p.ms_initials, sizeof p.ms_initials, sizeof p.ms_initials);
-    in.chars(p.ms_surname, sizeof p.ms_surname, sizeof p.ms_surname);
-    in.chars(p.ms_altSurname, sizeof p.ms_altSurname, sizeof p.ms_altSurname);
-    in.skip(2);
-    for (int32_t* v : {&p.mi_auxA, &p.mi_islTeam, &p.mi_islSeasons, &p.mi_islWage, &p.mi_auxB, &p.mi_auxC,
-                       &p.mi_bblTeam, &p.mi_bblSeasons, &p.mi_bblWage, &p.mi_auxD, &p.mi_filler,
-                       &p.mi_roleOverride, &p.mi_birthDay, &p.mi_birthMonth, &p.mi_birthYear, &p.mi_nationality,
-                       &p.mi_secondNationality, &p.mi_nhTeam, &p.mi_shTeam})
-        *v = in.i32();
-    readContract(in, p.mc_nhContract);
-    readContract(in, p.mc_shContract);
-    for (int32_t* v : {&p.mi_baseBatting, &p.mi_baseAggression, &p.mi_baseBowling, &p.mi_baseFielding,
-                       &p.mi_leadership, &p.mi_auxE, &p.mi_auxF, &p.mi_injuryProneness, &p.mi_battingHand,
-                       &p.mi_fcPosition, &p.mi_loPosition, &p.mi_auxG, &p.mi_frontFoot, &p.mi_backFoot,
-                       &p.mi_offside, &p.mi_onside, &p.mi_vsPace, &p.mi_vsSpin, &p.mi_aggression,
-                       &p.mi_battingPotential, &p.mi_bowlingArm, &p.mi_bowlingType, &p.mi_auxH, &p.mi_bowlSkill,
-                       &p.mi_consistency, &p.mi_variation, &p.mi_movement, &p.mi_bowlingPotential,
-                       &p.mi_fieldingPreference, &p.mi_keeper, &p.mi_keepingCatching, &p.mi_keepingMovement,
-                       &p.mi_throwing, &p.mi_speed, &p.mi_catchingNear, &p.mi_catchingFar, &p.mi_catchRating})
-        *v = in.i32();
-    p.mf_battingForm = in.f32();
-    p.mf_bowlingForm = in.f32();
-    p.mf_auxI = in.f32();
-    p.mi_auxJ = in.i32();
-    p.mi_auxK = in.i32();
-    p.mi_auxL = in.i32();
-    p.mf_morale = in.f32();
-    p.mf_fitness = in.f32();
-    p.mb_injured = in.u8();
-    in.skip(3);
-    p.mi_injuryId = in.i32();
-    p.mi_injuryDays = in.i32();
-    for (uint8_t* b : {&p.mb_centralContract, &p.mb_restedByCountry, &p.mb_retiredTest, &p.mb_retiredOdi,
-                       &p.mb_retiredT20i, &p.mb_noFirstClass, &p.mb_noOneDay, &p.mb_noT20, &p.mb_retired,
-                       &p.mb_excluded, &p.mb_homeQualifiedAbroad})
-        *b = in.u8();
-    in.skip(1);
-    p.mc_lastMatchDate = readDate(in);
-    p.mb_auxM = in.u8();
-    in.skip(3);
-    p.mi_xiSlot = in.i32();
-    p.mi_daysInjuredThisSeason = in.i32();
-    p.mb_away = in.u8();
-    in.skip(3);
-    p.mi_awayKind = in.i32();
-    p.mb_generated = in.u8();
-    in.skip(3);
-    for (CHistoryRecord& block : p.mc_stats)
-        readHistoryRecord(in, block);
-    for (int32_t& v : p.mi_missedMatches)
-        v = in.i32();
-    in.skip(kPlayerReservedTail);
+    playerFields(in, p);
 }
