@@ -203,144 +203,104 @@ bool readEntries(ByteReader& in, std::vector<CNewsEntry>& entries)
     return in.ok();
 }
 
+// The texts of a message keep their own write and read: the writer puts "-"
+// for an empty or overlong text.
+void messageText(ByteWriter& out, const std::string& text, size_t width)
+{
+    writeMessageText(out, text, width, width - 1);
+}
+void messageText(ByteReader& in, std::string& text, size_t width) { text = readMessageText(in, width); }
+
+// The fixed part of a news item; its entries follow with their count.
+template <class Io, class N> void newsItemFields(Io& io, N& item)
+{
+    io.field(item.mi_aux1);
+    io.field(item.mi_number1);
+    io.field(item.mb_flag);
+    io.field(item.mi_number2);
+    io.field(item.mi_player1);
+    io.field(item.mi_competition);
+    io.field(item.mi_side1);
+    io.field(item.mi_side2);
+    io.field(item.mi_side3);
+    io.field(item.mi_day);
+    io.field(item.mi_month);
+    io.field(item.mi_year);
+    io.field(item.mi_kind);
+    io.field(item.mi_spareA);
+    io.field(item.mi_spareB);
+    io.field(item.mi_bodyKind);
+}
+
+// The fixed part of a message; its entries follow with their count.
+template <class Io, class M> void messageFields(Io& io, M& message)
+{
+    io.field(message.mi_aux1);
+    io.field(message.mi_number1);
+    io.field(message.mb_flag);
+    io.field(message.mi_number2);
+    io.field(message.mi_player1);
+    io.field(message.mi_competition);
+    io.field(message.mi_side1);
+    io.field(message.mi_side2);
+    io.field(message.mi_side3);
+    io.field(message.mi_day);
+    io.field(message.mi_month);
+    io.field(message.mi_year);
+    io.field(message.mi_kind);
+    io.field(message.mi_aux0);
+    io.field(message.mi_match);
+    io.field(message.mi_player2);
+    io.field(message.mi_player3);
+    io.field(message.mi_variant);
+    io.field(message.mi_class);
+    messageText(io, message.ms_body, kMessageBodyWidth);
+    messageText(io, message.ms_extra, kMessageTextWidth);
+    messageText(io, message.ms_headline, kMessageTextWidth);
+    io.field(message.mb_needsAnswer);
+    io.field(message.mb_read);
+    io.field(message.mb_answered);
+    io.field(message.mb_firstAnswer);
+    io.field(message.mb_secondAnswer);
+}
+
 void writeNewsItemBlock(ByteWriter& out, const CNewsItem& item)
 {
-    out.i32(item.mi_aux1);
-    out.i32(item.mi_number1);
-    out.u8(item.mb_flag);
-    out.i32(item.mi_number2);
-    out.i32(item.mi_player1);
-    out.i32(item.mi_competition);
-    out.i32(item.mi_side1);
-    out.i32(item.mi_side2);
-    out.i32(item.mi_side3);
-    out.i32(item.mi_day);
-    out.i32(item.mi_month);
-    out.i32(item.mi_year);
-    out.i32(item.mi_kind);
-    out.i32(item.mi_spareA);
-    out.i32(item.mi_spareB);
-    out.i32(item.mi_bodyKind);
+    newsItemFields(out, item);
     writeEntries(out, item.mv_entries, item.mv_entries.size());
 }
 
 bool readNewsItemBlock(ByteReader& in, CNewsItem& item)
 {
     item.initUndated();
-    item.mi_aux1 = in.i32();
-    item.mi_number1 = in.i32();
-    item.mb_flag = in.u8();
-    item.mi_number2 = in.i32();
-    item.mi_player1 = in.i32();
-    item.mi_competition = in.i32();
-    item.mi_side1 = in.i32();
-    item.mi_side2 = in.i32();
-    item.mi_side3 = in.i32();
-    item.mi_day = in.i32();
-    item.mi_month = in.i32();
-    item.mi_year = in.i32();
-    item.mi_kind = in.i32();
-    item.mi_spareA = in.i32();
-    item.mi_spareB = in.i32();
-    item.mi_bodyKind = in.i32();
+    newsItemFields(in, item);
     return readEntries(in, item.mv_entries);
 }
 
 void writeMessageBlock(ByteWriter& out, const CCoachMessage& message)
 {
-    out.i32(message.mi_aux1);
-    out.i32(message.mi_number1);
-    out.u8(message.mb_flag);
-    out.i32(message.mi_number2);
-    out.i32(message.mi_player1);
-    out.i32(message.mi_competition);
-    out.i32(message.mi_side1);
-    out.i32(message.mi_side2);
-    out.i32(message.mi_side3);
-    out.i32(message.mi_day);
-    out.i32(message.mi_month);
-    out.i32(message.mi_year);
-    out.i32(message.mi_kind);
-    out.i32(message.mi_aux0);
-    out.i32(message.mi_match);
-    out.i32(message.mi_player2);
-    out.i32(message.mi_player3);
-    out.i32(message.mi_variant);
-    out.i32(message.mi_class);
-    writeMessageText(out, message.ms_body, kMessageBodyWidth, kMessageBodyWidth - 1);
-    writeMessageText(out, message.ms_extra, kMessageTextWidth, kMessageTextWidth - 1);
-    writeMessageText(out, message.ms_headline, kMessageTextWidth, kMessageTextWidth - 1);
-    out.u8(message.mb_needsAnswer);
-    out.u8(message.mb_read);
-    out.u8(message.mb_answered);
-    out.u8(message.mb_firstAnswer);
-    out.u8(message.mb_secondAnswer);
+    messageFields(out, message);
     writeEntries(out, message.mv_entries, kSavedMessageEntries);
 }
 
 bool readMessageBlock(ByteReader& in, CCoachMessage& message)
 {
-    message.mi_aux1 = in.i32();
-    message.mi_number1 = in.i32();
-    message.mb_flag = in.u8();
-    message.mi_number2 = in.i32();
-    message.mi_player1 = in.i32();
-    message.mi_competition = in.i32();
-    message.mi_side1 = in.i32();
-    message.mi_side2 = in.i32();
-    message.mi_side3 = in.i32();
-    message.mi_day = in.i32();
-    message.mi_month = in.i32();
-    message.mi_year = in.i32();
-    message.mi_kind = in.i32();
-    message.mi_aux0 = in.i32();
-    message.mi_match = in.i32();
-    message.mi_player2 = in.i32();
-    message.mi_player3 = in.i32();
-    message.mi_variant = in.i32();
-    message.mi_class = in.i32();
-    message.ms_body = readMessageText(in, kMessageBodyWidth);
-    message.ms_extra = readMessageText(in, kMessageTextWidth);
-    message.ms_headline = readMessageText(in, kMessageTextWidth);
-    message.mb_needsAnswer = in.u8();
-    message.mb_read = in.u8();
-    message.mb_answered = in.u8();
-    message.mb_firstAnswer = in.u8();
-    message.mb_secondAnswer = in.u8();
+    messageFields(in, message);
     return readEntries(in, message.mv_entries);
 }
 
 // The fields of a settings record that a save keeps.
-void writeSettingsBlock(ByteWriter& out, const CCoachSettings& settings)
+template <class Io, class S> void settingsFields(Io& io, S& settings)
 {
-    out.i32(settings.mi_leadA);
-    out.i32(settings.mi_leadB);
-    out.i32(settings.mi_nationality);
-    for (uint8_t flag : settings.mb_allowPosition)
-        out.u8(flag);
-    for (uint8_t flag : settings.mb_allowBowling)
-        out.u8(flag);
-    out.u8(settings.mb_allowNonBowlers);
-    out.u8(settings.mb_allowKeepers);
-    out.u8(settings.mb_allowInjured);
-    out.u8(settings.mb_panelFlags[0]);
-    out.u8(settings.mb_panelFlags[1]);
-}
-
-void readSettingsBlock(ByteReader& in, CCoachSettings& settings)
-{
-    settings.mi_leadA = in.i32();
-    settings.mi_leadB = in.i32();
-    settings.mi_nationality = in.i32();
-    for (uint8_t& flag : settings.mb_allowPosition)
-        flag = in.u8();
-    for (uint8_t& flag : settings.mb_allowBowling)
-        flag = in.u8();
-    settings.mb_allowNonBowlers = in.u8();
-    settings.mb_allowKeepers = in.u8();
-    settings.mb_allowInjured = in.u8();
-    settings.mb_panelFlags[0] = in.u8();
-    settings.mb_panelFlags[1] = in.u8();
+    io.field(settings.mi_leadA);
+    io.field(settings.mi_leadB);
+    io.field(settings.mi_nationality);
+    io.field(settings.mb_allowPosition);
+    io.field(settings.mb_allowBowling);
+    io.field(settings.mb_allowNonBowlers);
+    io.field(settings.mb_allowKeepers);
+    io.field(settings.mb_allowInjured);
+    io.field(settings.mb_panelFlags);
 }
 
 bool readJobList(ByteReader& in, std::vector<CStaffJob>& jobs)
@@ -399,30 +359,81 @@ bool isOlderMessage(const CCoachMessage& a, const CCoachMessage& b)
 // ---------------------------------------------------------------------------
 // Results records and their rows
 
+namespace {
+
+// Padding, dates and names have no field() of their own: the writer and the
+// reader each keep their own call.
+void pad(ByteWriter& out, size_t n) { out.zeros(n); }
+void pad(ByteReader& in, size_t n) { in.skip(n); }
+void dateField(ByteWriter& out, const CDate& date) { writeDate(out, date); }
+void dateField(ByteReader& in, CDate& date) { date = readDate(in); }
+template <size_t N> void nameField(ByteWriter& out, const char (&text)[N]) { writeCharField(out, text, N); }
+template <size_t N> void nameField(ByteReader& in, char (&text)[N]) { readCharField(in, text, N); }
+
+template <class Io, class R> void coachRecordFields(Io& io, R& record)
+{
+    io.field(record.mi_results);
+    io.field(record.mi_longestSpell);
+    io.field(record.mi_longestSide);
+    io.field(record.mi_currentSpell);
+    io.field(record.mi_shortestSpell);
+    io.field(record.mi_shortestSide);
+}
+
+template <class Io, class J> void staffJobFields(Io& io, J& job)
+{
+    io.field(job.mi_side);
+    dateField(io, job.mo_start);
+    dateField(io, job.mo_end);
+    coachRecordFields(io, job.mc_results);
+}
+
+template <class Io, class A> void staffAchievementFields(Io& io, A& achievement)
+{
+    io.field(achievement.mi_side);
+    io.field(achievement.mi_code);
+    io.field(achievement.mb_won);
+    pad(io, 3);
+    dateField(io, achievement.mo_date);
+}
+
+// The head of a staff member's and a coach's save image: the id, the
+// employment word (stored twice), the names and the birth date.
+template <class Io, class S> void staffHeadFields(Io& io, S& s)
+{
+    io.field(s.mi_id);
+    io.field(s.mi_employed);
+    io.field(s.mi_employed);
+    nameField(io, s.ms_firstName);
+    nameField(io, s.ms_surname);
+    io.field(s.mi_birthDay);
+    io.field(s.mi_birthMonth);
+    io.field(s.mi_birthYear);
+}
+
+// The posts, standing and results record, in both save images.
+template <class Io, class S> void staffCareerFields(Io& io, S& s)
+{
+    io.field(s.mi_club);
+    io.field(s.mi_countryPost);
+    io.field(s.mi_nationality);
+    io.field(s.mi_staffExtra);
+    io.field(s.mf_reputation);
+    io.field(s.mf_skill);
+    io.field(s.mi_staffExtra2);
+    coachRecordFields(io, s.mc_career);
+}
+
+} // namespace
+
 void writeCoachRecord(ByteWriter& out, const CCoachRecord& record)
 {
-    for (const auto& group : record.mi_results) {
-        for (int32_t counter : group)
-            out.i32(counter);
-    }
-    out.i32(record.mi_longestSpell);
-    out.i32(record.mi_longestSide);
-    out.i32(record.mi_currentSpell);
-    out.i32(record.mi_shortestSpell);
-    out.i32(record.mi_shortestSide);
+    coachRecordFields(out, record);
 }
 
 void readCoachRecord(ByteReader& in, CCoachRecord& record)
 {
-    for (auto& group : record.mi_results) {
-        for (int32_t& counter : group)
-            counter = in.i32();
-    }
-    record.mi_longestSpell = in.i32();
-    record.mi_longestSide = in.i32();
-    record.mi_currentSpell = in.i32();
-    record.mi_shortestSpell = in.i32();
-    record.mi_shortestSide = in.i32();
+    coachRecordFields(in, record);
 }
 
 CStaffJob::CStaffJob()
@@ -432,18 +443,12 @@ CStaffJob::CStaffJob()
 
 void writeStaffJob(ByteWriter& out, const CStaffJob& job)
 {
-    out.i32(job.mi_side);
-    writeDate(out, job.mo_start);
-    writeDate(out, job.mo_end);
-    writeCoachRecord(out, job.mc_results);
+    staffJobFields(out, job);
 }
 
 void readStaffJob(ByteReader& in, CStaffJob& job)
 {
-    job.mi_side = in.i32();
-    job.mo_start = readDate(in);
-    job.mo_end = readDate(in);
-    readCoachRecord(in, job.mc_results);
+    staffJobFields(in, job);
 }
 
 const char* CStaffAchievement::getText() const
@@ -464,20 +469,12 @@ const char* CStaffAchievement::getText() const
 
 void writeStaffAchievement(ByteWriter& out, const CStaffAchievement& achievement)
 {
-    out.i32(achievement.mi_side);
-    out.i32(achievement.mi_code);
-    out.u8(achievement.mb_won);
-    out.zeros(3);
-    writeDate(out, achievement.mo_date);
+    staffAchievementFields(out, achievement);
 }
 
 void readStaffAchievement(ByteReader& in, CStaffAchievement& achievement)
 {
-    achievement.mi_side = in.i32();
-    achievement.mi_code = in.i32();
-    achievement.mb_won = in.u8();
-    in.skip(3);
-    achievement.mo_date = readDate(in);
+    staffAchievementFields(in, achievement);
 }
 
 // ---------------------------------------------------------------------------
@@ -602,22 +599,8 @@ void CStaff::regenerate()
 
 void CStaff::write(ByteWriter& out) const
 {
-    out.i32(mi_id);
-    out.i32(mi_employed);
-    out.i32(mi_employed);
-    writeCharField(out, ms_firstName, sizeof(ms_firstName));
-    writeCharField(out, ms_surname, sizeof(ms_surname));
-    out.i32(mi_birthDay);
-    out.i32(mi_birthMonth);
-    out.i32(mi_birthYear);
-    out.i32(mi_club);
-    out.i32(mi_countryPost);
-    out.i32(mi_nationality);
-    out.i32(mi_staffExtra);
-    out.f32(mf_reputation);
-    out.f32(mf_skill);
-    out.i32(mi_staffExtra2);
-    writeCoachRecord(out, mc_career);
+    staffHeadFields(out, *this);
+    staffCareerFields(out, *this);
     writeJobList(out, mc_jobHistory);
     writeAchievementList(out, mc_achievements);
     out.u8(mb_careerCoach);
@@ -627,22 +610,8 @@ bool CStaff::read(ByteReader& in)
 {
     mc_jobHistory.clear();
     mc_achievements.clear();
-    mi_id = in.i32();
-    mi_employed = in.i32();
-    mi_employed = in.i32();
-    readCharField(in, ms_firstName, sizeof(ms_firstName));
-    readCharField(in, ms_surname, sizeof(ms_surname));
-    mi_birthDay = in.i32();
-    mi_birthMonth = in.i32();
-    mi_birthYear = in.i32();
-    mi_club = in.i32();
-    mi_countryPost = in.i32();
-    mi_nationality = in.i32();
-    mi_staffExtra = in.i32();
-    mf_reputation = in.f32();
-    mf_skill = in.f32();
-    mi_staffExtra2 = in.i32();
-    readCoachRecord(in, mc_career);
+    staffHeadFields(in, *this);
+    staffCareerFields(in, *this);
     if (!in.ok() || !readJobList(in, mc_jobHistory) || !readAchievementList(in, mc_achievements))
         return false;
     mb_careerCoach = in.u8();
@@ -816,42 +785,43 @@ void CCoach::buildDayMessage(int32_t day, int32_t month, int32_t year)
     std::sort(mc_messages.begin(), mc_messages.end(), compareCoachMessages);
 }
 
-void CCoach::write(ByteWriter& out) const
+namespace {
+
+// The head of a coach's save image: the staff head and the duty settings, of
+// which the first three duties of each job kind and side level are stored.
+template <class Io, class C> void coachHeadFields(Io& io, C& coach)
 {
-    out.i32(mi_id);
-    out.i32(mi_employed);
-    out.i32(mi_employed);
-    writeCharField(out, ms_firstName, sizeof(ms_firstName));
-    writeCharField(out, ms_surname, sizeof(ms_surname));
-    out.i32(mi_birthDay);
-    out.i32(mi_birthMonth);
-    out.i32(mi_birthYear);
-    for (const auto& kind : mi_dutySettings) {
-        for (const auto& level : kind) {
+    staffHeadFields(io, coach);
+    for (auto& kind : coach.mi_dutySettings) {
+        for (auto& level : kind) {
             for (int duty = 0; duty < 3; ++duty)
-                out.i32(level[duty]);
+                io.field(level[duty]);
         }
     }
+}
+
+// What follows the job and achievement lists, up to the news.
+template <class Io, class C> void coachBodyFields(Io& io, C& coach)
+{
+    staffCareerFields(io, coach);
+    io.field(coach.mb_careerCoach);
+    io.field(coach.mb_options);
+    io.field(coach.mi_optionValues);
+    io.field(coach.mb_betweenSettings);
+    io.field(coach.mi_settingsValues);
+    settingsFields(io, coach.mc_settingsA);
+    settingsFields(io, coach.mc_settingsB);
+    io.field(coach.mb_lastFlags);
+}
+
+} // namespace
+
+void CCoach::write(ByteWriter& out) const
+{
+    coachHeadFields(out, *this);
     writeJobList(out, mc_jobHistory);
     writeAchievementList(out, mc_achievements);
-    out.i32(mi_club);
-    out.i32(mi_countryPost);
-    out.i32(mi_nationality);
-    out.i32(mi_staffExtra);
-    out.f32(mf_reputation);
-    out.f32(mf_skill);
-    out.i32(mi_staffExtra2);
-    writeCoachRecord(out, mc_career);
-    out.u8(mb_careerCoach);
-    out.raw(mb_options, sizeof(mb_options));
-    for (int32_t value : mi_optionValues)
-        out.i32(value);
-    out.u8(mb_betweenSettings);
-    for (int32_t value : mi_settingsValues)
-        out.i32(value);
-    writeSettingsBlock(out, mc_settingsA);
-    writeSettingsBlock(out, mc_settingsB);
-    out.raw(mb_lastFlags, sizeof(mb_lastFlags));
+    coachBodyFields(out, *this);
     out.i32(static_cast<int32_t>(mc_news.size()));
     for (const CNewsItem& item : mc_news)
         writeNewsItemBlock(out, item);
@@ -864,40 +834,10 @@ bool CCoach::read(ByteReader& in)
 {
     mc_news.clear();
     mc_messages.clear();
-    mi_id = in.i32();
-    mi_employed = in.i32();
-    mi_employed = in.i32();
-    readCharField(in, ms_firstName, sizeof(ms_firstName));
-    readCharField(in, ms_surname, sizeof(ms_surname));
-    mi_birthDay = in.i32();
-    mi_birthMonth = in.i32();
-    mi_birthYear = in.i32();
-    for (auto& kind : mi_dutySettings) {
-        for (auto& level : kind) {
-            for (int duty = 0; duty < 3; ++duty)
-                level[duty] = in.i32();
-        }
-    }
+    coachHeadFields(in, *this);
     if (!in.ok() || !readJobList(in, mc_jobHistory) || !readAchievementList(in, mc_achievements))
         return false;
-    mi_club = in.i32();
-    mi_countryPost = in.i32();
-    mi_nationality = in.i32();
-    mi_staffExtra = in.i32();
-    mf_reputation = in.f32();
-    mf_skill = in.f32();
-    mi_staffExtra2 = in.i32();
-    readCoachRecord(in, mc_career);
-    mb_careerCoach = in.u8();
-    in.raw(mb_options, sizeof(mb_options));
-    for (int32_t& value : mi_optionValues)
-        value = in.i32();
-    mb_betweenSettings = in.u8();
-    for (int32_t& value : mi_settingsValues)
-        value = in.i32();
-    readSettingsBlock(in, mc_settingsA);
-    readSettingsBlock(in, mc_settingsB);
-    in.raw(mb_lastFlags, sizeof(mb_lastFlags));
+    coachBodyFields(in, *this);
 
     // News items of at least 65 bytes each, then messages of at least 1182.
     int32_t count = in.i32();
