@@ -59,6 +59,81 @@ void writeField(ByteWriter& out, const char* text, size_t width)
     out.zeros(width - n);
 }
 
+// Names, padding and the records stores have no field() of their own: the
+// writer and the reader each keep their own call.
+template <size_t N> void nameField(ByteWriter& out, const char (&text)[N], size_t width)
+{
+    writeField(out, text, width);
+}
+template <size_t N> void nameField(ByteReader& in, char (&text)[N], size_t width)
+{
+    in.chars(text, N, width);
+}
+void pad(ByteWriter& out, size_t n) { out.zeros(n); }
+void pad(ByteReader& in, size_t n) { in.skip(n); }
+void recordsField(ByteWriter& out, const CRecordsBasin& store) { store.save(out); }
+void recordsField(ByteReader& in, CRecordsBasin& store) { store.load(in); }
+
+// The fixed part of the save block, in the same order both ways; the lists
+// with their counts follow it.
+template <class Io, class C> void countryFields(Io& io, C& c)
+{
+    nameField(io, c.ms_name, 19);
+    nameField(io, c.ms_parentName, 19);
+    nameField(io, c.ms_shortName, 5);
+    io.field(c.mi_testStatus);
+    io.field(c.mi_id);
+    io.field(c.mi_regionGroup);
+    io.field(c.mi_kind);
+    io.field(c.mb_spareFlagA);
+    io.field(c.mf_quality);
+    io.field(c.mi_odiStatus);
+    nameField(io, c.ms_altName, 19);
+    nameField(io, c.ms_competitionName, 19);
+    nameField(io, c.ms_altShortName, 5);
+    io.field(c.mi_coach);
+    io.field(c.mf_jobSecurity);
+    io.field(c.mb_playingToday);
+    io.field(c.mi_captains);
+    io.field(c.mb_squadConfirmed);
+    io.field(c.mb_usesCentralContracts);
+    io.field(c.mi_contractLimit);
+
+    // The 32-byte block of eligibility flags and table settings, laid out
+    // with the padding of its members.
+    io.field(c.mb_regionEligibility);
+    io.field(c.mb_acceptsHomeQualified);
+    pad(io, 2);
+    io.field(c.mi_tableSetting1);
+    io.field(c.mi_tableSetting2);
+    io.field(c.mb_tableSetting3);
+    io.field(c.mb_tableSetting4);
+    pad(io, 2);
+    io.field(c.mi_tableSetting5);
+    io.field(c.mb_tableSetting6);
+    pad(io, 3);
+    io.field(c.mi_tableSetting7);
+    io.field(c.mi_tableSetting8);
+
+    io.field(c.mb_spareFlagC);
+    io.field(c.mi_spareCounter);
+    io.field(c.mi_squadType);
+    pad(io, 4); // a reserved word, written as zero
+    io.field(c.mi_xiFormat);
+    // The XI tables slot by slot, the three formats side by side.
+    for (int k = 0; k < kXiSlots; ++k) {
+        for (int f = 0; f < kFormats; ++f)
+            io.field(c.mi_xi[f][k]);
+        for (int f = 0; f < kFormats; ++f)
+            io.field(c.mi_matchSheet[f][k]);
+        for (int f = 0; f < kFormats; ++f)
+            io.field(c.mi_matchXi[f][k]);
+    }
+    io.field(c.mi_roleSlots);
+    for (auto& store : c.mo_records)
+        recordsField(io, store);
+}
+
 void writeIntList(ByteWriter& out, const std::vector<int32_t>& list)
 {
     out.i32(static_cast<int32_t>(list.size()));
@@ -201,64 +276,7 @@ int32_t CCountry::getSquadStatusOfPlayer(int32_t format, int32_t countryIndex, i
 
 void CCountry::write(ByteWriter& out) const
 {
-    writeField(out, ms_name, 19);
-    writeField(out, ms_parentName, 19);
-    writeField(out, ms_shortName, 5);
-    out.i32(mi_testStatus);
-    out.i32(mi_id);
-    out.i32(mi_regionGroup);
-    out.i32(mi_kind);
-    out.u8(mb_spareFlagA);
-    out.f32(mf_quality);
-    out.i32(mi_odiStatus);
-    writeField(out, ms_altName, 19);
-    writeField(out, ms_competitionName, 19);
-    writeField(out, ms_altShortName, 5);
-    out.i32(mi_coach);
-    out.f32(mf_jobSecurity);
-    out.u8(mb_playingToday);
-    for (int32_t captain : mi_captains)
-        out.i32(captain);
-    for (uint8_t confirmed : mb_squadConfirmed)
-        out.u8(confirmed);
-    out.u8(mb_usesCentralContracts);
-    out.i32(mi_contractLimit);
-
-    // The 32-byte block of eligibility flags and table settings, laid out
-    // with the padding of its members.
-    out.u8(mb_regionEligibility);
-    out.u8(mb_acceptsHomeQualified);
-    out.zeros(2);
-    out.i32(mi_tableSetting1);
-    out.i32(mi_tableSetting2);
-    out.u8(mb_tableSetting3);
-    out.u8(mb_tableSetting4);
-    out.zeros(2);
-    out.i32(mi_tableSetting5);
-    out.u8(mb_tableSetting6);
-    out.zeros(3);
-    out.i32(mi_tableSetting7);
-    out.i32(mi_tableSetting8);
-
-    out.u8(mb_spareFlagC);
-    out.i32(mi_spareCounter);
-    out.i32(mi_squadType);
-    out.i32(0);
-    out.i32(mi_xiFormat);
-    for (int k = 0; k < kXiSlots; ++k) {
-        for (int f = 0; f < kFormats; ++f)
-            out.i32(mi_xi[f][k]);
-        for (int f = 0; f < kFormats; ++f)
-            out.i32(mi_matchSheet[f][k]);
-        for (int f = 0; f < kFormats; ++f)
-            out.i32(mi_matchXi[f][k]);
-    }
-    for (int f = 0; f < kFormats; ++f) {
-        for (int r = 0; r < kRoleSlots; ++r)
-            out.i32(mi_roleSlots[f][r]);
-    }
-    for (const CRecordsBasin& store : mo_records)
-        store.save(out);
+    countryFields(out, *this);
     writeIntList(out, mi_centralContracts);
     for (const std::vector<int32_t>& squad : mi_squads)
         writeIntList(out, squad);
@@ -273,62 +291,7 @@ void CCountry::write(ByteWriter& out) const
 
 bool CCountry::read(ByteReader& in)
 {
-    in.chars(ms_name, sizeof ms_name, 19);
-    in.chars(ms_parentName, sizeof ms_parentName, 19);
-    in.chars(ms_shortName, sizeof ms_shortName, 5);
-    mi_testStatus = in.i32();
-    mi_id = in.i32();
-    mi_regionGroup = in.i32();
-    mi_kind = in.i32();
-    mb_spareFlagA = in.u8();
-    mf_quality = in.f32();
-    mi_odiStatus = in.i32();
-    in.chars(ms_altName, sizeof ms_altName, 19);
-    in.chars(ms_competitionName, sizeof ms_competitionName, 19);
-    in.chars(ms_altShortName, sizeof ms_altShortName, 5);
-    mi_coach = in.i32();
-    mf_jobSecurity = in.f32();
-    mb_playingToday = in.u8();
-    for (int32_t& captain : mi_captains)
-        captain = in.i32();
-    for (uint8_t& confirmed : mb_squadConfirmed)
-        confirmed = in.u8();
-    mb_usesCentralContracts = in.u8();
-    mi_contractLimit = in.i32();
-
-    mb_regionEligibility = in.u8();
-    mb_acceptsHomeQualified = in.u8();
-    in.skip(2);
-    mi_tableSetting1 = in.i32();
-    mi_tableSetting2 = in.i32();
-    mb_tableSetting3 = in.u8();
-    mb_tableSetting4 = in.u8();
-    in.skip(2);
-    mi_tableSetting5 = in.i32();
-    mb_tableSetting6 = in.u8();
-    in.skip(3);
-    mi_tableSetting7 = in.i32();
-    mi_tableSetting8 = in.i32();
-
-    mb_spareFlagC = in.u8();
-    mi_spareCounter = in.i32();
-    mi_squadType = in.i32();
-    in.skip(4);
-    mi_xiFormat = in.i32();
-    for (int k = 0; k < kXiSlots; ++k) {
-        for (int f = 0; f < kFormats; ++f)
-            mi_xi[f][k] = in.i32();
-        for (int f = 0; f < kFormats; ++f)
-            mi_matchSheet[f][k] = in.i32();
-        for (int f = 0; f < kFormats; ++f)
-            mi_matchXi[f][k] = in.i32();
-    }
-    for (int f = 0; f < kFormats; ++f) {
-        for (int r = 0; r < kRoleSlots; ++r)
-            mi_roleSlots[f][r] = in.i32();
-    }
-    for (CRecordsBasin& store : mo_records)
-        store.load(in);
+    countryFields(in, *this);
     if (!readIntList(in, mi_centralContracts))
         return false;
     for (std::vector<int32_t>& squad : mi_squads) {

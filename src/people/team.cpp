@@ -26,16 +26,55 @@ const float kTierBalance[16] = {
     725000.0f, 750000.0f, 775000.0f, 830000.0f, 950000.0f, 1300000.0f, 1600000.0f, 2200000.0f,
 };
 
-void writeFloats(ByteWriter& out, const float* values, size_t count)
-{
-    for (size_t i = 0; i < count; ++i)
-        out.f32(values[i]);
-}
+// The records stores have no field() of their own: each keeps its save and
+// load.
+void recordsField(ByteWriter& out, const CRecordsBasin& store) { store.save(out); }
+void recordsField(ByteReader& in, CRecordsBasin& store) { store.load(in); }
 
-void readFloats(ByteReader& in, float* values, size_t count)
+// The members that follow the head of the save block, in the same order both
+// ways. The XI tables are stored slot by slot, the three formats side by side.
+template <class Io, class T> void teamBodyFields(Io& io, T& t)
 {
-    for (size_t i = 0; i < count; ++i)
-        values[i] = in.f32();
+    io.field(t.mi_country);
+    io.field(t.mi_homeGround);
+    io.field(t.mi_coach);
+    io.field(t.mi_tier);
+    io.field(t.mi_squad);
+    io.field(t.mb_offered);
+    io.field(t.mi_class);
+    io.field(t.mi_kind);
+    io.field(t.mi_parent);
+    io.field(t.mi_counterA);
+    io.field(t.mi_u19Ground);
+    io.field(t.mi_spareGround);
+    io.field(t.mi_secondXiGround);
+    io.field(t.mi_captains);
+    io.field(t.mi_xiFormat);
+    for (int k = 0; k < kXiSlots; ++k) {
+        for (int f = 0; f < kFormats; ++f)
+            io.field(t.mi_xi[f][k]);
+        for (int f = 0; f < kFormats; ++f)
+            io.field(t.mi_sheetXi[f][k]);
+        for (int f = 0; f < kFormats; ++f)
+            io.field(t.mi_fieldedXi[f][k]);
+    }
+    io.field(t.mi_roleSlots);
+    for (auto& store : t.mo_records)
+        recordsField(io, store);
+    io.field(t.mb_playingToday);
+    io.field(t.mi_counterB);
+    io.field(t.mi_youthCounter);
+    io.field(t.mf_jobSecurity);
+    io.field(t.mf_balance);
+    io.field(t.mi_salaryBudget);
+    io.field(t.mf_handouts);
+    io.field(t.mf_prizeMoney);
+    io.field(t.mf_gateReceipts);
+    io.field(t.mf_wages);
+    io.field(t.mf_penalties);
+    io.field(t.mi_overseasCount);
+    io.field(t.mi_seasonCounter);
+    io.field(t.mf_xiStrength);
 }
 
 } // namespace
@@ -290,51 +329,7 @@ void CTeam::write(ByteWriter& out) const
     out.u8(static_cast<uint8_t>(slot19));
     out.u8(static_cast<uint8_t>(slot19 >> 8));
 
-    out.i32(mi_country);
-    out.i32(mi_homeGround);
-    out.i32(mi_coach);
-    out.i32(mi_tier);
-    for (int32_t entry : mi_squad)
-        out.i32(entry);
-    out.u8(mb_offered);
-    out.i32(mi_class);
-    out.i32(mi_kind);
-    out.i32(mi_parent);
-    out.i32(mi_counterA);
-    out.i32(mi_u19Ground);
-    out.i32(mi_spareGround);
-    out.i32(mi_secondXiGround);
-    for (int32_t captain : mi_captains)
-        out.i32(captain);
-    out.i32(mi_xiFormat);
-    for (int k = 0; k < kXiSlots; ++k) {
-        for (int f = 0; f < kFormats; ++f)
-            out.i32(mi_xi[f][k]);
-        for (int f = 0; f < kFormats; ++f)
-            out.i32(mi_sheetXi[f][k]);
-        for (int f = 0; f < kFormats; ++f)
-            out.i32(mi_fieldedXi[f][k]);
-    }
-    for (int f = 0; f < kFormats; ++f) {
-        for (int r = 0; r < kRoleSlots; ++r)
-            out.i32(mi_roleSlots[f][r]);
-    }
-    for (const CRecordsBasin& store : mo_records)
-        store.save(out);
-    out.u8(mb_playingToday);
-    out.i32(mi_counterB);
-    out.i32(mi_youthCounter);
-    out.f32(mf_jobSecurity);
-    out.f32(mf_balance);
-    out.i32(mi_salaryBudget);
-    writeFloats(out, mf_handouts, 12);
-    writeFloats(out, mf_prizeMoney, 12);
-    writeFloats(out, mf_gateReceipts, 12);
-    writeFloats(out, mf_wages, 12);
-    writeFloats(out, mf_penalties, 12);
-    out.i32(mi_overseasCount);
-    out.i32(mi_seasonCounter);
-    out.f32(mf_xiStrength);
+    teamBodyFields(out, *this);
     out.i32(static_cast<int32_t>(mc_jobs.size()));
     for (const CTeamJob& job : mc_jobs) {
         out.i32(job.mi_kind);
@@ -353,51 +348,7 @@ bool CTeam::read(ByteReader& in)
     in.chars(ms_shortName, sizeof ms_shortName, sizeof ms_shortName);
     in.skip(94);
 
-    mi_country = in.i32();
-    mi_homeGround = in.i32();
-    mi_coach = in.i32();
-    mi_tier = in.i32();
-    for (int32_t& entry : mi_squad)
-        entry = in.i32();
-    mb_offered = in.u8();
-    mi_class = in.i32();
-    mi_kind = in.i32();
-    mi_parent = in.i32();
-    mi_counterA = in.i32();
-    mi_u19Ground = in.i32();
-    mi_spareGround = in.i32();
-    mi_secondXiGround = in.i32();
-    for (int32_t& captain : mi_captains)
-        captain = in.i32();
-    mi_xiFormat = in.i32();
-    for (int k = 0; k < kXiSlots; ++k) {
-        for (int f = 0; f < kFormats; ++f)
-            mi_xi[f][k] = in.i32();
-        for (int f = 0; f < kFormats; ++f)
-            mi_sheetXi[f][k] = in.i32();
-        for (int f = 0; f < kFormats; ++f)
-            mi_fieldedXi[f][k] = in.i32();
-    }
-    for (int f = 0; f < kFormats; ++f) {
-        for (int r = 0; r < kRoleSlots; ++r)
-            mi_roleSlots[f][r] = in.i32();
-    }
-    for (CRecordsBasin& store : mo_records)
-        store.load(in);
-    mb_playingToday = in.u8();
-    mi_counterB = in.i32();
-    mi_youthCounter = in.i32();
-    mf_jobSecurity = in.f32();
-    mf_balance = in.f32();
-    mi_salaryBudget = in.i32();
-    readFloats(in, mf_handouts, 12);
-    readFloats(in, mf_prizeMoney, 12);
-    readFloats(in, mf_gateReceipts, 12);
-    readFloats(in, mf_wages, 12);
-    readFloats(in, mf_penalties, 12);
-    mi_overseasCount = in.i32();
-    mi_seasonCounter = in.i32();
-    mf_xiStrength = in.f32();
+    teamBodyFields(in, *this);
 
     mc_jobs.clear();
     const int32_t jobs = in.i32();
