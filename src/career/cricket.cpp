@@ -17,6 +17,15 @@ CCricket::CCricket()
     mo_date.mi_seasonDay = 0;
 }
 
+namespace {
+
+// Padding and the date have no field() of their own: the writer puts zeros
+// and the date's image, the reader skips the padding and reads the date.
+void pad(ByteWriter& out, size_t n) { out.zeros(n); }
+void pad(ByteReader& in, size_t n) { in.skip(n); }
+void dateField(ByteWriter& out, const CDate& date) { writeDate(out, date); }
+void dateField(ByteReader& in, CDate& date) { date = readDate(in); }
+
 // Image layout (offset: member):
 //   0 mi_gameMode, 4 unused, 8 mi_tournamentHost, 12 unused, 16 mo_date (36),
 //  52 mb_keepLowPlayerValues + 3 padding, 56 mi_stampDay, 60 mi_stampMonth,
@@ -26,85 +35,57 @@ CCricket::CCricket()
 // 104..113 the ten option bytes + 2 padding, 116 mi_simulateReserveSides,
 // 120 mb_noAuctionsYearOne + 3 padding, 124 mi_almanacMode,
 // 128 mi_simulateAssociates.
+template <class Io, class G> void cricketFields(Io& io, G& game)
+{
+    io.field(game.mi_gameMode);
+    pad(io, 4);
+    io.field(game.mi_tournamentHost);
+    pad(io, 4);
+    dateField(io, game.mo_date);
+    io.field(game.mb_keepLowPlayerValues);
+    pad(io, 3);
+    io.field(game.mi_stampDay);
+    io.field(game.mi_stampMonth);
+    io.field(game.mi_stampNumber);
+    io.field(game.mb_useAltSurnames);
+    pad(io, 3);
+    io.field(game.mi_daysSimulated);
+    io.field(game.mi_transferRule);
+    io.field(game.mi_userTeam);
+    pad(io, 4);
+    io.field(game.mi_userCoach);
+    io.field(game.mi_weatherMonth);
+    io.field(game.mi_pendingMessage);
+    io.field(game.mi_nextStep);
+    io.field(game.mb_autoSimulating);
+    io.field(game.mb_autosave);
+    io.field(game.mb_spareOption);
+    io.field(game.mb_matchSounds);
+    io.field(game.mb_allSkillsVisible);
+    io.field(game.mb_randomForm);
+    io.field(game.mb_regenerationAppends);
+    io.field(game.mb_noRetirements);
+    io.field(game.mb_noSackings);
+    io.field(game.mb_fictionalNames);
+    pad(io, 2);
+    io.field(game.mi_simulateReserveSides);
+    io.field(game.mb_noAuctionsYearOne);
+    pad(io, 3);
+    io.field(game.mi_almanacMode);
+    io.field(game.mi_simulateAssociates);
+}
+
+} // namespace
+
 void writeCricket(ByteWriter& out, const CCricket& game)
 {
-    out.i32(game.mi_gameMode);
-    out.zeros(4);
-    out.i32(game.mi_tournamentHost);
-    out.zeros(4);
-    writeDate(out, game.mo_date);
-    out.u8(game.mb_keepLowPlayerValues);
-    out.zeros(3);
-    out.i32(game.mi_stampDay);
-    out.i32(game.mi_stampMonth);
-    out.i32(game.mi_stampNumber);
-    out.u8(game.mb_useAltSurnames);
-    out.zeros(3);
-    out.i32(game.mi_daysSimulated);
-    out.i32(game.mi_transferRule);
-    out.i32(game.mi_userTeam);
-    out.zeros(4);
-    out.i32(game.mi_userCoach);
-    out.i32(game.mi_weatherMonth);
-    out.i32(game.mi_pendingMessage);
-    out.i32(game.mi_nextStep);
-    out.u8(game.mb_autoSimulating);
-    out.u8(game.mb_autosave);
-    out.u8(game.mb_spareOption);
-    out.u8(game.mb_matchSounds);
-    out.u8(game.mb_allSkillsVisible);
-    out.u8(game.mb_randomForm);
-    out.u8(game.mb_regenerationAppends);
-    out.u8(game.mb_noRetirements);
-    out.u8(game.mb_noSackings);
-    out.u8(game.mb_fictionalNames);
-    out.zeros(2);
-    out.i32(game.mi_simulateReserveSides);
-    out.u8(game.mb_noAuctionsYearOne);
-    out.zeros(3);
-    out.i32(game.mi_almanacMode);
-    out.i32(game.mi_simulateAssociates);
+    cricketFields(out, game);
 }
 
 bool readCricket(ByteReader& in, CCricket& game)
 {
     CCricket read;
-    read.mi_gameMode = in.i32();
-    in.skip(4);
-    read.mi_tournamentHost = in.i32();
-    in.skip(4);
-    read.mo_date = readDate(in);
-    read.mb_keepLowPlayerValues = in.u8();
-    in.skip(3);
-    read.mi_stampDay = in.i32();
-    read.mi_stampMonth = in.i32();
-    read.mi_stampNumber = in.i32();
-    read.mb_useAltSurnames = in.u8();
-    in.skip(3);
-    read.mi_daysSimulated = in.i32();
-    read.mi_transferRule = in.i32();
-    read.mi_userTeam = in.i32();
-    in.skip(4);
-    read.mi_userCoach = in.i32();
-    read.mi_weatherMonth = in.i32();
-    read.mi_pendingMessage = in.i32();
-    read.mi_nextStep = in.i32();
-    read.mb_autoSimulating = in.u8();
-    read.mb_autosave = in.u8();
-    read.mb_spareOption = in.u8();
-    read.mb_matchSounds = in.u8();
-    read.mb_allSkillsVisible = in.u8();
-    read.mb_randomForm = in.u8();
-    read.mb_regenerationAppends = in.u8();
-    read.mb_noRetirements = in.u8();
-    read.mb_noSackings = in.u8();
-    read.mb_fictionalNames = in.u8();
-    in.skip(2);
-    read.mi_simulateReserveSides = in.i32();
-    read.mb_noAuctionsYearOne = in.u8();
-    in.skip(3);
-    read.mi_almanacMode = in.i32();
-    read.mi_simulateAssociates = in.i32();
+    cricketFields(in, read);
     if (!in.ok())
         return false;
     game = read;
