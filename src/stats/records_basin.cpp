@@ -28,6 +28,53 @@ void setText(char (&field)[N], const std::string& text)
     setText(field, text.c_str());
 }
 
+// Names and padding have no field() of their own: the writer and the reader
+// each keep their own call.
+template <size_t N> void textField(ByteWriter& out, const char (&text)[N]) { out.chars(text, N); }
+template <size_t N> void textField(ByteReader& in, char (&text)[N]) { in.chars(text, N, N); }
+void pad(ByteWriter& out, size_t n) { out.zeros(n); }
+void pad(ByteReader& in, size_t n) { in.skip(n); }
+
+template <class Io, class M> void matchReferenceFields(Io& io, M& m)
+{
+    io.field(m.mi_id);
+    textField(io, m.ms_match);
+    textField(io, m.ms_ground);
+    textField(io, m.ms_season);
+}
+
+template <class Io, class E> void partnershipEntryFields(Io& io, E& e)
+{
+    textField(io, e.ms_name1);
+    io.field(e.mi_player1);
+    textField(io, e.ms_name2);
+    io.field(e.mi_player2);
+    io.field(e.mi_runs);
+    io.field(e.mb_ended);
+    pad(io, 3);
+    matchReferenceFields(io, e.mo_match);
+}
+
+template <class Io, class E> void playerEntryFields(Io& io, E& e)
+{
+    textField(io, e.ms_name);
+    io.field(e.mi_player);
+    matchReferenceFields(io, e.mo_match);
+    io.field(e.mi_value);
+    io.field(e.mi_value2);
+}
+
+template <class Io, class E> void teamEntryFields(Io& io, E& e)
+{
+    matchReferenceFields(io, e.mo_match);
+    textField(io, e.ms_name);
+    io.field(e.mi_side);
+    io.field(e.mi_value);
+    io.field(e.mi_value2);
+    io.field(e.mb_flag);
+    pad(io, 3);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -43,18 +90,12 @@ void CMatchReference::reset()
 
 void CMatchReference::write(ByteWriter& out) const
 {
-    out.i32(mi_id);
-    out.chars(ms_match, sizeof ms_match);
-    out.chars(ms_ground, sizeof ms_ground);
-    out.chars(ms_season, sizeof ms_season);
+    matchReferenceFields(out, *this);
 }
 
 void CMatchReference::read(ByteReader& in)
 {
-    mi_id = in.i32();
-    in.chars(ms_match, sizeof ms_match, sizeof ms_match);
-    in.chars(ms_ground, sizeof ms_ground, sizeof ms_ground);
-    in.chars(ms_season, sizeof ms_season, sizeof ms_season);
+    matchReferenceFields(in, *this);
 }
 
 void CPartnershipRecordEntry::reset()
@@ -70,26 +111,12 @@ void CPartnershipRecordEntry::reset()
 
 void CPartnershipRecordEntry::write(ByteWriter& out) const
 {
-    out.chars(ms_name1, sizeof ms_name1);
-    out.i32(mi_player1);
-    out.chars(ms_name2, sizeof ms_name2);
-    out.i32(mi_player2);
-    out.i32(mi_runs);
-    out.u8(mb_ended);
-    out.zeros(3);
-    mo_match.write(out);
+    partnershipEntryFields(out, *this);
 }
 
 void CPartnershipRecordEntry::read(ByteReader& in)
 {
-    in.chars(ms_name1, sizeof ms_name1, sizeof ms_name1);
-    mi_player1 = in.i32();
-    in.chars(ms_name2, sizeof ms_name2, sizeof ms_name2);
-    mi_player2 = in.i32();
-    mi_runs = in.i32();
-    mb_ended = in.u8();
-    in.skip(3);
-    mo_match.read(in);
+    partnershipEntryFields(in, *this);
 }
 
 void CPlayerRecordEntry::reset()
@@ -103,20 +130,12 @@ void CPlayerRecordEntry::reset()
 
 void CPlayerRecordEntry::write(ByteWriter& out) const
 {
-    out.chars(ms_name, sizeof ms_name);
-    out.i32(mi_player);
-    mo_match.write(out);
-    out.i32(mi_value);
-    out.i32(mi_value2);
+    playerEntryFields(out, *this);
 }
 
 void CPlayerRecordEntry::read(ByteReader& in)
 {
-    in.chars(ms_name, sizeof ms_name, sizeof ms_name);
-    mi_player = in.i32();
-    mo_match.read(in);
-    mi_value = in.i32();
-    mi_value2 = in.i32();
+    playerEntryFields(in, *this);
 }
 
 void CTeamRecordEntry::reset()
@@ -131,24 +150,12 @@ void CTeamRecordEntry::reset()
 
 void CTeamRecordEntry::write(ByteWriter& out) const
 {
-    mo_match.write(out);
-    out.chars(ms_name, sizeof ms_name);
-    out.i32(mi_side);
-    out.i32(mi_value);
-    out.i32(mi_value2);
-    out.u8(mb_flag);
-    out.zeros(3);
+    teamEntryFields(out, *this);
 }
 
 void CTeamRecordEntry::read(ByteReader& in)
 {
-    mo_match.read(in);
-    in.chars(ms_name, sizeof ms_name, sizeof ms_name);
-    mi_side = in.i32();
-    mi_value = in.i32();
-    mi_value2 = in.i32();
-    mb_flag = in.u8();
-    in.skip(3);
+    teamEntryFields(in, *this);
 }
 
 // ---------------------------------------------------------------------------
