@@ -26,13 +26,8 @@ bool hasUserSide(const CMatch& m) { return m.mb_userSide1 || m.mb_userSide2; }
 int32_t currentSlot(const CMatch& m) { return std::clamp(m.mi_curInnings, 0, 3); }
 
 // Is the side with this id run by the user.
-bool runByUser(const CMatch& m, int32_t side)
-{
-    return side == m.mi_team1 ? m.mb_userSide1 != 0 : m.mb_userSide2 != 0;
-}
 
 // The team sheet of the side with this id: side 1 for team 1, else side 2.
-CMatchSide& sheetOf(CMatch& m, int32_t side) { return side == m.mi_team1 ? m.mc_side1 : m.mc_side2; }
 
 // Adds a bowling line to the innings' order of bowlers after the last used
 // place, unless it is there already or the order is full.
@@ -111,7 +106,7 @@ void CMatch::commitAfterBall()
         if (mi_weather == kWeatherPlayPossible && innings.mi_legalBalls > 0 && innings.mi_legalBalls % 6 == 0 &&
             !mb_lastBallExtra)
             makeBowlingChange();
-        if (!runByUser(*this, innings.mi_battingTeam))
+        if (!isRunByUser(innings.mi_battingTeam))
             applyDeclarationRules();
     }
 
@@ -177,7 +172,7 @@ void CMatch::makeBowlingChange()
 
     // Fatigue: the bowler tires, the rest of the field recovers; the batsmen
     // waiting get a breather and the two at the crease tire by the weather.
-    CMatchSide& fielding = sheetOf(*this, innings.mi_fieldingTeam);
+    CMatchSide& fielding = sheetOf(innings.mi_fieldingTeam);
     CMatchSide& batting = innings.mi_fieldingTeam == mi_team1 ? mc_side2 : mc_side1;
     if (isSlot(mi_bowler))
         fielding.mc_players[mi_bowler].tireBowler();
@@ -211,7 +206,7 @@ void CMatch::makeBowlingChange()
 
     // The new ball, multi-day matches only.
     if (isMultiDayType(mi_type) && mi_ballAge >= mc_playingConditions.mi_newBallOvers) {
-        if (runByUser(*this, innings.mi_fieldingTeam)) {
+        if (isRunByUser(innings.mi_fieldingTeam)) {
             mb_newBallAvailable = 1;
         } else {
             mf_ballCondition = 100.0f;
@@ -237,7 +232,7 @@ void CMatch::makeBowlingChange()
     if (mi_oversLeftToday > 0)
         mi_oversLeftToday -= 1;
 
-    if (!runByUser(*this, innings.mi_fieldingTeam))
+    if (!isRunByUser(innings.mi_fieldingTeam))
         chooseBowler();
 
     // The mandatory powerplays of a one-day international.

@@ -58,14 +58,6 @@ void scaleMorale(CPlayer& player, float factor)
     player.mf_morale = std::clamp(player.mf_morale * factor, 0.0f, kMaxMorale);
 }
 
-int32_t ballsFaced(const CBattingRecord& line)
-{
-    int32_t balls = line.mi_dots;
-    for (int32_t strokes : line.mi_strokes)
-        balls += strokes;
-    return balls;
-}
-
 float limitChange(float change)
 {
     return std::clamp(change, -8.0f, 8.0f);
@@ -79,7 +71,7 @@ float limitForm(float form)
 void updateBattingForm(CPlayer& player, const CBattingRecord& line)
 {
     const int32_t runs = line.getRuns();
-    const int32_t balls = ballsFaced(line);
+    const int32_t balls = line.getBallsFaced();
     float& form = player.mf_battingForm;
     if (balls == 0) {
         // Not in at all: the form drifts back toward nothing.
@@ -197,7 +189,7 @@ void addInningsStatistics(const CMatch& match, int32_t slot, const BlockList& bl
         const CBattingRecord& bat = innings.mc_batting[m];
         CPlayer& batsman = db_players[static_cast<size_t>(checkPlayerIndex(bat.mi_player))];
         for (int i = 0; i < blocks.mi_count; ++i)
-            batsman.mc_stats[blocks.mi_blocks[i]].addInnings(bat.mi_dismissal, bat.getRuns(), ballsFaced(bat),
+            batsman.mc_stats[blocks.mi_blocks[i]].addInnings(bat.mi_dismissal, bat.getRuns(), bat.getBallsFaced(),
                                                              bat.mi_strokes[3], bat.mi_strokes[5]);
 
         const CBowlingRecord& bowl = innings.mc_bowling[m];

@@ -76,18 +76,6 @@ bool isBowlerDecision(int32_t playState)
 
 int32_t currentSlot(const CMatch& m) { return std::clamp(m.mi_curInnings, 0, 3); }
 
-const CInnings& currentInnings(const CMatch& m) { return m.mc_innings[currentSlot(m)]; }
-CInnings& currentInnings(CMatch& m) { return m.mc_innings[currentSlot(m)]; }
-
-// Is the side with this id run by the user.
-bool runByUser(const CMatch& m, int32_t side)
-{
-    return side == m.mi_team1 ? m.mb_userSide1 != 0 : m.mb_userSide2 != 0;
-}
-
-const CMatchSide& sheetOf(const CMatch& m, int32_t side) { return side == m.mi_team1 ? m.mc_side1 : m.mc_side2; }
-CMatchSide& sheetOf(CMatch& m, int32_t side) { return side == m.mi_team1 ? m.mc_side1 : m.mc_side2; }
-
 // Whole overs bowled in an innings.
 int32_t oversBowled(const CInnings& innings) { return innings.mi_legalBalls / 6; }
 
@@ -165,7 +153,7 @@ void nextSessionNumber(CMatch& m) { m.mi_sessionNo = std::min(m.mi_sessionNo + 1
 // The event 3004 of the end of a session.
 void recordSessionEnd(CMatch& m, int32_t code)
 {
-    const CInnings& innings = currentInnings(m);
+    const CInnings& innings = m.currentInnings();
     auto batsman = [&innings](int32_t position, int32_t& player, int32_t& runs) {
         player = 0;
         runs = 0;
@@ -251,7 +239,7 @@ void rainStopsPlay(CMatch& m)
     m.mi_weather = kWeatherRainStopped;
     if (hasUserSide(m))
         m.mi_weatherMessage = kMessageRainStopped;
-    const CInnings& innings = currentInnings(m);
+    const CInnings& innings = m.currentInnings();
     CStoppage stop;
     stop.mi_kind = 0;
     stop.mi_innings = m.mi_curInnings;
@@ -561,7 +549,7 @@ void playPass(CMatch& m)
 
     if (m.mi_state != kStateMatchOver) {
         if (isMultiDayType(m.mi_type)) {
-            const bool overDone = currentInnings(m).mi_legalBalls % 6 == 0;
+            const bool overDone = m.currentInnings().mi_legalBalls % 6 == 0;
             const bool stoppage = m.mi_weather != kWeatherPlayPossible;
             const bool stopped = m.mi_state != kStatePlay && m.mi_state != kStateWaiting;
             if (overDone || stoppage || stopped)
@@ -609,8 +597,8 @@ const CBowlPlan* planOf(const CMatch& m, int32_t bowlerSlot, int32_t position)
 {
     if (!isSlot(bowlerSlot) || !isSlot(position))
         return nullptr;
-    const CInnings& innings = currentInnings(m);
-    const CMatchPlayer& entry = sheetOf(m, innings.mi_fieldingTeam).mc_players[bowlerSlot];
+    const CInnings& innings = m.currentInnings();
+    const CMatchPlayer& entry = m.sheetOf(innings.mi_fieldingTeam).mc_players[bowlerSlot];
     const int32_t player = checkPlayerNumber(entry.mi_player);
     if (static_cast<size_t>(player) >= db_players.size())
         return nullptr;
@@ -631,7 +619,7 @@ bool planAllowed(const CMatch& m, const CBowlPlan* plan, std::initializer_list<i
         logMessage("No bowl plan to check in match %d; allowed", m.mi_id);
         return true;
     }
-    const CInnings& innings = currentInnings(m);
+    const CInnings& innings = m.currentInnings();
     if (m.mi_type == kMatchOdi) {
         if (!innings.inPowerplay())
             return true;
@@ -658,8 +646,8 @@ void CMatch::playToNextStop()
     if (isBowlerDecision(mi_playState) && checkNextBowler() == 0)
         mi_playState = kStatePlay;
 
-    CInnings& innings = currentInnings(*this);
-    const bool userFields = runByUser(*this, innings.mi_fieldingTeam);
+    CInnings& innings = currentInnings();
+    const bool userFields = isRunByUser(innings.mi_fieldingTeam);
     if (mi_playState != kStateHalted && !isBowlerDecision(mi_playState) && !mb_fieldNotCompliant) {
         if (!isMultiDayType(mi_type) && userFields && hasUserSide(*this) && !isBowlPlanCompliant())
             mb_fieldNotCompliant = 1;
@@ -787,8 +775,8 @@ int32_t CMatch::checkNextBowler() const
 {
     if (!isSlot(mi_bowler))
         return 1;
-    const CInnings& innings = currentInnings(*this);
-    const CMatchSide& side = sheetOf(*this, innings.mi_fieldingTeam);
+    const CInnings& innings = currentInnings();
+    const CMatchSide& side = sheetOf(innings.mi_fieldingTeam);
     if (!isMultiDayType(mi_type) && innings.mc_bowling[mi_bowler].mi_balls / 6 >= mc_playingConditions.mi_maxBowlerOvers)
         return 1;
     if (mi_bowler == mi_endBowler1 && mi_bowler == mi_endBowler2)
@@ -803,8 +791,8 @@ int32_t CMatch::checkNextBowler() const
 bool CMatch::setChosenBowler()
 {
     const int32_t slot = isSlot(g_chosenBowler) ? g_chosenBowler : 0;
-    CInnings& innings = currentInnings(*this);
-    const CMatchSide& side = sheetOf(*this, innings.mi_fieldingTeam);
+    CInnings& innings = currentInnings();
+    const CMatchSide& side = sheetOf(innings.mi_fieldingTeam);
     CBowlingRecord& line = innings.mc_bowling[slot];
 
     bool allowed = true;
@@ -857,7 +845,7 @@ bool CMatch::canUseBowlPlan(int32_t bowlerSlot, int32_t position) const
 float CMatch::getProgressPercent() const
 {
     if (!isMultiDayType(mi_type)) {
-        const CInnings& innings = currentInnings(*this);
+        const CInnings& innings = currentInnings();
         const int32_t balls = 6 * (innings.mi_overs > 0 ? innings.mi_overs : mi_length);
         if (balls <= 0)
             return 0.0f;

@@ -36,11 +36,6 @@ bool sideRunByUser(const CMatch& m, int32_t side)
     return false;
 }
 
-bool battingSideRunByComputer(const CMatch& m)
-{
-    return (m.mi_battingTeam == m.mi_team1 && !m.mb_userSide1) || (m.mi_battingTeam == m.mi_team2 && !m.mb_userSide2);
-}
-
 // The points system of the match's competition; 0 when the table is empty.
 int32_t pointsSystem(const CMatch& m)
 {
@@ -381,7 +376,7 @@ void CMatch::evaluateInningsEnd(bool commit)
 
 void CMatch::applyDeclarationRules()
 {
-    if (!battingSideRunByComputer(*this) || mi_state == kStateInningsBreak || mi_state == kStateMatchOver)
+    if (!isBattingSideRunByComputer() || mi_state == kStateInningsBreak || mi_state == kStateMatchOver)
         return;
     const int32_t c = mi_curInnings;
     if (c < 0 || c > 3)
@@ -444,12 +439,6 @@ void CMatch::recordInningsSnapshot()
     const CBattingRecord& a = lineAt(mi_batsmanA);
     const CBattingRecord& b = lineAt(mi_batsmanB);
     const CBowlingRecord& bowler = innings.mc_bowling[mi_bowler];
-    auto ballsFaced = [](const CBattingRecord& line) {
-        int32_t balls = line.mi_dots;
-        for (int32_t strokes : line.mi_strokes)
-            balls += strokes;
-        return balls;
-    };
 
     CInningsSummary record;
     int32_t* f = record.mi_fields;
@@ -462,9 +451,9 @@ void CMatch::recordInningsSnapshot()
     f[kSnapOverRuns] = innings.mi_overRuns;
     f[kSnapFoursA] = a.mi_strokes[3];
     f[kSnapRunsA] = a.getRuns();
-    f[kSnapBallsA] = ballsFaced(a);
+    f[kSnapBallsA] = a.getBallsFaced();
     f[kSnapFoursB] = b.mi_strokes[3];
-    f[kSnapBallsB] = ballsFaced(b);
+    f[kSnapBallsB] = b.getBallsFaced();
     f[kSnapRunsB] = b.getRuns();
     f[kSnapBattingTeam] = innings.mi_battingTeam;
     f[kSnapFieldingTeam] = innings.mi_fieldingTeam;

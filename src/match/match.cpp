@@ -163,6 +163,14 @@ int32_t CBattingRecord::getRuns() const
     return runs;
 }
 
+int32_t CBattingRecord::getBallsFaced() const
+{
+    int32_t balls = mi_dots;
+    for (int32_t count : mi_strokes)
+        balls += count;
+    return balls;
+}
+
 void CBattingRecord::addWagonWheelRuns(int32_t runs, float angle)
 {
     int sector;
@@ -210,6 +218,12 @@ int32_t CInnings::countWicketsFallen() const
         if (line.mi_dismissal > 0)
             ++wickets;
     return wickets;
+}
+
+CPartnership& CInnings::currentPartnership()
+{
+    const int32_t wickets = countWicketsFallen();
+    return mc_partnerships[wickets < 0 ? 0 : wickets > 10 ? 10 : wickets];
 }
 
 float CInnings::getRunRate() const

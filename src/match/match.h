@@ -145,6 +145,8 @@ struct CBattingRecord {
     int32_t mi_spare2 = 0;
 
     int32_t getRuns() const;
+    // Balls faced: the dots and every scoring stroke.
+    int32_t getBallsFaced() const;
     // Adds runs to the sector of the shot's bearing in degrees; a bearing
     // outside 0..360 adds to none.
     void addWagonWheelRuns(int32_t runs, float angle);
@@ -388,6 +390,9 @@ struct CInnings {
 
     int32_t getTotal() const;
     int32_t countWicketsFallen() const;
+    // The partnership in progress: the one after the wickets fallen (at most
+    // the eleventh).
+    CPartnership& currentPartnership();
     float getRunRate() const;
     // Adds runs and a ball to batsman A or B of a partnership, or the runs to
     // its extras for anyone else, then sets the milestone flags reached.
@@ -517,6 +522,27 @@ struct CMatch {
     int32_t mi_autoplaying = 0;
 
     CMatch();
+
+    // The team sheet of the side with this id: side 1 for team 1, else side 2.
+    CMatchSide& sheetOf(int32_t side) { return side == mi_team1 ? mc_side1 : mc_side2; }
+    const CMatchSide& sheetOf(int32_t side) const { return side == mi_team1 ? mc_side1 : mc_side2; }
+    // The sheets of the side batting now and of the side in the field.
+    CMatchSide& battingSheet() { return sheetOf(mi_battingTeam); }
+    CMatchSide& fieldingSheet() { return mi_battingTeam == mi_team1 ? mc_side2 : mc_side1; }
+    // Whether the user runs the side with this id (team 1's flag for team 1,
+    // else team 2's).
+    bool isRunByUser(int32_t side) const { return side == mi_team1 ? mb_userSide1 != 0 : mb_userSide2 != 0; }
+    // Whether the batting side is one of the two and the computer runs it.
+    bool isBattingSideRunByComputer() const
+    {
+        return (mi_battingTeam == mi_team1 && !mb_userSide1) || (mi_battingTeam == mi_team2 && !mb_userSide2);
+    }
+    // The innings in play (the slot held to 0..3).
+    CInnings& currentInnings() { return mc_innings[mi_curInnings < 0 ? 0 : mi_curInnings > 3 ? 3 : mi_curInnings]; }
+    const CInnings& currentInnings() const
+    {
+        return mc_innings[mi_curInnings < 0 ? 0 : mi_curInnings > 3 ? 3 : mi_curInnings];
+    }
 
     // The set-up of a match from a fixture (match/setup.cpp), called in this
     // order: setUpFromFixture (type and length by competition, sides, ground,

@@ -27,16 +27,6 @@ enum : int32_t {
 
 int32_t slotOrZero(int32_t value) { return isSlot(value) ? value : 0; }
 
-CInnings& currentInnings(CMatch& m)
-{
-    int32_t slot = m.mi_curInnings;
-    if (slot < 0)
-        slot = 0;
-    if (slot > 3)
-        slot = 3;
-    return m.mc_innings[slot];
-}
-
 int32_t currentSlot(const CMatch& m)
 {
     if (m.mi_curInnings < 0)
@@ -50,21 +40,7 @@ CBattingRecord& lineAt(CInnings& innings, int32_t position)
     return innings.mc_batting[slotOrZero(innings.mi_battingOrder[slotOrZero(position)])];
 }
 
-CBowlingRecord& bowlerLine(CMatch& m) { return currentInnings(m).mc_bowling[slotOrZero(m.mi_bowler)]; }
-
-CPartnership& currentPartnership(CInnings& innings)
-{
-    int32_t wickets = innings.countWicketsFallen();
-    return innings.mc_partnerships[wickets > 10 ? 10 : wickets];
-}
-
-CMatchSide& battingSide(CMatch& m) { return m.mi_battingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2; }
-CMatchSide& fieldingSide(CMatch& m) { return m.mi_battingTeam == m.mi_team1 ? m.mc_side2 : m.mc_side1; }
-
-bool battingSideRunByComputer(const CMatch& m)
-{
-    return (m.mi_battingTeam == m.mi_team1 && !m.mb_userSide1) || (m.mi_battingTeam == m.mi_team2 && !m.mb_userSide2);
-}
+CBowlingRecord& bowlerLine(CMatch& m) { return m.currentInnings().mc_bowling[slotOrZero(m.mi_bowler)]; }
 
 CSessionRecord* currentSession(CMatch& m)
 {
@@ -83,7 +59,7 @@ void changeStrike(CMatch& m)
 // One ball worth r runs off the bat (0 to 6).
 void scoreRuns(CMatch& m, int32_t runs)
 {
-    CInnings& innings = currentInnings(m);
+    CInnings& innings = m.currentInnings();
     CBattingRecord& striker = lineAt(innings, m.mi_striker);
     const int32_t seconds = m.mi_ballSeconds;
 
@@ -97,7 +73,7 @@ void scoreRuns(CMatch& m, int32_t runs)
     if (runs > 0)
         striker.addWagonWheelRuns(runs, m.mc_delivery.mf_shotDirection);
 
-    CPartnership& partnership = currentPartnership(innings);
+    CPartnership& partnership = innings.currentPartnership();
     innings.addPartnershipRuns(partnership, checkPlayerIndex(striker.mi_player), runs);
     lineAt(innings, m.mi_batsmanA).mi_seconds += seconds;
     lineAt(innings, m.mi_batsmanB).mi_seconds += seconds;
@@ -142,7 +118,7 @@ void sendNightwatchman(CMatch& m, CInnings& innings, int32_t wickets)
     m.mb_nightwatchmanUsed = 1;
     const int32_t slot = currentSlot(m);
     const int32_t nightwatchman = innings.mi_battingOrder[7];
-    CMatchSide& side = battingSide(m);
+    CMatchSide& side = m.battingSheet();
 
     int32_t captain = side.getInningsSlotA(slot);
     int32_t keeper = side.getInningsSlotB(slot);
@@ -215,7 +191,7 @@ void CMatch::scoreWicket(int32_t code)
         return;
     }
 
-    CInnings& innings = currentInnings(*this);
+    CInnings& innings = currentInnings();
     const int32_t slot = currentSlot(*this);
     const int32_t seconds = mi_ballSeconds;
     const int32_t wicketsBefore = innings.countWicketsFallen();
@@ -263,7 +239,7 @@ void CMatch::scoreWicket(int32_t code)
         tally = kTallyLbw;
         break;
     case kOutcomeStumped: {
-        const CMatchSide& fielders = fieldingSide(*this);
+        const CMatchSide& fielders = fieldingSheet();
         dismissed.mi_dismissal = kHowOutStumped;
         dismissed.mi_fielder = checkPlayerNumber(fielders.mc_players[fielders.getInningsSlotB(slot)].mi_player);
         break;
@@ -300,7 +276,7 @@ void CMatch::scoreWicket(int32_t code)
 
     // The next batsman comes in on strike.
     const int32_t wickets = innings.countWicketsFallen();
-    if (wickets < 10 && battingSideRunByComputer(*this)) {
+    if (wickets < 10 && isBattingSideRunByComputer()) {
         if (isMultiDayType(mi_type) && mi_oversLeftToday < 5 && wickets <= 4 && !mb_nightwatchmanUsed)
             sendNightwatchman(*this, innings, wickets);
         int32_t next = wickets + 1;

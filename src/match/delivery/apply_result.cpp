@@ -73,22 +73,6 @@ CBattingRecord* lineAt(CInnings& innings, int32_t position)
     return &innings.mc_batting[innings.mi_battingOrder[position]];
 }
 
-CMatchSide& battingSideOf(CMatch& m) { return m.mi_battingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2; }
-CMatchSide& fieldingSideOf(CMatch& m) { return m.mi_battingTeam == m.mi_team1 ? m.mc_side2 : m.mc_side1; }
-
-CPartnership& currentPartnership(CInnings& innings)
-{
-    return innings.mc_partnerships[std::clamp(innings.countWicketsFallen(), 0, 10)];
-}
-
-int32_t ballsFaced(const CBattingRecord& line)
-{
-    int32_t balls = line.mi_dots;
-    for (int32_t count : line.mi_strokes)
-        balls += count;
-    return balls;
-}
-
 // The surname of a player (the index checked; player 0 for a bad one).
 const char* surnameOf(int32_t player)
 {
@@ -123,7 +107,7 @@ void scoreExtra(CMatch& m, CInnings& innings, int extraPlace, bool wide, bool li
         lineAt(innings, m.mi_batsmanA)->mi_seconds += seconds;
         lineAt(innings, m.mi_batsmanB)->mi_seconds += seconds;
     }
-    innings.addPartnershipRuns(currentPartnership(innings), -1, 1);
+    innings.addPartnershipRuns(innings.currentPartnership(), -1, 1);
     if (m.mi_sessionNo >= 0 && m.mi_sessionNo < kSessionCount) {
         m.mc_sessions[m.mi_sessionNo].mi_runs += 1;
         m.mc_sessions[m.mi_sessionNo].mi_seconds += seconds;
@@ -201,7 +185,7 @@ void recordBallSummary(CMatch& m, CInnings& innings, int32_t runs, int32_t nonSt
     f[kSumOutcome] = d.mi_playOutcome;
     f[kSumRuns] = runs;
     f[10] = g_catcherPlayer;
-    const CMatchSide& fielders = fieldingSideOf(m);
+    const CMatchSide& fielders = m.fieldingSheet();
     f[11] = checkPlayerIndex(fielders.mc_players[fielders.getInningsSlotB(m.mi_curInnings)].mi_player);
     f[kSumNonStriker] = nonStriker;
     f[13] = m.mi_battingTeam;
@@ -268,7 +252,7 @@ bool announceBattingMilestone(CMatch& m, CBattingRecord& line, bool viewed)
     line.mi_nextMilestone = next;
     const int32_t milestone = next - 50;
     const int32_t player = checkPlayerIndex(line.mi_player);
-    const int32_t balls = ballsFaced(line);
+    const int32_t balls = line.getBallsFaced();
     const int32_t minutes = line.mi_seconds / 60;
     m.recordEvent(kBattingMilestoneEvent, player, milestone, balls, minutes, line.mi_strokes[3], line.mi_strokes[5],
                   m.mi_battingTeam);
@@ -327,7 +311,7 @@ void setViewNote(CMatch& m, CInnings& innings, bool outcomeFrom300)
     }
     if (view.mi_note != 0 || outcomeFrom300)
         return;
-    const CPartnership& p = currentPartnership(innings);
+    const CPartnership& p = innings.currentPartnership();
     const int32_t runs = p.getRuns();
     // 46 to 50, 96 to 100, ... 396 to 400.
     const bool nearRound = runs >= 46 && runs <= 400 && (runs % 50 == 0 || runs % 50 >= 46);
@@ -463,7 +447,7 @@ void CMatch::applyBallResult()
 
     // 7. The striker settles.
     if (linesValid)
-        settleStriker(battingSideOf(*this).mc_players[strikerSheetSlot], mi_bowler);
+        settleStriker(battingSheet().mc_players[strikerSheetSlot], mi_bowler);
 
     // 8. The ball's summary record.
     const int32_t viewIndex = viewed ? static_cast<int32_t>(mvo_ballRecords.size()) : -1;
@@ -513,9 +497,9 @@ void CMatch::applyBallResult()
     view.mi_runs = runs;
     if (outcome < 300 && strikerLine != nullptr && nonStrikerLine != nullptr) {
         view.mi_strikerRuns = strikerLine->getRuns();
-        view.mi_strikerBalls = ballsFaced(*strikerLine);
+        view.mi_strikerBalls = strikerLine->getBallsFaced();
         view.mi_nonStrikerRuns = nonStrikerLine->getRuns();
-        view.mi_nonStrikerBalls = ballsFaced(*nonStrikerLine);
+        view.mi_nonStrikerBalls = nonStrikerLine->getBallsFaced();
     }
     if (linesValid) {
         view.mi_bowlerWickets = innings.mc_bowling[mi_bowler].mi_wickets;

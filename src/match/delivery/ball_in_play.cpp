@@ -81,7 +81,7 @@ const char* const kBigHitLines[5] = {
 constexpr int32_t kRunCallEvents[3] = {141, 142, 143};
 
 // The current innings, with the index clamped as the engine clamps it.
-const CInnings& currentInnings(const CMatch& m)
+const CInnings& inningsInPlay(const CMatch& m)
 {
     int32_t c = m.mi_curInnings;
     if (c < 0 || c > 3)
@@ -96,7 +96,7 @@ float strikerAggression(const CMatch& m)
     const CDeliveryState& d = m.mc_delivery;
     if (m.mi_striker < 0 || m.mi_striker > 10 || m.mi_bowler < 0 || m.mi_bowler > 10)
         return static_cast<float>(d.mi_battingAggression);
-    const int32_t line = currentInnings(m).mi_battingOrder[m.mi_striker];
+    const int32_t line = inningsInPlay(m).mi_battingOrder[m.mi_striker];
     if (line < 0 || line > 10)
         return static_cast<float>(d.mi_battingAggression);
     const CMatchSide& side = m.mi_battingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2;
@@ -121,7 +121,7 @@ float initialRunSpeed(const CMatch& m)
         speed = 0.23f;
 
     const int32_t overs = d.mi_overNumber;
-    const float runRate = currentInnings(m).getRunRate();
+    const float runRate = inningsInPlay(m).getRunRate();
     if (isOneDayType(m.mi_type)) {
         if (overs < 20)
             speed += 0.02f;

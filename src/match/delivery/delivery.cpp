@@ -90,7 +90,7 @@ float randomTenths(int n)
     return static_cast<float>(randomDraw(n)) / 10.0f;
 }
 
-CInnings& currentInnings(CMatch& m)
+CInnings& inningsInPlay(CMatch& m)
 {
     return m.mc_innings[(m.mi_curInnings >= 0 && m.mi_curInnings <= 3) ? m.mi_curInnings : 0];
 }
@@ -269,7 +269,7 @@ float deliveryQuality(const CMatch& m, const CDeliveryState& d, float s)
 void CMatch::simulateDelivery()
 {
     CDeliveryState& d = mc_delivery;
-    CInnings& innings = currentInnings(*this);
+    CInnings& innings = inningsInPlay(*this);
     const bool bowlerValid = isSlot(mi_bowler);
     const bool strikerValid = isSlot(mi_striker);
 
@@ -447,7 +447,7 @@ void CMatch::simulateDelivery()
 void CMatch::decideExtras()
 {
     CDeliveryState& d = mc_delivery;
-    CInnings& innings = currentInnings(*this);
+    CInnings& innings = inningsInPlay(*this);
     const int32_t type = d.mi_bowlerType;
     const float s = d.mf_bowlerSkill;
     const int32_t effort = d.mi_ballEffort;

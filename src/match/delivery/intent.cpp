@@ -149,23 +149,14 @@ const float kDefaultSkillWeights[4] = {0.5f, 0, 0.1f, 0.4f};
 constexpr int32_t kFieldPositionFineLeg = 29;  // the fielder who stops the leg glance
 constexpr int kCloseFieldForRisk = 6;
 
-CInnings& currentInnings(CMatch& m)
-{
-    return m.mc_innings[std::clamp(m.mi_curInnings, 0, 3)];
-}
-
 // The batting side: side 2 when the innings' batting side is the match's
 // second side.
-CMatchSide& battingSide(CMatch& m)
-{
-    return currentInnings(m).mi_battingTeam == m.mi_team2 ? m.mc_side2 : m.mc_side1;
-}
 
 // The striker's batting line (his team-sheet slot); callers have checked it
 // with strikerInRange.
 int32_t strikerLine(CMatch& m)
 {
-    return currentInnings(m).mi_battingOrder[m.mi_striker];
+    return m.currentInnings().mi_battingOrder[m.mi_striker];
 }
 
 // The stroke that a running sum of weights picks for a draw.
@@ -275,7 +266,7 @@ void resetShotState(CMatch& m)
 
 const CPlayer& strikerRecord(CMatch& m)
 {
-    return getPlayer(checkPlayerNumber(battingSide(m).mc_players[strikerLine(m)].mi_player));
+    return getPlayer(checkPlayerNumber(m.battingSheet().mc_players[strikerLine(m)].mi_player));
 }
 
 bool strikerInRange(const CMatch& m)
@@ -291,8 +282,8 @@ bool strikerInRange(const CMatch& m)
 void readStrikerValues(CMatch& m)
 {
     CDeliveryState& d = m.mc_delivery;
-    g_aggressionBonus = aggressionBonus(m.mc_conditions.mf_bounce, m.mi_type, currentInnings(m).getTotal());
-    const CMatchPlayer& entry = battingSide(m).mc_players[strikerLine(m)];
+    g_aggressionBonus = aggressionBonus(m.mc_conditions.mf_bounce, m.mi_type, m.currentInnings().getTotal());
+    const CMatchPlayer& entry = m.battingSheet().mc_players[strikerLine(m)];
     d.mi_battingAggression = static_cast<int32_t>(entry.mf_opponentValue[m.mi_bowler]);
     d.mf_strikerSettled = entry.mf_settled[m.mi_bowler];
     d.mf_strikerEnergy = entry.mf_stamina;
@@ -305,7 +296,7 @@ void chooseIntent(CMatch& m)
     int32_t intent = drawIntent(d.mi_battingAggression);
     // Two wickets in the over calm the batsman down unless his side is
     // attacking.
-    if (currentInnings(m).mi_overWickets >= 2 && g_attackMode == 0 && intent > kIntentBalanced)
+    if (m.currentInnings().mi_overWickets >= 2 && g_attackMode == 0 && intent > kIntentBalanced)
         intent = kIntentBalanced;
     d.mi_intent = intent;
     d.mi_shotCode = intent;
@@ -328,7 +319,7 @@ void computeStrokeSkill(CMatch& m)
     const float skill = strokeSkill(d.mi_shotCode, striker.mi_frontFoot, striker.mi_backFoot, striker.mi_offside,
                                     striker.mi_onside, m.mi_type);
     d.mf_shotSkill = skill;
-    const int32_t runs = currentInnings(m).mc_batting[strikerLine(m)].getRuns();
+    const int32_t runs = m.currentInnings().mc_batting[strikerLine(m)].getRuns();
     if (runs > 86)
         d.mf_strikerSettled *= 1.0f - (100.0f - skill) / 1000.0f - static_cast<float>(runs) / 1000.0f;
     g_shotToDeliveryRatio = d.mf_deliveryQuality > 0.0f ? skill / d.mf_deliveryQuality : 1.0f;
@@ -361,7 +352,7 @@ void markRiskyStroke(CMatch& m)
             d.mb_riskyShot = 1;
     }
     // Two dot balls in a row push a twenty-over batsman to take a risk.
-    const CInnings& innings = currentInnings(m);
+    const CInnings& innings = m.currentInnings();
     if (isTwentyOverType(m.mi_type) && innings.mi_legalBalls / 6 > 2) {
         const std::vector<CInningsSummary>& list = innings.mvo_summaries;
         const size_t n = list.size();

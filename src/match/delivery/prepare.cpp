@@ -137,14 +137,6 @@ int32_t computerBattingAggression(const CMatch& m, const CInnings& innings, int3
     return value;
 }
 
-int32_t ballsFaced(const CBattingRecord& line)
-{
-    int32_t balls = line.mi_dots;
-    for (int32_t count : line.mi_strokes)
-        balls += count;
-    return balls;
-}
-
 } // namespace
 
 void CMatch::prepareDelivery()
@@ -260,7 +252,7 @@ void CMatch::prepareDelivery()
 
     // 6. A computer-run striker's batting aggression against this bowler.
     if (battingByComputer && linesValid) {
-        const int32_t value = computerBattingAggression(*this, innings, ballsFaced(innings.mc_batting[strikerLine]),
+        const int32_t value = computerBattingAggression(*this, innings, innings.mc_batting[strikerLine].getBallsFaced(),
                                                         progress, requiredRate);
         g_aiBattingAggression = static_cast<float>(value);
         battingSide.mc_players[strikerLine].mf_opponentValue[mi_bowler] = static_cast<float>(value);
