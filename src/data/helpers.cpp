@@ -69,11 +69,6 @@ int getTeamLogoSprite(int32_t sideId, int selector)
 
 namespace {
 
-bool isPlayerIndex(int32_t player)
-{
-    return player >= 0 && static_cast<size_t>(player) < db_players.size();
-}
-
 bool isOpeningPosition(int32_t position)
 {
     return position == 1 || position == 2;
@@ -105,7 +100,7 @@ int32_t ratingDifference(int32_t player)
 
 int getPlayerRoleIcon(int32_t player)
 {
-    if (!isPlayerIndex(player))
+    if (!isPlayerRecord(player))
         return 35;
     const CPlayer& p = db_players[static_cast<size_t>(player)];
     if (p.mi_keeper == 1)
@@ -116,7 +111,7 @@ int getPlayerRoleIcon(int32_t player)
 int getMatchPlayerRoleIcon(int32_t player)
 {
     g_battingAggressionWeight = 0.0f;
-    if (!isPlayerIndex(player))
+    if (!isPlayerRecord(player))
         return 35;
     const CPlayer& p = db_players[static_cast<size_t>(player)];
     return roleIconByRatings(p, ratingDifference(player));
@@ -124,7 +119,7 @@ int getMatchPlayerRoleIcon(int32_t player)
 
 int getBattingFormIcon(int32_t player)
 {
-    if (!isPlayerIndex(player))
+    if (!isPlayerRecord(player))
         return 90;
     float f = db_players[static_cast<size_t>(player)].mf_battingForm;
     if (f < -16.0f)
@@ -144,7 +139,7 @@ int getBattingFormIcon(int32_t player)
 
 int getBowlingFormIcon(int32_t player)
 {
-    if (!isPlayerIndex(player))
+    if (!isPlayerRecord(player))
         return 97;
     float f = db_players[static_cast<size_t>(player)].mf_bowlingForm;
     if (f < -16.0f)
@@ -164,7 +159,7 @@ int getBowlingFormIcon(int32_t player)
 
 int getPlayerFormIconByRole(int32_t player)
 {
-    if (!isPlayerIndex(player))
+    if (!isPlayerRecord(player))
         return getBattingFormIcon(player);
     const CPlayer& p = db_players[static_cast<size_t>(player)];
     if (p.mi_keeper == 1)

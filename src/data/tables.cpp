@@ -129,6 +129,16 @@ bool nameBefore(const std::string& a, const std::string& b)
 
 } // namespace
 
+bool isValidPlayer(int32_t player)
+{
+    return player >= 0 && player < g_playerCount && static_cast<size_t>(player) < db_players.size();
+}
+
+bool isPlayerRecord(int32_t player)
+{
+    return player >= 0 && static_cast<size_t>(player) < db_players.size();
+}
+
 CPlayer& getPlayer(int32_t index) { return element(db_players, index, "db_players"); }
 CTeam& getTeam(int32_t index) { return element(db_teams, index, "db_teams"); }
 CCountry& getCountry(int32_t index) { return element(db_countries, index, "db_countries"); }

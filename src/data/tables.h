@@ -113,6 +113,11 @@ extern CRecordsBasin db_customT20Records;
 extern int32_t g_teamCount;
 extern int32_t g_playerCount;
 
+// A player number below the player count that the table holds.
+bool isValidPlayer(int32_t player);
+// An index into the player table, whatever the player count says.
+bool isPlayerRecord(int32_t player);
+
 // Element accessors: the record at an index of its table. An index outside
 // the table is a programming error: it is logged and the program stops.
 CPlayer& getPlayer(int32_t index);

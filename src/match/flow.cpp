@@ -74,8 +74,6 @@ bool isBowlerDecision(int32_t playState)
            playState == kBowlerTiredEnd1 || playState == kBowlerTiredEnd2;
 }
 
-int32_t currentSlot(const CMatch& m) { return std::clamp(m.mi_curInnings, 0, 3); }
-
 // Whole overs bowled in an innings.
 int32_t oversBowled(const CInnings& innings) { return innings.mi_legalBalls / 6; }
 

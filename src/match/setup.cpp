@@ -36,11 +36,6 @@ int32_t formatOfType(int32_t type)
     return 2;
 }
 
-bool isValidPlayer(int32_t player)
-{
-    return player >= 0 && player < g_playerCount && static_cast<size_t>(player) < db_players.size();
-}
-
 // A competition record by id; null when the table has none with the id.
 const CCompetition* findCompetition(int32_t id)
 {

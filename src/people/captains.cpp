@@ -24,11 +24,6 @@ constexpr float kMoraleCeiling = 99.9f;
 constexpr float kSackedMoraleLoss[4] = {40.0f, 40.0f, 30.0f, 25.0f};
 constexpr float kOtherMoraleLoss[4] = {15.0f, 15.0f, 10.0f, 5.0f};
 
-bool isValidPlayer(int32_t player)
-{
-    return player >= 0 && player < g_playerCount && static_cast<size_t>(player) < db_players.size();
-}
-
 void postCaptainNews(int32_t kind, int32_t player, int32_t sideId)
 {
     CNewsItem item;

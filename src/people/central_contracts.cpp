@@ -21,11 +21,6 @@ constexpr int32_t kLastBattingPosition = 6;
 // A contracted bowler in poor form still rests below this fitness.
 constexpr float kRestFitness = 65.0f;
 
-bool isPlayerRecord(int32_t player)
-{
-    return player >= 0 && player < g_playerCount && static_cast<size_t>(player) < db_players.size();
-}
-
 // The contract that carries the central-contract status for the side.
 CPlayerContract& homeContract(CPlayer& p, int32_t countryId)
 {
@@ -86,7 +81,7 @@ void fillTo(std::vector<int32_t>& list, const std::vector<int32_t>& order, size_
 
 bool CCountry::offerCentralContract(int32_t player)
 {
-    if (!isPlayerRecord(player)) {
+    if (!isValidPlayer(player)) {
         logMessage("offerCentralContract: no player %d for side %d", player, mi_id);
         return false;
     }
@@ -105,7 +100,7 @@ bool CCountry::cancelCentralContract(int32_t player)
     if (it == mi_centralContracts.end())
         return false;
     mi_centralContracts.erase(it);
-    if (isPlayerRecord(player)) {
+    if (isValidPlayer(player)) {
         CPlayer& p = db_players[static_cast<size_t>(player)];
         p.mb_centralContract = 0;
         p.mb_restedByCountry = 0;
@@ -119,7 +114,7 @@ bool CCountry::cancelCentralContract(int32_t player)
 void CCountry::confirmCentralContracts()
 {
     for (int32_t player : mi_centralContracts) {
-        if (!isPlayerRecord(player)) {
+        if (!isValidPlayer(player)) {
             logMessage("confirmCentralContracts: side %d lists player %d, who does not exist", mi_id, player);
             continue;
         }
@@ -135,7 +130,7 @@ void CCountry::awardCentralContracts()
 {
     const bool hadList = !mi_centralContracts.empty();
     for (int32_t player : mi_centralContracts) {
-        if (!isPlayerRecord(player))
+        if (!isValidPlayer(player))
             continue;
         CPlayer& p = db_players[static_cast<size_t>(player)];
         p.mb_restedByCountry = 0;
@@ -186,7 +181,7 @@ void CCountry::reviewCentralContracts()
 {
     const bool homeHalf = isHomeHalf(mi_id);
     for (int32_t player : mi_centralContracts) {
-        if (!isPlayerRecord(player)) {
+        if (!isValidPlayer(player)) {
             logMessage("reviewCentralContracts: side %d lists player %d, who does not exist", mi_id, player);
             continue;
         }
@@ -212,7 +207,7 @@ void CCountry::updateContractPlayerFlags()
 {
     const bool franchiseWindow = isSeasonPhase(0) || isSeasonPhase(1);
     for (int32_t player : mi_centralContracts) {
-        if (!isPlayerRecord(player)) {
+        if (!isValidPlayer(player)) {
             logMessage("updateContractPlayerFlags: side %d lists player %d, who does not exist", mi_id, player);
             continue;
         }
@@ -243,7 +238,7 @@ void awardAllCentralContracts()
 
 void notifyClubsOfCentralContract(int32_t player, int32_t countryId)
 {
-    if (!isPlayerRecord(player)) {
+    if (!isValidPlayer(player)) {
         logMessage("notifyClubsOfCentralContract: no player %d", player);
         return;
     }

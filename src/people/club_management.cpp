@@ -17,17 +17,6 @@
 
 namespace {
 
-bool isValidPlayer(int32_t player)
-{
-    return player >= 0 && player < g_playerCount && static_cast<size_t>(player) < db_players.size();
-}
-
-// A player index that names a record of db_players (g_playerCount aside).
-bool isPlayerRecord(int32_t player)
-{
-    return player >= 0 && static_cast<size_t>(player) < db_players.size();
-}
-
 // Index of the first record with the id, -1 when none has it.
 template <class T>
 int32_t findIndex(const std::vector<T>& table, int32_t id)
@@ -54,7 +43,6 @@ CDate today()
 {
     return g_cricket ? g_cricket->mo_date : CDate();
 }
-
 
 // The career coaches (indices into db_coaches) whose staff id is the id.
 std::vector<int32_t> careerCoachesOfStaff(int32_t staffId)

@@ -6,11 +6,6 @@
 
 namespace {
 
-bool isPlayerRecord(int32_t player)
-{
-    return player >= 0 && static_cast<size_t>(player) < db_players.size();
-}
-
 // The offer threshold of a player's role: false when no role sets one.
 bool offerThreshold(const CPlayer& p, float keenness, float& threshold)
 {

@@ -33,11 +33,6 @@ constexpr int32_t kMaxInjuryDaysToConfirm = 21;
 // twenty-over).
 constexpr int kInternationalStatsBlock = 3;
 
-bool isValidPlayer(int32_t player)
-{
-    return player >= 0 && player < g_playerCount && static_cast<size_t>(player) < db_players.size();
-}
-
 // What one squad type selects: the list (format), the confirmed flag and the
 // retirement flag of the format. A list of -1 marks a type outside the table.
 struct SquadKind {

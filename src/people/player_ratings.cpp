@@ -10,11 +10,6 @@ float g_battingAggressionWeight = 0.0f;
 
 namespace {
 
-bool isValidPlayer(int32_t player)
-{
-    return player >= 0 && player < g_playerCount && static_cast<size_t>(player) < db_players.size();
-}
-
 // Mean of front foot, back foot, offside and onside.
 float meanOfFour(const CPlayer& p)
 {

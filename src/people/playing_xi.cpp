@@ -14,11 +14,6 @@ namespace {
 constexpr int32_t kUnconditional = -10;
 constexpr int32_t kUnconditionalLimit = 8;
 
-bool isValidPlayer(int32_t player)
-{
-    return player >= 0 && player < g_playerCount && static_cast<size_t>(player) < db_players.size();
-}
-
 bool contains(const std::vector<int32_t>& list, int32_t id)
 {
     return std::find(list.begin(), list.end(), id) != list.end();

@@ -10,11 +10,6 @@ int32_t g_squadListFirstPlayer = -1;
 
 namespace {
 
-bool isValidPlayer(int32_t player)
-{
-    return player >= 0 && player < g_playerCount && static_cast<size_t>(player) < db_players.size();
-}
-
 // Higher score first; equal scores by ascending index.
 template <typename Score>
 bool higherFirst(int32_t a, int32_t b, Score score)

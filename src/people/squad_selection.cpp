@@ -36,11 +36,6 @@ const SquadKind kKinds[4] = {
     {2, 3, 0.45f, comparePlayersAsLimitedSquadOpener, 1, 5, 9, 13, 16, 2, true},
 };
 
-bool isValidPlayer(int32_t id)
-{
-    return id >= 0 && static_cast<size_t>(id) < db_players.size();
-}
-
 bool contains(const std::vector<int32_t>& list, int32_t id)
 {
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -128,7 +123,7 @@ std::vector<int32_t> buildSquad(CCountry& side, int32_t kindIndex, bool nameOnly
     }
     if (store)
         for (int32_t id : stored)
-            if (isValidPlayer(id))
+            if (isPlayerRecord(id))
                 db_players[static_cast<size_t>(id)].mb_away = 0;
 
     std::vector<int32_t> candidates = findCandidates(side, kind.list, exclusions);
@@ -156,7 +151,7 @@ std::vector<int32_t> buildSquad(CCountry& side, int32_t kindIndex, bool nameOnly
     // A designated captain left out takes the place of the weakest batsman,
     // or of the weakest bowler when he is a bowler himself.
     const int32_t captain = side.mi_captains[kind.list];
-    if (captain != -1 && isValidPlayer(captain) && !contains(squad, captain) && !squad.empty()) {
+    if (captain != -1 && isPlayerRecord(captain) && !contains(squad, captain) && !squad.empty()) {
         const bool bowler = db_players[static_cast<size_t>(captain)].getRoleClass() == 4;
         std::sort(squad.begin(), squad.end(), bowler ? comparePlayersBowlersLast : comparePlayersBatsmenLast);
         squad.back() = captain;
@@ -173,7 +168,7 @@ std::vector<int32_t> buildSquad(CCountry& side, int32_t kindIndex, bool nameOnly
 
     if (store && !nameOnly) {
         for (int32_t id : stored) {
-            if (!isValidPlayer(id))
+            if (!isPlayerRecord(id))
                 continue;
             CPlayer& p = db_players[static_cast<size_t>(id)];
             p.mb_away = 1;

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool isValidPlayer(int32_t player)
-{
-    return player >= 0 && player < g_playerCount && static_cast<size_t>(player) < db_players.size();
-}
-
 void fillSlots(int32_t* slots, size_t count, int32_t value)
 {
     std::fill(slots, slots + count, value);
