@@ -21,10 +21,6 @@ namespace {
 
 // Padding and the date have no field() of their own: the writer puts zeros
 // and the date's image, the reader skips the padding and reads the date.
-void pad(ByteWriter& out, size_t n) { out.zeros(n); }
-void pad(ByteReader& in, size_t n) { in.skip(n); }
-void dateField(ByteWriter& out, const CDate& date) { writeDate(out, date); }
-void dateField(ByteReader& in, CDate& date) { date = readDate(in); }
 
 // Image layout (offset: member):
 //   0 mi_gameMode, 4 unused, 8 mi_tournamentHost, 12 unused, 16 mo_date (36),
@@ -38,21 +34,21 @@ void dateField(ByteReader& in, CDate& date) { date = readDate(in); }
 template <class Io, class G> void cricketFields(Io& io, G& game)
 {
     io.field(game.mi_gameMode);
-    pad(io, 4);
+    io.pad(4);
     io.field(game.mi_tournamentHost);
-    pad(io, 4);
+    io.pad(4);
     dateField(io, game.mo_date);
     io.field(game.mb_keepLowPlayerValues);
-    pad(io, 3);
+    io.pad(3);
     io.field(game.mi_stampDay);
     io.field(game.mi_stampMonth);
     io.field(game.mi_stampNumber);
     io.field(game.mb_useAltSurnames);
-    pad(io, 3);
+    io.pad(3);
     io.field(game.mi_daysSimulated);
     io.field(game.mi_transferRule);
     io.field(game.mi_userTeam);
-    pad(io, 4);
+    io.pad(4);
     io.field(game.mi_userCoach);
     io.field(game.mi_weatherMonth);
     io.field(game.mi_pendingMessage);
@@ -67,10 +63,10 @@ template <class Io, class G> void cricketFields(Io& io, G& game)
     io.field(game.mb_noRetirements);
     io.field(game.mb_noSackings);
     io.field(game.mb_fictionalNames);
-    pad(io, 2);
+    io.pad(2);
     io.field(game.mi_simulateReserveSides);
     io.field(game.mb_noAuctionsYearOne);
-    pad(io, 3);
+    io.pad(3);
     io.field(game.mi_almanacMode);
     io.field(game.mi_simulateAssociates);
 }

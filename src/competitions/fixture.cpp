@@ -32,17 +32,6 @@ const CSeries* seriesOf(int32_t id)
     return &getSeries(getSeriesIndex(id));
 }
 
-// The date's image as a field of a record, in either direction.
-void dateField(ByteWriter& out, const CDate& date)
-{
-    writeDate(out, date);
-}
-
-void dateField(ByteReader& in, CDate& date)
-{
-    date = readDate(in);
-}
-
 template <class Io, class R> void fixtureFields(Io& io, R& f)
 {
     io.field(f.mi_homeTeam);

@@ -56,6 +56,11 @@ public:
     void field(int32_t v) { i32(v); }
     void field(uint8_t v) { u8(v); }
     void field(float v) { f32(v); }
+    void field(double v) { f64(v); }
+    // A character array as a field of its own width.
+    template <size_t N> void text(const char (&value)[N]) { chars(value, N); }
+    // Padding inside a record.
+    void pad(size_t n) { zeros(n); }
     template <class T, size_t N> void field(const T (&values)[N])
     {
         for (const T& v : values)
@@ -140,6 +145,9 @@ public:
     void field(int32_t& v) { v = i32(); }
     void field(uint8_t& v) { v = u8(); }
     void field(float& v) { v = f32(); }
+    void field(double& v) { v = f64(); }
+    template <size_t N> void text(char (&value)[N]) { chars(value, N, N); }
+    void pad(size_t n) { skip(n); }
     template <class T, size_t N> void field(T (&values)[N])
     {
         for (T& v : values)

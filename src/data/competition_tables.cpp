@@ -14,17 +14,6 @@ void CPlayingConditions::clear()
 
 namespace {
 
-// The date's image as a field of a record, in either direction.
-void dateField(ByteWriter& w, const CDate& date)
-{
-    writeDate(w, date);
-}
-
-void dateField(ByteReader& r, CDate& date)
-{
-    date = readDate(r);
-}
-
 template <class Io, class R> void playingConditionsFields(Io& io, R& c)
 {
     io.field(c.mi_competition);

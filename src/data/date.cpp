@@ -113,6 +113,16 @@ const char* CDate::timeText() const
     return buffer;
 }
 
+void dateField(ByteWriter& out, const CDate& date)
+{
+    writeDate(out, date);
+}
+
+void dateField(ByteReader& in, CDate& date)
+{
+    date = readDate(in);
+}
+
 void writeDate(ByteWriter& out, const CDate& date)
 {
     out.i32(date.mi_second);

@@ -52,6 +52,9 @@ constexpr size_t kDateImageSize = 36;
 void writeDate(ByteWriter& out, const CDate& date);
 // Reads the nine members; on a short read the reader's ok() turns false.
 CDate readDate(ByteReader& in);
+// The date as a field of a record's field list, in either direction.
+void dateField(ByteWriter& out, const CDate& date);
+void dateField(ByteReader& in, CDate& date);
 
 // Day `day` of season `season`: day 0 is 1 April (even id) or 1 October (odd
 // id) of the season's year. A day below 0 counts as 1, above 365 as 365.

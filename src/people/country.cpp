@@ -64,8 +64,6 @@ template <size_t N> void nameField(ByteReader& in, char (&text)[N], size_t width
 {
     in.chars(text, N, width);
 }
-void pad(ByteWriter& out, size_t n) { out.zeros(n); }
-void pad(ByteReader& in, size_t n) { in.skip(n); }
 void recordsField(ByteWriter& out, const CRecordsBasin& store) { store.save(out); }
 void recordsField(ByteReader& in, CRecordsBasin& store) { store.load(in); }
 
@@ -98,22 +96,22 @@ template <class Io, class C> void countryFields(Io& io, C& c)
     // with the padding of its members.
     io.field(c.mb_regionEligibility);
     io.field(c.mb_acceptsHomeQualified);
-    pad(io, 2);
+    io.pad(2);
     io.field(c.mi_tableSetting1);
     io.field(c.mi_tableSetting2);
     io.field(c.mb_tableSetting3);
     io.field(c.mb_tableSetting4);
-    pad(io, 2);
+    io.pad(2);
     io.field(c.mi_tableSetting5);
     io.field(c.mb_tableSetting6);
-    pad(io, 3);
+    io.pad(3);
     io.field(c.mi_tableSetting7);
     io.field(c.mi_tableSetting8);
 
     io.field(c.mb_spareFlagC);
     io.field(c.mi_spareCounter);
     io.field(c.mi_squadType);
-    pad(io, 4); // a reserved word, written as zero
+    io.pad(4); // a reserved word, written as zero
     io.field(c.mi_xiFormat);
     // The XI tables slot by slot, the three formats side by side.
     for (int k = 0; k < kXiSlots; ++k) {

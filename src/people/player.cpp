@@ -522,14 +522,6 @@ namespace {
 
 // Padding, dates, names and the one double have no field() of their own:
 // each keeps its explicit write and read.
-void pad(ByteWriter& out, size_t n) { out.zeros(n); }
-void pad(ByteReader& in, size_t n) { in.skip(n); }
-void dateField(ByteWriter& out, const CDate& date) { writeDate(out, date); }
-void dateField(ByteReader& in, CDate& date) { date = readDate(in); }
-template <size_t N> void textField(ByteWriter& out, const char (&text)[N]) { out.chars(text, N); }
-template <size_t N> void textField(ByteReader& in, char (&text)[N]) { in.chars(text, N, N); }
-void doubleField(ByteWriter& out, double v) { out.f64(v); }
-void doubleField(ByteReader& in, double& v) { v = in.f64(); }
 
 template <class Io, class C> void contractFields(Io& io, C& contract)
 {
@@ -549,7 +541,7 @@ template <class Io, class R> void historyRecordFields(Io& io, R& r)
     io.field(r.mi_runs);
     io.field(r.mi_highScore);
     io.field(r.mb_highScoreNotOut);
-    pad(io, 3);
+    io.pad(3);
     io.field(r.mi_ballsFaced);
     io.field(r.mi_hundreds);
     io.field(r.mi_fifties);
@@ -572,7 +564,7 @@ template <class Io, class R> void historyRecordFields(Io& io, R& r)
     io.field(r.mf_bowlingAverage);
     io.field(r.mf_bowlingStrikeRate);
     io.field(r.mf_runsPerBall);
-    doubleField(io, r.md_economyRate);
+    io.field(r.md_economyRate);
     io.field(r.mi_extraA);
     io.field(r.mi_extraB);
 }
@@ -610,11 +602,11 @@ template <class Io, class P> void playerFields(Io& io, P& p)
 {
     io.field(p.mi_id);
     io.field(p.mi_currentMatch);
-    textField(io, p.ms_firstName);
-    textField(io, p.ms_initials);
-    textField(io, p.ms_surname);
-    textField(io, p.ms_altSurname);
-    pad(io, 2);
+    io.text(p.ms_firstName);
+    io.text(p.ms_initials);
+    io.text(p.ms_surname);
+    io.text(p.ms_altSurname);
+    io.pad(2);
     io.field(p.mi_auxA);
     io.field(p.mi_islTeam);
     io.field(p.mi_islSeasons);
@@ -682,7 +674,7 @@ template <class Io, class P> void playerFields(Io& io, P& p)
     io.field(p.mf_morale);
     io.field(p.mf_fitness);
     io.field(p.mb_injured);
-    pad(io, 3);
+    io.pad(3);
     io.field(p.mi_injuryId);
     io.field(p.mi_injuryDays);
     io.field(p.mb_centralContract);
@@ -696,21 +688,21 @@ template <class Io, class P> void playerFields(Io& io, P& p)
     io.field(p.mb_retired);
     io.field(p.mb_excluded);
     io.field(p.mb_homeQualifiedAbroad);
-    pad(io, 1);
+    io.pad(1);
     dateField(io, p.mc_lastMatchDate);
     io.field(p.mb_auxM);
-    pad(io, 3);
+    io.pad(3);
     io.field(p.mi_xiSlot);
     io.field(p.mi_daysInjuredThisSeason);
     io.field(p.mb_away);
-    pad(io, 3);
+    io.pad(3);
     io.field(p.mi_awayKind);
     io.field(p.mb_generated);
-    pad(io, 3);
+    io.pad(3);
     for (auto& block : p.mc_stats)
         historyRecordFields(io, block);
     io.field(p.mi_missedMatches);
-    pad(io, kPlayerReservedTail);
+    io.pad(kPlayerReservedTail);
 }
 
 } // namespace

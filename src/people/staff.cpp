@@ -363,10 +363,6 @@ namespace {
 
 // Padding, dates and names have no field() of their own: the writer and the
 // reader each keep their own call.
-void pad(ByteWriter& out, size_t n) { out.zeros(n); }
-void pad(ByteReader& in, size_t n) { in.skip(n); }
-void dateField(ByteWriter& out, const CDate& date) { writeDate(out, date); }
-void dateField(ByteReader& in, CDate& date) { date = readDate(in); }
 template <size_t N> void nameField(ByteWriter& out, const char (&text)[N]) { writeCharField(out, text, N); }
 template <size_t N> void nameField(ByteReader& in, char (&text)[N]) { readCharField(in, text, N); }
 
@@ -393,7 +389,7 @@ template <class Io, class A> void staffAchievementFields(Io& io, A& achievement)
     io.field(achievement.mi_side);
     io.field(achievement.mi_code);
     io.field(achievement.mb_won);
-    pad(io, 3);
+    io.pad(3);
     dateField(io, achievement.mo_date);
 }
 

@@ -30,34 +30,30 @@ void setText(char (&field)[N], const std::string& text)
 
 // Names and padding have no field() of their own: the writer and the reader
 // each keep their own call.
-template <size_t N> void textField(ByteWriter& out, const char (&text)[N]) { out.chars(text, N); }
-template <size_t N> void textField(ByteReader& in, char (&text)[N]) { in.chars(text, N, N); }
-void pad(ByteWriter& out, size_t n) { out.zeros(n); }
-void pad(ByteReader& in, size_t n) { in.skip(n); }
 
 template <class Io, class M> void matchReferenceFields(Io& io, M& m)
 {
     io.field(m.mi_id);
-    textField(io, m.ms_match);
-    textField(io, m.ms_ground);
-    textField(io, m.ms_season);
+    io.text(m.ms_match);
+    io.text(m.ms_ground);
+    io.text(m.ms_season);
 }
 
 template <class Io, class E> void partnershipEntryFields(Io& io, E& e)
 {
-    textField(io, e.ms_name1);
+    io.text(e.ms_name1);
     io.field(e.mi_player1);
-    textField(io, e.ms_name2);
+    io.text(e.ms_name2);
     io.field(e.mi_player2);
     io.field(e.mi_runs);
     io.field(e.mb_ended);
-    pad(io, 3);
+    io.pad(3);
     matchReferenceFields(io, e.mo_match);
 }
 
 template <class Io, class E> void playerEntryFields(Io& io, E& e)
 {
-    textField(io, e.ms_name);
+    io.text(e.ms_name);
     io.field(e.mi_player);
     matchReferenceFields(io, e.mo_match);
     io.field(e.mi_value);
@@ -67,12 +63,12 @@ template <class Io, class E> void playerEntryFields(Io& io, E& e)
 template <class Io, class E> void teamEntryFields(Io& io, E& e)
 {
     matchReferenceFields(io, e.mo_match);
-    textField(io, e.ms_name);
+    io.text(e.ms_name);
     io.field(e.mi_side);
     io.field(e.mi_value);
     io.field(e.mi_value2);
     io.field(e.mb_flag);
-    pad(io, 3);
+    io.pad(3);
 }
 
 } // namespace
