@@ -86,17 +86,6 @@ std::vector<CTournamentRoundDate>* roundListOfKind(CTournament& tournament, int3
     }
 }
 
-// The competition a record of a table attaches to; nullptr, after a log
-// line, when no competition has the id.
-CCompetition* attachedCompetition(int32_t id, const char* what)
-{
-    if (!competitionExists(id)) {
-        logMessage("Skipped %s of competition %d: no such competition", what, id);
-        return nullptr;
-    }
-    return &getCompetition(getCompetitionIndex(id));
-}
-
 CTournament* attachedTournament(int32_t id, const char* what)
 {
     if (!tournamentExists(id)) {

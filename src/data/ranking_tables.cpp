@@ -11,17 +11,6 @@ constexpr int32_t kTestRankings = 500;
 constexpr int32_t kOdiRankings = 501;
 constexpr int32_t kT20Rankings = 509;
 
-// The competition a record attaches to; nullptr, after a log line, when no
-// competition has the id.
-CCompetition* attachedCompetition(int32_t id, const char* what)
-{
-    if (!competitionExists(id)) {
-        logMessage("Skipped %s of competition %d: no such competition", what, id);
-        return nullptr;
-    }
-    return &getCompetition(getCompetitionIndex(id));
-}
-
 // Appends the rows of a ranking file to the standings of its competition,
 // in the Test pair of rating members or the one-day pair, and marks the
 // competition running.

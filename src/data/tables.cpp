@@ -249,12 +249,28 @@ void addPlayerExtra(int32_t player, int32_t id, int32_t kind)
     db_playerExtras.push_back(extra);
 }
 
-void addUniqueInt(int32_t value, std::vector<int32_t>& list)
+bool containsInt(const std::vector<int32_t>& list, int32_t value)
 {
     for (int32_t held : list) {
         if (held == value)
-            return;
+            return true;
     }
+    return false;
+}
+
+CCompetition* attachedCompetition(int32_t id, const char* what)
+{
+    if (!competitionExists(id)) {
+        logMessage("Skipped %s of competition %d: no such competition", what, id);
+        return nullptr;
+    }
+    return &getCompetition(getCompetitionIndex(id));
+}
+
+void addUniqueInt(int32_t value, std::vector<int32_t>& list)
+{
+    if (containsInt(list, value))
+        return;
     list.push_back(value);
 }
 

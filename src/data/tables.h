@@ -193,6 +193,12 @@ void addPlayerExtra(int32_t player, int32_t id, int32_t kind);
 
 // Appends the value unless the list already holds it.
 void addUniqueInt(int32_t value, std::vector<int32_t>& list);
+// Whether the list holds the value.
+bool containsInt(const std::vector<int32_t>& list, int32_t value);
+
+// The competition a record read from a table belongs to; null, with a log
+// line naming what was skipped, when no competition has the id.
+CCompetition* attachedCompetition(int32_t id, const char* what);
 
 // Fills the total with the sum of the head-to-head rows of the format whose
 // side is the side and whose opponent is the opponent (-1 takes any side or

@@ -62,11 +62,6 @@ bool isRetiredFrom(const CPlayer& p, int list)
     }
 }
 
-bool contains(const std::vector<int32_t>& list, int32_t value)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 // A player leaving a national squad goes back to his club, or on to a
 // franchise league whose window is open.
 void returnPlayer(int32_t player)
@@ -277,7 +272,7 @@ void confirmSquad(CCountry& side, int format)
     }
     side.mi_xiFormat = format;
     for (int32_t& slot : side.mi_xi[format])
-        if (!contains(squad, slot))
+        if (!containsInt(squad, slot))
             slot = -1;
 }
 
@@ -367,11 +362,11 @@ void CCountry::diffSquad(int32_t format, CSquadChanges& changes) const
     const std::vector<int32_t>& current = mi_squads[format];
     const std::vector<int32_t>& previous = mi_previousSquads[format];
     for (int32_t player : current) {
-        if (!contains(previous, player))
+        if (!containsInt(previous, player))
             changes.mvi_calledIn.push_back(player);
     }
     for (int32_t player : previous) {
-        if (!contains(current, player))
+        if (!containsInt(current, player))
             changes.mvi_dropped.push_back(player);
     }
     changes.mi_calledInCount = static_cast<int32_t>(changes.mvi_calledIn.size());

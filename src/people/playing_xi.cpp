@@ -14,11 +14,6 @@ namespace {
 constexpr int32_t kUnconditional = -10;
 constexpr int32_t kUnconditionalLimit = 8;
 
-bool contains(const std::vector<int32_t>& list, int32_t id)
-{
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 // The share of aggression in the batting ratings of the format's selection;
 // another format leaves the weight as it stands.
 void setWeightForFormat(int32_t format)
@@ -71,7 +66,7 @@ void gatherClubPool(CXiPool& pool, int32_t sideId, int32_t format, bool uncondit
 {
     const CTeam& club = db_teams[static_cast<size_t>(getTeamIndex(sideId))];
     int32_t captain = format >= 0 && format < kFormats ? club.mi_captains[format] : -1;
-    if (!contains(std::vector<int32_t>(std::begin(club.mi_squad), std::end(club.mi_squad)), captain))
+    if (!containsInt(std::vector<int32_t>(std::begin(club.mi_squad), std::end(club.mi_squad)), captain))
         captain = -1;
 
     // The sides whose squads contribute, the club itself first.
@@ -97,7 +92,7 @@ void gatherClubPool(CXiPool& pool, int32_t sideId, int32_t format, bool uncondit
                 continue;
             }
             // A player listed twice is taken once.
-            if (contains(pool.mvi_players, candidate))
+            if (containsInt(pool.mvi_players, candidate))
                 continue;
             const CPlayer& p = db_players[static_cast<size_t>(candidate)];
             bool available;
@@ -133,7 +128,7 @@ void gatherCountryPool(CXiPool& pool, int32_t sideId, int32_t format, bool uncon
             logMessage("Error: illegal player number %d", candidate);
             continue;
         }
-        if (contains(pool.mvi_players, candidate))
+        if (containsInt(pool.mvi_players, candidate))
             continue;
         if (db_players[static_cast<size_t>(candidate)].mb_injured && !unconditional) {
             if (candidate == captain)
@@ -142,7 +137,7 @@ void gatherCountryPool(CXiPool& pool, int32_t sideId, int32_t format, bool uncon
         }
         pool.mvi_players.push_back(candidate);
     }
-    if (!contains(squad, captain))
+    if (!containsInt(squad, captain))
         captain = -1;
     pool.mi_captain = captain;
 }
@@ -179,7 +174,7 @@ void addFromList(std::vector<int32_t>& eleven, const std::vector<int32_t>& list,
     for (int32_t player : list) {
         if (eleven.size() >= size || added >= count)
             return;
-        if (contains(eleven, player))
+        if (containsInt(eleven, player))
             continue;
         eleven.push_back(player);
         ++added;
@@ -199,7 +194,7 @@ int32_t positionIn(const std::vector<int32_t>& eleven, int32_t player, int32_t f
 
 bool isIdInList(int32_t id, std::vector<int32_t> list)
 {
-    return contains(list, id);
+    return containsInt(list, id);
 }
 
 void gatherPlayingXiPool(CXiPool& pool, int32_t sideId, int32_t format, int32_t maxOverseas)
@@ -306,7 +301,7 @@ int32_t* choosePlayingXi(int32_t* out, CXiPool& pool, int32_t format, int32_t gr
     if (captain == -1) {
         std::sort(eleven.begin(), eleven.end(), comparePlayersByCaptaincy);
         captain = eleven.front();
-    } else if (isValidPlayer(captain) && !contains(eleven, captain)) {
+    } else if (isValidPlayer(captain) && !containsInt(eleven, captain)) {
         const int32_t roleClass = db_players[static_cast<size_t>(captain)].getRoleClass();
         std::sort(eleven.begin(), eleven.end(),
                   roleClass == 3 || roleClass == 4 ? comparePlayersBowlersLast : comparePlayersBatsmenLast);

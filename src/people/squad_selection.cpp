@@ -36,11 +36,6 @@ const SquadKind kKinds[4] = {
     {2, 3, 0.45f, comparePlayersAsLimitedSquadOpener, 1, 5, 9, 13, 16, 2, true},
 };
 
-bool contains(const std::vector<int32_t>& list, int32_t id)
-{
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 bool retiredFrom(const CPlayer& p, int32_t list)
 {
     switch (list) {
@@ -80,7 +75,7 @@ std::vector<int32_t> findCandidates(const CCountry& side, int32_t list, const st
         if (p.isWithNationalSquad(sideIndex) == 1)
             continue;
         const int32_t id = static_cast<int32_t>(i);
-        if (contains(exclusions, id))
+        if (containsInt(exclusions, id))
             continue;
         candidates.push_back(id);
     }
@@ -94,7 +89,7 @@ void fillTo(std::vector<int32_t>& squad, std::vector<int32_t>& candidates, Order
     for (int32_t id : candidates) {
         if (squad.size() >= upTo)
             break;
-        if (!contains(squad, id))
+        if (!containsInt(squad, id))
             squad.push_back(id);
     }
 }
@@ -151,7 +146,7 @@ std::vector<int32_t> buildSquad(CCountry& side, int32_t kindIndex, bool nameOnly
     // A designated captain left out takes the place of the weakest batsman,
     // or of the weakest bowler when he is a bowler himself.
     const int32_t captain = side.mi_captains[kind.list];
-    if (captain != -1 && isPlayerRecord(captain) && !contains(squad, captain) && !squad.empty()) {
+    if (captain != -1 && isPlayerRecord(captain) && !containsInt(squad, captain) && !squad.empty()) {
         const bool bowler = db_players[static_cast<size_t>(captain)].getRoleClass() == 4;
         std::sort(squad.begin(), squad.end(), bowler ? comparePlayersBowlersLast : comparePlayersBatsmenLast);
         squad.back() = captain;
