@@ -73,6 +73,11 @@ template <class Io, class G> void cricketFields(Io& io, G& game)
 
 } // namespace
 
+CDate currentGameDate()
+{
+    return g_cricket ? g_cricket->mo_date : CDate();
+}
+
 void writeCricket(ByteWriter& out, const CCricket& game)
 {
     cricketFields(out, game);

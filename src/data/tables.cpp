@@ -258,6 +258,11 @@ bool containsInt(const std::vector<int32_t>& list, int32_t value)
     return false;
 }
 
+CStaff* findStaff(int32_t id)
+{
+    return staffExists(id) ? &getStaff(getStaffIndex(id)) : nullptr;
+}
+
 CCompetition* attachedCompetition(int32_t id, const char* what)
 {
     if (!competitionExists(id)) {

@@ -196,6 +196,9 @@ void addUniqueInt(int32_t value, std::vector<int32_t>& list);
 // Whether the list holds the value.
 bool containsInt(const std::vector<int32_t>& list, int32_t value);
 
+// The staff member with the id; null when none has it.
+CStaff* findStaff(int32_t id);
+
 // The competition a record read from a table belongs to; null, with a log
 // line naming what was skipped, when no competition has the id.
 CCompetition* attachedCompetition(int32_t id, const char* what);

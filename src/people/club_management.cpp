@@ -38,12 +38,6 @@ bool usesNorthernContract(int32_t country)
     return index >= 0 && db_countries[index].mi_regionGroup == kNorthernContractRegion;
 }
 
-// The game date, or a zero date before a game state exists.
-CDate today()
-{
-    return g_cricket ? g_cricket->mo_date : CDate();
-}
-
 // The career coaches (indices into db_coaches) whose staff id is the id.
 std::vector<int32_t> careerCoachesOfStaff(int32_t staffId)
 {
@@ -352,7 +346,7 @@ void CTeam::appointCoach(int32_t staffId)
 
     CStaffJob job;
     job.mi_side = mi_id;
-    job.mo_start = today();
+    job.mo_start = currentGameDate();
     if (job.mo_start.mi_day == 0)
         job.mo_start.mi_day = 1;
     db_staff[newIndex].mc_jobHistory.push_back(job);
@@ -532,7 +526,7 @@ int32_t releaseFromClub(int32_t player, int32_t which, uint8_t forced)
         }
         refreshAuctionEntries(which, clubId);
         CTransfer move;
-        move.mo_date = today();
+        move.mo_date = currentGameDate();
         move.mi_from = clubId;
         move.mi_to = 0;
         move.mi_player = player;

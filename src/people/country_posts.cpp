@@ -25,17 +25,6 @@ bool isGameMode(int32_t mode)
     return g_cricket && g_cricket->mi_gameMode == mode;
 }
 
-CDate today()
-{
-    return g_cricket ? g_cricket->mo_date : CDate();
-}
-
-
-// The db_staff record with the id, or null.
-CStaff* staffRecordOf(int32_t id)
-{
-    return staffExists(id) ? &db_staff[static_cast<size_t>(getStaffIndex(id))] : nullptr;
-}
 
 // Morale change (added to each one-day squad player) and security gain of a
 // tournament event code; false for any other value.
@@ -142,7 +131,7 @@ void CCountry::updateCoachSecurity(int32_t result, float value)
     if (s < kCoachSackingSecurity && mi_coach > 0) {
         const int32_t coach = mi_coach;
         mb_playingToday = 0;
-        if (CStaff* staff = staffRecordOf(coach))
+        if (CStaff* staff = findStaff(coach))
             staff->vacateCountryJob();
         else
             logMessage("updateCoachSecurity: side %d names coach %d, who does not exist", mi_id, coach);
@@ -206,14 +195,14 @@ void CCountry::appointCoach(int32_t staffId)
     int32_t former = -1;
     if (mi_coach > 0 && !db_staff.empty()) {
         former = mi_coach;
-        if (CStaff* staff = staffRecordOf(former))
+        if (CStaff* staff = findStaff(former))
             staff->vacateCountryJob();
         else
             logMessage("appointCoach: side %d names coach %d, who does not exist", mi_id, former);
     }
     mi_coach = staffId;
 
-    CStaff& appointed = *staffRecordOf(staffId);
+    CStaff& appointed = *findStaff(staffId);
     if (appointed.mi_club > 0) {
         appointed.resignClubJob();
         for (CCoach& careerCoach : db_coaches) {
@@ -224,7 +213,7 @@ void CCountry::appointCoach(int32_t staffId)
 
     CStaffJob job;
     job.mi_side = mi_id;
-    job.mo_start = today();
+    job.mo_start = currentGameDate();
     if (job.mo_start.mi_day == 0)
         job.mo_start.mi_day = 1;
     appointed.mc_jobHistory.push_back(job);

@@ -34,12 +34,6 @@ void postResignation(int32_t kind, int32_t sideKind, int32_t side, int32_t staff
     postNewsToCoaches(item, {});
 }
 
-// The db_staff record with the id, or null.
-const CStaff* staffRecordOf(int32_t id)
-{
-    return staffExists(id) ? &db_staff[static_cast<size_t>(getStaffIndex(id))] : nullptr;
-}
-
 } // namespace
 
 void CStaff::resignClubJob()
@@ -47,7 +41,7 @@ void CStaff::resignClubJob()
     const int32_t club = mi_club;
     if (teamExists(club) && getTeam(getTeamIndex(club)).mb_playingToday)
         return;
-    const CStaff* record = staffRecordOf(mi_id);
+    const CStaff* record = findStaff(mi_id);
     if (!record || record->mi_club < 1)
         return;
     vacateClubJob();
@@ -59,7 +53,7 @@ void CStaff::resignCountryJob()
     const int32_t country = mi_countryPost;
     if (countryExists(country) && getCountry(getCountryIndex(country)).mb_playingToday)
         return;
-    const CStaff* record = staffRecordOf(mi_id);
+    const CStaff* record = findStaff(mi_id);
     if (!record || record->mi_countryPost < 1)
         return;
     vacateCountryJob();
