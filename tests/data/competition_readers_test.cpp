@@ -10,6 +10,7 @@
 #include "data/competition_readers.h"
 #include "data/ranking_tables.h"
 #include "data/table_file.h"
+#include "data/table_folders.h"
 #include "data/tables.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -25,22 +26,11 @@ void clearCompetitionTables()
 
 // A BASE and a MIRROR folder of its own for every test; the competition
 // tables start and end empty.
-class CompetitionReadersTest : public testing::Test {
+class CompetitionReadersTest : public TableFoldersTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "kestrove_compos_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
-        m_root = buffer.data();
-        m_base = m_root + "/base";
-        m_mirror = m_root + "/mirror";
-        ASSERT_EQ(kDirCreated, makeDirectory(m_base.c_str()));
-        ASSERT_EQ(kDirCreated, makeDirectory(m_mirror.c_str()));
-        copyFieldText(g_basePath, m_base.c_str());
-        copyFieldText(g_mirrorPath, m_mirror.c_str());
-        g_useMirror = 0;
+        TableFoldersTest::SetUp();
         clearCompetitionTables();
         startLogCapture();
     }
@@ -48,18 +38,7 @@ protected:
     {
         stopLogCapture();
         clearCompetitionTables();
-        std::string command = "rm -rf '" + m_root + "'";
-        (void)system(command.c_str());
-    }
-
-    void writeBase(const char* name, const std::vector<uint8_t>& bytes)
-    {
-        ASSERT_TRUE(writeWholeFile(m_base + "/" + name, bytes));
-    }
-    void writeBase(const char* name, const ByteWriter& out) { writeBase(name, out.bytes()); }
-    void writeBaseText(const char* name, const std::string& text)
-    {
-        writeBase(name, std::vector<uint8_t>(text.begin(), text.end()));
+        TableFoldersTest::TearDown();
     }
 
     // Competitions with the ids, in order, and nothing else set.
@@ -82,10 +61,6 @@ protected:
         t.mvo_secondStage.resize(static_cast<size_t>(secondStage));
         db_tournaments.push_back(t);
     }
-
-    std::string m_root;
-    std::string m_base;
-    std::string m_mirror;
 };
 
 // A table of fixed records of int32 values.

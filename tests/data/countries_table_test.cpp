@@ -9,6 +9,7 @@
 #include "data/byte_io.h"
 #include "data/countries_table.h"
 #include "data/table_file.h"
+#include "data/table_folders.h"
 #include "data/tables.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -17,22 +18,11 @@ namespace {
 
 // A BASE and a MIRROR folder of its own for every test; the two tables start
 // and end empty.
-class CountriesTableTest : public testing::Test {
+class CountriesTableTest : public TableFoldersTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "kestrove_countries_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
-        m_root = buffer.data();
-        m_base = m_root + "/base";
-        m_mirror = m_root + "/mirror";
-        ASSERT_EQ(kDirCreated, makeDirectory(m_base.c_str()));
-        ASSERT_EQ(kDirCreated, makeDirectory(m_mirror.c_str()));
-        copyFieldText(g_basePath, m_base.c_str());
-        copyFieldText(g_mirrorPath, m_mirror.c_str());
-        g_useMirror = 0;
+        TableFoldersTest::SetUp();
         db_countries.clear();
         db_intRecords.clear();
         startLogCapture();
@@ -42,22 +32,8 @@ protected:
         stopLogCapture();
         db_countries.clear();
         db_intRecords.clear();
-        std::string command = "rm -rf '" + m_root + "'";
-        (void)system(command.c_str());
+        TableFoldersTest::TearDown();
     }
-
-    void writeBase(const char* name, const std::vector<uint8_t>& bytes)
-    {
-        ASSERT_TRUE(writeWholeFile(m_base + "/" + name, bytes));
-    }
-    void writeBaseText(const char* name, const std::string& text)
-    {
-        writeBase(name, std::vector<uint8_t>(text.begin(), text.end()));
-    }
-
-    std::string m_root;
-    std::string m_base;
-    std::string m_mirror;
 };
 
 // A side with every field of the table set to a value of its own.

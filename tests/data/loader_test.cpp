@@ -17,6 +17,7 @@
 #include "data/player_tables.h"
 #include "data/staff_tables.h"
 #include "data/table_file.h"
+#include "data/table_folders.h"
 #include "data/tables.h"
 #include "people/clubs_table.h"
 #include "people/selection.h"
@@ -31,20 +32,11 @@ namespace {
 
 // A temporary documents folder of its own for every test, holding a BASE and
 // a MIRROR folder; the tables start and end empty.
-class LoaderTest : public testing::Test {
+class LoaderTest : public TableFoldersTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "kestrove_loader_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
-        m_root = buffer.data();
-        m_base = m_root + "/base";
-        m_mirror = m_root + "/mirror";
-        ASSERT_EQ(kDirCreated, makeDirectory(m_base.c_str()));
-        ASSERT_EQ(kDirCreated, makeDirectory(m_mirror.c_str()));
-        useFolders(m_base, m_mirror);
+        TableFoldersTest::SetUp();
         if (!g_cricket) {
             m_cricket = new CCricket();
             g_cricket = m_cricket;
@@ -60,8 +52,7 @@ protected:
             g_cricket = nullptr;
             delete m_cricket;
         }
-        std::string command = "rm -rf '" + m_root + "'";
-        (void)system(command.c_str());
+        TableFoldersTest::TearDown();
     }
 
     static void useFolders(const std::string& base, const std::string& mirror)
@@ -99,9 +90,6 @@ protected:
         }
     }
 
-    std::string m_root;
-    std::string m_base;
-    std::string m_mirror;
     CCricket* m_cricket = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "data/byte_io.h"
 #include "data/places.h"
 #include "data/table_file.h"
+#include "data/table_folders.h"
 #include "data/tables.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -29,22 +30,11 @@ void clearPlaceTables()
 
 // A BASE and a MIRROR folder of its own for every test; the place tables
 // start and end empty.
-class PlacesTest : public testing::Test {
+class PlacesTest : public TableFoldersTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "kestrove_places_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
-        m_root = buffer.data();
-        m_base = m_root + "/base";
-        m_mirror = m_root + "/mirror";
-        ASSERT_EQ(kDirCreated, makeDirectory(m_base.c_str()));
-        ASSERT_EQ(kDirCreated, makeDirectory(m_mirror.c_str()));
-        copyFieldText(g_basePath, m_base.c_str());
-        copyFieldText(g_mirrorPath, m_mirror.c_str());
-        g_useMirror = 0;
+        TableFoldersTest::SetUp();
         clearPlaceTables();
         startLogCapture();
     }
@@ -52,22 +42,8 @@ protected:
     {
         stopLogCapture();
         clearPlaceTables();
-        std::string command = "rm -rf '" + m_root + "'";
-        (void)system(command.c_str());
+        TableFoldersTest::TearDown();
     }
-
-    void writeBase(const char* name, const std::vector<uint8_t>& bytes)
-    {
-        ASSERT_TRUE(writeWholeFile(m_base + "/" + name, bytes));
-    }
-    void writeBaseText(const char* name, const std::string& text)
-    {
-        writeBase(name, std::vector<uint8_t>(text.begin(), text.end()));
-    }
-
-    std::string m_root;
-    std::string m_base;
-    std::string m_mirror;
 };
 
 CGround makeGround(int32_t id, const char* end1, const char* end2)

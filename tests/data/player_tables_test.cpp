@@ -12,6 +12,7 @@
 #include "data/byte_io.h"
 #include "data/player_tables.h"
 #include "data/table_file.h"
+#include "data/table_folders.h"
 #include "data/tables.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -91,22 +92,11 @@ int32_t int32At(const std::vector<uint8_t>& bytes, size_t offset)
 
 // BASE and MIRROR folders of its own for every test, a game state, and the
 // people tables empty before and after.
-class PlayerTablesTest : public testing::Test {
+class PlayerTablesTest : public TableFoldersTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "kestrove_players_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
-        m_root = buffer.data();
-        m_base = m_root + "/base";
-        m_mirror = m_root + "/mirror";
-        ASSERT_EQ(kDirCreated, makeDirectory(m_base.c_str()));
-        ASSERT_EQ(kDirCreated, makeDirectory(m_mirror.c_str()));
-        copyFieldText(g_basePath, m_base.c_str());
-        copyFieldText(g_mirrorPath, m_mirror.c_str());
-        g_useMirror = 0;
+        TableFoldersTest::SetUp();
         m_savedGame = g_cricket;
         g_cricket = &m_game;
         clearPeopleTables();
@@ -119,18 +109,11 @@ protected:
         closeTextTable();
         clearPeopleTables();
         g_cricket = m_savedGame;
-        std::string command = "rm -rf '" + m_root + "'";
-        (void)system(command.c_str());
+        TableFoldersTest::TearDown();
     }
 
-    void writeBase(const char* name, const std::string& text)
-    {
-        ASSERT_TRUE(writeWholeFile(m_base + "/" + name, std::vector<uint8_t>(text.begin(), text.end())));
-    }
-    void writeBase(const char* name, const std::vector<uint8_t>& bytes)
-    {
-        ASSERT_TRUE(writeWholeFile(m_base + "/" + name, bytes));
-    }
+    using TableFoldersTest::writeBase;
+    void writeBase(const char* name, const std::string& text) const { writeBaseText(name, text); }
     void writePlayersText(const std::vector<PlayerLine>& lines)
     {
         std::string text;
@@ -163,9 +146,6 @@ protected:
 
     CCricket m_game;
     CCricket* m_savedGame = nullptr;
-    std::string m_root;
-    std::string m_base;
-    std::string m_mirror;
 };
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "data/competition_readers.h"
 #include "data/ranking_tables.h"
 #include "data/table_file.h"
+#include "data/table_folders.h"
 #include "data/tables.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -16,22 +17,11 @@ namespace {
 
 // A BASE and a MIRROR folder of its own for every test; the competitions
 // 500, 501, 509 and 12 are there to attach to.
-class RankingTablesTest : public testing::Test {
+class RankingTablesTest : public TableFoldersTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "kestrove_rankings_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
-        m_root = buffer.data();
-        m_base = m_root + "/base";
-        m_mirror = m_root + "/mirror";
-        ASSERT_EQ(kDirCreated, makeDirectory(m_base.c_str()));
-        ASSERT_EQ(kDirCreated, makeDirectory(m_mirror.c_str()));
-        copyFieldText(g_basePath, m_base.c_str());
-        copyFieldText(g_mirrorPath, m_mirror.c_str());
-        g_useMirror = 0;
+        TableFoldersTest::SetUp();
         db_competitions.clear();
         for (int32_t id : {12, 500, 501, 509, 14}) {
             CCompetition c;
@@ -45,23 +35,10 @@ protected:
     {
         stopLogCapture();
         db_competitions.clear();
-        std::string command = "rm -rf '" + m_root + "'";
-        (void)system(command.c_str());
+        TableFoldersTest::TearDown();
     }
 
-    void writeBase(const char* name, const ByteWriter& out)
-    {
-        ASSERT_TRUE(writeWholeFile(m_base + "/" + name, out.bytes()));
-    }
-    void writeBaseText(const char* name, const std::string& text)
-    {
-        ASSERT_TRUE(writeWholeFile(m_base + "/" + name, std::vector<uint8_t>(text.begin(), text.end())));
-    }
     static CCompetition& competition(int32_t id) { return getCompetition(getCompetitionIndex(id)); }
-
-    std::string m_root;
-    std::string m_base;
-    std::string m_mirror;
 };
 
 ByteWriter rankingFile(const std::vector<std::vector<int32_t>>& rows)

@@ -12,6 +12,7 @@
 #include "data/seasons.h"
 #include "data/staff_tables.h"
 #include "data/table_file.h"
+#include "data/table_folders.h"
 #include "data/tables.h"
 #include "people/name_lists.h"
 #include "people/staff.h"
@@ -23,22 +24,11 @@ namespace {
 
 // A BASE and a MIRROR folder of its own for every test; the staff, season,
 // club and country tables start and end empty.
-class StaffTablesTest : public testing::Test {
+class StaffTablesTest : public TableFoldersTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "kestrove_staff_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
-        m_root = buffer.data();
-        m_base = m_root + "/base";
-        m_mirror = m_root + "/mirror";
-        ASSERT_EQ(kDirCreated, makeDirectory(m_base.c_str()));
-        ASSERT_EQ(kDirCreated, makeDirectory(m_mirror.c_str()));
-        copyFieldText(g_basePath, m_base.c_str());
-        copyFieldText(g_mirrorPath, m_mirror.c_str());
-        g_useMirror = 0;
+        TableFoldersTest::SetUp();
         clearTables();
         g_firstNameCount.clear();
         g_surnameCount.clear();
@@ -48,8 +38,7 @@ protected:
     {
         stopLogCapture();
         clearTables();
-        std::string command = "rm -rf '" + m_root + "'";
-        (void)system(command.c_str());
+        TableFoldersTest::TearDown();
     }
 
     static void clearTables()
@@ -59,15 +48,6 @@ protected:
         db_teams.clear();
         db_countries.clear();
         g_teamCount = 0;
-    }
-
-    void writeFile(const std::string& folder, const char* name, const std::vector<uint8_t>& bytes)
-    {
-        ASSERT_TRUE(writeWholeFile(folder + "/" + name, bytes));
-    }
-    void writeText(const std::string& folder, const char* name, const std::string& text)
-    {
-        writeFile(folder, name, std::vector<uint8_t>(text.begin(), text.end()));
     }
 
     static void addClub(int32_t id)
@@ -86,10 +66,6 @@ protected:
         country.mf_jobSecurity = 0.0f;
         db_countries.push_back(country);
     }
-
-    std::string m_root;
-    std::string m_base;
-    std::string m_mirror;
 };
 
 CStaff makeStaff(const char* first, const char* surname, int32_t club, int32_t country, float reputation,

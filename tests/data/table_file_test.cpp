@@ -8,6 +8,7 @@
 
 #include "data/byte_io.h"
 #include "data/table_file.h"
+#include "data/table_folders.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 
@@ -57,30 +58,18 @@ Sample makeSample(int32_t id, const char* name, float weight, uint8_t flag)
     return s;
 }
 
-class TableFileTest : public testing::Test {
+class TableFileTest : public TableFoldersTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "kestrove_tables_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
-        m_root = buffer.data();
-        std::string base = m_root + "/base";
-        std::string mirror = m_root + "/mirror";
-        ASSERT_EQ(kDirCreated, makeDirectory(base.c_str()));
-        ASSERT_EQ(kDirCreated, makeDirectory(mirror.c_str()));
-        copyFieldText(g_basePath, base.c_str());
-        copyFieldText(g_mirrorPath, mirror.c_str());
-        g_useMirror = 0;
+        TableFoldersTest::SetUp();
         startLogCapture();
     }
     void TearDown() override
     {
         stopLogCapture();
         closeTextTable();
-        std::string command = "rm -rf '" + m_root + "'";
-        EXPECT_EQ(0, system(command.c_str()));
+        TableFoldersTest::TearDown();
     }
 
     std::string basePath(const char* name) const { return std::string(g_basePath) + "/" + name; }
@@ -102,8 +91,6 @@ protected:
                                    table.push_back(s);
                                });
     }
-
-    std::string m_root;
 };
 
 TEST_F(TableFileTest, PathsAndLogLinesFollowTheFolderByte)

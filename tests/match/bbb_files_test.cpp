@@ -6,6 +6,7 @@
 
 #include "data/byte_io.h"
 #include "data/table_file.h"
+#include "data/table_folders.h"
 #include "data/tables.h"
 #include "match/bbb_files.h"
 #include "platform/log.h"
@@ -13,22 +14,11 @@
 
 namespace {
 
-class BallByBallTest : public testing::Test {
+class BallByBallTest : public TableFoldersTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "kestrove_bbb_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
-        m_root = buffer.data();
-        m_base = m_root + "/base";
-        m_mirror = m_root + "/mirror";
-        ASSERT_EQ(kDirCreated, makeDirectory(m_base.c_str()));
-        ASSERT_EQ(kDirCreated, makeDirectory(m_mirror.c_str()));
-        copyFieldText(g_basePath, m_base.c_str());
-        copyFieldText(g_mirrorPath, m_mirror.c_str());
-        g_useMirror = 0;
+        TableFoldersTest::SetUp();
         db_ballCommentary.clear();
         db_shotCommentary.clear();
         startLogCapture();
@@ -38,18 +28,8 @@ protected:
         stopLogCapture();
         db_ballCommentary.clear();
         db_shotCommentary.clear();
-        std::string command = "rm -rf '" + m_root + "'";
-        (void)system(command.c_str());
+        TableFoldersTest::TearDown();
     }
-
-    void writeText(const std::string& folder, const char* name, const std::string& text)
-    {
-        ASSERT_TRUE(writeWholeFile(folder + "/" + name, std::vector<uint8_t>(text.begin(), text.end())));
-    }
-
-    std::string m_root;
-    std::string m_base;
-    std::string m_mirror;
 };
 
 TEST_F(BallByBallTest, ValuesTakeTheirSlotsAndCommentsAreSkipped)

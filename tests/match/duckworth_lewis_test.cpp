@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/table_file.h"
+#include "data/table_folders.h"
 #include "match/duckworth_lewis.h"
 #include "match/match.h"
 #include "platform/log.h"
@@ -160,36 +161,19 @@ TEST_F(DuckworthLewisTest, ReducedOversMarkTheResult)
 }
 
 // Reading from a folder of the test's own.
-class DuckworthLewisFileTest : public testing::Test {
+class DuckworthLewisFileTest : public TableFoldersTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "kestrove_dl_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
-        m_root = buffer.data();
-        ASSERT_EQ(kDirCreated, makeDirectory((m_root + "/base").c_str()));
-        ASSERT_EQ(kDirCreated, makeDirectory((m_root + "/mirror").c_str()));
-        copyFieldText(g_basePath, (m_root + "/base").c_str());
-        copyFieldText(g_mirrorPath, (m_root + "/mirror").c_str());
+        TableFoldersTest::SetUp();
         startLogCapture();
     }
     void TearDown() override
     {
         stopLogCapture();
+        TableFoldersTest::TearDown();
         g_useMirror = 0;
-        std::string command = "rm -rf '" + m_root + "'";
-        EXPECT_EQ(0, system(command.c_str()));
     }
-    void writeFile(const std::string& path, const std::string& text)
-    {
-        FILE* f = fopen(path.c_str(), "w");
-        ASSERT_NE(nullptr, f);
-        fputs(text.c_str(), f);
-        fclose(f);
-    }
-    std::string m_root;
 };
 
 TEST_F(DuckworthLewisFileTest, MissingFileIsReportedByFolder)
@@ -216,7 +200,7 @@ TEST_F(DuckworthLewisFileTest, RowsByBallsLeftAndLinesAfterThe300thIgnored)
         }
         text += "0\n";
     }
-    writeFile(m_root + "/mirror/dl.dat", text);
+    writeMirrorText("dl.dat", text);
     g_useMirror = 1;
     ASSERT_TRUE(readDuckworthLewis());
     EXPECT_TRUE(logContains("SUCCESS reading DL from MIRROR..."));
@@ -228,9 +212,9 @@ TEST_F(DuckworthLewisFileTest, RowsByBallsLeftAndLinesAfterThe300thIgnored)
 
 TEST_F(DuckworthLewisFileTest, ShortFileLeavesTheRestZero)
 {
-    writeFile(m_root + "/base/dl.dat",
-              "300,50,100,93.4,85.1,74.9,62.7,49,34.9,22,11.9,0\n"
-              "299,49,99.9,93.3,85.0,74.8,62.6,48.9,34.8,21.9,11.8,5\n");
+    writeBaseText("dl.dat",
+                  "300,50,100,93.4,85.1,74.9,62.7,49,34.9,22,11.9,0\n"
+                  "299,49,99.9,93.3,85.0,74.8,62.6,48.9,34.8,21.9,11.8,5\n");
     g_useMirror = 0;
     ASSERT_TRUE(readDuckworthLewis());
     EXPECT_TRUE(logContains("SUCCESS reading DL from BASE..."));

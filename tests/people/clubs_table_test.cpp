@@ -12,6 +12,7 @@
 #include "data/countries_table.h"
 #include "data/places.h"
 #include "data/table_file.h"
+#include "data/table_folders.h"
 #include "data/tables.h"
 #include "people/clubs_table.h"
 #include "platform/log.h"
@@ -33,22 +34,11 @@ void clearTables()
 
 // A BASE and a MIRROR folder of its own for every test, a game state on
 // 1 April 2012, and empty tables.
-class ClubsTableTest : public testing::Test {
+class ClubsTableTest : public TableFoldersTest {
 protected:
     void SetUp() override
     {
-        std::string pattern = testing::TempDir() + "kestrove_clubs_XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back(0);
-        ASSERT_NE(nullptr, mkdtemp(buffer.data()));
-        m_root = buffer.data();
-        m_base = m_root + "/base";
-        m_mirror = m_root + "/mirror";
-        ASSERT_EQ(kDirCreated, makeDirectory(m_base.c_str()));
-        ASSERT_EQ(kDirCreated, makeDirectory(m_mirror.c_str()));
-        copyFieldText(g_basePath, m_base.c_str());
-        copyFieldText(g_mirrorPath, m_mirror.c_str());
-        g_useMirror = 0;
+        TableFoldersTest::SetUp();
         m_savedGame = g_cricket;
         g_cricket = &m_game;
         clearTables();
@@ -60,24 +50,11 @@ protected:
         stopLogCapture();
         clearTables();
         g_cricket = m_savedGame;
-        std::string command = "rm -rf '" + m_root + "'";
-        (void)system(command.c_str());
-    }
-
-    void writeBase(const char* name, const std::vector<uint8_t>& bytes)
-    {
-        ASSERT_TRUE(writeWholeFile(m_base + "/" + name, bytes));
-    }
-    void writeBaseText(const char* name, const std::string& text)
-    {
-        writeBase(name, std::vector<uint8_t>(text.begin(), text.end()));
+        TableFoldersTest::TearDown();
     }
 
     CCricket m_game;
     CCricket* m_savedGame = nullptr;
-    std::string m_root;
-    std::string m_base;
-    std::string m_mirror;
 };
 
 CTeam& addClub(int32_t id, int32_t country, int32_t clubClass, int32_t kind = TEAM_KIND_SENIOR, int32_t parent = -1)
