@@ -250,7 +250,6 @@ void CTeam::updateCoachSecurity(int32_t resultKind, float opponentStrength)
         cancelCoachOrders();
 
         CNewsItem item;
-
         item.setKindDatedTomorrow(NEWS_CLUB_COACH_SACKED);
         item.mi_side1 = mi_id;
         item.addEntry(NEWS_ENTRY_STAFF, coach);

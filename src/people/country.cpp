@@ -64,8 +64,6 @@ template <size_t N> void nameField(ByteReader& in, char (&text)[N], size_t width
 {
     in.chars(text, N, width);
 }
-void recordsField(ByteWriter& out, const CRecordsBasin& store) { store.save(out); }
-void recordsField(ByteReader& in, CRecordsBasin& store) { store.load(in); }
 
 // The fixed part of the save block, in the same order both ways; the lists
 // with their counts follow it.

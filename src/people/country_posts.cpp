@@ -144,7 +144,6 @@ void CCountry::updateCoachSecurity(int32_t result, float value)
         sackCoach();
 
         CNewsItem item;
-
         item.setKindDatedTomorrow(NEWS_COUNTRY_COACH_SACKED);
         item.addEntry(NEWS_ENTRY_STAFF, coach);
         item.addEntry(NEWS_ENTRY_COUNTRY, mi_id);

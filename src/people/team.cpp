@@ -23,8 +23,6 @@ const float kTierBalance[16] = {
 
 // The records stores have no field() of their own: each keeps its save and
 // load.
-void recordsField(ByteWriter& out, const CRecordsBasin& store) { store.save(out); }
-void recordsField(ByteReader& in, CRecordsBasin& store) { store.load(in); }
 
 // The members that follow the head of the save block, in the same order both
 // ways. The XI tables are stored slot by slot, the three formats side by side.

@@ -143,6 +143,16 @@ struct CRecordsBasin {
     const CTeamRecordEntry* teamTable(int tableId, int* rows) const;
 };
 
+// The store as a field of a side's field list, in either direction.
+inline void recordsField(ByteWriter& out, const CRecordsBasin& store)
+{
+    store.save(out);
+}
+inline void recordsField(ByteReader& in, CRecordsBasin& store)
+{
+    store.load(in);
+}
+
 // Entry texts: each derives the text from the live ids, writes it into the
 // entry's own field and returns that field.
 const char* recordEntryMatchText(CMatchReference& ref);
