@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ static void BM_LoadDefaultDatabase(benchmark::State& state)
 
     resetDatabase();
     g_cricket = saved;
-    std::string command = std::string("rm -rf '") + folder + "'";
-    (void)system(command.c_str());
+    std::error_code removeError;
+    std::filesystem::remove_all(folder, removeError);
 }
 BENCHMARK(BM_LoadDefaultDatabase)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -98,6 +99,8 @@ protected:
         restoreEnv("HOME", savedHome_);
         g_window = savedWindow_;
         g_application = savedApplication_;
+        std::error_code removeError;
+        std::filesystem::remove_all(temp_, removeError);
     }
 
     std::string optionsFile() const { return docs_ + "/Kestrove/Options/config12.ini"; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -78,8 +79,8 @@ protected:
     {
         stopLogCapture();
         clearTables();
-        std::string command = "rm -rf '" + m_root + "'";
-        (void)system(command.c_str());
+        std::error_code removeError;
+        std::filesystem::remove_all(m_root, removeError);
     }
 
     std::string writePlans(const std::string& text)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <map>
 #include <set>
@@ -1272,8 +1273,8 @@ protected:
         resetDatabase();
         g_cricket = m_savedGame;
         g_useMirror = 0;
-        std::string command = "rm -rf '" + m_mirror + "'";
-        (void)system(command.c_str());
+        std::error_code removeError;
+        std::filesystem::remove_all(m_mirror, removeError);
     }
 
     CCricket m_game;

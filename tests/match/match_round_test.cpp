@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -126,6 +127,6 @@ TEST(MatchRoundTest, ProcessedMatchesAddUpInTheStatisticsBlocks)
     db_matches.clear();
     resetDatabase();
     g_cricket = saved;
-    std::string command = std::string("rm -rf '") + folder + "'";
-    (void)system(command.c_str());
+    std::error_code removeError;
+    std::filesystem::remove_all(folder, removeError);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -56,8 +57,8 @@ protected:
         clearWorld();
         g_cricket = m_savedGame;
         if (!m_root.empty()) {
-            std::string command = "rm -rf '" + m_root + "'";
-            (void)system(command.c_str());
+            std::error_code removeError;
+            std::filesystem::remove_all(m_root, removeError);
         }
     }
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -149,8 +150,8 @@ protected:
         db_players.clear();
         g_playerCount = m_savedCount;
         g_playerHistoryFolder = m_savedFolder;
-        std::string command = "rm -rf '" + m_root + "'";
-        (void)system(command.c_str());
+        std::error_code removeError;
+        std::filesystem::remove_all(m_root, removeError);
     }
 
     static void makePlayers(int count)

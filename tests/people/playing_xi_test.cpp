@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -499,8 +500,8 @@ protected:
             g_cricket = nullptr;
             delete m_cricket;
         }
-        std::string command = "rm -rf '" + m_root + "'";
-        (void)system(command.c_str());
+        std::error_code removeError;
+        std::filesystem::remove_all(m_root, removeError);
     }
 
     std::string m_root;

@@ -1,6 +1,7 @@
 #include "match_runner.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "career/cricket.h"
@@ -17,6 +18,16 @@
 namespace {
 constexpr int32_t kTwentyOverFriendly = 499;
 constexpr int kMaxCalls = 100000;
+
+// The temporary edits folder of the loaded world, removed when the program
+// ends.
+std::string g_worldFolder;
+
+void removeWorldFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(g_worldFolder, error);
+}
 }
 
 bool loadDefaultWorld()
@@ -28,6 +39,11 @@ bool loadDefaultWorld()
     char folder[] = "/tmp/kestrove_world_XXXXXX";
     if (!mkdtemp(folder))
         return false;
+    if (g_worldFolder.empty())
+        std::atexit(removeWorldFolder);
+    else
+        removeWorldFolder();
+    g_worldFolder = folder;
     const std::string mirror = std::string(folder) + "/wtt";
     makeDirectory(mirror.c_str());
     copyFieldText(g_basePath, "db/wtt");
