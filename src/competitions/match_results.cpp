@@ -25,8 +25,4 @@ void recordTriSeriesResult(CTriSeries& table, const CMatchResultFigures& figures
                figures.mi_side2, figures.mi_winner, figures.mi_result);
 }
 
-void recordInternationalResult(CSeries& series, int32_t winner, int32_t result)
-{
-    logMessage("recordInternationalResult %d: %d v %d, winner %d, result %d", series.mi_id, series.mi_side1,
-               series.mi_side2, winner, result);
-}
+// recordInternationalResult: stats/team_rankings.cpp.

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "data/date.h"
+
 struct CTourEvent {
     int mi_id = -1;
 };
@@ -16,6 +18,19 @@ struct CSeries {
     int mi_id = -1;
     int32_t mi_side1 = 0;      // first side (the host of a bilateral series)
     int32_t mi_side2 = 0;      // second side
+    // Fields the rankings read and write (completed with the series code).
+    int32_t mi_state = 500;    // 500 running, 501 finished, 502 retired from the rankings
+    int32_t mi_matches = 0;    // matches scheduled
+    int32_t mi_played = 0;
+    int32_t mi_wins1 = 0;
+    int32_t mi_wins2 = 0;
+    int32_t mi_draws = 0;
+    int32_t mi_ties = 0;
+    int32_t mi_ratedMatches1 = 0;
+    int32_t mi_ratingPoints1 = 0;
+    int32_t mi_ratedMatches2 = 0;
+    int32_t mi_ratingPoints2 = 0;
+    CDate mo_startDate;
 };
 
 struct CTriSeries {

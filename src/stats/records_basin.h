@@ -10,6 +10,7 @@
 
 class ByteWriter;
 class ByteReader;
+struct CMatch;
 
 // The match an entry was made in. With a live match id the three texts are
 // derived from the match on demand and written back here; with -1 (empty,
@@ -129,6 +130,11 @@ struct CRecordsBasin {
     // Season end: turns every live entry into stored text (player and side
     // names, match, ground and season texts) and drops its ids.
     void storeNamesAsText();
+
+    // Enters a finished match (stats/match_records.cpp): what beats an entry
+    // goes in at its rank and raises a record notice. With a side id only
+    // that side's innings, bowling and wins count; -1 counts every side.
+    void updateFromMatch(const CMatch& match, int32_t side);
 
     // The save-file image: kind, notices off, then the tables in store
     // order, kRecordsBasinBytes in all. A load whose image is cut short

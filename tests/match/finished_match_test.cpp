@@ -14,6 +14,8 @@
 #include "match/match.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "stats/broken_records.h"
+#include "stats/player_rankings.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ protected:
         m_game.mo_date.mi_year = 2012;
         g_cricket = &m_game;
 
+        g_playerRankings = CPlayerRankings();
         match = new CMatch();
         db_matches.assign(1, match);
         setUpMatch(kMatchTwenty, kHome, kAway, 0);
@@ -87,6 +90,8 @@ protected:
         db_triSeries = std::move(m_triSeries);
         db_intRecords = std::move(m_intRecords);
         g_cricket = m_cricket;
+        g_playerRankings = CPlayerRankings();
+        g_recordNotices.clear();
     }
 
     // A finished match: side 1 (players 0..10) 85 in slot 0, side 2 (11..21)
@@ -181,7 +186,7 @@ TEST_F(FinishedMatchTest, MatchNotOverChangesNothing)
         EXPECT_TRUE(db_intRecords.empty()) << state;
         EXPECT_EQ(1, db_countries[0].mb_playingToday) << state;
     }
-    EXPECT_FALSE(logContains("updateRecordsFromMatch"));
+    EXPECT_EQ(-1, db_countries[0].mo_records[2].mo_highestScores[0].mi_value);
 }
 
 TEST_F(FinishedMatchTest, IndexOutsideTheDayListDoesNothing)
@@ -220,8 +225,10 @@ TEST_F(FinishedMatchTest, ClubTwentyOverMatch)
 
     // The league result, the clubs' stores and no rankings or head-to-heads.
     EXPECT_TRUE(logContains("recordCompetitionResult 12: 1001 v 1002, winner 1001, result 2"));
-    EXPECT_TRUE(logContains("updateRecordsFromMatch kind 0: match 0 side 1001"));
-    EXPECT_FALSE(logContains("updatePlayerRankingsFromMatch"));
+    EXPECT_EQ(80, db_teams[0].mo_records[2].mo_highestScores[0].mi_value);
+    EXPECT_EQ(80, db_teams[0].mo_records[5].mo_highestScores[0].mi_value);
+    EXPECT_EQ(45, db_teams[1].mo_records[2].mo_highestScores[0].mi_value);
+    EXPECT_EQ(0, g_playerRankings.mb_matchProcessed[2]);
     EXPECT_TRUE(db_intRecords.empty());
     EXPECT_EQ(0, db_teams[0].mb_playingToday);
     EXPECT_EQ(0, db_teams[1].mb_playingToday);
@@ -268,7 +275,7 @@ TEST_F(FinishedMatchTest, HeadToHeadRowsCountResults)
     EXPECT_EQ(1, b.mi_lost);
     EXPECT_EQ(45, b.mi_highestTotal);
     EXPECT_EQ(45, b.mi_lowestTotal);
-    EXPECT_TRUE(logContains("updatePlayerRankingsFromMatch 2"));
+    EXPECT_EQ(1, g_playerRankings.mb_matchProcessed[1]);
 
     // A no result and then a tie add to the same rows.
     setUpMatch(kMatchOdi, kLandB, kLandA, 1);
@@ -369,14 +376,15 @@ TEST_F(FinishedMatchTest, SeriesRouting)
     match->mi_competition = 600;
     processFinishedMatch(0);
     EXPECT_TRUE(logContains("recordTriSeriesResult 600: 1 v 2"));
-    EXPECT_TRUE(logContains("recordInternationalResult 600: 2 v 1, winner 1, result 2"));
-    EXPECT_FALSE(logContains("recordInternationalResult 600: 1 v 3"));
+    EXPECT_EQ(1, db_series[0].mi_played);
+    EXPECT_EQ(1, db_series[0].mi_wins2);
+    EXPECT_EQ(0, db_series[1].mi_played);
 
     // A Test series records the series found.
     setUpMatch(kMatchTest, kLandA, kLandB, 1);
     match->mi_competition = 610;
     processFinishedMatch(0);
-    EXPECT_TRUE(logContains("recordInternationalResult 610: 1 v 2, winner 1, result 2"));
+    EXPECT_EQ(1, db_series[2].mi_wins1);
 
     // An unknown series id is passed over.
     stopLogCapture();
@@ -384,7 +392,7 @@ TEST_F(FinishedMatchTest, SeriesRouting)
     match->mi_competition = 650;
     processFinishedMatch(0);
     EXPECT_TRUE(logContains("no series 650"));
-    EXPECT_FALSE(logContains("recordInternationalResult"));
+    EXPECT_EQ(1, db_series[2].mi_played);
 }
 
 TEST_F(FinishedMatchTest, UserMatchDropsTemporaryFieldSetups)

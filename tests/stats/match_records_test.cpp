@@ -1,0 +1,333 @@
+// A finished match entered into records stores: ranks, tie rules, the
+// tables that a result type or the side filter opens, and the notices with
+// their thresholds and their de-duplication across stores.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "data/tables.h"
+#include "match/match.h"
+#include "stats/broken_records.h"
+#include "stats/match_records.h"
+#include "stats/records_basin.h"
+
+namespace {
+
+constexpr int32_t kSide1 = 1;
+constexpr int32_t kSide2 = 2;
+
+class MatchRecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_players = std::move(db_players);
+        db_players.assign(22, CPlayer());
+        g_recordNotices.clear();
+        store.mi_kind = 8;
+        buildMatch();
+    }
+
+    void TearDown() override
+    {
+        db_players = std::move(m_players);
+        g_recordNotices.clear();
+    }
+
+    // Side 1 (players 0..10) bats in slots 0 and 2, side 2 (11..21) in 1 and
+    // 3; nothing scored, nothing started.
+    void buildMatch()
+    {
+        match.mi_id = 77;
+        match.mi_type = kMatchT20i;
+        match.mi_team1 = kSide1;
+        match.mi_team2 = kSide2;
+        for (int s = 0; s < 4; ++s) {
+            CInnings& in = match.mc_innings[s];
+            const bool one = s % 2 == 0;
+            in = CInnings();
+            in.mi_battingTeam = one ? kSide1 : kSide2;
+            in.mi_fieldingTeam = one ? kSide2 : kSide1;
+            for (int k = 0; k < 11; ++k) {
+                in.mc_batting[k].mi_player = one ? k : 11 + k;
+                in.mc_batting[k].mi_dismissal = kHowOutDidNotBat;
+                in.mc_bowling[k].mi_player = one ? 11 + k : k;
+            }
+        }
+    }
+
+    // Batting line k of a slot scores `runs` in singles.
+    void bat(int slot, int k, int32_t runs, bool notOut)
+    {
+        CInnings& in = match.mc_innings[slot];
+        in.mb_started = 1;
+        in.mc_batting[k].mi_strokes[0] = runs;
+        in.mc_batting[k].mi_dismissal = notOut ? kHowOutNotOut : kHowOutBowled;
+    }
+
+    void allOut(int slot)
+    {
+        for (int k = 0; k < 10; ++k)
+            match.mc_innings[slot].mc_batting[k].mi_dismissal = kHowOutBowled;
+    }
+
+    int noticesOf(int32_t table) const
+    {
+        int n = 0;
+        for (const CRecordNotice& notice : g_recordNotices)
+            n += notice.mi_table == table;
+        return n;
+    }
+
+    CRecordsBasin store;
+    CMatch match;
+
+private:
+    std::vector<CPlayer> m_players;
+};
+
+TEST_F(MatchRecordsTest, EmptyStoreTakesTheBestInningsFirst)
+{
+    bat(0, 0, 64, false);
+    bat(0, 1, 0, true);
+    bat(1, 0, 12, false);
+    store.updateFromMatch(match, -1);
+
+    const CPlayerRecordEntry* scores = store.mo_highestScores;
+    EXPECT_EQ(64, scores[0].mi_value);
+    EXPECT_EQ(0, scores[0].mi_player);
+    EXPECT_EQ(77, scores[0].mo_match.mi_id);
+    EXPECT_EQ(12, scores[1].mi_value);
+    EXPECT_EQ(11, scores[1].mi_player);
+    // A 0 not out beats an empty entry and stands above the 0s that were out.
+    bool zeroNotOut = false;
+    for (int i = 2; i < 20; ++i)
+        if (scores[i].mi_value == 0 && scores[i].mi_value2 == 1 && scores[i].mi_player == 1)
+            zeroNotOut = true;
+    EXPECT_TRUE(zeroNotOut);
+    EXPECT_EQ(0, scores[2].mi_value);
+    EXPECT_EQ(1, scores[2].mi_value2);
+
+    // Notices carry the store's kind, the match, the player and the runs.
+    ASSERT_GE(noticesOf(kRecHighestScores), 2);
+    const CRecordNotice& first = g_recordNotices[0];
+    EXPECT_EQ(kRecHighestScores, first.mi_table);
+    EXPECT_EQ(1, first.mi_position);
+    EXPECT_EQ(8, first.mi_kind);
+    EXPECT_EQ(77, first.mi_match);
+    EXPECT_EQ(0, first.mi_who);
+    EXPECT_EQ(64, first.mi_value);
+}
+
+TEST_F(MatchRecordsTest, EqualScoresGoAboveOnlyWhenNotOut)
+{
+    store.mo_highestScores[0].mi_value = 90;
+    store.mo_highestScores[0].mi_value2 = 0;
+    store.mo_highestScores[0].mi_player = 5;
+    store.mo_highestScores[1].mi_value = 80;
+
+    bat(1, 0, 90, true);   // player 11, not out: above the existing 90
+    bat(1, 1, 90, false);  // player 12, out: below both
+    store.updateFromMatch(match, kSide2);
+    EXPECT_EQ(11, store.mo_highestScores[0].mi_player);
+    EXPECT_EQ(1, store.mo_highestScores[0].mi_value2);
+    EXPECT_EQ(5, store.mo_highestScores[1].mi_player);
+    EXPECT_EQ(12, store.mo_highestScores[2].mi_player);
+    EXPECT_EQ(80, store.mo_highestScores[3].mi_value);
+}
+
+TEST_F(MatchRecordsTest, EqualPartnershipReplacesOnlyWhenUnbroken)
+{
+    store.mo_partnerships[0].mi_runs = 50;
+    store.mo_partnerships[0].mi_player1 = 3;
+    store.mo_partnerships[1].mi_runs = 40;
+    store.mo_partnerships[1].mi_player1 = 3;
+
+    CInnings& in = match.mc_innings[0];
+    in.mb_started = 1;
+    in.mc_partnerships[0] = CPartnership();
+    in.mc_partnerships[0].mi_state = kPartnershipEnded;
+    in.mc_partnerships[0].mi_batsmanA = 0;
+    in.mc_partnerships[0].mi_batsmanB = 1;
+    in.mc_partnerships[0].mi_runsA = 30;
+    in.mc_partnerships[0].mi_runsB = 20;
+    in.mc_partnerships[1] = CPartnership();
+    in.mc_partnerships[1].mi_state = kPartnershipInProgress;
+    in.mc_partnerships[1].mi_batsmanA = 1;
+    in.mc_partnerships[1].mi_batsmanB = 2;
+    in.mc_partnerships[1].mi_runsA = 25;
+    in.mc_partnerships[1].mi_extras = 15;
+    store.updateFromMatch(match, -1);
+
+    EXPECT_EQ(3, store.mo_partnerships[0].mi_player1);  // equal and broken: kept
+    EXPECT_EQ(1, store.mo_partnerships[1].mi_player1);  // equal and unbroken: replaced
+    EXPECT_EQ(2, store.mo_partnerships[1].mi_player2);
+    EXPECT_EQ(40, store.mo_partnerships[1].mi_runs);
+    EXPECT_EQ(0, store.mo_partnerships[1].mb_ended);
+    EXPECT_EQ(-1, store.mo_partnerships[2].mi_runs);
+    ASSERT_EQ(1, noticesOf(kRecPartnerships));
+    for (const CRecordNotice& n : g_recordNotices) {
+        if (n.mi_table != kRecPartnerships)
+            continue;
+        EXPECT_EQ(2, n.mi_position);
+        EXPECT_EQ(1, n.mi_who);
+        EXPECT_EQ(2, n.mi_value);
+        EXPECT_EQ(40, n.mi_value2);
+    }
+}
+
+TEST_F(MatchRecordsTest, EqualTotalsRankByWicketsAndTheFlagStaysInPlace)
+{
+    store.mo_highestTotals[0].mi_value = 150;
+    store.mo_highestTotals[0].mi_value2 = 5;
+    store.mo_highestTotals[0].mi_side = 9;
+    store.mo_highestTotals[0].mb_flag = 1;
+
+    bat(0, 0, 150, true);  // 150 for 0: above the 150 for 5
+    store.updateFromMatch(match, kSide1);
+    EXPECT_EQ(kSide1, store.mo_highestTotals[0].mi_side);
+    EXPECT_EQ(0, store.mo_highestTotals[0].mi_value2);
+    EXPECT_EQ(1, store.mo_highestTotals[0].mb_flag);
+    EXPECT_EQ(9, store.mo_highestTotals[1].mi_side);
+    EXPECT_EQ(0, store.mo_highestTotals[1].mb_flag);
+
+    // 150 all out goes below both.
+    buildMatch();
+    bat(0, 0, 150, false);
+    allOut(0);
+    store.updateFromMatch(match, kSide1);
+    EXPECT_EQ(kSide1, store.mo_highestTotals[0].mi_side);
+    EXPECT_EQ(9, store.mo_highestTotals[1].mi_side);
+    EXPECT_EQ(10, store.mo_highestTotals[2].mi_value2);
+    // ... and is the lowest completed total.
+    EXPECT_EQ(150, store.mo_lowestTotals[0].mi_value);
+}
+
+TEST_F(MatchRecordsTest, WinsByRunsAndTheirNoticeThresholds)
+{
+    struct Case {
+        int32_t margin;
+        bool runsWinNotice;
+        bool narrowNotice;
+    } cases[] = {{8, false, true}, {9, false, true}, {10, false, false}, {150, false, false},
+                 {151, true, false}, {160, true, false}};
+    for (const Case& c : cases) {
+        CRecordsBasin fresh;
+        g_recordNotices.clear();
+        buildMatch();
+        bat(0, 0, 170, true);
+        bat(1, 0, 170 - c.margin, false);
+        match.mi_result = 2;
+        match.mi_winner = kSide1;
+        match.mi_margin = c.margin;
+        fresh.updateFromMatch(match, -1);
+        EXPECT_EQ(c.margin, fresh.mo_runsWins[0].mi_value) << c.margin;
+        EXPECT_EQ(kSide1, fresh.mo_runsWins[0].mi_side) << c.margin;
+        EXPECT_EQ(c.margin, fresh.mo_narrowestWins[0].mi_value) << c.margin;
+        EXPECT_EQ(c.runsWinNotice ? 1 : 0, noticesOf(kRecRunsWins)) << c.margin;
+        EXPECT_EQ(c.narrowNotice ? 1 : 0, noticesOf(kRecNarrowestWins)) << c.margin;
+    }
+
+    // A side's store takes results only when that side won.
+    CRecordsBasin loser;
+    loser.updateFromMatch(match, kSide2);
+    EXPECT_EQ(-1, loser.mo_runsWins[0].mi_value);
+    EXPECT_EQ(-1, loser.mo_narrowestWins[0].mi_value);
+    // Aggregates are not filtered.
+    EXPECT_EQ(170 + 10, loser.mo_highestAggregates[0].mi_value);
+}
+
+TEST_F(MatchRecordsTest, NarrowestWinsRankSmallestFirstAndEqualsGoBelow)
+{
+    store.mo_narrowestWins[0].mi_value = 3;
+    store.mo_narrowestWins[0].mi_side = 9;
+    bat(0, 0, 100, true);
+    bat(1, 0, 97, false);
+    match.mi_result = 2;
+    match.mi_winner = kSide1;
+    match.mi_margin = 3;
+    store.updateFromMatch(match, -1);
+    EXPECT_EQ(9, store.mo_narrowestWins[0].mi_side);
+    EXPECT_EQ(kSide1, store.mo_narrowestWins[1].mi_side);
+}
+
+TEST_F(MatchRecordsTest, DrawLevelOnAggregatesIsShortByOne)
+{
+    match.mi_type = kMatchTest;
+    bat(0, 0, 200, false);
+    bat(1, 0, 150, false);
+    bat(2, 0, 100, false);
+    bat(3, 0, 150, true);  // level on 300 with the target 301
+    match.mi_result = 4;
+    store.updateFromMatch(match, -1);
+    EXPECT_EQ(1, store.mo_closestDraws[0].mi_value);
+    EXPECT_EQ(kSide2, store.mo_closestDraws[0].mi_side);
+    EXPECT_EQ(600, store.mo_highestAggregates[0].mi_value);
+    // A draw sets no lowest aggregate.
+    EXPECT_EQ(-1, store.mo_lowestAggregates[0].mi_value);
+}
+
+TEST_F(MatchRecordsTest, FastestFiftiesFromMilestonesAndBowlingOrder)
+{
+    CMatchEvent fifty;
+    fifty.mi_kind = 3005;
+    fifty.mi_values[0] = 4;
+    fifty.mi_values[1] = 50;
+    fifty.mi_values[2] = 21;
+    fifty.mi_values[6] = kSide1;
+    match.mvo_events.push_back(fifty);
+    CMatchEvent hundred = fifty;
+    hundred.mi_values[1] = 100;
+    hundred.mi_values[2] = 48;
+    hundred.mi_values[6] = kSide2;
+    match.mvo_events.push_back(hundred);
+    store.mo_fastestFifties[0].mi_value = 21;
+    store.mo_fastestFifties[0].mi_player = 9;
+
+    CInnings& in = match.mc_innings[1];
+    in.mb_started = 1;
+    in.mc_bowling[0].mi_wickets = 3;
+    in.mc_bowling[0].mi_runs = 20;
+    in.mc_bowling[1].mi_wickets = 3;
+    in.mc_bowling[1].mi_runs = 18;
+    in.mc_bowling[2].mi_wickets = 4;
+    in.mc_bowling[2].mi_runs = 40;
+
+    store.updateFromMatch(match, kSide1);
+    EXPECT_EQ(9, store.mo_fastestFifties[0].mi_player);  // equal balls stay below
+    EXPECT_EQ(4, store.mo_fastestFifties[1].mi_player);
+    EXPECT_EQ(-1, store.mo_fastestHundreds[0].mi_value);  // side 2's hundred is filtered out
+    // Side 1 fielded in slot 1: its bowlers ranked by wickets, then fewer runs.
+    EXPECT_EQ(2, store.mo_bestInningsBowling[0].mi_player);
+    EXPECT_EQ(1, store.mo_bestInningsBowling[1].mi_player);
+    EXPECT_EQ(0, store.mo_bestInningsBowling[2].mi_player);
+    EXPECT_EQ(18, store.mo_bestInningsBowling[1].mi_value2);
+}
+
+TEST_F(MatchRecordsTest, NoticesOnceAcrossStoresAndNoneWhenOff)
+{
+    bat(0, 0, 70, false);
+    CRecordsBasin global;
+    global.mi_kind = 8;
+    CRecordsBasin side;
+    side.mi_kind = 0;
+    global.updateFromMatch(match, -1);
+    const size_t once = g_recordNotices.size();
+    side.updateFromMatch(match, kSide1);
+    EXPECT_EQ(once, g_recordNotices.size());
+    EXPECT_EQ(70, side.mo_highestScores[0].mi_value);
+
+    g_recordNotices.clear();
+    CRecordsBasin quiet;
+    quiet.mi_noticesOff = 1;
+    quiet.updateFromMatch(match, -1);
+    EXPECT_TRUE(g_recordNotices.empty());
+    EXPECT_EQ(70, quiet.mo_highestScores[0].mi_value);
+
+    // The stand-in entry point does the same.
+    CRecordsBasin viaFunction;
+    updateRecordsFromMatch(viaFunction, match, kSide1);
+    EXPECT_EQ(70, viaFunction.mo_highestScores[0].mi_value);
+}
+
+} // namespace
