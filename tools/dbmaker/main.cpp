@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     makeCountries(ctx);
     makeClubs(ctx);
     makeCompetitions(ctx);
+    makeRankings(ctx);
     makeBallByBall(ctx);
     return 0;
 }

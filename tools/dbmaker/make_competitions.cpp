@@ -374,23 +374,6 @@ void writeHistoryAndGameFix(const MakerContext& ctx)
     writeWholeFile(ctx.dbDir + "/db090803.dbj", fix.bytes());
 }
 
-// ---------------------------------------------------------------------------
-// Team rankings
-
-// Rated matches and rating of a full side in a ranking table; the stronger
-// planned sides rank higher, each table with its own spread.
-void writeRankings(const MakerContext& ctx, const char* fileName, int base, int spread, int shift)
-{
-    ByteWriter out;
-    out.i32(kPlannedFullSides);
-    for (int side = 1; side <= kPlannedFullSides; ++side) {
-        const int matches = 18 + (side * 7 + shift) % 13;
-        const int rating = base - spread * (side - 1) + (side * 5 + shift) % 7;
-        writeRankingRecord(out, side, matches, matches * rating);
-    }
-    writeWholeFile(ctx.dbDir + "/" + fileName, out.bytes());
-}
-
 } // namespace
 
 void makeCompetitions(const MakerContext& ctx)
@@ -402,7 +385,4 @@ void makeCompetitions(const MakerContext& ctx)
     writeTournamentsCsv(ctx);
     writeTournamentRounds(ctx);
     writeHistoryAndGameFix(ctx);
-    writeRankings(ctx, "db070504.dbj", 126, 7, 2);
-    writeRankings(ctx, "db200903.dbj", 121, 5, 5);
-    writeRankings(ctx, "db310710.dbj", 118, 4, 9);
 }

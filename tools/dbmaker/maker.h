@@ -40,3 +40,5 @@ void makeBallByBall(const MakerContext& ctx);
 // Competitions, tournaments, their rounds, events, playing conditions and
 // past winners, and the starting team rankings.
 void makeCompetitions(const MakerContext& ctx);
+// The starting team rankings (db070504.dbj, db200903.dbj, db310710.dbj).
+void makeRankings(const MakerContext& ctx);
