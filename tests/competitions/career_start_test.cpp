@@ -1,0 +1,191 @@
+// The starting state of a career over the default world: the start date by
+// game mode and start option, players' form, fitness, contracts and season
+// blocks, the clubs' elevens, the staff's jobs, grounds and the national
+// sides.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "career/cricket.h"
+#include "competitions/career_start.h"
+#include "data/loader.h"
+#include "data/places.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "people/clubs_table.h"
+#include "people/country.h"
+#include "people/player.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+
+namespace {
+
+class CareerStartTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_NE(nullptr, mkdtemp(s_folder));
+    }
+
+    static void TearDownTestSuite()
+    {
+        std::error_code removeError;
+        std::filesystem::remove_all(s_folder, removeError);
+    }
+
+    void SetUp() override
+    {
+        m_saved = g_cricket;
+        g_cricket = &game;
+        copyFieldText(g_basePath, "db/wtt");
+        copyFieldText(g_mirrorPath, s_folder);
+        seedRandom(5);
+        resetDatabase();
+        int step = 0;
+        while (step >= 0 && step < kLoadComplete)
+            step = loadDatabase(step);
+        ASSERT_EQ(kLoadComplete, step);
+        rebuildTeamSquads();
+    }
+
+    void TearDown() override
+    {
+        resetDatabase();
+        g_cricket = m_saved;
+    }
+
+    CCricket game;
+    static char s_folder[];
+
+private:
+    CCricket* m_saved = nullptr;
+};
+
+char CareerStartTest::s_folder[] = "/tmp/kestrove_careerstart_XXXXXX";
+
+TEST_F(CareerStartTest, TournamentCareerStartsInOctober2012WithFreshPlayers)
+{
+    game.mi_gameMode = 5;
+    game.mb_randomForm = 0;
+    setUpCareerStart(0, 7);
+    EXPECT_EQ(10, game.mo_date.mi_month);
+    EXPECT_EQ(2012, game.mo_date.mi_year);
+    EXPECT_EQ(375, game.mo_date.mi_season);
+    EXPECT_EQ(0, game.mo_date.mi_day);
+    EXPECT_EQ(8, game.mo_date.mi_hour);
+    EXPECT_EQ(0, game.mo_date.mi_seasonDay);
+    EXPECT_EQ(3, game.mi_weatherMonth);
+    EXPECT_EQ(7, game.mi_tournamentHost);
+
+    ASSERT_GT(g_playerCount, 0);
+    static const int32_t kClasses[6] = {3, 4, 7, 1, 2, 8};
+    for (int32_t i = 0; i < g_playerCount; ++i) {
+        const CPlayer& p = db_players[static_cast<size_t>(i)];
+        ASSERT_FLOAT_EQ(100.0f, p.mf_fitness) << i;
+        ASSERT_FLOAT_EQ(50.0f, p.mf_morale) << i;
+        ASSERT_FLOAT_EQ(0.0f, p.mf_battingForm) << i;
+        ASSERT_EQ(375, p.mc_lastMatchDate.mi_season) << i;
+        for (int b = 0; b < 6; ++b) {
+            ASSERT_EQ(p.mi_id, p.mc_stats[6 + b].mi_player);
+            ASSERT_EQ(375, p.mc_stats[6 + b].mi_extraA);
+            ASSERT_EQ(kClasses[b], p.mc_stats[6 + b].mi_extraB);
+        }
+        // Contracts: home qualified or overseas with a northern club, none
+        // without one (a central contract kept).
+        const CPlayerContract& c = p.mc_nhContract;
+        if (p.mi_nhTeam >= 1000 && teamExists(p.mi_nhTeam)) {
+            const CTeam& club = db_teams[static_cast<size_t>(getTeamIndex(p.mi_nhTeam))];
+            if (club.mi_class == 1 && c.mi_status != 5)
+                ASSERT_EQ(p.isEligibleFor(club.mi_country) ? 1 : 2, c.mi_status) << i;
+        } else {
+            ASSERT_TRUE(c.mi_status == 0 || c.mi_status == 5) << i;
+            ASSERT_EQ(0, c.mi_years) << i;
+        }
+    }
+
+    // Staff in post have their current job; national sides their parents.
+    for (const CStaff& s : db_staff) {
+        if (s.mi_club > 0) {
+            ASSERT_FALSE(s.mc_jobHistory.empty());
+            EXPECT_EQ(1, s.mc_jobHistory.back().mo_start.mi_day);
+        }
+    }
+    for (const CCountry& c : db_countries) {
+        if (c.mi_kind == COUNTRY_KIND_SENIOR)
+            EXPECT_STREQ(c.ms_name, c.ms_parentName);
+        else if (c.mi_kind == COUNTRY_KIND_A && countryExists(c.mi_id - 100))
+            EXPECT_STREQ(getCountry(getCountryIndex(c.mi_id - 100)).ms_name, c.ms_parentName);
+    }
+    for (const CGround& g : db_grounds) {
+        EXPECT_FLOAT_EQ(g.mf_turn, g.mf_target[0]);
+        EXPECT_FLOAT_EQ(g.mf_bounce, g.mf_saved[1]);
+    }
+    // Clubs with a full squad have elevens and captains.
+    int withXi = 0;
+    for (const CTeam& club : db_teams) {
+        if (club.mi_kind != TEAM_KIND_SENIOR || club.mi_xi[2][0] < 0)
+            continue;
+        ++withXi;
+        EXPECT_NE(-1, club.mi_captains[2]) << club.mi_id;
+        EXPECT_GT(club.mf_xiStrength, 0.0f) << club.mi_id;
+    }
+    EXPECT_GT(withXi, 10);
+}
+
+TEST_F(CareerStartTest, RandomFormStaysInItsRanges)
+{
+    game.mi_gameMode = 5;
+    game.mb_randomForm = 1;
+    setUpCareerStart(0, 0);
+    bool varied = false;
+    for (int32_t i = 0; i < g_playerCount; ++i) {
+        const CPlayer& p = db_players[static_cast<size_t>(i)];
+        ASSERT_GE(p.mf_fitness, 67.0f);
+        ASSERT_LE(p.mf_fitness, 98.0f);
+        ASSERT_GE(p.mf_morale, 20.0f);
+        ASSERT_LT(p.mf_morale, 80.0f);
+        ASSERT_GE(p.mf_battingForm, -10.0f);
+        ASSERT_LT(p.mf_battingForm, 10.0f);
+        varied = varied || p.mf_morale != db_players[0].mf_morale;
+    }
+    EXPECT_TRUE(varied);
+}
+
+TEST_F(CareerStartTest, StartDateByModeAndOption)
+{
+    struct Case {
+        int32_t mode;
+        uint8_t option;
+        int32_t month, year, season;
+    } cases[] = {{4, 0, 10, 2014, 379}, {6, 0, 4, 2013, 376}, {3, 0, 4, 2012, 374},
+                 {3, 1, 10, 2012, 375}, {5, 1, 10, 2012, 375}};
+    for (const Case& c : cases) {
+        CCricket fresh;
+        game = fresh;
+        game.mi_gameMode = c.mode;
+        game.mi_userTeam = 1001;  // a club of an April country
+        setUpCareerStart(c.option, 0);
+        EXPECT_EQ(c.month, game.mo_date.mi_month) << c.mode << " " << int(c.option);
+        EXPECT_EQ(c.year, game.mo_date.mi_year) << c.mode;
+        EXPECT_EQ(c.season, game.mo_date.mi_season) << c.mode;
+    }
+    EXPECT_EQ(4, domesticSeasonStartMonth(1));
+}
+
+TEST_F(CareerStartTest, ModeOneWithoutReserveSidesKeepsFullSidesOnly)
+{
+    bool hadReserve = false;
+    for (const CCountry& c : db_countries)
+        hadReserve = hadReserve || c.mi_kind != COUNTRY_KIND_SENIOR;
+    game.mi_gameMode = 1;
+    setUpCareerStart(0, 0);
+    for (const CCountry& c : db_countries)
+        EXPECT_EQ(COUNTRY_KIND_SENIOR, c.mi_kind) << c.mi_id;
+    EXPECT_EQ(0, game.mi_tournamentHost);
+    EXPECT_TRUE(hadReserve);
+}
+
+} // namespace
