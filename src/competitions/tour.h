@@ -11,6 +11,10 @@ struct CTourEvent {
 
 struct CTour {
     int mi_id = -1;
+    // Fields the texts read (completed with the tours code).
+    int32_t mi_host = 0;       // host country id
+    int32_t mi_visitor = 0;    // touring country id
+    int32_t mi_format = 0;     // 0 Test, 1 one-day, 2 twenty-over, 3 three-country one-day series
 };
 
 struct CSeries {

@@ -98,8 +98,9 @@ TEST_F(CareerStartTest, TournamentCareerStartsInOctober2012WithFreshPlayers)
         const CPlayerContract& c = p.mc_nhContract;
         if (p.mi_nhTeam >= 1000 && teamExists(p.mi_nhTeam)) {
             const CTeam& club = db_teams[static_cast<size_t>(getTeamIndex(p.mi_nhTeam))];
-            if (club.mi_class == 1 && c.mi_status != 5)
+            if (club.mi_class == 1 && c.mi_status != 5) {
                 ASSERT_EQ(p.isEligibleFor(club.mi_country) ? 1 : 2, c.mi_status) << i;
+            }
         } else {
             ASSERT_TRUE(c.mi_status == 0 || c.mi_status == 5) << i;
             ASSERT_EQ(0, c.mi_years) << i;
@@ -114,10 +115,11 @@ TEST_F(CareerStartTest, TournamentCareerStartsInOctober2012WithFreshPlayers)
         }
     }
     for (const CCountry& c : db_countries) {
-        if (c.mi_kind == COUNTRY_KIND_SENIOR)
+        if (c.mi_kind == COUNTRY_KIND_SENIOR) {
             EXPECT_STREQ(c.ms_name, c.ms_parentName);
-        else if (c.mi_kind == COUNTRY_KIND_A && countryExists(c.mi_id - 100))
+        } else if (c.mi_kind == COUNTRY_KIND_A && countryExists(c.mi_id - 100)) {
             EXPECT_STREQ(getCountry(getCountryIndex(c.mi_id - 100)).ms_name, c.ms_parentName);
+        }
     }
     for (const CGround& g : db_grounds) {
         EXPECT_FLOAT_EQ(g.mf_turn, g.mf_target[0]);

@@ -1,0 +1,323 @@
+// The texts of a match row: dates, kinds of match, sides, verbs, result
+// reasons and sentences from a fixture or a finished match, scores and
+// schedule titles.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "competitions/competition.h"
+#include "competitions/fixture.h"
+#include "competitions/match_row_texts.h"
+#include "competitions/tour.h"
+#include "data/places.h"
+#include "data/tables.h"
+#include "match/match.h"
+#include "people/country.h"
+#include "people/team.h"
+#include "stats/stats_row.h"
+
+namespace {
+
+constexpr int32_t kClub = 1001;
+constexpr int32_t kFull = 1;      // Test status
+constexpr int32_t kFull2 = 2;     // Test status
+constexpr int32_t kAssociate = 3; // one-day status 6
+
+class MatchRowTextsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_teams = std::move(db_teams);
+        m_countries = std::move(db_countries);
+        m_competitions = std::move(db_competitions);
+        m_series = std::move(db_series);
+        m_fixtures = std::move(db_fixtures);
+        m_archived = std::move(db_archivedMatches);
+        m_tours = std::move(db_tours);
+        m_grounds = std::move(db_grounds);
+
+        db_teams.assign(1, CTeam());
+        db_teams[0].mi_id = kClub;
+        std::strcpy(db_teams[0].ms_name, "Harbour Town");
+        db_countries.assign(3, CCountry());
+        const char* names[3] = {"Avalon", "Brenland", "Corvia"};
+        for (int i = 0; i < 3; ++i) {
+            db_countries[static_cast<size_t>(i)].mi_id = i + 1;
+            std::strcpy(db_countries[static_cast<size_t>(i)].ms_name, names[i]);
+        }
+        db_countries[0].mi_testStatus = 1;
+        db_countries[1].mi_testStatus = 1;
+        db_countries[2].mi_odiStatus = 6;
+        db_competitions.assign(1, CCompetition());
+        db_competitions[0].mi_id = 12;
+        std::strcpy(db_competitions[0].ms_name, "Coastal League");
+        std::strcpy(db_competitions[0].ms_shortName, "CL");
+        db_grounds.assign(1, CGround());
+        db_grounds[0].mi_id = 4;
+        std::strcpy(db_grounds[0].ms_name, "The Dell");
+        std::strcpy(db_grounds[0].ms_town, "Porthaven");
+        for (int32_t id : {600, 602}) {
+            CSeries s;
+            s.mi_id = id;
+            s.mi_format = 1;
+            s.mi_side1 = kFull;
+            s.mi_side2 = id == 600 ? kAssociate : kFull2;
+            db_series.push_back(s);
+        }
+    }
+
+    void TearDown() override
+    {
+        for (CMatch* m : db_archivedMatches)
+            delete m;
+        db_teams = std::move(m_teams);
+        db_countries = std::move(m_countries);
+        db_competitions = std::move(m_competitions);
+        db_series = std::move(m_series);
+        db_fixtures = std::move(m_fixtures);
+        db_archivedMatches = std::move(m_archived);
+        db_tours = std::move(m_tours);
+        db_grounds = std::move(m_grounds);
+    }
+
+    static CStatsRow rowOf(int32_t state, int32_t home, int32_t away, int32_t compo)
+    {
+        CStatsRow row;
+        row.mi_state = state;
+        row.mi_home = home;
+        row.mi_away = away;
+        row.mi_compo = compo;
+        return row;
+    }
+
+    // A finished match of id 50 between two countries, side 1 batting first.
+    CMatch* finished(int32_t type, int32_t result, int32_t margin, int32_t winner)
+    {
+        CMatch* m = new CMatch();
+        m->mi_id = 50;
+        m->mi_type = type;
+        m->mi_competition = 600;
+        m->mi_team1 = kFull;
+        m->mi_team2 = kAssociate;
+        m->mi_result = result;
+        m->mi_margin = margin;
+        m->mi_winner = winner;
+        db_archivedMatches.push_back(m);
+        return m;
+    }
+
+private:
+    std::vector<CTeam> m_teams;
+    std::vector<CCountry> m_countries;
+    std::vector<CCompetition> m_competitions;
+    std::vector<CSeries> m_series;
+    std::vector<CFixture> m_fixtures;
+    std::vector<CMatch*> m_archived;
+    std::vector<CTour> m_tours;
+    std::vector<CGround> m_grounds;
+};
+
+TEST_F(MatchRowTextsTest, Dates)
+{
+    struct Case {
+        int32_t d1, m1, d2, m2;
+        const char* text;
+    } cases[] = {{12, 6, 14, 6, "12 - 14 Jun"}, {30, 5, 1, 6, "30 May - 1 Jun"}, {0, 8, 0, 8, "1 Aug 2013"},
+                 {9, 3, 9, 3, "9 Mar 2013"}};
+    for (const Case& c : cases) {
+        CStatsRow row;
+        row.mo_start.mi_day = c.d1;
+        row.mo_start.mi_month = c.m1;
+        row.mo_start.mi_year = 2013;
+        row.mo_end.mi_day = c.d2;
+        row.mo_end.mi_month = c.m2;
+        row.mo_end.mi_year = 2013;
+        EXPECT_STREQ(c.text, matchRowDateText(row));
+    }
+    CStatsRow fixtureOnly;
+    fixtureOnly.mo_start.mi_day = 5;
+    fixtureOnly.mo_start.mi_month = 12;
+    fixtureOnly.mo_start.mi_year = 2012;
+    EXPECT_STREQ("5 Dec 2012", matchRowDateText(fixtureOnly));
+}
+
+TEST_F(MatchRowTextsTest, KindsSidesAndGround)
+{
+    struct Case {
+        int32_t compo;
+        const char* kind;
+    } cases[] = {{503, "Tour Match - 1 day"}, {499, "Friendly - T20"}, {494, "Friendly - 5 day"},
+                 {509, "T20"}, {12, "Coastal League"}, {600, "Limited Overs Match"}, {602, "ODI Match"}};
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.kind, matchRowKindText(rowOf(0, kClub, kFull, c.compo))) << c.compo;
+    db_series[1].mi_format = 0;
+    EXPECT_STREQ("Test Match", matchRowKindText(rowOf(0, kFull, kFull2, 602)));
+    db_series[0].mi_format = 0;
+    EXPECT_STREQ("First Class Match", matchRowKindText(rowOf(0, kFull, kAssociate, 600)));
+    db_series[0].mi_format = 2;
+    EXPECT_STREQ("T20 Match", matchRowKindText(rowOf(0, kFull, kAssociate, 600)));
+
+    // A club at home to a country on tour, two countries, TBC sides.
+    EXPECT_STREQ("Harbour Town v Avalon", matchRowTeamsText(rowOf(0, kClub, kFull, 503)));
+    EXPECT_STREQ("Avalon v Corvia", matchRowTeamsText(rowOf(0, kFull, kAssociate, 600)));
+    EXPECT_STREQ("TBC", matchRowTeamsText(rowOf(0, -1, kFull, 600)));
+    EXPECT_STREQ("TBC", matchRowHomeName(rowOf(0, -1, kFull, 600)));
+    EXPECT_STREQ("To be confirmed", matchRowAwayName(rowOf(0, kFull, -1, 600)));
+    EXPECT_STREQ("Avalon", fixtureSideName(kClub, kFull, kFull));
+    EXPECT_STREQ("Harbour Town", fixtureSideName(kClub, kFull, kClub));
+
+    CStatsRow row = rowOf(0, kClub, kFull, 12);
+    row.mi_ground = 4;
+    EXPECT_STREQ("The Dell", matchRowGroundText(row));
+    EXPECT_STREQ("Porthaven", matchRowGroundPlaceText(row));
+    row.mi_ground = -1;
+    EXPECT_STREQ("TBC", matchRowGroundText(row));
+}
+
+TEST_F(MatchRowTextsTest, ResultsFromAFixture)
+{
+    CFixture f;
+    f.mi_homeTeam = kFull;
+    f.mi_awayTeam = kAssociate;
+    f.mi_compo = 600;
+    f.mi_resultType = 1;
+    f.mi_margin = -25;
+    f.mi_winner = kAssociate;
+    db_fixtures.push_back(f);
+    CStatsRow row = rowOf(3, kFull, kAssociate, 600);
+    row.mi_fixture = 0;
+    EXPECT_STREQ("lost to", matchRowResultVerb(row));
+    EXPECT_STREQ("Lost on worse run rate", matchRowResultReason(row, kFull));
+    EXPECT_STREQ("Won on better run rate", matchRowResultReason(row, kAssociate));
+    EXPECT_STREQ("Corvia won on better run rate", matchRowResultText(row));
+    EXPECT_STREQ("-", matchRowHomeScoreText(row));
+
+    struct Case {
+        int32_t type, margin;
+        const char* loser;
+        const char* sentence;
+    } cases[] = {{-1, -50, "Lost on number of wickets down", "Corvia won by less wickets down"},
+                 {1, 1, "Lost by 1 wicket", "Corvia won by 1 wkt"},
+                 {7, 4, "Lost by 4 wickets (D/L Method)", "Corvia won by 4 wkts (D/L)"},
+                 {2, 23, "Lost by 23 runs", "Corvia won by 23 runs"},
+                 {8, 1, "Lost by 1 run (D/L Method)", "Corvia won by 1 run (D/L)"},
+                 {5, 1, "Lost by an inns and 1 run", "Corvia won by an innings and 1 run"},
+                 {4, 0, "Match Drawn", "Match Drawn"},
+                 {3, 0, "Match Tied", "Match Tied"},
+                 {6, 0, "No result", "No Result"},
+                 {9, 0, "-", "-"}};
+    for (const Case& c : cases) {
+        db_fixtures[0].mi_resultType = c.type == -1 ? 1 : c.type;
+        db_fixtures[0].mi_margin = c.margin;
+        EXPECT_STREQ(c.loser, matchRowResultReason(row, kFull)) << c.type;
+        EXPECT_STREQ(c.sentence, matchRowResultText(row)) << c.type;
+    }
+    db_fixtures[0].mi_winner = kFull;
+    db_fixtures[0].mi_resultType = 2;
+    EXPECT_STREQ("beat", matchRowResultVerb(row));
+    db_fixtures[0].mi_winner = 0;
+    EXPECT_STREQ("drew with", matchRowResultVerb(row));
+    EXPECT_STREQ("vs", matchRowResultVerb(rowOf(0, kFull, kAssociate, 600)));
+    EXPECT_STREQ("-", matchRowResultReason(rowOf(0, kFull, kAssociate, 600), kFull));
+}
+
+TEST_F(MatchRowTextsTest, ResultsAndScoresOfAFinishedMatch)
+{
+    CMatch* m = finished(kMatchTest, 5, 1, kFull);
+    CStatsRow row = rowOf(2, kFull, kAssociate, 600);
+    row.mi_match = 50;
+    EXPECT_STREQ("beat", matchRowResultVerb(row));
+    EXPECT_STREQ("Won by an inns and 1 run", matchRowResultReason(row, kFull));
+    EXPECT_STREQ("Lost by an inns and 1 run", matchRowResultReason(row, kAssociate));
+
+    // Scores: one innings, two innings all out, two innings not.
+    for (int s = 0; s < 4; ++s) {
+        CInnings& in = m->mc_innings[s];
+        in.mi_battingTeam = s % 2 == 0 ? kFull : kAssociate;
+        in.mb_started = 1;
+        in.mc_batting[0].mi_strokes[0] = 100 + s;
+        for (int k = 0; k < (s == 2 ? 4 : 10); ++k)
+            in.mc_batting[k].mi_dismissal = kHowOutBowled;
+    }
+    EXPECT_STREQ("100/10 & 102/4", matchRowHomeScoreText(row));
+    EXPECT_STREQ("101 & 103", matchRowAwayScoreText(row));
+    m->mc_innings[3].mb_started = 0;
+    EXPECT_STREQ("101", matchRowAwayScoreText(row));
+
+    // A finished one-day match knows its own results only.
+    m->mi_type = kMatchOdi;
+    m->mi_result = 5;
+    EXPECT_STREQ("-", matchRowResultReason(row, kFull));
+    m->mi_result = 3;
+    EXPECT_STREQ("Match tied", matchRowResultReason(row, kFull));
+    m->mi_result = 1;
+    m->mi_margin = -50;
+    EXPECT_STREQ("Lost on more wickets down", matchRowResultReason(row, kAssociate));
+    m->mi_result = 2;
+    m->mi_margin = 9;
+    EXPECT_STREQ("Won by 9 runs", matchRowResultReason(row, kFull));
+
+    EXPECT_STREQ("Avalon v Corvia", matchRowVersusText(50));
+    EXPECT_STREQ("Corvia", archivedMatchSideName(50, kAssociate));
+    EXPECT_STREQ("-", archivedMatchSideName(-1, kAssociate));
+    EXPECT_STREQ("-", matchRowVersusText(-1));
+    m->mc_startDate.mi_day = 0;
+    m->mc_startDate.mi_month = 8;
+    m->mc_startDate.mi_year = 2013;
+    EXPECT_STREQ("1 Aug 2013", archivedMatchDateText(50));
+    EXPECT_STREQ("-", archivedMatchDateText(-1));
+
+    // A match no longer stored reads as still playing.
+    row.mi_match = 51;
+    EXPECT_STREQ("are playing", matchRowResultVerb(row));
+    EXPECT_STREQ("-", matchRowResultReason(row, kFull));
+    row.mi_state = 1;
+    EXPECT_STREQ("In progress", matchRowResultReason(row, kFull));
+}
+
+TEST_F(MatchRowTextsTest, InningsScoreTexts)
+{
+    EXPECT_STREQ("145", inningsScoreText(3, 145, 10));
+    EXPECT_STREQ("145/7", inningsScoreText(3, 145, 7));
+    EXPECT_STREQ("-", inningsScoreText(-1, 145, 7));
+}
+
+TEST_F(MatchRowTextsTest, ScheduleTitles)
+{
+    EXPECT_STREQ("CL", matchRowTitleText(1, 0, 12));
+    EXPECT_STREQ("Frdly", matchRowTitleText(1, 0, 497));
+    EXPECT_STREQ("Tour", matchRowTitleText(1, 0, 503));
+    EXPECT_STREQ("T20", matchRowTitleText(1, 0, 509));
+    EXPECT_STREQ("Tour", matchRowTitleText(0, -1001, 3));
+
+    // Series fixtures by round code.
+    struct Case {
+        int32_t series, round;
+        const char* title;
+    } cases[] = {{600, -59, "2nd LO"}, {602, -59, "2nd ODI"}, {602, -70, "1st Test"}, {600, -64, "7th Match"},
+                 {602, -44, "7th T20"}, {602, -10, "1 602 0"}};
+    for (const Case& c : cases) {
+        db_fixtures.assign(1, CFixture());
+        db_fixtures[0].mi_round = c.round;
+        EXPECT_STREQ(c.title, matchRowTitleText(1, 0, c.series)) << c.round;
+    }
+
+    // Tour itinerary entries by the tour's format.
+    CTour tour;
+    tour.mi_id = 3;
+    tour.mi_host = kFull;
+    tour.mi_visitor = kFull2;
+    tour.mi_format = 0;
+    db_tours.push_back(tour);
+    EXPECT_STREQ("3rd Test", matchRowTitleText(0, -3, 3));
+    db_tours[0].mi_visitor = kAssociate;
+    EXPECT_STREQ("3rd Match", matchRowTitleText(0, -3, 3));
+    db_tours[0].mi_format = 1;
+    EXPECT_STREQ("xth LO", matchRowTitleText(0, -11, 3));  // beyond the 10th
+    db_tours[0].mi_format = 2;
+    EXPECT_STREQ("2nd T20", matchRowTitleText(0, -2, 3));
+}
+
+} // namespace
