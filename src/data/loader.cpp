@@ -26,6 +26,7 @@
 #include "platform/log.h"
 #include "screens/frontend/news_globals.h"
 #include "stats/broken_records.h"
+#include "stats/player_rankings.h"
 
 CDatabaseInfo g_databaseInfo;
 
@@ -361,6 +362,12 @@ void resetDatabase()
         store->reset();
 
     g_brokenRecords.clear();
+    initPlayerRankings();
+    g_playerRankings.mb_matchProcessed[0] = g_playerRankings.mb_matchProcessed[1] =
+        g_playerRankings.mb_matchProcessed[2] = 0;
+    db_testRatingPairs.clear();
+    db_odiRatingPairs.clear();
+    db_t20RatingPairs.clear();
     db_newsTemplates.clear();
     db_playerExtras.clear();
     db_ballCommentary.clear();

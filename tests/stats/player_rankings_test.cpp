@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "career/cricket.h"
+#include "data/loader.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "stats/match_records.h"
@@ -235,6 +236,24 @@ TEST_F(PlayerRankingsTest, PairCounts)
     EXPECT_EQ(0, countTestPairRows(6));
     EXPECT_EQ(0, countOdiPairRows(a));
     EXPECT_EQ(0, countT20PairRows(a));
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayerRankingsResetTest, DatabaseResetEmptiesListsAndPairTables)
+{
+    findPlayerRanking(1, 3);
+    g_playerRankings.mb_matchProcessed[1] = 1;
+    g_playerRankings.mo_asOf[0].mi_year = 2014;
+    db_odiRatingPairs.push_back({CDate(), 1, 2, 0, 0, {}});
+    resetDatabase();
+    EXPECT_TRUE(g_playerRankings.db_testPlayerRankings.empty());
+    EXPECT_EQ(0, g_playerRankings.mb_matchProcessed[1]);
+    EXPECT_EQ(0, g_playerRankings.mo_asOf[0].mi_year);
+    EXPECT_TRUE(db_odiRatingPairs.empty());
+    EXPECT_EQ(0, countOdiPairRows(1));
 }
 
 } // namespace
