@@ -177,6 +177,37 @@ TEST_F(CareerStartTest, StartDateByModeAndOption)
     EXPECT_EQ(4, domesticSeasonStartMonth(1));
 }
 
+TEST_F(CareerStartTest, TwelvePlayersKeepTheirElevensThirteenGetNewOnes)
+{
+    CTeam* clubs[2] = {};
+    int found = 0;
+    for (CTeam& club : db_teams) {
+        if (found < 2 && club.mi_kind == TEAM_KIND_SENIOR && club.mi_class == 1)
+            clubs[found++] = &club;
+    }
+    ASSERT_EQ(2, found);
+    for (int c = 0; c < 2; ++c) {
+        CTeam& club = *clubs[c];
+        int kept = 0;
+        for (int32_t& player : club.mi_squad) {
+            if (player >= 0 && kept < 12 + c)
+                ++kept;
+            else
+                player = -1;
+        }
+        ASSERT_EQ(12 + c, kept);
+        for (int f = 0; f < 3; ++f)
+            club.mi_xi[f][0] = -7;
+    }
+    game.mi_gameMode = 5;
+    setUpCareerStart(0, 0);
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_EQ(-7, clubs[0]->mi_xi[f][0]) << f;
+        EXPECT_GE(clubs[1]->mi_xi[f][0], 0) << f;
+        EXPECT_NE(-1, clubs[1]->mi_roleSlots[f][1]) << f;
+    }
+}
+
 TEST_F(CareerStartTest, ModeOneWithoutReserveSidesKeepsFullSidesOnly)
 {
     bool hadReserve = false;

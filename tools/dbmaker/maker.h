@@ -38,7 +38,7 @@ void makeClubs(const MakerContext& ctx);
 // The ball-by-ball data files ("bbbc_ball.csv", "bbbc_shot.csv").
 void makeBallByBall(const MakerContext& ctx);
 // Competitions, tournaments, their rounds, events, playing conditions and
-// past winners, and the starting team rankings.
+// past winners.
 void makeCompetitions(const MakerContext& ctx);
 // The starting team rankings (db070504.dbj, db200903.dbj, db310710.dbj).
 void makeRankings(const MakerContext& ctx);
