@@ -4,9 +4,9 @@
 // three-country series table, an international series and its ranking
 // table.
 //
-// Stand-ins: these entry points carry no standings logic yet. Each logs one
-// line naming what it was given so that the finished-match step can be
-// followed; the competitions code completes them.
+// A domestic competition's result goes into its table or knockout slots.
+// The other three are stand-ins as yet: each logs one line naming what it was
+// given so that the finished-match step can be followed.
 
 #include <cstdint>
 
@@ -32,7 +32,8 @@ struct CMatchResultFigures {
     int32_t mi_side2Wickets = 0;
 };
 
-// A domestic competition match into the competition's standings.
+// A domestic competition match into the competition's standings
+// (CCompetition::recordResult).
 void recordCompetitionResult(CCompetition& competition, const CMatchResultFigures& figures);
 // A match into the stage of the tournament in progress.
 void recordTournamentResult(CTournament& tournament, const CMatchResultFigures& figures);

@@ -194,6 +194,11 @@ TEST_F(FinishedMatchTest, IndexOutsideTheDayListDoesNothing)
 
 TEST_F(FinishedMatchTest, ClubTwentyOverMatch)
 {
+    CCompetition& league = db_competitions[0];
+    league.mi_kind = 1;
+    league.mi_format = 7;
+    league.mi_winPoints = 2;
+    league.mvo_standings = {CStandingsRow(kAway, kLeague), CStandingsRow(kHome, kLeague)};
     db_teams[0].mb_playingToday = 1;
     db_teams[1].mb_playingToday = 1;
     seedRandom(321);
@@ -210,16 +215,23 @@ TEST_F(FinishedMatchTest, ClubTwentyOverMatch)
     EXPECT_FLOAT_EQ(57.5f, db_players[0].mf_morale);
 
     // Gate receipts: 0.85 and 0.15 of 3550 less a draw below 200, in June.
+    // The winner also takes the league's match prize of 400.
     const float amount = static_cast<float>(3550 - r);
-    EXPECT_FLOAT_EQ(0.85f * amount, db_teams[0].mf_balance);
+    EXPECT_FLOAT_EQ(0.85f * amount + 400.0f, db_teams[0].mf_balance);
     EXPECT_FLOAT_EQ(0.85f * amount, db_teams[0].mf_gateReceipts[5]);
+    EXPECT_FLOAT_EQ(400.0f, db_teams[0].mf_prizeMoney[5]);
     EXPECT_FLOAT_EQ(0.15f * amount, db_teams[1].mf_balance);
     EXPECT_FLOAT_EQ(0.15f * amount, db_teams[1].mf_gateReceipts[5]);
-    EXPECT_GT(db_teams[0].mf_balance, 0.85f * 3350.0f);
-    EXPECT_LE(db_teams[0].mf_balance, 0.85f * 3550.0f);
+    EXPECT_GT(db_teams[0].mf_gateReceipts[5], 0.85f * 3350.0f);
+    EXPECT_LE(db_teams[0].mf_gateReceipts[5], 0.85f * 3550.0f);
 
-    // The league result, the clubs' stores and no rankings or head-to-heads.
-    EXPECT_TRUE(logContains("recordCompetitionResult 12: 1001 v 1002, winner 1001, result 2"));
+    // The league result in the table, the clubs' stores and no rankings or
+    // head-to-heads.
+    ASSERT_EQ(2u, league.mvo_standings.size());
+    EXPECT_EQ(kHome, league.mvo_standings[0].mi_team);
+    EXPECT_EQ(1, league.mvo_standings[0].mi_won);
+    EXPECT_EQ(2, league.mvo_standings[0].mi_points);
+    EXPECT_EQ(1, league.mvo_standings[1].mi_lost);
     EXPECT_TRUE(logContains("updateRecordsFromMatch kind 0: match 0 side 1001"));
     EXPECT_FALSE(logContains("updatePlayerRankingsFromMatch"));
     EXPECT_TRUE(db_intRecords.empty());
@@ -236,10 +248,10 @@ TEST_F(FinishedMatchTest, GateReceiptsByMatchType)
                  {kMatchYouthOneDay, 2050}, {kMatchYouthTwenty, 3550}};
     for (const Case& c : cases) {
         setUpMatch(c.type, kHome, kAway, 0);
-        db_teams[0].mf_balance = 0.0f;
+        db_teams[0].mf_gateReceipts[5] = 0.0f;
         processFinishedMatch(0);
-        EXPECT_GT(db_teams[0].mf_balance, 0.85f * static_cast<float>(c.base - 200)) << c.type;
-        EXPECT_LE(db_teams[0].mf_balance, 0.85f * static_cast<float>(c.base)) << c.type;
+        EXPECT_GT(db_teams[0].mf_gateReceipts[5], 0.85f * static_cast<float>(c.base - 200)) << c.type;
+        EXPECT_LE(db_teams[0].mf_gateReceipts[5], 0.85f * static_cast<float>(c.base)) << c.type;
     }
     // An international side as side 2 takes no share.
     setUpMatch(kMatchOneDay, kHome, kLandB, 2);
@@ -322,7 +334,7 @@ TEST_F(FinishedMatchTest, CompetitionRouting)
     match->mi_competition = 13;
     processFinishedMatch(0);
     EXPECT_TRUE(logContains("no competition 13"));
-    EXPECT_FALSE(logContains("recordCompetitionResult"));
+    EXPECT_FLOAT_EQ(0.0f, db_teams[0].mf_prizeMoney[5]);
 
     // Friendlies, the ranking table 509 and 550 to 599 go nowhere.
     for (int32_t c : {494, 499, 509, 560}) {
@@ -330,7 +342,7 @@ TEST_F(FinishedMatchTest, CompetitionRouting)
         match->mi_competition = c;
         processFinishedMatch(0);
     }
-    EXPECT_FALSE(logContains("recordCompetitionResult"));
+    EXPECT_FLOAT_EQ(0.0f, db_teams[0].mf_prizeMoney[5]);
     EXPECT_FALSE(logContains("recordTournamentResult"));
     EXPECT_FALSE(logContains("recordInternationalResult"));
 
