@@ -4,8 +4,9 @@
 // three-country series table, an international series and its ranking
 // table.
 //
-// A domestic competition's result goes into its table or knockout slots.
-// The other three are stand-ins as yet: each logs one line naming what it was
+// A domestic competition's result goes into its table or knockout slots, a
+// tournament's into its group tables or knockout slots. The other two are
+// stand-ins as yet: each logs one line naming what it was
 // given so that the finished-match step can be followed.
 
 #include <cstdint>
@@ -35,7 +36,8 @@ struct CMatchResultFigures {
 // A domestic competition match into the competition's standings
 // (CCompetition::recordResult).
 void recordCompetitionResult(CCompetition& competition, const CMatchResultFigures& figures);
-// A match into the stage of the tournament in progress.
+// A match into the stage of the tournament in progress
+// (CTournament::recordResult).
 void recordTournamentResult(CTournament& tournament, const CMatchResultFigures& figures);
 // A match into a three-country series table.
 void recordTriSeriesResult(CTriSeries& table, const CMatchResultFigures& figures);

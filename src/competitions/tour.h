@@ -9,6 +9,12 @@ struct CTourEvent {
 
 struct CTour {
     int mi_id = -1;
+    int32_t mi_format = 0;     // 0 Test, 1 one-day, 2 twenty-over
+
+    // A touring side's squad of the tour's format loses fitness: 4 to 7 a
+    // player when both sides share a region group, 12 to 26 otherwise; not
+    // held at 0 (competitions/squad_requests.cpp).
+    void applyTravelFatigue(int32_t touringSide, int32_t otherSide) const;
 };
 
 struct CSeries {

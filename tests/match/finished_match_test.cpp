@@ -352,9 +352,14 @@ TEST_F(FinishedMatchTest, CompetitionRouting)
     processFinishedMatch(0);
     EXPECT_FALSE(logContains("recordTournamentResult"));
     db_tournaments.assign(1, CTournament());
-    db_tournaments[0].mi_id = 520;
+    CTournament& cup = db_tournaments[0];
+    cup.mi_id = 520;
+    cup.mi_curstage = 1;
+    cup.mvo_firstStage.resize(1);
+    cup.mvo_firstStage[0].mvo_rows = {CStandingsRow(kLandB, 520), CStandingsRow(kLandA, 520)};
     processFinishedMatch(0);
-    EXPECT_TRUE(logContains("recordTournamentResult 520: 1 v 2, winner 1, result 2"));
+    EXPECT_EQ(1, cup.mvo_firstStage[0].mvo_rows[1].mi_won);
+    EXPECT_EQ(1, cup.mvo_firstStage[0].mvo_rows[0].mi_lost);
 }
 
 TEST_F(FinishedMatchTest, SeriesRouting)
