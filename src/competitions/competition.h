@@ -16,6 +16,17 @@ class ByteReader;
 class ByteWriter;
 
 constexpr int kCompetitionTeamSlots = 64;
+
+// News kinds of a competition's season.
+enum : int32_t {
+    kNewsLeagueChampions = 4001, // tags: champion, runner-up, competition
+    kNewsRelegated = 4002,       // tags: side, competition
+    kNewsPromoted = 4004,        // tags: side, competition
+    kNewsCupWinners = 4005,      // sides: champion, runner-up
+    kNewsCupRunnersUp = 4006,    // sides: runner-up, champion
+    kNewsKnockoutWin = 4007,     // sides: the user's club, its beaten opponent
+    kNewsKnockoutDefeat = 4008,  // sides: the user's club, the side that beat it
+};
 constexpr int kCompetitionKnockoutSlots = 15;
 
 // One side's line of a league table. Its image (112 bytes) is stored whole
@@ -52,6 +63,19 @@ struct CStandingsRow {
     CStandingsRow() = default;
     // A fresh row of a side in a table: both ids, every counter 0.
     CStandingsRow(int32_t team, int32_t compo) : mi_team(team), mi_compo(compo) {}
+
+    // The start of a series: defeats, points, bonuses, the four run
+    // counters, the net run rate and both rating point totals back to 0.
+    void resetSeries();
+    // Runs for per over less runs against per over (overs = balls / 6, no
+    // balls counting 0); stored in mf_netRunRate.
+    float computeNetRunRate();
+    // (runs for / wickets lost) / (runs against / wickets taken), and the
+    // difference of the two; 0 when either wicket count is 0.
+    float runsPerWicketRatio() const;
+    float runsPerWicketDifference() const;
+    // mi_ratingPoints / mi_ratedMatches, 0 below one rated match.
+    int32_t averageRating() const;
 };
 
 constexpr size_t kStandingsRowImageSize = 112;
@@ -103,7 +127,7 @@ struct CCompetition {
     int32_t mi_kind = 0;            // 1 league, 2 cup
     int32_t mi_matchLength = 0;     // days for the multi-day formats, overs per side otherwise
     int32_t mi_format = 0;          // match format code 1 to 9
-    int32_t mi_roundRobinMode = 0;  // as the table gives it: single or double round robin
+    int32_t mi_roundRobinMode = 0;  // 0 single round robin, 1 double
     int32_t mi_teamCount = 0;       // entrants in team slots 0 .. mi_teamCount - 1, at most 64
     int32_t mi_knockoutStage = 0;   // 0 league phase, -1 cup not drawn, 1 to 5 the stage last drawn
     int32_t mi_promotionPlaces = 0;
@@ -120,6 +144,65 @@ struct CCompetition {
     int32_t mai_knockout[kCompetitionKnockoutSlots]; // 0-7 quarter-finalists, 8-11 semi-finalists, 12-13 finalists, 14 champion
 
     CCompetition();
+
+    // The entrant count clamped to the 64 team slots.
+    int32_t teamCount() const;
+
+    // -- The table (competition.cpp) --
+    // True when the side is in a team slot or in knockout slots 0 to 13.
+    bool findTeamSlot(int32_t side) const;
+    // Index of the side's row; -1 when the table has none.
+    int32_t findStandingsRow(int32_t side) const;
+    // True when the side has a row or is in knockout slots 0 to 13.
+    bool hasTeam(int32_t side) const;
+    // Orders the table, best first: ranking tables by rating; limited-overs
+    // tables by points, net run rate, wins and fewer defeats; the others by
+    // their points system's keys.
+    void sortStandings();
+    // Rewrites every row's position (1..n in table order) and keeps the
+    // previous one.
+    void updatePositions();
+
+    // -- A season run and its schedule (competition_schedule.cpp) --
+    // Marks the competition running in the current season.
+    void begin();
+    // Shuffles the entrants, writes the league schedule and builds a fresh
+    // table; every knockout slot empty.
+    void start();
+    void shuffleTeams();
+    // The circle-method round robin of a league on its round dates, and the
+    // pre-season prediction news for the user's club.
+    void generateRoundRobin();
+    // 1 to 4: how the side is expected to finish, by squad ratings.
+    int predictFinish(int32_t side) const;
+
+    // -- Knockout draws (competition_schedule.cpp) --
+    void drawRound1();
+    void drawRound2();
+    void drawQuarterFinals();
+    void drawSemiFinals();
+    void drawSemisFromLeague();
+    void drawFinalFromLeague();
+    void drawFinal();
+
+    // -- Results and the season end (competition_results.cpp) --
+    // One finished match: side 1, side 2, the winner, the result type, the
+    // batting bonuses of sides 1 and 2, the bowling bonuses of sides 1 and 2,
+    // then runs, balls and wickets lost of side 1 and of side 2.
+    void recordResult(int32_t side1, int32_t side2, int32_t winner, int32_t result, int32_t batting1,
+                      int32_t batting2, int32_t bowling1, int32_t bowling2, int32_t runs1, int32_t balls1,
+                      int32_t wickets1, int32_t runs2, int32_t balls2, int32_t wickets2);
+    // Prize money: type 0 400, 1 5000, 2 10000, to the club's balance and the
+    // month's prize figure; anything else or a side that is no club nothing.
+    static void rewardClub(int32_t club, int32_t rewardType);
+    // True when a running league below 500 has every fixture played or
+    // cancelled and no play-off event still to come.
+    bool allFixturesPlayed() const;
+    // Ends the season run once: champion, runner-up, news and prize money.
+    void finishSeason();
+    // On the lower division: its best sides change places with the worst of
+    // the division above (mi_linkedCompo).
+    void applyPromotionRelegation();
 };
 
 // A dated event of a competition's calendar. Its save image is 36 bytes.

@@ -5,19 +5,24 @@
 #include "competitions/tournament.h"
 #include "platform/log.h"
 
-// Stand-ins until the standings code is written: they record nothing.
-
 void recordCompetitionResult(CCompetition& competition, const CMatchResultFigures& figures)
 {
-    logMessage("recordCompetitionResult %d: %d v %d, winner %d, result %d", competition.mi_id,
-               figures.mi_side1, figures.mi_side2, figures.mi_winner, figures.mi_result);
+    const CMatchResultFigures& f = figures;
+    competition.recordResult(f.mi_side1, f.mi_side2, f.mi_winner, f.mi_result, f.mi_bonus[0], f.mi_bonus[1],
+                             f.mi_bonus[2], f.mi_bonus[3], f.mi_side1Runs, f.mi_side1Balls, f.mi_side1Wickets,
+                             f.mi_side2Runs, f.mi_side2Balls, f.mi_side2Wickets);
 }
 
 void recordTournamentResult(CTournament& tournament, const CMatchResultFigures& figures)
 {
-    logMessage("recordTournamentResult %d: %d v %d, winner %d, result %d", tournament.mi_id,
-               figures.mi_side1, figures.mi_side2, figures.mi_winner, figures.mi_result);
+    const CMatchResultFigures& f = figures;
+    tournament.recordResult(f.mi_side1, f.mi_side2, f.mi_winner, f.mi_result, f.mi_bonus[0], f.mi_bonus[1],
+                            f.mi_bonus[2], f.mi_bonus[3], f.mi_side1Runs, f.mi_side1Balls, f.mi_side2Runs,
+                            f.mi_side2Balls);
 }
+
+// Stand-ins until the three-country series and series code is written: they
+// record nothing.
 
 void recordTriSeriesResult(CTriSeries& table, const CMatchResultFigures& figures)
 {

@@ -4,9 +4,10 @@
 // three-country series table, an international series and its ranking
 // table.
 //
-// Stand-ins: these entry points carry no standings logic yet. Each logs one
-// line naming what it was given so that the finished-match step can be
-// followed; the competitions code completes them.
+// A domestic competition's result goes into its table or knockout slots, a
+// tournament's into its group tables or knockout slots. The other two are
+// stand-ins as yet: each logs one line naming what it was
+// given so that the finished-match step can be followed.
 
 #include <cstdint>
 
@@ -32,9 +33,11 @@ struct CMatchResultFigures {
     int32_t mi_side2Wickets = 0;
 };
 
-// A domestic competition match into the competition's standings.
+// A domestic competition match into the competition's standings
+// (CCompetition::recordResult).
 void recordCompetitionResult(CCompetition& competition, const CMatchResultFigures& figures);
-// A match into the stage of the tournament in progress.
+// A match into the stage of the tournament in progress
+// (CTournament::recordResult).
 void recordTournamentResult(CTournament& tournament, const CMatchResultFigures& figures);
 // A match into a three-country series table.
 void recordTriSeriesResult(CTriSeries& table, const CMatchResultFigures& figures);

@@ -15,6 +15,11 @@ struct CTour {
     int32_t mi_host = 0;       // host country id
     int32_t mi_visitor = 0;    // touring country id
     int32_t mi_format = 0;     // 0 Test, 1 one-day, 2 twenty-over, 3 three-country one-day series
+
+    // A touring side's squad of the tour's format loses fitness: 4 to 7 a
+    // player when both sides share a region group, 12 to 26 otherwise; not
+    // held at 0 (competitions/squad_requests.cpp).
+    void applyTravelFatigue(int32_t touringSide, int32_t otherSide) const;
 };
 
 struct CSeries {

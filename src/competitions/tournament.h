@@ -4,6 +4,7 @@
 // The CCompetition of the same id carries its name, format, points and past
 // winners.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -86,4 +87,60 @@ struct CTournament {
     // both 0 when it has none, and its start date from the first day
     // (competitions/fixture.cpp).
     void computeDateRange();
+
+    // -- The record and its stages (tournament.cpp) --
+    // Empties every group table and the overall table, every knockout slot
+    // -1 and the stage back to 1; groups, round dates and placings stay.
+    void reset();
+    // {group counted from 1, row of side1, row of side2}, -1 for what is not
+    // found: in the groups of the current stage (second stage in stage 8,
+    // else the first), stopping at the first group holding either side.
+    std::array<int32_t, 3> findTeamsInCurrentStage(int32_t side1, int32_t side2) const;
+    std::array<int32_t, 3> findTeamInFirstStage(int32_t side1, int32_t side2) const;
+    std::array<int32_t, 3> findTeamInSecondStage(int32_t side1, int32_t side2) const;
+    // Every group table and the overall table by points, then net run rate.
+    void updateTables();
+
+    // -- Schedule and group stages (tournament_schedule.cpp) --
+    // The first stage from the qualification list: groups, news, fixtures at
+    // the host's grounds, squads, the competition's entrants, the date range.
+    // Expects reset() and the host and start day to be set.
+    void generateSchedule();
+    // The second stage of two groups from the first four groups' top two.
+    void startSecondStage();
+    // Each first-stage side's squad: asked of the user or picked.
+    void prepareSquads();
+
+    // -- Knockout stages (tournament_knockouts.cpp) --
+    void drawQuarterFinals();
+    void drawSemiFinalsFromSecondStage();
+    void drawStraightSemi();
+    void drawSemiFinalsFromQuarterFinals();
+    // Drawn by the result that settles the second finalist.
+    void drawFinal();
+
+    // -- Results and the close (tournament_results.cpp) --
+    void recordResult(int32_t side1, int32_t side2, int32_t winner, int32_t result, int32_t batting1,
+                      int32_t batting2, int32_t bowling1, int32_t bowling2, int32_t runs1, int32_t balls1,
+                      int32_t runs2, int32_t balls2);
+    // News, quality rewards, the competition's history and the coach's
+    // honours of a finished tournament.
+    void close();
 };
+
+// The stages of mi_curstage.
+constexpr int32_t kStageGroups = 1;
+constexpr int32_t kStageSemiFinals = 3;
+constexpr int32_t kStageFinal = 4;
+constexpr int32_t kStageQuarterFinals = 6;
+constexpr int32_t kStageSecondGroups = 8;
+
+// The side an entrant of the qualification list names: a place in a
+// competition's table (source below 502), a placing of a tournament (505 to
+// 549), a club (1001 to 6999) or a country (10000 + id); -1 when none.
+int32_t tournamentEntrantSide(const CTournamentEntrant& entrant);
+
+// Asks a coach to name a squad: role 1 touring party, 3 host, 4 and 6 the
+// sides of a pairing, or a tournament id (505 to 549); format code 1 Test,
+// 2 one-day, 3 twenty-over. Other combinations leave the kind unset.
+void postSquadRequestNews(int32_t country, int32_t role, int32_t otherSide, int32_t formatCode);

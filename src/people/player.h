@@ -220,6 +220,9 @@ struct CPlayer {
     // Ratings.
     float getRating(int32_t kind) const;
     float getAbility() const;
+    // The fitness as the ratings and selections read it: travel may leave
+    // mf_fitness below 0, which counts as 0.
+    float ratedFitness() const { return mf_fitness < 0.0f ? 0.0f : mf_fitness; }
     static int32_t getBattingRating(int32_t player);
     static int32_t getBowlingRating(int32_t player);
     float getMeanBattingSkill() const;

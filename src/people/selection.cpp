@@ -127,10 +127,11 @@ float CPlayer::getMatchPaceRating(int32_t player)
     static const float factors[7] = {0.2f, 1.32f, 1.25f, 1.25f, 1.25f, 0.6f, 0.6f};
     const float factor = (p.mi_bowlingType >= 0 && p.mi_bowlingType <= 6) ? factors[p.mi_bowlingType] : 1.0f;
     float value = static_cast<float>(p.mi_bowlSkill * 5) * factor;
-    if (p.mf_fitness < 80.0f)
-        value = value * p.mf_fitness / 100.0f;
-    else if (p.mf_fitness < 95.0f)
-        value = value * (p.mf_fitness + 4.0f) / 100.0f;
+    const float fitness = p.ratedFitness();
+    if (fitness < 80.0f)
+        value = value * fitness / 100.0f;
+    else if (fitness < 95.0f)
+        value = value * (fitness + 4.0f) / 100.0f;
     return value;
 }
 
@@ -151,7 +152,7 @@ bool comparePlayersAsMatchOpener(const int32_t& a, const int32_t& b)
 {
     return higherFirst(a, b, [](int32_t i) {
         const CPlayer& p = db_players[i];
-        return selectionFitness(openerScore(i, p.mi_fcPosition < 3), p.mf_fitness);
+        return selectionFitness(openerScore(i, p.mi_fcPosition < 3), p.ratedFitness());
     });
 }
 
@@ -160,7 +161,7 @@ bool comparePlayersAsLimitedMatchOpener(const int32_t& a, const int32_t& b)
     return higherFirst(a, b, [](int32_t i) {
         const CPlayer& p = db_players[i];
         const bool opener = p.mi_loPosition < 3 || p.mi_fcPosition < 3;
-        return selectionFitness(openerScore(i, opener), p.mf_fitness);
+        return selectionFitness(openerScore(i, opener), p.ratedFitness());
     });
 }
 
@@ -176,7 +177,7 @@ bool comparePlayersAsMatchBatsman(const int32_t& a, const int32_t& b)
         else if (p.mi_fcPosition > 7)
             s = s * 0.7f;
         s = s + formTerm(p.mf_battingForm);
-        return selectionFitness(s, p.mf_fitness);
+        return selectionFitness(s, p.ratedFitness());
     });
 }
 
@@ -185,7 +186,7 @@ bool comparePlayersAsMatchKeeper(const int32_t& a, const int32_t& b)
     return higherFirst(a, b, [](int32_t i) {
         const CPlayer& p = db_players[i];
         const float s = techniqueKeeperScore(p);
-        const float f = p.mf_fitness;
+        const float f = p.ratedFitness();
         if (f < 70.0f)
             return s * f / 100.0f;
         if (f < 87.0f)
@@ -199,7 +200,7 @@ bool comparePlayersAsT20MatchKeeper(const int32_t& a, const int32_t& b)
     return higherFirst(a, b, [](int32_t i) {
         const CPlayer& p = db_players[i];
         const float s = keeperScore(p, p.mi_frontFoot + p.mi_backFoot + 2 * p.mi_aggression, 25.0f);
-        const float f = p.mf_fitness;
+        const float f = p.ratedFitness();
         if (f < 70.0f)
             return s * f / 100.0f;
         if (f < 83.0f)

@@ -199,6 +199,11 @@ TEST_F(FinishedMatchTest, IndexOutsideTheDayListDoesNothing)
 
 TEST_F(FinishedMatchTest, ClubTwentyOverMatch)
 {
+    CCompetition& league = db_competitions[0];
+    league.mi_kind = 1;
+    league.mi_format = 7;
+    league.mi_winPoints = 2;
+    league.mvo_standings = {CStandingsRow(kAway, kLeague), CStandingsRow(kHome, kLeague)};
     db_teams[0].mb_playingToday = 1;
     db_teams[1].mb_playingToday = 1;
     seedRandom(321);
@@ -215,16 +220,23 @@ TEST_F(FinishedMatchTest, ClubTwentyOverMatch)
     EXPECT_FLOAT_EQ(57.5f, db_players[0].mf_morale);
 
     // Gate receipts: 0.85 and 0.15 of 3550 less a draw below 200, in June.
+    // The winner also takes the league's match prize of 400.
     const float amount = static_cast<float>(3550 - r);
-    EXPECT_FLOAT_EQ(0.85f * amount, db_teams[0].mf_balance);
+    EXPECT_FLOAT_EQ(0.85f * amount + 400.0f, db_teams[0].mf_balance);
     EXPECT_FLOAT_EQ(0.85f * amount, db_teams[0].mf_gateReceipts[5]);
+    EXPECT_FLOAT_EQ(400.0f, db_teams[0].mf_prizeMoney[5]);
     EXPECT_FLOAT_EQ(0.15f * amount, db_teams[1].mf_balance);
     EXPECT_FLOAT_EQ(0.15f * amount, db_teams[1].mf_gateReceipts[5]);
-    EXPECT_GT(db_teams[0].mf_balance, 0.85f * 3350.0f);
-    EXPECT_LE(db_teams[0].mf_balance, 0.85f * 3550.0f);
+    EXPECT_GT(db_teams[0].mf_gateReceipts[5], 0.85f * 3350.0f);
+    EXPECT_LE(db_teams[0].mf_gateReceipts[5], 0.85f * 3550.0f);
 
-    // The league result, the clubs' stores and no rankings or head-to-heads.
-    EXPECT_TRUE(logContains("recordCompetitionResult 12: 1001 v 1002, winner 1001, result 2"));
+    // The league result in the table, the clubs' stores and no rankings or
+    // head-to-heads.
+    ASSERT_EQ(2u, league.mvo_standings.size());
+    EXPECT_EQ(kHome, league.mvo_standings[0].mi_team);
+    EXPECT_EQ(1, league.mvo_standings[0].mi_won);
+    EXPECT_EQ(2, league.mvo_standings[0].mi_points);
+    EXPECT_EQ(1, league.mvo_standings[1].mi_lost);
     EXPECT_EQ(80, db_teams[0].mo_records[2].mo_highestScores[0].mi_value);
     EXPECT_EQ(80, db_teams[0].mo_records[5].mo_highestScores[0].mi_value);
     EXPECT_EQ(45, db_teams[1].mo_records[2].mo_highestScores[0].mi_value);
@@ -243,10 +255,10 @@ TEST_F(FinishedMatchTest, GateReceiptsByMatchType)
                  {kMatchYouthOneDay, 2050}, {kMatchYouthTwenty, 3550}};
     for (const Case& c : cases) {
         setUpMatch(c.type, kHome, kAway, 0);
-        db_teams[0].mf_balance = 0.0f;
+        db_teams[0].mf_gateReceipts[5] = 0.0f;
         processFinishedMatch(0);
-        EXPECT_GT(db_teams[0].mf_balance, 0.85f * static_cast<float>(c.base - 200)) << c.type;
-        EXPECT_LE(db_teams[0].mf_balance, 0.85f * static_cast<float>(c.base)) << c.type;
+        EXPECT_GT(db_teams[0].mf_gateReceipts[5], 0.85f * static_cast<float>(c.base - 200)) << c.type;
+        EXPECT_LE(db_teams[0].mf_gateReceipts[5], 0.85f * static_cast<float>(c.base)) << c.type;
     }
     // An international side as side 2 takes no share.
     setUpMatch(kMatchOneDay, kHome, kLandB, 2);
@@ -329,7 +341,7 @@ TEST_F(FinishedMatchTest, CompetitionRouting)
     match->mi_competition = 13;
     processFinishedMatch(0);
     EXPECT_TRUE(logContains("no competition 13"));
-    EXPECT_FALSE(logContains("recordCompetitionResult"));
+    EXPECT_FLOAT_EQ(0.0f, db_teams[0].mf_prizeMoney[5]);
 
     // Friendlies, the ranking table 509 and 550 to 599 go nowhere.
     for (int32_t c : {494, 499, 509, 560}) {
@@ -337,7 +349,7 @@ TEST_F(FinishedMatchTest, CompetitionRouting)
         match->mi_competition = c;
         processFinishedMatch(0);
     }
-    EXPECT_FALSE(logContains("recordCompetitionResult"));
+    EXPECT_FLOAT_EQ(0.0f, db_teams[0].mf_prizeMoney[5]);
     EXPECT_FALSE(logContains("recordTournamentResult"));
     EXPECT_FALSE(logContains("recordInternationalResult"));
 
@@ -347,9 +359,14 @@ TEST_F(FinishedMatchTest, CompetitionRouting)
     processFinishedMatch(0);
     EXPECT_FALSE(logContains("recordTournamentResult"));
     db_tournaments.assign(1, CTournament());
-    db_tournaments[0].mi_id = 520;
+    CTournament& cup = db_tournaments[0];
+    cup.mi_id = 520;
+    cup.mi_curstage = 1;
+    cup.mvo_firstStage.resize(1);
+    cup.mvo_firstStage[0].mvo_rows = {CStandingsRow(kLandB, 520), CStandingsRow(kLandA, 520)};
     processFinishedMatch(0);
-    EXPECT_TRUE(logContains("recordTournamentResult 520: 1 v 2, winner 1, result 2"));
+    EXPECT_EQ(1, cup.mvo_firstStage[0].mvo_rows[1].mi_won);
+    EXPECT_EQ(1, cup.mvo_firstStage[0].mvo_rows[0].mi_lost);
 }
 
 TEST_F(FinishedMatchTest, SeriesRouting)

@@ -6,8 +6,9 @@
 // as binary tables.
 //
 // Every full side of the world plan runs a twenty-over league of its six
-// clubs in the April half of the season: a double round robin on ten round
-// dates, then semi-finals and a final from the league table on two more.
+// clubs in the April half of the season: a double round robin (round-robin
+// mode 1; 0 is a single one) on ten round dates, then semi-finals drawn from
+// the league table and a final between their winners on two more.
 // The international competitions are the friendlies (494 to 499), the three
 // ranking tables (500, 501, 509) with a row for every full side, and three
 // tournaments: a one-day cup of fourteen sides in two groups with
@@ -38,7 +39,7 @@ constexpr int kFirstLeagueDay = 14;
 constexpr int kDaysBetweenRounds = 7;
 
 constexpr int kSemiFinalsFromLeague = 19;
-constexpr int kFinalFromLeague = 20;
+constexpr int kFinal = 4;  // between the two semi-final winners
 constexpr int kEvenSeasons = -1;
 
 struct CompetitionRow {
@@ -52,7 +53,7 @@ struct CompetitionRow {
     std::string name;
     std::string shortName;
     int kind;
-    int roundRobinMode;    // 0 single, 1 double
+    int roundRobinMode;    // 0 single, 1 double (the schedule's convention, kept by the readers)
     int matchLength;
     int format;
     std::vector<int> teams;
@@ -139,7 +140,8 @@ void writeRoundsCsv(const MakerContext& ctx)
     fclose(f);
 }
 
-// Semi-finals and a final from the table after the last league round.
+// Semi-finals from the table after the last league round, then the final
+// of their winners.
 void writeCompoEvents(const MakerContext& ctx)
 {
     std::vector<CCompoEvent> events;
@@ -151,7 +153,7 @@ void writeCompoEvents(const MakerContext& ctx)
         semis.mi_compo = league;
         events.push_back(semis);
         CCompoEvent finalEvent = semis;
-        finalEvent.mi_code = kFinalFromLeague;
+        finalEvent.mi_code = kFinal;
         finalEvent.mi_day = leagueRoundDay(kLeagueRounds) + 4;
         events.push_back(finalEvent);
     }
