@@ -23,14 +23,13 @@ bool matchTaken(const CMatch& m, const CMatchQuery& q)
 }
 
 // A date with the day, month, year and day within the season of another and
-// the clock at 0.
+// everything else 0.
 CDate dayOf(const CDate& from)
 {
     CDate date;
     date.mi_day = from.mi_day;
     date.mi_month = from.mi_month;
     date.mi_year = from.mi_year;
-    date.mi_season = from.mi_season;
     date.mi_seasonDay = from.mi_seasonDay;
     return date;
 }
