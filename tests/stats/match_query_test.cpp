@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "stats/stats_query.h"
+#include "stats/stats_world.h"
+
+namespace {
+
+class MatchQueryTest : public StatsWorld {
+protected:
+    // A fixture of two clubs in competition 12 on the given day of the
+    // current season (day 10 is today, 11 October 2012).
+    static CFixture& addFixture(int32_t day, int32_t state, int32_t compo = 12)
+    {
+        CFixture f;
+        f.mi_homeTeam = kClubA;
+        f.mi_awayTeam = kClubB;
+        f.mi_compo = compo;
+        f.mi_state = state;
+        f.mi_ground = kGroundA;
+        makeSeasonDate(375, day, f.mo_date);
+        db_fixtures.push_back(f);
+        return db_fixtures.back();
+    }
+
+    static std::vector<CStatsRow> run(int32_t kind, const CMatchQuery& q = {})
+    {
+        std::vector<CStatsRow> rows(2);
+        queryMatches(rows, kind, q);
+        return rows;
+    }
+};
+
+} // namespace
+
+TEST_F(MatchQueryTest, AnEmptyQueryListsMatchesAndDueFixturesInDateOrder)
+{
+    CCompetition& league = addCompetition(12, "Shires League", 12, 1);
+    league.mi_format = kMatchTwenty;
+    addMatch(1).mc_startDate.mi_day = 4;                       // finished, 4 Oct
+    makeSeasonDate(375, 10, addMatch(2, kMatchTwenty, 12, kClubA, kClubB, 0, false).mc_startDate);
+    addFixture(20, 0);       // 21 Oct: listed
+    addFixture(9, 0);        // yesterday: gone
+    addFixture(9, 4);        // yesterday with a user side: listed
+    addFixture(-5, 4);       // 2 October, this month: listed
+    addFixture(2, 2);        // result stored: listed whatever its date
+    addFixture(30, 5);       // cancelled
+    m_game.mi_nextStep = 0;
+    addFixture(12, 1);       // match created: listed while the day has not begun
+
+    auto rows = run(kQueryAllMatches);
+    ASSERT_EQ(7u, rows.size());
+    EXPECT_EQ(1, rows[2].mi_matchId);    // after the 2 Oct fixture and the 3 Oct stored result
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const CDate& a = rows[i - 1].mo_start;
+        const CDate& b = rows[i].mo_start;
+        EXPECT_LE(a.mi_day + 31 * a.mi_month, b.mi_day + 31 * b.mi_month);
+    }
+    int finished = 0, running = 0, stored = 0, scheduled = 0;
+    for (const CStatsRow& r : rows) {
+        finished += r.mi_state == kRowFinished;
+        running += r.mi_state == kRowInProgress;
+        stored += r.mi_state == kRowResultStored;
+        scheduled += r.mi_state == kRowScheduled;
+        if (r.mb_scheduled) {
+            EXPECT_EQ(-1, r.mi_matchId);
+            EXPECT_EQ(12, r.mi_competition);
+        }
+    }
+    EXPECT_EQ(1, finished);
+    EXPECT_EQ(1, running);
+    EXPECT_EQ(1, stored);
+    EXPECT_EQ(4, scheduled);
+
+    // Once the day has begun a fixture whose match exists is not listed;
+    // kind 2002 leaves out the finished matches.
+    m_game.mi_nextStep = 2;
+    rows = run(kQueryComingMatches);
+    EXPECT_EQ(5u, rows.size());
+    for (const CStatsRow& r : rows)
+        EXPECT_NE(kRowFinished, r.mi_state);
+}
+
+TEST_F(MatchQueryTest, FixturesOfEarlierMonthsAreGoneEvenWithAUserSide)
+{
+    CFixture& f = addFixture(0, 4);
+    f.mo_date.mi_month = 9;
+    f.mo_date.mi_day = 30;
+    EXPECT_TRUE(run(kQueryAllMatches).empty());
+}
+
+TEST_F(MatchQueryTest, LastDaysFollowTheMatchLengthAndTheCompetition)
+{
+    CMatch& fiveDay = addMatch(1, kMatchTest, 12);
+    fiveDay.mi_length = 5;
+    fiveDay.mc_startDate.mi_day = 28;
+    fiveDay.mc_startDate.mi_month = 2;
+    fiveDay.mc_startDate.mi_year = 2013;
+    CMatch& seriesTest = addMatch(2, kMatchTest, 600, 1, 2, 0, false);
+    seriesTest.mi_length = 5;
+    addMatch(3, kMatchOdi, 600, 1, 2, 0, false);
+    CCompetition& championship = addCompetition(14, "County Championship", 14, 1);
+    championship.mi_format = kMatchFirstClass;
+    championship.mi_matchLength = 4;
+    addFixture(20, 0, 14);
+    addFixture(21, 0, 494);
+
+    const auto rows = run(kQueryAllMatches);
+    ASSERT_EQ(5u, rows.size());
+    for (const CStatsRow& r : rows) {
+        if (r.mi_matchId == 1) {
+            EXPECT_EQ(4, r.mo_end.mi_day);
+            EXPECT_EQ(3, r.mo_end.mi_month);
+        } else if (r.mi_matchId == 2) {
+            EXPECT_EQ(r.mo_start.mi_day + 4, r.mo_end.mi_day);
+        } else if (r.mi_matchId == 3) {
+            EXPECT_EQ(r.mo_start.mi_day, r.mo_end.mi_day);
+        } else if (r.mi_competition == 14) {
+            EXPECT_EQ(r.mo_start.mi_day + 3, r.mo_end.mi_day);
+        } else {
+            EXPECT_EQ(r.mo_start.mi_day + 4, r.mo_end.mi_day);
+        }
+    }
+}
+
+TEST_F(MatchQueryTest, FiltersTestEitherSideAndTheSeasonOfTheMatch)
+{
+    addMatch(1, kMatchTwenty, 499, kClubA, 1);
+    addMatch(2, kMatchTwenty, 499, 2, 1).mc_startDate.mi_season = 377;
+    CMatchQuery q;
+    q.mvi_teams = {kClubA};
+    auto rows = run(kQueryAllMatches, q);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ(1, rows[0].mi_matchId);
+    q.reset();
+    q.mvi_teams = {1};
+    q.mvi_seasons = {377};
+    rows = run(kQueryAllMatches, q);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ(2, rows[0].mi_matchId);
+}
