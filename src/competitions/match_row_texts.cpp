@@ -13,7 +13,7 @@
 #include "people/country.h"
 #include "people/team.h"
 #include "platform/log.h"
-#include "stats/stats_row.h"
+#include "stats/stats_query.h"
 
 namespace {
 
@@ -86,12 +86,12 @@ const CMatch* findIn(const std::vector<CMatch*>& list, int32_t id)
 // The row's match: in play for state 1, finished for state 2.
 const CMatch* rowMatch(const CStatsRow& row)
 {
-    if (row.mi_match < 0)
+    if (row.mi_matchId < 0)
         return nullptr;
     if (row.mi_state == kRowInProgress)
-        return findIn(db_matches, row.mi_match);
+        return findIn(db_matches, row.mi_matchId);
     if (row.mi_state == kRowFinished)
-        return findIn(db_archivedMatches, row.mi_match);
+        return findIn(db_archivedMatches, row.mi_matchId);
     return nullptr;
 }
 
@@ -293,10 +293,10 @@ const char* matchRowTeamsText(const CStatsRow& row)
         return "TBC";
     char home[64];
     char away[64];
-    if (row.mi_compo < 500) {
+    if (row.mi_competition < 500) {
         put(home, "%s", clubName(row.mi_home));
         put(away, "%s", clubName(row.mi_away));
-    } else if (row.mi_compo >= 502 && row.mi_compo <= 504) {
+    } else if (row.mi_competition >= 502 && row.mi_competition <= 504) {
         put(home, "%s", clubName(row.mi_home));
         put(away, "%s", countryName(row.mi_away));
     } else {
@@ -325,7 +325,7 @@ const char* matchRowGroundPlaceText(const CStatsRow& row)
 const char* matchRowKindText(const CStatsRow& row)
 {
     static char text[48];
-    const int32_t c = row.mi_compo;
+    const int32_t c = row.mi_competition;
     switch (c) {
     case 494: return "Friendly - 5 day";
     case 495: return "Friendly - 4 day";
@@ -382,8 +382,8 @@ const char* matchRowResultVerb(const CStatsRow& row)
         return "drew with";
     };
     switch (row.mi_state) {
-    case kRowFixture: return "vs";
-    case kRowFixtureResult: {
+    case kRowScheduled: return "vs";
+    case kRowResultStored: {
         const CFixture* f = rowFixture(row);
         return f ? verb(f->mi_winner) : "are playing";
     }
@@ -452,9 +452,9 @@ const char* matchRowTitleText(int32_t kind, int32_t value, int32_t competition)
 const char* matchRowResultReason(const CStatsRow& row, int32_t side)
 {
     static char text[64];
-    if (row.mi_state == kRowFixture)
+    if (row.mi_state == kRowScheduled)
         return "-";
-    if (row.mi_state == kRowFixtureResult) {
+    if (row.mi_state == kRowResultStored) {
         const CFixture* f = rowFixture(row);
         if (!f)
             return "-";
@@ -493,7 +493,7 @@ const char* matchRowResultText(const CStatsRow& row)
         put(winner, "%s", m->getSideName(m->mi_winner));
         return sentenceText(text, m->mi_result, m->mi_margin, winner, true);
     }
-    if (row.mi_state == kRowFixtureResult) {
+    if (row.mi_state == kRowResultStored) {
         const CFixture* f = rowFixture(row);
         if (!f)
             return "-";

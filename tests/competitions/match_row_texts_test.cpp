@@ -16,7 +16,7 @@
 #include "match/match.h"
 #include "people/country.h"
 #include "people/team.h"
-#include "stats/stats_row.h"
+#include "stats/stats_query.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ protected:
         row.mi_state = state;
         row.mi_home = home;
         row.mi_away = away;
-        row.mi_compo = compo;
+        row.mi_competition = compo;
         return row;
     }
 
@@ -227,7 +227,7 @@ TEST_F(MatchRowTextsTest, ResultsAndScoresOfAFinishedMatch)
 {
     CMatch* m = finished(kMatchTest, 5, 1, kFull);
     CStatsRow row = rowOf(2, kFull, kAssociate, 600);
-    row.mi_match = 50;
+    row.mi_matchId = 50;
     EXPECT_STREQ("beat", matchRowResultVerb(row));
     EXPECT_STREQ("Won by an inns and 1 run", matchRowResultReason(row, kFull));
     EXPECT_STREQ("Lost by an inns and 1 run", matchRowResultReason(row, kAssociate));
@@ -270,7 +270,7 @@ TEST_F(MatchRowTextsTest, ResultsAndScoresOfAFinishedMatch)
     EXPECT_STREQ("-", archivedMatchDateText(-1));
 
     // A match no longer stored reads as still playing.
-    row.mi_match = 51;
+    row.mi_matchId = 51;
     EXPECT_STREQ("are playing", matchRowResultVerb(row));
     EXPECT_STREQ("-", matchRowResultReason(row, kFull));
     row.mi_state = 1;
