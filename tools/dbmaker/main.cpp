@@ -30,5 +30,6 @@ int main(int argc, char** argv)
     makeClubs(ctx);
     makeCompetitions(ctx);
     makeBallByBall(ctx);
+    makeNews(ctx);
     return 0;
 }

@@ -40,3 +40,5 @@ void makeBallByBall(const MakerContext& ctx);
 // Competitions, tournaments, their rounds, events, playing conditions and
 // past winners, and the starting team rankings.
 void makeCompetitions(const MakerContext& ctx);
+// The news templates ("news.txt").
+void makeNews(const MakerContext& ctx);
