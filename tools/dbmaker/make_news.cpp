@@ -19,7 +19,7 @@ struct NewsRow {
 };
 
 // Captaincy scopes of the kinds 9201 + k, 9205 + k and 9209 + k.
-const char* const kCaptainScopes[4] = {"captain", "Test captain", "one-day captain", "T20 captain"};
+const char* const kCaptainScopes[4] = {"captain", "red-ball captain", "one-day captain", "T20 captain"};
 
 const NewsRow kRows[] = {
     // Club coaching posts.
@@ -97,7 +97,7 @@ const NewsRow kRows[] = {
     {5006, 1, "<p1full> calls time on his career"},
     {5006, 2, "<p1full> has announced his retirement from all cricket, thanking team-mates and supporters."},
     {5006, 2, "After many seasons in the game <p1full> has decided to hang up his boots."},
-    {5007, 1, "<p1full> given a <n1> central contract"},
+    {5007, 1, "<n1> central contract for <p1full>"},
     {5007, 1, "Central deal for <p1full>"},
     {5007, 2, "<n1> have handed <p1full> a central contract, putting his workload in the national side's hands."},
     {5007, 2, "<p1full> is among the players awarded a central contract by <n1> this year."},
