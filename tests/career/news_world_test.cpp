@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ const int32_t kPostedKinds[] = {
     9201, 9202, 9203, 9204, 9205, 9206, 9207, 9208, 9209, 9210, 9211, 9212, // captaincies
     NEWS_CLUB_HAS_SECOND_XI, NEWS_CLUB_HAS_U19,          // affiliates of a career coach's club
 };
+
+// Kinds of the career day loop, the competitions and the season end, which
+// the default texts cover ahead of their producers.
+const int32_t kAheadKinds[] = {4007, 4008, 9000, 9001, 9902, 9903, 9904, 9907, 9908, 9909, 12000, 12002};
 
 bool hasMarker(const std::string& text)
 {
@@ -110,7 +115,9 @@ TEST_F(NewsWorldTest, EveryPostedKindHasABodyAndAHeadline)
 {
     g_useMirror = 0;
     ASSERT_TRUE(readNewsFile());
-    for (int32_t kind : kPostedKinds) {
+    std::vector<int32_t> kinds(std::begin(kPostedKinds), std::end(kPostedKinds));
+    kinds.insert(kinds.end(), std::begin(kAheadKinds), std::end(kAheadKinds));
+    for (int32_t kind : kinds) {
         int bodies = 0;
         int headlines = 0;
         for (const CNewsTemplate& row : db_newsTemplates) {
@@ -231,6 +238,58 @@ TEST_F(NewsWorldTest, TheInboxReadsAsNewsOnTheDefaultWorld)
     for (size_t i = 0; i < db_matches.size(); ++i)
         processFinishedMatch(static_cast<int32_t>(i));
 
+    // The day's end gathers the items dated tomorrow.
+    CDate tomorrow = m_game.mo_date;
+    tomorrow.advanceDay();
+    for (CCoach& coach : db_coaches)
+        coach.buildDayMessage(tomorrow.mi_day, tomorrow.mi_month, tomorrow.mi_year);
+
+    // The user's inbox, read from its end, lists the newest first.
+    {
+        const std::vector<CCoachMessage>& inbox = db_coaches[0].mc_messages;
+        ASSERT_GE(inbox.size(), 8u);
+        for (size_t k = 1; k < inbox.size(); ++k)
+            EXPECT_LT(inbox[k - 1].mi_aux0, inbox[k].mi_aux0);
+        EXPECT_EQ(tomorrow.mi_day, inbox.back().mi_day);
+    }
+
+    // Every message has both texts with every tag filled, whichever of its
+    // kind's templates is drawn; bodies fit the save's field. The inboxes
+    // are checked and emptied after each batch of news.
+    std::set<int32_t> delivered;
+    size_t checked = 0;
+    auto checkInboxes = [&]() {
+        for (CCoach& coach : db_coaches) {
+            for (const CCoachMessage& message : coach.mc_messages) {
+                delivered.insert(message.mi_kind);
+                EXPECT_FALSE(message.ms_body.empty());
+                EXPECT_LE(message.ms_body.size(), 98u) << message.ms_body;
+                EXPECT_FALSE(hasMarker(message.ms_body)) << message.ms_body;
+                CCoachMessage shown = message;
+                int32_t kind = 0;
+                int32_t value = 0;
+                const std::string headline = expandNewsTags(shown, message.ms_headline, kind, value);
+                EXPECT_GT(headline.size(), 10u);
+                EXPECT_FALSE(hasMarker(headline)) << message.mi_kind << ": " << headline;
+                for (const CNewsTemplate& row : db_newsTemplates) {
+                    if (row.mi_kind != message.mi_kind)
+                        continue;
+                    CCoachMessage copy = message;
+                    std::string text = expandSquadNewsTags(copy, row.ms_text);
+                    if (row.mi_type == kNewsBodyTemplate)
+                        text += ' ';
+                    text = expandNewsTags(copy, text, kind, value);
+                    EXPECT_FALSE(hasMarker(text)) << row.mi_id << ": " << text;
+                    if (row.mi_type == kNewsBodyTemplate)
+                        EXPECT_LE(text.size(), 98u) << row.mi_id << ": " << text;
+                    ++checked;
+                }
+            }
+            coach.mc_messages.clear();
+        }
+    };
+    checkInboxes();
+
     // The kinds whose producers this world does not reach today, filled as
     // their producers fill them, so that every template meets real names.
     const CMatch& played = *db_matches.back();
@@ -279,64 +338,39 @@ TEST_F(NewsWorldTest, TheInboxReadsAsNewsOnTheDefaultWorld)
     for (int32_t kind : {5002, 5003, 5007})
         post(kind, {{NEWS_ENTRY_PLAYER, subject}, {NEWS_ENTRY_COUNTRY, country}}, none);
     post(5006, {{NEWS_ENTRY_PLAYER, subject}, {NEWS_ENTRY_CLUB, club}}, none);
+    checkInboxes();
     for (int32_t kind = 9201; kind <= 9212; ++kind) {
         post(kind, {}, [&](CNewsItem& i) { i.mi_player1 = subject; i.mi_side1 = club; });
         post(kind, {{NEWS_ENTRY_PLAYER, subject}, {NEWS_ENTRY_COUNTRY, country}}, none);
     }
     for (int32_t kind : {13001, 13002})
         post(kind, {}, [&](CNewsItem& i) { i.mi_side2 = otherClub; });
+    checkInboxes();
+    const int32_t rival = db_countries[static_cast<size_t>(getCountryIndex(country)) + 1].mi_id;
+    auto sides = [&](int32_t a, int32_t b) {
+        return [=](CNewsItem& i) {
+            i.mi_side1 = a;
+            i.mi_side2 = b;
+            i.mi_number1 = 522;
+            i.mi_number2 = 508;
+            i.mi_player1 = subject;
+            i.mi_player3 = 20;
+        };
+    };
+    for (int32_t kind : {4007, 4008, 9902, 9903, 9904, 9907, 9908, 9909})
+        post(kind, {}, sides(country, rival));
+    for (int32_t kind : {9000, 9001})
+        post(kind, {{NEWS_ENTRY_MATCH, played.mi_id}}, sides(club, otherClub));
+    for (int32_t kind : {12000, 12002})
+        post(kind, {}, sides(club, otherClub));
 
-    // The day's end gathers the items dated tomorrow.
-    CDate tomorrow = m_game.mo_date;
-    tomorrow.advanceDay();
-    for (CCoach& coach : db_coaches)
-        coach.buildDayMessage(tomorrow.mi_day, tomorrow.mi_month, tomorrow.mi_year);
+    checkInboxes();
 
-    std::set<int32_t> delivered;
-    for (const CCoach& coach : db_coaches)
-        for (const CCoachMessage& message : coach.mc_messages)
-            delivered.insert(message.mi_kind);
     for (int32_t kind : kPostedKinds)
         EXPECT_TRUE(delivered.count(kind)) << "kind " << kind << " not delivered";
-
-    // Every message has both texts with every tag filled, whichever of its
-    // kind's templates is drawn; bodies fit the save's field.
-    size_t checked = 0;
-    for (const CCoach& coach : db_coaches) {
-        for (const CCoachMessage& message : coach.mc_messages) {
-            EXPECT_FALSE(message.ms_body.empty());
-            EXPECT_LE(message.ms_body.size(), 98u) << message.ms_body;
-            EXPECT_FALSE(hasMarker(message.ms_body)) << message.ms_body;
-            CCoachMessage shown = message;
-            int32_t kind = 0;
-            int32_t value = 0;
-            const std::string headline = expandNewsTags(shown, message.ms_headline, kind, value);
-            EXPECT_GT(headline.size(), 10u);
-            EXPECT_FALSE(hasMarker(headline)) << message.mi_kind << ": " << headline;
-            for (const CNewsTemplate& row : db_newsTemplates) {
-                if (row.mi_kind != message.mi_kind)
-                    continue;
-                CCoachMessage copy = message;
-                std::string text = expandSquadNewsTags(copy, row.ms_text);
-                if (row.mi_type == kNewsBodyTemplate)
-                    text += ' ';
-                text = expandNewsTags(copy, text, kind, value);
-                EXPECT_FALSE(hasMarker(text)) << row.mi_id << ": " << text;
-                if (row.mi_type == kNewsBodyTemplate)
-                    EXPECT_LE(text.size(), 98u) << row.mi_id << ": " << text;
-                ++checked;
-            }
-        }
-    }
-    EXPECT_GT(checked, 200u);
-
-    // The user's inbox, read from its end, lists the newest first.
-    const std::vector<CCoachMessage>& inbox = db_coaches[0].mc_messages;
-    ASSERT_GE(inbox.size(), 8u);
-    for (size_t k = 1; k < inbox.size(); ++k)
-        EXPECT_LT(inbox[k - 1].mi_aux0, inbox[k].mi_aux0);
-
-    EXPECT_EQ(tomorrow.mi_day, inbox.back().mi_day);
+    for (int32_t kind : kAheadKinds)
+        EXPECT_TRUE(delivered.count(kind)) << "kind " << kind << " not delivered";
+    EXPECT_GT(checked, 300u);
 }
 
 } // namespace

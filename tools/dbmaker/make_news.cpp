@@ -113,6 +113,38 @@ const NewsRow kRows[] = {
     {5003, 2, "<p1full> has been released from the <n1> squad and returns to his club."},
     {5003, 2, "<n1> have let <p1full> go from the squad; he is available to his club again."},
 
+    // Competition results and the world structure.
+    {4007, 1, "<tm1> beat <tm2> in the <to1>"},
+    {4007, 1, "Points for <tm1> against <tm2>"},
+    {4007, 2, "<tm1> took the points against <tm2> in the <to1>."},
+    {4007, 2, "<tm2> were beaten by <tm1> in the <to1>, a result that lifts the winners."},
+    {4008, 1, "<tm1> lose to <tm2>"},
+    {4008, 1, "Defeat for <tm1>"},
+    {4008, 2, "<tm1> were beaten by <tm2> and will want a quick response."},
+    {4008, 2, "A day to forget for <tm1>: <tm2> proved too strong."},
+    {9902, 1, "<tm1> and <tm2> promoted"},
+    {9902, 2, "<tm1> and <tm2> go up from the <to2> to the <to1>."},
+    {9903, 1, "<tm1> and <tm2> relegated"},
+    {9903, 2, "<tm1> and <tm2> drop from the <to2> to the <to1>."},
+    {9904, 1, "<tm1> win the <to1>"},
+    {9904, 2, "<tm1> have won the <to1>, finishing ahead of <tm2>."},
+    {9909, 1, "<tm1> win the <to1>"},
+    {9909, 2, "<tm1> are champions of the <to1>, with <tm2> the runners-up."},
+    {9907, 1, "<tm1> gain Test status"},
+    {9907, 2, "<tm1> have been granted Test status after a run of titles."},
+    {9908, 1, "<tm1> lose Test status"},
+    {9908, 2, "<tm1> have lost their Test status and leave the Test table."},
+
+    // Team selection and friendlies.
+    {9000, 1, "<pm1full> left out of the <tm1> side"},
+    {9000, 2, "<pm1full> misses out for <tm1> against <tm2> and is unhappy about it."},
+    {9001, 1, "<pm1full> picked for <tm1>"},
+    {9001, 2, "You have handed <pm1full> a place in the <tm1> side to face <tm2>, against the selector's advice."},
+    {12000, 1, "No friendly opponent for <tm1>"},
+    {12000, 2, "No opponent could be found for the friendly <tm1> planned on <date1>; the fixture is off."},
+    {12002, 1, "<tm1> to play <tm2> in a friendly"},
+    {12002, 2, "A friendly has been arranged: <tm1> meet <tm2> on <date1>."},
+
     // Calendar and end of the run.
     {9996, 1, "The tournament is over"},
     {9996, 2, "The season's tournament has come to an end. Thank you for coaching."},
