@@ -53,7 +53,9 @@ const int32_t kPostedKinds[] = {
 
 // Kinds of the career day loop, the competitions and the season end, which
 // the default texts cover ahead of their producers.
-const int32_t kAheadKinds[] = {4007, 4008, 9000, 9001, 9902, 9903, 9904, 9907, 9908, 9909, 12000, 12002};
+const int32_t kAheadKinds[] = {4007, 4008, 9000, 9001, 9902, 9903, 9904, 9907, 9908, 9909, 12000, 12002,
+                               3010, 3011, 3012, 3013, 3014, 3015, 3016, 3017, 3018, 3019, 3020, 3021,
+                               3022, 3023, 3024};
 
 bool hasMarker(const std::string& text)
 {
@@ -363,6 +365,33 @@ TEST_F(NewsWorldTest, TheInboxReadsAsNewsOnTheDefaultWorld)
         post(kind, {{NEWS_ENTRY_MATCH, played.mi_id}}, sides(club, otherClub));
     for (int32_t kind : {12000, 12002})
         post(kind, {}, sides(club, otherClub));
+    checkInboxes();
+
+    // Records broken in the match, as the day's end fills them: the store of
+    // twenty-over internationals, each place from first to fifth.
+    const int32_t partner = players[7];
+    for (int32_t place = 1; place <= 5; ++place) {
+        auto record = [&](CNewsItem& i) {
+            i.mi_match = played.mi_id;
+            i.mi_player2 = 8000 + 101;
+            i.mi_class = 8;
+            i.mi_variant = place;
+            i.mi_number1 = 150 + place;
+            i.mi_number2 = 7;
+            i.mb_flag = 1;
+        };
+        post(3010, {{NEWS_ENTRY_PLAYER, subject}, {NEWS_ENTRY_PLAYER, partner}, {NEWS_ENTRY_MATCH, played.mi_id},
+                    {NEWS_ENTRY_RECORDS, 8100}},
+             [&](CNewsItem& i) { record(i); i.mi_variant = 0; i.mi_number1 = place; i.mi_side3 = partner; });
+        for (int32_t kind = 3011; kind <= 3015; ++kind)
+            post(kind, {{NEWS_ENTRY_PLAYER, subject}, {NEWS_ENTRY_MATCH, played.mi_id}, {NEWS_ENTRY_RECORDS, 8101}},
+                 record);
+        for (int32_t kind = 3016; kind <= 3024; ++kind)
+            post(kind, {{NEWS_ENTRY_COUNTRY, country}, {NEWS_ENTRY_COUNTRY, rival}, {NEWS_ENTRY_MATCH, played.mi_id},
+                        {NEWS_ENTRY_RECORDS, 8104}},
+                 [&](CNewsItem& i) { record(i); i.mi_player1 = country; i.mi_competition = rival; });
+        checkInboxes();
+    }
 
     checkInboxes();
 

@@ -193,6 +193,61 @@ void writeCaptainRows(FILE* f, int& id)
     }
 }
 
+// Records broken in a match (3010 to 3024): what was done, in the body and
+// in the headline; the variant (the place reached, 1 to 3, or 0 for any
+// other place) says where it stands.
+struct RecordKind {
+    int kind;
+    const char* feat;      // body opening
+    const char* story;     // headline opening
+};
+
+const RecordKind kRecordKinds[] = {
+    {3011, "<p1full> <psc1>", "<p1full> made <psc1>"},
+    {3012, "<p1full> fifty off <psc1> balls", "<p1full> reached fifty off <psc1> balls"},
+    {3013, "<p1full> hundred off <psc1> balls", "<p1full> raced to a hundred off <psc1> balls"},
+    {3014, "<p1full> takes <pm1wi>-<psc1>", "<p1full> returned innings figures of <pm1wi> for <psc1>"},
+    {3015, "<p1full> match haul <pm1wi>-<psc1>", "<p1full> finished the match with <pm1wi> for <psc1>"},
+    {3016, "<t1r> win by an innings and <psc1>", "<t1r> beat <t2r> by an innings and <psc1> runs"},
+    {3017, "<t1r> win by <psc1> runs", "<t1r> crushed <t2r> by <psc1> runs"},
+    {3018, "<t1r> edge it by <psc1> runs", "<t1r> held on to beat <t2r> by just <psc1> runs"},
+    {3019, "<t1r> <psc1> short in a draw", "<t1r> ended <psc1> runs short against <t2r> in a thrilling draw"},
+    {3020, "<t1r> post <psc1>/<pm1wi>", "<t1r> piled up <psc1> for <pm1wi> against <t2r>"},
+    {3021, "<t1r> chase down <psc1>", "<t1r> chased <psc1> to beat <t2r>"},
+    {3022, "<psc1> runs in <t1r> v <t2r>", "<t1r> and <t2r> shared <psc1> runs for <pm1wi> wickets"},
+    {3023, "<t1r> bowled out for <psc1>", "<t1r> collapsed to <psc1> all out against <t2r>"},
+    {3024, "Only <psc1> runs in <t1r> v <t2r>", "<t1r> and <t2r> managed only <psc1> runs between them"},
+};
+
+// Where the record stands, by variant: in the body, and in the headline.
+const char* const kRecordPlaceBody[4] = {
+    ": no. <recpos> on the <class> list", ": a new <class> record", ": second best in <class> cricket",
+    ": third best in <class> cricket",
+};
+const char* const kRecordPlaceHeadline[4] = {
+    ", which goes in at number <recpos> on the list of <class> records.",
+    ", a new record in <class> cricket.",
+    ", the second best on record in <class> cricket.",
+    ", the third best on record in <class> cricket.",
+};
+
+void writeRecordRows(FILE* f, int& id)
+{
+    std::fprintf(f, "%d,1,3010,0,\"<p1> and <p2>: <class> record stand\"\n", id++);
+    std::fprintf(f, "%d,1,3010,0,\"Record stand of <partnershipruns> for <p1> and <p2>\"\n", id++);
+    std::fprintf(f,
+                 "%d,2,3010,0,\"<p1full> and <p2full> put on <partnershipruns> for wicket number "
+                 "<partnershippos>, a <class> record. <linktomatch> <recordpagelink>\"\n",
+                 id++);
+    for (const RecordKind& k : kRecordKinds) {
+        for (int variant = 0; variant < 4; ++variant) {
+            std::fprintf(f, "%d,1,%d,%d,\"%s%s\"\n", id++, k.kind, variant, k.feat, kRecordPlaceBody[variant]);
+            std::fprintf(f, "%d,2,%d,%d,\"%s%s <linktomatch> <recordpagelink>\"\n", id++, k.kind, variant, k.story,
+                         kRecordPlaceHeadline[variant]);
+        }
+    }
+}
+
 } // namespace
 
 void makeNews(const MakerContext& ctx)
@@ -204,5 +259,6 @@ void makeNews(const MakerContext& ctx)
     for (const NewsRow& row : kRows)
         std::fprintf(f, "%d,%d,%d,0,\"%s\"\n", id++, row.type, row.kind, row.text);
     writeCaptainRows(f, id);
+    writeRecordRows(f, id);
     std::fclose(f);
 }
