@@ -55,7 +55,8 @@ const int32_t kPostedKinds[] = {
 // the default texts cover ahead of their producers.
 const int32_t kAheadKinds[] = {4007, 4008, 9000, 9001, 9902, 9903, 9904, 9907, 9908, 9909, 12000, 12002,
                                3010, 3011, 3012, 3013, 3014, 3015, 3016, 3017, 3018, 3019, 3020, 3021,
-                               3022, 3023, 3024};
+                               3022, 3023, 3024, 11001, 11002, 11003, 11004, 11005, 11006, 11007, 11008,
+                               9996, 10500, 10501, 10502, 10503, 10504, 10505, 10506};
 
 bool hasMarker(const std::string& text)
 {
@@ -365,6 +366,27 @@ TEST_F(NewsWorldTest, TheInboxReadsAsNewsOnTheDefaultWorld)
         post(kind, {{NEWS_ENTRY_MATCH, played.mi_id}}, sides(club, otherClub));
     for (int32_t kind : {12000, 12002})
         post(kind, {}, sides(club, otherClub));
+    checkInboxes();
+
+    // The calendar notices of the tournament career.
+    for (int32_t kind : {9996, 10500, 10501, 10502, 10503, 10504, 10505, 10506})
+        post(kind, {}, none);
+
+    // A watched player's day in the match.
+    for (int32_t kind = 11001; kind <= 11008; ++kind) {
+        post(kind, {}, [&](CNewsItem& i) {
+            i.mi_player1 = subject;
+            i.mi_number1 = 34;
+            i.mb_flag = 1;
+            i.mi_player2 = 27;
+            i.mi_number2 = 2;
+            i.mi_player3 = 31;
+            i.mi_variant = kind % 3;
+            i.mi_class = 24;
+            i.mi_match = played.mi_id;
+            i.mi_competition = played.mi_competition;
+        });
+    }
     checkInboxes();
 
     // Records broken in the match, as the day's end fills them: the store of
