@@ -56,7 +56,9 @@ const int32_t kPostedKinds[] = {
 const int32_t kAheadKinds[] = {4007, 4008, 9000, 9001, 9902, 9903, 9904, 9907, 9908, 9909, 12000, 12002,
                                3010, 3011, 3012, 3013, 3014, 3015, 3016, 3017, 3018, 3019, 3020, 3021,
                                3022, 3023, 3024, 11001, 11002, 11003, 11004, 11005, 11006, 11007, 11008,
-                               9996, 10500, 10501, 10502, 10503, 10504, 10505, 10506};
+                               9996, 10500, 10501, 10502, 10503, 10504, 10505, 10506, 6001, 6002,
+                               10001, 10002, 10003, 6501, 6502, 65021, 65023, 65024, 65025, 6503, 6504,
+                               6505, 6506, 6507};
 
 bool hasMarker(const std::string& text)
 {
@@ -366,6 +368,16 @@ TEST_F(NewsWorldTest, TheInboxReadsAsNewsOnTheDefaultWorld)
         post(kind, {{NEWS_ENTRY_MATCH, played.mi_id}}, sides(club, otherClub));
     for (int32_t kind : {12000, 12002})
         post(kind, {}, sides(club, otherClub));
+    checkInboxes();
+
+    // Series and tournaments.
+    for (int32_t kind : {6001, 6002})
+        post(kind, {{NEWS_ENTRY_COUNTRY, country}, {NEWS_ENTRY_COUNTRY, rival}, {NEWS_ENTRY_EVENT, 508}}, none);
+    for (int32_t kind : {10001, 10002, 10003})
+        post(kind, {}, none);
+    for (int32_t kind : {6501, 6502, 65021, 65023, 65024, 65025, 6503, 6504, 6505, 6506, 6507})
+        post(kind, {{NEWS_ENTRY_EVENT, 508}, {NEWS_ENTRY_COUNTRY, country}, {NEWS_ENTRY_COUNTRY, rival}},
+             [](CNewsItem& i) { i.mi_number1 = 2; });
     checkInboxes();
 
     // The calendar notices of the tournament career.
