@@ -285,8 +285,9 @@ TEST_F(NewsWorldTest, TheInboxReadsAsNewsOnTheDefaultWorld)
                         text += ' ';
                     text = expandNewsTags(copy, text, kind, value);
                     EXPECT_FALSE(hasMarker(text)) << row.mi_id << ": " << text;
-                    if (row.mi_type == kNewsBodyTemplate)
+                    if (row.mi_type == kNewsBodyTemplate) {
                         EXPECT_LE(text.size(), 98u) << row.mi_id << ": " << text;
+                    }
                     ++checked;
                 }
             }
