@@ -99,9 +99,11 @@ void postNewsToCoaches(CNewsItem item, std::vector<int32_t> coaches);
 // listed twice.
 std::vector<int32_t> coachesOfClubs(std::initializer_list<int32_t> clubs);
 
-// Whether the item concerns the coach (index into db_coaches): captaincy
-// news by the side's standing and the coach's posts, match reports by the
-// sides involved (every coach in the tournament modes), the rest everyone.
+// Whether the item concerns the coach (index into db_coaches): club coaching
+// news (kinds 1 and 7) not for coaches of clubs abroad nor about another
+// club's affiliate; captaincy news by the side's standing and the coach's
+// posts; match reports by the sides involved (every coach in the tournament
+// modes 4 to 6); everything else every coach.
 bool newsConcernsCoach(int32_t coach, const CNewsItem& item);
 
 // Unread messages summed over every coach; recomputed by countUnreadMessages.

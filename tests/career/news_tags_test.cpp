@@ -370,7 +370,7 @@ TEST_F(NewsTagsTest, InformationTagsDescribeThePlayer)
 // more than the replacements it made.
 TEST_F(NewsTagsTest, RandomTemplatesAlwaysExpand)
 {
-    const char* pieces[] = {
+    const char* fragments[] = {
         "<PL#", "<PLF#", "<PLINFO#", "<PLINFF#", "<PLINFT#", "<GR#", "000003>", "0042>", "99999999999>",
         ">", "<", "#", "7", "<SQUAD_SIZE_HOME_TEST>", "<SQUAD_SIZE_T20>", "<t1>", "<t2>", "<t3>", "<t1r>",
         "<t2r>", "<p1>", "<p2>", "<p1full>", "<p2full>", "<m1full>", "<m1short>", "<m2full>", "<m2short>",
@@ -382,14 +382,14 @@ TEST_F(NewsTagsTest, RandomTemplatesAlwaysExpand)
         "<matchdesc>", "<recordpagelink>", "<iplauctionlink>", "<MANOPTSCR>", "<sqdnews1>", "<sqdnews2>",
         "<tourmatchgames>", "<squadfull1>", "<squadfull2>", "<CLUBSQDS>", "<date1>", "word ", ", ",
     };
-    const size_t count = sizeof pieces / sizeof pieces[0];
+    const size_t count = sizeof fragments / sizeof fragments[0];
     db_countries[0].mi_squads[0] = {1, 2, 3};
     seedRandom(11);
     for (int round = 0; round < 300; ++round) {
         std::string text;
         const int length = 1 + randomDraw(40);
         for (int k = 0; k < length; ++k) {
-            std::string piece = pieces[randomDraw(static_cast<int>(count))];
+            std::string piece = fragments[randomDraw(static_cast<int>(count))];
             if (randomDraw(4) == 0)
                 piece = piece.substr(0, static_cast<size_t>(randomDraw(static_cast<int>(piece.size())) + 1));
             text += piece;
