@@ -9,6 +9,10 @@
 void CNewsItem::initUndated()
 {
     *this = CNewsItem();
+    mi_kind = kNewsUnset;
+    mi_spareA = kNewsUnset;
+    mi_spareB = kNewsUnset;
+    mi_bodyKind = kNewsUnset;
 }
 
 void CNewsItem::setKindAndDate(int32_t kind)
@@ -83,30 +87,165 @@ void CNewsItem::addEntry(int32_t kind, int32_t value)
 
 namespace {
 
-// The coaches an item is filed with: every coach for an empty list, else the
-// listed coaches in list order, each once; an index that names no coach is
-// logged and skipped.
-std::vector<int32_t> recipientsOf(const std::vector<int32_t>& listed)
+bool isSquadRequestKind(int32_t kind)
 {
-    const int32_t count = static_cast<int32_t>(db_coaches.size());
-    std::vector<int32_t> recipients;
-    if (listed.empty()) {
-        for (int32_t i = 0; i < count; ++i)
-            recipients.push_back(i);
-        return recipients;
+    switch (kind) {
+    case 6003: case 6004: case 6005: case 6006: case 6007:
+    case 60039: case 60041: case 60049: case 60059: case 60061: case 60069:
+    case 600419: case 600619:
+        return true;
+    default:
+        return false;
     }
-    for (int32_t coach : listed) {
-        if (coach < 0 || coach >= count) {
-            logMessage("News not filed with coach %d: no such coach", coach);
-            continue;
-        }
-        if (std::find(recipients.begin(), recipients.end(), coach) == recipients.end())
-            recipients.push_back(coach);
-    }
-    return recipients;
 }
 
 } // namespace
+
+const char* CNewsItem::acceptActionLabel() const
+{
+    if (mi_kind == 11 || mi_kind == 25)
+        return "Accept job";
+    if (isSquadRequestKind(mi_kind))
+        return "Submit Current Squad";
+    if (mi_kind == 6008)
+        return "View Contract List";
+    if (mi_kind == 7015)
+        return "Ask assistant to handle";
+    if (mi_kind == 9600)
+        return "View auction";
+    return "-";
+}
+
+const char* CNewsItem::declineActionLabel() const
+{
+    if (mi_kind == 11 || mi_kind == 25)
+        return "Decline Job Offer";
+    if (isSquadRequestKind(mi_kind))
+        return "Adjust Squad";
+    if (mi_kind == 7015)
+        return "Handle contracts yourself";
+    if (mi_kind == 9600)
+        return "Ignore auction";
+    return "-";
+}
+
+int32_t g_unreadMessages = 0;
+
+namespace {
+
+// The country of a club id (the first club's for an unknown id); 0 without
+// clubs.
+int32_t countryOfClub(int32_t clubId)
+{
+    if (db_teams.empty())
+        return 0;
+    return db_teams[static_cast<size_t>(getTeamIndex(clubId))].mi_country;
+}
+
+const CTeam* clubOf(int32_t clubId)
+{
+    if (db_teams.empty())
+        return nullptr;
+    return &db_teams[static_cast<size_t>(getTeamIndex(clubId))];
+}
+
+bool isMatchReportKind(int32_t kind)
+{
+    return kind == 2001 || kind == 2020 || kind == 2021 || kind == 20022;
+}
+
+bool matchReportConcerns(const CCoach& coach, const CNewsItem& item)
+{
+    const int32_t mode = g_cricket ? g_cricket->mi_gameMode : 0;
+    if (mode == 4 || mode == 5 || mode == 6)
+        return true;
+    const int32_t club = coach.mi_club;
+    const int32_t country = coach.mi_countryPost;
+    for (int32_t side : {item.mi_side1, item.mi_side2}) {
+        if (club > 0 && side > 1000) {
+            const CTeam* team = clubOf(side);
+            if (team && team->getParentTeamId() == club)
+                return true;
+        }
+    }
+    for (int32_t side : {item.mi_side1, item.mi_side2}) {
+        if (country > 0 && side < 1000 && side == country)
+            return true;
+    }
+    if (item.mi_side1 > 1000 && item.mi_side2 > 1000)
+        return false;
+    if (item.mi_side1 >= 1000 && item.mi_side2 >= 1000)
+        return true;
+    if (club > 0) {
+        const int32_t home = countryOfClub(club);
+        if (item.mi_side1 == home || item.mi_side2 == home)
+            return true;
+    }
+    return coach.mi_nationality > 0 &&
+           (coach.mi_nationality == item.mi_side1 || coach.mi_nationality == item.mi_side2);
+}
+
+} // namespace
+
+bool newsConcernsCoach(int32_t coachIndex, const CNewsItem& item)
+{
+    if (coachIndex < 0 || static_cast<size_t>(coachIndex) >= db_coaches.size())
+        return false;
+    const CCoach& coach = db_coaches[static_cast<size_t>(coachIndex)];
+    const int32_t kind = item.mi_kind;
+    const int32_t club = coach.mi_club;
+
+    if ((kind == 1 || kind == 7) && club > 0 && item.mi_side1 > 1000) {
+        if (countryOfClub(club) != countryOfClub(item.mi_side1))
+            return false;
+        const CTeam* team = clubOf(item.mi_side1);
+        if (item.mi_side1 != club && team && team->getKind() != TEAM_KIND_SENIOR)
+            return false;
+    }
+    if (kind >= 9200 && kind <= 9299) {
+        if (item.mi_side1 < 1000) {
+            if (!db_countries.empty() &&
+                db_countries[static_cast<size_t>(getCountryIndex(item.mi_side1))].mi_testStatus == 1)
+                return true;
+            return item.mi_side1 == coach.mi_countryPost;
+        }
+        if (club <= 0)
+            return true;
+        return countryOfClub(club) == countryOfClub(item.mi_side1);
+    }
+    if (kind == 20 || kind == 23)
+        return true;
+    if (isMatchReportKind(kind))
+        return matchReportConcerns(coach, item);
+    return true;
+}
+
+void countUnreadMessages()
+{
+    g_unreadMessages = 0;
+    for (const CCoach& coach : db_coaches) {
+        for (const CCoachMessage& message : coach.mc_messages) {
+            if (message.mb_read == 0)
+                ++g_unreadMessages;
+        }
+    }
+}
+
+bool isUserCoachTeam(int32_t clubId)
+{
+    if (!g_cricket || db_teams.empty())
+        return false;
+    const int32_t coach = g_cricket->mi_userCoach;
+    if (coach < 0 || static_cast<size_t>(coach) >= db_coaches.size())
+        return false;
+    if (!teamExists(clubId))
+        return false;
+    const CTeam& team = db_teams[static_cast<size_t>(getTeamIndex(clubId))];
+    const int32_t senior = team.getKind() == TEAM_KIND_SECOND_XI || team.getKind() == TEAM_KIND_U19
+                               ? team.mi_parent
+                               : team.mi_id;
+    return senior == db_coaches[static_cast<size_t>(coach)].mi_club;
+}
 
 void postNews(CNewsItem item)
 {
@@ -117,19 +256,38 @@ void postNews(CNewsItem item)
     }
     if (item.mi_day == 0)
         item.mi_day = 1;
-    for (int32_t coach : recipientsOf({})) {
-        CCoach& c = db_coaches[static_cast<size_t>(coach)];
+    for (size_t k = 0; k < db_coaches.size(); ++k) {
+        if (!newsConcernsCoach(static_cast<int32_t>(k), item))
+            continue;
+        CCoach& c = db_coaches[k];
         c.mc_news.push_back(item);
         c.buildDayMessage(item.mi_day, item.mi_month, item.mi_year);
     }
+    countUnreadMessages();
 }
 
 void postNewsToCoaches(CNewsItem item, std::vector<int32_t> coaches)
 {
     if (item.mv_entries.size() > 5)
         item.mv_entries.clear();
-    for (int32_t coach : recipientsOf(coaches))
-        db_coaches[static_cast<size_t>(coach)].mc_news.push_back(item);
+    const int32_t count = static_cast<int32_t>(db_coaches.size());
+    std::vector<int32_t> recipients;
+    if (coaches.empty()) {
+        for (int32_t i = 0; i < count; ++i)
+            recipients.push_back(i);
+    }
+    for (int32_t coach : coaches) {
+        if (coach < 0 || coach >= count) {
+            logMessage("News not filed with coach %d: no such coach", coach);
+            continue;
+        }
+        if (std::find(recipients.begin(), recipients.end(), coach) == recipients.end())
+            recipients.push_back(coach);
+    }
+    for (int32_t coach : recipients) {
+        if (newsConcernsCoach(coach, item))
+            db_coaches[static_cast<size_t>(coach)].mc_news.push_back(item);
+    }
 }
 
 std::vector<int32_t> coachesOfClubs(std::initializer_list<int32_t> clubs)
@@ -142,16 +300,4 @@ std::vector<int32_t> coachesOfClubs(std::initializer_list<int32_t> clubs)
         }
     }
     return coaches;
-}
-
-void composeNewsBody(int32_t kind, CCoachMessage& message)
-{
-    (void)kind;
-    (void)message;
-}
-
-void composeNewsHeadline(int32_t kind, CCoachMessage& message)
-{
-    (void)kind;
-    (void)message;
 }

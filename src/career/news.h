@@ -5,12 +5,15 @@
 // copy.
 //
 // A posted item is filed in the news list of each career coach it concerns
-// (CCoach::mc_news), from which the coach's inbox messages are built. Until
-// the relevance rules by kind are written, every item concerns every coach.
+// (CCoach::mc_news, by the relevance test newsConcernsCoach), from which the
+// coach's inbox messages are built; their texts come from the news templates
+// (news_templates.h) with their tags expanded (news_tags.h).
 
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
+
+#include "career/news_templates.h"
 
 // Kinds of the entries of a news item's subject list.
 enum : int32_t {
@@ -58,7 +61,7 @@ struct CNewsItem {
     int32_t mi_spareB = kNewsUnset;
     int32_t mi_bodyKind = kNewsUnset;   // copy of the kind: selects the body template
 
-    // Back to a fresh item: every slot 0, no entries, the four markers unset.
+    // Back to a fresh item: every slot 0, no entries, the four markers -300.
     void initUndated();
     // A fresh item of the kind, dated tomorrow: the game date's day + 1 (not
     // carried into the next month), month and year.
@@ -74,29 +77,39 @@ struct CNewsItem {
     void destroyTags();
     // Appends one subject to the entry list.
     void addEntry(int32_t kind, int32_t value);
+    // Labels of the two answer buttons of a message of the item's kind; "-"
+    // where the kind offers no such button.
+    const char* acceptActionLabel() const;
+    const char* declineActionLabel() const;
 };
 
 // Dates the item with today's game date (a day of 0 becomes 1), files it with
-// every career coach it concerns and builds each one's messages of the day.
+// every career coach it concerns, builds each one's message of the day and
+// recounts the unread messages.
 void postNews(CNewsItem item);
 // Files an item that carries its own date. An item naming more than five
 // subjects is filed with an empty entry list. `coaches` names the coaches
-// (indices into db_coaches) to file it with, or is empty for every coach the
-// item concerns. A coach listed twice receives the item once; an index that
-// names no coach is logged and skipped. No message is built.
+// (indices into db_coaches) to file it with, or is empty for every coach; a
+// listed coach is still filtered by newsConcernsCoach. A coach listed twice
+// receives the item once; an index that names no coach is logged and
+// skipped. No message is built.
 void postNewsToCoaches(CNewsItem item, std::vector<int32_t> coaches);
 // The coaches (indices into db_coaches) whose club post is one of the clubs
 // (ids above 0 only), in table order; a coach matching two of the clubs is
 // listed twice.
 std::vector<int32_t> coachesOfClubs(std::initializer_list<int32_t> clubs);
 
-struct CCoachMessage;
-// Fill a coach message's body and headline texts from the news templates of
-// the kind (left as they are until the templates are read).
-void composeNewsBody(int32_t kind, CCoachMessage& message);
-void composeNewsHeadline(int32_t kind, CCoachMessage& message);
+// Whether the item concerns the coach (index into db_coaches): club coaching
+// news (kinds 1 and 7) not for coaches of clubs abroad nor about another
+// club's affiliate; captaincy news by the side's standing and the coach's
+// posts; match reports by the sides involved (every coach in the tournament
+// modes 4 to 6); everything else every coach.
+bool newsConcernsCoach(int32_t coach, const CNewsItem& item);
 
-// A placeholder until the news templates are read.
-struct CNewsTemplate {
-    int mi_id = -1;
-};
+// Unread messages summed over every coach; recomputed by countUnreadMessages.
+extern int32_t g_unreadMessages;
+void countUnreadMessages();
+
+// Whether the club (or the senior club of an 'A' or U19 side) is the club
+// post of the user's coach.
+bool isUserCoachTeam(int32_t clubId);

@@ -132,7 +132,7 @@ bool isAllRounderRoleIcon(int icon)
 const char* CPlayer::describe(int32_t format)
 {
     static std::string text;
-    const std::string tag = makePlayerTag(PLAYER_TAG_FULL_NAME, mi_id);
+    const std::string tag = makePlayerTag(0, mi_id, PLAYER_TAG_FULL_NAME);
     text = tag;
 
     for (int block : {0, 6, 1, 7, 2, 8, 4}) {

@@ -778,7 +778,7 @@ void CCoach::buildDayMessage(int32_t day, int32_t month, int32_t year)
         mc_messages.push_back(std::move(message));
     }
     mc_news = std::move(kept);
-    std::sort(mc_messages.begin(), mc_messages.end(), compareCoachMessages);
+    std::stable_sort(mc_messages.begin(), mc_messages.end(), compareCoachMessages);
 }
 
 namespace {

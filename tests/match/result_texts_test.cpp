@@ -532,12 +532,14 @@ TEST_F(ResultTextsTest, SeriesBonusOnlyForAFinishedOneDayInternational)
 class ResultNewsTest : public ResultTextsTest {
 protected:
     // Three career coaches (the user's is coach 1) and the finished match as
-    // the only match of the day.
+    // the only match of the day. In the tournament career every coach hears
+    // every match report.
     void resetWorld() override
     {
         ResultTextsTest::resetWorld();
         db_coaches.assign(3, CCoach());
         m_game.mi_userCoach = 1;
+        m_game.mi_gameMode = kGameModeTournamentCareer;
         match->mi_state = kStateMatchOver;
         db_matches.assign(1, match.get());
     }

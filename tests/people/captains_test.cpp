@@ -35,6 +35,8 @@ protected:
         db_countries.push_back(side);
         db_coaches.emplace_back();
         db_coaches[0].mb_careerCoach = 1;
+        // Captaincy news of a side reaches the coach of that side.
+        db_coaches[0].mi_countryPost = kSide;
     }
     void TearDown() override
     {

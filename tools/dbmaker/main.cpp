@@ -31,5 +31,6 @@ int main(int argc, char** argv)
     makeCompetitions(ctx);
     makeRankings(ctx);
     makeBallByBall(ctx);
+    makeNews(ctx);
     return 0;
 }

@@ -42,3 +42,5 @@ void makeBallByBall(const MakerContext& ctx);
 void makeCompetitions(const MakerContext& ctx);
 // The starting team rankings (db070504.dbj, db200903.dbj, db310710.dbj).
 void makeRankings(const MakerContext& ctx);
+// The news templates ("news.txt").
+void makeNews(const MakerContext& ctx);

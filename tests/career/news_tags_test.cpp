@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "career/cricket.h"
+#include "career/news.h"
+#include "career/news_tags.h"
+#include "career/player_tags.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "platform/random.h"
+
+namespace {
+
+// A small world: players 0..N-1 (player 5 and 6 of nationality 5, the rest
+// of nationality 2), two clubs, three countries, two staff members, two
+// competitions, two grounds and two injury kinds. The tables are put back
+// after each test.
+class NewsTagsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+        m_players.swap(db_players);
+        m_teams.swap(db_teams);
+        m_countries.swap(db_countries);
+        m_staff.swap(db_staff);
+        m_coaches.swap(db_coaches);
+        m_competitions.swap(db_competitions);
+        m_grounds.swap(db_grounds);
+        m_injuries.swap(db_injuries);
+        m_tournaments.swap(db_tournaments);
+        m_series.swap(db_series);
+        m_matches.swap(db_matches);
+        m_archived.swap(db_archivedMatches);
+        m_playerCount = g_playerCount;
+        addPlayers(8);
+        addClub(1001, "Westmarch County");
+        addClub(1002, "Highcombe Cricket Club");
+        addCountry(1, "Avalonia");
+        addCountry(2, "Borealis");
+        addCountry(3, "Caldera");
+        addStaff(40, "Hugh", "Barrow");
+        addStaff(41, "Tom", "Keel");
+        addCompetition(508, "World Twenty League");
+        addCompetition(12, "Northern Shield");
+        addGround(42, "Fairfield Oval");
+        addGround(1234, "Harbour Park");
+        CInjury injury;
+        injury.mi_id = 3;
+        copyFieldText(injury.ms_name, "Side strain");
+        injury.mi_days = 35;
+        db_injuries.push_back(injury);
+    }
+    void TearDown() override
+    {
+        db_players.swap(m_players);
+        db_teams.swap(m_teams);
+        db_countries.swap(m_countries);
+        db_staff.swap(m_staff);
+        db_coaches.swap(m_coaches);
+        db_competitions.swap(m_competitions);
+        db_grounds.swap(m_grounds);
+        db_injuries.swap(m_injuries);
+        db_tournaments.swap(m_tournaments);
+        db_series.swap(m_series);
+        db_matches.swap(m_matches);
+        db_archivedMatches.swap(m_archived);
+        g_playerCount = m_playerCount;
+        g_cricket = m_savedGame;
+    }
+
+    static void addPlayers(int count)
+    {
+        for (int k = 0; k < count; ++k) {
+            CPlayer p;
+            p.mi_id = static_cast<int32_t>(db_players.size());
+            p.mi_nationality = (p.mi_id == 5 || p.mi_id == 6) ? 5 : 2;
+            char text[20];
+            std::snprintf(text, sizeof text, "First%d", p.mi_id);
+            copyFieldText(p.ms_firstName, text);
+            std::snprintf(text, sizeof text, "F.%d", p.mi_id);
+            copyFieldText(p.ms_initials, text);
+            std::snprintf(text, sizeof text, "Surname%d", p.mi_id);
+            copyFieldText(p.ms_surname, text);
+            db_players.push_back(p);
+        }
+        g_playerCount = static_cast<int32_t>(db_players.size());
+    }
+    static void addClub(int32_t id, const char* name)
+    {
+        CTeam t;
+        t.mi_id = id;
+        t.mi_country = 1;
+        copyFieldText(t.ms_name, name);
+        db_teams.push_back(t);
+    }
+    static void addCountry(int32_t id, const char* name)
+    {
+        CCountry c;
+        c.mi_id = id;
+        copyFieldText(c.ms_name, name);
+        db_countries.push_back(c);
+    }
+    static void addStaff(int32_t id, const char* first, const char* surname)
+    {
+        CStaff s;
+        s.mi_id = id;
+        copyFieldText(s.ms_firstName, first);
+        copyFieldText(s.ms_surname, surname);
+        db_staff.push_back(s);
+    }
+    static void addCompetition(int32_t id, const char* name)
+    {
+        CCompetition c;
+        c.mi_id = id;
+        copyFieldText(c.ms_name, name);
+        db_competitions.push_back(c);
+    }
+    static void addGround(int32_t id, const char* name)
+    {
+        CGround g;
+        g.mi_id = id;
+        copyFieldText(g.ms_name, name);
+        db_grounds.push_back(g);
+    }
+
+    std::string expand(const std::string& text)
+    {
+        return expandNewsTags(message, text, linkKind, linkValue);
+    }
+
+    CCoachMessage message;
+    int32_t linkKind = 0;
+    int32_t linkValue = 0;
+
+private:
+    CCricket m_game;
+    CCricket* m_savedGame = nullptr;
+    std::vector<CPlayer> m_players;
+    std::vector<CTeam> m_teams;
+    std::vector<CCountry> m_countries;
+    std::vector<CStaff> m_staff;
+    std::vector<CCoach> m_coaches;
+    std::vector<CCompetition> m_competitions;
+    std::vector<CGround> m_grounds;
+    std::vector<CInjury> m_injuries;
+    std::vector<CTournament> m_tournaments;
+    std::vector<CSeries> m_series;
+    std::vector<CMatch*> m_matches;
+    std::vector<CMatch*> m_archived;
+    int32_t m_playerCount = 0;
+};
+
+TEST(PlayerTagTest, StylesPrefixesAndPadding)
+{
+    const struct {
+        int32_t matchClass, player, style;
+        const char* tag;
+    } cases[] = {
+        {0, 7, PLAYER_TAG_NAME, "<PL#000007>"},
+        {0, 123, PLAYER_TAG_FULL_NAME, "<PLF#000123>"},
+        {3, 45, PLAYER_TAG_INFO, "<PLINFO#000045>"},
+        {4, 4567, PLAYER_TAG_INFO, "<PLINFO#004567>"},
+        {7, 99999, PLAYER_TAG_INFO, "<PLINFT#099999>"},
+        {8, 1, PLAYER_TAG_INFO, "<PLINFT#000001>"},
+        {1, 10, PLAYER_TAG_INFO, "<PLINFF#000010>"},
+        {0, 12, 9, "000012>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.tag, makePlayerTag(c.matchClass, c.player, c.style)) << c.tag;
+}
+
+TEST_F(NewsTagsTest, PlayerTagsNameThePlayerByNationality)
+{
+    EXPECT_EQ("F.3 Surname3 and First3 Surname3 ", expand("<PL#000003> and <PLF#000003> "));
+    EXPECT_EQ(NEWS_LINK_PLAYER, linkKind);
+    EXPECT_EQ(3, linkValue);
+    EXPECT_EQ("First5 Surname5 = First5 Surname5", expand("<PL#000005> = <PLF#000005>"));
+    // An index not below the player count is an error and clears the link.
+    EXPECT_EQ("-Error#13- x", expand("<PL#000008> x"));
+    EXPECT_EQ(NEWS_LINK_NONE, linkKind);
+    EXPECT_EQ(-1, linkValue);
+    addPlayers(200);
+    EXPECT_EQ("F.123 Surname123", expand("<PL#000123>"));
+    EXPECT_EQ(123, linkValue);
+}
+
+TEST_F(NewsTagsTest, BrokenNumberedTagsAreConsumedOrLeft)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<PL#>", "-Error#13->"},
+        {"<PL#12", "-Error#13-"},
+        {"<PL#12x>", "-Error#13-x>"},
+        {"<PL#0000000000003>", "-Error#13-003>"},   // more than nine digits
+        {"<PLF#-3>", "-Error#13--3>"},
+        {"<PL#3>", "F.3 Surname3"},                 // fewer digits still name the player
+        {"<GR#0042> and <GR#1234>", "Fairfield Oval and Harbour Park"},
+        {"<GR#42x", "<GR#42x"},                     // a ground tag that cannot be read stays
+        {"<GR#9999>", "Fairfield Oval"},            // an unknown ground names the first one
+    };
+    for (const auto& [text, expanded] : cases)
+        EXPECT_EQ(expanded, expand(text)) << text;
+}
+
+TEST_F(NewsTagsTest, EntryListFillsTheSlotsAndTheListedTags)
+{
+    message.mv_entries = {{NEWS_ENTRY_CLUB, 1002}, {NEWS_ENTRY_PLAYER, 3}, {NEWS_ENTRY_STAFF, 41},
+                          {NEWS_ENTRY_PLAYER, 5},  {NEWS_ENTRY_EVENT, 12}, {NEWS_ENTRY_MATCH, 77},
+                          {NEWS_ENTRY_STAFF, 40},  {NEWS_ENTRY_COUNTRY, 3}};
+    EXPECT_EQ("Highcombe Cricket Club: Surname3, First5 Surname5; Tom Keel, Barrow; Northern Shield; "
+              "Caldera",
+              expand("<t1>: <p1>, <p2full>; <m1full>, <m2short>; <c1>; <n1>"));
+    EXPECT_EQ(3, message.mi_player1);
+    EXPECT_EQ(5, message.mi_side3);         // later players land in the third side slot
+    EXPECT_EQ(3, message.mi_side1);         // the first country overwrites the club
+    EXPECT_EQ(41, message.mi_number1);
+    EXPECT_EQ(40, message.mi_number2);
+    EXPECT_EQ(12, message.mi_competition);
+    EXPECT_EQ(77, message.mi_match);
+    EXPECT_EQ(NEWS_LINK_COUNTRY, linkKind);
+    EXPECT_EQ(3, linkValue);
+}
+
+TEST_F(NewsTagsTest, UnfilledTagsGiveTheirNumberedMarkers)
+{
+    message.mv_entries = {{NEWS_ENTRY_CLUB, 1001}};
+    message.mi_player1 = -4;
+    message.mi_player2 = 900;
+    message.mi_player3 = 8;
+    const std::pair<const char*, const char*> cases[] = {
+        {"<t1>", "Westmarch County"}, {"<t2>", "-ERROR#11-"}, {"<t3>", "-ERROR#12-"},
+        {"<p1>", "-Error#13-"},       {"<p2>", "-Error#14-"},  {"<p1full>", "-Error#15-"},
+        {"<p2full>", "-Error#16-"},   {"<m1full>", "-Error#17-"}, {"<m1short>", "-Error#18-"},
+        {"<m2full>", "-Error#19-"},   {"<m2short>", "-Error#20-"}, {"<pm2>", "-error#21-"},
+        {"<pm3full>", "-error#22-"},  {"<c1>", "-error#23-"},  {"<to>", "-error#24-"},
+        {"<toh>", "-error#25-"},      {"<n1>", "-error#26-"},  {"<n2>", "-error#27-"},
+        {"<injurylength>", "-error#28-"}, {"<injurydesc>", "-error#29-"},
+        {"<series_result>", "-error#30-"}, {"<series_type>", "-error#31-"},
+        {"<pm1>", "-Error#13-"},      {"<matchdesc>", "error"}, {"<unknown>", "<unknown>"},
+    };
+    for (const auto& [text, expanded] : cases)
+        EXPECT_EQ(expanded, expand(text)) << text;
+
+    message.mv_entries.clear();
+    EXPECT_EQ("-ERROR#10-", expand("<t1>"));
+}
+
+TEST_F(NewsTagsTest, SlotTagsAndNumbers)
+{
+    message.mi_player1 = 5;
+    message.mi_player2 = 2;
+    message.mi_side1 = 1002;
+    message.mi_side2 = 2;
+    message.mi_side3 = 1000;
+    message.mi_competition = 508;
+    message.mi_ground = 1234;
+    message.mi_number1 = 57;
+    message.mi_number2 = 3;
+    EXPECT_EQ("First5 Surname5/Surname2/First2 Surname2 at Harbour Park",
+              expand("<pm1>/<pm2>/<pm2full> at <ground>"));
+    EXPECT_EQ(NEWS_LINK_GROUND, linkKind);
+    EXPECT_EQ("Highcombe Cricket Club v Borealis (Avalonia) in the World Twenty League",
+              expand("<tm1> v <tm2> (<tm3>) in the <c>"));
+    EXPECT_EQ(NEWS_LINK_EVENT, linkKind);
+    EXPECT_EQ(508, linkValue);
+    EXPECT_EQ("57* 3 3", expand("<psc1> <pm1wi> <num>"));
+    message.mb_flag = 1;
+    EXPECT_EQ("57", expand("<psc1>"));
+
+    const struct {
+        int32_t value;
+        const char* catches;
+        const char* wickets;
+    } counts[] = {{0, "no catches", "no wickets"}, {1, "one catch", "one wicket"}, {3, "3 catches", "3 wickets"}};
+    for (const auto& c : counts) {
+        message.mi_variant = c.value;
+        message.mi_number2 = c.value;
+        EXPECT_EQ(c.catches, expand("<catches>"));
+        EXPECT_EQ(c.wickets, expand("<wickets>"));
+    }
+    message.mi_player3 = 17;
+    EXPECT_EQ("17 days", expand("<numx> days"));
+    message.mi_number1 = 2;
+    EXPECT_EQ("Group C", expand("<tgrp>"));
+    message.mi_side3 = 3;
+    EXPECT_EQ("avoid relegation from the league, <exppos>", expand("<exppos> the league, <exppos>"));
+    EXPECT_EQ("triangular", expand("<series_type2>"));
+    message.mi_class = 8;
+    EXPECT_EQ("T20 International", expand("<class>"));
+    message.mi_class = 0;
+    message.mi_side3 = 9;
+    EXPECT_EQ("Error 9", expand("<class>"));
+}
+
+TEST_F(NewsTagsTest, TheLastTagThatSetsALinkWins)
+{
+    message.mi_match = 77;
+    EXPECT_EQ("(scorecard) error", expand("<linktomatch> <matchdesc>"));
+    EXPECT_EQ(NEWS_LINK_NONE, linkKind);
+    EXPECT_EQ(-1, linkValue);
+    EXPECT_EQ("(scorecard)", expand("<linktomatch>"));
+    EXPECT_EQ(NEWS_LINK_MATCH, linkKind);
+    EXPECT_EQ(77, linkValue);
+    EXPECT_EQ("(set job options)", expand("<MANOPTSCR>"));
+    EXPECT_EQ(NEWS_LINK_SCREEN, linkKind);
+    EXPECT_EQ(5116, linkValue);
+
+    // A finished match is found by its id, even as the first of the archive.
+    auto match = std::make_unique<CMatch>();
+    match->mi_id = 77;
+    db_archivedMatches.push_back(match.get());
+    EXPECT_NE("error", expand("<matchdesc>"));
+    db_archivedMatches.clear();
+}
+
+TEST_F(NewsTagsTest, InjuryTagsReadTheFirstListedPlayer)
+{
+    db_players[4].mi_injuryId = 3;
+    db_players[4].mi_injuryDays = 35;
+    message.mv_entries = {{NEWS_ENTRY_PLAYER, 4}};
+    EXPECT_EQ(std::string("Side strain, ") + db_players[4].getInjuryLengthText(),
+              expand("<injurydesc>, <injurylength>"));
+}
+
+TEST_F(NewsTagsTest, ReplacedTextIsNeverSearchedAgain)
+{
+    copyFieldText(db_players[2].ms_surname, "<t1><PL#000003>");
+    message.mv_entries = {{NEWS_ENTRY_CLUB, 1001}};
+    EXPECT_EQ("F.2 <t1><PL#000003> Westmarch County", expand("<PL#000002> <t1>"));
+}
+
+TEST_F(NewsTagsTest, SquadSentences)
+{
+    CCountry& side = db_countries[1];  // Borealis, id 2
+    side.mi_previousSquads[2] = {0, 1, 2, 3};
+    side.mi_squads[2] = {0, 4, 5, 6};
+    side.mi_captains[2] = 4;
+    message.mi_side2 = 2;
+    message.mi_side3 = 2;
+    EXPECT_EQ("The following players were added to the squad: <PL#000004>, <PL#000005> and <PL#000006>. "
+              " The following players were removed from the squad: <PL#000001>, <PL#000002> and <PL#000003>",
+              expandSquadNewsTags(message, "<sqdnews2>"));
+    message.mi_side1 = 2;
+    EXPECT_EQ("The following players were added to the squad: <PL#000004>, <PL#000005>, <PL#000006>. "
+              " The following players were removed from the squad: <PL#000001>, <PL#000002>, <PL#000003>. ",
+              expandSquadNewsTags(message, "<sqdnews1>"));
+    EXPECT_EQ("<PL#000000>, <PL#000004> (cap), <PL#000005>, <PL#000006>",
+              expandSquadNewsTags(message, "<squadfull1>"));
+
+    side.mi_previousSquads[2] = side.mi_squads[2];
+    EXPECT_EQ("An unchanged squad was announced. ", expandSquadNewsTags(message, "<sqdnews1>"));
+    side.mi_squads[2].push_back(7);
+    EXPECT_EQ("<PL#000007> was added to the squad. ", expandSquadNewsTags(message, "<sqdnews1>"));
+}
+
+TEST_F(NewsTagsTest, InformationTagsDescribeThePlayer)
+{
+    const std::string described = db_players[3].describe(2);
+    EXPECT_EQ(described + " | -Error#13-", expandSquadNewsTags(message, "<PLINFT#000003> | <PLINFO#000099>"));
+}
+
+// Random templates built from every tag, whole, cut short, nested in each
+// other and glued together: every expansion ends, and its text grows by no
+// more than the replacements it made.
+TEST_F(NewsTagsTest, RandomTemplatesAlwaysExpand)
+{
+    const char* fragments[] = {
+        "<PL#", "<PLF#", "<PLINFO#", "<PLINFF#", "<PLINFT#", "<GR#", "000003>", "0042>", "99999999999>",
+        ">", "<", "#", "7", "<SQUAD_SIZE_HOME_TEST>", "<SQUAD_SIZE_T20>", "<t1>", "<t2>", "<t3>", "<t1r>",
+        "<t2r>", "<p1>", "<p2>", "<p1full>", "<p2full>", "<m1full>", "<m1short>", "<m2full>", "<m2short>",
+        "<pm1>", "<pm2>", "<pm3>", "<pm1full>", "<pm2full>", "<pm3full>", "<ground>", "<tm1>", "<tm2>", "<tm3>",
+        "<c>", "<psc1>", "<pm1wi>", "<num>", "<tourmatchcounttype>", "<c1>", "<to1>", "<to2>", "<to>", "<toh>",
+        "<nat1>", "<nat7>", "<tgrp>", "<exppos>", "<n1>", "<n2>", "<injurylength>", "<injurydesc>",
+        "<series_result>", "<series_type2>", "<series_type>", "<partnershippos>", "<recpos>", "<catches>",
+        "<wickets>", "<numx>", "<numw>", "<numz>", "<ISL>", "<partnershipruns>", "<class>", "<linktomatch>",
+        "<matchdesc>", "<recordpagelink>", "<iplauctionlink>", "<MANOPTSCR>", "<sqdnews1>", "<sqdnews2>",
+        "<tourmatchgames>", "<squadfull1>", "<squadfull2>", "<CLUBSQDS>", "<date1>", "word ", ", ",
+    };
+    const size_t count = sizeof fragments / sizeof fragments[0];
+    db_countries[0].mi_squads[0] = {1, 2, 3};
+    seedRandom(11);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int length = 1 + randomDraw(40);
+        for (int k = 0; k < length; ++k) {
+            std::string piece = fragments[randomDraw(static_cast<int>(count))];
+            if (randomDraw(4) == 0)
+                piece = piece.substr(0, static_cast<size_t>(randomDraw(static_cast<int>(piece.size())) + 1));
+            text += piece;
+        }
+        CCoachMessage m;
+        m.mv_entries = {{NEWS_ENTRY_PLAYER, randomDraw(12) - 2}, {NEWS_ENTRY_CLUB, 1001}};
+        m.mi_player2 = randomDraw(10) - 1;
+        m.mi_number1 = randomDraw(10) - 1;
+        m.mi_side3 = randomDraw(5);
+        int32_t kind = 0;
+        int32_t value = 0;
+        const std::string squads = expandSquadNewsTags(m, text);
+        const std::string out = expandNewsTags(m, squads, kind, value);
+        EXPECT_LT(out.size(), 40u * 1024u) << text;
+    }
+}
+
+} // namespace
