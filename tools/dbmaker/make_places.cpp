@@ -7,6 +7,7 @@
 // the leg side towards larger x; the ground's centre is (394, 280) and the
 // playing area the disc of radius 262 around it.
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -42,10 +43,13 @@ const int kCountryRegions[16][2] = {
 };
 
 // Their pitches: the turn and bounce of the first ground; the others spread
-// around them.
+// around them. Turn runs from about 4 (a dry surface that grips, good for
+// the spinners) to about 7 (a true one), bounce from about 4.5 (low and slow,
+// hard to score on) to about 7.5 (hard and true); nothing lies outside the
+// range real pitches show.
 const float kCountryPitch[16][2] = {
-    {7.0f, 4.5f}, {7.5f, 7.5f}, {3.0f, 5.0f}, {7.5f, 7.0f}, {6.8f, 4.2f}, {8.0f, 8.5f}, {3.2f, 5.5f}, {8.2f, 8.0f},
-    {3.5f, 4.8f}, {6.5f, 4.0f}, {6.8f, 4.6f}, {5.0f, 6.0f}, {7.8f, 8.8f}, {6.0f, 6.5f}, {5.5f, 5.8f}, {2.8f, 5.2f},
+    {6.2f, 5.2f}, {6.8f, 6.8f}, {6.4f, 5.8f}, {4.4f, 5.0f}, {4.6f, 4.8f}, {5.0f, 5.5f}, {6.6f, 5.6f}, {5.4f, 6.5f},
+    {4.2f, 4.6f}, {5.8f, 5.4f}, {6.4f, 5.2f}, {5.6f, 6.0f}, {6.2f, 5.6f}, {6.0f, 6.2f}, {5.2f, 5.8f}, {5.6f, 5.0f},
 };
 
 int regionOf(int country, int k)
@@ -61,12 +65,12 @@ float basePitch(int country, int which)
         return kCountryPitch[country - 1][which];
     // The other countries cycle through a few pitch characters.
     static const float kCharacters[6][2] = {
-        {3.4f, 5.2f}, {7.2f, 4.4f}, {8.0f, 8.2f}, {5.4f, 6.2f}, {6.6f, 7.4f}, {4.4f, 3.8f},
+        {4.6f, 5.0f}, {6.4f, 5.4f}, {5.4f, 6.6f}, {5.8f, 5.8f}, {6.6f, 6.2f}, {5.0f, 4.8f},
     };
     return kCharacters[country % 6][which];
 }
-const float kTurnSpread[kGroundsOfStrongSide] = {0.0f, 1.6f, -1.4f, 2.3f, -2.1f};
-const float kBounceSpread[kGroundsOfStrongSide] = {0.0f, -1.5f, 1.2f, -2.4f, 1.9f};
+const float kTurnSpread[kGroundsOfStrongSide] = {0.0f, 0.8f, -0.6f, 1.0f, -0.9f};
+const float kBounceSpread[kGroundsOfStrongSide] = {0.0f, -0.5f, 0.7f, -0.4f, 1.0f};
 
 const char* const kTownStarts[] = {
     "Ash", "Bel", "Cor", "Dun", "Elm", "Fen", "Gar", "Hol", "Ister", "Kel", "Lor", "Mar",
@@ -94,13 +98,13 @@ int groundIdOf(int country, int k)
     return country * 10 + k + 1;
 }
 
+// The range of a ground's base turn and bounce.
+constexpr float kPitchLow = 3.8f;
+constexpr float kPitchHigh = 7.8f;
+
 float clampPitch(float v)
 {
-    if (v < 0.5f)
-        return 0.5f;
-    if (v > 9.8f)
-        return 9.8f;
-    return v;
+    return std::clamp(v, kPitchLow, kPitchHigh);
 }
 
 struct GroundRow {
