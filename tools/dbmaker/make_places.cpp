@@ -371,13 +371,15 @@ const SetupRow kOneDaySetups[] = {
     {"Spin Defensive", "Long off, long on and the sweepers back.", 1, {20, 19, 16, 15, 3, 5, 7, 2, 6}},
 };
 
-// The twenty-over fields. Setup 0 is the general field a bowler falls back
-// on; the powerplay fields keep at most two men outside the ring; the
-// fields for the rest of the innings put four or five men out, and only the
-// attacking ones bring catchers in.
+// The twenty-over fields. The powerplay fields keep at most two men outside
+// the ring; the fields for the rest of the innings put five men out (a plan
+// counts as one for the first six overs as soon as one of its fields has
+// five men in the ring: seven with the bowler and the keeper), and only the
+// attacking ones bring catchers in. Setup 0, where a bowler's field falls
+// back to, is the general field of the middle overs.
 const SetupRow kT20Setups[] = {
-    {"Standard Field", "Five in the ring, third man, fine leg, deep mid wicket and long off back.", 0,
-     {20, 19, 17, 16, 14, 0, 4, 7, 3}},                                                                     // 0
+    {"Standard Field", "Point, cover, mid off and mid on up; third man, fine leg and three sweepers back.", 0,
+     {20, 19, 17, 16, 0, 4, 7, 3, 6}},                                                                     // 0
     {"Powerplay Standard", "A slip and the ring in, third man and fine leg back.", 0,
      {23, 20, 19, 17, 16, 15, 14, 0, 4}},                                                                   // 1
     {"Powerplay Attack", "Two slips and a gully while the ball swings.", 0, {23, 24, 22, 20, 19, 17, 16, 0, 4}}, // 2
@@ -387,8 +389,8 @@ const SetupRow kT20Setups[] = {
      {23, 20, 19, 17, 16, 15, 14, 0, 4}},                                                                   // 4
     {"Spin Powerplay", "The ring in with long on and deep mid wicket back.", 1,
      {21, 20, 19, 17, 16, 15, 14, 5, 7}},                                                                   // 5
-    {"Middle Overs Balanced", "Five in the ring, the sweepers and fine leg back.", 0,
-     {20, 19, 17, 16, 15, 0, 4, 6, 8}},                                                                     // 6
+    {"Middle Overs Balanced", "Four in the ring, the sweepers, third man and fine leg back.", 0,
+     {20, 18, 17, 15, 4, 0, 6, 7, 2}},                                                                     // 6
     {"Middle Overs Saving One", "Four in the ring and five on the rope.", 0,
      {20, 19, 16, 15, 0, 4, 3, 6, 8}},                                                                      // 7
     {"Protect the Boundary", "Long off, long on and both sweepers back.", 0,
@@ -398,14 +400,14 @@ const SetupRow kT20Setups[] = {
     {"Yorker Field", "Third man, fine leg and the straight boundaries back.", 0,
      {20, 19, 16, 15, 0, 4, 3, 5, 7}},                                                                      // 10
     {"Short Ball Field", "Men back on the leg side for the bouncer.", 0, {20, 17, 16, 19, 4, 10, 6, 7, 0}},  // 11
-    {"Middle Overs Attack", "A slip in for the new batsman, three men back.", 0,
-     {23, 20, 19, 17, 16, 15, 4, 0, 7}},                                                                    // 12
-    {"Spin Standard", "Keeper up, five in the ring, long on, deep mid wicket, deep cover and fine leg back.", 1,
-     {20, 19, 17, 16, 15, 5, 7, 2, 4}},                                                                     // 13
+    {"Middle Overs Attack", "A slip in for the new batsman and the boundary still guarded.", 0,
+     {23, 20, 17, 16, 0, 4, 3, 5, 7}},                                                                    // 12
+    {"Spin Standard", "Keeper up, four in the ring; long on, deep mid wicket, deep cover, fine leg and deep "
+     "square leg back.", 1, {20, 19, 17, 15, 5, 7, 2, 4, 6}},                                                                     // 13
     {"Spin Containing", "Four in the ring; long off, long on and both sweepers back.", 1,
      {20, 17, 16, 15, 3, 5, 7, 6, 1}},                                                                      // 14
-    {"Spin Attack", "A slip and a short leg for the spinner, three men back.", 1,
-     {23, 28, 20, 19, 17, 15, 5, 7, 4}},                                                                    // 15
+    {"Spin Attack", "A slip and a short leg for the spinner, five men back.", 1,
+     {23, 28, 20, 17, 5, 7, 4, 3, 6}},                                                                    // 15
     {"Spin Powerplay Attack", "Slip and short leg in the powerplay, long on and deep mid wicket back.", 1,
      {23, 28, 20, 19, 17, 16, 15, 5, 7}},                                                                   // 16
 };
@@ -585,9 +587,8 @@ const std::vector<PlanRow>& wristSpinPlans()
 
 // ---------------------------------------------------------------------------
 // The twenty-over plans, as a coach sets them: the plans for the first six
-// overs keep at most two men out, the stock plans for the rest of the
-// innings four or five, and the attacking fields come with the hardest
-// efforts. Fields are twenty-over setup indices.
+// overs keep at most two men out, the plans for the rest of the innings
+// five, and the attacking fields come with the hardest efforts. Fields are twenty-over setup indices.
 
 struct T20Ball {
     int field;
