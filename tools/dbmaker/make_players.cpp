@@ -303,8 +303,10 @@ struct Maker {
         case Role::SeamAllRounder:
         case Role::SpinAllRounder: {
             const bool spin = role == Role::SpinAllRounder;
-            battingSkills(p, level - rng.range(4, 12));
-            bowlingSkills(p, level - rng.range(4, 12), spin);
+            // Both halves of his game near his level, as the generator
+            // draws them.
+            battingSkills(p, level + rng.range(-6, 5));
+            bowlingSkills(p, level + rng.range(-6, 5), spin);
             p.mi_bowlingType = spin ? (rng.chance(20) ? 6 : 5) : rng.range(2, 4);
             aggression = rng.range(38, 56);
             p.mi_fcPosition = rng.range(5, 8);
