@@ -48,8 +48,8 @@ const int kCountryRegions[16][2] = {
 // hard to score on) to about 7.5 (hard and true); nothing lies outside the
 // range real pitches show.
 const float kCountryPitch[16][2] = {
-    {5.2f, 5.6f}, {5.6f, 6.6f}, {5.4f, 6.2f}, {4.2f, 5.2f}, {4.4f, 5.0f}, {4.6f, 5.5f}, {5.6f, 5.8f}, {4.8f, 6.4f},
-    {4.0f, 4.8f}, {5.0f, 5.4f}, {5.4f, 5.6f}, {5.0f, 6.0f}, {5.2f, 5.6f}, {5.0f, 6.2f}, {4.6f, 5.8f}, {4.8f, 5.2f},
+    {5.2f, 5.0f}, {5.6f, 6.0f}, {5.4f, 5.6f}, {4.2f, 4.6f}, {4.4f, 4.8f}, {4.6f, 5.0f}, {5.6f, 5.4f}, {4.8f, 5.6f},
+    {4.0f, 4.5f}, {5.0f, 5.0f}, {5.4f, 5.6f}, {5.0f, 6.0f}, {5.2f, 5.6f}, {5.0f, 6.2f}, {4.6f, 5.8f}, {4.8f, 5.2f},
 };
 
 int regionOf(int country, int k)

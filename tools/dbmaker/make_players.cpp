@@ -6,10 +6,13 @@
 // of its nationality; in every club a handful of players are of
 // international class, so each full side can choose from more than forty
 // players of its own. Every other country has a squad's worth of its own
-// players without a club. Skills are on the game's 0..100 scales: a full
-// side's best players stand in the seventies and eighties, its county
-// cricketers in the fifties and sixties, the other countries' players in the
-// thirties and forties. Everything is drawn from a fixed seed.
+// players without a club. Skills are on the game's 0..100 scales and within
+// the ranges the player generator draws from: a player's level is at most
+// 1.03 of his country's quality (a full side's best players stand in the
+// sixties and seventies, its county cricketers in the forties to sixties, the
+// other countries' players in the twenties to forties), every skill within
+// two of its base, aggression 27 to 56, and specialist bowlers bat as the
+// generator's tail does. Everything is drawn from a fixed seed.
 
 #include <algorithm>
 #include <cstdio>
@@ -273,15 +276,16 @@ struct Maker {
         case Role::Opener:
         case Role::Batsman:
             battingSkills(p, level + rng.range(-3, 3));
-            // Whatever he bowls stays well below his batting.
-            bowlingSkills(p, std::min(rng.range(8, 22), p.mi_baseBatting / 2), false);
-            // Most batsmen bowl a little: off spin, leg spin or medium pace,
-            // well below their batting; the rest do not bowl at all.
+            // A useful part-timer at most: his bowling stays well below
+            // his batting.
+            bowlingSkills(p, std::min(rng.range(30, 50), p.mi_baseBatting * 2 / 3), false);
+            // Most batsmen bowl a little, off spin, leg spin or medium pace,
+            // with the bowling type of that style; the rest do not bowl.
             {
                 const int style = rng.next(100);
                 if (style < 25) {
                     p.mi_bowlingType = style < 5 ? 6 : 5;
-                    bowlingSkills(p, std::min(rng.range(18, 30), p.mi_baseBatting / 2), true);
+                    bowlingSkills(p, std::min(rng.range(30, 50), p.mi_baseBatting * 2 / 3), true);
                 } else if (style < 60) {
                     p.mi_bowlingType = 4;
                 } else {
@@ -350,7 +354,15 @@ struct Maker {
         p.mi_bowlingPotential = p.mi_baseBowling > 0 ? skill(p.mi_baseBowling + young) : 0;
 
         // Fielding.
-        const int fielding = std::clamp(rng.range(35, 75) + (level - 55) / 3 - std::max(0, age - 30) * 2, 20, 95);
+        // Fielding between half his level and his level, with the
+        // generator's floors.
+        int fielding = level / 2 + rng.next(std::max(1, level / 2));
+        if (level > 65 && fielding < 35)
+            fielding = rng.range(35, 39);
+        else if (level > 40 && level <= 65 && fielding < 25)
+            fielding = rng.range(30, 53);
+        else if (level <= 40 && fielding < 20)
+            fielding = rng.range(30, 44);
         p.mi_baseFielding = fielding;
         for (int* v : {&p.mi_throwing, &p.mi_speed, &p.mi_catchingNear, &p.mi_catchingFar})
             *v = vary(fielding);
@@ -445,6 +457,14 @@ int bestLeader(const Maker& maker, const std::vector<int>& candidates)
     if (best < 0 && !candidates.empty())
         best = candidates.front();
     return best;
+}
+
+// A player's level as a share (in per cent) of his country's quality: the
+// generator makes a side's players at 0.85 to 1.03 of it, so no player
+// stands above 1.03 of his country's quality.
+int levelOf(int quality, int percent)
+{
+    return quality * std::min(percent, 103) / 100;
 }
 
 // ---------------------------------------------------------------------------
@@ -590,7 +610,8 @@ void makePlayers(const MakerContext& ctx)
                 std::vector<int> squad;
                 for (size_t slot = 0; slot < roles.size(); ++slot) {
                     const bool star = isStarSlot(roles, slot);
-                    const int level = star ? quality + maker.rng.range(-2, 12) : quality - maker.rng.range(8, 28);
+                    const int level = star ? levelOf(quality, maker.rng.range(80, 100))
+                                           : quality - maker.rng.range(8, 28);
                     int age = star ? maker.rng.range(22, 34) : maker.rng.range(20, 35);
                     if (!star && slot + 2 >= roles.size())
                         age = maker.rng.range(17, 19); // the club's youngsters
@@ -606,7 +627,7 @@ void makePlayers(const MakerContext& ctx)
         } else {
             const std::vector<Role> roles = squadRoles(kOtherCountryPlayers);
             for (size_t slot = 0; slot < roles.size(); ++slot) {
-                const int level = quality + maker.rng.range(-8, 8) + (slot < 4 ? 4 : 0);
+                const int level = levelOf(quality, maker.rng.range(80, 99) + (slot < 4 ? 4 : 0));
                 internationals.push_back(maker.make(country.id, 0, roles[slot], level, maker.rng.range(18, 35)));
             }
         }
