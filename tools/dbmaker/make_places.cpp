@@ -43,13 +43,13 @@ const int kCountryRegions[16][2] = {
 };
 
 // Their pitches: the turn and bounce of the first ground; the others spread
-// around them. Turn runs from about 4 (a dry surface that grips, good for
-// the spinners) to about 7 (a true one), bounce from about 4.5 (low and slow,
-// hard to score on) to about 7.5 (hard and true); nothing lies outside the
-// range real pitches show.
+// around them. Turn runs from about 3.8 (a dry surface that grips, good for
+// the spinners) to about 6 (a true one), the range a twenty-over match-day
+// pitch keeps to; bounce from about 4.5 (low and slow, hard to score on) to
+// about 7 (hard and true). Nothing lies outside the range real pitches show.
 const float kCountryPitch[16][2] = {
-    {5.2f, 5.0f}, {5.6f, 6.0f}, {5.4f, 5.6f}, {4.2f, 4.6f}, {4.4f, 4.8f}, {4.6f, 5.0f}, {5.6f, 5.4f}, {4.8f, 5.6f},
-    {4.0f, 4.5f}, {5.0f, 5.0f}, {5.4f, 5.6f}, {5.0f, 6.0f}, {5.2f, 5.6f}, {5.0f, 6.2f}, {4.6f, 5.8f}, {4.8f, 5.2f},
+    {4.6f, 5.0f}, {4.8f, 6.0f}, {4.6f, 5.6f}, {4.0f, 4.6f}, {4.0f, 4.8f}, {4.2f, 5.0f}, {4.8f, 5.4f}, {4.4f, 5.6f},
+    {3.9f, 4.5f}, {4.4f, 5.0f}, {4.8f, 5.6f}, {4.4f, 6.0f}, {4.6f, 5.6f}, {4.4f, 6.2f}, {4.2f, 5.8f}, {4.0f, 5.2f},
 };
 
 int regionOf(int country, int k)
@@ -65,11 +65,11 @@ float basePitch(int country, int which)
         return kCountryPitch[country - 1][which];
     // The other countries cycle through a few pitch characters.
     static const float kCharacters[6][2] = {
-        {4.2f, 5.0f}, {5.4f, 5.4f}, {4.8f, 6.6f}, {5.0f, 5.8f}, {5.6f, 6.2f}, {4.4f, 4.8f},
+        {3.9f, 5.0f}, {4.8f, 5.4f}, {4.4f, 6.6f}, {4.6f, 5.8f}, {5.0f, 6.2f}, {4.2f, 4.8f},
     };
     return kCharacters[country % 6][which];
 }
-const float kTurnSpread[kGroundsOfStrongSide] = {0.0f, 0.7f, -0.4f, 1.0f, -0.3f};
+const float kTurnSpread[kGroundsOfStrongSide] = {0.0f, 0.6f, -0.2f, 1.2f, 0.3f};
 const float kBounceSpread[kGroundsOfStrongSide] = {0.0f, -0.5f, 0.7f, -0.4f, 1.0f};
 
 const char* const kTownStarts[] = {
