@@ -119,9 +119,13 @@ TEST_F(MakerContentTest, RatingsLieInTheGeneratorsRanges)
         for (int v : {p.mi_throwing, p.mi_speed, p.mi_catchingNear, p.mi_catchingFar})
             EXPECT_TRUE(within(v, p.mi_baseFielding)) << who << ": " << v << " from " << p.mi_baseFielding;
         // Whoever bowls has the bowling type of his style; a player of type
-        // 0 does not bowl (the reader gives him a token bowling skill).
+        // 0 does not bowl and has only the generator's token skills.
         if (p.mi_bowlingType == 0) {
             EXPECT_EQ(0, p.mi_baseBowling) << who;
+            for (int v : {p.mi_bowlSkill, p.mi_consistency, p.mi_variation, p.mi_movement}) {
+                EXPECT_GE(v, 5) << who;
+                EXPECT_LE(v, 12) << who;
+            }
         } else {
             EXPECT_LE(p.mi_bowlingType, 6) << who;
             for (int v : {p.mi_bowlSkill, p.mi_consistency, p.mi_variation, p.mi_movement})

@@ -36,8 +36,10 @@ namespace {
 constexpr int kWorldYear = 2012;
 constexpr int kOtherCountryPlayers = 20;
 
-// Aggression as the player generator draws it.
-constexpr int kAggressionLow = 27;
+// Aggression as the player generator draws it (27 to 56), from 35: the
+// players reader redraws anything lower, and the binary twin must hold what
+// the reader makes of the text.
+constexpr int kAggressionLow = 35;
 constexpr int kAggressionHigh = 56;
 constexpr int kBaseAggressionLow = 25;
 constexpr int kBaseAggressionHigh = 54;
@@ -97,7 +99,12 @@ void fillCareer(CHistoryRecord& b, Rng& rng, int matches, Format format, const C
     double inningsPerMatch = format == kLong ? 1.7 : 0.9;
     if (isBowler(role))
         inningsPerMatch *= format == kLong ? 0.8 : 0.45;
+    // Never more innings than matches in a one-innings format.
     b.mi_innings = std::max(0, static_cast<int>(matches * inningsPerMatch + rng.next(3)));
+    if (format != kLong)
+        b.mi_innings = std::min(b.mi_innings, matches);
+    else
+        b.mi_innings = std::min(b.mi_innings, 2 * matches);
     const double notOutShare = isBowler(role) ? 0.3 : isAllRounder(role) || keeper ? 0.14 : 0.08;
     b.mi_notOuts = std::min(b.mi_innings, static_cast<int>(b.mi_innings * notOutShare + rng.next(2)));
     const double averageShare[3] = {0.55, 0.5, 0.38};
@@ -216,14 +223,14 @@ struct Maker {
             *v = vary(p.mi_baseBatting);
     }
 
-    // A player who does not bowl: no bowling skills at all.
-    static void noBowling(CPlayer& p)
+    // A player who does not bowl: no base bowling, and the token skills the
+    // generator gives him (a varied skill of 4 or less is redrawn as 5 to
+    // 12), from 6 so that the reader keeps them as they are.
+    void noBowling(CPlayer& p)
     {
         p.mi_baseBowling = 0;
-        p.mi_bowlSkill = 0;
-        p.mi_consistency = 0;
-        p.mi_variation = 0;
-        p.mi_movement = 0;
+        for (int* v : {&p.mi_bowlSkill, &p.mi_consistency, &p.mi_variation, &p.mi_movement})
+            *v = rng.range(6, 12);
     }
 
     // The batting of a specialist bowler made at a level: the bands the
@@ -278,14 +285,14 @@ struct Maker {
             battingSkills(p, level + rng.range(-3, 3));
             // A useful part-timer at most: his bowling stays well below
             // his batting.
-            bowlingSkills(p, std::min(rng.range(30, 50), p.mi_baseBatting * 2 / 3), false);
+            bowlingSkills(p, std::min(rng.range(20, 40), p.mi_baseBatting * 3 / 5), false);
             // Most batsmen bowl a little, off spin, leg spin or medium pace,
             // with the bowling type of that style; the rest do not bowl.
             {
                 const int style = rng.next(100);
                 if (style < 25) {
                     p.mi_bowlingType = style < 5 ? 6 : 5;
-                    bowlingSkills(p, std::min(rng.range(30, 50), p.mi_baseBatting * 2 / 3), true);
+                    bowlingSkills(p, std::min(rng.range(30, 50), p.mi_baseBatting * 3 / 5), true);
                 } else if (style < 60) {
                     p.mi_bowlingType = 4;
                 } else {
@@ -325,7 +332,7 @@ struct Maker {
                 p.mi_bowlingType = rng.range(1, 3);
             else
                 p.mi_bowlingType = rng.range(2, 4);
-            aggression = rng.range(27, 45);
+            aggression = rng.range(35, 45);
             p.mi_fcPosition = rng.range(9, 11);
             break;
         case Role::FingerSpinner:
@@ -335,7 +342,7 @@ struct Maker {
             p.mi_bowlingType = role == Role::FingerSpinner ? 5 : 6;
             if (role == Role::WristSpinner && p.mi_bowlingArm == 1 && !rng.chance(40))
                 p.mi_bowlingArm = 0;
-            aggression = rng.range(27, 45);
+            aggression = rng.range(35, 45);
             p.mi_fcPosition = rng.range(8, 10);
             break;
         }
