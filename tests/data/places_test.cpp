@@ -473,10 +473,13 @@ TEST_F(DefaultPlacesTest, EveryCountryHasGroundsWithDifferingPitches)
     }
     EXPECT_TRUE(has183);
     EXPECT_TRUE(has187);
-    EXPECT_LT(minTurn, 2.0f);
-    EXPECT_GT(maxTurn, 8.0f);
-    EXPECT_LT(minBounce, 3.0f);
-    EXPECT_GT(maxBounce, 8.0f);
+    // Varied by ground, within the range real pitches show.
+    EXPECT_GE(minTurn, 3.8f);
+    EXPECT_LE(maxTurn, 7.8f);
+    EXPECT_GT(maxTurn - minTurn, 2.0f);
+    EXPECT_GE(minBounce, 3.8f);
+    EXPECT_LE(maxBounce, 7.8f);
+    EXPECT_GT(maxBounce - minBounce, 2.0f);
 }
 
 TEST_F(DefaultPlacesTest, WeatherRegionsRunFromDryToWet)

@@ -7,6 +7,7 @@
 // the leg side towards larger x; the ground's centre is (394, 280) and the
 // playing area the disc of radius 262 around it.
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -42,10 +43,13 @@ const int kCountryRegions[16][2] = {
 };
 
 // Their pitches: the turn and bounce of the first ground; the others spread
-// around them.
+// around them. Turn runs from about 3.8 (a dry surface that grips, good for
+// the spinners) to about 6 (a true one), the range a twenty-over match-day
+// pitch keeps to; bounce from about 4.5 (low and slow, hard to score on) to
+// about 7 (hard and true). Nothing lies outside the range real pitches show.
 const float kCountryPitch[16][2] = {
-    {7.0f, 4.5f}, {7.5f, 7.5f}, {3.0f, 5.0f}, {7.5f, 7.0f}, {6.8f, 4.2f}, {8.0f, 8.5f}, {3.2f, 5.5f}, {8.2f, 8.0f},
-    {3.5f, 4.8f}, {6.5f, 4.0f}, {6.8f, 4.6f}, {5.0f, 6.0f}, {7.8f, 8.8f}, {6.0f, 6.5f}, {5.5f, 5.8f}, {2.8f, 5.2f},
+    {4.6f, 5.0f}, {4.8f, 6.0f}, {4.6f, 5.6f}, {4.0f, 4.6f}, {4.0f, 4.8f}, {4.2f, 5.0f}, {4.8f, 5.4f}, {4.4f, 5.6f},
+    {3.9f, 4.5f}, {4.4f, 5.0f}, {4.8f, 5.6f}, {4.4f, 6.0f}, {4.6f, 5.6f}, {4.4f, 6.2f}, {4.2f, 5.8f}, {4.0f, 5.2f},
 };
 
 int regionOf(int country, int k)
@@ -61,12 +65,12 @@ float basePitch(int country, int which)
         return kCountryPitch[country - 1][which];
     // The other countries cycle through a few pitch characters.
     static const float kCharacters[6][2] = {
-        {3.4f, 5.2f}, {7.2f, 4.4f}, {8.0f, 8.2f}, {5.4f, 6.2f}, {6.6f, 7.4f}, {4.4f, 3.8f},
+        {3.9f, 5.0f}, {4.8f, 5.4f}, {4.4f, 6.6f}, {4.6f, 5.8f}, {5.0f, 6.2f}, {4.2f, 4.8f},
     };
     return kCharacters[country % 6][which];
 }
-const float kTurnSpread[kGroundsOfStrongSide] = {0.0f, 1.6f, -1.4f, 2.3f, -2.1f};
-const float kBounceSpread[kGroundsOfStrongSide] = {0.0f, -1.5f, 1.2f, -2.4f, 1.9f};
+const float kTurnSpread[kGroundsOfStrongSide] = {0.0f, 0.6f, -0.2f, 1.2f, 0.3f};
+const float kBounceSpread[kGroundsOfStrongSide] = {0.0f, -0.5f, 0.7f, -0.4f, 1.0f};
 
 const char* const kTownStarts[] = {
     "Ash", "Bel", "Cor", "Dun", "Elm", "Fen", "Gar", "Hol", "Ister", "Kel", "Lor", "Mar",
@@ -94,13 +98,13 @@ int groundIdOf(int country, int k)
     return country * 10 + k + 1;
 }
 
+// The range of a ground's base turn and bounce.
+constexpr float kPitchLow = 3.8f;
+constexpr float kPitchHigh = 7.8f;
+
 float clampPitch(float v)
 {
-    if (v < 0.5f)
-        return 0.5f;
-    if (v > 9.8f)
-        return 9.8f;
-    return v;
+    return std::clamp(v, kPitchLow, kPitchHigh);
 }
 
 struct GroundRow {
@@ -367,26 +371,45 @@ const SetupRow kOneDaySetups[] = {
     {"Spin Defensive", "Long off, long on and the sweepers back.", 1, {20, 19, 16, 15, 3, 5, 7, 2, 6}},
 };
 
+// The twenty-over fields. The powerplay fields keep at most two men outside
+// the ring; the fields for the rest of the innings put five men out (a plan
+// counts as one for the first six overs as soon as one of its fields has
+// five men in the ring: seven with the bowler and the keeper), and only the
+// attacking ones bring catchers in. Setup 0, where a bowler's field falls
+// back to, is the general field of the middle overs.
 const SetupRow kT20Setups[] = {
-    {"Powerplay Attack", "Two slips and a gully while the ball swings.", 0, {23, 24, 22, 20, 19, 17, 16, 15, 4}},
-    {"Powerplay Standard", "A slip, the ring in and two men out behind square.", 0,
-     {23, 20, 19, 17, 16, 15, 14, 4, 0}},
-    {"Powerplay Saving Singles", "Nine in the ring to cut off the quick single.", 0,
-     {21, 20, 19, 18, 17, 16, 15, 14, 13}},
-    {"Powerplay Keeper Up", "Keeper up to stop the batsman walking down.", 1, {23, 20, 19, 17, 16, 15, 14, 13, 0}},
-    {"Middle Overs Balanced", "Five in the ring and the sweepers out.", 0, {20, 19, 17, 16, 15, 4, 0, 2, 7}},
-    {"Middle Overs Keeper Up", "Keeper up with six in the ring.", 1, {20, 19, 18, 16, 15, 14, 4, 2, 7}},
-    {"Protect the Boundary", "Four in the ring and the straight boundaries covered.", 0,
-     {20, 18, 16, 14, 4, 0, 3, 5, 7}},
-    {"Death Overs", "Boundary riders all round with mid off and mid on up.", 0, {1, 2, 3, 5, 7, 6, 4, 17, 16}},
-    {"Yorker Field", "Third man and fine leg back for the full ball.", 0, {0, 4, 3, 5, 7, 20, 19, 16, 15}},
-    {"Short Ball Field", "Men back on the leg side for the bouncer.", 0, {4, 10, 6, 7, 0, 20, 19, 17, 16}},
-    {"Spin Attack", "A slip and a short leg for the spinner.", 1, {23, 28, 20, 19, 17, 16, 15, 14, 4}},
-    {"Spin Powerplay", "Spinner in the powerplay: nine in the ring.", 1, {20, 19, 18, 17, 16, 15, 14, 13, 21}},
-    {"Spin Standard", "The ring in with two sweepers.", 1, {20, 19, 17, 16, 15, 14, 13, 2, 7}},
-    {"Spin Containing", "Ring in with cow corner and long on back.", 1, {21, 20, 18, 17, 16, 15, 13, 11, 5}},
-    {"Spin Defensive", "Long off, long on and both sweepers back.", 1, {20, 19, 16, 15, 3, 5, 7, 6, 2}},
-    {"Spin Boundary Riders", "Everyone back but point and mid on.", 1, {20, 16, 1, 2, 3, 5, 7, 6, 11}},
+    {"Standard Field", "Point, cover, mid off and mid on up; third man, fine leg and three sweepers back.", 0,
+     {20, 19, 17, 16, 0, 4, 7, 3, 6}},                                                                     // 0
+    {"Powerplay Standard", "A slip and the ring in, third man and fine leg back.", 0,
+     {23, 20, 19, 17, 16, 15, 14, 0, 4}},                                                                   // 1
+    {"Powerplay Attack", "Two slips and a gully while the ball swings.", 0, {23, 24, 22, 20, 19, 17, 16, 0, 4}}, // 2
+    {"Powerplay Ring", "No slip: the ring in to cut off the singles, two men back.", 0,
+     {21, 20, 19, 17, 16, 15, 14, 0, 4}},                                                                   // 3
+    {"Powerplay Keeper Up", "Keeper up for the medium pacer, the ring in.", 1,
+     {23, 20, 19, 17, 16, 15, 14, 0, 4}},                                                                   // 4
+    {"Spin Powerplay", "The ring in with long on and deep mid wicket back.", 1,
+     {21, 20, 19, 17, 16, 15, 14, 5, 7}},                                                                   // 5
+    {"Middle Overs Balanced", "Four in the ring, the sweepers, third man and fine leg back.", 0,
+     {20, 18, 17, 15, 4, 0, 6, 7, 2}},                                                                     // 6
+    {"Middle Overs Saving One", "Four in the ring and five on the rope.", 0,
+     {20, 19, 16, 15, 0, 4, 3, 6, 8}},                                                                      // 7
+    {"Protect the Boundary", "Long off, long on and both sweepers back.", 0,
+     {20, 17, 16, 14, 3, 5, 7, 4, 2}},                                                                      // 8
+    {"Death Overs", "Mid off and mid on up, the boundary guarded all round.", 0,
+     {17, 16, 19, 13, 3, 5, 7, 6, 1}},                                                                      // 9
+    {"Yorker Field", "Third man, fine leg and the straight boundaries back.", 0,
+     {20, 19, 16, 15, 0, 4, 3, 5, 7}},                                                                      // 10
+    {"Short Ball Field", "Men back on the leg side for the bouncer.", 0, {20, 17, 16, 19, 4, 10, 6, 7, 0}},  // 11
+    {"Middle Overs Attack", "A slip in for the new batsman and the boundary still guarded.", 0,
+     {23, 20, 17, 16, 0, 4, 3, 5, 7}},                                                                    // 12
+    {"Spin Standard", "Keeper up, four in the ring; long on, deep mid wicket, deep cover, fine leg and deep "
+     "square leg back.", 1, {20, 19, 17, 15, 5, 7, 2, 4, 6}},                                                                     // 13
+    {"Spin Containing", "Four in the ring; long off, long on and both sweepers back.", 1,
+     {20, 17, 16, 15, 3, 5, 7, 6, 1}},                                                                      // 14
+    {"Spin Attack", "A slip and a short leg for the spinner, five men back.", 1,
+     {23, 28, 20, 17, 5, 7, 4, 3, 6}},                                                                    // 15
+    {"Spin Powerplay Attack", "Slip and short leg in the powerplay, long on and deep mid wicket back.", 1,
+     {23, 28, 20, 19, 17, 16, 15, 5, 7}},                                                                   // 16
 };
 
 struct SetupGroup {
@@ -432,11 +455,11 @@ enum FieldKind {
     kSpinAttack, kSpinRing, kSpinStandard, kSpinContain, kSpinDefensive, kSpinDeep, kFieldKinds
 };
 
-// Setup positions by format group (multi-day, one-day, twenty-over) and kind.
-const int kFieldOfKind[3][kFieldKinds] = {
+// Setup positions by format group (multi-day, one-day) and kind; the
+// twenty-over plans name their setups directly (below).
+const int kFieldOfKind[2][kFieldKinds] = {
     {0, 1, 4, 6, 2, 5, 7, 7, 3, 8, 9, 10, 11, 11, 11},
     {0, 1, 2, 6, 4, 5, 7, 8, 5, 9, 11, 10, 11, 12, 12},
-    {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
 };
 
 struct PlanBall {
@@ -562,6 +585,144 @@ const std::vector<PlanRow>& wristSpinPlans()
     return plans;
 }
 
+// ---------------------------------------------------------------------------
+// The twenty-over plans, as a coach sets them: the plans for the first six
+// overs keep at most two men out, the plans for the rest of the innings
+// five, and the attacking fields come with the hardest efforts. Fields are twenty-over setup indices.
+
+struct T20Ball {
+    int field;
+    int side;
+    int length;
+    int movement;
+    int intensity;
+};
+
+struct T20Plan {
+    const char* name;
+    const char* description;
+    std::vector<T20Ball> balls;
+};
+
+const std::vector<T20Plan>& t20PacePlans()
+{
+    static const std::vector<T20Plan> plans = {
+        {"Stock Length", "Hard length at the top of off to the standard field.",
+         {{0, 0, kLengthGood, kMoveStraight, 3}, {0, 0, kLengthGood, kMoveOffCutter, 3},
+          {0, 0, kLengthShortOutsideOff, kMoveStraight, 3}, {0, 0, kLengthGood, kMoveSlower, 3},
+          {0, 0, kLengthGood, kMoveStraight, 3}, {0, 0, kLengthYorker, kMoveStraight, 4}}},
+        {"New Ball Line", "Pitch it up and swing it with a slip in the powerplay.",
+         {{1, 0, kLengthGood, kMoveOutSwing, 4}, {1, 0, kLengthGood, kMoveStraight, 3},
+          {1, 0, kLengthGood, kMoveInSwing, 4}, {1, 0, kLengthShortOutsideOff, kMoveStraight, 3},
+          {1, 0, kLengthGood, kMoveOutSwing, 4}, {1, 0, kLengthYorker, kMoveStraight, 4}}},
+        {"Middle Overs Mix", "Vary pace and length with the sweepers out.",
+         {{6, 0, kLengthGood, kMoveStraight, 4}, {6, 0, kLengthGood, kMoveSlower, 3},
+          {6, 0, kLengthShortOutsideOff, kMoveOffCutter, 4}, {6, 0, kLengthGood, kMoveLegCutter, 4},
+          {6, 0, kLengthBouncer, kMoveStraight, 5}, {6, 0, kLengthYorker, kMoveStraight, 5}}},
+        {"Powerplay Cramp", "No slip: straight and full into the ring.",
+         {{3, 0, kLengthGood, kMoveStraight, 4}, {3, 0, kLengthYorker, kMoveStraight, 5},
+          {3, 0, kLengthGood, kMoveSlower, 4}, {3, 1, kLengthGood, kMoveStraight, 5},
+          {3, 0, kLengthShortOutsideOff, kMoveOffCutter, 4}, {3, 0, kLengthGood, kMoveInSwing, 5}}},
+        {"Into the Pitch", "Cutters and slower balls to five men on the rope.",
+         {{7, 0, kLengthGood, kMoveOffCutter, 4}, {7, 0, kLengthGood, kMoveSlower, 4},
+          {7, 0, kLengthShortOutsideOff, kMoveLegCutter, 5}, {7, 0, kLengthGood, kMoveStraight, 4},
+          {7, 0, kLengthGood, kMoveOffCutter, 4}, {7, 1, kLengthYorker, kMoveStraight, 5}}},
+        {"Keeper Up Cutters", "Cutters with the keeper up in the powerplay.",
+         {{4, 0, kLengthGood, kMoveOffCutter, 5}, {4, 0, kLengthGood, kMoveLegCutter, 5},
+          {4, 0, kLengthGood, kMoveSlower, 4}, {4, 0, kLengthGood, kMoveStraight, 5},
+          {4, 0, kLengthGood, kMoveOffCutter, 5}, {4, 0, kLengthShortOutsideOff, kMoveLegCutter, 5}}},
+        {"Protect the Rope", "Wide yorkers and hard lengths to a deep field.",
+         {{8, 0, kLengthShortOutsideOff, kMoveStraight, 5}, {8, 0, kLengthGood, kMoveSlower, 5},
+          {8, 0, kLengthYorker, kMoveStraight, 6}, {8, 0, kLengthGood, kMoveStraight, 5},
+          {8, 1, kLengthYorker, kMoveStraight, 6}, {8, 0, kLengthShortOutsideOff, kMoveOffCutter, 5}}},
+        {"Death Yorkers", "Yorkers and slower balls for the final overs.",
+         {{10, 0, kLengthYorker, kMoveStraight, 7}, {10, 0, kLengthYorker, kMoveStraight, 7},
+          {9, 0, kLengthGood, kMoveSlower, 6}, {10, 0, kLengthYorker, kMoveInSwing, 7},
+          {9, 0, kLengthBouncer, kMoveStraight, 7}, {10, 0, kLengthYorker, kMoveStraight, 7}}},
+        {"Swing and Slips", "Two slips and a gully for the swinging new ball.",
+         {{2, 0, kLengthGood, kMoveOutSwing, 7}, {2, 0, kLengthGood, kMoveOutSwing, 7},
+          {2, 0, kLengthGood, kMoveInSwing, 8}, {2, 0, kLengthGood, kMoveOutSwing, 7},
+          {2, 0, kLengthYorker, kMoveInSwing, 8}, {2, 0, kLengthShortOutsideOff, kMoveOutSwing, 7}}},
+        {"Bouncer Plan", "Short and quick with the men back on the leg side.",
+         {{11, 0, kLengthBouncer, kMoveStraight, 8}, {11, 0, kLengthBouncer, kMoveStraight, 8},
+          {11, 0, kLengthGood, kMoveStraight, 7}, {11, 1, kLengthBouncer, kMoveStraight, 8},
+          {11, 0, kLengthYorker, kMoveStraight, 8}, {11, 0, kLengthBouncer, kMoveStraight, 8}}},
+        {"Attack the Stumps", "A slip in and everything at the stumps.",
+         {{12, 0, kLengthGood, kMoveInSwing, 8}, {12, 0, kLengthYorker, kMoveStraight, 9},
+          {12, 0, kLengthGood, kMoveOutSwing, 8}, {12, 0, kLengthBouncer, kMoveStraight, 9},
+          {12, 0, kLengthYorker, kMoveInSwing, 9}, {12, 0, kLengthGood, kMoveOffCutter, 8}}},
+    };
+    return plans;
+}
+
+const std::vector<T20Plan>& t20FingerSpinPlans()
+{
+    static const std::vector<T20Plan> plans = {
+        {"Stock Off Breaks", "Stump to stump with four men back.",
+         {{13, 0, kLengthGood, kMoveOffBreak, 3}, {13, 0, kLengthGood, kMoveStraightOne, 3},
+          {13, 0, kLengthGood, kMoveOffBreak, 3}, {13, 0, kLengthGood, kMoveSlower, 3},
+          {13, 0, kLengthGood, kMoveOffBreak, 3}, {13, 0, kLengthYorker, kMoveStraightOne, 4}}},
+        {"Powerplay Darts", "Quick and flat into the ring in the first six overs.",
+         {{5, 0, kLengthGood, kMoveStraightOne, 4}, {5, 0, kLengthGood, kMoveOffBreak, 3},
+          {5, 0, kLengthGood, kMoveStraightOne, 4}, {5, 0, kLengthYorker, kMoveStraightOne, 4},
+          {5, 0, kLengthGood, kMoveOffBreak, 3}, {5, 0, kLengthGood, kMoveSlower, 4}}},
+        {"Into the Pads", "Flat at the pads, five men back.",
+         {{14, 0, kLengthGood, kMoveStraightOne, 4}, {14, 0, kLengthGood, kMoveOffBreak, 4},
+          {14, 1, kLengthGood, kMoveOffBreak, 4}, {14, 0, kLengthYorker, kMoveStraightOne, 5},
+          {14, 0, kLengthGood, kMoveSlower, 4}, {14, 0, kLengthGood, kMoveOffBreak, 4}}},
+        {"Tempt the Big Shot", "Flight it into the wind with the boundary guarded.",
+         {{14, 0, kLengthGood, kMoveOffBreak, 6}, {14, 0, kLengthGood, kMoveSlower, 6},
+          {14, 0, kLengthGood, kMoveOffBreak, 6}, {14, 0, kLengthGood, kMoveSpeciality, 6},
+          {14, 0, kLengthGood, kMoveOffBreak, 6}, {14, 0, kLengthGood, kMoveStraightOne, 6}}},
+        {"Powerplay Flight", "A slip and short leg for the new batsman in the powerplay.",
+         {{16, 0, kLengthGood, kMoveOffBreak, 7}, {16, 0, kLengthGood, kMoveOffBreak, 7},
+          {16, 0, kLengthGood, kMoveStraightOne, 7}, {16, 0, kLengthGood, kMoveOffBreak, 7},
+          {16, 0, kLengthGood, kMoveSpeciality, 7}, {16, 0, kLengthGood, kMoveOffBreak, 7}}},
+        {"Flight and Turn", "Toss it up with a slip and short leg.",
+         {{15, 0, kLengthGood, kMoveOffBreak, 7}, {15, 0, kLengthGood, kMoveOffBreak, 8},
+          {15, 0, kLengthGood, kMoveSlower, 7}, {15, 0, kLengthGood, kMoveOffBreak, 8},
+          {15, 0, kLengthGood, kMoveStraightOne, 7}, {15, 0, kLengthGood, kMoveOffBreak, 8}}},
+    };
+    return plans;
+}
+
+const std::vector<T20Plan>& t20WristSpinPlans()
+{
+    static const std::vector<T20Plan> plans = {
+        {"Stock Leg Breaks", "Leg breaks at the stumps with four men back.",
+         {{13, 0, kLengthGood, kMoveLegBreak, 3}, {13, 0, kLengthGood, kMoveLegBreak, 3},
+          {13, 0, kLengthGood, kMoveStraightOne, 3}, {13, 0, kLengthGood, kMoveLegBreak, 3},
+          {13, 0, kLengthGood, kMoveWrongun, 4}, {13, 0, kLengthGood, kMoveLegBreak, 3}}},
+        {"Powerplay Leg Stump", "Quick leg breaks at leg stump into the ring.",
+         {{5, 0, kLengthGood, kMoveLegBreak, 4}, {5, 0, kLengthGood, kMoveStraightOne, 4},
+          {5, 0, kLengthGood, kMoveLegBreak, 3}, {5, 0, kLengthYorker, kMoveStraightOne, 4},
+          {5, 0, kLengthGood, kMoveLegBreak, 3}, {5, 0, kLengthGood, kMoveWrongun, 4}}},
+        {"Googly Surprise", "Leg breaks to set up the wrong'un, five men back.",
+         {{14, 0, kLengthGood, kMoveLegBreak, 4}, {14, 0, kLengthGood, kMoveLegBreak, 4},
+          {14, 0, kLengthGood, kMoveWrongun, 5}, {14, 0, kLengthGood, kMoveLegBreak, 4},
+          {14, 1, kLengthGood, kMoveLegBreak, 4}, {14, 0, kLengthGood, kMoveWrongun, 5}}},
+        {"Flipper and Slider", "Skid it through to a deep field.",
+         {{14, 0, kLengthGood, kMoveSpeciality, 6}, {14, 0, kLengthGood, kMoveLegBreak, 6},
+          {14, 0, kLengthGood, kMoveStraightOne, 6}, {14, 0, kLengthShortOutsideOff, kMoveSpeciality, 6},
+          {14, 0, kLengthGood, kMoveLegBreak, 6}, {14, 0, kLengthGood, kMoveWrongun, 6}}},
+        {"Powerplay Spin Attack", "A slip and short leg for the leg spinner in the powerplay.",
+         {{16, 0, kLengthGood, kMoveLegBreak, 7}, {16, 0, kLengthGood, kMoveWrongun, 7},
+          {16, 0, kLengthGood, kMoveLegBreak, 7}, {16, 0, kLengthGood, kMoveLegBreak, 7},
+          {16, 0, kLengthGood, kMoveStraightOne, 7}, {16, 0, kLengthGood, kMoveLegBreak, 7}}},
+        {"Big Leg Breaks", "Give it a rip with catchers round the bat.",
+         {{15, 0, kLengthGood, kMoveLegBreak, 7}, {15, 0, kLengthGood, kMoveLegBreak, 8},
+          {15, 0, kLengthShortOutsideOff, kMoveLegBreak, 7}, {15, 0, kLengthGood, kMoveWrongun, 8},
+          {15, 0, kLengthGood, kMoveLegBreak, 7}, {15, 0, kLengthGood, kMoveLegBreak, 8}}},
+    };
+    return plans;
+}
+
+std::string deliveryComment(int length, int movement, int side)
+{
+    return std::string(bowlPlanLengthLabel(length)) + " " + bowlPlanMovementLabel(movement) + " " +
+           bowlPlanSideLabel(side);
+}
+
 std::string deliveryComment(const PlanBall& ball)
 {
     return std::string(bowlPlanLengthLabel(ball.length)) + " " + bowlPlanMovementLabel(ball.movement) + " " +
@@ -574,7 +735,7 @@ void writeBowlPlans(const MakerContext& ctx)
     if (!f)
         return;
     const std::vector<PlanRow>* const byClass[3] = {&pacePlans(), &fingerSpinPlans(), &wristSpinPlans()};
-    for (int group = 0; group < 3; ++group) {
+    for (int group = 0; group < 2; ++group) {
         for (int cls = 0; cls < 3; ++cls) {
             int k = 0;
             for (const PlanRow& plan : *byClass[cls]) {
@@ -587,6 +748,21 @@ void writeBowlPlans(const MakerContext& ctx)
                 }
                 fprintf(f, "%d,%d,%d\n", cls == 0 ? 1 : 0, cls == 1 ? 1 : 0, cls == 2 ? 1 : 0);
             }
+        }
+    }
+    const std::vector<T20Plan>* const t20ByClass[3] = {&t20PacePlans(), &t20FingerSpinPlans(), &t20WristSpinPlans()};
+    const int group = 2;
+    for (int cls = 0; cls < 3; ++cls) {
+        int k = 0;
+        for (const T20Plan& plan : *t20ByClass[cls]) {
+            int id = 1000 + group * 100 + cls * 20 + k++;
+            fprintf(f, "%d,%d,%s,%s\n", group, id, plan.name, plan.description);
+            fprintf(f, "%d\n", static_cast<int>(plan.balls.size()));
+            for (const T20Ball& ball : plan.balls) {
+                fprintf(f, "%d,%d,%d,%d,0,%d,%s\n", ball.field, ball.side, ball.length, ball.movement, ball.intensity,
+                        deliveryComment(ball.length, ball.movement, ball.side).c_str());
+            }
+            fprintf(f, "%d,%d,%d\n", cls == 0 ? 1 : 0, cls == 1 ? 1 : 0, cls == 2 ? 1 : 0);
         }
     }
     fclose(f);

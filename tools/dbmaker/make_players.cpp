@@ -6,10 +6,13 @@
 // of its nationality; in every club a handful of players are of
 // international class, so each full side can choose from more than forty
 // players of its own. Every other country has a squad's worth of its own
-// players without a club. Skills are on the game's 0..100 scales: a full
-// side's best players stand in the seventies and eighties, its county
-// cricketers in the fifties and sixties, the other countries' players in the
-// thirties and forties. Everything is drawn from a fixed seed.
+// players without a club. Skills are on the game's 0..100 scales and within
+// the ranges the player generator draws from: a player's level is at most
+// 1.03 of his country's quality (a full side's best players stand in the
+// sixties and seventies, its county cricketers in the forties to sixties, the
+// other countries' players in the twenties to forties), every skill within
+// two of its base, aggression 27 to 56, and specialist bowlers bat as the
+// generator's tail does. Everything is drawn from a fixed seed.
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +35,14 @@ namespace {
 // The year the default world is set in: a new game starts in April 2012.
 constexpr int kWorldYear = 2012;
 constexpr int kOtherCountryPlayers = 20;
+
+// Aggression as the player generator draws it (27 to 56), from 35: the
+// players reader redraws anything lower, and the binary twin must hold what
+// the reader makes of the text.
+constexpr int kAggressionLow = 35;
+constexpr int kAggressionHigh = 56;
+constexpr int kBaseAggressionLow = 25;
+constexpr int kBaseAggressionHigh = 54;
 
 // A small deterministic generator.
 struct Rng {
@@ -88,7 +99,12 @@ void fillCareer(CHistoryRecord& b, Rng& rng, int matches, Format format, const C
     double inningsPerMatch = format == kLong ? 1.7 : 0.9;
     if (isBowler(role))
         inningsPerMatch *= format == kLong ? 0.8 : 0.45;
+    // Never more innings than matches in a one-innings format.
     b.mi_innings = std::max(0, static_cast<int>(matches * inningsPerMatch + rng.next(3)));
+    if (format != kLong)
+        b.mi_innings = std::min(b.mi_innings, matches);
+    else
+        b.mi_innings = std::min(b.mi_innings, 2 * matches);
     const double notOutShare = isBowler(role) ? 0.3 : isAllRounder(role) || keeper ? 0.14 : 0.08;
     b.mi_notOuts = std::min(b.mi_innings, static_cast<int>(b.mi_innings * notOutShare + rng.next(2)));
     const double averageShare[3] = {0.55, 0.5, 0.38};
@@ -196,26 +212,54 @@ struct Maker {
         copyFieldText(p.ms_altSurname, "-");
     }
 
+    // A skill drawn around its base as the player generator varies one:
+    // within two either side.
+    int vary(int base) { return skill(base + rng.range(-2, 2)); }
+
     void battingSkills(CPlayer& p, int base)
     {
         p.mi_baseBatting = skill(base);
-        const int offSideLean = rng.range(-5, 5);
-        const int paceLean = rng.range(-6, 6);
-        p.mi_frontFoot = skill(base + rng.range(-4, 4));
-        p.mi_backFoot = skill(base + rng.range(-5, 4));
-        p.mi_offside = skill(base + offSideLean + rng.range(-2, 2));
-        p.mi_onside = skill(base - offSideLean + rng.range(-2, 2));
-        p.mi_vsPace = skill(base + paceLean + rng.range(-2, 2));
-        p.mi_vsSpin = skill(base - paceLean + rng.range(-2, 2));
+        for (int* v : {&p.mi_frontFoot, &p.mi_backFoot, &p.mi_offside, &p.mi_onside, &p.mi_vsPace, &p.mi_vsSpin})
+            *v = vary(p.mi_baseBatting);
     }
 
-    void bowlingSkills(CPlayer& p, int base, bool spin)
+    // A player who does not bowl: no base bowling, and the token skills the
+    // generator gives him (a varied skill of 4 or less is redrawn as 5 to
+    // 12), from 6 so that the reader keeps them as they are.
+    void noBowling(CPlayer& p)
+    {
+        p.mi_baseBowling = 0;
+        for (int* v : {&p.mi_bowlSkill, &p.mi_consistency, &p.mi_variation, &p.mi_movement})
+            *v = rng.range(6, 12);
+    }
+
+    // The batting of a specialist bowler made at a level: the bands the
+    // player generator draws from, by level.
+    int tailBatting(int level, bool spin)
+    {
+        if (spin) {
+            if (level > 70)
+                return rng.range(9, 20);
+            if (level > 50)
+                return rng.range(6, 24);
+            if (level > 30)
+                return rng.range(6, 17);
+            return rng.range(6, 10);
+        }
+        if (level > 70)
+            return rng.range(8, 17);
+        if (level > 50)
+            return rng.range(6, 21);
+        if (level > 30)
+            return rng.range(6, 14);
+        return rng.range(6, 7);
+    }
+
+    void bowlingSkills(CPlayer& p, int base, bool /*spin*/)
     {
         p.mi_baseBowling = skill(base);
-        p.mi_bowlSkill = std::max(6, skill(base + rng.range(-3, 3)));
-        p.mi_consistency = skill(base + rng.range(-7, 5));
-        p.mi_variation = skill(base + (spin ? rng.range(-3, 8) : rng.range(-9, 4)));
-        p.mi_movement = skill(base + (spin ? rng.range(-6, 4) : rng.range(-6, 7)));
+        for (int* v : {&p.mi_bowlSkill, &p.mi_consistency, &p.mi_variation, &p.mi_movement})
+            *v = vary(p.mi_baseBowling);
     }
 
     // One player of a country, for a club (0 none), made at a level on the
@@ -234,88 +278,111 @@ struct Maker {
         p.mi_bowlingArm = rng.chance(23) ? 1 : 0;
 
         const int young = age <= 23 ? rng.range(5, 14) : age <= 27 ? rng.range(0, 5) : 0;
-        int aggression;
+        int aggression = kAggressionLow;
         switch (role) {
         case Role::Opener:
         case Role::Batsman:
             battingSkills(p, level + rng.range(-3, 3));
-            // Whatever he bowls stays well below his batting.
-            bowlingSkills(p, std::min(rng.range(8, 22), p.mi_baseBatting / 2), false);
-            p.mi_bowlingType = 0;
-            if (rng.chance(25)) {
-                // A part-time spinner.
-                p.mi_bowlingType = 5;
-                bowlingSkills(p, std::min(rng.range(18, 30), p.mi_baseBatting / 2), true);
+            // A useful part-timer at most: his bowling stays well below
+            // his batting.
+            bowlingSkills(p, std::min(rng.range(20, 40), p.mi_baseBatting * 3 / 5), false);
+            // Most batsmen bowl a little, off spin, leg spin or medium pace,
+            // with the bowling type of that style; the rest do not bowl.
+            {
+                const int style = rng.next(100);
+                if (style < 25) {
+                    p.mi_bowlingType = style < 5 ? 6 : 5;
+                    bowlingSkills(p, std::min(rng.range(30, 50), p.mi_baseBatting * 3 / 5), true);
+                } else if (style < 60) {
+                    p.mi_bowlingType = 4;
+                } else {
+                    p.mi_bowlingType = 0;
+                    noBowling(p);
+                }
             }
-            aggression = rng.range(52, 88);
+            aggression = rng.range(38, 56);
             p.mi_fcPosition = role == Role::Opener ? rng.range(1, 2) : rng.range(3, 6);
             break;
         case Role::Keeper:
             battingSkills(p, level - rng.range(6, 16));
-            bowlingSkills(p, rng.range(5, 10), false);
+            // Keepers do not bowl.
             p.mi_bowlingType = 0;
-            aggression = rng.range(48, 80);
+            noBowling(p);
+            aggression = rng.range(35, 56);
             p.mi_fcPosition = rng.range(5, 7);
             break;
         case Role::SeamAllRounder:
         case Role::SpinAllRounder: {
             const bool spin = role == Role::SpinAllRounder;
-            battingSkills(p, level - rng.range(4, 12));
-            bowlingSkills(p, level - rng.range(4, 12), spin);
+            // Both halves of his game near his level, as the generator
+            // draws them.
+            battingSkills(p, level + rng.range(-6, 5));
+            bowlingSkills(p, level + rng.range(-6, 5), spin);
             p.mi_bowlingType = spin ? (rng.chance(20) ? 6 : 5) : rng.range(2, 4);
-            aggression = rng.range(55, 90);
+            aggression = rng.range(38, 56);
             p.mi_fcPosition = rng.range(5, 8);
             break;
         }
         case Role::Seamer:
             bowlingSkills(p, level + rng.range(-3, 3), false);
-            battingSkills(p, std::min(level / 4 + rng.range(0, 12), p.mi_baseBowling / 2));
+            battingSkills(p, tailBatting(level, false));
             if (level >= 75)
                 p.mi_bowlingType = rng.chance(55) ? 1 : 2;
             else if (level >= 60)
                 p.mi_bowlingType = rng.range(1, 3);
             else
                 p.mi_bowlingType = rng.range(2, 4);
-            aggression = rng.range(35, 62);
+            aggression = rng.range(35, 45);
             p.mi_fcPosition = rng.range(9, 11);
             break;
         case Role::FingerSpinner:
         case Role::WristSpinner:
             bowlingSkills(p, level + rng.range(-3, 3), true);
-            battingSkills(p, std::min(level / 4 + rng.range(0, 14), p.mi_baseBowling / 2));
+            battingSkills(p, tailBatting(level, true));
             p.mi_bowlingType = role == Role::FingerSpinner ? 5 : 6;
             if (role == Role::WristSpinner && p.mi_bowlingArm == 1 && !rng.chance(40))
                 p.mi_bowlingArm = 0;
-            aggression = rng.range(35, 60);
+            aggression = rng.range(35, 45);
             p.mi_fcPosition = rng.range(8, 10);
             break;
         }
-        p.mi_aggression = skill(aggression);
-        p.mi_baseAggression = skill(aggression + rng.range(-3, 3));
+        p.mi_aggression = std::clamp(aggression, kAggressionLow, kAggressionHigh);
+        p.mi_baseAggression = std::clamp(aggression + rng.range(-3, 3), kBaseAggressionLow, kBaseAggressionHigh);
         p.mi_loPosition = std::clamp(p.mi_fcPosition + (role == Role::SeamAllRounder || role == Role::SpinAllRounder
                                                             ? -rng.range(0, 2)
                                                             : 0),
                                      1, 11);
+        // The floors the generator keeps specialist bowlers above.
+        if (role == Role::Seamer && p.mi_baseBowling < 15)
+            bowlingSkills(p, rng.range(15, 19), false);
+        if (isSpinner(role) && p.mi_baseBowling <= 24)
+            bowlingSkills(p, rng.range(24, 25), true);
         p.mi_battingPotential = skill(p.mi_baseBatting + young);
-        p.mi_bowlingPotential = skill(p.mi_baseBowling + young);
+        p.mi_bowlingPotential = p.mi_baseBowling > 0 ? skill(p.mi_baseBowling + young) : 0;
 
         // Fielding.
-        const int fielding = std::clamp(rng.range(35, 75) + (level - 55) / 3 - std::max(0, age - 30) * 2, 20, 95);
+        // Fielding between half his level and his level, with the
+        // generator's floors.
+        int fielding = level / 2 + rng.next(std::max(1, level / 2));
+        if (level > 65 && fielding < 35)
+            fielding = rng.range(35, 39);
+        else if (level > 40 && level <= 65 && fielding < 25)
+            fielding = rng.range(30, 53);
+        else if (level <= 40 && fielding < 20)
+            fielding = rng.range(30, 44);
         p.mi_baseFielding = fielding;
-        p.mi_throwing = skill(fielding + rng.range(-8, 8));
-        p.mi_speed = skill(fielding + rng.range(-10, 8) - std::max(0, age - 28));
-        p.mi_catchingNear = skill(fielding + rng.range(-8, 8));
-        p.mi_catchingFar = skill(fielding + rng.range(-8, 8));
+        for (int* v : {&p.mi_throwing, &p.mi_speed, &p.mi_catchingNear, &p.mi_catchingFar})
+            *v = vary(fielding);
         if (role == Role::Keeper) {
             p.mi_keeper = 1;
             p.mi_fieldingPreference = 0;
-            p.mi_keepingCatching = skill(level + rng.range(-4, 6));
-            p.mi_keepingMovement = skill(level + rng.range(-6, 5));
+            p.mi_keepingCatching = skill(level + rng.range(-3, 2));
+            p.mi_keepingMovement = skill(level + rng.range(-3, 2));
         } else {
             p.mi_keeper = rng.chance(4) ? 2 : 0;
             p.mi_fieldingPreference = rng.range(1, 3);
-            p.mi_keepingCatching = rng.range(1, p.mi_keeper == 2 ? 35 : 12);
-            p.mi_keepingMovement = rng.range(1, p.mi_keeper == 2 ? 35 : 12);
+            p.mi_keepingCatching = rng.range(1, 10);
+            p.mi_keepingMovement = rng.range(1, 10);
         }
 
         // Domestic careers from the age of nineteen or so.
@@ -397,6 +464,14 @@ int bestLeader(const Maker& maker, const std::vector<int>& candidates)
     if (best < 0 && !candidates.empty())
         best = candidates.front();
     return best;
+}
+
+// A player's level as a share (in per cent) of his country's quality: the
+// generator makes a side's players at 0.85 to 1.03 of it, so no player
+// stands above 1.03 of his country's quality.
+int levelOf(int quality, int percent)
+{
+    return quality * std::min(percent, 103) / 100;
 }
 
 // ---------------------------------------------------------------------------
@@ -542,7 +617,8 @@ void makePlayers(const MakerContext& ctx)
                 std::vector<int> squad;
                 for (size_t slot = 0; slot < roles.size(); ++slot) {
                     const bool star = isStarSlot(roles, slot);
-                    const int level = star ? quality + maker.rng.range(-2, 12) : quality - maker.rng.range(8, 28);
+                    const int level = star ? levelOf(quality, maker.rng.range(80, 100))
+                                           : quality - maker.rng.range(8, 28);
                     int age = star ? maker.rng.range(22, 34) : maker.rng.range(20, 35);
                     if (!star && slot + 2 >= roles.size())
                         age = maker.rng.range(17, 19); // the club's youngsters
@@ -558,7 +634,7 @@ void makePlayers(const MakerContext& ctx)
         } else {
             const std::vector<Role> roles = squadRoles(kOtherCountryPlayers);
             for (size_t slot = 0; slot < roles.size(); ++slot) {
-                const int level = quality + maker.rng.range(-8, 8) + (slot < 4 ? 4 : 0);
+                const int level = levelOf(quality, maker.rng.range(80, 99) + (slot < 4 ? 4 : 0));
                 internationals.push_back(maker.make(country.id, 0, roles[slot], level, maker.rng.range(18, 35)));
             }
         }

@@ -1,11 +1,18 @@
-// matchstats <matches> <seed>: plays that many seeded computer-only
-// twenty-over matches between randomly drawn full sides of the default world
-// (run from the game folder) and prints the figures of the innings, one
-// "name: value" line each, so anyone can see whether the engine plays like
-// real cricket.
+// matchstats <matches> <seed> [--clubs] [--user-style]: plays that many
+// seeded computer-only twenty-over matches of the default world (run from the
+// game folder) and prints the figures of the innings, one "name: value" line
+// each, so anyone can see whether the engine plays like real cricket.
+//
+// By default the matches are twenty-over internationals between randomly
+// drawn full international sides, each with the twenty-over squad the career
+// would name and the eleven it would choose from it; --clubs plays
+// twenty-over friendlies between randomly drawn senior clubs instead.
+// --user-style refreshes the bowler's values every ball, as a match with a
+// user's side does, instead of once an over.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "data/tables.h"
@@ -46,8 +53,19 @@ void print(const char* name, const Figure& f)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        fprintf(stderr, "usage: %s <matches> <seed>\n", argv[0]);
+    MatchRunOptions options;
+    options.international = true;
+    bool usage = argc < 3;
+    for (int k = 3; k < argc; ++k) {
+        if (strcmp(argv[k], "--clubs") == 0)
+            options.international = false;
+        else if (strcmp(argv[k], "--user-style") == 0)
+            options.userStyle = true;
+        else
+            usage = true;
+    }
+    if (usage) {
+        fprintf(stderr, "usage: %s <matches> <seed> [--clubs] [--user-style]\n", argv[0]);
         return 2;
     }
     const int matches = atoi(argv[1]);
@@ -61,14 +79,25 @@ int main(int argc, char** argv)
         fprintf(stderr, "cannot load the default database (run from the game folder)\n");
         return 1;
     }
-    const std::vector<int32_t> sides = fullSides();
+    const std::vector<int32_t> sides = options.international ? internationalFullSides() : fullSides();
     if (sides.size() < 2) {
-        fprintf(stderr, "the world has fewer than two full sides\n");
+        fprintf(stderr, "the world has fewer than two %s\n", options.international ? "full sides" : "senior clubs");
         return 1;
     }
     seedRandom(seed);
 
-    Figure total, wickets, rr1, rr2, rr3, wides, noBalls, byes, legByes, fours, sixes, dots;
+    if (options.international)
+        printf("sides: %d full international sides, twenty-over internationals, squads and elevens chosen as "
+               "in a career\n",
+               static_cast<int>(sides.size()));
+    else
+        printf("sides: %d senior clubs, twenty-over friendlies\n", static_cast<int>(sides.size()));
+    printf("bowler values: %s\n", options.userStyle ? "refreshed every ball (user's match)"
+                                                    : "refreshed once an over (computer-only match)");
+    printf("date: %02d/%02d/%d, weather of that month\n", options.day, options.month, options.year);
+    printf("pitch: the grounds' base turn and bounce (the match-day pitch is not built yet)\n");
+
+    Figure total, firstTotal, secondTotal, wickets, rr1, rr2, rr3, wides, noBalls, byes, legByes, fours, sixes, dots;
     long dismissals[12] = {};
     long allDismissals = 0;
     int allOut = 0, innings = 0, chasesWon = 0, decided = 0, unfinished = 0;
@@ -79,7 +108,7 @@ int main(int argc, char** argv)
         if (b >= a)
             ++b;
         int calls = 0;
-        CMatch* m = playComputerMatch(sides[a], sides[b], 100000 + i, &calls);
+        CMatch* m = playComputerMatch(sides[a], sides[b], 100000 + i, options, &calls);
         if (!m)
             continue;
         if (m->mi_state != kStateMatchOver)
@@ -90,6 +119,7 @@ int main(int argc, char** argv)
                 continue;
             ++innings;
             total.add(in.getTotal());
+            (k == 0 ? firstTotal : secondTotal).add(in.getTotal());
             const int w = in.countWicketsFallen();
             wickets.add(w);
             if (w >= 10)
@@ -139,6 +169,8 @@ int main(int argc, char** argv)
     printf("innings: %d\n", innings);
     printf("unfinished matches: %d\n", unfinished);
     print("total", total);
+    print("first-innings total", firstTotal);
+    print("second-innings total", secondTotal);
     print("wickets", wickets);
     print("run rate overs 1-6", rr1);
     print("run rate overs 7-15", rr2);

@@ -11,12 +11,16 @@
 #include "data/tables.h"
 #include "match/match.h"
 #include "people/clubs_table.h"
+#include "people/country.h"
+#include "people/squad_selection.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "screens/match/match_day_globals.h"
 
 namespace {
 constexpr int32_t kTwentyOverFriendly = 499;
+constexpr int32_t kTwentyOverInternational = 509;
+constexpr int32_t kTwentyOverFormat = 2;
 constexpr int kMaxCalls = 100000;
 
 // The temporary edits folder of the loaded world, removed when the program
@@ -78,18 +82,73 @@ std::vector<int32_t> fullSides()
     return sides;
 }
 
+std::vector<int32_t> internationalFullSides()
+{
+    std::vector<int32_t> sides;
+    for (CCountry& side : db_countries) {
+        if (side.mi_kind != COUNTRY_KIND_SENIOR || side.mi_testStatus != 1)
+            continue;
+        pickT20Squad(side, false);
+        if (side.mi_squads[kTwentyOverFormat].size() >= 11)
+            sides.push_back(side.mi_id);
+    }
+    return sides;
+}
+
+int32_t homeGroundOf(int32_t home)
+{
+    if (home >= 1000)
+        return teamExists(home) ? getTeam(getTeamIndex(home)).mi_homeGround : 0;
+    int32_t best = 0;
+    int32_t bestImportance = 0;
+    for (const CGround& ground : db_grounds) {
+        if (ground.mi_country == home && (best == 0 || ground.mi_importance > bestImportance)) {
+            best = ground.mi_id;
+            bestImportance = ground.mi_importance;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+// The pitch of the match day. The day simulation draws a ground's turn and
+// bounce around its base values for the kind of match before the engine
+// copies them into the match; that step is not built yet, so the matches
+// here are played on the grounds' base values. When it is built, call it
+// here with the ground and the match's competition.
+void prepareMatchDayPitch(int32_t /*ground*/, int32_t /*competition*/) {}
+
+} // namespace
+
 CMatch* playComputerMatch(int32_t home, int32_t away, int32_t matchId, int* calls)
 {
-    if (!teamExists(home) || !teamExists(away))
+    return playComputerMatch(home, away, matchId, MatchRunOptions{}, calls);
+}
+
+CMatch* playComputerMatch(int32_t home, int32_t away, int32_t matchId, const MatchRunOptions& options, int* calls)
+{
+    const bool known = options.international ? countryExists(home) && countryExists(away)
+                                             : teamExists(home) && teamExists(away);
+    if (!known)
         return nullptr;
-    const int32_t ground = getTeam(getTeamIndex(home)).mi_homeGround;
+    const int32_t competition = options.international ? kTwentyOverInternational : kTwentyOverFriendly;
+    const int32_t ground = homeGroundOf(home);
+
+    // The weather of the match's month.
+    if (g_cricket)
+        g_cricket->mi_weatherMonth = options.month >= 1 && options.month <= 12 ? options.month - 1 : 0;
+    prepareMatchDayPitch(ground, competition);
 
     CMatch* match = new CMatch;
     match->mi_fixture = -1;
-    match->setUpFromFixture(matchId, kTwentyOverFriendly, ground, home, away, 14, 5, 2013, 0);
-    match->selectEleven(home, 2, 0);
-    match->selectEleven(away, 2, 0);
+    match->setUpFromFixture(matchId, competition, ground, home, away, options.day, options.month, options.year, 0);
+    const uint8_t international = options.international ? 1 : 0;
+    match->selectEleven(home, kTwentyOverFormat, international);
+    match->selectEleven(away, kTwentyOverFormat, international);
     match->prepareMatchStart();
+    if (options.userStyle)
+        match->mi_bowlerRefresh = 0;
     db_matches.push_back(match);
     g_steppedMatch = static_cast<int>(db_matches.size()) - 1;
 

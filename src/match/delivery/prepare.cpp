@@ -242,7 +242,12 @@ void CMatch::prepareDelivery()
         int32_t side = 0;
         if (table && planIndex >= 0 && static_cast<size_t>(planIndex) < table->size()) {
             const CBowlPlan& plan = (*table)[static_cast<size_t>(planIndex)];
-            mi_fieldSetup = plan.getBallField(entry.mi_opponentCount[mi_striker]);
+            // The delivery step wraps a cursor that has run past the plan's
+            // last ball back to its first; the field is that ball's too.
+            int32_t cursor = entry.mi_opponentCount[mi_striker];
+            if (cursor >= CBowlPlan::countBalls(plan.mvo_balls))
+                cursor = 0;
+            mi_fieldSetup = plan.getBallField(cursor);
             side = plan.getCurrentBallSide();
         } else {
             logMessage("Bowl plan %d of bowler %d is not in the plan table", planIndex, mi_bowler);

@@ -139,7 +139,7 @@ TEST_F(SetupTest, SpinnersKeepClearOfTheOtherKindOfSpin)
 TEST_F(SetupTest, TheUsersPlanBallFixesTheFieldAndTheSideOfTheStumps)
 {
     userSides();
-    CBowlPlan& plan = addPlan(0, {{0, 1, kLengthGood, kMoveStraight, 5}, {1, 0, kLengthYorker, kMoveStraight, 5}},
+    CBowlPlan& plan = addPlan(0, {{2, 1, kLengthGood, kMoveStraight, 5}, {1, 0, kLengthYorker, kMoveStraight, 5}},
                               false);
     bowlerEntry().mi_bowlPlans[0] = 0;
     bowlerEntry().mi_opponentCount[0] = 1;
@@ -167,10 +167,13 @@ TEST_F(SetupTest, TheUsersPlanBallFixesTheFieldAndTheSideOfTheStumps)
     EXPECT_EQ(0, bowlerEntry().mi_bowlPlans[0]);
     EXPECT_EQ(1, bowlerEntry().mi_opponentCount[0]);
 
-    // A cursor past the plan's balls gives field setup 0.
-    bowlerEntry().mi_opponentCount[0] = 7;
-    match->prepareDelivery();
-    EXPECT_EQ(0, match->mi_fieldSetup);
+    // A cursor at or past the end of the plan is about to wrap to its
+    // first ball, whose field it takes (not field setup 0).
+    for (int32_t cursor : {2, 7}) {
+        bowlerEntry().mi_opponentCount[0] = cursor;
+        match->prepareDelivery();
+        EXPECT_EQ(2, match->mi_fieldSetup) << cursor;
+    }
 }
 
 TEST_F(SetupTest, ComputerBatsmanAggression)
