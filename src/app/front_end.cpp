@@ -4,6 +4,7 @@
 #include "app/screen_registry.h"
 #include "app/startup.h"
 #include "data/tables.h"
+#include "gui/popup.h"
 #include "gui/sprite.h"
 #include "match/match.h"
 #include "screens/frontend/blank_screen.h"
@@ -22,6 +23,8 @@ bool setUpFrontEnd()
         return false;
     if (loadSprites(g_application) != 0)
         return false;
+    g_application->mo_navigationPanel.mb_isNavigationPanel = 1;
+    createPopupDialog(&g_application->mo_navigationPanel);
     registerScreens(g_application);
     return true;
 }
@@ -29,6 +32,7 @@ bool setUpFrontEnd()
 void shutDownFrontEnd()
 {
     freeApplicationResources(g_application);
+    deletePopupDialog();
     for (CMatch* match : db_matches)
         delete match;
     db_matches.clear();

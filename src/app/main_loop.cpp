@@ -14,6 +14,7 @@
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "gui/draw.h"
+#include "gui/popup.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -197,10 +198,31 @@ void handleEvent(const SDL_Event& event)
     }
 }
 
+void globalUiTick(CApplication* application)
+{
+    if (!application || !g_window)
+        return;
+    int x = g_window->mi_mouseX;
+    int y = g_window->mi_mouseY;
+    int left = g_window->mb_leftButton;
+    int right = g_window->mb_rightButton;
+    if (CWidgetBlock* block = g_window->mp_widgets)
+        block->handleMouse(x, y, left, right);
+    // The pop-up dialog lives in the navigation panel's block and is handled
+    // over every screen.
+    if (application->mi_screenKind == 2 || popupOpen())
+        application->mo_navigationPanel.handleMouse(x, y, left, right);
+    if (g_window->mp_update)
+        g_window->mp_update();
+    if (popupOpen())
+        handlePopupButtons();
+}
+
 void screenTick(CApplication* application)
 {
     if (!application || !g_window)
         return;
+    showNextPopup();
     if (CWidgetBlock* block = g_window->mp_widgets) {
         block->takeDirty();
         if (block->mb_redraw) {
@@ -233,6 +255,8 @@ void renderFrame(CApplication* application)
             g_window->mp_overlay();
         if (application->mi_screenKind == 2)
             application->mo_navigationPanel.draw();
+        else if (popupOpen())
+            g_popupDialog->draw();
         if (application->mb_dimScreen == 1)
             drawPanel(0, 0, 1023, 767);
         if (g_progressVisible == 1)
@@ -310,10 +334,7 @@ void runMainLoop()
         g_window->ml_now = now();
         if (g_window->ml_now > g_window->ml_nextTick) {
             g_window->mf_clock += 0.01f;
-            // The global interface handler's half of the tick: the screen's
-            // own update.
-            if (g_window->mp_update)
-                g_window->mp_update();
+            globalUiTick(application);
             screenTick(application);
             g_window->ml_nextTick += tickLength;
             if (g_cricket && g_cricket->mb_autoSimulating && g_window->ml_nextTick < g_window->ml_now)

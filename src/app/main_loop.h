@@ -36,6 +36,9 @@ extern uint8_t g_minimised;
 extern int g_framesPainted;
 
 void runMainLoop();
+// The first half of a logic tick: the widget blocks take the mouse and keys,
+// the screen's update runs, and an open pop-up takes its answer.
+void globalUiTick(class CApplication* application);
 // The second half of a logic tick.
 void screenTick(class CApplication* application);
 // Paints one frame when a repaint is pending.

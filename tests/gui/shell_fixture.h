@@ -27,6 +27,7 @@ protected:
         for (int slot = 0; slot < kApplicationFontCount; ++slot)
             m_application->map_fonts[slot] = TTF_OpenFont(kFontFile, kApplicationFontSizes[slot]);
         ASSERT_NE(m_application->map_fonts[0], nullptr) << "misc/font.ttf not in the game folder";
+        loadFont();
         clearScreen();
     }
 
@@ -38,6 +39,7 @@ protected:
                     TTF_CloseFont(font);
                 font = nullptr;
             }
+        closeFonts();
         delete m_application;
         delete m_window;
         g_application = nullptr;
