@@ -657,3 +657,10 @@ void CMenu::draw()
         mp_linkedMenu->drawOpen();
     drawOpen();
 }
+
+void sortCountryList(CDropDownListBox& list)
+{
+    std::stable_sort(list.mv_items.begin(), list.mv_items.end(),
+                     [](const CListItem& a, const CListItem& b) { return a.mi_id < b.mi_id; });
+    list.mb_dirty = 1;
+}

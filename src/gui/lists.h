@@ -126,3 +126,6 @@ public:
 private:
     void drawOpen();
 };
+
+// Sorts the rows of a drop-down by ascending id (the country screen's list).
+void sortCountryList(CDropDownListBox& list);

@@ -296,6 +296,14 @@ TEST_F(WidgetTest, DropDownPicksOnReleaseAndCancelsOnAClickOutside)
     EXPECT_EQ(list.mi_mode, DROPDOWN_CLOSED);
     EXPECT_EQ(list.getSelectedId(), 20);
 
+    CDropDownListBox countries;
+    countries.addItem("Third", 3);
+    countries.addItem("First", 1);
+    countries.addItem("Second", 2);
+    sortCountryList(countries);
+    EXPECT_STREQ(countries.mv_items[0].ms_text, "First");
+    EXPECT_STREQ(countries.mv_items[2].ms_text, "Third");
+
     CDropDownListBox empty;
     EXPECT_EQ(empty.getSelectedId(), 0);
     empty.setCaption("kept");
