@@ -95,6 +95,13 @@ int loadFont()
     TTF_Font** handles[4] = {&g_font18, &g_font14, &g_font12, &g_font10};
     const int sizes[4] = {18, 14, 12, 10};
     for (int i = 0; i < 4; ++i) {
+        // A second loading replaces the handles it opened before.
+        if (*handles[i]) {
+            TTF_CloseFont(*handles[i]);
+            *handles[i] = nullptr;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
         TTF_Font* font = TTF_OpenFont(kFontFile, sizes[i]);
         if (!font) {
             logMessage("Couldn't load font from %s: %s\n", kFontFile, SDL_GetError());

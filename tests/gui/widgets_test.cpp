@@ -463,6 +463,8 @@ TEST_F(WidgetTest, PopUpQueueShowsPostsInOrderWithTheirAnswers)
     EXPECT_FALSE(popupOpen());
     EXPECT_EQ(g_popupAnswer, 305);
     EXPECT_TRUE(g_popupMessages.empty());
+    deletePopupDialog();
+    EXPECT_TRUE(panel.mvp_widgets.empty());
 }
 
 TEST_F(WidgetTest, PopUpQueueIsBounded)
