@@ -28,7 +28,7 @@ void bar(SDL_Surface* s, Rgb body)
 SDL_Surface* piece(int w, int h, Rgb body, int side)
 {
     SDL_Surface* s = newCanvas(w, h, kMagenta);
-    SDL_Surface* full = newCanvas(w * 2 + 2, h, kMagenta);
+    SDL_Surface* full = newCanvas(w * 2 + 30, h, kMagenta);
     roundedBoxRGBA(full, 0, 0, static_cast<Sint16>(full->w - 1), static_cast<Sint16>(h - 1), static_cast<Sint16>(w > 3 ? 4 : 1),
                    body.r, body.g, body.b, 255);
     SDL_Surface* shaded = newCanvas(full->w, h, kMagenta);
@@ -47,7 +47,7 @@ SDL_Surface* piece(int w, int h, Rgb body, int side)
     SDL_UnlockSurface(shaded);
     SDL_UnlockSurface(full);
     SDL_Rect src;
-    src.x = static_cast<Sint16>(side < 0 ? 0 : side > 0 ? full->w - w : w);
+    src.x = static_cast<Sint16>(side < 0 ? 0 : side > 0 ? full->w - w : (full->w - w) / 2);
     src.y = 0;
     src.w = static_cast<Uint16>(w);
     src.h = static_cast<Uint16>(h);
@@ -130,37 +130,38 @@ void makeSkinImage(const std::string& path, const std::string& name)
         frame(s, 0, 0, 299, 99, kGold);
         frame(s, 1, 1, 298, 98, shade(kGold, 0.6f));
     } else if (has(name, "Dialog/")) {
-        bool top = has(name, "top_");
-        int w = has(name, "middle_middle") || has(name, "_middle.") ? 1 : 8;
-        if (has(name, "middle_left") || has(name, "middle_right"))
-            w = 8;
-        int h = top ? 28 : 8;
-        if (has(name, "middle_") && !has(name, "top_") && !has(name, "bottom_"))
-            h = 8;
-        s = newCanvas(w, h, top ? kNavy : kCream);
-        if (top)
-            bar(s, kNavy);
-        else
-            box(s, 0, 0, w - 1, h - 1, has(name, "bottom_") ? kGold : kCream);
-        if (top)
-            line(s, 0, h - 1, w - 1, h - 1, kGold);
-    } else if (has(name, "DropDown/")) {
+        // The title bar is 45 pixels high and the bottom frame 22: the body
+        // lies between. Left pieces are 23 wide, middles 5, right pieces 18.
         int side = sideOf(name);
-        s = newCanvas(side > 0 ? 22 : side < 0 ? 6 : 1, 22, kCream);
-        box(s, 0, 0, s->w - 1, 21, kWhite);
-        line(s, 0, 0, s->w - 1, 0, kGrey);
-        line(s, 0, 21, s->w - 1, 21, kGrey);
+        int w = side < 0 ? 23 : side > 0 ? 18 : 5;
+        if (has(name, "top_")) {
+            s = piece(w, 45, kNavy, side);
+            line(s, 0, 44, w - 1, 44, kGold);
+        } else if (has(name, "bottom_")) {
+            s = piece(w, 22, kNavy, side);
+            line(s, 0, 0, w - 1, 0, kGold);
+        } else {
+            s = newCanvas(8, 8, {123, 123, 123});
+        }
+    } else if (has(name, "DropDown/")) {
+        // 25 high: a 5-pixel left end, a one-pixel middle, an 18-pixel arrow.
+        int side = sideOf(name);
+        s = newCanvas(side > 0 ? 18 : side < 0 ? 5 : 1, 25, kCream);
+        box(s, 0, 0, s->w - 1, 24, kNavy);
+        line(s, 0, 0, s->w - 1, 0, kGold);
+        line(s, 0, 24, s->w - 1, 24, kGold);
         if (side < 0)
-            line(s, 0, 0, 0, 21, kGrey);
+            line(s, 0, 0, 0, 24, kGold);
         if (side > 0) {
-            bar(s, kNavy);
-            triangle(s, 6, 9, 16, 9, 11, 15, kGold);
+            bar(s, shade(kNavy, 1.4f));
+            line(s, 17, 0, 17, 24, kGold);
+            triangle(s, 4, 10, 13, 10, 8, 16, kGold);
         }
     } else if (has(name, "Header/")) {
         bool major = has(name, "major");
-        int h = major ? 30 : 22;
+        int h = major ? 30 : 24;
         int side = sideOf(name);
-        s = piece(side == 0 ? 1 : 8, h, major ? kNavy : kField, side);
+        s = piece(5, h, major ? kNavy : kField, side);
         if (major)
             line(s, 0, h - 1, s->w - 1, h - 1, kGold);
     } else if (has(name, "Buttons/general") || has(name, "Buttons/navbutton")) {
@@ -171,7 +172,8 @@ void makeSkinImage(const std::string& path, const std::string& name)
         if (has(name, "clicked"))
             body = kGold;
         int side = sideOf(name);
-        s = piece(side == 0 ? 1 : 8, nav ? 26 : 24, body, side);
+        // Ends of 10 pixels and a 5-pixel middle, repeated every 5.
+        s = piece(side == 0 ? 5 : 10, nav ? 30 : 23, body, side);
     } else if (has(name, "Buttons/cont")) {
         Rgb body = kField;
         if (has(name, "over"))
