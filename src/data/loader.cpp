@@ -24,7 +24,7 @@
 #include "people/generation.h"
 #include "people/staff.h"
 #include "platform/log.h"
-#include "screens/frontend/news_globals.h"
+#include "career/news_globals.h"
 #include "stats/broken_records.h"
 #include "stats/player_rankings.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "data/tables.h"
-#include "gui/match_hud.h"
+#include "match/match_hud.h"
 #include "match/delivery/match_view.h"
 #include "match/match.h"
 #include "platform/log.h"

@@ -9,13 +9,13 @@
 
 #include "career/cricket.h"
 #include "data/tables.h"
-#include "gui/match_hud.h"
+#include "match/match_hud.h"
 #include "match/display.h"
 #include "match/match.h"
 #include "people/player.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 
 namespace {
 

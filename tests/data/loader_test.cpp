@@ -25,7 +25,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "screens/frontend/news_globals.h"
+#include "career/news_globals.h"
 #include "stats/broken_records.h"
 
 namespace {

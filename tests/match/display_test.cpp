@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/tables.h"
-#include "gui/match_hud.h"
+#include "match/match_hud.h"
 #include "match/delivery/match_view.h"
 #include "match/display.h"
 #include "match/match.h"

@@ -31,7 +31,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 
 namespace {
 

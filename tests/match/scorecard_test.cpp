@@ -6,7 +6,7 @@
 #include "match/innings_fixture.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 
 namespace {
 

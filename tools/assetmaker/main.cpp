@@ -1,8 +1,16 @@
-// Makes the pictures and sounds the game ships into the game folder.
+// Makes the pictures the game ships into the game folder: the numbered
+// sprite list, the match view's animation, the standard skin, the embedded
+// pictures, the title picture and the default player pictures. Text on the
+// pictures uses the game's own font, "misc/font.ttf", when it is there.
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include <sys/stat.h>
+
+#include "canvas.h"
+#include "designs.h"
+#include "gui/picture_files.h"
 
 int main(int argc, char** argv)
 {
@@ -11,8 +19,30 @@ int main(int argc, char** argv)
         return 2;
     }
     std::string game = argv[1];
-    for (const char* sub : {"/graphics", "/graphics/sprites", "/graphics/pics", "/graphics/gui",
-                            "/graphics/gui/std", "/audio"})
-        mkdir((game + sub).c_str(), 0755);
-    return 0;
+    mkdir((game + "/audio").c_str(), 0755);
+    if (TTF_Init() != 0) {
+        fprintf(stderr, "assetmaker: %s\n", TTF_GetError());
+        return 1;
+    }
+    openFont(game + "/misc/font.ttf");
+
+    int failures = 0;
+    std::set<std::string> made;
+    for (const char* path : kSpriteListFiles) {
+        if (!made.insert(path).second)
+            continue;
+        if (!makeListPicture(game, path)) {
+            fprintf(stderr, "assetmaker: no design for %s\n", path);
+            ++failures;
+        }
+    }
+    for (const char* path : kAnimSpriteFiles)
+        makeAnimation(game, path);
+    makeSkin(game, kStandardSkinName);
+    makeEmbedded(game);
+    makePlayerPictures(game);
+
+    closeFont();
+    TTF_Quit();
+    return failures == 0 ? 0 : 1;
 }

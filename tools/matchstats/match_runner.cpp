@@ -15,7 +15,7 @@
 #include "people/squad_selection.h"
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 
 namespace {
 constexpr int32_t kTwentyOverFriendly = 499;

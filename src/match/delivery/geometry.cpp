@@ -8,7 +8,7 @@
 #include "data/tables.h"
 #include "match/delivery/match_view.h"
 #include "match/match.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "people/player.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "match/delivery/match_view.h"
 #include "match/innings_fixture.h"
 #include "match/match.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 
 class DeliveryFixture : public InningsFixture {
 protected:

@@ -9,7 +9,7 @@
 #include "match/delivery/match_view.h"
 #include "match/delivery/view_events.h"
 #include "match/match.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 
 namespace {
 

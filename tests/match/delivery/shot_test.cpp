@@ -20,7 +20,7 @@
 #include "match/match.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 
 namespace {
 

@@ -1,0 +1,243 @@
+#include "app/startup.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <set>
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
+#include <SDL/SDL_mixer.h>
+#include <SDL/SDL_net.h>
+#include <SDL/SDL_syswm.h>
+#include <SDL/SDL_ttf.h>
+
+#include "app/application.h"
+#include "app/front_end.h"
+#include "app/main_loop.h"
+#include "app/options.h"
+#include "career/cricket.h"
+#include "gui/draw.h"
+#include "gui/sprite.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+namespace {
+constexpr Uint32 kFullScreenFlags = SDL_FULLSCREEN | SDL_DOUBLEBUF | SDL_HWSURFACE | SDL_SRCCOLORKEY;
+
+SDL_Surface* setMode(bool windowed)
+{
+    return SDL_SetVideoMode(1024, 768, 16, windowed ? 0 : kFullScreenFlags);
+}
+
+bool desktopTooSmall()
+{
+    int w = g_window->mi_desktopWidth;
+    int h = g_window->mi_desktopHeight;
+    return (w >= 1 && w <= 1023) || (h >= 1 && h <= 767);
+}
+}
+
+int parseCommandLine(const char* firstWord)
+{
+    char word[255] = "";
+    if (firstWord)
+        sscanf(firstWord, "%254s", word);
+    return strcmp(word, "window") == 0 ? 1 : 0;
+}
+
+void shutDownLibraries()
+{
+    if (g_window && g_window->mb_audioOpen) {
+        Mix_CloseAudio();
+        g_window->mb_audioOpen = 0;
+    }
+    TTF_Quit();
+    SDLNet_Quit();
+    SDL_Quit();
+}
+
+bool initVideo()
+{
+    g_window->mi_width = 1024;
+    g_window->mi_height = 768;
+    g_window->mb_windowed = 0;
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0)
+        return false;
+    if (SDLNet_Init() != 0) {
+        SDL_Quit();
+        return false;
+    }
+    if (TTF_Init() != 0) {
+        SDLNet_Quit();
+        SDL_Quit();
+        return false;
+    }
+    if (SDL_Surface* icon = IMG_Load(kWindowIconFile)) {
+        SDL_WM_SetIcon(icon, nullptr);
+        SDL_FreeSurface(icon);
+    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) != 1) {
+        g_window->mb_hasWindowHandle = 0;
+        logMessage("Big error getting Window handle....");
+    } else {
+        g_window->mb_hasWindowHandle = 1;
+    }
+    setUpDocumentFolders();
+
+    const SDL_VideoInfo* video = SDL_GetVideoInfo();
+    if (video) {
+        logMessage(video->hw_available ? "HW accelaration available" : "SW only");
+        g_window->mi_desktopWidth = video->current_w;
+        g_window->mi_desktopHeight = video->current_h;
+    }
+    if (g_window->mb_windowed == 1 && desktopTooSmall()) {
+        char text[512];
+        snprintf(text, sizeof text,
+                 "Warning: Your desktop resolution appears to be %d x %d. The minimum required to play %s in "
+                 "windowed mode is 1024 x 768. It may be possible to increase your resolution. Switching to "
+                 "full screen.",
+                 g_window->mi_desktopWidth, g_window->mi_desktopHeight, "Kestrove");
+        showMessageBox("Kestrove", text);
+        g_window->mb_windowed = 0;
+    }
+    SDL_Surface* screen = setMode(g_window->mb_windowed == 1);
+    if (!screen) {
+        g_window->mb_windowed = g_window->mb_windowed ? 0 : 1;
+        screen = setMode(g_window->mb_windowed == 1);
+        if (!screen) {
+            TTF_Quit();
+            SDLNet_Quit();
+            SDL_Quit();
+            return false;
+        }
+    }
+    g_window->mp_screen = screen;
+    g_window->mb_redraw = 1;
+    SDL_WM_SetCaption("Kestrove", "Kestrove");
+    SDL_SetColorKey(screen, SDL_SRCCOLORKEY, SDL_MapRGB(screen->format, 255, 0, 255));
+
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+        g_window->mb_audioOpen = 1;
+    } else {
+        logMessage("Failed to start audiere - no sound");
+    }
+    return true;
+}
+
+bool toggleFullScreen()
+{
+    logMessage("Attempting to toggle full screen");
+    uint8_t oldWindowed = g_window->mb_windowed;
+    g_window->mb_windowed = oldWindowed ? 0 : 1;
+    const Uint8* keys = SDL_GetKeyState(nullptr);
+    bool leftShift = keys && keys[SDLK_LSHIFT];
+    if (desktopTooSmall() && !leftShift && g_window->mb_windowed == 1) {
+        logMessage("Resolution is too small to go to run in a desktop mode");
+        g_window->mb_windowed = 0;
+    }
+    logMessage(g_window->mb_windowed ? "Trying to go to windowed mode" : "Trying to go to full screen");
+    SDL_Surface* screen = setMode(g_window->mb_windowed == 1);
+    if (!screen) {
+        fprintf(stderr, "Couldn't set 1024x768x16 video mode: %s\n", SDL_GetError());
+        // The old mode stays: try to get it back; the caller ends the loop
+        // only when even that fails.
+        g_window->mb_windowed = oldWindowed;
+        screen = setMode(oldWindowed == 1);
+        g_window->mp_screen = screen;
+        if (!screen)
+            return false;
+        g_window->mp_screen = screen;
+        g_window->mb_redraw = 1;
+        return false;
+    }
+    g_window->mp_screen = screen;
+    g_window->mb_redraw = 1;
+    return true;
+}
+
+void freeApplicationResources(CApplication* application)
+{
+    if (!application || g_resourceLoads <= 0)
+        return;
+    --g_resourceLoads;
+    freeSkin(&application->mo_skin);
+    for (int i = 1; i <= 8; ++i)
+        application->mao_panelSprites[i].freeSurface();
+    if (g_window) {
+        g_window->mo_mousePointer.freeSurface();
+        g_window->mo_mousePointerBusy.freeSurface();
+    }
+    for (CSprite*& sprite : g_animSprites) {
+        deleteSpriteHolder(sprite);
+        sprite = nullptr;
+    }
+    // A gap in the list holds the first entry again: free each picture once.
+    std::set<CSprite*> freed;
+    for (CSprite* sprite : application->mvp_sprites)
+        if (freed.insert(sprite).second)
+            deleteSpriteHolder(sprite);
+    application->mvp_sprites.clear();
+    for (TTF_Font*& font : application->map_fonts) {
+        if (font)
+            TTF_CloseFont(font);
+        font = nullptr;
+    }
+    closeFonts();
+}
+
+int runProgram(int argc, char** argv)
+{
+    g_cricket = nullptr;
+    g_cricket = new (std::nothrow) CCricket;
+    if (!g_cricket)
+        return 1;
+    parseCommandLine(argc > 1 ? argv[1] : nullptr);
+    g_window = new (std::nothrow) CWindow;
+    if (!g_window) {
+        delete g_cricket;
+        g_cricket = nullptr;
+        return 1;
+    }
+    g_application = new (std::nothrow) CApplication;
+    if (g_application)
+        g_application->mb_paused = 0;
+    if (!initVideo()) {
+        delete g_application;
+        g_application = nullptr;
+        delete g_cricket;
+        g_cricket = nullptr;
+        delete g_window;
+        g_window = nullptr;
+        return 1;
+    }
+    if (!g_application) {
+        delete g_cricket;
+        g_cricket = nullptr;
+        shutDownLibraries();
+        delete g_window;
+        g_window = nullptr;
+        return 1;
+    }
+    snprintf(g_application->ms_skinName, sizeof g_application->ms_skinName, "%.*s", kOptionsSkinNameChars,
+             g_optionsSkinName);
+    g_application->mb_running = 1;
+    if (setUpFrontEnd())
+        runMainLoop();
+
+    shutDownFrontEnd();
+    restoreAccessibilityKeys();
+    writeOptionsFile();
+    delete g_application;
+    g_application = nullptr;
+    delete g_cricket;
+    g_cricket = nullptr;
+    shutDownLibraries();
+    delete g_window;
+    g_window = nullptr;
+    logMessage("Kestrove exiting");
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Start-up and shutdown of the program, the window's video modes and the
+// release of the front end's pictures and fonts.
+
+// The program: 0 after a normal run, 1 when start-up failed.
+int runProgram(int argc, char** argv);
+// Reads the first command-line word; 1 when it is "window". The program does
+// not act on it.
+int parseCommandLine(const char* firstWord);
+// Opens SDL, SDL_net, SDL_ttf, the window and the audio device. False on
+// failure, with every library shut down again.
+bool initVideo();
+// Switches between windowed and full screen. A mode that cannot be set keeps
+// the old one and returns false.
+bool toggleFullScreen();
+// Releases the skin, the embedded pictures, the mouse pointers, the
+// animation pictures, the sprite list and the fonts once per loading.
+void freeApplicationResources(class CApplication* application);
+// Shuts down SDL_ttf, SDL_net, the audio device and SDL.
+void shutDownLibraries();

@@ -1,0 +1,295 @@
+#include "gui/sprite.h"
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
+#include <SDL/SDL_rotozoom.h>
+#include <SDL/SDL_ttf.h>
+
+#include "app/application.h"
+#include "data/date.h"
+#include "data/helpers.h"
+#include "data/tables.h"
+#include "gui/draw.h"
+#include "gui/skin.h"
+#include "match/match.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "career/cricket.h"
+
+CSprite* g_animSprites[kAnimSpriteCount] = {};
+int g_resourceLoads = 0;
+
+namespace {
+// The one surname whose players always show the default picture.
+const char* const kDefaultPictureSurname = "Anonymous";
+
+void setMagentaKey(SDL_Surface* surface)
+{
+    SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 255, 0, 255));
+}
+
+SDL_Surface* screenSurface()
+{
+    return g_window ? g_window->mp_screen : nullptr;
+}
+}
+
+CSprite::~CSprite()
+{
+    freeSurface();
+}
+
+int CSprite::load(const char* fileName)
+{
+    SDL_Surface* loaded = IMG_Load(fileName ? fileName : "");
+    if (!loaded) {
+        if (mb_reportErrors == 1) {
+            char text[1024];
+            snprintf(text, sizeof text, "Error creating sprite - %s - %s", fileName ? fileName : "",
+                     SDL_GetError());
+            showMessageBox("Error", text);
+        }
+        return -1;
+    }
+    setMagentaKey(loaded);
+    SDL_Surface* converted = SDL_DisplayFormat(loaded);
+    SDL_FreeSurface(loaded);
+    if (!converted)
+        return -1;
+    mp_surface = converted;
+    mi_width = converted->w;
+    mi_height = converted->h;
+    return 1;
+}
+
+void CSprite::blit(int x, int y) const
+{
+    SDL_Surface* screen = screenSurface();
+    if (!mp_surface || !screen)
+        return;
+    SDL_Rect where;
+    where.x = static_cast<Sint16>(x);
+    where.y = static_cast<Sint16>(y);
+    SDL_BlitSurface(mp_surface, nullptr, screen, &where);
+}
+
+void CSprite::blitPart(int x, int y, int sourceX, int sourceY, int sourceWidth, int sourceHeight) const
+{
+    SDL_Surface* screen = screenSurface();
+    if (!mp_surface || !screen || sourceWidth <= 0 || sourceHeight <= 0)
+        return;
+    SDL_Rect source;
+    source.x = static_cast<Sint16>(sourceX);
+    source.y = static_cast<Sint16>(sourceY);
+    source.w = static_cast<Uint16>(sourceWidth);
+    source.h = static_cast<Uint16>(sourceHeight);
+    SDL_Rect where;
+    where.x = static_cast<Sint16>(x);
+    where.y = static_cast<Sint16>(y);
+    SDL_BlitSurface(mp_surface, &source, screen, &where);
+}
+
+void CSprite::scale(float zoomX, float zoomY)
+{
+    if (!mp_surface)
+        return;
+    SDL_Surface* copy = rotozoomSurfaceXY(mp_surface, 0.0, zoomX, zoomY, SMOOTHING_ON);
+    if (!copy)
+        return;
+    setMagentaKey(copy);
+    SDL_FreeSurface(mp_surface);
+    mp_surface = copy;
+}
+
+void CSprite::freeSurface()
+{
+    if (mp_surface)
+        SDL_FreeSurface(mp_surface);
+    mp_surface = nullptr;
+}
+
+void deleteSpriteHolder(CSprite* sprite)
+{
+    if (!sprite)
+        return;
+    sprite->freeSurface();
+    delete sprite;
+}
+
+bool addSpriteToList(const char* fileName, CApplication* application)
+{
+    if (!application)
+        return true;
+    CSprite* sprite = new CSprite;
+    if (sprite->load(fileName) == 1) {
+        application->mvp_sprites.push_back(sprite);
+        return true;
+    }
+    delete sprite;
+    char text[512];
+    snprintf(text, sizeof text, "Error: Failed to load %s", fileName ? fileName : "");
+    showMessageBox("Kestrove", text);
+    if (application->mvp_sprites.empty()) {
+        // Nothing can stand in for the first entry: an empty picture keeps
+        // its index so that every later entry keeps its own.
+        application->mvp_sprites.push_back(new CSprite);
+        return true;
+    }
+    showMessageBox("Kestrove", "Adding previous sprite to fill gap...");
+    application->mvp_sprites.push_back(application->mvp_sprites[0]);
+    return true;
+}
+
+int loadSprites(CApplication* application)
+{
+    ++g_resourceLoads;
+    snprintf(application->ms_skinName, sizeof application->ms_skinName, "%s", kStandardSkinName);
+
+    if (loadSkin(&application->mo_skin, application->ms_skinName) > 0)
+        return -1;
+    application->mo_navigationPanel.mp_skin = &application->mo_skin;
+    application->mo_optionsBlock.mp_skin = &application->mo_skin;
+
+    for (int i = 0; i < kAnimSpriteCount; ++i) {
+        deleteSpriteHolder(g_animSprites[i]);
+        g_animSprites[i] = new CSprite;
+        g_animSprites[i]->load(kAnimSpriteFiles[i]);
+    }
+
+    CSprite* panels = application->mao_panelSprites;
+    panels[7].freeSurface();
+    panels[7].load(kBadPictureFile);
+    panels[8].freeSurface();
+    panels[8].load(kPitchPictureFile);
+    if (g_window) {
+        g_window->mo_mousePointer.freeSurface();
+        g_window->mo_mousePointer.load(kMousePointerFile);
+        g_window->mo_mousePointerBusy.freeSurface();
+        g_window->mo_mousePointerBusy.load(kMousePointerBusyFile);
+    }
+    for (const SkinPanelFile& panel : kSkinPanelFiles) {
+        char path[320];
+        snprintf(path, sizeof path, panel.format, application->ms_skinName);
+        panels[panel.slot].freeSurface();
+        panels[panel.slot].load(path);
+    }
+
+    loadFont();
+    for (int slot = 0; slot < kApplicationFontCount; ++slot) {
+        if (application->map_fonts[slot])
+            continue;
+        application->map_fonts[slot] = TTF_OpenFont(kFontFile, kApplicationFontSizes[slot]);
+        if (!application->map_fonts[slot]) {
+            logMessage("Couldn't load font from %s: %s", kFontFile, SDL_GetError());
+            return -2;
+        }
+        TTF_SetFontStyle(application->map_fonts[slot], TTF_STYLE_NORMAL);
+    }
+
+    for (const char* file : kSpriteListFiles)
+        addSpriteToList(file, application);
+    return 0;
+}
+
+CSprite* spriteAt(int index)
+{
+    if (!g_application || index < 0 || index >= static_cast<int>(g_application->mvp_sprites.size()))
+        return nullptr;
+    return g_application->mvp_sprites[static_cast<size_t>(index)];
+}
+
+namespace {
+bool tryLoad(CSprite* sprite, const char* path)
+{
+    sprite->freeSurface();
+    return sprite->load(path) == 1;
+}
+
+bool tryTeamPicture(CSprite* sprite, int team)
+{
+    char path[64];
+    snprintf(path, sizeof path, kTeamPictureFormat, team);
+    return tryLoad(sprite, path);
+}
+
+CSprite* finish(CSprite* sprite, int width, int height)
+{
+    if (sprite->mi_width != width || sprite->mi_height != height) {
+        if (sprite->mi_width > 0 && sprite->mi_height > 0)
+            sprite->scale(static_cast<float>(width) / static_cast<float>(sprite->mi_width),
+                          static_cast<float>(height) / static_cast<float>(sprite->mi_height));
+    }
+    return sprite;
+}
+}
+
+CSprite* createPlayerPictureSprite(int player, int width, int height)
+{
+    CSprite* sprite = new CSprite;
+    sprite->mb_reportErrors = 0;
+    if (player < 0 || player >= static_cast<int>(db_players.size()) ||
+        strncmp(db_players[static_cast<size_t>(player)].ms_surname, kDefaultPictureSurname,
+                sizeof db_players[0].ms_surname) == 0) {
+        if (!tryLoad(sprite, kDefaultPlayerPicture)) {
+            deleteSpriteHolder(sprite);
+            return nullptr;
+        }
+        return finish(sprite, width, height);
+    }
+    const CPlayer& p = db_players[static_cast<size_t>(player)];
+    char first[sizeof p.ms_firstName + 1];
+    char surname[sizeof p.ms_surname + 1];
+    snprintf(first, sizeof first, "%.*s", static_cast<int>(sizeof p.ms_firstName), p.ms_firstName);
+    snprintf(surname, sizeof surname, "%.*s", static_cast<int>(sizeof p.ms_surname), p.ms_surname);
+    // Names come from the data: keep them to one file name.
+    std::string firstSafe = sanitiseFileName(first);
+    std::string surnameSafe = sanitiseFileName(surname);
+
+    char path[320];
+    if (p.mb_generated == 1)
+        snprintf(path, sizeof path, "%s", kGeneratedPlayerPicture);
+    else
+        snprintf(path, sizeof path, kPlayerPictureBmpFormat, firstSafe.c_str(), surnameSafe.c_str(),
+                 p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear);
+    if (tryLoad(sprite, path))
+        return finish(sprite, width, height);
+    snprintf(path, sizeof path, kPlayerPicturePngFormat, firstSafe.c_str(), surnameSafe.c_str(),
+             p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear);
+    if (tryLoad(sprite, path) || tryLoad(sprite, kDefaultPlayerPicture))
+        return finish(sprite, width, height);
+
+    int month = currentGameDate().mi_month;
+    bool summer = month >= 4 && month <= 9;
+    int ownClub = summer ? p.mi_nhTeam : p.mi_shTeam;
+    int otherClub = summer ? p.mi_shTeam : p.mi_nhTeam;
+    int firstSide;
+    int secondSide;
+    if (ownClub != -1) {
+        firstSide = ownClub;
+        secondSide = p.mi_nationality;
+    } else {
+        firstSide = p.mi_nationality;
+        secondSide = otherClub != -1 ? otherClub : p.mi_nationality;
+    }
+    if (tryTeamPicture(sprite, firstSide) || tryTeamPicture(sprite, secondSide))
+        return finish(sprite, width, height);
+
+    int icon = getPlayerRoleIcon(player);
+    bool loaded = false;
+    if (icon == 35)
+        loaded = tryLoad(sprite, kBatsmanTypePicture);
+    else if (icon == 34)
+        loaded = tryLoad(sprite, kBowlerTypePicture);
+    else if (icon == 58 || icon == 59)
+        loaded = tryLoad(sprite, kAllrounderTypePicture);
+    else
+        loaded = tryTeamPicture(sprite, secondSide);
+    if (loaded || tryLoad(sprite, kBadPictureFile))
+        return finish(sprite, width, height);
+    deleteSpriteHolder(sprite);
+    return nullptr;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// A screen's block of widgets.
+#include "gui/widget.h"

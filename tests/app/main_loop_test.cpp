@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <SDL/SDL.h>
+
+#include "app/application.h"
+#include "app/main_loop.h"
+#include "app/screen_registry.h"
+#include "career/cricket.h"
+#include "data/loader.h"
+#include "gui/shell_fixture.h"
+
+namespace {
+
+TEST(KeyTable, ScanCodesOfTheKeys)
+{
+    struct Case {
+        int sym;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {SDLK_KP_MINUS, {12, 74}}, {SDLK_MINUS, {}},     {SDLK_PERIOD, {}},   {SDLK_KP_PERIOD, {52}},
+        {SDLK_ESCAPE, {1}},        {SDLK_RETURN, {28}},  {SDLK_SPACE, {57}},  {SDLK_F1, {59}},
+        {SDLK_F10, {68}},          {SDLK_F11, {87}},     {SDLK_0, {11}},      {SDLK_q, {16}},
+        {SDLK_p, {25}},            {SDLK_a, {30}},       {SDLK_m, {50}},      {SDLK_UP, {200}},
+        {SDLK_LEFT, {203}},        {SDLK_RIGHT, {205}},  {SDLK_DOWN, {208}},  {SDLK_DELETE, {211}},
+        {SDLK_RALT, {184}},        {SDLK_KP_DIVIDE, {181}}, {SDLK_RCTRL, {157}}, {SDLK_LSHIFT, {42}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sym);
+        int codes[2] = {0, 0};
+        int count = keyCodesForSym(c.sym, codes);
+        EXPECT_EQ(std::vector<int>(codes, codes + count), c.codes);
+    }
+}
+
+// A clock the test drives: sleeping moves it on, and a tick may take time.
+struct DrivenClock {
+    static inline int64_t now = 0;
+    static inline bool highResolution = true;
+    static inline uint8_t appState = SDL_APPACTIVE | SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS;
+    static inline std::vector<SDL_Event> events;
+
+    static int64_t unitsPerMs() { return highResolution ? 10000 : 1; }
+    static bool frequency(int64_t* f)
+    {
+        *f = 10000000;
+        return highResolution;
+    }
+    static int64_t counter() { return now; }
+    static uint32_t milliseconds() { return static_cast<uint32_t>(now); }
+    static void sleep(uint32_t ms) { now += ms * unitsPerMs(); }
+    static uint8_t state() { return appState; }
+    static bool poll(SDL_Event* event)
+    {
+        // Time passes a little with every pass of the loop.
+        now += unitsPerMs() / 10 + 1;
+        if (events.empty())
+            return false;
+        *event = events.front();
+        events.erase(events.begin());
+        return true;
+    }
+};
+
+const LoopClock kDriven = {DrivenClock::frequency, DrivenClock::counter, DrivenClock::milliseconds,
+                           DrivenClock::sleep,     DrivenClock::state,   DrivenClock::poll};
+
+int g_ticks = 0;
+int g_frames = 0;
+int g_tickCost = 0;      // counter units each tick takes
+int g_firstTickCost = 0; // and the first tick besides
+int64_t g_stopAt = 0;    // the title screen ends the loop at this time
+int g_ticksSinceFrame = 0;
+int g_mostTicksBetweenFrames = 0;
+
+void loopUpdate()
+{
+    ++g_ticks;
+    ++g_ticksSinceFrame;
+    DrivenClock::now += g_tickCost;
+    if (g_ticks == 1)
+        DrivenClock::now += g_firstTickCost;
+    g_window->mb_redraw = 1;
+    if (DrivenClock::now >= g_stopAt)
+        g_application->mb_running = 0;
+}
+
+void loopOverlay()
+{
+    ++g_frames;
+    if (g_ticksSinceFrame > g_mostTicksBetweenFrames)
+        g_mostTicksBetweenFrames = g_ticksSinceFrame;
+    g_ticksSinceFrame = 0;
+}
+
+class MainLoopTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        g_cricket = &m_cricket;
+        CScreenRecord title;
+        title.mi_id = kTitleScreen;
+        title.mi_kind = 1;
+        title.mp_update = loopUpdate;
+        title.mp_overlay = loopOverlay;
+        registerScreen(title, m_application->mvo_screens);
+        CScreenRecord news;
+        news.mi_id = kNewsScreen;
+        news.mi_kind = 2;
+        news.mp_update = loopUpdate;
+        news.mp_overlay = loopOverlay;
+        registerScreen(news, m_application->mvo_screens);
+        setLoopClock(&kDriven);
+        DrivenClock::now = 1000;
+        DrivenClock::highResolution = true;
+        DrivenClock::appState = SDL_APPACTIVE | SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS;
+        DrivenClock::events.clear();
+        g_ticks = g_frames = g_tickCost = g_firstTickCost = 0;
+        g_ticksSinceFrame = g_mostTicksBetweenFrames = 0;
+        g_minimised = 0;
+        m_application->mb_running = 1;
+    }
+
+    void TearDown() override
+    {
+        setLoopClock(nullptr);
+        g_cricket = nullptr;
+        ShellTest::TearDown();
+    }
+
+    void runFor(int64_t units)
+    {
+        g_stopAt = DrivenClock::now + units;
+        runMainLoop();
+    }
+
+    CCricket m_cricket;
+};
+
+TEST_F(MainLoopTest, HundredTicksAndAtMostSixtyFramesASecond)
+{
+    runFor(10000000);
+    EXPECT_GE(g_ticks, 99);
+    EXPECT_LE(g_ticks, 101);
+    EXPECT_GE(g_frames, 55);
+    EXPECT_LE(g_frames, 61);
+    EXPECT_NEAR(m_window->mf_clock, g_ticks * 0.01f, 0.01f);
+    EXPECT_EQ(m_application->mi_screenId, kTitleScreen);
+    EXPECT_EQ(g_cricket->mb_matchSounds, 1);
+    EXPECT_EQ(g_databaseInfo.mb_valid, 0);
+}
+
+TEST_F(MainLoopTest, MillisecondClockWithoutTheCounter)
+{
+    DrivenClock::highResolution = false;
+    runFor(1000);
+    EXPECT_GE(g_ticks, 99);
+    EXPECT_LE(g_ticks, 101);
+    EXPECT_GE(g_frames, 55);
+    EXPECT_LE(g_frames, 63);
+}
+
+TEST_F(MainLoopTest, SlowTicksCatchUpBeforeAnyFrame)
+{
+    g_tickCost = 150000;  // 15 ms a tick
+    runFor(10000000);
+    // Ticks run back to back: the logic never lets a frame in.
+    EXPECT_EQ(g_frames, 0);
+    EXPECT_GE(g_ticks, 60);
+}
+
+TEST_F(MainLoopTest, TicksThatFellBehindRunBeforeAFrameButNotDuringAutoSimulation)
+{
+    // One tick of 300 ms leaves thirty ticks due.
+    g_firstTickCost = 3000000;
+    runFor(10000000);
+    EXPECT_GE(g_mostTicksBetweenFrames, 25);
+
+    g_ticks = g_frames = 0;
+    g_ticksSinceFrame = g_mostTicksBetweenFrames = 0;
+    m_cricket.mb_autoSimulating = 1;
+    m_application->mb_running = 1;
+    runFor(10000000);
+    EXPECT_LE(g_mostTicksBetweenFrames, 3);
+    EXPECT_GT(g_frames, 40);
+}
+
+TEST_F(MainLoopTest, MinimisedGameScreenStopsTheLogic)
+{
+    // The first switch goes to the title screen; move on to a game screen.
+    CScreenRecord& title = m_application->mvo_screens[0];
+    title.mp_enter = [] { setScreen(g_application, kNewsScreen); };
+    DrivenClock::appState = SDL_APPMOUSEFOCUS;
+    g_minimised = 1;
+    SDL_Event key;
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    DrivenClock::events.push_back(key);
+    // Nothing ends the loop while no tick runs: stop it from the clock.
+    g_stopAt = DrivenClock::now + 10000000;
+    LoopClock stopping = kDriven;
+    stopping.sleep = [](uint32_t ms) {
+        DrivenClock::sleep(ms);
+        if (DrivenClock::now >= g_stopAt)
+            g_application->mb_running = 0;
+    };
+    setLoopClock(&stopping);
+    runMainLoop();
+    EXPECT_EQ(g_ticks, 0);
+    EXPECT_EQ(g_frames, 0);
+    // The event that arrived meanwhile was discarded.
+    EXPECT_TRUE(DrivenClock::events.empty());
+    EXPECT_EQ(m_window->mab_keys[1], 0);
+}
+
+TEST_F(MainLoopTest, CloseBoxEndsTheLoopBeforeACareer)
+{
+    SDL_Event quit;
+    quit.type = SDL_QUIT;
+    DrivenClock::events.push_back(quit);
+    runFor(10000000);
+    EXPECT_EQ(m_application->mb_quitRequested, 1);
+    EXPECT_EQ(m_application->mb_running, 0);
+    EXPECT_LT(g_ticks, 5);
+}
+
+TEST_F(MainLoopTest, CloseBoxOnlyAsksOnceACareerRuns)
+{
+    g_databaseInfo.mb_valid = 1;
+    m_cricket.mi_gameMode = 5;
+    handleQuitRequest(m_application);
+    EXPECT_EQ(m_application->mb_quitRequested, 1);
+    EXPECT_EQ(m_application->mb_running, 1);
+    g_databaseInfo.mb_valid = 0;
+}
+
+TEST_F(MainLoopTest, EventsSetTheWindowsInputState)
+{
+    SDL_Event e;
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_KP_MINUS;
+    handleEvent(e);
+    EXPECT_EQ(m_window->mab_keys[12], 1);
+    EXPECT_EQ(m_window->mab_keys[74], 1);
+    e.type = SDL_KEYUP;
+    handleEvent(e);
+    EXPECT_EQ(m_window->mab_keys[12], 0);
+    EXPECT_EQ(m_window->mab_keys[74], 0);
+
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_WHEELDOWN;
+    handleEvent(e);
+    EXPECT_EQ(m_window->mi_wheel, -1);
+    e.type = SDL_MOUSEBUTTONUP;
+    handleEvent(e);
+    EXPECT_EQ(m_window->mi_wheel, 0);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    handleEvent(e);
+    EXPECT_EQ(m_window->mb_leftButton, 1);
+    e.button.button = SDL_BUTTON_MIDDLE;
+    handleEvent(e);
+    EXPECT_EQ(m_window->mb_rightButton, 0);
+
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 300;
+    e.motion.y = 200;
+    handleEvent(e);
+    EXPECT_EQ(m_window->mi_mouseX, 300);
+    EXPECT_EQ(m_window->mi_mouseY, 200);
+
+    e.type = SDL_ACTIVEEVENT;
+    e.active.state = SDL_APPACTIVE;
+    e.active.gain = 0;
+    handleEvent(e);
+    EXPECT_EQ(g_minimised, 1);
+    e.active.gain = 1;
+    handleEvent(e);
+    EXPECT_EQ(g_minimised, 0);
+}
+
+TEST_F(MainLoopTest, ProgressPaintsOnlyItsRectangleUnlessARepaintIsPending)
+{
+    setScreen(m_application, kTitleScreen);
+    g_frames = 0;
+    m_window->mb_redraw = 0;
+    showProgress("Loading", 40.0f);
+    EXPECT_EQ(g_frames, 0);
+    EXPECT_EQ(g_progressVisible, 0);
+    EXPECT_EQ(g_progressForceRender, 0);
+    // The bar: 2.5 pixels a per cent from x 731 in colour 7 (yellow).
+    SDL_Color bar = pixel(731 + 90, 60);
+    EXPECT_GT(bar.r, 200);
+    EXPECT_GT(bar.g, 200);
+    EXPECT_LT(bar.b, 60);
+    SDL_Color rest = pixel(731 + 110, 60);
+    EXPECT_LT(rest.r, 200);
+
+    m_window->mb_redraw = 1;
+    showProgress("Loading", 50.0f);
+    EXPECT_EQ(g_frames, 1);
+    EXPECT_EQ(m_window->mb_redraw, 0);
+}
+
+}

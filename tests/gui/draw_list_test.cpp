@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "gui/draw_list.h"
+#include "gui/shell_fixture.h"
+#include "gui/sprite.h"
+#include "people/player.h"
+#include "platform/log.h"
+
+namespace {
+
+using DrawListTest = ShellTest;
+
+// A sprite of one colour, w x h, in the screen's format.
+void makeSolid(CSprite& sprite, int w, int h, Uint8 r, Uint8 g, Uint8 b)
+{
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
+    sprite.mp_surface = s;
+    sprite.mi_width = w;
+    sprite.mi_height = h;
+}
+
+TEST_F(DrawListTest, LayersPaintRearSpritesShapesTextsFrontSprites)
+{
+    CSprite rear;
+    CSprite front;
+    makeSolid(rear, 20, 20, 0, 0, 255);
+    makeSolid(front, 20, 20, 0, 255, 0);
+    CDrawList list;
+    // Added in the reverse of the painting order.
+    list.addSprite(&front, 200, 100);
+    list.addText(200, 100, ALIGN_LEFT, 2, 1, "MMMMMM");
+    list.addRect(0, 100, 100, 130, 130, 14, 0);
+    list.addRearSprite(&rear, 100, 100);
+    list.addRearSprite(&rear, 300, 100);
+    list.render();
+    // A shape lies over the rear sprite.
+    SDL_Color under = pixel(110, 110);
+    EXPECT_GT(under.r, 200);
+    EXPECT_LT(under.b, 50);
+    // The front sprite covers the text at the same place.
+    for (int y = 100; y < 120; ++y)
+        for (int x = 200; x < 220; ++x)
+            ASSERT_GT(pixel(x, y).g, 200) << x << "," << y;
+    // A rear sprite alone shows.
+    EXPECT_GT(pixel(305, 105).b, 200);
+}
+
+TEST_F(DrawListTest, ClearedListDrawsNothing)
+{
+    CSprite sprite;
+    makeSolid(sprite, 10, 10, 255, 255, 255);
+    CDrawList list;
+    list.addSprite(&sprite, 0, 0);
+    list.addRearSprite(&sprite, 20, 0);
+    list.addRect(1, 0, 0, 100, 100, 2, 0);
+    list.addLine(0, 50, 100, 50, 2);
+    list.addText(10, 10, ALIGN_LEFT, 2, 1, "Text");
+    list.clear();
+    list.render();
+    EXPECT_EQ(litPixels(0, 0, 1024, 768), 0);
+}
+
+TEST_F(DrawListTest, UnknownFontCodesDrawNothingButTheRestDraws)
+{
+    CDrawList list;
+    list.addText(10, 10, ALIGN_LEFT, 2, 0, "None");
+    list.addText(10, 60, ALIGN_LEFT, 2, 10, "None");
+    list.addText(10, 110, ALIGN_LEFT, 2, 9, "Shown");
+    list.render();
+    EXPECT_EQ(litPixels(0, 0, 300, 100), 0);
+    EXPECT_GT(litPixels(0, 110, 300, 150), 0);
+    EXPECT_EQ(drawListFontSlot(2), 4);
+    EXPECT_EQ(drawListFontSlot(7), 7);
+    EXPECT_EQ(drawListFontSlot(9), 11);
+}
+
+TEST_F(DrawListTest, NullSpritesAreLoggedAndLeftOut)
+{
+    CDrawList list;
+    startLogCapture();
+    list.addSprite(nullptr, 0, 0);
+    list.addRearSprite(nullptr, 0, 0);
+    stopLogCapture();
+    EXPECT_TRUE(logContains("ERROR: Attempted to add null sprite to draw list"));
+    EXPECT_TRUE(logContains("ERROR: Attempted to add null sprite to rear sprite draw list"));
+    EXPECT_TRUE(list.frontSprites().empty());
+    EXPECT_TRUE(list.rearSprites().empty());
+    // An empty sprite stays in the list and draws nothing.
+    CSprite empty;
+    list.addSprite(&empty, 0, 0);
+    list.render();
+    EXPECT_EQ(list.frontSprites().size(), 1u);
+    EXPECT_EQ(litPixels(0, 0, 100, 100), 0);
+}
+
+TEST_F(DrawListTest, BoxedTextWrapsOnlyWhenAsked)
+{
+    CDrawList list;
+    int skip = TTF_FontLineSkip(m_application->map_fonts[0]);
+    list.addTextBoxWrapped(10, 10, 40, 300, ALIGN_RIGHT, 2, 1, "Wicketkeeper Umpire");
+    list.addTextBox(500, 10, 530, 300, ALIGN_RIGHT, 2, 1, "Wicketkeeper Umpire");
+    list.render();
+    // Wrapped: each word on a line of its own (after an empty first line).
+    EXPECT_GT(litPixels(10, 10 + skip, 200, 10 + 2 * skip), 0);
+    EXPECT_GT(litPixels(10, 10 + 2 * skip, 200, 10 + 3 * skip), 0);
+    // Not wrapped: neither word fits the box, so nothing shows.
+    EXPECT_EQ(litPixels(500, 0, 1024, 300), 0);
+}
+
+TEST_F(DrawListTest, TextIsFormattedWhenAddedAndCut)
+{
+    CDrawList list;
+    std::string longText(3000, 'x');
+    list.addText(0, 0, ALIGN_LEFT, 2, 1, "%s", longText.c_str());
+    list.addText(0, 0, ALIGN_LEFT, 2, 1, "%d-%d", 5, 23);
+    ASSERT_EQ(list.texts().size(), 2u);
+    EXPECT_EQ(list.texts()[0].text.size(), 1023u);
+    EXPECT_EQ(list.texts()[1].text, "5-23");
+}
+
+TEST(StatsRow, FiguresWithoutAValueShowADash)
+{
+    CHistoryRecord record;
+    record.clearTotals();
+    record.mi_ballsBowled = 27;
+    record.mf_bowlingAverage = kNoFigure;
+    record.mf_bowlingStrikeRate = 18.5f;
+    record.md_economyRate = kNoFigure;
+    record.mi_bestWickets = 0;
+    record.mi_bestMatchWickets = 3;
+    record.mi_bestMatchRuns = 41;
+    CDrawList list;
+    addStatsRowToDrawList(&list, false, 200, record, false);
+    auto textAt = [&](int x) {
+        for (const CDrawTextItem& item : list.texts())
+            if (item.x == x)
+                return item.text;
+        return std::string("(none)");
+    };
+    EXPECT_EQ(textAt(430), "4.3");
+    EXPECT_EQ(textAt(605), "-");
+    EXPECT_EQ(textAt(670), "-");
+    EXPECT_EQ(textAt(720), "3-41");
+    EXPECT_EQ(textAt(880), "18.50");
+    EXPECT_EQ(textAt(930), "-");
+
+    CDrawList header;
+    addStatsRowToDrawList(&header, true, 180, record, true);
+    ASSERT_EQ(header.texts().size(), 12u);
+    EXPECT_EQ(header.texts()[0].text, "Mat");
+    EXPECT_EQ(header.texts()[0].colour, 4);
+    EXPECT_EQ(header.texts()[0].alignment, ALIGN_RIGHT);
+}
+
+}

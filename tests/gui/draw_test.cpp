@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "gui/draw.h"
+#include "gui/shell_fixture.h"
+
+namespace {
+
+TEST(TextAlignment, RightAndCentredTextStartLeftOfX)
+{
+    EXPECT_EQ(alignedTextX(100, ALIGN_LEFT, 40), 100);
+    EXPECT_EQ(alignedTextX(100, ALIGN_RIGHT, 40), 60);
+    EXPECT_EQ(alignedTextX(100, ALIGN_CENTRE, 40), 80);
+    // Half an odd width is truncated toward zero.
+    EXPECT_EQ(alignedTextX(100, ALIGN_CENTRE, 41), 80);
+    // Unknown codes draw as left.
+    EXPECT_EQ(alignedTextX(100, 0, 40), 100);
+    EXPECT_EQ(alignedTextX(100, 7, 40), 100);
+}
+
+int tenPerLetter(const std::string& word)
+{
+    return static_cast<int>(word.size()) * 10;
+}
+
+TEST(WrappedText, WordsThatDoNotFitWrapOrAreLeftOut)
+{
+    struct Case {
+        const char* text;
+        int band;
+        int wrap;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Two words in a band too narrow for both.
+        {"alpha beta", 60, 1, {"alpha ", "beta "}},
+        {"alpha beta", 60, 0, {"alpha "}},
+        // Both fit.
+        {"alpha beta", 200, 1, {"alpha beta "}},
+        // A later, shorter word that fits is still set with wrap off.
+        {"alpha longerword be", 100, 0, {"alpha be "}},
+        // Leading, trailing and repeated spaces make no empty words.
+        {"  alpha   beta  ", 200, 1, {"alpha beta "}},
+        // A first word wider than the band follows an empty first line.
+        {"enormousword x", 50, 1, {"", "enormousword ", "x "}},
+        {"", 50, 1, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(wrapTextLines(c.text, c.band, c.wrap, 5, tenPerLetter), c.lines);
+    }
+}
+
+TEST(Rectangles, CornersAreClampedToTheScreen)
+{
+    struct Case {
+        int x1, y1, x2, y2;
+        ClampedRect expected;
+    };
+    const Case cases[] = {
+        {10, 20, 30, 40, {10, 20, 20, 20}},
+        // x2 = 2000 fills to x = 1022 inclusive.
+        {0, 0, 2000, 10, {0, 0, 1023, 10}},
+        {-5, -5, 0, 0, {0, 0, 1, 1}},
+        {1100, 900, 1200, 1000, {1022, 766, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        ClampedRect r = clampRect(c.x1, c.y1, c.x2, c.y2, 1024, 768);
+        EXPECT_EQ(r.x, c.expected.x);
+        EXPECT_EQ(r.y, c.expected.y);
+        EXPECT_EQ(r.w, c.expected.w);
+        EXPECT_EQ(r.h, c.expected.h);
+    }
+}
+
+TEST(Colours, CodesOutsideTheTableAreWhite)
+{
+    for (int code : {0, 2, 27, -1, 1000}) {
+        EXPECT_EQ(pixelRgb(code).r, 255);
+        EXPECT_EQ(pixelRgb(code).g, 255);
+        EXPECT_EQ(pixelRgb(code).b, 255);
+        EXPECT_EQ(textRgb(code).g, 255);
+    }
+    // The text colours differ from the pixel colours for a few codes.
+    EXPECT_EQ(pixelRgb(3).b, 158);
+    EXPECT_EQ(textRgb(3).g, 200);
+    EXPECT_EQ(pixelRgb(18).g, 225);
+    EXPECT_EQ(textRgb(18).g, 255);
+}
+
+using DrawTest = ShellTest;
+
+TEST_F(DrawTest, FillRectStopsOneShortOfTheRightEdge)
+{
+    fillRect(1000, 10, 2000, 20, 2);
+    EXPECT_FALSE(isBlack(1000, 10));
+    EXPECT_FALSE(isBlack(1022, 19));
+    EXPECT_TRUE(isBlack(1023, 10));
+    EXPECT_TRUE(isBlack(1010, 20));
+    EXPECT_TRUE(isBlack(999, 10));
+}
+
+TEST_F(DrawTest, TextOffTheScreenDrawsNothing)
+{
+    TTF_Font* font = m_application->map_fonts[0];
+    drawText(1024, 100, m_window, ALIGN_RIGHT, 2, font, "Hidden");
+    drawText(-1, 100, m_window, ALIGN_LEFT, 2, font, "Hidden");
+    drawText(100, 768, m_window, ALIGN_LEFT, 2, font, "Hidden");
+    EXPECT_EQ(litPixels(0, 0, 1024, 768), 0);
+    drawText(1023, 100, m_window, ALIGN_RIGHT, 2, font, "Shown");
+    EXPECT_GT(litPixels(900, 100, 1024, 130), 0);
+}
+
+TEST_F(DrawTest, TextLongerThanTheBufferIsCut)
+{
+    std::string longText(5000, 'W');
+    drawTextAt(m_application->map_fonts[0], ALIGN_LEFT, m_window, 0, 0, 2, "%s", longText.c_str());
+    drawWrappedText(m_window, 0, 100, 1000, 1, 2, m_application->map_fonts[0], "%s", longText.c_str());
+    SUCCEED();
+}
+
+TEST_F(DrawTest, WrappedTextPutsEachLineALineSkipLower)
+{
+    TTF_Font* font = m_application->map_fonts[0];
+    drawWrappedText(m_window, 100, 100, 160, 1, 2, font, "Wicket Maiden");
+    int skip = TTF_FontLineSkip(font);
+    EXPECT_GT(litPixels(100, 100, 200, 100 + skip), 0);
+    EXPECT_GT(litPixels(100, 100 + skip, 200, 100 + 2 * skip), 0);
+    clearScreen();
+    drawWrappedText(m_window, 100, 100, 160, 0, 2, font, "Wicket Maiden");
+    EXPECT_EQ(litPixels(100, 100 + skip + 2, 300, 100 + 2 * skip), 0);
+}
+
+TEST_F(DrawTest, LinesWithAnEndOffTheScreenAreNotDrawn)
+{
+    drawLine(10, 10, 1024, 10, 2);
+    drawLine(-1, 20, 100, 20, 2);
+    EXPECT_EQ(litPixels(0, 0, 1024, 30), 0);
+    drawLine(10, 10, 1023, 10, 2);
+    EXPECT_FALSE(isBlack(1023, 10));
+}
+
+TEST_F(DrawTest, PanelsDarkenOrTintWhatIsUnder)
+{
+    clearScreen(200, 200, 200);
+    drawPanel(10, 10, 20, 20);
+    SDL_Color dark = pixel(15, 15);
+    EXPECT_LT(dark.r, 200);
+    EXPECT_GT(dark.r, 100);
+    SDL_Color outside = pixel(25, 25);
+    EXPECT_GE(outside.r, 190);
+    drawTintedPanel(30, 30, 40, 40, 14);
+    SDL_Color tinted = pixel(35, 35);
+    EXPECT_GT(tinted.r, tinted.g);
+}
+
+TEST_F(DrawTest, SkillsShownOutOfTwenty)
+{
+    m_application->mb_skillsOutOf20 = 0;
+    EXPECT_EQ(skillForDisplay(87), 87);
+    m_application->mb_skillsOutOf20 = 1;
+    EXPECT_EQ(skillForDisplay(87), 17);
+    EXPECT_EQ(skillForDisplay(4), 0);
+}
+
+}

@@ -1,0 +1,566 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "gui/buttons.h"
+#include "gui/dialog.h"
+#include "gui/edit_text.h"
+#include "gui/hot_linked_text.h"
+#include "gui/lists.h"
+#include "gui/popup.h"
+#include "gui/shell_fixture.h"
+#include "gui/skin.h"
+#include "screens/frontend/title_screen.h"
+#include "screens/screen_objects.h"
+
+namespace {
+
+class WidgetTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_block.mp_skin = &m_skin;
+    }
+
+    void TearDown() override
+    {
+        deletePopupDialog();
+        g_popupMessages.clear();
+        ShellTest::TearDown();
+    }
+
+    // One logic tick of the block with the mouse at x, y.
+    void tick(int x, int y, int left, int right = 0)
+    {
+        m_window->mi_mouseX = x;
+        m_window->mi_mouseY = y;
+        m_window->mb_leftButton = static_cast<uint8_t>(left);
+        m_window->mb_rightButton = static_cast<uint8_t>(right);
+        m_block.handleMouse(x, y, left, right);
+        m_window->mf_clock += 0.01f;
+    }
+
+    void click(int x, int y)
+    {
+        tick(x, y, 1);
+        tick(x, y, 0);
+    }
+
+    CSkinSet m_skin;
+    CWidgetBlock m_block;
+};
+
+TEST_F(WidgetTest, ButtonClicksOnReleaseOverItAfterAPress)
+{
+    CButton button;
+    button.setRect(100, 100, 80, 20);
+    m_block.add(&button);
+    tick(140, 110, 0);
+    EXPECT_EQ(button.mi_state, GUI_HOVER);
+    tick(140, 110, 1);
+    EXPECT_EQ(button.mi_state, GUI_PRESSED);
+    tick(140, 110, 0);
+    EXPECT_EQ(button.mi_state, GUI_CLICKED);
+    button.mi_state = GUI_NORMAL;
+
+    // Pressed outside and dragged in: a click.
+    tick(50, 50, 1);
+    tick(140, 110, 1);
+    tick(140, 110, 0);
+    EXPECT_EQ(button.mi_state, GUI_CLICKED);
+    button.mi_state = GUI_NORMAL;
+
+    // Pressed inside and dragged out: none.
+    tick(140, 110, 1);
+    tick(300, 300, 1);
+    tick(300, 300, 0);
+    tick(140, 110, 0);
+    EXPECT_EQ(button.mi_state, GUI_HOVER);
+
+    // The edges are inside.
+    tick(180, 120, 0);
+    EXPECT_EQ(button.mi_state, GUI_HOVER);
+    tick(181, 120, 0);
+    EXPECT_EQ(button.mi_state, GUI_NORMAL);
+
+    // A disabled button ignores the mouse.
+    button.disable();
+    tick(140, 110, 1);
+    tick(140, 110, 0);
+    EXPECT_EQ(button.mi_state, GUI_NORMAL);
+}
+
+TEST_F(WidgetTest, TickBoxesAndHotSpots)
+{
+    CTickBox check;
+    check.setRect(10, 10, 16, 16);
+    CTickBox radio;
+    radio.setRect(50, 10, 16, 16);
+    radio.mb_radio = 1;
+    radio.mb_checked = 1;
+    CHighlightedSpot spot;
+    spot.setRect(100, 100, 50, 20);
+    m_block.add(&check);
+    m_block.add(&radio);
+    m_block.add(&spot);
+    click(15, 15);
+    EXPECT_EQ(check.mb_checked, 1);
+    click(15, 15);
+    EXPECT_EQ(check.mb_checked, 0);
+    click(55, 15);
+    EXPECT_EQ(radio.mb_checked, 1);
+
+    tick(120, 110, 0, 1);
+    tick(120, 110, 0, 0);
+    EXPECT_EQ(spot.mi_state, GUI_RIGHT_CLICKED);
+    spot.mi_state = GUI_NORMAL;
+    tick(120, 110, 1, 1);
+    tick(120, 110, 0, 0);
+    EXPECT_EQ(spot.mi_state, GUI_CLICKED);
+    EXPECT_EQ(spot.mi_captionY, 100 + 10 - 8);
+}
+
+class KeyRecorder : public CGUIObject {
+public:
+    void handleKeys(int key, int) override { keys.push_back(key); }
+    int handleMouse(int, int, int left, int) override { return left ? GUI_CLICK_TAKEN : 0; }
+    std::vector<int> keys;
+};
+
+TEST_F(WidgetTest, BlockPassesTheFirstHeldKeyThenNoKey)
+{
+    KeyRecorder recorder;
+    recorder.setRect(0, 0, 10, 10);
+    m_block.add(&recorder);
+    m_window->mab_keys[48] = 1;  // B
+    m_window->mab_keys[30] = 1;  // A
+    tick(500, 500, 0);
+    EXPECT_EQ(recorder.keys, (std::vector<int>{30, NO_KEY}));
+    m_window->mab_keys[48] = m_window->mab_keys[30] = 0;
+    recorder.keys.clear();
+    tick(500, 500, 0);
+    EXPECT_EQ(recorder.keys, (std::vector<int>{NO_KEY}));
+}
+
+TEST_F(WidgetTest, ATakenClickBlocksEveryWidgetUntilReleased)
+{
+    KeyRecorder taker;
+    taker.setRect(0, 0, 100, 100);
+    CButton behind;
+    behind.setRect(0, 0, 100, 100);
+    m_block.add(&taker);
+    m_block.add(&behind);
+    tick(50, 50, 1);
+    EXPECT_EQ(m_window->mb_clickTaken, 1);
+    EXPECT_EQ(behind.mi_state, GUI_NORMAL);
+    tick(50, 50, 1);
+    EXPECT_EQ(behind.mi_state, GUI_NORMAL);
+    tick(50, 50, 0);
+    EXPECT_EQ(m_window->mb_clickTaken, 0);
+}
+
+TEST_F(WidgetTest, ModalWidgetTakesAllInputAndADialogPlacesItsChildren)
+{
+    CButton outside;
+    outside.setRect(0, 0, 50, 50);
+    CDialog dialog;
+    dialog.setRect(200, 200, 300, 200);
+    dialog.mb_modal = 1;
+    CButton child;
+    child.setRect(0, 0, 60, 20);
+    m_block.add(&outside);
+    m_block.add(&dialog);
+    dialog.addChild(&child);
+    EXPECT_EQ(m_block.modalWidget(), &dialog);
+    click(10, 10);
+    EXPECT_EQ(outside.mi_state, GUI_NORMAL);
+    // A child at (0, 0) sits at the dialog's corner below the title bar.
+    tick(230, 235, 1);
+    tick(230, 235, 0);
+    EXPECT_EQ(child.mi_state, GUI_CLICKED);
+    child.mi_state = GUI_NORMAL;
+    // Dragging by the title bar moves the dialog; the close area does not.
+    tick(250, 210, 1);
+    tick(260, 230, 1);
+    tick(260, 230, 0);
+    EXPECT_EQ(dialog.mi_x, 210);
+    EXPECT_EQ(dialog.mi_y, 220);
+    tick(dialog.mi_x + dialog.mi_w - 10, dialog.mi_y + 5, 1);
+    tick(dialog.mi_x + dialog.mi_w - 50, dialog.mi_y + 50, 1);
+    tick(0, 0, 0);
+    EXPECT_EQ(dialog.mi_x, 210);
+    // Home, End and the arrow keys reach a child edit text as no key.
+    CEditText field;
+    field.setRect(0, 30, 100, 20);
+    dialog.addChild(&field);
+    field.mb_editing = 1;
+    field.setCaption("ab");
+    field.mi_caret = 2;
+    m_window->mab_keys[199] = 1;
+    dialog.handleKeys(199, SHIFT_UP);
+    EXPECT_EQ(field.mi_caret, 2);
+    m_window->mab_keys[199] = 0;
+}
+
+TEST_F(WidgetTest, MenuOfFortyRowsAtY100ShowsTwentyNineWithArrowRows)
+{
+    CMenu menu;
+    for (int i = 0; i < 40; ++i)
+        menu.addItem(("Row " + std::to_string(i)).c_str(), i + 1);
+    menu.open(300, 100);
+    EXPECT_EQ(menu.mb_scrolling, 1);
+    EXPECT_EQ(menu.mi_rowsShown, 29);
+    EXPECT_EQ(menu.mi_h, 635);
+    EXPECT_EQ(menu.mb_modal, 1);
+
+    CMenu shortMenu;
+    for (int i = 0; i < 5; ++i)
+        shortMenu.addItem("Row", i + 1);
+    shortMenu.open(300, 100);
+    EXPECT_EQ(shortMenu.mb_scrolling, 0);
+    EXPECT_EQ(shortMenu.mi_rowsShown, 5);
+}
+
+TEST_F(WidgetTest, MenuChoosesOnThePressAndAGreyedRowTakesThePressButChoosesNothing)
+{
+    CMenu menu;
+    menu.addItem("Open", 7);
+    menu.addItem("Greyed", 8);
+    menu.mv_items[1].mb_greyed = 1;
+    menu.addItem("Last", 9);
+    CButton behind;
+    behind.setRect(300, 100, 200, 60);
+    m_block.add(&behind);
+    m_block.add(&menu);
+    menu.open(300, 100);
+    tick(350, 130, 0);
+    EXPECT_EQ(menu.mi_highlighted, -1);
+    tick(350, 130, 1);
+    EXPECT_EQ(menu.mi_mode, MENU_OPEN);
+    EXPECT_EQ(m_window->mb_clickTaken, 1);
+    EXPECT_EQ(behind.mi_state, GUI_NORMAL);
+    tick(350, 130, 0);
+    tick(350, 110, 0);
+    EXPECT_EQ(menu.mi_highlighted, 0);
+    EXPECT_EQ(menu.mi_state, MENU_ROW_HOVER);
+    tick(350, 110, 1);
+    EXPECT_EQ(menu.mi_mode, MENU_CHOSEN);
+    EXPECT_EQ(menu.getHighlightedId(), 7);
+    menu.close();
+    EXPECT_EQ(menu.mb_visible, 0);
+    EXPECT_EQ(menu.mi_h, 2);
+}
+
+TEST_F(WidgetTest, OpenDropDownNeverReachesBelow735)
+{
+    for (int y : {100, 500, 650, 670}) {
+        SCOPED_TRACE(y);
+        CDropDownListBox list;
+        list.setRect(100, y, 200, 25);
+        for (int i = 0; i < 40; ++i)
+            list.addItem(("Item " + std::to_string(i)).c_str(), i + 10);
+        list.open();
+        EXPECT_EQ(list.mb_scrolling, 1);
+        EXPECT_LE(list.listBottom(), kDropDownBottomLimit);
+        list.close();
+        EXPECT_EQ(list.mi_h, 25);
+    }
+}
+
+TEST_F(WidgetTest, DropDownPicksOnReleaseAndCancelsOnAClickOutside)
+{
+    CDropDownListBox list;
+    list.setRect(100, 100, 200, 25);
+    list.addItem("First", 10);
+    list.addItem("Second", 20);
+    list.addItem("Third", 30);
+    list.selectById(10);
+    EXPECT_STREQ(list.ms_caption, "First");
+    m_block.add(&list);
+    click(150, 110);
+    EXPECT_EQ(list.mi_mode, DROPDOWN_OPEN);
+    tick(150, 125 + 25, 1);  // the second row
+    EXPECT_EQ(list.mi_mode, DROPDOWN_PICKING);
+    tick(150, 125 + 25, 0);
+    EXPECT_EQ(list.mi_mode, DROPDOWN_PICKED);
+    EXPECT_EQ(list.getSelectedId(), 20);
+    list.close();
+    EXPECT_STREQ(list.ms_caption, "Second");
+
+    click(150, 110);
+    tick(150, 125 + 45, 0);
+    tick(600, 600, 1);
+    EXPECT_EQ(list.mi_mode, DROPDOWN_CLOSED);
+    EXPECT_EQ(list.getSelectedId(), 20);
+
+    CDropDownListBox countries;
+    countries.addItem("Third", 3);
+    countries.addItem("First", 1);
+    countries.addItem("Second", 2);
+    sortCountryList(countries);
+    EXPECT_STREQ(countries.mv_items[0].ms_text, "First");
+    EXPECT_STREQ(countries.mv_items[2].ms_text, "Third");
+
+    CDropDownListBox empty;
+    EXPECT_EQ(empty.getSelectedId(), 0);
+    empty.setCaption("kept");
+    empty.selectById(5);
+    EXPECT_STREQ(empty.ms_caption, "kept");
+}
+
+TEST_F(WidgetTest, ListBoxScrollsToItsEndsAndNoFurther)
+{
+    CListBox list;
+    list.setStandardGeometry(100);
+    std::vector<CListItem> rows(30);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].setText(("Row " + std::to_string(i)).c_str());
+        list.mvp_items.push_back(&rows[i]);
+    }
+    list.m_scrollBar.setMaximum(30 - 14);
+    m_block.add(&list);
+    const int barX = 100 + 232 + 8;
+    for (int i = 0; i < 40; ++i)
+        click(barX, 231 + 298 - 5);
+    EXPECT_EQ(list.m_scrollBar.mi_value, 16);
+    EXPECT_EQ(list.mi_firstRow, 16);
+    for (int i = 0; i < 40; ++i)
+        click(barX, 231 + 5);
+    EXPECT_EQ(list.m_scrollBar.mi_value, 0);
+    EXPECT_EQ(list.mi_firstRow, 0);
+
+    // Below the last row of a short list: the last row.
+    list.mvp_items.resize(3);
+    list.m_scrollBar.mi_value = 0;
+    tick(150, 230 + 200, 1);
+    EXPECT_EQ(list.mi_selected, 2);
+    EXPECT_EQ(list.mi_state, GUI_CLICKED);
+    tick(150, 230 + 200, 0);
+    list.mvp_items.clear();
+    tick(150, 240, 1);
+    EXPECT_EQ(list.mi_selected, -1);
+    EXPECT_STREQ(list.getSelectedText(), "-");
+    tick(150, 240, 0);
+}
+
+TEST(ScrollBar, ValuesStayInRange)
+{
+    CScrollBar bar;
+    bar.setValue(11);
+    EXPECT_EQ(bar.mi_value, 0);
+    bar.setValue(10);
+    EXPECT_EQ(bar.mi_value, 10);
+    bar.setMaximum(0);
+    EXPECT_EQ(bar.mi_maximum, 10);
+    bar.setMaximum(-5);
+    EXPECT_EQ(bar.mi_maximum, 0);
+}
+
+TEST_F(WidgetTest, EditTextTyping)
+{
+    CEditText field;
+    field.setRect(100, 100, 200, 20);
+    field.setCaption("");
+    m_block.add(&field);
+    click(150, 110);
+    ASSERT_EQ(field.mb_editing, 1);
+    auto press = [&](int key, bool shift) {
+        m_window->mab_keys[42] = shift ? 1 : 0;
+        m_window->mab_keys[key] = 1;
+        tick(150, 110, 0);
+        tick(150, 110, 0);  // held: types once
+        m_window->mab_keys[key] = 0;
+        m_window->mab_keys[42] = 0;
+        tick(150, 110, 0);
+    };
+    press(4, true);    // Shift+3
+    press(40, true);   // Shift+'
+    press(30, false);  // a
+    press(30, true);   // A
+    EXPECT_STREQ(field.ms_caption, "\xA3@aA");
+
+    // Backspace with the caret at 0 removes nothing.
+    field.mi_caret = 0;
+    press(14, false);
+    EXPECT_STREQ(field.ms_caption, "\xA3@aA");
+    // Backspace at the end removes the last character.
+    field.mi_caret = 4;
+    press(14, false);
+    EXPECT_STREQ(field.ms_caption, "\xA3@a");
+    EXPECT_EQ(field.mi_caret, 3);
+
+    // The text stops at the caption's room.
+    for (int i = 0; i < 200; ++i)
+        press(30, false);
+    EXPECT_EQ(strlen(field.ms_caption), static_cast<size_t>(kCaptionSize - 1));
+
+    // Return ends editing.
+    press(28, false);
+    EXPECT_EQ(field.mb_editing, 0);
+}
+
+TEST_F(WidgetTest, FileDialogListsAFolderInNameOrder)
+{
+    char pattern[] = "/tmp/kestrove_files_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::filesystem::path folder(pattern);
+    for (const char* name : {"b.htm", "a.htm", "C.htm"})
+        std::ofstream(folder / name) << "x";
+    std::filesystem::create_directory(folder / "pages");
+    CFileDialogObject dialog;
+    dialog.m_list.setStandardGeometry(100);
+    std::vector<CListItem> rows;
+    listFolder(folder.c_str(), "*", rows, dialog.m_list);
+    ASSERT_EQ(dialog.m_list.mvp_items.size(), 4u);
+    EXPECT_STREQ(dialog.m_list.mvp_items[0]->ms_text, "C.htm");
+    EXPECT_STREQ(dialog.m_list.mvp_items[1]->ms_text, "a.htm");
+    EXPECT_STREQ(dialog.m_list.mvp_items[2]->ms_text, "b.htm");
+    EXPECT_STREQ(dialog.m_list.mvp_items[3]->ms_text, "pages");
+    EXPECT_EQ(dialog.m_list.mvp_items[3]->mi_tag, 1);
+
+    // A file row names the file; a folder row leaves the name alone.
+    dialog.mb_visible = 1;
+    dialog.m_nameField.setCaption("page.htm");
+    dialog.handleMouse(150, 230 + 25, 1, 0);
+    EXPECT_STREQ(dialog.m_nameField.ms_caption, "a.htm");
+    dialog.handleMouse(150, 230 + 65, 1, 0);
+    EXPECT_STREQ(dialog.m_nameField.ms_caption, "a.htm");
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(WidgetTest, PopUpQueueShowsPostsInOrderWithTheirAnswers)
+{
+    CWidgetBlock panel;
+    panel.mp_skin = &m_skin;
+    panel.mb_isNavigationPanel = 1;
+    createPopupDialog(&panel);
+    postPopupMessage("First", POPUP_OK);
+    postPopupMessage("Second", POPUP_YES_NO);
+    postPopupMessage("Third", POPUP_YES_NO);
+    struct Step {
+        const char* text;
+        int button;
+        int answer;
+    };
+    const Step steps[] = {{"First", 0, 301}, {"Second", 3, 304}, {"Third", 4, 305}};
+    for (const Step& step : steps) {
+        showNextPopup();
+        ASSERT_TRUE(popupOpen());
+        EXPECT_STREQ(g_popupText, step.text);
+        // Posting while one is on show changes nothing on show.
+        showNextPopup();
+        EXPECT_STREQ(g_popupText, step.text);
+        EXPECT_EQ(g_popupButtons[step.button]->mb_visible, 1);
+        g_popupButtons[step.button]->mi_state = GUI_CLICKED;
+        handlePopupButtons();
+        EXPECT_EQ(g_popupAnswer, step.answer);
+        EXPECT_FALSE(popupOpen());
+    }
+    showNextPopup();
+    EXPECT_FALSE(popupOpen());
+    EXPECT_EQ(g_popupAnswer, 305);
+    EXPECT_TRUE(g_popupMessages.empty());
+    deletePopupDialog();
+    EXPECT_TRUE(panel.mvp_widgets.empty());
+}
+
+TEST_F(WidgetTest, PopUpQueueIsBounded)
+{
+    startLogCapture();
+    for (size_t i = 0; i < kPopupQueueLimit + 3; ++i)
+        postPopupMessage(("Message " + std::to_string(i)).c_str(), POPUP_OK);
+    stopLogCapture();
+    EXPECT_EQ(g_popupMessages.size(), kPopupQueueLimit);
+    EXPECT_STREQ(g_popupMessages[0].ms_text, "Message 3");
+    EXPECT_TRUE(logContains("Pop-up queue full"));
+}
+
+ExpandedTag expandTag(const std::string& word)
+{
+    if (word == "<p12>")
+        return {"Ferris", 1, 12};
+    return {"plain", -1, -1};
+}
+
+int g_clickedType = 0;
+int g_clickedValue = 0;
+void linkClicked(int type, int value)
+{
+    g_clickedType = type;
+    g_clickedValue = value;
+}
+
+TEST_F(WidgetTest, HotLinkedTextLaysOutItsPiecesAndReportsTheLinkUnderTheMouse)
+{
+    CHotLinkedTextRectangle text;
+    text.setRect(100, 100, 600, 200);
+    text.mf_expandTag = expandTag;
+    text.mf_onLinkClick = linkClicked;
+    text.layoutTextLines("Signed <p12> today|Next <x>");
+    ASSERT_EQ(text.mv_pieces.size(), 5u);
+    EXPECT_EQ(text.mv_pieces[0].ms_word, "Signed");
+    EXPECT_EQ(text.mv_pieces[0].mi_x, 100);
+    EXPECT_EQ(text.mv_pieces[1].ms_word, "Ferris");
+    EXPECT_EQ(text.mv_pieces[1].mi_x, 100 + text.mv_pieces[0].mi_w + 4);
+    EXPECT_EQ(text.mv_pieces[1].mi_link, 0);
+    EXPECT_EQ(text.mv_pieces[2].ms_word, "today");
+    // After the bar: the next line, 4 pixels in.
+    EXPECT_EQ(text.mv_pieces[3].mi_x, 104);
+    EXPECT_GT(text.mv_pieces[3].mi_y, 100);
+    // A tag without a link shows as plain text; the last letter is kept.
+    EXPECT_EQ(text.mv_pieces[4].ms_word, "plain");
+    EXPECT_EQ(text.mv_pieces[4].mi_link, -1);
+    ASSERT_EQ(text.mv_links.size(), 1u);
+    EXPECT_EQ(text.mv_links[0].mi_piece, 1);
+
+    const CTextPiece& link = text.mv_pieces[1];
+    m_block.add(&text);
+    tick(link.mi_x + 2, link.mi_y + 2, 0);
+    EXPECT_EQ(text.mv_links[0].mi_hover, 2);
+    tick(link.mi_x + 2, link.mi_y + 2, 1);
+    EXPECT_EQ(g_clickedType, 1);
+    EXPECT_EQ(g_clickedValue, 12);
+    EXPECT_EQ(m_window->mb_clickTaken, 1);
+    tick(0, 0, 0);
+    EXPECT_EQ(text.mv_links[0].mi_hover, 0);
+
+    text.layoutTextLines("");
+    EXPECT_TRUE(text.mv_pieces.empty());
+    text.layoutTextLines("last word");
+    ASSERT_EQ(text.mv_pieces.size(), 2u);
+    EXPECT_EQ(text.mv_pieces[1].ms_word, "word");
+}
+
+TEST_F(WidgetTest, BlockWithoutASkinDrawsNothingAndTipsStayOnScreen)
+{
+    CWidgetBlock bare;
+    CHighlightedSpot spot;
+    spot.setRect(0, 0, 100, 100);
+    spot.mi_state = GUI_HOVER;
+    bare.add(&spot);
+    bare.draw();
+    EXPECT_EQ(litPixels(0, 0, 200, 200), 0);
+
+    CButton right;
+    right.setRect(1000, 300, 20, 20);
+    right.setHint("A long hint near the edge");
+    right.drawToolTip();
+    EXPECT_EQ(litPixels(1017, 280, 1024, 330), 0);
+    EXPECT_GT(litPixels(900, 280, 1017, 330), 0);
+}
+
+TEST(ScreenObjects, ResetEmptiesEveryBlockAndDrawList)
+{
+    CButton button;
+    g_titleWidgets.add(&button);
+    g_titleDrawList.addText(0, 0, 1, 2, 1, "x");
+    resetScreenObjects();
+    EXPECT_TRUE(g_titleWidgets.mvp_widgets.empty());
+    EXPECT_TRUE(g_titleDrawList.texts().empty());
+    EXPECT_STREQ(g_titleWidgets.ms_fileName, "temp.txt");
+}
+
+}
