@@ -30,7 +30,7 @@
 #include "people/morale.h"
 #include "people/national_squads.h"
 #include "platform/random.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 
 namespace {
 

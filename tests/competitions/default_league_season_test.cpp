@@ -23,7 +23,7 @@
 #include "people/clubs_table.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "people/country.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 #include "stats/broken_records.h"
 #include "stats/player_rankings.h"
 #include "stats/team_rankings.h"
