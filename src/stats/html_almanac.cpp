@@ -34,16 +34,6 @@ std::string almanacFolderName(const char* seasonName, const char* sideName, int3
 
 namespace {
 
-bool inNationalSquad(int32_t player)
-{
-    for (const CCountry& country : db_countries)
-        for (const std::vector<int32_t>& squad : country.mi_squads)
-            for (int32_t id : squad)
-                if (id == player)
-                    return true;
-    return false;
-}
-
 bool makeFolder(const std::string& path)
 {
     if (makeDirectory(path.c_str()) != kDirCreated) {
@@ -184,17 +174,17 @@ bool writeHeadToHeadsPage(const std::string& folder)
     return page.finish();
 }
 
-bool writeRecordsPage(const std::string& folder)
+bool writeRecordsPage(const std::string& folder, int playerPages)
 {
     HtmlPage page;
     if (!page.open(folder + "/records.html"))
         return false;
     std::ostream& out = page.out();
     writePageHead(out, "Kestrove Records", false, "<body><font face='arial'>\n");
-    writeRecordsSections(out, 1, db_firstClassRecords, true, "First Class Records", 1, false);
-    writeRecordsSections(out, 1, db_testRecords, true, "Test Match Records", 1, false);
-    writeRecordsSections(out, 1, db_listARecords, false, "List-A Limited Overs Records", 1, false);
-    writeRecordsSections(out, 1, db_odiRecords, false, "One Day International Records", 1, false);
+    writeRecordsSections(out, 1, db_firstClassRecords, true, "First Class Records", playerPages, false);
+    writeRecordsSections(out, 1, db_testRecords, true, "Test Match Records", playerPages, false);
+    writeRecordsSections(out, 1, db_listARecords, false, "List-A Limited Overs Records", playerPages, false);
+    writeRecordsSections(out, 1, db_odiRecords, false, "One Day International Records", playerPages, false);
     backLink(out);
     out << "</font></body></html>\n";
     return page.finish();
@@ -215,7 +205,9 @@ bool writeAlmanacIndex(const std::string& folder)
         if (c.mi_id >= 490 || c.mi_season != season || !c.mb_active)
             continue;
         out << "<tr><td><center><a href='competitions/" << c.mi_id << ".html'>" << htmlEscape(c.ms_name) << "</a>";
-        if (c.mi_country >= 0)
+        const bool hostPage = c.mi_country >= 0 && !db_countries.empty() &&
+                              db_countries[static_cast<size_t>(getCountryIndex(c.mi_country))].mi_id == c.mi_country;
+        if (hostPage)
             out << " - (<a href='teams/" << c.mi_country << ".html'>" << htmlEscape(htmlSideShortName(c.mi_country))
                 << "</a>)";
         out << "\n</center></td></tr>\n";
@@ -264,11 +256,21 @@ int writeAlmanac(const std::string& outputFolder, const std::string& name, int w
     if (!makeFolder(folder) || !makeFolder(folder + "/players"))
         return -1;
     bool ok = true;
+    // Which players get a page, known before any page links to one.
+    std::vector<uint8_t>& pages = almanacPlayerPages();
+    pages.assign(db_players.size() + 1, 0);
     if (withPlayers == 1)
-        for (size_t i = 0; i < db_players.size(); ++i)
-            if (inNationalSquad(static_cast<int32_t>(i)))
-                ok = writePlayerProfileHtml(db_players[i], 1, pagePath(folder, "players", static_cast<int32_t>(i))) &&
-                     ok;
+        for (const CCountry& country : db_countries)
+            for (const std::vector<int32_t>& squad : country.mi_squads)
+                for (int32_t id : squad)
+                    if (id >= 0 && static_cast<size_t>(id) < db_players.size())
+                        pages[static_cast<size_t>(id)] = 1;
+    struct Reset {
+        ~Reset() { almanacPlayerPages().clear(); }
+    } reset;
+    for (size_t i = 0; i < db_players.size(); ++i)
+        if (pages[i] != 0)
+            ok = writePlayerProfileHtml(db_players[i], 1, pagePath(folder, "players", static_cast<int32_t>(i))) && ok;
     if (!makeFolder(folder + "/matches"))
         return -1;
     for (const std::vector<CMatch*>* list : {&db_archivedMatches, &db_matches})
@@ -286,7 +288,8 @@ int writeAlmanac(const std::string& outputFolder, const std::string& name, int w
     if (!makeFolder(folder + "/series"))
         return -1;
     for (size_t i = 0; i < db_series.size(); ++i)
-        ok = writeSeriesPage(db_series[i], pagePath(folder, "series", static_cast<int32_t>(i)), extended) && ok;
+        ok = writeSeriesPage(db_series[i], pagePath(folder, "series", static_cast<int32_t>(i)), extended, withPlayers) &&
+             ok;
     if (!makeFolder(folder + "/competitions"))
         return -1;
     const int32_t season = currentSeasonId();
@@ -294,9 +297,9 @@ int writeAlmanac(const std::string& outputFolder, const std::string& name, int w
         if (c.mi_id < 490 && c.mi_season == season && c.mb_active)
             ok = writeLeaguePage(c, pagePath(folder, "competitions", c.mi_id), extended, withPlayers) && ok;
     for (const CTournament& t : db_tournaments)
-        ok = writeCompetitionSeasonPage(t, 1, pagePath(folder, "competitions", t.mi_id), extended) && ok;
+        ok = writeCompetitionSeasonPage(t, 1, pagePath(folder, "competitions", t.mi_id), extended, withPlayers) && ok;
     ok = writeAlmanacIndex(folder) && ok;
-    ok = writeRecordsPage(folder) && ok;
+    ok = writeRecordsPage(folder, withPlayers) && ok;
     ok = writeHeadToHeadsPage(folder) && ok;
     return ok ? 0 : -2;
 }

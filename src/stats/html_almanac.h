@@ -24,7 +24,8 @@ std::string almanacFolderName(const char* seasonName, const char* sideName, int3
 int writeAlmanac(const std::string& outputFolder, const std::string& name, int withPlayers, int extended);
 
 bool writeAlmanacIndex(const std::string& folder);
-bool writeRecordsPage(const std::string& folder);
+// playerPages 0: players stay unlinked (the almanac has no player pages).
+bool writeRecordsPage(const std::string& folder, int playerPages);
 bool writeHeadToHeadsPage(const std::string& folder);
 void writeHeadToHeadTables(std::ostream& out, int format);
 // A short page about one match: its sides, date, ground and result (the

@@ -313,12 +313,12 @@ void writeCompetitionLeagueTables(const CTournament& t, std::ostream& out, bool 
     }
 }
 
-void writeCompetitionLeaders(const CTournament& t, std::ostream& out, bool withLinks, int detailed)
+void writeCompetitionLeaders(const CTournament& t, std::ostream& out, bool withLinks, int detailed, bool playerPages)
 {
-    eightLeaders(out, t.mi_id, withLinks ? 1 : 0, detailed);
+    eightLeaders(out, t.mi_id, playerTableLinks(withLinks, playerPages), detailed);
 }
 
-void writeCompetitionAverages(const CTournament& t, std::ostream& out, bool withLinks, int detailed)
+void writeCompetitionAverages(const CTournament& t, std::ostream& out, bool withLinks, int detailed, bool playerPages)
 {
     std::vector<int32_t> sides;
     for (const CTournamentGroup& group : t.mvo_firstStage)
@@ -335,10 +335,11 @@ void writeCompetitionAverages(const CTournament& t, std::ostream& out, bool with
             addUniqueInt(s, sides);
     orderSides(sides);
     for (int32_t side : sides)
-        sideAverages(out, t.mi_id, side, withLinks ? 1 : 0, detailed);
+        sideAverages(out, t.mi_id, side, playerTableLinks(withLinks, playerPages), detailed);
 }
 
-bool writeCompetitionSeasonPage(const CTournament& t, int withLinks, const std::string& path, int detailed)
+bool writeCompetitionSeasonPage(const CTournament& t, int withLinks, const std::string& path, int detailed,
+                                int playerPages)
 {
     HtmlPage page;
     if (!page.open(path))
@@ -352,8 +353,8 @@ bool writeCompetitionSeasonPage(const CTournament& t, int withLinks, const std::
     out << "<center><h2>" << htmlEscape(name) << " " << t.mi_year << "</h2>";
     const bool links = withLinks == 1;
     writeCompetitionLeagueTables(t, out, links);
-    writeCompetitionLeaders(t, out, links, detailed);
-    writeCompetitionAverages(t, out, links, detailed);
+    writeCompetitionLeaders(t, out, links, detailed, playerPages != 0);
+    writeCompetitionAverages(t, out, links, detailed, playerPages != 0);
     if (links)
         out << "<p><a href='../index.htm'>Back</a></p>";
     writeHtmlFooter(out);
@@ -579,10 +580,13 @@ bool writeLeaguePage(const CCompetition& c, const std::string& path, int detaile
     CStatsQuery query;
     query.mvi_competitions.push_back(c.mi_id);
     std::vector<CPlayerStatsRow> rows;
+    // The performance lists always link their matches; their players only
+    // when the almanac has player pages.
+    const int performanceLinks = playerTableLinks(true, withLinks == 1);
     runPlayerQuery(query, kQueryHighestScores, 10, rows);
-    writePlayerStatsTable(rows, out, 1, "Best Batting Performances", 3, 10, true, detailed);
+    writePlayerStatsTable(rows, out, performanceLinks, "Best Batting Performances", 3, 10, true, detailed);
     runPlayerQuery(query, kQueryBestBowling, 10, rows);
-    writePlayerStatsTable(rows, out, 1, "Best Bowling Performances", 4, 10, true, detailed);
+    writePlayerStatsTable(rows, out, performanceLinks, "Best Bowling Performances", 4, 10, true, detailed);
     std::vector<CTeamTotalRow> totals;
     runTeamQuery(query, kQueryHighestTotals, 10, totals);
     writeTeamStatsTable(out, totals, 1, "Highest Team Totals");

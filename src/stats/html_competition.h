@@ -12,10 +12,14 @@ struct CCompetition;
 struct CStandingsRow;
 struct CTournament;
 
-bool writeCompetitionSeasonPage(const CTournament& tournament, int withLinks, const std::string& path, int detailed);
+// playerPages 0: the almanac has no player pages, so players stay unlinked.
+bool writeCompetitionSeasonPage(const CTournament& tournament, int withLinks, const std::string& path, int detailed,
+                                int playerPages = 1);
 void writeCompetitionLeagueTables(const CTournament& tournament, std::ostream& out, bool withLinks);
-void writeCompetitionLeaders(const CTournament& tournament, std::ostream& out, bool withLinks, int detailed);
-void writeCompetitionAverages(const CTournament& tournament, std::ostream& out, bool withLinks, int detailed);
+void writeCompetitionLeaders(const CTournament& tournament, std::ostream& out, bool withLinks, int detailed,
+                             bool playerPages = true);
+void writeCompetitionAverages(const CTournament& tournament, std::ostream& out, bool withLinks, int detailed,
+                              bool playerPages = true);
 
 bool writeCompetitionScreenPage(const CCompetition& competition, const std::string& path);
 void writeCompetitionStandingsTable(const CCompetition& competition, std::ostream& out);

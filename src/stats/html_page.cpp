@@ -229,6 +229,20 @@ const char* matchRowKindText(const CStatsRow& row)
     return db_competitions[static_cast<size_t>(getCompetitionIndex(row.mi_competition))].ms_name;
 }
 
+std::vector<uint8_t>& almanacPlayerPages()
+{
+    static std::vector<uint8_t> pages;
+    return pages;
+}
+
+bool playerPageExists(int32_t player)
+{
+    const std::vector<uint8_t>& pages = almanacPlayerPages();
+    if (pages.empty())
+        return true;
+    return player >= 0 && static_cast<size_t>(player) < pages.size() && pages[static_cast<size_t>(player)] != 0;
+}
+
 namespace {
 
 const char* bowlingNumber(float value, char* buffer, size_t size)
@@ -243,7 +257,7 @@ const char* bowlingNumber(float value, char* buffer, size_t size)
 
 void writeTeamStatsTable(std::ostream& out, const std::vector<CTeamTotalRow>& rows, int links, const char* caption)
 {
-    const bool linked = links == 1;
+    const bool linked = links == 1 || links == kLinksWithoutPlayers;
     out << "<table width=1000><thead><caption>" << htmlEscape(caption) << "</caption></thead>";
     out << "<tr><th width=220>Team</th><th width=90 align = right>Total</th><th align = right>Match</th>"
            "<th align = right>Date</th></tr>\n";
@@ -278,7 +292,8 @@ void writeTeamStatsTable(std::ostream& out, const std::vector<CTeamTotalRow>& ro
 void writePlayerStatsTable(const std::vector<CPlayerStatsRow>& rows, std::ostream& out, int links, const char* caption,
                            int kind, int limit, bool teamSuffix, int extended)
 {
-    const bool linked = links == 1;
+    const bool linkPlayers = links == 1;
+    const bool linked = links == 1 || links == kLinksWithoutPlayers;
     out << "<table width=" << (extended == 1 ? 1300 : 1000) << "><thead><caption><b>" << htmlEscape(caption)
         << "</b></caption></thead>";
     size_t count = limit < 0 ? 0 : static_cast<size_t>(limit);
@@ -322,10 +337,11 @@ void writePlayerStatsTable(const std::vector<CPlayerStatsRow>& rows, std::ostrea
     for (size_t i = 0; i < count; ++i) {
         const CPlayerStatsRow& row = rows[i];
         out << "<tr><td>";
-        if (linked)
+        const bool linkPlayer = linkPlayers && playerPageExists(row.mi_player);
+        if (linkPlayer)
             out << "<a href='../players/" << row.mi_player << ".html'>";
         out << htmlEscape(row.playerName());
-        if (linked)
+        if (linkPlayer)
             out << "</a>";
         if (teamSuffix)
             out << " (" << htmlEscape(row.teamShortName()) << ")";
@@ -423,7 +439,7 @@ int writeMatchListTable(int links, bool showCompetition, std::ostream& out, cons
 {
     if (rows.empty())
         return 0;
-    const bool linked = links == 1;
+    const bool linked = links == 1 || links == kLinksWithoutPlayers;
     out << "<table><tr><th>Date</th><th>Ground</th>";
     if (showCompetition)
         out << "<th>Competition</th>";

@@ -71,7 +71,23 @@ const char* matchRowKindText(const CStatsRow& row);
 // null when there is none.
 const CMatch* findMatchExactly(int32_t matchId);
 
-// Shared tables.
+// The players with a page of their own in the almanac being written (by
+// player index); while it is empty every player counts as having one. The
+// almanac fills it for the length of its run so that no table links to a
+// player page it does not write.
+std::vector<uint8_t>& almanacPlayerPages();
+bool playerPageExists(int32_t player);
+
+// Shared tables. A links flag of 1 links players, sides and matches; the
+// value kLinksWithoutPlayers links sides and matches only (an almanac
+// written without player pages); any other value links nothing.
+constexpr int kLinksWithoutPlayers = 2;
+// The links flag of a player table on a page with links (or not) whose
+// player pages exist (or not).
+inline int playerTableLinks(bool withLinks, bool playerPages)
+{
+    return withLinks ? (playerPages ? 1 : kLinksWithoutPlayers) : 0;
+}
 void writeTeamStatsTable(std::ostream& out, const std::vector<CTeamTotalRow>& rows, int links, const char* caption);
 void writePlayerStatsTable(const std::vector<CPlayerStatsRow>& rows, std::ostream& out, int links, const char* caption,
                            int kind, int limit, bool teamSuffix, int extended);

@@ -588,8 +588,9 @@ bool writeTeamProfileHtml(CTeam& club, const std::string& path)
 
 // ---- Series page ----
 
-bool writeSeriesPage(const CSeries& series, const std::string& path, int detail)
+bool writeSeriesPage(const CSeries& series, const std::string& path, int detail, int playerPages)
 {
+    const int links = playerTableLinks(true, playerPages != 0);
     HtmlPage page;
     if (!page.open(path))
         return false;
@@ -622,12 +623,12 @@ bool writeSeriesPage(const CSeries& series, const std::string& path, int detail)
         runPlayerQuery(query, kQueryBattingAverages, 999, rows);
         if (!rows.empty()) {
             std::snprintf(caption, sizeof caption, "%s Batting Averages", htmlCountryName(side));
-            writePlayerStatsTable(rows, out, 1, caption, 1, 999, false, detail);
+            writePlayerStatsTable(rows, out, links, caption, 1, 999, false, detail);
         }
         runPlayerQuery(query, kQueryBowlingAverages, 999, rows);
         if (!rows.empty()) {
             std::snprintf(caption, sizeof caption, "%s Bowling Averages", htmlCountryName(side));
-            writePlayerStatsTable(rows, out, 1, caption, 2, 999, false, detail);
+            writePlayerStatsTable(rows, out, links, caption, 2, 999, false, detail);
         }
     }
     out << "<br>\n";
@@ -635,9 +636,9 @@ bool writeSeriesPage(const CSeries& series, const std::string& path, int detail)
     CStatsQuery query;
     query.mvi_competitions.push_back(series.mi_id);
     runPlayerQuery(query, kQueryHighestScores, 10, rows);
-    writePlayerStatsTable(rows, out, 1, "Best Batting Performances", 3, 10, true, detail);
+    writePlayerStatsTable(rows, out, links, "Best Batting Performances", 3, 10, true, detail);
     runPlayerQuery(query, kQueryBestBowling, 10, rows);
-    writePlayerStatsTable(rows, out, 1, "Best Bowling Performances", 4, 10, true, detail);
+    writePlayerStatsTable(rows, out, links, "Best Bowling Performances", 4, 10, true, detail);
     std::vector<CTeamTotalRow> totals;
     runTeamQuery(query, kQueryHighestTotals, 10, totals);
     writeTeamStatsTable(out, totals, 1, "Highest Team Totals");

@@ -23,7 +23,8 @@ bool writeTeamProfileHtml(CTeam& club, const std::string& path);
 int writeTeamProfileMatches(const CTeam& club, int format, std::ostream& out, int links);
 void writeTeamProfileAverages(const CTeam& club, std::ostream& out, int format);
 
-bool writeSeriesPage(const CSeries& series, const std::string& path, int detail);
+// playerPages 0: the almanac has no player pages, so players stay unlinked.
+bool writeSeriesPage(const CSeries& series, const std::string& path, int detail, int playerPages = 1);
 
 // The label of a match's competition in a player's performance lists.
 std::string competitionLabel(int32_t competition);

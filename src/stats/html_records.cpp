@@ -14,7 +14,7 @@ struct Links {
 void playerCell(std::ostream& out, char (&name)[20], int32_t player, const Links& links)
 {
     const std::string text = htmlEscape(recordEntryPlayerName(name, player));
-    if (links.players && player != -1)
+    if (links.players && player != -1 && playerPageExists(player))
         out << "<a href='../players/" << player << ".html'>" << text << "</a>";
     else
         out << text;
