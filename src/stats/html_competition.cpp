@@ -69,12 +69,13 @@ void sideLink(std::ostream& out, bool withLinks, int32_t side, const char* name)
         out << "</a>";
 }
 
-// The first group (counted from 1) of a stage holding the side, 0 for none.
-int groupOf(const std::vector<CTournamentGroup>& stage, int32_t side)
+// The first group (counted from 1) of a stage holding either side of a
+// match, 0 for none.
+int groupOf(const std::vector<CTournamentGroup>& stage, int32_t home, int32_t away)
 {
     for (size_t g = 0; g < stage.size(); ++g)
         for (const CStandingsRow& row : stage[g].mvo_rows)
-            if (row.mi_team == side)
+            if (row.mi_team == home || row.mi_team == away)
                 return static_cast<int>(g) + 1;
     return 0;
 }
@@ -248,7 +249,7 @@ void writeCompetitionLeagueTables(const CTournament& t, std::ostream& out, bool 
             bool valid;
             if (fixtureRound(row, &valid) != 0 || !valid)
                 continue;
-            if (groupOf(t.mvo_firstStage, row.mi_home) != static_cast<int>(g) + 1)
+            if (groupOf(t.mvo_firstStage, row.mi_home, row.mi_away) != static_cast<int>(g) + 1)
                 continue;
             if (groupHolds(group, row.mi_home) && groupHolds(group, row.mi_away))
                 fixtureRow(out, row, withLinks);
@@ -266,7 +267,7 @@ void writeCompetitionLeagueTables(const CTournament& t, std::ostream& out, bool 
             bool valid;
             if (fixtureRound(row, &valid) != -81 || !valid)
                 continue;
-            if (groupOf(t.mvo_secondStage, row.mi_home) != static_cast<int>(g) + 1)
+            if (groupOf(t.mvo_secondStage, row.mi_home, row.mi_away) != static_cast<int>(g) + 1)
                 continue;
             if (groupHolds(group, row.mi_home) && groupHolds(group, row.mi_away))
                 fixtureRow(out, row, withLinks);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "career/cricket.h"
 #include "data/tables.h"
@@ -68,6 +69,38 @@ std::string sanitiseFileName(const char* name)
     if (s.find_first_not_of('.') == std::string::npos)
         s.assign(s.empty() ? 1 : s.size(), '_');
     return s;
+}
+
+std::string pageTimeStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d%H%M", &local);
+    return buffer;
+}
+
+std::string competitionPagePath(const std::string& folder, int32_t competition, const std::string& stamp)
+{
+    return folder + "/comp" + std::to_string(competition) + "_" + sanitiseFileName(stamp.c_str()) + ".html";
+}
+
+std::string playerPagePath(const std::string& folder, const char* surname, const std::string& stamp)
+{
+    return folder + "/" + sanitiseFileName(surname) + "_profile_" + sanitiseFileName(stamp.c_str()) + ".html";
+}
+
+std::string countryPagePath(const std::string& folder, int32_t side, const char* shortName, const std::string& stamp)
+{
+    return folder + "/country_" + std::to_string(side) + sanitiseFileName(shortName) + "_" +
+           sanitiseFileName(stamp.c_str()) + ".html";
+}
+
+std::string clubPagePath(const std::string& folder, int32_t club, const char* shortName, const std::string& stamp)
+{
+    return folder + "/team" + std::to_string(club) + "_" + sanitiseFileName(shortName) + "_" +
+           sanitiseFileName(stamp.c_str()) + ".html";
 }
 
 int32_t currentSeasonId()

@@ -38,6 +38,15 @@ std::string htmlEscape(const char* text);
 // a name made only of dots becomes '_' characters, an empty name "_".
 std::string sanitiseFileName(const char* name);
 
+// File names of the pages saved from the screens into the output folder,
+// each name part sanitised; stamp is the local time as "%Y%m%d%H%M"
+// (pageTimeStamp).
+std::string pageTimeStamp();
+std::string competitionPagePath(const std::string& folder, int32_t competition, const std::string& stamp);
+std::string playerPagePath(const std::string& folder, const char* surname, const std::string& stamp);
+std::string countryPagePath(const std::string& folder, int32_t side, const char* shortName, const std::string& stamp);
+std::string clubPagePath(const std::string& folder, int32_t club, const char* shortName, const std::string& stamp);
+
 // The game's current season id (0 without a game state).
 int32_t currentSeasonId();
 // The display name of a season (the first season's for an unknown id; "" for

@@ -80,6 +80,17 @@ TEST(HtmlText, AlmanacFolderName)
     EXPECT_EQ("Alm_2013_A_B_376_111", almanacFolderName("2013", "A/B", 376, 1, 1, 1));
 }
 
+TEST(HtmlText, ScreenPageFileNames)
+{
+    EXPECT_EQ("out/comp505_201212122310.html", competitionPagePath("out", 505, "201212122310"));
+    EXPECT_EQ("out/.._x_profile_201212122310.html", playerPagePath("out", "../x", "201212122310"));
+    EXPECT_EQ("out/country_3A_B_201212122310.html", countryPagePath("out", 3, "A/B", "201212122310"));
+    EXPECT_EQ("out/team1001_HAM_201212122310.html", clubPagePath("out", 1001, "HAM", "201212122310"));
+    const std::string stamp = pageTimeStamp();
+    EXPECT_EQ(12u, stamp.size());
+    EXPECT_EQ(std::string::npos, stamp.find_first_not_of("0123456789"));
+}
+
 class HtmlPages : public HtmlWorld {};
 
 TEST_F(HtmlPages, FailedWritesAreNeverReportedAsSaved)
