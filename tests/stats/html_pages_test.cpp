@@ -288,3 +288,30 @@ TEST_F(HtmlPages, HeadToHeadOrderAndPercentages)
     EXPECT_LT(text.find("teams/1.html"), text.find("teams/2.html"));
     EXPECT_FALSE(contains(text, "teams/999.html"));   // no results in the format
 }
+
+TEST_F(HtmlPages, TournamentStagesAndKnockouts)
+{
+    CTournament& t = db_tournaments[0];
+    t.mvo_secondStage.resize(2);
+    t.mvo_secondStage[0].mvo_rows = {CStandingsRow(1, kTournament), CStandingsRow(2, kTournament),
+                                     CStandingsRow(999, kTournament)};
+    t.mi_quarterFinalists[2] = 999;      // a tie with one side only: no row
+    t.mi_semiFinalists[0] = 2;           // a tie no match was played for
+    t.mi_semiFinalists[1] = 999;
+    t.mi_placings[0] = -1;
+    std::ostringstream out;
+    writeCompetitionLeagueTables(t, out, true);
+    const std::string text = out.str();
+    EXPECT_TRUE(contains(text, "<caption>Group: 2</caption>"));
+    EXPECT_TRUE(contains(text, "<caption>Group: 3</caption>"));
+    // The second stage marks its first two rows, whatever the places.
+    EXPECT_TRUE(contains(text, "<td class='pos'><a href='../teams/2.html'>Westmark</a>"));
+    EXPECT_TRUE(contains(text, "<td><a href='../teams/999.html'>Farhampton</a>"));
+    const size_t quarter = text.find("<caption>Quarter Finals</caption>");
+    ASSERT_NE(std::string::npos, quarter);
+    EXPECT_EQ(text.find("</table><br>", quarter), text.find("</tr>\n</table><br>", quarter) + 6);
+    EXPECT_TRUE(contains(text, "<tr><td></td><td></td><td><a href='../teams/2.html'>Westmark</a></td>"
+                               "<td align=center>vs</td><td><a href='../teams/999.html'>Farhampton</a></td>"
+                               "<td></td></tr>"));
+    EXPECT_FALSE(contains(text, "Winners"));
+}
