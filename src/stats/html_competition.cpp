@@ -356,8 +356,6 @@ bool writeCompetitionSeasonPage(const CTournament& t, int withLinks, const std::
     writeCompetitionLeagueTables(t, out, links);
     writeCompetitionLeaders(t, out, links, detailed, playerPages != 0);
     writeCompetitionAverages(t, out, links, detailed, playerPages != 0);
-    if (links)
-        out << "<p><a href='../index.htm'>Back</a></p>";
     writeHtmlFooter(out);
     out << "</center></body></html>\n";
     return page.finish();
