@@ -1,0 +1,109 @@
+// clubs, archived, then the whole almanac written. Every link between its
+// pages must lead to a page it wrote, and every page must be complete.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "career/cricket.h"
+#include "data/date.h"
+#include "data/loader.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "match/match.h"
+#include "people/clubs_table.h"
+#include "platform/random.h"
+#include "screens/match/match_day_globals.h"
+#include "stats/html_almanac.h"
+
+namespace fs = std::filesystem;
+
+TEST(HtmlDefaultWorld, AlmanacLinksResolve)
+{
+    char folder[] = "/tmp/kestrove_almanac_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    CCricket game;
+    CCricket* saved = g_cricket;
+    g_cricket = &game;
+    copyFieldText(g_basePath, "db/wtt");
+    copyFieldText(g_mirrorPath, folder);
+    seedRandom(7);
+    resetDatabase();
+    int step = 0;
+    while (step >= 0 && step < kLoadComplete)
+        step = loadDatabase(step);
+    ASSERT_EQ(kLoadComplete, step);
+    makeSeasonDate(376, 44, g_cricket->mo_date);
+    rebuildTeamSquads();
+    topUpTeamsWithNewPlayers();
+
+    std::vector<int32_t> clubs;
+    for (const CTeam& team : db_teams)
+        if (team.mi_kind == -1 && team.mi_id >= 1001 && team.mi_id <= 1060)
+            clubs.push_back(team.mi_id);
+    ASSERT_GE(clubs.size(), 4u);
+    for (int i = 0; i < 2; ++i) {
+        const int32_t home = clubs[static_cast<size_t>(2 * i)];
+        const int32_t away = clubs[static_cast<size_t>(2 * i + 1)];
+        CMatch* m = new CMatch;
+        m->mi_fixture = -1;
+        m->setUpFromFixture(600000 + i, 499, getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013, 0);
+        m->selectEleven(home, 2, 0);
+        m->selectEleven(away, 2, 0);
+        m->prepareMatchStart();
+        db_matches.push_back(m);
+        g_steppedMatch = 0;
+        for (int calls = 0; m->mi_state != kStateMatchOver && calls < 5000; ++calls)
+            m->playToNextStop();
+        ASSERT_EQ(kStateMatchOver, m->mi_state);
+        db_matches.clear();
+        db_archivedMatches.push_back(m);
+    }
+    // A national squad of the first side, so that some player pages exist.
+    ASSERT_FALSE(db_countries.empty());
+    const CTeam& club = getTeam(getTeamIndex(clubs[0]));
+    for (int32_t id : club.mi_squad)
+        if (id >= 0)
+            db_countries[0].mi_squads[2].push_back(id);
+
+    const std::string out = std::string(folder) + "/out";
+    fs::create_directories(out);
+    ASSERT_EQ(0, writeAlmanac(out, almanacFolderName("2013", club.ms_name, 376, 1, 2, 3), 1, 1));
+
+    const std::regex href("href='([^']*)'");
+    int pages = 0;
+    int links = 0;
+    int missing = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(out)) {
+        if (!entry.is_regular_file())
+            continue;
+        ++pages;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string page = text.str();
+        EXPECT_NE(std::string::npos, page.find("</html>\n")) << entry.path();
+        for (std::sregex_iterator it(page.begin(), page.end(), href), end; it != end; ++it) {
+            ++links;
+            const fs::path target = (entry.path().parent_path() / (*it)[1].str()).lexically_normal();
+            if (!fs::is_regular_file(target) && ++missing <= 5)
+                ADD_FAILURE() << entry.path() << " links to missing " << (*it)[1].str();
+        }
+    }
+    EXPECT_EQ(0, missing);
+    EXPECT_GT(pages, static_cast<int>(db_countries.size()));
+    EXPECT_GT(links, pages);
+
+    for (CMatch* m : db_archivedMatches)
+        delete m;
+    db_archivedMatches.clear();
+    resetDatabase();
+    g_cricket = saved;
+    std::error_code removeError;
+    fs::remove_all(folder, removeError);
+}

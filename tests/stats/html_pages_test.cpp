@@ -1,0 +1,317 @@
+// Behaviour of the HTML page writers: escaping and file names, checked
+// writes, the almanac's folders, and the edge cases of the tables and pages.
+
+#include <filesystem>
+#include <sstream>
+
+#include "html_world.h"
+#include "stats/html_almanac.h"
+#include "stats/html_competition.h"
+#include "stats/html_page.h"
+#include "stats/html_profiles.h"
+
+namespace {
+
+std::string tempDir(const char* name)
+{
+    const std::string dir = std::string(testing::TempDir()) + "kestrove_pages_" + name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+TEST(HtmlText, EscapesMarkupAndKeepsPlainAndLatin1Text)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Hamwick Town", "Hamwick Town"},
+        {"O'Hare", "O&#39;Hare"},
+        {"Fish & Chips", "Fish &amp; Chips"},
+        {"<b>\"bold\"</b>", "&lt;b&gt;&quot;bold&quot;&lt;/b&gt;"},
+        {"J\xF6rn \xA3" "5", "J\xF6rn \xA3" "5"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.out, htmlEscape(c.in)) << c.in;
+    EXPECT_EQ("", htmlEscape(nullptr));
+}
+
+TEST(HtmlText, SanitisesFileNames)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Smith", "Smith"},
+        {"2012/13", "2012_13"},
+        {"..", "__"},
+        {".", "_"},
+        {"", "_"},
+        {"../../etc", ".._.._etc"},
+        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+        {"tab\there\x01", "tab_here_"},
+        {"M\xFCller", "M\xFCller"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.out, sanitiseFileName(c.in)) << c.in;
+}
+
+TEST(HtmlText, AlmanacFolderName)
+{
+    EXPECT_EQ("Alm_201213_Hamwick Town_375_1211491", almanacFolderName("2012/13", "Hamwick Town", 375, 12, 11, 491));
+    EXPECT_EQ("Alm_2013_Unemployed_376_1110", almanacFolderName("2013", nullptr, 376, 1, 1, 10));
+    EXPECT_EQ("Alm_2013_A_B_376_111", almanacFolderName("2013", "A/B", 376, 1, 1, 1));
+}
+
+TEST(HtmlText, ScreenPageFileNames)
+{
+    EXPECT_EQ("out/comp505_201212122310.html", competitionPagePath("out", 505, "201212122310"));
+    EXPECT_EQ("out/.._x_profile_201212122310.html", playerPagePath("out", "../x", "201212122310"));
+    EXPECT_EQ("out/country_3A_B_201212122310.html", countryPagePath("out", 3, "A/B", "201212122310"));
+    EXPECT_EQ("out/team1001_HAM_201212122310.html", clubPagePath("out", 1001, "HAM", "201212122310"));
+    const std::string stamp = pageTimeStamp();
+    EXPECT_EQ(12u, stamp.size());
+    EXPECT_EQ(std::string::npos, stamp.find_first_not_of("0123456789"));
+}
+
+class HtmlPages : public HtmlWorld {};
+
+TEST_F(HtmlPages, FailedWritesAreNeverReportedAsSaved)
+{
+    // A folder that does not exist (nothing can be created) and a device
+    // that takes the open but fails every write.
+    for (const std::string path : {std::string("/nonexistent-kestrove/page.html"), std::string("/dev/full")}) {
+        if (path == "/dev/full" && !std::filesystem::exists(path))
+            continue;
+        EXPECT_FALSE(writePlayerProfileHtml(db_players[3], 0, path)) << path;
+        EXPECT_FALSE(writeCompetitionSeasonPage(db_tournaments[0], 0, path, 0)) << path;
+        EXPECT_FALSE(writeCompetitionScreenPage(db_competitions[0], path)) << path;
+        EXPECT_FALSE(writeLeaguePage(db_competitions[0], path, 0, 1)) << path;
+        EXPECT_FALSE(writeTeamProfilePage(db_countries[0], 0, path, 0, 0)) << path;
+        EXPECT_FALSE(writeTeamProfileHtml(db_teams[0], path)) << path;
+        EXPECT_FALSE(writeSeriesPage(db_series[0], path, 0)) << path;
+    }
+    const std::string dir = tempDir("ok");
+    EXPECT_TRUE(writeTeamProfileHtml(db_teams[0], dir + "/club.html"));
+}
+
+TEST_F(HtmlPages, AlmanacIsWrittenOnceAndStaysInsideTheOutputFolder)
+{
+    const std::string dir = tempDir("almanac");
+    EXPECT_EQ(-1, writeAlmanac(dir + "/missing", "Alm_x", 1, 0));
+    EXPECT_EQ(0, writeAlmanac(dir, "../Alm_x", 0, 0));
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/.._Alm_x/players"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir + "/.._Alm_x/players"));   // no player pages without the switch
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir).parent_path() / "Alm_x"));
+    EXPECT_EQ(-1, writeAlmanac(dir, "../Alm_x", 0, 0));
+    // Without player pages, nothing links to one.
+    const std::string league = readAll(dir + "/.._Alm_x/competitions/10.html");
+    EXPECT_FALSE(contains(league, "players/"));
+}
+
+TEST_F(HtmlPages, PlayerTableEdgeCases)
+{
+    std::vector<CPlayerStatsRow> rows(25);
+    for (int i = 0; i < 25; ++i)
+        rows[static_cast<size_t>(i)].mi_player = i;
+    std::vector<CPlayerStatsRow> none;
+    const std::string bare = "<table width=1000><thead><caption><b>C</b></caption></thead></table>\n";
+    std::ostringstream a, b, c, d;
+    writePlayerStatsTable(none, a, 1, "C", 1, 10, true, 0);
+    writePlayerStatsTable(rows, b, 1, "C", 1, 0, true, 0);
+    writePlayerStatsTable(rows, c, 1, "C", 5, 10, true, 0);
+    EXPECT_EQ(bare, a.str());
+    EXPECT_EQ(bare, b.str());
+    EXPECT_EQ(bare, c.str());
+    writePlayerStatsTable(rows, d, 0, "C", 2, 10, false, 1);
+    const std::string wide = d.str();
+    EXPECT_TRUE(contains(wide, "<table width=1300>"));
+    EXPECT_TRUE(contains(wide, "bgcolor=#CCCCCC>Oth"));
+    EXPECT_FALSE(contains(wide, "<a href"));
+    size_t count = 0;
+    for (size_t at = wide.find("<tr><td>"); at != std::string::npos; at = wide.find("<tr><td>", at + 1))
+        ++count;
+    EXPECT_EQ(10u, count);
+}
+
+TEST_F(HtmlPages, MatchListOfFixturesOnly)
+{
+    std::vector<CStatsRow> rows(2);
+    rows[0].mi_home = kClubA;
+    rows[0].mi_away = kClubB;
+    rows[0].mi_matchId = -1;
+    rows[1] = rows[0];
+    rows[1].mi_home = -2;   // a tour entry: no page to link to
+    std::ostringstream empty, unlinked, linked;
+    EXPECT_EQ(0, writeMatchListTable(1, true, empty, {}));
+    EXPECT_EQ("", empty.str());
+    EXPECT_EQ(1, writeMatchListTable(0, true, unlinked, rows));
+    EXPECT_FALSE(contains(unlinked.str(), "<a "));
+    EXPECT_TRUE(contains(unlinked.str(), "<td width=350> - </td>"));
+    writeMatchListTable(1, false, linked, rows);
+    EXPECT_TRUE(contains(linked.str(), "<a href='../teams/1001.html'>Hamwick Town</a>"));
+    EXPECT_FALSE(contains(linked.str(), "teams/-2"));
+}
+
+TEST_F(HtmlPages, WinnersLineAndHighlightedPlaces)
+{
+    const std::string dir = tempDir("league");
+    CCompetition& league = db_competitions[0];
+    league.mi_promotionPlaces = 0;
+    league.mi_relegationPlaces = 2;
+    league.mvo_standings.clear();
+    for (int i = 0; i < 8; ++i)
+        league.mvo_standings.push_back(CStandingsRow(i % 2 == 0 ? kClubA : kClubB, kLeague));
+    ASSERT_TRUE(writeLeaguePage(league, dir + "/league.html", 0, 0));
+    const std::string page = readAll(dir + "/league.html");
+    EXPECT_TRUE(contains(page, "<center><h2>Winners:<a href='../teams/1001.html'>Hamwick Town</a></h2></center>"));
+    EXPECT_TRUE(contains(page, "<center><h2>Eastland Twenty 2012/13 (Eastland)</h2></center>"));
+    // Positions 7 and 8 are marked on the league page...
+    EXPECT_FALSE(contains(page, "<td class='pos'>6</td>"));
+    EXPECT_TRUE(contains(page, "<td class='pos'>7</td>"));
+    EXPECT_TRUE(contains(page, "<td class='pos'>8</td>"));
+    // ...and one more on the competition screen's page.
+    ASSERT_TRUE(writeCompetitionScreenPage(league, dir + "/screen.html"));
+    const std::string screen = readAll(dir + "/screen.html");
+    size_t marked = 0;
+    for (size_t at = screen.find("<tr><td class='pos'>"); at != std::string::npos;
+         at = screen.find("<tr><td class='pos'>", at + 1))
+        ++marked;
+    EXPECT_EQ(3u, marked);
+    EXPECT_FALSE(contains(screen, "<a href"));
+
+    league.mai_knockout[14] = 2;
+    ASSERT_TRUE(writeLeaguePage(league, dir + "/league2.html", 0, 0));
+    EXPECT_TRUE(contains(readAll(dir + "/league2.html"), "<h2>Winners: <a href='../teams/2.html'>Westmark</a>"));
+    league.mai_knockout[14] = -1;
+    ASSERT_TRUE(writeLeaguePage(league, dir + "/league3.html", 0, 0));
+    EXPECT_FALSE(contains(readAll(dir + "/league3.html"), "Winners"));
+}
+
+TEST_F(HtmlPages, PlayerPagePersonalLines)
+{
+    const std::string dir = tempDir("player");
+    CPlayer& p = db_players[20];   // a player of no match this season
+    p.mi_birthDay = -1;
+    p.mi_birthMonth = 3;
+    p.mi_birthYear = 1987;
+    p.mi_battingHand = 2;
+    p.mi_daysInjuredThisSeason = 1;
+    p.mi_nhTeam = kClubA;
+    ASSERT_TRUE(writePlayerProfileHtml(p, 0, dir + "/p.html"));
+    const std::string page = readAll(dir + "/p.html");
+    EXPECT_TRUE(contains(page, "<p>Born: 3.1987(Aged: "));
+    EXPECT_TRUE(contains(page, "<p>Batting Type:  </p>"));
+    EXPECT_TRUE(contains(page, "<p>Injury Record: 1 day listed as injured this season</p>"));
+    EXPECT_TRUE(contains(page, "<p>Team (NH): Hamwick Town</p>"));
+    EXPECT_FALSE(contains(page, "Averages"));
+    EXPECT_TRUE(contains(page, "</table><br><br><br><br>\n<table>\n<tr><th>Season</th>"));
+    // Without links only the way back links anywhere.
+    EXPECT_EQ(page.find("<a href"), page.find("<a href='../index.htm'>Back</a>"));
+    EXPECT_EQ(page.rfind("<a href"), page.find("<a href='../index.htm'>Back</a>"));
+}
+
+TEST_F(HtmlPages, CompetitionLabels)
+{
+    const struct {
+        int32_t id;
+        const char* label;
+    } cases[] = {{kLeague, "ET"}, {495, "FRE"}, {509, "T20I"}, {503, "Tour"}, {501, ""}, {kTournament, "CON"},
+                 {600, "T20I"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.label, competitionLabel(c.id)) << c.id;
+}
+
+TEST_F(HtmlPages, CountryPageWithoutLinks)
+{
+    const std::string dir = tempDir("country");
+    ASSERT_TRUE(writeTeamProfilePage(db_countries[0], 0, dir + "/c.html", 0, 0));
+    const std::string page = readAll(dir + "/c.html");
+    // Only the side's own domestic competition is linked.
+    EXPECT_EQ(page.find("<a href"), page.find("<a href='../competitions/10.html'>Eastland Twenty</a>"));
+    EXPECT_EQ(page.rfind("<a href"), page.find("<a href='../competitions/10.html'>"));
+    // The twenty-over squad: names with a blank after each.
+    EXPECT_TRUE(contains(page, "<tr><td>F Player0 , F Player1 , F O&#39;Hare &lt;&amp;&gt; </td></tr>"));
+    EXPECT_TRUE(contains(page, "<p>T20 Matches</p>\n"));
+    EXPECT_TRUE(contains(page, "<h2>T20I Records</h2>"));
+    EXPECT_FALSE(contains(page, "ODI Records"));
+}
+
+TEST_F(HtmlPages, SeriesWithoutMatches)
+{
+    const std::string dir = tempDir("series");
+    db_series[0].mi_id = 602;
+    ASSERT_TRUE(writeSeriesPage(db_series[0], dir + "/0.html", 0));
+    const std::string page = readAll(dir + "/0.html");
+    EXPECT_TRUE(contains(page, "<p><b>Matches</b></p>\n<p><b>Averages</b></p>\n<br>\n"));
+    EXPECT_TRUE(contains(page, "<p><b>T20 Series - </b></p>\n"));
+    EXPECT_TRUE(contains(page, "<caption>Lowest Completed Team Totals</caption>"));
+}
+
+TEST_F(HtmlPages, HeadToHeadOrderAndPercentages)
+{
+    CHeadToHead a;
+    a.mi_won = 2;
+    a.mi_lost = 1;
+    EXPECT_EQ("66.67", a.winPercentText());
+    CHeadToHead b = a;
+    b.mi_drawn = 0;
+    a.mi_won = 4;
+    a.mi_lost = 1;
+    a.mi_drawn = 1;   // 4 of 6 = 66.67 too, with a draw
+    EXPECT_TRUE(compareHeadToHead(a, b));
+    EXPECT_FALSE(compareHeadToHead(b, a));
+    CHeadToHead noResult;
+    noResult.mi_noResult = 1;
+    EXPECT_EQ("0.00", noResult.winPercentText());
+    std::ostringstream out;
+    writeHeadToHeadTables(out, 2);
+    const std::string text = out.str();
+    EXPECT_TRUE(contains(text, "<p><b>T20</b></p>"));
+    EXPECT_LT(text.find("teams/1.html"), text.find("teams/2.html"));
+    EXPECT_FALSE(contains(text, "teams/999.html"));   // no results in the format
+}
+
+TEST_F(HtmlPages, TournamentStagesAndKnockouts)
+{
+    CTournament& t = db_tournaments[0];
+    t.mvo_secondStage.resize(2);
+    t.mvo_secondStage[0].mvo_rows = {CStandingsRow(1, kTournament), CStandingsRow(2, kTournament),
+                                     CStandingsRow(999, kTournament)};
+    t.mi_quarterFinalists[2] = 999;      // a tie with one side only: no row
+    t.mi_semiFinalists[0] = 2;           // a tie no match was played for
+    t.mi_semiFinalists[1] = 999;
+    t.mi_placings[0] = -1;
+    std::ostringstream out;
+    writeCompetitionLeagueTables(t, out, true);
+    const std::string text = out.str();
+    EXPECT_TRUE(contains(text, "<caption>Group: 2</caption>"));
+    EXPECT_TRUE(contains(text, "<caption>Group: 3</caption>"));
+    // The second stage marks its first two rows, whatever the places.
+    EXPECT_TRUE(contains(text, "<td class='pos'><a href='../teams/2.html'>Westmark</a>"));
+    EXPECT_TRUE(contains(text, "<td><a href='../teams/999.html'>Farhampton</a>"));
+    const size_t quarter = text.find("<caption>Quarter Finals</caption>");
+    ASSERT_NE(std::string::npos, quarter);
+    EXPECT_EQ(text.find("</table><br>", quarter), text.find("</tr>\n</table><br>", quarter) + 6);
+    EXPECT_TRUE(contains(text, "<tr><td></td><td></td><td><a href='../teams/2.html'>Westmark</a></td>"
+                               "<td align=center>vs</td><td><a href='../teams/999.html'>Farhampton</a></td>"
+                               "<td></td></tr>"));
+    EXPECT_FALSE(contains(text, "Winners"));
+}
