@@ -103,7 +103,7 @@ void fixtureRow(std::ostream& out, const CStatsRow& row, bool withLinks)
     const bool matchLink = withLinks && row.mi_matchId >= 0;
     if (matchLink)
         out << "<a href='../matches/" << row.mi_matchId << ".html'>";
-    out << htmlEscape(matchRowResultText(row).c_str());
+    out << htmlEscape(matchRowResultText(row));
     if (matchLink)
         out << "</a>";
     out << "</td></tr>\n";
@@ -129,7 +129,7 @@ void knockoutRow(std::ostream& out, const std::vector<CStatsRow>& rows, int32_t 
     if (match != nullptr) {
         if (withLinks && match->mi_matchId >= 0)
             out << "<a href='../matches/" << match->mi_matchId << ".html'>";
-        out << htmlEscape(matchRowResultText(*match).c_str());
+        out << htmlEscape(matchRowResultText(*match));
         if (withLinks && match->mi_matchId >= 0)
             out << "</a>";
     }
@@ -368,7 +368,7 @@ namespace {
 void resultRow(std::ostream& out, const CStatsRow& row)
 {
     out << "<tr><td>" << matchRowDateText(row) << "</td><td>" << htmlEscape(matchRowHomeName(row)) << "</td><td>"
-        << htmlEscape(matchRowAwayName(row)) << "</td><td>" << htmlEscape(matchRowResultText(row).c_str())
+        << htmlEscape(matchRowAwayName(row)) << "</td><td>" << htmlEscape(matchRowResultText(row))
         << "</td><td>" << htmlEscape(matchRowGroundText(row)) << "</td></tr>\n";
 }
 

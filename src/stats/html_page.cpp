@@ -225,43 +225,6 @@ const CMatch* findMatchExactly(int32_t matchId)
     return nullptr;
 }
 
-std::string matchRowDateText(const CStatsRow& row)
-{
-    return row.mo_start.toText();
-}
-
-const char* matchRowHomeName(const CStatsRow& row)
-{
-    return row.mi_home < 0 ? "-" : htmlSideName(row.mi_home);
-}
-
-const char* matchRowAwayName(const CStatsRow& row)
-{
-    return row.mi_away < 0 ? "-" : htmlSideName(row.mi_away);
-}
-
-std::string matchRowResultText(const CStatsRow& row)
-{
-    const CMatch* match = findMatchExactly(row.mi_matchId);
-    if (match == nullptr)
-        return "";
-    return match->getResultText();
-}
-
-const char* matchRowGroundText(const CStatsRow& row)
-{
-    if (db_grounds.empty())
-        return "";
-    return db_grounds[static_cast<size_t>(getGroundIndex(row.mi_ground))].ms_name;
-}
-
-const char* matchRowKindText(const CStatsRow& row)
-{
-    if (db_competitions.empty())
-        return "";
-    return db_competitions[static_cast<size_t>(getCompetitionIndex(row.mi_competition))].ms_name;
-}
-
 std::vector<uint8_t>& almanacPlayerPages()
 {
     static std::vector<uint8_t> pages;
@@ -502,9 +465,9 @@ int writeMatchListTable(int links, bool showCompetition, std::ostream& out, cons
         if (played && row.mi_matchId >= 0) {
             if (linked)
                 out << "</td><td width=350><a href='../matches/" << row.mi_matchId << ".html'>"
-                    << htmlEscape(matchRowResultText(row).c_str()) << "</a></td>\n";
+                    << htmlEscape(matchRowResultText(row)) << "</a></td>\n";
             else
-                out << "</td><td width=350>" << htmlEscape(matchRowResultText(row).c_str()) << "</td>\n";
+                out << "</td><td width=350>" << htmlEscape(matchRowResultText(row)) << "</td>\n";
         } else {
             out << "</td><td width=350> - </td>\n";
         }

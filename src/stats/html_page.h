@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/match_row_texts.h"
 #include "stats/stats_query.h"
 
 struct CRecordsBasin;
@@ -68,14 +69,6 @@ void writeCssBlock(std::ostream& out);
 // "<br>\n" and the footer block naming the game, ending "</tr></table>\n".
 void writeHtmlFooter(std::ostream& out, bool leadingBreak = true);
 
-// Texts of a match-list row.
-std::string matchRowDateText(const CStatsRow& row);
-const char* matchRowHomeName(const CStatsRow& row);
-const char* matchRowAwayName(const CStatsRow& row);
-// The result sentence of a played match, "" for a fixture.
-std::string matchRowResultText(const CStatsRow& row);
-const char* matchRowGroundText(const CStatsRow& row);
-const char* matchRowKindText(const CStatsRow& row);
 // The match with exactly this id among the running and finished matches,
 // null when there is none.
 const CMatch* findMatchExactly(int32_t matchId);

@@ -18,7 +18,7 @@
 #include "match/match.h"
 #include "people/clubs_table.h"
 #include "platform/random.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 #include "stats/html_almanac.h"
 
 namespace fs = std::filesystem;
