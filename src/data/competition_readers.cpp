@@ -281,6 +281,41 @@ void writeConditionsRecord(ByteWriter& out, const CPlayingConditions& c)
 // ---------------------------------------------------------------------------
 // Competitions
 
+namespace {
+
+// Clamps a competition's numbers into the ranges the game uses; false when
+// its id is no usable id.
+bool checkCompetitionRanges(CCompetition& c, int32_t record)
+{
+    const int32_t idMax = kTableIdLimit - 1;
+    if (c.mi_id < 1 || c.mi_id > idMax) {
+        logRecordRefused(record, "competition id %d outside 1..%d", c.mi_id, idMax);
+        return false;
+    }
+    c.mi_country = checkedInt(c.mi_country, -1, idMax, record, "country");
+    c.mi_overseasLimit = checkedInt(c.mi_overseasLimit, -1, 11, record, "overseas limit");
+    c.mi_seasonHalf = checkedInt(c.mi_seasonHalf, 0, 3, record, "season half");
+    c.mi_newsCompo = checkedInt(c.mi_newsCompo, -1, idMax, record, "news competition");
+    c.mi_kind = checkedInt(c.mi_kind, 0, 100, record, "kind");
+    c.mi_roundRobinMode = checkedInt(c.mi_roundRobinMode, 0, 100, record, "round robin");
+    c.mi_matchLength = checkedInt(c.mi_matchLength, 0, 100, record, "match length");
+    c.mi_format = checkedInt(c.mi_format, 0, 100, record, "format");
+    c.mi_promotionPlaces = checkedInt(c.mi_promotionPlaces, 0, kCompetitionTeamSlots, record, "promotion places");
+    c.mi_relegationPlaces = checkedInt(c.mi_relegationPlaces, 0, kCompetitionTeamSlots, record, "relegation places");
+    for (int32_t* points : {&c.mi_winPoints, &c.mi_drawPoints, &c.mi_tiePoints, &c.mi_lossPoints})
+        *points = checkedInt(*points, -1000, 1000, record, "points");
+    c.mi_linkedCompo = checkedInt(c.mi_linkedCompo, -1, idMax, record, "linked competition");
+    c.mi_pointsSystem = checkedInt(c.mi_pointsSystem, 0, 100, record, "points system");
+    for (int32_t& v : c.mai_extraValues)
+        v = checkedInt(v, -1000000, 1000000, record, "extra value");
+    for (int32_t& v : c.mai_settings)
+        v = checkedInt(v, -1000000, 1000000, record, "setting");
+    c.mi_extraValue4 = checkedInt(c.mi_extraValue4, -1000000, 1000000, record, "extra value");
+    return true;
+}
+
+} // namespace
+
 bool Read_Competitions()
 {
     db_competitions.clear();
@@ -314,7 +349,7 @@ bool Read_Competitions()
         c.mi_tiePoints = readIntField();
         readIntField(); // points for a loss: not taken from the text table
         c.mi_lossPoints = 0;
-        for (int32_t i = 0; i < named && textTableHasMore(); ++i) {
+        for (int32_t i = 0; i < named && textTableHasMore() && !textLineEnded(); ++i) {
             int32_t side = readIntField();
             if (i < kCompetitionTeamSlots)
                 c.mai_teams[i] = slotOfSide(side);
@@ -332,6 +367,15 @@ bool Read_Competitions()
             c.mi_pointsSystem = 0;
         c.mi_extraValue4 = readIntField('\n');
         c.mi_status = 1;
+        const int32_t record = static_cast<int32_t>(db_competitions.size());
+        if (textLineWasShort()) {
+            logRecordRefused(record, "the line lacks fields (%d sides named)", named);
+            continue;
+        }
+        if (!tableHasRoom(db_competitions.size()))
+            break;
+        if (!checkCompetitionRanges(c, record))
+            continue;
         db_competitions.push_back(c);
     }
     closeTextTable();
@@ -387,7 +431,7 @@ bool Read_Tournaments()
         setGroups(t, firstStage, secondStage);
         t.mi_option = readIntField();
         const int32_t entries = readIntField();
-        for (int32_t i = 0; i < entries && textTableHasMore(); ++i) {
+        for (int32_t i = 0; i < entries && textTableHasMore() && !textLineEnded(); ++i) {
             CTournamentEntrant entrant;
             entrant.mi_group = readIntField();
             entrant.mi_source = readIntField();
@@ -395,6 +439,18 @@ bool Read_Tournaments()
             t.mvo_entrants.push_back(entrant);
         }
         readIntField('\n'); // the last field is not used
+        const int32_t record = static_cast<int32_t>(db_tournaments.size());
+        if (textLineWasShort()) {
+            logRecordRefused(record, "the line lacks fields (%d entrants named)", entries);
+            continue;
+        }
+        if (!tableHasRoom(db_tournaments.size()))
+            break;
+        for (CTournamentEntrant& entrant : t.mvo_entrants) {
+            entrant.mi_group = checkedInt(entrant.mi_group, -1, 1000, record, "entrant group");
+            entrant.mi_source = checkedInt(entrant.mi_source, -1, kTableIdLimit - 1, record, "entrant source");
+            entrant.mi_position = checkedInt(entrant.mi_position, -1, 1000, record, "entrant position");
+        }
         db_tournaments.push_back(std::move(t));
         logMessage("added %d", db_tournaments.back().mi_id);
     }

@@ -47,9 +47,16 @@ bool Read_Seasons()
             break;
         CSeason season;
         season.mi_id = readIntField();
-        if (season.mi_id <= 0)
+        if (season.mi_id == 0)
             break;
         readTextFieldInto(season.ms_name, '\n');
+        const int32_t record = static_cast<int32_t>(db_seasons.size());
+        if (season.mi_id < 0 || season.mi_id >= kTableIdLimit) {
+            logRecordRefused(record, "season id %d outside 1..%d", season.mi_id, kTableIdLimit - 1);
+            continue;
+        }
+        if (!tableHasRoom(db_seasons.size()))
+            break;
         db_seasons.push_back(season);
     }
     closeTextTable();

@@ -305,14 +305,13 @@ TEST_F(PlayerTablesTest, DamagedTextTablesLoadWithinBounds)
     writeBase("players.cd9", text);
 
     ASSERT_TRUE(Read_Players());
-    ASSERT_EQ(2u, db_players.size());
+    ASSERT_EQ(1u, db_players.size()); // the line cut short is refused
+    EXPECT_TRUE(logContains("Refused record 1 of "));
     EXPECT_EQ(std::string(19, 'F'), db_players[0].ms_firstName);
     EXPECT_EQ(std::string(19, 'S'), db_players[0].ms_surname);
     EXPECT_EQ(std::string(5, 'I'), db_players[0].ms_initials);
     EXPECT_EQ(std::string(19, 'Z'), db_players[0].ms_altSurname);
     EXPECT_EQ(4, db_players[0].mi_nationality);
-    EXPECT_STREQ("Pardow", db_players[1].ms_surname);
-    EXPECT_EQ(5, db_players[1].mi_nationality);
 }
 
 // ---------------------------------------------------------------------------
@@ -477,8 +476,8 @@ TEST_F(PlayerTablesTest, DamagedExtrasLoadWithinBounds)
     text += "Amos,Brack,3,4,1990,40,7"; // cut short at the end of the file
     writeBase("pl_extra.csv", text);
     ASSERT_TRUE(Read_PlayerExtras());
-    ASSERT_EQ(1u, db_playerExtras.size());
-    EXPECT_EQ(0, db_playerExtras[0].mi_kind);
+    EXPECT_TRUE(db_playerExtras.empty()); // the line cut short is refused
+    EXPECT_TRUE(logContains("the line lacks fields"));
 
     g_useMirror = 1;
     EXPECT_FALSE(Read_PlayerExtras());
