@@ -424,8 +424,12 @@ bool Read_Tournaments()
     while (textTableHasMore()) {
         CTournament t;
         t.mi_id = readIntField();
-        if (t.mi_id < kFirstTournamentId || t.mi_id > kLastTournamentId)
+        if (t.mi_id < kFirstTournamentId || t.mi_id > kLastTournamentId) {
+            if (t.mi_id != 0 || !textLineEnded())
+                logMessage("Tournament id %d in %s is outside %d..%d: the table ends there", t.mi_id,
+                           checkedTablePath().c_str(), kFirstTournamentId, kLastTournamentId);
             break;
+        }
         const int32_t firstStage = readIntField();
         const int32_t secondStage = readIntField();
         setGroups(t, firstStage, secondStage);

@@ -1,5 +1,7 @@
 #include "data/table_file.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -258,6 +260,8 @@ bool openTextTable(const std::string& path, const TableWords& words)
     }
     if (matched != 0 && matched != 3)
         g_dbStream.seekg(0);
+    if (in->sgetc() == std::char_traits<char>::eof())
+        logMessage("Table %s is empty", path.c_str());
     return true;
 }
 
@@ -339,18 +343,53 @@ bool readTextField(char (&field)[kTextFieldSize], char delimiter)
     return consumed;
 }
 
+namespace {
+
+// True when nothing but blanks follows the number.
+bool onlyBlanksAfter(const char* end)
+{
+    while (*end == ' ' || *end == '\t' || *end == '\r')
+        ++end;
+    return *end == 0;
+}
+
+} // namespace
+
 int32_t readIntField(char delimiter)
 {
     char field[kTextFieldSize];
     readTextField(field, delimiter);
-    return atoi(field);
+    if (field[0] == 0)
+        return 0;
+    // atoi's value, without its undefined behaviour beyond the int32 range;
+    // a text that is no whole number is logged.
+    char* end = nullptr;
+    errno = 0;
+    const long long value = strtoll(field, &end, 10);
+    int32_t result = value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value));
+    if (end == field)
+        result = 0;
+    if ((end == field || !onlyBlanksAfter(end) || errno == ERANGE || result != value) && mayLogCheck())
+        logMessage("Field \"%.40s\" in %s is no whole number: read as %d", field, g_checkedPath.c_str(), result);
+    return result;
 }
 
 double readRealField(char delimiter)
 {
     char field[kTextFieldSize];
     readTextField(field, delimiter);
-    return atof(field);
+    if (field[0] == 0)
+        return 0.0;
+    char* end = nullptr;
+    double value = strtod(field, &end);
+    if (end == field || !onlyBlanksAfter(end) || !std::isfinite(value)) {
+        if (mayLogCheck())
+            logMessage("Field \"%.40s\" in %s is no finite number: read as %g", field, g_checkedPath.c_str(),
+                       std::isfinite(value) ? value : 0.0);
+        if (!std::isfinite(value))
+            value = 0.0;
+    }
+    return value;
 }
 
 void readTextFieldInto(char* member, size_t width, char delimiter)

@@ -226,6 +226,10 @@ bool readBowlPlans(const char* path)
             continue;
         }
 
+        if (plan.mi_format < 0 || plan.mi_format > 2)
+            logMessage("Bowl plan %d (%s) in %s: format %d is in no group", plan.mi_id, plan.ms_name,
+                       checkedTablePath().c_str(), plan.mi_format);
+        plan.mi_id = checkedInt(plan.mi_id, 0, kTableIdLimit - 1, record, "id");
         plan.mi_currentBall = 0;
         plan.mb_userPlan = 0;
         computeBowlPlanRestrictions(plan);

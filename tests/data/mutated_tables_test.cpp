@@ -1,0 +1,299 @@
+// Damaged copies of the default world's tables: each table is cut to its
+// first records, then truncated, flipped, given extreme numbers, a huge
+// count, a missing field, a byte-order mark or nothing at all, and read
+// again. Every read ends quickly, and every read whose table differs from
+// the clean read has logged a line naming the file.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "career/cricket.h"
+#include "competitions/competition.h"
+#include "competitions/tournament.h"
+#include "data/byte_io.h"
+#include "data/competition_readers.h"
+#include "data/countries_table.h"
+#include "data/places.h"
+#include "data/player_tables.h"
+#include "data/seasons.h"
+#include "data/staff_tables.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "match/bowl_plan.h"
+#include "match/duckworth_lewis.h"
+#include "people/clubs_table.h"
+#include "people/player.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "data/table_folders.h"
+
+namespace {
+
+struct TableCase {
+    const char* file;
+    bool text;
+    size_t binaryRecordBytes; // fixed record size of a binary table
+    std::function<bool()> read;
+    std::function<std::string()> digest;
+};
+
+template <class T, class Write> std::string digestOf(const std::vector<T>& table, Write&& write)
+{
+    ByteWriter out;
+    out.i32(static_cast<int32_t>(table.size()));
+    for (const T& record : table)
+        write(out, record);
+    return std::string(out.bytes().begin(), out.bytes().end());
+}
+
+std::string digestBowlPlans()
+{
+    ByteWriter out;
+    for (const CBowlPlan& plan : db_allBowlPlans[0]) {
+        out.i32(plan.mi_id);
+        out.i32(static_cast<int32_t>(plan.mvo_balls.size()));
+        for (const CBowlPlanBall& ball : plan.mvo_balls)
+            out.i32(ball.mi_fieldSetup + ball.mi_intensity * 7);
+    }
+    out.i32(static_cast<int32_t>(db_allBowlPlans[1].size() + db_allBowlPlans[2].size()));
+    return std::string(out.bytes().begin(), out.bytes().end());
+}
+
+std::string digestTournaments()
+{
+    ByteWriter out;
+    for (const CTournament& t : db_tournaments) {
+        out.i32(t.mi_id);
+        for (const CTournamentEntrant& e : t.mvo_entrants) {
+            out.i32(e.mi_group);
+            out.i32(e.mi_source);
+            out.i32(e.mi_position);
+        }
+    }
+    return std::string(out.bytes().begin(), out.bytes().end());
+}
+
+std::string digestDl()
+{
+    ByteWriter out;
+    for (const auto& row : g_dlResources)
+        for (float v : row)
+            out.f32(v);
+    return std::string(out.bytes().begin(), out.bytes().end());
+}
+
+// The first lines of a text table, or the count and first records of a
+// binary one.
+std::vector<uint8_t> firstRecords(const std::vector<uint8_t>& bytes, const TableCase& table, int records)
+{
+    if (table.text) {
+        size_t end = 0;
+        for (int lines = 0; end < bytes.size() && lines < records; ++end)
+            lines += bytes[end] == '\n';
+        return std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(end));
+    }
+    ByteWriter out;
+    out.i32(records);
+    out.raw(bytes.data() + 4, table.binaryRecordBytes * static_cast<size_t>(records));
+    return out.bytes();
+}
+
+void putInt(std::vector<uint8_t>& bytes, size_t at, int32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+}
+
+// The damaged copies of a table.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> mutationsOf(const std::vector<uint8_t>& clean,
+                                                                      const TableCase& table)
+{
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> out;
+    out.push_back({"empty", {}});
+    out.push_back({"truncated", std::vector<uint8_t>(clean.begin(), clean.begin() + static_cast<long>(clean.size() / 2))});
+    for (size_t at : {clean.size() / 3, clean.size() / 2 + 1}) {
+        std::vector<uint8_t> flipped = clean;
+        flipped[at] ^= 0x5a;
+        out.push_back({"byte flipped at " + std::to_string(at), flipped});
+    }
+    if (table.text) {
+        std::vector<uint8_t> bom = {0xEF, 0xBB, 0xBF};
+        bom.insert(bom.end(), clean.begin(), clean.end());
+        out.push_back({"byte-order mark", bom});
+        // Every column of the first line at the int32 extremes, and missing.
+        std::vector<size_t> starts = {0};
+        size_t lineEnd = 0;
+        while (lineEnd < clean.size() && clean[lineEnd] != '\n') {
+            if (clean[lineEnd] == ',')
+                starts.push_back(lineEnd + 1);
+            ++lineEnd;
+        }
+        for (size_t k = 0; k < starts.size(); ++k) {
+            const size_t from = starts[k];
+            const size_t to = k + 1 < starts.size() ? starts[k + 1] - 1 : lineEnd;
+            for (const char* value : {"2147483647", "-2147483648", "99999999999", "nan", "1e30"}) {
+                std::vector<uint8_t> m(clean.begin(), clean.begin() + static_cast<long>(from));
+                m.insert(m.end(), value, value + strlen(value));
+                m.insert(m.end(), clean.begin() + static_cast<long>(to), clean.end());
+                out.push_back({"column " + std::to_string(k) + " = " + value, m});
+            }
+            std::vector<uint8_t> missing(clean.begin(), clean.begin() + static_cast<long>(from));
+            const size_t after = k + 1 < starts.size() ? starts[k + 1] : lineEnd + (lineEnd < clean.size());
+            missing.insert(missing.end(), clean.begin() + static_cast<long>(after), clean.end());
+            if (k + 1 == starts.size() && !missing.empty() && lineEnd < clean.size())
+                missing.insert(missing.begin() + static_cast<long>(from), '\n');
+            out.push_back({"column " + std::to_string(k) + " missing", missing});
+        }
+    } else {
+        for (int32_t count : {INT32_MAX, INT32_MIN, 1000000})
+        {
+            std::vector<uint8_t> m = clean;
+            putInt(m, 0, count);
+            out.push_back({"count " + std::to_string(count), m});
+        }
+        for (size_t at = 4; at + 4 <= 4 + table.binaryRecordBytes && at + 4 <= clean.size(); at += 4) {
+            for (int32_t v : {INT32_MAX, INT32_MIN}) {
+                std::vector<uint8_t> m = clean;
+                putInt(m, at, v);
+                out.push_back({"int at " + std::to_string(at) + " = " + std::to_string(v), m});
+            }
+        }
+    }
+    return out;
+}
+
+// Whether a change of the table must have been logged. A damaged name or
+// text reads as some other valid text, which no reader can tell: only
+// mutations of numbers, counts, line shapes and whole files are judged.
+bool mustLog(const std::string& what, const std::vector<uint8_t>& clean, const TableCase& table)
+{
+    if (what.rfind("byte flipped", 0) == 0)
+        return false;
+    if (table.text && what.rfind("column ", 0) == 0 && what.find("missing") == std::string::npos) {
+        // The column's clean text must be a number.
+        const size_t k = std::stoul(what.substr(7));
+        size_t at = 0;
+        for (size_t seen = 0; seen < k && at < clean.size(); ++at)
+            seen += clean[at] == ',';
+        const char c = at < clean.size() ? static_cast<char>(clean[at]) : 'x';
+        return (c >= '0' && c <= '9') || c == '-';
+    }
+    // Extreme values written over a binary record land in names and flags
+    // as often as in numbers: those reads are judged on time and safety only.
+    (void)clean;
+    return table.text || what.rfind("int at ", 0) != 0;
+}
+
+class MutatedTablesTest : public TableFoldersTest {
+protected:
+    void SetUp() override
+    {
+        TableFoldersTest::SetUp();
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+    }
+    void TearDown() override
+    {
+        stopLogCapture();
+        closeTextTable();
+        g_cricket = m_savedGame;
+        db_players.clear();
+        db_teams.clear();
+        db_staff.clear();
+        db_countries.clear();
+        db_grounds.clear();
+        db_seasons.clear();
+        db_competitions.clear();
+        db_tournaments.clear();
+        db_injuries.clear();
+        db_fieldingPositions.clear();
+        TableFoldersTest::TearDown();
+    }
+
+    // Reads the table from BASE after a fixed seed.
+    std::string readTable(const TableCase& table, double& seconds)
+    {
+        seedRandom(3);
+        g_useMirror = 0;
+        const auto start = std::chrono::steady_clock::now();
+        table.read();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        closeTextTable();
+        return table.digest();
+    }
+
+    void checkTable(const TableCase& table, int records)
+    {
+        std::vector<uint8_t> whole;
+        ASSERT_TRUE(readWholeFile(std::string("db/wtt/") + table.file, whole)) << table.file;
+        const std::vector<uint8_t> clean = firstRecords(whole, table, records);
+        writeFile(m_base, table.file, clean);
+        double seconds = 0;
+        startLogCapture();
+        const std::string cleanDigest = readTable(table, seconds);
+        EXPECT_FALSE(logContains("Clamped")) << table.file << ": the clean table needs no correction\n" << capturedLog();
+        EXPECT_FALSE(logContains("Refused")) << table.file << "\n" << capturedLog();
+        stopLogCapture();
+        for (const auto& [what, bytes] : mutationsOf(clean, table)) {
+            writeFile(m_base, table.file, bytes);
+            startLogCapture();
+            const std::string digest = readTable(table, seconds);
+            EXPECT_LT(seconds, 1.0) << table.file << ", " << what;
+            if (digest != cleanDigest && mustLog(what, clean, table))
+                EXPECT_TRUE(logContains(table.file)) << table.file << ", " << what << ": the table differs silently";
+            stopLogCapture();
+        }
+    }
+
+    CCricket m_game;
+    CCricket* m_savedGame = nullptr;
+};
+
+TEST_F(MutatedTablesTest, EveryDamagedTableLoadsBoundedAndLogged)
+{
+    // Clubs, sides and the like are looked up while reading players and staff.
+    ASSERT_TRUE(Read_TeamsFile("db/wtt/teams.cd9"));
+    ASSERT_TRUE(Read_CountriesBinaryFile("db/wtt/countries.dcc"));
+    const std::vector<CTeam> teams = db_teams;
+    const std::vector<TableCase> tables = {
+        {"players.cd9", true, 0, Read_Players,
+         [] { return digestOf(db_players, writePlayerBinaryRecord); }},
+        {"db240782.dbj", false, kPlayerBinaryRecordSize, Read_PlayersBinary,
+         [] { return digestOf(db_players, writePlayerBinaryRecord); }},
+        {"teams.cd9", true, 0, Read_Teams, [] { return digestOf(db_teams, writeTeamRecord); }},
+        {"countries.dcc", false, kCountryRecordSize, Read_CountriesBinary,
+         [] { return digestOf(db_countries, writeCountryRecord); }},
+        {"grounds.csv", true, 0, [] { db_grounds.clear(); return Read_Grounds(); },
+         [] { return digestOf(db_grounds, writeGroundRecord); }},
+        {"seasons.csv", true, 0, [] { db_seasons.clear(); return Read_Seasons(); },
+         [] { return digestOf(db_seasons, writeSeason); }},
+        {"staff.csv", true, 0, [] { db_staff.clear(); return Read_Staff(); },
+         [] { return digestOf(db_staff, writeStaffBinaryRecord); }},
+        {"competitions.csv", true, 0, Read_Competitions,
+         [] { return digestOf(db_competitions, writeCompetitionBinaryRecord); }},
+        {"tournaments.csv", true, 0, Read_Tournaments, digestTournaments},
+        {"db291299.dbj", false, kInjuryRecordSize, Read_Injuries,
+         [] { return digestOf(db_injuries, writeInjuryRecord); }},
+        {"db080106.dbj", false, kFieldingPositionRecordSize,
+         [] { db_fieldingPositions.clear(); return Read_FieldingPositions(); },
+         [] { return digestOf(db_fieldingPositions, writeFieldingPositionRecord); }},
+        {"bowlplans.csv", true, 0, loadBowlPlans, digestBowlPlans},
+        {"dl.dat", true, 0, readDuckworthLewis, digestDl},
+    };
+    for (const TableCase& table : tables) {
+        SCOPED_TRACE(table.file);
+        db_teams = teams;
+        const bool wholeFile = strcmp(table.file, "bowlplans.csv") == 0 || strcmp(table.file, "dl.dat") == 0;
+        checkTable(table, wholeFile ? (table.file[0] == 'd' ? 300 : 18) : 3);
+    }
+}
+
+} // namespace
