@@ -151,6 +151,19 @@ TEST_F(StaffTablesTest, SeasonsCsvReadsToTheFirstIdThatIsNotPositive)
     EXPECT_TRUE(logContains("Error reading seasons.csv from BASE... returning false"));
 }
 
+// A damaged id (negative or beyond 2^30) is one refused line, logged; the
+// seasons after it are still read.
+TEST_F(StaffTablesTest, SeasonsCsvRefusesDamagedIdsAndReadsOn)
+{
+    writeText(m_base, "seasons.csv", "\xEF\xBB\xBF" "374,2012\n-1,bad\n2147483647,bad\n375,2012/13\n");
+    EXPECT_TRUE(Read_Seasons());
+    ASSERT_EQ(2u, db_seasons.size());
+    EXPECT_EQ(374, db_seasons[0].mi_id);
+    EXPECT_EQ(375, db_seasons[1].mi_id);
+    EXPECT_TRUE(logContains("seasons.csv: season id -1 outside 1..1073741823"));
+    EXPECT_TRUE(logContains("seasons.csv: season id 2147483647 outside 1..1073741823"));
+}
+
 TEST_F(StaffTablesTest, SeasonsCsvWithAnEmptyFirstLineHoldsNoSeason)
 {
     writeText(m_base, "seasons.csv", "\n374,2012\n");
