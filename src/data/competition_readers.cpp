@@ -283,6 +283,15 @@ void writeConditionsRecord(ByteWriter& out, const CPlayingConditions& c)
 
 namespace {
 
+void checkEntrants(CTournament& t, int32_t record)
+{
+    for (CTournamentEntrant& entrant : t.mvo_entrants) {
+        entrant.mi_group = checkedInt(entrant.mi_group, -1, 1000, record, "entrant group");
+        entrant.mi_source = checkedInt(entrant.mi_source, -1, kTableIdLimit - 1, record, "entrant source");
+        entrant.mi_position = checkedInt(entrant.mi_position, -1, 1000, record, "entrant position");
+    }
+}
+
 // Clamps a competition's numbers into the ranges the game uses; false when
 // its id is no usable id.
 bool checkCompetitionRanges(CCompetition& c, int32_t record)
@@ -397,8 +406,8 @@ bool Read_CompetitionsBinaryFile(const std::string& path)
             work = CCompetition();
             return readCompetitionBinaryRecord(in, work);
         },
-        [&](int32_t) {
-            if (work.mi_id != kTwentyOverCompetition)
+        [&](int32_t record) {
+            if (work.mi_id != kTwentyOverCompetition || !checkCompetitionRanges(work, record))
                 return;
             work.mi_status = 1;
             work.mi_format = 8;
@@ -450,11 +459,7 @@ bool Read_Tournaments()
         }
         if (!tableHasRoom(db_tournaments.size()))
             break;
-        for (CTournamentEntrant& entrant : t.mvo_entrants) {
-            entrant.mi_group = checkedInt(entrant.mi_group, -1, 1000, record, "entrant group");
-            entrant.mi_source = checkedInt(entrant.mi_source, -1, kTableIdLimit - 1, record, "entrant source");
-            entrant.mi_position = checkedInt(entrant.mi_position, -1, 1000, record, "entrant position");
-        }
+        checkEntrants(t, record);
         db_tournaments.push_back(std::move(t));
         logMessage("added %d", db_tournaments.back().mi_id);
     }
@@ -472,7 +477,8 @@ bool Read_TournamentsBinary()
             work = CTournament();
             return readTournamentBinaryRecord(in, work);
         },
-        [&](int32_t) {
+        [&](int32_t record) {
+            checkEntrants(work, record);
             db_tournaments.push_back(work);
             logMessage("added %d", work.mi_id);
         });
@@ -501,12 +507,14 @@ bool Read_GameFix()
 bool Read_TournamentRounds()
 {
     return readBinaryTable(joinTablePath(g_basePath, "db281159.dbj"), "tournament rounds binary",
-                           kTournamentRoundRecordSize, [](ByteReader& in, int32_t) {
+                           kTournamentRoundRecordSize, [](ByteReader& in, int32_t record) {
                                const int32_t id = in.i32();
                                CTournamentRoundDate date;
                                date.mi_round = in.i32();
                                date.mi_kind = in.i32();
                                date.mi_day = in.i32();
+                               date.mi_round = checkedInt(date.mi_round, 0, 1000, record, "round");
+                               date.mi_day = checkedInt(date.mi_day, 0, 363, record, "day");
                                CTournament* t = attachedTournament(id, "round date");
                                if (!t)
                                    return;
@@ -522,9 +530,15 @@ bool Read_CompoEvents()
 {
     db_compoEvents.clear();
     return readBinaryTable(tablePath("db010170.dbj"), "compo events binary", kCompoEventRecordSize,
-                           [](ByteReader& in, int32_t) {
+                           [](ByteReader& in, int32_t record) {
                                CCompoEvent event;
                                readCompoEventRecord(in, event);
+                               event.mi_day = checkedInt(event.mi_day, 0, 363, record, "day");
+                               event.mi_seasonSelector =
+                                   checkedInt(event.mi_seasonSelector, -3, kTableIdLimit - 1, record, "season");
+                               event.mi_compo = checkedInt(event.mi_compo, -1, kTableIdLimit - 1, record, "competition");
+                               for (int32_t& arg : event.mai_args)
+                                   arg = checkedInt(arg, -1000000, 1000000, record, "argument");
                                db_compoEvents.push_back(event);
                            });
 }
@@ -536,9 +550,12 @@ bool Read_Conditions()
 
 bool Read_ConditionsFile(const std::string& path)
 {
-    return readBinaryTable(path, "conditions binary", kConditionsRecordSize, [](ByteReader& in, int32_t) {
+    return readBinaryTable(path, "conditions binary", kConditionsRecordSize, [](ByteReader& in, int32_t record) {
         CPlayingConditions conditions;
         readConditionsRecord(in, conditions);
+        for (int32_t* overs : {&conditions.mi_maxBowlerOvers, &conditions.mi_oversInDay,
+                               &conditions.mi_oversDeductedAtChange, &conditions.mi_newBallOvers})
+            *overs = checkedInt(*overs, 0, 1000, record, "overs");
         if (CCompetition* c = attachedCompetition(conditions.mi_competition, "playing conditions"))
             c->mvo_conditions.push_back(conditions);
     });

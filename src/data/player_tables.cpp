@@ -531,6 +531,10 @@ bool Read_PlayerExtras()
         }
         if (!tableHasRoom(db_playerExtras.size()))
             break;
+        const int32_t record = static_cast<int32_t>(db_playerExtras.size());
+        extra.mi_type = checkedInt(extra.mi_type, 0, 1000, record, "type");
+        extra.mi_value = checkedInt(extra.mi_value, -1, kTableIdLimit - 1, record, "value");
+        extra.mi_kind = checkedInt(extra.mi_kind, -1, 1000, record, "kind");
         extra.mi_player = findPlayerBySurnameAndBirth(surname, day, month, year);
         if (extra.mi_player >= 0)
             db_playerExtras.push_back(extra);

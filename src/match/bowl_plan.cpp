@@ -149,7 +149,7 @@ bool readBowlPlans(const char* path)
     }
 
     int32_t planRecord = 0;
-    while (true) {
+    while (tableHasRoom(static_cast<size_t>(planRecord))) {
         CBowlPlan plan;
         plan.mi_format = readIntField();
         plan.mi_id = readIntField();
