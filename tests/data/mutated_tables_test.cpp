@@ -35,6 +35,13 @@
 #include "platform/random.h"
 #include "data/table_folders.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#define KESTROVE_HEAP_BYTES() __sanitizer_get_current_allocated_bytes()
+#else
+#define KESTROVE_HEAP_BYTES() size_t(0)
+#endif
+
 namespace {
 
 struct TableCase {
@@ -219,13 +226,16 @@ protected:
     }
 
     // Reads the table from BASE after a fixed seed.
-    std::string readTable(const TableCase& table, double& seconds)
+    std::string readTable(const TableCase& table, double& seconds, size_t& heapGrowth)
     {
         seedRandom(3);
         g_useMirror = 0;
+        const size_t heapBefore = KESTROVE_HEAP_BYTES();
         const auto start = std::chrono::steady_clock::now();
         table.read();
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const size_t heapAfter = KESTROVE_HEAP_BYTES();
+        heapGrowth = heapAfter > heapBefore ? heapAfter - heapBefore : 0;
         closeTextTable();
         return table.digest();
     }
@@ -237,16 +247,20 @@ protected:
         const std::vector<uint8_t> clean = firstRecords(whole, table, records);
         writeFile(m_base, table.file, clean);
         double seconds = 0;
+        size_t heapGrowth = 0;
         startLogCapture();
-        const std::string cleanDigest = readTable(table, seconds);
+        const std::string cleanDigest = readTable(table, seconds, heapGrowth);
         EXPECT_FALSE(logContains("Clamped")) << table.file << ": the clean table needs no correction\n" << capturedLog();
         EXPECT_FALSE(logContains("Refused")) << table.file << "\n" << capturedLog();
         stopLogCapture();
         for (const auto& [what, bytes] : mutationsOf(clean, table)) {
             writeFile(m_base, table.file, bytes);
             startLogCapture();
-            const std::string digest = readTable(table, seconds);
+            const std::string digest = readTable(table, seconds, heapGrowth);
             EXPECT_LT(seconds, 1.0) << table.file << ", " << what;
+            // What the table holds after the read (measured under the
+            // address sanitizer).
+            EXPECT_LT(heapGrowth, size_t(100) << 20) << table.file << ", " << what;
             if (digest != cleanDigest && mustLog(what, clean, table))
                 EXPECT_TRUE(logContains(table.file)) << table.file << ", " << what << ": the table differs silently";
             stopLogCapture();
