@@ -439,6 +439,7 @@ bool Read_FieldSetupsFile(const char* path)
             if (index < 0 || static_cast<size_t>(index) >= positions) {
                 logMessage("Field setup %d (%s) names fielding position %d outside the %d positions; dropped", i,
                            setup.ms_name, index, static_cast<int>(positions));
+                logRecordRefused(i, "a fielding position outside the table");
                 valid = false;
                 break;
             }
@@ -448,6 +449,8 @@ bool Read_FieldSetupsFile(const char* path)
             continue;
         if (setup.mi_format >= 0 && setup.mi_format <= 2)
             tables[setup.mi_format]->push_back(setup);
+        else
+            logRecordRefused(i, "format %d outside 0..2", setup.mi_format);
     }
     for (std::vector<CFieldSetup>* table : tables) {
         for (size_t k = 0; k < table->size(); ++k)

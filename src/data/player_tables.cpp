@@ -98,6 +98,8 @@ void moveLoneFirstName(CPlayer& p, const char* newFirstName)
 
 void fixLeadership(CPlayer& p)
 {
+    // A value below the scale is logged before the low-value rule replaces it.
+    p.mi_leadership = checkedInt(p.mi_leadership, 0, INT32_MAX, p.mi_id, "leadership");
     if (p.mi_leadership <= 1)
         p.mi_leadership = randomDraw(20) + 5;
 }
@@ -248,6 +250,7 @@ void checkStatsBlock(CHistoryRecord& b, int32_t record)
 {
     for (int32_t& team : b.mi_teams)
         team = checkedInt(team, -1, kIdMax, record, "statistics side");
+    b.mi_player = checkedInt(b.mi_player, -1, kIdMax, record, "statistics player");
     for (int32_t* v : {&b.mi_matches, &b.mi_innings, &b.mi_notOuts, &b.mi_runs, &b.mi_highScore, &b.mi_ballsFaced,
                        &b.mi_hundreds, &b.mi_fifties, &b.mi_catches, &b.mi_stumpings, &b.mi_fours, &b.mi_sixes,
                        &b.mi_ballsBowled, &b.mi_maidens, &b.mi_runsConceded, &b.mi_wickets, &b.mi_bestWickets,

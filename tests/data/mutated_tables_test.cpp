@@ -50,7 +50,36 @@ struct TableCase {
     size_t binaryRecordBytes; // fixed record size of a binary table
     std::function<bool()> read;
     std::function<std::string()> digest;
+    // Offsets of the int32 fields in a binary record.
+    std::vector<size_t> intOffsets = {};
 };
+
+std::vector<size_t> weatherIntOffsets()
+{
+    std::vector<size_t> offsets = {0, 57, 61, 65, 69, 73};
+    for (size_t month = 0; month < 12; ++month)
+        offsets.push_back(77 + 8 * month);
+    return offsets;
+}
+
+std::vector<size_t> playerIntOffsets()
+{
+    std::vector<size_t> offsets = {0};
+    for (size_t at = 50; at < 298; at += 4)
+        offsets.push_back(at);
+    for (size_t block = 0; block < 12; ++block) {
+        const size_t base = 305 + 109 * block;
+        for (size_t at : {0, 4, 8, 12, 16, 20, 24})
+            offsets.push_back(base + at);
+        for (size_t at = 29; at < 101; at += 4)
+            offsets.push_back(base + at);
+        offsets.push_back(base + 101);
+        offsets.push_back(base + 105);
+    }
+    for (size_t at = 1633; at < 1661; at += 4)
+        offsets.push_back(at);
+    return offsets;
+}
 
 template <class T, class Write> std::string digestOf(const std::vector<T>& table, Write&& write)
 {
@@ -166,11 +195,12 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> mutationsOf(const std:
             putInt(m, 0, count);
             out.push_back({"count " + std::to_string(count), m});
         }
-        for (size_t at = 4; at + 4 <= 4 + table.binaryRecordBytes && at + 4 <= clean.size(); at += 4) {
+        // Every int32 field of the first record at the extremes.
+        for (size_t field : table.intOffsets) {
             for (int32_t v : {INT32_MAX, INT32_MIN}) {
                 std::vector<uint8_t> m = clean;
-                putInt(m, at, v);
-                out.push_back({"int at " + std::to_string(at) + " = " + std::to_string(v), m});
+                putInt(m, 4 + field, v);
+                out.push_back({"int at " + std::to_string(field) + " = " + std::to_string(v), m});
             }
         }
     }
@@ -193,10 +223,8 @@ bool mustLog(const std::string& what, const std::vector<uint8_t>& clean, const T
         const char c = at < clean.size() ? static_cast<char>(clean[at]) : 'x';
         return (c >= '0' && c <= '9') || c == '-';
     }
-    // Extreme values written over a binary record land in names and flags
-    // as often as in numbers: those reads are judged on time and safety only.
     (void)clean;
-    return table.text || what.rfind("int at ", 0) != 0;
+    return true;
 }
 
 class MutatedTablesTest : public TableFoldersTest {
@@ -222,6 +250,10 @@ protected:
         db_tournaments.clear();
         db_injuries.clear();
         db_fieldingPositions.clear();
+        db_weatherRegions.clear();
+        db_fieldSetupsMultiDay.clear();
+        db_fieldSetupsOneDay.clear();
+        db_fieldSetupsT20.clear();
         TableFoldersTest::TearDown();
     }
 
@@ -281,10 +313,10 @@ TEST_F(MutatedTablesTest, EveryDamagedTableLoadsBoundedAndLogged)
         {"players.cd9", true, 0, Read_Players,
          [] { return digestOf(db_players, writePlayerBinaryRecord); }},
         {"db240782.dbj", false, kPlayerBinaryRecordSize, Read_PlayersBinary,
-         [] { return digestOf(db_players, writePlayerBinaryRecord); }},
+         [] { return digestOf(db_players, writePlayerBinaryRecord); }, playerIntOffsets()},
         {"teams.cd9", true, 0, Read_Teams, [] { return digestOf(db_teams, writeTeamRecord); }},
         {"countries.dcc", false, kCountryRecordSize, Read_CountriesBinary,
-         [] { return digestOf(db_countries, writeCountryRecord); }},
+         [] { return digestOf(db_countries, writeCountryRecord); }, {72, 76, 80, 88, 94, 98, 104, 109, 113, 118}},
         {"grounds.csv", true, 0, [] { db_grounds.clear(); return Read_Grounds(); },
          [] { return digestOf(db_grounds, writeGroundRecord); }},
         {"seasons.csv", true, 0, [] { db_seasons.clear(); return Read_Seasons(); },
@@ -295,10 +327,27 @@ TEST_F(MutatedTablesTest, EveryDamagedTableLoadsBoundedAndLogged)
          [] { return digestOf(db_competitions, writeCompetitionBinaryRecord); }},
         {"tournaments.csv", true, 0, Read_Tournaments, digestTournaments},
         {"db291299.dbj", false, kInjuryRecordSize, Read_Injuries,
-         [] { return digestOf(db_injuries, writeInjuryRecord); }},
+         [] { return digestOf(db_injuries, writeInjuryRecord); }, {0, 32}},
         {"db080106.dbj", false, kFieldingPositionRecordSize,
          [] { db_fieldingPositions.clear(); return Read_FieldingPositions(); },
-         [] { return digestOf(db_fieldingPositions, writeFieldingPositionRecord); }},
+         [] { return digestOf(db_fieldingPositions, writeFieldingPositionRecord); }, {41, 45, 49}},
+        {"db020803.dbj", false, kWeatherRegionRecordSize,
+         [] { db_weatherRegions.clear(); return Read_WeatherRegions(); },
+         [] { return digestOf(db_weatherRegions, writeWeatherRegionRecord); }, weatherIntOffsets()},
+        {"db250601.dbj", false, kFieldSetupRecordSize,
+         [] {
+             // The setups name the default world's fielding positions.
+             db_fieldingPositions.clear();
+             Read_FieldingPositionsFile("db/wtt/db080106.dbj");
+             return Read_FieldSetups();
+         },
+         [] {
+             std::string all;
+             for (auto* table : {&db_fieldSetupsMultiDay, &db_fieldSetupsOneDay, &db_fieldSetupsT20})
+                 all += digestOf(*table, writeFieldSetupRecord);
+             return all;
+         },
+         {0, 308, 312, 316, 320, 324, 328, 332, 336, 340}},
         {"bowlplans.csv", true, 0, loadBowlPlans, digestBowlPlans},
         {"dl.dat", true, 0, readDuckworthLewis, digestDl},
     };
