@@ -223,7 +223,6 @@ bool mustLog(const std::string& what, const std::vector<uint8_t>& clean, const T
         const char c = at < clean.size() ? static_cast<char>(clean[at]) : 'x';
         return (c >= '0' && c <= '9') || c == '-';
     }
-    (void)clean;
     return true;
 }
 
@@ -293,8 +292,9 @@ protected:
             // What the table holds after the read (measured under the
             // address sanitizer).
             EXPECT_LT(heapGrowth, size_t(100) << 20) << table.file << ", " << what;
-            if (digest != cleanDigest && mustLog(what, clean, table))
+            if (digest != cleanDigest && mustLog(what, clean, table)) {
                 EXPECT_TRUE(logContains(table.file)) << table.file << ", " << what << ": the table differs silently";
+            }
             stopLogCapture();
         }
     }
