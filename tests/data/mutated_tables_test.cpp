@@ -52,6 +52,8 @@ struct TableCase {
     std::function<std::string()> digest;
     // Offsets of the int32 fields in a binary record.
     std::vector<size_t> intOffsets = {};
+    // The clean file when the default world has it only in its text form.
+    std::vector<uint8_t> image = {};
 };
 
 std::vector<size_t> weatherIntOffsets()
@@ -273,8 +275,10 @@ protected:
 
     void checkTable(const TableCase& table, int records)
     {
-        std::vector<uint8_t> whole;
-        ASSERT_TRUE(readWholeFile(std::string("db/wtt/") + table.file, whole)) << table.file;
+        std::vector<uint8_t> whole = table.image;
+        if (whole.empty()) {
+            ASSERT_TRUE(readWholeFile(std::string("db/wtt/") + table.file, whole)) << table.file;
+        }
         const std::vector<uint8_t> clean = firstRecords(whole, table, records);
         writeFile(m_base, table.file, clean);
         double seconds = 0;
@@ -309,6 +313,23 @@ TEST_F(MutatedTablesTest, EveryDamagedTableLoadsBoundedAndLogged)
     ASSERT_TRUE(Read_TeamsFile("db/wtt/teams.cd9"));
     ASSERT_TRUE(Read_CountriesBinaryFile("db/wtt/countries.dcc"));
     const std::vector<CTeam> teams = db_teams;
+    // The binary copies the loader writes of the clubs and the staff.
+    ByteWriter teamsImage;
+    teamsImage.i32(static_cast<int32_t>(teams.size()));
+    for (const CTeam& team : teams)
+        writeTeamRecord(teamsImage, team);
+    std::vector<uint8_t> staffText;
+    ASSERT_TRUE(readWholeFile("db/wtt/staff.csv", staffText));
+    writeFile(m_base, "staff.csv", staffText);
+    db_staff.clear();
+    ASSERT_TRUE(Read_Staff());
+    ByteWriter staffImage;
+    staffImage.i32(static_cast<int32_t>(db_staff.size()));
+    for (const CStaff& member : db_staff)
+        writeStaffBinaryRecord(staffImage, member);
+    db_teams = teams;
+    static const std::vector<CTeam>* s_teams = nullptr;
+    s_teams = &teams;
     const std::vector<TableCase> tables = {
         {"players.cd9", true, 0, Read_Players,
          [] { return digestOf(db_players, writePlayerBinaryRecord); }},
@@ -321,7 +342,7 @@ TEST_F(MutatedTablesTest, EveryDamagedTableLoadsBoundedAndLogged)
          [] { return digestOf(db_grounds, writeGroundRecord); }},
         {"seasons.csv", true, 0, [] { db_seasons.clear(); return Read_Seasons(); },
          [] { return digestOf(db_seasons, writeSeason); }},
-        {"staff.csv", true, 0, [] { db_staff.clear(); return Read_Staff(); },
+        {"staff.csv", true, 0, [] { db_teams = *s_teams; db_staff.clear(); return Read_Staff(); },
          [] { return digestOf(db_staff, writeStaffBinaryRecord); }},
         {"competitions.csv", true, 0, Read_Competitions,
          [] { return digestOf(db_competitions, writeCompetitionBinaryRecord); }},
@@ -348,6 +369,17 @@ TEST_F(MutatedTablesTest, EveryDamagedTableLoadsBoundedAndLogged)
              return all;
          },
          {0, 308, 312, 316, 320, 324, 328, 332, 336, 340}},
+        {"db131184.dbj", false, kTeamRecordSize, Read_TeamsBinary,
+         [] { return digestOf(db_teams, writeTeamRecord); }, {0, 60, 64, 68, 72, 77}, teamsImage.bytes()},
+        {"db200791.dbj", false, kStaffBinaryRecordSize,
+         [] {
+             // Reading appoints coaches: every read starts from the same clubs.
+             db_teams = *s_teams;
+             db_staff.clear();
+             return Read_StaffBinary();
+         },
+         [] { return digestOf(db_staff, writeStaffBinaryRecord); }, {0, 42, 46, 50, 54, 58, 62, 66, 70, 74},
+         staffImage.bytes()},
         {"bowlplans.csv", true, 0, loadBowlPlans, digestBowlPlans},
         {"dl.dat", true, 0, readDuckworthLewis, digestDl},
     };
