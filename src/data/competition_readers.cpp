@@ -320,6 +320,8 @@ bool checkCompetitionRanges(CCompetition& c, int32_t record)
     for (int32_t& v : c.mai_settings)
         v = checkedInt(v, -1000000, 1000000, record, "setting");
     c.mi_extraValue4 = checkedInt(c.mi_extraValue4, -1000000, 1000000, record, "extra value");
+    for (int32_t i = 0; i < c.mi_teamCount && i < kCompetitionTeamSlots; ++i)
+        c.mai_teams[i] = checkedInt(c.mai_teams[i], -1, idMax, record, "side");
     return true;
 }
 
@@ -336,8 +338,9 @@ bool Read_Competitions()
         c.mi_country = readIntField();
         c.mi_overseasLimit = readIntField();
         c.mi_seasonHalf = readIntField();
-        c.mb_awardsTitle = readIntField() == 1 ? 1 : 0;
-        c.mb_resultRequired = readIntField() != 0 ? 1 : 0;
+        const int32_t record = static_cast<int32_t>(db_competitions.size());
+        c.mb_awardsTitle = checkedFlag(readIntField(), record, "awards a title") == 1 ? 1 : 0;
+        c.mb_resultRequired = checkedFlag(readIntField(), record, "result required") != 0 ? 1 : 0;
         c.mi_newsCompo = readIntField();
         char name[kTextFieldSize];
         readTextField(name);
@@ -376,7 +379,6 @@ bool Read_Competitions()
             c.mi_pointsSystem = 0;
         c.mi_extraValue4 = readIntField('\n');
         c.mi_status = 1;
-        const int32_t record = static_cast<int32_t>(db_competitions.size());
         if (textLineWasShort()) {
             logRecordRefused(record, "the line lacks fields (%d sides named)", named);
             continue;

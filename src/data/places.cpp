@@ -270,12 +270,16 @@ bool Read_GroundsFile(const char* path)
     working.clearConditions();
     while (textTableHasMore()) {
         working.mi_id = readIntField();
-        if (working.mi_id == 0)
+        if (working.mi_id == 0) {
+            if (!textLineEnded())
+                logMessage("Ground id 0 in %s ends the table", checkedTablePath().c_str());
             break;
+        }
         working.mi_valueC = readIntField();
         readTextFieldInto(working.ms_name);
         readTextFieldInto(working.ms_displayName);
-        readIntField(); // a text, not used
+        char unused[kTextFieldSize];
+        readTextField(unused); // a text, not used
         working.mi_weatherRegion = readIntField();
         working.mi_size1 = readIntField();
         working.mi_size2 = readIntField();

@@ -108,14 +108,14 @@ void fixLeadership(CPlayer& p)
 // players.cd9
 
 // Reads the 23 columns of one statistics block.
-void readStatsBlockColumns(CHistoryRecord& b, bool firstClassCareer)
+void readStatsBlockColumns(CHistoryRecord& b, bool firstClassCareer, int32_t record)
 {
     b.mi_matches = readIntField();
     b.mi_innings = readIntField();
     b.mi_notOuts = readIntField();
     b.mi_runs = readIntField();
     b.mi_highScore = readIntField();
-    b.mb_highScoreNotOut = readIntField() == 1 ? 1 : 0;
+    b.mb_highScoreNotOut = checkedFlag(readIntField(), record, "not out") == 1 ? 1 : 0;
     b.mi_hundreds = readIntField();
     b.mi_fifties = readIntField();
     b.mi_fours = readIntField();
@@ -130,6 +130,9 @@ void readStatsBlockColumns(CHistoryRecord& b, bool firstClassCareer)
     b.mi_bestRuns = readIntField();
     b.mi_bestMatchWickets = readIntField();
     b.mi_bestMatchRuns = readIntField();
+    // Checked before the rule below compares them.
+    b.mi_bestWickets = checkedInt(b.mi_bestWickets, 0, 10000000, record, "statistics count");
+    b.mi_bestMatchWickets = checkedInt(b.mi_bestMatchWickets, 0, 10000000, record, "statistics count");
     if (firstClassCareer && b.mi_bestMatchWickets < b.mi_bestWickets) {
         b.mi_bestMatchWickets = b.mi_bestWickets;
         b.mi_bestMatchRuns = b.mi_bestRuns;
@@ -141,9 +144,10 @@ void readStatsBlockColumns(CHistoryRecord& b, bool firstClassCareer)
 
 // A batting position column: below 1 it reads as 10 while the game state
 // keeps no low values (the byte is 0 in every game state the game makes).
-int32_t readPositionColumn()
+int32_t readPositionColumn(int32_t record)
 {
-    int32_t value = readIntField();
+    // Checked before the rule below reads a low value.
+    int32_t value = checkedInt(readIntField(), -1, 11, record, "batting position");
     const bool keepLow = g_cricket && g_cricket->mb_keepLowPlayerValues != 0;
     if (value < 1 && !keepLow)
         value = 10;
@@ -160,8 +164,11 @@ void readPlayerColumns(CPlayer& p)
     p.mi_birthMonth = readIntField();
     p.mi_birthYear = readIntField();
     p.mi_nationality = readIntField();
-    if (p.mi_nationality > 50)
+    if (p.mi_nationality > 50) {
+        logMessage("Nationality %d of record %d in %s is above 50: read as 2", p.mi_nationality, p.mi_id,
+                   checkedTablePath().c_str());
         p.mi_nationality = 2;
+    }
     p.mi_nhTeam = readIntField();
     p.mi_shTeam = readIntField();
     p.mi_leadership = readIntField();
@@ -183,8 +190,8 @@ void readPlayerColumns(CPlayer& p)
     p.mi_baseFielding = readIntField();
     p.mi_battingPotential = readIntField();
     p.mi_battingHand = readIntField();
-    p.mi_fcPosition = readPositionColumn();
-    p.mi_loPosition = readPositionColumn();
+    p.mi_fcPosition = readPositionColumn(p.mi_id);
+    p.mi_loPosition = readPositionColumn(p.mi_id);
     p.mi_frontFoot = readIntField();
     p.mi_backFoot = readIntField();
     p.mi_offside = readIntField();
@@ -214,9 +221,9 @@ void readPlayerColumns(CPlayer& p)
             *skill = randomDraw(p.mi_keeper == 1 ? 60 : 15);
     }
     for (int block = 0; block < 6; ++block)
-        readStatsBlockColumns(p.mc_stats[block], block == 0);
-    p.mb_retiredTest = readIntField() == 1 ? 1 : 0;
-    p.mb_retiredOdi = readIntField() == 1 ? 1 : 0;
+        readStatsBlockColumns(p.mc_stats[block], block == 0, p.mi_id);
+    p.mb_retiredTest = checkedFlag(readIntField(), p.mi_id, "retired") == 1 ? 1 : 0;
+    p.mb_retiredOdi = checkedFlag(readIntField(), p.mi_id, "retired") == 1 ? 1 : 0;
     readIntField();  // a number, not stored
     char unused[kTextFieldSize];
     readTextField(unused); // a text, not stored
@@ -233,10 +240,10 @@ void readPlayerColumns(CPlayer& p)
     p.mi_bblWage = readIntField();
     p.mi_auxG = readIntField();
     p.mi_auxH = readIntField();
-    p.mb_retiredT20i = readIntField() != 0 ? 1 : 0;
-    p.mb_noFirstClass = readIntField() != 0 ? 1 : 0;
-    p.mb_noOneDay = readIntField() != 0 ? 1 : 0;
-    p.mb_noT20 = readIntField('\n') != 0 ? 1 : 0;
+    p.mb_retiredT20i = checkedFlag(readIntField(), p.mi_id, "retired") != 0 ? 1 : 0;
+    p.mb_noFirstClass = checkedFlag(readIntField(), p.mi_id, "not available") != 0 ? 1 : 0;
+    p.mb_noOneDay = checkedFlag(readIntField(), p.mi_id, "not available") != 0 ? 1 : 0;
+    p.mb_noT20 = checkedFlag(readIntField('\n'), p.mi_id, "not available") != 0 ? 1 : 0;
 }
 
 // The ranges the game can use for a player's numbers. Ids name -1 for

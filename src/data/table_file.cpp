@@ -209,6 +209,13 @@ float checkedReal(float value, float lo, float hi, float fallback, int32_t recor
                                           static_cast<double>(fallback), record, field));
 }
 
+int32_t checkedFlag(int32_t value, int32_t record, const char* field)
+{
+    if ((value < 0 || value > 1) && mayLogCheck())
+        logMessage("Flag %s of record %d in %s is %d: read as a flag", field, record, g_checkedPath.c_str(), value);
+    return value;
+}
+
 void logRecordRefused(int32_t record, const char* reasonFormat, ...)
 {
     if (!mayLogCheck())
@@ -331,8 +338,12 @@ bool readTextField(char (&field)[kTextFieldSize], char delimiter)
         if (n < kTextFieldSize - 1)
             field[n++] = static_cast<char>(c);
     }
-    if (c == eof)
+    if (c == eof) {
         g_dbStream.setstate(std::ios::eofbit);
+        // A file cut short ends in the middle of its last line.
+        if (delimiter == '\n' && consumed && mayLogCheck())
+            logMessage("The last line of %s has no line end", g_checkedPath.c_str());
+    }
     if (delimiter == '\n') {
         g_lastLineShort = g_lineEnded;
         g_lineEnded = false;
@@ -358,9 +369,13 @@ bool onlyBlanksAfter(const char* end)
 int32_t readIntField(char delimiter)
 {
     char field[kTextFieldSize];
-    readTextField(field, delimiter);
-    if (field[0] == 0)
+    const bool read = readTextField(field, delimiter);
+    if (field[0] == 0) {
+        // An empty number reads as 0; within a line that is a value lost.
+        if (read && (delimiter == ',' ? !g_lineEnded : !g_lastLineShort) && mayLogCheck())
+            logMessage("Empty number field in %s: read as 0", g_checkedPath.c_str());
         return 0;
+    }
     // atoi's value, without its undefined behaviour beyond the int32 range;
     // a text that is no whole number is logged.
     char* end = nullptr;
@@ -377,9 +392,12 @@ int32_t readIntField(char delimiter)
 double readRealField(char delimiter)
 {
     char field[kTextFieldSize];
-    readTextField(field, delimiter);
-    if (field[0] == 0)
+    const bool read = readTextField(field, delimiter);
+    if (field[0] == 0) {
+        if (read && (delimiter == ',' ? !g_lineEnded : !g_lastLineShort) && mayLogCheck())
+            logMessage("Empty number field in %s: read as 0", g_checkedPath.c_str());
         return 0.0;
+    }
     char* end = nullptr;
     double value = strtod(field, &end);
     if (end == field || !onlyBlanksAfter(end) || !std::isfinite(value)) {

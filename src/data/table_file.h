@@ -255,6 +255,9 @@ int32_t checkedInt(int32_t value, int32_t lo, int32_t hi, int32_t record, const 
 // fallback. Logged when it changed.
 float checkedReal(float value, float lo, float hi, float fallback, int32_t record, const char* field);
 double checkedReal(double value, double lo, double hi, double fallback, int32_t record, const char* field);
+// A flag field: logs a value other than 0 and 1 and returns it unchanged
+// (the reader's own rule then turns it into a flag).
+int32_t checkedFlag(int32_t value, int32_t record, const char* field);
 // Logs "Refused record <n> of <path>: <reason>" (a printf format).
 void logRecordRefused(int32_t record, const char* reasonFormat, ...) __attribute__((format(printf, 2, 3)));
 // True while records may still be added to a table of records entries

@@ -208,11 +208,11 @@ bool readBowlPlans(const char* path)
         plan.mf_meanIntensity = plan.mvo_balls.empty() ? 0.0f : sum / static_cast<float>(plan.mvo_balls.size());
 
         if (!damaged) {
-            plan.mb_forClass[0] = readIntField() == 1 ? 1 : 0;
-            plan.mb_forClass[1] = readIntField() == 1 ? 1 : 0;
+            plan.mb_forClass[0] = checkedFlag(readIntField(), record, "bowler class") == 1 ? 1 : 0;
+            plan.mb_forClass[1] = checkedFlag(readIntField(), record, "bowler class") == 1 ? 1 : 0;
             char last[kTextFieldSize];
             readTextField(last, '\n');
-            plan.mb_forClass[2] = atoi(last) == 1 ? 1 : 0;
+            plan.mb_forClass[2] = checkedFlag(atoi(last), record, "bowler class") == 1 ? 1 : 0;
             damaged = textLineWasShort() || countCommas(last) != 0;
             if (damaged) {
                 logRecordRefused(record, "plan %d (%s): its class line is damaged", plan.mi_id, plan.ms_name);

@@ -150,7 +150,7 @@ bool Read_TeamsFile(const char* path)
             t.mi_coach = -1;
         t.mi_homeGround = readIntField();
         t.mi_tier = readIntField();
-        t.mb_offered = readIntField() == 0 ? 1 : 0;
+        t.mb_offered = checkedFlag(readIntField(), static_cast<int32_t>(db_teams.size()), "not offered") == 0 ? 1 : 0;
         readIntField(); // not used
         readIntField(); // not used
         t.mi_secondXiGround = readIntField();

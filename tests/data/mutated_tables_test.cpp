@@ -28,6 +28,7 @@
 #include "match/bowl_plan.h"
 #include "match/duckworth_lewis.h"
 #include "people/clubs_table.h"
+#include "people/country.h"
 #include "people/player.h"
 #include "people/staff.h"
 #include "people/team.h"
@@ -209,12 +210,42 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> mutationsOf(const std:
     return out;
 }
 
+// True when a captured line other than the reader's success or error line
+// names the file.
+bool loggedAbout(const char* file)
+{
+    const std::string log = capturedLog();
+    size_t start = 0;
+    while (start < log.size()) {
+        size_t end = log.find('\n', start);
+        if (end == std::string::npos)
+            end = log.size();
+        const std::string line = log.substr(start, end - start);
+        if (line.find(file) != std::string::npos && line.rfind("SUCCESS reading", 0) != 0 &&
+            line.rfind("Error reading", 0) != 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Names that happen to start with a digit are texts all the same.
+bool isTextColumn(const TableCase& table, size_t k)
+{
+    return (strcmp(table.file, "seasons.csv") == 0 && k == 1) ||
+           (strcmp(table.file, "players.cd9") == 0 && (k == 184 || k == 191));
+}
+
 // Whether a change of the table must have been logged. A damaged name or
 // text reads as some other valid text, which no reader can tell: only
 // mutations of numbers, counts, line shapes and whole files are judged.
 bool mustLog(const std::string& what, const std::vector<uint8_t>& clean, const TableCase& table)
 {
     if (what.rfind("byte flipped", 0) == 0)
+        return false;
+    // The last column of a line given empty: an empty text is a text.
+    if (table.text && what.rfind("column ", 0) == 0 && what.find("missing") != std::string::npos &&
+        isTextColumn(table, std::stoul(what.substr(7))))
         return false;
     if (table.text && what.rfind("column ", 0) == 0 && what.find("missing") == std::string::npos) {
         // The column's clean text must be a number.
@@ -223,7 +254,7 @@ bool mustLog(const std::string& what, const std::vector<uint8_t>& clean, const T
         for (size_t seen = 0; seen < k && at < clean.size(); ++at)
             seen += clean[at] == ',';
         const char c = at < clean.size() ? static_cast<char>(clean[at]) : 'x';
-        return (c >= '0' && c <= '9') || c == '-';
+        return !isTextColumn(table, k) && ((c >= '0' && c <= '9') || c == '-');
     }
     return true;
 }
@@ -287,6 +318,8 @@ protected:
         const std::string cleanDigest = readTable(table, seconds, heapGrowth);
         EXPECT_FALSE(logContains("Clamped")) << table.file << ": the clean table needs no correction\n" << capturedLog();
         EXPECT_FALSE(logContains("Refused")) << table.file << "\n" << capturedLog();
+        EXPECT_FALSE(loggedAbout(table.file)) << table.file << ": the clean read says nothing of it\n"
+                                              << capturedLog();
         stopLogCapture();
         for (const auto& [what, bytes] : mutationsOf(clean, table)) {
             writeFile(m_base, table.file, bytes);
@@ -297,7 +330,7 @@ protected:
             // address sanitizer).
             EXPECT_LT(heapGrowth, size_t(100) << 20) << table.file << ", " << what;
             if (digest != cleanDigest && mustLog(what, clean, table)) {
-                EXPECT_TRUE(logContains(table.file)) << table.file << ", " << what << ": the table differs silently";
+                EXPECT_TRUE(loggedAbout(table.file)) << table.file << ", " << what << ": the table differs silently";
             }
             stopLogCapture();
         }
@@ -327,9 +360,16 @@ TEST_F(MutatedTablesTest, EveryDamagedTableLoadsBoundedAndLogged)
     staffImage.i32(static_cast<int32_t>(db_staff.size()));
     for (const CStaff& member : db_staff)
         writeStaffBinaryRecord(staffImage, member);
+    ASSERT_TRUE(Read_GroundsFile("db/wtt/grounds.csv"));
+    const std::string groundsBytes = digestOf(db_grounds, writeGroundRecord);
+    const std::vector<uint8_t> groundsImage(groundsBytes.begin(), groundsBytes.end());
+    db_grounds.clear();
     db_teams = teams;
     static const std::vector<CTeam>* s_teams = nullptr;
     s_teams = &teams;
+    static const std::vector<CCountry>* s_countries = nullptr;
+    const std::vector<CCountry> countries = db_countries;
+    s_countries = &countries;
     const std::vector<TableCase> tables = {
         {"players.cd9", true, 0, Read_Players,
          [] { return digestOf(db_players, writePlayerBinaryRecord); }},
@@ -342,7 +382,14 @@ TEST_F(MutatedTablesTest, EveryDamagedTableLoadsBoundedAndLogged)
          [] { return digestOf(db_grounds, writeGroundRecord); }},
         {"seasons.csv", true, 0, [] { db_seasons.clear(); return Read_Seasons(); },
          [] { return digestOf(db_seasons, writeSeason); }},
-        {"staff.csv", true, 0, [] { db_teams = *s_teams; db_staff.clear(); return Read_Staff(); },
+        {"staff.csv", true, 0,
+         [] {
+             // Reading appoints coaches: every read starts from the same sides.
+             db_teams = *s_teams;
+             db_countries = *s_countries;
+             db_staff.clear();
+             return Read_Staff();
+         },
          [] { return digestOf(db_staff, writeStaffBinaryRecord); }},
         {"competitions.csv", true, 0, Read_Competitions,
          [] { return digestOf(db_competitions, writeCompetitionBinaryRecord); }},
@@ -371,10 +418,14 @@ TEST_F(MutatedTablesTest, EveryDamagedTableLoadsBoundedAndLogged)
          {0, 308, 312, 316, 320, 324, 328, 332, 336, 340}},
         {"db131184.dbj", false, kTeamRecordSize, Read_TeamsBinary,
          [] { return digestOf(db_teams, writeTeamRecord); }, {0, 60, 64, 68, 72, 77}, teamsImage.bytes()},
+        {"db311202.dbj", false, kGroundRecordSize, [] { return Read_GroundsBinary(); },
+         [] { return digestOf(db_grounds, writeGroundRecord); },
+         {0, 119, 123, 127, 131, 229, 233, 237, 241, 245, 249, 253, 257, 261, 265, 269, 273}, groundsImage},
         {"db200791.dbj", false, kStaffBinaryRecordSize,
          [] {
              // Reading appoints coaches: every read starts from the same clubs.
              db_teams = *s_teams;
+             db_countries = *s_countries;
              db_staff.clear();
              return Read_StaffBinary();
          },
