@@ -134,6 +134,20 @@ void writeDefaultOptions(int animationOption)
         g_window->mb_windowed = 0;
 }
 
+// A skin name is the name of a folder under the skins folder: one plain
+// name, with no separator, no "." or "..", and no control byte.
+bool isPlainFolderName(const char* name)
+{
+    if (name[0] == 0 || strcmp(name, ".") == 0 || strcmp(name, "..") == 0)
+        return false;
+    for (const char* c = name; *c; ++c) {
+        const unsigned char u = static_cast<unsigned char>(*c);
+        if (u < 0x20 || u == 0x7f || u == '/' || u == '\\' || u == ':')
+            return false;
+    }
+    return true;
+}
+
 // Reads the options line by line from the shared text input stream. A file
 // that ends early leaves the values of its missing lines as they were.
 void readOptions()
@@ -145,8 +159,13 @@ void readOptions()
             *out = readIntLine() == 1 ? 1 : 0;
     };
 
-    if (textTableHasMore())
+    if (textTableHasMore()) {
         readTextFieldInto(g_optionsSkinName, kOptionsSkinNameChars + 1, '\n');
+        if (!isPlainFolderName(g_optionsSkinName)) {
+            logMessage("Options: skin name is no plain folder name; \"%s\" is used", kDefaultSkinName);
+            snprintf(g_optionsSkinName, sizeof g_optionsSkinName, "%s", kDefaultSkinName);
+        }
+    }
     flag(&m.mb_watchAll);
     flag(&m.mb_watchCelebrations);
     flag(&m.mb_watchWickets);

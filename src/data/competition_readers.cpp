@@ -281,6 +281,52 @@ void writeConditionsRecord(ByteWriter& out, const CPlayingConditions& c)
 // ---------------------------------------------------------------------------
 // Competitions
 
+namespace {
+
+void checkEntrants(CTournament& t, int32_t record)
+{
+    for (CTournamentEntrant& entrant : t.mvo_entrants) {
+        entrant.mi_group = checkedInt(entrant.mi_group, -1, 1000, record, "entrant group");
+        entrant.mi_source = checkedInt(entrant.mi_source, -1, kTableIdLimit - 1, record, "entrant source");
+        entrant.mi_position = checkedInt(entrant.mi_position, -1, 1000, record, "entrant position");
+    }
+}
+
+// Clamps a competition's numbers into the ranges the game uses; false when
+// its id is no usable id.
+bool checkCompetitionRanges(CCompetition& c, int32_t record)
+{
+    const int32_t idMax = kTableIdLimit - 1;
+    if (c.mi_id < 1 || c.mi_id > idMax) {
+        logRecordRefused(record, "competition id %d outside 1..%d", c.mi_id, idMax);
+        return false;
+    }
+    c.mi_country = checkedInt(c.mi_country, -1, idMax, record, "country");
+    c.mi_overseasLimit = checkedInt(c.mi_overseasLimit, -1, 11, record, "overseas limit");
+    c.mi_seasonHalf = checkedInt(c.mi_seasonHalf, 0, 3, record, "season half");
+    c.mi_newsCompo = checkedInt(c.mi_newsCompo, -1, idMax, record, "news competition");
+    c.mi_kind = checkedInt(c.mi_kind, 0, 100, record, "kind");
+    c.mi_roundRobinMode = checkedInt(c.mi_roundRobinMode, 0, 100, record, "round robin");
+    c.mi_matchLength = checkedInt(c.mi_matchLength, 0, 100, record, "match length");
+    c.mi_format = checkedInt(c.mi_format, 0, 100, record, "format");
+    c.mi_promotionPlaces = checkedInt(c.mi_promotionPlaces, 0, kCompetitionTeamSlots, record, "promotion places");
+    c.mi_relegationPlaces = checkedInt(c.mi_relegationPlaces, 0, kCompetitionTeamSlots, record, "relegation places");
+    for (int32_t* points : {&c.mi_winPoints, &c.mi_drawPoints, &c.mi_tiePoints, &c.mi_lossPoints})
+        *points = checkedInt(*points, -1000, 1000, record, "points");
+    c.mi_linkedCompo = checkedInt(c.mi_linkedCompo, -1, idMax, record, "linked competition");
+    c.mi_pointsSystem = checkedInt(c.mi_pointsSystem, 0, 100, record, "points system");
+    for (int32_t& v : c.mai_extraValues)
+        v = checkedInt(v, -1000000, 1000000, record, "extra value");
+    for (int32_t& v : c.mai_settings)
+        v = checkedInt(v, -1000000, 1000000, record, "setting");
+    c.mi_extraValue4 = checkedInt(c.mi_extraValue4, -1000000, 1000000, record, "extra value");
+    for (int32_t i = 0; i < c.mi_teamCount && i < kCompetitionTeamSlots; ++i)
+        c.mai_teams[i] = checkedInt(c.mai_teams[i], -1, idMax, record, "side");
+    return true;
+}
+
+} // namespace
+
 bool Read_Competitions()
 {
     db_competitions.clear();
@@ -292,8 +338,9 @@ bool Read_Competitions()
         c.mi_country = readIntField();
         c.mi_overseasLimit = readIntField();
         c.mi_seasonHalf = readIntField();
-        c.mb_awardsTitle = readIntField() == 1 ? 1 : 0;
-        c.mb_resultRequired = readIntField() != 0 ? 1 : 0;
+        const int32_t record = static_cast<int32_t>(db_competitions.size());
+        c.mb_awardsTitle = checkedFlag(readIntField(), record, "awards a title") == 1 ? 1 : 0;
+        c.mb_resultRequired = checkedFlag(readIntField(), record, "result required") != 0 ? 1 : 0;
         c.mi_newsCompo = readIntField();
         char name[kTextFieldSize];
         readTextField(name);
@@ -314,7 +361,7 @@ bool Read_Competitions()
         c.mi_tiePoints = readIntField();
         readIntField(); // points for a loss: not taken from the text table
         c.mi_lossPoints = 0;
-        for (int32_t i = 0; i < named && textTableHasMore(); ++i) {
+        for (int32_t i = 0; i < named && textTableHasMore() && !textLineEnded(); ++i) {
             int32_t side = readIntField();
             if (i < kCompetitionTeamSlots)
                 c.mai_teams[i] = slotOfSide(side);
@@ -332,6 +379,14 @@ bool Read_Competitions()
             c.mi_pointsSystem = 0;
         c.mi_extraValue4 = readIntField('\n');
         c.mi_status = 1;
+        if (textLineWasShort()) {
+            logRecordRefused(record, "the line lacks fields (%d sides named)", named);
+            continue;
+        }
+        if (!tableHasRoom(db_competitions.size()))
+            break;
+        if (!checkCompetitionRanges(c, record))
+            continue;
         db_competitions.push_back(c);
     }
     closeTextTable();
@@ -353,8 +408,8 @@ bool Read_CompetitionsBinaryFile(const std::string& path)
             work = CCompetition();
             return readCompetitionBinaryRecord(in, work);
         },
-        [&](int32_t) {
-            if (work.mi_id != kTwentyOverCompetition)
+        [&](int32_t record) {
+            if (work.mi_id != kTwentyOverCompetition || !checkCompetitionRanges(work, record))
                 return;
             work.mi_status = 1;
             work.mi_format = 8;
@@ -380,14 +435,18 @@ bool Read_Tournaments()
     while (textTableHasMore()) {
         CTournament t;
         t.mi_id = readIntField();
-        if (t.mi_id < kFirstTournamentId || t.mi_id > kLastTournamentId)
+        if (t.mi_id < kFirstTournamentId || t.mi_id > kLastTournamentId) {
+            if (t.mi_id != 0 || !textLineEnded())
+                logMessage("Tournament id %d in %s is outside %d..%d: the table ends there", t.mi_id,
+                           checkedTablePath().c_str(), kFirstTournamentId, kLastTournamentId);
             break;
+        }
         const int32_t firstStage = readIntField();
         const int32_t secondStage = readIntField();
         setGroups(t, firstStage, secondStage);
         t.mi_option = readIntField();
         const int32_t entries = readIntField();
-        for (int32_t i = 0; i < entries && textTableHasMore(); ++i) {
+        for (int32_t i = 0; i < entries && textTableHasMore() && !textLineEnded(); ++i) {
             CTournamentEntrant entrant;
             entrant.mi_group = readIntField();
             entrant.mi_source = readIntField();
@@ -395,6 +454,14 @@ bool Read_Tournaments()
             t.mvo_entrants.push_back(entrant);
         }
         readIntField('\n'); // the last field is not used
+        const int32_t record = static_cast<int32_t>(db_tournaments.size());
+        if (textLineWasShort()) {
+            logRecordRefused(record, "the line lacks fields (%d entrants named)", entries);
+            continue;
+        }
+        if (!tableHasRoom(db_tournaments.size()))
+            break;
+        checkEntrants(t, record);
         db_tournaments.push_back(std::move(t));
         logMessage("added %d", db_tournaments.back().mi_id);
     }
@@ -412,7 +479,8 @@ bool Read_TournamentsBinary()
             work = CTournament();
             return readTournamentBinaryRecord(in, work);
         },
-        [&](int32_t) {
+        [&](int32_t record) {
+            checkEntrants(work, record);
             db_tournaments.push_back(work);
             logMessage("added %d", work.mi_id);
         });
@@ -441,12 +509,14 @@ bool Read_GameFix()
 bool Read_TournamentRounds()
 {
     return readBinaryTable(joinTablePath(g_basePath, "db281159.dbj"), "tournament rounds binary",
-                           kTournamentRoundRecordSize, [](ByteReader& in, int32_t) {
+                           kTournamentRoundRecordSize, [](ByteReader& in, int32_t record) {
                                const int32_t id = in.i32();
                                CTournamentRoundDate date;
                                date.mi_round = in.i32();
                                date.mi_kind = in.i32();
                                date.mi_day = in.i32();
+                               date.mi_round = checkedInt(date.mi_round, 0, 1000, record, "round");
+                               date.mi_day = checkedInt(date.mi_day, 0, 363, record, "day");
                                CTournament* t = attachedTournament(id, "round date");
                                if (!t)
                                    return;
@@ -462,9 +532,15 @@ bool Read_CompoEvents()
 {
     db_compoEvents.clear();
     return readBinaryTable(tablePath("db010170.dbj"), "compo events binary", kCompoEventRecordSize,
-                           [](ByteReader& in, int32_t) {
+                           [](ByteReader& in, int32_t record) {
                                CCompoEvent event;
                                readCompoEventRecord(in, event);
+                               event.mi_day = checkedInt(event.mi_day, 0, 363, record, "day");
+                               event.mi_seasonSelector =
+                                   checkedInt(event.mi_seasonSelector, -3, kTableIdLimit - 1, record, "season");
+                               event.mi_compo = checkedInt(event.mi_compo, -1, kTableIdLimit - 1, record, "competition");
+                               for (int32_t& arg : event.mai_args)
+                                   arg = checkedInt(arg, -1000000, 1000000, record, "argument");
                                db_compoEvents.push_back(event);
                            });
 }
@@ -476,9 +552,12 @@ bool Read_Conditions()
 
 bool Read_ConditionsFile(const std::string& path)
 {
-    return readBinaryTable(path, "conditions binary", kConditionsRecordSize, [](ByteReader& in, int32_t) {
+    return readBinaryTable(path, "conditions binary", kConditionsRecordSize, [](ByteReader& in, int32_t record) {
         CPlayingConditions conditions;
         readConditionsRecord(in, conditions);
+        for (int32_t* overs : {&conditions.mi_maxBowlerOvers, &conditions.mi_oversInDay,
+                               &conditions.mi_oversDeductedAtChange, &conditions.mi_newBallOvers})
+            *overs = checkedInt(*overs, 0, 1000, record, "overs");
         if (CCompetition* c = attachedCompetition(conditions.mi_competition, "playing conditions"))
             c->mvo_conditions.push_back(conditions);
     });

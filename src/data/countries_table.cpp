@@ -95,20 +95,49 @@ void readCountryRecord(ByteReader& in, CCountry& c)
     countryNumberFields(in, c);
 }
 
+namespace {
+
+// A side is a large record (its records stores): ten times the sides of the
+// default world is the most the table may hold.
+constexpr int32_t kCountryRecordCap = 400;
+
+// Clamps a side's numbers into the ranges the game uses; false when its id
+// is no usable id.
+bool checkCountryRanges(CCountry& c, int32_t record)
+{
+    if (c.mi_id < 1 || c.mi_id >= kTableIdLimit) {
+        logRecordRefused(record, "side id %d outside 1..%d", c.mi_id, kTableIdLimit - 1);
+        return false;
+    }
+    c.mi_regionGroup = checkedInt(c.mi_regionGroup, 0, 1000, record, "region group");
+    c.mi_testStatus = checkedInt(c.mi_testStatus, 0, 2, record, "Test status");
+    c.mi_odiStatus = checkedInt(c.mi_odiStatus, 0, 5, record, "one-day status");
+    c.mf_quality = checkedReal(c.mf_quality, 0.0f, 100.0f, 50.0f, record, "quality");
+    for (int32_t* setting : {&c.mi_tableSetting1, &c.mi_tableSetting2, &c.mi_tableSetting5, &c.mi_tableSetting7,
+                             &c.mi_tableSetting8})
+        *setting = checkedInt(*setting, -1000, 1000, record, "table setting");
+    c.mi_contractLimit = checkedInt(c.mi_contractLimit, 0, 100, record, "central-contract limit");
+    return true;
+}
+
+} // namespace
+
 bool Read_CountriesBinaryFile(const char* path)
 {
     db_countries.clear();
-    bool read = readBinaryTable(path, "countries binary", kCountryRecordSize, [](ByteReader& in, int32_t) {
+    bool read = readBinaryTable(path, "countries binary", kCountryRecordSize, [](ByteReader& in, int32_t record) {
         // A side is a large record: the working copy lives on the heap.
         auto working = std::make_unique<CCountry>();
         readCountryRecord(in, *working);
+        if (!checkCountryRanges(*working, record))
+            return;
         working->mb_playingToday = 0;
         setKindFromId(*working);
         // The file carries no parent name; a senior side is its own country.
         copyFieldText(working->ms_parentName, working->ms_name);
         if (working->mi_id < kFirstASideId)
             db_countries.push_back(std::move(*working));
-    });
+    }, kCountryRecordCap);
     if (!read)
         return false;
     for (CCountry& country : db_countries)
@@ -176,6 +205,17 @@ bool Read_IntRecsFile(const char* path)
         row.mi_noResult = readIntField();
         row.mi_highestTotal = readIntField();
         row.mi_lowestTotal = readIntField('\n');
+        const int32_t record = static_cast<int32_t>(db_intRecords.size());
+        if (textLineWasShort()) {
+            logRecordRefused(record, "the line lacks fields");
+            continue;
+        }
+        if (!tableHasRoom(db_intRecords.size()))
+            break;
+        for (int32_t* count : {&row.mi_won, &row.mi_lost, &row.mi_tied, &row.mi_drawn, &row.mi_noResult})
+            *count = checkedInt(*count, 0, 1000000, record, "result count");
+        for (int32_t* total : {&row.mi_highestTotal, &row.mi_lowestTotal})
+            *total = checkedInt(*total, -1, 100000, record, "total");
         db_intRecords.push_back(row);
     }
     closeTextTable();

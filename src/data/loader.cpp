@@ -46,6 +46,26 @@ bool tryBothFolders(bool (*reader)())
     return readMirrorThenBase(reader);
 }
 
+// True when a players table is in either folder.
+bool playersTablePresent()
+{
+    for (const char* folder : {g_mirrorPath, g_basePath}) {
+        for (const char* name : {"players.cd9", "db240782.dbj"}) {
+            if (textTableInFolder(folder, name))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A table the world cannot do without is there but gave nothing: the load
+// stops.
+int stopLoad(const char* what)
+{
+    logMessage("Database load stopped: %s", what);
+    return -1;
+}
+
 // The records file of a global store and the kind the store takes.
 struct RecordsFile {
     const char* fileName;
@@ -242,9 +262,13 @@ int loadDatabase(int CURSEQ)
 
     switch (CURSEQ) {
     case 0:
-        if (!textTableInFolder(g_basePath, "info.dbj"))
+        if (!textTableInFolder(g_basePath, "info.dbj")) {
+            logMessage("Database refused: no info.dbj in %s", g_basePath);
             return -1;
+        }
         loadStep0();
+        if (db_players.empty() && playersTablePresent())
+            return stopLoad("no player was read from players.cd9 or db240782.dbj");
         break;
     case 1:
         loadStep1();
@@ -257,6 +281,8 @@ int loadDatabase(int CURSEQ)
         break;
     case 4:
         readTextOrBinaryTable("seasons.csv", Read_Seasons, {}, makeDefaultSeasons, {});
+        if (db_seasons.empty())
+            return stopLoad("no season was read from seasons.csv");
         break;
     case 5:
         readTextOrBinaryTable("staff.csv", Read_Staff, {}, Read_StaffBinary, Write_Staff);
@@ -295,7 +321,8 @@ int loadDatabase(int CURSEQ)
         tryBothFolders(loadBowlPlans);
         break;
     case 16:
-        tryBothFolders(readDuckworthLewis);
+        if (tryBothFolders(readDuckworthLewis) && dlRowsRead() < kDlRows)
+            return stopLoad("dl.dat does not hold its 300 rows");
         break;
     case 17:
         loadStep17();

@@ -7,7 +7,9 @@
 // g_mirrorPath (its edits folder) for the chosen database, calls
 // resetDatabase, then calls loadDatabase with 0 and afterwards always with
 // the value it returned, until that value is kLoadComplete. A result of -1
-// from step 0 (no info.dbj in the installed folder) ends the load.
+// ends the load: step 0 when the installed folder has no info.dbj or a
+// players table gave no player, step 4 when seasons.csv gave no season, step
+// 16 when dl.dat is short of its 300 rows. Each is logged.
 //
 // Each table is looked for in the edits folder first and the installed
 // folder second; where a table has a text and a binary form, a text file in

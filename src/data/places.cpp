@@ -25,12 +25,43 @@ void settleGround(CGround& ground)
     ground.mf_target[1] = ground.mf_bounce;
 }
 
-float binaryPitchValue(float v)
+float binaryPitchValue(float v, int32_t record, const char* field)
 {
     // Out-of-range (or unreadable) values become 6.0.
-    if (!(v > 0.0f && v <= 10.0f))
+    if (!(v > 0.0f && v <= 10.0f)) {
+        if (v != 6.0f)
+            checkedReal(v, 6.0f, 6.0f, 6.0f, record, field);
         return 6.0f;
+    }
     return v;
+}
+
+constexpr int32_t kIdMax = kTableIdLimit - 1;
+// The ground view is 782 points across (x is mirrored as 782 - x).
+constexpr int32_t kGroundViewSize = 782;
+
+// Clamps a ground's numbers into the ranges the game uses; false when its id
+// is no usable id.
+bool checkGroundRanges(CGround& g, int32_t record)
+{
+    if (g.mi_id < 1 || g.mi_id > kIdMax) {
+        logRecordRefused(record, "ground id %d outside 1..%d", g.mi_id, kIdMax);
+        return false;
+    }
+    g.mi_country = checkedInt(g.mi_country, 0, kIdMax, record, "country");
+    g.mi_weatherRegion = checkedInt(g.mi_weatherRegion, 0, kIdMax, record, "weather region");
+    g.mi_size1 = checkedInt(g.mi_size1, 0, 1000000, record, "first size");
+    g.mi_size2 = checkedInt(g.mi_size2, 0, 1000000, record, "second size");
+    g.mi_importance = checkedInt(g.mi_importance, -1000000, 1000000, record, "importance");
+    g.mi_valueC = checkedInt(g.mi_valueC, -1000000, 1000000, record, "value C");
+    g.mi_valueD = checkedInt(g.mi_valueD, -1000000, 1000000, record, "value D");
+    g.mi_valueE = checkedInt(g.mi_valueE, -1000000, 1000000, record, "value E");
+    g.mi_valueF = checkedInt(g.mi_valueF, -1000000, 1000000, record, "value F");
+    for (int32_t& v : g.mi_viewValues)
+        v = checkedInt(v, -1000000, 1000000, record, "view value");
+    g.mf_turn = checkedReal(g.mf_turn, 0.0f, 10.0f, 6.0f, record, "turn");
+    g.mf_bounce = checkedReal(g.mf_bounce, 0.0f, 10.0f, 6.0f, record, "bounce");
+    return true;
 }
 
 } // namespace
@@ -215,10 +246,12 @@ bool Read_GroundsBinaryFile(const char* path)
     db_grounds.clear();
     CGround working;
     working.clearConditions();
-    return readBinaryTable(path, "grounds binary", kGroundRecordSize, [&](ByteReader& in, int32_t) {
+    return readBinaryTable(path, "grounds binary", kGroundRecordSize, [&](ByteReader& in, int32_t record) {
         readGroundRecord(in, working);
-        working.mf_turn = binaryPitchValue(working.mf_turn);
-        working.mf_bounce = binaryPitchValue(working.mf_bounce);
+        working.mf_turn = binaryPitchValue(working.mf_turn, record, "turn");
+        working.mf_bounce = binaryPitchValue(working.mf_bounce, record, "bounce");
+        if (!checkGroundRanges(working, record))
+            return;
         settleGround(working);
         db_grounds.push_back(working);
     });
@@ -237,12 +270,16 @@ bool Read_GroundsFile(const char* path)
     working.clearConditions();
     while (textTableHasMore()) {
         working.mi_id = readIntField();
-        if (working.mi_id == 0)
+        if (working.mi_id == 0) {
+            if (!textLineEnded())
+                logMessage("Ground id 0 in %s ends the table", checkedTablePath().c_str());
             break;
+        }
         working.mi_valueC = readIntField();
         readTextFieldInto(working.ms_name);
         readTextFieldInto(working.ms_displayName);
-        readIntField(); // a text, not used
+        char unused[kTextFieldSize];
+        readTextField(unused); // a text, not used
         working.mi_weatherRegion = readIntField();
         working.mi_size1 = readIntField();
         working.mi_size2 = readIntField();
@@ -258,6 +295,15 @@ bool Read_GroundsFile(const char* path)
         readIntField();      // not used
         working.mi_importance = readIntField();
         working.mi_country = readIntField('\n');
+        const int32_t record = static_cast<int32_t>(db_grounds.size());
+        if (textLineWasShort()) {
+            logRecordRefused(record, "the line lacks fields");
+            continue;
+        }
+        if (!tableHasRoom(db_grounds.size()))
+            break;
+        if (!checkGroundRanges(working, record))
+            continue;
         settleGround(working);
         db_grounds.push_back(working);
     }
@@ -307,9 +353,21 @@ void addDefaultGround()
 bool Read_WeatherRegionsFile(const char* path)
 {
     db_weatherRegions.clear();
-    return readBinaryTable(path, "weather regions binary", kWeatherRegionRecordSize, [](ByteReader& in, int32_t) {
+    return readBinaryTable(path, "weather regions binary", kWeatherRegionRecordSize, [](ByteReader& in,
+                                                                                       int32_t record) {
         CWeatherRegion region;
         readWeatherRegionRecord(in, region);
+        if (region.mi_id < 1 || region.mi_id > kIdMax) {
+            logRecordRefused(record, "weather region id %d outside 1..%d", region.mi_id, kIdMax);
+            return;
+        }
+        region.mf_variation = checkedReal(region.mf_variation, 0.0f, 100.0f, 20.0f, record, "variation");
+        for (int32_t& t : region.mi_thresholds)
+            t = checkedInt(t, 0, 100, record, "threshold");
+        for (CMonthlyClimate& month : region.mvo_monthly) {
+            month.mi_kind = checkedInt(month.mi_kind, 0, 100, record, "weather kind");
+            month.mf_value = checkedReal(month.mf_value, 0.0f, 100.0f, 65.0f, record, "monthly value");
+        }
         db_weatherRegions.push_back(region);
     });
 }
@@ -347,6 +405,9 @@ bool Read_FieldingPositionsFile(const char* path)
     for (int32_t i = 0; i < count; ++i) {
         CFieldingPosition position;
         readFieldingPositionRecord(in, position);
+        position.mi_x = checkedInt(position.mi_x, 0, kGroundViewSize, i, "x");
+        position.mi_y = checkedInt(position.mi_y, 0, kGroundViewSize, i, "y");
+        position.mi_value = checkedInt(position.mi_value, -100000, 100000, i, "value");
         position.mb_loaded = 1;
         if (strcmp(position.ms_name, "Bad/Pad") == 0)
             copyFieldText(position.ms_name, "Bat/Pad");
@@ -382,6 +443,7 @@ bool Read_FieldSetupsFile(const char* path)
             if (index < 0 || static_cast<size_t>(index) >= positions) {
                 logMessage("Field setup %d (%s) names fielding position %d outside the %d positions; dropped", i,
                            setup.ms_name, index, static_cast<int>(positions));
+                logRecordRefused(i, "a fielding position outside the table");
                 valid = false;
                 break;
             }
@@ -391,6 +453,8 @@ bool Read_FieldSetupsFile(const char* path)
             continue;
         if (setup.mi_format >= 0 && setup.mi_format <= 2)
             tables[setup.mi_format]->push_back(setup);
+        else
+            logRecordRefused(i, "format %d outside 0..2", setup.mi_format);
     }
     for (std::vector<CFieldSetup>* table : tables) {
         for (size_t k = 0; k < table->size(); ++k)

@@ -98,6 +98,8 @@ void moveLoneFirstName(CPlayer& p, const char* newFirstName)
 
 void fixLeadership(CPlayer& p)
 {
+    // A value below the scale is logged before the low-value rule replaces it.
+    p.mi_leadership = checkedInt(p.mi_leadership, 0, INT32_MAX, p.mi_id, "leadership");
     if (p.mi_leadership <= 1)
         p.mi_leadership = randomDraw(20) + 5;
 }
@@ -106,14 +108,14 @@ void fixLeadership(CPlayer& p)
 // players.cd9
 
 // Reads the 23 columns of one statistics block.
-void readStatsBlockColumns(CHistoryRecord& b, bool firstClassCareer)
+void readStatsBlockColumns(CHistoryRecord& b, bool firstClassCareer, int32_t record)
 {
     b.mi_matches = readIntField();
     b.mi_innings = readIntField();
     b.mi_notOuts = readIntField();
     b.mi_runs = readIntField();
     b.mi_highScore = readIntField();
-    b.mb_highScoreNotOut = readIntField() == 1 ? 1 : 0;
+    b.mb_highScoreNotOut = checkedFlag(readIntField(), record, "not out") == 1 ? 1 : 0;
     b.mi_hundreds = readIntField();
     b.mi_fifties = readIntField();
     b.mi_fours = readIntField();
@@ -128,6 +130,9 @@ void readStatsBlockColumns(CHistoryRecord& b, bool firstClassCareer)
     b.mi_bestRuns = readIntField();
     b.mi_bestMatchWickets = readIntField();
     b.mi_bestMatchRuns = readIntField();
+    // Checked before the rule below compares them.
+    b.mi_bestWickets = checkedInt(b.mi_bestWickets, 0, 10000000, record, "statistics count");
+    b.mi_bestMatchWickets = checkedInt(b.mi_bestMatchWickets, 0, 10000000, record, "statistics count");
     if (firstClassCareer && b.mi_bestMatchWickets < b.mi_bestWickets) {
         b.mi_bestMatchWickets = b.mi_bestWickets;
         b.mi_bestMatchRuns = b.mi_bestRuns;
@@ -139,9 +144,10 @@ void readStatsBlockColumns(CHistoryRecord& b, bool firstClassCareer)
 
 // A batting position column: below 1 it reads as 10 while the game state
 // keeps no low values (the byte is 0 in every game state the game makes).
-int32_t readPositionColumn()
+int32_t readPositionColumn(int32_t record)
 {
-    int32_t value = readIntField();
+    // Checked before the rule below reads a low value.
+    int32_t value = checkedInt(readIntField(), -1, 11, record, "batting position");
     const bool keepLow = g_cricket && g_cricket->mb_keepLowPlayerValues != 0;
     if (value < 1 && !keepLow)
         value = 10;
@@ -158,8 +164,11 @@ void readPlayerColumns(CPlayer& p)
     p.mi_birthMonth = readIntField();
     p.mi_birthYear = readIntField();
     p.mi_nationality = readIntField();
-    if (p.mi_nationality > 50)
+    if (p.mi_nationality > 50) {
+        logMessage("Nationality %d of record %d in %s is above 50: read as 2", p.mi_nationality, p.mi_id,
+                   checkedTablePath().c_str());
         p.mi_nationality = 2;
+    }
     p.mi_nhTeam = readIntField();
     p.mi_shTeam = readIntField();
     p.mi_leadership = readIntField();
@@ -181,8 +190,8 @@ void readPlayerColumns(CPlayer& p)
     p.mi_baseFielding = readIntField();
     p.mi_battingPotential = readIntField();
     p.mi_battingHand = readIntField();
-    p.mi_fcPosition = readPositionColumn();
-    p.mi_loPosition = readPositionColumn();
+    p.mi_fcPosition = readPositionColumn(p.mi_id);
+    p.mi_loPosition = readPositionColumn(p.mi_id);
     p.mi_frontFoot = readIntField();
     p.mi_backFoot = readIntField();
     p.mi_offside = readIntField();
@@ -212,9 +221,9 @@ void readPlayerColumns(CPlayer& p)
             *skill = randomDraw(p.mi_keeper == 1 ? 60 : 15);
     }
     for (int block = 0; block < 6; ++block)
-        readStatsBlockColumns(p.mc_stats[block], block == 0);
-    p.mb_retiredTest = readIntField() == 1 ? 1 : 0;
-    p.mb_retiredOdi = readIntField() == 1 ? 1 : 0;
+        readStatsBlockColumns(p.mc_stats[block], block == 0, p.mi_id);
+    p.mb_retiredTest = checkedFlag(readIntField(), p.mi_id, "retired") == 1 ? 1 : 0;
+    p.mb_retiredOdi = checkedFlag(readIntField(), p.mi_id, "retired") == 1 ? 1 : 0;
     readIntField();  // a number, not stored
     char unused[kTextFieldSize];
     readTextField(unused); // a text, not stored
@@ -231,11 +240,90 @@ void readPlayerColumns(CPlayer& p)
     p.mi_bblWage = readIntField();
     p.mi_auxG = readIntField();
     p.mi_auxH = readIntField();
-    p.mb_retiredT20i = readIntField() != 0 ? 1 : 0;
-    p.mb_noFirstClass = readIntField() != 0 ? 1 : 0;
-    p.mb_noOneDay = readIntField() != 0 ? 1 : 0;
-    p.mb_noT20 = readIntField('\n') != 0 ? 1 : 0;
+    p.mb_retiredT20i = checkedFlag(readIntField(), p.mi_id, "retired") != 0 ? 1 : 0;
+    p.mb_noFirstClass = checkedFlag(readIntField(), p.mi_id, "not available") != 0 ? 1 : 0;
+    p.mb_noOneDay = checkedFlag(readIntField(), p.mi_id, "not available") != 0 ? 1 : 0;
+    p.mb_noT20 = checkedFlag(readIntField('\n'), p.mi_id, "not available") != 0 ? 1 : 0;
 }
+
+// The ranges the game can use for a player's numbers. Ids name -1 for
+// none; skills sit on the game's 0..100 scale; statistics are counts that
+// stay far below the int32 range when added up over many seasons.
+constexpr int32_t kSkillMax = 100;
+constexpr int32_t kStatMax = 10000000;
+constexpr int32_t kIdMax = kTableIdLimit - 1;
+
+void checkStatsBlock(CHistoryRecord& b, int32_t record)
+{
+    for (int32_t& team : b.mi_teams)
+        team = checkedInt(team, -1, kIdMax, record, "statistics side");
+    b.mi_player = checkedInt(b.mi_player, -1, kIdMax, record, "statistics player");
+    for (int32_t* v : {&b.mi_matches, &b.mi_innings, &b.mi_notOuts, &b.mi_runs, &b.mi_highScore, &b.mi_ballsFaced,
+                       &b.mi_hundreds, &b.mi_fifties, &b.mi_catches, &b.mi_stumpings, &b.mi_fours, &b.mi_sixes,
+                       &b.mi_ballsBowled, &b.mi_maidens, &b.mi_runsConceded, &b.mi_wickets, &b.mi_bestWickets,
+                       &b.mi_bestRuns, &b.mi_bestMatchWickets, &b.mi_bestMatchRuns, &b.mi_fourWickets,
+                       &b.mi_fiveWickets, &b.mi_tenWicketMatches})
+        *v = checkedInt(*v, 0, kStatMax, record, "statistics count");
+    b.mi_extraA = checkedInt(b.mi_extraA, -1, kIdMax, record, "statistics season");
+    b.mi_extraB = checkedInt(b.mi_extraB, -1, kIdMax, record, "statistics match type");
+}
+
+void checkContract(CPlayerContract& c, int32_t record)
+{
+    CDate& d = c.mc_dateJoined;
+    d.mi_day = checkedInt(d.mi_day, 0, 31, record, "contract day");
+    d.mi_month = checkedInt(d.mi_month, 0, 12, record, "contract month");
+    d.mi_year = d.mi_year == 0 ? 0 : checkedInt(d.mi_year, 1900, 2100, record, "contract year");
+    d.mi_season = checkedInt(d.mi_season, -1, kIdMax, record, "contract season");
+    d.mi_seasonDay = checkedInt(d.mi_seasonDay, 0, 363, record, "contract season day");
+    c.mi_status = checkedInt(c.mi_status, 0, 6, record, "contract status");
+    c.mi_salary = checkedInt(c.mi_salary, 0, 100000000, record, "contract salary");
+    c.mi_years = checkedInt(c.mi_years, 0, 20, record, "contract years");
+}
+
+} // namespace
+
+void checkPlayerRanges(CPlayer& p, int32_t record)
+{
+    p.mi_birthDay = checkedInt(p.mi_birthDay, 1, 31, record, "birth day");
+    p.mi_birthMonth = checkedInt(p.mi_birthMonth, 1, 12, record, "birth month");
+    p.mi_birthYear = checkedInt(p.mi_birthYear, 1900, 2100, record, "birth year");
+    p.mi_nationality = checkedInt(p.mi_nationality, 0, kIdMax, record, "nationality");
+    p.mi_secondNationality = checkedInt(p.mi_secondNationality, -1, kIdMax, record, "second nationality");
+    for (int32_t* team : {&p.mi_nhTeam, &p.mi_shTeam, &p.mi_islTeam, &p.mi_bblTeam})
+        *team = checkedInt(*team, -1, kIdMax, record, "club");
+    checkContract(p.mc_nhContract, record);
+    checkContract(p.mc_shContract, record);
+    for (int32_t* skill : {&p.mi_baseBatting, &p.mi_baseAggression, &p.mi_baseBowling, &p.mi_baseFielding,
+                           &p.mi_leadership, &p.mi_injuryProneness, &p.mi_frontFoot, &p.mi_backFoot, &p.mi_offside,
+                           &p.mi_onside, &p.mi_vsPace, &p.mi_vsSpin, &p.mi_aggression, &p.mi_bowlSkill,
+                           &p.mi_consistency, &p.mi_variation, &p.mi_movement, &p.mi_throwing, &p.mi_speed,
+                           &p.mi_catchingNear, &p.mi_catchingFar, &p.mi_keepingCatching, &p.mi_keepingMovement})
+        *skill = checkedInt(*skill, 0, kSkillMax, record, "skill");
+    p.mi_battingPotential = checkedInt(p.mi_battingPotential, -2, kSkillMax, record, "batting potential");
+    p.mi_bowlingPotential = checkedInt(p.mi_bowlingPotential, -2, kSkillMax, record, "bowling potential");
+    p.mi_battingHand = checkedInt(p.mi_battingHand, 0, 1, record, "batting hand");
+    p.mi_bowlingArm = checkedInt(p.mi_bowlingArm, 0, 1, record, "bowling arm");
+    p.mi_bowlingType = checkedInt(p.mi_bowlingType, 0, 6, record, "bowling type");
+    p.mi_fcPosition = checkedInt(p.mi_fcPosition, -1, 11, record, "batting position");
+    p.mi_loPosition = checkedInt(p.mi_loPosition, -1, 11, record, "batting position");
+    p.mi_fieldingPreference = checkedInt(p.mi_fieldingPreference, 0, 3, record, "fielding preference");
+    p.mi_keeper = checkedInt(p.mi_keeper, 0, 2, record, "keeper");
+    // Kept and saved numbers no rule reads as a scale: bounded so that no
+    // sum of them overflows.
+    for (int32_t* aux : {&p.mi_auxA, &p.mi_auxB, &p.mi_auxC, &p.mi_auxE, &p.mi_auxF, &p.mi_auxG, &p.mi_auxH,
+                         &p.mi_auxJ, &p.mi_auxK, &p.mi_auxL})
+        *aux = checkedInt(*aux, -kStatMax, kStatMax, record, "kept value");
+    p.mi_auxK = checkedInt(p.mi_auxK, -kStatMax, kSkillMax, record, "kept skill");
+    for (int32_t* seasons : {&p.mi_islSeasons, &p.mi_bblSeasons})
+        *seasons = checkedInt(*seasons, 0, 20, record, "franchise seasons");
+    for (int32_t* wage : {&p.mi_islWage, &p.mi_bblWage})
+        *wage = checkedInt(*wage, 0, 100000, record, "franchise wage");
+    for (CHistoryRecord& block : p.mc_stats)
+        checkStatsBlock(block, record);
+}
+
+namespace {
 
 void appendPlayer(CPlayer& p)
 {
@@ -353,6 +441,11 @@ bool Read_Players()
         char first[kTextFieldSize];
         if (!readTextField(first))
             break;
+        if (first[0] == 0 && textLineEnded()) {
+            // A blank line is no player.
+            readTextField(first, '\n');
+            continue;
+        }
         // A blank line is no player: its line end is not part of the name.
         const char* name = first;
         while (*name == '\r' || *name == '\n')
@@ -361,6 +454,13 @@ bool Read_Players()
             break;
         copyFieldText(p.ms_firstName, name);
         readPlayerColumns(p);
+        if (textLineWasShort()) {
+            logRecordRefused(p.mi_id, "the line lacks columns");
+            continue;
+        }
+        if (!tableHasRoom(db_players.size()))
+            break;
+        checkPlayerRanges(p, p.mi_id);
         p.setLoadDefaults();
         appendPlayer(p);
     }
@@ -396,6 +496,7 @@ bool Read_PlayersBinaryFile(const char* path)
         fixLeadership(p);
         if (p.mi_islTeam >= kDroppedIslTeamFirst && p.mi_islTeam <= kDroppedIslTeamLast)
             p.mi_islTeam = 0;
+        checkPlayerRanges(p, number);
         p.setLoadDefaults();
         if (strnlen(p.ms_surname, sizeof p.ms_surname) > 1)
             appendPlayer(p);
@@ -434,6 +535,16 @@ bool Read_PlayerExtras()
         extra.mi_type = readIntField();
         extra.mi_value = readIntField();
         extra.mi_kind = readIntField('\n');
+        if (textLineWasShort()) {
+            logRecordRefused(static_cast<int32_t>(db_playerExtras.size()), "the line lacks fields");
+            continue;
+        }
+        if (!tableHasRoom(db_playerExtras.size()))
+            break;
+        const int32_t record = static_cast<int32_t>(db_playerExtras.size());
+        extra.mi_type = checkedInt(extra.mi_type, 0, 1000, record, "type");
+        extra.mi_value = checkedInt(extra.mi_value, -1, kTableIdLimit - 1, record, "value");
+        extra.mi_kind = checkedInt(extra.mi_kind, -1, 1000, record, "kind");
         extra.mi_player = findPlayerBySurnameAndBirth(surname, day, month, year);
         if (extra.mi_player >= 0)
             db_playerExtras.push_back(extra);
@@ -478,6 +589,8 @@ bool Read_Injuries()
     for (int32_t i = 0; i < count; ++i) {
         CInjury injury;
         readInjuryRecord(in, injury);
+        injury.mi_id = checkedInt(injury.mi_id, 0, kTableIdLimit - 1, i, "injury id");
+        injury.mi_days = checkedInt(injury.mi_days, 0, 1000, i, "injury days");
         db_injuries.push_back(injury);
     }
     return true;

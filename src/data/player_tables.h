@@ -78,6 +78,11 @@ bool Read_PlayersBinary();
 // characters are dropped; the others take their index as id.
 bool Read_PlayersBinaryFile(const char* path);
 
+// Clamps every number of a player read from a table into the range the game
+// uses (dates 1900-2100, skills 0..100, ids below 2^30, statistics counts
+// far from overflow), logging each change against the table being read.
+void checkPlayerRanges(CPlayer& p, int32_t record);
+
 // Reads "pl_extra.csv" into db_playerExtras (emptied first); lines naming no
 // player are dropped.
 bool Read_PlayerExtras();

@@ -16,11 +16,11 @@ constexpr int32_t kT20Rankings = 509;
 // competition running.
 bool readRankings(const char* fileName, const TableWords& words, int32_t competition, bool testPair)
 {
-    return readBinaryTable(tablePath(fileName), words, kRankingRecordSize, [&](ByteReader& in, int32_t) {
+    return readBinaryTable(tablePath(fileName), words, kRankingRecordSize, [&](ByteReader& in, int32_t record) {
         CStandingsRow row(0, competition);
-        row.mi_team = in.i32();
-        const int32_t rated = in.i32();
-        const int32_t points = in.i32();
+        row.mi_team = checkedInt(in.i32(), 0, kTableIdLimit - 1, record, "side");
+        const int32_t rated = checkedInt(in.i32(), 0, 1000000, record, "rated matches");
+        const int32_t points = checkedInt(in.i32(), 0, 100000000, record, "rating points");
         if (testPair) {
             row.mi_testRatedMatches = rated;
             row.mi_testRatingPoints = points;
@@ -81,12 +81,13 @@ bool Read_T20Rankings()
 
 bool Read_RoundsBinary()
 {
-    return readBinaryTable(tablePath("db290103.dbj"), "rounds binary", kRoundsRecordSize, [](ByteReader& in, int32_t) {
-        const int32_t round = in.i32();
+    return readBinaryTable(tablePath("db290103.dbj"), "rounds binary", kRoundsRecordSize, [](ByteReader& in, int32_t record) {
+        const int32_t round = checkedInt(in.i32(), 0, 1000, record, "round");
         int32_t day = in.i32();
         const int32_t competition = in.i32();
         if (day > kLastRoundDay)
             day = kLastRoundDay;
+        day = checkedInt(day, 0, kLastRoundDay, record, "day");
         appendRoundDate(round, day, competition);
     });
 }
@@ -96,6 +97,7 @@ bool Read_Rounds()
     logMessage("reading text rounds");
     if (!openTextTable(tablePath("rounds.csv"), "rounds.csv"))
         return false;
+    int32_t record = 0;
     while (textTableHasMore()) {
         const int32_t round = readIntField();
         if (round < 0)
@@ -104,7 +106,16 @@ bool Read_Rounds()
         if (day > kLastRoundDay)
             day -= kLastRoundDay;
         const int32_t competition = readIntField('\n');
-        appendRoundDate(round, day, competition);
+        if (textLineWasShort()) {
+            logRecordRefused(record, "the line lacks fields");
+            ++record;
+            continue;
+        }
+        if (!tableHasRoom(static_cast<size_t>(record)))
+            break;
+        appendRoundDate(checkedInt(round, 0, 1000, record, "round"), checkedInt(day, 0, kLastRoundDay, record, "day"),
+                        competition);
+        ++record;
     }
     closeTextTable();
     return true;

@@ -6,6 +6,7 @@
 #include "data/table_file.h"
 #include "data/staff_tables.h"
 #include "data/tables.h"
+#include "platform/log.h"
 
 void writeSeason(ByteWriter& out, const CSeason& season)
 {
@@ -47,9 +48,23 @@ bool Read_Seasons()
             break;
         CSeason season;
         season.mi_id = readIntField();
-        if (season.mi_id <= 0)
+        const int32_t record = static_cast<int32_t>(db_seasons.size());
+        if (season.mi_id == 0) {
+            if (!textLineEnded())
+                logMessage("Season id 0 in %s ends the table", checkedTablePath().c_str());
             break;
+        }
         readTextFieldInto(season.ms_name, '\n');
+        if (textLineWasShort()) {
+            logRecordRefused(record, "the line lacks fields");
+            continue;
+        }
+        if (season.mi_id < 0 || season.mi_id >= kTableIdLimit) {
+            logRecordRefused(record, "season id %d outside 1..%d", season.mi_id, kTableIdLimit - 1);
+            continue;
+        }
+        if (!tableHasRoom(db_seasons.size()))
+            break;
         db_seasons.push_back(season);
     }
     closeTextTable();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <locale>
 #include <string>
+#include <vector>
 
 #include "data/byte_io.h"
 #include "data/table_file.h"
@@ -24,6 +25,24 @@ constexpr size_t kStaffNameField = 19;
 // ratings are drawn, and the career starts empty.
 void appointAndAppend(CStaff& staff)
 {
+    const int32_t record = static_cast<int32_t>(db_staff.size());
+    if (staff.mi_id < 0 || staff.mi_id >= kTableIdLimit) {
+        logRecordRefused(record, "staff id %d outside 0..%d", staff.mi_id, kTableIdLimit - 1);
+        return;
+    }
+    if (!tableHasRoom(db_staff.size()))
+        return;
+    const int32_t idMax = kTableIdLimit - 1;
+    staff.mi_birthDay = checkedInt(staff.mi_birthDay, 1, 31, record, "birth day");
+    staff.mi_birthMonth = checkedInt(staff.mi_birthMonth, 1, 12, record, "birth month");
+    staff.mi_birthYear = checkedInt(staff.mi_birthYear, 1900, 2100, record, "birth year");
+    staff.mi_nationality = checkedInt(staff.mi_nationality, 0, idMax, record, "nationality");
+    staff.mi_staffExtra = checkedInt(staff.mi_staffExtra, -1000000, 1000000, record, "extra value");
+    staff.mi_employed = checkedInt(staff.mi_employed, -1, 1, record, "employed");
+    staff.mi_club = checkedInt(staff.mi_club, -1, idMax, record, "club");
+    staff.mi_countryPost = checkedInt(staff.mi_countryPost, -1, idMax, record, "country post");
+    staff.mf_reputation = checkedReal(staff.mf_reputation, 0.0f, 100.0f, 0.0f, record, "reputation");
+    staff.mf_skill = checkedReal(staff.mf_skill, 0.0f, 100.0f, 0.0f, record, "skill");
     if (staff.mi_club > 0) {
         if (isTeamIdKnown(staff.mi_club) && getTeam(getTeamIndex(staff.mi_club)).mi_coach == -1) {
             CTeam& team = getTeam(getTeamIndex(staff.mi_club));
@@ -151,6 +170,10 @@ bool Read_Staff()
         staff.mi_countryPost = readIntField();
         staff.mf_reputation = static_cast<float>(readRealField());
         staff.mf_skill = static_cast<float>(readRealField('\n'));
+        if (textLineWasShort()) {
+            logRecordRefused(static_cast<int32_t>(db_staff.size()), "the line lacks fields");
+            continue;
+        }
         appointAndAppend(staff);
     }
     closeTextTable();
@@ -194,7 +217,23 @@ void generateRandomStaff(int32_t nationality, int32_t employer)
     int32_t highest = 0;
     for (const CStaff& other : db_staff)
         highest = std::max(highest, other.mi_id);
-    staff.mi_id = highest + 1;
+    if (highest < INT32_MAX) {
+        staff.mi_id = highest + 1;
+    } else {
+        // The highest id is taken: the lowest id no one holds (there are far
+        // fewer staff than ids).
+        std::vector<int32_t> ids;
+        for (const CStaff& other : db_staff)
+            ids.push_back(other.mi_id);
+        std::sort(ids.begin(), ids.end());
+        staff.mi_id = 1;
+        for (int32_t id : ids) {
+            if (id == staff.mi_id)
+                ++staff.mi_id;
+            else if (id > staff.mi_id)
+                break;
+        }
+    }
     if (employer >= 1000) {
         staff.mi_employed = 1;
         staff.mi_club = employer;

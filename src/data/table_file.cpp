@@ -1,5 +1,9 @@
 #include "data/table_file.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +16,31 @@ uint8_t g_useMirror = 0;
 
 std::ifstream g_dbStream;
 std::ofstream g_dbOutStream;
+
+namespace {
+
+// The table the range checks log against and how many lines they logged.
+std::string g_checkedPath;
+int g_checkLines = 0;
+bool g_capLogged = false;
+
+// The line being read ended before a ',' field; the last line read was short.
+bool g_lineEnded = false;
+bool g_lastLineShort = false;
+
+// Counts one check line; false once the table has logged its share.
+bool mayLogCheck()
+{
+    if (g_checkLines > kTableCheckLines)
+        return false;
+    if (g_checkLines++ == kTableCheckLines) {
+        logMessage("More corrected values in %s are not logged", g_checkedPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Folders, paths and log lines
@@ -79,6 +108,7 @@ void writeCharField(ByteWriter& out, const char* member, size_t memberWidth, siz
 
 bool openBinaryTable(const std::string& path, const TableWords& words, std::vector<uint8_t>& bytes)
 {
+    startTableChecks(path);
     if (!readWholeFile(path, bytes)) {
         bytes.clear();
         logTableError(words.error);
@@ -88,7 +118,7 @@ bool openBinaryTable(const std::string& path, const TableWords& words, std::vect
     return true;
 }
 
-int32_t readTableCount(ByteReader& in, size_t minRecordBytes, const std::string& path)
+int32_t readTableCount(ByteReader& in, size_t minRecordBytes, const std::string& path, int32_t maxRecords)
 {
     int32_t count = in.i32();
     if (!in.ok()) {
@@ -99,12 +129,18 @@ int32_t readTableCount(ByteReader& in, size_t minRecordBytes, const std::string&
         logMessage("Refused record count %d of %s: no record read", count, path.c_str());
         return 0;
     }
-    if (in.canHold(count, minRecordBytes))
-        return count;
-    int32_t whole = static_cast<int32_t>(in.remaining() / minRecordBytes);
-    logMessage("Refused record count %d of %s: reading the %d whole records the file holds", count, path.c_str(),
-               whole);
-    return whole;
+    if (!in.canHold(count, minRecordBytes)) {
+        const size_t fit = in.remaining() / minRecordBytes;
+        const int32_t whole = fit > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(fit);
+        logMessage("Refused record count %d of %s: reading the %d whole records the file holds", count,
+                   path.c_str(), whole);
+        count = whole;
+    }
+    if (count > maxRecords) {
+        logMessage("Table %s holds %d records: only the first %d are read", path.c_str(), count, maxRecords);
+        count = maxRecords;
+    }
+    return count;
 }
 
 void logTableKept(int32_t kept, int32_t counted, const std::string& path)
@@ -131,10 +167,87 @@ bool writeMirrorTable(const char* fileName, const ByteWriter& image)
 }
 
 // ---------------------------------------------------------------------------
+// Range checks
+
+void startTableChecks(const std::string& path)
+{
+    g_checkedPath = path;
+    g_checkLines = 0;
+    g_capLogged = false;
+}
+
+const std::string& checkedTablePath()
+{
+    return g_checkedPath;
+}
+
+int32_t checkedInt(int32_t value, int32_t lo, int32_t hi, int32_t record, const char* field)
+{
+    const int32_t clamped = value < lo ? lo : (value > hi ? hi : value);
+    if (clamped != value && mayLogCheck())
+        logMessage("Clamped %s of record %d in %s: %d to %d", field, record, g_checkedPath.c_str(), value, clamped);
+    return clamped;
+}
+
+double checkedReal(double value, double lo, double hi, double fallback, int32_t record, const char* field)
+{
+    double clamped = value;
+    if (!std::isfinite(value))
+        clamped = fallback;
+    else if (value < lo)
+        clamped = lo;
+    else if (value > hi)
+        clamped = hi;
+    if (!(clamped == value) && mayLogCheck())
+        logMessage("Clamped %s of record %d in %s: %g to %g", field, record, g_checkedPath.c_str(), value, clamped);
+    return clamped;
+}
+
+float checkedReal(float value, float lo, float hi, float fallback, int32_t record, const char* field)
+{
+    return static_cast<float>(checkedReal(static_cast<double>(value), static_cast<double>(lo), static_cast<double>(hi),
+                                          static_cast<double>(fallback), record, field));
+}
+
+int32_t checkedFlag(int32_t value, int32_t record, const char* field)
+{
+    if ((value < 0 || value > 1) && mayLogCheck())
+        logMessage("Flag %s of record %d in %s is %d: read as a flag", field, record, g_checkedPath.c_str(), value);
+    return value;
+}
+
+void logRecordRefused(int32_t record, const char* reasonFormat, ...)
+{
+    if (!mayLogCheck())
+        return;
+    char reason[256];
+    va_list args;
+    va_start(args, reasonFormat);
+    vsnprintf(reason, sizeof reason, reasonFormat, args);
+    va_end(args);
+    logMessage("Refused record %d of %s: %s", record, g_checkedPath.c_str(), reason);
+}
+
+bool tableHasRoom(size_t records, int32_t maxRecords)
+{
+    if (records < static_cast<size_t>(maxRecords))
+        return true;
+    if (!g_capLogged) {
+        g_capLogged = true;
+        logMessage("Table %s holds more than %d records: only the first %d are read", g_checkedPath.c_str(),
+                   maxRecords, maxRecords);
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
 // Text tables
 
 bool openTextTable(const std::string& path, const TableWords& words)
 {
+    startTableChecks(path);
+    g_lineEnded = false;
+    g_lastLineShort = false;
     if (g_dbStream.is_open())
         g_dbStream.close();
     g_dbStream.clear();
@@ -144,6 +257,18 @@ bool openTextTable(const std::string& path, const TableWords& words)
         return false;
     }
     logTableSuccess(words.success);
+    // A UTF-8 byte-order mark is no part of the first field.
+    std::streambuf* in = g_dbStream.rdbuf();
+    static const unsigned char kMark[3] = {0xEF, 0xBB, 0xBF};
+    int matched = 0;
+    while (matched < 3 && in->sgetc() == kMark[matched]) {
+        in->sbumpc();
+        ++matched;
+    }
+    if (matched != 0 && matched != 3)
+        g_dbStream.seekg(0);
+    if (in->sgetc() == std::char_traits<char>::eof())
+        logMessage("Table %s is empty", path.c_str());
     return true;
 }
 
@@ -166,13 +291,46 @@ bool textTableHasMore()
 bool readTextField(char (&field)[kTextFieldSize], char delimiter)
 {
     field[0] = 0;
-    if (!g_dbStream.is_open() || !g_dbStream.good())
+    if (!g_dbStream.is_open() || !g_dbStream.good()) {
+        if (delimiter == ',')
+            g_lineEnded = true;
+        else if (delimiter == '\n') {
+            g_lastLineShort = g_lineEnded;
+            g_lineEnded = false;
+        }
         return false;
+    }
     std::streambuf* in = g_dbStream.rdbuf();
     const int eof = std::char_traits<char>::eof();
     size_t n = 0;
     bool consumed = false;
     int c;
+    if (delimiter == ',') {
+        // A ',' field ends at the line end and leaves it for the line's last
+        // field; once the line has ended its further fields read empty.
+        if (g_lineEnded)
+            return false;
+        while ((c = in->sgetc()) != eof) {
+            if (c == '\n') {
+                g_lineEnded = true;
+                if (n > 0 && field[n - 1] == '\r')
+                    --n;
+                break;
+            }
+            in->sbumpc();
+            consumed = true;
+            if (c == ',')
+                break;
+            if (n < kTextFieldSize - 1)
+                field[n++] = static_cast<char>(c);
+        }
+        if (c == eof) {
+            g_lineEnded = true;
+            g_dbStream.setstate(std::ios::eofbit);
+        }
+        field[n] = 0;
+        return consumed;
+    }
     while ((c = in->sbumpc()) != eof) {
         consumed = true;
         if (c == static_cast<unsigned char>(delimiter))
@@ -180,26 +338,76 @@ bool readTextField(char (&field)[kTextFieldSize], char delimiter)
         if (n < kTextFieldSize - 1)
             field[n++] = static_cast<char>(c);
     }
-    if (c == eof)
+    if (c == eof) {
         g_dbStream.setstate(std::ios::eofbit);
+        // A file cut short ends in the middle of its last line.
+        if (delimiter == '\n' && consumed && mayLogCheck())
+            logMessage("The last line of %s has no line end", g_checkedPath.c_str());
+    }
+    if (delimiter == '\n') {
+        g_lastLineShort = g_lineEnded;
+        g_lineEnded = false;
+    }
     if (delimiter == '\n' && n > 0 && field[n - 1] == '\r')
         --n;
     field[n] = 0;
     return consumed;
 }
 
+namespace {
+
+// True when nothing but blanks follows the number.
+bool onlyBlanksAfter(const char* end)
+{
+    while (*end == ' ' || *end == '\t' || *end == '\r')
+        ++end;
+    return *end == 0;
+}
+
+} // namespace
+
 int32_t readIntField(char delimiter)
 {
     char field[kTextFieldSize];
-    readTextField(field, delimiter);
-    return atoi(field);
+    const bool read = readTextField(field, delimiter);
+    if (field[0] == 0) {
+        // An empty number reads as 0; within a line that is a value lost.
+        if (read && (delimiter == ',' ? !g_lineEnded : !g_lastLineShort) && mayLogCheck())
+            logMessage("Empty number field in %s: read as 0", g_checkedPath.c_str());
+        return 0;
+    }
+    // atoi's value, without its undefined behaviour beyond the int32 range;
+    // a text that is no whole number is logged.
+    char* end = nullptr;
+    errno = 0;
+    const long long value = strtoll(field, &end, 10);
+    int32_t result = value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value));
+    if (end == field)
+        result = 0;
+    if ((end == field || !onlyBlanksAfter(end) || errno == ERANGE || result != value) && mayLogCheck())
+        logMessage("Field \"%.40s\" in %s is no whole number: read as %d", field, g_checkedPath.c_str(), result);
+    return result;
 }
 
 double readRealField(char delimiter)
 {
     char field[kTextFieldSize];
-    readTextField(field, delimiter);
-    return atof(field);
+    const bool read = readTextField(field, delimiter);
+    if (field[0] == 0) {
+        if (read && (delimiter == ',' ? !g_lineEnded : !g_lastLineShort) && mayLogCheck())
+            logMessage("Empty number field in %s: read as 0", g_checkedPath.c_str());
+        return 0.0;
+    }
+    char* end = nullptr;
+    double value = strtod(field, &end);
+    if (end == field || !onlyBlanksAfter(end) || !std::isfinite(value)) {
+        if (mayLogCheck())
+            logMessage("Field \"%.40s\" in %s is no finite number: read as %g", field, g_checkedPath.c_str(),
+                       std::isfinite(value) ? value : 0.0);
+        if (!std::isfinite(value))
+            value = 0.0;
+    }
+    return value;
 }
 
 void readTextFieldInto(char* member, size_t width, char delimiter)
@@ -207,6 +415,16 @@ void readTextFieldInto(char* member, size_t width, char delimiter)
     char field[kTextFieldSize];
     readTextField(field, delimiter);
     copyFieldText(member, width, field);
+}
+
+bool textLineEnded()
+{
+    return g_lineEnded;
+}
+
+bool textLineWasShort()
+{
+    return g_lastLineShort;
 }
 
 int readIntLine()

@@ -36,6 +36,15 @@
 // Size of the folder path buffers.
 constexpr size_t kTableFolderSize = 260;
 
+// The most records a table may hold unless its reader names a smaller cap:
+// generous for any world, but a database folder of any size loads in bounded
+// memory and time. Tables of large records (clubs, sides) have caps of their
+// own.
+constexpr int32_t kTableRecordCap = 20000;
+// Ids read from a table are positive and below this bound, so that an id
+// plus one never overflows.
+constexpr int32_t kTableIdLimit = 1 << 30;
+
 // The installed database folder (BASE) and its edits folder (MIRROR), set
 // before a database is loaded.
 extern char g_basePath[kTableFolderSize];
@@ -123,8 +132,10 @@ bool openBinaryTable(const std::string& path, const TableWords& words, std::vect
 // the count itself when the bytes that follow can hold that many records of
 // at least minRecordBytes each. A missing or negative count gives 0; a count
 // larger than the file can hold is refused and replaced by the number of
-// whole records the bytes hold. Both are logged with the path.
-int32_t readTableCount(ByteReader& in, size_t minRecordBytes, const std::string& path);
+// whole records the bytes hold; no more than maxRecords are ever read. Each
+// is logged with the path.
+int32_t readTableCount(ByteReader& in, size_t minRecordBytes, const std::string& path,
+                       int32_t maxRecords = kTableRecordCap);
 
 // Logs how many whole records of a table were kept when a record ran short
 // or was damaged.
@@ -142,13 +153,14 @@ bool readListCount(ByteReader& in, size_t itemBytes, int32_t& count);
 // fix-ups and appends (or skips) the record. False only when the file does
 // not open.
 template <class ReadRecord>
-bool readBinaryTable(const std::string& path, const TableWords& words, size_t recordBytes, ReadRecord&& readRecord)
+bool readBinaryTable(const std::string& path, const TableWords& words, size_t recordBytes, ReadRecord&& readRecord,
+                     int32_t maxRecords = kTableRecordCap)
 {
     std::vector<uint8_t> bytes;
     if (!openBinaryTable(path, words, bytes))
         return false;
     ByteReader in(bytes);
-    int32_t count = readTableCount(in, recordBytes, path);
+    int32_t count = readTableCount(in, recordBytes, path, maxRecords);
     for (int32_t i = 0; i < count; ++i) {
         ByteReader record(bytes.data() + in.position(), recordBytes);
         in.skip(recordBytes);
@@ -168,13 +180,13 @@ bool readBinaryTable(const std::string& path, const TableWords& words, size_t re
 // that is not whole. False only when the file does not open.
 template <class ReadRecord, class KeepRecord>
 bool readVariableBinaryTable(const std::string& path, const TableWords& words, size_t minRecordBytes,
-                             ReadRecord&& readRecord, KeepRecord&& keep)
+                             ReadRecord&& readRecord, KeepRecord&& keep, int32_t maxRecords = kTableRecordCap)
 {
     std::vector<uint8_t> bytes;
     if (!openBinaryTable(path, words, bytes))
         return false;
     ByteReader in(bytes);
-    int32_t count = readTableCount(in, minRecordBytes, path);
+    int32_t count = readTableCount(in, minRecordBytes, path, maxRecords);
     for (int32_t i = 0; i < count; ++i) {
         bool whole;
         if constexpr (std::is_void_v<std::invoke_result_t<ReadRecord&, ByteReader&, int32_t>>) {
@@ -223,13 +235,44 @@ bool writeBinaryTable(const char* fileName, const std::vector<T>& table, WriteRe
 }
 
 // ---------------------------------------------------------------------------
+// Range checks of the values read from a table
+//
+// openBinaryTable and openTextTable name the table being read; the checks
+// below log against it: "Clamped <field> of record <n> in <path>: <value> to
+// <value>" or "Refused record <n> of <path>: <reason>". At most
+// kTableCheckLines such lines are logged per table, then one line saying
+// that more were not logged.
+
+constexpr int kTableCheckLines = 40;
+
+// Names the table the following checks log against (the open calls do it).
+void startTableChecks(const std::string& path);
+// The path of the table being checked.
+const std::string& checkedTablePath();
+// value clamped into lo..hi, logged when it was outside.
+int32_t checkedInt(int32_t value, int32_t lo, int32_t hi, int32_t record, const char* field);
+// value clamped into lo..hi; a value that is no finite number becomes
+// fallback. Logged when it changed.
+float checkedReal(float value, float lo, float hi, float fallback, int32_t record, const char* field);
+double checkedReal(double value, double lo, double hi, double fallback, int32_t record, const char* field);
+// A flag field: logs a value other than 0 and 1 and returns it unchanged
+// (the reader's own rule then turns it into a flag).
+int32_t checkedFlag(int32_t value, int32_t record, const char* field);
+// Logs "Refused record <n> of <path>: <reason>" (a printf format).
+void logRecordRefused(int32_t record, const char* reasonFormat, ...) __attribute__((format(printf, 2, 3)));
+// True while records may still be added to a table of records entries
+// (below maxRecords); logs once when the cap is reached.
+bool tableHasRoom(size_t records, int32_t maxRecords = kTableRecordCap);
+
+// ---------------------------------------------------------------------------
 // Text tables
 
 // The field buffer of the text readers.
 constexpr size_t kTextFieldSize = 255;
 
 // Clears the error state of g_dbStream and opens the file at path with it;
-// logs the success or error line; false when the file does not open.
+// logs the success or error line; false when the file does not open. A
+// UTF-8 byte-order mark at the start of the file is skipped.
 bool openTextTable(const std::string& path, const TableWords& words);
 // Closes g_dbStream.
 void closeTextTable();
@@ -238,10 +281,12 @@ void closeTextTable();
 bool textTableHasMore();
 
 // Reads one field from g_dbStream: the characters up to the delimiter, which
-// is consumed (',' for a field, '\n' for the last field of a line; a ','
-// field may run over a line end). At most 254 characters are kept and the
-// rest of a longer field is skipped; a '\r' before a '\n' delimiter is
-// dropped. False, with an empty field, when nothing was left to read.
+// is consumed (',' for a field, '\n' for the last field of a line). A ','
+// field ends at the line end too, which is then left for the line's last
+// field: the line is short (fields are missing) and every further ',' field
+// of it reads empty. At most 254 characters are kept and the rest of a
+// longer field is skipped; a '\r' before a '\n' delimiter is dropped. False,
+// with an empty field, when nothing was left to read.
 bool readTextField(char (&field)[kTextFieldSize], char delimiter = ',');
 // A field converted with atoi (0 when it is no number or missing).
 int32_t readIntField(char delimiter = ',');
@@ -255,6 +300,12 @@ void readTextFieldInto(char (&member)[N], char delimiter = ',')
 {
     readTextFieldInto(member, N, delimiter);
 }
+
+// True when the line being read has ended before a ',' field (fields are
+// missing); cleared when the line's last field ('\n') is read.
+bool textLineEnded();
+// True when the line whose last field was read last lacked fields.
+bool textLineWasShort();
 
 // Reads one line (at most 254 characters are kept) from g_dbStream and
 // returns its integer value (atoi).

@@ -23,7 +23,8 @@ template <class AddRow>
 void readRecords(AddRow&& addRow)
 {
     char text[kTextFieldSize];
-    while (textTableHasMore()) {
+    size_t rows = 0;
+    while (textTableHasMore() && tableHasRoom(rows++)) {
         readTextField(text, '#');
         // An empty text ends the file; so does a text that ran to the end of
         // the file without its '#'.

@@ -1,6 +1,7 @@
 #include "match/bowl_plan.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "data/helpers.h"
@@ -107,6 +108,34 @@ void computeBowlPlanRestrictions(CBowlPlan& plan)
     }
 }
 
+namespace {
+
+// The most deliveries a plan may list.
+constexpr int32_t kMaxPlanBalls = 120;
+
+int countCommas(const char* text)
+{
+    int n = 0;
+    for (; *text; ++text)
+        n += *text == ',';
+    return n;
+}
+
+// After a damaged plan: skips whole lines up to and including the next line
+// of three fields (a plan's last line), so that the following plans read as
+// they stand.
+void skipToPlanEnd()
+{
+    char line[kTextFieldSize];
+    while (textTableHasMore()) {
+        readTextField(line, '\n');
+        if (countCommas(line) == 2)
+            return;
+    }
+}
+
+} // namespace
+
 bool readBowlPlans(const char* path)
 {
     // The error line of the edits folder has two blanks before "from".
@@ -119,7 +148,8 @@ bool readBowlPlans(const char* path)
             table.clear();
     }
 
-    while (true) {
+    int32_t planRecord = 0;
+    while (tableHasRoom(static_cast<size_t>(planRecord))) {
         CBowlPlan plan;
         plan.mi_format = readIntField();
         plan.mi_id = readIntField();
@@ -128,9 +158,28 @@ bool readBowlPlans(const char* path)
         if (plan.ms_name[0] == 0)
             break;
         readTextFieldInto(plan.ms_description, kPlanDescriptionChars + 1, '\n');
+        if (textLineWasShort()) {
+            // No plan starts with this line: the rest of a damaged plan.
+            logRecordRefused(planRecord, "a line that starts no plan is skipped");
+            if (!textTableHasMore())
+                break;
+            continue;
+        }
 
         const std::vector<CFieldSetup>* setups = setupTableOfGroup(plan.mi_format);
-        int32_t count = readIntField('\n');
+        const int32_t record = planRecord++;
+        char countLine[kTextFieldSize];
+        readTextField(countLine, '\n');
+        const int32_t count = atoi(countLine);
+        if (countCommas(countLine) != 0 || count < 0 || count > kMaxPlanBalls) {
+            logRecordRefused(record, "plan %d (%s) lists %d deliveries, not 0..%d", plan.mi_id, plan.ms_name, count,
+                             kMaxPlanBalls);
+            skipToPlanEnd();
+            if (!textTableHasMore())
+                break;
+            continue;
+        }
+        bool damaged = false;
         float sum = 0.0f;
         for (int32_t i = 0; i < count && textTableHasMore(); ++i) {
             CBowlPlanBall ball;
@@ -142,6 +191,11 @@ bool readBowlPlans(const char* path)
             ball.mi_intensity = readIntField();
             char comment[kTextFieldSize];
             readTextField(comment, '\n');
+            if (textLineWasShort()) {
+                damaged = true;
+                break;
+            }
+            ball.mi_intensity = checkedInt(ball.mi_intensity, 0, 100, record, "intensity");
             if (setups && (ball.mi_fieldSetup < 0 || static_cast<size_t>(ball.mi_fieldSetup) >= setups->size())) {
                 logMessage("Bowl plan %d (%s): delivery %d names field setup %d outside the %d setups of its "
                            "format; dropped",
@@ -153,10 +207,29 @@ bool readBowlPlans(const char* path)
         }
         plan.mf_meanIntensity = plan.mvo_balls.empty() ? 0.0f : sum / static_cast<float>(plan.mvo_balls.size());
 
-        plan.mb_forClass[0] = readIntField() == 1 ? 1 : 0;
-        plan.mb_forClass[1] = readIntField() == 1 ? 1 : 0;
-        plan.mb_forClass[2] = readIntField('\n') == 1 ? 1 : 0;
+        if (!damaged) {
+            plan.mb_forClass[0] = checkedFlag(readIntField(), record, "bowler class") == 1 ? 1 : 0;
+            plan.mb_forClass[1] = checkedFlag(readIntField(), record, "bowler class") == 1 ? 1 : 0;
+            char last[kTextFieldSize];
+            readTextField(last, '\n');
+            plan.mb_forClass[2] = checkedFlag(atoi(last), record, "bowler class") == 1 ? 1 : 0;
+            damaged = textLineWasShort() || countCommas(last) != 0;
+            if (damaged) {
+                logRecordRefused(record, "plan %d (%s): its class line is damaged", plan.mi_id, plan.ms_name);
+                continue;
+            }
+        } else {
+            logRecordRefused(record, "plan %d (%s): a delivery line lacks fields", plan.mi_id, plan.ms_name);
+            skipToPlanEnd();
+            if (!textTableHasMore())
+                break;
+            continue;
+        }
 
+        if (plan.mi_format < 0 || plan.mi_format > 2)
+            logMessage("Bowl plan %d (%s) in %s: format %d is in no group", plan.mi_id, plan.ms_name,
+                       checkedTablePath().c_str(), plan.mi_format);
+        plan.mi_id = checkedInt(plan.mi_id, 0, kTableIdLimit - 1, record, "id");
         plan.mi_currentBall = 0;
         plan.mb_userPlan = 0;
         computeBowlPlanRestrictions(plan);

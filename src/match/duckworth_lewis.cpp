@@ -7,8 +7,18 @@
 
 float g_dlResources[kDlRows][kDlColumns] = {};
 
+namespace {
+int g_dlRowsRead = 0;
+}
+
+int dlRowsRead()
+{
+    return g_dlRowsRead;
+}
+
 bool readDuckworthLewis()
 {
+    g_dlRowsRead = 0;
     if (!openTextTable(tablePath("dl.dat"), TableWords("DL")))
         return false;
     // Exactly 300 lines are read; a short file reads its missing fields as
@@ -17,8 +27,15 @@ bool readDuckworthLewis()
         readIntField();
         readIntField();
         for (int w = 0; w < kDlColumns; ++w)
-            g_dlResources[row][w] = static_cast<float>(readRealField());
+            g_dlResources[row][w] = static_cast<float>(
+                checkedReal(readRealField(), 0.0, 100.0, 0.0, row, "resource"));
         readIntField('\n');
+        if (textLineWasShort()) {
+            if (g_dlRowsRead == row)
+                logRecordRefused(row, "the line lacks fields");
+        } else if (g_dlRowsRead == row) {
+            ++g_dlRowsRead;
+        }
     }
     closeTextTable();
     return true;

@@ -21,6 +21,9 @@ extern float g_dlResources[kDlRows][kDlColumns];
 // "SUCCESS reading DL from MIRROR..." (or BASE) and returns true, or logs the
 // error line and returns false when the file does not open.
 bool readDuckworthLewis();
+// The number of whole rows the last readDuckworthLewis read (300 for a
+// complete table).
+int dlRowsRead();
 
 // The resource for b balls left and w wickets lost: b = 0 counts as 1 and b
 // above 300 as 300; b below 0, or w outside 0..9, gives 0.

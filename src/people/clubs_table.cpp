@@ -87,6 +87,29 @@ template <class Io, class T> void teamNumberFields(Io& io, T& t)
     io.field(t.mi_class);
 }
 
+// A club record is large (its records stores): ten times the clubs of the
+// default world is the most a table may hold.
+constexpr int32_t kTeamRecordCap = 640;
+
+// Clamps a club's numbers into the ranges the game uses; false when the
+// club cannot be kept (its id is no usable id).
+bool checkTeamRanges(CTeam& t, int32_t record)
+{
+    if (t.mi_id < 1 || t.mi_id >= kTableIdLimit) {
+        logRecordRefused(record, "club id %d outside 1..%d", t.mi_id, kTableIdLimit - 1);
+        return false;
+    }
+    const int32_t idMax = kTableIdLimit - 1;
+    t.mi_class = checkedInt(t.mi_class, 0, 4, record, "class");
+    t.mi_country = checkedInt(t.mi_country, 0, idMax, record, "country");
+    t.mi_coach = checkedInt(t.mi_coach, -1, idMax, record, "coach");
+    t.mi_homeGround = checkedInt(t.mi_homeGround, -1, idMax, record, "home ground");
+    t.mi_secondXiGround = checkedInt(t.mi_secondXiGround, -1, idMax, record, "second XI ground");
+    t.mi_tier = checkedInt(t.mi_tier, 0, 100, record, "tier");
+    t.mi_parent = checkedInt(t.mi_parent, -1, idMax, record, "parent");
+    return true;
+}
+
 } // namespace
 
 void writeTeamRecord(ByteWriter& out, const CTeam& t)
@@ -127,12 +150,21 @@ bool Read_TeamsFile(const char* path)
             t.mi_coach = -1;
         t.mi_homeGround = readIntField();
         t.mi_tier = readIntField();
-        t.mb_offered = readIntField() == 0 ? 1 : 0;
+        t.mb_offered = checkedFlag(readIntField(), static_cast<int32_t>(db_teams.size()), "not offered") == 0 ? 1 : 0;
         readIntField(); // not used
         readIntField(); // not used
         t.mi_secondXiGround = readIntField();
         t.mi_kind = readIntField();
         t.mi_parent = readIntField('\n');
+        const int32_t record = static_cast<int32_t>(db_teams.size());
+        if (textLineWasShort()) {
+            logRecordRefused(record, "the line lacks fields");
+            continue;
+        }
+        if (!tableHasRoom(db_teams.size(), kTeamRecordCap))
+            break;
+        if (!checkTeamRanges(t, record))
+            continue;
         if (t.mi_class > 0) {
             t.initFinances();
             addTeam(t);
@@ -151,15 +183,18 @@ bool Read_TeamsBinaryFile(const char* path)
 {
     db_teams.clear();
     auto working = std::make_unique<CTeam>();
-    bool read = readBinaryTable(path, "teams binary", kTeamRecordSize, [&](ByteReader& in, int32_t) {
-        CTeam& t = *working;
-        t.reset();
-        readTeamRecord(in, t);
-        if (t.mi_class > 0) {
-            t.initFinances();
-            addTeam(t);
-        }
-    });
+    bool read = readBinaryTable(
+        path, "teams binary", kTeamRecordSize,
+        [&](ByteReader& in, int32_t record) {
+            CTeam& t = *working;
+            t.reset();
+            readTeamRecord(in, t);
+            if (checkTeamRanges(t, record) && t.mi_class > 0) {
+                t.initFinances();
+                addTeam(t);
+            }
+        },
+        kTeamRecordCap);
     if (!read)
         return false;
     logMessage("db_teams.size = %d", static_cast<int>(db_teams.size()));

@@ -471,8 +471,10 @@ bool CRecordsBasin::readCsvFile(const char* path, const char* folderWord)
         return false;
     }
     logMessage("SUCCESS reading CRecordsBasin from %s...", folderWord);
+    startTableChecks(path ? path : "");
 
     LineSource lines(bytes);
+    int32_t record = 0;
     std::string line;
     for (const CsvSection& section : kCsvSections) {
         if (!lines.next(line))  // the heading line, whose content is ignored
@@ -487,12 +489,26 @@ bool CRecordsBasin::readCsvFile(const char* path, const char* folderWord)
             if (!lines.next(line))
                 return true;  // a short file keeps what it read
             std::vector<std::string> fields = splitFields(line, columnCount);
-            if (players)
+            ++record;
+            // A row short of columns keeps the values of the missing ones.
+            if (fields.size() < columnCount && !line.empty())
+                logMessage("Row %d of %s lacks fields: the missing ones keep their values", record - 1,
+                           checkedTablePath().c_str());
+            // Record values (runs, margins, balls, wickets) are counts.
+            constexpr int32_t kValueMax = 10000000;
+            if (players) {
                 readPlayerRow(players[r], section.columns, fields);
-            else if (teams)
+                players[r].mi_value = checkedInt(players[r].mi_value, -kValueMax, kValueMax, record - 1, "value");
+                players[r].mi_value2 = checkedInt(players[r].mi_value2, -kValueMax, kValueMax, record - 1, "value");
+            } else if (teams) {
                 readTeamRow(teams[r], section.columns, fields);
-            else
+                teams[r].mi_value = checkedInt(teams[r].mi_value, -kValueMax, kValueMax, record - 1, "value");
+                teams[r].mi_value2 = checkedInt(teams[r].mi_value2, -kValueMax, kValueMax, record - 1, "value");
+            } else {
                 readPartnershipRow(mo_partnerships[r], section.columns, fields);
+                mo_partnerships[r].mi_runs =
+                    checkedInt(mo_partnerships[r].mi_runs, -kValueMax, kValueMax, record - 1, "runs");
+            }
         }
     }
     return true;

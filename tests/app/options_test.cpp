@@ -352,3 +352,35 @@ TEST_F(OptionsTest, ExitWriterWritesTheCurrentValues)
 }
 
 } // namespace
+
+TEST_F(OptionsTest, SkinNameIsAPlainFolderNameOrStd)
+{
+    struct Case {
+        std::string name;
+        const char* expected;
+    } cases[] = {
+        {"blue", "blue"},
+        {"..", "std"},
+        {"../..", "std"},
+        {"/etc", "std"},
+        {"skins/blue", "std"},
+        {"a\\b", "std"},
+        {".", "std"},
+        {"", "std"},
+        {std::string("bl") + '\x01' + "ue", "std"},
+        {std::string("tab") + '\t', "std"},
+        {"..blue", "..blue"},
+        {"Blue Sky 2", "Blue Sky 2"},
+    };
+    setUpDocumentFolders();
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = kFirstRunFile;
+        lines[0] = c.name;
+        writeText(optionsFile(), joinLines(lines));
+        startLogCapture();
+        setUpDocumentFolders();
+        stopLogCapture();
+        EXPECT_STREQ(c.expected, g_optionsSkinName) << c.name;
+        EXPECT_EQ(strcmp(c.expected, "std") == 0, logContains("skin name is no plain folder name")) << c.name;
+    }
+}

@@ -765,20 +765,25 @@ TEST_F(CompetitionReadersTest, DamagedCompetitionAndTournamentTablesLoadWithoutH
     ASSERT_TRUE(Read_TournamentsBinary());
     EXPECT_TRUE(db_tournaments.empty());
 
-    // Text tables: an over-long field, a count beyond the file and a line cut
-    // short end the reading without a hang.
+    // Text tables: an over-long field is cut; a count of sides beyond the
+    // line stops at the line's end, and the line, short of its fields, is
+    // refused without taking the next line with it.
     const std::string longField(5000, '7');
-    writeBaseText("competitions.csv", "1,1,2,1,1,0,1," + longField + ",S,1,1,20,7,2000000000,0,0,2,1,1,0,1001,1002");
+    writeBaseText("competitions.csv", "1,1,2,1,1,0,1," + longField + ",S,1,1,20,7,2000000000,0,0,2,1,1,0,1001,1002\n" +
+                                          "2,1,2,1,1,0,1," + longField +
+                                          ",T,1,1,20,7,2,0,0,2,1,1,0,1001,1002,-1,0,0,0,100,50,25,0,-1\n");
     ASSERT_TRUE(Read_Competitions());
     ASSERT_EQ(1u, db_competitions.size());
+    EXPECT_EQ(2, db_competitions[0].mi_id);
     EXPECT_EQ(std::string(39, '7'), db_competitions[0].ms_name);
-    EXPECT_EQ(64, db_competitions[0].mi_teamCount);
     EXPECT_EQ(1002, db_competitions[0].mai_teams[1]);
+    EXPECT_TRUE(logContains("Refused record 0 of "));
 
-    writeBaseText("tournaments.csv", "505,2,0,0,2000000000,1,501," + std::string(5000, 'x') + ",2");
+    writeBaseText("tournaments.csv", "505,2,0,0,2000000000,1,501," + std::string(5000, 'x') + ",2\n507,2,0,0,1,1,501,1,0");
     ASSERT_TRUE(Read_Tournaments());
     ASSERT_EQ(1u, db_tournaments.size());
-    EXPECT_LE(db_tournaments[0].mvo_entrants.size(), 2u);
+    EXPECT_EQ(507, db_tournaments[0].mi_id);
+    EXPECT_EQ(1u, db_tournaments[0].mvo_entrants.size());
 
     writeBaseText("competitions.csv", "3,1");
     ASSERT_TRUE(Read_Competitions());

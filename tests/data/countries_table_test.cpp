@@ -280,11 +280,10 @@ TEST_F(CountriesTableTest, HeadToHeadFileMissingOrDamaged)
     g_useMirror = 0;
     writeBaseText("intrecs.csv", std::string(5000, '7') + ",x,0,4,5,-1,-1,3,2,0,1,0,410,120\n2,0,0,6,7");
     ASSERT_TRUE(Read_IntRecs());
-    ASSERT_EQ(2u, db_intRecords.size());
+    ASSERT_EQ(1u, db_intRecords.size()); // the line cut short is refused
+    EXPECT_TRUE(logContains("Refused record 1 of "));
     EXPECT_EQ(0, db_intRecords[0].mi_valueA);
     EXPECT_EQ(120, db_intRecords[0].mi_lowestTotal);
-    EXPECT_EQ(7, db_intRecords[1].mi_opponent);
-    EXPECT_EQ(0, db_intRecords[1].mi_lowestTotal);
 }
 
 TEST_F(CountriesTableTest, DefaultDatabaseCountriesLoadFromTheGameFolder)

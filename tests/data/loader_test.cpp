@@ -195,6 +195,7 @@ TEST_F(LoaderTest, WithoutInfoFileStepZeroFailsAndReadsNothing)
     EXPECT_EQ(-1, loadDatabase(0));
     const std::string line = "CURSEQ: 0   loadDatabase - " + m_base + " " + m_mirror;
     EXPECT_TRUE(logContains(line.c_str()));
+    EXPECT_TRUE(logContains(("Database refused: no info.dbj in " + m_base).c_str()));
     EXPECT_TRUE(db_players.empty());
     EXPECT_TRUE(db_injuries.empty());
     EXPECT_EQ(0, g_databaseInfo.mb_valid);
@@ -699,3 +700,33 @@ TEST_F(LoaderTest, ResetEmptiesEveryTable)
 }
 
 } // namespace
+
+// A table the world cannot do without that is there but gives nothing stops
+// the load at its step, with a line saying why.
+TEST_F(LoaderTest, RequiredTablesThatGiveNothingStopTheLoad)
+{
+    struct Case {
+        const char* file;
+        std::string text;
+        int stopStep;
+        const char* line;
+    } cases[] = {
+        {"players.cd9", "", 0, "Database load stopped: no player was read from players.cd9 or db240782.dbj"},
+        {"seasons.csv", "\xEF\xBB\xBF", 4, "Database load stopped: no season was read from seasons.csv"},
+        {"dl.dat", "300,50,100.0,93.4\n", 16, "Database load stopped: dl.dat does not hold its 300 rows"},
+    };
+    for (const Case& c : cases) {
+        resetDatabase();
+        copyDefaultDatabase(m_base, {});
+        writeText(m_base + "/" + c.file, c.text);
+        startLogCapture();
+        const std::vector<int> results = loadAll();
+        stopLogCapture();
+        ASSERT_FALSE(results.empty()) << c.file;
+        EXPECT_EQ(-1, results.back()) << c.file;
+        EXPECT_EQ(static_cast<size_t>(c.stopStep + 1), results.size()) << c.file;
+        EXPECT_TRUE(logContains(c.line)) << c.file;
+        std::filesystem::remove_all(m_mirror);
+        std::filesystem::create_directory(m_mirror);
+    }
+}

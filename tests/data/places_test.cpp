@@ -256,8 +256,11 @@ TEST_F(PlacesTest, TextGroundsStopAtAnIdOfZero)
     EXPECT_EQ(8000, a.mi_size2);
     EXPECT_STREQ("Townby", a.ms_town);
     EXPECT_STREQ("Landia", a.ms_countryText);
-    EXPECT_EQ(12.5f, a.mf_turn); // no range test on the text table
-    EXPECT_EQ(-1.0f, a.mf_bounce);
+    // Pitch values outside 0..10 are clamped, each with a line naming the file.
+    EXPECT_EQ(10.0f, a.mf_turn);
+    EXPECT_EQ(0.0f, a.mf_bounce);
+    EXPECT_TRUE(logContains("Clamped turn of record 0 in "));
+    EXPECT_TRUE(logContains("grounds.csv: 12.5 to 10"));
     EXPECT_EQ(80, a.mi_importance);
     EXPECT_EQ(7, a.mi_country);
     EXPECT_EQ(1, a.mb_namedEnds);

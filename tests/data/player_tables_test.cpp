@@ -305,14 +305,13 @@ TEST_F(PlayerTablesTest, DamagedTextTablesLoadWithinBounds)
     writeBase("players.cd9", text);
 
     ASSERT_TRUE(Read_Players());
-    ASSERT_EQ(2u, db_players.size());
+    ASSERT_EQ(1u, db_players.size()); // the line cut short is refused
+    EXPECT_TRUE(logContains("Refused record 1 of "));
     EXPECT_EQ(std::string(19, 'F'), db_players[0].ms_firstName);
     EXPECT_EQ(std::string(19, 'S'), db_players[0].ms_surname);
     EXPECT_EQ(std::string(5, 'I'), db_players[0].ms_initials);
     EXPECT_EQ(std::string(19, 'Z'), db_players[0].ms_altSurname);
     EXPECT_EQ(4, db_players[0].mi_nationality);
-    EXPECT_STREQ("Pardow", db_players[1].ms_surname);
-    EXPECT_EQ(5, db_players[1].mi_nationality);
 }
 
 // ---------------------------------------------------------------------------
@@ -477,8 +476,8 @@ TEST_F(PlayerTablesTest, DamagedExtrasLoadWithinBounds)
     text += "Amos,Brack,3,4,1990,40,7"; // cut short at the end of the file
     writeBase("pl_extra.csv", text);
     ASSERT_TRUE(Read_PlayerExtras());
-    ASSERT_EQ(1u, db_playerExtras.size());
-    EXPECT_EQ(0, db_playerExtras[0].mi_kind);
+    EXPECT_TRUE(db_playerExtras.empty()); // the line cut short is refused
+    EXPECT_TRUE(logContains("the line lacks fields"));
 
     g_useMirror = 1;
     EXPECT_FALSE(Read_PlayerExtras());
@@ -667,3 +666,42 @@ TEST_F(DefaultPlayersTest, ExtrasAndInjuriesOfTheDefaultDatabase)
 }
 
 } // namespace
+
+// Numbers outside the game's ranges are clamped with a line naming the
+// file, the record and the field, in both players tables; nothing overflows
+// while the load completes the record.
+TEST_F(PlayerTablesTest, OutOfRangeNumbersAreClampedAndLogged)
+{
+    PlayerLine wild("Amos", "Brack");
+    wild.set(6, "-2147483648").set(14, "1000000000").set(22, "2147483647").set(4, "99").set(44, "-5");
+    writePlayersText({PlayerLine("Cyril", "Dunmore"), wild});
+    ASSERT_TRUE(Read_Players());
+    ASSERT_EQ(2u, db_players.size());
+    const CPlayer& p = db_players[1];
+    EXPECT_EQ(1900, p.mi_birthYear);
+    EXPECT_EQ(31, p.mi_birthDay);
+    EXPECT_EQ(100, p.mi_baseBatting);
+    EXPECT_EQ(100, p.mi_frontFoot);
+    EXPECT_EQ(0, p.mc_stats[0].mi_matches);
+    for (const char* line : {"Clamped birth year of record 1 in ", "players.cd9: -2147483648 to 1900",
+                             "Clamped skill of record 1 in ", "Clamped statistics count of record 1 in "})
+        EXPECT_TRUE(logContains(line)) << line;
+    EXPECT_FALSE(logContains("of record 0 in "));
+
+    // The binary copy of the same extremes.
+    ByteWriter image;
+    image.i32(1);
+    CPlayer binary = db_players[0];
+    binary.mi_birthYear = INT32_MAX;
+    binary.mi_bowlSkill = INT32_MIN;
+    binary.mi_nhTeam = INT32_MAX;
+    writePlayerBinaryRecord(image, binary);
+    writeBase("db240782.dbj", image);
+    ASSERT_TRUE(Read_PlayersBinary());
+    ASSERT_EQ(1u, db_players.size());
+    EXPECT_EQ(2100, db_players[0].mi_birthYear);
+    EXPECT_LE(db_players[0].mi_bowlSkill, 100);
+    EXPECT_GE(db_players[0].mi_bowlSkill, 0);
+    EXPECT_EQ(kTableIdLimit - 1, db_players[0].mi_nhTeam);
+    EXPECT_TRUE(logContains("db240782.dbj: 2147483647 to 2100"));
+}

@@ -151,6 +151,19 @@ TEST_F(StaffTablesTest, SeasonsCsvReadsToTheFirstIdThatIsNotPositive)
     EXPECT_TRUE(logContains("Error reading seasons.csv from BASE... returning false"));
 }
 
+// A damaged id (negative or beyond 2^30) is one refused line, logged; the
+// seasons after it are still read.
+TEST_F(StaffTablesTest, SeasonsCsvRefusesDamagedIdsAndReadsOn)
+{
+    writeText(m_base, "seasons.csv", "\xEF\xBB\xBF" "374,2012\n-1,bad\n2147483647,bad\n375,2012/13\n");
+    EXPECT_TRUE(Read_Seasons());
+    ASSERT_EQ(2u, db_seasons.size());
+    EXPECT_EQ(374, db_seasons[0].mi_id);
+    EXPECT_EQ(375, db_seasons[1].mi_id);
+    EXPECT_TRUE(logContains("seasons.csv: season id -1 outside 1..1073741823"));
+    EXPECT_TRUE(logContains("seasons.csv: season id 2147483647 outside 1..1073741823"));
+}
+
 TEST_F(StaffTablesTest, SeasonsCsvWithAnEmptyFirstLineHoldsNoSeason)
 {
     writeText(m_base, "seasons.csv", "\n374,2012\n");
@@ -438,6 +451,43 @@ TEST_F(StaffTablesTest, RandomStaffIdIsAboveTheHighestInUse)
     }
     generateRandomStaff(3, -1);
     EXPECT_EQ(41, db_staff.back().mi_id);
+
+    // With the highest id taken, the new id is the lowest one free: ids
+    // never wrap round to one already held.
+    db_staff.clear();
+    for (int32_t id : {INT32_MAX, 1, 2, 4}) {
+        db_staff.push_back(CStaff());
+        db_staff.back().mi_id = id;
+    }
+    generateRandomStaff(3, -1);
+    EXPECT_EQ(3, db_staff.back().mi_id);
+    generateRandomStaff(3, -1);
+    EXPECT_EQ(5, db_staff.back().mi_id);
+}
+
+// Ids at or beyond 2^30 are refused when read, so that one above the
+// highest never overflows; other numbers are clamped, each change logged.
+TEST_F(StaffTablesTest, BinaryStaffOutOfRangeIsRefusedOrClamped)
+{
+    std::vector<CStaff> file = {makeStaff("Alden", "Ashwell", -1, -1, 5.0f, 5.0f),
+                                makeStaff("Ivo", "Ingsby", -1, -1, 1e30f, 6.0f)};
+    file[0].mi_id = INT32_MAX;
+    file[1].mi_id = 9;
+    file[1].mi_birthYear = INT32_MIN;
+    writeFile(m_mirror, "db200791.dbj", staffBinary(file, 2));
+    g_useMirror = 1;
+    startLogCapture();
+    EXPECT_TRUE(Read_StaffBinary());
+    stopLogCapture();
+    ASSERT_EQ(1u, db_staff.size());
+    EXPECT_EQ(9, db_staff[0].mi_id);
+    EXPECT_EQ(1900, db_staff[0].mi_birthYear);
+    EXPECT_FLOAT_EQ(100.0f, db_staff[0].mf_reputation);
+    EXPECT_TRUE(logContains("Refused record 0 of "));
+    EXPECT_TRUE(logContains("db200791.dbj: staff id 2147483647 outside 0..1073741823"));
+    EXPECT_TRUE(logContains("Clamped birth year of record 0 in "));
+    generateRandomStaff(3, -1);
+    EXPECT_EQ(10, db_staff.back().mi_id);
 }
 
 // ---------------------------------------------------------------------------

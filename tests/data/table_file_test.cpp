@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -611,3 +612,78 @@ TEST(TableFileText, CopyFieldTextCutsAndTerminates)
 }
 
 } // namespace
+
+// A ',' field stops at its line's end: the fields missing from a short line
+// read empty, the line is marked short, and the next line starts whole.
+TEST_F(TableFileTest, ShortLinesEndAtTheirLineAndAreMarked)
+{
+    writeText(basePath("lines.csv"), "\xEF\xBB\xBF" "1,2,3\r\n4,5\n6,7,8");
+    ASSERT_TRUE(openTextTable(basePath("lines.csv"), "lines"));
+    struct Line {
+        int32_t a, b, c;
+        bool shortLine;
+    } expected[] = {{1, 2, 3, false}, {4, 5, 0, true}, {6, 7, 8, false}};
+    for (const Line& line : expected) {
+        const int32_t a = readIntField();
+        const int32_t b = readIntField();
+        EXPECT_EQ(line.shortLine, textLineEnded()) << line.a;
+        const int32_t c = readIntField('\n');
+        EXPECT_EQ(line.a, a); // the byte-order mark is no part of the first field
+        EXPECT_EQ(line.b, b);
+        EXPECT_EQ(line.c, c);
+        EXPECT_EQ(line.shortLine, textLineWasShort()) << line.a;
+        EXPECT_FALSE(textLineEnded());
+    }
+    EXPECT_FALSE(textTableHasMore());
+}
+
+TEST_F(TableFileTest, FieldsThatAreNoNumberAreLoggedAndHeldInRange)
+{
+    writeText(basePath("numbers.csv"), "99999999999,-99999999999,12x,nan,1e400,,7\n");
+    ASSERT_TRUE(openTextTable(basePath("numbers.csv"), "numbers"));
+    EXPECT_EQ(INT32_MAX, readIntField());
+    EXPECT_EQ(INT32_MIN, readIntField());
+    EXPECT_EQ(12, readIntField());
+    EXPECT_EQ(0.0, readRealField());
+    EXPECT_EQ(0.0, readRealField());
+    EXPECT_EQ(0, readIntField()); // an empty field is 0 and no fault
+    EXPECT_EQ(7, readIntField('\n'));
+    for (const char* text : {"\"99999999999\"", "\"12x\"", "\"nan\"", "\"1e400\""})
+        EXPECT_TRUE(logContains(text)) << text;
+    EXPECT_FALSE(logContains("\"\" in"));
+}
+
+TEST_F(TableFileTest, ChecksClampLogAndStopLoggingAfterTheirShare)
+{
+    startTableChecks("/x/table.csv");
+    EXPECT_EQ(5, checkedInt(5, 1, 10, 0, "v"));
+    EXPECT_EQ(10, checkedInt(INT32_MAX, 1, 10, 3, "skill"));
+    EXPECT_TRUE(logContains("Clamped skill of record 3 in /x/table.csv: 2147483647 to 10"));
+    EXPECT_EQ(6.0f, checkedReal(std::numeric_limits<float>::quiet_NaN(), 0.0f, 10.0f, 6.0f, 4, "turn"));
+    EXPECT_EQ(10.0f, checkedReal(1e30f, 0.0f, 10.0f, 6.0f, 5, "turn"));
+    EXPECT_EQ(0.0f, checkedReal(-std::numeric_limits<float>::infinity(), -1.0f, 10.0f, 0.0f, 6, "turn"));
+    logRecordRefused(7, "id %d", -3);
+    EXPECT_TRUE(logContains("Refused record 7 of /x/table.csv: id -3"));
+    for (int i = 0; i < 100; ++i)
+        checkedInt(-1, 0, 1, 100 + i, "flag");
+    EXPECT_TRUE(logContains("record 130 "));
+    EXPECT_FALSE(logContains("record 140 "));
+    EXPECT_TRUE(logContains("More corrected values in /x/table.csv are not logged"));
+
+    // The record cap stops a table and says so once.
+    EXPECT_TRUE(tableHasRoom(2, 3));
+    EXPECT_FALSE(tableHasRoom(3, 3));
+    EXPECT_FALSE(tableHasRoom(4, 3));
+    EXPECT_TRUE(logContains("Table /x/table.csv holds more than 3 records: only the first 3 are read"));
+}
+
+TEST_F(TableFileTest, BinaryCountBeyondTheCapReadsTheCap)
+{
+    ByteWriter out;
+    out.i32(5);
+    for (int i = 0; i < 5; ++i)
+        out.zeros(kSampleBytes);
+    ByteReader in(out.bytes());
+    EXPECT_EQ(3, readTableCount(in, kSampleBytes, "samples.dbj", 3));
+    EXPECT_TRUE(logContains("Table samples.dbj holds 5 records: only the first 3 are read"));
+}

@@ -473,3 +473,23 @@ TEST_F(DefaultFieldTest, EveryGroupAndClassHasPlansForTheFirstPowerplay)
 }
 
 } // namespace
+
+// A plan whose delivery count is damaged is refused with a line naming the
+// file, and the plans after it are read as they stand.
+TEST_F(BowlPlanTest, DamagedCountRefusesOnlyItsPlan)
+{
+    std::string huge = planText(1, 11, "Huge", {{0, 6}, {1, 6}}, "1,0,1");
+    huge.replace(huge.find("\n2\n"), 3, "\n2147483647\n");
+    std::string extra = planText(1, 12, "Extra", {{0, 6}}, "1,0,1");
+    extra.replace(extra.find("\n1\n"), 3, "\n1,5\n");
+    const std::string text = huge + extra + planText(1, 13, "Kept", {{0, 2}, {2, 4}}, "1,0,0") +
+                             planText(2, 14, "Also kept", {{2, 5}}, "0,1,0");
+    ASSERT_TRUE(readBowlPlans(writePlans(text).c_str()));
+    ASSERT_EQ(1u, db_bowlPlans[2][0].size());
+    EXPECT_STREQ("Kept", db_bowlPlans[2][0][0].ms_name);
+    EXPECT_EQ(2u, db_bowlPlans[2][0][0].mvo_balls.size());
+    ASSERT_EQ(1u, db_bowlPlans[3][1].size());
+    EXPECT_STREQ("Also kept", db_bowlPlans[3][1][0].ms_name);
+    EXPECT_TRUE(logContains("bowlplans.csv: plan 11 (Huge) lists 2147483647 deliveries, not 0..120"));
+    EXPECT_TRUE(logContains("bowlplans.csv: plan 12 (Extra) lists 1 deliveries, not 0..120"));
+}

@@ -188,14 +188,15 @@ TEST_F(DuckworthLewisFileTest, MissingFileIsReportedByFolder)
 
 TEST_F(DuckworthLewisFileTest, RowsByBallsLeftAndLinesAfterThe300thIgnored)
 {
-    // Line r holds r + w / 10 for w wickets; line 301 would overwrite row 0.
+    // Line r holds r / 10 + w / 100 for w wickets; line 301 would overwrite
+    // row 0.
     std::string text;
     char line[256];
     for (int r = 0; r < 301; ++r) {
         snprintf(line, sizeof line, "%d,%d,", 300 - r, (300 - r) / 6);
         text += line;
         for (int w = 0; w < 9; ++w) {
-            snprintf(line, sizeof line, "%.1f,", r + w / 10.0);
+            snprintf(line, sizeof line, "%.2f,", r / 10.0 + w / 100.0);
             text += line;
         }
         text += "0\n";
@@ -205,9 +206,9 @@ TEST_F(DuckworthLewisFileTest, RowsByBallsLeftAndLinesAfterThe300thIgnored)
     ASSERT_TRUE(readDuckworthLewis());
     EXPECT_TRUE(logContains("SUCCESS reading DL from MIRROR..."));
     EXPECT_FLOAT_EQ(0.0f, g_dlResources[0][0]);
-    EXPECT_FLOAT_EQ(0.8f, getDlResource(300, 8));
-    EXPECT_FLOAT_EQ(299.3f, getDlResource(1, 3));
-    EXPECT_FLOAT_EQ(180.5f, getDlResource(120, 5));
+    EXPECT_FLOAT_EQ(0.08f, getDlResource(300, 8));
+    EXPECT_FLOAT_EQ(29.93f, getDlResource(1, 3));
+    EXPECT_FLOAT_EQ(18.05f, getDlResource(120, 5));
 }
 
 TEST_F(DuckworthLewisFileTest, ShortFileLeavesTheRestZero)

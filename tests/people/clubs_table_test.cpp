@@ -491,3 +491,18 @@ TEST_F(ClubsTableTest, DefaultDatabaseClubsLoadAtTheirCountriesGrounds)
         EXPECT_EQ(fromText[i], out.bytes()) << i;
     }
 }
+
+// Clubs are large records: a table of any length reads at most 640 of
+// them, and says so; a club with an id the game cannot use is refused.
+TEST_F(ClubsTableTest, TextTableIsCappedAndDamagedIdsRefused)
+{
+    std::string text = "1,Bad Id,BAD,2147483647,1,0,11,18,0,0,0,13,-1,-1\n";
+    for (int i = 0; i < 700; ++i)
+        text += "1,Club " + std::to_string(i) + ",C," + std::to_string(1001 + i) + ",1,0,11,18,0,0,0,13,-1,-1\n";
+    writeText(m_base, "teams.cd9", text);
+    ASSERT_TRUE(Read_TeamsFile((m_base + "/teams.cd9").c_str()));
+    EXPECT_EQ(640u, db_teams.size());
+    EXPECT_EQ(1001, db_teams[0].mi_id);
+    EXPECT_TRUE(logContains("teams.cd9: club id 2147483647 outside 1..1073741823"));
+    EXPECT_TRUE(logContains("teams.cd9 holds more than 640 records: only the first 640 are read"));
+}

@@ -438,7 +438,9 @@ TEST(RecordsBasinCsv, DamagedFieldsAreCutOrReadAsZero)
     std::string path = tempPath("records_damaged.csv");
     writeText(path, csv);
     auto store = std::make_unique<CRecordsBasin>();
+    startLogCapture();
     EXPECT_TRUE(store->readCsvFile(path.c_str(), "MIRROR"));
+    stopLogCapture();
 
     const CPlayerRecordEntry& r0 = store->mo_highestScores[0];
     EXPECT_EQ(0, r0.mi_value);
@@ -465,7 +467,8 @@ TEST(RecordsBasinCsv, DamagedFieldsAreCutOrReadAsZero)
     EXPECT_EQ(longName.substr(0, 19), p.ms_name2);
     EXPECT_STREQ("S", p.mo_match.ms_season);  // the carriage return is not text
 
-    EXPECT_EQ(INT32_MAX, store->mo_inningsWins[0].mi_value);
+    EXPECT_EQ(10000000, store->mo_inningsWins[0].mi_value); // held at the counts' limit, logged
+    EXPECT_TRUE(logContains("records_damaged.csv: 2147483647 to 10000000"));
     EXPECT_EQ(longSide.substr(0, 39), store->mo_inningsWins[0].ms_name);
     EXPECT_STREQ("S", store->mo_inningsWins[0].mo_match.ms_season);
 }
