@@ -198,9 +198,8 @@ void readPlayerColumns(CPlayer& p)
     p.mi_onside = readIntField();
     p.mi_vsPace = readIntField();
     p.mi_vsSpin = readIntField();
-    p.mi_aggression = readIntField();
-    if (p.mi_aggression < 0)
-        p.mi_aggression = 0;
+    // Below 0 reads as 0; logged, since the low-value rules then redraw it.
+    p.mi_aggression = checkedInt(readIntField(), 0, INT32_MAX, p.mi_id, "aggression");
     p.mi_bowlingPotential = readIntField();
     p.mi_bowlingArm = readIntField();
     p.mi_bowlingType = readIntField();
