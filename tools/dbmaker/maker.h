@@ -42,3 +42,6 @@ void makeBallByBall(const MakerContext& ctx);
 void makeCompetitions(const MakerContext& ctx);
 // The starting team rankings (db070504.dbj, db200903.dbj, db310710.dbj).
 void makeRankings(const MakerContext& ctx);
+// The tours, tour events and their text form (db170795.dbj, db010105.dbj,
+// tour_events.csv).
+void makeTours(const MakerContext& ctx);
