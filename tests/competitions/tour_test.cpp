@@ -548,3 +548,26 @@ TEST_F(TourTest, MatchDayPitch)
     generateMatchConditions(g, custom);
     EXPECT_FLOAT_EQ(turn, g.mf_turn);
 }
+
+TEST_F(TourTest, ATourStartsOnlyOnItsExactStartDay)
+{
+    CTour& tour = addTour(2, {event(14, 2, 11), event(6, 4)});
+    makeSeasonDate(kSeason, 21, m_game.mo_date);  // a day late, as after a load
+    tour.processDay(1);
+    EXPECT_EQ(kTourWaiting, tour.mi_state);
+    EXPECT_EQ(0, tour.mb_started);
+    EXPECT_TRUE(db_series.empty());
+
+    makeSeasonDate(kSeason, 20, m_game.mo_date);
+    tour.processDay(3);  // not a pass
+    EXPECT_EQ(0, tour.mb_started);
+    tour.processDay(1);
+    EXPECT_EQ(kTourStarted, tour.mi_state);
+    EXPECT_EQ(1, tour.mb_started);
+    ASSERT_EQ(1u, db_series.size());
+    EXPECT_EQ(1u, db_fixtures.size());
+    // Started once: a second first pass makes nothing more.
+    tour.processDay(1);
+    EXPECT_EQ(1u, db_series.size());
+    EXPECT_EQ(1u, db_fixtures.size());
+}
