@@ -230,3 +230,44 @@ TEST_F(ToursFilesTest, ResetLoadsTheSlotsEvents)
     EXPECT_EQ(52, t.mvo_itinerary[1].mi_arg2);
     EXPECT_EQ(108, t.lastDay());
 }
+
+TEST_F(ToursFilesTest, SaveImagesOfEventsAndSeries)
+{
+    CTourEvent e;
+    e.mi_slot = 1108;
+    e.mi_code = 14;
+    e.mi_day = 9;
+    e.mi_arg1 = -1;
+    e.mi_arg2 = 17;
+    ByteWriter out;
+    writeTourEvent(out, e);
+    ASSERT_EQ(kTourEventImageSize, out.size());
+    EXPECT_EQ(17, out.bytes()[20]);
+    ByteReader in(out.bytes());
+    CTourEvent back;
+    readTourEvent(in, back);
+    EXPECT_TRUE(in.ok());
+    EXPECT_EQ(9, back.mi_day);
+    EXPECT_EQ(17, back.mi_arg2);
+
+    CSeries s;
+    s.mi_format = 2;
+    s.mi_id = 604;
+    s.mi_wins2 = 3;
+    s.mi_triSeriesId = 600;
+    s.mo_startDate.mi_year = 2012;
+    s.mo_endDate.mi_month = 6;
+    ByteWriter series;
+    writeSeries(series, s);
+    ASSERT_EQ(kSeriesImageSize, series.size());
+    EXPECT_EQ(0x5C, series.bytes()[4]);   // 604 = 0x25C
+    EXPECT_EQ(3, series.bytes()[40]);     // wins of side 2
+    EXPECT_EQ(0x58, series.bytes()[68]);  // 600 = 0x258
+    ByteReader seriesIn(series.bytes());
+    CSeries copy;
+    readSeries(seriesIn, copy);
+    EXPECT_TRUE(seriesIn.ok());
+    EXPECT_EQ(2012, copy.mo_startDate.mi_year);
+    EXPECT_EQ(6, copy.mo_endDate.mi_month);
+    EXPECT_EQ(600, copy.mi_triSeriesId);
+}
