@@ -21,13 +21,11 @@ void recordTournamentResult(CTournament& tournament, const CMatchResultFigures& 
                             f.mi_side2Balls);
 }
 
-// Stand-ins until the three-country series and series code is written: they
-// record nothing.
-
 void recordTriSeriesResult(CTriSeries& table, const CMatchResultFigures& figures)
 {
-    logMessage("recordTriSeriesResult %d: %d v %d, winner %d, result %d", table.mi_id, figures.mi_side1,
-               figures.mi_side2, figures.mi_winner, figures.mi_result);
+    const CMatchResultFigures& f = figures;
+    table.recordResult(f.mi_side1, f.mi_side2, f.mi_winner, f.mi_result, f.mi_bonus[0], f.mi_bonus[1],
+                       f.mi_side1Runs, f.mi_side1Balls, f.mi_side2Runs, f.mi_side2Balls);
 }
 
 // recordInternationalResult: stats/team_rankings.cpp.

@@ -5,9 +5,8 @@
 // table.
 //
 // A domestic competition's result goes into its table or knockout slots, a
-// tournament's into its group tables or knockout slots. The other two are
-// stand-ins as yet: each logs one line naming what it was
-// given so that the finished-match step can be followed.
+// tournament's into its group tables or knockout slots, a three-country
+// series' into its table (CTriSeries::recordResult).
 
 #include <cstdint>
 

@@ -106,6 +106,8 @@ struct CTournament {
     // the host's grounds, squads, the competition's entrants, the date range.
     // Expects reset() and the host and start day to be set.
     void generateSchedule();
+    // "%b %Y" or "%s - %s" of the first and last days (tour_texts.cpp).
+    const char* dateRangeText() const;
     // The second stage of two groups from the first four groups' top two.
     void startSecondStage();
     // Each first-stage side's squad: asked of the user or picked.

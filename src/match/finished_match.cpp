@@ -61,20 +61,27 @@ void recordInCompetition(const CMatch& match, const CMatchResultFigures& figures
     }
     CSeries& series = getSeries(getSeriesIndex(c));
     switch (series.mi_format) {
-    case 1: {
-        // A one-day series may be a three-country series: its table first.
+    case 1:
+    case 3: {
+        // A one-day series may be a three-country series (its pairings carry
+        // format 3): its table first.
         for (CTriSeries& table : db_triSeries) {
             if (table.mi_id == c)
                 recordTriSeriesResult(table, figures);
         }
-        // The pairings of a three-country series would be recorded here in
-        // place of the series itself; the series records do not yet say which
-        // three-country series a pairing belongs to, so none is found and
-        // the series of the id with the two sides is recorded.
+        // A three-country series: the pairing of the two sides, not the
+        // series the id names first.
+        bool pairing = false;
         for (CSeries& s : db_series) {
-            if (s.mi_id == c && sameSides(s.mi_side1, s.mi_side2, match.mi_team1, match.mi_team2))
+            if (s.mi_id == c && s.mi_triSeriesId > 0 &&
+                sameSides(s.mi_side1, s.mi_side2, match.mi_team1, match.mi_team2)) {
                 recordInternationalResult(s, match.mi_winner, match.mi_result);
+                pairing = true;
+                break;
+            }
         }
+        if (!pairing)
+            recordInternationalResult(series, match.mi_winner, match.mi_result);
         break;
     }
     case 0:

@@ -273,10 +273,11 @@ void recordInternationalResult(CSeries& series, int32_t winner, int32_t result)
     }
 
     if (series.mi_played == series.mi_matches) {
-        // Series completion: CTour::finishSeries for every tour of db_tours
-        // whose mi_seriesId is series.mi_id. The tours code supplies it;
-        // until then the series only logs its end.
+        // Series completion: every tour that plays for this series.
         logMessage("recordInternationalResult: series %d complete", series.mi_id);
+        for (CTour& tour : db_tours)
+            if (tour.mi_seriesId == series.mi_id)
+                tour.finishSeries();
     }
 }
 

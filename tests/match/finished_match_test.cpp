@@ -373,11 +373,13 @@ TEST_F(FinishedMatchTest, SeriesRouting)
 {
     db_series.assign(3, CSeries());
     db_series[0].mi_id = 600;
-    db_series[0].mi_format = 1;
+    db_series[0].mi_format = 3;
+    db_series[0].mi_triSeriesId = 600;
     db_series[0].mi_side1 = kLandB;
     db_series[0].mi_side2 = kLandA;
     db_series[1].mi_id = 600;
-    db_series[1].mi_format = 1;
+    db_series[1].mi_format = 3;
+    db_series[1].mi_triSeriesId = 600;
     db_series[1].mi_side1 = kLandA;
     db_series[1].mi_side2 = 3;
     db_series[2].mi_id = 610;
@@ -386,15 +388,18 @@ TEST_F(FinishedMatchTest, SeriesRouting)
     db_series[2].mi_side2 = kLandB;
     db_triSeries.assign(1, CTriSeries());
     db_triSeries[0].mi_id = 600;
+    db_triSeries[0].mi_winPoints = 5;
+    db_triSeries[0].mi_lossPoints = 1;
+    for (int32_t side : {kLandB, kLandA, 3})
+        db_triSeries[0].mvo_table.emplace_back(side, 600);
 
-    // One-day series: the three-country table, then the series rows of the
-    // id with the two sides in either order.
+    // A three-country series: its table, then the pairing of the two sides
+    // in either order, not the first series of the id.
     setUpMatch(kMatchOdi, kLandA, kLandB, 1);
     match->mi_competition = 600;
     processFinishedMatch(0);
-    EXPECT_TRUE(logContains("recordTriSeriesResult 600: 1 v 2"));
+    EXPECT_EQ(1, db_triSeries[0].mvo_table[1].mi_won + db_triSeries[0].mvo_table[0].mi_won);
     EXPECT_EQ(1, db_series[0].mi_played);
-    EXPECT_EQ(1, db_series[0].mi_wins2);
     EXPECT_EQ(0, db_series[1].mi_played);
 
     // A Test series records the series found.

@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     makeClubs(ctx);
     makeCompetitions(ctx);
     makeRankings(ctx);
+    makeTours(ctx);
     makeBallByBall(ctx);
     makeNews(ctx);
     return 0;

@@ -44,3 +44,6 @@ void makeCompetitions(const MakerContext& ctx);
 void makeRankings(const MakerContext& ctx);
 // The news templates ("news.txt").
 void makeNews(const MakerContext& ctx);
+// The tours, tour events and their text form (db170795.dbj, db010105.dbj,
+// tour_events.csv).
+void makeTours(const MakerContext& ctx);

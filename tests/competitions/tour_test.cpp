@@ -1,0 +1,573 @@
+// Tours and series: the start of a series and its fixtures by kind, the
+// completion with its news, coaches and ranking movement, the three-country
+// table, the texts of series and tours, the editor's checks, the country
+// calendar and the match-day pitch.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "career/cricket.h"
+#include "competitions/competition.h"
+#include "competitions/fixture.h"
+#include "competitions/tour.h"
+#include "data/date.h"
+#include "data/places.h"
+#include "data/tables.h"
+#include "people/country.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int32_t kHost = 1;
+constexpr int32_t kVisitor = 2;
+constexpr int32_t kThird = 3;
+constexpr int32_t kSeason = 374;  // April 2012
+
+class TourTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_tours = std::move(db_tours);
+        m_series = std::move(db_series);
+        m_tri = std::move(db_triSeries);
+        m_fixtures = std::move(db_fixtures);
+        m_countries = std::move(db_countries);
+        m_grounds = std::move(db_grounds);
+        m_competitions = std::move(db_competitions);
+        m_tournaments = std::move(db_tournaments);
+        db_tours.clear();
+        db_series.clear();
+        db_triSeries.clear();
+        db_fixtures.clear();
+        db_tournaments.clear();
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        makeSeasonDate(kSeason, 10, m_game.mo_date);
+        const char* names[] = {"Northland", "Southland", "Eastland"};
+        for (int32_t id = 1; id <= 3; ++id) {
+            CCountry c;
+            c.mi_id = id;
+            std::snprintf(c.ms_name, sizeof c.ms_name, "%s", names[id - 1]);
+            c.mi_testStatus = 1;
+            c.mi_odiStatus = 1;
+            c.mf_jobSecurity = 80.0f;
+            db_countries.push_back(c);
+        }
+        for (int32_t k = 0; k < 4; ++k) {
+            CGround g;
+            g.mi_id = 11 + k;
+            g.mi_country = kHost;
+            g.mi_importance = 10 - k;
+            g.mf_saved[0] = 5.0f;
+            g.mf_saved[1] = 5.0f;
+            db_grounds.push_back(g);
+        }
+        for (int32_t id : {500, 501, 509}) {
+            CCompetition c;
+            c.mi_id = id;
+            // The visitor ranked above the host.
+            c.mvo_standings.emplace_back(kVisitor, id);
+            c.mvo_standings.emplace_back(kHost, id);
+            c.mvo_standings[0].mi_ratedMatches = c.mvo_standings[0].mi_testRatedMatches = 10;
+            c.mvo_standings[0].mi_ratingPoints = c.mvo_standings[0].mi_testRatingPoints = 1100;
+            c.mvo_standings[1].mi_ratedMatches = c.mvo_standings[1].mi_testRatedMatches = 10;
+            c.mvo_standings[1].mi_ratingPoints = c.mvo_standings[1].mi_testRatingPoints = 1000;
+            db_competitions.push_back(c);
+        }
+    }
+    void TearDown() override
+    {
+        db_tours = std::move(m_tours);
+        db_series = std::move(m_series);
+        db_triSeries = std::move(m_tri);
+        db_fixtures = std::move(m_fixtures);
+        db_countries = std::move(m_countries);
+        db_grounds = std::move(m_grounds);
+        db_competitions = std::move(m_competitions);
+        db_tournaments = std::move(m_tournaments);
+        g_cricket = m_saved;
+    }
+
+    static CTourEvent event(int32_t code, int32_t day, int32_t ground = -1)
+    {
+        CTourEvent e;
+        e.mi_code = code;
+        e.mi_day = day;
+        e.mi_arg2 = ground;
+        return e;
+    }
+
+    CTour& addTour(int32_t format, std::vector<CTourEvent> events)
+    {
+        CTour t;
+        t.mi_id = static_cast<int32_t>(db_tours.size());
+        t.mi_state = kTourWaiting;
+        t.mi_slot = 1108;
+        t.mi_season = t.mi_runSeason = kSeason;
+        t.mi_startDay = 20;
+        t.mi_host = kHost;
+        t.mi_visitor = kVisitor;
+        t.mi_third = format == 3 ? kThird : 0;
+        t.mi_format = format;
+        t.mvo_itinerary = std::move(events);
+        t.countMatches();
+        db_tours.push_back(t);
+        return db_tours.back();
+    }
+
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+    std::vector<CTour> m_tours;
+    std::vector<CSeries> m_series;
+    std::vector<CTriSeries> m_tri;
+    std::vector<CFixture> m_fixtures;
+    std::vector<CCountry> m_countries;
+    std::vector<CGround> m_grounds;
+    std::vector<CCompetition> m_competitions;
+    std::vector<CTournament> m_tournaments;
+};
+
+std::vector<int32_t> roundsOf(int32_t compo)
+{
+    std::vector<int32_t> rounds;
+    for (const CFixture& f : db_fixtures)
+        if (f.mi_compo == compo)
+            rounds.push_back(f.mi_round);
+    return rounds;
+}
+
+} // namespace
+
+TEST_F(TourTest, FiveTestsTakeTheirRoundsDatesAndGrounds)
+{
+    CTour& tour = addTour(0, {event(4, 0), event(4, 10), event(4, 20), event(4, 30), event(4, 40, 12)});
+    tour.startSeries();
+    tour.generateFixtures();
+    ASSERT_EQ(1u, db_series.size());
+    const CSeries& s = db_series[0];
+    EXPECT_EQ(600, s.mi_id);
+    EXPECT_EQ(600, tour.mi_seriesId);
+    EXPECT_EQ(0, tour.mi_tableId);
+    EXPECT_EQ(5, s.mi_matches);
+    EXPECT_EQ((std::vector<int32_t>{-70, -69, -68, -67, -66}), roundsOf(600));
+    EXPECT_EQ(db_fixtures[0].mo_date.mi_day, s.mo_startDate.mi_day);
+    EXPECT_EQ(db_fixtures[0].mo_date.mi_month, s.mo_startDate.mi_month);
+    CDate end;
+    makeSeasonDate(kSeason, 20 + 40 + 5, end);
+    EXPECT_EQ(end.mi_day, s.mo_endDate.mi_day);
+    EXPECT_EQ(end.mi_month, s.mo_endDate.mi_month);
+    // Grounds not yet used by the series, the given one kept.
+    EXPECT_EQ(11, db_fixtures[0].mi_ground);
+    EXPECT_EQ(12, db_fixtures[1].mi_ground);
+    EXPECT_EQ(12, db_fixtures[4].mi_ground);
+    // The host ranked second, the visitor first in table 500.
+    EXPECT_EQ(2, tour.mi_hostStartRank);
+    EXPECT_EQ(1, tour.mi_visitorStartRank);
+    EXPECT_EQ(kHost, db_fixtures[0].mi_homeTeam);
+    EXPECT_EQ(tour.mi_id, db_fixtures[0].mi_tourId);
+}
+
+TEST_F(TourTest, OneDaySeriesCountsBothKindsAndTwentyOverToursUse503)
+{
+    CTour& tour = addTour(1, {event(7, 0, 11), event(7, 2, 12), event(7, 4, 13), event(14, 6, 11), event(14, 8, 12)});
+    tour.startSeries();
+    tour.generateFixtures();
+    EXPECT_EQ((std::vector<int32_t>{-60, -59, -58, -47, -46}), roundsOf(600));
+    EXPECT_EQ(5, db_series[0].mi_matches);
+    EXPECT_EQ(600, tour.mi_tableId);
+
+    // A twenty-over tour with an ODI event (no fixture) and a tour game with
+    // no club to play: only the real fixtures count.
+    startLogCapture();
+    CTour& t20 = addTour(2, {event(7, 0, 11), event(14, 2, 11), event(13, 4)});
+    t20.startSeries();
+    t20.generateFixtures();
+    EXPECT_TRUE(logContains("mi_seriesType 2"));
+    stopLogCapture();
+    ASSERT_EQ(2u, db_series.size());
+    EXPECT_EQ(602, db_series[1].mi_id);
+    EXPECT_EQ(1, db_series[1].mi_matches);
+    EXPECT_EQ((std::vector<int32_t>{-50}), roundsOf(602));
+    for (const CFixture& f : db_fixtures)
+        EXPECT_NE(13, f.mi_compo);
+}
+
+TEST_F(TourTest, ThreeCountrySeriesMakesATableAndThreePairingsButNoFixtures)
+{
+    startLogCapture();
+    CTour& tour = addTour(3, {event(7, 0, 11), event(7, 2, 11)});
+    tour.mi_triSetting1 = 4;
+    tour.mi_triSetting2 = 3;
+    tour.startSeries();
+    tour.generateFixtures();
+    EXPECT_TRUE(logContains("mi_seriesType 3"));
+    stopLogCapture();
+    EXPECT_TRUE(db_fixtures.empty());
+    ASSERT_EQ(1u, db_triSeries.size());
+    const CTriSeries& table = db_triSeries[0];
+    EXPECT_EQ(600, table.mi_id);
+    EXPECT_EQ(3, table.mi_finalsLeft);
+    ASSERT_EQ(3u, table.mvo_table.size());
+    EXPECT_EQ(kThird, table.mvo_table[2].mi_team);
+    ASSERT_EQ(3u, db_series.size());
+    const int32_t pairs[][2] = {{kHost, kVisitor}, {kThird, kVisitor}, {kHost, kThird}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(600, db_series[i].mi_id);
+        EXPECT_EQ(600, db_series[i].mi_triSeriesId);
+        EXPECT_EQ(3, db_series[i].mi_format);
+        EXPECT_EQ(pairs[i][0], db_series[i].mi_side1);
+        EXPECT_EQ(pairs[i][1], db_series[i].mi_side2);
+    }
+    // The next series made: six more than the table's id.
+    CTour& next = addTour(2, {event(14, 0, 11)});
+    next.startSeries();
+    EXPECT_EQ(606, next.mi_seriesId);
+}
+
+TEST_F(TourTest, ThreeCountryTable)
+{
+    CTriSeries t;
+    t.mi_id = 600;
+    t.mi_winPoints = 5;
+    t.mi_tiePoints = 3;
+    t.mi_lossPoints = 1;
+    t.mi_noResultPoints = 3;
+    t.mi_finalsLeft = 2;
+    for (int32_t side : {kHost, kVisitor, kThird})
+        t.mvo_table.emplace_back(side, 600);
+
+    t.recordResult(kHost, kVisitor, kHost, 1, 1, 0, 250, 300, 200, 300);
+    EXPECT_EQ(6, t.mvo_table[0].mi_points);
+    EXPECT_EQ(0, t.mvo_table[1].mi_points);
+    EXPECT_EQ(1, t.mvo_table[0].mi_won);
+    EXPECT_EQ(1, t.mvo_table[1].mi_lost);
+    EXPECT_EQ(200, t.mvo_table[1].mi_runsFor);
+    EXPECT_EQ(250, t.mvo_table[1].mi_runsAgainst);
+
+    t.recordResult(kHost, kThird, kThird, 2, 0, 0, 150, 300, 160, 280);
+    EXPECT_EQ(5, t.mvo_table[2].mi_points);
+    EXPECT_EQ(7, t.mvo_table[0].mi_points);  // no winner's bonus: the loser's point
+
+    t.recordResult(kVisitor, kThird, 0, 3, 0, 0, 200, 300, 200, 300);
+    EXPECT_EQ(3, t.mvo_table[1].mi_points);
+    EXPECT_EQ(8, t.mvo_table[2].mi_points);
+    EXPECT_EQ(1, t.mvo_table[1].mi_tied);
+
+    // A side without a row updates the first row.
+    t.recordResult(9, kVisitor, 0, 6, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(1, t.mvo_table[0].mi_drawn);
+    EXPECT_EQ(10, t.mvo_table[0].mi_points);
+
+    // Finals: a no-result lowers the finals left and nothing else; the first
+    // finalist winning as side 2 counts as its win.
+    t.mvi_finalists = {kVisitor, kThird};
+    const std::vector<CStandingsRow> before = t.mvo_table;
+    t.recordResult(kThird, kVisitor, 0, 6, 0, 0, 100, 100, 100, 100);
+    EXPECT_EQ(1, t.mi_finalsLeft);
+    t.recordResult(kThird, kVisitor, kVisitor, 1, 0, 0, 100, 100, 101, 90);
+    EXPECT_EQ(1, t.mi_finalWins1);
+    EXPECT_EQ(0, t.mi_finalWins2);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(before[i].mi_points, t.mvo_table[i].mi_points);
+}
+
+TEST_F(TourTest, CompletionClosesTheTourAndMovesTheRankings)
+{
+    CTour& tour = addTour(2, {event(14, 0, 11), event(14, 2, 12), event(14, 4, 13)});
+    tour.startSeries();
+    tour.generateFixtures();
+    CSeries& s = db_series[0];
+    s.mi_played = 3;
+    s.mi_wins1 = 3;
+    // The host climbs above the visitor.
+    db_competitions[2].mvo_standings[1].mi_ratingPoints = 2000;
+    db_countries[0].mf_jobSecurity = 99.95f;
+    db_countries[1].mf_jobSecurity = 75.01f;
+    startLogCapture();
+    tour.finishSeries();
+    stopLogCapture();
+    EXPECT_EQ(kTourFinished, tour.mi_state);
+    EXPECT_TRUE(tour.mvo_itinerary.empty());
+    EXPECT_EQ(kSeriesDone, s.mi_state);
+    EXPECT_EQ(m_game.mo_date.mi_day, s.mo_endDate.mi_day);
+    EXPECT_FLOAT_EQ(100.0f, db_countries[0].mf_jobSecurity);
+    EXPECT_FLOAT_EQ(75.0f, db_countries[1].mf_jobSecurity);
+    EXPECT_EQ(1, tour.mi_hostEndRank);
+    EXPECT_EQ(2, tour.mi_visitorEndRank);
+    EXPECT_EQ("Northland climbed from position 2 to position 1 meanwhile Southland dropped from position 1 to "
+              "position 2",
+              rankingMovementText(tour));
+    EXPECT_STREQ("Northland won the series 3-0", s.stateText());
+
+    tour.mi_hostStartRank = 3;
+    tour.mi_hostEndRank = 2;
+    tour.mi_visitorStartRank = 5;
+    tour.mi_visitorEndRank = 5;
+    EXPECT_EQ("Northland climbed from position 3 to position 2 meanwhile Southland stayed at position 5",
+              rankingMovementText(tour));
+
+    // A second call repeats nothing but the captaincy step.
+    db_countries[0].mf_jobSecurity = 90.0f;
+    tour.finishSeries();
+    EXPECT_FLOAT_EQ(90.0f, db_countries[0].mf_jobSecurity);
+}
+
+TEST_F(TourTest, ADrawnTestSeriesIsRatedAndChangesNoSecurity)
+{
+    CTour& tour = addTour(0, {event(4, 0, 11), event(4, 10, 12)});
+    tour.startSeries();
+    tour.generateFixtures();
+    CSeries& s = db_series[0];
+    s.mi_played = 2;
+    s.mi_wins1 = 1;
+    s.mi_wins2 = 1;
+    tour.finishSeries();
+    EXPECT_FLOAT_EQ(80.0f, db_countries[0].mf_jobSecurity);
+    EXPECT_FLOAT_EQ(80.0f, db_countries[1].mf_jobSecurity);
+    EXPECT_STREQ("Series drawn 1-1", s.stateText());
+    // Two Tests rated as three: both score 1.5, ratings 100 and 110.
+    EXPECT_EQ(3, s.mi_ratedMatches1);
+    EXPECT_EQ(13, db_competitions[0].mvo_standings[1].mi_testRatedMatches);
+    EXPECT_EQ(1000 + s.mi_ratingPoints1, db_competitions[0].mvo_standings[1].mi_testRatingPoints);
+}
+
+TEST_F(TourTest, SeriesMatchNamesAndStateTexts)
+{
+    CSeries s;
+    s.mi_side1 = kHost;
+    s.mi_side2 = kVisitor;
+    s.mi_format = 1;
+    s.mi_played = 2;
+    EXPECT_STREQ("3rd One Day International", seriesMatchName(s, 0));
+    EXPECT_STREQ("2nd One Day International", seriesMatchName(s, 1));
+    s.mi_played = 8;
+    EXPECT_STREQ("2nd One Day International", seriesMatchName(s, 0));  // the ninth has no name
+    s.mi_triSeriesId = 600;
+    s.mi_played = 0;
+    EXPECT_STREQ("2nd One Day International", seriesMatchName(s, 0));
+
+    const struct {
+        int32_t format, side1, side2, played;
+        const char* name;
+    } cases[] = {{0, 1, 101, 0, "1st unofficial Test"}, {0, 201, 202, 0, "1st Youth Test"},
+                 {2, 101, 2, 0, "1st T20"},               {2, 1, 2, 6, "7th T20I"},
+                 {1, 150, 2, 7, "8th unofficial ODI"},    {0, 1, 2, 6, "7th Test Match"}};
+    for (const auto& c : cases) {
+        CSeries x;
+        x.mi_format = c.format;
+        x.mi_side1 = c.side1;
+        x.mi_side2 = c.side2;
+        x.mi_played = c.played;
+        EXPECT_STREQ(c.name, seriesMatchName(x, 0)) << c.name;
+    }
+
+    s = CSeries();
+    s.mi_side1 = kHost;
+    s.mi_side2 = kVisitor;
+    EXPECT_STREQ("The series is level at 0-0", s.stateText());
+    s.mi_played = 3;
+    s.mi_wins1 = 1;
+    s.mi_wins2 = 2;
+    EXPECT_STREQ("Southland lead the series 2-1", s.stateText());
+    s.mi_wins1 = 2;
+    s.mi_played = 4;
+    EXPECT_STREQ("Series is level at 2-2", s.stateText());
+    s.mi_state = kSeriesDone;
+    EXPECT_STREQ("Series drawn 2-2", s.stateText());
+}
+
+TEST_F(TourTest, DateRangeTexts)
+{
+    const struct {
+        int32_t m1, y1, m2, y2;
+        const char* text;
+    } cases[] = {{3, 2013, 4, 2013, "Mar - Apr 2013"},
+                 {12, 2012, 1, 2013, "Dec 2012 - Jan 2013"},
+                 {3, 2013, 3, 2014, "Mar 2013"}};
+    for (const auto& c : cases) {
+        CSeries s;
+        s.mo_startDate.mi_month = c.m1;
+        s.mo_startDate.mi_year = c.y1;
+        s.mo_endDate.mi_month = c.m2;
+        s.mo_endDate.mi_year = c.y2;
+        EXPECT_STREQ(c.text, s.dateRangeText());
+    }
+    // A tour from day 10 to 20 of an April season; one from late May to early
+    // July.
+    CTour& tour = addTour(2, {event(14, 0), event(14, 10)});
+    tour.mi_startDay = 10;
+    EXPECT_STREQ("Apr 2012", tour.dateRangeText());
+    tour.mi_startDay = 55;
+    tour.mvo_itinerary[1].mi_day = 40;
+    EXPECT_STREQ("May - Jul 2012", tour.dateRangeText());
+}
+
+TEST_F(TourTest, ItineraryQueriesAndEditorChecks)
+{
+    CTour& tour = addTour(0, {event(4, 30, 14), event(4, 10, 12), event(4, 20, -1), event(12, 5), event(6, 40)});
+    EXPECT_EQ(3, tour.matchNumber(0));
+    EXPECT_EQ(1, tour.matchNumber(1));
+    EXPECT_EQ(2, tour.matchNumber(2));
+    EXPECT_EQ(1, tour.matchNumber(3));
+    EXPECT_EQ(1, tour.matchNumber(9));
+    EXPECT_EQ(30, tour.lastMatchDay());
+    EXPECT_STREQ("The games will be played at <GR#0014>, <GR#0012> and (tbc)", tour.venueText());
+    // The first match: the visitor's tour game, the host's Test.
+    EXPECT_EQ(12, tour.firstMatchCode(kVisitor));
+    EXPECT_EQ(-1, tour.firstMatchOpponent(kVisitor));
+    EXPECT_EQ(kVisitor, tour.firstMatchOpponent(kHost));
+    EXPECT_EQ(12, tour.firstMatchGround(kHost));
+    EXPECT_EQ(4, tour.firstMatchCode(kHost));
+
+    EXPECT_FALSE(tour.canMoveEventEarlier(3, 3));
+    EXPECT_FALSE(tour.canMoveEventEarlier(16, 2));  // the Test on day 10 holds days 10 to 14
+    EXPECT_TRUE(tour.canMoveEventEarlier(17, 2));
+    EXPECT_FALSE(tour.canMoveEventLater(7, 33, -1));  // the window reaches the tour's last day
+    EXPECT_FALSE(tour.canMoveEventLater(7, 14, 1));   // the Test on day 20
+    EXPECT_TRUE(tour.canMoveEventLater(2, 15, -1));
+
+    CTour single;
+    single.mvo_itinerary = {event(7, 3, 12)};
+    EXPECT_STREQ("The game will be played at <GR#0012>", single.venueText());
+
+    EXPECT_EQ(-1, findTourBySlot(999));
+    EXPECT_EQ(0, findTourBySlot(1108));
+}
+
+TEST_F(TourTest, MatchWords)
+{
+    const struct {
+        int32_t format, host, visitor, odiStatus;
+        const char* one;
+        const char* many;
+    } cases[] = {{1, 1, 101, 1, "Match", "Matches"}, {1, 1, 2, 4, "ODI", "ODIs"}, {1, 1, 2, 5, "Match", "Matches"},
+                 {0, 102, 203, 1, "Match", "Matches"}, {0, 1, 2, 1, "Test", "Tests"}, {2, 1, 2, 1, "T20", "T20s"},
+                 {3, 1, 2, 1, "ODI", "ODIs"},         {7, 1, 2, 1, "-", "-"}};
+    for (const auto& c : cases) {
+        db_countries[1].mi_odiStatus = c.odiStatus;
+        CTour t;
+        t.mi_format = c.format;
+        t.mi_host = c.host;
+        t.mi_visitor = c.visitor;
+        EXPECT_STREQ(c.one, t.matchWord());
+        EXPECT_STREQ(c.many, t.matchesWord());
+    }
+    CTour t;
+    t.mi_format = 7;
+    EXPECT_EQ(-1, t.formatCode());
+    t.mi_format = 3;
+    t.mi_odiCount = 4;
+    EXPECT_EQ(0, t.matchCount());
+}
+
+TEST_F(TourTest, CountryCalendar)
+{
+    std::vector<int32_t> calendar;
+    buildCountryCalendar(kThird, calendar);
+    ASSERT_EQ(184u, calendar.size());
+    EXPECT_EQ(std::vector<int32_t>(184, -1), calendar);
+    EXPECT_EQ(-1, nextCountryEngagement(kThird));
+
+    addTour(2, {event(14, 0), event(14, 4)});                    // index 0, days 20..24
+    CTour& world = addTour(2, {event(6, 10)});                    // index 1, every country
+    world.mi_slot = 508;
+    world.mi_startDay = 60;
+    CTour& late = addTour(0, {event(4, 0), event(4, 30)});        // index 2, to day 183
+    late.mi_startDay = 170;
+    CTour& tri = addTour(3, {event(7, 0)});                       // index 3
+    tri.mi_startDay = 100;
+    buildCountryCalendar(kHost, calendar);
+    EXPECT_EQ(0, calendar[20]);
+    EXPECT_EQ(0, calendar[24]);
+    EXPECT_EQ(-1, calendar[25]);
+    EXPECT_EQ(1, calendar[65]);
+    EXPECT_EQ(2, calendar[183]);
+    EXPECT_EQ(3, calendar[100]);
+    buildCountryCalendar(kThird, calendar);
+    EXPECT_EQ(-1, calendar[20]);
+    EXPECT_EQ(1, calendar[60]);
+    EXPECT_EQ(-1, calendar[100]);  // a three-country tour: host and visitor only
+    EXPECT_EQ(0, nextCountryEngagement(kHost));
+
+    EXPECT_EQ(2, countCountryToursOfFormat(kHost, -6));
+    EXPECT_EQ(2, countCountryToursOfFormat(kVisitor, -4));
+    EXPECT_EQ(2, countCountryToursOfFormat(kHost, kVisitor));
+    EXPECT_EQ(0, countCountryToursOfFormat(kHost, -9));
+}
+
+TEST_F(TourTest, AcceptableMatchRanges)
+{
+    addTour(2, {event(14, 0), event(14, 2), event(14, 4)});
+    db_tours[0].mi_visitor = kThird;
+    CTour& tour = addTour(2, {event(14, 10), event(14, 12)});
+    tour.setAcceptableMatchRange();
+    // The visitor's two matches: from the count to 7.
+    EXPECT_EQ(0, tour.mi_visitorRangeState);
+    EXPECT_EQ(2, tour.mi_visitorMinMatches);
+    EXPECT_EQ(7, tour.mi_visitorMaxMatches);
+    // The host's five: the count less one to the count plus one.
+    EXPECT_EQ(0, tour.mi_hostRangeState);
+    EXPECT_EQ(1, tour.mi_hostMinMatches);
+    EXPECT_EQ(3, tour.mi_hostMaxMatches);
+    CTour& test = addTour(0, {event(4, 30)});
+    test.mi_visitor = kThird;
+    test.setAcceptableMatchRange();
+    EXPECT_EQ(1, test.mi_hostMinMatches);
+    EXPECT_EQ(5, test.mi_hostMaxMatches);
+}
+
+TEST_F(TourTest, MatchDayPitch)
+{
+    seedRandom(5);
+    CGround& g = db_grounds[0];
+    g.mf_saved[0] = 9.0f;
+    g.mf_saved[1] = 6.0f;
+    CFixture t20;
+    t20.mi_compo = 509;
+    CFixture odi;
+    odi.mi_compo = 505;
+    for (int k = 0; k < 50; ++k) {
+        generateMatchConditions(g, t20);
+        EXPECT_LE(g.mf_turn, 6.0f);
+        EXPECT_GE(g.mf_turn, 3.8f);
+        g.mf_saved[0] = 2.0f;
+        generateMatchConditions(g, odi);
+        EXPECT_GE(g.mf_turn, 5.8f);
+        g.mf_saved[0] = 9.0f;
+    }
+    // A custom-series match of id 600: the draw less 0.8.
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    CFixture custom;
+    custom.mi_compo = 600;
+    seedRandom(9);
+    const float turn = 9.0f - 2.0f + static_cast<float>(randomDraw(32)) / 10.0f - 0.8f;
+    seedRandom(9);
+    generateMatchConditions(g, custom);
+    EXPECT_FLOAT_EQ(turn, g.mf_turn);
+}
+
+TEST_F(TourTest, ATourStartsOnlyOnItsExactStartDay)
+{
+    CTour& tour = addTour(2, {event(14, 2, 11), event(6, 4)});
+    makeSeasonDate(kSeason, 21, m_game.mo_date);  // a day late, as after a load
+    tour.processDay(1);
+    EXPECT_EQ(kTourWaiting, tour.mi_state);
+    EXPECT_EQ(0, tour.mb_started);
+    EXPECT_TRUE(db_series.empty());
+
+    makeSeasonDate(kSeason, 20, m_game.mo_date);
+    tour.processDay(3);  // not a pass
+    EXPECT_EQ(0, tour.mb_started);
+    tour.processDay(1);
+    EXPECT_EQ(kTourStarted, tour.mi_state);
+    EXPECT_EQ(1, tour.mb_started);
+    ASSERT_EQ(1u, db_series.size());
+    EXPECT_EQ(1u, db_fixtures.size());
+    // Started once: a second first pass makes nothing more.
+    tour.processDay(1);
+    EXPECT_EQ(1u, db_series.size());
+    EXPECT_EQ(1u, db_fixtures.size());
+}

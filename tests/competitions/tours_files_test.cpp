@@ -1,0 +1,273 @@
+// The tour tables: record lengths by format, the keep rule, the events
+// file's dropped codes and short files, the text table's checks, and the
+// itinerary pipeline (squad events, host grounds, counters).
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "career/cricket.h"
+#include "competitions/tour.h"
+#include "competitions/tours_files.h"
+#include "data/byte_io.h"
+#include "data/places.h"
+#include "data/tables.h"
+#include "people/country.h"
+#include "platform/log.h"
+#include "data/table_folders.h"
+
+namespace {
+
+class ToursFilesTest : public TableFoldersTest {
+protected:
+    void SetUp() override
+    {
+        TableFoldersTest::SetUp();
+        m_tours = std::move(db_tours);
+        m_templates = std::move(db_tourTemplates);
+        m_events = std::move(db_tourEvents);
+        m_grounds = std::move(db_grounds);
+        m_countries = std::move(db_countries);
+        db_tours.clear();
+        db_tourTemplates.clear();
+        db_tourEvents.clear();
+        // Country 5 with ten grounds, ids 51..60, the first the most important.
+        for (int32_t k = 0; k < 10; ++k) {
+            CGround g;
+            g.mi_id = 51 + k;
+            g.mi_country = 5;
+            g.mi_importance = 100 - k;
+            db_grounds.push_back(g);
+        }
+        for (int32_t id : {5, 6}) {
+            CCountry c;
+            c.mi_id = id;
+            db_countries.push_back(c);
+        }
+    }
+    void TearDown() override
+    {
+        db_tours = std::move(m_tours);
+        db_tourTemplates = std::move(m_templates);
+        db_tourEvents = std::move(m_events);
+        db_grounds = std::move(m_grounds);
+        db_countries = std::move(m_countries);
+        TableFoldersTest::TearDown();
+    }
+
+    static CTourEvent event(int32_t code, int32_t day)
+    {
+        CTourEvent e;
+        e.mi_code = code;
+        e.mi_day = day;
+        return e;
+    }
+
+    std::vector<CTour> m_tours, m_templates;
+    std::vector<CTourEvent> m_events;
+    std::vector<CGround> m_grounds;
+    std::vector<CCountry> m_countries;
+};
+
+void tourRecord(ByteWriter& out, int32_t slot, int32_t format, int32_t season, int32_t day, int32_t host,
+                std::vector<int32_t> tail)
+{
+    for (int32_t v : {slot, format, season, day, host})
+        out.i32(v);
+    for (int32_t v : tail)
+        out.i32(v);
+}
+
+} // namespace
+
+TEST_F(ToursFilesTest, RecordLengthsFollowTheFormatAndOnlyWorldTwentyToursFrom374AreKept)
+{
+    ByteWriter out;
+    out.i32(6);
+    tourRecord(out, 301, 0, 380, 10, 1, {2});           // 24 bytes, discarded
+    tourRecord(out, 103, 3, 380, 20, 2, {3, 4, 5});     // 32 bytes, discarded
+    tourRecord(out, 508, 5, 374, 30, 5, {});            // 20 bytes, kept, format 2
+    tourRecord(out, 508, 1, 373, 40, 5, {6});           // season 373: discarded
+    tourRecord(out, 508, 0, 375, 50, 6, {5});           // 24 bytes, kept
+    tourRecord(out, 1108, 2, 380, 60, 5, {6});          // bilateral: discarded
+    writeBase("db170795.dbj", out);
+
+    ASSERT_TRUE(readToursBinary());
+    ASSERT_EQ(2u, db_tours.size());
+    ASSERT_EQ(2u, db_tourTemplates.size());
+    EXPECT_EQ(374, db_tours[0].mi_season);
+    EXPECT_EQ(374, db_tours[0].mi_runSeason);
+    EXPECT_EQ(30, db_tours[0].mi_startDay);
+    EXPECT_EQ(5, db_tours[0].mi_host);
+    EXPECT_EQ(2, db_tours[0].mi_format);
+    EXPECT_EQ(kTourWaiting, db_tours[0].mi_state);
+    EXPECT_EQ(1, db_tours[0].mi_fromFile);
+    EXPECT_EQ(0, db_tours[0].mi_id);
+    EXPECT_EQ(375, db_tours[1].mi_season);
+    EXPECT_EQ(6, db_tours[1].mi_host);
+    EXPECT_EQ(5, db_tours[1].mi_visitor);
+    EXPECT_EQ(2, db_tours[1].mi_format);
+    EXPECT_EQ(1, db_tours[1].mi_id);
+}
+
+TEST_F(ToursFilesTest, ShortOrMissingToursFiles)
+{
+    // A count far beyond the bytes: the whole records are read, the rest not.
+    ByteWriter out;
+    out.i32(1000000);
+    tourRecord(out, 508, 5, 374, 30, 5, {});
+    out.i32(508);
+    writeBase("db170795.dbj", out);
+    ASSERT_TRUE(readToursBinary());
+    EXPECT_EQ(1u, db_tours.size());
+
+    startLogCapture();
+    g_useMirror = 1;
+    EXPECT_FALSE(readToursBinary());
+    EXPECT_TRUE(logContains("Error reading tours binary from MIRROR... returning false"));
+    EXPECT_FALSE(readTourEventsBinary());
+    EXPECT_TRUE(logContains("Error reading tour events all from MIRROR... returning false"));
+    EXPECT_FALSE(readTourEventsCsv());
+    EXPECT_TRUE(logContains("Error reading tour events csv from MIRROR... returning false"));
+    stopLogCapture();
+    EXPECT_TRUE(db_tours.empty());
+}
+
+TEST_F(ToursFilesTest, EventsDropSquadAndTwentyGameCodesAndStartThePartyOnDayZero)
+{
+    ByteWriter out;
+    out.i32(8);
+    const int32_t rows[][5] = {{508, 1, 7, 0, 0},  {508, 0, 3, -1, -1}, {508, 2, 3, -1, -1}, {508, 3, 4, -1, -1},
+                               {508, 13, 5, -1, -1}, {508, 14, 9, -1, 17}, {1108, 6, 11, -1, -1}};
+    for (const auto& r : rows)
+        for (int32_t v : r)
+            out.i32(v);
+    out.i32(508);  // a short eighth record
+    writeBase("db010105.dbj", out);
+    ASSERT_TRUE(readTourEventsBinary());
+    ASSERT_EQ(3u, db_tourEvents.size());
+    EXPECT_EQ(1, db_tourEvents[0].mi_code);
+    EXPECT_EQ(0, db_tourEvents[0].mi_day);
+    EXPECT_EQ(14, db_tourEvents[1].mi_code);
+    EXPECT_EQ(9, db_tourEvents[1].mi_day);
+    EXPECT_EQ(17, db_tourEvents[1].mi_arg2);
+    EXPECT_EQ(0, db_tourEvents[1].mb_flag);
+    EXPECT_EQ(1108, db_tourEvents[2].mi_slot);
+}
+
+TEST_F(ToursFilesTest, SlotNamesAndTheTextTable)
+{
+    const struct {
+        const char* name;
+        int32_t code;
+    } cases[] = {{"AUS_EARLY_TEST", 101}, {"ZIM_LATE_TEST", 1003}, {"GEN_TOUR_3T20", 1108}, {"WORLD20", 508},
+                 {"ICCTROPHY", 506},      {"WCL_DIV6", 526},      {"world20", -99},        {"", -99}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.code, tourSlotCode(c.name)) << c.name;
+
+    writeBaseText("tour_events.csv", "NOWHERE,BAD_TYPE,1,2,3\nWORLD20,TOUR_END,29,-1,-1\n"
+                                     "AUS_EARLY_TEST,NOT_A_TYPE,1,2,3\nWORLD20,TOUR_END,1,2,3\n");
+    EXPECT_TRUE(readTourEventsCsv());
+}
+
+TEST_F(ToursFilesTest, NormalisingAddsTheHostSquadEvents)
+{
+    CTour tour;
+    tour.mvo_itinerary = {event(4, 10), event(2, 99), event(7, 20), event(3, 98)};
+    tour.normaliseItinerary();
+    ASSERT_EQ(6u, tour.mvo_itinerary.size());
+    const int32_t expected[][2] = {{4, 10}, {7, 20}, {2, 11}, {3, 16}, {2, 21}, {3, 21}};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(expected[i][0], tour.mvo_itinerary[i].mi_code) << i;
+        EXPECT_EQ(expected[i][1], tour.mvo_itinerary[i].mi_day) << i;
+    }
+    EXPECT_EQ(-1, tour.mvo_itinerary[2].mi_arg1);
+    EXPECT_EQ(0, tour.mvo_itinerary[2].mi_slot);
+}
+
+TEST_F(ToursFilesTest, HostGroundsGoRoundTheTopTenAndTheCountersFollow)
+{
+    CTour tour;
+    tour.mi_host = 5;
+    tour.mi_visitor = 6;
+    tour.mi_startDay = 40;
+    tour.mvo_itinerary.push_back(event(12, 1));
+    for (int32_t k = 0; k < 12; ++k)
+        tour.mvo_itinerary.push_back(event(7, 3 + 2 * k));
+    tour.mvo_itinerary.push_back(event(13, 2));
+    tour.assignHostGrounds();
+    tour.countMatches();
+    for (int32_t k = 0; k < 12; ++k)
+        EXPECT_EQ(51 + k % 10, tour.mvo_itinerary[static_cast<size_t>(k) + 1].mi_arg2) << k;
+    EXPECT_EQ(-1, tour.mvo_itinerary[0].mi_arg2);
+    EXPECT_EQ(12, tour.mi_odiCount);
+    EXPECT_EQ(1, tour.mi_oneDayGameCount);
+    EXPECT_EQ(1, tour.mi_t20GameCount);
+    EXPECT_EQ(43, tour.mi_firstMatchDay);
+}
+
+TEST_F(ToursFilesTest, ResetLoadsTheSlotsEvents)
+{
+    db_tourEvents = {event(14, 3), event(14, 6), event(6, 8)};
+    for (CTourEvent& e : db_tourEvents)
+        e.mi_slot = 1105;
+    db_tourEvents.push_back(event(14, 1));  // another slot's
+    CTour tour;
+    tour.mi_id = 0;
+    tour.mi_slot = 1105;
+    tour.mi_host = 5;
+    tour.mi_visitor = 6;
+    tour.mi_startDay = 100;
+    tour.mb_started = 1;
+    db_tours.push_back(tour);
+    db_tours[0].reset();
+    const CTour& t = db_tours[0];
+    EXPECT_EQ(0, t.mb_started);
+    EXPECT_EQ(7u, t.mvo_itinerary.size());  // three events and two squad events per match
+    EXPECT_EQ(2, t.mi_t20Count);
+    EXPECT_EQ(103, t.mi_firstMatchDay);
+    EXPECT_EQ(51, t.mvo_itinerary[0].mi_arg2);
+    EXPECT_EQ(52, t.mvo_itinerary[1].mi_arg2);
+    EXPECT_EQ(108, t.lastDay());
+}
+
+TEST_F(ToursFilesTest, SaveImagesOfEventsAndSeries)
+{
+    CTourEvent e;
+    e.mi_slot = 1108;
+    e.mi_code = 14;
+    e.mi_day = 9;
+    e.mi_arg1 = -1;
+    e.mi_arg2 = 17;
+    ByteWriter out;
+    writeTourEvent(out, e);
+    ASSERT_EQ(kTourEventImageSize, out.size());
+    EXPECT_EQ(17, out.bytes()[20]);
+    ByteReader in(out.bytes());
+    CTourEvent back;
+    readTourEvent(in, back);
+    EXPECT_TRUE(in.ok());
+    EXPECT_EQ(9, back.mi_day);
+    EXPECT_EQ(17, back.mi_arg2);
+
+    CSeries s;
+    s.mi_format = 2;
+    s.mi_id = 604;
+    s.mi_wins2 = 3;
+    s.mi_triSeriesId = 600;
+    s.mo_startDate.mi_year = 2012;
+    s.mo_endDate.mi_month = 6;
+    ByteWriter series;
+    writeSeries(series, s);
+    ASSERT_EQ(kSeriesImageSize, series.size());
+    EXPECT_EQ(0x5C, series.bytes()[4]);   // 604 = 0x25C
+    EXPECT_EQ(3, series.bytes()[40]);     // wins of side 2
+    EXPECT_EQ(0x58, series.bytes()[68]);  // 600 = 0x258
+    ByteReader seriesIn(series.bytes());
+    CSeries copy;
+    readSeries(seriesIn, copy);
+    EXPECT_TRUE(seriesIn.ok());
+    EXPECT_EQ(2012, copy.mo_startDate.mi_year);
+    EXPECT_EQ(6, copy.mo_endDate.mi_month);
+    EXPECT_EQ(600, copy.mi_triSeriesId);
+}
