@@ -392,6 +392,12 @@ void CMatch::runBallInPlay()
             g_pass140Frame = d.mvo_frame;
         if (!viewed && d.mb_noMoreRuns && !d.mb_strikerRunning && !d.mb_nonStrikerRunning && d.mf_shotPower < 230.0f)
             d.mb_loopDone = 1;
+        // Unwatched, a dead ball ends the loop: once the ball is stopped with
+        // nobody running no run can start, the ball goes no further and a
+        // throw runs nobody out, so the hold, the throw and the tail that
+        // the animation would show settle nothing.
+        if (!viewed && d.mb_ballStopped && !d.mb_strikerRunning && !d.mb_nonStrikerRunning)
+            d.mb_loopDone = 1;
 
         if (viewed)
             recordFigureTracks(*this);
@@ -607,13 +613,25 @@ void CMatch::runBetweenWickets()
             delay = d.mi_overNumber <= 43 ? 20 : (d.mi_overNumber <= 47 ? 12 : 0);
         else if (isTwentyOverType(mi_type))
             delay = d.mi_overNumber >= 15 ? 0 : 12;
+        // The batsmen wait a drawn number of frames, drawn afresh in every
+        // frame: a start chance that grows by a twelfth (a half when
+        // attacking) a frame. Unwatched, the frames whose draw cannot
+        // matter, where every draw or none lets them start, draw nothing.
+        int32_t spread = 12;
         if (g_attackMode == 2)
-            delay = 0;
+            spread = 0;
         else if (g_attackMode == 1)
-            delay += randomDraw(2);
+            spread = 2;
+        bool start = false;
+        if (spread == 0)
+            start = now > arrival;
+        else if (!viewed && now <= arrival + delay)
+            start = false;
+        else if (!viewed && now > arrival + delay + spread - 1)
+            start = true;
         else
-            delay += randomDraw(12);
-        if (now > arrival + delay) {
+            start = now > arrival + delay + randomDraw(spread);
+        if (start) {
             if (decideRun()) {
                 d.mb_strikerRunning = 1;
                 d.mb_nonStrikerRunning = 1;
