@@ -227,6 +227,19 @@ TEST_F(FinishedMatchTest, ClubTwentyOverMatch)
     EXPECT_EQ(0, db_teams[1].mb_playingToday);
 }
 
+// The match engine plays every match as a twenty-over international: a club
+// friendly so marked is still filed as a club match, and nothing is logged
+// about international sides.
+TEST_F(FinishedMatchTest, ClubFriendlyPlayedAsInternationalIsFiledForTheClubs)
+{
+    setUpMatch(kMatchT20i, kHome, kAway, 0);
+    processFinishedMatch(0);
+    EXPECT_TRUE(logContains("updateRecordsFromMatch kind 0: match 0 side 1001"));
+    EXPECT_FALSE(logContains("international side"));
+    EXPECT_FALSE(logContains("updatePlayerRankingsFromMatch"));
+    EXPECT_TRUE(db_intRecords.empty());
+}
+
 TEST_F(FinishedMatchTest, GateReceiptsByMatchType)
 {
     struct Case {
