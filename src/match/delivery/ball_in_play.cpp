@@ -221,6 +221,13 @@ void sendFigure(CGroundFigure& f, int32_t state, float targetX, float targetY, i
     f.mi_stepCount = steps > 0 ? steps : 1;
 }
 
+// The length of a step (dx, dy); the margins it is used with allow for its
+// rounding.
+float planeDistance(float dx, float dy)
+{
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 // Unwatched, the frames of a run in progress (or of a ball rolling on with
 // the running over) in which nothing can happen but steady motion are passed
 // together instead of one by one: the figures' walks and runs, the ball's
@@ -255,17 +262,16 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
             return 0;
         float speed = 0.0f;
         if (isStepping(f))
-            speed = std::hypot(f.mf_targetX - f.mf_startX, f.mf_targetY - f.mf_startY) /
+            speed = planeDistance(f.mf_targetX - f.mf_startX, f.mf_targetY - f.mf_startY) /
                     static_cast<float>(std::max(f.mi_stepCount, 1));
-        const float gap = std::hypot(f.mf_x - ball.mf_x, f.mf_y - ball.mf_y) - kReach;
+        const float gap = planeDistance(f.mf_x - ball.mf_x, f.mf_y - ball.mf_y) - kReach;
         if (!(gap > 0.0f))
             return 0;
         if (speed + ballSpeed > 0.0f)
             horizon = std::min(horizon, gap / (speed + ballSpeed));
     }
     if (ballMoving) {
-        const float room = kPlayingAreaRadius - 2.0f -
-                           std::hypot(ball.mf_x - kGroundCentreX, ball.mf_y - kGroundCentreY);
+        const float room = kPlayingAreaRadius - 2.0f - planeDistance(ball.mf_x - kGroundCentreX, ball.mf_y - kGroundCentreY);
         if (!(room > 0.0f))
             return 0;
         if (ballSpeed > 0.0f)
