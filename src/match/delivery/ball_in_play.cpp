@@ -559,8 +559,10 @@ void CMatch::runBallInPlay()
         // Unwatched, a dead ball ends the loop: once the ball is stopped with
         // nobody running no run can start, the ball goes no further and a
         // throw runs nobody out, so the hold, the throw and the tail that
-        // the animation would show settle nothing.
-        if (!viewed && d.mb_ballStopped && !d.mb_strikerRunning && !d.mb_nonStrikerRunning)
+        // the animation would show settle nothing. A ball put down and still
+        // in the air may yet be caught by another fielder: it plays on.
+        if (!viewed && d.mb_ballStopped && !d.mb_strikerRunning && !d.mb_nonStrikerRunning &&
+            (ball.mf_height == 0.0f || d.mb_ballBounced))
             d.mb_loopDone = 1;
 
         if (viewed)
