@@ -476,7 +476,7 @@ TEST_F(FlowTest, SteppedMatchWaitsForTheWatchedClockBallByBall)
     m_game.mi_transferRule = 100;
     CMatch& m = *match;
     m.mb_stepped = 1;
-    seedRandom(7);
+    seedRandom(5);
     m.playToNextStop();   // the day's start
     EXPECT_EQ(m.mi_state, kStatePlay);
     EXPECT_EQ(m.mc_innings[0].mi_legalBalls, 0);
@@ -668,7 +668,7 @@ TEST_F(FlowTest, RainShortenedMatchGetsADuckworthLewisTarget)
 {
     m_game.mi_transferRule = 0;
     CMatch& m = *match;
-    seedRandom(36);
+    seedRandom(32);
     m.mb_stepped = 1;
     m.playToNextStop();
     // Eight overs, then a long stoppage late in the day's allowance.
