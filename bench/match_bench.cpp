@@ -8,20 +8,39 @@
 #include "platform/random.h"
 #include "../tools/matchstats/match_runner.h"
 
-// Counts allocations while a match is played.
+// Counts allocations while a match is played. Every ordinary form of new
+// and delete is replaced, plain, array and nothrow, so that each allocation
+// is freed by its own kind (the sanitizer build checks the pairs).
 static long g_allocations = 0;
 static bool g_countAllocations = false;
 
-void* operator new(std::size_t size)
+static void* countedAllocation(std::size_t size) noexcept
 {
     if (g_countAllocations)
         ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
+    return std::malloc(size ? size : 1);
+}
+
+void* operator new(std::size_t size)
+{
+    if (void* p = countedAllocation(size))
         return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size)
+{
+    if (void* p = countedAllocation(size))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return countedAllocation(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return countedAllocation(size); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 // Computer-only twenty-over matches between the full sides of the default
 // world, run from the game folder. Reports the time per match and per ball

@@ -48,6 +48,8 @@ public:
         m_bytes.insert(m_bytes.end(), p, p + size);
     }
     void zeros(size_t n) { m_bytes.insert(m_bytes.end(), n, 0); }
+    // Room for an image of that many bytes in all.
+    void reserve(size_t n) { m_bytes.reserve(n); }
 
     // The same calls as ByteReader::field, so that one field list per record
     // serves both directions: `template <class Io, class R> void fields(Io&,

@@ -1,8 +1,14 @@
 #include "data/loader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "career/cricket.h"
 #include "career/day_fixtures.h"
@@ -108,6 +114,50 @@ void appendAuctions()
         db_auctions[1].mi_setting = 10;
 }
 
+namespace {
+
+// The larger size in bytes of a table file in MIRROR or BASE; 0 when it is
+// in neither.
+size_t tableFileBytes(const char* fileName)
+{
+    size_t largest = 0;
+    for (const char* folder : {static_cast<const char*>(g_mirrorPath), static_cast<const char*>(g_basePath)}) {
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(joinTablePath(folder, fileName), error);
+        if (!error && bytes > largest)
+            largest = static_cast<size_t>(bytes);
+    }
+    return largest;
+}
+
+// The lines of a text table in BASE (its records and no more than a few
+// lines besides); 0 when it is missing.
+size_t textTableLines(const char* fileName)
+{
+    std::ifstream in(joinTablePath(g_basePath, fileName), std::ios::binary);
+    if (!in)
+        return 0;
+    return static_cast<size_t>(
+        std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n') + 1);
+}
+
+// Room for the records of a table before it is read, so that its large
+// records are not copied at every growth: as many as the text table has
+// lines or its binary copy (either folder) has room for, and extra more for
+// records added after the read.
+template <class T>
+void reserveRecords(std::vector<T>& table, const char* textFileName, const char* binaryFileName, size_t recordBytes,
+                    size_t extra = 0)
+{
+    const size_t binary = tableFileBytes(binaryFileName) / recordBytes;
+    const size_t text = textFileName ? textTableLines(textFileName) : 0;
+    // A damaged or foreign file cannot ask for more than 64 MB.
+    constexpr size_t kMostBytes = size_t{64} << 20;
+    table.reserve(std::min(std::max(binary, text), kMostBytes / sizeof(T)) + extra);
+}
+
+} // namespace
+
 void loadStep0()
 {
     Read_DatabaseInfo(g_databaseInfo);
@@ -116,12 +166,14 @@ void loadStep0()
     tryBothFolders(Read_Injuries);
     closeTextTable();
     g_dbStream.clear();
+    reserveRecords(db_players, "players.cd9", "db240782.dbj", kPlayerBinaryRecordSize);
     readTextOrBinaryTable("players.cd9", Read_Players, Write_PlayersBinary, Read_PlayersBinary, {});
     tryBothFolders(Read_PlayerExtras);
 }
 
 void loadStep1()
 {
+    reserveRecords(db_teams, "teams.cd9", "db131184.dbj", kTeamRecordSize, 1);
     readTextOrBinaryTable("teams.cd9", Read_Teams, Write_TeamsBinary, Read_TeamsBinary, {});
     if (db_teams.empty()) {
         addDefaultTeam();
@@ -130,6 +182,7 @@ void loadStep1()
     cleanUpClubIds();
     g_teamCount = static_cast<int32_t>(db_teams.size());
     rebuildTeamSquads();
+    reserveRecords(db_countries, nullptr, "countries.dcc", kCountryRecordSize, 1 + 2 * kSidesWithAffiliates);
     tryBothFolders(Read_CountriesBinary);
     if (db_countries.empty()) {
         addPlaceholderCountry();

@@ -221,9 +221,18 @@ bool writeBinaryTable(const char* fileName, const std::vector<T>& table, WriteRe
     }
     ByteWriter out;
     out.i32(count);
+    // The image is sized from its first record, so that it is written into
+    // one block rather than grown as it goes.
+    bool sized = false;
     for (const T& record : table) {
-        if (include(record))
-            writeRecord(out, record);
+        if (!include(record))
+            continue;
+        writeRecord(out, record);
+        if (!sized) {
+            const size_t recordBytes = out.bytes().size() - 4;
+            out.reserve(4 + recordBytes * static_cast<size_t>(count));
+            sized = true;
+        }
     }
     return writeMirrorTable(fileName, out);
 }

@@ -130,6 +130,8 @@ void collectGateReceipts(const CMatch& match)
 // Two of an international side's records stores updated from the match.
 void updateCountryStores(const CMatch& match, int32_t side, int allTime, int season)
 {
+    if (isClubSide(side))
+        return;
     if (!countryExists(side)) {
         logMessage("processFinishedMatch: no international side %d for records", side);
         return;
@@ -156,7 +158,13 @@ void updateClubStores(const CMatch& match, int32_t side, int allTime, int season
 
 void updateRecordsAndRankings(const CMatch& match)
 {
-    switch (match.mi_type) {
+    // Every match is played as a twenty-over international; one between two
+    // clubs is filed as the clubs' twenty-over match it is, with no
+    // international records, rankings or head-to-head rows.
+    int32_t type = match.mi_type;
+    if (type == kMatchT20i && isClubSide(match.mi_team1) && isClubSide(match.mi_team2))
+        type = kMatchTwenty;
+    switch (type) {
     case kMatchTest:
         updateCountryStores(match, match.mi_team1, 0, 3);
         updateCountryStores(match, match.mi_team2, 0, 3);

@@ -246,6 +246,20 @@ TEST_F(FinishedMatchTest, ClubTwentyOverMatch)
     EXPECT_EQ(0, db_teams[1].mb_playingToday);
 }
 
+// The match engine plays every match as a twenty-over international: a club
+// friendly so marked is still filed as a club match, and nothing is logged
+// about international sides.
+TEST_F(FinishedMatchTest, ClubFriendlyPlayedAsInternationalIsFiledForTheClubs)
+{
+    setUpMatch(kMatchT20i, kHome, kAway, 0);
+    processFinishedMatch(0);
+    EXPECT_EQ(80, db_teams[0].mo_records[2].mo_highestScores[0].mi_value);
+    EXPECT_EQ(45, db_teams[1].mo_records[2].mo_highestScores[0].mi_value);
+    EXPECT_FALSE(logContains("international side"));
+    EXPECT_EQ(0, g_playerRankings.mb_matchProcessed[2]);
+    EXPECT_TRUE(db_intRecords.empty());
+}
+
 TEST_F(FinishedMatchTest, GateReceiptsByMatchType)
 {
     struct Case {

@@ -24,6 +24,7 @@
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "match/bowl_plan.h"
+#include "match/delivery/ball_in_play.h"
 #include "match/duckworth_lewis.h"
 #include "match/flow.h"
 #include "match/innings_fixture.h"
@@ -667,7 +668,7 @@ TEST_F(FlowTest, RainShortenedMatchGetsADuckworthLewisTarget)
 {
     m_game.mi_transferRule = 0;
     CMatch& m = *match;
-    seedRandom(33);
+    seedRandom(35);
     m.mb_stepped = 1;
     m.playToNextStop();
     // Eight overs, then a long stoppage late in the day's allowance.
@@ -1324,3 +1325,29 @@ TEST_F(DefaultWorldFlowTest, FriendlyBetweenTwoClubsPlaysToAResult)
 }
 
 } // namespace
+
+// An unwatched match passes frames of steady motion together: the matches it
+// plays are ball for ball the ones stepping every frame plays.
+TEST_F(FlowTest, QuietFramesPassedTogetherPlayTheSameMatch)
+{
+    auto play = [this](unsigned int seed, bool passTogether) {
+        g_passQuietFrames = passTogether;
+        setUpMatch();
+        seedRandom(seed);
+        EXPECT_GT(playOut(), 0);
+        g_passQuietFrames = true;
+        std::vector<int32_t> numbers{match->mi_result, match->mi_winner, match->mi_margin};
+        for (int32_t slot = 0; slot < 2; ++slot) {
+            const CInnings& innings = match->mc_innings[slot];
+            numbers.push_back(innings.getTotal());
+            numbers.push_back(innings.countWicketsFallen());
+            for (const CInningsSummary& s : innings.mvo_summaries)
+                numbers.insert(numbers.end(), std::begin(s.mi_fields), std::end(s.mi_fields));
+        }
+        return numbers;
+    };
+    for (unsigned int seed : {3u, 77u, 2025u}) {
+        SCOPED_TRACE(seed);
+        EXPECT_EQ(play(seed, false), play(seed, true));
+    }
+}

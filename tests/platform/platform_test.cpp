@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -25,6 +26,32 @@ TEST(Random, DrawIsRemainderOfRandAndSeeded)
     EXPECT_EQ(expected, randomDraw(13));
     EXPECT_EQ(0, randomDraw(0));
     EXPECT_EQ(0, randomDraw(-3));
+}
+
+// The inline generator yields the C library's own sequence: the first
+// thousand values after seeds including 0 (taken as 1), 1, a large one and
+// one with the top bit set.
+TEST(Random, FirstThousandValuesMatchTheLibrary)
+{
+    for (unsigned seed : {0u, 1u, 7u, 12345u, 2147483647u, 4000000000u}) {
+        seedRandom(seed);
+        std::vector<int> expected;
+        for (int i = 0; i < 1000; ++i)
+            expected.push_back(rand());
+        seedRandom(seed);
+        for (int i = 0; i < 1000; ++i) {
+            // RAND_MAX itself would come back as 0: compare it apart.
+            const int value = expected[static_cast<size_t>(i)];
+            ASSERT_EQ(value == RAND_MAX ? 0 : value, randomDraw(RAND_MAX)) << "seed " << seed << " value " << i;
+        }
+    }
+    // Drawing does not move the library's own sequence, and seeding sets
+    // both.
+    seedRandom(99);
+    const int first = rand();
+    seedRandom(99);
+    randomDraw(10);
+    EXPECT_EQ(first, rand());
 }
 
 TEST(Log, LinesAreCutAt2047Characters)

@@ -50,6 +50,7 @@ int32_t g_directHitStrikerFrame = 0;
 int32_t g_directHitBowlerFrame = 0;
 int32_t g_runOutMargin = 0;
 int32_t g_strikerRestFrames = 0;
+bool g_passQuietFrames = true;
 int32_t g_nonStrikerRestFrames = 0;
 
 namespace {
@@ -194,6 +195,20 @@ int32_t catchDivisor(const CMatch& m)
     return 150;
 }
 
+// A figure on a walk or a run with steps still to take.
+bool isStepping(const CGroundFigure& f)
+{
+    return (f.mi_state == kFigureMovingToTarget || f.mi_state == kFigureWalking) && f.mi_step < f.mi_stepCount;
+}
+
+// A walking or running figure's place after the steps it has taken.
+void placeAtStep(CGroundFigure& f)
+{
+    const float share = static_cast<float>(f.mi_step) / static_cast<float>(std::max(f.mi_stepCount, 1));
+    f.mf_x = f.mf_startX + (f.mf_targetX - f.mf_startX) * share;
+    f.mf_y = f.mf_startY + (f.mf_targetY - f.mf_startY) * share;
+}
+
 // Places a figure on a straight walk or run from where it stands.
 void sendFigure(CGroundFigure& f, int32_t state, float targetX, float targetY, int32_t steps)
 {
@@ -204,6 +219,155 @@ void sendFigure(CGroundFigure& f, int32_t state, float targetX, float targetY, i
     f.mf_targetY = targetY;
     f.mi_step = 0;
     f.mi_stepCount = steps > 0 ? steps : 1;
+}
+
+// The length of a step (dx, dy); the margins it is used with allow for its
+// rounding.
+float planeDistance(float dx, float dy)
+{
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Unwatched, the frames of a run in progress (or of a ball rolling on with
+// the running over) in which nothing can happen but steady motion are passed
+// together instead of one by one: the figures' walks and runs, the ball's
+// roll or flight and the batsmen's running go on exactly as the frames would
+// take them, and the frame that holds the next event (a batsman home, the
+// ball stopping, a fielder within reach of the ball, the ball near the rope,
+// the keeper setting off, the frame limit) is left to the loop. Returns the
+// frames passed.
+int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
+{
+    CDeliveryState& d = m.mc_delivery;
+    const bool striking = d.mb_strikerRunning != 0;
+    const bool backing = d.mb_nonStrikerRunning != 0;
+    if (d.mb_loopDone || d.mi_deliveryPhase != 4 || d.mvo_frame <= d.mi_arrivalFrame || g_keeperTakeSet ||
+        !g_ballHit || g_ballThrown || d.mi_endFrame != -1 || d.mi_playOutcome == kOutcomeCaught ||
+        (d.mi_strikerRuns > 3 && d.mi_nonStrikerRuns > 3))
+        return 0;
+    if (!striking && !backing && !d.mb_noMoreRuns)
+        return 0;   // waiting for the call: every frame draws
+
+    // How many frames can pass with no fielder coming within reach of the
+    // ball (a square of 5 either way at most, 7.1 apart) and the ball
+    // staying well inside the rope, from the figures' and the ball's speeds.
+    CGroundFigure& ball = g_groundFigures[kFigureBall];
+    const bool ballMoving = !d.mb_ballStopped;
+    const float ballSpeed = ballMoving ? 1.05f * std::fabs(d.mf_ballSpeed) : 0.0f;
+    constexpr float kReach = 9.0f;
+    float horizon = static_cast<float>(std::min(frameLimit - d.mvo_frame + 1, passesLeft - 1));
+    for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k) {
+        const CGroundFigure& f = g_groundFigures[k];
+        if (holdsBallOrCelebrates(f))
+            return 0;
+        float speed = 0.0f;
+        if (isStepping(f))
+            speed = planeDistance(f.mf_targetX - f.mf_startX, f.mf_targetY - f.mf_startY) /
+                    static_cast<float>(std::max(f.mi_stepCount, 1));
+        const float gap = planeDistance(f.mf_x - ball.mf_x, f.mf_y - ball.mf_y) - kReach;
+        if (!(gap > 0.0f))
+            return 0;
+        if (speed + ballSpeed > 0.0f)
+            horizon = std::min(horizon, gap / (speed + ballSpeed));
+    }
+    if (ballMoving) {
+        const float room = kPlayingAreaRadius - 2.0f - planeDistance(ball.mf_x - kGroundCentreX, ball.mf_y - kGroundCentreY);
+        if (!(room > 0.0f))
+            return 0;
+        if (ballSpeed > 0.0f)
+            horizon = std::min(horizon, room / ballSpeed);
+    }
+    const int32_t most = static_cast<int32_t>(horizon) - 1;
+    if (most < 1)
+        return 0;
+
+    // The figures on the move, in the frame's order.
+    int32_t movers[kGroundFigureCount];
+    int32_t moverCount = 0;
+    for (int32_t k = kFigureStriker; k < kFigureBowlerUmpire; ++k)
+        if (isStepping(g_groundFigures[k]))
+            movers[moverCount++] = k;
+    bool moved[kGroundFigureCount] = {};
+
+    const CGroundFigure& keeper = g_groundFigures[kFigureKeeper];
+    const float carry = g_carryDistance > 0.0f ? g_carryDistance : 0.5f;
+    const float direction = d.mf_shotDirection;
+    int32_t passed = 0;
+    while (passed < most) {
+        const int32_t now = d.mvo_frame;
+        // The keeper sets off back to the stumps in this frame.
+        if (keeper.mi_state == kFigureStanding && d.mf_ballDistance > 50.0f)
+            break;
+        // A batsman home in this frame.
+        float strikerPos = d.mf_strikerRunPos;
+        float nonStrikerPos = d.mf_nonStrikerRunPos;
+        if (striking) {
+            if (d.mb_strikerToBowlerEnd) {
+                strikerPos += d.mf_runSpeed;
+                if (strikerPos >= 53.0f)
+                    break;
+            } else {
+                strikerPos -= d.mf_runSpeed;
+                if (strikerPos <= 0.0f)
+                    break;
+            }
+        }
+        if (backing) {
+            if (d.mb_nonStrikerToStrikerEnd) {
+                nonStrikerPos -= d.mf_runSpeed;
+                if (nonStrikerPos <= 0.0f)
+                    break;
+            } else {
+                nonStrikerPos += d.mf_runSpeed;
+                if (nonStrikerPos >= 53.0f)
+                    break;
+            }
+        }
+        // The ball stopping, or far enough out to need the rope's test.
+        float distance = d.mf_ballDistance;
+        if (ballMoving) {
+            distance += d.mf_ballSpeed;
+            if (distance > d.mf_shotPower || distance > 260.0f)
+                break;
+        }
+
+        // The frame: the figures' steps, the ball, the running.
+        for (int32_t i = 0; i < moverCount; ++i) {
+            CGroundFigure& f = g_groundFigures[movers[i]];
+            if (f.mi_step >= f.mi_stepCount)
+                continue;
+            f.mi_step += 1;
+            moved[movers[i]] = true;
+            g_returnFrame = now + f.mi_stepCount - f.mi_step;
+        }
+        if (ballMoving) {
+            d.mf_ballDistance = distance;
+            if (!d.mb_chaseStarted && distance > 20.0f)
+                g_returnFrame = now + static_cast<int32_t>(distance / 1.8f) + static_cast<int32_t>(distance);
+            if (distance < 50.0f && direction >= 165.0f && direction <= 195.0f)
+                g_returnFrame = now;
+            // Inside the rope, a ball past its carry has bounced.
+            if (d.mf_shotHeight == 0.0f || !(distance < carry))
+                d.mb_ballBounced = 1;
+        }
+        d.mf_strikerRunPos = strikerPos;
+        d.mf_nonStrikerRunPos = nonStrikerPos;
+        g_strikerRestFrames += 1;
+        g_nonStrikerRestFrames += 1;
+        if (g_pass140Frame == -1 && d.mf_ballDistance > 140.0f)
+            g_pass140Frame = now;
+        d.mvo_frame += 1;
+        d.mi_loopFrames += 1;
+        ++passed;
+    }
+
+    // The places the last frame passed leaves.
+    for (int32_t k = kFigureStriker; k < kFigureBowlerUmpire; ++k)
+        if (moved[k])
+            placeAtStep(g_groundFigures[k]);
+    if (ballMoving && passed > 0)
+        placeStruckBall(d, ball);
+    return passed;
 }
 
 } // namespace
@@ -392,6 +556,14 @@ void CMatch::runBallInPlay()
             g_pass140Frame = d.mvo_frame;
         if (!viewed && d.mb_noMoreRuns && !d.mb_strikerRunning && !d.mb_nonStrikerRunning && d.mf_shotPower < 230.0f)
             d.mb_loopDone = 1;
+        // Unwatched, a dead ball ends the loop: once the ball is stopped with
+        // nobody running no run can start, the ball goes no further and a
+        // throw runs nobody out, so the hold, the throw and the tail that
+        // the animation would show settle nothing. A ball put down and still
+        // in the air may yet be caught by another fielder: it plays on.
+        if (!viewed && d.mb_ballStopped && !d.mb_strikerRunning && !d.mb_nonStrikerRunning &&
+            (ball.mf_height == 0.0f || d.mb_ballBounced))
+            d.mb_loopDone = 1;
 
         if (viewed)
             recordFigureTracks(*this);
@@ -402,6 +574,8 @@ void CMatch::runBallInPlay()
             logMessage("Ball in play of match %d stopped after %d frames at frame %d", mi_id, passes, d.mvo_frame);
             d.mb_loopDone = 1;
         }
+        if (!viewed && g_passQuietFrames)
+            passes += passQuietFrames(*this, frameLimit, kMaxBallInPlayPasses - passes);
     }
 
     // After the loop.
@@ -607,13 +781,25 @@ void CMatch::runBetweenWickets()
             delay = d.mi_overNumber <= 43 ? 20 : (d.mi_overNumber <= 47 ? 12 : 0);
         else if (isTwentyOverType(mi_type))
             delay = d.mi_overNumber >= 15 ? 0 : 12;
+        // The batsmen wait a drawn number of frames, drawn afresh in every
+        // frame: a start chance that grows by a twelfth (a half when
+        // attacking) a frame. Unwatched, the frames whose draw cannot
+        // matter, where every draw or none lets them start, draw nothing.
+        int32_t spread = 12;
         if (g_attackMode == 2)
-            delay = 0;
+            spread = 0;
         else if (g_attackMode == 1)
-            delay += randomDraw(2);
+            spread = 2;
+        bool start = false;
+        if (spread == 0)
+            start = now > arrival;
+        else if (!viewed && now <= arrival + delay)
+            start = false;
+        else if (!viewed && now > arrival + delay + spread - 1)
+            start = true;
         else
-            delay += randomDraw(12);
-        if (now > arrival + delay) {
+            start = now > arrival + delay + randomDraw(spread);
+        if (start) {
             if (decideRun()) {
                 d.mb_strikerRunning = 1;
                 d.mb_nonStrikerRunning = 1;
@@ -1002,11 +1188,9 @@ void CMatch::moveFielders()
         CGroundFigure& f = g_groundFigures[k];
 
         // One step of a walk or a run.
-        if ((f.mi_state == kFigureMovingToTarget || f.mi_state == kFigureWalking) && f.mi_step < f.mi_stepCount) {
+        if (isStepping(f)) {
             f.mi_step += 1;
-            const float share = static_cast<float>(f.mi_step) / static_cast<float>(std::max(f.mi_stepCount, 1));
-            f.mf_x = f.mf_startX + (f.mf_targetX - f.mf_startX) * share;
-            f.mf_y = f.mf_startY + (f.mf_targetY - f.mf_startY) * share;
+            placeAtStep(f);
             g_returnFrame = now + f.mi_stepCount - f.mi_step;
         }
 

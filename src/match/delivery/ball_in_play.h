@@ -9,6 +9,7 @@
 #include "match/delivery/delivery_state.h"
 
 struct CMatch;
+struct CGroundFigure;
 
 // The longest a ball in play may run, in passes of its loop: well beyond the
 // frame limits of the loop itself, so that only a fault can reach it.
@@ -17,6 +18,10 @@ constexpr int32_t kMaxBallInPlayPasses = 5000;
 // Frame limits of the loop.
 constexpr int32_t kViewedFrameLimit = 2200;
 constexpr int32_t kUnviewedFrameLimit = 1600;
+
+// Unwatched, frames of steady motion are passed together rather than one by
+// one, to the same end (on by default; tests turn it off to compare).
+extern bool g_passQuietFrames;
 
 // Match type groups.
 
@@ -48,6 +53,10 @@ void decideRunOut(CMatch& m);
 // The runs of the ball after the loop: the runs both batsmen completed, then
 // the boundary and catch corrections.
 void settleBallRuns(CMatch& m);
+
+// The struck ball's position and height for its distance, as each frame of
+// its flight or roll leaves them.
+void placeStruckBall(const CDeliveryState& d, CGroundFigure& ball);
 
 // The surname of a player of the ground view (player index checked).
 const char* figureName(int32_t figure);

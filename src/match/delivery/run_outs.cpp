@@ -61,10 +61,37 @@ void moveStruckBall(CDeliveryState& d, CGroundFigure& ball)
         d.mf_ballSpeed = 0.0f;
     }
 
+    placeStruckBall(d, ball);
+    if (!d.mb_chaseStarted && d.mf_ballDistance > 20.0f)
+        g_returnFrame = now + static_cast<int32_t>(d.mf_ballDistance / 1.8f) + static_cast<int32_t>(d.mf_ballDistance);
+    // A ball still by the pitch leaves no time for a run; this holds over the
+    // early estimate above.
+    if (d.mf_ballDistance < 50.0f && direction >= 165.0f && direction <= 195.0f)
+        g_returnFrame = now;
+
+    if (d.mf_shotHeight == 0.0f) {
+        d.mb_ballBounced = 1;
+    } else {
+        const float carry = g_carryDistance > 0.0f ? g_carryDistance : 0.5f;
+        // Over the rope on the full it has not bounced.
+        if (!(d.mf_ballDistance < carry) && !(d.mf_ballDistance > 260.0f && !isInsidePlayingArea(ball.mf_x, ball.mf_y)))
+            d.mb_ballBounced = 1;
+    }
+    if (d.mb_ballStopped)
+        ball.mf_height = 0.0f;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+void placeStruckBall(const CDeliveryState& d, CGroundFigure& ball)
+{
     // The bearing is the same in every frame of a ball: it is worked out
     // again only when it differs from the last one.
     static float lastDirection = std::nanf("");
     static CBearing bearing;
+    const float direction = d.mf_shotDirection;
     if (!(direction == lastDirection)) {
         bearing = bearingFor(direction);
         lastDirection = direction;
@@ -76,34 +103,16 @@ void moveStruckBall(CDeliveryState& d, CGroundFigure& ball)
         ball.mf_x = x;
         ball.mf_y = y;
     }
-    if (!d.mb_chaseStarted && d.mf_ballDistance > 20.0f)
-        g_returnFrame = now + static_cast<int32_t>(d.mf_ballDistance / 1.8f) + static_cast<int32_t>(d.mf_ballDistance);
-    // A ball still by the pitch leaves no time for a run; this holds over the
-    // early estimate above.
-    if (d.mf_ballDistance < 50.0f && direction >= 165.0f && direction <= 195.0f)
-        g_returnFrame = now;
-
     if (d.mf_shotHeight == 0.0f) {
         ball.mf_height = 0.0f;
-        d.mb_ballBounced = 1;
     } else {
         const float carry = g_carryDistance > 0.0f ? g_carryDistance : 0.5f;
-        if (d.mf_ballDistance < carry) {
+        if (d.mf_ballDistance < carry)
             ball.mf_height = d.mf_shotHeight * sinDegrees(std::min(d.mf_ballDistance / carry * 180.0f, 180.0f));
-        } else {
+        else
             ball.mf_height = 0.0f;
-            // Over the rope on the full it has not bounced.
-            if (!(d.mf_ballDistance > 260.0f && !isInsidePlayingArea(ball.mf_x, ball.mf_y)))
-                d.mb_ballBounced = 1;
-        }
     }
-    if (d.mb_ballStopped)
-        ball.mf_height = 0.0f;
 }
-
-} // namespace
-
-// ---------------------------------------------------------------------------
 
 void CMatch::moveBall()
 {
