@@ -778,6 +778,9 @@ void simulateDay()
     if (!g_cricket)
         return;
     CCricket& game = *g_cricket;
+    // The career keeps its player history files in the documents save folder.
+    if (g_playerHistoryFolder == ".")
+        useDocumentsForPlayerHistory();
     if (!prologue(game))
         return;
     if (game.mi_nextStep == kStepNewDay) {
