@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "screens/match/match_day_globals.h"
+#include "stats/broken_records.h"
 #include "stats/player_rankings.h"
 
 int32_t g_autoSimMode = 0;
@@ -32,7 +33,6 @@ uint8_t g_stopForMessage = 0;
 uint8_t g_tournamentEndPosted = 0;
 ScoreboardDate g_lastScoreboardDate;
 int32_t g_dayFixtureCursor = 0;
-std::vector<CRecordEvent> db_recordEvents;
 std::vector<CWatchedPlayer> db_watchedPlayers;
 int32_t g_nextMatchId = 100;
 int32_t g_selectedTeam = 0;
@@ -233,7 +233,7 @@ void playTheDay(CCricket& game)
 
 void postRecordsNews()
 {
-    for (const CRecordEvent& e : db_recordEvents) {
+    for (const CRecordNotice& e : g_recordNotices) {
         CNewsItem item;
         int32_t kind = 0;
         switch (e.mi_table) {
@@ -261,51 +261,51 @@ void postRecordsNews()
             if (m->mi_id == e.mi_match)
                 matchType = m->mi_type;
         item.mi_side3 = matchType;
-        const bool sideTable = e.mi_table >= 104 && e.mi_table <= 108 ? true : e.mi_table >= 120;
-        const bool pairTable = e.mi_table == 104 || e.mi_table >= 106 && e.mi_table <= 108;
+        const bool sideTable = (e.mi_table >= 104 && e.mi_table <= 108) || e.mi_table >= 120;
+        const bool pairTable = e.mi_table == 104 || (e.mi_table >= 106 && e.mi_table <= 108);
         if (e.mi_table == 100) {
-            item.addEntry(1, e.mi_first);
-            item.addEntry(1, e.mi_second);
-            item.mi_number1 = e.mi_valueA;
+            item.addEntry(1, e.mi_who);
+            item.addEntry(1, e.mi_value);
+            item.mi_number1 = e.mi_position;
             item.mb_flag = 1;
-            item.mi_number2 = e.mi_valueC;
-            item.mi_side3 = e.mi_second;
+            item.mi_number2 = e.mi_value2;
+            item.mi_side3 = e.mi_value;
         } else if (!sideTable) {
-            item.addEntry(1, e.mi_first);
-            item.mi_variant = e.mi_valueA;
-            item.mi_number1 = e.mi_second;
+            item.addEntry(1, e.mi_who);
+            item.mi_variant = e.mi_position;
+            item.mi_number1 = e.mi_value;
             if (e.mi_table == 101)
-                item.mb_flag = e.mi_valueC == 0 ? 1 : 0;
+                item.mb_flag = e.mi_value2 == 0 ? 1 : 0;
             else
                 item.mb_flag = 1;
             if (e.mi_table == 110 || e.mi_table == 111)
-                item.mi_number2 = e.mi_valueC;
+                item.mi_number2 = e.mi_value2;
         } else if (pairTable) {
-            sideEntry(e.mi_first);
-            sideEntry(e.mi_side2);
-            item.mi_variant = e.mi_valueA;
-            item.mi_number1 = e.mi_second;
-            item.mi_number2 = e.mi_valueC;
+            sideEntry(e.mi_who);
+            sideEntry(e.mi_opponent);
+            item.mi_variant = e.mi_position;
+            item.mi_number1 = e.mi_value;
+            item.mi_number2 = e.mi_value2;
             item.mb_flag = 1;
-            item.mi_player1 = e.mi_first;
-            item.mi_competition = e.mi_side2;
+            item.mi_player1 = e.mi_who;
+            item.mi_competition = e.mi_opponent;
         } else {
-            sideEntry(e.mi_first);
-            sideEntry(e.mi_valueC);
-            item.mi_variant = e.mi_valueA;
-            item.mi_number1 = e.mi_second;
+            sideEntry(e.mi_who);
+            sideEntry(e.mi_value2);
+            item.mi_variant = e.mi_position;
+            item.mi_number1 = e.mi_value;
             item.mb_flag = 1;
-            item.mi_player1 = e.mi_first;
-            item.mi_competition = e.mi_valueC;
+            item.mi_player1 = e.mi_who;
+            item.mi_competition = e.mi_value2;
         }
         item.addEntry(6, e.mi_match);
-        item.addEntry(11, 1000 * e.mi_store + e.mi_table);
+        item.addEntry(11, 1000 * e.mi_kind + e.mi_table);
         item.mi_match = e.mi_match;
-        item.mi_player2 = 1000 * e.mi_store + e.mi_table;
-        item.mi_class = e.mi_store;
+        item.mi_player2 = 1000 * e.mi_kind + e.mi_table;
+        item.mi_class = e.mi_kind;
         postNews(item);
     }
-    db_recordEvents.clear();
+    g_recordNotices.clear();
 }
 
 // -- End of the day --

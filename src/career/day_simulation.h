@@ -48,19 +48,6 @@ extern ScoreboardDate g_lastScoreboardDate;
 // Position reached in g_dayFixtureQueue (career/day_fixtures.h).
 extern int32_t g_dayFixtureCursor;
 
-// A record broken during the day's matches: turned into news at the end of
-// the day.
-struct CRecordEvent {
-    int32_t mi_table = 0;   // record table id 100..123
-    int32_t mi_valueA = 0;
-    int32_t mi_store = 0;   // records-store number
-    int32_t mi_match = 0;   // match id
-    int32_t mi_first = 0;   // first player or side
-    int32_t mi_second = 0;  // second player, or value B
-    int32_t mi_valueC = 0;  // value C, or the second side
-    int32_t mi_side2 = 0;   // second side (tables 104, 106, 107, 108)
-};
-extern std::vector<CRecordEvent> db_recordEvents;
 
 // A player the user follows: kind 1 a player.
 struct CWatchedPlayer {

@@ -28,6 +28,7 @@
 #include "people/player.h"
 #include "people/staff.h"
 #include "people/team.h"
+#include "stats/broken_records.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 
@@ -58,7 +59,6 @@ protected:
         ASSERT_EQ(kLoadComplete, step);
         rebuildTeamSquads();
         topUpTeamsWithNewPlayers();
-        db_recordEvents.clear();
         db_watchedPlayers.clear();
         g_tournamentEndPosted = 0;
     }
@@ -105,6 +105,8 @@ void expectCareer(const CareerRun& run, const CCricket& game)
     EXPECT_EQ(1, entries);
     EXPECT_TRUE(db_matches.empty());
     EXPECT_TRUE(g_todaysFixtures.empty());
+    // The records broken were told as news and the list emptied.
+    EXPECT_TRUE(g_recordNotices.empty());
 
     // The date and clock: every day opens at 08:45 after the first, and the
     // career stops on 27 October with one notice.
