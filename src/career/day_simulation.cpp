@@ -171,8 +171,8 @@ void startOfDay(CCricket& game)
     }
     if (!db_coaches.empty())
         db_coaches[0].mb_options[0] = 1;
-    clearMatchDayFlags();
     game.newDay();
+    clearMatchDayFlags();
 
     for (CMatch* m : db_matches) {
         if (m->mi_state == kStateCloseOfPlay) {
@@ -603,6 +603,7 @@ bool checkSheet(CCricket& game)
     int32_t* xi = nullptr;
     int32_t* roles = nullptr;
     int32_t format = 2;
+    int32_t injuredCount = 0, unavailableCount = 0;
     if (club) {
         const int32_t ti = getTeamIndex(side);
         if (ti < 0 || static_cast<size_t>(ti) >= db_teams.size())
@@ -619,8 +620,17 @@ bool checkSheet(CCricket& game)
                 continue;
             }
             const CPlayer& pl = db_players[static_cast<size_t>(p)];
-            if (pl.mb_injured || pl.mb_away)
+            // Away with the national side, or with a franchise league the
+            // club does not play in.
+            const bool away = pl.mb_away && (pl.mi_awayKind == 1 || (pl.mi_awayKind == 500 && t.mi_class != 3) ||
+                                             (pl.mi_awayKind == 501 && t.mi_class != 4));
+            if (away) {
+                ++unavailableCount;
                 legal = false;
+            } else if (pl.mb_injured) {
+                ++injuredCount;
+                legal = false;
+            }
         }
         // Player 0 is accepted in a role slot, as on the national sheet.
         if (format <= 2 && (roles[0] < 0 || roles[1] < 0 || roles[2] < 0 || roles[3] < 0 || roles[2] == roles[3]))
@@ -655,10 +665,30 @@ bool checkSheet(CCricket& game)
         game.mi_nextStep = kStepWalkQueue;
         return true;
     }
-    shellSeam().popup(201, club ? "Illegal team selection. Please select 11 fit players, then assign a captain, "
-                                  "wicket keeper and two opening bowlers."
-                                : "Illegal team selection. Please select 11 fit players, then assign a captain, "
-                                  "wicket keeper and two opening bowlers");
+    char text[200];
+    if (!club) {
+        snprintf(text, sizeof text, "%s",
+                 "Illegal team selection. Please select 11 fit players, then assign a captain, wicket keeper and "
+                 "two opening bowlers");
+    } else if (injuredCount == 1) {
+        snprintf(text, sizeof text, "Illegal team selection. You have selected an injured player.");
+    } else if (injuredCount > 1) {
+        snprintf(text, sizeof text, "Illegal team selection. You have selected %d injured players.", injuredCount);
+    } else if (unavailableCount == 1) {
+        snprintf(text, sizeof text, "Illegal team selection. You have selected a player who is unavailable due to "
+                                    "other playing commitments.");
+    } else if (unavailableCount > 1) {
+        snprintf(text, sizeof text,
+                 "Illegal team selection. You have selected %d players who are unavailable due to other playing "
+                 "commitments.",
+                 unavailableCount);
+    } else {
+        snprintf(text, sizeof text, "Illegal team selection. Please select 11 fit players, then assign a captain, "
+                                    "wicket keeper and two opening bowlers.");
+    }
+    shellSeam().popup(201, text);
+    if (!autoSim() && shellSeam().currentScreen() != (club ? kScreenClub : kScreenCountry))
+        openSheet(side);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // of the day's pieces that a career relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -80,6 +81,9 @@ private:
 };
 
 char DaySimulationTest::s_folder[] = "/tmp/kestrove_daysim_XXXXXX";
+
+// A shell that records requests, as the headless default does.
+class RecordingShell : public ShellSeam {};
 
 void expectCareer(const CareerRun& run, const CCricket& game)
 {
@@ -430,4 +434,86 @@ TEST_F(DaySimulationTest, ClubSquadsRebalanceIntoSeniorAAndU19)
     EXPECT_LE(count(u19), 17);
     EXPECT_EQ(total, count(club) + count(aSide) + count(u19));
     EXPECT_EQ(-1, findAffiliateTeam(aSide, TEAM_KIND_U19));
+}
+
+TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    // The user's coach runs a club with a full squad.
+    CTeam* club = nullptr;
+    for (CTeam& t : db_teams) {
+        int n = 0;
+        for (int32_t p : t.mi_squad)
+            n += p >= 0;
+        if (t.mi_kind == TEAM_KIND_SENIOR && n >= 16) {
+            club = &t;
+            break;
+        }
+    }
+    ASSERT_NE(nullptr, club);
+    db_coaches[0].mi_club = club->mi_id;
+    std::vector<int32_t> squad;
+    for (int32_t p : club->mi_squad)
+        if (p >= 0)
+            squad.push_back(p);
+    // Player 0 joins the squad to stand in a role slot.
+    squad[0] = 0;
+    club->mi_squad[0] = 0;
+
+    struct Case {
+        int injured;
+        int away;
+        bool legal;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, 0, true, ""},
+        {1, 0, false, "Illegal team selection. You have selected an injured player."},
+        {2, 0, false, "Illegal team selection. You have selected 2 injured players."},
+        {0, 1, false,
+         "Illegal team selection. You have selected a player who is unavailable due to other playing commitments."},
+        {0, 3, false,
+         "Illegal team selection. You have selected 3 players who are unavailable due to other playing commitments."},
+    };
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (const Case& c : cases) {
+        for (int32_t p : squad) {
+            db_players[static_cast<size_t>(p)].mb_injured = 0;
+            db_players[static_cast<size_t>(p)].mb_away = 0;
+        }
+        club->mi_xiFormat = 2;
+        for (int k = 0; k < kXiSlots; ++k)
+            club->mi_xi[2][k] = squad[static_cast<size_t>(k)];
+        const int32_t roles[4] = {0, squad[1], squad[9], squad[10]}; // keeper is player 0
+        std::copy(roles, roles + 4, club->mi_roleSlots[2]);
+        for (int k = 0; k < c.injured; ++k)
+            db_players[static_cast<size_t>(squad[static_cast<size_t>(k + 2)])].mb_injured = 1;
+        for (int k = 0; k < c.away; ++k) {
+            CPlayer& p = db_players[static_cast<size_t>(squad[static_cast<size_t>(k + 5)])];
+            p.mb_away = 1;
+            p.mi_awayKind = 1;
+        }
+        g_todaysFixtures.assign(1, CFixture());
+        g_todaysFixtures[0].mi_homeTeam = club->mi_id;
+        g_todaysFixtures[0].mi_compo = 499;
+        g_dayFixtureQueue.assign(1, {0, club->mi_id});
+        g_dayFixtureCursor = 0;
+        game.mi_nextStep = kStepCheckSheet;
+        shell.setScreen(kScreenClub);
+        shell.m_requests.clear();
+        simulateDay();
+        if (c.legal) {
+            EXPECT_EQ(kStepWalkQueue, game.mi_nextStep);
+            EXPECT_EQ(1, g_dayFixtureCursor);
+        } else {
+            EXPECT_EQ(kStepCheckSheet, game.mi_nextStep) << c.message;
+            EXPECT_EQ(0, g_dayFixtureCursor);
+            ASSERT_FALSE(shell.m_requests.empty());
+            EXPECT_EQ(ShellRequest::Popup, shell.m_requests.front().kind);
+            EXPECT_EQ(201, shell.m_requests.front().value);
+            EXPECT_EQ(std::string(c.message), shell.m_requests.front().text);
+        }
+    }
+    installShellSeam(nullptr);
 }
