@@ -881,19 +881,21 @@ void simulateDay()
         return;
     }
     if (game.mi_nextStep == kStepScoreboard) {
-        if (autoSim()) {
+        if (autoSim())
             game.mi_nextStep = kStepEndOfDay;
-        } else if (shellSeam().currentScreen() != kScreenTodaysScoreboard) {
-            if (!dayHasRows()) {
-                game.mi_nextStep = kStepEndOfDay;
-            } else {
-                g_lastScoreboardDate = {game.mo_date.mi_day, game.mo_date.mi_month, game.mo_date.mi_year};
-                openScreen(kScreenTodaysScoreboard);
+        if (shellSeam().currentScreen() != kScreenTodaysScoreboard) {
+            // During auto-simulation the end of the day is the next call's.
+            if (!autoSim()) {
+                if (!dayHasRows()) {
+                    game.mi_nextStep = kStepEndOfDay;
+                } else {
+                    g_lastScoreboardDate = {game.mo_date.mi_day, game.mo_date.mi_month, game.mo_date.mi_year};
+                    openScreen(kScreenTodaysScoreboard);
+                }
             }
             return;
-        } else {
-            game.mi_nextStep = kStepEndOfDay;
         }
+        game.mi_nextStep = kStepEndOfDay;
     }
     if (game.mi_nextStep == kStepEndOfDay)
         endOfDay(game);

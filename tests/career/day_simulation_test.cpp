@@ -517,3 +517,45 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
     }
     installShellSeam(nullptr);
 }
+
+TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMatchDay)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    installTournamentTourStandIn();
+    RecordingShell shell;
+    installShellSeam(&shell);
+    startAutoSimulation();
+    EXPECT_EQ(2, g_autoSimMode);
+    EXPECT_EQ(375, g_autoSimSeason);
+    int calls = 0;
+    int matchDays = 0;
+    int32_t lastDay = game.mo_date.mi_day;
+    int callsToday = 0;
+    for (; calls < 500 && game.mo_date.mi_day < 27; ++calls) {
+        if (!game.mb_autoSimulating) {
+            // A message awaiting an answer stopped it: answer and go on.
+            for (CCoachMessage& m : db_coaches[0].mc_messages)
+                if (m.mb_needsAnswer)
+                    m.mb_answered = 1;
+            startAutoSimulation();
+        }
+        const size_t before = db_archivedMatches.size();
+        simulateDay();
+        ++callsToday;
+        if (game.mo_date.mi_day != lastDay) {
+            if (db_archivedMatches.size() > before) {
+                ++matchDays;
+                EXPECT_EQ(2, callsToday) << "day " << lastDay;
+            }
+            lastDay = game.mo_date.mi_day;
+            callsToday = 0;
+        }
+    }
+    EXPECT_EQ(27, game.mo_date.mi_day);
+    EXPECT_GT(matchDays, 10);
+    for (const ShellRequest& r : shell.m_requests) {
+        EXPECT_NE(kScreenTodaysFixtures, r.value);
+        EXPECT_NE(kScreenTodaysScoreboard, r.value);
+    }
+    installShellSeam(nullptr);
+}
