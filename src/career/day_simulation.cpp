@@ -526,7 +526,7 @@ int32_t coachClub()
     return db_coaches.empty() ? -1 : db_coaches[0].mi_club;
 }
 
-// Opens the team sheet of a side. False when the call must return.
+// Opens the team sheet of a side (skipped during auto-simulation).
 void openSheet(int32_t side)
 {
     if (side < 1000 && seniorCountry(side) == coachCountry()) {
@@ -574,13 +574,6 @@ bool walkQueue(CCricket& game)
     game.mi_nextStep = kStepGoToMatch;
     return false;
 }
-
-// The XI slots and role slots of a side's current sheet.
-struct SheetView {
-    int32_t* xi = nullptr;
-    int32_t* roles = nullptr; // keeper, captain, opener 1, opener 2 (countries); clubs by their own order
-    int32_t captain = -1;
-};
 
 // Checks the confirmed sheet of the current queue entry. Returns true when
 // the call must return.

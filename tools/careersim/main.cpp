@@ -2,6 +2,9 @@
 // world (run from the game folder) without any screen, the user coaching the
 // international side (default 1; 0 for a user without a post), and prints
 // the champion, the matches played, the days simulated and the time taken.
+// With CAREERSIM_TRACE=1 in the environment it also prints every call of the
+// day simulation (step, date, clock) and the tournament fixtures on standard
+// error.
 #include <cstdio>
 #include <cstdlib>
 
