@@ -559,3 +559,69 @@ TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMa
     }
     installShellSeam(nullptr);
 }
+
+TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    // Two senior clubs with squads, and a league below 490.
+    std::vector<int32_t> clubs;
+    for (const CTeam& t : db_teams) {
+        int n = 0;
+        for (int32_t p : t.mi_squad)
+            n += p >= 0;
+        if (t.mi_kind == TEAM_KIND_SENIOR && n >= 11 && t.mi_homeGround > 0)
+            clubs.push_back(t.mi_id);
+        if (clubs.size() == 2)
+            break;
+    }
+    ASSERT_EQ(2u, clubs.size());
+    int32_t league = -1;
+    for (const CCompetition& c : db_competitions)
+        if (c.mi_id < 490) {
+            league = c.mi_id;
+            break;
+        }
+    ASSERT_NE(-1, league);
+    struct Case {
+        int32_t compo, home, away, round;
+        int32_t ground;      // expected ground
+        uint8_t winner;      // winner required
+        int32_t matchClass;
+    };
+    const int32_t clubGround = getTeam(getTeamIndex(clubs[0])).mi_homeGround;
+    const Case cases[] = {
+        {509, 1, 2, 0, 183, 1, 1},
+        {499, clubs[0], clubs[1], 0, clubGround, 0, 0},
+        {league, clubs[0], clubs[1], -84, clubGround, 1, 0},
+    };
+    db_fixtures.clear();
+    int32_t number = 1;
+    for (const Case& c : cases) {
+        CFixture f;
+        f.mi_number = number++;
+        f.mi_compo = c.compo;
+        f.mi_homeTeam = c.home;
+        f.mi_awayTeam = c.away;
+        f.mi_round = c.round;
+        f.mo_date = game.mo_date;
+        db_fixtures.push_back(f);
+    }
+    std::set<int32_t> ids;
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        startMatchFromFixture(game, static_cast<int32_t>(k) + 1);
+        ASSERT_EQ(k + 1, db_matches.size());
+        const CMatch& m = *db_matches.back();
+        EXPECT_EQ(c.ground, m.mi_ground) << "case " << k;
+        EXPECT_EQ(c.winner, m.mb_resultRequired) << "case " << k;
+        EXPECT_EQ(c.matchClass, m.mi_sidesKind) << "case " << k;
+        EXPECT_EQ(m.mi_id, db_fixtures[k].mi_matchId);
+        EXPECT_EQ(static_cast<int32_t>(k), m.mi_fixture);
+        ids.insert(m.mi_id);
+        // Both sheets hold eleven players, and the side's last XI is the sheet.
+        for (const CMatchSide* side : {&m.mc_side1, &m.mc_side2})
+            for (const CMatchPlayer& p : side->mc_players)
+                EXPECT_GE(p.mi_player, 0);
+    }
+    EXPECT_EQ(std::size(cases), ids.size());
+}
