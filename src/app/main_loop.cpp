@@ -18,7 +18,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "screens/autosim/auto_sim_globals.h"
+#include "career/day_simulation.h"
 
 char g_progressText[1024] = "";
 float g_progressFraction = 0.0f;

@@ -319,13 +319,14 @@ void writeTournamentRounds(const MakerContext& ctx)
     addKnockoutRounds(records, count, 507, 50, {8, 9});
     addKnockoutRounds(records, count, 507, 75, {12});
     // 508: four groups of three, two second-stage groups of four,
-    // semi-finals, final.
+    // semi-finals, final; two matches a day in the group stages, so that the
+    // whole tournament fits in the three weeks of an October career.
     for (int group = 0; group < 4; ++group)
-        addGroupRounds(records, count, 508, group + 1, 3, group, 4);
-    addGroupRounds(records, count, 508, 11, 4, 14, 3);
-    addGroupRounds(records, count, 508, 12, 4, 15, 3);
-    addKnockoutRounds(records, count, 508, 50, {24, 25});
-    addKnockoutRounds(records, count, 508, 75, {28});
+        addGroupRounds(records, count, 508, group + 1, 3, group / 2, 2);
+    addGroupRounds(records, count, 508, 11, 4, 8, 2);
+    addGroupRounds(records, count, 508, 12, 4, 9, 2);
+    addKnockoutRounds(records, count, 508, 50, {16, 17});
+    addKnockoutRounds(records, count, 508, 75, {20});
 
     ByteWriter out;
     out.i32(count);

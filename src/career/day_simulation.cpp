@@ -1,0 +1,895 @@
+#include "career/day_simulation.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "career/cricket.h"
+#include "career/day_fixtures.h"
+#include "career/day_steps.h"
+#include "career/news.h"
+#include "career/shell_seam.h"
+#include "competitions/competition.h"
+#include "competitions/fixture.h"
+#include "data/tables.h"
+#include "match/finished_match.h"
+#include "match/match.h"
+#include "people/history_files.h"
+#include "people/playing_xi.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "people/country.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "match/match_day_globals.h"
+#include "stats/broken_records.h"
+#include "stats/player_rankings.h"
+
+int32_t g_autoSimMode = 0;
+int32_t g_autoSimSeason = 0;
+uint8_t g_autoSimStopRequested = 0;
+uint8_t g_stopForMessage = 0;
+uint8_t g_tournamentEndPosted = 0;
+ScoreboardDate g_lastScoreboardDate;
+int32_t g_dayFixtureCursor = 0;
+std::vector<CWatchedPlayer> db_watchedPlayers;
+int32_t g_nextMatchId = 100;
+int32_t g_selectedTeam = 0;
+uint32_t g_selectedMessage = 0;
+
+namespace {
+
+constexpr int32_t kTournamentCompo = 508;
+constexpr int32_t kFixtureMatchMade = 1;
+constexpr int32_t kFixtureUserSide = 4;
+constexpr int32_t kTournamentFormat = 8;
+constexpr int32_t kLastTournamentDay = 27;
+constexpr int32_t kLastSimulatedSeasonDay = 50;
+
+bool autoSim()
+{
+    return g_cricket->mb_autoSimulating != 0;
+}
+
+void poll()
+{
+    if (g_cricket->mb_autoSimulating == 1 && shellSeam().stopKeyHeld())
+        g_autoSimStopRequested = 1;
+}
+
+void openScreen(int32_t screen)
+{
+    shellSeam().setScreen(screen);
+}
+
+bool isToday(const CDate& d, const CDate& today)
+{
+    return d.mi_day == today.mi_day && d.mi_month == today.mi_month && d.mi_year == today.mi_year;
+}
+
+bool matchHasUserSide(const CMatch& m)
+{
+    return m.mb_userSide1 || m.mb_userSide2;
+}
+
+bool anyMatchWithUserSide()
+{
+    for (const CMatch* m : db_matches)
+        if (matchHasUserSide(*m))
+            return true;
+    return false;
+}
+
+// Some fixture of today names a side whose matches the user's coach picks.
+bool isUserTeamPlayingToday()
+{
+    for (const CFixture& f : g_todaysFixtures) {
+        const int32_t duty = fixtureMatchType(f);
+        if (isDutyHandledByCoach(f.mi_homeTeam, duty) || isDutyHandledByCoach(f.mi_awayTeam, duty))
+            return true;
+    }
+    return false;
+}
+
+// Whether the day has anything to show on the fixtures or scoreboard screen.
+bool dayHasRows()
+{
+    return !g_todaysFixtures.empty() || !db_matches.empty();
+}
+
+// Plays a match no user runs to its end (or its close of play), with a cap.
+void playMatchToStop(size_t index)
+{
+    CMatch& m = *db_matches[index];
+    m.mb_stepped = 0;
+    int32_t calls = 0;
+    while (m.mi_state != kStateMatchOver && m.mi_state != kStateCloseOfPlay) {
+        if (++calls > kMaxPlayCallsPerMatch) {
+            logMessage("Match %d stopped after %d calls without finishing", m.mi_id, kMaxPlayCallsPerMatch);
+            break;
+        }
+        poll();
+        g_steppedMatch = static_cast<int>(index);
+        m.playToNextStop();
+    }
+}
+
+void setMatchDayFlags(const CFixture& f)
+{
+    auto flagClub = [](int32_t id) {
+        const int32_t i = getTeamIndex(id);
+        if (i >= 0 && static_cast<size_t>(i) < db_teams.size() && db_teams[static_cast<size_t>(i)].mi_id == id)
+            db_teams[static_cast<size_t>(i)].mb_playingToday = 1;
+    };
+    auto flagCountry = [](int32_t id) {
+        const int32_t i = getCountryIndex(id);
+        if (i >= 0 && static_cast<size_t>(i) < db_countries.size() &&
+            db_countries[static_cast<size_t>(i)].mi_id == id)
+            db_countries[static_cast<size_t>(i)].mb_playingToday = 1;
+    };
+    const int32_t c = f.mi_compo;
+    if (c < 500) {
+        flagClub(f.mi_homeTeam);
+        flagClub(f.mi_awayTeam);
+    } else if (c == 500 || c == 501 || c >= 505) {
+        flagCountry(f.mi_homeTeam);
+        flagCountry(f.mi_awayTeam);
+    } else {
+        flagClub(f.mi_homeTeam);
+        flagCountry(f.mi_awayTeam);
+    }
+}
+
+void clearMatchDayFlags()
+{
+    for (CTeam& t : db_teams)
+        t.mb_playingToday = 0;
+    for (CCountry& c : db_countries)
+        c.mb_playingToday = 0;
+}
+
+// -- Start of the day --
+void startOfDay(CCricket& game)
+{
+    game.mi_userCoach = 0;
+    game.mi_pendingMessage = -1;
+    if (!db_coaches.empty()) {
+        const std::vector<CCoachMessage>& inbox = db_coaches[0].mc_messages;
+        for (size_t i = 0; i < inbox.size(); ++i)
+            if (inbox[i].mb_needsAnswer && !inbox[i].mb_answered)
+                game.mi_pendingMessage = static_cast<int32_t>(i);
+    }
+    if (game.mi_pendingMessage != -1) {
+        if (autoSim()) {
+            game.mb_autoSimulating = 0;
+            g_stopForMessage = 0;
+            openScreen(kScreenNews);
+            game.mi_nextStep = -1; // caller returns
+        }
+        return;
+    }
+    if (!db_coaches.empty())
+        db_coaches[0].mb_options[0] = 1;
+    game.newDay();
+    clearMatchDayFlags();
+
+    for (CMatch* m : db_matches) {
+        if (m->mi_state == kStateCloseOfPlay) {
+            m->mi_state = kStatePlay;
+            m->mi_playState = kStatePlay;
+        }
+    }
+    for (CFixture& f : db_fixtures) {
+        if (!isToday(f.mo_date, game.mo_date))
+            continue;
+        g_todaysFixtures.push_back(f);
+        f.mi_state = kFixtureMatchMade;
+        const int32_t type = fixtureMatchType(f);
+        setMatchDayFlags(f);
+        bool user = false;
+        if (isDutyHandledByCoach(f.mi_homeTeam, type)) {
+            f.mi_state = kFixtureUserSide;
+            user = true;
+        }
+        if (isDutyHandledByCoach(f.mi_awayTeam, type)) {
+            if (user && !db_coaches.empty())
+                db_coaches[0].delegateDuty(type, f.mi_awayTeam);
+            f.mi_state = kFixtureUserSide;
+            user = true;
+        }
+        if (user)
+            game.mb_autoSimulating = 0;
+    }
+    game.mi_nextStep = db_matches.empty() && g_todaysFixtures.empty() ? kStepEndOfDay : kStepMorning;
+}
+
+// -- The day's matches without the user --
+void playTheDay(CCricket& game)
+{
+    for (CFixture& f : g_todaysFixtures) {
+        poll();
+        if (f.mi_state != kFixtureMatchMade && f.mi_state != kFixturePlayed) {
+            startMatchFromFixture(game, f.mi_number);
+            f.mi_state = kFixtureMatchMade;
+        }
+    }
+    ShellSeam& shell = shellSeam();
+    shell.redraw("Simulation in progress...", 0);
+    const size_t count = db_matches.size();
+    for (size_t i = 0; i < db_matches.size(); ++i) {
+        playMatchToStop(i);
+        const CMatch& m = *db_matches[i];
+        char text[160];
+        snprintf(text, sizeof text, "%s vs %s: %s", m.getSideShortName(m.mi_team1), m.getSideShortName(m.mi_team2),
+                 m.getResultText());
+        shell.redraw(text, static_cast<int32_t>(100.0 / static_cast<double>(count) * static_cast<double>(i)));
+    }
+    shell.redraw(nullptr, 100);
+    for (size_t i = 0; i < db_matches.size(); ++i)
+        processFinishedMatch(static_cast<int32_t>(i));
+    game.mi_nextStep = kStepEvening;
+}
+
+void postRecordsNews()
+{
+    for (const CRecordNotice& e : g_recordNotices) {
+        CNewsItem item;
+        int32_t kind = 0;
+        switch (e.mi_table) {
+        case 100: kind = 3010; break;
+        case 101: kind = 3011; break;
+        case 102: kind = 3012; break;
+        case 103: kind = 3013; break;
+        case 110: kind = 3014; break;
+        case 111: kind = 3015; break;
+        case 120: kind = 3016; break;
+        case 121: kind = 3017; break;
+        case 122: kind = 3018; break;
+        case 123: kind = 3019; break;
+        case 104: kind = 3020; break;
+        case 105: kind = 3021; break;
+        case 106: kind = 3023; break;
+        case 107: kind = 3024; break;
+        case 108: kind = 3022; break;
+        default: continue;
+        }
+        item.setKindAndDate(kind);
+        auto sideEntry = [&item](int32_t side) { item.addEntry(side >= 1000 ? 2 : 3, side); };
+        int32_t matchType = 0;
+        for (const CMatch* m : db_archivedMatches)
+            if (m->mi_id == e.mi_match)
+                matchType = m->mi_type;
+        item.mi_side3 = matchType;
+        const bool sideTable = (e.mi_table >= 104 && e.mi_table <= 108) || e.mi_table >= 120;
+        const bool pairTable = e.mi_table == 104 || (e.mi_table >= 106 && e.mi_table <= 108);
+        if (e.mi_table == 100) {
+            item.addEntry(1, e.mi_who);
+            item.addEntry(1, e.mi_value);
+            item.mi_number1 = e.mi_position;
+            item.mb_flag = 1;
+            item.mi_number2 = e.mi_value2;
+            item.mi_side3 = e.mi_value;
+        } else if (!sideTable) {
+            item.addEntry(1, e.mi_who);
+            item.mi_variant = e.mi_position;
+            item.mi_number1 = e.mi_value;
+            if (e.mi_table == 101)
+                item.mb_flag = e.mi_value2 == 0 ? 1 : 0;
+            else
+                item.mb_flag = 1;
+            if (e.mi_table == 110 || e.mi_table == 111)
+                item.mi_number2 = e.mi_value2;
+        } else if (pairTable) {
+            sideEntry(e.mi_who);
+            sideEntry(e.mi_opponent);
+            item.mi_variant = e.mi_position;
+            item.mi_number1 = e.mi_value;
+            item.mi_number2 = e.mi_value2;
+            item.mb_flag = 1;
+            item.mi_player1 = e.mi_who;
+            item.mi_competition = e.mi_opponent;
+        } else {
+            sideEntry(e.mi_who);
+            sideEntry(e.mi_value2);
+            item.mi_variant = e.mi_position;
+            item.mi_number1 = e.mi_value;
+            item.mb_flag = 1;
+            item.mi_player1 = e.mi_who;
+            item.mi_competition = e.mi_value2;
+        }
+        item.addEntry(6, e.mi_match);
+        item.addEntry(11, 1000 * e.mi_kind + e.mi_table);
+        item.mi_match = e.mi_match;
+        item.mi_player2 = 1000 * e.mi_kind + e.mi_table;
+        item.mi_class = e.mi_kind;
+        postNews(item);
+    }
+    g_recordNotices.clear();
+}
+
+// -- End of the day --
+void endOfDay(CCricket& game)
+{
+    game.mo_date.advanceDay();
+    game.mo_date.mi_hour = 8;
+    game.mo_date.mi_minute = 45;
+    for (const CWatchedPlayer& w : db_watchedPlayers)
+        postDailyRunsNews(w);
+    for (size_t i = 0; i < db_matches.size();) {
+        poll();
+        CMatch* m = db_matches[i];
+        if (m->mi_state != kStateMatchOver) {
+            ++i;
+            continue;
+        }
+        for (CMatchSide* side : {&m->mc_side1, &m->mc_side2})
+            for (CMatchPlayer& p : side->mc_players) {
+                int32_t n = p.mi_player;
+                if (n < 0 || n >= static_cast<int32_t>(db_players.size())) {
+                    logMessage("Error: illegal player number %d", n);
+                    n = 0;
+                }
+                if (!db_players.empty())
+                    db_players[static_cast<size_t>(n)].mi_currentMatch = -1;
+            }
+        db_archivedMatches.push_back(m);
+        for (CFixture& f : db_fixtures)
+            if (f.mi_matchId == m->mi_id) {
+                f.mi_state = kFixturePlayed;
+                break;
+            }
+        if (m->mi_competition < 490 && competitionExists(m->mi_competition)) {
+            CCompetition& c = getCompetition(getCompetitionIndex(m->mi_competition));
+            if (c.allFixturesPlayed())
+                c.finishSeason();
+        }
+        db_matches.erase(db_matches.begin() + static_cast<long>(i));
+    }
+    g_todaysFixtures.clear();
+    for (uint8_t& b : g_playerRankings.mb_noMatchToday)
+        b = 1;
+    for (const CMatch* m : db_matches) {
+        if (m->mi_type == kMatchTest)
+            g_playerRankings.mb_noMatchToday[0] = 0;
+        else if (m->mi_type == kMatchOdi)
+            g_playerRankings.mb_noMatchToday[1] = 0;
+        else if (m->mi_type == kMatchT20i)
+            g_playerRankings.mb_noMatchToday[2] = 0;
+    }
+    updatePlayerRankingsDaily(g_playerRankings);
+    postRecordsNews();
+    if (game.mb_autosave == 1 && game.mo_date.mi_day == 15)
+        requestAutosave();
+    advanceCompetitionsDaily();
+    if (!autoSim())
+        openScreen(kScreenNews);
+    game.mi_nextStep = kStepNewDay;
+}
+
+} // namespace
+
+uint8_t g_autosaveRequested = 0;
+
+void requestAutosave()
+{
+    g_autosaveRequested = 1;
+}
+
+int32_t takeNextMatchId()
+{
+    const int32_t floor = 100 + static_cast<int32_t>(db_archivedMatches.size() + db_matches.size());
+    if (g_nextMatchId < floor)
+        g_nextMatchId = floor;
+    for (const CMatch* m : db_matches)
+        if (m->mi_id >= g_nextMatchId)
+            g_nextMatchId = m->mi_id + 1;
+    for (const CMatch* m : db_archivedMatches)
+        if (m->mi_id >= g_nextMatchId)
+            g_nextMatchId = m->mi_id + 1;
+    return g_nextMatchId++;
+}
+
+std::pair<int32_t, int32_t>& getDayFixtureSlot(size_t i)
+{
+    return g_dayFixtureQueue.at(i);
+}
+
+void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int32_t& duty, int32_t& squadKind)
+{
+    squadKind = -1;
+    auto byFormat = [&](bool international) {
+        int32_t format = 0;
+        if (competitionExists(compo))
+            format = getCompetition(getCompetitionIndex(compo)).mi_format;
+        if (format == 1 || format == 3 || format == 5) {
+            duty = 0;
+            squadKind = international ? 2 : -1;
+        } else if (international && (format == 7 || format == 8 || format == 9)) {
+            duty = 2;
+            squadKind = 6;
+        } else if (format == 2 || format == 4 || format == 6) {
+            duty = 1;
+            squadKind = international ? 1 : -1;
+        } else {
+            duty = 2;
+            squadKind = international ? 1 : -1;
+        }
+    };
+    if (compo < 490) {
+        byFormat(false);
+    } else if (compo >= 494 && compo <= 497) {
+        duty = 0;
+    } else if (compo == 498) {
+        duty = 1;
+    } else if (compo == 499) {
+        duty = 2;
+    } else if (compo == 502 || compo == 504) {
+        duty = 0;
+        squadKind = 2;
+    } else if (compo == 503) {
+        duty = 1;
+        squadKind = 1;
+    } else if (compo == 505) {
+        duty = 1;
+        squadKind = 3;
+    } else if (compo == 506 || compo == 507) {
+        duty = 1;
+        squadKind = compo == 506 ? 4 : 5;
+    } else if (compo == 508 || compo == 509) {
+        duty = 2;
+        squadKind = 6;
+    } else if (compo >= 510 && compo <= 550) {
+        byFormat(true);
+    } else {
+        duty = 2;
+        int32_t type = -1;
+        const int32_t i = getSeriesIndex(compo);
+        if (i >= 0 && static_cast<size_t>(i) < db_series.size())
+            type = db_series[static_cast<size_t>(i)].mi_format;
+        if (type == 0) {
+            duty = 0;
+            squadKind = homeSide == side ? 0 : 2;
+        } else if (type == 1) {
+            duty = 1;
+            squadKind = 1;
+        } else if (type == 2) {
+            squadKind = 6;
+        }
+    }
+}
+
+void useDocumentsForPlayerHistory()
+{
+    char folder[1024] = {};
+    if (!getDocumentsFolder(folder, static_cast<int>(sizeof folder)))
+        return;
+    std::string path = folder;
+    path += "/Kestrove";
+    makeDirectory(path.c_str());
+    path += "/Saves";
+    makeDirectory(path.c_str());
+    g_playerHistoryFolder = path;
+}
+
+namespace {
+
+// The senior side of an international side: the id less 100 for an 'A' side,
+// less 200 for a U19 side.
+int32_t seniorCountry(int32_t side)
+{
+    if (side > 200)
+        return side - 200;
+    if (side > 100)
+        return side - 100;
+    return side;
+}
+
+void buildQueue(CCricket& game)
+{
+    g_dayFixtureQueue.clear();
+    for (size_t i = 0; i < g_todaysFixtures.size(); ++i) {
+        CFixture& f = g_todaysFixtures[i];
+        if (f.mi_state == kFixtureMatchMade || f.mi_state == kFixturePlayed || f.mi_state == kFixtureUserSide)
+            continue;
+        f.mi_state = kFixtureUserSide;
+        const int32_t type = fixtureMatchType(f);
+        if (isDutyHandledByCoach(f.mi_homeTeam, type))
+            g_dayFixtureQueue.emplace_back(static_cast<int32_t>(i), f.mi_homeTeam);
+        if (isDutyHandledByCoach(f.mi_awayTeam, type))
+            g_dayFixtureQueue.emplace_back(static_cast<int32_t>(i), f.mi_awayTeam);
+    }
+    // Fixtures the start of the day marked for the user's sheets.
+    if (g_dayFixtureQueue.empty()) {
+        for (size_t i = 0; i < g_todaysFixtures.size(); ++i) {
+            const CFixture& f = g_todaysFixtures[i];
+            if (f.mi_state != kFixtureUserSide)
+                continue;
+            const int32_t type = fixtureMatchType(f);
+            if (isDutyHandledByCoach(f.mi_homeTeam, type))
+                g_dayFixtureQueue.emplace_back(static_cast<int32_t>(i), f.mi_homeTeam);
+            if (isDutyHandledByCoach(f.mi_awayTeam, type))
+                g_dayFixtureQueue.emplace_back(static_cast<int32_t>(i), f.mi_awayTeam);
+        }
+    }
+    g_dayFixtureCursor = 0;
+    game.mi_nextStep = kStepWalkQueue;
+}
+
+int32_t coachCountry()
+{
+    return db_coaches.empty() ? -1 : db_coaches[0].mi_countryPost;
+}
+
+int32_t coachClub()
+{
+    return db_coaches.empty() ? -1 : db_coaches[0].mi_club;
+}
+
+// Opens the team sheet of a side (skipped during auto-simulation).
+void openSheet(int32_t side)
+{
+    if (side < 1000 && seniorCountry(side) == coachCountry()) {
+        if (!autoSim())
+            openScreen(kScreenCountry);
+        else
+            logMessage("here");
+    } else if (!autoSim()) {
+        openScreen(kScreenClub);
+    }
+}
+
+// Returns true when the walk opened a sheet (the call returns).
+bool walkQueue(CCricket& game)
+{
+    if (g_dayFixtureCursor >= 0 && static_cast<size_t>(g_dayFixtureCursor) < g_dayFixtureQueue.size()) {
+        const std::pair<int32_t, int32_t> e = getDayFixtureSlot(static_cast<size_t>(g_dayFixtureCursor));
+        if (e.first >= 0 && static_cast<size_t>(e.first) < g_todaysFixtures.size()) {
+            const CFixture& f = g_todaysFixtures[static_cast<size_t>(e.first)];
+            int32_t duty = 2, squadKind = -1;
+            fixtureDutyAndSquadKind(f.mi_compo, f.mi_homeTeam, e.second, duty, squadKind);
+            if (isDutyHandledByCoach(e.second, duty) && squadKind >= 0 && e.second < 1000) {
+                const int32_t ci = getCountryIndex(e.second);
+                if (ci >= 0 && static_cast<size_t>(ci) < db_countries.size() &&
+                    db_countries[static_cast<size_t>(ci)].mi_id == e.second)
+                    db_countries[static_cast<size_t>(ci)].mi_squadType = squadKind;
+            }
+        }
+        game.mi_nextStep = kStepCheckSheet;
+        game.mi_userCoach = 0;
+        game.mi_userTeam = e.second;
+        openSheet(e.second);
+        return true;
+    }
+    for (CFixture& f : g_todaysFixtures) {
+        poll();
+        if (f.mi_state == kFixtureMatchMade || f.mi_state == kFixturePlayed)
+            continue;
+        startMatchFromFixture(game, f.mi_number);
+        f.mi_state = kFixtureMatchMade;
+        const int32_t fi = getFixtureIndex(f.mi_number);
+        if (fi >= 0 && static_cast<size_t>(fi) < db_fixtures.size())
+            db_fixtures[static_cast<size_t>(fi)].mi_state = kFixtureMatchMade;
+    }
+    game.mi_nextStep = kStepGoToMatch;
+    return false;
+}
+
+// Checks the confirmed sheet of the current queue entry. Returns true when
+// the call must return.
+bool checkSheet(CCricket& game)
+{
+    if (g_dayFixtureCursor < 0 || static_cast<size_t>(g_dayFixtureCursor) >= g_dayFixtureQueue.size()) {
+        game.mi_nextStep = kStepWalkQueue;
+        return false;
+    }
+    const int32_t side = getDayFixtureSlot(static_cast<size_t>(g_dayFixtureCursor)).second;
+    const int32_t screen = shellSeam().currentScreen();
+    const bool onSheet = (screen == kScreenClub || screen == kScreenCountry || autoSim());
+    if (!onSheet) {
+        openSheet(side);
+        return true;
+    }
+    bool legal = true;
+    int32_t available = 100;
+    const bool club = coachClub() > 0 && side >= 1000;
+    int32_t* xi = nullptr;
+    int32_t* roles = nullptr;
+    int32_t format = 2;
+    int32_t injuredCount = 0, unavailableCount = 0;
+    if (club) {
+        const int32_t ti = getTeamIndex(side);
+        if (ti < 0 || static_cast<size_t>(ti) >= db_teams.size())
+            return false;
+        CTeam& t = db_teams[static_cast<size_t>(ti)];
+        available = t.countAvailablePlayers();
+        format = t.mi_xiFormat >= 0 && t.mi_xiFormat < kFormats ? t.mi_xiFormat : 2;
+        xi = t.mi_xi[format];
+        roles = t.mi_roleSlots[format];
+        for (int k = 0; k < kXiSlots; ++k) {
+            const int32_t p = xi[k];
+            if (p < 0 || p >= static_cast<int32_t>(db_players.size())) {
+                legal = false;
+                continue;
+            }
+            const CPlayer& pl = db_players[static_cast<size_t>(p)];
+            // Away with the national side, or with a franchise league the
+            // club does not play in.
+            const bool away = pl.mb_away && (pl.mi_awayKind == 1 || (pl.mi_awayKind == 500 && t.mi_class != 3) ||
+                                             (pl.mi_awayKind == 501 && t.mi_class != 4));
+            if (away) {
+                ++unavailableCount;
+                legal = false;
+            } else if (pl.mb_injured) {
+                ++injuredCount;
+                legal = false;
+            }
+        }
+        // Player 0 is accepted in a role slot, as on the national sheet.
+        if (format <= 2 && (roles[0] < 0 || roles[1] < 0 || roles[2] < 0 || roles[3] < 0 || roles[2] == roles[3]))
+            legal = false;
+    } else {
+        const int32_t ci = getCountryIndex(side);
+        if (ci < 0 || static_cast<size_t>(ci) >= db_countries.size())
+            return false;
+        CCountry& c = db_countries[static_cast<size_t>(ci)];
+        format = c.mi_xiFormat >= 0 && c.mi_xiFormat < kFormats ? c.mi_xiFormat : 2;
+        xi = c.mi_xi[format];
+        roles = c.mi_roleSlots[format];
+        for (int k = 0; k < kXiSlots; ++k) {
+            const int32_t p = xi[k];
+            if (p < 0 || p >= static_cast<int32_t>(db_players.size()) || db_players[static_cast<size_t>(p)].mb_injured)
+                legal = false;
+        }
+        if (format <= 2 && (roles[0] < 0 || roles[1] < 0 || roles[2] < 0 || roles[3] < 0 || roles[2] == roles[3]))
+            legal = false;
+        if (!legal)
+            logMessage("International team unacceptable %d", format);
+    }
+    if (!legal && (autoSim() || available < 11)) {
+        int32_t out[15];
+        selectPlayingXi(out, side, format, 0, -1);
+        for (int k = 0; k < kXiSlots; ++k)
+            xi[k] = out[k];
+        legal = true;
+    }
+    if (legal) {
+        ++g_dayFixtureCursor;
+        game.mi_nextStep = kStepWalkQueue;
+        return true;
+    }
+    char text[200];
+    if (!club) {
+        snprintf(text, sizeof text, "%s",
+                 "Illegal team selection. Please select 11 fit players, then assign a captain, wicket keeper and "
+                 "two opening bowlers");
+    } else if (injuredCount == 1) {
+        snprintf(text, sizeof text, "Illegal team selection. You have selected an injured player.");
+    } else if (injuredCount > 1) {
+        snprintf(text, sizeof text, "Illegal team selection. You have selected %d injured players.", injuredCount);
+    } else if (unavailableCount == 1) {
+        snprintf(text, sizeof text, "Illegal team selection. You have selected a player who is unavailable due to "
+                                    "other playing commitments.");
+    } else if (unavailableCount > 1) {
+        snprintf(text, sizeof text,
+                 "Illegal team selection. You have selected %d players who are unavailable due to other playing "
+                 "commitments.",
+                 unavailableCount);
+    } else {
+        snprintf(text, sizeof text, "Illegal team selection. Please select 11 fit players, then assign a captain, "
+                                    "wicket keeper and two opening bowlers.");
+    }
+    shellSeam().popup(201, text);
+    if (!autoSim() && shellSeam().currentScreen() != (club ? kScreenClub : kScreenCountry))
+        openSheet(side);
+    return true;
+}
+
+// Hands the user his match. Returns true when it did.
+bool goToMatch(CCricket& game)
+{
+    for (size_t i = 0; i < db_matches.size(); ++i) {
+        poll();
+        CMatch& m = *db_matches[i];
+        if (m.mi_state == kStateMatchOver || m.mi_state == kStateCloseOfPlay || !matchHasUserSide(m))
+            continue;
+        g_watchedMatch = g_steppedMatch = static_cast<int>(i);
+        game.mi_nextStep = kStepUserMatch;
+        const CInnings& first = m.mc_innings[0];
+        const bool begun = first.mb_started && (first.mi_legalBalls >= 6 || first.mi_closure == 402);
+        if (begun) {
+            m.playToNextStop();
+            game.mo_date.mi_hour = m.mc_clock.mi_hour;
+            game.mo_date.mi_minute = m.mc_clock.mi_minute;
+            if (!autoSim())
+                openScreen(kScreenMatch);
+        } else {
+            int32_t hour = m.mc_clock.mi_hour, minute = m.mc_clock.mi_minute - 15;
+            if (minute < 0) {
+                minute += 60;
+                --hour;
+            }
+            game.mo_date.mi_hour = hour;
+            game.mo_date.mi_minute = minute;
+            if (!autoSim())
+                openScreen(kScreenPreMatch);
+        }
+        return true;
+    }
+    return false;
+}
+
+// A scorecard of the user's match is waiting to be shown: the scorecard
+// screen is the shell's, so the headless loop has none.
+bool scorecardPending()
+{
+    return false;
+}
+
+// The prologue; false when the call ends with it.
+bool prologue(CCricket& game)
+{
+    game.mi_gameMode = kGameModeTournamentCareer;
+    if (game.mo_date.mi_seasonDay % 30 == 1) {
+        for (const CTeam& t : db_teams)
+            if (t.mi_id != game.mi_userTeam)
+                rebalanceClubSquads(t.mi_id);
+    }
+    poll();
+    if (game.mi_nextStep == kStepNewDay && game.mo_date.mi_month == 10) {
+        static const int32_t days[] = {2, 5, 7, 12, 16, 20, 25};
+        for (int k = 0; k < 7; ++k) {
+            if (game.mo_date.mi_day == days[k]) {
+                CNewsItem item;
+                item.setKindAndDate(10500 + k);
+                postNews(item);
+            }
+        }
+    }
+    rewriteFixturesForTournament();
+    if (game.mo_date.mi_month != 10 || game.mo_date.mi_seasonDay > kLastSimulatedSeasonDay)
+        return false;
+    if (game.mo_date.mi_seasonDay >= kLastTournamentDay || game.mo_date.mi_day >= kLastTournamentDay) {
+        if (!g_tournamentEndPosted) {
+            CNewsItem item;
+            item.setKindAndDate(9996);
+            postNews(item);
+            g_tournamentEndPosted = 1;
+        }
+        shellSeam().disableContinue();
+        openScreen(kScreenNews);
+        return false;
+    }
+    if (game.mi_nextStep == kStepUserMatch && shellSeam().currentScreen() != kScreenMatch) {
+        if (!autoSim())
+            openScreen(kScreenMatch);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void rewriteFixturesForTournament()
+{
+    for (CFixture& f : db_fixtures) {
+        if (f.mi_compo >= 500)
+            continue;
+        f.mi_compo = kTournamentCompo;
+        f.mi_homeTeam = randomDraw(10) + 1;
+        // A side never plays itself: the away side is drawn again until it
+        // differs.
+        do
+            f.mi_awayTeam = randomDraw(10) + 1;
+        while (f.mi_awayTeam == f.mi_homeTeam);
+    }
+    for (CCompetition& c : db_competitions) {
+        c.mi_format = kTournamentFormat;
+        c.mi_matchLength = 20;
+    }
+}
+
+void startAutoSimulation()
+{
+    g_autoSimMode = 2;
+    g_autoSimSeason = g_cricket->mo_date.mi_season;
+    g_cricket->mb_autoSimulating = 1;
+}
+
+void simulateDay()
+{
+    if (!g_cricket)
+        return;
+    CCricket& game = *g_cricket;
+    // The career keeps its player history files in the documents save folder.
+    if (g_playerHistoryFolder == ".")
+        useDocumentsForPlayerHistory();
+    if (!prologue(game))
+        return;
+    if (game.mi_nextStep == kStepNewDay) {
+        startOfDay(game);
+        if (game.mi_nextStep == -1) {
+            game.mi_nextStep = kStepNewDay;
+            return;
+        }
+    }
+    // The dispatcher: the steps in this order within one call.
+    if (game.mi_nextStep == kStepMorning) {
+        game.mo_date.mi_hour = 8;
+        game.mo_date.mi_minute = 45;
+        if (autoSim()) {
+            game.mi_nextStep = kStepPlayDay;
+        } else if (dayHasRows() || isUserTeamPlayingToday()) {
+            if (shellSeam().currentScreen() != kScreenTodaysFixtures) {
+                if (!g_stopForMessage) {
+                    openScreen(kScreenTodaysFixtures);
+                    return;
+                }
+            } else {
+                game.mi_nextStep = isUserTeamPlayingToday() || anyMatchWithUserSide() ? kStepBuildQueue : kStepPlayDay;
+            }
+        } else {
+            game.mi_nextStep = anyMatchWithUserSide() ? kStepBuildQueue : kStepPlayDay;
+        }
+        if (g_stopForMessage == 1) {
+            game.mb_autoSimulating = 0;
+            g_stopForMessage = 0;
+            openScreen(kScreenNews);
+            return;
+        }
+    }
+    if (game.mi_nextStep == kStepPlayDay)
+        playTheDay(game);
+    if (game.mi_nextStep == kStepBuildQueue)
+        buildQueue(game);
+    if (game.mi_nextStep == kStepWalkQueue && walkQueue(game))
+        return;
+    if (game.mi_nextStep == kStepCheckSheet && checkSheet(game))
+        return;
+    if (game.mi_nextStep == kStepGoToMatch && goToMatch(game))
+        return;
+    if (game.mi_nextStep == kStepEvening) {
+        game.mo_date.mi_hour = 22;
+        game.mo_date.mi_minute = 45;
+        game.mi_nextStep = kStepScoreboard;
+        if (!autoSim()) {
+            if (!dayHasRows()) {
+                game.mi_nextStep = kStepEndOfDay;
+                openScreen(kScreenNews);
+            } else {
+                g_lastScoreboardDate = {game.mo_date.mi_day, game.mo_date.mi_month, game.mo_date.mi_year};
+                openScreen(kScreenTodaysScoreboard);
+            }
+            return;
+        }
+    }
+    if (game.mi_nextStep == kStepUserMatchOver) {
+        if (shellSeam().currentScreen() == kScreenScorecard || !scorecardPending()) {
+            game.mi_nextStep = kStepScoreboard;
+            g_lastScoreboardDate = {game.mo_date.mi_day, game.mo_date.mi_month, game.mo_date.mi_year};
+            openScreen(kScreenTodaysScoreboard);
+        } else {
+            openScreen(kScreenScorecard);
+        }
+        return;
+    }
+    if (game.mi_nextStep == kStepScoreboard) {
+        if (autoSim())
+            game.mi_nextStep = kStepEndOfDay;
+        if (shellSeam().currentScreen() != kScreenTodaysScoreboard) {
+            // During auto-simulation the end of the day is the next call's.
+            if (!autoSim()) {
+                if (!dayHasRows()) {
+                    game.mi_nextStep = kStepEndOfDay;
+                } else {
+                    g_lastScoreboardDate = {game.mo_date.mi_day, game.mo_date.mi_month, game.mo_date.mi_year};
+                    openScreen(kScreenTodaysScoreboard);
+                }
+            }
+            return;
+        }
+        game.mi_nextStep = kStepEndOfDay;
+    }
+    if (game.mi_nextStep == kStepEndOfDay)
+        endOfDay(game);
+}

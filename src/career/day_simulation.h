@@ -1,0 +1,97 @@
+#pragma once
+// The career day loop: "Continue" and auto-simulation run simulateDay, which
+// carries the career through one game day in resumable steps (mi_nextStep of
+// the game state), starts and plays the day's matches, hands the user his
+// team sheets and his match through the shell seam, and closes the day.
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+struct CCricket;
+struct CWatchedPlayer;
+
+// Step codes of CCricket::mi_nextStep.
+enum : int32_t {
+    kStepNewDay = 0,
+    kStepMorning = 1,
+    kStepPlayDay = 2,
+    kStepBuildQueue = 3,
+    kStepCheckSheet = 4,
+    kStepGoToMatch = 5,
+    kStepUserMatch = 7,
+    kStepUserMatchOver = 8,
+    kStepEvening = 9,
+    kStepScoreboard = 10,
+    kStepEndOfDay = 15,
+    kStepWalkQueue = 20,
+};
+
+// Kind of auto-simulation (every starter sets 2: until the season changes or
+// the user has a fixture), the season it began in, and the stop key held.
+extern int32_t g_autoSimMode;
+extern int32_t g_autoSimSeason;
+extern uint8_t g_autoSimStopRequested;
+// Set by the new day when a message needing an answer arrives during
+// auto-simulation; consumed by the day simulation.
+extern uint8_t g_stopForMessage;
+// The end-of-career notice has been posted in this run (not saved).
+extern uint8_t g_tournamentEndPosted;
+// Date for which the today's scoreboard was last opened.
+struct ScoreboardDate {
+    int32_t mi_day = 0;
+    int32_t mi_month = 0;
+    int32_t mi_year = 0;
+};
+extern ScoreboardDate g_lastScoreboardDate;
+// Position reached in g_dayFixtureQueue (career/day_fixtures.h).
+extern int32_t g_dayFixtureCursor;
+
+
+// A player the user follows: kind 1 a player.
+struct CWatchedPlayer {
+    int32_t mi_kind = 1;
+    int32_t mi_player = 0;
+};
+extern std::vector<CWatchedPlayer> db_watchedPlayers;
+
+// The first match id of a career; ids come from a counter that only grows.
+extern int32_t g_nextMatchId;
+// The next match id: at least 100 + the matches held, and above every id
+// given before.
+int32_t takeNextMatchId();
+
+// Every loop that plays a match to its end stops after this many calls of
+// CMatch::playToNextStop, with a log line.
+constexpr int32_t kMaxPlayCallsPerMatch = 20000;
+
+// One step of the career's day ("Continue"). Runs up to the next point where
+// the user must look or act, or to the end of the day.
+void simulateDay();
+void startAutoSimulation();
+
+// The prologue's rewrite of ordinary fixtures into tournament fixtures
+// (competition 508, sides drawn from 1..10, never a side against itself) and
+// the twenty-over format of every competition; also run after a load.
+void rewriteFixturesForTournament();
+
+// Reference to entry i of g_dayFixtureQueue (bounds-checked).
+std::pair<int32_t, int32_t>& getDayFixtureSlot(size_t i);
+
+// The user's sides' duty of a fixture: 0 first-class or Test, 1 one-day,
+// 2 twenty-over, and the squad kind of an international side (-1 none).
+void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int32_t& duty, int32_t& squadKind);
+
+// The career's player history folder: the documents save folder.
+void useDocumentsForPlayerHistory();
+
+// The autosave request of the day's end ("Autosave.scc" is written by the
+// save code): set here, taken and cleared by whoever writes the save.
+extern uint8_t g_autosaveRequested;
+void requestAutosave();
+
+// The club shown on the club screen and the news screen's selected message,
+// kept here until the shell's screens hold them.
+extern int32_t g_selectedTeam;
+extern uint32_t g_selectedMessage;

@@ -1,0 +1,41 @@
+#pragma once
+// The calendar work of a career day: new-day helpers, recovery and finances,
+// the season boundary, the competitions driver with its tours hook, the
+// match start of a fixture, club squads and the news of watched players.
+
+#include <cstdint>
+
+struct CCricket;
+struct CWatchedPlayer;
+
+// -- Recovery and finances (career/recovery.cpp) --
+void recoverPlayersDaily();
+void applyMonthlyTeamFinances();
+
+// -- Season boundary (career/new_day.cpp) --
+bool competitionSkipsAutoSchedule(int32_t compoId);
+
+// -- Competitions driver (career/competitions_driver.cpp) --
+void advanceCompetitionsDaily();
+int32_t pickRandomTeamNotInCompetition(int32_t countryId, int32_t compoId);
+// The tours under way advanced by one day in the phase (1 from the new day,
+// 2 from the competitions driver). Until the tours code is in, this walks
+// db_tours and does nothing with them; an installed handler (a test's
+// stand-in for the tours) is called instead.
+using TourDayHandler = void (*)(int32_t phase);
+void advanceToursForDay(int32_t phase);
+void installTourDayHandler(TourDayHandler handler);
+// The season end of a half's last day: handed to the season-end code once it
+// is in; until then a no-op (a tournament career never reaches it).
+void runSeasonEnd();
+
+// -- Match start (career/start_match.cpp) --
+void startMatchFromFixture(CCricket& game, int32_t fixtureNumber);
+
+// -- Club squads (career/club_squads.cpp) --
+void rebalanceClubSquads(int32_t clubId);
+bool moveSelectedPlayerToTeam(int32_t fromSide, int32_t toSide);
+bool isPlayerWithUserTeam(int32_t player);
+
+// -- Watched players (career/watched_news.cpp) --
+void postDailyRunsNews(const CWatchedPlayer& entry);

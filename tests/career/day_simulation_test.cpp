@@ -1,0 +1,627 @@
+// The career day loop over the default world: the October tournament career
+// played day by day with a headless stand-in for the screens, and the rules
+// of the day's pieces that a career relies on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "career/cricket.h"
+#include "career/affiliates.h"
+#include "career/day_fixtures.h"
+#include "career/day_simulation.h"
+#include "career/day_steps.h"
+#include "career/news.h"
+#include "career/shell_seam.h"
+#include "career_runner.h"
+#include "competitions/competition.h"
+#include "competitions/fixture.h"
+#include "competitions/tournament.h"
+#include "data/loader.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "match/match.h"
+#include "people/clubs_table.h"
+#include "people/history_files.h"
+#include "people/player.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "stats/broken_records.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+
+namespace {
+
+class DaySimulationTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(nullptr, mkdtemp(s_folder)); }
+
+    static void TearDownTestSuite()
+    {
+        std::error_code removeError;
+        std::filesystem::remove_all(s_folder, removeError);
+    }
+
+    void SetUp() override
+    {
+        m_saved = g_cricket;
+        g_cricket = &game;
+        copyFieldText(g_basePath, "db/wtt");
+        copyFieldText(g_mirrorPath, s_folder);
+        g_useMirror = 0;
+        seedRandom(11);
+        resetDatabase();
+        int step = 0;
+        for (int k = 0; k < 40 && step >= 0 && step < kLoadComplete; ++k)
+            step = loadDatabase(step);
+        ASSERT_EQ(kLoadComplete, step);
+        rebuildTeamSquads();
+        topUpTeamsWithNewPlayers();
+        db_watchedPlayers.clear();
+        g_tournamentEndPosted = 0;
+    }
+
+    void TearDown() override
+    {
+        installTourDayHandler(nullptr);
+        installShellSeam(nullptr);
+        db_watchedPlayers.clear();
+        resetDatabase();
+        g_cricket = m_saved;
+    }
+
+    CCricket game;
+    static char s_folder[];
+
+private:
+    CCricket* m_saved = nullptr;
+};
+
+char DaySimulationTest::s_folder[] = "/tmp/kestrove_daysim_XXXXXX";
+
+// A shell that records requests, as the headless default does.
+class RecordingShell : public ShellSeam {};
+
+void expectCareer(const CareerRun& run, const CCricket& game)
+{
+    // The tournament is played to its final, every match once.
+    EXPECT_TRUE(run.finalPlayed);
+    EXPECT_GT(run.champion, 0);
+    EXPECT_NE(run.champion, run.runnerUp);
+    int tournamentFixtures = 0;
+    for (const CFixture& f : db_fixtures) {
+        if (f.mi_compo != 508)
+            continue;
+        ++tournamentFixtures;
+        EXPECT_EQ(kFixturePlayed, f.mi_state) << "fixture " << f.mi_number;
+    }
+    EXPECT_EQ(27, tournamentFixtures);
+    EXPECT_EQ(tournamentFixtures, run.matchesPlayed);
+    for (const auto& [id, times] : run.timesArchived)
+        EXPECT_EQ(1, times) << "match " << id;
+    const CCompetition& c = getCompetition(getCompetitionIndex(508));
+    int entries = 0;
+    for (const CCompetitionHistory& h : c.mvo_history)
+        entries += h.mi_season == 375;
+    EXPECT_EQ(1, entries);
+    EXPECT_TRUE(db_matches.empty());
+    EXPECT_TRUE(g_todaysFixtures.empty());
+    // The records broken were told as news and the list emptied.
+    EXPECT_TRUE(g_recordNotices.empty());
+
+    // The date and clock: every day opens at 08:45 after the first, and the
+    // career stops on 27 October with one notice.
+    ASSERT_FALSE(run.dayHours.empty());
+    EXPECT_EQ(800, run.dayHours.front());
+    for (size_t k = 1; k < run.dayHours.size(); ++k)
+        EXPECT_EQ(845, run.dayHours[k]) << "day " << k;
+    EXPECT_TRUE(run.stopped);
+    EXPECT_EQ(27, game.mo_date.mi_day);
+    EXPECT_EQ(10, game.mo_date.mi_month);
+    EXPECT_EQ(27, game.mo_date.mi_seasonDay);
+    EXPECT_EQ(27, run.daysSimulated);
+    EXPECT_EQ(1, run.endNotices);
+    EXPECT_EQ(0, game.mi_nextStep);
+    EXPECT_EQ(9, game.mi_weatherMonth);
+    EXPECT_EQ(0, run.selfFixtures);
+}
+
+} // namespace
+
+TEST_F(DaySimulationTest, CoachOfAFullSidePlaysTheOctoberTournament)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    installTournamentTourStandIn();
+    const CareerRun run = runOctoberCareer();
+    expectCareer(run, game);
+    // The user's side played its matches through the team sheets.
+    EXPECT_GE(run.userMatches, 2);
+    EXPECT_EQ(1, game.mi_userTeam);
+
+    // Continue again: still stopped, no second notice.
+    simulateDay();
+    simulateDay();
+    int notices = 0;
+    for (const CCoachMessage& m : db_coaches[0].mc_messages)
+        notices += m.mi_kind == 9996;
+    EXPECT_EQ(1, notices);
+    EXPECT_EQ(27, game.mo_date.mi_day);
+
+    // The player histories go to the documents save folder.
+    EXPECT_NE(std::string("."), g_playerHistoryFolder);
+    EXPECT_NE(std::string::npos, g_playerHistoryFolder.find("Kestrove/Saves"));
+}
+
+TEST_F(DaySimulationTest, UnemployedUserWatchesTheOctoberTournament)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    installTournamentTourStandIn();
+    const CareerRun run = runOctoberCareer();
+    expectCareer(run, game);
+    EXPECT_EQ(0, run.userMatches);
+}
+
+TEST_F(DaySimulationTest, OutsideOctoberOnlyThePrologueRuns)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    game.mo_date.mi_month = 11;
+    const int32_t days = game.mi_daysSimulated;
+    const CDate before = game.mo_date;
+    game.mi_gameMode = 3;
+    simulateDay();
+    EXPECT_EQ(5, game.mi_gameMode);
+    EXPECT_EQ(days, game.mi_daysSimulated);
+    EXPECT_EQ(before.mi_day, game.mo_date.mi_day);
+    // The fixture rewrite still ran: nothing below 500 remains.
+    for (const CFixture& f : db_fixtures)
+        EXPECT_GE(f.mi_compo, 500);
+}
+
+TEST_F(DaySimulationTest, FixtureRewriteNeverMakesASidePlayItself)
+{
+    db_fixtures.clear();
+    for (int k = 0; k < 500; ++k) {
+        CFixture f;
+        f.mi_number = k + 1;
+        f.mi_compo = k % 2 ? 12 : 510;
+        f.mi_homeTeam = 1001;
+        f.mi_awayTeam = 1002;
+        db_fixtures.push_back(f);
+    }
+    rewriteFixturesForTournament();
+    std::set<int32_t> sides;
+    for (const CFixture& f : db_fixtures) {
+        if (f.mi_number % 2 == 1) {
+            EXPECT_EQ(510, f.mi_compo);
+            continue;
+        }
+        EXPECT_EQ(508, f.mi_compo);
+        EXPECT_NE(f.mi_homeTeam, f.mi_awayTeam);
+        EXPECT_GE(f.mi_homeTeam, 1);
+        EXPECT_LE(f.mi_awayTeam, 10);
+        sides.insert(f.mi_homeTeam);
+    }
+    EXPECT_EQ(10u, sides.size());
+    for (const CCompetition& c : db_competitions) {
+        EXPECT_EQ(8, c.mi_format);
+        EXPECT_EQ(20, c.mi_matchLength);
+    }
+}
+
+TEST_F(DaySimulationTest, MatchIdsNeverRepeatAfterTheArchiveIsCleared)
+{
+    g_nextMatchId = 100;
+    const int32_t first = takeNextMatchId();
+    const int32_t second = takeNextMatchId();
+    EXPECT_EQ(100, first);
+    EXPECT_EQ(101, second);
+    CMatch* m = new CMatch;
+    m->mi_id = 150;
+    db_archivedMatches.push_back(m);
+    EXPECT_EQ(151, takeNextMatchId());
+    for (CMatch* a : db_archivedMatches)
+        delete a;
+    db_archivedMatches.clear();
+    EXPECT_EQ(152, takeNextMatchId());
+}
+
+TEST_F(DaySimulationTest, RecoveryByAgeAndInjuryCountdown)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_GE(db_players.size(), 3u);
+    // Everyone else is out of the way: injured with a long injury.
+    for (CPlayer& p : db_players) {
+        p.mb_injured = 1;
+        p.mi_injuryDays = 1000;
+    }
+    CPlayer& old = db_players[0];
+    old.mb_injured = 0;
+    old.mi_currentMatch = -1;
+    old.mi_birthYear = game.mo_date.mi_year - 36;
+    old.mi_bowlingType = 1;
+    old.mf_fitness = 95.0f;
+    CPlayer& young = db_players[1];
+    young.mb_injured = 0;
+    young.mi_currentMatch = -1;
+    young.mi_birthYear = game.mo_date.mi_year - 18;
+    young.mi_bowlingType = 1;
+    young.mf_fitness = 20.0f;
+    CPlayer& hurt = db_players[2];
+    hurt.mi_injuryDays = 0;
+    ASSERT_GE(old.getAge(), 32);
+    ASSERT_LT(young.getAge(), 20);
+    recoverPlayersDaily();
+    EXPECT_GE(old.mf_fitness, 96.0f);
+    EXPECT_LE(old.mf_fitness, 96.61f);
+    EXPECT_GE(young.mf_fitness, 25.0f);
+    EXPECT_LE(young.mf_fitness, 26.41f);
+    EXPECT_EQ(0, hurt.mb_injured);
+    EXPECT_EQ(-1, hurt.mi_injuryDays);
+}
+
+TEST_F(DaySimulationTest, InjuryDrawsSurviveAnyRiskAndStoreTheKindsId)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_FALSE(db_injuries.empty());
+    // Risks outside 0..100 and at the edge of the threshold bands.
+    const int32_t risks[] = {-50, 0, 99, 100, 113, 114, 200, 100000};
+    size_t k = 0;
+    for (CPlayer& p : db_players) {
+        p.mb_injured = 0;
+        p.mb_away = 0;
+        p.mi_injuryProneness = risks[k++ % 8];
+    }
+    for (CTeam& t : db_teams)
+        t.mb_playingToday = 0;
+    for (int day = 0; day < 40; ++day)
+        recoverPlayersDaily();
+    std::set<int32_t> ids;
+    for (const CInjury& i : db_injuries)
+        ids.insert(i.mi_id);
+    int injured = 0;
+    for (const CPlayer& p : db_players) {
+        if (!p.mb_injured)
+            continue;
+        ++injured;
+        EXPECT_TRUE(ids.count(p.mi_injuryId)) << p.mi_injuryId;
+    }
+    EXPECT_GT(injured, 0);
+}
+
+TEST_F(DaySimulationTest, SeasonBoundaryLeavesEventScheduledCompetitionsAlone)
+{
+    db_compoEvents.clear();
+    EXPECT_FALSE(competitionSkipsAutoSchedule(3));
+    CCompoEvent e;
+    e.mi_code = 28;
+    e.mi_compo = 3;
+    db_compoEvents.push_back(e);
+    EXPECT_TRUE(competitionSkipsAutoSchedule(3));
+    EXPECT_FALSE(competitionSkipsAutoSchedule(4));
+}
+
+TEST_F(DaySimulationTest, CompetitionEventsFireOnTheirDayInTheirHalves)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_FALSE(db_competitions.empty());
+    CCompetition& c = db_competitions.front();
+    c.mb_active = 1;
+    db_compoEvents.clear();
+    auto event = [&c](int32_t selector, int32_t day) {
+        CCompoEvent e;
+        e.mi_seasonSelector = selector;
+        e.mi_code = 99; // a code of no action: stays pending
+        e.mi_day = day;
+        e.mi_compo = c.mi_id;
+        return e;
+    };
+    db_compoEvents.push_back(event(-1, 0));          // even halves only
+    db_compoEvents.push_back(event(-3, 0));          // unknown code
+    CCompoEvent missing = event(-3, 0);
+    missing.mi_compo = 987654;                       // no such competition
+    db_compoEvents.push_back(missing);
+    CCompoEvent start = event(-2, 0);                // odd halves: begin and start
+    start.mi_code = 28;
+    db_compoEvents.push_back(start);
+    CCompoEvent later = start;
+    later.mi_day = 5;
+    db_compoEvents.push_back(later);
+    game.mo_date.mi_season = 375;
+    game.mo_date.mi_seasonDay = 0;
+    advanceCompetitionsDaily();
+    EXPECT_EQ(0, db_compoEvents[0].mb_done);
+    EXPECT_EQ(0, db_compoEvents[1].mb_done);
+    EXPECT_EQ(1, db_compoEvents[2].mb_done);
+    EXPECT_EQ(1, db_compoEvents[3].mb_done);
+    EXPECT_EQ(0, db_compoEvents[4].mb_done);
+    EXPECT_EQ(375, c.mi_season);
+}
+
+TEST_F(DaySimulationTest, PickRandomTeamNotInCompetitionFallsBackToAnyClub)
+{
+    ASSERT_FALSE(db_teams.empty());
+    CCompetition& c = db_competitions.front();
+    const int32_t country = db_teams.front().mi_country;
+    // Every club of the country in the competition's slots.
+    int slot = 0;
+    for (const CTeam& t : db_teams)
+        if (t.mi_country == country && slot < kCompetitionTeamSlots)
+            c.mai_teams[slot++] = t.mi_id;
+    ASSERT_LT(slot, kCompetitionTeamSlots);
+    for (int k = 0; k < 20; ++k) {
+        const int32_t side = pickRandomTeamNotInCompetition(country, c.mi_id);
+        ASSERT_GT(side, 0);
+        EXPECT_FALSE(c.findTeamSlot(side));
+    }
+}
+
+TEST_F(DaySimulationTest, WatchedPlayerNewsKinds)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_GE(db_players.size(), 10u);
+    CMatch* m = new CMatch;
+    m->mi_id = 4242;
+    m->mi_competition = 508;
+    for (CInnings& in : m->mc_innings) {
+        for (int k = 0; k < 11; ++k) {
+            in.mc_batting[k].mi_player = 9;
+            in.mc_bowling[k].mi_player = 9;
+        }
+    }
+    // Player 3 batted (two balls, a four) and bowled without a maiden;
+    // player 4 stands in a line but did nothing; player 5 is nowhere.
+    m->mc_innings[0].mc_batting[2].mi_player = 3;
+    m->mc_innings[0].mc_batting[2].mi_strokes[3] = 1;
+    m->mc_innings[0].mc_batting[2].mi_dots = 1;
+    m->mc_innings[1].mc_bowling[4].mi_player = 3;
+    m->mc_innings[1].mc_bowling[4].mi_balls = 12;
+    m->mc_innings[1].mc_bowling[4].mi_wickets = 2;
+    m->mc_innings[1].mc_bowling[4].mi_runs = 15;
+    m->mc_innings[0].mc_batting[7].mi_player = 4;
+    db_matches.push_back(m);
+    db_coaches[0].mc_messages.clear();
+    const size_t before = db_coaches[0].mc_news.size() + db_coaches[0].mc_messages.size();
+    (void)before;
+    std::vector<int32_t> kinds;
+    for (int32_t p : {3, 4, 5}) {
+        db_coaches[0].mc_messages.clear();
+        postDailyRunsNews({1, p});
+        for (const CCoachMessage& msg : db_coaches[0].mc_messages)
+            kinds.push_back(msg.mi_kind);
+    }
+    db_coaches[0].mc_messages.clear();
+    postDailyRunsNews({2, 3});
+    EXPECT_TRUE(db_coaches[0].mc_messages.empty());
+    ASSERT_EQ(2u, kinds.size());
+    EXPECT_EQ(11003, kinds[0]);
+    EXPECT_EQ(11008, kinds[1]);
+}
+
+TEST_F(DaySimulationTest, ClubSquadsRebalanceIntoSeniorAAndU19)
+{
+    // A senior club with players; two other clubs become its 'A' and U19
+    // sides.
+    int32_t club = -1, aSide = -1, u19 = -1;
+    for (CTeam& t : db_teams) {
+        if (t.mi_class > 2)
+            continue;
+        if (club == -1 && t.mi_kind == TEAM_KIND_SENIOR) {
+            club = t.mi_id;
+        } else if (club != -1 && aSide == -1) {
+            aSide = t.mi_id;
+            t.mi_kind = TEAM_KIND_SECOND_XI;
+            t.mi_parent = club;
+        } else if (club != -1 && u19 == -1) {
+            u19 = t.mi_id;
+            t.mi_kind = TEAM_KIND_U19;
+            t.mi_parent = club;
+            break;
+        }
+    }
+    ASSERT_NE(-1, u19);
+    auto count = [](int32_t id) {
+        int n = 0;
+        for (int32_t p : db_teams[static_cast<size_t>(getTeamIndex(id))].mi_squad)
+            n += p >= 0;
+        return n;
+    };
+    const int total = count(club) + count(aSide) + count(u19);
+    rebalanceClubSquads(club);
+    EXPECT_LE(count(club), 16);
+    EXPECT_LE(count(u19), 17);
+    EXPECT_EQ(total, count(club) + count(aSide) + count(u19));
+    EXPECT_EQ(-1, findAffiliateTeam(aSide, TEAM_KIND_U19));
+}
+
+TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    // The user's coach runs a club with a full squad.
+    CTeam* club = nullptr;
+    for (CTeam& t : db_teams) {
+        int n = 0;
+        for (int32_t p : t.mi_squad)
+            n += p >= 0;
+        if (t.mi_kind == TEAM_KIND_SENIOR && n >= 16) {
+            club = &t;
+            break;
+        }
+    }
+    ASSERT_NE(nullptr, club);
+    db_coaches[0].mi_club = club->mi_id;
+    std::vector<int32_t> squad;
+    for (int32_t p : club->mi_squad)
+        if (p >= 0)
+            squad.push_back(p);
+    // Player 0 joins the squad to stand in a role slot.
+    squad[0] = 0;
+    club->mi_squad[0] = 0;
+
+    struct Case {
+        int injured;
+        int away;
+        bool legal;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, 0, true, ""},
+        {1, 0, false, "Illegal team selection. You have selected an injured player."},
+        {2, 0, false, "Illegal team selection. You have selected 2 injured players."},
+        {0, 1, false,
+         "Illegal team selection. You have selected a player who is unavailable due to other playing commitments."},
+        {0, 3, false,
+         "Illegal team selection. You have selected 3 players who are unavailable due to other playing commitments."},
+    };
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (const Case& c : cases) {
+        for (int32_t p : squad) {
+            db_players[static_cast<size_t>(p)].mb_injured = 0;
+            db_players[static_cast<size_t>(p)].mb_away = 0;
+        }
+        club->mi_xiFormat = 2;
+        for (int k = 0; k < kXiSlots; ++k)
+            club->mi_xi[2][k] = squad[static_cast<size_t>(k)];
+        const int32_t roles[4] = {0, squad[1], squad[9], squad[10]}; // keeper is player 0
+        std::copy(roles, roles + 4, club->mi_roleSlots[2]);
+        for (int k = 0; k < c.injured; ++k)
+            db_players[static_cast<size_t>(squad[static_cast<size_t>(k + 2)])].mb_injured = 1;
+        for (int k = 0; k < c.away; ++k) {
+            CPlayer& p = db_players[static_cast<size_t>(squad[static_cast<size_t>(k + 5)])];
+            p.mb_away = 1;
+            p.mi_awayKind = 1;
+        }
+        g_todaysFixtures.assign(1, CFixture());
+        g_todaysFixtures[0].mi_homeTeam = club->mi_id;
+        g_todaysFixtures[0].mi_compo = 499;
+        g_dayFixtureQueue.assign(1, {0, club->mi_id});
+        g_dayFixtureCursor = 0;
+        game.mi_nextStep = kStepCheckSheet;
+        shell.setScreen(kScreenClub);
+        shell.m_requests.clear();
+        simulateDay();
+        if (c.legal) {
+            EXPECT_EQ(kStepWalkQueue, game.mi_nextStep);
+            EXPECT_EQ(1, g_dayFixtureCursor);
+        } else {
+            EXPECT_EQ(kStepCheckSheet, game.mi_nextStep) << c.message;
+            EXPECT_EQ(0, g_dayFixtureCursor);
+            ASSERT_FALSE(shell.m_requests.empty());
+            EXPECT_EQ(ShellRequest::Popup, shell.m_requests.front().kind);
+            EXPECT_EQ(201, shell.m_requests.front().value);
+            EXPECT_EQ(std::string(c.message), shell.m_requests.front().text);
+        }
+    }
+    installShellSeam(nullptr);
+}
+
+TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMatchDay)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    installTournamentTourStandIn();
+    RecordingShell shell;
+    installShellSeam(&shell);
+    startAutoSimulation();
+    EXPECT_EQ(2, g_autoSimMode);
+    EXPECT_EQ(375, g_autoSimSeason);
+    int calls = 0;
+    int matchDays = 0;
+    int32_t lastDay = game.mo_date.mi_day;
+    int callsToday = 0;
+    for (; calls < 500 && game.mo_date.mi_day < 27; ++calls) {
+        if (!game.mb_autoSimulating) {
+            // A message awaiting an answer stopped it: answer and go on.
+            for (CCoachMessage& m : db_coaches[0].mc_messages)
+                if (m.mb_needsAnswer)
+                    m.mb_answered = 1;
+            startAutoSimulation();
+        }
+        const size_t before = db_archivedMatches.size();
+        simulateDay();
+        ++callsToday;
+        if (game.mo_date.mi_day != lastDay) {
+            if (db_archivedMatches.size() > before) {
+                ++matchDays;
+                EXPECT_EQ(2, callsToday) << "day " << lastDay;
+            }
+            lastDay = game.mo_date.mi_day;
+            callsToday = 0;
+        }
+    }
+    EXPECT_EQ(27, game.mo_date.mi_day);
+    EXPECT_GT(matchDays, 10);
+    for (const ShellRequest& r : shell.m_requests) {
+        EXPECT_NE(kScreenTodaysFixtures, r.value);
+        EXPECT_NE(kScreenTodaysScoreboard, r.value);
+    }
+    installShellSeam(nullptr);
+}
+
+TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    // Two senior clubs with squads, and a league below 490.
+    std::vector<int32_t> clubs;
+    for (const CTeam& t : db_teams) {
+        int n = 0;
+        for (int32_t p : t.mi_squad)
+            n += p >= 0;
+        if (t.mi_kind == TEAM_KIND_SENIOR && n >= 11 && t.mi_homeGround > 0)
+            clubs.push_back(t.mi_id);
+        if (clubs.size() == 2)
+            break;
+    }
+    ASSERT_EQ(2u, clubs.size());
+    int32_t league = -1;
+    for (const CCompetition& c : db_competitions)
+        if (c.mi_id < 490) {
+            league = c.mi_id;
+            break;
+        }
+    ASSERT_NE(-1, league);
+    struct Case {
+        int32_t compo, home, away, round;
+        int32_t ground;      // expected ground
+        uint8_t winner;      // winner required
+        int32_t matchClass;
+    };
+    const int32_t clubGround = getTeam(getTeamIndex(clubs[0])).mi_homeGround;
+    const Case cases[] = {
+        {509, 1, 2, 0, 183, 1, 1},
+        {499, clubs[0], clubs[1], 0, clubGround, 0, 0},
+        {league, clubs[0], clubs[1], -84, clubGround, 1, 0},
+    };
+    db_fixtures.clear();
+    int32_t number = 1;
+    for (const Case& c : cases) {
+        CFixture f;
+        f.mi_number = number++;
+        f.mi_compo = c.compo;
+        f.mi_homeTeam = c.home;
+        f.mi_awayTeam = c.away;
+        f.mi_round = c.round;
+        f.mo_date = game.mo_date;
+        db_fixtures.push_back(f);
+    }
+    std::set<int32_t> ids;
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        startMatchFromFixture(game, static_cast<int32_t>(k) + 1);
+        ASSERT_EQ(k + 1, db_matches.size());
+        const CMatch& m = *db_matches.back();
+        EXPECT_EQ(c.ground, m.mi_ground) << "case " << k;
+        EXPECT_EQ(c.winner, m.mb_resultRequired) << "case " << k;
+        EXPECT_EQ(c.matchClass, m.mi_sidesKind) << "case " << k;
+        EXPECT_EQ(m.mi_id, db_fixtures[k].mi_matchId);
+        EXPECT_EQ(static_cast<int32_t>(k), m.mi_fixture);
+        ids.insert(m.mi_id);
+        // Both sheets hold eleven players, and the side's last XI is the sheet.
+        for (const CMatchSide* side : {&m.mc_side1, &m.mc_side2})
+            for (const CMatchPlayer& p : side->mc_players)
+                EXPECT_GE(p.mi_player, 0);
+    }
+    EXPECT_EQ(std::size(cases), ids.size());
+}
