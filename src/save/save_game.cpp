@@ -724,8 +724,11 @@ bool readSaveImage(const std::vector<uint8_t>& bytes, bool customSeries)
     resetForLoad();
     size_t customBefore = db_customMatches.size();
     int32_t sidesBefore[2] = {g_customSeriesSides[0], g_customSeriesSides[1]};
-    CCricket game = *g_cricket;
-    if (!readBody(in, customSeries, game)) {
+    // The game state is read over the live object (the tables read after it
+    // see the saved date); a failed load puts the previous one back.
+    const CCricket previous = *g_cricket;
+    if (!readBody(in, customSeries, *g_cricket)) {
+        *g_cricket = previous;
         logMessage("Load %s failed: %s", g_saveFilePath.c_str(), g_saveLoadError.c_str());
         resetForLoad();
         db_customMatches.resize(customBefore);
@@ -733,7 +736,6 @@ bool readSaveImage(const std::vector<uint8_t>& bytes, bool customSeries)
         g_customSeriesSides[1] = sidesBefore[1];
         return false;
     }
-    *g_cricket = game;
     if (customSeries && db_customMatches.size() > customBefore) {
         g_customSeriesSides[0] = getCountryIndex(g_customSeriesSides[0]);
         g_customSeriesSides[1] = getCountryIndex(g_customSeriesSides[1]);
