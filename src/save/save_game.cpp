@@ -582,9 +582,9 @@ std::vector<uint8_t> buildSaveImage()
     for (int format = 0; format < 3; ++format)
         writeList(out, g_playerRankings.list(format), writeSavedPlayerRanking);
 
-    out.i32(g_teamCount);
-    for (const CTeam& team : db_teams)
-        team.write(out);
+    // The club count is the table's size (g_teamCount agrees with it
+    // whenever a save is written; the size keeps the file readable if not).
+    writeList(out, db_teams, [](ByteWriter& o, const CTeam& team) { team.write(o); });
     writeList(out, db_auctions, writeSavedAuction);
     writeList(out, db_players, writePlayer);
     writeList(out, db_fixtures, writeFixture);
