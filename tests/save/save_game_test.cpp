@@ -417,6 +417,67 @@ TEST_F(SaveGameTest, SaveNamesAreSafeFileNames)
         EXPECT_EQ(c.safe, sanitiseSaveName(c.name)) << c.name;
 }
 
+// Values the reader brings into range or refuses: the team-sheet cursor
+// (last int32) outside its queue loads as 0; a watched match outside the
+// matches of the day fails the load; an empty one-day field-setup table
+// comes back as a numbered copy of the multi-day table.
+TEST_F(SaveGameTest, TheReaderRepairsOrRefusesOutOfRangeValues)
+{
+    buildCareer();
+    g_dayFixtureQueue = {{-1, 7}, {-1, 9}};
+    db_fieldSetupsOneDay.clear();
+    std::vector<uint8_t> image = buildSaveImage();
+    ASSERT_EQ(1u, db_matches.size());
+    auto patched = [&image](size_t offset, int32_t value) {
+        std::vector<uint8_t> copy = image;
+        for (int i = 0; i < 4; ++i)
+            copy[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+        return copy;
+    };
+    for (int32_t cursor : {7, -1, 2}) {
+        ASSERT_TRUE(readSaveImage(patched(image.size() - 4, cursor), false)) << cursor;
+        EXPECT_EQ(0, g_dayFixtureCursor) << cursor;
+        EXPECT_EQ(2u, g_dayFixtureQueue.size());
+    }
+    ASSERT_TRUE(readSaveImage(patched(image.size() - 4, 1), false));
+    EXPECT_EQ(1, g_dayFixtureCursor);
+    ASSERT_EQ(db_fieldSetupsMultiDay.size(), db_fieldSetupsOneDay.size());
+    for (size_t i = 0; i < db_fieldSetupsOneDay.size(); ++i)
+        EXPECT_EQ(static_cast<int32_t>(i), db_fieldSetupsOneDay[i].mi_id);
+    EXPECT_EQ(0, m_game.mi_userCoach);
+
+    for (int32_t watched : {1, -1, 40}) {
+        EXPECT_FALSE(readSaveImage(patched(kSaveStep3Offset, watched), false)) << watched;
+        EXPECT_TRUE(db_players.empty());
+    }
+}
+
+// Message texts too long for their fields are cut, a headline before a tag
+// it would split; an empty text is stored as "-".
+TEST(SavedMessageTextTest, OverlongTextsAreCut)
+{
+    CCoach coach;
+    CCoachMessage message;
+    message.ms_body = std::string(150, 'b');
+    message.ms_extra = "";
+    message.ms_headline = std::string(490, 'h') + " <PL#000123> won";
+    coach.mc_messages.push_back(message);
+    message.ms_body = std::string(99, 'c');
+    message.ms_headline = std::string(600, 'h');
+    coach.mc_messages.push_back(message);
+    ByteWriter out;
+    coach.write(out);
+    CCoach read;
+    ByteReader in(out.bytes());
+    ASSERT_TRUE(read.read(in));
+    ASSERT_EQ(2u, read.mc_messages.size());
+    EXPECT_EQ(std::string(99, 'b'), read.mc_messages[0].ms_body);
+    EXPECT_EQ("-", read.mc_messages[0].ms_extra);
+    EXPECT_EQ(std::string(490, 'h') + " ", read.mc_messages[0].ms_headline);
+    EXPECT_EQ(std::string(99, 'c'), read.mc_messages[1].ms_body);
+    EXPECT_EQ(std::string(499, 'h'), read.mc_messages[1].ms_headline);
+}
+
 TEST(SaveHeaderTest, OnlyTheHeadIsReadAndOtherFilesAreIncompatible)
 {
     const std::vector<uint8_t> notASave = {'H', 'E', 'L', 'L', 'O', 0};
