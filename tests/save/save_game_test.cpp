@@ -426,6 +426,9 @@ TEST_F(SaveGameTest, TheReaderRepairsOrRefusesOutOfRangeValues)
     buildCareer();
     g_dayFixtureQueue = {{-1, 7}, {-1, 9}};
     db_fieldSetupsOneDay.clear();
+    // No history at all: stored as -1, and the files are rewritten empty.
+    std::filesystem::remove(getPlayerHistoryDataPath());
+    std::filesystem::remove(getPlayerHistoryIndexPath());
     std::vector<uint8_t> image = buildSaveImage();
     ASSERT_EQ(1u, db_matches.size());
     auto patched = [&image](size_t offset, int32_t value) {
@@ -445,6 +448,9 @@ TEST_F(SaveGameTest, TheReaderRepairsOrRefusesOutOfRangeValues)
     for (size_t i = 0; i < db_fieldSetupsOneDay.size(); ++i)
         EXPECT_EQ(static_cast<int32_t>(i), db_fieldSetupsOneDay[i].mi_id);
     EXPECT_EQ(0, m_game.mi_userCoach);
+    std::vector<uint8_t> index;
+    ASSERT_TRUE(readWholeFile(getPlayerHistoryIndexPath(), index));
+    EXPECT_EQ((std::vector<uint8_t>{0xff, 0xff, 0xff, 0xff}), index);
 
     for (int32_t watched : {1, -1, 40}) {
         EXPECT_FALSE(readSaveImage(patched(kSaveStep3Offset, watched), false)) << watched;
