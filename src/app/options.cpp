@@ -8,6 +8,7 @@
 #include "data/table_file.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "save/save_game.h"
 
 char g_myDocumentsPath[kDocumentsPathSize];
 uint8_t g_hasDocumentsFolder = 0;
@@ -252,6 +253,7 @@ void setUpDocumentFolders()
         }
     }
     setFolderPaths(g_hasDocumentsFolder != 0);
+    g_saveFolder = g_documentsFolder;
 
     switch (makeDirectory(g_documentsFolder)) {
     case kDirCreated:

@@ -155,12 +155,31 @@ bool isTwoButtonKind(int32_t kind)
     }
 }
 
-// A text field of a message in a save: "-" in place of an empty text or one
-// too long for the field (limit characters or more).
-void writeMessageText(ByteWriter& out, const std::string& text, size_t width, size_t limit)
+// A text field of a message in a save: "-" in place of an empty text; a text
+// too long for the field (limit characters or more) is cut to limit - 1
+// characters, and with atTag the cut moves back before a tag ("<...>") it
+// would split.
+void writeMessageText(ByteWriter& out, const std::string& text, size_t width, size_t limit,
+                      bool atTag = false)
 {
-    const char* shown = (text.empty() || text.size() >= limit) ? "-" : text.c_str();
-    out.chars(shown, width);
+    if (text.empty()) {
+        out.chars("-", width);
+        return;
+    }
+    size_t keep = text.size();
+    if (keep >= limit) {
+        keep = limit > 0 ? limit - 1 : 0;
+        if (atTag) {
+            size_t open = text.rfind('<', keep > 0 ? keep - 1 : 0);
+            if (open != std::string::npos && open < keep) {
+                size_t close = text.find('>', open);
+                if (close == std::string::npos || close >= keep)
+                    keep = open;
+            }
+        }
+    }
+    std::string shown = text.substr(0, keep);
+    out.chars(shown.empty() ? "-" : shown.c_str(), width);
 }
 
 std::string readMessageText(ByteReader& in, size_t width)
@@ -204,12 +223,15 @@ bool readEntries(ByteReader& in, std::vector<CNewsEntry>& entries)
 }
 
 // The texts of a message keep their own write and read: the writer puts "-"
-// for an empty or overlong text.
-void messageText(ByteWriter& out, const std::string& text, size_t width)
+// for an empty text and cuts an overlong one (a headline before a tag).
+void messageText(ByteWriter& out, const std::string& text, size_t width, bool atTag = false)
 {
-    writeMessageText(out, text, width, width - 1);
+    writeMessageText(out, text, width, width, atTag);
 }
-void messageText(ByteReader& in, std::string& text, size_t width) { text = readMessageText(in, width); }
+void messageText(ByteReader& in, std::string& text, size_t width, bool = false)
+{
+    text = readMessageText(in, width);
+}
 
 // The fixed part of a news item; its entries follow with their count.
 template <class Io, class N> void newsItemFields(Io& io, N& item)
@@ -256,7 +278,7 @@ template <class Io, class M> void messageFields(Io& io, M& message)
     io.field(message.mi_class);
     messageText(io, message.ms_body, kMessageBodyWidth);
     messageText(io, message.ms_extra, kMessageTextWidth);
-    messageText(io, message.ms_headline, kMessageTextWidth);
+    messageText(io, message.ms_headline, kMessageTextWidth, true);
     io.field(message.mb_needsAnswer);
     io.field(message.mb_read);
     io.field(message.mb_answered);

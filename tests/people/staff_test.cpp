@@ -854,7 +854,7 @@ TEST_F(StaffTest, CoachSaveBlockRoundTripsWithItsSize)
     message.mi_side1 = 1001;
     message.ms_body = "A short body";
     message.ms_extra = "";
-    message.ms_headline = std::string(499, 'h'); // too long for its field
+    message.ms_headline = std::string(499, 'h'); // the longest headline its field holds
     message.mb_needsAnswer = 1;
     message.mb_secondAnswer = 1;
     for (int i = 0; i < 7; ++i)
@@ -903,7 +903,7 @@ TEST_F(StaffTest, CoachSaveBlockRoundTripsWithItsSize)
     EXPECT_EQ(1001, readMessage.mi_side1);
     EXPECT_EQ("A short body", readMessage.ms_body);
     EXPECT_EQ("-", readMessage.ms_extra);
-    EXPECT_EQ("-", readMessage.ms_headline);
+    EXPECT_EQ(std::string(499, 'h'), readMessage.ms_headline);
     EXPECT_EQ(1, readMessage.mb_needsAnswer);
     EXPECT_EQ(1, readMessage.mb_secondAnswer);
     EXPECT_EQ(5u, readMessage.mv_entries.size());

@@ -1,0 +1,878 @@
+#include "save/save_game.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <utility>
+
+#include "career/cricket.h"
+#include "career/day_fixtures.h"
+#include "career/news_templates.h"
+#include "competitions/competition.h"
+#include "competitions/custom_series.h"
+#include "competitions/fixture.h"
+#include "competitions/tour.h"
+#include "competitions/tournament.h"
+#include "competitions/tours_files.h"
+#include "data/byte_io.h"
+#include "data/competition_readers.h"
+#include "data/helpers.h"
+#include "data/international.h"
+#include "data/loader.h"
+#include "data/places.h"
+#include "data/player_tables.h"
+#include "data/seasons.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "match/bowl_plan.h"
+#include "match/match.h"
+#include "people/country.h"
+#include "people/generation.h"
+#include "people/history_files.h"
+#include "people/player.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "people/transfers.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "save/save_records.h"
+#include "screens/match/match_day_globals.h"
+#include "stats/broken_records.h"
+#include "stats/player_rankings.h"
+#include "stats/records_basin.h"
+
+std::string g_saveFolder = "saves";
+std::string g_saveFilePath;
+std::string g_saveLoadError;
+
+namespace {
+
+// The six global records stores in save order.
+CRecordsBasin* const kGlobalStores[6] = {&db_testRecords, &db_firstClassRecords, &db_odiRecords,
+                                         &db_listARecords, &db_t20iRecords, &db_t20Records};
+
+std::string savePath(const std::string& name) { return g_saveFolder + "/" + name; }
+
+template <class T, class W> void writeList(ByteWriter& out, const std::vector<T>& items, W write)
+{
+    out.i32(static_cast<int32_t>(items.size()));
+    for (const T& item : items)
+        write(out, item);
+}
+
+// Reads a list into an emptied table; read(in, item) may return void or
+// bool. False on a short read, a false item or a count the bytes left
+// cannot hold at minBytes an item.
+template <class T, class R> bool readList(ByteReader& in, std::vector<T>& items, size_t minBytes, R read)
+{
+    items.clear();
+    int32_t count = in.i32();
+    if (!in.ok() || !in.canHold(count, minBytes))
+        return false;
+    items.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        T item{};
+        if constexpr (std::is_same_v<decltype(read(in, item)), bool>) {
+            if (!read(in, item))
+                return false;
+        } else {
+            read(in, item);
+        }
+        if (!in.ok())
+            return false;
+        items.push_back(std::move(item));
+    }
+    return true;
+}
+
+// Copies the per-format bowling plans into the three all-formats tables
+// (multi-day, then one-day, then twenty-over, each copy marked with its
+// format group), when any class-0 per-format table holds plans.
+void rebuildAllFormatBowlPlans()
+{
+    if (db_bowlPlans[1][0].empty() && db_bowlPlans[2][0].empty() && db_bowlPlans[3][0].empty())
+        return;
+    for (int cls = 0; cls < kBowlerClasses; ++cls) {
+        std::vector<CBowlPlan>& all = db_allBowlPlans[cls];
+        all.clear();
+        for (int group = 0; group < 3; ++group) {
+            for (const CBowlPlan& plan : db_bowlPlans[group + 1][cls]) {
+                all.push_back(plan);
+                all.back().mi_format = group;
+            }
+        }
+    }
+}
+
+// The per-format bowling plans from the all-formats tables just read; the
+// database's plans and field setups when one of them is empty.
+void rebuildPerFormatBowlPlans()
+{
+    bool allPresent = !db_allBowlPlans[0].empty() && !db_allBowlPlans[1].empty() && !db_allBowlPlans[2].empty();
+    if (!allPresent) {
+        for (std::vector<CBowlPlan>& plans : db_allBowlPlans)
+            plans.clear();
+        loadBowlPlans();
+        Read_FieldSetups();
+        return;
+    }
+    for (int group = 1; group <= 3; ++group) {
+        for (int cls = 0; cls < kBowlerClasses; ++cls)
+            db_bowlPlans[group][cls].clear();
+    }
+    for (int32_t& count : g_bowlPlanCounts)
+        count = 0;
+    for (int cls = 0; cls < kBowlerClasses; ++cls) {
+        for (const CBowlPlan& plan : db_allBowlPlans[cls]) {
+            int group = plan.mi_format == 1 ? 1 : plan.mi_format == 2 ? 2 : 0;
+            db_bowlPlans[group + 1][cls].push_back(plan);
+            if (plan.mb_userPlan == 0)
+                ++g_bowlPlanCounts[group * 3 + cls];
+        }
+    }
+    for (int group = 1; group <= 2; ++group) {
+        for (int cls = 0; cls < kBowlerClasses; ++cls) {
+            std::vector<CBowlPlan>& plans = db_bowlPlans[group + 1][cls];
+            if (!plans.empty())
+                continue;
+            plans = db_bowlPlans[1][cls];
+            for (CBowlPlan& plan : plans)
+                plan.mi_format = group;
+            g_bowlPlanCounts[group * 3 + cls] = g_bowlPlanCounts[cls];
+        }
+    }
+}
+
+// A field-setup table left empty by a save copies the multi-day setups,
+// numbered by their place.
+void repairFieldSetups(std::vector<CFieldSetup>& table)
+{
+    if (!table.empty())
+        return;
+    table = db_fieldSetupsMultiDay;
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i].mi_id = static_cast<int32_t>(i);
+}
+
+void writeMatches(ByteWriter& out, const std::vector<CMatch*>& matches, bool live)
+{
+    out.i32(static_cast<int32_t>(matches.size()));
+    for (const CMatch* match : matches)
+        writeMatch(out, *match, live);
+}
+
+// The first-call flag of a match of the day, from its state: set up, unless
+// it stands at the close of play or at the very start of a day's first
+// session.
+void deriveFirstCall(CMatch& match);
+
+bool readMatches(ByteReader& in, std::vector<CMatch*>& table, bool live)
+{
+    table.clear();
+    int32_t count = in.i32();
+    // A match holds its four innings and two sides: far more than 6,000 bytes.
+    if (!in.ok() || !in.canHold(count, 2 * kMatchSideImageSize))
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        auto match = std::make_unique<CMatch>();
+        if (!readMatch(in, *match, live) || !in.ok())
+            return false;
+        if (match->mi_fixture < -1 || match->mi_fixture >= static_cast<int32_t>(db_fixtures.size()))
+            return false;
+        if (live)
+            deriveFirstCall(*match);
+        table.push_back(match.release());
+    }
+    return true;
+}
+
+bool fail(const char* step)
+{
+    g_saveLoadError = std::string("The save file is damaged or incomplete (") + step + ")";
+    return false;
+}
+
+// The body of a load after the magic: false with g_saveLoadError set on
+// the first failure.
+bool readBody(ByteReader& in, bool customSeries, CCricket& game)
+{
+    if (customSeries) {
+        char name[256];
+        char status[256];
+        in.chars(name, sizeof name, 255);
+        in.chars(status, sizeof status, 255);
+        int32_t score[5];
+        for (int32_t& value : score)
+            value = in.i32();
+        std::vector<CCustomMatch> matches;
+        int32_t sides[2] = {g_customSeriesSides[0], g_customSeriesSides[1]};
+        if (!readList(in, matches, 42, [&sides](ByteReader& i, CCustomMatch& m) {
+                m.mi_format = i.i32();
+                m.mi_word2 = i.i32();
+                m.mi_word3 = i.i32();
+                m.mi_state = i.i32();
+                m.mi_result = i.i32();
+                m.mi_side1 = i.i32();
+                m.mi_side2 = i.i32();
+                m.mb_userSide1 = i.u8();
+                m.mb_userSide2 = i.u8();
+                for (float& v : m.mf_values)
+                    v = i.f32();
+                sides[0] = m.mi_side1;
+                sides[1] = m.mi_side2;
+            }))
+            return fail("custom series");
+        int32_t current = in.i32();
+        if (!in.ok())
+            return fail("custom series");
+        if (current < -1 || current >= static_cast<int32_t>(db_customMatches.size() + matches.size()))
+            return fail("custom series match");
+        snprintf(g_customSeriesName, sizeof g_customSeriesName, "%s", name);
+        snprintf(g_customSeriesStatus, sizeof g_customSeriesStatus, "%s", status);
+        memcpy(g_customSeriesScore, score, sizeof score);
+        db_customMatches.insert(db_customMatches.end(), matches.begin(), matches.end());
+        // Side ids until the sides are read; their indices after the load.
+        g_customSeriesSides[0] = sides[0];
+        g_customSeriesSides[1] = sides[1];
+        g_customSeriesMatch = current;
+    }
+
+    // Step 2: game state and description.
+    if (!readCricket(in, game))
+        return fail("game state");
+    in.skip(kSaveDescriptionSize);
+
+    // Step 3.
+    int32_t watched = in.i32();
+    int32_t stepped = in.i32();
+    int32_t planCount0 = in.i32();
+    int32_t planCount1 = in.i32();
+    if (!in.ok())
+        return fail("match selection");
+
+    // Step 4.
+    if (!readList(in, g_dayFixtureQueue, 8, [](ByteReader& i, std::pair<int32_t, int32_t>& entry) {
+            entry.first = i.i32();
+            entry.second = i.i32();
+        }))
+        return fail("team sheets");
+
+    // Step 5.
+    if (!readList(in, db_coaches, kCoachSaveSize, [](ByteReader& i, CCoach& coach) { return coach.read(i); }))
+        return fail("coaches");
+
+    // Step 6.
+    for (uint8_t& flag : g_playerRankings.mb_matchProcessed)
+        flag = in.u8();
+    for (uint8_t& flag : g_playerRankings.mb_noMatchToday)
+        flag = in.u8();
+    for (CDate& date : g_playerRankings.mo_asOf)
+        dateField(in, date);
+    for (int format = 0; format < 3; ++format) {
+        if (!in.ok() || !readList(in, g_playerRankings.list(format), 2 + 4 * 5 + 240 + 16, readSavedPlayerRanking))
+            return fail("player rankings");
+    }
+
+    // Step 7.
+    if (!readList(in, db_teams, kTeamSaveSize, [](ByteReader& i, CTeam& team) { return team.read(i); }))
+        return fail("clubs");
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+
+    // Steps 8 to 17.
+    if (!readList(in, db_auctions, 4 * 4 + 3 + 4 + 22 + 12, readSavedAuction))
+        return fail("auctions");
+    if (!readList(in, db_players, kPlayerImageSize, readPlayer))
+        return fail("players");
+    g_playerCount = static_cast<int32_t>(db_players.size());
+    if (!readList(in, db_fixtures, kFixtureImageSize, readFixture))
+        return fail("fixtures");
+    if (!readList(in, db_staff, kStaffSaveSize, [](ByteReader& i, CStaff& staff) { return staff.read(i); }))
+        return fail("staff");
+    if (!readList(in, db_grounds, kSavedGroundSize, readSavedGround))
+        return fail("grounds");
+    if (!readList(in, db_transfers, kTransferImageSize, readTransfer))
+        return fail("signings");
+    if (!readList(in, db_seasons, kSeasonImageSize, readSeason))
+        return fail("seasons");
+    if (!readList(in, db_injuries, kSavedInjurySize, readSavedInjury))
+        return fail("injuries");
+    if (!readList(in, db_compoEvents, kCompoEventImageSize, readCompoEvent))
+        return fail("competition events");
+    if (!readList(in, db_contractOffers, kSavedContractOfferSize, readSavedContractOffer))
+        return fail("contract offers");
+
+    // Step 18.
+    if (!readList(in, db_countries, kCountrySaveSize, [](ByteReader& i, CCountry& side) { return side.read(i); }))
+        return fail("international sides");
+
+    // Steps 19 to 22.
+    if (!readList(in, db_competitions, 4 + 40 + 8 + 3 + 4 * 24 + 4 * 79 + 16, readSavedCompetition))
+        return fail("competitions");
+    int32_t spareA = in.i32();
+    if (!in.ok() || !in.canHold(spareA, 236))
+        return fail("spare list");
+    in.skip(static_cast<size_t>(spareA) * 236);
+    if (!readList(in, g_todaysFixtures, kFixtureImageSize, readFixture))
+        return fail("today's fixtures");
+    int32_t spareB = in.i32();
+    if (!in.ok() || !in.canHold(spareB, 4))
+        return fail("spare list");
+    in.skip(static_cast<size_t>(spareB) * 4);
+
+    // Steps 23 and 24.
+    for (std::vector<CFieldSetup>* table : {&db_fieldSetupsMultiDay, &db_fieldSetupsOneDay, &db_fieldSetupsT20}) {
+        if (!readList(in, *table, kSavedFieldSetupSize, readSavedFieldSetup))
+            return fail("field setups");
+    }
+    repairFieldSetups(db_fieldSetupsOneDay);
+    repairFieldSetups(db_fieldSetupsT20);
+    if (!readList(in, db_fieldingPositions, kSavedFieldingPositionSize, readSavedFieldingPosition))
+        return fail("fielding positions");
+
+    // Steps 25 to 27.
+    if (!readList(in, db_series, kSavedSeriesSize, readSavedSeries))
+        return fail("series");
+    logMessage("db_series.size() %d", static_cast<int>(db_series.size()));
+    if (!readList(in, db_triSeries, 4 * 12 + kDateImageSize + 16, readSavedTriSeries))
+        return fail("three-country series");
+    if (!readList(in, db_weatherRegions, 4 * 2 + 50 + 4 * 8, readSavedWeatherRegion))
+        return fail("weather regions");
+
+    // Step 28.
+    for (std::vector<CBowlPlan>& plans : db_allBowlPlans) {
+        if (!readList(in, plans, 4 * 4 + 130 + 5 + 4, readSavedBowlPlan))
+            return fail("bowling plans");
+    }
+
+    // Steps 29 and 30.
+    if (!readList(in, db_tours, 4 * 14 + 1 + 4 * 12, [](ByteReader& i, CTour& t) { return readSavedTour(i, t, false); }))
+        return fail("tours");
+    if (!readList(in, db_tourTemplates, 4 * 14 + 1 + 4 * 2,
+                  [](ByteReader& i, CTour& t) { return readSavedTour(i, t, true); }))
+        return fail("tour templates");
+
+    // Steps 31 and 32.
+    if (!readMatches(in, db_matches, true))
+        return fail("matches of the day");
+    if (!readMatches(in, db_archivedMatches, false))
+        return fail("finished matches");
+
+    // Step 33.
+    if (!readList(in, db_tournaments, 4 * 8 + 1 + 4 * 9 + 4 * 25 + kDateImageSize, [](ByteReader& i, CTournament& t) {
+            if (!readSavedTournament(i, t))
+                return false;
+            t.computeDateRange();
+            return true;
+        }))
+        return fail("tournaments");
+
+    // Step 34.
+    if (!readList(in, db_newsTemplates, 16 + 512, readSavedNewsTemplate))
+        return fail("news templates");
+    logMessage("newlines %d", static_cast<int>(db_newsTemplates.size()));
+
+    // Step 35.
+    int32_t selectedMessage = in.i32();
+    int32_t currentView = in.i32();
+    if (!in.ok())
+        return fail("message selection");
+    logMessage("matchview_currentview %d", static_cast<int>(currentView));
+
+    // Step 36.
+    game.mb_autosave = in.u8();
+    game.mb_spareOption = in.u8();
+    game.mb_matchSounds = in.u8();
+    game.mb_regenerationAppends = in.u8();
+    game.mb_allSkillsVisible = in.u8();
+    game.mb_noSackings = in.u8();
+    game.mb_noRetirements = in.u8();
+    game.mi_simulateReserveSides = in.i32();
+    game.mb_noAuctionsYearOne = in.u8();
+    game.mi_simulateAssociates = in.i32();
+    game.mi_almanacMode = in.i32();
+    game.mi_daysSimulated = in.i32();
+    game.mi_userCoach = 0;
+    if (!in.ok())
+        return fail("options");
+
+    // Step 37.
+    for (CRecordsBasin* store : kGlobalStores) {
+        store->load(in);
+        if (!in.ok())
+            return fail("records");
+    }
+
+    // Step 38.
+    std::vector<CHistoryRecord> histories;
+    int32_t historyCount = in.i32();
+    if (!in.ok() || (historyCount > 0 && !in.canHold(historyCount, kHistoryRecordImageSize)))
+        return fail("player histories");
+    for (int32_t i = 0; i < historyCount; ++i) {
+        CHistoryRecord record;
+        readHistoryRecord(in, record);
+        if (!in.ok())
+            return fail("player histories");
+        histories.push_back(record);
+    }
+
+    // Steps 39 to 43.
+    if (!readList(in, db_tourEvents, 20, readSavedTourEvent))
+        return fail("tour events");
+    if (!readList(in, db_playerExtras, 16, readSavedPlayerExtra))
+        return fail("player extras");
+    int32_t spareC = in.i32();
+    if (!in.ok() || !in.canHold(spareC, 20))
+        return fail("spare list");
+    in.skip(static_cast<size_t>(spareC) * 20);
+    for (std::vector<CRatingPair>* table : {&db_testRatingPairs, &db_odiRatingPairs, &db_t20RatingPairs}) {
+        if (!readList(in, *table, kDateImageSize + 12, readSavedRatingPair))
+            return fail("rating pairs");
+    }
+    if (!readList(in, db_intRecords, 56, readSavedIntRecord))
+        return fail("international records");
+
+    // Step 44.
+    int32_t cursor = in.i32();
+    if (!in.ok())
+        return fail("team sheet cursor");
+    if (cursor < 0 || cursor >= static_cast<int32_t>(g_dayFixtureQueue.size()))
+        cursor = 0;
+
+    // Indices into the tables just read.
+    int32_t matches = static_cast<int32_t>(db_matches.size());
+    if (watched < 0 || stepped < 0 || (matches > 0 && (watched >= matches || stepped >= matches)) ||
+        (matches == 0 && (watched != 0 || stepped != 0)))
+        return fail("watched match");
+    for (const auto& entry : g_dayFixtureQueue) {
+        if (entry.first < -1 || entry.first >= static_cast<int32_t>(g_todaysFixtures.size()))
+            return fail("team sheets");
+    }
+    int32_t players = static_cast<int32_t>(db_players.size());
+    for (int format = 0; format < 3; ++format) {
+        for (const CPlayerRanking& entry : g_playerRankings.list(format)) {
+            if (entry.mi_player < -1 || entry.mi_player >= players)
+                return fail("player rankings");
+        }
+    }
+    if (!db_coaches.empty() && !db_coaches[0].mc_messages.empty() &&
+        (selectedMessage < -1 || selectedMessage >= static_cast<int32_t>(db_coaches[0].mc_messages.size())))
+        return fail("message selection");
+
+    g_curBowlPlanCounts[0] = planCount0;
+    g_curBowlPlanCounts[1] = planCount1;
+    g_watchedMatch = watched;
+    g_steppedMatch = stepped;
+    g_selectedMessage = selectedMessage;
+    g_matchViewCurrentView = currentView;
+    g_dayFixtureCursor = cursor;
+
+    rebuildPerFormatBowlPlans();
+    if (!Write_PlayerHistoriesFromSave(histories))
+        logMessage("The player histories of the save could not be written");
+    return true;
+}
+
+void deriveFirstCall(CMatch& match)
+{
+    match.mb_dayStarted = 1;
+    if (match.mi_state == kStateCloseOfPlay)
+        match.mb_dayStarted = 0;
+    if (match.mi_sessionNo >= 0 && match.mi_sessionNo < 16 && match.mi_session == 0 &&
+        match.mc_sessions[match.mi_sessionNo].mi_balls == 0)
+        match.mb_dayStarted = 0;
+}
+
+}  // namespace
+
+// Every fixture of an ordinary competition becomes a twenty-over
+// international of the world tournament between two drawn sides, and every
+// competition is played over twenty overs.
+void rewriteFixturesForTwentyOver()
+{
+    for (CFixture& fixture : db_fixtures) {
+        if (fixture.mi_compo >= 500)
+            continue;
+        fixture.mi_compo = 508;
+        fixture.mi_homeTeam = randomDraw(10) + 1;
+        fixture.mi_awayTeam = randomDraw(10) + 1;
+    }
+    for (CCompetition& competition : db_competitions) {
+        competition.mi_format = 8;
+        competition.mi_matchLength = 20;
+    }
+}
+
+std::string sanitiseSaveName(const std::string& name)
+{
+    std::string out;
+    for (char c : name) {
+        unsigned char u = static_cast<unsigned char>(c);
+        bool safe = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' ||
+                    u == '-' || u == '_' || u == '.';
+        out += safe ? c : '_';
+    }
+    // Never a hidden file, "." or "..".
+    size_t lead = out.find_first_not_of('.');
+    if (lead == std::string::npos)
+        return "_";
+    if (lead > 0)
+        out.replace(0, lead, lead, '_');
+    return out;
+}
+
+std::string saveGameName()
+{
+    const CCricket& game = *g_cricket;
+    char stamp[64];
+    snprintf(stamp, sizeof stamp, "%d%d%d", game.mi_stampDay, game.mi_stampMonth, game.mi_stampNumber);
+    std::string side;
+    if (game.mi_userTeam > 0 && game.mi_userTeam < 1000) {
+        for (const CCountry& country : db_countries) {
+            if (country.mi_id == game.mi_userTeam)
+                side = country.ms_parentName[0] ? country.ms_parentName : country.ms_name;
+        }
+    } else if (game.mi_userTeam >= 1000) {
+        const CTeam* club = nullptr;
+        for (const CTeam& team : db_teams) {
+            if (team.mi_id == game.mi_userTeam)
+                club = &team;
+        }
+        if (club && (club->mi_kind == 1 || club->mi_kind == 2)) {
+            for (const CTeam& team : db_teams) {
+                if (team.mi_id == club->mi_parent)
+                    club = &team;
+            }
+        }
+        if (club)
+            side = club->ms_name;
+    }
+    if (side.empty())
+        return sanitiseSaveName(std::string("Unemployed ") + stamp + ".scc");
+    return sanitiseSaveName(side + " " + stamp + ".scc");
+}
+
+std::vector<uint8_t> buildSaveImage()
+{
+    const CCricket& game = *g_cricket;
+    ByteWriter out;
+    out.chars(kCareerSaveMagic, kSaveMagicSize);
+    writeCricket(out, game);
+    char description[kSaveDescriptionSize] = {};
+    if (game.mi_userCoach >= 0 && game.mi_userCoach < static_cast<int32_t>(db_coaches.size())) {
+        const CCoach& coach = db_coaches[game.mi_userCoach];
+        snprintf(description, sizeof description, "%s %s", coach.ms_firstName, coach.ms_surname);
+    }
+    out.chars(description, kSaveDescriptionSize);
+
+    out.i32(g_watchedMatch);
+    out.i32(g_steppedMatch);
+    out.i32(g_curBowlPlanCounts[0]);
+    out.i32(g_curBowlPlanCounts[1]);
+    writeList(out, g_dayFixtureQueue, [](ByteWriter& o, const std::pair<int32_t, int32_t>& entry) {
+        o.i32(entry.first);
+        o.i32(entry.second);
+    });
+    writeList(out, db_coaches, [](ByteWriter& o, const CCoach& coach) { coach.write(o); });
+
+    out.field(g_playerRankings.mb_matchProcessed);
+    out.field(g_playerRankings.mb_noMatchToday);
+    for (const CDate& date : g_playerRankings.mo_asOf)
+        dateField(out, date);
+    for (int format = 0; format < 3; ++format)
+        writeList(out, g_playerRankings.list(format), writeSavedPlayerRanking);
+
+    // The club count is the table's size (g_teamCount agrees with it
+    // whenever a save is written; the size keeps the file readable if not).
+    writeList(out, db_teams, [](ByteWriter& o, const CTeam& team) { team.write(o); });
+    writeList(out, db_auctions, writeSavedAuction);
+    writeList(out, db_players, writePlayer);
+    writeList(out, db_fixtures, writeFixture);
+    writeList(out, db_staff, [](ByteWriter& o, const CStaff& staff) { staff.write(o); });
+    writeList(out, db_grounds, writeSavedGround);
+    writeList(out, db_transfers, writeTransfer);
+    writeList(out, db_seasons, writeSeason);
+    writeList(out, db_injuries, writeSavedInjury);
+    writeList(out, db_compoEvents, writeCompoEvent);
+    writeList(out, db_contractOffers, writeSavedContractOffer);
+    writeList(out, db_countries, [](ByteWriter& o, const CCountry& side) { side.write(o); });
+    writeList(out, db_competitions, writeSavedCompetition);
+    out.i32(0);  // the first spare list
+    writeList(out, g_todaysFixtures, writeFixture);
+    out.i32(0);  // the second spare list
+    writeList(out, db_fieldSetupsMultiDay, writeSavedFieldSetup);
+    writeList(out, db_fieldSetupsOneDay, writeSavedFieldSetup);
+    writeList(out, db_fieldSetupsT20, writeSavedFieldSetup);
+    writeList(out, db_fieldingPositions, writeSavedFieldingPosition);
+    writeList(out, db_series, writeSavedSeries);
+    writeList(out, db_triSeries, writeSavedTriSeries);
+    writeList(out, db_weatherRegions, writeSavedWeatherRegion);
+
+    rebuildAllFormatBowlPlans();
+    for (const std::vector<CBowlPlan>& plans : db_allBowlPlans)
+        writeList(out, plans, writeSavedBowlPlan);
+
+    writeList(out, db_tours, [](ByteWriter& o, const CTour& tour) { writeSavedTour(o, tour, false); });
+    writeList(out, db_tourTemplates, [](ByteWriter& o, const CTour& tour) { writeSavedTour(o, tour, true); });
+    writeMatches(out, db_matches, true);
+    writeMatches(out, db_archivedMatches, false);
+    writeList(out, db_tournaments, writeSavedTournament);
+    writeList(out, db_newsTemplates, writeSavedNewsTemplate);
+    out.i32(g_selectedMessage);
+    out.i32(g_matchViewCurrentView);
+
+    out.u8(game.mb_autosave);
+    out.u8(game.mb_spareOption);
+    out.u8(game.mb_matchSounds);
+    out.u8(game.mb_regenerationAppends);
+    out.u8(game.mb_allSkillsVisible);
+    out.u8(game.mb_noSackings);
+    out.u8(game.mb_noRetirements);
+    out.i32(game.mi_simulateReserveSides);
+    out.u8(game.mb_noAuctionsYearOne);
+    out.i32(game.mi_simulateAssociates);
+    out.i32(game.mi_almanacMode);
+    out.i32(game.mi_daysSimulated);
+
+    for (const CRecordsBasin* store : kGlobalStores)
+        store->save(out);
+
+    std::vector<CHistoryRecord> histories;
+    for (int32_t player = 0; player < static_cast<int32_t>(db_players.size()); ++player) {
+        std::vector<CHistoryRecord> own = Read_PlayerHistory(player);
+        histories.insert(histories.end(), own.begin(), own.end());
+    }
+    out.i32(histories.empty() ? -1 : static_cast<int32_t>(histories.size()));
+    for (const CHistoryRecord& record : histories)
+        writeHistoryRecord(out, record);
+
+    writeList(out, db_tourEvents, writeSavedTourEvent);
+    writeList(out, db_playerExtras, writeSavedPlayerExtra);
+    out.i32(0);  // the third spare list
+    writeList(out, db_testRatingPairs, writeSavedRatingPair);
+    writeList(out, db_odiRatingPairs, writeSavedRatingPair);
+    writeList(out, db_t20RatingPairs, writeSavedRatingPair);
+    writeList(out, db_intRecords, writeSavedIntRecord);
+    out.i32(g_dayFixtureCursor);
+    return std::move(out.bytes());
+}
+
+bool writeSaveGame(const std::string& name)
+{
+    std::string safeName = sanitiseSaveName(name);
+    g_saveFilePath = savePath(safeName);
+    if (!g_cricket) {
+        logMessage("Save %s: no game to save", g_saveFilePath.c_str());
+        return false;
+    }
+    std::vector<uint8_t> image = buildSaveImage();
+    std::string temporary = g_saveFilePath + ".tmp";
+    bool written = false;
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (file) {
+            file.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+            file.flush();
+            written = static_cast<bool>(file);
+            file.close();
+            written = written && !file.fail();
+        }
+    }
+    if (!written || std::rename(temporary.c_str(), g_saveFilePath.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        logMessage("Save %s could not be written", g_saveFilePath.c_str());
+        return false;
+    }
+    return true;
+}
+
+void resetForLoad()
+{
+    // The database-only tables that no save carries survive the reset.
+    std::vector<CBallCommentRow> ballCommentary = std::move(db_ballCommentary);
+    std::vector<CShotCommentRow> shotCommentary = std::move(db_shotCommentary);
+    CDatabaseInfo info = g_databaseInfo;
+    resetDatabase();
+    db_ballCommentary = std::move(ballCommentary);
+    db_shotCommentary = std::move(shotCommentary);
+    g_databaseInfo = info;
+    db_playerExtras.clear();
+    db_weatherRegions.clear();
+    for (int32_t& count : g_bowlPlanCounts)
+        count = 0;
+    g_dayFixtureCursor = 0;
+    g_watchedMatch = 0;
+    g_steppedMatch = 0;
+    g_selectedMessage = 0;
+}
+
+bool readSaveImage(const std::vector<uint8_t>& bytes, bool customSeries)
+{
+    g_saveLoadError.clear();
+    ByteReader in(bytes);
+    char magic[kSaveMagicSize + 1];
+    in.chars(magic, sizeof magic, kSaveMagicSize);
+    const char* expected = customSeries ? kCustomSeriesMagic : kCareerSaveMagic;
+    if (!in.ok() || strcmp(magic, expected) != 0) {
+        g_saveLoadError = "Incompatible with this version";
+        return false;
+    }
+    if (!g_cricket) {
+        g_saveLoadError = "No game state";
+        return false;
+    }
+    resetForLoad();
+    size_t customBefore = db_customMatches.size();
+    int32_t sidesBefore[2] = {g_customSeriesSides[0], g_customSeriesSides[1]};
+    // The game state is read over the live object (the tables read after it
+    // see the saved date); a failed load puts the previous one back.
+    const CCricket previous = *g_cricket;
+    if (!readBody(in, customSeries, *g_cricket)) {
+        *g_cricket = previous;
+        logMessage("Load %s failed: %s", g_saveFilePath.c_str(), g_saveLoadError.c_str());
+        resetForLoad();
+        db_customMatches.resize(customBefore);
+        g_customSeriesSides[0] = sidesBefore[0];
+        g_customSeriesSides[1] = sidesBefore[1];
+        return false;
+    }
+    if (customSeries && db_customMatches.size() > customBefore) {
+        g_customSeriesSides[0] = getCountryIndex(g_customSeriesSides[0]);
+        g_customSeriesSides[1] = getCountryIndex(g_customSeriesSides[1]);
+    }
+
+    if (db_tours.empty()) {
+        g_useMirror = 0;
+        readTourEventsBinary();
+        g_useMirror = 0;
+        readToursBinary();
+    }
+    if (db_tournaments.empty()) {
+        g_useMirror = 0;
+        Read_TournamentsBinary();
+    }
+    rewriteFixturesForTwentyOver();
+    g_playerCount = static_cast<int32_t>(db_players.size());
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    g_brokenRecords.clear();
+    Read_NameLists();
+    return true;
+}
+
+bool readSaveGame(const std::string& name, bool customSeries)
+{
+    g_saveFilePath = savePath(sanitiseSaveName(name));
+    std::vector<uint8_t> bytes;
+    if (!readWholeFile(g_saveFilePath, bytes)) {
+        g_saveLoadError = "The save file could not be opened";
+        return false;
+    }
+    return readSaveImage(bytes, customSeries);
+}
+
+CSaveHeader readSaveHeaderBytes(const uint8_t* data, size_t size)
+{
+    CSaveHeader header;
+    ByteReader in(data, size);
+    char magic[kSaveMagicSize + 1];
+    in.chars(magic, sizeof magic, kSaveMagicSize);
+    if (!in.ok() || (strcmp(magic, kCareerSaveMagic) != 0 && strcmp(magic, kCustomSeriesMagic) != 0)) {
+        header.mi_status = -2;
+        return header;
+    }
+    if (strcmp(magic, kCareerSaveMagic) == 0) {
+        CCricket game;
+        char description[kSaveDescriptionSize + 1];
+        if (!readCricket(in, game))
+            return header;
+        in.chars(description, sizeof description, kSaveDescriptionSize);
+        if (!in.ok())
+            return header;
+        header.mi_status = game.mi_userTeam;
+        header.mi_day = game.mo_date.mi_day;
+        header.mi_month = game.mo_date.mi_month;
+        header.mi_year = game.mo_date.mi_year;
+        snprintf(header.ms_description, sizeof header.ms_description, "%s", description);
+        return header;
+    }
+    header.mi_kind = 2;
+    char name[256];
+    in.chars(name, sizeof name, 255);
+    in.skip(255);
+    in.skip(5 * 4);
+    int32_t count = in.i32();
+    if (!in.ok())
+        return header;
+    snprintf(header.ms_description, sizeof header.ms_description, "%s", name);
+    header.mi_status = -1;
+    header.mi_side1 = 0;
+    header.mi_side2 = 0;
+    if (count > 0) {
+        int32_t words[7];
+        for (int32_t& word : words)
+            word = in.i32();
+        if (in.ok()) {
+            header.mi_status = words[0];
+            header.mi_side1 = words[5];
+            header.mi_side2 = words[6];
+        }
+    }
+    return header;
+}
+
+CSaveHeader readSaveHeader(const std::string& name)
+{
+    g_saveFilePath = savePath(name);
+    // The head only: at most 581 bytes of a custom-series save.
+    constexpr size_t kHeadBytes = kSaveMagicSize + 255 + 255 + 6 * 4 + 7 * 4;
+    std::vector<uint8_t> head(kHeadBytes);
+    std::ifstream file(g_saveFilePath, std::ios::binary);
+    size_t got = 0;
+    if (file) {
+        file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+        got = static_cast<size_t>(file.gcount());
+    }
+    return readSaveHeaderBytes(head.data(), got);
+}
+
+std::string saveListEntryText(int number, const std::string& fileName, const CSaveHeader& header)
+{
+    char text[600];
+    if ((header.mi_kind == 1 || header.mi_kind == 2) && header.mi_status == -2)
+        snprintf(text, sizeof text, "#%d Incompatible with this version", number);
+    else
+        snprintf(text, sizeof text, "#%d %s", number, fileName.c_str());
+    return text;
+}
+
+void prepareCustomSeries()
+{
+    if (!db_customMatches.empty())
+        return;
+    g_customSeriesStatus[0] = 0;
+    snprintf(g_customSeriesName, sizeof g_customSeriesName, "-");
+}
+
+void resetGameState()
+{
+    g_brokenRecords.clear();
+    if (!db_coaches.empty() && g_cricket) {
+        g_cricket->mi_userCoach = 0;
+        db_coaches.clear();
+    }
+    db_customMatches.clear();
+    g_customSeriesMatch = -1;
+    g_customSeriesSides[0] = 1;
+    g_customSeriesSides[1] = 0;
+    for (int32_t& value : g_customSeriesScore)
+        value = 0;
+    g_customSeriesStatus[0] = 0;
+    for (CMatch* match : db_matches)
+        delete match;
+    db_matches.clear();
+    for (CMatch* match : db_archivedMatches)
+        delete match;
+    db_archivedMatches.clear();
+    prepareCustomSeries();
+    db_coaches.clear();
+}

@@ -1,0 +1,96 @@
+#pragma once
+// Save games: "*.scc" files in the save folder holding a whole career. A
+// career save starts with the magic "BBTCQ6"; a custom-series save ("BBZXQ6")
+// carries the custom series between the magic and the game state and is
+// only read. Everything after the head is the world, table by table, in one
+// fixed order (save_game.cpp).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The folder save files live in; the shell sets it at start-up ("saves" in
+// the working folder until then).
+extern std::string g_saveFolder;
+// The path the last writeSaveGame, readSaveGame or readSaveHeader built.
+extern std::string g_saveFilePath;
+// Why the last readSaveGame failed ("" after a successful load).
+extern std::string g_saveLoadError;
+
+// Index of the selected entry of the user coach's message list, and the
+// match view's current view: kept in every save.
+inline int32_t g_selectedMessage = 0;
+inline int32_t g_matchViewCurrentView = 0;
+
+// Custom-series state, filled only from a custom-series save.
+inline char g_customSeriesName[255] = "-";
+inline char g_customSeriesStatus[255] = "";
+inline int32_t g_customSeriesScore[5] = {};
+inline int32_t g_customSeriesMatch = -1;
+inline int32_t g_customSeriesSides[2] = {1, 0};
+
+constexpr const char* kCareerSaveMagic = "BBTCQ6";
+constexpr const char* kCustomSeriesMagic = "BBZXQ6";
+constexpr size_t kSaveMagicSize = 19;
+constexpr size_t kSaveDescriptionSize = 100;
+// Offsets of the head of a save.
+constexpr size_t kSaveGameStateOffset = 19;
+constexpr size_t kSaveDescriptionOffset = 151;
+constexpr size_t kSaveStep3Offset = 251;
+constexpr size_t kSaveStep4Offset = 267;
+
+// Save names: the user's side with the career stamp, "Unemployed ..." for a
+// coach without a post, and the monthly autosave. The side's name is made
+// safe for a file name (letters, digits, blanks, '-', '_', '.'; others '_').
+std::string saveGameName();
+constexpr const char* kAutosaveName = "Autosave.scc";
+// A text made safe to be one file name in the save folder.
+std::string sanitiseSaveName(const std::string& name);
+
+// The whole save image of the running career.
+std::vector<uint8_t> buildSaveImage();
+// Writes the running career to "<g_saveFolder>/<name>": first to
+// "<name>.tmp", every write checked and flushed, then renamed over the
+// target. False (the target untouched, the temporary file removed) when
+// anything fails.
+bool writeSaveGame(const std::string& name);
+
+// Loads "<g_saveFolder>/<name>". Every load starts from a full reset of the
+// game state; a file that cannot be opened, has the wrong magic for
+// customSeries, ends early, holds an impossible count or an index outside
+// its table fails: false, g_saveLoadError says why, and the game is left
+// reset (never half loaded).
+bool readSaveGame(const std::string& name, bool customSeries);
+// The same over bytes already in memory (the fuzz target and tests).
+bool readSaveImage(const std::vector<uint8_t>& bytes, bool customSeries);
+
+// The head of a save for the list of saves.
+struct CSaveHeader {
+    int32_t mi_kind = 1;    // 1 career save or not a save, 2 custom-series save
+    int32_t mi_side1 = -1;
+    int32_t mi_side2 = 0;
+    int32_t mi_status = 0;  // -2 not a save; the saved user side; the first match's format
+    int32_t mi_day = 0;
+    int32_t mi_month = 0;
+    int32_t mi_year = 0;
+    char ms_description[512] = "---";
+};
+CSaveHeader readSaveHeader(const std::string& name);
+CSaveHeader readSaveHeaderBytes(const uint8_t* data, size_t size);
+// The list-of-saves text of entry number (from 1) for a file.
+std::string saveListEntryText(int number, const std::string& fileName, const CSaveHeader& header);
+
+// Empties what a custom-series load does not replace: the coaches, the
+// custom series, the matches of the day and the finished matches.
+void resetGameState();
+// Puts the custom series into its empty starting state.
+void prepareCustomSeries();
+// Every fixture of a competition below 500 becomes a fixture of the world
+// tournament (508) between two international sides drawn from 1 to 10 (home
+// first), and every competition is played over twenty overs: done after
+// every load, as the day simulation does every day.
+void rewriteFixturesForTwentyOver();
+// The full reset every load starts from: the whole world emptied, as at
+// program start, the custom series kept.
+void resetForLoad();

@@ -1,0 +1,736 @@
+#include "save/save_records.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "career/news_templates.h"
+#include "competitions/competition.h"
+#include "competitions/tour.h"
+#include "competitions/tournament.h"
+#include "data/byte_io.h"
+#include "data/competition_tables.h"
+#include "data/date.h"
+#include "data/international.h"
+#include "data/places.h"
+#include "data/player_tables.h"
+#include "match/bowl_plan.h"
+#include "people/transfers.h"
+#include "stats/player_rankings.h"
+
+namespace {
+
+// A list: count, then the items. The reader bounds the count by the bytes
+// left (minBytes per item at least) and fails on any short item.
+template <class T, class W> void writeList(ByteWriter& out, const std::vector<T>& items, W write)
+{
+    out.i32(static_cast<int32_t>(items.size()));
+    for (const T& item : items)
+        write(out, item);
+}
+
+template <class T, class R> bool readList(ByteReader& in, std::vector<T>& items, size_t minBytes, R read)
+{
+    items.clear();
+    int32_t count = in.i32();
+    if (!in.ok() || !in.canHold(count, minBytes))
+        return false;
+    items.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        T item{};
+        read(in, item);
+        if (!in.ok())
+            return false;
+        items.push_back(std::move(item));
+    }
+    return true;
+}
+
+void writeInts(ByteWriter& out, const std::vector<int32_t>& values)
+{
+    writeList(out, values, [](ByteWriter& o, int32_t v) { o.i32(v); });
+}
+bool readInts(ByteReader& in, std::vector<int32_t>& values)
+{
+    return readList(in, values, 4, [](ByteReader& i, int32_t& v) { v = i.i32(); });
+}
+
+template <class Io, class G> void groundFields(Io& io, G& g)
+{
+    io.field(g.mi_id);
+    io.text(g.ms_name);
+    io.text(g.ms_displayName);
+    io.text(g.ms_town);
+    io.text(g.ms_countryText);
+    io.text(g.ms_endName1);
+    io.text(g.ms_endName2);
+    io.pad(2);
+    io.field(g.mi_country);
+    io.field(g.mi_weatherRegion);
+    io.field(g.mi_size1);
+    io.field(g.mi_size2);
+    io.field(g.mb_namedEnds);
+    io.pad(3);
+    io.field(g.mi_viewValues);
+    io.field(g.mi_importance);
+    io.field(g.mi_valueC);
+    io.field(g.mi_valueD);
+    io.field(g.mf_turn);
+    io.field(g.mf_bounce);
+    io.field(g.mf_pace);
+    io.field(g.mi_valueE);
+    io.field(g.mi_valueF);
+    io.field(g.mb_prepared);
+    io.pad(1);
+    io.field(g.mf_saved);
+    io.field(g.mf_target);
+}
+
+template <class Io, class S> void fieldSetupFields(Io& io, S& s)
+{
+    io.text(s.ms_name);
+    io.text(s.ms_description);
+    io.field(s.mi_extra);
+    io.field(s.mi_format);
+    io.field(s.mi_id);
+    io.field(s.mi_positions);
+    io.field(s.mb_keeperUp);
+    io.field(s.mb_userSetup);
+    io.pad(2);
+    io.field(s.mi_valueSum);
+}
+
+template <class Io, class P> void fieldingPositionFields(Io& io, P& p)
+{
+    io.text(p.ms_name);
+    io.field(p.mi_x);
+    io.field(p.mi_y);
+    io.field(p.mb_restricted);
+    io.field(p.mb_flag2);
+    io.pad(2);
+    io.field(p.mi_value);
+    io.field(p.mb_loaded);
+    io.pad(3);
+}
+
+template <class Io, class O> void contractOfferFields(Io& io, O& o)
+{
+    io.field(o.mb_offerKind);
+    io.pad(3);
+    io.field(o.mi_player);
+    io.field(o.mb_offerFlagA);
+    io.field(o.mb_offerFlagB);
+    io.pad(2);
+    io.field(o.mi_offerValueA);
+    io.field(o.mi_offerTeam);
+    io.field(o.mi_offerStatus);
+    io.field(o.mi_offerValueB);
+    io.field(o.mf_offerAmount);
+    io.field(o.mi_offerValueC);
+    io.field(o.mi_offerValueD);
+    io.field(o.mi_offerTerms);
+    io.field(o.mi_offerStage);
+}
+
+template <class Io, class R> void intRecordFields(Io& io, R& r)
+{
+    io.field(r.mi_format);
+    io.field(r.mi_valueA);
+    io.field(r.mi_valueB);
+    io.field(r.mi_team);
+    io.field(r.mi_opponent);
+    io.field(r.mi_idA);
+    io.field(r.mi_idB);
+    io.field(r.mi_won);
+    io.field(r.mi_lost);
+    io.field(r.mi_tied);
+    io.field(r.mi_drawn);
+    io.field(r.mi_noResult);
+    io.field(r.mi_highestTotal);
+    io.field(r.mi_lowestTotal);
+}
+
+// The competition's members in the order of its save block.
+template <class Io, class C> void competitionHead(Io& io, C& c)
+{
+    io.field(c.mi_id);
+    io.text(c.ms_name);
+    io.text(c.ms_shortName);
+    io.field(c.mb_active);
+    io.field(c.mb_awardsTitle);
+    io.field(c.mb_resultRequired);
+    io.field(c.mi_newsCompo);
+    io.field(c.mi_country);
+    io.field(c.mi_overseasLimit);
+    io.field(c.mi_status);
+    io.field(c.mi_seasonHalf);
+    io.field(c.mi_kind);
+    io.field(c.mi_matchLength);
+    io.field(c.mi_format);
+    io.field(c.mi_roundRobinMode);
+    io.field(c.mi_teamCount);
+    io.field(c.mi_knockoutStage);
+    io.field(c.mi_promotionPlaces);
+    io.field(c.mi_relegationPlaces);
+    io.field(c.mi_season);
+    io.field(c.mai_extraValues);
+    io.field(c.mi_pointsSystem);
+    io.field(c.mai_settings[3]);
+    io.field(c.mai_settings[0]);
+    io.field(c.mai_settings[1]);
+    io.field(c.mai_settings[2]);
+    io.field(c.mi_linkedCompo);
+    io.field(c.mi_winPoints);
+    io.field(c.mi_tiePoints);
+    io.field(c.mi_drawPoints);
+    io.field(c.mi_lossPoints);
+    io.field(c.mai_teams);
+    io.field(c.mai_knockout);
+}
+
+template <class Io, class T> void tournamentHead(Io& io, T& t)
+{
+    io.field(t.mi_id);
+    io.field(t.mb_started);
+    io.field(t.mi_option);
+    io.field(t.mi_host);
+    io.field(t.mi_startDay);
+    io.field(t.mi_curstage);
+    io.field(t.mi_firstStageGroupCount);
+    io.field(t.mi_secondStageGroupCount);
+    io.field(t.mi_year);
+}
+
+template <class Io, class T> void tournamentTail(Io& io, T& t)
+{
+    io.field(t.mi_quarterFinalists);
+    io.field(t.mi_semiFinalists);
+    io.field(t.mi_finalists);
+    io.field(t.mi_placings);
+}
+
+void writeGroup(ByteWriter& out, const CTournamentGroup& g)
+{
+    out.i32(g.mi_reserved1);
+    out.i32(g.mi_groundA);
+    out.i32(g.mi_groundB);
+    out.i32(g.mi_reserved2);
+    writeList(out, g.mvo_rows, writeStandingsRow);
+    writeList(out, g.mvo_roundDates, writeTournamentRoundDate);
+}
+
+bool readGroup(ByteReader& in, CTournamentGroup& g)
+{
+    initTournamentSubRecord(g);
+    g.mi_reserved1 = in.i32();
+    g.mi_groundA = in.i32();
+    g.mi_groundB = in.i32();
+    g.mi_reserved2 = in.i32();
+    return in.ok() && readList(in, g.mvo_rows, kStandingsRowImageSize, readStandingsRow) &&
+           readList(in, g.mvo_roundDates, kTournamentRoundDateImageSize, readTournamentRoundDate);
+}
+
+void writeRoundDates(ByteWriter& out, const std::vector<CTournamentRoundDate>& dates)
+{
+    writeList(out, dates, writeTournamentRoundDate);
+}
+bool readRoundDates(ByteReader& in, std::vector<CTournamentRoundDate>& dates)
+{
+    return readList(in, dates, kTournamentRoundDateImageSize, readTournamentRoundDate);
+}
+
+}  // namespace
+
+void writeSavedGround(ByteWriter& out, const CGround& ground) { groundFields(out, ground); }
+bool readSavedGround(ByteReader& in, CGround& ground)
+{
+    groundFields(in, ground);
+    return in.ok();
+}
+
+void writeSavedFieldSetup(ByteWriter& out, const CFieldSetup& setup) { fieldSetupFields(out, setup); }
+bool readSavedFieldSetup(ByteReader& in, CFieldSetup& setup)
+{
+    fieldSetupFields(in, setup);
+    return in.ok();
+}
+
+void writeSavedFieldingPosition(ByteWriter& out, const CFieldingPosition& position)
+{
+    fieldingPositionFields(out, position);
+}
+bool readSavedFieldingPosition(ByteReader& in, CFieldingPosition& position)
+{
+    fieldingPositionFields(in, position);
+    return in.ok();
+}
+
+void writeSavedInjury(ByteWriter& out, const CInjury& injury)
+{
+    out.i32(injury.mi_id);
+    out.text(injury.ms_name);
+    out.i32(injury.mi_days);
+}
+bool readSavedInjury(ByteReader& in, CInjury& injury)
+{
+    injury.mi_id = in.i32();
+    in.text(injury.ms_name);
+    injury.mi_days = in.i32();
+    return in.ok();
+}
+
+void writeSavedContractOffer(ByteWriter& out, const CContractOffer& offer) { contractOfferFields(out, offer); }
+bool readSavedContractOffer(ByteReader& in, CContractOffer& offer)
+{
+    contractOfferFields(in, offer);
+    return in.ok();
+}
+
+// An auction: its words and flags, its id, the members between the text and
+// entry lists (none kept here: zeros), no texts, no 28-byte entries, then
+// one lot per club of the auction (its squad, no 12-byte entries, a zero
+// flag, the club id and three zero words).
+void writeSavedAuction(ByteWriter& out, const CAuction& a)
+{
+    out.i32(a.mi_kind);
+    out.i32(a.mi_valueA);
+    out.i32(a.mi_setting);
+    out.i32(a.mi_valueB);
+    out.u8(a.mb_flagA);
+    out.u8(a.mb_flagB);
+    out.u8(a.mb_watched);
+    out.i32(a.mi_id);
+    out.zeros(4 * 4 + 2 + 4);
+    out.i32(0);  // texts
+    out.i32(0);  // 28-byte entries
+    writeList(out, a.mv_teams, [](ByteWriter& o, const CAuctionTeam& team) {
+        writeInts(o, team.mv_players);
+        o.i32(0);  // 12-byte entries
+        o.u8(0);
+        o.i32(team.mi_team);
+        o.zeros(12);
+    });
+}
+
+bool readSavedAuction(ByteReader& in, CAuction& a)
+{
+    a.mi_kind = in.i32();
+    a.mi_valueA = in.i32();
+    a.mi_setting = in.i32();
+    a.mi_valueB = in.i32();
+    a.mb_flagA = in.u8();
+    a.mb_flagB = in.u8();
+    a.mb_watched = in.u8();
+    a.mi_id = in.i32();
+    in.skip(4 * 4 + 2 + 4);
+    std::vector<std::string> texts;
+    std::vector<int32_t> unusedEntries;
+    if (!in.ok() || !readList(in, texts, 250, [](ByteReader& i, std::string& t) {
+            char buffer[251];
+            i.chars(buffer, sizeof buffer, 250);
+            t = buffer;
+        }))
+        return false;
+    if (!readList(in, unusedEntries, 28, [](ByteReader& i, int32_t&) { i.skip(28); }))
+        return false;
+    return readList(in, a.mv_teams, 4 + 4 + 1 + 16, [](ByteReader& i, CAuctionTeam& team) {
+        if (!readInts(i, team.mv_players))
+            return;
+        std::vector<int32_t> skipped;
+        if (!readList(i, skipped, 12, [](ByteReader& j, int32_t&) { j.skip(12); }))
+            return;
+        i.u8();
+        team.mi_team = i.i32();
+        i.skip(12);
+    });
+}
+
+void writeSavedCompetition(ByteWriter& out, const CCompetition& c)
+{
+    competitionHead(out, c);
+    writeList(out, c.mvo_standings, writeStandingsRow);
+    writeList(out, c.mvo_conditions, writePlayingConditions);
+    writeList(out, c.mvo_roundDates, writeRoundDate);
+    writeList(out, c.mvo_history, writeCompetitionHistory);
+}
+
+bool readSavedCompetition(ByteReader& in, CCompetition& c)
+{
+    competitionHead(in, c);
+    return in.ok() && readList(in, c.mvo_standings, kStandingsRowImageSize, readStandingsRow) &&
+           readList(in, c.mvo_conditions, kPlayingConditionsImageSize, readPlayingConditions) &&
+           readList(in, c.mvo_roundDates, kRoundDateImageSize, readRoundDate) &&
+           readList(in, c.mvo_history, kCompetitionHistoryImageSize, readCompetitionHistory);
+}
+
+void writeSavedTournament(ByteWriter& out, const CTournament& t)
+{
+    tournamentHead(out, t);
+    writeList(out, t.mvo_entrants, writeTournamentEntrant);
+    writeList(out, t.mvo_firstStage, writeGroup);
+    writeList(out, t.mvo_secondStage, writeGroup);
+    writeList(out, t.mvo_overallTable, writeStandingsRow);
+    writeRoundDates(out, t.mvo_extraRoundDates);
+    writeRoundDates(out, t.mvo_quarterFinalDates);
+    writeRoundDates(out, t.mvo_semiFinalDates);
+    writeRoundDates(out, t.mvo_finalDates);
+    tournamentTail(out, t);
+    dateField(out, t.mo_startDate);
+}
+
+bool readSavedTournament(ByteReader& in, CTournament& t)
+{
+    tournamentHead(in, t);
+    bool groupsOk = true;
+    auto group = [&groupsOk](ByteReader& i, CTournamentGroup& g) {
+        if (!readGroup(i, g))
+            groupsOk = false;
+    };
+    if (!in.ok() || !readList(in, t.mvo_entrants, kTournamentEntrantImageSize, readTournamentEntrant) ||
+        !readList(in, t.mvo_firstStage, 24, group) || !readList(in, t.mvo_secondStage, 24, group) || !groupsOk ||
+        !readList(in, t.mvo_overallTable, kStandingsRowImageSize, readStandingsRow) ||
+        !readRoundDates(in, t.mvo_extraRoundDates) || !readRoundDates(in, t.mvo_quarterFinalDates) ||
+        !readRoundDates(in, t.mvo_semiFinalDates) || !readRoundDates(in, t.mvo_finalDates))
+        return false;
+    tournamentTail(in, t);
+    dateField(in, t.mo_startDate);
+    return in.ok();
+}
+
+// A weather region: id, the count of its monthly entries, its name, the
+// entries, the daily list, the variation and the five thresholds, the last
+// word.
+void writeSavedWeatherRegion(ByteWriter& out, const CWeatherRegion& r)
+{
+    out.i32(r.mi_id);
+    out.i32(static_cast<int32_t>(r.mvo_monthly.size()));
+    out.chars(r.ms_name, 50);
+    for (const CMonthlyClimate& m : r.mvo_monthly) {
+        out.i32(m.mi_kind);
+        out.f32(m.mf_value);
+    }
+    writeList(out, r.mvf_daily, [](ByteWriter& o, float v) { o.f32(v); });
+    out.f32(r.mf_variation);
+    out.field(r.mi_thresholds);
+    out.i32(r.mi_extra);
+}
+
+bool readSavedWeatherRegion(ByteReader& in, CWeatherRegion& r)
+{
+    r.mi_id = in.i32();
+    int32_t months = in.i32();
+    in.chars(r.ms_name, sizeof r.ms_name, 50);
+    if (!in.ok() || !in.canHold(months, 8))
+        return false;
+    r.mvo_monthly.clear();
+    for (int32_t i = 0; i < months; ++i) {
+        CMonthlyClimate m;
+        m.mi_kind = in.i32();
+        m.mf_value = in.f32();
+        r.mvo_monthly.push_back(m);
+    }
+    if (!readList(in, r.mvf_daily, 4, [](ByteReader& i, float& v) { v = i.f32(); }))
+        return false;
+    r.mf_variation = in.f32();
+    in.field(r.mi_thresholds);
+    r.mi_extra = in.i32();
+    return in.ok();
+}
+
+// A bowling plan: format group, id, names, cursor, five of its six flags
+// (user plan, first and later powerplay, classes 0 and 1), the mean
+// intensity, the deliveries.
+void writeSavedBowlPlan(ByteWriter& out, const CBowlPlan& p)
+{
+    out.i32(p.mi_format);
+    out.i32(p.mi_id);
+    out.text(p.ms_name);
+    out.text(p.ms_description);
+    out.i32(p.mi_currentBall);
+    out.u8(p.mb_userPlan);
+    out.u8(p.mb_firstPowerplayOk);
+    out.u8(p.mb_laterPowerplayOk);
+    out.u8(p.mb_forClass[0]);
+    out.u8(p.mb_forClass[1]);
+    out.f32(p.mf_meanIntensity);
+    writeList(out, p.mvo_balls, [](ByteWriter& o, const CBowlPlanBall& b) {
+        o.i32(b.mi_fieldSetup);
+        o.i32(b.mi_bowlSide);
+        o.i32(b.mi_ballLength);
+        o.i32(b.mi_ballMovement);
+        o.i32(b.mi_reserved);
+        o.i32(b.mi_intensity);
+    });
+}
+
+bool readSavedBowlPlan(ByteReader& in, CBowlPlan& p)
+{
+    p.mi_format = in.i32();
+    p.mi_id = in.i32();
+    in.text(p.ms_name);
+    in.text(p.ms_description);
+    p.mi_currentBall = in.i32();
+    p.mb_userPlan = in.u8();
+    p.mb_firstPowerplayOk = in.u8();
+    p.mb_laterPowerplayOk = in.u8();
+    p.mb_forClass[0] = in.u8();
+    p.mb_forClass[1] = in.u8();
+    p.mb_forClass[2] = 0;
+    p.mf_meanIntensity = in.f32();
+    return in.ok() && readList(in, p.mvo_balls, 24, [](ByteReader& i, CBowlPlanBall& b) {
+        b.mi_fieldSetup = i.i32();
+        b.mi_bowlSide = i.i32();
+        b.mi_ballLength = i.i32();
+        b.mi_ballMovement = i.i32();
+        b.mi_reserved = i.i32();
+        b.mi_intensity = i.i32();
+    });
+}
+
+void writeSavedNewsTemplate(ByteWriter& out, const CNewsTemplate& row)
+{
+    out.i32(row.mi_id);
+    out.i32(row.mi_type);
+    out.i32(row.mi_kind);
+    out.i32(row.mi_variant);
+    out.chars(row.ms_text.c_str(), 512);
+}
+
+bool readSavedNewsTemplate(ByteReader& in, CNewsTemplate& row)
+{
+    row.mi_id = in.i32();
+    row.mi_type = in.i32();
+    row.mi_kind = in.i32();
+    row.mi_variant = in.i32();
+    char text[513];
+    in.chars(text, sizeof text, 512);
+    row.ms_text = text;
+    return in.ok();
+}
+
+void writeSavedPlayerRanking(ByteWriter& out, const CPlayerRanking& e)
+{
+    out.u8(e.mb_active);
+    out.u8(e.mb_hasResults);
+    out.i32(e.mi_player);
+    out.f32(e.mf_batting);
+    out.f32(e.mf_bowling);
+    out.f32(e.mf_bestBatting);
+    out.f32(e.mf_bestBowling);
+    e.mo_ref1.write(out);
+    e.mo_ref2.write(out);
+    out.i32(e.mi_refMonth);
+    out.i32(e.mi_refYear);
+    writeList(out, e.mvo_matches, [](ByteWriter& o, const CPlayerRankingMatch& m) {
+        o.i32(m.mi_count);
+        o.i32(m.mi_batting);
+        o.i32(m.mi_bowling);
+    });
+    writeList(out, e.mvo_history, [](ByteWriter& o, const CPlayerRankingHistory& h) {
+        o.f32(h.mf_batting);
+        o.i32(h.mi_battingPosition);
+        o.f32(h.mf_bowling);
+        o.i32(h.mi_bowlingPosition);
+        o.i32(h.mi_year);
+        o.i32(h.mi_day);
+        o.i32(h.mi_month);
+    });
+}
+
+bool readSavedPlayerRanking(ByteReader& in, CPlayerRanking& e)
+{
+    e.mb_active = in.u8();
+    e.mb_hasResults = in.u8();
+    e.mi_player = in.i32();
+    e.mf_batting = in.f32();
+    e.mf_bowling = in.f32();
+    e.mf_bestBatting = in.f32();
+    e.mf_bestBowling = in.f32();
+    e.mo_ref1.read(in);
+    e.mo_ref2.read(in);
+    e.mi_refMonth = in.i32();
+    e.mi_refYear = in.i32();
+    return in.ok() && readList(in, e.mvo_matches, 12, [](ByteReader& i, CPlayerRankingMatch& m) {
+        m.mi_count = i.i32();
+        m.mi_batting = i.i32();
+        m.mi_bowling = i.i32();
+    }) && readList(in, e.mvo_history, 28, [](ByteReader& i, CPlayerRankingHistory& h) {
+        h.mf_batting = i.f32();
+        h.mi_battingPosition = i.i32();
+        h.mf_bowling = i.f32();
+        h.mi_bowlingPosition = i.i32();
+        h.mi_year = i.i32();
+        h.mi_day = i.i32();
+        h.mi_month = i.i32();
+    });
+}
+
+// A rating pair: its date, the second value, the first side, the first
+// value (the second side is not kept).
+void writeSavedRatingPair(ByteWriter& out, const CRatingPair& row)
+{
+    dateField(out, row.mo_date);
+    out.i32(row.mi_value2);
+    out.i32(row.mi_side1);
+    out.i32(row.mi_value1);
+}
+bool readSavedRatingPair(ByteReader& in, CRatingPair& row)
+{
+    dateField(in, row.mo_date);
+    row.mi_value2 = in.i32();
+    row.mi_side1 = in.i32();
+    row.mi_value1 = in.i32();
+    row.mi_side2 = 0;
+    return in.ok();
+}
+
+void writeSavedIntRecord(ByteWriter& out, const CIntRecord& row) { intRecordFields(out, row); }
+bool readSavedIntRecord(ByteReader& in, CIntRecord& row)
+{
+    intRecordFields(in, row);
+    return in.ok();
+}
+
+void writeSavedPlayerExtra(ByteWriter& out, const CPlayerExtra& row)
+{
+    out.i32(row.mi_type);
+    out.i32(row.mi_player);
+    out.i32(row.mi_value);
+    out.i32(row.mi_kind);
+}
+bool readSavedPlayerExtra(ByteReader& in, CPlayerExtra& row)
+{
+    row.mi_type = in.i32();
+    row.mi_player = in.i32();
+    row.mi_value = in.i32();
+    row.mi_kind = in.i32();
+    return in.ok();
+}
+
+// The tours records: the members they have so far at the front of their
+// images, the rest of each image zero.
+void writeSavedSeries(ByteWriter& out, const CSeries& s)
+{
+    size_t start = out.size();
+    out.i32(s.mi_format);
+    out.i32(s.mi_id);
+    out.i32(s.mi_side1);
+    out.i32(s.mi_side2);
+    out.i32(s.mi_state);
+    out.i32(s.mi_matches);
+    out.i32(s.mi_played);
+    out.i32(s.mi_wins1);
+    out.i32(s.mi_wins2);
+    out.i32(s.mi_draws);
+    out.i32(s.mi_ties);
+    out.i32(s.mi_ratedMatches1);
+    out.i32(s.mi_ratingPoints1);
+    out.i32(s.mi_ratedMatches2);
+    out.i32(s.mi_ratingPoints2);
+    dateField(out, s.mo_startDate);
+    out.zeros(kSavedSeriesSize - (out.size() - start));
+}
+
+bool readSavedSeries(ByteReader& in, CSeries& s)
+{
+    size_t start = in.position();
+    s.mi_format = in.i32();
+    s.mi_id = in.i32();
+    s.mi_side1 = in.i32();
+    s.mi_side2 = in.i32();
+    s.mi_state = in.i32();
+    s.mi_matches = in.i32();
+    s.mi_played = in.i32();
+    s.mi_wins1 = in.i32();
+    s.mi_wins2 = in.i32();
+    s.mi_draws = in.i32();
+    s.mi_ties = in.i32();
+    s.mi_ratedMatches1 = in.i32();
+    s.mi_ratingPoints1 = in.i32();
+    s.mi_ratedMatches2 = in.i32();
+    s.mi_ratingPoints2 = in.i32();
+    dateField(in, s.mo_startDate);
+    if (!in.ok())
+        return false;
+    in.skip(kSavedSeriesSize - (in.position() - start));
+    return in.ok();
+}
+
+// A three-country series table: id, tour id, tour number, first country,
+// four points settings, two words, the start date, two words, one word, then
+// four lists (countries, a second list of words, 12-byte entries, the
+// league table).
+void writeSavedTriSeries(ByteWriter& out, const CTriSeries& t)
+{
+    out.i32(t.mi_id);
+    out.zeros(4 * (2 + 1 + 4 + 2));
+    dateField(out, CDate{});
+    out.zeros(4 * 3);
+    for (int list = 0; list < 4; ++list)
+        out.i32(0);
+}
+
+bool readSavedTriSeries(ByteReader& in, CTriSeries& t)
+{
+    t.mi_id = in.i32();
+    in.skip(4 * (2 + 1 + 4 + 2) + kDateImageSize + 4 * 3);
+    const size_t itemBytes[4] = {4, 4, 12, kStandingsRowImageSize};
+    for (size_t bytes : itemBytes) {
+        int32_t count = in.i32();
+        if (!in.ok() || !in.canHold(count, bytes))
+            return false;
+        in.skip(static_cast<size_t>(count) * bytes);
+    }
+    return in.ok();
+}
+
+// A tour: id, state, slot code, season year, season id, start day; the
+// started flag; host, visitor, third country, format, two series ids, two
+// words; eleven words after the itinerary (a template keeps the fifth only);
+// the itinerary of 24-byte events.
+void writeSavedTour(ByteWriter& out, const CTour& tour, bool templateCopy)
+{
+    out.i32(tour.mi_id);
+    out.zeros(5 * 4);
+    out.u8(0);
+    out.i32(tour.mi_host);
+    out.i32(tour.mi_visitor);
+    out.i32(0);
+    out.i32(tour.mi_format);
+    out.zeros(4 * 4);
+    out.zeros(templateCopy ? 4 : 11 * 4);
+    out.i32(0);  // itinerary
+}
+
+bool readSavedTour(ByteReader& in, CTour& tour, bool templateCopy)
+{
+    tour.mi_id = in.i32();
+    in.skip(5 * 4 + 1);
+    tour.mi_host = in.i32();
+    tour.mi_visitor = in.i32();
+    in.skip(4);
+    tour.mi_format = in.i32();
+    in.skip(4 * 4 + (templateCopy ? 4 : 11 * 4));
+    int32_t events = in.i32();
+    if (!in.ok() || !in.canHold(events, 24))
+        return false;
+    in.skip(static_cast<size_t>(events) * 24);
+    return in.ok();
+}
+
+// A tour event: slot code, event code, day offset and the last two words.
+void writeSavedTourEvent(ByteWriter& out, const CTourEvent& event)
+{
+    out.i32(event.mi_id);
+    out.i32(0);
+    out.i32(0);
+    out.i32(-1);
+    out.i32(-1);
+}
+
+bool readSavedTourEvent(ByteReader& in, CTourEvent& event)
+{
+    event.mi_id = in.i32();
+    in.skip(4 * 4);
+    return in.ok();
+}
