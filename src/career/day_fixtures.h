@@ -13,5 +13,5 @@ inline std::vector<CFixture> g_todaysFixtures;
 // The queue of {index into g_todaysFixtures, value} pairs the day works
 // through.
 inline std::vector<std::pair<int32_t, int32_t>> g_dayFixtureQueue;
-// The position reached in g_dayFixtureQueue; kept in every save.
-inline int32_t g_dayFixtureCursor = 0;
+// The position reached in g_dayFixtureQueue (g_dayFixtureCursor) is kept
+// with the day loop, in career/day_simulation.h, and in every save.

@@ -8,6 +8,7 @@
 
 #include "career/cricket.h"
 #include "career/day_fixtures.h"
+#include "career/day_simulation.h"
 #include "career/news_templates.h"
 #include "competitions/competition.h"
 #include "competitions/custom_series.h"
@@ -37,7 +38,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "save/save_records.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 #include "stats/broken_records.h"
 #include "stats/player_rankings.h"
 #include "stats/records_basin.h"

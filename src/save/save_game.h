@@ -18,9 +18,8 @@ extern std::string g_saveFilePath;
 // Why the last readSaveGame failed ("" after a successful load).
 extern std::string g_saveLoadError;
 
-// Index of the selected entry of the user coach's message list, and the
-// match view's current view: kept in every save.
-inline int32_t g_selectedMessage = 0;
+// The match view's current view (the selected message, g_selectedMessage,
+// lives with the day loop): kept in every save.
 inline int32_t g_matchViewCurrentView = 0;
 
 // Custom-series state, filled only from a custom-series save.

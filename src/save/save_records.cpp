@@ -721,16 +721,19 @@ bool readSavedTour(ByteReader& in, CTour& tour, bool templateCopy)
 // A tour event: slot code, event code, day offset and the last two words.
 void writeSavedTourEvent(ByteWriter& out, const CTourEvent& event)
 {
-    out.i32(event.mi_id);
-    out.i32(0);
-    out.i32(0);
-    out.i32(-1);
-    out.i32(-1);
+    out.i32(event.mi_slot);
+    out.i32(event.mi_code);
+    out.i32(event.mi_day);
+    out.i32(event.mi_arg1);
+    out.i32(event.mi_arg2);
 }
 
 bool readSavedTourEvent(ByteReader& in, CTourEvent& event)
 {
-    event.mi_id = in.i32();
-    in.skip(4 * 4);
+    event.mi_slot = in.i32();
+    event.mi_code = in.i32();
+    event.mi_day = in.i32();
+    event.mi_arg1 = in.i32();
+    event.mi_arg2 = in.i32();
     return in.ok();
 }

@@ -14,6 +14,7 @@
 
 #include "career/cricket.h"
 #include "career/day_fixtures.h"
+#include "career/day_simulation.h"
 #include "career/news.h"
 #include "competitions/custom_series.h"
 #include "competitions/tournament.h"
@@ -29,7 +30,7 @@
 #include "people/staff.h"
 #include "platform/random.h"
 #include "save/save_game.h"
-#include "screens/match/match_day_globals.h"
+#include "match/match_day_globals.h"
 #include "stats/player_rankings.h"
 
 namespace {
