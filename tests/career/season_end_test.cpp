@@ -133,7 +133,7 @@ TEST_F(TurnoverTest, GrowthResetsSkillsAboveTheTargetButNotAbove97)
     CPlayer& p = db_players[static_cast<size_t>(i)];
     p.mi_frontFoot = 90;  // above the target: reset near it
     p.mi_backFoot = 98;   // above 97: left alone
-    p.mi_offside = 66 + 6 - 98 + 66; // keeps the mean at 66
+    p.mi_offside = 10;    // keeps the mean (the batting rating) at 66
     seedRandom(9);
     updatePlayersAtSeasonEnd();
     EXPECT_GE(p.mi_frontFoot, 84);
@@ -149,10 +149,9 @@ TEST_F(TurnoverTest, RolesDecideWhichSkillsDevelop)
     // A keeper with keeping 60 and fielding 50: S = 110 gains nothing, and
     // he never bowls here.
     const int32_t keeper = addPlayer(24, 60, 80, 60, 90);
-    CPlayer& k = db_players[static_cast<size_t>(keeper)];
-    k.mi_keeper = 1;
-    k.mi_keepingCatching = 60;
-    k.mi_keepingMovement = 50;
+    db_players.back().mi_keeper = 1;
+    db_players.back().mi_keepingCatching = 60;
+    db_players.back().mi_keepingMovement = 50;
     // Non-keepers of 29 with keeping 40 and fielding 1 (S = 41): keeping and
     // fielding grow together whenever the drawn target passes 41.
     std::vector<int32_t> fielders;
@@ -172,6 +171,7 @@ TEST_F(TurnoverTest, RolesDecideWhichSkillsDevelop)
     EXPECT_EQ(20, b.mi_frontFoot);
     EXPECT_EQ(71, b.mi_bowlSkill);
     EXPECT_EQ(71, b.mi_consistency);
+    const CPlayer& k = db_players[static_cast<size_t>(keeper)];
     EXPECT_EQ(60, k.mi_keepingCatching);
     EXPECT_EQ(50, k.mi_keepingMovement);
     EXPECT_EQ(60, k.mi_bowlSkill);
@@ -451,6 +451,8 @@ TEST_F(SeasonEndWorldTest, AprilHalfEndsIntoOctoberWithTheTurnover)
     EXPECT_EQ(1, m_game.mo_date.mi_day);
     EXPECT_EQ(1, m_game.mo_date.mi_seasonDay);
     openNewHalf(m_game, active);
+    // The tables may have grown: the records are read afresh.
+    const CPlayer& cNow = db_players[static_cast<size_t>(contracted)];
     if (competitionExists(65)) {
         EXPECT_EQ(1, db_competitions[getCompetitionIndex(65)].mb_active);
     }
@@ -479,15 +481,15 @@ TEST_F(SeasonEndWorldTest, AprilHalfEndsIntoOctoberWithTheTurnover)
 
     // Contracts count down: the class-1 contract and class-4 seasons in an
     // October half.
-    EXPECT_EQ(2, c.mc_nhContract.mi_years);
-    EXPECT_EQ(3, c.mc_shContract.mi_years);
-    EXPECT_EQ(1, c.mi_bblSeasons);
-    EXPECT_EQ(2, c.mi_islSeasons);
+    EXPECT_EQ(2, cNow.mc_nhContract.mi_years);
+    EXPECT_EQ(3, cNow.mc_shContract.mi_years);
+    EXPECT_EQ(1, cNow.mi_bblSeasons);
+    EXPECT_EQ(2, cNow.mi_islSeasons);
 
     // Season blocks cleared into the new season; the history holds the old.
     for (int block = 6; block < 12; ++block) {
-        EXPECT_EQ(0, c.mc_stats[block].mi_matches);
-        EXPECT_EQ(377, c.mc_stats[block].mi_extraA);
+        EXPECT_EQ(0, cNow.mc_stats[block].mi_matches);
+        EXPECT_EQ(377, cNow.mc_stats[block].mi_extraA);
     }
     EXPECT_GE(historyRecordCount(), 1);
 
@@ -535,15 +537,16 @@ TEST_F(SeasonEndWorldTest, OctoberHalfEndsIntoAprilWithoutTheTurnover)
     c.mi_islSeasons = 2;
 
     endHalf();
+    const CPlayer& cNow = db_players[static_cast<size_t>(contracted)];
 
     EXPECT_EQ(378, m_game.mo_date.mi_season);
     EXPECT_EQ(4, m_game.mo_date.mi_month);
     EXPECT_EQ(1, m_game.mo_date.mi_day);
     EXPECT_EQ(1, db_players[static_cast<size_t>(retiree)].mb_retired);
-    EXPECT_EQ(3, c.mc_nhContract.mi_years);
-    EXPECT_EQ(2, c.mc_shContract.mi_years);
-    EXPECT_EQ(2, c.mi_bblSeasons);
-    EXPECT_EQ(1, c.mi_islSeasons);
+    EXPECT_EQ(3, cNow.mc_nhContract.mi_years);
+    EXPECT_EQ(2, cNow.mc_shContract.mi_years);
+    EXPECT_EQ(2, cNow.mi_bblSeasons);
+    EXPECT_EQ(1, cNow.mi_islSeasons);
 }
 
 TEST_F(SeasonEndWorldTest, AlmanacFolderNames)
@@ -659,6 +662,20 @@ TEST_F(AssociateSeasonEndTest, ThreeTitlesInARowBringTestStatus)
     for (const CStandingsRow& row : db_competitions[getCompetitionIndex(500)].mvo_standings)
         inTable = inTable || row.mi_team == champion;
     EXPECT_TRUE(inTable);
+}
+
+TEST_F(AssociateSeasonEndTest, ABrokenRunOfTitlesChangesNothing)
+{
+    const int32_t champion = side(520, 1);
+    ASSERT_TRUE(countryExists(champion));
+    const int32_t status = db_countries[getCountryIndex(champion)].mi_testStatus;
+    CCompetition& honours = db_competitions[getCompetitionIndex(520)];
+    honours.mvo_history = {{375, 520, side(520, 2), 0}, {374, 520, champion, 0}};
+    closeSeason(m_game);
+    EXPECT_EQ(status, db_countries[getCountryIndex(champion)].mi_testStatus);
+    for (const CStandingsRow& row : db_competitions[getCompetitionIndex(500)].mvo_standings) {
+        EXPECT_NE(champion, row.mi_team);
+    }
 }
 
 TEST_F(AssociateSeasonEndTest, ShortDataSkipWithALine)
