@@ -381,6 +381,28 @@ TEST_F(SeasonEndWorldTest, AprilHalfEndsIntoOctoberWithTheTurnover)
     if (countryExists(nationality))
         db_countries[getCountryIndex(nationality)].mi_captains[0] = retiree;
     r.mc_nhContract = contract(5, 100, 2);  // a central contract survives the clearing
+    // He also plays for a southern club and both franchise leagues, and
+    // captains the spring league club.
+    int32_t southern = 0;
+    for (const CTeam& t : db_teams)
+        if (t.mi_class == TEAM_CLASS_SOUTHERN && southern == 0)
+            southern = t.mi_id;
+    ASSERT_NE(0, southern);
+    for (int32_t k : {0, 1}) {
+        CTeam league;
+        league.reset();
+        league.mi_id = 1990 + k;
+        league.mi_class = k == 0 ? TEAM_CLASS_SPRING_T20 : TEAM_CLASS_WINTER_T20;
+        league.mi_country = db_teams[getTeamIndex(clubId)].mi_country;
+        db_teams.push_back(league);
+        db_teams.back().addToSquad(retiree);
+    }
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    db_teams[getTeamIndex(1990)].mi_captains[2] = retiree;
+    CPlayer& rr = db_players[static_cast<size_t>(retiree)];
+    rr.mi_shTeam = southern;
+    rr.mi_islTeam = 1990;
+    rr.mi_bblTeam = 1991;
 
     // A youth trial contract of a 20-year-old from the database.
     CPlayer& y = db_players[static_cast<size_t>(youth)];
@@ -462,14 +484,13 @@ TEST_F(SeasonEndWorldTest, AprilHalfEndsIntoOctoberWithTheTurnover)
     EXPECT_EQ(0, replaced.mb_retired);
     EXPECT_EQ(1, replaced.mb_generated);
     EXPECT_NE(retiredName, std::string(replaced.ms_firstName) + " " + replaced.ms_surname);
-    bool departed = false;
-    for (size_t k = transfersBefore; k < db_transfers.size(); ++k)
-        departed = departed || (db_transfers[k].mi_to == -1 && db_transfers[k].mi_from == clubId &&
-                                retiredName == db_transfers[k].ms_name);
-    if (!departed)
-        for (const CTransfer& t : db_transfers)
-            departed = departed || (t.mi_to == -1 && retiredName == t.ms_name);
-    EXPECT_TRUE(departed);
+    // Four departures, in club-class order.
+    std::vector<int32_t> left;
+    for (const CTransfer& t : db_transfers)
+        if (t.mi_to == -1 && retiredName == t.ms_name)
+            left.push_back(t.mi_from);
+    EXPECT_EQ((std::vector<int32_t>{clubId, southern, 1990, 1991}), left);
+    EXPECT_EQ(-1, db_teams[getTeamIndex(1990)].mi_captains[2]);
     if (countryExists(nationality)) {
         EXPECT_NE(retiree, db_countries[getCountryIndex(nationality)].mi_captains[0]);
     }
@@ -536,7 +557,14 @@ TEST_F(SeasonEndWorldTest, OctoberHalfEndsIntoAprilWithoutTheTurnover)
     c.mi_bblSeasons = 2;
     c.mi_islSeasons = 2;
 
+    db_coaches.clear();  // no coach has a side: the auto-simulation starts
+    m_game.mb_autoSimulating = 0;
+    m_game.mi_almanacMode = 1;
+    startLogCapture();
     endHalf();
+    stopLogCapture();
+    EXPECT_EQ(1, m_game.mb_autoSimulating);
+    EXPECT_TRUE(logContains("Season almanac Alm_"));
     const CPlayer& cNow = db_players[static_cast<size_t>(contracted)];
 
     EXPECT_EQ(378, m_game.mo_date.mi_season);
