@@ -30,7 +30,12 @@
 #include "people/transfers.h"
 #include "platform/log.h"
 #include "platform/random.h"
+// The stepped-match global has lived under match/ and screens/match/.
+#if __has_include("match/match_day_globals.h")
+#include "match/match_day_globals.h"
+#else
 #include "screens/match/match_day_globals.h"
+#endif
 
 namespace {
 
