@@ -11,6 +11,7 @@
 #include "people/selection.h"
 #include "people/staff.h"
 #include "people/team.h"
+#include "platform/log.h"
 #include "stats/player_rankings.h"
 
 namespace {
@@ -55,6 +56,14 @@ int32_t* clubField(CPlayer& p, int k)
     return fields[k];
 }
 
+bool hasRoom(const CTeam& side)
+{
+    for (int32_t slot : side.mi_squad)
+        if (slot == -1)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void rebalanceClubSquads(int32_t clubId)
@@ -66,16 +75,20 @@ void rebalanceClubSquads(int32_t clubId)
     CTeam* u19 = findClub(findAffiliateTeam(clubId, TEAM_KIND_U19));
     if (!aSide || !u19)
         return;
-    const int32_t count = static_cast<int32_t>(db_players.size());
     std::vector<int32_t> groups[5];
     for (int slot = 0; slot < kSquadSlots; ++slot)
         for (CTeam* t : {club, aSide, u19}) {
             const int32_t p = t->mi_squad[slot];
-            if (p >= 0 && p < count)
-                groups[roleGroup(db_players[static_cast<size_t>(p)].getRoleCode())].push_back(p);
+            if (p == -1)
+                continue;
+            if (!isValidPlayer(p)) {
+                logMessage("rebalanceClubSquads: club %d holds no player %d", t->mi_id, p);
+                continue;
+            }
+            groups[roleGroup(db_players[static_cast<size_t>(p)].getRoleCode())].push_back(p);
         }
     for (std::vector<int32_t>& g : groups)
-        std::sort(g.begin(), g.end(), comparePlayersByRating1);
+        std::stable_sort(g.begin(), g.end(), comparePlayersByRating1);
     club->clearSquad();
     aSide->clearSquad();
     u19->clearSquad();
@@ -85,15 +98,25 @@ void rebalanceClubSquads(int32_t clubId)
         int32_t senior = seniorQuota[g], youth = youthQuota[g];
         for (int32_t p : groups[g]) {
             const CPlayer& player = db_players[static_cast<size_t>(p)];
+            CTeam* target;
             if (senior > 0) {
                 --senior;
-                club->addToSquad(p);
+                target = club;
             } else if (youth > 0 && (g == 0 ? player.isUnder19Eligible() : youngEnough(player))) {
                 --youth;
-                u19->addToSquad(p);
+                target = u19;
             } else {
-                aSide->addToSquad(p);
+                target = aSide;
             }
+            // A full squad passes the player on to one with room: every
+            // pooled player stays in one of the three.
+            if (!hasRoom(*target))
+                for (CTeam* other : {aSide, u19, club})
+                    if (hasRoom(*other)) {
+                        target = other;
+                        break;
+                    }
+            target->addToSquad(p);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/cricket.h"
+#include "career/season_end.h"
 #include "competitions/competition.h"
 #include "data/places.h"
 #include "data/tables.h"
@@ -292,8 +293,8 @@ void setUpCareerStart(uint8_t startOption, int32_t sideOption)
     if (game.mi_gameMode >= 4 && game.mi_gameMode <= 6)
         game.mi_tournamentHost = sideOption;
 
-    // 13. The hosts of the season's tournaments: pickTournamentHosts() of
-    // the day simulation's season code is called here once it exists.
+    // 13. The hosts of the season's tournaments.
+    pickTournamentHosts();
 
     // 14. Parent names of the national sides.
     setUpParentNames();

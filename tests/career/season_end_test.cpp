@@ -1,0 +1,828 @@
+// The season end: the yearly player turnover on small player tables, and the
+// whole close of a half on the default world with synthetic dates.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "career/affiliates.h"
+#include "career/cricket.h"
+#include "career/season_end.h"
+#include "competitions/competition.h"
+#include "competitions/fixture.h"
+#include "competitions/tournament.h"
+#include "data/date.h"
+#include "data/loader.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "match/finished_match.h"
+#include "match/match.h"
+#include "people/clubs_table.h"
+#include "people/country.h"
+#include "people/history_files.h"
+#include "people/player.h"
+#include "people/team.h"
+#include "people/transfers.h"
+#include "platform/log.h"
+#include "platform/random.h"
+// The stepped-match global has lived under match/ and screens/match/.
+#if __has_include("match/match_day_globals.h")
+#include "match/match_day_globals.h"
+#else
+#include "match/match_day_globals.h"
+#endif
+
+namespace {
+
+CPlayerContract contract(int32_t status, int32_t salary, int32_t years)
+{
+    CPlayerContract c;
+    c.mi_status = status;
+    c.mi_salary = salary;
+    c.mi_years = years;
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+// Player tables of their own.
+
+class TurnoverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        makeSeasonDate(377, 19, m_game.mo_date);  // 20 October 2013
+        db_players.clear();
+        db_teams.clear();
+        db_countries.clear();
+        db_transfers.clear();
+        g_battingAggressionWeight = 0.0f;
+    }
+    void TearDown() override
+    {
+        db_players.clear();
+        db_teams.clear();
+        db_transfers.clear();
+        g_playerCount = 0;
+        g_teamCount = 0;
+        g_cricket = m_saved;
+    }
+
+    // A player of `age` on 20 October 2013 (born 1 January), batting skills
+    // `bat`, bowling skills `bowl`, no keeping, fully fit.
+    int32_t addPlayer(int32_t age, int32_t bat, int32_t battingPotential, int32_t bowl, int32_t bowlingPotential)
+    {
+        CPlayer p;
+        p.initStats();
+        p.mi_auxA = 0;
+        p.mi_birthDay = 1;
+        p.mi_birthMonth = 1;
+        p.mi_birthYear = 2013 - age;
+        p.mi_frontFoot = p.mi_backFoot = p.mi_offside = p.mi_onside = p.mi_vsPace = p.mi_vsSpin = bat;
+        p.mi_battingPotential = battingPotential;
+        p.mi_bowlSkill = p.mi_consistency = p.mi_variation = p.mi_movement = bowl;
+        p.mi_bowlingPotential = bowlingPotential;
+        p.mi_bowlingType = 4;
+        p.mi_keeper = 0;
+        p.mi_keepingCatching = 10;
+        p.mi_keepingMovement = 10;
+        p.mf_fitness = 100.0f;
+        p.mb_retired = 0;
+        p.mb_excluded = 0;
+        p.mc_stats[6].mi_matches = 20;  // experience 20
+        db_players.push_back(p);
+        g_playerCount = static_cast<int32_t>(db_players.size());
+        return g_playerCount - 1;
+    }
+
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+};
+
+TEST_F(TurnoverTest, BattingDevelopsByAgeAndExperience)
+{
+    const int32_t young = addPlayer(24, 70, 86, 20, 20);   // G = 16 / 10 * 0.75 = 1.2
+    const int32_t old = addPlayer(35, 70, 80, 20, 20);     // G = -1 - 1.7 = -2.7, floor 56
+    const int32_t prime = addPlayer(31, 70, 80, 20, 20);   // G = 0
+    db_players[static_cast<size_t>(old)].mi_vsSpin = 57;
+    db_players[static_cast<size_t>(prime)].mi_vsSpin = 50;
+    db_players[static_cast<size_t>(prime)].mi_vsPace = 40;  // bat (65) still above bowl + 15
+
+    updatePlayersAtSeasonEnd();
+
+    const CPlayer& y = db_players[static_cast<size_t>(young)];
+    for (int32_t skill : {y.mi_frontFoot, y.mi_backFoot, y.mi_offside, y.mi_onside, y.mi_vsPace, y.mi_vsSpin}) {
+        EXPECT_EQ(71, skill);
+    }
+    EXPECT_EQ(20, y.mi_bowlSkill);  // a batsman does not bowl here
+
+    const CPlayer& o = db_players[static_cast<size_t>(old)];
+    EXPECT_EQ(68, o.mi_frontFoot);
+    EXPECT_EQ(56, o.mi_vsSpin);  // 55 is below the floor
+
+    const CPlayer& p = db_players[static_cast<size_t>(prime)];
+    EXPECT_EQ(70, p.mi_frontFoot);
+    EXPECT_EQ(56, p.mi_vsSpin);
+    EXPECT_EQ(56, p.mi_vsPace);
+}
+
+TEST_F(TurnoverTest, GrowthResetsSkillsAboveTheTargetButNotAbove97)
+{
+    const int32_t i = addPlayer(24, 66, 86, 20, 20);
+    CPlayer& p = db_players[static_cast<size_t>(i)];
+    p.mi_frontFoot = 90;  // above the target: reset near it
+    p.mi_backFoot = 98;   // above 97: left alone
+    p.mi_offside = 10;    // keeps the mean (the batting rating) at 66
+    seedRandom(9);
+    updatePlayersAtSeasonEnd();
+    EXPECT_GE(p.mi_frontFoot, 84);
+    EXPECT_LE(p.mi_frontFoot, 87);
+    EXPECT_EQ(98, p.mi_backFoot);
+}
+
+TEST_F(TurnoverTest, RolesDecideWhichSkillsDevelop)
+{
+    // A bowler (bowl 70 against bat 20): batting untouched, bowling grows by
+    // (86 - 70) / 8 * 0.8 = 1.6.
+    const int32_t bowler = addPlayer(24, 20, 60, 70, 86);
+    // A keeper with keeping 60 and fielding 50: S = 110 gains nothing, and
+    // he never bowls here.
+    const int32_t keeper = addPlayer(24, 60, 80, 60, 90);
+    db_players.back().mi_keeper = 1;
+    db_players.back().mi_keepingCatching = 60;
+    db_players.back().mi_keepingMovement = 50;
+    // Non-keepers of 29 with keeping 40 and fielding 1 (S = 41): keeping and
+    // fielding grow together whenever the drawn target passes 41.
+    std::vector<int32_t> fielders;
+    for (int k = 0; k < 12; ++k) {
+        fielders.push_back(addPlayer(29, 70, 70, 20, 20));
+        db_players.back().mi_keepingCatching = 40;
+        db_players.back().mi_keepingMovement = 1;
+    }
+    // An excluded player is not developed.
+    const int32_t excluded = addPlayer(24, 70, 86, 20, 20);
+    db_players[static_cast<size_t>(excluded)].mb_excluded = 1;
+
+    seedRandom(2);
+    updatePlayersAtSeasonEnd();
+
+    const CPlayer& b = db_players[static_cast<size_t>(bowler)];
+    EXPECT_EQ(20, b.mi_frontFoot);
+    EXPECT_EQ(71, b.mi_bowlSkill);
+    EXPECT_EQ(71, b.mi_consistency);
+    const CPlayer& k = db_players[static_cast<size_t>(keeper)];
+    EXPECT_EQ(60, k.mi_keepingCatching);
+    EXPECT_EQ(50, k.mi_keepingMovement);
+    EXPECT_EQ(60, k.mi_bowlSkill);
+    int grew = 0;
+    for (int32_t i : fielders) {
+        const CPlayer& f = db_players[static_cast<size_t>(i)];
+        EXPECT_GE(f.mi_keepingCatching, 40);
+        EXPECT_EQ(f.mi_keepingCatching - 40, f.mi_keepingMovement - 1);
+        grew += f.mi_keepingCatching > 40 ? 1 : 0;
+    }
+    EXPECT_GT(grew, 0);
+    EXPECT_EQ(70, db_players[static_cast<size_t>(excluded)].mi_frontFoot);
+}
+
+TEST_F(TurnoverTest, YouthTrialContractsEndByAgeAndBirthMonth)
+{
+    CTeam club;
+    club.reset();
+    club.mi_id = 1001;
+    club.mi_class = TEAM_CLASS_NORTHERN;
+    db_teams.push_back(club);
+    g_teamCount = 1;
+    struct Case {
+        int32_t birthDay, birthMonth, birthYear;  // age on 20 October 2013
+        bool keeps;
+    };
+    const Case cases[] = {
+        {15, 9, 1994, true},    // 19, born in September
+        {5, 10, 1994, false},   // 19, born in October
+        {10, 2, 1994, false},   // 19, born in February
+        {1, 6, 1993, false},    // 20
+        {20, 11, 1994, true},   // 18, born in November
+        {1, 2, 1995, true},     // 18, born in February
+    };
+    for (const Case& c : cases) {
+        const int32_t i = addPlayer(20, 40, 60, 40, 60);
+        CPlayer& p = db_players[static_cast<size_t>(i)];
+        p.mi_birthDay = c.birthDay;
+        p.mi_birthMonth = c.birthMonth;
+        p.mi_birthYear = c.birthYear;
+        p.mi_nhTeam = 1001;
+        p.mc_nhContract = contract(6, 1000, 2);
+        p.mb_generated = 0;
+        db_teams[0].addToSquad(i);
+    }
+    for (int k = 0; k < 20; ++k) {
+        const int32_t i = addPlayer(28, 50, 60, 50, 60);
+        db_players[static_cast<size_t>(i)].mi_nhTeam = 1001;
+        db_players[static_cast<size_t>(i)].mc_nhContract = contract(1, 1000, 2);
+        db_teams[0].addToSquad(i);
+    }
+    startLogCapture();
+    releaseOverageYouthPlayers();
+    stopLogCapture();
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const CPlayer& p = db_players[k];
+        EXPECT_EQ(cases[k].keeps, p.mc_nhContract.mi_status == 6) << "case " << k;
+        EXPECT_EQ(cases[k].keeps, p.mi_nhTeam == 1001) << "case " << k;
+    }
+}
+
+// A senior club with its 'A' and U19 sides, 70 players between them: more
+// than the 'A' side's 40 slots can take after the club's and the U19 side's
+// quotas, so the overflow goes to a side with room and nobody is lost.
+TEST_F(TurnoverTest, RebalancedSquadsKeepEveryPlayer)
+{
+    const int32_t ids[3] = {1001, 1002, 1003};
+    const int32_t kinds[3] = {TEAM_KIND_SENIOR, TEAM_KIND_SECOND_XI, TEAM_KIND_U19};
+    for (int k = 0; k < 3; ++k) {
+        CTeam side;
+        side.reset();
+        side.mi_id = ids[k];
+        side.mi_class = TEAM_CLASS_NORTHERN;
+        side.mi_kind = kinds[k];
+        side.mi_parent = k == 0 ? -1 : 1001;
+        db_teams.push_back(side);
+    }
+    g_teamCount = 3;
+    for (int n = 0; n < 70; ++n) {
+        const int32_t i = addPlayer(25 + n % 10, 40 + n % 30, 80, 40, 60);
+        db_teams[static_cast<size_t>(n < 40 ? 0 : 1)].addToSquad(i);
+    }
+    auto count = [](const CTeam& side) {
+        int c = 0;
+        for (int32_t slot : side.mi_squad)
+            c += slot >= 0 ? 1 : 0;
+        return c;
+    };
+    rebalanceClubSquads(1001);
+    EXPECT_LE(count(db_teams[0]), 16);
+    EXPECT_EQ(70, count(db_teams[0]) + count(db_teams[1]) + count(db_teams[2]));
+    std::vector<int> seen(70, 0);
+    for (const CTeam& side : db_teams)
+        for (int32_t slot : side.mi_squad)
+            if (slot >= 0)
+                ++seen[static_cast<size_t>(slot)];
+    for (int n = 0; n < 70; ++n) {
+        EXPECT_EQ(1, seen[static_cast<size_t>(n)]) << "player " << n;
+    }
+
+    // Without a U19 side nothing moves.
+    db_teams.pop_back();
+    g_teamCount = 2;
+    std::vector<int32_t> before(std::begin(db_teams[1].mi_squad), std::end(db_teams[1].mi_squad));
+    rebalanceClubSquads(1001);
+    EXPECT_EQ(before, std::vector<int32_t>(std::begin(db_teams[1].mi_squad), std::end(db_teams[1].mi_squad)));
+}
+
+// ---------------------------------------------------------------------------
+// The default world.
+
+class SeasonEndWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        m_savedHistoryFolder = g_playerHistoryFolder;
+        char folder[] = "/tmp/kestrove_seasonend_XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folder));
+        m_folder = folder;
+        copyFieldText(g_basePath, "db/wtt");
+        copyFieldText(g_mirrorPath, folder);
+        g_playerHistoryFolder = m_folder;
+        seedRandom(41);
+        resetDatabase();
+        int step = 0;
+        while (step >= 0 && step < kLoadComplete)
+            step = loadDatabase(step);
+        ASSERT_EQ(kLoadComplete, step);
+        m_game.mi_gameMode = kGameModeTournamentCareer;
+        m_game.mi_simulateAssociates = 1;
+        makeSeasonDate(376, 183, m_game.mo_date);  // the last day of an April half
+        rebuildTeamSquads();
+        topUpTeamsWithNewPlayers();
+        g_playerCount = static_cast<int32_t>(db_players.size());
+        g_teamCount = static_cast<int32_t>(db_teams.size());
+    }
+    void TearDown() override
+    {
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        resetDatabase();
+        g_playerHistoryFolder = m_savedHistoryFolder;
+        g_cricket = m_saved;
+        std::error_code error;
+        std::filesystem::remove_all(m_folder, error);
+    }
+
+    // The number of records the history data file holds; -1 without a file.
+    int32_t historyRecordCount() const
+    {
+        FILE* f = fopen(getPlayerHistoryDataPath().c_str(), "rb");
+        if (f == nullptr)
+            return -1;
+        int32_t count = -1;
+        if (fread(&count, sizeof count, 1, f) != 1)
+            count = -1;
+        fclose(f);
+        return count;
+    }
+
+    // The whole season end as the day loop runs it: the close, the first day
+    // of the new half (the date moving on to its 1st) and the opening.
+    void endHalf()
+    {
+        const bool active = closeSeason(m_game);
+        m_game.mo_date.advanceDay();
+        openNewHalf(m_game, active);
+    }
+
+    // A senior club with players in both contracts' clubs.
+    size_t firstSeniorClub() const
+    {
+        for (size_t i = 0; i < db_teams.size(); ++i)
+            if (db_teams[i].mi_kind == TEAM_KIND_SENIOR && db_teams[i].mi_class == TEAM_CLASS_NORTHERN)
+                return i;
+        return 0;
+    }
+
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+    std::string m_folder;
+    std::string m_savedHistoryFolder;
+};
+
+TEST_F(SeasonEndWorldTest, AprilHalfEndsIntoOctoberWithTheTurnover)
+{
+    const CTeam& club = db_teams[firstSeniorClub()];
+    const int32_t clubId = club.mi_id;
+    const int32_t retiree = club.mi_squad[0];
+    const int32_t youth = club.mi_squad[1];
+    const int32_t contracted = club.mi_squad[2];
+    ASSERT_GE(retiree, 0);
+    ASSERT_GE(youth, 0);
+    ASSERT_GE(contracted, 0);
+
+    // A retiring captain of his club and his country's Test captain.
+    CPlayer& r = db_players[static_cast<size_t>(retiree)];
+    r.mb_retired = 1;
+    r.mb_excluded = 0;
+    r.mi_auxA = 0;
+    const std::string retiredName = std::string(r.ms_firstName) + " " + r.ms_surname;
+    db_teams[getTeamIndex(clubId)].mi_captains[0] = retiree;
+    const int32_t nationality = r.mi_nationality;
+    if (countryExists(nationality))
+        db_countries[getCountryIndex(nationality)].mi_captains[0] = retiree;
+    r.mc_nhContract = contract(5, 100, 2);  // a central contract survives the clearing
+    // He also plays for a southern club and both franchise leagues, and
+    // captains the spring league club.
+    int32_t southern = 0;
+    for (const CTeam& t : db_teams)
+        if (t.mi_class == TEAM_CLASS_SOUTHERN && southern == 0)
+            southern = t.mi_id;
+    ASSERT_NE(0, southern);
+    for (int32_t k : {0, 1}) {
+        CTeam league;
+        league.reset();
+        league.mi_id = 1990 + k;
+        league.mi_class = k == 0 ? TEAM_CLASS_SPRING_T20 : TEAM_CLASS_WINTER_T20;
+        league.mi_country = db_teams[getTeamIndex(clubId)].mi_country;
+        db_teams.push_back(league);
+        db_teams.back().addToSquad(retiree);
+    }
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    db_teams[getTeamIndex(1990)].mi_captains[2] = retiree;
+    CPlayer& rr = db_players[static_cast<size_t>(retiree)];
+    rr.mi_shTeam = southern;
+    rr.mi_islTeam = 1990;
+    rr.mi_bblTeam = 1991;
+
+    // A youth trial contract of a 20-year-old from the database.
+    CPlayer& y = db_players[static_cast<size_t>(youth)];
+    y.mi_auxA = 0;
+    y.mb_generated = 0;
+    y.mi_birthDay = 1;
+    y.mi_birthMonth = 1;
+    y.mi_birthYear = 1993;
+    y.mc_nhContract = contract(6, 100, 2);
+
+    CPlayer& c = db_players[static_cast<size_t>(contracted)];
+    c.mc_nhContract.mi_years = 3;
+    c.mc_shContract.mi_years = 3;
+    c.mi_bblSeasons = 2;
+    c.mi_islSeasons = 2;
+    c.mc_stats[8].mi_matches = 4;  // a season block with matches: into the history
+
+    // Records: a live global entry, a club's all-time and current-season entries.
+    db_t20Records.mo_highestScores[0].mi_player = contracted;
+    db_t20Records.mo_highestScores[0].mi_value = 150;
+    CTeam& recordsClub = db_teams[getTeamIndex(clubId)];
+    recordsClub.mo_records[2].mo_highestScores[0].mi_player = contracted;
+    recordsClub.mo_records[2].mo_highestScores[0].mi_value = 120;
+    recordsClub.mo_records[5].mo_highestScores[0].mi_player = contracted;
+    recordsClub.mo_records[5].mo_highestScores[0].mi_value = 99;
+
+    // The finished matches of the half and of an earlier one, with fixtures.
+    CMatch* now = new CMatch;
+    now->mi_id = 910001;
+    now->mc_startDate.mi_season = 376;
+    now->mi_result = 1;
+    now->mi_margin = 17;
+    now->mi_winner = clubId;
+    CMatch* earlier = new CMatch;
+    earlier->mi_id = 910002;
+    earlier->mc_startDate.mi_season = 375;
+    db_archivedMatches = {now, earlier};
+    CFixture played;
+    played.mi_matchId = 910001;
+    played.mi_state = 3;
+    CFixture older;
+    older.mi_matchId = 910002;
+    older.mi_state = 3;
+    db_fixtures.push_back(played);
+    db_fixtures.push_back(older);
+
+    CTransfer move;
+    move.mi_player = contracted;
+    move.mi_to = clubId;
+    db_transfers.push_back(move);
+    const std::string movedName = std::string(c.ms_firstName) + " " + c.ms_surname;
+    const size_t transfersBefore = db_transfers.size();
+
+    if (competitionExists(65))
+        db_competitions[getCompetitionIndex(65)].mb_active = 0;
+
+    startLogCapture();
+    const bool active = closeSeason(m_game);
+    stopLogCapture();
+
+    // The new season and its first day.
+    EXPECT_EQ(377, m_game.mo_date.mi_season);
+    EXPECT_EQ(0, m_game.mo_date.mi_seasonDay);
+    EXPECT_EQ(0, m_game.mo_date.mi_day);
+    EXPECT_EQ(10, m_game.mo_date.mi_month);
+    EXPECT_EQ(9, m_game.mi_weatherMonth);
+    m_game.mo_date.advanceDay();
+    EXPECT_EQ(1, m_game.mo_date.mi_day);
+    EXPECT_EQ(1, m_game.mo_date.mi_seasonDay);
+    openNewHalf(m_game, active);
+    // The tables may have grown: the records are read afresh.
+    const CPlayer& cNow = db_players[static_cast<size_t>(contracted)];
+    if (competitionExists(65)) {
+        EXPECT_EQ(1, db_competitions[getCompetitionIndex(65)].mb_active);
+    }
+
+    // The retiree is replaced at his index and leaves with his name stored.
+    const CPlayer& replaced = db_players[static_cast<size_t>(retiree)];
+    EXPECT_EQ(0, replaced.mb_retired);
+    EXPECT_EQ(1, replaced.mb_generated);
+    EXPECT_NE(retiredName, std::string(replaced.ms_firstName) + " " + replaced.ms_surname);
+    // Four departures, in club-class order.
+    std::vector<int32_t> left;
+    for (const CTransfer& t : db_transfers)
+        if (t.mi_to == -1 && retiredName == t.ms_name)
+            left.push_back(t.mi_from);
+    EXPECT_EQ((std::vector<int32_t>{clubId, southern, 1990, 1991}), left);
+    EXPECT_EQ(-1, db_teams[getTeamIndex(1990)].mi_captains[2]);
+    if (countryExists(nationality)) {
+        EXPECT_NE(retiree, db_countries[getCountryIndex(nationality)].mi_captains[0]);
+    }
+    EXPECT_EQ(5, replaced.mc_nhContract.mi_status);
+
+    // The youth contract has ended: the player from the database is released.
+    EXPECT_NE(6, db_players[static_cast<size_t>(youth)].mc_nhContract.mi_status);
+    EXPECT_NE(clubId, db_players[static_cast<size_t>(youth)].mi_nhTeam);
+
+    // Contracts count down: the class-1 contract and class-4 seasons in an
+    // October half.
+    EXPECT_EQ(2, cNow.mc_nhContract.mi_years);
+    EXPECT_EQ(3, cNow.mc_shContract.mi_years);
+    EXPECT_EQ(1, cNow.mi_bblSeasons);
+    EXPECT_EQ(2, cNow.mi_islSeasons);
+
+    // Season blocks cleared into the new season; the history holds the old.
+    for (int block = 6; block < 12; ++block) {
+        EXPECT_EQ(0, cNow.mc_stats[block].mi_matches);
+        EXPECT_EQ(377, cNow.mc_stats[block].mi_extraA);
+    }
+    EXPECT_GE(historyRecordCount(), 1);
+
+    // Records frozen into text, the current season's reset.
+    EXPECT_EQ(-1, db_t20Records.mo_highestScores[0].mi_player);
+    EXPECT_EQ(150, db_t20Records.mo_highestScores[0].mi_value);
+    EXPECT_STRNE("-", db_t20Records.mo_highestScores[0].ms_name);
+    const CTeam& after = db_teams[getTeamIndex(clubId)];
+    EXPECT_EQ(-1, after.mo_records[2].mo_highestScores[0].mi_player);
+    EXPECT_EQ(120, after.mo_records[2].mo_highestScores[0].mi_value);
+    EXPECT_EQ(-1, after.mo_records[5].mo_highestScores[0].mi_value);
+
+    // The half's matches archived into their fixtures; every match destroyed.
+    EXPECT_TRUE(db_archivedMatches.empty());
+    const CFixture& p = db_fixtures[db_fixtures.size() - 2];
+    EXPECT_EQ(-1, p.mi_matchId);
+    EXPECT_EQ(2, p.mi_state);
+    EXPECT_EQ(1, p.mi_resultType);
+    EXPECT_EQ(17, p.mi_margin);
+    EXPECT_EQ(clubId, p.mi_winner);
+    EXPECT_EQ(910002, db_fixtures.back().mi_matchId);
+
+    // Every move made before the close keeps its player's name as text.
+    for (size_t k = 0; k < transfersBefore; ++k) {
+        EXPECT_EQ(-1, db_transfers[k].mi_player);
+    }
+    EXPECT_EQ(movedName, db_transfers[transfersBefore - 1].ms_name);
+
+    // The default world has no associate leagues: one neutral line.
+    EXPECT_TRUE(logContains("tournament 521 has no first-stage group"));
+}
+
+TEST_F(SeasonEndWorldTest, OctoberHalfEndsIntoAprilWithoutTheTurnover)
+{
+    makeSeasonDate(377, 182, m_game.mo_date);
+    const CTeam& club = db_teams[firstSeniorClub()];
+    const int32_t retiree = club.mi_squad[0];
+    const int32_t contracted = club.mi_squad[1];
+    ASSERT_GE(retiree, 0);
+    db_players[static_cast<size_t>(retiree)].mb_retired = 1;
+    CPlayer& c = db_players[static_cast<size_t>(contracted)];
+    c.mc_nhContract.mi_years = 3;
+    c.mc_shContract.mi_years = 3;
+    c.mi_bblSeasons = 2;
+    c.mi_islSeasons = 2;
+
+    db_coaches.clear();  // no coach has a side: the auto-simulation starts
+    m_game.mb_autoSimulating = 0;
+    m_game.mi_almanacMode = 1;
+    startLogCapture();
+    endHalf();
+    stopLogCapture();
+    EXPECT_EQ(1, m_game.mb_autoSimulating);
+    EXPECT_TRUE(logContains("Season almanac Alm_"));
+    const CPlayer& cNow = db_players[static_cast<size_t>(contracted)];
+
+    EXPECT_EQ(378, m_game.mo_date.mi_season);
+    EXPECT_EQ(4, m_game.mo_date.mi_month);
+    EXPECT_EQ(1, m_game.mo_date.mi_day);
+    EXPECT_EQ(1, db_players[static_cast<size_t>(retiree)].mb_retired);
+    EXPECT_EQ(3, cNow.mc_nhContract.mi_years);
+    EXPECT_EQ(2, cNow.mc_shContract.mi_years);
+    EXPECT_EQ(2, cNow.mi_bblSeasons);
+    EXPECT_EQ(1, cNow.mi_islSeasons);
+}
+
+TEST_F(SeasonEndWorldTest, AlmanacFolderNames)
+{
+    m_game.mi_stampDay = 3;
+    m_game.mi_stampMonth = 11;
+    m_game.mi_stampNumber = 42;
+    m_game.mi_userTeam = 0;
+    const std::string unemployed = almanacFolderName(m_game);
+    EXPECT_EQ(0u, unemployed.find("Alm_"));
+    EXPECT_NE(std::string::npos, unemployed.find("_Unemployed_376_31142"));
+    EXPECT_EQ(std::string::npos, unemployed.find('/'));
+
+    m_game.mi_userTeam = db_teams[firstSeniorClub()].mi_id;
+    const std::string club = almanacFolderName(m_game);
+    EXPECT_EQ(std::string::npos, club.find("Unemployed"));
+    EXPECT_NE(std::string::npos, club.find("_376_31142"));
+}
+
+// The associate leagues on top of the default world: a first
+// intercontinental tournament, the second, and two chains of six divisions,
+// each with a table of six sides and a seeding list of them.
+class AssociateSeasonEndTest : public SeasonEndWorldTest {
+protected:
+    void SetUp() override
+    {
+        SeasonEndWorldTest::SetUp();
+        int32_t next = 11;
+        for (int32_t id : {520, 527, 521, 522, 523, 524, 525, 526, 531, 532, 533, 534, 535, 536}) {
+            CTournament t;
+            t.mi_id = id;
+            CTournamentGroup group;
+            initTournamentSubRecord(group);
+            for (int k = 0; k < 6; ++k) {
+                CStandingsRow row;
+                row.mi_team = next;
+                row.mi_position = k + 1;
+                group.mvo_rows.push_back(row);
+                t.mvo_entrants.push_back({1, 10000 + next, k + 1});
+                ++next;
+            }
+            t.mvo_firstStage.push_back(group);
+            t.mi_firstStageGroupCount = 1;
+            db_tournaments.push_back(t);
+            CCompetition c;
+            c.mi_id = id;
+            db_competitions.push_back(c);
+        }
+    }
+
+    const CTournament& tournament(int32_t id) { return db_tournaments[getTournamentIndex(id)]; }
+    int32_t side(int32_t id, int position) { return tournament(id).mvo_firstStage[0].mvo_rows[position - 1].mi_team; }
+    bool seeded(int32_t id, int32_t s)
+    {
+        for (const CTournamentEntrant& e : tournament(id).mvo_entrants)
+            if (e.mi_source == 10000 + s)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(AssociateSeasonEndTest, DivisionsExchangeSidesAndTheWorldEventsAreSeeded)
+{
+    // updateTables may reorder the tables by their (equal) results; the
+    // expectations read the tables as they stand after the close.
+    closeSeason(m_game);
+
+    // Promotion and relegation between divisions 521 and 522.
+    EXPECT_TRUE(seeded(521, side(522, 1)));
+    EXPECT_TRUE(seeded(521, side(522, 2)));
+    EXPECT_FALSE(seeded(521, side(521, 5)));
+    EXPECT_TRUE(seeded(522, side(521, 5)));
+    EXPECT_TRUE(seeded(522, side(521, 6)));
+    EXPECT_FALSE(seeded(522, side(522, 1)));
+    // Between the intercontinental tournaments.
+    EXPECT_TRUE(seeded(520, side(527, 1)));
+    EXPECT_FALSE(seeded(520, side(520, 6)));
+    EXPECT_FALSE(seeded(527, side(527, 6)));
+
+    // Honours of every associate tournament for the ending season.
+    const CCompetition& honours = db_competitions[getCompetitionIndex(523)];
+    ASSERT_EQ(1u, honours.mvo_history.size());
+    EXPECT_EQ(376, honours.mvo_history[0].mi_season);
+    EXPECT_EQ(side(523, 1), honours.mvo_history[0].mi_champion);
+    EXPECT_EQ(side(523, 2), honours.mvo_history[0].mi_runnerUp);
+
+    // The world twenty-over tournament seeded from the one-day ranks (or
+    // left alone, with a line, when the data are short).
+    const CCompetition& ranks = db_competitions[getCompetitionIndex(501)];
+    const CTournament& world = tournament(508);
+    if (ranks.mvo_standings.size() >= 10 && world.mvo_entrants.size() >= 12) {
+        EXPECT_EQ(10000 + ranks.mvo_standings[0].mi_team, world.mvo_entrants[0].mi_source);
+        EXPECT_EQ(1, world.mvo_entrants[0].mi_group);
+        EXPECT_EQ(10000 + side(531, 2), world.mvo_entrants[2].mi_source);
+        EXPECT_EQ(10000 + side(531, 1), world.mvo_entrants[5].mi_source);
+        EXPECT_EQ(10000 + ranks.mvo_standings[8].mi_team, world.mvo_entrants[11].mi_source);
+    }
+    EXPECT_FALSE(tournament(508).mb_started);
+}
+
+TEST_F(AssociateSeasonEndTest, ThreeTitlesInARowBringTestStatus)
+{
+    const int32_t champion = side(520, 1);
+    CCompetition& honours = db_competitions[getCompetitionIndex(520)];
+    honours.mvo_history = {{375, 520, champion, 0}, {374, 520, champion, 0}};
+    const CCompetition& tests = db_competitions[getCompetitionIndex(500)];
+    if (tests.mvo_standings.size() < 10 || !countryExists(champion))
+        GTEST_SKIP() << "the default Test table has fewer than ten rows";
+    closeSeason(m_game);
+    ASSERT_TRUE(countryExists(champion));
+    EXPECT_EQ(1, db_countries[getCountryIndex(champion)].mi_testStatus);
+    bool inTable = false;
+    for (const CStandingsRow& row : db_competitions[getCompetitionIndex(500)].mvo_standings)
+        inTable = inTable || row.mi_team == champion;
+    EXPECT_TRUE(inTable);
+}
+
+TEST_F(AssociateSeasonEndTest, ABrokenRunOfTitlesChangesNothing)
+{
+    const int32_t champion = side(520, 1);
+    ASSERT_TRUE(countryExists(champion));
+    const int32_t status = db_countries[getCountryIndex(champion)].mi_testStatus;
+    CCompetition& honours = db_competitions[getCompetitionIndex(520)];
+    honours.mvo_history = {{375, 520, side(520, 2), 0}, {374, 520, champion, 0}};
+    closeSeason(m_game);
+    EXPECT_EQ(status, db_countries[getCountryIndex(champion)].mi_testStatus);
+    for (const CStandingsRow& row : db_competitions[getCompetitionIndex(500)].mvo_standings) {
+        EXPECT_NE(champion, row.mi_team);
+    }
+}
+
+TEST_F(AssociateSeasonEndTest, ShortDataSkipWithALine)
+{
+    // Division 524 loses its table: the exchanges around it are skipped.
+    db_tournaments[getTournamentIndex(524)].mvo_firstStage[0].mvo_rows.resize(3);
+    // The champions tournament's seeding list is too short to seed.
+    db_tournaments[getTournamentIndex(507)].mvo_entrants.resize(2);
+    startLogCapture();
+    closeSeason(m_game);
+    stopLogCapture();
+    EXPECT_TRUE(logContains("division 524 keeps its list"));
+    EXPECT_TRUE(logContains("tournament 507 not seeded"));
+    const CCompetition& honours = db_competitions[getCompetitionIndex(524)];
+    ASSERT_EQ(1u, honours.mvo_history.size());
+    EXPECT_NE(-1, honours.mvo_history[0].mi_runnerUp);
+}
+
+// A round of matches, then two season ends in a row.
+TEST_F(SeasonEndWorldTest, TwoHalfSeasonsAfterARoundOfMatches)
+{
+    std::vector<int32_t> clubs;
+    for (const CTeam& team : db_teams)
+        if (team.mi_kind == TEAM_KIND_SENIOR && team.mi_id >= 1001 && team.mi_id <= 1060)
+            clubs.push_back(team.mi_id);
+    ASSERT_GE(clubs.size(), 8u);
+    for (int i = 0; i < 4; ++i) {
+        const int32_t home = clubs[static_cast<size_t>(2 * i)];
+        const int32_t away = clubs[static_cast<size_t>(2 * i + 1)];
+        CMatch* m = new CMatch;
+        m->mi_fixture = -1;
+        m->setUpFromFixture(400000 + i, 499, getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013, 0);
+        m->selectEleven(home, 2, 0);
+        m->selectEleven(away, 2, 0);
+        m->prepareMatchStart();
+        db_matches.push_back(m);
+        g_steppedMatch = static_cast<int>(db_matches.size()) - 1;
+        int calls = 0;
+        while (m->mi_state != kStateMatchOver && calls < 5000) {
+            m->playToNextStop();
+            ++calls;
+        }
+        ASSERT_EQ(kStateMatchOver, m->mi_state);
+    }
+    for (size_t i = 0; i < db_matches.size(); ++i)
+        processFinishedMatch(static_cast<int32_t>(i));
+    // The day's end moves the finished matches into the archive.
+    for (CMatch* m : db_matches) {
+        m->mc_startDate.mi_season = m_game.mo_date.mi_season;
+        db_archivedMatches.push_back(m);
+    }
+    db_matches.clear();
+
+    auto activePlayers = [] {
+        int n = 0;
+        for (const CPlayer& p : db_players)
+            n += p.mi_auxA < 1 ? 1 : 0;
+        return n;
+    };
+    auto squadSize = [](const CTeam& team) {
+        int n = 0;
+        for (int32_t slot : team.mi_squad)
+            n += slot >= 0 ? 1 : 0;
+        return n;
+    };
+    std::vector<int32_t> fullClubs;
+    for (const CTeam& team : db_teams)
+        if (team.mi_kind == TEAM_KIND_SENIOR && squadSize(team) >= 11)
+            fullClubs.push_back(team.mi_id);
+    ASSERT_FALSE(fullClubs.empty());
+    const int startPlayers = activePlayers();
+
+    startLogCapture();
+    endHalf();
+    const int32_t historiesAfterFirst = historyRecordCount();
+    endHalf();
+    const int32_t historiesAfterSecond = historyRecordCount();
+    stopLogCapture();
+
+    EXPECT_EQ(378, m_game.mo_date.mi_season);
+    EXPECT_EQ(4, m_game.mo_date.mi_month);
+    for (int32_t id : fullClubs) {
+        const CTeam& team = db_teams[getTeamIndex(id)];
+        EXPECT_GE(squadSize(team), 11) << "club " << id;
+        for (int32_t slot : team.mi_squad)
+            if (slot >= 0) {
+                EXPECT_LT(slot, g_playerCount);
+            }
+    }
+    // Every full international side still has eleven players of its own.
+    for (const CCountry& side : db_countries) {
+        if (side.mi_kind != COUNTRY_KIND_SENIOR || side.mi_testStatus != 1)
+            continue;
+        int own = 0;
+        for (const CPlayer& p : db_players)
+            own += (p.mi_nationality == side.mi_id && p.mi_auxA < 1 && !p.mb_retired) ? 1 : 0;
+        EXPECT_GE(own, 11) << side.ms_name;
+    }
+    const int endPlayers = activePlayers();
+    EXPECT_LE(std::abs(endPlayers - startPlayers) * 10, startPlayers);
+    for (const CPlayer& p : db_players)
+        if (p.mi_auxA < 1 && !p.mb_retired) {
+            EXPECT_LE(p.getAge(), 45) << p.ms_surname;
+        }
+    // The round's matches reached the history once: the second season end
+    // had no new matches to add.
+    EXPECT_GT(historiesAfterFirst, 0);
+    EXPECT_EQ(historiesAfterFirst, historiesAfterSecond);
+    EXPECT_TRUE(db_archivedMatches.empty());
+
+    const std::string log = capturedLog();
+    for (const char* marker : {"illegal", "out of range", "Out of range", "outside", "no player", "does not exist",
+                               "dodgy"})
+        EXPECT_EQ(std::string::npos, log.find(marker)) << marker << " in:\n" << log;
+}
+
+} // namespace
