@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "save/save_game.h"
+#include "stats/html_page.h"
 
 char g_myDocumentsPath[kDocumentsPathSize];
 uint8_t g_hasDocumentsFolder = 0;
@@ -254,6 +255,7 @@ void setUpDocumentFolders()
     }
     setFolderPaths(g_hasDocumentsFolder != 0);
     g_saveFolder = g_documentsFolder;
+    g_htmlOutputFolder = g_outputFolder;
 
     switch (makeDirectory(g_documentsFolder)) {
     case kDirCreated:

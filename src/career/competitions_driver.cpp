@@ -4,6 +4,7 @@
 
 #include "career/cricket.h"
 #include "career/day_steps.h"
+#include "career/season_end.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
@@ -295,8 +296,8 @@ void advanceToursForDay(int32_t phase)
 
 void runSeasonEnd()
 {
-    // SEASON END: the half's season end (player turnover, tournament hosts,
-    // the roll-over to the next half) is called here once its code is in.
+    if (g_cricket)
+        runSeasonEnd(*g_cricket);
 }
 
 void advanceCompetitionsDaily()

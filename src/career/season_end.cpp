@@ -28,6 +28,8 @@
 #include "people/transfers.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "stats/html_almanac.h"
+#include "stats/html_page.h"
 
 namespace {
 
@@ -554,21 +556,15 @@ void renewNationalSquads()
 std::string almanacFolderName(const CCricket& game)
 {
     const int32_t season = game.mo_date.mi_season;
-    std::string seasonName = getSeason(getSeasonIndex(season)).ms_name;
-    const size_t slash = seasonName.find('/');
-    if (slash != std::string::npos)
-        seasonName.erase(slash, 1);
-    std::string side = "Unemployed";
+    const char* side = nullptr;
     if (game.mi_userTeam > 0) {
         if (game.mi_userTeam < 1000)
             side = countryExists(game.mi_userTeam) ? db_countries[getCountryIndex(game.mi_userTeam)].ms_name : "";
         else
             side = teamExists(game.mi_userTeam) ? db_teams[getTeamIndex(game.mi_userTeam)].ms_name : "";
     }
-    char stamp[64];
-    snprintf(stamp, sizeof(stamp), "_%d_%d%d%d", static_cast<int>(season), static_cast<int>(game.mi_stampDay),
-             static_cast<int>(game.mi_stampMonth), static_cast<int>(game.mi_stampNumber));
-    return sanitiseFileName("Alm_" + seasonName + "_" + side + stamp);
+    return almanacFolderName(getSeason(getSeasonIndex(season)).ms_name, side, season, game.mi_stampDay,
+                             game.mi_stampMonth, game.mi_stampNumber);
 }
 
 bool closeSeason(CCricket& game)
@@ -585,9 +581,10 @@ bool closeSeason(CCricket& game)
         runAssociateStructure(endingSeason);
 
     if (game.mi_almanacMode == 1 || game.mi_almanacMode == 2) {
-        // The season almanac's writer comes with the statistics pages; until
-        // then the folder it would write is only named in the log.
-        logMessage("Season almanac %s not written", almanacFolderName(game).c_str());
+        const std::string name = almanacFolderName(game);
+        const int written = writeAlmanac(g_htmlOutputFolder, name, game.mi_almanacMode == 2 ? 1 : 0, 0);
+        if (written != 0)
+            logMessage("Season almanac %s not written in full (%d)", name.c_str(), written);
     }
 
     game.mo_date.mi_season = endingSeason + 1;

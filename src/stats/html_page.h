@@ -59,6 +59,10 @@ const char* htmlSideName(int32_t side);
 const char* htmlSideShortName(int32_t side);
 const char* htmlCountryName(int32_t side);
 
+// The folder the pages are written into: the documents "Output" folder,
+// set by the shell once its folders are known.
+inline std::string g_htmlOutputFolder = "output";
+
 // The head: "<html><head>", the character set, "<title>", the title,
 // "</title>" and (unless noBreak) "\n", the style block, "</head>\n", then
 // the body opening given.
