@@ -1,0 +1,5 @@
+// The one shell object the options reader looks at; the fuzz target runs
+// it without an application, as at the very start of the program.
+#include "app/application.h"
+
+CApplication* g_application = nullptr;
