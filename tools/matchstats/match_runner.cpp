@@ -119,8 +119,9 @@ namespace {
 // the engine copies them into the match.
 void prepareMatchDayPitch(int32_t ground, int32_t competition, int32_t home, int32_t away)
 {
+    // The index lookup falls back to the first ground for an unknown id.
     const int32_t index = getGroundIndex(ground);
-    if (index < 0 || static_cast<size_t>(index) >= db_grounds.size())
+    if (index < 0 || static_cast<size_t>(index) >= db_grounds.size() || getGround(index).mi_id != ground)
         return;
     CFixture fixture;
     fixture.mi_homeTeam = home;
