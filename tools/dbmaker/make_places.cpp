@@ -378,8 +378,9 @@ const SetupRow kOneDaySetups[] = {
 // attacking ones bring catchers in. Setup 0, where a bowler's field falls
 // back to, is the general field of the middle overs.
 const SetupRow kT20Setups[] = {
-    {"Standard Field", "Point, cover, mid off and mid on up; third man, fine leg and three sweepers back.", 0,
-     {20, 19, 17, 16, 0, 4, 7, 3, 6}},                                                                     // 0
+    {"Standard Field", "Point, cover, mid off and mid on up; fine leg, deep cover, long off, long on and deep "
+     "mid wicket back.", 0,
+     {20, 19, 17, 16, 4, 2, 3, 5, 7}},                                                                     // 0
     {"Powerplay Standard", "A slip and the ring in, third man and fine leg back.", 0,
      {23, 20, 19, 17, 16, 15, 14, 0, 4}},                                                                   // 1
     {"Powerplay Attack", "Two slips and a gully while the ball swings.", 0, {23, 24, 22, 20, 19, 17, 16, 0, 4}}, // 2

@@ -362,8 +362,9 @@ struct Maker {
 
         // Fielding.
         // Fielding between half his level and his level, with the
-        // generator's floors.
-        int fielding = level / 2 + rng.next(std::max(1, level / 2));
+        // generator's floors: a professional fields near his level, so the
+        // draw keeps to the upper part of that range.
+        int fielding = level - 1 - rng.next(std::max(1, level / 5));
         if (level > 65 && fielding < 35)
             fielding = rng.range(35, 39);
         else if (level > 40 && level <= 65 && fielding < 25)

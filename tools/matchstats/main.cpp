@@ -17,6 +17,7 @@
 
 #include "data/tables.h"
 #include "match/match.h"
+#include "people/player.h"
 #include "match_runner.h"
 #include "platform/random.h"
 
@@ -95,11 +96,12 @@ int main(int argc, char** argv)
     printf("bowler values: %s\n", options.userStyle ? "refreshed every ball (user's match)"
                                                     : "refreshed once an over (computer-only match)");
     printf("date: %02d/%02d/%d, weather of that month\n", options.day, options.month, options.year);
-    printf("pitch: the grounds' base turn and bounce (the match-day pitch is not built yet)\n");
+    printf("pitch: the match-day pitch of each match, drawn around the home ground's base turn and bounce\n");
 
     Figure total, firstTotal, secondTotal, wickets, rr1, rr2, rr3, wides, noBalls, byes, legByes, fours, sixes, dots;
     long dismissals[12] = {};
     long allDismissals = 0;
+    long keeperCatches = 0;
     int allOut = 0, innings = 0, chasesWon = 0, decided = 0, unfinished = 0;
 
     for (int i = 0; i < matches; ++i) {
@@ -140,6 +142,9 @@ int main(int argc, char** argv)
                 if (bat.mi_dismissal > 0 && bat.mi_dismissal < 12) {
                     ++dismissals[bat.mi_dismissal];
                     ++allDismissals;
+                    if (bat.mi_dismissal == kHowOutCaught && bat.mi_fielder > 0 && bat.mi_fielder < g_playerCount &&
+                        getPlayer(bat.mi_fielder).mi_keeper == 1)
+                        ++keeperCatches;
                 }
             }
             fours.add(f4);
@@ -184,6 +189,7 @@ int main(int argc, char** argv)
     print("dot-ball share %", dots);
     auto share = [&](int code) { return allDismissals ? 100.0 * dismissals[code] / allDismissals : 0.0; };
     printf("caught share %%: %.1f\n", share(kHowOutCaught));
+    printf("caught by a keeper share %%: %.1f\n", allDismissals ? 100.0 * keeperCatches / allDismissals : 0.0);
     printf("bowled share %%: %.1f\n", share(kHowOutBowled));
     printf("lbw share %%: %.1f\n", share(kHowOutLbw));
     printf("run out share %%: %.1f\n", share(kHowOutRunOut));

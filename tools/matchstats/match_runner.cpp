@@ -5,6 +5,8 @@
 #include <string>
 
 #include "career/cricket.h"
+#include "competitions/fixture.h"
+#include "competitions/tour.h"
 #include "data/date.h"
 #include "data/loader.h"
 #include "data/table_file.h"
@@ -112,12 +114,22 @@ int32_t homeGroundOf(int32_t home)
 
 namespace {
 
-// The pitch of the match day. The day simulation draws a ground's turn and
-// bounce around its base values for the kind of match before the engine
-// copies them into the match; that step is not built yet, so the matches
-// here are played on the grounds' base values. When it is built, call it
-// here with the ground and the match's competition.
-void prepareMatchDayPitch(int32_t /*ground*/, int32_t /*competition*/) {}
+// The pitch of the match day: the ground's turn and bounce drawn around its
+// base values for the kind of match, as the day simulation draws them before
+// the engine copies them into the match.
+void prepareMatchDayPitch(int32_t ground, int32_t competition, int32_t home, int32_t away)
+{
+    // The index lookup falls back to the first ground for an unknown id.
+    const int32_t index = getGroundIndex(ground);
+    if (index < 0 || static_cast<size_t>(index) >= db_grounds.size() || getGround(index).mi_id != ground)
+        return;
+    CFixture fixture;
+    fixture.mi_homeTeam = home;
+    fixture.mi_awayTeam = away;
+    fixture.mi_compo = competition;
+    fixture.mi_ground = ground;
+    generateMatchConditions(getGround(index), fixture);
+}
 
 } // namespace
 
@@ -138,7 +150,7 @@ CMatch* playComputerMatch(int32_t home, int32_t away, int32_t matchId, const Mat
     // The weather of the match's month.
     if (g_cricket)
         g_cricket->mi_weatherMonth = options.month >= 1 && options.month <= 12 ? options.month - 1 : 0;
-    prepareMatchDayPitch(ground, competition);
+    prepareMatchDayPitch(ground, competition, home, away);
 
     CMatch* match = new CMatch;
     match->mi_fixture = -1;
