@@ -5,6 +5,7 @@
 // installs it).
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -63,9 +64,10 @@ TEST_F(HtmlBrowser, AlmanacPagesLoadAndLinkUp)
     if (chromium.empty())
         GTEST_SKIP() << "chromium is not installed (scripts/deps.sh installs Debian's chromium); browser test skipped";
 
-    const fs::path root = fs::path(testing::TempDir()) / "kestrove_browser";
-    fs::remove_all(root);
-    fs::create_directories(root);
+    // A folder of this run's own: test runs side by side never share it.
+    std::string pattern = (fs::path(testing::TempDir()) / "kestrove_browser_XXXXXX").string();
+    ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+    const fs::path root = pattern;
     ASSERT_EQ(0, writeAlmanac(root.string(), "Almanac", 1, 0));
     const fs::path almanac = root / "Almanac";
 
@@ -113,12 +115,11 @@ TEST_F(HtmlBrowser, AlmanacPagesLoadAndLinkUp)
             EXPECT_NE(std::string::npos, dom.find("Winners: <a href=\"../teams/1.html\">Eastland</a>"));
     }
 
-    // A picture of the tournament page, for a person to look at.
+    // A picture of the tournament page: it must be drawn.
     const fs::path shot = root / "tournament.png";
     runChromium(chromium, root / "profile_shot", "--window-size=1300,1800 --screenshot='" + shot.string() + "'",
                 almanac / "competitions/505.html");
     ASSERT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 1000u);
-    for (const char* profile : {"profile_0", "profile_1", "profile_2", "profile_shot"})
-        fs::remove_all(root / profile);
+    fs::remove_all(root);
 }
