@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "career/cricket.h"
 #include "career/news.h"
@@ -17,6 +18,8 @@
 #include "people/country.h"
 #include "people/staff.h"
 #include "platform/log.h"
+#include "stats/averages.h"
+#include "stats/stats_query.h"
 
 namespace {
 
@@ -481,10 +484,36 @@ void CTour::setAcceptableMatchRange()
 
 int32_t CTour::leaderStatistic(int32_t code) const
 {
-    // The player-statistics query by competition is not part of this
-    // library yet: no leader is known.
-    (void)code;
-    return -1;
+    const bool batting = code >= 2001 && code <= 2003;
+    const bool bowling = code >= 2301 && code <= 2303;
+    if (!batting && !bowling)
+        return -1;
+    // A tour that has not started its series (or whose series is gone) has
+    // no matches to lead: no look-up falls back on another series.
+    if (db_series.empty() || getSeries(getSeriesIndex(mi_seriesId)).mi_id != mi_seriesId)
+        return -1;
+
+    std::vector<CPlayerStatsRow> rows;
+    CStatsQuery query;
+    query.reset();
+    query.mvi_competitions.push_back(getSeries(getSeriesIndex(mi_seriesId)).mi_id);
+    query.mp_results = &rows;
+    query.mi_kind = batting ? kQueryMostRuns : kQueryMostWickets;
+    query.mi_limit = batting ? 1 : 10;
+    queryPlayerStats(query);
+    if (rows.empty())
+        return -1;
+
+    const CPlayerStatsRow& leader = rows.front();
+    switch (code) {
+    case 2001:
+    case 2301: return leader.mi_player;
+    case 2002: return leader.mi_runs;
+    case 2003: return static_cast<int32_t>(statsRowBattingAverage(leader));
+    case 2302: return leader.mi_wickets;
+    case 2303: return static_cast<int32_t>(statsRowBowlingAverage(leader));
+    default: return -1;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "competitions/competition.h"
 #include "competitions/conditions.h"
 #include "competitions/fixture.h"
+#include "competitions/tour.h"
 #include "competitions/tournament.h"
 #include "data/tables.h"
 #include "people/country.h"
@@ -79,10 +80,35 @@ struct GroundRule {
     }
 };
 
+// The squads of both sides of a group match are called up four days before
+// its round date and released after it: k days later for the two
+// tournaments that keep their sides together longer, one day for the rest.
+void addPairingSquadEvents(int32_t tourIndex, int32_t tournamentId, int32_t roundDay, int32_t home, int32_t away)
+{
+    if (tourIndex < 0 || static_cast<size_t>(tourIndex) >= db_tours.size())
+        return;
+    const int32_t k = (tournamentId == 520 || tournamentId == 527) ? 4 : 1;
+    CTourEvent callUp;
+    callUp.mi_slot = 0;
+    callUp.mi_code = TOUR_EVENT_PAIRING_SQUADS;
+    callUp.mi_day = roundDay - 4;
+    callUp.mb_flag = 0;
+    callUp.mi_arg1 = away;
+    callUp.mi_arg2 = home;
+    CTourEvent release = callUp;
+    release.mi_code = TOUR_EVENT_PAIRING_RELEASE;
+    release.mi_day = roundDay + k + 1;
+    std::vector<CTourEvent>& itinerary = db_tours[static_cast<size_t>(tourIndex)].mvo_itinerary;
+    itinerary.push_back(callUp);
+    itinerary.push_back(release);
+}
+
 // The round robin of one group's table rows on its round dates. False, with
-// a log line, when the group has too few round dates.
+// a log line, when the group has too few round dates. With a tour index (0
+// or more) every match also puts the squad events of its two sides on that
+// tour's itinerary.
 bool scheduleGroup(const CTournament& t, const CTournamentGroup& group, int32_t roundCode, GroundRule& rule,
-                   const char* name)
+                   const char* name, int32_t squadTour = -1)
 {
     const int32_t m = static_cast<int32_t>(group.mvo_rows.size());
     if (m > kMaxGroupPositions - 1) {
@@ -132,6 +158,9 @@ bool scheduleGroup(const CTournament& t, const CTournamentGroup& group, int32_t 
             f.mo_date = date;
             f.mi_ground = rule.groundFor(f.mi_homeTeam, day);
             addFixture(f);
+            if (squadTour >= 0)
+                addPairingSquadEvents(squadTour, t.mi_id, group.mvo_roundDates[static_cast<size_t>(r)].mi_day,
+                                      f.mi_homeTeam, f.mi_awayTeam);
         }
     }
     return true;
@@ -219,11 +248,20 @@ void CTournament::generateSchedule()
         }
     }
 
+    // The continental and league tournaments call up and release the squads
+    // of every group match through the itinerary of their tour.
+    int32_t squadTour = -1;
+    if (mi_id >= 520 && mi_id <= 549) {
+        squadTour = findTourBySlot(mi_id);
+        if (squadTour < 0)
+            logMessage("Tournament %d: no tour of this season for its squad events", mi_id);
+    }
+
     GroundRule rule;
     rule.grounds = &grounds;
     rule.hosted = mi_host > 0;
     for (const CTournamentGroup& group : mvo_firstStage) {
-        if (!scheduleGroup(*this, group, 0, rule, nullptr))
+        if (!scheduleGroup(*this, group, 0, rule, nullptr, squadTour))
             return;
     }
 

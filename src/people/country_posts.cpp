@@ -5,6 +5,7 @@
 
 #include "career/cricket.h"
 #include "career/news.h"
+#include "competitions/tour.h"
 #include "data/tables.h"
 #include "people/central_contracts.h"
 #include "people/club_management.h"
@@ -225,8 +226,14 @@ void CCountry::appointCoach(int32_t staffId)
         if (former > 0)
             item.addEntry(NEWS_ENTRY_STAFF, former);
         postNewsToCoaches(item, {});
-        // The news of the side's next engagement in this mode waits for the
-        // tour rules; no mode of this edition reaches it.
+        // The user's new side hears of its next engagement, with its 'A' and
+        // under-19 sides.
+        if (isTeamControlledByCoach(mi_id, 0)) {
+            const int32_t senior = getParentCountryId();
+            for (int32_t side : {senior, senior + 100, senior + 200})
+                if (countryExists(side))
+                    newsCountryNextEngagement(side);
+        }
     }
 
     mf_jobSecurity = 100.0f;

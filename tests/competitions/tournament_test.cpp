@@ -381,6 +381,76 @@ TEST_F(TournamentTest, SquadsPreparedForTheTwentyOverTournament)
     EXPECT_EQ(1, db_countries[6].mi_squadType);  // not an entrant
 }
 
+TEST_F(TournamentTest, ContinentalGroupMatchesPutSquadEventsOnTheirTour)
+{
+    // Last season's tour of the slot comes first in the table; only this
+    // season's tour receives the events, after the events it already had.
+    struct Case {
+        int32_t id;
+        bool tourThisSeason;
+        int32_t releaseAfter;  // days after the round date; 0 for no events
+    };
+    const Case cases[] = {{527, true, 5}, {520, true, 5}, {521, true, 2}, {549, true, 2},
+                          {508, true, 0}, {550, true, 0}, {521, false, 0}};
+    struct ToursKept {
+        std::vector<CTour> saved;
+        ToursKept() { saved.swap(db_tours); }
+        ~ToursKept() { db_tours.swap(saved); }
+    } keep;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        db_tours.clear();
+        db_tournaments.clear();
+        db_fixtures.clear();
+        db_competitions.clear();
+        for (int32_t season : {373, 374}) {
+            CTour tour;
+            tour.mi_slot = c.id;
+            tour.mi_season = c.tourThisSeason ? season : 373;
+            tour.mvo_itinerary.push_back({c.id, TOUR_EVENT_TOURNAMENT_NOTHING, 3, 0, -1, -1});
+            db_tours.push_back(tour);
+        }
+        CTournament& t = addTournament(c.id, {{5, 6, 7, 8}, {9, 10, 11}});
+        startLogCapture();
+        t.generateSchedule();
+        ASSERT_EQ(9u, db_fixtures.size());  // six matches of the four, three of the three
+
+        EXPECT_EQ(1u, db_tours[0].mvo_itinerary.size());  // last season's tour untouched
+        const std::vector<CTourEvent>& events = db_tours[1].mvo_itinerary;
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(TOUR_EVENT_TOURNAMENT_NOTHING, events[0].mi_code);
+        if (c.releaseAfter == 0) {
+            EXPECT_EQ(1u, events.size());
+            if (!c.tourThisSeason)
+                EXPECT_TRUE(logContains("no tour of this season"));
+            stopLogCapture();
+            continue;
+        }
+        stopLogCapture();
+        // Each match, in schedule order, calls up both squads four days
+        // before its round date and releases them after it.
+        ASSERT_EQ(1u + 2 * db_fixtures.size(), events.size());
+        for (size_t i = 0; i < db_fixtures.size(); ++i) {
+            const CFixture& f = db_fixtures[i];
+            const int32_t offset = f.mo_date.mi_seasonDay - t.mi_startDay;
+            const CTourEvent& callUp = events[1 + 2 * i];
+            const CTourEvent& release = events[2 + 2 * i];
+            EXPECT_EQ(TOUR_EVENT_PAIRING_SQUADS, callUp.mi_code) << i;
+            EXPECT_EQ(offset - 4, callUp.mi_day) << i;
+            EXPECT_EQ(TOUR_EVENT_PAIRING_RELEASE, release.mi_code) << i;
+            EXPECT_EQ(offset + c.releaseAfter, release.mi_day) << i;
+            for (const CTourEvent* e : {&callUp, &release}) {
+                EXPECT_EQ(0, e->mi_slot);
+                EXPECT_EQ(0, e->mb_flag);
+                EXPECT_EQ(f.mi_awayTeam, e->mi_arg1) << i;
+                EXPECT_EQ(f.mi_homeTeam, e->mi_arg2) << i;
+            }
+        }
+        // The second group's rounds fall on its own dates (offsets 1, 5, 9).
+        EXPECT_EQ(1 - 4, events[1 + 2 * 6].mi_day);
+    }
+}
+
 TEST_F(TournamentTest, SecondStageTakesTheTopTwoOfFourGroups)
 {
     CTournament& t = addTournament(508, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}, 2);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "career/cricket.h"
+#include "career/news.h"
+#include "competitions/tour.h"
 #include "data/tables.h"
 #include "people/country_posts.h"
 #include "platform/log.h"
@@ -183,6 +185,53 @@ TEST_F(CountryPostsTest, AppointingAClubCoachEndsHisClubPostAndReplacesTheFormer
     side().appointCoach(99);
     EXPECT_TRUE(logContains("appointCoach: no staff member 99"));
     EXPECT_EQ(7, side().mi_coach);
+}
+
+TEST_F(CountryPostsTest, TheUsersNewSideHearsOfItsNextEngagement)
+{
+    // Side 4 hosts side 9 from day 30; its 'A' side (104) has nothing this
+    // season and its under-19 side does not exist.
+    struct ToursKept {
+        std::vector<CTour> saved;
+        ToursKept() { saved.swap(db_tours); }
+        ~ToursKept() { db_tours.swap(saved); }
+    } keep;
+    m_game.mi_gameMode = 1;
+    makeSeasonDate(374, 3, m_game.mo_date);
+    db_countries.emplace_back();
+    db_countries[1].mi_id = 104;
+    db_countries[1].mi_kind = COUNTRY_KIND_A;
+    CTour tour;
+    tour.mi_runSeason = 374;
+    tour.mi_host = 4;
+    tour.mi_visitor = 9;
+    tour.mi_startDay = 30;
+    tour.mvo_itinerary.push_back({0, TOUR_EVENT_ODI, 5, 0, -1, -1});
+    db_tours.push_back(tour);
+
+    auto engagementNews = [] {
+        std::vector<CCoachMessage> out;
+        for (const CCoachMessage& m : db_coaches[0].mc_messages)
+            if (m.mi_kind >= 10001 && m.mi_kind <= 10003)
+                out.push_back(m);
+        return out;
+    };
+
+    // Not the user's side: no engagement news.
+    side().appointCoach(7);
+    EXPECT_TRUE(engagementNews().empty());
+
+    side().mi_coach = -1;
+    db_coaches[0].mi_countryPost = 4;
+    side().appointCoach(7);
+    const std::vector<CCoachMessage> items = engagementNews();
+    ASSERT_EQ(2u, items.size());
+    EXPECT_EQ(10002, items[0].mi_kind);   // a home tour
+    EXPECT_EQ(4, items[0].mi_side1);
+    EXPECT_EQ(9, items[0].mi_side2);
+    EXPECT_EQ(30, items[0].mi_player3);
+    EXPECT_EQ(10001, items[1].mi_kind);   // nothing ahead for the 'A' side
+    EXPECT_EQ(104, items[1].mi_side1);
 }
 
 TEST_F(CountryPostsTest, ACareerCoachLeavingClosesTheMessagesNamingTheSide)
