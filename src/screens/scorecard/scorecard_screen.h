@@ -1,0 +1,42 @@
+#pragma once
+// The scorecard screen (id 115): one match, running or finished, shown as a
+// summary, the innings, the match notes and the saved web page. The screen
+// never owns the match; it reads it afresh at every draw.
+
+#include <string>
+
+#include "app/application.h"
+#include "gui/draw_list.h"
+
+struct CMatch;
+
+extern CMatch* g_scorecardMatch;
+extern int g_scorecardListKind;   // 1 archived matches, else today's matches
+extern int g_scorecardListIndex;
+extern int g_scorecardPage;       // 10 summary, 11..14 innings, 15 notes, 21..25 detail and charts
+extern int g_scorecardView;       // 111 batting card, ...
+extern int g_scorecardInnings;
+extern int g_scorecardLine;
+extern int g_scorecardScroll;     // first match note shown
+extern CDrawList g_scorecardDrawList;
+
+// Opens the match with this id, today's matches searched first; an unknown
+// id changes nothing but the page and view.
+void openScorecardByMatchId(int matchId);
+// Opens entry index of the archived matches (list kind 1) or today's
+// matches (any other kind); an index outside the list shows the news.
+void openScorecardByIndex(int index, int listKind);
+
+// Rebuilds the draw list: the header, then the current page.
+void scorecardScreen_draw();
+void drawScorecardSummary();
+
+// The file the shown match is saved to: "<folder>/<side 1> v <side 2>
+// <stamp>.html", the side names sanitised.
+std::string scorecardPagePath(const std::string& folder, const CMatch& match, const std::string& stamp);
+// Writes the shown match as a web page into the output folder; pops up
+// "Scorecard saved to: %s" when it was written, an error naming the path
+// otherwise. Returns whether it was written.
+bool saveScorecardAsWebPage();
+
+CScreenRecord scorecardScreenRecord();
