@@ -30,6 +30,18 @@ void openScorecardByIndex(int index, int listKind);
 // Rebuilds the draw list: the header, then the current page.
 void scorecardScreen_draw();
 void drawScorecardSummary();
+// Pages 11 to 14: innings 1 to 4 in the view of g_scorecardView (111
+// batting, 112 partnerships, 113 bowling, 116 ball by ball).
+void drawInningsCard(int innings);
+// The innings' log (view 116): twelve rows from g_scorecardScroll of
+// deliveries with their tiles, wicket, interval and milestone notes and
+// end-of-over summaries.
+void drawBallByBall(int slot);
+// Pages 23 to 25: runs per over of the first two innings, their run-rate
+// worms, and every innings' cumulative runs.
+void drawOverByOverChart();
+void drawRunRateWorm();
+void drawCumulativeChart();
 
 // The file the shown match is saved to: "<folder>/<side 1> v <side 2>
 // <stamp>.html", the side names sanitised.

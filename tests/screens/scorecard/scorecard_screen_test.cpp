@@ -179,3 +179,237 @@ TEST_F(ScorecardScreen, SaveAsWebPageReportsOnlyWhatWasWritten)
     EXPECT_EQ("out/A_.. v OLD 1.html", scorecardPagePath("out", *g_scorecardMatch, "1"));
     std::filesystem::remove_all(dir);
 }
+
+namespace {
+
+int countTexts(const std::string& text)
+{
+    int n = 0;
+    for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+        n += item.text == text;
+    return n;
+}
+
+// The solid bars of a chart (panel flag off, not the white axes).
+std::vector<CDrawRectItem> barsOf(int colour)
+{
+    std::vector<CDrawRectItem> bars;
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+        if (r.isPanel == 0 && r.colour == colour && r.kind != kDrawLineKind)
+            bars.push_back(r);
+    return bars;
+}
+
+void addOvers(CInnings& in, std::initializer_list<std::pair<int, int>> tallies)
+{
+    for (const auto& [runs, wickets] : tallies) {
+        COverTally t;
+        t.mi_runs = runs;
+        t.mi_wickets = wickets;
+        in.mvo_overRecords.push_back(t);
+    }
+}
+
+} // namespace
+
+TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
+{
+    CMatch& m = twentyOver();
+    CInnings& a = m.mc_innings[0];
+    for (int k = 0; k < 11; ++k)
+        a.mi_battingOrder[k] = k;
+    a.mc_batting[0].mi_bowlerLine = 2;
+    bat(a.mc_batting[2], kHowOutCaught, 1);
+    a.mc_batting[2].mi_fielder = a.mc_bowling[2].mi_player;
+    a.mc_batting[2].mi_bowlerLine = 2;
+    a.mi_extras[1] = 2;
+    for (int w = 0; w < 7; ++w) {
+        a.mc_partnerships[w].mi_totalAtFall = 10 * (w + 1);
+        a.mc_partnerships[w].mi_dismissed = w;
+    }
+    for (int k = 3; k < 8; ++k)
+        bat(a.mc_batting[k], kHowOutBowled, 0, 0, 0, 1);
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 111;
+    scorecardScreen_draw();
+    // Row 0: dismissed (white), his bowler; row 1 not out in colour 21.
+    // Position 0 is the captain's (the sheet's default).
+    const CDrawTextItem* opener = findText("F Player0 *");
+    ASSERT_NE(nullptr, opener);
+    EXPECT_EQ(180, opener->y);
+    EXPECT_EQ(2, opener->colour);
+    EXPECT_EQ(21, findText("F Player1")->colour);
+    EXPECT_EQ(10, findText("F Player10")->colour);
+    EXPECT_NE(nullptr, findText("c & b Player13"));
+    EXPECT_NE(nullptr, findText("(b 0, lb 2, w 0, nb 0)"));
+    EXPECT_NE(nullptr, findText("(for 7 wickets, 2.1 overs)"));
+    EXPECT_NE(nullptr, findText("12 overs maximum"));
+    // Wickets 1 to 5 on the left, 6 and 7 on the right from the top.
+    const CDrawTextItem* fifth = findText("5 - 50 (F Player4, 0.0 ov)");
+    ASSERT_NE(nullptr, fifth);
+    EXPECT_EQ(230, fifth->x);
+    const CDrawTextItem* sixth = findText("6 - 60 (F Player5, 0.0 ov)");
+    ASSERT_NE(nullptr, sixth);
+    EXPECT_EQ(651, sixth->x);
+    EXPECT_EQ(480, sixth->y);
+
+    // The bowling card of a twenty-over match: R, W, Dots.
+    g_scorecardView = 113;
+    a.mi_bowlersUsed[0] = 2;
+    for (int k = 1; k < 11; ++k)
+        a.mi_bowlersUsed[k] = -1;
+    a.mc_bowling[2].mi_noBalls = 1;
+    a.mc_bowling[2].mi_wides = 2;
+    scorecardScreen_draw();
+    EXPECT_NE(nullptr, findText("Dots"));
+    EXPECT_EQ(nullptr, findText("M"));
+    EXPECT_NE(nullptr, findText("(1nb, 2w)"));
+    EXPECT_NE(nullptr, findText("2.1"));
+
+    // The second innings card shows the target line.
+    g_scorecardPage = 12;
+    g_scorecardView = 111;
+    scorecardScreen_draw();
+    EXPECT_NE(nullptr, findText("Target 40 runs from 12 overs"));
+    EXPECT_NE(nullptr, findText("(all out, 1.0 overs)"));
+}
+
+TEST_F(ScorecardScreen, BallByBallRowsAndOverSummaries)
+{
+    CMatch& m = twentyOver();
+    CInnings& a = m.mc_innings[0];
+    ball(a, 0, 13, 0, 4);
+    a.mvo_summaries.back().mi_fields[kSumBallInOver] = 1;
+    CInningsSummary wicket;
+    wicket.mi_fields[kSumKind] = 2;
+    wicket.mi_fields[kSumEventCode] = 11;
+    wicket.mi_fields[kSumBatsman] = 0;
+    wicket.mi_fields[kSumBowler] = 13;
+    wicket.mi_fields[kSumWicketHowOut] = kHowOutRunOut;
+    wicket.mi_fields[kSumRuns] = 17;
+    a.mvo_summaries.push_back(wicket);
+    CInningsSummary snap;
+    snap.mi_fields[kSumKind] = 3;
+    snap.mi_fields[kSnapOver] = 0;
+    snap.mi_fields[kSnapOverRuns] = 1;
+    snap.mi_fields[kSnapTotal] = 8;
+    snap.mi_fields[kSnapWickets] = 1;
+    snap.mi_fields[kSnapBatsmanA] = 1;
+    snap.mi_fields[kSnapRunsA] = 5;
+    snap.mi_fields[kSnapBallsA] = 4;
+    snap.mi_fields[kSnapFoursA] = 1;
+    snap.mi_fields[kSnapBatsmanB] = 2;
+    snap.mi_fields[kSnapSixesB] = 2;
+    snap.mi_fields[kSnapBowler] = 13;
+    snap.mi_fields[kSnapBowlerOvers] = 1;
+    snap.mi_fields[kSnapBowlerRuns] = 8;
+    snap.mi_fields[kSnapBowlerWickets] = 1;
+    a.mvo_summaries.push_back(snap);
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 116;
+    g_scorecardScroll = 0;
+    scorecardScreen_draw();
+    const CDrawTextItem* first = findText("0.1");
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(220, first->y);
+    EXPECT_NE(nullptr, findText("to"));
+    // The run-out note: name and "Run out", nothing more.
+    EXPECT_EQ(260, findText("Run out")->y);
+    EXPECT_EQ(nullptr, findText("17"));
+    // The over summary, packed into the third slot.
+    const CDrawTextItem* over = findText("End Of Over 1");
+    ASSERT_NE(nullptr, over);
+    EXPECT_EQ(300, over->y);
+    EXPECT_NE(nullptr, findText("1 run"));
+    EXPECT_NE(nullptr, findText("8/1"));
+    EXPECT_NE(nullptr, findText("5 (4)"));
+    EXPECT_NE(nullptr, findText("(1 x 4)"));
+    EXPECT_NE(nullptr, findText("(2 x 6)"));
+    EXPECT_NE(nullptr, findText("1-0-8-1"));
+    // Scrolled past the end: the header row only.
+    g_scorecardScroll = 3;
+    scorecardScreen_draw();
+    EXPECT_NE(nullptr, findText("Outcome"));
+    EXPECT_EQ(nullptr, findText("0.1"));
+    g_scorecardScroll = 0;
+}
+
+TEST_F(ScorecardScreen, OverByOverChartScales)
+{
+    struct Case {
+        int32_t limit;
+        int32_t legalBalls;
+        int pitch;         // distance between bars
+        size_t bars;
+        int labels;        // over numbers written
+    };
+    const Case cases[] = {
+        {20, 38, 37, 7, 7},   // six overs and two balls: an extra bar
+        {20, 36, 37, 6, 6},   // ended at an over's end: no extra bar
+        {50, 36, 15, 6, 6},
+        {0, 36, 125, 6, 6},   // no limit: scaled by the overs played
+    };
+    for (const Case& c : cases) {
+        CMatch& m = twentyOver();
+        m.mi_length = c.limit;
+        CInnings& a = m.mc_innings[0];
+        a.mi_legalBalls = c.legalBalls;
+        addOvers(a, {{0, 0}, {24, 0}, {61, 1}, {3, 2}, {1, 0}, {2, 0}});
+        g_scorecardMatch = &m;
+        g_scorecardPage = 23;
+        scorecardScreen_draw();
+        const std::vector<CDrawRectItem> bars = barsOf(11);
+        ASSERT_EQ(c.bars, bars.size()) << c.limit << " " << c.legalBalls;
+        EXPECT_EQ(c.pitch, bars[1].x1 - bars[0].x1) << c.limit;
+        // A maiden still shows a 12-pixel bar; 24 and 61 runs are capped at
+        // 15 with labels 24 and 59.
+        EXPECT_EQ(386 - 13, bars[0].y1);
+        EXPECT_EQ(386 - 12 * 15 - 13, bars[1].y1);
+        EXPECT_NE(nullptr, findText("24"));
+        EXPECT_NE(nullptr, findText("59"));
+        EXPECT_NE(nullptr, findText("2W"));
+        EXPECT_EQ(3, countTexts("6"));   // two y labels and the sixth over
+        db_archivedMatches.pop_back();
+        delete &m;
+    }
+}
+
+TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
+{
+    CMatch& m = twentyOver();
+    CInnings& a = m.mc_innings[0];
+    for (int k = 0; k < 6; ++k)
+        ball(a, 0, 13, 0, 6);
+    g_scorecardMatch = &m;
+    g_scorecardPage = 24;
+    scorecardScreen_draw();
+    // Slot 0's worm: six steps of 750 / 120 pixels, capped at the "16" line.
+    std::vector<CDrawRectItem> worm;
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+        if (r.kind == kDrawLineKind && r.colour == 14)
+            worm.push_back(r);
+    ASSERT_EQ(6u, worm.size());
+    EXPECT_EQ(250, worm[0].x1);
+    EXPECT_EQ(660, worm[0].y1);
+    EXPECT_EQ(250 + static_cast<int>(5 * 6.25f), worm[5].x2);
+    for (const CDrawRectItem& r : worm)
+        EXPECT_EQ(180, r.y2);
+
+    g_scorecardPage = 25;
+    scorecardScreen_draw();
+    std::vector<CDrawRectItem> line;
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+        if (r.kind == kDrawLineKind && r.colour == 14)
+            line.push_back(r);
+    ASSERT_EQ(6u, line.size());
+    EXPECT_EQ(230, line[0].x1);
+    EXPECT_EQ(665, line[0].y1);
+    // The highest total (16) sits 535 / 1.1 pixels up: 36 runs of the balls
+    // reach 36 * 535 / (1.1 * 16).
+    EXPECT_EQ(665 - static_cast<int>(36.0f * (535.0f / (1.1f * 16.0f))), line[5].y2);
+    EXPECT_NE(nullptr, findText("16"));
+    EXPECT_NE(nullptr, findText("3"));   // (2 overs + 1) * 1.1
+    EXPECT_NE(nullptr, findText("2.1 ov"));
+}
