@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "app/options.h"
 #include "app/screen_registry.h"
@@ -916,6 +917,101 @@ void scorecardScreen_draw()
     case 25: drawCumulativeChart(); break;
     default: break;
     }
+}
+
+std::string scorecardInningsTitle(int slot)
+{
+    if (g_scorecardMatch == nullptr || slot < 0 || slot > 3)
+        return "";
+    const CMatch& m = *g_scorecardMatch;
+    const char* name = m.getSideName(m.mc_innings[slot].mi_battingTeam);
+    char text[128];
+    if (!isMultiDayType(m.mi_type))
+        std::snprintf(text, sizeof text, "%s Innings", name);
+    else if (slot <= 1)
+        std::snprintf(text, sizeof text, "%s 1st Innings", name);
+    else if (slot == 3 && m.mi_followOn == 401)
+        std::snprintf(text, sizeof text, "%s 2nd Innings (following on)", name);
+    else
+        std::snprintf(text, sizeof text, "%s 2nd Innings", name);
+    return text;
+}
+
+std::string scorecardPageTitle()
+{
+    if (g_scorecardMatch == nullptr)
+        return "";
+    const CMatch& m = *g_scorecardMatch;
+    const auto dateText = [](const CDate& date) {
+        std::tm t {};
+        t.tm_mday = date.mi_day == 0 ? 1 : date.mi_day;
+        t.tm_mon = date.mi_month - 1;
+        t.tm_year = date.mi_year - 1900;
+        char text[32];
+        std::strftime(text, sizeof text, "%d %b %Y", &t);
+        return std::string(text);
+    };
+    switch (g_scorecardPage) {
+    case 10:
+        if (g_cricket != nullptr && g_cricket->mi_gameMode == kGameModeCustomSeries)
+            return "International Series Match";
+        if (!isMultiDayType(m.mi_type))
+            return "Match Played: " + dateText(m.mc_startDate);
+        return "Match Played: " + dateText(m.mc_startDate) + " - " + dateText(m.mc_endDate);
+    case 11:
+    case 12:
+    case 13:
+    case 14: {
+        const std::string innings = scorecardInningsTitle(g_scorecardPage - 11);
+        switch (g_scorecardView) {
+        case 112: return innings + " - Partnerships";
+        case 113: return innings + " - Bowling Figures";
+        case 116: return innings + " - Over by Over";
+        default: return innings;
+        }
+    }
+    case 15: return "Statistical Notes";
+    case 23: return "Over by Over Analysis";
+    case 24: return "Run Rate Worm Chart";
+    case 25: return "Culmative Innings Analysis";
+    default: return "";
+    }
+}
+
+void layoutScorecardSubTabs(int page)
+{
+    g_scorecardPage = page;
+    if (page == 21)
+        g_scorecardView = 200;
+    else if (page >= 11 && page <= 14)
+        g_scorecardView = 111;
+}
+
+void selectScorecardTab(int tab)
+{
+    const bool multiDay = g_scorecardMatch != nullptr && isMultiDayType(g_scorecardMatch->mi_type);
+    switch (tab) {
+    case 0: g_scorecardPage = 10; break;
+    case 1: layoutScorecardSubTabs(11); break;
+    case 2: layoutScorecardSubTabs(12); break;
+    case 3:
+        if (multiDay)
+            layoutScorecardSubTabs(13);
+        else
+            g_scorecardPage = 23;
+        break;
+    case 4:
+        if (multiDay)
+            layoutScorecardSubTabs(14);
+        else
+            g_scorecardPage = 24;
+        break;
+    case 5: g_scorecardPage = 25; break;
+    case 6: g_scorecardPage = 15; break;
+    default: return;
+    }
+    g_scorecardScroll = 0;
+    scorecardScreen_draw();
 }
 
 std::string scorecardPagePath(const std::string& folder, const CMatch& match, const std::string& stamp)

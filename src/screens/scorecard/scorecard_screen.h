@@ -43,6 +43,17 @@ void drawOverByOverChart();
 void drawRunRateWorm();
 void drawCumulativeChart();
 
+// Navigation. The innings title of a slot ("%s Innings", "%s 1st
+// Innings", ...); the title of the current page and view; the page change
+// of a page's view list (page 21 starts at ball by ball, an innings page at
+// its batting card); a tab clicked (0 Summary, 1..4 Innings 1..4, which in a
+// limited-overs match are the two innings and the two per-over charts, 5
+// Culmative, 6 Match Notes), followed by a redraw.
+std::string scorecardInningsTitle(int slot);
+std::string scorecardPageTitle();
+void layoutScorecardSubTabs(int page);
+void selectScorecardTab(int tab);
+
 // The file the shown match is saved to: "<folder>/<side 1> v <side 2>
 // <stamp>.html", the side names sanitised.
 std::string scorecardPagePath(const std::string& folder, const CMatch& match, const std::string& stamp);

@@ -413,3 +413,35 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
     EXPECT_NE(nullptr, findText("3"));   // (2 overs + 1) * 1.1
     EXPECT_NE(nullptr, findText("2.1 ov"));
 }
+
+TEST_F(ScorecardScreen, TabsAndTitlesFollowTheMatchType)
+{
+    CMatch& t20 = twentyOver();
+    g_scorecardMatch = &t20;
+    g_scorecardView = 113;
+    selectScorecardTab(1);
+    EXPECT_EQ(11, g_scorecardPage);
+    EXPECT_EQ(111, g_scorecardView);
+    EXPECT_EQ("Hamwick Town Innings", scorecardPageTitle());
+    g_scorecardView = 113;
+    EXPECT_EQ("Hamwick Town Innings - Bowling Figures", scorecardPageTitle());
+    // A limited-overs match's third and fourth tabs open the charts.
+    selectScorecardTab(3);
+    EXPECT_EQ(23, g_scorecardPage);
+    EXPECT_EQ("Over by Over Analysis", scorecardPageTitle());
+    selectScorecardTab(4);
+    EXPECT_EQ(24, g_scorecardPage);
+    selectScorecardTab(5);
+    EXPECT_EQ("Culmative Innings Analysis", scorecardPageTitle());
+    selectScorecardTab(0);
+    EXPECT_EQ("Match Played: 06 Oct 2012", scorecardPageTitle());
+
+    CMatch& multi = addMatch(302, kMatchFirstClass);
+    multi.mi_followOn = 401;
+    g_scorecardMatch = &multi;
+    selectScorecardTab(4);
+    EXPECT_EQ(14, g_scorecardPage);
+    EXPECT_EQ("Oldbury Rovers 2nd Innings (following on)", scorecardPageTitle());
+    layoutScorecardSubTabs(21);
+    EXPECT_EQ(200, g_scorecardView);
+}
