@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "stats/html_competition.h"
+#include "stats/html_match.h"
 #include "stats/html_page.h"
 #include "stats/html_profiles.h"
 #include "stats/records_basin.h"
@@ -54,40 +55,6 @@ void backLink(std::ostream& out)
 }
 
 } // namespace
-
-bool writeMatchSummaryPage(int32_t matchId, const std::string& path, int withLinks)
-{
-    const CMatch* match = findMatchExactly(matchId);
-    if (match == nullptr)
-        return false;
-    HtmlPage page;
-    if (!page.open(path))
-        return false;
-    std::ostream& out = page.out();
-    const std::string side1 = htmlEscape(match->getSideName(match->mi_team1));
-    const std::string side2 = htmlEscape(match->getSideName(match->mi_team2));
-    const std::string title = std::string(match->getSideName(match->mi_team1)) + " v " +
-                              match->getSideName(match->mi_team2);
-    writeHtmlHead(out, title.c_str());
-    out << "<center><h2>";
-    const auto side = [&](int32_t id, const std::string& name) {
-        if (withLinks == 1)
-            out << "<a href='../teams/" << id << ".html'>" << name << "</a>";
-        else
-            out << name;
-    };
-    side(match->mi_team1, side1);
-    out << " v ";
-    side(match->mi_team2, side2);
-    out << "</h2>\n<p>" << match->mc_startDate.toText();
-    if (!db_grounds.empty())
-        out << ", " << htmlEscape(db_grounds[static_cast<size_t>(getGroundIndex(match->mi_ground))].ms_name);
-    out << "</p>\n<p>" << htmlEscape(match->getResultText()) << "</p>\n</center>";
-    out << "<p><a href='../index.htm'>Back</a></p>";
-    writeHtmlFooter(out);
-    out << "</body></html>\n";
-    return page.finish();
-}
 
 std::string CHeadToHead::winPercentText() const
 {
@@ -276,7 +243,7 @@ int writeAlmanac(const std::string& outputFolder, const std::string& name, int w
     for (const std::vector<CMatch*>* list : {&db_archivedMatches, &db_matches})
         for (const CMatch* m : *list)
             if (m != nullptr)
-                ok = writeMatchSummaryPage(m->mi_id, pagePath(folder, "matches", m->mi_id), withPlayers) && ok;
+                ok = writeScorecardHtml(m, pagePath(folder, "matches", m->mi_id), 1) && ok;
     if (!makeFolder(folder + "/teams"))
         return -1;
     for (const CCountry& country : db_countries)

@@ -28,9 +28,6 @@ bool writeAlmanacIndex(const std::string& folder);
 bool writeRecordsPage(const std::string& folder, int playerPages);
 bool writeHeadToHeadsPage(const std::string& folder);
 void writeHeadToHeadTables(std::ostream& out, int format);
-// A short page about one match: its sides, date, ground and result (the
-// almanac's match pages).
-bool writeMatchSummaryPage(int32_t matchId, const std::string& path, int withLinks);
 
 // One side's all-time head-to-head total.
 struct CHeadToHead : CIntRecord {

@@ -1,0 +1,1078 @@
+#include "screens/scorecard/scorecard_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "app/options.h"
+#include "app/screen_registry.h"
+#include "career/cricket.h"
+#include "data/helpers.h"
+#include "data/tables.h"
+#include "gui/draw.h"
+#include "gui/popup.h"
+#include "gui/sprite.h"
+#include "match/match.h"
+#include "people/player.h"
+#include "platform/log.h"
+#include "stats/html_match.h"
+#include "stats/html_page.h"
+
+CMatch* g_scorecardMatch = nullptr;
+int g_scorecardListKind = 0;
+int g_scorecardListIndex = 0;
+int g_scorecardPage = 10;
+int g_scorecardView = 111;
+int g_scorecardInnings = 0;
+int g_scorecardLine = 0;
+int g_scorecardScroll = 0;
+CDrawList g_scorecardDrawList;
+
+namespace {
+
+constexpr int kWhite = 2;
+constexpr int kYellow = 7;
+
+bool isMultiDayType(int32_t type)
+{
+    return type == 1 || type == 3 || type == 5;
+}
+
+void switchTo(int id)
+{
+    if (g_application != nullptr)
+        setScreen(g_application, id);
+}
+
+// The summary's name of a side: a club's name, a country's (its long name
+// in competitions 502 to 504).
+const char* sideName(const CMatch& m, int32_t side)
+{
+    return m.getSideName(side);
+}
+
+const CPlayer* checkedPlayer(int32_t player)
+{
+    if (db_players.empty())
+        return nullptr;
+    return &db_players[static_cast<size_t>(checkPlayerIndex(player))];
+}
+
+std::string oversLine(int32_t balls)
+{
+    char text[32];
+    if (balls % 6 != 0)
+        std::snprintf(text, sizeof text, "%d.%d overs", balls / 6, balls % 6);
+    else if (balls == 6)
+        std::snprintf(text, sizeof text, "1 over");
+    else
+        std::snprintf(text, sizeof text, "%d overs", balls / 6);
+    return text;
+}
+
+void box(int x1, int y1, int x2, int y2)
+{
+    g_scorecardDrawList.addRect(1, x1, y1, x2, y2, 0, 0);
+}
+
+void bar(int x1, int y1, int x2, int y2)
+{
+    g_scorecardDrawList.addRect(0, x1, y1, x2, y2, kWhite, 0);
+}
+
+// One row of the innings' top batsmen and bowlers.
+void topPerformerRow(const CInnings& in, int k, int y)
+{
+    CDrawList& list = g_scorecardDrawList;
+    const int32_t batLine = in.mi_topBatsmen[k];
+    if (batLine >= 0 && batLine <= 10) {
+        const CBattingRecord& line = in.mc_batting[batLine];
+        if (const CPlayer* p = checkedPlayer(line.mi_player)) {
+            list.addText(200, y, ALIGN_LEFT, kWhite, 1, "%s", p->getFullName());
+            if (line.mi_dismissal == kHowOutNotOut)
+                list.addText(498, y, ALIGN_RIGHT, kWhite, 1, "%d*", line.getRuns());
+            else
+                list.addText(490, y, ALIGN_RIGHT, kWhite, 1, "%d", line.getRuns());
+        }
+    }
+    const int32_t bowlLine = in.mi_topBowlers[k];
+    if (bowlLine >= 0 && bowlLine <= 10) {
+        const CBowlingRecord& line = in.mc_bowling[bowlLine];
+        if (const CPlayer* p = checkedPlayer(line.mi_player)) {
+            list.addText(687, y, ALIGN_LEFT, kWhite, 1, "%s", p->getFullName());
+            list.addText(985, y, ALIGN_RIGHT, kWhite, 1, "%d/%d", line.mi_wickets, line.mi_runs);
+        }
+    }
+}
+
+void drawHeader(const CMatch& m)
+{
+    CDrawList& list = g_scorecardDrawList;
+    list.clear();
+    const bool custom = g_cricket != nullptr && g_cricket->mi_gameMode == kGameModeCustomSeries;
+    if (!custom) {
+        if (g_application != nullptr && g_application->mb_showDate && g_cricket != nullptr) {
+            list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
+            list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
+        }
+        list.addText(512, 53, ALIGN_CENTRE, kWhite, 6, "%s", m.getTitle());
+    }
+    const int32_t c = m.mi_competition;
+    const bool line = custom || c < 500 || (c >= 502 && c <= 549) || c >= 600;
+    if (line) {
+        const std::string side1 = m.getSideName(m.mi_team1);
+        list.addText(512, 15, ALIGN_CENTRE, kWhite, 2, "%s vs %s", side1.c_str(), m.getSideName(m.mi_team2));
+    }
+    if (!db_grounds.empty()) {
+        const CGround& g = db_grounds[static_cast<size_t>(getGroundIndex(m.mi_ground))];
+        list.addText(1005, 56, ALIGN_RIGHT, kWhite, 6, "%s, %s", g.ms_displayName, g.ms_town);
+    }
+}
+
+void drawMatchNotes(const CMatch& m)
+{
+    CDrawList& list = g_scorecardDrawList;
+    box(167, 150, 1019, 715);
+    const int records = static_cast<int>(m.mvo_events.size());
+    for (int i = 0; i < records && i < 28; ++i) {
+        const CMatchEvent* e = m.getEventRecord(g_scorecardScroll + i);
+        if (e == nullptr)
+            continue;
+        const int y = 150 + 20 * i;
+        box(210, y, 998, y + 19);
+        const bool heading = e->mi_kind == 3001 || e->mi_kind == 3002;
+        list.addText(heading ? 215 : 235, y, ALIGN_LEFT, heading ? kYellow : kWhite, 1, "%s", e->getText());
+    }
+}
+
+
+const char* surnameOf(int32_t player)
+{
+    const CPlayer* p = checkedPlayer(player);
+    return p != nullptr ? p->ms_surname : "";
+}
+
+void drawBattingCard(const CMatch& m, const CInnings& in, int slot)
+{
+    CDrawList& list = g_scorecardDrawList;
+    constexpr int kHeading = 4;
+    const int heads[6] = {780, 830, 880, 920, 955, 1005};
+    const char* const names[6] = {"R", "B", "M", "4s", "6s", "SR"};
+    for (int k = 0; k < 6; ++k)
+        list.addText(heads[k], 160, ALIGN_RIGHT, kHeading, 4, "%s", names[k]);
+    const CMatchSide& sheet = m.sheetOf(in.mi_battingTeam);
+    const int32_t captain = sheet.getInningsSlotA(slot);
+    for (int c = 0; c < 11; ++c) {
+        const int y = 180 + 20 * c;
+        box(167, y - 2, 386, y + 17);
+        box(388, y - 2, 746, y + 17);
+        box(748, y - 2, 1019, y + 17);
+        const int32_t lineNo = in.mi_battingOrder[c];
+        if (lineNo < 0 || lineNo > 10)
+            continue;
+        const CBattingRecord& line = in.mc_batting[lineNo];
+        const int colour = line.mi_dismissal == kHowOutNotOut ? 21 : line.mi_dismissal == 0 ? 10 : kWhite;
+        const CPlayer* p = checkedPlayer(line.mi_player);
+        if (p == nullptr)
+            continue;
+        list.addText(190, y, ALIGN_LEFT, colour, 1, c == captain ? "%s *" : "%s", p->getFullName());
+        int32_t bowler = -1;
+        if (line.mi_bowlerLine >= 0 && line.mi_bowlerLine <= 10)
+            bowler = in.mc_bowling[line.mi_bowlerLine].mi_player;
+        switch (line.mi_dismissal) {
+        case kHowOutNotOut: list.addText(530, y, ALIGN_LEFT, colour, 1, "Not Out"); break;
+        case kHowOutBowled: list.addText(600, y, ALIGN_LEFT, colour, 1, "b %s", surnameOf(bowler)); break;
+        case kHowOutCaught:
+            if (line.mi_fielder == bowler) {
+                list.addText(600, y, ALIGN_LEFT, colour, 1, "c & b %s", surnameOf(bowler));
+            } else {
+                list.addText(435, y, ALIGN_LEFT, colour, 1, "c %s", surnameOf(line.mi_fielder));
+                list.addText(600, y, ALIGN_LEFT, colour, 1, "b %s", surnameOf(bowler));
+            }
+            break;
+        case kHowOutLbw:
+            list.addText(435, y, ALIGN_LEFT, colour, 1, "lbw");
+            list.addText(600, y, ALIGN_LEFT, colour, 1, "b %s", surnameOf(bowler));
+            break;
+        case kHowOutStumped:
+            list.addText(435, y, ALIGN_LEFT, colour, 1, "st %s", surnameOf(line.mi_fielder));
+            list.addText(600, y, ALIGN_LEFT, colour, 1, "b %s", surnameOf(bowler));
+            break;
+        case kHowOutRunOut: list.addText(435, y, ALIGN_LEFT, colour, 1, "run out"); break;
+        default: break;
+        }
+        if (line.mi_dismissal != kHowOutDidNotBat) {
+            list.addText(780, y, ALIGN_RIGHT, colour, 1, "%d", line.getRuns());
+            list.addText(830, y, ALIGN_RIGHT, colour, 1, "%d", line.getBallsFaced());
+            list.addText(880, y, ALIGN_RIGHT, colour, 1, "%d", line.mi_seconds / 60);
+            list.addText(920, y, ALIGN_RIGHT, colour, 1, "%d", line.mi_strokes[3]);
+            list.addText(955, y, ALIGN_RIGHT, colour, 1, "%d", line.mi_strokes[5]);
+            list.addText(1005, y, ALIGN_RIGHT, colour, 1, "%2.1f", static_cast<double>(strikeRateFromCounts(&line)));
+        }
+    }
+    const int32_t* x = in.mi_extras;
+    list.addText(190, 400, ALIGN_LEFT, kHeading, 4, "Extras");
+    box(388, 398, 746, 417);
+    box(748, 398, 1019, 417);
+    list.addText(435, 400, ALIGN_LEFT, kWhite, 1, "(b %d, lb %d, w %d, nb %d)", x[0], x[1], x[2], x[3]);
+    list.addText(780, 400, ALIGN_RIGHT, kWhite, 1, "%d", x[0] + x[1] + x[2] + x[3]);
+    list.addText(190, 420, ALIGN_LEFT, kHeading, 4, "Total");
+    box(388, 418, 746, 437);
+    box(748, 418, 1019, 437);
+    const int32_t w = in.countWicketsFallen();
+    const int32_t overs = in.mi_legalBalls / 6;
+    const int32_t balls = in.mi_legalBalls % 6;
+    if (w >= 10)
+        list.addText(420, 420, ALIGN_LEFT, kWhite, 1, "(all out, %d.%d overs)", overs, balls);
+    else if (in.mi_closure == kInningsDeclared)
+        list.addText(420, 420, ALIGN_LEFT, kWhite, 1,
+                     w == 1 ? "(for %d wicket declared, %d.%d overs)" : "(for %d wickets declared, %d.%d overs)", w,
+                     overs, balls);
+    else
+        list.addText(420, 420, ALIGN_LEFT, kWhite, 1, w == 1 ? "(for %d wicket, %d.%d overs)" : "(for %d wickets, %d.%d overs)",
+                     w, overs, balls);
+    list.addText(780, 420, ALIGN_RIGHT, kWhite, 1, "%d", in.getTotal());
+    list.addText(840, 420, ALIGN_LEFT, kWhite, 1, "(at %1.2f rpo)",
+                 in.mi_legalBalls > 0 ? static_cast<double>(in.getTotal()) / in.mi_legalBalls * 6.0 : 0.0);
+    list.addText(230, 460, ALIGN_LEFT, kHeading, 4, "Fall of Wickets");
+    for (int32_t k = 0; k < w && k < 11; ++k) {
+        const CPartnership& fall = in.mc_partnerships[k];
+        const CPlayer* out = checkedPlayer(fall.mi_dismissed);
+        const char* name = out != nullptr ? out->getFullName() : "";
+        if (k < 5) {
+            box(207, 478 + 20 * k, 626, 497 + 20 * k);
+            list.addText(230, 480 + 20 * k, ALIGN_LEFT, kWhite, 1, "%d - %d (%s, %d.%d ov)", k + 1, fall.mi_totalAtFall,
+                         name, fall.mi_overs, fall.mi_balls);
+        } else {
+            box(628, 378 + 20 * k, 1019, 397 + 20 * k);
+            list.addText(651, 380 + 20 * k, ALIGN_LEFT, kWhite, 1, "%d - %d (%s, %d.%d ov)", k + 1,
+                         fall.mi_totalAtFall, name, fall.mi_overs, fall.mi_balls);
+        }
+    }
+}
+
+void drawPartnerships(const CMatch& m, const CInnings& in)
+{
+    CDrawList& list = g_scorecardDrawList;
+    list.addText(230, 160, ALIGN_LEFT, 4, 4, "%s", htmlSideName(in.mi_battingTeam));
+    const int xs[5] = {260, 330, 400, 470, 555};
+    const char* const heads[5] = {"Fell", "Runs", "Overs", "Mins", "Run Rate"};
+    for (int k = 0; k < 5; ++k)
+        list.addText(xs[k], 183, ALIGN_RIGHT, 4, 4, "%s", heads[k]);
+    list.addText(605, 183, ALIGN_LEFT, 4, 4, "Batsmen (Contribution)");
+    (void)m;
+    for (int r = 0; r < 11; ++r) {
+        const CPartnership& p = in.mc_partnerships[r];
+        const int32_t balls = p.mi_ballsA + p.mi_ballsB;
+        if (balls <= 0)
+            continue;
+        const int y = 215 + 30 * r;
+        box(209, y - 4, 998, y + 24);
+        if (p.mi_state == 2)
+            list.addText(260, y, ALIGN_RIGHT, kWhite, 1, "%d", p.mi_totalAtFall);
+        else
+            list.addText(260, y, ALIGN_RIGHT, kWhite, 1, "-");
+        const int32_t runs = p.mi_runsA + p.mi_runsB + p.mi_extras;
+        list.addText(330, y, ALIGN_RIGHT, kWhite, 1, "%d", runs);
+        list.addText(400, y, ALIGN_RIGHT, kWhite, 1, "%d.%d", balls / 6, balls % 6);
+        list.addText(470, y, ALIGN_RIGHT, kWhite, 1, "%d", p.mi_seconds / 60);
+        list.addText(555, y, ALIGN_RIGHT, kWhite, 1, "%2.2f", static_cast<double>(runs) / balls * 6.0);
+        if (const CPlayer* a = checkedPlayer(p.mi_batsmanA))
+            list.addText(625, y, ALIGN_LEFT, kWhite, 1, "%s (%d)", a->getFullName(), p.mi_runsA);
+        if (const CPlayer* b = checkedPlayer(p.mi_batsmanB))
+            list.addText(830, y, ALIGN_LEFT, kWhite, 1, "%s (%d)", b->getFullName(), p.mi_runsB);
+    }
+}
+
+void drawBowlingCard(const CMatch& m, const CInnings& in)
+{
+    CDrawList& list = g_scorecardDrawList;
+    list.addText(230, 160, ALIGN_LEFT, 4, 4, "%s", m.getSideName(in.mi_fieldingTeam));
+    list.addText(230, 180, ALIGN_LEFT, 4, 4, "Bowling");
+    list.addText(530, 180, ALIGN_RIGHT, 4, 4, "O");
+    const bool twenty = m.mi_type == 7 || m.mi_type == 8 || m.mi_type == 9;
+    const char* const heads[3] = {twenty ? "R" : "M", twenty ? "W" : "R", twenty ? "Dots" : "W"};
+    for (int k = 0; k < 3; ++k)
+        list.addText(580 + 50 * k, 180, ALIGN_RIGHT, 4, 4, "%s", heads[k]);
+    list.addText(750, 180, ALIGN_RIGHT, 4, 4, "Eco");
+    int row = 0;
+    for (int k = 0; k < 11; ++k) {
+        const int32_t lineNo = in.mi_bowlersUsed[k];
+        if (lineNo < 0 || lineNo > 10)
+            continue;
+        const CBowlingRecord& b = in.mc_bowling[lineNo];
+        if (b.mi_balls <= 0)
+            continue;
+        if (b.mi_player < 0 || b.mi_player >= static_cast<int32_t>(db_players.size())) {
+            logMessage("Error with mi_player %d", b.mi_player);
+            continue;
+        }
+        const int y = 200 + 20 * row++;
+        box(207, y - 2, 486, y + 17);
+        box(488, y - 2, 969, y + 17);
+        list.addText(230, y, ALIGN_LEFT, kWhite, 1, "%s", db_players[static_cast<size_t>(b.mi_player)].getFullName());
+        if (b.mi_balls % 6 != 0)
+            list.addText(530, y, ALIGN_RIGHT, kWhite, 1, "%d.%d", b.mi_balls / 6, b.mi_balls % 6);
+        else
+            list.addText(530, y, ALIGN_RIGHT, kWhite, 1, "%d", b.mi_balls / 6);
+        const int32_t values[3] = {twenty ? b.mi_runs : b.mi_maidens, twenty ? b.mi_wickets : b.mi_runs,
+                                   twenty ? b.mi_dots : b.mi_wickets};
+        for (int c = 0; c < 3; ++c)
+            list.addText(580 + 50 * c, y, ALIGN_RIGHT, kWhite, 1, "%d", values[c]);
+        list.addText(750, y, ALIGN_RIGHT, kWhite, 1, "%2.1f", static_cast<double>(b.mi_runs) / b.mi_balls * 6.0);
+        if (b.mi_noBalls > 0 && b.mi_wides > 0)
+            list.addText(820, y, ALIGN_LEFT, kWhite, 1, "(%dnb, %dw)", b.mi_noBalls, b.mi_wides);
+        else if (b.mi_wides > 0)
+            list.addText(820, y, ALIGN_LEFT, kWhite, 1, "(%dw)", b.mi_wides);
+        else if (b.mi_noBalls > 0)
+            list.addText(820, y, ALIGN_LEFT, kWhite, 1, "(%dnb)", b.mi_noBalls);
+    }
+}
+
+
+int lengthTile(int32_t code)
+{
+    return code >= 8001 && code <= 8004 ? 68 + (code - 8001) : -1;
+}
+
+int movementTile(int32_t code)
+{
+    static const int kTiles[11] = {72, 73, 74, 75, 76, 77, 134, 133, 135, 136, 137};
+    return code >= 9001 && code <= 9011 ? kTiles[code - 9001] : -1;
+}
+
+int shotTile(int32_t code, bool leftHanded)
+{
+    static const int kRight[13] = {170, 161, 162, 172, 173, 83, 81, 80, 79, 82, -1, 84, 78};
+    static const int kLeft[13] = {171, 161, 162, 172, 174, 166, 163, 168, 165, 169, -1, 167, 164};
+    if (code < 20100 || code > 20112)
+        return -1;
+    return (leftHanded ? kLeft : kRight)[code - 20100];
+}
+
+int outcomeTile(int32_t outcome, int32_t runs)
+{
+    switch (outcome) {
+    case 298: return 65;
+    case 180: return 60;
+    case 181: return 64;
+    case 320: return 62;
+    case 330: return 61;
+    case 345: return 66;
+    case 400: return 63;
+    case 490:
+    case 491:
+    case 492: return 67;
+    default: break;
+    }
+    if (runs >= 1 && runs <= 6)
+        return 36 + runs;
+    return outcome == 0 ? 36 : -1;
+}
+
+void addTile(int index, int x, int y)
+{
+    if (index >= 0)
+        g_scorecardDrawList.addSprite(spriteAt(index), x, y);
+}
+
+const char* fullNameOf(int32_t player)
+{
+    const CPlayer* p = checkedPlayer(player);
+    return p != nullptr ? p->getShortFullName() : "";
+}
+
+const char* scorecardNameOf(int32_t player)
+{
+    const CPlayer* p = checkedPlayer(player);
+    return p != nullptr ? p->getFullName() : "";
+}
+
+void batsmanSummary(int32_t player, int32_t runs, int32_t balls, int32_t fours, int32_t sixes, int y)
+{
+    CDrawList& list = g_scorecardDrawList;
+    list.addText(475, y, ALIGN_LEFT, kYellow, 6, "%s", fullNameOf(player));
+    list.addText(570, y, ALIGN_LEFT, kYellow, 6, "%d (%d)", runs, balls);
+    if (fours > 0 && sixes > 0)
+        list.addText(632, y, ALIGN_LEFT, kYellow, 6, "(%d x 4, %d x 6)", fours, sixes);
+    else if (fours > 0)
+        list.addText(632, y, ALIGN_LEFT, kYellow, 6, "(%d x 4)", fours);
+    else if (sixes > 0)
+        list.addText(632, y, ALIGN_LEFT, kYellow, 6, "(%d x 6)", sixes);
+}
+
+void panel(int x1, int y1, int x2, int y2)
+{
+    CDrawRectItem item;
+    item.isPanel = 1;
+    item.x1 = x1;
+    item.y1 = y1;
+    item.x2 = x2;
+    item.y2 = y2;
+    item.colour = -1;
+    g_scorecardDrawList.pushRectItem(item);
+}
+
+} // namespace
+
+void drawBallByBall(int slot)
+{
+    if (g_scorecardMatch == nullptr || slot < 0 || slot > 3)
+        return;
+    CDrawList& list = g_scorecardDrawList;
+    const int xs[7] = {220, 285, 485, 660, 730, 810, 910};
+    const char* const heads[7] = {"Ball", "Bowler", "Batsman", "Length", "Movement", "Shot", "Outcome"};
+    for (int k = 0; k < 7; ++k)
+        list.addText(xs[k], 183, ALIGN_LEFT, kYellow, 6, "%s", heads[k]);
+    const std::vector<CInningsSummary>& log = g_scorecardMatch->mc_innings[slot].mvo_summaries;
+    int n = 0;
+    for (int i = 0; i < 12; ++i) {
+        const int r = g_scorecardScroll + i;
+        if (r < 0 || static_cast<size_t>(r) >= log.size())
+            continue;
+        const int32_t* f = log[static_cast<size_t>(r)].mi_fields;
+        ++n;
+        const int top = 40 * n;
+        panel(205, top + 168, 980, top + 207);
+        const int y = top + 180;
+        if (f[kSumKind] == 1) {
+            list.addText(220, y, ALIGN_LEFT, kWhite, 1, "%d.%d", f[kSumOver], f[kSumBallInOver]);
+            list.addText(285, y, ALIGN_LEFT, kWhite, 1, "%s", scorecardNameOf(f[kSumBowler]));
+            list.addText(450, y, ALIGN_LEFT, kYellow, 1, "to");
+            list.addText(485, y, ALIGN_LEFT, kWhite, 1, "%s", scorecardNameOf(f[kSumBatsman]));
+            const CPlayer* striker = checkedPlayer(f[kSumBatsman]);
+            addTile(lengthTile(f[kSumLength]), 660, top + 170);
+            addTile(movementTile(f[kSumMovement]), 730, top + 170);
+            addTile(shotTile(f[kSumShot], striker != nullptr && striker->mi_battingHand != 0), 810, top + 170);
+            addTile(outcomeTile(f[kSumOutcome], f[kSumRuns]), 910, top + 170);
+        } else if (f[kSumKind] == 2 && f[kSumEventCode] == 11) {
+            panel(212, top + 168, 368, top + 206);
+            panel(370, top + 168, 678, top + 206);
+            panel(680, top + 168, 967, top + 206);
+            list.addText(220, y, ALIGN_LEFT, kYellow, 1, "%s", fullNameOf(f[kSumBatsman]));
+            const int32_t howOut = f[kSumWicketHowOut];
+            if (howOut == kHowOutRunOut) {
+                list.addText(380, y, ALIGN_LEFT, kYellow, 1, "Run out");
+                continue;
+            }
+            if (howOut == kHowOutCaught)
+                list.addText(380, y, ALIGN_LEFT, kYellow, 1, "c %s", fullNameOf(f[kSumWicketFielder]));
+            else if (howOut == kHowOutLbw)
+                list.addText(380, y, ALIGN_LEFT, kYellow, 1, "lbw");
+            else if (howOut == kHowOutStumped)
+                list.addText(380, y, ALIGN_LEFT, kYellow, 1, "st %s", fullNameOf(f[kSumWicketFielder]));
+            list.addText(520, y, ALIGN_LEFT, kYellow, 1, "b %s", fullNameOf(f[kSumBowler]));
+            list.addText(740, top + 173, ALIGN_RIGHT, kYellow, 6, "%d", f[kSumRuns]);
+            list.addText(800, y, ALIGN_LEFT, kYellow, 1, "%db", f[kSumWicketBalls]);
+            list.addText(845, y, ALIGN_LEFT, kYellow, 1, "%dm", f[kSumWicketMinutes]);
+            list.addText(960, y, ALIGN_RIGHT, kYellow, 1, "(%dx4, %dx6)", f[kSumWicketFours], f[kSumWicketSixes]);
+        } else if (f[kSumKind] == 2 && f[kSumEventCode] == 14) {
+            panel(212, top + 168, 967, top + 206);
+            static const char* const kIntervals[3] = {"Lunch", "Tea", "Close"};
+            if (f[kSumOver] >= 1 && f[kSumOver] <= 3)
+                list.addText(593, y, ALIGN_CENTRE, kYellow, 1, "%s", kIntervals[f[kSumOver] - 1]);
+        } else if (f[kSumKind] == 2 && f[kSumEventCode] == 15) {
+            panel(208, top + 168, 967, top + 206);
+            if (f[kSumMilestoneKind] == 1)
+                list.addText(593, y, ALIGN_CENTRE, kYellow, 1, "That's %d runs for %s", f[kSumRuns],
+                             fullNameOf(f[kSumBatsman]));
+            else
+                list.addText(593, y, ALIGN_CENTRE, kYellow, 1, "That's %d wickets for %s", f[kSumRuns],
+                             fullNameOf(f[kSumBowler]));
+        } else if (f[kSumKind] == 3) {
+            panel(212, top + 168, 333, top + 206);
+            panel(335, top + 168, 463, top + 206);
+            panel(465, top + 168, 708, top + 206);
+            panel(710, top + 168, 885, top + 206);
+            panel(887, top + 168, 967, top + 206);
+            list.addText(220, y, ALIGN_LEFT, kYellow, 1, "End Of Over %d", f[kSnapOver] + 1);
+            if (f[kSnapOverRuns] == 1)
+                list.addText(401, y, ALIGN_CENTRE, kYellow, 1, "1 run");
+            else
+                list.addText(401, y, ALIGN_CENTRE, kYellow, 1, "%d runs", f[kSnapOverRuns]);
+            list.addText(950, top + 173, ALIGN_RIGHT, kYellow, 1, "%d/%d", f[kSnapTotal], f[kSnapWickets]);
+            batsmanSummary(f[kSnapBatsmanA], f[kSnapRunsA], f[kSnapBallsA], f[kSnapFoursA], f[kSnapSixesA], top + 171);
+            batsmanSummary(f[kSnapBatsmanB], f[kSnapRunsB], f[kSnapBallsB], f[kSnapFoursB], f[kSnapSixesB], top + 186);
+            list.addText(720, top + 179, ALIGN_LEFT, kYellow, 6, "%s", fullNameOf(f[kSnapBowler]));
+            list.addText(825, top + 179, ALIGN_LEFT, kYellow, 6, "%d-%d-%d-%d", f[kSnapBowlerOvers],
+                         f[kSnapBowlerMaidens], f[kSnapBowlerRuns], f[kSnapBowlerWickets]);
+        }
+    }
+}
+
+namespace {
+
+void solid(int x1, int y1, int x2, int y2, int colour)
+{
+    g_scorecardDrawList.addRect(0, x1, y1, x2, y2, colour, 0);
+}
+
+int32_t wicketsOf(const CInnings& in)
+{
+    int32_t wickets = 0;
+    for (const CBattingRecord& line : in.mc_batting)
+        if (line.mi_dismissal > 0)
+            ++wickets;
+    return wickets;
+}
+
+std::string scoreText(const CInnings& in)
+{
+    char text[32];
+    const int32_t wickets = wicketsOf(in);
+    if (wickets < 10)
+        std::snprintf(text, sizeof text, "%d/%d", in.getTotal(), wickets);
+    else
+        std::snprintf(text, sizeof text, "%d", in.getTotal());
+    return text;
+}
+
+double runRateOf(const CInnings& in)
+{
+    return in.mi_legalBalls > 0 ? static_cast<double>(in.getTotal()) / in.mi_legalBalls * 6.0 : 0.0;
+}
+
+// The side's name in a legend, after its flag for a country. Returns
+// nothing; x is the flag's place, nameX the name's for a country.
+void legendName(const CMatch& m, int32_t side, int x, int nameX, int y, int font)
+{
+    CDrawList& list = g_scorecardDrawList;
+    if (side < 1000) {
+        list.addSprite(spriteAt(getTeamLogoSprite(side, 1)), x, y);
+        list.addText(nameX, y, ALIGN_LEFT, kWhite, font, "%s", m.getSideName(side));
+    } else {
+        list.addText(x, y, ALIGN_LEFT, kWhite, font, "%s", m.getSideName(side));
+    }
+}
+
+} // namespace
+
+void drawOverByOverChart()
+{
+    if (g_scorecardMatch == nullptr)
+        return;
+    const CMatch& m = *g_scorecardMatch;
+    CDrawList& list = g_scorecardDrawList;
+    panel(167, 150, 1019, 421);
+    panel(167, 423, 1019, 695);
+    solid(249, 386, 999, 387, kWhite);
+    solid(249, 660, 999, 661, kWhite);
+    solid(249, 196, 250, 386, kWhite);
+    solid(249, 470, 250, 660, kWhite);
+    list.addText(228, 400, ALIGN_CENTRE, kWhite, 6, "Overs");
+    list.addText(228, 674, ALIGN_CENTRE, kWhite, 6, "Overs");
+    for (int s = 0; s < 2; ++s) {
+        if (s == 1 && m.mi_curInnings <= 0)
+            break;
+        const CInnings& in = m.mc_innings[s];
+        const int y = s == 0 ? 157 : 430;
+        panel(220, y - 2, 570, y + 22);
+        legendName(m, in.mi_battingTeam, 230, 280, y, 5);
+        list.addText(420, y, ALIGN_LEFT, kWhite, 5, "%s", scoreText(in).c_str());
+        list.addText(480, y, ALIGN_LEFT, kWhite, 5, "RR: %2.2f", runRateOf(in));
+    }
+    static const char* const kLabels[6] = {"15", "12", "9", "6", "3", "0"};
+    for (int k = 0; k < 6; ++k) {
+        list.addText(230, 201 + 36 * k, ALIGN_RIGHT, kWhite, 6, "%s", kLabels[k]);
+        list.addText(230, 475 + 36 * k, ALIGN_RIGHT, kWhite, 6, "%s", kLabels[k]);
+    }
+    // A match without an overs limit (or a multi-day one) scales by the
+    // overs played in its first two innings.
+    int32_t limit = m.mi_length;
+    if (limit <= 0 || isMultiDayType(m.mi_type)) {
+        limit = 1;
+        for (int s = 0; s < 2; ++s) {
+            const CInnings& in = m.mc_innings[s];
+            const int32_t bars = std::max(static_cast<int32_t>(in.mvo_overRecords.size()), (in.mi_legalBalls + 5) / 6);
+            limit = std::max(limit, bars);
+        }
+    }
+    const float w = 750.0f / static_cast<float>(limit);
+    const int pitch = std::max(12, static_cast<int>(w));
+    const int h = static_cast<int>(w * 0.5f);
+    for (int s = 0; s < 2; ++s) {
+        const CInnings& in = m.mc_innings[s];
+        const int y0 = s == 0 ? 386 : 660;
+        const int colour = s == 0 ? 11 : 12;
+        const int t = static_cast<int>(in.mvo_overRecords.size());
+        const bool extra = in.mi_legalBalls % 6 > 0 || in.mi_legalBalls / 6 != t;
+        const int n = t + (extra ? 1 : 0);
+        int32_t tallyRuns = 0;
+        int32_t tallyWickets = 0;
+        for (const COverTally& o : in.mvo_overRecords) {
+            tallyRuns += o.mi_runs;
+            tallyWickets += o.mi_wickets;
+        }
+        for (int j = 0; j < n; ++j) {
+            const int xc = 250 + h + j * pitch;
+            int32_t runs = j < t ? in.mvo_overRecords[static_cast<size_t>(j)].mi_runs : in.getTotal() - tallyRuns;
+            const int32_t wickets =
+                j < t ? in.mvo_overRecords[static_cast<size_t>(j)].mi_wickets : wicketsOf(in) - tallyWickets;
+            if (runs >= 60) {
+                list.addText(xc, y0 - 208, ALIGN_CENTRE, kWhite, 6, "%d", 59);
+                runs = 15;
+            } else if (runs >= 16) {
+                list.addText(xc, y0 - 208, ALIGN_CENTRE, kWhite, 6, "%d", runs);
+                runs = 15;
+            } else if (runs < 0) {
+                runs = 0;
+            }
+            solid(xc + 1 - h, y0 - 12 * runs - 13, xc + 1 - h + pitch - 3, y0 - 1, colour);
+            if (wickets >= 2)
+                list.addText(xc, y0 + 2, ALIGN_CENTRE, kYellow, 6, "%dW", wickets);
+            else if (wickets == 1)
+                list.addText(xc, y0 + 2, ALIGN_CENTRE, kYellow, 6, "W");
+            if (n <= 20 || j % 4 == 1)
+                list.addText(xc, y0 + 14, ALIGN_CENTRE, kWhite, 6, "%d", j + 1);
+        }
+    }
+}
+
+void drawRunRateWorm()
+{
+    if (g_scorecardMatch == nullptr)
+        return;
+    const CMatch& m = *g_scorecardMatch;
+    CDrawList& list = g_scorecardDrawList;
+    panel(167, 150, 1019, 695);
+    list.addLine(249, 661, 999, 661, kWhite);
+    list.addLine(249, 661, 249, 180, kWhite);
+    const int keys[2] = {14, 16};
+    for (int s = 0; s < 2; ++s) {
+        const CInnings& in = m.mc_innings[s];
+        const int dx = 400 * s;
+        solid(220 + dx, 155, 240 + dx, 179, keys[s]);
+        panel(240 + dx, 155, 570 + dx, 179);
+        legendName(m, in.mi_battingTeam, 250 + dx, 300 + dx, 157, 5);
+        list.addText(420 + dx, 157, ALIGN_LEFT, kWhite, 5, "%s", scoreText(in).c_str());
+        list.addText(480 + dx, 157, ALIGN_LEFT, kWhite, 5, "RR: %2.2f", runRateOf(in));
+    }
+    const auto deliveries = [&](int s) {
+        const CInnings& in = m.mc_innings[s];
+        return std::max(120, in.mi_legalBalls + in.mi_extras[2] + in.mi_extras[3]);
+    };
+    int n = deliveries(0);
+    if (m.mi_curInnings == 1)
+        n = std::max(n, deliveries(1));
+    for (int k = 0; k < 9; ++k)
+        list.addText(220, 180 + 60 * k, ALIGN_CENTRE, kWhite, 1, "%d", 16 - 2 * k);
+    list.addText(630, 675, ALIGN_CENTRE, kWhite, 1, "Overs");
+    list.addText(250, 675, ALIGN_CENTRE, kWhite, 1, "0");
+    for (int s = 0; s < 2; ++s) {
+        const CInnings& in = m.mc_innings[s];
+        if (in.mb_started == 0)
+            continue;
+        const float scale = 750.0f / static_cast<float>(n);
+        int d = 0;
+        int32_t c = 0;
+        float px = 0.0f;
+        float py = 0.0f;
+        for (const CInningsSummary& r : in.mvo_summaries) {
+            if (r.kind() != 1)
+                continue;
+            const float x = static_cast<float>(d) * scale;
+            c += r.mi_fields[kSumRuns];
+            const float rate = std::min(16.0f, static_cast<float>(c) / static_cast<float>(d + 1) * 6.0f);
+            const float y = rate * 30.0f;
+            list.addLine(static_cast<int>(px + 250), static_cast<int>(660 - py), static_cast<int>(x + 250),
+                         static_cast<int>(660 - y), keys[s]);
+            ++d;
+            px = x;
+            py = y;
+        }
+    }
+}
+
+void drawCumulativeChart()
+{
+    if (g_scorecardMatch == nullptr)
+        return;
+    const CMatch& m = *g_scorecardMatch;
+    CDrawList& list = g_scorecardDrawList;
+    panel(207, 150, 1019, 695);
+    int32_t overs = 0;
+    int32_t top = 0;
+    for (const CInnings& in : m.mc_innings) {
+        overs = std::max(overs, in.mi_legalBalls / 6);
+        top = std::max(top, in.getTotal());
+    }
+    const int32_t mOvers = overs + 1;
+    const float xScale = 770.0f / (static_cast<float>(mOvers) * 1.1f * 6.0f);
+    const float yScale = top > 0 ? 535.0f / (1.1f * static_cast<float>(top)) : 1.0f;
+    list.addText(610, 670, ALIGN_LEFT, kWhite, 1, "Overs");
+    list.addText(235, 397, ALIGN_LEFT, kWhite, 1, "Runs");
+    list.addText(220, 670, ALIGN_LEFT, kWhite, 1, "0");
+    list.addText(220, 130, ALIGN_LEFT, kWhite, 1, "%d", top);
+    list.addText(1000, 670, ALIGN_CENTRE, kWhite, 1, "%d", static_cast<int>(static_cast<float>(mOvers) * 1.1f));
+    list.addLine(230, 130, 230, 665, kWhite);
+    list.addLine(230, 665, 1000, 665, kWhite);
+    const int colours[4] = {14, 16, 18, 7};
+    for (int k = 0; k < 4; ++k) {
+        const CInnings& in = m.mc_innings[k];
+        if (in.mb_started == 0)
+            continue;
+        int b = 0;
+        int32_t c = 0;
+        int px = 0;
+        int py = 0;
+        for (const CInningsSummary& r : in.mvo_summaries) {
+            if (r.kind() != 1)
+                continue;
+            ++b;
+            c += r.mi_fields[kSumRuns];
+            const int x = static_cast<int>(static_cast<float>(b) * xScale);
+            const int y = static_cast<int>(static_cast<float>(c) * yScale);
+            if (x != px || y != py)
+                list.addLine(px + 230, 665 - py, x + 230, 665 - y, colours[k]);
+            px = x;
+            py = y;
+        }
+        const int y = 182 + 20 * k;
+        panel(245, y, 740, y + 18);
+        solid(250, y + 3, 270, y + 13, colours[k]);
+        legendName(m, in.mi_battingTeam, 300, 350, y, 1);
+        list.addText(530, y, ALIGN_LEFT, kWhite, 1, "%s", scoreText(in).c_str());
+        list.addText(600, y, ALIGN_LEFT, kWhite, 1, "%d.%d ov", in.mi_legalBalls / 6, in.mi_legalBalls % 6);
+        list.addText(680, y, ALIGN_LEFT, kWhite, 1, "%2.1f rpo", runRateOf(in));
+    }
+}
+
+namespace {
+} // namespace
+
+void drawInningsCard(int innings)
+{
+    if (g_scorecardMatch == nullptr || innings < 1 || innings > 4)
+        return;
+    const CMatch& m = *g_scorecardMatch;
+    const CInnings& in = m.mc_innings[innings - 1];
+    CDrawList& list = g_scorecardDrawList;
+    box(167, 150, 1019, 695);
+    if (in.mi_legalBalls <= 0) {
+        list.addText(230, 200, ALIGN_LEFT, kWhite, 1, "Innings hasn't started");
+        return;
+    }
+    const auto total = [&](int s) { return m.mc_innings[s].getTotal(); };
+    if (!isMultiDayType(m.mi_type)) {
+        if (g_scorecardView != 116 && innings == 1) {
+            const int32_t allowed = m.mc_innings[1].mi_overs;
+            const int32_t balls = m.mc_innings[1].mi_legalBalls;
+            if (allowed < balls / 6 || (allowed == balls / 6 && balls % 6 > 0))
+                list.addText(390, 160, ALIGN_LEFT, kWhite, 1, "%d.%d overs maximum", balls / 6, balls % 6);
+            else
+                list.addText(390, 160, ALIGN_LEFT, kWhite, 1, "%d overs maximum", allowed);
+        } else if (g_scorecardView != 116 && innings == 2) {
+            list.addText(540, 157, ALIGN_LEFT, kWhite, 1, "Target %d runs from %d overs", m.mc_innings[1].mi_target,
+                         m.mc_innings[1].mi_overs);
+        }
+    } else if (innings == 3 && m.mi_followOn == 401) {
+        list.addText(540, 157, ALIGN_LEFT, kWhite, 1, "Target %d", total(1) + total(3) - total(0) + 1);
+    } else if (innings == 4 && m.mi_followOn != 401) {
+        list.addText(540, 157, ALIGN_LEFT, kWhite, 1, "Target %d", total(0) + total(2) - total(1) + 1);
+    }
+    switch (g_scorecardView) {
+    case 112: drawPartnerships(m, in); break;
+    case 113: drawBowlingCard(m, in); break;
+    case 116: drawBallByBall(innings - 1); break;
+    default: drawBattingCard(m, in, innings - 1); break;
+    }
+}
+
+void openScorecardByMatchId(int matchId)
+{
+    g_scorecardView = 111;
+    g_scorecardPage = 10;
+    for (int kind : {2, 1}) {
+        const std::vector<CMatch*>& list = kind == 2 ? db_matches : db_archivedMatches;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i] != nullptr && list[i]->mi_id == matchId) {
+                g_scorecardMatch = list[i];
+                g_scorecardListKind = kind;
+                g_scorecardListIndex = static_cast<int>(i);
+                switchTo(kScorecardScreen);
+                return;
+            }
+        }
+    }
+}
+
+void openScorecardByIndex(int index, int listKind)
+{
+    const std::vector<CMatch*>& list = listKind == 1 ? db_archivedMatches : db_matches;
+    if (index < 0 || static_cast<size_t>(index) >= list.size() || list[static_cast<size_t>(index)] == nullptr) {
+        switchTo(kNewsScreen);
+        return;
+    }
+    g_scorecardMatch = list[static_cast<size_t>(index)];
+    g_scorecardView = 111;
+    g_scorecardPage = 10;
+    g_scorecardListKind = listKind;
+    g_scorecardListIndex = index;
+    switchTo(kScorecardScreen);
+}
+
+void drawScorecardSummary()
+{
+    if (g_scorecardMatch == nullptr)
+        return;
+    const CMatch& m = *g_scorecardMatch;
+    CDrawList& list = g_scorecardDrawList;
+    box(167, 640, 1019, 695);
+    const bool begun = m.mi_curInnings != 0 || m.mc_innings[0].mi_legalBalls > 0;
+    if (begun && m.mi_state == kStateMatchOver && m.mb_manOfTheMatchSet != 0)
+        if (const CPlayer* p = checkedPlayer(m.mi_manOfTheMatch))
+            list.addText(212, 672, ALIGN_LEFT, kWhite, 6, "MOM: %s", p->getShortFullName());
+    if (m.mi_state == 607)
+        list.addText(611, 658, ALIGN_CENTRE, kYellow, 1, "End of Day %d of %d - %s", m.mi_matchDay + 1, m.mi_length,
+                     m.getResultText());
+    else
+        list.addText(611, 658, ALIGN_CENTRE, kYellow, 1, "%s", m.getResultText());
+
+    const auto score = [&](const CInnings& in, int x, int y, int font, bool declared) {
+        const int32_t wickets = in.countWicketsFallen();
+        if (wickets >= 10)
+            list.addText(x, y, ALIGN_LEFT, kWhite, font, "%d", in.getTotal());
+        else if (declared)
+            list.addText(x, y, ALIGN_LEFT, kWhite, font, "%d/%d dec", in.getTotal(), wickets);
+        else
+            list.addText(x, y, ALIGN_LEFT, kWhite, font, "%d/%d", in.getTotal(), wickets);
+    };
+
+    if (!isMultiDayType(m.mi_type)) {
+        const CInnings& second = m.mc_innings[1];
+        if (m.mb_dlApplied != 0 && second.mi_overs < m.mi_length)
+            list.addText(613, 590, ALIGN_CENTRE, kYellow, 1,
+                         "Target revised after D/L calculations. %d to win from %d overs", second.mi_target,
+                         second.mi_overs);
+        for (int s = 0; s < 2; ++s) {
+            const int y0 = s == 0 ? 175 : 405;
+            box(167, y0, 1019, y0 + 222);
+            box(167, y0, 1019, y0 + 50);
+            bar(167, y0 + 53, 1019, y0 + 55);
+            CInnings& in = g_scorecardMatch->mc_innings[s];
+            if (in.mb_started == 0)
+                continue;
+            list.addText(180, y0 + 7, ALIGN_LEFT, kWhite, 2, "%s", sideName(m, in.mi_battingTeam));
+            score(in, 730, y0 + 7, 2, false);
+            list.addText(900, y0 + 20, ALIGN_LEFT, kWhite, 6, "%s", oversLine(in.mi_legalBalls).c_str());
+            in.findTopPerformers();
+            for (int k = 0; k < 3; ++k)
+                topPerformerRow(in, k, y0 + 70 + 30 * k);
+        }
+        return;
+    }
+
+    const bool followOn = m.mb_followOnOrder != 0;
+    const auto total = [&](int s) { return m.mc_innings[s].getTotal(); };
+    for (int s = 0; s < 4; ++s) {
+        int r = s;
+        if (m.mi_followOn == 401 && s >= 2)
+            r = s == 2 ? 3 : 2;
+        const int y = 157 + 120 * r;
+        const CInnings& in = m.mc_innings[s];
+        if (in.mb_started == 0) {
+            box(167, y, 1019, y + 120);
+            continue;
+        }
+        box(167, y, 1019, y + 118);
+        box(167, y, 1019, y + 50);
+        list.addText(180, y + 4, ALIGN_LEFT, kWhite, 2, "%s", sideName(m, in.mi_battingTeam));
+        if (s <= 1) {
+            list.addText(590, y + 18, ALIGN_LEFT, kYellow, 4, "1st Innings");
+        } else if (!followOn && s == 2) {
+            list.addText(590, y + 18, ALIGN_LEFT, kYellow, 4, "2nd Innings");
+        } else {
+            list.addText(590, y + 6, ALIGN_LEFT, kYellow, 4, "2nd Innings");
+            if (!followOn)
+                list.addText(555, y + 26, ALIGN_LEFT, kYellow, 4, "TARGET: %d", total(0) + total(2) - total(1) + 1);
+            else if (s == 2)
+                list.addText(555, y + 26, ALIGN_LEFT, kYellow, 4, "TARGET: %d", total(1) + total(3) - total(0) + 1);
+            else
+                list.addText(555, y + 26, ALIGN_LEFT, kYellow, 4, "Following on");
+        }
+        bar(167, y + 48, 1019, y + 50);
+        score(in, 730, y + 4, 2, in.mi_closure == kInningsDeclared);
+        list.addText(900, y + 15, ALIGN_LEFT, kWhite, 1, "%s", oversLine(in.mi_legalBalls).c_str());
+        for (int k = 0; k < 3; ++k)
+            topPerformerRow(in, k, 210 + 120 * r + 20 * k);
+    }
+}
+
+void scorecardScreen_draw()
+{
+    if (g_scorecardMatch == nullptr) {
+        g_scorecardDrawList.clear();
+        return;
+    }
+    drawHeader(*g_scorecardMatch);
+    switch (g_scorecardPage) {
+    case 10: drawScorecardSummary(); break;
+    case 11:
+    case 12:
+    case 13:
+    case 14: drawInningsCard(g_scorecardPage - 10); break;
+    case 15: drawMatchNotes(*g_scorecardMatch); break;
+    case 23: drawOverByOverChart(); break;
+    case 24: drawRunRateWorm(); break;
+    case 25: drawCumulativeChart(); break;
+    default: break;
+    }
+}
+
+std::string scorecardInningsTitle(int slot)
+{
+    if (g_scorecardMatch == nullptr || slot < 0 || slot > 3)
+        return "";
+    const CMatch& m = *g_scorecardMatch;
+    const char* name = m.getSideName(m.mc_innings[slot].mi_battingTeam);
+    char text[128];
+    if (!isMultiDayType(m.mi_type))
+        std::snprintf(text, sizeof text, "%s Innings", name);
+    else if (slot <= 1)
+        std::snprintf(text, sizeof text, "%s 1st Innings", name);
+    else if (slot == 3 && m.mi_followOn == 401)
+        std::snprintf(text, sizeof text, "%s 2nd Innings (following on)", name);
+    else
+        std::snprintf(text, sizeof text, "%s 2nd Innings", name);
+    return text;
+}
+
+std::string scorecardPageTitle()
+{
+    if (g_scorecardMatch == nullptr)
+        return "";
+    const CMatch& m = *g_scorecardMatch;
+    const auto dateText = [](const CDate& date) {
+        std::tm t {};
+        t.tm_mday = date.mi_day == 0 ? 1 : date.mi_day;
+        t.tm_mon = date.mi_month - 1;
+        t.tm_year = date.mi_year - 1900;
+        char text[32];
+        std::strftime(text, sizeof text, "%d %b %Y", &t);
+        return std::string(text);
+    };
+    switch (g_scorecardPage) {
+    case 10:
+        if (g_cricket != nullptr && g_cricket->mi_gameMode == kGameModeCustomSeries)
+            return "International Series Match";
+        if (!isMultiDayType(m.mi_type))
+            return "Match Played: " + dateText(m.mc_startDate);
+        return "Match Played: " + dateText(m.mc_startDate) + " - " + dateText(m.mc_endDate);
+    case 11:
+    case 12:
+    case 13:
+    case 14: {
+        const std::string innings = scorecardInningsTitle(g_scorecardPage - 11);
+        switch (g_scorecardView) {
+        case 112: return innings + " - Partnerships";
+        case 113: return innings + " - Bowling Figures";
+        case 116: return innings + " - Over by Over";
+        default: return innings;
+        }
+    }
+    case 15: return "Statistical Notes";
+    case 23: return "Over by Over Analysis";
+    case 24: return "Run Rate Worm Chart";
+    case 25: return "Culmative Innings Analysis";
+    default: return "";
+    }
+}
+
+void layoutScorecardSubTabs(int page)
+{
+    g_scorecardPage = page;
+    if (page == 21)
+        g_scorecardView = 200;
+    else if (page >= 11 && page <= 14)
+        g_scorecardView = 111;
+}
+
+void selectScorecardTab(int tab)
+{
+    const bool multiDay = g_scorecardMatch != nullptr && isMultiDayType(g_scorecardMatch->mi_type);
+    switch (tab) {
+    case 0: g_scorecardPage = 10; break;
+    case 1: layoutScorecardSubTabs(11); break;
+    case 2: layoutScorecardSubTabs(12); break;
+    case 3:
+        if (multiDay)
+            layoutScorecardSubTabs(13);
+        else
+            g_scorecardPage = 23;
+        break;
+    case 4:
+        if (multiDay)
+            layoutScorecardSubTabs(14);
+        else
+            g_scorecardPage = 24;
+        break;
+    case 5: g_scorecardPage = 25; break;
+    case 6: g_scorecardPage = 15; break;
+    default: return;
+    }
+    g_scorecardScroll = 0;
+    scorecardScreen_draw();
+}
+
+std::string scorecardPagePath(const std::string& folder, const CMatch& match, const std::string& stamp)
+{
+    const std::string side1 = sanitiseFileName(match.getSideShortName(match.mi_team1));
+    const std::string side2 = sanitiseFileName(match.getSideShortName(match.mi_team2));
+    return folder + "/" + side1 + " v " + side2 + " " + stamp + ".html";
+}
+
+bool saveScorecardAsWebPage()
+{
+    if (g_scorecardMatch == nullptr)
+        return false;
+    const std::string path = scorecardPagePath(g_outputFolder, *g_scorecardMatch, pageTimeStamp());
+    char text[256];
+    const bool ok = writeScorecardHtml(g_scorecardMatch, path, 0);
+    if (ok)
+        std::snprintf(text, sizeof text, "Scorecard saved to: %s", path.c_str());
+    else
+        std::snprintf(text, sizeof text, "The scorecard could not be saved to: %s", path.c_str());
+    postPopupMessage(text, POPUP_OK);
+    return ok;
+}
+
+namespace {
+
+void scorecardScreen_enter()
+{
+    if (g_application != nullptr)
+        g_application->mb_showDate = 1;
+    g_scorecardScroll = 0;
+    if (g_scorecardMatch != nullptr)
+        for (CInnings& in : g_scorecardMatch->mc_innings)
+            in.findTopPerformers();
+    scorecardScreen_draw();
+    if (g_window)
+        g_window->mb_redraw = 1;
+}
+
+void scorecardScreen_overlay()
+{
+    if (g_application != nullptr)
+        g_application->mo_skin.image(kSkinBackground).blit(0, 0);
+    g_scorecardDrawList.render();
+}
+
+void scorecardScreen_leave()
+{
+    g_scorecardDrawList.clear();
+}
+
+} // namespace
+
+CScreenRecord scorecardScreenRecord()
+{
+    CScreenRecord record;
+    record.mi_id = kScorecardScreen;
+    record.mi_kind = 2;
+    record.mp_enter = scorecardScreen_enter;
+    record.mp_overlay = scorecardScreen_overlay;
+    record.mp_draw = scorecardScreen_draw;
+    record.mp_leave = scorecardScreen_leave;
+    return record;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The scorecard screen (id 115): one match, running or finished, shown as a
+// summary, the innings, the match notes and the saved web page. The screen
+// never owns the match; it reads it afresh at every draw.
+
+#include <string>
+
+#include "app/application.h"
+#include "gui/draw_list.h"
+
+struct CMatch;
+
+extern CMatch* g_scorecardMatch;
+extern int g_scorecardListKind;   // 1 archived matches, else today's matches
+extern int g_scorecardListIndex;
+extern int g_scorecardPage;       // 10 summary, 11..14 innings, 15 notes, 21..25 detail and charts
+extern int g_scorecardView;       // 111 batting card, ...
+extern int g_scorecardInnings;
+extern int g_scorecardLine;
+extern int g_scorecardScroll;     // first match note shown
+extern CDrawList g_scorecardDrawList;
+
+// Opens the match with this id, today's matches searched first; an unknown
+// id changes nothing but the page and view.
+void openScorecardByMatchId(int matchId);
+// Opens entry index of the archived matches (list kind 1) or today's
+// matches (any other kind); an index outside the list shows the news.
+void openScorecardByIndex(int index, int listKind);
+
+// Rebuilds the draw list: the header, then the current page.
+void scorecardScreen_draw();
+void drawScorecardSummary();
+// Pages 11 to 14: innings 1 to 4 in the view of g_scorecardView (111
+// batting, 112 partnerships, 113 bowling, 116 ball by ball).
+void drawInningsCard(int innings);
+// The innings' log (view 116): twelve rows from g_scorecardScroll of
+// deliveries with their tiles, wicket, interval and milestone notes and
+// end-of-over summaries.
+void drawBallByBall(int slot);
+// Pages 23 to 25: runs per over of the first two innings, their run-rate
+// worms, and every innings' cumulative runs.
+void drawOverByOverChart();
+void drawRunRateWorm();
+void drawCumulativeChart();
+
+// Navigation. The innings title of a slot ("%s Innings", "%s 1st
+// Innings", ...); the title of the current page and view; the page change
+// of a page's view list (page 21 starts at ball by ball, an innings page at
+// its batting card); a tab clicked (0 Summary, 1..4 Innings 1..4, which in a
+// limited-overs match are the two innings and the two per-over charts, 5
+// Culmative, 6 Match Notes), followed by a redraw.
+std::string scorecardInningsTitle(int slot);
+std::string scorecardPageTitle();
+void layoutScorecardSubTabs(int page);
+void selectScorecardTab(int tab);
+
+// The file the shown match is saved to: "<folder>/<side 1> v <side 2>
+// <stamp>.html", the side names sanitised.
+std::string scorecardPagePath(const std::string& folder, const CMatch& match, const std::string& stamp);
+// Writes the shown match as a web page into the output folder; pops up
+// "Scorecard saved to: %s" when it was written, an error naming the path
+// otherwise. Returns whether it was written.
+bool saveScorecardAsWebPage();
+
+CScreenRecord scorecardScreenRecord();

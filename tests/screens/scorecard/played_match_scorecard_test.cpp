@@ -1,0 +1,194 @@
+// The scorecard screen on a match the engine really played: a seeded
+// twenty-over friendly of the default world, archived as the day's end
+// archives it, opened by its index. Every page is rendered headless into
+// BMP pictures (kept in $KESTROVE_SCORECARD_BMP_DIR when that is set), and
+// the saved web page is loaded in headless chromium when it is installed.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "app/options.h"
+#include "app/screen_registry.h"
+#include "career/cricket.h"
+#include "data/date.h"
+#include "data/loader.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "gui/popup.h"
+#include "gui/shell_fixture.h"
+#include "match/match.h"
+#include "match/match_day_globals.h"
+#include "people/clubs_table.h"
+#include "platform/random.h"
+#include "screens/scorecard/scorecard_screen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string scoreOf(const CInnings& in)
+{
+    const int32_t wickets = in.countWicketsFallen();
+    return wickets >= 10 ? std::to_string(in.getTotal())
+                         : std::to_string(in.getTotal()) + "/" + std::to_string(wickets);
+}
+
+bool hasText(const std::string& text)
+{
+    for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+        if (item.text == text)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class PlayedScorecard : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        ASSERT_NE(nullptr, mkdtemp(m_folder));
+        copyFieldText(g_basePath, "db/wtt");
+        copyFieldText(g_mirrorPath, m_folder);
+        seedRandom(11);
+        resetDatabase();
+        int step = 0;
+        while (step >= 0 && step < kLoadComplete)
+            step = loadDatabase(step);
+        ASSERT_EQ(kLoadComplete, step);
+        makeSeasonDate(376, 44, g_cricket->mo_date);
+        rebuildTeamSquads();
+        topUpTeamsWithNewPlayers();
+    }
+
+    void TearDown() override
+    {
+        g_scorecardMatch = nullptr;
+        g_scorecardDrawList.clear();
+        g_popupMessages.clear();
+        for (CMatch* m : db_archivedMatches)
+            delete m;
+        db_archivedMatches.clear();
+        resetDatabase();
+        g_cricket = m_saved;
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+        ShellTest::TearDown();
+    }
+
+    CMatch* playFriendly()
+    {
+        std::vector<int32_t> clubs;
+        for (const CTeam& team : db_teams)
+            if (team.mi_kind == -1 && team.mi_id >= 1001 && team.mi_id <= 1060)
+                clubs.push_back(team.mi_id);
+        if (clubs.size() < 2)
+            return nullptr;
+        CMatch* m = new CMatch;
+        m->mi_fixture = -1;
+        m->setUpFromFixture(600001, 499, getTeam(getTeamIndex(clubs[0])).mi_homeGround, clubs[0], clubs[1], 14, 5,
+                            2013, 0);
+        m->selectEleven(clubs[0], 2, 0);
+        m->selectEleven(clubs[1], 2, 0);
+        m->prepareMatchStart();
+        db_matches.push_back(m);
+        g_steppedMatch = 0;
+        for (int calls = 0; m->mi_state != kStateMatchOver && calls < 5000; ++calls)
+            m->playToNextStop();
+        db_matches.clear();
+        db_archivedMatches.push_back(m);
+        return m;
+    }
+
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+    char m_folder[40] = "/tmp/kestrove_scorecard_XXXXXX";
+};
+
+TEST_F(PlayedScorecard, EveryPageOfAPlayedMatchAndItsWebPage)
+{
+    CMatch* m = playFriendly();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    registerScreen(scorecardScreenRecord(), m_application->mvo_screens);
+    openScorecardByIndex(0, 1);
+    ASSERT_EQ(m, g_scorecardMatch);
+    EXPECT_EQ(kScorecardScreen, m_application->mi_screenId);
+
+    const char* keep = std::getenv("KESTROVE_SCORECARD_BMP_DIR");
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_folder) / "pictures";
+    fs::create_directories(pictures);
+    struct Page {
+        int page;
+        int view;
+        const char* name;
+    };
+    const Page pages[] = {{10, 111, "summary"},       {11, 111, "innings1_batting"}, {11, 112, "innings1_partnerships"},
+                          {11, 113, "innings1_bowling"}, {11, 116, "innings1_ball_by_ball"}, {12, 111, "innings2_batting"},
+                          {15, 111, "notes"},          {23, 111, "over_by_over"},     {24, 111, "run_rate"},
+                          {25, 111, "cumulative"}};
+    for (const Page& p : pages) {
+        g_scorecardPage = p.page;
+        g_scorecardView = p.view;
+        scorecardScreen_draw();
+        clearScreen();
+        g_scorecardDrawList.render();
+        const int lit = litPixels(160, 150, 1024, 700);
+        EXPECT_GT(lit, 2000) << p.name << " draws almost nothing";
+        const std::string file = (pictures / (std::string(p.name) + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+        if (p.page == 10) {
+            EXPECT_TRUE(hasText(scoreOf(m->mc_innings[0]))) << scoreOf(m->mc_innings[0]);
+            EXPECT_TRUE(hasText(scoreOf(m->mc_innings[1]))) << scoreOf(m->mc_innings[1]);
+        }
+        if (p.page == 11 && p.view == 111)
+            EXPECT_TRUE(hasText(std::to_string(m->mc_innings[0].getTotal())));
+    }
+
+    // The web page: saved, then read back by the browser with the totals.
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", m_folder);
+    ASSERT_TRUE(saveScorecardAsWebPage());
+    const std::string message = g_popupMessages.back().ms_text;
+    const std::string path = message.substr(std::string("Scorecard saved to: ").size());
+    ASSERT_TRUE(fs::is_regular_file(path)) << path;
+
+    std::string chromium;
+    for (const char* candidate : {"/usr/bin/chromium", "/usr/bin/chromium-browser"})
+        if (fs::exists(candidate))
+            chromium = candidate;
+    if (chromium.empty())
+        GTEST_SKIP() << "chromium is not installed; the browser half is skipped";
+    const fs::path profile = fs::path(m_folder) / "profile";
+    // The file name has blanks: hand the browser a copy without them.
+    const fs::path page = fs::path(m_folder) / "scorecard.html";
+    fs::copy_file(path, page);
+    const std::string command = "timeout 120 " + chromium +
+                                " --headless --no-sandbox --disable-gpu --disable-quic --no-first-run"
+                                " --disable-background-networking --disable-component-update --disable-sync"
+                                " --user-data-dir='" + profile.string() + "' --dump-dom 'file://" + page.string() +
+                                "' 2>/dev/null";
+    std::string dom;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            dom.append(buffer, n);
+        pclose(pipe);
+    }
+    ASSERT_FALSE(dom.empty()) << "chromium printed nothing";
+    const std::regex total(R"(Total</td><td colspan="2">[^<]*</td><td align="right">(\d+)</td>)");
+    std::vector<int> totals;
+    for (std::sregex_iterator it(dom.begin(), dom.end(), total), end; it != end; ++it)
+        totals.push_back(std::stoi((*it)[1].str()));
+    ASSERT_EQ(2u, totals.size());
+    EXPECT_EQ(m->mc_innings[0].getTotal(), totals[0]);
+    EXPECT_EQ(m->mc_innings[1].getTotal(), totals[1]);
+}

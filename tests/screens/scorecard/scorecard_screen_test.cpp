@@ -1,0 +1,447 @@
+// The scorecard screen's draw list on small fixed matches, its opening
+// operations and the saved web page. The summary's header and innings
+// blocks are checked by their texts and positions.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/options.h"
+#include "gui/draw.h"
+#include "gui/popup.h"
+#include "screens/scorecard/scorecard_screen.h"
+#include "stats/stats_world.h"
+
+namespace {
+
+const CDrawTextItem* findText(const std::string& text)
+{
+    for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+        if (item.text == text)
+            return &item;
+    return nullptr;
+}
+
+} // namespace
+
+class ScorecardScreen : public StatsWorld {
+protected:
+    void SetUp() override
+    {
+        StatsWorld::SetUp();
+        g_popupMessages.clear();
+        CGround& g = db_grounds[static_cast<size_t>(getGroundIndex(kGroundA))];
+        std::snprintf(g.ms_displayName, sizeof g.ms_displayName, "Mill Lane");
+        std::snprintf(g.ms_town, sizeof g.ms_town, "Hamwick");
+    }
+    void TearDown() override
+    {
+        g_scorecardMatch = nullptr;
+        g_scorecardDrawList.clear();
+        g_popupMessages.clear();
+        StatsWorld::TearDown();
+    }
+
+    // A finished twenty-over match: side 1 13 legal balls for 1, side 2
+    // chasing a revised target of 40 from 12 overs, all out.
+    CMatch& twentyOver()
+    {
+        CMatch& m = addMatch(300);
+        m.mi_length = 20;
+        m.mi_state = kStateMatchOver;
+        m.mi_curInnings = 1;
+        m.mb_dlApplied = 1;
+        m.mi_manOfTheMatch = 4;
+        m.mb_manOfTheMatchSet = 1;
+        CInnings& a = m.mc_innings[0];
+        a.mb_started = 1;
+        a.mi_legalBalls = 13;
+        bat(a.mc_batting[0], kHowOutBowled, 5, 2);
+        bat(a.mc_batting[1], kHowOutNotOut, 3);
+        bowl(a.mc_bowling[2], 13, 1, 21);
+        CInnings& b = m.mc_innings[1];
+        b.mb_started = 1;
+        b.mi_legalBalls = 6;
+        b.mi_target = 40;
+        b.mi_overs = 12;
+        for (int k = 0; k < 10; ++k)
+            bat(b.mc_batting[k], kHowOutLbw, 0);
+        return m;
+    }
+};
+
+TEST_F(ScorecardScreen, SummaryHeaderAndLimitedOversBlocks)
+{
+    g_scorecardMatch = &twentyOver();
+    g_scorecardPage = 10;
+    scorecardScreen_draw();
+    const CDrawTextItem* title = findText("Hamwick Town vs Oldbury Rovers");
+    ASSERT_NE(nullptr, title);
+    EXPECT_EQ(512, title->x);
+    EXPECT_EQ(15, title->y);
+    EXPECT_EQ(ALIGN_CENTRE, title->alignment);
+    const CDrawTextItem* ground = findText("Mill Lane, Hamwick");
+    ASSERT_NE(nullptr, ground);
+    EXPECT_EQ(1005, ground->x);
+    EXPECT_EQ(ALIGN_RIGHT, ground->alignment);
+    const CDrawTextItem* revised = findText("Target revised after D/L calculations. 40 to win from 12 overs");
+    ASSERT_NE(nullptr, revised);
+    EXPECT_EQ(590, revised->y);
+    // Scores: wickets shown below ten, the total alone at ten; overs forms.
+    const CDrawTextItem* first = findText("16/1");
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(730, first->x);
+    EXPECT_EQ(182, first->y);
+    ASSERT_NE(nullptr, findText("0"));
+    EXPECT_EQ(412, findText("0")->y);
+    EXPECT_NE(nullptr, findText("2.1 overs"));
+    EXPECT_NE(nullptr, findText("1 over"));
+    // Top performers: the not-out batsman's runs with a star, the bowler's
+    // figures.
+    EXPECT_NE(nullptr, findText("3*"));
+    EXPECT_NE(nullptr, findText("1/21"));
+    EXPECT_NE(nullptr, findText("MOM: First4 Player4"));
+}
+
+TEST_F(ScorecardScreen, MultiDayFollowOnRowsAndCloseOfPlay)
+{
+    CMatch& m = addMatch(301, kMatchFirstClass);
+    m.mi_length = 4;
+    m.mi_matchDay = 1;
+    m.mi_state = 607;
+    m.mi_followOn = 401;
+    m.mb_followOnOrder = 1;
+    m.mb_manOfTheMatchSet = 0;
+    for (int s : {0, 1, 3})
+        m.mc_innings[s].mb_started = 1;
+    bat(m.mc_innings[0].mc_batting[0], kHowOutNotOut, 100);
+    m.mc_innings[0].mi_closure = kInningsDeclared;
+    bat(m.mc_innings[1].mc_batting[0], kHowOutBowled, 30);
+    bat(m.mc_innings[3].mc_batting[0], kHowOutNotOut, 12);
+    m.mi_curInnings = 3;
+    g_scorecardMatch = &m;
+    g_scorecardPage = 10;
+    scorecardScreen_draw();
+    EXPECT_NE(nullptr, findText("100/0 dec"));
+    // Slot 3 follows on in the third row (top 397), slot 2 is an empty box
+    // in the fourth.
+    const CDrawTextItem* following = findText("Following on");
+    ASSERT_NE(nullptr, following);
+    EXPECT_EQ(397 + 26, following->y);
+    EXPECT_EQ(nullptr, findText("MOM: First0 Player0"));
+    const std::string result = m.getResultText();
+    EXPECT_NE(nullptr, findText("End of Day 2 of 4 - " + result));
+}
+
+TEST_F(ScorecardScreen, OpeningFindsTheMatchOrLeavesThingsAlone)
+{
+    CMatch& archived = twentyOver();
+    CMatch& today = addMatch(300, kMatchTwenty, 499, kClubA, kClubB, 0, false);
+    g_scorecardMatch = nullptr;
+    g_scorecardPage = 15;
+    g_scorecardView = 113;
+    openScorecardByMatchId(300);
+    EXPECT_EQ(&today, g_scorecardMatch);
+    EXPECT_EQ(2, g_scorecardListKind);
+    EXPECT_EQ(10, g_scorecardPage);
+    EXPECT_EQ(111, g_scorecardView);
+    g_scorecardMatch = nullptr;
+    openScorecardByMatchId(999);
+    EXPECT_EQ(nullptr, g_scorecardMatch);
+    openScorecardByIndex(0, 1);
+    EXPECT_EQ(&archived, g_scorecardMatch);
+    EXPECT_EQ(1, g_scorecardListKind);
+    g_scorecardMatch = nullptr;
+    openScorecardByIndex(5, 2);
+    EXPECT_EQ(nullptr, g_scorecardMatch);
+}
+
+TEST_F(ScorecardScreen, SaveAsWebPageReportsOnlyWhatWasWritten)
+{
+    g_scorecardMatch = &twentyOver();
+    const std::string dir = std::string(testing::TempDir()) + "kestrove_scorecard_save";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", dir.c_str());
+    ASSERT_TRUE(saveScorecardAsWebPage());
+    ASSERT_EQ(1u, g_popupMessages.size());
+    const std::string saved = g_popupMessages[0].ms_text;
+    EXPECT_EQ(0u, saved.rfind("Scorecard saved to: " + dir + "/HAM v OLD ", 0));
+    const std::string path = saved.substr(std::string("Scorecard saved to: ").size());
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s/missing", dir.c_str());
+    EXPECT_FALSE(saveScorecardAsWebPage());
+    ASSERT_EQ(2u, g_popupMessages.size());
+    EXPECT_EQ(std::string::npos, std::string(g_popupMessages[1].ms_text).find("Scorecard saved to:"));
+    EXPECT_NE(std::string::npos, std::string(g_popupMessages[1].ms_text).find(dir + "/missing/"));
+    // A side's short name with a path separator stays one file name.
+    std::snprintf(db_teams[static_cast<size_t>(getTeamIndex(kClubA))].ms_shortName, 6, "A/..");
+    EXPECT_EQ("out/A_.. v OLD 1.html", scorecardPagePath("out", *g_scorecardMatch, "1"));
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+int countTexts(const std::string& text)
+{
+    int n = 0;
+    for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+        n += item.text == text;
+    return n;
+}
+
+// The solid bars of a chart (panel flag off, not the white axes).
+std::vector<CDrawRectItem> barsOf(int colour)
+{
+    std::vector<CDrawRectItem> bars;
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+        if (r.isPanel == 0 && r.colour == colour && r.kind != kDrawLineKind)
+            bars.push_back(r);
+    return bars;
+}
+
+void addOvers(CInnings& in, std::initializer_list<std::pair<int, int>> tallies)
+{
+    for (const auto& [runs, wickets] : tallies) {
+        COverTally t;
+        t.mi_runs = runs;
+        t.mi_wickets = wickets;
+        in.mvo_overRecords.push_back(t);
+    }
+}
+
+} // namespace
+
+TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
+{
+    CMatch& m = twentyOver();
+    CInnings& a = m.mc_innings[0];
+    for (int k = 0; k < 11; ++k)
+        a.mi_battingOrder[k] = k;
+    a.mc_batting[0].mi_bowlerLine = 2;
+    bat(a.mc_batting[2], kHowOutCaught, 1);
+    a.mc_batting[2].mi_fielder = a.mc_bowling[2].mi_player;
+    a.mc_batting[2].mi_bowlerLine = 2;
+    a.mi_extras[1] = 2;
+    for (int w = 0; w < 7; ++w) {
+        a.mc_partnerships[w].mi_totalAtFall = 10 * (w + 1);
+        a.mc_partnerships[w].mi_dismissed = w;
+    }
+    for (int k = 3; k < 8; ++k)
+        bat(a.mc_batting[k], kHowOutBowled, 0, 0, 0, 1);
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 111;
+    scorecardScreen_draw();
+    // Row 0: dismissed (white), his bowler; row 1 not out in colour 21.
+    // Position 0 is the captain's (the sheet's default).
+    const CDrawTextItem* opener = findText("F Player0 *");
+    ASSERT_NE(nullptr, opener);
+    EXPECT_EQ(180, opener->y);
+    EXPECT_EQ(2, opener->colour);
+    EXPECT_EQ(21, findText("F Player1")->colour);
+    EXPECT_EQ(10, findText("F Player10")->colour);
+    EXPECT_NE(nullptr, findText("c & b Player13"));
+    EXPECT_NE(nullptr, findText("(b 0, lb 2, w 0, nb 0)"));
+    EXPECT_NE(nullptr, findText("(for 7 wickets, 2.1 overs)"));
+    EXPECT_NE(nullptr, findText("12 overs maximum"));
+    // Wickets 1 to 5 on the left, 6 and 7 on the right from the top.
+    const CDrawTextItem* fifth = findText("5 - 50 (F Player4, 0.0 ov)");
+    ASSERT_NE(nullptr, fifth);
+    EXPECT_EQ(230, fifth->x);
+    const CDrawTextItem* sixth = findText("6 - 60 (F Player5, 0.0 ov)");
+    ASSERT_NE(nullptr, sixth);
+    EXPECT_EQ(651, sixth->x);
+    EXPECT_EQ(480, sixth->y);
+
+    // The bowling card of a twenty-over match: R, W, Dots.
+    g_scorecardView = 113;
+    a.mi_bowlersUsed[0] = 2;
+    for (int k = 1; k < 11; ++k)
+        a.mi_bowlersUsed[k] = -1;
+    a.mc_bowling[2].mi_noBalls = 1;
+    a.mc_bowling[2].mi_wides = 2;
+    scorecardScreen_draw();
+    EXPECT_NE(nullptr, findText("Dots"));
+    EXPECT_EQ(nullptr, findText("M"));
+    EXPECT_NE(nullptr, findText("(1nb, 2w)"));
+    EXPECT_NE(nullptr, findText("2.1"));
+
+    // The second innings card shows the target line.
+    g_scorecardPage = 12;
+    g_scorecardView = 111;
+    scorecardScreen_draw();
+    EXPECT_NE(nullptr, findText("Target 40 runs from 12 overs"));
+    EXPECT_NE(nullptr, findText("(all out, 1.0 overs)"));
+}
+
+TEST_F(ScorecardScreen, BallByBallRowsAndOverSummaries)
+{
+    CMatch& m = twentyOver();
+    CInnings& a = m.mc_innings[0];
+    ball(a, 0, 13, 0, 4);
+    a.mvo_summaries.back().mi_fields[kSumBallInOver] = 1;
+    CInningsSummary wicket;
+    wicket.mi_fields[kSumKind] = 2;
+    wicket.mi_fields[kSumEventCode] = 11;
+    wicket.mi_fields[kSumBatsman] = 0;
+    wicket.mi_fields[kSumBowler] = 13;
+    wicket.mi_fields[kSumWicketHowOut] = kHowOutRunOut;
+    wicket.mi_fields[kSumRuns] = 17;
+    a.mvo_summaries.push_back(wicket);
+    CInningsSummary snap;
+    snap.mi_fields[kSumKind] = 3;
+    snap.mi_fields[kSnapOver] = 0;
+    snap.mi_fields[kSnapOverRuns] = 1;
+    snap.mi_fields[kSnapTotal] = 8;
+    snap.mi_fields[kSnapWickets] = 1;
+    snap.mi_fields[kSnapBatsmanA] = 1;
+    snap.mi_fields[kSnapRunsA] = 5;
+    snap.mi_fields[kSnapBallsA] = 4;
+    snap.mi_fields[kSnapFoursA] = 1;
+    snap.mi_fields[kSnapBatsmanB] = 2;
+    snap.mi_fields[kSnapSixesB] = 2;
+    snap.mi_fields[kSnapBowler] = 13;
+    snap.mi_fields[kSnapBowlerOvers] = 1;
+    snap.mi_fields[kSnapBowlerRuns] = 8;
+    snap.mi_fields[kSnapBowlerWickets] = 1;
+    a.mvo_summaries.push_back(snap);
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 116;
+    g_scorecardScroll = 0;
+    scorecardScreen_draw();
+    const CDrawTextItem* first = findText("0.1");
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(220, first->y);
+    EXPECT_NE(nullptr, findText("to"));
+    // The run-out note: name and "Run out", nothing more.
+    EXPECT_EQ(260, findText("Run out")->y);
+    EXPECT_EQ(nullptr, findText("17"));
+    // The over summary, packed into the third slot.
+    const CDrawTextItem* over = findText("End Of Over 1");
+    ASSERT_NE(nullptr, over);
+    EXPECT_EQ(300, over->y);
+    EXPECT_NE(nullptr, findText("1 run"));
+    EXPECT_NE(nullptr, findText("8/1"));
+    EXPECT_NE(nullptr, findText("5 (4)"));
+    EXPECT_NE(nullptr, findText("(1 x 4)"));
+    EXPECT_NE(nullptr, findText("(2 x 6)"));
+    EXPECT_NE(nullptr, findText("1-0-8-1"));
+    // Scrolled past the end: the header row only.
+    g_scorecardScroll = 3;
+    scorecardScreen_draw();
+    EXPECT_NE(nullptr, findText("Outcome"));
+    EXPECT_EQ(nullptr, findText("0.1"));
+    g_scorecardScroll = 0;
+}
+
+TEST_F(ScorecardScreen, OverByOverChartScales)
+{
+    struct Case {
+        int32_t limit;
+        int32_t legalBalls;
+        int pitch;         // distance between bars
+        size_t bars;
+        int labels;        // over numbers written
+    };
+    const Case cases[] = {
+        {20, 38, 37, 7, 7},   // six overs and two balls: an extra bar
+        {20, 36, 37, 6, 6},   // ended at an over's end: no extra bar
+        {50, 36, 15, 6, 6},
+        {0, 36, 125, 6, 6},   // no limit: scaled by the overs played
+    };
+    for (const Case& c : cases) {
+        CMatch& m = twentyOver();
+        m.mi_length = c.limit;
+        CInnings& a = m.mc_innings[0];
+        a.mi_legalBalls = c.legalBalls;
+        addOvers(a, {{0, 0}, {24, 0}, {61, 1}, {3, 2}, {1, 0}, {2, 0}});
+        g_scorecardMatch = &m;
+        g_scorecardPage = 23;
+        scorecardScreen_draw();
+        const std::vector<CDrawRectItem> bars = barsOf(11);
+        ASSERT_EQ(c.bars, bars.size()) << c.limit << " " << c.legalBalls;
+        EXPECT_EQ(c.pitch, bars[1].x1 - bars[0].x1) << c.limit;
+        // A maiden still shows a 12-pixel bar; 24 and 61 runs are capped at
+        // 15 with labels 24 and 59.
+        EXPECT_EQ(386 - 13, bars[0].y1);
+        EXPECT_EQ(386 - 12 * 15 - 13, bars[1].y1);
+        EXPECT_NE(nullptr, findText("24"));
+        EXPECT_NE(nullptr, findText("59"));
+        EXPECT_NE(nullptr, findText("2W"));
+        EXPECT_EQ(3, countTexts("6"));   // two y labels and the sixth over
+        db_archivedMatches.pop_back();
+        delete &m;
+    }
+}
+
+TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
+{
+    CMatch& m = twentyOver();
+    CInnings& a = m.mc_innings[0];
+    for (int k = 0; k < 6; ++k)
+        ball(a, 0, 13, 0, 6);
+    g_scorecardMatch = &m;
+    g_scorecardPage = 24;
+    scorecardScreen_draw();
+    // Slot 0's worm: six steps of 750 / 120 pixels, capped at the "16" line.
+    std::vector<CDrawRectItem> worm;
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+        if (r.kind == kDrawLineKind && r.colour == 14)
+            worm.push_back(r);
+    ASSERT_EQ(6u, worm.size());
+    EXPECT_EQ(250, worm[0].x1);
+    EXPECT_EQ(660, worm[0].y1);
+    EXPECT_EQ(250 + static_cast<int>(5 * 6.25f), worm[5].x2);
+    for (const CDrawRectItem& r : worm)
+        EXPECT_EQ(180, r.y2);
+
+    g_scorecardPage = 25;
+    scorecardScreen_draw();
+    std::vector<CDrawRectItem> line;
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+        if (r.kind == kDrawLineKind && r.colour == 14)
+            line.push_back(r);
+    ASSERT_EQ(6u, line.size());
+    EXPECT_EQ(230, line[0].x1);
+    EXPECT_EQ(665, line[0].y1);
+    // The highest total (16) sits 535 / 1.1 pixels up: 36 runs of the balls
+    // reach 36 * 535 / (1.1 * 16).
+    EXPECT_EQ(665 - static_cast<int>(36.0f * (535.0f / (1.1f * 16.0f))), line[5].y2);
+    EXPECT_NE(nullptr, findText("16"));
+    EXPECT_NE(nullptr, findText("3"));   // (2 overs + 1) * 1.1
+    EXPECT_NE(nullptr, findText("2.1 ov"));
+}
+
+TEST_F(ScorecardScreen, TabsAndTitlesFollowTheMatchType)
+{
+    CMatch& t20 = twentyOver();
+    g_scorecardMatch = &t20;
+    g_scorecardView = 113;
+    selectScorecardTab(1);
+    EXPECT_EQ(11, g_scorecardPage);
+    EXPECT_EQ(111, g_scorecardView);
+    EXPECT_EQ("Hamwick Town Innings", scorecardPageTitle());
+    g_scorecardView = 113;
+    EXPECT_EQ("Hamwick Town Innings - Bowling Figures", scorecardPageTitle());
+    // A limited-overs match's third and fourth tabs open the charts.
+    selectScorecardTab(3);
+    EXPECT_EQ(23, g_scorecardPage);
+    EXPECT_EQ("Over by Over Analysis", scorecardPageTitle());
+    selectScorecardTab(4);
+    EXPECT_EQ(24, g_scorecardPage);
+    selectScorecardTab(5);
+    EXPECT_EQ("Culmative Innings Analysis", scorecardPageTitle());
+    selectScorecardTab(0);
+    EXPECT_EQ("Match Played: 06 Oct 2012", scorecardPageTitle());
+
+    CMatch& multi = addMatch(302, kMatchFirstClass);
+    multi.mi_followOn = 401;
+    g_scorecardMatch = &multi;
+    selectScorecardTab(4);
+    EXPECT_EQ(14, g_scorecardPage);
+    EXPECT_EQ("Oldbury Rovers 2nd Innings (following on)", scorecardPageTitle());
+    layoutScorecardSubTabs(21);
+    EXPECT_EQ(200, g_scorecardView);
+}
