@@ -41,6 +41,8 @@ int main(int argc, char** argv)
     makeSkin(game, kStandardSkinName);
     makeEmbedded(game);
     makePlayerPictures(game);
+    if (!makeSounds(game))
+        ++failures;
 
     closeFont();
     TTF_Quit();
