@@ -106,7 +106,6 @@ void disableUnregisteredTargets(const CApplication* application)
         {&bar.goButton, 108, 0},                  {&bar.jobsButton, 122, 0},
         {&bar.fastForwardButton, kAutoSimScreen, 0}, {&bar.recordsButton, 131, 0},
         {&bar.internationalButton, 110, 0},       {&bar.domesticButton, 110, 0},
-        {&bar.continueButton, kNewsScreen, 0},
     };
     for (const Target& target : targets) {
         bool registered = isScreenRegistered(application, target.screen) ||
