@@ -15,10 +15,12 @@
 #include "app/screen_registry.h"
 #include "app/shell_services.h"
 #include "career/cricket.h"
+#include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
+#include "match/match.h"
 #include "people/country.h"
 #include "people/staff.h"
 #include "people/team.h"
@@ -384,6 +386,71 @@ TEST_F(NavigationTest, BarLayoutByGameModeAndUnregisteredTargets)
     EXPECT_FALSE(bar.newsButton.mb_disabled);
     EXPECT_TRUE(bar.jobsButton.mb_disabled);
     EXPECT_TRUE(bar.rankingsButton.mb_disabled);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NavigationTest, LiveMatchRowsFollowTheMatchesInPlay)
+{
+    CNavigationBar& bar = g_navigationBar;
+    for (int i = 0; i < 3; ++i)
+        db_matches.push_back(new CMatch);
+    layoutLiveMatchButtons();
+    for (const CHighlightedSpot& spot : bar.liveMatchSpots)
+        EXPECT_FALSE(spot.mb_disabled);
+    EXPECT_FALSE(bar.listScrollBar.mb_visible);
+
+    db_matches.push_back(new CMatch);
+    layoutLiveMatchButtons();
+    EXPECT_TRUE(bar.listScrollBar.mb_visible);
+    EXPECT_EQ(bar.listScrollBar.mi_maximum, 1);
+
+    CScreenRecord autoSim;
+    autoSim.mi_id = kAutoSimScreen;
+    autoSim.mi_kind = 2;
+    registerScreen(autoSim, m_application->mvo_screens);
+    setScreen(m_application, kAutoSimScreen);
+    layoutLiveMatchButtons();
+    for (const CHighlightedSpot& spot : bar.liveMatchSpots)
+        EXPECT_TRUE(spot.mb_disabled);
+    EXPECT_FALSE(bar.listScrollBar.mb_visible);
+    for (CMatch* match : db_matches)
+        delete match;
+    db_matches.clear();
+}
+
+TEST_F(NavigationTest, DomesticSubMenuListsTheCountrysDrawnCompetitions)
+{
+    auto competition = [](int id, int country, int kind, bool active, int knockout) {
+        CCompetition c;
+        c.mi_id = id;
+        c.mi_country = country;
+        c.mi_kind = kind;
+        c.mb_active = active ? 1 : 0;
+        snprintf(c.ms_name, sizeof c.ms_name, "Competition %d", id);
+        for (int32_t& slot : c.mai_knockout)
+            slot = -1;
+        if (knockout >= 0)
+            c.mai_knockout[knockout] = 1000;
+        return c;
+    };
+    db_competitions = {
+        competition(10, 5, 1, true, -1),   // a league of country 5
+        competition(11, 5, 2, true, 3),    // a drawn cup
+        competition(12, 5, 2, true, -1),   // a cup not drawn
+        competition(13, 5, 2, true, 14),   // only the champion slot: not drawn
+        competition(14, 6, 1, true, -1),   // another country
+        competition(15, 5, 1, false, -1),  // not played
+        competition(505, 5, 1, true, -1),  // international
+    };
+    fillDomesticSubMenu(-105);
+    std::vector<int> ids;
+    for (const CListItem& item : g_navigationBar.domesticSubMenus[0].mv_items)
+        ids.push_back(item.mi_id);
+    EXPECT_EQ(ids, (std::vector<int>{10, 11}));
+    db_competitions.clear();
 }
 
 } // namespace
