@@ -23,6 +23,7 @@
 #include "gui/picture_files.h"
 #include "gui/popup.h"
 #include "gui/skin.h"
+#include "match/delivery/match_view.h"
 #include "match/match.h"
 #include "people/country.h"
 #include "people/staff.h"
@@ -542,7 +543,9 @@ void runGlobalActions(CApplication* application)
             g_window->mb_redraw = 1;
             stopAllSounds();
         }
-        latched(g_keyLatches.animationSkip, held(kKeySpace));
+        // Space jumps to the ball's last frame.
+        if (latched(g_keyLatches.animationSkip, held(kKeySpace)))
+            g_matchViewEvents.mi_cursor = g_matchViewEvents.mi_lastFrame;
     } else {
         latched(g_keyLatches.animationStop, false);
         latched(g_keyLatches.animationSkip, false);
@@ -618,8 +621,18 @@ void runGlobalActions(CApplication* application)
             switchTo(application, 110);
             return;
         }
-        if (mode == 1)
-            bar.internationalMenu.open(bar.internationalButton.mi_x, bar.internationalButton.mi_y + 30);
+        if (mode == 1) {
+            CMenu& menu = bar.internationalMenu;
+            menu.open(bar.internationalButton.mi_x, bar.internationalButton.mi_y + 30);
+            if (menu.mv_items.size() > 20) {
+                // Twenty rows at a time, with the scrolling arrows.
+                menu.mb_scrolling = 1;
+                menu.mi_rowsShown = 20;
+                menu.mi_firstShown = 0;
+                menu.mi_h = 20 * 20 + 40;
+                menu.mi_listHeight = menu.mi_h;
+            }
+        }
     }
     if (clicked(bar.listScrollBar)) {
         bar.listScrollBar.mi_state = GUI_NORMAL;
