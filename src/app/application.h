@@ -10,6 +10,8 @@
 #include "gui/widget_block.h"
 
 struct SDL_Surface;
+class AdrDevice;
+class AdrSound;
 typedef struct _TTF_Font TTF_Font;
 
 using ScreenCallback = void (*)();
@@ -73,6 +75,9 @@ public:
     char ms_skinName[52] = "std";
     TTF_Font* map_fonts[kApplicationFontCount] = {};
     uint8_t mb_showDate = 0;
+    // The match view's sounds by index (0..31), each holding one reference;
+    // a sound that could not be opened leaves a null in its place.
+    std::vector<AdrSound*> mvo_sounds;
 };
 
 class CWindow {
@@ -85,6 +90,8 @@ public:
     SDL_Surface* mp_screen = nullptr;
     // The audio output: SDL_mixer's device once opened.
     uint8_t mb_audioOpen = 0;
+    // The output device, null when none could be opened.
+    AdrDevice* mp_audioDevice = nullptr;
     uint8_t mb_redraw = 0;
     float mf_clock = 0.0f;
     int mi_width = 1024;

@@ -1,6 +1,8 @@
 #include "app/front_end.h"
 
 #include "app/application.h"
+#include "app/navigation_bar.h"
+#include "app/sounds.h"
 #include "app/screen_registry.h"
 #include "app/startup.h"
 #include "data/tables.h"
@@ -24,15 +26,23 @@ bool setUpFrontEnd()
     if (loadSprites(g_application) != 0)
         return false;
     g_application->mo_navigationPanel.mb_isNavigationPanel = 1;
-    createPopupDialog(&g_application->mo_navigationPanel);
     registerScreens(g_application);
+    buildNavigationBar(g_application);
+    hideNavigationBar();
+    disableUnregisteredTargets(g_application);
+    createPopupDialog(&g_application->mo_navigationPanel);
+    // Missing sounds leave the match view silent; they never stop the start.
+    if (g_window && g_window->mb_soundOff == 0)
+        loadSounds(g_application);
     return true;
 }
 
 void shutDownFrontEnd()
 {
+    releaseSounds(g_application);
     freeApplicationResources(g_application);
     deletePopupDialog();
+    clearNavigationBar(g_application);
     for (CMatch* match : db_matches)
         delete match;
     db_matches.clear();

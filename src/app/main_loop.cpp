@@ -7,6 +7,7 @@
 #include <SDL/SDL.h>
 
 #include "app/application.h"
+#include "app/navigation_bar.h"
 #include "app/options.h"
 #include "app/screen_registry.h"
 #include "career/cricket.h"
@@ -216,6 +217,9 @@ void globalUiTick(CApplication* application)
         g_window->mp_update();
     if (popupOpen())
         handlePopupButtons();
+    else
+        runGlobalActions(application);
+    application->mb_dimScreen = 0;
 }
 
 void screenTick(CApplication* application)

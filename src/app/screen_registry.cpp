@@ -14,8 +14,6 @@ bool neverRecorded(int id)
 }
 }
 
-void layoutNavigationButtons(int) {}
-
 void registerScreen(const CScreenRecord& record, std::vector<CScreenRecord>& registry)
 {
     registry.push_back(record);

@@ -15,7 +15,10 @@
 #include "app/application.h"
 #include "app/front_end.h"
 #include "app/main_loop.h"
+#include "app/match_view.h"
 #include "app/options.h"
+#include "app/sounds.h"
+#include "platform/sdl/audio.h"
 #include "career/cricket.h"
 #include "gui/draw.h"
 #include "gui/sprite.h"
@@ -48,8 +51,8 @@ int parseCommandLine(const char* firstWord)
 
 void shutDownLibraries()
 {
-    if (g_window && g_window->mb_audioOpen) {
-        Mix_CloseAudio();
+    if (g_window && g_window->mp_audioDevice) {
+        releaseAudioDevice(g_window->mp_audioDevice);
         g_window->mb_audioOpen = 0;
     }
     TTF_Quit();
@@ -119,8 +122,8 @@ bool initVideo()
     SDL_WM_SetCaption("Kestrove", "Kestrove");
     SDL_SetColorKey(screen, SDL_SRCCOLORKEY, SDL_MapRGB(screen->format, 255, 0, 255));
 
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+    g_window->mp_audioDevice = AdrOpenDevice();
+    if (g_window->mp_audioDevice) {
         g_window->mb_audioOpen = 1;
     } else {
         logMessage("Failed to start audiere - no sound");
@@ -196,6 +199,7 @@ int runProgram(int argc, char** argv)
     if (!g_cricket)
         return 1;
     parseCommandLine(argc > 1 ? argv[1] : nullptr);
+    resetMatchViewTables();
     g_window = new (std::nothrow) CWindow;
     if (!g_window) {
         delete g_cricket;

@@ -35,7 +35,7 @@ ScoreboardDate g_lastScoreboardDate;
 int32_t g_dayFixtureCursor = 0;
 std::vector<CWatchedPlayer> db_watchedPlayers;
 int32_t g_nextMatchId = 100;
-int32_t g_selectedTeam = 0;
+int32_t g_selectedTeam = -1;
 uint32_t g_selectedMessage = 0;
 
 namespace {

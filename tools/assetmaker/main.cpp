@@ -1,6 +1,7 @@
 // Makes the pictures the game ships into the game folder: the numbered
 // sprite list, the match view's animation, the standard skin, the embedded
-// pictures, the title picture and the default player pictures. Text on the
+// pictures, the title picture and the default player pictures, and the
+// match view's sounds. Text on the
 // pictures uses the game's own font, "misc/font.ttf", when it is there.
 #include <cstdio>
 #include <set>
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
     makeSkin(game, kStandardSkinName);
     makeEmbedded(game);
     makePlayerPictures(game);
+    if (!makeSounds(game))
+        ++failures;
 
     closeFont();
     TTF_Quit();

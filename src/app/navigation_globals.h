@@ -1,0 +1,32 @@
+#pragma once
+// The selection globals the navigation bar writes before it switches to a
+// screen (each owned by its target screen), the return screens of the custom
+// series, and the question the handler waits on.
+
+#include <cstdint>
+
+// g_selectedTeam (club screen 102) is set by the day loop too, and lives
+// with it.
+#include "career/day_simulation.h"
+
+inline int32_t g_selectedCompetition = -1;  // competition screen 110
+inline int32_t g_selectedSeries = -1;       // series screen 127
+inline int32_t g_seriesScreenPage = 0;
+inline int32_t g_teamScreenTab = 0;
+inline int32_t g_selectedCountry = -1;      // country screen 123
+inline int32_t g_countryScreenPage = 0;
+inline int32_t g_recordsKind = 0;           // records screen 131
+inline int32_t g_recordsBasin = 0;
+inline int32_t g_recordsStore = 0;
+inline int32_t g_selectedDatabase = -1;
+inline int32_t g_selectedSave = -1;
+inline int32_t g_selectedNewsMessage = -1;
+// Where the custom series' profile and country screens return to; -1 unset.
+inline int32_t g_profileReturnScreen = -1;
+inline int32_t g_countryReturnScreen = -1;
+// The index in db_teams of the club the club screen shows, -1 none.
+inline int32_t g_teamScreenClubIndex = -1;
+
+// 7001 while the exit question after a save waits for its answer, else 0.
+constexpr int32_t kExitQuestion = 7001;
+inline int32_t g_pendingQuestion = 0;

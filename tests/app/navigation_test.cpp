@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/main_loop.h"
+#include "app/navigation_bar.h"
+#include "app/navigation_globals.h"
+#include "app/options.h"
+#include "app/screen_registry.h"
+#include "app/shell_services.h"
+#include "career/cricket.h"
+#include "competitions/competition.h"
+#include "competitions/tour.h"
+#include "data/tables.h"
+#include "gui/popup.h"
+#include "gui/shell_fixture.h"
+#include "match/match.h"
+#include "people/country.h"
+#include "people/staff.h"
+#include "people/team.h"
+
+namespace {
+
+std::vector<int> g_entered;
+int g_daysSimulated = 0;
+
+template <int Id>
+void enterScreen()
+{
+    g_entered.push_back(Id);
+}
+
+void countDay()
+{
+    ++g_daysSimulated;
+}
+
+class NavigationTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        g_cricket = &m_cricket;
+        m_cricket.mi_gameMode = 1;
+        auto add = [&](int id, ScreenCallback enter) {
+            CScreenRecord record;
+            record.mi_id = id;
+            record.mi_kind = 2;
+            record.mp_enter = enter;
+            registerScreen(record, m_application->mvo_screens);
+        };
+        add(100, enterScreen<100>);
+        add(105, enterScreen<105>);
+        add(110, enterScreen<110>);
+        add(127, enterScreen<127>);
+        add(131, enterScreen<131>);
+        add(199, enterScreen<199>);
+        buildNavigationBar(m_application);
+        createPopupDialog(&m_application->mo_navigationPanel);
+        setScreen(m_application, 100);
+        m_application->mvi_backHistory.clear();
+        g_entered.clear();
+        g_daysSimulated = 0;
+        resetShellServices();
+        g_shellServices.simulateDay = countDay;
+        g_keyLatches = CKeyLatches();
+        g_pendingQuestion = 0;
+        g_popupAnswer = 0;
+        g_popupMessages.clear();
+    }
+
+    void TearDown() override
+    {
+        dismissPopup();
+        g_popupMessages.clear();
+        deletePopupDialog();
+        clearNavigationBar(m_application);
+        resetShellServices();
+        db_coaches.clear();
+        db_teams.clear();
+        db_countries.clear();
+        db_tours.clear();
+        g_cricket = nullptr;
+        ShellTest::TearDown();
+    }
+
+    void tick() { globalUiTick(m_application); }
+
+    // A press and a release over the widget (its rectangle offset by a
+    // dialog's body for a child of one).
+    void click(CGUIObject& widget, int offsetX = 0, int offsetY = 0)
+    {
+        m_window->mi_mouseX = offsetX + widget.mi_x + widget.mi_w / 2;
+        m_window->mi_mouseY = offsetY + widget.mi_y + widget.mi_h / 2;
+        m_window->mb_leftButton = 1;
+        tick();
+        m_window->mb_leftButton = 0;
+        tick();
+        m_window->mi_mouseX = 0;
+        m_window->mi_mouseY = 0;
+    }
+
+    void choose(CMenu& menu, int value)
+    {
+        menu.mv_items.clear();
+        menu.addItem("first", 12345);
+        menu.addItem("chosen", value);
+        menu.open(10, 10);
+        menu.mi_highlighted = 1;
+        menu.mi_mode = MENU_CHOSEN;
+        tick();
+    }
+
+    CCricket m_cricket;
+};
+
+TEST_F(NavigationTest, MenuValuesSwitchByTheirRange)
+{
+    CTour tour;
+    tour.mi_seriesId = 77;
+    tour.mi_format = 2;
+    db_tours.assign(3, CTour());
+    db_tours.push_back(tour);
+    CNavigationBar& bar = g_navigationBar;
+    struct Case {
+        CMenu* menu;
+        int value;
+        int screen;  // 0: no switch
+        int competition;
+    };
+    const Case cases[] = {
+        {&bar.u19Menu, 508, 110, 508},
+        {&bar.aTeamMenu, 603, 127, -1},
+        {&bar.otherInternationalMenu, 4012, 110, 12},
+        {&bar.internationalMenu, 501, 110, 501},
+        {&bar.internationalMenu, 9999, 0, -1},
+        {&bar.internationalMenu, -5000, 0, -1},
+        {&bar.standAloneMenu, 7, 110, 7},
+        {&bar.domesticMenu, 33, 110, 33},
+        {&bar.domesticMenu, -105, 0, -1},
+        {&bar.domesticSubMenus[0], 41, 110, 41},
+        {&bar.internationalExtraMenu, 520, 110, 520},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        g_entered.clear();
+        g_selectedCompetition = -1;
+        g_selectedSeries = -1;
+        choose(*c.menu, c.value);
+        if (c.screen == 0) {
+            EXPECT_TRUE(g_entered.empty());
+        } else {
+            ASSERT_EQ(g_entered.size(), 1u);
+            EXPECT_EQ(g_entered[0], c.screen);
+        }
+        EXPECT_EQ(g_selectedCompetition, c.competition);
+        c.menu->close();
+    }
+    // The tour item opened the tour's series with its format as the page.
+    choose(bar.aTeamMenu, 603);
+    EXPECT_EQ(g_selectedSeries, 77);
+    EXPECT_EQ(g_seriesScreenPage, 2);
+    // The U19 item of the International menu opened its sub-menu.
+    choose(bar.internationalMenu, -5000);
+    EXPECT_NE(bar.u19Menu.mi_mode, MENU_CLOSED);
+    EXPECT_EQ(bar.internationalMenu.mi_mode, MENU_CLOSED);
+}
+
+TEST_F(NavigationTest, RecordsSubMenusSetTheirStores)
+{
+    CNavigationBar& bar = g_navigationBar;
+    EXPECT_EQ(bar.recordsSubMenus[0].mv_items.size(), 15u);
+    EXPECT_EQ(bar.recordsSubMenus[2].mv_items.size(), 15u);
+    EXPECT_EQ(bar.recordsSubMenus[1].mv_items.size(), 11u);
+    const int stores[6] = {1, 3, 2, 4, 7, 8};
+    for (int m = 0; m < 6; ++m) {
+        g_entered.clear();
+        choose(bar.recordsSubMenus[m], 110);
+        EXPECT_EQ(g_entered, std::vector<int>{131});
+        EXPECT_EQ(g_recordsKind, 110);
+        EXPECT_EQ(g_recordsBasin, stores[m]);
+        EXPECT_EQ(g_recordsStore, stores[m]);
+    }
+}
+
+TEST_F(NavigationTest, ContinueOnTheNewsScreenWaitsForTheInbox)
+{
+    CCoach coach;
+    CCoachMessage message;
+    message.mb_needsAnswer = 1;
+    coach.mc_messages.push_back(message);
+    db_coaches.push_back(coach);
+    m_cricket.mi_userCoach = 0;
+    setScreen(m_application, 105);
+    g_entered.clear();
+
+    click(g_navigationBar.continueButton);
+    EXPECT_EQ(g_daysSimulated, 0);
+    EXPECT_EQ(g_entered, std::vector<int>{105});
+
+    // Answered and read: the day passes.
+    db_coaches[0].mc_messages[0].mb_answered = 1;
+    db_coaches[0].mc_messages[0].mb_read = 1;
+    click(g_navigationBar.continueButton);
+    EXPECT_EQ(g_daysSimulated, 1);
+
+    // A next step of 2 or 20 simulates a second day.
+    for (int step : {2, 20}) {
+        g_daysSimulated = 0;
+        m_cricket.mi_nextStep = step;
+        click(g_navigationBar.continueButton);
+        EXPECT_EQ(g_daysSimulated, 2);
+    }
+}
+
+TEST_F(NavigationTest, AHeldKeyActsOnce)
+{
+    m_application->mb_skillsOutOf20 = 0;
+    m_window->mab_keys[64] = 1;  // F6
+    for (int i = 0; i < 4; ++i)
+        tick();
+    EXPECT_EQ(m_application->mb_skillsOutOf20, 0) << "a key held since before the first tick is not armed";
+    m_window->mab_keys[64] = 0;
+    tick();
+    m_window->mab_keys[64] = 1;
+    for (int i = 0; i < 4; ++i)
+        tick();
+    EXPECT_EQ(m_application->mb_skillsOutOf20, 1);
+    m_window->mab_keys[64] = 0;
+    tick();
+    m_window->mab_keys[64] = 1;
+    tick();
+    EXPECT_EQ(m_application->mb_skillsOutOf20, 0);
+    m_window->mab_keys[64] = 0;
+
+    // Shift+F9 held: one screenshot, reported by its path.
+    std::string folder = "/tmp/kestrove_nav_shots_" + std::to_string(getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    char savedOutput[sizeof g_outputFolder];
+    snprintf(savedOutput, sizeof savedOutput, "%s", g_outputFolder);
+    snprintf(g_outputFolder, sizeof g_outputFolder, "%s", folder.c_str());
+    tick();
+    m_window->mab_keys[42] = 1;
+    m_window->mab_keys[67] = 1;
+    for (int i = 0; i < 5; ++i) {
+        tick();
+        dismissPopup();
+    }
+    m_window->mab_keys[42] = 0;
+    m_window->mab_keys[67] = 0;
+    int shots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++shots;
+        EXPECT_NE(std::string(g_lastGlobalReport).find(entry.path().filename().string()), std::string::npos);
+    }
+    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(std::string(g_lastGlobalReport).rfind("Screenshot created. Saved as: ", 0), 0u);
+    snprintf(g_outputFolder, sizeof g_outputFolder, "%s", savedOutput);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(NavigationTest, OptionsDoneStoresTheSettingsAndTheFileKeepsThem)
+{
+    CNavigationBar& bar = g_navigationBar;
+    m_window->mb_windowed = 0;
+    click(bar.optionsButton);
+    ASSERT_TRUE(bar.optionsDialog.mb_visible);
+    bar.skillsTick.mb_checked = 1;
+    bar.soundsTick.mb_checked = 0;
+    bar.autosaveTick.mb_checked = 1;
+    bar.almanacList.selectById(2);
+    bar.almanacList.mi_mode = DROPDOWN_PICKED;
+    click(bar.optionsDone, bar.optionsDialog.mi_x, bar.optionsDialog.mi_y + bar.optionsDialog.mi_titleHeight);
+    EXPECT_FALSE(bar.optionsDialog.mb_visible);
+    EXPECT_EQ(m_application->mb_skillsOutOf20, 1);
+    EXPECT_EQ(m_cricket.mb_matchSounds, 0);
+    EXPECT_EQ(m_cricket.mb_autosave, 1);
+    EXPECT_EQ(m_cricket.mi_almanacMode, 2);
+
+    std::string folder = "/tmp/kestrove_nav_options_" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    char savedFolder[sizeof g_optionsFolder];
+    snprintf(savedFolder, sizeof savedFolder, "%s", g_optionsFolder);
+    snprintf(g_optionsFolder, sizeof g_optionsFolder, "%s", folder.c_str());
+    ASSERT_TRUE(writeOptionsFile());
+    std::ifstream in(folder + "/config12.ini");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[14], "1");  // skills out of 20
+    EXPECT_EQ(lines[15], "0");  // windowed
+    snprintf(g_optionsFolder, sizeof g_optionsFolder, "%s", savedFolder);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(NavigationTest, SaveFileNamesFollowTheUserSide)
+{
+    CTeam club;
+    club.mi_id = 1000;
+    snprintf(club.ms_name, sizeof club.ms_name, "%s", "Northbridge");
+    club.mi_kind = TEAM_KIND_SENIOR;
+    CTeam second = club;
+    second.mi_id = 1001;
+    snprintf(second.ms_name, sizeof second.ms_name, "%s", "Northbridge 2nd XI");
+    second.mi_kind = TEAM_KIND_SECOND_XI;
+    second.mi_parent = 1000;
+    db_teams = {club, second};
+    CCountry country;
+    country.mi_id = 3;
+    snprintf(country.ms_name, sizeof country.ms_name, "%s", "Caldora");
+    db_countries = {CCountry(), CCountry(), country};
+    m_cricket.mi_stampDay = 12;
+    m_cricket.mi_stampMonth = 5;
+    m_cricket.mi_stampNumber = 340;
+    const std::pair<int, const char*> cases[] = {
+        {0, "Unemployed 125340.scc"},
+        {-4, "Unemployed 125340.scc"},
+        {3, "Caldora 125340.scc"},
+        {1000, "Northbridge 125340.scc"},
+        {1001, "Northbridge 125340.scc"},
+        {4242, "Unemployed 125340.scc"},
+    };
+    for (const auto& [side, expected] : cases) {
+        m_cricket.mi_userTeam = side;
+        EXPECT_EQ(saveFileName(), expected) << side;
+    }
+}
+
+TEST_F(NavigationTest, SaveAndExitKeepsTheGameWhenTheSaveFails)
+{
+    db_coaches.push_back(CCoach());
+    // The save writer of this build reports failure: no exit question.
+    click(g_navigationBar.saveExitButton);
+    EXPECT_EQ(g_pendingQuestion, 0);
+    ASSERT_EQ(g_popupMessages.size(), 1u);
+    EXPECT_NE(std::string(g_popupMessages[0].ms_text).find("could not be saved"), std::string::npos);
+    EXPECT_TRUE(g_entered.empty());
+    EXPECT_EQ(m_application->mi_screenId, 100);
+
+    // Left Shift leaves without saving and without a question.
+    g_popupMessages.clear();
+    m_window->mab_keys[42] = 1;
+    click(g_navigationBar.saveExitButton);
+    m_window->mab_keys[42] = 0;
+    EXPECT_EQ(g_entered, std::vector<int>{199});
+    EXPECT_TRUE(g_popupMessages.empty());
+}
+
+TEST_F(NavigationTest, ExitQuestionAnswers)
+{
+    g_pendingQuestion = kExitQuestion;
+    g_popupAnswer = POPUP_ANSWER_NO;
+    tick();
+    EXPECT_EQ(g_pendingQuestion, 0);
+    EXPECT_TRUE(g_entered.empty());
+    g_pendingQuestion = kExitQuestion;
+    g_popupAnswer = POPUP_ANSWER_YES;
+    tick();
+    EXPECT_EQ(g_pendingQuestion, 0);
+    EXPECT_EQ(g_entered, std::vector<int>{199});
+}
+
+TEST_F(NavigationTest, BarLayoutByGameModeAndUnregisteredTargets)
+{
+    CNavigationBar& bar = g_navigationBar;
+    m_cricket.mi_gameMode = 5;
+    hideNavigationBar();
+    showNavigationBar();
+    layoutNavigationButtons(105);
+    EXPECT_STREQ(bar.internationalButton.ms_caption, "World T20");
+    EXPECT_FALSE(bar.domesticButton.mb_visible);
+    EXPECT_FALSE(bar.rankingsButton.mb_visible);
+    EXPECT_FALSE(bar.jobsButton.mb_visible);
+    EXPECT_STREQ(bar.recordsButton.ms_caption, "Int T20 Records");
+    EXPECT_EQ(bar.recordsButton.mi_y, 195);
+
+    disableUnregisteredTargets(m_application);
+    EXPECT_FALSE(bar.newsButton.mb_disabled);
+    EXPECT_TRUE(bar.jobsButton.mb_disabled);
+    EXPECT_TRUE(bar.rankingsButton.mb_disabled);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NavigationTest, LiveMatchRowsFollowTheMatchesInPlay)
+{
+    CNavigationBar& bar = g_navigationBar;
+    for (int i = 0; i < 3; ++i)
+        db_matches.push_back(new CMatch);
+    layoutLiveMatchButtons();
+    for (const CHighlightedSpot& spot : bar.liveMatchSpots)
+        EXPECT_FALSE(spot.mb_disabled);
+    EXPECT_FALSE(bar.listScrollBar.mb_visible);
+
+    db_matches.push_back(new CMatch);
+    layoutLiveMatchButtons();
+    EXPECT_TRUE(bar.listScrollBar.mb_visible);
+    EXPECT_EQ(bar.listScrollBar.mi_maximum, 1);
+
+    CScreenRecord autoSim;
+    autoSim.mi_id = kAutoSimScreen;
+    autoSim.mi_kind = 2;
+    registerScreen(autoSim, m_application->mvo_screens);
+    setScreen(m_application, kAutoSimScreen);
+    layoutLiveMatchButtons();
+    for (const CHighlightedSpot& spot : bar.liveMatchSpots)
+        EXPECT_TRUE(spot.mb_disabled);
+    EXPECT_FALSE(bar.listScrollBar.mb_visible);
+    for (CMatch* match : db_matches)
+        delete match;
+    db_matches.clear();
+}
+
+TEST_F(NavigationTest, DomesticSubMenuListsTheCountrysDrawnCompetitions)
+{
+    auto competition = [](int id, int country, int kind, bool active, int knockout) {
+        CCompetition c;
+        c.mi_id = id;
+        c.mi_country = country;
+        c.mi_kind = kind;
+        c.mb_active = active ? 1 : 0;
+        snprintf(c.ms_name, sizeof c.ms_name, "Competition %d", id);
+        for (int32_t& slot : c.mai_knockout)
+            slot = -1;
+        if (knockout >= 0)
+            c.mai_knockout[knockout] = 1000;
+        return c;
+    };
+    db_competitions = {
+        competition(10, 5, 1, true, -1),   // a league of country 5
+        competition(11, 5, 2, true, 3),    // a drawn cup
+        competition(12, 5, 2, true, -1),   // a cup not drawn
+        competition(13, 5, 2, true, 14),   // only the champion slot: not drawn
+        competition(14, 6, 1, true, -1),   // another country
+        competition(15, 5, 1, false, -1),  // not played
+        competition(505, 5, 1, true, -1),  // international
+    };
+    fillDomesticSubMenu(-105);
+    std::vector<int> ids;
+    for (const CListItem& item : g_navigationBar.domesticSubMenus[0].mv_items)
+        ids.push_back(item.mi_id);
+    EXPECT_EQ(ids, (std::vector<int>{10, 11}));
+    db_competitions.clear();
+}
+
+} // namespace
