@@ -1,21 +1,13 @@
 #include "app/shell_services.h"
 
 #include "career/cricket.h"
+#include "career/day_simulation.h"
 #include "data/tables.h"
 #include "people/staff.h"
 #include "platform/log.h"
+#include "screens/scorecard/scorecard_screen.h"
 
 namespace {
-void noDaySimulation()
-{
-    logMessage("The day simulation is not available: no day was simulated");
-}
-
-void noAutoSimulation()
-{
-    logMessage("The auto-simulation is not available");
-}
-
 bool userInboxHandled()
 {
     if (!g_cricket)
@@ -39,9 +31,9 @@ void noCustomSeriesMatch()
     logMessage("The custom series match cannot be started in this build");
 }
 
-void noScorecard(int32_t matchId)
+void openScorecard(int32_t matchId)
 {
-    logMessage("No scorecard screen: match %d not shown", matchId);
+    openScorecardByMatchId(matchId);
 }
 
 void noQuickSearch(const char*) {}
@@ -52,12 +44,12 @@ CShellServices g_shellServices;
 
 void resetShellServices()
 {
-    g_shellServices.simulateDay = noDaySimulation;
-    g_shellServices.startAutoSimulation = noAutoSimulation;
+    g_shellServices.simulateDay = simulateDay;
+    g_shellServices.startAutoSimulation = startAutoSimulation;
     g_shellServices.isNewsInboxHandled = userInboxHandled;
     g_shellServices.isTeamSelectionLegal = noTeamSelection;
     g_shellServices.startCustomSeriesMatch = noCustomSeriesMatch;
-    g_shellServices.openScorecardByMatchId = noScorecard;
+    g_shellServices.openScorecardByMatchId = openScorecard;
     g_shellServices.runQuickSearch = noQuickSearch;
     g_shellServices.openSearch = noSearch;
 }
