@@ -19,7 +19,6 @@ static void BM_OctoberCareer(benchmark::State& state)
             state.SkipWithError("run from the game folder");
             return;
         }
-        installTournamentTourStandIn();
         state.ResumeTiming();
         const CareerRun run = runOctoberCareer();
         benchmark::DoNotOptimize(run.champion);

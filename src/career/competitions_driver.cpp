@@ -1,5 +1,5 @@
 // The daily competitions driver: the dated events of the competitions'
-// calendars, and the hook through which the tours advance by a day.
+// calendars, and the tours under way advanced by a day.
 #include <vector>
 
 #include "career/cricket.h"
@@ -15,8 +15,6 @@
 #include "platform/random.h"
 
 namespace {
-
-TourDayHandler s_tourHandler = nullptr;
 
 bool selectorMatches(int32_t selector, int32_t season)
 {
@@ -276,22 +274,17 @@ int32_t pickRandomTeamNotInCompetition(int32_t countryId, int32_t compoId)
     return list[static_cast<size_t>(randomDraw(static_cast<int>(list.size())))];
 }
 
-void installTourDayHandler(TourDayHandler handler)
-{
-    s_tourHandler = handler;
-}
-
 void advanceToursForDay(int32_t phase)
 {
-    if (s_tourHandler) {
-        s_tourHandler(phase);
+    if (!g_cricket)
         return;
+    const int32_t season = g_cricket->mo_date.mi_season;
+    // By index: a tour's day may add fixtures and series, never tours.
+    for (size_t i = 0; i < db_tours.size(); ++i) {
+        CTour& tour = db_tours[i];
+        if ((tour.mi_state == kTourWaiting || tour.mi_state == kTourStarted) && tour.mi_runSeason == season)
+            tour.processDay(phase);
     }
-    // TOURS: once the tours code is in, every tour of db_tours in state 1001
-    // or 1002 of the current season is advanced here with
-    // CTour::processDay(phase). Until then the tours do not move.
-    for (CTour& tour : db_tours)
-        (void)tour;
 }
 
 void runSeasonEnd()

@@ -11,6 +11,8 @@
 #include "career/shell_seam.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
+#include "competitions/tour.h"
+#include "data/places.h"
 #include "data/tables.h"
 #include "match/finished_match.h"
 #include "match/match.h"
@@ -66,6 +68,18 @@ void openScreen(int32_t screen)
 bool isToday(const CDate& d, const CDate& today)
 {
     return d.mi_day == today.mi_day && d.mi_month == today.mi_month && d.mi_year == today.mi_year;
+}
+
+// The pitch of the fixture's ground for the day's match; a fixture whose
+// ground is not in the table leaves every pitch alone.
+void setMatchDayPitch(const CFixture& f)
+{
+    for (CGround& g : db_grounds)
+        if (g.mi_id == f.mi_ground) {
+            generateMatchConditions(g, f);
+            return;
+        }
+    logMessage("day: fixture %d has no ground %d for its pitch", f.mi_number, f.mi_ground);
 }
 
 bool matchHasUserSide(const CMatch& m)
@@ -185,6 +199,7 @@ void startOfDay(CCricket& game)
             continue;
         g_todaysFixtures.push_back(f);
         f.mi_state = kFixtureMatchMade;
+        setMatchDayPitch(f);
         const int32_t type = fixtureMatchType(f);
         setMatchDayFlags(f);
         bool user = false;

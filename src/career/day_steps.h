@@ -18,13 +18,9 @@ bool competitionSkipsAutoSchedule(int32_t compoId);
 // -- Competitions driver (career/competitions_driver.cpp) --
 void advanceCompetitionsDaily();
 int32_t pickRandomTeamNotInCompetition(int32_t countryId, int32_t compoId);
-// The tours under way advanced by one day in the phase (1 from the new day,
-// 2 from the competitions driver). Until the tours code is in, this walks
-// db_tours and does nothing with them; an installed handler (a test's
-// stand-in for the tours) is called instead.
-using TourDayHandler = void (*)(int32_t phase);
+// The tours under way (waiting or started, of the current season) advanced
+// by one day in the phase: 1 from the new day, 2 from the competitions driver.
 void advanceToursForDay(int32_t phase);
-void installTourDayHandler(TourDayHandler handler);
 // The season end of a half's last day: handed to the season-end code once it
 // is in; until then a no-op (a tournament career never reaches it).
 void runSeasonEnd();

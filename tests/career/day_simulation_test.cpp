@@ -19,8 +19,10 @@
 #include "career_runner.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
+#include "competitions/tour.h"
 #include "competitions/tournament.h"
 #include "data/loader.h"
+#include "data/places.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "match/match.h"
@@ -66,7 +68,6 @@ protected:
 
     void TearDown() override
     {
-        installTourDayHandler(nullptr);
         installShellSeam(nullptr);
         db_watchedPlayers.clear();
         resetDatabase();
@@ -134,7 +135,6 @@ void expectCareer(const CareerRun& run, const CCricket& game)
 TEST_F(DaySimulationTest, CoachOfAFullSidePlaysTheOctoberTournament)
 {
     ASSERT_TRUE(buildTournamentCareer(1));
-    installTournamentTourStandIn();
     const CareerRun run = runOctoberCareer();
     expectCareer(run, game);
     // The user's side played its matches through the team sheets.
@@ -158,10 +158,71 @@ TEST_F(DaySimulationTest, CoachOfAFullSidePlaysTheOctoberTournament)
 TEST_F(DaySimulationTest, UnemployedUserWatchesTheOctoberTournament)
 {
     ASSERT_TRUE(buildTournamentCareer(0));
-    installTournamentTourStandIn();
     const CareerRun run = runOctoberCareer();
     expectCareer(run, game);
     EXPECT_EQ(0, run.userMatches);
+}
+
+// Only the tours waiting or under way in the current season take their day:
+// the world tournament's tour starts its tournament on its start day.
+TEST_F(DaySimulationTest, ToursAdvanceOnlyWhenUnderWayInTheCurrentSeason)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    size_t index = db_tours.size();
+    for (size_t i = 0; i < db_tours.size(); ++i)
+        if (db_tours[i].mi_slot == 508 && db_tours[i].mi_runSeason == 375)
+            index = i;
+    ASSERT_LT(index, db_tours.size());
+    const struct {
+        int32_t state;
+        int32_t runSeason;
+        bool advances;
+    } cases[] = {{kTourWaiting, 375, true}, {kTourStarted, 375, true}, {kTourFinished, 375, false},
+                 {kTourWaiting, 376, false}, {kTourWaiting, 374, false}};
+    for (const auto& c : cases) {
+        CTour& tour = db_tours[index];
+        tour.mi_state = c.state;
+        tour.mi_runSeason = c.runSeason;
+        tour.mb_started = 0;
+        game.mo_date.mi_seasonDay = tour.mi_startDay;
+        const size_t fixtures = db_fixtures.size();
+        advanceToursForDay(1);
+        EXPECT_EQ(c.advances, db_tours[index].mb_started == 1) << c.state << " " << c.runSeason;
+        EXPECT_EQ(c.advances, db_fixtures.size() > fixtures) << c.state << " " << c.runSeason;
+        if (c.advances)
+            EXPECT_EQ(kTourStarted, db_tours[index].mi_state);
+    }
+}
+
+// The day's fixtures get their grounds' match-day pitch as the day begins: a
+// ground of base turn 9 hosting a twenty-over match turns between 3.8 and 6,
+// a ground without a match keeps its turn.
+TEST_F(DaySimulationTest, MatchDayPitchIsSetForTheGroundsOfTheDaysFixtures)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    for (CGround& g : db_grounds) {
+        g.mf_turn = g.mf_saved[0] = g.mf_target[0] = 9.0f;
+    }
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (int calls = 0; calls < 20 && g_todaysFixtures.empty(); ++calls)
+        simulateDay();
+    installShellSeam(nullptr);
+    ASSERT_FALSE(g_todaysFixtures.empty());
+    std::set<int32_t> hosts;
+    for (const CFixture& f : g_todaysFixtures)
+        hosts.insert(f.mi_ground);
+    size_t pitched = 0;
+    for (const CGround& g : db_grounds) {
+        if (hosts.count(g.mi_id)) {
+            ++pitched;
+            EXPECT_GE(g.mf_turn, 3.8f) << g.mi_id;
+            EXPECT_LE(g.mf_turn, 6.0f) << g.mi_id;
+        } else {
+            EXPECT_FLOAT_EQ(9.0f, g.mf_turn) << g.mi_id;
+        }
+    }
+    EXPECT_EQ(hosts.size(), pitched);
 }
 
 TEST_F(DaySimulationTest, OutsideOctoberOnlyThePrologueRuns)
@@ -521,7 +582,6 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
 TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMatchDay)
 {
     ASSERT_TRUE(buildTournamentCareer(0));
-    installTournamentTourStandIn();
     RecordingShell shell;
     installShellSeam(&shell);
     startAutoSimulation();

@@ -27,39 +27,7 @@
 namespace {
 
 constexpr int32_t kTournament = 508;
-constexpr int32_t kTournamentStartDay = 1;
 constexpr int32_t kFinalRound = -90;
-
-bool roundOpen(int32_t round)
-{
-    for (const CFixture& f : db_fixtures)
-        if (f.mi_compo == kTournament && f.mi_round == round && f.mi_state != kFixturePlayed &&
-            f.mi_state != kFixtureCancelled)
-            return true;
-    return false;
-}
-
-void tournamentTourDay(int32_t phase)
-{
-    if (phase != 1 || !g_cricket || !tournamentExists(kTournament))
-        return;
-    CTournament& t = getTournament(getTournamentIndex(kTournament));
-    const int32_t day = g_cricket->mo_date.mi_seasonDay;
-    if (!t.mb_started) {
-        if (day < kTournamentStartDay - 1)
-            return;
-        t.reset();
-        t.mi_host = g_cricket->mi_tournamentHost > 0 ? g_cricket->mi_tournamentHost : 1;
-        t.mi_startDay = kTournamentStartDay;
-        t.generateSchedule();
-        t.mb_started = 1;
-        return;
-    }
-    if (t.mi_curstage == kStageGroups && !roundOpen(0))
-        t.startSecondStage();
-    else if (t.mi_curstage == kStageSecondGroups && !roundOpen(-81))
-        t.drawSemiFinalsFromSecondStage();
-}
 
 // Makes a user's match computer-run and plays it to its end.
 void playForUser(CMatch& m, size_t index)
@@ -175,11 +143,6 @@ bool buildTournamentCareer(int32_t userSide)
     g_tournamentEndPosted = 0;
     g_stopForMessage = 0;
     return true;
-}
-
-void installTournamentTourStandIn()
-{
-    installTourDayHandler(tournamentTourDay);
 }
 
 CareerRun runOctoberCareer(int32_t callCap)

@@ -1,8 +1,7 @@
 #pragma once
 // Runs the October tournament career of a loaded world without any screen:
-// builds the least career (the user's coach, the start state), stands in for
-// the tours (the world tournament's stages) until the tours code is in, and
-// calls simulateDay day by day, confirming the user's team sheets and playing
+// builds the least career (the user's coach, the start state) and calls
+// simulateDay day by day, confirming the user's team sheets and playing
 // his matches automatically. Shared by careersim, the tests and the bench.
 
 #include <cstdint>
@@ -14,11 +13,6 @@
 // state of a tournament career (mode 5, 1 October 2012), the tournament's
 // host. False when no staff member is free or the side does not exist.
 bool buildTournamentCareer(int32_t userSide);
-
-// The world tournament's stages as its tour would run them: the schedule on
-// the career's first day, the second stage and the semi-finals the day after
-// each stage ends. Installed as the tours' day handler.
-void installTournamentTourStandIn();
 
 struct CareerRun {
     int32_t champion = -1;

@@ -32,7 +32,6 @@ int main(int argc, char** argv)
         fprintf(stderr, "cannot build the career for side %d\n", side);
         return 1;
     }
-    installTournamentTourStandIn();
     const int64_t start = queryPerformanceCounter();
     const CareerRun run = runOctoberCareer();
     const int64_t ticks = queryPerformanceCounter() - start;

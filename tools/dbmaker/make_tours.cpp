@@ -2,10 +2,12 @@
 // tour events ("db010105.dbj") and their text form ("tour_events.csv").
 //
 // - The world twenty-over tournament (slot 508) is visited every season from
-//   374, its host going round the full sides; its itinerary holds the two
-//   stage changes the tournament's round dates need: the second stage the day
-//   after the last first-stage round (day 11), the semi-finals the day after
-//   the last second-stage round (day 21).
+//   374, its host going round the full sides, starting on day 1 of the half
+//   (2 October in the October career); its itinerary holds the stage
+//   changes the tournament's round dates (make_competitions.cpp) need: the
+//   second stage the day after the last first-stage round (day 5), the
+//   semi-finals the day after the last second-stage round (day 13), and the
+//   tour's end the day after the final (day 20).
 // - A handful of bilateral twenty-over tours between full sides, on the
 //   general twenty-over slots (one, two and three matches).
 
@@ -22,7 +24,9 @@ namespace {
 constexpr int kFirstSeason = 374;
 constexpr int kSeasons = 40;
 constexpr int kWorldTwentySlot = 508;
-constexpr int kWorldTwentyStartDay = 60;
+// Day within the half of the tournament's first round: the whole tournament
+// is played within the three weeks an October career lasts.
+constexpr int kWorldTwentyStartDay = 1;
 
 struct EventRow {
     const char* slotName;
@@ -36,9 +40,9 @@ struct EventRow {
 const std::vector<EventRow>& plannedEvents()
 {
     static const std::vector<EventRow> rows = {
-        {"WORLD20", 508, "TOURNAMENT_WORLD20_SECONDSTAGE_DRAW", 40, 12},
-        {"WORLD20", 508, "TOURNAMENT_WORLD20_SEMI_DRAW", 41, 22},
-        {"WORLD20", 508, "TOUR_END", 6, 29},
+        {"WORLD20", 508, "TOURNAMENT_WORLD20_SECONDSTAGE_DRAW", 40, 6},
+        {"WORLD20", 508, "TOURNAMENT_WORLD20_SEMI_DRAW", 41, 14},
+        {"WORLD20", 508, "TOUR_END", 6, 21},
         {"GEN_TOUR_1T20", 1107, "TOUR_PARTY_CHOSEN", 1, 0},
         {"GEN_TOUR_1T20", 1107, "T20_MATCH", 14, 4},
         {"GEN_TOUR_1T20", 1107, "TOUR_END", 6, 6},
