@@ -53,6 +53,8 @@ int32_t g_strikerRestFrames = 0;
 bool g_passQuietFrames = true;
 int32_t g_nonStrikerRestFrames = 0;
 int32_t g_runCallDrawnFrame = -1;
+int32_t g_runReckonedFrame = -1;
+float g_runReckoned = 0.0f;
 
 namespace {
 
@@ -230,9 +232,8 @@ float planeDistance(float dx, float dy)
 }
 
 // The frames the batsmen reckon a run takes before they look at the field:
-// the running time, less a cut the striker's aggression may win on a draw
-// (with largestCut, the largest cut he could win, drawing nothing).
-float reckonedRunFrames(const CMatch& m, bool largestCut)
+// the running time, less a cut the striker's aggression may win on a draw.
+float reckonedRunFrames(const CMatch& m)
 {
     const CDeliveryState& d = m.mc_delivery;
     float t = static_cast<float>(framesForRun(d.mf_runSpeed));
@@ -246,7 +247,7 @@ float reckonedRunFrames(const CMatch& m, bool largestCut)
 
     const float a = strikerAggression(m);
     auto cut = [&](int32_t outcomes, int32_t wins, float frames) {
-        if (largestCut || randomDraw(outcomes) == wins)
+        if (randomDraw(outcomes) == wins)
             t -= frames;
     };
     auto below70 = [&]() {
@@ -276,21 +277,6 @@ float reckonedRunFrames(const CMatch& m, bool largestCut)
             cut(12, 3, 17.0f);
     }
     return t;
-}
-
-// Whether no draw can give the batsmen a run that starts in this frame with
-// the ball coming back by returnFrame: even the shortest reckoning ends too
-// late. The field is not looked at; it can only rule a run out.
-bool runOutOfReach(const CMatch& m, int32_t now, int32_t returnFrame)
-{
-    constexpr float kNoRun = 10000.0f;
-    float shortest = 10.0f;
-    if (g_attackMode != 2) {
-        shortest = reckonedRunFrames(m, true);
-        if (g_attackMode == 1)
-            shortest = std::min(shortest - 15.0f, kNoRun - 15.0f);
-    }
-    return static_cast<int32_t>(shortest) + now >= returnFrame;
 }
 
 // The batsmen's wait before they may call a run, in frames after the ball
@@ -419,8 +405,8 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         // The batsmen's start, drawn last: every test above leaves a frame
         // with no other draw before this one. A start is looked at with the
         // ball and the return frame this frame leaves; one that cannot give
-        // a run (an edge still close in, or no reckoning short enough) makes
-        // the decision's own draw and the frame passes.
+        // a run (an edge still close in, or a reckoning drawn too long for
+        // the ball's return) passes with the decision's own draws.
         if (waiting) {
             bool start = false;
             bool drawn = false;
@@ -446,14 +432,28 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
                         returnFrame = now;
                 }
                 const bool edgeClose = d.mb_edged && distance < 100.0f && g_attackMode == 0;
-                if (!(distance < d.mf_shotPower) || g_ballThrown || d.mb_ballStopped ||
-                    !(edgeClose || runOutOfReach(m, now, returnFrame))) {
+                if (!(distance < d.mf_shotPower) || g_ballThrown || d.mb_ballStopped) {
                     if (drawn)
                         g_runCallDrawnFrame = now;
                     break;
                 }
-                if (!edgeClose)
-                    reckonedRunFrames(m, false);
+                if (!edgeClose) {
+                    // The decision's own draw; the field can only rule a run
+                    // out, so a reckoning that ends too late settles it.
+                    const float t = reckonedRunFrames(m);
+                    float shortest = t;
+                    if (g_attackMode == 2)
+                        shortest = 10.0f;
+                    else if (g_attackMode == 1)
+                        shortest = std::min(t - 15.0f, 10000.0f - 15.0f);
+                    if (static_cast<int32_t>(shortest) + now < returnFrame) {
+                        if (drawn)
+                            g_runCallDrawnFrame = now;
+                        g_runReckonedFrame = now;
+                        g_runReckoned = t;
+                        break;
+                    }
+                }
             }
         }
 
@@ -530,6 +530,7 @@ void resetBallInPlayGlobals()
     g_directHitBowlerFrame = 0;
     g_runOutMargin = 0;
     g_runCallDrawnFrame = -1;
+    g_runReckonedFrame = -1;
 }
 
 void computeInterception(CInterception& rec)
@@ -759,7 +760,9 @@ bool CMatch::decideRun()
         return false;
 
     constexpr float kNoRun = 10000.0f;
-    float t = reckonedRunFrames(*this, false);
+    // Unwatched, the reckoning may have been drawn already for this frame
+    // while quiet frames were passed.
+    float t = !mb_viewed && g_runReckonedFrame == now ? g_runReckoned : reckonedRunFrames(*this);
 
     // Fielders too close for a run.
     const CGroundFigure& ball = g_groundFigures[kFigureBall];
