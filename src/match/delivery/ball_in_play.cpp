@@ -52,6 +52,9 @@ int32_t g_runOutMargin = 0;
 int32_t g_strikerRestFrames = 0;
 bool g_passQuietFrames = true;
 int32_t g_nonStrikerRestFrames = 0;
+int32_t g_runCallDrawnFrame = -1;
+int32_t g_runReckonedFrame = -1;
+float g_runReckoned = 0.0f;
 
 namespace {
 
@@ -228,6 +231,71 @@ float planeDistance(float dx, float dy)
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// The frames the batsmen reckon a run takes before they look at the field:
+// the running time, less a cut the striker's aggression may win on a draw.
+float reckonedRunFrames(const CMatch& m)
+{
+    const CDeliveryState& d = m.mc_delivery;
+    float t = static_cast<float>(framesForRun(d.mf_runSpeed));
+    const int32_t overs = d.mi_overNumber;
+    if (isOneDayType(m.mi_type)) {
+        if (overs >= 40)
+            t -= 5.0f;
+        if (overs >= 46)
+            t -= 12.0f;
+    }
+
+    const float a = strikerAggression(m);
+    auto cut = [&](int32_t outcomes, int32_t wins, float frames) {
+        if (randomDraw(outcomes) == wins)
+            t -= frames;
+    };
+    auto below70 = [&]() {
+        if (a < 40.0f)
+            cut(10, 3, 13.0f);
+        else
+            cut(5, 3, 13.0f);
+    };
+    if (isTwentyOverType(m.mi_type)) {
+        if (a >= 90.0f)
+            cut(3, 2, 28.0f);
+        else if (a >= 70.0f)
+            cut(4, 3, 22.0f);
+        else
+            below70();
+    } else if (isOneDayType(m.mi_type)) {
+        if (a >= 90.0f)
+            cut(5, 3, 23.0f);
+        else if (a >= 70.0f)
+            cut(5, 3, 17.0f);
+        else
+            below70();
+    } else if (isMultiDayType(m.mi_type)) {
+        if (a < 75.0f)
+            cut(14, 3, 15.0f);
+        else
+            cut(12, 3, 17.0f);
+    }
+    return t;
+}
+
+// The batsmen's wait before they may call a run, in frames after the ball
+// reaches the striker, and the spread of the drawn part of it (0 when they
+// set off at once).
+void runCallTiming(const CMatch& m, int32_t& delay, int32_t& spread)
+{
+    delay = 24;
+    if (isOneDayType(m.mi_type))
+        delay = m.mc_delivery.mi_overNumber <= 43 ? 20 : (m.mc_delivery.mi_overNumber <= 47 ? 12 : 0);
+    else if (isTwentyOverType(m.mi_type))
+        delay = m.mc_delivery.mi_overNumber >= 15 ? 0 : 12;
+    spread = 12;
+    if (g_attackMode == 2)
+        spread = 0;
+    else if (g_attackMode == 1)
+        spread = 2;
+}
+
 // Unwatched, the frames of a run in progress (or of a ball rolling on with
 // the running over) in which nothing can happen but steady motion are passed
 // together instead of one by one: the figures' walks and runs, the ball's
@@ -245,8 +313,12 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         !g_ballHit || g_ballThrown || d.mi_endFrame != -1 || d.mi_playOutcome == kOutcomeCaught ||
         (d.mi_strikerRuns > 3 && d.mi_nonStrikerRuns > 3))
         return 0;
-    if (!striking && !backing && !d.mb_noMoreRuns)
-        return 0;   // waiting for the call: every frame draws
+    const bool waiting = !striking && !backing && !d.mb_noMoreRuns;
+    int32_t callDelay = 0;
+    int32_t callSpread = 0;
+    if (waiting)
+        runCallTiming(m, callDelay, callSpread);
+    const int32_t arrival = d.mi_arrivalFrame;
 
     // How many frames can pass with no fielder coming within reach of the
     // ball (a square of 5 either way at most, 7.1 apart) and the ball
@@ -330,6 +402,60 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
             if (distance > d.mf_shotPower || distance > 260.0f)
                 break;
         }
+        // The batsmen's start, drawn last: every test above leaves a frame
+        // with no other draw before this one. A start is looked at with the
+        // ball and the return frame this frame leaves; one that cannot give
+        // a run (an edge still close in, or a reckoning drawn too long for
+        // the ball's return) passes with the decision's own draws.
+        if (waiting) {
+            bool start = false;
+            bool drawn = false;
+            if (callSpread == 0) {
+                start = now > arrival;
+            } else if (now > arrival + callDelay + callSpread - 1) {
+                start = true;
+            } else if (now > arrival + callDelay && now > arrival + callDelay + randomDraw(callSpread)) {
+                start = true;
+                drawn = true;
+            }
+            if (start) {
+                int32_t returnFrame = g_returnFrame;
+                for (int32_t i = 0; i < moverCount; ++i) {
+                    const CGroundFigure& f = g_groundFigures[movers[i]];
+                    if (f.mi_step < f.mi_stepCount)
+                        returnFrame = now + f.mi_stepCount - (f.mi_step + 1);
+                }
+                if (ballMoving) {
+                    if (!d.mb_chaseStarted && distance > 20.0f)
+                        returnFrame = now + static_cast<int32_t>(distance / 1.8f) + static_cast<int32_t>(distance);
+                    if (distance < 50.0f && direction >= 165.0f && direction <= 195.0f)
+                        returnFrame = now;
+                }
+                const bool edgeClose = d.mb_edged && distance < 100.0f && g_attackMode == 0;
+                if (!(distance < d.mf_shotPower) || g_ballThrown || d.mb_ballStopped) {
+                    if (drawn)
+                        g_runCallDrawnFrame = now;
+                    break;
+                }
+                if (!edgeClose) {
+                    // The decision's own draw; the field can only rule a run
+                    // out, so a reckoning that ends too late settles it.
+                    const float t = reckonedRunFrames(m);
+                    float shortest = t;
+                    if (g_attackMode == 2)
+                        shortest = 10.0f;
+                    else if (g_attackMode == 1)
+                        shortest = std::min(t - 15.0f, 10000.0f - 15.0f);
+                    if (static_cast<int32_t>(shortest) + now < returnFrame) {
+                        if (drawn)
+                            g_runCallDrawnFrame = now;
+                        g_runReckonedFrame = now;
+                        g_runReckoned = t;
+                        break;
+                    }
+                }
+            }
+        }
 
         // The frame: the figures' steps, the ball, the running.
         for (int32_t i = 0; i < moverCount; ++i) {
@@ -352,8 +478,10 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         }
         d.mf_strikerRunPos = strikerPos;
         d.mf_nonStrikerRunPos = nonStrikerPos;
-        g_strikerRestFrames += 1;
-        g_nonStrikerRestFrames += 1;
+        if (!waiting) {
+            g_strikerRestFrames += 1;
+            g_nonStrikerRestFrames += 1;
+        }
         if (g_pass140Frame == -1 && d.mf_ballDistance > 140.0f)
             g_pass140Frame = now;
         d.mvo_frame += 1;
@@ -401,6 +529,8 @@ void resetBallInPlayGlobals()
     g_directHitStrikerFrame = 0;
     g_directHitBowlerFrame = 0;
     g_runOutMargin = 0;
+    g_runCallDrawnFrame = -1;
+    g_runReckonedFrame = -1;
 }
 
 void computeInterception(CInterception& rec)
@@ -630,52 +760,9 @@ bool CMatch::decideRun()
         return false;
 
     constexpr float kNoRun = 10000.0f;
-    float t = static_cast<float>(framesForRun(d.mf_runSpeed));
-    const int32_t overs = d.mi_overNumber;
-    if (isOneDayType(mi_type)) {
-        if (overs >= 40)
-            t -= 5.0f;
-        if (overs >= 46)
-            t -= 12.0f;
-    }
-
-    const float a = strikerAggression(*this);
-    auto below70 = [&]() {
-        if (a < 40.0f) {
-            if (randomDraw(10) == 3)
-                t -= 13.0f;
-        } else if (randomDraw(5) == 3) {
-            t -= 13.0f;
-        }
-    };
-    if (isTwentyOverType(mi_type)) {
-        if (a >= 90.0f) {
-            if (randomDraw(3) == 2)
-                t -= 28.0f;
-        } else if (a >= 70.0f) {
-            if (randomDraw(4) == 3)
-                t -= 22.0f;
-        } else {
-            below70();
-        }
-    } else if (isOneDayType(mi_type)) {
-        if (a >= 90.0f) {
-            if (randomDraw(5) == 3)
-                t -= 23.0f;
-        } else if (a >= 70.0f) {
-            if (randomDraw(5) == 3)
-                t -= 17.0f;
-        } else {
-            below70();
-        }
-    } else if (isMultiDayType(mi_type)) {
-        if (a < 75.0f) {
-            if (randomDraw(14) == 3)
-                t -= 15.0f;
-        } else if (randomDraw(12) == 3) {
-            t -= 17.0f;
-        }
-    }
+    // Unwatched, the reckoning may have been drawn already for this frame
+    // while quiet frames were passed.
+    float t = !mb_viewed && g_runReckonedFrame == now ? g_runReckoned : reckonedRunFrames(*this);
 
     // Fielders too close for a run.
     const CGroundFigure& ball = g_groundFigures[kFigureBall];
@@ -776,23 +863,19 @@ void CMatch::runBetweenWickets()
 
     // The decision to run.
     if (!d.mb_strikerRunning && !d.mb_nonStrikerRunning && !d.mb_noMoreRuns) {
-        int32_t delay = 24;
-        if (isOneDayType(mi_type))
-            delay = d.mi_overNumber <= 43 ? 20 : (d.mi_overNumber <= 47 ? 12 : 0);
-        else if (isTwentyOverType(mi_type))
-            delay = d.mi_overNumber >= 15 ? 0 : 12;
         // The batsmen wait a drawn number of frames, drawn afresh in every
         // frame: a start chance that grows by a twelfth (a half when
         // attacking) a frame. Unwatched, the frames whose draw cannot
-        // matter, where every draw or none lets them start, draw nothing.
-        int32_t spread = 12;
-        if (g_attackMode == 2)
-            spread = 0;
-        else if (g_attackMode == 1)
-            spread = 2;
+        // matter, where every draw or none lets them start, draw nothing,
+        // and a start drawn while quiet frames were passed is taken as drawn.
+        int32_t delay = 0;
+        int32_t spread = 0;
+        runCallTiming(*this, delay, spread);
         bool start = false;
         if (spread == 0)
             start = now > arrival;
+        else if (!viewed && g_runCallDrawnFrame == now)
+            start = true;
         else if (!viewed && now <= arrival + delay)
             start = false;
         else if (!viewed && now > arrival + delay + spread - 1)
