@@ -24,6 +24,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "save/save_game.h"
 #include "match/match_day_globals.h"
 #include "stats/broken_records.h"
 #include "stats/player_rankings.h"
@@ -374,8 +375,10 @@ void endOfDay(CCricket& game)
     }
     updatePlayerRankingsDaily(g_playerRankings);
     postRecordsNews();
-    if (game.mb_autosave == 1 && game.mo_date.mi_day == 15)
+    if (game.mb_autosave == 1 && game.mo_date.mi_day == 15) {
         requestAutosave();
+        writeRequestedAutosave();
+    }
     advanceCompetitionsDaily();
     if (!autoSim())
         openScreen(kScreenNews);

@@ -1,5 +1,6 @@
 #include "save/save_game.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -159,8 +160,9 @@ void repairFieldSetups(std::vector<CFieldSetup>& table)
 void writeMatches(ByteWriter& out, const std::vector<CMatch*>& matches, bool live)
 {
     out.i32(static_cast<int32_t>(matches.size()));
-    for (const CMatch* match : matches)
-        writeMatch(out, *match, live);
+    for (const CMatch* match : matches) {
+            writeMatch(out, *match, live);
+    }
 }
 
 // The first-call flag of a match of the day, from its state: set up, unless
@@ -420,6 +422,9 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     // Steps 39 to 43.
     if (!readList(in, db_tourEvents, 20, readSavedTourEvent))
         return fail("tour events");
+    db_tourEvents.erase(std::remove_if(db_tourEvents.begin(), db_tourEvents.end(),
+                                       [](const CTourEvent& e) { return !keepLoadedTourEvent(e); }),
+                        db_tourEvents.end());
     if (!readList(in, db_playerExtras, 16, readSavedPlayerExtra))
         return fail("player extras");
     int32_t spareC = in.i32();
@@ -441,12 +446,20 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
         cursor = 0;
 
     // Indices into the tables just read.
+    // Between days there is no match: the indices left from the last day's
+    // matches point at nothing and start again from the first.
     int32_t matches = static_cast<int32_t>(db_matches.size());
-    if (watched < 0 || stepped < 0 || (matches > 0 && (watched >= matches || stepped >= matches)) ||
-        (matches == 0 && (watched != 0 || stepped != 0)))
+    if (matches == 0 && watched >= 0 && stepped >= 0) {
+        watched = 0;
+        stepped = 0;
+    }
+    if (watched < 0 || stepped < 0 || (matches > 0 && (watched >= matches || stepped >= matches)))
         return fail("watched match");
+    // Between days the day's fixtures are gone and the queue left from them
+    // is stale (the next day rebuilds it); it is kept as it was.
     for (const auto& entry : g_dayFixtureQueue) {
-        if (entry.first < -1 || entry.first >= static_cast<int32_t>(g_todaysFixtures.size()))
+        if (entry.first < -1 ||
+            (!g_todaysFixtures.empty() && entry.first >= static_cast<int32_t>(g_todaysFixtures.size())))
             return fail("team sheets");
     }
     int32_t players = static_cast<int32_t>(db_players.size());
@@ -751,13 +764,58 @@ bool readSaveImage(const std::vector<uint8_t>& bytes, bool customSeries)
     if (db_tournaments.empty()) {
         g_useMirror = 0;
         Read_TournamentsBinary();
+        const int32_t season = g_cricket->mo_date.mi_season;
+        for (CTour& tour : db_tours) {
+            if (tour.mi_format < 505 || tour.mi_runSeason != season)
+                continue;
+            const size_t index = static_cast<size_t>(getTournamentIndex(tour.mi_format));
+            if (index >= db_tournaments.size() || db_tournaments[index].mi_id != tour.mi_format) {
+                logMessage("Tour %d: no tournament %d", static_cast<int>(tour.mi_id), static_cast<int>(tour.mi_format));
+                continue;
+            }
+            db_tournaments[index].mi_year = g_cricket->mo_date.mi_year;
+            tour.startSeries();
+        }
     }
     rewriteFixturesForTwentyOver();
+    deriveNextMatchId();
+    // Nor the message-id counter: it goes on from the newest message held.
+    g_messageCounter = 0;
+    for (const CCoach& coach : db_coaches) {
+        for (const CCoachMessage& message : coach.mc_messages)
+            g_messageCounter = std::max(g_messageCounter, message.mi_aux0);
+    }
     g_playerCount = static_cast<int32_t>(db_players.size());
     g_teamCount = static_cast<int32_t>(db_teams.size());
     g_brokenRecords.clear();
     Read_NameLists();
     return true;
+}
+
+// The save does not hold the match-id counter: it goes on from the highest
+// id the loaded world knows (the matches, the finished matches and the
+// fixtures), never below its starting value.
+void deriveNextMatchId()
+{
+    int32_t next = 100;
+    for (const std::vector<CMatch*>* table : {&db_matches, &db_archivedMatches}) {
+        for (const CMatch* match : *table)
+            next = std::max(next, match->mi_id + 1);
+    }
+    for (const CFixture& fixture : db_fixtures)
+        next = std::max(next, fixture.mi_matchId + 1);
+    g_nextMatchId = next;
+}
+
+bool writeRequestedAutosave()
+{
+    if (!g_autosaveRequested)
+        return true;
+    g_autosaveRequested = 0;
+    if (writeSaveGame(kAutosaveName))
+        return true;
+    logMessage("The autosave could not be written");
+    return false;
 }
 
 bool readSaveGame(const std::string& name, bool customSeries)

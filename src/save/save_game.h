@@ -61,6 +61,12 @@ bool writeSaveGame(const std::string& name);
 // its table fails: false, g_saveLoadError says why, and the game is left
 // reset (never half loaded).
 bool readSaveGame(const std::string& name, bool customSeries);
+// Sets the match-id counter after a load: one past the highest match id of
+// the matches, the finished matches and the fixtures (100 at least).
+void deriveNextMatchId();
+// Writes "Autosave.scc" when the day's end asked for it (and clears the
+// request); false when the write failed (the previous file is kept).
+bool writeRequestedAutosave();
 // The same over bytes already in memory (the fuzz target and tests).
 bool readSaveImage(const std::vector<uint8_t>& bytes, bool customSeries);
 

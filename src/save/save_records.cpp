@@ -607,118 +607,116 @@ bool readSavedPlayerExtra(ByteReader& in, CPlayerExtra& row)
     return in.ok();
 }
 
-// The tours records: the members they have so far at the front of their
-// images, the rest of each image zero.
+// The tours records. A series and a tour event are stored as their own
+// images (competitions/tour.h).
 void writeSavedSeries(ByteWriter& out, const CSeries& s)
 {
-    size_t start = out.size();
-    out.i32(s.mi_format);
-    out.i32(s.mi_id);
-    out.i32(s.mi_side1);
-    out.i32(s.mi_side2);
-    out.i32(s.mi_state);
-    out.i32(s.mi_matches);
-    out.i32(s.mi_played);
-    out.i32(s.mi_wins1);
-    out.i32(s.mi_wins2);
-    out.i32(s.mi_draws);
-    out.i32(s.mi_ties);
-    out.i32(s.mi_ratedMatches1);
-    out.i32(s.mi_ratingPoints1);
-    out.i32(s.mi_ratedMatches2);
-    out.i32(s.mi_ratingPoints2);
-    dateField(out, s.mo_startDate);
-    out.zeros(kSavedSeriesSize - (out.size() - start));
+    writeSeries(out, s);
 }
 
 bool readSavedSeries(ByteReader& in, CSeries& s)
 {
-    size_t start = in.position();
-    s.mi_format = in.i32();
-    s.mi_id = in.i32();
-    s.mi_side1 = in.i32();
-    s.mi_side2 = in.i32();
-    s.mi_state = in.i32();
-    s.mi_matches = in.i32();
-    s.mi_played = in.i32();
-    s.mi_wins1 = in.i32();
-    s.mi_wins2 = in.i32();
-    s.mi_draws = in.i32();
-    s.mi_ties = in.i32();
-    s.mi_ratedMatches1 = in.i32();
-    s.mi_ratingPoints1 = in.i32();
-    s.mi_ratedMatches2 = in.i32();
-    s.mi_ratingPoints2 = in.i32();
-    dateField(in, s.mo_startDate);
-    if (!in.ok())
-        return false;
-    in.skip(kSavedSeriesSize - (in.position() - start));
+    readSeries(in, s);
     return in.ok();
 }
 
-// A three-country series table: id, tour id, tour number, first country,
-// four points settings, two words, the start date, two words, one word, then
-// four lists (countries, a second list of words, 12-byte entries, the
-// league table).
+// A three-country series table: id, tour id, season (3 x int32), the host,
+// the four points settings, the two settings after them, the start date, the
+// two finals win counts, one word the table does not use (0), then four
+// lists: the sides, the finalists, the unused 12-byte entries, the league
+// table.
 void writeSavedTriSeries(ByteWriter& out, const CTriSeries& t)
 {
-    out.i32(t.mi_id);
-    out.zeros(4 * (2 + 1 + 4 + 2));
-    dateField(out, CDate{});
-    out.zeros(4 * 3);
-    for (int list = 0; list < 4; ++list)
-        out.i32(0);
+    for (int32_t v : {t.mi_id, t.mi_tourId, t.mi_season, t.mi_host, t.mi_winPoints, t.mi_tiePoints,
+                      t.mi_lossPoints, t.mi_noResultPoints, t.mi_setting1, t.mi_finalsLeft})
+        out.i32(v);
+    dateField(out, t.mo_startDate);
+    out.i32(t.mi_finalWins1);
+    out.i32(t.mi_finalWins2);
+    out.i32(0);
+    writeInts(out, t.mvi_sides);
+    writeInts(out, t.mvi_finalists);
+    writeList(out, t.mvo_spare, [](ByteWriter& o, int32_t v) {
+        o.i32(v);
+        o.zeros(8);
+    });
+    writeList(out, t.mvo_table, writeStandingsRow);
 }
 
 bool readSavedTriSeries(ByteReader& in, CTriSeries& t)
 {
-    t.mi_id = in.i32();
-    in.skip(4 * (2 + 1 + 4 + 2) + kDateImageSize + 4 * 3);
-    const size_t itemBytes[4] = {4, 4, 12, kStandingsRowImageSize};
-    for (size_t bytes : itemBytes) {
-        int32_t count = in.i32();
-        if (!in.ok() || !in.canHold(count, bytes))
-            return false;
-        in.skip(static_cast<size_t>(count) * bytes);
-    }
-    return in.ok();
+    for (int32_t* v : {&t.mi_id, &t.mi_tourId, &t.mi_season, &t.mi_host, &t.mi_winPoints, &t.mi_tiePoints,
+                       &t.mi_lossPoints, &t.mi_noResultPoints, &t.mi_setting1, &t.mi_finalsLeft})
+        *v = in.i32();
+    dateField(in, t.mo_startDate);
+    t.mi_finalWins1 = in.i32();
+    t.mi_finalWins2 = in.i32();
+    in.skip(4);
+    if (!in.ok() || !readInts(in, t.mvi_sides) || !readInts(in, t.mvi_finalists))
+        return false;
+    if (!readList(in, t.mvo_spare, 12, [](ByteReader& i, int32_t& v) {
+            v = i.i32();
+            i.skip(8);
+        }))
+        return false;
+    return readList(in, t.mvo_table, kStandingsRowImageSize, readStandingsRow);
 }
 
-// A tour: id, state, slot code, season year, season id, start day; the
-// started flag; host, visitor, third country, format, two series ids, two
-// words; eleven words after the itinerary (a template keeps the fifth only);
-// the itinerary of 24-byte events.
+// A tour: id, state, slot code, season, run season, start day; the started
+// flag; host, visitor, third side, format, series id, table id, the two
+// three-country settings; the four ranking positions, the file flag and the
+// six acceptable-range fields (a template keeps the file flag only); then the
+// itinerary of event images. The per-format match counts follow from the
+// itinerary and are not stored.
 void writeSavedTour(ByteWriter& out, const CTour& tour, bool templateCopy)
 {
-    out.i32(tour.mi_id);
-    out.zeros(5 * 4);
-    out.u8(0);
-    out.i32(tour.mi_host);
-    out.i32(tour.mi_visitor);
-    out.i32(0);
-    out.i32(tour.mi_format);
-    out.zeros(4 * 4);
-    out.zeros(templateCopy ? 4 : 11 * 4);
-    out.i32(0);  // itinerary
+    for (int32_t v : {tour.mi_id, tour.mi_state, tour.mi_slot, tour.mi_season, tour.mi_runSeason, tour.mi_startDay})
+        out.i32(v);
+    out.u8(tour.mb_started);
+    for (int32_t v : {tour.mi_host, tour.mi_visitor, tour.mi_third, tour.mi_format, tour.mi_seriesId, tour.mi_tableId,
+                      tour.mi_triSetting1, tour.mi_triSetting2})
+        out.i32(v);
+    if (templateCopy) {
+        out.i32(tour.mi_fromFile);
+    } else {
+        for (int32_t v : {tour.mi_hostStartRank, tour.mi_visitorStartRank, tour.mi_hostEndRank,
+                          tour.mi_visitorEndRank, tour.mi_fromFile, tour.mi_hostRangeState,
+                          tour.mi_visitorRangeState, tour.mi_hostMinMatches, tour.mi_visitorMinMatches,
+                          tour.mi_hostMaxMatches, tour.mi_visitorMaxMatches})
+            out.i32(v);
+    }
+    writeList(out, tour.mvo_itinerary, writeTourEvent);
 }
 
 bool readSavedTour(ByteReader& in, CTour& tour, bool templateCopy)
 {
-    tour.mi_id = in.i32();
-    in.skip(5 * 4 + 1);
-    tour.mi_host = in.i32();
-    tour.mi_visitor = in.i32();
-    in.skip(4);
-    tour.mi_format = in.i32();
-    in.skip(4 * 4 + (templateCopy ? 4 : 11 * 4));
-    int32_t events = in.i32();
-    if (!in.ok() || !in.canHold(events, 24))
+    tour = CTour{};
+    for (int32_t* v : {&tour.mi_id, &tour.mi_state, &tour.mi_slot, &tour.mi_season, &tour.mi_runSeason,
+                       &tour.mi_startDay})
+        *v = in.i32();
+    tour.mb_started = in.u8();
+    for (int32_t* v : {&tour.mi_host, &tour.mi_visitor, &tour.mi_third, &tour.mi_format, &tour.mi_seriesId,
+                       &tour.mi_tableId, &tour.mi_triSetting1, &tour.mi_triSetting2})
+        *v = in.i32();
+    if (templateCopy) {
+        tour.mi_fromFile = in.i32();
+    } else {
+        for (int32_t* v : {&tour.mi_hostStartRank, &tour.mi_visitorStartRank, &tour.mi_hostEndRank,
+                           &tour.mi_visitorEndRank, &tour.mi_fromFile, &tour.mi_hostRangeState,
+                           &tour.mi_visitorRangeState, &tour.mi_hostMinMatches, &tour.mi_visitorMinMatches,
+                           &tour.mi_hostMaxMatches, &tour.mi_visitorMaxMatches})
+            *v = in.i32();
+    }
+    if (!in.ok() || !readList(in, tour.mvo_itinerary, kTourEventImageSize, readTourEvent))
         return false;
-    in.skip(static_cast<size_t>(events) * 24);
-    return in.ok();
+    tour.countMatches();
+    return true;
 }
 
-// A tour event: slot code, event code, day offset and the last two words.
+// A tour event: slot code, event code, day offset and the last two words;
+// the flag byte is not stored. Read over an event that starts with flag 0
+// and both last words -1, as the tour-events file is read: a party-named or
+// twenty-over game event starts on day 0.
 void writeSavedTourEvent(ByteWriter& out, const CTourEvent& event)
 {
     out.i32(event.mi_slot);
@@ -730,10 +728,20 @@ void writeSavedTourEvent(ByteWriter& out, const CTourEvent& event)
 
 bool readSavedTourEvent(ByteReader& in, CTourEvent& event)
 {
+    event = CTourEvent{};
     event.mi_slot = in.i32();
     event.mi_code = in.i32();
     event.mi_day = in.i32();
     event.mi_arg1 = in.i32();
     event.mi_arg2 = in.i32();
+    if (event.mi_code == TOUR_EVENT_PARTY_NAMED || event.mi_code == TOUR_EVENT_T20_GAME)
+        event.mi_day = 0;
+    event.mb_flag = 0;
     return in.ok();
+}
+
+bool keepLoadedTourEvent(const CTourEvent& event)
+{
+    return event.mi_code != 0 && event.mi_code != TOUR_EVENT_HOST_SQUAD && event.mi_code != TOUR_EVENT_HOST_RELEASE &&
+           event.mi_code != TOUR_EVENT_T20_GAME;
 }

@@ -72,8 +72,12 @@ void writeSavedSeries(ByteWriter& out, const CSeries& series);
 bool readSavedSeries(ByteReader& in, CSeries& series);
 void writeSavedTriSeries(ByteWriter& out, const CTriSeries& table);
 bool readSavedTriSeries(ByteReader& in, CTriSeries& table);
-// A tour of db_tours (template false) or of db_tourTemplates (true).
+// A tour of db_tours (template false) or of db_tourTemplates (true); the
+// reader recounts the tour's matches from its itinerary.
 void writeSavedTour(ByteWriter& out, const CTour& tour, bool templateCopy);
 bool readSavedTour(ByteReader& in, CTour& tour, bool templateCopy);
 void writeSavedTourEvent(ByteWriter& out, const CTourEvent& event);
 bool readSavedTourEvent(ByteReader& in, CTourEvent& event);
+// False for a loaded event the game drops (codes 0, 2, 3 and 13), as the
+// tour-events file reader does.
+bool keepLoadedTourEvent(const CTourEvent& event);

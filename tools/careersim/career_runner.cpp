@@ -145,7 +145,7 @@ bool buildTournamentCareer(int32_t userSide)
     return true;
 }
 
-CareerRun runOctoberCareer(int32_t callCap)
+CareerRun runOctoberCareer(int32_t callCap, int32_t dayCap)
 {
     CareerRun run;
     CCricket& game = *g_cricket;
@@ -153,7 +153,10 @@ CareerRun runOctoberCareer(int32_t callCap)
     s_seam.m_requests.clear();
     installShellSeam(&s_seam);
     int32_t lastDay = -1;
+    const int32_t firstDay = game.mi_daysSimulated;
     for (; run.calls < callCap && !s_seam.disabled; ++run.calls) {
+        if (dayCap >= 0 && game.mi_nextStep == kStepNewDay && game.mi_daysSimulated - firstDay >= dayCap)
+            break;
         if (game.mi_nextStep == kStepNewDay && game.mo_date.mi_day != lastDay) {
             lastDay = game.mo_date.mi_day;
             run.dayHours.push_back(game.mo_date.mi_hour * 100 + game.mo_date.mi_minute);

@@ -29,5 +29,6 @@ struct CareerRun {
     std::map<int32_t, int> timesArchived; // match id -> times archived
 };
 
-// Calls simulateDay until "Continue" is disabled (or callCap calls).
-CareerRun runOctoberCareer(int32_t callCap = 2000);
+// Calls simulateDay until "Continue" is disabled (or callCap calls); with a
+// dayCap of 0 or more, also stops before the day after dayCap days begun.
+CareerRun runOctoberCareer(int32_t callCap = 2000, int32_t dayCap = -1);

@@ -4,9 +4,13 @@
 // the champion, the matches played, the days simulated and the time taken.
 // With CAREERSIM_TRACE=1 in the environment it also prints every call of the
 // day simulation (step, date, clock) and the tournament fixtures on standard
-// error.
+// error. "--save <file>" writes the career to that save file (in the
+// save folder, "saves" under the game folder) at the end of the run;
+// "--load <file>" starts from that save instead of a new career.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "career_runner.h"
 #include "data/tables.h"
@@ -14,15 +18,30 @@
 #include "people/country.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "save/save_game.h"
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3) {
-        fprintf(stderr, "usage: %s <seed> [side]\n", argv[0]);
+    std::string saveName;
+    std::string loadName;
+    char* args[3] = {};
+    int count = 0;
+    for (int i = 1; i < argc; ++i) {
+        if ((strcmp(argv[i], "--save") == 0 || strcmp(argv[i], "--load") == 0) && i + 1 < argc) {
+            (argv[i][2] == 's' ? saveName : loadName) = argv[i + 1];
+            ++i;
+        } else if (count < 3) {
+            args[count++] = argv[i];
+        } else {
+            count = 3;
+        }
+    }
+    if (count < 1 || count > 2) {
+        fprintf(stderr, "usage: %s <seed> [side] [--load <file>] [--save <file>]\n", argv[0]);
         return 2;
     }
-    const unsigned seed = static_cast<unsigned>(strtoul(argv[1], nullptr, 10));
-    const int32_t side = argc == 3 ? static_cast<int32_t>(strtol(argv[2], nullptr, 10)) : 1;
+    const unsigned seed = static_cast<unsigned>(strtoul(args[0], nullptr, 10));
+    const int32_t side = count == 2 ? static_cast<int32_t>(strtol(args[1], nullptr, 10)) : 1;
     seedRandom(seed);
     if (!loadDefaultWorld()) {
         fprintf(stderr, "cannot load the default database (run from the game folder)\n");
@@ -31,6 +50,13 @@ int main(int argc, char** argv)
     if (!buildTournamentCareer(side)) {
         fprintf(stderr, "cannot build the career for side %d\n", side);
         return 1;
+    }
+    if (!loadName.empty()) {
+        if (!readSaveGame(loadName, false)) {
+            fprintf(stderr, "cannot load %s: %s\n", loadName.c_str(), g_saveLoadError.c_str());
+            return 1;
+        }
+        seedRandom(seed);
     }
     const int64_t start = queryPerformanceCounter();
     const CareerRun run = runOctoberCareer();
@@ -42,5 +68,12 @@ int main(int argc, char** argv)
     printf("matches played: %d\n", run.matchesPlayed);
     printf("days simulated: %d\n", run.daysSimulated);
     printf("time taken: %.3f s\n", static_cast<double>(ticks) / 1e7);
+    if (!saveName.empty()) {
+        if (!writeSaveGame(saveName)) {
+            fprintf(stderr, "cannot write %s\n", g_saveFilePath.c_str());
+            return 1;
+        }
+        printf("saved: %s\n", g_saveFilePath.c_str());
+    }
     return 0;
 }

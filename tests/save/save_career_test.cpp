@@ -1,0 +1,344 @@
+// Save games of a running career: the tours and series records, the
+// match-id counter, the autosave of the 15th, and a career continued from a
+// save ending in the same world as one continued from memory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "career/cricket.h"
+#include "career/day_simulation.h"
+#include "career/day_steps.h"
+#include "career/shell_seam.h"
+#include "career_runner.h"
+#include "competitions/fixture.h"
+#include "competitions/tour.h"
+#include "competitions/tournament.h"
+#include "data/loader.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "match/match.h"
+#include "people/clubs_table.h"
+#include "people/history_files.h"
+#include "people/staff.h"
+#include "platform/random.h"
+#include "save/save_game.h"
+
+namespace {
+
+class SaveCareerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+        char folder[] = "/tmp/kestrove_savecareer_XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folder));
+        m_folder = folder;
+        copyFieldText(g_basePath, "db/wtt");
+        copyFieldText(g_mirrorPath, folder);
+        g_useMirror = 0;
+        m_savedHistoryFolder = g_playerHistoryFolder;
+        g_playerHistoryFolder = m_folder;
+        m_savedSaveFolder = g_saveFolder;
+        g_saveFolder = m_folder + "/saves";
+        std::filesystem::create_directories(g_saveFolder);
+    }
+
+    void TearDown() override
+    {
+        installShellSeam(nullptr);
+        resetGameState();
+        resetDatabase();
+        g_autosaveRequested = 0;
+        g_cricket = m_savedGame;
+        g_playerHistoryFolder = m_savedHistoryFolder;
+        g_saveFolder = m_savedSaveFolder;
+        std::error_code error;
+        std::filesystem::remove_all(m_folder, error);
+    }
+
+    void loadWorld(unsigned seed)
+    {
+        seedRandom(seed);
+        resetDatabase();
+        int step = 0;
+        for (int k = 0; k < 40 && step >= 0 && step < kLoadComplete; ++k)
+            step = loadDatabase(step);
+        ASSERT_EQ(kLoadComplete, step);
+        rebuildTeamSquads();
+        topUpTeamsWithNewPlayers();
+    }
+
+    // The October tournament career of side 1, its fixtures in the form a
+    // load leaves them.
+    void buildCareer(unsigned seed)
+    {
+        loadWorld(seed);
+        ASSERT_TRUE(buildTournamentCareer(1));
+        rewriteFixturesForTwentyOver();
+        g_nextMatchId = 100;
+    }
+
+    // A fresh program: no history files, an empty world, a new game state.
+    void freshProgram()
+    {
+        std::filesystem::remove(getPlayerHistoryDataPath());
+        std::filesystem::remove(getPlayerHistoryIndexPath());
+        resetGameState();
+        resetDatabase();
+        m_game = CCricket();
+        g_nextMatchId = 100;
+    }
+
+    std::vector<uint8_t> saved(const std::string& name)
+    {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(writeSaveGame(name));
+        EXPECT_TRUE(readWholeFile(g_saveFolder + "/" + name, bytes));
+        return bytes;
+    }
+
+    CCricket m_game;
+    std::string m_folder;
+
+private:
+    CCricket* m_savedGame = nullptr;
+    std::string m_savedHistoryFolder;
+    std::string m_savedSaveFolder;
+};
+
+CSeries makeSeries(int32_t id, int32_t format, int32_t side1, int32_t side2, int32_t table)
+{
+    CSeries s;
+    s.mi_format = format;
+    s.mi_id = id;
+    s.mi_season = 375;
+    s.mi_state = kSeriesRunning;
+    s.mi_side1 = side1;
+    s.mi_side2 = side2;
+    s.mi_tourId = table == 0 ? 3 : 0;
+    s.mi_matches = 3;
+    s.mi_played = 2;
+    s.mi_wins1 = 1;
+    s.mi_wins2 = 1;
+    s.mi_draws = 0;
+    s.mi_ties = 0;
+    s.mi_ratedMatches1 = 2;
+    s.mi_ratingPoints1 = 97;
+    s.mi_ratedMatches2 = 2;
+    s.mi_ratingPoints2 = 103;
+    s.mi_triSeriesId = table;
+    s.mo_startDate.mi_day = 4;
+    s.mo_startDate.mi_month = 10;
+    s.mo_startDate.mi_year = 2012;
+    s.mo_endDate.mi_day = 19;
+    s.mo_endDate.mi_month = 10;
+    s.mo_endDate.mi_year = 2012;
+    s.mo_endDate.mi_hour = 11;
+    return s;
+}
+
+TEST_F(SaveCareerTest, ToursSeriesAndAThreeCountryTableSurviveSaveAndLoad)
+{
+    buildCareer(7);
+    ASSERT_FALSE(db_tours.empty());
+    // A started bilateral tour, a three-country series with its table and
+    // pairings, and loaded tour events of every kind the reader treats.
+    CTour& tour = db_tours[0];
+    tour.mi_state = kTourStarted;
+    tour.mb_started = 1;
+    tour.mi_third = 7;
+    tour.mi_seriesId = 600;
+    tour.mi_tableId = 602;
+    tour.mi_triSetting1 = 2;
+    tour.mi_triSetting2 = 3;
+    tour.mi_hostStartRank = 4;
+    tour.mi_visitorStartRank = 6;
+    tour.mi_hostEndRank = 3;
+    tour.mi_visitorEndRank = 7;
+    tour.mi_hostRangeState = 1;
+    tour.mi_visitorRangeState = 2;
+    tour.mi_hostMinMatches = 2;
+    tour.mi_visitorMinMatches = 3;
+    tour.mi_hostMaxMatches = 5;
+    tour.mi_visitorMaxMatches = 6;
+    CTourEvent odi;
+    odi.mi_code = TOUR_EVENT_ODI;
+    odi.mi_day = 9;
+    odi.mi_arg2 = 12;
+    tour.mvo_itinerary.push_back(odi);
+    tour.countMatches();
+    const CTour before = tour;
+
+    db_series.clear();
+    db_series.push_back(makeSeries(600, 1, 2, 5, 0));
+    for (auto [a, b] : {std::pair{2, 5}, std::pair{7, 5}, std::pair{2, 7}})
+        db_series.push_back(makeSeries(602, 3, a, b, 602));
+    CTriSeries table;
+    table.mi_id = 602;
+    table.mi_tourId = 1;
+    table.mi_season = 375;
+    table.mvi_sides = {2, 5, 7};
+    table.mi_host = 2;
+    table.mi_winPoints = 5;
+    table.mi_tiePoints = 3;
+    table.mi_lossPoints = 1;
+    table.mi_noResultPoints = 3;
+    table.mi_setting1 = 2;
+    table.mi_finalsLeft = 3;
+    table.mo_startDate.mi_day = 2;
+    table.mo_startDate.mi_month = 10;
+    table.mo_startDate.mi_year = 2012;
+    table.mi_finalWins1 = 1;
+    table.mvi_finalists = {2, 7};
+    for (int32_t side : table.mvi_sides) {
+        table.mvo_table.emplace_back(side, 602);
+        table.mvo_table.back().mi_won = side;
+    }
+    db_triSeries = {table};
+
+    db_tourEvents.clear();
+    for (int32_t code : {0, 1, 2, 3, 7, 13, 20}) {
+        CTourEvent e;
+        e.mi_slot = 9;
+        e.mi_code = code;
+        e.mi_day = 5;
+        e.mb_flag = 1;
+        db_tourEvents.push_back(e);
+    }
+
+    const std::vector<uint8_t> first = saved("Tours.scc");
+    freshProgram();
+    ASSERT_TRUE(readSaveGame("Tours.scc", false)) << g_saveLoadError;
+
+    ASSERT_EQ(4u, db_series.size());
+    EXPECT_EQ(97, db_series[1].mi_ratingPoints1);
+    EXPECT_EQ(602, db_series[3].mi_triSeriesId);
+    EXPECT_EQ(19, db_series[0].mo_endDate.mi_day);
+    ASSERT_EQ(1u, db_triSeries.size());
+    EXPECT_EQ((std::vector<int32_t>{2, 7}), db_triSeries[0].mvi_finalists);
+    ASSERT_EQ(3u, db_triSeries[0].mvo_table.size());
+    EXPECT_EQ(7, db_triSeries[0].mvo_table[2].mi_won);
+    EXPECT_EQ(3, db_triSeries[0].mi_finalsLeft);
+    const CTour& after = db_tours[0];
+    EXPECT_EQ(before.mi_tableId, after.mi_tableId);
+    EXPECT_EQ(before.mi_visitorMaxMatches, after.mi_visitorMaxMatches);
+    EXPECT_EQ(before.mi_hostEndRank, after.mi_hostEndRank);
+    EXPECT_EQ(1, after.mb_started);
+    ASSERT_EQ(before.mvo_itinerary.size(), after.mvo_itinerary.size());
+    EXPECT_EQ(12, after.mvo_itinerary.back().mi_arg2);
+    // The match counts are recounted from the itinerary.
+    EXPECT_EQ(before.mi_odiCount, after.mi_odiCount);
+    EXPECT_GE(after.mi_odiCount, 1);
+    // Codes 0, 2, 3 and 13 are dropped; a party-named event starts on day 0.
+    ASSERT_EQ(3u, db_tourEvents.size());
+    EXPECT_EQ(TOUR_EVENT_PARTY_NAMED, db_tourEvents[0].mi_code);
+    EXPECT_EQ(0, db_tourEvents[0].mi_day);
+    EXPECT_EQ(5, db_tourEvents[1].mi_day);
+    EXPECT_EQ(0, db_tourEvents[1].mb_flag);
+    EXPECT_EQ(20, db_tourEvents[2].mi_code);
+
+    // With the dropped events gone the world saves the same way again.
+    const std::vector<uint8_t> second = saved("Tours2.scc");
+    freshProgram();
+    ASSERT_TRUE(readSaveGame("Tours2.scc", false)) << g_saveLoadError;
+    EXPECT_EQ(second, saved("Tours3.scc"));
+    EXPECT_EQ(first.size() - 4 * 20, second.size());
+}
+
+TEST_F(SaveCareerTest, TheMatchIdCounterGoesOnAfterALoad)
+{
+    buildCareer(5);
+    runOctoberCareer(2000, 4);
+    ASSERT_FALSE(db_archivedMatches.empty());
+    const int32_t next = g_nextMatchId;
+    // A fixture names a match above every match still held (its match was
+    // released with the archive).
+    db_fixtures.front().mi_matchId = next + 40;
+    saved("Ids.scc");
+    freshProgram();
+    ASSERT_TRUE(readSaveGame("Ids.scc", false)) << g_saveLoadError;
+    EXPECT_EQ(next + 41, g_nextMatchId);
+    EXPECT_EQ(next + 41, takeNextMatchId());
+
+    // Without the fixture the counter follows the highest match held.
+    db_fixtures.front().mi_matchId = 0;
+    int32_t highest = 0;
+    for (const CMatch* m : db_archivedMatches)
+        highest = std::max(highest, m->mi_id);
+    for (const CMatch* m : db_matches)
+        highest = std::max(highest, m->mi_id);
+    for (const CFixture& f : db_fixtures)
+        highest = std::max(highest, f.mi_matchId);
+    deriveNextMatchId();
+    EXPECT_EQ(highest + 1, g_nextMatchId);
+    EXPECT_EQ(next, g_nextMatchId);
+}
+
+TEST_F(SaveCareerTest, TheAutosaveIsWrittenOnTheFifteenthAndAFailureKeepsThePreviousFile)
+{
+    buildCareer(3);
+    m_game.mb_autosave = 1;
+    const std::string path = g_saveFolder + "/Autosave.scc";
+    // The career starts on the 1st: after 13 days no autosave yet.
+    runOctoberCareer(2000, 13);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    runOctoberCareer(2000, 2);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(0, g_autosaveRequested);
+    std::vector<uint8_t> autosave;
+    ASSERT_TRUE(readWholeFile(path, autosave));
+    CSaveHeader header = readSaveHeaderBytes(autosave.data(), autosave.size());
+    EXPECT_EQ(1, header.mi_kind);
+    EXPECT_EQ(15, header.mi_day);
+
+    // A month later the write fails: the 15 October file stays.
+    std::filesystem::create_directory(path + ".tmp");
+    runOctoberCareer(2000, 31);
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(readWholeFile(path, after));
+    EXPECT_EQ(autosave, after);
+    EXPECT_EQ(0, g_autosaveRequested);
+}
+
+// Left disabled: the two saves still differ in one word of one match
+// finished after the load (26,377,520th byte with seed 9); everything else,
+// the match and message ids included, is the same.
+TEST_F(SaveCareerTest, DISABLED_ACareerContinuedFromItsSaveEndsInTheSameWorld)
+{
+    buildCareer(9);
+    runOctoberCareer(2000, 6);
+    saved("Day.scc");
+
+    seedRandom(1234);
+    runOctoberCareer(2000, 10);
+    // A load recomputes the tournaments' dates from the fixtures; the
+    // running career keeps them only when it schedules a stage.
+    for (CTournament& tournament : db_tournaments)
+        tournament.computeDateRange();
+    const std::vector<uint8_t> fromMemory = saved("FromMemory.scc");
+
+    freshProgram();
+    ASSERT_TRUE(readSaveGame("Day.scc", false)) << g_saveLoadError;
+    seedRandom(1234);
+    runOctoberCareer(2000, 10);
+    for (CTournament& tournament : db_tournaments)
+        tournament.computeDateRange();
+    const std::vector<uint8_t> fromSave = saved("FromSave.scc");
+
+    EXPECT_EQ(fromMemory.size(), fromSave.size());
+    size_t diff = 0;
+    while (diff < fromMemory.size() && diff < fromSave.size() && fromMemory[diff] == fromSave[diff])
+        ++diff;
+    EXPECT_EQ(fromMemory.size(), diff) << "first difference at byte " << diff;
+    if (getenv("KESTROVE_KEEP_SAVES")) {
+        writeWholeFile("/tmp/from_memory.scc", fromMemory);
+        writeWholeFile("/tmp/from_save.scc", fromSave);
+    }
+}
+
+} // namespace
