@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "career/day_simulation.h"
+#include "career/news.h"
 
 char g_progressText[1024] = "";
 float g_progressFraction = 0.0f;
@@ -246,6 +247,17 @@ void screenTick(CApplication* application)
         g_window->mp_postUpdate();
 }
 
+// The number of unread messages on the navigation bar's News button, except
+// in a custom series and on the match and auto-simulation screens.
+static void drawUnreadMessageCount(CApplication* application)
+{
+    countUnreadMessages();
+    if (g_unreadMessages <= 0 || (g_cricket && g_cricket->mi_gameMode == 2) || application->mi_screenId == 101 ||
+        application->mi_screenId == 128)
+        return;
+    drawText(130, 97, g_window, ALIGN_CENTRE, 7, application->map_fonts[6], "%d", g_unreadMessages);
+}
+
 void renderFrame(CApplication* application)
 {
     if (!application || !g_window || application->mb_paused == 1)
@@ -257,9 +269,10 @@ void renderFrame(CApplication* application)
             return;
         if (g_window->mp_overlay)
             g_window->mp_overlay();
-        if (application->mi_screenKind == 2)
+        if (application->mi_screenKind == 2) {
             application->mo_navigationPanel.draw();
-        else if (popupOpen())
+            drawUnreadMessageCount(application);
+        } else if (popupOpen())
             g_popupDialog->draw();
         if (application->mb_dimScreen == 1)
             drawPanel(0, 0, 1023, 767);
