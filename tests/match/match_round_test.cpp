@@ -11,6 +11,7 @@
 
 #include "career/cricket.h"
 #include "data/date.h"
+#include "data/default_world.h"
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "data/tables.h"
@@ -39,22 +40,10 @@ TEST(MatchRoundTest, ProcessedMatchesAddUpInTheStatisticsBlocks)
     CCricket game;
     CCricket* saved = g_cricket;
     g_cricket = &game;
-    copyFieldText(g_basePath, "db/wtt");
-    copyFieldText(g_mirrorPath, folder);
-    seedRandom(3);
-    resetDatabase();
-    int step = 0;
-    while (step >= 0 && step < kLoadComplete)
-        step = loadDatabase(step);
-    ASSERT_EQ(kLoadComplete, step);
-    makeSeasonDate(376, 44, g_cricket->mo_date);
-    rebuildTeamSquads();
-    topUpTeamsWithNewPlayers();
+    ASSERT_TRUE(loadDefaultWorld(folder, 3));
+    fillDefaultSquads();
 
-    std::vector<int32_t> clubs;
-    for (const CTeam& team : db_teams)
-        if (team.mi_kind == -1 && team.mi_id >= 1001 && team.mi_id <= 1060)
-            clubs.push_back(team.mi_id);
+    std::vector<int32_t> clubs = defaultSeniorClubs();
     ASSERT_GE(clubs.size(), 12u);
 
     // Career and season twenty-over blocks before the round.

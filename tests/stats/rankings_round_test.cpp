@@ -12,6 +12,7 @@
 #include "career/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
+#include "data/default_world.h"
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "data/tables.h"
@@ -58,15 +59,7 @@ TEST(RankingsRoundTest, TableAndRecordsAfterARoundOfInternationals)
     CCricket game;
     CCricket* saved = g_cricket;
     g_cricket = &game;
-    copyFieldText(g_basePath, "db/wtt");
-    copyFieldText(g_mirrorPath, folder);
-    seedRandom(11);
-    resetDatabase();
-    int step = 0;
-    while (step >= 0 && step < kLoadComplete)
-        step = loadDatabase(step);
-    ASSERT_EQ(kLoadComplete, step);
-    makeSeasonDate(376, 44, g_cricket->mo_date);
+    ASSERT_TRUE(loadDefaultWorld(folder, 11));
     g_playerRankings = CPlayerRankings();
     g_recordNotices.clear();
 

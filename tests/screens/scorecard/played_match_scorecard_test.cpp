@@ -16,6 +16,7 @@
 #include "app/screen_registry.h"
 #include "career/cricket.h"
 #include "data/date.h"
+#include "data/default_world.h"
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "data/tables.h"
@@ -56,17 +57,8 @@ protected:
         m_saved = g_cricket;
         g_cricket = &m_game;
         ASSERT_NE(nullptr, mkdtemp(m_folder));
-        copyFieldText(g_basePath, "db/wtt");
-        copyFieldText(g_mirrorPath, m_folder);
-        seedRandom(11);
-        resetDatabase();
-        int step = 0;
-        while (step >= 0 && step < kLoadComplete)
-            step = loadDatabase(step);
-        ASSERT_EQ(kLoadComplete, step);
-        makeSeasonDate(376, 44, g_cricket->mo_date);
-        rebuildTeamSquads();
-        topUpTeamsWithNewPlayers();
+        ASSERT_TRUE(loadDefaultWorld(m_folder, 11));
+        fillDefaultSquads();
     }
 
     void TearDown() override
@@ -86,10 +78,7 @@ protected:
 
     CMatch* playFriendly()
     {
-        std::vector<int32_t> clubs;
-        for (const CTeam& team : db_teams)
-            if (team.mi_kind == -1 && team.mi_id >= 1001 && team.mi_id <= 1060)
-                clubs.push_back(team.mi_id);
+        std::vector<int32_t> clubs = defaultSeniorClubs();
         if (clubs.size() < 2)
             return nullptr;
         CMatch* m = new CMatch;
@@ -149,8 +138,9 @@ TEST_F(PlayedScorecard, EveryPageOfAPlayedMatchAndItsWebPage)
             EXPECT_TRUE(hasText(scoreOf(m->mc_innings[0]))) << scoreOf(m->mc_innings[0]);
             EXPECT_TRUE(hasText(scoreOf(m->mc_innings[1]))) << scoreOf(m->mc_innings[1]);
         }
-        if (p.page == 11 && p.view == 111)
+        if (p.page == 11 && p.view == 111) {
             EXPECT_TRUE(hasText(std::to_string(m->mc_innings[0].getTotal())));
+        }
     }
 
     // The web page: saved, then read back by the browser with the totals.
