@@ -58,18 +58,35 @@ LoopClock g_clock = kPlatformClock;
 const char* const kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-void drawProgressOverlay()
+// The overlay's panel picture and the game date on it.
+void drawOverlayPanelAndDate(TTF_Font* font)
 {
-    if (!g_application || !g_window)
-        return;
     g_application->mo_skin.image(kSkinSimUpdate).blit(706, 23);
-    TTF_Font* font = g_application->map_fonts[6];
     CDate date = g_cricket ? g_cricket->mo_date : CDate();
     if (date.mi_day == -50 || date.mi_month < 1 || date.mi_month > 12)
         drawText(856, 31, g_window, ALIGN_CENTRE, 2, font, "Setting up game");
     else
         drawText(856, 31, g_window, ALIGN_CENTRE, 2, font, "%d %s %d", date.mi_day,
                  kMonthNames[date.mi_month - 1], date.mi_year);
+}
+
+// Shown on every repaint while the day loop works through a transfer window.
+void drawTransferWindowNotice()
+{
+    if (!g_application || !g_window)
+        return;
+    TTF_Font* font = g_application->map_fonts[6];
+    drawOverlayPanelAndDate(font);
+    drawWrappedText(g_window, 726, 75, 986, 1, 2, font, "%s",
+                    "Computing Transfer Window... this may take a few minutes!....");
+}
+
+void drawProgressOverlay()
+{
+    if (!g_application || !g_window)
+        return;
+    TTF_Font* font = g_application->map_fonts[6];
+    drawOverlayPanelAndDate(font);
     fillRect(731, 57, 731 + 250, 57 + 10, 9);
     fillRect(731, 57, 731 + static_cast<int>(2.5f * g_progressFraction), 67,
              g_autoSimStopRequested ? 14 : 7);
@@ -278,6 +295,8 @@ void renderFrame(CApplication* application)
             drawPanel(0, 0, 1023, 767);
         if (g_progressVisible == 1)
             drawProgressOverlay();
+        if (g_transferWindowNotice)
+            drawTransferWindowNotice();
         unlockScreen(screen);
         SDL_UpdateRect(screen, 0, 0, 1024, 768);
         ++g_framesPainted;

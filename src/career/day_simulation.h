@@ -33,6 +33,9 @@ enum : int32_t {
 extern int32_t g_autoSimMode;
 extern int32_t g_autoSimSeason;
 extern uint8_t g_autoSimStopRequested;
+// Set while the day works through a transfer window; every repaint then
+// shows the transfer-window notice.
+inline uint8_t g_transferWindowNotice = 0;
 // Set by the new day when a message needing an answer arrives during
 // auto-simulation; consumed by the day simulation.
 extern uint8_t g_stopForMessage;
