@@ -1,9 +1,11 @@
 // The date-ordered match list of the fixtures-and-results views: finished
-// matches, matches in progress and scheduled fixtures.
+// matches, matches in progress, scheduled fixtures and the dated entries of
+// tour itineraries.
 #include <algorithm>
 #include <vector>
 
 #include "career/cricket.h"
+#include "competitions/tour.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "match/match_types.h"
@@ -131,6 +133,88 @@ bool earlierDay(const CStatsRow& a, const CStatsRow& b)
 
 } // namespace
 
+namespace {
+
+// Tour itinerary events that a match list shows.
+constexpr int32_t kTourEventTest = 4;
+constexpr int32_t kTourEventOneDay = 7;
+constexpr int32_t kTourEventTwenty = 14;
+constexpr int32_t kTourEventGameOneDay = 12;
+constexpr int32_t kTourEventGameFourDay = 11;
+constexpr int32_t kTourEventGameThreeDay = 5;
+
+// The dated entries of the itineraries of the tours still waiting to start,
+// listed only when the query asks for an international side.
+void appendTourEntries(std::vector<CStatsRow>& results, const CMatchQuery& query)
+{
+    if (std::none_of(query.mvi_teams.begin(), query.mvi_teams.end(), [](int32_t id) { return id < 1000; }))
+        return;
+    for (const CTour& tour : db_tours) {
+        if (tour.mi_state != kTourWaiting || !query.acceptsSeason(tour.mi_season) ||
+            !(query.acceptsTeam(tour.mi_host) || query.acceptsTeam(tour.mi_visitor)))
+            continue;
+        int32_t tests = 0, oneDays = 0, twenties = 0;
+        CStatsRow row;
+        for (const CTourEvent& event : tour.mvo_itinerary) {
+            CDate date;
+            makeSeasonDate(tour.mi_season, event.mi_day + tour.mi_startDay, date);
+            row.mb_scheduled = 0;
+            row.mi_state = kRowScheduled;
+            row.mi_matchId = -1;
+            row.mi_fixture = -1;
+            row.mi_ground = -1;
+            row.mo_start = dayOf(date);
+            row.mo_end = row.mo_start;
+            int32_t extraDays = 0;
+            int32_t type = 0;
+            const bool visitorTaken = query.acceptsTeam(tour.mi_visitor);
+            switch (event.mi_code) {
+            case kTourEventGameOneDay:
+            case kTourEventGameFourDay:
+            case kTourEventGameThreeDay:
+                if (!visitorTaken)
+                    continue;
+                row.mi_fixture = event.mi_code == kTourEventGameOneDay    ? -1000
+                                 : event.mi_code == kTourEventGameFourDay ? -1002
+                                                                          : -1001;
+                row.mi_home = -2;
+                row.mi_away = tour.mi_visitor;
+                extraDays = event.mi_code == kTourEventGameOneDay ? 0 : event.mi_code == kTourEventGameFourDay ? 3 : 2;
+                type = event.mi_code == kTourEventGameOneDay ? kMatchOneDay : kMatchFirstClass;
+                break;
+            case kTourEventTest:
+                row.mi_fixture = -(++tests);
+                extraDays = 4;
+                type = kMatchTest;
+                break;
+            case kTourEventOneDay:
+                row.mi_fixture = -(++oneDays);
+                type = kMatchOdi;
+                break;
+            case kTourEventTwenty:
+                row.mi_fixture = -(++twenties);
+                type = kMatchT20i;
+                break;
+            default:
+                continue;
+            }
+            if (event.mi_code == kTourEventTest || event.mi_code == kTourEventOneDay ||
+                event.mi_code == kTourEventTwenty) {
+                row.mi_home = tour.mi_host;
+                row.mi_away = tour.mi_visitor;
+            }
+            advanceDays(row.mo_end, extraDays);
+            row.mi_competition = tour.mi_id;
+            row.mi_ground = event.mi_arg2;
+            if (query.acceptsGround(row.mi_ground) && query.acceptsGroundCountry(row.mi_ground) &&
+                query.acceptsMatchType(type))
+                results.push_back(row);
+        }
+    }
+}
+
+} // namespace
+
 void queryMatches(std::vector<CStatsRow>& results, int32_t kind, CMatchQuery query)
 {
     results.clear();
@@ -168,8 +252,7 @@ void queryMatches(std::vector<CStatsRow>& results, int32_t kind, CMatchQuery que
         results.push_back(row);
     }
 
-    // The tours' itinerary entries join the list once the tour records carry
-    // their itineraries.
+    appendTourEntries(results, query);
 
     std::stable_sort(results.begin(), results.end(), earlierDay);
 }

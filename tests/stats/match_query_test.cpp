@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "competitions/tour.h"
+#include "match/match.h"
 #include "stats/stats_query.h"
 #include "stats/stats_world.h"
 
@@ -139,4 +141,66 @@ TEST_F(MatchQueryTest, FiltersTestEitherSideAndTheSeasonOfTheMatch)
     rows = run(kQueryAllMatches, q);
     ASSERT_EQ(1u, rows.size());
     EXPECT_EQ(2, rows[0].mi_matchId);
+}
+
+// A waiting tour's itinerary shows its international matches numbered by
+// kind and its visitors' tour games, only when an international side is asked
+// for; entries carry the tour's dates from its start day.
+TEST_F(MatchQueryTest, TourItinerariesListTheirEntriesForInternationalSides)
+{
+    CTour tour;
+    tour.mi_id = 900;
+    tour.mi_state = kTourWaiting;
+    tour.mi_season = 375;
+    tour.mi_startDay = 20;
+    tour.mi_host = 1;
+    tour.mi_visitor = 2;
+    const int32_t events[][2] = {{12, 0}, {4, 3}, {4, 9}, {4, 15}, {7, 21}, {14, 24}, {99, 25}};
+    for (const auto& e : events) {
+        CTourEvent event;
+        event.mi_code = e[0];
+        event.mi_day = e[1];
+        event.mi_arg2 = kGroundA;
+        tour.mvo_itinerary.push_back(event);
+    }
+    db_tours.push_back(tour);
+    CTour finished = tour;
+    finished.mi_state = 1004;
+    db_tours.push_back(finished);
+
+    EXPECT_TRUE(run(2001).empty()) << "an empty query lists no tour entries";
+    CMatchQuery clubs;
+    clubs.mvi_teams = {kClubA};
+    EXPECT_TRUE(run(2001, clubs).empty());
+
+    CMatchQuery host;
+    host.mvi_teams = {1};
+    const std::vector<CStatsRow> rows = run(2002, host);
+    ASSERT_EQ(5u, rows.size()) << "the visitors' tour game needs the visitors asked for";
+    const int32_t fixtures[] = {-1, -2, -3, -1, -1};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(fixtures[i], rows[i].mi_fixture) << i;
+        EXPECT_EQ(900, rows[i].mi_competition);
+        EXPECT_EQ(1, rows[i].mi_home);
+        EXPECT_EQ(2, rows[i].mi_away);
+        EXPECT_EQ(kGroundA, rows[i].mi_ground);
+        EXPECT_EQ(-1, rows[i].mi_matchId);
+    }
+    CDate first;
+    makeSeasonDate(375, 23, first);
+    EXPECT_EQ(first.mi_day, rows[0].mo_start.mi_day);
+    CDate fifthDay = first;
+    for (int k = 0; k < 4; ++k)
+        fifthDay.advanceDay();
+    EXPECT_EQ(fifthDay.mi_day, rows[0].mo_end.mi_day) << "a Test lasts five days";
+
+    CMatchQuery visitor;
+    visitor.mvi_teams = {2};
+    visitor.mvi_matchTypes = {kMatchOneDay};
+    const std::vector<CStatsRow> games = run(2001, visitor);
+    ASSERT_EQ(1u, games.size());
+    EXPECT_EQ(-1000, games[0].mi_fixture);
+    EXPECT_EQ(-2, games[0].mi_home);
+    EXPECT_EQ(2, games[0].mi_away);
+    db_tours.clear();
 }
