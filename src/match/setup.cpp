@@ -12,6 +12,7 @@
 #include "competitions/conditions.h"
 #include "data/helpers.h"
 #include "data/tables.h"
+#include "match/delivery/delivery_state.h"
 #include "match/duckworth_lewis.h"
 #include "match/match.h"
 #include "people/generation.h"
@@ -561,6 +562,8 @@ void CMatch::fillTeamSheet(int32_t side, int32_t* eleven, int32_t captain, int32
 
 void CMatch::prepareMatchStart()
 {
+    // The ball records name the match's most recent catcher: none yet.
+    g_catcherPlayer = 0;
     mi_curInnings = 0;
     mi_batsmanB = 1;
     mi_batsmanA = 0;

@@ -305,10 +305,10 @@ TEST_F(SaveCareerTest, TheAutosaveIsWrittenOnTheFifteenthAndAFailureKeepsThePrev
     EXPECT_EQ(0, g_autosaveRequested);
 }
 
-// Left disabled: the two saves still differ in one word of one match
-// finished after the load (26,377,520th byte with seed 9); everything else,
-// the match and message ids included, is the same.
-TEST_F(SaveCareerTest, DISABLED_ACareerContinuedFromItsSaveEndsInTheSameWorld)
+// A career saved on a day and continued for ten days from memory and from
+// the loaded save, each reseeded alike, ends in the same world, byte for
+// byte: the save holds the whole world.
+TEST_F(SaveCareerTest, ACareerContinuedFromItsSaveEndsInTheSameWorld)
 {
     buildCareer(9);
     runOctoberCareer(2000, 6);
