@@ -186,10 +186,16 @@ bool writeAlmanacIndex(const std::string& folder)
         out << "<table>\n<tr>\n<td width=650><center><b>" << sections[format] << "</b></center></td></tr>\n";
         for (size_t i = 0; i < db_series.size(); ++i) {
             const CSeries& s = db_series[i];
-            if (s.mi_format != format)
+            if (s.mi_season != season || s.mi_format != format)
                 continue;
-            out << "<tr><td><center><a href='series/" << i << ".html'>" << htmlEscape(htmlCountryName(s.mi_side1))
-                << " vs " << htmlEscape(htmlCountryName(s.mi_side2)) << "</a>\n</center></td></tr>\n";
+            // Both texts come from static buffers: each is written out before
+            // the next is made.
+            out << "<tr><td><center>";
+            if (!db_tours.empty())
+                out << htmlEscape(db_tours[static_cast<size_t>(getTourIndex(s.mi_tourId))].dateRangeText());
+            out << " - <a href='series/" << i << ".html'>" << htmlEscape(htmlCountryName(s.mi_side1)) << " vs "
+                << htmlEscape(htmlCountryName(s.mi_side2)) << " - ";
+            out << htmlEscape(s.stateText()) << "</a>\n</center></td></tr>\n";
         }
         out << "</table>\n<br>\n";
     }

@@ -588,6 +588,26 @@ bool writeTeamProfileHtml(CTeam& club, const std::string& path)
 
 // ---- Series page ----
 
+namespace {
+
+// The tour a series page reads its date range and its performance filter
+// from: the series' own tour. A pairing of a three-country series carries no
+// tour of its own (mi_tourId 0), so its page keeps to the pairing itself: its
+// own dates and its own matches. 0 for a pairing and when there are no tours.
+bool isSeriesPairing(const CSeries& series)
+{
+    return series.mi_format == 3 || series.mi_triSeriesId != 0;
+}
+
+const CTour* seriesPageTour(const CSeries& series)
+{
+    if (isSeriesPairing(series) || db_tours.empty())
+        return nullptr;
+    return &db_tours[static_cast<size_t>(getTourIndex(series.mi_tourId))];
+}
+
+} // namespace
+
 bool writeSeriesPage(const CSeries& series, const std::string& path, int detail, int playerPages)
 {
     const int links = playerTableLinks(true, playerPages != 0);
@@ -599,11 +619,15 @@ bool writeSeriesPage(const CSeries& series, const std::string& path, int detail,
     const char* side2 = htmlCountryName(series.mi_side2);
     // The centre block stays open to the end.
     writePageHead(out, (std::string(side1) + " vs " + side2).c_str(), false, "<body><center>");
+    const CTour* tour = seriesPageTour(series);
     out << "<p><b>"
         << (series.mi_format == 0   ? "Test Series - "
             : series.mi_format == 1 ? "ODI Series - "
             : series.mi_format == 2 ? "T20 Series - "
                                     : "")
+        << htmlEscape(tour                        ? tour->dateRangeText()
+                      : isSeriesPairing(series) ? series.dateRangeText()
+                                                   : "")
         << "</b></p>\n";
     out << "<p><b><a href='../teams/" << series.mi_side1 << ".html'><h2>" << htmlEscape(side1) << "</a>\n vs "
         << "<a href='../teams/" << series.mi_side2 << ".html'>" << htmlEscape(side2) << "</h2></a>\n</b></p>\n";
@@ -632,9 +656,10 @@ bool writeSeriesPage(const CSeries& series, const std::string& path, int detail,
         }
     }
     out << "<br>\n";
-    // The series' matches carry its id as their competition.
+    // Best performances and side totals are those of the tour's series (for a
+    // bilateral tour the series' own id).
     CStatsQuery query;
-    query.mvi_competitions.push_back(series.mi_id);
+    query.mvi_competitions.push_back(tour ? tour->mi_seriesId : series.mi_id);
     runPlayerQuery(query, kQueryHighestScores, 10, rows);
     writePlayerStatsTable(rows, out, links, "Best Batting Performances", 3, 10, true, detail);
     runPlayerQuery(query, kQueryBestBowling, 10, rows);

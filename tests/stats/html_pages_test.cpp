@@ -265,6 +265,82 @@ TEST_F(HtmlPages, SeriesWithoutMatches)
     EXPECT_TRUE(contains(page, "<caption>Lowest Completed Team Totals</caption>"));
 }
 
+// A tour of the series with its itinerary running from the season's day 0 to
+// day 40; its series id picks the matches its performances come from.
+static void addSeriesTour(int32_t id, int32_t seriesId)
+{
+    CTour tour;
+    tour.mi_id = id;
+    tour.mi_seriesId = seriesId;
+    tour.addEvent(TOUR_EVENT_T20I, 0);
+    tour.addEvent(TOUR_EVENT_T20I, 40);
+    db_tours.push_back(tour);
+}
+
+TEST_F(HtmlPages, SeriesPageReadsItsTour)
+{
+    const std::string dir = tempDir("series_tour");
+    // Best performances and side totals follow the tour's series id; the
+    // matches and averages keep to the series' own id, which has no match.
+    addSeriesTour(3, 1);
+    addSeriesTour(7, kTournament);
+    db_series[0].mi_id = 602;
+    db_series[0].mi_tourId = 7;
+    ASSERT_TRUE(writeSeriesPage(db_series[0], dir + "/0.html", 0));
+    std::string page = readAll(dir + "/0.html");
+    EXPECT_TRUE(contains(page, "<p><b>T20 Series - Oct - Nov 2012</b></p>\n"))
+        << page;
+    EXPECT_TRUE(contains(page, "<p><b>Matches</b></p>\n<p><b>Averages</b></p>\n<br>\n"));
+    const size_t batting = page.find("Best Batting Performances");
+    ASSERT_NE(std::string::npos, batting);
+    EXPECT_NE(std::string::npos, page.find("O&#39;Hare &lt;&amp;&gt;", batting));
+    const size_t highest = page.find("Highest Team Totals");
+    ASSERT_NE(std::string::npos, highest);
+    EXPECT_NE(std::string::npos, page.find("matches/200.html", highest));
+
+    // A pairing of a three-country series has no tour of its own: its page
+    // shows its own dates and keeps every table to its own id; the format
+    // line holds the date range alone.
+    CSeries pairing = db_series[0];
+    pairing.mi_format = 3;
+    pairing.mi_tourId = 0;
+    pairing.mi_triSeriesId = 4;
+    pairing.mo_startDate = {};
+    pairing.mo_endDate = {};
+    pairing.mo_startDate.mi_month = 2;
+    pairing.mo_startDate.mi_year = 2013;
+    pairing.mo_endDate = pairing.mo_startDate;
+    ASSERT_TRUE(writeSeriesPage(pairing, dir + "/1.html", 0));
+    page = readAll(dir + "/1.html");
+    EXPECT_TRUE(contains(page, "<body><center><p><b>Feb 2013</b></p>\n")) << page;
+    EXPECT_FALSE(contains(page, "O&#39;Hare"));
+    EXPECT_TRUE(contains(page, "<caption>Lowest Completed Team Totals</caption>"));
+}
+
+TEST_F(HtmlPages, AlmanacIndexListsTheSeasonsSeries)
+{
+    const std::string dir = tempDir("almanac_series");
+    addSeriesTour(7, 600);
+    db_series[0].mi_tourId = 7;
+    db_series[0].mi_played = 1;
+    db_series[0].mi_wins2 = 1;
+    CSeries other = db_series[0];
+    other.mi_season = kSeason - 1;   // last season's series: written, not listed
+    db_series.push_back(other);
+    CSeries pairing = db_series[0];
+    pairing.mi_format = 3;           // pairing of a three-country series: written, not listed
+    db_series.push_back(pairing);
+    ASSERT_EQ(0, writeAlmanac(dir, "Alm", 0, 0));
+    const std::string index = readAll(dir + "/Alm/index.htm");
+    const std::string line = "<tr><td><center>Oct - Nov 2012 - <a href='series/0.html'>Eastland vs Westmark - "
+                             "Westmark lead the series 1-0</a>\n</center></td></tr>\n";
+    EXPECT_TRUE(contains(index, line)) << index;
+    EXPECT_FALSE(contains(index, "series/1.html"));
+    EXPECT_FALSE(contains(index, "series/2.html"));
+    for (const char* page : {"0.html", "1.html", "2.html"})
+        EXPECT_TRUE(std::filesystem::exists(dir + "/Alm/series/" + page)) << page;
+}
+
 TEST_F(HtmlPages, HeadToHeadOrderAndPercentages)
 {
     CHeadToHead a;

@@ -87,6 +87,7 @@ protected:
         CSeries series;
         series.mi_format = 2;
         series.mi_id = 600;
+        series.mi_season = kSeason;
         series.mi_side1 = 1;
         series.mi_side2 = 2;
         db_series.push_back(series);
@@ -142,6 +143,7 @@ protected:
         db_intRecords.clear();
         db_fixtures.clear();
         db_series.clear();
+        db_tours.clear();
     }
 
     // A finished twenty-over match won by the side batting last by 6
