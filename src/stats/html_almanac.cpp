@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "career/shell_seam.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
@@ -226,8 +227,10 @@ bool writeAlmanacIndex(const std::string& folder)
 int writeAlmanac(const std::string& outputFolder, const std::string& name, int withPlayers, int extended)
 {
     const std::string folder = outputFolder + "/" + sanitiseFileName(name.c_str());
+    shellSeam().redraw("Outputting almanac", 5);
     if (!makeFolder(folder) || !makeFolder(folder + "/players"))
         return -1;
+    shellSeam().redraw("Outputting almanac... players", 7);
     bool ok = true;
     // Which players get a page, known before any page links to one.
     std::vector<uint8_t>& pages = almanacPlayerPages();
@@ -241,11 +244,15 @@ int writeAlmanac(const std::string& outputFolder, const std::string& name, int w
     struct Reset {
         ~Reset() { almanacPlayerPages().clear(); }
     } reset;
-    for (size_t i = 0; i < db_players.size(); ++i)
+    for (size_t i = 0; i < db_players.size(); ++i) {
+        if (withPlayers == 1 && i % 64 == 0)
+            shellSeam().redraw("Outputting almanac.. players", 5 + static_cast<int32_t>(i / 64));
         if (pages[i] != 0)
             ok = writePlayerProfileHtml(db_players[i], 1, pagePath(folder, "players", static_cast<int32_t>(i))) && ok;
+    }
     if (!makeFolder(folder + "/matches"))
         return -1;
+    shellSeam().redraw("Outputting almanac.. matches", 93);
     for (const std::vector<CMatch*>* list : {&db_archivedMatches, &db_matches})
         for (const CMatch* m : *list)
             if (m != nullptr)
@@ -258,6 +265,7 @@ int writeAlmanac(const std::string& outputFolder, const std::string& name, int w
     // league pages and match lists lead somewhere.
     for (CTeam& club : db_teams)
         ok = writeTeamProfileHtml(club, pagePath(folder, "teams", club.mi_id)) && ok;
+    shellSeam().redraw("Outputting almanac.. matches", 97);
     if (!makeFolder(folder + "/series"))
         return -1;
     for (size_t i = 0; i < db_series.size(); ++i)
@@ -272,6 +280,8 @@ int writeAlmanac(const std::string& outputFolder, const std::string& name, int w
     for (const CTournament& t : db_tournaments)
         ok = writeCompetitionSeasonPage(t, 1, pagePath(folder, "competitions", t.mi_id), extended, withPlayers) && ok;
     ok = writeAlmanacIndex(folder) && ok;
+    // The overlay's percentages are whole: 99.9 shows as 99.
+    shellSeam().redraw("Outputting almanac.. done", 99);
     ok = writeRecordsPage(folder, withPlayers) && ok;
     ok = writeHeadToHeadsPage(folder) && ok;
     return ok ? 0 : -2;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "career/shell_seam.h"
 #include "html_world.h"
 #include "stats/html_almanac.h"
 #include "stats/html_competition.h"
@@ -390,4 +391,27 @@ TEST_F(HtmlPages, TournamentStagesAndKnockouts)
                                "<td align=center>vs</td><td><a href='../teams/999.html'>Farhampton</a></td>"
                                "<td></td></tr>"));
     EXPECT_FALSE(contains(text, "Winners"));
+}
+
+// The progress overlay follows the almanac's steps, players every 64.
+TEST_F(HtmlPages, AlmanacShowsItsProgress)
+{
+    struct Recorder : ShellSeam {
+        std::vector<std::pair<std::string, int32_t>> shown;
+        void redraw(const char* text, int32_t percent) override { shown.emplace_back(text, percent); }
+    } recorder;
+    const std::string dir = tempDir("almanac_progress");
+    installShellSeam(&recorder);
+    EXPECT_EQ(0, writeAlmanac(dir, "Alm_progress", 1, 0));
+    installShellSeam(nullptr);
+    const std::vector<std::pair<std::string, int32_t>>& shown = recorder.shown;
+    ASSERT_GE(shown.size(), 6u);
+    EXPECT_EQ(std::make_pair(std::string("Outputting almanac"), 5), shown[0]);
+    EXPECT_EQ(std::make_pair(std::string("Outputting almanac... players"), 7), shown[1]);
+    EXPECT_EQ(std::make_pair(std::string("Outputting almanac.. players"), 5), shown[2]);
+    const size_t end = shown.size();
+    EXPECT_EQ(std::make_pair(std::string("Outputting almanac.. matches"), 93), shown[end - 3]);
+    EXPECT_EQ(std::make_pair(std::string("Outputting almanac.. matches"), 97), shown[end - 2]);
+    EXPECT_EQ(std::make_pair(std::string("Outputting almanac.. done"), 99), shown[end - 1]);
+    EXPECT_EQ(2 + (db_players.size() + 63) / 64 + 3, shown.size());
 }
