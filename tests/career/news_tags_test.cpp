@@ -10,6 +10,7 @@
 #include "career/cricket.h"
 #include "career/news.h"
 #include "career/news_tags.h"
+#include "career/news_templates.h"
 #include "career/player_tags.h"
 #include "competitions/tour.h"
 #include "data/table_file.h"
@@ -499,6 +500,69 @@ TEST_F(NewsTagsTest, SeriesResultPutsTheLeaderFirst)
     }
     db_series.clear();
     EXPECT_EQ("-error#30-", expand("<series_result>"));
+}
+
+// The default texts of the competition, squad-request and tour kinds, filled
+// from messages shaped as their producers post them: every tag is filled
+// and every summary fits the inbox line.
+TEST_F(NewsTagsTest, DefaultCompetitionSquadAndTourTextsExpand)
+{
+    std::vector<CNewsTemplate> savedTemplates;
+    savedTemplates.swap(db_newsTemplates);
+    char savedBase[sizeof g_basePath];
+    std::memcpy(savedBase, g_basePath, sizeof savedBase);
+    const uint8_t savedMirror = g_useMirror;
+    copyFieldText(g_basePath, "db/wtt");
+    g_useMirror = 0;
+    ASSERT_TRUE(readNewsFile());
+
+    auto entries = [](std::vector<CNewsEntry> list) { return list; };
+    struct Shape {
+        std::vector<int32_t> kinds;
+        std::vector<CNewsEntry> entries;
+        int32_t side1, side2, competition, day;
+    };
+    const Shape shapes[] = {
+        {{4001}, entries({{NEWS_ENTRY_CLUB, 1001}, {NEWS_ENTRY_CLUB, 1002}, {NEWS_ENTRY_EVENT, 12}}), 0, 0, 0, 0},
+        {{4002, 4004}, entries({{NEWS_ENTRY_CLUB, 1002}, {NEWS_ENTRY_EVENT, 12}}), 0, 0, 0, 0},
+        {{4005, 4006}, {}, 1001, 1002, 12, 0},
+        {{12}, entries({{NEWS_ENTRY_EVENT, 12}, {NEWS_ENTRY_CLUB, 1001}}), 0, 0, 0, 0},
+        {{6003, 6004, 60041, 6005, 6006, 60061, 60059, 60069, 600619, 60039, 60049, 600419},
+         entries({{NEWS_ENTRY_COUNTRY, 1}, {NEWS_ENTRY_COUNTRY, 2}}), 1, 2, 0, 0},
+        {{6007}, entries({{NEWS_ENTRY_COUNTRY, 1}, {NEWS_ENTRY_EVENT, 508}, {NEWS_ENTRY_COUNTRY, 2}}), 1, 2, 0, 0},
+        {{6012, 6150}, {}, 1, 2, 0, 30},
+    };
+    for (const Shape& shape : shapes) {
+        for (int32_t kind : shape.kinds) {
+            int rows[3] = {0, 0, 0};
+            for (const CNewsTemplate& row : db_newsTemplates) {
+                if (row.mi_kind != kind)
+                    continue;
+                ++rows[row.mi_type == kNewsBodyTemplate ? 1 : 2];
+                CCoachMessage m;
+                m.mi_kind = kind;
+                m.mv_entries = shape.entries;
+                m.mi_side1 = shape.side1;
+                m.mi_side2 = shape.side2;
+                m.mi_competition = shape.competition;
+                m.mi_player3 = shape.day;
+                std::string text = row.ms_text;
+                if (row.mi_type == kNewsBodyTemplate)
+                    text = expandSquadNewsTags(m, text);
+                text = expandNewsTags(m, text, linkKind, linkValue);
+                for (const char* left : {"rror", "RROR", "<", ">"})
+                    EXPECT_EQ(std::string::npos, text.find(left)) << kind << ": " << text;
+                if (row.mi_type == kNewsBodyTemplate)
+                    EXPECT_LE(text.size(), 98u) << kind << ": " << text;
+            }
+            EXPECT_GE(rows[1], 1) << kind;
+            EXPECT_GE(rows[2], 1) << kind;
+        }
+    }
+
+    db_newsTemplates.swap(savedTemplates);
+    std::memcpy(g_basePath, savedBase, sizeof savedBase);
+    g_useMirror = savedMirror;
 }
 
 // Random templates built from every tag, whole, cut short, nested in each
