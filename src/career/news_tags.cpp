@@ -8,6 +8,7 @@
 
 #include "career/cricket.h"
 #include "career/player_tags.h"
+#include "competitions/tour.h"
 #include "data/date.h"
 #include "data/tables.h"
 #include "people/national_squads.h"
@@ -213,6 +214,74 @@ const char* seriesTypeWord(int32_t type)
     case 3: return "triangular";
     default: return "ERROR";
     }
+}
+
+// The tour at the index, or nothing for an index outside the tours.
+const CTour* tourAt(int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= db_tours.size())
+        return nullptr;
+    return &db_tours[static_cast<size_t>(index)];
+}
+
+// The count of the tour's matches in words ("3 unofficial One Day
+// Internationals"); the tour index when the sides or format fit no wording.
+std::string tourMatchCountText(const CTour& tour, int32_t index)
+{
+    // Rows: full sides, 'A' sides, youth sides; columns: the format.
+    static const char* const one[3][3] = {
+        {"one Test Match", "one One Day International", "one T20 International"},
+        {"one unofficial Test Match", "one unofficial One Day International", "one T20 match"},
+        {"one Youth Test Match", "one Youth One Day International", "one Youth T20 match"},
+    };
+    static const char* const several[3][3] = {
+        {"%d Test matches", "%d One Day Internationals", "%d T20 Internationals"},
+        {"%d unofficial Test matches", "%d unofficial One Day Internationals", "%d T20 matches"},
+        {"%d Youth Test matches", "%d Youth One Day Internationals", "%d Youth T20 Internationals"},
+    };
+    int level = -1;
+    if (tour.mi_host < 100 && tour.mi_visitor < 100)
+        level = 0;
+    else if (tour.mi_host < 200 && tour.mi_visitor < 200)
+        level = 1;
+    else if (tour.mi_host < 300 && tour.mi_visitor < 300)
+        level = 2;
+    if (level < 0 || tour.mi_format < 0 || tour.mi_format > 2)
+        return numberText(index);
+    const int32_t count = tour.matchCount();
+    if (count == 1)
+        return one[level][tour.mi_format];
+    char text[64];
+    std::snprintf(text, sizeof text, several[level][tour.mi_format], static_cast<int>(count));
+    return text;
+}
+
+// The closing sentence of a tour summary: a word on the young players of
+// second and youth sides, else the rankings movement when both sides are in
+// the rankings of the tour's format, else " ".
+std::string tourRankInfoText(const CTour& tour)
+{
+    if (tour.mi_host > 99 || tour.mi_visitor > 99) {
+        if (tour.mi_host > 199 || tour.mi_visitor > 199)
+            return "The future of cricket looks bright in both of these countries";
+        return "Various players made good claims for a spot in the full side in the future";
+    }
+    const int32_t table = tour.mi_format == 0 ? 500 : tour.mi_format == 1 ? 501 : tour.mi_format == 2 ? 509 : -1;
+    if (table < 0 || !competitionExists(table))
+        return " ";
+    const CCompetition& rankings = db_competitions[static_cast<size_t>(getCompetitionIndex(table))];
+    if (!rankings.hasTeam(tour.mi_host) || !rankings.hasTeam(tour.mi_visitor))
+        return " ";
+    return rankingMovementText(tour);
+}
+
+// The "<PLF#" tag of a tour leader; without one (-1) the marker of an
+// unknown player, as a tag of a negative index would not parse.
+std::string leaderTag(int32_t player)
+{
+    if (player < 0)
+        return "-Error#13-";
+    return makePlayerTag(0, player, PLAYER_TAG_FULL_NAME);
 }
 
 // The subjects of the message's entry list, in list order.
@@ -426,6 +495,12 @@ std::string expandNewsTags(CCoachMessage& m, std::string input, int32_t& linkKin
     replaceTag(text, "<psc1>", [&]() -> Fill { return numberText(m.mi_number1) + (m.mb_flag ? "" : "*"); });
     for (const char* tag : {"<pm1wi>", "<num>"})
         replaceTag(text, tag, [&]() -> Fill { return numberText(m.mi_number2); });
+    replaceTag(text, "<tourmatchcounttype>", [&]() -> Fill {
+        const CTour* tour = tourAt(m.mi_player2);
+        if (!tour)
+            return std::nullopt;
+        return tourMatchCountText(*tour, m.mi_player2);
+    });
 
     // Events of the entry list.
     replaceTag(text, "<c1>", [&]() -> Fill {
@@ -511,12 +586,15 @@ std::string expandNewsTags(CCoachMessage& m, std::string input, int32_t& linkKin
             db_injuries[static_cast<size_t>(getInjuryIndex(db_players[static_cast<size_t>(lists.players[0])].mi_injuryId))];
         return fixedText(injury.ms_name, sizeof injury.ms_name);
     });
-    // The series record keeps no results yet: a listed series leaves the
-    // result tag as it is.
+    // The series score, the leading side's wins first.
     replaceTag(text, "<series_result>", [&]() -> Fill {
-        if (lists.events.empty())
+        if (lists.events.empty() || db_series.empty())
             return std::string("-error#30-");
-        return std::nullopt;
+        const CSeries& series = db_series[static_cast<size_t>(getSeriesIndex(lists.events[0]))];
+        link(NEWS_LINK_EVENT, lists.events[0]);
+        const int32_t lead = series.mi_wins1 > series.mi_wins2 ? series.mi_wins1 : series.mi_wins2;
+        const int32_t trail = series.mi_wins1 > series.mi_wins2 ? series.mi_wins2 : series.mi_wins1;
+        return numberText(lead) + "-" + numberText(trail);
     });
     replaceTag(text, "<series_type2>", [&]() -> Fill {
         link(NEWS_LINK_EVENT, m.mi_number1);
@@ -705,8 +783,37 @@ std::string expandSquadNewsTags(CCoachMessage& m, std::string input)
     TagText text(std::move(input));
     replaceTag(text, "<sqdnews1>", [&]() { return squadChangeText(m.mi_side1, m.mi_side3, false); });
     replaceTag(text, "<sqdnews2>", [&]() { return squadChangeText(m.mi_side2, m.mi_side3, true); });
-    // Tour summaries wait for the tour records: "<tourmatchgames>" and the
-    // "<touroverall_...>" and "<toursummary_rankinfo>" tags stay.
+    // Tour summaries; an index outside the tours leaves these tags.
+    const CTour* tour = tourAt(m.mi_player2);
+    auto tourFill = [&](const std::function<std::string(const CTour&)>& make) {
+        return [&, make]() -> Fill {
+            if (!tour)
+                return std::nullopt;
+            return make(*tour);
+        };
+    };
+    replaceTag(text, "<tourmatchgames>", tourFill([](const CTour& t) { return std::string(t.venueText()); }));
+    replaceTag(text, "<touroverall_mostruns_player>", tourFill([](const CTour& t) {
+                   return leaderTag(t.leaderStatistic(2001));
+               }));
+    replaceTag(text, "<touroverall_mostruns_runs>",
+               tourFill([](const CTour& t) { return numberText(t.leaderStatistic(2002)); }));
+    replaceTag(text, "<touroverall_mostruns_average>", tourFill([](const CTour& t) {
+                   const int32_t average = t.leaderStatistic(2003);
+                   if (average != -1)
+                       return numberText(average);
+                   static const char* const phrases[4] = {"a healthy strike rate", "a decent strike rate",
+                                                          "a good strike rate", "a very good strike rate"};
+                   return std::string(phrases[randomDraw(4)]);
+               }));
+    replaceTag(text, "<touroverall_mostwickets_player>", tourFill([](const CTour& t) {
+                   return leaderTag(t.leaderStatistic(2301));
+               }));
+    replaceTag(text, "<touroverall_mostwickets_wickets>",
+               tourFill([](const CTour& t) { return numberText(t.leaderStatistic(2302)); }));
+    replaceTag(text, "<touroverall_mostwickets_average>",
+               tourFill([](const CTour& t) { return numberText(t.leaderStatistic(2303)); }));
+    replaceTag(text, "<toursummary_rankinfo>", tourFill(tourRankInfoText));
     replaceTag(text, "<squadfull1>", [&]() { return fullSquadText(m.mi_side1, m.mi_side3); });
     replaceTag(text, "<squadfull2>", [&]() { return fullSquadText(m.mi_side2, m.mi_side3); });
     replaceTag(text, "<matchdesc>", [&]() -> Fill {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -9,7 +10,9 @@
 #include "career/cricket.h"
 #include "career/news.h"
 #include "career/news_tags.h"
+#include "career/news_templates.h"
 #include "career/player_tags.h"
+#include "competitions/tour.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "platform/random.h"
@@ -36,6 +39,7 @@ protected:
         m_injuries.swap(db_injuries);
         m_tournaments.swap(db_tournaments);
         m_series.swap(db_series);
+        m_tours.swap(db_tours);
         m_matches.swap(db_matches);
         m_archived.swap(db_archivedMatches);
         m_playerCount = g_playerCount;
@@ -69,6 +73,7 @@ protected:
         db_injuries.swap(m_injuries);
         db_tournaments.swap(m_tournaments);
         db_series.swap(m_series);
+        db_tours.swap(m_tours);
         db_matches.swap(m_matches);
         db_archivedMatches.swap(m_archived);
         g_playerCount = m_playerCount;
@@ -152,6 +157,7 @@ private:
     std::vector<CInjury> m_injuries;
     std::vector<CTournament> m_tournaments;
     std::vector<CSeries> m_series;
+    std::vector<CTour> m_tours;
     std::vector<CMatch*> m_matches;
     std::vector<CMatch*> m_archived;
     int32_t m_playerCount = 0;
@@ -365,6 +371,200 @@ TEST_F(NewsTagsTest, InformationTagsDescribeThePlayer)
     EXPECT_EQ(described + " | -Error#13-", expandSquadNewsTags(message, "<PLINFT#000003> | <PLINFO#000099>"));
 }
 
+// A tour between the two sides, of the format, with `count` international
+// matches of that format.
+CTour makeTour(int32_t host, int32_t visitor, int32_t format, int32_t count)
+{
+    CTour tour;
+    tour.mi_host = host;
+    tour.mi_visitor = visitor;
+    tour.mi_format = format;
+    tour.mi_testCount = format == 0 ? count : 0;
+    tour.mi_odiCount = format == 1 ? count : 0;
+    tour.mi_t20Count = format == 2 ? count : 0;
+    return tour;
+}
+
+TEST_F(NewsTagsTest, TourMatchCountWordsFollowTheSidesAndFormat)
+{
+    const struct {
+        int32_t host, visitor, format, count;
+        const char* words;
+    } cases[] = {
+        {1, 2, 0, 1, "one Test Match"},
+        {1, 2, 0, 5, "5 Test matches"},
+        {1, 2, 1, 1, "one One Day International"},
+        {1, 2, 2, 3, "3 T20 Internationals"},
+        {101, 102, 1, 3, "3 unofficial One Day Internationals"},
+        {101, 102, 0, 1, "one unofficial Test Match"},
+        {101, 2, 2, 1, "one T20 match"},            // a senior side and an 'A' side: the 'A' wording
+        {101, 102, 2, 4, "4 T20 matches"},
+        {201, 202, 0, 2, "2 Youth Test matches"},
+        {201, 202, 1, 1, "one Youth One Day International"},
+        {201, 2, 2, 3, "3 Youth T20 Internationals"},
+        {201, 202, 2, 1, "one Youth T20 match"},
+        {1, 2, 3, 4, "1"},                          // a three-country series: the tour index
+        {301, 2, 1, 2, "1"},                        // sides beyond youth: the tour index
+    };
+    db_tours.resize(1);
+    message.mi_player2 = 1;
+    for (const auto& c : cases) {
+        db_tours.push_back(makeTour(c.host, c.visitor, c.format, c.count));
+        EXPECT_EQ(std::string("a series of ") + c.words, expand("a series of <tourmatchcounttype>"))
+            << c.host << " v " << c.visitor << ", format " << c.format;
+        db_tours.pop_back();
+    }
+    // An index outside the tours leaves the tag.
+    for (int32_t index : {-1, 1}) {
+        message.mi_player2 = index;
+        EXPECT_EQ("<tourmatchcounttype>", expand("<tourmatchcounttype>"));
+    }
+}
+
+TEST_F(NewsTagsTest, TourSummaryTags)
+{
+    CTour tour = makeTour(1, 2, 1, 3);
+    CTourEvent game;
+    game.mi_code = TOUR_EVENT_ODI;
+    game.mi_arg2 = 42;
+    tour.mvo_itinerary = {game, game};
+    tour.mvo_itinerary[1].mi_arg2 = 1234;
+    db_tours = {tour};
+    message.mi_player2 = 0;
+    EXPECT_EQ("The games will be played at Fairfield Oval and Harbour Park",
+              expandNewsTags(message, expandSquadNewsTags(message, "<tourmatchgames>"), linkKind, linkValue));
+
+    // Before the tour's series starts nobody leads it.
+    seedRandom(3);
+    const std::string phrase = expandSquadNewsTags(message, "<touroverall_mostruns_average>");
+    const std::string phrases[] = {"a healthy strike rate", "a decent strike rate", "a good strike rate",
+                                   "a very good strike rate"};
+    EXPECT_NE(std::end(phrases), std::find(std::begin(phrases), std::end(phrases), phrase)) << phrase;
+    EXPECT_EQ("-Error#13- -1 / -Error#13- -1 -1",
+              expandSquadNewsTags(message, "<touroverall_mostruns_player> <touroverall_mostruns_runs> / "
+                                           "<touroverall_mostwickets_player> <touroverall_mostwickets_wickets> "
+                                           "<touroverall_mostwickets_average>"));
+
+    // The closing sentence: second and youth sides, then the rankings.
+    const struct {
+        int32_t host, visitor;
+        const char* sentence;
+    } sides[] = {
+        {101, 2, "Various players made good claims for a spot in the full side in the future"},
+        {1, 102, "Various players made good claims for a spot in the full side in the future"},
+        {101, 201, "The future of cricket looks bright in both of these countries"},
+        {1, 2, " "},   // no rankings table of the format
+    };
+    for (const auto& c : sides) {
+        db_tours[0].mi_host = c.host;
+        db_tours[0].mi_visitor = c.visitor;
+        EXPECT_EQ(c.sentence, expandSquadNewsTags(message, "<toursummary_rankinfo>")) << c.host << " v " << c.visitor;
+    }
+    addCompetition(501, "One Day Rankings");
+    CStandingsRow row;
+    row.mi_team = 1;
+    db_competitions.back().mvo_standings.push_back(row);
+    EXPECT_EQ(" ", expandSquadNewsTags(message, "<toursummary_rankinfo>"));   // the visitor is unranked
+    row.mi_team = 2;
+    db_competitions.back().mvo_standings.push_back(row);
+    EXPECT_EQ(rankingMovementText(db_tours[0]), expandSquadNewsTags(message, "<toursummary_rankinfo>"));
+
+    // An index outside the tours leaves every tour tag.
+    const std::string tags = "<tourmatchgames><touroverall_mostruns_player><touroverall_mostruns_runs>"
+                             "<touroverall_mostruns_average><touroverall_mostwickets_player>"
+                             "<touroverall_mostwickets_wickets><touroverall_mostwickets_average>"
+                             "<toursummary_rankinfo>";
+    message.mi_player2 = 1;
+    EXPECT_EQ(tags, expandSquadNewsTags(message, tags));
+}
+
+TEST_F(NewsTagsTest, SeriesResultPutsTheLeaderFirst)
+{
+    CSeries series;
+    series.mi_id = 600;
+    db_series = {series};
+    series.mi_id = 602;
+    db_series.push_back(series);
+    message.mv_entries = {{NEWS_ENTRY_EVENT, 602}};
+    message.mi_kind = 6001;   // series news: the listed value is the series id
+    const struct {
+        int32_t wins1, wins2;
+        const char* result;
+    } cases[] = {{3, 1, "3-1"}, {1, 3, "3-1"}, {2, 2, "2-2"}, {0, 0, "0-0"}};
+    for (const auto& c : cases) {
+        db_series[1].mi_wins1 = c.wins1;
+        db_series[1].mi_wins2 = c.wins2;
+        EXPECT_EQ(std::string("won ") + c.result, expand("won <series_result>"));
+        EXPECT_EQ(NEWS_LINK_EVENT, linkKind);
+        EXPECT_EQ(602, linkValue);
+    }
+    db_series.clear();
+    EXPECT_EQ("-error#30-", expand("<series_result>"));
+}
+
+// The default texts of the competition, squad-request and tour kinds, filled
+// from messages shaped as their producers post them: every tag is filled
+// and every summary fits the inbox line.
+TEST_F(NewsTagsTest, DefaultCompetitionSquadAndTourTextsExpand)
+{
+    std::vector<CNewsTemplate> savedTemplates;
+    savedTemplates.swap(db_newsTemplates);
+    char savedBase[sizeof g_basePath];
+    std::memcpy(savedBase, g_basePath, sizeof savedBase);
+    const uint8_t savedMirror = g_useMirror;
+    copyFieldText(g_basePath, "db/wtt");
+    g_useMirror = 0;
+    ASSERT_TRUE(readNewsFile());
+
+    auto entries = [](std::vector<CNewsEntry> list) { return list; };
+    struct Shape {
+        std::vector<int32_t> kinds;
+        std::vector<CNewsEntry> entries;
+        int32_t side1, side2, competition, day;
+    };
+    const Shape shapes[] = {
+        {{4001}, entries({{NEWS_ENTRY_CLUB, 1001}, {NEWS_ENTRY_CLUB, 1002}, {NEWS_ENTRY_EVENT, 12}}), 0, 0, 0, 0},
+        {{4002, 4004}, entries({{NEWS_ENTRY_CLUB, 1002}, {NEWS_ENTRY_EVENT, 12}}), 0, 0, 0, 0},
+        {{4005, 4006}, {}, 1001, 1002, 12, 0},
+        {{12}, entries({{NEWS_ENTRY_EVENT, 12}, {NEWS_ENTRY_CLUB, 1001}}), 0, 0, 0, 0},
+        {{6003, 6004, 60041, 6005, 6006, 60061, 60059, 60069, 600619, 60039, 60049, 600419},
+         entries({{NEWS_ENTRY_COUNTRY, 1}, {NEWS_ENTRY_COUNTRY, 2}}), 1, 2, 0, 0},
+        {{6007}, entries({{NEWS_ENTRY_COUNTRY, 1}, {NEWS_ENTRY_EVENT, 508}, {NEWS_ENTRY_COUNTRY, 2}}), 1, 2, 0, 0},
+        {{6012, 6150}, {}, 1, 2, 0, 30},
+    };
+    for (const Shape& shape : shapes) {
+        for (int32_t kind : shape.kinds) {
+            int rows[3] = {0, 0, 0};
+            for (const CNewsTemplate& row : db_newsTemplates) {
+                if (row.mi_kind != kind)
+                    continue;
+                ++rows[row.mi_type == kNewsBodyTemplate ? 1 : 2];
+                CCoachMessage m;
+                m.mi_kind = kind;
+                m.mv_entries = shape.entries;
+                m.mi_side1 = shape.side1;
+                m.mi_side2 = shape.side2;
+                m.mi_competition = shape.competition;
+                m.mi_player3 = shape.day;
+                std::string text = row.ms_text;
+                if (row.mi_type == kNewsBodyTemplate)
+                    text = expandSquadNewsTags(m, text);
+                text = expandNewsTags(m, text, linkKind, linkValue);
+                for (const char* left : {"rror", "RROR", "<", ">"})
+                    EXPECT_EQ(std::string::npos, text.find(left)) << kind << ": " << text;
+                if (row.mi_type == kNewsBodyTemplate)
+                    EXPECT_LE(text.size(), 98u) << kind << ": " << text;
+            }
+            EXPECT_GE(rows[1], 1) << kind;
+            EXPECT_GE(rows[2], 1) << kind;
+        }
+    }
+
+    db_newsTemplates.swap(savedTemplates);
+    std::memcpy(g_basePath, savedBase, sizeof savedBase);
+    g_useMirror = savedMirror;
+}
+
 // Random templates built from every tag, whole, cut short, nested in each
 // other and glued together: every expansion ends, and its text grows by no
 // more than the replacements it made.
@@ -380,10 +580,13 @@ TEST_F(NewsTagsTest, RandomTemplatesAlwaysExpand)
         "<series_result>", "<series_type2>", "<series_type>", "<partnershippos>", "<recpos>", "<catches>",
         "<wickets>", "<numx>", "<numw>", "<numz>", "<ISL>", "<partnershipruns>", "<class>", "<linktomatch>",
         "<matchdesc>", "<recordpagelink>", "<iplauctionlink>", "<MANOPTSCR>", "<sqdnews1>", "<sqdnews2>",
-        "<tourmatchgames>", "<squadfull1>", "<squadfull2>", "<CLUBSQDS>", "<date1>", "word ", ", ",
+        "<tourmatchgames>", "<touroverall_mostruns_player>", "<touroverall_mostruns_average>",
+        "<touroverall_mostwickets_player>", "<touroverall_mostwickets_average>", "<toursummary_rankinfo>",
+        "<squadfull1>", "<squadfull2>", "<CLUBSQDS>", "<date1>", "word ", ", ",
     };
     const size_t count = sizeof fragments / sizeof fragments[0];
     db_countries[0].mi_squads[0] = {1, 2, 3};
+    db_tours = {makeTour(1, 2, 1, 3), makeTour(101, 102, 2, 1), makeTour(1, 2, 3, 1)};
     seedRandom(11);
     for (int round = 0; round < 300; ++round) {
         std::string text;
