@@ -38,6 +38,7 @@
 #include "people/transfers.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "save/save_lists.h"
 #include "save/save_records.h"
 #include "match/match_day_globals.h"
 #include "stats/broken_records.h"
@@ -55,38 +56,6 @@ CRecordsBasin* const kGlobalStores[6] = {&db_testRecords, &db_firstClassRecords,
                                          &db_listARecords, &db_t20iRecords, &db_t20Records};
 
 std::string savePath(const std::string& name) { return g_saveFolder + "/" + name; }
-
-template <class T, class W> void writeList(ByteWriter& out, const std::vector<T>& items, W write)
-{
-    out.i32(static_cast<int32_t>(items.size()));
-    for (const T& item : items)
-        write(out, item);
-}
-
-// Reads a list into an emptied table; read(in, item) may return void or
-// bool. False on a short read, a false item or a count the bytes left
-// cannot hold at minBytes an item.
-template <class T, class R> bool readList(ByteReader& in, std::vector<T>& items, size_t minBytes, R read)
-{
-    items.clear();
-    int32_t count = in.i32();
-    if (!in.ok() || !in.canHold(count, minBytes))
-        return false;
-    items.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        T item{};
-        if constexpr (std::is_same_v<decltype(read(in, item)), bool>) {
-            if (!read(in, item))
-                return false;
-        } else {
-            read(in, item);
-        }
-        if (!in.ok())
-            return false;
-        items.push_back(std::move(item));
-    }
-    return true;
-}
 
 // Copies the per-format bowling plans into the three all-formats tables
 // (multi-day, then one-day, then twenty-over, each copy marked with its

@@ -16,35 +16,10 @@
 #include "data/player_tables.h"
 #include "match/bowl_plan.h"
 #include "people/transfers.h"
+#include "save/save_lists.h"
 #include "stats/player_rankings.h"
 
 namespace {
-
-// A list: count, then the items. The reader bounds the count by the bytes
-// left (minBytes per item at least) and fails on any short item.
-template <class T, class W> void writeList(ByteWriter& out, const std::vector<T>& items, W write)
-{
-    out.i32(static_cast<int32_t>(items.size()));
-    for (const T& item : items)
-        write(out, item);
-}
-
-template <class T, class R> bool readList(ByteReader& in, std::vector<T>& items, size_t minBytes, R read)
-{
-    items.clear();
-    int32_t count = in.i32();
-    if (!in.ok() || !in.canHold(count, minBytes))
-        return false;
-    items.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        T item{};
-        read(in, item);
-        if (!in.ok())
-            return false;
-        items.push_back(std::move(item));
-    }
-    return true;
-}
 
 void writeInts(ByteWriter& out, const std::vector<int32_t>& values)
 {
