@@ -1,5 +1,7 @@
 #include "app/screen_registry.h"
 
+#include "platform/log.h"
+
 void emptyScreenCallback() {}
 
 namespace {
@@ -54,6 +56,7 @@ void setScreen(CApplication* application, int id)
     application->mb_recordHistory = 1;
 
     orEmpty(g_window->mp_enter)();
+    logMessage("Screen %d", application->mi_screenId);
 
     layoutNavigationButtons(id);
 }

@@ -1,0 +1,151 @@
+#pragma once
+// Runs the real program in a virtual X display and drives it with synthetic
+// mouse and key events from a small shell script, for tests that try the game
+// whole as a player would. The script's steps are shell commands with these
+// helpers:
+//   wait_log TEXT [SECONDS]   waits until the program's log holds TEXT
+//                              (fails the run after SECONDS, 120 by default)
+//   wait_log_count TEXT N [SECONDS]  waits until TEXT is in the log N times
+//   click X Y                 moves the pointer to (X, Y) and clicks button 1
+//   key NAME...               presses keys (xdotool names: Return, space, F5)
+//   type_text TEXT            types text
+//   shot NAME                 screenshot NAME.png in the shots folder
+//   pause SECONDS             waits
+// The program logs "Screen <id>" on every screen switch, so a step can wait
+// for a screen. A failed step stops the script; the window is then closed
+// and the run reports which step failed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <unistd.h>
+
+namespace xvfb {
+
+inline bool onPath(const char* program)
+{
+    std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
+    return system(command.c_str()) == 0;
+}
+
+struct Run {
+    bool started = false;      // the program was started
+    bool stepsPassed = false;  // every step ran
+    int exitStatus = -1;       // the program's exit status
+    std::string failedStep;    // the step that failed, if one did
+    std::string log;           // the program's output
+    std::filesystem::path home;   // its home folder (kept after the run)
+    std::filesystem::path shots;  // where the screenshots are
+};
+
+// Why a virtual-display run cannot happen here, or empty when it can.
+inline std::string skipReason()
+{
+    namespace fs = std::filesystem;
+    if (!onPath("xvfb-run"))
+        return "xvfb-run is not installed (Debian package xvfb)";
+    if (!onPath("xdotool"))
+        return "xdotool is not installed";
+    if (!fs::exists(fs::current_path() / "kestrove"))
+        return "the program was not built into the game folder";
+    if (!fs::exists(fs::current_path().parent_path() / "tools" / "kestrove_closewindow"))
+        return "kestrove_closewindow was not built (no X11 development files)";
+    return "";
+}
+
+inline std::string readText(const std::filesystem::path& path)
+{
+    std::string text;
+    FILE* file = fopen(path.c_str(), "r");
+    if (!file)
+        return text;
+    char buffer[4096];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    fclose(file);
+    return text;
+}
+
+// Runs the program with a fresh home and the steps. `prepare` may fill the
+// home before the start (a save to load, say). Screenshots go to
+// $KESTROVE_SHOT_DIR/<name> when that is set, else to <home>/shots.
+inline Run run(const std::string& name, const std::string& steps, int timeoutSeconds = 600,
+               const std::function<void(const std::filesystem::path& home)>& prepare = {})
+{
+    namespace fs = std::filesystem;
+    Run result;
+    fs::path game = fs::current_path();
+    fs::path closer = game.parent_path() / "tools" / "kestrove_closewindow";
+
+    std::string pattern = "/tmp/kestrove_" + name + "_XXXXXX";
+    std::string buffer = pattern;
+    if (!mkdtemp(buffer.data()))
+        return result;
+    result.home = buffer;
+    const char* shotRoot = getenv("KESTROVE_SHOT_DIR");
+    result.shots = shotRoot && *shotRoot ? fs::path(shotRoot) / name : result.home / "shots";
+    std::error_code error;
+    fs::create_directories(result.shots, error);
+    fs::create_directories(result.home / "Documents", error);
+    if (prepare)
+        prepare(result.home);
+
+    fs::path logPath = result.home / "run.log";
+    fs::path script = result.home / "steps.sh";
+    FILE* file = fopen(script.c_str(), "w");
+    if (!file)
+        return result;
+    fprintf(file,
+            "LOG='%s'\nSHOTS='%s'\nSTEP_FAIL='%s'\n"
+            "fail() { echo \"$1\" > \"$STEP_FAIL\"; exit 1; }\n"
+            "wait_log() { t=${2:-120}; i=0; while ! grep -qF -- \"$1\" \"$LOG\" 2>/dev/null; do"
+            " i=$((i+1)); [ $i -gt $((t*10)) ] && fail \"wait_log $1\"; sleep 0.1; done; }\n"
+            "wait_log_count() { t=${3:-120}; i=0; while [ \"$(grep -cF -- \"$1\" \"$LOG\" 2>/dev/null)\" -lt \"$2\" ]; do"
+            " i=$((i+1)); [ $i -gt $((t*10)) ] && fail \"wait_log_count $1 $2\"; sleep 0.1; done; }\n"
+            "click() { xdotool mousemove \"$1\" \"$2\"; sleep 0.15; xdotool click 1; sleep 0.4; }\n"
+            "key() { xdotool key \"$@\"; sleep 0.3; }\n"
+            "type_text() { xdotool type --delay 40 \"$1\"; sleep 0.3; }\n"
+            "shot() { sleep 0.5; import -window root \"$SHOTS/$1.png\" 2>/dev/null ||"
+            " xwd -root -silent > \"$SHOTS/$1.xwd\" 2>/dev/null; }\n"
+            "pause() { sleep \"$1\"; }\n"
+            "wait_log 'Screen ' 120\n"
+            "%s\n",
+            logPath.c_str(), result.shots.c_str(), (result.home / "failed_step").c_str(),
+            steps.c_str());
+    fclose(file);
+
+    fs::path runner = result.home / "run.sh";
+    file = fopen(runner.c_str(), "w");
+    if (!file)
+        return result;
+    fprintf(file,
+            "cd '%s' || exit 1\n"
+            "HOME='%s' XDG_DOCUMENTS_DIR='%s/Documents' SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy"
+            " ASAN_OPTIONS=detect_leaks=0 ./kestrove > '%s' 2>&1 & pid=$!\n"
+            "sh '%s'; echo $? > '%s/steps_status'\n"
+            "'%s' Kestrove 10 >/dev/null 2>&1; sleep 1; '%s' Kestrove 1 >/dev/null 2>&1\n"
+            "wait $pid; echo $? > '%s/status'\n",
+            game.c_str(), result.home.c_str(), result.home.c_str(), logPath.c_str(), script.c_str(),
+            result.home.c_str(), closer.c_str(), closer.c_str(), result.home.c_str());
+    fclose(file);
+
+    std::string command = "timeout " + std::to_string(timeoutSeconds) +
+                          " xvfb-run -a -s '-screen 0 1024x768x24' sh '" + runner.string() + "'";
+    int rc = system(command.c_str());
+    result.started = rc != -1;
+    result.log = readText(logPath);
+    result.failedStep = readText(result.home / "failed_step");
+    std::string stepsStatus = readText(result.home / "steps_status");
+    result.stepsPassed = !stepsStatus.empty() && atoi(stepsStatus.c_str()) == 0;
+    std::string status = readText(result.home / "status");
+    if (!status.empty())
+        result.exitStatus = atoi(status.c_str());
+    return result;
+}
+
+}
