@@ -14,6 +14,7 @@ inline int32_t g_selectedSeries = -1;       // series screen 127
 inline int32_t g_seriesScreenPage = 0;
 inline int32_t g_teamScreenTab = 0;
 inline int32_t g_selectedCountry = -1;      // country screen 123
+inline int32_t g_selectedStaff = -1;        // coach screen 116: staff id
 inline int32_t g_countryScreenPage = 0;
 inline int32_t g_recordsKind = 0;           // records screen 131
 inline int32_t g_recordsBasin = 0;

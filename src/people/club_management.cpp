@@ -576,3 +576,19 @@ int countTeamFixturesThisSeason(int32_t clubId, int32_t kind)
     }
     return n;
 }
+
+float CTeam::getYearWages() const
+{
+    float total = 0.0f;
+    for (float month : mf_wages)
+        total += month;
+    return total;
+}
+
+float CTeam::getYearPenalties() const
+{
+    float total = 0.0f;
+    for (float month : mf_penalties)
+        total += month;
+    return total;
+}

@@ -287,6 +287,12 @@ struct CCoach : CStaff {
     int32_t mi_settingsValues[6] = {};
     CCoachSettings mc_settingsB;             // the country screen's criteria
     uint8_t mb_lastFlags[3] = {1, 0, 1};
+    // The club screen's settings at its last leave (kept for the run).
+    uint8_t mb_teamScreenSaved = 0;
+    int32_t mi_teamScreenTab = 0;
+    int32_t mi_teamScreenView = 0;
+    int32_t mi_teamScreenSortIndex = 0;
+    int32_t mi_teamScreenViewIndex = 0;
 
     CCoach();
 

@@ -136,6 +136,9 @@ struct CTeam {
     void applyForCoachJob(int32_t staffId);
     // The salaries of the squad in the contracts of the club's season.
     int32_t getSalaryTotal() const;
+    // The year's player wages and home-board penalties: the twelve months summed.
+    float getYearWages() const;
+    float getYearPenalties() const;
     // Indices into db_transfers of the moves into (incoming 1) or out of the
     // club, of one season (season id above 0) or of every season.
     void listTransfers(int32_t season, uint8_t incoming, std::vector<int32_t>& out) const;

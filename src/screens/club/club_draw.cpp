@@ -1,0 +1,612 @@
+// The club screen's draw list: the frame common to every tab, the team
+// sheet, the next-fixture panel, fixtures and calendar, finances, players in
+// and out and the general information.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "app/navigation_globals.h"
+#include "career/cricket.h"
+#include "competitions/competition.h"
+#include "competitions/conditions.h"
+#include "competitions/custom_series.h"
+#include "competitions/fixture.h"
+#include "competitions/match_row_texts.h"
+#include "data/helpers.h"
+#include "data/places.h"
+#include "data/tables.h"
+#include "gui/draw.h"
+#include "people/player.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "people/transfers.h"
+#include "screens/club/club_screen.h"
+
+namespace {
+
+constexpr int kWhite = 2;
+constexpr int kYellow4 = 4;
+constexpr int kLightGrey = 6;
+constexpr int kYellow = 7;
+constexpr int kGrey = 9;
+constexpr int kPale = 10;
+constexpr int kDarkGreen = 13;
+constexpr int kRed = 14;
+constexpr int kDarkRed = 22;
+
+CDrawList& dl()
+{
+    return g_teamScreenDrawList;
+}
+
+const CTeam* shownTeam()
+{
+    if (g_shownTeamIndex < 0 || static_cast<size_t>(g_shownTeamIndex) >= db_teams.size())
+        return nullptr;
+    return &db_teams[static_cast<size_t>(g_shownTeamIndex)];
+}
+
+const CPlayer* playerAt(int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= db_players.size())
+        return nullptr;
+    return &db_players[static_cast<size_t>(index)];
+}
+
+const CGround* groundOf(int32_t id)
+{
+    const int32_t index = getGroundIndex(id);
+    if (id < 0 || index < 0 || static_cast<size_t>(index) >= db_grounds.size())
+        return nullptr;
+    return &db_grounds[static_cast<size_t>(index)];
+}
+
+const CWeatherRegion* regionOf(const CGround& ground)
+{
+    for (const CWeatherRegion& region : db_weatherRegions)
+        if (region.mi_id == ground.mi_weatherRegion)
+            return &region;
+    return nullptr;
+}
+
+const char* sheetName(const CPlayer& p)
+{
+    static char text[64];
+    snprintf(text, sizeof text, "%s %s", p.isNamedFirstNameFirst() ? p.ms_firstName : p.ms_initials, p.ms_surname);
+    return text;
+}
+
+bool isAwayWith(const CPlayer& p, int32_t kind)
+{
+    return p.mb_away == 1 && p.mi_awayKind == kind;
+}
+
+int fitnessColour(float fitness)
+{
+    if (fitness >= 75.0f)
+        return kWhite;
+    if (fitness >= 40.0f)
+        return kDarkRed;
+    return kRed;
+}
+
+void pitchIcons(CDrawList& list, const CGround& ground, const char* first, const char* second)
+{
+    list.addSprite(spriteAt(pitchBounceIcon(ground.mf_bounce)), 882, 600);
+    list.addSprite(spriteAt(pitchTurnIcon(ground.mf_turn)), 852, 640);
+    list.addTextBox(797, 600, 878, 635, ALIGN_LEFT, kWhite, 6, "%s", first);
+    list.addTextBox(797, 640, 878, 665, ALIGN_LEFT, kWhite, 6, "%s", second);
+}
+
+void weatherBox(CDrawList& list, const CGround& ground)
+{
+    const CWeatherRegion* region = regionOf(ground);
+    const float today = region && !region->mvf_daily.empty() ? region->mvf_daily[0] : 50.0f;
+    list.addSprite(spriteAt(weatherIcon(ground, today, false)), 977, 640);
+    list.addTextBox(920, 640, 1018, 665, ALIGN_LEFT, kWhite, 6, "Weather");
+}
+
+} // namespace
+
+void drawClubNextFixturePanel(int32_t groundId, CDrawList* list, int32_t sideId, int32_t fixtureIndex,
+                              int32_t opponentId, int32_t day)
+{
+    if (!list)
+        return;
+    CDrawList& out = *list;
+    const bool custom = g_cricket && g_cricket->mi_gameMode == kGameModeCustomSeries;
+    if (fixtureIndex != -1 && (custom || (fixtureIndex >= 0 && static_cast<size_t>(fixtureIndex) < db_fixtures.size()))) {
+        if (custom) {
+            // The series plays one match at a time, from its own fixture.
+            return;
+        }
+        const CFixture& f = db_fixtures[static_cast<size_t>(fixtureIndex)];
+        const CGround* ground = groundOf(f.mi_ground);
+        if (ground && g_cricket && f.mo_date.mi_day == g_cricket->mo_date.mi_day &&
+            f.mo_date.mi_month == g_cricket->mo_date.mi_month)
+            pitchIcons(out, *ground, "Pitch Condition", "Spin Info");
+        if (ground)
+            weatherBox(out, *ground);
+        if (sideId >= 1000 && competitionExists(g_nextFixtureCompetition)) {
+            const int32_t limit = getCompetition(getCompetitionIndex(g_nextFixtureCompetition)).mi_overseasLimit;
+            if (limit >= 0)
+                out.addText(884, 507, ALIGN_CENTRE, g_xiIneligibleCount > limit ? kYellow : kWhite, 6,
+                            "NON QUALIFIED %d / MAX %d", g_xiIneligibleCount, limit);
+        }
+        out.addText(884, 527, ALIGN_CENTRE, kYellow, 5, "Next Fixture %d/%d", f.mo_date.mi_day, f.mo_date.mi_month);
+        const int32_t opponent = f.mi_homeTeam == sideId ? f.mi_awayTeam : f.mi_homeTeam;
+        if (opponent < 1000) {
+            out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs %s", sideNameOf(opponent));
+        } else if (f.mi_compo < 490 && competitionExists(f.mi_compo)) {
+            out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs %s (%s)", sideNameOf(opponent),
+                        getCompetition(getCompetitionIndex(f.mi_compo)).ms_shortName);
+        } else {
+            out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs %s", sideNameOf(opponent));
+        }
+        if (ground)
+            out.addText(884, 575, ALIGN_CENTRE, kWhite, 1, "%s", ground->ms_displayName);
+        return;
+    }
+    const CGround* ground = groundOf(groundId);
+    if (custom && opponentId != -1 && ground) {
+        out.addText(884, 527, ALIGN_CENTRE, kYellow, 5, "%d/%d - %s", 1, customMatchCount(), ground->ms_displayName);
+    } else if (day != -1 && g_cricket) {
+        CDate date;
+        makeSeasonDate(g_cricket->mo_date.mi_season, day, date);
+        out.addText(884, 527, ALIGN_CENTRE, kYellow, 5, "Next Fixture %d/%d", date.mi_day, date.mi_month);
+    }
+    if (ground) {
+        pitchIcons(out, *ground, "Bounce", "Spin");
+        weatherBox(out, *ground);
+    }
+    if (opponentId == -1)
+        out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "No fixtures");
+    else if (opponentId == -2)
+        out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs TBC");
+    else
+        out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs %s", sideNameOf(opponentId));
+}
+
+void drawTeamSheet()
+{
+    const CTeam* team = shownTeam();
+    if (!team)
+        return;
+    CDrawList& list = dl();
+    list.addRect(1, 750, 133, 1019, 523, 0, 0);
+    list.addRect(1, 750, 525, 1019, 715, 0, 0);
+    list.addText(490, 198, ALIGN_CENTRE, kWhite, 8, "Squad");
+    const int32_t f = team->mi_xiFormat;
+    static const char* const titles[] = {"FC Team", "One Day Team", "T20 Team"};
+    if (f >= 0 && f < kFormats)
+        list.addText(904, 173, ALIGN_CENTRE, kWhite, 8, "%s", titles[f]);
+    if (f < 0 || f >= kFormats)
+        return;
+    const int32_t* xi = team->mi_xi[f];
+    const int32_t* roles = team->mi_roleSlots[f];
+    for (int s = 0; s < kXiSlots; ++s) {
+        const int y1 = 227 + 25 * s;
+        const int y2 = 250 + 25 * s;
+        list.addRect(1, 947, y1, 1008, y2, 0, 0);
+        const CPlayer* p = playerAt(xi[s]);
+        if (!g_userControlsShownSide) {
+            list.addRect(0, 760, y1, 986, y2, kDarkGreen, 0);
+            continue;
+        }
+        if (!p) {
+            list.addRect(1, 760, y1, 986, y2, 0, 0);
+            list.addRect(1, 760, y1, 986, y2, 0, 0);
+            continue;
+        }
+        const bool unavailable = p->mb_injured == 1 || isAwayWith(*p, 1) ||
+                                 (isAwayWith(*p, 500) && team->mi_class != 3) ||
+                                 (isAwayWith(*p, 501) && team->mi_class != 4) || p->mb_restedByCountry == 1;
+        if (p->mb_injured == 1)
+            list.addText(771, y1 + 5, ALIGN_CENTRE, kYellow, 6, "INJ");
+        else
+            list.addText(771, y1 + 5, ALIGN_CENTRE, fitnessColour(p->mf_fitness), 6, "%d",
+                         static_cast<int>(p->mf_fitness));
+        list.addRect(0, 760, y1, 986, y2, unavailable ? kDarkRed : kDarkGreen, 0);
+    }
+    for (int s = 0; s < kXiSlots; ++s) {
+        const int y1 = 227 + 25 * s;
+        const CPlayer* p = playerAt(xi[s]);
+        if (!p)
+            continue;
+        const int32_t id = xi[s];
+        if (roles[1] == id)
+            list.addText(983, y1 + 3, ALIGN_RIGHT, kYellow, 6, "C");
+        if (roles[0] == id)
+            list.addText(1003, y1 + 3, ALIGN_RIGHT, kYellow, 6, "W");
+        else if (roles[2] == id)
+            list.addText(1003, y1 + 3, ALIGN_RIGHT, kYellow, 6, "B1");
+        else if (roles[3] == id)
+            list.addText(1003, y1 + 3, ALIGN_RIGHT, kYellow, 6, "B2");
+        const bool lineUnavailable = p->mb_injured == 1 || isAwayWith(*p, 1) ||
+                                     (isAwayWith(*p, 500) && !(team->mi_id >= 4000 && team->mi_id <= 4999));
+        int colour = kWhite;
+        const char* name = sheetName(*p);
+        if (p->mb_restedByCountry == 1 || lineUnavailable) {
+            colour = kLightGrey;
+            if (p->mb_injured == 1) {
+                list.addSprite(spriteAt(157), 955, y1 + 5);
+            } else if (isAwayWith(*p, 1)) {
+                list.addSprite(spriteAt(154), 955, y1 + 5);
+            } else if (isAwayWith(*p, 500)) {
+                name = p->getFullName();
+                list.addSprite(spriteAt(9), 955, y1 + 5);
+            } else if (p->mb_restedByCountry == 1) {
+                list.addSprite(spriteAt(102), 955, y1 + 5);
+            }
+        } else {
+            if (!p->isEligibleFor(team->mi_country))
+                list.addSprite(spriteAt(156), 955, y1 + 5);
+            colour = p->mb_retired ? kGrey : kWhite;
+        }
+        list.addText(829, y1 + 2, ALIGN_LEFT, colour, 1, "%s", name);
+        list.addSprite(spriteAt(getPlayerFormIconByRole(id)), 785, y1 + 3);
+        list.addSprite(spriteAt(getPlayerRoleIcon(id)), 809, y1 + 5);
+    }
+}
+
+void drawClubFixtureList()
+{
+    CDrawList& list = dl();
+    list.addRect(0, 168, 168, 980, 170, kWhite, 0);
+    static const struct {
+        int x;
+        const char* text;
+    } heads[] = {{175, "Date"}, {315, "Opposition"}, {505, "Venue"}, {625, "Comp"}, {685, "Result"}};
+    for (const auto& h : heads)
+        list.addText(h.x, 150, ALIGN_LEFT, kYellow4, 4, "%s", h.text);
+    const int32_t scroll = g_clubControls.listScroll ? g_clubControls.listScroll->mi_value : 0;
+    for (int k = 0; k < 25; ++k) {
+        const size_t r = static_cast<size_t>(scroll + k);
+        if (r >= g_fixtureRows.size())
+            break;
+        const CStatsRow& row = g_fixtureRows[r];
+        const int y = 170 + 20 * k;
+        const int cells[5][2] = {{168, 306}, {308, 496}, {498, 616}, {618, 676}, {678, 980}};
+        for (const auto& cell : cells)
+            list.addRect(1, cell[0], y - 2, cell[1], y + 17, 0, 0);
+        const bool home = row.mi_home == g_selectedTeam;
+        const int colour = row.mi_matchId >= 0 ? kLightGrey : (home ? kYellow : kWhite);
+        list.addText(175, y, ALIGN_LEFT, colour, 1, "%s", matchRowDateText(row));
+        list.addText(315, y, ALIGN_LEFT, colour, 1, "%s", home ? matchRowAwayName(row) : matchRowHomeName(row));
+        list.addText(505, y, ALIGN_LEFT, colour, 1, "%s", matchRowGroundText(row));
+        list.addText(625, y, ALIGN_LEFT, colour, 1, "%s", matchRowTitleText(0, row.mi_fixture, row.mi_competition));
+        list.addText(685, y, ALIGN_LEFT, colour, 1, "%s", matchRowResultReason(row, g_selectedTeam));
+    }
+}
+
+void drawClubCalendar()
+{
+    CDrawList& list = dl();
+    list.addRect(0, 168, 168, 980, 170, kWhite, 0);
+    static const struct {
+        int x;
+        const char* text;
+    } heads[] = {{175, "Date"}, {275, "Ground"}, {452, "Comp"}, {504, "Opposition"}, {713, "Result"}};
+    for (const auto& h : heads)
+        list.addText(h.x, 150, ALIGN_LEFT, kYellow4, 4, "%s", h.text);
+    list.addText(230, 670, ALIGN_LEFT, kYellow4, 4, "Rest Days: %d", g_calendarRestDays);
+    list.addText(440, 670, ALIGN_LEFT, kYellow4, 4, "One Day: %d", g_calendarOneDayDays);
+    list.addText(650, 670, ALIGN_LEFT, kYellow4, 4, "Multiday: %d", g_calendarMultidayDays);
+    const int32_t scroll = g_clubControls.listScroll ? g_clubControls.listScroll->mi_value : 0;
+    const int32_t today = g_cricket ? g_cricket->mo_date.mi_seasonDay : 0;
+    for (int k = 0; k < 25; ++k) {
+        const int32_t i = scroll + k;
+        if (i < 0 || static_cast<size_t>(i) >= g_calendarRows.size())
+            break;
+        const CCalendarRow& day = g_calendarRows[static_cast<size_t>(i)];
+        const int y = 170 + 20 * k;
+        const int cells[5][2] = {{168, 268}, {270, 445}, {447, 497}, {499, 706}, {708, 980}};
+        for (const auto& cell : cells)
+            list.addRect(1, cell[0], y - 2, cell[1], y + 17, 0, 0);
+        CStatsRow dateRow;
+        dateRow.mo_start = day.mo_date;
+        dateRow.mi_matchId = -1;
+        const bool validRow = day.mi_row >= 0 && static_cast<size_t>(day.mi_row) < g_fixtureRows.size();
+        if (g_friendlyKind == kNoFriendly) {
+            if (!day.mb_match) {
+                list.addText(175, y, ALIGN_LEFT, kLightGrey, 1, "%s", matchRowDateText(dateRow));
+                continue;
+            }
+            if (!validRow)
+                continue;
+            const CStatsRow& m = g_fixtureRows[static_cast<size_t>(day.mi_row)];
+            const bool home = m.mi_home == g_selectedTeam;
+            const int c = home ? kWhite : kYellow;
+            list.addText(175, y, ALIGN_LEFT, c, 1, "%s", matchRowDateText(dateRow));
+            list.addText(275, y, ALIGN_LEFT, c, 1, "%s", matchRowGroundText(m));
+            list.addText(452, y, ALIGN_LEFT, c, 1, "%s", matchRowTitleText(0, m.mi_fixture, m.mi_competition));
+            const char* opponent = home ? matchRowAwayName(m) : matchRowHomeName(m);
+            if (day.mi_matchDay == -1)
+                list.addText(504, y, ALIGN_LEFT, c, 1, "%s", opponent);
+            else
+                list.addText(504, y, ALIGN_LEFT, c, 1, "%s (Day %d)", opponent, day.mi_matchDay + 1);
+            if (day.mi_matchDay <= 0)
+                list.addText(713, y, ALIGN_LEFT, kWhite, 1, "%s", matchRowResultReason(m, g_selectedTeam));
+            continue;
+        }
+        if (day.mb_match) {
+            if (!validRow)
+                continue;
+            const CStatsRow& m = g_fixtureRows[static_cast<size_t>(day.mi_row)];
+            list.addText(175, y, ALIGN_LEFT, kWhite, 1, "%s", matchRowDateText(dateRow));
+            list.addText(275, y, ALIGN_LEFT, kWhite, 1, "%s", matchRowGroundText(m));
+            list.addText(452, y, ALIGN_LEFT, kWhite, 1, "%s", matchRowTitleText(0, m.mi_fixture, m.mi_competition));
+            char versus[128];
+            snprintf(versus, sizeof versus, "%s v ", matchRowHomeName(m));
+            list.addText(504, y, ALIGN_LEFT, kWhite, 1, "%s%s", versus, matchRowAwayName(m));
+            continue;
+        }
+        const int32_t length = friendlyDays(g_friendlyKind);
+        bool clear = true;
+        for (int32_t d = i + 1; d < i + length; ++d)
+            if (static_cast<size_t>(d) < g_calendarRows.size() && g_calendarRows[static_cast<size_t>(d)].mb_match)
+                clear = false;
+        const char* phrase;
+        int colour;
+        if (i < today + 3) {
+            phrase = "Too soon to arrange";
+            colour = kLightGrey;
+        } else if (clear) {
+            phrase = "Available date";
+            colour = kYellow;
+        } else {
+            phrase = "Would overlap next game";
+            colour = kLightGrey;
+        }
+        list.addText(175, y, ALIGN_LEFT, colour, 1, "%s", matchRowDateText(dateRow));
+        list.addText(504, y, ALIGN_LEFT, colour, 1, "%s", phrase);
+    }
+}
+
+void drawClubFinances()
+{
+    if (g_clubFirstXiIndex < 0 || static_cast<size_t>(g_clubFirstXiIndex) >= db_teams.size())
+        return;
+    const CTeam& club = db_teams[static_cast<size_t>(g_clubFirstXiIndex)];
+    CDrawList& list = dl();
+    const int month = g_cricket ? std::clamp(g_cricket->mo_date.mi_month, 1, 12) - 1 : 0;
+    auto sum = [](const float (&table)[12]) {
+        float total = 0.0f;
+        for (float v : table)
+            total += v;
+        return total;
+    };
+    list.addRect(1, 168, 178, 968, 380, 0, 0);
+    list.addRect(1, 168, 398, 968, 480, 0, 0);
+    list.addRect(1, 168, 498, 968, 580, 0, 0);
+    list.addText(530, 180, ALIGN_LEFT, kYellow, 4, "This Month");
+    list.addText(730, 180, ALIGN_LEFT, kYellow, 4, "Year Total");
+    list.addText(230, 200, ALIGN_LEFT, kYellow, 4, "Income");
+    list.addText(230, 240, ALIGN_LEFT, kWhite, 4, "Gate receipts");
+    list.addText(530, 240, ALIGN_LEFT, kWhite, 1, "\xA3%2.0f", club.mf_gateReceipts[month]);
+    list.addText(730, 240, ALIGN_LEFT, kWhite, 1, "\xA3%2.0f", sum(club.mf_gateReceipts));
+    list.addText(230, 260, ALIGN_LEFT, kWhite, 4, "National Association Handout");
+    list.addText(530, 260, ALIGN_LEFT, kWhite, 1, "\xA3%2.0f", club.mf_handouts[month]);
+    list.addText(730, 260, ALIGN_LEFT, kWhite, 1, "\xA3%2.0f", sum(club.mf_handouts));
+    list.addText(230, 400, ALIGN_LEFT, kYellow, 4, "Expenditure");
+    list.addText(230, 440, ALIGN_LEFT, kWhite, 4, "Player wages");
+    list.addText(530, 440, ALIGN_LEFT, kYellow4, 1, "\xA3%2.0f", club.mf_wages[month]);
+    list.addText(730, 440, ALIGN_LEFT, kYellow4, 1, "\xA3%2.0f", club.getYearWages());
+    list.addText(230, 460, ALIGN_LEFT, kWhite, 4, "Home board penalties");
+    list.addText(530, 460, ALIGN_LEFT, kYellow4, 1, "\xA3%2.0f", club.mf_penalties[month]);
+    list.addText(730, 460, ALIGN_LEFT, kYellow4, 1, "\xA3%2.0f", club.getYearPenalties());
+    list.addText(230, 500, ALIGN_LEFT, kYellow, 4, "Balance");
+    list.addText(530, 500, ALIGN_LEFT, club.mf_balance > 0.0f ? kWhite : kYellow4, 1, "\xA3%2.0f", club.mf_balance);
+    list.addText(230, 530, ALIGN_LEFT, kWhite, 4, "Salary Budget");
+    list.addText(530, 530, ALIGN_LEFT, kWhite, 1, "\xA3%d", club.mi_salaryBudget);
+    list.addText(230, 560, ALIGN_LEFT, kWhite, 4, "Current Salary Total");
+    list.addText(530, 560, ALIGN_LEFT, g_salaryTotal < club.mi_salaryBudget ? kWhite : kYellow4, 1, "\xA3%d",
+                 g_salaryTotal);
+    if (g_salaryBudgetLeft < 0)
+        list.addText(730, 560, ALIGN_LEFT, kYellow4, 4, "\xA3%d over salary budget", -g_salaryBudgetLeft);
+    else if (g_salaryBudgetLeft > 0)
+        list.addText(730, 560, ALIGN_LEFT, kWhite, 4, "\xA3%d under salary budget", g_salaryBudgetLeft);
+}
+
+void drawClubTransfers()
+{
+    CDrawList& list = dl();
+    auto section = [&list](const char* title, int top, const char* dateHead, const char* placeHead,
+                           const std::vector<int32_t>& entries, const CScrollBar* bar, bool incoming) {
+        list.addText(230, top - 40, ALIGN_LEFT, kYellow4, 4, "%s", title);
+        list.addRect(0, 210, top - 22, 980, top - 20, kWhite, 0);
+        list.addRect(1, 210, top - 20, 980, top + 200, 0, 0);
+        list.addText(230, top - 20, ALIGN_LEFT, kYellow4, 4, "%s", dateHead);
+        list.addText(350, top - 20, ALIGN_LEFT, kYellow4, 4, "Player");
+        list.addText(600, top - 20, ALIGN_LEFT, kYellow4, 4, "%s", placeHead);
+        const int32_t scroll = bar ? bar->mi_value : 0;
+        const size_t shown = std::min<size_t>(entries.size(), 10);
+        for (size_t k = 0; k < shown; ++k) {
+            const size_t at = static_cast<size_t>(scroll) + k;
+            if (at >= entries.size())
+                break;
+            const int32_t index = entries[at];
+            if (index < 0 || static_cast<size_t>(index) >= db_transfers.size())
+                continue;
+            const CTransfer& t = db_transfers[static_cast<size_t>(index)];
+            const int y = top + 20 * static_cast<int>(k);
+            list.addText(230, y, ALIGN_LEFT, kWhite, 1, "%d.%d.%d", t.mo_date.mi_day, t.mo_date.mi_month,
+                         t.mo_date.mi_year);
+            list.addText(350, y, ALIGN_LEFT, kWhite, 1, "%s", t.getPlayerName());
+            const int32_t place = incoming ? t.mi_from : t.mi_to;
+            const char* text = nullptr;
+            if (incoming) {
+                switch (place) {
+                case 0: text = "None"; break;
+                case -2: text = "Youth"; break;
+                case -3: text = "Chairman purchased (None)"; break;
+                case -4: text = "Player Auction"; break;
+                default: break;
+                }
+            } else {
+                switch (place) {
+                case 0: text = "Released"; break;
+                case -1: text = "Retired"; break;
+                case -2: text = "Contract Ended"; break;
+                default: break;
+                }
+            }
+            list.addText(600, y, ALIGN_LEFT, kWhite, 1, "%s", text ? text : sideNameOf(place));
+        }
+    };
+    section("In", 200, "Date Joined", "Signed From", g_transfersIn, g_clubControls.transfersInScroll, true);
+    section("Out", 440, "Date Left", "Destination", g_transfersOut, g_clubControls.transfersOutScroll, false);
+}
+
+void drawClubInformation()
+{
+    const CTeam* team = shownTeam();
+    if (!team)
+        return;
+    CDrawList& list = dl();
+    list.addText(230, 160, ALIGN_LEFT, kYellow4, 4, "Non playing information");
+    list.addRect(0, 210, 178, 1000, 180, kWhite, 0);
+    list.addRect(1, 210, 188, 1000, 322, 0, 0);
+    list.addText(230, 200, ALIGN_LEFT, kPale, 4, "Name");
+    list.addText(300, 200, ALIGN_LEFT, kWhite, 1, "%s", team->ms_name);
+    list.addText(230, 220, ALIGN_LEFT, kPale, 4, "Coach");
+    const CStaff* coach = nullptr;
+    if (team->mi_coach >= 1)
+        for (const CStaff& s : db_staff)
+            if (s.mi_id == team->mi_coach)
+                coach = &s;
+    if (coach)
+        list.addText(300, 220, ALIGN_LEFT, kWhite, 1, "%s %s", coach->ms_firstName, coach->ms_surname);
+    else
+        list.addText(300, 220, ALIGN_LEFT, kWhite, 1, "None");
+    list.addText(230, 240, ALIGN_LEFT, kPale, 4, "Captain");
+    const int32_t* caps = team->mi_captains;
+    const CPlayer* fc = playerAt(caps[0]);
+    const CPlayer* od = playerAt(caps[1]);
+    const CPlayer* t20 = playerAt(caps[2]);
+    if (caps[0] == -1 && caps[1] == -1 && caps[2] == -1) {
+        list.addText(300, 240, ALIGN_LEFT, kWhite, 4, "No club captain has been appointed");
+    } else if (fc && caps[0] == caps[1] && caps[1] == caps[2]) {
+        list.addText(300, 240, ALIGN_LEFT, kWhite, 4, "%s", fc->getFullName());
+    } else if (fc && od && t20) {
+        char a[64], b[64];
+        snprintf(a, sizeof a, "%s", fc->getFullName());
+        snprintf(b, sizeof b, "%s", od->getFullName());
+        list.addText(300, 240, ALIGN_LEFT, kWhite, 4, "FC: %s, OD: %s, T20: %s", a, b, t20->getFullName());
+    }
+    const CGround* ground = groundOf(team->mi_homeGround);
+    list.addText(230, 260, ALIGN_LEFT, kPale, 4, "Ground");
+    list.addText(230, 300, ALIGN_LEFT, kPale, 4, "Region");
+    const CWeatherRegion* region = ground ? regionOf(*ground) : nullptr;
+    if (ground) {
+        list.addText(300, 260, ALIGN_LEFT, kWhite, 1, "%s", ground->ms_displayName);
+        list.addText(300, 280, ALIGN_LEFT, kWhite, 1, "%s", ground->ms_town);
+    }
+    if (region)
+        list.addText(300, 300, ALIGN_LEFT, kWhite, 1, "%s", region->ms_name);
+    if (g_userControlsShownSide) {
+        list.addText(700, 200, ALIGN_LEFT, kWhite, 1, "Tailor Pitch");
+        list.addText(600, 220, ALIGN_LEFT, kWhite, 1, "Turn");
+        list.addText(600, 240, ALIGN_LEFT, kWhite, 1, "Bounce");
+        list.addText(600, 260, ALIGN_LEFT, kWhite, 1, "Change Rate");
+    }
+    list.addRect(0, 210, 358, 1000, 360, kWhite, 0);
+    if (!region || !ground)
+        return;
+    list.addText(230, 338, ALIGN_LEFT, kYellow4, 4, "%d day weather forecast for %s",
+                 static_cast<int>(region->mvf_daily.size()), region->ms_name);
+    CDate date = g_cricket ? g_cricket->mo_date : CDate();
+    static const char* const words[] = {"Raining",
+                                        "Very cloudy. Big help for pace bowlers.",
+                                        "Cloudy. Some help for fast bowlers.",
+                                        "Overcast. Will suit seamers",
+                                        "A sunny day. Good for batting",
+                                        "A very hot day. Excellent for batting",
+                                        "Tropical conditions. Ideal for batting"};
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (size_t k = 0; k < region->mvf_daily.size() && k < 16; ++k) {
+        const int y = 390 + 45 * static_cast<int>(k);
+        list.addRect(1, 210, y - 5, 1000, y + 25, 0, 0);
+        list.addText(230, y, ALIGN_LEFT, kYellow, 4, "%02d %s %d", std::max(date.mi_day, 1),
+                     months[std::clamp(date.mi_month, 1, 12) - 1], date.mi_year);
+        const float value = region->mvf_daily[k];
+        list.addSprite(spriteAt(weatherIcon(*ground, value, true)), 400, y);
+        const int type = weatherType(*ground, value);
+        list.addText(500, y, ALIGN_LEFT, kWhite, 1, "%s", type >= 0 && type <= 6 ? words[type] : " ");
+        date.advanceDay();
+    }
+}
+
+void teamScreen_draw()
+{
+    CDrawList& list = dl();
+    list.clear();
+    const CTeam* team = shownTeam();
+    if (g_application && g_application->mb_showDate && g_cricket) {
+        list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
+        list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
+    }
+    if (!team) {
+        if (g_window)
+            g_window->mb_redraw = 1;
+        return;
+    }
+    if (g_userControlsShownSide && g_cricket && g_cricket->mi_userCoach >= 0 &&
+        static_cast<size_t>(g_cricket->mi_userCoach) < db_coaches.size()) {
+        const CCoach& coach = db_coaches[static_cast<size_t>(g_cricket->mi_userCoach)];
+        list.addText(512, 53, ALIGN_CENTRE, kWhite, 1, "%s %s", coach.ms_firstName, coach.ms_surname);
+    }
+    list.addText(512, 15, ALIGN_CENTRE, kWhite, 2, "%s", team->ms_name);
+    list.addSprite(spriteAt(getTeamLogoSprite(team->mi_country, 0)), 932, 37);
+    if (g_teamScreenTab != kClubTabTeamSelection) {
+        list.addRect(1, 162, 150, 1019, 715, 0, 0);
+        switch (g_teamScreenTab) {
+        case kClubTabFixtures: drawClubFixtureList(); break;
+        case kClubTabSchedule: drawClubCalendar(); break;
+        case kClubTabFinances: drawClubFinances(); break;
+        case kClubTabTransfers: drawClubTransfers(); break;
+        case kClubTabInformation: drawClubInformation(); break;
+        default: break;
+        }
+    } else {
+        if (!db_coaches.empty() && !db_staff.empty() && g_cricket && g_cricket->mi_userCoach >= 0 &&
+            static_cast<size_t>(g_cricket->mi_userCoach) < db_coaches.size()) {
+            const int32_t id = db_coaches[static_cast<size_t>(g_cricket->mi_userCoach)].mi_id;
+            int32_t matches = 0;
+            for (const CStaff& s : db_staff)
+                if (s.mi_id == id)
+                    for (int g = 0; g < kCoachRecordGroups; ++g)
+                        matches += s.mc_career.mi_results[g][COACH_PLAYED];
+            if (matches < 2)
+                list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
+            else if (matches < 4)
+                list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Right click on team for cap/bowl opts");
+        }
+        list.addText(240, 635, ALIGN_LEFT, kWhite, 4, "Key");
+        static const struct {
+            int sprite, x, y;
+            const char* label;
+        } keys[] = {{153, 240, 655, "Centrally Contracted"}, {154, 240, 675, "On International Duty"},
+                    {155, 240, 695, "Contract Running out"}, {156, 460, 655, "Overseas player"},
+                    {157, 460, 675, "Injured"},              {158, 460, 695, "Transferred"}};
+        for (const auto& key : keys) {
+            list.addSprite(spriteAt(key.sprite), key.x, key.y);
+            list.addText(key.x + 20, key.y, ALIGN_LEFT, kWhite, 4, "%s", key.label);
+        }
+        list.addRect(1, 167, 133, 748, 715, 0, 0);
+        if (g_squadRows.empty())
+            list.addText(458, 350, ALIGN_CENTRE, kWhite, 1, "No players available to select");
+        else
+            drawSquadTable(list, g_squadRows, 0);
+        drawTeamSheet();
+        const int32_t f = team->mi_xiFormat;
+        if (f >= 0 && f <= 2) {
+            const int32_t next = f == 0 ? g_nextFixtureFirstClass : f == 1 ? g_nextFixtureOneDay : g_nextFixtureT20;
+            drawClubNextFixturePanel(-1, &list, g_selectedTeam, next, -1, -1);
+        }
+    }
+    if (g_window)
+        g_window->mb_redraw = 1;
+}
