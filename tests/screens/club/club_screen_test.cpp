@@ -1,0 +1,268 @@
+// The club screen on the statistics world: a club the user coaches, its team
+// sheet edited by drops and the captaincy menu, friendlies on the calendar,
+// the squad table's views and sorting, and what each tab draws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/navigation_globals.h"
+#include "competitions/fixture.h"
+#include "people/staff.h"
+#include "screens/club/club_screen.h"
+#include "stats/stats_world.h"
+
+namespace {
+
+bool drawn(const std::string& text)
+{
+    for (const CDrawTextItem& item : g_teamScreenDrawList.texts())
+        if (item.text == text)
+            return true;
+    return false;
+}
+
+const CDrawTextItem* drawnText(const std::string& text)
+{
+    for (const CDrawTextItem& item : g_teamScreenDrawList.texts())
+        if (item.text == text)
+            return &item;
+    return nullptr;
+}
+
+} // namespace
+
+class ClubScreen : public StatsWorld {
+protected:
+    void SetUp() override
+    {
+        StatsWorld::SetUp();
+        db_coaches.clear();
+        db_staff.clear();
+        db_seasons.clear();
+        db_seasons.push_back(CSeason{374, "2012"});
+        db_seasons.push_back(CSeason{375, "2012/13"});
+        m_game.mi_gameMode = kGameModeTournamentCareer;
+        CCoach coach;
+        coach.mi_id = 77;
+        coach.mi_club = kClubA;
+        std::snprintf(coach.ms_firstName, sizeof coach.ms_firstName, "Ann");
+        std::snprintf(coach.ms_surname, sizeof coach.ms_surname, "Coach");
+        db_coaches.push_back(coach);
+        db_staff.push_back(static_cast<CStaff&>(coach));
+        m_game.mi_userCoach = 0;
+        CTeam& club = db_teams[0];
+        club.mi_class = 1;
+        club.mi_country = 1;
+        club.mi_coach = 77;
+        club.mi_homeGround = kGroundA;
+        for (int k = 0; k < kSquadSlots; ++k)
+            club.mi_squad[k] = k < 15 ? k : -1;
+        club.mi_xiFormat = 2;
+        for (int k = 0; k < kXiSlots; ++k)
+            club.mi_xi[2][k] = k;
+        const int32_t roles[4] = {1, 0, 9, 10};
+        for (int r = 0; r < 4; ++r)
+            club.mi_roleSlots[2][r] = roles[r];
+        for (int i = 0; i < 15; ++i)
+            db_players[static_cast<size_t>(i)].mf_fitness = 90.0f;
+        g_selectedTeam = kClubA;
+        g_teamScreenTab = kClubTabTeamSelection;
+        g_squadView = 5095;
+        g_squadScope = 0;
+        g_teamScreenFormat = 3;
+        g_squadScroll = -1;
+    }
+    void TearDown() override
+    {
+        teamScreen_leave();
+        db_coaches.clear();
+        db_staff.clear();
+        db_seasons.clear();
+        StatsWorld::TearDown();
+    }
+    CTeam& club() { return db_teams[0]; }
+};
+
+TEST_F(ClubScreen, DropsSwapInsidersAndHandRolesToOutsiders)
+{
+    teamScreen_enter();
+    ASSERT_EQ(g_userControlsShownSide, 1);
+    ASSERT_EQ(g_squadRowCount, 15);
+    // An insider dropped on another slot swaps; the captain stays the player.
+    g_dragPlayer = 3;
+    dropDraggedPlayer(800, 228 + 25 * 7 + 5);
+    EXPECT_EQ(club().mi_xi[2][7], 3);
+    EXPECT_EQ(club().mi_xi[2][3], 7);
+    EXPECT_EQ(club().mi_roleSlots[2][1], 0);
+    // An outsider on the captain's slot (slot 0, player 0) becomes captain.
+    g_dragPlayer = 12;
+    dropDraggedPlayer(800, 230);
+    EXPECT_EQ(club().mi_xi[2][0], 12);
+    EXPECT_EQ(club().mi_roleSlots[2][1], 12);
+    // An outsider on an empty slot takes every role nobody holds.
+    club().mi_xi[2][5] = -1;
+    club().mi_roleSlots[2][3] = -1;
+    g_dragPlayer = 13;
+    dropDraggedPlayer(800, 228 + 25 * 5 + 2);
+    EXPECT_EQ(club().mi_xi[2][5], 13);
+    EXPECT_EQ(club().mi_roleSlots[2][3], 13);
+    // Outside the sheet nothing changes.
+    g_dragPlayer = 14;
+    dropDraggedPlayer(600, 300);
+    EXPECT_EQ(std::count(club().mi_xi[2], club().mi_xi[2] + 11, 14), 0);
+}
+
+TEST_F(ClubScreen, CaptaincyMenuSwapsOpeningBowlers)
+{
+    teamScreen_enter();
+    g_hoverXiSlot = 10;  // player 10, opening bowler 2
+    chooseCaptainMenuItem(3);
+    EXPECT_EQ(club().mi_roleSlots[2][2], 10);
+    EXPECT_EQ(club().mi_roleSlots[2][3], 9);
+    g_hoverXiSlot = 4;
+    chooseCaptainMenuItem(1);
+    EXPECT_EQ(club().mi_roleSlots[2][1], 4);
+    chooseCaptainMenuItem(5);
+    EXPECT_EQ(club().mi_roleSlots[2][1], 4);
+    // The sheet shows the markers.
+    teamScreen_draw();
+    EXPECT_TRUE(drawn("C"));
+    EXPECT_TRUE(drawn("W"));
+    EXPECT_TRUE(drawn("B1"));
+    EXPECT_TRUE(drawn("B2"));
+}
+
+TEST_F(ClubScreen, FriendliesNeedFreeDaysAndThreeDaysNotice)
+{
+    // Today is day 10 of season 375; a fixture on day 20.
+    CFixture f;
+    f.mi_homeTeam = kClubA;
+    f.mi_awayTeam = kClubB;
+    f.mi_compo = 499;
+    f.mi_number = 1;
+    makeSeasonDate(375, 20, f.mo_date);
+    db_fixtures.push_back(f);
+    g_teamScreenTab = kClubTabSchedule;
+    teamScreen_enter();
+    ASSERT_GE(g_calendarRows.size(), 180u);
+    ASSERT_TRUE(g_calendarRows[20].mb_match);
+    struct Case {
+        int32_t kind;
+        int32_t day;
+        bool accepted;
+    } cases[] = {
+        {300002, 18, false},  // a 3-day match would run into day 20
+        {300002, 12, false},  // today + 2
+        {300002, 13, true},   // today + 3
+        {300001, 20, false},  // the day holds a match
+        {300006, 183, true},  // the last day: days after it count as free
+    };
+    for (const Case& c : cases) {
+        g_friendlyKind = c.kind;
+        g_friendlyOpposition = 2;
+        const size_t before = db_fixtures.size();
+        EXPECT_EQ(scheduleFriendlyOn(c.day), c.accepted) << c.kind << " on " << c.day;
+        EXPECT_EQ(db_fixtures.size(), before + (c.accepted ? 1 : 0));
+        if (c.accepted) {
+            const CFixture& made = db_fixtures.back();
+            EXPECT_EQ(made.mi_awayTeam, -5002);
+            EXPECT_EQ(made.mi_compo, c.kind == 300002 ? 496 : 499);
+            EXPECT_EQ(made.mo_date.mi_seasonDay, c.day);
+            EXPECT_EQ(g_friendlyKind, kNoFriendly);
+        }
+    }
+    // While a friendly waits, the calendar reads each free day.
+    g_friendlyKind = 300002;
+    g_clubControls.listScroll->mi_value = 0;
+    teamScreen_draw();
+    EXPECT_TRUE(drawn("Too soon to arrange"));
+    EXPECT_TRUE(drawn("Available date"));
+    EXPECT_TRUE(drawn("Would overlap next game"));
+}
+
+TEST_F(ClubScreen, SquadSortsByTheViewsColumns)
+{
+    teamScreen_enter();
+    for (int i = 0; i < 15; ++i) {
+        CHistoryRecord& s = db_players[static_cast<size_t>(i)].mc_stats[2];
+        s.mi_ballsBowled = i == 4 ? 0 : 60 + i;
+        s.mi_wickets = i < 3 ? 0 : i;
+        s.mi_runsConceded = 100;
+    }
+    g_squadView = 5022;  // career T20 bowling
+    fillSortSelector(g_squadView);
+    // Averages are worked out as the rows are listed.
+    rebuildSquadRows();
+    ASSERT_TRUE(sortSquadPlayers(g_squadView, 3));
+    EXPECT_STREQ(g_clubControls.sortSelector->ms_caption, "Balls");
+    EXPECT_EQ(g_squadRows.front(), 14);
+    ASSERT_TRUE(sortSquadPlayers(g_squadView, 11));
+    EXPECT_STREQ(g_clubControls.sortSelector->ms_caption, "Strike Rate");
+    // Players without a wicket come last.
+    for (int k = 12; k < 15; ++k)
+        EXPECT_LT(g_squadRows[static_cast<size_t>(k)], 3);
+    ASSERT_TRUE(sortSquadPlayers(g_squadView, 12));
+    EXPECT_EQ(g_squadRows.back(), 4);  // never bowled
+    // International Duty keeps the order and sets the caption.
+    std::vector<int32_t> order = g_squadRows;
+    ASSERT_TRUE(sortSquadPlayers(5063, 2));
+    EXPECT_EQ(g_squadRows, order);
+    EXPECT_STREQ(g_clubControls.sortSelector->ms_caption, "International Duty");
+    EXPECT_FALSE(sortSquadPlayers(5063, 9));
+    ASSERT_TRUE(sortSquadPlayers(5065, 2));
+    EXPECT_STREQ(g_clubControls.sortSelector->ms_caption, "Rating");
+}
+
+TEST_F(ClubScreen, TeamSelectionTabDrawsTheTableSheetAndKey)
+{
+    db_players[2].mb_injured = 1;
+    db_players[3].mf_fitness = 74.9f;
+    teamScreen_enter();
+    teamScreen_draw();
+    EXPECT_TRUE(drawn("Hamwick Town"));
+    EXPECT_TRUE(drawn("Ann Coach"));
+    EXPECT_TRUE(drawn("T20 Team"));
+    EXPECT_TRUE(drawn("Key"));
+    EXPECT_TRUE(drawn("Hint: Drag and drop players onto team sheet"));
+    EXPECT_TRUE(drawn("INJ"));
+    const CDrawTextItem* tired = drawnText("74");
+    ASSERT_NE(tired, nullptr);
+    EXPECT_EQ(tired->colour, 22);
+    EXPECT_TRUE(drawn("No fixtures"));
+    // At most 13 rows: 15 players show 13 names in the table.
+    int names = 0;
+    for (const CDrawTextItem& item : g_teamScreenDrawList.texts())
+        if (item.x == 242)
+            ++names;
+    EXPECT_EQ(names, 13);
+}
+
+TEST_F(ClubScreen, OtherTabsDrawTheirPanels)
+{
+    club().mi_salaryBudget = 5000;
+    club().mf_balance = 0.0f;
+    club().mi_captains[0] = club().mi_captains[1] = club().mi_captains[2] = -1;
+    teamScreen_enter();
+    g_teamScreenTab = kClubTabFinances;
+    showTeamScreenTab();
+    EXPECT_TRUE(drawn("Current Salary Total"));
+    const CDrawTextItem* balance = nullptr;
+    for (const CDrawTextItem& item : g_teamScreenDrawList.texts())
+        if (item.x == 530 && item.y == 500)
+            balance = &item;
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->text, "\xA3" "0");
+    EXPECT_EQ(balance->colour, 4);  // a balance of 0 is yellow
+    g_teamScreenTab = kClubTabInformation;
+    showTeamScreenTab();
+    EXPECT_TRUE(drawn("No club captain has been appointed"));
+    EXPECT_TRUE(drawn("Tailor Pitch"));
+    g_teamScreenTab = kClubTabFixtures;
+    showTeamScreenTab();
+    EXPECT_TRUE(drawn("Opposition"));
+    g_teamScreenTab = kClubTabTransfers;
+    showTeamScreenTab();
+    EXPECT_TRUE(drawn("Date Joined"));
+    EXPECT_TRUE(drawn("Destination"));
+}
