@@ -252,7 +252,7 @@ TEST_F(ClubScreen, OtherTabsDrawTheirPanels)
         if (item.x == 530 && item.y == 500)
             balance = &item;
     ASSERT_NE(balance, nullptr);
-    EXPECT_EQ(balance->text, "\xA3" "0");
+    EXPECT_EQ(balance->text, "\xA3 0");
     EXPECT_EQ(balance->colour, 4);  // a balance of 0 is yellow
     g_teamScreenTab = kClubTabInformation;
     showTeamScreenTab();
