@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "career/club_selection.h"
 #include "career/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/day_steps.h"
@@ -624,25 +625,17 @@ bool checkSheet(CCricket& game)
         format = t.mi_xiFormat >= 0 && t.mi_xiFormat < kFormats ? t.mi_xiFormat : 2;
         xi = t.mi_xi[format];
         roles = t.mi_roleSlots[format];
-        for (int k = 0; k < kXiSlots; ++k) {
-            const int32_t p = xi[k];
-            if (p < 0 || p >= static_cast<int32_t>(db_players.size())) {
+        for (int k = 0; k < kXiSlots; ++k)
+            if (xi[k] < 0 || xi[k] >= static_cast<int32_t>(db_players.size()))
                 legal = false;
-                continue;
-            }
-            const CPlayer& pl = db_players[static_cast<size_t>(p)];
-            // Away with the national side, or with a franchise league the
-            // club does not play in.
-            const bool away = pl.mb_away && (pl.mi_awayKind == 1 || (pl.mi_awayKind == 500 && t.mi_class != 3) ||
-                                             (pl.mi_awayKind == 501 && t.mi_class != 4));
-            if (away) {
-                ++unavailableCount;
-                legal = false;
-            } else if (pl.mb_injured) {
-                ++injuredCount;
-                legal = false;
-            }
-        }
+        // The same counts the club screen shows: injured players, and players
+        // away with the national side or a franchise league the club does not
+        // play in.
+        const CXiProblems problems = countXiProblems(ti);
+        injuredCount = problems.injured;
+        unavailableCount = problems.unavailable;
+        if (injuredCount > 0 || unavailableCount > 0)
+            legal = false;
         // Player 0 is accepted in a role slot, as on the national sheet.
         if (format <= 2 && (roles[0] < 0 || roles[1] < 0 || roles[2] < 0 || roles[3] < 0 || roles[2] == roles[3]))
             legal = false;
