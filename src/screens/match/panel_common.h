@@ -1,5 +1,5 @@
 #pragma once
-// Small shared pieces of the match screen's panels: the checked look-ups of
+// Shared helpers of the match screen's panels: the checked look-ups of
 // players, lines and grounds, the colour and font codes, and the short ways
 // of adding items to the screen's draw lists.
 
