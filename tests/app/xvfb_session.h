@@ -134,9 +134,19 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             result.home.c_str(), closer.c_str(), closer.c_str(), result.home.c_str());
     fclose(file);
 
-    std::string command = "timeout " + std::to_string(timeoutSeconds) +
-                          " xvfb-run -a -s '-screen 0 1024x768x24' sh '" + runner.string() + "'";
-    int rc = system(command.c_str());
+    // A display number of this process's own: xvfb-run's automatic choice
+    // races when several tests start servers at once. A number taken by
+    // another server makes xvfb-run fail at once, and the next is tried.
+    int rc = -1;
+    const int first = 200 + static_cast<int>(getpid() % 4000);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        std::string command = "timeout " + std::to_string(timeoutSeconds) + " xvfb-run -n " +
+                              std::to_string(first + attempt * 4001) +
+                              " -s '-screen 0 1024x768x24 -nolisten tcp' sh '" + runner.string() + "'";
+        rc = system(command.c_str());
+        if (fs::exists(result.home / "steps_status"))
+            break;
+    }
     result.started = rc != -1;
     result.log = readText(logPath);
     result.failedStep = readText(result.home / "failed_step");
