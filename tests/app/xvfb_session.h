@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -143,8 +144,10 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
         std::string command = "timeout " + std::to_string(timeoutSeconds) + " xvfb-run -n " +
                               std::to_string(first + attempt * 4001) +
                               " -s '-screen 0 1024x768x24 -nolisten tcp' sh '" + runner.string() + "'";
+        const time_t started = time(nullptr);
         rc = system(command.c_str());
-        if (fs::exists(result.home / "steps_status"))
+        // Only a server that failed to start is tried again.
+        if (fs::exists(result.home / "steps_status") || time(nullptr) - started > 5)
             break;
     }
     result.started = rc != -1;
