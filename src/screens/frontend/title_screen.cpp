@@ -185,9 +185,9 @@ void drawLoadGameDialog()
     drawText(x + 20, y + 40, g_window, ALIGN_LEFT, 2, font, "Select a saved game to continue playing");
     drawText(x + 420, y + 40, g_window, ALIGN_LEFT, 2, font, "%d games found...",
              static_cast<int>(g_saveFileNames.size()));
-    drawWrappedText(g_window, x + 20, y + 240, x + dialog.mi_w - 12, 1, 2, font,
-                    "Please note: save game files are stored in the folder %s. You can delete them at any time; "
-                    "they can be large, so it would be a good idea to delete the ones you don't need anymore.",
+    drawWrappedText(g_window, x + 20, y + 240, x + dialog.mi_w - 12, 1, 2, g_application->map_fonts[5],
+                    "Please note: saved games are kept in the folder %s. You can delete the ones you don't "
+                    "need at any time.",
                     g_saveFolder.c_str());
 }
 
