@@ -106,7 +106,7 @@ void loadPickedSave()
         return;
     const std::string name = g_saveFileNames[static_cast<size_t>(g_selectedSave)];
     const CSaveHeader header = readSaveHeader(name);
-    if (header.mi_status == -2) {
+    if (!header.mb_knownMagic) {
         logMessage("Load Game: %s is not a save of this version", name.c_str());
         return;
     }
