@@ -178,7 +178,8 @@ void newGameScreen_draw()
                 continue;
             const int side = g_setupTeamList[entry];
             const int textY = 261 + 40 * row;
-            list.addSprite(spriteAt(getTeamLogoSprite(side, 0)), 267, textY);
+            if (CSprite* logo = spriteAt(getTeamLogoSprite(side, 0)))
+                list.addSprite(logo, 267, textY);
             list.addText(387, textY + 8, ALIGN_LEFT, side == g_setupTeam ? 7 : 2, 6, "%s",
                          getTeamOrCountryName(side));
         }
