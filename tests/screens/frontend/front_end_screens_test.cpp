@@ -320,6 +320,8 @@ TEST_F(FrontEndScreens, ExitShowsFivePicturesThenEnds)
     std::vector<std::string> captions;
     for (int k = 0; k < 5 && g_exitButton; ++k) {
         captions.push_back(g_exitButton->ms_caption);
+        // The game folder holds the five pictures the asset maker draws.
+        EXPECT_FALSE(g_advertPicture.empty()) << k + 1;
         g_exitButton->mi_state = GUI_CLICKED;
         g_window->mp_update();
     }
