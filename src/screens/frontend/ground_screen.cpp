@@ -6,7 +6,6 @@
 #include "gui/draw.h"
 #include "gui/skin.h"
 
-int32_t g_selectedGround = 0;
 CDrawList g_groundDrawList;
 
 void groundScreen_draw()

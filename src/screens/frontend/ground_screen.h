@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "app/application.h"
+// g_selectedGround, the id of the ground shown, is set before the switch.
+#include "app/navigation_globals.h"
 #include "gui/draw_list.h"
 
 CScreenRecord groundScreenRecord();
 
-// The id of the ground shown; set before the switch.
-extern int32_t g_selectedGround;
 extern CDrawList g_groundDrawList;
 
 void groundScreen_enter();
