@@ -44,6 +44,11 @@ const char* const kNewCareerSteps =
     "type_text 'Okafor'\n"
     "click 500 280\n"
     "shot setup_chosen\n"
+    // The options page: random groups.
+    "click 808 97\n"
+    "click 220 190\n"
+    "shot setup_options\n"
+    "click 376 97\n"
     "click 951 744\n"
     "wait_log 'Career built' 90\n"
     "pause 1\n"
