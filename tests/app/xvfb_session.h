@@ -140,8 +140,11 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             result.home.c_str(), closer.c_str(), closer.c_str(), result.home.c_str());
     fclose(file);
 
+    // Runs started at the same moment would race for the first free display
+    // number: each process starts its search at a number of its own.
     std::string command = "timeout " + std::to_string(timeoutSeconds) +
-                          " xvfb-run -a -s '-screen 0 1024x768x24' sh '" + runner.string() + "'";
+                          " xvfb-run -a -n " + std::to_string(100 + getpid() % 4000) +
+                          " -s '-screen 0 1024x768x24' sh '" + runner.string() + "'";
     int rc = system(command.c_str());
     result.started = rc != -1;
     result.log = readText(logPath);
