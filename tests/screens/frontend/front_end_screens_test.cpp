@@ -312,6 +312,23 @@ TEST_F(FrontEndScreens, NewGameLoadsTheDatabaseAndOpensTheSetup)
     EXPECT_EQ(-1, g_setupTeam);
 }
 
+TEST_F(FrontEndScreens, AFailedDatabaseLoadStaysOnTheTitleWithAMessage)
+{
+    m_window->mb_leftButton = 0;
+    setScreen(m_application, kTitleScreen);
+    ASSERT_NE(nullptr, g_title);
+    g_window->mp_update();
+    // The first database has lost its description file.
+    g_databasePaths = {std::string(m_folder) + "/gone"};
+    g_popupMessages.clear();
+    click(g_title->mo_new);
+    EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
+    EXPECT_EQ(1u, g_popupMessages.size());
+    EXPECT_TRUE(db_players.empty());
+    EXPECT_TRUE(db_countries.empty());
+    EXPECT_EQ(0, g_databaseInfo.mb_valid);
+}
+
 TEST_F(FrontEndScreens, ExitShowsFivePicturesThenEnds)
 {
     g_advertIndex = 1;
