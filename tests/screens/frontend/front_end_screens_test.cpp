@@ -271,7 +271,11 @@ TEST_F(FrontEndScreens, WithoutTheNewsScreenTheCareerStaysPut)
 {
     openSetup();
     click(g_newGame->mo_rows[0]);
+    // A host picked from the list goes to the game state.
+    g_newGame->mo_host.selectById(5);
     click(g_newGame->mo_continue);
+    EXPECT_EQ(5, m_game.mi_tournamentHost);
+    EXPECT_EQ(g_setupTeamList[0], m_game.mi_userTeam);
     EXPECT_EQ(kNewGameScreen, m_application->mi_screenId);
     ASSERT_NE(nullptr, g_newGame);
     EXPECT_TRUE(g_newGame->mo_continue.mb_disabled);
