@@ -11,12 +11,19 @@
 #include "match/match.h"
 #include "screens/frontend/blank_screen.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/custom/custom_game_screen.h"
+#include "screens/tours/itinerary_screen.h"
+#include "screens/tours/series_screen.h"
 
 void registerScreens(CApplication* application)
 {
     std::vector<CScreenRecord>& registry = application->mvo_screens;
     registerScreen(titleScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(blankScreenRecord(), registry);
+    registerScreen(itineraryScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(seriesScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(customGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(customLeagueScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
 }
 
 bool setUpFrontEnd()
