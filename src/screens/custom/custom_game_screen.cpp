@@ -157,7 +157,7 @@ void customLeagueScreen_enter()
         c.clubs->mvp_items.push_back(item);
     }
     const int32_t rows = static_cast<int32_t>(c.clubs->mvp_items.size());
-    c.clubs->m_scrollBar.setMaximum(std::max(rows - c.clubs->mi_rowsPerPage, 0));
+    c.clubs->m_scrollBar.mi_maximum = std::max(rows - c.clubs->mi_rowsPerPage, 0);
     g_customLeagueWidgets.add(c.clubs);
     g_customLeagueWidgets.add(c.league);
     updatePlayButton();
@@ -200,7 +200,8 @@ void addCustomLeagueClub(int32_t row)
         g_window->mb_redraw = 1;
     c.league->mi_selected = selected;
     const int32_t rows = static_cast<int32_t>(c.league->mvp_items.size());
-    c.league->m_scrollBar.setMaximum(rows < 10 ? 0 : rows - 10);
+    // The bar's setter keeps its old maximum for 0.
+    c.league->m_scrollBar.mi_maximum = rows < 10 ? 0 : rows - 10;
     updatePlayButton();
 }
 

@@ -427,7 +427,7 @@ void buildItineraryCalendar()
             c.scrollBar->disable();
         } else {
             c.scrollBar->enable();
-            c.scrollBar->setMaximum(extra);
+            c.scrollBar->mi_maximum = extra;
             if (c.scrollBar->mi_value > extra)
                 c.scrollBar->setValue(extra);
         }
@@ -573,7 +573,12 @@ void itineraryShorten()
     CTour* tour = itineraryTour();
     if (!tour)
         return;
-    const int32_t lastMatch = tour->lastMatchDay();
+    // The end stays at least a day past the last day of play: a Test that
+    // starts on the last match day still runs for four more days.
+    int32_t lastMatch = tour->lastMatchDay();
+    for (const CTourEvent& e : tour->mvo_itinerary)
+        if (e.mi_code != TOUR_EVENT_END)
+            lastMatch = std::max(lastMatch, e.mi_day + coveredDays(e.mi_code) - 1);
     for (CTourEvent& e : tour->mvo_itinerary)
         if (e.mi_code == TOUR_EVENT_END && e.mi_day > lastMatch + 1)
             e.mi_day -= 1;

@@ -295,7 +295,7 @@ void seriesScreen_enter()
     c.scrollBar = make<CScrollBar>("", nullptr, 1002, 388, 18, 500);
     c.scrollBar->mb_horizontal = 0;
     const int32_t most = static_cast<int32_t>(g_seriesMatchRows.size()) - kScheduleRows;
-    c.scrollBar->setMaximum(std::max(most, 0));
+    c.scrollBar->mi_maximum = std::max(most, 0);
     c.scrollBar->hide();
     c.statistics = make<CDropDownListBox>("", nullptr, 780, 165, 220, 25);
     for (const Statistic& s : kStatistics)
