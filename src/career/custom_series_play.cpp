@@ -10,6 +10,11 @@
 #include "people/country.h"
 #include "people/player.h"
 #include "platform/log.h"
+#include "save/save_game.h"
+#include "stats/match_records.h"
+#include "data/helpers.h"
+#include "match/bowl_plan.h"
+#include "match/finished_match.h"
 
 namespace {
 CFixture makeCustomSeriesFixture()
@@ -60,7 +65,6 @@ void setTime(CDate& date, int32_t hour, int32_t minute)
 } // namespace
 
 const CFixture g_customSeriesFixture = makeCustomSeriesFixture();
-int g_customMatchIndex = 0;
 
 bool isTeamSelectionLegal()
 {
@@ -191,4 +195,65 @@ void startCustomSeriesMatch()
     for (CInnings& innings : match.mc_innings)
         innings.findTopPerformers();
     finishCustomSeriesMatch();
+}
+
+void finishCustomSeriesMatch()
+{
+    if (db_matches.empty())
+        return;
+    CMatch* match = db_matches.front();
+    if (match->mb_userSide1 || match->mb_userSide2) {
+        selectFormatTables(match->mi_type);
+        if (g_curFieldSetups)
+            removeTemporaryFieldSetups(*g_curFieldSetups);
+    }
+    updateCareerStats(*match);
+    match->computeInningsTotals();
+
+    // The series score: wins of side 1 and 2, draws, ties, the length.
+    int32_t* score = g_customSeriesScore;
+    if (validCursor()) {
+        CCustomMatch& row = db_customMatches[static_cast<size_t>(g_customMatchIndex)];
+        row.mi_state = 2;
+        if (match->mi_winner == match->mi_team1 && match->mi_winner != 0) {
+            row.mi_result = 1;
+            ++score[0];
+        } else if (match->mi_winner == match->mi_team2 && match->mi_winner != 0) {
+            row.mi_result = 2;
+            ++score[1];
+        } else if (match->mi_result == 4) {
+            row.mi_result = 3;
+            ++score[2];
+        } else if (match->mi_result == 3) {
+            row.mi_result = 4;
+            ++score[3];
+        }
+    }
+    const int32_t n = score[4];
+    const int32_t w1 = score[0];
+    const int32_t w2 = score[1];
+    const bool goesOn = w1 + w2 + score[2] + score[3] < n;
+    char side1[64];
+    char side2[64];
+    snprintf(side1, sizeof side1, "%s", match->getSideName(match->mi_team1));
+    snprintf(side2, sizeof side2, "%s", match->getSideName(match->mi_team2));
+    if (w1 > w2)
+        snprintf(g_customSeriesStatus, sizeof g_customSeriesStatus,
+                 goesOn ? "%s lead the %d match series %d-%d" : "%s won the %d match series %d-%d", side1, n, w1, w2);
+    else if (w2 > w1)
+        snprintf(g_customSeriesStatus, sizeof g_customSeriesStatus,
+                 goesOn ? "%s lead the %d match series %d-%d" : "%s won the %d match series %d-%d", side2, n, w2, w1);
+    else
+        snprintf(g_customSeriesStatus, sizeof g_customSeriesStatus,
+                 goesOn ? "The %d match series is level at %d-%d" : "The %d match series was drawn %d-%d", n, w1, w2);
+
+    switch (match->mi_type) {
+    case 1: updateRecordsFromMatch(db_customTestRecords, *match, -1); break;
+    case 2: updateRecordsFromMatch(db_customOdiRecords, *match, -1); break;
+    case 8: updateRecordsFromMatch(db_customT20Records, *match, -1); break;
+    default: break;
+    }
+    clearPlayingToday(*match);
+    db_archivedMatches.push_back(match);
+    db_matches.erase(db_matches.begin());
 }

@@ -4,13 +4,15 @@
 // match of the series.
 
 #include "competitions/fixture.h"
+#include "save/save_game.h"
 
 // The fixture every custom-series match is made from: all fields zero but the
 // tour id (-1). Never changed; the copy that starts a match carries the
 // series entry's two sides.
 extern const CFixture g_customSeriesFixture;
-// The entry of db_customMatches being played.
-extern int g_customMatchIndex;
+// The entry of db_customMatches being played: the series' current match as
+// the save keeps it.
+inline int32_t& g_customMatchIndex = g_customSeriesMatch;
 
 // Whether the user's side in the current series match may take the field
 // with the XI picked for it: eleven fit players, and (for formats 0 to 2) a
@@ -23,6 +25,7 @@ bool isTeamSelectionLegal();
 // result recorded. Does nothing when the cursor names no entry.
 void startCustomSeriesMatch();
 
-// Finishes the series match that has just ended (db_matches element 0): its
-// result into the series. Built with the match day.
+// Finishes the series match that has just ended (db_matches element 0): the
+// players' statistics, the result into its series row and the series score,
+// the status text, the custom-series records, and the match into the archive.
 void finishCustomSeriesMatch();

@@ -3,6 +3,7 @@
 // two computer sides or handed to the pre-match screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "career/cricket.h"
@@ -177,4 +178,78 @@ TEST_F(CustomSeriesStart, NoEntryStartsNothing)
     startCustomSeriesMatch();
     EXPECT_TRUE(db_matches.empty());
     EXPECT_TRUE(m_seam.m_requests.empty());
+}
+
+class CustomSeriesFinish : public StatsWorld {
+protected:
+    void SetUp() override
+    {
+        StatsWorld::SetUp();
+        m_game.mi_gameMode = kGameModeCustomSeries;
+        db_customMatches.assign(3, CCustomMatch());
+        for (CCustomMatch& m : db_customMatches) {
+            m.mi_side1 = 1;
+            m.mi_side2 = 2;
+        }
+        const int32_t score[5] = {0, 0, 0, 0, 3};
+        std::copy(score, score + 5, g_customSeriesScore);
+        g_customMatchIndex = 0;
+    }
+    void TearDown() override
+    {
+        db_customMatches.clear();
+        std::fill(g_customSeriesScore, g_customSeriesScore + 5, 0);
+        g_customSeriesStatus[0] = '\0';
+        g_customMatchIndex = -1;
+        StatsWorld::TearDown();
+    }
+    // A finished series match between sides 1 and 2 in db_matches.
+    static void finished(int32_t winner, int32_t result, int32_t type = kMatchTwenty)
+    {
+        CMatch& m = addMatch(900 + static_cast<int32_t>(db_archivedMatches.size()), type, 0, 1, 2, 0, false);
+        m.mi_state = kStateMatchOver;
+        m.mi_winner = winner;
+        m.mi_result = result;
+        m.mi_sidesKind = 1;
+    }
+};
+
+TEST_F(CustomSeriesFinish, TheStatusFollowsTheSeries)
+{
+    finished(1, 1);
+    finishCustomSeriesMatch();
+    EXPECT_STREQ(g_customSeriesStatus, "Eastland lead the 3 match series 1-0");
+    EXPECT_EQ(db_customMatches[0].mi_state, 2);
+    EXPECT_EQ(db_customMatches[0].mi_result, 1);
+    EXPECT_TRUE(db_matches.empty());
+    EXPECT_EQ(db_archivedMatches.size(), 1u);
+
+    g_customMatchIndex = 1;
+    finished(2, 2);
+    finishCustomSeriesMatch();
+    EXPECT_STREQ(g_customSeriesStatus, "The 3 match series is level at 1-1");
+
+    g_customMatchIndex = 2;
+    finished(0, 4);
+    finishCustomSeriesMatch();
+    EXPECT_STREQ(g_customSeriesStatus, "The 3 match series was drawn 1-1");
+    EXPECT_EQ(db_customMatches[2].mi_result, 3);
+    EXPECT_EQ(g_customSeriesScore[2], 1);
+}
+
+TEST_F(CustomSeriesFinish, ATieCountsAsATieAndNoResultCountsNothing)
+{
+    finished(0, 3);
+    finishCustomSeriesMatch();
+    EXPECT_EQ(db_customMatches[0].mi_result, 4);
+    EXPECT_EQ(g_customSeriesScore[3], 1);
+    EXPECT_EQ(g_customSeriesScore[2], 0);
+    g_customMatchIndex = 1;
+    finished(0, 5);
+    finishCustomSeriesMatch();
+    EXPECT_EQ(db_customMatches[1].mi_state, 2);
+    EXPECT_EQ(db_customMatches[1].mi_result, 0);
+    // An empty list of matches does nothing.
+    finishCustomSeriesMatch();
+    EXPECT_EQ(db_archivedMatches.size(), 2u);
 }
