@@ -22,6 +22,7 @@
 #include "people/playing_xi.h"
 #include "people/staff.h"
 #include "people/team.h"
+#include "platform/log.h"
 #include "screens/club/club_screen.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "stats/html_profiles.h"
@@ -191,6 +192,7 @@ void dropDraggedPlayer(int x, int y)
                 role = g_dragPlayer;
         xi[slot] = g_dragPlayer;
     }
+    logMessage("Team sheet: player %d in slot %d", g_dragPlayer, slot);
     countClubXiProblems();
     teamScreen_draw();
 }

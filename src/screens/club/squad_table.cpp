@@ -14,6 +14,7 @@
 #include "people/player.h"
 #include "people/player_sort_keys.h"
 #include "people/team.h"
+#include "platform/log.h"
 #include "screens/club/club_screen.h"
 
 namespace {
@@ -373,6 +374,7 @@ bool sortSquadPlayers(int32_t view, int32_t column)
     auto caption = [box](const char* text) {
         if (box)
             box->setCaption(text);
+        logMessage("Squad sorted by %s", text);
     };
     auto by = [](const CPlayerSortKey& key) { sortPlayers(g_squadRows, key); };
     using A = SortAttribute;
