@@ -153,6 +153,17 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
                           " xvfb-run -a -n " + std::to_string(100 + getpid() % 4000) +
                           " -s '-screen 0 1024x768x24' sh '" + runner.string() + "'";
     int rc = system(command.c_str());
+    // A server that was not ready for the program (seen on a loaded machine)
+    // leaves it without a display: the run is made again, a few times.
+    for (int again = 0; again < 3 && readText(logPath).find("The display could not be opened") != std::string::npos;
+         ++again) {
+        std::error_code ignored;
+        fs::remove(result.home / "failed_step", ignored);
+        fs::remove(result.home / "steps_status", ignored);
+        fs::remove(result.home / "status", ignored);
+        sleep(1);
+        rc = system(command.c_str());
+    }
     result.started = rc != -1;
     result.log = readText(logPath);
     result.failedStep = readText(result.home / "failed_step");
