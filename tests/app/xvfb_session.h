@@ -126,7 +126,9 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             "shot() { sleep 0.5; import -window root \"$SHOTS/$1.png\" 2>/dev/null ||"
             " xwd -root -silent > \"$SHOTS/$1.xwd\" 2>/dev/null; }\n"
             "pause() { sleep \"$1\"; }\n"
-            "wait_log 'Screen ' 120\n"
+            "i=0; while ! grep -qF 'Screen ' \"$LOG\" 2>/dev/null; do"
+            " grep -qF 'The display could not be opened' \"$LOG\" 2>/dev/null && fail 'no display';"
+            " i=$((i+1)); [ $i -gt 1200 ] && fail 'wait_log Screen'; sleep 0.1; done\n"
             "%s\n",
             logPath.c_str(), result.shots.c_str(), (result.home / "failed_step").c_str(),
             steps.c_str());
