@@ -30,3 +30,16 @@ inline int32_t g_teamScreenClubIndex = -1;
 // 7001 while the exit question after a save waits for its answer, else 0.
 constexpr int32_t kExitQuestion = 7001;
 inline int32_t g_pendingQuestion = 0;
+
+// The coach screen (116): the staff member shown and its page (2000
+// Overview, 2001 Record of Achievement, 2002 Job Settings).
+inline int32_t g_selectedStaff = -1;
+inline int32_t g_coachScreenPage = 2000;
+// The ground screen (132).
+inline int32_t g_selectedGround = -1;
+// The tour itinerary screen (129): the tour's index in db_tours, whether it
+// is shown read-only, and its selected day and event.
+inline int32_t g_selectedTour = -1;
+inline int32_t g_itineraryReadOnly = 0;
+inline int32_t g_itinerarySelectedDay = -1;
+inline int32_t g_itinerarySelectedEvent = -1;
