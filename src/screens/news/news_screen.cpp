@@ -319,8 +319,9 @@ void developerShortcuts()
 {
 #ifndef NDEBUG
     // Ctrl+Shift+F1..F4: a day on without simulating it, a day back, the
-    // day's end, and the day's end with today's lists given up. The day's
-    // end step plays out and processes the matches still in hand.
+    // day's end, and the day's end with today's fixtures given up. Matches
+    // already made stay in hand: the day's end archives those finished, and
+    // none is dropped unprocessed.
     const bool chord = held(kKeyLeftCtrl) && held(kKeyLeftShift);
     for (int k = 0; k < 4; ++k) {
         if (!pressed(s_developerArmed[k], chord && held(kKeyF1 + k)) || !g_cricket)
@@ -498,7 +499,8 @@ void newsScreen_enter()
         if (r >= count)
             w.headlineRows[r].disable();
     }
-    w.fixtureHeader.setRect(160, 120, 456, 21);
+    // Ends short of the news lines' titles at x 600.
+    w.fixtureHeader.setRect(160, 120, 436, 21);
     w.fixtureHeader.setCaption("Next Fixture");
     w.fixtureHeader.mi_style = 1;
     w.headlinesHeader.setRect(160, 247, 862, 21);

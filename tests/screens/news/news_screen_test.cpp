@@ -14,6 +14,9 @@
 #include "app/navigation_bar.h"
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
+#include "app/startup.h"
+#include "career/player_tags.h"
+#include "gui/sprite.h"
 #include "app/shell_services.h"
 #include "career/cricket.h"
 #include "career/news.h"
@@ -62,6 +65,7 @@ protected:
         registerScreens(m_application);
         buildNavigationBar(m_application);
         createPopupDialog(&m_application->mo_navigationPanel);
+        hideNavigationBar();
         showNavigationBar();
         resetShellServices();
         g_shellServices.isNewsInboxHandled = isNewsInboxHandled;
@@ -450,7 +454,12 @@ TEST_F(NewsScreenTest, TabsAndProfileOpenTheCoachPages)
 
 TEST_F(NewsScreenTest, DrawsTheTournamentPanelAndPaints)
 {
-    add(2, "Welcome");
+    ASSERT_EQ(0, loadSprites(m_application));
+    add(1, "Welcome to the job", 1, true);
+    CCoachMessage& linked = add(2, "A player to watch");
+    linked.ms_body = std::string("Keep an eye on ") + makePlayerTag(0, 5, PLAYER_TAG_FULL_NAME) +
+                     " this week.|A second line of the message.";
+    add(2, "Name your Test squad", 6003);
     enter();
     bool line = false;
     bool coach = false;
@@ -463,7 +472,26 @@ TEST_F(NewsScreenTest, DrawsTheTournamentPanelAndPaints)
     EXPECT_TRUE(coach);
     ASSERT_EQ(1u, g_newsLines.size());
     EXPECT_EQ(508, g_newsLines[0].mi_id);
+    // The player's name in the body is a link to his profile.
+    click(g_newsScreen.headlineRows[1]);
+    ASSERT_EQ(1, g_selectedNewsMessage);
+    bool link = false;
+    for (const CTextLink& l : g_newsScreen.body.mv_links)
+        link = link || (l.mi_type == 1 && l.mi_value == 5);
+    EXPECT_TRUE(link);
     m_window->mb_redraw = 1;
     renderFrame(m_application);
     EXPECT_GT(litPixels(160, 270, 1020, 440), 0);
+    const char* folder = getenv("KESTROVE_NEWS_BMP_DIR");
+    if (folder)
+        SDL_SaveBMP(m_window->mp_screen, (std::string(folder) + "/news.bmp").c_str());
+    // The question on top, with its two answers.
+    click(g_newsScreen.headlineRows[0]);
+    ASSERT_EQ(2, g_selectedNewsMessage);
+    EXPECT_TRUE(g_newsScreen.positive.mb_visible);
+    m_window->mb_redraw = 1;
+    renderFrame(m_application);
+    if (folder)
+        SDL_SaveBMP(m_window->mp_screen, (std::string(folder) + "/news_question.bmp").c_str());
+    freeApplicationResources(m_application);
 }
