@@ -161,6 +161,11 @@ TEST_F(NewsAnswersTest, AcceptingAClubOfferDeclinesTheOthers)
     for (int32_t club : defaultSeniorClubs())
         if (club != wanted)
             other = club;
+    // He runs the other club, with its contract list waiting.
+    db_coaches[0].mi_club = other;
+    findStaff(staff)->mi_club = other;
+    getTeam(getTeamIndex(other)).mi_coach = staff;
+    const int32_t contracts = post(7015, {}).mi_aux0;
     const int32_t first = post(11, {{NEWS_ENTRY_CLUB, other}, {NEWS_ENTRY_STAFF, staff}}).mi_aux0;
     const int32_t chosen = post(11, {{NEWS_ENTRY_CLUB, wanted}, {NEWS_ENTRY_STAFF, staff}}).mi_aux0;
     const int32_t country = post(25, {{NEWS_ENTRY_COUNTRY, 3}, {NEWS_ENTRY_STAFF, staff}}).mi_aux0;
@@ -177,6 +182,8 @@ TEST_F(NewsAnswersTest, AcceptingAClubOfferDeclinesTheOthers)
     EXPECT_EQ("The job offer was declined.", byId(first)->ms_body);
     EXPECT_EQ("The job offer was declined.", byId(first)->ms_extra);
     EXPECT_EQ(1, byId(first)->mb_answered);
+    EXPECT_EQ(1, byId(contracts)->mb_answered);
+    EXPECT_NE(staff, getTeam(getTeamIndex(other)).mi_coach);
     // An offer of another kind is not touched.
     EXPECT_EQ(0, byId(country)->mb_answered);
 }
