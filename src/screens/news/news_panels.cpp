@@ -186,7 +186,7 @@ void addCountryLines(int32_t country)
         }
     }
     for (const CSeries& s : db_series) {
-        if ((s.mi_state != 500 && s.mi_state != 501) || s.mi_season != season || s.mi_format == 3)
+        if ((s.mi_state != 500 && s.mi_state != 501) || s.mi_season != season)
             continue;
         if (parentSide(s.mi_side1) != country && parentSide(s.mi_side2) != country)
             continue;

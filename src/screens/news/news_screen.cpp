@@ -586,6 +586,15 @@ void newsScreen_enter()
     if (g_cricket && g_cricket->mi_gameMode == kGameModeCustomSeries)
         hideNavigationBarExceptContinue();
     newsScreen_draw();
+    int unread = 0;
+    int waiting = 0;
+    for (int k = 0; k < count; ++k) {
+        const CCoachMessage* m = messageAt(k);
+        unread += m && !m->mb_read ? 1 : 0;
+        waiting += m && m->mb_needsAnswer && !m->mb_answered ? 1 : 0;
+    }
+    logMessage("News of %s: %d messages, %d unread, %d awaiting an answer", g_cricket ? g_cricket->mo_date.toText() : "-",
+               count, unread, waiting);
 }
 
 void newsScreen_draw()
@@ -742,6 +751,8 @@ void newsScreen_update()
         const bool positive = clicked(w.positive);
         const bool negative = !positive && clicked(w.negative);
         if (positive || negative) {
+            logMessage("News answer: %s to message %d of kind %d", positive ? "positive" : "negative", m->mi_aux0,
+                       m->mi_kind);
             const NewsAnswer answer = positive ? applyNewsResponse(*m) : completeNewsOffer(*m);
             // The answer may have added messages to the inbox.
             g_newsMessageCount = messageCount();
