@@ -17,6 +17,7 @@
 #include "app/startup.h"
 #include "career/player_tags.h"
 #include "gui/sprite.h"
+#include "match/match.h"
 #include "app/shell_services.h"
 #include "career/cricket.h"
 #include "career/news.h"
@@ -31,6 +32,7 @@
 #include "screens/hot_links.h"
 #include "screens/news/news_panels.h"
 #include "screens/news/news_screen.h"
+#include "screens/scorecard/scorecard_screen.h"
 #include "screens/screen_objects.h"
 #include "stats/player_rankings.h"
 
@@ -494,4 +496,43 @@ TEST_F(NewsScreenTest, DrawsTheTournamentPanelAndPaints)
     if (folder)
         SDL_SaveBMP(m_window->mp_screen, (std::string(folder) + "/news_question.bmp").c_str());
     freeApplicationResources(m_application);
+}
+
+TEST_F(NewsScreenTest, MatchLinksFindFinishedAndTodaysMatches)
+{
+    addStandIn(kScorecardScreen, enterStandIn<kScorecardScreen>);
+    CMatch* finished = new CMatch;
+    finished->mi_id = 4100;
+    db_archivedMatches.push_back(finished);
+    CMatch* today = new CMatch;
+    today->mi_id = 4200;
+    db_matches.push_back(new CMatch);
+    db_matches.back()->mi_id = 4201;
+    db_matches.push_back(today);
+    enter();
+    // The first finished match sits at index 0 of the archive.
+    onHotLinkClicked(6, 4100);
+    tick();
+    EXPECT_EQ(std::vector<int>{kScorecardScreen}, g_entered);
+    EXPECT_EQ(1, g_scorecardListKind);
+    EXPECT_EQ(0, g_scorecardListIndex);
+    enter();
+    onHotLinkClicked(6, 4200);
+    tick();
+    EXPECT_EQ(2, g_scorecardListKind);
+    EXPECT_EQ(1, g_scorecardListIndex);
+    // A match kept nowhere opens nothing.
+    enter();
+    g_entered.clear();
+    onHotLinkClicked(6, 9999);
+    tick();
+    EXPECT_TRUE(g_entered.empty());
+    EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+    g_scorecardMatch = nullptr;
+    for (CMatch* m : db_matches)
+        delete m;
+    db_matches.clear();
+    for (CMatch* m : db_archivedMatches)
+        delete m;
+    db_archivedMatches.clear();
 }
