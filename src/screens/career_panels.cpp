@@ -31,10 +31,10 @@ void drawStandardBackground()
     if (!g_application)
         return;
     drawPanel(167, 150, 1019, 715);
-    // Header, navigation column, tab strip, footer.
+    // Header, side bar, tab strip, footer.
     g_application->mao_panelSprites[1].blit(0, 0);
-    g_application->mao_panelSprites[5].blit(0, 81);
-    g_application->mao_panelSprites[2].blit(165, 81);
+    g_application->mao_panelSprites[2].blit(0, 81);
+    g_application->mao_panelSprites[5].blit(165, 81);
     g_application->mao_panelSprites[6].blit(0, 723);
     if (g_application->mb_showDate && g_cricket) {
         TTF_Font* font = g_application->map_fonts[0];

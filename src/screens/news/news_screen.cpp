@@ -621,6 +621,7 @@ void newsScreen_overlay()
 {
     g_newsJumpToUnread = 1;
     if (g_application) {
+        // Background, header and footer.
         g_application->mo_skin.image(kSkinBackground).blit(0, 0);
         g_application->mao_panelSprites[1].blit(0, 0);
         g_application->mao_panelSprites[6].blit(0, 723);
