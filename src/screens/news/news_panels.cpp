@@ -308,10 +308,10 @@ void drawHeader(CDrawList& list, const CCoach* coach)
         list.addText(512, 53, ALIGN_CENTRE, kWhite, 6, "%s", "Currently unemployed");
 }
 
-void drawNextFixture(CDrawList& list)
+void drawNextFixture(CDrawList& titleList, CDrawList& list)
 {
     constexpr int x = 190;
-    list.addText(x, 120, ALIGN_LEFT, kYellow, 1, "%s", "Next Fixture");
+    titleList.addText(x, 120, ALIGN_LEFT, kYellow, 1, "%s", "Next Fixture");
     const int32_t next = g_userNextFixture;
     const int32_t userSide = g_cricket ? g_cricket->mi_userTeam : 0;
     if (next >= 0 && next < kNextTourEvent && next < static_cast<int32_t>(db_fixtures.size())) {
@@ -681,10 +681,10 @@ void findUserNextFixture()
     }
 }
 
-void drawNewsPanels(CDrawList& list, int firstLine)
+void drawNewsPanels(CDrawList& list, int firstLine, CDrawList* fixtureList)
 {
     drawHeader(list, userCoach());
-    drawNextFixture(list);
+    drawNextFixture(list, fixtureList ? *fixtureList : list);
     drawNewsLines(list, firstLine);
 }
 

@@ -61,8 +61,9 @@ void buildNewsLines();
 void findUserNextFixture();
 
 // Appends the header, Next Fixture and news-line panels to the list; the
-// news lines from `firstLine` on.
-void drawNewsPanels(CDrawList& list, int firstLine);
+// news lines from `firstLine` on. With a fixture list, the Next Fixture
+// panel goes there instead (painted over the panel's header).
+void drawNewsPanels(CDrawList& list, int firstLine, CDrawList* fixtureList = nullptr);
 
 // The screen a click asks for, with its selection set. 0: nothing.
 int nextFixtureCompetitionTarget();

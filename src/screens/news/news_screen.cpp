@@ -26,6 +26,7 @@
 CNewsScreenWidgets g_newsScreen;
 CWidgetBlock g_newsWidgets;
 CDrawList g_newsDrawList;
+CDrawList g_newsFixtureDrawList;
 int g_newsMessageCount = 0;
 int g_newsListTop = 0;
 int g_newsJumpToUnread = 1;
@@ -610,7 +611,8 @@ void newsScreen_draw()
         g_newsListTop = g_newsScreen.headlineScroll.mi_value;
     else
         g_newsListTop = 0;
-    drawNewsPanels(list, g_newsScreen.newsLineScroll.mi_value);
+    g_newsFixtureDrawList.clear();
+    drawNewsPanels(list, g_newsScreen.newsLineScroll.mi_value, &g_newsFixtureDrawList);
     drawHeadlines();
     drawTodaysMatchLines(list);
     if (g_window)
@@ -628,6 +630,8 @@ void newsScreen_overlay()
     }
     g_newsDrawList.render();
     g_newsWidgets.draw();
+    // The first fixture line runs under the panel's header picture.
+    g_newsFixtureDrawList.render();
 }
 
 void newsScreen_update()

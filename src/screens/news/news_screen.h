@@ -28,6 +28,8 @@ struct CNewsScreenWidgets {
 extern CNewsScreenWidgets g_newsScreen;
 extern CWidgetBlock g_newsWidgets;
 extern CDrawList g_newsDrawList;
+// The Next Fixture panel, painted after the widgets.
+extern CDrawList g_newsFixtureDrawList;
 
 // The number of messages when the screen was entered, the headline list's
 // scroll offset, and the request to select the oldest unread message at the
