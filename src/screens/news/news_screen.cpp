@@ -568,6 +568,12 @@ void newsScreen_enter()
     if (g_application)
         g_application->mb_showDate = 1;
 
+    // Unread on arrival, for the visit's log line.
+    int unread = 0;
+    for (int k = 0; k < count; ++k) {
+        const CCoachMessage* m = messageAt(k);
+        unread += m && !m->mb_read ? 1 : 0;
+    }
     if (g_newsJumpToUnread) {
         g_newsJumpToUnread = 0;
         for (int k = 0; k < count; ++k) {
@@ -587,11 +593,9 @@ void newsScreen_enter()
     if (g_cricket && g_cricket->mi_gameMode == kGameModeCustomSeries)
         hideNavigationBarExceptContinue();
     newsScreen_draw();
-    int unread = 0;
     int waiting = 0;
     for (int k = 0; k < count; ++k) {
         const CCoachMessage* m = messageAt(k);
-        unread += m && !m->mb_read ? 1 : 0;
         waiting += m && m->mb_needsAnswer && !m->mb_answered ? 1 : 0;
     }
     logMessage("News of %s: %d messages, %d unread, %d awaiting an answer", g_cricket ? g_cricket->mo_date.toText() : "-",
