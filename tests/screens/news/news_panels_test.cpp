@@ -12,6 +12,8 @@
 #include "career_runner.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
+#include "competitions/tour.h"
+#include "people/country.h"
 #include "data/default_world.h"
 #include "gui/draw_list.h"
 #include "match/match.h"
@@ -253,6 +255,39 @@ TEST_F(NewsPanelsTest, CareerMenus)
     EXPECT_EQ(1, bar.internationalMenu.mv_items[0].mb_greyed);
     ASSERT_FALSE(bar.u19Menu.mv_items.empty());
     EXPECT_EQ(9999, bar.u19Menu.mv_items.back().mi_id);
+
+    // Tours under way this season: a senior tour after the separator, a U19
+    // tour in its sub-menu, a tournament's own tour left out.
+    db_tours.clear();
+    auto tour = [&](int32_t host, int32_t visitor, int32_t format, int32_t slot) {
+        CTour t;
+        t.mi_host = host;
+        t.mi_visitor = visitor;
+        t.mi_format = format;
+        t.mi_slot = slot;
+        t.mi_season = m_game.mo_date.mi_season;
+        t.mb_started = 1;
+        db_tours.push_back(t);
+    };
+    tour(1, 2, 2, 0);
+    tour(201, 202, 1, 0);
+    tour(3, 4, 0, 530);
+    fillCareerMenus();
+    const std::string senior = std::string(getCountry(getCountryIndex(2)).ms_name) + " in " +
+                               getCountry(getCountryIndex(1)).ms_name + " (T20s)";
+    bool separator = false;
+    bool seniorTour = false;
+    for (const CListItem& item : bar.internationalMenu.mv_items) {
+        separator = separator || item.mi_id == -9999;
+        seniorTour = seniorTour || (item.mi_id == 600 && item.ms_text == senior);
+        EXPECT_NE(602, item.mi_id);
+    }
+    EXPECT_TRUE(separator);
+    EXPECT_TRUE(seniorTour);
+    ASSERT_EQ(1u, bar.u19Menu.mv_items.size());
+    EXPECT_EQ(601, bar.u19Menu.mv_items[0].mi_id);
+    ASSERT_EQ(1u, bar.aTeamMenu.mv_items.size());
+    EXPECT_EQ(9999, bar.aTeamMenu.mv_items[0].mi_id);
 }
 
 TEST_F(NewsPanelsTest, TodaysMatchLines)
