@@ -15,6 +15,7 @@ inline int32_t g_seriesScreenPage = 0;
 inline int32_t g_teamScreenTab = 0;
 inline int32_t g_selectedCountry = -1;      // country screen 123
 inline int32_t g_countryScreenPage = 0;
+inline int32_t g_selectedGround = -1;       // ground screen 132
 inline int32_t g_recordsKind = 0;           // records screen 131
 inline int32_t g_recordsBasin = 0;
 inline int32_t g_recordsStore = 0;
@@ -35,8 +36,6 @@ inline int32_t g_pendingQuestion = 0;
 // Overview, 2001 Record of Achievement, 2002 Job Settings).
 inline int32_t g_selectedStaff = -1;
 inline int32_t g_coachScreenPage = 2000;
-// The ground screen (132).
-inline int32_t g_selectedGround = -1;
 // The tour itinerary screen (129): the tour's index in db_tours, whether it
 // is shown read-only, and its selected day and event.
 inline int32_t g_selectedTour = -1;
