@@ -21,7 +21,6 @@ constexpr int kCoachScreen = 116;
 constexpr int kCompetitionScreen = 110;
 constexpr int kSeriesScreen = 127;
 constexpr int kCountryScreen = 123;
-constexpr int kGroundScreen = 132;
 constexpr int kRecordsScreen = 131;
 constexpr int kOwnJobSettings = 5116;
 constexpr int kJobSettingsPage = 2002;
