@@ -292,3 +292,37 @@ TEST_F(NewsAnswersTest, OtherKindsAndAnswersWithoutSubjects)
     EXPECT_FALSE(completeNewsOffer(*byId(plain)).done);
     EXPECT_EQ(0, byId(plain)->mb_answered);
 }
+
+#include "career/career_build.h"
+#include "people/squad_selection.h"
+
+// A new career of a national side asks for the tournament squad: refused
+// while the side has named nobody, confirmed once the squad is named.
+TEST_F(NewsAnswersTest, NewCareersSquadRequest)
+{
+    m_game = CCricket();
+    m_game.mi_gameMode = kGameModeTournamentCareer;
+    CareerSetup setup;
+    setup.mi_team = 1;
+    buildNewCareer(setup, nullptr);
+    int32_t id = -1;
+    for (const CCoachMessage& m : db_coaches[0].mc_messages)
+        if (isSquadMessageKind(m.mi_kind) && !m.mb_answered)
+            id = m.mi_aux0;
+    ASSERT_NE(-1, id);
+    CCountry& side = getCountry(getCountryIndex(1));
+    ASSERT_EQ(6, side.mi_squadType);
+    side.mi_squads[2].clear();
+    applyNewsResponse(*byId(id));
+    EXPECT_EQ("The squad isn't valid as you don't have the correct number of players. You have 0 selected and "
+              "need 16. ",
+              byId(id)->ms_body);
+    EXPECT_EQ(0, byId(id)->mb_answered);
+
+    pickT20Squad(side, true);
+    ASSERT_EQ(16u, side.mi_squads[2].size());
+    applyNewsResponse(*byId(id));
+    EXPECT_EQ("The T20 squad has been confirmed.", byId(id)->ms_body);
+    EXPECT_EQ(1, byId(id)->mb_answered);
+    EXPECT_EQ(1, side.mb_squadConfirmed[3]);
+}

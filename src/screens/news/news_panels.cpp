@@ -440,7 +440,8 @@ void drawNewsLine(CDrawList& list, const CNewsLine& line, int y)
         const char* name = c ? c->ms_name : "";
         const int format = c ? c->mi_format : 0;
         if (t->mi_host > 0) {
-            list.addText(600, y, ALIGN_LEFT, kWhite, 1, "%s in %s", name, sideName(parentSide(t->mi_host)));
+            list.addTextBox(600, y, 870, y + 19, ALIGN_LEFT, kWhite, 1, "%s in %s", name,
+                            sideName(parentSide(t->mi_host)));
             const char* words = format == 1 ? "Tests" : format == 2 ? "ODIs" : format == 8 ? "T20s" : "";
             list.addText(875, y, ALIGN_LEFT, kWhite, 1, "%s", words);
         } else {

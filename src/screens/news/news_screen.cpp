@@ -133,10 +133,24 @@ void markRead(int index)
     countUnreadMessages();
 }
 
+// The database's news texts come in two rows a kind: a one-line summary
+// (the message's ms_body) for the list, and the story with its links
+// (ms_headline) for the text under it. An answer's outcome (ms_extra)
+// takes the story's place once there is one.
+const std::string& listLine(const CCoachMessage& m)
+{
+    return m.ms_body;
+}
+
+const std::string& storyText(const CCoachMessage& m)
+{
+    return m.ms_extra.empty() ? m.ms_headline : m.ms_extra;
+}
+
 void showBody()
 {
     CCoachMessage* m = selectedMessage();
-    g_newsScreen.body.layoutTextLines(m ? m->ms_body.c_str() : " ");
+    g_newsScreen.body.layoutTextLines(m ? storyText(*m).c_str() : " ");
     if (g_window)
         g_window->mb_redraw = 1;
 }
@@ -298,20 +312,20 @@ void drawHeadlines()
         if (row == 0 || date != dateAbove)
             list.addText(180, y, ALIGN_LEFT, kPending, 1, "%s", date.c_str());
         dateAbove = date;
-        const std::string headline = newsPlainText(*m, m->ms_headline);
+        const std::string headline = newsPlainText(*m, listLine(*m));
         int colour = kWhite;
         if (index == g_selectedNewsMessage) {
             colour = kYellow;
             list.addText(273, y, ALIGN_LEFT, kYellow, 1, "%s", ">>>");
             if (current())
-                g_newsScreen.body.layoutTextLines(m->ms_body.c_str());
+                g_newsScreen.body.layoutTextLines(storyText(*m).c_str());
         } else if (m->mb_needsAnswer && !m->mb_answered) {
             colour = kPending;
         }
-        list.addText(310, y, ALIGN_LEFT, colour, 1, "%s", headline.c_str());
+        list.addTextBox(310, y, 980, y + 19, ALIGN_LEFT, colour, 1, "%s", headline.c_str());
     }
     if (CCoachMessage* m = selectedMessage()) {
-        list.addText(180, 470, ALIGN_LEFT, kPending, 1, "%s", newsPlainText(*m, m->ms_headline).c_str());
+        list.addTextBox(180, 470, 900, 489, ALIGN_LEFT, kPending, 1, "%s", newsPlainText(*m, listLine(*m)).c_str());
         list.addText(910, 470, ALIGN_LEFT, kPending, 1, "%s", formatNewsDate(m->mi_day, m->mi_month, m->mi_year));
     }
 }

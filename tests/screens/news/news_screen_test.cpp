@@ -115,8 +115,9 @@ protected:
         m.mi_day = day;
         m.mi_month = 10;
         m.mi_year = 2012;
-        m.ms_headline = headline;
-        m.ms_body = std::string("Body of ") + headline;
+        // The one-line summary the list shows, and the story under it.
+        m.ms_body = headline;
+        m.ms_headline = std::string("Story of ") + headline;
         m.mb_read = read ? 1 : 0;
         if (kind == 11 || kind == 6003) {
             m.mb_needsAnswer = 1;
@@ -226,7 +227,7 @@ TEST_F(NewsScreenTest, InboxKeepsFiftyWithPendingQuestionsOnTop)
     g_selectedNewsMessage = 0;
     enter();
     const std::vector<std::string> rows = rowTexts(310);
-    EXPECT_EQ(newsPlainText(inbox().back(), inbox().back().ms_headline), rows[0]);
+    EXPECT_EQ(newsPlainText(inbox().back(), inbox().back().ms_body), rows[0]);
     bool pendingColour = false;
     for (const CDrawTextItem& t : g_newsDrawList.texts())
         pendingColour = pendingColour || (t.x == 310 && t.y == 277 && t.colour == 7);
@@ -255,7 +256,7 @@ TEST_F(NewsScreenTest, HeadlineListShowsEachDateOnceAndMarksUnread)
     EXPECT_EQ("*", stars[0]);
     EXPECT_EQ("*", stars[1]);  // entering does not read the selection
     EXPECT_EQ(">>>", rowTexts(273)[1]);
-    EXPECT_EQ("Body of Second", bodyText());
+    EXPECT_EQ("Story of Second", bodyText());
 }
 
 TEST_F(NewsScreenTest, MarkAllSelectsTheNewestAndDisablesItself)
@@ -274,7 +275,7 @@ TEST_F(NewsScreenTest, MarkAllSelectsTheNewestAndDisablesItself)
     EXPECT_EQ(1, g_newsScreen.nextUnread.mb_disabled);
     EXPECT_EQ(1, g_newsScreen.next.mb_disabled);
     EXPECT_EQ(0, g_newsScreen.prev.mb_disabled);
-    EXPECT_EQ("Body of Three", bodyText());
+    EXPECT_EQ("Story of Three", bodyText());
 }
 
 TEST_F(NewsScreenTest, NavigatingTheList)
@@ -459,7 +460,7 @@ TEST_F(NewsScreenTest, DrawsTheTournamentPanelAndPaints)
     ASSERT_EQ(0, loadSprites(m_application));
     add(1, "Welcome to the job", 1, true);
     CCoachMessage& linked = add(2, "A player to watch");
-    linked.ms_body = std::string("Keep an eye on ") + makePlayerTag(0, 5, PLAYER_TAG_FULL_NAME) +
+    linked.ms_headline = std::string("Keep an eye on ") + makePlayerTag(0, 5, PLAYER_TAG_FULL_NAME) +
                      " this week.|A second line of the message.";
     add(2, "Name your Test squad", 6003);
     enter();

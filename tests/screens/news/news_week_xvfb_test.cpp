@@ -44,21 +44,23 @@ std::vector<NewsVisit> newsVisits(const std::string& log)
     return visits;
 }
 
-// The steps: New, the coach's name, the first side of the list, Continue;
-// then on the news screen, seven times over: answer the question on top
-// while one waits (the row, then the positive answer, then the news again
-// to see what is left), mark everything read, shoot the day, and press
-// Continue until the date moves on.
+// The steps: New, the coach's name, "Spectate only" (the squad a national
+// side is asked for is named on the country screen, which is still to
+// come), Continue; then on the news screen, day after day for a week:
+// answer the question on top while one waits (the row, the positive answer,
+// the news again to see what is left), mark everything read and press
+// Continue, until the date has moved on seven times. Each new day's news is
+// shot as it arrives. Then Save & Exit and the exit screen's pictures.
 const char* const kSteps = R"STEPS(
 wait_log 'Screen 103'
 pause 1
 click 522 611
 wait_log 'Screen 104' 60
-click 503 171
+click 500 171
 type_text 'Rowan'
-click 853 171
+key Tab
 type_text 'Ashby'
-click 595 279
+click 480 690
 shot setup
 click 951 744
 wait_log 'Screen 105' 300
@@ -67,33 +69,44 @@ shot start
 last_visit() { grep 'News of ' "$LOG" | tail -1; }
 waiting() { last_visit | sed -n 's/.* \([0-9]*\) awaiting an answer.*/\1/p'; }
 date_of() { last_visit | sed -n 's/.*News of \(.*\): .*/\1/p'; }
-days=0
-presses=0
-while [ $days -lt 7 ]; do
+visits() { grep -c 'News of ' "$LOG"; }
+answer_questions() {
   answers=0
-  while [ "$(waiting)" != "0" ] && [ $answers -lt 6 ]; do
-    before=$(grep -c 'News of ' "$LOG")
+  while [ "$(waiting)" != "0" ]; do
+    [ $answers -ge 6 ] && fail "a question could not be answered on $(date_of)"
+    before=$(visits)
     click 500 287
     click 320 621
     click 74 107
     wait_log_count 'News of ' $((before + 1)) 60
     answers=$((answers + 1))
   done
-  [ "$(waiting)" = "0" ] || fail "a question could not be answered on $(date_of)"
-  click 625 696
-  shot "day$days"
+}
+days=0
+presses=0
+while [ $days -lt 7 ]; do
   today=$(date_of)
   while [ "$(date_of)" = "$today" ]; do
-    before=$(grep -c 'News of ' "$LOG")
+    answer_questions
+    click 625 696
+    before=$(visits)
     click 951 744
     presses=$((presses + 1))
-    [ $presses -gt 60 ] && fail "Continue did not move the date from $today"
+    [ $presses -gt 80 ] && fail "Continue did not move the date from $today"
     wait_log_count 'News of ' $((before + 1)) 120
-    pause 0.3
   done
   days=$((days + 1))
+  shot "day$days"
 done
-shot week
+click 74 702
+pause 2
+click 407 440
+wait_log 'Screen 199' 60
+click 512 751
+click 512 751
+click 512 751
+click 512 751
+click 512 751
 )STEPS";
 
 TEST(NewsWeekXvfb, ANewCareerPlaysAWeekOnTheNewsScreen)
@@ -124,6 +137,7 @@ TEST(NewsWeekXvfb, ANewCareerPlaysAWeekOnTheNewsScreen)
     }
     EXPECT_GE(daysWithNews, 4) << run.log;
     EXPECT_EQ(0, visits.back().waiting);
+    EXPECT_EQ(run.exitStatus, 0) << run.log;
     EXPECT_EQ(run.log.find("AddressSanitizer"), std::string::npos) << run.log;
 }
 
