@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
@@ -440,8 +441,11 @@ void drawNewsLine(CDrawList& list, const CNewsLine& line, int y)
         const char* name = c ? c->ms_name : "";
         const int format = c ? c->mi_format : 0;
         if (t->mi_host > 0) {
-            list.addTextBox(600, y, 870, y + 19, ALIGN_LEFT, kWhite, 1, "%s in %s", name,
-                            sideName(parentSide(t->mi_host)));
+            // A long name gives way to the short one before the host's.
+            const char* host = sideName(parentSide(t->mi_host));
+            const bool tooLong = c && strlen(name) + strlen(host) > 26 && c->ms_shortName[0];
+            list.addTextBox(600, y, 870, y + 19, ALIGN_LEFT, kWhite, 1, "%s in %s", tooLong ? c->ms_shortName : name,
+                            host);
             const char* words = format == 1 ? "Tests" : format == 2 ? "ODIs" : format == 8 ? "T20s" : "";
             list.addText(875, y, ALIGN_LEFT, kWhite, 1, "%s", words);
         } else {
