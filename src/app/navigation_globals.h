@@ -12,6 +12,9 @@
 inline int32_t g_selectedCompetition = -1;  // competition screen 110
 inline int32_t g_selectedSeries = -1;       // series screen 127
 inline int32_t g_seriesScreenPage = 0;
+inline int32_t g_seriesScreenTab = 7001;    // 7001 overview and schedule, 7003 player stats
+inline int32_t g_selectedTour = -1;         // itinerary screen 129: index in db_tours
+inline uint8_t g_itineraryReadOnly = 0;     // 1: the itinerary is only shown
 inline int32_t g_teamScreenTab = 0;
 inline int32_t g_selectedCountry = -1;      // country screen 123
 inline int32_t g_countryScreenPage = 0;
@@ -36,9 +39,3 @@ inline int32_t g_pendingQuestion = 0;
 // Overview, 2001 Record of Achievement, 2002 Job Settings).
 inline int32_t g_selectedStaff = -1;
 inline int32_t g_coachScreenPage = 2000;
-// The tour itinerary screen (129): the tour's index in db_tours, whether it
-// is shown read-only, and its selected day and event.
-inline int32_t g_selectedTour = -1;
-inline int32_t g_itineraryReadOnly = 0;
-inline int32_t g_itinerarySelectedDay = -1;
-inline int32_t g_itinerarySelectedEvent = -1;

@@ -7,6 +7,8 @@
 //                              (fails the run after SECONDS, 120 by default)
 //   wait_log_count TEXT N [SECONDS]  waits until TEXT is in the log N times
 //   click X Y                 moves the pointer to (X, Y) and clicks button 1
+//   rclick X Y                the same with the right button
+//   drag X1 Y1 X2 Y2          presses at (X1, Y1), moves to (X2, Y2), releases
 //   key NAME...               presses keys (xdotool names: Return, space, F5)
 //   type_text TEXT            types text
 //   shot NAME                 screenshot NAME.png in the shots folder
@@ -111,6 +113,11 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             // each press is held long enough for a tick to see it.
             "click() { xdotool mousemove \"$1\" \"$2\"; sleep 0.15; xdotool mousedown 1; sleep 0.08;"
             " xdotool mouseup 1; sleep 0.4; }\n"
+            "rclick() { xdotool mousemove \"$1\" \"$2\"; sleep 0.15; xdotool mousedown 3; sleep 0.08;"
+            " xdotool mouseup 3; sleep 0.4; }\n"
+            "drag() { xdotool mousemove \"$1\" \"$2\"; sleep 0.15; xdotool mousedown 1; sleep 0.15;"
+            " xdotool mousemove $((($1+$3)/2)) $((($2+$4)/2)); sleep 0.15; xdotool mousemove \"$3\" \"$4\";"
+            " sleep 0.15; xdotool mouseup 1; sleep 0.4; }\n"
             "key() { for k in \"$@\"; do xdotool keydown \"$k\"; sleep 0.08; xdotool keyup \"$k\"; sleep 0.05;"
             " done; sleep 0.3; }\n"
             "type_text() { s=\"$1\"; while [ -n \"$s\" ]; do c=\"${s%\"${s#?}\"}\"; s=\"${s#?}\";"

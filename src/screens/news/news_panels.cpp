@@ -20,6 +20,7 @@
 #include "people/country.h"
 #include "people/staff.h"
 #include "people/team.h"
+#include "screens/tours/itinerary_screen.h"
 
 std::vector<CNewsLine> g_newsLines;
 std::vector<int32_t> g_jobMarketList;
@@ -37,9 +38,7 @@ constexpr int kYellow = 7;
 constexpr int kGrey = 8;
 
 constexpr int kCompetitionScreen = 110;
-constexpr int kSeriesScreen = 127;
 constexpr int kCountryScreen = 123;
-constexpr int kItineraryScreen = 129;
 
 const CCoach* userCoach()
 {
