@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/navigation_bar.h"
+#include "app/screen_registry.h"
 #include "career/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kCompetitionScreen = 110;
-constexpr int kSeriesScreen = 127;
 constexpr int kMenuIndent = 43;
 const int kKnockoutMenuSlots[] = {1, 2, 3, 4, 9, 10, 11, 12, 13, 14};
 
