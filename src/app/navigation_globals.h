@@ -17,7 +17,6 @@ inline int32_t g_selectedTour = -1;         // itinerary screen 129: index in db
 inline uint8_t g_itineraryReadOnly = 0;     // 1: the itinerary is only shown
 inline int32_t g_teamScreenTab = 0;
 inline int32_t g_selectedCountry = -1;      // country screen 123
-inline int32_t g_selectedStaff = -1;        // coach screen 116: staff id
 inline int32_t g_countryScreenPage = 0;
 inline int32_t g_selectedGround = -1;       // ground screen 132
 inline int32_t g_recordsKind = 0;           // records screen 131
