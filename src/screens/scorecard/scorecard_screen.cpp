@@ -912,6 +912,8 @@ void scorecardScreen_draw()
     case 13:
     case 14: drawInningsCard(g_scorecardPage - 10); break;
     case 15: drawMatchNotes(*g_scorecardMatch); break;
+    case 21: drawBatsmanDetail(); break;
+    case 22: drawBowlerDetail(); break;
     case 23: drawOverByOverChart(); break;
     case 24: drawRunRateWorm(); break;
     case 25: drawCumulativeChart(); break;
@@ -971,47 +973,18 @@ std::string scorecardPageTitle()
         }
     }
     case 15: return "Statistical Notes";
+    case 21:
+    case 22: {
+        const int32_t player = g_scorecardPage == 21 ? scorecardBatsmanPlayer() : scorecardBowlerPlayer();
+        const char* name = player >= 0 && !db_players.empty() ? db_players[static_cast<size_t>(player)].getFullName() : "";
+        return scorecardInningsTitle(g_scorecardInnings) + " - " + name +
+               (g_scorecardPage == 21 ? " - Batting" : " - Bowling");
+    }
     case 23: return "Over by Over Analysis";
     case 24: return "Run Rate Worm Chart";
     case 25: return "Culmative Innings Analysis";
     default: return "";
     }
-}
-
-void layoutScorecardSubTabs(int page)
-{
-    g_scorecardPage = page;
-    if (page == 21)
-        g_scorecardView = 200;
-    else if (page >= 11 && page <= 14)
-        g_scorecardView = 111;
-}
-
-void selectScorecardTab(int tab)
-{
-    const bool multiDay = g_scorecardMatch != nullptr && isMultiDayType(g_scorecardMatch->mi_type);
-    switch (tab) {
-    case 0: g_scorecardPage = 10; break;
-    case 1: layoutScorecardSubTabs(11); break;
-    case 2: layoutScorecardSubTabs(12); break;
-    case 3:
-        if (multiDay)
-            layoutScorecardSubTabs(13);
-        else
-            g_scorecardPage = 23;
-        break;
-    case 4:
-        if (multiDay)
-            layoutScorecardSubTabs(14);
-        else
-            g_scorecardPage = 24;
-        break;
-    case 5: g_scorecardPage = 25; break;
-    case 6: g_scorecardPage = 15; break;
-    default: return;
-    }
-    g_scorecardScroll = 0;
-    scorecardScreen_draw();
 }
 
 std::string scorecardPagePath(const std::string& folder, const CMatch& match, const std::string& stamp)
@@ -1036,43 +1009,3 @@ bool saveScorecardAsWebPage()
     return ok;
 }
 
-namespace {
-
-void scorecardScreen_enter()
-{
-    if (g_application != nullptr)
-        g_application->mb_showDate = 1;
-    g_scorecardScroll = 0;
-    if (g_scorecardMatch != nullptr)
-        for (CInnings& in : g_scorecardMatch->mc_innings)
-            in.findTopPerformers();
-    scorecardScreen_draw();
-    if (g_window)
-        g_window->mb_redraw = 1;
-}
-
-void scorecardScreen_overlay()
-{
-    if (g_application != nullptr)
-        g_application->mo_skin.image(kSkinBackground).blit(0, 0);
-    g_scorecardDrawList.render();
-}
-
-void scorecardScreen_leave()
-{
-    g_scorecardDrawList.clear();
-}
-
-} // namespace
-
-CScreenRecord scorecardScreenRecord()
-{
-    CScreenRecord record;
-    record.mi_id = kScorecardScreen;
-    record.mi_kind = 2;
-    record.mp_enter = scorecardScreen_enter;
-    record.mp_overlay = scorecardScreen_overlay;
-    record.mp_draw = scorecardScreen_draw;
-    record.mp_leave = scorecardScreen_leave;
-    return record;
-}
