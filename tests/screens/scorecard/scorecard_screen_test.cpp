@@ -234,13 +234,14 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     g_scorecardView = 111;
     scorecardScreen_draw();
     // Row 0: dismissed (white), his bowler; row 1 not out in colour 21.
-    // Position 0 is the captain's (the sheet's default).
-    const CDrawTextItem* opener = findText("F Player0 *");
+    // Position 0 is the captain's (the sheet's default). The card writes
+    // first names; the fall of wickets initials.
+    const CDrawTextItem* opener = findText("First0 Player0 *");
     ASSERT_NE(nullptr, opener);
     EXPECT_EQ(180, opener->y);
     EXPECT_EQ(2, opener->colour);
-    EXPECT_EQ(21, findText("F Player1")->colour);
-    EXPECT_EQ(10, findText("F Player10")->colour);
+    EXPECT_EQ(21, findText("First1 Player1")->colour);
+    EXPECT_EQ(10, findText("First10 Player10")->colour);
     EXPECT_NE(nullptr, findText("c & b Player13"));
     EXPECT_NE(nullptr, findText("(b 0, lb 2, w 0, nb 0)"));
     EXPECT_NE(nullptr, findText("(for 7 wickets, 2.1 overs)"));
