@@ -432,8 +432,12 @@ void layoutTabs(const CMatch& m)
     if (!isMultiDay(m)) {
         for (int s = 0; s < 2; ++s) {
             place(tabs[1 + s], 286 + 153 * s, 81, 153, 33, 362 + 153 * s, 89);
+            // The side's full name, its short name when that does not fit
+            // the tab.
             const int32_t side = m.mc_innings[s].mi_battingTeam;
             tabs[1 + s]->setCaption(m.getSideName(side));
+            if (tabs[1 + s]->mi_captionWidth > 153 - 12)
+                tabs[1 + s]->setCaption(m.getSideShortName(side));
         }
         place(tabs[3], 592, 81, 103, 33, 643, 89);
         tabs[3]->setCaption("Over by Over");
@@ -451,6 +455,15 @@ void layoutTabs(const CMatch& m)
         if (in.mi_legalBalls <= 0)
             tabs[1 + s]->disable();
     }
+}
+
+// Pictures are converted to the screen's format: none without a screen.
+void loadPitchSprite()
+{
+    g_scorecardPitchSprite.freeSurface();
+    g_scorecardPitchSprite.mb_reportErrors = 0;
+    if (g_window != nullptr && g_window->mp_screen != nullptr)
+        g_scorecardPitchSprite.load(kPitchSmallFile);
 }
 
 template <typename T>
@@ -495,8 +508,9 @@ void scorecardScreen_enter()
         g_application->mb_showDate = 1;
     }
     deleteWidgets();
+    // The title starts at the left, clear of the view list.
     g_scorecardTitle = make<CHeader>(160, 125, 864, 25, 592, 129, "Summary");
-    g_scorecardTitle->mi_style = 1;
+    g_scorecardTitle->mi_style = 0;
     g_scorecardSaveButton = make<CButton>(870, 125, 143, 23, 941, 128, "Save As Web Page");
     static const struct {
         int x, w, cx;
@@ -517,9 +531,7 @@ void scorecardScreen_enter()
     resetViewListForInnings();
 
     g_scorecardWidgets.mvp_widgets.clear();
-    g_scorecardPitchSprite.freeSurface();
-    g_scorecardPitchSprite.mb_reportErrors = 0;
-    g_scorecardPitchSprite.load(kPitchSmallFile);
+    loadPitchSprite();
     for (int i = 0; i < kScorecardRowSpots; ++i) {
         CHighlightedSpot* spot = make<CHighlightedSpot>(10, 10, 20, 20, 20, 12, nullptr);
         if (i < 4)
@@ -581,9 +593,7 @@ void scorecardScreen_release()
 
 void scorecardScreen_release2()
 {
-    g_scorecardPitchSprite.freeSurface();
-    g_scorecardPitchSprite.mb_reportErrors = 0;
-    g_scorecardPitchSprite.load(kPitchSmallFile);
+    loadPitchSprite();
 }
 
 } // namespace

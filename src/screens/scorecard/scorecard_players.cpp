@@ -88,7 +88,7 @@ int tileOf(int part, const CInningsSummary& ball)
         }
         if (f[kSumRuns] >= 1 && f[kSumRuns] <= 6)
             return 36 + f[kSumRuns];
-        return 0;
+        return f[kSumOutcome] == 0 ? 36 : 0;
     }
 }
 

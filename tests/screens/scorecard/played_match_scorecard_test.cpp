@@ -14,6 +14,10 @@
 
 #include "app/options.h"
 #include "app/screen_registry.h"
+#include "app/startup.h"
+#include "gui/buttons.h"
+#include "gui/lists.h"
+#include "gui/sprite.h"
 #include "career/cricket.h"
 #include "data/date.h"
 #include "data/default_world.h"
@@ -181,4 +185,68 @@ TEST_F(PlayedScorecard, EveryPageOfAPlayedMatchAndItsWebPage)
     ASSERT_EQ(2u, totals.size());
     EXPECT_EQ(m->mc_innings[0].getTotal(), totals[0]);
     EXPECT_EQ(m->mc_innings[1].getTotal(), totals[1]);
+}
+
+// The screen itself with the game's pictures and skin: every page reached by
+// clicks through the update, painted by the overlay as the window shows it.
+TEST_F(PlayedScorecard, EveryPageReachedByClicksAndPainted)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    CMatch* m = playFriendly();
+    ASSERT_NE(nullptr, m);
+    registerScreen(scorecardScreenRecord(), m_application->mvo_screens);
+    openScorecardByIndex(0, 1);
+    ASSERT_EQ(kScorecardScreen, m_application->mi_screenId);
+
+    const char* keep = std::getenv("KESTROVE_SCORECARD_BMP_DIR");
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_folder) / "screen";
+    fs::create_directories(pictures);
+    const auto paint = [&](const char* name) {
+        clearScreen();
+        m_window->mp_overlay();
+        EXPECT_GT(litPixels(160, 150, 1024, 700), 20000) << name;
+        const std::string file = (pictures / (std::string("screen_") + name + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+    };
+    const auto click = [&](CGUIObject* w) {
+        ASSERT_NE(nullptr, w);
+        ASSERT_TRUE(w->mb_visible && !w->mb_disabled);
+        w->mi_state = GUI_CLICKED;
+        m_window->mp_update();
+    };
+    const auto pick = [&](int id) {
+        CDropDownListBox* list = g_scorecardViewList;
+        for (size_t i = 0; i < list->mv_items.size(); ++i)
+            if (list->mv_items[i].mi_id == id)
+                list->mi_selected = static_cast<int>(i);
+        list->mi_mode = DROPDOWN_PICKED;
+        m_window->mp_update();
+    };
+    paint("summary");
+    click(g_scorecardRowSpots[0]);
+    ASSERT_EQ(11, g_scorecardPage);
+    paint("innings1_batting");
+    pick(2);
+    paint("innings1_bowling");
+    click(g_scorecardRowSpots[11]);
+    ASSERT_EQ(22, g_scorecardPage);
+    paint("bowler");
+    click(g_scorecardRowSpots[1]);
+    pick(1);
+    paint("innings1_partnerships");
+    pick(4);
+    paint("innings1_ball_by_ball");
+    pick(0);
+    click(g_scorecardRowSpots[0]);
+    ASSERT_EQ(21, g_scorecardPage);
+    paint("batsman");
+    pick(201);
+    paint("batsman_spider");
+    for (int tab : {2, 3, 4, 5, 6}) {
+        click(g_scorecardPageTabs[tab]);
+        static const char* const kNames[7] = {"", "", "innings2", "over_by_over", "run_rate", "cumulative", "notes"};
+        paint(kNames[tab]);
+    }
+    m_window->mp_leave();
+    freeApplicationResources(m_application);
 }

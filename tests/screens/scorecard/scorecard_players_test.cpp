@@ -169,6 +169,8 @@ TEST_F(ScorecardPlayers, BatsmanBallByBallRunsAndTeamColumn)
     delivery(in, 0, 5, 14, 0, 0, 400);       // caught
     in.mvo_summaries[5].mi_fields[kSumShot] = 20110;   // a shot with no tile
     in.mvo_summaries[5].mi_fields[kSumLength] = 7000;
+    delivery(in, 1, 1, 13, 0, 0);            // a dot ball
+    delivery(in, 1, 2, 13, 0, 0, 350);       // an outcome with no tile of its own
     drawBatsman(0);
     EXPECT_TRUE(hasText("Ball by Ball Breakdown"));
     struct Row {
@@ -197,7 +199,8 @@ TEST_F(ScorecardPlayers, BatsmanBallByBallRunsAndTeamColumn)
         EXPECT_EQ(rows[r].rate, textOf(910, y)) << r;
         EXPECT_EQ(rows[r].team, textOf(960, y)) << r;
     }
-    EXPECT_EQ("<none>", textOf(225, 495));
+    EXPECT_EQ("1.2", textOf(225, 535));
+    EXPECT_EQ("<none>", textOf(225, 575));
     // The bowler's name is a text box up to x 725.
     const CDrawTextItem* bowler = textAt(285, 295);
     ASSERT_NE(nullptr, bowler);
@@ -211,6 +214,8 @@ TEST_F(ScorecardPlayers, BatsmanBallByBallRunsAndTeamColumn)
     EXPECT_EQ(64, tileAt(630, 330));
     EXPECT_EQ(65, tileAt(630, 370));
     EXPECT_EQ(63, tileAt(630, 450));
+    EXPECT_EQ(36, tileAt(630, 490));
+    EXPECT_EQ(0, tileAt(630, 530));
     // Unknown codes show the table's first picture.
     EXPECT_EQ(0, tileAt(480, 450));
     EXPECT_EQ(0, tileAt(580, 450));
