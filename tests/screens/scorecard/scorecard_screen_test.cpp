@@ -446,3 +446,38 @@ TEST_F(ScorecardScreen, TabsAndTitlesFollowTheMatchType)
     layoutScorecardSubTabs(21);
     EXPECT_EQ(200, g_scorecardView);
 }
+
+TEST_F(ScorecardScreen, CountriesHeaderAndBonusPoints)
+{
+    // Two countries in an international competition: their flags with a
+    // "v" between them, and the "%s vs %s" line of their names.
+    CMatch& m = addMatch(303, kMatchTwenty, 510, 1, 2);
+    m.mi_bonusPoints[0] = 2;   // batting, side 1
+    m.mi_bonusPoints[3] = 1;   // bowling, side 2
+    addCompetition(510, "Island Trophy", 510, 1).mi_pointsSystem = 1;
+    g_scorecardMatch = &m;
+    g_scorecardPage = 10;
+    scorecardScreen_draw();
+    const CDrawTextItem* v = findText("v");
+    ASSERT_NE(nullptr, v);
+    EXPECT_EQ(960, v->x);
+    EXPECT_EQ(11, v->y);
+    EXPECT_NE(nullptr, findText("Eastland vs Westmark"));
+    const CDrawTextItem* bonus = findText("Bonus Points");
+    ASSERT_NE(nullptr, bonus);
+    EXPECT_EQ(642, bonus->y);
+    EXPECT_EQ(657, findText("Eastland: 2")->y);
+    EXPECT_EQ(672, findText("Westmark: 1")->y);
+    // Without a bonus scheme, or between clubs of a competition outside
+    // the ranges, no bonus lines.
+    db_competitions.back().mi_pointsSystem = 0;
+    scorecardScreen_draw();
+    EXPECT_EQ(nullptr, findText("Bonus Points"));
+    CMatch& clubs = twentyOver();
+    clubs.mi_bonusPoints[0] = 3;
+    clubs.mi_competition = 495;
+    g_scorecardMatch = &clubs;
+    scorecardScreen_draw();
+    EXPECT_EQ(nullptr, findText("Bonus Points"));
+    EXPECT_EQ(nullptr, findText("v"));
+}
