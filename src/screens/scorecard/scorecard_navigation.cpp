@@ -16,6 +16,7 @@
 #include "gui/draw.h"
 #include "gui/lists.h"
 #include "match/match.h"
+#include "platform/log.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "stats/player_rankings.h"
 
@@ -457,6 +458,21 @@ void layoutTabs(const CMatch& m)
     }
 }
 
+// "Scorecard of match <id>:" and the score of every started innings.
+void logScores(const CMatch& m)
+{
+    std::string line;
+    for (const CInnings& in : m.mc_innings) {
+        if (in.mb_started == 0)
+            continue;
+        char score[96];
+        std::snprintf(score, sizeof score, "%s %s %d/%d", line.empty() ? "" : ",",
+                      m.getSideShortName(in.mi_battingTeam), in.getTotal(), in.countWicketsFallen());
+        line += score;
+    }
+    logMessage("Scorecard of match %d:%s", m.mi_id, line.c_str());
+}
+
 // Pictures are converted to the screen's format: none without a screen.
 void loadPitchSprite()
 {
@@ -560,6 +576,7 @@ void scorecardScreen_enter()
     g_scorecardWidgets.add(g_scorecardCompetitionSpot);
 
     if (g_scorecardMatch != nullptr) {
+        logScores(*g_scorecardMatch);
         layoutTabs(*g_scorecardMatch);
         for (CInnings& in : g_scorecardMatch->mc_innings)
             in.findTopPerformers();

@@ -1060,6 +1060,7 @@ bool saveScorecardAsWebPage()
         std::snprintf(text, sizeof text, "Scorecard saved to: %s", path.c_str());
     else
         std::snprintf(text, sizeof text, "The scorecard could not be saved to: %s", path.c_str());
+    logMessage("%s", text);
     postPopupMessage(text, POPUP_OK);
     return ok;
 }
