@@ -30,6 +30,7 @@
 #include "match/match_day_globals.h"
 #include "people/clubs_table.h"
 #include "platform/random.h"
+#include "screens/scorecard/browser_dom.h"
 #include "screens/scorecard/scorecard_screen.h"
 
 namespace fs = std::filesystem;
@@ -154,34 +155,12 @@ TEST_F(PlayedScorecard, EveryPageOfAPlayedMatchAndItsWebPage)
     const std::string path = message.substr(std::string("Scorecard saved to: ").size());
     ASSERT_TRUE(fs::is_regular_file(path)) << path;
 
-    std::string chromium;
-    for (const char* candidate : {"/usr/bin/chromium", "/usr/bin/chromium-browser"})
-        if (fs::exists(candidate))
-            chromium = candidate;
+    const std::string chromium = browser::chromium();
     if (chromium.empty())
         GTEST_SKIP() << "chromium is not installed; the browser half is skipped";
-    const fs::path profile = fs::path(m_folder) / "profile";
-    // The file name has blanks: hand the browser a copy without them.
-    const fs::path page = fs::path(m_folder) / "scorecard.html";
-    fs::copy_file(path, page);
-    const std::string command = "timeout 120 " + chromium +
-                                " --headless --no-sandbox --disable-gpu --disable-quic --no-first-run"
-                                " --disable-background-networking --disable-component-update --disable-sync"
-                                " --user-data-dir='" + profile.string() + "' --dump-dom 'file://" + page.string() +
-                                "' 2>/dev/null";
-    std::string dom;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            dom.append(buffer, n);
-        pclose(pipe);
-    }
+    const std::string dom = browser::dumpDom(chromium, path, m_folder);
     ASSERT_FALSE(dom.empty()) << "chromium printed nothing";
-    const std::regex total(R"(Total</td><td colspan="2">[^<]*</td><td align="right">(\d+)</td>)");
-    std::vector<int> totals;
-    for (std::sregex_iterator it(dom.begin(), dom.end(), total), end; it != end; ++it)
-        totals.push_back(std::stoi((*it)[1].str()));
+    const std::vector<int> totals = browser::inningsTotals(dom);
     ASSERT_EQ(2u, totals.size());
     EXPECT_EQ(m->mc_innings[0].getTotal(), totals[0]);
     EXPECT_EQ(m->mc_innings[1].getTotal(), totals[1]);
