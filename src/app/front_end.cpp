@@ -10,14 +10,27 @@
 #include "gui/sprite.h"
 #include "match/match.h"
 #include "screens/frontend/blank_screen.h"
+#include "screens/frontend/exit_screen.h"
+#include "screens/frontend/ground_screen.h"
+#include "screens/frontend/new_game_screen.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/custom/custom_game_screen.h"
 #include "screens/scorecard/scorecard_screen.h"
+#include "screens/tours/itinerary_screen.h"
+#include "screens/tours/series_screen.h"
 
 void registerScreens(CApplication* application)
 {
     std::vector<CScreenRecord>& registry = application->mvo_screens;
     registerScreen(titleScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(blankScreenRecord(), registry);
+    registerScreen(newGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(exitScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(groundScreenRecord(), registry);
+    registerScreen(itineraryScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(seriesScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(customGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(customLeagueScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(scorecardScreenRecord(), registry);
 }
 

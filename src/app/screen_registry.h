@@ -19,7 +19,12 @@ enum ScreenId {
     kTodaysScoreboardScreen = 114,
     kScorecardScreen = 115,
     kPreMatchScreen = 117,
+    kCustomLeagueScreen = 118,
+    kCustomGameScreen = 120,
+    kSeriesScreen = 127,
+    kItineraryScreen = 129,
     kAutoSimScreen = 128,
+    kGroundScreen = 132,
     kExitScreen = 199,
 };
 
