@@ -11,8 +11,8 @@ TEST(ScorecardSession, OpenedFromTheNewsAfterAPlayedMatch)
     std::string reason = xvfb::skipReason();
     if (!reason.empty())
         GTEST_SKIP() << reason;
-    GTEST_SKIP() << "a career cannot yet be started from the title screen (its New Game path and the news "
-                    "screen are still to come), so no played match can be opened from the news";
+    GTEST_SKIP() << "not written yet: the steps from a new career through Continue to a played match's "
+                    "result in the news, and from there to its scorecard, arrived too late to be driven here";
 }
 
 }
