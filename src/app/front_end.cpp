@@ -17,6 +17,7 @@
 #include "screens/frontend/title_screen.h"
 #include "screens/club/club_screen.h"
 #include "screens/custom/custom_game_screen.h"
+#include "screens/scorecard/scorecard_screen.h"
 #include "screens/tours/itinerary_screen.h"
 #include "screens/tours/series_screen.h"
 #include "screens/news/news_screen.h"
@@ -34,6 +35,7 @@ void registerScreens(CApplication* application)
     registerScreen(seriesScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(customGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(customLeagueScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(scorecardScreenRecord(), registry);
     registerScreen(newsScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
 }
 

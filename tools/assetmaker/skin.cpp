@@ -341,16 +341,26 @@ void makeEmbedded(const std::string& game)
     line(bad, 4, 27, 27, 4, {220, 40, 40}, 3);
     emit(bad, game + "/" + kBadPictureFile);
 
-    SDL_Surface* pitch = newCanvas(200, 400, kField);
-    for (int y = 0; y < 400; y += 50)
-        box(pitch, 0, y, 199, y + 24, kLeaf);
-    box(pitch, 70, 30, 130, 370, {214, 192, 132});
-    for (int y : {60, 340}) {
-        box(pitch, 62, y, 138, y + 1, kWhite);
-        for (int i = 0; i < 3; ++i)
-            box(pitch, 94 + i * 5, y - 8, 95 + i * 5, y, {240, 226, 190});
-    }
+    // The ground from above, as the scorecard's spider of a batsman's shots
+    // shows it: the field of play around the ground centre (394, 280) with
+    // the boundary at radius 262, the square and the pitch in the middle.
+    SDL_Surface* pitch = newCanvas(794, 545, kDeep);
+    disc(pitch, 394, 280, 266, kWhite);
+    disc(pitch, 394, 280, 262, kField);
+    for (int r = 240; r > 0; r -= 40)
+        ring(pitch, 394, 280, r, shade(kField, 1.08f));
+    box(pitch, 360, 220, 428, 340, kLeaf);
+    box(pitch, 386, 240, 402, 320, {214, 192, 132});
+    for (int y : {252, 308})
+        box(pitch, 382, y, 406, y + 1, kWhite);
     emit(pitch, game + "/" + kPitchPictureFile);
+
+    // The small pitch picture the scorecard screen keeps loaded.
+    SDL_Surface* small = newCanvas(100, 200, kField);
+    box(small, 35, 15, 65, 185, {214, 192, 132});
+    for (int y : {30, 170})
+        box(small, 31, y, 69, y + 1, kWhite);
+    emit(small, game + "/graphics/pics/pitch_small.bmp");
 
     SDL_Surface* mouse = newCanvas(20, 24, kMagenta);
     pointer(mouse, false);

@@ -81,13 +81,15 @@ void bar(int x1, int y1, int x2, int y2)
 }
 
 // One row of the innings' top batsmen and bowlers.
-void topPerformerRow(const CInnings& in, int k, int y)
+void topPerformerRow(const CInnings& in, int k, int y, bool multiDay)
 {
     CDrawList& list = g_scorecardDrawList;
+    const int d = multiDay ? 1 : 2;
     const int32_t batLine = in.mi_topBatsmen[k];
     if (batLine >= 0 && batLine <= 10) {
         const CBattingRecord& line = in.mc_batting[batLine];
         if (const CPlayer* p = checkedPlayer(line.mi_player)) {
+            list.addSprite(spriteAt(getPlayerRoleIcon(checkPlayerIndex(line.mi_player))), 180, y + d);
             list.addText(200, y, ALIGN_LEFT, kWhite, 1, "%s", p->getFullName());
             if (line.mi_dismissal == kHowOutNotOut)
                 list.addText(498, y, ALIGN_RIGHT, kWhite, 1, "%d*", line.getRuns());
@@ -99,6 +101,9 @@ void topPerformerRow(const CInnings& in, int k, int y)
     if (bowlLine >= 0 && bowlLine <= 10) {
         const CBowlingRecord& line = in.mc_bowling[bowlLine];
         if (const CPlayer* p = checkedPlayer(line.mi_player)) {
+            const int32_t player = checkPlayerIndex(line.mi_player);
+            const int icon = multiDay ? getMatchPlayerRoleIcon(player) : getPlayerRoleIcon(player);
+            list.addSprite(spriteAt(icon), 667, y + d);
             list.addText(687, y, ALIGN_LEFT, kWhite, 1, "%s", p->getFullName());
             list.addText(985, y, ALIGN_RIGHT, kWhite, 1, "%d/%d", line.mi_wickets, line.mi_runs);
         }
@@ -109,8 +114,27 @@ void drawHeader(const CMatch& m)
 {
     CDrawList& list = g_scorecardDrawList;
     list.clear();
+    if (g_application != nullptr) {
+        // The standard backdrop: header, tab strip and footer (the
+        // navigation panel covers the left side).
+        static const int kPieces[3][3] = {{1, 0, 0}, {5, 165, 81}, {6, 0, 723}};
+        for (const auto& piece : kPieces) {
+            CSprite& sprite = g_application->mao_panelSprites[piece[0]];
+            list.addRearSprite(sprite.empty() ? nullptr : &sprite, piece[1], piece[2]);
+        }
+    }
     const bool custom = g_cricket != nullptr && g_cricket->mi_gameMode == kGameModeCustomSeries;
-    if (!custom) {
+    if (custom) {
+        if (m.mi_team1 < 1000)
+            list.addSprite(spriteAt(getTeamLogoSprite(m.mi_team1, 0)), 15, 8);
+        if (m.mi_team2 < 1000)
+            list.addSprite(spriteAt(getTeamLogoSprite(m.mi_team2, 0)), 932, 8);
+    } else {
+        if (m.mi_team1 < 1000 && m.mi_team2 < 1000) {
+            list.addSprite(spriteAt(getTeamLogoSprite(m.mi_team1, 1)), 910, 8);
+            list.addText(960, 11, ALIGN_CENTRE, kWhite, 6, "v");
+            list.addSprite(spriteAt(getTeamLogoSprite(m.mi_team2, 1)), 970, 8);
+        }
         if (g_application != nullptr && g_application->mb_showDate && g_cricket != nullptr) {
             list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
             list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
@@ -162,6 +186,7 @@ void drawBattingCard(const CMatch& m, const CInnings& in, int slot)
         list.addText(heads[k], 160, ALIGN_RIGHT, kHeading, 4, "%s", names[k]);
     const CMatchSide& sheet = m.sheetOf(in.mi_battingTeam);
     const int32_t captain = sheet.getInningsSlotA(slot);
+    const int32_t keeper = sheet.getInningsSlotB(slot);
     for (int c = 0; c < 11; ++c) {
         const int y = 180 + 20 * c;
         box(167, y - 2, 386, y + 17);
@@ -175,7 +200,10 @@ void drawBattingCard(const CMatch& m, const CInnings& in, int slot)
         const CPlayer* p = checkedPlayer(line.mi_player);
         if (p == nullptr)
             continue;
-        list.addText(190, y, ALIGN_LEFT, colour, 1, c == captain ? "%s *" : "%s", p->getFullName());
+        const int32_t player = checkPlayerIndex(line.mi_player);
+        const int icon = c == keeper ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player);
+        list.addSprite(spriteAt(icon), 170, y + 2);
+        list.addText(190, y, ALIGN_LEFT, colour, 1, c == captain ? "%s *" : "%s", p->getShortFullName());
         int32_t bowler = -1;
         if (line.mi_bowlerLine >= 0 && line.mi_bowlerLine <= 10)
             bowler = in.mc_bowling[line.mi_bowlerLine].mi_player;
@@ -277,10 +305,14 @@ void drawPartnerships(const CMatch& m, const CInnings& in)
         list.addText(400, y, ALIGN_RIGHT, kWhite, 1, "%d.%d", balls / 6, balls % 6);
         list.addText(470, y, ALIGN_RIGHT, kWhite, 1, "%d", p.mi_seconds / 60);
         list.addText(555, y, ALIGN_RIGHT, kWhite, 1, "%2.2f", static_cast<double>(runs) / balls * 6.0);
-        if (const CPlayer* a = checkedPlayer(p.mi_batsmanA))
-            list.addText(625, y, ALIGN_LEFT, kWhite, 1, "%s (%d)", a->getFullName(), p.mi_runsA);
-        if (const CPlayer* b = checkedPlayer(p.mi_batsmanB))
-            list.addText(830, y, ALIGN_LEFT, kWhite, 1, "%s (%d)", b->getFullName(), p.mi_runsB);
+        if (const CPlayer* a = checkedPlayer(p.mi_batsmanA)) {
+            list.addSprite(spriteAt(getPlayerRoleIcon(checkPlayerIndex(p.mi_batsmanA))), 605, y + 2);
+            list.addText(625, y, ALIGN_LEFT, kWhite, 1, "%s (%d)", a->getShortFullName(), p.mi_runsA);
+        }
+        if (const CPlayer* b = checkedPlayer(p.mi_batsmanB)) {
+            list.addSprite(spriteAt(getPlayerRoleIcon(checkPlayerIndex(p.mi_batsmanB))), 810, y + 2);
+            list.addText(830, y, ALIGN_LEFT, kWhite, 1, "%s (%d)", b->getShortFullName(), p.mi_runsB);
+        }
     }
 }
 
@@ -310,7 +342,8 @@ void drawBowlingCard(const CMatch& m, const CInnings& in)
         const int y = 200 + 20 * row++;
         box(207, y - 2, 486, y + 17);
         box(488, y - 2, 969, y + 17);
-        list.addText(230, y, ALIGN_LEFT, kWhite, 1, "%s", db_players[static_cast<size_t>(b.mi_player)].getFullName());
+        list.addSprite(spriteAt(getMatchPlayerRoleIcon(b.mi_player)), 210, y + 2);
+        list.addText(230, y, ALIGN_LEFT, kWhite, 1, "%s", db_players[static_cast<size_t>(b.mi_player)].getShortFullName());
         if (b.mi_balls % 6 != 0)
             list.addText(530, y, ALIGN_RIGHT, kWhite, 1, "%d.%d", b.mi_balls / 6, b.mi_balls % 6);
         else
@@ -445,6 +478,14 @@ void drawBallByBall(int slot)
             addTile(movementTile(f[kSumMovement]), 730, top + 170);
             addTile(shotTile(f[kSumShot], striker != nullptr && striker->mi_battingHand != 0), 810, top + 170);
             addTile(outcomeTile(f[kSumOutcome], f[kSumRuns]), 910, top + 170);
+            const int32_t record = f[kSumBallRecord];
+            const std::vector<CMatchViewRecord>& balls = g_scorecardMatch->mvo_ballRecords;
+            if (record >= 0 && static_cast<size_t>(record) < balls.size()) {
+                if (balls[static_cast<size_t>(record)].mb_celebration != 0)
+                    addTile(200, 912, top + 172);
+                else if (balls[static_cast<size_t>(record)].mb_chance != 0)
+                    addTile(201, 912, top + 172);
+            }
         } else if (f[kSumKind] == 2 && f[kSumEventCode] == 11) {
             panel(212, top + 168, 368, top + 206);
             panel(370, top + 168, 678, top + 206);
@@ -818,6 +859,20 @@ void drawScorecardSummary()
     const CMatch& m = *g_scorecardMatch;
     CDrawList& list = g_scorecardDrawList;
     box(167, 640, 1019, 695);
+    const int32_t c = m.mi_competition;
+    const int32_t bonus1 = m.mi_bonusPoints[0] + m.mi_bonusPoints[2];
+    const int32_t bonus2 = m.mi_bonusPoints[1] + m.mi_bonusPoints[3];
+    if ((c < 502 || c > 504) && (bonus1 > 0 || bonus2 > 0) && (c < 490 || (c >= 501 && c <= 599)) &&
+        !db_competitions.empty() && getCompetition(getCompetitionIndex(c)).mi_pointsSystem > 0) {
+        const auto plainName = [&](int32_t side) {
+            return side >= 1000 ? m.getSideName(side) : getCountry(getCountryIndex(side)).ms_name;
+        };
+        list.addText(980, 642, ALIGN_CENTRE, kYellow, 6, "Bonus Points");
+        const std::string side1 = plainName(m.mi_team1);
+        list.addText(980, 657, ALIGN_RIGHT, kWhite, 6, "%s: %d", side1.c_str(), bonus1);
+        const std::string side2 = plainName(m.mi_team2);
+        list.addText(980, 672, ALIGN_RIGHT, kWhite, 6, "%s: %d", side2.c_str(), bonus2);
+    }
     const bool begun = m.mi_curInnings != 0 || m.mc_innings[0].mi_legalBalls > 0;
     if (begun && m.mi_state == kStateMatchOver && m.mb_manOfTheMatchSet != 0)
         if (const CPlayer* p = checkedPlayer(m.mi_manOfTheMatch))
@@ -857,7 +912,7 @@ void drawScorecardSummary()
             list.addText(900, y0 + 20, ALIGN_LEFT, kWhite, 6, "%s", oversLine(in.mi_legalBalls).c_str());
             in.findTopPerformers();
             for (int k = 0; k < 3; ++k)
-                topPerformerRow(in, k, y0 + 70 + 30 * k);
+                topPerformerRow(in, k, y0 + 70 + 30 * k, false);
         }
         return;
     }
@@ -894,7 +949,7 @@ void drawScorecardSummary()
         score(in, 730, y + 4, 2, in.mi_closure == kInningsDeclared);
         list.addText(900, y + 15, ALIGN_LEFT, kWhite, 1, "%s", oversLine(in.mi_legalBalls).c_str());
         for (int k = 0; k < 3; ++k)
-            topPerformerRow(in, k, 210 + 120 * r + 20 * k);
+            topPerformerRow(in, k, 210 + 120 * r + 20 * k, true);
     }
 }
 
@@ -912,6 +967,8 @@ void scorecardScreen_draw()
     case 13:
     case 14: drawInningsCard(g_scorecardPage - 10); break;
     case 15: drawMatchNotes(*g_scorecardMatch); break;
+    case 21: drawBatsmanDetail(); break;
+    case 22: drawBowlerDetail(); break;
     case 23: drawOverByOverChart(); break;
     case 24: drawRunRateWorm(); break;
     case 25: drawCumulativeChart(); break;
@@ -971,47 +1028,18 @@ std::string scorecardPageTitle()
         }
     }
     case 15: return "Statistical Notes";
+    case 21:
+    case 22: {
+        const int32_t player = g_scorecardPage == 21 ? scorecardBatsmanPlayer() : scorecardBowlerPlayer();
+        const char* name = player >= 0 && !db_players.empty() ? db_players[static_cast<size_t>(player)].getFullName() : "";
+        return scorecardInningsTitle(g_scorecardInnings) + " - " + name +
+               (g_scorecardPage == 21 ? " - Batting" : " - Bowling");
+    }
     case 23: return "Over by Over Analysis";
     case 24: return "Run Rate Worm Chart";
     case 25: return "Culmative Innings Analysis";
     default: return "";
     }
-}
-
-void layoutScorecardSubTabs(int page)
-{
-    g_scorecardPage = page;
-    if (page == 21)
-        g_scorecardView = 200;
-    else if (page >= 11 && page <= 14)
-        g_scorecardView = 111;
-}
-
-void selectScorecardTab(int tab)
-{
-    const bool multiDay = g_scorecardMatch != nullptr && isMultiDayType(g_scorecardMatch->mi_type);
-    switch (tab) {
-    case 0: g_scorecardPage = 10; break;
-    case 1: layoutScorecardSubTabs(11); break;
-    case 2: layoutScorecardSubTabs(12); break;
-    case 3:
-        if (multiDay)
-            layoutScorecardSubTabs(13);
-        else
-            g_scorecardPage = 23;
-        break;
-    case 4:
-        if (multiDay)
-            layoutScorecardSubTabs(14);
-        else
-            g_scorecardPage = 24;
-        break;
-    case 5: g_scorecardPage = 25; break;
-    case 6: g_scorecardPage = 15; break;
-    default: return;
-    }
-    g_scorecardScroll = 0;
-    scorecardScreen_draw();
 }
 
 std::string scorecardPagePath(const std::string& folder, const CMatch& match, const std::string& stamp)
@@ -1032,47 +1060,8 @@ bool saveScorecardAsWebPage()
         std::snprintf(text, sizeof text, "Scorecard saved to: %s", path.c_str());
     else
         std::snprintf(text, sizeof text, "The scorecard could not be saved to: %s", path.c_str());
+    logMessage("%s", text);
     postPopupMessage(text, POPUP_OK);
     return ok;
 }
 
-namespace {
-
-void scorecardScreen_enter()
-{
-    if (g_application != nullptr)
-        g_application->mb_showDate = 1;
-    g_scorecardScroll = 0;
-    if (g_scorecardMatch != nullptr)
-        for (CInnings& in : g_scorecardMatch->mc_innings)
-            in.findTopPerformers();
-    scorecardScreen_draw();
-    if (g_window)
-        g_window->mb_redraw = 1;
-}
-
-void scorecardScreen_overlay()
-{
-    if (g_application != nullptr)
-        g_application->mo_skin.image(kSkinBackground).blit(0, 0);
-    g_scorecardDrawList.render();
-}
-
-void scorecardScreen_leave()
-{
-    g_scorecardDrawList.clear();
-}
-
-} // namespace
-
-CScreenRecord scorecardScreenRecord()
-{
-    CScreenRecord record;
-    record.mi_id = kScorecardScreen;
-    record.mi_kind = 2;
-    record.mp_enter = scorecardScreen_enter;
-    record.mp_overlay = scorecardScreen_overlay;
-    record.mp_draw = scorecardScreen_draw;
-    record.mp_leave = scorecardScreen_leave;
-    return record;
-}

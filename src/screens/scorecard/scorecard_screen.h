@@ -9,6 +9,11 @@
 #include "gui/draw_list.h"
 
 struct CMatch;
+class CButton;
+class CHeader;
+class CHighlightedSpot;
+class CDropDownListBox;
+class CScrollBar;
 
 extern CMatch* g_scorecardMatch;
 extern int g_scorecardListKind;   // 1 archived matches, else today's matches
@@ -17,8 +22,23 @@ extern int g_scorecardPage;       // 10 summary, 11..14 innings, 15 notes, 21..2
 extern int g_scorecardView;       // 111 batting card, ...
 extern int g_scorecardInnings;
 extern int g_scorecardLine;
-extern int g_scorecardScroll;     // first match note shown
+extern int g_scorecardScroll;     // the scroll bar's value: first row shown
 extern CDrawList g_scorecardDrawList;
+
+// The screen's widgets, created on entry and deleted on leaving: tabs 0
+// Summary, 1..4 Innings 1..4, 5 Culmative, 6 Match Notes; 35 invisible
+// spots placed over the rows of the current page.
+constexpr int kScorecardTabCount = 7;
+constexpr int kScorecardRowSpots = 35;
+extern CWidgetBlock g_scorecardWidgets;
+extern CHeader* g_scorecardTitle;
+extern CButton* g_scorecardSaveButton;
+extern CButton* g_scorecardPageTabs[kScorecardTabCount];
+extern CHighlightedSpot* g_scorecardGroundSpot;
+extern CHighlightedSpot* g_scorecardCompetitionSpot;
+extern CDropDownListBox* g_scorecardViewList;
+extern CScrollBar* g_scorecardScrollBar;
+extern CHighlightedSpot* g_scorecardRowSpots[kScorecardRowSpots];
 
 // Opens the match with this id, today's matches searched first; an unknown
 // id changes nothing but the page and view.
@@ -40,6 +60,16 @@ void drawBallByBall(int slot);
 // Pages 23 to 25: runs per over of the first two innings, their run-rate
 // worms, and every innings' cumulative runs.
 void drawOverByOverChart();
+// Page 21: the batsman at batting position g_scorecardLine of innings slot
+// g_scorecardInnings, ball by ball (view 200) or as a spider (201); page
+// 22: the bowler of bowling line g_scorecardLine, ball by ball.
+void drawBatsmanDetail();
+void drawBowlerDetail();
+// The players of those pages (checked indices), -1 without a match, and
+// the deliveries one of them faced or bowled in the shown innings.
+int32_t scorecardBatsmanPlayer();
+int32_t scorecardBowlerPlayer();
+int scorecardDeliveriesOf(int32_t player, bool asBowler);
 void drawRunRateWorm();
 void drawCumulativeChart();
 
@@ -53,6 +83,12 @@ std::string scorecardInningsTitle(int slot);
 std::string scorecardPageTitle();
 void layoutScorecardSubTabs(int page);
 void selectScorecardTab(int tab);
+// Places the row spots and the scroll bar for the current page, sets the
+// title and redraws. Works without the widgets too (tests draw that way).
+void refreshScorecardPage();
+// The club screen for a club, the country screen's team selection for a
+// country.
+void openTeamFromScorecard(int32_t side);
 
 // The file the shown match is saved to: "<folder>/<side 1> v <side 2>
 // <stamp>.html", the side names sanitised.

@@ -14,6 +14,10 @@
 
 #include "app/options.h"
 #include "app/screen_registry.h"
+#include "app/startup.h"
+#include "gui/buttons.h"
+#include "gui/lists.h"
+#include "gui/sprite.h"
 #include "career/cricket.h"
 #include "data/date.h"
 #include "data/default_world.h"
@@ -26,6 +30,7 @@
 #include "match/match_day_globals.h"
 #include "people/clubs_table.h"
 #include "platform/random.h"
+#include "screens/scorecard/browser_dom.h"
 #include "screens/scorecard/scorecard_screen.h"
 
 namespace fs = std::filesystem;
@@ -150,35 +155,77 @@ TEST_F(PlayedScorecard, EveryPageOfAPlayedMatchAndItsWebPage)
     const std::string path = message.substr(std::string("Scorecard saved to: ").size());
     ASSERT_TRUE(fs::is_regular_file(path)) << path;
 
-    std::string chromium;
-    for (const char* candidate : {"/usr/bin/chromium", "/usr/bin/chromium-browser"})
-        if (fs::exists(candidate))
-            chromium = candidate;
+    const std::string chromium = browser::chromium();
     if (chromium.empty())
         GTEST_SKIP() << "chromium is not installed; the browser half is skipped";
-    const fs::path profile = fs::path(m_folder) / "profile";
-    // The file name has blanks: hand the browser a copy without them.
-    const fs::path page = fs::path(m_folder) / "scorecard.html";
-    fs::copy_file(path, page);
-    const std::string command = "timeout 120 " + chromium +
-                                " --headless --no-sandbox --disable-gpu --disable-quic --no-first-run"
-                                " --disable-background-networking --disable-component-update --disable-sync"
-                                " --user-data-dir='" + profile.string() + "' --dump-dom 'file://" + page.string() +
-                                "' 2>/dev/null";
-    std::string dom;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            dom.append(buffer, n);
-        pclose(pipe);
-    }
+    const std::string dom = browser::dumpDom(chromium, path, m_folder);
     ASSERT_FALSE(dom.empty()) << "chromium printed nothing";
-    const std::regex total(R"(Total</td><td colspan="2">[^<]*</td><td align="right">(\d+)</td>)");
-    std::vector<int> totals;
-    for (std::sregex_iterator it(dom.begin(), dom.end(), total), end; it != end; ++it)
-        totals.push_back(std::stoi((*it)[1].str()));
+    const std::vector<int> totals = browser::inningsTotals(dom);
     ASSERT_EQ(2u, totals.size());
     EXPECT_EQ(m->mc_innings[0].getTotal(), totals[0]);
     EXPECT_EQ(m->mc_innings[1].getTotal(), totals[1]);
+}
+
+// The screen itself with the game's pictures and skin: every page reached by
+// clicks through the update, painted by the overlay as the window shows it.
+TEST_F(PlayedScorecard, EveryPageReachedByClicksAndPainted)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    CMatch* m = playFriendly();
+    ASSERT_NE(nullptr, m);
+    registerScreen(scorecardScreenRecord(), m_application->mvo_screens);
+    openScorecardByIndex(0, 1);
+    ASSERT_EQ(kScorecardScreen, m_application->mi_screenId);
+
+    const char* keep = std::getenv("KESTROVE_SCORECARD_BMP_DIR");
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_folder) / "screen";
+    fs::create_directories(pictures);
+    const auto paint = [&](const char* name) {
+        clearScreen();
+        m_window->mp_overlay();
+        EXPECT_GT(litPixels(160, 150, 1024, 700), 20000) << name;
+        const std::string file = (pictures / (std::string("screen_") + name + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+    };
+    const auto click = [&](CGUIObject* w) {
+        ASSERT_NE(nullptr, w);
+        ASSERT_TRUE(w->mb_visible && !w->mb_disabled);
+        w->mi_state = GUI_CLICKED;
+        m_window->mp_update();
+    };
+    const auto pick = [&](int id) {
+        CDropDownListBox* list = g_scorecardViewList;
+        for (size_t i = 0; i < list->mv_items.size(); ++i)
+            if (list->mv_items[i].mi_id == id)
+                list->mi_selected = static_cast<int>(i);
+        list->mi_mode = DROPDOWN_PICKED;
+        m_window->mp_update();
+    };
+    paint("summary");
+    click(g_scorecardRowSpots[0]);
+    ASSERT_EQ(11, g_scorecardPage);
+    paint("innings1_batting");
+    pick(2);
+    paint("innings1_bowling");
+    click(g_scorecardRowSpots[11]);
+    ASSERT_EQ(22, g_scorecardPage);
+    paint("bowler");
+    click(g_scorecardRowSpots[1]);
+    pick(1);
+    paint("innings1_partnerships");
+    pick(4);
+    paint("innings1_ball_by_ball");
+    pick(0);
+    click(g_scorecardRowSpots[0]);
+    ASSERT_EQ(21, g_scorecardPage);
+    paint("batsman");
+    pick(201);
+    paint("batsman_spider");
+    for (int tab : {2, 3, 4, 5, 6}) {
+        click(g_scorecardPageTabs[tab]);
+        static const char* const kNames[7] = {"", "", "innings2", "over_by_over", "run_rate", "cumulative", "notes"};
+        paint(kNames[tab]);
+    }
+    m_window->mp_leave();
+    freeApplicationResources(m_application);
 }

@@ -234,13 +234,14 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     g_scorecardView = 111;
     scorecardScreen_draw();
     // Row 0: dismissed (white), his bowler; row 1 not out in colour 21.
-    // Position 0 is the captain's (the sheet's default).
-    const CDrawTextItem* opener = findText("F Player0 *");
+    // Position 0 is the captain's (the sheet's default). The card writes
+    // first names; the fall of wickets initials.
+    const CDrawTextItem* opener = findText("First0 Player0 *");
     ASSERT_NE(nullptr, opener);
     EXPECT_EQ(180, opener->y);
     EXPECT_EQ(2, opener->colour);
-    EXPECT_EQ(21, findText("F Player1")->colour);
-    EXPECT_EQ(10, findText("F Player10")->colour);
+    EXPECT_EQ(21, findText("First1 Player1")->colour);
+    EXPECT_EQ(10, findText("First10 Player10")->colour);
     EXPECT_NE(nullptr, findText("c & b Player13"));
     EXPECT_NE(nullptr, findText("(b 0, lb 2, w 0, nb 0)"));
     EXPECT_NE(nullptr, findText("(for 7 wickets, 2.1 overs)"));
@@ -444,4 +445,39 @@ TEST_F(ScorecardScreen, TabsAndTitlesFollowTheMatchType)
     EXPECT_EQ("Oldbury Rovers 2nd Innings (following on)", scorecardPageTitle());
     layoutScorecardSubTabs(21);
     EXPECT_EQ(200, g_scorecardView);
+}
+
+TEST_F(ScorecardScreen, CountriesHeaderAndBonusPoints)
+{
+    // Two countries in an international competition: their flags with a
+    // "v" between them, and the "%s vs %s" line of their names.
+    CMatch& m = addMatch(303, kMatchTwenty, 510, 1, 2);
+    m.mi_bonusPoints[0] = 2;   // batting, side 1
+    m.mi_bonusPoints[3] = 1;   // bowling, side 2
+    addCompetition(510, "Island Trophy", 510, 1).mi_pointsSystem = 1;
+    g_scorecardMatch = &m;
+    g_scorecardPage = 10;
+    scorecardScreen_draw();
+    const CDrawTextItem* v = findText("v");
+    ASSERT_NE(nullptr, v);
+    EXPECT_EQ(960, v->x);
+    EXPECT_EQ(11, v->y);
+    EXPECT_NE(nullptr, findText("Eastland vs Westmark"));
+    const CDrawTextItem* bonus = findText("Bonus Points");
+    ASSERT_NE(nullptr, bonus);
+    EXPECT_EQ(642, bonus->y);
+    EXPECT_EQ(657, findText("Eastland: 2")->y);
+    EXPECT_EQ(672, findText("Westmark: 1")->y);
+    // Without a bonus scheme, or between clubs of a competition outside
+    // the ranges, no bonus lines.
+    db_competitions.back().mi_pointsSystem = 0;
+    scorecardScreen_draw();
+    EXPECT_EQ(nullptr, findText("Bonus Points"));
+    CMatch& clubs = twentyOver();
+    clubs.mi_bonusPoints[0] = 3;
+    clubs.mi_competition = 495;
+    g_scorecardMatch = &clubs;
+    scorecardScreen_draw();
+    EXPECT_EQ(nullptr, findText("Bonus Points"));
+    EXPECT_EQ(nullptr, findText("v"));
 }

@@ -1,0 +1,292 @@
+// The scorecard screen registered and entered as the shell does it: its
+// widgets, and clicks on tabs, spots, the view list and the scroll bar
+// turned into pages by the update callback.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/application.h"
+#include "app/navigation_globals.h"
+#include "app/options.h"
+#include "app/screen_registry.h"
+#include "gui/buttons.h"
+#include "gui/lists.h"
+#include "gui/popup.h"
+#include "screens/scorecard/scorecard_screen.h"
+#include "stats/player_rankings.h"
+#include "stats/stats_world.h"
+
+class ScorecardNavigation : public StatsWorld {
+protected:
+    void SetUp() override
+    {
+        StatsWorld::SetUp();
+        g_application = &m_application;
+        g_window = &m_window;
+        registerScreen(scorecardScreenRecord(), m_application.mvo_screens);
+        g_popupMessages.clear();
+    }
+
+    void TearDown() override
+    {
+        if (m_application.mi_screenId == kScorecardScreen)
+            m_window.mp_leave();
+        g_scorecardMatch = nullptr;
+        g_scorecardDrawList.clear();
+        g_popupMessages.clear();
+        g_window = nullptr;
+        g_application = nullptr;
+        StatsWorld::TearDown();
+    }
+
+    // A finished twenty-over match: 14 for 1 against 9 for 10, the top
+    // performers found by the screen.
+    CMatch& limitedOvers()
+    {
+        CMatch& m = addMatch(500);
+        m.mi_length = 20;
+        m.mi_state = kStateMatchOver;
+        m.mi_curInnings = 1;
+        for (int s = 0; s < 2; ++s) {
+            CInnings& in = m.mc_innings[s];
+            in.mb_started = 1;
+            in.mi_legalBalls = 12;
+            for (int k = 0; k < 11; ++k) {
+                in.mi_battingOrder[k] = k;
+                in.mi_bowlersUsed[k] = -1;
+            }
+            // Line 3 bats at position 0 and line 0 at position 3.
+            in.mi_battingOrder[0] = 3;
+            in.mi_battingOrder[3] = 0;
+            in.mi_bowlersUsed[0] = 4;
+            in.mi_bowlersUsed[1] = 1;
+            bowl(in.mc_bowling[4], 6, 1, 8);
+            bowl(in.mc_bowling[1], 6, 0, 6);
+        }
+        bat(m.mc_innings[0].mc_batting[3], kHowOutNotOut, 10);
+        bat(m.mc_innings[0].mc_batting[0], kHowOutBowled, 4);
+        for (int k = 0; k < 10; ++k)
+            bat(m.mc_innings[1].mc_batting[k], kHowOutBowled, 1);
+        return m;
+    }
+
+    void open(CMatch& m)
+    {
+        openScorecardByMatchId(m.mi_id);
+        ASSERT_EQ(kScorecardScreen, m_application.mi_screenId);
+        ASSERT_NE(nullptr, g_scorecardViewList);
+    }
+
+    void click(CGUIObject* widget)
+    {
+        ASSERT_NE(nullptr, widget);
+        ASSERT_TRUE(widget->mb_visible && !widget->mb_disabled) << widget->ms_caption;
+        widget->mi_state = GUI_CLICKED;
+        m_window.mp_update();
+    }
+
+    void pickView(int id)
+    {
+        CDropDownListBox* list = g_scorecardViewList;
+        for (size_t i = 0; i < list->mv_items.size(); ++i)
+            if (list->mv_items[i].mi_id == id)
+                list->mi_selected = static_cast<int>(i);
+        list->mi_mode = DROPDOWN_PICKED;
+        m_window.mp_update();
+    }
+
+    static bool shownAt(const CGUIObject* w, int x, int y, int width, int height)
+    {
+        return w->mb_visible && !w->mb_disabled && w->mi_x == x && w->mi_y == y && w->mi_w == width &&
+               w->mi_h == height;
+    }
+
+    static int visibleSpots()
+    {
+        int n = 0;
+        for (const CHighlightedSpot* spot : g_scorecardRowSpots)
+            n += spot->mb_visible;
+        return n;
+    }
+
+    CApplication m_application;
+    CWindow m_window;
+};
+
+TEST_F(ScorecardNavigation, EnteringLaysOutTabsTitleAndSummarySpots)
+{
+    CMatch& m = limitedOvers();
+    open(m);
+    EXPECT_EQ(0, m_application.mb_recordHistory);
+    EXPECT_EQ(1, m_application.mb_showDate);
+    EXPECT_STREQ("Hamwick Town", g_scorecardPageTabs[1]->ms_caption);
+    EXPECT_TRUE(shownAt(g_scorecardPageTabs[2], 439, 81, 153, 33));
+    EXPECT_STREQ("Over by Over", g_scorecardPageTabs[3]->ms_caption);
+    EXPECT_TRUE(shownAt(g_scorecardPageTabs[3], 592, 81, 103, 33));
+    EXPECT_STREQ("Run Rate", g_scorecardPageTabs[4]->ms_caption);
+    EXPECT_TRUE(shownAt(g_scorecardPageTabs[5], 798, 81, 103, 33));
+    EXPECT_STREQ("Match Played: 06 Oct 2012", g_scorecardTitle->ms_caption);
+    EXPECT_FALSE(g_scorecardViewList->mb_visible);
+    EXPECT_FALSE(g_scorecardScrollBar->mb_visible);
+    // Headings of both innings, two top batsmen and a bowler of slot 0, the
+    // ten batsmen of slot 1 give three and its one wicket-taker one.
+    EXPECT_TRUE(shownAt(g_scorecardRowSpots[0], 167, 175, 852, 49));
+    EXPECT_TRUE(shownAt(g_scorecardRowSpots[1], 167, 405, 852, 49));
+    EXPECT_TRUE(shownAt(g_scorecardRowSpots[4], 175, 240, 330, 29));
+    EXPECT_TRUE(shownAt(g_scorecardRowSpots[5], 175, 270, 330, 29));
+    EXPECT_FALSE(g_scorecardRowSpots[6]->mb_visible);
+    EXPECT_TRUE(shownAt(g_scorecardRowSpots[10], 662, 240, 330, 29));
+    EXPECT_TRUE(shownAt(g_scorecardRowSpots[13], 662, 470, 330, 29));
+    EXPECT_EQ(2 + 2 + 3 + 1 + 1, visibleSpots());
+    // Not a career's competition: the link is off.
+    EXPECT_TRUE(g_scorecardCompetitionSpot->mb_disabled);
+}
+
+TEST_F(ScorecardNavigation, FromTheSummaryToACardABatsmanAndBack)
+{
+    CMatch& m = limitedOvers();
+    open(m);
+    // The top batsman of slot 0 is line 3, who bats at position 0.
+    click(g_scorecardRowSpots[4]);
+    EXPECT_EQ(21, g_scorecardPage);
+    EXPECT_EQ(200, g_scorecardView);
+    EXPECT_EQ(0, g_scorecardInnings);
+    EXPECT_EQ(0, g_scorecardLine);
+    EXPECT_STREQ("Hamwick Town Innings - F Player3 - Batting", g_scorecardTitle->ms_caption);
+    EXPECT_EQ(2u, g_scorecardViewList->mv_items.size());
+    EXPECT_TRUE(shownAt(g_scorecardRowSpots[0], 411, 163, 400, 35));
+    EXPECT_TRUE(shownAt(g_scorecardRowSpots[1], 835, 207, 175, 20));
+    // The spider view, then back to the card of the innings.
+    pickView(201);
+    EXPECT_EQ(201, g_scorecardView);
+    EXPECT_STREQ("Spider", g_scorecardViewList->ms_caption);
+    EXPECT_EQ(DROPDOWN_CLOSED, g_scorecardViewList->mi_mode);
+    click(g_scorecardRowSpots[1]);
+    EXPECT_EQ(11, g_scorecardPage);
+    EXPECT_EQ(111, g_scorecardView);
+    EXPECT_EQ(4u, g_scorecardViewList->mv_items.size());
+    EXPECT_STREQ("Hamwick Town Innings", g_scorecardTitle->ms_caption);
+    // The batting card's spots stand for batting positions: position 0 is
+    // the same batsman the summary opened.
+    EXPECT_TRUE(shownAt(g_scorecardRowSpots[10], 167, 378, 852, 19));
+    click(g_scorecardRowSpots[0]);
+    EXPECT_EQ(21, g_scorecardPage);
+    EXPECT_STREQ("Hamwick Town Innings - F Player3 - Batting", g_scorecardTitle->ms_caption);
+    // The batsman's own spot opens his profile.
+    click(g_scorecardRowSpots[0]);
+    EXPECT_EQ(3, g_selectedPlayer);
+}
+
+TEST_F(ScorecardNavigation, BowlingCardSpotsFollowTheBowlingOrder)
+{
+    CMatch& m = limitedOvers();
+    open(m);
+    click(g_scorecardRowSpots[1]);   // the heading of slot 1
+    EXPECT_EQ(12, g_scorecardPage);
+    pickView(2);
+    EXPECT_EQ(113, g_scorecardView);
+    EXPECT_STREQ("Oldbury Rovers Innings - Bowling Figures", g_scorecardTitle->ms_caption);
+    EXPECT_TRUE(shownAt(g_scorecardRowSpots[11], 207, 198, 762, 19));
+    EXPECT_TRUE(shownAt(g_scorecardRowSpots[12], 207, 218, 762, 19));
+    EXPECT_EQ(2, visibleSpots());
+    // The second bowler used bowls from line 1.
+    click(g_scorecardRowSpots[12]);
+    EXPECT_EQ(22, g_scorecardPage);
+    EXPECT_EQ(1, g_scorecardInnings);
+    EXPECT_EQ(1, g_scorecardLine);
+    EXPECT_FALSE(g_scorecardViewList->mb_visible);
+    EXPECT_STREQ("Oldbury Rovers Innings - F Player1 - Bowling", g_scorecardTitle->ms_caption);
+    click(g_scorecardRowSpots[1]);
+    EXPECT_EQ(12, g_scorecardPage);
+    EXPECT_EQ(111, g_scorecardView);
+    // The ball list's scroll bar: one row per record of the innings' log.
+    for (int k = 0; k < 20; ++k)
+        ball(m.mc_innings[1], 0, 1, 11, 1);
+    pickView(4);
+    EXPECT_EQ(116, g_scorecardView);
+    EXPECT_TRUE(shownAt(g_scorecardScrollBar, 985, 210, 18, 478));
+    EXPECT_EQ(8, g_scorecardScrollBar->mi_maximum);
+}
+
+TEST_F(ScorecardNavigation, TabsOpenChartsAndNotesWheelStaysInRange)
+{
+    CMatch& m = limitedOvers();
+    for (int k = 0; k < 30; ++k) {
+        CMatchEvent e;
+        e.mi_kind = 3003;
+        m.mvo_events.push_back(e);
+    }
+    open(m);
+    click(g_scorecardPageTabs[3]);
+    EXPECT_EQ(23, g_scorecardPage);
+    EXPECT_STREQ("Over by Over Analysis", g_scorecardTitle->ms_caption);
+    click(g_scorecardPageTabs[4]);
+    EXPECT_EQ(24, g_scorecardPage);
+    click(g_scorecardPageTabs[5]);
+    EXPECT_EQ(25, g_scorecardPage);
+    click(g_scorecardPageTabs[6]);
+    EXPECT_EQ(15, g_scorecardPage);
+    EXPECT_TRUE(shownAt(g_scorecardScrollBar, 1000, 152, 18, 550));
+    EXPECT_EQ(2, g_scorecardScrollBar->mi_maximum);
+    for (int notch = 0; notch < 5; ++notch) {
+        m_window.mi_wheel = -1;
+        m_window.mp_update();
+    }
+    EXPECT_EQ(2, g_scorecardScrollBar->mi_value);
+    EXPECT_EQ(2, g_scorecardScroll);
+    for (int notch = 0; notch < 5; ++notch) {
+        m_window.mi_wheel = 1;
+        m_window.mp_update();
+    }
+    EXPECT_EQ(0, g_scorecardScrollBar->mi_value);
+    m_window.mi_wheel = 0;
+    click(g_scorecardPageTabs[0]);
+    EXPECT_EQ(10, g_scorecardPage);
+    EXPECT_FALSE(g_scorecardScrollBar->mb_visible);
+}
+
+TEST_F(ScorecardNavigation, MultiDayTabsAndTheFollowOnHeading)
+{
+    CMatch& m = addMatch(501, kMatchFirstClass);
+    m.mi_followOn = 401;
+    m.mb_followOnOrder = 1;
+    for (int s : {0, 1, 3}) {
+        m.mc_innings[s].mb_started = 1;
+        m.mc_innings[s].mi_legalBalls = 30;
+    }
+    open(m);
+    EXPECT_STREQ("HAM 1st Inn", g_scorecardPageTabs[1]->ms_caption);
+    EXPECT_STREQ("OLD 2nd Inn", g_scorecardPageTabs[4]->ms_caption);
+    EXPECT_TRUE(g_scorecardPageTabs[3]->mb_disabled);
+    EXPECT_FALSE(g_scorecardPageTabs[4]->mb_disabled);
+    // Slot 3 follows on in the third row: heading spot 2 opens it.
+    EXPECT_TRUE(shownAt(g_scorecardRowSpots[2], 167, 397, 852, 49));
+    EXPECT_FALSE(g_scorecardRowSpots[3]->mb_visible);
+    click(g_scorecardRowSpots[2]);
+    EXPECT_EQ(14, g_scorecardPage);
+    EXPECT_STREQ("Oldbury Rovers 2nd Innings (following on)", g_scorecardTitle->ms_caption);
+    click(g_scorecardPageTabs[4]);
+    EXPECT_EQ(14, g_scorecardPage);
+    // Shift on a heading opens the batting side's club.
+    click(g_scorecardPageTabs[0]);
+    m_window.mab_keys[42] = 1;
+    click(g_scorecardRowSpots[1]);
+    m_window.mab_keys[42] = 0;
+    EXPECT_EQ(kClubB, g_selectedTeam);
+}
+
+TEST_F(ScorecardNavigation, SaveButtonWritesThePage)
+{
+    CMatch& m = limitedOvers();
+    const std::string dir = std::string(testing::TempDir()) + "kestrove_scorecard_button";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", dir.c_str());
+    open(m);
+    click(g_scorecardSaveButton);
+    EXPECT_EQ(GUI_NORMAL, g_scorecardSaveButton->mi_state);
+    ASSERT_EQ(1u, g_popupMessages.size());
+    EXPECT_EQ(0u, std::string(g_popupMessages[0].ms_text).rfind("Scorecard saved to: " + dir + "/HAM v OLD ", 0));
+    std::filesystem::remove_all(dir);
+}
