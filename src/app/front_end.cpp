@@ -9,6 +9,7 @@
 #include "gui/popup.h"
 #include "gui/sprite.h"
 #include "match/match.h"
+#include "screens/country/country_screen.h"
 #include "screens/frontend/blank_screen.h"
 #include "screens/frontend/title_screen.h"
 
@@ -17,6 +18,7 @@ void registerScreens(CApplication* application)
     std::vector<CScreenRecord>& registry = application->mvo_screens;
     registerScreen(titleScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(blankScreenRecord(), registry);
+    registerScreen(countryScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
 }
 
 bool setUpFrontEnd()

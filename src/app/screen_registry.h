@@ -19,6 +19,7 @@ enum ScreenId {
     kTodaysScoreboardScreen = 114,
     kScorecardScreen = 115,
     kPreMatchScreen = 117,
+    kCountryScreen = 123,
     kAutoSimScreen = 128,
     kExitScreen = 199,
 };

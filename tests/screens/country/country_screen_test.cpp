@@ -1,0 +1,267 @@
+// The country screen on SDL's dummy driver over the default world: entry,
+// the squad named from the pool through the squad menu, the eleven set by
+// dragging, read-only sides, and leaving with the settings kept.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/navigation_globals.h"
+#include "career/cricket.h"
+#include "data/default_world.h"
+#include "data/tables.h"
+#include "gui/popup.h"
+#include "gui/shell_fixture.h"
+#include "people/country.h"
+#include "people/national_selection.h"
+#include "platform/log.h"
+#include "screens/country/country_screen.h"
+
+namespace {
+
+class CountryScreen : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        m_game.mi_gameMode = kGameModeTournamentCareer;
+        char folder[] = "/tmp/kestrove_country_XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(folder));
+        ASSERT_TRUE(loadDefaultWorld(folder, 21));
+        db_coaches.clear();
+        db_coaches.emplace_back();
+        db_coaches[0].mi_id = 900;
+        db_coaches[0].mb_careerCoach = 1;
+        db_coaches[0].mi_countryPost = 2;
+        snprintf(db_coaches[0].ms_firstName, sizeof db_coaches[0].ms_firstName, "Pat");
+        snprintf(db_coaches[0].ms_surname, sizeof db_coaches[0].ms_surname, "Coach");
+        m_game.mi_userCoach = 0;
+        m_game.mi_userTeam = 2;
+        CCountry& side = country(2);
+        side.mi_squadType = 6;
+        side.mb_squadConfirmed[3] = 0;
+        side.mi_squads[2].clear();
+        for (int32_t& slot : side.mi_xi[2])
+            slot = -1;
+        for (int32_t& slot : side.mi_roleSlots[2])
+            slot = -1;
+        g_countryScreenPage = kCountryPageTeamSelection;
+        g_countryLastShownId = 0;
+        g_countryListScrollBar = nullptr;
+        startLogCapture();
+    }
+    void TearDown() override
+    {
+        countryScreen_leave();
+        stopLogCapture();
+        g_popupMessages.clear();
+        db_coaches.clear();
+        g_cricket = m_saved;
+        ShellTest::TearDown();
+    }
+    static CCountry& country(int32_t id) { return db_countries[static_cast<size_t>(getCountryIndex(id))]; }
+    static bool drawn(const char* text)
+    {
+        for (const CDrawTextItem& item : g_countryDrawList.texts())
+            if (item.text == text)
+                return true;
+        return false;
+    }
+    void mouse(int x, int y, bool left, bool right = false)
+    {
+        m_window->mi_mouseX = x;
+        m_window->mi_mouseY = y;
+        m_window->mb_leftButton = left ? 1 : 0;
+        m_window->mb_rightButton = right ? 1 : 0;
+        countryScreen_update();
+    }
+    void click(CGUIObject* widget)
+    {
+        widget->mi_state = GUI_CLICKED;
+        countryScreen_update();
+    }
+
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+};
+
+TEST_F(CountryScreen, SquadFromThePoolAndTheElevenByDragging)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_NE(nullptr, g_countryTitle);
+    EXPECT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    EXPECT_EQ(1, g_shownSideIsUsers);
+    EXPECT_EQ(6, g_statsFormat) << "careers show the international twenty-over figures";
+    EXPECT_STREQ("Int T20", g_countryFormatChooser->ms_caption);
+    EXPECT_TRUE(drawn("No players currently in squad"));
+    EXPECT_TRUE(drawn("Right click on a player to add to the squad"));
+    EXPECT_TRUE(drawn("Pat Coach"));
+
+    click(g_countryEligibleButton);
+    ASSERT_EQ(kCountryPagePool, g_countryScreenPage);
+    ASSERT_GE(g_countryEligiblePlayers.size(), 11u);
+    for (int32_t p : g_countryEligiblePlayers)
+        EXPECT_EQ(2, db_players[static_cast<size_t>(p)].mi_nationality);
+
+    // Right-click the first three rows and take "Add" each time.
+    const CCountry& side = country(2);
+    for (int row = 0; row < 3; ++row) {
+        const int y = 268 + 25 * row + 10;
+        mouse(300, y, false, true);
+        ASSERT_EQ(MENU_OPEN, g_countrySquadMenu->mi_mode) << "row " << row;
+        ASSERT_EQ("Add to full T20 squad", std::string(g_countrySquadMenu->mv_items[0].ms_text));
+        g_countrySquadMenu->mi_highlighted = 0;
+        g_countrySquadMenu->mi_mode = MENU_CHOSEN;
+        mouse(300, y, false);
+        EXPECT_EQ(MENU_CLOSED, g_countrySquadMenu->mi_mode);
+        ASSERT_EQ(static_cast<size_t>(row + 1), side.mi_squads[2].size());
+    }
+    EXPECT_TRUE(drawn("16 (3 selected)"));
+    EXPECT_TRUE(drawn("13 players more to select"));
+
+    click(g_countryTeamSelectionButton);
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    ASSERT_EQ(3u, g_countrySquadPlayers.size());
+    const int32_t first = g_countrySquadPlayers[0];
+    const int32_t second = g_countrySquadPlayers[1];
+
+    // Press on squad row 0, move onto sheet slot 2, release.
+    mouse(300, 280, false);
+    mouse(300, 280, true);
+    ASSERT_EQ(1, g_countryDragging);
+    mouse(850, 227 + 25 * 2 + 10, true);
+    mouse(850, 227 + 25 * 2 + 10, false);
+    EXPECT_EQ(0, g_countryDragging);
+    EXPECT_EQ(first, side.mi_xi[2][2]);
+
+    // The second squad player onto the same slot takes it and its roles.
+    country(2).mi_roleSlots[2][1] = first;
+    mouse(300, 305, false);
+    mouse(300, 305, true);
+    mouse(850, 227 + 25 * 2 + 10, true);
+    mouse(850, 227 + 25 * 2 + 10, false);
+    EXPECT_EQ(second, side.mi_xi[2][2]);
+    EXPECT_EQ(second, side.mi_roleSlots[2][1]);
+
+    // A drag from the sheet onto an empty slot moves him; dropping off the
+    // sheet changes nothing.
+    mouse(850, 227 + 25 * 2 + 10, false);
+    mouse(850, 227 + 25 * 2 + 10, true);
+    ASSERT_EQ(1, g_countryDragging);
+    mouse(850, 227 + 25 * 7 + 10, true);
+    mouse(850, 227 + 25 * 7 + 10, false);
+    EXPECT_EQ(second, side.mi_xi[2][7]);
+    EXPECT_EQ(-1, side.mi_xi[2][2]) << "a swap with an empty slot";
+    mouse(300, 330, false);
+    mouse(300, 330, true);
+    mouse(600, 650, false);
+    EXPECT_EQ(0, g_countryDragging);
+    EXPECT_EQ(second, side.mi_xi[2][7]);
+
+    // Right-click the occupied slot: the role menu; Wicket Keeper.
+    mouse(850, 227 + 25 * 7 + 10, false);
+    mouse(850, 227 + 25 * 7 + 10, false, true);
+    ASSERT_EQ(MENU_OPEN, g_countryRoleMenu->mi_mode);
+    g_countryRoleMenu->mi_highlighted = SHEET_ROLE_KEEPER;
+    g_countryRoleMenu->mi_mode = MENU_CHOSEN;
+    mouse(850, 227 + 25 * 7 + 10, false);
+    EXPECT_EQ(second, side.mi_roleSlots[2][0]);
+
+    // Auto select squad names a full open squad and clears the eleven.
+    click(g_countryAutoSquadButton);
+    EXPECT_EQ(16u, side.mi_squads[2].size());
+    EXPECT_EQ(0, side.mb_squadConfirmed[3]);
+    EXPECT_EQ(-1, side.mi_xi[2][7]);
+
+    // The assistant's eleven fills the sheet.
+    click(g_countryAdviceButton);
+    for (int k = 0; k < 11; ++k)
+        EXPECT_GE(side.mi_xi[2][k], 0) << k;
+
+    // A confirmed squad: no menu, and Clear squad does nothing.
+    country(2).mb_squadConfirmed[3] = 1;
+    click(g_countryEligibleButton);
+    mouse(300, 280, false, true);
+    EXPECT_EQ(MENU_CLOSED, g_countrySquadMenu->mi_mode);
+    click(g_countryClearSquadButton);
+    EXPECT_EQ(16u, side.mi_squads[2].size());
+}
+
+TEST_F(CountryScreen, AnotherSideIsReadOnlyAndSettingsAreKept)
+{
+    g_selectedCountry = 3;
+    countryScreen_enter();
+    ASSERT_NE(nullptr, g_countryTitle);
+    EXPECT_EQ(0, g_shownSideIsUsers);
+    EXPECT_NE(0, g_countryAutoSquadButton->mb_disabled);
+    EXPECT_NE(0, g_countryClearSquadButton->mb_disabled);
+    EXPECT_EQ(0, g_countryNewSeriesButton->mb_visible);
+    EXPECT_TRUE(g_countrySquadMenu->mv_items.empty());
+    EXPECT_FALSE(drawn("Pat Coach"));
+
+    // Decisions: the squad buttons act only for the user's own side.
+    const std::vector<int32_t> before = country(3).mi_squads[2];
+    click(g_countryAutoSquadButton);
+    EXPECT_EQ(before, country(3).mi_squads[2]);
+
+    // Fixtures page, then leave and come back: the page is kept for the
+    // same side, reset for another.
+    click(g_countryFixturesButton);
+    EXPECT_EQ(kCountryPageFixtureList, g_countryScreenPage);
+    countryScreen_leave();
+    EXPECT_EQ(1, db_coaches[0].mb_betweenSettings);
+    EXPECT_EQ(kCountryPageFixtureList, db_coaches[0].mi_settingsValues[0]);
+    EXPECT_EQ(nullptr, g_countryTitle);
+    countryScreen_enter();
+    EXPECT_EQ(kCountryPageFixtureList, g_countryScreenPage);
+    countryScreen_leave();
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    EXPECT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+}
+
+TEST_F(CountryScreen, SeriesWizardRefusesWithoutADateAndArrangesWithOne)
+{
+    g_selectedCountry = 2;
+    m_game.mi_gameMode = 1;  // a mode in which New Series is offered
+    countryScreen_enter();
+    click(g_countryFixturesButton);
+    ASSERT_NE(0, g_countryNewSeriesButton->mb_visible);
+    click(g_countryNewSeriesButton);
+    ASSERT_NE(0, g_seriesDialog->mb_visible);
+    EXPECT_EQ(1, g_seriesWizardStep);
+
+    // T20 series, home: step 2 offers dates.
+    g_seriesKindChooser->selectById(2);
+    click(g_seriesNextButton);
+    EXPECT_EQ(2, g_seriesWizardStep);
+    const size_t dates = g_seriesDateChooser->mv_items.size();
+    if (dates == 0) {
+        click(g_seriesNextButton);
+        EXPECT_EQ(2, g_seriesWizardStep) << "no date: the wizard stays";
+        return;
+    }
+    click(g_seriesNextButton);
+    EXPECT_EQ(3, g_seriesWizardStep);
+    const size_t toursBefore = db_tours.size();
+    if (g_seriesOpponentChooser->mv_items.empty()) {
+        click(g_seriesNextButton);
+        EXPECT_EQ(3, g_seriesWizardStep) << "no opponent: the wizard stays";
+        EXPECT_EQ(toursBefore, db_tours.size());
+        return;
+    }
+    const int32_t opponent = g_seriesOpponentChooser->getSelectedId();
+    click(g_seriesNextButton);
+    EXPECT_EQ(4, g_seriesWizardStep);
+    click(g_seriesNextButton);
+    ASSERT_EQ(toursBefore + 1, db_tours.size());
+    EXPECT_EQ(2, db_tours.back().mi_host);
+    EXPECT_EQ(opponent, db_tours.back().mi_visitor);
+    EXPECT_EQ(2, db_tours.back().mi_format);
+    EXPECT_EQ(static_cast<int32_t>(toursBefore), g_itineraryTour);
+}
+
+} // namespace
