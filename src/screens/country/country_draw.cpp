@@ -69,9 +69,7 @@ void drawSquadInformation(const CCountry& side)
                                "eligible players pool in your team you need to transfer them into the squad first");
         return;
     }
-    // Careers here run every format through the twenty-over squad; the
-    // block is the one of the all-formats mode.
-    if (mode != 1 && mode != kGameModeTournamentCareer)
+    if (mode != 1)
         return;
     if (mode == 1 && g_countryNextFixture >= 0 && static_cast<size_t>(g_countryNextFixture) < db_fixtures.size()) {
         const int32_t c = db_fixtures[static_cast<size_t>(g_countryNextFixture)].mi_compo;

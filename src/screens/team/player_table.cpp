@@ -1,5 +1,7 @@
 #include "screens/team/player_table.h"
 
+#include <algorithm>
+
 #include "competitions/fixture.h"
 #include "data/helpers.h"
 #include "data/tables.h"
@@ -30,14 +32,23 @@ const char* const kOverviewCaptions[] = {"M", "Runs", "Avg", "Wkts", "Avg"};
 const char* const kStatsBattingCaptions[] = {"M", "Inn", "NO", "Runs", "Avg", "HS", "100", "50"};
 const char* const kStatsBowlingCaptions[] = {"M", "Balls", "Runs", "Wkts", "Avg", "Best"};
 
-constexpr int kFirstColumnX = 430;
-constexpr int kColumnStep = 40;
+// Columns are right-aligned from the first to the last x, spread evenly.
+constexpr int kFirstColumnX = 450;
+constexpr int kLastColumnX = 705;
+
+int columnX(int k, int count)
+{
+    if (count <= 1)
+        return kFirstColumnX;
+    const int step = std::min(70, (kLastColumnX - kFirstColumnX) / (count - 1));
+    return kFirstColumnX + step * k;
+}
 
 template <size_t N>
 void headings(CDrawList& list, const char* const (&captions)[N])
 {
     for (size_t k = 0; k < N; ++k)
-        list.addText(kFirstColumnX + kColumnStep * static_cast<int>(k), 245, ALIGN_RIGHT, kHeadingColour, 4, "%s",
+        list.addText(columnX(static_cast<int>(k), static_cast<int>(N)), 245, ALIGN_RIGHT, kHeadingColour, 4, "%s",
                      captions[k]);
 }
 
@@ -112,7 +123,7 @@ void rowColumns(CDrawList& list, const CPlayer& p, int32_t view, int y)
     (void)values;
     (void)battingSkills;
     for (int k = 0; k < count; ++k)
-        list.addText(kFirstColumnX + kColumnStep * k, y, ALIGN_RIGHT, kWhite, 1, "%s", text[k]);
+        list.addText(columnX(k, count), y, ALIGN_RIGHT, kWhite, 1, "%s", text[k]);
 }
 
 bool holds(const int32_t* slots, int n, int32_t player)
@@ -159,6 +170,7 @@ void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& players, i
         if (index < 0 || !isValidPlayer(index))
             continue;
         const CPlayer& p = db_players[static_cast<size_t>(index)];
+        // Row r (from 1) lies over row spot r - 1.
         const int y = 243 + 25 * row;
         int band = 0;  // translucent
         int colour = kWhite;
@@ -174,12 +186,12 @@ void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& players, i
             colour = 6;
         }
         if (band == 0)
-            list.addRect(1, 173, y - 25, 399, y - 1, 0, 0);
+            list.addRect(1, 173, y, 399, y + 24, 0, 0);
         else
-            list.addRect(0, 173, y - 25, 399, y - 1, band, 0);
-        list.addSprite(spriteAt(getPlayerRoleIcon(index)), 178, y - 21);
-        list.addText(200, y - 22, ALIGN_LEFT, colour, 1, "%s", p.getLongName());
-        rowColumns(list, p, g_countryView, y - 22);
+            list.addRect(0, 173, y, 399, y + 24, band, 0);
+        list.addSprite(spriteAt(getPlayerRoleIcon(index)), 178, y + 4);
+        list.addText(200, y + 3, ALIGN_LEFT, colour, 1, "%s", p.getLongName());
+        rowColumns(list, p, g_countryView, y + 3);
         ++row;
     }
 }

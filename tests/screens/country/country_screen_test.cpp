@@ -119,8 +119,7 @@ TEST_F(CountryScreen, SquadFromThePoolAndTheElevenByDragging)
         EXPECT_EQ(MENU_CLOSED, g_countrySquadMenu->mi_mode);
         ASSERT_EQ(static_cast<size_t>(row + 1), side.mi_squads[2].size());
     }
-    EXPECT_TRUE(drawn("16 (3 selected)"));
-    EXPECT_TRUE(drawn("13 players more to select"));
+    EXPECT_FALSE(drawn("Squad Type:")) << "the squad block belongs to the all-formats mode";
 
     click(g_countryTeamSelectionButton);
     ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
@@ -227,7 +226,12 @@ TEST_F(CountryScreen, SeriesWizardRefusesWithoutADateAndArrangesWithOne)
 {
     g_selectedCountry = 2;
     m_game.mi_gameMode = 1;  // a mode in which New Series is offered
+    country(2).mi_squads[2] = {1, 2, 3};
     countryScreen_enter();
+    EXPECT_TRUE(drawn("Squad Type:"));
+    EXPECT_TRUE(drawn("Allowed"));
+    EXPECT_TRUE(drawn("16 (3 selected)"));
+    EXPECT_TRUE(drawn("13 players more to select"));
     click(g_countryFixturesButton);
     ASSERT_NE(0, g_countryNewSeriesButton->mb_visible);
     click(g_countryNewSeriesButton);
