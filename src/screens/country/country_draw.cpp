@@ -334,7 +334,10 @@ void drawContractsPage(const CCountry& side)
     const int n = std::min<int>(12, static_cast<int>(list.size()));
     const int32_t f = side.mi_xiFormat >= 0 && side.mi_xiFormat < kFormats ? side.mi_xiFormat : 0;
     for (int k = 0; k < n; ++k) {
-        const int index = std::min(scrollValue() + k, static_cast<int>(list.size()) - 1);
+        // Rows beyond the list are not drawn.
+        const int index = scrollValue() + k;
+        if (index < 0 || static_cast<size_t>(index) >= list.size())
+            break;
         const int32_t p = list[static_cast<size_t>(index)];
         if (!isValidPlayer(p))
             continue;
@@ -390,7 +393,10 @@ void drawFixtureListPage()
         panel(458, y - 2, 586, y + 17);
         panel(588, y - 2, 676, y + 17);
         panel(678, y - 2, 990, y + 17);
-        const CStatsRow& m = rows[static_cast<size_t>(std::min(scrollValue() + k, static_cast<int>(rows.size()) - 1))];
+        const int index = scrollValue() + k;
+        if (index < 0 || static_cast<size_t>(index) >= rows.size())
+            break;
+        const CStatsRow& m = rows[static_cast<size_t>(index)];
         if (m.mi_state == 4) {
             dl().addText(175, y, ALIGN_LEFT, 6, 1, "%s", matchRowDateText(m));
             continue;

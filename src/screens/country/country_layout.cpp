@@ -367,9 +367,10 @@ void queryCountrySeasonMatches(int32_t season)
     query.mvi_seasons.push_back(season);
     queryMatches(g_countrySeasonMatches, 0, query);
     queryMatches(g_countryCurrentMatches, 2002, query);
+    // The chooser shows the season asked for.
     if (g_countrySeasonChooser && !db_seasons.empty()) {
-        const int32_t selected = g_countrySeasonChooser->getSelectedId();
-        g_countrySeasonChooser->setCaption(getSeason(getSeasonIndex(selected > 0 ? selected : season)).ms_name);
+        g_countrySeasonChooser->selectById(season);
+        g_countrySeasonChooser->setCaption(getSeason(getSeasonIndex(season)).ms_name);
     }
 }
 

@@ -211,6 +211,14 @@ T* makeWidget(int x, int y, int w, int h, const char* caption, int captionX, int
     return widget;
 }
 
+// Selects the item at the index; an index outside the items (a saved value
+// from another view, say) leaves the selection as it was.
+void selectItemIndex(CDropDownListBox& chooser, int32_t index)
+{
+    if (index >= 0 && static_cast<size_t>(index) < chooser.mv_items.size())
+        chooser.mi_selected = index;
+}
+
 CMenu* makeMenu(int width)
 {
     CMenu* menu = new CMenu;
@@ -348,7 +356,7 @@ void createCountryWidgets(const CCountry& side)
     g_countryViewChooser->setCaption("Basic");
     g_countrySortChooser = makeWidget<CDropDownListBox>(560, 160, 140, 25, nullptr, 630, 164);
     fillCountrySortChooser();
-    g_countrySortChooser->mi_selected = 3;
+    selectItemIndex(*g_countrySortChooser, 3);
     g_countrySeasonChooser = makeWidget<CDropDownListBox>(800, 118, 150, 25, nullptr, 875, 122);
     fillCountryRecordsMenu();
     const int32_t season = g_cricket ? g_cricket->mo_date.mi_season : 0;
@@ -657,7 +665,7 @@ void countryScreen_enter()
         g_countryView = coach->mi_settingsValues[1];
         if (g_countryView < 5000 || g_countryView > 6000)
             g_countryView = COUNTRY_VIEW_CAREER;
-        g_countryViewChooser->mi_selected = coach->mi_settingsValues[3];
+        selectItemIndex(*g_countryViewChooser, coach->mi_settingsValues[3]);
         setCountryViewCaption(coach->mi_settingsValues[3]);
         g_countryFilterSettings = coach->mc_settingsB;
         g_countryFilterSettings.mp_results = nullptr;
@@ -667,7 +675,7 @@ void countryScreen_enter()
         g_countryFindEdit->setCaption(g_countryFilterSettings.ms_name.c_str());
         filterCountryPool();
         g_countrySortKey = coach->mi_settingsValues[4];
-        g_countrySortChooser->mi_selected = g_countrySortKey;
+        selectItemIndex(*g_countrySortChooser, g_countrySortKey);
     }
     sortCountryPlayers();
     fillCountrySortChooser();

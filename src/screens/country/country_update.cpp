@@ -546,7 +546,7 @@ bool stepContracts()
         if (row >= 0 && row <= 12)
             g_countryHoverRow = row;
         // Only list rows open the menu: not the head row, not past the end.
-        if (g_countryHoverRow < 1 || g_countryHoverRow > static_cast<int>(list.size()))
+        if (g_countryHoverRow < 1 || scrollValue() + g_countryHoverRow - 1 >= static_cast<int>(list.size()))
             return true;
         if (rightDown() && !g_countryContractMenu->mv_items.empty()) {
             g_countryContractMenu->open(x, y);
