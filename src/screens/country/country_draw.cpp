@@ -48,7 +48,7 @@ int scrollValue()
 
 void drawCornerLine()
 {
-    if (gameMode() == kGameModeCustomSeries) {
+    if (countryGameMode() == kGameModeCustomSeries) {
         return;
     }
     if (g_application && g_application->mb_showDate && g_cricket) {
@@ -60,9 +60,9 @@ void drawCornerLine()
 // The squad information of the coach's national family.
 void drawSquadInformation(const CCountry& side)
 {
-    if (seniorIdOf(side.mi_id) != userNationalPost())
+    if (countrySeniorId(side.mi_id) != countryUserPost())
         return;
-    const int32_t mode = gameMode();
+    const int32_t mode = countryGameMode();
     if (mode == kGameModeCustomSeries) {
         dl().addTextBoxWrapped(225, 630, 750, 670, ALIGN_LEFT, kWhite, 6, "%s",
                                "You are free to choose from all eligible players. To include a player from the "
@@ -131,7 +131,7 @@ void drawPlayerList()
 
 void drawPoolSummary()
 {
-    if (gameMode() == kGameModeTournamentCareer)
+    if (countryGameMode() == kGameModeTournamentCareer)
         dl().addText(220, 610, ALIGN_LEFT, kWhite, 4, "Right click on players for squad options");
     panel(167, 133, 748, 715);
     panel(750, 133, 1019, 715);
@@ -163,7 +163,7 @@ void drawPoolSummary()
 
 void drawTeamSheet(const CCountry& side)
 {
-    const int32_t mode = gameMode();
+    const int32_t mode = countryGameMode();
     if (mode == kGameModeCustomSeries)
         dl().addText(190, 740, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
     else if (mode != 1)
@@ -316,7 +316,7 @@ void drawInfoPage(const CCountry& side)
 
 void drawContractsPage(const CCountry& side)
 {
-    if (userNationalPost() == g_selectedCountry) {
+    if (countryUserPost() == g_selectedCountry) {
         if (!side.mb_contractsLocked)
             dl().addTextBoxWrapped(230, 650, 1020, 680, ALIGN_LEFT, kWhite, 1, "%s",
                                    "Changes are currently permitted to the list of centrally contracted players. You "
@@ -416,7 +416,7 @@ void drawFixtureListPage()
 void countryScreen_draw()
 {
     dl().clear();
-    const CCountry* sidePtr = shownCountry();
+    const CCountry* sidePtr = countryShownSide();
     if (sidePtr == nullptr)
         return;
     const CCountry& side = *sidePtr;
@@ -429,8 +429,8 @@ void countryScreen_draw()
     if (page != kCountryPageTeamSelection && page != kCountryPagePool)
         panel(167, 150, 1019, 715);
     drawCornerLine();
-    if (gameMode() != kGameModeCustomSeries && isTeamControlledByCoach(g_selectedCountry, userCoachIndex())) {
-        if (const CCoach* coach = userCoach())
+    if (countryGameMode() != kGameModeCustomSeries && isTeamControlledByCoach(g_selectedCountry, countryUserCoachIndex())) {
+        if (const CCoach* coach = countryUserCoach())
             dl().addText(512, 53, ALIGN_CENTRE, kWhite, 1, "%s %s", coach->ms_firstName, coach->ms_surname);
     }
     dl().addText(512, 15, ALIGN_CENTRE, kWhite, 2, "%s", side.ms_name);
@@ -444,7 +444,7 @@ void countryScreen_draw()
         drawTeamSheet(side);
     if (page == kCountryPageRecords)
         drawRecordsPage(side);
-    if (gameMode() == kGameModeCustomSeries)
+    if (countryGameMode() == kGameModeCustomSeries)
         return;
     if (page == kCountryPageInfo)
         drawInfoPage(side);

@@ -80,7 +80,7 @@ const std::vector<int32_t>* squadOfStoredType(const CCountry& side)
 
 void showCountryScreenPage()
 {
-    CCountry* side = shownCountry();
+    CCountry* side = countryShownSide();
     if (side == nullptr || g_countryTitle == nullptr)
         return;
     for (CGUIObject* w : std::initializer_list<CGUIObject*>{
@@ -126,9 +126,9 @@ void showCountryScreenPage()
         g_countryClearSquadButton->setHint("Clear the squad of all players");
     }
     if (page == kCountryPageContracts) {
-        const CCoach* coach = userCoach();
+        const CCoach* coach = countryUserCoach();
         const int32_t request = coach ? findLastContractsRequest(*coach) : -1;
-        if (request >= 0 && userNationalPost() == side->mi_id) {
+        if (request >= 0 && countryUserPost() == side->mi_id) {
             g_countryClearSquadButton->show();
             g_countryClearSquadButton->enable();
             g_countryClearSquadButton->setRect(450, 600, 300, 20);
@@ -139,7 +139,7 @@ void showCountryScreenPage()
                 g_countryClearSquadButton->disable();
         }
         char title[128];
-        const int32_t senior = seniorIdOf(side->mi_id);
+        const int32_t senior = countrySeniorId(side->mi_id);
         const char* board = countryExists(senior) ? getCountry(getCountryIndex(senior)).ms_shortName : "";
         snprintf(title, sizeof title, "Central Contracts - up to %d players may be contracted directly to the %s",
                  side->mi_contractLimit, board);
@@ -196,7 +196,7 @@ void showCountryScreenPage()
         }
     }
     restoreCountryPageScroll();
-    const int32_t mode = gameMode();
+    const int32_t mode = countryGameMode();
     if (mode == 4 || mode == 5 || mode == 6 || side->mi_kind != COUNTRY_KIND_SENIOR)
         g_countryNewSeriesButton->hide();
     countryScreen_draw();
@@ -297,7 +297,7 @@ void setCountryViewCaption(int32_t itemIndex)
     const char* text = nullptr;
     switch (id) {
     case 0: text = "Career Overview"; break;
-    case 99: text = gameMode() == kGameModeCustomSeries ? "Series Mode Stats" : "Season Overview"; break;
+    case 99: text = countryGameMode() == kGameModeCustomSeries ? "Series Mode Stats" : "Season Overview"; break;
     case 1: text = "Basic"; break;
     case 21: text = "Availability"; break;
     case 3: text = "Batting skills"; break;
@@ -392,7 +392,7 @@ void prepareCountryDayByDay(int32_t season)
 void filterCountryPool()
 {
     g_countryEligiblePlayers.clear();
-    const CCountry* side = shownCountry();
+    const CCountry* side = countryShownSide();
     if (side == nullptr)
         return;
     if (g_countryFindEdit)
@@ -411,7 +411,7 @@ void filterCountryPool()
 void buildCountrySquadList()
 {
     g_countrySquadPlayers.clear();
-    if (const CCountry* side = shownCountry())
+    if (const CCountry* side = countryShownSide())
         g_countrySquadPlayers = countrySquadList(*side, g_countrySquadType);
     sortCountryPlayers();
 }

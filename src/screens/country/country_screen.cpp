@@ -112,19 +112,19 @@ void (*g_countryRecordsTableDrawer)(CDrawList& list, int32_t mode) = nullptr;
 // ---------------------------------------------------------------------------
 // Shared helpers
 
-CCountry* shownCountry()
+CCountry* countryShownSide()
 {
     if (g_countryIndex < 0 || static_cast<size_t>(g_countryIndex) >= db_countries.size())
         return nullptr;
     return &db_countries[static_cast<size_t>(g_countryIndex)];
 }
 
-int32_t gameMode()
+int32_t countryGameMode()
 {
     return g_cricket ? g_cricket->mi_gameMode : 0;
 }
 
-CCoach* userCoach()
+CCoach* countryUserCoach()
 {
     if (db_coaches.empty())
         return nullptr;
@@ -134,7 +134,7 @@ CCoach* userCoach()
     return &db_coaches[static_cast<size_t>(index)];
 }
 
-int32_t userCoachIndex()
+int32_t countryUserCoachIndex()
 {
     int32_t index = g_cricket ? g_cricket->mi_userCoach : 0;
     if (index < 0 || static_cast<size_t>(index) >= db_coaches.size())
@@ -142,13 +142,13 @@ int32_t userCoachIndex()
     return index;
 }
 
-int32_t userNationalPost()
+int32_t countryUserPost()
 {
-    const CCoach* coach = userCoach();
+    const CCoach* coach = countryUserCoach();
     return coach ? coach->mi_countryPost : -1;
 }
 
-int32_t seniorIdOf(int32_t sideId)
+int32_t countrySeniorId(int32_t sideId)
 {
     if (sideId >= 200)
         return sideId - 200;
@@ -164,7 +164,7 @@ void redrawCountry()
         g_window->mb_redraw = 1;
 }
 
-void switchScreen(int id)
+void countrySwitchScreen(int id)
 {
     if (g_application)
         setScreen(g_application, id);
@@ -175,7 +175,7 @@ const char* shortFormatWord()
     return "T20";
 }
 
-void setFormatCaption()
+void setCountryFormatCaption()
 {
     if (!g_countryFormatChooser)
         return;
@@ -233,7 +233,7 @@ const char* viewItemText(int32_t id)
     switch (id) {
     case 0: return "Career Overview";
     case 99:
-    case 1000: return gameMode() == kGameModeCustomSeries ? "Series Mode Stats" : "Season Overview";
+    case 1000: return countryGameMode() == kGameModeCustomSeries ? "Series Mode Stats" : "Season Overview";
     case 1: return "Basic";
     case 21: return "Availability";
     case 3: return "Batting skills";
@@ -276,7 +276,7 @@ void fillSideChooser(const CCountry& side)
             chooser.addItem("U19 Team", 2);
         break;
     }
-    const int32_t mode = gameMode();
+    const int32_t mode = countryGameMode();
     if (chooser.mv_items.size() < 2 || mode == 2 || mode == 4 || mode == 5 || mode == 6)
         chooser.hide();
 }
@@ -346,7 +346,7 @@ void createSeriesDialog()
 // at g_countryIndex must exist).
 void createCountryWidgets(const CCountry& side)
 {
-    const int32_t mode = gameMode();
+    const int32_t mode = countryGameMode();
     g_countryTitle = makeWidget<CHeader>(160, 120, 864, 25, "Squad", 592, 124);
     g_countrySideChooser = makeWidget<CDropDownListBox>(835, 55, 180, 25, nullptr, 925, 59);
     fillSideChooser(side);
@@ -367,7 +367,7 @@ void createCountryWidgets(const CCountry& side)
     const char* formats[6] = {"First Class", "Limited Overs", "T20s", "Tests", "ODIs", "Int T20s"};
     for (int f = 0; f < 6; ++f)
         g_countryFormatChooser->addItem(formats[f], f + 1);
-    setFormatCaption();
+    setCountryFormatCaption();
     g_countrySquadMenu = makeMenu(300);
     if (g_shownSideIsUsers) {
         g_countrySquadMenu->addItem("Add to current squad", 0);
@@ -438,7 +438,7 @@ void createCountryWidgets(const CCountry& side)
     g_countryApplyButton->hide();
     if (side.mi_coach <= 0 && side.mi_kind == COUNTRY_KIND_SENIOR) {
         g_countryApplyButton->show();
-        const CCoach* coach = userCoach();
+        const CCoach* coach = countryUserCoach();
         for (const CCountryJob& job : side.mc_jobs)
             if (coach && job.mi_staff == coach->mi_id)
                 g_countryApplyButton->disable();
@@ -561,7 +561,7 @@ int32_t familyIndex(int32_t id)
 void findNextFixture()
 {
     g_countryNextFixture = -1;
-    const int32_t post = userNationalPost();
+    const int32_t post = countryUserPost();
     const CDate today = currentGameDate();
     int32_t best = 0;
     for (size_t i = 0; i < db_fixtures.size(); ++i) {
@@ -623,8 +623,8 @@ void countryScreen_enter()
         g_countryU19SideIndex = familyIndex(n + 200);
         break;
     }
-    g_shownSideIsUsers = isTeamControlledByCoach(g_selectedCountry, userCoachIndex()) ? 1 : 0;
-    switch (gameMode()) {
+    g_shownSideIsUsers = isTeamControlledByCoach(g_selectedCountry, countryUserCoachIndex()) ? 1 : 0;
+    switch (countryGameMode()) {
     case 1: {
         const int32_t t = g_countrySquadType;
         const int32_t f = (t == 0 || t == 2) ? 0 : (t == 1 || t == 3 || t == 5) ? 1 : 2;
@@ -645,7 +645,7 @@ void countryScreen_enter()
     }
 
     createCountryWidgets(side);
-    if (gameMode() == 1)
+    if (countryGameMode() == 1)
         fillSeriesStartDates(0);
     if (g_application)
         g_application->mb_showDate = 1;
@@ -655,7 +655,7 @@ void countryScreen_enter()
     buildCountryHeadToHead();
     refreshPlayerStatistics(g_countryEligiblePlayers);
 
-    CCoach* coach = userCoach();
+    CCoach* coach = countryUserCoach();
     if (coach && coach->mb_betweenSettings) {
         if (!(g_cricket && g_cricket->mi_nextStep == kStepCheckSheet)) {
             g_countryScreenPage = coach->mi_settingsValues[0];
@@ -685,7 +685,7 @@ void countryScreen_enter()
         g_selectedCountry != g_countryLastShownId)
         g_countryScreenPage = kCountryPageTeamSelection;
     g_countryLastShownId = g_selectedCountry;
-    if (gameMode() == kGameModeCustomSeries) {
+    if (countryGameMode() == kGameModeCustomSeries) {
         hideNavigationBarExceptContinue();
         g_countryFixturesButton->hide();
         g_countryContractsButton->hide();
@@ -707,7 +707,7 @@ void countryScreen_leave()
 {
     if (g_countryTitle == nullptr)
         return;
-    if (CCoach* coach = userCoach()) {
+    if (CCoach* coach = countryUserCoach()) {
         coach->mb_betweenSettings = 1;
         coach->mi_settingsValues[0] = g_countryScreenPage;
         coach->mi_settingsValues[1] = g_countryView;

@@ -7,21 +7,21 @@ struct CCountry;
 struct CCoach;
 
 // The side shown, null when the sides' table is empty.
-CCountry* shownCountry();
-int32_t gameMode();
+CCountry* countryShownSide();
+int32_t countryGameMode();
 // The user's coach (the game state's index, or the first coach), null when
 // there are no coaches.
-CCoach* userCoach();
-int32_t userCoachIndex();
+CCoach* countryUserCoach();
+int32_t countryUserCoachIndex();
 // The side of the user coach's national post, 0 or below none.
-int32_t userNationalPost();
+int32_t countryUserPost();
 // The senior side's id of a side of the family.
-int32_t seniorIdOf(int32_t sideId);
+int32_t countrySeniorId(int32_t sideId);
 // Rebuilds the draw list and asks for a repaint.
 void redrawCountry();
-void switchScreen(int id);
+void countrySwitchScreen(int id);
 // The format chooser's caption from g_statsFormat.
-void setFormatCaption();
+void setCountryFormatCaption();
 // Dialog content callbacks.
 void drawCountryFilterLabels();
 void drawSeriesWizardText();

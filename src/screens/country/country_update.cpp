@@ -111,7 +111,7 @@ int32_t entryAtRow(const std::vector<int32_t>& list, int row)
 void openProfile(int32_t player)
 {
     g_selectedPlayer = player;
-    switchScreen(kProfileScreen);
+    countrySwitchScreen(kProfileScreen);
 }
 
 // ---------------------------------------------------------------------------
@@ -178,7 +178,7 @@ void seriesNext()
         g_itineraryEditing = 0;
         g_itinerarySelection[0] = -1;
         g_itinerarySelection[1] = -1;
-        switchScreen(kItineraryScreen);
+        countrySwitchScreen(kItineraryScreen);
         break;
     }
     default: g_seriesWizardStep = 1; break;
@@ -246,7 +246,7 @@ bool stepRoleMenu()
     if (g_countryRoleMenu->mi_mode != MENU_CHOSEN)
         return false;
     g_countryMouseReleased = 0;
-    if (CCountry* side = shownCountry())
+    if (CCountry* side = countryShownSide())
         assignSheetRole(*side, g_countryRoleSlot, g_countryRoleMenu->mi_highlighted);
     g_countryRoleMenu->close();
     redrawCountry();
@@ -263,13 +263,15 @@ bool stepFormatChooser()
     if (!picked(g_countryFormatChooser))
         return false;
     const int32_t id = g_countryFormatChooser->getSelectedId();
+    // Closing re-selects the item, caption and all: close first, then
+    // caption the chooser as the screen words it.
+    g_countryFormatChooser->close();
     if (id >= 1 && id <= 6)
         g_statsFormat = id;
-    setFormatCaption();
+    setCountryFormatCaption();
     const int32_t family = statisticsViewFamily(g_countryView);
     if (family >= 0)
         g_countryView = statisticsViewCode(family, g_statsFormat);
-    g_countryFormatChooser->close();
     redrawCountry();
     return true;
 }
@@ -307,7 +309,7 @@ bool stepDrag()
         g_countryDragPlayer = 0;
         g_countryDragging = 0;
         if (g_countryMouseReleased)
-            switchScreen(kProfileScreen);
+            countrySwitchScreen(kProfileScreen);
         return true;
     }
     if (onSheet()) {
@@ -316,7 +318,7 @@ bool stepDrag()
         if (slot >= 0 && slot <= 10) {
             if (slot != g_countryRoleSlot && g_countryRoleMenu->mi_mode != MENU_OPEN && g_countryMouseReleased)
                 g_countryRoleSlot = slot;
-            if (CCountry* side = shownCountry())
+            if (CCountry* side = countryShownSide())
                 dropPlayerOnSheet(*side, g_countryDragPlayer, slot);
             logMessage("Country screen: player %d placed in slot %d", g_countryDragPlayer, slot);
         }
@@ -344,7 +346,7 @@ bool stepFilterOk()
 
 void saveWebPage()
 {
-    const CCountry* side = shownCountry();
+    const CCountry* side = countryShownSide();
     if (side == nullptr)
         return;
     char stamp[80];
@@ -363,10 +365,10 @@ void saveWebPage()
 
 bool stepButtonsAndChoosers()
 {
-    CCountry* side = shownCountry();
+    CCountry* side = countryShownSide();
     if (clicked(g_countryApplyButton)) {
-        if (side && userCoach()) {
-            side->applyForCoachJob(userCoach()->mi_id);
+        if (side && countryUserCoach()) {
+            side->applyForCoachJob(countryUserCoach()->mi_id);
             postPopupMessage("You have applied for this job", POPUP_OK);
         }
         g_countryApplyButton->disable();
@@ -379,26 +381,27 @@ bool stepButtonsAndChoosers()
         const int32_t target = id == 0 ? parent : id == 1 ? parent + 100 : id == 2 ? parent + 200 : -1;
         if (target > 0 && countryExists(target)) {
             g_selectedCountry = target;
-            switchScreen(kCountryScreen);
+            countrySwitchScreen(kCountryScreen);
         }
         return true;
     }
-    if (gameMode() == kGameModeCustomSeries && clicked(g_countryBackButton)) {
+    if (countryGameMode() == kGameModeCustomSeries && clicked(g_countryBackButton)) {
         if (g_customSeriesMatch >= 0 && g_customSeriesMatch < customMatchCount())
             customMatchAt(g_customSeriesMatch).mi_state = 0;
-        switchScreen(119);
+        countrySwitchScreen(119);
         return true;
     }
     if (clicked(g_countryCoachLink)) {
-        if (const CCoach* coach = userCoach())
+        if (const CCoach* coach = countryUserCoach())
             g_coachScreenStaff = coach->mi_id;
-        switchScreen(kCoachScreen);
+        countrySwitchScreen(kCoachScreen);
         return true;
     }
     if (clicked(g_countryWebPageButton))
         saveWebPage();
     if (picked(g_countryViewChooser)) {
         const int32_t id = g_countryViewChooser->getSelectedId();
+        g_countryViewChooser->close();
         int32_t family = -1;
         switch (id) {
         case 0: g_countryView = COUNTRY_VIEW_CAREER; break;
@@ -428,10 +431,10 @@ bool stepButtonsAndChoosers()
             g_countryViewChooser->setCaption("Seasonal Bowling");
         fillCountrySortChooser();
         redrawCountry();
-        g_countryViewChooser->close();
     }
     if (picked(g_countrySortChooser)) {
         const int32_t id = g_countrySortChooser->getSelectedId();
+        g_countrySortChooser->close();
         g_countrySortKey = id;
         if (g_countryScreenPage == kCountryPageRecords) {
             const char* captions[6] = {"Tests", "ODIs", "T20Is", "Tests (Season)", "ODIs (Season)", "T20Is (Season)"};
@@ -446,10 +449,10 @@ bool stepButtonsAndChoosers()
             sortCountryPlayers();
         }
         redrawCountry();
-        g_countrySortChooser->close();
     }
     if (picked(g_countrySeasonChooser)) {
         const int32_t id = g_countrySeasonChooser->getSelectedId();
+        g_countrySeasonChooser->close();
         if (g_countryScreenPage == kCountryPageRecords) {
             g_recordsKind = id;
             const int32_t index = g_countrySeasonChooser->mi_selected;
@@ -457,18 +460,15 @@ bool stepButtonsAndChoosers()
                 g_countrySeasonChooser->setCaption(g_countrySeasonChooser->mv_items[static_cast<size_t>(index)].ms_text);
             else
                 g_countrySeasonChooser->setCaption("Error");
-            g_countrySeasonChooser->close();
             showCountryScreenPage();
             return true;
         }
         if (g_countryScreenPage == kCountryPageFixtureList || g_countryScreenPage == kCountryPageDayByDay) {
             g_countryListScrollBar->setValue(0);
             queryCountrySeasonMatches(id);
-            g_countrySeasonChooser->close();
             showCountryScreenPage();
             return true;
         }
-        g_countrySeasonChooser->close();
     }
     return false;
 }
@@ -493,11 +493,11 @@ bool stepClearSquad()
 {
     if (!clicked(g_countryClearSquadButton))
         return false;
-    CCountry* side = shownCountry();
+    CCountry* side = countryShownSide();
     if (side == nullptr)
         return true;
     if (g_countryScreenPage == kCountryPageContracts) {
-        CCoach* coach = userCoach();
+        CCoach* coach = countryUserCoach();
         if (coach && submitCentralContracts(*side, *coach) == CONTRACTS_ACCEPTED)
             g_countryClearSquadButton->disable();
         redrawCountry();
@@ -517,7 +517,7 @@ bool stepAutoSquad()
     if (page != kCountryPageTeamSelection && page != kCountryPagePool)
         return false;
     if (clicked(g_countryAutoSquadButton)) {
-        CCountry* side = shownCountry();
+        CCountry* side = countryShownSide();
         if (side && g_shownSideIsUsers && autoSelectSquad(*side)) {
             buildCountrySquadList();
             showCountryScreenPage();
@@ -535,7 +535,7 @@ bool stepContracts()
 {
     if (g_countryScreenPage != kCountryPageContracts)
         return false;
-    CCountry* side = shownCountry();
+    CCountry* side = countryShownSide();
     if (side == nullptr)
         return false;
     const std::vector<int32_t>& list = side->mi_centralContracts;
@@ -580,7 +580,7 @@ bool squadMenuStep()
         return false;
     g_countryMouseReleased = 0;
     const int32_t id = g_countrySquadMenu->getHighlightedId();
-    CCountry* side = shownCountry();
+    CCountry* side = countryShownSide();
     const int32_t player = entryAtRow(pageList(), g_countryMenuRow);
     if (side && player >= 0 && (id == SQUAD_MENU_ADD || id == SQUAD_MENU_REMOVE)) {
         if (id == SQUAD_MENU_ADD)
@@ -664,7 +664,7 @@ bool stepSquadPages()
         showCountryScreenPage();
         return true;
     }
-    CCountry* side = shownCountry();
+    CCountry* side = countryShownSide();
     if (side == nullptr)
         return false;
     if (g_shownSideIsUsers && inListArea() && g_countrySquadMenu->mi_mode == MENU_CLOSED) {
@@ -713,19 +713,19 @@ void followFixtureRow(const CStatsRow& row)
             }
             g_itineraryEditing = 0;
             g_itineraryTour = t;
-            switchScreen(kItineraryScreen);
+            countrySwitchScreen(kItineraryScreen);
             return;
         }
         const int32_t e = row.mi_competition;
         g_selectedCompetition = e;
         if (e < 493 || (e >= 505 && e <= 508) || (e >= 510 && e <= 549)) {
-            switchScreen(kCompetitionScreen);
+            countrySwitchScreen(kCompetitionScreen);
         } else if (e >= 600) {
             g_selectedSeries = e;
-            switchScreen(kSeriesScreen);
+            countrySwitchScreen(kSeriesScreen);
         } else if (e >= 502 && e <= 504) {
             g_selectedTeam = row.mi_home >= 1000 ? row.mi_home : row.mi_away;
-            switchScreen(kTeamScreen);
+            countrySwitchScreen(kTeamScreen);
         }
         return;
     }
@@ -773,7 +773,7 @@ bool stepFixturePages()
 
 bool stepPageButtons()
 {
-    CCountry* side = shownCountry();
+    CCountry* side = countryShownSide();
     if (clicked(g_countryInfoButton)) {
         g_countryScreenPage = kCountryPageInfo;
         showCountryScreenPage();
@@ -828,7 +828,7 @@ bool stepAdvice()
         return false;
     if (!clicked(g_countryAdviceButton))
         return false;
-    CCountry* side = shownCountry();
+    CCountry* side = countryShownSide();
     if (side == nullptr)
         return false;
     int32_t ground = 0;
@@ -854,7 +854,7 @@ int32_t g_countryLastMouseY = 0;
 
 void countryScreen_update()
 {
-    if (g_countryTitle == nullptr || shownCountry() == nullptr)
+    if (g_countryTitle == nullptr || countryShownSide() == nullptr)
         return;
     for (bool (*step)() : kCountryUpdateSteps)
         if (step())

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "career/cricket.h"
 #include "data/tables.h"
@@ -295,6 +296,29 @@ TEST_F(CountryListsTest, SquadMenuWithNoticesFromTheFamily)
     db_countries[0].mi_squadType = 0;
     items = buildSquadMenuItems(0, family, p);
     EXPECT_EQ("Add to full test squad", items[0].text);
+}
+
+TEST(CoachSettingsTest, EveryFieldStartsSetWhateverTheMemoryHeld)
+{
+    alignas(CCoachSettings) unsigned char memory[sizeof(CCoachSettings)];
+    std::memset(memory, 0xAB, sizeof memory);
+    CCoachSettings* settings = new (memory) CCoachSettings;
+    EXPECT_EQ(0, settings->mi_leadA);
+    EXPECT_EQ(0, settings->mi_leadB);
+    EXPECT_TRUE(settings->ms_name.empty());
+    EXPECT_EQ(0, settings->mi_nationality);
+    EXPECT_EQ(0, settings->mi_kept);
+    EXPECT_EQ(0, settings->mi_ageGroup);
+    EXPECT_EQ(0, settings->mb_allowFlag1);
+    EXPECT_EQ(0, settings->mb_allowFlag2);
+    for (uint8_t flag : {settings->mb_allowFlag3, settings->mb_allowFlag4, settings->mb_allowFlag5,
+                         settings->mb_allowFlag6, settings->mb_allowNonBowlers, settings->mb_allowKeepers,
+                         settings->mb_allowInjured})
+        EXPECT_EQ(1, flag);
+    for (int tick = 1; tick <= 14; ++tick)
+        EXPECT_EQ(1, *countryFilterFlag(*settings, tick)) << tick;
+    EXPECT_EQ(nullptr, settings->mp_results);
+    settings->~CCoachSettings();
 }
 
 } // namespace

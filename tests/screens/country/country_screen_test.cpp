@@ -268,4 +268,94 @@ TEST_F(CountryScreen, SeriesWizardRefusesWithoutADateAndArrangesWithOne)
     EXPECT_EQ(static_cast<int32_t>(toursBefore), g_itineraryTour);
 }
 
+TEST_F(CountryScreen, ListLayoutViewsAndFormats)
+{
+    CCountry& side = country(2);
+    for (int i = 0; i < 13; ++i)
+        side.mi_squads[2].push_back(i);
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    EXPECT_EQ(0, g_countryListScrollBar->mb_visible) << "13 rows fit";
+    for (int i = 0; i < 13; ++i)
+        EXPECT_NE(0, g_countryRowSpots[i]->mb_visible) << i;
+    EXPECT_EQ(0, g_countryRowSpots[13]->mb_visible);
+    side.mi_squads[2].push_back(13);
+    click(g_countryTeamSelectionButton);
+    EXPECT_NE(0, g_countryListScrollBar->mb_visible);
+    EXPECT_EQ(1, g_countryListScrollBar->mi_maximum);
+    EXPECT_STREQ("Career Overview", g_countryViewChooser->ms_caption);
+
+    // "Career Batting/Fielding" takes the Test code under First Class; the
+    // format chooser then moves it to the first-class code.
+    g_statsFormat = 1;
+    g_countryViewChooser->selectById(100);
+    g_countryViewChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    EXPECT_EQ(5009, g_countryView);
+    EXPECT_STREQ("Career Batting/Fielding", g_countryViewChooser->ms_caption);
+    g_countryFormatChooser->selectById(1);
+    g_countryFormatChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    EXPECT_EQ(5005, g_countryView);
+    EXPECT_STREQ("First Class", g_countryFormatChooser->ms_caption);
+    g_countryFormatChooser->selectById(6);
+    g_countryFormatChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    EXPECT_EQ(5023, g_countryView);
+    EXPECT_STREQ("Int T20", g_countryFormatChooser->ms_caption);
+
+    // Sorting by a column sets its caption.
+    g_countrySortChooser->selectById(5);
+    g_countrySortChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    EXPECT_EQ(5, g_countrySortKey);
+    EXPECT_STREQ("Runs", g_countrySortChooser->ms_caption);
+}
+
+TEST_F(CountryScreen, CentralContractsPageAndSubmission)
+{
+    CCountry& side = country(2);
+    side.mb_usesCentralContracts = 1;
+    side.mb_contractsLocked = 0;
+    side.mi_contractLimit = 2;
+    side.mi_centralContracts = {10, 11, 12};
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryContractsButton);
+    ASSERT_EQ(kCountryPageContracts, g_countryScreenPage);
+    EXPECT_EQ(0, g_countryClearSquadButton->mb_visible) << "no request, no submission";
+    EXPECT_TRUE(drawn("Right click on centrally contracted players to give orders"));
+
+    CCoachMessage request;
+    request.mi_kind = kCentralContractsRequest;
+    db_coaches[0].mc_messages = {request};
+    click(g_countryContractsButton);
+    ASSERT_NE(0, g_countryClearSquadButton->mb_visible);
+    EXPECT_EQ(0, g_countryClearSquadButton->mb_disabled);
+    EXPECT_STREQ("Submit Central Contracts List", g_countryClearSquadButton->ms_caption);
+    click(g_countryClearSquadButton);
+    EXPECT_EQ("You have selected too many centrally contracted players!", db_coaches[0].mc_messages[0].ms_body);
+    EXPECT_EQ(0, side.mb_contractsLocked);
+
+    // The menu on the first row removes him; the head row opens nothing.
+    mouse(400, 250, false, true);
+    EXPECT_EQ(MENU_CLOSED, g_countryContractMenu->mi_mode) << "head row";
+    mouse(400, 280, false, true);
+    ASSERT_EQ(MENU_OPEN, g_countryContractMenu->mi_mode);
+    g_countryContractMenu->mi_highlighted = 2;  // "Remove from central contracts list"
+    ASSERT_EQ(3, g_countryContractMenu->getHighlightedId());
+    g_countryContractMenu->mi_mode = MENU_CHOSEN;
+    mouse(400, 280, false);
+    EXPECT_EQ((std::vector<int32_t>{11, 12}), side.mi_centralContracts);
+    mouse(400, 400, false, true);
+    EXPECT_EQ(MENU_CLOSED, g_countryContractMenu->mi_mode) << "past the end";
+
+    click(g_countryClearSquadButton);
+    EXPECT_EQ(1, side.mb_contractsLocked);
+    EXPECT_EQ(1, db_coaches[0].mc_messages[0].mb_answered);
+    EXPECT_NE(0, g_countryClearSquadButton->mb_disabled);
+    click(g_countryContractsButton);
+    EXPECT_NE(0, g_countryClearSquadButton->mb_disabled) << "a handled request leaves it disabled";
+}
+
 } // namespace
