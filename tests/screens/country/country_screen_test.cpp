@@ -3,6 +3,7 @@
 // dragging, read-only sides, and leaving with the settings kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -356,6 +357,38 @@ TEST_F(CountryScreen, CentralContractsPageAndSubmission)
     EXPECT_NE(0, g_countryClearSquadButton->mb_disabled);
     click(g_countryContractsButton);
     EXPECT_NE(0, g_countryClearSquadButton->mb_disabled) << "a handled request leaves it disabled";
+}
+
+TEST_F(CountryScreen, DroppingFromTheSquadAndTheSizeLines)
+{
+    CCountry& side = country(2);
+    side.mi_squads[2] = {};
+    for (int32_t p = 0; p < static_cast<int32_t>(db_players.size()) && side.mi_squads[2].size() < 17; ++p)
+        if (db_players[static_cast<size_t>(p)].mi_nationality == 2)
+            side.mi_squads[2].push_back(p);
+    ASSERT_EQ(17u, side.mi_squads[2].size());
+    m_game.mi_gameMode = 1;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    EXPECT_TRUE(drawn("16 (17 selected)"));
+    EXPECT_TRUE(drawn("1 players too many"));
+
+    // Right-click the first squad row: Add greyed, Remove taken.
+    mouse(300, 280, false, true);
+    ASSERT_EQ(MENU_OPEN, g_countrySquadMenu->mi_mode);
+    ASSERT_GE(g_countrySquadMenu->mv_items.size(), 3u);
+    EXPECT_EQ(1, g_countrySquadMenu->mv_items[0].mb_greyed);
+    EXPECT_EQ(0, g_countrySquadMenu->mv_items[1].mb_greyed);
+    EXPECT_EQ("Remove from full T20 squad", std::string(g_countrySquadMenu->mv_items[1].ms_text));
+    const int32_t first = g_countrySquadPlayers[0];
+    g_countrySquadMenu->mi_highlighted = 1;
+    g_countrySquadMenu->mi_mode = MENU_CHOSEN;
+    mouse(300, 280, false);
+    ASSERT_EQ(16u, side.mi_squads[2].size());
+    EXPECT_EQ(side.mi_squads[2].end(), std::find(side.mi_squads[2].begin(), side.mi_squads[2].end(), first));
+    EXPECT_TRUE(drawn("16 (16 selected)"));
+    EXPECT_FALSE(drawn("1 players too many"));
+    EXPECT_FALSE(drawn("0 players more to select"));
 }
 
 } // namespace
