@@ -181,6 +181,24 @@ void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& players, i
             else if (g_countryScreenPage == kCountryPagePool && side->isInCurrentSquad(index))
                 band = 13;
         }
+        if (side != nullptr && band == 0) {
+            // Named (blue) or confirmed (grey) in a squad of another side of
+            // the family.
+            const int32_t family[3] = {g_countryFullSideIndex, g_countryASideIndex, g_countryU19SideIndex};
+            for (int32_t other : family) {
+                if (other < 0 || other == g_countryIndex)
+                    continue;
+                for (int32_t format = 0; format < kFormats; ++format) {
+                    const int32_t status = CCountry::getSquadStatusOfPlayer(format, other, index);
+                    if (status == 2)
+                        band = 9;
+                    else if (status == 1 && band == 0)
+                        band = 12;
+                }
+            }
+        }
+        if (p.mb_away && p.mi_awayKind == 1)
+            colour = 6;  // away with a national squad
         if (p.mb_injured) {
             band = 22;
             colour = 6;
