@@ -11,6 +11,9 @@
 #include "match/match.h"
 #include "screens/country/country_screen.h"
 #include "screens/frontend/blank_screen.h"
+#include "screens/frontend/exit_screen.h"
+#include "screens/frontend/ground_screen.h"
+#include "screens/frontend/new_game_screen.h"
 #include "screens/frontend/title_screen.h"
 
 void registerScreens(CApplication* application)
@@ -18,6 +21,9 @@ void registerScreens(CApplication* application)
     std::vector<CScreenRecord>& registry = application->mvo_screens;
     registerScreen(titleScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(blankScreenRecord(), registry);
+    registerScreen(newGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(exitScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(groundScreenRecord(), registry);
     registerScreen(countryScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
 }
 

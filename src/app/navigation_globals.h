@@ -15,6 +15,7 @@ inline int32_t g_seriesScreenPage = 0;
 inline int32_t g_teamScreenTab = 0;
 inline int32_t g_selectedCountry = -1;      // country screen 123
 inline int32_t g_countryScreenPage = 0;
+inline int32_t g_selectedGround = -1;       // ground screen 132
 inline int32_t g_itineraryTour = -1;        // itinerary screen 129: tour index
 inline int32_t g_itinerarySelection[2] = {-1, -1};
 inline int32_t g_itineraryEditing = 0;

@@ -21,6 +21,7 @@ enum ScreenId {
     kPreMatchScreen = 117,
     kCountryScreen = 123,
     kAutoSimScreen = 128,
+    kGroundScreen = 132,
     kExitScreen = 199,
 };
 
