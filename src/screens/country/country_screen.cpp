@@ -700,7 +700,10 @@ void countryScreen_enter()
     restoreCountryPageScroll();
     setCountryViewCaption(g_countryViewChooser->mi_selected);
     countryScreen_draw();
-    logMessage("Country screen: side %d, page %d", g_selectedCountry, g_countryScreenPage);
+    logMessage("Country screen: side %d, page %d, squad type %d of %d players%s", g_selectedCountry,
+               g_countryScreenPage, g_countrySquadType,
+               static_cast<int>(side.mi_squads[squadListOfType(g_countrySquadType)].size()),
+               isCurrentSquadConfirmed(side) ? ", confirmed" : "");
 }
 
 void countryScreen_leave()

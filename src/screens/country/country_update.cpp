@@ -246,8 +246,10 @@ bool stepRoleMenu()
     if (g_countryRoleMenu->mi_mode != MENU_CHOSEN)
         return false;
     g_countryMouseReleased = 0;
-    if (CCountry* side = countryShownSide())
-        assignSheetRole(*side, g_countryRoleSlot, g_countryRoleMenu->mi_highlighted);
+    CCountry* side = countryShownSide();
+    if (side && assignSheetRole(*side, g_countryRoleSlot, g_countryRoleMenu->mi_highlighted))
+        logMessage("Country screen: role %d given to the player in slot %d", g_countryRoleMenu->mi_highlighted,
+                   g_countryRoleSlot);
     g_countryRoleMenu->close();
     redrawCountry();
     return true;
