@@ -12,13 +12,13 @@
 inline int32_t g_selectedCompetition = -1;  // competition screen 110
 inline int32_t g_selectedSeries = -1;       // series screen 127
 inline int32_t g_seriesScreenPage = 0;
+inline int32_t g_seriesScreenTab = 7001;    // 7001 overview and schedule, 7003 player stats
+inline int32_t g_selectedTour = -1;         // itinerary screen 129: index in db_tours
+inline uint8_t g_itineraryReadOnly = 0;     // 1: the itinerary is only shown
 inline int32_t g_teamScreenTab = 0;
 inline int32_t g_selectedCountry = -1;      // country screen 123
 inline int32_t g_countryScreenPage = 0;
 inline int32_t g_selectedGround = -1;       // ground screen 132
-inline int32_t g_itineraryTour = -1;        // itinerary screen 129: tour index
-inline int32_t g_itinerarySelection[2] = {-1, -1};
-inline int32_t g_itineraryEditing = 0;
 inline int32_t g_coachScreenStaff = -1;     // coach screen 116: staff id
 inline int32_t g_recordsKind = 0;           // records screen 131
 inline int32_t g_recordsBasin = 0;

@@ -19,6 +19,7 @@
 #include "screens/country/country_screen.h"
 #include "screens/country/country_screen_parts.h"
 #include "screens/scorecard/scorecard_screen.h"
+#include "screens/tours/itinerary_screen.h"
 #include "stats/html_page.h"
 #include "stats/html_profiles.h"
 #include "stats/player_rankings.h"
@@ -26,8 +27,6 @@
 namespace {
 
 constexpr int kProfileScreen = 106;
-constexpr int kItineraryScreen = 129;
-constexpr int kSeriesScreen = 127;
 constexpr int kCompetitionScreen = 110;
 constexpr int kCoachScreen = 116;
 
@@ -108,6 +107,19 @@ int32_t entryAtRow(const std::vector<int32_t>& list, int row)
     return list[static_cast<size_t>(index)];
 }
 
+// The itinerary screen for the tour at the index; its selection starts
+// afresh unless it already shows that tour.
+void openItinerary(int32_t tourIndex)
+{
+    if (tourIndex != g_selectedTour) {
+        g_itinerarySelectedDay = -1;
+        g_itinerarySelectedEvent = -1;
+    }
+    g_itineraryReadOnly = 0;
+    g_selectedTour = tourIndex;
+    countrySwitchScreen(kItineraryScreen);
+}
+
 void openProfile(int32_t player)
 {
     g_selectedPlayer = player;
@@ -174,11 +186,7 @@ void seriesNext()
             break;
         }
         closeSeriesDialog();
-        g_itineraryTour = tour;
-        g_itineraryEditing = 0;
-        g_itinerarySelection[0] = -1;
-        g_itinerarySelection[1] = -1;
-        countrySwitchScreen(kItineraryScreen);
+        openItinerary(tour);
         break;
     }
     default: g_seriesWizardStep = 1; break;
@@ -708,14 +716,7 @@ void followFixtureRow(const CStatsRow& row)
 {
     if (row.mi_matchId == -1) {
         if (!row.mb_scheduled && row.mi_fixture < 0) {
-            const int32_t t = getTourIndex(row.mi_competition);
-            if (t != g_itineraryTour) {
-                g_itinerarySelection[0] = -1;
-                g_itinerarySelection[1] = -1;
-            }
-            g_itineraryEditing = 0;
-            g_itineraryTour = t;
-            countrySwitchScreen(kItineraryScreen);
+            openItinerary(getTourIndex(row.mi_competition));
             return;
         }
         const int32_t e = row.mi_competition;

@@ -266,7 +266,7 @@ TEST_F(CountryScreen, SeriesWizardRefusesWithoutADateAndArrangesWithOne)
     EXPECT_EQ(2, db_tours.back().mi_host);
     EXPECT_EQ(opponent, db_tours.back().mi_visitor);
     EXPECT_EQ(2, db_tours.back().mi_format);
-    EXPECT_EQ(static_cast<int32_t>(toursBefore), g_itineraryTour);
+    EXPECT_EQ(static_cast<int32_t>(toursBefore), g_selectedTour);
 }
 
 TEST_F(CountryScreen, ListLayoutViewsAndFormats)
