@@ -1,6 +1,8 @@
 // The real program under a virtual display, as an international coach: a
-// new career, the squad named from the pool on the country screen, the
-// eleven set by dragging with its roles, and on to the next match.
+// new career, the squad named from the pool on the country screen, and the
+// eleven set by dragging with its roles. Submitting the squad is an answer
+// on the news screen and the match is the match day's; the run stops before
+// them.
 #include <string>
 
 #include "app/application.h"
@@ -65,7 +67,7 @@ const char* const kToCountryScreen =
     "wait_log 'Country screen: side' 30\n"
     "shot team_selection_start\n";
 
-TEST(XvfbCountryCareer, SquadFromThePoolTheElevenByDraggingAndTheMatch)
+TEST(XvfbCountryCareer, SquadFromThePoolAndTheElevenByDragging)
 {
     const std::string reason = xvfb::skipReason();
     if (!reason.empty())
