@@ -10,6 +10,7 @@
 #include "gui/popup.h"
 #include "gui/sprite.h"
 #include "match/match.h"
+#include "screens/country/country_screen.h"
 #include "screens/frontend/blank_screen.h"
 #include "screens/frontend/exit_screen.h"
 #include "screens/frontend/ground_screen.h"
@@ -37,6 +38,7 @@ void registerScreens(CApplication* application)
     registerScreen(customLeagueScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(scorecardScreenRecord(), registry);
     registerScreen(newsScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(countryScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
 }
 
 bool setUpFrontEnd()

@@ -21,6 +21,7 @@ enum ScreenId {
     kPreMatchScreen = 117,
     kCustomLeagueScreen = 118,
     kCustomGameScreen = 120,
+    kCountryScreen = 123,
     kSeriesScreen = 127,
     kItineraryScreen = 129,
     kAutoSimScreen = 128,

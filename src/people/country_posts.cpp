@@ -11,6 +11,7 @@
 #include "people/central_contracts.h"
 #include "people/club_management.h"
 #include "people/morale.h"
+#include "people/squad_selection.h"
 #include "people/staff.h"
 #include "platform/log.h"
 
@@ -71,6 +72,28 @@ float securityFactor(int32_t result, bool weaker, bool user)
     case 3:
     case 4: return kFactors[row][2];
     default: return 1.0f;
+    }
+}
+
+// The squad kind (people/squad_selection.h) a squad request message asks
+// for; -1 for any other message kind.
+int32_t squadKindOfRequest(int32_t kind)
+{
+    switch (kind) {
+    case 6003:
+    case 60039: return SQUAD_KIND_HOME_TEST;
+    case 6005:
+    case 60059: return SQUAD_KIND_TOUR_TEST;
+    case 6004:
+    case 60049:
+    case 6006:
+    case 60069:
+    case 6007: return SQUAD_KIND_ODI;
+    case 60041:
+    case 600419:
+    case 60061:
+    case 600619: return SQUAD_KIND_T20;
+    default: return -1;
     }
 }
 
@@ -257,14 +280,22 @@ void releaseCareerCoachesFromCountry(int32_t countryId)
         // an award may file news, never messages.
         for (size_t m = 0; m < db_coaches[c].mc_messages.size(); ++m) {
             CCoachMessage& message = db_coaches[c].mc_messages[m];
-            if (message.mi_kind != kMessageCentralContracts)
+            const int32_t squadKind = squadKindOfRequest(message.mi_kind);
+            if (message.mi_kind != kMessageCentralContracts && squadKind < 0)
                 continue;
             message.mi_kind = kClosedMessageKind;
             const int32_t side = message.mi_side1;
-            if (countryExists(side))
-                getCountry(getCountryIndex(side)).awardCentralContracts();
+            if (!countryExists(side)) {
+                logMessage("A squad or central-contracts message names side %d, which does not exist", side);
+                continue;
+            }
+            // The squad the side was asked for is named and confirmed
+            // without the coach; the contracts list is awarded.
+            CCountry& country = getCountry(getCountryIndex(side));
+            if (squadKind >= 0)
+                pickSquad(country, squadKind, false);
             else
-                logMessage("A central-contracts message names side %d, which does not exist", side);
+                country.awardCentralContracts();
         }
         CCoach& coach = db_coaches[c];
         for (CCoachMessage& message : coach.mc_messages) {

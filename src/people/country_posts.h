@@ -29,9 +29,10 @@ enum : int32_t {
 constexpr int32_t kClosedMessageKind = 999999;
 
 // A career coach leaves an international side's post: every career coach's
-// pending questions that the post raised are settled (central contracts
-// awarded), the messages naming the side are closed, every career coach
-// loses his country post, and the user has no side.
+// pending questions that the post raised are settled (the squads asked for
+// named and confirmed automatically, central contracts awarded), the
+// messages naming the side are closed, every career coach loses his country
+// post, and the user has no side.
 void releaseCareerCoachesFromCountry(int32_t countryId);
 // A career coach leaves a club's post: the news items naming the club are
 // dropped from every career coach's list, every career coach loses his club

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kCoachScreen = 116;
 constexpr int kCompetitionScreen = 110;
-constexpr int kCountryScreen = 123;
 constexpr int kRecordsScreen = 131;
 constexpr int kOwnJobSettings = 5116;
 constexpr int kJobSettingsPage = 2002;

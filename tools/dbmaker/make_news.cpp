@@ -270,6 +270,8 @@ const NewsRow kRows[] = {
     {600419, 2, "<n1> take on <n2> in a T20 series. Choose your squad and submit it."},
 
     // Tours: the touring party named, a tour game that found no host.
+    {6100, 1, "<tm1> to host <tm2> in a newly arranged series"},
+    {6100, 2, "The boards of <tm1> and <tm2> have agreed a new series, with <tm1> as hosts. The itinerary will follow."},
     {6012, 1, "<tm2> name their party to tour <tm1>"},
     {6012, 2, "The <tm2> selectors have named the players who will travel to <tm1>."},
     {6150, 1, "No club free to meet <tm2> on <date1>"},

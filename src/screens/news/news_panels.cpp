@@ -38,7 +38,6 @@ constexpr int kYellow = 7;
 constexpr int kGrey = 8;
 
 constexpr int kCompetitionScreen = 110;
-constexpr int kCountryScreen = 123;
 
 const CCoach* userCoach()
 {

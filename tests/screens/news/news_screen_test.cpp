@@ -350,9 +350,9 @@ TEST_F(NewsScreenTest, SquadAnswerRewritesTheBodyAndKeepsTheQuestion)
               bodyText());
     EXPECT_EQ(0, inbox()[0].mb_answered);
     EXPECT_TRUE(g_newsScreen.positive.mb_visible);
-    // The country screen is still to come: "Adjust Squad" stays here.
+    // "Adjust Squad" opens the country screen on its team selection.
     click(g_newsScreen.negative);
-    EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+    EXPECT_EQ(kCountryScreen, m_application->mi_screenId);
     EXPECT_EQ(5504, g_countryScreenPage);
 }
 

@@ -1,0 +1,340 @@
+#include "screens/country/country_lists.h"
+
+#include <cstdio>
+
+#include "data/tables.h"
+#include "people/country.h"
+#include "people/national_selection.h"
+#include "people/player.h"
+#include "screens/player/player_orderings.h"
+#include "stats/player_search.h"
+
+namespace {
+
+// View codes by family (rows) and statistics format 1..6 (columns).
+constexpr int32_t kStatsViews[4][6] = {
+    {5005, 5007, 5021, 5009, 5011, 5023}, // career batting and fielding
+    {5006, 5008, 5022, 5010, 5012, 5024}, // career bowling
+    {5013, 5015, 5025, 5017, 5019, 5027}, // season batting and fielding
+    {5014, 5016, 5026, 5018, 5020, 5028}, // season bowling
+};
+
+bool findStatsView(int32_t view, int32_t& family, int32_t& format)
+{
+    for (int f = 0; f < 4; ++f)
+        for (int k = 0; k < 6; ++k)
+            if (kStatsViews[f][k] == view) {
+                family = f;
+                format = k + 1;
+                return true;
+            }
+    return false;
+}
+
+struct SortColumn {
+    int32_t key;
+    const char* caption;
+    int32_t ordering; // a PlayerOrdering, or -1 for a column that only captions
+};
+
+const SortColumn kBasicColumns[] = {
+    {1, "Name", kOrderName},
+    {2, "Bat Form", kOrderBattingForm},
+    {3, "Bat Rating", kOrderBattingSum},
+    {4, "Bat Position", kOrderBattingPosition},
+    {5, "Bat Hand", kOrderBattingHand},
+    {6, "Bowl Form", kOrderBowlingForm},
+    {7, "Bowl Class", kOrderBowlingType},
+    {8, "Bowl Rating", kOrderBowlingSum},
+};
+const SortColumn kAvailabilityColumns[] = {
+    {1, "Name", kOrderName},
+    {2, "International Duty", -1},
+    {3, "Condition", kOrderFitness},
+    {4, "Morale", kOrderForm},
+};
+const SortColumn kBattingSkillColumns[] = {
+    {1, "Name", kOrderName},         {2, "Front Foot", kOrderFrontFoot}, {3, "Back Foot", kOrderBackFoot},
+    {4, "Off Side", kOrderOffSide},  {5, "On Side", kOrderOnSide},       {6, "vs Pace", kOrderVsPace},
+    {7, "vs Spin", kOrderVsSpin},    {8, "Scoring Speed", kOrderScoringSpeed},
+    {12, "Rating", kOrderBattingSum},
+};
+const SortColumn kBowlingSkillColumns[] = {
+    {1, "Name", kOrderName},
+    {2, "Rating", kOrderBowlingSum},
+    {3, "Class", kOrderBowlingType},
+    {4, "Skill", kOrderBowlingSkill},
+    {5, "Consistency", kOrderConsistency},
+    {6, "Variation", kOrderVariation},
+    {7, "Movement", kOrderMovement},
+};
+const SortColumn kOverviewColumns[] = {
+    {1, "Name", kOrderName},         {2, "Matches", kOrderMatches},  {3, "Runs", kOrderRuns},
+    {4, "Bat Average", kOrderBattingAverage}, {5, "Wickets", kOrderWickets},
+    {6, "Bowl Average", kOrderBowlingAverage},
+};
+const SortColumn kStatsBattingColumns[] = {
+    {1, "Name", kOrderName},          {2, "Matches", kOrderMatches},   {3, "Innings", kOrderInnings},
+    {4, "Not Outs", kOrderNotOuts},   {5, "Runs", kOrderRuns},         {6, "Average", kOrderBattingAverage},
+    {7, "Highest Score", kOrderHighScore}, {8, "100's", kOrderHundreds}, {9, "50's", kOrderFifties},
+    {10, "Catches", kOrderCatches},   {11, "Stumpings", kOrderStumpings},
+};
+const SortColumn kStatsBowlingColumns[] = {
+    {1, "Name", kOrderName},
+    {2, "Matches", kOrderMatches},
+    {3, "Balls", kOrderBallsBowled},
+    {4, "Runs Conceeded", kOrderRunsConceded},
+    {5, "Wickets", kOrderWickets},
+    {6, "Average", kOrderBowlingAverage},
+    {7, "Best Bowling (Innings)", kOrderBestInnings},
+    {8, "Best Bowling (Match)", kOrderBestMatch},
+    {9, "4 wicket innings/5wi", kOrderFiveWickets},
+    {10, "5wm/10wm", kOrderTenWicketMatches},
+};
+
+template <size_t N>
+const SortColumn* findColumn(const SortColumn (&columns)[N], int32_t key)
+{
+    for (const SortColumn& c : columns)
+        if (c.key == key)
+            return &c;
+    return nullptr;
+}
+
+// The column of a view and key, with the statistics block it reads; the
+// ordering is forced to -1 where the column only captions.
+bool lookUpColumn(int32_t view, int32_t key, int32_t statsFormat, SortColumn& column, int32_t& block)
+{
+    const SortColumn* found = nullptr;
+    block = 0;
+    int32_t family = -1, format = 0;
+    switch (view) {
+    case COUNTRY_VIEW_BASIC: found = findColumn(kBasicColumns, key); break;
+    case COUNTRY_VIEW_AVAILABILITY: found = findColumn(kAvailabilityColumns, key); break;
+    case COUNTRY_VIEW_BATTING: found = findColumn(kBattingSkillColumns, key); break;
+    case COUNTRY_VIEW_BOWLING: found = findColumn(kBowlingSkillColumns, key); break;
+    case COUNTRY_VIEW_CAREER:
+    case COUNTRY_VIEW_SEASON:
+        found = findColumn(kOverviewColumns, key);
+        if (found == nullptr)
+            return false;
+        column = *found;
+        if (key >= 2 && (statsFormat < 1 || statsFormat > 6))
+            column.ordering = -1;
+        block = statisticsBlockOfView(view, statsFormat);
+        return true;
+    default:
+        if (findStatsView(view, family, format)) {
+            found = (family == STATS_CAREER_BATTING || family == STATS_SEASON_BATTING)
+                        ? findColumn(kStatsBattingColumns, key)
+                        : findColumn(kStatsBowlingColumns, key);
+            block = statisticsBlockOfView(view, statsFormat);
+            break;
+        }
+        // Any other view: its name column, and the captions of the statistics
+        // views of its parity.
+        if (key == 1) {
+            found = &kBasicColumns[0];
+            break;
+        }
+        if (view % 2 != 0 && key >= 2 && key <= 11)
+            found = findColumn(kStatsBattingColumns, key);
+        else if (view % 2 == 0 && key >= 2 && key <= 10)
+            found = findColumn(kStatsBowlingColumns, key);
+        if (found == nullptr)
+            return false;
+        column = *found;
+        column.ordering = -1;
+        return true;
+    }
+    if (found == nullptr)
+        return false;
+    column = *found;
+    return true;
+}
+
+const CCountry* countryAtIndex(int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= db_countries.size())
+        return nullptr;
+    return &db_countries[static_cast<size_t>(index)];
+}
+
+const char* kFormatWords[3] = {"test", "ODI", "T20"};
+
+} // namespace
+
+int32_t statisticsViewCode(int32_t family, int32_t format)
+{
+    if (family < 0 || family > 3 || format < 1 || format > 6)
+        return 0;
+    return kStatsViews[family][format - 1];
+}
+
+int32_t statisticsViewFamily(int32_t view)
+{
+    int32_t family = -1, format = 0;
+    return findStatsView(view, family, format) ? family : -1;
+}
+
+int32_t statisticsBlockOfView(int32_t view, int32_t format)
+{
+    int32_t family = -1, viewFormat = 0;
+    if (findStatsView(view, family, viewFormat)) {
+        const bool season = family == STATS_SEASON_BATTING || family == STATS_SEASON_BOWLING;
+        return season ? viewFormat + 5 : viewFormat - 1;
+    }
+    if ((view == COUNTRY_VIEW_CAREER || view == COUNTRY_VIEW_SEASON) && format >= 1 && format <= 6)
+        return view == COUNTRY_VIEW_CAREER ? format - 1 : format + 5;
+    return -1;
+}
+
+void applyCountryPoolRules(CCoachSettings& settings, int32_t sideId, int32_t squadType)
+{
+    int32_t senior = sideId;
+    if (sideId >= 200)
+        senior = sideId - 200;
+    else if (sideId >= 100)
+        senior = sideId - 100;
+    settings.mi_nationality = senior;
+    settings.mi_ageGroup = sideId >= 200 ? 1 : 0;
+    settings.mb_allowFlag1 = (squadType == 0 || squadType == 2) ? 0 : 1;
+    settings.mb_allowFlag2 = (squadType == 1 || squadType == 3) ? 0 : 1;
+    settings.mb_allowFlag3 = squadType == 6 ? 0 : 1;
+}
+
+uint8_t* countryFilterFlag(CCoachSettings& settings, int32_t tick)
+{
+    if (tick >= 1 && tick <= 5)
+        return &settings.mb_allowPosition[tick - 1];
+    if (tick >= 6 && tick <= 11)
+        return &settings.mb_allowBowling[tick - 6];
+    switch (tick) {
+    case 12: return &settings.mb_allowNonBowlers;
+    case 13: return &settings.mb_allowInjured;
+    case 14: return &settings.mb_allowKeepers;
+    default: return nullptr;
+    }
+}
+
+std::vector<int32_t> findCountryPoolPlayers(const CCoachSettings& settings)
+{
+    std::vector<CSearchResult> results;
+    CCoachSettings copy = settings;
+    copy.mp_results = &results;
+    searchPlayers(copy);
+    std::vector<int32_t> pool;
+    pool.reserve(results.size());
+    for (const CSearchResult& r : results) {
+        pool.push_back(r.mi_id);
+        if (isValidPlayer(r.mi_id))
+            db_players[static_cast<size_t>(r.mi_id)].mc_stats[0].calcBowlingAverage();
+    }
+    return pool;
+}
+
+std::vector<int32_t> countrySquadList(const CCountry& side, int32_t squadType)
+{
+    return side.mi_squads[squadListOfType(squadType)];
+}
+
+const char* sortCountryPlayerList(std::vector<int32_t>& list, int32_t view, int32_t key, int32_t statsFormat)
+{
+    sortPlayersBy(list, kOrderName, 0);
+    SortColumn column{};
+    int32_t block = 0;
+    if (!lookUpColumn(view, key, statsFormat, column, block))
+        return nullptr;
+    if (column.ordering > kOrderName)
+        sortPlayersBy(list, static_cast<PlayerOrdering>(column.ordering), block < 0 ? 0 : block);
+    return column.caption;
+}
+
+void refreshPlayerStatistics(const std::vector<int32_t>& players)
+{
+    for (int32_t index : players) {
+        if (index < 0 || index >= g_playerCount || static_cast<size_t>(index) >= db_players.size())
+            continue;
+        for (CHistoryRecord& s : db_players[static_cast<size_t>(index)].mc_stats) {
+            const int32_t outs = s.mi_innings - s.mi_notOuts;
+            s.mf_battingAverage = outs > 0 ? static_cast<float>(s.mi_runs) / static_cast<float>(outs) : -1.0f;
+            s.mf_bowlingAverage = s.mi_wickets > 0
+                                      ? static_cast<float>(s.mi_runsConceded) / static_cast<float>(s.mi_wickets)
+                                      : kNoFigure;
+            s.mf_bowlingStrikeRate = s.mi_wickets > 0
+                                         ? static_cast<float>(s.mi_ballsBowled) / static_cast<float>(s.mi_wickets)
+                                         : kNoFigure;
+            s.md_economyRate = s.mi_ballsBowled > 0
+                                   ? static_cast<double>(s.mi_runsConceded) / s.mi_ballsBowled * 6.0
+                                   : static_cast<double>(kNoFigure);
+        }
+    }
+}
+
+std::vector<CSquadMenuItem> buildSquadMenuItems(int32_t shownIndex, const int32_t family[3], int32_t player)
+{
+    std::vector<CSquadMenuItem> items;
+    const CCountry* shown = countryAtIndex(shownIndex);
+    if (shown == nullptr)
+        return items;
+
+    // The other sides of the family that hold the player in a squad.
+    int32_t recordSide = -1, recordFormat = 0;
+    bool recordConfirmed = false, anyConfirmed = false;
+    for (int f = 0; f < 3; ++f) {
+        const int32_t index = family[f];
+        const CCountry* other = countryAtIndex(index);
+        if (other == nullptr || index == shownIndex)
+            continue;
+        if (anyConfirmed && other->mi_testStatus == 0)
+            continue;
+        for (int32_t format = 0; format < 3; ++format) {
+            const int32_t status = CCountry::getSquadStatusOfPlayer(format, index, player);
+            if (status == 1) {
+                recordSide = index;
+                recordFormat = format;
+                recordConfirmed = false;
+            } else if (status == 2) {
+                recordSide = index;
+                recordFormat = format;
+                recordConfirmed = true;
+                anyConfirmed = true;
+                break;
+            }
+        }
+    }
+
+    const int32_t type = shown->mi_squadType;
+    const char* level = shown->mi_kind == COUNTRY_KIND_U19 ? "U19" : shown->mi_kind == COUNTRY_KIND_A ? "'A' team" : "full";
+    const char* format = type == 6 ? "T20" : (type == 0 || type == 2) ? "test" : "ODI";
+    char text[128];
+    if (!(recordSide >= 0 && recordConfirmed)) {
+        std::snprintf(text, sizeof text, "Add to %s %s squad", level, format);
+        items.push_back({text, SQUAD_MENU_ADD, 0});
+        std::snprintf(text, sizeof text, "Remove from %s %s squad", level, format);
+        items.push_back({text, SQUAD_MENU_REMOVE, 0});
+    }
+    if (recordSide >= 0) {
+        const char* name = db_countries[static_cast<size_t>(recordSide)].ms_name;
+        if (!recordConfirmed)
+            std::snprintf(text, sizeof text, "Note: Already in %s %s squad", name, kFormatWords[recordFormat]);
+        else if (recordFormat == 2)
+            std::snprintf(text, sizeof text, "Ineligible: Away with %s T20 squad", name);
+        else
+            std::snprintf(text, sizeof text, "Ineligible: Away with in %s %s squad", name, kFormatWords[recordFormat]);
+        items.push_back({text, SQUAD_MENU_NOTICE, 0});
+    }
+    items.push_back({"Done", SQUAD_MENU_DONE, 0});
+
+    const std::vector<int32_t>& squad = shown->mi_squads[squadListOfType(type)];
+    bool inSquad = false;
+    for (int32_t p : squad)
+        inSquad = inSquad || p == player;
+    for (CSquadMenuItem& item : items) {
+        if (item.id == SQUAD_MENU_ADD)
+            item.greyed = inSquad ? 1 : 0;
+        else if (item.id == SQUAD_MENU_REMOVE)
+            item.greyed = inSquad ? 0 : 1;
+    }
+    return items;
+}

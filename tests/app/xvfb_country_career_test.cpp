@@ -1,0 +1,128 @@
+// The real program under a virtual display, as an international coach: a
+// new career, the squad named from the pool on the country screen, and the
+// eleven set by dragging with its roles. Submitting the squad is an answer
+// on the news screen and the match is the match day's; the run stops before
+// them.
+#include <string>
+
+#include "app/application.h"
+#include "app/front_end.h"
+#include "app/navigation_bar.h"
+#include "app/screen_registry.h"
+#include "app/xvfb_session.h"
+
+namespace {
+
+// The screens the run goes through that this build does not register.
+std::string missingScreens()
+{
+    CApplication application;
+    registerScreens(&application);
+    std::string missing;
+    const struct {
+        int id;
+        const char* name;
+    } needed[] = {{kNewGameScreen, "new game"}, {kCountryScreen, "country"}};
+    for (const auto& screen : needed)
+        if (!isScreenRegistered(&application, screen.id))
+            missing += std::string(missing.empty() ? "" : ", ") + screen.name;
+    return missing;
+}
+
+// Helpers of the drive: a right click, a drag with the left button, and the
+// first item of a menu opened at the pointer.
+const char* const kHelpers =
+    "rclick() { xdotool mousemove \"$1\" \"$2\"; sleep 0.15; xdotool mousedown 3; sleep 0.2; xdotool mouseup 3;"
+    " sleep 0.4; }\n"
+    "drag() { xdotool mousemove \"$1\" \"$2\"; sleep 0.2; xdotool mousedown 1; sleep 0.2;"
+    " xdotool mousemove 600 400; sleep 0.2; xdotool mousemove \"$3\" \"$4\"; sleep 0.2;"
+    " xdotool mouseup 1; sleep 0.4; }\n";
+
+// Save & Exit from the navigation bar, yes, and the exit screen's pictures.
+const char* const kLeave =
+    "click 74 702\n"
+    "pause 2\n"
+    "click 407 440\n"
+    "wait_log 'Screen 199' 30\n"
+    "click 512 751\n"
+    "click 512 751\n"
+    "click 512 751\n"
+    "click 512 751\n"
+    "click 512 751\n";
+
+// A new career with the first side of the set-up list, then the Squad
+// button of the navigation bar.
+const char* const kToCountryScreen =
+    "click 522 611\n"
+    "wait_log 'Screen 104' 60\n"
+    "click 500 171\n"
+    "type_text 'Pat'\n"
+    "key Tab\n"
+    "type_text 'Coach'\n"
+    "click 500 280\n"
+    "click 951 744\n"
+    "wait_log 'Career built' 90\n"
+    "pause 1\n"
+    "click 74 142\n"
+    "wait_log 'Country screen: side' 30\n"
+    "shot team_selection_start\n";
+
+TEST(XvfbCountryCareer, SquadFromThePoolAndTheElevenByDragging)
+{
+    const std::string reason = xvfb::skipReason();
+    if (!reason.empty())
+        GTEST_SKIP() << reason;
+    const std::string missing = missingScreens();
+    if (!missing.empty())
+        GTEST_SKIP() << "the career cannot be reached yet: no " << missing << " screen in this build";
+    std::string steps = std::string(kHelpers) + kToCountryScreen;
+    // Clear the squad, then name sixteen players from the pool: the thirteen
+    // rows shown, then three more after scrolling three rows down.
+    steps += "click 550 696\nclick 376 97\npause 1\nshot pool\n";
+    // Filters: untick "Allow injuries", so that every row shown may be named.
+    steps += "click 905 691\npause 1\nshot filters\nclick 227 439\nclick 412 490\npause 1\n";
+    for (int row = 0; row < 13; ++row) {
+        const int y = 280 + 25 * row;
+        steps += "rclick 300 " + std::to_string(y) + "\n";
+        if (row == 0)
+            steps += "shot squad_menu\n";
+        steps += "click 330 " + std::to_string(y + 10) + "\n";
+        steps += "wait_log 'now holds " + std::to_string(row + 1) + " players' 10\n";
+    }
+    // Three rows down by the scroll bar's lower arrow.
+    steps += "click 729 582\nclick 729 582\nclick 729 582\n";
+    for (int row = 10; row < 13; ++row) {
+        const int y = 280 + 25 * row;
+        steps += "rclick 300 " + std::to_string(y) + "\nclick 330 " + std::to_string(y + 10) + "\n";
+        steps += "wait_log 'now holds " + std::to_string(row + 4) + " players' 10\n";
+    }
+    steps += "shot pool_named\n";
+    // Team Selection: drag squad rows 0..10 onto sheet slots 0..10.
+    steps += "click 232 97\npause 1\nshot squad\n";
+    for (int slot = 0; slot < 11; ++slot) {
+        steps += "drag 300 " + std::to_string(280 + 25 * slot) + " 850 " + std::to_string(237 + 25 * slot) + "\n";
+        steps += "wait_log 'placed in slot " + std::to_string(slot) + "' 10\n";
+    }
+    // Roles from the sheet's menu: captain, keeper, the opening bowlers.
+    const int roleSlots[4] = {0, 1, 9, 10};
+    for (int role = 0; role < 4; ++role) {
+        const int y = 237 + 25 * roleSlots[role];
+        steps += "xdotool mousemove 850 " + std::to_string(y) + "; sleep 0.3\n";
+        steps += "rclick 850 " + std::to_string(y) + "\n";
+        if (role == 0)
+            steps += "shot role_menu\n";
+        steps += "click 870 " + std::to_string(y + 20 * role + 10) + "\n";
+        steps += "wait_log 'role " + std::to_string(role) + " given' 10\n";
+    }
+    steps += "pause 1\nshot eleven\n";
+    steps += kLeave;
+    xvfb::Run run = xvfb::run("country_career", steps, 300);
+    // A loaded machine sometimes leaves the program without a display at
+    // its start: it never shows its first screen. That run is tried again.
+    if (run.log.find("Screen ") == std::string::npos)
+        run = xvfb::run("country_career", steps, 300);
+    ASSERT_TRUE(run.started);
+    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log;
+}
+
+} // namespace
