@@ -11,12 +11,16 @@
 #include "match/match.h"
 #include "screens/frontend/blank_screen.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/match/match_screen.h"
+#include "screens/match/pre_match_screen.h"
 
 void registerScreens(CApplication* application)
 {
     std::vector<CScreenRecord>& registry = application->mvo_screens;
     registerScreen(titleScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(blankScreenRecord(), registry);
+    registerScreen(matchScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(preMatchScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
 }
 
 bool setUpFrontEnd()

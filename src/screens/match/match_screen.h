@@ -1,0 +1,115 @@
+#pragma once
+// The live match screen (id 101): the user's match of the day played ball by
+// ball, over by over or at an automatic speed, with its messages, prompts
+// and play controls. The play logic is the simulation's (match/match_day.h);
+// this screen owns the widgets, the draw list and the input.
+
+#include <cstdint>
+
+#include "app/application.h"
+#include "gui/dialog.h"
+#include "gui/draw_list.h"
+
+class CSprite;
+
+// The screen's retained draw list and widget block.
+extern CDrawList g_matchDrawLists;
+extern CWidgetBlock g_matchWidgets;
+
+// The screen's pictures, loaded by enter and freed by leave.
+enum MatchPicture { kPictureSmallPitch = 0, kPicturePitch = 1, kPicturePitchMap = 2, kPictureRestrictions = 3 };
+constexpr int kMatchPictureCount = 4;
+extern CSprite* g_matchPictures[kMatchPictureCount];
+extern const char* const kMatchPictureFiles[kMatchPictureCount];
+
+// Set by the first enter that finds or starts a match under way.
+extern uint8_t g_matchStartDone;
+
+// The widgets the play control and the panels drive (valid between enter and
+// leave).
+extern CButton* g_mainButton;
+extern CButton* g_nextStageButton;
+extern CButton* g_leaveMatchButton;
+extern CButton* g_changeBowlerButton;
+extern CButton* g_newBallButton;
+extern CButton* g_declareButton;
+extern CButton* g_powerplayButton;
+extern CButton* g_autoplayButton;
+extern CButton* g_optionsButton;
+extern CButton* g_viewModeButton;
+extern CButton* g_conditionsButton;
+extern CScrollBar* g_playModeSlider;
+extern CDialog* g_messageDialog;
+extern CDialog* g_playerSelectDialog;
+extern CDialog* g_followOnDialog;
+extern CDialog* g_declareDialog;
+extern CDialog* g_watchOptionsDialog;
+extern CButton* g_messageContinueButton;
+extern CButton* g_viewHighlightsButton;
+extern CButton* g_viewWicketButton;
+extern CTickBox* g_playerSelectBoxes[11];
+extern CButton* g_playerSelectConfirmButton;
+extern CTickBox* g_watchOptionBoxes[12];
+extern CHighlightedSpot* g_inningsSpots[4];
+extern CHighlightedSpot* g_battingRowSpots[11];
+extern CHighlightedSpot* g_bowlingRowSpots[5];
+extern CHighlightedSpot* g_panelNameSpots[2];
+extern CHighlightedSpot* g_bowlPlanSpots[4];
+extern CButton* g_aggressionButtons[8];
+extern CTickBox* g_lockAggressionBoxes[2];
+extern CButton* g_batsmanInfoButtons[2];
+extern CScrollBar* g_infoPanelScrollBar;
+extern CScrollBar* g_bowlingRowsScrollBar;
+extern CDropDownListBox* g_infoPanelList;
+
+// The row chosen in the player selection dialog and the one preselected.
+extern int32_t g_selectedPlayerRow;
+extern int32_t g_preselectedPlayerRow;
+extern int32_t g_playerSelectMode;
+// Which bowl plans the two bowlers may use against the two batsmen.
+extern uint8_t g_planAllowed[4];
+
+// The panel pictures: the three players of the side panels, 58 x 58.
+extern CSprite* g_panelPortraits[3];
+extern int32_t g_panelPortraitIds[3];
+
+// Screen callbacks.
+void matchScreen_enter();
+void matchScreen_leave();
+void matchScreen_overlay();
+void matchScreen_update();
+void matchScreen_postUpdate();
+void matchScreen_draw();
+CScreenRecord matchScreenRecord(CSkinSet* skin, CWidgetBlock* navigationPanel);
+
+// The draw list's header and the condition pictures the panels place.
+void drawMatchHeader();
+void drawBallAgeIcon(int x, int y);
+void drawPitchTurnIcon(int x, int y);
+void drawPitchBounceIcon(int x, int y);
+void drawWeatherIcon(int x, int y);
+void drawScoreboardBlock();
+
+// The view refresh and the player panel layouts.
+void setMatchViewMode();
+void computePlanAllowed();
+void layoutScoreRowSpots();
+void hideScoreboardWidgets();
+void hidePanelWidgets();
+void showMatchPanelWidgets();
+void layoutBattingViewPanels();
+void layoutFieldingViewPanels();
+void freePanelPortraits();
+void loadPanelPortraits();
+void setPanelPortraits();
+
+// The watch options dialog.
+void openWatchOptions();
+void applyWatchOptions();
+int tickAllWatchOptions();
+int untickAllWatchOptions();
+
+// The message dialog's layout for a kind, its content and its input.
+void setMatchMessageButtons(int32_t kind);
+void drawMatchMessageDialog();
+void handleMatchMessageDialog();
