@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     makeSkin(game, kStandardSkinName);
     makeEmbedded(game);
     makePlayerPictures(game);
+    makeMatchPictures(game);
     if (!makeSounds(game))
         ++failures;
 
