@@ -570,6 +570,10 @@ void addWidgets()
     b.add(g_nextStageButton);
     b.add(g_autoplayButton);
     b.add(g_optionsButton);
+    // The dialogs' children draw with the block's skin.
+    for (CDialog* d : {g_watchOptionsDialog, g_followOnDialog, g_declareDialog, g_messageDialog, g_playerSelectDialog})
+        for (CGUIObject* child : d->mvp_children)
+            child->mp_block = &b;
 }
 
 // ---------------------------------------------------------------------------
@@ -856,6 +860,10 @@ void matchScreen_overlay()
 {
     g_matchDrawLists.render();
     drawMatchGraphs();
+    // The message dialog's title follows the message it shows.
+    if (visible(g_messageDialog))
+        if (const CMatch* m = watchedMatch())
+            g_messageDialog->setCaption(matchMessageText(*m).ms_title.c_str());
     g_matchWidgets.draw();
     if (g_application && g_playMode >= PLAYMODE_MANUAL_BALL && g_playMode <= PLAYMODE_AUTO_MANIC)
         drawTextAt(g_application->map_fonts[6], ALIGN_CENTRE, g_window, 97, 680,

@@ -12,9 +12,11 @@
 
 #include "app/options.h"
 #include "app/screen_registry.h"
+#include "app/startup.h"
 #include "career/cricket.h"
 #include "data/default_world.h"
 #include "gui/shell_fixture.h"
+#include "gui/sprite.h"
 #include "match/match.h"
 #include "match/match_day.h"
 #include "match/match_day_globals.h"
@@ -326,6 +328,44 @@ TEST_F(MatchScreenTest, PreMatchTossForTheUserAndTheComputer)
     preMatchScreen_draw();
     EXPECT_TRUE(hasText(preMatchDrawList, "Head To Head"));
     EXPECT_TRUE(hasText(preMatchDrawList, "T20I Matches"));
+}
+
+TEST_F(MatchScreenTest, PaintsTheScreenWithItsMessageAndPrompt)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    addMatch(0);
+    g_playMode = PLAYMODE_AUTO_NORMAL;
+    CMatch& m = enterMatch(2);
+    for (int k = 0; k < 8; ++k) {
+        togglePlayPause();
+        while (!g_matchMessages.empty())
+            dismissMatchMessage();
+        if (g_playerSelectDialog->mb_visible)
+            g_playerSelectDialog->reset();
+    }
+    const char* keep = std::getenv("KESTROVE_SHOT_DIR");
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_folder) / "pictures";
+    fs::create_directories(pictures);
+    auto paint = [&](const char* name) {
+        clearScreen();
+        m_window->mb_redraw = 1;
+        g_window->mp_overlay();
+        const std::string file = (pictures / (std::string(name) + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+    };
+    paint("match_screen");
+    EXPECT_GT(litPixels(0, 0, 1024, 768), 100000);
+    m.currentInnings().mc_partnerships[m.currentInnings().countWicketsFallen()].mi_lastMilestone = 50;
+    postMatchMessage(m.mi_curInnings, kMessagePartnership, 0);
+    paint("match_message");
+    // The message's title bar and lines light the dialog's area.
+    EXPECT_GT(litPixels(209, 452, 1021, 722), 20000);
+    clearMatchMessages();
+    g_messageDialog->reset();
+    promptNewBowler();
+    paint("match_prompt");
+    EXPECT_GT(litPixels(209, 117, 1021, 722), 30000);
+    freeApplicationResources(m_application);
 }
 
 } // namespace
