@@ -10,6 +10,7 @@
 
 #include "app/navigation_bar.h"
 #include "app/main_loop.h"
+#include "app/match_view.h"
 #include "app/options.h"
 #include "app/screen_registry.h"
 #include "app/sounds.h"
@@ -21,6 +22,7 @@
 #include "data/places.h"
 #include "data/tables.h"
 #include "gui/draw.h"
+#include "gui/popup.h"
 #include "gui/skin.h"
 #include "gui/sprite.h"
 #include "match/match.h"
@@ -104,6 +106,11 @@ uint8_t g_matchKeyLatches[kLatchCount] = {1, 1, 1, 1, 1, 1, 1, 1};
 uint8_t g_arrowLeftDone = 0;
 uint8_t g_arrowRightDone = 0;
 bool g_redrawRequested = false;
+
+// A classic match's leave button asked whether to leave.
+bool g_leaveQuestionOpen = false;
+// The player selection dialog's "Declare".
+CButton* g_playerSelectDeclareButton = nullptr;
 
 // Everything enter created, deleted by leave.
 std::vector<CGUIObject*> g_created;
@@ -307,6 +314,7 @@ public:
             g_playerSelectBoxes[i]->mb_checked = choice.mb_ticked[i];
             enableWidget(g_playerSelectBoxes[i], choice.mb_enabled[i] != 0);
         }
+        showWidget(g_playerSelectDeclareButton, choice.mi_mode == SELECT_NEXT_BATSMAN && choice.mb_declareShown);
         g_playerSelectDialog->show();
         g_redrawRequested = true;
     }
@@ -314,6 +322,13 @@ public:
     void redraw() override { matchScreen_draw(); }
     void showNextStage() override
     {
+        const CMatch* m = watchedMatch();
+        for (CButton* b : {g_mainButton, g_declareButton, g_changeBowlerButton, g_powerplayButton})
+            if (b)
+                b->mi_state = GUI_NORMAL;
+        enableWidget(g_powerplayButton, false);
+        if (m && m->mi_state == kStateInningsBreak)
+            showWidget(g_newBallButton, false);
         for (CButton* b : g_aggressionButtons)
             enableWidget(b, false);
         enableWidget(g_mainButton, false);
@@ -433,9 +448,9 @@ void createDialogs(const CMatch& m)
         g_playerSelectBoxes[i]->mb_radio = 1;
         g_playerSelectDialog->addChild(g_playerSelectBoxes[i]);
     }
-    CButton* declare = button(600, 360, 100, 23, "Declare", "Close the innings");
-    declare->hide();
-    g_playerSelectDialog->addChild(declare);
+    g_playerSelectDeclareButton = button(600, 360, 100, 23, "Declare", "Close the innings");
+    g_playerSelectDeclareButton->hide();
+    g_playerSelectDialog->addChild(g_playerSelectDeclareButton);
     g_playerSelectConfirmButton = button(630, 525, 170, 27, "Confirm", nullptr, 4);
     g_playerSelectDialog->addChild(g_playerSelectConfirmButton);
     (void)m;
@@ -616,6 +631,20 @@ void handlePlayerSelectDialog()
                     g_playerSelectBoxes[k]->mb_checked = k == r ? 1 : 0;
         }
     }
+    if (clicked(g_playerSelectDeclareButton) && m->declareInnings()) {
+        enableWidget(g_mainButton, false);
+        showWidget(g_mainButton, false);
+        enableWidget(g_declareButton, false);
+        enableWidget(g_changeBowlerButton, false);
+        enableWidget(g_leaveMatchButton, false);
+        showWidget(g_leaveMatchButton, false);
+        enableWidget(g_autoplayButton, false);
+        showWidget(g_nextStageButton, true);
+        enableWidget(g_nextStageButton, true);
+        postMatchMessage(0, kMessageDeclared, 0);
+        g_playerSelectDialog->reset();
+        return;
+    }
     const bool confirmed = clicked(g_playerSelectConfirmButton) || keyPressed(kKeyEnter, kLatchEnter);
     if (!confirmed)
         return;
@@ -690,8 +719,10 @@ bool handleScreenWidgets()
         haltPlay();
         const int32_t mode = g_cricket ? g_cricket->mi_gameMode : 0;
         if (mode == kGameModeClassicMatch) {
-            // A classic match goes back to the title screen.
-            switchScreen(kTitleScreen);
+            // A classic match asks first, then goes back to the title screen.
+            g_popupAnswer = 0;
+            postPopupMessage("Leave this match and return to the title screen?", POPUP_YES_NO);
+            g_leaveQuestionOpen = true;
         } else if (mode == kGameModeCustomSeries) {
             switchScreenOrNews(kSeriesScreenId);
         } else {
@@ -731,7 +762,13 @@ bool handleScreenWidgets()
     const bool space = keyPressed(kKeySpace, kLatchSpace);
     if (g_mainButton && !g_mainButton->mb_disabled && (g_mainButton->mi_state == GUI_CLICKED || space)) {
         g_mainButton->mi_state = GUI_NORMAL;
+        const bool starting = g_playState != PLAYSTATE_RUNNING;
         togglePlayPause();
+        // The recent overs and balls scroll back to their top.
+        if (starting && g_infoPanelScrollBar &&
+            (matchview_currentview == INFOVIEW_RECENT_OVERS || matchview_currentview == INFOVIEW_RECENT_BALLS) &&
+            g_infoPanelScrollBar->mi_minimum < 1 && g_infoPanelScrollBar->mi_maximum >= 0)
+            g_infoPanelScrollBar->setValue(0);
     }
     if (clicked(g_declareButton)) {
         haltPlay();
@@ -839,6 +876,8 @@ void matchScreen_leave()
     g_declareButton = g_powerplayButton = g_autoplayButton = g_optionsButton = g_viewModeButton = nullptr;
     g_conditionsButton = nullptr;
     g_messageContinueButton = g_viewHighlightsButton = g_viewWicketButton = g_playerSelectConfirmButton = nullptr;
+    g_playerSelectDeclareButton = nullptr;
+    g_leaveQuestionOpen = false;
     g_playModeSlider = g_infoPanelScrollBar = g_bowlingRowsScrollBar = nullptr;
     g_messageDialog = g_playerSelectDialog = g_followOnDialog = g_declareDialog = g_watchOptionsDialog = nullptr;
     g_infoPanelList = nullptr;
@@ -893,6 +932,17 @@ void matchScreen_update()
 
     if (keyPressed(kKeyEscape, kLatchEscape))
         return;
+    if (g_leaveQuestionOpen) {
+        if (popupOpen())
+            return;
+        g_leaveQuestionOpen = false;
+        const bool leave = g_popupAnswer == POPUP_ANSWER_YES;
+        g_popupAnswer = 0;
+        if (leave) {
+            switchScreen(kTitleScreen);
+            return;
+        }
+    }
     if (keyHeld(kKeyQ) && g_matchKeyLatches[kLatchQ] && g_playState != PLAYSTATE_HALTED && g_playMode > PLAYMODE_MANUAL_OVER) {
         g_pauseAtOverEnd = 1;
         g_matchKeyLatches[kLatchQ] = 0;
@@ -928,6 +978,26 @@ void matchScreen_update()
     }
 }
 
+void matchScreen_release()
+{
+    for (CSprite*& picture : g_matchPictures) {
+        deleteSpriteHolder(picture);
+        picture = nullptr;
+    }
+    freePanelPortraits();
+}
+
+void matchScreen_release2()
+{
+    for (int k = 0; k < kMatchPictureCount; ++k) {
+        deleteSpriteHolder(g_matchPictures[k]);
+        g_matchPictures[k] = new CSprite;
+        g_matchPictures[k]->load(kMatchPictureFiles[k]);
+    }
+    loadPanelPortraits();
+    initMatchViewTables();
+}
+
 CScreenRecord matchScreenRecord(CSkinSet* skin, CWidgetBlock* navigationPanel)
 {
     g_matchWidgets.mp_skin = skin;
@@ -941,6 +1011,8 @@ CScreenRecord matchScreenRecord(CSkinSet* skin, CWidgetBlock* navigationPanel)
     record.mp_enter = matchScreen_enter;
     record.mp_leave = matchScreen_leave;
     record.mp_draw = matchScreen_draw;
+    record.mp_release = matchScreen_release;
+    record.mp_release2 = matchScreen_release2;
     record.mp_widgets = &g_matchWidgets;
     return record;
 }

@@ -80,6 +80,8 @@ void matchScreen_overlay();
 void matchScreen_update();
 void matchScreen_postUpdate();
 void matchScreen_draw();
+void matchScreen_release();
+void matchScreen_release2();
 CScreenRecord matchScreenRecord(CSkinSet* skin, CWidgetBlock* navigationPanel);
 
 // The draw list's header and the condition pictures the panels place.

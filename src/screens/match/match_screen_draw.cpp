@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "career/cricket.h"
 #include "competitions/competition.h"
+#include "competitions/conditions.h"
 #include "data/date.h"
 #include "data/helpers.h"
 #include "data/places.h"
@@ -280,8 +281,8 @@ void drawWeatherIcon(int x, int y)
     if (!m)
         return;
     if (m->mi_weather == 5001) {
-        const int type = std::clamp(m->mc_conditions.mi_weatherType, 1, 6);
-        addFront(104 + type, x, y);
+        if (!db_grounds.empty())
+            addFront(weatherIcon(getGround(getGroundIndex(m->mi_ground)), m->mc_conditions.mf_climate, false), x, y);
         return;
     }
     const float rain = m->mc_conditions.mf_rain;
