@@ -73,6 +73,7 @@ void endMatchDay()
     }
 
     const int32_t watchedId = watched->mi_id;
+    logMessage("Match day over: match %d, %s", watchedId, watched->getResultText());
     size_t others = 0;
     for (const CMatch* m : db_matches)
         others += hasUserSide(*m) ? 0 : 1;

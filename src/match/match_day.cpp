@@ -414,6 +414,7 @@ void playWatchedBall()
 
 void postMatchMessage(int32_t innings, int32_t kind, int32_t value)
 {
+    logMessage("Match message %d", kind);
     CMatchMessage message;
     message.mi_kind = kind;
     message.mi_innings = innings;

@@ -315,6 +315,7 @@ public:
             enableWidget(g_playerSelectBoxes[i], choice.mb_enabled[i] != 0);
         }
         showWidget(g_playerSelectDeclareButton, choice.mi_mode == SELECT_NEXT_BATSMAN && choice.mb_declareShown);
+        logMessage("Player selection opened: mode %d", choice.mi_mode);
         g_playerSelectDialog->show();
         g_redrawRequested = true;
     }
@@ -744,6 +745,7 @@ bool handleScreenWidgets()
     if (clicked(g_nextStageButton)) {
         const int32_t state = continueToNextStage();
         if (state == kStateInningsBreak) {
+            logMessage("Match screen: the next innings begins");
             loadPanelPortraits();
             enableWidget(g_nextStageButton, false);
             showWidget(g_nextStageButton, false);
@@ -764,6 +766,9 @@ bool handleScreenWidgets()
         g_mainButton->mi_state = GUI_NORMAL;
         const bool starting = g_playState != PLAYSTATE_RUNNING;
         togglePlayPause();
+        const CInnings& innings = m->currentInnings();
+        logMessage("Main button: innings %d, %d.%d overs, %d/%d", m->mi_curInnings + 1, innings.mi_legalBalls / 6,
+                   innings.mi_legalBalls % 6, innings.getTotal(), innings.countWicketsFallen());
         // The recent overs and balls scroll back to their top.
         if (starting && g_infoPanelScrollBar &&
             (matchview_currentview == INFOVIEW_RECENT_OVERS || matchview_currentview == INFOVIEW_RECENT_BALLS) &&
