@@ -22,30 +22,33 @@ std::string stepsToPreMatch()
 // (90, 621), the player selection rows (300, 219 + 25 r) and its "Confirm"
 // (924, 680).
 const char* const kMatchSteps = R"SH(
+# A click and key presses held long enough for a logic tick to see them.
+press() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool mousedown 1; sleep 0.08; xdotool mouseup 1; sleep 0.3; }
+hold() { for k in "$@"; do xdotool keydown "$k"; sleep 0.08; xdotool keyup "$k"; sleep 0.12; done; }
 opened() { grep -c "Player selection opened" "$LOG"; }
 confirmed() { grep -c "Player selection confirmed" "$LOG"; }
 # A prompt still open: its preselected row first, then any row that is
 # accepted.
 answer_prompt() {
   [ "$(opened)" -gt "$(confirmed)" ] || return 0
-  key Return
+  hold Return
   [ "$(opened)" -gt "$(confirmed)" ] || return 0
   for r in 10 9 8 7 6 5 4 3 2 1 0; do
-    click 300 $((219 + 25 * r)); click 924 680
+    press 300 $((219 + 25 * r)); press 924 680
     [ "$(opened)" -gt "$(confirmed)" ] || return 0
   done
 }
-answer_all() { key Return; key Return; answer_prompt; key Return; answer_prompt; }
+answer_all() { hold Return; hold Return; answer_prompt; hold Return; answer_prompt; }
 # After a completed over: "Change Bowler" and another bowler than the one due.
 change_bowler() {
   before=$(grep -c "Player selection opened: mode 61" "$LOG")
-  click 90 621
+  press 90 621
   [ "$(grep -c "Player selection opened: mode 61" "$LOG")" -gt "$before" ] || return 1
   for r in 10 9 8 7 6 5 4 3 2 1 0; do
-    click 300 $((219 + 25 * r)); click 924 680
+    press 300 $((219 + 25 * r)); press 924 680
     [ "$(opened)" -gt "$(confirmed)" ] || return 0
   done
-  key Return
+  hold Return
   return 0
 }
 # One over at a time until a bowler has been changed at the prompt, at most
@@ -54,7 +57,7 @@ over_and_change() {
   n=0
   while [ $n -lt "$1" ]; do
     n=$((n + 1))
-    click 940 745; pause 1; answer_all
+    press 940 745; pause 1; answer_all
     change_bowler && return 0
   done
   return 1
@@ -66,44 +69,44 @@ play_until() {
     n=$((n + 1)); [ $n -gt 600 ] && fail "play_until $1"
     answer_all
     grep -q "Match message $1" "$LOG" && break
-    click 940 745; pause 0.6
+    press 940 745; pause 0.6
   done
   answer_all
 }
 
 wait_log 'Screen 117'
 shot prematch
-click 760 651
+press 760 651
 pause 1
-click 860 651
+press 860 651
 pause 0.5
 shot toss
-click 951 744
+press 951 744
 wait_log 'Screen 101'
 shot match_start
 # One ball at a time.
-key Left
-for i in 1 2 3 4; do click 940 745; answer_all; done
+hold Left
+for i in 1 2 3 4; do press 940 745; answer_all; done
 wait_log_count 'Main button:' 4
 shot balls
 # An over at a time, and a new bowler at the prompt when the user fields.
-key Right
+hold Right
 changed=0
 over_and_change 3 && changed=1
-key Right Right Right Right Right Right Right
+hold Right Right Right Right Right Right Right
 play_until 1045
 shot half_time
-click 940 745
+press 940 745
 wait_log 'the next innings begins'
 if [ $changed -eq 0 ]; then
-  key Left Left Left Left Left Left Left
+  hold Left Left Left Left Left Left Left
   over_and_change 6 || fail "no bowler was changed at the prompt"
-  key Right Right Right Right Right Right Right
+  hold Right Right Right Right Right Right Right
 fi
 grep -q "Player selection confirmed: mode 61" "$LOG" || fail "no bowler confirmed"
 play_until 1044
 shot match_over
-click 940 745
+press 940 745
 wait_log 'Screen 115' 300
 shot scorecard
 )SH";
