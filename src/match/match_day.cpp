@@ -26,7 +26,7 @@ uint8_t g_halfTimePosted = 0;
 uint8_t g_newBowlerPending = 0;
 uint8_t g_nextBatsmanPending = 0;
 int32_t g_userRole = USER_BATTING;
-int32_t g_scorePanelView = SCOREPANEL_CARD;
+int32_t g_scorePanelView = SCOREPANEL_SCOREBOARD;
 int32_t matchview_currentview = INFOVIEW_RECENT_OVERS;
 std::vector<CMatchMessage> g_matchMessages;
 int32_t g_currentMessage = -1;

@@ -30,7 +30,19 @@ enum : int32_t { PLAYSTATE_HALTED = 3000, PLAYSTATE_RUNNING = 4000 };
 enum : int32_t { USER_BATTING = 5101, USER_FIELDING = 5102 };
 enum : int32_t { SELECT_NEW_BOWLER = 61, SELECT_NEXT_BATSMAN = 62 };
 enum : int32_t { SCOREPANEL_CARD = 1, SCOREPANEL_SCOREBOARD = 5006, SCOREPANEL_PITCH = 5007 };
-enum : int32_t { INFOVIEW_RECENT_OVERS = 5001, INFOVIEW_RECENT_BALLS = 5002, INFOVIEW_OTHER_SCORES = 5004 };
+// What the information area below the scoreboard shows
+// (matchview_currentview).
+enum : int32_t {
+    INFOVIEW_RECENT_OVERS = 5001,
+    INFOVIEW_RECENT_BALLS = 5002,
+    INFOVIEW_CONDITIONS = 5003,
+    INFOVIEW_OTHER_SCORES = 5004,
+    INFOVIEW_PARTNERSHIP = 5005,
+    INFOVIEW_FALL_OF_WICKETS = 5008,
+    INFOVIEW_MANHATTAN = 5020,
+    INFOVIEW_WORM = 5021,
+    INFOVIEW_CUMULATIVE = 5022,
+};
 enum : int32_t { TOSS_PENDING = 501, TOSS_WON_SIDE1 = 502, TOSS_WON_SIDE2 = 503 };
 enum : int32_t { TOSS_DECISION_NONE = 510, TOSS_DECISION_BAT = 511, TOSS_DECISION_BOWL = 512 };
 
@@ -194,7 +206,10 @@ extern uint8_t g_halfTimePosted;
 extern uint8_t g_newBowlerPending;
 extern uint8_t g_nextBatsmanPending;
 // The view: whose side the user has in the field, the scoreboard's view and
-// the information panel's view (saved with the career).
+// the information panel's view (saved with the career). g_viewedInnings is
+// the innings slot the card, the scoreboard and the innings views show;
+// g_graphGrowthTicks the logic ticks since a graph view was chosen, at most
+// 50.
 extern int32_t g_userRole;
 extern int32_t g_scorePanelView;
 extern int32_t matchview_currentview;
