@@ -22,33 +22,30 @@ std::string stepsToPreMatch()
 // (90, 621), the player selection rows (300, 219 + 25 r) and its "Confirm"
 // (924, 680).
 const char* const kMatchSteps = R"SH(
-# A click and key presses held long enough for a logic tick to see them.
-press() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool mousedown 1; sleep 0.08; xdotool mouseup 1; sleep 0.3; }
-hold() { for k in "$@"; do xdotool keydown "$k"; sleep 0.08; xdotool keyup "$k"; sleep 0.12; done; }
 opened() { grep -c "Player selection opened" "$LOG"; }
 confirmed() { grep -c "Player selection confirmed" "$LOG"; }
 # A prompt still open: its preselected row first, then any row that is
 # accepted.
 answer_prompt() {
   [ "$(opened)" -gt "$(confirmed)" ] || return 0
-  hold Return
+  key Return
   [ "$(opened)" -gt "$(confirmed)" ] || return 0
   for r in 10 9 8 7 6 5 4 3 2 1 0; do
-    press 300 $((219 + 25 * r)); press 924 680
+    click 300 $((219 + 25 * r)); click 924 680
     [ "$(opened)" -gt "$(confirmed)" ] || return 0
   done
 }
-answer_all() { hold Return; hold Return; answer_prompt; hold Return; answer_prompt; }
+answer_all() { key Return; key Return; answer_prompt; key Return; answer_prompt; }
 # After a completed over: "Change Bowler" and another bowler than the one due.
 change_bowler() {
   before=$(grep -c "Player selection opened: mode 61" "$LOG")
-  press 90 621
+  click 90 621
   [ "$(grep -c "Player selection opened: mode 61" "$LOG")" -gt "$before" ] || return 1
   for r in 10 9 8 7 6 5 4 3 2 1 0; do
-    press 300 $((219 + 25 * r)); press 924 680
+    click 300 $((219 + 25 * r)); click 924 680
     [ "$(opened)" -gt "$(confirmed)" ] || return 0
   done
-  hold Return
+  key Return
   return 0
 }
 # One over at a time until a bowler has been changed at the prompt, at most
@@ -57,7 +54,7 @@ over_and_change() {
   n=0
   while [ $n -lt "$1" ]; do
     n=$((n + 1))
-    press 940 745; pause 1; answer_all
+    click 940 745; pause 1; answer_all
     change_bowler && return 0
   done
   return 1
@@ -69,44 +66,44 @@ play_until() {
     n=$((n + 1)); [ $n -gt 600 ] && fail "play_until $1"
     answer_all
     grep -q "Match message $1" "$LOG" && break
-    press 940 745; pause 0.6
+    click 940 745; pause 0.6
   done
   answer_all
 }
 
 wait_log 'Screen 117'
 shot prematch
-press 760 651
+click 760 651
 pause 1
-press 860 651
+click 860 651
 pause 0.5
 shot toss
-press 951 744
+click 951 744
 wait_log 'Screen 101'
 shot match_start
 # One ball at a time.
-hold Left
-for i in 1 2 3 4; do press 940 745; answer_all; done
+key Left
+for i in 1 2 3 4; do click 940 745; answer_all; done
 wait_log_count 'Main button:' 4
 shot balls
 # An over at a time, and a new bowler at the prompt when the user fields.
-hold Right
+key Right
 changed=0
 over_and_change 3 && changed=1
-hold Right Right Right Right Right Right Right
+key Right Right Right Right Right Right Right
 play_until 1045
 shot half_time
-press 940 745
+click 940 745
 wait_log 'the next innings begins'
 if [ $changed -eq 0 ]; then
-  hold Left Left Left Left Left Left Left
+  key Left Left Left Left Left Left Left
   over_and_change 6 || fail "no bowler was changed at the prompt"
-  hold Right Right Right Right Right Right Right
+  key Right Right Right Right Right Right Right
 fi
 grep -q "Player selection confirmed: mode 61" "$LOG" || fail "no bowler confirmed"
 play_until 1044
 shot match_over
-press 940 745
+click 940 745
 wait_log 'Screen 115' 300
 shot scorecard
 )SH";
