@@ -75,6 +75,9 @@ CButton* g_aggressionButtons[8] = {};
 CTickBox* g_lockAggressionBoxes[2] = {};
 CButton* g_batsmanInfoButtons[2] = {};
 CDropDownListBox* g_infoPanelList = nullptr;
+CMenu* g_rowMenu = nullptr;
+CDropDownListBox* g_playerSelectViewList = nullptr;
+int32_t g_rowMenuContext[4] = {};
 
 int32_t g_selectedPlayerRow = -1;
 int32_t g_preselectedPlayerRow = -1;
@@ -309,6 +312,7 @@ public:
             enableWidget(g_playerSelectBoxes[i], choice.mb_enabled[i] != 0);
         }
         showWidget(g_playerSelectDeclareButton, choice.mi_mode == SELECT_NEXT_BATSMAN && choice.mb_declareShown);
+        showWidget(g_playerSelectViewList, choice.mi_mode == SELECT_NEW_BOWLER);
         logMessage("Player selection opened: mode %d", choice.mi_mode);
         g_playerSelectDialog->show();
         g_redrawRequested = true;
@@ -374,6 +378,39 @@ ScreenSeam g_screenSeam;
 // ---------------------------------------------------------------------------
 // Enter and leave
 
+// The views of the player selection list by the match type and game mode.
+void fillPlayerSelectViews(const CMatch& m)
+{
+    const bool series = g_cricket && g_cricket->mi_gameMode == kGameModeCustomSeries;
+    CDropDownListBox* list = g_playerSelectViewList;
+    list->addItem("Bowl Skills", 1);
+    list->addItem("Innings Figures", 2);
+    if (!series) {
+        if (isMultiDayType(m.mi_type)) {
+            list->addItem("First Class - Seasonal Stats", 3);
+            list->addItem("First Class - Career Stats", 4);
+        } else if (isOneDayType(m.mi_type)) {
+            list->addItem("List-A - Seasonal Stats", 3);
+            list->addItem("List-A - Career Stats", 4);
+        } else {
+            list->addItem("T20 - Seasonal Stats", 3);
+            list->addItem("T20 - Career Stats", 4);
+        }
+    }
+    if (m.mi_type == kMatchTest) {
+        list->addItem(series ? "Series Mode - Test Match Stats" : "Test Match - Seasonal Stats", 5);
+        list->addItem("Test Match - Career Stats", 6);
+    } else if (m.mi_type == kMatchOdi) {
+        list->addItem(series ? "Series Mode - ODI Stats" : "ODI - Seasonal Stats", 5);
+        list->addItem("ODI - Career Stats", 6);
+    } else if (m.mi_type == kMatchT20i) {
+        list->addItem(series ? "Series Mode - T20I Stats" : "T20I - Seasonal Stats", 5);
+        list->addItem("T20I - Career Stats", 6);
+    }
+    list->addItem("Latest Spell Figures", 7);
+    list->selectById(2);
+}
+
 void createDialogs(const CMatch& m)
 {
     g_watchOptionsDialog = dialog("Options", 372, 140, 280, 495, false);
@@ -438,6 +475,9 @@ void createDialogs(const CMatch& m)
             }
         }
     };
+    g_playerSelectViewList = make<CDropDownListBox>(515, 15, 230, 30, "Innings Figures");
+    fillPlayerSelectViews(m);
+    g_playerSelectDialog->addChild(g_playerSelectViewList);
     for (int i = 0; i < 11; ++i) {
         g_playerSelectBoxes[i] = make<CTickBox>(15, 65 + 25 * i, 490, 24);
         g_playerSelectBoxes[i]->mb_radio = 1;
@@ -448,7 +488,6 @@ void createDialogs(const CMatch& m)
     g_playerSelectDialog->addChild(g_playerSelectDeclareButton);
     g_playerSelectConfirmButton = button(630, 525, 170, 27, "Confirm", nullptr, 4);
     g_playerSelectDialog->addChild(g_playerSelectConfirmButton);
-    (void)m;
 }
 
 void createScreenWidgets(const CMatch& m)
@@ -531,6 +570,8 @@ void createScreenWidgets(const CMatch& m)
         g_lockAggressionBoxes[k]->mb_checked = 1;
         g_batsmanInfoButtons[k] = button(100, k == 0 ? 273 : 477, 60, 23, "Info");
     }
+    g_rowMenu = make<CMenu>(0, 0, 130, 10);
+    g_rowMenu->mb_visible = 0;
 }
 
 void addWidgets()
@@ -541,6 +582,7 @@ void addWidgets()
     b.add(g_followOnDialog);
     b.add(g_declareDialog);
     b.add(g_messageDialog);
+    b.add(g_rowMenu);
     b.add(g_playerSelectDialog);
     for (int i = 0; i < 11; ++i) {
         b.add(g_battingRowSpots[i]);
@@ -882,6 +924,8 @@ void matchScreen_leave()
     g_playModeSlider = g_infoPanelScrollBar = g_bowlingRowsScrollBar = nullptr;
     g_messageDialog = g_playerSelectDialog = g_followOnDialog = g_declareDialog = g_watchOptionsDialog = nullptr;
     g_infoPanelList = nullptr;
+    g_rowMenu = nullptr;
+    g_playerSelectViewList = nullptr;
     std::fill(std::begin(g_playerSelectBoxes), std::end(g_playerSelectBoxes), nullptr);
     std::fill(std::begin(g_watchOptionBoxes), std::end(g_watchOptionBoxes), nullptr);
     std::fill(std::begin(g_inningsSpots), std::end(g_inningsSpots), nullptr);
@@ -1018,6 +1062,54 @@ CScreenRecord matchScreenRecord(CSkinSet* skin, CWidgetBlock* navigationPanel)
     record.mp_release2 = matchScreen_release2;
     record.mp_widgets = &g_matchWidgets;
     return record;
+}
+
+// ---------------------------------------------------------------------------
+// The row menu
+
+void fillRowContextMenu(int kind, int slot)
+{
+    const CMatch* m = watchedMatch();
+    if (!g_rowMenu || !m)
+        return;
+    const int innings = std::clamp(g_viewedInnings, 0, 3);
+    g_rowMenuContext[0] = kind;
+    g_rowMenuContext[1] = slot;
+    g_rowMenuContext[2] = g_watchedMatch;
+    g_rowMenuContext[3] = innings;
+    g_rowMenu->mv_items.clear();
+    if (!isSlot(slot))
+        return;
+    const CInnings& in = m->mc_innings[innings];
+    if (kind == 1) {
+        if (in.mc_batting[slot].mi_dismissal > 0)
+            g_rowMenu->addItem("View dismissal", 1);
+        g_rowMenu->addItem("View innings highlights", 2);
+    } else if (kind == 2) {
+        if (in.mc_bowling[slot].mi_wickets != 0)
+            g_rowMenu->addItem("View wickets", 1);
+    } else if (kind == 3) {
+        const CBattingRecord& line = in.mc_batting[slot];
+        char text[64];
+        g_rowMenu->addItem("Innings", -1000);
+        std::snprintf(text, sizeof text, "Runs: %d", line.getRuns());
+        g_rowMenu->addItem(text, -1001);
+        std::snprintf(text, sizeof text, "Balls: %d", line.getBallsFaced());
+        g_rowMenu->addItem(text, -1001);
+        std::snprintf(text, sizeof text, "Dots: %d", line.mi_dots);
+        g_rowMenu->addItem(text, -1001);
+        std::snprintf(text, sizeof text, "1s: %d / 2s: %d / 3s: %d", line.mi_strokes[0], line.mi_strokes[1],
+                      line.mi_strokes[2]);
+        g_rowMenu->addItem(text, -1001);
+        std::snprintf(text, sizeof text, "4s: %d / 6s: %d", line.mi_strokes[3], line.mi_strokes[5]);
+        g_rowMenu->addItem(text, -1001);
+        const int balls = line.getBallsFaced();
+        const double rate = balls > 0 && line.getRuns() > 0 ? 100.0 * line.getRuns() / balls : 0.0;
+        std::snprintf(text, sizeof text, "Mins: %d / SR: %2.1f", line.mi_seconds / 60, rate);
+        g_rowMenu->addItem(text, -1001);
+        g_rowMenu->addItem("Actions", -1000);
+        g_rowMenu->addItem("View innings highlights", 2);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -58,6 +58,12 @@ extern CButton* g_aggressionButtons[8];
 extern CTickBox* g_lockAggressionBoxes[2];
 extern CButton* g_batsmanInfoButtons[2];
 extern CDropDownListBox* g_infoPanelList;
+// The scoreboard rows' pop-up menu and what it was filled for: row kind,
+// slot, watched match and innings.
+extern CMenu* g_rowMenu;
+extern int32_t g_rowMenuContext[4];
+// The player selection dialog's view selector.
+extern CDropDownListBox* g_playerSelectViewList;
 
 // The row chosen in the player selection dialog and the one preselected.
 extern int32_t g_selectedPlayerRow;
@@ -98,6 +104,11 @@ void openWatchOptions();
 void applyWatchOptions();
 int tickAllWatchOptions();
 int untickAllWatchOptions();
+
+// Fills the row menu for a row of the viewed innings: kind 1 a batting line,
+// 2 a bowling line, 3 a batsman at the crease; a slot outside 0..10 leaves
+// it empty.
+void fillRowContextMenu(int kind, int slot);
 
 // The message dialog's layout for a kind, its content and its input.
 void setMatchMessageButtons(int32_t kind);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "app/screen_registry.h"
@@ -153,6 +154,29 @@ TEST_F(MatchScreenTest, EnterBuildsTheTwentyOverScreenAndStartsTheMatchOnce)
     // The set-up step ran once.
     EXPECT_EQ(1, g_matchStartDone);
     EXPECT_EQ(1, g_sessionStartSeen);
+
+    // The player selection views of a twenty-over club match.
+    std::vector<int> views;
+    for (const CListItem& item : g_playerSelectViewList->mv_items)
+        views.push_back(item.mi_id);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 7}), views);
+    EXPECT_STREQ("T20 - Seasonal Stats", g_playerSelectViewList->mv_items[2].ms_text);
+
+    // The row menu: a batsman not out offers only his highlights, a bowler
+    // without a wicket nothing, a batsman at the crease his figures.
+    fillRowContextMenu(1, m.mi_batsmanA);
+    ASSERT_EQ(1u, g_rowMenu->mv_items.size());
+    EXPECT_STREQ("View innings highlights", g_rowMenu->mv_items[0].ms_text);
+    fillRowContextMenu(2, 3);
+    EXPECT_TRUE(g_rowMenu->mv_items.empty());
+    EXPECT_EQ(2, g_rowMenuContext[0]);
+    EXPECT_EQ(3, g_rowMenuContext[1]);
+    fillRowContextMenu(3, 0);
+    ASSERT_EQ(9u, g_rowMenu->mv_items.size());
+    EXPECT_STREQ("Runs: 0", g_rowMenu->mv_items[1].ms_text);
+    EXPECT_EQ(-1000, g_rowMenu->mv_items[7].mi_id);
+    fillRowContextMenu(1, 11);
+    EXPECT_TRUE(g_rowMenu->mv_items.empty());
 
     // The header of the draw list.
     EXPECT_TRUE(hasText(g_matchDrawLists, "20 Over Match"));
