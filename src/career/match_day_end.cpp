@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "career/cricket.h"
+#include "career/custom_series_play.h"
 #include "career/day_simulation.h"
 #include "career/shell_seam.h"
 #include "data/tables.h"
@@ -15,6 +16,10 @@
 #include "platform/log.h"
 
 namespace {
+
+// The series screen, where a custom series goes when there is no scorecard
+// to show.
+constexpr int32_t kSeriesScreen = 127;
 
 bool isDayStop(int32_t state)
 {
@@ -60,6 +65,26 @@ void endMatchDay()
     if (!watched || !g_cricket)
         return;
     CCricket& game = *g_cricket;
+
+    // A custom series plays one match at a time outside the calendar.
+    if (game.mi_gameMode == kGameModeCustomSeries) {
+        if (watched->mi_state == kStateMatchOver) {
+            logMessage("Match day over: match %d, %s", watched->mi_id, watched->getResultText());
+            finishCustomSeriesMatch();
+            clearMatchMessages();
+            if (!db_archivedMatches.empty())
+                seam.openScorecard(db_archivedMatches.back()->mi_id);
+            else
+                seam.setScreen(kSeriesScreen);
+        } else {
+            game.mo_date.advanceDay();
+            game.mi_nextStep = kStepUserMatchOver;
+            seam.openScorecard(watched->mi_id);
+            watched->mi_state = kStatePlay;
+            watched->mi_playState = kStatePlay;
+        }
+        return;
+    }
 
     seam.setBusy(true);
     for (const CMatch* m : db_matches) {

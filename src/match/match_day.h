@@ -274,6 +274,11 @@ std::vector<std::string> headToHeadLines(int32_t type, const CIntRecord& side1, 
 // a win.
 std::string winPercentText(const CIntRecord& row);
 
+// The custom series' name of its current match: "3rd T20" (the ordinal of
+// the matches played plus one), "Only Test", "Only ODI" or "Only T20 Match";
+// empty for another format or when the series has no current match.
+std::string customSeriesMatchTitle();
+
 // The end of the match day, from the match screen's "Continue" when the
 // watched match is over or at close of play.
 void endMatchDay();

@@ -7,12 +7,15 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "competitions/custom_series.h"
+#include "data/date.h"
 #include "data/international.h"
 #include "data/tables.h"
 #include "match/flow.h"
 #include "match/match.h"
 #include "match/match_types.h"
 #include "people/player.h"
+#include "save/save_game.h"
 
 namespace {
 
@@ -363,4 +366,19 @@ std::vector<std::string> headToHeadLines(int32_t type, const CIntRecord& a, cons
     }
     lines.push_back(format("%s - WinPer - %s", winPercentText(a).c_str(), winPercentText(b).c_str()));
     return lines;
+}
+
+std::string customSeriesMatchTitle()
+{
+    if (g_customSeriesMatch < 0 || static_cast<size_t>(g_customSeriesMatch) >= db_customMatches.size())
+        return "";
+    const int32_t kind = db_customMatches[static_cast<size_t>(g_customSeriesMatch)].mi_format;
+    const char* word = kind == 802 ? "Test" : kind == 803 ? "ODI" : kind == 807 ? "T20" : nullptr;
+    if (!word)
+        return "";
+    const int32_t* score = g_customSeriesScore;
+    if (score[4] < 2)
+        return kind == 807 ? "Only T20 Match" : kind == 802 ? "Only Test" : "Only ODI";
+    const int32_t played = score[0] + score[1] + score[2] + score[3];
+    return format("%s %s", getOrdinalText(played + 1), word);
 }

@@ -22,6 +22,8 @@
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
 #include "people/team.h"
+#include "competitions/custom_series.h"
+#include "save/save_game.h"
 #include "platform/random.h"
 
 namespace {
@@ -385,6 +387,55 @@ TEST_F(MatchDayTest, EndOfDayWaitsForAnotherUserMatch)
     EXPECT_NE(kStateMatchOver, other.mi_state);   // nothing played out
     EXPECT_EQ(0, other.mi_state == kStateCloseOfPlay);
     (void)second;
+}
+
+TEST_F(MatchDayTest, ACustomSeriesMatchEndsIntoItsSeries)
+{
+    addMatch(0, true);
+    addMatch(1, false);
+    CMatch& m = readyUserMatch(2);
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    const std::vector<CCustomMatch> savedRows = db_customMatches;
+    const int32_t savedCursor = g_customSeriesMatch;
+    int32_t savedScore[5];
+    std::copy(g_customSeriesScore, g_customSeriesScore + 5, savedScore);
+    db_customMatches.assign(5, CCustomMatch());
+    for (CCustomMatch& row : db_customMatches)
+        row.mi_format = 807;
+    g_customSeriesMatch = 2;
+    const int32_t score[5] = {1, 1, 0, 0, 5};
+    std::copy(score, score + 5, g_customSeriesScore);
+    EXPECT_EQ("3rd T20", customSeriesMatchTitle());
+    g_customSeriesScore[4] = 1;
+    EXPECT_EQ("Only T20 Match", customSeriesMatchTitle());
+    g_customSeriesScore[4] = 5;
+
+    // Close of play: the date moves on and the match resumes later.
+    const CDate before = m_game.mo_date;
+    m.mi_state = kStateCloseOfPlay;
+    endMatchDay();
+    EXPECT_EQ(kStatePlay, m.mi_state);
+    EXPECT_EQ(m.mi_id, matchScreenSeam().m_scorecardMatchId);
+    EXPECT_NE(before.mi_day, m_game.mo_date.mi_day);
+    EXPECT_EQ(2u, db_matches.size());
+
+    // The finished match joins the archive and its scorecard opens; the
+    // other match is not played out.
+    playToEnd(PLAYMODE_AUTO_MANIC);
+    ASSERT_EQ(kStateMatchOver, m.mi_state);
+    const int32_t id = m.mi_id;
+    endMatchDay();
+    ASSERT_FALSE(db_archivedMatches.empty());
+    EXPECT_EQ(id, db_archivedMatches.back()->mi_id);
+    EXPECT_EQ(id, matchScreenSeam().m_scorecardMatchId);
+    EXPECT_EQ(1u, db_matches.size());
+    EXPECT_EQ(2, db_customMatches[2].mi_state);
+    EXPECT_FALSE(std::string(g_customSeriesStatus).empty());
+
+    db_customMatches = savedRows;
+    g_customSeriesMatch = savedCursor;
+    std::copy(savedScore, savedScore + 5, g_customSeriesScore);
+    g_customSeriesStatus[0] = 0;
 }
 
 TEST_F(MatchDayTest, MessagesShowNewestFirstAndPromptsWaitForTheQueue)

@@ -4,6 +4,7 @@
 // player pictures.
 
 #include <algorithm>
+#include <string>
 
 #include "app/application.h"
 #include "career/cricket.h"
@@ -119,6 +120,12 @@ void subtitle(const CMatch& m)
 {
     const char* ground = db_grounds.empty() ? "" : getGround(getGroundIndex(m.mi_ground)).ms_name;
     const int32_t mode = gameMode();
+    if (mode == kGameModeCustomSeries) {
+        const std::string title = customSeriesMatchTitle();
+        if (!title.empty())
+            g_matchDrawLists.addText(512, 53, ALIGN_CENTRE, 2, 1, "%s, %s", title.c_str(), ground);
+        return;
+    }
     if (mode == kGameModeClassicMatch) {
         g_matchDrawLists.addText(512, 53, ALIGN_CENTRE, 2, 6, "Custom League");
         return;

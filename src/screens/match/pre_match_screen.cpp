@@ -225,6 +225,8 @@ void preMatchScreen_draw()
     if (!customSeries()) {
         const char* ground = db_grounds.empty() ? "" : getGround(getGroundIndex(m.mi_ground)).ms_name;
         preMatchDrawList.addText(512, 55, ALIGN_CENTRE, 2, 6, "%s, %s", m.getTitle(), ground);
+    } else if (const std::string title = customSeriesMatchTitle(); !title.empty()) {
+        preMatchDrawList.addText(512, 55, ALIGN_CENTRE, 2, 6, "%s", title.c_str());
     }
     if (international)
         drawHeadToHead(m);
