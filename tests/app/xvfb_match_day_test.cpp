@@ -11,7 +11,8 @@
 namespace {
 
 // Steps from the title screen to the pre-match screen of the user's first
-// match; empty while the program has no way there.
+// match; empty while the program has no way there (the career's news screen
+// and "Continue" into the day's matches come with the news hub).
 std::string stepsToPreMatch()
 {
     return "";
@@ -115,7 +116,8 @@ TEST(XvfbMatchDay, AUsersTwentyOverMatchFromTheTossToTheScorecard)
         GTEST_SKIP() << reason;
     const std::string start = stepsToPreMatch();
     if (start.empty())
-        GTEST_SKIP() << "the title screen has no New Game path to a user's match on this branch yet";
+        GTEST_SKIP() << "no way yet from the title screen to a user's match in the real program: the news "
+                        "screen and the day simulation's screen switches (shell seam) are not on this branch";
     xvfb::Run run = xvfb::run("match_day", start + kMatchSteps, 600);
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
