@@ -11,8 +11,9 @@
 namespace {
 
 // Steps from the title screen to the pre-match screen of the user's first
-// match; empty while the program has no way there (the career's news screen
-// and "Continue" into the day's matches come with the news hub).
+// match; empty while the program has no way there (a side's squad is named on
+// the country screen, and the day's matches are reached through today's
+// fixtures).
 std::string stepsToPreMatch()
 {
     return "";
@@ -116,8 +117,9 @@ TEST(XvfbMatchDay, AUsersTwentyOverMatchFromTheTossToTheScorecard)
         GTEST_SKIP() << reason;
     const std::string start = stepsToPreMatch();
     if (start.empty())
-        GTEST_SKIP() << "no way yet from the title screen to a user's match in the real program: the news "
-                        "screen and the day simulation's screen switches (shell seam) are not on this branch";
+        GTEST_SKIP() << "no way yet from the title screen to a user's match in the real program: a career "
+                        "with a side must name its squad on the country screen and reach the day's matches "
+                        "through today's fixtures, neither of which is on this branch";
     xvfb::Run run = xvfb::run("match_day", start + kMatchSteps, 600);
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
