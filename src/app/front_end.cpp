@@ -17,6 +17,8 @@
 #include "screens/frontend/new_game_screen.h"
 #include "screens/frontend/title_screen.h"
 #include "screens/club/club_screen.h"
+#include "screens/match/match_screen.h"
+#include "screens/match/pre_match_screen.h"
 #include "screens/custom/custom_game_screen.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "screens/tours/itinerary_screen.h"
@@ -29,6 +31,8 @@ void registerScreens(CApplication* application)
     registerScreen(titleScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(blankScreenRecord(), registry);
     registerScreen(teamScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(matchScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(preMatchScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(newGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(exitScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(groundScreenRecord(), registry);

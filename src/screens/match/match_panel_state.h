@@ -7,49 +7,18 @@
 #include <cstdint>
 
 #include "gui/draw_list.h"
+#include "match/match_day.h"
 
 class CGUIObject;
 class CHighlightedSpot;
 class CScrollBar;
 class CSprite;
 
-// What the score panel area shows (g_scorePanelView).
-enum : int {
-    SCOREPANEL_CARD = 1,
-    SCOREPANEL_SCOREBOARD = 5006,
-    SCOREPANEL_PITCH = 5007,
-};
-
-// What the information area shows (matchview_currentview).
-enum : int {
-    INFOVIEW_RECENT_OVERS = 5001,
-    INFOVIEW_RECENT_BALLS = 5002,
-    INFOVIEW_CONDITIONS = 5003,
-    INFOVIEW_OTHER_SCORES = 5004,
-    INFOVIEW_PARTNERSHIP = 5005,
-    INFOVIEW_FALL_OF_WICKETS = 5008,
-    INFOVIEW_MANHATTAN = 5020,
-    INFOVIEW_WORM = 5021,
-    INFOVIEW_CUMULATIVE = 5022,
-};
-
-// Whether the user's side bats or fields in the watched match's innings.
-enum : int {
-    USER_BATTING = 5101,
-    USER_FIELDING = 5102,
-};
+// The views, the user's role, the viewed innings and the graphs' growth
+// count are the match day's (match/match_day.h).
 
 // The match screen's retained draw lists.
 inline CDrawList g_matchDrawLists;
-
-inline int g_scorePanelView = SCOREPANEL_SCOREBOARD;
-inline int matchview_currentview = INFOVIEW_RECENT_OVERS;
-// The innings slot 0..3 the card, the scoreboard and the innings views show.
-inline int g_viewedInnings = 0;
-inline int g_userRole = USER_BATTING;
-
-// Logic ticks since a graph view was chosen, at most 50.
-inline int g_graphGrowthTicks = 0;
 
 // The Recent Overs cell under the mouse: column and row, -1 outside.
 inline int g_overGridCell[2] = {-1, -1};

@@ -53,13 +53,6 @@ bool australianScores()
 
 }  // namespace panels
 
-CMatch* watchedMatch()
-{
-    if (g_watchedMatch < 0 || static_cast<size_t>(g_watchedMatch) >= db_matches.size())
-        return nullptr;
-    return db_matches[static_cast<size_t>(g_watchedMatch)];
-}
-
 std::string scoreText(int32_t total, int32_t wickets, bool declared, bool australian, bool cardForm)
 {
     char text[64];

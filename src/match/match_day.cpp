@@ -1,0 +1,629 @@
+// The match day's play control: the play state, the autoplay clock, the
+// per-ball step over the day's matches, the message queue and the bowler and
+// batsman choices.
+
+#include "match/match_day.h"
+
+#include <algorithm>
+
+#include "data/helpers.h"
+#include "data/tables.h"
+#include "match/flow.h"
+#include "match/match.h"
+#include "match/match_day_globals.h"
+#include "match/match_types.h"
+#include "platform/log.h"
+
+int32_t g_playState = PLAYSTATE_HALTED;
+uint8_t g_readyForBall = 1;
+int32_t g_ballTickCount = 0;
+int32_t g_graphGrowthTicks = 0;
+uint8_t g_pauseAtOverEnd = 0;
+int32_t g_viewedInnings = 0;
+uint8_t g_sessionStartSeen = 0;
+uint8_t g_matchOverPosted = 0;
+uint8_t g_halfTimePosted = 0;
+uint8_t g_newBowlerPending = 0;
+uint8_t g_nextBatsmanPending = 0;
+int32_t g_userRole = USER_BATTING;
+int32_t g_scorePanelView = SCOREPANEL_SCOREBOARD;
+int32_t matchview_currentview = INFOVIEW_RECENT_OVERS;
+std::vector<CMatchMessage> g_matchMessages;
+int32_t g_currentMessage = -1;
+CMatchMessage g_shownMessage;
+int32_t g_dayEndDate[3] = {};
+
+namespace {
+
+MatchScreenSeam g_headlessSeam;
+MatchScreenSeam* g_seam = nullptr;
+
+struct ModeRow {
+    int32_t mode;
+    const char* caption;
+    const char* halted;
+    int32_t ticks;
+    int32_t extra;
+};
+
+// Ticks per ball and the extra when the over is complete; 2051 never bowls
+// and 2052 bowls on every tick inside an over.
+constexpr ModeRow kModes[] = {
+    {PLAYMODE_MANUAL_BALL, "MANUAL: Each Ball", "Bowl Ball", 0, 0},
+    {PLAYMODE_MANUAL_OVER, "MANUAL: Each Over", "Bowl Over", 0, 0},
+    {PLAYMODE_AUTO_SLOW, "AUTO: Slow", "Continue", 25, 25},
+    {PLAYMODE_AUTO_NORMAL, "AUTO: Normal", "Continue", 15, 20},
+    {PLAYMODE_AUTO_SWIFT, "AUTO: Swift", "Continue", 10, 17},
+    {PLAYMODE_AUTO_FASTER, "AUTO: Faster", "Continue", 7, 13},
+    {PLAYMODE_AUTO_PRETTY_QUICK, "AUTO: Pretty Quick", "Continue", 4, 10},
+    {PLAYMODE_AUTO_FAST, "AUTO: Fast", "Continue", 0, 6},
+    {PLAYMODE_AUTO_MANIC, "AUTO: Manic", "Continue", 0, 3},
+};
+
+const ModeRow* modeRow(int32_t mode)
+{
+    for (const ModeRow& row : kModes)
+        if (row.mode == mode)
+            return &row;
+    return nullptr;
+}
+
+bool isStopState(int32_t state)
+{
+    return state == kStateInningsBreak || state == kStateMatchOver || state == kStateCloseOfPlay;
+}
+
+bool isUserSide(const CMatch& m, int32_t team)
+{
+    return team == m.mi_team1 ? m.mb_userSide1 != 0 : m.mb_userSide2 != 0;
+}
+
+CBattingRecord* lineAtPosition(CInnings& innings, int32_t position)
+{
+    if (!isSlot(position) || !isSlot(innings.mi_battingOrder[position]))
+        return nullptr;
+    return &innings.mc_batting[innings.mi_battingOrder[position]];
+}
+
+// Partnership milestones of the current partnership, one message per step.
+void postPartnershipMilestones(CMatch& m)
+{
+    CInnings& innings = m.currentInnings();
+    const int32_t w = std::min(innings.countWicketsFallen(), 10);
+    if (w < 0)
+        return;
+    CPartnership& p = innings.mc_partnerships[w];
+    for (int32_t k = 1; k <= kPartnershipMilestones; ++k) {
+        if (p.mb_milestones[k - 1] && p.mi_lastMilestone == 50 * (k - 1)) {
+            p.mi_lastMilestone = 50 * k;
+            postMatchMessage(m.mi_curInnings, kMessagePartnership, 0);
+        }
+    }
+}
+
+// Batting milestones of the two batsmen at the crease: 50, 100 .. 500, each
+// announced once; a value off that ladder announces nothing.
+void postBattingMilestones(CMatch& m)
+{
+    CInnings& innings = m.currentInnings();
+    for (int32_t position : {m.mi_batsmanA, m.mi_batsmanB}) {
+        CBattingRecord* line = lineAtPosition(innings, position);
+        if (!line)
+            continue;
+        const int32_t next = line->mi_nextAnnounce;
+        if (next < 50 || next > 500 || next % 50 != 0)
+            continue;
+        if (line->getRuns() >= next) {
+            line->mi_nextAnnounce = next + 50;
+            postMatchMessage(m.mi_curInnings, kMessageMilestone, position);
+        }
+    }
+}
+
+// The innings a wicket that ended its innings belongs to.
+int32_t inningsOfLastWicket(const CMatch& m)
+{
+    const int32_t c = m.mi_curInnings;
+    if (c == 3)
+        return m.mb_followOnOrder ? 1 : 2;
+    if (c == 2 && m.mb_followOnOrder)
+        return 3;
+    return std::max(c - 1, 0);
+}
+
+} // namespace
+
+MatchScreenSeam& matchScreenSeam()
+{
+    return g_seam ? *g_seam : g_headlessSeam;
+}
+
+void installMatchScreenSeam(MatchScreenSeam* seam)
+{
+    g_seam = seam;
+    if (!seam)
+        g_headlessSeam = MatchScreenSeam();
+}
+
+const char* playModeCaption(int32_t mode)
+{
+    const ModeRow* row = modeRow(mode);
+    return row ? row->caption : "";
+}
+
+const char* mainButtonCaption(int32_t mode, int32_t state)
+{
+    if (mode == PLAYMODE_MANUAL_BALL)
+        return "Bowl Ball";
+    if (mode == PLAYMODE_MANUAL_OVER)
+        return "Bowl Over";
+    return state == PLAYSTATE_RUNNING ? "Pause" : "Continue";
+}
+
+bool clockDelay(int32_t mode, int32_t legalBalls, int32_t& delay)
+{
+    delay = 0;
+    if (mode == PLAYMODE_MANUAL_BALL)
+        return false;
+    const bool overComplete = legalBalls % 6 == 0;
+    if (mode == PLAYMODE_MANUAL_OVER)
+        return !overComplete;
+    const ModeRow* row = modeRow(mode);
+    if (!row)
+        return true;
+    delay = row->ticks;
+    if (mode == PLAYMODE_AUTO_FAST)
+        delay = overComplete ? 15 : 0;
+    if (overComplete)
+        delay += row->extra;
+    return true;
+}
+
+CMatch* watchedMatch()
+{
+    if (g_watchedMatch < 0 || static_cast<size_t>(g_watchedMatch) >= db_matches.size())
+        return nullptr;
+    return db_matches[static_cast<size_t>(g_watchedMatch)];
+}
+
+void relabelMainButton()
+{
+    matchScreenSeam().setMainCaption(mainButtonCaption(matchScreenSeam().playMode(), PLAYSTATE_HALTED));
+}
+
+void haltPlay()
+{
+    g_playState = PLAYSTATE_HALTED;
+    g_pauseAtOverEnd = 0;
+    relabelMainButton();
+}
+
+bool matchDayClockTick()
+{
+    MatchScreenSeam& seam = matchScreenSeam();
+    g_graphGrowthTicks = std::min(g_graphGrowthTicks + 1, 50);
+    g_ballTickCount += 1;
+    if (seam.animationVisible()) {
+        g_ballTickCount = 0;
+        seam.stepAnimation();
+        return false;
+    }
+    if (g_playState == PLAYSTATE_HALTED) {
+        g_ballTickCount = 0;
+        return false;
+    }
+    const CMatch* m = watchedMatch();
+    if (!m)
+        return false;
+    int32_t delay = 0;
+    if (!clockDelay(seam.playMode(), m->currentInnings().mi_legalBalls, delay))
+        return false;
+    if (g_ballTickCount < delay)
+        return false;
+    const bool bowl = g_readyForBall == 1;
+    g_ballTickCount = 0;
+    if (bowl)
+        bowlNextBall();
+    return bowl;
+}
+
+void togglePlayPause()
+{
+    MatchScreenSeam& seam = matchScreenSeam();
+    if (g_playState == PLAYSTATE_RUNNING) {
+        haltPlay();
+        return;
+    }
+    g_playState = PLAYSTATE_RUNNING;
+    seam.setMainCaption(mainButtonCaption(seam.playMode(), PLAYSTATE_RUNNING));
+    CMatch* m = watchedMatch();
+    if (!m)
+        return;
+    m->mb_overByOver = seam.playMode() == PLAYMODE_MANUAL_OVER ? 1 : 0;
+    bowlNextBall();
+    selectFormatTables(m->mi_type);
+}
+
+void bowlNextBall()
+{
+    MatchScreenSeam& seam = matchScreenSeam();
+    CMatch* watched = watchedMatch();
+    if (!watched)
+        return;
+    seam.mainButtonToNormal();
+    g_readyForBall = 0;
+    g_viewedInnings = watched->mi_curInnings;
+    g_watchedBallSeconds = 0;
+    g_steppedMatch = g_watchedMatch;
+
+    playWatchedBall();
+
+    for (size_t i = 0; i < db_matches.size(); ++i) {
+        CMatch& m = *db_matches[i];
+        m.mb_stepped = 1;
+        if (!m.mb_userSide1 && !m.mb_userSide2) {
+            g_steppedMatch = static_cast<int>(i);
+            m.playToNextStop();
+        }
+        if (matchview_currentview == INFOVIEW_OTHER_SCORES)
+            for (CInnings& innings : m.mc_innings)
+                if (innings.mb_started)
+                    innings.findTopPerformers();
+    }
+
+    g_steppedMatch = g_watchedMatch;
+    if (watched->mi_playState == kStateHalted)
+        watched->mi_playState = kStatePlay;
+
+    const int32_t state = watched->mi_state;
+    if (isStopState(state))
+        haltPlay();
+
+    const int32_t legal = watched->currentInnings().mi_legalBalls;
+    if (legal % 6 != 0 || isStopState(state)) {
+        seam.setChangeBowlerEnabled(false);
+    } else {
+        if (g_pauseAtOverEnd) {
+            g_playState = PLAYSTATE_HALTED;
+            relabelMainButton();
+            g_pauseAtOverEnd = 0;
+        }
+        seam.setChangeBowlerEnabled(true);
+    }
+
+    const int32_t mode = seam.playMode();
+    if (mode == PLAYMODE_MANUAL_BALL || (mode == PLAYMODE_MANUAL_OVER && legal % 6 == 0)) {
+        g_pauseAtOverEnd = 0;
+        g_playState = PLAYSTATE_HALTED;
+        relabelMainButton();
+    }
+
+    g_readyForBall = 1;
+    seam.redraw();
+}
+
+void playWatchedBall()
+{
+    CMatch* watched = watchedMatch();
+    if (!watched)
+        return;
+    CMatch& m = *watched;
+    MatchScreenSeam& seam = matchScreenSeam();
+
+    const int32_t session = std::clamp(m.mi_sessionNo, 0, 15);
+    if (m.mc_sessions[session].mi_balls == 0 && !g_sessionStartSeen) {
+        g_sessionStartSeen = 1;
+        return;
+    }
+
+    if (m.mi_state != kStateMatchOver && m.mi_playState != kStateHalted) {
+        g_steppedMatch = g_watchedMatch;
+        if (!m.mb_dayStarted)
+            m.playToNextStop();
+        m.playToNextStop();
+    }
+
+    // The end of the match and the break between the innings of a
+    // limited-overs match, each announced once.
+    if (m.mi_state != kStateMatchOver)
+        g_matchOverPosted = 0;
+    if (m.mi_state == kStateMatchOver && !g_matchOverPosted) {
+        g_halfTimePosted = 0;
+        g_matchOverPosted = 1;
+        postMatchMessage(m.mi_curInnings, kMessageMatchCompleted, 0);
+    } else if (isLimitedOversType(m.mi_type) && m.mi_state == kStateInningsBreak && !g_halfTimePosted) {
+        g_halfTimePosted = 1;
+        postMatchMessage(m.mi_curInnings, kMessageHalfTime, 0);
+    }
+
+    m.mb_bowlingChangeEvent = 0;
+
+    auto post = [&m](uint8_t& flag, int32_t kind) {
+        if (flag) {
+            flag = 0;
+            postMatchMessage(m.mi_curInnings, kind, 0);
+        }
+    };
+    post(m.mb_lunchTaken, kMessageLunch);
+    post(m.mb_teaTaken, kMessageTea);
+    post(m.mb_closeOfPlay, kMessageCloseOfPlay);
+    post(m.mb_followOnEnforced, kMessageFollowOn);
+    post(m.mb_declared, kMessageDeclared);
+
+    switch (m.mi_playState) {
+    case 6092:
+        g_newBowlerPending = 1;
+        postMatchMessage(m.mi_endBowler1, kMessageBowlingChange, 2);
+        break;
+    case 6093:
+        g_newBowlerPending = 1;
+        postMatchMessage(m.mi_endBowler2, kMessageBowlingChange, 2);
+        break;
+    case 609:
+        g_newBowlerPending = 1;
+        postMatchMessage(m.mi_endBowler1, kMessageBowlingChange, 1);
+        break;
+    case 6091:
+        g_newBowlerPending = 1;
+        postMatchMessage(m.mi_endBowler2, kMessageBowlingChange, 1);
+        break;
+    default:
+        break;
+    }
+
+    post(m.mb_fieldNotCompliant, kMessageFieldRestrictions);
+
+    postPartnershipMilestones(m);
+    postBattingMilestones(m);
+
+    post(m.mb_newBallTaken, kMessageNewBallTaken);
+    if (m.mb_newBallAvailable && !seam.newBallButtonVisible()) {
+        postMatchMessage(m.mi_curInnings, kMessageNewBallAvailable, 0);
+        seam.showNewBallButton();
+    }
+
+    if (m.mi_weatherMessage >= 6081 && m.mi_weatherMessage <= 6086) {
+        const int32_t kind = kMessageRainOff + (m.mi_weatherMessage - 6081);
+        m.mi_weatherMessage = 0;
+        postMatchMessage(m.mi_curInnings, kind, 0);
+    }
+
+    if (m.mb_wicketFell) {
+        m.mb_wicketFell = 0;
+        const int32_t w = m.currentInnings().countWicketsFallen();
+        const int32_t innings = w == 0 ? inningsOfLastWicket(m) : m.mi_curInnings;
+        postMatchMessage(innings, kMessageWicket, m.mi_dismissedPos);
+        if (w > 0 && m.mi_state != kStateMatchOver && isUserSide(m, m.mi_battingTeam))
+            g_nextBatsmanPending = 1;
+    }
+
+    if (m.mb_followOnDecision) {
+        haltPlay();
+        m.mb_followOnDecision = 0;
+        seam.showFollowOnDialog();
+    }
+
+    seam.refreshView();
+
+    if (isStopState(m.mi_state))
+        seam.showNextStage();
+}
+
+// ---------------------------------------------------------------------------
+// Messages
+
+void postMatchMessage(int32_t innings, int32_t kind, int32_t value)
+{
+    logMessage("Match message %d", kind);
+    CMatchMessage message;
+    message.mi_kind = kind;
+    message.mi_innings = innings;
+    message.mi_value = value;
+    g_matchMessages.push_back(message);
+    matchScreenSeam().showMessageDialog(kind);
+    g_currentMessage = static_cast<int32_t>(g_matchMessages.size()) - 1;
+    if (CMatch* m = watchedMatch())
+        m->mi_playState = kStateHalted;
+    g_playState = PLAYSTATE_HALTED;
+    relabelMainButton();
+}
+
+void dismissMatchMessage()
+{
+    MatchScreenSeam& seam = matchScreenSeam();
+    if (g_matchMessages.empty() || g_currentMessage < 0 ||
+        static_cast<size_t>(g_currentMessage) >= g_matchMessages.size())
+        return;
+    g_matchMessages[static_cast<size_t>(g_currentMessage)].mb_shown = 1;
+    g_matchMessages.erase(g_matchMessages.begin() + g_currentMessage);
+    g_currentMessage = static_cast<int32_t>(g_matchMessages.size()) - 1;
+    if (!g_matchMessages.empty()) {
+        seam.showMessageDialog(g_matchMessages.back().mi_kind);
+        return;
+    }
+    seam.hideMessageDialog();
+    g_currentMessage = -1;
+    if (seam.followOnDialogVisible())
+        seam.raiseFollowOnDialog();
+    if (g_newBowlerPending) {
+        g_newBowlerPending = 0;
+        promptNewBowler();
+    } else if (g_nextBatsmanPending) {
+        g_nextBatsmanPending = 0;
+        promptNextBatsman();
+    }
+}
+
+const CMatchMessage& currentMatchMessage()
+{
+    static const CMatchMessage none;
+    if (g_currentMessage < 0 || static_cast<size_t>(g_currentMessage) >= g_matchMessages.size())
+        return none;
+    return g_matchMessages[static_cast<size_t>(g_currentMessage)];
+}
+
+void clearMatchMessages()
+{
+    g_matchMessages.clear();
+    g_currentMessage = -1;
+}
+
+// ---------------------------------------------------------------------------
+// Bowler and batsman choices
+
+namespace {
+
+// Whether the bowler in the side slot may bowl the next over: not past the
+// limit of a limited-overs match, not the bowler of the last over, not the
+// keeper.
+bool bowlerMayBowl(const CMatch& m, int32_t slot)
+{
+    if (!isSlot(slot))
+        return false;
+    const CInnings& innings = m.currentInnings();
+    const CMatchSide& side = m.sheetOf(innings.mi_fieldingTeam);
+    if (!isMultiDayType(m.mi_type) && m.mc_playingConditions.mi_maxBowlerOvers > 0 &&
+        innings.mc_bowling[slot].mi_balls / 6 >= m.mc_playingConditions.mi_maxBowlerOvers)
+        return false;
+    const int32_t otherEnd = m.mi_bowler == m.mi_endBowler1 ? m.mi_endBowler2 : m.mi_endBowler1;
+    if (slot == otherEnd)
+        return false;
+    return slot != side.getInningsSlotB(m.mi_curInnings);
+}
+
+} // namespace
+
+CPlayerChoice newBowlerChoice(const CMatch& m)
+{
+    CPlayerChoice choice;
+    choice.mi_mode = SELECT_NEW_BOWLER;
+    std::fill(std::begin(choice.mb_enabled), std::end(choice.mb_enabled), 1);
+    const CMatchSide& side = m.sheetOf(m.currentInnings().mi_fieldingTeam);
+    choice.mb_enabled[side.getInningsSlotB(m.mi_curInnings)] = 0;
+    const bool end1 = m.mi_bowler == m.mi_endBowler1;
+    const int32_t last = end1 ? m.mi_endBowler2 : m.mi_endBowler1;
+    const int32_t next = end1 ? m.mi_endBowler1 : m.mi_endBowler2;
+    if (isSlot(last)) {
+        choice.mb_enabled[last] = 0;
+        choice.mb_ticked[last] = 1;
+    }
+    if (isSlot(next)) {
+        choice.mb_ticked[next] = 1;
+        choice.mi_selected = next;
+    }
+    choice.mi_preselected = choice.mi_selected;
+    return choice;
+}
+
+CPlayerChoice nextBatsmanChoice(const CMatch& m)
+{
+    CPlayerChoice choice;
+    choice.mi_mode = SELECT_NEXT_BATSMAN;
+    CInnings& innings = const_cast<CMatch&>(m).currentInnings();
+    for (int32_t i = 0; i < 11; ++i) {
+        const CBattingRecord* line = lineAtPosition(innings, i);
+        const int32_t howOut = line ? line->mi_dismissal : 1;
+        if (howOut == kHowOutNotOut) {
+            choice.mb_ticked[i] = 1;
+        } else if (howOut == kHowOutDidNotBat) {
+            choice.mb_enabled[i] = 1;
+            if (choice.mi_selected < 0) {
+                choice.mi_selected = i;
+                choice.mb_ticked[i] = 1;
+            }
+        }
+    }
+    choice.mi_preselected = choice.mi_selected;
+    if (isMultiDayType(m.mi_type)) {
+        const int32_t c = m.mi_curInnings;
+        if (c == 0 || c == 1)
+            choice.mb_declareShown = 1;
+        else if (c == 2)
+            choice.mb_declareShown = m.mi_followOn != 401;
+        else if (c == 3)
+            choice.mb_declareShown = m.mi_followOn == 401 &&
+                                     m.mc_innings[1].getTotal() + m.mc_innings[3].getTotal() > m.mc_innings[0].getTotal();
+    }
+    return choice;
+}
+
+void promptNewBowler()
+{
+    haltPlay();
+    if (const CMatch* m = watchedMatch())
+        matchScreenSeam().openPlayerChoice(newBowlerChoice(*m));
+}
+
+void promptNextBatsman()
+{
+    if (const CMatch* m = watchedMatch())
+        matchScreenSeam().openPlayerChoice(nextBatsmanChoice(*m));
+}
+
+bool confirmNewBowler(CMatch& m, int32_t row, int32_t preselected)
+{
+    if (!bowlerMayBowl(m, row))
+        return false;
+    // The bowler already due at this end carries on with his spell.
+    if (row == preselected)
+        return true;
+    g_chosenBowler = row;
+    return m.setChosenBowler();
+}
+
+bool confirmNextBatsman(CMatch& m, int32_t row)
+{
+    CInnings& innings = m.currentInnings();
+    const CBattingRecord* chosen = lineAtPosition(innings, row);
+    if (!chosen || chosen->mi_dismissal != kHowOutDidNotBat)
+        return false;
+
+    // The chosen batsman takes the next free batting position; the keeper's
+    // and captain's marks of this batting innings are swapped with the two
+    // batting lines.
+    CMatchSide& side = m.battingSheet();
+    int32_t keeper = side.getInningsSlotB(m.mi_curInnings);
+    int32_t captain = side.getInningsSlotA(m.mi_curInnings);
+    int32_t j = -1;
+    for (int32_t i = 0; i < 11; ++i) {
+        const CBattingRecord* line = lineAtPosition(innings, i);
+        if (line && line->mi_dismissal == kHowOutDidNotBat) {
+            j = i;
+            break;
+        }
+    }
+    if (j >= 0 && j != row) {
+        const int32_t a = innings.mi_battingOrder[j];
+        const int32_t b = innings.mi_battingOrder[row];
+        keeper = keeper == a ? b : keeper == b ? a : keeper;
+        captain = captain == a ? b : captain == b ? a : captain;
+        innings.mi_battingOrder[j] = b;
+        innings.mi_battingOrder[row] = a;
+        side.setInningsSlotB(keeper, m.mi_curInnings);
+        side.setInningsSlotA(captain, m.mi_curInnings);
+    }
+
+    // The new batsman comes in at the end the wicket left open.
+    const int32_t w = innings.countWicketsFallen();
+    const int32_t n = w + 1 > 10 ? 0 : w + 1;
+    if (CBattingRecord* line = lineAtPosition(innings, n))
+        line->mi_dismissal = kHowOutNotOut;
+    const bool overEnded = innings.mi_legalBalls > 0 && innings.mi_legalBalls % 6 == 0 && !m.mb_lastBallExtra;
+    const bool nonStrikerOut = m.mc_delivery.mi_playOutcome == kOutcomeNonStrikerRunOut;
+    const bool strikerIsA = m.mi_striker == m.mi_batsmanA;
+    const bool replacesA = overEnded == nonStrikerOut ? strikerIsA : !strikerIsA;
+    const bool onStrike = overEnded == nonStrikerOut;
+    if (replacesA)
+        m.mi_batsmanA = n;
+    else
+        m.mi_batsmanB = n;
+    m.mi_striker = onStrike ? n : (replacesA ? m.mi_batsmanB : m.mi_batsmanA);
+
+    CPartnership& fresh = innings.mc_partnerships[std::clamp(w, 0, 10)];
+    const CBattingRecord* a = lineAtPosition(innings, m.mi_batsmanA);
+    const CBattingRecord* b = lineAtPosition(innings, m.mi_batsmanB);
+    fresh.mi_batsmanA = checkPlayerIndex(a ? a->mi_player : 0);
+    fresh.mi_batsmanB = checkPlayerIndex(b ? b->mi_player : 0);
+    fresh.mi_state = kPartnershipInProgress;
+    return true;
+}

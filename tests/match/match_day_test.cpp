@@ -1,0 +1,754 @@
+// The match day without a screen: the autoplay clock and the main button,
+// the per-ball step over the day's matches with its messages, the bowler and
+// batsman choices, the toss, the head to head and the end of the day, on
+// matches between clubs of the default world.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "career/cricket.h"
+#include "career/day_simulation.h"
+#include "career/shell_seam.h"
+#include "data/default_world.h"
+#include "data/international.h"
+#include "match/match.h"
+#include "match/match_day.h"
+#include "match/match_day_globals.h"
+#include "match/match_types.h"
+#include "people/team.h"
+#include "competitions/custom_series.h"
+#include "save/save_game.h"
+#include "platform/random.h"
+
+namespace {
+
+class MatchDayTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(nullptr, mkdtemp(s_folder)); }
+    static void TearDownTestSuite()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(s_folder, ignored);
+    }
+
+    void SetUp() override
+    {
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+        ASSERT_TRUE(loadDefaultWorld(s_folder, 7));
+        fillDefaultSquads();
+        m_clubs = defaultSeniorClubs();
+        ASSERT_GE(m_clubs.size(), 6u);
+        installMatchScreenSeam(nullptr);
+        resetDayState();
+    }
+
+    void TearDown() override
+    {
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        for (CMatch* m : db_archivedMatches)
+            delete m;
+        db_archivedMatches.clear();
+        installMatchScreenSeam(nullptr);
+        resetDayState();
+        resetDatabase();
+        g_cricket = m_savedGame;
+    }
+
+    static void resetDayState()
+    {
+        clearMatchMessages();
+        g_playState = PLAYSTATE_HALTED;
+        g_readyForBall = 1;
+        g_ballTickCount = 0;
+        g_graphGrowthTicks = 0;
+        g_pauseAtOverEnd = 0;
+        g_sessionStartSeen = 0;
+        g_matchOverPosted = 0;
+        g_halfTimePosted = 0;
+        g_newBowlerPending = 0;
+        g_nextBatsmanPending = 0;
+        g_watchedMatch = 0;
+        g_steppedMatch = 0;
+        matchview_currentview = INFOVIEW_RECENT_OVERS;
+    }
+
+    // A twenty-over match between two clubs, appended to the day's matches;
+    // with `user`, side 1 is the user's and the toss is still to come.
+    CMatch& addMatch(size_t pair, bool user)
+    {
+        const int32_t home = m_clubs[2 * pair];
+        const int32_t away = m_clubs[2 * pair + 1];
+        CMatch* m = new CMatch;
+        m->mi_fixture = -1;
+        m->setUpFromFixture(700000 + static_cast<int32_t>(db_matches.size()), 499,
+                            getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013, 0);
+        m->selectEleven(home, 2, 0);
+        m->selectEleven(away, 2, 0);
+        m->prepareMatchStart();
+        if (user) {
+            m->mb_userSide1 = 1;
+            m->mb_userSide2 = 0;
+            m->mb_aiOnly = 0;
+            m->mb_commentary = 1;
+            m->mi_bowlerRefresh = 0;
+            m->mi_tossWinner = 0;
+            m->mi_tossDecision = 0;
+        }
+        db_matches.push_back(m);
+        return *m;
+    }
+
+    // The user's match tossed (the user wins and takes `decision`) and given
+    // the set-up step the match screen makes when it opens.
+    CMatch& readyUserMatch(int32_t decision)
+    {
+        CMatch& m = *db_matches[static_cast<size_t>(g_watchedMatch)];
+        m.mi_tossWinner = m.mi_team1;
+        int32_t state = 0, chosen = 0;
+        bool userWon = false;
+        tossTheCoin(m, state, chosen, userWon);
+        chooseTossDecision(m, decision, chosen);
+        recordFirstInningsStart(m);
+        bowlNextBall();
+        return m;
+    }
+
+    // Answers whatever the step left: dismisses every message (noting its
+    // kind) and confirms every choice with its preselected row, or with the
+    // first row that may bowl when that is refused.
+    void answer(std::vector<int32_t>& kinds)
+    {
+        MatchScreenSeam& seam = matchScreenSeam();
+        for (int guard = 0; guard < 50 && !g_matchMessages.empty(); ++guard) {
+            kinds.push_back(currentMatchMessage().mi_kind);
+            const size_t choices = seam.m_choicesOpened.size();
+            dismissMatchMessage();
+            if (seam.m_choicesOpened.size() != choices)
+                confirm(seam.m_choice);
+        }
+    }
+
+    void confirm(const CPlayerChoice& choice)
+    {
+        CMatch& m = *watchedMatch();
+        if (choice.mi_mode == SELECT_NEXT_BATSMAN) {
+            ASSERT_TRUE(confirmNextBatsman(m, choice.mi_selected));
+            return;
+        }
+        if (confirmNewBowler(m, choice.mi_selected, choice.mi_preselected))
+            return;
+        for (int32_t row = 0; row < 11; ++row)
+            if (choice.mb_enabled[row] && confirmNewBowler(m, row, choice.mi_preselected))
+                return;
+        FAIL() << "no bowler could be chosen";
+    }
+
+    // Plays the watched match to its end in the play mode, answering every
+    // message and prompt, and going on at the innings break. Returns the
+    // kinds of every message posted, in the order the dialog showed them.
+    std::vector<int32_t> playToEnd(int32_t mode)
+    {
+        matchScreenSeam().m_playMode = mode;
+        std::vector<int32_t> kinds;
+        for (int step = 0; step < 3000; ++step) {
+            CMatch& m = *watchedMatch();
+            if (m.mi_state == kStateMatchOver && g_matchMessages.empty())
+                break;
+            if (m.mi_state == kStateInningsBreak && g_matchMessages.empty()) {
+                EXPECT_EQ(kStateInningsBreak, continueToNextStage());
+                continue;
+            }
+            togglePlayPause();
+            for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick)
+                matchDayClockTick();
+            answer(kinds);
+        }
+        return kinds;
+    }
+
+    CCricket m_game;
+    std::vector<int32_t> m_clubs;
+    static char s_folder[];
+
+private:
+    CCricket* m_savedGame = nullptr;
+};
+
+char MatchDayTest::s_folder[] = "/tmp/kestrove_matchday_XXXXXX";
+
+TEST(MatchDayClock, DelayAndCaptionFollowThePlayMode)
+{
+    struct Case {
+        int32_t mode;
+        int32_t legal;
+        bool bowls;
+        int32_t delay;
+    };
+    const Case cases[] = {
+        {PLAYMODE_MANUAL_BALL, 3, false, 0},
+        {PLAYMODE_MANUAL_OVER, 0, false, 0},  // a new innings counts as a complete over
+        {PLAYMODE_MANUAL_OVER, 6, false, 0},
+        {PLAYMODE_MANUAL_OVER, 7, true, 0},
+        {PLAYMODE_AUTO_SLOW, 0, true, 50},
+        {PLAYMODE_AUTO_SLOW, 1, true, 25},
+        {PLAYMODE_AUTO_NORMAL, 12, true, 35},
+        {PLAYMODE_AUTO_FAST, 6, true, 21},
+        {PLAYMODE_AUTO_FAST, 8, true, 0},
+        {PLAYMODE_AUTO_MANIC, 0, true, 3},
+        {PLAYMODE_AUTO_MANIC, 5, true, 0},
+    };
+    for (const Case& c : cases) {
+        int32_t delay = -1;
+        EXPECT_EQ(c.bowls, clockDelay(c.mode, c.legal, delay)) << c.mode << " " << c.legal;
+        if (c.bowls)
+            EXPECT_EQ(c.delay, delay) << c.mode << " " << c.legal;
+    }
+
+    EXPECT_STREQ("Bowl Ball", mainButtonCaption(PLAYMODE_MANUAL_BALL, PLAYSTATE_RUNNING));
+    EXPECT_STREQ("Bowl Over", mainButtonCaption(PLAYMODE_MANUAL_OVER, PLAYSTATE_HALTED));
+    EXPECT_STREQ("Continue", mainButtonCaption(PLAYMODE_AUTO_MANIC, PLAYSTATE_HALTED));
+    EXPECT_STREQ("Pause", mainButtonCaption(PLAYMODE_AUTO_SLOW, PLAYSTATE_RUNNING));
+    EXPECT_STREQ("AUTO: Pretty Quick", playModeCaption(PLAYMODE_AUTO_PRETTY_QUICK));
+    EXPECT_STREQ("", playModeCaption(2060));
+}
+
+TEST_F(MatchDayTest, ClockBowlsAtThePaceOfEachMode)
+{
+    addMatch(0, true);
+    addMatch(1, false);
+    CMatch& m = readyUserMatch(1);
+    ASSERT_EQ(1, g_sessionStartSeen);
+    ASSERT_EQ(0, m.currentInnings().mi_legalBalls);
+    // The first step of a fresh match plays no ball of the watched match but
+    // gives the other match its first call.
+    EXPECT_EQ(1, db_matches[1]->mb_dayStarted);
+    EXPECT_EQ(0, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
+
+    MatchScreenSeam& seam = matchScreenSeam();
+    auto ticksToBall = [&]() {
+        for (int tick = 1; tick <= 200; ++tick)
+            if (matchDayClockTick())
+                return tick;
+        return -1;
+    };
+
+    // Mode 2051: the clock never bowls, and the main button plays one ball.
+    seam.m_playMode = PLAYMODE_MANUAL_BALL;
+    g_playState = PLAYSTATE_RUNNING;
+    EXPECT_EQ(-1, ticksToBall());
+    g_playState = PLAYSTATE_HALTED;
+    const int32_t before = m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries;
+    togglePlayPause();
+    EXPECT_EQ(before + 1, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
+    EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    EXPECT_EQ("Bowl Ball", seam.m_mainCaption);
+    std::vector<int32_t> kinds;
+    answer(kinds);
+
+    // Mode 2053 waits 50 ticks before the first ball of an over and 25
+    // before each other ball; 2059 waits 3 and then bowls on every tick.
+    struct Pace {
+        int32_t mode;
+        int32_t overStart;
+        int32_t inOver;
+    };
+    for (const Pace& pace : {Pace{PLAYMODE_AUTO_SLOW, 50, 25}, Pace{PLAYMODE_AUTO_MANIC, 3, 1}}) {
+        SCOPED_TRACE(pace.mode);
+        seam.m_playMode = pace.mode;
+        for (int guard = 0; guard < 12 && m.currentInnings().mi_legalBalls % 6 != 5; ++guard) {
+            g_playState = PLAYSTATE_RUNNING;
+            ticksToBall();
+            answer(kinds);
+        }
+        g_playState = PLAYSTATE_RUNNING;
+        g_ballTickCount = 0;
+        const int32_t legal = m.currentInnings().mi_legalBalls;
+        int32_t ticks = ticksToBall();
+        if (m.currentInnings().mi_legalBalls == legal + 1 && legal % 6 == 5) {
+            EXPECT_EQ(pace.inOver, ticks);
+        }
+        answer(kinds);
+        // Now at the start of an over (unless an extra was bowled).
+        if (m.currentInnings().mi_legalBalls % 6 == 0) {
+            g_playState = PLAYSTATE_RUNNING;
+            g_ballTickCount = 0;
+            EXPECT_EQ(pace.overStart, ticksToBall());
+            answer(kinds);
+        }
+    }
+
+    // Mode 2052: at the start of an over the clock waits for the button;
+    // one press plays the over and play halts when it is complete.
+    seam.m_playMode = PLAYMODE_MANUAL_OVER;
+    for (int guard = 0; guard < 20 && m.currentInnings().mi_legalBalls % 6 != 0; ++guard) {
+        togglePlayPause();
+        answer(kinds);
+    }
+    ASSERT_EQ(0, m.currentInnings().mi_legalBalls % 6);
+    g_playState = PLAYSTATE_RUNNING;
+    EXPECT_EQ(-1, ticksToBall());
+    g_playState = PLAYSTATE_HALTED;
+    const int32_t overStart = m.currentInnings().mi_legalBalls;
+    for (int guard = 0; guard < 20 && m.currentInnings().mi_legalBalls < overStart + 6; ++guard) {
+        if (g_playState == PLAYSTATE_HALTED)
+            togglePlayPause();
+        else
+            matchDayClockTick();
+        answer(kinds);
+    }
+    EXPECT_EQ(overStart + 6, m.currentInnings().mi_legalBalls);
+    EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    EXPECT_EQ("Bowl Over", seam.m_mainCaption);
+    EXPECT_EQ(1, m.mb_overByOver);
+
+    // The main button halts a running automatic mode without a ball.
+    seam.m_playMode = PLAYMODE_AUTO_NORMAL;
+    g_playState = PLAYSTATE_RUNNING;
+    const int32_t legal = m.currentInnings().mi_legalBalls;
+    togglePlayPause();
+    EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    EXPECT_EQ("Continue", seam.m_mainCaption);
+    EXPECT_EQ(legal, m.currentInnings().mi_legalBalls);
+    // Starting it plays a ball at once and shows "Pause".
+    const int32_t deliveries = m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries;
+    togglePlayPause();
+    EXPECT_EQ(deliveries + 1, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
+    if (g_matchMessages.empty())
+        EXPECT_EQ("Pause", seam.m_mainCaption);
+
+    // The graph growth count stops at 50.
+    for (int k = 0; k < 80; ++k)
+        matchDayClockTick();
+    EXPECT_EQ(50, g_graphGrowthTicks);
+}
+
+TEST_F(MatchDayTest, AWholeMatchPostsItsEndAndHalfTimeOnce)
+{
+    addMatch(0, true);
+    addMatch(1, false);
+    addMatch(2, false);
+    CMatch& m = readyUserMatch(2);   // the user bowls first
+    const std::vector<int32_t> kinds = playToEnd(PLAYMODE_AUTO_MANIC);
+    ASSERT_EQ(kStateMatchOver, m.mi_state);
+    EXPECT_EQ(1, std::count(kinds.begin(), kinds.end(), kMessageMatchCompleted));
+    EXPECT_EQ(1, std::count(kinds.begin(), kinds.end(), kMessageHalfTime));
+    // The user batted second: every wicket but the last of his innings
+    // brought a batsman in at his choice, so all the lines add up.
+    const CInnings& second = m.mc_innings[1];
+    int32_t atCrease = 0;
+    for (const CBattingRecord& line : second.mc_batting)
+        atCrease += line.mi_dismissal == kHowOutNotOut;
+    EXPECT_LE(atCrease, 2);
+    EXPECT_EQ(1, matchScreenSeam().m_nextStageShown);
+    // The other matches advanced alongside.
+    for (size_t i = 1; i < db_matches.size(); ++i)
+        EXPECT_GT(db_matches[i]->mc_innings[0].mi_legalBalls, 0);
+
+    // The end of the day plays the others out and opens the scorecard.
+    m_game.mi_nextStep = kStepUserMatch;
+    EXPECT_EQ(kStateMatchOver, continueToNextStage());
+    for (const CMatch* other : db_matches)
+        EXPECT_EQ(kStateMatchOver, other->mi_state);
+    for (size_t i = 1; i < db_matches.size(); ++i) {
+        EXPECT_EQ(0, db_matches[i]->mb_dayStarted);
+        EXPECT_EQ(1, db_matches[i]->mb_stepped);
+    }
+    EXPECT_EQ(kStepUserMatchOver, m_game.mi_nextStep);
+    EXPECT_EQ(m.mi_id, matchScreenSeam().m_scorecardMatchId);
+    EXPECT_TRUE(g_matchMessages.empty());
+    EXPECT_EQ(-1, g_currentMessage);
+    EXPECT_EQ(-1, matchview_currentview);
+    EXPECT_EQ(m_game.mo_date.mi_day, g_dayEndDate[0]);
+}
+
+TEST_F(MatchDayTest, EndOfDayWaitsForAnotherUserMatch)
+{
+    addMatch(0, true);
+    CMatch& other = addMatch(1, false);
+    CMatch& second = addMatch(2, true);
+    CMatch& m = readyUserMatch(1);
+    m.mi_state = kStateMatchOver;
+    m_game.mi_nextStep = kStepUserMatch;
+    postMatchMessage(0, kMessageMatchCompleted, 0);
+    endMatchDay();
+    EXPECT_EQ(kScreenTodaysFixtures, matchScreenSeam().m_screen);
+    EXPECT_EQ(kStepWalkQueue, m_game.mi_nextStep);
+    EXPECT_TRUE(g_matchMessages.empty());
+    EXPECT_EQ(-1, matchScreenSeam().m_scorecardMatchId);
+    EXPECT_NE(kStateMatchOver, other.mi_state);   // nothing played out
+    EXPECT_EQ(0, other.mi_state == kStateCloseOfPlay);
+    (void)second;
+}
+
+TEST_F(MatchDayTest, ACustomSeriesMatchEndsIntoItsSeries)
+{
+    addMatch(0, true);
+    addMatch(1, false);
+    CMatch& m = readyUserMatch(2);
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    const std::vector<CCustomMatch> savedRows = db_customMatches;
+    const int32_t savedCursor = g_customSeriesMatch;
+    int32_t savedScore[5];
+    std::copy(g_customSeriesScore, g_customSeriesScore + 5, savedScore);
+    db_customMatches.assign(5, CCustomMatch());
+    for (CCustomMatch& row : db_customMatches)
+        row.mi_format = 807;
+    g_customSeriesMatch = 2;
+    const int32_t score[5] = {1, 1, 0, 0, 5};
+    std::copy(score, score + 5, g_customSeriesScore);
+    EXPECT_EQ("3rd T20", customSeriesMatchTitle());
+    g_customSeriesScore[4] = 1;
+    EXPECT_EQ("Only T20 Match", customSeriesMatchTitle());
+    g_customSeriesScore[4] = 5;
+
+    // Close of play: the date moves on and the match resumes later.
+    const CDate before = m_game.mo_date;
+    m.mi_state = kStateCloseOfPlay;
+    endMatchDay();
+    EXPECT_EQ(kStatePlay, m.mi_state);
+    EXPECT_EQ(m.mi_id, matchScreenSeam().m_scorecardMatchId);
+    EXPECT_NE(before.mi_day, m_game.mo_date.mi_day);
+    EXPECT_EQ(2u, db_matches.size());
+
+    // The finished match joins the archive and its scorecard opens; the
+    // other match is not played out.
+    playToEnd(PLAYMODE_AUTO_MANIC);
+    ASSERT_EQ(kStateMatchOver, m.mi_state);
+    const int32_t id = m.mi_id;
+    endMatchDay();
+    ASSERT_FALSE(db_archivedMatches.empty());
+    EXPECT_EQ(id, db_archivedMatches.back()->mi_id);
+    EXPECT_EQ(id, matchScreenSeam().m_scorecardMatchId);
+    EXPECT_EQ(1u, db_matches.size());
+    EXPECT_EQ(2, db_customMatches[2].mi_state);
+    EXPECT_FALSE(std::string(g_customSeriesStatus).empty());
+
+    db_customMatches = savedRows;
+    g_customSeriesMatch = savedCursor;
+    std::copy(savedScore, savedScore + 5, g_customSeriesScore);
+    g_customSeriesStatus[0] = 0;
+}
+
+TEST_F(MatchDayTest, MessagesShowNewestFirstAndPromptsWaitForTheQueue)
+{
+    addMatch(0, true);
+    readyUserMatch(1);
+    MatchScreenSeam& seam = matchScreenSeam();
+    g_playState = PLAYSTATE_RUNNING;
+    postMatchMessage(0, kMessagePartnership, 0);
+    postMatchMessage(0, kMessageWicket, 1);
+    EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    EXPECT_EQ(kStateHalted, watchedMatch()->mi_playState);
+    EXPECT_EQ(kMessageWicket, currentMatchMessage().mi_kind);
+    EXPECT_EQ(1, seam.m_messageDialogOpen);
+
+    g_newBowlerPending = 1;
+    g_nextBatsmanPending = 1;
+    dismissMatchMessage();
+    EXPECT_EQ(kMessagePartnership, currentMatchMessage().mi_kind);
+    EXPECT_TRUE(seam.m_choicesOpened.empty());
+    dismissMatchMessage();
+    EXPECT_EQ(0, seam.m_messageDialogOpen);
+    EXPECT_EQ(-1, g_currentMessage);
+    ASSERT_EQ(1u, seam.m_choicesOpened.size());
+    EXPECT_EQ(SELECT_NEW_BOWLER, seam.m_choicesOpened[0]);
+    EXPECT_EQ(1, g_nextBatsmanPending);
+    EXPECT_EQ(PLAYSTATE_HALTED, g_playState);   // dismissing never resumes play
+
+    // The batsman prompt opens when the queue empties again.
+    postMatchMessage(0, kMessageNewBallTaken, 0);
+    dismissMatchMessage();
+    ASSERT_EQ(2u, seam.m_choicesOpened.size());
+    EXPECT_EQ(SELECT_NEXT_BATSMAN, seam.m_choicesOpened[1]);
+    EXPECT_EQ(0, g_nextBatsmanPending);
+
+    // An empty queue: the dialog's text is an error title.
+    EXPECT_EQ("Error", matchMessageText(*watchedMatch()).ms_title);
+    dismissMatchMessage();   // nothing to dismiss
+    EXPECT_EQ(-1, g_currentMessage);
+}
+
+TEST_F(MatchDayTest, MilestonesAreAnnouncedOncePerStep)
+{
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(1);
+    CInnings& innings = m.currentInnings();
+    // Hold the match so the step plays no ball and only reads the flags.
+    auto step = [&]() {
+        clearMatchMessages();
+        m.mi_playState = kStateHalted;
+        playWatchedBall();
+        std::vector<int32_t> kinds;
+        for (const CMatchMessage& message : g_matchMessages)
+            kinds.push_back(message.mi_kind);
+        return kinds;
+    };
+    CPartnership& p = innings.mc_partnerships[0];
+    // From 40 to 110 in one ball: 50 and 100, two messages.
+    p.mb_milestones[0] = 1;
+    p.mb_milestones[1] = 1;
+    std::vector<int32_t> kinds = step();
+    EXPECT_EQ(2, std::count(kinds.begin(), kinds.end(), kMessagePartnership));
+    EXPECT_EQ(100, p.mi_lastMilestone);
+    kinds = step();
+    EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessagePartnership));
+
+    // A batsman reaching 52 with his next milestone at 50: one message, then
+    // the next is 100; a value off the ladder announces nothing.
+    CBattingRecord& line = innings.mc_batting[innings.mi_battingOrder[m.mi_batsmanA]];
+    ASSERT_EQ(50, line.mi_nextAnnounce);
+    line.mi_strokes[3] = 13;
+    kinds = step();
+    EXPECT_EQ(1, std::count(kinds.begin(), kinds.end(), kMessageMilestone));
+    EXPECT_EQ(100, line.mi_nextAnnounce);
+    kinds = step();
+    EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageMilestone));
+    line.mi_nextAnnounce = 0;
+    kinds = step();
+    EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageMilestone));
+    line.mi_nextAnnounce = 550;
+    line.mi_strokes[5] = 100;
+    kinds = step();
+    EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageMilestone));
+}
+
+TEST_F(MatchDayTest, WicketsOfTheUserBattingSideWaitForTheNextBatsman)
+{
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(1);   // the user bats
+    CInnings& innings = m.currentInnings();
+    auto wicketStep = [&]() {
+        clearMatchMessages();
+        g_nextBatsmanPending = 0;
+        m.mb_wicketFell = 1;
+        m.mi_playState = kStateHalted;
+        playWatchedBall();
+    };
+    // Batsman at position 0 out, caught, with 1 wicket down.
+    CBattingRecord& out = innings.mc_batting[innings.mi_battingOrder[0]];
+    out.mi_dismissal = kHowOutCaught;
+    m.mi_dismissedPos = 0;
+    wicketStep();
+    ASSERT_EQ(1u, g_matchMessages.size());
+    EXPECT_EQ(kMessageWicket, g_matchMessages[0].mi_kind);
+    EXPECT_EQ(0, g_matchMessages[0].mi_value);
+    EXPECT_EQ(1, g_nextBatsmanPending);
+
+    // The prompt preselects the first batsman yet to bat; the two at the
+    // crease are ticked and may not be chosen.
+    CPlayerChoice choice = nextBatsmanChoice(m);
+    EXPECT_EQ(2, choice.mi_selected);
+    EXPECT_EQ(1, choice.mb_ticked[1]);
+    EXPECT_EQ(0, choice.mb_enabled[1]);
+    EXPECT_EQ(0, choice.mb_enabled[0]);
+    EXPECT_EQ(0, choice.mb_declareShown);
+
+    // Choosing the batsman at position 6 swaps him into position 2; the
+    // keeper's mark of the innings swaps with the two lines.
+    CMatchSide& side = m.battingSheet();
+    const int32_t lineAt2 = innings.mi_battingOrder[2];
+    const int32_t lineAt6 = innings.mi_battingOrder[6];
+    side.setInningsSlotB(lineAt6, m.mi_curInnings);
+    m.mi_striker = m.mi_batsmanA;   // the striker was out, mid-over
+    innings.mi_legalBalls = 3;
+    m.mc_delivery.mi_playOutcome = kOutcomeCaught;
+    EXPECT_FALSE(confirmNextBatsman(m, 1));
+    ASSERT_TRUE(confirmNextBatsman(m, 6));
+    EXPECT_EQ(lineAt6, innings.mi_battingOrder[2]);
+    EXPECT_EQ(lineAt2, innings.mi_battingOrder[6]);
+    EXPECT_EQ(lineAt2, side.getInningsSlotB(m.mi_curInnings));
+    EXPECT_EQ(2, m.mi_batsmanA);
+    EXPECT_EQ(2, m.mi_striker);
+    EXPECT_EQ(kHowOutNotOut, innings.mc_batting[lineAt6].mi_dismissal);
+    EXPECT_EQ(kPartnershipInProgress, innings.mc_partnerships[1].mi_state);
+
+    // A wicket on the last ball of an over: the new man goes to the other
+    // end, unless the non-striker was the one out.
+    struct Case {
+        int32_t outcome;
+        bool strikerIsA;
+        bool newIsA;
+        bool newOnStrike;
+    };
+    for (const Case& c : {Case{kOutcomeCaught, true, false, false}, Case{kOutcomeNonStrikerRunOut, true, true, true},
+                          Case{kOutcomeCaught, false, true, false}}) {
+        innings.mc_batting[innings.mi_battingOrder[3]].mi_dismissal = kHowOutDidNotBat;
+        innings.mc_batting[innings.mi_battingOrder[4]].mi_dismissal = kHowOutDidNotBat;
+        innings.mc_partnerships[1].mi_state = kPartnershipEnded;
+        innings.mc_partnerships[1].mi_wicket = 2;
+        innings.mc_batting[innings.mi_battingOrder[1]].mi_dismissal = kHowOutBowled;   // 2 down
+        m.mi_batsmanA = 2;
+        m.mi_batsmanB = 1;
+        m.mi_striker = c.strikerIsA ? 2 : 1;
+        innings.mi_legalBalls = 12;
+        m.mb_lastBallExtra = 0;
+        m.mc_delivery.mi_playOutcome = c.outcome;
+        ASSERT_TRUE(confirmNextBatsman(m, 3));
+        const int32_t n = innings.countWicketsFallen() + 1;
+        EXPECT_EQ(c.newIsA, m.mi_batsmanA == n) << c.outcome << c.strikerIsA;
+        EXPECT_EQ(c.newOnStrike, m.mi_striker == n) << c.outcome << c.strikerIsA;
+        innings.mc_batting[innings.mi_battingOrder[1]].mi_dismissal = kHowOutNotOut;
+    }
+}
+
+TEST_F(MatchDayTest, TheUserFieldingSideChoosesItsBowlers)
+{
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(2);   // the user bowls
+    CInnings& innings = m.currentInnings();
+    ASSERT_TRUE(m.isRunByUser(innings.mi_fieldingTeam));
+    // A wicket of the batting computer side leaves no prompt pending.
+    clearMatchMessages();
+    m.mb_wicketFell = 1;
+    m.mi_playState = kStateHalted;
+    innings.mc_batting[innings.mi_battingOrder[0]].mi_dismissal = kHowOutBowled;
+    playWatchedBall();
+    EXPECT_EQ(0, g_nextBatsmanPending);
+
+    const CMatchSide& side = m.sheetOf(innings.mi_fieldingTeam);
+    const int32_t keeper = side.getInningsSlotB(m.mi_curInnings);
+    m.mi_endBowler1 = keeper == 3 ? 4 : 3;
+    m.mi_endBowler2 = keeper == 5 ? 6 : 5;
+    m.mi_bowler = m.mi_endBowler1;
+    CPlayerChoice choice = newBowlerChoice(m);
+    EXPECT_EQ(0, choice.mb_enabled[keeper]);
+    EXPECT_EQ(0, choice.mb_enabled[m.mi_endBowler2]);
+    EXPECT_EQ(1, choice.mb_ticked[m.mi_endBowler2]);
+    EXPECT_EQ(m.mi_endBowler1, choice.mi_selected);
+    EXPECT_EQ(choice.mi_selected, choice.mi_preselected);
+
+    // The keeper, the bowler of the last over and one past the limit are
+    // refused, the preselected one too once he has bowled his overs.
+    EXPECT_FALSE(confirmNewBowler(m, keeper, choice.mi_preselected));
+    EXPECT_FALSE(confirmNewBowler(m, m.mi_endBowler2, choice.mi_preselected));
+    int32_t other = 0;
+    while (other == keeper || other == m.mi_endBowler1 || other == m.mi_endBowler2)
+        ++other;
+    innings.mc_bowling[other].mi_balls = 24;
+    EXPECT_FALSE(confirmNewBowler(m, other, choice.mi_preselected));
+    innings.mc_bowling[other].mi_balls = 12;
+    innings.mc_bowling[other].mi_spellBalls = 7;
+    ASSERT_TRUE(confirmNewBowler(m, other, choice.mi_preselected));
+    EXPECT_EQ(other, m.mi_endBowler1);
+    EXPECT_EQ(other, m.mi_bowler);
+    EXPECT_EQ(0, innings.mc_bowling[other].mi_spellBalls);
+    CBowlingRecord& due = innings.mc_bowling[other];
+    due.mi_balls = 24;
+    due.mi_spellBalls = 9;
+    EXPECT_FALSE(confirmNewBowler(m, other, other));
+    EXPECT_EQ(9, due.mi_spellBalls);
+
+    // A required change posts its message and leaves the prompt pending.
+    clearMatchMessages();
+    m.mi_playState = 609;
+    playWatchedBall();
+    ASSERT_FALSE(g_matchMessages.empty());
+    EXPECT_EQ(kMessageBowlingChange, g_matchMessages[0].mi_kind);
+    EXPECT_EQ(1, g_matchMessages[0].mi_value);
+    EXPECT_EQ(1, g_newBowlerPending);
+    const CMessageText text = matchMessageText(m);
+    EXPECT_EQ("Bowling Change Required", text.ms_title);
+}
+
+TEST_F(MatchDayTest, TheTossForAComputerAndAUserWin)
+{
+    CMatch& m = addMatch(0, true);
+    m.mi_tossWinner = m.mi_team2;   // the computer's side wins
+    int32_t state = TOSS_PENDING, decision = TOSS_DECISION_NONE;
+    bool userWon = true;
+    tossTheCoin(m, state, decision, userWon);
+    EXPECT_EQ(TOSS_WON_SIDE2, state);
+    EXPECT_FALSE(userWon);
+    EXPECT_EQ(m.mi_tossDecision == 1 ? TOSS_DECISION_BAT : TOSS_DECISION_BOWL, decision);
+    EXPECT_EQ(m.mi_tossDecision == 1 ? m.mi_team2 : m.mi_team1, m.mi_battingTeam);
+
+    CMatch& n = addMatch(1, true);
+    n.mi_tossWinner = n.mi_team1;
+    state = TOSS_PENDING;
+    decision = TOSS_DECISION_NONE;
+    tossTheCoin(n, state, decision, userWon);
+    EXPECT_EQ(TOSS_WON_SIDE1, state);
+    EXPECT_TRUE(userWon);
+    EXPECT_EQ(TOSS_DECISION_NONE, decision);
+    chooseTossDecision(n, 2, decision);
+    EXPECT_EQ(TOSS_DECISION_BOWL, decision);
+    EXPECT_EQ(n.mi_team2, n.mi_battingTeam);
+    EXPECT_EQ(n.mi_team1, n.mi_fieldingTeam);
+    const size_t events = n.mvo_events.size();
+    recordFirstInningsStart(n);
+    ASSERT_EQ(events + 1, n.mvo_events.size());
+    EXPECT_EQ(kEventInningsStart, n.mvo_events.back().mi_kind);
+    EXPECT_EQ(-1, n.mvo_events.back().mi_values[0]);
+    EXPECT_EQ(n.mi_team2, n.mvo_events.back().mi_values[1]);
+}
+
+TEST(MatchDayHeadToHead, LinesAndWinPercentages)
+{
+    CIntRecord none;
+    std::vector<std::string> lines = headToHeadLines(kMatchT20i, none, none);
+    ASSERT_EQ(6u, lines.size());
+    EXPECT_EQ("T20I Matches", lines[0]);
+    EXPECT_EQ("0 - WON - 0", lines[1]);
+    EXPECT_EQ("0.00 - WinPer - 0.00", lines[5]);
+    CIntRecord a, b;
+    a.mi_won = 1;
+    a.mi_lost = 1;
+    b.mi_won = 1;
+    b.mi_lost = 1;
+    EXPECT_EQ("50.00", winPercentText(a));
+    lines = headToHeadLines(kMatchTest, a, b);
+    ASSERT_EQ(5u, lines.size());
+    EXPECT_EQ("0 - DRAWN - 0", lines[2]);
+    EXPECT_TRUE(headToHeadLines(kMatchYouthTwenty, a, b).empty());
+}
+
+TEST_F(MatchDayTest, MessageTextsReadTheLiveMatch)
+{
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(1);
+    CInnings& innings = m.currentInnings();
+    // Caught and bowled: the bowler's surname once.
+    CBattingRecord& line = innings.mc_batting[innings.mi_battingOrder[0]];
+    CBowlingRecord& bowler = innings.mc_bowling[4];
+    line.mi_dismissal = kHowOutCaught;
+    line.mi_bowlerLine = 4;
+    line.mi_fielder = bowler.mi_player;
+    innings.mc_partnerships[0].mi_totalAtFall = 37;
+    innings.mc_partnerships[0].mi_wicket = 1;
+    postMatchMessage(0, kMessageWicket, 0);
+    CMessageText text = matchMessageText(m);
+    EXPECT_EQ("Fall of Wicket", text.ms_title);
+    const std::string expected = std::string("c & b ") + db_players[static_cast<size_t>(bowler.mi_player)].ms_surname;
+    bool found = false, fow = false;
+    for (const CMessageLine& l : text.mvo_lines) {
+        found = found || l.ms_text == expected;
+        fow = fow || l.ms_text == "FOW: 37/1";
+    }
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(fow);
+    EXPECT_EQ(kMessageWicket, g_shownMessage.mi_kind);
+
+    // Session statistics: 24 balls are 4 overs, 27 are 4.3.
+    clearMatchMessages();
+    m.mi_sessionNo = 1;
+    for (int32_t balls : {24, 27}) {
+        m.mc_sessions[0].mi_balls = balls;
+        postMatchMessage(0, kMessageLunch, 0);
+        text = matchMessageText(m);
+        EXPECT_EQ("Day 1 - Lunch", text.ms_title);
+        const std::string overs = balls == 24 ? "Overs: 4" : "Overs: 4.3";
+        EXPECT_TRUE(std::any_of(text.mvo_lines.begin(), text.mvo_lines.end(),
+                                [&](const CMessageLine& l) { return l.ms_text == overs; }));
+    }
+}
+
+} // namespace

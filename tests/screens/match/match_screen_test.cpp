@@ -1,0 +1,395 @@
+// The match and pre-match screens on SDL's dummy driver, over a twenty-over
+// match between two clubs of the default world: the widgets enter builds,
+// the main button and the play mode, the message dialog's layouts, the
+// player selection dialog, the header of the draw list, and the toss.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/screen_registry.h"
+#include "app/startup.h"
+#include "career/cricket.h"
+#include "data/default_world.h"
+#include "gui/shell_fixture.h"
+#include "gui/sprite.h"
+#include "match/match.h"
+#include "match/match_day.h"
+#include "match/match_day_globals.h"
+#include "match/match_types.h"
+#include "people/team.h"
+#include "screens/match/match_screen.h"
+#include "screens/match/pre_match_screen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool hasText(const CDrawList& list, const std::string& text)
+{
+    for (const CDrawTextItem& item : list.texts())
+        if (item.text == text)
+            return true;
+    return false;
+}
+
+class MatchScreenTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        m_game.mi_gameMode = kGameModeTournamentCareer;
+        ASSERT_NE(nullptr, mkdtemp(m_folder));
+        ASSERT_TRUE(loadDefaultWorld(m_folder, 5));
+        fillDefaultSquads();
+        m_savedMode = g_playMode;
+        registerScreen(matchScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel),
+                       m_application->mvo_screens);
+        registerScreen(preMatchScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel),
+                       m_application->mvo_screens);
+        clearMatchMessages();
+        g_matchStartDone = 0;
+        g_sessionStartSeen = 0;
+        g_newBowlerPending = g_nextBatsmanPending = 0;
+        g_matchOverPosted = g_halfTimePosted = 0;
+        g_watchedMatch = g_steppedMatch = 0;
+    }
+
+    void TearDown() override
+    {
+        if (m_window)
+            g_window->mp_leave();
+        g_window->mp_leave = emptyScreenCallback;
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        clearMatchMessages();
+        installMatchScreenSeam(nullptr);
+        g_playMode = m_savedMode;
+        resetDatabase();
+        g_cricket = m_saved;
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+        ShellTest::TearDown();
+    }
+
+    // A club match with the user's side 1, toss still to come.
+    CMatch& addMatch(int pair)
+    {
+        const std::vector<int32_t> clubs = defaultSeniorClubs();
+        const int32_t home = clubs[static_cast<size_t>(2 * pair)];
+        const int32_t away = clubs[static_cast<size_t>(2 * pair + 1)];
+        CMatch* m = new CMatch;
+        m->mi_fixture = -1;
+        m->setUpFromFixture(800000 + pair, 499, getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013,
+                            0);
+        m->selectEleven(home, 2, 0);
+        m->selectEleven(away, 2, 0);
+        m->prepareMatchStart();
+        m->mb_userSide1 = 1;
+        m->mb_userSide2 = 0;
+        m->mb_aiOnly = 0;
+        m->mb_commentary = 1;
+        m->mi_bowlerRefresh = 0;
+        m->mi_tossWinner = 0;
+        m->mi_tossDecision = 0;
+        db_matches.push_back(m);
+        return *m;
+    }
+
+    // The user wins the toss and takes `decision`, then the match screen
+    // opens.
+    CMatch& enterMatch(int32_t decision)
+    {
+        CMatch& m = *db_matches[0];
+        m.mi_tossWinner = m.mi_team1;
+        int32_t state = 0, chosen = 0;
+        bool won = false;
+        tossTheCoin(m, state, chosen, won);
+        chooseTossDecision(m, decision, chosen);
+        recordFirstInningsStart(m);
+        setScreen(m_application, kMatchScreen);
+        return m;
+    }
+
+    void click(CGUIObject* widget)
+    {
+        ASSERT_NE(nullptr, widget);
+        widget->mi_state = GUI_CLICKED;
+        matchScreen_update();
+    }
+
+    CCricket m_game;
+    char m_folder[64] = "/tmp/kestrove_matchscreen_XXXXXX";
+    int32_t m_savedMode = 0;
+
+private:
+    CCricket* m_saved = nullptr;
+};
+
+TEST_F(MatchScreenTest, EnterBuildsTheTwentyOverScreenAndStartsTheMatchOnce)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_OVER;
+    CMatch& m = enterMatch(1);
+    EXPECT_EQ(kMatchScreen, m_application->mi_screenId);
+    ASSERT_NE(nullptr, g_mainButton);
+    EXPECT_STREQ("Bowl Over", g_mainButton->ms_caption);
+    EXPECT_EQ(1, g_playModeSlider->mi_value);
+    EXPECT_EQ(nullptr, g_declareButton);
+    EXPECT_EQ(nullptr, g_powerplayButton);
+    EXPECT_EQ(0, g_inningsSpots[2]->mb_visible);
+    EXPECT_EQ(0, g_nextStageButton->mb_visible);
+    EXPECT_EQ(USER_BATTING, g_userRole);
+    // One match: no "Other Scores" in the information list.
+    for (const CListItem& item : g_infoPanelList->mv_items)
+        EXPECT_NE(5, item.mi_id);
+    // The set-up step ran once.
+    EXPECT_EQ(1, g_matchStartDone);
+    EXPECT_EQ(1, g_sessionStartSeen);
+
+    // The player selection views of a twenty-over club match.
+    std::vector<int> views;
+    for (const CListItem& item : g_playerSelectViewList->mv_items)
+        views.push_back(item.mi_id);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 7}), views);
+    EXPECT_STREQ("T20 - Seasonal Stats", g_playerSelectViewList->mv_items[2].ms_text);
+
+    // The row menu: a batsman not out offers only his highlights, a bowler
+    // without a wicket nothing, a batsman at the crease his figures.
+    fillRowContextMenu(1, m.mi_batsmanA);
+    ASSERT_EQ(1u, g_rowMenu->mv_items.size());
+    EXPECT_STREQ("View innings highlights", g_rowMenu->mv_items[0].ms_text);
+    fillRowContextMenu(2, 3);
+    EXPECT_TRUE(g_rowMenu->mv_items.empty());
+    EXPECT_EQ(2, g_rowMenuContext[0]);
+    EXPECT_EQ(3, g_rowMenuContext[1]);
+    fillRowContextMenu(3, 0);
+    ASSERT_EQ(9u, g_rowMenu->mv_items.size());
+    EXPECT_STREQ("Runs: 0", g_rowMenu->mv_items[1].ms_text);
+    EXPECT_EQ(-1000, g_rowMenu->mv_items[7].mi_id);
+    fillRowContextMenu(1, 11);
+    EXPECT_TRUE(g_rowMenu->mv_items.empty());
+
+    // The header of the draw list.
+    EXPECT_TRUE(hasText(g_matchDrawLists, "20 Over Match"));
+    EXPECT_TRUE(hasText(g_matchDrawLists, std::string(m.getSideName(m.mi_team1)) + " vs " +
+                                              m.getSideName(m.mi_team2)));
+    EXPECT_FALSE(hasText(g_matchDrawLists, "v"));   // clubs show no flags
+
+    // Leaving and entering again before a ball runs no second set-up; a
+    // play mode outside the nine leaves the slider at 4 and "Continue".
+    g_sessionStartSeen = 0;
+    g_playMode = 2060;
+    setScreen(m_application, kMatchScreen);
+    EXPECT_EQ(0, g_sessionStartSeen);
+    EXPECT_EQ(4, g_playModeSlider->mi_value);
+    EXPECT_STREQ("Continue", g_mainButton->ms_caption);
+}
+
+TEST_F(MatchScreenTest, MainButtonArrowKeysAndTheHeaderLines)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);
+    const int32_t before = m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries;
+    click(g_mainButton);
+    EXPECT_EQ(before + 1, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
+    EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    clearMatchMessages();
+    g_messageDialog->reset();
+    g_playerSelectDialog->reset();
+
+    // Left at the slowest mode changes nothing; Right moves on and halts.
+    m_window->mab_keys[203] = 1;
+    matchScreen_update();
+    m_window->mab_keys[203] = 0;
+    EXPECT_EQ(PLAYMODE_MANUAL_BALL, g_playMode);
+    m_window->mab_keys[205] = 1;
+    matchScreen_update();
+    matchScreen_update();   // held: acts once
+    m_window->mab_keys[205] = 0;
+    EXPECT_EQ(PLAYMODE_MANUAL_OVER, g_playMode);
+    EXPECT_STREQ("Bowl Over", g_mainButton->ms_caption);
+
+    // Rain: the line ends with the inspection time as plain numbers; at the
+    // close of play it has no time.
+    m.mi_weather = 5003;
+    m.mc_inspection.mi_hour = 14;
+    m.mc_inspection.mi_minute = 5;
+    matchScreen_draw();
+    EXPECT_TRUE(hasText(g_matchDrawLists, "Rain stopped play, next inspection at 14:5"));
+    m.mi_state = kStateCloseOfPlay;
+    matchScreen_draw();
+    EXPECT_TRUE(hasText(g_matchDrawLists, "Rain stopped play"));
+    m.mi_state = kStatePlay;
+    m.mi_weather = 5001;
+    m.currentInnings().mi_overs = 15;
+    matchScreen_draw();
+    EXPECT_TRUE(hasText(g_matchDrawLists, "15 Overs Maximum"));
+    g_pauseAtOverEnd = 1;
+    matchScreen_draw();
+    EXPECT_TRUE(hasText(g_matchDrawLists, "Pausing at end of over"));
+    g_pauseAtOverEnd = 0;
+}
+
+TEST_F(MatchScreenTest, MessageDialogLayoutsAndDismissal)
+{
+    addMatch(0);
+    enterMatch(1);
+    postMatchMessage(0, kMessageMatchCompleted, 0);
+    EXPECT_EQ(1, g_messageDialog->mb_visible);
+    EXPECT_EQ(0, g_viewHighlightsButton->mb_visible);
+    EXPECT_EQ(0, g_viewWicketButton->mb_visible);
+    EXPECT_EQ(675, g_messageContinueButton->mi_x);
+    postMatchMessage(0, kMessageWicket, 0);
+    EXPECT_EQ(1, g_viewHighlightsButton->mb_visible);
+    EXPECT_EQ(1, g_viewWicketButton->mb_visible);
+    EXPECT_EQ(140, g_viewHighlightsButton->mi_y);
+    postMatchMessage(0, kMessageFieldRestrictions, 0);
+    EXPECT_EQ(300, g_messageDialog->mi_x);
+    EXPECT_EQ(430, g_messageDialog->mi_h);
+    EXPECT_STREQ("Fielding Restrictions", g_messageDialog->ms_caption);
+    EXPECT_EQ(190, g_messageContinueButton->mi_x);
+
+    // Continue, then Return (once per press), then the right button.
+    click(g_messageContinueButton);
+    EXPECT_EQ(2u, g_matchMessages.size());
+    EXPECT_EQ(140, g_viewHighlightsButton->mi_y);   // the wicket shows again
+    m_window->mab_keys[28] = 1;
+    matchScreen_update();
+    matchScreen_update();
+    m_window->mab_keys[28] = 0;
+    EXPECT_EQ(1u, g_matchMessages.size());
+    m_window->mb_rightButton = 1;
+    matchScreen_update();
+    m_window->mb_rightButton = 0;
+    EXPECT_TRUE(g_matchMessages.empty());
+    EXPECT_EQ(0, g_messageDialog->mb_visible);
+}
+
+TEST_F(MatchScreenTest, TheBowlerPromptChangesTheBowler)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);   // the user fields
+    EXPECT_EQ(USER_FIELDING, g_userRole);
+    EXPECT_EQ(1, g_changeBowlerButton->mb_visible);
+    EXPECT_EQ(0, g_changeBowlerButton->mb_disabled);   // before the first ball
+    click(g_changeBowlerButton);
+    ASSERT_EQ(1, g_playerSelectDialog->mb_visible);
+    EXPECT_STREQ("Select New Bowler", g_playerSelectDialog->ms_caption);
+    const CMatchSide& side = m.sheetOf(m.currentInnings().mi_fieldingTeam);
+    const int32_t keeper = side.getInningsSlotB(0);
+    EXPECT_EQ(1, g_playerSelectBoxes[keeper]->mb_disabled);
+    int32_t row = 0;
+    while (row == keeper || row == m.mi_endBowler1 || row == m.mi_endBowler2)
+        ++row;
+    // The keeper cannot be ticked; another bowler can, and Confirm puts him on.
+    click(g_playerSelectBoxes[row]);
+    EXPECT_EQ(row, g_selectedPlayerRow);
+    click(g_playerSelectConfirmButton);
+    EXPECT_EQ(0, g_playerSelectDialog->mb_visible);
+    EXPECT_EQ(row, m.mi_bowler);
+}
+
+TEST_F(MatchScreenTest, PreMatchTossForTheUserAndTheComputer)
+{
+    CMatch& m = addMatch(0);
+    m.mi_tossWinner = m.mi_team1;   // the user's side wins the coming toss
+    setScreen(m_application, kPreMatchScreen);
+    ASSERT_EQ(5u, preMatchWidgets.mvp_widgets.size());
+    CGUIObject* cont = preMatchWidgets.mvp_widgets[0];
+    CGUIObject* menu = preMatchWidgets.mvp_widgets[1];
+    CGUIObject* toss = preMatchWidgets.mvp_widgets[2];
+    CGUIObject* bat = preMatchWidgets.mvp_widgets[3];
+    CGUIObject* bowl = preMatchWidgets.mvp_widgets[4];
+    EXPECT_EQ(1, cont->mb_disabled);
+    EXPECT_TRUE(hasText(preMatchDrawList, "The captains are ready and the toss is about to take place."));
+    EXPECT_FALSE(hasText(preMatchDrawList, "Head To Head"));   // clubs
+    toss->mi_state = GUI_CLICKED;
+    preMatchScreen_update();
+    EXPECT_EQ(TOSS_WON_SIDE1, g_tossState);
+    EXPECT_EQ(1, bat->mb_visible);
+    EXPECT_EQ(1, bowl->mb_visible);
+    EXPECT_EQ(1, cont->mb_disabled);
+    EXPECT_TRUE(hasText(preMatchDrawList, std::string(m.getSideName(m.mi_team1)) + " have won the toss"));
+    bowl->mi_state = GUI_CLICKED;
+    preMatchScreen_update();
+    EXPECT_EQ(TOSS_DECISION_BOWL, g_tossDecision);
+    EXPECT_EQ(0, cont->mb_disabled);
+    EXPECT_EQ(0, menu->mb_disabled);
+    EXPECT_EQ(m.mi_team2, m.mi_battingTeam);
+    const size_t events = m.mvo_events.size();
+    cont->mi_state = GUI_CLICKED;
+    preMatchScreen_update();
+    EXPECT_EQ(kMatchScreen, m_application->mi_screenId);
+    ASSERT_EQ(events + 1, m.mvo_events.size());
+    EXPECT_EQ(kEventInningsStart, m.mvo_events.back().mi_kind);
+
+    // The computer's win goes straight to its choice.
+    CMatch& n = addMatch(1);
+    g_watchedMatch = 1;
+    n.mi_tossWinner = n.mi_team2;
+    setScreen(m_application, kPreMatchScreen);
+    preMatchWidgets.mvp_widgets[2]->mi_state = GUI_CLICKED;
+    preMatchScreen_update();
+    EXPECT_EQ(TOSS_WON_SIDE2, g_tossState);
+    EXPECT_NE(TOSS_DECISION_NONE, g_tossDecision);
+    EXPECT_EQ(0, preMatchWidgets.mvp_widgets[3]->mb_visible);
+    EXPECT_EQ(0, preMatchWidgets.mvp_widgets[0]->mb_disabled);
+
+    // Two international sides that never met: zeros and 0.00.
+    n.mi_team1 = 1;
+    n.mi_team2 = 2;
+    n.mi_type = kMatchT20i;
+    preMatchScreen_draw();
+    EXPECT_TRUE(hasText(preMatchDrawList, "Head To Head"));
+    EXPECT_TRUE(hasText(preMatchDrawList, "T20I Matches"));
+}
+
+TEST_F(MatchScreenTest, PaintsTheScreenWithItsMessageAndPrompt)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    addMatch(0);
+    g_playMode = PLAYMODE_AUTO_NORMAL;
+    CMatch& m = enterMatch(2);
+    for (int k = 0; k < 8; ++k) {
+        togglePlayPause();
+        while (!g_matchMessages.empty())
+            dismissMatchMessage();
+        if (g_playerSelectDialog->mb_visible)
+            g_playerSelectDialog->reset();
+    }
+    const char* keep = std::getenv("KESTROVE_SHOT_DIR");
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_folder) / "pictures";
+    fs::create_directories(pictures);
+    auto paint = [&](const char* name) {
+        clearScreen();
+        m_window->mb_redraw = 1;
+        g_window->mp_overlay();
+        const std::string file = (pictures / (std::string(name) + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+    };
+    paint("match_screen");
+    EXPECT_GT(litPixels(0, 0, 1024, 768), 100000);
+    m.currentInnings().mc_partnerships[m.currentInnings().countWicketsFallen()].mi_lastMilestone = 50;
+    postMatchMessage(m.mi_curInnings, kMessagePartnership, 0);
+    paint("match_message");
+    // The message's title bar and lines light the dialog's area.
+    EXPECT_GT(litPixels(209, 452, 1021, 722), 20000);
+    clearMatchMessages();
+    g_messageDialog->reset();
+    promptNewBowler();
+    paint("match_prompt");
+    EXPECT_GT(litPixels(209, 117, 1021, 722), 30000);
+    freeApplicationResources(m_application);
+}
+
+} // namespace
