@@ -10,6 +10,9 @@
 #include "gui/sprite.h"
 #include "match/match.h"
 #include "screens/frontend/blank_screen.h"
+#include "screens/frontend/exit_screen.h"
+#include "screens/frontend/ground_screen.h"
+#include "screens/frontend/new_game_screen.h"
 #include "screens/frontend/title_screen.h"
 #include "screens/match/match_screen.h"
 #include "screens/match/pre_match_screen.h"
@@ -21,6 +24,9 @@ void registerScreens(CApplication* application)
     registerScreen(blankScreenRecord(), registry);
     registerScreen(matchScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(preMatchScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(newGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(exitScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(groundScreenRecord(), registry);
 }
 
 bool setUpFrontEnd()

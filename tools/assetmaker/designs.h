@@ -29,5 +29,7 @@ void makeAnimation(const std::string& game, const std::string& path);
 void makePlayerPictures(const std::string& game);
 // The match-day screens' pitch, ground, score-panel and stadium pictures.
 void makeMatchPictures(const std::string& game);
+// The exit screen's five pictures.
+void makeFarewellPictures(const std::string& game);
 // The 32 sounds of the match view, into "audio/".
 bool makeSounds(const std::string& game);

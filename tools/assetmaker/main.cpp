@@ -43,6 +43,7 @@ int main(int argc, char** argv)
     makeEmbedded(game);
     makePlayerPictures(game);
     makeMatchPictures(game);
+    makeFarewellPictures(game);
     if (!makeSounds(game))
         ++failures;
 

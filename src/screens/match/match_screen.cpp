@@ -34,7 +34,6 @@
 #include "screens/match/match_panels.h"
 #include "screens/scorecard/scorecard_screen.h"
 
-CDrawList g_matchDrawLists;
 CWidgetBlock g_matchWidgets;
 CSprite* g_matchPictures[kMatchPictureCount] = {};
 const char* const kMatchPictureFiles[kMatchPictureCount] = {
@@ -70,21 +69,16 @@ CButton* g_playerSelectConfirmButton = nullptr;
 CTickBox* g_watchOptionBoxes[12] = {};
 CHighlightedSpot* g_inningsSpots[4] = {};
 CHighlightedSpot* g_battingRowSpots[11] = {};
-CHighlightedSpot* g_bowlingRowSpots[5] = {};
 CHighlightedSpot* g_panelNameSpots[2] = {};
 CHighlightedSpot* g_bowlPlanSpots[4] = {};
 CButton* g_aggressionButtons[8] = {};
 CTickBox* g_lockAggressionBoxes[2] = {};
 CButton* g_batsmanInfoButtons[2] = {};
-CScrollBar* g_infoPanelScrollBar = nullptr;
-CScrollBar* g_bowlingRowsScrollBar = nullptr;
 CDropDownListBox* g_infoPanelList = nullptr;
 
 int32_t g_selectedPlayerRow = -1;
 int32_t g_preselectedPlayerRow = -1;
 int32_t g_playerSelectMode = SELECT_NEW_BOWLER;
-uint8_t g_planAllowed[4] = {1, 1, 1, 1};
-CSprite* g_panelPortraits[3] = {};
 int32_t g_panelPortraitIds[3] = {-1, -1, -1};
 
 namespace {
@@ -826,6 +820,7 @@ void matchScreen_enter()
         g_matchPictures[k] = new CSprite;
         g_matchPictures[k]->load(kMatchPictureFiles[k]);
     }
+    g_smallPitchPicture = g_matchPictures[kPictureSmallPitch];
     g_created.clear();
     createDialogs(*m);
     createScreenWidgets(*m);
@@ -873,6 +868,7 @@ void matchScreen_leave()
         deleteSpriteHolder(picture);
         picture = nullptr;
     }
+    g_smallPitchPicture = nullptr;
     freePanelPortraits();
     for (CGUIObject* widget : g_created)
         delete widget;
@@ -989,6 +985,7 @@ void matchScreen_release()
         deleteSpriteHolder(picture);
         picture = nullptr;
     }
+    g_smallPitchPicture = nullptr;
     freePanelPortraits();
 }
 
@@ -999,6 +996,7 @@ void matchScreen_release2()
         g_matchPictures[k] = new CSprite;
         g_matchPictures[k]->load(kMatchPictureFiles[k]);
     }
+    g_smallPitchPicture = g_matchPictures[kPictureSmallPitch];
     loadPanelPortraits();
     initMatchViewTables();
 }

@@ -9,11 +9,12 @@
 #include "app/application.h"
 #include "gui/dialog.h"
 #include "gui/draw_list.h"
+#include "screens/match/match_panel_state.h"
+#include "screens/match/match_panels.h"
 
 class CSprite;
 
-// The screen's retained draw list and widget block.
-extern CDrawList g_matchDrawLists;
+// The screen's widget block (its draw list is in match_panel_state.h).
 extern CWidgetBlock g_matchWidgets;
 
 // The screen's pictures, loaded by enter and freed by leave.
@@ -52,14 +53,11 @@ extern CButton* g_playerSelectConfirmButton;
 extern CTickBox* g_watchOptionBoxes[12];
 extern CHighlightedSpot* g_inningsSpots[4];
 extern CHighlightedSpot* g_battingRowSpots[11];
-extern CHighlightedSpot* g_bowlingRowSpots[5];
 extern CHighlightedSpot* g_panelNameSpots[2];
 extern CHighlightedSpot* g_bowlPlanSpots[4];
 extern CButton* g_aggressionButtons[8];
 extern CTickBox* g_lockAggressionBoxes[2];
 extern CButton* g_batsmanInfoButtons[2];
-extern CScrollBar* g_infoPanelScrollBar;
-extern CScrollBar* g_bowlingRowsScrollBar;
 extern CDropDownListBox* g_infoPanelList;
 
 // The row chosen in the player selection dialog and the one preselected.
@@ -67,10 +65,8 @@ extern int32_t g_selectedPlayerRow;
 extern int32_t g_preselectedPlayerRow;
 extern int32_t g_playerSelectMode;
 // Which bowl plans the two bowlers may use against the two batsmen.
-extern uint8_t g_planAllowed[4];
 
 // The panel pictures: the three players of the side panels, 58 x 58.
-extern CSprite* g_panelPortraits[3];
 extern int32_t g_panelPortraitIds[3];
 
 // Screen callbacks.
@@ -86,11 +82,6 @@ CScreenRecord matchScreenRecord(CSkinSet* skin, CWidgetBlock* navigationPanel);
 
 // The draw list's header and the condition pictures the panels place.
 void drawMatchHeader();
-void drawBallAgeIcon(int x, int y);
-void drawPitchTurnIcon(int x, int y);
-void drawPitchBounceIcon(int x, int y);
-void drawWeatherIcon(int x, int y);
-void drawScoreboardBlock();
 
 // The view refresh and the player panel layouts.
 void setMatchViewMode();

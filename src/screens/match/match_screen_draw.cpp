@@ -241,62 +241,6 @@ void drawMatchHeader()
         g_matchDrawLists.addText(13, 51, ALIGN_LEFT, 2, 6, "%d Overs Maximum", innings.mi_overs);
 }
 
-void drawBallAgeIcon(int x, int y)
-{
-    const CMatch* m = watchedMatch();
-    if (!m)
-        return;
-    const int32_t a = m->mi_ballAge;
-    const int band = a <= 9 ? 0 : a <= 19 ? 1 : a <= 34 ? 2 : a <= 49 ? 3 : a <= 64 ? 4 : 5;
-    const bool multiDay = isMultiDayType(m->mi_type);
-    addFront(multiDay ? band : 175 + std::min(band, 3), x, y);
-    g_matchDrawLists.addText(x + 14, y + 5, ALIGN_CENTRE, multiDay ? 2 : 7, 1, "%d", a);
-}
-
-void drawPitchTurnIcon(int x, int y)
-{
-    const CMatch* m = watchedMatch();
-    if (!m)
-        return;
-    const float t = m->mc_conditions.mf_turn;
-    addFront(t < 2.0f ? 128 : t < 4.0f ? 129 : t < 6.0f ? 130 : t < 8.0f ? 131 : 132, x, y);
-}
-
-void drawPitchBounceIcon(int x, int y)
-{
-    const CMatch* m = watchedMatch();
-    if (!m)
-        return;
-    float v = m->mc_conditions.mf_pace;
-    if (isTwentyOverType(m->mi_type))
-        v += 2.0f;
-    static const int kPictures[9] = {123, 124, 125, 126, 127, 236, 237, 238, 239};
-    const int band = v < 2.0f ? 0 : std::min(static_cast<int>(v) - 1, 8);
-    addFront(kPictures[std::max(band, 0)], x, y);
-}
-
-void drawWeatherIcon(int x, int y)
-{
-    const CMatch* m = watchedMatch();
-    if (!m)
-        return;
-    if (m->mi_weather == 5001) {
-        if (!db_grounds.empty())
-            addFront(weatherIcon(getGround(getGroundIndex(m->mi_ground)), m->mc_conditions.mf_climate, false), x, y);
-        return;
-    }
-    const float rain = m->mc_conditions.mf_rain;
-    addFront(rain > 60.0f ? 113 : rain < 15.0f ? 111 : 112, x, y);
-}
-
-void drawScoreboardBlock()
-{
-    if (largeDialogOpen())
-        return;
-    drawScoreboard();
-    g_matchDrawLists.addRect(1, 203, 123, 1019, 448, 5, -1);
-}
-
 // ---------------------------------------------------------------------------
 // The view refresh
 
