@@ -135,6 +135,38 @@ int32_t autoplayStopPointOfBox(const CMatch& m, int box)
     }
 }
 
+void autoplayBoxesOffered(const CMatch& m, bool offered[4])
+{
+    for (int k = 0; k < 4; ++k)
+        offered[k] = true;
+    if (isMultiDayType(m.mi_type))
+        return;
+    const CInnings& innings = m.currentInnings();
+    if (m.mi_curInnings == 1)
+        offered[1] = false;
+    if (m.mi_curInnings <= 0)
+        offered[2] = innings.mi_legalBalls <= 6 * (m.mi_length - 10);
+    else
+        offered[2] = innings.getTotal() < m.mc_innings[0].getTotal() - 30;
+    offered[3] = innings.mi_legalBalls > 0;
+}
+
+int32_t autoplayOpeningStopPoint(const CMatch& m, int32_t stored)
+{
+    bool offered[4];
+    autoplayBoxesOffered(m, offered);
+    int box = 0;
+    if (stored == AUTOPLAY_END_OF_INNINGS)
+        box = 2;
+    else if (stored == AUTOPLAY_NEXT_WICKET)
+        box = 4;
+    else if (stored == AUTOPLAY_END_OF_SESSION || stored == AUTOPLAY_LAST_TEN_OVERS || stored == AUTOPLAY_THIRTY_TO_WIN)
+        box = 3;
+    if (box > 0 && !offered[box - 1])
+        return AUTOPLAY_END_OF_MATCH;
+    return stored;
+}
+
 bool runAutoplayToStop()
 {
     CMatch* watched = watchedMatch();

@@ -30,6 +30,15 @@ std::string autoplayBoxLabel(const CMatch& match, int box);
 // The stop point box 1..4 stands for in the match; 0 for another box.
 int32_t autoplayStopPointOfBox(const CMatch& match, int box);
 
+// Which of the dialog's four boxes are offered for the match now (shown and
+// enabled): all for the multi-day types; otherwise end of innings not in the
+// second innings, the third box not once its point is passed, next wicket not
+// before the innings' first legal ball.
+void autoplayBoxesOffered(const CMatch& match, bool offered[4]);
+// The stop point the dialog opens on: 1 when the stored point's box is not
+// offered, else the stored point.
+int32_t autoplayOpeningStopPoint(const CMatch& match, int32_t stored);
+
 // The autoplay of the watched match to g_autoplayStopPoint, then the other
 // matches, the milestone markers and the message queue. Returns false (and
 // does nothing) when there is no watched match.

@@ -17,6 +17,7 @@
 #include "match/match_autoplay.h"
 #include "match/match_day.h"
 #include "match/match_day_globals.h"
+#include "match/match_types.h"
 #include "people/staff.h"
 #include "people/team.h"
 #include "platform/log.h"
@@ -236,9 +237,11 @@ TEST_F(AutoplayTest, MilestonesOfEarlierInningsAreNotAnnouncedAfterwards)
         EXPECT_EQ(0, line.mi_nextAnnounce % 50);
     }
     const CPartnership& p = m.currentInnings().currentPartnership();
-    for (int k = 0; k < 7; ++k)
-        if (p.mi_lastMilestone == 50 * k)
+    for (int k = 0; k < 7; ++k) {
+        if (p.mi_lastMilestone == 50 * k) {
             EXPECT_FALSE(p.mb_milestones[k]);
+        }
+    }
 }
 
 TEST(AutoplayMarkers, NextFiftyAboveTheRuns)
@@ -248,6 +251,56 @@ TEST(AutoplayMarkers, NextFiftyAboveTheRuns)
     } cases[] = {{0, 50, 50}, {49, 50, 50}, {50, 50, 100}, {99, 0, 100}, {451, 450, 500}, {499, 7, 500}, {500, 7, 7}};
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, nextFiftyMarker(c.runs, c.current)) << c.runs;
+}
+
+}  // namespace
+
+namespace {
+
+// The boxes offered and the labels by the state of a twenty-over match:
+// innings, legal balls of the current innings, first and current totals.
+TEST(AutoplayDialog, BoxesOfferedAndLabelsFollowTheInnings)
+{
+    const struct {
+        int32_t innings, balls, first, current;
+        bool offered[4];
+        const char* third;
+    } cases[] = {
+        {0, 0, 0, 0, {true, true, true, false}, "Last 10 overs"},
+        {0, 59, 0, 0, {true, true, true, true}, "Last 10 overs"},
+        {0, 60, 0, 0, {true, true, true, true}, ""},  // offered, label gone
+        {0, 61, 0, 0, {true, true, false, true}, ""},
+        {1, 0, 150, 0, {true, false, true, false}, "30 runs to win"},
+        {1, 30, 150, 119, {true, false, true, true}, "30 runs to win"},
+        {1, 30, 150, 120, {true, false, false, true}, "30 runs to win"},  // drawn, hidden
+        {1, 30, 150, 121, {true, false, false, true}, ""},
+    };
+    for (const auto& c : cases) {
+        CMatch m;
+        m.mi_type = kMatchTwenty;
+        m.mi_length = 20;
+        m.mi_curInnings = c.innings;
+        m.mc_innings[0].mi_extras[0] = c.first;
+        if (c.innings == 1)
+            m.mc_innings[1].mi_extras[0] = c.current;
+        m.currentInnings().mi_legalBalls = c.balls;
+        bool offered[4];
+        autoplayBoxesOffered(m, offered);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(c.offered[k], offered[k]) << "innings " << c.innings << " balls " << c.balls << " box " << k + 1;
+        EXPECT_EQ(c.third, autoplayBoxLabel(m, 3)) << c.innings << " " << c.balls << " " << c.current;
+        EXPECT_EQ("End of Match", autoplayBoxLabel(m, 1));
+        // A stored point whose box is hidden falls back to the end of the match.
+        const int32_t third = c.innings == 0 ? AUTOPLAY_LAST_TEN_OVERS : AUTOPLAY_THIRTY_TO_WIN;
+        EXPECT_EQ(offered[2] ? third : AUTOPLAY_END_OF_MATCH, autoplayOpeningStopPoint(m, third));
+        EXPECT_EQ(offered[3] ? AUTOPLAY_NEXT_WICKET : AUTOPLAY_END_OF_MATCH,
+                  autoplayOpeningStopPoint(m, AUTOPLAY_NEXT_WICKET));
+    }
+    CMatch test;
+    test.mi_type = kMatchTest;
+    EXPECT_EQ("End of Day", autoplayBoxLabel(test, 1));
+    EXPECT_EQ("End of Session", autoplayBoxLabel(test, 3));
+    EXPECT_EQ(AUTOPLAY_END_OF_SESSION, autoplayStopPointOfBox(test, 3));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // selection dialogs, and the input of one logic tick.
 
 #include "screens/match/match_screen.h"
+#include "screens/match/match_autoplay_dialog.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -263,7 +264,7 @@ bool anyDialogOpen()
 {
     for (CGUIObject* d : {static_cast<CGUIObject*>(g_watchOptionsDialog), static_cast<CGUIObject*>(g_playerSelectDialog),
                           static_cast<CGUIObject*>(g_messageDialog), static_cast<CGUIObject*>(g_followOnDialog),
-                          static_cast<CGUIObject*>(g_declareDialog)})
+                          static_cast<CGUIObject*>(g_declareDialog), static_cast<CGUIObject*>(g_autoplayDialog)})
         if (visible(d))
             return true;
     return false;
@@ -448,6 +449,7 @@ void createDialogs(const CMatch& m)
     g_playerSelectDialog->addChild(g_playerSelectDeclareButton);
     g_playerSelectConfirmButton = button(630, 525, 170, 27, "Confirm", nullptr, 4);
     g_playerSelectDialog->addChild(g_playerSelectConfirmButton);
+    createAutoplayDialog(g_created);
     (void)m;
 }
 
@@ -462,8 +464,6 @@ void createScreenWidgets(const CMatch& m)
     g_leaveMatchButton = series ? button(10, 737, 118, 23, "Series Screen", "Return to the series screen")
                                 : button(10, 737, 118, 23, "Main Screen", "Return to the main screen");
     g_autoplayButton = button(266, 737, 118, 23, "Autoplay", "Fast forward without watching game");
-    // The autoplay dialog is not part of this screen yet.
-    g_autoplayButton->disable();
     g_powerplayButton = nullptr;
     if (m.mi_type == kMatchOdi) {
         g_powerplayButton = button(15, 640, 150, 23, "Take Power Play", "Take one of the two optional powerplays");
@@ -542,6 +542,7 @@ void addWidgets()
     b.add(g_declareDialog);
     b.add(g_messageDialog);
     b.add(g_playerSelectDialog);
+    b.add(g_autoplayDialog);
     for (int i = 0; i < 11; ++i) {
         b.add(g_battingRowSpots[i]);
         if (i < 5)
@@ -581,7 +582,8 @@ void addWidgets()
     b.add(g_autoplayButton);
     b.add(g_optionsButton);
     // The dialogs' children draw with the block's skin.
-    for (CDialog* d : {g_watchOptionsDialog, g_followOnDialog, g_declareDialog, g_messageDialog, g_playerSelectDialog})
+    for (CDialog* d : {g_watchOptionsDialog, g_followOnDialog, g_declareDialog, g_messageDialog, g_playerSelectDialog,
+                       g_autoplayDialog})
         for (CGUIObject* child : d->mvp_children)
             child->mp_block = &b;
 }
@@ -702,6 +704,10 @@ bool handleScreenWidgets()
     CMatch* m = watchedMatch();
     if (!m)
         return true;
+    if (clicked(g_autoplayButton)) {
+        haltPlay();
+        openAutoplayDialog();
+    }
     if (clicked(g_changeBowlerButton)) {
         promptNewBowler();
         g_redrawRequested = true;
@@ -873,6 +879,7 @@ void matchScreen_leave()
     for (CGUIObject* widget : g_created)
         delete widget;
     g_created.clear();
+    forgetAutoplayDialog();
     g_mainButton = g_nextStageButton = g_leaveMatchButton = g_changeBowlerButton = g_newBallButton = nullptr;
     g_declareButton = g_powerplayButton = g_autoplayButton = g_optionsButton = g_viewModeButton = nullptr;
     g_conditionsButton = nullptr;
@@ -958,6 +965,9 @@ void matchScreen_update()
         handleMatchMessageDialog();
     } else if (visible(g_followOnDialog) || visible(g_declareDialog)) {
         handleQuestionDialogs();
+    } else if (visible(g_autoplayDialog)) {
+        if (runAutoplay())
+            g_redrawRequested = true;
     } else if (handleScreenWidgets()) {
         return;
     }
