@@ -4,6 +4,7 @@
 
 #include "screens/match/match_screen.h"
 #include "screens/match/match_autoplay_dialog.h"
+#include "screens/match/match_panel_controls.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -715,6 +716,13 @@ bool handleScreenWidgets()
     if (clicked(g_optionsButton)) {
         haltPlay();
         openWatchOptions();
+    }
+    {
+        const bool barLive = g_infoPanelScrollBar && !g_infoPanelScrollBar->mb_disabled;
+        const bool up = barLive && keyPressed(kKeyUp, kLatchUp);
+        const bool down = barLive && keyPressed(kKeyDown, kLatchDown);
+        if (handlePanelControls(up, down))
+            return true;
     }
     if (clicked(g_leaveMatchButton)) {
         haltPlay();
