@@ -115,7 +115,7 @@ CPlayerChoice g_shownChoice;
 
 const char* const kWatchOptionCaptions[12] = {
     "Watch everything", "Watch dot balls?", "Watch singles?", "Watch 2's, 3's and 5's?", "Watch fours?",
-    "Watch sixes?", "Watch wickets?", "Watch chances/appeals?", "Watch celebrations?", "Australian Score Format?",
+    "Watch sixes?", "Watch chances/appeals?", "Watch wickets?", "Watch celebrations?", "Australian Score Format?",
     "Play Match Sounds?", "Windowed mode?",
 };
 
@@ -124,9 +124,26 @@ uint8_t* watchFlag(int k)
     uint8_t* flags[9] = {&g_matchOptions.mb_watchAll, &g_matchOptions.mb_watchDots,
                          &g_matchOptions.mb_watchSingles, &g_matchOptions.mb_watchTwosThreesFives,
                          &g_matchOptions.mb_watchFours, &g_matchOptions.mb_watchSixes,
-                         &g_matchOptions.mb_watchWickets, &g_matchOptions.mb_watchChances,
+                         &g_matchOptions.mb_watchChances, &g_matchOptions.mb_watchWickets,
                          &g_matchOptions.mb_watchCelebrations};
     return k >= 0 && k < 9 ? flags[k] : nullptr;
+}
+
+// The y of watch option row k (0..11) in the dialog; its caption is drawn
+// 26 pixels lower.
+int watchOptionRowY(int k)
+{
+    return k < 9 ? 20 + 30 * k : 330 + 30 * (k - 9);
+}
+
+void drawWatchOptionsDialog()
+{
+    if (!g_watchOptionsDialog || !g_application || !g_window)
+        return;
+    TTF_Font* font = g_application->map_fonts[0];
+    for (int k = 0; k < 12; ++k)
+        drawTextAt(font, ALIGN_LEFT, g_window, g_watchOptionsDialog->mi_x + 65,
+                   g_watchOptionsDialog->mi_y + watchOptionRowY(k) + 26, 7, "%s", kWatchOptionCaptions[k]);
 }
 
 template <typename T> T* make(int x, int y, int w, int h, const char* caption = nullptr, const char* hint = nullptr)
@@ -379,13 +396,16 @@ ScreenSeam g_screenSeam;
 void createDialogs(const CMatch& m)
 {
     g_watchOptionsDialog = dialog("Options", 372, 140, 280, 495, false);
+    // The boxes carry no caption: the content callback draws the twelve
+    // beside them; the three display settings sit below the buttons' row.
+    g_watchOptionsDialog->mf_drawContent = drawWatchOptionsDialog;
     for (int k = 0; k < 12; ++k) {
-        g_watchOptionBoxes[k] = make<CTickBox>(20, 15 + 32 * k, 240, 22, kWatchOptionCaptions[k]);
+        g_watchOptionBoxes[k] = make<CTickBox>(25, watchOptionRowY(k), 100, 20);
         g_watchOptionsDialog->addChild(g_watchOptionBoxes[k]);
     }
-    CButton* all = button(20, 410, 110, 23, "Select All", "View all highlights");
-    CButton* none = button(150, 410, 110, 23, "Select None", "View no highlights");
-    CButton* done = button(90, 440, 100, 23, "Done", "Return to match");
+    CButton* all = button(13, 290, 120, 23, "Select All", "View all highlights");
+    CButton* none = button(148, 290, 120, 23, "Select None", "View no highlights");
+    CButton* done = button(90, 425, 100, 23, "Done", "Return to match");
     all->mi_id = 1;
     none->mi_id = 2;
     done->mi_id = 3;
