@@ -44,13 +44,6 @@ void enableWidget(CGUIObject* w, bool enabled)
         w->disable();
 }
 
-bool largeDialogOpen()
-{
-    // The animation, player dialog, bowl plan editor and field editor are
-    // not on this screen yet, so none covers the scoreboard.
-    return false;
-}
-
 void addRear(CSprite* sprite, int x, int y)
 {
     if (!sprite || sprite->empty()) {
