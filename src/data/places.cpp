@@ -198,7 +198,7 @@ namespace {
 template <class Io, class P> void fieldingPositionFields(Io& io, P& p)
 {
     io.field(p.mb_restricted);
-    io.field(p.mb_flag2);
+    io.field(p.mb_legBehindSquare);
     io.field(p.mi_x);
     io.field(p.mi_y);
     io.field(p.mi_value);

@@ -92,7 +92,7 @@ struct CFieldingPosition {
     int32_t mi_x = 0;
     int32_t mi_y = 0;
     uint8_t mb_restricted = 0; // counts inside the fielding restriction (the circle)
-    uint8_t mb_flag2 = 0;
+    uint8_t mb_legBehindSquare = 0; // behind square on the leg side (a field may hold two)
     int32_t mi_value = 0;      // class value: below 0 mid/covers, 0..3 general, 4 and above slips or boundary
     uint8_t mb_loaded = 0;
 };

@@ -81,7 +81,7 @@ template <class Io, class P> void fieldingPositionFields(Io& io, P& p)
     io.field(p.mi_x);
     io.field(p.mi_y);
     io.field(p.mb_restricted);
-    io.field(p.mb_flag2);
+    io.field(p.mb_legBehindSquare);
     io.pad(2);
     io.field(p.mi_value);
     io.field(p.mb_loaded);

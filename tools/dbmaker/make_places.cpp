@@ -304,6 +304,15 @@ const PositionRow kPositions[] = {
     {"Fine Third Man", 333, 52, 0, 4},            // 39
 };
 
+// The positions behind square on the leg side (a field may hold two of them).
+bool isLegBehindSquare(int index)
+{
+    for (int k : {4, 10, 12, 13, 29, 30, 35, 37})
+        if (k == index)
+            return true;
+    return false;
+}
+
 void writeFieldingPositions(const MakerContext& ctx)
 {
     ByteWriter out;
@@ -314,7 +323,7 @@ void writeFieldingPositions(const MakerContext& ctx)
         p.mi_x = row.x;
         p.mi_y = row.y;
         p.mb_restricted = static_cast<uint8_t>(row.restricted);
-        p.mb_flag2 = 0;
+        p.mb_legBehindSquare = isLegBehindSquare(static_cast<int>(&row - kPositions)) ? 1 : 0;
         p.mi_value = row.value;
         writeFieldingPositionRecord(out, p);
     }

@@ -3,6 +3,8 @@
 // selection dialogs, and the input of one logic tick.
 
 #include "screens/match/match_screen.h"
+#include "screens/match/match_autoplay_dialog.h"
+#include "screens/match/match_panel_controls.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -116,7 +118,7 @@ CPlayerChoice g_shownChoice;
 
 const char* const kWatchOptionCaptions[12] = {
     "Watch everything", "Watch dot balls?", "Watch singles?", "Watch 2's, 3's and 5's?", "Watch fours?",
-    "Watch sixes?", "Watch wickets?", "Watch chances/appeals?", "Watch celebrations?", "Australian Score Format?",
+    "Watch sixes?", "Watch chances/appeals?", "Watch wickets?", "Watch celebrations?", "Australian Score Format?",
     "Play Match Sounds?", "Windowed mode?",
 };
 
@@ -125,9 +127,26 @@ uint8_t* watchFlag(int k)
     uint8_t* flags[9] = {&g_matchOptions.mb_watchAll, &g_matchOptions.mb_watchDots,
                          &g_matchOptions.mb_watchSingles, &g_matchOptions.mb_watchTwosThreesFives,
                          &g_matchOptions.mb_watchFours, &g_matchOptions.mb_watchSixes,
-                         &g_matchOptions.mb_watchWickets, &g_matchOptions.mb_watchChances,
+                         &g_matchOptions.mb_watchChances, &g_matchOptions.mb_watchWickets,
                          &g_matchOptions.mb_watchCelebrations};
     return k >= 0 && k < 9 ? flags[k] : nullptr;
+}
+
+// The y of watch option row k (0..11) in the dialog; its caption is drawn
+// 26 pixels lower.
+int watchOptionRowY(int k)
+{
+    return k < 9 ? 20 + 30 * k : 330 + 30 * (k - 9);
+}
+
+void drawWatchOptionsDialog()
+{
+    if (!g_watchOptionsDialog || !g_application || !g_window)
+        return;
+    TTF_Font* font = g_application->map_fonts[0];
+    for (int k = 0; k < 12; ++k)
+        drawTextAt(font, ALIGN_LEFT, g_window, g_watchOptionsDialog->mi_x + 65,
+                   g_watchOptionsDialog->mi_y + watchOptionRowY(k) + 26, 7, "%s", kWatchOptionCaptions[k]);
 }
 
 template <typename T> T* make(int x, int y, int w, int h, const char* caption = nullptr, const char* hint = nullptr)
@@ -266,7 +285,7 @@ bool anyDialogOpen()
 {
     for (CGUIObject* d : {static_cast<CGUIObject*>(g_watchOptionsDialog), static_cast<CGUIObject*>(g_playerSelectDialog),
                           static_cast<CGUIObject*>(g_messageDialog), static_cast<CGUIObject*>(g_followOnDialog),
-                          static_cast<CGUIObject*>(g_declareDialog)})
+                          static_cast<CGUIObject*>(g_declareDialog), static_cast<CGUIObject*>(g_autoplayDialog)})
         if (visible(d))
             return true;
     return false;
@@ -414,13 +433,16 @@ void fillPlayerSelectViews(const CMatch& m)
 void createDialogs(const CMatch& m)
 {
     g_watchOptionsDialog = dialog("Options", 372, 140, 280, 495, false);
+    // The boxes carry no caption: the content callback draws the twelve
+    // beside them; the three display settings sit below the buttons' row.
+    g_watchOptionsDialog->mf_drawContent = drawWatchOptionsDialog;
     for (int k = 0; k < 12; ++k) {
-        g_watchOptionBoxes[k] = make<CTickBox>(20, 15 + 32 * k, 240, 22, kWatchOptionCaptions[k]);
+        g_watchOptionBoxes[k] = make<CTickBox>(25, watchOptionRowY(k), 100, 20);
         g_watchOptionsDialog->addChild(g_watchOptionBoxes[k]);
     }
-    CButton* all = button(20, 410, 110, 23, "Select All", "View all highlights");
-    CButton* none = button(150, 410, 110, 23, "Select None", "View no highlights");
-    CButton* done = button(90, 440, 100, 23, "Done", "Return to match");
+    CButton* all = button(13, 290, 120, 23, "Select All", "View all highlights");
+    CButton* none = button(148, 290, 120, 23, "Select None", "View no highlights");
+    CButton* done = button(90, 425, 100, 23, "Done", "Return to match");
     all->mi_id = 1;
     none->mi_id = 2;
     done->mi_id = 3;
@@ -488,6 +510,8 @@ void createDialogs(const CMatch& m)
     g_playerSelectDialog->addChild(g_playerSelectDeclareButton);
     g_playerSelectConfirmButton = button(630, 525, 170, 27, "Confirm", nullptr, 4);
     g_playerSelectDialog->addChild(g_playerSelectConfirmButton);
+    createAutoplayDialog(g_created);
+    (void)m;
 }
 
 void createScreenWidgets(const CMatch& m)
@@ -501,8 +525,6 @@ void createScreenWidgets(const CMatch& m)
     g_leaveMatchButton = series ? button(10, 737, 118, 23, "Series Screen", "Return to the series screen")
                                 : button(10, 737, 118, 23, "Main Screen", "Return to the main screen");
     g_autoplayButton = button(266, 737, 118, 23, "Autoplay", "Fast forward without watching game");
-    // The autoplay dialog is not part of this screen yet.
-    g_autoplayButton->disable();
     g_powerplayButton = nullptr;
     if (m.mi_type == kMatchOdi) {
         g_powerplayButton = button(15, 640, 150, 23, "Take Power Play", "Take one of the two optional powerplays");
@@ -584,6 +606,7 @@ void addWidgets()
     b.add(g_messageDialog);
     b.add(g_rowMenu);
     b.add(g_playerSelectDialog);
+    b.add(g_autoplayDialog);
     for (int i = 0; i < 11; ++i) {
         b.add(g_battingRowSpots[i]);
         if (i < 5)
@@ -623,7 +646,8 @@ void addWidgets()
     b.add(g_autoplayButton);
     b.add(g_optionsButton);
     // The dialogs' children draw with the block's skin.
-    for (CDialog* d : {g_watchOptionsDialog, g_followOnDialog, g_declareDialog, g_messageDialog, g_playerSelectDialog})
+    for (CDialog* d : {g_watchOptionsDialog, g_followOnDialog, g_declareDialog, g_messageDialog, g_playerSelectDialog,
+                       g_autoplayDialog})
         for (CGUIObject* child : d->mvp_children)
             child->mp_block = &b;
 }
@@ -744,6 +768,10 @@ bool handleScreenWidgets()
     CMatch* m = watchedMatch();
     if (!m)
         return true;
+    if (clicked(g_autoplayButton)) {
+        haltPlay();
+        openAutoplayDialog();
+    }
     if (clicked(g_changeBowlerButton)) {
         promptNewBowler();
         g_redrawRequested = true;
@@ -751,6 +779,13 @@ bool handleScreenWidgets()
     if (clicked(g_optionsButton)) {
         haltPlay();
         openWatchOptions();
+    }
+    {
+        const bool barLive = g_infoPanelScrollBar && !g_infoPanelScrollBar->mb_disabled;
+        const bool up = barLive && keyPressed(kKeyUp, kLatchUp);
+        const bool down = barLive && keyPressed(kKeyDown, kLatchDown);
+        if (handlePanelControls(up, down))
+            return true;
     }
     if (clicked(g_leaveMatchButton)) {
         haltPlay();
@@ -911,10 +946,12 @@ void matchScreen_leave()
         deleteSpriteHolder(picture);
         picture = nullptr;
     }
+    g_smallPitchPicture = nullptr;
     freePanelPortraits();
     for (CGUIObject* widget : g_created)
         delete widget;
     g_created.clear();
+    forgetAutoplayDialog();
     g_mainButton = g_nextStageButton = g_leaveMatchButton = g_changeBowlerButton = g_newBallButton = nullptr;
     g_declareButton = g_powerplayButton = g_autoplayButton = g_optionsButton = g_viewModeButton = nullptr;
     g_conditionsButton = nullptr;
@@ -1002,6 +1039,9 @@ void matchScreen_update()
         handleMatchMessageDialog();
     } else if (visible(g_followOnDialog) || visible(g_declareDialog)) {
         handleQuestionDialogs();
+    } else if (visible(g_autoplayDialog)) {
+        if (runAutoplay())
+            g_redrawRequested = true;
     } else if (handleScreenWidgets()) {
         return;
     }
@@ -1030,6 +1070,7 @@ void matchScreen_release()
         deleteSpriteHolder(picture);
         picture = nullptr;
     }
+    g_smallPitchPicture = nullptr;
     freePanelPortraits();
 }
 

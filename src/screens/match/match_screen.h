@@ -10,6 +10,7 @@
 #include "gui/dialog.h"
 #include "gui/draw_list.h"
 #include "screens/match/match_panel_state.h"
+#include "screens/match/match_panels.h"
 
 class CSprite;
 

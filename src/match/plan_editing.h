@@ -1,0 +1,66 @@
+#pragma once
+// The bowl plan editor's rules on a working copy of a plan: the edited ball,
+// its movement through the plan (up, down, add, remove, choose), the change
+// cycles of side, length, movement and field, a new plan, and saving a
+// changed plan as a user plan of its bowler class. The editor dialog of the
+// match screen drives these.
+
+#include <cstdint>
+#include <string>
+
+#include "match/bowl_plan.h"
+
+struct CMatchPlayer;
+
+// The most and fewest balls of a plan edited here.
+constexpr int32_t kMaxEditedPlanBalls = 6;
+
+// The editor's state.
+inline CBowlPlan g_editedBowlPlan;
+inline CBowlPlanBall g_editedBall;
+inline int32_t g_editedBallIndex = 0;
+inline std::string g_bowlPlanOriginalName;
+inline uint8_t g_bowlPlanModified = 0;
+
+// The first bowler class (0, 1, 2) the plan is for; -1 for none.
+int32_t planClassOf(const CBowlPlan& plan);
+// The next length (8001..8004, round) and the next movement in the class's
+// cycle (-1: every movement).
+int32_t nextPlanLength(int32_t length);
+int32_t nextPlanMovement(int32_t movement, int32_t planClass);
+
+// Opens the editor on a plan: the working copy, its name as the original
+// name, its first ball (or the default ball for a plan without balls) as the
+// edited ball, no change yet.
+void openPlanEditing(const CBowlPlan& plan);
+// The edited ball stored back into its place in the working plan; for a plan
+// without balls it is appended.
+void storeEditedBall();
+void moveEditedBallUp();
+void moveEditedBallDown();
+// False (nothing added) at the limit.
+bool addEditedBall();
+// Removes the edited ball unless it is the last one; the first ball is then
+// edited.
+void removeEditedBall();
+// Makes ball i the edited one (the current edits stored first); false for an
+// index beyond the balls.
+bool chooseEditedBall(int32_t i);
+void changeEditedSide();
+void changeEditedLength();
+void changeEditedMovement();
+void changeEditedField(int32_t setupCount);
+// "Create New Bowling Plan" for a match type: the new plan with one default
+// ball, appended at once to the current table of its class.
+void createNewPlan(int32_t matchType);
+// "Done": the edited ball stored, the name taken (a new name is a change),
+// the mean level and the two field tests set from the current setup table,
+// and a changed plan saved (see saveEditedPlan). Returns the index the plan
+// has in its class table after saving, or -1 when nothing was saved.
+int32_t finishPlanEditing(const char* name, CMatchPlayer* bowler, int32_t position);
+// Saves the working plan in the current table of its first class: over the
+// table's entry at the plan's id only when both the working plan and that
+// entry are user plans with that id; otherwise appended as a new user plan
+// named `name`, which the bowler then follows against the batting position.
+// Returns the plan's index, -1 for a plan of no class.
+int32_t saveEditedPlan(const char* name, CMatchPlayer* bowler, int32_t position);

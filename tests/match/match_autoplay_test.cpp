@@ -1,0 +1,306 @@
+// Autoplay to a stop point on twenty-over matches between clubs of the
+// default world: each stop point, the user side given back by the coach's
+// duty, the other matches played on, and no milestone announced afterwards.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "career/cricket.h"
+#include "career/day_simulation.h"
+#include "data/default_world.h"
+#include "data/international.h"
+#include "match/match.h"
+#include "match/match_autoplay.h"
+#include "match/match_day.h"
+#include "match/match_day_globals.h"
+#include "match/match_types.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace {
+
+class AutoplayTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(nullptr, mkdtemp(s_folder)); }
+    static void TearDownTestSuite()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(s_folder, ignored);
+    }
+
+    void SetUp() override
+    {
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+        ASSERT_TRUE(loadDefaultWorld(s_folder, 7));
+        fillDefaultSquads();
+        m_clubs = defaultSeniorClubs();
+        ASSERT_GE(m_clubs.size(), 6u);
+        installMatchScreenSeam(nullptr);
+        clearMatchMessages();
+        g_watchedMatch = 0;
+        g_steppedMatch = 0;
+        g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
+    }
+
+    void TearDown() override
+    {
+        stopLogCapture();
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        installMatchScreenSeam(nullptr);
+        clearMatchMessages();
+        resetDatabase();
+        g_cricket = m_savedGame;
+        g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
+    }
+
+    // A twenty-over match between two clubs; with `user`, side 1 is the
+    // user's, tossed and set up as the match screen leaves it.
+    CMatch& addMatch(size_t pair, bool user)
+    {
+        const int32_t home = m_clubs[2 * pair];
+        const int32_t away = m_clubs[2 * pair + 1];
+        CMatch* m = new CMatch;
+        m->mi_fixture = -1;
+        m->setUpFromFixture(710000 + static_cast<int32_t>(db_matches.size()), 499,
+                            getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013, 0);
+        m->selectEleven(home, 2, 0);
+        m->selectEleven(away, 2, 0);
+        m->prepareMatchStart();
+        db_matches.push_back(m);
+        if (user) {
+            m->mb_userSide1 = 1;
+            m->mb_userSide2 = 0;
+            m->mb_aiOnly = 0;
+            m->mb_commentary = 1;
+            m->mi_tossWinner = m->mi_team1;
+            int32_t state = 0, chosen = 0;
+            bool userWon = false;
+            tossTheCoin(*m, state, chosen, userWon);
+            chooseTossDecision(*m, TOSS_DECISION_BAT, chosen);
+            recordFirstInningsStart(*m);
+            bowlNextBall();
+            clearMatchMessages();
+        }
+        return *m;
+    }
+
+    // The user's coach runs side 1 and handles its matches himself.
+    void coachRunsSide1(const CMatch& m)
+    {
+        db_coaches.emplace_back();
+        db_coaches.back().mi_club = m.mi_team1;
+    }
+
+    CMatch& autoplay(int32_t stop)
+    {
+        g_autoplayStopPoint = stop;
+        EXPECT_TRUE(runAutoplayToStop());
+        EXPECT_EQ(AUTOPLAY_END_OF_MATCH, g_autoplayStopPoint);
+        EXPECT_TRUE(g_matchMessages.empty());
+        return *watchedMatch();
+    }
+
+    CCricket m_game;
+    std::vector<int32_t> m_clubs;
+    static char s_folder[];
+
+private:
+    CCricket* m_savedGame = nullptr;
+};
+
+char AutoplayTest::s_folder[] = "/tmp/kestrove_autoplay_XXXXXX";
+
+TEST_F(AutoplayTest, NothingToPlayWithoutAWatchedMatch)
+{
+    g_watchedMatch = 3;
+    EXPECT_FALSE(runAutoplayToStop());
+}
+
+TEST_F(AutoplayTest, LastTenOversStopsAtTenOversAndPlaysNothingWhenThere)
+{
+    seedRandom(11);
+    CMatch& m = addMatch(0, true);
+    coachRunsSide1(m);
+    EXPECT_EQ("Last 10 overs", autoplayBoxLabel(m, 3));
+    EXPECT_EQ(AUTOPLAY_LAST_TEN_OVERS, autoplayStopPointOfBox(m, 3));
+
+    autoplay(AUTOPLAY_LAST_TEN_OVERS);
+    ASSERT_EQ(0, m.mi_curInnings);
+    if (m.currentInnings().countWicketsFallen() < 10) {
+        EXPECT_EQ(60, m.currentInnings().mi_legalBalls);
+        // At 10.0 overs the label goes but the stop still answers, before
+        // any ball.
+        EXPECT_EQ("", autoplayBoxLabel(m, 3));
+        const size_t balls = m.mvo_ballRecords.size();
+        autoplay(AUTOPLAY_LAST_TEN_OVERS);
+        EXPECT_EQ(60, m.currentInnings().mi_legalBalls);
+        EXPECT_EQ(balls, m.mvo_ballRecords.size());
+    }
+    // The coach handles the match himself, so side 1 is the user's again.
+    EXPECT_EQ(1, m.mb_userSide1);
+    EXPECT_EQ(0, m.mb_userSide2);
+    EXPECT_EQ(0, m.mi_autoplaying);
+}
+
+TEST_F(AutoplayTest, NextWicketStopsAtEachWicketAndWithNineDownAtTheInningsEnd)
+{
+    for (uint32_t seed : {3u, 5u, 8u, 13u, 21u}) {
+        SCOPED_TRACE(seed);
+        seedRandom(seed);
+        for (CMatch* old : db_matches)
+            delete old;
+        db_matches.clear();
+        db_coaches.clear();
+        CMatch& m = addMatch(0, true);
+        coachRunsSide1(m);
+
+        int32_t wickets = m.currentInnings().countWicketsFallen();
+        while (m.mi_curInnings == 0 && wickets < 9) {
+            autoplay(AUTOPLAY_NEXT_WICKET);
+            if (m.mi_curInnings != 0)
+                break;
+            const int32_t now = m.currentInnings().countWicketsFallen();
+            ASSERT_EQ(wickets + 1, now);
+            wickets = now;
+        }
+        if (m.mi_curInnings != 0)
+            continue;  // the overs ran out first; try another seed
+        startLogCapture();
+        autoplay(AUTOPLAY_NEXT_WICKET);
+        EXPECT_FALSE(logContains("set to current wickets"));
+        stopLogCapture();
+        EXPECT_EQ(1, m.mi_curInnings);
+        EXPECT_EQ(10, m.mc_innings[0].countWicketsFallen());
+        return;
+    }
+    GTEST_SKIP() << "no seed took nine wickets inside the overs";
+}
+
+TEST_F(AutoplayTest, EndOfInningsAndThirtyToWinInTheSecondInnings)
+{
+    seedRandom(4);
+    CMatch& m = addMatch(0, true);
+    coachRunsSide1(m);
+    EXPECT_EQ("End of Innings", autoplayBoxLabel(m, 2));
+    autoplay(AUTOPLAY_END_OF_INNINGS);
+    ASSERT_EQ(1, m.mi_curInnings);
+    EXPECT_EQ(0, m.mc_innings[1].mi_legalBalls);
+    EXPECT_EQ(AUTOPLAY_THIRTY_TO_WIN, autoplayStopPointOfBox(m, 3));
+    EXPECT_EQ("30 runs to win", autoplayBoxLabel(m, 3));
+
+    autoplay(AUTOPLAY_THIRTY_TO_WIN);
+    const int32_t target = m.mc_innings[1].mi_target;
+    if (m.mi_curInnings == 1 && m.mi_state != kStateMatchOver) {
+        // Stopped the ball the side came within thirty.
+        EXPECT_GE(m.mc_innings[1].getTotal(), target - 30);
+        EXPECT_LT(m.mc_innings[1].getTotal(), target);
+    }
+}
+
+TEST_F(AutoplayTest, WithoutTheCoachTheWatchedMatchPlaysOnWithTheOthers)
+{
+    seedRandom(9);
+    CMatch& watched = addMatch(0, true);
+    CMatch& other = addMatch(1, false);
+    autoplay(AUTOPLAY_END_OF_INNINGS);
+    // Nobody handles the match, so it stays without a user and plays on to
+    // its end with the other match.
+    EXPECT_EQ(0, watched.mb_userSide1);
+    EXPECT_EQ(0, watched.mb_userSide2);
+    EXPECT_EQ(kStateMatchOver, watched.mi_state);
+    EXPECT_EQ(kStateMatchOver, other.mi_state);
+    EXPECT_EQ(1, matchScreenSeam().m_nextStageShown);
+    EXPECT_EQ(100, matchScreenSeam().m_progress);
+    EXPECT_EQ(0, g_steppedMatch);
+    EXPECT_EQ(watched.mi_curInnings, g_viewedInnings);
+}
+
+TEST_F(AutoplayTest, MilestonesOfEarlierInningsAreNotAnnouncedAfterwards)
+{
+    seedRandom(2);
+    CMatch& m = addMatch(0, true);
+    coachRunsSide1(m);
+    autoplay(AUTOPLAY_END_OF_INNINGS);
+    ASSERT_GE(m.mi_curInnings, 1);
+    for (const CBattingRecord& line : m.mc_innings[0].mc_batting) {
+        const int32_t runs = line.getRuns();
+        EXPECT_GT(line.mi_nextAnnounce, runs);
+        EXPECT_EQ(0, line.mi_nextAnnounce % 50);
+    }
+    const CPartnership& p = m.currentInnings().currentPartnership();
+    for (int k = 0; k < 7; ++k) {
+        if (p.mi_lastMilestone == 50 * k) {
+            EXPECT_FALSE(p.mb_milestones[k]);
+        }
+    }
+}
+
+TEST(AutoplayMarkers, NextFiftyAboveTheRuns)
+{
+    const struct {
+        int32_t runs, current, expected;
+    } cases[] = {{0, 50, 50}, {49, 50, 50}, {50, 50, 100}, {99, 0, 100}, {451, 450, 500}, {499, 7, 500}, {500, 7, 7}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, nextFiftyMarker(c.runs, c.current)) << c.runs;
+}
+
+}  // namespace
+
+namespace {
+
+// The boxes offered and the labels by the state of a twenty-over match:
+// innings, legal balls of the current innings, first and current totals.
+TEST(AutoplayDialog, BoxesOfferedAndLabelsFollowTheInnings)
+{
+    const struct {
+        int32_t innings, balls, first, current;
+        bool offered[4];
+        const char* third;
+    } cases[] = {
+        {0, 0, 0, 0, {true, true, true, false}, "Last 10 overs"},
+        {0, 59, 0, 0, {true, true, true, true}, "Last 10 overs"},
+        {0, 60, 0, 0, {true, true, true, true}, ""},  // offered, label gone
+        {0, 61, 0, 0, {true, true, false, true}, ""},
+        {1, 0, 150, 0, {true, false, true, false}, "30 runs to win"},
+        {1, 30, 150, 119, {true, false, true, true}, "30 runs to win"},
+        {1, 30, 150, 120, {true, false, false, true}, "30 runs to win"},  // drawn, hidden
+        {1, 30, 150, 121, {true, false, false, true}, ""},
+    };
+    for (const auto& c : cases) {
+        CMatch m;
+        m.mi_type = kMatchTwenty;
+        m.mi_length = 20;
+        m.mi_curInnings = c.innings;
+        m.mc_innings[0].mi_extras[0] = c.first;
+        if (c.innings == 1)
+            m.mc_innings[1].mi_extras[0] = c.current;
+        m.currentInnings().mi_legalBalls = c.balls;
+        bool offered[4];
+        autoplayBoxesOffered(m, offered);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(c.offered[k], offered[k]) << "innings " << c.innings << " balls " << c.balls << " box " << k + 1;
+        EXPECT_EQ(c.third, autoplayBoxLabel(m, 3)) << c.innings << " " << c.balls << " " << c.current;
+        EXPECT_EQ("End of Match", autoplayBoxLabel(m, 1));
+        // A stored point whose box is hidden falls back to the end of the match.
+        const int32_t third = c.innings == 0 ? AUTOPLAY_LAST_TEN_OVERS : AUTOPLAY_THIRTY_TO_WIN;
+        EXPECT_EQ(offered[2] ? third : AUTOPLAY_END_OF_MATCH, autoplayOpeningStopPoint(m, third));
+        EXPECT_EQ(offered[3] ? AUTOPLAY_NEXT_WICKET : AUTOPLAY_END_OF_MATCH,
+                  autoplayOpeningStopPoint(m, AUTOPLAY_NEXT_WICKET));
+    }
+    CMatch test;
+    test.mi_type = kMatchTest;
+    EXPECT_EQ("End of Day", autoplayBoxLabel(test, 1));
+    EXPECT_EQ("End of Session", autoplayBoxLabel(test, 3));
+    EXPECT_EQ(AUTOPLAY_END_OF_SESSION, autoplayStopPointOfBox(test, 3));
+}
+
+}  // namespace

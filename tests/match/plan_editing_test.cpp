@@ -1,0 +1,212 @@
+// The bowl plan editor's rules: the ball limits, moving the edited ball, the
+// change cycles by bowler class, a new plan, and saving changed plans without
+// ever writing one user plan over another.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "data/helpers.h"
+#include "data/tables.h"
+#include "match/match.h"
+#include "match/plan_editing.h"
+
+namespace {
+
+CBowlPlanBall ball(int32_t field, int32_t movement, int32_t level)
+{
+    return CBowlPlanBall{field, 0, kLengthGood, movement, 0, level};
+}
+
+CBowlPlan plan(const char* name, int32_t planClass, int32_t id, int balls, bool user)
+{
+    CBowlPlan p;
+    std::snprintf(p.ms_name, sizeof p.ms_name, "%s", name);
+    p.mb_forClass[planClass] = 1;
+    p.mi_id = id;
+    p.mb_userPlan = user ? 1 : 0;
+    for (int k = 0; k < balls; ++k)
+        p.mvo_balls.push_back(ball(k, kMoveStraight + k, 2 * k));
+    return p;
+}
+
+class PlanEditingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        selectFormatTables(7);
+        for (int c = 0; c < 3; ++c) {
+            m_saved[c] = *g_curBowlPlans[c];
+            g_curBowlPlans[c]->clear();
+        }
+        // Class 0: two built-in plans and a user plan.
+        g_curBowlPlans[0]->push_back(plan("Line and length", 0, 0, 3, false));
+        g_curBowlPlans[0]->push_back(plan("Short stuff", 0, 1, 2, false));
+        g_curBowlPlans[0]->push_back(plan("Mine", 0, 2, 2, true));
+        g_curBowlPlans[2]->push_back(plan("Wrist", 2, 0, 1, false));
+    }
+    void TearDown() override
+    {
+        for (int c = 0; c < 3; ++c)
+            *g_curBowlPlans[c] = m_saved[c];
+    }
+    std::vector<CBowlPlan> m_saved[3];
+};
+
+TEST_F(PlanEditingTest, BallLimitsAndMovesKeepThePendingEditWithItsBall)
+{
+    openPlanEditing(plan("Six", 0, 0, 5, false));
+    ASSERT_TRUE(addEditedBall());
+    EXPECT_EQ(6u, g_editedBowlPlan.mvo_balls.size());
+    EXPECT_EQ(5, g_editedBallIndex);
+    EXPECT_FALSE(addEditedBall());
+    EXPECT_EQ(6u, g_editedBowlPlan.mvo_balls.size());
+
+    // Edit ball 2 and move it up: the edit travels with it.
+    ASSERT_TRUE(chooseEditedBall(2));
+    changeEditedSide();
+    moveEditedBallUp();
+    EXPECT_EQ(1, g_editedBallIndex);
+    storeEditedBall();
+    EXPECT_EQ(1, g_editedBowlPlan.mvo_balls[1].mi_bowlSide);
+    EXPECT_EQ(2, g_editedBowlPlan.mvo_balls[1].mi_fieldSetup);
+    moveEditedBallUp();
+    moveEditedBallUp();  // already first: nothing
+    EXPECT_EQ(0, g_editedBallIndex);
+    EXPECT_FALSE(chooseEditedBall(6));
+
+    // Down to the last and no further.
+    for (int k = 0; k < 8; ++k)
+        moveEditedBallDown();
+    EXPECT_EQ(5, g_editedBallIndex);
+
+    // Remove down to one ball; the last one stays.
+    for (int k = 0; k < 8; ++k)
+        removeEditedBall();
+    EXPECT_EQ(1u, g_editedBowlPlan.mvo_balls.size());
+    EXPECT_EQ(0, g_editedBallIndex);
+}
+
+TEST_F(PlanEditingTest, MovementCyclesByClassAndTheLengthAndFieldWrap)
+{
+    const struct {
+        int32_t planClass;
+        std::vector<int32_t> cycle;
+    } cases[] = {
+        {0, {9001, 9002, 9003, 9004, 9005, 9006}},
+        {1, {9008, 9009, 9010, 9011}},
+        {2, {9007, 9009, 9010, 9011}},
+    };
+    for (const auto& c : cases) {
+        int32_t m = c.cycle.front();
+        for (size_t k = 1; k <= c.cycle.size(); ++k) {
+            m = nextPlanMovement(m, c.planClass);
+            EXPECT_EQ(c.cycle[k % c.cycle.size()], m) << "class " << c.planClass << " step " << k;
+        }
+    }
+    // A finger spinner's cycle never offers the leg break, nor a wrist
+    // spinner's the off break, from any start.
+    for (int32_t start = 9001; start <= 9011; ++start) {
+        EXPECT_NE(kMoveLegBreak, nextPlanMovement(start, 1));
+        EXPECT_NE(kMoveOffBreak, nextPlanMovement(start, 2));
+        EXPECT_LE(nextPlanMovement(start, 0), kMoveSlower);
+    }
+    EXPECT_EQ(kLengthGood, nextPlanLength(kLengthBouncer));
+    EXPECT_EQ(kLengthYorker, nextPlanLength(kLengthShortOutsideOff));
+
+    openPlanEditing(plan("P", 0, 0, 1, false));
+    g_editedBall.mi_fieldSetup = 2;
+    changeEditedField(3);
+    EXPECT_EQ(0, g_editedBall.mi_fieldSetup);
+    EXPECT_EQ(1, g_bowlPlanModified);
+}
+
+TEST_F(PlanEditingTest, SavingBuiltInAndUserPlans)
+{
+    CMatchPlayer bowler;
+    bowler.mi_bowlPlans[4] = 1;
+    std::vector<CBowlPlan>& table = *g_curBowlPlans[0];
+
+    // Unchanged built-in plan: nothing saved.
+    openPlanEditing(table[1]);
+    EXPECT_EQ(-1, finishPlanEditing("Short stuff", &bowler, 4));
+    EXPECT_EQ(3u, table.size());
+
+    // Renamed: a new user plan the bowler now follows; the built-in plan stays.
+    openPlanEditing(table[1]);
+    EXPECT_EQ(3, finishPlanEditing("Bumpers", &bowler, 4));
+    ASSERT_EQ(4u, table.size());
+    EXPECT_STREQ("Bumpers", table[3].ms_name);
+    EXPECT_STREQ("User created", table[3].ms_description);
+    EXPECT_EQ(1, table[3].mb_userPlan);
+    EXPECT_EQ(3, bowler.mi_bowlPlans[4]);
+    EXPECT_STREQ("Short stuff", table[1].ms_name);
+    EXPECT_EQ(0, table[1].mb_userPlan);
+    EXPECT_EQ(4, g_curBowlPlanCounts[0]);
+
+    // A changed user plan is written in place; the bowler keeps his index.
+    openPlanEditing(table[2]);
+    changeEditedLength();
+    bowler.mi_bowlPlans[4] = 2;
+    EXPECT_EQ(2, finishPlanEditing("Mine", &bowler, 4));
+    EXPECT_EQ(4u, table.size());
+    EXPECT_EQ(kLengthShortOutsideOff, table[2].mvo_balls[0].mi_ballLength);
+    EXPECT_EQ(2, bowler.mi_bowlPlans[4]);
+
+    // A working plan is written over an entry only when both are user plans
+    // with the same id: a built-in copy naming "Mine", a user plan whose
+    // entry now carries another id, and ids outside the table are all added.
+    table[3].mi_id = 30;
+    const struct {
+        int32_t id;
+        bool user;
+    } strays[] = {{2, false}, {3, true}, {99, true}, {-1, true}};
+    for (const auto& c : strays) {
+        openPlanEditing(plan("Stray", 0, c.id, 1, c.user));
+        changeEditedSide();
+        const size_t before = table.size();
+        EXPECT_EQ(static_cast<int32_t>(before), finishPlanEditing("Stray", &bowler, 4)) << c.id;
+        EXPECT_EQ(before + 1, table.size());
+    }
+    EXPECT_STREQ("Bumpers", table[3].ms_name);
+    EXPECT_STREQ("Mine", table[2].ms_name);
+
+    // Class 2 tests the working plan's own flag too: a built-in plan renamed
+    // is added, not written over.
+    openPlanEditing((*g_curBowlPlans[2])[0]);
+    EXPECT_EQ(1, finishPlanEditing("Googlies", &bowler, 4));
+    EXPECT_EQ(2u, g_curBowlPlans[2]->size());
+    EXPECT_STREQ("Wrist", (*g_curBowlPlans[2])[0].ms_name);
+}
+
+TEST_F(PlanEditingTest, NewPlansAndAPlanWithoutBalls)
+{
+    std::vector<CBowlPlan>& wrist = *g_curBowlPlans[2];
+    openPlanEditing(wrist[0]);
+    createNewPlan(7);
+    ASSERT_EQ(2u, wrist.size());
+    EXPECT_STREQ("New Plan", wrist[1].ms_name);
+    EXPECT_EQ(1, wrist[1].mi_id);
+    EXPECT_EQ(2, wrist[1].mi_format);
+    ASSERT_EQ(1u, wrist[1].mvo_balls.size());
+    EXPECT_EQ(kMoveStraightOne, wrist[1].mvo_balls[0].mi_ballMovement);
+    EXPECT_EQ(5, wrist[1].mvo_balls[0].mi_intensity);
+    // A second new plan is another entry; "Done" on it writes in place.
+    createNewPlan(7);
+    ASSERT_EQ(3u, wrist.size());
+    changeEditedMovement();
+    EXPECT_EQ(2, finishPlanEditing("New Plan", nullptr, 0));
+    EXPECT_EQ(3u, wrist.size());
+    EXPECT_EQ(kMoveWrongun, wrist[2].mvo_balls[0].mi_ballMovement);
+
+    // "Done" on a plan without balls keeps the edited ball as its first.
+    openPlanEditing(plan("Empty", 0, 0, 0, false));
+    EXPECT_EQ(5, g_editedBall.mi_intensity);
+    finishPlanEditing("Empty", nullptr, 0);
+    EXPECT_EQ(1u, g_editedBowlPlan.mvo_balls.size());
+    EXPECT_FLOAT_EQ(5.0f, g_editedBowlPlan.mf_meanIntensity);
+}
+
+}  // namespace

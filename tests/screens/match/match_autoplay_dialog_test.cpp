@@ -1,0 +1,66 @@
+// The match screen's autoplay dialog on SDL's dummy driver: the boxes offered
+// when it opens, the radio group, "No", and "Yes" playing the watched match to
+// the last ten overs with the user side given back.
+
+#include "match/match_autoplay.h"
+#include "platform/random.h"
+#include "screens/match/match_autoplay_dialog.h"
+#include "screens/match/match_screen_fixture.h"
+
+namespace {
+
+using AutoplayDialogTest = MatchScreenFixture;
+
+CTickBox* box(int k)
+{
+    return static_cast<CTickBox*>(g_autoplayDialog->mvp_children[static_cast<size_t>(k)]);
+}
+
+TEST_F(AutoplayDialogTest, OpensOnTheOfferedBoxesAndNoLeavesTheMatchAlone)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    ASSERT_NE(nullptr, g_autoplayDialog);
+    g_autoplayStopPoint = AUTOPLAY_NEXT_WICKET;
+    click(g_autoplayButton);
+    ASSERT_TRUE(g_autoplayDialog->mb_visible);
+    // No legal ball yet: next wicket is hidden, so the first box is ticked.
+    EXPECT_FALSE(box(3)->mb_visible);
+    EXPECT_TRUE(box(0)->mb_checked);
+    EXPECT_EQ(AUTOPLAY_END_OF_MATCH, g_autoplayStopPoint);
+
+    click(box(2));
+    EXPECT_EQ(AUTOPLAY_LAST_TEN_OVERS, g_autoplayStopPoint);
+    EXPECT_TRUE(box(2)->mb_checked);
+    EXPECT_FALSE(box(0)->mb_checked);
+    // The screen's own widgets take no input while the dialog is open.
+    const int32_t balls = m.currentInnings().mi_legalBalls;
+    click(g_mainButton);
+    EXPECT_EQ(balls, m.currentInnings().mi_legalBalls);
+
+    click(g_autoplayDialog->mvp_children[5]);  // "No"
+    EXPECT_FALSE(g_autoplayDialog->mb_visible);
+    EXPECT_EQ(balls, m.currentInnings().mi_legalBalls);
+}
+
+TEST_F(AutoplayDialogTest, YesPlaysToTheLastTenOvers)
+{
+    seedRandom(11);
+    addMatch(0);
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = db_matches[0]->mi_team1;
+    CMatch& m = enterMatch(1);
+    click(g_autoplayButton);
+    click(box(2));
+    click(g_autoplayDialog->mvp_children[4]);  // "Yes"
+    EXPECT_FALSE(g_autoplayDialog->mb_visible);
+    EXPECT_EQ(AUTOPLAY_END_OF_MATCH, g_autoplayStopPoint);
+    EXPECT_EQ(1, m.mb_userSide1);
+    if (m.mi_curInnings == 0 && m.currentInnings().countWicketsFallen() < 10) {
+        EXPECT_EQ(60, m.currentInnings().mi_legalBalls);
+    }
+    EXPECT_TRUE(g_matchMessages.empty());
+    EXPECT_TRUE(g_mainButton->mb_visible);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The match screen's panel controls on SDL's dummy driver: the aggression
+// buttons with their clamp and lock box, the fielding user's plan buttons,
+// the information selector, the innings spots, the view button and the hit
+// areas of the information panel.
+
+#include "gui/lists.h"
+#include "screens/match/match_panel_controls.h"
+#include "screens/match/match_screen_fixture.h"
+
+namespace {
+
+using PanelControlsTest = MatchScreenFixture;
+
+CMatchPlayer& crease(CMatch& m, bool batting, int32_t position)
+{
+    const CInnings& innings = m.currentInnings();
+    const int32_t team = batting ? innings.mi_battingTeam : innings.mi_fieldingTeam;
+    CMatchSide& side = team == m.mi_team1 ? m.mc_side1 : m.mc_side2;
+    return side.mc_players[batting ? innings.mi_battingOrder[position] : position];
+}
+
+TEST_F(PanelControlsTest, AggressionClampsAtTheTopAndTheLockCopiesToEveryBowler)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    ASSERT_EQ(USER_BATTING, g_userRole);
+    CMatchPlayer& batsman = crease(m, true, m.mi_batsmanA);
+    const int32_t b1 = m.mi_endBowler1;
+    const int32_t b2 = m.mi_endBowler2;
+    ASSERT_TRUE(isSlot(b1));
+
+    // Unlocked: only the value against bowler 1 moves, held at 100.
+    g_lockAggressionBoxes[0]->mb_checked = 0;
+    batsman.mf_opponentValue[b1] = 95.0f;
+    batsman.mf_opponentValue[(b1 + 1) % 11] = 40.0f;
+    click(g_aggressionButtons[1]);  // pair 1 ">"
+    EXPECT_FLOAT_EQ(100.0f, batsman.mf_opponentValue[b1]);
+    click(g_aggressionButtons[1]);
+    EXPECT_FLOAT_EQ(100.0f, batsman.mf_opponentValue[b1]);
+    EXPECT_FLOAT_EQ(40.0f, batsman.mf_opponentValue[(b1 + 1) % 11]);
+
+    // Locked: the changed value goes to all eleven.
+    g_lockAggressionBoxes[0]->mb_checked = 1;
+    click(g_aggressionButtons[0]);  // pair 1 "<"
+    for (float v : batsman.mf_opponentValue)
+        EXPECT_FLOAT_EQ(90.0f, v);
+    // Pair 2 is batsman 1 against bowler 2, held at 0 going down.
+    if (isSlot(b2)) {
+        g_lockAggressionBoxes[0]->mb_checked = 0;
+        batsman.mf_opponentValue[b2] = 5.0f;
+        click(g_aggressionButtons[2]);
+        EXPECT_FLOAT_EQ(0.0f, batsman.mf_opponentValue[b2]);
+    }
+}
+
+TEST_F(PanelControlsTest, TheFieldingUserStepsTheBowlersPlans)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    ASSERT_EQ(USER_FIELDING, g_userRole);
+    ASSERT_TRUE(isSlot(m.mi_bowler));
+    CMatchPlayer& bowler = crease(m, false, m.mi_bowler);
+    const int32_t position = m.mi_batsmanA;
+    bowler.mi_bowlPlans[position] = 0;
+    click(g_aggressionButtons[0]);  // "<" at the first plan stays there
+    EXPECT_EQ(0, bowler.mi_bowlPlans[position]);
+    click(g_aggressionButtons[1]);
+    const int32_t after = bowler.mi_bowlPlans[position];
+    EXPECT_LE(after, 1);
+    for (int k = 0; k < 200; ++k)
+        EXPECT_TRUE(stepBowlerPlan(m, 1, +1));
+    const int32_t last = bowler.mi_bowlPlans[position];
+    EXPECT_TRUE(stepBowlerPlan(m, 1, +1));
+    EXPECT_EQ(last, bowler.mi_bowlPlans[position]);
+    EXPECT_FALSE(stepBowlerPlan(m, 3, +1));
+}
+
+TEST_F(PanelControlsTest, SelectorSpotsAndTheViewButton)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    // "Other Scores" with one match leaves the bar disabled.
+    g_infoPanelList->mv_items.push_back(g_infoPanelList->mv_items[0]);
+    g_infoPanelList->mv_items.back().mi_id = 5;
+    g_infoPanelList->selectById(5);
+    g_infoPanelList->mi_mode = DROPDOWN_PICKED;
+    matchScreen_update();
+    EXPECT_EQ(INFOVIEW_OTHER_SCORES, matchview_currentview);
+    EXPECT_TRUE(g_infoPanelScrollBar->mb_disabled);
+    EXPECT_EQ(DROPDOWN_CLOSED, g_infoPanelList->mi_mode);
+
+    g_infoPanelList->selectById(31);
+    g_infoPanelList->mi_mode = DROPDOWN_PICKED;
+    g_graphGrowthTicks = 30;
+    matchScreen_update();
+    EXPECT_EQ(INFOVIEW_MANHATTAN, matchview_currentview);
+    EXPECT_EQ(0, g_graphGrowthTicks);
+    EXPECT_FALSE(g_infoPanelScrollBar->mb_visible);
+
+    g_scorePanelView = SCOREPANEL_SCOREBOARD;
+    click(g_viewModeButton);
+    EXPECT_EQ(SCOREPANEL_CARD, g_scorePanelView);
+    EXPECT_STREQ("View Scoreboard", g_viewModeButton->ms_caption);
+    click(g_viewModeButton);
+    EXPECT_EQ(SCOREPANEL_SCOREBOARD, g_scorePanelView);
+    EXPECT_STREQ("View Detailed Card", g_viewModeButton->ms_caption);
+    EXPECT_EQ(m.mi_curInnings, g_viewedInnings);
+
+    click(g_inningsSpots[0]);
+    EXPECT_EQ(SCOREPANEL_CARD, g_scorePanelView);
+    EXPECT_EQ(0, g_viewedInnings);
+    click(g_conditionsButton);
+    EXPECT_EQ(SCOREPANEL_PITCH, g_scorePanelView);
+}
+
+TEST(PanelHitAreas, CellsRowsAndReplayIndices)
+{
+    // The bands beyond the tenth column (x 890) and below the fourth row
+    // (y 670..699) hold no cell.
+    const struct {
+        int x, y, column, row, ballsRow;
+    } cases[] = {
+        {451, 511, 0, 0, 0},   {849, 669, 9, 3, 3}, {889, 669, -1, -1, 3}, {849, 699, -1, -1, -1}, {450, 600, -1, -1, 2}, {700, 510, -1, -1, -1},
+        {890, 600, -1, -1, 2}, {204, 550, -1, -1, 1}, {980, 550, -1, -1, -1}, {530, 590, 2, 2, 2},
+    };
+    for (const auto& c : cases) {
+        int column = 0, row = 0;
+        EXPECT_EQ(c.column >= 0, overGridCellAt(c.x, c.y, column, row)) << c.x << "," << c.y;
+        EXPECT_EQ(c.column, column) << c.x << "," << c.y;
+        EXPECT_EQ(c.row, row) << c.x << "," << c.y;
+        EXPECT_EQ(c.ballsRow, recentBallsRowAt(c.x, c.y)) << c.x << "," << c.y;
+    }
+    CMatch m;
+    m.mvo_ballRecords.resize(3);
+    EXPECT_TRUE(isReplayableIndex(m, 0));
+    EXPECT_TRUE(isReplayableIndex(m, 2));
+    EXPECT_FALSE(isReplayableIndex(m, 3));
+    EXPECT_FALSE(isReplayableIndex(m, -1));
+    CInfoViewChoice choice;
+    EXPECT_FALSE(infoViewOfItem(6, choice));
+    EXPECT_TRUE(infoViewOfItem(34, choice));
+    EXPECT_EQ(INFOVIEW_FALL_OF_WICKETS, choice.mi_view);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The watch options dialog on SDL's dummy driver: which box stands for which
+// setting, "Select None" and "Select All" on the nine watch boxes only, and
+// "Done" writing every box back.
+
+#include "app/options.h"
+#include "screens/match/match_screen_fixture.h"
+
+namespace {
+
+using WatchOptionsTest = MatchScreenFixture;
+
+TEST_F(WatchOptionsTest, BoxesBindTheirSettingsAndSelectNoneLeavesTheDisplayRows)
+{
+    addMatch(0);
+    enterMatch(1);
+    const CMatchOptions saved = g_matchOptions;
+    const uint8_t savedFormat = m_application->mb_australianScoreFormat;
+    g_matchOptions = CMatchOptions{};
+    g_matchOptions.mb_watchChances = 1;
+    g_matchOptions.mb_watchWickets = 0;
+    m_application->mb_australianScoreFormat = 1;
+
+    click(g_optionsButton);
+    ASSERT_TRUE(g_watchOptionsDialog->mb_visible);
+    EXPECT_TRUE(g_watchOptionsDialog->mb_fixed);
+    // Row 7 is chances/appeals, row 8 wickets.
+    EXPECT_EQ(1, g_watchOptionBoxes[6]->mb_checked);
+    EXPECT_EQ(0, g_watchOptionBoxes[7]->mb_checked);
+    EXPECT_EQ(1, g_watchOptionBoxes[9]->mb_checked);
+    EXPECT_EQ(25, g_watchOptionBoxes[0]->mi_x);
+
+    CGUIObject* all = g_watchOptionsDialog->mvp_children[12];
+    CGUIObject* none = g_watchOptionsDialog->mvp_children[13];
+    CGUIObject* done = g_watchOptionsDialog->mvp_children[14];
+    click(all);
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(1, g_watchOptionBoxes[k]->mb_checked) << k;
+    click(none);
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(0, g_watchOptionBoxes[k]->mb_checked) << k;
+    EXPECT_EQ(1, g_watchOptionBoxes[9]->mb_checked);
+
+    g_watchOptionBoxes[4]->mb_checked = 1;  // fours only
+    g_watchOptionBoxes[9]->mb_checked = 0;
+    click(done);
+    EXPECT_FALSE(g_watchOptionsDialog->mb_visible);
+    EXPECT_EQ(1, g_matchOptions.mb_watchFours);
+    EXPECT_EQ(0, g_matchOptions.mb_watchSixes);
+    EXPECT_EQ(0, g_matchOptions.mb_watchChances);
+    EXPECT_EQ(0, m_application->mb_australianScoreFormat);
+
+    // Opening again shows the settings as applied.
+    click(g_optionsButton);
+    EXPECT_EQ(1, g_watchOptionBoxes[4]->mb_checked);
+    EXPECT_EQ(0, g_watchOptionBoxes[9]->mb_checked);
+    g_matchOptions = saved;
+    m_application->mb_australianScoreFormat = savedFormat;
+}
+
+}  // namespace
