@@ -11,12 +11,18 @@
 #include "match/match.h"
 #include "screens/frontend/blank_screen.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/competition/competition_screen.h"
+#include "screens/rankings/rankings_screen.h"
+#include "screens/records/records_screen.h"
 
 void registerScreens(CApplication* application)
 {
     std::vector<CScreenRecord>& registry = application->mvo_screens;
     registerScreen(titleScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(blankScreenRecord(), registry);
+    registerScreen(competitionScreenRecord(), registry);
+    registerScreen(rankingsScreenRecord(), registry);
+    registerScreen(recordsScreenRecord(), registry);
 }
 
 bool setUpFrontEnd()

@@ -11,6 +11,7 @@
 
 inline int32_t g_selectedCompetition = -1;  // competition screen 110
 inline int32_t g_selectedSeries = -1;       // series screen 127
+inline int32_t g_selectedSeriesKind = 0;    // 0 Test, 1 one-day, 2 twenty-over, 3 three-country
 inline int32_t g_seriesScreenPage = 0;
 inline int32_t g_teamScreenTab = 0;
 inline int32_t g_selectedCountry = -1;      // country screen 123

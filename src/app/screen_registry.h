@@ -15,11 +15,14 @@ enum ScreenId {
     kNewGameScreen = 104,
     kNewsScreen = 105,
     kProfileScreen = 106,
+    kRankingsScreen = 109,
+    kCompetitionScreen = 110,
     kTodaysFixturesScreen = 113,
     kTodaysScoreboardScreen = 114,
     kScorecardScreen = 115,
     kPreMatchScreen = 117,
     kAutoSimScreen = 128,
+    kRecordsScreen = 131,
     kExitScreen = 199,
 };
 
