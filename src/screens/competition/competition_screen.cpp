@@ -234,10 +234,7 @@ void createViewButtons(const CCompetition& c)
 void addTeamItems(const CCompetition& c, bool clubs)
 {
     int k = 0;
-    for (int32_t slot = 0; slot < c.teamCount(); ++slot) {
-        const int32_t team = c.mai_teams[slot];
-        if (team <= 0)
-            continue;
+    for (int32_t team : competitionEntrants(c)) {
         char text[96];
         std::snprintf(text, sizeof text, "%s Batting", teamNameOf(team, clubs));
         g_competitionPlayerStatList->addItem(text, 12 + 2 * k);
@@ -1021,18 +1018,11 @@ void competitionScreen_update()
                 runCompetitionStatsQuery();
             } else if (item > 10) {
                 g_competitionPlayerStat = item % 2 == 0 ? 8007 : 8008;
-                const int slot = (item - 10) / 2 - 1;
-                // The item's team: the slot-th filled team slot, as the items
-                // were numbered.
-                int k = 0;
-                for (int32_t s = 0; s < c.teamCount(); ++s) {
-                    if (c.mai_teams[s] <= 0)
-                        continue;
-                    if (k++ == slot) {
-                        g_competitionStatsTeam = c.mai_teams[s];
-                        break;
-                    }
-                }
+                // The item's team, counted as the items were numbered.
+                const std::vector<int32_t> entrants = competitionEntrants(c);
+                const int k = (item - 10) / 2 - 1;
+                if (k >= 0 && k < static_cast<int>(entrants.size()))
+                    g_competitionStatsTeam = entrants[static_cast<size_t>(k)];
                 runCompetitionStatsQuery();
             }
             closeList(g_competitionPlayerStatList);

@@ -19,6 +19,16 @@ bool isTournamentId(int32_t id)
     return id >= 505 && id <= 549 && id != 509;
 }
 
+std::vector<int32_t> competitionEntrants(const CCompetition& c)
+{
+    const int32_t slots = isTournamentId(c.mi_id) ? kCompetitionTeamSlots : c.teamCount();
+    std::vector<int32_t> sides;
+    for (int32_t s = 0; s < slots; ++s)
+        if (c.mai_teams[s] > 0)
+            sides.push_back(c.mai_teams[s]);
+    return sides;
+}
+
 std::vector<CStandingsRow> sortedStandingsCopy(const CCompetition& competition)
 {
     // The competition's own sort on a scratch record that carries only what

@@ -13,6 +13,11 @@ struct CStandingsRow;
 struct CTournament;
 struct CSeries;
 
+// The sides in a competition's team slots, in slot order, empty slots
+// skipped: the first mi_teamCount slots of a club competition; every slot of
+// a tournament, whose schedule fills the slots without counting them.
+std::vector<int32_t> competitionEntrants(const CCompetition& competition);
+
 // Competition classes by id.
 bool isRankingTableId(int32_t id);     // 500, 501, 509
 bool isTournamentId(int32_t id);       // 505 to 549 except 509
