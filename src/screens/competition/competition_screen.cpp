@@ -15,6 +15,7 @@
 #include "competitions/tournament.h"
 #include "data/tables.h"
 #include "gui/popup.h"
+#include "match/match.h"
 #include "people/country.h"
 #include "people/team.h"
 #include "platform/log.h"
@@ -344,19 +345,34 @@ void applyRankingTableLayout()
 
 // -- Update -------------------------------------------------------------------
 
+// The index of the match in its list (archived or today's), -1 when the
+// list no longer holds a match with that id.
+int liveMatchIndex(const std::vector<CMatch*>& matches, int32_t index, int32_t id)
+{
+    if (index < 0 || index >= static_cast<int32_t>(matches.size()))
+        return -1;
+    const CMatch* m = matches[static_cast<size_t>(index)];
+    return m != nullptr && m->mi_id == id ? index : -1;
+}
+
 // Opens the scorecard of a finished match or one of today's; other rows
-// (fixtures not played yet) open nothing. True when a screen was opened.
+// (fixtures not played yet) open nothing. A row whose match has gone (the
+// day ended, a save was loaded) opens nothing either and the lists are
+// rebuilt. True when the call must end.
 bool openMatchRow(const CStatsRow& row)
 {
-    if (row.mi_state == kRowFinished) {
-        openScorecardByIndex(getArchivedMatchIndex(row.mi_matchId), 1);
+    if (row.mi_state != kRowFinished && row.mi_state != kRowInProgress)
+        return false;
+    const bool finished = row.mi_state == kRowFinished;
+    const int32_t index = finished ? getArchivedMatchIndex(row.mi_matchId) : getMatchIndex(row.mi_matchId);
+    if (liveMatchIndex(finished ? db_archivedMatches : db_matches, index, row.mi_matchId) < 0) {
+        logMessage("Match %d of the competition list is no longer held", row.mi_matchId);
+        buildCompetitionMatchLists();
+        layoutCompetitionView();
         return true;
     }
-    if (row.mi_state == kRowInProgress) {
-        openScorecardByIndex(getMatchIndex(row.mi_matchId), 2);
-        return true;
-    }
-    return false;
+    openScorecardByIndex(index, finished ? 1 : 2);
+    return true;
 }
 
 // The last row of the match list between the two sides, -1 none.
@@ -419,7 +435,9 @@ bool updateStandings()
         if (id < 500 && handleKnockoutSpots(c->mai_knockout))
             return true;
     } else {
-        if (clicked(g_competitionScrollBar)) {
+        // The table follows the scroll bar however it moved (dragged or by
+        // the wheel), so the rows drawn are the rows the spots open.
+        if (clicked(g_competitionScrollBar) || g_competitionTableScroll != scrollValue()) {
             g_competitionTableScroll = scrollValue();
             redraw();
         }
@@ -892,7 +910,8 @@ bool saveCompetitionWebPage(const char* folder, const char* stamp, char* path, s
 {
     const int32_t id = g_selectedCompetition;
     std::snprintf(path, pathSize, "%s/comp%d_%s.html", folder, id, stamp);
-    if (id <= 502 || id == 509)
+    // A tournament id without a tournament record is saved as a competition.
+    if (id <= 502 || id == 509 || !tournamentExists(id))
         return !db_competitions.empty() && writeCompetitionScreenPage(*shownCompetition(), path);
     return !db_tournaments.empty() && writeCompetitionSeasonPage(*shownTournament(), 0, path, 0);
 }

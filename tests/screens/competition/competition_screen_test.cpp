@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -18,7 +19,11 @@
 #include "competitions/tournament.h"
 #include "data/default_world.h"
 #include "data/tables.h"
+#include "gui/popup.h"
 #include "gui/shell_fixture.h"
+#include "app/options.h"
+#include "match/match.h"
+#include "screens/scorecard/scorecard_screen.h"
 #include "people/country.h"
 #include "people/staff.h"
 #include "people/team.h"
@@ -525,5 +530,97 @@ TEST_F(CompetitionScreenCareer, HistoryAndRules)
     enter(1);
     click(g_competitionHistoryButton);
     EXPECT_NE(nullptr, findText(list(), "No history is currently available"));
+    c = saved;
+}
+
+// A row whose match is no longer held opens nothing and the list is built
+// again; a held match opens its scorecard.
+TEST_F(CompetitionScreenCareer, FixtureRowOfAGoneMatchRebuildsTheList)
+{
+    enter(kWorldTwenty);
+    click(g_competitionFixturesButton);
+    ASSERT_EQ(27u, g_competitionMatchRows.size());
+    const int32_t id = g_competitionMatchRows[3].mi_matchId;
+    ASSERT_EQ(kRowFinished, g_competitionMatchRows[3].mi_state);
+    const int32_t index = getArchivedMatchIndex(id);
+    ASSERT_GE(index, 0);
+    CMatch* held = db_archivedMatches[static_cast<size_t>(index)];
+    // The match leaves the archive while the list still shows it.
+    db_archivedMatches.erase(db_archivedMatches.begin() + index);
+    g_scorecardMatch = nullptr;
+    click(g_competitionRowSpots[3]);
+    EXPECT_EQ(nullptr, g_scorecardMatch);
+    EXPECT_EQ(26u, g_competitionMatchRows.size());
+    db_archivedMatches.insert(db_archivedMatches.begin() + index, held);
+
+    buildCompetitionMatchLists();
+    layoutCompetitionView();
+    click(g_competitionRowSpots[3]);
+    ASSERT_NE(nullptr, g_scorecardMatch);
+    EXPECT_EQ(id, g_scorecardMatch->mi_id);
+    g_scorecardMatch = nullptr;
+}
+
+// "HTML saved to: %s" only for a page that was written.
+TEST_F(CompetitionScreenCareer, SaveAsWebPageReportsOnlyWhatWasWritten)
+{
+    char folder[] = "/tmp/kestrove_comppage_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string savedOutput = g_outputFolder;
+    g_popupMessages.clear();
+    for (const int32_t id : {kWorldTwenty, 1}) {
+        enter(id);
+        std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", folder);
+        click(g_competitionSaveButton);
+        ASSERT_EQ(1u, g_popupMessages.size()) << id;
+        const std::string text = g_popupMessages[0].ms_text;
+        ASSERT_EQ(0u, text.find("HTML saved to: ")) << text;
+        const std::string path = text.substr(15);
+        EXPECT_NE(std::string::npos, path.find("/comp" + std::to_string(id) + "_")) << path;
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        g_popupMessages.clear();
+        competitionScreen_leave();
+    }
+    enter(kWorldTwenty);
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s/missing/deeper", folder);
+    click(g_competitionSaveButton);
+    EXPECT_TRUE(g_popupMessages.empty());
+    EXPECT_EQ(GUI_NORMAL, g_competitionSaveButton->mi_state);
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", savedOutput.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// The league follows its scroll bar however it moves: a wheel notch moves
+// the rows drawn and the row a spot opens together.
+TEST_F(CompetitionScreenCareer, LeagueRowsFollowTheWheel)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    const CCompetition saved = c;
+    std::vector<int32_t> clubs;
+    for (const CTeam& team : db_teams)
+        if (team.mi_id >= 1001 && clubs.size() < 14)
+            clubs.push_back(team.mi_id);
+    c.mi_status = 2;
+    c.mi_kind = 1;
+    c.mi_knockoutStage = 0;
+    c.mi_teamCount = 14;
+    c.mvo_standings.clear();
+    for (int k = 0; k < 14; ++k) {
+        CStandingsRow r(clubs[static_cast<size_t>(k)], 1);
+        r.mi_points = 30 - k;
+        c.mvo_standings.push_back(r);
+    }
+    enter(1);
+    ASSERT_TRUE(g_competitionScrollBar->mb_visible);
+    m_window->mi_wheel = -1;
+    competitionScreen_update();
+    m_window->mi_wheel = 0;
+    EXPECT_EQ(1, g_competitionScrollBar->mi_value);
+    EXPECT_EQ(1, g_competitionTableScroll);
+    EXPECT_EQ("2", textAtOr(list(), 200, 197));
+    EXPECT_EQ(clubName(clubs[1]), textAtOr(list(), 235, 197));
+    click(g_competitionRowSpots[0]);
+    EXPECT_EQ(clubs[1], g_selectedTeam);
     c = saved;
 }
