@@ -108,7 +108,7 @@ void drawFrame()
     CDrawList& l = list();
     if (g_application != nullptr) {
         // header, navigation strip, side bar and footer pictures of the skin
-        static const int kPanels[4][3] = {{1, 0, 0}, {5, 0, 81}, {2, 165, 81}, {6, 0, 723}};
+        static const int kPanels[4][3] = {{1, 0, 0}, {2, 0, 81}, {5, 165, 81}, {6, 0, 723}};
         for (const auto& p : kPanels) {
             CSprite& sprite = g_application->mao_panelSprites[p[0]];
             l.addRearSprite(sprite.empty() ? nullptr : &sprite, p[1], p[2]);

@@ -142,7 +142,7 @@ void rankingsScreen_draw()
     CDrawList& l = g_rankingsDrawList;
     l.clear();
     if (g_application != nullptr) {
-        static const int kPanels[4][3] = {{1, 0, 0}, {5, 0, 81}, {2, 165, 81}, {6, 0, 723}};
+        static const int kPanels[4][3] = {{1, 0, 0}, {2, 0, 81}, {5, 165, 81}, {6, 0, 723}};
         for (const auto& p : kPanels) {
             CSprite& sprite = g_application->mao_panelSprites[p[0]];
             l.addRearSprite(sprite.empty() ? nullptr : &sprite, p[1], p[2]);

@@ -22,6 +22,8 @@
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
 #include "app/options.h"
+#include "app/startup.h"
+#include "gui/sprite.h"
 #include "match/match.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "people/country.h"
@@ -623,4 +625,60 @@ TEST_F(CompetitionScreenCareer, LeagueRowsFollowTheWheel)
     click(g_competitionRowSpots[0]);
     EXPECT_EQ(clubs[1], g_selectedTeam);
     c = saved;
+}
+
+// Every view painted whole (skin, widgets, draw list) into the window: each
+// puts something on the page. The pictures stay in
+// $KESTROVE_COMPETITION_BMP_DIR when that is set.
+TEST_F(CompetitionScreenCareer, EveryViewPaints)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    const char* keep = std::getenv("KESTROVE_COMPETITION_BMP_DIR");
+    char folder[] = "/tmp/kestrove_compbmp_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::filesystem::path pictures = keep != nullptr ? std::filesystem::path(keep) : std::filesystem::path(folder);
+    std::filesystem::create_directories(pictures);
+    struct Shot {
+        int32_t competition;
+        int32_t view;
+        int32_t stage;
+        const char* name;
+    };
+    const Shot shots[] = {
+        {kWorldTwenty, kCompViewStandings, 4, "draw"},    {kWorldTwenty, kCompViewStandings, 1, "group"},
+        {kWorldTwenty, kCompViewStandings, 8, "second"},  {kWorldTwenty, kCompViewFixtures, 4, "fixtures"},
+        {kWorldTwenty, kCompViewPlayerStats, 4, "players"}, {kWorldTwenty, kCompViewTeamStats, 4, "teams"},
+        {kWorldTwenty, kCompViewHistory, 4, "history"},   {509, kCompViewStandings, 1, "rankings"},
+        {509, kCompViewSeries, 1, "series"},              {509, kCompViewFutureSeries, 1, "tours"},
+        {1, kCompViewRules, 1, "rules"},
+    };
+    for (const Shot& s : shots) {
+        g_lastCompetitionShown = s.competition;
+        g_competitionView = s.view;
+        g_selectedCompetition = s.competition;
+        competitionScreen_enter();
+        if (s.view == kCompViewPlayerStats || s.view == kCompViewTeamStats) {
+            g_competitionView = kCompViewStandings;
+            click(s.view == kCompViewPlayerStats ? g_competitionPlayerStatsButton : g_competitionTeamStatsButton);
+        }
+        if (s.view == kCompViewFutureSeries)
+            click(g_competitionFixturesButton);
+        if (s.view == kCompViewRules)
+            click(g_competitionRulesButton);
+        if (s.competition == kWorldTwenty && s.view == kCompViewStandings) {
+            g_competitionStage = s.stage;
+            g_competitionGroup = 0;
+            layoutCompetitionView();
+        }
+        clearScreen();
+        competitionScreen_overlay();
+        EXPECT_GT(litPixels(170, 155, 1015, 700), 2000) << s.name;
+        const std::string file = (pictures / (std::string("competition_") + s.name + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+        competitionScreen_leave();
+    }
+    g_resourceLoads = 1;
+    freeApplicationResources(m_application);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
