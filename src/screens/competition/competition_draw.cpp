@@ -196,7 +196,7 @@ void drawLeagueTable(const CCompetition& c)
     const int promotion = c.mi_promotionPlaces - scroll;
     if (promotion > 0)
         fill(182, 188 + 40 * promotion, 1009, 190 + 40 * promotion, kGreenBar);
-    const int teams = c.teamCount();
+    const int teams = count;
     const int first = teams - c.mi_relegationPlaces;
     const int end = std::min(scroll + 12, teams);
     const int k = end - first;

@@ -441,7 +441,7 @@ bool updateStandings()
             g_competitionTableScroll = scrollValue();
             redraw();
         }
-        const int limit = isRankingTableId(id) ? 10 : c->teamCount();
+        const int limit = isRankingTableId(id) ? 10 : static_cast<int>(c->mvo_standings.size());
         const std::vector<CStandingsRow> rows = sortedStandingsCopy(*c);
         for (int i = 0; i < kCompetitionRowSpots && i < limit; ++i) {
             if (!clicked(g_competitionRowSpots[i]))
@@ -796,7 +796,8 @@ void layoutCompetitionView()
                 placeSpot(j, 182, 190 + 40 * j, 827, 39);
         }
         if (league) {
-            const int n = c.teamCount();
+            // Bounded by the rows the table holds, whatever the entrant count.
+            const int n = static_cast<int>(c.mvo_standings.size());
             if (c.mi_status != 1)
                 for (int j = 0; j < 12 && j < n; ++j)
                     placeSpot(j, 183, 190 + 40 * j, 801, 39);
