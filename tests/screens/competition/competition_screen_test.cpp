@@ -682,3 +682,39 @@ TEST_F(CompetitionScreenCareer, EveryViewPaints)
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
+
+// Coming back to the same competition keeps the view and the statistic
+// (the list then shows its first item); another competition, or a club
+// competition in a statistics view, starts on the standings.
+TEST_F(CompetitionScreenCareer, ReentryKeepsOrResetsTheView)
+{
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    pick(g_competitionPlayerStatList, 13);  // the first entrant's bowling
+    const int32_t team = g_competitionStatsTeam;
+    ASSERT_EQ(8008, g_competitionPlayerStat);
+    competitionScreen_leave();
+
+    enter(kWorldTwenty);
+    EXPECT_EQ(kCompViewPlayerStats, g_competitionView);
+    EXPECT_EQ(8008, g_competitionPlayerStat);
+    EXPECT_EQ(team, g_competitionStatsTeam);
+    EXPECT_STREQ("Highest Batting Score", g_competitionPlayerStatList->ms_caption);
+    for (const CPlayerStatsRow& r : g_competitionPlayerRows)
+        EXPECT_EQ(team, r.mi_team);
+    competitionScreen_leave();
+
+    enter(509);
+    EXPECT_EQ(kCompViewStandings, g_competitionView);
+    competitionScreen_leave();
+
+    enter(1);
+    click(g_competitionHistoryButton);
+    competitionScreen_leave();
+    enter(1);
+    EXPECT_EQ(kCompViewHistory, g_competitionView);
+    g_competitionView = kCompViewTeamStats;
+    competitionScreen_leave();
+    enter(1);
+    EXPECT_EQ(kCompViewStandings, g_competitionView);
+}
