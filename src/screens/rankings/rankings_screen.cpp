@@ -109,6 +109,8 @@ void drawRankingsRows(const std::vector<CPlayerRanking>& table, bool batting, in
         if (i < 0 || i >= length)
             continue;
         const int index = i < static_cast<int>(g_rankingsOrder.size()) ? g_rankingsOrder[static_cast<size_t>(i)] : i;
+        if (index < 0 || index >= length)
+            continue;
         const CPlayerRanking& entry = table[static_cast<size_t>(index)];
         const int y = 180 + 20 * k;
         l.addRect(1, 215, y, 980, y + 19, 0, 0);
@@ -156,6 +158,10 @@ void rankingsScreen_draw()
     const bool batting = g_rankingsDiscipline == kRankingsBatting;
     l.addText(512, 15, 2, kWhite, 2, "%s", batting ? "World Batting Rankings" : "World Bowling Rankings");
     const std::vector<CPlayerRanking>* table = rankingsTable(g_rankingsFormat);
+    // A day simulated while the screen is shown may have changed the table:
+    // the order shown is taken again.
+    if (table != nullptr && g_rankingsOrder.size() != table->size())
+        g_rankingsOrder = rankingsDisplayOrder(*table, batting);
     if (table != nullptr && (g_rankingsDiscipline == kRankingsBatting || g_rankingsDiscipline == kRankingsBowling))
         drawRankingsRows(*table, batting, scrollValue());
 }
@@ -272,7 +278,10 @@ void rankingsScreen_update()
         const int i = bar->mi_value + k;
         if (table == nullptr || i >= static_cast<int>(g_rankingsOrder.size()))
             continue;
-        const CPlayerRanking& entry = (*table)[static_cast<size_t>(g_rankingsOrder[static_cast<size_t>(i)])];
+        const int index = g_rankingsOrder[static_cast<size_t>(i)];
+        if (index < 0 || index >= static_cast<int>(table->size()))
+            continue;
+        const CPlayerRanking& entry = (*table)[static_cast<size_t>(index)];
         if (entry.mi_player == -1)
             continue;
         g_selectedPlayer = entry.mi_player;
