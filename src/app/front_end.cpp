@@ -10,6 +10,9 @@
 #include "gui/sprite.h"
 #include "match/match.h"
 #include "screens/frontend/blank_screen.h"
+#include "screens/frontend/exit_screen.h"
+#include "screens/frontend/ground_screen.h"
+#include "screens/frontend/new_game_screen.h"
 #include "screens/frontend/title_screen.h"
 #include "screens/competition/competition_screen.h"
 #include "screens/rankings/rankings_screen.h"
@@ -23,6 +26,9 @@ void registerScreens(CApplication* application)
     registerScreen(competitionScreenRecord(), registry);
     registerScreen(rankingsScreenRecord(), registry);
     registerScreen(recordsScreenRecord(), registry);
+    registerScreen(newGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(exitScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(groundScreenRecord(), registry);
 }
 
 bool setUpFrontEnd()

@@ -23,6 +23,7 @@ enum ScreenId {
     kPreMatchScreen = 117,
     kAutoSimScreen = 128,
     kRecordsScreen = 131,
+    kGroundScreen = 132,
     kExitScreen = 199,
 };
 
