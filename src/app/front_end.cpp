@@ -17,6 +17,9 @@
 #include "screens/competition/competition_screen.h"
 #include "screens/rankings/rankings_screen.h"
 #include "screens/records/records_screen.h"
+#include "screens/custom/custom_game_screen.h"
+#include "screens/tours/itinerary_screen.h"
+#include "screens/tours/series_screen.h"
 
 void registerScreens(CApplication* application)
 {
@@ -29,6 +32,10 @@ void registerScreens(CApplication* application)
     registerScreen(newGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(exitScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(groundScreenRecord(), registry);
+    registerScreen(itineraryScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(seriesScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(customGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(customLeagueScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
 }
 
 bool setUpFrontEnd()
