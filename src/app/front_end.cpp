@@ -1,5 +1,6 @@
 #include "app/front_end.h"
 
+#include "app/app_shell_seam.h"
 #include "app/application.h"
 #include "app/navigation_bar.h"
 #include "app/sounds.h"
@@ -20,6 +21,7 @@
 #include "screens/custom/custom_game_screen.h"
 #include "screens/tours/itinerary_screen.h"
 #include "screens/tours/series_screen.h"
+#include "screens/news/news_screen.h"
 
 void registerScreens(CApplication* application)
 {
@@ -36,6 +38,7 @@ void registerScreens(CApplication* application)
     registerScreen(seriesScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(customGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(customLeagueScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(newsScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
 }
 
 bool setUpFrontEnd()
@@ -50,6 +53,7 @@ bool setUpFrontEnd()
     hideNavigationBar();
     disableUnregisteredTargets(g_application);
     createPopupDialog(&g_application->mo_navigationPanel);
+    installShellSeam(&g_appShellSeam);
     // Missing sounds leave the match view silent; they never stop the start.
     if (g_window && g_window->mb_soundOff == 0)
         loadSounds(g_application);
@@ -58,6 +62,7 @@ bool setUpFrontEnd()
 
 void shutDownFrontEnd()
 {
+    installShellSeam(nullptr);
     releaseSounds(g_application);
     freeApplicationResources(g_application);
     deletePopupDialog();
