@@ -156,7 +156,7 @@ void rankingsScreen_draw()
         l.addText(13, 34, 1, kWhite, 1, "%s", g_cricket->mo_date.timeText());
     }
     const bool batting = g_rankingsDiscipline == kRankingsBatting;
-    l.addText(512, 15, 2, kWhite, 2, "%s", batting ? "World Batting Rankings" : "World Bowling Rankings");
+    l.addText(512, 15, 3, kWhite, 2, "%s", batting ? "World Batting Rankings" : "World Bowling Rankings");
     const std::vector<CPlayerRanking>* table = rankingsTable(g_rankingsFormat);
     // A day simulated while the screen is shown may have changed the table:
     // the order shown is taken again.

@@ -232,7 +232,7 @@ void drawRecordsTable(CDrawList& list, bool recordsScreen)
             g_recordsDrawList.addText(13, 34, 1, kWhite, 1, "%s", g_cricket->mo_date.timeText());
         }
         if (const char* title = recordsKindHeading(kind))
-            list.addText(512, 15, 2, kWhite, 2, "%s", title);
+            list.addText(512, 15, 3, kWhite, 2, "%s", title);  // centred: right-aligned at 512 ran off the page
         const int32_t code = g_recordsBasin;
         const char* subtitle = code == 1   ? "First Class Records"
                                : code == 2 ? "Test Match Records"
