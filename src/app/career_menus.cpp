@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kCompetitionScreen = 110;
 constexpr int kMenuIndent = 43;
 const int kKnockoutMenuSlots[] = {1, 2, 3, 4, 9, 10, 11, 12, 13, 14};
 

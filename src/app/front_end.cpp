@@ -19,6 +19,9 @@
 #include "screens/club/club_screen.h"
 #include "screens/match/match_screen.h"
 #include "screens/match/pre_match_screen.h"
+#include "screens/competition/competition_screen.h"
+#include "screens/rankings/rankings_screen.h"
+#include "screens/records/records_screen.h"
 #include "screens/custom/custom_game_screen.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "screens/tours/itinerary_screen.h"
@@ -33,6 +36,9 @@ void registerScreens(CApplication* application)
     registerScreen(teamScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(matchScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(preMatchScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(competitionScreenRecord(), registry);
+    registerScreen(rankingsScreenRecord(), registry);
+    registerScreen(recordsScreenRecord(), registry);
     registerScreen(newGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(exitScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(groundScreenRecord(), registry);

@@ -11,6 +11,7 @@
 
 inline int32_t g_selectedCompetition = -1;  // competition screen 110
 inline int32_t g_selectedSeries = -1;       // series screen 127
+inline int32_t g_selectedSeriesKind = 0;    // 0 Test, 1 one-day, 2 twenty-over, 3 three-country
 inline int32_t g_seriesScreenPage = 0;
 inline int32_t g_seriesScreenTab = 7001;    // 7001 overview and schedule, 7003 player stats
 inline int32_t g_selectedTour = -1;         // itinerary screen 129: index in db_tours

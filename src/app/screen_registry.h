@@ -15,6 +15,8 @@ enum ScreenId {
     kNewGameScreen = 104,
     kNewsScreen = 105,
     kProfileScreen = 106,
+    kRankingsScreen = 109,
+    kCompetitionScreen = 110,
     kTodaysFixturesScreen = 113,
     kTodaysScoreboardScreen = 114,
     kScorecardScreen = 115,
@@ -25,6 +27,7 @@ enum ScreenId {
     kSeriesScreen = 127,
     kItineraryScreen = 129,
     kAutoSimScreen = 128,
+    kRecordsScreen = 131,
     kGroundScreen = 132,
     kExitScreen = 199,
 };

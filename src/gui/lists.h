@@ -129,3 +129,8 @@ private:
 
 // Sorts the rows of a drop-down by ascending id (the country screen's list).
 void sortCountryList(CDropDownListBox& list);
+
+// The rankings screen's format filter, set while that screen is shown (null
+// otherwise), and the row append that the screen fills it with.
+extern CDropDownListBox* g_rankingsFilterList;
+void addRankingsFilterItem(const char* text, int id);

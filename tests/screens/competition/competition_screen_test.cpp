@@ -1,0 +1,720 @@
+// The competition screen on a played career: the October world twenty-over
+// tournament of the default world played to its final, then the screen's
+// views drawn headless into their draw list and its widgets used as a click
+// would use them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/navigation_globals.h"
+#include "career/cricket.h"
+#include "career_runner.h"
+#include "competitions/competition.h"
+#include "competitions/match_row_texts.h"
+#include "competitions/tournament.h"
+#include "data/default_world.h"
+#include "data/tables.h"
+#include "gui/popup.h"
+#include "gui/shell_fixture.h"
+#include "app/options.h"
+#include "app/startup.h"
+#include "gui/sprite.h"
+#include "match/match.h"
+#include "screens/scorecard/scorecard_screen.h"
+#include "people/country.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "screens/competition/competition_screen.h"
+#include "screens/competition/competition_views.h"
+#include "screens/competition/draw_list_probe.h"
+#include "stats/player_rankings.h"
+
+namespace {
+
+constexpr int32_t kWorldTwenty = 508;
+constexpr int32_t kUserSide = 1;
+
+std::vector<int32_t> teamsOf(const std::vector<CStandingsRow>& rows)
+{
+    std::vector<int32_t> out;
+    for (const CStandingsRow& r : rows)
+        out.push_back(r.mi_team);
+    return out;
+}
+
+const char* countryName(int32_t id)
+{
+    return getCountry(getCountryIndex(id)).ms_name;
+}
+
+const char* clubName(int32_t id)
+{
+    return getTeam(getTeamIndex(id)).ms_name;
+}
+
+void click(CGUIObject* widget)
+{
+    ASSERT_NE(nullptr, widget);
+    widget->mi_state = GUI_CLICKED;
+    competitionScreen_update();
+}
+
+void pick(CDropDownListBox* list, int id)
+{
+    ASSERT_NE(nullptr, list);
+    list->selectById(id);
+    list->mi_mode = DROPDOWN_PICKED;
+    competitionScreen_update();
+}
+
+std::vector<int> itemIds(const CDropDownListBox* list)
+{
+    std::vector<int> ids;
+    for (const CListItem& item : list->mv_items)
+        ids.push_back(item.mi_id);
+    return ids;
+}
+
+} // namespace
+
+class CompetitionScreenCareer : public ShellTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_saved = g_cricket;
+        g_cricket = &s_game;
+        ASSERT_NE(nullptr, mkdtemp(s_folder));
+        ASSERT_TRUE(loadDefaultWorld(s_folder, 11));
+        fillDefaultSquads();
+        ASSERT_TRUE(buildTournamentCareer(kUserSide));
+        runOctoberCareer();
+    }
+
+    static void TearDownTestSuite()
+    {
+        resetDatabase();
+        g_cricket = s_saved;
+        std::error_code ignored;
+        std::filesystem::remove_all(s_folder, ignored);
+    }
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        g_lastCompetitionShown = 0;
+    }
+
+    void TearDown() override
+    {
+        competitionScreen_leave();
+        ShellTest::TearDown();
+    }
+
+    void enter(int32_t id)
+    {
+        g_selectedCompetition = id;
+        competitionScreen_enter();
+    }
+
+    const CDrawList& list() const { return g_competitionDrawList; }
+
+    static CCricket s_game;
+    static CCricket* s_saved;
+    static char s_folder[];
+};
+
+CCricket CompetitionScreenCareer::s_game;
+CCricket* CompetitionScreenCareer::s_saved = nullptr;
+char CompetitionScreenCareer::s_folder[] = "/tmp/kestrove_compscreen_XXXXXX";
+
+// After the final the tournament opens on its draw: the stage list offers
+// the four groups, the two second-stage groups and the knockout; the draw
+// shows both semi-finals and the final with their results and the winner.
+TEST_F(CompetitionScreenCareer, TournamentDrawWithResults)
+{
+    const CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    ASSERT_EQ(kStageFinal, t.mi_curstage);
+    ASSERT_GT(t.mi_placings[0], 0);
+    enter(kWorldTwenty);
+
+    EXPECT_EQ(kCompViewStandings, g_competitionView);
+    EXPECT_EQ(4, g_competitionStage);
+    EXPECT_EQ((std::vector<int>{10, 11, 12, 13, 20, 21, 3}), itemIds(g_competitionStageList));
+    EXPECT_STREQ("Knockout", g_competitionStageList->ms_caption);
+    EXPECT_STREQ("Group E", g_competitionStageList->mv_items[4].ms_text);
+    // Five view buttons 171 wide; no Rules for a tournament.
+    EXPECT_FALSE(g_competitionRulesButton->mb_visible);
+    EXPECT_EQ(853, g_competitionHistoryButton->mi_x);
+
+    const CCompetition& c = getCompetition(getCompetitionIndex(kWorldTwenty));
+    EXPECT_EQ(std::string(c.ms_name) + " " + std::to_string(t.mi_year), textAtOr(list(), 512, 15));
+    // No quarter-finals: the semi-finals open at 180, the final at 310.
+    EXPECT_EQ(nullptr, findText(list(), "Quarter Finals"));
+    EXPECT_EQ("Semi Finals", textAtOr(list(), 230, 180));
+    EXPECT_EQ("Final", textAtOr(list(), 230, 310));
+    // Each tie: the first side at 270, the second at 630, the verb at 450,
+    // the result sentence under them.
+    const int tops[3] = {200, 250, 330};
+    const int32_t sides[3][2] = {{t.mi_semiFinalists[0], t.mi_semiFinalists[1]},
+                                 {t.mi_semiFinalists[2], t.mi_semiFinalists[3]},
+                                 {t.mi_finalists[0], t.mi_finalists[1]}};
+    for (int k = 0; k < 3; ++k) {
+        const std::string first = textAtOr(list(), 270, tops[k]);
+        EXPECT_EQ(0u, first.find(countryName(sides[k][0]))) << first;
+        EXPECT_NE(std::string::npos, first.find(" (")) << "score beside a played side: " << first;
+        EXPECT_EQ(0u, textAtOr(list(), 630, tops[k]).find(countryName(sides[k][1])));
+        const std::string verb = textAtOr(list(), 450, tops[k]);
+        EXPECT_TRUE(verb == "beat" || verb == "lost to") << verb;
+        EXPECT_NE(std::string::npos, textAtOr(list(), 230, tops[k] + 20).find(" won ")) << k;
+        // The user's side in yellow wherever it stands.
+        for (int side = 0; side < 2; ++side) {
+            const CDrawTextItem* name = textAt(list(), side == 0 ? 270 : 630, tops[k]);
+            ASSERT_NE(nullptr, name);
+            EXPECT_EQ(sides[k][side] == kUserSide ? 7 : 2, name->colour);
+        }
+    }
+    EXPECT_EQ(std::string("Winners: ") + countryName(t.mi_placings[0]), textAtOr(list(), 612, 650));
+    EXPECT_EQ(nullptr, findText(list(), "Knockout stage hasn't yet been reached for this competition"));
+
+    // Row spots over the three ties.
+    for (int spot = 0; spot < kCompetitionRowSpots; ++spot) {
+        const bool tie = spot == 4 || spot == 5 || spot == 6;
+        EXPECT_EQ(tie, g_competitionRowSpots[spot]->mb_visible != 0) << spot;
+    }
+    EXPECT_EQ(213, g_competitionRowSpots[6]->mi_x);
+    EXPECT_EQ(330, g_competitionRowSpots[6]->mi_y);
+}
+
+// A first-stage group shows its table in points and net-run-rate order from
+// a copy: the tournament's own group table keeps its order. A row opens the
+// country.
+TEST_F(CompetitionScreenCareer, GroupTableTieBreakOrderFromACopy)
+{
+    CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    ASSERT_FALSE(t.mvo_firstStage.empty());
+    // Put the world's group table out of order on purpose.
+    std::vector<CStandingsRow>& world = t.mvo_firstStage[1].mvo_rows;
+    ASSERT_GE(world.size(), 3u);
+    std::reverse(world.begin(), world.end());
+    const std::vector<int32_t> before = teamsOf(world);
+
+    enter(kWorldTwenty);
+    pick(g_competitionStageList, 11);
+    EXPECT_EQ(1, g_competitionStage);
+    EXPECT_EQ(1, g_competitionGroup);
+    EXPECT_EQ("Group Stage", textAtOr(list(), 230, 160));
+    EXPECT_EQ(before, teamsOf(world));
+
+    const std::vector<CStandingsRow> shown = sortedTournamentTable(world);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const int y = 220 + 40 * static_cast<int>(i);
+        EXPECT_EQ(std::to_string(i + 1), textAtOr(list(), 200, y));
+        EXPECT_EQ(countryName(shown[i].mi_team), textAtOr(list(), 290, y));
+        EXPECT_EQ(std::to_string(shown[i].mi_points), textAtOr(list(), 810, y));
+        EXPECT_EQ(netRunRateText(shown[i].mf_netRunRate, true), textAtOr(list(), 880, y));
+        EXPECT_EQ('+' == textAtOr(list(), 880, y)[0], shown[i].mf_netRunRate >= 0.0f);
+        EXPECT_EQ(7, textAt(list(), 810, y)->colour);  // points always yellow
+        if (i > 0) {
+            EXPECT_GE(shown[i - 1].mi_points, shown[i].mi_points);
+            if (shown[i - 1].mi_points == shown[i].mi_points) {
+                EXPECT_GE(shown[i - 1].mf_netRunRate, shown[i].mf_netRunRate);
+            }
+        }
+        EXPECT_TRUE(g_competitionRowSpots[i]->mb_visible);
+        EXPECT_EQ(208 + 40 * static_cast<int>(i), g_competitionRowSpots[i]->mi_y);
+    }
+    EXPECT_FALSE(g_competitionRowSpots[shown.size()]->mb_visible);
+
+    g_selectedCountry = -1;
+    click(g_competitionRowSpots[0]);
+    EXPECT_EQ(shown[0].mi_team, g_selectedCountry);
+    EXPECT_EQ(before, teamsOf(world));
+    std::reverse(world.begin(), world.end());
+}
+
+// The fixture list of the tournament: 27 matches, 25 lines, a scroll bar
+// that one wheel notch moves by one row.
+TEST_F(CompetitionScreenCareer, FixturesAndResultsRowsScroll)
+{
+    enter(kWorldTwenty);
+    click(g_competitionFixturesButton);
+    ASSERT_EQ(kCompViewFixtures, g_competitionView);
+    ASSERT_EQ(27u, g_competitionMatchRows.size());
+    EXPECT_EQ("Fixtures", std::string(g_competitionTitle->ms_caption));
+    EXPECT_EQ("Venue / Result", textAtOr(list(), 680, 165));
+    EXPECT_TRUE(g_competitionScrollBar->mb_visible);
+    EXPECT_EQ(2, g_competitionScrollBar->mi_maximum);
+    const CStatsRow& first = g_competitionMatchRows[0];
+    EXPECT_EQ(matchRowTeamsText(first), textAtOr(list(), 325, 190));
+    EXPECT_EQ(matchRowResultText(first), textAtOr(list(), 680, 190));
+    EXPECT_EQ(matchRowTeamsText(g_competitionMatchRows[24]), textAtOr(list(), 325, 190 + 20 * 24));
+    EXPECT_EQ("<none>", textAtOr(list(), 325, 190 + 20 * 25));
+    // A match of the user's side is yellow in this tournament.
+    for (int j = 0; j < 25; ++j) {
+        const CStatsRow& r = g_competitionMatchRows[static_cast<size_t>(j)];
+        const bool user = r.mi_home == kUserSide || r.mi_away == kUserSide;
+        EXPECT_EQ(user ? 7 : 2, textAt(list(), 325, 190 + 20 * j)->colour) << j;
+    }
+
+    m_window->mi_wheel = -1;
+    competitionScreen_update();
+    m_window->mi_wheel = 0;
+    EXPECT_EQ(1, g_competitionScrollBar->mi_value);
+    EXPECT_EQ(matchRowTeamsText(g_competitionMatchRows[1]), textAtOr(list(), 325, 190));
+    EXPECT_EQ(matchRowTeamsText(g_competitionMatchRows[25]), textAtOr(list(), 325, 190 + 20 * 24));
+}
+
+// Player statistics: the best scores, then the aggregates, overall and for
+// one team of the competition.
+TEST_F(CompetitionScreenCareer, TopPlayersViews)
+{
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    ASSERT_EQ(kCompViewPlayerStats, g_competitionView);
+    ASSERT_EQ(8001, g_competitionPlayerStat);
+    ASSERT_EQ(20u, g_competitionPlayerRows.size());
+    EXPECT_EQ("Score", textAtOr(list(), 960, 195));
+    for (int i = 0; i < 20; ++i) {
+        const CPlayerStatsRow& r = g_competitionPlayerRows[static_cast<size_t>(i)];
+        EXPECT_EQ(r.scoreText(), textAtOr(list(), 960, 220 + 20 * i));
+        EXPECT_EQ(r.playerName(), textAtOr(list(), 200, 220 + 20 * i));
+        if (i > 0) {
+            EXPECT_GE(g_competitionPlayerRows[static_cast<size_t>(i - 1)].performance(), r.performance());
+        }
+    }
+    EXPECT_EQ(20, static_cast<int>(std::count_if(std::begin(g_competitionRowSpots), std::end(g_competitionRowSpots),
+                                                 [](const CHighlightedSpot* s) { return s->mb_visible != 0; })));
+    EXPECT_FALSE(g_competitionScrollBar->mb_visible);
+
+    pick(g_competitionPlayerStatList, 9);  // Overall Most Runs
+    EXPECT_EQ(8009, g_competitionPlayerStat);
+    EXPECT_EQ(-1, g_competitionStatsTeam);
+    EXPECT_STREQ("Overall Most Runs", g_competitionPlayerStatList->ms_caption);
+    EXPECT_EQ("Runs", textAtOr(list(), 750, 195));
+    ASSERT_FALSE(g_competitionPlayerRows.empty());
+    const CPlayerStatsRow& top = g_competitionPlayerRows[0];
+    EXPECT_EQ(std::to_string(top.mi_runs), textAtOr(list(), 750, 220));
+    EXPECT_EQ(strikeRateText(top.mi_runs, top.mi_balls), textAtOr(list(), 900, 220));
+
+    // The bowling list of the competition's second entrant.
+    const CCompetition& c = getCompetition(getCompetitionIndex(kWorldTwenty));
+    const std::vector<int32_t> entrants = competitionEntrants(c);
+    ASSERT_GE(entrants.size(), 2u);
+    pick(g_competitionPlayerStatList, 15);
+    EXPECT_EQ(8008, g_competitionPlayerStat);
+    EXPECT_EQ(entrants[1], g_competitionStatsTeam);
+    EXPECT_EQ(std::string(countryName(entrants[1])) + " Bowling", g_competitionPlayerStatList->ms_caption);
+    EXPECT_EQ("BB", textAtOr(list(), 800, 195));
+    for (const CPlayerStatsRow& r : g_competitionPlayerRows)
+        EXPECT_EQ(entrants[1], r.mi_team);
+
+    // A row opens the player's profile.
+    ASSERT_FALSE(g_competitionPlayerRows.empty());
+    click(g_competitionRowSpots[0]);
+    EXPECT_EQ(g_competitionPlayerRows[0].mi_player, g_selectedPlayer);
+}
+
+// Team statistics of an international competition: the team totals only.
+TEST_F(CompetitionScreenCareer, TopTeamsView)
+{
+    enter(kWorldTwenty);
+    click(g_competitionTeamStatsButton);
+    ASSERT_EQ(kCompViewTeamStats, g_competitionView);
+    EXPECT_EQ(9005, g_competitionTeamStat);
+    EXPECT_EQ((std::vector<int>{5, 6}), itemIds(g_competitionTeamStatList));
+    ASSERT_EQ(20u, g_competitionTeamTotals.size());
+    for (int j = 0; j < 20; ++j) {
+        const CTeamTotalRow& r = g_competitionTeamTotals[static_cast<size_t>(j)];
+        EXPECT_EQ(inningsScoreText(r.mi_matchId, r.mi_total, r.mi_wickets), textAtOr(list(), 930, 220 + 20 * j));
+        if (j > 0) {
+            EXPECT_GE(g_competitionTeamTotals[static_cast<size_t>(j - 1)].mi_total, r.mi_total);
+        }
+    }
+    pick(g_competitionTeamStatList, 6);
+    EXPECT_EQ(9006, g_competitionTeamStat);
+    ASSERT_FALSE(g_competitionTeamTotals.empty());
+    EXPECT_LE(g_competitionTeamTotals[0].mi_total, g_competitionTeamTotals.back().mi_total);
+}
+
+// The twenty-over ranking table after the tournament: ten rows by rating,
+// drawn from a copy; the world's ranking rows keep their order.
+TEST_F(CompetitionScreenCareer, RankingTableFromACopy)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(509));
+    ASSERT_EQ(10u, c.mvo_standings.size());
+    // An eleventh side without matches: the table shows the first ten only.
+    c.mvo_standings.push_back(CStandingsRow(11, 509));
+    std::reverse(c.mvo_standings.begin(), c.mvo_standings.end());
+    const std::vector<int32_t> before = teamsOf(c.mvo_standings);
+    enter(509);
+    EXPECT_STREQ("Rankings", g_competitionStandingsButton->ms_caption);
+    EXPECT_FALSE(g_competitionSaveButton->mb_visible);
+    EXPECT_FALSE(g_competitionPlayerStatsButton->mb_visible);
+    EXPECT_EQ(before, teamsOf(c.mvo_standings));
+    const std::vector<CStandingsRow> shown = sortedStandingsCopy(c);
+    for (int i = 0; i < 10; ++i) {
+        const CStandingsRow& r = shown[static_cast<size_t>(i)];
+        const int y = 195 + 40 * i;
+        EXPECT_EQ(countryName(r.mi_team), textAtOr(list(), 290, y));
+        EXPECT_EQ(std::to_string(rankingRating(r.mi_ratingPoints, r.mi_ratedMatches)), textAtOr(list(), 770, y));
+        EXPECT_EQ(r.mi_team == kUserSide ? 7 : 2, textAt(list(), 290, y)->colour);
+        if (i > 0) {
+            EXPECT_GE(shown[static_cast<size_t>(i) - 1].averageRating(), r.averageRating());
+        }
+    }
+    EXPECT_EQ("<none>", textAtOr(list(), 290, 195 + 40 * 10));
+
+    click(g_competitionResultsButton);
+    EXPECT_EQ(kCompViewSeries, g_competitionView);
+    click(g_competitionFixturesButton);
+    EXPECT_EQ(kCompViewFutureSeries, g_competitionView);
+    EXPECT_FALSE(g_competitionPreviousSeasonButton->mb_disabled == 0);
+    const int32_t season = g_competitionSeason;
+    click(g_competitionNextSeasonButton);
+    EXPECT_EQ(season + 1, g_competitionSeason);
+    click(g_competitionPreviousSeasonButton);
+    click(g_competitionPreviousSeasonButton);
+    EXPECT_EQ(season, g_competitionSeason);
+    std::reverse(c.mvo_standings.begin(), c.mvo_standings.end());
+    c.mvo_standings.pop_back();
+}
+
+// A club league drawn with its bars: twenty clubs scrolled by eight show
+// rows 9 to 20; the promotion bar is off the page, the relegation bar above
+// the last three. Eight clubs show eight rows with the bar between 6 and 7.
+TEST_F(CompetitionScreenCareer, LeagueTableRowsAndBars)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    const CCompetition saved = c;
+    std::vector<int32_t> clubs;
+    for (const CTeam& team : db_teams)
+        if (team.mi_id >= 1001 && clubs.size() < 20)
+            clubs.push_back(team.mi_id);
+    ASSERT_EQ(20u, clubs.size());
+    c.mi_status = 2;
+    c.mi_kind = 1;
+    c.mi_knockoutStage = 0;
+    c.mi_format = 7;
+    c.mi_teamCount = 20;
+    c.mi_promotionPlaces = 2;
+    c.mi_relegationPlaces = 3;
+    c.mvo_standings.clear();
+    for (int k = 0; k < 20; ++k) {
+        c.mai_teams[k] = clubs[static_cast<size_t>(k)];
+        CStandingsRow r(clubs[static_cast<size_t>(k)], 1);
+        r.mi_points = 40 - 2 * k;
+        r.mi_won = 20 - k;
+        c.mvo_standings.push_back(r);
+    }
+    const int32_t userClub = clubs[12];
+    const int32_t savedClub = db_coaches[0].mi_club;
+    db_coaches[0].mi_club = userClub;
+
+    enter(1);
+    EXPECT_TRUE(g_competitionScrollBar->mb_visible);
+    EXPECT_EQ(8, g_competitionScrollBar->mi_maximum);
+    g_competitionTableScroll = 8;
+    competitionScreen_draw();
+    for (int i = 0; i < 12; ++i) {
+        const int y = 197 + 40 * i;
+        EXPECT_EQ(std::to_string(9 + i), textAtOr(list(), 200, y));
+        EXPECT_EQ(clubName(clubs[static_cast<size_t>(8 + i)]), textAtOr(list(), 235, y));
+        EXPECT_EQ(clubs[static_cast<size_t>(8 + i)] == userClub ? 7 : 2, textAt(list(), 235, y)->colour);
+        EXPECT_EQ("0.000", textAtOr(list(), 950, y));
+    }
+    EXPECT_EQ(0, countFilledRects(list(), 18));
+    EXPECT_NE(nullptr, filledRectAt(list(), 182, 188 + 40 * 9, 14));
+
+    g_competitionTableScroll = 0;
+    competitionScreen_draw();
+    EXPECT_NE(nullptr, filledRectAt(list(), 182, 188 + 40 * 2, 18));
+    EXPECT_EQ(0, countFilledRects(list(), 14));  // the bottom three are off the page
+
+    c.mi_teamCount = 8;
+    c.mvo_standings.resize(8);
+    competitionScreen_leave();
+    enter(1);
+    EXPECT_FALSE(g_competitionScrollBar->mb_visible);
+    EXPECT_EQ("8", textAtOr(list(), 200, 197 + 40 * 7));
+    EXPECT_EQ("<none>", textAtOr(list(), 200, 197 + 40 * 8));
+    EXPECT_NE(nullptr, filledRectAt(list(), 182, 188 + 40 * 5, 14));
+
+    // A row opens its club.
+    click(g_competitionRowSpots[2]);
+    EXPECT_EQ(clubs[2], g_selectedTeam);
+
+    db_coaches[0].mi_club = savedClub;
+    c = saved;
+}
+
+// A cup draw of the club competition's own slots: semi-finals, final and
+// winner without match rows, and the stage gate of each round.
+TEST_F(CompetitionScreenCareer, ClubCupDraw)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(2));
+    const CCompetition saved = c;
+    std::vector<int32_t> clubs;
+    for (const CTeam& team : db_teams)
+        if (team.mi_id >= 1001 && clubs.size() < 4)
+            clubs.push_back(team.mi_id);
+    c.mi_status = 3;
+    c.mi_kind = 2;
+    std::fill(std::begin(c.mai_knockout), std::end(c.mai_knockout), -1);
+    for (int k = 0; k < 4; ++k)
+        c.mai_knockout[8 + k] = clubs[static_cast<size_t>(k)];
+    c.mai_knockout[12] = clubs[0];
+    c.mai_knockout[13] = clubs[3];
+    c.mai_knockout[14] = clubs[3];
+
+    c.mi_knockoutStage = 5;
+    enter(2);
+    EXPECT_STREQ("The Draw", g_competitionStandingsButton->ms_caption);
+    EXPECT_STREQ("", g_competitionTitle->ms_caption);
+    EXPECT_EQ("Semi Finals", textAtOr(list(), 230, 180));
+    EXPECT_EQ(clubName(clubs[0]), textAtOr(list(), 230, 200));
+    EXPECT_EQ(clubName(clubs[1]), textAtOr(list(), 630, 200));
+    EXPECT_EQ("Final", textAtOr(list(), 230, 310));
+    EXPECT_EQ(clubName(clubs[3]), textAtOr(list(), 630, 330));
+    EXPECT_EQ(std::string("Winners: ") + clubName(clubs[3]), textAtOr(list(), 230, 630));
+    EXPECT_EQ(200, g_competitionRowSpots[4]->mi_y);
+    EXPECT_EQ(330, g_competitionRowSpots[6]->mi_y);
+
+    // Stage 3: the semi-finals are not drawn yet.
+    c.mi_knockoutStage = 3;
+    competitionScreen_draw();
+    EXPECT_EQ(nullptr, findText(list(), "Semi Finals"));
+    EXPECT_NE(nullptr, findText(list(), "Knockout stage hasn't yet been reached for this competition"));
+    c = saved;
+}
+
+// History and rules pages of a club competition.
+TEST_F(CompetitionScreenCareer, HistoryAndRules)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    const CCompetition saved = c;
+    c.mi_newsCompo = 1;
+    c.mvo_history.clear();
+    c.mvo_history.push_back({375, 1, 1001, 0});
+    c.mvo_history.push_back({374, 1, -50, 1002});
+    c.mvo_history.push_back({373, 1, -25, 1002});
+    c.mvo_history.push_back({372, 1, 1, 2});
+    c.mi_winPoints = 1;
+    c.mi_drawPoints = 0;
+    c.mi_format = 7;
+    c.mi_matchLength = 20;
+    enter(1);
+    click(g_competitionHistoryButton);
+    ASSERT_EQ(kCompViewHistory, g_competitionView);
+    EXPECT_EQ(clubName(1001), textAtOr(list(), 400, 192));
+    EXPECT_EQ("-", textAtOr(list(), 650, 192));
+    EXPECT_EQ("No competition", textAtOr(list(), 400, 212));
+    EXPECT_EQ(7, textAt(list(), 400, 212)->colour);
+    EXPECT_EQ("<none>", textAtOr(list(), 650, 212));
+    EXPECT_EQ("Shared", textAtOr(list(), 400, 232));
+    EXPECT_EQ(countryName(1), textAtOr(list(), 400, 252));
+    EXPECT_EQ(countryName(2), textAtOr(list(), 650, 252));
+    EXPECT_FALSE(g_competitionScrollBar->mb_visible);
+
+    click(g_competitionRulesButton);
+    ASSERT_EQ(kCompViewRules, g_competitionView);
+    EXPECT_EQ("1 point", textAtOr(list(), 600, 272));
+    EXPECT_EQ("0 points", textAtOr(list(), 600, 292));
+    EXPECT_EQ("20 overs per side", textAtOr(list(), 600, 352));
+    EXPECT_EQ(seasonWindowText(c), textAtOr(list(), 600, 252));
+
+    c.mvo_history.clear();
+    competitionScreen_leave();
+    enter(1);
+    click(g_competitionHistoryButton);
+    EXPECT_NE(nullptr, findText(list(), "No history is currently available"));
+    c = saved;
+}
+
+// A row whose match is no longer held opens nothing and the list is built
+// again; a held match opens its scorecard.
+TEST_F(CompetitionScreenCareer, FixtureRowOfAGoneMatchRebuildsTheList)
+{
+    enter(kWorldTwenty);
+    click(g_competitionFixturesButton);
+    ASSERT_EQ(27u, g_competitionMatchRows.size());
+    const int32_t id = g_competitionMatchRows[3].mi_matchId;
+    ASSERT_EQ(kRowFinished, g_competitionMatchRows[3].mi_state);
+    const int32_t index = getArchivedMatchIndex(id);
+    ASSERT_GE(index, 0);
+    CMatch* held = db_archivedMatches[static_cast<size_t>(index)];
+    // The match leaves the archive while the list still shows it.
+    db_archivedMatches.erase(db_archivedMatches.begin() + index);
+    g_scorecardMatch = nullptr;
+    click(g_competitionRowSpots[3]);
+    EXPECT_EQ(nullptr, g_scorecardMatch);
+    EXPECT_EQ(26u, g_competitionMatchRows.size());
+    db_archivedMatches.insert(db_archivedMatches.begin() + index, held);
+
+    buildCompetitionMatchLists();
+    layoutCompetitionView();
+    click(g_competitionRowSpots[3]);
+    ASSERT_NE(nullptr, g_scorecardMatch);
+    EXPECT_EQ(id, g_scorecardMatch->mi_id);
+    g_scorecardMatch = nullptr;
+}
+
+// "HTML saved to: %s" only for a page that was written.
+TEST_F(CompetitionScreenCareer, SaveAsWebPageReportsOnlyWhatWasWritten)
+{
+    char folder[] = "/tmp/kestrove_comppage_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string savedOutput = g_outputFolder;
+    g_popupMessages.clear();
+    for (const int32_t id : {kWorldTwenty, 1}) {
+        enter(id);
+        std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", folder);
+        click(g_competitionSaveButton);
+        ASSERT_EQ(1u, g_popupMessages.size()) << id;
+        const std::string text = g_popupMessages[0].ms_text;
+        ASSERT_EQ(0u, text.find("HTML saved to: ")) << text;
+        const std::string path = text.substr(15);
+        EXPECT_NE(std::string::npos, path.find("/comp" + std::to_string(id) + "_")) << path;
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        g_popupMessages.clear();
+        competitionScreen_leave();
+    }
+    enter(kWorldTwenty);
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s/missing/deeper", folder);
+    click(g_competitionSaveButton);
+    EXPECT_TRUE(g_popupMessages.empty());
+    EXPECT_EQ(GUI_NORMAL, g_competitionSaveButton->mi_state);
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", savedOutput.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// The league follows its scroll bar however it moves: a wheel notch moves
+// the rows drawn and the row a spot opens together.
+TEST_F(CompetitionScreenCareer, LeagueRowsFollowTheWheel)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    const CCompetition saved = c;
+    std::vector<int32_t> clubs;
+    for (const CTeam& team : db_teams)
+        if (team.mi_id >= 1001 && clubs.size() < 14)
+            clubs.push_back(team.mi_id);
+    c.mi_status = 2;
+    c.mi_kind = 1;
+    c.mi_knockoutStage = 0;
+    c.mi_teamCount = 14;
+    c.mvo_standings.clear();
+    for (int k = 0; k < 14; ++k) {
+        CStandingsRow r(clubs[static_cast<size_t>(k)], 1);
+        r.mi_points = 30 - k;
+        c.mvo_standings.push_back(r);
+    }
+    enter(1);
+    ASSERT_TRUE(g_competitionScrollBar->mb_visible);
+    m_window->mi_wheel = -1;
+    competitionScreen_update();
+    m_window->mi_wheel = 0;
+    EXPECT_EQ(1, g_competitionScrollBar->mi_value);
+    EXPECT_EQ(1, g_competitionTableScroll);
+    EXPECT_EQ("2", textAtOr(list(), 200, 197));
+    EXPECT_EQ(clubName(clubs[1]), textAtOr(list(), 235, 197));
+    click(g_competitionRowSpots[0]);
+    EXPECT_EQ(clubs[1], g_selectedTeam);
+    c = saved;
+}
+
+// Every view painted whole (skin, widgets, draw list) into the window: each
+// puts something on the page. The pictures stay in
+// $KESTROVE_COMPETITION_BMP_DIR when that is set.
+TEST_F(CompetitionScreenCareer, EveryViewPaints)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    const char* keep = std::getenv("KESTROVE_COMPETITION_BMP_DIR");
+    char folder[] = "/tmp/kestrove_compbmp_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::filesystem::path pictures = keep != nullptr ? std::filesystem::path(keep) : std::filesystem::path(folder);
+    std::filesystem::create_directories(pictures);
+    struct Shot {
+        int32_t competition;
+        int32_t view;
+        int32_t stage;
+        const char* name;
+    };
+    const Shot shots[] = {
+        {kWorldTwenty, kCompViewStandings, 4, "draw"},    {kWorldTwenty, kCompViewStandings, 1, "group"},
+        {kWorldTwenty, kCompViewStandings, 8, "second"},  {kWorldTwenty, kCompViewFixtures, 4, "fixtures"},
+        {kWorldTwenty, kCompViewPlayerStats, 4, "players"}, {kWorldTwenty, kCompViewTeamStats, 4, "teams"},
+        {kWorldTwenty, kCompViewHistory, 4, "history"},   {509, kCompViewStandings, 1, "rankings"},
+        {509, kCompViewSeries, 1, "series"},              {509, kCompViewFutureSeries, 1, "tours"},
+        {1, kCompViewRules, 1, "rules"},
+    };
+    for (const Shot& s : shots) {
+        g_lastCompetitionShown = s.competition;
+        g_competitionView = s.view;
+        g_selectedCompetition = s.competition;
+        competitionScreen_enter();
+        if (s.view == kCompViewPlayerStats || s.view == kCompViewTeamStats) {
+            g_competitionView = kCompViewStandings;
+            click(s.view == kCompViewPlayerStats ? g_competitionPlayerStatsButton : g_competitionTeamStatsButton);
+        }
+        if (s.view == kCompViewFutureSeries)
+            click(g_competitionFixturesButton);
+        if (s.view == kCompViewRules)
+            click(g_competitionRulesButton);
+        if (s.competition == kWorldTwenty && s.view == kCompViewStandings) {
+            g_competitionStage = s.stage;
+            g_competitionGroup = 0;
+            layoutCompetitionView();
+        }
+        clearScreen();
+        competitionScreen_overlay();
+        EXPECT_GT(litPixels(170, 155, 1015, 700), 2000) << s.name;
+        const std::string file = (pictures / (std::string("competition_") + s.name + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+        competitionScreen_leave();
+    }
+    g_resourceLoads = 1;
+    freeApplicationResources(m_application);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// Coming back to the same competition keeps the view and the statistic
+// (the list then shows its first item); another competition, or a club
+// competition in a statistics view, starts on the standings.
+TEST_F(CompetitionScreenCareer, ReentryKeepsOrResetsTheView)
+{
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    pick(g_competitionPlayerStatList, 13);  // the first entrant's bowling
+    const int32_t team = g_competitionStatsTeam;
+    ASSERT_EQ(8008, g_competitionPlayerStat);
+    competitionScreen_leave();
+
+    enter(kWorldTwenty);
+    EXPECT_EQ(kCompViewPlayerStats, g_competitionView);
+    EXPECT_EQ(8008, g_competitionPlayerStat);
+    EXPECT_EQ(team, g_competitionStatsTeam);
+    EXPECT_STREQ("Highest Batting Score", g_competitionPlayerStatList->ms_caption);
+    for (const CPlayerStatsRow& r : g_competitionPlayerRows)
+        EXPECT_EQ(team, r.mi_team);
+    competitionScreen_leave();
+
+    enter(509);
+    EXPECT_EQ(kCompViewStandings, g_competitionView);
+    competitionScreen_leave();
+
+    enter(1);
+    click(g_competitionHistoryButton);
+    competitionScreen_leave();
+    enter(1);
+    EXPECT_EQ(kCompViewHistory, g_competitionView);
+    g_competitionView = kCompViewTeamStats;
+    competitionScreen_leave();
+    enter(1);
+    EXPECT_EQ(kCompViewStandings, g_competitionView);
+}

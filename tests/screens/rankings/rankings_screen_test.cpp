@@ -1,0 +1,183 @@
+// The player rankings screen: the order shown (a copy), the rows with their
+// movement markers, the scroll bar, the format and discipline switches, and
+// a row opening the player.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "career/cricket.h"
+#include "data/default_world.h"
+#include "data/tables.h"
+#include "gui/shell_fixture.h"
+#include "people/country.h"
+#include "people/player.h"
+#include "screens/competition/draw_list_probe.h"
+#include "screens/rankings/rankings_rows.h"
+#include "screens/rankings/rankings_screen.h"
+#include "stats/player_rankings.h"
+
+namespace {
+
+CPlayerRanking entry(int32_t player, float batting, float bowling, bool active = true)
+{
+    CPlayerRanking e;
+    e.mb_active = active ? 1 : 0;
+    e.mi_player = player;
+    e.mf_batting = batting;
+    e.mf_bowling = bowling;
+    e.mf_bestBatting = batting + 10.0f;
+    e.mf_bestBowling = bowling + 20.0f;
+    return e;
+}
+
+void positions(CPlayerRanking& e, int batBefore, int batNow)
+{
+    CPlayerRankingHistory h;
+    h.mi_battingPosition = batBefore;
+    e.mvo_history.push_back(h);
+    h.mi_battingPosition = batNow;
+    e.mvo_history.push_back(h);
+}
+
+} // namespace
+
+TEST(RankingsRows, OrderMovementAndTitle)
+{
+    std::vector<CPlayerRanking> table = {entry(1, 50, 10), entry(2, 70, 5, false), entry(3, 60, 30),
+                                         entry(4, 60, 20)};
+    EXPECT_EQ((std::vector<int>{2, 3, 0, 1}), rankingsDisplayOrder(table, true));
+    EXPECT_EQ((std::vector<int>{2, 3, 0, 1}), rankingsDisplayOrder(table, false));
+    table[0].mf_bowling = 40;
+    EXPECT_EQ((std::vector<int>{0, 2, 3, 1}), rankingsDisplayOrder(table, false));
+
+    CPlayerRanking e = entry(1, 1, 1);
+    EXPECT_EQ(0, rankingMovement(e, true));
+    CPlayerRankingHistory h;
+    h.mi_battingPosition = 7;
+    e.mvo_history.push_back(h);
+    EXPECT_EQ(0, rankingMovement(e, true));  // a single record shows no movement
+    h.mi_battingPosition = 4;
+    h.mi_bowlingPosition = 9;
+    e.mvo_history.push_back(h);
+    EXPECT_EQ(-3, rankingMovement(e, true));
+    EXPECT_EQ(9, rankingMovement(e, false));
+
+    CDate date;
+    date.mi_day = 5;
+    date.mi_month = 4;
+    date.mi_year = 2012;
+    EXPECT_EQ("Test Batting Rankings - as of 05 Apr 2012", rankingsTitleText(1, true, true, date));
+    EXPECT_EQ("T20 Bowling Rankings", rankingsTitleText(3, false, false, date));
+    EXPECT_EQ("ODI Bowling Rankings - as of 05 Apr 2012", rankingsTitleText(2, false, true, date));
+}
+
+class RankingsScreen : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        ASSERT_NE(nullptr, mkdtemp(m_folder));
+        ASSERT_TRUE(loadDefaultWorld(m_folder, 11));
+        initPlayerRankings();
+    }
+
+    void TearDown() override
+    {
+        rankingsScreen_leave();
+        initPlayerRankings();
+        resetDatabase();
+        g_cricket = m_saved;
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+        ShellTest::TearDown();
+    }
+
+    const CDrawList& list() const { return g_rankingsDrawList; }
+
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+    char m_folder[40] = "/tmp/kestrove_rankings_XXXXXX";
+};
+
+TEST_F(RankingsScreen, EmptyTableSaysSo)
+{
+    rankingsScreen_enter();
+    EXPECT_STREQ("Test Batting Rankings", g_rankingsTitle->ms_caption);
+    EXPECT_EQ("World Batting Rankings", textAtOr(list(), 512, 15));
+    EXPECT_NE(nullptr, findText(list(), "Not enough matches played yet to generate rankings."));
+    EXPECT_TRUE(g_rankingsScrollBar->mb_disabled);
+    for (CHighlightedSpot* spot : g_rankingsRowSpots)
+        EXPECT_TRUE(spot->mb_disabled);
+    // The chooser was filled through the rankings filter.
+    ASSERT_EQ(3u, g_rankingsFormatChooser->mv_items.size());
+    EXPECT_STREQ("T20s", g_rankingsFormatChooser->mv_items[2].ms_text);
+    EXPECT_EQ(g_rankingsFormatChooser, g_rankingsFilterList);
+}
+
+TEST_F(RankingsScreen, RowsScrollSwitchAndOpenThePlayer)
+{
+    // 25 T20 entries in table order 0..24 with batting ratings rising, so
+    // the order shown is the reverse of the table's.
+    std::vector<CPlayerRanking>& table = g_playerRankings.db_t20PlayerRankings;
+    for (int k = 0; k < 25; ++k)
+        table.push_back(entry(k, 100.0f + k, 200.0f - k));
+    db_players[3].mi_nationality = -1;
+    positions(table[24], 7, 4);
+    positions(table[23], 2, 2);
+    g_playerRankings.mo_asOf[2].mi_day = 20;
+    g_playerRankings.mo_asOf[2].mi_month = 10;
+    g_playerRankings.mo_asOf[2].mi_year = 2012;
+
+    rankingsScreen_enter();
+    g_rankingsFormatChooser->selectById(3);
+    g_rankingsFormatChooser->mi_mode = DROPDOWN_PICKED;
+    rankingsScreen_update();
+    EXPECT_EQ(3, g_rankingsFormat);
+    EXPECT_STREQ("T20 Batting Rankings - as of 20 Oct 2012", g_rankingsTitle->ms_caption);
+    EXPECT_STREQ("T20s", g_rankingsFormatChooser->ms_caption);
+    EXPECT_FALSE(g_rankingsScrollBar->mb_disabled);
+    EXPECT_EQ(5, g_rankingsScrollBar->mi_maximum);
+    // The table itself keeps its order.
+    for (int k = 0; k < 25; ++k)
+        EXPECT_EQ(k, table[static_cast<size_t>(k)].mi_player);
+
+    const CPlayer& best = db_players[24];
+    EXPECT_EQ("1", textAtOr(list(), 240, 180));
+    EXPECT_EQ(std::string(best.ms_initials) + " " + best.ms_surname, textAtOr(list(), 310, 180));
+    EXPECT_EQ("124.0", textAtOr(list(), 600, 180));
+    EXPECT_EQ("134.0", textAtOr(list(), 655, 180));
+    EXPECT_EQ("3", textAtOr(list(), 890, 180));  // up from 7th to 4th
+    EXPECT_EQ("<none>", textAtOr(list(), 890, 200));  // unchanged position
+    EXPECT_EQ(20, static_cast<int>(column(list(), 240).size()));
+
+    // One notch scrolls one row; the last page shows rows 6 to 25.
+    for (int k = 0; k < 6; ++k) {
+        m_window->mi_wheel = -1;
+        rankingsScreen_update();
+    }
+    m_window->mi_wheel = 0;
+    EXPECT_EQ(5, g_rankingsScrollBar->mi_value);
+    EXPECT_EQ("6", textAtOr(list(), 240, 180));
+    EXPECT_EQ("25", textAtOr(list(), 240, 180 + 20 * 19));
+    // Player 3 without a nationality stands 22nd.
+    EXPECT_EQ("No Team", textAtOr(list(), 490, 180 + 20 * 16));
+
+    // Row spot 1 at scroll 5 is the 7th shown: player 18.
+    g_rankingsRowSpots[1]->mi_state = GUI_CLICKED;
+    rankingsScreen_update();
+    EXPECT_EQ(18, g_selectedPlayer);
+
+    // Bowling: the same table by the other rating, the other best column.
+    g_rankingsBowlingButton->mi_state = GUI_CLICKED;
+    rankingsScreen_update();
+    EXPECT_EQ(kRankingsBowling, g_rankingsDiscipline);
+    EXPECT_EQ(0, g_rankingsScrollBar->mi_value);
+    EXPECT_EQ("World Bowling Rankings", textAtOr(list(), 512, 15));
+    EXPECT_EQ("200.0", textAtOr(list(), 600, 180));
+    EXPECT_EQ("220.0", textAtOr(list(), 655, 180));
+    for (int k = 0; k < 25; ++k)
+        EXPECT_EQ(k, table[static_cast<size_t>(k)].mi_player);
+}

@@ -1,0 +1,196 @@
+// The records table drawn for a store: totals, partnerships and individual
+// scores, on the records screen and as the country screen draws it; the
+// records hot link's decoding.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/navigation_globals.h"
+#include "data/tables.h"
+#include "gui/shell_fixture.h"
+#include "screens/competition/draw_list_probe.h"
+#include "screens/records/records_screen.h"
+#include "stats/records_basin.h"
+
+namespace {
+
+void name(char (&field)[20], const char* text)
+{
+    std::strncpy(field, text, sizeof field - 1);
+    field[sizeof field - 1] = '\0';
+}
+
+void teamEntry(CTeamRecordEntry& e, const char* side, int32_t runs, int32_t wickets, uint8_t declared)
+{
+    std::strncpy(e.ms_name, side, sizeof e.ms_name - 1);
+    e.mi_side = -1;
+    e.mi_value = runs;
+    e.mi_value2 = wickets;
+    e.mb_flag = declared;
+    std::strncpy(e.mo_match.ms_match, "Northmoor vs Eastvale", sizeof e.mo_match.ms_match - 1);
+    std::strncpy(e.mo_match.ms_ground, "The Park", sizeof e.mo_match.ms_ground - 1);
+    std::strncpy(e.mo_match.ms_season, "2012", sizeof e.mo_match.ms_season - 1);
+}
+
+} // namespace
+
+class RecordsTable : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_store.mi_kind = 2;
+        g_shownRecordsBasin = &m_store;
+        g_recordsBasin = 2;
+    }
+
+    void TearDown() override
+    {
+        g_shownRecordsBasin = nullptr;
+        g_recordsDrawList.clear();
+        ShellTest::TearDown();
+    }
+
+    CRecordsBasin m_store;
+};
+
+TEST(RecordsLink, DecodesStoreAndKind)
+{
+    struct Case {
+        int32_t value;
+        int32_t code;
+        int32_t kind;
+    };
+    const Case cases[] = {{2105, 2, 105}, {1000, 1, 0},  {8101, 8, 101}, {7123, 7, 123}, {4100, 4, 100},
+                          {999, 0, 0},    {5100, 0, 0},  {6999, 0, 0},   {9000, 0, 0},   {-2105, 0, 0}};
+    for (const Case& c : cases) {
+        int32_t code = -1;
+        int32_t kind = -1;
+        decodeRecordsLink(c.value, &code, &kind);
+        EXPECT_EQ(c.code, code) << c.value;
+        EXPECT_EQ(c.kind, kind) << c.value;
+    }
+    EXPECT_EQ(&db_testRecords, globalRecordsBasin(2));
+    EXPECT_EQ(&db_t20iRecords, globalRecordsBasin(8));
+    EXPECT_EQ(&db_odiRecords, globalRecordsBasin(0));
+    EXPECT_EQ(&db_odiRecords, globalRecordsBasin(4));
+}
+
+TEST_F(RecordsTable, InningsTotalsAllOutDeclaredAndNot)
+{
+    teamEntry(m_store.mo_highestTotals[0], "Northmoor", 350, 10, 0);
+    teamEntry(m_store.mo_highestTotals[1], "Eastvale", 350, 7, 1);
+    teamEntry(m_store.mo_highestTotals[2], "Westfield", 350, 7, 0);
+    g_recordsKind = kRecHighestTotals;
+    drawRecordsTable(g_recordsDrawList, true);
+    const CDrawList& l = g_recordsDrawList;
+    EXPECT_EQ("Highest Innings Total", textAtOr(l, 512, 15));
+    EXPECT_EQ("Test Match Records", textAtOr(l, 512, 53));
+    EXPECT_EQ("Total", textAtOr(l, 225, 150));
+    EXPECT_EQ("Team", textAtOr(l, 310, 150));
+    EXPECT_EQ("Season", textAtOr(l, 940, 150));
+    // Cells are boxes from y - 24 of each row line (194 + 25 k).
+    EXPECT_EQ("350", textAtOr(l, 225, 170));
+    EXPECT_EQ("350/7 dec", textAtOr(l, 225, 195));
+    EXPECT_EQ("350/7", textAtOr(l, 225, 220));
+    EXPECT_EQ("Westfield", textAtOr(l, 310, 220));
+    EXPECT_EQ("The Park", textAtOr(l, 790, 220));
+    EXPECT_EQ("2012", textAtOr(l, 940, 220));
+    EXPECT_EQ("<none>", textAtOr(l, 225, 245));  // empty entries are skipped
+    int bands = 0;
+    for (const CDrawRectItem& r : l.shapes())
+        bands += r.isPanel;
+    EXPECT_EQ(3, bands);
+
+    // The match aggregates have no team column.
+    teamEntry(m_store.mo_lowestAggregates[0], "Eastvale", 180, 20, 0);
+    g_recordsKind = kRecLowestAggregates;
+    drawRecordsTable(g_recordsDrawList, true);
+    EXPECT_EQ("Total Runs", textAtOr(l, 225, 150));
+    EXPECT_EQ("<none>", textAtOr(l, 310, 150));
+    EXPECT_EQ("180", textAtOr(l, 225, 170));
+}
+
+TEST_F(RecordsTable, PartnershipsAndScores)
+{
+    CPartnershipRecordEntry& p = m_store.mo_partnerships[2];
+    name(p.ms_name1, "A Batter");
+    name(p.ms_name2, "B Hitter");
+    p.mi_runs = 120;
+    p.mb_ended = 0;
+    g_recordsKind = kRecPartnerships;
+    drawRecordsTable(g_recordsDrawList, true);
+    const CDrawList& l = g_recordsDrawList;
+    const char* const ordinals[10] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
+    for (int w = 0; w < 10; ++w) {
+        EXPECT_EQ(ordinals[w], textAtOr(l, 225, 170 + 47 * w));
+        EXPECT_EQ(7, textAt(l, 225, 170 + 47 * w)->colour);
+    }
+    EXPECT_EQ("120*", textAtOr(l, 290, 170 + 47 * 2));
+    EXPECT_EQ("A Batter", textAtOr(l, 350, 170 + 47 * 2));
+    EXPECT_EQ("and", textAtOr(l, 520, 170 + 47 * 2));
+    EXPECT_EQ("<none>", textAtOr(l, 290, 170));  // the empty first wicket: band and ordinal only
+    p.mb_ended = 1;
+    drawRecordsTable(g_recordsDrawList, true);
+    EXPECT_EQ("120", textAtOr(l, 290, 170 + 47 * 2));
+
+    CPlayerRecordEntry& s = m_store.mo_highestScores[0];
+    name(s.ms_name, "C Opener");
+    s.mi_value = 104;
+    s.mi_value2 = 1;
+    g_recordsKind = kRecHighestScores;
+    drawRecordsTable(g_recordsDrawList, true);
+    EXPECT_EQ("Highest Individual Score", textAtOr(l, 512, 15));
+    EXPECT_EQ("104*", textAtOr(l, 225, 170));
+    EXPECT_EQ("C Opener", textAtOr(l, 320, 170));
+    EXPECT_EQ("<none>", textAtOr(l, 225, 195));
+}
+
+// The country screen's records page: its own list, kept, with a Date column
+// and no heading; the records screen's list is emptied all the same.
+TEST_F(RecordsTable, CountryPageKeepsItsListAndHeadsTheDateColumn)
+{
+    teamEntry(m_store.mo_runsWins[0], "Northmoor", 95, 0, 0);
+    g_recordsKind = kRecRunsWins;
+    g_recordsDrawList.addText(1, 1, 1, 2, 1, "stale");
+    CDrawList country;
+    country.addText(5, 5, 1, 2, 1, "drawn before");
+    drawRecordsTable(country, false);
+    EXPECT_TRUE(g_recordsDrawList.texts().empty());
+    EXPECT_NE(nullptr, findText(country, "drawn before"));
+    EXPECT_EQ("Date", textAtOr(country, 940, 150));
+    EXPECT_EQ("Runs", textAtOr(country, 225, 150));
+    EXPECT_EQ("95", textAtOr(country, 225, 170));
+    EXPECT_EQ(nullptr, findText(country, "Highest Winning Margin By Runs"));
+
+    // An unknown kind draws no table.
+    g_recordsKind = 0;
+    drawRecordsTable(g_recordsDrawList, true);
+    EXPECT_EQ("Test Match Records", textAtOr(g_recordsDrawList, 512, 53));
+    EXPECT_EQ(1u, g_recordsDrawList.texts().size());
+}
+
+// The screen takes its store from the basin code the menus and links set.
+TEST_F(RecordsTable, ScreenTitleFollowsTheStore)
+{
+    struct Case {
+        int32_t code;
+        int32_t storeKind;
+        const char* title;
+    };
+    const Case cases[] = {{2, 2, "Test Match Cricket Records"},
+                          {8, 8, "T20I Cricket Records"},
+                          {0, 4, "One Day International Records"}};
+    for (const Case& c : cases) {
+        globalRecordsBasin(c.code)->mi_kind = c.storeKind;
+        g_recordsBasin = c.code;
+        g_recordsKind = kRecHighestScores;
+        recordsScreen_enter();
+        EXPECT_EQ(globalRecordsBasin(c.code), g_shownRecordsBasin);
+        EXPECT_STREQ(c.title, g_recordsTitle->ms_caption);
+        EXPECT_EQ(1u, g_recordsWidgets.mvp_widgets.size());
+        recordsScreen_leave();
+        EXPECT_EQ(nullptr, g_recordsTitle);
+    }
+}
