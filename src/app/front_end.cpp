@@ -11,12 +11,14 @@
 #include "match/match.h"
 #include "screens/frontend/blank_screen.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/player/profile_screen.h"
 
 void registerScreens(CApplication* application)
 {
     std::vector<CScreenRecord>& registry = application->mvo_screens;
     registerScreen(titleScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(blankScreenRecord(), registry);
+    registerScreen(profileScreenRecord(), registry);
 }
 
 bool setUpFrontEnd()

@@ -15,6 +15,7 @@ enum ScreenId {
     kNewGameScreen = 104,
     kNewsScreen = 105,
     kProfileScreen = 106,
+    kSearchScreen = 108,
     kTodaysFixturesScreen = 113,
     kTodaysScoreboardScreen = 114,
     kScorecardScreen = 115,
