@@ -12,6 +12,7 @@
 #include "screens/frontend/blank_screen.h"
 #include "screens/frontend/title_screen.h"
 #include "screens/player/profile_screen.h"
+#include "screens/search/search_screen.h"
 
 void registerScreens(CApplication* application)
 {
@@ -19,6 +20,7 @@ void registerScreens(CApplication* application)
     registerScreen(titleScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(blankScreenRecord(), registry);
     registerScreen(profileScreenRecord(), registry);
+    registerScreen(searchScreenRecord(), registry);
 }
 
 bool setUpFrontEnd()

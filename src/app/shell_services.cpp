@@ -6,6 +6,7 @@
 #include "people/staff.h"
 #include "platform/log.h"
 #include "screens/scorecard/scorecard_screen.h"
+#include "screens/search/search_screen.h"
 
 namespace {
 bool userInboxHandled()
@@ -36,8 +37,6 @@ void openScorecard(int32_t matchId)
     openScorecardByMatchId(matchId);
 }
 
-void noQuickSearch(const char*) {}
-void noSearch() {}
 }
 
 CShellServices g_shellServices;
@@ -50,8 +49,8 @@ void resetShellServices()
     g_shellServices.isTeamSelectionLegal = noTeamSelection;
     g_shellServices.startCustomSeriesMatch = noCustomSeriesMatch;
     g_shellServices.openScorecardByMatchId = openScorecard;
-    g_shellServices.runQuickSearch = noQuickSearch;
-    g_shellServices.openSearch = noSearch;
+    g_shellServices.runQuickSearch = runQuickSearchFromNavigation;
+    g_shellServices.openSearch = openSearchFromNavigation;
 }
 
 namespace {

@@ -279,7 +279,8 @@ TEST_F(ProfileScreen, ComparisonBarsAndTheCompareAction)
             EXPECT_STREQ(item.ms_text, "Compare with self");
             EXPECT_EQ(item.mb_greyed, 1);
         }
-        if (item.mi_id == ACTION_SET_COMPARISON)
+        if (item.mi_id == ACTION_SET_COMPARISON) {
             EXPECT_EQ(item.mb_greyed, 1);
+        }
     }
 }
