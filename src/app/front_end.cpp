@@ -10,6 +10,9 @@
 #include "gui/sprite.h"
 #include "match/match.h"
 #include "screens/frontend/blank_screen.h"
+#include "screens/frontend/exit_screen.h"
+#include "screens/frontend/ground_screen.h"
+#include "screens/frontend/new_game_screen.h"
 #include "screens/frontend/title_screen.h"
 #include "screens/player/profile_screen.h"
 #include "screens/search/search_screen.h"
@@ -19,6 +22,9 @@ void registerScreens(CApplication* application)
     std::vector<CScreenRecord>& registry = application->mvo_screens;
     registerScreen(titleScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(blankScreenRecord(), registry);
+    registerScreen(newGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(exitScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(groundScreenRecord(), registry);
     registerScreen(profileScreenRecord(), registry);
     registerScreen(searchScreenRecord(), registry);
 }

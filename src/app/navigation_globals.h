@@ -16,6 +16,7 @@ inline int32_t g_seriesScreenPage = 0;
 inline int32_t g_teamScreenTab = 0;
 inline int32_t g_selectedCountry = -1;      // country screen 123
 inline int32_t g_countryScreenPage = 0;
+inline int32_t g_selectedGround = -1;       // ground screen 132
 inline int32_t g_recordsKind = 0;           // records screen 131
 inline int32_t g_recordsBasin = 0;
 inline int32_t g_recordsStore = 0;

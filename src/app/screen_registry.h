@@ -21,6 +21,7 @@ enum ScreenId {
     kScorecardScreen = 115,
     kPreMatchScreen = 117,
     kAutoSimScreen = 128,
+    kGroundScreen = 132,
     kExitScreen = 199,
 };
 
