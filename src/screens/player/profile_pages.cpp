@@ -187,8 +187,9 @@ void drawProfileHeader()
     const CPlayer* p = playerAt(g_selectedPlayer);
     if (g_application != nullptr) {
         CSprite* pieces = g_application->mao_panelSprites;
+        // The skin's side panel is wider than the navigation column and
+        // would cross the page, so the column keeps its own background.
         list().addRearSprite(&pieces[1], 0, 0);
-        list().addRearSprite(&pieces[2], 0, 81);
         list().addRearSprite(&pieces[5], 165, 81);
         list().addRearSprite(&pieces[6], 0, 723);
     }

@@ -605,6 +605,7 @@ void chooseProfileAction(int32_t code)
         return;
     CProfileWidgets& w = *g_profileWidgets;
     const int32_t player = g_selectedPlayer;
+    logMessage("Player action %d on player %d", code, player);
     switch (code) {
     case ACTION_PROMOTE_FIRST_XI:
     case ACTION_SECOND_XI:
