@@ -25,6 +25,27 @@ int32_t g_negotiationRound = 0;
 
 namespace {
 
+// The career of the comparison player: the stamp the game state got when
+// the career was made.
+struct CareerStamp {
+    int32_t day = -1;
+    int32_t month = -1;
+    int32_t number = -1;
+    bool operator==(const CareerStamp&) const = default;
+};
+CareerStamp g_comparisonCareer;
+
+CareerStamp currentCareer()
+{
+    CareerStamp stamp;
+    if (g_cricket != nullptr) {
+        stamp.day = g_cricket->mi_stampDay;
+        stamp.month = g_cricket->mi_stampMonth;
+        stamp.number = g_cricket->mi_stampNumber;
+    }
+    return stamp;
+}
+
 const CCoach* userCoach()
 {
     if (g_cricket == nullptr)
@@ -149,6 +170,13 @@ void postSlotNews(int32_t kind, int32_t player, int32_t sideId, bool club)
 }
 
 } // namespace
+
+void forgetComparisonOfOtherCareer()
+{
+    if (!(currentCareer() == g_comparisonCareer) || !isValidPlayer(g_comparisonPlayer))
+        g_comparisonPlayer = 0;
+    g_comparisonCareer = currentCareer();
+}
 
 int32_t userClubId()
 {

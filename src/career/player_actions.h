@@ -51,6 +51,10 @@ struct CPlayerAction {
 // of the program.
 extern int32_t g_comparisonPlayer;
 
+// Forgets the comparison player when the career is not the one he was
+// chosen in (a new or loaded career).
+void forgetComparisonOfOtherCareer();
+
 // The user's coach's club id and international side id; 0 when he has none
 // (or there is no valid coach).
 int32_t userClubId();

@@ -319,6 +319,15 @@ TEST_F(PlayerActions, CentralContractsComparisonAndScouting)
     g_comparisonPlayer = 0;
     EXPECT_EQ(find(buildPlayerActions(2), 9), nullptr);
 
+    // Another career forgets the comparison player.
+    forgetComparisonOfOtherCareer();
+    g_comparisonPlayer = 4;
+    forgetComparisonOfOtherCareer();
+    EXPECT_EQ(g_comparisonPlayer, 4);
+    m_game.mi_stampNumber += 1;
+    forgetComparisonOfOtherCareer();
+    EXPECT_EQ(g_comparisonPlayer, 0);
+
     toggleScouting(2);
     EXPECT_TRUE(isPlayerWatched(2));
     EXPECT_EQ(buildPlayerActions(2).back().ms_text, "Stop Scouting");

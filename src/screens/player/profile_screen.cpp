@@ -339,6 +339,7 @@ void profileScreen_enter()
 {
     g_profileTab = kProfileTabDetails;
     g_profileHistoryView = kProfileHistoryFirst;
+    forgetComparisonOfOtherCareer();
     g_profileBlock.mvp_widgets.clear();
     if (g_application != nullptr) {
         g_profileBlock.mp_skin = &g_application->mo_skin;

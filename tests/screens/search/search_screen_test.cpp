@@ -223,3 +223,41 @@ TEST_F(SearchScreen, PlayersTableCells)
     EXPECT_EQ(findText("63.0"), nullptr);
     EXPECT_NE(findText("?"), nullptr);
 }
+
+TEST_F(SearchScreen, StateSurvivesLeavingAndComingBack)
+{
+    std::vector<CCoach> savedCoaches;
+    savedCoaches.swap(db_coaches);
+    db_coaches.emplace_back();
+    m_game.mi_userCoach = 0;
+    delete g_searchWidgets;
+    g_searchWidgets = nullptr;
+    const CScreenRecord record = searchScreenRecord();
+
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    EXPECT_EQ(g_searchView, kSearchViewNone);
+    runNameSearch(kSearchClub, "");
+    for (int k = 0; k < 30; ++k)
+        g_searchResults.push_back({kSearchCompetition, 9000 + k});
+    setSearchView(kSearchViewTeams);
+    updateSearchScrollBar();
+    EXPECT_EQ(g_searchWidgets->scroll.mi_maximum, static_cast<int32_t>(g_searchResults.size()) - 20);
+    g_searchWidgets->scroll.mi_value = 7;
+    record.mp_leave();
+    EXPECT_EQ(g_searchWidgets, nullptr);
+    EXPECT_EQ(db_coaches[0].mb_betweenSettings, 1);
+
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    EXPECT_EQ(g_searchView, kSearchViewTeams);
+    EXPECT_EQ(g_searchWidgets->scroll.mi_value, 7);
+    EXPECT_EQ(g_searchWidgets->dataViewList.mb_visible, 0);
+    EXPECT_EQ(g_searchWidgets->sortList.mb_visible, 0);
+    // Competitions that do not exist leave their rows empty.
+    searchScreen_draw();
+    EXPECT_NE(findText("Found: 32 items"), nullptr);
+    record.mp_leave();
+
+    db_coaches.swap(savedCoaches);
+}
