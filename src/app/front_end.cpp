@@ -14,6 +14,9 @@
 #include "screens/frontend/ground_screen.h"
 #include "screens/frontend/new_game_screen.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/custom/custom_game_screen.h"
+#include "screens/tours/itinerary_screen.h"
+#include "screens/tours/series_screen.h"
 #include "screens/player/profile_screen.h"
 #include "screens/search/search_screen.h"
 
@@ -25,6 +28,10 @@ void registerScreens(CApplication* application)
     registerScreen(newGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(exitScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(groundScreenRecord(), registry);
+    registerScreen(itineraryScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(seriesScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(customGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(customLeagueScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(profileScreenRecord(), registry);
     registerScreen(searchScreenRecord(), registry);
 }
