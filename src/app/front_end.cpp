@@ -1,5 +1,6 @@
 #include "app/front_end.h"
 
+#include "app/app_shell_seam.h"
 #include "app/application.h"
 #include "app/navigation_bar.h"
 #include "app/sounds.h"
@@ -17,6 +18,7 @@
 #include "screens/custom/custom_game_screen.h"
 #include "screens/tours/itinerary_screen.h"
 #include "screens/tours/series_screen.h"
+#include "screens/news/news_screen.h"
 #include "screens/player/profile_screen.h"
 #include "screens/search/search_screen.h"
 
@@ -32,6 +34,7 @@ void registerScreens(CApplication* application)
     registerScreen(seriesScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(customGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(customLeagueScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(newsScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(profileScreenRecord(), registry);
     registerScreen(searchScreenRecord(), registry);
 }
@@ -48,6 +51,7 @@ bool setUpFrontEnd()
     hideNavigationBar();
     disableUnregisteredTargets(g_application);
     createPopupDialog(&g_application->mo_navigationPanel);
+    installShellSeam(&g_appShellSeam);
     // Missing sounds leave the match view silent; they never stop the start.
     if (g_window && g_window->mb_soundOff == 0)
         loadSounds(g_application);
@@ -56,6 +60,7 @@ bool setUpFrontEnd()
 
 void shutDownFrontEnd()
 {
+    installShellSeam(nullptr);
     releaseSounds(g_application);
     freeApplicationResources(g_application);
     deletePopupDialog();

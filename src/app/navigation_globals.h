@@ -35,3 +35,8 @@ inline int32_t g_teamScreenClubIndex = -1;
 // 7001 while the exit question after a save waits for its answer, else 0.
 constexpr int32_t kExitQuestion = 7001;
 inline int32_t g_pendingQuestion = 0;
+
+// The coach screen (116): the staff member shown and its page (2000
+// Overview, 2001 Record of Achievement, 2002 Job Settings).
+inline int32_t g_selectedStaff = -1;
+inline int32_t g_coachScreenPage = 2000;

@@ -2,12 +2,14 @@
 
 #include "app/screen_registry.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/news/news_screen.h"
 
 const std::vector<ScreenObjects>& screenObjects()
 {
     static const std::vector<ScreenObjects> objects = {
         {kTitleScreen, &g_titleWidgets, &g_titleDrawList},
         {kBlankScreen, nullptr, nullptr},
+        {kNewsScreen, &g_newsWidgets, &g_newsDrawList},
     };
     return objects;
 }
