@@ -10,7 +10,6 @@
 #include "career/day_simulation.h"
 
 inline int32_t g_selectedCompetition = -1;  // competition screen 110
-inline int32_t g_selectedStaff = -1;        // staff screen 116
 inline int32_t g_selectedSeries = -1;       // series screen 127
 inline int32_t g_seriesScreenPage = 0;
 inline int32_t g_seriesScreenTab = 7001;    // 7001 overview and schedule, 7003 player stats
