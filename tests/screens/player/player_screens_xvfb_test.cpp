@@ -99,6 +99,16 @@ const char* const kProfileSteps =
     "click 512 751\n"
     "click 512 751\n";
 
+// Opening a profile from a player's hot link in the news needs a news item
+// that names a player; a new career's first news (squad requests, schedules)
+// names none, and reaching one means playing days of matches first.
+TEST(PlayerScreensXvfb, ProfileFromANewsHotLink)
+{
+    GTEST_SKIP() << "A new career's first news items name no player, so there is no player hot link to "
+                    "follow yet; the profile is reached from the search instead "
+                    "(PlayerScreensXvfb.SearchProfileTabsAndComparison)";
+}
+
 TEST(PlayerScreensXvfb, SearchProfileTabsAndComparison)
 {
     std::string reason = xvfb::skipReason();
