@@ -27,6 +27,8 @@
 #include "screens/tours/itinerary_screen.h"
 #include "screens/tours/series_screen.h"
 #include "screens/news/news_screen.h"
+#include "screens/player/profile_screen.h"
+#include "screens/search/search_screen.h"
 
 void registerScreens(CApplication* application)
 {
@@ -49,6 +51,8 @@ void registerScreens(CApplication* application)
     registerScreen(scorecardScreenRecord(), registry);
     registerScreen(newsScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(countryScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(profileScreenRecord(), registry);
+    registerScreen(searchScreenRecord(), registry);
 }
 
 bool setUpFrontEnd()

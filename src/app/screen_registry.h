@@ -17,6 +17,7 @@ enum ScreenId {
     kProfileScreen = 106,
     kRankingsScreen = 109,
     kCompetitionScreen = 110,
+    kSearchScreen = 108,
     kTodaysFixturesScreen = 113,
     kTodaysScoreboardScreen = 114,
     kScorecardScreen = 115,

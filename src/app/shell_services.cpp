@@ -7,6 +7,7 @@
 #include "people/staff.h"
 #include "platform/log.h"
 #include "screens/scorecard/scorecard_screen.h"
+#include "screens/search/search_screen.h"
 
 namespace {
 bool userInboxHandled()
@@ -27,8 +28,6 @@ void openScorecard(int32_t matchId)
     openScorecardByMatchId(matchId);
 }
 
-void noQuickSearch(const char*) {}
-void noSearch() {}
 }
 
 CShellServices g_shellServices;
@@ -41,8 +40,8 @@ void resetShellServices()
     g_shellServices.isTeamSelectionLegal = isTeamSelectionLegal;
     g_shellServices.startCustomSeriesMatch = startCustomSeriesMatch;
     g_shellServices.openScorecardByMatchId = openScorecard;
-    g_shellServices.runQuickSearch = noQuickSearch;
-    g_shellServices.openSearch = noSearch;
+    g_shellServices.runQuickSearch = runQuickSearchFromNavigation;
+    g_shellServices.openSearch = openSearchFromNavigation;
 }
 
 namespace {

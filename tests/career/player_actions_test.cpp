@@ -1,0 +1,367 @@
+// The profile's actions on a small crafted world: a club (1001) with its 2nd
+// XI (1002) and U19 side (1003), a franchise club (1010), another club
+// (1020), the international sides 1, 101 and 201, and the user's coach who
+// runs club 1001 and side 1.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "career/cricket.h"
+#include "career/day_simulation.h"
+#include "career/news.h"
+#include "career/player_actions.h"
+#include "data/tables.h"
+#include "people/club_management.h"
+#include "people/country.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace {
+
+void clearTables()
+{
+    db_teams.clear();
+    db_players.clear();
+    db_countries.clear();
+    db_contractOffers.clear();
+    db_coaches.clear();
+    db_staff.clear();
+    db_watchedPlayers.clear();
+    db_playerExtras.clear();
+    g_playerCount = 0;
+}
+
+class PlayerActions : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+        m_game.mi_gameMode = 1;
+        clearTables();
+        seedRandom(3);
+        startLogCapture();
+        addClub(1001, 1, TEAM_KIND_SENIOR, -1);
+        addClub(1002, 1, TEAM_KIND_SECOND_XI, 1001);
+        addClub(1003, 1, TEAM_KIND_U19, 1001);
+        addClub(1010, 3, TEAM_KIND_SENIOR, -1);
+        addClub(1020, 1, TEAM_KIND_SENIOR, -1);
+        for (int32_t id : {1, 101, 201, 2}) {
+            CCountry side;
+            side.mi_id = id;
+            std::snprintf(side.ms_name, sizeof side.ms_name, "Side%d", id);
+            for (int32_t& c : side.mi_captains)
+                c = -1;
+            db_countries.push_back(side);
+        }
+        // Twenty players of club 1001, aged 30, nationality 1.
+        for (int i = 0; i < 20; ++i)
+            addPlayer(1001, 1982);
+        db_coaches.emplace_back();
+        db_coaches[0].mi_id = 7;
+        db_coaches[0].mi_club = 1001;
+        db_coaches[0].mi_countryPost = 1;
+        db_coaches[0].mb_careerCoach = 1;
+        m_game.mi_userCoach = 0;
+        g_comparisonPlayer = 0;
+    }
+    void TearDown() override
+    {
+        stopLogCapture();
+        clearTables();
+        g_cricket = m_savedGame;
+        g_comparisonPlayer = 0;
+    }
+
+    static void addClub(int32_t id, int32_t teamClass, int32_t kind, int32_t parent)
+    {
+        CTeam club;
+        club.mi_id = id;
+        club.mi_class = teamClass;
+        club.mi_kind = kind;
+        club.mi_parent = parent;
+        std::snprintf(club.ms_name, sizeof club.ms_name, "Club%d", id);
+        for (int32_t& s : club.mi_squad)
+            s = -1;
+        for (int32_t& c : club.mi_captains)
+            c = -1;
+        for (auto& xi : club.mi_xi)
+            for (int32_t& s : xi)
+                s = -1;
+        db_teams.push_back(club);
+    }
+
+    static int32_t addPlayer(int32_t club, int32_t birthYear)
+    {
+        CPlayer p;
+        p.mi_id = static_cast<int32_t>(db_players.size());
+        p.mi_nationality = 1;
+        p.mi_birthDay = 1;
+        p.mi_birthMonth = 6;
+        p.mi_birthYear = birthYear;
+        p.mi_nhTeam = club;
+        p.mi_shTeam = 0;
+        p.mi_islTeam = 0;
+        p.mi_bblTeam = 0;
+        std::snprintf(p.ms_surname, sizeof p.ms_surname, "Surname%d", p.mi_id);
+        db_players.push_back(p);
+        g_playerCount = static_cast<int32_t>(db_players.size());
+        if (club > 0)
+            for (int32_t& s : team(club).mi_squad)
+                if (s < 0) {
+                    s = p.mi_id;
+                    break;
+                }
+        return p.mi_id;
+    }
+
+    static CTeam& team(int32_t id) { return db_teams[static_cast<size_t>(getTeamIndex(id))]; }
+    static CCountry& side(int32_t id) { return db_countries[static_cast<size_t>(getCountryIndex(id))]; }
+
+    static std::vector<int32_t> codes(int32_t player)
+    {
+        std::vector<int32_t> out;
+        for (const CPlayerAction& a : buildPlayerActions(player))
+            out.push_back(a.mi_code);
+        return out;
+    }
+    static const CPlayerAction* find(const std::vector<CPlayerAction>& items, int32_t code)
+    {
+        for (const CPlayerAction& a : items)
+            if (a.mi_code == code)
+                return &a;
+        return nullptr;
+    }
+
+    CCricket m_game;
+    CCricket* m_savedGame = nullptr;
+};
+
+TEST_F(PlayerActions, MenuOfAYoungSeniorPlayerOfTheUsersClub)
+{
+    const int32_t young = addPlayer(1001, 1995);
+    // Side 1's squad is confirmed, so no squad items; no captains anywhere.
+    side(1).mi_squadType = 6;
+    side(1).mb_squadConfirmed[3] = 1;
+    const std::vector<CPlayerAction> items = buildPlayerActions(young);
+    std::vector<int32_t> got;
+    for (const CPlayerAction& a : items)
+        got.push_back(a.mi_code);
+    const std::vector<int32_t> want = {501, 502, 0, 1, 10, 11, 12, 13, 21, 22, 23, 24, 10, 11, 12, 13, 8, 20};
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(items[0].ms_text, "Demote to 2nd XI");
+    EXPECT_EQ(items[4].ms_text, "Appoint as captain for all formats");
+    EXPECT_EQ(items[5].ms_text, "Appoint as FC captain");
+    EXPECT_EQ(items[8].ms_text, "Add to U19 ODI squad");
+    EXPECT_EQ(items[10].ms_text, "Add to 'A' team ODI squad");
+    EXPECT_EQ(items[13].ms_text, "Appoint as Test captain");
+    EXPECT_EQ(items.back().ms_text, "Begin Scouting");
+}
+
+TEST_F(PlayerActions, OtherClubsPlayersAndSignedPlayers)
+{
+    db_coaches[0].mi_countryPost = 0;
+    const int32_t other = addPlayer(1020, 1985);
+    EXPECT_EQ(codes(other), (std::vector<int32_t>{4, 8, 20}));
+    // A franchise-league coach cannot approach him.
+    db_coaches[0].mi_club = 1010;
+    EXPECT_EQ(codes(other), (std::vector<int32_t>{8, 20}));
+    // A franchise player of the user's club: release without a new contract.
+    const int32_t franchise = addPlayer(0, 1985);
+    db_players[franchise].mi_islTeam = 1010;
+    std::vector<int32_t> got = codes(franchise);
+    EXPECT_NE(std::find(got.begin(), got.end(), 0), got.end());
+    EXPECT_EQ(std::find(got.begin(), got.end(), 1), got.end());
+    // A player of the user's club who has signed for another club: no club items.
+    db_coaches[0].mi_club = 1001;
+    CContractOffer signedOffer;
+    signedOffer.mi_player = 3;
+    signedOffer.mi_offerTeam = 1020;
+    signedOffer.mi_offerStatus = 6;
+    db_contractOffers.push_back(signedOffer);
+    EXPECT_EQ(codes(3), (std::vector<int32_t>{8, 20}));
+    EXPECT_EQ(findSignedClub(3), 1020);
+}
+
+TEST_F(PlayerActions, SideMovesOfA2ndXiAndAU19Player)
+{
+    db_coaches[0].mi_countryPost = 0;
+    const int32_t second = addPlayer(1002, 1996);
+    EXPECT_EQ(codes(second).front(), 500);
+    EXPECT_EQ(codes(second)[1], 502);
+    const int32_t junior = addPlayer(1003, 1996);
+    const std::vector<CPlayerAction> items = buildPlayerActions(junior);
+    EXPECT_EQ(items[0].mi_code, 500);
+    EXPECT_EQ(items[1].ms_text, "Promote to 2nd XI");
+
+    // Moving the senior player 0 to the 2nd XI, then to the U19 side is refused
+    // for his age, the promotion brings him back.
+    EXPECT_TRUE(moveBetweenClubSides(0, ACTION_SECOND_XI));
+    EXPECT_EQ(db_players[0].mi_nhTeam, 1002);
+    const auto& squad = team(1002).mi_squad;
+    EXPECT_NE(std::find(std::begin(squad), std::end(squad), 0), std::end(squad));
+    EXPECT_TRUE(moveBetweenClubSides(0, ACTION_PROMOTE_FIRST_XI));
+    EXPECT_EQ(db_players[0].mi_nhTeam, 1001);
+    EXPECT_FALSE(moveBetweenClubSides(0, ACTION_PROMOTE_FIRST_XI));
+}
+
+TEST_F(PlayerActions, ReleaseIsJudgedByTheSquadLeft)
+{
+    EXPECT_EQ(releaseFromUserClub(5), kReleaseDone);
+    EXPECT_EQ(db_players[5].mi_nhTeam, 0);
+    const int32_t other = addPlayer(1020, 1985);
+    EXPECT_EQ(releaseFromUserClub(other), 0);
+    EXPECT_EQ(db_players[other].mi_nhTeam, 1020);
+    // Below the minimum squad the chairman refuses and nothing changes.
+    for (int32_t p = 0; p < 20; ++p)
+        if (p != 5 && p > 11)
+            releaseFromClub(p, 1, 1);
+    EXPECT_EQ(releaseFromUserClub(1), kReleaseRefused);
+    EXPECT_EQ(db_players[1].mi_nhTeam, 1001);
+}
+
+TEST_F(PlayerActions, SquadPairsFollowMembershipAndRetirement)
+{
+    db_coaches[0].mi_club = 0;
+    side(1).mi_squadType = 6;
+    side(1).mi_squads[2].push_back(4);
+    std::vector<CPlayerAction> items = buildPlayerActions(4);
+    ASSERT_NE(find(items, 2), nullptr);
+    EXPECT_EQ(find(items, 2)->ms_text, "Add to full T20 squad");
+    EXPECT_EQ(find(items, 2)->mb_disabled, 1);
+    EXPECT_EQ(find(items, 3)->mb_disabled, 0);
+
+    EXPECT_FALSE(changeNationalSquad(4, ACTION_DROP_FROM_SQUAD));
+    EXPECT_TRUE(changeNationalSquad(4, ACTION_ADD_TO_SQUAD));
+
+    side(1).mi_squadType = 0;
+    db_players[6].mb_retiredTest = 1;
+    items = buildPlayerActions(6);
+    EXPECT_EQ(find(items, 2)->ms_text, "Add to full test squad");
+    EXPECT_EQ(find(items, 2)->mb_disabled, 1);
+    EXPECT_EQ(find(items, 3)->mb_disabled, 1);
+    EXPECT_EQ(find(items, 10), nullptr);
+    for (const CPlayerAction& a : items)
+        EXPECT_NE(a.ms_text, "Appoint as Test captain");
+
+    // A player of another nationality: the full-squad pair only.
+    db_players[7].mi_nationality = 2;
+    items = buildPlayerActions(7);
+    EXPECT_NE(find(items, 2), nullptr);
+    EXPECT_EQ(find(items, 21), nullptr);
+    EXPECT_EQ(find(items, 11), nullptr);
+    EXPECT_EQ(find(items, 6), nullptr);
+}
+
+TEST_F(PlayerActions, CaptaincyOnClubAndSide)
+{
+    applyCaptaincyAction(3, 10);
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_EQ(team(1001).mi_captains[f], 3);
+        EXPECT_EQ(side(1).mi_captains[f], 3);
+    }
+    std::vector<int32_t> got = codes(3);
+    EXPECT_EQ(std::count(got.begin(), got.end(), 14), 2);
+    EXPECT_EQ(std::count(got.begin(), got.end(), 17), 2);
+
+    db_players[3].mf_morale = 60.0f;
+    applyCaptaincyAction(3, 17);
+    EXPECT_EQ(team(1001).mi_captains[2], -1);
+    EXPECT_EQ(side(1).mi_captains[2], -1);
+    EXPECT_FLOAT_EQ(db_players[3].mf_morale, 0.0f); // the club's sacking sets it to 0 first
+    EXPECT_TRUE(db_players[3].hasExtra(41));
+
+    const auto kinds = [] {
+        std::vector<int32_t> out;
+        for (const CCoachMessage& message : db_coaches[0].mc_messages)
+            out.push_back(message.mi_kind);
+        return out;
+    };
+    const std::vector<int32_t> sacked = kinds();
+    EXPECT_EQ(std::count(sacked.begin(), sacked.end(), 9208), 2);
+    applyCaptaincyAction(9, 13);
+    EXPECT_EQ(team(1001).mi_captains[2], 9);
+    EXPECT_EQ(side(1).mi_captains[2], 9);
+    const std::vector<int32_t> filed = kinds();
+    EXPECT_EQ(std::count(filed.begin(), filed.end(), 9204), 2);
+    EXPECT_EQ(std::count(filed.begin(), filed.end(), 9201), 2); // all formats appointed at the start
+    // An index outside the table changes nothing.
+    applyCaptaincyAction(500, 13);
+    EXPECT_EQ(team(1001).mi_captains[2], 9);
+}
+
+TEST_F(PlayerActions, CentralContractsComparisonAndScouting)
+{
+    CCountry& s = side(1);
+    s.mb_usesCentralContracts = 1;
+    s.mi_contractLimit = 10;
+    std::vector<CPlayerAction> items = buildPlayerActions(2);
+    ASSERT_NE(find(items, 6), nullptr);
+    EXPECT_EQ(find(items, 7)->mb_disabled, 1);
+    EXPECT_TRUE(changeCentralContract(2, ACTION_ADD_CENTRAL_CONTRACT));
+    items = buildPlayerActions(2);
+    EXPECT_EQ(find(items, 6)->mb_disabled, 1);
+    EXPECT_TRUE(changeCentralContract(2, ACTION_REMOVE_CENTRAL_CONTRACT));
+    EXPECT_FALSE(changeCentralContract(2, ACTION_REMOVE_CENTRAL_CONTRACT));
+
+    g_comparisonPlayer = 4;
+    items = buildPlayerActions(2);
+    ASSERT_NE(find(items, 9), nullptr);
+    EXPECT_EQ(find(items, 9)->ms_text, "Compare with Surname4");
+    items = buildPlayerActions(4);
+    EXPECT_EQ(find(items, 8), nullptr);
+    EXPECT_EQ(find(items, 9), nullptr);
+    g_comparisonPlayer = 0;
+    EXPECT_EQ(find(buildPlayerActions(2), 9), nullptr);
+
+    // Another career forgets the comparison player.
+    forgetComparisonOfOtherCareer();
+    g_comparisonPlayer = 4;
+    forgetComparisonOfOtherCareer();
+    EXPECT_EQ(g_comparisonPlayer, 4);
+    m_game.mi_stampNumber += 1;
+    forgetComparisonOfOtherCareer();
+    EXPECT_EQ(g_comparisonPlayer, 0);
+
+    toggleScouting(2);
+    EXPECT_TRUE(isPlayerWatched(2));
+    EXPECT_EQ(buildPlayerActions(2).back().ms_text, "Stop Scouting");
+    toggleScouting(2);
+    EXPECT_FALSE(isPlayerWatched(2));
+}
+
+TEST_F(PlayerActions, NegotiationOffers)
+{
+    CContractOffer live;
+    live.mi_player = 2;
+    live.mi_offerTeam = 1002;
+    live.mi_offerStatus = 2;
+    live.mb_offerFlagB = 1;
+    live.mi_offerValueA = 5;
+    db_contractOffers.push_back(live);
+    int32_t club = 0;
+    CContractOffer offer = findNegotiationOffer(2, ACTION_OFFER_CONTRACT, club);
+    EXPECT_EQ(club, 1002);
+    EXPECT_EQ(offer.mi_offerStatus, 2);
+    storeNegotiation(club, 2, offer);
+    EXPECT_EQ(g_negotiationOffer.mb_offerFlagB, 0);
+    EXPECT_EQ(g_negotiationOffer.mi_offerValueA, -1);
+    EXPECT_EQ(g_negotiationRound, 0);
+
+    // An approach takes only the user's club's own live offer.
+    offer = findNegotiationOffer(2, ACTION_APPROACH, club);
+    EXPECT_EQ(club, 1001);
+    EXPECT_EQ(offer.mi_offerStatus, -1);
+    EXPECT_EQ(offer.mi_player, -1);
+    offer = findNegotiationOffer(3, ACTION_OFFER_CONTRACT, club);
+    EXPECT_EQ(club, 1001);
+    EXPECT_EQ(offer.mb_offerKind, 1);
+    EXPECT_EQ(offer.mi_player, 3);
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// The player search's sort table and its own keys on a few crafted players.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/tables.h"
+#include "people/player.h"
+#include "people/search_sort_keys.h"
+
+namespace {
+
+class SearchSortKeys : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved.swap(db_players);
+        db_players.resize(4);
+        for (size_t i = 0; i < db_players.size(); ++i) {
+            CPlayer& p = db_players[i];
+            p.mi_id = static_cast<int32_t>(i);
+            std::snprintf(p.ms_surname, sizeof p.ms_surname, "Player%d", static_cast<int>(i));
+        }
+        g_playerCount = 4;
+    }
+    void TearDown() override
+    {
+        db_players.swap(m_saved);
+        g_playerCount = static_cast<int32_t>(db_players.size());
+    }
+    static CPlayer& p(int i) { return db_players[static_cast<size_t>(i)]; }
+    static CSearchSortRow rowOf(int32_t view, int32_t code)
+    {
+        for (const CSearchSortRow& row : searchSortRows(view))
+            if (row.mi_code == code)
+                return row;
+        ADD_FAILURE() << "no code " << code << " in view " << view;
+        return {};
+    }
+    static std::vector<int32_t> sorted(int32_t view, int32_t code)
+    {
+        std::vector<int32_t> ids = {0, 1, 2, 3};
+        sortSearchIds(ids, rowOf(view, code));
+        return ids;
+    }
+    std::vector<CPlayer> m_saved;
+};
+
+TEST_F(SearchSortKeys, ClubsAndNationalitiesWithoutAValueGoLast)
+{
+    const int32_t clubs[4] = {1030, 0, 1004, -1};
+    for (int i = 0; i < 4; ++i) {
+        p(i).mi_nhTeam = clubs[i];
+        p(i).mi_bblTeam = clubs[3 - i];
+    }
+    std::vector<int32_t> order = sorted(kSearchDataBasic, 9502);
+    EXPECT_EQ(order[0], 2);
+    EXPECT_EQ(order[1], 0);
+    order = sorted(kSearchDataBasic, 95041);
+    EXPECT_EQ(order[0], 1);
+    EXPECT_EQ(order[1], 3);
+
+    const int32_t nationalities[4] = {0, 98, 3, 12};
+    for (int i = 0; i < 4; ++i)
+        p(i).mi_nationality = nationalities[i];
+    EXPECT_EQ(sorted(kSearchDataBasic, 9505), (std::vector<int32_t>{2, 3, 1, 0}));
+}
+
+TEST_F(SearchSortKeys, DateOfBirthYoungestFirst)
+{
+    const int dates[4][3] = {{5, 6, 1990}, {1, 7, 1990}, {30, 6, 1990}, {1, 1, 1995}};
+    for (int i = 0; i < 4; ++i) {
+        p(i).mi_birthDay = dates[i][0];
+        p(i).mi_birthMonth = dates[i][1];
+        p(i).mi_birthYear = dates[i][2];
+    }
+    EXPECT_EQ(sorted(kSearchDataBasic, 9506), (std::vector<int32_t>{3, 1, 2, 0}));
+}
+
+TEST_F(SearchSortKeys, ContractYearsAndSalaries)
+{
+    // 0 years with a club counts 0; 0 years without counts 10; years without
+    // a club count as they are.
+    p(0).mi_nhTeam = 1001;
+    p(0).mc_nhContract.mi_years = 0;
+    p(1).mi_nhTeam = 0;
+    p(1).mc_nhContract.mi_years = 0;
+    p(2).mi_nhTeam = 0;
+    p(2).mc_nhContract.mi_years = 3;
+    p(3).mi_nhTeam = 1001;
+    p(3).mc_nhContract.mi_years = 9;
+    EXPECT_EQ(sorted(kSearchDataContract, 9523), (std::vector<int32_t>{0, 2, 3, 1}));
+    const int32_t salaries[4] = {100, 5000, 2500, 0};
+    for (int i = 0; i < 4; ++i)
+        p(i).mc_shContract.mi_salary = salaries[i];
+    EXPECT_EQ(sorted(kSearchDataContract, 9527), (std::vector<int32_t>{1, 2, 0, 3}));
+}
+
+TEST_F(SearchSortKeys, TableTextsAndCaptions)
+{
+    EXPECT_TRUE(searchSortRows(8100).empty());
+    EXPECT_TRUE(searchSortRows(8129).empty());
+    const std::vector<CSearchSortRow> basic = searchSortRows(kSearchDataBasic);
+    ASSERT_EQ(basic.size(), 9u);
+    EXPECT_EQ(basic[3].mi_item, 8);
+    EXPECT_STREQ(basic[8].ms_text, "Bowl Class");
+    EXPECT_STREQ(basic[8].ms_caption, "Bowl Classification");
+    EXPECT_STREQ(rowOf(kSearchDataBatSkills, 9509).ms_caption, "Av Skill");
+    const struct {
+        int32_t view;
+        const char* five;
+        const char* ten;
+    } bowling[] = {{8106, "5wi", "10wm"}, {8112, "5wi", "10wm"}, {8118, "5wi", "10wm"}, {8124, "5wi", "10wm"},
+                   {8108, "4wm", "5wm"},  {8110, "4wm", "5wm"},  {8122, "4wm", "5wm"},  {8128, "4wm", "5wm"}};
+    for (const auto& c : bowling) {
+        EXPECT_STREQ(rowOf(c.view, 9548).ms_text, c.five) << c.view;
+        EXPECT_STREQ(rowOf(c.view, 9549).ms_text, c.ten) << c.view;
+    }
+    // Batting views do not offer bowling codes.
+    for (const CSearchSortRow& row : searchSortRows(8127))
+        EXPECT_LT(row.mi_code, 9542);
+    // A statistics key reads the view's block: runs of season T20I.
+    p(2).mc_stats[11].mi_runs = 80;
+    p(0).mc_stats[11].mi_runs = 40;
+    p(0).mc_stats[5].mi_runs = 900;
+    EXPECT_EQ(sorted(8127, 9535).front(), 2);
+}
+
+} // namespace

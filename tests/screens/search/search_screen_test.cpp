@@ -1,0 +1,263 @@
+// The player search screen on the small statistics world: the criteria and
+// name searches with their bounds, the sorting of the found players and its
+// captions, and the rows and counts of the drawn list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "people/search_sort_keys.h"
+#include "screens/search/search_screen.h"
+#include "stats/stats_world.h"
+
+namespace {
+
+const CDrawTextItem* findText(const std::string& text)
+{
+    for (const CDrawTextItem& item : g_searchDrawList.texts())
+        if (item.text == text)
+            return &item;
+    return nullptr;
+}
+
+} // namespace
+
+class SearchScreen : public StatsWorld {
+protected:
+    void SetUp() override
+    {
+        StatsWorld::SetUp();
+        m_savedCriteria = g_searchCriteria;
+        g_searchCriteria = CCoachSettings();
+        g_searchWidgets = new CSearchWidgets;
+        for (CTickBox& t : g_searchWidgets->bandTicks)
+            t.mb_checked = 1;
+        for (CTickBox& t : g_searchWidgets->bowlTicks)
+            t.mb_checked = 1;
+        for (CTickBox* t : {&g_searchWidgets->noneTick, &g_searchWidgets->keepersTick, &g_searchWidgets->injuriesTick})
+            t->mb_checked = 1;
+        g_searchWidgets->nameEdit.setCaption("");
+        g_searchCountryId = 0;
+        g_searchAgeGroup = 0;
+        g_searchDataView = kSearchDataBasic;
+        g_searchSortCode = 0;
+        g_searchView = kSearchViewPlayers;
+        fillSearchSortList(kSearchDataBasic);
+    }
+    void TearDown() override
+    {
+        delete g_searchWidgets;
+        g_searchWidgets = nullptr;
+        g_searchResults.clear();
+        g_searchPlayerIds.clear();
+        g_searchDrawList.clear();
+        g_searchCriteria = m_savedCriteria;
+        g_searchSortCode = 0;
+        StatsWorld::TearDown();
+    }
+    static CPlayer& p(int i) { return db_players[static_cast<size_t>(i)]; }
+    static bool found(int32_t id)
+    {
+        return std::find(g_searchPlayerIds.begin(), g_searchPlayerIds.end(), id) != g_searchPlayerIds.end();
+    }
+    CCoachSettings m_savedCriteria;
+};
+
+TEST_F(SearchScreen, CriteriaSearchBoundsAndTheNameSearchsOwnRules)
+{
+    runCriteriaSearch();
+    EXPECT_EQ(g_searchPlayerIds.size(), static_cast<size_t>(kPlayers));
+    // Inactive and excluded players are never found.
+    p(1).mi_auxA = 1;
+    p(2).mb_excluded = 1;
+    runCriteriaSearch();
+    EXPECT_FALSE(found(1));
+    EXPECT_FALSE(found(2));
+    EXPECT_EQ(g_searchPlayerIds.size(), static_cast<size_t>(kPlayers - 2));
+
+    // A fragment in capitals matches any case of the surname only.
+    std::snprintf(p(7).ms_surname, sizeof p(7).ms_surname, "Haverstock");
+    std::snprintf(p(8).ms_firstName, sizeof p(8).ms_firstName, "Haverstock");
+    g_searchWidgets->nameEdit.setCaption("VERST");
+    runCriteriaSearch();
+    EXPECT_EQ(g_searchPlayerIds, (std::vector<int32_t>{7}));
+    g_searchWidgets->nameEdit.setCaption("");
+
+    // Unticking Top Order removes positions 3 to 6.
+    for (int i = 0; i < 8; ++i)
+        p(10 + i).mi_fcPosition = i + 1;
+    g_searchWidgets->bandTicks[1].mb_checked = 0;
+    runCriteriaSearch();
+    EXPECT_TRUE(found(11));
+    EXPECT_FALSE(found(12));
+    EXPECT_FALSE(found(15));
+    EXPECT_TRUE(found(16));
+    g_searchWidgets->bandTicks[1].mb_checked = 1;
+
+    // A keeper without a bowling type stays without "None", goes without "Wicket Keepers".
+    p(20).mi_bowlingType = 0;
+    p(20).mi_keeper = 1;
+    p(21).mi_bowlingType = 0;
+    p(21).mi_keeper = 0;
+    g_searchWidgets->noneTick.mb_checked = 0;
+    runCriteriaSearch();
+    EXPECT_TRUE(found(20));
+    EXPECT_FALSE(found(21));
+    g_searchWidgets->noneTick.mb_checked = 1;
+    g_searchWidgets->keepersTick.mb_checked = 0;
+    runCriteriaSearch();
+    EXPECT_FALSE(found(20));
+    g_searchWidgets->keepersTick.mb_checked = 1;
+
+    // A 27-year-old is an under-27 for the criteria search but not for the name search.
+    p(30).mi_birthYear = 1985;
+    p(30).mi_birthMonth = 1;
+    ASSERT_EQ(p(30).getAge(), 27);
+    g_searchAgeGroup = 2;
+    runCriteriaSearch();
+    EXPECT_TRUE(found(30));
+    runNameSearch(kSearchPlayer, "");
+    EXPECT_FALSE(found(30));
+    g_searchAgeGroup = 0;
+
+    // A country filter keeps only its nationality.
+    p(33).mi_nationality = 2;
+    g_searchCountryId = 2;
+    runCriteriaSearch();
+    EXPECT_EQ(g_searchPlayerIds, (std::vector<int32_t>{33}));
+}
+
+TEST_F(SearchScreen, NameSearchKindsAndTheFoundCount)
+{
+    runNameSearch(kSearchClub, "hamwick");
+    ASSERT_EQ(g_searchResults.size(), 1u);
+    EXPECT_EQ(g_searchResults[0].mi_kind, kSearchClub);
+    EXPECT_TRUE(g_searchPlayerIds.empty());
+    g_searchView = kSearchViewTeams;
+    searchScreen_draw();
+    EXPECT_NE(findText("Found: 1 item"), nullptr);
+    EXPECT_NE(findText("Hamwick Town"), nullptr);
+    EXPECT_NE(findText("Eastland"), nullptr);
+    runNameSearch(kSearchMatch, "");
+    searchScreen_draw();
+    EXPECT_NE(findText("Found: 0 items"), nullptr);
+
+    // Every kind in the Overview: players first, then clubs and sides.
+    std::snprintf(p(3).ms_surname, sizeof p(3).ms_surname, "%s", "");
+    runNameSearch(kSearchAll, "");
+    EXPECT_FALSE(found(3));
+    EXPECT_EQ(g_searchResults.front().mi_kind, kSearchPlayer);
+    EXPECT_EQ(g_searchResults.back().mi_kind, kSearchCountry);
+    g_searchView = kSearchViewOverview;
+    searchScreen_draw();
+    EXPECT_NE(findText(p(0).getFullName()), nullptr);
+    EXPECT_NE(findText("Unattached"), nullptr);
+}
+
+TEST_F(SearchScreen, SortingByColumnAndAfterASearch)
+{
+    for (int i = 0; i < kPlayers; ++i)
+        p(i).mi_bowlingType = 1 + (i * 7) % 6;
+    runCriteriaSearch();
+    // The result list keeps non-player entries after the players.
+    g_searchResults.push_back({kSearchClub, kClubA});
+    // "Bowl Class" is item 7 of the Basic view.
+    g_searchWidgets->sortList.mi_selected = 8;
+    sortSearchPlayersByColumn(7);
+    EXPECT_EQ(g_searchSortCode, 9508);
+    EXPECT_STREQ(g_searchWidgets->sortList.ms_caption, "Bowl Class");
+    for (size_t k = 1; k < g_searchPlayerIds.size(); ++k)
+        EXPECT_LE(p(g_searchPlayerIds[k - 1]).mi_bowlingType, p(g_searchPlayerIds[k]).mi_bowlingType);
+    EXPECT_EQ(g_searchResults.back().mi_kind, kSearchClub);
+    EXPECT_EQ(g_searchResults.size(), static_cast<size_t>(kPlayers + 1));
+
+    // A new search re-sorts and shows the code's caption.
+    runCriteriaSearch();
+    EXPECT_STREQ(g_searchWidgets->sortList.ms_caption, "Bowl Classification");
+
+    // A data view without that code leaves the search order and "Name".
+    chooseSearchDataView(3);
+    EXPECT_EQ(g_searchDataView, kSearchDataBatSkills);
+    EXPECT_STREQ(g_searchWidgets->sortList.ms_caption, "Name");
+    runCriteriaSearch();
+    EXPECT_TRUE(std::is_sorted(g_searchPlayerIds.begin(), g_searchPlayerIds.end()));
+    EXPECT_EQ(g_searchSortCode, 9508);
+
+    // Item 0 (no selection) changes neither the code nor the order.
+    sortSearchPlayersByColumn(0);
+    EXPECT_EQ(g_searchSortCode, 9508);
+    EXPECT_TRUE(std::is_sorted(g_searchPlayerIds.begin(), g_searchPlayerIds.end()));
+}
+
+TEST_F(SearchScreen, PlayersTableCells)
+{
+    g_searchResults = {{kSearchPlayer, 4}, {kSearchPlayer, 999}};
+    p(4).mc_stats[8].mi_innings = 3;
+    p(4).mc_stats[8].mi_notOuts = 3;
+    p(4).mc_stats[8].mi_runs = 50;
+    p(4).mc_stats[8].mf_battingAverage = -1.0f;
+    p(4).mc_stats[8].mi_highScore = 101;
+    p(4).mc_stats[8].mb_highScoreNotOut = 1;
+    g_searchDataView = 8121;
+    searchScreen_draw();
+    EXPECT_NE(findText("F Player4"), nullptr);
+    EXPECT_NE(findText("101*"), nullptr);
+    EXPECT_NE(findText("-"), nullptr);
+    // An entry naming no player draws no row.
+    EXPECT_EQ(std::count_if(g_searchDrawList.texts().begin(), g_searchDrawList.texts().end(),
+                            [](const CDrawTextItem& t) { return t.y == 260; }),
+              0);
+
+    p(4).mi_frontFoot = 74;
+    p(4).mi_backFoot = 70;
+    p(4).mi_offside = 66;
+    p(4).mi_onside = 60;
+    p(4).mi_vsPace = 58;
+    p(4).mi_vsSpin = 50;
+    g_searchDataView = kSearchDataBatSkills;
+    searchScreen_draw();
+    EXPECT_NE(findText("63.0"), nullptr);
+    p(4).mc_nhContract.mi_status = 6;
+    searchScreen_draw();
+    EXPECT_EQ(findText("63.0"), nullptr);
+    EXPECT_NE(findText("?"), nullptr);
+}
+
+TEST_F(SearchScreen, StateSurvivesLeavingAndComingBack)
+{
+    std::vector<CCoach> savedCoaches;
+    savedCoaches.swap(db_coaches);
+    db_coaches.emplace_back();
+    m_game.mi_userCoach = 0;
+    delete g_searchWidgets;
+    g_searchWidgets = nullptr;
+    const CScreenRecord record = searchScreenRecord();
+
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    EXPECT_EQ(g_searchView, kSearchViewNone);
+    runNameSearch(kSearchClub, "");
+    for (int k = 0; k < 30; ++k)
+        g_searchResults.push_back({kSearchCompetition, 9000 + k});
+    setSearchView(kSearchViewTeams);
+    updateSearchScrollBar();
+    EXPECT_EQ(g_searchWidgets->scroll.mi_maximum, static_cast<int32_t>(g_searchResults.size()) - 20);
+    g_searchWidgets->scroll.mi_value = 7;
+    record.mp_leave();
+    EXPECT_EQ(g_searchWidgets, nullptr);
+    EXPECT_EQ(db_coaches[0].mb_betweenSettings, 1);
+
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    EXPECT_EQ(g_searchView, kSearchViewTeams);
+    EXPECT_EQ(g_searchWidgets->scroll.mi_value, 7);
+    EXPECT_EQ(g_searchWidgets->dataViewList.mb_visible, 0);
+    EXPECT_EQ(g_searchWidgets->sortList.mb_visible, 0);
+    // Competitions that do not exist leave their rows empty.
+    searchScreen_draw();
+    EXPECT_NE(findText("Found: 32 items"), nullptr);
+    record.mp_leave();
+
+    db_coaches.swap(savedCoaches);
+}
