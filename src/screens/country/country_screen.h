@@ -47,7 +47,7 @@ extern int32_t g_countryMultiDayDays;
 extern int32_t g_countryDayListMode;
 extern int32_t g_seriesWizardStep;
 extern int32_t g_countryRecordsFormat;
-extern int32_t g_shownRecordsBasin;
+extern int32_t g_countryRecordsBasin;
 extern int32_t g_countryNextFixture;
 extern int32_t g_countryLastShownId;
 extern int32_t g_countryDragging;

@@ -451,7 +451,7 @@ bool stepButtonsAndChoosers()
             if (id >= 1 && id <= 6) {
                 g_countrySortChooser->setCaption(captions[id - 1]);
                 g_countryRecordsFormat = (id - 1) % 3 + 1;
-                g_shownRecordsBasin = id - 1;
+                g_countryRecordsBasin = id - 1;
                 g_recordsBasin = (id - 1) % 3 == 0 ? 2 : (id - 1) % 3 == 1 ? 4 : 8;
             }
             showCountryScreenPage();
@@ -787,7 +787,7 @@ bool stepPageButtons()
         fillCountrySortChooser();
         fillCountryRecordsMenu();
         g_recordsKind = 104;
-        g_shownRecordsBasin = 0;
+        g_countryRecordsBasin = 0;
         g_recordsBasin = 2;
         showCountryScreenPage();
     }
