@@ -9,14 +9,24 @@
 #include "gui/popup.h"
 #include "gui/sprite.h"
 #include "match/match.h"
+#include "screens/coach/coach_screen.h"
+#include "screens/coach/job_market_screen.h"
 #include "screens/frontend/blank_screen.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/today/auto_sim_screen.h"
+#include "screens/today/todays_fixtures_screen.h"
+#include "screens/today/todays_scoreboard_screen.h"
 
 void registerScreens(CApplication* application)
 {
     std::vector<CScreenRecord>& registry = application->mvo_screens;
     registerScreen(titleScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(blankScreenRecord(), registry);
+    registerScreen(todaysFixturesScreenRecord(), registry);
+    registerScreen(todaysScoreboardScreenRecord(), registry);
+    registerScreen(autoSimScreenRecord(), registry);
+    registerScreen(coachScreenRecord(), registry);
+    registerScreen(jobMarketScreenRecord(), registry);
 }
 
 bool setUpFrontEnd()

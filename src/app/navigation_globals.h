@@ -15,6 +15,12 @@ inline int32_t g_seriesScreenPage = 0;
 inline int32_t g_teamScreenTab = 0;
 inline int32_t g_selectedCountry = -1;      // country screen 123
 inline int32_t g_countryScreenPage = 0;
+inline int32_t g_selectedStaff = -1;       // coach screen 116, by staff id
+inline int32_t g_coachScreenPage = 2000;    // 2000 overview, 2001 achievements, 2002 job settings
+inline int32_t g_jobMarketPage = 4001;      // job market 122: 4001 jobs, 4002 coaches
+// The day the news screen last worked out the user's next fixture; -1 asks
+// it to work it out again.
+inline int32_t g_nextFixtureCheckedDay = -1;
 inline int32_t g_recordsKind = 0;           // records screen 131
 inline int32_t g_recordsBasin = 0;
 inline int32_t g_recordsStore = 0;

@@ -18,7 +18,9 @@ enum ScreenId {
     kTodaysFixturesScreen = 113,
     kTodaysScoreboardScreen = 114,
     kScorecardScreen = 115,
+    kCoachScreen = 116,
     kPreMatchScreen = 117,
+    kJobMarketScreen = 122,
     kAutoSimScreen = 128,
     kExitScreen = 199,
 };
