@@ -433,10 +433,12 @@ TEST_F(JobMarketScreenTest, PagesListPostsOrEveryCoach)
     EXPECT_TRUE(hasText(g_jobMarketDrawList, "Pat Coach"));
     // A career coach's row is in yellow, like the user's own.
     for (const CDrawTextItem& item : g_jobMarketDrawList.texts()) {
-        if (item.text == "Pat Coach" && item.x == 230)
+        if (item.text == "Pat Coach" && item.x == 230) {
             EXPECT_EQ(7, item.colour);
-        if (item.text == "Sam Other")
+        }
+        if (item.text == "Sam Other") {
             EXPECT_EQ(2, item.colour);
+        }
     }
     g_jobMarketPage = kJobMarketPageJobs;
 }
