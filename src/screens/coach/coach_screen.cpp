@@ -208,7 +208,7 @@ const char* nationalityName(int32_t id)
 void drawOverview(CDrawList& list, const CStaff& staff)
 {
     const bool career = staff.mb_careerCoach == 1;
-    list.addText(230, 149, ALIGN_LEFT, kHeadingColour, 2, "Personal");
+    list.addText(230, 149, ALIGN_LEFT, kHeadingColour, 9, "Personal");
     list.addText(230, 180, ALIGN_LEFT, kWhite, 1, "First Name");
     list.addText(400, 180, ALIGN_LEFT, kWhite, 1, "%s", staff.ms_firstName);
     list.addText(230, 200, ALIGN_LEFT, kWhite, 1, "Second Name");
@@ -272,7 +272,7 @@ void drawOverview(CDrawList& list, const CStaff& staff)
 
 void drawAchievements(CDrawList& list, const CStaff& staff)
 {
-    list.addText(200, 160, ALIGN_LEFT, kHeadingColour, 2, "Individual Job Record");
+    list.addText(200, 160, ALIGN_LEFT, kHeadingColour, 9, "Individual Job Record");
     list.addText(200, 180, ALIGN_LEFT, kHeadingColour, 1, "Joined");
     list.addText(320, 180, ALIGN_LEFT, kHeadingColour, 1, "Left");
     list.addText(440, 180, ALIGN_LEFT, kHeadingColour, 1, "Team/Country");
@@ -310,7 +310,7 @@ void drawAchievements(CDrawList& list, const CStaff& staff)
                              static_cast<double>(c[COACH_WON]) * 100.0 / c[COACH_PLAYED]);
         }
     }
-    list.addText(230, 400, ALIGN_LEFT, kHeadingColour, 2, "Trophy Cabinet");
+    list.addText(230, 400, ALIGN_LEFT, kHeadingColour, 9, "Trophy Cabinet");
     list.addText(230, 420, ALIGN_LEFT, kHeadingColour, 1, "Season");
     list.addText(380, 420, ALIGN_LEFT, kHeadingColour, 1, "Competition");
     list.addText(730, 420, ALIGN_LEFT, kHeadingColour, 1, "Team/Country");
@@ -335,7 +335,7 @@ void drawAchievements(CDrawList& list, const CStaff& staff)
 
 void dutyLabels(CDrawList& list, const char* name, int nameY, const char* const first[3], int rowY, bool longFormats)
 {
-    list.addText(593, nameY, ALIGN_CENTRE, kHeadingColour, 2, "%s", name);
+    list.addText(593, nameY, ALIGN_CENTRE, kHeadingColour, 1, "%s", name);
     const int x[3] = {190, 480, 770};
     for (int c = 0; c < 3; ++c) {
         if (c < 2 && !longFormats)
@@ -352,7 +352,7 @@ void drawJobSettings(CDrawList& list, const CStaff& staff)
     if (!isUserCoach(staff))
         return;
     const CCoach* coach = userCoach();
-    list.addText(593, 604, ALIGN_CENTRE, kHeadingColour, 2, "Manager Options");
+    list.addText(593, 604, ALIGN_CENTRE, kHeadingColour, 9, "Manager Options");
     list.addText(290, 640, ALIGN_LEFT, kWhite, 1, "Ignore job offers?");
     list.addText(690, 640, ALIGN_LEFT, kWhite, 1, "Ignore auctions if not involved?");
     static const char* const test[3] = {"Test", "ODI", "T20I"};
@@ -374,7 +374,7 @@ void drawJobSettings(CDrawList& list, const CStaff& staff)
         if (u19 > 0)
             dutyLabels(list, clubName(u19), 420, domestic, 452, true);
     } else {
-        list.addText(593, 300, ALIGN_CENTRE, kWhite, 2, "You are currently unemployed");
+        list.addText(593, 300, ALIGN_CENTRE, kWhite, 9, "You are currently unemployed");
     }
 }
 

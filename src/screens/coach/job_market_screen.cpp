@@ -165,7 +165,7 @@ void jobMarketScreen_draw()
         addCornerDate(list, g_cricket->mo_date.timeText());
     list.addRect(1, 167, 150, 1019, 715, 0, 0);
     list.addText(512, 53, ALIGN_CENTRE, kWhite, 6, "%s", userCoachName());
-    list.addLine(210, 180, 980, 182, kWhite);
+    list.addRect(0, 210, 180, 980, 182, kWhite, 0);
     const bool coaches = g_jobMarketPage == kJobMarketPageCoaches;
     list.addText(512, 15, ALIGN_CENTRE, kWhite, 2, "%s", coaches ? "Coach Performance" : "Job Market");
     list.addText(230, 160, ALIGN_LEFT, kHeadingColour, 1, "%s", coaches ? "Coach" : "Team");

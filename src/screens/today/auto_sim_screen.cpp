@@ -151,7 +151,7 @@ void autoSimScreen_draw()
     list.clear();
     addCareerBackdrop(list, 160);
     list.addText(512, 15, ALIGN_CENTRE, kWhite, 2, "Auto simulating");
-    list.addText(611, 185, ALIGN_CENTRE, kWhite, 2, "News Headlines");
+    list.addText(611, 185, ALIGN_CENTRE, kWhite, 9, "News Headlines");
     if (const CCoach* coach = userCoach()) {
         const std::vector<CCoachMessage>& messages = coach->mc_messages;
         const size_t count = messages.size();
@@ -165,7 +165,7 @@ void autoSimScreen_draw()
             list.addText(290, y, ALIGN_LEFT, kWhite, 1, "%s", message.ms_headline.c_str());
         }
     }
-    list.addText(611, 660, ALIGN_CENTRE, kWhite, 2, "%3.0f percent complete...", g_autoSimPercent);
+    list.addText(611, 660, ALIGN_CENTRE, kWhite, 9, "%3.0f percent complete...", g_autoSimPercent);
     const int t = static_cast<int>(7.96f * g_autoSimPercent);
     list.addRect(0, 183, 685, 1009, 690, 9, 0);
     list.addRect(0, 183, 685, 213 + t, 690, 7, 0);

@@ -28,6 +28,7 @@ float autoSimPercentForDay(int32_t seasonDay);
 
 void autoSimScreen_enter();
 void autoSimScreen_draw();
+void autoSimScreen_overlay();
 void autoSimScreen_update();
 void autoSimScreen_postUpdate();
 void autoSimScreen_leave();

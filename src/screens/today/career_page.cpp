@@ -43,11 +43,11 @@ const CCoach* userCoach()
 }
 }
 
-void addCareerBackdrop(CDrawList& list, int sidePanelX)
+void addCareerBackdrop(CDrawList& list, int navBarX)
 {
     list.addRearSprite(panel(kHeaderPanel), 0, 0);
-    list.addRearSprite(panel(kNavigationPanel), 0, 81);
-    list.addRearSprite(panel(kSidePanel), sidePanelX, 81);
+    list.addRearSprite(panel(kSidePanel), 0, 81);
+    list.addRearSprite(panel(kNavigationPanel), navBarX, 81);
     list.addRearSprite(panel(kFooterPanel), 0, 723);
 }
 

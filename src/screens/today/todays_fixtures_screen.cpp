@@ -172,7 +172,7 @@ void drawStartingToday()
         const CFixture& f = g_todaysFixtures[static_cast<size_t>(index)];
         if (!any || f.mi_compo != previous) {
             y += 35;
-            list.addText(230, y, ALIGN_LEFT, kHeadingColour, 2, "%s", startingTodayHeading(f.mi_compo, f.mi_round));
+            list.addText(230, y, ALIGN_LEFT, kHeadingColour, 1, "%s", startingTodayHeading(f.mi_compo, f.mi_round));
             y += 15;
         }
         any = true;
@@ -229,7 +229,7 @@ void drawInProgress()
             continue;
         if (m.mi_competition != previous) {
             y += 40;
-            list.addText(230, y, ALIGN_LEFT, kHeadingColour, 2, "%s", inProgressHeading(m.mi_competition));
+            list.addText(230, y, ALIGN_LEFT, kHeadingColour, 1, "%s", inProgressHeading(m.mi_competition));
             y += 5;
         }
         previous = m.mi_competition;
@@ -246,7 +246,7 @@ void drawInProgress()
             continue;
         if (y > 670)
             break;
-        list.addLine(230, y - 8, 984, y - 6, kWhite);
+        list.addRect(0, 230, y - 8, 984, y - 6, kWhite, 0);
         inningsLines(m, m.mc_innings[0].mi_battingTeam, 0, 2, y);
         y += 30;
         if (y > 670)

@@ -30,6 +30,7 @@ extern TodaysFixturesWidgets g_todaysFixturesUi;
 
 void todaysFixturesScreen_enter();
 void todaysFixturesScreen_draw();
+void todaysFixturesScreen_overlay();
 void todaysFixturesScreen_update();
 void todaysFixturesScreen_leave();
 

@@ -148,7 +148,7 @@ void drawCards()
             y += 40;
             if (overflow())
                 return;
-            list.addText(230, y, ALIGN_LEFT, kHeadingColour, 2, "%s",
+            list.addText(230, y, ALIGN_LEFT, kHeadingColour, 1, "%s",
                          scoreboardHeading(m.mi_competition, m.mi_round, m.mi_state));
             y += 5;
         }
@@ -169,7 +169,7 @@ void drawCards()
         y += 35;
         if (overflow())
             return;
-        list.addLine(230, y - 8, 984, y - 6, kWhite);
+        list.addRect(0, 230, y - 8, 984, y - 6, kWhite, 0);
         // The side that bats first, then the other.
         const int32_t firstSide = m.mc_innings[0].mi_battingTeam != 0 ? m.mc_innings[0].mi_battingTeam : m.mi_team1;
         const int32_t secondSide = firstSide == m.mi_team1 ? m.mi_team2 : m.mi_team1;

@@ -27,6 +27,7 @@ extern TodaysScoreboardWidgets g_todaysScoreboardUi;
 
 void todaysScoreboardScreen_enter();
 void todaysScoreboardScreen_draw();
+void todaysScoreboardScreen_overlay();
 void todaysScoreboardScreen_update();
 void todaysScoreboardScreen_leave();
 

@@ -22,6 +22,7 @@
 #include "data/places.h"
 #include "data/tables.h"
 #include "gui/popup.h"
+#include "gui/sprite.h"
 #include "gui/shell_fixture.h"
 #include "match/match.h"
 #include "people/staff.h"
@@ -58,6 +59,26 @@ int countTextsContaining(const CDrawList& list, const std::string& part)
     return n;
 }
 
+// Paints a screen's overlay over a black screen and keeps the picture in
+// $KESTROVE_TODAY_BMP_DIR when that is set. Returns the lit pixels of the
+// list area.
+int paint(ShellTest& shell, void (*overlay)(), const char* name, SDL_Surface* screen)
+{
+    SDL_FillRect(screen, nullptr, 0);
+    overlay();
+    if (const char* keep = std::getenv("KESTROVE_TODAY_BMP_DIR")) {
+        const std::string file = std::string(keep) + "/" + name + ".bmp";
+        SDL_SaveBMP(screen, file.c_str());
+    }
+    (void)shell;
+    int lit = 0;
+    SDL_Surface* s = screen;
+    for (int y = 170; y < 690; ++y)
+        for (int x = 170; x < 1010; ++x)
+            lit += static_cast<Uint16*>(s->pixels)[y * s->pitch / 2 + x] != 0 ? 1 : 0;
+    return lit;
+}
+
 // The screens the day asks for, remembered as the headless handler does.
 class ScreenSeam : public ShellSeam {};
 
@@ -79,6 +100,7 @@ protected:
         ASSERT_TRUE(loadDefaultWorld(m_folder, 11));
         fillDefaultSquads();
         installShellSeam(&m_seam);
+        ASSERT_EQ(0, loadSprites(m_application));
     }
 
     void TearDown() override
@@ -147,6 +169,7 @@ TEST_F(TodayScreensTest, FixturesScreenListsTheTournamentDay)
     EXPECT_EQ(230, home->x);
     EXPECT_EQ(2, home->colour);   // no career coach runs the side
     EXPECT_FALSE(g_todaysFixturesUi.scrollBar->mb_visible);
+    EXPECT_GT(paint(*this, todaysFixturesScreen_overlay, "todays_fixtures", m_window->mp_screen), 2000);
 
     // "In Progress" on the first day: no match has been made yet.
     g_todaysFixturesUi.inProgress->mi_state = GUI_CLICKED;
@@ -221,6 +244,7 @@ TEST_F(TodayScreensTest, ScoreboardShowsACardForEveryMatchOfTheDay)
     const int shown = static_cast<int>(std::min<size_t>(db_matches.size(), 6));
     EXPECT_GE(countTextsContaining(list, " v "), 1);
     EXPECT_LE(countTextsContaining(list, " v "), shown);
+    EXPECT_GT(paint(*this, todaysScoreboardScreen_overlay, "todays_scoreboard", m_window->mp_screen), 2000);
     // The first card's spot is placed over it and opens its scorecard.
     CHighlightedSpot& spot = *g_todaysScoreboardUi.cards[0];
     EXPECT_FALSE(spot.mb_disabled);
@@ -304,6 +328,7 @@ TEST_F(TodayScreensTest, AutoSimulationDateTextAndProgress)
             found = true;
         }
     EXPECT_TRUE(found);
+    EXPECT_GT(paint(*this, autoSimScreen_overlay, "auto_simulation", m_window->mp_screen), 2000);
     g_autoSimPercent = 100.0f;
     autoSimScreen_draw();
     EXPECT_TRUE(hasText(g_autoSimDrawList, "100 percent complete..."));
