@@ -1,5 +1,6 @@
 #include "app/front_end.h"
 
+#include "app/app_shell_seam.h"
 #include "app/application.h"
 #include "app/navigation_bar.h"
 #include "app/sounds.h"
@@ -41,6 +42,7 @@ bool setUpFrontEnd()
     hideNavigationBar();
     disableUnregisteredTargets(g_application);
     createPopupDialog(&g_application->mo_navigationPanel);
+    installAppShellSeam();
     // Missing sounds leave the match view silent; they never stop the start.
     if (g_window && g_window->mb_soundOff == 0)
         loadSounds(g_application);
@@ -49,6 +51,7 @@ bool setUpFrontEnd()
 
 void shutDownFrontEnd()
 {
+    removeAppShellSeam();
     releaseSounds(g_application);
     freeApplicationResources(g_application);
     deletePopupDialog();
