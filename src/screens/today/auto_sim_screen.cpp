@@ -17,6 +17,7 @@
 #include "people/country.h"
 #include "people/staff.h"
 #include "people/team.h"
+#include "platform/log.h"
 #include "screens/today/career_page.h"
 
 float g_autoSimPercent = 0.0f;
@@ -56,6 +57,12 @@ bool userFixtureToday()
             return true;
     }
     return false;
+}
+
+void logEnd()
+{
+    if (g_cricket)
+        logMessage("Auto-simulation left on %s at %.0f percent", g_cricket->mo_date.toText(), g_autoSimPercent);
 }
 
 void endAutoSimulation()
@@ -142,6 +149,8 @@ void autoSimScreen_enter()
     }
     g_autoSimWidgets.mvp_widgets.clear();
     disableNavigationPanel();
+    if (g_cricket)
+        logMessage("Auto-simulation from %s", g_cricket->mo_date.toText());
     autoSimScreen_draw();
 }
 
@@ -235,6 +244,7 @@ void autoSimScreen_leave()
 {
     g_autoSimWidgets.mvp_widgets.clear();
     restoreNavigationPanel();
+    logEnd();
 }
 
 CScreenRecord autoSimScreenRecord()
