@@ -23,6 +23,9 @@ void AppShellSeam::setScreen(int32_t screen)
     }
     m_missing = -1;
     ::setScreen(g_application, screen);
+    if (m_continueDisabled)
+        g_navigationBar.continueButton.disable();
+    m_continueDisabled = false;
 }
 
 int32_t AppShellSeam::currentScreen() const
@@ -47,6 +50,7 @@ void AppShellSeam::redraw(const char* text, int32_t percent)
 void AppShellSeam::disableContinue()
 {
     g_navigationBar.continueButton.disable();
+    m_continueDisabled = true;
 }
 
 bool AppShellSeam::stopKeyHeld() const

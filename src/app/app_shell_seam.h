@@ -19,6 +19,9 @@ private:
     // though it were current until the user moves to another screen.
     int32_t m_missing = -1;
     int32_t m_missingFrom = -1;
+    // "Continue" was disabled just before a switch: the screen left (the
+    // auto-simulation restores the panel) must not enable it again.
+    bool m_continueDisabled = false;
 };
 
 // Installs the program's handler (setUpFrontEnd does) and takes it back.
