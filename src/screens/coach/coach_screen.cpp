@@ -208,7 +208,7 @@ const char* nationalityName(int32_t id)
 void drawOverview(CDrawList& list, const CStaff& staff)
 {
     const bool career = staff.mb_careerCoach == 1;
-    list.addText(230, 149, ALIGN_LEFT, kHeadingColour, 9, "Personal");
+    list.addText(230, 149, ALIGN_LEFT, kHeadingColour, 1, "Personal");
     list.addText(230, 180, ALIGN_LEFT, kWhite, 1, "First Name");
     list.addText(400, 180, ALIGN_LEFT, kWhite, 1, "%s", staff.ms_firstName);
     list.addText(230, 200, ALIGN_LEFT, kWhite, 1, "Second Name");
@@ -272,7 +272,7 @@ void drawOverview(CDrawList& list, const CStaff& staff)
 
 void drawAchievements(CDrawList& list, const CStaff& staff)
 {
-    list.addText(200, 160, ALIGN_LEFT, kHeadingColour, 9, "Individual Job Record");
+    list.addText(200, 160, ALIGN_LEFT, kHeadingColour, 1, "Individual Job Record");
     list.addText(200, 180, ALIGN_LEFT, kHeadingColour, 1, "Joined");
     list.addText(320, 180, ALIGN_LEFT, kHeadingColour, 1, "Left");
     list.addText(440, 180, ALIGN_LEFT, kHeadingColour, 1, "Team/Country");
@@ -310,7 +310,7 @@ void drawAchievements(CDrawList& list, const CStaff& staff)
                              static_cast<double>(c[COACH_WON]) * 100.0 / c[COACH_PLAYED]);
         }
     }
-    list.addText(230, 400, ALIGN_LEFT, kHeadingColour, 9, "Trophy Cabinet");
+    list.addText(230, 400, ALIGN_LEFT, kHeadingColour, 1, "Trophy Cabinet");
     list.addText(230, 420, ALIGN_LEFT, kHeadingColour, 1, "Season");
     list.addText(380, 420, ALIGN_LEFT, kHeadingColour, 1, "Competition");
     list.addText(730, 420, ALIGN_LEFT, kHeadingColour, 1, "Team/Country");

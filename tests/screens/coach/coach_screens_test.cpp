@@ -2,6 +2,7 @@
 // hand, drawn into their draw lists on the dummy video driver.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/navigation_globals.h"
@@ -12,6 +13,7 @@
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "gui/popup.h"
+#include "gui/sprite.h"
 #include "gui/shell_fixture.h"
 #include "people/country.h"
 #include "people/staff.h"
@@ -27,6 +29,23 @@ bool hasText(const CDrawList& list, const std::string& text)
         if (item.text == text)
             return true;
     return false;
+}
+
+// Paints the screen's draw list and widgets; the picture is kept in
+// $KESTROVE_TODAY_BMP_DIR when that is set. Returns the lit pixels of the
+// page.
+int paint(SDL_Surface* screen, const CDrawList& list, CWidgetBlock& block, const char* name)
+{
+    SDL_FillRect(screen, nullptr, 0);
+    list.render();
+    block.draw();
+    if (const char* keep = std::getenv("KESTROVE_TODAY_BMP_DIR"))
+        SDL_SaveBMP(screen, (std::string(keep) + "/" + name + ".bmp").c_str());
+    int lit = 0;
+    for (int y = 150; y < 715; ++y)
+        for (int x = 170; x < 1010; ++x)
+            lit += static_cast<Uint16*>(screen->pixels)[y * screen->pitch / 2 + x] != 0 ? 1 : 0;
+    return lit;
 }
 
 bool popupPosted(const std::string& text)
@@ -83,6 +102,9 @@ protected:
         m_game.mi_userCoach = 0;
         g_coachScreenPage = kCoachPageOverview;
         g_popupMessages.clear();
+        ASSERT_EQ(0, loadSprites(m_application));
+        g_coachWidgets.mp_skin = &m_application->mo_skin;
+        g_jobMarketWidgets.mp_skin = &m_application->mo_skin;
     }
 
     void TearDown() override
@@ -174,6 +196,7 @@ TEST_F(CoachScreensTest, OrdinaryStaffGetTwoWideTabsAndTheirPersonalDetails)
     EXPECT_TRUE(hasText(list, "Borvia"));
     EXPECT_TRUE(hasText(list, "-"));  // no second nationality
     EXPECT_FALSE(ui.nationalitySpot.mb_disabled);
+    EXPECT_GT(paint(m_window->mp_screen, g_coachDrawList, g_coachWidgets, "coach_overview"), 2000);
     // The nationality spot leads to the country screen.
     ui.nationalitySpot.mi_state = GUI_CLICKED;
     g_selectedCountry = -1;
@@ -229,6 +252,7 @@ TEST_F(CoachScreensTest, EmployedUserCoachRunsHisSidesDuties)
     EXPECT_TRUE(hasText(g_coachDrawList, "T20I"));
     EXPECT_TRUE(hasText(g_coachDrawList, "Cestria U19"));
     EXPECT_TRUE(hasText(g_coachDrawList, "Coach of Cestria"));
+    EXPECT_GT(paint(m_window->mp_screen, g_coachDrawList, g_coachWidgets, "coach_job_settings"), 2000);
     // A choice goes into the coach's country entry for that side and duty.
     g_nextFixtureCheckedDay = 7;
     ui.duties[8].selectById(DUTY_DELEGATED);
@@ -398,6 +422,7 @@ TEST_F(JobMarketScreenTest, ScrollBarFollowsTwentyFourTwentyFiveAndTwentySixPost
     EXPECT_FALSE(hasText(g_jobMarketDrawList, "Club 1"));
     EXPECT_TRUE(hasText(g_jobMarketDrawList, "Club 2"));
     EXPECT_TRUE(hasText(g_jobMarketDrawList, "Club 26"));
+    EXPECT_GT(paint(m_window->mp_screen, g_jobMarketDrawList, g_jobMarketWidgets, "job_market"), 2000);
     EXPECT_TRUE(hasText(g_jobMarketDrawList, "Very insecure") || hasText(g_jobMarketDrawList, "-"));
     // A club row opens the club screen on that club.
     g_jobMarketUi->rows[0].mi_state = GUI_CLICKED;
