@@ -14,6 +14,7 @@
 #include "data/tables.h"
 #include "gui/popup.h"
 #include "gui/sprite.h"
+#include "app/startup.h"
 #include "gui/shell_fixture.h"
 #include "people/country.h"
 #include "people/staff.h"
@@ -114,6 +115,7 @@ protected:
         g_popupMessages.clear();
         resetDatabase();
         g_cricket = m_saved;
+        freeApplicationResources(m_application);
         ShellTest::TearDown();
     }
 

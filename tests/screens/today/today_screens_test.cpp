@@ -23,6 +23,7 @@
 #include "data/tables.h"
 #include "gui/popup.h"
 #include "gui/sprite.h"
+#include "app/startup.h"
 #include "gui/shell_fixture.h"
 #include "match/match.h"
 #include "people/staff.h"
@@ -126,6 +127,7 @@ protected:
         g_cricket = m_saved;
         std::error_code ignored;
         fs::remove_all(m_folder, ignored);
+        freeApplicationResources(m_application);
         ShellTest::TearDown();
     }
 
