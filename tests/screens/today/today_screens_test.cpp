@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/app_shell_seam.h"
 #include "app/navigation_bar.h"
 #include "app/screen_registry.h"
 #include "app/shell_services.h"
@@ -16,6 +17,7 @@
 #include "career/day_simulation.h"
 #include "career/shell_seam.h"
 #include "career/todays_lists.h"
+#include "competitions/fixture.h"
 #include "career_runner.h"
 #include "data/default_world.h"
 #include "data/loader.h"
@@ -428,6 +430,61 @@ TEST_F(TodayScreensTest, AutoSimulationStopsAtTheHalfSeasonUserFixtureOrSpaceBar
         autoSimScreen_postUpdate();
         EXPECT_EQ(0, s_daysRun);
     }
+}
+
+TEST_F(TodayScreensTest, AutoSimulationPlaysTheTournamentToItsEnd)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    // The career build plays the first days; a run started on the first day
+    // of the half-season would end at once.
+    runOctoberCareer(2000, 4);
+    ASSERT_GT(m_game.mo_date.mi_seasonDay, 0);
+    CScreenRecord news;
+    news.mi_id = kNewsScreen;
+    news.mi_kind = 2;
+    registerScreen(news, m_application->mvo_screens);
+    registerScreen(autoSimScreenRecord(), m_application->mvo_screens);
+    AppShellSeam seam;
+    installShellSeam(&seam);
+    setScreen(m_application, kNewsScreen);
+    const int32_t startDay = m_game.mo_date.mi_seasonDay;
+    int ticks = 0;
+    int runs = 0;
+    float lastPercent = 0.0f;
+    // Each run goes until the day stops it on the news screen: a message to
+    // answer (answered here, as the news screen would) or the tournament's
+    // end, which disables "Continue".
+    while (!g_navigationBar.continueButton.mb_disabled && runs < 20) {
+        for (CCoachMessage& m : db_coaches[0].mc_messages)
+            m.mb_answered = m.mb_read = 1;
+        g_navigationBar.continueButton.enable();
+        ++runs;
+        startAutoSimulation();
+        setScreen(m_application, kAutoSimScreen);
+        while (m_application->mi_screenId == kAutoSimScreen && ticks < 500) {
+            autoSimScreen_update();
+            if (m_application->mi_screenId != kAutoSimScreen)
+                break;
+            autoSimScreen_postUpdate();
+            lastPercent = g_autoSimPercent;
+            ++ticks;
+        }
+        if (m_application->mi_screenId == kAutoSimScreen)
+            break;
+    }
+    installShellSeam(&m_seam);
+    EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+    EXPECT_TRUE(g_navigationBar.continueButton.mb_disabled);
+    EXPECT_LT(ticks, 500);
+    EXPECT_GT(m_game.mo_date.mi_seasonDay, startDay);
+    EXPECT_NEAR(autoSimPercentForDay(m_game.mo_date.mi_seasonDay), lastPercent, 0.6f);
+    // Every tournament match was played.
+    int unplayed = 0;
+    for (const CFixture& f : db_fixtures)
+        unplayed += f.mi_compo == 508 && f.mi_state != kFixturePlayed ? 1 : 0;
+    EXPECT_EQ(0, unplayed);
+    EXPECT_FALSE(db_archivedMatches.empty());
+    g_navigationBar.continueButton.enable();
 }
 
 TEST_F(TodayScreensTest, NavigationPanelIsRestoredWithTheUsersSide)
