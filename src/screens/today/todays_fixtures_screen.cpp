@@ -17,6 +17,7 @@
 #include "gui/skin.h"
 #include "match/match.h"
 #include "people/staff.h"
+#include "platform/log.h"
 #include "screens/today/career_page.h"
 
 int32_t g_todaysView = VIEW_STARTING_TODAY;
@@ -342,6 +343,8 @@ void todaysFixturesScreen_enter()
     }
     if (db_matches.empty())
         s_inProgress->disable();
+    logMessage("Today's fixtures: %zu %s", g_todaysRows.size(),
+               g_todaysView == VIEW_IN_PROGRESS ? "in progress" : "starting today");
     const int visible = g_todaysView == VIEW_IN_PROGRESS ? 3 : kStartingRowsShown;
     if (g_todaysRows.size() > static_cast<size_t>(visible)) {
         s_scrollBar->show();

@@ -16,6 +16,7 @@
 #include "gui/draw.h"
 #include "gui/skin.h"
 #include "match/match.h"
+#include "platform/log.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "screens/today/career_page.h"
 
@@ -318,6 +319,7 @@ void todaysScoreboardScreen_enter()
                 if (in.mb_started)
                     in.findTopPerformers();
     buildTodaysScoreboardRows(FILTER_LOCAL_AND_INT);
+    logMessage("Today's scoreboard: %zu matches", g_scoreboardRows.size());
     todaysScoreboardScreen_draw();
 }
 
