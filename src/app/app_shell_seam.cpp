@@ -15,8 +15,13 @@ void AppShellSeam::setScreen(int32_t screen)
 {
     if (!g_application)
         return;
-    if (!isScreenRegistered(g_application, screen)) {
-        logMessage("Screen %d is not in this build", screen);
+    // A page without the navigation panel (the set-up screen while it builds
+    // a career) owns the switch that follows its job; the day's requests are
+    // only remembered, as are those for screens this build lacks.
+    const bool registered = isScreenRegistered(g_application, screen);
+    if (!registered || g_application->mi_screenKind != 2) {
+        if (!registered)
+            logMessage("Screen %d is not in this build", screen);
         m_missing = screen;
         m_missingFrom = g_application->mi_screenId;
         return;

@@ -15,8 +15,9 @@ public:
     bool stopKeyHeld() const override;
 
 private:
-    // A screen asked for that this build does not have: the day goes on as
-    // though it were current until the user moves to another screen.
+    // A screen asked for that this build does not have, or asked for from a
+    // page without the navigation panel: the day goes on as though it were
+    // current until the application moves to another screen.
     int32_t m_missing = -1;
     int32_t m_missingFrom = -1;
     // "Continue" was disabled just before a switch: the screen left (the

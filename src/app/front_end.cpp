@@ -13,6 +13,9 @@
 #include "screens/coach/coach_screen.h"
 #include "screens/coach/job_market_screen.h"
 #include "screens/frontend/blank_screen.h"
+#include "screens/frontend/exit_screen.h"
+#include "screens/frontend/ground_screen.h"
+#include "screens/frontend/new_game_screen.h"
 #include "screens/frontend/title_screen.h"
 #include "screens/today/auto_sim_screen.h"
 #include "screens/today/todays_fixtures_screen.h"
@@ -23,6 +26,9 @@ void registerScreens(CApplication* application)
     std::vector<CScreenRecord>& registry = application->mvo_screens;
     registerScreen(titleScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(blankScreenRecord(), registry);
+    registerScreen(newGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(exitScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(groundScreenRecord(), registry);
     registerScreen(todaysFixturesScreenRecord(), registry);
     registerScreen(todaysScoreboardScreenRecord(), registry);
     registerScreen(autoSimScreenRecord(), registry);

@@ -15,6 +15,7 @@ inline int32_t g_seriesScreenPage = 0;
 inline int32_t g_teamScreenTab = 0;
 inline int32_t g_selectedCountry = -1;      // country screen 123
 inline int32_t g_countryScreenPage = 0;
+inline int32_t g_selectedGround = -1;       // ground screen 132
 inline int32_t g_selectedStaff = -1;       // coach screen 116, by staff id
 inline int32_t g_coachScreenPage = 2000;    // 2000 overview, 2001 achievements, 2002 job settings
 inline int32_t g_jobMarketPage = 4001;      // job market 122: 4001 jobs, 4002 coaches

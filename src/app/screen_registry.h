@@ -22,6 +22,7 @@ enum ScreenId {
     kPreMatchScreen = 117,
     kJobMarketScreen = 122,
     kAutoSimScreen = 128,
+    kGroundScreen = 132,
     kExitScreen = 199,
 };
 

@@ -301,6 +301,7 @@ const char* const kMousePointerFile = "graphics/mouse/mousepointer.bmp";
 const char* const kMousePointerBusyFile = "graphics/mouse/mousepointerld.bmp";
 const char* const kWindowIconFile = "graphics/sprites/icon09.bmp";
 const char* const kTitlePictureFile = "graphics/pics/title.png";
+const char* const kExitPictureFormat = "graphics/pics/farewell%d.png";
 
 const SkinPanelFile kSkinPanelFiles[kSkinPanelCount] = {
     {2, "graphics/gui/%s/Panels/sidebar2.bmp"},   {3, "graphics/gui/%s/Panels/sidebar_bat.bmp"},

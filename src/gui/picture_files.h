@@ -16,6 +16,8 @@ extern const char* const kMousePointerFile;
 extern const char* const kMousePointerBusyFile;
 extern const char* const kWindowIconFile;
 extern const char* const kTitlePictureFile;
+// The exit screen's pictures, numbered 1 to 5.
+extern const char* const kExitPictureFormat;
 
 // The skin panel pictures, "%s" standing for the skin name, with the panel
 // slot of the application each fills, in loading order.

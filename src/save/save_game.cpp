@@ -808,6 +808,7 @@ CSaveHeader readSaveHeaderBytes(const uint8_t* data, size_t size)
         header.mi_status = -2;
         return header;
     }
+    header.mb_knownMagic = 1;
     if (strcmp(magic, kCareerSaveMagic) == 0) {
         CCricket game;
         char description[kSaveDescriptionSize + 1];
@@ -866,7 +867,7 @@ CSaveHeader readSaveHeader(const std::string& name)
 std::string saveListEntryText(int number, const std::string& fileName, const CSaveHeader& header)
 {
     char text[600];
-    if ((header.mi_kind == 1 || header.mi_kind == 2) && header.mi_status == -2)
+    if (!header.mb_knownMagic)
         snprintf(text, sizeof text, "#%d Incompatible with this version", number);
     else
         snprintf(text, sizeof text, "#%d %s", number, fileName.c_str());

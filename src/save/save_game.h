@@ -80,6 +80,10 @@ struct CSaveHeader {
     int32_t mi_month = 0;
     int32_t mi_year = 0;
     char ms_description[512] = "---";
+    // 0 when the file starts with neither magic. A career save of a coach
+    // without a post also carries status -2, so the status alone cannot
+    // tell the two apart.
+    uint8_t mb_knownMagic = 0;
 };
 CSaveHeader readSaveHeader(const std::string& name);
 CSaveHeader readSaveHeaderBytes(const uint8_t* data, size_t size);

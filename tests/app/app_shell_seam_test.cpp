@@ -40,6 +40,21 @@ protected:
 
 TEST_F(AppShellSeamTest, SwitchesThroughTheRegistryAndStandsInForMissingScreens)
 {
+    // From a page without the navigation panel (the set-up screen building a
+    // career) the request is only remembered.
+    CScreenRecord setup;
+    setup.mi_id = kNewGameScreen;
+    setup.mi_kind = 1;
+    registerScreen(setup, m_application->mvo_screens);
+    setScreen(m_application, kNewGameScreen);
+    m_seam.setScreen(kAutoSimScreen);
+    EXPECT_EQ(kNewGameScreen, m_application->mi_screenId);
+    EXPECT_EQ(kAutoSimScreen, m_seam.currentScreen());
+    setScreen(m_application, kNewsScreen);
+    EXPECT_EQ(kNewsScreen, m_seam.currentScreen());
+
+    m_seam.setScreen(kAutoSimScreen);
+    EXPECT_EQ(kAutoSimScreen, m_application->mi_screenId);
     m_seam.setScreen(kNewsScreen);
     EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
     EXPECT_EQ(kNewsScreen, m_seam.currentScreen());

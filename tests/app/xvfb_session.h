@@ -107,9 +107,15 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             " i=$((i+1)); [ $i -gt $((t*10)) ] && fail \"wait_log $1\"; sleep 0.1; done; }\n"
             "wait_log_count() { t=${3:-120}; i=0; while [ \"$(grep -cF -- \"$1\" \"$LOG\" 2>/dev/null)\" -lt \"$2\" ]; do"
             " i=$((i+1)); [ $i -gt $((t*10)) ] && fail \"wait_log_count $1 $2\"; sleep 0.1; done; }\n"
-            "click() { xdotool mousemove \"$1\" \"$2\"; sleep 0.15; xdotool click 1; sleep 0.4; }\n"
-            "key() { xdotool key \"$@\"; sleep 0.3; }\n"
-            "type_text() { xdotool type --delay 40 \"$1\"; sleep 0.3; }\n"
+            // The program reads buttons and keys once per logic tick (10 ms):
+            // each press is held long enough for a tick to see it.
+            "click() { xdotool mousemove \"$1\" \"$2\"; sleep 0.15; xdotool mousedown 1; sleep 0.08;"
+            " xdotool mouseup 1; sleep 0.4; }\n"
+            "key() { for k in \"$@\"; do xdotool keydown \"$k\"; sleep 0.08; xdotool keyup \"$k\"; sleep 0.05;"
+            " done; sleep 0.3; }\n"
+            "type_text() { s=\"$1\"; while [ -n \"$s\" ]; do c=\"${s%\"${s#?}\"}\"; s=\"${s#?}\";"
+            " [ \"$c\" = ' ' ] && c=space; xdotool keydown \"$c\"; sleep 0.06; xdotool keyup \"$c\"; sleep 0.04;"
+            " done; sleep 0.3; }\n"
             "shot() { sleep 0.5; import -window root \"$SHOTS/$1.png\" 2>/dev/null ||"
             " xwd -root -silent > \"$SHOTS/$1.xwd\" 2>/dev/null; }\n"
             "pause() { sleep \"$1\"; }\n"
@@ -134,8 +140,11 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             result.home.c_str(), closer.c_str(), closer.c_str(), result.home.c_str());
     fclose(file);
 
+    // Runs started at the same moment would race for the first free display
+    // number: each process starts its search at a number of its own.
     std::string command = "timeout " + std::to_string(timeoutSeconds) +
-                          " xvfb-run -a -s '-screen 0 1024x768x24' sh '" + runner.string() + "'";
+                          " xvfb-run -a -n " + std::to_string(100 + getpid() % 4000) +
+                          " -s '-screen 0 1024x768x24' sh '" + runner.string() + "'";
     int rc = system(command.c_str());
     result.started = rc != -1;
     result.log = readText(logPath);

@@ -511,6 +511,9 @@ TEST(SaveHeaderTest, OnlyTheHeadIsReadAndOtherFilesAreIncompatible)
     EXPECT_EQ(game.mo_date.mi_year, header.mi_year);
     EXPECT_STREQ("Ada Stroud", header.ms_description);
     EXPECT_EQ("#1 Career.scc", saveListEntryText(1, "Career.scc", header));
+    // A coach without a post saves side -2: still a save of this version.
+    header.mi_status = -2;
+    EXPECT_EQ("#1 Career.scc", saveListEntryText(1, "Career.scc", header));
 }
 
 TEST(ResetGameStateTest, EmptiesCoachesMatchesAndTheCustomSeries)

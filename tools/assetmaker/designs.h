@@ -27,5 +27,7 @@ void makeSkin(const std::string& game, const std::string& name);
 void makeEmbedded(const std::string& game);
 void makeAnimation(const std::string& game, const std::string& path);
 void makePlayerPictures(const std::string& game);
+// The exit screen's five pictures.
+void makeFarewellPictures(const std::string& game);
 // The 32 sounds of the match view, into "audio/".
 bool makeSounds(const std::string& game);

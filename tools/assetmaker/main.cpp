@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     makeSkin(game, kStandardSkinName);
     makeEmbedded(game);
     makePlayerPictures(game);
+    makeFarewellPictures(game);
     if (!makeSounds(game))
         ++failures;
 

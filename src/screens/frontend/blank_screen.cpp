@@ -1,19 +1,16 @@
 #include "screens/frontend/blank_screen.h"
 
 #include "app/screen_registry.h"
-#include "gui/draw.h"
 
 namespace {
-void blankScreen_enter()
-{
-    if (g_window)
-        g_window->mb_redraw = 1;
-}
-
-void blankScreen_overlay()
-{
-    fillRect(0, 0, 1024, 768, 5);
-}
+void blankScreen_enter() {}
+void blankScreen_update() {}
+void blankScreen_postUpdate() {}
+void blankScreen_overlay() {}
+void blankScreen_draw() {}
+void blankScreen_leave() {}
+void blankScreen_release() {}
+void blankScreen_release2() {}
 }
 
 CScreenRecord blankScreenRecord()
@@ -22,6 +19,12 @@ CScreenRecord blankScreenRecord()
     record.mi_id = kBlankScreen;
     record.mi_kind = 1;
     record.mp_enter = blankScreen_enter;
+    record.mp_update = blankScreen_update;
+    record.mp_postUpdate = blankScreen_postUpdate;
     record.mp_overlay = blankScreen_overlay;
+    record.mp_draw = blankScreen_draw;
+    record.mp_leave = blankScreen_leave;
+    record.mp_release = blankScreen_release;
+    record.mp_release2 = blankScreen_release2;
     return record;
 }

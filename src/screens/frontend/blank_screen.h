@@ -1,5 +1,5 @@
 #pragma once
-// The blank screen (100): a black page without widgets.
+// The blank screen (100): registered with callbacks that all do nothing.
 
 #include "app/application.h"
 

@@ -1,10 +1,13 @@
 #pragma once
-// The title screen (103), the first screen of every run. This stand-in shows
-// the skin's background, the title picture and the version line; its
-// buttons come with the widget toolkit.
+// The title screen (103), the first screen of every run: New game loads the
+// first database and opens the new-game set-up, Load Game lists the saves
+// and opens one, Exit goes to the exit screen.
 
 #include "app/application.h"
+#include "gui/buttons.h"
+#include "gui/dialog.h"
 #include "gui/draw_list.h"
+#include "gui/lists.h"
 
 class CSkinSet;
 
@@ -14,3 +17,34 @@ CScreenRecord titleScreenRecord(CSkinSet* skin, CWidgetBlock* navigationPanel);
 extern CSprite g_titlePicture;
 extern CDrawList g_titleDrawList;
 extern CWidgetBlock g_titleWidgets;
+
+// The screen's widgets while it is entered.
+struct CTitleWidgets {
+    CButton mo_new;
+    CButton mo_load;
+    CButton mo_exit;
+    CDialog mo_loadDialog;
+    CDropDownListBox mo_saveList;
+    CButton mo_loadOk;
+    CButton mo_loadCancel;
+    // The database panel: filled, never shown.
+    CDialog mo_databasePanel;
+    CDropDownListBox mo_databaseList;
+    CButton mo_databaseLoad;
+    CButton mo_databaseCancel;
+};
+// Null while the screen is not entered.
+extern CTitleWidgets* g_title;
+
+void titleScreen_enter();
+void titleScreen_update();
+void titleScreen_postUpdate();
+void titleScreen_overlay();
+void titleScreen_draw();
+void titleScreen_leave();
+void drawLoadGameDialog();
+void showTitleButtons();
+
+// Loads a career save from the save folder over a freshly loaded database and
+// opens the news screen; false (with a pop-up saying why) when it fails.
+bool loadCareerSave(const std::string& fileName);

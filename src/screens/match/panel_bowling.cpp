@@ -1,0 +1,149 @@
+// The bowling panel of the match screen's left-hand column, shown while the
+// user's side fields: the bowler of the over with his figures and energy, his
+// plans against the two batsmen and the field of the plan to the striker.
+
+#include "match/bowl_plan.h"
+#include "match/match_types.h"
+#include "data/helpers.h"
+#include "screens/match/match_panels.h"
+#include "screens/match/panel_common.h"
+
+using namespace panels;
+
+namespace {
+
+// The plan table of a bowling type: class 0 for types below 5 and 7, 1 for 5,
+// 2 for 6; null for any other type or a table not loaded.
+const std::vector<CBowlPlan>* planTableOf(int32_t bowlingType)
+{
+    int bowlerClass = -1;
+    if (bowlingType < 5 || bowlingType == 7)
+        bowlerClass = 0;
+    else if (bowlingType == 5)
+        bowlerClass = 1;
+    else if (bowlingType == 6)
+        bowlerClass = 2;
+    if (bowlerClass < 0)
+        return nullptr;
+    return g_curBowlPlans[bowlerClass];
+}
+
+const CBowlPlan* planAt(const std::vector<CBowlPlan>& table, int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= table.size())
+        return nullptr;
+    return &table[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+void drawBowlingPanel()
+{
+    const CMatch* m = watchedMatch();
+    if (!m)
+        return;
+    const CInnings& innings = m->currentInnings();
+    const CMatchSide& fielding = innings.mi_fieldingTeam == m->mi_team1 ? m->mc_side1 : m->mc_side2;
+    const bool shownIsFirst = m->mi_bowler == m->mi_endBowler1;
+    const int32_t shownSlot = shownIsFirst ? m->mi_endBowler1 : m->mi_endBowler2;
+
+    darkPanel(5, 292, 180, 304);
+    darkPanel(5, 332, 180, 344);
+
+    if (isSlot(m->mi_bowler)) {
+        const CBowlingRecord& current = innings.mc_bowling[m->mi_bowler];
+        list().addText(10, 220, kLeft, kWhite, 1, "Innings: %d.%d - %d - %d - %d", current.mi_balls / 6,
+                       current.mi_balls % 6, current.mi_maidens, current.mi_runs, current.mi_wickets);
+        list().addText(10, 240, kLeft, kWhite, 1, "Spell: %d.%d - %d - %d - %d", current.mi_spellBalls / 6,
+                       current.mi_spellBalls % 6, current.mi_spellMaidens, current.mi_spellRuns,
+                       current.mi_spellWickets);
+    }
+
+    const bool shownValid = isSlot(shownSlot);
+    if (shownValid) {
+        const CPlayer& shown = playerOf(innings.mc_bowling[shownSlot].mi_player);
+        list().addText(10, 200, kLeft, kWhite, 1, "%s", shown.getBowlingTypeText());
+    }
+    list().addSprite(g_panelPortraits[shownIsFirst ? 0 : 1], 5, 131);
+    if (shownValid) {
+        const CPlayer& shown = playerOf(innings.mc_bowling[shownSlot].mi_player);
+        list().addText(75, 128, kLeft, kWhite, 1, "%s", shown.ms_firstName);
+        list().addText(75, 148, kLeft, kWhite, 1, "%s", shown.ms_surname);
+    }
+
+    const CGround* ground = groundOf(*m);
+    if (ground && ground->mb_namedEnds)
+        list().addText(100, 105, kCentre, kWhite, 6, "Bowling from: %s",
+                       shownIsFirst ? ground->ms_endName1 : ground->ms_endName2);
+    else
+        list().addText(100, 105, kCentre, kWhite, 6, shownIsFirst ? "Bowler 1" : "Bowler 2");
+
+    const int32_t positions[2] = {m->mi_batsmanA, m->mi_batsmanB};
+    for (int b = 0; b < 2; ++b) {
+        const CBattingRecord* line = lineAtPosition(innings, positions[b]);
+        const CPlayer& batsman = playerOf(line ? line->mi_player : -1);
+        list().addText(10, 291 + 40 * b, kLeft, kWhite, 6, "Bowl plan to %s %s", batsman.ms_initials,
+                       batsman.ms_surname);
+    }
+
+    // The plan rows, and the field of the plan to the striker.
+    bool haveField = false;
+    int32_t field = 0;
+    const bool atAnEnd = m->mi_bowler == m->mi_endBowler1 || m->mi_bowler == m->mi_endBowler2;
+    if (atAnEnd && isSlot(m->mi_bowler)) {
+        const CMatchPlayer& entry = fielding.mc_players[m->mi_bowler];
+        const CPlayer& bowler = playerOf(innings.mc_bowling[m->mi_bowler].mi_player);
+        const std::vector<CBowlPlan>* table = planTableOf(bowler.mi_bowlingType);
+        if (table) {
+            for (int b = 0; b < 2; ++b) {
+                const int r = 40 * b;
+                if (!isSlot(positions[b]))
+                    continue;
+                const int32_t p = entry.mi_bowlPlans[positions[b]];
+                list().addText(175, 291 + r, kCentre, kWhite, 6, "%d/%d", p + 1, static_cast<int>(table->size()));
+                if (const CBowlPlan* plan = planAt(*table, p)) {
+                    const int allowedIndex = (shownIsFirst ? 0 : 2) + b;
+                    int colour = plan->mb_userPlan == 1 ? kYellow : kWhite;
+                    if (g_planAllowed[allowedIndex] == 0)
+                        colour = kFillRed;
+                    list().addText(95, 311 + r, kCentre, colour, 6, "%s", plan->ms_name);
+                }
+                if (b == 0 && isSlot(m->mi_striker)) {
+                    const CBowlPlan* toStriker = planAt(*table, entry.mi_bowlPlans[m->mi_striker]);
+                    if (toStriker && toStriker->mi_currentBall >= 0 &&
+                        static_cast<size_t>(toStriker->mi_currentBall) < toStriker->mvo_balls.size()) {
+                        field = toStriker->mvo_balls[static_cast<size_t>(toStriker->mi_currentBall)].mi_fieldSetup;
+                        haveField = true;
+                    }
+                }
+            }
+        }
+    }
+
+    if (shownValid) {
+        const CMatchPlayer& shownEntry = fielding.mc_players[shownSlot];
+        const int start = static_cast<int>(shownEntry.mf_startFitness > 100.0f ? 100.0f : shownEntry.mf_startFitness);
+        const int energy = static_cast<int>(shownEntry.mf_stamina > 100.0f ? 100.0f : shownEntry.mf_stamina);
+        filled(68, 172, 172, 182, kFillBlack);
+        filled(69, 173, 71 + start, 181, kFillDarkBlue);
+        const int colour = energy > 70 ? kFillGreen : energy > 45 ? kFillDarkRed : kFillRed;
+        filled(70, 174, 70 + energy, 180, colour);
+    }
+
+    if (haveField)
+        drawFieldSetupDiagram(field);
+}
+
+void drawFieldSetupDiagram(int32_t fieldSetupId)
+{
+    list().addRearSprite(g_smallPitchPicture, 35, 400);
+    if (!g_curFieldSetups || g_curFieldSetups->empty())
+        return;
+    const int32_t index = getFieldSetupIndex(fieldSetupId);
+    for (int k = 0; k < 9; ++k) {
+        int dx = 0;
+        int dy = 0;
+        fieldDiagramPoint(fieldSetupPositionX(false, index, k), fieldSetupPositionY(index, k), dx, dy);
+        filled(dx + 34, dy + 399, dx + 36, dy + 401, kFillRed);
+    }
+}

@@ -1,0 +1,204 @@
+// The condition pictures of the match screen and the central boxes built on
+// them: playing conditions with the Duckworth-Lewis par, the other games of
+// the day, the pitch placeholder and the card's condition strip.
+
+#include "competitions/conditions.h"
+#include "competitions/competition.h"
+#include "competitions/tour.h"
+#include "gui/lists.h"
+#include "gui/widget.h"
+#include "match/match_types.h"
+#include "screens/match/match_panels.h"
+#include "screens/match/panel_common.h"
+
+using namespace panels;
+
+namespace {
+
+constexpr int32_t kPlayPossible = 5001;
+
+bool isVisible(const CGUIObject* dialog)
+{
+    return dialog != nullptr && dialog->mb_visible != 0;
+}
+
+// The weather picture while play is possible, else the rain picture.
+int weatherPictureOf(const CMatch& m)
+{
+    if (m.mi_weather == kPlayPossible) {
+        const CGround* ground = groundOf(m);
+        return ground ? weatherIcon(*ground, m.mc_conditions.mf_climate, false) : -1;
+    }
+    return rainPicture(m.mc_conditions.mf_rain);
+}
+
+}  // namespace
+
+void drawBallAgeIcon(int x, int y)
+{
+    const CMatch* m = watchedMatch();
+    if (!m)
+        return;
+    frontPicture(ballAgePicture(m->mi_type, m->mi_ballAge), x, y);
+    const int colour = isMultiDayType(m->mi_type) ? kWhite : kYellow;
+    list().addText(x + 14, y + 5, kCentre, colour, 1, "%d", m->mi_ballAge);
+}
+
+void drawPitchTurnIcon(int x, int y)
+{
+    const CMatch* m = watchedMatch();
+    if (!m)
+        return;
+    frontPicture(pitchTurnIcon(m->mc_conditions.mf_turn), x, y);
+}
+
+void drawPitchBounceIcon(int x, int y)
+{
+    const CMatch* m = watchedMatch();
+    if (!m)
+        return;
+    float value = m->mc_conditions.mf_bounce;
+    if (isTwentyOverType(m->mi_type))
+        value += 2.0f;
+    frontPicture(pitchBounceIcon(value), x, y);
+}
+
+void drawWeatherIcon(int x, int y)
+{
+    const CMatch* m = watchedMatch();
+    if (!m)
+        return;
+    frontPicture(weatherPictureOf(*m), x, y);
+}
+
+void drawScoreboardBlock()
+{
+    if (isVisible(g_animationDialog) || isVisible(g_playerDialog) || isVisible(g_bowlPlanEditor) ||
+        isVisible(g_fieldEditor))
+        return;
+    drawScoreboard();
+    darkPanel(203, 123, 1019, 448);
+}
+
+void drawConditionsBox()
+{
+    const CMatch* m = watchedMatch();
+    if (!m)
+        return;
+    const CMatchConditions& c = m->mc_conditions;
+    frontPicture(pitchBounceIcon(c.mf_bounce), 330, 500);
+    frontPicture(pitchTurnIcon(c.mf_turn), 330, 540);
+    drawBallAgeIcon(330, 580);
+
+    if (!isMultiDayType(m->mi_type)) {
+        list().addText(400, 635, kLeft, kWhite, 1, "%d overs to be official", m->mi_minOvers);
+        if (m->mi_curInnings == 1)
+            list().addText(400, 655, kLeft, kWhite, 1, "Team Two Par DL Score: %d", dlParScore(*m));
+    }
+
+    if (m->mi_weather == kPlayPossible) {
+        const CGround* ground = groundOf(*m);
+        if (ground)
+            list().addText(400, 625, kLeft, kWhite, 1, "%s", weatherText(weatherType(*ground, c.mf_climate)));
+    } else {
+        list().addText(400, 625, kLeft, kWhite, 1, "%s", rainWord(c.mf_rain));
+    }
+    frontPicture(weatherPictureOf(*m), 330, 620);
+
+    list().addText(650, 505, kLeft, kWhite, 1, "%s", pitchBounceText(c.mf_bounce));
+    list().addText(650, 545, kLeft, kWhite, 1, "%s", pitchTurnText(c.mf_turn));
+    list().addText(650, 585, kLeft, kWhite, 1, "%s", ballAgeText(m->mf_ballCondition));
+}
+
+void drawOtherScores()
+{
+    g_firstOtherScore = 0;
+    const int32_t count = static_cast<int32_t>(db_matches.size());
+    int32_t rows = 2;
+    if (count < 3) {
+        if (g_infoPanelScrollBar) {
+            g_infoPanelScrollBar->disable();
+            g_infoPanelScrollBar->hide();
+        }
+        if (count == 1) {
+            list().addText(574, 516, kCentre, kOlive, 1, "No other games currently being played");
+            return;
+        }
+        rows = count;
+    } else {
+        if (g_infoPanelScrollBar) {
+            g_infoPanelScrollBar->show();
+            g_infoPanelScrollBar->enable();
+            g_firstOtherScore = g_infoPanelScrollBar->mi_value;
+        }
+    }
+
+    for (int32_t r = 0; r < rows; ++r) {
+        const int32_t k = g_firstOtherScore + r;
+        if (k < 0 || k >= count || db_matches[static_cast<size_t>(k)] == nullptr)
+            continue;
+        const CMatch& m = *db_matches[static_cast<size_t>(k)];
+        const int y0 = 90 * r;
+        if (const CGround* ground = groundOf(m))
+            list().addText(230, 510 + y0, kLeft, kHeading, 4, "%s", ground->ms_displayName);
+
+        if (m.mi_competition < 500) {
+            if (!db_competitions.empty()) {
+                const int32_t index = getCompetitionIndex(m.mi_competition);
+                if (index >= 0 && static_cast<size_t>(index) < db_competitions.size())
+                    list().addText(630, 510 + y0, kLeft, kHeading, 4, "%s",
+                                   db_competitions[static_cast<size_t>(index)].ms_shortName);
+            }
+        } else if (m.mi_competition >= 502 && m.mi_competition <= 504) {
+            list().addText(630, 510 + y0, kLeft, kHeading, 4, "Tour");
+        } else if (!db_series.empty()) {
+            const int32_t index = getSeriesIndex(m.mi_competition);
+            if (index >= 0 && static_cast<size_t>(index) < db_series.size()) {
+                const int32_t format = db_series[static_cast<size_t>(index)].mi_format;
+                if (format == 0)
+                    list().addText(630, 510 + y0, kLeft, kHeading, 4, "Test");
+                else if (format == 1)
+                    list().addText(630, 510 + y0, kLeft, kHeading, 4, "ODI");
+            }
+        }
+
+        list().addText(230, 530 + y0, kLeft, kWhite, 3, "%s", m.getSideName(m.mi_team1));
+        list().addText(230, 550 + y0, kLeft, kWhite, 3, "%s", m.getSideName(m.mi_team2));
+
+        static const int kScoreX[4] = {430, 430, 530, 530};
+        static const int kScoreY[4] = {530, 550, 530, 550};
+        for (int slot = 0; slot < 4; ++slot) {
+            const CInnings& innings = m.mc_innings[slot];
+            if (!innings.mb_started)
+                continue;
+            const int32_t wickets = innings.countWicketsFallen();
+            if (wickets < 10)
+                list().addText(kScoreX[slot], kScoreY[slot] + y0, kLeft, kWhite, 3, "%d/%d", innings.getTotal(),
+                               wickets);
+            else
+                list().addText(kScoreX[slot], kScoreY[slot] + y0, kLeft, kWhite, 3, "%d", innings.getTotal());
+        }
+        list().addText(230, 570 + y0, kLeft, kWhite, 6, "%s", m.getResultText());
+    }
+}
+
+void drawPitchDescription()
+{
+    darkPanel(203, 123, 1019, 448);
+    list().addText(512, 200, kLeft, kGrey, 1, "Needs to show description of pitch");
+}
+
+void drawConditionStrip()
+{
+    const CMatch* m = watchedMatch();
+    if (!m)
+        return;
+    drawBallAgeIcon(775, 360);
+    list().addText(700, 375, kLeft, kWhite, 6, "Ball Age: %d", m->mi_ballAge);
+    drawWeatherIcon(975, 360);
+    list().addText(915, 375, kLeft, kWhite, 6, "Weather:");
+    drawPitchBounceIcon(775, 400);
+    list().addText(700, 415, kLeft, kWhite, 6, "Pitch:");
+    drawPitchTurnIcon(975, 400);
+    list().addText(915, 415, kLeft, kWhite, 6, "Spin Info:");
+}

@@ -1,0 +1,207 @@
+// The graphs of the match screen's information area: the run-rate worm, the
+// runs worm and the runs-per-over bars, drawn straight onto the screen on
+// every painted frame from the watched match's records.
+
+#include <algorithm>
+
+#include "app/application.h"
+#include "screens/match/match_panels.h"
+#include "screens/match/panel_common.h"
+
+using namespace panels;
+
+namespace {
+
+constexpr int kAxisFont = 6;
+constexpr int kInningsColour[2] = {kFillDarkRed, kFillNavy};
+
+int lastGraphInnings(const CMatch& m)
+{
+    return std::clamp(m.mi_curInnings, 0, 3);
+}
+
+int inningsColour(int slot)
+{
+    return kInningsColour[slot % 2];
+}
+
+int32_t deliveriesOf(const CInnings& innings)
+{
+    return innings.mi_legalBalls + innings.mi_extraDeliveries;
+}
+
+// The deliveries the worms spread over: the longer of the two first innings,
+// at least 120.
+int32_t graphDeliveries(const CMatch& m)
+{
+    int32_t d = deliveriesOf(m.mc_innings[0]);
+    if (m.mi_curInnings >= 1)
+        d = std::max(d, deliveriesOf(m.mc_innings[1]));
+    return std::max(d, 120);
+}
+
+// A worm segment: three lines one pixel apart.
+void thickLine(CDrawList& list, int x1, int y1, int x2, int y2, int colour)
+{
+    for (int k = 0; k < 3; ++k)
+        list.addLine(x1, y1 + k, x2, y2 + k, colour);
+}
+
+void runRateWorm(CDrawList& list, const CMatch& m)
+{
+    list.addLine(329, 661, 930, 661, kWhite);
+    list.addLine(329, 661, 329, 460, kWhite);
+    static const char* const kLabels[7] = {"12", "10", "8", "6", "4", "2", "0"};
+    for (int i = 0; i < 7; ++i)
+        list.addText(300, 480 + 30 * i, kLeft, kWhite, kAxisFont, "%s", kLabels[i]);
+    list.addText(630, 675, kLeft, kWhite, kAxisFont, "Overs");
+    list.addText(330, 675, kLeft, kWhite, kAxisFont, "0");
+    list.addText(250, 570, kLeft, kWhite, kAxisFont, "Run Rate");
+
+    const int32_t d = graphDeliveries(m);
+    for (int k = 0; k <= lastGraphInnings(m); ++k) {
+        int px = 330;
+        int py = 659;
+        int n = 0;
+        int runs = 0;
+        for (const CInningsSummary& s : m.mc_innings[k].mvo_summaries) {
+            if (s.kind() != 1)
+                continue;
+            ++n;
+            runs += s.mi_fields[kSumRuns];
+            const float rate = std::min(static_cast<float>(runs) * 6.0f / static_cast<float>(n), 12.0f);
+            const int x = 330 + (n - 1) * 600 / d;
+            const int y = 659 - static_cast<int>(rate * 15.0f);
+            thickLine(list, px, py, x, y, inningsColour(k));
+            px = x;
+            py = y;
+        }
+    }
+}
+
+void runsWorm(CDrawList& list, const CMatch& m)
+{
+    int32_t most = m.mc_innings[0].getTotal();
+    if (m.mi_curInnings >= 1)
+        most = std::max(most, m.mc_innings[1].getTotal());
+    most = std::max(most, 100);
+    const int32_t d = graphDeliveries(m);
+
+    list.addLine(249, 666, 999, 666, kWhite);
+    list.addLine(249, 666, 249, 516, kWhite);
+    list.addText(570, 680, kLeft, kWhite, kAxisFont, "Overs");
+    list.addText(250, 680, kLeft, kWhite, kAxisFont, "0");
+    list.addText(850, 680, kLeft, kWhite, kAxisFont, "%d", d / 6 - 1);
+    list.addText(230, 565, kLeft, kWhite, kAxisFont, "Runs");
+
+    for (int k = 0; k <= lastGraphInnings(m); ++k) {
+        int px = 250;
+        int py = 664;
+        int n = 0;
+        int runs = 0;
+        for (const CInningsSummary& s : m.mc_innings[k].mvo_summaries) {
+            if (s.kind() != 1)
+                continue;
+            ++n;
+            runs += s.mi_fields[kSumRuns];
+            const int x = 250 + (n - 1) * 600 / d;
+            const int y = 664 - runs * 180 / most;
+            thickLine(list, px, py, x, y, inningsColour(k));
+            px = x;
+            py = y;
+        }
+    }
+}
+
+void inningsHeading(CDrawList& list, const CMatch& m, int slot, int y)
+{
+    const CInnings& innings = m.mc_innings[slot];
+    list.addText(230, y, kLeft, kWhite, kAxisFont, "%s", m.getSideName(innings.mi_battingTeam));
+    int32_t out = 0;
+    for (const CBattingRecord& line : innings.mc_batting)
+        if (line.mi_dismissal > 0)
+            ++out;
+    if (out < 10)
+        list.addText(230, y + 20, kLeft, kWhite, kAxisFont, "%d/%d", innings.getTotal(), out);
+    else
+        list.addText(230, y + 20, kLeft, kWhite, kAxisFont, "%d all out", innings.getTotal());
+    list.addText(230, y + 40, kLeft, kWhite, kAxisFont, "Run Rate: %2.2f",
+                 runRateOf(innings.getTotal(), innings.mi_legalBalls));
+}
+
+void overBars(CDrawList& list, const CMatch& m)
+{
+    list.addLine(379, 666, 980, 666, kWhite);
+    list.addLine(379, 571, 980, 571, kWhite);
+    list.addLine(379, 666, 379, 591, kWhite);
+    list.addLine(379, 571, 379, 496, kWhite);
+    list.addText(680, 670, kLeft, kWhite, kAxisFont, "Overs");
+    list.addText(680, 575, kLeft, kWhite, kAxisFont, "Overs");
+
+    inningsHeading(list, m, 0, 585);
+    if (m.mc_innings[1].mb_started)
+        inningsHeading(list, m, 1, 490);
+
+    list.addText(369, 481, kLeft, kWhite, kAxisFont, "R");
+    static const char* const kScale[4] = {"12", "9", "6", "3"};
+    for (int i = 0; i < 4; ++i) {
+        list.addText(369, 497 + 18 * i, kLeft, kWhite, kAxisFont, "%s", kScale[i]);
+        list.addText(369, 592 + 18 * i, kLeft, kWhite, kAxisFont, "%s", kScale[i]);
+    }
+
+    // A match without a length has no over slots to draw.
+    if (m.mi_length <= 0)
+        return;
+    const float slotWidth = 600.0f / static_cast<float>(m.mi_length);
+    const int barWidth = std::min(static_cast<int>(slotWidth), 12);
+    const int half = static_cast<int>(slotWidth / 2.0f);
+    for (int k = 0; k <= std::min(lastGraphInnings(m), 1); ++k) {
+        const int baseline = k == 0 ? 680 : 585;
+        const std::vector<COverTally>& overs = m.mc_innings[k].mvo_overRecords;
+        for (size_t j = 0; j < overs.size(); ++j) {
+            const int x = 380 + static_cast<int>(j) * barWidth;
+            int h = std::min(overs[j].mi_runs, g_graphGrowthTicks);
+            if (h > 12) {
+                h = 12;
+                list.addText(x + half, baseline - 96, kCentre, kWhite, kAxisFont, "+");
+            }
+            h = std::max(h, 0);
+            list.addRect(0, x, baseline - 16 - 6 * h, x + barWidth, baseline - 14, inningsColour(k), -1);
+            for (int w = 0; w < overs[j].mi_wickets; ++w)
+                list.addText(x + half, baseline - 30 - 15 * w, kCentre, kWhite, kAxisFont, "W");
+            const int label = x + half - 380;
+            if (j % 4 == 1 && (label < 270 || label > 330))
+                list.addText(x + half, baseline - 9, kCentre, kWhite, kAxisFont, "%d", static_cast<int>(j) + 1);
+        }
+    }
+}
+
+}  // namespace
+
+void buildMatchGraphs(CDrawList& list)
+{
+    const CMatch* m = watchedMatch();
+    if (!m)
+        return;
+    switch (matchview_currentview) {
+    case INFOVIEW_WORM: runRateWorm(list, *m); break;
+    case INFOVIEW_CUMULATIVE: runsWorm(list, *m); break;
+    case INFOVIEW_MANHATTAN: overBars(list, *m); break;
+    default: break;
+    }
+}
+
+void drawMatchGraphs()
+{
+    if (matchview_currentview != INFOVIEW_WORM && matchview_currentview != INFOVIEW_CUMULATIVE &&
+        matchview_currentview != INFOVIEW_MANHATTAN)
+        return;
+    // One list kept between frames, so that painting a graph does not
+    // allocate once the list has grown to the graph's size.
+    static CDrawList graph;
+    graph.clear();
+    buildMatchGraphs(graph);
+    graph.render();
+    if (g_window)
+        g_window->mb_redraw = 1;
+}

@@ -1,0 +1,122 @@
+// The batting and bowling scoreboard of the match screen: the batting side's
+// score, the two batsmen, the bowler of the over, the rates and the
+// conditions of the day.
+
+#include <cstring>
+
+#include "competitions/conditions.h"
+#include "match/match_types.h"
+#include "screens/match/match_panels.h"
+#include "screens/match/panel_common.h"
+
+using namespace panels;
+
+namespace {
+
+constexpr int kBowlerIcon = 34;
+constexpr int kBatsmanIcon = 35;
+
+// One player row of the grid: icon, name, main and secondary figures.
+void rowPanels(int top, int bottom)
+{
+    darkPanel(372, top, 394, bottom);
+    darkPanel(396, top, 569, bottom);
+    darkPanel(571, top, 659, bottom);
+    darkPanel(661, top, 780, bottom);
+}
+
+void batsmanRow(const CMatch& m, const CInnings& innings, int32_t position, int top, int right)
+{
+    const CBattingRecord* line = lineAtPosition(innings, position);
+    if (!line)
+        return;
+    if (position == m.mi_striker)
+        frontPicture(kBatsmanIcon, 376, top + 5);
+    const CPlayer& player = playerOf(line->mi_player);
+    if (std::strlen(player.ms_surname) < 10)
+        list().addTextBox(402, top - 2, right, top + 28, kLeft, kWhite, 8, "%s", player.ms_surname);
+    else
+        list().addTextBox(402, top + 10, right, top + 28, kLeft, kWhite, 1, "%s %s", player.ms_initials,
+                          player.ms_surname);
+    list().addText(651, top - 2, kRight, kWhite, 8, "%d", line->getRuns());
+    list().addText(676, top + 5, kLeft, kGrey, 1, "%d balls", line->getBallsFaced());
+}
+
+void bowlerRow(const CInnings& innings, int32_t slot)
+{
+    if (slot < 0 || slot > 10)
+        return;
+    const CBowlingRecord& line = innings.mc_bowling[slot];
+    list().addTextBox(402, 280, 568, 308, kLeft, kWhite, 8, "%s", playerOf(line.mi_player).ms_surname);
+    if (line.mi_runs < 100)
+        list().addText(651, 280, kRight, kWhite, 8, "%d/%d", line.mi_wickets, line.mi_runs);
+    else
+        list().addText(651, 287, kRight, kWhite, 1, "%d/%d", line.mi_wickets, line.mi_runs);
+    list().addText(676, 287, kLeft, kGrey, 1, "%d.%d overs", line.mi_balls / 6, line.mi_balls % 6);
+}
+
+}  // namespace
+
+void drawScoreboard()
+{
+    const CMatch* m = watchedMatch();
+    if (!m)
+        return;
+    const CInnings& innings = m->currentInnings();
+
+    darkPanel(372, 139, 780, 186);
+    darkPanel(372, 188, 780, 203);
+    rowPanels(205, 233);
+    rowPanels(235, 263);
+    darkPanel(372, 265, 780, 280);
+    rowPanels(282, 310);
+    darkPanel(372, 312, 780, 340);
+    darkPanel(372, 342, 780, 437);
+
+    list().addText(391, 188, kLeft, kGrey, 6, "BATTING");
+    list().addText(391, 265, kLeft, kGrey, 6, "BOWLING");
+
+    drawBallAgeIcon(481, 348);
+    list().addText(391, 358, kLeft, kWhite, 6, "Ball Age: %d", m->mi_ballAge);
+    drawWeatherIcon(711, 348);
+    if (const CGround* ground = groundOf(*m))
+        list().addText(581, 358, kLeft, kWhite, 6, "%s",
+                       weatherWord(weatherIcon(*ground, m->mc_conditions.mf_climate, false)));
+    drawPitchBounceIcon(481, 388);
+    list().addText(391, 398, kLeft, kWhite, 6, "Pitch Condition:");
+    drawPitchTurnIcon(711, 388);
+    list().addText(641, 398, kLeft, kWhite, 6, "Spin Info:");
+
+    batsmanRow(*m, innings, m->mi_batsmanA, 205, 618);
+    batsmanRow(*m, innings, m->mi_batsmanB, 235, 568);
+
+    frontPicture(kBowlerIcon, 376, 287);
+    if (m->mi_endBowler1 == m->mi_bowler)
+        bowlerRow(innings, m->mi_endBowler1);
+    if (m->mi_endBowler2 == m->mi_bowler)
+        bowlerRow(innings, m->mi_endBowler2);
+
+    const int32_t total = innings.getTotal();
+    const int32_t wickets = innings.countWicketsFallen();
+    list().addText(429, 148, kLeft, kWhite, 8, "%s", m->getSideShortName(innings.mi_battingTeam));
+    list().addText(681, 148, kLeft, kWhite, 8, "%s", scoreText(total, wickets, false, australianScores(), false).c_str());
+
+    list().addText(614, 318, kLeft, kGrey, 1, "Run Rate");
+    list().addText(684, 318, kLeft, kGrey, 1, "%2.2f", runRateOf(total, innings.mi_legalBalls));
+
+    if (!isMultiDayType(m->mi_type)) {
+        int32_t over = 0;
+        int32_t length = 0;
+        overLineNumbers(innings.mi_legalBalls, innings.mi_overs, over, length);
+        list().addText(389, 318, kLeft, kGrey, 1, "Over %d/%d", over, length);
+        if (m->mi_curInnings == 1) {
+            float required = m->getRequiredRunRate();
+            if (required < 0.0f)
+                required = 0.0f;
+            list().addText(489, 318, kLeft, kGrey, 1, "R.R. Req");
+            list().addText(559, 318, kLeft, kGrey, 1, "%2.2f", required);
+        }
+    } else if (wickets < 10) {
+        list().addText(399, 318, kLeft, kGrey, 1, "Partnership: %d", innings.mc_partnerships[wickets].getRuns());
+    }
+}

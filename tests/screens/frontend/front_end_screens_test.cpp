@@ -1,0 +1,387 @@
+// The front-end screens on SDL's dummy driver: the new-game set-up over the
+// default world (its side list, Continue, Spectate only, the host list, Back
+// and the career build ending on the news screen), the title screen's input
+// guard, the exit screen's pictures and the ground screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "app/application.h"
+#include "app/navigation_bar.h"
+#include "app/options.h"
+#include "app/screen_registry.h"
+#include "career/career_build.h"
+#include "career/cricket.h"
+#include "data/default_world.h"
+#include "data/loader.h"
+#include "data/places.h"
+#include "data/tables.h"
+#include "gui/popup.h"
+#include "gui/shell_fixture.h"
+#include "people/history_files.h"
+#include "people/staff.h"
+#include "save/save_game.h"
+#include "screens/frontend/database_discovery.h"
+#include "screens/frontend/exit_screen.h"
+#include "screens/frontend/ground_screen.h"
+#include "screens/frontend/new_game_screen.h"
+#include "screens/frontend/title_screen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int s_newsEntries = 0;
+void newsEnter()
+{
+    ++s_newsEntries;
+}
+
+bool hasText(const CDrawList& list, const std::string& text)
+{
+    for (const CDrawTextItem& item : list.texts())
+        if (item.text == text)
+            return true;
+    return false;
+}
+
+// Clicks a widget as the widget block reports it, then runs the update.
+void click(CGUIObject& widget)
+{
+    widget.mi_state = GUI_CLICKED;
+    g_window->mp_update();
+}
+
+void tick(CTickBox& box)
+{
+    box.mb_checked = box.mb_checked ? 0 : 1;
+    click(box);
+}
+
+class FrontEndScreens : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_NE(nullptr, mkdtemp(m_folder));
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+        m_savedHistory = g_playerHistoryFolder;
+        g_playerHistoryFolder = m_folder;
+        m_savedSaves = g_saveFolder;
+        g_saveFolder = m_folder;
+        snprintf(m_savedEdits, sizeof m_savedEdits, "%s", g_editsRootFolder);
+        snprintf(g_editsRootFolder, kFolderPathSize, "%s", m_folder);
+        std::vector<CScreenRecord>& registry = m_application->mvo_screens;
+        registerScreen(titleScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel), registry);
+        registerScreen(newGameScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel), registry);
+        registerScreen(exitScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel), registry);
+        registerScreen(groundScreenRecord(), registry);
+        buildNavigationBar(m_application);
+        s_newsEntries = 0;
+    }
+
+    void TearDown() override
+    {
+        setScreen(m_application, 0);
+        clearNavigationBar(m_application);
+        g_popupMessages.clear();
+        resetDatabase();
+        g_cricket = m_savedGame;
+        g_playerHistoryFolder = m_savedHistory;
+        g_saveFolder = m_savedSaves;
+        snprintf(g_editsRootFolder, kFolderPathSize, "%s", m_savedEdits);
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+        ShellTest::TearDown();
+    }
+
+    // The set-up screen over the loaded default world, as New game leaves it.
+    void openSetup()
+    {
+        ASSERT_TRUE(loadDefaultWorld(m_folder, 17));
+        m_game = CCricket();
+        m_game.mi_gameMode = kGameModeTournamentCareer;
+        m_game.mb_noSackings = 1;
+        setScreen(m_application, kNewGameScreen);
+        ASSERT_NE(nullptr, g_newGame);
+    }
+
+    void registerNews()
+    {
+        CScreenRecord news;
+        news.mi_id = kNewsScreen;
+        news.mi_kind = 2;
+        news.mp_enter = newsEnter;
+        registerScreen(news, m_application->mvo_screens);
+    }
+
+    char m_folder[64] = "/tmp/kestrove_front_end_XXXXXX";
+    CCricket m_game;
+    CCricket* m_savedGame = nullptr;
+    std::string m_savedHistory;
+    std::string m_savedSaves;
+    char m_savedEdits[kFolderPathSize] = "";
+};
+
+TEST_F(FrontEndScreens, SideListFollowsTheTableOrder)
+{
+    openSetup();
+    std::vector<int> expected;
+    for (size_t position = 0; position < 10; ++position)
+        expected.push_back(db_countries[position].mi_id);
+    for (size_t position : {10, 15, 11, 14, 13, 36, 12})
+        if (position < db_countries.size())
+            expected.push_back(db_countries[position].mi_id);
+    for (size_t position = 16; position < db_countries.size(); ++position)
+        if (position != 36 && db_countries[position].mi_kind == COUNTRY_KIND_SENIOR)
+            expected.push_back(db_countries[position].mi_id);
+    EXPECT_EQ(expected, g_setupTeamList);
+    // No 'A' or U19 side is offered, and no side twice.
+    for (int side : g_setupTeamList)
+        EXPECT_LT(side, 100);
+    std::vector<int> sorted = g_setupTeamList;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted.end(), std::adjacent_find(sorted.begin(), sorted.end()));
+    EXPECT_EQ(10, g_setupTeamRows);
+    EXPECT_FALSE(g_newGame->mo_scroll.mb_disabled);
+    EXPECT_EQ(static_cast<int>(g_setupTeamList.size()) - 10, g_newGame->mo_scroll.mi_maximum);
+
+    // The host list: the real-life host first, then sides 1 to 16.
+    const CDropDownListBox& host = g_newGame->mo_host;
+    ASSERT_EQ(17u, host.mv_items.size());
+    EXPECT_STREQ("Real Life Host", host.mv_items[0].ms_text);
+    EXPECT_EQ(0, host.mv_items[0].mi_id);
+    EXPECT_EQ(16, host.mv_items[16].mi_id);
+    EXPECT_EQ(0, host.getSelectedId());
+    EXPECT_TRUE(hasText(g_newGameDrawList, "Setup Game"));
+}
+
+TEST_F(FrontEndScreens, ContinueWaitsForASideOrSpectateOnly)
+{
+    openSetup();
+    CNewGameWidgets& w = *g_newGame;
+    EXPECT_TRUE(w.mo_continue.mb_disabled);
+    EXPECT_EQ(-1, g_setupTeam);
+
+    tick(w.mo_spectate);
+    EXPECT_EQ(kSpectateOnly, g_setupTeam);
+    EXPECT_FALSE(w.mo_continue.mb_disabled);
+    tick(w.mo_spectate);
+    EXPECT_EQ(-1, g_setupTeam);
+    EXPECT_TRUE(w.mo_continue.mb_disabled);
+
+    // A row clicked while Spectate only is ticked unticks it; the scroll
+    // position picks the entry.
+    tick(w.mo_spectate);
+    w.mo_scroll.setValue(2);
+    click(w.mo_rows[3]);
+    EXPECT_EQ(g_setupTeamList[5], g_setupTeam);
+    EXPECT_EQ(0, w.mo_spectate.mb_checked);
+    EXPECT_FALSE(w.mo_continue.mb_disabled);
+
+    // The wheel moves the list one row at a time within its range.
+    w.mo_scroll.setValue(0);
+    m_window->mi_wheel = 1;
+    g_window->mp_update();
+    EXPECT_EQ(0, w.mo_scroll.mi_value);
+    m_window->mi_wheel = -1;
+    g_window->mp_update();
+    EXPECT_EQ(1, w.mo_scroll.mi_value);
+
+    // The groups are a radio pair.
+    tick(w.mo_randomGroups);
+    EXPECT_EQ(1, w.mo_randomGroups.mb_checked);
+    EXPECT_EQ(0, w.mo_defaultGroups.mb_checked);
+    click(w.mo_defaultGroups);
+    EXPECT_EQ(0, w.mo_randomGroups.mb_checked);
+    EXPECT_EQ(1, w.mo_defaultGroups.mb_checked);
+
+    // Tab moves the typing focus between the name boxes.
+    m_window->mab_keys[15] = 1;
+    g_window->mp_update();
+    EXPECT_EQ(1, w.mo_firstName.mb_editing);
+    g_window->mp_update();
+    EXPECT_EQ(1, w.mo_firstName.mb_editing);   // held: no repeat
+    m_window->mab_keys[15] = 0;
+    g_window->mp_update();
+    m_window->mab_keys[15] = 1;
+    g_window->mp_update();
+    EXPECT_EQ(0, w.mo_firstName.mb_editing);
+    EXPECT_EQ(1, w.mo_surname.mb_editing);
+    m_window->mab_keys[15] = 0;
+}
+
+TEST_F(FrontEndScreens, TenSidesOrFewerNeedNoScrolling)
+{
+    ASSERT_TRUE(loadDefaultWorld(m_folder, 17));
+    db_countries.resize(8);
+    m_game.mi_gameMode = kGameModeTournamentCareer;
+    setScreen(m_application, kNewGameScreen);
+    ASSERT_NE(nullptr, g_newGame);
+    EXPECT_EQ(8, g_setupTeamRows);
+    EXPECT_TRUE(g_newGame->mo_scroll.mb_disabled);
+    EXPECT_EQ(1, g_newGame->mo_rows[7].mb_visible);
+    EXPECT_EQ(0, g_newGame->mo_rows[8].mb_visible);
+    m_window->mi_wheel = -1;
+    g_window->mp_update();
+    EXPECT_EQ(0, g_newGame->mo_scroll.mi_value);
+}
+
+TEST_F(FrontEndScreens, BackEmptiesTheTablesAndReturnsToTheTitle)
+{
+    openSetup();
+    ASSERT_FALSE(db_players.empty());
+    click(g_newGame->mo_back);
+    EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
+    EXPECT_EQ(nullptr, g_newGame);
+    EXPECT_TRUE(db_players.empty());
+    EXPECT_TRUE(db_countries.empty());
+    EXPECT_EQ(0, g_databaseInfo.mb_valid);
+}
+
+TEST_F(FrontEndScreens, ContinueBuildsTheCareerAndOpensTheNewsScreenAfresh)
+{
+    registerNews();
+    openSetup();
+    tick(g_newGame->mo_spectate);
+    m_application->mvi_backHistory = {103, 104};
+    click(g_newGame->mo_continue);
+
+    EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+    EXPECT_EQ(2, m_application->mi_screenKind);
+    EXPECT_EQ(2, s_newsEntries);
+    EXPECT_TRUE(m_application->mvi_backHistory.empty());
+    EXPECT_TRUE(m_application->mvi_forwardHistory.empty());
+    EXPECT_EQ(1, g_navigationBar.backButton.mb_disabled);
+    EXPECT_EQ(1, g_navigationBar.forwardButton.mb_disabled);
+    EXPECT_EQ(0, m_application->mb_dimScreen);
+    EXPECT_EQ(kGameModeTournamentCareer, m_game.mi_gameMode);
+    EXPECT_GE(m_game.mi_daysSimulated, 2);
+    ASSERT_EQ(1u, db_coaches.size());
+    EXPECT_STREQ("Mr", db_coaches[0].ms_firstName);
+    EXPECT_STREQ("Player 1", db_coaches[0].ms_surname);
+    EXPECT_EQ(kRealLifeHost, m_game.mi_tournamentHost);
+    EXPECT_EQ(nullptr, g_newGame);
+}
+
+TEST_F(FrontEndScreens, WithoutTheNewsScreenTheCareerStaysPut)
+{
+    openSetup();
+    click(g_newGame->mo_rows[0]);
+    // A host picked from the list goes to the game state.
+    g_newGame->mo_host.selectById(5);
+    click(g_newGame->mo_continue);
+    EXPECT_EQ(5, m_game.mi_tournamentHost);
+    EXPECT_EQ(g_setupTeamList[0], m_game.mi_userTeam);
+    EXPECT_EQ(kNewGameScreen, m_application->mi_screenId);
+    ASSERT_NE(nullptr, g_newGame);
+    EXPECT_TRUE(g_newGame->mo_continue.mb_disabled);
+    EXPECT_TRUE(g_newGame->mo_back.mb_disabled);
+    EXPECT_EQ(1u, db_coaches.size());
+}
+
+TEST_F(FrontEndScreens, TitleActsOnNothingUntilTheButtonsAreFirstUp)
+{
+    setScreen(m_application, kTitleScreen);
+    ASSERT_NE(nullptr, g_title);
+    // No saves in the folder: Load Game is disabled.
+    EXPECT_TRUE(g_title->mo_load.mb_disabled);
+    EXPECT_FALSE(g_databasePaths.empty());
+    // The button held since start-up: a click is ignored.
+    m_window->mb_leftButton = 1;
+    click(g_title->mo_exit);
+    EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
+    ASSERT_NE(nullptr, g_title);
+    g_title->mo_exit.mi_state = GUI_NORMAL;
+    m_window->mb_leftButton = 0;
+    g_window->mp_update();
+    click(g_title->mo_exit);
+    EXPECT_EQ(kExitScreen, m_application->mi_screenId);
+}
+
+TEST_F(FrontEndScreens, NewGameLoadsTheDatabaseAndOpensTheSetup)
+{
+    m_window->mb_leftButton = 0;
+    setScreen(m_application, kTitleScreen);
+    ASSERT_NE(nullptr, g_title);
+    g_window->mp_update();
+    click(g_title->mo_new);
+    EXPECT_EQ(kNewGameScreen, m_application->mi_screenId);
+    EXPECT_EQ(1, g_databaseInfo.mb_valid);
+    EXPECT_EQ(kGameModeTournamentCareer, m_game.mi_gameMode);
+    EXPECT_EQ(1, m_game.mb_noSackings);
+    EXPECT_EQ(-1, g_setupTeam);
+}
+
+TEST_F(FrontEndScreens, AFailedDatabaseLoadStaysOnTheTitleWithAMessage)
+{
+    m_window->mb_leftButton = 0;
+    setScreen(m_application, kTitleScreen);
+    ASSERT_NE(nullptr, g_title);
+    g_window->mp_update();
+    // The first database has lost its description file.
+    g_databasePaths = {std::string(m_folder) + "/gone"};
+    g_popupMessages.clear();
+    click(g_title->mo_new);
+    EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
+    EXPECT_EQ(1u, g_popupMessages.size());
+    EXPECT_TRUE(db_players.empty());
+    EXPECT_TRUE(db_countries.empty());
+    EXPECT_EQ(0, g_databaseInfo.mb_valid);
+}
+
+TEST_F(FrontEndScreens, ExitShowsFivePicturesThenEnds)
+{
+    g_advertIndex = 1;
+    m_application->mb_running = 1;
+    setScreen(m_application, kExitScreen);
+    std::vector<std::string> captions;
+    for (int k = 0; k < 5 && g_exitButton; ++k) {
+        captions.push_back(g_exitButton->ms_caption);
+        // The game folder holds the five pictures the asset maker draws.
+        EXPECT_FALSE(g_advertPicture.empty()) << k + 1;
+        g_exitButton->mi_state = GUI_CLICKED;
+        g_window->mp_update();
+    }
+    EXPECT_EQ((std::vector<std::string>{"Continue...", "Continue...", "Continue...", "Continue...", "Exit"}),
+              captions);
+    EXPECT_EQ(5, g_advertIndex);
+    EXPECT_EQ(0, m_application->mb_running);
+    EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
+}
+
+TEST_F(FrontEndScreens, GroundScreenShowsEndNamesOnlyWhenKnown)
+{
+    CGround named;
+    named.mi_id = 40;
+    snprintf(named.ms_name, sizeof named.ms_name, "%s", "Harbour Oval");
+    snprintf(named.ms_town, sizeof named.ms_town, "%s", "Portmere");
+    snprintf(named.ms_countryText, sizeof named.ms_countryText, "%s", "Westland");
+    snprintf(named.ms_endName1, sizeof named.ms_endName1, "%s", "Pavilion End");
+    snprintf(named.ms_endName2, sizeof named.ms_endName2, "%s", "Sea End");
+    named.mb_namedEnds = 1;
+    CGround plain = named;
+    plain.mi_id = 41;
+    snprintf(plain.ms_name, sizeof plain.ms_name, "%s", "Mill Lane");
+    plain.mb_namedEnds = 0;
+    db_grounds = {named, plain};
+
+    g_selectedGround = 41;
+    setScreen(m_application, kGroundScreen);
+    EXPECT_TRUE(hasText(g_groundDrawList, "Mill Lane"));
+    EXPECT_TRUE(hasText(g_groundDrawList, "Portmere, Westland"));
+    EXPECT_FALSE(hasText(g_groundDrawList, "End Names"));
+
+    g_selectedGround = 999;   // unknown: the first ground
+    groundScreen_draw();
+    EXPECT_TRUE(hasText(g_groundDrawList, "Harbour Oval"));
+    EXPECT_TRUE(hasText(g_groundDrawList, "End Names"));
+    EXPECT_TRUE(hasText(g_groundDrawList, "Pavilion End"));
+    EXPECT_TRUE(hasText(g_groundDrawList, "Sea End"));
+    db_grounds.clear();
+}
+
+} // namespace

@@ -1,0 +1,992 @@
+// The match screen's panels on a crafted match record: the texts, pictures
+// and shapes each panel adds to the screen's draw lists, and the scroll
+// bars, cell tables and row spots it leaves for the screen's controls.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "data/helpers.h"
+#include "gui/buttons.h"
+#include "gui/lists.h"
+#include "gui/sprite.h"
+#include "match/bowl_plan.h"
+#include "match/duckworth_lewis.h"
+#include "match/match_day_globals.h"
+#include "match/match_types.h"
+#include "screens/match/match_panels.h"
+#include "stats/stats_world.h"
+
+namespace {
+
+const CDrawTextItem* findText(const std::string& text)
+{
+    for (const CDrawTextItem& item : g_matchDrawLists.texts())
+        if (item.text == text)
+            return &item;
+    return nullptr;
+}
+
+bool hasText(const std::string& text)
+{
+    return findText(text) != nullptr;
+}
+
+int countText(const std::string& text)
+{
+    int n = 0;
+    for (const CDrawTextItem& item : g_matchDrawLists.texts())
+        n += item.text == text ? 1 : 0;
+    return n;
+}
+
+const CDrawTextItem* textAt(int x, int y)
+{
+    for (const CDrawTextItem& item : g_matchDrawLists.texts())
+        if (item.x == x && item.y == y)
+            return &item;
+    return nullptr;
+}
+
+std::string textAtOr(int x, int y)
+{
+    const CDrawTextItem* item = textAt(x, y);
+    return item ? item->text : std::string("<none>");
+}
+
+bool hasShape(int x1, int y1, int x2, int y2, int colour)
+{
+    for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+        if (r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2 && r.colour == colour && r.isPanel == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class MatchPanels : public StatsWorld {
+protected:
+    void SetUp() override
+    {
+        StatsWorld::SetUp();
+        m_savedApplication = g_application;
+        g_application = &m_application;
+        for (int i = 0; i < kSpriteListSize; ++i) {
+            m_sprites.push_back(std::make_unique<CSprite>());
+            m_application.mvp_sprites.push_back(m_sprites.back().get());
+        }
+        g_watchedMatch = 0;
+        g_viewedInnings = 0;
+        g_scorePanelView = SCOREPANEL_SCOREBOARD;
+        matchview_currentview = INFOVIEW_RECENT_OVERS;
+        g_infoPanelScrollBar = &m_infoBar;
+        g_bowlingRowsScrollBar = &m_bowlingBar;
+        for (int r = 0; r < 5; ++r)
+            g_bowlingRowSpots[r] = &m_rowSpots[r];
+        g_overGridCell[0] = g_overGridCell[1] = -1;
+        std::fill(std::begin(g_planAllowed), std::end(g_planAllowed), 1);
+        g_graphGrowthTicks = 50;
+        g_matchDrawLists.clear();
+        std::memcpy(m_savedDl, g_dlResources, sizeof m_savedDl);
+    }
+
+    void TearDown() override
+    {
+        std::memcpy(g_dlResources, m_savedDl, sizeof m_savedDl);
+        g_matchDrawLists.clear();
+        g_infoPanelScrollBar = nullptr;
+        g_bowlingRowsScrollBar = nullptr;
+        for (CHighlightedSpot*& spot : g_bowlingRowSpots)
+            spot = nullptr;
+        m_application.mvp_sprites.clear();
+        g_application = m_savedApplication;
+        StatsWorld::TearDown();
+    }
+
+    // A live twenty-over match on the screen: side 1 bats in slot 0, the
+    // batting orders follow the lines, the openers are in and the bowlers at
+    // the two ends are side 2's lines 10 and 9.
+    CMatch& liveMatch(int32_t type = kMatchTwenty)
+    {
+        CMatch& m = addMatch(1, type, 499, kClubA, kClubB, 0, false);
+        m.mi_length = isMultiDayType(type) ? 5 : 20;
+        for (CInnings& in : m.mc_innings) {
+            in.mi_overs = isMultiDayType(type) ? 0 : 20;
+            for (int j = 0; j < 11; ++j)
+                in.mi_battingOrder[j] = j;
+        }
+        m.mc_innings[0].mb_started = 1;
+        m.mi_curInnings = 0;
+        m.mi_battingTeam = kClubA;
+        m.mi_fieldingTeam = kClubB;
+        m.mi_batsmanA = 0;
+        m.mi_batsmanB = 1;
+        m.mi_striker = 0;
+        m.mi_endBowler1 = 10;
+        m.mi_endBowler2 = 9;
+        m.mi_bowler = 10;
+        m.mi_weather = 5001;
+        m.mi_state = kStatePlay;
+        return m;
+    }
+
+    int spriteIndex(const CSprite* sprite) const
+    {
+        for (size_t i = 0; i < m_application.mvp_sprites.size(); ++i)
+            if (m_application.mvp_sprites[i] == sprite)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // The front pictures at a given y, as (x, picture number) pairs.
+    std::vector<std::pair<int, int>> frontAt(int y) const
+    {
+        std::vector<std::pair<int, int>> found;
+        for (const CDrawSpriteItem& item : g_matchDrawLists.frontSprites())
+            if (item.y == y)
+                found.emplace_back(item.x, spriteIndex(item.sprite));
+        return found;
+    }
+
+    static void addBall(CInnings& in, int32_t over, int32_t ballInOver, int32_t runs, int32_t outcome = 0,
+                        int32_t replay = -1)
+    {
+        ball(in, over, 11, 0, runs);
+        CInningsSummary& s = in.mvo_summaries.back();
+        s.mi_fields[kSumBallInOver] = ballInOver;
+        s.mi_fields[kSumOutcome] = outcome;
+        s.mi_fields[kSumBallRecord] = replay;
+    }
+
+    CApplication m_application;
+    CApplication* m_savedApplication = nullptr;
+    std::vector<std::unique_ptr<CSprite>> m_sprites;
+    CScrollBar m_infoBar;
+    CScrollBar m_bowlingBar;
+    CHighlightedSpot m_rowSpots[5];
+    float m_savedDl[kDlRows][kDlColumns] = {};
+};
+
+// ---------------------------------------------------------------------------
+// Texts and mappings
+
+TEST(MatchPanelTexts, ScoreTextForms)
+{
+    struct Case {
+        int total, wickets;
+        bool declared, australian, card;
+        const char* text;
+    };
+    const Case cases[] = {
+        {150, 3, false, false, false, "150/3"},
+        {150, 3, false, true, false, "3/150"},
+        {180, 10, false, false, false, "180"},
+        {180, 10, false, true, true, "180"},
+        {250, 3, true, false, false, "250/3 dec"},
+        {250, 3, true, true, false, "3 dec/250"},
+        {250, 3, true, false, true, "250 for 3 dec"},
+        {250, 3, true, true, true, "3 dec for 250"},
+        {150, 3, false, false, true, "150 for 3"},
+        {150, 3, false, true, true, "3 for 150"},
+        {300, 10, true, false, false, "300/10 dec"},  // the declaration wins over all out
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, scoreText(c.total, c.wickets, c.declared, c.australian, c.card)) << c.text;
+}
+
+TEST(MatchPanelTexts, AggressionWordsAndConfidenceBoxes)
+{
+    const std::pair<float, const char*> words[] = {
+        {0, "Ultra Defensive"}, {10, "Ultra Defensive"}, {19.9f, "Ultra Defensive"}, {20, "Defensive"},
+        {30, "Defensive"},      {40, "Normal"},          {50, "Normal"},            {60, "Aggressive"},
+        {70, "Aggressive"},     {80, "All out attack"},  {100, "All out attack"},
+    };
+    for (const auto& [value, word] : words)
+        EXPECT_STREQ(word, aggressionWord(value)) << value;
+
+    EXPECT_EQ(0, confidenceBoxesLit(-0.5f));
+    EXPECT_EQ(1, confidenceBoxesLit(0.0f));
+    EXPECT_EQ(4, confidenceBoxesLit(7.9f));
+    EXPECT_EQ(5, confidenceBoxesLit(8.0f));
+}
+
+TEST(MatchPanelTexts, OrdinalsMappingsAndScales)
+{
+    const std::pair<int, const char*> ordinals[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
+                                                   {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
+                                                   {22, "22nd"}, {23, "23rd"}, {111, "111th"}};
+    for (const auto& [n, text] : ordinals)
+        EXPECT_EQ(text, ordinalText(n));
+
+    int dx = 0, dy = 0;
+    fieldDiagramPoint(500, 300, dx, dy);
+    EXPECT_EQ(88, dx);
+    EXPECT_EQ(61, dy);
+    fieldDiagramPoint(0, 0, dx, dy);
+    EXPECT_EQ(-15, dx);
+    EXPECT_EQ(0, dy);
+
+    // Rain: exactly 15 and exactly 60 are steady rain; every level shows on
+    // the engine's scale (a shower starts at 5 and above and counts down).
+    EXPECT_EQ(111, rainPicture(5.0f));
+    EXPECT_STREQ("Light Rain", rainWord(14.9f));
+    EXPECT_STREQ("Raining Steadily", rainWord(15.0f));
+    EXPECT_STREQ("Raining Steadily", rainWord(60.0f));
+    EXPECT_EQ(112, rainPicture(60.0f));
+    EXPECT_STREQ("Raining Hard", rainWord(60.5f));
+    EXPECT_EQ(113, rainPicture(134.0f));
+
+    // Ball age: 34 is the third picture of its set, 35 the fourth; limited
+    // overs stay on the last white ball from 35.
+    EXPECT_EQ(2, ballAgePicture(kMatchTest, 34));
+    EXPECT_EQ(3, ballAgePicture(kMatchTest, 35));
+    EXPECT_EQ(5, ballAgePicture(kMatchTest, 65));
+    EXPECT_EQ(177, ballAgePicture(kMatchTwenty, 34));
+    EXPECT_EQ(178, ballAgePicture(kMatchTwenty, 35));
+    EXPECT_EQ(178, ballAgePicture(kMatchTwenty, 90));
+
+    int over = 0, length = 0;
+    overLineNumbers(120, 20, over, length);
+    EXPECT_EQ(21, over);
+    EXPECT_EQ(20, length);
+    overLineNumbers(130, 20, over, length);
+    EXPECT_EQ(22, over);
+    EXPECT_EQ(21, length);
+
+    EXPECT_EQ("(2 x 4, 1 x 6)", boundariesText(2, 1));
+    EXPECT_EQ("(2 x 4)", boundariesText(2, 0));
+    EXPECT_EQ("(1 x 6)", boundariesText(0, 1));
+    EXPECT_EQ("", boundariesText(0, 0));
+}
+
+TEST(MatchPanelTexts, OutcomeTiles)
+{
+    struct Case {
+        int outcome, runs, tile;
+    };
+    const Case cases[] = {{298, 1, 65}, {180, 0, 60}, {181, 0, 64}, {320, 0, 62}, {330, 0, 61},
+                          {345, 0, 66}, {400, 0, 63}, {491, 1, 67}, {0, 4, 40},   {0, 0, 36},
+                          {0, 6, 42},   {12, 0, -1}};
+    for (const Case& c : cases) {
+        CInningsSummary s;
+        s.mi_fields[kSumKind] = 1;
+        s.mi_fields[kSumOutcome] = c.outcome;
+        s.mi_fields[kSumRuns] = c.runs;
+        EXPECT_EQ(c.tile, outcomeTile(s)) << c.outcome << " " << c.runs;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Scoreboard and header
+
+TEST_F(MatchPanels, ScoreboardScoreInBothOrdersAndAllOut)
+{
+    CMatch& m = liveMatch();
+    CInnings& in = m.mc_innings[0];
+    bat(in.mc_batting[0], 1, 50);
+    bat(in.mc_batting[1], 2, 40);
+    bat(in.mc_batting[2], 3, 30);
+    bat(in.mc_batting[3], -1, 30);
+    in.mi_legalBalls = 90;
+    drawScoreboard();
+    EXPECT_EQ("150/3", textAtOr(681, 148));
+    EXPECT_EQ("HAM", textAtOr(429, 148));
+
+    m_application.mb_australianScoreFormat = 1;
+    g_matchDrawLists.clear();
+    drawScoreboard();
+    EXPECT_EQ("3/150", textAtOr(681, 148));
+
+    for (int k = 3; k < 10; ++k)
+        bat(in.mc_batting[k], 1, k == 3 ? 60 : 0);
+    bat(in.mc_batting[10], -1, 0);
+    g_matchDrawLists.clear();
+    drawScoreboard();
+    EXPECT_EQ("180", textAtOr(681, 148));
+}
+
+TEST_F(MatchPanels, ScoreboardOverLineAndRequiredRate)
+{
+    CMatch& m = liveMatch();
+    m.mc_innings[0].mi_legalBalls = 120;
+    drawScoreboard();
+    EXPECT_TRUE(hasText("Over 21/20"));
+    EXPECT_FALSE(hasText("R.R. Req")) << "no required rate in the first innings";
+
+    // The chase with its target passed: the rate is never negative.
+    m.mc_innings[1].mb_started = 1;
+    m.mi_curInnings = 1;
+    m.mi_battingTeam = kClubB;
+    m.mc_innings[1].mi_target = 100;
+    m.mc_innings[1].mi_legalBalls = 60;
+    bat(m.mc_innings[1].mc_batting[0], -1, 110);
+    ASSERT_LT(m.getRequiredRunRate(), 0.0f);
+    g_matchDrawLists.clear();
+    drawScoreboard();
+    EXPECT_EQ("R.R. Req", textAtOr(489, 318));
+    EXPECT_EQ("0.00", textAtOr(559, 318));
+    EXPECT_EQ("Over 11/20", textAtOr(389, 318));
+}
+
+TEST_F(MatchPanels, ScoreboardNamesStrikerIconAndBowlerFigures)
+{
+    CMatch& m = liveMatch();
+    std::snprintf(db_players[0].ms_surname, sizeof db_players[0].ms_surname, "Ninechars");   // 9
+    std::snprintf(db_players[1].ms_surname, sizeof db_players[1].ms_surname, "Tencharsxx");  // 10
+    m.mi_striker = 1;
+    bowl(m.mc_innings[0].mc_bowling[10], 23, 2, 100);
+    drawScoreboard();
+    const CDrawTextItem* first = textAt(402, 203);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ("Ninechars", first->text);
+    EXPECT_EQ(8, first->font);
+    EXPECT_EQ(618, first->right);
+    const CDrawTextItem* second = textAt(402, 245);
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ("F Tencharsxx", second->text);
+    EXPECT_EQ(1, second->font);
+    EXPECT_EQ(568, second->right);
+    // One batsman icon, on the striker's row; the bowler icon on his row.
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{376, 35}}), frontAt(240));
+    EXPECT_TRUE(frontAt(210).empty());
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{376, 34}}), frontAt(287));
+    // 100 runs conceded drop into the small font, 7 pixels lower.
+    EXPECT_EQ("2/100", textAtOr(651, 287));
+    EXPECT_EQ("3.5 overs", textAtOr(676, 287));
+}
+
+TEST_F(MatchPanels, HeaderScoresBySideAndDeclarations)
+{
+    CMatch& m = liveMatch(kMatchTest);
+    // Side 2 batted first: its name and innings are on the left.
+    for (CInnings& in : m.mc_innings)
+        std::swap(in.mi_battingTeam, in.mi_fieldingTeam);
+    CInnings& first = m.mc_innings[0];
+    bat(first.mc_batting[0], 1, 100);
+    bat(first.mc_batting[1], 1, 100);
+    bat(first.mc_batting[2], 1, 50);
+    first.mi_closure = kInningsDeclared;
+    m.mc_innings[1].mb_started = 1;
+    m.mi_curInnings = 1;
+    drawScoreHeader();
+    EXPECT_EQ("OLD", textAtOr(238, 89));
+    EXPECT_EQ("HAM", textAtOr(482, 89));
+    EXPECT_EQ("250/3 dec", textAtOr(316, 89));
+    EXPECT_EQ(2, textAt(316, 89)->colour);
+    EXPECT_EQ("0/0", textAtOr(560, 89));
+    EXPECT_EQ(7, textAt(560, 89)->colour);
+
+    m_application.mb_australianScoreFormat = 1;
+    g_matchDrawLists.clear();
+    drawScoreHeader();
+    EXPECT_EQ("3 dec/250", textAtOr(316, 89));
+
+    // In a limited-overs match the first innings' declaration mark is ignored.
+    m.mi_type = kMatchTwenty;
+    m_application.mb_australianScoreFormat = 0;
+    g_matchDrawLists.clear();
+    drawScoreHeader();
+    EXPECT_EQ("250/3", textAtOr(358, 89));
+}
+
+// ---------------------------------------------------------------------------
+// Full score panel, situation box and innings card
+
+TEST_F(MatchPanels, InningsCardColumnsTotalAndDismissals)
+{
+    CMatch& m = liveMatch();
+    g_scorePanelView = SCOREPANEL_CARD;
+    CInnings& in = m.mc_innings[0];
+    in.mi_legalBalls = 245;
+    in.mi_extras[2] = 3;
+    in.mi_extras[3] = 1;
+    // Caught and bowled by line 10's player, stumped off line 9 with keeper
+    // 12, bowled, and a dismissal code without a word.
+    bat(in.mc_batting[0], kHowOutCaught, 20);
+    in.mc_batting[0].mi_bowlerLine = 10;
+    in.mc_batting[0].mi_fielder = in.mc_bowling[10].mi_player;
+    bat(in.mc_batting[1], kHowOutStumped, 5);
+    in.mc_batting[1].mi_bowlerLine = 9;
+    in.mc_batting[1].mi_fielder = 12;
+    bat(in.mc_batting[2], kHowOutBowled, 7);
+    in.mc_batting[2].mi_bowlerLine = 9;
+    bat(in.mc_batting[3], kHowOutHitWicket, 3, 0, 0, 4);
+    bat(in.mc_batting[4], kHowOutNotOut, 9);
+    bowl(in.mc_bowling[10], 24, 1, 30);
+    bowl(in.mc_bowling[9], 23, 2, 20);
+    drawFullScorePanel();
+
+    EXPECT_EQ("O", textAtOr(845, 140));
+    EXPECT_EQ("R", textAtOr(890, 140));
+    EXPECT_EQ("W", textAtOr(935, 140));
+    EXPECT_EQ("DB", textAtOr(980, 140));
+    EXPECT_EQ("Total (after 40.5 overs, 4 extras)", textAtOr(230, 422));
+    EXPECT_EQ("c & b Player21", textAtOr(380, 196));
+    EXPECT_EQ("st Player12 b Player20", textAtOr(380, 216));
+    EXPECT_EQ("b Player20", textAtOr(380, 236));
+    EXPECT_EQ("", textAtOr(380, 256));
+    EXPECT_EQ("3", textAtOr(630, 256)) << "runs shown without a dismissal word";
+    EXPECT_EQ("(7)", textAtOr(677, 256));
+    // Not out in colour 21, out in 10 with the balls in 9, not batted in 2
+    // with no figures.
+    EXPECT_EQ(21, textAt(380, 276)->colour);
+    EXPECT_EQ(21, textAt(677, 276)->colour);
+    EXPECT_EQ(10, textAt(230, 196)->colour);
+    EXPECT_EQ(9, textAt(677, 196)->colour);
+    EXPECT_EQ(2, textAt(230, 296)->colour);
+    EXPECT_EQ(nullptr, textAt(630, 296));
+    // Bowlers from line 10 down, the current bowler in yellow.
+    EXPECT_EQ(10, g_bowlingRowLines[0]);
+    EXPECT_EQ(9, g_bowlingRowLines[1]);
+    EXPECT_EQ(7, textAt(710, 168)->colour);
+    EXPECT_EQ("4", textAtOr(845, 168));
+    EXPECT_EQ("3.5", textAtOr(845, 193));
+
+    // 240 balls: whole overs; a one-day card heads O M R W.
+    in.mi_legalBalls = 240;
+    m.mi_type = kMatchOdi;
+    g_matchDrawLists.clear();
+    drawFullScorePanel();
+    EXPECT_EQ("Total (after 40 overs, 4 extras)", textAtOr(230, 422));
+    EXPECT_EQ("M", textAtOr(890, 140));
+    EXPECT_EQ("W", textAtOr(980, 140));
+}
+
+TEST_F(MatchPanels, InningsCardBowlerScrollAndUnstartedInnings)
+{
+    CMatch& m = liveMatch();
+    g_scorePanelView = SCOREPANEL_CARD;
+    for (int line = 5; line <= 10; ++line)
+        bowl(m.mc_innings[0].mc_bowling[line], 6, 0, 10);
+    m_bowlingBar.mi_value = 2;
+    for (CHighlightedSpot& spot : m_rowSpots)
+        spot.hide();
+    drawPanelInningsCard();
+    EXPECT_EQ(8, g_bowlingRowLines[0]);
+    EXPECT_EQ(5, g_bowlingRowLines[3]);
+    EXPECT_EQ(1, m_rowSpots[3].mb_visible);
+    EXPECT_EQ(0, m_rowSpots[4].mb_visible);
+
+    // An innings that has not begun has no card; a begun one without a ball
+    // shows the names and 0 for 0.
+    g_viewedInnings = 1;
+    g_matchDrawLists.clear();
+    drawFullScorePanel();
+    EXPECT_FALSE(hasText("Total (after 0 overs, 0 extras)"));
+    g_viewedInnings = 0;
+    g_matchDrawLists.clear();
+    drawFullScorePanel();
+    EXPECT_TRUE(hasText("Total (after 0 overs, 0 extras)"));
+    EXPECT_EQ("0 for 0", textAtOr(605, 422));
+    EXPECT_TRUE(hasText("F Player10"));
+}
+
+TEST_F(MatchPanels, SituationBoxLimitedOversAndSessions)
+{
+    CMatch& m = liveMatch();
+    CInnings& in = m.mc_innings[0];
+    bat(in.mc_batting[0], -1, 30);
+    in.mi_legalBalls = 30;
+    in.mc_partnerships[0].mi_runsA = 30;
+    in.mc_partnerships[0].mi_ballsA = 30;
+    drawSituationBox();
+    EXPECT_EQ("6.00", textAtOr(830, 295));
+    EXPECT_EQ("30 from 30 (at 6.00)", textAtOr(830, 320));
+
+    // A multi-day match in the morning, lunch at 13:05 with the minute
+    // unpadded; once the clock reaches the lunch hour the session lines go.
+    m.mi_type = kMatchTest;
+    m.mi_length = 5;
+    m.mi_matchDay = 1;
+    m.mi_session = 0;
+    m.mc_clock.mi_hour = 11;
+    m.mc_playingConditions.mc_lunch.mi_hour = 13;
+    m.mc_playingConditions.mc_lunch.mi_minute = 5;
+    m.mi_oversLeftToday = -3;
+    g_matchDrawLists.clear();
+    drawSituationBox();
+    EXPECT_EQ("Lunch at 13:5", textAtOr(700, 325));
+    EXPECT_EQ("0", textAtOr(1005, 325));
+    EXPECT_EQ("Day 2 of 5", textAtOr(855, 305));
+    m.mc_playingConditions.mc_lunch.mi_minute = 0;
+    g_matchDrawLists.clear();
+    drawSituationBox();
+    EXPECT_EQ("Lunch at 13:00", textAtOr(700, 325));
+    m.mc_clock.mi_hour = 13;
+    g_matchDrawLists.clear();
+    drawSituationBox();
+    EXPECT_FALSE(hasText("Morning Session"));
+    EXPECT_FALSE(hasText("Min Overs To Go:"));
+    EXPECT_TRUE(hasText("Day 2 of 5"));
+}
+
+TEST_F(MatchPanels, ConditionsBoxParScoreOnlyInTheChase)
+{
+    CMatch& m = liveMatch();
+    m.mi_minOvers = 5;
+    CInnings& first = m.mc_innings[0];
+    bat(first.mc_batting[0], 1, 100);
+    bat(first.mc_batting[1], -1, 50);
+    // A resource of 50 with 120 balls left and no wicket down.
+    g_dlResources[kDlRows - 120][0] = 50.0f;
+    drawConditionsBox();
+    EXPECT_TRUE(hasText("5 overs to be official"));
+    EXPECT_FALSE(hasText("Team Two Par DL Score: 76"));
+
+    m.mi_curInnings = 1;
+    m.mc_innings[1].mb_started = 1;
+    g_matchDrawLists.clear();
+    drawConditionsBox();
+    EXPECT_EQ("Team Two Par DL Score: 76", textAtOr(400, 655));
+    EXPECT_EQ(76, dlParScore(m));
+
+    // Rain: the words of the engine's rain value.
+    m.mi_weather = 5003;
+    m.mc_conditions.mf_rain = 60.0f;
+    g_matchDrawLists.clear();
+    drawConditionsBox();
+    EXPECT_EQ("Raining Steadily", textAtOr(400, 625));
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{330, 112}}), frontAt(620));
+
+    // A multi-day match has neither line.
+    m.mi_type = kMatchTest;
+    g_matchDrawLists.clear();
+    drawConditionsBox();
+    EXPECT_FALSE(hasText("5 overs to be official"));
+}
+
+TEST_F(MatchPanels, OtherScoresListsAndScrolls)
+{
+    CMatch& m = liveMatch();
+    bat(m.mc_innings[0].mc_batting[0], -1, 12);
+    matchview_currentview = INFOVIEW_OTHER_SCORES;
+    drawOtherScores();
+    EXPECT_TRUE(hasText("No other games currently being played"));
+    EXPECT_EQ(0, m_infoBar.mb_visible);
+
+    CMatch& other = addMatch(2, kMatchTwenty, 499, kClubB, kClubA, 0, false);
+    other.mc_innings[0].mb_started = 1;
+    for (int k = 0; k < 10; ++k)
+        bat(other.mc_innings[0].mc_batting[k], 1, 1);
+    g_matchDrawLists.clear();
+    drawOtherScores();
+    EXPECT_EQ("12/0", textAtOr(430, 530));
+    EXPECT_EQ("10", textAtOr(430, 620)) << "ten wickets down: the total alone";
+    EXPECT_EQ(nullptr, textAt(430, 550)) << "an innings not begun shows nothing";
+
+    addMatch(3, kMatchTwenty, 499, kClubA, kClubB, 0, false);
+    m_infoBar.mi_value = 1;
+    g_matchDrawLists.clear();
+    drawOtherScores();
+    EXPECT_EQ(1, g_firstOtherScore);
+    EXPECT_EQ(1, m_infoBar.mb_visible);
+    EXPECT_EQ("10", textAtOr(430, 530));
+}
+
+// ---------------------------------------------------------------------------
+// Recent overs and balls
+
+TEST_F(MatchPanels, RecentOversBeforeTheFirstBall)
+{
+    liveMatch();
+    m_infoBar.enable();
+    std::fill(std::begin(g_overGridEvents), std::end(g_overGridEvents), 7);
+    drawRecentOvers();
+    EXPECT_TRUE(hasText("No balls bowled"));
+    EXPECT_EQ(1, m_infoBar.mb_disabled);
+    for (int32_t cell : g_overGridEvents)
+        EXPECT_EQ(-1, cell);
+}
+
+TEST_F(MatchPanels, RecentOversAnOverWithAWideShowsSevenTiles)
+{
+    CMatch& m = liveMatch();
+    CInnings& in = m.mc_innings[0];
+    const int runs[7] = {1, 0, 0, 4, 0, 2, 0};
+    for (int b = 0; b < 7; ++b)
+        addBall(in, 0, b, runs[b], b == 2 ? 181 : 0, 100 + b);
+    m.mvo_ballRecords.resize(107);
+    m.mvo_ballRecords[103].mb_celebration = 1;
+    m.mvo_ballRecords[103].mb_chance = 1;
+    m.mvo_ballRecords[105].mb_chance = 1;
+    g_overGridCell[0] = 4;
+    g_overGridCell[1] = 0;
+    drawRecentOvers();
+
+    EXPECT_EQ("1st", textAtOr(215, 516));
+    EXPECT_EQ("8", textAtOr(920, 516)) << "seven runs and the wide's extra run";
+    std::vector<std::pair<int, int>> tiles = frontAt(512);
+    const std::vector<std::pair<int, int>> expected = {{732, 36}, {692, 38}, {652, 36}, {612, 40},
+                                                       {572, 64}, {532, 36}, {492, 37}};
+    EXPECT_EQ(expected, tiles);
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_EQ(100 + (c - 1), g_overGridEvents[c * 4]) << c;
+    EXPECT_EQ(-1, g_overGridEvents[0]);
+    // Celebration wins over chance; the hovered cell with a replay is framed.
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{694, 201}, {614, 200}}), frontAt(514));
+    EXPECT_TRUE(hasShape(449 + 160, 508, 487 + 160, 546, 7));
+}
+
+TEST_F(MatchPanels, RecentOversOrdinalsAndScrolling)
+{
+    CMatch& m = liveMatch();
+    CInnings& in = m.mc_innings[0];
+    for (int over = 0; over <= 22; ++over)
+        for (int b = 0; b < 6; ++b)
+            addBall(in, over, b, 1);
+    m_infoBar.mi_value = 0;
+    drawRecentOvers();
+    EXPECT_EQ("23rd", textAtOr(215, 516));
+    EXPECT_EQ("22nd", textAtOr(215, 556));
+    EXPECT_EQ("21st", textAtOr(215, 596));
+    EXPECT_EQ("20th", textAtOr(215, 636));
+    EXPECT_EQ(0, m_infoBar.mb_disabled);
+    EXPECT_EQ(19, m_infoBar.mi_maximum);
+
+    m_infoBar.mi_value = 10;
+    g_matchDrawLists.clear();
+    drawRecentOvers();
+    EXPECT_EQ("13th", textAtOr(215, 516));
+    EXPECT_EQ("12th", textAtOr(215, 556));
+    EXPECT_EQ("11th", textAtOr(215, 596));
+
+    // Latest over index 4 keeps the bar off; index 5 turns it on with 2, and
+    // a larger value is pulled down to it.
+    in.mvo_summaries.resize(30);
+    m_infoBar.mi_value = 9;
+    g_matchDrawLists.clear();
+    drawRecentOvers();
+    EXPECT_EQ(1, m_infoBar.mb_disabled);
+    EXPECT_EQ("5th", textAtOr(215, 516));
+    EXPECT_EQ("2nd", textAtOr(215, 636));
+    addBall(in, 5, 0, 1);
+    g_matchDrawLists.clear();
+    drawRecentOvers();
+    EXPECT_EQ(0, m_infoBar.mb_disabled);
+    EXPECT_EQ(2, m_infoBar.mi_maximum);
+    EXPECT_EQ(2, m_infoBar.mi_value);
+    EXPECT_EQ("4th", textAtOr(215, 516));
+}
+
+TEST_F(MatchPanels, RecentBallsRowsAndScrolling)
+{
+    CMatch& m = liveMatch();
+    CInnings& in = m.mc_innings[0];
+    for (int i = 0; i < 10; ++i)
+        addBall(in, i / 6, i % 6, 0, 0, i);
+    m_infoBar.mi_value = 3;
+    drawRecentBalls();
+    EXPECT_EQ("1.0", textAtOr(220, 520));  // record 6
+    EXPECT_EQ("0.3", textAtOr(220, 640));  // record 3
+    EXPECT_EQ(6, g_overGridEvents[0]);
+    EXPECT_EQ(3, g_overGridEvents[3]);
+
+    m_infoBar.mi_value = 9;
+    g_matchDrawLists.clear();
+    drawRecentBalls();
+    EXPECT_EQ(6, m_infoBar.mi_value);
+    EXPECT_EQ("0.3", textAtOr(220, 520));
+
+    // Four or fewer records: the bar is off and the newest is on top,
+    // whatever value it kept.
+    in.mvo_summaries.resize(3);
+    g_matchDrawLists.clear();
+    drawRecentBalls();
+    EXPECT_EQ(1, m_infoBar.mb_disabled);
+    EXPECT_EQ("0.2", textAtOr(220, 520));
+}
+
+TEST_F(MatchPanels, RecentBallsWicketsOversEndsAndShots)
+{
+    CMatch& m = liveMatch();
+    CInnings& in = m.mc_innings[0];
+    db_players[0].mi_battingHand = 1;
+    addBall(in, 0, 0, 0);
+    in.mvo_summaries.back().mi_fields[kSumShot] = 20104;
+    CInningsSummary bowled;
+    bowled.mi_fields[kSumKind] = 2;
+    bowled.mi_fields[kSumEventCode] = 11;
+    bowled.mi_fields[kSumBatsman] = 0;
+    bowled.mi_fields[kSumBowler] = 11;
+    bowled.mi_fields[kSumRuns] = 23;
+    bowled.mi_fields[kSumWicketHowOut] = kHowOutBowled;
+    in.mvo_summaries.push_back(bowled);
+    CInningsSummary runOut = bowled;
+    runOut.mi_fields[kSumWicketHowOut] = kHowOutRunOut;
+    in.mvo_summaries.push_back(runOut);
+    CInningsSummary overEnd;
+    overEnd.mi_fields[kSumKind] = 3;
+    overEnd.mi_fields[kSnapOver] = 0;
+    overEnd.mi_fields[kSnapOverRuns] = 1;
+    overEnd.mi_fields[kSnapTotal] = 31;
+    overEnd.mi_fields[kSnapWickets] = 2;
+    overEnd.mi_fields[kSnapFoursA] = 2;
+    overEnd.mi_fields[kSnapSixesB] = 1;
+    in.mvo_summaries.push_back(overEnd);
+    m_application.mb_australianScoreFormat = 1;
+    drawRecentBalls();
+
+    EXPECT_EQ("End Of Over 1", textAtOr(220, 520));
+    EXPECT_EQ("1 run", textAtOr(401, 520));
+    EXPECT_EQ("31/2", textAtOr(950, 513)) << "total first whatever the option";
+    EXPECT_EQ("(2 x 4)", textAtOr(632, 511));
+    EXPECT_EQ("(1 x 6)", textAtOr(632, 526));
+    EXPECT_EQ("Run out", textAtOr(380, 560));
+    EXPECT_EQ(nullptr, textAt(520, 560));
+    EXPECT_EQ(nullptr, textAt(380, 600)) << "no word for bowled";
+    EXPECT_EQ("b F Player11", textAtOr(520, 600));
+    EXPECT_EQ(-1, g_overGridEvents[0]);
+    // The left-handed cover drive.
+    bool leftDrive = false;
+    for (const auto& [x, picture] : frontAt(630))
+        leftDrive |= x == 810 && std::string(kSpriteListFiles[picture]) == "graphics/tiles/shots/SHOT_CDRIVE_L.bmp";
+    EXPECT_TRUE(leftDrive);
+}
+
+// ---------------------------------------------------------------------------
+// Partnerships
+
+TEST_F(MatchPanels, PartnershipTableAndCurrentPartnership)
+{
+    CMatch& m = liveMatch();
+    CInnings& in = m.mc_innings[0];
+    bat(in.mc_batting[0], 1, 10);
+    bat(in.mc_batting[1], 1, 20);
+    bat(in.mc_batting[2], -1, 5);
+    bat(in.mc_batting[3], -1, 0);
+    m.mi_batsmanA = 2;
+    m.mi_batsmanB = 3;
+    m.mi_striker = 3;
+    in.mc_partnerships[0] = CPartnership{};
+    in.mc_partnerships[0].mi_state = kPartnershipEnded;
+    in.mc_partnerships[0].mi_totalAtFall = 15;
+    in.mc_partnerships[0].mi_wicket = 1;
+    in.mc_partnerships[0].mi_runsA = 10;
+    in.mc_partnerships[0].mi_runsB = 4;
+    in.mc_partnerships[0].mi_extras = 1;
+    in.mc_partnerships[0].mi_ballsA = 9;
+    in.mc_partnerships[0].mi_ballsB = 3;
+    in.mc_partnerships[0].mi_seconds = 125;
+    in.mc_partnerships[1].mi_state = kPartnershipEnded;
+    in.mc_partnerships[2].mi_state = kPartnershipInProgress;
+    in.mc_partnerships[2].mi_batsmanA = 2;
+    in.mc_partnerships[2].mi_batsmanB = 3;
+    in.mc_partnerships[2].mi_runsA = 5;
+    in.mc_partnerships[2].mi_ballsA = 4;
+
+    drawPartnershipTable();
+    EXPECT_EQ("15/1", textAtOr(315, 510));
+    EXPECT_EQ("2.0", textAtOr(445, 510));
+    EXPECT_EQ("2", textAtOr(510, 510));
+    EXPECT_EQ("7.5", textAtOr(575, 510));
+    EXPECT_EQ("-", textAtOr(315, 550));
+    EXPECT_EQ("-", textAtOr(575, 530)) << "no ball yet: no rate";
+    EXPECT_EQ(nullptr, textAt(250, 570));
+
+    g_matchDrawLists.clear();
+    m_infoBar.show();
+    drawCurrentPartnership();
+    EXPECT_EQ(0, m_infoBar.mb_visible);
+    EXPECT_EQ("5 runs from 4 balls", textAtOr(611, 565));
+    EXPECT_EQ(2, textAt(341, 500)->colour);
+    EXPECT_EQ(7, textAt(881, 500)->colour) << "batsman B is on strike";
+    EXPECT_EQ("First3 Player3", textAtOr(881, 500));
+}
+
+// ---------------------------------------------------------------------------
+// Batting and bowling panels
+
+TEST_F(MatchPanels, BattingPanelAtTheStartOfAnInnings)
+{
+    CMatch& m = liveMatch();
+    for (int k = 0; k < 11; ++k) {
+        CMatchPlayer& p = m.mc_side1.mc_players[k];
+        p.mf_stamina = 100.0f;
+        p.mf_startFitness = 90.0f;
+        for (int b = 0; b < 11; ++b) {
+            p.mf_opponentValue[b] = 40.0f;
+            p.mf_settled[b] = 0.0f;
+        }
+    }
+    m.mc_side1.mc_players[1].mf_opponentValue[9] = 0.0f;
+    drawBattingPanel();
+    EXPECT_EQ(3, countText("Normal"));
+    EXPECT_EQ(1, countText("Ultra Defensive"));
+    EXPECT_EQ("F Player0", textAtOr(10, 109));
+    EXPECT_EQ(7, textAt(10, 109)->colour);
+    EXPECT_EQ("F Player1", textAtOr(10, 313));
+    EXPECT_EQ(2, textAt(10, 313)->colour);
+    // Energy 100 is a 50-pixel green bar over the 45-pixel start bar.
+    EXPECT_TRUE(hasShape(125, 163, 175, 168, 18));
+    EXPECT_TRUE(hasShape(125, 163, 170, 168, 12));
+    // One lit confidence box against each bowler.
+    int green = 0;
+    for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+        green += r.colour == 18 && r.x2 - r.x1 == 5 ? 1 : 0;
+    EXPECT_EQ(4, green);
+    EXPECT_TRUE(hasShape(45, 214, 85, 224, 15));
+    EXPECT_EQ("vs Player21", textAtOr(10, 191));
+    EXPECT_EQ("vs Player20", textAtOr(10, 231));
+}
+
+TEST_F(MatchPanels, AggressionButtonsClampAndLock)
+{
+    CMatch& m = liveMatch();
+    CMatchPlayer& opener = m.mc_side1.mc_players[0];
+    std::fill(std::begin(opener.mf_opponentValue), std::end(opener.mf_opponentValue), 40.0f);
+
+    ASSERT_TRUE(changeBattingAggression(m, 1, 2, +1, false));
+    EXPECT_EQ(50.0f, opener.mf_opponentValue[9]);
+    EXPECT_EQ(40.0f, opener.mf_opponentValue[10]) << "unlocked: bowler 1 keeps his value";
+    ASSERT_TRUE(changeBattingAggression(m, 1, 2, +1, true));
+    for (float value : opener.mf_opponentValue)
+        EXPECT_EQ(60.0f, value);
+    for (int i = 0; i < 6; ++i)
+        changeBattingAggression(m, 1, 1, +1, false);
+    EXPECT_EQ(100.0f, opener.mf_opponentValue[10]);
+    for (int i = 0; i < 12; ++i)
+        changeBattingAggression(m, 1, 1, -1, false);
+    EXPECT_EQ(0.0f, opener.mf_opponentValue[10]);
+
+    m.mi_endBowler2 = -1;
+    EXPECT_FALSE(changeBattingAggression(m, 2, 2, +1, false)) << "no bowler at end 2 yet";
+}
+
+TEST_F(MatchPanels, BowlingPanelPlansAndFieldDiagram)
+{
+    CMatch& m = liveMatch();
+    g_userRole = USER_FIELDING;
+    CInnings& in = m.mc_innings[0];
+    // The user's side 2 fields; its bowler at end 2 is on.
+    m.mi_bowler = 9;
+    CBowlingRecord& line = in.mc_bowling[9];
+    bowl(line, 14, 1, 12, 1);
+    line.mi_spellBalls = 6;
+    line.mi_spellMaidens = 1;
+    line.mi_spellWickets = 1;
+
+    // Two fielding positions and one setup holding them.
+    std::vector<CFieldingPosition> savedPositions = db_fieldingPositions;
+    std::vector<CFieldSetup>* savedSetups = g_curFieldSetups;
+    std::vector<CBowlPlan>* savedPlans = g_curBowlPlans[0];
+    db_fieldingPositions.assign(2, CFieldingPosition{});
+    db_fieldingPositions[0].mi_x = 500;
+    db_fieldingPositions[0].mi_y = 300;
+    std::vector<CFieldSetup> setups(1);
+    setups[0].mi_positions[0] = 0;
+    for (int k = 1; k < 9; ++k)
+        setups[0].mi_positions[k] = 1;
+    g_curFieldSetups = &setups;
+    std::vector<CBowlPlan> plans(3);
+    std::snprintf(plans[1].ms_name, sizeof plans[1].ms_name, "Full and straight");
+    plans[1].mb_userPlan = 1;
+    plans[1].mvo_balls.resize(2);
+    plans[2].mi_currentBall = 5;  // no such ball: no diagram from this plan
+    g_curBowlPlans[0] = &plans;
+    m.mc_side2.mc_players[9].mi_bowlPlans[0] = 1;
+    m.mc_side2.mc_players[9].mi_bowlPlans[1] = 2;
+    m.mc_side2.mc_players[9].mf_stamina = 60.0f;
+    m.mc_side2.mc_players[9].mf_startFitness = 120.0f;
+    g_planAllowed[3] = 0;
+
+    drawBowlingPanel();
+    EXPECT_EQ("Innings: 2.2 - 1 - 12 - 1", textAtOr(10, 220));
+    EXPECT_EQ("Spell: 1.0 - 1 - 0 - 1", textAtOr(10, 240));
+    EXPECT_EQ("Bowler 2", textAtOr(100, 105));
+    EXPECT_EQ("Bowl plan to F Player0", textAtOr(10, 291));
+    EXPECT_EQ("2/3", textAtOr(175, 291));
+    EXPECT_EQ("3/3", textAtOr(175, 331));
+    EXPECT_EQ(7, textAt(95, 311)->colour) << "a user's plan that keeps the restrictions";
+    EXPECT_EQ(14, textAt(95, 351)->colour) << "a plan that breaks them";
+    EXPECT_TRUE(hasShape(68, 172, 172, 182, 5));
+    EXPECT_TRUE(hasShape(69, 173, 171, 181, 12));
+    EXPECT_TRUE(hasShape(70, 174, 130, 180, 11));
+    EXPECT_TRUE(hasShape(122, 460, 124, 462, 14));
+    EXPECT_TRUE(hasShape(19, 399, 21, 401, 14));
+
+    // On strike against the plan without a ball to show: no diagram.
+    m.mi_striker = 1;
+    g_matchDrawLists.clear();
+    drawBowlingPanel();
+    EXPECT_FALSE(hasShape(122, 460, 124, 462, 14));
+
+    g_curBowlPlans[0] = savedPlans;
+    g_curFieldSetups = savedSetups;
+    db_fieldingPositions = savedPositions;
+    g_userRole = USER_BATTING;
+}
+
+// ---------------------------------------------------------------------------
+// Graphs
+
+TEST_F(MatchPanels, BarChartCapsGrowsAndNeedsALength)
+{
+    CMatch& m = liveMatch();
+    CInnings& in = m.mc_innings[0];
+    in.mvo_overRecords.resize(2);
+    in.mvo_overRecords[0].mi_runs = 15;
+    in.mvo_overRecords[0].mi_wickets = 2;
+    in.mvo_overRecords[1].mi_runs = 4;
+    matchview_currentview = INFOVIEW_MANHATTAN;
+    CDrawList graph;
+    buildMatchGraphs(graph);
+    auto bar = [&](int x) -> const CDrawRectItem* {
+        for (const CDrawRectItem& r : graph.shapes())
+            if (r.kind != kDrawLineKind && r.x1 == x)
+                return &r;
+        return nullptr;
+    };
+    ASSERT_NE(nullptr, bar(380));
+    EXPECT_EQ(680 - 16 - 72, bar(380)->y1) << "15 runs drawn as 12";
+    EXPECT_EQ(680 - 16 - 24, bar(392)->y1);
+    int plus = 0, wickets = 0;
+    for (const CDrawTextItem& t : graph.texts()) {
+        plus += t.text == "+" ? 1 : 0;
+        wickets += t.text == "W" ? 1 : 0;
+    }
+    EXPECT_EQ(1, plus);
+    EXPECT_EQ(2, wickets);
+    EXPECT_EQ("2", [&] {
+        for (const CDrawTextItem& t : graph.texts())
+            if (t.y == 671)
+                return t.text;
+        return std::string();
+    }());
+
+    // Just opened: every bar one run high.
+    g_graphGrowthTicks = 1;
+    graph.clear();
+    buildMatchGraphs(graph);
+    EXPECT_EQ(680 - 16 - 6, bar(380)->y1);
+    EXPECT_EQ(680 - 16 - 6, bar(392)->y1);
+
+    m.mi_length = 0;
+    graph.clear();
+    buildMatchGraphs(graph);
+    EXPECT_EQ(nullptr, bar(380));
+}
+
+TEST_F(MatchPanels, WormsSpreadOverAtLeastOneHundredAndTwentyBalls)
+{
+    CMatch& m = liveMatch();
+    CInnings& in = m.mc_innings[0];
+    for (int b = 0; b < 120; ++b)
+        addBall(in, b / 6, b % 6, 6);
+    in.mi_legalBalls = 120;
+    matchview_currentview = INFOVIEW_WORM;
+    CDrawList graph;
+    buildMatchGraphs(graph);
+    int maxX = 0, minY = 1000;
+    for (const CDrawRectItem& r : graph.shapes())
+        if (r.kind == kDrawLineKind && r.colour == 11) {
+            maxX = std::max(maxX, r.x2);
+            minY = std::min(minY, r.y2);
+        }
+    EXPECT_EQ(330 + 119 * 600 / 120, maxX);
+    EXPECT_EQ(659 - 12 * 15, minY) << "a rate of 36 drawn at 12";
+}

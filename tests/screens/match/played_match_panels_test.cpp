@@ -1,0 +1,194 @@
+// The match screen's panels on a match the engine really plays: a seeded
+// twenty-over friendly of the default world, stopped in the chase. Every
+// score panel view and information view is drawn into the screen's lists and
+// painted headless with the game's pictures and fonts (the pictures are kept
+// in $KESTROVE_PANELS_BMP_DIR when that is set).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "career/cricket.h"
+#include "data/default_world.h"
+#include "gui/buttons.h"
+#include "gui/lists.h"
+#include "gui/picture_files.h"
+#include "gui/shell_fixture.h"
+#include "gui/sprite.h"
+#include "match/match.h"
+#include "match/match_day_globals.h"
+#include "screens/match/match_panels.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool hasText(const std::string& text)
+{
+    for (const CDrawTextItem& item : g_matchDrawLists.texts())
+        if (item.text == text)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class PlayedMatchPanels : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        ASSERT_NE(nullptr, mkdtemp(m_folder));
+        ASSERT_TRUE(loadDefaultWorld(m_folder, 23));
+        fillDefaultSquads();
+        for (const char* file : kSpriteListFiles) {
+            m_sprites.push_back(std::make_unique<CSprite>());
+            m_sprites.back()->mb_reportErrors = 0;
+            m_sprites.back()->load(file);
+            m_application->mvp_sprites.push_back(m_sprites.back().get());
+        }
+        m_pitch.mb_reportErrors = 0;
+        m_pitch.load("graphics/pics/pitch_small2.bmp");
+        g_smallPitchPicture = &m_pitch;
+        g_infoPanelScrollBar = &m_infoBar;
+        g_bowlingRowsScrollBar = &m_bowlingBar;
+        for (int r = 0; r < 5; ++r)
+            g_bowlingRowSpots[r] = &m_spots[r];
+    }
+
+    void TearDown() override
+    {
+        g_matchDrawLists.clear();
+        g_smallPitchPicture = nullptr;
+        g_infoPanelScrollBar = nullptr;
+        g_bowlingRowsScrollBar = nullptr;
+        for (CHighlightedSpot*& spot : g_bowlingRowSpots)
+            spot = nullptr;
+        m_application->mvp_sprites.clear();
+        m_sprites.clear();
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        resetDatabase();
+        g_cricket = m_saved;
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+        ShellTest::TearDown();
+    }
+
+    // A friendly between the first two clubs, played into the chase.
+    CMatch* playIntoTheChase()
+    {
+        std::vector<int32_t> clubs = defaultSeniorClubs();
+        if (clubs.size() < 2)
+            return nullptr;
+        CMatch* m = new CMatch;
+        m->mi_fixture = -1;
+        m->setUpFromFixture(600002, 499, getTeam(getTeamIndex(clubs[0])).mi_homeGround, clubs[0], clubs[1], 14, 5,
+                            2013, 0);
+        m->selectEleven(clubs[0], 2, 0);
+        m->selectEleven(clubs[1], 2, 0);
+        m->prepareMatchStart();
+        db_matches.push_back(m);
+        g_watchedMatch = 0;
+        g_steppedMatch = 0;
+        for (int calls = 0; calls < 5000 && m->mi_state != kStateMatchOver; ++calls) {
+            if (m->mi_curInnings == 1 && m->mc_innings[1].mi_legalBalls >= 40)
+                break;
+            m->playToNextStop();
+        }
+        return m;
+    }
+
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+    char m_folder[40] = "/tmp/kestrove_panels_XXXXXX";
+    std::vector<std::unique_ptr<CSprite>> m_sprites;
+    CSprite m_pitch;
+    CScrollBar m_infoBar;
+    CScrollBar m_bowlingBar;
+    CHighlightedSpot m_spots[5];
+};
+
+TEST_F(PlayedMatchPanels, EveryViewOfAMatchInTheChase)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(1, m->mi_curInnings) << "the friendly ended before the chase";
+    const CInnings& first = m->mc_innings[0];
+    const CInnings& chase = m->mc_innings[1];
+
+    const char* keep = std::getenv("KESTROVE_PANELS_BMP_DIR");
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_folder) / "pictures";
+    fs::create_directories(pictures);
+
+    struct View {
+        int scorePanel;
+        int info;
+        int role;
+        const char* name;
+    };
+    const View views[] = {
+        {SCOREPANEL_SCOREBOARD, INFOVIEW_RECENT_OVERS, USER_BATTING, "scoreboard_recent_overs"},
+        {SCOREPANEL_CARD, INFOVIEW_RECENT_BALLS, USER_FIELDING, "card_recent_balls"},
+        {SCOREPANEL_CARD, INFOVIEW_CONDITIONS, USER_BATTING, "card_conditions"},
+        {SCOREPANEL_PITCH, INFOVIEW_PARTNERSHIP, USER_FIELDING, "pitch_partnership"},
+        {SCOREPANEL_SCOREBOARD, INFOVIEW_FALL_OF_WICKETS, USER_BATTING, "scoreboard_fall_of_wickets"},
+        {SCOREPANEL_SCOREBOARD, INFOVIEW_OTHER_SCORES, USER_BATTING, "scoreboard_other_scores"},
+    };
+    for (const View& v : views) {
+        g_scorePanelView = v.scorePanel;
+        matchview_currentview = v.info;
+        g_userRole = v.role;
+        g_viewedInnings = m->mi_curInnings;
+        g_matchDrawLists.clear();
+        drawFullScorePanel();
+        if (g_userRole == USER_BATTING)
+            drawBattingPanel();
+        else
+            drawBowlingPanel();
+        clearScreen();
+        g_matchDrawLists.render();
+        EXPECT_GT(litPixels(200, 80, 1024, 720), 3000) << v.name << " draws almost nothing";
+        const std::string file = (pictures / (std::string(v.name) + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+
+        // The header always carries both innings.
+        EXPECT_TRUE(hasText(scoreText(first.getTotal(), first.countWicketsFallen(), false, false, false))) << v.name;
+        EXPECT_TRUE(hasText(scoreText(chase.getTotal(), chase.countWicketsFallen(), false, false, false))) << v.name;
+        if (v.scorePanel == SCOREPANEL_SCOREBOARD) {
+            int32_t over = 0, length = 0;
+            overLineNumbers(chase.mi_legalBalls, chase.mi_overs, over, length);
+            EXPECT_TRUE(hasText("Over " + std::to_string(over) + "/" + std::to_string(length))) << v.name;
+            EXPECT_TRUE(hasText("R.R. Req")) << v.name;
+        }
+        if (v.info == INFOVIEW_CONDITIONS) {
+            EXPECT_TRUE(hasText("Team Two Par DL Score: " + std::to_string(dlParScore(*m))));
+        }
+        if (v.info == INFOVIEW_RECENT_OVERS) {
+            bool anyCell = false;
+            for (int32_t cell : g_overGridEvents)
+                anyCell |= cell >= 0;
+            EXPECT_FALSE(anyCell) << "an unwatched match stores no replays";
+        }
+    }
+
+    // The graphs paint onto the screen and ask to be painted again.
+    for (int view : {INFOVIEW_MANHATTAN, INFOVIEW_WORM, INFOVIEW_CUMULATIVE}) {
+        matchview_currentview = view;
+        g_graphGrowthTicks = 50;
+        clearScreen();
+        m_window->mb_redraw = 0;
+        drawMatchGraphs();
+        EXPECT_EQ(1, m_window->mb_redraw);
+        EXPECT_GT(litPixels(200, 450, 1024, 720), 500) << view;
+        const std::string file = (pictures / ("graph_" + std::to_string(view) + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+    }
+}
