@@ -17,6 +17,9 @@
 #include "screens/frontend/ground_screen.h"
 #include "screens/frontend/new_game_screen.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/custom/custom_game_screen.h"
+#include "screens/tours/itinerary_screen.h"
+#include "screens/tours/series_screen.h"
 #include "screens/today/auto_sim_screen.h"
 #include "screens/today/todays_fixtures_screen.h"
 #include "screens/today/todays_scoreboard_screen.h"
@@ -29,6 +32,10 @@ void registerScreens(CApplication* application)
     registerScreen(newGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(exitScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(groundScreenRecord(), registry);
+    registerScreen(itineraryScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(seriesScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(customGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(customLeagueScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(todaysFixturesScreenRecord(), registry);
     registerScreen(todaysScoreboardScreenRecord(), registry);
     registerScreen(autoSimScreenRecord(), registry);

@@ -12,6 +12,9 @@
 inline int32_t g_selectedCompetition = -1;  // competition screen 110
 inline int32_t g_selectedSeries = -1;       // series screen 127
 inline int32_t g_seriesScreenPage = 0;
+inline int32_t g_seriesScreenTab = 7001;    // 7001 overview and schedule, 7003 player stats
+inline int32_t g_selectedTour = -1;         // itinerary screen 129: index in db_tours
+inline uint8_t g_itineraryReadOnly = 0;     // 1: the itinerary is only shown
 inline int32_t g_teamScreenTab = 0;
 inline int32_t g_selectedCountry = -1;      // country screen 123
 inline int32_t g_countryScreenPage = 0;

@@ -1,6 +1,7 @@
 #include "app/shell_services.h"
 
 #include "career/cricket.h"
+#include "career/custom_series_play.h"
 #include "career/day_simulation.h"
 #include "data/tables.h"
 #include "people/staff.h"
@@ -21,16 +22,6 @@ bool userInboxHandled()
     return true;
 }
 
-bool noTeamSelection()
-{
-    return false;
-}
-
-void noCustomSeriesMatch()
-{
-    logMessage("The custom series match cannot be started in this build");
-}
-
 void openScorecard(int32_t matchId)
 {
     openScorecardByMatchId(matchId);
@@ -47,8 +38,8 @@ void resetShellServices()
     g_shellServices.simulateDay = simulateDay;
     g_shellServices.startAutoSimulation = startAutoSimulation;
     g_shellServices.isNewsInboxHandled = userInboxHandled;
-    g_shellServices.isTeamSelectionLegal = noTeamSelection;
-    g_shellServices.startCustomSeriesMatch = noCustomSeriesMatch;
+    g_shellServices.isTeamSelectionLegal = isTeamSelectionLegal;
+    g_shellServices.startCustomSeriesMatch = startCustomSeriesMatch;
     g_shellServices.openScorecardByMatchId = openScorecard;
     g_shellServices.runQuickSearch = noQuickSearch;
     g_shellServices.openSearch = noSearch;

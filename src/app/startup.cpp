@@ -65,8 +65,10 @@ bool initVideo()
     g_window->mi_width = 1024;
     g_window->mi_height = 768;
     g_window->mb_windowed = 0;
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0)
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
+        logMessage("The display could not be opened: %s", SDL_GetError());
         return false;
+    }
     if (SDLNet_Init() != 0) {
         SDL_Quit();
         return false;

@@ -225,25 +225,6 @@ void clearCountryPlayingToday(int32_t side)
         logMessage("processFinishedMatch: no international side %d to clear", side);
 }
 
-void clearPlayingToday(const CMatch& match)
-{
-    switch (match.mi_sidesKind) {
-    case 0:
-        clearClubPlayingToday(match.mi_team1);
-        clearClubPlayingToday(match.mi_team2);
-        break;
-    case 1:
-        clearCountryPlayingToday(match.mi_team1);
-        clearCountryPlayingToday(match.mi_team2);
-        break;
-    case 2:
-        clearClubPlayingToday(match.mi_team1);
-        clearCountryPlayingToday(match.mi_team2);
-        break;
-    default:
-        break;
-    }
-}
 
 int32_t formatOfMatchType(int32_t type)
 {
@@ -281,6 +262,26 @@ void noteTotal(CIntRecord& row, const CInnings& innings)
 }
 
 } // namespace
+
+void clearPlayingToday(const CMatch& match)
+{
+    switch (match.mi_sidesKind) {
+    case 0:
+        clearClubPlayingToday(match.mi_team1);
+        clearClubPlayingToday(match.mi_team2);
+        break;
+    case 1:
+        clearCountryPlayingToday(match.mi_team1);
+        clearCountryPlayingToday(match.mi_team2);
+        break;
+    case 2:
+        clearClubPlayingToday(match.mi_team1);
+        clearCountryPlayingToday(match.mi_team2);
+        break;
+    default:
+        break;
+    }
+}
 
 int32_t findOrAddIntRecord(int32_t side, int32_t opponent, int32_t matchType)
 {

@@ -29,6 +29,9 @@ void computeMatchPoints(const CMatch& match, CMatchPoints& points);
 // in the statistics blocks of its format with the sides played for, the date
 // of the last match, and every innings added to the blocks.
 void updateCareerStats(CMatch& match);
+// Clears the match-today marks of the match's two sides (clubs, international
+// sides or one of each, by the kind of match).
+void clearPlayingToday(const CMatch& match);
 
 // Writes the match at the index of db_matches into the rest of the game once
 // it is over (state 603); any other state, or an index outside db_matches,

@@ -7,6 +7,8 @@
 //                              (fails the run after SECONDS, 120 by default)
 //   wait_log_count TEXT N [SECONDS]  waits until TEXT is in the log N times
 //   click X Y                 moves the pointer to (X, Y) and clicks button 1
+//   rclick X Y                the same with the right button
+//   drag X1 Y1 X2 Y2          presses at (X1, Y1), moves to (X2, Y2), releases
 //   key NAME...               presses keys (xdotool names: Return, space, F5)
 //   type_text TEXT            types text
 //   shot NAME                 screenshot NAME.png in the shots folder
@@ -111,6 +113,11 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             // each press is held long enough for a tick to see it.
             "click() { xdotool mousemove \"$1\" \"$2\"; sleep 0.15; xdotool mousedown 1; sleep 0.08;"
             " xdotool mouseup 1; sleep 0.4; }\n"
+            "rclick() { xdotool mousemove \"$1\" \"$2\"; sleep 0.15; xdotool mousedown 3; sleep 0.08;"
+            " xdotool mouseup 3; sleep 0.4; }\n"
+            "drag() { xdotool mousemove \"$1\" \"$2\"; sleep 0.15; xdotool mousedown 1; sleep 0.15;"
+            " xdotool mousemove $((($1+$3)/2)) $((($2+$4)/2)); sleep 0.15; xdotool mousemove \"$3\" \"$4\";"
+            " sleep 0.15; xdotool mouseup 1; sleep 0.4; }\n"
             "key() { for k in \"$@\"; do xdotool keydown \"$k\"; sleep 0.08; xdotool keyup \"$k\"; sleep 0.05;"
             " done; sleep 0.3; }\n"
             "type_text() { s=\"$1\"; while [ -n \"$s\" ]; do c=\"${s%\"${s#?}\"}\"; s=\"${s#?}\";"
@@ -119,7 +126,9 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             "shot() { sleep 0.5; import -window root \"$SHOTS/$1.png\" 2>/dev/null ||"
             " xwd -root -silent > \"$SHOTS/$1.xwd\" 2>/dev/null; }\n"
             "pause() { sleep \"$1\"; }\n"
-            "wait_log 'Screen ' 120\n"
+            "i=0; while ! grep -qF 'Screen ' \"$LOG\" 2>/dev/null; do"
+            " grep -qF 'The display could not be opened' \"$LOG\" 2>/dev/null && fail 'no display';"
+            " i=$((i+1)); [ $i -gt 1200 ] && fail 'wait_log Screen'; sleep 0.1; done\n"
             "%s\n",
             logPath.c_str(), result.shots.c_str(), (result.home / "failed_step").c_str(),
             steps.c_str());
@@ -146,6 +155,17 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
                           " xvfb-run -a -n " + std::to_string(100 + getpid() % 4000) +
                           " -s '-screen 0 1024x768x24' sh '" + runner.string() + "'";
     int rc = system(command.c_str());
+    // A server that was not ready for the program (seen on a loaded machine)
+    // leaves it without a display: the run is made again, a few times.
+    for (int again = 0; again < 3 && readText(logPath).find("The display could not be opened") != std::string::npos;
+         ++again) {
+        std::error_code ignored;
+        fs::remove(result.home / "failed_step", ignored);
+        fs::remove(result.home / "steps_status", ignored);
+        fs::remove(result.home / "status", ignored);
+        sleep(1);
+        rc = system(command.c_str());
+    }
     result.started = rc != -1;
     result.log = readText(logPath);
     result.failedStep = readText(result.home / "failed_step");

@@ -1,0 +1,255 @@
+// A custom series outside the career: the test of the user's eleven, and the
+// start of a series match on the default world, played out at once between
+// two computer sides or handed to the pre-match screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "career/cricket.h"
+#include "career/custom_series_play.h"
+#include "career/shell_seam.h"
+#include "competitions/custom_series.h"
+#include "data/default_world.h"
+#include "data/tables.h"
+#include "match/match.h"
+#include "stats/stats_world.h"
+
+class TeamSelectionLegality : public StatsWorld {
+protected:
+    void SetUp() override
+    {
+        StatsWorld::SetUp();
+        m_game.mi_gameMode = kGameModeCustomSeries;
+        CCustomMatch entry;
+        entry.mi_format = 807;
+        entry.mi_side1 = 1;
+        entry.mi_side2 = 2;
+        db_customMatches = {entry};
+        g_customMatchIndex = 0;
+        for (CCountry& c : db_countries) {
+            c.mi_xiFormat = 2;
+            for (int k = 0; k < kXiSlots; ++k)
+                c.mi_xi[2][k] = (c.mi_id == 1 ? 0 : 11) + k;
+            const int32_t roles[kRoleSlots] = {c.mi_id == 1 ? 0 : 11, c.mi_id == 1 ? 1 : 12, 19, 20};
+            for (int r = 0; r < kRoleSlots; ++r)
+                c.mi_roleSlots[2][r] = roles[r];
+        }
+    }
+    void TearDown() override
+    {
+        db_customMatches.clear();
+        g_customMatchIndex = 0;
+        StatsWorld::TearDown();
+    }
+    CCountry& country(int32_t id) { return db_countries[static_cast<size_t>(getCountryIndex(id))]; }
+};
+
+TEST_F(TeamSelectionLegality, ElevenFitPlayersAndFourRoles)
+{
+    // Neither side marked as the user's: the second side is tested.
+    EXPECT_TRUE(isTeamSelectionLegal());
+    struct Case {
+        const char* what;
+        void (*spoil)(CCountry&);
+        bool legal;
+    } cases[] = {
+        {"an empty slot", [](CCountry& c) { c.mi_xi[2][4] = -1; }, false},
+        {"an injured player", [](CCountry& c) { db_players[static_cast<size_t>(c.mi_xi[2][7])].mb_injured = 1; }, false},
+        {"no second opening bowler", [](CCountry& c) { c.mi_roleSlots[2][3] = -1; }, false},
+        {"the same opening bowler twice", [](CCountry& c) { c.mi_roleSlots[2][3] = c.mi_roleSlots[2][2]; }, false},
+        {"a player named twice", [](CCountry& c) { c.mi_xi[2][5] = c.mi_xi[2][6]; }, true},
+        {"a role outside the eleven", [](CCountry& c) { c.mi_roleSlots[2][0] = 39; }, true},
+        {"a player index past the table", [](CCountry& c) { c.mi_xi[2][2] = 4000; }, false},
+        {"a format outside the tables", [](CCountry& c) { c.mi_xiFormat = 7; }, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.spoil(country(2));
+        EXPECT_EQ(isTeamSelectionLegal(), c.legal) << c.what;
+        // The first side is only tested when it is the user's.
+        EXPECT_TRUE(!c.legal || isTeamSelectionLegal());
+        db_customMatches[0].mb_userSide1 = 1;
+        EXPECT_TRUE(isTeamSelectionLegal()) << c.what;
+        TearDown();
+    }
+    SetUp();
+    g_customMatchIndex = -1;
+    EXPECT_FALSE(isTeamSelectionLegal());
+    g_customMatchIndex = 1;
+    EXPECT_FALSE(isTeamSelectionLegal());
+}
+
+class CustomSeriesStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        char folder[] = "/tmp/kestrove_custom_series_XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        ASSERT_TRUE(loadDefaultWorld(folder, 11));
+        for (CCountry& c : db_countries)
+            if (c.mi_id < 100)
+                c.selectXi();
+        installShellSeam(&m_seam);
+    }
+    void TearDown() override
+    {
+        installShellSeam(nullptr);
+        db_customMatches.clear();
+        g_customMatchIndex = 0;
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        for (CMatch* m : db_archivedMatches)
+            delete m;
+        db_archivedMatches.clear();
+        g_cricket = m_saved;
+    }
+
+    void series(int32_t kind, int32_t side1, int32_t side2, uint8_t user1)
+    {
+        CCustomMatch entry;
+        entry.mi_format = kind;
+        entry.mi_side1 = side1;
+        entry.mi_side2 = side2;
+        entry.mb_userSide1 = user1;
+        db_customMatches = {entry};
+        g_customMatchIndex = 0;
+    }
+
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+    ShellSeam m_seam;
+};
+
+TEST_F(CustomSeriesStart, AComputerOnlyTwentyOverMatchIsPlayedAtOnce)
+{
+    // Side 1's home season is not April's: the match is set in December.
+    const int32_t side1 = 1;
+    const int32_t side2 = 2;
+    db_countries[static_cast<size_t>(getCountryIndex(side1))].mi_regionGroup = 1;
+    series(807, side1, side2, 0);
+    startCustomSeriesMatch();
+    EXPECT_EQ(m_game.mi_gameMode, kGameModeCustomSeries);
+    EXPECT_EQ(db_customMatches[0].mi_state, 2) << "the series row is marked played";
+    ASSERT_TRUE(db_matches.empty());
+    ASSERT_EQ(db_archivedMatches.size(), 1u);
+    const CMatch& m = *db_archivedMatches.back();
+    EXPECT_EQ(m.mi_state, kStateMatchOver);
+    EXPECT_EQ(m.mi_type, 8);
+    EXPECT_EQ(m.mi_length, 20);
+    EXPECT_EQ(m.mc_playingConditions.mi_maxBowlerOvers, 4);
+    EXPECT_EQ(m.mc_playingConditions.mc_startOfPlay.mi_hour, 17);
+    EXPECT_EQ(m.mc_playingConditions.mc_startOfPlay.mi_minute, 30);
+    EXPECT_EQ(m.mc_startDate.mi_day, 5);
+    EXPECT_EQ(m.mc_startDate.mi_month, 12);
+    EXPECT_EQ(m.mc_startDate.mi_year, 2011);
+    EXPECT_EQ(m.mc_endDate.mi_day, 9);
+    EXPECT_EQ(m.mc_endDate.mi_hour, 18);
+    EXPECT_EQ(m.mi_team1, side1);
+    EXPECT_EQ(m.mi_team2, side2);
+    EXPECT_EQ(m_game.mo_date.mi_month, 12);
+    EXPECT_TRUE(m_seam.m_requests.empty());
+}
+
+TEST_F(CustomSeriesStart, AUserMatchOpensThePreMatchScreenInJuneForAnAprilSide)
+{
+    const int32_t side1 = 3;
+    const int32_t side2 = 4;
+    db_countries[static_cast<size_t>(getCountryIndex(side1))].mi_regionGroup = 4;
+    series(802, side1, side2, 1);
+    startCustomSeriesMatch();
+    ASSERT_EQ(db_matches.size(), 1u);
+    const CMatch& m = *db_matches[0];
+    EXPECT_EQ(m.mi_type, 1);
+    EXPECT_EQ(m.mi_length, 5);
+    EXPECT_EQ(m.mc_startDate.mi_month, 6);
+    EXPECT_EQ(m.mb_userSide1, 1);
+    EXPECT_EQ(db_customMatches[0].mi_state, 1);
+    ASSERT_FALSE(m_seam.m_requests.empty());
+    EXPECT_EQ(m_seam.m_requests.back().value, kScreenPreMatch);
+}
+
+TEST_F(CustomSeriesStart, NoEntryStartsNothing)
+{
+    g_customMatchIndex = -1;
+    startCustomSeriesMatch();
+    EXPECT_TRUE(db_matches.empty());
+    EXPECT_TRUE(m_seam.m_requests.empty());
+}
+
+class CustomSeriesFinish : public StatsWorld {
+protected:
+    void SetUp() override
+    {
+        StatsWorld::SetUp();
+        m_game.mi_gameMode = kGameModeCustomSeries;
+        db_customMatches.assign(3, CCustomMatch());
+        for (CCustomMatch& m : db_customMatches) {
+            m.mi_side1 = 1;
+            m.mi_side2 = 2;
+        }
+        const int32_t score[5] = {0, 0, 0, 0, 3};
+        std::copy(score, score + 5, g_customSeriesScore);
+        g_customMatchIndex = 0;
+    }
+    void TearDown() override
+    {
+        db_customMatches.clear();
+        std::fill(g_customSeriesScore, g_customSeriesScore + 5, 0);
+        g_customSeriesStatus[0] = '\0';
+        g_customMatchIndex = -1;
+        StatsWorld::TearDown();
+    }
+    // A finished series match between sides 1 and 2 in db_matches.
+    static void finished(int32_t winner, int32_t result, int32_t type = kMatchTwenty)
+    {
+        CMatch& m = addMatch(900 + static_cast<int32_t>(db_archivedMatches.size()), type, 0, 1, 2, 0, false);
+        m.mi_state = kStateMatchOver;
+        m.mi_winner = winner;
+        m.mi_result = result;
+        m.mi_sidesKind = 1;
+    }
+};
+
+TEST_F(CustomSeriesFinish, TheStatusFollowsTheSeries)
+{
+    finished(1, 1);
+    finishCustomSeriesMatch();
+    EXPECT_STREQ(g_customSeriesStatus, "Eastland lead the 3 match series 1-0");
+    EXPECT_EQ(db_customMatches[0].mi_state, 2);
+    EXPECT_EQ(db_customMatches[0].mi_result, 1);
+    EXPECT_TRUE(db_matches.empty());
+    EXPECT_EQ(db_archivedMatches.size(), 1u);
+
+    g_customMatchIndex = 1;
+    finished(2, 2);
+    finishCustomSeriesMatch();
+    EXPECT_STREQ(g_customSeriesStatus, "The 3 match series is level at 1-1");
+
+    g_customMatchIndex = 2;
+    finished(0, 4);
+    finishCustomSeriesMatch();
+    EXPECT_STREQ(g_customSeriesStatus, "The 3 match series was drawn 1-1");
+    EXPECT_EQ(db_customMatches[2].mi_result, 3);
+    EXPECT_EQ(g_customSeriesScore[2], 1);
+}
+
+TEST_F(CustomSeriesFinish, ATieCountsAsATieAndNoResultCountsNothing)
+{
+    finished(0, 3);
+    finishCustomSeriesMatch();
+    EXPECT_EQ(db_customMatches[0].mi_result, 4);
+    EXPECT_EQ(g_customSeriesScore[3], 1);
+    EXPECT_EQ(g_customSeriesScore[2], 0);
+    g_customMatchIndex = 1;
+    finished(0, 5);
+    finishCustomSeriesMatch();
+    EXPECT_EQ(db_customMatches[1].mi_state, 2);
+    EXPECT_EQ(db_customMatches[1].mi_result, 0);
+    // An empty list of matches does nothing.
+    finishCustomSeriesMatch();
+    EXPECT_EQ(db_archivedMatches.size(), 2u);
+}

@@ -1,0 +1,109 @@
+// The custom game menu and the custom league set-up: the menu's buttons and
+// the league list's rules, and the league record "Play" makes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "career/cricket.h"
+#include "data/tables.h"
+#include "screens/custom/custom_game_screen.h"
+
+class CustomGameScreens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        db_teams.clear();
+        db_fixtures.clear();
+        for (int i = 0; i < 40; ++i) {
+            CTeam team;
+            team.mi_id = 1001 + i;
+            std::snprintf(team.ms_name, sizeof team.ms_name, "Club %d", i);
+            db_teams.push_back(team);
+        }
+    }
+    void TearDown() override
+    {
+        customLeagueScreen_leave();
+        customGameScreen_leave();
+        db_teams.clear();
+        db_fixtures.clear();
+        g_cricket = m_saved;
+    }
+
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+};
+
+TEST_F(CustomGameScreens, MenuOffersOnlyWhatThisEditionHas)
+{
+    customGameScreen_enter();
+    EXPECT_TRUE(g_customGameControls.classicMatch->mb_disabled);
+    // The custom-series set-up is not registered: its button is disabled.
+    EXPECT_TRUE(g_customGameControls.createSeries->mb_disabled);
+    EXPECT_FALSE(g_customGameControls.back->mb_disabled);
+    // Pressed all the same, it sets the game mode before the switch.
+    g_customGameControls.createSeries->mi_state = GUI_CLICKED;
+    customGameScreen_update();
+    EXPECT_EQ(m_game.mi_gameMode, kGameModeCustomSeries);
+}
+
+TEST_F(CustomGameScreens, LeagueListTakesEachClubOnceAndAtMost32)
+{
+    customLeagueScreen_enter();
+    CListBox& clubs = *g_customLeagueControls.clubs;
+    CListBox& league = *g_customLeagueControls.league;
+    ASSERT_EQ(clubs.mvp_items.size(), 40u);
+    EXPECT_EQ(clubs.m_scrollBar.mi_maximum, 40 - clubs.mi_rowsPerPage);
+    addCustomLeagueClub(3);
+    addCustomLeagueClub(3);
+    ASSERT_EQ(league.mvp_items.size(), 1u);
+    EXPECT_EQ(league.mvp_items[0]->mi_id, 1004);
+    EXPECT_EQ(league.m_scrollBar.mi_maximum, 0);
+    for (int r = 0; r < 40; ++r)
+        addCustomLeagueClub(r);
+    EXPECT_EQ(league.mvp_items.size(), 32u);
+    EXPECT_EQ(league.mi_selected, 31);
+    EXPECT_EQ(league.m_scrollBar.mi_maximum, 22);
+    addCustomLeagueClub(-1);
+    addCustomLeagueClub(40);
+    EXPECT_EQ(league.mvp_items.size(), 32u);
+    // "Play" leads only to a screen this edition does not have.
+    EXPECT_TRUE(g_customLeagueControls.play->mb_disabled);
+
+    // Leaving discards both lists; entering again starts an empty league.
+    customLeagueScreen_leave();
+    customLeagueScreen_enter();
+    EXPECT_TRUE(g_customLeagueControls.league->mvp_items.empty());
+}
+
+TEST_F(CustomGameScreens, CreatedLeagueHoldsTheListedClubs)
+{
+    customLeagueScreen_enter();
+    for (int r : {5, 2, 9})
+        addCustomLeagueClub(r);
+    createCustomLeague();
+    const CCompetition& league = g_customLeague;
+    EXPECT_EQ(league.mi_id, 3);
+    EXPECT_STREQ(league.ms_name, "Custom League");
+    EXPECT_STREQ(league.ms_shortName, "CL");
+    EXPECT_EQ(league.mi_kind, 1);
+    EXPECT_EQ(league.mi_matchLength, 20);
+    EXPECT_EQ(league.mi_format, 2);
+    EXPECT_EQ(league.mi_teamCount, 3);
+    std::vector<int32_t> teams(league.mai_teams, league.mai_teams + 3);
+    std::sort(teams.begin(), teams.end());
+    EXPECT_EQ(teams, (std::vector<int32_t>{1003, 1006, 1010}));
+    ASSERT_EQ(league.mvo_roundDates.size(), 6u);
+    EXPECT_EQ(league.mvo_roundDates[1].mi_round, 2);
+    EXPECT_EQ(league.mvo_roundDates[1].mi_day, 3);
+    EXPECT_EQ(league.mvo_standings.size(), 3u);
+
+    // With no clubs the league has no teams.
+    customLeagueScreen_leave();
+    customLeagueScreen_enter();
+    createCustomLeague();
+    EXPECT_EQ(g_customLeague.mi_teamCount, 0);
+    EXPECT_TRUE(g_customLeague.mvo_standings.empty());
+}

@@ -1,0 +1,326 @@
+// The tour itinerary screen on a small world: two sides, one of them coached
+// by the user, and a tour whose calendar the tests reshape through the
+// screen's controls. Checked through the tour's itinerary, the controls'
+// states and the draw list.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/navigation_globals.h"
+#include "competitions/tour.h"
+#include "gui/popup.h"
+#include "people/staff.h"
+#include "screens/tours/itinerary_screen.h"
+#include "stats/stats_world.h"
+
+namespace {
+
+bool drawn(const std::string& text)
+{
+    for (const CDrawTextItem& item : g_itineraryDrawList.texts())
+        if (item.text == text)
+            return true;
+    return false;
+}
+
+const CDrawTextItem* drawnAt(int y, int x)
+{
+    for (const CDrawTextItem& item : g_itineraryDrawList.texts())
+        if (item.y == y && item.x == x)
+            return &item;
+    return nullptr;
+}
+
+} // namespace
+
+class ItineraryScreen : public StatsWorld {
+protected:
+    void SetUp() override
+    {
+        StatsWorld::SetUp();
+        db_tours.clear();
+        db_coaches.clear();
+        g_popupMessages.clear();
+        m_game.mi_gameMode = kGameModeTournamentCareer;
+        makeSeasonDate(374, 10, m_game.mo_date);
+        // Side 1 holds Test status, side 2 does not; the user coaches side 2.
+        for (CCountry& c : db_countries) {
+            c.mi_testStatus = c.mi_id == 1 ? 1 : 0;
+            std::snprintf(c.ms_altShortName, sizeof c.ms_altShortName, "%sB", c.ms_shortName);
+            std::snprintf(c.ms_altName, sizeof c.ms_altName, "%s Land", c.ms_name);
+        }
+        CCoach coach;
+        coach.mi_countryPost = 2;
+        coach.mi_club = -1;
+        db_coaches.push_back(coach);
+        m_game.mi_userCoach = 0;
+
+        CTour tour;
+        tour.mi_id = 5;
+        tour.mi_season = 374;
+        tour.mi_startDay = 40;
+        tour.mi_host = 1;
+        tour.mi_visitor = 2;
+        tour.mi_format = 0;
+        tour.mvo_itinerary = {event(TOUR_EVENT_TEST, 2), event(TOUR_EVENT_TEST, 9), event(TOUR_EVENT_END, 20)};
+        tour.countMatches();
+        tour.mi_hostMinMatches = 1;
+        tour.mi_hostMaxMatches = 2;
+        tour.mi_visitorMinMatches = 1;
+        tour.mi_visitorMaxMatches = 3;
+        db_tours.push_back(tour);
+        g_selectedTour = 0;
+        g_itineraryReadOnly = 0;
+        g_itinerarySelectedDay = -1;
+        g_itinerarySelectedEvent = -1;
+    }
+
+    void TearDown() override
+    {
+        itineraryScreen_leave();
+        db_tours.clear();
+        db_coaches.clear();
+        g_popupMessages.clear();
+        g_selectedTour = -1;
+        StatsWorld::TearDown();
+    }
+
+    static CTourEvent event(int32_t code, int32_t day)
+    {
+        CTourEvent e;
+        e.mi_code = code;
+        e.mi_day = day;
+        return e;
+    }
+
+    CTour& tour() { return db_tours[0]; }
+
+    std::vector<int> menuItems() const
+    {
+        std::vector<int> ids;
+        for (const CListItem& item : g_itineraryControls.kindMenu->mv_items)
+            ids.push_back(item.mi_id);
+        return ids;
+    }
+};
+
+TEST_F(ItineraryScreen, SeriesTitleAndLabelsFollowTheSidesStatus)
+{
+    itineraryScreen_enter();
+    EXPECT_EQ(g_itineraryTourClass, 1);
+    EXPECT_TRUE(drawn("Westmark in Eastland Land"));
+    EXPECT_TRUE(drawn("First Class Series"));
+    EXPECT_TRUE(drawn("1st Match - Day 1"));
+    EXPECT_TRUE(drawn("2nd Match - Day 5"));
+    EXPECT_TRUE(drawn("2 Tests scheduled") || drawn("2 Matches scheduled"));
+    // Grounds not yet chosen.
+    EXPECT_TRUE(drawn("TBC"));
+    // The start date: day 40 of the April half of 2012.
+    EXPECT_TRUE(drawn("11 May 2012"));
+    // The user coaches the visitor: the host board's attitude (2 matches,
+    // its maximum) is shown, and the hint with no event selected.
+    EXPECT_TRUE(drawn("Eastland would accept a reduction in the number of Matches, but no additions"));
+    EXPECT_TRUE(drawn("Click on an event to see options. Click on an empty date to add an event."));
+}
+
+TEST_F(ItineraryScreen, AMultiDayEventBegunBeforeTheFirstRowFillsItsRows)
+{
+    tour().mvo_itinerary.push_back(event(TOUR_EVENT_END, 30));
+    itineraryScreen_enter();
+    g_itineraryControls.scrollBar->setValue(4);
+    itineraryScreen_draw();
+    // The Test of day 2 covers days 2..6: rows 0..2 after scrolling 4 days.
+    EXPECT_EQ(std::string(drawnAt(250, 370)->text), "1st Match - Day 3");
+    EXPECT_EQ(std::string(drawnAt(290, 370)->text), "1st Match - Day 5");
+    EXPECT_EQ(drawnAt(310, 370), nullptr);
+}
+
+TEST_F(ItineraryScreen, ReadOnlyAndUncoachedToursOfferNoEditing)
+{
+    g_itineraryReadOnly = 1;
+    itineraryScreen_enter();
+    EXPECT_FALSE(drawn("Click on an event to see options. Click on an empty date to add an event."));
+    for (const CDrawTextItem& item : g_itineraryDrawList.texts())
+        EXPECT_EQ(item.text.find("Eastland would"), std::string::npos);
+    EXPECT_TRUE(g_itineraryControls.earlier->mb_disabled);
+    EXPECT_TRUE(g_itineraryControls.rows[0]->mb_disabled);
+    itineraryScreen_leave();
+
+    g_itineraryReadOnly = 0;
+    db_coaches[0].mi_countryPost = 999;
+    itineraryScreen_enter();
+    EXPECT_FALSE(g_itineraryControls.addEvent->mb_visible);
+    EXPECT_FALSE(g_itineraryControls.cancelEvent->mb_visible);
+    EXPECT_TRUE(g_itineraryControls.longer->mb_disabled);
+    EXPECT_TRUE(g_itineraryControls.later->mb_disabled);
+    EXPECT_TRUE(g_itineraryControls.earlier->mb_disabled);
+    EXPECT_TRUE(g_itineraryControls.shorter->mb_disabled);
+}
+
+TEST_F(ItineraryScreen, MatchKindsNeedTheirFreeDaysBeforeTheEnd)
+{
+    tour().mvo_itinerary[2].mi_day = 30;
+    itineraryScreen_enter();
+    // Twelve days scrolled: day d is on row d - 12.
+    g_itineraryControls.scrollBar->setValue(12);
+    struct Case {
+        int day;
+        std::vector<int> items;
+    } cases[] = {
+        {14, {6, 4, 5, 1000}},  // days 15..21 free, 14 + 7 before day 30
+        {22, {6, 4, 5, 1000}},
+        {23, {4, 5, 1000}},     // 23 + 7 reaches the end of the tour
+        {26, {4, 5, 1000}},
+        {27, {4, 1000}},        // 27 + 3 reaches the end
+        {28, {}},               // 28 + 2 reaches it too
+        {8, {}},                // day 9 holds the second Test
+    };
+    for (const Case& c : cases) {
+        g_itinerarySelectedEvent = -1;
+        itinerarySelectRow(c.day < 12 ? 0 : c.day - 12);
+        if (c.day < 12) {
+            g_itineraryControls.scrollBar->setValue(0);
+            itinerarySelectRow(c.day);
+        }
+        ASSERT_EQ(g_itinerarySelectedDay, c.day);
+        ASSERT_EQ(g_itinerarySelectedEvent, -1) << c.day;
+        EXPECT_EQ(menuItems(), c.items) << "day " << c.day;
+        EXPECT_EQ(g_itineraryControls.addEvent->mb_disabled != 0, c.items.empty()) << c.day;
+    }
+    // A row inside a Test selects that Test.
+    itinerarySelectRow(5);
+    EXPECT_EQ(g_itinerarySelectedEvent, 0);
+    EXPECT_TRUE(g_itineraryControls.eventForward->mb_visible);
+}
+
+TEST_F(ItineraryScreen, ExtraMatchesNeedTheOtherBoardsConsent)
+{
+    tour().mvo_itinerary[2].mi_day = 30;
+    itineraryScreen_enter();
+    itinerarySelectRow(16);
+    // The host's maximum (2) equals the count: refused, nothing added.
+    itineraryChooseKind(6);
+    ASSERT_EQ(g_popupMessages.size(), 1u);
+    EXPECT_STREQ(g_popupMessages[0].ms_text, "EASB have rejected your request for an extra Match");
+    EXPECT_EQ(tour().mvo_itinerary.size(), 3u);
+    // A tour game needs no consent.
+    itineraryChooseKind(4);
+    ASSERT_EQ(tour().mvo_itinerary.size(), 4u);
+    EXPECT_EQ(tour().mvo_itinerary.back().mi_code, TOUR_EVENT_THREE_DAY_GAME);
+    EXPECT_EQ(g_itinerarySelectedEvent, 3);
+    // With room in the host's range the Test is added.
+    g_popupMessages.clear();
+    tour().mi_hostMaxMatches = 3;
+    tour().mvo_itinerary.pop_back();
+    g_itinerarySelectedEvent = -1;
+    itineraryChooseKind(6);
+    EXPECT_TRUE(g_popupMessages.empty());
+    EXPECT_EQ(tour().matchCount(), 3);
+    // Removing one is refused while the host's minimum is not below the count.
+    tour().mi_hostMinMatches = 3;
+    itineraryCancelEvent();
+    ASSERT_EQ(g_popupMessages.size(), 1u);
+    EXPECT_STREQ(g_popupMessages[0].ms_text, "EASB have refused your request to remove a Match");
+    tour().mi_hostMinMatches = 1;
+    itineraryCancelEvent();
+    EXPECT_EQ(tour().matchCount(), 2);
+    EXPECT_EQ(g_itinerarySelectedEvent, -1);
+}
+
+TEST_F(ItineraryScreen, EventsMoveOnlyIntoFreeDays)
+{
+    itineraryScreen_enter();
+    // The second Test (day 9): later needs days 10..16 free and before 20.
+    itinerarySelectRow(9);
+    ASSERT_EQ(g_itinerarySelectedEvent, 1);
+    itineraryMoveEventForward();
+    EXPECT_EQ(tour().mvo_itinerary[1].mi_day, 10);
+    itineraryMoveEventForward();
+    itineraryMoveEventForward();
+    EXPECT_EQ(tour().mvo_itinerary[1].mi_day, 12);
+    itineraryMoveEventForward();  // 12 + 7 = 19 is still inside
+    EXPECT_EQ(tour().mvo_itinerary[1].mi_day, 13);
+    itineraryMoveEventForward();  // 13 + 7 reaches the end
+    EXPECT_EQ(tour().mvo_itinerary[1].mi_day, 13);
+    // The first Test (days 2..6) cannot move earlier than day 1 + 2.
+    g_itinerarySelectedEvent = 0;
+    itineraryMoveEventBack();
+    EXPECT_EQ(tour().mvo_itinerary[0].mi_day, 2);
+    tour().mvo_itinerary[0].mi_day = 4;
+    itineraryMoveEventBack();
+    EXPECT_EQ(tour().mvo_itinerary[0].mi_day, 3);
+}
+
+TEST_F(ItineraryScreen, TheTourStretchesAndMovesWithinTheHalfAndItsNeighbours)
+{
+    // "+1 Day" stops once the end reaches day 180 of the half.
+    tour().mi_startDay = 158;
+    itineraryScreen_enter();
+    itineraryLengthen();
+    EXPECT_EQ(tour().lastDay(), 179);
+    itineraryLengthen();
+    EXPECT_EQ(tour().lastDay(), 180);
+    itineraryLengthen();
+    EXPECT_EQ(tour().lastDay(), 180);
+    // "-1 Day" never brings the end within a day of the last day of play
+    // (the Test of day 9 plays to day 13).
+    for (int i = 0; i < 12; ++i)
+        itineraryShorten();
+    EXPECT_EQ(tour().mvo_itinerary[2].mi_day, 14);
+    itineraryScreen_leave();
+
+    tour().mvo_itinerary[2].mi_day = 20;
+    // "<<< 1 Day" is disabled within two days of today (day 10).
+    struct Case {
+        int32_t start;
+        bool enabled;
+    } cases[] = {{12, false}, {13, true}};
+    for (const Case& c : cases) {
+        tour().mi_startDay = c.start;
+        itineraryScreen_enter();
+        EXPECT_EQ(g_itineraryControls.earlier->mb_disabled == 0, c.enabled) << c.start;
+        itineraryScreen_leave();
+    }
+
+    // Another tour of the host ending on day 35 and one of the visitor from
+    // day 70: the tour may start on day 36 at the earliest and end on 69.
+    CTour before = tour();
+    before.mi_id = 6;
+    before.mi_visitor = 999;
+    before.mi_startDay = 20;
+    before.mvo_itinerary = {event(TOUR_EVENT_END, 15)};
+    CTour after = before;
+    after.mi_id = 7;
+    after.mi_host = 2;
+    after.mi_startDay = 70;
+    db_tours.push_back(before);
+    db_tours.push_back(after);
+    tour().mi_startDay = 37;
+    itineraryScreen_enter();
+    EXPECT_FALSE(g_itineraryControls.earlier->mb_disabled);
+    itineraryMoveTour(-1);
+    EXPECT_TRUE(g_itineraryControls.earlier->mb_disabled);
+    tour().mi_startDay = 48;  // ends on day 68
+    buildItineraryEvents();
+    buildItineraryCalendar();
+    EXPECT_FALSE(g_itineraryControls.later->mb_disabled);
+    itineraryMoveTour(1);
+    EXPECT_EQ(tour().lastDay(), 69);
+    EXPECT_EQ(g_itineraryNeighbours[1].mi_nextStartDay, 70);
+    EXPECT_TRUE(g_itineraryControls.later->mb_disabled);
+    EXPECT_TRUE(g_itineraryControls.longer->mb_disabled);
+    // The season strip labels the other tours by their length and format.
+    EXPECT_TRUE(drawn("FAR T"));
+}
+
+TEST_F(ItineraryScreen, AWrongTourIndexDrawsOnlyTheBackground)
+{
+    g_selectedTour = 3;
+    itineraryScreen_enter();
+    EXPECT_TRUE(g_itineraryDrawList.texts().empty());
+    itineraryChooseKind(6);
+    itinerarySelectRow(2);
+    itineraryCancelEvent();
+    EXPECT_TRUE(g_popupMessages.empty());
+}

@@ -1,0 +1,169 @@
+// The series screen on the statistics world: a series of two countries with
+// its matches, and a three-country series, checked through the draw list,
+// the widgets' states and the screen's tables.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/navigation_globals.h"
+#include "competitions/tour.h"
+#include "screens/tours/itinerary_screen.h"
+#include "screens/tours/series_screen.h"
+#include "stats/stats_world.h"
+
+namespace {
+
+bool drawn(const std::string& text)
+{
+    for (const CDrawTextItem& item : g_seriesDrawList.texts())
+        if (item.text == text)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class SeriesScreen : public StatsWorld {
+protected:
+    static constexpr int32_t kSeries = 610;
+
+    void SetUp() override
+    {
+        StatsWorld::SetUp();
+        db_tours.clear();
+        db_countries[0].mi_testStatus = 1;
+        db_countries[1].mi_testStatus = 1;
+        CTour tour;
+        tour.mi_id = 4;
+        tour.mi_host = 1;
+        tour.mi_visitor = 2;
+        tour.mi_format = 2;
+        tour.mi_seriesId = kSeries;
+        db_tours.push_back(tour);
+        CSeries series;
+        series.mi_id = kSeries;
+        series.mi_format = 2;
+        series.mi_side1 = 1;
+        series.mi_side2 = 2;
+        series.mi_tourId = 4;
+        series.mi_matches = 3;
+        db_series.push_back(series);
+        g_selectedSeries = kSeries;
+        g_seriesScreenTab = 7001;
+        g_seriesStatistic = 8001;
+        g_selectedTour = -1;
+        g_itineraryReadOnly = 0;
+    }
+
+    void TearDown() override
+    {
+        seriesScreen_leave();
+        db_tours.clear();
+        g_seriesMatchRows.clear();
+        g_seriesPlayerRows.clear();
+        StatsWorld::TearDown();
+    }
+
+    void addSeriesMatches(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            CMatch& m = addMatch(700 + i, kMatchTwenty, kSeries, 1, 2);
+            m.mi_state = kStateMatchOver;
+        }
+    }
+};
+
+TEST_F(SeriesScreen, OverviewShowsTheSidesAndTheSchedule)
+{
+    addSeriesMatches(3);
+    seriesScreen_enter();
+    EXPECT_EQ(g_seriesScreenPage, 2);
+    EXPECT_EQ(g_seriesMatchRows.size(), 3u);
+    EXPECT_TRUE(drawn("Westmark in Eastland"));
+    EXPECT_TRUE(drawn("T20 Series"));
+    EXPECT_TRUE(drawn("vs"));
+    EXPECT_TRUE(drawn("1st T20"));
+    EXPECT_TRUE(drawn("3rd T20"));
+    EXPECT_STREQ(g_seriesControls.header->ms_caption, "Schedule");
+    EXPECT_TRUE(g_seriesControls.rows[2]->mb_visible);
+    EXPECT_FALSE(g_seriesControls.rows[3]->mb_visible);
+    EXPECT_FALSE(g_seriesControls.scrollBar->mb_visible);
+    EXPECT_FALSE(g_seriesControls.statistics->mb_visible);
+}
+
+TEST_F(SeriesScreen, MoreThanTwelveMatchesScrollOneAtATime)
+{
+    addSeriesMatches(14);
+    seriesScreen_enter();
+    CScrollBar& bar = *g_seriesControls.scrollBar;
+    EXPECT_TRUE(bar.mb_visible);
+    EXPECT_EQ(bar.mi_maximum, 2);
+    CWindow window;
+    g_window = &window;
+    window.mi_wheel = -1;
+    seriesScreen_update();
+    EXPECT_EQ(bar.mi_value, 1);
+    window.mi_wheel = -1;
+    seriesScreen_update();
+    window.mi_wheel = -1;
+    seriesScreen_update();
+    EXPECT_EQ(bar.mi_value, 2);
+    window.mi_wheel = 1;
+    seriesScreen_update();
+    EXPECT_EQ(bar.mi_value, 1);
+    g_window = nullptr;
+    EXPECT_TRUE(drawn("12th T20"));
+}
+
+TEST_F(SeriesScreen, PlayerStatsPageAndItsStatistics)
+{
+    g_seriesScreenTab = 7003;
+    seriesScreen_enter();
+    EXPECT_STREQ(g_seriesControls.header->ms_caption, "Player Stats");
+    EXPECT_TRUE(g_seriesControls.statistics->mb_visible);
+    EXPECT_TRUE(drawn("Highest Individual Scores"));
+    EXPECT_TRUE(drawn("No player statistics are available to display."));
+    for (CHighlightedSpot* row : g_seriesControls.rows)
+        EXPECT_FALSE(row->mb_visible);
+
+    // A row left in the table survives choosing the statistic already shown.
+    g_seriesPlayerRows.resize(1);
+    chooseSeriesStatistic(1);
+    EXPECT_EQ(g_seriesPlayerRows.size(), 1u);
+    chooseSeriesStatistic(8);
+    EXPECT_EQ(g_seriesStatistic, 8008);
+    EXPECT_TRUE(g_seriesPlayerRows.empty());
+    EXPECT_STREQ(g_seriesControls.statistics->ms_caption, "Bowling averages");
+    layoutSeriesTabs();
+    EXPECT_TRUE(drawn("Bowling averages"));
+    EXPECT_TRUE(drawn("BB"));
+    EXPECT_TRUE(drawn("5w"));
+    EXPECT_TRUE(drawn("10w"));
+    // An item outside the table changes nothing.
+    chooseSeriesStatistic(6);
+    EXPECT_EQ(g_seriesStatistic, 8008);
+}
+
+TEST_F(SeriesScreen, ThreeCountrySeriesHasNoItineraryAndShowsTheRules)
+{
+    db_series[0].mi_format = 3;
+    seriesScreen_enter();
+    EXPECT_TRUE(drawn("Triangular Tournament"));
+    EXPECT_TRUE(drawn("Current standings"));
+    EXPECT_TRUE(drawn("NRR"));
+    EXPECT_TRUE(drawn("If a bonus point is awarded, the losing team scores no points."));
+    g_seriesControls.itineraryTab->mi_state = GUI_CLICKED;
+    seriesScreen_update();
+    EXPECT_EQ(g_selectedTour, -1);
+
+    // A two-country series opens its tour's itinerary, read-only.
+    seriesScreen_leave();
+    db_series[0].mi_format = 2;
+    g_itinerarySelectedDay = 4;
+    seriesScreen_enter();
+    g_seriesControls.itineraryTab->mi_state = GUI_CLICKED;
+    seriesScreen_update();
+    EXPECT_EQ(g_selectedTour, 0);
+    EXPECT_EQ(g_itineraryReadOnly, 1);
+    EXPECT_EQ(g_itinerarySelectedDay, -1);
+}
