@@ -115,7 +115,6 @@ TEST(TodayScreensXvfb, ADayOfFixturesAndScoresThenFastForwardToTheTournamentsEnd
         // Fast Forward: the days run with their progress until the end.
         "click 512 747\n"
         "wait_log 'Screen 128' 30\n"
-        "pause 2\n"
         "shot auto_simulation\n"
         "wait_log 'Auto-simulation left on' 150\n"
         "pause 1\n"

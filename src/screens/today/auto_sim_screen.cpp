@@ -1,6 +1,7 @@
 #include "screens/today/auto_sim_screen.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/main_loop.h"
 #include "app/navigation_bar.h"
@@ -9,6 +10,7 @@
 #include "career/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
+#include "career/news_tags.h"
 #include "competitions/fixture.h"
 #include "data/tables.h"
 #include "gui/draw.h"
@@ -171,7 +173,13 @@ void autoSimScreen_draw()
             list.addRect(0, 182, y - 2, 1009, y + 22, 5, 0);
             list.addText(185, y, ALIGN_LEFT, kWhite, 1, "%s",
                          formatAutoSimDate(message.mi_day, message.mi_month, message.mi_year));
-            list.addText(290, y, ALIGN_LEFT, kWhite, 1, "%s", message.ms_headline.c_str());
+            // The headline's tags filled as the news screen fills them, kept
+            // within its band.
+            CCoachMessage filled = message;
+            int32_t linkKind = 0;
+            int32_t linkValue = 0;
+            const std::string headline = expandNewsTags(filled, filled.ms_headline, linkKind, linkValue);
+            list.addTextBox(290, y, 1005, y + 22, ALIGN_LEFT, kWhite, 1, "%s", headline.c_str());
         }
     }
     list.addText(611, 660, ALIGN_CENTRE, kWhite, 9, "%3.0f percent complete...", g_autoSimPercent);
