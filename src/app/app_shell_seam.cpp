@@ -1,74 +1,68 @@
 #include "app/app_shell_seam.h"
 
+#include "app/application.h"
 #include "app/main_loop.h"
 #include "app/navigation_bar.h"
 #include "app/screen_registry.h"
 #include "gui/popup.h"
-#include "platform/log.h"
+
+CAppShellSeam g_appShellSeam;
 
 namespace {
-constexpr int kSpaceKey = 57;
-AppShellSeam s_appSeam;
+constexpr int kKeySpace = 57;
 }
 
-void AppShellSeam::setScreen(int32_t screen)
+void CAppShellSeam::setScreen(int32_t screen)
 {
+    ShellSeam::setScreen(screen);
     if (!g_application)
         return;
-    // A page without the navigation panel (the set-up screen while it builds
-    // a career) owns the switch that follows its job; the day's requests are
-    // only remembered, as are those for screens this build lacks.
-    const bool registered = isScreenRegistered(g_application, screen);
-    if (!registered || g_application->mi_screenKind != 2) {
-        if (!registered)
-            logMessage("Screen %d is not in this build", screen);
-        m_missing = screen;
-        m_missingFrom = g_application->mi_screenId;
+    if (g_application->mi_screenKind != 2) {
+        m_requested = screen;
+        m_shownWhenRequested = g_application->mi_screenId;
+        m_recordedOnly = true;
         return;
     }
-    m_missing = -1;
+    m_recordedOnly = false;
     ::setScreen(g_application, screen);
+    m_requested = screen;
+    m_shownWhenRequested = g_application->mi_screenId;
     if (m_continueDisabled)
         g_navigationBar.continueButton.disable();
     m_continueDisabled = false;
 }
 
-int32_t AppShellSeam::currentScreen() const
+int32_t CAppShellSeam::currentScreen() const
 {
     if (!g_application)
-        return 0;
-    if (m_missing != -1 && g_application->mi_screenId == m_missingFrom)
-        return m_missing;
-    return g_application->mi_screenId;
+        return m_current;
+    const int32_t shown = g_application->mi_screenId;
+    if (m_requested != 0 && (m_recordedOnly || !isScreenRegistered(g_application, m_requested)) &&
+        shown == m_shownWhenRequested)
+        return m_requested;
+    return shown;
 }
 
-void AppShellSeam::popup(int32_t value, const char* text)
+void CAppShellSeam::popup(int32_t value, const char* text)
 {
+    ShellSeam::popup(value, text);
     postPopupMessage(text ? text : "", value);
 }
 
-void AppShellSeam::redraw(const char* text, int32_t percent)
+void CAppShellSeam::redraw(const char* text, int32_t percent)
 {
-    showProgress(text, static_cast<float>(percent));
+    if (text)
+        showProgress(text, static_cast<float>(percent));
 }
 
-void AppShellSeam::disableContinue()
+void CAppShellSeam::disableContinue()
 {
+    ShellSeam::disableContinue();
     g_navigationBar.continueButton.disable();
     m_continueDisabled = true;
 }
 
-bool AppShellSeam::stopKeyHeld() const
+bool CAppShellSeam::stopKeyHeld() const
 {
-    return g_window && g_window->mab_keys[kSpaceKey] != 0;
-}
-
-void installAppShellSeam()
-{
-    installShellSeam(&s_appSeam);
-}
-
-void removeAppShellSeam()
-{
-    installShellSeam(nullptr);
+    return g_window && g_window->mab_keys[kKeySpace] != 0;
 }

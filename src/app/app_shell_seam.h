@@ -1,13 +1,19 @@
 #pragma once
-// The program's handler of the simulation's requests: screen switches go
-// through the registry, pop-ups to the message queue, progress to the
-// overlay, and the stop key is the space bar.
+// The shell's side of the simulation's seam: the day loop's screen requests
+// become screen switches, its pop-ups the pop-up queue, its progress the
+// progress overlay, and the stop key the space bar.
 
 #include "career/shell_seam.h"
 
-class AppShellSeam : public ShellSeam {
+class CAppShellSeam : public ShellSeam {
 public:
+    // Switches while a career screen (one with the navigation panel) is
+    // showing; during the long jobs of the title and set-up screens the
+    // request is only recorded. A screen still to come leaves the current
+    // one re-entered, and the day loop goes on as if it had been shown.
     void setScreen(int32_t screen) override;
+    // The screen last asked for when it is not registered and the shell has
+    // not moved since; otherwise the shell's current screen.
     int32_t currentScreen() const override;
     void popup(int32_t value, const char* text) override;
     void redraw(const char* text, int32_t percent) override;
@@ -15,16 +21,15 @@ public:
     bool stopKeyHeld() const override;
 
 private:
-    // A screen asked for that this build does not have, or asked for from a
-    // page without the navigation panel: the day goes on as though it were
-    // current until the application moves to another screen.
-    int32_t m_missing = -1;
-    int32_t m_missingFrom = -1;
+    int32_t m_requested = 0;
+    int32_t m_shownWhenRequested = 0;
+    // The request was only recorded (a page without the navigation panel
+    // was showing): the day goes on as if it had been shown.
+    bool m_recordedOnly = false;
     // "Continue" was disabled just before a switch: the screen left (the
     // auto-simulation restores the panel) must not enable it again.
     bool m_continueDisabled = false;
 };
 
-// Installs the program's handler (setUpFrontEnd does) and takes it back.
-void installAppShellSeam();
-void removeAppShellSeam();
+// The seam the front end installs.
+extern CAppShellSeam g_appShellSeam;

@@ -20,6 +20,7 @@
 #include "screens/custom/custom_game_screen.h"
 #include "screens/tours/itinerary_screen.h"
 #include "screens/tours/series_screen.h"
+#include "screens/news/news_screen.h"
 #include "screens/today/auto_sim_screen.h"
 #include "screens/today/todays_fixtures_screen.h"
 #include "screens/today/todays_scoreboard_screen.h"
@@ -36,6 +37,7 @@ void registerScreens(CApplication* application)
     registerScreen(seriesScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(customGameScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(customLeagueScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
+    registerScreen(newsScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(todaysFixturesScreenRecord(), registry);
     registerScreen(todaysScoreboardScreenRecord(), registry);
     registerScreen(autoSimScreenRecord(), registry);
@@ -55,7 +57,7 @@ bool setUpFrontEnd()
     hideNavigationBar();
     disableUnregisteredTargets(g_application);
     createPopupDialog(&g_application->mo_navigationPanel);
-    installAppShellSeam();
+    installShellSeam(&g_appShellSeam);
     // Missing sounds leave the match view silent; they never stop the start.
     if (g_window && g_window->mb_soundOff == 0)
         loadSounds(g_application);
@@ -64,7 +66,7 @@ bool setUpFrontEnd()
 
 void shutDownFrontEnd()
 {
-    removeAppShellSeam();
+    installShellSeam(nullptr);
     releaseSounds(g_application);
     freeApplicationResources(g_application);
     deletePopupDialog();

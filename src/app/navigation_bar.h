@@ -46,6 +46,9 @@ void hideNavigationBarExceptContinue();
 void showNavigationBar();
 void fillRecordsMenu();
 void fillDomesticSubMenu(int value);
+// Refills the International and Domestic menus for the user's side and sets
+// the game state's user side from the user coach's post.
+void fillCareerMenus();
 void layoutLiveMatchButtons();
 void drawOptionsDialog();
 void drawAutoSimDate();

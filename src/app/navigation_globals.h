@@ -19,12 +19,7 @@ inline int32_t g_teamScreenTab = 0;
 inline int32_t g_selectedCountry = -1;      // country screen 123
 inline int32_t g_countryScreenPage = 0;
 inline int32_t g_selectedGround = -1;       // ground screen 132
-inline int32_t g_selectedStaff = -1;       // coach screen 116, by staff id
-inline int32_t g_coachScreenPage = 2000;    // 2000 overview, 2001 achievements, 2002 job settings
 inline int32_t g_jobMarketPage = 4001;      // job market 122: 4001 jobs, 4002 coaches
-// The day the news screen last worked out the user's next fixture; -1 asks
-// it to work it out again.
-inline int32_t g_nextFixtureCheckedDay = -1;
 inline int32_t g_recordsKind = 0;           // records screen 131
 inline int32_t g_recordsBasin = 0;
 inline int32_t g_recordsStore = 0;
@@ -40,3 +35,8 @@ inline int32_t g_teamScreenClubIndex = -1;
 // 7001 while the exit question after a save waits for its answer, else 0.
 constexpr int32_t kExitQuestion = 7001;
 inline int32_t g_pendingQuestion = 0;
+
+// The coach screen (116): the staff member shown and its page (2000
+// Overview, 2001 Record of Achievement, 2002 Job Settings).
+inline int32_t g_selectedStaff = -1;
+inline int32_t g_coachScreenPage = 2000;

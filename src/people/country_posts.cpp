@@ -5,6 +5,7 @@
 
 #include "career/cricket.h"
 #include "career/news.h"
+#include "career/news_answers.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "people/central_contracts.h"
@@ -280,6 +281,10 @@ void releaseCareerCoachesFromCountry(int32_t countryId)
 void releaseCareerCoachesFromClub(int32_t clubId)
 {
     for (CCoach& coach : db_coaches) {
+        // The contract lists the post left waiting go to the assistant.
+        for (CCoachMessage& message : coach.mc_messages)
+            if (message.mi_kind == 7015 && !message.mb_answered)
+                applyNewsResponse(message);
         std::erase_if(coach.mc_news, [clubId](const CNewsItem& item) {
             return std::any_of(item.mv_entries.begin(), item.mv_entries.end(), [clubId](const CNewsEntry& entry) {
                 return entry.mi_kind == NEWS_ENTRY_CLUB && entry.mi_value == clubId;

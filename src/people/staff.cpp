@@ -731,7 +731,7 @@ bool compareCoachMessages(const CCoachMessage& a, const CCoachMessage& b)
 {
     const bool aWaits = a.mb_needsAnswer != 0 && a.mb_answered == 0;
     const bool bWaits = b.mb_needsAnswer != 0 && b.mb_answered == 0;
-    return aWaits && !bWaits;
+    return !aWaits && bWaits;
 }
 
 CCoach::CCoach()

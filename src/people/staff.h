@@ -254,8 +254,9 @@ struct CCoachMessage {
 // The last message id given.
 extern int32_t g_messageCounter;
 
-// Inbox order: true when a awaits an answer and b does not (b needs none or
-// has one).
+// Inbox order: true when b awaits an answer and a does not (a needs none or
+// has one). The news screen lists the inbox from its end, so the questions
+// still to answer stand at the top of the list.
 bool compareCoachMessages(const CCoachMessage& a, const CCoachMessage& b);
 
 // Duty settings: [job kind][side level][duty].

@@ -4,6 +4,7 @@
 #include "screens/coach/coach_screen.h"
 #include "screens/coach/job_market_screen.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/news/news_screen.h"
 #include "screens/today/auto_sim_screen.h"
 #include "screens/today/todays_fixtures_screen.h"
 #include "screens/today/todays_scoreboard_screen.h"
@@ -13,6 +14,7 @@ const std::vector<ScreenObjects>& screenObjects()
     static const std::vector<ScreenObjects> objects = {
         {kTitleScreen, &g_titleWidgets, &g_titleDrawList},
         {kBlankScreen, nullptr, nullptr},
+        {kNewsScreen, &g_newsWidgets, &g_newsDrawList},
         {kTodaysFixturesScreen, &g_todaysFixturesWidgets, &g_todaysFixturesDrawList},
         {kTodaysScoreboardScreen, &g_todaysScoreboardWidgets, &g_todaysScoreboardDrawList},
         {kAutoSimScreen, &g_autoSimWidgets, &g_autoSimDrawList},

@@ -35,7 +35,7 @@ protected:
         g_popupMessages.clear();
         ShellTest::TearDown();
     }
-    AppShellSeam m_seam;
+    CAppShellSeam m_seam;
 };
 
 TEST_F(AppShellSeamTest, SwitchesThroughTheRegistryAndStandsInForMissingScreens)

@@ -144,7 +144,10 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             " ASAN_OPTIONS=detect_leaks=0 ./kestrove > '%s' 2>&1 & pid=$!\n"
             "sh '%s'; echo $? > '%s/steps_status'\n"
             "'%s' Kestrove 10 >/dev/null 2>&1; sleep 1; '%s' Kestrove 1 >/dev/null 2>&1\n"
-            "wait $pid; echo $? > '%s/status'\n",
+            // A program that does not end when asked (a career ignores the
+            // close box) is stopped after a grace period.
+            "( sleep 30; kill $pid 2>/dev/null ) & killer=$!\n"
+            "wait $pid; echo $? > '%s/status'; kill $killer 2>/dev/null\n",
             game.c_str(), result.home.c_str(), result.home.c_str(), logPath.c_str(), script.c_str(),
             result.home.c_str(), closer.c_str(), closer.c_str(), result.home.c_str());
     fclose(file);

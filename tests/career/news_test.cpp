@@ -201,7 +201,8 @@ TEST_F(NewsDeliveryTest, UndatedItemsCarryTheUnsetMarkers)
 
 // Many days of news with a question among them: the inbox keeps its answered
 // and plain messages in the order they came, so that read from its end it
-// lists the newest first, and holds no more than fifty.
+// lists the unanswered question, then the newest first, and holds no more
+// than fifty.
 TEST_F(NewsDeliveryTest, InboxListsTheNewestFirst)
 {
     db_coaches.resize(1);
@@ -212,13 +213,13 @@ TEST_F(NewsDeliveryTest, InboxListsTheNewestFirst)
     }
     const std::vector<CCoachMessage>& inbox = db_coaches[0].mc_messages;
     ASSERT_EQ(kMaxCoachMessages, inbox.size());
-    EXPECT_EQ(6008, inbox.front().mi_kind);  // the question waits at the front
-    for (size_t k = 2; k < inbox.size(); ++k) {
+    EXPECT_EQ(6008, inbox.back().mi_kind);  // the question waits at the end, on top of the list
+    for (size_t k = 1; k + 1 < inbox.size(); ++k) {
         EXPECT_LT(inbox[k - 1].mi_aux0, inbox[k].mi_aux0) << k;
         EXPECT_LE(inbox[k - 1].mi_day, inbox[k].mi_day) << k;
     }
-    EXPECT_EQ(30, inbox.back().mi_day);
-    EXPECT_EQ(5002, inbox.back().mi_kind);
+    EXPECT_EQ(30, inbox[inbox.size() - 2].mi_day);
+    EXPECT_EQ(5002, inbox[inbox.size() - 2].mi_kind);
 }
 
 } // namespace

@@ -564,10 +564,11 @@ TEST_F(StaffTest, DayMessagesAreBuiltFromThatDaysItems)
     EXPECT_EQ(9201, coach.mc_news[1].mi_kind);
     ASSERT_EQ(3u, coach.mc_messages.size());
     EXPECT_EQ(43, g_messageCounter);
-    // The two awaiting an answer come first.
-    EXPECT_EQ(1, coach.mc_messages[0].mb_needsAnswer);
+    // The two awaiting an answer come last, where the news screen's list
+    // starts.
+    EXPECT_EQ(4, coach.mc_messages[0].mi_kind);
     EXPECT_EQ(1, coach.mc_messages[1].mb_needsAnswer);
-    EXPECT_EQ(4, coach.mc_messages[2].mi_kind);
+    EXPECT_EQ(1, coach.mc_messages[2].mb_needsAnswer);
     for (const CCoachMessage& m : coach.mc_messages) {
         EXPECT_EQ(5, m.mi_day);
         EXPECT_EQ(1001, m.mi_side1);
@@ -627,8 +628,8 @@ TEST_F(StaffTest, InboxHoldsAtMostFiftyAndDropsTheOldest)
         coach.buildDayMessage(1 + i / 5, 7, 2012);
     }
     ASSERT_EQ(50u, coach.mc_messages.size());
-    // The oldest message (the first built) awaits an answer and sits at the
-    // front of the inbox; the 51st message pushes it out.
+    // The oldest message (the first built) awaits an answer; the 51st
+    // message pushes it out.
     coach.mc_news.push_back(makeItem(4, 20, 7, 2012));
     coach.buildDayMessage(20, 7, 2012);
     ASSERT_EQ(50u, coach.mc_messages.size());

@@ -5,6 +5,7 @@
 
 #include "app/navigation_bar.h"
 #include "app/navigation_globals.h"
+#include "screens/news/news_panels.h"
 #include "app/screen_registry.h"
 #include "career/affiliates.h"
 #include "career/cricket.h"

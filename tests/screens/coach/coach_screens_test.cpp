@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/navigation_globals.h"
+#include "screens/news/news_panels.h"
 #include "app/screen_registry.h"
 #include "career/cricket.h"
 #include "career/job_market.h"

@@ -444,7 +444,7 @@ TEST_F(TodayScreensTest, AutoSimulationPlaysTheTournamentToItsEnd)
     news.mi_kind = 2;
     registerScreen(news, m_application->mvo_screens);
     registerScreen(autoSimScreenRecord(), m_application->mvo_screens);
-    AppShellSeam seam;
+    CAppShellSeam seam;
     installShellSeam(&seam);
     setScreen(m_application, kNewsScreen);
     const int32_t startDay = m_game.mo_date.mi_seasonDay;

@@ -1,0 +1,317 @@
+// The news screen's panels on the default world: the date and ordinal
+// texts, a club's league line, the next fixture, the navigation bar's
+// career menus and the lines of today's matches.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/navigation_bar.h"
+#include "career/cricket.h"
+#include "career_runner.h"
+#include "competitions/competition.h"
+#include "competitions/fixture.h"
+#include "competitions/tour.h"
+#include "people/country.h"
+#include "data/default_world.h"
+#include "gui/draw_list.h"
+#include "match/match.h"
+#include "people/staff.h"
+#include "screens/career_panels.h"
+#include "screens/news/news_panels.h"
+
+namespace {
+
+class NewsPanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        ASSERT_NE(nullptr, mkdtemp(m_folder));
+        ASSERT_TRUE(loadDefaultWorld(m_folder, 5));
+        fillDefaultSquads();
+        g_nextFixtureCheckedDay = -1;
+    }
+
+    void TearDown() override
+    {
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        g_navigationBar.listScrollBar.mi_value = 0;
+        resetDatabase();
+        g_cricket = m_saved;
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    // A career whose coach runs the club, in the ordinary career mode.
+    int32_t clubCareer()
+    {
+        EXPECT_TRUE(buildTournamentCareer(0));
+        const int32_t club = defaultSeniorClubs().front();
+        db_coaches[0].mi_club = club;
+        m_game.mi_gameMode = 1;
+        return club;
+    }
+
+    static std::string textAt(const CDrawList& list, int x, int y)
+    {
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == y)
+                return t.text;
+        return "";
+    }
+
+    CCricket m_game;
+    char m_folder[64] = "/tmp/kestrove_panels_XXXXXX";
+
+private:
+    CCricket* m_saved = nullptr;
+};
+
+} // namespace
+
+TEST(NewsTexts, DatesAndOrdinals)
+{
+    EXPECT_STREQ("05 Mar 2013", formatNewsDate(5, 3, 2013));
+    EXPECT_STREQ("15 Mar 2013", formatNewsDate(15, 3, 2013));
+    EXPECT_STREQ("31 Dec 2012", formatNewsDate(31, 12, 2012));
+    // A month out of range leaves the last text.
+    EXPECT_STREQ("31 Dec 2012", formatNewsDate(1, 13, 2012));
+    const struct {
+        int n;
+        const char* text;
+    } ordinals[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {11, "11th"}, {12, "12th"},
+                    {13, "13th"}, {20, "20th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {24, "24th"},
+                    {25, "-"},    {0, "-"},     {-3, "-"}};
+    for (const auto& o : ordinals)
+        EXPECT_STREQ(o.text, ordinalSuffix(o.n)) << o.n;
+}
+
+TEST_F(NewsPanelsTest, ClubLeagueLine)
+{
+    const int32_t club = clubCareer();
+    CCompetition league;
+    league.mi_id = 77;
+    snprintf(league.ms_name, sizeof league.ms_name, "%s", "Test League");
+    league.mi_status = 2;
+    league.mi_kind = 1;
+    league.mi_roundRobinMode = 1;
+    league.mi_teamCount = 10;
+    for (int k = 0; k < 10; ++k) {
+        league.mai_teams[k] = k == 0 ? club : 2000 + k;
+        CStandingsRow row;
+        row.mi_team = league.mai_teams[k];
+        row.mi_position = k + 1;
+        league.mvo_standings.push_back(row);
+    }
+    db_competitions.push_back(league);
+
+    auto lineOf77 = []() {
+        for (size_t k = 0; k < g_newsLines.size(); ++k)
+            if (g_newsLines[k].mi_id == 77)
+                return static_cast<int>(k);
+        return -1;
+    };
+    buildNewsLines();
+    int at = lineOf77();
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(kNewsLineNotStarted, g_newsLines[static_cast<size_t>(at)].mi_state);
+    CDrawList list;
+    drawNewsPanels(list, at);
+    EXPECT_EQ("Test League", textAt(list, 600, 120));
+    EXPECT_EQ("Not started", textAt(list, 600, 140));
+
+    CCompetition& played = db_competitions.back();
+    played.mvo_standings[0].mi_position = 3;
+    played.mvo_standings[0].mi_won = 2;
+    played.mvo_standings[0].mi_lost = 1;
+    played.mvo_standings[0].mi_points = 8;
+    buildNewsLines();
+    at = lineOf77();
+    list.clear();
+    drawNewsPanels(list, at);
+    EXPECT_EQ("3rd", textAt(list, 680, 140));
+    EXPECT_EQ("3 / 18", textAt(list, 840, 140));
+    EXPECT_EQ("8 pts", textAt(list, 940, 140));
+
+    played.mvo_standings[0].mi_position = 25;
+    list.clear();
+    drawNewsPanels(list, at);
+    EXPECT_EQ("-", textAt(list, 680, 140));
+}
+
+TEST_F(NewsPanelsTest, NextFixtureIsTheEarliestWithTheLowerIndexOnATie)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    db_tours.clear();
+    db_fixtures.clear();
+    CDate day = m_game.mo_date;
+    day.advanceDay();
+    auto fixture = [&](int32_t away, const CDate& date) {
+        CFixture f;
+        f.mi_homeTeam = 1;
+        f.mi_awayTeam = away;
+        f.mi_compo = 508;
+        f.mi_number = static_cast<int32_t>(db_fixtures.size()) + 1;
+        f.mo_date = date;
+        f.mi_ground = db_grounds.front().mi_id;
+        db_fixtures.push_back(f);
+    };
+    CDate later = day;
+    later.advanceDay();
+    CDate past = m_game.mo_date;
+    stepDateBack(past);
+    fixture(4, past);
+    fixture(5, later);
+    fixture(2, day);
+    fixture(3, day);
+    findUserNextFixture();
+    EXPECT_EQ(2, g_userNextFixture);
+
+    CDrawList list;
+    drawNewsPanels(list, 0);
+    EXPECT_EQ(std::string("vs ") + getCountry(getCountryIndex(2)).ms_name + " (" + db_grounds.front().ms_name + ")",
+              textAt(list, 190, 180));
+    EXPECT_EQ(day.toText(), textAt(list, 190, 140));
+    EXPECT_EQ(nextFixtureOppositionTarget(), 123);
+
+    // The search runs once a day.
+    db_fixtures.clear();
+    findUserNextFixture();
+    EXPECT_EQ(2, g_userNextFixture);
+    g_nextFixtureCheckedDay = -1;
+    findUserNextFixture();
+    EXPECT_EQ(-1, g_userNextFixture);
+    list.clear();
+    drawNewsPanels(list, 0);
+    EXPECT_EQ("No fixtures scheduled", textAt(list, 190, 140));
+}
+
+TEST_F(NewsPanelsTest, CoachWithoutAPostSeesTheVacantJobs)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    m_game.mi_gameMode = 1;
+    getCountry(getCountryIndex(6)).mi_coach = -1;
+    buildNewsLines();
+    ASSERT_TRUE(newsLinesAreJobs());
+    ASSERT_FALSE(g_newsLines.empty());
+    EXPECT_LE(g_newsLines.size(), 4u);
+    CDrawList list;
+    drawNewsPanels(list, 0);
+    EXPECT_EQ("Job News", textAt(list, 605, 120));
+    EXPECT_EQ("Vacant", textAt(list, 920, 150));
+    EXPECT_EQ("Currently unemployed", textAt(list, 512, 53));
+}
+
+TEST_F(NewsPanelsTest, CareerMenus)
+{
+    CNavigationBar& bar = g_navigationBar;
+    // A coach without a post: his country value becomes the user side and no
+    // competition is listed.
+    ASSERT_TRUE(buildTournamentCareer(0));
+    db_coaches[0].mi_countryPost = -1;
+    m_game.mi_userTeam = 77;
+    fillCareerMenus();
+    EXPECT_EQ(-1, m_game.mi_userTeam);
+    for (const CListItem& item : bar.domesticMenu.mv_items)
+        EXPECT_LE(item.mi_id, -101) << item.ms_text;
+    EXPECT_TRUE(bar.internationalMenu.mv_items.empty());
+    EXPECT_TRUE(bar.u19Menu.mv_items.empty());
+
+    // A club coach in mode 1: the championships (greyed while the
+    // competition screen is not there) and knockout slots 1..4 and 9..14.
+    const int32_t club = defaultSeniorClubs().front();
+    db_coaches[0].mi_club = club;
+    m_game.mi_gameMode = 1;
+    CCompetition cup;
+    cup.mi_id = 90;
+    cup.mi_kind = 2;
+    snprintf(cup.ms_name, sizeof cup.ms_name, "%s", "Slot Five Cup");
+    cup.mai_knockout[5] = club;
+    db_competitions.push_back(cup);
+    cup.mi_id = 91;
+    snprintf(cup.ms_name, sizeof cup.ms_name, "%s", "Slot Four Cup");
+    cup.mai_knockout[5] = -1;
+    cup.mai_knockout[4] = club;
+    db_competitions.push_back(cup);
+    fillCareerMenus();
+    EXPECT_EQ(club, m_game.mi_userTeam);
+    bool five = false;
+    bool four = false;
+    for (const CListItem& item : bar.domesticMenu.mv_items) {
+        five = five || item.mi_id == 90;
+        four = four || item.mi_id == 91;
+    }
+    EXPECT_FALSE(five);
+    EXPECT_TRUE(four);
+    ASSERT_GE(bar.internationalMenu.mv_items.size(), 3u);
+    EXPECT_EQ(500, bar.internationalMenu.mv_items[0].mi_id);
+    EXPECT_EQ(501, bar.internationalMenu.mv_items[1].mi_id);
+    EXPECT_EQ(509, bar.internationalMenu.mv_items[2].mi_id);
+    EXPECT_EQ(1, bar.internationalMenu.mv_items[0].mb_greyed);
+    ASSERT_FALSE(bar.u19Menu.mv_items.empty());
+    EXPECT_EQ(9999, bar.u19Menu.mv_items.back().mi_id);
+
+    // Tours under way this season: a senior tour after the separator, a U19
+    // tour in its sub-menu, a tournament's own tour left out.
+    db_tours.clear();
+    auto tour = [&](int32_t host, int32_t visitor, int32_t format, int32_t slot) {
+        CTour t;
+        t.mi_host = host;
+        t.mi_visitor = visitor;
+        t.mi_format = format;
+        t.mi_slot = slot;
+        t.mi_season = m_game.mo_date.mi_season;
+        t.mb_started = 1;
+        db_tours.push_back(t);
+    };
+    tour(1, 2, 2, 0);
+    tour(201, 202, 1, 0);
+    tour(3, 4, 0, 530);
+    fillCareerMenus();
+    const std::string senior = std::string(getCountry(getCountryIndex(2)).ms_name) + " in " +
+                               getCountry(getCountryIndex(1)).ms_name + " (T20s)";
+    bool separator = false;
+    bool seniorTour = false;
+    for (const CListItem& item : bar.internationalMenu.mv_items) {
+        separator = separator || item.mi_id == -9999;
+        seniorTour = seniorTour || (item.mi_id == 600 && item.ms_text == senior);
+        EXPECT_NE(602, item.mi_id);
+    }
+    EXPECT_TRUE(separator);
+    EXPECT_TRUE(seniorTour);
+    ASSERT_EQ(1u, bar.u19Menu.mv_items.size());
+    EXPECT_EQ(601, bar.u19Menu.mv_items[0].mi_id);
+    ASSERT_EQ(1u, bar.aTeamMenu.mv_items.size());
+    EXPECT_EQ(9999, bar.aTeamMenu.mv_items[0].mi_id);
+}
+
+TEST_F(NewsPanelsTest, TodaysMatchLines)
+{
+    CDrawList list;
+    drawTodaysMatchLines(list);
+    EXPECT_TRUE(list.texts().empty());
+    for (int k = 0; k < 2; ++k) {
+        CMatch* m = new CMatch;
+        m->mi_team1 = 1 + 2 * k;
+        m->mi_team2 = 2 + 2 * k;
+        db_matches.push_back(m);
+    }
+    g_navigationBar.listScrollBar.mi_value = 1;
+    drawTodaysMatchLines(list);
+    ASSERT_EQ(1u, list.texts().size());
+    const CDrawTextItem& line = list.texts()[0];
+    EXPECT_EQ(440, line.y);
+    EXPECT_EQ(10, line.x);
+    EXPECT_EQ(7, line.colour);
+    EXPECT_EQ(std::string(db_matches[1]->getSideShortName(3)) + " v " + db_matches[1]->getSideShortName(4),
+              line.text);
+    list.clear();
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    drawTodaysMatchLines(list);
+    EXPECT_TRUE(list.texts().empty());
+}

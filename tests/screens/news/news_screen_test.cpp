@@ -1,0 +1,539 @@
+// The news screen on a tournament career of the default world, driven
+// through the shell's logic tick on SDL's dummy driver: the Continue gate,
+// the inbox order and cap, the headline list, the buttons, the answers and
+// the hot links.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/front_end.h"
+#include "app/main_loop.h"
+#include "app/navigation_bar.h"
+#include "app/navigation_globals.h"
+#include "app/screen_registry.h"
+#include "app/startup.h"
+#include "career/player_tags.h"
+#include "gui/sprite.h"
+#include "match/match.h"
+#include "app/shell_services.h"
+#include "career/cricket.h"
+#include "career/news.h"
+#include "career_runner.h"
+#include "competitions/competition.h"
+#include "competitions/tour.h"
+#include "data/default_world.h"
+#include "gui/popup.h"
+#include "gui/shell_fixture.h"
+#include "people/country.h"
+#include "people/staff.h"
+#include "screens/hot_links.h"
+#include "screens/news/news_panels.h"
+#include "screens/news/news_screen.h"
+#include "screens/scorecard/scorecard_screen.h"
+#include "screens/screen_objects.h"
+#include "stats/player_rankings.h"
+
+namespace {
+
+int g_days = 0;
+void countDay()
+{
+    ++g_days;
+}
+
+std::vector<int> g_entered;
+template <int Id>
+void enterStandIn()
+{
+    g_entered.push_back(Id);
+}
+
+class NewsScreenTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        ASSERT_NE(nullptr, mkdtemp(m_folder));
+        ASSERT_TRUE(loadDefaultWorld(m_folder, 23));
+        fillDefaultSquads();
+        ASSERT_TRUE(buildTournamentCareer(1));
+        db_coaches[0].mc_messages.clear();
+        db_coaches[0].mc_news.clear();
+        registerScreens(m_application);
+        buildNavigationBar(m_application);
+        createPopupDialog(&m_application->mo_navigationPanel);
+        hideNavigationBar();
+        showNavigationBar();
+        resetShellServices();
+        g_shellServices.isNewsInboxHandled = isNewsInboxHandled;
+        g_shellServices.simulateDay = countDay;
+        g_days = 0;
+        g_entered.clear();
+        g_selectedNewsMessage = 0;
+        g_newsJumpToUnread = 1;
+        g_newsScreen.headlineScroll.mi_value = 0;
+        g_hotLinkPending = 0;
+    }
+
+    void TearDown() override
+    {
+        if (m_window->mp_leave)
+            m_window->mp_leave();
+        dismissPopup();
+        g_popupMessages.clear();
+        deletePopupDialog();
+        clearNavigationBar(m_application);
+        resetScreenObjects();
+        resetShellServices();
+        resetDatabase();
+        g_cricket = m_saved;
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+        ShellTest::TearDown();
+    }
+
+    void addStandIn(int id, ScreenCallback enter)
+    {
+        CScreenRecord record;
+        record.mi_id = id;
+        record.mi_kind = 2;
+        record.mp_enter = enter;
+        registerScreen(record, m_application->mvo_screens);
+    }
+
+    // A message dated day/10/2012 in the user's inbox.
+    CCoachMessage& add(int day, const char* headline, int32_t kind = 1, bool read = false)
+    {
+        CCoachMessage m;
+        m.mi_aux0 = ++g_messageCounter;
+        m.mi_kind = kind;
+        m.mi_day = day;
+        m.mi_month = 10;
+        m.mi_year = 2012;
+        // The one-line summary the list shows, and the story under it.
+        m.ms_body = headline;
+        m.ms_headline = std::string("Story of ") + headline;
+        m.mb_read = read ? 1 : 0;
+        if (kind == 11 || kind == 6003) {
+            m.mb_needsAnswer = 1;
+            m.mb_firstAnswer = 1;
+            m.mb_secondAnswer = 1;
+        }
+        inbox().push_back(m);
+        return inbox().back();
+    }
+
+    std::vector<CCoachMessage>& inbox() { return db_coaches[0].mc_messages; }
+
+    void enter() { setScreen(m_application, kNewsScreen); }
+    void tick() { globalUiTick(m_application); }
+
+    void click(CGUIObject& widget)
+    {
+        m_window->mi_mouseX = widget.mi_x + widget.mi_w / 2;
+        m_window->mi_mouseY = widget.mi_y + widget.mi_h / 2;
+        m_window->mb_leftButton = 1;
+        tick();
+        m_window->mb_leftButton = 0;
+        tick();
+        m_window->mi_mouseX = 0;
+        m_window->mi_mouseY = 0;
+    }
+
+    // The texts of the draw list at x on the headline rows, by row.
+    std::vector<std::string> rowTexts(int x) const
+    {
+        std::vector<std::string> rows(8);
+        for (const CDrawTextItem& t : g_newsDrawList.texts())
+            if (t.x == x && t.y >= 277 && t.y < 277 + 160 && (t.y - 277) % 20 == 0)
+                rows[static_cast<size_t>((t.y - 277) / 20)] = t.text;
+        return rows;
+    }
+
+    std::string bodyText() const
+    {
+        std::string text;
+        for (const CTextPiece& piece : g_newsScreen.body.mv_pieces)
+            if (!piece.ms_word.empty())
+                text += (text.empty() ? "" : " ") + piece.ms_word;
+        return text;
+    }
+
+    CCricket m_game;
+    char m_folder[64] = "/tmp/kestrove_news_XXXXXX";
+
+private:
+    CCricket* m_saved = nullptr;
+};
+
+} // namespace
+
+TEST_F(NewsScreenTest, ContinueWaitsForUnreadAndUnansweredMessages)
+{
+    add(1, "Old news", 1, true);
+    add(2, "A club wants you", 11, true);
+    add(3, "Fresh news");
+    const CDate before = m_game.mo_date;
+    enter();
+    // The jump took the oldest unread message and read it.
+    EXPECT_EQ(2, g_selectedNewsMessage);
+    EXPECT_EQ(1, inbox()[2].mb_read);
+    inbox()[2].mb_read = 0;
+
+    click(g_navigationBar.continueButton);
+    EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+    EXPECT_EQ(0, g_days);
+    EXPECT_EQ(before.mi_day, m_game.mo_date.mi_day);
+    // The re-entry selected the unread message again.
+    EXPECT_EQ(2, g_selectedNewsMessage);
+
+    // Read but unanswered still holds the day.
+    click(g_newsScreen.markAll);
+    click(g_navigationBar.continueButton);
+    EXPECT_EQ(0, g_days);
+    EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+
+    inbox()[1].mb_answered = 1;
+    click(g_navigationBar.continueButton);
+    EXPECT_EQ(1, g_days);
+}
+
+TEST_F(NewsScreenTest, InboxKeepsFiftyWithPendingQuestionsOnTop)
+{
+    CCoach& coach = db_coaches[0];
+    for (int k = 0; k < 55; ++k) {
+        CNewsItem item;
+        item.initUndated();
+        item.mi_kind = k == 10 ? 11 : 1;
+        item.mi_bodyKind = item.mi_kind;
+        item.mi_day = 2;
+        item.mi_month = 10;
+        item.mi_year = 2012;
+        coach.mc_news.push_back(item);
+    }
+    coach.buildDayMessage(2, 10, 2012);
+    ASSERT_EQ(kMaxCoachMessages, inbox().size());
+    EXPECT_EQ(1, inbox().back().mb_needsAnswer);
+    EXPECT_EQ(11, inbox().back().mi_kind);
+
+    // Mark everything read so that the selection stays on the first message.
+    for (CCoachMessage& m : inbox())
+        m.mb_read = 1;
+    g_selectedNewsMessage = 0;
+    enter();
+    const std::vector<std::string> rows = rowTexts(310);
+    EXPECT_EQ(newsPlainText(inbox().back(), inbox().back().ms_body), rows[0]);
+    bool pendingColour = false;
+    for (const CDrawTextItem& t : g_newsDrawList.texts())
+        pendingColour = pendingColour || (t.x == 310 && t.y == 277 && t.colour == 7);
+    EXPECT_TRUE(pendingColour);
+    EXPECT_TRUE(g_newsScreen.headlineScroll.mb_visible);
+    EXPECT_EQ(42, g_newsScreen.headlineScroll.mi_maximum);
+}
+
+TEST_F(NewsScreenTest, HeadlineListShowsEachDateOnceAndMarksUnread)
+{
+    add(5, "First");
+    add(7, "Second");
+    add(7, "Third");
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = 1;
+    enter();
+    const std::vector<std::string> headlines = rowTexts(310);
+    EXPECT_EQ("Third", headlines[0]);
+    EXPECT_EQ("Second", headlines[1]);
+    EXPECT_EQ("First", headlines[2]);
+    const std::vector<std::string> dates = rowTexts(180);
+    EXPECT_EQ("07 Oct 2012", dates[0]);
+    EXPECT_EQ("", dates[1]);
+    EXPECT_EQ("05 Oct 2012", dates[2]);
+    const std::vector<std::string> stars = rowTexts(300);
+    EXPECT_EQ("*", stars[0]);
+    EXPECT_EQ("*", stars[1]);  // entering does not read the selection
+    EXPECT_EQ(">>>", rowTexts(273)[1]);
+    EXPECT_EQ("Story of Second", bodyText());
+}
+
+TEST_F(NewsScreenTest, MarkAllSelectsTheNewestAndDisablesItself)
+{
+    add(1, "One");
+    add(2, "Two");
+    add(3, "Three");
+    enter();
+    EXPECT_EQ(0, g_selectedNewsMessage);
+    EXPECT_EQ(0, g_newsScreen.markAll.mb_disabled);
+    click(g_newsScreen.markAll);
+    EXPECT_EQ(2, g_selectedNewsMessage);
+    for (const CCoachMessage& m : inbox())
+        EXPECT_EQ(1, m.mb_read);
+    EXPECT_EQ(1, g_newsScreen.markAll.mb_disabled);
+    EXPECT_EQ(1, g_newsScreen.nextUnread.mb_disabled);
+    EXPECT_EQ(1, g_newsScreen.next.mb_disabled);
+    EXPECT_EQ(0, g_newsScreen.prev.mb_disabled);
+    EXPECT_EQ("Story of Three", bodyText());
+}
+
+TEST_F(NewsScreenTest, NavigatingTheList)
+{
+    for (int k = 1; k <= 9; ++k)
+        add(k, ("Item " + std::to_string(k)).c_str());
+    enter();
+    EXPECT_EQ(0, g_selectedNewsMessage);
+    EXPECT_TRUE(g_newsScreen.headlineScroll.mb_visible);
+    EXPECT_EQ(1, g_newsScreen.headlineScroll.mi_maximum);
+    // Next Unread takes the topmost unread row.
+    click(g_newsScreen.nextUnread);
+    EXPECT_EQ(8, g_selectedNewsMessage);
+    click(g_newsScreen.prev);
+    EXPECT_EQ(7, g_selectedNewsMessage);
+    click(g_newsScreen.next);
+    EXPECT_EQ(8, g_selectedNewsMessage);
+    EXPECT_EQ(1, g_newsScreen.next.mb_disabled);
+    // A headline row selects the message it shows.
+    newsScreen_draw();
+    const int top = g_newsListTop;
+    const int shown = 9 - top - 3 - 1;
+    inbox()[static_cast<size_t>(shown)].mb_read = 0;
+    click(g_newsScreen.headlineRows[3]);
+    EXPECT_EQ(shown, g_selectedNewsMessage);
+    EXPECT_EQ(1, inbox()[static_cast<size_t>(shown)].mb_read);
+
+    // Eight messages keep the bar hidden.
+    inbox().pop_back();
+    enter();
+    EXPECT_FALSE(g_newsScreen.headlineScroll.mb_visible);
+}
+
+TEST_F(NewsScreenTest, EmptyInbox)
+{
+    enter();
+    EXPECT_EQ(1, g_newsScreen.prev.mb_disabled);
+    EXPECT_EQ(0, g_newsScreen.next.mb_disabled);
+    EXPECT_FALSE(g_newsScreen.positive.mb_visible);
+    EXPECT_FALSE(g_newsScreen.negative.mb_visible);
+    EXPECT_EQ("", bodyText());
+    for (const CHighlightedSpot& row : g_newsScreen.headlineRows)
+        EXPECT_EQ(1, row.mb_disabled);
+    const int before = g_selectedNewsMessage;
+    click(g_newsScreen.next);
+    EXPECT_EQ(before, g_selectedNewsMessage);
+    click(g_navigationBar.continueButton);
+    EXPECT_EQ(1, g_days);
+    // The news button carries the coach's name, the squad button his side.
+    EXPECT_EQ(std::string(db_coaches[0].ms_firstName) + "'s News", g_navigationBar.newsButton.ms_caption);
+    EXPECT_STREQ(getCountry(getCountryIndex(1)).ms_name, g_navigationBar.squadButton.ms_caption);
+}
+
+TEST_F(NewsScreenTest, SquadAnswerRewritesTheBodyAndKeepsTheQuestion)
+{
+    CCountry& side = getCountry(getCountryIndex(1));
+    side.mi_squadType = 0;
+    side.mi_squads[0].assign(15, 0);
+    for (int32_t p = 0; p < 15; ++p)
+        side.mi_squads[0][static_cast<size_t>(p)] = p;
+    CCoachMessage& m = add(2, "Name your Test squad", 6003);
+    m.mv_entries = {{NEWS_ENTRY_COUNTRY, 1}};
+    enter();
+    ASSERT_EQ(0, g_selectedNewsMessage);
+    ASSERT_TRUE(g_newsScreen.positive.mb_visible);
+    EXPECT_STREQ("Submit Current Squad", g_newsScreen.positive.ms_caption);
+    EXPECT_STREQ("Adjust Squad", g_newsScreen.negative.ms_caption);
+    click(g_newsScreen.positive);
+    EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+    EXPECT_EQ("The squad isn't valid as you don't have the correct number of players. You have 15 selected "
+              "and need 14.",
+              bodyText());
+    EXPECT_EQ(0, inbox()[0].mb_answered);
+    EXPECT_TRUE(g_newsScreen.positive.mb_visible);
+    // The country screen is still to come: "Adjust Squad" stays here.
+    click(g_newsScreen.negative);
+    EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+    EXPECT_EQ(5504, g_countryScreenPage);
+}
+
+TEST_F(NewsScreenTest, AnsweredJobOfferHidesTheButtons)
+{
+    const int32_t staff = db_coaches[0].mi_id;
+    const int32_t club = defaultSeniorClubs().front();
+    CCoachMessage& m = add(2, "Job offer", 11);
+    m.mv_entries = {{NEWS_ENTRY_CLUB, club}, {NEWS_ENTRY_STAFF, staff}};
+    enter();
+    EXPECT_STREQ("Accept job", g_newsScreen.positive.ms_caption);
+    EXPECT_STREQ("Decline Job Offer", g_newsScreen.negative.ms_caption);
+    click(g_newsScreen.negative);
+    EXPECT_EQ(1, inbox()[0].mb_answered);
+    EXPECT_FALSE(g_newsScreen.positive.mb_visible);
+    EXPECT_FALSE(g_newsScreen.negative.mb_visible);
+    EXPECT_EQ("The job offer was declined.", bodyText());
+    click(g_navigationBar.continueButton);
+    EXPECT_EQ(1, g_days);
+}
+
+TEST_F(NewsScreenTest, HotLinkDispatchTable)
+{
+    addStandIn(110, enterStandIn<110>);
+    addStandIn(116, enterStandIn<116>);
+    addStandIn(127, enterStandIn<127>);
+    addStandIn(131, enterStandIn<131>);
+    CCompetition competition;
+    competition.mi_id = 510;
+    db_competitions.push_back(competition);
+    CSeries series;
+    series.mi_id = 600;
+    db_series.push_back(series);
+    enter();
+
+    struct Case {
+        int type;
+        int value;
+        int screen;  // 0: stays on the news
+    };
+    const Case cases[] = {
+        {5, 509, 0}, {5, 510, 110}, {5, 551, 0}, {5, 600, 127}, {5, 601, 0},
+        {10, 5116, 116}, {11, 2101, 131}, {11, 5101, 131}, {10, 4242, 0}, {2, 1, 0}, {8, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.value));
+        g_entered.clear();
+        onHotLinkClicked(c.type, c.value);
+        EXPECT_EQ(1, g_hotLinkPending);
+        tick();
+        EXPECT_EQ(0, g_hotLinkPending);
+        if (c.screen == 0) {
+            EXPECT_TRUE(g_entered.empty());
+            EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+        } else {
+            EXPECT_EQ(std::vector<int>{c.screen}, g_entered);
+        }
+        setScreen(m_application, kNewsScreen);
+    }
+    // Records links: the store and table of 2101, and ODI table 0 for 5101.
+    onHotLinkClicked(11, 2101);
+    followHotLink();
+    EXPECT_EQ(2, g_recordsBasin);
+    EXPECT_EQ(2, g_recordsStore);
+    EXPECT_EQ(101, g_recordsKind);
+    onHotLinkClicked(11, 5101);
+    followHotLink();
+    EXPECT_EQ(0, g_recordsBasin);
+    EXPECT_EQ(4, g_recordsStore);
+    EXPECT_EQ(0, g_recordsKind);
+    setScreen(m_application, kNewsScreen);
+    onHotLinkClicked(10, 5116);
+    followHotLink();
+    EXPECT_EQ(db_coaches[0].mi_id, g_selectedStaff);
+    EXPECT_EQ(2002, g_coachScreenPage);
+    setScreen(m_application, kNewsScreen);
+    onHotLinkClicked(5, 510);
+    followHotLink();
+    EXPECT_EQ(510, g_selectedCompetition);
+}
+
+TEST_F(NewsScreenTest, TabsAndProfileOpenTheCoachPages)
+{
+    addStandIn(116, enterStandIn<116>);
+    enter();
+    struct Case {
+        CGUIObject* widget;
+        int page;
+    };
+    const Case cases[] = {{&g_newsScreen.profileSpot, 2000}, {&g_newsScreen.tabs[1], 2000},
+                          {&g_newsScreen.tabs[2], 2002},     {&g_newsScreen.tabs[3], 2001}};
+    for (const Case& c : cases) {
+        g_entered.clear();
+        g_coachScreenPage = -1;
+        setScreen(m_application, kNewsScreen);
+        click(*c.widget);
+        EXPECT_EQ(std::vector<int>{116}, g_entered);
+        EXPECT_EQ(c.page, g_coachScreenPage);
+        EXPECT_EQ(db_coaches[0].mi_id, g_selectedStaff);
+    }
+}
+
+TEST_F(NewsScreenTest, DrawsTheTournamentPanelAndPaints)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    add(1, "Welcome to the job", 1, true);
+    CCoachMessage& linked = add(2, "A player to watch");
+    linked.ms_headline = std::string("Keep an eye on ") + makePlayerTag(0, 5, PLAYER_TAG_FULL_NAME) +
+                     " this week.|A second line of the message.";
+    add(2, "Name your Test squad", 6003);
+    enter();
+    bool line = false;
+    bool coach = false;
+    for (const CDrawTextItem& t : g_newsDrawList.texts()) {
+        line = line || (t.x == 600 && t.y == 120);
+        coach = coach || (t.x == 512 && t.y == 53 && t.text == std::string("Coach of ") +
+                                                                  getCountry(getCountryIndex(1)).ms_name);
+    }
+    EXPECT_TRUE(line) << "the twenty-over tournament's news line";
+    EXPECT_TRUE(coach);
+    ASSERT_EQ(1u, g_newsLines.size());
+    EXPECT_EQ(508, g_newsLines[0].mi_id);
+    // The player's name in the body is a link to his profile.
+    click(g_newsScreen.headlineRows[1]);
+    ASSERT_EQ(1, g_selectedNewsMessage);
+    bool link = false;
+    for (const CTextLink& l : g_newsScreen.body.mv_links)
+        link = link || (l.mi_type == 1 && l.mi_value == 5);
+    EXPECT_TRUE(link);
+    m_window->mb_redraw = 1;
+    renderFrame(m_application);
+    EXPECT_GT(litPixels(160, 270, 1020, 440), 0);
+    const char* folder = getenv("KESTROVE_NEWS_BMP_DIR");
+    if (folder)
+        SDL_SaveBMP(m_window->mp_screen, (std::string(folder) + "/news.bmp").c_str());
+    // The question on top, with its two answers.
+    click(g_newsScreen.headlineRows[0]);
+    ASSERT_EQ(2, g_selectedNewsMessage);
+    EXPECT_TRUE(g_newsScreen.positive.mb_visible);
+    m_window->mb_redraw = 1;
+    renderFrame(m_application);
+    if (folder)
+        SDL_SaveBMP(m_window->mp_screen, (std::string(folder) + "/news_question.bmp").c_str());
+    freeApplicationResources(m_application);
+}
+
+TEST_F(NewsScreenTest, MatchLinksFindFinishedAndTodaysMatches)
+{
+    addStandIn(kScorecardScreen, enterStandIn<kScorecardScreen>);
+    CMatch* finished = new CMatch;
+    finished->mi_id = 4100;
+    db_archivedMatches.push_back(finished);
+    CMatch* today = new CMatch;
+    today->mi_id = 4200;
+    db_matches.push_back(new CMatch);
+    db_matches.back()->mi_id = 4201;
+    db_matches.push_back(today);
+    enter();
+    // The first finished match sits at index 0 of the archive.
+    onHotLinkClicked(6, 4100);
+    tick();
+    EXPECT_EQ(std::vector<int>{kScorecardScreen}, g_entered);
+    EXPECT_EQ(1, g_scorecardListKind);
+    EXPECT_EQ(0, g_scorecardListIndex);
+    enter();
+    onHotLinkClicked(6, 4200);
+    tick();
+    EXPECT_EQ(2, g_scorecardListKind);
+    EXPECT_EQ(1, g_scorecardListIndex);
+    // A match kept nowhere opens nothing.
+    enter();
+    g_entered.clear();
+    onHotLinkClicked(6, 9999);
+    tick();
+    EXPECT_TRUE(g_entered.empty());
+    EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+    g_scorecardMatch = nullptr;
+    for (CMatch* m : db_matches)
+        delete m;
+    db_matches.clear();
+    for (CMatch* m : db_archivedMatches)
+        delete m;
+    db_archivedMatches.clear();
+}
