@@ -15,11 +15,21 @@ constexpr int kKeySpace = 57;
 void CAppShellSeam::setScreen(int32_t screen)
 {
     ShellSeam::setScreen(screen);
-    if (!g_application || g_application->mi_screenKind != 2)
+    if (!g_application)
         return;
+    if (g_application->mi_screenKind != 2) {
+        m_requested = screen;
+        m_shownWhenRequested = g_application->mi_screenId;
+        m_recordedOnly = true;
+        return;
+    }
+    m_recordedOnly = false;
     ::setScreen(g_application, screen);
     m_requested = screen;
     m_shownWhenRequested = g_application->mi_screenId;
+    if (m_continueDisabled)
+        g_navigationBar.continueButton.disable();
+    m_continueDisabled = false;
 }
 
 int32_t CAppShellSeam::currentScreen() const
@@ -27,7 +37,8 @@ int32_t CAppShellSeam::currentScreen() const
     if (!g_application)
         return m_current;
     const int32_t shown = g_application->mi_screenId;
-    if (m_requested != 0 && !isScreenRegistered(g_application, m_requested) && shown == m_shownWhenRequested)
+    if (m_requested != 0 && (m_recordedOnly || !isScreenRegistered(g_application, m_requested)) &&
+        shown == m_shownWhenRequested)
         return m_requested;
     return shown;
 }
@@ -48,6 +59,7 @@ void CAppShellSeam::disableContinue()
 {
     ShellSeam::disableContinue();
     g_navigationBar.continueButton.disable();
+    m_continueDisabled = true;
 }
 
 bool CAppShellSeam::stopKeyHeld() const

@@ -23,6 +23,12 @@ public:
 private:
     int32_t m_requested = 0;
     int32_t m_shownWhenRequested = 0;
+    // The request was only recorded (a page without the navigation panel
+    // was showing): the day goes on as if it had been shown.
+    bool m_recordedOnly = false;
+    // "Continue" was disabled just before a switch: the screen left (the
+    // auto-simulation restores the panel) must not enable it again.
+    bool m_continueDisabled = false;
 };
 
 // The seam the front end installs.

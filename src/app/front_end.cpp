@@ -11,6 +11,8 @@
 #include "gui/sprite.h"
 #include "match/match.h"
 #include "screens/country/country_screen.h"
+#include "screens/coach/coach_screen.h"
+#include "screens/coach/job_market_screen.h"
 #include "screens/frontend/blank_screen.h"
 #include "screens/frontend/exit_screen.h"
 #include "screens/frontend/ground_screen.h"
@@ -29,6 +31,9 @@
 #include "screens/news/news_screen.h"
 #include "screens/player/profile_screen.h"
 #include "screens/search/search_screen.h"
+#include "screens/today/auto_sim_screen.h"
+#include "screens/today/todays_fixtures_screen.h"
+#include "screens/today/todays_scoreboard_screen.h"
 
 void registerScreens(CApplication* application)
 {
@@ -53,6 +58,11 @@ void registerScreens(CApplication* application)
     registerScreen(countryScreenRecord(&application->mo_skin, &application->mo_navigationPanel), registry);
     registerScreen(profileScreenRecord(), registry);
     registerScreen(searchScreenRecord(), registry);
+    registerScreen(todaysFixturesScreenRecord(), registry);
+    registerScreen(todaysScoreboardScreenRecord(), registry);
+    registerScreen(autoSimScreenRecord(), registry);
+    registerScreen(coachScreenRecord(), registry);
+    registerScreen(jobMarketScreenRecord(), registry);
 }
 
 bool setUpFrontEnd()

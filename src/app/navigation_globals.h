@@ -21,6 +21,7 @@ inline int32_t g_selectedCountry = -1;      // country screen 123
 inline int32_t g_countryScreenPage = 0;
 inline int32_t g_selectedGround = -1;       // ground screen 132
 inline int32_t g_coachScreenStaff = -1;     // coach screen 116: staff id
+inline int32_t g_jobMarketPage = 4001;      // job market 122: 4001 jobs, 4002 coaches
 inline int32_t g_recordsKind = 0;           // records screen 131
 inline int32_t g_recordsBasin = 0;
 inline int32_t g_recordsStore = 0;

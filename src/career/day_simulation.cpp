@@ -10,6 +10,7 @@
 #include "career/day_steps.h"
 #include "career/news.h"
 #include "career/shell_seam.h"
+#include "career/todays_lists.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
@@ -97,21 +98,19 @@ bool anyMatchWithUserSide()
     return false;
 }
 
-// Some fixture of today names a side whose matches the user's coach picks.
-bool isUserTeamPlayingToday()
+// The today's fixtures screen has rows to show, or the user coach's post
+// plays today.
+bool fixturesToShow()
 {
-    for (const CFixture& f : g_todaysFixtures) {
-        const int32_t duty = fixtureMatchType(f);
-        if (isDutyHandledByCoach(f.mi_homeTeam, duty) || isDutyHandledByCoach(f.mi_awayTeam, duty))
-            return true;
-    }
-    return false;
+    buildTodaysFixtureRows(FILTER_LOCAL_AND_INT);
+    return !g_todaysRows.empty() || isCoachInvolvedToday();
 }
 
-// Whether the day has anything to show on the fixtures or scoreboard screen.
-bool dayHasRows()
+// The today's scoreboard has rows to show.
+bool scoreboardToShow()
 {
-    return !g_todaysFixtures.empty() || !db_matches.empty();
+    buildTodaysScoreboardRows(FILTER_LOCAL_AND_INT);
+    return !g_scoreboardRows.empty();
 }
 
 // Plays a match no user runs to its end (or its close of play), with a cap.
@@ -830,7 +829,7 @@ void simulateDay()
         game.mo_date.mi_minute = 45;
         if (autoSim()) {
             game.mi_nextStep = kStepPlayDay;
-        } else if (dayHasRows() || isUserTeamPlayingToday()) {
+        } else if (fixturesToShow()) {
             if (shellSeam().currentScreen() != kScreenTodaysFixtures) {
                 if (!g_stopForMessage) {
                     openScreen(kScreenTodaysFixtures);
@@ -864,7 +863,7 @@ void simulateDay()
         game.mo_date.mi_minute = 45;
         game.mi_nextStep = kStepScoreboard;
         if (!autoSim()) {
-            if (!dayHasRows()) {
+            if (!scoreboardToShow()) {
                 game.mi_nextStep = kStepEndOfDay;
                 openScreen(kScreenNews);
             } else {
@@ -890,7 +889,7 @@ void simulateDay()
         if (shellSeam().currentScreen() != kScreenTodaysScoreboard) {
             // During auto-simulation the end of the day is the next call's.
             if (!autoSim()) {
-                if (!dayHasRows()) {
+                if (!scoreboardToShow()) {
                     game.mi_nextStep = kStepEndOfDay;
                 } else {
                     g_lastScoreboardDate = {game.mo_date.mi_day, game.mo_date.mi_month, game.mo_date.mi_year};

@@ -276,6 +276,11 @@ constexpr size_t kMaxCoachMessages = 50;
 // Bytes of the coach option block: byte 0 is the day-begun flag; the career
 // screens and the day simulation give the others their meaning.
 constexpr int kCoachOptionBytes = 21;
+// Option bytes the coach screen shows: 1 when clubs with a vacancy offer him
+// their job (the new game sets it), and 1 when he follows auctions he is not
+// part of. The day clears bytes 0 to 3, so these lie beyond.
+constexpr int kCoachOptionReceiveJobOffers = 4;
+constexpr int kCoachOptionFollowOtherAuctions = 5;
 
 struct CCoach : CStaff {
     std::vector<CNewsItem> mc_news;          // filed and not yet turned into messages

@@ -17,7 +17,6 @@ uint8_t g_hotLinkPending = 0;
 
 namespace {
 
-constexpr int kCoachScreen = 116;
 constexpr int kCompetitionScreen = 110;
 constexpr int kRecordsScreen = 131;
 constexpr int kOwnJobSettings = 5116;

@@ -1,8 +1,13 @@
 #include "screens/screen_objects.h"
 
 #include "app/screen_registry.h"
+#include "screens/coach/coach_screen.h"
+#include "screens/coach/job_market_screen.h"
 #include "screens/frontend/title_screen.h"
 #include "screens/news/news_screen.h"
+#include "screens/today/auto_sim_screen.h"
+#include "screens/today/todays_fixtures_screen.h"
+#include "screens/today/todays_scoreboard_screen.h"
 
 const std::vector<ScreenObjects>& screenObjects()
 {
@@ -10,6 +15,11 @@ const std::vector<ScreenObjects>& screenObjects()
         {kTitleScreen, &g_titleWidgets, &g_titleDrawList},
         {kBlankScreen, nullptr, nullptr},
         {kNewsScreen, &g_newsWidgets, &g_newsDrawList},
+        {kTodaysFixturesScreen, &g_todaysFixturesWidgets, &g_todaysFixturesDrawList},
+        {kTodaysScoreboardScreen, &g_todaysScoreboardWidgets, &g_todaysScoreboardDrawList},
+        {kAutoSimScreen, &g_autoSimWidgets, &g_autoSimDrawList},
+        {kCoachScreen, &g_coachWidgets, &g_coachDrawList},
+        {kJobMarketScreen, &g_jobMarketWidgets, &g_jobMarketDrawList},
     };
     return objects;
 }

@@ -8,6 +8,7 @@
 #include "app/screen_registry.h"
 #include "app/options.h"
 #include "career/cricket.h"
+#include "career/job_market.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
@@ -23,7 +24,6 @@
 #include "screens/tours/itinerary_screen.h"
 
 std::vector<CNewsLine> g_newsLines;
-std::vector<int32_t> g_jobMarketList;
 int32_t g_userNextFixture = -1;
 int32_t g_nextFixtureBestDay = 9999;
 int32_t g_nextFixtureCheckedDay = -1;
@@ -588,13 +588,7 @@ bool compareNewsLines(const CNewsLine& a, const CNewsLine& b)
 
 void buildVacantJobList()
 {
-    g_jobMarketList.clear();
-    for (const CCountry& c : db_countries)
-        if (c.mi_coach < 0)
-            g_jobMarketList.push_back(c.mi_id);
-    for (const CTeam& t : db_teams)
-        if (t.mi_kind == -1 && t.mi_coach < 0)
-            g_jobMarketList.push_back(t.mi_id);
+    buildVacantCountryJobs();
 }
 
 bool newsLinesAreJobs()

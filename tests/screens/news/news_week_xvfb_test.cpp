@@ -93,7 +93,13 @@ while [ $days -lt 7 ]; do
     click 951 744
     presses=$((presses + 1))
     [ $presses -gt 80 ] && fail "Continue did not move the date from $today"
-    wait_log_count 'News of ' $((before + 1)) 120
+    # The day's fixtures and scoreboard come between two news visits.
+    i=0
+    while [ "$(visits)" -le "$before" ]; do
+      i=$((i+1)); [ $i -gt 40 ] && fail "no news after Continue from $today"
+      sleep 3
+      [ "$(visits)" -le "$before" ] && click 951 744
+    done
   done
   days=$((days + 1))
   shot "day$days"

@@ -1,0 +1,147 @@
+// The real program in a virtual display: a saved spectator's career is
+// loaded, one day is played through its fixtures and its scoreboard, then
+// Fast Forward runs the auto-simulation from the news screen to the end of
+// the tournament with its progress on show.
+#include "app/xvfb_session.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "app/application.h"
+#include "app/front_end.h"
+#include "app/navigation_bar.h"
+#include "app/screen_registry.h"
+#include "career/career_build.h"
+#include "career/cricket.h"
+#include "data/default_world.h"
+#include "data/loader.h"
+#include "data/tables.h"
+#include "people/history_files.h"
+#include "people/staff.h"
+#include "save/save_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The screens the run passes through besides ours: the title's Load Game
+// ends on the news screen.
+std::string missingScreens()
+{
+    CApplication application;
+    registerScreens(&application);
+    std::string missing;
+    for (int id : {kNewsScreen, kTodaysFixturesScreen, kTodaysScoreboardScreen, kAutoSimScreen})
+        if (!isScreenRegistered(&application, id))
+            missing += (missing.empty() ? "" : ", ") + std::to_string(id);
+    return missing;
+}
+
+// A spectator's career built in this process, its inbox read and answered,
+// saved into the home's save folder.
+void writeSpectatorSave(const fs::path& home)
+{
+    const fs::path saves = home / "Documents" / "Kestrove" / "Saves";
+    std::error_code error;
+    fs::create_directories(saves, error);
+    const fs::path mirror = home / "maker_edits";
+    fs::create_directories(mirror, error);
+    CCricket* savedGame = g_cricket;
+    CCricket game;
+    g_cricket = &game;
+    const std::string savedFolder = g_saveFolder;
+    const std::string savedHistory = g_playerHistoryFolder;
+    g_saveFolder = saves.string();
+    g_playerHistoryFolder = mirror.string();
+    ASSERT_TRUE(loadDefaultWorld(mirror.c_str(), 29));
+    game = CCricket();
+    game.mi_gameMode = kGameModeTournamentCareer;
+    CareerSetup setup;
+    setup.mi_team = kSpectateOnly;
+    setup.ms_firstName = "Noor";
+    setup.ms_surname = "Halvorsen";
+    buildNewCareer(setup, nullptr);
+    for (CCoach& coach : db_coaches)
+        for (CCoachMessage& message : coach.mc_messages)
+            message.mb_read = message.mb_answered = 1;
+    EXPECT_TRUE(writeSaveGame("Spectator.scc"));
+    resetDatabase();
+    g_saveFolder = savedFolder;
+    g_playerHistoryFolder = savedHistory;
+    g_cricket = savedGame;
+}
+
+// Clicks Continue until the screen's switch is logged once more than
+// before (at most eight times).
+std::string continueUntil(const char* screen, const char* failure)
+{
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "n=$(grep -cF 'Screen %s' \"$LOG\"); i=0\n"
+                  "while [ \"$(grep -cF 'Screen %s' \"$LOG\")\" -le \"$n\" ]; do"
+                  " click 951 744; sleep 2; i=$((i+1)); [ $i -gt 8 ] && fail '%s'; done\n",
+                  screen, screen, failure);
+    return text;
+}
+
+TEST(TodayScreensXvfb, ADayOfFixturesAndScoresThenFastForwardToTheTournamentsEnd)
+{
+    std::string reason = xvfb::skipReason();
+    if (!reason.empty())
+        GTEST_SKIP() << reason;
+    const std::string missing = missingScreens();
+    if (!missing.empty())
+        GTEST_SKIP() << "this build has no screen " << missing
+                     << ", so a loaded career cannot reach the day's screens yet";
+    const std::string steps =
+        std::string("wait_log 'Screen 103'\n"
+                    "click 522 661\n"
+                    "pause 1\n"
+                    "click 307 445\n"
+                    "wait_log 'Loaded saved game' 60\n"
+                    "wait_log 'Screen 105' 30\n"
+                    "pause 1\n"
+                    "shot news\n") +
+        continueUntil("113", "no fixtures screen") +
+        "pause 1\n"
+        "shot fixtures\n" +
+        continueUntil("114", "no scoreboard") +
+        "pause 1\n"
+        "shot scoreboard\n" +
+        continueUntil("105", "no news screen after the day") +
+        "pause 1\n"
+        // Fast Forward: the days run with their progress until the end.
+        "click 512 747\n"
+        "wait_log 'Screen 128' 30\n"
+        "shot auto_simulation\n"
+        "wait_log 'Auto-simulation left on' 150\n"
+        "pause 1\n"
+        "shot tournament_over\n"
+        // Save & Exit, yes, and the exit screen's pictures.
+        "click 74 702\n"
+        "pause 2\n"
+        "click 407 440\n"
+        "wait_log 'Screen 199' 30\n"
+        "click 512 751\n"
+        "click 512 751\n"
+        "click 512 751\n"
+        "click 512 751\n"
+        "click 512 751\n";
+    xvfb::Run run = xvfb::run("today_screens", steps, 400, writeSpectatorSave);
+    ASSERT_TRUE(run.started);
+    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log;
+    std::smatch m;
+    // The day's fixtures and its scoreboard listed that day's matches.
+    ASSERT_TRUE(std::regex_search(run.log, m, std::regex("Today's fixtures: (\\d+) starting today"))) << run.log;
+    EXPECT_GT(std::stoi(m[1]), 0);
+    ASSERT_TRUE(std::regex_search(run.log, m, std::regex("Today's scoreboard: (\\d+) matches"))) << run.log;
+    EXPECT_GT(std::stoi(m[1]), 0);
+    // The run went to the tournament's last day.
+    EXPECT_NE(run.log.find("Auto-simulation from"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Auto-simulation left on 27 Oct 2012"), std::string::npos) << run.log;
+    EXPECT_EQ(run.exitStatus, 0) << run.log;
+}
+
+} // namespace

@@ -1,0 +1,474 @@
+// The coach screen and the job market screen over a small world built by
+// hand, drawn into their draw lists on the dummy video driver.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/navigation_globals.h"
+#include "screens/news/news_panels.h"
+#include "app/screen_registry.h"
+#include "career/cricket.h"
+#include "career/job_market.h"
+#include "data/loader.h"
+#include "data/table_file.h"
+#include "data/tables.h"
+#include "gui/popup.h"
+#include "gui/sprite.h"
+#include "app/startup.h"
+#include "gui/shell_fixture.h"
+#include "people/country.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "screens/coach/coach_screen.h"
+#include "screens/coach/job_market_screen.h"
+
+namespace {
+
+bool hasText(const CDrawList& list, const std::string& text)
+{
+    for (const CDrawTextItem& item : list.texts())
+        if (item.text == text)
+            return true;
+    return false;
+}
+
+// Paints the screen's draw list and widgets; the picture is kept in
+// $KESTROVE_TODAY_BMP_DIR when that is set. Returns the lit pixels of the
+// page.
+int paint(SDL_Surface* screen, const CDrawList& list, CWidgetBlock& block, const char* name)
+{
+    SDL_FillRect(screen, nullptr, 0);
+    list.render();
+    block.draw();
+    if (const char* keep = std::getenv("KESTROVE_TODAY_BMP_DIR"))
+        SDL_SaveBMP(screen, (std::string(keep) + "/" + name + ".bmp").c_str());
+    int lit = 0;
+    for (int y = 150; y < 715; ++y)
+        for (int x = 170; x < 1010; ++x)
+            lit += static_cast<Uint16*>(screen->pixels)[y * screen->pitch / 2 + x] != 0 ? 1 : 0;
+    return lit;
+}
+
+bool popupPosted(const std::string& text)
+{
+    for (const CPopupMessage& m : g_popupMessages)
+        if (text == m.ms_text)
+            return true;
+    return false;
+}
+
+// Countries 1 to 4 with the 'A' and U19 sides of 3; club 1001 (class 1)
+// with its 2nd XI 1002 and U19 side 1003; club 1010 (class 3). Staff 1 is
+// an ordinary coach; staff 2 is the user's coach (coach 0).
+class CoachScreensTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        resetDatabase();
+        m_game.mo_date.mi_day = 10;
+        m_game.mo_date.mi_month = 10;
+        m_game.mo_date.mi_year = 2012;
+        m_game.mb_noSackings = 0;
+        const char* names[4] = {"Aland", "Borvia", "Cestria", "Dunmark"};
+        for (int32_t id = 1; id <= 4; ++id)
+            addCountry(id, COUNTRY_KIND_SENIOR, names[id - 1]);
+        addCountry(103, COUNTRY_KIND_A, "Cestria A");
+        addCountry(203, COUNTRY_KIND_U19, "Cestria U19");
+        addClub(1001, TEAM_KIND_SENIOR, -1, 1, "Ashford");
+        addClub(1002, TEAM_KIND_SECOND_XI, 1001, 1, "Ashford 2nd XI");
+        addClub(1003, TEAM_KIND_U19, 1001, 1, "Ashford U19");
+        addClub(1010, TEAM_KIND_SENIOR, -1, 3, "Brenton");
+        CStaff other;
+        other.mi_id = 1;
+        copyFieldText(other.ms_firstName, "Sam");
+        copyFieldText(other.ms_surname, "Other");
+        other.mi_birthDay = -1;
+        other.mi_birthMonth = 4;
+        other.mi_birthYear = 1970;
+        other.mi_nationality = 2;
+        db_staff.push_back(other);
+        CStaff user;
+        user.mi_id = 2;
+        copyFieldText(user.ms_firstName, "Pat");
+        copyFieldText(user.ms_surname, "Coach");
+        user.mb_careerCoach = 1;
+        db_staff.push_back(user);
+        CCoach coach;
+        static_cast<CStaff&>(coach) = user;
+        coach.mb_options[kCoachOptionReceiveJobOffers] = 1;
+        db_coaches.push_back(coach);
+        m_game.mi_userCoach = 0;
+        g_coachScreenPage = kCoachPageOverview;
+        g_popupMessages.clear();
+        ASSERT_EQ(0, loadSprites(m_application));
+        g_coachWidgets.mp_skin = &m_application->mo_skin;
+        g_jobMarketWidgets.mp_skin = &m_application->mo_skin;
+    }
+
+    void TearDown() override
+    {
+        coachScreen_leave();
+        jobMarketScreen_leave();
+        g_popupMessages.clear();
+        resetDatabase();
+        g_cricket = m_saved;
+        freeApplicationResources(m_application);
+        ShellTest::TearDown();
+    }
+
+    static void addCountry(int32_t id, int32_t kind, const char* name)
+    {
+        CCountry c;
+        c.mi_id = id;
+        c.mi_kind = kind;
+        copyFieldText(c.ms_name, name);
+        copyFieldText(c.ms_parentName, name);
+        db_countries.push_back(c);
+    }
+
+    static void addClub(int32_t id, int32_t kind, int32_t parent, int32_t teamClass, const char* name)
+    {
+        CTeam t;
+        t.mi_id = id;
+        t.mi_kind = kind;
+        t.mi_parent = parent;
+        t.mi_class = teamClass;
+        t.mi_country = 1;
+        copyFieldText(t.ms_name, name);
+        db_teams.push_back(t);
+        g_teamCount = static_cast<int32_t>(db_teams.size());
+    }
+
+    // Gives the user's coach a post in both of his records.
+    void employUser(int32_t club, int32_t country)
+    {
+        for (CStaff* s : {static_cast<CStaff*>(&db_staff[1]), static_cast<CStaff*>(&db_coaches[0])}) {
+            s->mi_club = club;
+            s->mi_countryPost = country;
+            s->mi_employed = 1;
+        }
+        if (country > 0)
+            db_countries[static_cast<size_t>(getCountryIndex(country))].mi_coach = 2;
+        if (club > 0)
+            db_teams[static_cast<size_t>(getTeamIndex(club))].mi_coach = 2;
+    }
+
+    void open(int32_t staffId, int32_t page)
+    {
+        coachScreen_leave();
+        g_selectedStaff = staffId;
+        g_coachScreenPage = page;
+        coachScreen_enter();
+    }
+
+    static int visibleDuties()
+    {
+        int n = 0;
+        for (const CDropDownListBox& list : g_coachUi->duties)
+            n += list.mb_visible ? 1 : 0;
+        return n;
+    }
+
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+};
+
+TEST_F(CoachScreensTest, OrdinaryStaffGetTwoWideTabsAndTheirPersonalDetails)
+{
+    open(1, kCoachPageJobSettings);
+    EXPECT_EQ(kCoachPageOverview, g_coachScreenPage);
+    CoachScreenWidgets& ui = *g_coachUi;
+    EXPECT_FALSE(ui.newsTab.mb_visible);
+    EXPECT_FALSE(ui.settingsTab.mb_visible);
+    EXPECT_EQ(160, ui.overviewTab.mi_x);
+    EXPECT_EQ(432, ui.overviewTab.mi_w);
+    EXPECT_EQ(592, ui.recordTab.mi_x);
+    EXPECT_EQ(432, ui.recordTab.mi_w);
+    EXPECT_FALSE(ui.resign.mb_visible);
+    EXPECT_FALSE(ui.jobOffers.mb_visible);
+    EXPECT_STREQ("Coach profile", ui.header.ms_caption);
+    const CDrawList& list = g_coachDrawList;
+    EXPECT_TRUE(hasText(list, "Sam Other"));
+    EXPECT_TRUE(hasText(list, "Currently unemployed"));
+    EXPECT_TRUE(hasText(list, "Date of Birth (Age)"));
+    EXPECT_TRUE(hasText(list, "4.1970 (42)"));
+    EXPECT_TRUE(hasText(list, "Borvia"));
+    EXPECT_TRUE(hasText(list, "-"));  // no second nationality
+    EXPECT_FALSE(ui.nationalitySpot.mb_disabled);
+    EXPECT_GT(paint(m_window->mp_screen, g_coachDrawList, g_coachWidgets, "coach_overview"), 2000);
+    // The nationality spot leads to the country screen.
+    ui.nationalitySpot.mi_state = GUI_CLICKED;
+    g_selectedCountry = -1;
+    coachScreen_update();
+    EXPECT_EQ(2, g_selectedCountry);
+}
+
+TEST_F(CoachScreensTest, UnemployedUserCoachMayOnlyGoOnHoliday)
+{
+    open(2, kCoachPageOverview);
+    CoachScreenWidgets& ui = *g_coachUi;
+    EXPECT_TRUE(hasText(g_coachDrawList, "Currently unemployed"));
+    EXPECT_TRUE(hasText(g_coachDrawList, "Skill"));
+    EXPECT_TRUE(ui.resign.mb_disabled);
+    EXPECT_FALSE(ui.holidaySeason.mb_disabled);
+    EXPECT_TRUE(ui.newsTab.mb_visible);
+    ui.settingsTab.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    EXPECT_EQ(kCoachPageJobSettings, g_coachScreenPage);
+    EXPECT_STREQ("Job settings", ui.header.ms_caption);
+    EXPECT_TRUE(hasText(g_coachDrawList, "You are currently unemployed"));
+    EXPECT_EQ(0, visibleDuties());
+    EXPECT_TRUE(ui.resign.mb_visible);
+    EXPECT_TRUE(ui.holidayUntil.mb_visible);
+
+    // Going on holiday: the dialog asks, Yes starts the auto-simulation.
+    ui.holidaySeason.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    EXPECT_TRUE(ui.dialog.mb_visible);
+    EXPECT_EQ(1, ui.dialog.mb_modal);
+    EXPECT_STREQ("Are you sure you want to go on holiday for the season?", ui.dialog.ms_caption);
+    ui.yes.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    EXPECT_FALSE(ui.dialog.mb_visible);
+    EXPECT_EQ(1, m_game.mb_autoSimulating);
+    EXPECT_TRUE(popupPosted("You have gone on holiday for the season"));
+    m_game.mb_autoSimulating = 0;
+}
+
+TEST_F(CoachScreensTest, EmployedUserCoachRunsHisSidesDuties)
+{
+    employUser(-1, 3);
+    open(2, kCoachPageJobSettings);
+    CoachScreenWidgets& ui = *g_coachUi;
+    EXPECT_FALSE(ui.resign.mb_disabled);
+    EXPECT_TRUE(ui.holidaySeason.mb_disabled);
+    EXPECT_FALSE(ui.holidayUntil.mb_disabled);
+    EXPECT_EQ(18, visibleDuties());
+    EXPECT_TRUE(ui.duties[4].mb_disabled);
+    EXPECT_TRUE(ui.duties[5].mb_disabled);
+    EXPECT_FALSE(ui.duties[3].mb_disabled);
+    EXPECT_TRUE(hasText(g_coachDrawList, "Cestria"));
+    EXPECT_TRUE(hasText(g_coachDrawList, "T20I"));
+    EXPECT_TRUE(hasText(g_coachDrawList, "Cestria U19"));
+    EXPECT_TRUE(hasText(g_coachDrawList, "Coach of Cestria"));
+    EXPECT_GT(paint(m_window->mp_screen, g_coachDrawList, g_coachWidgets, "coach_job_settings"), 2000);
+    // A choice goes into the coach's country entry for that side and duty.
+    g_nextFixtureCheckedDay = 7;
+    ui.duties[8].selectById(DUTY_DELEGATED);
+    ui.duties[8].mi_mode = DROPDOWN_PICKED;
+    coachScreen_update();
+    EXPECT_EQ(DUTY_DELEGATED, db_coaches[0].mi_dutySettings[0][1][2]);
+    EXPECT_EQ(DROPDOWN_CLOSED, ui.duties[8].mi_mode);
+    EXPECT_EQ(-1, g_nextFixtureCheckedDay);
+
+    // With managerial sackings stopped the coach cannot resign.
+    m_game.mb_noSackings = 1;
+    open(2, kCoachPageJobSettings);
+    EXPECT_TRUE(g_coachUi->resign.mb_disabled);
+}
+
+TEST_F(CoachScreensTest, TwentyOverClubShowsOnlyItsTwentyOverDuty)
+{
+    employUser(1010, -1);
+    open(2, kCoachPageJobSettings);
+    CoachScreenWidgets& ui = *g_coachUi;
+    EXPECT_FALSE(ui.duties[0].mb_visible);
+    EXPECT_FALSE(ui.duties[1].mb_visible);
+    EXPECT_TRUE(ui.duties[2].mb_visible);
+    EXPECT_TRUE(ui.duties[3].mb_visible);
+    // No affiliates: their rows stay hidden.
+    EXPECT_EQ(4, visibleDuties());
+    EXPECT_FALSE(hasText(g_coachDrawList, "List-A"));
+    EXPECT_TRUE(hasText(g_coachDrawList, "T20"));
+    // A club of class 1 with both affiliates shows every row.
+    employUser(1001, -1);
+    open(2, kCoachPageJobSettings);
+    EXPECT_EQ(18, visibleDuties());
+    EXPECT_TRUE(hasText(g_coachDrawList, "Ashford 2nd XI"));
+}
+
+TEST_F(CoachScreensTest, AchievementsScrollFromFourJobsAndElevenTrophies)
+{
+    CStaff& staff = db_staff[0];
+    for (int k = 0; k < 3; ++k) {
+        CStaffJob job;
+        job.mi_side = k == 0 ? 1010 : 1001;
+        job.mo_start.mi_day = 1;
+        job.mo_start.mi_month = 4;
+        job.mo_start.mi_year = 2000 + k;
+        job.mc_results.mi_results[2][COACH_PLAYED] = 3;
+        job.mc_results.mi_results[2][COACH_WON] = 2;
+        staff.mc_jobHistory.push_back(job);
+    }
+    open(1, kCoachPageAchievements);
+    EXPECT_FALSE(g_coachUi->jobBar.mb_visible);
+    EXPECT_STREQ("Achievements", g_coachUi->header.ms_caption);
+    EXPECT_TRUE(hasText(g_coachDrawList, "66.7"));
+    EXPECT_TRUE(hasText(g_coachDrawList, "Win %"));
+    EXPECT_TRUE(hasText(g_coachDrawList, "1/4/2000"));
+    // A club of class 3 shows only its twenty-over line; a class 1 club all three.
+    int fcLines = 0;
+    for (const CDrawTextItem& item : g_coachDrawList.texts())
+        fcLines += item.text == "FC" ? 1 : 0;
+    EXPECT_EQ(2, fcLines);
+    staff.mc_jobHistory.push_back(staff.mc_jobHistory.back());
+    for (int k = 0; k < 11; ++k) {
+        CStaffAchievement trophy;
+        trophy.mi_side = 1001;
+        trophy.mi_code = 2003;
+        staff.mc_achievements.push_back(trophy);
+    }
+    open(1, kCoachPageAchievements);
+    EXPECT_TRUE(g_coachUi->jobBar.mb_visible);
+    EXPECT_EQ(1, g_coachUi->jobBar.mi_maximum);
+    EXPECT_TRUE(g_coachUi->trophyBar.mb_visible);
+    EXPECT_EQ(1, g_coachUi->trophyBar.mi_maximum);
+    EXPECT_TRUE(hasText(g_coachDrawList, "with Ashford"));
+}
+
+TEST_F(CoachScreensTest, OptionsAndResignationStick)
+{
+    employUser(-1, 3);
+    open(2, kCoachPageJobSettings);
+    CoachScreenWidgets* ui = g_coachUi;
+    EXPECT_FALSE(ui->jobOffers.mb_checked);
+    ui->jobOffers.mb_checked = 1;
+    ui->jobOffers.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    EXPECT_EQ(0, db_coaches[0].mb_options[kCoachOptionReceiveJobOffers]);
+    open(2, kCoachPageJobSettings);
+    EXPECT_TRUE(g_coachUi->jobOffers.mb_checked);
+    EXPECT_TRUE(g_coachUi->auctions.mb_checked);
+
+    // No keeps everything; Yes resigns.
+    ui = g_coachUi;
+    ui->resign.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    EXPECT_STREQ("Are you sure you want to resign?", ui->dialog.ms_caption);
+    ui->no.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    EXPECT_FALSE(ui->dialog.mb_visible);
+    EXPECT_EQ(3, db_staff[1].mi_countryPost);
+
+    // Refused while the side is playing.
+    db_countries[2].mb_playingToday = 1;
+    ui->resign.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    ui->yes.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    EXPECT_TRUE(popupPosted("You can't resign midway through a game!"));
+    EXPECT_EQ(3, db_staff[1].mi_countryPost);
+    db_countries[2].mb_playingToday = 0;
+
+    ui->resign.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    ui->yes.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    EXPECT_TRUE(popupPosted("You have resigned from your position"));
+    EXPECT_LT(db_staff[1].mi_countryPost, 1);
+    EXPECT_TRUE(ui->resign.mb_disabled);
+    EXPECT_FALSE(ui->holidaySeason.mb_disabled);
+    EXPECT_TRUE(ui->holidaySeason.mb_visible);
+}
+
+class JobMarketScreenTest : public CoachScreensTest {
+protected:
+    void posts(int count)
+    {
+        jobMarketScreen_leave();
+        db_teams.clear();
+        for (int k = 0; k < count; ++k) {
+            CTeam t;
+            t.mi_id = 1100 + k;
+            t.mi_kind = TEAM_KIND_SENIOR;
+            t.mi_country = 1;
+            t.mf_jobSecurity = 1.0f + static_cast<float>(k);
+            snprintf(t.ms_name, sizeof t.ms_name, "Club %d", k + 1);
+            db_teams.push_back(t);
+        }
+        g_teamCount = count;
+        for (CCountry& c : db_countries)
+            c.mf_jobSecurity = 95.0f;
+        g_jobMarketPage = kJobMarketPageJobs;
+        jobMarketScreen_enter();
+    }
+};
+
+TEST_F(JobMarketScreenTest, ScrollBarFollowsTwentyFourTwentyFiveAndTwentySixPosts)
+{
+    posts(24);
+    EXPECT_FALSE(g_jobMarketUi->scrollBar.mb_visible);
+    EXPECT_TRUE(g_jobMarketUi->rows[23].mb_visible);
+    EXPECT_FALSE(g_jobMarketUi->rows[24].mb_visible);
+    EXPECT_TRUE(g_jobMarketUi->rows[24].mb_disabled);
+
+    posts(25);
+    CScrollBar* bar = &g_jobMarketUi->scrollBar;
+    EXPECT_TRUE(bar->mb_visible);
+    EXPECT_EQ(0, bar->mi_maximum);
+    EXPECT_FALSE(g_jobMarketUi->rows[24].mb_disabled);
+    g_window->mi_wheel = -1;
+    jobMarketScreen_update();
+    EXPECT_EQ(0, bar->mi_value);
+
+    posts(26);
+    bar = &g_jobMarketUi->scrollBar;
+    EXPECT_EQ(1, bar->mi_maximum);
+    jobMarketScreen_update();
+    jobMarketScreen_update();
+    g_window->mi_wheel = 0;
+    EXPECT_EQ(1, bar->mi_value);
+    EXPECT_FALSE(hasText(g_jobMarketDrawList, "Club 1"));
+    EXPECT_TRUE(hasText(g_jobMarketDrawList, "Club 2"));
+    EXPECT_TRUE(hasText(g_jobMarketDrawList, "Club 26"));
+    EXPECT_GT(paint(m_window->mp_screen, g_jobMarketDrawList, g_jobMarketWidgets, "job_market"), 2000);
+    EXPECT_TRUE(hasText(g_jobMarketDrawList, "Very insecure") || hasText(g_jobMarketDrawList, "-"));
+    // A club row opens the club screen on that club.
+    g_jobMarketUi->rows[0].mi_state = GUI_CLICKED;
+    jobMarketScreen_update();
+    EXPECT_EQ(1101, g_selectedTeam);
+}
+
+TEST_F(JobMarketScreenTest, PagesListPostsOrEveryCoach)
+{
+    posts(0);
+    db_countries[1].mf_jobSecurity = 84.9f;
+    db_countries[2].mf_jobSecurity = 85.0f;
+    jobMarketScreen_leave();
+    jobMarketScreen_enter();
+    EXPECT_TRUE(hasText(g_jobMarketDrawList, "Borvia"));
+    EXPECT_TRUE(hasText(g_jobMarketDrawList, "Insecure"));
+    EXPECT_FALSE(hasText(g_jobMarketDrawList, "Cestria"));
+    g_jobMarketUi->rows[0].mi_state = GUI_CLICKED;
+    jobMarketScreen_update();
+    EXPECT_EQ(2, g_selectedCountry);
+
+    db_countries[1].mf_jobSecurity = 95.0f;
+    jobMarketScreen_leave();
+    jobMarketScreen_enter();
+    EXPECT_TRUE(hasText(g_jobMarketDrawList, "No jobs are currently available or insecure."));
+    EXPECT_TRUE(g_jobMarketUi->rows[0].mb_disabled);
+
+    g_jobMarketUi->coachesTab.mi_state = GUI_CLICKED;
+    jobMarketScreen_update();
+    EXPECT_EQ(kJobMarketPageCoaches, g_jobMarketPage);
+    EXPECT_STREQ("Coach Performance", g_jobMarketUi->header.ms_caption);
+    EXPECT_TRUE(hasText(g_jobMarketDrawList, "Sam Other"));
+    EXPECT_TRUE(hasText(g_jobMarketDrawList, "Pat Coach"));
+    // A career coach's row is in yellow, like the user's own.
+    for (const CDrawTextItem& item : g_jobMarketDrawList.texts()) {
+        if (item.text == "Pat Coach" && item.x == 230) {
+            EXPECT_EQ(7, item.colour);
+        }
+        if (item.text == "Sam Other") {
+            EXPECT_EQ(2, item.colour);
+        }
+    }
+    g_jobMarketPage = kJobMarketPageJobs;
+}
+
+} // namespace

@@ -1,0 +1,507 @@
+// The today's fixtures, today's scoreboard and auto-simulation screens,
+// drawn into their draw lists on the dummy video driver, over a tournament
+// career of the default world played by the day loop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/app_shell_seam.h"
+#include "app/navigation_bar.h"
+#include "app/screen_registry.h"
+#include "app/shell_services.h"
+#include "career/cricket.h"
+#include "career/day_fixtures.h"
+#include "career/day_simulation.h"
+#include "career/shell_seam.h"
+#include "career/todays_lists.h"
+#include "competitions/fixture.h"
+#include "career_runner.h"
+#include "data/default_world.h"
+#include "data/loader.h"
+#include "data/places.h"
+#include "data/tables.h"
+#include "gui/popup.h"
+#include "gui/sprite.h"
+#include "app/startup.h"
+#include "gui/shell_fixture.h"
+#include "match/match.h"
+#include "people/staff.h"
+#include "screens/scorecard/scorecard_screen.h"
+#include "screens/today/auto_sim_screen.h"
+#include "screens/today/todays_fixtures_screen.h"
+#include "screens/today/todays_scoreboard_screen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool hasText(const CDrawList& list, const std::string& text)
+{
+    for (const CDrawTextItem& item : list.texts())
+        if (item.text == text)
+            return true;
+    return false;
+}
+
+const CDrawTextItem* findText(const CDrawList& list, const std::string& text)
+{
+    for (const CDrawTextItem& item : list.texts())
+        if (item.text == text)
+            return &item;
+    return nullptr;
+}
+
+int countTextsContaining(const CDrawList& list, const std::string& part)
+{
+    int n = 0;
+    for (const CDrawTextItem& item : list.texts())
+        n += item.text.find(part) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+// Paints a screen's overlay over a black screen and keeps the picture in
+// $KESTROVE_TODAY_BMP_DIR when that is set. Returns the lit pixels of the
+// list area.
+int paint(ShellTest& shell, void (*overlay)(), const char* name, SDL_Surface* screen)
+{
+    SDL_FillRect(screen, nullptr, 0);
+    overlay();
+    if (const char* keep = std::getenv("KESTROVE_TODAY_BMP_DIR")) {
+        const std::string file = std::string(keep) + "/" + name + ".bmp";
+        SDL_SaveBMP(screen, file.c_str());
+    }
+    (void)shell;
+    int lit = 0;
+    SDL_Surface* s = screen;
+    for (int y = 170; y < 690; ++y)
+        for (int x = 170; x < 1010; ++x)
+            lit += static_cast<Uint16*>(s->pixels)[y * s->pitch / 2 + x] != 0 ? 1 : 0;
+    return lit;
+}
+
+// The screens the day asks for, remembered as the headless handler does.
+class ScreenSeam : public ShellSeam {};
+
+// Stand-in for the day the auto-simulation runs: counts the calls.
+int s_daysRun = 0;
+void countDay()
+{
+    ++s_daysRun;
+}
+
+class TodayScreensTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        ASSERT_NE(nullptr, mkdtemp(m_folder));
+        ASSERT_TRUE(loadDefaultWorld(m_folder, 11));
+        fillDefaultSquads();
+        installShellSeam(&m_seam);
+        ASSERT_EQ(0, loadSprites(m_application));
+    }
+
+    void TearDown() override
+    {
+        if (g_window && g_window->mp_leave)
+            g_window->mp_leave();
+        todaysFixturesScreen_leave();
+        todaysScoreboardScreen_leave();
+        autoSimScreen_leave();
+        installShellSeam(nullptr);
+        resetShellServices();
+        g_popupMessages.clear();
+        g_autoSimStopRequested = 0;
+        g_scorecardMatch = nullptr;
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        for (CMatch* m : db_archivedMatches)
+            delete m;
+        db_archivedMatches.clear();
+        g_todaysFixtures.clear();
+        resetDatabase();
+        g_cricket = m_saved;
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+        freeApplicationResources(m_application);
+        ShellTest::TearDown();
+    }
+
+    // Runs the day loop until it asks for the screen (or gives up).
+    bool runUntilScreen(int32_t screen, int calls = 200)
+    {
+        for (int k = 0; k < calls; ++k) {
+            simulateDay();
+            if (m_seam.currentScreen() == screen)
+                return true;
+        }
+        return false;
+    }
+
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+    ScreenSeam m_seam;
+    char m_folder[64] = "/tmp/kestrove_today_XXXXXX";
+};
+
+TEST_F(TodayScreensTest, FixturesScreenListsTheTournamentDay)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    ASSERT_FALSE(g_todaysFixtures.empty());
+    todaysFixturesScreen_enter();
+    const CDrawList& list = g_todaysFixturesDrawList;
+    EXPECT_EQ(VIEW_STARTING_TODAY, g_todaysView);
+    EXPECT_TRUE(hasText(list, "Today's Fixtures"));
+    EXPECT_TRUE(hasText(list, "08:45"));
+    EXPECT_TRUE(hasText(list, "Filter"));
+    EXPECT_STREQ("Local & Int", g_todaysFixturesUi.filter->ms_caption);
+    // An unemployed coach: every tournament fixture is listed, one heading
+    // for the competition, both sides and "vs" on every row.
+    EXPECT_EQ(g_todaysFixtures.size(), g_todaysRows.size());
+    EXPECT_EQ(static_cast<int>(std::min<size_t>(g_todaysRows.size(), 12)), countTextsContaining(list, "vs"));
+    const CFixture& first = g_todaysFixtures[static_cast<size_t>(g_todaysRows[0])];
+    EXPECT_TRUE(hasText(list, startingTodayHeading(first.mi_compo, first.mi_round)));
+    const CDrawTextItem* home = findText(list, db_countries[static_cast<size_t>(getCountryIndex(first.mi_homeTeam))].ms_name);
+    ASSERT_NE(nullptr, home);
+    EXPECT_EQ(230, home->x);
+    EXPECT_EQ(2, home->colour);   // no career coach runs the side
+    EXPECT_FALSE(g_todaysFixturesUi.scrollBar->mb_visible);
+    EXPECT_GT(paint(*this, todaysFixturesScreen_overlay, "todays_fixtures", m_window->mp_screen), 2000);
+
+    // "In Progress" on the first day: no match has been made yet.
+    g_todaysFixturesUi.inProgress->mi_state = GUI_CLICKED;
+    todaysFixturesScreen_update();
+    EXPECT_EQ(VIEW_IN_PROGRESS, g_todaysView);
+    EXPECT_TRUE(hasText(list, "No games to show"));
+}
+
+TEST_F(TodayScreensTest, FixturesScreenScrollsBeyondTwelveRowsAndKeepsItsFilter)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    const CFixture sample = g_todaysFixtures.front();
+    g_todaysFixtures.assign(12, sample);
+    todaysFixturesScreen_enter();
+    EXPECT_FALSE(g_todaysFixturesUi.scrollBar->mb_visible);
+    todaysFixturesScreen_leave();
+    g_todaysFixtures.assign(13, sample);
+    todaysFixturesScreen_enter();
+    CScrollBar& bar = *g_todaysFixturesUi.scrollBar;
+    EXPECT_TRUE(bar.mb_visible);
+    EXPECT_EQ(1, bar.mi_maximum);
+    // The wheel moves the first row within the range only.
+    g_window->mi_wheel = -1;
+    todaysFixturesScreen_update();
+    todaysFixturesScreen_update();
+    g_window->mi_wheel = 0;
+    EXPECT_EQ(1, bar.mi_value);
+
+    // Choosing "International Games" captions the box "International",
+    // rebuilds the rows and puts the bar back to the top.
+    CDropDownListBox& filter = *g_todaysFixturesUi.filter;
+    filter.selectById(-1);
+    filter.mi_mode = DROPDOWN_PICKED;
+    todaysFixturesScreen_update();
+    EXPECT_STREQ("International", filter.ms_caption);
+    EXPECT_EQ(-1, g_todaysFilter);
+    EXPECT_EQ(13u, g_todaysRows.size());
+    EXPECT_EQ(0, bar.mi_value);
+    filter.selectById(0);
+    filter.mi_mode = DROPDOWN_PICKED;
+    todaysFixturesScreen_update();
+    EXPECT_STREQ("All games", filter.ms_caption);
+    filter.selectById(1);
+    filter.mi_mode = DROPDOWN_PICKED;
+    todaysFixturesScreen_update();
+    EXPECT_STREQ(db_countries[0].ms_name, filter.ms_caption);
+    // The view buttons keep the filter.
+    g_todaysFixturesUi.startingToday->mi_state = GUI_CLICKED;
+    todaysFixturesScreen_update();
+    EXPECT_EQ(1, g_todaysFilter);
+}
+
+TEST_F(TodayScreensTest, ScoreboardShowsACardForEveryMatchOfTheDay)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
+    ASSERT_FALSE(db_matches.empty());
+    todaysScoreboardScreen_enter();
+    const CDrawList& list = g_todaysScoreboardDrawList;
+    EXPECT_EQ(1, g_scoreboardOpen);
+    EXPECT_TRUE(hasText(list, "Today's Scoreboard"));
+    EXPECT_TRUE(hasText(list, "22:45"));
+    EXPECT_EQ(db_matches.size(), g_scoreboardRows.size());
+    // Each card: the sides, the result line and both innings' names.
+    const CMatch& m = *db_matches[static_cast<size_t>(g_scoreboardRows[0])];
+    const std::string sides = std::string(db_countries[static_cast<size_t>(getCountryIndex(m.mi_team1))].ms_name) +
+                              " v " + db_countries[static_cast<size_t>(getCountryIndex(m.mi_team2))].ms_name;
+    EXPECT_TRUE(hasText(list, sides));
+    EXPECT_TRUE(hasText(list, m.getResultText()));
+    const int shown = static_cast<int>(std::min<size_t>(db_matches.size(), 6));
+    EXPECT_GE(countTextsContaining(list, " v "), 1);
+    EXPECT_LE(countTextsContaining(list, " v "), shown);
+    EXPECT_GT(paint(*this, todaysScoreboardScreen_overlay, "todays_scoreboard", m_window->mp_screen), 2000);
+    // The first card's spot is placed over it and opens its scorecard.
+    CHighlightedSpot& spot = *g_todaysScoreboardUi.cards[0];
+    EXPECT_FALSE(spot.mb_disabled);
+    EXPECT_GT(spot.mi_h, 1);
+    spot.mi_state = GUI_CLICKED;
+    todaysScoreboardScreen_update();
+    EXPECT_EQ(&m, g_scorecardMatch);
+    EXPECT_EQ(2, g_scorecardListKind);
+    // Cards beyond the page are parked.
+    EXPECT_TRUE(g_todaysScoreboardUi.cards[9]->mb_disabled);
+    EXPECT_EQ(1, g_todaysScoreboardUi.cards[9]->mi_w);
+}
+
+TEST_F(TodayScreensTest, ScoreboardScrollsByOneCardFromFiveRows)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
+    ASSERT_FALSE(db_matches.empty());
+    const CMatch model = *db_matches.front();
+    while (db_matches.size() < 4)
+        db_matches.push_back(new CMatch(model));
+    while (db_matches.size() > 4) {
+        delete db_matches.back();
+        db_matches.pop_back();
+    }
+    todaysScoreboardScreen_enter();
+    EXPECT_FALSE(g_todaysScoreboardUi.scrollBar->mb_visible);
+    EXPECT_TRUE(g_todaysScoreboardUi.scrollBar->mb_disabled);
+    todaysScoreboardScreen_leave();
+    EXPECT_EQ(0, g_scoreboardOpen);
+    db_matches.push_back(new CMatch(model));
+    todaysScoreboardScreen_enter();
+    CScrollBar& bar = *g_todaysScoreboardUi.scrollBar;
+    EXPECT_TRUE(bar.mb_visible);
+    EXPECT_FALSE(bar.mb_disabled);
+    EXPECT_EQ(4, bar.mi_maximum);
+    // A country whose grounds host none of the matches empties the page.
+    const int32_t host = db_grounds[static_cast<size_t>(getGroundIndex(model.mi_ground))].mi_country;
+    CDropDownListBox& filter = *g_todaysScoreboardUi.filter;
+    filter.selectById(host == 1 ? 2 : 1);
+    filter.mi_mode = DROPDOWN_PICKED;
+    todaysScoreboardScreen_update();
+    EXPECT_TRUE(hasText(g_todaysScoreboardDrawList, "No games to show"));
+    EXPECT_FALSE(bar.mb_visible);
+}
+
+TEST_F(TodayScreensTest, ScoreboardHeadingsNameTheStageAndTheFriendlies)
+{
+    const std::string name = db_competitions[static_cast<size_t>(getCompetitionIndex(508))].ms_name;
+    EXPECT_EQ(name + " Final", scoreboardHeading(508, -90, kStatePlay));
+    EXPECT_EQ(name + " Semi-Final", scoreboardHeading(508, -87, kStatePlay));
+    EXPECT_EQ(name, scoreboardHeading(508, 3, kStatePlay));
+    EXPECT_STREQ("Friendly - T20", scoreboardHeading(499, 0, kStatePlay));
+    EXPECT_STREQ("Tour Match - 4 day", scoreboardHeading(504, 0, kStatePlay));
+    EXPECT_STREQ("Friendly Match - 2 day", inProgressHeading(497));
+    EXPECT_STREQ("Friendly - 5 day", startingTodayHeading(494, 0));
+    EXPECT_STREQ("T20 International", startingTodayHeading(509, 0));
+}
+
+TEST_F(TodayScreensTest, AutoSimulationDateTextAndProgress)
+{
+    EXPECT_STREQ("05 Jan 2012", formatAutoSimDate(5, 1, 2012));
+    EXPECT_STREQ("15 Dec 2012", formatAutoSimDate(15, 12, 2012));
+    EXPECT_STREQ("15 Dec 2012", formatAutoSimDate(3, 13, 2012));  // kept from before
+    EXPECT_STREQ("09 Oct 2012", formatAutoSimDate(9, 10, 2012));
+    EXPECT_NEAR(49.72f, autoSimPercentForDay(90), 0.01f);
+    EXPECT_FLOAT_EQ(100.0f, autoSimPercentForDay(181));
+    EXPECT_FLOAT_EQ(100.0f, autoSimPercentForDay(300));
+    EXPECT_FLOAT_EQ(0.0f, autoSimPercentForDay(0));
+
+    g_autoSimPercent = autoSimPercentForDay(90);
+    autoSimScreen_draw();
+    EXPECT_TRUE(hasText(g_autoSimDrawList, " 50 percent complete..."));
+    EXPECT_TRUE(hasText(g_autoSimDrawList, "Auto simulating"));
+    // The bar spans 30 pixels at 0 % and the whole frame at 100 %.
+    bool found = false;
+    for (const CDrawRectItem& r : g_autoSimDrawList.shapes())
+        if (r.colour == 7 && r.y1 == 685) {
+            EXPECT_EQ(213 + static_cast<int>(7.96f * g_autoSimPercent), r.x2);
+            found = true;
+        }
+    EXPECT_TRUE(found);
+    EXPECT_GT(paint(*this, autoSimScreen_overlay, "auto_simulation", m_window->mp_screen), 2000);
+    g_autoSimPercent = 100.0f;
+    autoSimScreen_draw();
+    EXPECT_TRUE(hasText(g_autoSimDrawList, "100 percent complete..."));
+}
+
+TEST_F(TodayScreensTest, AutoSimulationShowsTheLastTwelveHeadlines)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    CCoach& coach = db_coaches[0];
+    coach.mc_messages.clear();
+    for (int k = 1; k <= 30; ++k) {
+        CCoachMessage message;
+        message.ms_headline = "Headline " + std::to_string(k);
+        message.mi_day = k % 28 + 1;
+        message.mi_month = 10;
+        message.mi_year = 2012;
+        coach.mc_messages.push_back(message);
+    }
+    autoSimScreen_draw();
+    EXPECT_FALSE(hasText(g_autoSimDrawList, "Headline 18"));
+    const CDrawTextItem* first = findText(g_autoSimDrawList, "Headline 19");
+    const CDrawTextItem* last = findText(g_autoSimDrawList, "Headline 30");
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, last);
+    EXPECT_EQ(230, first->y);
+    EXPECT_EQ(230 + 11 * 25, last->y);
+    EXPECT_TRUE(hasText(g_autoSimDrawList, formatAutoSimDate(30 % 28 + 1, 10, 2012)));
+}
+
+TEST_F(TodayScreensTest, AutoSimulationStopsAtTheHalfSeasonUserFixtureOrSpaceBar)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    g_shellServices.simulateDay = countDay;
+    auto start = [&]() {
+        s_daysRun = 0;
+        startAutoSimulation();
+        g_autoSimStopRequested = 0;
+        autoSimScreen_enter();
+    };
+
+    // Day 0 of a half-season ends the run before any day is simulated.
+    m_game.mo_date.mi_seasonDay = 0;
+    start();
+    autoSimScreen_postUpdate();
+    EXPECT_EQ(0, s_daysRun);
+    EXPECT_EQ(0, m_game.mb_autoSimulating);
+
+    // A day inside the half: one day per tick.
+    m_game.mo_date.mi_seasonDay = 5;
+    start();
+    autoSimScreen_postUpdate();
+    autoSimScreen_postUpdate();
+    EXPECT_EQ(2, s_daysRun);
+    EXPECT_EQ(1, m_game.mb_autoSimulating);
+    EXPECT_NEAR(autoSimPercentForDay(5), g_autoSimPercent, 0.001f);
+
+    // A fixture against a side below 1 never stops it.
+    CFixture f;
+    f.mi_compo = 508;
+    f.mi_homeTeam = 0;
+    f.mi_awayTeam = 3;
+    g_todaysFixtures.assign(1, f);
+    db_coaches[0].mi_countryPost = 3;
+    autoSimScreen_postUpdate();
+    EXPECT_EQ(3, s_daysRun);
+    // A fixture of the user's side does.
+    g_todaysFixtures[0].mi_homeTeam = 4;
+    autoSimScreen_postUpdate();
+    EXPECT_EQ(3, s_daysRun);
+    EXPECT_EQ(0, m_game.mb_autoSimulating);
+    g_todaysFixtures.clear();
+    db_coaches[0].mi_countryPost = -1;
+
+    // Another season id ends it too.
+    start();
+    ++m_game.mo_date.mi_season;
+    autoSimScreen_postUpdate();
+    EXPECT_EQ(0, s_daysRun);
+    --m_game.mo_date.mi_season;
+
+    // The space bar held: one more day, then the run ends.
+    start();
+    m_window->mab_keys[57] = 1;
+    autoSimScreen_postUpdate();
+    m_window->mab_keys[57] = 0;
+    EXPECT_EQ(1, s_daysRun);
+    EXPECT_EQ(0, m_game.mb_autoSimulating);
+    EXPECT_EQ(0, g_autoSimStopRequested);
+
+    // A pop-up on show pauses the run without ending it.
+    start();
+    postPopupMessage("Wait", POPUP_OK);
+    showNextPopup();
+    if (popupOpen()) {
+        autoSimScreen_postUpdate();
+        EXPECT_EQ(0, s_daysRun);
+    }
+}
+
+TEST_F(TodayScreensTest, AutoSimulationPlaysTheTournamentToItsEnd)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    // The career build plays the first days; a run started on the first day
+    // of the half-season would end at once.
+    runOctoberCareer(2000, 4);
+    ASSERT_GT(m_game.mo_date.mi_seasonDay, 0);
+    CScreenRecord news;
+    news.mi_id = kNewsScreen;
+    news.mi_kind = 2;
+    registerScreen(news, m_application->mvo_screens);
+    registerScreen(autoSimScreenRecord(), m_application->mvo_screens);
+    CAppShellSeam seam;
+    installShellSeam(&seam);
+    setScreen(m_application, kNewsScreen);
+    const int32_t startDay = m_game.mo_date.mi_seasonDay;
+    int ticks = 0;
+    int runs = 0;
+    float lastPercent = 0.0f;
+    // Each run goes until the day stops it on the news screen: a message to
+    // answer (answered here, as the news screen would) or the tournament's
+    // end, which disables "Continue".
+    while (!g_navigationBar.continueButton.mb_disabled && runs < 20) {
+        for (CCoachMessage& m : db_coaches[0].mc_messages)
+            m.mb_answered = m.mb_read = 1;
+        g_navigationBar.continueButton.enable();
+        ++runs;
+        startAutoSimulation();
+        setScreen(m_application, kAutoSimScreen);
+        while (m_application->mi_screenId == kAutoSimScreen && ticks < 500) {
+            autoSimScreen_update();
+            if (m_application->mi_screenId != kAutoSimScreen)
+                break;
+            autoSimScreen_postUpdate();
+            lastPercent = g_autoSimPercent;
+            ++ticks;
+        }
+        if (m_application->mi_screenId == kAutoSimScreen)
+            break;
+    }
+    installShellSeam(&m_seam);
+    EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+    EXPECT_TRUE(g_navigationBar.continueButton.mb_disabled);
+    EXPECT_LT(ticks, 500);
+    EXPECT_GT(m_game.mo_date.mi_seasonDay, startDay);
+    EXPECT_NEAR(autoSimPercentForDay(m_game.mo_date.mi_seasonDay), lastPercent, 0.6f);
+    // Every tournament match was played.
+    int unplayed = 0;
+    for (const CFixture& f : db_fixtures)
+        unplayed += f.mi_compo == 508 && f.mi_state != kFixturePlayed ? 1 : 0;
+    EXPECT_EQ(0, unplayed);
+    EXPECT_FALSE(db_archivedMatches.empty());
+    g_navigationBar.continueButton.enable();
+}
+
+TEST_F(TodayScreensTest, NavigationPanelIsRestoredWithTheUsersSide)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    disableNavigationPanel();
+    EXPECT_TRUE(g_navigationBar.continueButton.mb_disabled);
+    EXPECT_TRUE(g_navigationBar.quickSearch.mb_disabled);
+    restoreNavigationPanel();
+    EXPECT_STREQ("No team", g_navigationBar.squadButton.ms_caption);
+    EXPECT_TRUE(g_navigationBar.squadButton.mb_disabled);
+    EXPECT_FALSE(g_navigationBar.continueButton.mb_disabled);
+    EXPECT_TRUE(g_navigationBar.backButton.mb_disabled);
+    db_coaches[0].mi_countryPost = 3;
+    restoreNavigationPanel();
+    EXPECT_STREQ(db_countries[static_cast<size_t>(getCountryIndex(3))].ms_name, g_navigationBar.squadButton.ms_caption);
+    db_coaches[0].mi_countryPost = -1;
+}
+
+} // namespace
