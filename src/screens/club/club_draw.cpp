@@ -22,6 +22,7 @@
 #include "people/team.h"
 #include "people/transfers.h"
 #include "screens/club/club_screen.h"
+#include "screens/records/records_screen.h"
 
 namespace {
 
@@ -568,6 +569,15 @@ void teamScreen_draw()
         case kClubTabFinances: drawClubFinances(); break;
         case kClubTabTransfers: drawClubTransfers(); break;
         case kClubTabInformation: drawClubInformation(); break;
+        case kClubTabRecords: {
+            // The club's store of the chosen format and span, in the
+            // records screen's table.
+            CTeam& club = db_teams[static_cast<size_t>(g_shownTeamIndex)];
+            g_recordsKind = g_clubRecordsKind;
+            g_shownRecordsBasin = &club.mo_records[std::clamp(g_clubRecordsStore, 0, kSideRecordStores - 1)];
+            drawRecordsTable(list, false);
+            break;
+        }
         default: break;
         }
     } else {

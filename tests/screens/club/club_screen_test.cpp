@@ -10,6 +10,7 @@
 #include "competitions/fixture.h"
 #include "people/staff.h"
 #include "screens/club/club_screen.h"
+#include "screens/records/records_screen.h"
 #include "stats/stats_world.h"
 
 namespace {
@@ -265,4 +266,10 @@ TEST_F(ClubScreen, OtherTabsDrawTheirPanels)
     showTeamScreenTab();
     EXPECT_TRUE(drawn("Date Joined"));
     EXPECT_TRUE(drawn("Destination"));
+    // The records tab shows the club's store in the records table.
+    g_teamScreenTab = kClubTabRecords;
+    fillSortSelector(kClubTabRecords);
+    showTeamScreenTab();
+    EXPECT_EQ(g_shownRecordsBasin, &club().mo_records[0]);
+    EXPECT_FALSE(g_teamScreenDrawList.texts().empty());
 }
