@@ -17,6 +17,7 @@
 #include "gui/skin.h"
 #include "match/match.h"
 #include "platform/log.h"
+#include "screens/career_panels.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "screens/today/career_page.h"
 
@@ -328,6 +329,7 @@ void todaysScoreboardScreen_draw()
     parkCardSpots();
     CDrawList& list = g_todaysScoreboardDrawList;
     list.clear();
+    drawTodaysMatchLines(list);
     addCareerBackdrop(list, 165);
     list.addRect(1, 167, 110, 1019, 168, 0, 0);
     list.addRect(1, 167, 170, 1019, 695, 0, 0);

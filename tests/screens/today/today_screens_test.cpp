@@ -247,7 +247,13 @@ TEST_F(TodayScreensTest, ScoreboardShowsACardForEveryMatchOfTheDay)
     EXPECT_TRUE(hasText(list, m.getResultText()));
     const int shown = static_cast<int>(std::min<size_t>(db_matches.size(), 6));
     EXPECT_GE(countTextsContaining(list, " v "), 1);
-    EXPECT_LE(countTextsContaining(list, " v "), shown);
+    // The cards and up to three lines of the navigation panel's list of
+    // today's matches.
+    EXPECT_LE(countTextsContaining(list, " v "), shown + 3);
+    bool panelLine = false;
+    for (const CDrawTextItem& item : list.texts())
+        panelLine = panelLine || (item.x == 10 && item.y == 440);
+    EXPECT_TRUE(panelLine);
     EXPECT_GT(paint(*this, todaysScoreboardScreen_overlay, "todays_scoreboard", m_window->mp_screen), 2000);
     // The first card's spot is placed over it and opens its scorecard.
     CHighlightedSpot& spot = *g_todaysScoreboardUi.cards[0];
