@@ -253,3 +253,11 @@ void CWidgetBlock::takeDirty()
     if (any)
         mb_redraw = 1;
 }
+
+bool takeClick(CGUIObject* widget)
+{
+    if (!widget || widget->mi_state != GUI_CLICKED)
+        return false;
+    widget->mi_state = GUI_NORMAL;
+    return true;
+}

@@ -115,3 +115,7 @@ extern const int kBlockKeyOrder[];
 extern const int kBlockKeyCount;
 // shift as handleKeys takes it, from the window's key table.
 int currentShift();
+
+// True once for a widget in the clicked state, which is put back to normal;
+// false for a null widget or any other state.
+bool takeClick(CGUIObject* widget);

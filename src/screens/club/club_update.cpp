@@ -42,14 +42,6 @@ CTeam* shownTeam()
     return &db_teams[static_cast<size_t>(g_shownTeamIndex)];
 }
 
-bool takeClick(CGUIObject* w)
-{
-    if (!w || w->mi_state != GUI_CLICKED)
-        return false;
-    w->mi_state = GUI_NORMAL;
-    return true;
-}
-
 bool picked(CDropDownListBox* box)
 {
     return box && box->mi_mode == DROPDOWN_PICKED;

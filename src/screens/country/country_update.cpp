@@ -53,14 +53,6 @@ void raiseRedraw()
 }
 
 // Takes a click: true when the widget reports one, and puts it back.
-bool clicked(CGUIObject* widget)
-{
-    if (widget == nullptr || widget->mi_state != GUI_CLICKED)
-        return false;
-    widget->mi_state = GUI_NORMAL;
-    return true;
-}
-
 bool picked(CDropDownListBox* chooser)
 {
     return chooser != nullptr && chooser->mi_mode == DROPDOWN_PICKED;
@@ -195,7 +187,7 @@ void seriesNext()
 
 bool stepNewSeries()
 {
-    if (!clicked(g_countryNewSeriesButton))
+    if (!takeClick(g_countryNewSeriesButton))
         return false;
     g_seriesCancelButton->mi_state = GUI_NORMAL;
     g_seriesDialog->show();
@@ -216,17 +208,17 @@ bool stepSeriesDialog()
             g_seriesOpponentChooser->setCaption(getCountry(getCountryIndex(id)).ms_name);
         g_seriesOpponentChooser->close();
     }
-    if (clicked(g_seriesHomeTick)) {
+    if (takeClick(g_seriesHomeTick)) {
         g_seriesHomeTick->mb_checked = 1;
         g_seriesTourTick->mb_checked = 0;
     }
-    if (clicked(g_seriesTourTick)) {
+    if (takeClick(g_seriesTourTick)) {
         g_seriesTourTick->mb_checked = 1;
         g_seriesHomeTick->mb_checked = 0;
     }
     if (picked(g_seriesKindChooser))
         g_seriesKindChooser->close();
-    if (clicked(g_seriesCancelButton))
+    if (takeClick(g_seriesCancelButton))
         closeSeriesDialog();
     if (picked(g_seriesDateChooser)) {
         const int32_t index = g_seriesDateChooser->mi_selected;
@@ -234,7 +226,7 @@ bool stepSeriesDialog()
             g_seriesDateChooser->setCaption(g_seriesDateChooser->mv_items[static_cast<size_t>(index)].ms_text);
         g_seriesDateChooser->close();
     }
-    if (clicked(g_seriesNextButton))
+    if (takeClick(g_seriesNextButton))
         seriesNext();
     return true;
 }
@@ -343,7 +335,7 @@ bool stepDrag()
 
 bool stepFilterOk()
 {
-    if (!clicked(g_countryFilterOkButton))
+    if (!takeClick(g_countryFilterOkButton))
         return false;
     filterCountryPool();
     showCountryScreenPage();
@@ -376,7 +368,7 @@ void saveWebPage()
 bool stepButtonsAndChoosers()
 {
     CCountry* side = countryShownSide();
-    if (clicked(g_countryApplyButton)) {
+    if (takeClick(g_countryApplyButton)) {
         if (side && countryUserCoach()) {
             side->applyForCoachJob(countryUserCoach()->mi_id);
             postPopupMessage("You have applied for this job", POPUP_OK);
@@ -395,19 +387,19 @@ bool stepButtonsAndChoosers()
         }
         return true;
     }
-    if (countryGameMode() == kGameModeCustomSeries && clicked(g_countryBackButton)) {
+    if (countryGameMode() == kGameModeCustomSeries && takeClick(g_countryBackButton)) {
         if (g_customSeriesMatch >= 0 && g_customSeriesMatch < customMatchCount())
             customMatchAt(g_customSeriesMatch).mi_state = 0;
         countrySwitchScreen(119);
         return true;
     }
-    if (clicked(g_countryCoachLink)) {
+    if (takeClick(g_countryCoachLink)) {
         if (const CCoach* coach = countryUserCoach())
             g_coachScreenStaff = coach->mi_id;
         countrySwitchScreen(kCoachScreen);
         return true;
     }
-    if (clicked(g_countryWebPageButton))
+    if (takeClick(g_countryWebPageButton))
         saveWebPage();
     if (picked(g_countryViewChooser)) {
         const int32_t id = g_countryViewChooser->getSelectedId();
@@ -488,7 +480,7 @@ bool stepTeamSelectionRows()
     if (g_countryScreenPage != kCountryPageTeamSelection)
         return false;
     for (int r = 0; r < 13; ++r) {
-        if (!clicked(g_countryRowSpots[r]))
+        if (!takeClick(g_countryRowSpots[r]))
             continue;
         const int32_t player = entryAtRow(g_countrySquadPlayers, r);
         if (g_countryMouseReleased && player >= 0) {
@@ -501,7 +493,7 @@ bool stepTeamSelectionRows()
 
 bool stepClearSquad()
 {
-    if (!clicked(g_countryClearSquadButton))
+    if (!takeClick(g_countryClearSquadButton))
         return false;
     CCountry* side = countryShownSide();
     if (side == nullptr)
@@ -526,7 +518,7 @@ bool stepAutoSquad()
     const int32_t page = g_countryScreenPage;
     if (page != kCountryPageTeamSelection && page != kCountryPagePool)
         return false;
-    if (clicked(g_countryAutoSquadButton)) {
+    if (takeClick(g_countryAutoSquadButton)) {
         CCountry* side = countryShownSide();
         if (side && g_shownSideIsUsers && autoSelectSquad(*side)) {
             buildCountrySquadList();
@@ -573,7 +565,7 @@ bool stepContracts()
         return true;
     }
     for (int r = 0; r < 13; ++r) {
-        if (!clicked(g_countryRowSpots[r]))
+        if (!takeClick(g_countryRowSpots[r]))
             continue;
         const int index = scrollValue() + r;
         if (g_countryMouseReleased && static_cast<size_t>(index) < list.size()) {
@@ -669,7 +661,7 @@ bool stepSquadPages()
         return false;
     if (squadMenuStep())
         return true;
-    if (clicked(g_countryFindButton)) {
+    if (takeClick(g_countryFindButton)) {
         filterCountryPool();
         showCountryScreenPage();
         return true;
@@ -695,7 +687,7 @@ bool stepSquadPages()
     }
     if (page == kCountryPagePool) {
         for (int r = 0; r < 13; ++r) {
-            if (!clicked(g_countryRowSpots[r]))
+            if (!takeClick(g_countryRowSpots[r]))
                 continue;
             const int32_t player = entryAtRow(g_countryEligiblePlayers, r);
             if (g_countryMouseReleased && player >= 0 && player < getPlayerCount()) {
@@ -742,7 +734,7 @@ bool stepFixturePages()
 {
     const int32_t page = g_countryScreenPage;
     if (page == kCountryPageFixtureList || page == kCountryPageDayByDay) {
-        if (clicked(g_countryFixtureListTick)) {
+        if (takeClick(g_countryFixtureListTick)) {
             g_countryFixtureListTick->mb_checked = 1;
             g_countryDayByDayTick->mb_checked = 0;
             g_countryScreenPage = kCountryPageFixtureList;
@@ -750,7 +742,7 @@ bool stepFixturePages()
             redrawCountry();
             return true;
         }
-        if (page == kCountryPageFixtureList && clicked(g_countryDayByDayTick)) {
+        if (page == kCountryPageFixtureList && takeClick(g_countryDayByDayTick)) {
             g_countryDayByDayTick->mb_checked = 1;
             g_countryFixtureListTick->mb_checked = 0;
             g_countryScreenPage = kCountryPageDayByDay;
@@ -761,7 +753,7 @@ bool stepFixturePages()
         // Day entries are never built, so only the fixture list's rows click.
         if (page == kCountryPageFixtureList) {
             for (int r = 0; r < 20; ++r) {
-                if (!clicked(g_countryRowSpots[r]))
+                if (!takeClick(g_countryRowSpots[r]))
                     continue;
                 const int index = scrollValue() + r;
                 if (index >= 0 && static_cast<size_t>(index) < g_countrySeasonMatches.size()) {
@@ -777,11 +769,11 @@ bool stepFixturePages()
 bool stepPageButtons()
 {
     CCountry* side = countryShownSide();
-    if (clicked(g_countryInfoButton)) {
+    if (takeClick(g_countryInfoButton)) {
         g_countryScreenPage = kCountryPageInfo;
         showCountryScreenPage();
     }
-    if (clicked(g_countryRecordsButton)) {
+    if (takeClick(g_countryRecordsButton)) {
         g_countryRecordsFormat = 1;
         g_countryScreenPage = kCountryPageRecords;
         fillCountrySortChooser();
@@ -791,7 +783,7 @@ bool stepPageButtons()
         g_recordsBasin = 2;
         showCountryScreenPage();
     }
-    if (clicked(g_countryFixturesButton)) {
+    if (takeClick(g_countryFixturesButton)) {
         g_countryScreenPage = kCountryPageFixtureList;
         fillCountryRecordsMenu();
         showCountryScreenPage();
@@ -801,21 +793,21 @@ bool stepPageButtons()
         if (bar->mi_minimum <= 0 && bar->mi_maximum >= 0)
             bar->setValue(0);
     }
-    if (clicked(g_countryEligibleButton)) {
+    if (takeClick(g_countryEligibleButton)) {
         g_countryScreenPage = kCountryPagePool;
         fillCountrySortChooser();
         sortCountryPlayers();
         showCountryScreenPage();
     }
-    if (clicked(g_countryContractsButton)) {
+    if (takeClick(g_countryContractsButton)) {
         g_countryScreenPage = kCountryPageContracts;
         showCountryScreenPage();
     }
-    if (clicked(g_countryFiltersButton)) {
+    if (takeClick(g_countryFiltersButton)) {
         g_countryFilterDialog->mb_modal = 1;
         g_countryFilterDialog->show();
     }
-    if (clicked(g_countryTeamSelectionButton)) {
+    if (takeClick(g_countryTeamSelectionButton)) {
         g_countryScreenPage = kCountryPageTeamSelection;
         fillCountrySortChooser();
         buildCountrySquadList();
@@ -829,7 +821,7 @@ bool stepAdvice()
 {
     if (g_countryScreenPage != kCountryPageTeamSelection || !g_shownSideIsUsers)
         return false;
-    if (!clicked(g_countryAdviceButton))
+    if (!takeClick(g_countryAdviceButton))
         return false;
     CCountry* side = countryShownSide();
     if (side == nullptr)

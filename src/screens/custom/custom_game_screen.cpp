@@ -32,14 +32,6 @@ T* make(CWidgetBlock& block, const char* caption, int x, int y, int w, int h)
     return widget;
 }
 
-bool takeClick(CGUIObject* widget)
-{
-    if (!widget || widget->mi_state != GUI_CLICKED)
-        return false;
-    widget->mi_state = GUI_NORMAL;
-    return true;
-}
-
 void deleteAll(CWidgetBlock& block)
 {
     std::vector<CGUIObject*> widgets = block.mvp_widgets;

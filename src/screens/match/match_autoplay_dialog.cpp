@@ -33,14 +33,6 @@ void setShown(CGUIObject* w, bool shown)
     }
 }
 
-bool takeClick(CGUIObject* w)
-{
-    if (!w || w->mi_state != GUI_CLICKED)
-        return false;
-    w->mi_state = GUI_NORMAL;
-    return true;
-}
-
 void tickOnly(int box)
 {
     for (int k = 0; k < 4; ++k)

@@ -15,14 +15,6 @@
 
 namespace {
 
-bool takeClick(CGUIObject* w)
-{
-    if (!w || w->mi_state != GUI_CLICKED)
-        return false;
-    w->mi_state = GUI_NORMAL;
-    return true;
-}
-
 void showBar(bool shown)
 {
     if (!g_infoPanelScrollBar)

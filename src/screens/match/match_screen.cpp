@@ -177,14 +177,6 @@ CDialog* dialog(const char* caption, int x, int y, int w, int h, bool top)
     return d;
 }
 
-bool clicked(CGUIObject* widget)
-{
-    if (!widget || widget->mi_state != GUI_CLICKED)
-        return false;
-    widget->mi_state = GUI_NORMAL;
-    return true;
-}
-
 void showWidget(CGUIObject* w, bool shown)
 {
     if (!w)
@@ -668,7 +660,7 @@ void stepPlayMode(int value)
 void handleWatchOptionsDialog()
 {
     for (CGUIObject* child : g_watchOptionsDialog->mvp_children) {
-        if (!clicked(child))
+        if (!takeClick(child))
             continue;
         if (child->mi_id == 3)
             applyWatchOptions();
@@ -685,14 +677,14 @@ void handlePlayerSelectDialog()
     if (!m)
         return;
     for (int r = 0; r < 11; ++r) {
-        if (clicked(g_playerSelectBoxes[r]) && !g_playerSelectBoxes[r]->mb_disabled) {
+        if (takeClick(g_playerSelectBoxes[r]) && !g_playerSelectBoxes[r]->mb_disabled) {
             g_selectedPlayerRow = r;
             for (int k = 0; k < 11; ++k)
                 if (!g_playerSelectBoxes[k]->mb_disabled)
                     g_playerSelectBoxes[k]->mb_checked = k == r ? 1 : 0;
         }
     }
-    if (clicked(g_playerSelectDeclareButton) && m->declareInnings()) {
+    if (takeClick(g_playerSelectDeclareButton) && m->declareInnings()) {
         enableWidget(g_mainButton, false);
         showWidget(g_mainButton, false);
         enableWidget(g_declareButton, false);
@@ -706,7 +698,7 @@ void handlePlayerSelectDialog()
         g_playerSelectDialog->reset();
         return;
     }
-    const bool confirmed = clicked(g_playerSelectConfirmButton) || keyPressed(kKeyEnter, kLatchEnter);
+    const bool confirmed = takeClick(g_playerSelectConfirmButton) || keyPressed(kKeyEnter, kLatchEnter);
     if (!confirmed)
         return;
     bool accepted = false;
@@ -731,19 +723,19 @@ void handleQuestionDialogs()
         CGUIObject* yes = g_followOnDialog->mvp_children[0];
         CGUIObject* no = g_followOnDialog->mvp_children[1];
         const bool enter = keyPressed(kKeyEnter, kLatchEnter);
-        if (enter || clicked(yes)) {
-            clicked(no);
+        if (enter || takeClick(yes)) {
+            takeClick(no);
             g_followOnDialog->reset();
             m->mi_playState = kStatePlay;
             m->mi_followOn = 401;
             m->startNextInnings();
-        } else if (clicked(no)) {
+        } else if (takeClick(no)) {
             g_followOnDialog->reset();
             m->mi_playState = kStatePlay;
             m->startNextInnings();
         }
     } else if (visible(g_declareDialog)) {
-        if (clicked(g_declareDialog->mvp_children[0])) {
+        if (takeClick(g_declareDialog->mvp_children[0])) {
             g_declareDialog->reset();
             if (m->declareInnings()) {
                 enableWidget(g_mainButton, false);
@@ -756,7 +748,7 @@ void handleQuestionDialogs()
                 enableWidget(g_nextStageButton, true);
                 postMatchMessage(0, kMessageDeclared, 0);
             }
-        } else if (clicked(g_declareDialog->mvp_children[1])) {
+        } else if (takeClick(g_declareDialog->mvp_children[1])) {
             g_declareDialog->reset();
         }
     }
@@ -768,15 +760,15 @@ bool handleScreenWidgets()
     CMatch* m = watchedMatch();
     if (!m)
         return true;
-    if (clicked(g_autoplayButton)) {
+    if (takeClick(g_autoplayButton)) {
         haltPlay();
         openAutoplayDialog();
     }
-    if (clicked(g_changeBowlerButton)) {
+    if (takeClick(g_changeBowlerButton)) {
         promptNewBowler();
         g_redrawRequested = true;
     }
-    if (clicked(g_optionsButton)) {
+    if (takeClick(g_optionsButton)) {
         haltPlay();
         openWatchOptions();
     }
@@ -787,7 +779,7 @@ bool handleScreenWidgets()
         if (handlePanelControls(up, down))
             return true;
     }
-    if (clicked(g_leaveMatchButton)) {
+    if (takeClick(g_leaveMatchButton)) {
         haltPlay();
         const int32_t mode = g_cricket ? g_cricket->mi_gameMode : 0;
         if (mode == kGameModeClassicMatch) {
@@ -813,7 +805,7 @@ bool handleScreenWidgets()
         g_playModeSlider->mi_state = GUI_NORMAL;
         stepPlayMode(g_playModeSlider->mi_value);
     }
-    if (clicked(g_nextStageButton)) {
+    if (takeClick(g_nextStageButton)) {
         const int32_t state = continueToNextStage();
         if (state == kStateInningsBreak) {
             logMessage("Match screen: the next innings begins");
@@ -846,11 +838,11 @@ bool handleScreenWidgets()
             g_infoPanelScrollBar->mi_minimum < 1 && g_infoPanelScrollBar->mi_maximum >= 0)
             g_infoPanelScrollBar->setValue(0);
     }
-    if (clicked(g_declareButton)) {
+    if (takeClick(g_declareButton)) {
         haltPlay();
         g_declareDialog->show();
     }
-    if (clicked(g_powerplayButton)) {
+    if (takeClick(g_powerplayButton)) {
         haltPlay();
         CInnings& innings = m->currentInnings();
         if (!innings.inPowerplay()) {
@@ -862,7 +854,7 @@ bool handleScreenWidgets()
             g_redrawRequested = true;
         }
     }
-    if (clicked(g_newBallButton)) {
+    if (takeClick(g_newBallButton)) {
         haltPlay();
         m->mb_newBallAvailable = 0;
         m->mf_ballCondition = 100.0f;
@@ -1251,9 +1243,9 @@ void handleMatchMessageDialog()
 {
     // Highlight reels need the delivery animation, which this screen does
     // not show yet: the two reel buttons only go back to normal.
-    clicked(g_viewHighlightsButton);
-    clicked(g_viewWicketButton);
-    const bool dismiss = clicked(g_messageContinueButton) || keyPressed(kKeyEnter, kLatchEnter) || rightPressed();
+    takeClick(g_viewHighlightsButton);
+    takeClick(g_viewWicketButton);
+    const bool dismiss = takeClick(g_messageContinueButton) || keyPressed(kKeyEnter, kLatchEnter) || rightPressed();
     if (!dismiss)
         return;
     dismissMatchMessage();

@@ -79,14 +79,6 @@ void showSpot(int i, int x, int y, int width, int height, int captionX, int capt
     spot->enable();
 }
 
-bool clicked(CGUIObject* w)
-{
-    if (w == nullptr || w->mi_state != GUI_CLICKED)
-        return false;
-    w->mi_state = GUI_NORMAL;
-    return true;
-}
-
 // Maximum of the scroll bar, 0 when the value is not positive; true when
 // there is something to scroll.
 bool setScrollRange(int maximum)
@@ -261,7 +253,7 @@ bool summaryClicks(const CMatch& m)
 {
     const bool multiDay = isMultiDay(m);
     for (int i = 0; i < 4; ++i) {
-        if (!clicked(g_scorecardRowSpots[i]))
+        if (!takeClick(g_scorecardRowSpots[i]))
             continue;
         const int slot = multiDay ? slotOfRow(m, i) : i;
         if (m.mc_innings[slot].mb_started == 0)
@@ -277,11 +269,11 @@ bool summaryClicks(const CMatch& m)
     for (int slot = 0; slot < 4; ++slot) {
         const CInnings& in = m.mc_innings[slot];
         for (int k = 0; k < 3; ++k) {
-            if (clicked(g_scorecardRowSpots[kBatsmenSpot[slot] + k]) && in.mi_topBatsmen[k] >= 0) {
+            if (takeClick(g_scorecardRowSpots[kBatsmenSpot[slot] + k]) && in.mi_topBatsmen[k] >= 0) {
                 openBatsman(slot, positionOfLine(in, in.mi_topBatsmen[k]));
                 return true;
             }
-            if (clicked(g_scorecardRowSpots[kBowlersSpot[slot] + k]) && in.mi_topBowlers[k] >= 0) {
+            if (takeClick(g_scorecardRowSpots[kBowlersSpot[slot] + k]) && in.mi_topBowlers[k] >= 0) {
                 openBowler(slot, in.mi_topBowlers[k]);
                 return true;
             }
@@ -332,12 +324,12 @@ void scorecardScreen_update()
         }
     }
 
-    if (clicked(g_scorecardGroundSpot)) {
+    if (takeClick(g_scorecardGroundSpot)) {
         g_selectedGround = m.mi_ground;
         switchTo(kGroundScreenId);
         return;
     }
-    if (clicked(g_scorecardCompetitionSpot)) {
+    if (takeClick(g_scorecardCompetitionSpot)) {
         if (gameMode() != 1)
             return;
         const int32_t c = m.mi_competition;
@@ -350,7 +342,7 @@ void scorecardScreen_update()
         }
         return;
     }
-    if (clicked(g_scorecardSaveButton))
+    if (takeClick(g_scorecardSaveButton))
         saveScorecardAsWebPage();
 
     const int page = g_scorecardPage;
@@ -359,7 +351,7 @@ void scorecardScreen_update()
     if (page >= 11 && page <= 14) {
         const CInnings& in = m.mc_innings[page - 11];
         for (int i = 0; i < kScorecardRowSpots; ++i) {
-            if (!clicked(g_scorecardRowSpots[i]))
+            if (!takeClick(g_scorecardRowSpots[i]))
                 continue;
             if (g_scorecardView == 111) {
                 openBatsman(page - 11, i);
@@ -386,11 +378,11 @@ void scorecardScreen_update()
         }
     }
     if (page == 21 || page == 22) {
-        if (clicked(g_scorecardRowSpots[0])) {
+        if (takeClick(g_scorecardRowSpots[0])) {
             openProfile(page == 21 ? scorecardBatsmanPlayer() : scorecardBowlerPlayer());
             return;
         }
-        if (clicked(g_scorecardRowSpots[1])) {
+        if (takeClick(g_scorecardRowSpots[1])) {
             openInningsCard(g_scorecardInnings);
             return;
         }
@@ -418,7 +410,7 @@ void scorecardScreen_update()
         }
     }
     for (int tab = 0; tab < kScorecardTabCount; ++tab)
-        if (clicked(g_scorecardPageTabs[tab])) {
+        if (takeClick(g_scorecardPageTabs[tab])) {
             selectScorecardTab(tab);
             return;
         }

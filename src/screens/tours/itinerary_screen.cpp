@@ -165,14 +165,6 @@ void setEnabled(CGUIObject* widget, bool enabled)
         widget->disable();
 }
 
-bool takeClick(CGUIObject* widget)
-{
-    if (!widget || widget->mi_state != GUI_CLICKED)
-        return false;
-    widget->mi_state = GUI_NORMAL;
-    return true;
-}
-
 template <typename T>
 T* make(const char* caption, const char* hint, int x, int y, int w, int h)
 {

@@ -75,14 +75,6 @@ const char* countryName(int32_t id)
     return c ? c->ms_name : "";
 }
 
-bool takeClick(CGUIObject* widget)
-{
-    if (!widget || widget->mi_state != GUI_CLICKED)
-        return false;
-    widget->mi_state = GUI_NORMAL;
-    return true;
-}
-
 void place(CGUIObject* widget, bool shown)
 {
     if (!widget)
