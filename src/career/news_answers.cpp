@@ -343,7 +343,7 @@ NewsAnswerScreen handleNewsAction(int32_t kind, int32_t value)
     NewsAnswerScreen next;
     if (kind == kContractListMessage) {
         if (CCoach* coach = userCoach())
-            coach->mi_optionValues[kCoachCountryPageValue] = kCountryContractsPage;
+            coach->mi_countryScreenPage = kCountryContractsPage;
         next.screen = 123;
         next.country = value;
         next.countryPage = kCountryContractsPage;
@@ -384,8 +384,8 @@ NewsAnswer applyNewsResponse(CCoachMessage& message)
     if (kind == kContractListMessage) {
         const int32_t side = message.mv_entries.empty() ? message.mi_side1 : message.mv_entries[0].mi_value;
         if (CCoach* coach = userCoach()) {
-            coach->mb_options[kCoachContractListOption] = 1;
-            coach->mi_optionValues[kCoachCountryPageValue] = kCountryContractsPage;
+            coach->mb_contractListShown = 1;
+            coach->mi_countryScreenPage = kCountryContractsPage;
         }
         answer.next = handleNewsAction(kContractListMessage, side);
         answer.done = true;

@@ -42,10 +42,6 @@ NewsAnswerScreen handleNewsAction(int32_t kind, int32_t value);
 // for another kind.
 NewsAnswerScreen openCountryPageForNews(int32_t kind, int32_t countryId);
 
-// Where the coach's option bytes keep the contract-list flag, and his option
-// values the remembered country screen page.
-constexpr int kCoachContractListOption = 5;
-constexpr int kCoachCountryPageValue = 0;
 // The country screen's pages an answer opens.
 constexpr int32_t kCountryContractsPage = 5036;
 constexpr int32_t kCountrySquadPage = 5504;

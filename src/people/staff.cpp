@@ -823,10 +823,27 @@ template <class Io, class C> void coachBodyFields(Io& io, C& coach)
 {
     staffCareerFields(io, coach);
     io.field(coach.mb_careerCoach);
+    // The option block: the option bytes, the country screen's flags and
+    // three of its values, then the club screen's settings.
     io.field(coach.mb_options);
-    io.field(coach.mi_optionValues);
-    io.field(coach.mb_betweenSettings);
-    io.field(coach.mi_settingsValues);
+    io.field(coach.mb_countryScreenSaved);
+    io.field(coach.mb_contractListShown);
+    io.field(coach.mi_countryScreenChooser);
+    io.field(coach.mi_countryScreenSortKey);
+    io.field(coach.mi_countryScreenScroll);
+    io.field(coach.mb_teamScreenSaved);
+    io.field(coach.mi_teamScreenTab);
+    io.field(coach.mi_teamScreenView);
+    io.field(coach.mi_teamScreenSortIndex);
+    io.field(coach.mi_teamScreenViewIndex);
+    // The search screen's settings and the country screen's page and view.
+    io.field(coach.mb_searchSaved);
+    io.field(coach.mi_searchView);
+    io.field(coach.mi_searchDataView);
+    io.field(coach.mi_searchSortIndex);
+    io.field(coach.mi_searchScroll);
+    io.field(coach.mi_countryScreenPage);
+    io.field(coach.mi_countryScreenView);
     settingsFields(io, coach.mc_settingsA);
     settingsFields(io, coach.mc_settingsB);
     io.field(coach.mb_lastFlags);

@@ -273,12 +273,12 @@ enum : int32_t {
 // The most messages a coach's inbox holds.
 constexpr size_t kMaxCoachMessages = 50;
 
-// Bytes of the coach option block: byte 0 is the day-begun flag; the career
-// screens and the day simulation give the others their meaning.
-constexpr int kCoachOptionBytes = 21;
-// Option bytes the coach screen shows: 1 when clubs with a vacancy offer him
-// their job (the new game sets it), and 1 when he follows auctions he is not
-// part of. The day clears bytes 0 to 3, so these lie beyond.
+// The coach's option bytes: 0 to 3 are the once-a-day flags (day begun, club
+// screen, player search and country screen visited; the day clears them),
+// then the two options the coach screen shows: 1 when clubs with a vacancy
+// offer him their job (the new game sets it), and 1 when he follows auctions
+// he is not part of.
+constexpr int kCoachOptionBytes = 6;
 constexpr int kCoachOptionReceiveJobOffers = 4;
 constexpr int kCoachOptionFollowOtherAuctions = 5;
 
@@ -287,18 +287,33 @@ struct CCoach : CStaff {
     std::vector<CCoachMessage> mc_messages;  // the inbox, at most kMaxCoachMessages
     int32_t mi_dutySettings[kDutyJobKinds][kDutySideLevels][kDuties];
     uint8_t mb_options[kCoachOptionBytes] = {};
-    int32_t mi_optionValues[4] = {};
-    CCoachSettings mc_settingsA;             // the player search screen's criteria
-    uint8_t mb_betweenSettings = 0;
-    int32_t mi_settingsValues[6] = {};
-    CCoachSettings mc_settingsB;             // the country screen's criteria
-    uint8_t mb_lastFlags[3] = {1, 0, 1};
-    // The club screen's settings at its last leave (kept for the run).
+    // Each screen that remembers its settings in the coach has a block of its
+    // own: saved flag 0 until the screen is first left.
+    // The country screen: page, view, the view chooser's item, the sort key,
+    // the list's scroll and the filter criteria; the contract-list byte is
+    // set by the answer to the central-contracts request.
+    uint8_t mb_countryScreenSaved = 0;
+    uint8_t mb_contractListShown = 0;
+    int32_t mi_countryScreenChooser = 0;
+    int32_t mi_countryScreenSortKey = 0;
+    int32_t mi_countryScreenScroll = 0;
+    int32_t mi_countryScreenPage = 0;
+    int32_t mi_countryScreenView = 0;
+    // The club screen.
     uint8_t mb_teamScreenSaved = 0;
     int32_t mi_teamScreenTab = 0;
     int32_t mi_teamScreenView = 0;
     int32_t mi_teamScreenSortIndex = 0;
     int32_t mi_teamScreenViewIndex = 0;
+    // The player search screen.
+    uint8_t mb_searchSaved = 0;
+    int32_t mi_searchView = 0;
+    int32_t mi_searchDataView = 0;
+    int32_t mi_searchSortIndex = 0;
+    int32_t mi_searchScroll = 0;
+    CCoachSettings mc_settingsA;             // the player search screen's criteria
+    CCoachSettings mc_settingsB;             // the country screen's criteria
+    uint8_t mb_lastFlags[3] = {1, 0, 1};
 
     CCoach();
 

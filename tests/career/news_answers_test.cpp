@@ -257,11 +257,14 @@ TEST_F(NewsAnswersTest, OtherKindsAndAnswersWithoutSubjects)
 
     // The contract list opens the country's contract page without answering.
     const int32_t list = post(6008, {{NEWS_ENTRY_COUNTRY, 1}}).mi_aux0;
+    db_coaches[0].mb_options[kCoachOptionFollowOtherAuctions] = 0;
     const NewsAnswer contracts = applyNewsResponse(*byId(list));
     EXPECT_TRUE(contracts.done);
     EXPECT_EQ(123, contracts.next.screen);
     EXPECT_EQ(kCountryContractsPage, contracts.next.countryPage);
-    EXPECT_EQ(1, db_coaches[0].mb_options[kCoachContractListOption]);
+    EXPECT_EQ(1, db_coaches[0].mb_contractListShown);
+    EXPECT_EQ(kCountryContractsPage, db_coaches[0].mi_countryScreenPage);
+    EXPECT_EQ(0, db_coaches[0].mb_options[kCoachOptionFollowOtherAuctions]); // the coach's own option is kept
     EXPECT_EQ(0, byId(list)->mb_answered);
     EXPECT_FALSE(completeNewsOffer(*byId(list)).done);
 

@@ -833,10 +833,25 @@ TEST_F(StaffTest, CoachSaveBlockRoundTripsWithItsSize)
     coach.mi_dutySettings[0][1][2] = DUTY_SHARED;
     coach.mi_dutySettings[1][2][5] = DUTY_SELF; // duties 3..5 are not stored
     coach.mb_options[0] = 1;
-    coach.mb_options[20] = 3;
-    coach.mi_optionValues[3] = -8;
-    coach.mb_betweenSettings = 4;
-    coach.mi_settingsValues[5] = 66;
+    coach.mb_options[kCoachOptionFollowOtherAuctions] = 1;
+    // Each screen's remembered settings in a block of its own.
+    coach.mb_countryScreenSaved = 1;
+    coach.mb_contractListShown = 1;
+    coach.mi_countryScreenChooser = 3;
+    coach.mi_countryScreenSortKey = 7;
+    coach.mi_countryScreenScroll = 12;
+    coach.mi_countryScreenPage = 5036;
+    coach.mi_countryScreenView = 5002;
+    coach.mb_teamScreenSaved = 1;
+    coach.mi_teamScreenTab = 5041;
+    coach.mi_teamScreenView = -8;
+    coach.mi_teamScreenSortIndex = 4;
+    coach.mi_teamScreenViewIndex = 2;
+    coach.mb_searchSaved = 1;
+    coach.mi_searchView = 21;
+    coach.mi_searchDataView = 22;
+    coach.mi_searchSortIndex = 23;
+    coach.mi_searchScroll = 66;
     coach.mc_settingsA.mi_leadA = 3;
     coach.mc_settingsA.mi_nationality = 2;
     coach.mc_settingsA.mb_allowBowling[4] = 0;
@@ -876,9 +891,15 @@ TEST_F(StaffTest, CoachSaveBlockRoundTripsWithItsSize)
     EXPECT_EQ(DUTY_SHARED, scratch.mi_dutySettings[0][1][2]);
     EXPECT_EQ(DUTY_DELEGATED, scratch.mi_dutySettings[1][2][5]);
     EXPECT_EQ(0, memcmp(coach.mb_options, scratch.mb_options, sizeof(coach.mb_options)));
-    EXPECT_EQ(-8, scratch.mi_optionValues[3]);
-    EXPECT_EQ(4, scratch.mb_betweenSettings);
-    EXPECT_EQ(66, scratch.mi_settingsValues[5]);
+    const auto screenBlocks = [](const CCoach& c) {
+        return std::vector<int32_t>{c.mb_countryScreenSaved, c.mb_contractListShown, c.mi_countryScreenChooser,
+                                    c.mi_countryScreenSortKey, c.mi_countryScreenScroll, c.mi_countryScreenPage,
+                                    c.mi_countryScreenView, c.mb_teamScreenSaved, c.mi_teamScreenTab,
+                                    c.mi_teamScreenView, c.mi_teamScreenSortIndex, c.mi_teamScreenViewIndex,
+                                    c.mb_searchSaved, c.mi_searchView, c.mi_searchDataView,
+                                    c.mi_searchSortIndex, c.mi_searchScroll};
+    };
+    EXPECT_EQ(screenBlocks(coach), screenBlocks(scratch));
     EXPECT_EQ(3, scratch.mc_settingsA.mi_leadA);
     EXPECT_EQ(2, scratch.mc_settingsA.mi_nationality);
     EXPECT_EQ(0, scratch.mc_settingsA.mb_allowBowling[4]);

@@ -65,14 +65,6 @@ void recomputeAverages(CPlayer& player)
     }
 }
 
-const char* seasonName(int32_t season)
-{
-    for (const CSeason& s : db_seasons)
-        if (s.mi_id == season)
-            return s.ms_name;
-    return "";
-}
-
 void queryClubSeason(int32_t season)
 {
     CMatchQuery query;

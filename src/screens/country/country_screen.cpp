@@ -656,17 +656,17 @@ void countryScreen_enter()
     refreshPlayerStatistics(g_countryEligiblePlayers);
 
     CCoach* coach = countryUserCoach();
-    if (coach && coach->mb_betweenSettings) {
+    if (coach && coach->mb_countryScreenSaved) {
         if (!(g_cricket && g_cricket->mi_nextStep == kStepCheckSheet)) {
-            g_countryScreenPage = coach->mi_settingsValues[0];
+            g_countryScreenPage = coach->mi_countryScreenPage;
             if (g_countryScreenPage == 5001)
                 g_countryScreenPage = kCountryPageTeamSelection;
         }
-        g_countryView = coach->mi_settingsValues[1];
+        g_countryView = coach->mi_countryScreenView;
         if (g_countryView < 5000 || g_countryView > 6000)
             g_countryView = COUNTRY_VIEW_CAREER;
-        selectItemIndex(*g_countryViewChooser, coach->mi_settingsValues[3]);
-        setCountryViewCaption(coach->mi_settingsValues[3]);
+        selectItemIndex(*g_countryViewChooser, coach->mi_countryScreenChooser);
+        setCountryViewCaption(coach->mi_countryScreenChooser);
         g_countryFilterSettings = coach->mc_settingsB;
         g_countryFilterSettings.mp_results = nullptr;
         for (int t = 0; t < 14; ++t)
@@ -674,7 +674,7 @@ void countryScreen_enter()
                 g_countryFilterTicks[t]->mb_checked = *flag;
         g_countryFindEdit->setCaption(g_countryFilterSettings.ms_name.c_str());
         filterCountryPool();
-        g_countrySortKey = coach->mi_settingsValues[4];
+        g_countrySortKey = coach->mi_countryScreenSortKey;
         selectItemIndex(*g_countrySortChooser, g_countrySortKey);
     }
     sortCountryPlayers();
@@ -711,12 +711,12 @@ void countryScreen_leave()
     if (g_countryTitle == nullptr)
         return;
     if (CCoach* coach = countryUserCoach()) {
-        coach->mb_betweenSettings = 1;
-        coach->mi_settingsValues[0] = g_countryScreenPage;
-        coach->mi_settingsValues[1] = g_countryView;
-        coach->mi_settingsValues[2] = g_countryListScrollBar ? g_countryListScrollBar->mi_value : 0;
-        coach->mi_settingsValues[3] = g_countryViewChooser ? g_countryViewChooser->mi_selected : 0;
-        coach->mi_settingsValues[4] = g_countrySortKey;
+        coach->mb_countryScreenSaved = 1;
+        coach->mi_countryScreenPage = g_countryScreenPage;
+        coach->mi_countryScreenView = g_countryView;
+        coach->mi_countryScreenScroll = g_countryListScrollBar ? g_countryListScrollBar->mi_value : 0;
+        coach->mi_countryScreenChooser = g_countryViewChooser ? g_countryViewChooser->mi_selected : 0;
+        coach->mi_countryScreenSortKey = g_countrySortKey;
         coach->mc_settingsB = g_countryFilterSettings;
         coach->mc_settingsB.mp_results = nullptr;
     }

@@ -115,10 +115,6 @@ CCoach* userCoachRecord()
     return &db_coaches[static_cast<size_t>(index)];
 }
 
-// The coach's saved search state: the flag and four values kept in the
-// coach's record between the club screen's settings and the search criteria.
-enum { kSavedView = 0, kSavedDataView = 1, kSavedSortIndex = 2, kSavedScroll = 3 };
-
 void switchTo(int id)
 {
     if (g_application != nullptr)
@@ -566,10 +562,10 @@ void searchScreen_enter()
         child->mp_block = &g_searchBlock;
 
     CCoach* coach = userCoachRecord();
-    const bool saved = coach != nullptr && coach->mb_betweenSettings == 1;
+    const bool saved = coach != nullptr && coach->mb_searchSaved == 1;
     if (saved) {
-        g_searchView = coach->mi_settingsValues[kSavedView];
-        g_searchDataView = coach->mi_settingsValues[kSavedDataView];
+        g_searchView = coach->mi_searchView;
+        g_searchDataView = coach->mi_searchDataView;
         if (coach->mc_settingsA.mi_leadB == -1)
             coach->mc_settingsA.mi_leadB = 0;
         std::vector<CSearchResult>* results = g_searchCriteria.mp_results;
@@ -579,7 +575,7 @@ void searchScreen_enter()
         fillSearchSortList(g_searchDataView);
         w.dataViewList.mi_selected = g_searchCriteria.mi_leadB;
         // The sort comes back with its list position.
-        const int32_t sortIndex = coach->mi_settingsValues[kSavedSortIndex];
+        const int32_t sortIndex = coach->mi_searchSortIndex;
         if (sortIndex >= 0 && sortIndex < static_cast<int32_t>(w.sortList.mv_items.size())) {
             w.sortList.mi_selected = sortIndex;
             for (const CSearchSortRow& row : searchSortRows(g_searchDataView))
@@ -602,7 +598,7 @@ void searchScreen_enter()
     }
     updateSearchScrollBar();
     if (saved) {
-        const int32_t scroll = coach->mi_settingsValues[kSavedScroll];
+        const int32_t scroll = coach->mi_searchScroll;
         if (scroll >= w.scroll.mi_minimum && scroll <= w.scroll.mi_maximum)
             w.scroll.mi_value = scroll;
     }
@@ -755,11 +751,11 @@ void searchScreen_overlay()
 void searchScreen_leave()
 {
     if (CCoach* coach = userCoachRecord(); coach != nullptr && g_searchWidgets != nullptr) {
-        coach->mb_betweenSettings = 1;
-        coach->mi_settingsValues[kSavedView] = g_searchView;
-        coach->mi_settingsValues[kSavedDataView] = g_searchDataView;
-        coach->mi_settingsValues[kSavedSortIndex] = g_searchWidgets->sortList.mi_selected;
-        coach->mi_settingsValues[kSavedScroll] = g_searchWidgets->scroll.mi_value;
+        coach->mb_searchSaved = 1;
+        coach->mi_searchView = g_searchView;
+        coach->mi_searchDataView = g_searchDataView;
+        coach->mi_searchSortIndex = g_searchWidgets->sortList.mi_selected;
+        coach->mi_searchScroll = g_searchWidgets->scroll.mi_value;
         g_searchCriteria.mi_leadB = g_searchWidgets->dataViewList.mi_selected;
         std::vector<CSearchResult>* results = coach->mc_settingsA.mp_results;
         coach->mc_settingsA = g_searchCriteria;

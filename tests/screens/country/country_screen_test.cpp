@@ -212,8 +212,8 @@ TEST_F(CountryScreen, AnotherSideIsReadOnlyAndSettingsAreKept)
     click(g_countryFixturesButton);
     EXPECT_EQ(kCountryPageFixtureList, g_countryScreenPage);
     countryScreen_leave();
-    EXPECT_EQ(1, db_coaches[0].mb_betweenSettings);
-    EXPECT_EQ(kCountryPageFixtureList, db_coaches[0].mi_settingsValues[0]);
+    EXPECT_EQ(1, db_coaches[0].mb_countryScreenSaved);
+    EXPECT_EQ(kCountryPageFixtureList, db_coaches[0].mi_countryScreenPage);
     EXPECT_EQ(nullptr, g_countryTitle);
     countryScreen_enter();
     EXPECT_EQ(kCountryPageFixtureList, g_countryScreenPage);

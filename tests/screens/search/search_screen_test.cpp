@@ -246,7 +246,7 @@ TEST_F(SearchScreen, StateSurvivesLeavingAndComingBack)
     g_searchWidgets->scroll.mi_value = 7;
     record.mp_leave();
     EXPECT_EQ(g_searchWidgets, nullptr);
-    EXPECT_EQ(db_coaches[0].mb_betweenSettings, 1);
+    EXPECT_EQ(db_coaches[0].mb_searchSaved, 1);
 
     record.mp_enter();
     ASSERT_NE(g_searchWidgets, nullptr);
