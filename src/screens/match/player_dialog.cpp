@@ -162,13 +162,14 @@ CDialog* createPlayerDialog(std::vector<CGUIObject*>& created)
     const char* const captions[4] = {"Tactics", "Innings Statistics", "This Innings: Ball by Ball",
                                      "Statistics and Skills"};
     for (int k = 0; k < 4; ++k) {
-        g_playerDialogTabs[k] = make<CButton>(created, 8 + 401 * (k % 2), 15, 400, 33, captions[k]);
+        g_playerDialogTabs[k] = make<CButton>(created, 8 + 201 * k, 20, 200, 33, captions[k], captions[k]);
+        g_playerDialogTabs[k]->mi_style = 2;
         d->addChild(g_playerDialogTabs[k]);
     }
-    g_planEditButton1 = make<CButton>(created, 300, 130, 80, 23, "Edit", "Edit this bowling plan");
+    g_planEditButton1 = make<CButton>(created, 300, 130, 60, 23, "Edit", "Edit this bowling plan");
     g_planPrevButton1 = make<CButton>(created, 400, 130, 30, 23, "<", "Previous bowling plan");
     g_planNextButton1 = make<CButton>(created, 700, 130, 30, 23, ">", "Next bowling plan");
-    g_planEditButton2 = make<CButton>(created, 300, 371, 80, 23, "Edit", "Edit this bowling plan");
+    g_planEditButton2 = make<CButton>(created, 300, 371, 60, 23, "Edit", "Edit this bowling plan");
     g_planPrevButton2 = make<CButton>(created, 400, 371, 30, 23, "<", "Previous bowling plan");
     g_planNextButton2 = make<CButton>(created, 700, 371, 30, 23, ">", "Next bowling plan");
     g_planScrollBar1 = make<CScrollBar>(created, 7, 351, 760, 18);
@@ -178,9 +179,16 @@ CDialog* createPlayerDialog(std::vector<CGUIObject*>& created)
         bar->mi_minimum = 0;
         bar->mi_maximum = 0;
     }
-    g_playerStatsList = make<CDropDownListBox>(created, 560, 60, 230, 30, " ");
+    g_playerStatsList = make<CDropDownListBox>(created, 236, 483, 220, 30, "First Class - Career", "Choose stats to view");
+    const char* const statsItems[8] = {"First Class - Career", "First Class - Season", "List A - Career",
+                                       "List A - Season",      "Test Match - Career",  "Test Match - Season",
+                                       "ODI - Career",         "ODI - Season"};
+    const int statsIds[8] = {8001, 8005, 8002, 8006, 8003, 8007, 8004, 8008};
+    for (int k = 0; k < 8; ++k)
+        g_playerStatsList->addItem(statsItems[k], statsIds[k]);
     g_playerStatsList->hide();
-    g_playerDialogClose = make<CButton>(created, 690, 628, 110, 23, "Close", "Return to the match");
+    g_playerDialogClose = make<CButton>(created, 670, 612, 127, 27, "Close", "Return to match");
+    g_playerDialogClose->mi_style = 4;
     for (CGUIObject* w : {static_cast<CGUIObject*>(g_planEditButton1), static_cast<CGUIObject*>(g_planPrevButton1),
                           static_cast<CGUIObject*>(g_planNextButton1), static_cast<CGUIObject*>(g_planEditButton2),
                           static_cast<CGUIObject*>(g_planPrevButton2), static_cast<CGUIObject*>(g_planNextButton2),

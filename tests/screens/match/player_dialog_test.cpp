@@ -4,18 +4,23 @@
 // statistics with the spider diagram and pitch map, and the statistics
 // tables with their markers).
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "data/helpers.h"
 #include "data/tables.h"
+#include "app/startup.h"
 #include "gui/draw_list.h"
+#include "gui/sprite.h"
 #include "match/bowl_plan.h"
 #include "match/plan_editing.h"
 #include "people/player.h"
 #include "screens/match/match_panel_controls.h"
 #include "screens/match/match_screen_fixture.h"
 #include "screens/match/player_dialog.h"
+#include "screens/match/player_selection_dialog.h"
 
 namespace {
 
@@ -406,6 +411,58 @@ TEST_F(PlayerDialogTest, PanelSpotsOpenTheDialogAndRepliesCheckTheirIndex)
         EXPECT_TRUE(replayDelivery(m, 0));
         EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
     }
+}
+
+TEST_F(PlayerDialogTest, PaintsTheDialogsOverTheMatchScreen)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    g_playMode = PLAYMODE_MANUAL_OVER;
+    for (int k = 0; k < 3; ++k) {
+        togglePlayPause();
+        for (int ball = 0; ball < 6; ++ball) {
+            if (g_playState != PLAYSTATE_RUNNING)
+                break;
+            matchScreen_postUpdate();
+        }
+        while (!g_matchMessages.empty())
+            dismissMatchMessage();
+        if (g_playerSelectDialog->mb_visible)
+            g_playerSelectDialog->reset();
+        haltPlay();
+    }
+    const char* keep = std::getenv("KESTROVE_SHOT_DIR");
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_folder) / "pictures";
+    fs::create_directories(pictures);
+    auto paint = [&](const char* name) {
+        clearScreen();
+        m_window->mb_redraw = 1;
+        g_window->mp_overlay();
+        const std::string file = (pictures / (std::string(name) + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+    };
+    g_changeBowlerButton->show();
+    openOn(504, m.mi_curInnings, m.mi_bowler);
+    paint("player_dialog_tactics");
+    EXPECT_GT(litPixels(180, 43, 996, 726), 60000);
+    click(g_playerDialogTabs[3]);
+    paint("player_dialog_bowler_stats");
+    click(g_playerDialogClose);
+    g_playerDialogKind = 501;
+    g_playerDialogInnings = m.mi_curInnings;
+    g_playerDialogSlot = lineOfPosition(m, m.mi_batsmanA);
+    fillPitchMapBalls(m, m.currentInnings().mc_batting[g_playerDialogSlot].mi_player, m.mi_curInnings);
+    openPlayerDialog(USER_BATTING);
+    paint("player_dialog_innings");
+    EXPECT_GT(litPixels(180, 43, 996, 726), 60000);
+    click(g_playerDialogTabs[3]);
+    paint("player_dialog_batsman_stats");
+    click(g_playerDialogClose);
+    promptNewBowler();
+    paint("player_selection_bowler");
+    g_playerSelectDialog->reset();
+    freeApplicationResources(m_application);
 }
 
 }  // namespace
