@@ -14,7 +14,9 @@
 #include "app/startup.h"
 #include "gui/draw_list.h"
 #include "gui/sprite.h"
+#include "gui/lists.h"
 #include "match/bowl_plan.h"
+#include "match/match_hud.h"
 #include "match/plan_editing.h"
 #include "people/player.h"
 #include "screens/match/match_panel_controls.h"
@@ -402,6 +404,27 @@ TEST_F(PlayerDialogTest, PanelSpotsOpenTheDialogAndRepliesCheckTheirIndex)
     EXPECT_FALSE(g_playerDialogBox->mb_visible);
     EXPECT_TRUE(g_rowMenu->mb_visible);
     g_rowMenu->close();
+
+    // "Info" below batsman 1: the row menu of his innings; its highlights
+    // item names his score, not out.
+    click(g_batsmanInfoButtons[0]);
+    ASSERT_TRUE(g_rowMenu->mb_visible);
+    EXPECT_EQ(3, g_rowMenuContext[0]);
+    int chosen = -1;
+    for (size_t i = 0; i < g_rowMenu->mv_items.size(); ++i)
+        if (g_rowMenu->mv_items[i].mi_id == 2)
+            chosen = static_cast<int>(i);
+    ASSERT_GE(chosen, 0);
+    g_rowMenu->mi_highlighted = chosen;
+    g_rowMenu->mi_mode = MENU_CHOSEN;
+    g_viewedInnings = m.mi_curInnings;
+    matchScreen_update();
+    EXPECT_FALSE(g_rowMenu->mb_visible);
+    const CBattingRecord& first = m.currentInnings().mc_batting[lineOfPosition(m, m.mi_batsmanA)];
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%s's %d*",
+                  db_players[static_cast<size_t>(checkPlayerIndex(first.mi_player))].ms_surname, first.getRuns());
+    EXPECT_EQ(expected, g_hudMessage);
 
     // Replays take only indices inside the match's ball records.
     EXPECT_FALSE(replayDelivery(m, static_cast<int32_t>(m.mvo_ballRecords.size())));
