@@ -145,7 +145,7 @@ int32_t planClassOfBowlingType(int32_t type)
         return 1;
     if (type == 6)
         return 2;
-    if (type < 5 || type == 7)
+    if ((type >= 0 && type < 5) || type == 7)
         return 0;
     return -1;
 }

@@ -265,7 +265,11 @@ void buildBatsmanList(CDrawList& list, const CMatch& m, int x, int y)
         const std::string name = shortPlayerName(index);
         const int32_t howOut = line->mi_dismissal;
         const int colour = howOut > 0 ? kGrey : howOut == kHowOutNotOut ? kYellow : kWhite;
-        list.addText(x + 60, ty, kLeft, colour, kFont, "%s", name.c_str());
+        // A name of the first-name form may run over two lines.
+        if (p.isNamedFirstNameFirst())
+            list.addTextBoxWrapped(x + 60, ty, x + 285, ty + 25, kLeft, colour, kFont, "%s", name.c_str());
+        else
+            list.addText(x + 60, ty, kLeft, colour, kFont, "%s", name.c_str());
         if (howOut > 0) {
             const int32_t bowlerLine = line->mi_bowlerLine >= 0 && line->mi_bowlerLine <= 10 ? line->mi_bowlerLine : 0;
             const char* bowler = surnameOf(innings.mc_bowling[bowlerLine].mi_player);
