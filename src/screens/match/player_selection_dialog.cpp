@@ -533,9 +533,9 @@ void handlePlayerSelectDialog(const CSelectKeys& keys)
     const bool confirm = takeClick(g_playerSelectConfirmButton) || pressed(keys, 2);
     if (confirm) {
         if (g_playerSelectMode == SELECT_NEW_BOWLER) {
-            // The bowler already due carries on without a check.
-            if ((isSlot(g_selectedPlayerRow) && g_selectedPlayerRow == g_preselectedPlayerRow) ||
-                confirmNewBowler(*m, g_selectedPlayerRow, g_preselectedPlayerRow)) {
+            // The bowler already due is checked too: one who may not bowl
+            // would only bring the same prompt back at the next ball.
+            if (confirmNewBowler(*m, g_selectedPlayerRow, g_preselectedPlayerRow)) {
                 closeDialog();
                 return;
             }

@@ -157,7 +157,7 @@ TEST_F(PlayerSelectionTest, BowlerListFiguresLimitColourAndTheKeeperRow)
     g_playerSelectView = VIEW_INNINGS_FIGURES;
 }
 
-TEST_F(PlayerSelectionTest, ThePreselectedBowlerIsConfirmedEvenAtTheLimit)
+TEST_F(PlayerSelectionTest, BowlersPastTheLimitAreRefusedAndTheDueBowlerCarriesOn)
 {
     addMatch(0);
     CMatch& m = enterMatch(2);
@@ -166,9 +166,15 @@ TEST_F(PlayerSelectionTest, ThePreselectedBowlerIsConfirmedEvenAtTheLimit)
     const int32_t due = g_preselectedPlayerRow;
     ASSERT_TRUE(isSlot(due));
     m.mc_playingConditions.mi_maxBowlerOvers = 4;
+    // The bowler due at this end past the limit would only bring the prompt
+    // back at the next ball: he is refused like any other.
     m.currentInnings().mc_bowling[due].mi_balls = 24;
     click(g_playerSelectConfirmButton);
+    EXPECT_TRUE(g_playerSelectDialog->mb_visible);
+    m.currentInnings().mc_bowling[due].mi_balls = 18;
+    click(g_playerSelectConfirmButton);
     EXPECT_FALSE(g_playerSelectDialog->mb_visible);
+    EXPECT_EQ(due, m.mi_endBowler1 == due || m.mi_endBowler2 == due ? due : -1);
 
     // Another bowler at the limit is refused and the dialog stays open.
     click(g_changeBowlerButton);
