@@ -2,6 +2,9 @@
 
 #include "screens/match/match_panel_controls.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/application.h"
 #include "data/tables.h"
 #include "gui/buttons.h"
@@ -12,8 +15,86 @@
 #include "platform/log.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen.h"
+#include "screens/match/panel_common.h"
+#include "screens/match/player_dialog.h"
+#include "screens/scorecard/scorecard_screen.h"
+#include "gui/dialog.h"
+#include "match/display.h"
+#include "match/match_hud.h"
+#include "match/match_types.h"
 
 namespace {
+
+constexpr int kKeyX = 45;
+constexpr int32_t kHighlightsOfBatsman = 500;
+constexpr int32_t kHighlightsOfBowler = 501;
+
+bool xHeld()
+{
+    return g_window && g_window->mab_keys[kKeyX] != 0;
+}
+
+void startAnimation()
+{
+    if (g_startDeliveryAnimation)
+        g_startDeliveryAnimation();
+}
+
+// The row menu's chosen item, acted on by the row's kind.
+void actOnRowMenu(CMatch& m)
+{
+    const int32_t item = g_rowMenu->getHighlightedId();
+    const int32_t kind = g_rowMenuContext[0];
+    const int32_t line = g_rowMenuContext[1];
+    const int32_t innings = std::clamp(g_rowMenuContext[3], 0, 3);
+    if (!isSlot(line))
+        return;
+    const CInnings& in = m.mc_innings[innings];
+    char text[96];
+    if ((kind == 1 || kind == 3) && (item == 1 || item == 2)) {
+        const CBattingRecord& batting = in.mc_batting[line];
+        const CPlayer& p = panels::playerOf(checkPlayerIndex(batting.mi_player));
+        m.getHighlightsText(kHighlightsOfBatsman, innings, line, item == 1 ? 0 : 1);
+        if (item == 1)
+            std::snprintf(text, sizeof text, "%s wicket", p.ms_surname);
+        else if (batting.mi_dismissal < 1)
+            std::snprintf(text, sizeof text, "%s's %d*", p.ms_surname, batting.getRuns());
+        else
+            std::snprintf(text, sizeof text, "%s's %d", p.ms_surname, batting.getRuns());
+        setMatchHudMessage(text);
+        startAnimation();
+    } else if (kind == 2 && item == 1) {
+        const CPlayer& p = panels::playerOf(in.mc_bowling[line].mi_player);
+        m.getHighlightsText(kHighlightsOfBowler, innings, line, 1);
+        std::snprintf(text, sizeof text, "%s's wickets", p.ms_surname);
+        setMatchHudMessage(text);
+        startAnimation();
+    }
+}
+
+void openRowMenu(int kind, int line, int x, int y)
+{
+    if (!g_rowMenu)
+        return;
+    fillRowContextMenu(kind, line);
+    if (!g_rowMenu->mv_items.empty())
+        g_rowMenu->open(x, y);
+}
+
+int mouseX()
+{
+    return g_window ? g_window->mi_mouseX : 0;
+}
+
+int mouseY()
+{
+    return g_window ? g_window->mi_mouseY : 0;
+}
+
+bool leftHeld()
+{
+    return g_window && g_window->mb_leftButton;
+}
 
 void showBar(bool shown)
 {
@@ -120,12 +201,99 @@ bool stepBowlerPlan(CMatch& match, int batsman, int direction)
     return true;
 }
 
+bool replayDelivery(CMatch& match, int32_t index)
+{
+    if (!isReplayableIndex(match, index))
+        return false;
+    haltPlay();
+    match.mvo_ballRecords[static_cast<size_t>(index)].mb_superseded = 1;
+    clearBallAnimationQueue();
+    queueBallAnimation(match, index);
+    setMatchHudMessage(" ");
+    logMessage("Replay of delivery %d", index);
+    startAnimation();
+    return true;
+}
+
+bool battingSpotSubject(const CMatch& m, int32_t view, int32_t viewedInnings, int32_t userRole, int32_t spot,
+                        CPlayerDialogSubject& subject)
+{
+    if (view == SCOREPANEL_SCOREBOARD) {
+        const CInnings& innings = m.currentInnings();
+        subject.mi_innings = m.mi_curInnings;
+        if (spot == 0 || spot == 1) {
+            subject.mi_kind = spot == 0 ? 501 : 502;
+            subject.mi_line = panels::slotAtPosition(innings, spot == 0 ? m.mi_batsmanA : m.mi_batsmanB);
+            return isSlot(subject.mi_line);
+        }
+        if (spot == 2) {
+            subject.mi_kind = m.mi_bowler == m.mi_endBowler1 ? 504 : m.mi_bowler == m.mi_endBowler2 ? 505 : g_playerDialogKind;
+            subject.mi_line = m.mi_bowler;
+            return isSlot(subject.mi_line);
+        }
+        return false;
+    }
+    if (view != SCOREPANEL_CARD || !isSlot(spot) || viewedInnings < 0 || viewedInnings > 3)
+        return false;
+    const CInnings& innings = m.mc_innings[viewedInnings];
+    subject.mi_innings = viewedInnings;
+    subject.mi_line = panels::slotAtPosition(innings, spot);
+    subject.mi_kind = 503;
+    if (viewedInnings == m.mi_curInnings && userRole == USER_BATTING) {
+        if (spot == m.mi_batsmanA)
+            subject.mi_kind = 501;
+        else if (spot == m.mi_batsmanB)
+            subject.mi_kind = 502;
+    }
+    return isSlot(subject.mi_line);
+}
+
+bool bowlingSpotSubject(const CMatch& m, int32_t view, int32_t viewedInnings, int32_t line,
+                        CPlayerDialogSubject& subject)
+{
+    if (!isSlot(line))
+        return false;
+    subject.mi_line = line;
+    subject.mi_innings = view == SCOREPANEL_SCOREBOARD ? m.mi_curInnings : std::clamp(viewedInnings, 0, 3);
+    subject.mi_kind = 506;
+    if (viewedInnings == m.mi_curInnings) {
+        if (line == m.mi_endBowler1)
+            subject.mi_kind = 504;
+        else if (line == m.mi_endBowler2)
+            subject.mi_kind = 505;
+    }
+    return true;
+}
+
+void openPlayerDialogOn(const CMatch& m, const CPlayerDialogSubject& subject)
+{
+    g_playerDialogKind = subject.mi_kind;
+    g_playerDialogInnings = subject.mi_innings;
+    g_playerDialogSlot = subject.mi_line;
+    const bool batsman = subject.mi_kind >= 501 && subject.mi_kind <= 503;
+    if (batsman) {
+        const CBattingRecord& line = m.mc_innings[std::clamp(subject.mi_innings, 0, 3)].mc_batting[subject.mi_line];
+        g_pitchMapBalls.clear();
+        fillPitchMapBalls(m, checkPlayerIndex(line.mi_player), subject.mi_innings);
+    }
+    hideScoreboardWidgets();
+    openPlayerDialog(batsman ? USER_BATTING : USER_FIELDING);
+}
+
 bool handlePanelControls(bool upPressed, bool downPressed)
 {
     CMatch* m = watchedMatch();
     if (!m)
         return false;
     bool redraw = false;
+
+    // The row menu's choice ends the tick.
+    if (g_rowMenu && g_rowMenu->mi_mode == MENU_CHOSEN) {
+        actOnRowMenu(*m);
+        g_rowMenu->close();
+        g_rowMenu->mi_state = GUI_NORMAL;
+        return true;
+    }
 
     if (takeClick(g_bowlingRowsScrollBar))
         redraw = true;
@@ -156,11 +324,55 @@ bool handlePanelControls(bool upPressed, bool downPressed)
         matchview_currentview == INFOVIEW_RECENT_OVERS) {
         int column = -1, row = -1;
         overGridCellAt(g_window->mi_mouseX, g_window->mi_mouseY, column, row);
+        if (leftHeld() && column >= 0 && g_overGridEvents[column * 4 + row] != -1)
+            replayDelivery(*m, g_overGridEvents[column * 4 + row]);
         if (column != g_overGridCell[0] || row != g_overGridCell[1]) {
             g_overGridCell[0] = column;
             g_overGridCell[1] = row;
             matchScreen_draw();
             g_window->mb_redraw = 1;
+        }
+    }
+    if (g_infoPanelList && g_infoPanelList->mi_mode == DROPDOWN_CLOSED && leftHeld()) {
+        if (matchview_currentview == INFOVIEW_RECENT_BALLS) {
+            const int row = recentBallsRowAt(mouseX(), mouseY());
+            if (row >= 0 && g_overGridEvents[row] >= 0)
+                replayDelivery(*m, g_overGridEvents[row]);
+        } else if (matchview_currentview == INFOVIEW_OTHER_SCORES && recentBallsRowAt(mouseX(), mouseY()) >= 0) {
+            const int32_t index = g_firstOtherScore + (mouseY() > 600 ? 1 : 0);
+            if (index >= 0 && static_cast<size_t>(index) < db_matches.size()) {
+                openScorecardByIndex(index, 0);
+                return true;
+            }
+        }
+    }
+
+    // The scoreboard's rows open the player dialog, or with X the row menu.
+    for (int r = 0; r < 11; ++r) {
+        if (!takeClick(g_battingRowSpots[r]))
+            continue;
+        if (g_scorePanelView == SCOREPANEL_CARD && xHeld()) {
+            openRowMenu(1, panels::slotAtPosition(m->mc_innings[std::clamp(g_viewedInnings, 0, 3)], r), mouseX(),
+                        mouseY());
+            return true;
+        }
+        CPlayerDialogSubject subject;
+        if (battingSpotSubject(*m, g_scorePanelView, g_viewedInnings, g_userRole, r, subject)) {
+            openPlayerDialogOn(*m, subject);
+            redraw = true;
+        }
+    }
+    for (int r = 0; r < 5; ++r) {
+        if (!takeClick(g_bowlingRowSpots[r]))
+            continue;
+        if (xHeld()) {
+            openRowMenu(2, g_bowlingRowLines[r], mouseX(), mouseY());
+            return true;
+        }
+        CPlayerDialogSubject subject;
+        if (bowlingSpotSubject(*m, g_scorePanelView, g_viewedInnings, g_bowlingRowLines[r], subject)) {
+            openPlayerDialogOn(*m, subject);
+            redraw = true;
         }
     }
 
@@ -181,6 +393,45 @@ bool handlePanelControls(bool upPressed, bool downPressed)
             }
             redraw = true;
         }
+    }
+
+    // The name spots of the two player panels.
+    for (int k = 0; k < 2; ++k) {
+        if (!takeClick(g_panelNameSpots[k]))
+            continue;
+        redraw = true;
+        CPlayerDialogSubject subject;
+        subject.mi_innings = m->mi_curInnings;
+        if (g_userRole == USER_BATTING) {
+            subject.mi_kind = k == 0 ? 501 : 502;
+            subject.mi_line = panels::slotAtPosition(m->currentInnings(), k == 0 ? m->mi_batsmanA : m->mi_batsmanB);
+        } else if (k == 0) {
+            subject.mi_kind = 504;
+            subject.mi_line = m->mi_bowler;
+        } else {
+            continue;
+        }
+        if (isSlot(subject.mi_line))
+            openPlayerDialogOn(*m, subject);
+    }
+    // "Info" below each batsman: the row menu of his innings.
+    for (int k = 0; k < 2; ++k) {
+        if (!takeClick(g_batsmanInfoButtons[k]))
+            continue;
+        const int32_t line = panels::slotAtPosition(m->currentInnings(), k == 0 ? m->mi_batsmanA : m->mi_batsmanB);
+        openRowMenu(3, line, g_batsmanInfoButtons[k]->mi_x, g_batsmanInfoButtons[k]->mi_y + g_batsmanInfoButtons[k]->mi_h);
+        redraw = true;
+    }
+    // The bowl-plan spots: each bowler's plan against each batsman, in the
+    // plan editor.
+    for (int k = 0; k < 4; ++k) {
+        if (!takeClick(g_bowlPlanSpots[k]))
+            continue;
+        hideScoreboardWidgets();
+        const int32_t bowler = k < 2 ? m->mi_endBowler1 : m->mi_endBowler2;
+        const int32_t row = k % 2;
+        handPlanToEditor(*m, m->mi_curInnings, bowler, row, row == 0 ? m->mi_batsmanA : m->mi_batsmanB, false);
+        redraw = true;
     }
 
     // Innings spots, the view button and "Conditions".

@@ -31,6 +31,31 @@ bool isReplayableIndex(const CMatch& match, int32_t index);
 // or the bowler is not there.
 bool stepBowlerPlan(CMatch& match, int batsman, int direction);
 
+// Replays one delivery of the watched match: play halted, the record marked
+// seen, the replay list holding it alone, and the animation started. False
+// (nothing done) for an index outside the match's ball records.
+bool replayDelivery(CMatch& match, int32_t index);
+// Starts the delivery animation on the replay list; null while the screen
+// has no animation, when a replay only fills the list.
+inline void (*g_startDeliveryAnimation)() = nullptr;
+
+// What a panel control opens the player dialog on: the kind (501..506), the
+// innings slot and the batting or bowling line. False when there is nothing
+// to open (a crease place or line outside 0..10).
+struct CPlayerDialogSubject {
+    int32_t mi_kind = 0;
+    int32_t mi_innings = 0;
+    int32_t mi_line = 0;
+};
+// Batting spot r of the scoreboard (view 5006) or the card (view 1).
+bool battingSpotSubject(const CMatch& match, int32_t scorePanelView, int32_t viewedInnings, int32_t userRole,
+                        int32_t spot, CPlayerDialogSubject& subject);
+// The bowler shown in a bowling row of the card (his bowling line).
+bool bowlingSpotSubject(const CMatch& match, int32_t scorePanelView, int32_t viewedInnings, int32_t line,
+                        CPlayerDialogSubject& subject);
+// Opens the player dialog on a subject (a batsman's balls listed first).
+void openPlayerDialogOn(const CMatch& match, const CPlayerDialogSubject& subject);
+
 // One tick of the controls; the Up and Down keys with their latches already
 // taken by the caller. True when the tick ends here.
 bool handlePanelControls(bool upPressed, bool downPressed);

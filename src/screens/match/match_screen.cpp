@@ -5,6 +5,8 @@
 #include "screens/match/match_screen.h"
 #include "screens/match/match_autoplay_dialog.h"
 #include "screens/match/match_panel_controls.h"
+#include "screens/match/player_dialog.h"
+#include "screens/match/player_selection_dialog.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,15 +61,12 @@ CButton* g_viewModeButton = nullptr;
 CButton* g_conditionsButton = nullptr;
 CScrollBar* g_playModeSlider = nullptr;
 CDialog* g_messageDialog = nullptr;
-CDialog* g_playerSelectDialog = nullptr;
 CDialog* g_followOnDialog = nullptr;
 CDialog* g_declareDialog = nullptr;
 CDialog* g_watchOptionsDialog = nullptr;
 CButton* g_messageContinueButton = nullptr;
 CButton* g_viewHighlightsButton = nullptr;
 CButton* g_viewWicketButton = nullptr;
-CTickBox* g_playerSelectBoxes[11] = {};
-CButton* g_playerSelectConfirmButton = nullptr;
 CTickBox* g_watchOptionBoxes[12] = {};
 CHighlightedSpot* g_inningsSpots[4] = {};
 CHighlightedSpot* g_battingRowSpots[11] = {};
@@ -78,12 +77,8 @@ CTickBox* g_lockAggressionBoxes[2] = {};
 CButton* g_batsmanInfoButtons[2] = {};
 CDropDownListBox* g_infoPanelList = nullptr;
 CMenu* g_rowMenu = nullptr;
-CDropDownListBox* g_playerSelectViewList = nullptr;
 int32_t g_rowMenuContext[4] = {};
 
-int32_t g_selectedPlayerRow = -1;
-int32_t g_preselectedPlayerRow = -1;
-int32_t g_playerSelectMode = SELECT_NEW_BOWLER;
 int32_t g_panelPortraitIds[3] = {-1, -1, -1};
 
 namespace {
@@ -108,13 +103,9 @@ bool g_redrawRequested = false;
 
 // A classic match's leave button asked whether to leave.
 bool g_leaveQuestionOpen = false;
-// The player selection dialog's "Declare".
-CButton* g_playerSelectDeclareButton = nullptr;
 
 // Everything enter created, deleted by leave.
 std::vector<CGUIObject*> g_created;
-// The choice the player selection dialog shows.
-CPlayerChoice g_shownChoice;
 
 const char* const kWatchOptionCaptions[12] = {
     "Watch everything", "Watch dot balls?", "Watch singles?", "Watch 2's, 3's and 5's?", "Watch fours?",
@@ -277,7 +268,8 @@ bool anyDialogOpen()
 {
     for (CGUIObject* d : {static_cast<CGUIObject*>(g_watchOptionsDialog), static_cast<CGUIObject*>(g_playerSelectDialog),
                           static_cast<CGUIObject*>(g_messageDialog), static_cast<CGUIObject*>(g_followOnDialog),
-                          static_cast<CGUIObject*>(g_declareDialog), static_cast<CGUIObject*>(g_autoplayDialog)})
+                          static_cast<CGUIObject*>(g_declareDialog), static_cast<CGUIObject*>(g_autoplayDialog),
+                          static_cast<CGUIObject*>(g_playerDialogBox)})
         if (visible(d))
             return true;
     return false;
@@ -310,22 +302,7 @@ public:
     }
     void openPlayerChoice(const CPlayerChoice& choice) override
     {
-        if (!g_playerSelectDialog)
-            return;
-        g_shownChoice = choice;
-        g_playerSelectMode = choice.mi_mode;
-        g_selectedPlayerRow = choice.mi_selected;
-        g_preselectedPlayerRow = choice.mi_preselected;
-        g_playerSelectDialog->setCaption(choice.mi_mode == SELECT_NEW_BOWLER ? "Select New Bowler"
-                                                                             : "Select Next Batsman");
-        for (int i = 0; i < 11; ++i) {
-            g_playerSelectBoxes[i]->mb_checked = choice.mb_ticked[i];
-            enableWidget(g_playerSelectBoxes[i], choice.mb_enabled[i] != 0);
-        }
-        showWidget(g_playerSelectDeclareButton, choice.mi_mode == SELECT_NEXT_BATSMAN && choice.mb_declareShown);
-        showWidget(g_playerSelectViewList, choice.mi_mode == SELECT_NEW_BOWLER);
-        logMessage("Player selection opened: mode %d", choice.mi_mode);
-        g_playerSelectDialog->show();
+        openPlayerSelectDialog(choice);
         g_redrawRequested = true;
     }
     void refreshView() override { setMatchViewMode(); }
@@ -389,39 +366,6 @@ ScreenSeam g_screenSeam;
 // ---------------------------------------------------------------------------
 // Enter and leave
 
-// The views of the player selection list by the match type and game mode.
-void fillPlayerSelectViews(const CMatch& m)
-{
-    const bool series = g_cricket && g_cricket->mi_gameMode == kGameModeCustomSeries;
-    CDropDownListBox* list = g_playerSelectViewList;
-    list->addItem("Bowl Skills", 1);
-    list->addItem("Innings Figures", 2);
-    if (!series) {
-        if (isMultiDayType(m.mi_type)) {
-            list->addItem("First Class - Seasonal Stats", 3);
-            list->addItem("First Class - Career Stats", 4);
-        } else if (isOneDayType(m.mi_type)) {
-            list->addItem("List-A - Seasonal Stats", 3);
-            list->addItem("List-A - Career Stats", 4);
-        } else {
-            list->addItem("T20 - Seasonal Stats", 3);
-            list->addItem("T20 - Career Stats", 4);
-        }
-    }
-    if (m.mi_type == kMatchTest) {
-        list->addItem(series ? "Series Mode - Test Match Stats" : "Test Match - Seasonal Stats", 5);
-        list->addItem("Test Match - Career Stats", 6);
-    } else if (m.mi_type == kMatchOdi) {
-        list->addItem(series ? "Series Mode - ODI Stats" : "ODI - Seasonal Stats", 5);
-        list->addItem("ODI - Career Stats", 6);
-    } else if (m.mi_type == kMatchT20i) {
-        list->addItem(series ? "Series Mode - T20I Stats" : "T20I - Seasonal Stats", 5);
-        list->addItem("T20I - Career Stats", 6);
-    }
-    list->addItem("Latest Spell Figures", 7);
-    list->selectById(2);
-}
-
 void createDialogs(const CMatch& m)
 {
     g_watchOptionsDialog = dialog("Options", 372, 140, 280, 495, false);
@@ -458,51 +402,9 @@ void createDialogs(const CMatch& m)
     g_messageDialog->addChild(g_viewWicketButton);
     g_messageDialog->addChild(g_messageContinueButton);
 
-    g_playerSelectDialog = dialog("Select Bowler", 209, 117, 812, 605, true);
-    g_playerSelectDialog->mf_drawContent = [] {
-        const CMatch* match = watchedMatch();
-        if (!match || !g_playerSelectDialog || !g_application)
-            return;
-        const int x = g_playerSelectDialog->mi_x;
-        const int y = g_playerSelectDialog->mi_y + g_playerSelectDialog->mi_titleHeight;
-        const CInnings& innings = match->currentInnings();
-        const bool bowler = g_playerSelectMode == SELECT_NEW_BOWLER;
-        TTF_Font* font = g_application->map_fonts[0];
-        drawTextAt(font, ALIGN_LEFT, g_window, x + 45, y + 40, 2, "%s", bowler ? "Bowler" : "Batsman");
-        drawTextAt(font, ALIGN_RIGHT, g_window, x + 650, y + 40, 2, "%s", bowler ? "O - M - R - W" : "Runs");
-        for (int r = 0; r < 11; ++r) {
-            const int row = y + 67 + 25 * r;
-            if (bowler) {
-                const CBowlingRecord& line = innings.mc_bowling[r];
-                const int colour = g_playerSelectBoxes[r]->mb_disabled ? 9 : 2;
-                drawTextAt(font, ALIGN_LEFT, g_window, x + 45, row, colour, "%s", shortName(line.mi_player).c_str());
-                if (line.mi_balls > 0)
-                    drawTextAt(font, ALIGN_RIGHT, g_window, x + 650, row, colour, "%d.%d - %d - %d - %d",
-                               line.mi_balls / 6, line.mi_balls % 6, line.mi_maidens, line.mi_runs, line.mi_wickets);
-            } else {
-                const int32_t slot = innings.mi_battingOrder[r];
-                const CBattingRecord& line = innings.mc_batting[isSlot(slot) ? slot : 0];
-                const int colour = line.mi_dismissal > 0 ? 6 : line.mi_dismissal == kHowOutNotOut ? 7 : 2;
-                drawTextAt(font, ALIGN_LEFT, g_window, x + 45, row, colour, "%s", shortName(line.mi_player).c_str());
-                if (line.mi_dismissal != kHowOutDidNotBat)
-                    drawTextAt(font, ALIGN_RIGHT, g_window, x + 650, row, colour, "%d", line.getRuns());
-            }
-        }
-    };
-    g_playerSelectViewList = make<CDropDownListBox>(515, 15, 230, 30, "Innings Figures");
-    fillPlayerSelectViews(m);
-    g_playerSelectDialog->addChild(g_playerSelectViewList);
-    for (int i = 0; i < 11; ++i) {
-        g_playerSelectBoxes[i] = make<CTickBox>(15, 65 + 25 * i, 490, 24);
-        g_playerSelectBoxes[i]->mb_radio = 1;
-        g_playerSelectDialog->addChild(g_playerSelectBoxes[i]);
-    }
-    g_playerSelectDeclareButton = button(600, 360, 100, 23, "Declare", "Close the innings");
-    g_playerSelectDeclareButton->hide();
-    g_playerSelectDialog->addChild(g_playerSelectDeclareButton);
-    g_playerSelectConfirmButton = button(630, 525, 170, 27, "Confirm", nullptr, 4);
-    g_playerSelectDialog->addChild(g_playerSelectConfirmButton);
+    createPlayerSelectDialog(m, g_created);
     createAutoplayDialog(g_created);
+    createPlayerDialog(g_created);
     (void)m;
 }
 
@@ -599,6 +501,7 @@ void addWidgets()
     b.add(g_rowMenu);
     b.add(g_playerSelectDialog);
     b.add(g_autoplayDialog);
+    b.add(g_playerDialogBox);
     for (int i = 0; i < 11; ++i) {
         b.add(g_battingRowSpots[i]);
         if (i < 5)
@@ -639,7 +542,7 @@ void addWidgets()
     b.add(g_optionsButton);
     // The dialogs' children draw with the block's skin.
     for (CDialog* d : {g_watchOptionsDialog, g_followOnDialog, g_declareDialog, g_messageDialog, g_playerSelectDialog,
-                       g_autoplayDialog})
+                       g_autoplayDialog, g_playerDialogBox})
         for (CGUIObject* child : d->mvp_children)
             child->mp_block = &b;
 }
@@ -671,47 +574,14 @@ void handleWatchOptionsDialog()
     }
 }
 
-void handlePlayerSelectDialog()
+// The keys the player selection dialog reads: Up, Down, Return.
+bool selectKeyPressed(int key)
 {
-    CMatch* m = watchedMatch();
-    if (!m)
-        return;
-    for (int r = 0; r < 11; ++r) {
-        if (takeClick(g_playerSelectBoxes[r]) && !g_playerSelectBoxes[r]->mb_disabled) {
-            g_selectedPlayerRow = r;
-            for (int k = 0; k < 11; ++k)
-                if (!g_playerSelectBoxes[k]->mb_disabled)
-                    g_playerSelectBoxes[k]->mb_checked = k == r ? 1 : 0;
-        }
-    }
-    if (takeClick(g_playerSelectDeclareButton) && m->declareInnings()) {
-        enableWidget(g_mainButton, false);
-        showWidget(g_mainButton, false);
-        enableWidget(g_declareButton, false);
-        enableWidget(g_changeBowlerButton, false);
-        enableWidget(g_leaveMatchButton, false);
-        showWidget(g_leaveMatchButton, false);
-        enableWidget(g_autoplayButton, false);
-        showWidget(g_nextStageButton, true);
-        enableWidget(g_nextStageButton, true);
-        postMatchMessage(0, kMessageDeclared, 0);
-        g_playerSelectDialog->reset();
-        return;
-    }
-    const bool confirmed = takeClick(g_playerSelectConfirmButton) || keyPressed(kKeyEnter, kLatchEnter);
-    if (!confirmed)
-        return;
-    bool accepted = false;
-    if (g_playerSelectMode == SELECT_NEW_BOWLER)
-        accepted = confirmNewBowler(*m, g_selectedPlayerRow, g_preselectedPlayerRow);
-    else
-        accepted = confirmNextBatsman(*m, g_selectedPlayerRow);
-    if (!accepted)
-        return;
-    logMessage("Player selection confirmed: mode %d row %d", g_playerSelectMode, g_selectedPlayerRow);
-    g_playerSelectDialog->reset();
-    setMatchViewMode();
-    matchScreen_draw();
+    if (key == 0)
+        return keyPressed(kKeyUp, kLatchUp);
+    if (key == 1)
+        return keyPressed(kKeyDown, kLatchDown);
+    return keyPressed(kKeyEnter, kLatchEnter);
 }
 
 void handleQuestionDialogs()
@@ -944,18 +814,17 @@ void matchScreen_leave()
         delete widget;
     g_created.clear();
     forgetAutoplayDialog();
+    forgetPlayerDialog();
     g_mainButton = g_nextStageButton = g_leaveMatchButton = g_changeBowlerButton = g_newBallButton = nullptr;
     g_declareButton = g_powerplayButton = g_autoplayButton = g_optionsButton = g_viewModeButton = nullptr;
     g_conditionsButton = nullptr;
-    g_messageContinueButton = g_viewHighlightsButton = g_viewWicketButton = g_playerSelectConfirmButton = nullptr;
-    g_playerSelectDeclareButton = nullptr;
+    g_messageContinueButton = g_viewHighlightsButton = g_viewWicketButton = nullptr;
+    forgetPlayerSelectDialog();
     g_leaveQuestionOpen = false;
     g_playModeSlider = g_infoPanelScrollBar = g_bowlingRowsScrollBar = nullptr;
-    g_messageDialog = g_playerSelectDialog = g_followOnDialog = g_declareDialog = g_watchOptionsDialog = nullptr;
+    g_messageDialog = g_followOnDialog = g_declareDialog = g_watchOptionsDialog = nullptr;
     g_infoPanelList = nullptr;
     g_rowMenu = nullptr;
-    g_playerSelectViewList = nullptr;
-    std::fill(std::begin(g_playerSelectBoxes), std::end(g_playerSelectBoxes), nullptr);
     std::fill(std::begin(g_watchOptionBoxes), std::end(g_watchOptionBoxes), nullptr);
     std::fill(std::begin(g_inningsSpots), std::end(g_inningsSpots), nullptr);
     std::fill(std::begin(g_battingRowSpots), std::end(g_battingRowSpots), nullptr);
@@ -1023,10 +892,14 @@ void matchScreen_update()
         g_redrawRequested = true;
     }
 
-    if (visible(g_watchOptionsDialog)) {
+    if (visible(g_playerDialogBox)) {
+        handlePlayerDialog();
+    } else if (visible(g_watchOptionsDialog)) {
         handleWatchOptionsDialog();
     } else if (visible(g_playerSelectDialog)) {
-        handlePlayerSelectDialog();
+        CSelectKeys keys;
+        keys.pressed = selectKeyPressed;
+        handlePlayerSelectDialog(keys);
     } else if (visible(g_messageDialog)) {
         handleMatchMessageDialog();
     } else if (visible(g_followOnDialog) || visible(g_declareDialog)) {

@@ -11,6 +11,7 @@
 #include "gui/draw_list.h"
 #include "screens/match/match_panel_state.h"
 #include "screens/match/match_panels.h"
+#include "screens/match/player_selection_dialog.h"
 
 class CSprite;
 
@@ -41,15 +42,12 @@ extern CButton* g_viewModeButton;
 extern CButton* g_conditionsButton;
 extern CScrollBar* g_playModeSlider;
 extern CDialog* g_messageDialog;
-extern CDialog* g_playerSelectDialog;
 extern CDialog* g_followOnDialog;
 extern CDialog* g_declareDialog;
 extern CDialog* g_watchOptionsDialog;
 extern CButton* g_messageContinueButton;
 extern CButton* g_viewHighlightsButton;
 extern CButton* g_viewWicketButton;
-extern CTickBox* g_playerSelectBoxes[11];
-extern CButton* g_playerSelectConfirmButton;
 extern CTickBox* g_watchOptionBoxes[12];
 extern CHighlightedSpot* g_inningsSpots[4];
 extern CHighlightedSpot* g_battingRowSpots[11];
@@ -63,13 +61,6 @@ extern CDropDownListBox* g_infoPanelList;
 // slot, watched match and innings.
 extern CMenu* g_rowMenu;
 extern int32_t g_rowMenuContext[4];
-// The player selection dialog's view selector.
-extern CDropDownListBox* g_playerSelectViewList;
-
-// The row chosen in the player selection dialog and the one preselected.
-extern int32_t g_selectedPlayerRow;
-extern int32_t g_preselectedPlayerRow;
-extern int32_t g_playerSelectMode;
 // The players whose pictures g_panelPortraits hold, -1 for none.
 extern int32_t g_panelPortraitIds[3];
 

@@ -13,6 +13,8 @@ namespace {
 constexpr float kNoBattingAverage = -1.0f;
 constexpr float kNoBowlingFigure = 9999.16f;
 constexpr double kNoEconomy = 9999.16;
+// The records' own writer widens the float constant to the double field.
+constexpr double kNoEconomyWidened = static_cast<double>(kNoBowlingFigure);
 
 std::string number(int value)
 {
@@ -68,5 +70,5 @@ std::array<std::string, 10> bowlingStatCells(const CHistoryRecord& b)
             number(b.mi_fiveWickets),
             number(b.mi_tenWicketMatches),
             b.mf_bowlingStrikeRate == kNoBowlingFigure ? "-" : twoPlaces(b.mf_bowlingStrikeRate),
-            b.md_economyRate == kNoEconomy ? "-" : twoPlaces(b.md_economyRate)};
+            b.md_economyRate == kNoEconomy || b.md_economyRate == kNoEconomyWidened ? "-" : twoPlaces(b.md_economyRate)};
 }

@@ -4,6 +4,7 @@
 // areas of the information panel.
 
 #include "gui/lists.h"
+#include "match/display.h"
 #include "screens/match/match_panel_controls.h"
 #include "screens/match/match_screen_fixture.h"
 
@@ -111,6 +112,40 @@ TEST_F(PanelControlsTest, SelectorSpotsAndTheViewButton)
     EXPECT_EQ(0, g_viewedInnings);
     click(g_conditionsButton);
     EXPECT_EQ(SCOREPANEL_PITCH, g_scorePanelView);
+}
+
+TEST_F(PanelControlsTest, ClicksOnTheRecentBallsAndOversReplayOnlyRealDeliveries)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    m.mvo_ballRecords.resize(2);
+    clearBallAnimationQueue();
+    g_window->mb_leftButton = 1;
+
+    // A Recent Overs cell without a delivery does nothing.
+    matchview_currentview = INFOVIEW_RECENT_OVERS;
+    std::fill(std::begin(g_overGridEvents), std::end(g_overGridEvents), -1);
+    g_window->mi_mouseX = 470;
+    g_window->mi_mouseY = 520;
+    handlePanelControls(false, false);
+    EXPECT_TRUE(g_ballAnimationQueue.empty());
+
+    // A Recent Balls row naming a delivery past the records does nothing;
+    // one naming a record replays it alone, with play halted.
+    matchview_currentview = INFOVIEW_RECENT_BALLS;
+    g_overGridEvents[1] = 2;
+    g_window->mi_mouseX = 300;
+    g_window->mi_mouseY = 560;
+    handlePanelControls(false, false);
+    EXPECT_TRUE(g_ballAnimationQueue.empty());
+    g_overGridEvents[1] = 1;
+    g_playState = PLAYSTATE_RUNNING;
+    handlePanelControls(false, false);
+    ASSERT_EQ(1u, g_ballAnimationQueue.size());
+    EXPECT_EQ(1, g_ballAnimationQueue.front().mi_ballRecord);
+    EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    g_window->mb_leftButton = 0;
+    clearBallAnimationQueue();
 }
 
 TEST(PanelHitAreas, CellsRowsAndReplayIndices)

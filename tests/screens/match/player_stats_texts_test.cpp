@@ -57,6 +57,11 @@ TEST(PlayerStatsTexts, MarkersOfEmptyFiguresAndNotOutScores)
     EXPECT_EQ("-", figures[4]);
     EXPECT_EQ("17.80", figures[8]);
     EXPECT_EQ("7.68", figures[9]);
+
+    // The economy of a record without a ball, as the record works it out.
+    b.mi_ballsBowled = 0;
+    b.calcEconomyRate();
+    EXPECT_EQ("-", bowlingStatCells(b)[9]);
 }
 
 }  // namespace

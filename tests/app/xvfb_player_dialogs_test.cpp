@@ -1,0 +1,98 @@
+// The real program under a virtual display, in a user's match: a saved
+// career is loaded on its match day and led through today's fixtures and the
+// team sheet to the toss; on the match screen the upper player panel's name
+// opens the player dialog (a batsman or the bowler, by who bats), its second
+// tab is shown and it is closed; when the user fields, "Change Bowler" opens
+// the player selection and the bowler due is confirmed; the career is left
+// with Save & Exit.
+#include <filesystem>
+#include <string>
+
+#include "app/xvfb_match_day.h"
+#include "app/xvfb_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Title screen to the pre-match screen: the saved career loaded, "Continue"
+// through today's fixtures and the team sheet.
+const char* const kToMatchScreen = R"SH(
+wait_log 'Screen 103'
+click 522 661
+pause 1
+click 307 445
+wait_log 'Loaded saved game' 90
+wait_log 'Screen 105' 30
+continue_until 113
+continue_until 123
+pause 1
+continue_until 117
+click 760 651
+pause 1
+click 860 651
+pause 0.5
+click 951 744
+wait_log 'Screen 101'
+)SH";
+
+// The dialogs. (100, 129) lies on the upper name spot of both panel layouts;
+// the dialog's second tab is at (789, 99) and its "Close" at (913, 693).
+const char* const kDialogs = R"SH(
+shot match_screen
+click 100 129
+wait_log 'Player dialog opened' 20
+pause 0.5
+shot player_dialog_first_tab
+click 789 99
+pause 0.5
+shot player_dialog_statistics
+click 913 693
+pause 0.5
+shot player_dialog_closed
+if grep -q 'Player dialog opened: kind 504' "$LOG"; then
+  click 90 621
+  wait_log 'Player selection opened: mode 61' 20
+  pause 0.5
+  shot player_selection
+  key Return
+  wait_log 'Player selection confirmed: mode 61' 20
+else
+  click 92 323
+  wait_log_count 'Player dialog opened' 2 20
+  pause 0.5
+  shot player_dialog_batsman2
+  click 913 693
+fi
+pause 0.5
+shot back_to_match
+# "Main Screen" back to the side's screen, where the career is left.
+click 69 748
+wait_log 'Screen 123' 30
+)SH";
+
+TEST(XvfbPlayerDialogs, ThePlayerDialogAndTheSelectionInAUsersMatch)
+{
+    std::string reason = xvfb::skipReason();
+    if (!reason.empty())
+        GTEST_SKIP() << reason;
+    const std::string steps = std::string(xvfb::kMatchDayShell) + kToMatchScreen + kDialogs + xvfb::kSaveAndExit;
+    xvfb::MatchDayCareer career;
+    xvfb::Run run = xvfb::run("player_dialogs", steps, 200, [&career](const fs::path& home) {
+        career = xvfb::writeMatchDayCareer(home, 7, "Match day.scc", 31);
+    });
+    ASSERT_TRUE(run.started);
+    ASSERT_GT(career.side, 0) << "the career could not be prepared";
+    const std::string tail = run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << tail;
+    EXPECT_EQ(0, run.exitStatus) << tail;
+    // The dialog opened on a batsman of the first innings or on its bowler.
+    const size_t opened = run.log.find("Player dialog opened: kind ");
+    ASSERT_NE(std::string::npos, opened) << tail;
+    const std::string kind = run.log.substr(opened + 27, 3);
+    EXPECT_TRUE(kind == "501" || kind == "504") << kind;
+    if (kind == "504")
+        EXPECT_NE(std::string::npos, run.log.find("Player selection confirmed: mode 61"));
+}
+
+} // namespace

@@ -1,0 +1,491 @@
+// The player dialog on SDL's dummy driver: its tabs by subject, the plan
+// buttons' limits, Close, the hand-over to the plan editor, and its three
+// pages as draw lists (the tactics figures and plan rows, the innings
+// statistics with the spider diagram and pitch map, and the statistics
+// tables with their markers).
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "data/helpers.h"
+#include "data/tables.h"
+#include "app/startup.h"
+#include "gui/draw_list.h"
+#include "gui/sprite.h"
+#include "gui/lists.h"
+#include "match/bowl_plan.h"
+#include "match/match_hud.h"
+#include "match/plan_editing.h"
+#include "people/player.h"
+#include "screens/match/match_panel_controls.h"
+#include "screens/match/match_screen_fixture.h"
+#include "screens/match/player_dialog.h"
+#include "screens/match/player_selection_dialog.h"
+
+namespace {
+
+using PlayerDialogTest = MatchScreenFixture;
+
+const CDrawTextItem* textAt(const CDrawList& list, int x, int y)
+{
+    for (const CDrawTextItem& t : list.texts())
+        if (t.x == x && t.y == y)
+            return &t;
+    return nullptr;
+}
+
+bool hasText(const CDrawList& list, const std::string& text)
+{
+    for (const CDrawTextItem& t : list.texts())
+        if (t.text == text)
+            return true;
+    return false;
+}
+
+// The colour of the last filled square centred on (cx, cy).
+int squareColour(const CDrawList& list, int cx, int cy)
+{
+    int colour = -1;
+    for (const CDrawRectItem& r : list.shapes())
+        if (r.x1 == cx - 2 && r.y1 == cy - 2 && r.x2 == cx + 2 && r.y2 == cy + 2)
+            colour = r.colour;
+    return colour;
+}
+
+int linesDrawn(const CDrawList& list)
+{
+    int n = 0;
+    for (const CDrawRectItem& r : list.shapes())
+        if (r.kind == kDrawLineKind)
+            ++n;
+    return n;
+}
+
+int32_t lineOfPosition(const CMatch& m, int32_t position)
+{
+    return m.currentInnings().mi_battingOrder[position];
+}
+
+void openOn(int32_t kind, int32_t innings, int32_t line)
+{
+    g_playerDialogKind = kind;
+    g_playerDialogInnings = innings;
+    g_playerDialogSlot = line;
+    openPlayerDialog(kind <= 503 ? USER_BATTING : USER_FIELDING);
+}
+
+TEST_F(PlayerDialogTest, TabsFollowTheSubjectAndTheChangeBowlerButton)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);  // the user fields
+    g_playState = PLAYSTATE_RUNNING;
+
+    // A bowler while "Change Bowler" shows: "Tactics" and "Statistics and
+    // Skills", the first chosen, the plan controls shown.
+    ASSERT_TRUE(g_changeBowlerButton->mb_visible);
+    openOn(504, m.mi_curInnings, m.mi_endBowler1);
+    EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    EXPECT_TRUE(g_playerDialogBox->mb_visible);
+    EXPECT_EQ(1, g_playerDialogTab);
+    EXPECT_TRUE(g_playerDialogTabs[0]->mb_visible);
+    EXPECT_FALSE(g_playerDialogTabs[1]->mb_visible);
+    EXPECT_TRUE(g_playerDialogTabs[3]->mb_visible);
+    EXPECT_EQ(400, g_playerDialogTabs[3]->mi_w);
+    EXPECT_TRUE(g_planEditButton1->mb_visible);
+    // The second tab hides the plan controls.
+    click(g_playerDialogTabs[3]);
+    EXPECT_EQ(4, g_playerDialogTab);
+    EXPECT_FALSE(g_planNextButton2->mb_visible);
+    click(g_playerDialogClose);
+    EXPECT_FALSE(g_playerDialogBox->mb_visible);
+    EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    EXPECT_STREQ(mainButtonCaption(g_playMode, PLAYSTATE_HALTED), g_mainButton->ms_caption);
+    EXPECT_TRUE(g_mainButton->mb_visible);
+
+    // Without "Change Bowler": one full-width tab and no plan controls.
+    g_changeBowlerButton->hide();
+    openOn(506, m.mi_curInnings, m.mi_endBowler1);
+    EXPECT_EQ(4, g_playerDialogTab);
+    EXPECT_FALSE(g_playerDialogTabs[0]->mb_visible);
+    EXPECT_EQ(800, g_playerDialogTabs[3]->mi_w);
+    EXPECT_STREQ("Statistics and Skills", g_playerDialogTabs[3]->ms_caption);
+    EXPECT_FALSE(g_planPrevButton1->mb_visible);
+    EXPECT_FALSE(g_planScrollBar1->mb_visible);
+    click(g_playerDialogClose);
+
+    // A batsman: "Innings Statistics" and "Statistics and Skills" side by
+    // side, the first chosen, no stats list.
+    openOn(503, m.mi_curInnings, lineOfPosition(m, 0));
+    EXPECT_EQ(2, g_playerDialogTab);
+    EXPECT_TRUE(g_playerDialogTabs[1]->mb_visible);
+    EXPECT_STREQ("Innings Statistics", g_playerDialogTabs[1]->ms_caption);
+    EXPECT_EQ(8, g_playerDialogTabs[1]->mi_x);
+    EXPECT_EQ(409, g_playerDialogTabs[3]->mi_x);
+    EXPECT_FALSE(g_playerDialogTabs[0]->mb_visible);
+    EXPECT_FALSE(g_playerStatsList->mb_visible);
+    EXPECT_FALSE(g_planEditButton1->mb_visible);
+    // The screen's own widgets take no input while it is open.
+    const int32_t balls = m.currentInnings().mi_legalBalls;
+    click(g_mainButton);
+    EXPECT_EQ(balls, m.currentInnings().mi_legalBalls);
+}
+
+TEST_F(PlayerDialogTest, PlanButtonsStayWithinTheTableAndEditHandsThePlanOver)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    const int32_t slot = m.mi_endBowler1;
+    CMatchPlayer& entry = m.fieldingSheet().mc_players[slot];
+    openOn(504, m.mi_curInnings, slot);
+    const int32_t position = m.mi_batsmanA;
+    entry.mi_bowlPlans[position] = 0;
+    click(g_planPrevButton1);
+    EXPECT_EQ(0, entry.mi_bowlPlans[position]);
+    click(g_planNextButton1);
+    const int32_t stepped = entry.mi_bowlPlans[position];
+    EXPECT_LE(stepped, 1);
+    for (int k = 0; k < 300; ++k)
+        click(g_planNextButton1);
+    const int32_t last = entry.mi_bowlPlans[position];
+    click(g_planNextButton1);
+    EXPECT_EQ(last, entry.mi_bowlPlans[position]);
+
+    // "Edit" without an editor on the screen keeps the dialog open.
+    click(g_planEditButton1);
+    EXPECT_TRUE(g_playerDialogBox->mb_visible);
+
+    // With one: the plan is copied into the working plan and the editor
+    // shows, the player dialog closed.
+    CDialog editor;
+    editor.mb_visible = 0;
+    g_bowlPlanEditor = &editor;
+    const int32_t planClass = planClassOfBowlingType(db_players[static_cast<size_t>(entry.mi_player)].mi_bowlingType);
+    ASSERT_GE(planClass, 0);
+    selectFormatTables(m.mi_type);
+    const CBowlPlan& plan = (*g_curBowlPlans[planClass])[static_cast<size_t>(last)];
+    click(g_planEditButton1);
+    EXPECT_TRUE(editor.mb_visible);
+    EXPECT_FALSE(g_playerDialogBox->mb_visible);
+    EXPECT_STREQ(plan.ms_name, g_editedBowlPlan.ms_name);
+    EXPECT_EQ(plan.mvo_balls.size(), g_editedBowlPlan.mvo_balls.size());
+    EXPECT_EQ(1, g_bowlPlanFromPlayerDialog);
+    EXPECT_EQ(0, g_bowlPlanBatsman);
+    EXPECT_EQ(0, g_bowlPlanModified);
+    g_bowlPlanEditor = nullptr;
+}
+
+TEST_F(PlayerDialogTest, TacticsPageOfATwentyOverBowler)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    ASSERT_TRUE(isTwentyOverType(m.mi_type));
+    const int32_t slot = m.mi_endBowler1;
+    CBowlingRecord& line = m.currentInnings().mc_bowling[slot];
+    line.mi_balls = 4;
+    line.mi_dots = 3;
+    line.mi_runs = 1;
+    line.mi_spellBalls = 4;
+    line.mi_spellRuns = 1;
+    openOn(504, m.mi_curInnings, slot);
+
+    CDrawList list;
+    buildPlayerDialogContent(list, m);
+    EXPECT_EQ("Overs: 0.4", textAt(list, 371, 138)->text);
+    EXPECT_EQ("Dot Balls: 3", textAt(list, 480, 138)->text);
+    EXPECT_EQ("Runs: 1", textAt(list, 609, 158)->text);
+    EXPECT_EQ(nullptr, textAt(list, 480, 158));
+    ASSERT_NE(nullptr, textAt(list, 205, 200));
+    EXPECT_EQ(0, textAt(list, 205, 200)->text.rfind("Bowling to ", 0));
+
+    // Plans of six and of four balls: the first row's bar ranges over the
+    // two extra balls, the second's is disabled.
+    const int32_t planClass = planClassOfBowlingType(db_players[static_cast<size_t>(line.mi_player)].mi_bowlingType);
+    ASSERT_GE(planClass, 0);
+    std::vector<CBowlPlan>& table = *g_curBowlPlans[planClass];
+    ASSERT_GE(table.size(), 2u);
+    CBowlPlan six = table[0];
+    six.mvo_balls.assign(6, six.mvo_balls.empty() ? CBowlPlanBall{0, 0, 8001, 9001, 0, 5} : six.mvo_balls[0]);
+    CBowlPlan four = table[1];
+    four.mvo_balls.assign(4, six.mvo_balls[0]);
+    std::strcpy(four.ms_name, "Four balls");
+    const CBowlPlan keep0 = table[0], keep1 = table[1];
+    table[0] = six;
+    table[1] = four;
+    CMatchPlayer& entry = m.fieldingSheet().mc_players[slot];
+    entry.mi_bowlPlans[m.mi_batsmanA] = 0;
+    entry.mi_bowlPlans[m.mi_batsmanB] = 1;
+    CDrawList plans;
+    buildTacticsPage(plans, m);
+    EXPECT_FALSE(g_planScrollBar1->mb_disabled);
+    EXPECT_EQ(2, g_planScrollBar1->mi_maximum);
+    EXPECT_TRUE(g_planScrollBar2->mb_disabled);
+    EXPECT_TRUE(hasText(plans, "Ball 1 of 6"));
+    EXPECT_TRUE(hasText(plans, "Ball 4 of 6"));
+    EXPECT_FALSE(hasText(plans, "Ball 5 of 6"));
+    EXPECT_TRUE(hasText(plans, "Four balls"));
+    // From the bar's end the last four balls are shown.
+    g_planScrollBar1->setValue(2);
+    CDrawList later;
+    buildTacticsPage(later, m);
+    EXPECT_TRUE(hasText(later, "Ball 6 of 6"));
+    EXPECT_FALSE(hasText(later, "Ball 2 of 6"));
+
+    // A bowler of the card shows no names but still his plans.
+    g_playerDialogKind = 506;
+    CDrawList card;
+    buildTacticsPage(card, m);
+    EXPECT_EQ(nullptr, textAt(card, 205, 200));
+    EXPECT_TRUE(hasText(card, "Four balls"));
+    table[0] = keep0;
+    table[1] = keep1;
+}
+
+TEST_F(PlayerDialogTest, InningsStatisticsSpiderDiagramAndPitchMap)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    CInnings& innings = m.currentInnings();
+    const int32_t lineIndex = lineOfPosition(m, 5);
+    CBattingRecord& line = innings.mc_batting[lineIndex];
+    openOn(503, m.mi_curInnings, lineIndex);
+
+    // No ball faced: zeros, a strike rate of 0.0, no lines, empty sectors.
+    g_pitchMapBalls.clear();
+    CDrawList empty;
+    buildPlayerDialogContent(empty, m);
+    EXPECT_EQ("Runs: 0", textAt(empty, 245, 153)->text);
+    EXPECT_EQ("Balls: 0", textAt(empty, 365, 153)->text);
+    EXPECT_EQ("SR: 0.0", textAt(empty, 845, 153)->text);
+    EXPECT_EQ("0", textAt(empty, 490, 360)->text);
+    EXPECT_EQ(0, linesDrawn(empty));
+
+    // A five and a four off the bat: lines in white and red, the figures
+    // follow the line.
+    line.mi_strokes[3] = 1;
+    line.mi_strokes[4] = 1;
+    line.mi_dots = 2;
+    line.mi_seconds = 610;
+    const int32_t player = checkPlayerIndex(line.mi_player);
+    for (int runs : {5, 4}) {
+        CInningsSummary s;
+        s.mi_fields[kSumKind] = 1;
+        s.mi_fields[kSumBatsman] = player;
+        s.mi_fields[kSumRuns] = runs;
+        s.mi_fields[23] = 100;
+        s.mi_fields[24] = 40 * runs;
+        innings.mvo_summaries.push_back(s);
+    }
+    // Pitch map: a five, a four, and a wicket ball that gave a chance.
+    CPitchMapBall five, four, out;
+    five.mi_runs = 5;
+    five.mf_x = 1.0f;
+    five.mf_y = 2.0f;
+    four.mi_runs = 4;
+    four.mf_x = 3.0f;
+    four.mf_y = 2.0f;
+    out.mi_runs = 0;
+    out.mf_x = 5.0f;
+    out.mf_y = 2.0f;
+    out.mb_markA = 1;
+    out.mb_markB = 1;
+    g_pitchMapBalls = {five, four, out};
+    CDrawList list;
+    buildPlayerDialogContent(list, m);
+    EXPECT_EQ("Runs: 9", textAt(list, 245, 153)->text);
+    EXPECT_EQ("Balls: 4", textAt(list, 365, 153)->text);
+    EXPECT_EQ("Mins: 10", textAt(list, 485, 153)->text);
+    EXPECT_EQ("SR: 225.0", textAt(list, 845, 153)->text);
+    EXPECT_EQ("9", textAt(list, 880, 48)->text);
+    EXPECT_EQ("(4)", textAt(list, 900, 48)->text);
+    std::vector<int> colours;
+    for (const CDrawRectItem& r : list.shapes())
+        if (r.kind == kDrawLineKind) {
+            colours.push_back(r.colour);
+            EXPECT_EQ(389, r.x1);
+            EXPECT_EQ(351, r.y1);
+            EXPECT_EQ(243, r.x2);
+        }
+    EXPECT_EQ((std::vector<int>{2, 14}), colours);
+    EXPECT_EQ(7, squareColour(list, 658, 260));
+    EXPECT_EQ(14, squareColour(list, 678, 260));
+    EXPECT_EQ(19, squareColour(list, 698, 260));
+
+    // The statistics and skills tab of the batsman.
+    click(g_playerDialogTabs[3]);
+    CDrawList stats;
+    buildPlayerDialogContent(stats, m);
+    EXPECT_TRUE(hasText(stats, "Career Batting & Fielding"));
+    EXPECT_TRUE(hasText(stats, "Batting Form"));
+}
+
+TEST_F(PlayerDialogTest, StatisticsTablesMarkersLabelsAndTheSeriesSeason)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    const int32_t lineIndex = lineOfPosition(m, 0);
+    CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(m.currentInnings().mc_batting[lineIndex].mi_player))];
+    p.mc_stats[0].mf_battingAverage = -1.0f;
+    p.mc_stats[0].mi_innings = 0;
+    p.mc_stats[1].mi_highScore = 77;
+    p.mc_stats[1].mb_highScoreNotOut = 1;
+    std::snprintf(g_shortFormatName, sizeof g_shortFormatName, "%s", "T20");
+    openOn(503, m.mi_curInnings, lineIndex);
+    g_playerDialogTab = 4;
+
+    CDrawList list;
+    buildStatsAndSkillsPage(list, m, true);
+    EXPECT_EQ("-", textAt(list, 640, 193)->text);       // no first-class average
+    EXPECT_EQ("0", textAt(list, 440, 193)->text);
+    EXPECT_EQ("77*", textAt(list, 590, 213)->text);     // not out high score
+    EXPECT_EQ("Int T20", textAt(list, 240, 293)->text);  // last career row
+    EXPECT_EQ("T20", textAt(list, 240, 233)->text);
+    EXPECT_EQ("Season Batting & Fielding", textAt(list, 240, 343)->text);
+    EXPECT_EQ("First Class", textAt(list, 240, 393)->text);
+
+    // A bowler's rows, and the custom series' season table of three rows.
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    CDrawList bowler;
+    g_playerDialogKind = 504;
+    g_playerDialogSlot = m.mi_endBowler1;
+    CPlayer& b = db_players[static_cast<size_t>(m.currentInnings().mc_bowling[m.mi_endBowler1].mi_player)];
+    CHistoryRecord none{};
+    none.mf_bowlingAverage = 9999.16f;
+    none.mf_bowlingStrikeRate = 9999.16f;
+    none.md_economyRate = 9999.16;
+    b.mc_stats[3] = none;
+    buildStatsAndSkillsPage(bowler, m, false);
+    EXPECT_EQ("T2I", textAt(bowler, 240, 293)->text);
+    EXPECT_EQ("International Series Mode Bowling", textAt(bowler, 240, 343)->text);
+    EXPECT_EQ("Tests", textAt(bowler, 240, 393)->text);
+    EXPECT_EQ("T20I", textAt(bowler, 240, 433)->text);
+    EXPECT_EQ(nullptr, textAt(bowler, 240, 453));
+    // The Test career row without a ball: "-" for every figure but the
+    // counts, and 0.0 overs.
+    EXPECT_EQ("0.0", textAt(bowler, 390, 253)->text);
+    for (int x : {565, 630, 680, 850, 900})
+        EXPECT_EQ("-", textAt(bowler, x, 253)->text) << x;
+    EXPECT_TRUE(hasText(bowler, "Bowling Skills"));
+}
+
+TEST_F(PlayerDialogTest, PanelSpotsOpenTheDialogAndRepliesCheckTheirIndex)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);  // the user bats
+    // The scoreboard's first row: batsman 1.
+    g_scorePanelView = SCOREPANEL_SCOREBOARD;
+    layoutScoreRowSpots();
+    click(g_battingRowSpots[0]);
+    ASSERT_TRUE(g_playerDialogBox->mb_visible);
+    EXPECT_EQ(501, g_playerDialogKind);
+    EXPECT_EQ(lineOfPosition(m, m.mi_batsmanA), g_playerDialogSlot);
+    EXPECT_FALSE(g_viewModeButton->mb_visible);
+    click(g_playerDialogClose);
+    EXPECT_TRUE(g_viewModeButton->mb_visible);
+
+    // The card: a batsman below the crease is another batsman; with X held
+    // the row menu opens instead.
+    CPlayerDialogSubject subject;
+    ASSERT_TRUE(battingSpotSubject(m, SCOREPANEL_CARD, m.mi_curInnings, USER_BATTING, 6, subject));
+    EXPECT_EQ(503, subject.mi_kind);
+    ASSERT_TRUE(battingSpotSubject(m, SCOREPANEL_CARD, m.mi_curInnings, USER_BATTING, m.mi_batsmanB, subject));
+    EXPECT_EQ(502, subject.mi_kind);
+    ASSERT_TRUE(battingSpotSubject(m, SCOREPANEL_CARD, m.mi_curInnings, USER_FIELDING, m.mi_batsmanB, subject));
+    EXPECT_EQ(503, subject.mi_kind);
+    ASSERT_TRUE(bowlingSpotSubject(m, SCOREPANEL_CARD, m.mi_curInnings, m.mi_endBowler2, subject));
+    EXPECT_EQ(505, subject.mi_kind);
+    EXPECT_FALSE(bowlingSpotSubject(m, SCOREPANEL_CARD, m.mi_curInnings, 11, subject));
+    g_scorePanelView = SCOREPANEL_CARD;
+    layoutScoreRowSpots();
+    g_window->mab_keys[45] = 1;
+    click(g_battingRowSpots[0]);
+    g_window->mab_keys[45] = 0;
+    EXPECT_FALSE(g_playerDialogBox->mb_visible);
+    EXPECT_TRUE(g_rowMenu->mb_visible);
+    g_rowMenu->close();
+
+    // "Info" below batsman 1: the row menu of his innings; its highlights
+    // item names his score, not out.
+    click(g_batsmanInfoButtons[0]);
+    ASSERT_TRUE(g_rowMenu->mb_visible);
+    EXPECT_EQ(3, g_rowMenuContext[0]);
+    int chosen = -1;
+    for (size_t i = 0; i < g_rowMenu->mv_items.size(); ++i)
+        if (g_rowMenu->mv_items[i].mi_id == 2)
+            chosen = static_cast<int>(i);
+    ASSERT_GE(chosen, 0);
+    g_rowMenu->mi_highlighted = chosen;
+    g_rowMenu->mi_mode = MENU_CHOSEN;
+    g_viewedInnings = m.mi_curInnings;
+    matchScreen_update();
+    EXPECT_FALSE(g_rowMenu->mb_visible);
+    const CBattingRecord& first = m.currentInnings().mc_batting[lineOfPosition(m, m.mi_batsmanA)];
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%s's %d*",
+                  db_players[static_cast<size_t>(checkPlayerIndex(first.mi_player))].ms_surname, first.getRuns());
+    EXPECT_EQ(expected, g_hudMessage);
+
+    // Replays take only indices inside the match's ball records.
+    EXPECT_FALSE(replayDelivery(m, static_cast<int32_t>(m.mvo_ballRecords.size())));
+    EXPECT_FALSE(replayDelivery(m, -1));
+    if (!m.mvo_ballRecords.empty()) {
+        g_playState = PLAYSTATE_RUNNING;
+        EXPECT_TRUE(replayDelivery(m, 0));
+        EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    }
+}
+
+TEST_F(PlayerDialogTest, PaintsTheDialogsOverTheMatchScreen)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    g_playMode = PLAYMODE_MANUAL_OVER;
+    for (int k = 0; k < 3; ++k) {
+        togglePlayPause();
+        for (int ball = 0; ball < 6; ++ball) {
+            if (g_playState != PLAYSTATE_RUNNING)
+                break;
+            matchScreen_postUpdate();
+        }
+        while (!g_matchMessages.empty())
+            dismissMatchMessage();
+        if (g_playerSelectDialog->mb_visible)
+            g_playerSelectDialog->reset();
+        haltPlay();
+    }
+    const char* keep = std::getenv("KESTROVE_SHOT_DIR");
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_folder) / "pictures";
+    fs::create_directories(pictures);
+    auto paint = [&](const char* name) {
+        clearScreen();
+        m_window->mb_redraw = 1;
+        g_window->mp_overlay();
+        const std::string file = (pictures / (std::string(name) + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+    };
+    g_changeBowlerButton->show();
+    openOn(504, m.mi_curInnings, m.mi_bowler);
+    paint("player_dialog_tactics");
+    EXPECT_GT(litPixels(180, 43, 996, 726), 60000);
+    click(g_playerDialogTabs[3]);
+    paint("player_dialog_bowler_stats");
+    click(g_playerDialogClose);
+    g_playerDialogKind = 501;
+    g_playerDialogInnings = m.mi_curInnings;
+    g_playerDialogSlot = lineOfPosition(m, m.mi_batsmanA);
+    fillPitchMapBalls(m, m.currentInnings().mc_batting[g_playerDialogSlot].mi_player, m.mi_curInnings);
+    openPlayerDialog(USER_BATTING);
+    paint("player_dialog_innings");
+    EXPECT_GT(litPixels(180, 43, 996, 726), 60000);
+    click(g_playerDialogTabs[3]);
+    paint("player_dialog_batsman_stats");
+    click(g_playerDialogClose);
+    promptNewBowler();
+    paint("player_selection_bowler");
+    g_playerSelectDialog->reset();
+    freeApplicationResources(m_application);
+}
+
+}  // namespace

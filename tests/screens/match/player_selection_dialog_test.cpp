@@ -1,0 +1,279 @@
+// The player selection dialog on SDL's dummy driver: the views of the
+// selector and the records they read, the bowler and batsman lists as draw
+// lists, and the handler's rules (the preselected bowler, Up and Down over
+// disabled rows, the view kept between openings, the batsman's swap).
+
+#include <string>
+
+#include "gui/draw_list.h"
+#include "gui/lists.h"
+#include "people/player.h"
+#include "screens/match/match_screen_fixture.h"
+#include "screens/match/player_selection_dialog.h"
+
+namespace {
+
+using PlayerSelectionTest = MatchScreenFixture;
+
+// The texts of a list drawn on one row (y) of the dialog.
+std::vector<CDrawTextItem> rowTexts(const CDrawList& list, int y)
+{
+    std::vector<CDrawTextItem> row;
+    for (const CDrawTextItem& t : list.texts())
+        if (t.y == y)
+            row.push_back(t);
+    return row;
+}
+
+const CDrawTextItem* textAt(const CDrawList& list, int x, int y)
+{
+    for (const CDrawTextItem& t : list.texts())
+        if (t.x == x && t.y == y)
+            return &t;
+    return nullptr;
+}
+
+bool hasText(const CDrawList& list, const std::string& text)
+{
+    for (const CDrawTextItem& t : list.texts())
+        if (t.text == text)
+            return true;
+    return false;
+}
+
+int rectsOnRow(const CDrawList& list, int y1)
+{
+    int n = 0;
+    for (const CDrawRectItem& r : list.shapes())
+        if (r.y1 == y1 || r.y1 == y1 + 1)
+            ++n;
+    return n;
+}
+
+TEST(PlayerSelectViews, ItemsViewsCaptionsAndRecords)
+{
+    const struct {
+        int32_t item, type, mode, view;
+        const char* caption;
+    } cases[] = {
+        {1, kMatchTwenty, 0, VIEW_BOWLING_SKILLS, "Bowling Skills"},
+        {2, kMatchTwenty, 0, VIEW_INNINGS_FIGURES, "Innings Figures"},
+        {7, kMatchTest, 0, VIEW_SPELL_FIGURES, "Latest Spell Figures"},
+        {3, kMatchFirstClass, 0, VIEW_SEASON_STATS, "First Class Seasonal Stats"},
+        {3, kMatchTwenty, 0, VIEW_SEASON_STATS, "T20 Seasonal Stats"},
+        {4, kMatchOneDay, 0, VIEW_CAREER_STATS, "List-A Career Stats"},
+        {5, kMatchOdi, 0, VIEW_INTL_SEASON_STATS, "ODI Seasonal Stats"},
+        {5, kMatchT20i, kGameModeCustomSeries, VIEW_INTL_SEASON_STATS, "Series Mode - T20I Stats"},
+        {6, kMatchTest, 0, VIEW_INTL_CAREER_STATS, "Test Match Career Stats"},
+    };
+    for (const auto& c : cases) {
+        int32_t view = 0;
+        std::string caption;
+        ASSERT_TRUE(playerSelectViewOfItem(c.item, c.type, c.mode, view, caption)) << c.item;
+        EXPECT_EQ(c.view, view) << c.item;
+        EXPECT_EQ(c.caption, caption) << c.item;
+    }
+    int32_t view = 123;
+    std::string caption = "kept";
+    EXPECT_FALSE(playerSelectViewOfItem(8, kMatchTwenty, 0, view, caption));
+    EXPECT_EQ(123, view);
+    EXPECT_EQ("kept", caption);
+
+    // Season, career, international season and career blocks by format.
+    EXPECT_EQ(8, historyBlockOfView(VIEW_SEASON_STATS, kMatchTwenty));
+    EXPECT_EQ(6, historyBlockOfView(VIEW_SEASON_STATS, kMatchTest));
+    EXPECT_EQ(1, historyBlockOfView(VIEW_CAREER_STATS, kMatchOdi));
+    EXPECT_EQ(11, historyBlockOfView(VIEW_INTL_SEASON_STATS, kMatchT20i));
+    EXPECT_EQ(3, historyBlockOfView(VIEW_INTL_CAREER_STATS, kMatchYouthMultiDay));
+    EXPECT_EQ(-1, historyBlockOfView(VIEW_INNINGS_FIGURES, kMatchTwenty));
+    EXPECT_EQ(5, battingAverageBlock(kMatchT20i));
+    EXPECT_EQ(2, battingAverageBlock(kMatchYouthTwenty));
+    EXPECT_EQ(1, battingAverageBlock(kMatchYouthOneDay));
+}
+
+TEST_F(PlayerSelectionTest, BowlerListFiguresLimitColourAndTheKeeperRow)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);  // the user fields
+    m.mc_playingConditions.mi_maxBowlerOvers = 4;
+    CInnings& innings = m.currentInnings();
+    const int32_t keeper = m.sheetOf(innings.mi_fieldingTeam).getInningsSlotB(m.mi_curInnings);
+    int32_t tired = 0, fresh = 0;
+    while (tired == keeper)
+        ++tired;
+    fresh = tired + 1;
+    while (fresh == keeper)
+        ++fresh;
+    innings.mc_bowling[tired].mi_balls = 24;
+    innings.mc_bowling[tired].mi_maidens = 1;
+    innings.mc_bowling[tired].mi_runs = 30;
+    innings.mc_bowling[tired].mi_wickets = 2;
+    innings.mc_bowling[fresh].mi_balls = 0;
+    innings.mc_bowling[fresh].mi_spellBalls = 0;
+    g_playerSelectMode = SELECT_NEW_BOWLER;
+    g_playerSelectView = VIEW_INNINGS_FIGURES;
+
+    CDrawList list;
+    buildPlayerSelectContent(list, m, 0, 0);
+    EXPECT_TRUE(hasText(list, "4 overs per bowler maximum in this innings"));
+    const int tiredY = 92 + 25 * tired;
+    ASSERT_NE(nullptr, textAt(list, 400, tiredY));
+    EXPECT_EQ("4", textAt(list, 400, tiredY)->text);
+    EXPECT_EQ("7.5", textAt(list, 560, tiredY)->text);
+    EXPECT_EQ(6, textAt(list, 400, tiredY)->colour);  // at the limit: grey
+    // No legal ball: no figures.
+    EXPECT_EQ(nullptr, textAt(list, 400, 92 + 25 * fresh));
+    EXPECT_EQ(2, textAt(list, 60, 92 + 25 * fresh)->colour);
+    // The keeper: his name, the note and no energy bar.
+    const auto keeperRow = rowTexts(list, 92 + 25 * keeper);
+    ASSERT_EQ(2u, keeperRow.size());
+    EXPECT_EQ("Wicket Keeper cannot bowl", keeperRow[1].text);
+    EXPECT_EQ(9, keeperRow[1].colour);
+    EXPECT_EQ(0, rectsOnRow(list, 94 + 25 * keeper));
+    EXPECT_EQ(2, rectsOnRow(list, 94 + 25 * fresh));
+
+    // A limit of 15 or more, or none, greys nobody.
+    for (int32_t limit : {15, 0}) {
+        m.mc_playingConditions.mi_maxBowlerOvers = limit;
+        CDrawList again;
+        buildPlayerSelectContent(again, m, 0, 0);
+        EXPECT_EQ(2, textAt(again, 400, tiredY)->colour) << limit;
+    }
+
+    // The spell view shows nothing without spell balls; the keeper's note
+    // stays in every view.
+    g_playerSelectView = VIEW_SPELL_FIGURES;
+    CDrawList spell;
+    buildPlayerSelectContent(spell, m, 0, 0);
+    EXPECT_EQ(nullptr, textAt(spell, 400, tiredY));
+    EXPECT_TRUE(hasText(spell, "Wicket Keeper cannot bowl"));
+    g_playerSelectView = VIEW_CAREER_STATS;
+    CDrawList career;
+    CPlayer& p = db_players[static_cast<size_t>(innings.mc_bowling[fresh].mi_player)];
+    p.mc_stats[2].mi_ballsBowled = 0;
+    buildPlayerSelectContent(career, m, 0, 0);
+    EXPECT_EQ(nullptr, textAt(career, 400, 92 + 25 * fresh));
+    EXPECT_TRUE(hasText(career, "Wicket Keeper cannot bowl"));
+    g_playerSelectView = VIEW_INNINGS_FIGURES;
+}
+
+TEST_F(PlayerSelectionTest, BowlersPastTheLimitAreRefusedAndTheDueBowlerCarriesOn)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    click(g_changeBowlerButton);
+    ASSERT_TRUE(g_playerSelectDialog->mb_visible);
+    const int32_t due = g_preselectedPlayerRow;
+    ASSERT_TRUE(isSlot(due));
+    m.mc_playingConditions.mi_maxBowlerOvers = 4;
+    // The bowler due at this end past the limit would only bring the prompt
+    // back at the next ball: he is refused like any other.
+    m.currentInnings().mc_bowling[due].mi_balls = 24;
+    click(g_playerSelectConfirmButton);
+    EXPECT_TRUE(g_playerSelectDialog->mb_visible);
+    m.currentInnings().mc_bowling[due].mi_balls = 18;
+    click(g_playerSelectConfirmButton);
+    EXPECT_FALSE(g_playerSelectDialog->mb_visible);
+    EXPECT_EQ(due, m.mi_endBowler1 == due || m.mi_endBowler2 == due ? due : -1);
+
+    // Another bowler at the limit is refused and the dialog stays open.
+    click(g_changeBowlerButton);
+    ASSERT_TRUE(g_playerSelectDialog->mb_visible);
+    const int32_t keeper = m.sheetOf(m.currentInnings().mi_fieldingTeam).getInningsSlotB(m.mi_curInnings);
+    int32_t other = 0;
+    while (other == keeper || other == m.mi_endBowler1 || other == m.mi_endBowler2)
+        ++other;
+    m.currentInnings().mc_bowling[other].mi_balls = 24;
+    click(g_playerSelectBoxes[other]);
+    click(g_playerSelectConfirmButton);
+    EXPECT_TRUE(g_playerSelectDialog->mb_visible);
+    EXPECT_EQ(other, g_selectedPlayerRow);
+}
+
+TEST_F(PlayerSelectionTest, UpAndDownSkipDisabledRowsAndWrap)
+{
+    addMatch(0);
+    enterMatch(2);
+    click(g_changeBowlerButton);
+    ASSERT_TRUE(g_playerSelectDialog->mb_visible);
+    for (int r = 0; r < 11; ++r) {
+        g_playerSelectBoxes[r]->mb_checked = 0;
+        g_playerSelectBoxes[r]->mb_disabled = r == 1 || r == 10 ? 1 : 0;
+    }
+    g_selectedPlayerRow = 0;
+    g_playerSelectBoxes[0]->mb_checked = 1;
+    const int kUp = 200, kDown = 208;
+    auto press = [&](int key) {
+        g_window->mab_keys[key] = 0;
+        matchScreen_update();
+        g_window->mab_keys[key] = 1;
+        matchScreen_update();
+        g_window->mab_keys[key] = 0;
+    };
+    press(kDown);  // row 1 is disabled
+    EXPECT_EQ(2, g_selectedPlayerRow);
+    EXPECT_TRUE(g_playerSelectBoxes[2]->mb_checked);
+    EXPECT_FALSE(g_playerSelectBoxes[0]->mb_checked);
+    press(kUp);
+    press(kUp);  // below 0: round to 10, disabled, so 9
+    EXPECT_EQ(9, g_selectedPlayerRow);
+    press(kDown);  // 10 disabled: round to 0
+    EXPECT_EQ(0, g_selectedPlayerRow);
+}
+
+TEST_F(PlayerSelectionTest, AViewChosenStaysForTheNextOpening)
+{
+    addMatch(0);
+    enterMatch(2);
+    click(g_changeBowlerButton);
+    ASSERT_TRUE(g_playerSelectDialog->mb_visible);
+    g_playerSelectViewList->selectById(1);
+    g_playerSelectViewList->mi_mode = DROPDOWN_PICKED;
+    matchScreen_update();
+    EXPECT_EQ(VIEW_BOWLING_SKILLS, g_playerSelectView);
+    EXPECT_STREQ("Bowling Skills", g_playerSelectViewList->ms_caption);
+    EXPECT_EQ(DROPDOWN_CLOSED, g_playerSelectViewList->mi_mode);
+    click(g_playerSelectConfirmButton);
+    EXPECT_FALSE(g_playerSelectDialog->mb_visible);
+
+    // A later match screen starts its selector on the view kept.
+    g_window->mp_leave();
+    g_window->mp_leave = emptyScreenCallback;
+    enterMatch(2);
+    EXPECT_EQ(VIEW_BOWLING_SKILLS, g_playerSelectView);
+    EXPECT_EQ(1, g_playerSelectViewList->getSelectedId());
+    g_playerSelectView = VIEW_INNINGS_FIGURES;
+}
+
+TEST_F(PlayerSelectionTest, ALowerBatsmanSwapsIntoTheNextPlaceAndTheKeeperFollows)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);  // the user bats
+    CInnings& innings = m.currentInnings();
+    CMatchSide& side = m.sheetOf(innings.mi_battingTeam);
+    // The striker out; positions 2.. yet to bat.
+    innings.mc_batting[innings.mi_battingOrder[m.mi_striker]].mi_dismissal = kHowOutBowled;
+    const int32_t next = 2;
+    const int32_t chosen = 7;
+    const int32_t a = innings.mi_battingOrder[next];
+    const int32_t b = innings.mi_battingOrder[chosen];
+    side.setInningsSlotB(b, m.mi_curInnings);
+    promptNextBatsman();
+    ASSERT_TRUE(g_playerSelectDialog->mb_visible);
+    EXPECT_EQ(next, g_selectedPlayerRow);
+
+    CDrawList list;
+    buildPlayerSelectContent(list, m, 0, 0);
+    EXPECT_TRUE(hasText(list, "Position"));
+    EXPECT_EQ(6, textAt(list, 60, 92 + 25 * m.mi_striker)->colour);  // out: grey
+
+    click(g_playerSelectBoxes[chosen]);
+    click(g_playerSelectConfirmButton);
+    EXPECT_FALSE(g_playerSelectDialog->mb_visible);
+    EXPECT_EQ(b, innings.mi_battingOrder[next]);
+    EXPECT_EQ(a, innings.mi_battingOrder[chosen]);
+    EXPECT_EQ(a, side.getInningsSlotB(m.mi_curInnings));
+    EXPECT_EQ(kHowOutNotOut, innings.mc_batting[b].mi_dismissal);
+}
+
+}  // namespace
