@@ -19,6 +19,7 @@
 #include "screens/country/country_lists.h"
 #include "screens/country/country_screen.h"
 #include "screens/country/country_screen_parts.h"
+#include "screens/records/records_screen.h"
 #include "screens/team/player_table.h"
 
 namespace {
@@ -116,7 +117,7 @@ void drawPlayerList()
     drawPlayerTableHeader(g_countryView, dl());
     if (page == kCountryPageTeamSelection) {
         if (!g_countrySquadPlayers.empty()) {
-            drawPlayerTableRows(dl(), g_countrySquadPlayers, 1, scrollValue());
+            drawPlayerTableRows(dl(), g_countrySquadPlayers, 1);
         } else {
             dl().addText(458, 350, ALIGN_CENTRE, kWhite, 1, "No players currently in squad");
             if (g_shownSideIsUsers) {
@@ -125,7 +126,7 @@ void drawPlayerList()
             }
         }
     } else if (!g_countryEligiblePlayers.empty()) {
-        drawPlayerTableRows(dl(), g_countryEligiblePlayers, 1, scrollValue());
+        drawPlayerTableRows(dl(), g_countryEligiblePlayers, 1);
     }
 }
 
@@ -245,8 +246,9 @@ void drawTeamSheet(const CCountry& side)
 void drawRecordsPage(const CCountry& side)
 {
     if (g_recordsKind != 9999) {
-        if (g_countryRecordsTableDrawer)
-            g_countryRecordsTableDrawer(dl(), 0);
+        // The side's own store of the chosen format and span.
+        g_shownRecordsBasin = &countryShownSide()->mo_records[std::clamp(g_countryRecordsBasin, 0, kSideRecordStores - 1)];
+        drawRecordsTable(dl(), false);
         return;
     }
     const int32_t format = g_recordsBasin == 2 ? 0 : g_recordsBasin == 4 ? 1 : g_recordsBasin == 8 ? 2 : -1;
@@ -371,6 +373,32 @@ void drawDayByDayPage()
     dl().addText(230, 670, ALIGN_LEFT, 4, 4, "Rest Days: %d", g_countryRestDays);
     dl().addText(440, 670, ALIGN_LEFT, 4, 4, "One Day: %d", g_countryOneDayDays);
     dl().addText(650, 670, ALIGN_LEFT, 4, 4, "Multiday: %d", g_countryMultiDayDays);
+    const int n = std::min<int>(25, static_cast<int>(g_countryDayList.size()));
+    for (int k = 0; k < n; ++k) {
+        const int e = scrollValue() + k;
+        if (e < 0 || static_cast<size_t>(e) >= g_countryDayList.size())
+            continue;
+        const int y = 170 + 20 * k;
+        panel(168, y - 2, 268, y + 17);
+        panel(270, y - 2, 445, y + 17);
+        panel(447, y - 2, 537, y + 17);
+        panel(539, y - 2, 706, y + 17);
+        panel(708, y - 2, 980, y + 17);
+        if (g_countryDayListMode != 300000)
+            continue;
+        const CCalendarRow& day = g_countryDayList[static_cast<size_t>(e)];
+        if (day.mb_match != 1) {
+            CStatsRow dateRow;
+            dateRow.mo_start = day.mo_date;
+            dateRow.mi_matchId = -1;
+            dl().addText(175, y, ALIGN_LEFT, 6, 1, "%s", matchRowDateText(dateRow));
+            continue;
+        }
+        if (day.mi_row < 0 || static_cast<size_t>(day.mi_row) >= g_countryDayMatches.size())
+            continue;
+        drawCalendarMatchDay(dl(), day, g_countryDayMatches[static_cast<size_t>(day.mi_row)], g_selectedCountry, y,
+                             544);
+    }
 }
 
 void drawFixtureListPage()
@@ -406,7 +434,7 @@ void drawFixtureListPage()
         dl().addText(175, y, ALIGN_LEFT, colour, 1, "%s", matchRowDateText(m));
         dl().addText(295, y, ALIGN_LEFT, colour, 1, "%s", home ? matchRowAwayName(m) : matchRowHomeName(m));
         dl().addText(465, y, ALIGN_LEFT, colour, 1, "%s", matchRowGroundText(m));
-        dl().addText(590, y, ALIGN_LEFT, colour, 1, "%s", matchRowTitleText(m.mb_scheduled, m.mi_fixture, m.mi_competition));
+        dl().addText(590, y, ALIGN_LEFT, colour, 1, "%s", matchRowTitleText(0, m.mi_fixture, m.mi_competition));
         dl().addText(680, y, ALIGN_LEFT, colour, 1, "%s", matchRowResultReason(m, g_selectedCountry));
     }
 }
