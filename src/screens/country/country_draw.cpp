@@ -2,6 +2,8 @@
 // squad information, the team sheet and the other pages.
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 #include "app/navigation_globals.h"
 #include "career/cricket.h"
@@ -40,6 +42,13 @@ void panel(int x1, int y1, int x2, int y2)
 void filled(int x1, int y1, int x2, int y2, int colour)
 {
     dl().addRect(0, x1, y1, x2, y2, colour, 0);
+}
+
+// The translucent cells of a list row at y, one per column span.
+void rowCells(int y, std::initializer_list<std::pair<int, int>> spans)
+{
+    for (const auto& [x1, x2] : spans)
+        panel(x1, y - 2, x2, y + 17);
 }
 
 int scrollValue()
@@ -379,11 +388,7 @@ void drawDayByDayPage()
         if (e < 0 || static_cast<size_t>(e) >= g_countryDayList.size())
             continue;
         const int y = 170 + 20 * k;
-        panel(168, y - 2, 268, y + 17);
-        panel(270, y - 2, 445, y + 17);
-        panel(447, y - 2, 537, y + 17);
-        panel(539, y - 2, 706, y + 17);
-        panel(708, y - 2, 980, y + 17);
+        rowCells(y, {{168, 268}, {270, 445}, {447, 537}, {539, 706}, {708, 980}});
         if (g_countryDayListMode != 300000)
             continue;
         const CCalendarRow& day = g_countryDayList[static_cast<size_t>(e)];
@@ -416,11 +421,7 @@ void drawFixtureListPage()
     }
     for (int k = 0; k < n; ++k) {
         const int y = 170 + 20 * k;
-        panel(168, y - 2, 286, y + 17);
-        panel(288, y - 2, 456, y + 17);
-        panel(458, y - 2, 586, y + 17);
-        panel(588, y - 2, 676, y + 17);
-        panel(678, y - 2, 990, y + 17);
+        rowCells(y, {{168, 286}, {288, 456}, {458, 586}, {588, 676}, {678, 990}});
         const int index = scrollValue() + k;
         if (index < 0 || static_cast<size_t>(index) >= rows.size())
             break;
