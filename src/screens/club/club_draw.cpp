@@ -495,19 +495,7 @@ void teamScreen_draw()
         default: break;
         }
     } else {
-        if (!db_coaches.empty() && !db_staff.empty() && g_cricket && g_cricket->mi_userCoach >= 0 &&
-            static_cast<size_t>(g_cricket->mi_userCoach) < db_coaches.size()) {
-            const int32_t id = db_coaches[static_cast<size_t>(g_cricket->mi_userCoach)].mi_id;
-            int32_t matches = 0;
-            for (const CStaff& s : db_staff)
-                if (s.mi_id == id)
-                    for (int g = 0; g < kCoachRecordGroups; ++g)
-                        matches += s.mc_career.mi_results[g][COACH_PLAYED];
-            if (matches < 2)
-                list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
-            else if (matches < 4)
-                list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Right click on team for cap/bowl opts");
-        }
+        drawTeamSheetHint(list);
         list.addText(240, 635, ALIGN_LEFT, kWhite, 4, "Key");
         static const struct {
             int sprite, x, y;

@@ -174,9 +174,11 @@ void drawPoolSummary()
 void drawTeamSheet(const CCountry& side)
 {
     const int32_t mode = countryGameMode();
-    if (mode == kGameModeCustomSeries)
+    if (mode == 1)
+        drawTeamSheetHint(dl());
+    else if (mode == kGameModeCustomSeries)
         dl().addText(190, 740, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
-    else if (mode != 1)
+    else
         dl().addText(30, 740, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
     const int32_t f = side.mi_xiFormat >= 0 && side.mi_xiFormat < kFormats ? side.mi_xiFormat : 0;
     const char* teamTitle = f == 0   ? (side.mi_testStatus == 1 ? "Test Team" : "First Class Team")

@@ -21,6 +21,7 @@
 #include "match/match.h"
 #include "people/country.h"
 #include "people/player.h"
+#include "people/staff.h"
 #include "people/team.h"
 #include "screens/club/club_screen.h"
 #include "screens/country/country_lists.h"
@@ -508,4 +509,21 @@ void drawNextFixturePanel(int32_t groundId, CDrawList& out, int32_t sideId, int3
         out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs TBC");
     else
         out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs %s", sideNameOf(opponentId));
+}
+
+void drawTeamSheetHint(CDrawList& list)
+{
+    if (db_coaches.empty() || db_staff.empty() || !g_cricket || g_cricket->mi_userCoach < 0 ||
+        static_cast<size_t>(g_cricket->mi_userCoach) >= db_coaches.size())
+        return;
+    const int32_t id = db_coaches[static_cast<size_t>(g_cricket->mi_userCoach)].mi_id;
+    int32_t matches = 0;
+    for (const CStaff& s : db_staff)
+        if (s.mi_id == id)
+            for (int g = 0; g < kCoachRecordGroups; ++g)
+                matches += s.mc_career.mi_results[g][COACH_PLAYED];
+    if (matches < 2)
+        list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
+    else if (matches < 4)
+        list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Right click on team for cap/bowl opts");
 }

@@ -24,3 +24,6 @@ void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, int3
 // (-1 none, -2 to be confirmed) with the season day of the match (-1 none).
 void drawNextFixturePanel(int32_t groundId, CDrawList& list, int32_t sideId, int32_t fixtureIndex, int32_t opponentId,
                           int32_t day);
+// The team sheet's hint for the user's coach: dragging while he has fewer
+// than two matches behind him, the roles menu until his fourth, then none.
+void drawTeamSheetHint(CDrawList& list);
