@@ -115,6 +115,17 @@ TEST(XvfbCountryCareer, SquadFromThePoolAndTheElevenByDragging)
         steps += "wait_log 'role " + std::to_string(role) + " given' 10\n";
     }
     steps += "pause 1\nshot eleven\n";
+    // The news screen: the squad request is the first headline; submit the
+    // squad named.
+    steps += "click 74 106\nwait_log 'Screen 105' 20\nclick 400 286\npause 1\nshot squad_request\n";
+    steps += "click 320 621\nwait_log 'Squad answer: the squad of side' 10\npause 1\nshot squad_answered\n";
+    steps += "grep -q 'is confirmed' \"$LOG\" || fail 'the squad was refused'\n";
+    // Continue to the match day.
+    steps += "i=0; while ! grep -q 'Screen 117' \"$LOG\"; do"
+             " [ \"$(grep -o 'Screen [0-9]*' \"$LOG\" | tail -1)\" = 'Screen 105' ] && click 625 696;"
+             " click 951 744; sleep 1.5; i=$((i+1));"
+             " [ $i -gt 20 ] && { shot continue_stuck; fail 'continue to the match'; }; done\n";
+    steps += "pause 1\nshot prematch\n";
     steps += kLeave;
     xvfb::Run run = xvfb::run("country_career", steps, 300);
     // A loaded machine sometimes leaves the program without a display at

@@ -178,8 +178,8 @@ void drawTeamSheet(const CCountry& side)
         drawTeamSheetHint(dl());
     else if (mode == kGameModeCustomSeries)
         dl().addText(190, 740, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
-    else
-        dl().addText(30, 740, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
+    else  // at x 30 and y 740 its end ran under the navigation bar's first button
+        dl().addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
     const int32_t f = side.mi_xiFormat >= 0 && side.mi_xiFormat < kFormats ? side.mi_xiFormat : 0;
     const char* teamTitle = f == 0   ? (side.mi_testStatus == 1 ? "Test Team" : "First Class Team")
                             : f == 1 ? (side.mi_odiStatus > 4 ? "One Day Team" : "ODI Team")
@@ -249,8 +249,9 @@ void drawTeamSheet(const CCountry& side)
         drawNextFixturePanel(-1, dl(), g_selectedCountry, g_countryNextFixture, -1, -1);
     } else if (!g_countryCurrentMatches.empty()) {
         const CStatsRow& row = g_countryCurrentMatches.front();
+        // The box dates the match by its day of the season.
         drawNextFixturePanel(row.mi_ground, dl(), g_selectedCountry, -1,
-                             row.mi_home == g_selectedCountry ? row.mi_away : row.mi_home, -1);
+                             row.mi_home == g_selectedCountry ? row.mi_away : row.mi_home, row.mo_start.mi_seasonDay);
     }
 }
 

@@ -36,7 +36,6 @@ constexpr int kLightGrey = 6;
 constexpr int kYellow = 7;
 constexpr int kGrey = 9;
 constexpr int kPale = 10;
-constexpr int kDarkGreen = 13;
 constexpr int kRed = 14;
 constexpr int kNavy = 16;
 constexpr int kDarkRed = 22;
@@ -502,6 +501,7 @@ void drawNextFixturePanel(int32_t groundId, CDrawList& out, int32_t sideId, int3
     if (ground) {
         pitchIcons(out, *ground, "Bounce", "Spin");
         weatherBox(out, *ground);
+        out.addText(884, 575, ALIGN_CENTRE, kWhite, 1, "%s", ground->ms_displayName);
     }
     if (opponentId == -1)
         out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "No fixtures");

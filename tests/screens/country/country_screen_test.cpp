@@ -478,5 +478,64 @@ TEST_F(CountryScreen, DayByDayCalendarNamesEachDayOfTheSeason)
     EXPECT_EQ(oneDay->mi_id, g_selectedCompetition);
 }
 
+// The colour of the name band of list row r (0 = first row shown): the
+// filled colour, 0 for a translucent band, -1 when no band is drawn there.
+int rowBand(int r)
+{
+    const int y = 245 + 25 * (r + 1) - 2;
+    for (const CDrawRectItem& rect : g_countryDrawList.shapes())
+        if (rect.x1 == 173 && rect.y1 == y && rect.x2 == 399)
+            return rect.isPanel ? 0 : rect.colour;
+    return -1;
+}
+
+int rowOf(const std::vector<int32_t>& list, int32_t player)
+{
+    const auto at = std::find(list.begin(), list.end(), player);
+    return at == list.end() ? -1 : static_cast<int>(at - list.begin());
+}
+
+TEST_F(CountryScreen, PlayerRowsMarkTheElevenTheSquadAndTheFamilysSquads)
+{
+    std::vector<int32_t> english;
+    for (int32_t p = 0; p < static_cast<int32_t>(db_players.size()) && english.size() < 3; ++p)
+        if (db_players[static_cast<size_t>(p)].mi_nationality == 2 && !db_players[static_cast<size_t>(p)].mb_injured &&
+            !db_players[static_cast<size_t>(p)].mb_away)
+            english.push_back(p);
+    ASSERT_EQ(3u, english.size());
+    CCountry& side = country(2);
+    side.mi_squads[2] = {english[0], english[1]};
+    side.mi_xi[2][0] = english[0];
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_GE(g_countryASideIndex, 0) << "the default world has an 'A' side of side 2";
+    CCountry& aSide = db_countries[static_cast<size_t>(g_countryASideIndex)];
+    aSide.mi_squads[2] = {english[2]};
+    aSide.mb_squadConfirmed[3] = 0;
+
+    // Team Selection: the eleven's player on navy, the other squad player
+    // on a translucent band.
+    click(g_countryTeamSelectionButton);
+    EXPECT_EQ(16, rowBand(rowOf(g_countrySquadPlayers, english[0])));
+    EXPECT_EQ(0, rowBand(rowOf(g_countrySquadPlayers, english[1])));
+
+    // The pool: both squad players on navy; the one named by the 'A' side
+    // blue, grey once that squad is confirmed.
+    click(g_countryEligibleButton);
+    auto bandInPool = [](int32_t player) {
+        const int row = rowOf(g_countryEligiblePlayers, player);
+        if (row < 0)
+            return -2;
+        g_countryListScrollBar->mi_value = row;
+        countryScreen_draw();
+        return rowBand(0);
+    };
+    EXPECT_EQ(16, bandInPool(english[1]));
+    EXPECT_EQ(12, bandInPool(english[2]));
+    aSide.mb_squadConfirmed[3] = 1;
+    EXPECT_EQ(9, bandInPool(english[2]));
+    aSide.mi_squads[2].clear();
+}
+
 } // namespace
 
