@@ -1,15 +1,27 @@
 // The real program under a virtual display, as an international coach: a
-// new career, the squad named from the pool on the country screen, and the
-// eleven set by dragging with its roles. Submitting the squad is an answer
-// on the news screen and the match is the match day's; the run stops before
-// them.
+// new career, the squad for the tournament named from the pool on the
+// country screen and confirmed on the news screen, the eleven set by
+// dragging with its roles, and Continue to the side's match; the save left
+// at the end shows that match played by that eleven.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/front_end.h"
 #include "app/navigation_bar.h"
 #include "app/screen_registry.h"
 #include "app/xvfb_session.h"
+#include "career/cricket.h"
+#include "data/default_world.h"
+#include "data/loader.h"
+#include "data/tables.h"
+#include "match/match.h"
+#include "people/history_files.h"
+#include "save/save_game.h"
 
 namespace {
 
@@ -66,6 +78,64 @@ const char* const kToCountryScreen =
     "click 74 142\n"
     "wait_log 'Country screen: side' 30\n"
     "shot team_selection_start\n";
+
+// The eleven the run dragged onto the sheet, by slot, from the country
+// screen's log lines; -1 for a slot the log does not fill.
+std::vector<int32_t> draggedEleven(const std::string& log)
+{
+    std::vector<int32_t> eleven(11, -1);
+    const std::regex placed("player (\\d+) placed in slot (\\d+)");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), placed); it != std::sregex_iterator(); ++it) {
+        const int slot = std::atoi((*it)[2].str().c_str());
+        if (slot >= 0 && slot < 11)
+            eleven[static_cast<size_t>(slot)] = std::atoi((*it)[1].str().c_str());
+    }
+    return eleven;
+}
+
+// Loads the save the run left and returns the players of the user's side in
+// his match (a finished match first, else one of the day), sorted; empty
+// when the save or the match is missing.
+std::vector<int32_t> savedMatchEleven(const xvfb::Run& run, int32_t* side)
+{
+    namespace fs = std::filesystem;
+    std::vector<int32_t> players;
+    CCricket* savedGame = g_cricket;
+    CCricket game;
+    g_cricket = &game;
+    const std::string savedFolder = g_saveFolder;
+    const std::string savedHistory = g_playerHistoryFolder;
+    const fs::path mirror = run.home / "check_edits";
+    std::error_code error;
+    fs::create_directories(mirror, error);
+    g_playerHistoryFolder = mirror.string();
+    g_saveFolder = (run.home / "Documents" / "Kestrove" / "Saves").string();
+    std::string saveName;
+    for (const auto& entry : fs::directory_iterator(g_saveFolder, error))
+        if (entry.path().extension() == ".scc" && entry.path().filename() != kAutosaveName)
+            saveName = entry.path().filename().string();
+    if (!saveName.empty() && loadDefaultWorld(mirror.c_str(), 31) && readSaveGame(saveName, false)) {
+        *side = game.mi_userTeam;
+        for (const std::vector<CMatch*>* list : {&db_archivedMatches, &db_matches}) {
+            for (const CMatch* match : *list) {
+                if (match == nullptr || !players.empty())
+                    continue;
+                const CMatchSide* ours = match->mi_team1 == game.mi_userTeam   ? &match->mc_side1
+                                         : match->mi_team2 == game.mi_userTeam ? &match->mc_side2
+                                                                               : nullptr;
+                if (ours != nullptr)
+                    for (const CMatchPlayer& player : ours->mc_players)
+                        players.push_back(player.mi_player);
+            }
+        }
+    }
+    resetDatabase();
+    g_saveFolder = savedFolder;
+    g_playerHistoryFolder = savedHistory;
+    g_cricket = savedGame;
+    std::sort(players.begin(), players.end());
+    return players;
+}
 
 TEST(XvfbCountryCareer, SquadFromThePoolAndTheElevenByDragging)
 {
@@ -134,6 +204,16 @@ TEST(XvfbCountryCareer, SquadFromThePoolAndTheElevenByDragging)
         run = xvfb::run("country_career", steps, 300);
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log;
+
+    // The saved career's match of the user's side was played by the eleven
+    // dragged onto the sheet.
+    std::vector<int32_t> eleven = draggedEleven(run.log);
+    ASSERT_EQ(eleven.end(), std::find(eleven.begin(), eleven.end(), -1)) << "a slot was not filled";
+    std::sort(eleven.begin(), eleven.end());
+    int32_t side = 0;
+    const std::vector<int32_t> played = savedMatchEleven(run, &side);
+    ASSERT_FALSE(played.empty()) << "no match of side " << side << " in the save";
+    EXPECT_EQ(eleven, played);
 }
 
 } // namespace
