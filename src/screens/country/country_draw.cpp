@@ -456,6 +456,8 @@ void countryScreen_draw()
     if (g_application) {
         CSprite* panels = g_application->mao_panelSprites;
         dl().addRearSprite(&panels[1], 0, 0);
+        dl().addRearSprite(&panels[2], 0, 81);
+        dl().addRearSprite(&panels[5], 165, 81);
         dl().addRearSprite(&panels[6], 0, 723);
     }
     if (page != kCountryPageTeamSelection && page != kCountryPagePool)
