@@ -455,9 +455,9 @@ void countryScreen_draw()
     const int32_t page = g_countryScreenPage;
     if (g_application) {
         CSprite* panels = g_application->mao_panelSprites;
+        // The header and footer pictures only: the side bar's picture at
+        // (0, 81) would frame a box across the pages' first column.
         dl().addRearSprite(&panels[1], 0, 0);
-        dl().addRearSprite(&panels[2], 0, 81);
-        dl().addRearSprite(&panels[5], 165, 81);
         dl().addRearSprite(&panels[6], 0, 723);
     }
     if (page != kCountryPageTeamSelection && page != kCountryPagePool)
