@@ -104,11 +104,6 @@ void weatherBox(CDrawList& list, const CGround& ground)
     list.addTextBox(920, 640, 1018, 665, ALIGN_LEFT, kWhite, 6, "Weather");
 }
 
-bool away(const CPlayer& p, int32_t kind)
-{
-    return p.mb_away == 1 && p.mi_awayKind == kind;
-}
-
 bool youthTrial(const CPlayer& p)
 {
     return p.mc_nhContract.mi_status == 6 || p.mc_shContract.mi_status == 6;
