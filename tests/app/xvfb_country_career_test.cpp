@@ -5,7 +5,6 @@
 // at the end shows that match played by that eleven.
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -14,14 +13,11 @@
 #include "app/front_end.h"
 #include "app/navigation_bar.h"
 #include "app/screen_registry.h"
+#include "app/xvfb_match_day.h"
 #include "app/xvfb_session.h"
 #include "career/cricket.h"
-#include "data/default_world.h"
-#include "data/loader.h"
 #include "data/tables.h"
 #include "match/match.h"
-#include "people/history_files.h"
-#include "save/save_game.h"
 
 namespace {
 
@@ -49,18 +45,6 @@ const char* const kHelpers =
     "drag() { xdotool mousemove \"$1\" \"$2\"; sleep 0.2; xdotool mousedown 1; sleep 0.2;"
     " xdotool mousemove 600 400; sleep 0.2; xdotool mousemove \"$3\" \"$4\"; sleep 0.2;"
     " xdotool mouseup 1; sleep 0.4; }\n";
-
-// Save & Exit from the navigation bar, yes, and the exit screen's pictures.
-const char* const kLeave =
-    "click 74 702\n"
-    "pause 2\n"
-    "click 407 440\n"
-    "wait_log 'Screen 199' 30\n"
-    "click 512 751\n"
-    "click 512 751\n"
-    "click 512 751\n"
-    "click 512 751\n"
-    "click 512 751\n";
 
 // A new career with the first side of the set-up list, then the Squad
 // button of the navigation bar.
@@ -93,51 +77,28 @@ std::vector<int32_t> draggedEleven(const std::string& log)
     return eleven;
 }
 
-// Loads the save the run left and returns the players of the user's side in
-// his match (a finished match first, else one of the day), sorted; empty
-// when the save or the match is missing.
-std::vector<int32_t> savedMatchEleven(const xvfb::Run& run, int32_t* side)
+// The players of the side in its match of the loaded career (a finished
+// match first, else one of the day), sorted; empty when it has none.
+std::vector<int32_t> matchEleven(int32_t side)
 {
-    namespace fs = std::filesystem;
     std::vector<int32_t> players;
-    CCricket* savedGame = g_cricket;
-    CCricket game;
-    g_cricket = &game;
-    const std::string savedFolder = g_saveFolder;
-    const std::string savedHistory = g_playerHistoryFolder;
-    const fs::path mirror = run.home / "check_edits";
-    std::error_code error;
-    fs::create_directories(mirror, error);
-    g_playerHistoryFolder = mirror.string();
-    g_saveFolder = (run.home / "Documents" / "Kestrove" / "Saves").string();
-    std::string saveName;
-    for (const auto& entry : fs::directory_iterator(g_saveFolder, error))
-        if (entry.path().extension() == ".scc" && entry.path().filename() != kAutosaveName)
-            saveName = entry.path().filename().string();
-    if (!saveName.empty() && loadDefaultWorld(mirror.c_str(), 31) && readSaveGame(saveName, false)) {
-        *side = game.mi_userTeam;
-        for (const std::vector<CMatch*>* list : {&db_archivedMatches, &db_matches}) {
-            for (const CMatch* match : *list) {
-                if (match == nullptr || !players.empty())
-                    continue;
-                const CMatchSide* ours = match->mi_team1 == game.mi_userTeam   ? &match->mc_side1
-                                         : match->mi_team2 == game.mi_userTeam ? &match->mc_side2
-                                                                               : nullptr;
-                if (ours != nullptr)
-                    for (const CMatchPlayer& player : ours->mc_players)
-                        players.push_back(player.mi_player);
-            }
+    for (const std::vector<CMatch*>* list : {&db_archivedMatches, &db_matches}) {
+        for (const CMatch* match : *list) {
+            if (match == nullptr || !players.empty())
+                continue;
+            const CMatchSide* ours = match->mi_team1 == side   ? &match->mc_side1
+                                     : match->mi_team2 == side ? &match->mc_side2
+                                                               : nullptr;
+            if (ours != nullptr)
+                for (const CMatchPlayer& player : ours->mc_players)
+                    players.push_back(player.mi_player);
         }
     }
-    resetDatabase();
-    g_saveFolder = savedFolder;
-    g_playerHistoryFolder = savedHistory;
-    g_cricket = savedGame;
     std::sort(players.begin(), players.end());
     return players;
 }
 
-TEST(XvfbCountryCareer, SquadFromThePoolAndTheElevenByDragging)
+TEST(XvfbCountryCareer, SquadConfirmedElevenDraggedAndTheMatchPlayedWithIt)
 {
     const std::string reason = xvfb::skipReason();
     if (!reason.empty())
@@ -145,7 +106,7 @@ TEST(XvfbCountryCareer, SquadFromThePoolAndTheElevenByDragging)
     const std::string missing = missingScreens();
     if (!missing.empty())
         GTEST_SKIP() << "the career cannot be reached yet: no " << missing << " screen in this build";
-    std::string steps = std::string(kHelpers) + kToCountryScreen;
+    std::string steps = std::string(xvfb::kMatchDayShell) + kHelpers + kToCountryScreen;
     // Clear the squad, then name sixteen players from the pool: the thirteen
     // rows shown, then three more after scrolling three rows down.
     steps += "click 550 696\nclick 376 97\npause 1\nshot pool\n";
@@ -185,6 +146,8 @@ TEST(XvfbCountryCareer, SquadFromThePoolAndTheElevenByDragging)
         steps += "wait_log 'role " + std::to_string(role) + " given' 10\n";
     }
     steps += "pause 1\nshot eleven\n";
+    // The side's season day by day, and its records.
+    steps += "click 520 97\npause 1\nclick 400 132\npause 1\nshot day_by_day\nclick 808 97\npause 1\nshot records\n";
     // The news screen: the squad request is the first headline; submit the
     // squad named.
     steps += "click 74 106\nwait_log 'Screen 105' 20\nclick 400 286\npause 1\nshot squad_request\n";
@@ -195,13 +158,14 @@ TEST(XvfbCountryCareer, SquadFromThePoolAndTheElevenByDragging)
              " [ \"$(grep -o 'Screen [0-9]*' \"$LOG\" | tail -1)\" = 'Screen 105' ] && click 625 696;"
              " click 951 744; sleep 1.5; i=$((i+1));"
              " [ $i -gt 20 ] && { shot continue_stuck; fail 'continue to the match'; }; done\n";
-    steps += "pause 1\nshot prematch\n";
-    steps += kLeave;
-    xvfb::Run run = xvfb::run("country_career", steps, 300);
+    // The match from the toss to the scorecard, then Save & Exit.
+    steps += xvfb::kPlayUsersMatch;
+    steps += xvfb::kSaveAndExit;
+    xvfb::Run run = xvfb::run("country_career", steps, 600);
     // A loaded machine sometimes leaves the program without a display at
     // its start: it never shows its first screen. That run is tried again.
     if (run.log.find("Screen ") == std::string::npos)
-        run = xvfb::run("country_career", steps, 300);
+        run = xvfb::run("country_career", steps, 600);
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log;
 
@@ -210,8 +174,11 @@ TEST(XvfbCountryCareer, SquadFromThePoolAndTheElevenByDragging)
     std::vector<int32_t> eleven = draggedEleven(run.log);
     ASSERT_EQ(eleven.end(), std::find(eleven.begin(), eleven.end(), -1)) << "a slot was not filled";
     std::sort(eleven.begin(), eleven.end());
-    int32_t side = 0;
-    const std::vector<int32_t> played = savedMatchEleven(run, &side);
+    const xvfb::SavedCareer saved(run.home, "");
+    ASSERT_TRUE(saved.loaded) << saved.error;
+    ASSERT_NE(nullptr, g_cricket);
+    const int32_t side = g_cricket->mi_userTeam;
+    const std::vector<int32_t> played = matchEleven(side);
     ASSERT_FALSE(played.empty()) << "no match of side " << side << " in the save";
     EXPECT_EQ(eleven, played);
 }
