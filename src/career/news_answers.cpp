@@ -292,8 +292,10 @@ NewsAnswer submitSquad(CCoachMessage& message)
         else
             country.confirmT20Squad();
         setTexts(id, rule.reply, true);
+        logMessage("Squad answer: the squad of side %d is confirmed", side);
     } else {
         setTexts(id, squadProblemText(g_squadProblemCode, size, rule.required, g_squadProblemPlayer), false);
+        logMessage("Squad answer: the squad of side %d is refused", side);
     }
     handleNewsAction(kind, 0);
     return answer;

@@ -1,15 +1,23 @@
 // The real program under a virtual display, as an international coach: a
-// new career, the squad named from the pool on the country screen, and the
-// eleven set by dragging with its roles. Submitting the squad is an answer
-// on the news screen and the match is the match day's; the run stops before
-// them.
+// new career, the squad for the tournament named from the pool on the
+// country screen and confirmed on the news screen, the eleven set by
+// dragging with its roles, and Continue to the side's match; the save left
+// at the end shows that match played by that eleven.
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/front_end.h"
 #include "app/navigation_bar.h"
 #include "app/screen_registry.h"
+#include "app/xvfb_match_day.h"
 #include "app/xvfb_session.h"
+#include "career/cricket.h"
+#include "data/tables.h"
+#include "match/match.h"
 
 namespace {
 
@@ -38,18 +46,6 @@ const char* const kHelpers =
     " xdotool mousemove 600 400; sleep 0.2; xdotool mousemove \"$3\" \"$4\"; sleep 0.2;"
     " xdotool mouseup 1; sleep 0.4; }\n";
 
-// Save & Exit from the navigation bar, yes, and the exit screen's pictures.
-const char* const kLeave =
-    "click 74 702\n"
-    "pause 2\n"
-    "click 407 440\n"
-    "wait_log 'Screen 199' 30\n"
-    "click 512 751\n"
-    "click 512 751\n"
-    "click 512 751\n"
-    "click 512 751\n"
-    "click 512 751\n";
-
 // A new career with the first side of the set-up list, then the Squad
 // button of the navigation bar.
 const char* const kToCountryScreen =
@@ -67,7 +63,42 @@ const char* const kToCountryScreen =
     "wait_log 'Country screen: side' 30\n"
     "shot team_selection_start\n";
 
-TEST(XvfbCountryCareer, SquadFromThePoolAndTheElevenByDragging)
+// The eleven the run dragged onto the sheet, by slot, from the country
+// screen's log lines; -1 for a slot the log does not fill.
+std::vector<int32_t> draggedEleven(const std::string& log)
+{
+    std::vector<int32_t> eleven(11, -1);
+    const std::regex placed("player (\\d+) placed in slot (\\d+)");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), placed); it != std::sregex_iterator(); ++it) {
+        const int slot = std::atoi((*it)[2].str().c_str());
+        if (slot >= 0 && slot < 11)
+            eleven[static_cast<size_t>(slot)] = std::atoi((*it)[1].str().c_str());
+    }
+    return eleven;
+}
+
+// The players of the side in its match of the loaded career (a finished
+// match first, else one of the day), sorted; empty when it has none.
+std::vector<int32_t> matchEleven(int32_t side)
+{
+    std::vector<int32_t> players;
+    for (const std::vector<CMatch*>* list : {&db_archivedMatches, &db_matches}) {
+        for (const CMatch* match : *list) {
+            if (match == nullptr || !players.empty())
+                continue;
+            const CMatchSide* ours = match->mi_team1 == side   ? &match->mc_side1
+                                     : match->mi_team2 == side ? &match->mc_side2
+                                                               : nullptr;
+            if (ours != nullptr)
+                for (const CMatchPlayer& player : ours->mc_players)
+                    players.push_back(player.mi_player);
+        }
+    }
+    std::sort(players.begin(), players.end());
+    return players;
+}
+
+TEST(XvfbCountryCareer, SquadConfirmedElevenDraggedAndTheMatchPlayedWithIt)
 {
     const std::string reason = xvfb::skipReason();
     if (!reason.empty())
@@ -75,7 +106,7 @@ TEST(XvfbCountryCareer, SquadFromThePoolAndTheElevenByDragging)
     const std::string missing = missingScreens();
     if (!missing.empty())
         GTEST_SKIP() << "the career cannot be reached yet: no " << missing << " screen in this build";
-    std::string steps = std::string(kHelpers) + kToCountryScreen;
+    std::string steps = std::string(xvfb::kMatchDayShell) + kHelpers + kToCountryScreen;
     // Clear the squad, then name sixteen players from the pool: the thirteen
     // rows shown, then three more after scrolling three rows down.
     steps += "click 550 696\nclick 376 97\npause 1\nshot pool\n";
@@ -115,14 +146,41 @@ TEST(XvfbCountryCareer, SquadFromThePoolAndTheElevenByDragging)
         steps += "wait_log 'role " + std::to_string(role) + " given' 10\n";
     }
     steps += "pause 1\nshot eleven\n";
-    steps += kLeave;
-    xvfb::Run run = xvfb::run("country_career", steps, 300);
+    // The side's season day by day, and its records.
+    steps += "click 520 97\npause 1\nclick 400 132\npause 1\nshot day_by_day\nclick 808 97\npause 1\nshot records\n";
+    // The news screen: the squad request is the first headline; submit the
+    // squad named.
+    steps += "click 74 106\nwait_log 'Screen 105' 20\nclick 400 286\npause 1\nshot squad_request\n";
+    steps += "click 320 621\nwait_log 'Squad answer: the squad of side' 10\npause 1\nshot squad_answered\n";
+    steps += "grep -q 'is confirmed' \"$LOG\" || fail 'the squad was refused'\n";
+    // Continue to the match day.
+    steps += "i=0; while ! grep -q 'Screen 117' \"$LOG\"; do"
+             " [ \"$(grep -o 'Screen [0-9]*' \"$LOG\" | tail -1)\" = 'Screen 105' ] && click 625 696;"
+             " click 951 744; sleep 1.5; i=$((i+1));"
+             " [ $i -gt 20 ] && { shot continue_stuck; fail 'continue to the match'; }; done\n";
+    // The match from the toss to the scorecard, then Save & Exit.
+    steps += xvfb::kPlayUsersMatch;
+    steps += xvfb::kSaveAndExit;
+    xvfb::Run run = xvfb::run("country_career", steps, 600);
     // A loaded machine sometimes leaves the program without a display at
     // its start: it never shows its first screen. That run is tried again.
     if (run.log.find("Screen ") == std::string::npos)
-        run = xvfb::run("country_career", steps, 300);
+        run = xvfb::run("country_career", steps, 600);
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log;
+
+    // The saved career's match of the user's side was played by the eleven
+    // dragged onto the sheet.
+    std::vector<int32_t> eleven = draggedEleven(run.log);
+    ASSERT_EQ(eleven.end(), std::find(eleven.begin(), eleven.end(), -1)) << "a slot was not filled";
+    std::sort(eleven.begin(), eleven.end());
+    const xvfb::SavedCareer saved(run.home, "");
+    ASSERT_TRUE(saved.loaded) << saved.error;
+    ASSERT_NE(nullptr, g_cricket);
+    const int32_t side = g_cricket->mi_userTeam;
+    const std::vector<int32_t> played = matchEleven(side);
+    ASSERT_FALSE(played.empty()) << "no match of side " << side << " in the save";
+    EXPECT_EQ(eleven, played);
 }
 
 } // namespace

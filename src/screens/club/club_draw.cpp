@@ -23,6 +23,7 @@
 #include "people/transfers.h"
 #include "screens/club/club_screen.h"
 #include "screens/records/records_screen.h"
+#include "screens/team/player_table.h"
 
 namespace {
 
@@ -92,82 +93,7 @@ int fitnessColour(float fitness)
     return kRed;
 }
 
-void pitchIcons(CDrawList& list, const CGround& ground, const char* first, const char* second)
-{
-    list.addSprite(spriteAt(pitchBounceIcon(ground.mf_bounce)), 882, 600);
-    list.addSprite(spriteAt(pitchTurnIcon(ground.mf_turn)), 852, 640);
-    list.addTextBox(797, 600, 878, 635, ALIGN_LEFT, kWhite, 6, "%s", first);
-    list.addTextBox(797, 640, 878, 665, ALIGN_LEFT, kWhite, 6, "%s", second);
-}
-
-void weatherBox(CDrawList& list, const CGround& ground)
-{
-    const CWeatherRegion* region = regionOf(ground);
-    const float today = region && !region->mvf_daily.empty() ? region->mvf_daily[0] : 50.0f;
-    list.addSprite(spriteAt(weatherIcon(ground, today, false)), 977, 640);
-    list.addTextBox(920, 640, 1018, 665, ALIGN_LEFT, kWhite, 6, "Weather");
-}
-
 } // namespace
-
-void drawClubNextFixturePanel(int32_t groundId, CDrawList* list, int32_t sideId, int32_t fixtureIndex,
-                              int32_t opponentId, int32_t day)
-{
-    if (!list)
-        return;
-    CDrawList& out = *list;
-    const bool custom = g_cricket && g_cricket->mi_gameMode == kGameModeCustomSeries;
-    if (fixtureIndex != -1 && (custom || (fixtureIndex >= 0 && static_cast<size_t>(fixtureIndex) < db_fixtures.size()))) {
-        if (custom) {
-            // The series plays one match at a time, from its own fixture.
-            return;
-        }
-        const CFixture& f = db_fixtures[static_cast<size_t>(fixtureIndex)];
-        const CGround* ground = groundOf(f.mi_ground);
-        if (ground && g_cricket && f.mo_date.mi_day == g_cricket->mo_date.mi_day &&
-            f.mo_date.mi_month == g_cricket->mo_date.mi_month)
-            pitchIcons(out, *ground, "Pitch Condition", "Spin Info");
-        if (ground)
-            weatherBox(out, *ground);
-        if (sideId >= 1000 && competitionExists(g_nextFixtureCompetition)) {
-            const int32_t limit = getCompetition(getCompetitionIndex(g_nextFixtureCompetition)).mi_overseasLimit;
-            if (limit >= 0)
-                out.addText(884, 507, ALIGN_CENTRE, g_xiIneligibleCount > limit ? kYellow : kWhite, 6,
-                            "NON QUALIFIED %d / MAX %d", g_xiIneligibleCount, limit);
-        }
-        out.addText(884, 527, ALIGN_CENTRE, kYellow, 5, "Next Fixture %d/%d", f.mo_date.mi_day, f.mo_date.mi_month);
-        const int32_t opponent = f.mi_homeTeam == sideId ? f.mi_awayTeam : f.mi_homeTeam;
-        if (opponent < 1000) {
-            out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs %s", sideNameOf(opponent));
-        } else if (f.mi_compo < 490 && competitionExists(f.mi_compo)) {
-            out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs %s (%s)", sideNameOf(opponent),
-                        getCompetition(getCompetitionIndex(f.mi_compo)).ms_shortName);
-        } else {
-            out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs %s", sideNameOf(opponent));
-        }
-        if (ground)
-            out.addText(884, 575, ALIGN_CENTRE, kWhite, 1, "%s", ground->ms_displayName);
-        return;
-    }
-    const CGround* ground = groundOf(groundId);
-    if (custom && opponentId != -1 && ground) {
-        out.addText(884, 527, ALIGN_CENTRE, kYellow, 5, "%d/%d - %s", 1, customMatchCount(), ground->ms_displayName);
-    } else if (day != -1 && g_cricket) {
-        CDate date;
-        makeSeasonDate(g_cricket->mo_date.mi_season, day, date);
-        out.addText(884, 527, ALIGN_CENTRE, kYellow, 5, "Next Fixture %d/%d", date.mi_day, date.mi_month);
-    }
-    if (ground) {
-        pitchIcons(out, *ground, "Bounce", "Spin");
-        weatherBox(out, *ground);
-    }
-    if (opponentId == -1)
-        out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "No fixtures");
-    else if (opponentId == -2)
-        out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs TBC");
-    else
-        out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs %s", sideNameOf(opponentId));
-}
 
 void drawTeamSheet()
 {
@@ -316,19 +242,7 @@ void drawClubCalendar()
             }
             if (!validRow)
                 continue;
-            const CStatsRow& m = g_fixtureRows[static_cast<size_t>(day.mi_row)];
-            const bool home = m.mi_home == g_selectedTeam;
-            const int c = home ? kWhite : kYellow;
-            list.addText(175, y, ALIGN_LEFT, c, 1, "%s", matchRowDateText(dateRow));
-            list.addText(275, y, ALIGN_LEFT, c, 1, "%s", matchRowGroundText(m));
-            list.addText(452, y, ALIGN_LEFT, c, 1, "%s", matchRowTitleText(0, m.mi_fixture, m.mi_competition));
-            const char* opponent = home ? matchRowAwayName(m) : matchRowHomeName(m);
-            if (day.mi_matchDay == -1)
-                list.addText(504, y, ALIGN_LEFT, c, 1, "%s", opponent);
-            else
-                list.addText(504, y, ALIGN_LEFT, c, 1, "%s (Day %d)", opponent, day.mi_matchDay + 1);
-            if (day.mi_matchDay <= 0)
-                list.addText(713, y, ALIGN_LEFT, kWhite, 1, "%s", matchRowResultReason(m, g_selectedTeam));
+            drawCalendarMatchDay(list, day, g_fixtureRows[static_cast<size_t>(day.mi_row)], g_selectedTeam, y, 504);
             continue;
         }
         if (day.mb_match) {
@@ -581,19 +495,7 @@ void teamScreen_draw()
         default: break;
         }
     } else {
-        if (!db_coaches.empty() && !db_staff.empty() && g_cricket && g_cricket->mi_userCoach >= 0 &&
-            static_cast<size_t>(g_cricket->mi_userCoach) < db_coaches.size()) {
-            const int32_t id = db_coaches[static_cast<size_t>(g_cricket->mi_userCoach)].mi_id;
-            int32_t matches = 0;
-            for (const CStaff& s : db_staff)
-                if (s.mi_id == id)
-                    for (int g = 0; g < kCoachRecordGroups; ++g)
-                        matches += s.mc_career.mi_results[g][COACH_PLAYED];
-            if (matches < 2)
-                list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
-            else if (matches < 4)
-                list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Right click on team for cap/bowl opts");
-        }
+        drawTeamSheetHint(list);
         list.addText(240, 635, ALIGN_LEFT, kWhite, 4, "Key");
         static const struct {
             int sprite, x, y;
@@ -609,12 +511,15 @@ void teamScreen_draw()
         if (g_squadRows.empty())
             list.addText(458, 350, ALIGN_CENTRE, kWhite, 1, "No players available to select");
         else
-            drawSquadTable(list, g_squadRows, 0);
+            {
+                drawPlayerTableHeader(g_squadView, list);
+                drawPlayerTableRows(list, g_squadRows, 0);
+            }
         drawTeamSheet();
         const int32_t f = team->mi_xiFormat;
         if (f >= 0 && f <= 2) {
             const int32_t next = f == 0 ? g_nextFixtureFirstClass : f == 1 ? g_nextFixtureOneDay : g_nextFixtureT20;
-            drawClubNextFixturePanel(-1, &list, g_selectedTeam, next, -1, -1);
+            drawNextFixturePanel(-1, list, g_selectedTeam, next, -1, -1);
         }
     }
     if (g_window)

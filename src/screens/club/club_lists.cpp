@@ -37,8 +37,6 @@ int32_t g_xiUnavailableCount = 0;
 namespace {
 
 constexpr float kNoFigure = 9999.16f;
-// Days of a season half on the calendar.
-constexpr int32_t kCalendarDays = 184;
 
 const CTeam* teamById(int32_t id)
 {
@@ -74,28 +72,7 @@ void queryClubSeason(int32_t season)
     queryMatches(g_fixtureRows, kQueryAllMatches, query);
 
     // One calendar row per day of the half, from the rows' dates.
-    g_calendarRows.assign(kCalendarDays, CCalendarRow());
-    CDate date;
-    makeSeasonDate(season, 0, date);
-    for (CCalendarRow& row : g_calendarRows) {
-        row.mo_date = date;
-        date.advanceDay();
-    }
-    for (size_t r = 0; r < g_fixtureRows.size(); ++r) {
-        const CStatsRow& row = g_fixtureRows[r];
-        const int32_t first = row.mo_start.mi_seasonDay;
-        int32_t last = row.mo_end.mi_seasonDay;
-        if (last < first)
-            last = first;
-        for (int32_t d = first; d <= last; ++d) {
-            if (d < 0 || d >= kCalendarDays)
-                continue;
-            CCalendarRow& day = g_calendarRows[static_cast<size_t>(d)];
-            day.mb_match = 1;
-            day.mi_row = static_cast<int32_t>(r);
-            day.mi_matchDay = last == first ? -1 : d - first;
-        }
-    }
+    buildSeasonCalendar(season, g_fixtureRows, g_calendarRows);
 }
 
 void selectCaption(CDropDownListBox* box)
@@ -252,17 +229,10 @@ void refreshFixtureRows(int32_t season)
     if (season != g_fixtureRowsSeason) {
         g_fixtureRowsSeason = season;
         queryClubSeason(season);
-        g_calendarRestDays = 0;
-        g_calendarOneDayDays = 0;
-        g_calendarMultidayDays = 0;
-        for (const CCalendarRow& row : g_calendarRows) {
-            if (row.mi_row < 0)
-                ++g_calendarRestDays;
-            else if (row.mi_matchDay == -1)
-                ++g_calendarOneDayDays;
-            else
-                ++g_calendarMultidayDays;
-        }
+        const CCalendarTally tally = countCalendarDays(g_calendarRows);
+        g_calendarRestDays = tally.restDays;
+        g_calendarOneDayDays = tally.oneDayDays;
+        g_calendarMultidayDays = tally.multiDayDays;
     }
     selectCaption(g_clubControls.fixtureSeasonSelector);
 }

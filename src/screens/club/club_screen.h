@@ -12,6 +12,7 @@
 #include "gui/draw_list.h"
 #include "gui/lists.h"
 #include "gui/sprite.h"
+#include "screens/team/season_calendar.h"
 #include "stats/stats_query.h"
 
 class CSkinSet;
@@ -71,13 +72,6 @@ struct CRecentRow {
     int32_t mi_match = 0;   // index in db_archivedMatches
     int32_t mi_slot = 0;    // record slot 0..10
     int32_t mi_innings = 0; // 0..3
-};
-// One day of the season on the calendar.
-struct CCalendarRow {
-    uint8_t mb_match = 0;     // the club has a match or fixture that day
-    int32_t mi_row = -1;      // its row in g_fixtureRows
-    int32_t mi_matchDay = -1; // day within a multi-day match; -1 one-day match
-    CDate mo_date;
 };
 extern std::vector<int32_t> g_squadRows;
 extern int32_t g_squadRowCount;
@@ -180,17 +174,13 @@ void autoSelectClubXi();
 
 // Drawing (club_draw.cpp).
 void drawTeamSheet();
-void drawClubNextFixturePanel(int32_t groundId, CDrawList* list, int32_t sideId, int32_t fixtureIndex,
-                              int32_t opponentId, int32_t day);
 void drawClubFixtureList();
 void drawClubCalendar();
 void drawClubFinances();
 void drawClubTransfers();
 void drawClubInformation();
 
-// The squad table (squad_table.cpp).
-void drawSquadTable(CDrawList& list, const std::vector<int32_t>& rows, int32_t mode);
-void drawSquadTableHeader(int32_t view, CDrawList& list);
+// The squad table is drawn by screens/team/player_table.h.
 // Sorts g_squadRows by the view's column and captions the sort selector.
 // False when the view has no such column.
 bool sortSquadPlayers(int32_t view, int32_t column);

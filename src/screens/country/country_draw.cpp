@@ -2,6 +2,8 @@
 // squad information, the team sheet and the other pages.
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 #include "app/navigation_globals.h"
 #include "career/cricket.h"
@@ -19,6 +21,7 @@
 #include "screens/country/country_lists.h"
 #include "screens/country/country_screen.h"
 #include "screens/country/country_screen_parts.h"
+#include "screens/records/records_screen.h"
 #include "screens/team/player_table.h"
 
 namespace {
@@ -39,6 +42,13 @@ void panel(int x1, int y1, int x2, int y2)
 void filled(int x1, int y1, int x2, int y2, int colour)
 {
     dl().addRect(0, x1, y1, x2, y2, colour, 0);
+}
+
+// The translucent cells of a list row at y, one per column span.
+void rowCells(int y, std::initializer_list<std::pair<int, int>> spans)
+{
+    for (const auto& [x1, x2] : spans)
+        panel(x1, y - 2, x2, y + 17);
 }
 
 int scrollValue()
@@ -116,7 +126,7 @@ void drawPlayerList()
     drawPlayerTableHeader(g_countryView, dl());
     if (page == kCountryPageTeamSelection) {
         if (!g_countrySquadPlayers.empty()) {
-            drawPlayerTableRows(dl(), g_countrySquadPlayers, 1, scrollValue());
+            drawPlayerTableRows(dl(), g_countrySquadPlayers, 1);
         } else {
             dl().addText(458, 350, ALIGN_CENTRE, kWhite, 1, "No players currently in squad");
             if (g_shownSideIsUsers) {
@@ -125,7 +135,7 @@ void drawPlayerList()
             }
         }
     } else if (!g_countryEligiblePlayers.empty()) {
-        drawPlayerTableRows(dl(), g_countryEligiblePlayers, 1, scrollValue());
+        drawPlayerTableRows(dl(), g_countryEligiblePlayers, 1);
     }
 }
 
@@ -164,10 +174,12 @@ void drawPoolSummary()
 void drawTeamSheet(const CCountry& side)
 {
     const int32_t mode = countryGameMode();
-    if (mode == kGameModeCustomSeries)
+    if (mode == 1)
+        drawTeamSheetHint(dl());
+    else if (mode == kGameModeCustomSeries)
         dl().addText(190, 740, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
-    else if (mode != 1)
-        dl().addText(30, 740, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
+    else  // at x 30 and y 740 its end ran under the navigation bar's first button
+        dl().addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
     const int32_t f = side.mi_xiFormat >= 0 && side.mi_xiFormat < kFormats ? side.mi_xiFormat : 0;
     const char* teamTitle = f == 0   ? (side.mi_testStatus == 1 ? "Test Team" : "First Class Team")
                             : f == 1 ? (side.mi_odiStatus > 4 ? "One Day Team" : "ODI Team")
@@ -237,16 +249,18 @@ void drawTeamSheet(const CCountry& side)
         drawNextFixturePanel(-1, dl(), g_selectedCountry, g_countryNextFixture, -1, -1);
     } else if (!g_countryCurrentMatches.empty()) {
         const CStatsRow& row = g_countryCurrentMatches.front();
+        // The box dates the match by its day of the season.
         drawNextFixturePanel(row.mi_ground, dl(), g_selectedCountry, -1,
-                             row.mi_home == g_selectedCountry ? row.mi_away : row.mi_home, -1);
+                             row.mi_home == g_selectedCountry ? row.mi_away : row.mi_home, row.mo_start.mi_seasonDay);
     }
 }
 
 void drawRecordsPage(const CCountry& side)
 {
     if (g_recordsKind != 9999) {
-        if (g_countryRecordsTableDrawer)
-            g_countryRecordsTableDrawer(dl(), 0);
+        // The side's own store of the chosen format and span.
+        g_shownRecordsBasin = &countryShownSide()->mo_records[std::clamp(g_countryRecordsBasin, 0, kSideRecordStores - 1)];
+        drawRecordsTable(dl(), false);
         return;
     }
     const int32_t format = g_recordsBasin == 2 ? 0 : g_recordsBasin == 4 ? 1 : g_recordsBasin == 8 ? 2 : -1;
@@ -371,6 +385,28 @@ void drawDayByDayPage()
     dl().addText(230, 670, ALIGN_LEFT, 4, 4, "Rest Days: %d", g_countryRestDays);
     dl().addText(440, 670, ALIGN_LEFT, 4, 4, "One Day: %d", g_countryOneDayDays);
     dl().addText(650, 670, ALIGN_LEFT, 4, 4, "Multiday: %d", g_countryMultiDayDays);
+    const int n = std::min<int>(25, static_cast<int>(g_countryDayList.size()));
+    for (int k = 0; k < n; ++k) {
+        const int e = scrollValue() + k;
+        if (e < 0 || static_cast<size_t>(e) >= g_countryDayList.size())
+            continue;
+        const int y = 170 + 20 * k;
+        rowCells(y, {{168, 268}, {270, 445}, {447, 537}, {539, 706}, {708, 980}});
+        if (g_countryDayListMode != 300000)
+            continue;
+        const CCalendarRow& day = g_countryDayList[static_cast<size_t>(e)];
+        if (day.mb_match != 1) {
+            CStatsRow dateRow;
+            dateRow.mo_start = day.mo_date;
+            dateRow.mi_matchId = -1;
+            dl().addText(175, y, ALIGN_LEFT, 6, 1, "%s", matchRowDateText(dateRow));
+            continue;
+        }
+        if (day.mi_row < 0 || static_cast<size_t>(day.mi_row) >= g_countryDayMatches.size())
+            continue;
+        drawCalendarMatchDay(dl(), day, g_countryDayMatches[static_cast<size_t>(day.mi_row)], g_selectedCountry, y,
+                             544);
+    }
 }
 
 void drawFixtureListPage()
@@ -388,11 +424,7 @@ void drawFixtureListPage()
     }
     for (int k = 0; k < n; ++k) {
         const int y = 170 + 20 * k;
-        panel(168, y - 2, 286, y + 17);
-        panel(288, y - 2, 456, y + 17);
-        panel(458, y - 2, 586, y + 17);
-        panel(588, y - 2, 676, y + 17);
-        panel(678, y - 2, 990, y + 17);
+        rowCells(y, {{168, 286}, {288, 456}, {458, 586}, {588, 676}, {678, 990}});
         const int index = scrollValue() + k;
         if (index < 0 || static_cast<size_t>(index) >= rows.size())
             break;
@@ -406,7 +438,7 @@ void drawFixtureListPage()
         dl().addText(175, y, ALIGN_LEFT, colour, 1, "%s", matchRowDateText(m));
         dl().addText(295, y, ALIGN_LEFT, colour, 1, "%s", home ? matchRowAwayName(m) : matchRowHomeName(m));
         dl().addText(465, y, ALIGN_LEFT, colour, 1, "%s", matchRowGroundText(m));
-        dl().addText(590, y, ALIGN_LEFT, colour, 1, "%s", matchRowTitleText(m.mb_scheduled, m.mi_fixture, m.mi_competition));
+        dl().addText(590, y, ALIGN_LEFT, colour, 1, "%s", matchRowTitleText(0, m.mi_fixture, m.mi_competition));
         dl().addText(680, y, ALIGN_LEFT, colour, 1, "%s", matchRowResultReason(m, g_selectedCountry));
     }
 }
@@ -423,6 +455,8 @@ void countryScreen_draw()
     const int32_t page = g_countryScreenPage;
     if (g_application) {
         CSprite* panels = g_application->mao_panelSprites;
+        // The header and footer pictures only: the side bar's picture at
+        // (0, 81) would frame a box across the pages' first column.
         dl().addRearSprite(&panels[1], 0, 0);
         dl().addRearSprite(&panels[6], 0, 723);
     }

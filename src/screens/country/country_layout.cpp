@@ -191,8 +191,7 @@ void showCountryScreenPage()
         } else {
             prepareCountryDayByDay(g_cricket ? g_cricket->mo_date.mi_season : 0);
             placeScrollBar(995, 170, 17, 500, 1003, 412);
-            // Nothing builds day entries (see prepareCountryDayByDay): no rows.
-            layOutRows(25, 0, 168, 168, 825, 19, 20, 580, 169);
+            layOutRows(25, g_countryDayList.size(), 168, 168, 825, 19, 20, 580, 169);
         }
     }
     restoreCountryPageScroll();
@@ -380,10 +379,11 @@ void prepareCountryDayByDay(int32_t season)
     query.mvi_teams.push_back(g_selectedCountry);
     query.mvi_seasons.push_back(season);
     queryMatches(g_countryDayMatches, 0, query);
-    // The day list itself is never filled, so its tallies stay 0.
-    g_countryRestDays = 0;
-    g_countryOneDayDays = 0;
-    g_countryMultiDayDays = 0;
+    buildSeasonCalendar(season, g_countryDayMatches, g_countryDayList);
+    const CCalendarTally tally = countCalendarDays(g_countryDayList);
+    g_countryRestDays = tally.restDays;
+    g_countryOneDayDays = tally.oneDayDays;
+    g_countryMultiDayDays = tally.multiDayDays;
 }
 
 // ---------------------------------------------------------------------------

@@ -61,6 +61,7 @@ std::vector<CHeadToHead> g_countryHeadToHead[3];
 std::vector<CStatsRow> g_countrySeasonMatches;
 std::vector<CStatsRow> g_countryCurrentMatches;
 std::vector<CStatsRow> g_countryDayMatches;
+std::vector<CCalendarRow> g_countryDayList;
 CDrawList g_countryDrawList;
 CWidgetBlock g_countryWidgets;
 
@@ -107,7 +108,6 @@ CButton* g_countryInfoButton = nullptr;
 CEditText* g_countryFindEdit = nullptr;
 CButton* g_countryFindButton = nullptr;
 
-void (*g_countryRecordsTableDrawer)(CDrawList& list, int32_t mode) = nullptr;
 
 // ---------------------------------------------------------------------------
 // Shared helpers

@@ -16,6 +16,7 @@
 #include "gui/edit_text.h"
 #include "gui/lists.h"
 #include "people/staff.h"
+#include "screens/team/season_calendar.h"
 #include "stats/html_almanac.h"
 #include "stats/stats_query.h"
 
@@ -73,6 +74,9 @@ extern std::vector<CHeadToHead> g_countryHeadToHead[3];
 extern std::vector<CStatsRow> g_countrySeasonMatches;
 extern std::vector<CStatsRow> g_countryCurrentMatches;
 extern std::vector<CStatsRow> g_countryDayMatches;
+// One entry per day of the current season; each names its row of
+// g_countryDayMatches.
+extern std::vector<CCalendarRow> g_countryDayList;
 extern CDrawList g_countryDrawList;
 extern CWidgetBlock g_countryWidgets;
 
@@ -119,10 +123,6 @@ extern CTickBox* g_countryFilterTicks[14];
 extern CButton* g_countryInfoButton;
 extern CEditText* g_countryFindEdit;
 extern CButton* g_countryFindButton;
-
-// Draws the records table of a records store kind into the list (the records
-// screen's table); null draws none.
-extern void (*g_countryRecordsTableDrawer)(CDrawList& list, int32_t mode);
 
 // The callbacks.
 void countryScreen_enter();

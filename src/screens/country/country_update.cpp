@@ -750,7 +750,6 @@ bool stepFixturePages()
             redrawCountry();
             return true;
         }
-        // Day entries are never built, so only the fixture list's rows click.
         if (page == kCountryPageFixtureList) {
             for (int r = 0; r < 20; ++r) {
                 if (!takeClick(g_countryRowSpots[r]))
@@ -758,6 +757,20 @@ bool stepFixturePages()
                 const int index = scrollValue() + r;
                 if (index >= 0 && static_cast<size_t>(index) < g_countrySeasonMatches.size()) {
                     followFixtureRow(g_countrySeasonMatches[static_cast<size_t>(index)]);
+                    return true;
+                }
+            }
+        } else {
+            // A day leads to its match row, the one the calendar draws.
+            for (int r = 0; r < 25; ++r) {
+                if (!takeClick(g_countryRowSpots[r]))
+                    continue;
+                const int index = scrollValue() + r;
+                if (index < 0 || static_cast<size_t>(index) >= g_countryDayList.size())
+                    continue;
+                const int32_t row = g_countryDayList[static_cast<size_t>(index)].mi_row;
+                if (row >= 0 && static_cast<size_t>(row) < g_countryDayMatches.size()) {
+                    followFixtureRow(g_countryDayMatches[static_cast<size_t>(row)]);
                     return true;
                 }
             }

@@ -1,245 +1,524 @@
+// The player table of the club and country screens: its column captions
+// for a data view, its rows over the list's scroll position with the
+// players' state, and the next-fixture box at the lower right.
 #include "screens/team/player_table.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
+#include "app/navigation_globals.h"
+#include "career/cricket.h"
+#include "competitions/competition.h"
+#include "competitions/conditions.h"
+#include "competitions/custom_series.h"
 #include "competitions/fixture.h"
+#include "competitions/match_row_texts.h"
 #include "data/helpers.h"
+#include "data/places.h"
 #include "data/tables.h"
 #include "gui/draw.h"
-#include "gui/draw_list.h"
-#include "app/navigation_globals.h"
-#include "gui/sprite.h"
+#include "match/match.h"
 #include "people/country.h"
 #include "people/player.h"
+#include "people/staff.h"
+#include "people/team.h"
+#include "screens/club/club_screen.h"
 #include "screens/country/country_lists.h"
 #include "screens/country/country_screen.h"
 
 namespace {
 
-constexpr int kHeadingColour = 4;
+constexpr float kNoFigure = 9999.16f;
 constexpr int kWhite = 2;
+constexpr int kYellow4 = 4;
+constexpr int kLightGrey = 6;
+constexpr int kYellow = 7;
+constexpr int kGrey = 9;
+constexpr int kPale = 10;
+constexpr int kRed = 14;
+constexpr int kNavy = 16;
+constexpr int kDarkRed = 22;
 
-struct ColumnSet {
-    const char* captions[10];
-};
-
-// Column captions and x positions of the views the country screen shows.
-const char* const kBasicCaptions[] = {"Bat", "Bowl", "Pos", "Hand", "Class", "Fit"};
-const char* const kAvailabilityCaptions[] = {"Duty", "Cond", "Morale"};
-const char* const kBattingCaptions[] = {"FF", "BF", "Off", "On", "Pace", "Spin", "Spd"};
-const char* const kBowlingCaptions[] = {"Rat", "Class", "Skl", "Con", "Var", "Mov"};
-const char* const kOverviewCaptions[] = {"M", "Runs", "Avg", "Wkts", "Avg"};
-const char* const kStatsBattingCaptions[] = {"M", "Inn", "NO", "Runs", "Avg", "HS", "100", "50"};
-const char* const kStatsBowlingCaptions[] = {"M", "Balls", "Runs", "Wkts", "Avg", "Best"};
-
-// Columns are right-aligned from the first to the last x, spread evenly.
-constexpr int kFirstColumnX = 450;
-constexpr int kLastColumnX = 705;
-
-int columnX(int k, int count)
+const CTeam* shownTeam()
 {
-    if (count <= 1)
-        return kFirstColumnX;
-    const int step = std::min(70, (kLastColumnX - kFirstColumnX) / (count - 1));
-    return kFirstColumnX + step * k;
+    if (g_shownTeamIndex < 0 || static_cast<size_t>(g_shownTeamIndex) >= db_teams.size())
+        return nullptr;
+    return &db_teams[static_cast<size_t>(g_shownTeamIndex)];
 }
 
-template <size_t N>
-void headings(CDrawList& list, const char* const (&captions)[N])
+const CCountry* shownCountry()
 {
-    for (size_t k = 0; k < N; ++k)
-        list.addText(columnX(static_cast<int>(k), static_cast<int>(N)), 245, ALIGN_RIGHT, kHeadingColour, 4, "%s",
-                     captions[k]);
+    if (db_countries.empty())
+        return nullptr;
+    return &db_countries[static_cast<size_t>(g_countryIndex) < db_countries.size() ? static_cast<size_t>(g_countryIndex) : 0];
 }
 
-int32_t bowlingSkills(const CPlayer& p)
+// The band of a player named (12) or confirmed (9) in a squad of another
+// side of the shown country's family, 0 when he is in none.
+int familySquadBand(int32_t player)
 {
-    return p.mi_bowlSkill + p.mi_consistency + p.mi_variation + p.mi_movement;
-}
-
-int32_t battingSkills(const CPlayer& p)
-{
-    return p.mi_frontFoot + p.mi_backFoot + p.mi_offside + p.mi_onside + p.mi_vsPace + p.mi_vsSpin;
-}
-
-void averageText(char* text, size_t size, float value)
-{
-    if (value < 0.0f || value >= kNoFigure - 1.0f)
-        snprintf(text, size, "-");
-    else
-        snprintf(text, size, "%.2f", static_cast<double>(value));
-}
-
-// The columns of one row, right-aligned from the first column.
-void rowColumns(CDrawList& list, const CPlayer& p, int32_t view, int y)
-{
-    int values[8] = {};
-    int count = 0;
-    char text[8][24] = {};
-    const int32_t block = statisticsBlockOfView(view, g_statsFormat);
-    const CHistoryRecord* s = block >= 0 ? &p.mc_stats[block] : nullptr;
-    auto number = [&](int v) { snprintf(text[count], sizeof text[count], "%d", v); values[count++] = v; };
-    auto word = [&](const char* w) { snprintf(text[count], sizeof text[count], "%s", w); ++count; };
-    auto average = [&](float v) { averageText(text[count], sizeof text[count], v); ++count; };
-    if (view == COUNTRY_VIEW_BASIC) {
-        number(static_cast<int>(p.mf_battingForm));
-        number(static_cast<int>(p.mf_bowlingForm));
-        number(p.mi_fcPosition);
-        word(p.mi_battingHand == 1 ? "L" : "R");
-        word(p.getBowlingTypeCode());
-        number(static_cast<int>(p.mf_fitness));
-    } else if (view == COUNTRY_VIEW_AVAILABILITY) {
-        word(p.mb_away ? "Away" : "-");
-        number(static_cast<int>(p.mf_fitness));
-        number(static_cast<int>(p.mf_morale));
-    } else if (view == COUNTRY_VIEW_BATTING) {
-        for (int v : {p.mi_frontFoot, p.mi_backFoot, p.mi_offside, p.mi_onside, p.mi_vsPace, p.mi_vsSpin,
-                      p.mi_aggression})
-            number(skillForDisplay(v));
-    } else if (view == COUNTRY_VIEW_BOWLING) {
-        number(bowlingSkills(p) / 4);
-        word(p.getBowlingTypeCode());
-        for (int v : {p.mi_bowlSkill, p.mi_consistency, p.mi_variation, p.mi_movement})
-            number(skillForDisplay(v));
-    } else if (s != nullptr && (view == COUNTRY_VIEW_CAREER || view == COUNTRY_VIEW_SEASON)) {
-        number(s->mi_matches);
-        number(s->mi_runs);
-        average(s->mf_battingAverage);
-        number(s->mi_wickets);
-        average(s->mf_bowlingAverage);
-    } else if (s != nullptr && view % 2 != 0) {
-        for (int v : {s->mi_matches, s->mi_innings, s->mi_notOuts, s->mi_runs})
-            number(v);
-        average(s->mf_battingAverage);
-        for (int v : {s->mi_highScore, s->mi_hundreds, s->mi_fifties})
-            number(v);
-    } else if (s != nullptr) {
-        for (int v : {s->mi_matches, s->mi_ballsBowled, s->mi_runsConceded, s->mi_wickets})
-            number(v);
-        average(s->mf_bowlingAverage);
-        snprintf(text[count], sizeof text[count], "%d/%d", s->mi_bestWickets, s->mi_bestRuns);
-        ++count;
+    int band = 0;
+    const int32_t family[3] = {g_countryFullSideIndex, g_countryASideIndex, g_countryU19SideIndex};
+    for (int32_t other : family) {
+        if (other < 0 || other == g_countryIndex)
+            continue;
+        for (int32_t format = 0; format < kFormats; ++format) {
+            const int32_t status = CCountry::getSquadStatusOfPlayer(format, other, player);
+            if (status == 2)
+                band = 9;
+            else if (status == 1 && band == 0)
+                band = 12;
+        }
     }
-    (void)values;
-    (void)battingSkills;
-    for (int k = 0; k < count; ++k)
-        list.addText(columnX(k, count), y, ALIGN_RIGHT, kWhite, 1, "%s", text[k]);
+    return band;
 }
 
-bool holds(const int32_t* slots, int n, int32_t player)
+const CGround* groundOf(int32_t id)
 {
-    for (int k = 0; k < n; ++k)
-        if (slots[k] == player)
-            return true;
-    return false;
+    const int32_t index = getGroundIndex(id);
+    if (id < 0 || index < 0 || static_cast<size_t>(index) >= db_grounds.size())
+        return nullptr;
+    return &db_grounds[static_cast<size_t>(index)];
+}
+
+void pitchIcons(CDrawList& list, const CGround& ground, const char* first, const char* second)
+{
+    list.addSprite(spriteAt(pitchBounceIcon(ground.mf_bounce)), 882, 600);
+    list.addSprite(spriteAt(pitchTurnIcon(ground.mf_turn)), 852, 640);
+    list.addTextBox(797, 600, 878, 635, ALIGN_LEFT, kWhite, 6, "%s", first);
+    list.addTextBox(797, 640, 878, 665, ALIGN_LEFT, kWhite, 6, "%s", second);
+}
+
+void weatherBox(CDrawList& list, const CGround& ground)
+{
+    // Today's chance of rain in the ground's region, an even chance when the
+    // region is unknown.
+    float today = 50.0f;
+    if (!db_weatherRegions.empty()) {
+        const CWeatherRegion& region = getWeatherRegion(getWeatherRegionIndex(ground.mi_weatherRegion));
+        if (region.mi_id == ground.mi_weatherRegion && !region.mvf_daily.empty())
+            today = region.mvf_daily[0];
+    }
+    list.addSprite(spriteAt(weatherIcon(ground, today, false)), 977, 640);
+    list.addTextBox(920, 640, 1018, 665, ALIGN_LEFT, kWhite, 6, "Weather");
+}
+
+bool youthTrial(const CPlayer& p)
+{
+    return p.mc_nhContract.mi_status == 6 || p.mc_shContract.mi_status == 6;
+}
+
+bool undefinedFigure(float value)
+{
+    return std::isnan(value) || value >= kNoFigure - 0.01f;
+}
+
+void statisticsCells(CDrawList& list, const CPlayer& p, int32_t view, int32_t block, int y, int colour)
+{
+    if (block < 0)
+        return;
+    const CHistoryRecord& s = p.mc_stats[block];
+    list.addRect(1, 401, y - 2, 718, y + 21, 0, 0);
+    if (view == 5095 || view == 5096) {
+        list.addText(450, y, ALIGN_RIGHT, colour, 1, "%d", s.mi_matches);
+        list.addText(520, y, ALIGN_RIGHT, colour, 1, "%d", s.mi_runs);
+        if (s.mf_battingAverage == -1.0f || std::isnan(s.mf_battingAverage))
+            list.addText(580, y, ALIGN_RIGHT, colour, 1, "-");
+        else
+            list.addText(580, y, ALIGN_RIGHT, kYellow, 1, "%1.2f", s.mf_battingAverage);
+        list.addText(640, y, ALIGN_RIGHT, colour, 1, "%d", s.mi_wickets);
+        if (undefinedFigure(s.mf_bowlingAverage))
+            list.addText(700, y, ALIGN_RIGHT, colour, 1, "-");
+        else
+            list.addText(700, y, ALIGN_RIGHT, kYellow, 1, "%1.2f", s.mf_bowlingAverage);
+        return;
+    }
+    if (view % 2 == 1) {
+        list.addText(435, y, ALIGN_RIGHT, colour, 1, "%d", s.mi_matches);
+        list.addText(485, y, ALIGN_RIGHT, colour, 1, "%d", s.mi_runs);
+        if (!(s.mf_battingAverage >= 0.0f))
+            list.addText(540, y, ALIGN_RIGHT, colour, 1, "-");
+        else
+            list.addText(540, y, ALIGN_RIGHT, kYellow, 1, "%1.2f", s.mf_battingAverage);
+        const float strikeRate = s.mi_ballsFaced > 0 ? static_cast<float>(s.mi_runs) / s.mi_ballsFaced : -1.0f;
+        if (strikeRate < 0.0f)
+            list.addText(595, y, ALIGN_RIGHT, colour, 1, "-");
+        else
+            list.addText(595, y, ALIGN_RIGHT, kWhite, 1, "%1.2f", strikeRate);
+        list.addText(650, y, ALIGN_RIGHT, colour, 1, s.mb_highScoreNotOut ? "%d*" : "%d", s.mi_highScore);
+        if (s.mi_hundreds > 0 && s.mi_fifties > 0)
+            list.addText(712, y, ALIGN_RIGHT, colour, 1, "%d / %d", s.mi_hundreds, s.mi_fifties);
+        else if (s.mi_hundreds <= 0 && s.mi_fifties > 0)
+            list.addText(712, y, ALIGN_RIGHT, colour, 1, "- / %d", s.mi_fifties);
+        else if (s.mi_hundreds > 0)
+            list.addText(712, y, ALIGN_RIGHT, colour, 1, "%d / -", s.mi_hundreds);
+        else
+            list.addText(712, y, ALIGN_RIGHT, colour, 1, "- / -");
+        return;
+    }
+    list.addText(460, y, ALIGN_RIGHT, colour, 1, "%d.%d", s.mi_ballsBowled / 6, s.mi_ballsBowled % 6);
+    list.addText(505, y, ALIGN_RIGHT, colour, 1, "%d", s.mi_wickets);
+    if (undefinedFigure(s.mf_bowlingAverage))
+        list.addText(560, y, ALIGN_RIGHT, colour, 1, "-");
+    else
+        list.addText(560, y, ALIGN_RIGHT, kYellow, 1, "%1.2f", s.mf_bowlingAverage);
+    if (s.mi_bestWickets > 0)
+        list.addText(615, y, ALIGN_RIGHT, kWhite, 1, "%d-%d", s.mi_bestWickets, s.mi_bestRuns);
+    else
+        list.addText(615, y, ALIGN_RIGHT, colour, 1, "-");
+    if (undefinedFigure(s.mf_bowlingStrikeRate))
+        list.addText(672, y, ALIGN_RIGHT, colour, 1, "-");
+    else
+        list.addText(672, y, ALIGN_RIGHT, colour, 1, "%1.1f", s.mf_bowlingStrikeRate);
+    if (undefinedFigure(static_cast<float>(s.md_economyRate)))
+        list.addText(712, y, ALIGN_RIGHT, colour, 1, "-");
+    else
+        list.addText(712, y, ALIGN_RIGHT, colour, 1, "%1.1f", s.md_economyRate);
+}
+
+void recentCells(CDrawList& list, int32_t player, bool batting, int r)
+{
+    const int y = 245 + 25 * r;
+    list.addRect(1, 401, y - 2, 440, y + 21, 0, 0);
+    list.addSprite(spriteAt(batting ? getBattingFormIcon(player) : getBowlingFormIcon(player)), 410, y);
+    const int cells[6][2] = {{442, 488}, {490, 536}, {538, 584}, {586, 632}, {634, 680}, {682, 718}};
+    for (const auto& cell : cells)
+        list.addRect(1, cell[0], y - 2, cell[1], y + 21, 0, 0);
+    int x = 465;
+    for (const CRecentRow& row : g_recentRows) {
+        if (row.mi_player != player)
+            continue;
+        const bool valid = row.mi_match >= 0 && static_cast<size_t>(row.mi_match) < db_archivedMatches.size() &&
+                           row.mi_slot >= 0 && row.mi_slot <= 10 && row.mi_innings >= 0 && row.mi_innings <= 3 &&
+                           db_archivedMatches[static_cast<size_t>(row.mi_match)];
+        if (valid) {
+            const CInnings& innings = db_archivedMatches[static_cast<size_t>(row.mi_match)]->mc_innings[row.mi_innings];
+            if (batting) {
+                const CBattingRecord& line = innings.mc_batting[row.mi_slot];
+                if (line.mi_dismissal == 0) {
+                    list.addText(x, y, ALIGN_CENTRE, kPale, 6, "DNB");
+                } else {
+                    const int32_t runs = line.getRuns();
+                    list.addText(x, y, ALIGN_CENTRE, runs >= 50 ? kYellow : kWhite, 1,
+                                 line.mi_dismissal == -1 ? "%d*" : "%d", runs);
+                }
+            } else {
+                const CBowlingRecord& line = innings.mc_bowling[row.mi_slot];
+                if (line.mi_balls <= 0)
+                    list.addText(x, y, ALIGN_CENTRE, kPale, 6, "-");
+                else
+                    list.addText(x, y, ALIGN_CENTRE, line.mi_wickets >= 3 ? kYellow : kWhite, 1, "%d/%d",
+                                 line.mi_wickets, line.mi_runs);
+            }
+        }
+        x += 48;
+    }
 }
 
 } // namespace
 
 void drawPlayerTableHeader(int32_t view, CDrawList& list)
 {
-    list.addText(230, 162, ALIGN_LEFT, 7, 4, "Format:");
-    list.addText(480, 162, ALIGN_LEFT, 7, 4, "Sort By:");
-    list.addText(237, 245, ALIGN_LEFT, kHeadingColour, 4, "Name");
-    switch (view) {
-    case COUNTRY_VIEW_BASIC: headings(list, kBasicCaptions); break;
-    case COUNTRY_VIEW_AVAILABILITY: headings(list, kAvailabilityCaptions); break;
-    case COUNTRY_VIEW_BATTING: headings(list, kBattingCaptions); break;
-    case COUNTRY_VIEW_BOWLING: headings(list, kBowlingCaptions); break;
-    case COUNTRY_VIEW_CAREER:
-    case COUNTRY_VIEW_SEASON: headings(list, kOverviewCaptions); break;
-    default:
-        if (statisticsViewFamily(view) < 0)
-            break;
-        if (view % 2 != 0)
-            headings(list, kStatsBattingCaptions);
-        else
-            headings(list, kStatsBowlingCaptions);
-        break;
+    list.addText(230, 162, ALIGN_LEFT, kYellow, 4, "Format:");
+    list.addText(480, 162, ALIGN_LEFT, kYellow, 4, "Sort By:");
+    list.addText(237, 245, ALIGN_LEFT, kYellow4, 4, "Name");
+    auto head = [&list](int x, int alignment, const char* text, int y = 245) {
+        list.addText(x, y, alignment, kYellow4, 4, "%s", text);
+    };
+    if (view == 5095 || view == 5096) {
+        head(450, ALIGN_RIGHT, "Mat");
+        head(550, ALIGN_RIGHT, "Bat", 227);
+        head(670, ALIGN_RIGHT, "Ball", 227);
+        head(520, ALIGN_RIGHT, "Runs");
+        head(580, ALIGN_RIGHT, "Ave");
+        head(640, ALIGN_RIGHT, "Wks");
+        head(700, ALIGN_RIGHT, "Ave");
+    } else if (view == 5001) {
+        list.addSprite(spriteAt(35), 402, 247);
+        head(419, ALIGN_LEFT, "Form");
+        head(460, ALIGN_LEFT, "L/R");
+        head(487, ALIGN_LEFT, "Position");
+        list.addSprite(spriteAt(34), 578, 247);
+        head(602, ALIGN_LEFT, "Form");
+        head(640, ALIGN_LEFT, "Class");
+    } else if (view == 5062) {
+        head(487, ALIGN_CENTRE, "Contract End Date");
+        head(673, ALIGN_CENTRE, "Salary");
+    } else if (view == 5063) {
+        head(430, ALIGN_LEFT, "Condition");
+        head(645, ALIGN_CENTRE, "Morale");
+    } else if (view == 5064) {
+        static const char* const heads[] = {"Front", "Back", "Off", "On", "Pace", "Spin", "Agg"};
+        for (int i = 0; i < 7; ++i)
+            head(435 + 40 * i, ALIGN_CENTRE, heads[i]);
+    } else if (view == 5065) {
+        head(420, ALIGN_CENTRE, "Arm");
+        head(450, ALIGN_LEFT, "Type");
+        head(555, ALIGN_CENTRE, "Skill");
+        head(605, ALIGN_CENTRE, "Cons");
+        head(655, ALIGN_CENTRE, "Vari");
+        head(705, ALIGN_CENTRE, "Mov");
+    } else if (view >= 5005 && view <= 5028 && view % 2 == 1) {
+        static const struct {
+            int x;
+            const char* text;
+        } heads[] = {{435, "Mat"}, {485, "Runs"}, {540, "Ave"}, {595, "SR"}, {645, "HS"}, {712, "100/50"}};
+        for (const auto& h : heads)
+            head(h.x, ALIGN_RIGHT, h.text);
+    } else if (view >= 5005 && view <= 5028) {
+        static const struct {
+            int x;
+            const char* text;
+        } heads[] = {{460, "Overs"}, {510, "Wks"}, {570, "Ave"}, {630, "BBI"}, {690, "SR"}, {740, "Eco"}};
+        for (const auto& h : heads)
+            head(h.x, ALIGN_RIGHT, h.text);
+    } else if (view == 208) {
+        head(420, ALIGN_CENTRE, "Form");
+        head(482, ALIGN_LEFT, "Last six innings");
+    } else if (view == 209) {
+        head(420, ALIGN_CENTRE, "Form");
+        head(482, ALIGN_LEFT, "Last six bowling performances");
     }
 }
 
-void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& players, int32_t mode, int32_t firstRow)
+void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, int32_t mode)
 {
-    const CCountry* side = nullptr;
-    if (mode == 1 && !db_countries.empty())
-        side = &db_countries[static_cast<size_t>(g_countryIndex) < db_countries.size() ? g_countryIndex : 0];
-    int row = 1;
-    for (size_t i = static_cast<size_t>(firstRow < 0 ? 0 : firstRow); i < players.size() && row <= 13; ++i) {
-        const int32_t index = players[i];
-        if (index < 0 || !isValidPlayer(index))
+    const bool country = mode == 1;
+    const CTeam* team = country ? nullptr : shownTeam();
+    const CCountry* side = country ? shownCountry() : nullptr;
+    const int32_t view = country ? g_countryView : g_squadView;
+    const int32_t block = country ? statisticsBlockOfView(view, g_statsFormat) : squadViewBlock(view);
+    const int32_t n = static_cast<int32_t>(rows.size());
+    const CScrollBar* bar = country ? g_countryListScrollBar : g_clubControls.listScroll;
+    const int32_t s = bar ? bar->mi_value : 0;
+    int r = 0;
+    for (int32_t j = 0; j < n && r < 13; ++j) {
+        const int32_t i = s + j;
+        if (i >= n || rows[static_cast<size_t>(i)] < 0)
             continue;
-        const CPlayer& p = db_players[static_cast<size_t>(index)];
-        // Row r (from 1) lies over row spot r - 1.
-        const int y = 243 + 25 * row;
-        int band = 0;  // translucent
-        int colour = kWhite;
-        if (side != nullptr) {
-            const int32_t format = side->mi_xiFormat >= 0 && side->mi_xiFormat < kFormats ? side->mi_xiFormat : 0;
-            if (g_countryScreenPage == kCountryPageTeamSelection && holds(side->mi_xi[format], kXiSlots, index))
-                band = 13;
-            else if (g_countryScreenPage == kCountryPagePool && side->isInCurrentSquad(index))
-                band = 13;
+        const int32_t id = rows[static_cast<size_t>(i)];
+        if (static_cast<size_t>(id) >= db_players.size())
+            continue;
+        ++r;
+        const CPlayer& p = db_players[static_cast<size_t>(id)];
+        const int y = 245 + 25 * r;
+        // Row status.
+        bool selected = false;
+        if (team) {
+            const int32_t f = team->mi_xiFormat;
+            if (f >= 0 && f < kFormats)
+                for (int k = 0; k < kXiSlots; ++k)
+                    if (team->mi_xi[f][k] == id)
+                        selected = true;
         }
-        if (side != nullptr && band == 0) {
-            // Named (blue) or confirmed (grey) in a squad of another side of
-            // the family.
-            const int32_t family[3] = {g_countryFullSideIndex, g_countryASideIndex, g_countryU19SideIndex};
-            for (int32_t other : family) {
-                if (other < 0 || other == g_countryIndex)
-                    continue;
-                for (int32_t format = 0; format < kFormats; ++format) {
-                    const int32_t status = CCountry::getSquadStatusOfPlayer(format, other, index);
-                    if (status == 2)
-                        band = 9;
-                    else if (status == 1 && band == 0)
-                        band = 12;
-                }
+        // On the country screen: the eleven on Team Selection, the squad in
+        // the pool, and the squads of the family's other sides.
+        int familyBand = 0;
+        if (side) {
+            if (g_countryScreenPage == kCountryPagePool) {
+                selected = side->isInCurrentSquad(id);
+            } else {
+                const int32_t f = side->mi_xiFormat;
+                if (f >= 0 && f < kFormats)
+                    for (int k = 0; k < kXiSlots; ++k)
+                        if (side->mi_xi[f][k] == id)
+                            selected = true;
             }
+            familyBand = familySquadBand(id);
         }
-        if (p.mb_away && p.mi_awayKind == 1)
-            colour = 6;  // away with a national squad
+        int colour = kWhite;
         if (p.mb_injured) {
-            band = 22;
-            colour = 6;
+            colour = kLightGrey;
+        } else if (p.mb_away && country && p.mi_awayKind == 1) {
+            colour = kLightGrey;
+        } else if (p.mb_away && mode == 0 && p.mi_awayKind == 1) {
+            colour = kLightGrey;
+        } else if (p.mb_away && mode == 0 && (p.mi_awayKind == 500 || p.mi_awayKind == 501)) {
+            if (team && (team->mi_class == 1 || team->mi_class == 2))
+                colour = kLightGrey;
+        } else if (p.mb_restedByCountry && mode == 0) {
+            colour = kLightGrey;
         }
-        if (band == 0)
-            list.addRect(1, 173, y, 399, y + 24, 0, 0);
+        if (colour == kLightGrey)
+            list.addRect(0, 173, y - 2, 399, y + 21, kDarkRed, 0);
+        else if (selected)
+            list.addRect(0, 173, y - 2, 399, y + 21, kNavy, 0);
+        else if (familyBand != 0)
+            list.addRect(0, 173, y - 2, 399, y + 21, familyBand, 0);
+        else {
+            list.addRect(1, 173, y - 2, 399, y + 21, 0, 0);
+            list.addRect(1, 173, y - 2, 399, y + 21, 0, 0);
+        }
+        if (p.mb_retired)
+            colour = kGrey;
+        // Common cells.
+        if (p.mb_injured)
+            list.addText(184, y + 2, ALIGN_CENTRE, kYellow, 6, "INJ");
         else
-            list.addRect(0, 173, y, 399, y + 24, band, 0);
-        list.addSprite(spriteAt(getPlayerRoleIcon(index)), 178, y + 4);
-        list.addText(200, y + 3, ALIGN_LEFT, colour, 1, "%s", p.getLongName());
-        rowColumns(list, p, g_countryView, y + 3);
-        ++row;
+            list.addText(184, y + 2, ALIGN_CENTRE, p.mf_fitness >= 75.0f ? kWhite : p.mf_fitness >= 40.0f ? kDarkRed : kRed,
+                         6, "%d", static_cast<int>(p.mf_fitness));
+        list.addSprite(spriteAt(getPlayerRoleIcon(id)), 224, y + 3);
+        list.addSprite(spriteAt(getPlayerFormIconByRole(id)), 198, y + 1);
+        int marker = -1;
+        if (p.mb_injured) {
+            marker = 157;
+        } else if (p.mb_away) {
+            if (mode <= 1 && p.mi_awayKind == 1) {
+                marker = 154;
+            } else if (mode == 0 && (p.mi_awayKind == 500 || p.mi_awayKind == 501)) {
+                const int32_t own = p.mi_awayKind == 500 ? 3 : 4;
+                if (team && team->mi_class == own)
+                    marker = !p.isEligibleFor(team->mi_country) ? 156 : -1;
+                else
+                    marker = 9;
+            }
+        } else if (mode == 0 && team) {
+            if (!p.isEligibleFor(team->mi_country))
+                marker = 156;
+            else if (p.mb_restedByCountry)
+                marker = 153;
+        }
+        if (marker >= 0)
+            list.addSprite(spriteAt(marker), 379, y + 3);
+        list.addTextBox(242, y, 397, y + 21, ALIGN_LEFT, colour, 1, "%s %s",
+                        p.isNamedFirstNameFirst() ? p.ms_firstName : p.ms_initials, p.ms_surname);
+
+        // View cells.
+        if ((view >= 5005 && view <= 5028) || view == 5095 || view == 5096) {
+            statisticsCells(list, p, view, block, y, colour);
+        } else if (view == 5001) {
+            const int cells[5][2] = {{401, 452}, {454, 481}, {483, 598}, {600, 633}, {635, 718}};
+            for (const auto& cell : cells)
+                list.addRect(1, cell[0], y - 2, cell[1], y + 21, 0, 0);
+            list.addSprite(spriteAt(getBattingFormIcon(id)), 419, y - 1);
+            list.addText(460, y, ALIGN_LEFT, colour, 1, "%s", p.mi_battingHand == 0 ? "R" : p.mi_battingHand == 1 ? "L" : " ");
+            list.addTextBox(487, y, 655, y + 16, ALIGN_LEFT, colour, 1, "%s", p.getFirstClassPositionText());
+            list.addSprite(spriteAt(getBowlingFormIcon(id)), 605, y - 1);
+            list.addTextBox(640, y, 887, y + 16, ALIGN_LEFT, colour, 1, "%s", p.getBowlingTypeText());
+        } else if (view == 5062) {
+            list.addRect(1, 401, y - 2, 574, y + 21, 0, 0);
+            list.addRect(1, 576, y - 2, 718, y + 21, 0, 0);
+            const int32_t year = g_cricket ? g_cricket->mo_date.mi_year : 2012;
+            if (p.mi_nhTeam == g_selectedTeam) {
+                list.addText(487, y, ALIGN_CENTRE, kWhite, 1, "Apr %d", year + p.mc_nhContract.mi_years);
+                list.addText(693, y, ALIGN_RIGHT, kWhite, 1, "%d", p.mc_nhContract.mi_salary);
+            } else if (p.mi_shTeam == g_selectedTeam) {
+                list.addText(487, y, ALIGN_CENTRE, kWhite, 1, "Oct %d", year + p.mc_shContract.mi_years);
+                list.addText(693, y, ALIGN_RIGHT, kWhite, 1, "%d", p.mc_shContract.mi_salary);
+            } else if (p.mi_islTeam == g_selectedTeam) {
+                list.addText(487, y, ALIGN_CENTRE, kWhite, 1, "%d seasons", p.mi_islSeasons);
+                list.addText(693, y, ALIGN_RIGHT, kWhite, 1, "$%dk", p.mi_islWage);
+            } else if (p.mi_bblTeam == g_selectedTeam) {
+                list.addText(487, y, ALIGN_CENTRE, kWhite, 1, "%d seasons", p.mi_bblSeasons);
+                list.addText(693, y, ALIGN_RIGHT, kWhite, 1, "$%dk", p.mi_bblWage);
+            }
+        } else if (view == 5063) {
+            list.addRect(1, 401, y - 2, 718, y + 21, 0, 0);
+            if (p.mb_injured)
+                list.addText(430, y, ALIGN_LEFT, colour, 1, "Out for %s", p.getInjuryLengthText());
+            else
+                list.addText(430, y, ALIGN_LEFT, colour, 1, "%d per cent fit", static_cast<int>(p.mf_fitness));
+            list.addText(645, y, ALIGN_CENTRE, colour, 1, "%s", p.getMoraleWord());
+        } else if (view == 5064) {
+            list.addRect(1, 401, y - 2, 718, y + 21, 0, 0);
+            const int32_t skills[7] = {p.mi_frontFoot, p.mi_backFoot, p.mi_offside, p.mi_onside,
+                                       p.mi_vsPace,    p.mi_vsSpin,   p.mi_aggression};
+            for (int k = 0; k < 7; ++k) {
+                if (youthTrial(p))
+                    list.addText(435 + 40 * k, y, ALIGN_CENTRE, colour, 1, "?");
+                else
+                    list.addText(435 + 40 * k, y, ALIGN_CENTRE, colour, 1, "%d", skillForDisplay(skills[k]));
+            }
+        } else if (view == 5065) {
+            list.addRect(1, 401, y - 2, 718, y + 21, 0, 0);
+            list.addText(420, y, ALIGN_CENTRE, colour, 1, "%s", p.mi_bowlingArm != 0 ? "L" : "R");
+            const int32_t skills[4] = {p.mi_bowlSkill, p.mi_consistency, p.mi_variation, p.mi_movement};
+            if (youthTrial(p)) {
+                list.addText(450, y, ALIGN_LEFT, colour, 1, "?");
+                for (int k = 0; k < 4; ++k)
+                    list.addText(555 + 50 * k, y, ALIGN_CENTRE, colour, 1, "?");
+            } else {
+                list.addText(450, y, ALIGN_LEFT, colour, 1, "%s", p.getBowlingTypeCode());
+                for (int k = 0; k < 4; ++k)
+                    list.addText(555 + 50 * k, y, ALIGN_CENTRE, colour, 1, "%d", skillForDisplay(skills[k]));
+            }
+        } else if (view == 208 || view == 209) {
+            recentCells(list, id, view == 208, r);
+        }
     }
 }
 
-void drawNextFixturePanel(int32_t groundId, CDrawList& list, int32_t sideId, int32_t fixtureIndex, int32_t opponentId,
-                          int32_t seriesRef)
+void drawNextFixturePanel(int32_t groundId, CDrawList& out, int32_t sideId, int32_t fixtureIndex, int32_t opponentId,
+                          int32_t day)
 {
-    (void)seriesRef;
-    list.addRect(1, 797, 507, 1018, 665, 0, 0);
-    int32_t opponent = opponentId;
-    int32_t ground = groundId;
-    bool home = false;
-    if (fixtureIndex >= 0 && static_cast<size_t>(fixtureIndex) < db_fixtures.size()) {
+    const bool custom = g_cricket && g_cricket->mi_gameMode == kGameModeCustomSeries;
+    if (fixtureIndex != -1 && (custom || (fixtureIndex >= 0 && static_cast<size_t>(fixtureIndex) < db_fixtures.size()))) {
+        if (custom) {
+            // The series plays one match at a time, from its own fixture.
+            return;
+        }
         const CFixture& f = db_fixtures[static_cast<size_t>(fixtureIndex)];
-        home = f.mi_homeTeam == sideId;
-        opponent = home ? f.mi_awayTeam : f.mi_homeTeam;
-        ground = f.mi_ground;
-        list.addText(907, 515, ALIGN_CENTRE, 7, 4, "Next Fixture");
-        list.addText(907, 575, ALIGN_CENTRE, kWhite, 1, "%s", f.mo_date.toText());
-    }
-    if (opponent == -1 && fixtureIndex < 0) {
-        list.addText(907, 545, ALIGN_CENTRE, kWhite, 1, "No fixtures");
+        const CGround* ground = groundOf(f.mi_ground);
+        if (ground && g_cricket && f.mo_date.mi_day == g_cricket->mo_date.mi_day &&
+            f.mo_date.mi_month == g_cricket->mo_date.mi_month)
+            pitchIcons(out, *ground, "Pitch Condition", "Spin Info");
+        if (ground)
+            weatherBox(out, *ground);
+        if (sideId >= 1000 && competitionExists(g_nextFixtureCompetition)) {
+            const int32_t limit = getCompetition(getCompetitionIndex(g_nextFixtureCompetition)).mi_overseasLimit;
+            if (limit >= 0)
+                out.addText(884, 507, ALIGN_CENTRE, g_xiIneligibleCount > limit ? kYellow : kWhite, 6,
+                            "NON QUALIFIED %d / MAX %d", g_xiIneligibleCount, limit);
+        }
+        out.addText(884, 527, ALIGN_CENTRE, kYellow, 5, "Next Fixture %d/%d", f.mo_date.mi_day, f.mo_date.mi_month);
+        const int32_t opponent = f.mi_homeTeam == sideId ? f.mi_awayTeam : f.mi_homeTeam;
+        if (opponent < 1000) {
+            out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs %s", sideNameOf(opponent));
+        } else if (f.mi_compo < 490 && competitionExists(f.mi_compo)) {
+            out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs %s (%s)", sideNameOf(opponent),
+                        getCompetition(getCompetitionIndex(f.mi_compo)).ms_shortName);
+        } else {
+            out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs %s", sideNameOf(opponent));
+        }
+        if (ground)
+            out.addText(884, 575, ALIGN_CENTRE, kWhite, 1, "%s", ground->ms_displayName);
         return;
     }
-    if (opponent == -2 || opponent < -4999 || opponent == 0)
-        list.addText(907, 545, ALIGN_CENTRE, kWhite, 1, "vs TBC");
-    else
-        list.addText(907, 545, ALIGN_CENTRE, kWhite, 1, "vs %s", getTeamOrCountryName(opponent));
-    if (ground > 0 && !db_grounds.empty()) {
-        const CGround& g = db_grounds[static_cast<size_t>(getGroundIndex(ground))];
-        list.addText(907, 605, ALIGN_CENTRE, kWhite, 1, home ? "Home, at %s" : "Away, at %s", g.ms_town);
+    const CGround* ground = groundOf(groundId);
+    if (custom && opponentId != -1 && ground) {
+        out.addText(884, 527, ALIGN_CENTRE, kYellow, 5, "%d/%d - %s", 1, customMatchCount(), ground->ms_displayName);
+    } else if (day != -1 && g_cricket) {
+        CDate date;
+        makeSeasonDate(g_cricket->mo_date.mi_season, day, date);
+        out.addText(884, 527, ALIGN_CENTRE, kYellow, 5, "Next Fixture %d/%d", date.mi_day, date.mi_month);
     }
+    if (ground) {
+        pitchIcons(out, *ground, "Bounce", "Spin");
+        weatherBox(out, *ground);
+        out.addText(884, 575, ALIGN_CENTRE, kWhite, 1, "%s", ground->ms_displayName);
+    }
+    if (opponentId == -1)
+        out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "No fixtures");
+    else if (opponentId == -2)
+        out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs TBC");
+    else
+        out.addText(884, 552, ALIGN_CENTRE, kWhite, 1, "vs %s", sideNameOf(opponentId));
+}
+
+void drawTeamSheetHint(CDrawList& list)
+{
+    if (db_coaches.empty() || db_staff.empty() || !g_cricket || g_cricket->mi_userCoach < 0 ||
+        static_cast<size_t>(g_cricket->mi_userCoach) >= db_coaches.size())
+        return;
+    const int32_t id = db_coaches[static_cast<size_t>(g_cricket->mi_userCoach)].mi_id;
+    int32_t matches = 0;
+    for (const CStaff& s : db_staff)
+        if (s.mi_id == id)
+            for (int g = 0; g < kCoachRecordGroups; ++g)
+                matches += s.mc_career.mi_results[g][COACH_PLAYED];
+    if (matches < 2)
+        list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
+    else if (matches < 4)
+        list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Right click on team for cap/bowl opts");
 }

@@ -9,6 +9,9 @@
 
 #include "app/navigation_globals.h"
 #include "career/cricket.h"
+#include "competitions/competition.h"
+#include "competitions/fixture.h"
+#include "data/date.h"
 #include "data/default_world.h"
 #include "data/tables.h"
 #include "gui/popup.h"
@@ -16,7 +19,9 @@
 #include "people/country.h"
 #include "people/national_selection.h"
 #include "platform/log.h"
+#include "match/match_types.h"
 #include "screens/country/country_screen.h"
+#include "screens/records/records_screen.h"
 
 namespace {
 
@@ -391,4 +396,146 @@ TEST_F(CountryScreen, DroppingFromTheSquadAndTheSizeLines)
     EXPECT_FALSE(drawn("0 players more to select"));
 }
 
+TEST_F(CountryScreen, RecordsPageDrawsTheSidesOwnStores)
+{
+    CCountry& side = country(2);
+    for (CRecordsBasin& store : side.mo_records)
+        store.reset();
+    side.mo_records[1].mo_highestTotals[0].mi_value = 345;  // all-time ODI store
+    side.mo_records[1].mo_highestTotals[0].mi_value2 = 7;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryRecordsButton);
+    ASSERT_EQ(kCountryPageRecords, g_countryScreenPage);
+    EXPECT_EQ(104, g_recordsKind);
+    EXPECT_TRUE(drawn("Total")) << "the table's headings are drawn for the Test store";
+    EXPECT_FALSE(drawn("345/7"));
+
+    g_countrySortChooser->selectById(2);  // "ODIs"
+    g_countrySortChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    EXPECT_EQ(&side.mo_records[1], g_shownRecordsBasin);
+    EXPECT_TRUE(drawn("345/7"));
+    const auto& kinds = g_countrySeasonChooser->mv_items;
+    EXPECT_NE(kinds.end(), std::find_if(kinds.begin(), kinds.end(), [](const CListItem& item) { return item.mi_id == 120; }))
+        << "the Test-only kinds stay";
+
+    // The country-by-country kind shows the head-to-head table instead.
+    g_countrySeasonChooser->selectById(9999);
+    g_countrySeasonChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    EXPECT_TRUE(drawn("Historical Record - ODI Matches"));
+    EXPECT_TRUE(drawn("NR"));
+    EXPECT_FALSE(drawn("345/7"));
+}
+
+TEST_F(CountryScreen, DayByDayCalendarNamesEachDayOfTheSeason)
+{
+    // A one-day match on day 3 and a five-day match from day 10.
+    const CCompetition* oneDay = nullptr;
+    for (const CCompetition& c : db_competitions)
+        if (c.mi_id < 490 && !isMultiDayType(c.mi_format) && oneDay == nullptr)
+            oneDay = &c;
+    ASSERT_NE(nullptr, oneDay);
+    const int32_t season = db_seasons.front().mi_id;
+    makeSeasonDate(season, 0, m_game.mo_date);
+    db_fixtures.clear();
+    CFixture first;
+    first.mi_homeTeam = 2;
+    first.mi_awayTeam = 3;
+    first.mi_compo = oneDay->mi_id;
+    makeSeasonDate(season, 3, first.mo_date);
+    addFixture(first);
+    CFixture second = first;
+    second.mi_homeTeam = 3;
+    second.mi_awayTeam = 2;
+    second.mi_compo = 494;  // five days
+    makeSeasonDate(season, 10, second.mo_date);
+    addFixture(second);
+
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryFixturesButton);
+    click(g_countryDayByDayTick);
+    ASSERT_EQ(kCountryPageDayByDay, g_countryScreenPage);
+    ASSERT_EQ(184u, g_countryDayList.size());
+    EXPECT_TRUE(drawn("One Day: 1"));
+    EXPECT_TRUE(drawn("Multiday: 5"));
+    EXPECT_TRUE(drawn("Rest Days: 178"));
+    const std::string opponent = country(3).ms_name;
+    EXPECT_TRUE(drawn(opponent.c_str())) << "the one-day match names the opponent alone";
+    EXPECT_TRUE(drawn((opponent + " (Day 1)").c_str()));
+    EXPECT_TRUE(drawn((opponent + " (Day 3)").c_str()));
+    EXPECT_TRUE(g_countryRowSpots[24]->mb_visible) << "every calendar row can be clicked";
+    EXPECT_TRUE(g_countryListScrollBar->mb_visible);
+
+    // A rest day's row leads nowhere; the one-day match's row opens its
+    // competition.
+    g_selectedCompetition = 0;
+    click(g_countryRowSpots[2]);
+    EXPECT_EQ(0, g_selectedCompetition);
+    click(g_countryRowSpots[3]);
+    EXPECT_EQ(oneDay->mi_id, g_selectedCompetition);
+}
+
+// The colour of the name band of list row r (0 = first row shown): the
+// filled colour, 0 for a translucent band, -1 when no band is drawn there.
+int rowBand(int r)
+{
+    const int y = 245 + 25 * (r + 1) - 2;
+    for (const CDrawRectItem& rect : g_countryDrawList.shapes())
+        if (rect.x1 == 173 && rect.y1 == y && rect.x2 == 399)
+            return rect.isPanel ? 0 : rect.colour;
+    return -1;
+}
+
+int rowOf(const std::vector<int32_t>& list, int32_t player)
+{
+    const auto at = std::find(list.begin(), list.end(), player);
+    return at == list.end() ? -1 : static_cast<int>(at - list.begin());
+}
+
+TEST_F(CountryScreen, PlayerRowsMarkTheElevenTheSquadAndTheFamilysSquads)
+{
+    std::vector<int32_t> english;
+    for (int32_t p = 0; p < static_cast<int32_t>(db_players.size()) && english.size() < 3; ++p)
+        if (db_players[static_cast<size_t>(p)].mi_nationality == 2 && !db_players[static_cast<size_t>(p)].mb_injured &&
+            !db_players[static_cast<size_t>(p)].mb_away)
+            english.push_back(p);
+    ASSERT_EQ(3u, english.size());
+    CCountry& side = country(2);
+    side.mi_squads[2] = {english[0], english[1]};
+    side.mi_xi[2][0] = english[0];
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_GE(g_countryASideIndex, 0) << "the default world has an 'A' side of side 2";
+    CCountry& aSide = db_countries[static_cast<size_t>(g_countryASideIndex)];
+    aSide.mi_squads[2] = {english[2]};
+    aSide.mb_squadConfirmed[3] = 0;
+
+    // Team Selection: the eleven's player on navy, the other squad player
+    // on a translucent band.
+    click(g_countryTeamSelectionButton);
+    EXPECT_EQ(16, rowBand(rowOf(g_countrySquadPlayers, english[0])));
+    EXPECT_EQ(0, rowBand(rowOf(g_countrySquadPlayers, english[1])));
+
+    // The pool: both squad players on navy; the one named by the 'A' side
+    // blue, grey once that squad is confirmed.
+    click(g_countryEligibleButton);
+    auto bandInPool = [](int32_t player) {
+        const int row = rowOf(g_countryEligiblePlayers, player);
+        if (row < 0)
+            return -2;
+        g_countryListScrollBar->mi_value = row;
+        countryScreen_draw();
+        return rowBand(0);
+    };
+    EXPECT_EQ(16, bandInPool(english[1]));
+    EXPECT_EQ(12, bandInPool(english[2]));
+    aSide.mb_squadConfirmed[3] = 1;
+    EXPECT_EQ(9, bandInPool(english[2]));
+    aSide.mi_squads[2].clear();
+}
+
 } // namespace
+
