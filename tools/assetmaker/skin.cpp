@@ -206,7 +206,13 @@ void makeSkinImage(const std::string& path, const std::string& name)
             triangle(s, 8, 4, 3, 11, 13, 11, kGold);
         else if (has(name, "botbut"))
             triangle(s, 8, 11, 3, 4, 13, 4, kGold);
-        else if (has(name, "scroller") || has(name, "_mid"))
+        // The thumb is these pieces laid every pixel or two along the bar:
+        // each runs the piece's full length, so the thumb reads as one bar.
+        else if (has(name, "scroller"))
+            box(s, 3, 0, 12, 15, kGold);
+        else if (has(name, "bh_mid"))
+            box(s, 0, 3, 15, 12, kGold);
+        else if (has(name, "_mid"))
             box(s, 3, 3, 12, 12, kGold);
     } else if (has(name, "Tickbox/")) {
         bool radio = has(name, "radio");
