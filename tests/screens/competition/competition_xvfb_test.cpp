@@ -117,12 +117,12 @@ std::string skipReason()
 
 } // namespace
 
-// The tournament career: by the navigation bar, World T20 opens the
-// tournament on its knockout draw (the semi-finals' results and the final
-// to come); the stage list shows group A, the Fixtures view the results.
-// The news screen's story of a group match links the tournament, which
-// opens on the view left. The records: Int T20 Records' Highest Innings
-// Total, and the "(records page)" link of a record total's story.
+// The tournament career: the news screen's story of a group match links the
+// tournament, which opens on its knockout draw (the semi-finals' results and
+// the final to come); the stage list shows group A, the Fixtures view the
+// results. World T20 of the navigation bar opens it again on the view left.
+// The records: Int T20 Records' Highest Innings Total, and the "(records
+// page)" link of a record total's story.
 TEST(CompetitionXvfb, TheTournamentAndTheRecordsByMenuAndByNewsLink)
 {
     const std::string reason = skipReason();
