@@ -249,8 +249,11 @@ bool handleMenus(CApplication* application)
         int row = chosenRow(menu);
         closeMenu(menu);
         // -1 first-class, -2 List-A, -3 Test, -4 ODI, -5 domestic T20, -6 T20I.
-        if (v <= -1 && v >= -6)
+        if (v <= -1 && v >= -6) {
+            // Opened from the records menu: shown beside it.
+            bar.recordsSubMenus[-v - 1].mp_linkedMenu = &menu;
             openBeside(bar.recordsSubMenus[-v - 1], menu, row);
+        }
     }
     for (int m = 0; m < 6; ++m) {
         CMenu& menu = bar.recordsSubMenus[m];
@@ -602,12 +605,16 @@ void runGlobalActions(CApplication* application)
     if (clicked(bar.recordsButton)) {
         bar.recordsButton.mi_state = GUI_NORMAL;
         int y = bar.recordsButton.mi_y + 30;
+        // A tournament's one records menu opens on its own: the records menu,
+        // never opened, is not drawn with it.
         if (mode == 4 || mode == 6) {
             bar.recordsSubMenus[3].mi_w = 300;
+            bar.recordsSubMenus[3].mp_linkedMenu = nullptr;
             bar.recordsSubMenus[3].open(bar.recordsButton.mi_x, y);
         } else if (mode == 5) {
             bar.recordsSubMenus[5].mi_w = 300;
             bar.recordsSubMenus[5].mi_h = 500;
+            bar.recordsSubMenus[5].mp_linkedMenu = nullptr;
             bar.recordsSubMenus[5].open(bar.recordsButton.mi_x, y);
         } else {
             bar.recordsMenu.open(bar.recordsButton.mi_x, y);

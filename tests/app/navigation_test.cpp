@@ -189,6 +189,32 @@ TEST_F(NavigationTest, RecordsSubMenusSetTheirStores)
     }
 }
 
+// A tournament career's records button opens its one records menu alone;
+// a full career's menu opened from the records menu is drawn beside it.
+TEST_F(NavigationTest, ATournamentsRecordsMenuOpensWithoutTheRecordsMenu)
+{
+    CNavigationBar& bar = g_navigationBar;
+    CMenu& t20i = bar.recordsSubMenus[5];
+    m_cricket.mi_gameMode = 5;
+    showNavigationBar();
+    layoutNavigationButtons(105);
+    bar.recordsButton.enable();
+    click(bar.recordsButton);
+    EXPECT_EQ(MENU_OPEN, t20i.mi_mode);
+    EXPECT_EQ(nullptr, t20i.mp_linkedMenu);
+    EXPECT_EQ(MENU_CLOSED, bar.recordsMenu.mi_mode);
+    t20i.close();
+
+    m_cricket.mi_gameMode = 1;
+    bar.recordsMenu.open(1, 330);
+    bar.recordsMenu.mi_highlighted = 5;
+    bar.recordsMenu.mi_mode = MENU_CHOSEN;
+    tick();
+    EXPECT_EQ(MENU_OPEN, t20i.mi_mode);
+    EXPECT_EQ(&bar.recordsMenu, t20i.mp_linkedMenu);
+    t20i.close();
+}
+
 TEST_F(NavigationTest, ContinueOnTheNewsScreenWaitsForTheInbox)
 {
     CCoach coach;

@@ -25,8 +25,9 @@ constexpr Rgb M = {128, 24, 48};
 const std::map<std::string, FlagDesign>& designs()
 {
     static const std::map<std::string, FlagDesign> table = {
-        {"1", {kCentreCross, W, R, R}},        {"eng", {kCentreCross, W, R, R}},
-        {"2", {kHorizontal, G, Y, G}},         {"3", {kDiagonal, G, Y, K}},
+        {"1", {kCentreCross, W, R, R}},        {"2", {kHorizontal, G, Y, G}},
+        // The large flag of side 2 has a file of its own.
+        {"eng", {kHorizontal, G, Y, G}},         {"3", {kDiagonal, G, Y, K}},
         {"4", {kHorizontal, O, W, G}},         {"5", {kCanton, M, Y, O}},
         {"6", {kHoistBand, G, W, W}},          {"7", {kDiscOnField, K, W, W}},
         {"8", {kDiscOnField, M, Y, Y}},        {"9", {kDiscOnField, G, R, R}},

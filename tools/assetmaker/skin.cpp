@@ -206,7 +206,13 @@ void makeSkinImage(const std::string& path, const std::string& name)
             triangle(s, 8, 4, 3, 11, 13, 11, kGold);
         else if (has(name, "botbut"))
             triangle(s, 8, 11, 3, 4, 13, 4, kGold);
-        else if (has(name, "scroller") || has(name, "_mid"))
+        // The thumb is these pieces laid every pixel or two along the bar:
+        // each runs the piece's full length, so the thumb reads as one bar.
+        else if (has(name, "scroller"))
+            box(s, 3, 0, 12, 15, kGold);
+        else if (has(name, "bh_mid"))
+            box(s, 0, 3, 15, 12, kGold);
+        else if (has(name, "_mid"))
             box(s, 3, 3, 12, 12, kGold);
     } else if (has(name, "Tickbox/")) {
         bool radio = has(name, "radio");
@@ -236,17 +242,22 @@ void makePanel(const std::string& path, const std::string& file)
 {
     SDL_Surface* s = nullptr;
     if (has(file, "sidebar")) {
-        int h = has(file, "sidebar2") ? 600 : 300;
-        s = newCanvas(230, h, kNavy);
-        gradient(s, 0, 0, 229, h - 1, shade(kNavy, 1.2f), shade(kNavy, 0.7f));
-        frame(s, 0, 0, 229, h - 1, kGold);
+        // The side bar of the pages fills the navigation panel's column
+        // (165 wide, from under the header to the footer); the match
+        // screen's two are its wider panels.
+        bool pages = has(file, "sidebar2");
+        int w = pages ? 165 : 230;
+        int h = pages ? 642 : 300;
+        s = newCanvas(w, h, kNavy);
+        gradient(s, 0, 0, w - 1, h - 1, shade(kNavy, 1.2f), shade(kNavy, 0.7f));
+        frame(s, 0, 0, w - 1, h - 1, kGold);
         Rgb accent = has(file, "bat") ? Rgb{222, 196, 140} : has(file, "bowl") ? Rgb{190, 24, 30} : kLeaf;
-        box(s, 1, 1, 228, 24, shade(accent, 0.8f));
-        line(s, 1, 25, 228, 25, kGold);
+        box(s, 1, 1, w - 2, 24, shade(accent, 0.8f));
+        line(s, 1, 25, w - 2, 25, kGold);
     } else if (has(file, "navbar")) {
         s = newCanvas(1024, 110, kNavy);
+        // No rule at its foot: the pages' tables start above it.
         gradient(s, 0, 0, 1023, 109, shade(kNavy, 1.3f), shade(kNavy, 0.75f));
-        line(s, 0, 109, 1023, 109, kGold);
     } else if (has(file, "footer")) {
         s = newCanvas(1024, 28, kNavy);
         bar(s, shade(kNavy, 0.9f));

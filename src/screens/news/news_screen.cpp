@@ -136,7 +136,8 @@ void markRead(int index)
 // The database's news texts come in two rows a kind: a one-line summary
 // (the message's ms_body) for the list, and the story with its links
 // (ms_headline) for the text under it. An answer's outcome (ms_extra)
-// takes the story's place once there is one.
+// takes the story's place once there is one. A saved message keeps an
+// empty outcome as "-", which is no outcome either.
 const std::string& listLine(const CCoachMessage& m)
 {
     return m.ms_body;
@@ -144,7 +145,8 @@ const std::string& listLine(const CCoachMessage& m)
 
 const std::string& storyText(const CCoachMessage& m)
 {
-    return m.ms_extra.empty() ? m.ms_headline : m.ms_extra;
+    const bool noOutcome = m.ms_extra.empty() || m.ms_extra == "-";
+    return noOutcome ? m.ms_headline : m.ms_extra;
 }
 
 void showBody()

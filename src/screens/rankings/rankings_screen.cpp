@@ -114,7 +114,9 @@ void drawRankingsRows(const std::vector<CPlayerRanking>& table, bool batting, in
         const CPlayerRanking& entry = table[static_cast<size_t>(index)];
         const int y = 180 + 20 * k;
         l.addRect(1, 215, y, 980, y + 19, 0, 0);
-        l.addText(240, y, 1, kWhite, 2, "%d", i + 1);
+        // The rank in the rows' own font, ending at the flag: the heading
+        // font is taller than a row and ran over the rows below.
+        l.addText(240, y, ALIGN_RIGHT, kWhite, 1, "%d", i + 1);
         const bool known = isPlayerRecord(entry.mi_player);
         const CPlayer* player = known ? &db_players[static_cast<size_t>(entry.mi_player)] : nullptr;
         const int32_t nationality = player != nullptr ? player->mi_nationality : -1;

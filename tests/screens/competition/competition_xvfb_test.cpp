@@ -1,13 +1,20 @@
 // The competition, records and rankings screens in the real program under a
-// virtual display: a tournament career saved mid-tournament is loaded from
-// the title screen, and from the news screen the world twenty-over
-// tournament (its draw, groups and results), the records and the rankings
-// are reached by the navigation bar's menus and by the news' links.
+// virtual display. A career saved in the middle of October's world
+// twenty-over tournament is loaded from the title screen; from the news
+// screen the tournament (its groups, its draw with the semi-final results,
+// its results list) and the records are reached by the navigation bar and
+// by the links of the news, and the career is left by Save & Exit.
+//
+// The tournament career's navigation bar has no World Rankings button and
+// no International menu, and no link of the news leads to the rankings: the
+// rankings are reached in a full career (game mode 1) of the same world,
+// whose bar carries World Rankings and whose International menu lists the
+// T20 Championship ranking table and the running tournament.
 
 #include "app/xvfb_session.h"
 
-#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/application.h"
 #include "app/front_end.h"
@@ -20,25 +27,27 @@
 #include "data/tables.h"
 #include "people/history_files.h"
 #include "save/save_game.h"
+#include "stats/player_rankings.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A screen the run needs that this build does not register yet, or empty.
+// A screen the runs need that this build does not register yet, or empty.
 std::string missingScreen()
 {
     CApplication application;
     registerScreens(&application);
-    for (int id : {103, 105, 110, 131})
+    for (int id : {103, 105, 109, 110, 131, 199})
         if (!isScreenRegistered(&application, id))
             return "screen " + std::to_string(id) + " is not built into the program yet";
     return "";
 }
 
-// The October career of side 1 played to day 20 (semi-finals played, the
-// final to come) and saved into the home's save folder.
-void writeTournamentSave(const fs::path& home)
+// The October career of side 1 (the user coaches it) played by the day loop
+// to day 20: the groups and the second stage are played, the semi-finals
+// too, the final is still to come. Saved in the game mode asked for.
+void writeTournamentSave(const fs::path& home, int32_t gameMode, const char* name)
 {
     const fs::path saves = home / "Documents" / "Kestrove" / "Saves";
     const fs::path mirror = home / "maker_edits";
@@ -56,8 +65,11 @@ void writeTournamentSave(const fs::path& home)
     fillDefaultSquads();
     ASSERT_TRUE(buildTournamentCareer(1));
     runOctoberCareer(2000, 20);
-    EXPECT_EQ(kStageFinal, getTournament(getTournamentIndex(508)).mi_curstage);
-    EXPECT_TRUE(writeSaveGame("World T20.scc"));
+    const CTournament& tournament = getTournament(getTournamentIndex(508));
+    EXPECT_EQ(kStageFinal, tournament.mi_curstage);
+    EXPECT_FALSE(g_playerRankings.db_t20PlayerRankings.empty());
+    game.mi_gameMode = gameMode;
+    EXPECT_TRUE(writeSaveGame(name));
     resetDatabase();
     g_saveFolder = savedFolder;
     g_playerHistoryFolder = savedHistory;
@@ -65,7 +77,7 @@ void writeTournamentSave(const fs::path& home)
 }
 
 // Title: Load Game, the save; the news screen.
-const char* const kLoadTheSaveSteps =
+const char* const kLoadTheSave =
     "wait_log 'Screen 103'\n"
     "click 522 661\n"
     "pause 1\n"
@@ -75,46 +87,131 @@ const char* const kLoadTheSaveSteps =
     "pause 1\n"
     "shot news\n";
 
-// By the navigation bar: World T20 opens the tournament on its draw; the
-// stage list's groups; the results; the leading players; then the
-// records menu's highest innings totals.
-const char* const kMenuSteps =
-    "click 74 177\n"
-    "wait_log_count 'Screen 110' 1 30\n"
-    "shot tournament_draw\n"
-    "click 875 137\n"
-    "click 875 160\n"
-    "shot tournament_group_a\n"
-    "click 875 137\n"
-    "click 875 240\n"
-    "shot tournament_second_stage\n"
-    "click 422 97\n"
-    "shot tournament_results\n"
-    "click 594 97\n"
-    "shot tournament_players\n"
-    "click 74 212\n"
-    "pause 1\n"
-    "click 150 255\n"
-    "wait_log_count 'Screen 131' 1 30\n"
-    "shot records_totals\n";
+// Save & Exit from the navigation bar, yes, and the exit screen's five
+// pictures: the program ends by itself.
+const char* const kSaveAndExit =
+    "click 74 702\n"
+    "pause 2\n"
+    "click 407 440\n"
+    "wait_log 'Screen 199' 30\n"
+    "click 512 751\n"
+    "click 512 751\n"
+    "click 512 751\n"
+    "click 512 751\n"
+    "click 512 751\n";
+
+// How many times the log holds the text.
+int countOf(const std::string& log, const std::string& text)
+{
+    int count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+        ++count;
+    return count;
+}
+
+std::string skipReason()
+{
+    std::string reason = xvfb::skipReason();
+    return reason.empty() ? missingScreen() : reason;
+}
 
 } // namespace
 
-TEST(CompetitionXvfb, TournamentRecordsAndRankingsFromTheNewsScreen)
+// The tournament career: the news screen's story of a group match links the
+// tournament, which opens on its knockout draw (the semi-finals' results and
+// the final to come); the stage list shows group A, the Fixtures view the
+// results. World T20 of the navigation bar opens it again on the view left.
+// The records: Int T20 Records' Highest Innings Total, and the "(records
+// page)" link of a record total's story.
+TEST(CompetitionXvfb, TheTournamentAndTheRecordsByMenuAndByNewsLink)
 {
-    // The run takes about four minutes and the program is not yet closed
-    // cleanly after it: it runs only when asked for.
-    if (std::getenv("KESTROVE_XVFB_COMPETITION") == nullptr)
-        GTEST_SKIP() << "set KESTROVE_XVFB_COMPETITION=1 to run the four-minute competition screens run";
-    std::string reason = xvfb::skipReason();
-    if (reason.empty())
-        reason = missingScreen();
+    const std::string reason = skipReason();
     if (!reason.empty())
         GTEST_SKIP() << reason;
-    const std::string steps = std::string(kLoadTheSaveSteps) + kMenuSteps;
-    xvfb::Run run = xvfb::run("competition_screens", steps, 240, writeTournamentSave);
+    const std::string steps = std::string(kLoadTheSave) +
+        // The fourth headline (Australia defend their total in the
+        // tournament) and the tournament's name in its story: the tournament
+        // on its knockout draw.
+        "click 500 346\n"
+        "shot news_group_match\n"
+        "click 340 536\n"
+        "wait_log_count 'Screen 110' 1 30\n"
+        "shot tournament_draw\n"
+        // Its stage list: group A; the Fixtures view with the results.
+        "click 875 137\n"
+        "pause 1\n"
+        "shot tournament_stages\n"
+        "click 875 160\n"
+        "shot tournament_group_a\n"
+        "click 422 97\n"
+        "shot tournament_results\n"
+        // News, then World T20 of the navigation bar: the view left.
+        "click 74 107\n"
+        "wait_log_count 'Screen 105' 2 30\n"
+        "click 74 177\n"
+        "wait_log_count 'Screen 110' 2 30\n"
+        "shot tournament_by_menu\n"
+        // Int T20 Records: the third table of its menu.
+        "click 74 212\n"
+        "pause 1\n"
+        "shot records_menu\n"
+        "click 150 275\n"
+        "wait_log_count 'Screen 131' 1 30\n"
+        "shot records_innings_totals\n"
+        // News; the third headline (West Indies bowled out for 145, the
+        // ninth lowest total) and the "(records page)" link of its story.
+        "click 74 107\n"
+        "wait_log_count 'Screen 105' 3 30\n"
+        "click 500 326\n"
+        "shot news_lowest_total\n"
+        "click 590 536\n"
+        "wait_log_count 'Screen 131' 2 30\n"
+        "shot records_by_link\n" +
+        kSaveAndExit;
+    xvfb::Run run = xvfb::run("competition_screens", steps, 150, [](const fs::path& home) {
+        writeTournamentSave(home, kGameModeTournamentCareer, "World T20.scc");
+    });
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log;
-    for (const char* screen : {"Screen 105", "Screen 110", "Screen 131"})
-        EXPECT_NE(run.log.find(screen), std::string::npos) << screen;
+    EXPECT_EQ(run.exitStatus, 0) << run.log;
+    EXPECT_EQ(2, countOf(run.log, "Screen 110")) << run.log;
+    EXPECT_EQ(2, countOf(run.log, "Screen 131")) << run.log;
+    EXPECT_NE(run.log.find("Screen 199"), std::string::npos) << run.log;
+}
+
+// The same world saved as a full career: World Rankings opens the player
+// rankings (Tests first, then the T20 bowlers), and the International menu's
+// T20 Championship opens the T20 ranking table and its series.
+TEST(CompetitionXvfb, TheRankingsOfAFullCareerByMenu)
+{
+    const std::string reason = skipReason();
+    if (!reason.empty())
+        GTEST_SKIP() << reason;
+    const std::string steps = std::string(kLoadTheSave) +
+        "click 74 275\n"
+        "wait_log_count 'Screen 109' 1 30\n"
+        "shot rankings_tests\n"
+        "click 895 133\n"
+        "pause 1\n"
+        "click 895 193\n"
+        "shot rankings_t20_batting\n"
+        "click 808 97\n"
+        "shot rankings_t20_bowling\n"
+        "click 74 177\n"
+        "pause 1\n"
+        "shot international_menu\n"
+        "click 150 240\n"
+        "wait_log_count 'Screen 110' 1 30\n"
+        "shot t20_ranking_table\n"
+        "click 592 97\n"
+        "shot t20_series\n" +
+        kSaveAndExit;
+    xvfb::Run run = xvfb::run("rankings_screens", steps, 150, [](const fs::path& home) {
+        writeTournamentSave(home, 1, "Full career.scc");
+    });
+    ASSERT_TRUE(run.started);
+    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log;
+    EXPECT_EQ(run.exitStatus, 0) << run.log;
+    EXPECT_NE(run.log.find("Screen 109"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Screen 110"), std::string::npos) << run.log;
 }

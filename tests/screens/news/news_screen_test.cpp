@@ -259,6 +259,21 @@ TEST_F(NewsScreenTest, HeadlineListShowsEachDateOnceAndMarksUnread)
     EXPECT_EQ("Story of Second", bodyText());
 }
 
+// A save stores a message's empty outcome as "-": read back, the message
+// still shows its story, while a real outcome takes the story's place.
+TEST_F(NewsScreenTest, ALoadedMessageWithoutAnOutcomeShowsItsStory)
+{
+    add(5, "Kept").ms_extra = "-";
+    add(6, "Answered").ms_extra = "The job offer was declined.";
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = 0;
+    enter();
+    EXPECT_EQ("Story of Kept", bodyText());
+    g_selectedNewsMessage = 1;
+    enter();
+    EXPECT_EQ("The job offer was declined.", bodyText());
+}
+
 TEST_F(NewsScreenTest, MarkAllSelectsTheNewestAndDisablesItself)
 {
     add(1, "One");

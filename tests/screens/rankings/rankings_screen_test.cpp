@@ -146,6 +146,13 @@ TEST_F(RankingsScreen, RowsScrollSwitchAndOpenThePlayer)
 
     const CPlayer& best = db_players[24];
     EXPECT_EQ("1", textAtOr(list(), 240, 180));
+    // Every rank stands in the rows' font, ending at the flag column, so a
+    // row's rank does not run into the rows under it.
+    for (const CDrawTextItem& t : list().texts())
+        if (t.x == 240 && t.y >= 180) {
+            EXPECT_EQ(1, t.font) << t.text;
+            EXPECT_EQ(ALIGN_RIGHT, t.alignment) << t.text;
+        }
     EXPECT_EQ(std::string(best.ms_initials) + " " + best.ms_surname, textAtOr(list(), 310, 180));
     EXPECT_EQ("124.0", textAtOr(list(), 600, 180));
     EXPECT_EQ("134.0", textAtOr(list(), 655, 180));
