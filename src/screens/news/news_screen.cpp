@@ -142,9 +142,11 @@ const std::string& listLine(const CCoachMessage& m)
     return m.ms_body;
 }
 
+// A save stores an empty text as "-": a loaded message without an outcome
+// holds "-" there.
 const std::string& storyText(const CCoachMessage& m)
 {
-    return m.ms_extra.empty() ? m.ms_headline : m.ms_extra;
+    return m.ms_extra.empty() || m.ms_extra == "-" ? m.ms_headline : m.ms_extra;
 }
 
 void showBody()
