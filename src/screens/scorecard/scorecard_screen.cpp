@@ -15,6 +15,7 @@
 #include "match/match.h"
 #include "people/player.h"
 #include "platform/log.h"
+#include "screens/career_panels.h"
 #include "stats/html_match.h"
 #include "stats/html_page.h"
 
@@ -114,10 +115,10 @@ void drawHeader(const CMatch& m)
 {
     CDrawList& list = g_scorecardDrawList;
     list.clear();
+    drawTodaysMatchLines(list);
     if (g_application != nullptr) {
-        // The standard backdrop: header, tab strip and footer (the
-        // navigation panel covers the left side).
-        static const int kPieces[3][3] = {{1, 0, 0}, {5, 165, 81}, {6, 0, 723}};
+        // The standard backdrop: header, side bar, tab strip and footer.
+        static const int kPieces[4][3] = {{1, 0, 0}, {2, 0, 81}, {5, 165, 81}, {6, 0, 723}};
         for (const auto& piece : kPieces) {
             CSprite& sprite = g_application->mao_panelSprites[piece[0]];
             list.addRearSprite(sprite.empty() ? nullptr : &sprite, piece[1], piece[2]);
