@@ -121,9 +121,10 @@ TEST(TodayScreensXvfb, ADayOfFixturesAndScoresThenFastForwardToTheTournamentsEnd
         "shot tournament_over\n"
         // Save & Exit, yes, and the exit screen's pictures.
         "click 74 702\n"
-        "pause 2\n"
-        "click 407 440\n"
-        "wait_log 'Screen 199' 30\n"
+        // The game is saved before the question comes up, which takes a
+        // while on a loaded machine: Yes is clicked until the exit screen.
+        "i=0; while ! grep -qF 'Screen 199' \"$LOG\"; do i=$((i+1)); [ $i -gt 30 ] && fail 'no exit screen';"
+        " sleep 2; click 407 440; done\n"
         "click 512 751\n"
         "click 512 751\n"
         "click 512 751\n"

@@ -143,6 +143,8 @@ const std::string& listLine(const CCoachMessage& m)
     return m.ms_body;
 }
 
+// A save stores an empty text as "-": a loaded message without an outcome
+// holds "-" there.
 const std::string& storyText(const CCoachMessage& m)
 {
     const bool noOutcome = m.ms_extra.empty() || m.ms_extra == "-";

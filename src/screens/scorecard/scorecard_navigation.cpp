@@ -745,6 +745,7 @@ void refreshScorecardPage()
         else
             g_scorecardCompetitionSpot->disable();
     }
+    logMessage("Scorecard page %d, view %d", page, g_scorecardView);
     scorecardScreen_draw();
     if (g_window != nullptr)
         g_window->mb_redraw = 1;

@@ -15,6 +15,7 @@
 #include "match/match.h"
 #include "people/player.h"
 #include "platform/log.h"
+#include "screens/career_panels.h"
 #include "stats/html_match.h"
 #include "stats/html_page.h"
 
@@ -114,9 +115,11 @@ void drawHeader(const CMatch& m)
 {
     CDrawList& list = g_scorecardDrawList;
     list.clear();
+    drawTodaysMatchLines(list);
     if (g_application != nullptr) {
-        // The standard backdrop: header, tab strip and footer (the
-        // navigation panel covers the left side).
+        // The standard backdrop: header, tab strip and footer. The side bar
+        // picture is wider than the navigation column and would cover the
+        // page's left edge; the navigation panel paints that column.
         static const int kPieces[3][3] = {{1, 0, 0}, {5, 165, 81}, {6, 0, 723}};
         for (const auto& piece : kPieces) {
             CSprite& sprite = g_application->mao_panelSprites[piece[0]];

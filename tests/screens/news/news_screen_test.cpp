@@ -552,3 +552,20 @@ TEST_F(NewsScreenTest, MatchLinksFindFinishedAndTodaysMatches)
         delete m;
     db_archivedMatches.clear();
 }
+
+TEST_F(NewsScreenTest, ALoadedMessageShowsItsStoryNotTheSavedPlaceholder)
+{
+    // A save stores an empty outcome as "-": read back, the story is shown;
+    // a real outcome still takes its place.
+    CCoachMessage& loaded = add(1, "A result");
+    loaded.ms_extra = "-";
+    CCoachMessage& answered = add(2, "An offer", 1, true);
+    answered.ms_extra = "You turned the offer down";
+    enter();
+    click(g_newsScreen.headlineRows[1]);
+    ASSERT_EQ(0, g_selectedNewsMessage);
+    EXPECT_EQ("Story of A result", bodyText());
+    click(g_newsScreen.headlineRows[0]);
+    ASSERT_EQ(1, g_selectedNewsMessage);
+    EXPECT_EQ("You turned the offer down", bodyText());
+}

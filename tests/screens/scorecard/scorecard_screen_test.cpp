@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/navigation_bar.h"
 #include "app/options.h"
 #include "gui/draw.h"
 #include "gui/popup.h"
@@ -480,4 +481,34 @@ TEST_F(ScorecardScreen, CountriesHeaderAndBonusPoints)
     scorecardScreen_draw();
     EXPECT_EQ(nullptr, findText("Bonus Points"));
     EXPECT_EQ(nullptr, findText("v"));
+}
+
+TEST_F(ScorecardScreen, HeaderListsTodaysMatchesUnderTheNavigationPanel)
+{
+    // Two matches in progress today and a finished one shown: the header
+    // carries a line for each of today's, from the panel's list position.
+    CMatch& today1 = addMatch(304, kMatchTwenty, 499, kClubA, kClubB, 0, false);
+    CMatch& today2 = addMatch(305, kMatchTwenty, 510, 1, 2, 0, false);
+    g_scorecardMatch = &twentyOver();
+    g_scorecardPage = 10;
+    g_navigationBar.listScrollBar.mi_value = 0;
+    scorecardScreen_draw();
+    const std::string line1 = std::string(today1.getSideShortName(kClubA)) + " v " + today1.getSideShortName(kClubB);
+    const std::string line2 = std::string(today2.getSideShortName(1)) + " v " + today2.getSideShortName(2);
+    const CDrawTextItem* first = findText(line1);
+    ASSERT_NE(nullptr, first) << line1;
+    EXPECT_EQ(10, first->x);
+    EXPECT_EQ(440, first->y);
+    const CDrawTextItem* second = findText(line2);
+    ASSERT_NE(nullptr, second) << line2;
+    EXPECT_EQ(460, second->y);
+    // Scrolled on by one, the second match heads the lines; every page
+    // keeps them.
+    g_navigationBar.listScrollBar.mi_value = 1;
+    g_scorecardPage = 25;
+    scorecardScreen_draw();
+    EXPECT_EQ(nullptr, findText(line1));
+    ASSERT_NE(nullptr, findText(line2));
+    EXPECT_EQ(440, findText(line2)->y);
+    g_navigationBar.listScrollBar.mi_value = 0;
 }
