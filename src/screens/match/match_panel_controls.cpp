@@ -10,6 +10,7 @@
 #include "match/match_day.h"
 #include "match/match_types.h"
 #include "platform/log.h"
+#include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen.h"
 
@@ -182,6 +183,10 @@ bool handlePanelControls(bool upPressed, bool downPressed)
             redraw = true;
         }
     }
+
+    for (int k = 0; k < 4; ++k)
+        if (takeClick(g_bowlPlanSpots[k]))
+            openBowlPlanEditorFromSpot(k);
 
     // Innings spots, the view button and "Conditions".
     for (int k = 0; k < 4; ++k) {
