@@ -51,6 +51,7 @@ namespace {
 
 constexpr int kFontTitle = 4;
 constexpr int kFontText = 0;
+constexpr int kFontSmall = 5;
 constexpr int kBallPicture = 34;
 constexpr int kShownRows = 10;
 
@@ -416,9 +417,9 @@ void drawBowlPlanEditorDialog()
     const int count = ballCount();
     TTF_Font* text = font(kFontText);
     drawTextAt(font(kFontTitle), ALIGN_CENTRE, g_window, x + 408, y + 5, 2, "%s", "Bowl Plan Editor");
-    drawTextAt(text, ALIGN_LEFT, g_window, x + 20, y + 50, 4, "%s", "Bowl Plan Name");
+    drawTextAt(font(kFontSmall), ALIGN_LEFT, g_window, x + 20, y + 47, 4, "%s", "Bowl Plan Name");
     drawTextAt(text, ALIGN_LEFT, g_window, x + 20, y + 160, 4, "Bowling Plan has %d balls", count);
-    drawTextAt(text, ALIGN_LEFT, g_window, x + 20, y + 510, 4, "%s", "Ball order functions");
+    drawTextAt(font(kFontSmall), ALIGN_LEFT, g_window, x + 20, y + 505, 4, "%s", "Ball order functions");
     drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + 50, 2, "Editing Ball: %d of %d", g_editedBallIndex + 1,
                count);
     const char* headings[4] = {"Bowl Side", "Ball Length", "Ball Movement", "Field"};
@@ -458,7 +459,8 @@ void drawBowlPlanEditorDialog()
     const int32_t index = g_curFieldSetups ? fieldSetupIndexOfId(*g_curFieldSetups, g_editedBall.mi_fieldSetup) : -1;
     if (index >= 0) {
         const CFieldSetup& setup = (*g_curFieldSetups)[static_cast<size_t>(index)];
-        drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + 350, 2, "%s (%d/%d)", setup.ms_name, index + 1, setups);
+        drawTextAt(font(kFontSmall), ALIGN_CENTRE, g_window, x + 522, y + 345, 2, "%s (%d/%d)", setup.ms_name, index + 1,
+                   setups);
         if (setup.mb_userSetup && setup.mi_valueSum == kTemporaryFieldSetupMark)
             drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + 460, 22, "%s", "Field will be deleted after game");
     }
