@@ -20,6 +20,7 @@
 #include "match/match_types.h"
 #include "match/plan_editing.h"
 #include "people/player.h"
+#include "platform/log.h"
 #include "screens/match/field_editor_dialog.h"
 #include "screens/match/match_panel_state.h"
 #include "screens/match/match_screen.h"
@@ -186,7 +187,12 @@ void finishPlan()
     int32_t position = -1;
     if (m)
         position = g_bowlPlanBatsman == 0 ? m->mi_batsmanA : m->mi_batsmanB;
-    finishPlanEditing(g_bowlPlanNameEdit->ms_caption, bowler, position);
+    const int32_t saved = finishPlanEditing(g_bowlPlanNameEdit->ms_caption, bowler, position);
+    if (saved >= 0)
+        logMessage("Bowl plan saved: \"%s\", plan %d of class %d, for batsman %d", g_editedBowlPlan.ms_name, saved,
+                   planClassOf(g_editedBowlPlan), g_bowlPlanBatsman + 1);
+    else
+        logMessage("Bowl plan editor closed without a change to save");
     if (!g_bowlPlanFromPlayerDialog)
         showMatchPanelWidgets();
     closeAndRefresh();
@@ -329,6 +335,9 @@ void openBowlPlanEditor(int32_t bowlerSlot, int32_t batsman, bool fromPlayerDial
     g_bowlPlanEditorDialog->show();
     g_bowlPlanEditorDialog->mb_modal = 1;
     showMarkUserFieldButton();
+    const CFieldSetup* setup = setupOfField(g_editedBall.mi_fieldSetup);
+    logMessage("Bowl plan editor opened: bowler %d against batsman %d, plan \"%s\", first ball's field \"%s\"",
+               bowlerSlot, g_bowlPlanBatsman + 1, g_editedBowlPlan.ms_name, setup ? setup->ms_name : "");
     requestRedraw();
 }
 

@@ -150,8 +150,13 @@ void finishField()
     if (!g_curFieldSetups)
         return;
     if (!finishFieldEditing(g_editedFieldSetup, g_fieldEditorNameEdit->ms_caption, g_fieldModified,
-                            *g_curFieldSetups, g_editedBall.mi_fieldSetup))
+                            *g_curFieldSetups, g_editedBall.mi_fieldSetup)) {
+        logMessage("Field editor: %d fielders behind square on the leg side, not accepted",
+                   countLegBehindSquare(g_editedFieldSetup));
         return;
+    }
+    logMessage("Field editor closed: the ball's field is \"%s\" (id %d)", g_editedFieldSetup.ms_name,
+               g_editedBall.mi_fieldSetup);
     g_fieldEditorDialog->reset();
     g_fieldDragging = 0;
     g_fieldSelectedSlot = -1;
@@ -221,6 +226,7 @@ void openFieldEditor(const CFieldSetup& setup)
         return;
     g_fieldEditorNameEdit->setCaption(setup.ms_name);
     g_fieldEditorDialog->show();
+    logMessage("Field editor opened on \"%s\"", setup.ms_name);
     requestRedraw();
 }
 
