@@ -321,14 +321,20 @@ void openBowlPlanEditor(int32_t bowlerSlot, int32_t batsman, bool fromPlayerDial
                              : -1;
     const int32_t planClass = planClassOfBowlingType(type);
     const int32_t position = g_bowlPlanBatsman == 0 ? m->mi_batsmanA : m->mi_batsmanB;
+    bool loaded = false;
     if (planClass >= 0 && g_curBowlPlans[planClass] && isSlot(position)) {
         const std::vector<CBowlPlan>& table = *g_curBowlPlans[planClass];
         const int32_t index = bowler->mi_bowlPlans[position];
-        if (index >= 0 && static_cast<size_t>(index) < table.size())
+        if (index >= 0 && static_cast<size_t>(index) < table.size()) {
             openPlanEditing(table[static_cast<size_t>(index)]);
+            loaded = true;
+        }
     }
-    g_editedBallIndex = 0;
-    g_bowlPlanModified = 0;
+    if (!loaded) {
+        // The previous working plan stays, edited again from its first ball.
+        const CBowlPlan previous = g_editedBowlPlan;
+        openPlanEditing(previous);
+    }
     g_fieldModified = 0;
     g_bowlPlanNameEdit->setCaption(g_editedBowlPlan.ms_name);
     refreshBallControls();
