@@ -126,10 +126,12 @@ void handleMouse()
             return;
         const int slot = fieldSlotAt(g_editedFieldSetup, lx, ly);
         if (slot >= 0) {
+            const bool changed = slot != g_fieldSelectedSlot || g_window->mb_leftButton;
             g_fieldSelectedSlot = slot;
             if (g_window->mb_leftButton)
                 g_fieldDragging = 1;
-            rebuildLists();
+            if (changed)
+                rebuildLists();
         } else if (g_fieldSelectedSlot != -1) {
             g_fieldSelectedSlot = -1;
             rebuildLists();
