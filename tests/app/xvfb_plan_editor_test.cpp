@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/xvfb_match_day.h"
 #include "app/xvfb_session.h"
 #include "career/cricket.h"
 #include "data/default_world.h"
@@ -15,12 +16,50 @@
 
 namespace {
 
-// Steps from the title screen to the match screen of the user's first
-// match; empty while the program has no way there.
-std::string stepsToMatchScreen()
-{
-    return "";
-}
+// Steps from the title screen to the match screen of the user's match: the
+// saved career loaded on its match day, "Continue" through today's fixtures
+// and the team sheet to the pre-match screen, the toss (the user bowls when
+// he wins it) and "Continue". The match is played ball by ball. When the
+// user's side bats first, the first innings is played through at the
+// fastest pace and the editors are used at the start of the second. Plan
+// spot 2 (95, 361) opens the editor only in the fielding view and lies on
+// no control in the batting view; "Cancel" is at (755, 672).
+const char* const kToFieldingMatch = R"SH(
+wait_log 'Screen 103'
+click 522 661
+pause 1
+click 307 445
+wait_log 'Loaded saved game' 90
+wait_log 'Screen 105' 30
+continue_until 113
+continue_until 123
+pause 1
+continue_until 117
+wait_log 'Screen 117'
+click 760 651
+pause 1
+click 860 651
+pause 0.5
+click 951 744
+wait_log 'Screen 101'
+pause 1
+answer_all
+key Left Left Left Left Left Left Left Left
+click 95 361
+sleep 2
+if grep -q 'Bowl plan editor opened' "$LOG"; then
+  click 755 672
+else
+  key Right Right Right Right Right Right Right Right
+  play_until 1045
+  click 940 745
+  wait_log 'the next innings begins'
+  key Left Left Left Left Left Left Left Left
+  pause 1
+  answer_all
+fi
+shot fielding
+)SH";
 
 // The field editor's ground starts at (210, 103) on the screen: the dialog
 // at (180, 43) and the ground 30 and 60 pixels into it.
@@ -81,14 +120,15 @@ std::string fieldMoveFunction()
 // the name box (297, 118), "Field Editor" (702, 414) and "Done" (905, 672);
 // in the field editor the name box (620, 663) and "Done" (880, 669).
 const char* const kEditorSteps = R"SH(
-clear_box() { click "$1" "$2"; for i in $(seq 1 30); do xdotool key BackSpace; done; sleep 0.3; }
+clear_box() { click "$1" "$2"; for i in $(seq 1 30); do key BackSpace; done; }
+opened_before=$(grep -c 'Bowl plan editor opened' "$LOG")
 click 95 321
-wait_log 'Bowl plan editor opened' 20
+wait_log_count 'Bowl plan editor opened' $((opened_before + 1)) 20
 shot plan_editor
 click 702 414
 wait_log 'Field editor opened on' 20
 key z
-wait_log ',-1' 20
+i=0; while ! grep -qE '^[0-9]+(,[0-9]+){8},-1$' "$LOG"; do i=$((i+1)); [ $i -gt 200 ] && fail "no field dump"; sleep 0.1; done
 fielders=$(grep -E '^[0-9]+(,[0-9]+){8},-1$' "$LOG" | tail -1)
 move=$(field_move "${fielders%,-1}")
 [ -n "$move" ] || fail "no move known for the field $fielders"
@@ -106,15 +146,22 @@ click 905 672
 wait_log 'Bowl plan saved' 20
 shot plan_saved
 # The next ball, then the plan again: the saved plan with the new field.
+balls=$(grep -c 'Main button:' "$LOG")
 click 940 745
-wait_log_count 'Main button:' 1 30
+wait_log_count 'Main button:' $((balls + 1)) 30
 pause 2
-key Return
 shot next_ball
+key Return
+answer_prompt
+opened_before=$(grep -c 'Bowl plan editor opened' "$LOG")
 click 95 321
-wait_log_count 'Bowl plan editor opened' 2 20
+wait_log_count 'Bowl plan editor opened' $((opened_before + 1)) 20
 shot plan_again
 click 755 672
+# Back to the side's screen ("Main Screen"), where the career is saved and
+# the program left.
+click 69 748
+pause 2
 )SH";
 
 TEST(XvfbPlanEditor, AFieldAndABowlPlanAreMadeSavedAndChosenInAUsersMatch)
@@ -122,9 +169,6 @@ TEST(XvfbPlanEditor, AFieldAndABowlPlanAreMadeSavedAndChosenInAUsersMatch)
     std::string reason = xvfb::skipReason();
     if (!reason.empty())
         GTEST_SKIP() << reason;
-    const std::string start = stepsToMatchScreen();
-    if (start.empty())
-        GTEST_SKIP() << "no way yet from the title screen to a user's match in the real program";
 
     // The default world the program loads, for the fields and the positions.
     CCricket game;
@@ -139,8 +183,14 @@ TEST(XvfbPlanEditor, AFieldAndABowlPlanAreMadeSavedAndChosenInAUsersMatch)
     std::error_code ignored;
     std::filesystem::remove_all(mirror, ignored);
 
-    xvfb::Run run = xvfb::run("plan_editor", moves + start + kEditorSteps, 300);
+    const std::string steps =
+        std::string(xvfb::kMatchDayShell) + moves + kToFieldingMatch + kEditorSteps + xvfb::kSaveAndExit;
+    xvfb::MatchDayCareer career;
+    xvfb::Run run = xvfb::run("plan_editor", steps, 400, [&career](const std::filesystem::path& home) {
+        career = xvfb::writeMatchDayCareer(home, 7, "Match day.scc", 31);
+    });
     ASSERT_TRUE(run.started);
+    ASSERT_GT(career.side, 0) << "the career could not be prepared";
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n"
                                  << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
     // The new field kept, the plan saved with it, a ball bowled, and the
