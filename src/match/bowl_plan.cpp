@@ -7,6 +7,7 @@
 #include "data/helpers.h"
 #include "data/table_file.h"
 #include "data/tables.h"
+#include "match/field_editing.h"
 #include "platform/log.h"
 
 CBowlPlan::CBowlPlan() = default;
@@ -99,8 +100,9 @@ void computeBowlPlanRestrictions(CBowlPlan& plan)
     const std::vector<CFieldSetup>* setups = setupTableOfGroup(plan.mi_format);
     for (const CBowlPlanBall& ball : plan.mvo_balls) {
         int count = 2;
-        if (setups && ball.mi_fieldSetup >= 0 && static_cast<size_t>(ball.mi_fieldSetup) < setups->size())
-            count = countRestrictedFielders((*setups)[static_cast<size_t>(ball.mi_fieldSetup)]);
+        const int32_t setup = setups ? fieldSetupIndexOfId(*setups, ball.mi_fieldSetup) : -1;
+        if (setup >= 0)
+            count = countRestrictedFielders((*setups)[static_cast<size_t>(setup)]);
         if (count >= 7)
             plan.mb_firstPowerplayOk = 1;
         if (count >= 6)
@@ -196,7 +198,7 @@ bool readBowlPlans(const char* path)
                 break;
             }
             ball.mi_intensity = checkedInt(ball.mi_intensity, 0, 100, record, "intensity");
-            if (setups && (ball.mi_fieldSetup < 0 || static_cast<size_t>(ball.mi_fieldSetup) >= setups->size())) {
+            if (setups && fieldSetupIndexOfId(*setups, ball.mi_fieldSetup) < 0) {
                 logMessage("Bowl plan %d (%s): delivery %d names field setup %d outside the %d setups of its "
                            "format; dropped",
                            plan.mi_id, plan.ms_name, i, ball.mi_fieldSetup, static_cast<int>(setups->size()));

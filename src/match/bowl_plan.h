@@ -28,7 +28,7 @@ constexpr int32_t kMoveSpeciality = 9011;
 
 // One delivery of a plan.
 struct CBowlPlanBall {
-    int32_t mi_fieldSetup = 0;  // position in the field-setup table of the plan's format group
+    int32_t mi_fieldSetup = 0;  // id of a setup in the table of the plan's format group
     int32_t mi_bowlSide = 0;    // 0 over the wicket, 1 round the wicket
     int32_t mi_ballLength = 0;  // length code
     int32_t mi_ballMovement = 0; // movement code

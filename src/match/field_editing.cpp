@@ -27,7 +27,7 @@ void appendUserField(CFieldSetup& working, std::vector<CFieldSetup>& table, int3
     working.mb_userSetup = 1;
     working.mi_id = nextFieldSetupId(table);
     table.push_back(working);
-    ballField = static_cast<int32_t>(table.size()) - 1;
+    ballField = working.mi_id;
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ bool finishFieldEditing(CFieldSetup& working, const char* name, uint8_t& modifie
         if (index >= 0 && table[static_cast<size_t>(index)].mb_userSetup) {
             logMessage("Updating user field....");
             table[static_cast<size_t>(index)] = working;
-            ballField = index;
+            ballField = working.mi_id;
         } else {
             logMessage("New field has been created....");
             appendUserField(working, table, ballField);

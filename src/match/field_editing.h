@@ -4,7 +4,8 @@
 // swaps the two), at most two fielders behind square on the leg side, and
 // the working copy kept as a user field of the format group's setup table.
 // User fields get ids one above the largest in the table, so an id is never
-// given twice even after temporary fields are removed.
+// given twice even after temporary fields are removed; a plan's ball names
+// its field by that id.
 
 #include <cstdint>
 #include <vector>
@@ -32,12 +33,12 @@ int32_t fieldSetupIndexOfId(const std::vector<CFieldSetup>& table, int32_t id);
 int32_t nextFieldSetupId(const std::vector<CFieldSetup>& table);
 
 // "Create New Field": the working copy becomes the user field "New field" and
-// is appended; `ballField` takes its table index.
+// is appended; `ballField` takes its id.
 void createNewUserField(CFieldSetup& working, std::vector<CFieldSetup>& table, int32_t& ballField);
 // "Done": refused (false, nothing changed) with more than two fielders behind
 // square on the leg side. Otherwise the name is copied in and, when the
 // field was modified, a user field already in the table (found by its id) is
-// overwritten, anything else appended as a new user field with `ballField`
-// pointing at it; `modified` is cleared.
+// overwritten, anything else appended as a new user field; `ballField` takes
+// the kept field's id; `modified` is cleared.
 bool finishFieldEditing(CFieldSetup& working, const char* name, uint8_t& modified,
                         std::vector<CFieldSetup>& table, int32_t& ballField);

@@ -9,6 +9,7 @@
 #include "data/helpers.h"
 #include "data/places.h"
 #include "data/tables.h"
+#include "match/field_editing.h"
 #include "match/match.h"
 #include "match/match_types.h"
 
@@ -178,11 +179,12 @@ void changeEditedMovement()
     g_bowlPlanModified = 1;
 }
 
-void changeEditedField(int32_t setupCount)
+void changeEditedField(const std::vector<CFieldSetup>& table)
 {
-    ++g_editedBall.mi_fieldSetup;
-    if (g_editedBall.mi_fieldSetup >= setupCount)
-        g_editedBall.mi_fieldSetup = 0;
+    if (!table.empty()) {
+        const size_t next = static_cast<size_t>(fieldSetupIndexOfId(table, g_editedBall.mi_fieldSetup) + 1);
+        g_editedBall.mi_fieldSetup = table[next < table.size() ? next : 0].mi_id;
+    }
     g_bowlPlanModified = 1;
 }
 
@@ -222,9 +224,9 @@ int32_t finishPlanEditing(const char* name, CMatchPlayer* bowler, int32_t positi
     g_editedBowlPlan.mb_laterPowerplayOk = 0;
     for (const CBowlPlanBall& ball : balls()) {
         int count = 2;
-        if (g_curFieldSetups && ball.mi_fieldSetup >= 0 &&
-            static_cast<size_t>(ball.mi_fieldSetup) < g_curFieldSetups->size()) {
-            for (int32_t p : (*g_curFieldSetups)[static_cast<size_t>(ball.mi_fieldSetup)].mi_positions)
+        const int32_t setup = g_curFieldSetups ? fieldSetupIndexOfId(*g_curFieldSetups, ball.mi_fieldSetup) : -1;
+        if (setup >= 0) {
+            for (int32_t p : (*g_curFieldSetups)[static_cast<size_t>(setup)].mi_positions)
                 if (p >= 0 && static_cast<size_t>(p) < db_fieldingPositions.size() &&
                     db_fieldingPositions[static_cast<size_t>(p)].mb_restricted == 1)
                     ++count;

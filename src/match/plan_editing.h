@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "match/bowl_plan.h"
 
+struct CFieldSetup;
 struct CMatchPlayer;
 
 // The most and fewest balls of a plan edited here.
@@ -49,7 +51,9 @@ bool chooseEditedBall(int32_t i);
 void changeEditedSide();
 void changeEditedLength();
 void changeEditedMovement();
-void changeEditedField(int32_t setupCount);
+// The next setup of the table (round), by its id; an id the table does not
+// hold goes to the first.
+void changeEditedField(const std::vector<CFieldSetup>& table);
 // "Create New Bowling Plan" for a match type: the new plan with one default
 // ball, appended at once to the current table of its class.
 void createNewPlan(int32_t matchType);

@@ -72,6 +72,9 @@ protected:
         db_fieldSetupsOneDay.push_back(setupOf({0, 1, 2, 3, 4, 5, 6, 7, 8}));
         db_fieldSetupsOneDay.push_back(setupOf({0, 1, 2, 3, 5, 6, 7, 8, 9}));
         db_fieldSetupsOneDay.push_back(setupOf({5, 6, 7, 8, 9, 5, 6, 7, 8}));
+        // Deliveries name their setups by id; the table's reader numbers them.
+        for (size_t k = 0; k < db_fieldSetupsOneDay.size(); ++k)
+            db_fieldSetupsOneDay[k].mi_id = static_cast<int32_t>(k);
         db_fieldSetupsT20 = db_fieldSetupsOneDay;
         startLogCapture();
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/helpers.h"
+#include "data/places.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "match/plan_editing.h"
@@ -116,10 +117,21 @@ TEST_F(PlanEditingTest, MovementCyclesByClassAndTheLengthAndFieldWrap)
     EXPECT_EQ(kLengthGood, nextPlanLength(kLengthBouncer));
     EXPECT_EQ(kLengthYorker, nextPlanLength(kLengthShortOutsideOff));
 
+    // Fields go by id through the table in its order, round to the first;
+    // ids left after a removal (0, 1, 5) are stepped over without a gap.
+    std::vector<CFieldSetup> setups(3);
+    setups[0].mi_id = 0;
+    setups[1].mi_id = 1;
+    setups[2].mi_id = 5;
     openPlanEditing(plan("P", 0, 0, 1, false));
-    g_editedBall.mi_fieldSetup = 2;
-    changeEditedField(3);
-    EXPECT_EQ(0, g_editedBall.mi_fieldSetup);
+    const struct {
+        int32_t from, to;
+    } steps[] = {{0, 1}, {1, 5}, {5, 0}, {3, 0}};
+    for (const auto& st : steps) {
+        g_editedBall.mi_fieldSetup = st.from;
+        changeEditedField(setups);
+        EXPECT_EQ(st.to, g_editedBall.mi_fieldSetup) << st.from;
+    }
     EXPECT_EQ(1, g_bowlPlanModified);
 }
 

@@ -499,9 +499,11 @@ bool makeListPicture(const std::string& game, const std::string& path)
         box(s, 8, 6, 56, 14, kNavy);
         emit(s, full);
     } else if (base == "noplayer") {
-        SDL_Surface* s = newCanvas(64, 80, {70, 74, 80});
-        disc(s, 32, 26, 14, {110, 114, 120});
-        filledEllipseRGBA(s, 32, 80, 26, 30, 110, 114, 120, 255);
+        // The field editor's marker of a free fielding place (16 x 16).
+        SDL_Surface* s = newCanvas(16, 16, kMagenta);
+        ring(s, 8, 8, 6, {235, 235, 225});
+        ring(s, 8, 8, 5, {120, 124, 130});
+        disc(s, 8, 8, 1, {235, 235, 225});
         emit(s, full);
     } else if (base == "bat") {
         SDL_Surface* s = newCanvas(48, 12, kMagenta);

@@ -247,7 +247,9 @@ void CMatch::prepareDelivery()
             int32_t cursor = entry.mi_opponentCount[mi_striker];
             if (cursor >= CBowlPlan::countBalls(plan.mvo_balls))
                 cursor = 0;
-            mi_fieldSetup = plan.getBallField(cursor);
+            // A ball names its field by id; user fields keep theirs when
+            // others are removed, so the id is turned into a place here.
+            mi_fieldSetup = getFieldSetupIndex(plan.getBallField(cursor));
             side = plan.getCurrentBallSide();
         } else {
             logMessage("Bowl plan %d of bowler %d is not in the plan table", planIndex, mi_bowler);

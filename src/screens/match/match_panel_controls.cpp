@@ -13,6 +13,7 @@
 #include "match/match_day.h"
 #include "match/match_types.h"
 #include "platform/log.h"
+#include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen.h"
 #include "screens/match/panel_common.h"
@@ -424,15 +425,9 @@ bool handlePanelControls(bool upPressed, bool downPressed)
     }
     // The bowl-plan spots: each bowler's plan against each batsman, in the
     // plan editor.
-    for (int k = 0; k < 4; ++k) {
-        if (!takeClick(g_bowlPlanSpots[k]))
-            continue;
-        hideScoreboardWidgets();
-        const int32_t bowler = k < 2 ? m->mi_endBowler1 : m->mi_endBowler2;
-        const int32_t row = k % 2;
-        handPlanToEditor(*m, m->mi_curInnings, bowler, row, row == 0 ? m->mi_batsmanA : m->mi_batsmanB, false);
-        redraw = true;
-    }
+    for (int k = 0; k < 4; ++k)
+        if (takeClick(g_bowlPlanSpots[k]))
+            openBowlPlanEditorFromSpot(k);
 
     // Innings spots, the view button and "Conditions".
     for (int k = 0; k < 4; ++k) {

@@ -3,6 +3,8 @@
 // selection dialogs, and the input of one logic tick.
 
 #include "screens/match/match_screen.h"
+#include "screens/match/bowl_plan_editor_dialog.h"
+#include "screens/match/field_editor_dialog.h"
 #include "screens/match/match_autoplay_dialog.h"
 #include "screens/match/match_panel_controls.h"
 #include "screens/match/player_dialog.h"
@@ -269,7 +271,8 @@ bool anyDialogOpen()
     for (CGUIObject* d : {static_cast<CGUIObject*>(g_watchOptionsDialog), static_cast<CGUIObject*>(g_playerSelectDialog),
                           static_cast<CGUIObject*>(g_messageDialog), static_cast<CGUIObject*>(g_followOnDialog),
                           static_cast<CGUIObject*>(g_declareDialog), static_cast<CGUIObject*>(g_autoplayDialog),
-                          static_cast<CGUIObject*>(g_playerDialogBox)})
+                          static_cast<CGUIObject*>(g_playerDialogBox), static_cast<CGUIObject*>(g_fieldEditorDialog),
+                          static_cast<CGUIObject*>(g_bowlPlanEditorDialog)})
         if (visible(d))
             return true;
     return false;
@@ -405,6 +408,8 @@ void createDialogs(const CMatch& m)
     createPlayerSelectDialog(m, g_created);
     createAutoplayDialog(g_created);
     createPlayerDialog(g_created);
+    createFieldEditorDialog(g_created);
+    createBowlPlanEditorDialog(g_created);
     (void)m;
 }
 
@@ -507,7 +512,9 @@ void addWidgets()
         if (i < 5)
             b.add(g_bowlingRowSpots[i]);
     }
+    b.add(g_fieldEditorDialog);
     b.add(g_bowlingRowsScrollBar);
+    b.add(g_bowlPlanEditorDialog);
     b.add(g_infoPanelList);
     b.add(g_panelNameSpots[0]);
     b.add(g_panelNameSpots[1]);
@@ -542,7 +549,7 @@ void addWidgets()
     b.add(g_optionsButton);
     // The dialogs' children draw with the block's skin.
     for (CDialog* d : {g_watchOptionsDialog, g_followOnDialog, g_declareDialog, g_messageDialog, g_playerSelectDialog,
-                       g_autoplayDialog, g_playerDialogBox})
+                       g_autoplayDialog, g_playerDialogBox, g_fieldEditorDialog, g_bowlPlanEditorDialog})
         for (CGUIObject* child : d->mvp_children)
             child->mp_block = &b;
 }
@@ -815,6 +822,8 @@ void matchScreen_leave()
     g_created.clear();
     forgetAutoplayDialog();
     forgetPlayerDialog();
+    forgetFieldEditorDialog();
+    forgetBowlPlanEditorDialog();
     g_mainButton = g_nextStageButton = g_leaveMatchButton = g_changeBowlerButton = g_newBallButton = nullptr;
     g_declareButton = g_powerplayButton = g_autoplayButton = g_optionsButton = g_viewModeButton = nullptr;
     g_conditionsButton = nullptr;
@@ -847,6 +856,7 @@ void matchScreen_overlay()
         if (const CMatch* m = watchedMatch())
             g_messageDialog->setCaption(matchMessageText(*m).ms_title.c_str());
     g_matchWidgets.draw();
+    drawFieldEditorDragMarker();
     if (g_application && g_playMode >= PLAYMODE_MANUAL_BALL && g_playMode <= PLAYMODE_AUTO_MANIC)
         drawTextAt(g_application->map_fonts[6], ALIGN_CENTRE, g_window, 97, 680,
                    g_playMode <= PLAYMODE_MANUAL_OVER ? 7 : 18, "%s", playModeCaption(g_playMode));
@@ -892,10 +902,14 @@ void matchScreen_update()
         g_redrawRequested = true;
     }
 
-    if (visible(g_playerDialogBox)) {
+    if (visible(g_bowlPlanEditorDialog)) {
+        handleBowlPlanEditor();
+    } else if (visible(g_playerDialogBox)) {
         handlePlayerDialog();
     } else if (visible(g_watchOptionsDialog)) {
         handleWatchOptionsDialog();
+    } else if (visible(g_fieldEditorDialog)) {
+        handleFieldEditor();
     } else if (visible(g_playerSelectDialog)) {
         CSelectKeys keys;
         keys.pressed = selectKeyPressed;

@@ -17,6 +17,7 @@
 #include "match/plan_editing.h"
 #include "people/player.h"
 #include "platform/log.h"
+#include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/match_panel_state.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen.h"
@@ -336,34 +337,21 @@ void drawPlayerDialog()
 void handPlanToEditor(CMatch& m, int32_t innings, int32_t slot, int32_t batsmanRow, int32_t position,
                       bool fromDialog)
 {
-    if (!g_bowlPlanEditor) {
+    (void)m;
+    (void)position;
+    if (!g_bowlPlanEditorDialog) {
         logMessage("Bowl plan editor: not on this screen");
         return;
     }
     if (fromDialog && g_playerDialogBox)
         g_playerDialogBox->reset();
-    selectFormatTables(m.mi_type);
-    g_bowlPlanFromPlayerDialog = fromDialog ? 1 : 0;
-    g_bowlPlanBatsman = batsmanRow;
+    // The editor reopens this dialog on the bowler when it closes.
     g_playerDialogInnings = innings;
     g_playerDialogSlot = slot;
-
-    const CInnings& in = m.mc_innings[innings < 0 ? 0 : innings > 3 ? 3 : innings];
-    CMatchSide& side = in.mi_fieldingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2;
-    const CMatchPlayer& entry = side.mc_players[isSlot(slot) ? slot : 0];
-    const int32_t player = checkPlayerNumber(entry.mi_player);
-    const int32_t planClass = planClassOfBowlingType(playerOf(player).mi_bowlingType);
-    if (planClass >= 0 && g_curBowlPlans[planClass] && isSlot(position)) {
-        const std::vector<CBowlPlan>& table = *g_curBowlPlans[planClass];
-        const int32_t index = entry.mi_bowlPlans[position];
-        if (index >= 0 && static_cast<size_t>(index) < table.size())
-            openPlanEditing(table[static_cast<size_t>(index)]);
-        else
-            logMessage("Bowl plan editor: plan %d is not in the table of class %d", index, planClass);
-    }
-    g_bowlPlanModified = 0;
-    g_editedBallIndex = 0;
-    g_bowlPlanEditor->show();
+    g_reopenPlayerDialog = nullptr;
+    if (fromDialog)
+        g_reopenPlayerDialog = [] { openPlayerDialog(USER_FIELDING); };
+    openBowlPlanEditor(slot, batsmanRow, fromDialog);
 }
 
 void handlePlayerDialog()

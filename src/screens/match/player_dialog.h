@@ -39,11 +39,6 @@ extern int32_t g_playerDialogTab;
 // The batsman's balls of the innings, filled when the dialog opens on him.
 extern std::vector<CPitchMapBall> g_pitchMapBalls;
 
-// The bowl plan editor's return to the player dialog when it closes, and the
-// batsman (0 or 1) whose plan it edits.
-inline int32_t g_bowlPlanFromPlayerDialog = 0;
-inline int32_t g_bowlPlanBatsman = 0;
-
 extern CDialog* g_playerDialogBox;
 extern CButton* g_playerDialogClose;
 extern CButton* g_playerDialogTabs[4];

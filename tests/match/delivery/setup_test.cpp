@@ -139,6 +139,7 @@ TEST_F(SetupTest, SpinnersKeepClearOfTheOtherKindOfSpin)
 TEST_F(SetupTest, TheUsersPlanBallFixesTheFieldAndTheSideOfTheStumps)
 {
     userSides();
+    addSetup({0, 1, 2, 3, 4, 5, 6, 7, 9}, false);  // id 2, the first ball's field
     CBowlPlan& plan = addPlan(0, {{2, 1, kLengthGood, kMoveStraight, 5}, {1, 0, kLengthYorker, kMoveStraight, 5}},
                               false);
     bowlerEntry().mi_bowlPlans[0] = 0;

@@ -21,6 +21,7 @@
 #include "people/player.h"
 #include "screens/match/match_panel_controls.h"
 #include "screens/match/match_screen_fixture.h"
+#include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/player_dialog.h"
 #include "screens/match/player_selection_dialog.h"
 
@@ -152,28 +153,21 @@ TEST_F(PlayerDialogTest, PlanButtonsStayWithinTheTableAndEditHandsThePlanOver)
     click(g_planNextButton1);
     EXPECT_EQ(last, entry.mi_bowlPlans[position]);
 
-    // "Edit" without an editor on the screen keeps the dialog open.
-    click(g_planEditButton1);
-    EXPECT_TRUE(g_playerDialogBox->mb_visible);
-
-    // With one: the plan is copied into the working plan and the editor
-    // shows, the player dialog closed.
-    CDialog editor;
-    editor.mb_visible = 0;
-    g_bowlPlanEditor = &editor;
+    // "Edit" opens the screen's plan editor on the plan, the player dialog
+    // closed; the editor returns to it.
     const int32_t planClass = planClassOfBowlingType(db_players[static_cast<size_t>(entry.mi_player)].mi_bowlingType);
     ASSERT_GE(planClass, 0);
     selectFormatTables(m.mi_type);
     const CBowlPlan& plan = (*g_curBowlPlans[planClass])[static_cast<size_t>(last)];
+    ASSERT_NE(nullptr, g_bowlPlanEditorDialog);
     click(g_planEditButton1);
-    EXPECT_TRUE(editor.mb_visible);
+    EXPECT_TRUE(g_bowlPlanEditorDialog->mb_visible);
     EXPECT_FALSE(g_playerDialogBox->mb_visible);
     EXPECT_STREQ(plan.ms_name, g_editedBowlPlan.ms_name);
     EXPECT_EQ(plan.mvo_balls.size(), g_editedBowlPlan.mvo_balls.size());
     EXPECT_EQ(1, g_bowlPlanFromPlayerDialog);
     EXPECT_EQ(0, g_bowlPlanBatsman);
-    EXPECT_EQ(0, g_bowlPlanModified);
-    g_bowlPlanEditor = nullptr;
+    EXPECT_NE(nullptr, g_reopenPlayerDialog);
 }
 
 TEST_F(PlayerDialogTest, TacticsPageOfATwentyOverBowler)

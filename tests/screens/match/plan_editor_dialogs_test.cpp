@@ -1,0 +1,446 @@
+// The bowl plan editor and the field editor on the match screen, on SDL's
+// dummy driver: opened from the fielding panel's plan spots, the ball list's
+// controls, saving and choosing plans, the field editor's drags, its
+// leg-side rule and a field made there bowled on the next ball; and the
+// plan drawings the player dialog shares.
+
+#include <string>
+
+#include "data/helpers.h"
+#include "data/places.h"
+#include "data/tables.h"
+#include "match/field_editing.h"
+#include "match/plan_editing.h"
+#include "screens/match/bowl_plan_editor_dialog.h"
+#include "screens/match/player_dialog.h"
+#include "screens/match/field_editor_dialog.h"
+#include "screens/match/match_screen_fixture.h"
+
+namespace {
+
+bool hasText(const CDrawList& list, const std::string& text)
+{
+    for (const CDrawTextItem& item : list.texts())
+        if (item.text == text)
+            return true;
+    return false;
+}
+
+class PlanEditorDialogsTest : public MatchScreenFixture {
+protected:
+    void SetUp() override
+    {
+        MatchScreenFixture::SetUp();
+        g_playMode = PLAYMODE_MANUAL_BALL;
+        addMatch(0);
+        m_match = &enterMatch(2);
+        ASSERT_EQ(USER_FIELDING, g_userRole);
+        ASSERT_TRUE(isSlot(m_match->mi_endBowler1));
+        ASSERT_NE(nullptr, g_curFieldSetups);
+        m_setupsBefore = g_curFieldSetups->size();
+    }
+
+    CMatchPlayer& bowler1()
+    {
+        CMatch& m = *m_match;
+        return m.sheetOf(m.currentInnings().mi_fieldingTeam).mc_players[m.mi_endBowler1];
+    }
+
+    std::vector<CBowlPlan>& planTable()
+    {
+        const CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(bowler1().mi_player))];
+        const int32_t planClass = planClassOfBowlingType(p.mi_bowlingType);
+        return *g_curBowlPlans[planClass < 0 ? 0 : planClass];
+    }
+
+    // The spot of bowler 1 against the batsman on strike.
+    int strikerSpot() const { return m_match->mi_striker == m_match->mi_batsmanA ? 0 : 1; }
+
+    void typeName(CEditText* box, const char* name) { box->setCaption(name); }
+
+    // The mouse at a screen point with the left button up or down, one tick.
+    void mouse(int x, int y, bool left)
+    {
+        m_window->mi_mouseX = x;
+        m_window->mi_mouseY = y;
+        m_window->mb_leftButton = left ? 1 : 0;
+        matchScreen_update();
+    }
+
+    // The screen point of a fielding position in the field editor.
+    static int screenX(int32_t position)
+    {
+        return g_fieldEditorDialog->mi_x + 30 + db_fieldingPositions[static_cast<size_t>(position)].mi_x;
+    }
+    static int screenY(int32_t position)
+    {
+        return g_fieldEditorDialog->mi_y + 60 + db_fieldingPositions[static_cast<size_t>(position)].mi_y;
+    }
+
+    // Drags the fielder of a slot and drops him on a position.
+    void drag(int slot, int32_t to)
+    {
+        const int32_t from = g_editedFieldSetup.mi_positions[slot];
+        mouse(screenX(from), screenY(from), true);
+        ASSERT_EQ(1, g_fieldDragging);
+        ASSERT_EQ(slot, g_fieldSelectedSlot);
+        mouse(screenX(to), screenY(to), false);
+        ASSERT_EQ(0, g_fieldDragging);
+    }
+
+    static int fieldSlotOfPosition(int32_t position)
+    {
+        for (int slot = 0; slot < 9; ++slot)
+            if (g_editedFieldSetup.mi_positions[slot] == position)
+                return slot;
+        return -1;
+    }
+
+    // A position no fielder of the working field holds, behind square on the
+    // leg side or not.
+    static int32_t freePosition(bool legBehind)
+    {
+        for (size_t j = 0; j < db_fieldingPositions.size(); ++j) {
+            if ((db_fieldingPositions[j].mb_legBehindSquare != 0) != legBehind)
+                continue;
+            bool used = false;
+            for (int32_t p : g_editedFieldSetup.mi_positions)
+                used = used || p == static_cast<int32_t>(j);
+            if (!used)
+                return static_cast<int32_t>(j);
+        }
+        return -1;
+    }
+
+    CMatch* m_match = nullptr;
+    size_t m_setupsBefore = 0;
+};
+
+TEST_F(PlanEditorDialogsTest, ASpotOpensTheEditorOnTheBowlersPlanAndCancelKeepsTheTable)
+{
+    CMatch& m = *m_match;
+    const std::vector<CBowlPlan> before = planTable();
+    const int32_t index = bowler1().mi_bowlPlans[m.mi_batsmanA];
+    ASSERT_LT(static_cast<size_t>(index), before.size());
+    const CBowlPlan& plan = before[static_cast<size_t>(index)];
+
+    click(g_bowlPlanSpots[0]);
+    ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
+    EXPECT_EQ(1, g_bowlPlanEditorDialog->mb_modal);
+    EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    EXPECT_STREQ(plan.ms_name, g_bowlPlanNameEdit->ms_caption);
+    EXPECT_EQ(plan.mvo_balls.size(), g_editedBowlPlan.mvo_balls.size());
+    EXPECT_EQ(0, g_editedBallIndex);
+    const int balls = static_cast<int>(plan.mvo_balls.size());
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(k < balls ? 1 : 0, g_bowlPlanBallSpots[k]->mb_visible) << k;
+    EXPECT_EQ(balls < 6 ? 0 : 1, g_bowlPlanAddButton->mb_disabled);
+    EXPECT_EQ(balls > 1 ? 0 : 1, g_bowlPlanRemoveButton->mb_disabled);
+
+    // While the editor is open the screen's own buttons take no input.
+    const int32_t legal = m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries;
+    click(g_mainButton);
+    EXPECT_EQ(legal, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
+
+    click(g_bowlPlanSideButton);
+    click(g_bowlPlanLengthButton);
+    EXPECT_EQ(1, g_bowlPlanModified);
+    click(g_bowlPlanCancelButton);
+    EXPECT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
+    EXPECT_EQ(0, g_bowlPlanModified);
+    ASSERT_EQ(before.size(), planTable().size());
+    EXPECT_EQ(before[static_cast<size_t>(index)].mvo_balls[0].mi_bowlSide,
+              planTable()[static_cast<size_t>(index)].mvo_balls[0].mi_bowlSide);
+    EXPECT_EQ(index, bowler1().mi_bowlPlans[m.mi_batsmanA]);
+}
+
+TEST_F(PlanEditorDialogsTest, DoneSavesAChangedPlanTheBowlerThenFollows)
+{
+    CMatch& m = *m_match;
+    const size_t size = planTable().size();
+    const int32_t builtIn = bowler1().mi_bowlPlans[m.mi_batsmanB];
+    const std::string builtInName = planTable()[static_cast<size_t>(builtIn)].ms_name;
+
+    // Done on an unchanged plan saves nothing.
+    click(g_bowlPlanSpots[1]);
+    click(g_bowlPlanDoneButton);
+    EXPECT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
+    EXPECT_EQ(size, planTable().size());
+
+    // Renamed: a new user plan, chosen for batsman 2 and shown on the panel.
+    click(g_bowlPlanSpots[1]);
+    typeName(g_bowlPlanNameEdit, "Leg stump yorkers");
+    click(g_bowlPlanDoneButton);
+    ASSERT_EQ(size + 1, planTable().size());
+    const CBowlPlan& saved = planTable().back();
+    EXPECT_STREQ("Leg stump yorkers", saved.ms_name);
+    EXPECT_STREQ("User created", saved.ms_description);
+    EXPECT_EQ(1, saved.mb_userPlan);
+    EXPECT_EQ(static_cast<int32_t>(size), saved.mi_id);
+    EXPECT_EQ(saved.mi_id, bowler1().mi_bowlPlans[m.mi_batsmanB]);
+    EXPECT_STREQ(builtInName.c_str(), planTable()[static_cast<size_t>(builtIn)].ms_name);
+    EXPECT_TRUE(hasText(g_matchDrawLists, "Leg stump yorkers"));
+
+    // Opened again it is the user plan; a change is written in place.
+    click(g_bowlPlanSpots[1]);
+    EXPECT_STREQ("Leg stump yorkers", g_bowlPlanNameEdit->ms_caption);
+    const int32_t length = g_editedBall.mi_ballLength;
+    click(g_bowlPlanLengthButton);
+    click(g_bowlPlanDoneButton);
+    ASSERT_EQ(size + 1, planTable().size());
+    EXPECT_EQ(nextPlanLength(length), planTable().back().mvo_balls[0].mi_ballLength);
+    EXPECT_EQ(static_cast<int32_t>(size), bowler1().mi_bowlPlans[m.mi_batsmanB]);
+}
+
+TEST_F(PlanEditorDialogsTest, BallListControlsAndANewPlan)
+{
+    click(g_bowlPlanSpots[0]);
+    // From one ball up to six: Add is then disabled.
+    for (int k = 0; k < 12; ++k)
+        click(g_bowlPlanRemoveButton);
+    ASSERT_EQ(1u, g_editedBowlPlan.mvo_balls.size());
+    for (int k = 0; k < 8; ++k)
+        click(g_bowlPlanAddButton);
+    EXPECT_EQ(6u, g_editedBowlPlan.mvo_balls.size());
+    EXPECT_EQ(1, g_bowlPlanAddButton->mb_disabled);
+    EXPECT_EQ(5, g_editedBallIndex);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(1, g_bowlPlanBallSpots[k]->mb_visible);
+
+    // A ball spot makes its ball the edited one; the edit goes with it up.
+    click(g_bowlPlanBallSpots[3]);
+    EXPECT_EQ(3, g_editedBallIndex);
+    const int32_t side = g_editedBall.mi_bowlSide;
+    click(g_bowlPlanSideButton);
+    click(g_bowlPlanUpButton);
+    EXPECT_EQ(2, g_editedBallIndex);
+    click(g_bowlPlanBallSpots[0]);
+    EXPECT_EQ(side == 0 ? 1 : 0, g_editedBowlPlan.mvo_balls[2].mi_bowlSide);
+
+    // Down to one ball: Remove, Up and Down are disabled, Add enabled.
+    for (int k = 0; k < 8; ++k)
+        click(g_bowlPlanRemoveButton);
+    EXPECT_EQ(1u, g_editedBowlPlan.mvo_balls.size());
+    EXPECT_EQ(1, g_bowlPlanRemoveButton->mb_disabled);
+    EXPECT_EQ(1, g_bowlPlanUpButton->mb_disabled);
+    EXPECT_EQ(1, g_bowlPlanDownButton->mb_disabled);
+    EXPECT_EQ(0, g_bowlPlanAddButton->mb_disabled);
+    EXPECT_EQ(0, g_bowlPlanBallSpots[1]->mb_visible);
+
+    // A new plan joins the table at once; Cancel leaves it there.
+    const size_t size = planTable().size();
+    click(g_bowlPlanNewButton);
+    EXPECT_STREQ("New Plan", g_bowlPlanNameEdit->ms_caption);
+    ASSERT_EQ(size + 1, planTable().size());
+    EXPECT_STREQ("New Plan", planTable().back().ms_name);
+    EXPECT_EQ(1u, planTable().back().mvo_balls.size());
+    click(g_bowlPlanCancelButton);
+    EXPECT_EQ(size + 1, planTable().size());
+}
+
+TEST_F(PlanEditorDialogsTest, AFieldMadeInTheEditorIsBowledOnTheNextBall)
+{
+    CMatch& m = *m_match;
+    ASSERT_EQ(m.mi_endBowler1, m.mi_bowler);
+    click(g_bowlPlanSpots[strikerSpot()]);
+    // One ball, so that the next delivery is that ball whatever the cursor.
+    for (int k = 0; k < 6; ++k)
+        click(g_bowlPlanRemoveButton);
+    ASSERT_EQ(1u, g_editedBowlPlan.mvo_balls.size());
+    const int32_t oldField = g_editedBall.mi_fieldSetup;
+
+    click(g_bowlPlanFieldEditorButton);
+    EXPECT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
+    ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
+    EXPECT_STREQ((*g_curFieldSetups)[static_cast<size_t>(getFieldSetupIndex(oldField))].ms_name,
+                 g_fieldEditorNameEdit->ms_caption);
+    // A fielder moved to a free place of the same kind (inside or outside
+    // the fielding circle, not behind square on the leg side), so that the
+    // plan keeps to the fielding restrictions.
+    int slot = 0;
+    int32_t target = -1;
+    for (; slot < 9 && target < 0; ++slot) {
+        const CFieldingPosition& from = db_fieldingPositions[static_cast<size_t>(g_editedFieldSetup.mi_positions[slot])];
+        if (from.mb_legBehindSquare)
+            continue;
+        for (size_t j = 0; j < db_fieldingPositions.size() && target < 0; ++j)
+            if (db_fieldingPositions[j].mb_restricted == from.mb_restricted &&
+                !db_fieldingPositions[j].mb_legBehindSquare && fieldSlotOfPosition(static_cast<int32_t>(j)) < 0)
+                target = static_cast<int32_t>(j);
+    }
+    --slot;
+    ASSERT_GE(target, 0);
+    drag(slot, target);
+    EXPECT_EQ(target, g_editedFieldSetup.mi_positions[slot]);
+    EXPECT_EQ(1, g_fieldModified);
+    typeName(g_fieldEditorNameEdit, "Sweeper out");
+    click(g_fieldEditorDoneButton);
+    EXPECT_EQ(0, g_fieldEditorDialog->mb_visible);
+    ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
+    ASSERT_EQ(m_setupsBefore + 1, g_curFieldSetups->size());
+    const CFieldSetup& made = g_curFieldSetups->back();
+    EXPECT_STREQ("Sweeper out", made.ms_name);
+    EXPECT_EQ(1, made.mb_userSetup);
+    EXPECT_EQ(made.mi_id, g_editedBall.mi_fieldSetup);
+    // The ball now uses a user field: it may be marked for deletion.
+    EXPECT_EQ(1, g_markUserFieldButton->mb_visible);
+    click(g_markUserFieldButton);
+    EXPECT_EQ(kTemporaryFieldSetupMark, g_curFieldSetups->back().mi_valueSum);
+    click(g_markUserFieldButton);
+    EXPECT_NE(kTemporaryFieldSetupMark, g_curFieldSetups->back().mi_valueSum);
+
+    click(g_bowlPlanDoneButton);
+    EXPECT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
+    // Bowl on (past the messages of the start of play) until a ball is down.
+    const int32_t balls = m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries;
+    for (int k = 0; k < 5 && m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries == balls; ++k) {
+        clearMatchMessages();
+        g_messageDialog->reset();
+        click(g_mainButton);
+    }
+    ASSERT_EQ(balls + 1, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
+    EXPECT_EQ(static_cast<int32_t>(g_curFieldSetups->size()) - 1, m.mi_fieldSetup);
+}
+
+TEST_F(PlanEditorDialogsTest, TheFieldEditorsLegSideRuleSwapsAndPendingDrops)
+{
+    click(g_bowlPlanSpots[0]);
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
+    const int32_t field = g_editedBall.mi_fieldSetup;
+
+    // Swapping two fielders is no change: Done keeps the field as it was.
+    const int32_t first = g_editedFieldSetup.mi_positions[0];
+    const int32_t fifth = g_editedFieldSetup.mi_positions[4];
+    drag(0, fifth);
+    EXPECT_EQ(fifth, g_editedFieldSetup.mi_positions[0]);
+    EXPECT_EQ(first, g_editedFieldSetup.mi_positions[4]);
+    EXPECT_EQ(0, g_fieldModified);
+    click(g_fieldEditorDoneButton);
+    EXPECT_EQ(0, g_fieldEditorDialog->mb_visible);
+    EXPECT_EQ(m_setupsBefore, g_curFieldSetups->size());
+    EXPECT_EQ(field, g_editedBall.mi_fieldSetup);
+
+    // Three behind square on the leg side are refused, two accepted.
+    click(g_bowlPlanFieldEditorButton);
+    int placed = countLegBehindSquare(g_editedFieldSetup);
+    int slot = 0;
+    while (placed < 3) {
+        ASSERT_LT(slot, 9);
+        if (!db_fieldingPositions[static_cast<size_t>(g_editedFieldSetup.mi_positions[slot])].mb_legBehindSquare) {
+            const int32_t to = freePosition(true);
+            ASSERT_GE(to, 0);
+            drag(slot, to);
+            ++placed;
+        }
+        ++slot;
+    }
+    ASSERT_EQ(3, countLegBehindSquare(g_editedFieldSetup));
+    click(g_fieldEditorDoneButton);
+    EXPECT_EQ(1, g_fieldEditorDialog->mb_visible);
+    EXPECT_EQ(m_setupsBefore, g_curFieldSetups->size());
+
+    // Released outside the ground the drop waits until the mouse is back.
+    --slot;
+    while (!db_fieldingPositions[static_cast<size_t>(g_editedFieldSetup.mi_positions[slot])].mb_legBehindSquare)
+        --slot;
+    const int32_t from = g_editedFieldSetup.mi_positions[slot];
+    const int32_t to = freePosition(false);
+    mouse(screenX(from), screenY(from), true);
+    mouse(g_fieldEditorDialog->mi_x + 10, g_fieldEditorDialog->mi_y + 100, false);
+    EXPECT_EQ(1, g_fieldDragging);
+    EXPECT_EQ(from, g_editedFieldSetup.mi_positions[slot]);
+    mouse(screenX(to), screenY(to), false);
+    EXPECT_EQ(0, g_fieldDragging);
+    EXPECT_EQ(to, g_editedFieldSetup.mi_positions[slot]);
+    EXPECT_EQ(2, countLegBehindSquare(g_editedFieldSetup));
+    click(g_fieldEditorDoneButton);
+    EXPECT_EQ(0, g_fieldEditorDialog->mb_visible);
+    EXPECT_EQ(m_setupsBefore + 1, g_curFieldSetups->size());
+}
+
+TEST_F(PlanEditorDialogsTest, CreateNewFieldTwiceThenDoneUpdatesTheSecond)
+{
+    click(g_bowlPlanSpots[0]);
+    click(g_bowlPlanFieldEditorButton);
+    click(g_fieldEditorNewButton);
+    click(g_fieldEditorNewButton);
+    EXPECT_EQ(1, g_fieldEditorDialog->mb_visible);
+    EXPECT_STREQ("New field", g_fieldEditorNameEdit->ms_caption);
+    ASSERT_EQ(m_setupsBefore + 2, g_curFieldSetups->size());
+    const int32_t second = g_curFieldSetups->back().mi_id;
+    EXPECT_EQ(second, g_editedBall.mi_fieldSetup);
+    typeName(g_fieldEditorNameEdit, "Ring field");
+    click(g_fieldEditorDoneButton);
+    ASSERT_EQ(m_setupsBefore + 2, g_curFieldSetups->size());
+    EXPECT_STREQ("New field", (*g_curFieldSetups)[m_setupsBefore].ms_name);
+    EXPECT_STREQ("Ring field", g_curFieldSetups->back().ms_name);
+    EXPECT_EQ(second, g_editedBall.mi_fieldSetup);
+}
+
+TEST_F(PlanEditorDialogsTest, TheNamesBoxAndTheZKeyDump)
+{
+    click(g_bowlPlanSpots[0]);
+    click(g_bowlPlanFieldEditorButton);
+    click(g_fieldNamesBox);
+    EXPECT_EQ(g_fieldNamesBox->mb_checked, g_fieldShowNames);
+    // A held key dumps once.
+    g_fieldDumpKeyLatch = 1;
+    m_window->mab_keys[44] = 1;
+    matchScreen_update();
+    EXPECT_EQ(0, g_fieldDumpKeyLatch);
+    matchScreen_update();
+    m_window->mab_keys[44] = 0;
+    matchScreen_update();
+    EXPECT_EQ(1, g_fieldDumpKeyLatch);
+}
+
+TEST_F(PlanEditorDialogsTest, PlanBallsAndFieldDiagramsAreDrawnFromThePlan)
+{
+    auto green = [this](int x, int y) {
+        const SDL_Color c = pixel(x, y);
+        return c.g > 100 && c.r < 100;
+    };
+    auto red = [this](int x, int y) {
+        const SDL_Color c = pixel(x, y);
+        return c.r > 100 && c.g < 100;
+    };
+    // Six balls of levels 0, 2, 4, 6, 8, 10; asked from the sixth, the
+    // columns start at the third so that four are shown.
+    CBowlPlan plan;
+    for (int k = 0; k < 6; ++k)
+        plan.mvo_balls.push_back(CBowlPlanBall{0, 0, kLengthGood, kMoveStraight, 0, 2 * k});
+    const int y = 300;
+    clearScreen();
+    drawBowlPlanBalls(plan, y, 5);
+    for (int column = 0; column < 4; ++column) {
+        const int level = 2 * (column + 2);
+        const int x0 = 213 + 200 * column;
+        for (int j = 0; j < 10; ++j) {
+            const int sx = x0 + 24 + 10 * j;
+            EXPECT_TRUE(j <= level ? green(sx, y + 169) : red(sx, y + 169)) << column << "/" << j;
+        }
+    }
+    // Two balls: two columns from the first, nothing in the third.
+    plan.mvo_balls.resize(2);
+    clearScreen();
+    drawBowlPlanBalls(plan, y, 0);
+    EXPECT_TRUE(green(213 + 24, y + 169));
+    EXPECT_TRUE(red(213 + 24 + 10, y + 169));
+    EXPECT_TRUE(green(413 + 24 + 10, y + 169));
+    EXPECT_EQ(0, litPixels(613, y + 30, 1013, y + 180));
+
+    // The diagram's dots sit at the setup's positions scaled down.
+    const CFieldSetup& setup = (*g_curFieldSetups)[1];
+    clearScreen();
+    drawPlanFieldDiagram(setup.mi_id, 100, 100);
+    for (int32_t index : setup.mi_positions) {
+        const CFieldingPosition& p = db_fieldingPositions[static_cast<size_t>(index)];
+        const SDL_Color c = pixel(100 + static_cast<int>(p.mi_x / 4.84 - 15), 100 + static_cast<int>(p.mi_y / 4.84));
+        EXPECT_GT(c.r, 200);
+        EXPECT_GT(c.g, 200);
+        EXPECT_GT(c.b, 200);
+    }
+}
+
+}  // namespace
