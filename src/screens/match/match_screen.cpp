@@ -4,6 +4,7 @@
 
 #include "screens/match/match_screen.h"
 #include "screens/match/match_autoplay_dialog.h"
+#include "screens/match/delivery_animation.h"
 #include "screens/match/match_panel_controls.h"
 
 #include <algorithm>
@@ -329,6 +330,8 @@ public:
         g_redrawRequested = true;
     }
     void refreshView() override { setMatchViewMode(); }
+    bool animationVisible() const override { return animationDialogVisible(); }
+    void stepAnimation() override { stepBallAnimation(1); }
     void redraw() override { matchScreen_draw(); }
     void showNextStage() override
     {
@@ -503,6 +506,7 @@ void createDialogs(const CMatch& m)
     g_playerSelectConfirmButton = button(630, 525, 170, 27, "Confirm", nullptr, 4);
     g_playerSelectDialog->addChild(g_playerSelectConfirmButton);
     createAutoplayDialog(g_created);
+    createAnimationDialog(g_created);
     (void)m;
 }
 
@@ -642,6 +646,7 @@ void addWidgets()
                        g_autoplayDialog})
         for (CGUIObject* child : d->mvp_children)
             child->mp_block = &b;
+    addAnimationDialog(b);
 }
 
 // ---------------------------------------------------------------------------
@@ -829,6 +834,7 @@ bool handleScreenWidgets()
         g_mainButton->mi_state = GUI_NORMAL;
         const bool starting = g_playState != PLAYSTATE_RUNNING;
         togglePlayPause();
+        startAnimationForNewBall();
         const CInnings& innings = m->currentInnings();
         logMessage("Main button: innings %d, %d.%d overs, %d/%d", m->mi_curInnings + 1, innings.mi_legalBalls / 6,
                    innings.mi_legalBalls % 6, innings.getTotal(), innings.countWicketsFallen());
@@ -944,6 +950,7 @@ void matchScreen_leave()
         delete widget;
     g_created.clear();
     forgetAutoplayDialog();
+    forgetAnimationDialog();
     g_mainButton = g_nextStageButton = g_leaveMatchButton = g_changeBowlerButton = g_newBallButton = nullptr;
     g_declareButton = g_powerplayButton = g_autoplayButton = g_optionsButton = g_viewModeButton = nullptr;
     g_conditionsButton = nullptr;
@@ -971,6 +978,8 @@ void matchScreen_leave()
 
 void matchScreen_overlay()
 {
+    if (drawAnimationOverlay())
+        return;
     g_matchDrawLists.render();
     drawMatchGraphs();
     // The message dialog's title follows the message it shows.
@@ -985,7 +994,8 @@ void matchScreen_overlay()
 
 void matchScreen_postUpdate()
 {
-    matchDayClockTick();
+    if (matchDayClockTick())
+        startAnimationForNewBall();
 }
 
 void matchScreen_update()
@@ -1021,6 +1031,16 @@ void matchScreen_update()
         g_pauseAtOverEnd = 1;
         g_matchKeyLatches[kLatchQ] = 0;
         g_redrawRequested = true;
+    }
+    if (animationDialogVisible()) {
+        const bool p = keyPressed(kKeyP, kLatchP);
+        bool skip = keyPressed(kKeySpace, kLatchSpace);
+        if (rightPressed()) {
+            g_matchKeyLatches[kLatchSpace] = 0;
+            skip = true;
+        }
+        handleAnimationInput(p, skip);
+        return;
     }
 
     if (visible(g_watchOptionsDialog)) {
@@ -1241,10 +1261,14 @@ void drawMatchMessageDialog()
 
 void handleMatchMessageDialog()
 {
-    // Highlight reels need the delivery animation, which this screen does
-    // not show yet: the two reel buttons only go back to normal.
-    takeClick(g_viewHighlightsButton);
-    takeClick(g_viewWicketButton);
+    if (takeClick(g_viewHighlightsButton)) {
+        playMessageHighlights(false);
+        return;
+    }
+    if (takeClick(g_viewWicketButton)) {
+        playMessageHighlights(true);
+        return;
+    }
     const bool dismiss = takeClick(g_messageContinueButton) || keyPressed(kKeyEnter, kLatchEnter) || rightPressed();
     if (!dismiss)
         return;
