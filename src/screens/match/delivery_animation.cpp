@@ -188,6 +188,8 @@ void startBallAnimation(uint8_t show)
 
     if (!show || !g_dialog)
         return;
+    logMessage("Delivery animation: ball record %d of match %d, %d runs, %d frames", ref.mi_ballRecord,
+               ref.mi_matchId, record->mi_runs, animationFrameCount(*record));
     hideScoreboardWidgets();
     hidePanelWidgets();
     g_dialog->show();
@@ -212,6 +214,9 @@ void stepBallAnimation(uint8_t shown)
     CMatchViewRecord* record = currentAnimationRecord();
     int32_t frames = 0;
     if (record) {
+        for (const CViewEvent& e : record->mvo_events)
+            if (e.mi_kind >= 240 && e.mi_kind <= 249 && e.mi_fromFrame == record->mi_cursor && !e.mb_started)
+                logMessage("Umpire's signal %d", e.mi_kind);
         animateMatchView(*record);
         if (!g_animationPaused)
             ++record->mi_cursor;
