@@ -209,6 +209,8 @@ void startBallAnimation(uint8_t show)
 
 void stepBallAnimation(uint8_t shown)
 {
+    if (shown && g_matchOptions.mi_animationOption == 0)
+        g_matchOptions.mi_animationOption = 2;
     if (g_window)
         g_window->mb_redraw = 1;
     CMatchViewRecord* record = currentAnimationRecord();
@@ -240,6 +242,8 @@ void stepBallAnimation(uint8_t shown)
 void endBallAnimation(uint8_t close)
 {
     if (close && g_dialog) {
+        if (g_dialog->mb_visible)
+            logMessage("Delivery animation ended");
         g_dialog->mb_modal = 0;
         g_dialog->reset();
     }
