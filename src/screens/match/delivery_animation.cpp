@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/screen_registry.h"
 #include "app/sounds.h"
+#include "data/tables.h"
 #include "gui/dialog.h"
 #include "gui/draw.h"
 #include "gui/widget.h"
@@ -132,6 +133,12 @@ void addAnimationDialog(CWidgetBlock& block)
 
 void forgetAnimationDialog()
 {
+    // The frames of finished matches are never animated again: only the
+    // marks the scorecards read stay.
+    for (CMatch* m : db_archivedMatches)
+        if (m)
+            for (CMatchViewRecord& record : m->mvo_ballRecords)
+                destroyRecordLists(record);
     g_dialog = nullptr;
     g_animationDialog = nullptr;
     g_animationSkipButton = nullptr;

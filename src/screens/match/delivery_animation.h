@@ -42,7 +42,8 @@ bool isRecordAnimated(const CMatchViewRecord& record);
 CDialog* createAnimationDialog(std::vector<CGUIObject*>& created);
 // Puts the dialog first in the screen's widget block.
 void addAnimationDialog(CWidgetBlock& block);
-// Forgets the widgets (after the screen deleted them) and any animation.
+// Forgets the widgets (after the screen deleted them) and any animation;
+// frees the frames of the finished matches' balls.
 void forgetAnimationDialog();
 bool animationDialogVisible();
 

@@ -248,3 +248,28 @@ TEST_F(DeliveryAnimationTest, ABallAwayFromTheMatchScreenRunsUnseen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeliveryAnimationTest, LeavingFreesTheFramesOfFinishedMatchesOnly)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);
+    playBalls(m, 2);
+    ASSERT_EQ(2u, m.mvo_ballRecords.size());
+    CMatch finished;
+    finished.mvo_ballRecords = m.mvo_ballRecords;
+    finished.mvo_ballRecords[1].mb_celebration = 1;
+    ASSERT_FALSE(finished.mvo_ballRecords[0].mvo_tracks.empty());
+    db_archivedMatches.push_back(&finished);
+    setScreen(m_application, kMatchScreen);  // leave and enter again
+    db_archivedMatches.pop_back();
+    EXPECT_TRUE(finished.mvo_ballRecords[0].mvo_tracks.empty());
+    EXPECT_TRUE(finished.mvo_ballRecords[1].mvo_events.empty());
+    EXPECT_EQ(1, finished.mvo_ballRecords[1].mb_celebration);
+    EXPECT_FALSE(m.mvo_ballRecords[0].mvo_tracks.empty());
+    EXPECT_EQ(1, m.mb_viewed);
+}
+
+} // namespace
