@@ -273,3 +273,62 @@ TEST_F(DeliveryAnimationTest, LeavingFreesTheFramesOfFinishedMatchesOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeliveryAnimationTest, TheWicketMessageShowsTheBatsmansReelAndHisWicket)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);
+    auto wicketPosted = [] {
+        for (const CMatchMessage& message : g_matchMessages)
+            if (message.mi_kind == kMessageWicket)
+                return true;
+        return false;
+    };
+    for (int guard = 0; guard < 400 && !wicketPosted(); ++guard) {
+        clearMatchMessages();
+        g_messageDialog->reset();
+        if (g_playerSelectDialog->mb_visible) {
+            g_playerSelectConfirmButton->mi_state = GUI_CLICKED;
+            matchScreen_update();
+        }
+        click(g_mainButton);
+    }
+    ASSERT_TRUE(wicketPosted());
+    // The wicket's message on top of the queue, as the dialog shows it.
+    while (g_matchMessages.back().mi_kind != kMessageWicket)
+        g_matchMessages.pop_back();
+    g_currentMessage = static_cast<int32_t>(g_matchMessages.size()) - 1;
+    matchScreen_draw();
+    matchMessageText(m);
+    setMatchMessageButtons(kMessageWicket);
+    g_messageDialog->show();
+
+    click(g_viewHighlightsButton);
+    ASSERT_TRUE(animationDialogVisible());
+    EXPECT_NE(std::string::npos, g_hudMessage.find("'s innings highlights")) << g_hudMessage;
+    EXPECT_EQ(0, g_matchOptions.mb_watchAll);
+    // While it runs the message's buttons do nothing; Space ends it when it
+    // is the last of the reel.
+    while (g_ballAnimationQueue.size() > 1) {
+        m_window->mab_keys[57] = 1;
+        matchScreen_update();
+        m_window->mab_keys[57] = 0;
+        matchScreen_update();
+    }
+    m_window->mab_keys[57] = 1;
+    matchScreen_update();
+    m_window->mab_keys[57] = 0;
+    EXPECT_FALSE(animationDialogVisible());
+    EXPECT_TRUE(g_messageDialog->mb_visible);
+
+    click(g_viewWicketButton);
+    ASSERT_TRUE(animationDialogVisible());
+    EXPECT_EQ(1u, g_ballAnimationQueue.size());
+    EXPECT_NE(std::string::npos, g_hudMessage.find("'s wicket")) << g_hudMessage;
+    EXPECT_EQ(1, currentAnimationRecord()->mb_wicketMarker);
+}
+
+} // namespace
