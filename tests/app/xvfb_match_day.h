@@ -156,7 +156,8 @@ inline const char* const kMatchDayShell = R"SH(
 continue_until() {
   n=$(grep -cF "Screen $1" "$LOG"); i=0
   while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ]; do
-    click 951 744; sleep 1.5; i=$((i+1)); [ $i -gt 8 ] && fail "continue_until $1"
+    click 951 744; i=$((i+1)); [ $i -gt 8 ] && fail "continue_until $1"
+    j=0; while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ] && [ $j -lt 20 ]; do sleep 0.1; j=$((j+1)); done
   done
 }
 opened() { grep -c "Player selection opened" "$LOG"; }
@@ -172,7 +173,28 @@ answer_prompt() {
     [ "$(opened)" -gt "$(confirmed)" ] || return 0
   done
 }
-answer_all() { key Return; key Return; answer_prompt; key Return; answer_prompt; fix_plan; }
+# A match message is on show: the last of the message lines is a message
+# posted, or a dismissal that left others.
+message_open() {
+  case "$(grep '^Match message' "$LOG" | tail -n 1)" in
+    "" | *", 0 left" | "Match messages cleared"*) return 1 ;;
+    *) return 0 ;;
+  esac
+}
+# Every message and prompt on show answered, oldest prompt first.
+answer_all() {
+  i=0
+  while [ $i -lt 40 ]; do
+    i=$((i + 1))
+    if message_open; then key Return
+    elif [ "$(opened)" -gt "$(confirmed)" ]; then answer_prompt
+    else break
+    fi
+  done
+  fix_plan
+}
+# Messages posted so far.
+posted() { grep -c '^Match message [0-9]*$' "$LOG"; }
 # "Fielding Restrictions" (message 1043) holds the ball until the bowler's
 # plan suits the restrictions: the plans against both batsmen are stepped
 # down one at a time to the first, then up, bowling after each step, until a
@@ -216,14 +238,17 @@ over_and_change() {
   done
   return 1
 }
-# Plays on at the fastest pace until the message given has been posted.
+# Plays on at the fastest pace until the message given has been posted:
+# play runs until a message halts it.
 play_until() {
   n=0
-  while ! grep -q "Match message $1" "$LOG"; do
-    n=$((n + 1)); [ $n -gt 600 ] && fail "play_until $1"
+  while ! grep -q "^Match message $1$" "$LOG"; do
+    n=$((n + 1)); [ $n -gt 300 ] && fail "play_until $1"
     answer_all
-    grep -q "Match message $1" "$LOG" && break
-    click 940 745; pause 0.6
+    grep -q "^Match message $1$" "$LOG" && break
+    m=$(posted)
+    click 940 745
+    j=0; while [ "$(posted)" -le "$m" ] && [ $j -lt 60 ]; do sleep 0.1; j=$((j + 1)); done
   done
   answer_all
 }
