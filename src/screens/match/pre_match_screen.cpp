@@ -140,11 +140,11 @@ void drawConditions(const CMatch& m)
     if (m.mi_type == kMatchTwenty || m.mi_type == kMatchT20i)
         pace += 2.0f;
     addPicture(pitchBounceIcon(pace), 180, 190);
-    preMatchDrawList.addTextBoxWrapped(240, 190, 150, 60, 2, ALIGN_LEFT, 6, "Pitch Condition: %s",
+    preMatchDrawList.addTextBoxWrapped(240, 190, 390, 260, ALIGN_LEFT, 2, 6, "Pitch Condition: %s",
                                        pitchBounceText(pace));
     const float turn = m.mc_conditions.mf_turn;
     addPicture(pitchTurnIcon(turn), 180, 270);
-    preMatchDrawList.addTextBoxWrapped(240, 270, 150, 60, 2, ALIGN_LEFT, 6, "Spin Info: %s", pitchTurnText(turn));
+    preMatchDrawList.addTextBoxWrapped(240, 270, 390, 340, ALIGN_LEFT, 2, 6, "Spin Info: %s", pitchTurnText(turn));
     int type = 3;
     const CGround* ground = db_grounds.empty() ? nullptr : &getGround(getGroundIndex(m.mi_ground));
     if (ground)
@@ -153,7 +153,7 @@ void drawConditions(const CMatch& m)
         addPicture(weatherIcon(*ground, m.mc_conditions.mf_climate, false), 180, 350);
     else if (m.mi_weather != 5001)
         addPicture(m.mc_conditions.mf_rain > 60 ? 113 : m.mc_conditions.mf_rain >= 15 ? 112 : 111, 180, 350);
-    preMatchDrawList.addTextBoxWrapped(240, 350, 150, 60, 2, ALIGN_LEFT, 6, "Weather: %s", tossWeatherText(type));
+    preMatchDrawList.addTextBoxWrapped(240, 350, 390, 420, ALIGN_LEFT, 2, 6, "Weather: %s", tossWeatherText(type));
 }
 
 void drawHeadToHead(const CMatch& m)

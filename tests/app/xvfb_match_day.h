@@ -1,0 +1,393 @@
+#pragma once
+// What the virtual-display runs that play a user's match share: a career of
+// an international side saved on the eve of its first tournament match (its
+// twenty-over squad named and its inbox answered, as a coach leaves it), and
+// the shell steps that play the match from the pre-match screen's toss to
+// the scorecard.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "career/career_build.h"
+#include "career/cricket.h"
+#include "career/day_fixtures.h"
+#include "career/day_simulation.h"
+#include "career/news_answers.h"
+#include "career/shell_seam.h"
+#include "competitions/fixture.h"
+#include "data/default_world.h"
+#include "data/loader.h"
+#include "data/tables.h"
+#include "match/finished_match.h"
+#include "match/match.h"
+#include "people/country.h"
+#include "people/history_files.h"
+#include "people/squad_selection.h"
+#include "people/staff.h"
+#include "save/save_game.h"
+
+namespace xvfb {
+
+// The side coached and the date its match is played, filled by
+// writeMatchDayCareer.
+struct MatchDayCareer {
+    int32_t side = 0;
+    int32_t opponent = 0;
+    CDate matchDate;
+};
+
+// The first tournament fixture of a side from today on, or null.
+inline const CFixture* firstFixtureOf(int32_t side)
+{
+    const CFixture* first = nullptr;
+    for (const CFixture& f : db_fixtures) {
+        if (f.mi_compo != 508 || (f.mi_homeTeam != side && f.mi_awayTeam != side))
+            continue;
+        if (!first || f.mo_date.mi_seasonDay < first->mo_date.mi_seasonDay)
+            first = &f;
+    }
+    return first;
+}
+
+inline bool isSameDay(const CDate& a, const CDate& b)
+{
+    return a.mi_day == b.mi_day && a.mi_month == b.mi_month && a.mi_year == b.mi_year;
+}
+
+namespace detail {
+
+// A headless stand-in for the screens while the career is carried to the
+// eve of the match: every message is answered and the computer's sheets
+// and matches are played as the day loop does without a user.
+class EveSeam : public ShellSeam {
+public:
+    void setScreen(int32_t screen) override { m_current = screen; }
+    void disableContinue() override { disabled = true; }
+    bool disabled = false;
+};
+
+inline void answerInbox()
+{
+    for (CCoach& coach : db_coaches)
+        for (CCoachMessage& message : coach.mc_messages) {
+            if (message.mb_needsAnswer && !message.mb_answered && isSquadMessageKind(message.mi_kind))
+                applyNewsResponse(message);
+            message.mb_read = 1;
+            message.mb_answered = 1;
+        }
+}
+
+} // namespace detail
+
+// Builds a tournament career of `side` in this process, names its
+// twenty-over squad, plays the days before its first match without a screen
+// and saves the career as `saveName` in the home's save folder. The save
+// resumes at the start of the match day.
+inline MatchDayCareer writeMatchDayCareer(const std::filesystem::path& home, int32_t side, const char* saveName,
+                                          unsigned seed)
+{
+    namespace fs = std::filesystem;
+    MatchDayCareer result;
+    const fs::path saves = home / "Documents" / "Kestrove" / "Saves";
+    std::error_code error;
+    fs::create_directories(saves, error);
+    const fs::path mirror = home / "maker_edits";
+    fs::create_directories(mirror, error);
+    CCricket* savedGame = g_cricket;
+    CCricket game;
+    g_cricket = &game;
+    const std::string savedFolder = g_saveFolder;
+    const std::string savedHistory = g_playerHistoryFolder;
+    g_saveFolder = saves.string();
+    g_playerHistoryFolder = mirror.string();
+    detail::EveSeam seam;
+    installShellSeam(&seam);
+    [&] {
+        ASSERT_TRUE(loadDefaultWorld(mirror.c_str(), seed));
+        game = CCricket();
+        game.mi_gameMode = kGameModeTournamentCareer;
+        CareerSetup setup;
+        setup.mi_team = side;
+        setup.ms_firstName = "Ines";
+        setup.ms_surname = "Varga";
+        buildNewCareer(setup, nullptr);
+        ASSERT_EQ(side, game.mi_userTeam);
+        ASSERT_TRUE(countryExists(side));
+        CCountry& country = db_countries[static_cast<size_t>(getCountryIndex(side))];
+        CCountry::ensureCaptains(side, 2);
+        pickT20Squad(country, false);
+        detail::answerInbox();
+        const CFixture* found = firstFixtureOf(side);
+        ASSERT_NE(nullptr, found) << "side " << side << " has no tournament fixture";
+        const CFixture fixture = *found;
+        const CFixture* first = &fixture;
+        // The days before the match are played as the day loop plays them
+        // without the user; the save resumes at the start of the match day.
+        for (int calls = 0; calls < 40 && !isSameDay(game.mo_date, first->mo_date); ++calls) {
+            simulateDay();
+            detail::answerInbox();
+        }
+        ASSERT_TRUE(isSameDay(game.mo_date, first->mo_date));
+        ASSERT_EQ(kStepNewDay, game.mi_nextStep);
+        result.side = side;
+        result.opponent = first->mi_homeTeam == side ? first->mi_awayTeam : first->mi_homeTeam;
+        result.matchDate = first->mo_date;
+    }();
+    installShellSeam(nullptr);
+    if (!::testing::Test::HasFatalFailure())
+        EXPECT_TRUE(writeSaveGame(saveName)) << g_saveLoadError;
+    resetDatabase();
+    g_saveFolder = savedFolder;
+    g_playerHistoryFolder = savedHistory;
+    g_cricket = savedGame;
+    return result;
+}
+
+// Shell helpers of the match day. Positions are the widgets' centres:
+// "Continue" on the navigation bar (951, 744), the match screen's main button
+// and next-stage "Continue" (940, 745), "Change Bowler" (90, 621), the bowl
+// plan arrows of the fielding panel (25 or 165, 319 and 359), the player
+// selection rows (300, 219 + 25 r) and its "Confirm" (924, 680).
+inline const char* const kMatchDayShell = R"SH(
+# "Continue" on the navigation bar until the screen given is switched to
+# once more than before (at most eight times).
+continue_until() {
+  n=$(grep -cF "Screen $1" "$LOG"); i=0
+  while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ]; do
+    click 951 744; i=$((i+1)); [ $i -gt 8 ] && fail "continue_until $1"
+    j=0; while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ] && [ $j -lt 20 ]; do sleep 0.1; j=$((j+1)); done
+  done
+}
+opened() { grep -c "Player selection opened" "$LOG"; }
+confirmed() { grep -c "Player selection confirmed" "$LOG"; }
+# A prompt still open: its preselected row first, then any row that is
+# accepted.
+answer_prompt() {
+  [ "$(opened)" -gt "$(confirmed)" ] || return 0
+  key Return
+  [ "$(opened)" -gt "$(confirmed)" ] || return 0
+  for r in 10 9 8 7 6 5 4 3 2 1 0; do
+    click 300 $((219 + 25 * r)); click 924 680
+    [ "$(opened)" -gt "$(confirmed)" ] || return 0
+  done
+}
+# A match message is on show: the last of the message lines is a message
+# posted, or a dismissal that left others.
+message_open() {
+  case "$(grep '^Match message' "$LOG" | tail -n 1)" in
+    "" | *", 0 left" | "Match messages cleared"*) return 1 ;;
+    *) return 0 ;;
+  esac
+}
+# Every message and prompt on show answered, oldest prompt first.
+answer_all() {
+  i=0
+  while [ $i -lt 40 ]; do
+    i=$((i + 1))
+    if message_open; then key Return
+    elif [ "$(opened)" -gt "$(confirmed)" ]; then answer_prompt
+    else break
+    fi
+  done
+  fix_plan
+}
+# Messages posted so far.
+posted() { grep -c '^Match message [0-9]*$' "$LOG"; }
+# "Fielding Restrictions" (message 1043) holds the ball until the bowler's
+# plan suits the restrictions: the plans against both batsmen are stepped
+# down one at a time to the first, then up, bowling after each step, until a
+# ball is bowled without the message.
+restrictions() { grep -c "Match message 1043" "$LOG"; }
+seen_restrictions=0
+fix_plan() {
+  [ "$(restrictions)" -gt "$seen_restrictions" ] || return 0
+  for x in 25 165; do
+    for i in 1 2 3 4 5 6 7 8 9 10 11 12; do
+      seen_restrictions=$(restrictions)
+      key Return
+      click $x 319; click $x 359
+      click 940 745; pause 0.8
+      [ "$(restrictions)" -gt "$seen_restrictions" ] || return 0
+    done
+  done
+  seen_restrictions=$(restrictions)
+  fail "no bowling plan suits the fielding restrictions"
+}
+# After a completed over: "Change Bowler" and another bowler than the one due.
+change_bowler() {
+  before=$(grep -c "Player selection opened: mode 61" "$LOG")
+  click 90 621
+  [ "$(grep -c "Player selection opened: mode 61" "$LOG")" -gt "$before" ] || return 1
+  for r in 10 9 8 7 6 5 4 3 2 1 0; do
+    click 300 $((219 + 25 * r)); click 924 680
+    [ "$(opened)" -gt "$(confirmed)" ] || return 0
+  done
+  key Return
+  return 0
+}
+# One over at a time until a bowler has been changed at the prompt, at most
+# `tries` overs.
+over_and_change() {
+  n=0
+  while [ $n -lt "$1" ]; do
+    n=$((n + 1))
+    click 940 745; pause 1; answer_all
+    change_bowler && return 0
+  done
+  return 1
+}
+# Plays on at the fastest pace until the message given has been posted:
+# play runs until a message halts it.
+play_until() {
+  n=0
+  while ! grep -q "^Match message $1$" "$LOG"; do
+    n=$((n + 1)); [ $n -gt 300 ] && fail "play_until $1"
+    answer_all
+    grep -q "^Match message $1$" "$LOG" && break
+    m=$(posted)
+    click 940 745
+    j=0; while [ "$(posted)" -le "$m" ] && [ $j -lt 60 ]; do sleep 0.1; j=$((j + 1)); done
+  done
+  answer_all
+}
+)SH";
+
+// Steps from the pre-match screen to the scorecard: the toss, four balls
+// one at a time, overs one at a time until a bowler has been changed at
+// the prompt, and the rest at the fastest pace with every message and prompt
+// answered.
+inline const char* const kPlayUsersMatch = R"SH(
+wait_log 'Screen 117'
+shot prematch
+click 760 651
+pause 1
+click 860 651
+pause 0.5
+shot toss
+click 951 744
+wait_log 'Screen 101'
+shot match_start
+# One ball at a time.
+key Left
+for i in 1 2 3 4; do click 940 745; answer_all; done
+wait_log_count 'Main button:' 4
+shot balls
+# An over at a time, and a new bowler at the prompt when the user fields.
+key Right
+changed=0
+over_and_change 3 && changed=1
+key Right Right Right Right Right Right Right
+play_until 1045
+shot half_time
+click 940 745
+wait_log 'the next innings begins'
+if [ $changed -eq 0 ]; then
+  key Left Left Left Left Left Left Left
+  over_and_change 6 || fail "no bowler was changed at the prompt"
+  key Right Right Right Right Right Right Right
+fi
+grep -q "Player selection confirmed: mode 61" "$LOG" || fail "no bowler confirmed"
+play_until 1044
+shot match_over
+click 940 745
+wait_log 'Screen 115' 300
+shot scorecard
+)SH";
+
+// Save & Exit on the navigation bar, yes, and the exit screen's five
+// pictures.
+inline const char* const kSaveAndExit = R"SH(
+click 74 702
+pause 2
+click 407 440
+wait_log 'Screen 199' 30
+click 512 751
+click 512 751
+click 512 751
+click 512 751
+click 512 751
+)SH";
+
+// The career a run saved (any save in its home but the one it was given),
+// loaded over a fresh default world for as long as this lives.
+class SavedCareer {
+public:
+    SavedCareer(const std::filesystem::path& home, const std::string& given)
+    {
+        namespace fs = std::filesystem;
+        m_savedGame = g_cricket;
+        g_cricket = &m_game;
+        m_savedFolder = g_saveFolder;
+        m_savedHistory = g_playerHistoryFolder;
+        const fs::path mirror = home / "check_edits";
+        std::error_code ignored;
+        fs::create_directories(mirror, ignored);
+        g_playerHistoryFolder = mirror.string();
+        if (!loadDefaultWorld(mirror.c_str(), 31)) {
+            error = "the default world did not load";
+            return;
+        }
+        g_saveFolder = (home / "Documents" / "Kestrove" / "Saves").string();
+        std::string name;
+        for (const auto& entry : fs::directory_iterator(g_saveFolder, ignored))
+            if (entry.path().extension() == ".scc" && entry.path().filename() != given)
+                name = entry.path().filename().string();
+        if (name.empty()) {
+            error = "no save was written";
+            return;
+        }
+        loaded = readSaveGame(name, false);
+        if (!loaded)
+            error = g_saveLoadError;
+    }
+    ~SavedCareer()
+    {
+        resetDatabase();
+        g_saveFolder = m_savedFolder;
+        g_playerHistoryFolder = m_savedHistory;
+        g_cricket = m_savedGame;
+    }
+    SavedCareer(const SavedCareer&) = delete;
+    SavedCareer& operator=(const SavedCareer&) = delete;
+
+    bool loaded = false;
+    std::string error;
+
+private:
+    CCricket m_game;
+    CCricket* m_savedGame = nullptr;
+    std::string m_savedFolder;
+    std::string m_savedHistory;
+};
+
+// The match of an id among the day's matches (a career saved on the match
+// day's scorecard still holds them) and the finished ones, or null.
+inline const CMatch* savedMatch(int32_t id)
+{
+    for (const std::vector<CMatch*>* list : {&db_matches, &db_archivedMatches})
+        for (const CMatch* m : *list)
+            if (m && m->mi_id == id)
+                return m;
+    return nullptr;
+}
+
+// The scores of a match's started innings as the scorecard logs them
+// (" <side> <runs>/<wickets>", joined by commas).
+inline std::string scoresLine(const CMatch& m)
+{
+    std::string line;
+    for (const CInnings& innings : m.mc_innings) {
+        if (!innings.mb_started)
+            continue;
+        char score[96];
+        snprintf(score, sizeof score, "%s %s %d/%d", line.empty() ? "" : ",",
+                 m.getSideShortName(innings.mi_battingTeam), innings.getTotal(), innings.countWicketsFallen());
+        line += score;
+    }
+    return line;
+}
+
+
+} // namespace xvfb
