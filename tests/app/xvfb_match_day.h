@@ -268,6 +268,12 @@ pause 0.5
 shot toss
 click 951 744
 wait_log 'Screen 101'
+# Nothing watched: the delivery animation would hold play at every boundary
+# and wicket. "Options", the ticked rows (fours, sixes, chances, wickets,
+# celebrations) at (447, 195 + 30 k), "Done".
+click 198 748; pause 0.5
+for k in 4 5 6 7 8; do click 447 $((195 + 30 * k)); done
+click 512 601
 shot match_start
 # One ball at a time.
 key Left
