@@ -82,6 +82,11 @@ while [ "$(signals)" -eq 0 ]; do
   j=0; while [ "$(ended)" -eq "$done_before" ] && [ $j -lt 200 ]; do sleep 0.1; j=$((j + 1)); done
 done
 shot four_over
+# "Main Screen" to the country screen, where the navigation bar saves and
+# exits.
+answer_all
+click 69 748
+wait_log_count 'Screen 123' 2 30
 )SH";
 
 TEST(XvfbDeliveryAnimation, AFourIsWatchedToTheBoundaryWithTheUmpiresSignal)
@@ -89,15 +94,16 @@ TEST(XvfbDeliveryAnimation, AFourIsWatchedToTheBoundaryWithTheUmpiresSignal)
     std::string reason = xvfb::skipReason();
     if (!reason.empty())
         GTEST_SKIP() << reason;
-    const std::string steps = std::string(xvfb::kMatchDayShell) + kToPreMatch + kWatchAFour;
+    const std::string steps = std::string(xvfb::kMatchDayShell) + kToPreMatch + kWatchAFour + xvfb::kSaveAndExit;
     xvfb::MatchDayCareer career;
     xvfb::Run run = xvfb::run("delivery_animation", steps, 400, [&career](const fs::path& home) {
         career = xvfb::writeMatchDayCareer(home, 7, "Match day.scc", 31);
     });
     ASSERT_TRUE(run.started);
     ASSERT_GT(career.side, 0) << "the career could not be prepared";
-    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n"
-                                 << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+    const std::string tail = run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << tail;
+    EXPECT_EQ(0, run.exitStatus) << tail;
     // The signal came with a four's animation, which then ended.
     const size_t signal = run.log.find("Umpire's signal 240");
     ASSERT_NE(signal, std::string::npos);
