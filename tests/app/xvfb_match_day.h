@@ -160,16 +160,20 @@ continue_until() {
     j=0; while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ] && [ $j -lt 20 ]; do sleep 0.1; j=$((j+1)); done
   done
 }
+# A click in a dialog, which reacts within a tick: held as long as a click,
+# with a shorter wait after it.
+tap() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.08; xdotool mouseup 1; sleep 0.15; }
 opened() { grep -c "Player selection opened" "$LOG"; }
 confirmed() { grep -c "Player selection confirmed" "$LOG"; }
 # A prompt still open: its preselected row first, then any row that is
-# accepted.
+# accepted, the middle order first (a batsman there rarely bowled his
+# quota, nor the last over).
 answer_prompt() {
   [ "$(opened)" -gt "$(confirmed)" ] || return 0
   key Return
   [ "$(opened)" -gt "$(confirmed)" ] || return 0
-  for r in 10 9 8 7 6 5 4 3 2 1 0; do
-    click 300 $((219 + 25 * r)); click 924 680
+  for r in 3 2 4 1 5 6 7 8 9 10 0; do
+    tap 300 $((219 + 25 * r)); tap 924 680
     [ "$(opened)" -gt "$(confirmed)" ] || return 0
   done
 }
@@ -207,8 +211,8 @@ fix_plan() {
     for i in 1 2 3 4 5 6 7 8 9 10 11 12; do
       seen_restrictions=$(restrictions)
       key Return
-      click $x 319; click $x 359
-      click 940 745; pause 0.8
+      tap $x 319; tap $x 359
+      click 940 745; pause 0.5
       [ "$(restrictions)" -gt "$seen_restrictions" ] || return 0
     done
   done
@@ -220,8 +224,8 @@ change_bowler() {
   before=$(grep -c "Player selection opened: mode 61" "$LOG")
   click 90 621
   [ "$(grep -c "Player selection opened: mode 61" "$LOG")" -gt "$before" ] || return 1
-  for r in 10 9 8 7 6 5 4 3 2 1 0; do
-    click 300 $((219 + 25 * r)); click 924 680
+  for r in 3 2 4 1 5 6 7 8 9 10 0; do
+    tap 300 $((219 + 25 * r)); tap 924 680
     [ "$(opened)" -gt "$(confirmed)" ] || return 0
   done
   key Return

@@ -236,13 +236,17 @@ void makePanel(const std::string& path, const std::string& file)
 {
     SDL_Surface* s = nullptr;
     if (has(file, "sidebar")) {
-        int h = has(file, "sidebar2") ? 600 : 300;
-        s = newCanvas(230, h, kNavy);
-        gradient(s, 0, 0, 229, h - 1, shade(kNavy, 1.2f), shade(kNavy, 0.7f));
-        frame(s, 0, 0, 229, h - 1, kGold);
+        // The match screen's batting and bowling sidebars hold the player
+        // panel from the header to the footer, left of its score panels.
+        const bool navigation = has(file, "sidebar2");
+        int w = navigation ? 230 : 195;
+        int h = navigation ? 600 : 642;
+        s = newCanvas(w, h, kNavy);
+        gradient(s, 0, 0, w - 1, h - 1, shade(kNavy, 1.2f), shade(kNavy, 0.7f));
+        frame(s, 0, 0, w - 1, h - 1, kGold);
         Rgb accent = has(file, "bat") ? Rgb{222, 196, 140} : has(file, "bowl") ? Rgb{190, 24, 30} : kLeaf;
-        box(s, 1, 1, 228, 24, shade(accent, 0.8f));
-        line(s, 1, 25, 228, 25, kGold);
+        box(s, 1, 1, w - 2, 24, shade(accent, 0.8f));
+        line(s, 1, 25, w - 2, 25, kGold);
     } else if (has(file, "navbar")) {
         s = newCanvas(1024, 110, kNavy);
         gradient(s, 0, 0, 1023, 109, shade(kNavy, 1.3f), shade(kNavy, 0.75f));
