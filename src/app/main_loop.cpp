@@ -19,6 +19,8 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "screens/match/delivery_animation.h"
+#include "screens/match/match_animation.h"
 #include "career/day_simulation.h"
 #include "career/news.h"
 
@@ -260,6 +262,9 @@ void screenTick(CApplication* application)
             g_window->mb_redraw = 1;
         }
     }
+    // A delivery animated away from the match screen runs its frames unseen.
+    if (g_ballAnimationOn)
+        stepBallAnimation(0);
     if (g_window->mp_postUpdate)
         g_window->mp_postUpdate();
 }

@@ -82,7 +82,11 @@ int resetMatchViewTables()
 
 void animateMatchView()
 {
-    CMatchViewRecord& view = g_matchViewEvents;
+    animateMatchView(g_matchViewEvents);
+}
+
+void animateMatchView(CMatchViewRecord& view)
+{
     const int32_t frame = view.mi_cursor;
 
     if (g_runInProgress) {
@@ -101,9 +105,10 @@ void animateMatchView()
             g_runEnd = g_endsSwapped ? 1 : 2;
     }
 
-    for (const CViewEvent& event : view.mvo_events) {
+    for (CViewEvent& event : view.mvo_events) {
         if (event.mb_started || event.mi_fromFrame != frame)
             continue;
+        event.mb_started = 1;
         int kind = event.mi_kind;
         if (kind >= 101 && kind <= 199)
             playSoundForEvent(kind);

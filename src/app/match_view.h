@@ -60,5 +60,10 @@ int initMatchViewTables();
 int resetMatchViewTables();
 // One logic tick of the animation at the view record's current frame.
 void animateMatchView();
+// The same over a ball record of the day (a delivery being animated): each
+// cue starts once, and is marked started so that a frame held still does not
+// repeat its sounds.
+struct CMatchViewRecord;
+void animateMatchView(CMatchViewRecord& view);
 // Where the next keyframe scan starts (tests put it back to 0).
 extern int32_t g_keyframeScanStart;

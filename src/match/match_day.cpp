@@ -437,6 +437,7 @@ void dismissMatchMessage()
     g_matchMessages[static_cast<size_t>(g_currentMessage)].mb_shown = 1;
     g_matchMessages.erase(g_matchMessages.begin() + g_currentMessage);
     g_currentMessage = static_cast<int32_t>(g_matchMessages.size()) - 1;
+    logMessage("Match message dismissed, %zu left", g_matchMessages.size());
     if (!g_matchMessages.empty()) {
         seam.showMessageDialog(g_matchMessages.back().mi_kind);
         return;
@@ -464,6 +465,8 @@ const CMatchMessage& currentMatchMessage()
 
 void clearMatchMessages()
 {
+    if (!g_matchMessages.empty())
+        logMessage("Match messages cleared");
     g_matchMessages.clear();
     g_currentMessage = -1;
 }

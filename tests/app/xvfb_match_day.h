@@ -156,23 +156,49 @@ inline const char* const kMatchDayShell = R"SH(
 continue_until() {
   n=$(grep -cF "Screen $1" "$LOG"); i=0
   while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ]; do
-    click 951 744; sleep 1.5; i=$((i+1)); [ $i -gt 8 ] && fail "continue_until $1"
+    click 951 744; i=$((i+1)); [ $i -gt 8 ] && fail "continue_until $1"
+    j=0; while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ] && [ $j -lt 20 ]; do sleep 0.1; j=$((j+1)); done
   done
 }
+# A click in a dialog, which reacts within a tick: held as long as a click,
+# with a shorter wait after it.
+tap() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.08; xdotool mouseup 1; sleep 0.15; }
 opened() { grep -c "Player selection opened" "$LOG"; }
 confirmed() { grep -c "Player selection confirmed" "$LOG"; }
 # A prompt still open: its preselected row first, then any row that is
-# accepted.
+# accepted, the middle order first (a batsman there rarely bowled his
+# quota, nor the last over).
 answer_prompt() {
   [ "$(opened)" -gt "$(confirmed)" ] || return 0
   key Return
   [ "$(opened)" -gt "$(confirmed)" ] || return 0
-  for r in 10 9 8 7 6 5 4 3 2 1 0; do
-    click 300 $((219 + 25 * r)); click 924 680
+  for r in 3 2 4 1 5 6 7 8 9 10 0; do
+    tap 300 $((219 + 25 * r)); tap 924 680
     [ "$(opened)" -gt "$(confirmed)" ] || return 0
   done
 }
-answer_all() { key Return; key Return; answer_prompt; key Return; answer_prompt; fix_plan; }
+# A match message is on show: the last of the message lines is a message
+# posted, or a dismissal that left others.
+message_open() {
+  case "$(grep '^Match message' "$LOG" | tail -n 1)" in
+    "" | *", 0 left" | "Match messages cleared"*) return 1 ;;
+    *) return 0 ;;
+  esac
+}
+# Every message and prompt on show answered, oldest prompt first.
+answer_all() {
+  i=0
+  while [ $i -lt 40 ]; do
+    i=$((i + 1))
+    if message_open; then key Return
+    elif [ "$(opened)" -gt "$(confirmed)" ]; then answer_prompt
+    else break
+    fi
+  done
+  fix_plan
+}
+# Messages posted so far.
+posted() { grep -c '^Match message [0-9]*$' "$LOG"; }
 # "Fielding Restrictions" (message 1043) holds the ball until the bowler's
 # plan suits the restrictions: the plans against both batsmen are stepped
 # down one at a time to the first, then up, bowling after each step, until a
@@ -185,8 +211,8 @@ fix_plan() {
     for i in 1 2 3 4 5 6 7 8 9 10 11 12; do
       seen_restrictions=$(restrictions)
       key Return
-      click $x 319; click $x 359
-      click 940 745; pause 0.8
+      tap $x 319; tap $x 359
+      click 940 745; pause 0.5
       [ "$(restrictions)" -gt "$seen_restrictions" ] || return 0
     done
   done
@@ -198,8 +224,8 @@ change_bowler() {
   before=$(grep -c "Player selection opened: mode 61" "$LOG")
   click 90 621
   [ "$(grep -c "Player selection opened: mode 61" "$LOG")" -gt "$before" ] || return 1
-  for r in 10 9 8 7 6 5 4 3 2 1 0; do
-    click 300 $((219 + 25 * r)); click 924 680
+  for r in 3 2 4 1 5 6 7 8 9 10 0; do
+    tap 300 $((219 + 25 * r)); tap 924 680
     [ "$(opened)" -gt "$(confirmed)" ] || return 0
   done
   key Return
@@ -216,14 +242,17 @@ over_and_change() {
   done
   return 1
 }
-# Plays on at the fastest pace until the message given has been posted.
+# Plays on at the fastest pace until the message given has been posted:
+# play runs until a message halts it.
 play_until() {
   n=0
-  while ! grep -q "Match message $1" "$LOG"; do
-    n=$((n + 1)); [ $n -gt 600 ] && fail "play_until $1"
+  while ! grep -q "^Match message $1$" "$LOG"; do
+    n=$((n + 1)); [ $n -gt 300 ] && fail "play_until $1"
     answer_all
-    grep -q "Match message $1" "$LOG" && break
-    click 940 745; pause 0.6
+    grep -q "^Match message $1$" "$LOG" && break
+    m=$(posted)
+    click 940 745
+    j=0; while [ "$(posted)" -le "$m" ] && [ $j -lt 60 ]; do sleep 0.1; j=$((j + 1)); done
   done
   answer_all
 }
@@ -243,6 +272,12 @@ pause 0.5
 shot toss
 click 951 744
 wait_log 'Screen 101'
+# Nothing watched: the delivery animation would hold play at every boundary
+# and wicket. "Options", the ticked rows (fours, sixes, chances, wickets,
+# celebrations) at (447, 195 + 30 k), "Done".
+click 198 748; pause 0.5
+for k in 4 5 6 7 8; do click 447 $((195 + 30 * k)); done
+click 512 601
 shot match_start
 # One ball at a time.
 key Left

@@ -4,8 +4,8 @@
 // player is dragged onto the eleven, and on to the pre-match screen; then
 // the toss, balls one at a time and then an over at a time, a bowler chosen
 // at a prompt, the rest of the match at the fastest pace with every message
-// and prompt answered, the end of the day and the scorecard. The career is
-// saved and read back: the match played holds the dragged player where he
+// and prompt answered, the end of the day, the scorecard, today's scoreboard
+// and the next day's news. The career is saved and read back: the match played holds the dragged player where he
 // was put, and its record gives the scores the scorecard showed.
 #include <cstdio>
 #include <filesystem>
@@ -42,13 +42,22 @@ shot dragged
 continue_until 117
 )SH";
 
+// From the scorecard, "Continue" to today's scoreboard and on to the news
+// screen of the next day.
+const char* const kCloseTheDay = R"SH(
+continue_until 114
+shot day_scoreboard
+continue_until 105
+shot next_day
+)SH";
+
 TEST(XvfbMatchDay, AUsersTwentyOverMatchFromTheTossToTheScorecard)
 {
     std::string reason = xvfb::skipReason();
     if (!reason.empty())
         GTEST_SKIP() << reason;
     const std::string steps =
-        std::string(xvfb::kMatchDayShell) + kToPreMatch + xvfb::kPlayUsersMatch + xvfb::kSaveAndExit;
+        std::string(xvfb::kMatchDayShell) + kToPreMatch + xvfb::kPlayUsersMatch + kCloseTheDay + xvfb::kSaveAndExit;
     xvfb::MatchDayCareer career;
     xvfb::Run run = xvfb::run("match_day", steps, 400, [&career](const fs::path& home) {
         career = xvfb::writeMatchDayCareer(home, 7, "Match day.scc", 31);
@@ -87,8 +96,13 @@ TEST(XvfbMatchDay, AUsersTwentyOverMatchFromTheTossToTheScorecard)
     // dragged player in his slot.
     xvfb::SavedCareer saved(run.home, "Match day.scc");
     ASSERT_TRUE(saved.loaded) << saved.error;
+    // The day was closed: the career is on the next day and the match is
+    // among the finished ones.
+    EXPECT_FALSE(xvfb::isSameDay(g_cricket->mo_date, career.matchDate));
+    EXPECT_EQ(kStepNewDay, g_cricket->mi_nextStep);
     const CMatch* match = xvfb::savedMatch(matchId);
     ASSERT_NE(nullptr, match);
+    EXPECT_EQ(2, findMatchListOfId(matchId));
     EXPECT_EQ(kStateMatchOver, match->mi_state);
     EXPECT_EQ(result, match->getResultText());
     EXPECT_EQ(std::string(card[2]), xvfb::scoresLine(*match));

@@ -244,10 +244,11 @@ void makePanel(const std::string& path, const std::string& file)
     if (has(file, "sidebar")) {
         // The side bar of the pages fills the navigation panel's column
         // (165 wide, from under the header to the footer); the match
-        // screen's two are its wider panels.
-        bool pages = has(file, "sidebar2");
-        int w = pages ? 165 : 230;
-        int h = pages ? 642 : 300;
+        // screen's batting and bowling sidebars hold the player panel from
+        // the header to the footer, left of its score panels.
+        const bool pages = has(file, "sidebar2");
+        int w = pages ? 165 : 195;
+        int h = 642;
         s = newCanvas(w, h, kNavy);
         gradient(s, 0, 0, w - 1, h - 1, shade(kNavy, 1.2f), shade(kNavy, 0.7f));
         frame(s, 0, 0, w - 1, h - 1, kGold);

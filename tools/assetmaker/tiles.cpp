@@ -416,14 +416,6 @@ void icon(SDL_Surface* s, const std::string& base)
     }
 }
 
-void screen(SDL_Surface* s, const char* caption, Rgb colour)
-{
-    box(s, 0, 0, s->w - 1, s->h - 1, {40, 40, 46});
-    box(s, 6, 6, s->w - 7, s->h - 7, {12, 14, 20});
-    frame(s, 6, 6, s->w - 7, s->h - 7, kGrey);
-    text(s, "THIRD UMPIRE", s->w / 2, 14, 12, kCream);
-    centredText(s, caption, 22, colour);
-}
 }
 
 bool makeListPicture(const std::string& game, const std::string& path)
@@ -477,13 +469,16 @@ bool makeListPicture(const std::string& game, const std::string& path)
         icon(s, base);
         emit(s, full);
     } else if (folder == "graphics/sprites/pitch/") {
-        SDL_Surface* s = newCanvas(120, 360, kField);
-        for (int y = 0; y < 360; y += 40)
-            box(s, 0, y, 119, y + 19, kLeaf);
-        box(s, 40, 20, 80, 340, {214, 192, 132});
-        for (int y : {40, 320}) {
-            box(s, 36, y, 84, y + 1, kWhite);
-            box(s, 57, y - 6, 63, y, {240, 226, 190});
+        // The strip of the ground view at its scale (2.2 pixels a ground
+        // unit) from ground point (385, 244): creases at ground y 248 and
+        // 307, the stumps at x 392.
+        SDL_Surface* s = newCanvas(31, 148, kMagenta);
+        box(s, 2, 0, 28, 147, {214, 192, 132});
+        for (int x = 4; x < 27; x += 6)
+            line(s, x, 2, x, 145, {204, 182, 122});
+        for (int y : {9, 139}) {
+            box(s, 0, y, 30, y, kWhite);
+            box(s, 14, y - 1, 16, y + 1, {240, 226, 190});
         }
         emit(s, full);
     } else if (startsWith(base, "stadium")) {
@@ -506,21 +501,40 @@ bool makeListPicture(const std::string& game, const std::string& path)
         disc(s, 8, 8, 1, {235, 235, 225});
         emit(s, full);
     } else if (base == "bat") {
-        SDL_Surface* s = newCanvas(48, 12, kMagenta);
-        box(s, 0, 4, 14, 7, {60, 40, 20});
-        roundedBoxRGBA(s, 14, 1, 47, 10, 3, 222, 196, 140, 255);
+        // The bat of the third umpire's replay, upright, handle at the top.
+        SDL_Surface* s = newCanvas(40, 130, kMagenta);
+        box(s, 17, 0, 22, 40, {60, 40, 20});
+        for (int y = 4; y < 40; y += 5)
+            line(s, 17, y, 22, y + 2, {120, 90, 50});
+        roundedBoxRGBA(s, 9, 38, 30, 129, 4, 222, 196, 140, 255);
+        line(s, 20, 44, 20, 124, {196, 168, 112});
         emit(s, full);
     } else if (startsWith(base, "thirdump")) {
-        SDL_Surface* s = newCanvas(200, 120, kMagenta);
-        if (base == "thirdump_son")
-            screen(s, "NOT OUT", {60, 220, 90});
-        else if (base == "thirdump_off")
-            screen(s, "OUT", {240, 60, 60});
-        else if (base == "thirdump_batpitch")
-            screen(s, "REVIEW", kGold);
-        else
-            screen(s, "DECISION", kCream);
-        emit(s, full);
+        if (base == "thirdump") {
+            // The television of the replay: 300 x 300 at (362, 100).
+            SDL_Surface* s = newCanvas(300, 300, {40, 40, 46});
+            frame(s, 0, 0, 299, 299, kGrey);
+            box(s, 12, 12, 287, 287, {12, 14, 20});
+            text(s, "THIRD UMPIRE", 150, 16, 12, kCream);
+            emit(s, full);
+        } else if (base == "thirdump_batpitch") {
+            // The popping crease close up, 270 x 140 at (377, 255): the
+            // line the bat must reach lies 110 pixels down.
+            SDL_Surface* s = newCanvas(270, 140, {214, 192, 132});
+            for (int x = 0; x < 270; x += 9)
+                line(s, x, 0, x, 139, {204, 182, 122});
+            box(s, 0, 108, 269, 112, kWhite);
+            for (int k = 0; k < 3; ++k)
+                box(s, 150 + 30 * k, 0, 156 + 30 * k, 40, {236, 220, 180});
+            emit(s, full);
+        } else {
+            // The verdict screen above the crease, lit and dark in turn.
+            const bool lit = base == "thirdump_son";
+            SDL_Surface* s = newCanvas(270, 115, lit ? Rgb{30, 70, 140} : Rgb{16, 24, 44});
+            frame(s, 0, 0, 269, 114, kGrey);
+            centredText(s, "REPLAY", 28, lit ? kGold : shade(kGold, 0.45f));
+            emit(s, full);
+        }
     } else if (startsWith(base, "scoreb")) {
         SDL_Surface* s = newCanvas(320, 60, kMagenta);
         roundedBoxRGBA(s, 0, 0, 319, 59, 6, kGold.r, kGold.g, kGold.b, 255);

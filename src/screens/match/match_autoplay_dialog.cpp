@@ -11,6 +11,7 @@
 #include "match/match_autoplay.h"
 #include "match/match_day.h"
 #include "platform/log.h"
+#include "screens/match/match_screen.h"
 
 CDialog* g_autoplayDialog = nullptr;
 
@@ -141,5 +142,11 @@ bool runAutoplay()
     logMessage("Autoplay: stop point %d", g_autoplayStopPoint);
     runAutoplayToStop();
     g_autoplayDialog->reset();
+    // At the day's stop there is nothing left to autoplay or take.
+    const CMatch* after = watchedMatch();
+    if (after && (after->mi_state == kStateMatchOver || after->mi_state == kStateCloseOfPlay))
+        for (CButton* b : {g_autoplayButton, g_powerplayButton})
+            if (b)
+                b->disable();
     return true;
 }

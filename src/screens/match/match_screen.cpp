@@ -6,6 +6,7 @@
 #include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/field_editor_dialog.h"
 #include "screens/match/match_autoplay_dialog.h"
+#include "screens/match/delivery_animation.h"
 #include "screens/match/match_panel_controls.h"
 #include "screens/match/player_dialog.h"
 #include "screens/match/player_selection_dialog.h"
@@ -309,6 +310,8 @@ public:
         g_redrawRequested = true;
     }
     void refreshView() override { setMatchViewMode(); }
+    bool animationVisible() const override { return animationDialogVisible(); }
+    void stepAnimation() override { stepBallAnimation(1); }
     void redraw() override { matchScreen_draw(); }
     void showNextStage() override
     {
@@ -410,6 +413,9 @@ void createDialogs(const CMatch& m)
     createPlayerDialog(g_created);
     createFieldEditorDialog(g_created);
     createBowlPlanEditorDialog(g_created);
+    createAnimationDialog(g_created);
+    // Replays asked for from the panels play on the animation dialog.
+    g_startDeliveryAnimation = [] { startBallAnimation(1); };
     (void)m;
 }
 
@@ -552,6 +558,7 @@ void addWidgets()
                        g_autoplayDialog, g_playerDialogBox, g_fieldEditorDialog, g_bowlPlanEditorDialog})
         for (CGUIObject* child : d->mvp_children)
             child->mp_block = &b;
+    addAnimationDialog(b);
 }
 
 // ---------------------------------------------------------------------------
@@ -706,6 +713,7 @@ bool handleScreenWidgets()
         g_mainButton->mi_state = GUI_NORMAL;
         const bool starting = g_playState != PLAYSTATE_RUNNING;
         togglePlayPause();
+        startAnimationForNewBall();
         const CInnings& innings = m->currentInnings();
         logMessage("Main button: innings %d, %d.%d overs, %d/%d", m->mi_curInnings + 1, innings.mi_legalBalls / 6,
                    innings.mi_legalBalls % 6, innings.getTotal(), innings.countWicketsFallen());
@@ -824,6 +832,7 @@ void matchScreen_leave()
     forgetPlayerDialog();
     forgetFieldEditorDialog();
     forgetBowlPlanEditorDialog();
+    forgetAnimationDialog();
     g_mainButton = g_nextStageButton = g_leaveMatchButton = g_changeBowlerButton = g_newBallButton = nullptr;
     g_declareButton = g_powerplayButton = g_autoplayButton = g_optionsButton = g_viewModeButton = nullptr;
     g_conditionsButton = nullptr;
@@ -849,6 +858,8 @@ void matchScreen_leave()
 
 void matchScreen_overlay()
 {
+    if (drawAnimationOverlay())
+        return;
     g_matchDrawLists.render();
     drawMatchGraphs();
     // The message dialog's title follows the message it shows.
@@ -864,7 +875,8 @@ void matchScreen_overlay()
 
 void matchScreen_postUpdate()
 {
-    matchDayClockTick();
+    if (matchDayClockTick())
+        startAnimationForNewBall();
 }
 
 void matchScreen_update()
@@ -900,6 +912,16 @@ void matchScreen_update()
         g_pauseAtOverEnd = 1;
         g_matchKeyLatches[kLatchQ] = 0;
         g_redrawRequested = true;
+    }
+    if (animationDialogVisible()) {
+        const bool p = keyPressed(kKeyP, kLatchP);
+        bool skip = keyPressed(kKeySpace, kLatchSpace);
+        if (rightPressed()) {
+            g_matchKeyLatches[kLatchSpace] = 0;
+            skip = true;
+        }
+        handleAnimationInput(p, skip);
+        return;
     }
 
     if (visible(g_bowlPlanEditorDialog)) {
@@ -1128,10 +1150,14 @@ void drawMatchMessageDialog()
 
 void handleMatchMessageDialog()
 {
-    // Highlight reels need the delivery animation, which this screen does
-    // not show yet: the two reel buttons only go back to normal.
-    takeClick(g_viewHighlightsButton);
-    takeClick(g_viewWicketButton);
+    if (takeClick(g_viewHighlightsButton)) {
+        playMessageHighlights(false);
+        return;
+    }
+    if (takeClick(g_viewWicketButton)) {
+        playMessageHighlights(true);
+        return;
+    }
     const bool dismiss = takeClick(g_messageContinueButton) || keyPressed(kKeyEnter, kLatchEnter) || rightPressed();
     if (!dismiss)
         return;

@@ -22,6 +22,7 @@
 #include "match/match_types.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen.h"
+#include "screens/match/delivery_animation.h"
 
 namespace {
 
@@ -278,6 +279,10 @@ void setMatchViewMode()
     setPanelPortraits();
     if (g_nextStageButton && g_nextStageButton->mb_visible)
         showWidget(g_mainButton, false);
+    if (animationDialogVisible()) {
+        hideScoreboardWidgets();
+        hidePanelWidgets();
+    }
 }
 
 void computePlanAllowed()

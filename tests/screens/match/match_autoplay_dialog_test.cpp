@@ -61,6 +61,16 @@ TEST_F(AutoplayDialogTest, YesPlaysToTheLastTenOvers)
     }
     EXPECT_TRUE(g_matchMessages.empty());
     EXPECT_TRUE(g_mainButton->mb_visible);
+    EXPECT_FALSE(g_autoplayButton->mb_disabled);
+
+    // To the end of the match: "Continue" is all that is left.
+    click(g_autoplayButton);
+    click(box(0));
+    click(g_autoplayDialog->mvp_children[4]);
+    EXPECT_EQ(kStateMatchOver, m.mi_state);
+    EXPECT_TRUE(g_nextStageButton->mb_visible);
+    EXPECT_FALSE(g_mainButton->mb_visible);
+    EXPECT_TRUE(g_autoplayButton->mb_disabled);
 }
 
 }  // namespace

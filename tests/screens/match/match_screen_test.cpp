@@ -352,6 +352,25 @@ TEST_F(MatchScreenTest, PreMatchTossForTheUserAndTheComputer)
     preMatchScreen_draw();
     EXPECT_TRUE(hasText(preMatchDrawList, "Head To Head"));
     EXPECT_TRUE(hasText(preMatchDrawList, "T20I Matches"));
+
+    // The three conditions wrap in the column between their pictures and
+    // the team sheets, in the small white text of the column's heading.
+    int boxes = 0;
+    for (const CDrawTextItem& item : preMatchDrawList.texts()) {
+        if (item.text.rfind("Pitch Condition: ", 0) != 0 && item.text.rfind("Spin Info: ", 0) != 0 &&
+            item.text.rfind("Weather: ", 0) != 0)
+            continue;
+        ++boxes;
+        EXPECT_EQ(1, item.wrap) << item.text;
+        EXPECT_EQ(240, item.x) << item.text;
+        EXPECT_GT(item.right, item.x + 100) << item.text;
+        EXPECT_LT(item.right, 395) << item.text;   // the team sheets start there
+        EXPECT_GT(item.bottom, item.y) << item.text;
+        EXPECT_EQ(ALIGN_LEFT, item.alignment) << item.text;
+        EXPECT_EQ(2, item.colour) << item.text;
+        EXPECT_EQ(6, item.font) << item.text;
+    }
+    EXPECT_EQ(3, boxes);
 }
 
 TEST_F(MatchScreenTest, PaintsTheScreenWithItsMessageAndPrompt)

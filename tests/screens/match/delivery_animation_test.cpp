@@ -1,0 +1,334 @@
+// The delivery animation on the match screen (SDL's dummy driver): which
+// balls the watch options animate, the hold on play while one runs, the
+// keys, highlight reels and a ball animated away from the screen.
+
+#include <gtest/gtest.h>
+
+#include "app/match_view.h"
+#include "app/options.h"
+#include "match/delivery/match_view.h"
+#include "match/display.h"
+#include "screens/match/animation_hud.h"
+#include "screens/match/delivery_animation.h"
+#include "screens/match/match_animation.h"
+#include "screens/match/match_screen_fixture.h"
+
+namespace {
+
+class DeliveryAnimationTest : public MatchScreenFixture {
+protected:
+    void SetUp() override
+    {
+        MatchScreenFixture::SetUp();
+        m_savedOptions = g_matchOptions;
+        g_matchOptions = CMatchOptions{};
+        g_matchOptions.mb_watchFours = g_matchOptions.mb_watchSixes = g_matchOptions.mb_watchWickets = 0;
+        g_matchOptions.mb_watchChances = g_matchOptions.mb_watchCelebrations = 0;
+        clearBallAnimationQueue();
+        g_ballAnimationOn = 0;
+    }
+
+    void TearDown() override
+    {
+        g_matchOptions = m_savedOptions;
+        clearBallAnimationQueue();
+        g_ballAnimationOn = 0;
+        MatchScreenFixture::TearDown();
+    }
+
+    // Plays balls with the main button in mode 2051 until the watched match
+    // has `count` ball records, dismissing messages and prompts on the way.
+    void playBalls(CMatch& m, size_t count)
+    {
+        for (int guard = 0; m.mvo_ballRecords.size() < count && guard < 400; ++guard) {
+            clearMatchMessages();
+            g_messageDialog->reset();
+            if (g_playerSelectDialog->mb_visible) {
+                g_playerSelectConfirmButton->mi_state = GUI_CLICKED;
+                matchScreen_update();
+            }
+            click(g_mainButton);
+            while (animationDialogVisible())
+                matchScreen_postUpdate();
+        }
+        clearMatchMessages();
+        g_messageDialog->reset();
+        g_playerSelectDialog->reset();
+    }
+
+    // The newest ball record of the match made to look like `runs`, queued
+    // as the engine queues the ball just played, and started.
+    void startAs(CMatch& m, int32_t runs)
+    {
+        CMatchViewRecord& r = m.mvo_ballRecords.back();
+        r.mi_runs = runs;
+        r.mb_superseded = 0;
+        r.mb_wicketMarker = 0;
+        clearBallAnimationQueue();
+        queueBallAnimation(m, static_cast<int32_t>(m.mvo_ballRecords.size()) - 1);
+        startBallAnimation(1);
+    }
+
+    CMatchOptions m_savedOptions;
+};
+
+TEST_F(DeliveryAnimationTest, OnlyFoursWatchedAnimatesAFourAndNotASixOrASingle)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);
+    playBalls(m, 1);
+    ASSERT_FALSE(m.mvo_ballRecords.empty());
+    g_matchOptions.mb_watchFours = 1;
+
+    for (int32_t runs : {6, 1, 0}) {
+        startAs(m, runs);
+        EXPECT_FALSE(animationDialogVisible()) << runs;
+        EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    }
+    startAs(m, 4);
+    ASSERT_TRUE(animationDialogVisible());
+    EXPECT_EQ(kStateHalted, m.mi_playState);
+    // The controls under the ground view are hidden, the ">>" shown.
+    EXPECT_EQ(0, g_mainButton->mb_visible);
+    EXPECT_EQ(0, g_inningsSpots[0]->mb_visible);
+    EXPECT_EQ(1, g_animationSkipButton->mb_visible);
+    // The overlay paints the ground view, the HUD has the score panel.
+    EXPECT_FALSE(buildAnimationHud().empty());
+
+    // It runs to its last frame and gives the screen back.
+    const int32_t frames = animationFrameCount(m.mvo_ballRecords.back());
+    for (int k = 0; k < frames - 1; ++k)
+        matchScreen_postUpdate();
+    EXPECT_TRUE(animationDialogVisible());
+    matchScreen_postUpdate();
+    EXPECT_FALSE(animationDialogVisible());
+    EXPECT_EQ(1, g_mainButton->mb_visible);
+    EXPECT_EQ(1, g_inningsSpots[0]->mb_visible);
+    EXPECT_EQ(kStatePlay, m.mi_playState);
+    EXPECT_EQ(1, m.mvo_ballRecords.back().mb_superseded);
+    EXPECT_TRUE(g_ballAnimationQueue.empty());
+}
+
+TEST_F(DeliveryAnimationTest, NoBallIsPlayedWhileAnAnimationRuns)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_AUTO_MANIC;
+    g_matchOptions.mb_watchAll = 1;
+    CMatch& m = enterMatch(1);
+    click(g_mainButton);
+    ASSERT_EQ(1u, m.mvo_ballRecords.size());
+    ASSERT_TRUE(animationDialogVisible());
+
+    // The clock only steps the animation; the main button and Space take no
+    // effect underneath it.
+    const int32_t frames = animationFrameCount(m.mvo_ballRecords.back());
+    ASSERT_GT(frames, 20);
+    for (int k = 0; k < frames - 2; ++k) {
+        matchScreen_postUpdate();
+        g_mainButton->mi_state = GUI_CLICKED;
+        matchScreen_update();
+    }
+    EXPECT_TRUE(animationDialogVisible());
+    EXPECT_EQ(1u, m.mvo_ballRecords.size());
+
+    // Once it has ended the clock bowls again, and that ball is animated.
+    g_mainButton->mi_state = GUI_NORMAL;
+    for (int k = 0; k < 5 && m.mvo_ballRecords.size() < 2; ++k)
+        matchScreen_postUpdate();
+    if (g_playState == PLAYSTATE_RUNNING) {
+        EXPECT_EQ(2u, m.mvo_ballRecords.size());
+        EXPECT_TRUE(animationDialogVisible());
+    }
+}
+
+TEST_F(DeliveryAnimationTest, PHoldsTheFrameAndSpaceSkipsToTheNextOfAReel)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);
+    playBalls(m, 5);
+    ASSERT_GE(m.mvo_ballRecords.size(), 5u);
+
+    // A reel of five earlier balls plays them all, whatever the options.
+    clearBallAnimationQueue();
+    for (int32_t k = 0; k < 5; ++k)
+        queueBallAnimation(m, k);
+    m.mvo_ballRecords[4].mb_superseded = 1;
+    playHighlightReel("Reel");
+    ASSERT_TRUE(animationDialogVisible());
+    EXPECT_EQ(0, g_currentAnimation.mi_ballRecord);
+    EXPECT_EQ(0, g_matchOptions.mb_watchAll);
+
+    // P holds the picture on its frame, a second P lets it run on.
+    matchScreen_postUpdate();
+    matchScreen_postUpdate();
+    const int32_t frame = currentAnimationRecord()->mi_cursor;
+    m_window->mab_keys[25] = 1;
+    matchScreen_update();
+    m_window->mab_keys[25] = 0;
+    matchScreen_update();
+    EXPECT_EQ(1, g_animationPaused);
+    for (int k = 0; k < 10; ++k)
+        matchScreen_postUpdate();
+    EXPECT_EQ(frame, currentAnimationRecord()->mi_cursor);
+    m_window->mab_keys[25] = 1;
+    matchScreen_update();
+    m_window->mab_keys[25] = 0;
+    matchScreen_postUpdate();
+    EXPECT_EQ(frame + 1, currentAnimationRecord()->mi_cursor);
+
+    // Space moves on to the next ball; held, it acts once.
+    m_window->mab_keys[57] = 1;
+    matchScreen_update();
+    matchScreen_update();
+    m_window->mab_keys[57] = 0;
+    matchScreen_update();
+    EXPECT_EQ(1, g_currentAnimation.mi_ballRecord);
+    EXPECT_EQ(4u, g_ballAnimationQueue.size());
+
+    // The rest play out back to back with no ball between them.
+    const size_t balls = m.mvo_ballRecords.size();
+    int ticks = 0;
+    while (animationDialogVisible() && ticks < 20000) {
+        matchScreen_postUpdate();
+        ++ticks;
+    }
+    EXPECT_FALSE(animationDialogVisible());
+    EXPECT_EQ(4, g_currentAnimation.mi_ballRecord);
+    EXPECT_EQ(balls, m.mvo_ballRecords.size());
+    EXPECT_EQ(5, g_ballAnimationsPlayed);
+}
+
+TEST_F(DeliveryAnimationTest, AReplayRelabelsTheMainButtonAndTheRightButtonEndsIt)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_OVER;
+    CMatch& m = enterMatch(1);
+    playBalls(m, 1);
+    ASSERT_FALSE(m.mvo_ballRecords.empty());
+    g_mainButton->setCaption("Pause");
+    // A ball seen before, chosen again, plays whatever the options.
+    m.mvo_ballRecords[0].mb_superseded = 1;
+    clearBallAnimationQueue();
+    queueBallAnimation(m, 0);
+    startBallAnimation(1);
+    EXPECT_TRUE(animationDialogVisible());
+    EXPECT_STREQ("Bowl Over", g_mainButton->ms_caption);
+    // The right button ends it (one delivery left).
+    m_window->mb_rightButton = 1;
+    matchScreen_update();
+    m_window->mb_rightButton = 0;
+    EXPECT_FALSE(animationDialogVisible());
+}
+
+TEST_F(DeliveryAnimationTest, ABallAwayFromTheMatchScreenRunsUnseen)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);
+    playBalls(m, 1);
+    g_matchOptions.mb_watchAll = 1;
+    m_application->mi_screenId = kNewsScreen;
+    clearBallAnimationQueue();
+    queueBallAnimation(m, 0);
+    startBallAnimation(1);
+    EXPECT_FALSE(animationDialogVisible());
+    EXPECT_EQ(1, g_ballAnimationOn);
+    int ticks = 0;
+    while (g_ballAnimationOn && ticks < 5000) {
+        stepBallAnimation(0);
+        ++ticks;
+    }
+    EXPECT_EQ(0, g_ballAnimationOn);
+    EXPECT_EQ(animationFrameCount(m.mvo_ballRecords[0]), ticks);
+    EXPECT_FALSE(animationDialogVisible());
+    EXPECT_TRUE(g_ballAnimationQueue.empty());
+    m_application->mi_screenId = kMatchScreen;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeliveryAnimationTest, LeavingFreesTheFramesOfFinishedMatchesOnly)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);
+    playBalls(m, 2);
+    ASSERT_EQ(2u, m.mvo_ballRecords.size());
+    CMatch finished;
+    finished.mvo_ballRecords = m.mvo_ballRecords;
+    finished.mvo_ballRecords[1].mb_celebration = 1;
+    ASSERT_FALSE(finished.mvo_ballRecords[0].mvo_tracks.empty());
+    db_archivedMatches.push_back(&finished);
+    setScreen(m_application, kMatchScreen);  // leave and enter again
+    db_archivedMatches.pop_back();
+    EXPECT_TRUE(finished.mvo_ballRecords[0].mvo_tracks.empty());
+    EXPECT_TRUE(finished.mvo_ballRecords[1].mvo_events.empty());
+    EXPECT_EQ(1, finished.mvo_ballRecords[1].mb_celebration);
+    EXPECT_FALSE(m.mvo_ballRecords[0].mvo_tracks.empty());
+    EXPECT_EQ(1, m.mb_viewed);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeliveryAnimationTest, TheWicketMessageShowsTheBatsmansReelAndHisWicket)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);
+    auto wicketPosted = [] {
+        for (const CMatchMessage& message : g_matchMessages)
+            if (message.mi_kind == kMessageWicket)
+                return true;
+        return false;
+    };
+    for (int guard = 0; guard < 400 && !wicketPosted(); ++guard) {
+        clearMatchMessages();
+        g_messageDialog->reset();
+        if (g_playerSelectDialog->mb_visible) {
+            g_playerSelectConfirmButton->mi_state = GUI_CLICKED;
+            matchScreen_update();
+        }
+        click(g_mainButton);
+    }
+    ASSERT_TRUE(wicketPosted());
+    // The wicket's message on top of the queue, as the dialog shows it.
+    while (g_matchMessages.back().mi_kind != kMessageWicket)
+        g_matchMessages.pop_back();
+    g_currentMessage = static_cast<int32_t>(g_matchMessages.size()) - 1;
+    matchScreen_draw();
+    matchMessageText(m);
+    setMatchMessageButtons(kMessageWicket);
+    g_messageDialog->show();
+
+    click(g_viewHighlightsButton);
+    ASSERT_TRUE(animationDialogVisible());
+    EXPECT_NE(std::string::npos, g_hudMessage.find("'s innings highlights")) << g_hudMessage;
+    EXPECT_EQ(0, g_matchOptions.mb_watchAll);
+    // While it runs the message's buttons do nothing; Space ends it when it
+    // is the last of the reel.
+    while (g_ballAnimationQueue.size() > 1) {
+        m_window->mab_keys[57] = 1;
+        matchScreen_update();
+        m_window->mab_keys[57] = 0;
+        matchScreen_update();
+    }
+    m_window->mab_keys[57] = 1;
+    matchScreen_update();
+    m_window->mab_keys[57] = 0;
+    EXPECT_FALSE(animationDialogVisible());
+    EXPECT_TRUE(g_messageDialog->mb_visible);
+
+    click(g_viewWicketButton);
+    ASSERT_TRUE(animationDialogVisible());
+    EXPECT_EQ(1u, g_ballAnimationQueue.size());
+    EXPECT_NE(std::string::npos, g_hudMessage.find("'s wicket")) << g_hudMessage;
+    EXPECT_EQ(1, currentAnimationRecord()->mb_wicketMarker);
+}
+
+} // namespace
