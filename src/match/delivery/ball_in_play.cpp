@@ -232,23 +232,33 @@ float planeDistance(float dx, float dy)
 }
 
 // The frames the batsmen reckon a run takes before they look at the field:
-// the running time, less a cut the striker's aggression may win on a draw.
-float reckonedRunFrames(const CMatch& m)
+// the running time, less a cut the striker's aggression may win on a draw
+// (a draw of outcomes that wins on one value).
+struct RunReckoning {
+    float frames = 0.0f;    // without the cut
+    int32_t outcomes = 0;   // 0: no cut to draw for
+    int32_t wins = 0;
+    float cut = 0.0f;
+};
+
+RunReckoning runReckoning(const CMatch& m)
 {
     const CDeliveryState& d = m.mc_delivery;
-    float t = static_cast<float>(framesForRun(d.mf_runSpeed));
+    RunReckoning r;
+    r.frames = static_cast<float>(framesForRun(d.mf_runSpeed));
     const int32_t overs = d.mi_overNumber;
     if (isOneDayType(m.mi_type)) {
         if (overs >= 40)
-            t -= 5.0f;
+            r.frames -= 5.0f;
         if (overs >= 46)
-            t -= 12.0f;
+            r.frames -= 12.0f;
     }
 
     const float a = strikerAggression(m);
     auto cut = [&](int32_t outcomes, int32_t wins, float frames) {
-        if (randomDraw(outcomes) == wins)
-            t -= frames;
+        r.outcomes = outcomes;
+        r.wins = wins;
+        r.cut = frames;
     };
     auto below70 = [&]() {
         if (a < 40.0f)
@@ -276,7 +286,15 @@ float reckonedRunFrames(const CMatch& m)
         else
             cut(12, 3, 17.0f);
     }
-    return t;
+    return r;
+}
+
+float reckonedRunFrames(const CMatch& m)
+{
+    const RunReckoning r = runReckoning(m);
+    if (r.outcomes > 0 && randomDraw(r.outcomes) == r.wins)
+        return r.frames - r.cut;
+    return r.frames;
 }
 
 // The batsmen's wait before they may call a run, in frames after the ball
@@ -302,8 +320,8 @@ void runCallTiming(const CMatch& m, int32_t& delay, int32_t& spread)
 // roll or flight and the batsmen's running go on exactly as the frames would
 // take them, and the frame that holds the next event (a batsman home, the
 // ball stopping, a fielder within reach of the ball, the ball near the rope,
-// the keeper setting off, the frame limit) is left to the loop. Returns the
-// frames passed.
+// the keeper setting off, a start that may give a run, the frame limit) is
+// left to the loop. Returns the frames passed.
 int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
 {
     CDeliveryState& d = m.mc_delivery;
@@ -364,6 +382,8 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     const CGroundFigure& keeper = g_groundFigures[kFigureKeeper];
     const float carry = g_carryDistance > 0.0f ? g_carryDistance : 0.5f;
     const float direction = d.mf_shotDirection;
+    const RunReckoning reckoning = waiting ? runReckoning(m) : RunReckoning();
+    CChanceRun startRun;
     int32_t passed = 0;
     while (passed < most) {
         const int32_t now = d.mvo_frame;
@@ -402,23 +422,23 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
             if (distance > d.mf_shotPower || distance > 260.0f)
                 break;
         }
-        // The batsmen's start, drawn last: every test above leaves a frame
-        // with no other draw before this one. A start is looked at with the
-        // ball and the return frame this frame leaves; one that cannot give
-        // a run (an edge still close in, or a reckoning drawn too long for
-        // the ball's return) passes with the decision's own draws.
+        // The batsmen's start and the run it may give. A frame's start
+        // chance grows by a share of the spread a frame; a start gives a run
+        // when the reckoning, cut or not, ends before the ball's return (the
+        // field can only rule it out, in the loop's own frame). The frames
+        // in which no run starts draw nothing: one draw for the whole wait
+        // picks the frame of the first start that may give a run with the
+        // chance the frame-by-frame draws give it, and that frame is left to
+        // the loop with the start and the reckoning taken as drawn.
         if (waiting) {
-            bool start = false;
-            bool drawn = false;
+            double startChance = 0.0;
             if (callSpread == 0) {
-                start = now > arrival;
-            } else if (now > arrival + callDelay + callSpread - 1) {
-                start = true;
-            } else if (now > arrival + callDelay && now > arrival + callDelay + randomDraw(callSpread)) {
-                start = true;
-                drawn = true;
+                startChance = now > arrival ? 1.0 : 0.0;
+            } else {
+                const int32_t waited = std::clamp(now - arrival - callDelay, 0, callSpread);
+                startChance = static_cast<double>(waited) / static_cast<double>(callSpread);
             }
-            if (start) {
+            if (startChance > 0.0) {
                 int32_t returnFrame = g_returnFrame;
                 for (int32_t i = 0; i < moverCount; ++i) {
                     const CGroundFigure& f = g_groundFigures[movers[i]];
@@ -431,26 +451,28 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
                     if (distance < 50.0f && direction >= 165.0f && direction <= 195.0f)
                         returnFrame = now;
                 }
-                const bool edgeClose = d.mb_edged && distance < 100.0f && g_attackMode == 0;
-                if (!(distance < d.mf_shotPower) || g_ballThrown || d.mb_ballStopped) {
-                    if (drawn)
-                        g_runCallDrawnFrame = now;
+                // A start with the ball at rest or at the end of its run may
+                // end the running: the loop's frame takes it with its draws.
+                if (!(distance < d.mf_shotPower) || d.mb_ballStopped)
                     break;
-                }
+                const bool edgeClose = d.mb_edged && distance < 100.0f && g_attackMode == 0;
                 if (!edgeClose) {
-                    // The decision's own draw; the field can only rule a run
-                    // out, so a reckoning that ends too late settles it.
-                    const float t = reckonedRunFrames(m);
-                    float shortest = t;
-                    if (g_attackMode == 2)
-                        shortest = 10.0f;
-                    else if (g_attackMode == 1)
-                        shortest = std::min(t - 15.0f, 10000.0f - 15.0f);
-                    if (static_cast<int32_t>(shortest) + now < returnFrame) {
-                        if (drawn)
-                            g_runCallDrawnFrame = now;
+                    auto inTime = [&](float t) {
+                        float shortest = t;
+                        if (g_attackMode == 2)
+                            shortest = 10.0f;
+                        else if (g_attackMode == 1)
+                            shortest = std::min(t - 15.0f, 10000.0f - 15.0f);
+                        return static_cast<int32_t>(shortest) + now < returnFrame;
+                    };
+                    const bool uncut = inTime(reckoning.frames);
+                    double runChance = uncut ? 1.0 : 0.0;
+                    if (!uncut && reckoning.outcomes > 0 && inTime(reckoning.frames - reckoning.cut))
+                        runChance = 1.0 / static_cast<double>(reckoning.outcomes);
+                    if (startRun.chance(startChance * runChance)) {
+                        g_runCallDrawnFrame = now;
                         g_runReckonedFrame = now;
-                        g_runReckoned = t;
+                        g_runReckoned = uncut ? reckoning.frames : reckoning.frames - reckoning.cut;
                         break;
                     }
                 }
