@@ -314,6 +314,120 @@ void runCallTiming(const CMatch& m, int32_t& delay, int32_t& spread)
         spread = 2;
 }
 
+// Unwatched frames with no wait for a start: the running and the ball's roll
+// added up frame by frame, as passQuietFrames's loop adds them, up to the
+// frame of the next event or most frames, and what those frames leave (the
+// figures' steps, the return frame, the bounce, the rest counters) set at
+// once. The movers are the figures on the move in the frame's order; moved
+// marks those that stepped. Returns the frames passed.
+int32_t passSteadyFrames(CMatch& m, int32_t most, const int32_t* movers, int32_t moverCount, bool* moved)
+{
+    CDeliveryState& d = m.mc_delivery;
+    const bool striking = d.mb_strikerRunning != 0;
+    const bool backing = d.mb_nonStrikerRunning != 0;
+    const bool ballMoving = !d.mb_ballStopped;
+    const bool keeperWaits = g_groundFigures[kFigureKeeper].mi_state == kFigureStanding;
+    const float runSpeed = d.mf_runSpeed;
+    const float ballStep = d.mf_ballSpeed;
+    float strikerPos = d.mf_strikerRunPos;
+    float nonStrikerPos = d.mf_nonStrikerRunPos;
+    float distance = d.mf_ballDistance;
+    int32_t lastShort = -1;   // the last frame with the ball short of 50
+    int32_t first140 = -1;    // the first frame with the ball past 140
+    int32_t n = 0;
+    while (n < most) {
+        if (keeperWaits && distance > 50.0f)
+            break;
+        float s = strikerPos;
+        float ns = nonStrikerPos;
+        float dist = distance;
+        if (striking) {
+            if (d.mb_strikerToBowlerEnd) {
+                s += runSpeed;
+                if (s >= 53.0f)
+                    break;
+            } else {
+                s -= runSpeed;
+                if (s <= 0.0f)
+                    break;
+            }
+        }
+        if (backing) {
+            if (d.mb_nonStrikerToStrikerEnd) {
+                ns -= runSpeed;
+                if (ns <= 0.0f)
+                    break;
+            } else {
+                ns += runSpeed;
+                if (ns >= 53.0f)
+                    break;
+            }
+        }
+        if (ballMoving) {
+            dist += ballStep;
+            if (dist > d.mf_shotPower || dist > 260.0f)
+                break;
+            if (dist < 50.0f)
+                lastShort = n;
+        }
+        if (first140 < 0 && dist > 140.0f)
+            first140 = n;
+        strikerPos = s;
+        nonStrikerPos = ns;
+        distance = dist;
+        ++n;
+    }
+    if (n == 0)
+        return 0;
+
+    // The return frame the last frame leaves. A figure stepping sets the
+    // same one in every frame it steps, the last figure in the frame's order
+    // having the last word; the ball has it after the figures.
+    const int32_t first = d.mvo_frame;
+    int32_t returnFrame = g_returnFrame;
+    int32_t setAt = -1;
+    for (int32_t i = 0; i < moverCount; ++i) {
+        CGroundFigure& f = g_groundFigures[movers[i]];
+        const int32_t left = f.mi_stepCount - f.mi_step;
+        const int32_t taken = std::min(n, left);
+        if (taken <= 0)
+            continue;
+        f.mi_step += taken;
+        moved[movers[i]] = true;
+        if (taken - 1 >= setAt) {
+            setAt = taken - 1;
+            returnFrame = first + left - 1;
+        }
+    }
+    if (ballMoving) {
+        // The ball only goes further out: its estimate, once it holds,
+        // holds to the last frame, and being short of 50 holds from the first.
+        const int32_t last = n - 1;
+        const bool straight = d.mf_shotDirection >= 165.0f && d.mf_shotDirection <= 195.0f;
+        if (!d.mb_chaseStarted && distance > 20.0f) {
+            returnFrame = first + last + static_cast<int32_t>(distance / 1.8f) + static_cast<int32_t>(distance);
+            if (straight && lastShort == last)
+                returnFrame = first + last;
+        } else if (straight && lastShort >= 0 && lastShort >= setAt) {
+            returnFrame = first + lastShort;
+        }
+        d.mf_ballDistance = distance;
+        const float carry = g_carryDistance > 0.0f ? g_carryDistance : 0.5f;
+        if (d.mf_shotHeight == 0.0f || !(distance < carry))
+            d.mb_ballBounced = 1;
+    }
+    g_returnFrame = returnFrame;
+    d.mf_strikerRunPos = strikerPos;
+    d.mf_nonStrikerRunPos = nonStrikerPos;
+    g_strikerRestFrames += n;
+    g_nonStrikerRestFrames += n;
+    if (g_pass140Frame == -1 && first140 >= 0)
+        g_pass140Frame = first + first140;
+    d.mvo_frame += n;
+    d.mi_loopFrames += n;
+    return n;
+}
+
 // Unwatched, the frames of a run in progress (or of a ball rolling on with
 // the running over) in which nothing can happen but steady motion are passed
 // together instead of one by one: the figures' walks and runs, the ball's
@@ -385,7 +499,11 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     const RunReckoning reckoning = waiting ? runReckoning(m) : RunReckoning();
     CChanceRun startRun;
     int32_t passed = 0;
-    while (passed < most) {
+    // With nobody waiting to start, the frames are passed in one go.
+    const bool steady = !waiting && (!ballMoving || d.mf_ballSpeed > 0.0f);
+    if (steady)
+        passed = passSteadyFrames(m, most, movers, moverCount, moved);
+    while (!steady && passed < most) {
         const int32_t now = d.mvo_frame;
         // The keeper sets off back to the stumps in this frame.
         if (keeper.mi_state == kFigureStanding && d.mf_ballDistance > 50.0f)
