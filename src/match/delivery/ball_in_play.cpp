@@ -318,11 +318,18 @@ void runCallTiming(const CMatch& m, int32_t& delay, int32_t& spread)
 // added up frame by frame, as passQuietFrames's loop adds them, up to the
 // frame of the next event or most frames, and what those frames leave (the
 // figures' steps, the return frame, the bounce, the rest counters) set at
-// once. The movers are the figures on the move in the frame's order; moved
-// marks those that stepped. Returns the frames passed.
-int32_t passSteadyFrames(CMatch& m, int32_t most, const int32_t* movers, int32_t moverCount, bool* moved)
+// once. A fielder holding the ball holds it up to the frame he throws, and
+// has the last word on the return frame. The movers are the figures on the
+// move in the frame's order; moved marks those that stepped. Returns the
+// frames passed.
+int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* movers, int32_t moverCount, bool* moved)
 {
     CDeliveryState& d = m.mc_delivery;
+    const int32_t first = d.mvo_frame;
+    // The holder sets the moment of his throw in the first frame he holds.
+    const int32_t throwFrame = g_holdUntilFrame >= 0 ? g_holdUntilFrame : first + 95;
+    if (held)
+        most = std::min(most, throwFrame - first);
     const bool striking = d.mb_strikerRunning != 0;
     const bool backing = d.mb_nonStrikerRunning != 0;
     const bool ballMoving = !d.mb_ballStopped;
@@ -383,7 +390,6 @@ int32_t passSteadyFrames(CMatch& m, int32_t most, const int32_t* movers, int32_t
     // The return frame the last frame leaves. A figure stepping sets the
     // same one in every frame it steps, the last figure in the frame's order
     // having the last word; the ball has it after the figures.
-    const int32_t first = d.mvo_frame;
     int32_t returnFrame = g_returnFrame;
     int32_t setAt = -1;
     for (int32_t i = 0; i < moverCount; ++i) {
@@ -416,6 +422,10 @@ int32_t passSteadyFrames(CMatch& m, int32_t most, const int32_t* movers, int32_t
         if (d.mf_shotHeight == 0.0f || !(distance < carry))
             d.mb_ballBounced = 1;
     }
+    if (held) {
+        g_holdUntilFrame = throwFrame;
+        returnFrame = first + n - 1;
+    }
     g_returnFrame = returnFrame;
     d.mf_strikerRunPos = strikerPos;
     d.mf_nonStrikerRunPos = nonStrikerPos;
@@ -446,6 +456,10 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         (d.mi_strikerRuns > 3 && d.mi_nonStrikerRuns > 3))
         return 0;
     const bool waiting = !striking && !backing && !d.mb_noMoreRuns;
+    // With the running over, the ball at rest or short of the rope ends the
+    // loop in its next frame.
+    if (!striking && !backing && d.mb_noMoreRuns && (d.mf_shotPower < 230.0f || d.mb_ballStopped))
+        return 0;
     int32_t callDelay = 0;
     int32_t callSpread = 0;
     if (waiting)
@@ -460,8 +474,17 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     const float ballSpeed = ballMoving ? 1.05f * std::fabs(d.mf_ballSpeed) : 0.0f;
     constexpr float kReach = 9.0f;
     float horizon = static_cast<float>(std::min(frameLimit - d.mvo_frame + 1, passesLeft - 1));
+    // A fielder holding the stopped ball while the batsmen run does nothing
+    // but hold it until he throws; he is no mover and needs no reach test.
+    // A ball held far out is left to the loop, which looks for the rope.
+    int32_t holder = -1;
     for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k) {
         const CGroundFigure& f = g_groundFigures[k];
+        if (f.mi_state == kFigureHoldingBall && holder < 0 && !ballMoving && !waiting && g_chaserIndex == k &&
+            !(d.mf_ballDistance > 180.0f)) {
+            holder = k;
+            continue;
+        }
         if (holdsBallOrCelebrates(f))
             return 0;
         float speed = 0.0f;
@@ -501,8 +524,10 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     int32_t passed = 0;
     // With nobody waiting to start, the frames are passed in one go.
     const bool steady = !waiting && (!ballMoving || d.mf_ballSpeed > 0.0f);
+    if (holder >= 0 && !steady)
+        return 0;
     if (steady)
-        passed = passSteadyFrames(m, most, movers, moverCount, moved);
+        passed = passSteadyFrames(m, most, holder >= 0, movers, moverCount, moved);
     while (!steady && passed < most) {
         const int32_t now = d.mvo_frame;
         // The keeper sets off back to the stumps in this frame.
