@@ -13,9 +13,10 @@ class ByteWriter {
 public:
     void i32(int32_t v)
     {
-        uint32_t u = static_cast<uint32_t>(v);
-        for (int i = 0; i < 4; ++i)
-            m_bytes.push_back(static_cast<uint8_t>(u >> (8 * i)));
+        const uint32_t u = static_cast<uint32_t>(v);
+        const uint8_t b[4] = {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
+                              static_cast<uint8_t>(u >> 24)};
+        raw(b, 4);
     }
     void u8(uint8_t v) { m_bytes.push_back(v); }
     void f32(float v)
@@ -38,8 +39,8 @@ public:
         size_t n = text ? strnlen(text, width) : 0;
         if (n >= width && width > 0)
             n = width - 1;
-        for (size_t i = 0; i < width; ++i)
-            m_bytes.push_back(i < n ? static_cast<uint8_t>(text[i]) : 0);
+        raw(text, n);
+        zeros(width - n);
     }
     // Raw bytes copied as they are (a field the format keeps verbatim).
     void raw(const void* data, size_t size)

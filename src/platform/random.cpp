@@ -71,3 +71,24 @@ void seedRandom(unsigned int seed)
     srand(seed);
     g_rand.seed(seed);
 }
+
+double randomFraction()
+{
+    // The generator yields 0..2^31-1.
+    return (static_cast<double>(g_rand.next()) + 1.0) / 2147483648.0;
+}
+
+bool CChanceRun::chance(double p)
+{
+    if (!(p > 0.0))
+        return false;
+    if (!m_drawn) {
+        m_threshold = randomFraction();
+        m_drawn = true;
+    }
+    // A frame comes up when the chance that none so far has falls below the
+    // drawn fraction: the frame j is picked with the chance that frames
+    // before it missed, times its own.
+    m_misses *= p < 1.0 ? 1.0 - p : 0.0;
+    return m_misses < m_threshold;
+}

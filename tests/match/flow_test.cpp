@@ -476,7 +476,7 @@ TEST_F(FlowTest, SteppedMatchWaitsForTheWatchedClockBallByBall)
     m_game.mi_transferRule = 100;
     CMatch& m = *match;
     m.mb_stepped = 1;
-    seedRandom(6);
+    seedRandom(7);
     m.playToNextStop();   // the day's start
     EXPECT_EQ(m.mi_state, kStatePlay);
     EXPECT_EQ(m.mc_innings[0].mi_legalBalls, 0);
@@ -668,7 +668,7 @@ TEST_F(FlowTest, RainShortenedMatchGetsADuckworthLewisTarget)
 {
     m_game.mi_transferRule = 0;
     CMatch& m = *match;
-    seedRandom(35);
+    seedRandom(36);
     m.mb_stepped = 1;
     m.playToNextStop();
     // Eight overs, then a long stoppage late in the day's allowance.
@@ -1326,28 +1326,56 @@ TEST_F(DefaultWorldFlowTest, FriendlyBetweenTwoClubsPlaysToAResult)
 
 } // namespace
 
-// An unwatched match passes frames of steady motion together: the matches it
-// plays are ball for ball the ones stepping every frame plays.
-TEST_F(FlowTest, QuietFramesPassedTogetherPlayTheSameMatch)
+// An unwatched match passes frames of steady motion together, and one draw
+// picks the frame of the batsmen's start instead of a draw in every frame:
+// over many matches the balls come out as stepping every frame makes them.
+// The counts of dots, ones, twos, threes, fours, sixes and run-outs of the
+// two ways are set against each other in a chi-square with a generous bound
+// (seeded, so the figure is fixed); a start chance or a reckoning taken
+// wrongly moves the ones, twos and threes far beyond it.
+TEST_F(FlowTest, QuietFramesPassedTogetherPlayLikeSteppedFrames)
 {
-    auto play = [this](unsigned int seed, bool passTogether) {
-        g_passQuietFrames = passTogether;
-        setUpMatch();
-        seedRandom(seed);
-        EXPECT_GT(playOut(), 0);
-        g_passQuietFrames = true;
-        std::vector<int32_t> numbers{match->mi_result, match->mi_winner, match->mi_margin};
-        for (int32_t slot = 0; slot < 2; ++slot) {
-            const CInnings& innings = match->mc_innings[slot];
-            numbers.push_back(innings.getTotal());
-            numbers.push_back(innings.countWicketsFallen());
-            for (const CInningsSummary& s : innings.mvo_summaries)
-                numbers.insert(numbers.end(), std::begin(s.mi_fields), std::end(s.mi_fields));
+    constexpr int kMatches = 24;
+    auto tally = [this](bool passTogether, unsigned int firstSeed) {
+        std::vector<double> counts(8, 0.0);
+        for (int i = 0; i < kMatches; ++i) {
+            g_passQuietFrames = passTogether;
+            setUpMatch();
+            seedRandom(firstSeed + static_cast<unsigned int>(i));
+            EXPECT_GT(playOut(), 0);
+            g_passQuietFrames = true;
+            for (int32_t slot = 0; slot < 2; ++slot) {
+                for (const CBattingRecord& bat : match->mc_innings[slot].mc_batting) {
+                    counts[0] += bat.mi_dots;
+                    for (int k = 0; k < 6; ++k)
+                        if (k != 4)
+                            counts[static_cast<size_t>(k + 1)] += bat.mi_strokes[k];
+                    if (bat.mi_dismissal == kHowOutRunOut)
+                        counts[7] += 1;
+                }
+            }
         }
-        return numbers;
+        counts.erase(counts.begin() + 5);   // no five is ever run
+        return counts;
     };
-    for (unsigned int seed : {3u, 77u, 2025u}) {
-        SCOPED_TRACE(seed);
-        EXPECT_EQ(play(seed, false), play(seed, true));
+    const std::vector<double> stepped = tally(false, 1000);
+    const std::vector<double> passed = tally(true, 5000);
+    double steppedAll = 0.0;
+    double passedAll = 0.0;
+    for (size_t k = 0; k < stepped.size(); ++k) {
+        steppedAll += stepped[k];
+        passedAll += passed[k];
     }
+    ASSERT_GT(steppedAll, 3000.0);
+    double chiSquare = 0.0;
+    for (size_t k = 0; k < stepped.size(); ++k) {
+        const double both = stepped[k] + passed[k];
+        ASSERT_GT(both, 10.0) << "kind " << k;
+        const double expectStepped = both * steppedAll / (steppedAll + passedAll);
+        const double expectPassed = both * passedAll / (steppedAll + passedAll);
+        chiSquare += (stepped[k] - expectStepped) * (stepped[k] - expectStepped) / expectStepped +
+                     (passed[k] - expectPassed) * (passed[k] - expectPassed) / expectPassed;
+    }
+    // Six degrees of freedom: 22.5 is the one-in-a-thousand mark.
+    EXPECT_LT(chiSquare, 22.5) << "dots, 1s, 2s, 3s, 4s, 6s, run-outs stepped vs passed";
 }

@@ -232,23 +232,33 @@ float planeDistance(float dx, float dy)
 }
 
 // The frames the batsmen reckon a run takes before they look at the field:
-// the running time, less a cut the striker's aggression may win on a draw.
-float reckonedRunFrames(const CMatch& m)
+// the running time, less a cut the striker's aggression may win on a draw
+// (a draw of outcomes that wins on one value).
+struct RunReckoning {
+    float frames = 0.0f;    // without the cut
+    int32_t outcomes = 0;   // 0: no cut to draw for
+    int32_t wins = 0;
+    float cut = 0.0f;
+};
+
+RunReckoning runReckoning(const CMatch& m)
 {
     const CDeliveryState& d = m.mc_delivery;
-    float t = static_cast<float>(framesForRun(d.mf_runSpeed));
+    RunReckoning r;
+    r.frames = static_cast<float>(framesForRun(d.mf_runSpeed));
     const int32_t overs = d.mi_overNumber;
     if (isOneDayType(m.mi_type)) {
         if (overs >= 40)
-            t -= 5.0f;
+            r.frames -= 5.0f;
         if (overs >= 46)
-            t -= 12.0f;
+            r.frames -= 12.0f;
     }
 
     const float a = strikerAggression(m);
     auto cut = [&](int32_t outcomes, int32_t wins, float frames) {
-        if (randomDraw(outcomes) == wins)
-            t -= frames;
+        r.outcomes = outcomes;
+        r.wins = wins;
+        r.cut = frames;
     };
     auto below70 = [&]() {
         if (a < 40.0f)
@@ -276,7 +286,15 @@ float reckonedRunFrames(const CMatch& m)
         else
             cut(12, 3, 17.0f);
     }
-    return t;
+    return r;
+}
+
+float reckonedRunFrames(const CMatch& m)
+{
+    const RunReckoning r = runReckoning(m);
+    if (r.outcomes > 0 && randomDraw(r.outcomes) == r.wins)
+        return r.frames - r.cut;
+    return r.frames;
 }
 
 // The batsmen's wait before they may call a run, in frames after the ball
@@ -296,14 +314,138 @@ void runCallTiming(const CMatch& m, int32_t& delay, int32_t& spread)
         spread = 2;
 }
 
+// Unwatched frames with no wait for a start: the running and the ball's roll
+// added up frame by frame, as passQuietFrames's loop adds them, up to the
+// frame of the next event or most frames, and what those frames leave (the
+// figures' steps, the return frame, the bounce, the rest counters) set at
+// once. A fielder holding the ball holds it up to the frame he throws, and
+// has the last word on the return frame. The movers are the figures on the
+// move in the frame's order; moved marks those that stepped. Returns the
+// frames passed.
+int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* movers, int32_t moverCount, bool* moved)
+{
+    CDeliveryState& d = m.mc_delivery;
+    const int32_t first = d.mvo_frame;
+    // The holder sets the moment of his throw in the first frame he holds.
+    const int32_t throwFrame = g_holdUntilFrame >= 0 ? g_holdUntilFrame : first + 95;
+    if (held)
+        most = std::min(most, throwFrame - first);
+    const bool striking = d.mb_strikerRunning != 0;
+    const bool backing = d.mb_nonStrikerRunning != 0;
+    const bool ballMoving = !d.mb_ballStopped;
+    const bool keeperWaits = g_groundFigures[kFigureKeeper].mi_state == kFigureStanding;
+    const float runSpeed = d.mf_runSpeed;
+    const float ballStep = d.mf_ballSpeed;
+    float strikerPos = d.mf_strikerRunPos;
+    float nonStrikerPos = d.mf_nonStrikerRunPos;
+    float distance = d.mf_ballDistance;
+    int32_t lastShort = -1;   // the last frame with the ball short of 50
+    int32_t first140 = -1;    // the first frame with the ball past 140
+    int32_t n = 0;
+    while (n < most) {
+        if (keeperWaits && distance > 50.0f)
+            break;
+        float s = strikerPos;
+        float ns = nonStrikerPos;
+        float dist = distance;
+        if (striking) {
+            if (d.mb_strikerToBowlerEnd) {
+                s += runSpeed;
+                if (s >= 53.0f)
+                    break;
+            } else {
+                s -= runSpeed;
+                if (s <= 0.0f)
+                    break;
+            }
+        }
+        if (backing) {
+            if (d.mb_nonStrikerToStrikerEnd) {
+                ns -= runSpeed;
+                if (ns <= 0.0f)
+                    break;
+            } else {
+                ns += runSpeed;
+                if (ns >= 53.0f)
+                    break;
+            }
+        }
+        if (ballMoving) {
+            dist += ballStep;
+            if (dist > d.mf_shotPower || dist > 260.0f)
+                break;
+            if (dist < 50.0f)
+                lastShort = n;
+        }
+        if (first140 < 0 && dist > 140.0f)
+            first140 = n;
+        strikerPos = s;
+        nonStrikerPos = ns;
+        distance = dist;
+        ++n;
+    }
+    if (n == 0)
+        return 0;
+
+    // The return frame the last frame leaves. A figure stepping sets the
+    // same one in every frame it steps, the last figure in the frame's order
+    // having the last word; the ball has it after the figures.
+    int32_t returnFrame = g_returnFrame;
+    int32_t setAt = -1;
+    for (int32_t i = 0; i < moverCount; ++i) {
+        CGroundFigure& f = g_groundFigures[movers[i]];
+        const int32_t left = f.mi_stepCount - f.mi_step;
+        const int32_t taken = std::min(n, left);
+        if (taken <= 0)
+            continue;
+        f.mi_step += taken;
+        moved[movers[i]] = true;
+        if (taken - 1 >= setAt) {
+            setAt = taken - 1;
+            returnFrame = first + left - 1;
+        }
+    }
+    if (ballMoving) {
+        // The ball only goes further out: its estimate, once it holds,
+        // holds to the last frame, and being short of 50 holds from the first.
+        const int32_t last = n - 1;
+        const bool straight = d.mf_shotDirection >= 165.0f && d.mf_shotDirection <= 195.0f;
+        if (!d.mb_chaseStarted && distance > 20.0f) {
+            returnFrame = first + last + static_cast<int32_t>(distance / 1.8f) + static_cast<int32_t>(distance);
+            if (straight && lastShort == last)
+                returnFrame = first + last;
+        } else if (straight && lastShort >= 0 && lastShort >= setAt) {
+            returnFrame = first + lastShort;
+        }
+        d.mf_ballDistance = distance;
+        const float carry = g_carryDistance > 0.0f ? g_carryDistance : 0.5f;
+        if (d.mf_shotHeight == 0.0f || !(distance < carry))
+            d.mb_ballBounced = 1;
+    }
+    if (held) {
+        g_holdUntilFrame = throwFrame;
+        returnFrame = first + n - 1;
+    }
+    g_returnFrame = returnFrame;
+    d.mf_strikerRunPos = strikerPos;
+    d.mf_nonStrikerRunPos = nonStrikerPos;
+    g_strikerRestFrames += n;
+    g_nonStrikerRestFrames += n;
+    if (g_pass140Frame == -1 && first140 >= 0)
+        g_pass140Frame = first + first140;
+    d.mvo_frame += n;
+    d.mi_loopFrames += n;
+    return n;
+}
+
 // Unwatched, the frames of a run in progress (or of a ball rolling on with
 // the running over) in which nothing can happen but steady motion are passed
 // together instead of one by one: the figures' walks and runs, the ball's
 // roll or flight and the batsmen's running go on exactly as the frames would
 // take them, and the frame that holds the next event (a batsman home, the
 // ball stopping, a fielder within reach of the ball, the ball near the rope,
-// the keeper setting off, the frame limit) is left to the loop. Returns the
-// frames passed.
+// the keeper setting off, a start that may give a run, the frame limit) is
+// left to the loop. Returns the frames passed.
 int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
 {
     CDeliveryState& d = m.mc_delivery;
@@ -314,6 +456,10 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         (d.mi_strikerRuns > 3 && d.mi_nonStrikerRuns > 3))
         return 0;
     const bool waiting = !striking && !backing && !d.mb_noMoreRuns;
+    // With the running over, the ball at rest or short of the rope ends the
+    // loop in its next frame.
+    if (!striking && !backing && d.mb_noMoreRuns && (d.mf_shotPower < 230.0f || d.mb_ballStopped))
+        return 0;
     int32_t callDelay = 0;
     int32_t callSpread = 0;
     if (waiting)
@@ -328,8 +474,17 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     const float ballSpeed = ballMoving ? 1.05f * std::fabs(d.mf_ballSpeed) : 0.0f;
     constexpr float kReach = 9.0f;
     float horizon = static_cast<float>(std::min(frameLimit - d.mvo_frame + 1, passesLeft - 1));
+    // A fielder holding the stopped ball while the batsmen run does nothing
+    // but hold it until he throws; he is no mover and needs no reach test.
+    // A ball held far out is left to the loop, which looks for the rope.
+    int32_t holder = -1;
     for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k) {
         const CGroundFigure& f = g_groundFigures[k];
+        if (f.mi_state == kFigureHoldingBall && holder < 0 && !ballMoving && !waiting && g_chaserIndex == k &&
+            !(d.mf_ballDistance > 180.0f)) {
+            holder = k;
+            continue;
+        }
         if (holdsBallOrCelebrates(f))
             return 0;
         float speed = 0.0f;
@@ -364,8 +519,16 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     const CGroundFigure& keeper = g_groundFigures[kFigureKeeper];
     const float carry = g_carryDistance > 0.0f ? g_carryDistance : 0.5f;
     const float direction = d.mf_shotDirection;
+    const RunReckoning reckoning = waiting ? runReckoning(m) : RunReckoning();
+    CChanceRun startRun;
     int32_t passed = 0;
-    while (passed < most) {
+    // With nobody waiting to start, the frames are passed in one go.
+    const bool steady = !waiting && (!ballMoving || d.mf_ballSpeed > 0.0f);
+    if (holder >= 0 && !steady)
+        return 0;
+    if (steady)
+        passed = passSteadyFrames(m, most, holder >= 0, movers, moverCount, moved);
+    while (!steady && passed < most) {
         const int32_t now = d.mvo_frame;
         // The keeper sets off back to the stumps in this frame.
         if (keeper.mi_state == kFigureStanding && d.mf_ballDistance > 50.0f)
@@ -402,23 +565,23 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
             if (distance > d.mf_shotPower || distance > 260.0f)
                 break;
         }
-        // The batsmen's start, drawn last: every test above leaves a frame
-        // with no other draw before this one. A start is looked at with the
-        // ball and the return frame this frame leaves; one that cannot give
-        // a run (an edge still close in, or a reckoning drawn too long for
-        // the ball's return) passes with the decision's own draws.
+        // The batsmen's start and the run it may give. A frame's start
+        // chance grows by a share of the spread a frame; a start gives a run
+        // when the reckoning, cut or not, ends before the ball's return (the
+        // field can only rule it out, in the loop's own frame). The frames
+        // in which no run starts draw nothing: one draw for the whole wait
+        // picks the frame of the first start that may give a run with the
+        // chance the frame-by-frame draws give it, and that frame is left to
+        // the loop with the start and the reckoning taken as drawn.
         if (waiting) {
-            bool start = false;
-            bool drawn = false;
+            double startChance = 0.0;
             if (callSpread == 0) {
-                start = now > arrival;
-            } else if (now > arrival + callDelay + callSpread - 1) {
-                start = true;
-            } else if (now > arrival + callDelay && now > arrival + callDelay + randomDraw(callSpread)) {
-                start = true;
-                drawn = true;
+                startChance = now > arrival ? 1.0 : 0.0;
+            } else {
+                const int32_t waited = std::clamp(now - arrival - callDelay, 0, callSpread);
+                startChance = static_cast<double>(waited) / static_cast<double>(callSpread);
             }
-            if (start) {
+            if (startChance > 0.0) {
                 int32_t returnFrame = g_returnFrame;
                 for (int32_t i = 0; i < moverCount; ++i) {
                     const CGroundFigure& f = g_groundFigures[movers[i]];
@@ -431,26 +594,28 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
                     if (distance < 50.0f && direction >= 165.0f && direction <= 195.0f)
                         returnFrame = now;
                 }
-                const bool edgeClose = d.mb_edged && distance < 100.0f && g_attackMode == 0;
-                if (!(distance < d.mf_shotPower) || g_ballThrown || d.mb_ballStopped) {
-                    if (drawn)
-                        g_runCallDrawnFrame = now;
+                // A start with the ball at rest or at the end of its run may
+                // end the running: the loop's frame takes it with its draws.
+                if (!(distance < d.mf_shotPower) || d.mb_ballStopped)
                     break;
-                }
+                const bool edgeClose = d.mb_edged && distance < 100.0f && g_attackMode == 0;
                 if (!edgeClose) {
-                    // The decision's own draw; the field can only rule a run
-                    // out, so a reckoning that ends too late settles it.
-                    const float t = reckonedRunFrames(m);
-                    float shortest = t;
-                    if (g_attackMode == 2)
-                        shortest = 10.0f;
-                    else if (g_attackMode == 1)
-                        shortest = std::min(t - 15.0f, 10000.0f - 15.0f);
-                    if (static_cast<int32_t>(shortest) + now < returnFrame) {
-                        if (drawn)
-                            g_runCallDrawnFrame = now;
+                    auto inTime = [&](float t) {
+                        float shortest = t;
+                        if (g_attackMode == 2)
+                            shortest = 10.0f;
+                        else if (g_attackMode == 1)
+                            shortest = std::min(t - 15.0f, 10000.0f - 15.0f);
+                        return static_cast<int32_t>(shortest) + now < returnFrame;
+                    };
+                    const bool uncut = inTime(reckoning.frames);
+                    double runChance = uncut ? 1.0 : 0.0;
+                    if (!uncut && reckoning.outcomes > 0 && inTime(reckoning.frames - reckoning.cut))
+                        runChance = 1.0 / static_cast<double>(reckoning.outcomes);
+                    if (startRun.chance(startChance * runChance)) {
+                        g_runCallDrawnFrame = now;
                         g_runReckonedFrame = now;
-                        g_runReckoned = t;
+                        g_runReckoned = uncut ? reckoning.frames : reckoning.frames - reckoning.cut;
                         break;
                     }
                 }
