@@ -1,9 +1,10 @@
 #pragma once
 // What the virtual-display runs that play a user's match share: a career of
-// an international side saved on the eve of its first tournament match (its
-// twenty-over squad named and its inbox answered, as a coach leaves it), and
-// the shell steps that play the match from the pre-match screen's toss to
-// the scorecard.
+// an international side saved at the start of its first tournament match day
+// (its twenty-over squad named and submitted, its inbox answered, as a coach
+// leaves it), the shell helpers that answer the match's messages and prompts,
+// the steps that play the match from the pre-match screen's toss to the
+// scorecard, and the saved career read back.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,7 +35,6 @@ namespace xvfb {
 // writeMatchDayCareer.
 struct MatchDayCareer {
     int32_t side = 0;
-    int32_t opponent = 0;
     CDate matchDate;
 };
 
@@ -59,15 +59,14 @@ inline bool isSameDay(const CDate& a, const CDate& b)
 namespace detail {
 
 // A headless stand-in for the screens while the career is carried to the
-// eve of the match: every message is answered and the computer's sheets
-// and matches are played as the day loop does without a user.
+// match day: each screen asked for is on show at the next "Continue".
 class EveSeam : public ShellSeam {
 public:
     void setScreen(int32_t screen) override { m_current = screen; }
-    void disableContinue() override { disabled = true; }
-    bool disabled = false;
 };
 
+// Every message read and answered; a squad request is answered by
+// submitting the squad named.
 inline void answerInbox()
 {
     for (CCoach& coach : db_coaches)
@@ -132,7 +131,6 @@ inline MatchDayCareer writeMatchDayCareer(const std::filesystem::path& home, int
         ASSERT_TRUE(isSameDay(game.mo_date, first->mo_date));
         ASSERT_EQ(kStepNewDay, game.mi_nextStep);
         result.side = side;
-        result.opponent = first->mi_homeTeam == side ? first->mi_awayTeam : first->mi_homeTeam;
         result.matchDate = first->mo_date;
     }();
     installShellSeam(nullptr);
@@ -190,7 +188,9 @@ answer_all() {
   i=0
   while [ $i -lt 40 ]; do
     i=$((i + 1))
-    if message_open; then key Return
+    if message_open; then
+      [ -f "$SHOTS/message.png" ] || shot message
+      key Return
     elif [ "$(opened)" -gt "$(confirmed)" ]; then answer_prompt
     else break
     fi
@@ -224,6 +224,7 @@ change_bowler() {
   before=$(grep -c "Player selection opened: mode 61" "$LOG")
   click 90 621
   [ "$(grep -c "Player selection opened: mode 61" "$LOG")" -gt "$before" ] || return 1
+  [ -f "$SHOTS/bowler_prompt.png" ] || shot bowler_prompt
   for r in 3 2 4 1 5 6 7 8 9 10 0; do
     tap 300 $((219 + 25 * r)); tap 924 680
     [ "$(opened)" -gt "$(confirmed)" ] || return 0

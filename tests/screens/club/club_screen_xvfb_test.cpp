@@ -1,7 +1,10 @@
 // A club career played in a virtual display: a saved career of a club coach
 // is loaded, the club screen opened from the navigation bar, a squad player
 // dragged onto the team sheet and the squad sorted by two keys; the saved
-// career holds the new team sheet.
+// career holds the new team sheet. A club plays no match in the tournament
+// career (every club fixture becomes a tournament fixture), so a sheet
+// dragged and then played is the national side's, in the match-day run
+// (tests/app/xvfb_match_day_test.cpp).
 #include "app/xvfb_session.h"
 
 #include <cstdio>
