@@ -128,6 +128,21 @@ void expectCareer(const CareerRun& run, const CCricket& game)
     EXPECT_EQ(0, game.mi_nextStep);
     EXPECT_EQ(9, game.mi_weatherMonth);
     EXPECT_EQ(0, run.selfFixtures);
+
+    // Each stage of the world tournament is drawn after every match of the
+    // stage before it counts: every side of a group played all the others.
+    for (const CTournament& t : db_tournaments) {
+        if (t.mi_id != 508)
+            continue;
+        for (const auto* stage : {&t.mvo_firstStage, &t.mvo_secondStage}) {
+            ASSERT_FALSE(stage->empty());
+            for (const CTournamentGroup& group : *stage)
+                for (const CStandingsRow& row : group.mvo_rows)
+                    EXPECT_EQ(static_cast<int32_t>(group.mvo_rows.size()) - 1,
+                              row.mi_won + row.mi_drawn + row.mi_tied + row.mi_lost)
+                        << "side " << row.mi_team;
+        }
+    }
 }
 
 } // namespace

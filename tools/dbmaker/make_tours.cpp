@@ -40,8 +40,8 @@ struct EventRow {
 const std::vector<EventRow>& plannedEvents()
 {
     static const std::vector<EventRow> rows = {
-        {"WORLD20", 508, "TOURNAMENT_WORLD20_SECONDSTAGE_DRAW", 40, 6},
-        {"WORLD20", 508, "TOURNAMENT_WORLD20_SEMI_DRAW", 41, 14},
+        {"WORLD20", 508, "TOURNAMENT_WORLD20_SECONDSTAGE_DRAW", 40, 7},
+        {"WORLD20", 508, "TOURNAMENT_WORLD20_SEMI_DRAW", 41, 15},
         {"WORLD20", 508, "TOUR_END", 6, 21},
         {"GEN_TOUR_1T20", 1107, "TOUR_PARTY_CHOSEN", 1, 0},
         {"GEN_TOUR_1T20", 1107, "T20_MATCH", 14, 4},
