@@ -119,3 +119,19 @@ int currentShift();
 // True once for a widget in the clicked state, which is put back to normal;
 // false for a null widget or any other state.
 bool takeClick(CGUIObject* widget);
+
+// A new widget of kind T at a place, with its caption and hint when given,
+// added to `created` (whose owner deletes it).
+template <typename T>
+T* makeWidget(std::vector<CGUIObject*>& created, int x, int y, int w, int h, const char* caption = nullptr,
+              const char* hint = nullptr)
+{
+    T* widget = new T;
+    widget->setRect(x, y, w, h);
+    if (caption)
+        widget->setCaption(caption);
+    if (hint)
+        widget->setHint(hint);
+    created.push_back(widget);
+    return widget;
+}

@@ -61,13 +61,7 @@ template <typename T>
 T* child(std::vector<CGUIObject*>& created, int x, int y, int w, int h, const char* caption = nullptr,
          const char* hint = nullptr)
 {
-    T* widget = new T;
-    widget->setRect(x, y, w, h);
-    if (caption)
-        widget->setCaption(caption);
-    if (hint)
-        widget->setHint(hint);
-    created.push_back(widget);
+    T* widget = makeWidget<T>(created, x, y, w, h, caption, hint);
     g_bowlPlanEditorDialog->addChild(widget);
     return widget;
 }

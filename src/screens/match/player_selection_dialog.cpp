@@ -44,14 +44,7 @@ template <typename T>
 T* make(std::vector<CGUIObject*>& created, int x, int y, int w, int h, const char* caption = nullptr,
         const char* hint = nullptr)
 {
-    T* widget = new T;
-    widget->setRect(x, y, w, h);
-    if (caption)
-        widget->setCaption(caption);
-    if (hint)
-        widget->setHint(hint);
-    created.push_back(widget);
-    return widget;
+    return makeWidget<T>(created, x, y, w, h, caption, hint);
 }
 
 int32_t gameMode()
