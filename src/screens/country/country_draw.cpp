@@ -15,6 +15,7 @@
 #include "data/tables.h"
 #include "gui/draw.h"
 #include "gui/sprite.h"
+#include "match/match_day.h"
 #include "people/country.h"
 #include "people/national_selection.h"
 #include "people/player.h"
@@ -59,6 +60,10 @@ int scrollValue()
 void drawCornerLine()
 {
     if (countryGameMode() == kGameModeCustomSeries) {
+        // The series' current match: "Only Test", "3rd T20" and the like.
+        const std::string title = customSeriesMatchTitle();
+        if (!title.empty())
+            dl().addText(512, 53, ALIGN_CENTRE, kWhite, 1, "%s", title.c_str());
         return;
     }
     if (g_application && g_application->mb_showDate && g_cricket) {

@@ -10,6 +10,7 @@
 #include "app/navigation_globals.h"
 #include "career/cricket.h"
 #include "competitions/competition.h"
+#include "competitions/custom_series.h"
 #include "competitions/fixture.h"
 #include "data/date.h"
 #include "data/default_world.h"
@@ -20,6 +21,7 @@
 #include "people/national_selection.h"
 #include "platform/log.h"
 #include "match/match_types.h"
+#include "save/save_game.h"
 #include "screens/country/country_screen.h"
 #include "screens/records/records_screen.h"
 
@@ -539,3 +541,43 @@ TEST_F(CountryScreen, PlayerRowsMarkTheElevenTheSquadAndTheFamilysSquads)
 
 } // namespace
 
+
+// A custom series shows its current match over the page in place of the
+// coach's name: the only match of a one-match series, else its ordinal.
+TEST_F(CountryScreen, CustomSeriesMatchLine)
+{
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    const std::vector<CCustomMatch> savedMatches = db_customMatches;
+    int32_t savedScore[5];
+    std::copy(g_customSeriesScore, g_customSeriesScore + 5, savedScore);
+    const int32_t savedMatch = g_customSeriesMatch;
+    db_customMatches.assign(3, CCustomMatch());
+    for (CCustomMatch& m : db_customMatches) {
+        m.mi_format = 807;
+        m.mi_side1 = 2;
+        m.mi_side2 = 3;
+        m.mb_userSide1 = 1;
+    }
+    g_selectedCountry = 2;
+    const struct {
+        int32_t length, played, match;
+        const char* line;
+    } cases[] = {{1, 0, 0, "Only T20 Match"}, {3, 2, 2, "3rd T20"}};
+    for (const auto& c : cases) {
+        const int32_t score[5] = {c.played, 0, 0, 0, c.length};
+        std::copy(score, score + 5, g_customSeriesScore);
+        g_customSeriesMatch = c.match;
+        countryScreen_enter();
+        EXPECT_TRUE(drawn(c.line)) << c.line;
+        countryScreen_leave();
+    }
+    // No current match: no line.
+    g_customSeriesMatch = -1;
+    countryScreen_enter();
+    EXPECT_FALSE(drawn("Only T20 Match"));
+    EXPECT_FALSE(drawn("3rd T20"));
+
+    db_customMatches = savedMatches;
+    std::copy(savedScore, savedScore + 5, g_customSeriesScore);
+    g_customSeriesMatch = savedMatch;
+}
