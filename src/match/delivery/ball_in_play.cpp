@@ -314,15 +314,17 @@ void runCallTiming(const CMatch& m, int32_t& delay, int32_t& spread)
         spread = 2;
 }
 
-// Unwatched frames with no wait for a start: the running and the ball's roll
+// Unwatched frames with no chance of a start: the running and the ball's roll
 // added up frame by frame, as passQuietFrames's loop adds them, up to the
 // frame of the next event or most frames, and what those frames leave (the
 // figures' steps, the return frame, the bounce, the rest counters) set at
 // once. A fielder holding the ball holds it up to the frame he throws, and
 // has the last word on the return frame. The movers are the figures on the
-// move in the frame's order; moved marks those that stepped. Returns the
-// frames passed.
-int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* movers, int32_t moverCount, bool* moved)
+// move in the frame's order; moved marks those that stepped. Batsmen still
+// waiting to start (resting false) are not resting. Returns the frames
+// passed.
+int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* movers, int32_t moverCount, bool* moved,
+                         bool resting = true)
 {
     CDeliveryState& d = m.mc_delivery;
     const int32_t first = d.mvo_frame;
@@ -429,8 +431,10 @@ int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* move
     g_returnFrame = returnFrame;
     d.mf_strikerRunPos = strikerPos;
     d.mf_nonStrikerRunPos = nonStrikerPos;
-    g_strikerRestFrames += n;
-    g_nonStrikerRestFrames += n;
+    if (resting) {
+        g_strikerRestFrames += n;
+        g_nonStrikerRestFrames += n;
+    }
     if (g_pass140Frame == -1 && first140 >= 0)
         g_pass140Frame = first + first140;
     d.mvo_frame += n;
@@ -528,6 +532,14 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         return 0;
     if (steady)
         passed = passSteadyFrames(m, most, holder >= 0, movers, moverCount, moved);
+    // Waiting, the frames up to the first with a chance of a start draw
+    // nothing and pass in one go; the frames with a chance are taken below.
+    if (waiting && (!ballMoving || d.mf_ballSpeed > 0.0f)) {
+        const int32_t lastUnlikely = arrival + (callSpread == 0 ? 0 : callDelay);
+        const int32_t unlikely = std::min(most, lastUnlikely - d.mvo_frame + 1);
+        if (unlikely > 0)
+            passed = passSteadyFrames(m, unlikely, false, movers, moverCount, moved, false);
+    }
     while (!steady && passed < most) {
         const int32_t now = d.mvo_frame;
         // The keeper sets off back to the stumps in this frame.
