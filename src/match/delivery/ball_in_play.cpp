@@ -523,7 +523,10 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     const CGroundFigure& keeper = g_groundFigures[kFigureKeeper];
     const float carry = g_carryDistance > 0.0f ? g_carryDistance : 0.5f;
     const float direction = d.mf_shotDirection;
-    const RunReckoning reckoning = waiting ? runReckoning(m) : RunReckoning();
+    // The reckoning is the same in every waiting frame; it is worked out at
+    // the first frame that needs it.
+    RunReckoning reckoning;
+    bool reckoned = false;
     CChanceRun startRun;
     int32_t passed = 0;
     // With nobody waiting to start, the frames are passed in one go.
@@ -612,6 +615,10 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
                     break;
                 const bool edgeClose = d.mb_edged && distance < 100.0f && g_attackMode == 0;
                 if (!edgeClose) {
+                    if (!reckoned) {
+                        reckoning = runReckoning(m);
+                        reckoned = true;
+                    }
                     auto inTime = [&](float t) {
                         float shortest = t;
                         if (g_attackMode == 2)
@@ -667,10 +674,12 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     }
 
     // The places the last frame passed leaves.
-    for (int32_t k = kFigureStriker; k < kFigureBowlerUmpire; ++k)
-        if (moved[k])
-            placeAtStep(g_groundFigures[k]);
-    if (ballMoving && passed > 0)
+    if (passed == 0)
+        return 0;
+    for (int32_t i = 0; i < moverCount; ++i)
+        if (moved[movers[i]])
+            placeAtStep(g_groundFigures[movers[i]]);
+    if (ballMoving)
         placeStruckBall(d, ball);
     return passed;
 }
