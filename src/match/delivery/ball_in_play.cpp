@@ -442,6 +442,53 @@ int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* move
     return n;
 }
 
+// Whether the field rules a run out in a quiet frame, as decideRun finds it
+// in the loop's own frame (without the attacking modes, which override it):
+// a fielder placed close in with the ball short, a straight ball short, or a
+// figure by the ball where the frame's steps and roll leave them. The figures
+// on the move are placed at their next step, the ball at distance.
+bool fieldRulesOutRun(CDeliveryState& d, float distance, bool ballMoving)
+{
+    const float direction = d.mf_shotDirection;
+    if (direction >= 155.0f && direction <= 205.0f && distance < 70.0f)
+        return true;
+    for (int32_t k = kFigureFirstFielder; k < kFigureBowlerUmpire; ++k) {
+        const int32_t place = g_groundFigures[k].mi_place;
+        if ((place == 34 || place == 31) && distance < 67.0f)
+            return true;
+        if (place == 22 && direction >= 280.0f && direction <= 360.0f && distance < 60.0f)
+            return true;
+    }
+    CGroundFigure ball = g_groundFigures[kFigureBall];
+    if (ballMoving) {
+        const float was = d.mf_ballDistance;
+        d.mf_ballDistance = distance;
+        placeStruckBall(d, ball);
+        d.mf_ballDistance = was;
+    }
+    auto placed = [](const CGroundFigure& f, float& x, float& y) {
+        if (isStepping(f)) {
+            CGroundFigure next = f;
+            next.mi_step += 1;
+            placeAtStep(next);
+            x = next.mf_x;
+            y = next.mf_y;
+        } else {
+            x = f.mf_x;
+            y = f.mf_y;
+        }
+    };
+    float x = 0.0f;
+    float y = 0.0f;
+    for (int32_t k = kFigureKeeper; k < kFigureBowlerUmpire; ++k) {
+        placed(g_groundFigures[k], x, y);
+        if (std::fabs(x - ball.mf_x) <= 15.0f && std::fabs(y - ball.mf_y) <= 15.0f)
+            return true;
+    }
+    placed(g_groundFigures[kFigureBowler], x, y);
+    return y >= 230.0f && y <= 307.0f && std::fabs(x - ball.mf_x) <= 10.0f && y - ball.mf_y < 80.0f;
+}
+
 // Unwatched, the frames of a run in progress (or of a ball rolling on with
 // the running over) in which nothing can happen but steady motion are passed
 // together instead of one by one: the figures' walks and runs, the ball's
@@ -631,6 +678,10 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
                     double runChance = uncut ? 1.0 : 0.0;
                     if (!uncut && reckoning.outcomes > 0 && inTime(reckoning.frames - reckoning.cut))
                         runChance = 1.0 / static_cast<double>(reckoning.outcomes);
+                    // A start the field rules out gives no run: the frame
+                    // has no chance and draws nothing.
+                    if (runChance > 0.0 && g_attackMode == 0 && fieldRulesOutRun(d, distance, ballMoving))
+                        runChance = 0.0;
                     if (startRun.chance(startChance * runChance)) {
                         g_runCallDrawnFrame = now;
                         g_runReckonedFrame = now;
