@@ -314,15 +314,17 @@ void runCallTiming(const CMatch& m, int32_t& delay, int32_t& spread)
         spread = 2;
 }
 
-// Unwatched frames with no wait for a start: the running and the ball's roll
+// Unwatched frames with no chance of a start: the running and the ball's roll
 // added up frame by frame, as passQuietFrames's loop adds them, up to the
 // frame of the next event or most frames, and what those frames leave (the
 // figures' steps, the return frame, the bounce, the rest counters) set at
 // once. A fielder holding the ball holds it up to the frame he throws, and
 // has the last word on the return frame. The movers are the figures on the
-// move in the frame's order; moved marks those that stepped. Returns the
-// frames passed.
-int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* movers, int32_t moverCount, bool* moved)
+// move in the frame's order; moved marks those that stepped. Batsmen still
+// waiting to start (resting false) are not resting. Returns the frames
+// passed.
+int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* movers, int32_t moverCount, bool* moved,
+                         bool resting = true)
 {
     CDeliveryState& d = m.mc_delivery;
     const int32_t first = d.mvo_frame;
@@ -429,13 +431,62 @@ int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* move
     g_returnFrame = returnFrame;
     d.mf_strikerRunPos = strikerPos;
     d.mf_nonStrikerRunPos = nonStrikerPos;
-    g_strikerRestFrames += n;
-    g_nonStrikerRestFrames += n;
+    if (resting) {
+        g_strikerRestFrames += n;
+        g_nonStrikerRestFrames += n;
+    }
     if (g_pass140Frame == -1 && first140 >= 0)
         g_pass140Frame = first + first140;
     d.mvo_frame += n;
     d.mi_loopFrames += n;
     return n;
+}
+
+// Whether the field rules a run out in a quiet frame, as decideRun finds it
+// in the loop's own frame (without the attacking modes, which override it):
+// a fielder placed close in with the ball short, a straight ball short, or a
+// figure by the ball where the frame's steps and roll leave them. The figures
+// on the move are placed at their next step, the ball at distance.
+bool fieldRulesOutRun(CDeliveryState& d, float distance, bool ballMoving)
+{
+    const float direction = d.mf_shotDirection;
+    if (direction >= 155.0f && direction <= 205.0f && distance < 70.0f)
+        return true;
+    for (int32_t k = kFigureFirstFielder; k < kFigureBowlerUmpire; ++k) {
+        const int32_t place = g_groundFigures[k].mi_place;
+        if ((place == 34 || place == 31) && distance < 67.0f)
+            return true;
+        if (place == 22 && direction >= 280.0f && direction <= 360.0f && distance < 60.0f)
+            return true;
+    }
+    CGroundFigure ball = g_groundFigures[kFigureBall];
+    if (ballMoving) {
+        const float was = d.mf_ballDistance;
+        d.mf_ballDistance = distance;
+        placeStruckBall(d, ball);
+        d.mf_ballDistance = was;
+    }
+    auto placed = [](const CGroundFigure& f, float& x, float& y) {
+        if (isStepping(f)) {
+            CGroundFigure next = f;
+            next.mi_step += 1;
+            placeAtStep(next);
+            x = next.mf_x;
+            y = next.mf_y;
+        } else {
+            x = f.mf_x;
+            y = f.mf_y;
+        }
+    };
+    float x = 0.0f;
+    float y = 0.0f;
+    for (int32_t k = kFigureKeeper; k < kFigureBowlerUmpire; ++k) {
+        placed(g_groundFigures[k], x, y);
+        if (std::fabs(x - ball.mf_x) <= 15.0f && std::fabs(y - ball.mf_y) <= 15.0f)
+            return true;
+    }
+    placed(g_groundFigures[kFigureBowler], x, y);
+    return y >= 230.0f && y <= 307.0f && std::fabs(x - ball.mf_x) <= 10.0f && y - ball.mf_y < 80.0f;
 }
 
 // Unwatched, the frames of a run in progress (or of a ball rolling on with
@@ -519,7 +570,10 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     const CGroundFigure& keeper = g_groundFigures[kFigureKeeper];
     const float carry = g_carryDistance > 0.0f ? g_carryDistance : 0.5f;
     const float direction = d.mf_shotDirection;
-    const RunReckoning reckoning = waiting ? runReckoning(m) : RunReckoning();
+    // The reckoning is the same in every waiting frame; it is worked out at
+    // the first frame that needs it.
+    RunReckoning reckoning;
+    bool reckoned = false;
     CChanceRun startRun;
     int32_t passed = 0;
     // With nobody waiting to start, the frames are passed in one go.
@@ -528,6 +582,14 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         return 0;
     if (steady)
         passed = passSteadyFrames(m, most, holder >= 0, movers, moverCount, moved);
+    // Waiting, the frames up to the first with a chance of a start draw
+    // nothing and pass in one go; the frames with a chance are taken below.
+    if (waiting && (!ballMoving || d.mf_ballSpeed > 0.0f)) {
+        const int32_t lastUnlikely = arrival + (callSpread == 0 ? 0 : callDelay);
+        const int32_t unlikely = std::min(most, lastUnlikely - d.mvo_frame + 1);
+        if (unlikely > 0)
+            passed = passSteadyFrames(m, unlikely, false, movers, moverCount, moved, false);
+    }
     while (!steady && passed < most) {
         const int32_t now = d.mvo_frame;
         // The keeper sets off back to the stumps in this frame.
@@ -600,6 +662,10 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
                     break;
                 const bool edgeClose = d.mb_edged && distance < 100.0f && g_attackMode == 0;
                 if (!edgeClose) {
+                    if (!reckoned) {
+                        reckoning = runReckoning(m);
+                        reckoned = true;
+                    }
                     auto inTime = [&](float t) {
                         float shortest = t;
                         if (g_attackMode == 2)
@@ -612,6 +678,10 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
                     double runChance = uncut ? 1.0 : 0.0;
                     if (!uncut && reckoning.outcomes > 0 && inTime(reckoning.frames - reckoning.cut))
                         runChance = 1.0 / static_cast<double>(reckoning.outcomes);
+                    // A start the field rules out gives no run: the frame
+                    // has no chance and draws nothing.
+                    if (runChance > 0.0 && g_attackMode == 0 && fieldRulesOutRun(d, distance, ballMoving))
+                        runChance = 0.0;
                     if (startRun.chance(startChance * runChance)) {
                         g_runCallDrawnFrame = now;
                         g_runReckonedFrame = now;
@@ -655,10 +725,12 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     }
 
     // The places the last frame passed leaves.
-    for (int32_t k = kFigureStriker; k < kFigureBowlerUmpire; ++k)
-        if (moved[k])
-            placeAtStep(g_groundFigures[k]);
-    if (ballMoving && passed > 0)
+    if (passed == 0)
+        return 0;
+    for (int32_t i = 0; i < moverCount; ++i)
+        if (moved[movers[i]])
+            placeAtStep(g_groundFigures[movers[i]]);
+    if (ballMoving)
         placeStruckBall(d, ball);
     return passed;
 }
