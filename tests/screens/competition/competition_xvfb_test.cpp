@@ -190,7 +190,7 @@ std::string skipReason()
 // the final to come); the stage list shows group A, the Fixtures view the
 // results. World T20 of the navigation bar opens it again on the view left.
 // The records: Int T20 Records' Highest Innings Total, and the "(records
-// page)" link of a record total's story.
+// page)" link of a record's story (the first such story after the tournament's).
 TEST(CompetitionXvfb, TheTournamentAndTheRecordsByMenuAndByNewsLink)
 {
     const std::string reason = skipReason();
@@ -227,12 +227,12 @@ TEST(CompetitionXvfb, TheTournamentAndTheRecordsByMenuAndByNewsLink)
         "click 150 275\n"
         "wait_log_count 'Screen 131' 1 30\n"
         "shot records_innings_totals\n"
-        // News, on the story of a record total, and its "(records page)"
+        // News, on the story of a record, and its "(records page)"
         // link.
         "click 74 107\n"
         "wait_log_count 'Screen 105' 3 30\n"
         "pause 1\n"
-        "shot news_record_total\n"
+        "shot news_record\n"
         "click $RX $RY\n"
         "wait_log_count 'Screen 131' 2 30\n"
         "shot records_by_link\n" +
