@@ -13,8 +13,10 @@
 
 #include "app/xvfb_session.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/front_end.h"
@@ -26,7 +28,9 @@
 #include "data/loader.h"
 #include "data/tables.h"
 #include "people/history_files.h"
+#include "people/staff.h"
 #include "save/save_game.h"
+#include "screens/news/story_links.h"
 #include "stats/player_rankings.h"
 
 namespace {
@@ -44,10 +48,62 @@ std::string missingScreen()
     return "";
 }
 
+// Where the news links the tests follow lie, found once the career has
+// been played: the world tournament's link in one story and the "(records
+// page)" link in another (or the same).
+struct NewsLinks {
+    story_links::StoryLink tournament;
+    story_links::StoryLink records;
+    std::string problem;
+};
+NewsLinks g_newsLinks;
+
+// The inbox arranged for the news screen, which opens on the first unread
+// message of the list each time it is entered and stays on the message
+// shown last when none is left: every message read but the first story
+// linking the tournament and a later one with the records link (the
+// tournament's for the first visit, the records' for the next ones).
+void leaveTheLinkedStoriesUnread(std::vector<CCoachMessage>& inbox)
+{
+    g_newsLinks = NewsLinks();
+    const story_links::Fonts fonts;
+    if (!fonts.open()) {
+        g_newsLinks.problem = "the fonts did not open";
+        return;
+    }
+    size_t tournament = inbox.size();
+    size_t records = inbox.size();
+    for (size_t k = 0; k < inbox.size(); ++k) {
+        if (tournament == inbox.size()) {
+            const story_links::StoryLink link = story_links::storyLinkOf(inbox[k], NEWS_LINK_EVENT, 508);
+            if (link.type < 0)
+                continue;
+            tournament = k;
+            g_newsLinks.tournament = link;
+        }
+        const story_links::StoryLink link = story_links::storyLinkOf(inbox[k], NEWS_LINK_RECORDS);
+        if (link.type >= 0) {
+            records = k;
+            g_newsLinks.records = link;
+            break;
+        }
+    }
+    if (tournament == inbox.size() || records == inbox.size()) {
+        g_newsLinks.problem = tournament == inbox.size() ? "no story links the world tournament"
+                                                         : "no story after the tournament's has the records link";
+        return;
+    }
+    for (CCoachMessage& message : inbox)
+        message.mb_read = 1;
+    inbox[tournament].mb_read = 0;
+    inbox[records].mb_read = 0;
+}
+
 // The October career of side 1 (the user coaches it) played by the day loop
 // to day 20: the groups and the second stage are played, the semi-finals
-// too, the final is still to come. Saved in the game mode asked for.
-void writeTournamentSave(const fs::path& home, int32_t gameMode, const char* name)
+// too, the final is still to come. Saved in the game mode asked for; for
+// the news links, with only the linked stories unread.
+void writeTournamentSave(const fs::path& home, int32_t gameMode, const char* name, bool arrangeNews)
 {
     const fs::path saves = home / "Documents" / "Kestrove" / "Saves";
     const fs::path mirror = home / "maker_edits";
@@ -69,6 +125,18 @@ void writeTournamentSave(const fs::path& home, int32_t gameMode, const char* nam
     EXPECT_EQ(kStageFinal, tournament.mi_curstage);
     EXPECT_FALSE(g_playerRankings.db_t20PlayerRankings.empty());
     game.mi_gameMode = gameMode;
+    if (arrangeNews) {
+        if (game.mi_userCoach >= 0 && game.mi_userCoach < static_cast<int32_t>(db_coaches.size()))
+            leaveTheLinkedStoriesUnread(db_coaches[static_cast<size_t>(game.mi_userCoach)].mc_messages);
+        else
+            g_newsLinks.problem = "the user has no coach";
+        game.mi_pendingMessage = -1;
+        if (FILE* f = fopen((home / "links").c_str(), "w")) {
+            fprintf(f, "%d %d %d %d\n", g_newsLinks.tournament.x, g_newsLinks.tournament.y, g_newsLinks.records.x,
+                    g_newsLinks.records.y);
+            fclose(f);
+        }
+    }
     EXPECT_TRUE(writeSaveGame(name));
     resetDatabase();
     g_saveFolder = savedFolder;
@@ -122,19 +190,20 @@ std::string skipReason()
 // the final to come); the stage list shows group A, the Fixtures view the
 // results. World T20 of the navigation bar opens it again on the view left.
 // The records: Int T20 Records' Highest Innings Total, and the "(records
-// page)" link of a record total's story.
+// page)" link of a record's story (the first such story after the tournament's).
 TEST(CompetitionXvfb, TheTournamentAndTheRecordsByMenuAndByNewsLink)
 {
     const std::string reason = skipReason();
     if (!reason.empty())
         GTEST_SKIP() << reason;
+    // The links' places are known only once the career has been played:
+    // the steps read them from a file the preparation writes. The news
+    // opens on the story linking the tournament (a group match of it).
     const std::string steps = std::string(kLoadTheSave) +
-        // The fourth headline (Australia defend their total in the
-        // tournament) and the tournament's name in its story: the tournament
-        // on its knockout draw.
-        "click 500 346\n"
-        "shot news_group_match\n"
-        "click 340 536\n"
+        "read TX TY RX RY < \"$(dirname \"$LOG\")/links\"\n"
+        // The tournament's name in the story: the tournament on its
+        // knockout draw.
+        "click $TX $TY\n"
         "wait_log_count 'Screen 110' 1 30\n"
         "shot tournament_draw\n"
         // Its stage list: group A; the Fixtures view with the results.
@@ -158,19 +227,20 @@ TEST(CompetitionXvfb, TheTournamentAndTheRecordsByMenuAndByNewsLink)
         "click 150 275\n"
         "wait_log_count 'Screen 131' 1 30\n"
         "shot records_innings_totals\n"
-        // News; the third headline (West Indies bowled out for 145, the
-        // ninth lowest total) and the "(records page)" link of its story.
+        // News, on the story of a record, and its "(records page)"
+        // link.
         "click 74 107\n"
         "wait_log_count 'Screen 105' 3 30\n"
-        "click 500 326\n"
-        "shot news_lowest_total\n"
-        "click 590 536\n"
+        "pause 1\n"
+        "shot news_record\n"
+        "click $RX $RY\n"
         "wait_log_count 'Screen 131' 2 30\n"
         "shot records_by_link\n" +
         kSaveAndExit;
     xvfb::Run run = xvfb::run("competition_screens", steps, 150, [](const fs::path& home) {
-        writeTournamentSave(home, kGameModeTournamentCareer, "World T20.scc");
+        writeTournamentSave(home, kGameModeTournamentCareer, "World T20.scc", true);
     });
+    ASSERT_TRUE(g_newsLinks.problem.empty()) << g_newsLinks.problem;
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log;
     EXPECT_EQ(run.exitStatus, 0) << run.log;
@@ -207,7 +277,7 @@ TEST(CompetitionXvfb, TheRankingsOfAFullCareerByMenu)
         "shot t20_series\n" +
         kSaveAndExit;
     xvfb::Run run = xvfb::run("rankings_screens", steps, 150, [](const fs::path& home) {
-        writeTournamentSave(home, 1, "Full career.scc");
+        writeTournamentSave(home, 1, "Full career.scc", false);
     });
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log;

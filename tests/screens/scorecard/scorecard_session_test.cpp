@@ -6,8 +6,6 @@
 // then reads with the totals of the match record.
 #include "app/xvfb_session.h"
 
-#include <SDL/SDL_ttf.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -16,16 +14,14 @@
 
 #include "career/career_build.h"
 #include "career/cricket.h"
-#include "career/news_tags.h"
 #include "career_runner.h"
 #include "data/default_world.h"
 #include "data/loader.h"
-#include "gui/draw.h"
-#include "gui/hot_linked_text.h"
 #include "match/match.h"
 #include "people/history_files.h"
 #include "people/staff.h"
 #include "save/save_game.h"
+#include "screens/news/story_links.h"
 #include "screens/scorecard/browser_dom.h"
 
 namespace {
@@ -42,51 +38,6 @@ struct ReportedMatch {
     std::string problem;
 };
 ReportedMatch g_reported;
-
-CCoachMessage* g_layoutMessage = nullptr;
-
-ExpandedTag expandForLayout(const std::string& tag)
-{
-    ExpandedTag expanded;
-    int32_t kind = -1;
-    int32_t value = -1;
-    expanded.text = expandNewsTags(*g_layoutMessage, tag, kind, value);
-    expanded.type = kind;
-    expanded.value = value;
-    return expanded;
-}
-
-// The match link of a message's story as the news screen lays it out
-// (the text box at 176, 501, 830 wide, in the large font): its match id and
-// the middle of the link's word, or id -1.
-struct StoryLink {
-    int32_t match = -1;
-    int x = 0;
-    int y = 0;
-};
-
-StoryLink matchLinkOf(const CCoachMessage& message)
-{
-    StoryLink found;
-    CCoachMessage copy = message;
-    g_layoutMessage = &copy;
-    CHotLinkedTextRectangle body;
-    body.setRect(176, 501, 830, 200);
-    body.mi_font = 0;
-    body.mf_expandTag = expandForLayout;
-    body.layoutTextLines(copy.ms_headline.c_str());
-    g_layoutMessage = nullptr;
-    for (const CTextLink& link : body.mv_links) {
-        if (link.mi_type != NEWS_LINK_MATCH || link.mi_piece < 0 ||
-            link.mi_piece >= static_cast<int32_t>(body.mv_pieces.size()))
-            continue;
-        const CTextPiece& piece = body.mv_pieces[static_cast<size_t>(link.mi_piece)];
-        found.match = link.mi_value;
-        found.x = piece.mi_x + piece.mi_w / 2;
-        found.y = piece.mi_y + piece.mi_h / 2;
-    }
-    return found;
-}
 
 bool isMatchReport(int32_t kind)
 {
@@ -120,9 +71,7 @@ void writeReportedMatchCareer(const fs::path& home)
     const std::string savedHistory = g_playerHistoryFolder;
     g_saveFolder = saves.string();
     g_playerHistoryFolder = mirror.string();
-    const bool fonts = TTF_Init() == 0;
-    if (fonts)
-        loadFont();
+    const story_links::Fonts fonts;
     if (!loadDefaultWorld(mirror.c_str(), 29)) {
         g_reported.problem = "the default world did not load";
     } else {
@@ -145,8 +94,8 @@ void writeReportedMatchCareer(const fs::path& home)
                 for (size_t k = inbox->size(); k-- > 0 && report == nullptr;) {
                     if (pass == 0 && !isMatchReport((*inbox)[k].mi_kind))
                         continue;
-                    const StoryLink link = matchLinkOf((*inbox)[k]);
-                    const CMatch* m = link.match >= 0 ? archivedMatch(link.match) : nullptr;
+                    const story_links::StoryLink link = story_links::storyLinkOf((*inbox)[k], NEWS_LINK_MATCH);
+                    const CMatch* m = link.type >= 0 ? archivedMatch(link.value) : nullptr;
                     if (m == nullptr || m->mi_state != kStateMatchOver)
                         continue;
                     report = &(*inbox)[k];
@@ -168,10 +117,6 @@ void writeReportedMatchCareer(const fs::path& home)
             if (!writeSaveGame("Reported match.scc"))
                 g_reported.problem = "the career could not be saved";
         }
-    }
-    if (fonts) {
-        closeFonts();
-        TTF_Quit();
     }
     resetDatabase();
     g_saveFolder = savedFolder;
