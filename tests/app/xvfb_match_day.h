@@ -149,6 +149,14 @@ inline MatchDayCareer writeMatchDayCareer(const std::filesystem::path& home, int
 // plan arrows of the fielding panel (25 or 165, 319 and 359), the player
 // selection rows (300, 219 + 25 r) and its "Confirm" (924, 680).
 inline const char* const kMatchDayShell = R"SH(
+# Nothing watched: the delivery animation would hold play at every boundary
+# and wicket. "Options", the ticked rows (fours, sixes, chances, wickets,
+# celebrations) at (447, 195 + 30 k), "Done".
+watch_nothing() {
+  click 198 748; pause 0.5
+  for k in 4 5 6 7 8; do click 447 $((195 + 30 * k)); done
+  click 512 601
+}
 # "Continue" on the navigation bar until the screen given is switched to
 # once more than before (at most eight times).
 continue_until() {
@@ -273,12 +281,7 @@ pause 0.5
 shot toss
 click 951 744
 wait_log 'Screen 101'
-# Nothing watched: the delivery animation would hold play at every boundary
-# and wicket. "Options", the ticked rows (fours, sixes, chances, wickets,
-# celebrations) at (447, 195 + 30 k), "Done".
-click 198 748; pause 0.5
-for k in 4 5 6 7 8; do click 447 $((195 + 30 * k)); done
-click 512 601
+watch_nothing
 shot match_start
 # One ball at a time.
 key Left

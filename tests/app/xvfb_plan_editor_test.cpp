@@ -43,6 +43,7 @@ pause 0.5
 click 951 744
 wait_log 'Screen 101'
 pause 1
+watch_nothing
 answer_all
 key Left Left Left Left Left Left Left Left
 click 95 361
