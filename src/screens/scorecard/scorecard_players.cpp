@@ -53,43 +53,18 @@ const char* surname(int32_t player)
 int tileOf(int part, const CInningsSummary& ball)
 {
     const int32_t* f = ball.mi_fields;
-    switch (part) {
-    case 1:
-        if (f[kSumLength] >= 8001 && f[kSumLength] <= 8004)
-            return 68 + (f[kSumLength] - 8001);
-        return 0;
-    case 2: {
-        static const int kTiles[11] = {72, 73, 74, 75, 76, 77, 134, 133, 135, 136, 137};
-        return f[kSumMovement] >= 9001 && f[kSumMovement] <= 9011 ? kTiles[f[kSumMovement] - 9001] : 0;
-    }
-    case 3: {
-        static const int kRight[13] = {170, 161, 162, 172, 173, 83, 81, 80, 79, 82, 0, 84, 78};
-        static const int kLeft[13] = {171, 161, 162, 172, 174, 166, 163, 168, 165, 169, 0, 167, 164};
-        const int32_t shot = f[kSumShot];
-        if (shot < 20100 || shot > 20112)
-            return 0;
+    int tile = -1;
+    if (part == 1) {
+        tile = lengthTile(f[kSumLength]);
+    } else if (part == 2) {
+        tile = movementTile(f[kSumMovement]);
+    } else if (part == 3) {
         const CPlayer* striker = playerAt(f[kSumBatsman]);
-        const bool left = striker != nullptr && striker->mi_battingHand != 0;
-        return (left ? kLeft : kRight)[shot - 20100];
+        tile = shotTile(f[kSumShot], striker != nullptr && striker->mi_battingHand != 0);
+    } else {
+        tile = outcomeTile(f[kSumOutcome], f[kSumRuns]);
     }
-    default:
-        switch (f[kSumOutcome]) {
-        case 298: return 65;
-        case 180: return 60;
-        case 181: return 64;
-        case 320: return 62;
-        case 330: return 61;
-        case 345: return 66;
-        case 400: return 63;
-        case 490:
-        case 491:
-        case 492: return 67;
-        default: break;
-        }
-        if (f[kSumRuns] >= 1 && f[kSumRuns] <= 6)
-            return 36 + f[kSumRuns];
-        return f[kSumOutcome] == 0 ? 36 : 0;
-    }
+    return tile < 0 ? 0 : tile;
 }
 
 void addTiles(const CInningsSummary& ball, int y)

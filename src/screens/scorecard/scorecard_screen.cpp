@@ -365,47 +365,6 @@ void drawBowlingCard(const CMatch& m, const CInnings& in)
     }
 }
 
-
-int lengthTile(int32_t code)
-{
-    return code >= 8001 && code <= 8004 ? 68 + (code - 8001) : -1;
-}
-
-int movementTile(int32_t code)
-{
-    static const int kTiles[11] = {72, 73, 74, 75, 76, 77, 134, 133, 135, 136, 137};
-    return code >= 9001 && code <= 9011 ? kTiles[code - 9001] : -1;
-}
-
-int shotTile(int32_t code, bool leftHanded)
-{
-    static const int kRight[13] = {170, 161, 162, 172, 173, 83, 81, 80, 79, 82, -1, 84, 78};
-    static const int kLeft[13] = {171, 161, 162, 172, 174, 166, 163, 168, 165, 169, -1, 167, 164};
-    if (code < 20100 || code > 20112)
-        return -1;
-    return (leftHanded ? kLeft : kRight)[code - 20100];
-}
-
-int outcomeTile(int32_t outcome, int32_t runs)
-{
-    switch (outcome) {
-    case 298: return 65;
-    case 180: return 60;
-    case 181: return 64;
-    case 320: return 62;
-    case 330: return 61;
-    case 345: return 66;
-    case 400: return 63;
-    case 490:
-    case 491:
-    case 492: return 67;
-    default: break;
-    }
-    if (runs >= 1 && runs <= 6)
-        return 36 + runs;
-    return outcome == 0 ? 36 : -1;
-}
-
 void addTile(int index, int x, int y)
 {
     if (index >= 0)
@@ -450,6 +409,46 @@ void panel(int x1, int y1, int x2, int y2)
 }
 
 } // namespace
+
+int lengthTile(int32_t code)
+{
+    return code >= 8001 && code <= 8004 ? 68 + (code - 8001) : -1;
+}
+
+int movementTile(int32_t code)
+{
+    static const int kTiles[11] = {72, 73, 74, 75, 76, 77, 134, 133, 135, 136, 137};
+    return code >= 9001 && code <= 9011 ? kTiles[code - 9001] : -1;
+}
+
+int shotTile(int32_t code, bool leftHanded)
+{
+    static const int kRight[13] = {170, 161, 162, 172, 173, 83, 81, 80, 79, 82, -1, 84, 78};
+    static const int kLeft[13] = {171, 161, 162, 172, 174, 166, 163, 168, 165, 169, -1, 167, 164};
+    if (code < 20100 || code > 20112)
+        return -1;
+    return (leftHanded ? kLeft : kRight)[code - 20100];
+}
+
+int outcomeTile(int32_t outcome, int32_t runs)
+{
+    switch (outcome) {
+    case 298: return 65;
+    case 180: return 60;
+    case 181: return 64;
+    case 320: return 62;
+    case 330: return 61;
+    case 345: return 66;
+    case 400: return 63;
+    case 490:
+    case 491:
+    case 492: return 67;
+    default: break;
+    }
+    if (runs >= 1 && runs <= 6)
+        return 36 + runs;
+    return outcome == 0 ? 36 : -1;
+}
 
 void drawBallByBall(int slot)
 {

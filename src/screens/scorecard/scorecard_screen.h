@@ -98,4 +98,11 @@ std::string scorecardPagePath(const std::string& folder, const CMatch& match, co
 // otherwise. Returns whether it was written.
 bool saveScorecardAsWebPage();
 
+// The picture of a delivery's length, movement, shot (by the striker's
+// hand) and outcome codes in the ball-by-ball tiles; -1 for an unknown code.
+int lengthTile(int32_t code);
+int movementTile(int32_t code);
+int shotTile(int32_t code, bool leftHanded);
+int outcomeTile(int32_t outcome, int32_t runs);
+
 CScreenRecord scorecardScreenRecord();
