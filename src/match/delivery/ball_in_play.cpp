@@ -374,7 +374,7 @@ int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* move
         }
         if (ballMoving) {
             dist += ballStep;
-            if (dist > d.mf_shotPower || dist > 260.0f)
+            if (dist > d.mf_shotPower)
                 break;
             if (dist < 50.0f)
                 lastShort = n;
@@ -489,6 +489,69 @@ bool fieldRulesOutRun(CDeliveryState& d, float distance, bool ballMoving)
     return y >= 230.0f && y <= 307.0f && std::fabs(x - ball.mf_x) <= 10.0f && y - ball.mf_y < 80.0f;
 }
 
+// The first frame, counting the next one as 1, in which a figure could
+// touch the ball as moveFielders looks for it: stand within 4 of it either
+// way, the figure taking its step before the ball moves in each frame. The
+// figure walks its straight line to the end of its steps and stands there;
+// the ball goes on along its line by (ballStepX, ballStepY) a frame (speed
+// the sum of their sizes). Rounding of the stepped places is covered by a
+// margin of 1. Returns limit when the figure cannot reach the ball before.
+float firstReachFrame(const CGroundFigure& f, float ballX, float ballY, float ballStepX, float ballStepY,
+                      float ballSpeed, float limit)
+{
+    constexpr float kBox = 5.0f;
+    // The figure in frame j against the ball as the frame before left it.
+    const float dx = f.mf_x - ballX + ballStepX;
+    const float dy = f.mf_y - ballY + ballStepY;
+    // Nothing to work out when the gap cannot close within the limit: it
+    // closes by at most the figure's step and the ball's a frame.
+    const bool stepping = isStepping(f);
+    const float steps = stepping ? static_cast<float>(std::max(f.mi_stepCount, 1)) : 1.0f;
+    const float spanX = stepping ? f.mf_targetX - f.mf_startX : 0.0f;
+    const float spanY = stepping ? f.mf_targetY - f.mf_startY : 0.0f;
+    const float gap = std::max(std::fabs(dx), std::fabs(dy)) - kBox - ballSpeed;
+    if (gap > 0.0f && gap * steps >= (std::fabs(spanX) + std::fabs(spanY) + ballSpeed * steps) * limit)
+        return limit;
+    const float stepX = spanX / steps;
+    const float stepY = spanY / steps;
+    const int32_t left = stepping ? f.mi_stepCount - f.mi_step : 0;
+
+    // The frames of [from, to] in which x + j * wx and y + j * wy both stay
+    // within the box; the first of them, or limit.
+    auto firstIn = [&](float x, float y, float wx, float wy, float from, float to) {
+        float lo = from;
+        float hi = to;
+        auto axis = [&](float p, float w) {
+            if (w == 0.0f) {
+                if (!(std::fabs(p) < kBox))
+                    hi = -1.0f;
+                return;
+            }
+            float a = (-kBox - p) / w;
+            float b = (kBox - p) / w;
+            if (a > b)
+                std::swap(a, b);
+            lo = std::max(lo, a);
+            hi = std::min(hi, b);
+        };
+        axis(x, wx);
+        axis(y, wy);
+        if (!(lo <= hi))
+            return limit;
+        return std::min(limit, std::floor(lo));
+    };
+    float first = limit;
+    if (left > 0)
+        first = firstIn(dx, dy, stepX - ballStepX, stepY - ballStepY, 1.0f, static_cast<float>(left));
+    if (first < limit)
+        return std::max(first, 1.0f);
+    // Standing at the end of the steps.
+    const float sx = dx + static_cast<float>(left) * stepX;
+    const float sy = dy + static_cast<float>(left) * stepY;
+    first = firstIn(sx, sy, -ballStepX, -ballStepY, static_cast<float>(left + 1), limit);
+    return std::max(first, 1.0f);
+}
+
 // Unwatched, the frames of a run in progress (or of a ball rolling on with
 // the running over) in which nothing can happen but steady motion are passed
 // together instead of one by one: the figures' walks and runs, the ball's
@@ -518,42 +581,70 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     const int32_t arrival = d.mi_arrivalFrame;
 
     // How many frames can pass with no fielder coming within reach of the
-    // ball (a square of 5 either way at most, 7.1 apart) and the ball
-    // staying well inside the rope, from the figures' and the ball's speeds.
+    // ball and the ball staying well inside the rope.
     CGroundFigure& ball = g_groundFigures[kFigureBall];
     const bool ballMoving = !d.mb_ballStopped;
-    const float ballSpeed = ballMoving ? 1.05f * std::fabs(d.mf_ballSpeed) : 0.0f;
-    constexpr float kReach = 9.0f;
+    float ballStepX = 0.0f;
+    float ballStepY = 0.0f;
+    if (ballMoving)
+        movePointAlong(struckBallBearing(d), 0.0f, 0.0f, d.mf_ballSpeed, ballStepX, ballStepY);
+    const float ballSpeed = std::fabs(ballStepX) + std::fabs(ballStepY);
     float horizon = static_cast<float>(std::min(frameLimit - d.mvo_frame + 1, passesLeft - 1));
+    // No pass goes beyond the next event of the steady motion (a batsman
+    // home, the ball at the end of its run, the keeper setting off, the
+    // throw), so no figure need be followed further; frames to spare allow
+    // for the rounding of the running sums.
+    auto upTo = [&horizon](float frames) { horizon = std::min(horizon, std::floor(frames) + 3.0f); };
+    if (d.mf_runSpeed > 0.0f) {
+        if (striking)
+            upTo((d.mb_strikerToBowlerEnd ? 53.0f - d.mf_strikerRunPos : d.mf_strikerRunPos) / d.mf_runSpeed);
+        if (backing)
+            upTo((d.mb_nonStrikerToStrikerEnd ? d.mf_nonStrikerRunPos : 53.0f - d.mf_nonStrikerRunPos) / d.mf_runSpeed);
+    }
+    if (ballMoving && d.mf_ballSpeed > 0.0f) {
+        upTo((d.mf_shotPower - d.mf_ballDistance) / d.mf_ballSpeed);
+        if (g_groundFigures[kFigureKeeper].mi_state == kFigureStanding && !(d.mf_ballDistance > 50.0f))
+            upTo((50.0f - d.mf_ballDistance) / d.mf_ballSpeed);
+    }
+    if (!ballMoving && g_holdUntilFrame >= d.mvo_frame)
+        upTo(static_cast<float>(g_holdUntilFrame - d.mvo_frame));
+    // The figure that last kept the frames from passing is tried first: it
+    // most often keeps them again.
+    static int32_t lastNear = -1;
+    if (lastNear >= kFigureBowler && lastNear < kFigureBowlerUmpire) {
+        const CGroundFigure& f = g_groundFigures[lastNear];
+        if (!holdsBallOrCelebrates(f) &&
+            firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, 2.0f) < 2.0f)
+            return 0;
+    }
     // A fielder holding the stopped ball while the batsmen run does nothing
     // but hold it until he throws; he is no mover and needs no reach test.
-    // A ball held far out is left to the loop, which looks for the rope.
+    // The ball at rest stays where the loop last found it inside the rope.
     int32_t holder = -1;
     for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k) {
         const CGroundFigure& f = g_groundFigures[k];
-        if (f.mi_state == kFigureHoldingBall && holder < 0 && !ballMoving && !waiting && g_chaserIndex == k &&
-            !(d.mf_ballDistance > 180.0f)) {
+        if (f.mi_state == kFigureHoldingBall && holder < 0 && !ballMoving && !waiting && g_chaserIndex == k) {
             holder = k;
             continue;
         }
         if (holdsBallOrCelebrates(f))
             return 0;
-        float speed = 0.0f;
-        if (isStepping(f))
-            speed = planeDistance(f.mf_targetX - f.mf_startX, f.mf_targetY - f.mf_startY) /
-                    static_cast<float>(std::max(f.mi_stepCount, 1));
-        const float gap = planeDistance(f.mf_x - ball.mf_x, f.mf_y - ball.mf_y) - kReach;
-        if (!(gap > 0.0f))
-            return 0;
-        if (speed + ballSpeed > 0.0f)
-            horizon = std::min(horizon, gap / (speed + ballSpeed));
+        const float reach = firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, horizon);
+        if (reach < horizon) {
+            horizon = reach;
+            if (horizon < 2.0f) {
+                lastNear = k;
+                return 0;
+            }
+        }
     }
     if (ballMoving) {
         const float room = kPlayingAreaRadius - 2.0f - planeDistance(ball.mf_x - kGroundCentreX, ball.mf_y - kGroundCentreY);
         if (!(room > 0.0f))
             return 0;
-        if (ballSpeed > 0.0f)
-            horizon = std::min(horizon, room / ballSpeed);
+        const float roll = 1.05f * std::fabs(d.mf_ballSpeed);
+        if (roll > 0.0f)
+            horizon = std::min(horizon, room / roll);
     }
     const int32_t most = static_cast<int32_t>(horizon) - 1;
     if (most < 1)
@@ -624,7 +715,7 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         float distance = d.mf_ballDistance;
         if (ballMoving) {
             distance += d.mf_ballSpeed;
-            if (distance > d.mf_shotPower || distance > 260.0f)
+            if (distance > d.mf_shotPower)
                 break;
         }
         // The batsmen's start and the run it may give. A frame's start

@@ -8,6 +8,8 @@
 
 #include "match/delivery/delivery_state.h"
 
+struct CBearing;
+
 struct CMatch;
 struct CGroundFigure;
 
@@ -57,6 +59,8 @@ void settleBallRuns(CMatch& m);
 // The struck ball's position and height for its distance, as each frame of
 // its flight or roll leaves them.
 void placeStruckBall(const CDeliveryState& d, CGroundFigure& ball);
+// The struck ball's bearing, the same in every frame of a ball.
+const CBearing& struckBallBearing(const CDeliveryState& d);
 
 // The surname of a player of the ground view (player index checked).
 const char* figureName(int32_t figure);

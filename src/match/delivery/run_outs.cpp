@@ -85,7 +85,7 @@ void moveStruckBall(CDeliveryState& d, CGroundFigure& ball)
 
 // ---------------------------------------------------------------------------
 
-void placeStruckBall(const CDeliveryState& d, CGroundFigure& ball)
+const CBearing& struckBallBearing(const CDeliveryState& d)
 {
     // The bearing is the same in every frame of a ball: it is worked out
     // again only when it differs from the last one.
@@ -96,6 +96,12 @@ void placeStruckBall(const CDeliveryState& d, CGroundFigure& ball)
         bearing = bearingFor(direction);
         lastDirection = direction;
     }
+    return bearing;
+}
+
+void placeStruckBall(const CDeliveryState& d, CGroundFigure& ball)
+{
+    const CBearing& bearing = struckBallBearing(d);
     float x = 0.0f;
     float y = 0.0f;
     movePointAlong(bearing, g_ballLineX, g_ballLineY, d.mf_ballDistance, x, y);
