@@ -736,16 +736,21 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
             }
             if (startChance > 0.0) {
                 int32_t returnFrame = g_returnFrame;
+                int32_t setter = -1;   // the last figure with steps left, if his holds
                 for (int32_t i = 0; i < moverCount; ++i) {
                     const CGroundFigure& f = g_groundFigures[movers[i]];
-                    if (f.mi_step < f.mi_stepCount)
+                    if (f.mi_step < f.mi_stepCount) {
                         returnFrame = now + f.mi_stepCount - (f.mi_step + 1);
+                        setter = i;
+                    }
                 }
                 if (ballMoving) {
                     if (!d.mb_chaseStarted && distance > 20.0f)
                         returnFrame = now + static_cast<int32_t>(distance / 1.8f) + static_cast<int32_t>(distance);
-                    if (distance < 50.0f && direction >= 165.0f && direction <= 195.0f)
+                    if (distance < 50.0f && direction >= 165.0f && direction <= 195.0f) {
                         returnFrame = now;
+                        setter = -1;
+                    }
                 }
                 // A start with the ball at rest or at the end of its run may
                 // end the running: the loop's frame takes it with its draws.
@@ -769,6 +774,28 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
                     double runChance = uncut ? 1.0 : 0.0;
                     if (!uncut && reckoning.outcomes > 0 && inTime(reckoning.frames - reckoning.cut))
                         runChance = 1.0 / static_cast<double>(reckoning.outcomes);
+                    // Too late for a run against a return frame set by the
+                    // last figure with steps left: later frames are later
+                    // still against the same return frame (the ball's
+                    // estimate no longer counts once the chase is on, and
+                    // a ball by the pitch only brings it nearer), so the
+                    // frames up to his last step have no chance either and
+                    // pass together, this one first. The ball stays short
+                    // of the end of its run with a frame's roll to spare.
+                    if (runChance == 0.0 && g_attackMode == 0 && d.mb_chaseStarted && setter >= 0) {
+                        const CGroundFigure& f = g_groundFigures[movers[setter]];
+                        int32_t count = std::min(most - passed, f.mi_stepCount - f.mi_step);
+                        if (ballMoving) {
+                            const float roll = d.mf_shotPower - d.mf_ballDistance;
+                            count = d.mf_ballSpeed > 0.0f && roll / d.mf_ballSpeed < static_cast<float>(count + 1)
+                                        ? static_cast<int32_t>(roll / d.mf_ballSpeed) - 1
+                                        : count;
+                        }
+                        if (count >= 1) {
+                            passed += passSteadyFrames(m, count, false, movers, moverCount, moved, false);
+                            continue;
+                        }
+                    }
                     // A start the field rules out gives no run: the frame
                     // has no chance and draws nothing.
                     if (runChance > 0.0 && g_attackMode == 0 && fieldRulesOutRun(d, distance, ballMoving))
