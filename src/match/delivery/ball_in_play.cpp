@@ -491,15 +491,18 @@ bool fieldRulesOutRun(CDeliveryState& d, float distance, bool ballMoving)
 
 // The first frame, counting the next one as 1, in which a figure could
 // touch the ball as moveFielders looks for it: stand within 4 of it either
-// way, the figure taking its step before the ball moves in each frame. The
-// figure walks its straight line to the end of its steps and stands there;
-// the ball goes on along its line by (ballStepX, ballStepY) a frame (speed
-// the sum of their sizes). Rounding of the stepped places is covered by a
-// margin of 1. Returns limit when the figure cannot reach the ball before.
+// way, the figure taking its step before the ball moves in each frame, from
+// the frame from on. The figure walks its straight line to the end of its
+// steps and stands there; the ball goes on along its line by (ballStepX,
+// ballStepY) a frame (speed the sum of their sizes). Rounding of the stepped
+// places is covered by a margin of a quarter. Returns limit when the figure
+// cannot reach the ball before.
 float firstReachFrame(const CGroundFigure& f, float ballX, float ballY, float ballStepX, float ballStepY,
-                      float ballSpeed, float limit)
+                      float ballSpeed, float from, float limit)
 {
-    constexpr float kBox = 5.0f;
+    constexpr float kBox = 4.25f;
+    if (!(from < limit))
+        return limit;
     // The figure in frame j against the ball as the frame before left it.
     const float dx = f.mf_x - ballX + ballStepX;
     const float dy = f.mf_y - ballY + ballStepY;
@@ -521,35 +524,34 @@ float firstReachFrame(const CGroundFigure& f, float ballX, float ballY, float ba
     auto firstIn = [&](float x, float y, float wx, float wy, float from, float to) {
         float lo = from;
         float hi = to;
+        // One axis; false when its gap never closes to the box.
         auto axis = [&](float p, float w) {
-            if (w == 0.0f) {
-                if (!(std::fabs(p) < kBox))
-                    hi = -1.0f;
-                return;
+            if (!(std::fabs(p) < kBox) && !(p * w < 0.0f))
+                return false;
+            if (w != 0.0f) {
+                float a = (-kBox - p) / w;
+                float b = (kBox - p) / w;
+                if (a > b)
+                    std::swap(a, b);
+                lo = std::max(lo, a);
+                hi = std::min(hi, b);
             }
-            float a = (-kBox - p) / w;
-            float b = (kBox - p) / w;
-            if (a > b)
-                std::swap(a, b);
-            lo = std::max(lo, a);
-            hi = std::min(hi, b);
+            return true;
         };
-        axis(x, wx);
-        axis(y, wy);
-        if (!(lo <= hi))
+        if (!axis(x, wx) || !axis(y, wy) || !(lo <= hi))
             return limit;
         return std::min(limit, std::floor(lo));
     };
     float first = limit;
-    if (left > 0)
-        first = firstIn(dx, dy, stepX - ballStepX, stepY - ballStepY, 1.0f, static_cast<float>(left));
+    if (static_cast<float>(left) >= from)
+        first = firstIn(dx, dy, stepX - ballStepX, stepY - ballStepY, from, static_cast<float>(left));
     if (first < limit)
-        return std::max(first, 1.0f);
+        return std::max(first, from);
     // Standing at the end of the steps.
     const float sx = dx + static_cast<float>(left) * stepX;
     const float sy = dy + static_cast<float>(left) * stepY;
-    first = firstIn(sx, sy, -ballStepX, -ballStepY, static_cast<float>(left + 1), limit);
-    return std::max(first, 1.0f);
+    first = firstIn(sx, sy, -ballStepX, -ballStepY, std::max(static_cast<float>(left + 1), from), limit);
+    return std::max(first, from);
 }
 
 // Unwatched, the frames of a run in progress (or of a ball rolling on with
@@ -608,13 +610,25 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     }
     if (!ballMoving && g_holdUntilFrame >= d.mvo_frame)
         upTo(static_cast<float>(g_holdUntilFrame - d.mvo_frame));
+    // A ball in the air above a fielder's reach (5 high) cannot be touched
+    // before it comes down to that height: frames before that are out of
+    // anyone's reach. A length to spare covers the rounding.
+    float aloft = 1.0f;
+    if (ballMoving && d.mf_ballSpeed > 0.0f && d.mf_shotHeight > 5.0f && !d.mb_ballBounced) {
+        const float carry = g_carryDistance > 0.0f ? g_carryDistance : 0.5f;
+        const float rise = static_cast<float>(std::asin(5.0 / d.mf_shotHeight) / 3.14159265358979);
+        const float up = carry * rise;
+        const float down = carry * (1.0f - rise);
+        if (d.mf_ballDistance > up + 1.0f && d.mf_ballDistance < down - 1.0f)
+            aloft = std::max(1.0f, std::floor((down - 1.0f - d.mf_ballDistance) / d.mf_ballSpeed));
+    }
     // The figure that last kept the frames from passing is tried first: it
     // most often keeps them again.
     static int32_t lastNear = -1;
     if (lastNear >= kFigureBowler && lastNear < kFigureBowlerUmpire) {
         const CGroundFigure& f = g_groundFigures[lastNear];
         if (!holdsBallOrCelebrates(f) &&
-            firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, 2.0f) < 2.0f)
+            firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, aloft, 2.0f) < 2.0f)
             return 0;
     }
     // A fielder holding the stopped ball while the batsmen run does nothing
@@ -629,7 +643,7 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         }
         if (holdsBallOrCelebrates(f))
             return 0;
-        const float reach = firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, horizon);
+        const float reach = firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, aloft, horizon);
         if (reach < horizon) {
             horizon = reach;
             if (horizon < 2.0f) {
@@ -736,21 +750,20 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
             }
             if (startChance > 0.0) {
                 int32_t returnFrame = g_returnFrame;
-                int32_t setter = -1;   // the last figure with steps left, if his holds
+                int32_t stepsLeft = 0;   // of the last figure with steps left
                 for (int32_t i = 0; i < moverCount; ++i) {
                     const CGroundFigure& f = g_groundFigures[movers[i]];
                     if (f.mi_step < f.mi_stepCount) {
                         returnFrame = now + f.mi_stepCount - (f.mi_step + 1);
-                        setter = i;
+                        stepsLeft = f.mi_stepCount - f.mi_step;
                     }
                 }
+                const int32_t figuresReturn = returnFrame;
                 if (ballMoving) {
                     if (!d.mb_chaseStarted && distance > 20.0f)
                         returnFrame = now + static_cast<int32_t>(distance / 1.8f) + static_cast<int32_t>(distance);
-                    if (distance < 50.0f && direction >= 165.0f && direction <= 195.0f) {
+                    if (distance < 50.0f && direction >= 165.0f && direction <= 195.0f)
                         returnFrame = now;
-                        setter = -1;
-                    }
                 }
                 // A start with the ball at rest or at the end of its run may
                 // end the running: the loop's frame takes it with its draws.
@@ -774,17 +787,21 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
                     double runChance = uncut ? 1.0 : 0.0;
                     if (!uncut && reckoning.outcomes > 0 && inTime(reckoning.frames - reckoning.cut))
                         runChance = 1.0 / static_cast<double>(reckoning.outcomes);
-                    // Too late for a run against a return frame set by the
-                    // last figure with steps left: later frames are later
-                    // still against the same return frame (the ball's
-                    // estimate no longer counts once the chase is on, and
-                    // a ball by the pitch only brings it nearer), so the
-                    // frames up to his last step have no chance either and
-                    // pass together, this one first. The ball stays short
-                    // of the end of its run with a frame's roll to spare.
-                    if (runChance == 0.0 && g_attackMode == 0 && d.mb_chaseStarted && setter >= 0) {
-                        const CGroundFigure& f = g_groundFigures[movers[setter]];
-                        int32_t count = std::min(most - passed, f.mi_stepCount - f.mi_step);
+                    // Too late for a run, with the chase on: the return frame
+                    // is the figures' (the last one's with steps left, the
+                    // same in each frame he steps, else the last one set) or
+                    // the frame itself for a ball by the pitch, so later
+                    // frames are too late as well, up to the last step of
+                    // the figure who sets it, and pass together, this one
+                    // first. The ball stays short of the end of its run with
+                    // a frame's roll to spare.
+                    const float shortest =
+                        reckoning.outcomes > 0 ? reckoning.frames - reckoning.cut : reckoning.frames;
+                    if (runChance == 0.0 && g_attackMode == 0 && d.mb_chaseStarted && shortest >= 0.0f &&
+                        static_cast<int32_t>(shortest) + now >= figuresReturn) {
+                        int32_t count = most - passed;
+                        if (stepsLeft > 0)
+                            count = std::min(count, stepsLeft);
                         if (ballMoving) {
                             const float roll = d.mf_shotPower - d.mf_ballDistance;
                             count = d.mf_ballSpeed > 0.0f && roll / d.mf_ballSpeed < static_cast<float>(count + 1)
