@@ -344,6 +344,45 @@ int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* move
     int32_t lastShort = -1;   // the last frame with the ball short of 50
     int32_t first140 = -1;    // the first frame with the ball past 140
     int32_t n = 0;
+    // The frames two or more short of every event by the counts are summed
+    // without the tests (a difference is the sum with the step's negative,
+    // to the bit).
+    int32_t plain = most;
+    auto shortOf = [&plain](float room, float step) {
+        if (step > 0.0f)
+            plain = std::min(plain, static_cast<int32_t>(std::min(room / step, 1.0e6f)) - 2);
+    };
+    if (striking)
+        shortOf(d.mb_strikerToBowlerEnd ? 53.0f - strikerPos : strikerPos, runSpeed);
+    if (backing)
+        shortOf(d.mb_nonStrikerToStrikerEnd ? nonStrikerPos : 53.0f - nonStrikerPos, runSpeed);
+    if (ballMoving) {
+        if (ballStep > 0.0f)
+            shortOf(d.mf_shotPower - distance, ballStep);
+        else
+            plain = 0;
+    }
+    if (keeperWaits) {
+        if (distance > 50.0f || !ballMoving)
+            plain = 0;
+        else
+            shortOf(50.0f - distance, ballStep);
+    }
+    const float strikerStep = striking ? (d.mb_strikerToBowlerEnd ? runSpeed : -runSpeed) : 0.0f;
+    const float nonStrikerStep = backing ? (d.mb_nonStrikerToStrikerEnd ? -runSpeed : runSpeed) : 0.0f;
+    for (; n < plain; ++n) {
+        if (striking)
+            strikerPos += strikerStep;
+        if (backing)
+            nonStrikerPos += nonStrikerStep;
+        if (ballMoving) {
+            distance += ballStep;
+            if (distance < 50.0f)
+                lastShort = n;
+        }
+        if (first140 < 0 && distance > 140.0f)
+            first140 = n;
+    }
     while (n < most) {
         if (keeperWaits && distance > 50.0f)
             break;
@@ -798,6 +837,7 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
                     const float shortest =
                         reckoning.outcomes > 0 ? reckoning.frames - reckoning.cut : reckoning.frames;
                     if (runChance == 0.0 && g_attackMode == 0 && d.mb_chaseStarted && shortest >= 0.0f &&
+                        (!ballMoving || d.mf_ballSpeed > 0.0f) &&
                         static_cast<int32_t>(shortest) + now >= figuresReturn) {
                         int32_t count = most - passed;
                         if (stepsLeft > 0)
