@@ -542,29 +542,11 @@ float firstReachFrame(const CGroundFigure& f, float ballX, float ballY, float ba
     constexpr float kBox = 4.25f;
     if (!(from < limit))
         return limit;
-    // The figure in frame j against the ball as the frame before left it.
-    const float dx = f.mf_x - ballX + ballStepX;
-    const float dy = f.mf_y - ballY + ballStepY;
-    // Nothing to work out when the gap cannot close within the limit: it
-    // closes by at most the figure's step and the ball's a frame.
-    const bool stepping = isStepping(f);
-    const float steps = stepping ? static_cast<float>(std::max(f.mi_stepCount, 1)) : 1.0f;
-    const float spanX = stepping ? f.mf_targetX - f.mf_startX : 0.0f;
-    const float spanY = stepping ? f.mf_targetY - f.mf_startY : 0.0f;
-    const float gap = std::max(std::fabs(dx), std::fabs(dy)) - kBox - ballSpeed;
-    if (gap > 0.0f && gap * steps >= (std::fabs(spanX) + std::fabs(spanY) + ballSpeed * steps) * limit)
-        return limit;
-    const float stepX = spanX / steps;
-    const float stepY = spanY / steps;
-    const int32_t left = stepping ? f.mi_stepCount - f.mi_step : 0;
-
-    // The frames of [from, to] in which x + j * wx and y + j * wy both stay
+    // The frames of [lo, hi] in which x + j * wx and y + j * wy both stay
     // within the box; the first of them, or limit.
-    auto firstIn = [&](float x, float y, float wx, float wy, float from, float to) {
-        float lo = from;
-        float hi = to;
+    auto firstIn = [limit](float x, float y, float wx, float wy, float lo, float hi) {
         // One axis; false when its gap never closes to the box.
-        auto axis = [&](float p, float w) {
+        auto axis = [&lo, &hi](float p, float w) {
             if (!(std::fabs(p) < kBox) && !(p * w < 0.0f))
                 return false;
             if (w != 0.0f) {
@@ -581,6 +563,23 @@ float firstReachFrame(const CGroundFigure& f, float ballX, float ballY, float ba
             return limit;
         return std::min(limit, std::floor(lo));
     };
+    // The figure in frame j against the ball as the frame before left it.
+    const float dx = f.mf_x - ballX + ballStepX;
+    const float dy = f.mf_y - ballY + ballStepY;
+    if (!isStepping(f))
+        return std::max(firstIn(dx, dy, -ballStepX, -ballStepY, from, limit), from);
+
+    // Nothing to work out when the gap cannot close within the limit: it
+    // closes by at most the figure's step and the ball's a frame.
+    const float steps = static_cast<float>(std::max(f.mi_stepCount, 1));
+    const float spanX = f.mf_targetX - f.mf_startX;
+    const float spanY = f.mf_targetY - f.mf_startY;
+    const float gap = std::max(std::fabs(dx), std::fabs(dy)) - kBox - ballSpeed;
+    if (gap > 0.0f && gap * steps >= (std::fabs(spanX) + std::fabs(spanY) + ballSpeed * steps) * limit)
+        return limit;
+    const float stepX = spanX / steps;
+    const float stepY = spanY / steps;
+    const int32_t left = f.mi_stepCount - f.mi_step;
     float first = limit;
     if (static_cast<float>(left) >= from)
         first = firstIn(dx, dy, stepX - ballStepX, stepY - ballStepY, from, static_cast<float>(left));
