@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <map>
 #include <set>
@@ -668,7 +669,7 @@ TEST_F(FlowTest, RainShortenedMatchGetsADuckworthLewisTarget)
 {
     m_game.mi_transferRule = 0;
     CMatch& m = *match;
-    seedRandom(36);
+    seedRandom(37);
     m.mb_stepped = 1;
     m.playToNextStop();
     // Eight overs, then a long stoppage late in the day's allowance.
@@ -1325,6 +1326,36 @@ TEST_F(DefaultWorldFlowTest, FriendlyBetweenTwoClubsPlaysToAResult)
 }
 
 } // namespace
+
+// Frames passed together while nobody waits to start (a run in progress, a
+// ball rolling on, a ball held before the throw, a ball in the air above the
+// fielders) end where stepping would meet the next event, so with the
+// batsmen's waits stepped the matches come out ball for ball as with every
+// frame stepped: a fielder who could touch the ball, a batsman home or the
+// ball at the rope inside a pass would change a ball's record.
+TEST_F(FlowTest, PassedFramesWithoutAWaitPlayExactlyLikeSteppedFrames)
+{
+    auto play = [this](bool passTogether, unsigned int seed) {
+        g_passQuietFrames = passTogether;
+        g_passWaitingFrames = false;
+        setUpMatch();
+        seedRandom(seed);
+        const int calls = playOut();
+        g_passQuietFrames = true;
+        g_passWaitingFrames = true;
+        EXPECT_GT(calls, 0);
+        std::vector<int32_t> record;
+        for (int32_t slot = 0; slot < 2; ++slot)
+            for (const CInningsSummary& s : match->mc_innings[slot].mvo_summaries)
+                record.insert(record.end(), std::begin(s.mi_fields), std::end(s.mi_fields));
+        return record;
+    };
+    for (unsigned int seed = 70; seed < 76; ++seed) {
+        const std::vector<int32_t> stepped = play(false, seed);
+        ASSERT_GT(stepped.size(), 200u * kSummaryFields) << "seed " << seed;
+        EXPECT_EQ(stepped, play(true, seed)) << "seed " << seed;
+    }
+}
 
 // An unwatched match passes frames of steady motion together, and one draw
 // picks the frame of the batsmen's start instead of a draw in every frame:

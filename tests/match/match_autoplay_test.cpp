@@ -153,7 +153,7 @@ TEST_F(AutoplayTest, LastTenOversStopsAtTenOversAndPlaysNothingWhenThere)
 
 TEST_F(AutoplayTest, NextWicketStopsAtEachWicketAndWithNineDownAtTheInningsEnd)
 {
-    for (uint32_t seed : {3u, 5u, 8u, 13u, 21u}) {
+    for (uint32_t seed = 1; seed <= 80; ++seed) {
         SCOPED_TRACE(seed);
         seedRandom(seed);
         for (CMatch* old : db_matches)

@@ -51,6 +51,7 @@ int32_t g_directHitBowlerFrame = 0;
 int32_t g_runOutMargin = 0;
 int32_t g_strikerRestFrames = 0;
 bool g_passQuietFrames = true;
+bool g_passWaitingFrames = true;
 int32_t g_nonStrikerRestFrames = 0;
 int32_t g_runCallDrawnFrame = -1;
 int32_t g_runReckonedFrame = -1;
@@ -610,6 +611,8 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         (d.mi_strikerRuns > 3 && d.mi_nonStrikerRuns > 3))
         return 0;
     const bool waiting = !striking && !backing && !d.mb_noMoreRuns;
+    if (waiting && !g_passWaitingFrames)
+        return 0;
     // With the running over, the ball at rest or short of the rope ends the
     // loop in its next frame.
     if (!striking && !backing && d.mb_noMoreRuns && (d.mf_shotPower < 230.0f || d.mb_ballStopped))

@@ -24,6 +24,10 @@ constexpr int32_t kUnviewedFrameLimit = 1600;
 // Unwatched, frames of steady motion are passed together rather than one by
 // one, to the same end (on by default; tests turn it off to compare).
 extern bool g_passQuietFrames;
+// Among them the frames in which the batsmen wait to start, which take one
+// draw for the whole wait (on by default; tests turn it off to compare the
+// other passes with stepping, which they match exactly).
+extern bool g_passWaitingFrames;
 
 // Match type groups.
 
