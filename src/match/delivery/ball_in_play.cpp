@@ -213,6 +213,18 @@ void placeAtStep(CGroundFigure& f)
     f.mf_y = f.mf_startY + (f.mf_targetY - f.mf_startY) * share;
 }
 
+// The bowler on his follow-through in a frame after the release.
+void followThrough(const CDeliveryState& d, CGroundFigure& bowler, int32_t now)
+{
+    const int32_t elapsed = now - d.mi_releaseFrame;
+    const int32_t span = std::max(d.mi_followThroughFrames, 1);
+    if (elapsed >= 0 && elapsed <= span) {
+        const float share = static_cast<float>(elapsed) / static_cast<float>(span);
+        bowler.mf_x = d.mf_releaseX + (d.mf_followThroughX - d.mf_releaseX) * share;
+        bowler.mf_y = d.mf_releaseY + (d.mf_followThroughY - d.mf_releaseY) * share;
+    }
+}
+
 // Places a figure on a straight walk or run from where it stands.
 void sendFigure(CGroundFigure& f, int32_t state, float targetX, float targetY, int32_t steps)
 {
@@ -694,7 +706,7 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         }
     }
     if (ballMoving) {
-        const float room = kPlayingAreaRadius - 2.0f - planeDistance(ball.mf_x - kGroundCentreX, ball.mf_y - kGroundCentreY);
+        const float room = kPlayingAreaRadius - 0.25f - planeDistance(ball.mf_x - kGroundCentreX, ball.mf_y - kGroundCentreY);
         if (!(room > 0.0f))
             return 0;
         const float roll = 1.05f * std::fabs(d.mf_ballSpeed);
@@ -1084,6 +1096,23 @@ void CMatch::runBallInPlay()
     // The loop.
     const int32_t frameLimit = viewed ? kViewedFrameLimit : kUnviewedFrameLimit;
     int32_t passes = 0;
+
+    // Unwatched, the frames before the one in which the ball reaches the
+    // striker move only the ball on its way and the bowler on his
+    // follow-through while nobody else is on the move or has the ball: the
+    // rest of those frames has nothing to do.
+    if (!viewed && d.mi_endFrame == -1 && !d.mb_noMoreRuns) {
+        bool still = true;
+        for (int32_t k = kFigureStriker; k < kFigureBowlerUmpire; ++k)
+            still = still && !isStepping(g_groundFigures[k]) && !holdsBallOrCelebrates(g_groundFigures[k]);
+        while (still && d.mvo_frame < d.mi_arrivalFrame && d.mvo_frame <= frameLimit) {
+            followThrough(d, g_groundFigures[kFigureBowler], d.mvo_frame);
+            moveBall();
+            d.mvo_frame += 1;
+            d.mi_loopFrames += 1;
+            ++passes;
+        }
+    }
     while (!d.mb_loopDone) {
         if ((d.mi_strikerRuns > 3 && d.mi_nonStrikerRuns > 3) || d.mvo_frame > frameLimit ||
             (d.mi_endFrame != -1 && d.mvo_frame > d.mi_endFrame))
@@ -1816,13 +1845,7 @@ void CMatch::moveFielders()
         bowler.mf_x = d.mf_runUpX + (d.mf_releaseX - d.mf_runUpX) * share;
         bowler.mf_y = d.mf_runUpY + (d.mf_releaseY - d.mf_runUpY) * share;
     } else if (phase == 3) {
-        const int32_t elapsed = now - d.mi_releaseFrame;
-        const int32_t span = std::max(d.mi_followThroughFrames, 1);
-        if (elapsed >= 0 && elapsed <= span) {
-            const float share = static_cast<float>(elapsed) / static_cast<float>(span);
-            bowler.mf_x = d.mf_releaseX + (d.mf_followThroughX - d.mf_releaseX) * share;
-            bowler.mf_y = d.mf_releaseY + (d.mf_followThroughY - d.mf_releaseY) * share;
-        }
+        followThrough(d, bowler, now);
     } else if (phase == 4 && g_ballThrown && g_throwSteps - g_throwStep > 20 &&
                (g_throwTarget == 2 || g_throwTarget == 3)) {
         CGroundFigure& taker = g_groundFigures[g_throwTarget == 2 ? kFigureKeeper : kFigureBowler];
