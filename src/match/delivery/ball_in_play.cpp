@@ -541,18 +541,23 @@ bool fieldRulesOutRun(CDeliveryState& d, float distance, bool ballMoving)
     return y >= 230.0f && y <= 307.0f && std::fabs(x - ball.mf_x) <= 10.0f && y - ball.mf_y < 80.0f;
 }
 
+// Half the side of the square around the ball in which a fielder may touch
+// it (4), with a margin for the rounding of the stepped places.
+constexpr float kReachBox = 4.25f;
+
 // The first frame, counting the next one as 1, in which a figure could
 // touch the ball as moveFielders looks for it: stand within 4 of it either
 // way, the figure taking its step before the ball moves in each frame, from
 // the frame from on. The figure walks its straight line to the end of its
 // steps and stands there; the ball goes on along its line by (ballStepX,
 // ballStepY) a frame (speed the sum of their sizes). Rounding of the stepped
-// places is covered by a margin of a quarter. Returns limit when the figure
-// cannot reach the ball before.
+// places is covered by a margin of a quarter. lineReach is the length of the
+// ball's step times the half diagonal of the box. Returns limit when the
+// figure cannot reach the ball before.
 float firstReachFrame(const CGroundFigure& f, float ballX, float ballY, float ballStepX, float ballStepY,
-                      float ballSpeed, float from, float limit)
+                      float ballSpeed, float lineReach, float from, float limit)
 {
-    constexpr float kBox = 4.25f;
+    constexpr float kBox = kReachBox;
     if (!(from < limit))
         return limit;
     // The frames of [lo, hi] in which x + j * wx and y + j * wy both stay
@@ -579,8 +584,12 @@ float firstReachFrame(const CGroundFigure& f, float ballX, float ballY, float ba
     // The figure in frame j against the ball as the frame before left it.
     const float dx = f.mf_x - ballX + ballStepX;
     const float dy = f.mf_y - ballY + ballStepY;
-    if (!isStepping(f))
+    if (!isStepping(f)) {
+        // Further off the ball's line than the box's corners: never.
+        if (std::fabs(dx * ballStepY - dy * ballStepX) > lineReach)
+            return limit;
         return std::max(firstIn(dx, dy, -ballStepX, -ballStepY, from, limit), from);
+    }
 
     // Nothing to work out when the gap cannot close within the limit: it
     // closes by at most the figure's step and the ball's a frame.
@@ -644,6 +653,7 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     if (ballMoving)
         movePointAlong(struckBallBearing(d), 0.0f, 0.0f, d.mf_ballSpeed, ballStepX, ballStepY);
     const float ballSpeed = std::fabs(ballStepX) + std::fabs(ballStepY);
+    const float lineReach = 1.4143f * kReachBox * planeDistance(ballStepX, ballStepY);
     float horizon = static_cast<float>(std::min(frameLimit - d.mvo_frame + 1, passesLeft - 1));
     // No pass goes beyond the next event of the steady motion (a batsman
     // home, the ball at the end of its run, the keeper setting off, the
@@ -681,7 +691,7 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     if (lastNear >= kFigureBowler && lastNear < kFigureBowlerUmpire) {
         const CGroundFigure& f = g_groundFigures[lastNear];
         if (!holdsBallOrCelebrates(f) &&
-            firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, aloft, 2.0f) < 2.0f)
+            firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, lineReach, aloft, 2.0f) < 2.0f)
             return 0;
     }
     // A fielder holding the stopped ball while the batsmen run does nothing
@@ -696,7 +706,7 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         }
         if (holdsBallOrCelebrates(f))
             return 0;
-        const float reach = firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, aloft, horizon);
+        const float reach = firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, lineReach, aloft, horizon);
         if (reach < horizon) {
             horizon = reach;
             if (horizon < 2.0f) {
