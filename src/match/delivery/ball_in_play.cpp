@@ -554,8 +554,11 @@ constexpr float kReachBox = 4.25f;
 // places is covered by a margin of a quarter. lineReach is the length of the
 // ball's step times the half diagonal of the box. Returns limit when the
 // figure cannot reach the ball before.
-float firstReachFrame(const CGroundFigure& f, float ballX, float ballY, float ballStepX, float ballStepY,
-                      float ballSpeed, float lineReach, float from, float limit)
+// Taken into the loops that ask it, as it is asked for every figure in
+// every frame that may pass.
+[[gnu::always_inline]] inline float firstReachFrame(const CGroundFigure& f, float ballX, float ballY,
+                                                    float ballStepX, float ballStepY, float ballSpeed,
+                                                    float lineReach, float from, float limit)
 {
     constexpr float kBox = kReachBox;
     if (!(from < limit))
