@@ -709,7 +709,8 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         }
         if (holdsBallOrCelebrates(f))
             return 0;
-        const float reach = firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, lineReach, aloft, horizon);
+        const float reach =
+            firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, lineReach, aloft, horizon);
         if (reach < horizon) {
             horizon = reach;
             if (horizon < 2.0f) {
@@ -719,7 +720,8 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         }
     }
     if (ballMoving) {
-        const float room = kPlayingAreaRadius - 0.25f - planeDistance(ball.mf_x - kGroundCentreX, ball.mf_y - kGroundCentreY);
+        const float room =
+            kPlayingAreaRadius - 0.25f - planeDistance(ball.mf_x - kGroundCentreX, ball.mf_y - kGroundCentreY);
         if (!(room > 0.0f))
             return 0;
         const float roll = 1.05f * std::fabs(d.mf_ballSpeed);
@@ -812,7 +814,8 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
                 startChance = now > arrival ? 1.0 : 0.0;
             } else {
                 const int32_t waited = std::clamp(now - arrival - callDelay, 0, callSpread);
-                startChance = static_cast<double>(waited) / static_cast<double>(callSpread);
+                startChance =
+                    waited >= callSpread ? 1.0 : static_cast<double>(waited) / static_cast<double>(callSpread);
             }
             if (startChance > 0.0) {
                 int32_t returnFrame = g_returnFrame;
