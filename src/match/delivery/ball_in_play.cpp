@@ -495,7 +495,7 @@ int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* move
 }
 
 // Whether the field rules a run out in a quiet frame, as decideRun finds it
-// in the loop's own frame (without the attacking modes, which override it):
+// in the loop's own frame (the all-out attack overrides it):
 // a fielder placed close in with the ball short, a straight ball short, or a
 // figure by the ball where the frame's steps and roll leave them. The figures
 // on the move are placed at their next step, the ball at distance.
@@ -884,8 +884,11 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
                         }
                     }
                     // A start the field rules out gives no run: the frame
-                    // has no chance and draws nothing.
-                    if (runChance > 0.0 && g_attackMode == 0 && fieldRulesOutRun(d, distance, ballMoving))
+                    // has no chance and draws nothing. Only the all-out
+                    // attack runs regardless; the other attacking mode's
+                    // 15 frames off leave the field's no-run far beyond any
+                    // return frame.
+                    if (runChance > 0.0 && g_attackMode != 2 && fieldRulesOutRun(d, distance, ballMoving))
                         runChance = 0.0;
                     if (startRun.chance(startChance * runChance)) {
                         g_runCallDrawnFrame = now;
