@@ -688,13 +688,32 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         if (d.mf_ballDistance > up + 1.0f && d.mf_ballDistance < down - 1.0f)
             aloft = std::max(1.0f, std::floor((down - 1.0f - d.mf_ballDistance) / d.mf_ballSpeed));
     }
+    // The next frame finds the ball where the last one left it, the frames
+    // after on the struck ball's line. Just after the stroke the two differ
+    // (the ball is where the delivery arrived): the line is followed, and
+    // the next frame is also tried with the ball where it is.
+    float lineX = ball.mf_x;
+    float lineY = ball.mf_y;
+    if (ballMoving) {
+        CGroundFigure placed = ball;
+        placeStruckBall(d, placed);
+        lineX = placed.mf_x;
+        lineY = placed.mf_y;
+    }
+    const bool offLine = lineX != ball.mf_x || lineY != ball.mf_y;
+    auto within = [&](const CGroundFigure& f, float from, float limit) {
+        float reach = firstReachFrame(f, lineX, lineY, ballStepX, ballStepY, ballSpeed, lineReach, from, limit);
+        if (offLine && firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, lineReach, 1.0f,
+                                       2.0f) < 2.0f)
+            reach = 1.0f;
+        return reach;
+    };
     // The figure that last kept the frames from passing is tried first: it
     // most often keeps them again.
     static int32_t lastNear = -1;
     if (lastNear >= kFigureBowler && lastNear < kFigureBowlerUmpire) {
         const CGroundFigure& f = g_groundFigures[lastNear];
-        if (!holdsBallOrCelebrates(f) &&
-            firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, lineReach, aloft, 2.0f) < 2.0f)
+        if (!holdsBallOrCelebrates(f) && within(f, aloft, 2.0f) < 2.0f)
             return 0;
     }
     // A fielder holding the stopped ball while the batsmen run does nothing
@@ -709,8 +728,7 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         }
         if (holdsBallOrCelebrates(f))
             return 0;
-        const float reach =
-            firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, lineReach, aloft, horizon);
+        const float reach = within(f, aloft, horizon);
         if (reach < horizon) {
             horizon = reach;
             if (horizon < 2.0f) {
@@ -721,7 +739,7 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     }
     if (ballMoving) {
         const float room =
-            kPlayingAreaRadius - 0.25f - planeDistance(ball.mf_x - kGroundCentreX, ball.mf_y - kGroundCentreY);
+            kPlayingAreaRadius - 0.25f - planeDistance(lineX - kGroundCentreX, lineY - kGroundCentreY);
         if (!(room > 0.0f))
             return 0;
         const float roll = 1.05f * std::fabs(d.mf_ballSpeed);
