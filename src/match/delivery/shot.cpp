@@ -718,8 +718,12 @@ void CMatch::simulateShot()
         f.viewKind = kViewKindPull;
     adjustFlight(*this, leftHanded, f);
 
+    // The ball's commentary line is shown only in a watched match: an
+    // unwatched one makes the same draws but writes no text.
     char line[kCommentaryLineSize];
-    composeStrokeLine(line, sizeof line, d.mi_shotCode, column, mishit, f.mishitVariant, surname);
+    line[0] = '\0';
+    if (viewed)
+        composeStrokeLine(line, sizeof line, d.mi_shotCode, column, mishit, f.mishitVariant, surname);
 
     // Bowled, or an lbw appeal.
     if (drawPerMille(d.mf_bowledChance))
@@ -799,7 +803,8 @@ void CMatch::simulateShot()
     if (!g_bowledFlag && !g_lbwOutFlag && d.mi_shotCode != kShotLeave && !g_lbwNotOutFlag &&
         drawEdge(d.mf_edgeChance)) {
         d.mb_edged = 1;
-        composeEdgeLine(line, sizeof line, surname);
+        if (viewed)
+            composeEdgeLine(line, sizeof line, surname);
         f.viewKind = kViewKindEdge;
         d.mf_bowledChance = 0.0f;
         if (randomDraw(5) < 3)
@@ -851,7 +856,9 @@ void CMatch::simulateShot()
                 f.direction = 359.0f;
                 f.power = 0.0f;
                 f.viewKind = 0;
-                composePlayAndMissLine(line, sizeof line, randomDraw(2), surname);
+                const int32_t missLine = randomDraw(2);
+                if (viewed)
+                    composePlayAndMissLine(line, sizeof line, missLine, surname);
                 const int32_t s = d.mi_shotCode;
                 const bool stumpable = s == kShotStraightDrive || s == kShotCoverDrive || s == kShotOnDrive ||
                                        s == kShotOffDrive || s == kShotSweep;
