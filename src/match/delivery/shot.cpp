@@ -609,7 +609,7 @@ bool drawEdge(float chance)
 
 // ---------------------------------------------------------------------------
 
-void CMatch::computeDismissalChances()
+void CMatch::computeDismissalChances(int32_t total)
 {
     CDeliveryState& d = mc_delivery;
     const float skill = d.mf_shotSkill;
@@ -635,7 +635,6 @@ void CMatch::computeDismissalChances()
         d.mf_strikerSettled = 10.0f;
     const float settled = d.mf_strikerSettled;
     const float pitch = mc_conditions.mf_bounce;
-    const int32_t total = mc_innings[std::clamp(mi_curInnings, 0, 3)].getTotal();
 
     CChances c{d.mf_bowledChance, d.mf_lbwChance, d.mf_mishitChance, d.mf_edgeChance};
     applyPitchFactor(c, pitch, settled, 7.8f);
@@ -692,11 +691,14 @@ void CMatch::simulateShot()
     CInnings& innings = mc_innings[mi_curInnings];
     const bool viewed = mb_viewed != 0;
 
-    readStrikerValues(*this);
+    // No run is scored before the ball is played: one count of the total
+    // serves the striker's aggression and the dismissal chances.
+    const int32_t total = innings.getTotal();
+    readStrikerValues(*this, total);
     chooseIntent(*this);
     chooseStroke(*this);
     computeStrokeSkill(*this);
-    computeDismissalChances();
+    computeDismissalChances(total);
 
     // The commentary column and the mishit are drawn before the overrides.
     const int32_t column = commentaryColumn(randomDraw(100));

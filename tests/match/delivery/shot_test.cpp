@@ -240,7 +240,7 @@ TEST_F(ShotTest, TwoWicketsInTheOverHoldTheIntentAtBalancedUnlessAttacking)
 {
     CMatch& m = *match;
     setStriker(95.0f, 5.0f, 90.0f);
-    shot::readStrikerValues(m);
+    shot::readStrikerValues(m, current().getTotal());
     current().mi_overWickets = 2;
     for (unsigned int seed = 1; seed <= 200; ++seed) {
         seedRandom(seed);
@@ -588,7 +588,7 @@ TEST_F(ShotTest, DismissalChances)
         d.mf_strikerEnergy = c.energy;
         current().mi_extras[0] = c.total;
         seedRandom(3);
-        m.computeDismissalChances();
+        m.computeDismissalChances(current().getTotal());
         EXPECT_NEAR(d.mf_bowledChance, c.bowled, c.bowled * 1e-4) << c.type << " " << c.skill;
         EXPECT_NEAR(d.mf_lbwChance, c.lbw, c.lbw * 1e-4) << c.type << " " << c.skill;
         EXPECT_NEAR(d.mf_mishitChance, c.mishit, c.mishit * 1e-4) << c.type << " " << c.skill;
@@ -611,7 +611,7 @@ TEST_F(ShotTest, WideHasNoLbwChanceAndSkipsTheFactors)
     seedRandom(5);
     const int32_t next = randomDraw(1000);
     seedRandom(5);
-    m.computeDismissalChances();
+    m.computeDismissalChances(current().getTotal());
     EXPECT_FLOAT_EQ(d.mf_bowledChance, 0.19f * 0.03f);
     EXPECT_EQ(d.mf_lbwChance, 0.0f);
     EXPECT_FLOAT_EQ(d.mf_mishitChance, 0.4f * 0.03f);
