@@ -4,6 +4,9 @@
 
 #include "match/bowl_plan.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "data/places.h"
 #include "data/tables.h"
 #include "platform/log.h"
@@ -24,9 +27,19 @@ const CFieldingPosition* slotPosition(int setupIndex, int slot)
     return &db_fieldingPositions[static_cast<size_t>(index)];
 }
 
-bool isCloseCatchingCode(int32_t code)
+constexpr bool isCloseCatchingCode(int32_t code)
 {
     return code == 12 || (code >= 14 && code <= 20) || (code >= 22 && code <= 29) || (code >= 31 && code <= 36);
+}
+
+// The close-catching codes 0..36 as one bit each.
+constexpr uint64_t closeCatchingMask()
+{
+    uint64_t mask = 0;
+    for (int32_t code = 0; code <= 36; ++code)
+        if (isCloseCatchingCode(code))
+            mask |= uint64_t{1} << code;
+    return mask;
 }
 
 } // namespace
@@ -56,12 +69,14 @@ bool fieldHasPosition(const CFieldSetup& setup, int32_t code)
 
 int countCloseFielders(const CFieldSetup& setup)
 {
-    int count = 0;
-    for (int32_t code = 0; code <= 36; ++code) {
-        if (isCloseCatchingCode(code) && fieldHasPosition(setup, code))
-            ++count;
+    // Each close-catching place counts once, however often the setup names
+    // it (the engine asks for this every ball).
+    uint64_t present = 0;
+    for (int32_t position : setup.mi_positions) {
+        if (position >= 0 && position <= 36)
+            present |= uint64_t{1} << position;
     }
-    return count;
+    return std::popcount(present & closeCatchingMask());
 }
 
 int countRestrictedFielders(const CFieldSetup& setup)

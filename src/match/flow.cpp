@@ -764,8 +764,14 @@ void CMatch::updateRain()
         return;
     }
     rain = 0.0f;
+    // The chances rise with the level, so a draw at or above the highest one
+    // brings no rain whatever the ground's region: the region is looked up
+    // only for a draw below it.
+    const int32_t draw = randomDraw(10000);
+    if (draw >= kChance[10])
+        return;
     const int32_t level = rainLevel(*this);
-    if (randomDraw(10000) < kChance[level] && randomDraw(6) == 2)
+    if (draw < kChance[level] && randomDraw(6) == 2)
         rain = static_cast<float>(5 + randomDraw(kLength[level]));
 }
 

@@ -252,7 +252,7 @@ bool nearPersonalMilestone(int32_t runs)
 
 // The first innings of the batting side: declare when the total is big
 // enough for the day and the session.
-bool firstInningsWantsDeclaration(const CMatch& m, int32_t t0)
+bool firstInningsWantsDeclaration(const CMatch& m)
 {
     const int32_t d = m.mi_matchDay;
     const int32_t length = m.mi_length;
@@ -260,6 +260,7 @@ bool firstInningsWantsDeclaration(const CMatch& m, int32_t t0)
     const int32_t oversLeft = m.mi_oversLeftToday;
     if (d == 0)
         return false;
+    const int32_t t0 = m.mc_innings[0].getTotal();
     bool wish = false;
     if (d == 1) {
         if (t0 > 752 + randomDraw(40))
@@ -382,19 +383,26 @@ void CMatch::applyDeclarationRules()
     if (c < 0 || c > 3)
         return;
     const bool followOn = mi_followOn == kFollowOnEnforced;
-    const int32_t t0 = mc_innings[0].getTotal();
-    const int32_t t1 = mc_innings[1].getTotal();
     CInnings& innings = mc_innings[c];
 
+    // The totals are counted only where a declaration is weighed (this runs
+    // after every ball).
     bool declare = false;
-    if (c == 0)
-        declare = firstInningsWantsDeclaration(*this, t0);
-    else if (c == 1)
-        declare = secondInningsWantsDeclaration(*this, t0, t1);
-    else if (c == 3 && followOn)
-        declare = thirdInningsWantsDeclaration(*this, mc_innings[3].getTotal(), t1 - t0 + mc_innings[3].getTotal());
-    else if (c == 2 && !followOn)
-        declare = thirdInningsWantsDeclaration(*this, mc_innings[2].getTotal(), mc_innings[2].getTotal() - t1 + t0);
+    if (c == 0) {
+        declare = firstInningsWantsDeclaration(*this);
+    } else if (c == 1 || (c == 3 && followOn) || (c == 2 && !followOn)) {
+        const int32_t t0 = mc_innings[0].getTotal();
+        const int32_t t1 = mc_innings[1].getTotal();
+        if (c == 1) {
+            declare = secondInningsWantsDeclaration(*this, t0, t1);
+        } else if (c == 3) {
+            const int32_t t3 = mc_innings[3].getTotal();
+            declare = thirdInningsWantsDeclaration(*this, t3, t1 - t0 + t3);
+        } else {
+            const int32_t t2 = mc_innings[2].getTotal();
+            declare = thirdInningsWantsDeclaration(*this, t2, t2 - t1 + t0);
+        }
+    }
     // The last innings never declares.
 
     if (declare) {

@@ -203,9 +203,16 @@ float CSessionRecord::getRunsPerOver() const
 
 int32_t CInnings::getTotal() const
 {
-    int32_t total = 0;
+    // The strokes of each worth are counted over the whole card first and
+    // weighted once: the same runs as adding up every batsman's, in fewer
+    // steps (the total is asked for several times a ball).
+    int32_t strokes[6] = {};
     for (const CBattingRecord& line : mc_batting)
-        total += line.getRuns();
+        for (int k = 0; k < 6; ++k)
+            strokes[k] += line.mi_strokes[k];
+    int32_t total = 0;
+    for (int k = 0; k < 6; ++k)
+        total += (k + 1) * strokes[k];
     for (int32_t extra : mi_extras)
         total += extra;
     return total;

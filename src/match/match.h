@@ -603,8 +603,9 @@ struct CMatch {
     // leaveable ball go, else a drawn stroke (which may be marked risky).
     int32_t decideLeave();
     int32_t chooseShot(int32_t intent, int32_t length, int32_t movement);
-    // The ball's chances of bowled, lbw, mishit and edge.
-    void computeDismissalChances();
+    // The ball's chances of bowled, lbw, mishit and edge, with the innings
+    // total so far.
+    void computeDismissalChances(int32_t total);
     // "OUT! Bowled" at that frame of the watched ball.
     void announceBowled(int32_t frame);
 

@@ -315,7 +315,9 @@ void CMatch::updateBonusPoints()
     const int32_t system = pointsSystemOf(mi_competition);
     const int32_t c = mi_curInnings;
 
-    if (c == 0 || c == 1) {
+    // Only the two points systems with bonus points award any: the others
+    // need no total or wickets (asked for after every ball).
+    if ((c == 0 || c == 1) && (system == 5 || system == 1)) {
         const CInnings& innings = mc_innings[c];
         const int32_t overs = innings.mi_legalBalls / 6;
         const int32_t total = innings.getTotal();

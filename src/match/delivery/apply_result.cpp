@@ -219,22 +219,23 @@ bool announcePartnership(CMatch& m, CInnings& innings, bool viewed)
     CPartnership& p = innings.mc_partnerships[wickets];
     if (p.getRuns() > kLastPartnershipMilestone)
         return false;
-    for (int k = 0; k < kPartnershipMilestones; ++k) {
-        const int32_t milestone = 50 * (k + 1);
-        if (!p.mb_milestones[k] || p.mi_lastMilestone != milestone - 50)
-            continue;
-        p.mi_lastMilestone = milestone;
-        m.recordEvent(kPartnershipEvent, wickets + 1, milestone, p.mi_ballsA + p.mi_ballsB, p.mi_batsmanA, p.mi_runsA,
-                      p.mi_batsmanB, p.mi_runsB, p.mi_extras, 0, 0);
-        if (viewed) {
-            char line[kCommentaryLineSize];
-            std::snprintf(line, sizeof line, kPartnershipLine, milestone, surnameOf(p.mi_batsmanA),
-                          surnameOf(p.mi_batsmanB));
-            showMilestoneLine(m, line);
-        }
-        return true;
+    // Only the milestone after the last one announced can be due.
+    if (p.mi_lastMilestone < 0 || p.mi_lastMilestone % 50 != 0)
+        return false;
+    const int k = p.mi_lastMilestone / 50;
+    if (k >= kPartnershipMilestones || !p.mb_milestones[k])
+        return false;
+    const int32_t milestone = 50 * (k + 1);
+    p.mi_lastMilestone = milestone;
+    m.recordEvent(kPartnershipEvent, wickets + 1, milestone, p.mi_ballsA + p.mi_ballsB, p.mi_batsmanA, p.mi_runsA,
+                  p.mi_batsmanB, p.mi_runsB, p.mi_extras, 0, 0);
+    if (viewed) {
+        char line[kCommentaryLineSize];
+        std::snprintf(line, sizeof line, kPartnershipLine, milestone, surnameOf(p.mi_batsmanA),
+                      surnameOf(p.mi_batsmanB));
+        showMilestoneLine(m, line);
     }
-    return false;
+    return true;
 }
 
 // A batsman's next milestone when his runs have reached it; returns true when

@@ -341,7 +341,9 @@ void CMatch::simulateDelivery()
     if (s > 100.0f)
         s = 100.0f;
     d.mf_bowlerSkill = s;
-    const CGround* ground = matchGround(*this);
+    // The ground is looked up only where it is read: at the start of an over
+    // and for the watched match's commentary.
+    const CGround* ground = overStart || mb_viewed ? matchGround(*this) : nullptr;
     if (overStart && ground)
         mc_conditions.mi_weatherType = weatherType(*ground, mc_conditions.mf_climate);
     d.mf_deliveryQuality = deliveryQuality(*this, d, s);

@@ -149,6 +149,10 @@ void CMatch::placeFieldersForDelivery()
         }
         return;
     }
+    // A player's claim depends only on him and the position's group: each
+    // is worked out once, when first asked for.
+    int32_t claims[11][3];
+    bool claimed[11][3] = {};
     for (int k = 0; k < 9; ++k) {
         const int32_t position = g_fieldPlacements[2 + k].mi_position;
         const PositionGroup group = positionGroup(position);
@@ -160,8 +164,13 @@ void CMatch::placeFieldersForDelivery()
                 if (position == kRestingBowlerPosition && (j == mi_endBowler1 || j == mi_endBowler2) &&
                     j != mi_bowler)
                     score = kRestingBowlerScore;
-                else
-                    score = fieldingScore(side.mc_players[j].mi_player, group);
+                else {
+                    if (!claimed[j][group]) {
+                        claims[j][group] = fieldingScore(side.mc_players[j].mi_player, group);
+                        claimed[j][group] = true;
+                    }
+                    score = claims[j][group];
+                }
             }
             if (j == 0 || score > bestScore) {
                 best = j;

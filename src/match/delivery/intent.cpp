@@ -279,10 +279,10 @@ bool strikerInRange(const CMatch& m)
     return line >= 0 && line <= 10;
 }
 
-void readStrikerValues(CMatch& m)
+void readStrikerValues(CMatch& m, int32_t inningsTotal)
 {
     CDeliveryState& d = m.mc_delivery;
-    g_aggressionBonus = aggressionBonus(m.mc_conditions.mf_bounce, m.mi_type, m.currentInnings().getTotal());
+    g_aggressionBonus = aggressionBonus(m.mc_conditions.mf_bounce, m.mi_type, inningsTotal);
     const CMatchPlayer& entry = m.battingSheet().mc_players[strikerLine(m)];
     d.mi_battingAggression = static_cast<int32_t>(entry.mf_opponentValue[m.mi_bowler]);
     d.mf_strikerSettled = entry.mf_settled[m.mi_bowler];

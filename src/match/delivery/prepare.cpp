@@ -90,8 +90,7 @@ int32_t chooseComputerPlan(const std::vector<CBowlPlan>& table, int32_t bowlingT
 // The batting aggression of a computer-run striker: by wickets down, the
 // powerplay and the chase, raised near the end of an innings and held back
 // while he is new.
-int32_t computerBattingAggression(const CMatch& m, const CInnings& innings, int32_t ballsFaced, float progress,
-                                  float requiredRate)
+int32_t computerBattingAggression(const CMatch& m, const CInnings& innings, int32_t ballsFaced, float progress)
 {
     const int32_t w = innings.countWicketsFallen();
     const bool powerplay = innings.inPowerplay();
@@ -114,14 +113,19 @@ int32_t computerBattingAggression(const CMatch& m, const CInnings& innings, int3
         if (progress >= 70.0f)
             a = 100.0f;
     } else {
-        if (requiredRate <= 3.0f)
-            a = 45.0f;
-        else if (requiredRate <= 4.0f)
-            a = 60.0f;
-        else
-            a = 100.0f - 5.0f * w;
-        if (!powerplay)
+        // In the powerplay the chase goes by the rate still needed, which is
+        // worked out only there.
+        if (powerplay) {
+            const float requiredRate = m.getRequiredRunRate();
+            if (requiredRate <= 3.0f)
+                a = 45.0f;
+            else if (requiredRate <= 4.0f)
+                a = 60.0f;
+            else
+                a = 100.0f - 5.0f * w;
+        } else {
             a = w < 5 ? 100.0f - 10.0f * w : 90.0f - 5.0f * w;
+        }
         if (progress >= 80.0f)
             a = 100.0f;
     }
@@ -201,7 +205,6 @@ void CMatch::prepareDelivery()
     g_aiBattingAggression = 50.0f;
     g_aiBowlingAttack = 50.0f;
     const float progress = getProgressPercent();
-    const float requiredRate = getRequiredRunRate();
 
     const int32_t strikerLine = strikerValid ? innings.mi_battingOrder[mi_striker] : 0;
 
@@ -259,8 +262,8 @@ void CMatch::prepareDelivery()
 
     // 6. A computer-run striker's batting aggression against this bowler.
     if (battingByComputer && linesValid) {
-        const int32_t value = computerBattingAggression(*this, innings, innings.mc_batting[strikerLine].getBallsFaced(),
-                                                        progress, requiredRate);
+        const int32_t value =
+            computerBattingAggression(*this, innings, innings.mc_batting[strikerLine].getBallsFaced(), progress);
         g_aiBattingAggression = static_cast<float>(value);
         battingSide.mc_players[strikerLine].mf_opponentValue[mi_bowler] = static_cast<float>(value);
     }

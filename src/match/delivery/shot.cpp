@@ -609,7 +609,7 @@ bool drawEdge(float chance)
 
 // ---------------------------------------------------------------------------
 
-void CMatch::computeDismissalChances()
+void CMatch::computeDismissalChances(int32_t total)
 {
     CDeliveryState& d = mc_delivery;
     const float skill = d.mf_shotSkill;
@@ -635,7 +635,6 @@ void CMatch::computeDismissalChances()
         d.mf_strikerSettled = 10.0f;
     const float settled = d.mf_strikerSettled;
     const float pitch = mc_conditions.mf_bounce;
-    const int32_t total = mc_innings[std::clamp(mi_curInnings, 0, 3)].getTotal();
 
     CChances c{d.mf_bowledChance, d.mf_lbwChance, d.mf_mishitChance, d.mf_edgeChance};
     applyPitchFactor(c, pitch, settled, 7.8f);
@@ -692,11 +691,14 @@ void CMatch::simulateShot()
     CInnings& innings = mc_innings[mi_curInnings];
     const bool viewed = mb_viewed != 0;
 
-    readStrikerValues(*this);
+    // No run is scored before the ball is played: one count of the total
+    // serves the striker's aggression and the dismissal chances.
+    const int32_t total = innings.getTotal();
+    readStrikerValues(*this, total);
     chooseIntent(*this);
     chooseStroke(*this);
     computeStrokeSkill(*this);
-    computeDismissalChances();
+    computeDismissalChances(total);
 
     // The commentary column and the mishit are drawn before the overrides.
     const int32_t column = commentaryColumn(randomDraw(100));
@@ -718,8 +720,12 @@ void CMatch::simulateShot()
         f.viewKind = kViewKindPull;
     adjustFlight(*this, leftHanded, f);
 
+    // The ball's commentary line is shown only in a watched match: an
+    // unwatched one makes the same draws but writes no text.
     char line[kCommentaryLineSize];
-    composeStrokeLine(line, sizeof line, d.mi_shotCode, column, mishit, f.mishitVariant, surname);
+    line[0] = '\0';
+    if (viewed)
+        composeStrokeLine(line, sizeof line, d.mi_shotCode, column, mishit, f.mishitVariant, surname);
 
     // Bowled, or an lbw appeal.
     if (drawPerMille(d.mf_bowledChance))
@@ -799,7 +805,8 @@ void CMatch::simulateShot()
     if (!g_bowledFlag && !g_lbwOutFlag && d.mi_shotCode != kShotLeave && !g_lbwNotOutFlag &&
         drawEdge(d.mf_edgeChance)) {
         d.mb_edged = 1;
-        composeEdgeLine(line, sizeof line, surname);
+        if (viewed)
+            composeEdgeLine(line, sizeof line, surname);
         f.viewKind = kViewKindEdge;
         d.mf_bowledChance = 0.0f;
         if (randomDraw(5) < 3)
@@ -851,7 +858,9 @@ void CMatch::simulateShot()
                 f.direction = 359.0f;
                 f.power = 0.0f;
                 f.viewKind = 0;
-                composePlayAndMissLine(line, sizeof line, randomDraw(2), surname);
+                const int32_t missLine = randomDraw(2);
+                if (viewed)
+                    composePlayAndMissLine(line, sizeof line, missLine, surname);
                 const int32_t s = d.mi_shotCode;
                 const bool stumpable = s == kShotStraightDrive || s == kShotCoverDrive || s == kShotOnDrive ||
                                        s == kShotOffDrive || s == kShotSweep;

@@ -46,7 +46,9 @@ const CPlayer& strikerRecord(CMatch& m);
 
 // Steps of the striker's stage, in the order simulateShot runs them.
 void resetShotState(CMatch& m);            // the ball's shot values cleared
-void readStrikerValues(CMatch& m);         // aggression, settled, energy, skill
+// Aggression, settled, energy, skill; the innings total so far is the one
+// simulateShot counts once for the ball.
+void readStrikerValues(CMatch& m, int32_t inningsTotal);
 void chooseIntent(CMatch& m);              // the intent, limited after two quick wickets
 void chooseStroke(CMatch& m);              // leave or stroke; none at a wide or no ball
 void computeStrokeSkill(CMatch& m);        // mf_shotSkill and g_shotToDeliveryRatio

@@ -15,6 +15,7 @@
 #include "data/places.h"
 #include "data/tables.h"
 #include "match/delivery/delivery_state.h"
+#include "match/delivery/geometry.h"
 #include "match/delivery/match_view.h"
 #include "match/delivery/shot.h"
 #include "match/match.h"
@@ -239,7 +240,7 @@ TEST_F(ShotTest, TwoWicketsInTheOverHoldTheIntentAtBalancedUnlessAttacking)
 {
     CMatch& m = *match;
     setStriker(95.0f, 5.0f, 90.0f);
-    shot::readStrikerValues(m);
+    shot::readStrikerValues(m, current().getTotal());
     current().mi_overWickets = 2;
     for (unsigned int seed = 1; seed <= 200; ++seed) {
         seedRandom(seed);
@@ -587,7 +588,7 @@ TEST_F(ShotTest, DismissalChances)
         d.mf_strikerEnergy = c.energy;
         current().mi_extras[0] = c.total;
         seedRandom(3);
-        m.computeDismissalChances();
+        m.computeDismissalChances(current().getTotal());
         EXPECT_NEAR(d.mf_bowledChance, c.bowled, c.bowled * 1e-4) << c.type << " " << c.skill;
         EXPECT_NEAR(d.mf_lbwChance, c.lbw, c.lbw * 1e-4) << c.type << " " << c.skill;
         EXPECT_NEAR(d.mf_mishitChance, c.mishit, c.mishit * 1e-4) << c.type << " " << c.skill;
@@ -610,7 +611,7 @@ TEST_F(ShotTest, WideHasNoLbwChanceAndSkipsTheFactors)
     seedRandom(5);
     const int32_t next = randomDraw(1000);
     seedRandom(5);
-    m.computeDismissalChances();
+    m.computeDismissalChances(current().getTotal());
     EXPECT_FLOAT_EQ(d.mf_bowledChance, 0.19f * 0.03f);
     EXPECT_EQ(d.mf_lbwChance, 0.0f);
     EXPECT_FLOAT_EQ(d.mf_mishitChance, 0.4f * 0.03f);
@@ -764,6 +765,47 @@ TEST_F(ShotBallTest, UnviewedBallAddsNoTextAndDrawsAsTheViewedOneDoes)
         EXPECT_EQ(quiet.next, shown.next) << "seed " << seed;
     }
     EXPECT_GT(compared, 50);
+}
+
+// The watched ball's line at the arrival frame: the edge line for an edged
+// ball, a play-and-miss line for a miss, else the stroke's own line.
+TEST_F(ShotBallTest, WatchedBallShowsTheEdgeMissOrStrokeLineAtArrival)
+{
+    CMatch& m = *match;
+    setSkills(40, 50);
+    setStriker(85.0f, 3.0f, 100.0f);
+    view();
+    const std::string surname = strikerPlayer().ms_surname;
+    const int32_t arrival = m.mc_delivery.mi_arrivalFrame;
+    int edges = 0, misses = 0, strokes = 0;
+    for (unsigned int seed = 1; seed <= 1500; ++seed) {
+        const Ball b = play(seed);
+        if (b.atTheBat || b.shot == kShotLeave)
+            continue;
+        std::vector<std::string> lines;
+        for (const CViewEvent* e : texts()) {
+            if (e->mi_fromFrame == arrival && e->mi_toFrame == arrival && e->mi_style == kTextCommentary)
+                lines.emplace_back(e->ms_text);
+        }
+        ASSERT_EQ(lines.size(), 1u) << "seed " << seed;
+        const std::string& line = lines[0];
+        if (b.edged) {
+            EXPECT_EQ(line, surname + " edges it") << "seed " << seed;
+            ++edges;
+        } else if (b.direction == 359.0f && b.power == 0.0f) {
+            EXPECT_TRUE(line == surname + " plays and misses" || line == surname + " swings and misses")
+                << "seed " << seed << ": " << line;
+            ++misses;
+        } else {
+            EXPECT_FALSE(line.empty()) << "seed " << seed;
+            EXPECT_EQ(line.find(" edges it"), std::string::npos) << "seed " << seed;
+            EXPECT_EQ(line.find(" and misses"), std::string::npos) << "seed " << seed;
+            ++strokes;
+        }
+    }
+    EXPECT_GT(edges, 0);
+    EXPECT_GT(misses, 0);
+    EXPECT_GT(strokes, 0);
 }
 
 TEST_F(ShotBallTest, BowledBall)
