@@ -179,10 +179,13 @@ TEST_F(AutoplayTest, NextWicketStopsAtEachWicketAndWithNineDownAtTheInningsEnd)
         EXPECT_FALSE(logContains("set to current wickets"));
         stopLogCapture();
         EXPECT_EQ(1, m.mi_curInnings);
-        EXPECT_EQ(10, m.mc_innings[0].countWicketsFallen());
+        const CInnings& first = m.mc_innings[0];
+        if (first.countWicketsFallen() < 10 && first.mi_legalBalls >= 6 * first.mi_overs)
+            continue;  // the overs ran out before the last wicket; try another seed
+        EXPECT_EQ(10, first.countWicketsFallen());
         return;
     }
-    GTEST_SKIP() << "no seed took nine wickets inside the overs";
+    GTEST_SKIP() << "no seed took all ten wickets inside the overs";
 }
 
 TEST_F(AutoplayTest, EndOfInningsAndThirtyToWinInTheSecondInnings)
