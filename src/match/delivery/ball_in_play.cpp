@@ -617,6 +617,14 @@ constexpr float kReachBox = 4.25f;
     return std::max(first, from);
 }
 
+// Whether a figure could touch the ball in the next frame, the ball where
+// it is (kept out of the loops: it is asked only just after the stroke).
+[[gnu::noinline]] bool touchesNextFrame(const CGroundFigure& f, float ballX, float ballY, float ballStepX,
+                                        float ballStepY, float ballSpeed, float lineReach)
+{
+    return firstReachFrame(f, ballX, ballY, ballStepX, ballStepY, ballSpeed, lineReach, 1.0f, 2.0f) < 2.0f;
+}
+
 // Unwatched, the frames of a run in progress (or of a ball rolling on with
 // the running over) in which nothing can happen but steady motion are passed
 // together instead of one by one: the figures' walks and runs, the ball's
@@ -701,19 +709,14 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         lineY = placed.mf_y;
     }
     const bool offLine = lineX != ball.mf_x || lineY != ball.mf_y;
-    auto within = [&](const CGroundFigure& f, float from, float limit) {
-        float reach = firstReachFrame(f, lineX, lineY, ballStepX, ballStepY, ballSpeed, lineReach, from, limit);
-        if (offLine && firstReachFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, lineReach, 1.0f,
-                                       2.0f) < 2.0f)
-            reach = 1.0f;
-        return reach;
-    };
     // The figure that last kept the frames from passing is tried first: it
     // most often keeps them again.
     static int32_t lastNear = -1;
     if (lastNear >= kFigureBowler && lastNear < kFigureBowlerUmpire) {
         const CGroundFigure& f = g_groundFigures[lastNear];
-        if (!holdsBallOrCelebrates(f) && within(f, aloft, 2.0f) < 2.0f)
+        if (!holdsBallOrCelebrates(f) &&
+            (firstReachFrame(f, lineX, lineY, ballStepX, ballStepY, ballSpeed, lineReach, aloft, 2.0f) < 2.0f ||
+             (offLine && touchesNextFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, lineReach))))
             return 0;
     }
     // A fielder holding the stopped ball while the batsmen run does nothing
@@ -728,7 +731,9 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         }
         if (holdsBallOrCelebrates(f))
             return 0;
-        const float reach = within(f, aloft, horizon);
+        float reach = firstReachFrame(f, lineX, lineY, ballStepX, ballStepY, ballSpeed, lineReach, aloft, horizon);
+        if (offLine && touchesNextFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, lineReach))
+            reach = 1.0f;
         if (reach < horizon) {
             horizon = reach;
             if (horizon < 2.0f) {
