@@ -327,6 +327,33 @@ void runCallTiming(const CMatch& m, int32_t& delay, int32_t& spread)
         spread = 2;
 }
 
+// The frames of steady motion before its next event falls due, as the
+// share of what is left to a frame's step: a batsman running home, the ball
+// at the end of its run, the keeper setting off once the ball is past 50
+// (at once when it already is). The loops round it with margins of their
+// own; a large number when nothing comes.
+float framesToNextEvent(const CDeliveryState& d)
+{
+    float frames = 1.0e6f;
+    auto upTo = [&frames](float room, float step) {
+        if (step > 0.0f)
+            frames = std::min(frames, room / step);
+    };
+    if (d.mb_strikerRunning)
+        upTo(d.mb_strikerToBowlerEnd ? 53.0f - d.mf_strikerRunPos : d.mf_strikerRunPos, d.mf_runSpeed);
+    if (d.mb_nonStrikerRunning)
+        upTo(d.mb_nonStrikerToStrikerEnd ? d.mf_nonStrikerRunPos : 53.0f - d.mf_nonStrikerRunPos, d.mf_runSpeed);
+    if (!d.mb_ballStopped)
+        upTo(d.mf_shotPower - d.mf_ballDistance, d.mf_ballSpeed);
+    if (g_groundFigures[kFigureKeeper].mi_state == kFigureStanding) {
+        if (d.mf_ballDistance > 50.0f)
+            frames = 0.0f;
+        else if (!d.mb_ballStopped)
+            upTo(50.0f - d.mf_ballDistance, d.mf_ballSpeed);
+    }
+    return frames;
+}
+
 // Unwatched frames with no chance of a start: the running and the ball's roll
 // added up frame by frame, as passQuietFrames's loop adds them, up to the
 // frame of the next event or most frames, and what those frames leave (the
@@ -357,30 +384,12 @@ int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* move
     int32_t lastShort = -1;   // the last frame with the ball short of 50
     int32_t first140 = -1;    // the first frame with the ball past 140
     int32_t n = 0;
-    // The frames two or more short of every event by the counts are summed
-    // without the tests (a difference is the sum with the step's negative,
-    // to the bit).
-    int32_t plain = most;
-    auto shortOf = [&plain](float room, float step) {
-        if (step > 0.0f)
-            plain = std::min(plain, static_cast<int32_t>(std::min(room / step, 1.0e6f)) - 2);
-    };
-    if (striking)
-        shortOf(d.mb_strikerToBowlerEnd ? 53.0f - strikerPos : strikerPos, runSpeed);
-    if (backing)
-        shortOf(d.mb_nonStrikerToStrikerEnd ? nonStrikerPos : 53.0f - nonStrikerPos, runSpeed);
-    if (ballMoving) {
-        if (ballStep > 0.0f)
-            shortOf(d.mf_shotPower - distance, ballStep);
-        else
-            plain = 0;
-    }
-    if (keeperWaits) {
-        if (distance > 50.0f || !ballMoving)
-            plain = 0;
-        else
-            shortOf(50.0f - distance, ballStep);
-    }
+    // The frames two or more short of the next event are summed without the
+    // tests (a difference is the sum with the step's negative, to the bit);
+    // a ball that does not roll outwards is left to the tests.
+    int32_t plain = std::min(most, static_cast<int32_t>(framesToNextEvent(d)) - 2);
+    if (ballMoving && !(ballStep > 0.0f))
+        plain = 0;
     const float strikerStep = striking ? (d.mb_strikerToBowlerEnd ? runSpeed : -runSpeed) : 0.0f;
     const float nonStrikerStep = backing ? (d.mb_nonStrikerToStrikerEnd ? -runSpeed : runSpeed) : 0.0f;
     for (; n < plain; ++n) {
@@ -545,20 +554,34 @@ bool fieldRulesOutRun(CDeliveryState& d, float distance, bool ballMoving)
 // it (4), with a margin for the rounding of the stepped places.
 constexpr float kReachBox = 4.25f;
 
+// The struck ball as the frames to come find it: the next frame where the
+// last one left it, the frames after on its line, which it follows by a
+// frame's step. Just after the stroke the two differ (the ball is where the
+// delivery arrived).
+struct BallCourse {
+    float x = 0.0f;       // where the next frame finds it
+    float y = 0.0f;
+    float lineX = 0.0f;   // where its line puts it now
+    float lineY = 0.0f;
+    float stepX = 0.0f;   // a frame's roll
+    float stepY = 0.0f;
+    float speed = 0.0f;   // the sum of the step's sizes
+    float lineReach = 0.0f;   // the step's length times the box's half diagonal
+
+    bool offLine() const { return x != lineX || y != lineY; }
+};
+
 // The first frame, counting the next one as 1, in which a figure could
 // touch the ball as moveFielders looks for it: stand within 4 of it either
 // way, the figure taking its step before the ball moves in each frame, from
-// the frame from on. The figure walks its straight line to the end of its
-// steps and stands there; the ball goes on along its line by (ballStepX,
-// ballStepY) a frame (speed the sum of their sizes). Rounding of the stepped
-// places is covered by a margin of a quarter. lineReach is the length of the
-// ball's step times the half diagonal of the box. Returns limit when the
-// figure cannot reach the ball before.
+// the frame from on, the ball at (ballX, ballY) now and going on along its
+// course. The figure walks its straight line to the end of its steps and
+// stands there. Rounding of the stepped places is covered by a margin of a
+// quarter. Returns limit when the figure cannot reach the ball before.
 // Taken into the loops that ask it, as it is asked for every figure in
 // every frame that may pass.
 [[gnu::always_inline]] inline float firstReachFrame(const CGroundFigure& f, float ballX, float ballY,
-                                                    float ballStepX, float ballStepY, float ballSpeed,
-                                                    float lineReach, float from, float limit)
+                                                    const BallCourse& c, float from, float limit)
 {
     constexpr float kBox = kReachBox;
     if (!(from < limit))
@@ -585,13 +608,13 @@ constexpr float kReachBox = 4.25f;
         return std::min(limit, std::floor(lo));
     };
     // The figure in frame j against the ball as the frame before left it.
-    const float dx = f.mf_x - ballX + ballStepX;
-    const float dy = f.mf_y - ballY + ballStepY;
+    const float dx = f.mf_x - ballX + c.stepX;
+    const float dy = f.mf_y - ballY + c.stepY;
     if (!isStepping(f)) {
         // Further off the ball's line than the box's corners: never.
-        if (std::fabs(dx * ballStepY - dy * ballStepX) > lineReach)
+        if (std::fabs(dx * c.stepY - dy * c.stepX) > c.lineReach)
             return limit;
-        return std::max(firstIn(dx, dy, -ballStepX, -ballStepY, from, limit), from);
+        return std::max(firstIn(dx, dy, -c.stepX, -c.stepY, from, limit), from);
     }
 
     // Nothing to work out when the gap cannot close within the limit: it
@@ -599,30 +622,39 @@ constexpr float kReachBox = 4.25f;
     const float steps = static_cast<float>(std::max(f.mi_stepCount, 1));
     const float spanX = f.mf_targetX - f.mf_startX;
     const float spanY = f.mf_targetY - f.mf_startY;
-    const float gap = std::max(std::fabs(dx), std::fabs(dy)) - kBox - ballSpeed;
-    if (gap > 0.0f && gap * steps >= (std::fabs(spanX) + std::fabs(spanY) + ballSpeed * steps) * limit)
+    const float gap = std::max(std::fabs(dx), std::fabs(dy)) - kBox - c.speed;
+    if (gap > 0.0f && gap * steps >= (std::fabs(spanX) + std::fabs(spanY) + c.speed * steps) * limit)
         return limit;
     const float stepX = spanX / steps;
     const float stepY = spanY / steps;
     const int32_t left = f.mi_stepCount - f.mi_step;
     float first = limit;
     if (static_cast<float>(left) >= from)
-        first = firstIn(dx, dy, stepX - ballStepX, stepY - ballStepY, from, static_cast<float>(left));
+        first = firstIn(dx, dy, stepX - c.stepX, stepY - c.stepY, from, static_cast<float>(left));
     if (first < limit)
         return std::max(first, from);
     // Standing at the end of the steps.
     const float sx = dx + static_cast<float>(left) * stepX;
     const float sy = dy + static_cast<float>(left) * stepY;
-    first = firstIn(sx, sy, -ballStepX, -ballStepY, std::max(static_cast<float>(left + 1), from), limit);
+    first = firstIn(sx, sy, -c.stepX, -c.stepY, std::max(static_cast<float>(left + 1), from), limit);
     return std::max(first, from);
 }
 
 // Whether a figure could touch the ball in the next frame, the ball where
 // it is (kept out of the loops: it is asked only just after the stroke).
-[[gnu::noinline]] bool touchesNextFrame(const CGroundFigure& f, float ballX, float ballY, float ballStepX,
-                                        float ballStepY, float ballSpeed, float lineReach)
+[[gnu::noinline]] bool touchesNextFrame(const CGroundFigure& f, const BallCourse& c)
 {
-    return firstReachFrame(f, ballX, ballY, ballStepX, ballStepY, ballSpeed, lineReach, 1.0f, 2.0f) < 2.0f;
+    return firstReachFrame(f, c.x, c.y, c, 1.0f, 2.0f) < 2.0f;
+}
+
+// A figure's first frame within reach of the ball on its course, from the
+// frame from on (the next frame always counts just after the stroke).
+[[gnu::always_inline]] inline float reachOfFigure(const CGroundFigure& f, const BallCourse& c, float from,
+                                                  float limit)
+{
+    if (c.offLine() && touchesNextFrame(f, c))
+        return 1.0f;
+    return firstReachFrame(f, c.lineX, c.lineY, c, from, limit);
 }
 
 // Unwatched, the frames of a run in progress (or of a ball rolling on with
@@ -659,31 +691,26 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     // ball and the ball staying well inside the rope.
     CGroundFigure& ball = g_groundFigures[kFigureBall];
     const bool ballMoving = !d.mb_ballStopped;
-    float ballStepX = 0.0f;
-    float ballStepY = 0.0f;
-    if (ballMoving)
-        movePointAlong(struckBallBearing(d), 0.0f, 0.0f, d.mf_ballSpeed, ballStepX, ballStepY);
-    const float ballSpeed = std::fabs(ballStepX) + std::fabs(ballStepY);
-    const float lineReach = 1.4143f * kReachBox * planeDistance(ballStepX, ballStepY);
+    BallCourse course;
+    course.x = course.lineX = ball.mf_x;
+    course.y = course.lineY = ball.mf_y;
+    if (ballMoving) {
+        movePointAlong(struckBallBearing(d), 0.0f, 0.0f, d.mf_ballSpeed, course.stepX, course.stepY);
+        CGroundFigure placed = ball;
+        placeStruckBall(d, placed);
+        course.lineX = placed.mf_x;
+        course.lineY = placed.mf_y;
+    }
+    course.speed = std::fabs(course.stepX) + std::fabs(course.stepY);
+    course.lineReach = 1.4143f * kReachBox * planeDistance(course.stepX, course.stepY);
     float horizon = static_cast<float>(std::min(frameLimit - d.mvo_frame + 1, passesLeft - 1));
     // No pass goes beyond the next event of the steady motion (a batsman
     // home, the ball at the end of its run, the keeper setting off, the
     // throw), so no figure need be followed further; frames to spare allow
     // for the rounding of the running sums.
-    auto upTo = [&horizon](float frames) { horizon = std::min(horizon, std::floor(frames) + 3.0f); };
-    if (d.mf_runSpeed > 0.0f) {
-        if (striking)
-            upTo((d.mb_strikerToBowlerEnd ? 53.0f - d.mf_strikerRunPos : d.mf_strikerRunPos) / d.mf_runSpeed);
-        if (backing)
-            upTo((d.mb_nonStrikerToStrikerEnd ? d.mf_nonStrikerRunPos : 53.0f - d.mf_nonStrikerRunPos) / d.mf_runSpeed);
-    }
-    if (ballMoving && d.mf_ballSpeed > 0.0f) {
-        upTo((d.mf_shotPower - d.mf_ballDistance) / d.mf_ballSpeed);
-        if (g_groundFigures[kFigureKeeper].mi_state == kFigureStanding && !(d.mf_ballDistance > 50.0f))
-            upTo((50.0f - d.mf_ballDistance) / d.mf_ballSpeed);
-    }
+    horizon = std::min(horizon, std::floor(framesToNextEvent(d)) + 3.0f);
     if (!ballMoving && g_holdUntilFrame >= d.mvo_frame)
-        upTo(static_cast<float>(g_holdUntilFrame - d.mvo_frame));
+        horizon = std::min(horizon, static_cast<float>(g_holdUntilFrame - d.mvo_frame) + 3.0f);
     // A ball in the air above a fielder's reach (5 high) cannot be touched
     // before it comes down to that height: frames before that are out of
     // anyone's reach. A length to spare covers the rounding.
@@ -696,27 +723,12 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         if (d.mf_ballDistance > up + 1.0f && d.mf_ballDistance < down - 1.0f)
             aloft = std::max(1.0f, std::floor((down - 1.0f - d.mf_ballDistance) / d.mf_ballSpeed));
     }
-    // The next frame finds the ball where the last one left it, the frames
-    // after on the struck ball's line. Just after the stroke the two differ
-    // (the ball is where the delivery arrived): the line is followed, and
-    // the next frame is also tried with the ball where it is.
-    float lineX = ball.mf_x;
-    float lineY = ball.mf_y;
-    if (ballMoving) {
-        CGroundFigure placed = ball;
-        placeStruckBall(d, placed);
-        lineX = placed.mf_x;
-        lineY = placed.mf_y;
-    }
-    const bool offLine = lineX != ball.mf_x || lineY != ball.mf_y;
     // The figure that last kept the frames from passing is tried first: it
     // most often keeps them again.
     static int32_t lastNear = -1;
     if (lastNear >= kFigureBowler && lastNear < kFigureBowlerUmpire) {
         const CGroundFigure& f = g_groundFigures[lastNear];
-        if (!holdsBallOrCelebrates(f) &&
-            (firstReachFrame(f, lineX, lineY, ballStepX, ballStepY, ballSpeed, lineReach, aloft, 2.0f) < 2.0f ||
-             (offLine && touchesNextFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, lineReach))))
+        if (!holdsBallOrCelebrates(f) && reachOfFigure(f, course, aloft, 2.0f) < 2.0f)
             return 0;
     }
     // A fielder holding the stopped ball while the batsmen run does nothing
@@ -731,9 +743,7 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
         }
         if (holdsBallOrCelebrates(f))
             return 0;
-        float reach = firstReachFrame(f, lineX, lineY, ballStepX, ballStepY, ballSpeed, lineReach, aloft, horizon);
-        if (offLine && touchesNextFrame(f, ball.mf_x, ball.mf_y, ballStepX, ballStepY, ballSpeed, lineReach))
-            reach = 1.0f;
+        const float reach = reachOfFigure(f, course, aloft, horizon);
         if (reach < horizon) {
             horizon = reach;
             if (horizon < 2.0f) {
@@ -744,7 +754,8 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     }
     if (ballMoving) {
         const float room =
-            kPlayingAreaRadius - 0.25f - planeDistance(lineX - kGroundCentreX, lineY - kGroundCentreY);
+            kPlayingAreaRadius - 0.25f -
+            planeDistance(course.lineX - kGroundCentreX, course.lineY - kGroundCentreY);
         if (!(room > 0.0f))
             return 0;
         const float roll = 1.05f * std::fabs(d.mf_ballSpeed);
@@ -885,22 +896,16 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
                     // the frame itself for a ball by the pitch, so later
                     // frames are too late as well, up to the last step of
                     // the figure who sets it, and pass together, this one
-                    // first. The ball stays short of the end of its run with
-                    // a frame's roll to spare.
+                    // first. They stop a frame short of the next event.
                     const float shortest =
                         reckoning.outcomes > 0 ? reckoning.frames - reckoning.cut : reckoning.frames;
                     if (runChance == 0.0 && g_attackMode == 0 && d.mb_chaseStarted && shortest >= 0.0f &&
                         (!ballMoving || d.mf_ballSpeed > 0.0f) &&
                         static_cast<int32_t>(shortest) + now >= figuresReturn) {
-                        int32_t count = most - passed;
+                        int32_t count =
+                            std::min(most - passed, static_cast<int32_t>(framesToNextEvent(d)) - 1);
                         if (stepsLeft > 0)
                             count = std::min(count, stepsLeft);
-                        if (ballMoving) {
-                            const float roll = d.mf_shotPower - d.mf_ballDistance;
-                            count = d.mf_ballSpeed > 0.0f && roll / d.mf_ballSpeed < static_cast<float>(count + 1)
-                                        ? static_cast<int32_t>(roll / d.mf_ballSpeed) - 1
-                                        : count;
-                        }
                         if (count >= 1) {
                             passed += passSteadyFrames(m, count, false, movers, moverCount, moved, false);
                             continue;
