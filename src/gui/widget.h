@@ -120,6 +120,28 @@ int currentShift();
 // false for a null widget or any other state.
 bool takeClick(CGUIObject* widget);
 
+// Shows or hides, enables or disables a widget that may not have been made
+// (a null widget is left alone).
+inline void showWidget(CGUIObject* widget, bool shown)
+{
+    if (!widget)
+        return;
+    if (shown)
+        widget->show();
+    else
+        widget->hide();
+}
+
+inline void enableWidget(CGUIObject* widget, bool enabled)
+{
+    if (!widget)
+        return;
+    if (enabled)
+        widget->enable();
+    else
+        widget->disable();
+}
+
 // A new widget of kind T at a place, with its caption and hint when given,
 // added to `created` (whose owner deletes it).
 template <typename T>

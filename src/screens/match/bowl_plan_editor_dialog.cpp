@@ -71,16 +71,6 @@ TTF_Font* font(int slot)
     return g_application ? g_application->map_fonts[slot] : nullptr;
 }
 
-void setEnabled(CGUIObject* w, bool enabled)
-{
-    if (!w)
-        return;
-    if (enabled)
-        w->enable();
-    else
-        w->disable();
-}
-
 void setShown(CGUIObject* w, bool shown)
 {
     if (!w)
@@ -151,11 +141,11 @@ void refreshBallControls()
 {
     for (int k = 0; k < 6; ++k)
         setShown(g_bowlPlanBallSpots[k], k < ballCount());
-    setEnabled(g_bowlPlanAddButton, ballCount() < kMaxEditedPlanBalls);
+    enableWidget(g_bowlPlanAddButton, ballCount() < kMaxEditedPlanBalls);
     const bool several = ballCount() > 1;
-    setEnabled(g_bowlPlanRemoveButton, several);
-    setEnabled(g_bowlPlanUpButton, several);
-    setEnabled(g_bowlPlanDownButton, several);
+    enableWidget(g_bowlPlanRemoveButton, several);
+    enableWidget(g_bowlPlanUpButton, several);
+    enableWidget(g_bowlPlanDownButton, several);
 }
 
 void requestRedraw()
@@ -349,7 +339,7 @@ void returnToBowlPlanEditor()
     g_bowlPlanEditorDialog->show();
     g_bowlPlanEditorDialog->mb_modal = 1;
     if (ballCount() > 5)
-        setEnabled(g_bowlPlanAddButton, false);
+        enableWidget(g_bowlPlanAddButton, false);
     showMarkUserFieldButton();
 }
 

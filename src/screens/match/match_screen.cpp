@@ -171,26 +171,6 @@ CDialog* dialog(const char* caption, int x, int y, int w, int h, bool top)
     return d;
 }
 
-void showWidget(CGUIObject* w, bool shown)
-{
-    if (!w)
-        return;
-    if (shown)
-        w->show();
-    else
-        w->hide();
-}
-
-void enableWidget(CGUIObject* w, bool enabled)
-{
-    if (!w)
-        return;
-    if (enabled)
-        w->enable();
-    else
-        w->disable();
-}
-
 bool visible(const CGUIObject* w)
 {
     return w && w->mb_visible;

@@ -26,26 +26,6 @@
 
 namespace {
 
-void showWidget(CGUIObject* w, bool shown)
-{
-    if (!w)
-        return;
-    if (shown)
-        w->show();
-    else
-        w->hide();
-}
-
-void enableWidget(CGUIObject* w, bool enabled)
-{
-    if (!w)
-        return;
-    if (enabled)
-        w->enable();
-    else
-        w->disable();
-}
-
 void addRear(CSprite* sprite, int x, int y)
 {
     if (!sprite || sprite->empty()) {

@@ -58,16 +58,6 @@ T* make(std::vector<CGUIObject*>& created, int x, int y, int w, int h, const cha
     return makeWidget<T>(created, x, y, w, h, caption, hint);
 }
 
-void showIf(CGUIObject* w, bool shown)
-{
-    if (!w)
-        return;
-    if (shown)
-        w->show();
-    else
-        w->hide();
-}
-
 bool isBowlerKind(int32_t kind)
 {
     return kind >= PLAYERDIALOG_BOWLER1 && kind <= PLAYERDIALOG_OTHER_BOWLER;
@@ -111,7 +101,7 @@ void setPlanControls(bool shown)
                           static_cast<CGUIObject*>(g_planPrevButton1), static_cast<CGUIObject*>(g_planNextButton1),
                           static_cast<CGUIObject*>(g_planPrevButton2), static_cast<CGUIObject*>(g_planNextButton2),
                           static_cast<CGUIObject*>(g_planEditButton1), static_cast<CGUIObject*>(g_planEditButton2)})
-        showIf(w, shown);
+        showWidget(w, shown);
 }
 
 // The team-sheet entry of the dialog's bowler in the side fielding now.
@@ -223,7 +213,7 @@ void openPlayerDialog(int32_t kind)
     logMessage("Player dialog opened: kind %d innings %d line %d", g_playerDialogKind, g_playerDialogInnings,
                g_playerDialogSlot);
     if (kind == USER_FIELDING) {
-        showIf(g_playerStatsList, false);
+        showWidget(g_playerStatsList, false);
         if (g_planScrollBar1) {
             g_planScrollBar1->setRect(7, 351, 760, 18);
             g_planScrollBar1->mb_horizontal = 1;
@@ -231,32 +221,32 @@ void openPlayerDialog(int32_t kind)
         }
         setPlanControls(true);
         if (g_changeBowlerButton && g_changeBowlerButton->mb_visible) {
-            showIf(g_playerDialogTabs[0], true);
-            showIf(g_playerDialogTabs[1], false);
-            showIf(g_playerDialogTabs[2], false);
+            showWidget(g_playerDialogTabs[0], true);
+            showWidget(g_playerDialogTabs[1], false);
+            showWidget(g_playerDialogTabs[2], false);
             placeTab(0, 8, 400);
             placeTab(3, 409, 400);
             g_playerDialogTab = 1;
         } else {
-            showIf(g_playerDialogTabs[0], false);
-            showIf(g_playerDialogTabs[1], false);
-            showIf(g_playerDialogTabs[2], false);
+            showWidget(g_playerDialogTabs[0], false);
+            showWidget(g_playerDialogTabs[1], false);
+            showWidget(g_playerDialogTabs[2], false);
             placeTab(3, 8, 800);
             g_playerDialogTab = 4;
         }
-        showIf(g_playerDialogTabs[3], true);
+        showWidget(g_playerDialogTabs[3], true);
         g_playerDialogTabs[1]->setCaption("Performance Statistics");
         g_playerDialogTabs[2]->setCaption("Over by Over Analysis");
         g_playerDialogTabs[3]->setCaption("Statistics and Skills");
     } else {
         setPlanControls(false);
-        showIf(g_playerDialogTabs[2], false);
-        showIf(g_playerStatsList, true);
-        showIf(g_playerDialogTabs[0], false);
+        showWidget(g_playerDialogTabs[2], false);
+        showWidget(g_playerStatsList, true);
+        showWidget(g_playerDialogTabs[0], false);
         placeTab(1, 8, 400);
         placeTab(3, 409, 400);
-        showIf(g_playerDialogTabs[1], true);
-        showIf(g_playerDialogTabs[3], true);
+        showWidget(g_playerDialogTabs[1], true);
+        showWidget(g_playerDialogTabs[3], true);
         g_playerDialogTabs[0]->setCaption("Tactics");
         g_playerDialogTabs[1]->setCaption("Innings Statistics");
         g_playerDialogTabs[2]->setCaption("This Innings: Ball by Ball");
@@ -273,10 +263,10 @@ void showPlayerDialogTab(int32_t tab)
         return;
     }
     if (tab == 1 || tab == 2) {
-        showIf(g_planScrollBar1, false);
-        showIf(g_playerStatsList, false);
+        showWidget(g_planScrollBar1, false);
+        showWidget(g_playerStatsList, false);
     } else if (tab == 3) {
-        showIf(g_playerStatsList, false);
+        showWidget(g_playerStatsList, false);
         if (g_planScrollBar1) {
             g_planScrollBar1->setRect(780, 110, 18, 440);
             g_planScrollBar1->mb_horizontal = 0;
@@ -284,7 +274,7 @@ void showPlayerDialogTab(int32_t tab)
             g_planScrollBar1->show();
         }
     } else if (tab == 4) {
-        showIf(g_planScrollBar1, false);
+        showWidget(g_planScrollBar1, false);
     }
 }
 
@@ -381,8 +371,8 @@ void handlePlayerDialog()
             layoutBattingViewPanels();
         else
             layoutFieldingViewPanels();
-        showIf(g_mainButton, true);
-        showIf(g_playModeSlider, true);
+        showWidget(g_mainButton, true);
+        showWidget(g_playModeSlider, true);
         showMatchPanelWidgets();
         matchScreen_draw();
     }

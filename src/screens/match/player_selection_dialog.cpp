@@ -325,26 +325,6 @@ void stepSelection(int step)
     }
 }
 
-void showIf(CGUIObject* w, bool shown)
-{
-    if (!w)
-        return;
-    if (shown)
-        w->show();
-    else
-        w->hide();
-}
-
-void enableIf(CGUIObject* w, bool enabled)
-{
-    if (!w)
-        return;
-    if (enabled)
-        w->enable();
-    else
-        w->disable();
-}
-
 void closeDialog()
 {
     logMessage("Player selection confirmed: mode %d row %d", g_playerSelectMode, g_selectedPlayerRow);
@@ -470,10 +450,10 @@ void openPlayerSelectDialog(const CPlayerChoice& choice)
                                                                          : "Select Next Batsman");
     for (int i = 0; i < 11; ++i) {
         g_playerSelectBoxes[i]->mb_checked = choice.mb_ticked[i];
-        enableIf(g_playerSelectBoxes[i], choice.mb_enabled[i] != 0);
+        enableWidget(g_playerSelectBoxes[i], choice.mb_enabled[i] != 0);
     }
-    showIf(g_playerSelectDeclareButton, choice.mi_mode == SELECT_NEXT_BATSMAN && choice.mb_declareShown);
-    showIf(g_playerSelectViewList, choice.mi_mode == SELECT_NEW_BOWLER);
+    showWidget(g_playerSelectDeclareButton, choice.mi_mode == SELECT_NEXT_BATSMAN && choice.mb_declareShown);
+    showWidget(g_playerSelectViewList, choice.mi_mode == SELECT_NEW_BOWLER);
     logMessage("Player selection opened: mode %d", choice.mi_mode);
     g_playerSelectDialog->show();
 }
@@ -548,15 +528,15 @@ void handlePlayerSelectDialog(const CSelectKeys& keys)
     }
 
     if (takeClick(g_playerSelectDeclareButton) && m->declareInnings()) {
-        enableIf(g_mainButton, false);
-        showIf(g_mainButton, false);
-        enableIf(g_declareButton, false);
-        enableIf(g_changeBowlerButton, false);
-        enableIf(g_leaveMatchButton, false);
-        showIf(g_leaveMatchButton, false);
-        enableIf(g_autoplayButton, false);
-        showIf(g_nextStageButton, true);
-        enableIf(g_nextStageButton, true);
+        enableWidget(g_mainButton, false);
+        showWidget(g_mainButton, false);
+        enableWidget(g_declareButton, false);
+        enableWidget(g_changeBowlerButton, false);
+        enableWidget(g_leaveMatchButton, false);
+        showWidget(g_leaveMatchButton, false);
+        enableWidget(g_autoplayButton, false);
+        showWidget(g_nextStageButton, true);
+        enableWidget(g_nextStageButton, true);
         postMatchMessage(0, kMessageDeclared, 0);
         g_playerSelectDialog->reset();
     }

@@ -145,26 +145,6 @@ void redraw()
         g_window->mb_redraw = 1;
 }
 
-void setShown(CGUIObject* widget, bool shown)
-{
-    if (!widget)
-        return;
-    if (shown)
-        widget->show();
-    else
-        widget->hide();
-}
-
-void setEnabled(CGUIObject* widget, bool enabled)
-{
-    if (!widget)
-        return;
-    if (enabled)
-        widget->enable();
-    else
-        widget->disable();
-}
-
 template <typename T>
 T* make(const char* caption, const char* hint, int x, int y, int w, int h)
 {
@@ -356,9 +336,9 @@ void tourEventKindName()
     }
     if (!c.kindMenu->mv_items.empty()) {
         c.kindMenu->addItem("Cancel", 1000);
-        setEnabled(c.addEvent, true);
+        enableWidget(c.addEvent, true);
     } else {
-        setEnabled(c.addEvent, false);
+        enableWidget(c.addEvent, false);
     }
 }
 
@@ -369,23 +349,23 @@ void buildItineraryCalendar()
     if (!tour)
         return;
     const bool hasSeries = tour->mi_seriesId != -1 && getSeriesIndex(tour->mi_seriesId) >= 0;
-    setEnabled(c.overviewTab, hasSeries);
-    setEnabled(c.statsTab, hasSeries);
+    enableWidget(c.overviewTab, hasSeries);
+    enableWidget(c.statsTab, hasSeries);
 
     if (!userRuns(tour->mi_host) && !userRuns(tour->mi_visitor)) {
-        setShown(c.addEvent, false);
-        setShown(c.eventBack, false);
-        setShown(c.eventForward, false);
-        setShown(c.cancelEvent, false);
-        setEnabled(c.longer, false);
-        setEnabled(c.later, false);
-        setEnabled(c.earlier, false);
-        setEnabled(c.shorter, false);
+        showWidget(c.addEvent, false);
+        showWidget(c.eventBack, false);
+        showWidget(c.eventForward, false);
+        showWidget(c.cancelEvent, false);
+        enableWidget(c.longer, false);
+        enableWidget(c.later, false);
+        enableWidget(c.earlier, false);
+        enableWidget(c.shorter, false);
     } else {
         const int32_t next = std::min(g_itineraryNeighbours[0].mi_nextStartDay, g_itineraryNeighbours[1].mi_nextStartDay);
         const bool roomAfter = tour->lastDay() < next - 1;
-        setEnabled(c.longer, roomAfter);
-        setEnabled(c.later, roomAfter);
+        enableWidget(c.longer, roomAfter);
+        enableWidget(c.later, roomAfter);
         int32_t previous = std::max(g_itineraryNeighbours[0].mi_previousLastDay,
                                     g_itineraryNeighbours[1].mi_previousLastDay);
         if (previous < 1)
@@ -394,23 +374,23 @@ void buildItineraryCalendar()
         const int32_t today = g_cricket ? g_cricket->mo_date.mi_seasonDay : 0;
         if (today + 2 >= tour->mi_startDay)
             roomBefore = false;
-        setEnabled(c.earlier, roomBefore);
+        enableWidget(c.earlier, roomBefore);
         if (g_itinerarySelectedEvent < 0) {
-            setShown(c.addEvent, true);
-            setEnabled(c.addEvent, g_itinerarySelectedDay >= 0);
-            setShown(c.eventBack, false);
-            setShown(c.eventForward, false);
-            setShown(c.cancelEvent, false);
+            showWidget(c.addEvent, true);
+            enableWidget(c.addEvent, g_itinerarySelectedDay >= 0);
+            showWidget(c.eventBack, false);
+            showWidget(c.eventForward, false);
+            showWidget(c.cancelEvent, false);
         } else {
-            setShown(c.eventBack, true);
-            setShown(c.eventForward, true);
-            setShown(c.cancelEvent, true);
-            setShown(c.addEvent, true);
-            setEnabled(c.addEvent, false);
+            showWidget(c.eventBack, true);
+            showWidget(c.eventForward, true);
+            showWidget(c.cancelEvent, true);
+            showWidget(c.addEvent, true);
+            enableWidget(c.addEvent, false);
         }
         tourEventKindName();
         if (g_itinerarySelectedEvent >= 0)
-            setEnabled(c.addEvent, false);
+            enableWidget(c.addEvent, false);
     }
 
     if (c.scrollBar) {
@@ -429,9 +409,9 @@ void buildItineraryCalendar()
         CGUIObject* editing[] = {c.earlier, c.later, c.addEvent, c.eventBack, c.eventForward,
                                  c.cancelEvent, c.longer, c.shorter};
         for (CGUIObject* w : editing)
-            setEnabled(w, false);
+            enableWidget(w, false);
         for (CHighlightedSpot* row : c.rows)
-            setEnabled(row, false);
+            enableWidget(row, false);
     }
 }
 
