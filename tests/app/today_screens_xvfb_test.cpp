@@ -3,6 +3,7 @@
 // Fast Forward runs the auto-simulation from the news screen to the end of
 // the tournament with its progress on show.
 #include "app/xvfb_session.h"
+#include "app/career_home.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -43,19 +44,9 @@ std::string missingScreens()
 // saved into the home's save folder.
 void writeSpectatorSave(const fs::path& home)
 {
-    const fs::path saves = home / "Documents" / "Kestrove" / "Saves";
-    std::error_code error;
-    fs::create_directories(saves, error);
-    const fs::path mirror = home / "maker_edits";
-    fs::create_directories(mirror, error);
-    CCricket* savedGame = g_cricket;
-    CCricket game;
-    g_cricket = &game;
-    const std::string savedFolder = g_saveFolder;
-    const std::string savedHistory = g_playerHistoryFolder;
-    g_saveFolder = saves.string();
-    g_playerHistoryFolder = mirror.string();
-    ASSERT_TRUE(loadDefaultWorld(mirror.c_str(), 29));
+    xvfb::CareerHome career(home);
+    CCricket& game = career.game();
+    ASSERT_TRUE(loadDefaultWorld(career.edits().c_str(), 29));
     game = CCricket();
     game.mi_gameMode = kGameModeTournamentCareer;
     CareerSetup setup;
@@ -67,10 +58,6 @@ void writeSpectatorSave(const fs::path& home)
         for (CCoachMessage& message : coach.mc_messages)
             message.mb_read = message.mb_answered = 1;
     EXPECT_TRUE(writeSaveGame("Spectator.scc"));
-    resetDatabase();
-    g_saveFolder = savedFolder;
-    g_playerHistoryFolder = savedHistory;
-    g_cricket = savedGame;
 }
 
 // Clicks Continue until the screen's switch is logged once more than

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/career_home.h"
+#include "app/xvfb_session.h"
 #include "career/career_build.h"
 #include "career/cricket.h"
 #include "career/day_fixtures.h"
@@ -87,24 +89,13 @@ inline void answerInbox()
 inline MatchDayCareer writeMatchDayCareer(const std::filesystem::path& home, int32_t side, const char* saveName,
                                           unsigned seed)
 {
-    namespace fs = std::filesystem;
     MatchDayCareer result;
-    const fs::path saves = home / "Documents" / "Kestrove" / "Saves";
-    std::error_code error;
-    fs::create_directories(saves, error);
-    const fs::path mirror = home / "maker_edits";
-    fs::create_directories(mirror, error);
-    CCricket* savedGame = g_cricket;
-    CCricket game;
-    g_cricket = &game;
-    const std::string savedFolder = g_saveFolder;
-    const std::string savedHistory = g_playerHistoryFolder;
-    g_saveFolder = saves.string();
-    g_playerHistoryFolder = mirror.string();
+    CareerHome career(home);
+    CCricket& game = career.game();
     detail::EveSeam seam;
     installShellSeam(&seam);
     [&] {
-        ASSERT_TRUE(loadDefaultWorld(mirror.c_str(), seed));
+        ASSERT_TRUE(loadDefaultWorld(career.edits().c_str(), seed));
         game = CCricket();
         game.mi_gameMode = kGameModeTournamentCareer;
         CareerSetup setup;
@@ -136,11 +127,26 @@ inline MatchDayCareer writeMatchDayCareer(const std::filesystem::path& home, int
     installShellSeam(nullptr);
     if (!::testing::Test::HasFatalFailure())
         EXPECT_TRUE(writeSaveGame(saveName)) << g_saveLoadError;
-    resetDatabase();
-    g_saveFolder = savedFolder;
-    g_playerHistoryFolder = savedHistory;
-    g_cricket = savedGame;
     return result;
+}
+
+// A run of the program on the match-day career of side 7 (seed 31), saved
+// as "Match day.scc" in the run's home.
+struct MatchDayRun {
+    Run run;
+    MatchDayCareer career;   // its side is 0 when it could not be prepared
+
+    // The end of the program's log, for the failure messages.
+    std::string tail() const { return run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0); }
+};
+
+inline MatchDayRun runMatchDay(const std::string& name, const std::string& steps, int timeoutSeconds)
+{
+    MatchDayRun day;
+    day.run = run(name, steps, timeoutSeconds, [&day](const std::filesystem::path& home) {
+        day.career = writeMatchDayCareer(home, 7, "Match day.scc", 31);
+    });
+    return day;
 }
 
 // Shell helpers of the match day. Positions are the widgets' centres:
@@ -324,58 +330,6 @@ click 512 751
 click 512 751
 )SH";
 
-// The career a run saved (any save in its home but the one it was given),
-// loaded over a fresh default world for as long as this lives.
-class SavedCareer {
-public:
-    SavedCareer(const std::filesystem::path& home, const std::string& given)
-    {
-        namespace fs = std::filesystem;
-        m_savedGame = g_cricket;
-        g_cricket = &m_game;
-        m_savedFolder = g_saveFolder;
-        m_savedHistory = g_playerHistoryFolder;
-        const fs::path mirror = home / "check_edits";
-        std::error_code ignored;
-        fs::create_directories(mirror, ignored);
-        g_playerHistoryFolder = mirror.string();
-        if (!loadDefaultWorld(mirror.c_str(), 31)) {
-            error = "the default world did not load";
-            return;
-        }
-        g_saveFolder = (home / "Documents" / "Kestrove" / "Saves").string();
-        std::string name;
-        for (const auto& entry : fs::directory_iterator(g_saveFolder, ignored))
-            if (entry.path().extension() == ".scc" && entry.path().filename() != given)
-                name = entry.path().filename().string();
-        if (name.empty()) {
-            error = "no save was written";
-            return;
-        }
-        loaded = readSaveGame(name, false);
-        if (!loaded)
-            error = g_saveLoadError;
-    }
-    ~SavedCareer()
-    {
-        resetDatabase();
-        g_saveFolder = m_savedFolder;
-        g_playerHistoryFolder = m_savedHistory;
-        g_cricket = m_savedGame;
-    }
-    SavedCareer(const SavedCareer&) = delete;
-    SavedCareer& operator=(const SavedCareer&) = delete;
-
-    bool loaded = false;
-    std::string error;
-
-private:
-    CCricket m_game;
-    CCricket* m_savedGame = nullptr;
-    std::string m_savedFolder;
-    std::string m_savedHistory;
-};
-
 // The match of an id among the day's matches (a career saved on the match
 // day's scorecard still holds them) and the finished ones, or null.
 inline const CMatch* savedMatch(int32_t id)
@@ -402,6 +356,5 @@ inline std::string scoresLine(const CMatch& m)
     }
     return line;
 }
-
 
 } // namespace xvfb

@@ -58,13 +58,12 @@ TEST(XvfbMatchDay, AUsersTwentyOverMatchFromTheTossToTheScorecard)
         GTEST_SKIP() << reason;
     const std::string steps =
         std::string(xvfb::kMatchDayShell) + kToPreMatch + xvfb::kPlayUsersMatch + kCloseTheDay + xvfb::kSaveAndExit;
-    xvfb::MatchDayCareer career;
-    xvfb::Run run = xvfb::run("match_day", steps, 400, [&career](const fs::path& home) {
-        career = xvfb::writeMatchDayCareer(home, 7, "Match day.scc", 31);
-    });
+    const xvfb::MatchDayRun day = xvfb::runMatchDay("match_day", steps, 400);
+    const xvfb::Run& run = day.run;
+    const xvfb::MatchDayCareer& career = day.career;
     ASSERT_TRUE(run.started);
     ASSERT_GT(career.side, 0) << "the career could not be prepared";
-    const std::string tail = run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+    const std::string tail = day.tail();
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << tail;
     EXPECT_EQ(0, run.exitStatus) << tail;
 

@@ -186,14 +186,11 @@ TEST(XvfbPlanEditor, AFieldAndABowlPlanAreMadeSavedAndChosenInAUsersMatch)
 
     const std::string steps =
         std::string(xvfb::kMatchDayShell) + moves + kToFieldingMatch + kEditorSteps + xvfb::kSaveAndExit;
-    xvfb::MatchDayCareer career;
-    xvfb::Run run = xvfb::run("plan_editor", steps, 400, [&career](const std::filesystem::path& home) {
-        career = xvfb::writeMatchDayCareer(home, 7, "Match day.scc", 31);
-    });
+    const xvfb::MatchDayRun day = xvfb::runMatchDay("plan_editor", steps, 400);
+    const xvfb::Run& run = day.run;
     ASSERT_TRUE(run.started);
-    ASSERT_GT(career.side, 0) << "the career could not be prepared";
-    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n"
-                                 << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+    ASSERT_GT(day.career.side, 0) << "the career could not be prepared";
+    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << day.tail();
     // The new field kept, the plan saved with it, a ball bowled, and the
     // bowler's plan against batsman 1 then the saved one with that field.
     const size_t field = run.log.find("New field has been created....");

@@ -77,13 +77,11 @@ TEST(XvfbPlayerDialogs, ThePlayerDialogAndTheSelectionInAUsersMatch)
     if (!reason.empty())
         GTEST_SKIP() << reason;
     const std::string steps = std::string(xvfb::kMatchDayShell) + kToMatchScreen + kDialogs + xvfb::kSaveAndExit;
-    xvfb::MatchDayCareer career;
-    xvfb::Run run = xvfb::run("player_dialogs", steps, 200, [&career](const fs::path& home) {
-        career = xvfb::writeMatchDayCareer(home, 7, "Match day.scc", 31);
-    });
+    const xvfb::MatchDayRun day = xvfb::runMatchDay("player_dialogs", steps, 200);
+    const xvfb::Run& run = day.run;
     ASSERT_TRUE(run.started);
-    ASSERT_GT(career.side, 0) << "the career could not be prepared";
-    const std::string tail = run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+    ASSERT_GT(day.career.side, 0) << "the career could not be prepared";
+    const std::string tail = day.tail();
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << tail;
     EXPECT_EQ(0, run.exitStatus) << tail;
     // The dialog opened on a batsman of the first innings or on its bowler.

@@ -6,6 +6,7 @@
 // dragged and then played is the national side's, in the match-day run
 // (tests/app/xvfb_match_day_test.cpp).
 #include "app/xvfb_session.h"
+#include "app/career_home.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -27,19 +28,9 @@ int32_t g_club = 0;
 // A career of the first senior club, built in this process and saved.
 void writeClubCareer(const fs::path& home)
 {
-    const fs::path saves = home / "Documents" / "Kestrove" / "Saves";
-    std::error_code error;
-    fs::create_directories(saves, error);
-    const fs::path mirror = home / "maker_edits";
-    fs::create_directories(mirror, error);
-    CCricket* savedGame = g_cricket;
-    CCricket game;
-    g_cricket = &game;
-    const std::string savedFolder = g_saveFolder;
-    const std::string savedHistory = g_playerHistoryFolder;
-    g_saveFolder = saves.string();
-    g_playerHistoryFolder = mirror.string();
-    ASSERT_TRUE(loadDefaultWorld(mirror.c_str(), 31));
+    xvfb::CareerHome career(home);
+    CCricket& game = career.game();
+    ASSERT_TRUE(loadDefaultWorld(career.edits().c_str(), 31));
     game = CCricket();
     game.mi_gameMode = kGameModeTournamentCareer;
     g_club = defaultSeniorClubs().front();
@@ -50,10 +41,6 @@ void writeClubCareer(const fs::path& home)
     buildNewCareer(setup, nullptr);
     EXPECT_EQ(game.mi_userTeam, g_club);
     EXPECT_TRUE(writeSaveGame("Club career.scc"));
-    resetDatabase();
-    g_saveFolder = savedFolder;
-    g_playerHistoryFolder = savedHistory;
-    g_cricket = savedGame;
 }
 
 // The player the log says went into slot 0, or -1.
@@ -123,34 +110,15 @@ TEST(ClubScreenXvfb, TheTeamSheetIsChangedByDraggingAndTheSquadSorted)
 
     // The saved career holds the dragged player in the first slot of the
     // club's team sheet.
-    CCricket* savedGame = g_cricket;
-    CCricket game;
-    g_cricket = &game;
-    const std::string savedFolder = g_saveFolder;
-    const std::string savedHistory = g_playerHistoryFolder;
-    const fs::path mirror = run.home / "check_edits";
-    std::error_code error;
-    fs::create_directories(mirror, error);
-    g_playerHistoryFolder = mirror.string();
-    ASSERT_TRUE(loadDefaultWorld(mirror.c_str(), 31));
-    g_saveFolder = (run.home / "Documents" / "Kestrove" / "Saves").string();
-    std::string saveName;
-    for (const auto& entry : fs::directory_iterator(g_saveFolder, error))
-        if (entry.path().extension() == ".scc" && entry.path().filename() != "Club career.scc")
-            saveName = entry.path().filename().string();
-    ASSERT_FALSE(saveName.empty());
-    ASSERT_TRUE(readSaveGame(saveName, false)) << g_saveLoadError;
-    const int32_t index = getTeamIndex(game.mi_userTeam);
+    const xvfb::SavedCareer saved(run.home, "Club career.scc");
+    ASSERT_TRUE(saved.loaded) << saved.error;
+    const int32_t index = getTeamIndex(g_cricket->mi_userTeam);
     ASSERT_GE(index, 0);
     const CTeam& club = db_teams[static_cast<size_t>(index)];
     bool found = false;
     for (int format = 0; format < kFormats; ++format)
         found = found || club.mi_xi[format][0] == player;
     EXPECT_TRUE(found) << "player " << player;
-    resetDatabase();
-    g_saveFolder = savedFolder;
-    g_playerHistoryFolder = savedHistory;
-    g_cricket = savedGame;
 }
 
 }

@@ -12,6 +12,7 @@
 // T20 Championship ranking table and the running tournament.
 
 #include "app/xvfb_session.h"
+#include "app/career_home.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -105,19 +106,9 @@ void leaveTheLinkedStoriesUnread(std::vector<CCoachMessage>& inbox)
 // the news links, with only the linked stories unread.
 void writeTournamentSave(const fs::path& home, int32_t gameMode, const char* name, bool arrangeNews)
 {
-    const fs::path saves = home / "Documents" / "Kestrove" / "Saves";
-    const fs::path mirror = home / "maker_edits";
-    std::error_code error;
-    fs::create_directories(saves, error);
-    fs::create_directories(mirror, error);
-    CCricket* savedGame = g_cricket;
-    CCricket game;
-    g_cricket = &game;
-    const std::string savedFolder = g_saveFolder;
-    const std::string savedHistory = g_playerHistoryFolder;
-    g_saveFolder = saves.string();
-    g_playerHistoryFolder = mirror.string();
-    ASSERT_TRUE(loadDefaultWorld(mirror.c_str(), 11));
+    xvfb::CareerHome career(home);
+    CCricket& game = career.game();
+    ASSERT_TRUE(loadDefaultWorld(career.edits().c_str(), 11));
     fillDefaultSquads();
     ASSERT_TRUE(buildTournamentCareer(1));
     runOctoberCareer(2000, 20);
@@ -138,10 +129,6 @@ void writeTournamentSave(const fs::path& home, int32_t gameMode, const char* nam
         }
     }
     EXPECT_TRUE(writeSaveGame(name));
-    resetDatabase();
-    g_saveFolder = savedFolder;
-    g_playerHistoryFolder = savedHistory;
-    g_cricket = savedGame;
 }
 
 // Title: Load Game, the save; the news screen.

@@ -2,6 +2,7 @@
 // title screen through the set-up, and a saved career loaded through the
 // title screen's Load Game.
 #include "app/xvfb_session.h"
+#include "app/career_home.h"
 
 #include <filesystem>
 
@@ -97,19 +98,9 @@ namespace {
 // folder, as a finished session leaves it.
 void writeCareerSave(const fs::path& home)
 {
-    const fs::path saves = home / "Documents" / "Kestrove" / "Saves";
-    std::error_code error;
-    fs::create_directories(saves, error);
-    const fs::path mirror = home / "maker_edits";
-    fs::create_directories(mirror, error);
-    CCricket* savedGame = g_cricket;
-    CCricket game;
-    g_cricket = &game;
-    const std::string savedFolder = g_saveFolder;
-    const std::string savedHistory = g_playerHistoryFolder;
-    g_saveFolder = saves.string();
-    g_playerHistoryFolder = mirror.string();
-    ASSERT_TRUE(loadDefaultWorld(mirror.c_str(), 21));
+    xvfb::CareerHome career(home);
+    CCricket& game = career.game();
+    ASSERT_TRUE(loadDefaultWorld(career.edits().c_str(), 21));
     game = CCricket();
     game.mi_gameMode = kGameModeTournamentCareer;
     CareerSetup setup;
@@ -118,10 +109,6 @@ void writeCareerSave(const fs::path& home)
     setup.ms_surname = "Lindqvist";
     buildNewCareer(setup, nullptr);
     EXPECT_TRUE(writeSaveGame("Loaded career.scc"));
-    resetDatabase();
-    g_saveFolder = savedFolder;
-    g_playerHistoryFolder = savedHistory;
-    g_cricket = savedGame;
 }
 
 TEST(FrontEndXvfb, LoadGameOpensASavedCareerFromTheTitleScreen)

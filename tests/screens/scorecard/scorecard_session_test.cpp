@@ -5,6 +5,7 @@
 // view and chart in turn and saves the web page, which headless chromium
 // then reads with the totals of the match record.
 #include "app/xvfb_session.h"
+#include "app/career_home.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -59,20 +60,10 @@ const CMatch* archivedMatch(int32_t id)
 void writeReportedMatchCareer(const fs::path& home)
 {
     g_reported = ReportedMatch();
-    const fs::path saves = home / "Documents" / "Kestrove" / "Saves";
-    std::error_code error;
-    fs::create_directories(saves, error);
-    const fs::path mirror = home / "maker_edits";
-    fs::create_directories(mirror, error);
-    CCricket* savedGame = g_cricket;
-    CCricket game;
-    g_cricket = &game;
-    const std::string savedFolder = g_saveFolder;
-    const std::string savedHistory = g_playerHistoryFolder;
-    g_saveFolder = saves.string();
-    g_playerHistoryFolder = mirror.string();
+    xvfb::CareerHome career(home);
+    CCricket& game = career.game();
     const story_links::Fonts fonts;
-    if (!loadDefaultWorld(mirror.c_str(), 29)) {
+    if (!loadDefaultWorld(career.edits().c_str(), 29)) {
         g_reported.problem = "the default world did not load";
     } else {
         game = CCricket();
@@ -118,10 +109,6 @@ void writeReportedMatchCareer(const fs::path& home)
                 g_reported.problem = "the career could not be saved";
         }
     }
-    resetDatabase();
-    g_saveFolder = savedFolder;
-    g_playerHistoryFolder = savedHistory;
-    g_cricket = savedGame;
 }
 
 // The scorecard's clicks. Tabs of a twenty-over match at y 97: Summary 223,
