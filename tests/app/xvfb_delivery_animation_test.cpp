@@ -16,15 +16,7 @@ namespace fs = std::filesystem;
 // saved career loaded, "Continue" through today's fixtures, a squad player
 // dragged onto the team sheet, and "Continue".
 const char* const kToPreMatch = R"SH(
-wait_log 'Screen 103'
-click 522 661
-pause 1
-click 307 445
-wait_log 'Loaded saved game' 90
-wait_log 'Screen 105' 30
-continue_until 113
-continue_until 123
-pause 1
+to_team_sheet
 drag 300 380 850 362
 wait_log 'placed in slot' 20
 continue_until 117

@@ -172,6 +172,19 @@ continue_until() {
     j=0; while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ] && [ $j -lt 20 ]; do sleep 0.1; j=$((j+1)); done
   done
 }
+# The saved career loaded from the title screen ("Load Game" at (522, 661),
+# the save at (307, 445)) and "Continue" through today's fixtures to the
+# side's team sheet.
+to_team_sheet() {
+  wait_log 'Screen 103'
+  click 522 661; pause 1
+  click 307 445
+  wait_log 'Loaded saved game' 90
+  wait_log 'Screen 105' 30
+  continue_until 113
+  continue_until 123
+  pause 1
+}
 # A click in a dialog, which reacts within a tick: held as long as a click,
 # with a shorter wait after it.
 tap() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.08; xdotool mouseup 1; sleep 0.15; }

@@ -25,15 +25,7 @@ namespace {
 // spot 2 (95, 361) opens the editor only in the fielding view and lies on
 // no control in the batting view; "Cancel" is at (755, 672).
 const char* const kToFieldingMatch = R"SH(
-wait_log 'Screen 103'
-click 522 661
-pause 1
-click 307 445
-wait_log 'Loaded saved game' 90
-wait_log 'Screen 105' 30
-continue_until 113
-continue_until 123
-pause 1
+to_team_sheet
 continue_until 117
 wait_log 'Screen 117'
 click 760 651

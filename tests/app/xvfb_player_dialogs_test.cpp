@@ -18,15 +18,7 @@ namespace fs = std::filesystem;
 // Title screen to the pre-match screen: the saved career loaded, "Continue"
 // through today's fixtures and the team sheet.
 const char* const kToMatchScreen = R"SH(
-wait_log 'Screen 103'
-click 522 661
-pause 1
-click 307 445
-wait_log 'Loaded saved game' 90
-wait_log 'Screen 105' 30
-continue_until 113
-continue_until 123
-pause 1
+to_team_sheet
 continue_until 117
 click 760 651
 pause 1

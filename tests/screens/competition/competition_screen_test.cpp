@@ -31,7 +31,7 @@
 #include "people/team.h"
 #include "screens/competition/competition_screen.h"
 #include "screens/competition/competition_views.h"
-#include "screens/competition/draw_list_probe.h"
+#include "gui/draw_list_probe.h"
 #include "stats/player_rankings.h"
 
 namespace {

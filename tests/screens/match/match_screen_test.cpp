@@ -16,6 +16,7 @@
 #include "app/startup.h"
 #include "career/cricket.h"
 #include "data/default_world.h"
+#include "gui/draw_list_probe.h"
 #include "gui/shell_fixture.h"
 #include "gui/sprite.h"
 #include "match/match.h"
@@ -29,14 +30,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool hasText(const CDrawList& list, const std::string& text)
-{
-    for (const CDrawTextItem& item : list.texts())
-        if (item.text == text)
-            return true;
-    return false;
-}
 
 class MatchScreenTest : public ShellTest {
 protected:

@@ -14,17 +14,10 @@
 #include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/player_dialog.h"
 #include "screens/match/field_editor_dialog.h"
+#include "gui/draw_list_probe.h"
 #include "screens/match/match_screen_fixture.h"
 
 namespace {
-
-bool hasText(const CDrawList& list, const std::string& text)
-{
-    for (const CDrawTextItem& item : list.texts())
-        if (item.text == text)
-            return true;
-    return false;
-}
 
 class PlanEditorDialogsTest : public MatchScreenFixture {
 protected:

@@ -13,6 +13,7 @@
 #include "data/tables.h"
 #include "app/startup.h"
 #include "gui/draw_list.h"
+#include "gui/draw_list_probe.h"
 #include "gui/sprite.h"
 #include "gui/lists.h"
 #include "match/bowl_plan.h"
@@ -28,22 +29,6 @@
 namespace {
 
 using PlayerDialogTest = MatchScreenFixture;
-
-const CDrawTextItem* textAt(const CDrawList& list, int x, int y)
-{
-    for (const CDrawTextItem& t : list.texts())
-        if (t.x == x && t.y == y)
-            return &t;
-    return nullptr;
-}
-
-bool hasText(const CDrawList& list, const std::string& text)
-{
-    for (const CDrawTextItem& t : list.texts())
-        if (t.text == text)
-            return true;
-    return false;
-}
 
 // The colour of the last filled square centred on (cx, cy).
 int squareColour(const CDrawList& list, int cx, int cy)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gui/draw_list.h"
+#include "gui/draw_list_probe.h"
 #include "gui/lists.h"
 #include "people/player.h"
 #include "screens/match/match_screen_fixture.h"
@@ -23,22 +24,6 @@ std::vector<CDrawTextItem> rowTexts(const CDrawList& list, int y)
         if (t.y == y)
             row.push_back(t);
     return row;
-}
-
-const CDrawTextItem* textAt(const CDrawList& list, int x, int y)
-{
-    for (const CDrawTextItem& t : list.texts())
-        if (t.x == x && t.y == y)
-            return &t;
-    return nullptr;
-}
-
-bool hasText(const CDrawList& list, const std::string& text)
-{
-    for (const CDrawTextItem& t : list.texts())
-        if (t.text == text)
-            return true;
-    return false;
 }
 
 int rectsOnRow(const CDrawList& list, int y1)

@@ -12,7 +12,7 @@
 #include "gui/shell_fixture.h"
 #include "people/country.h"
 #include "people/player.h"
-#include "screens/competition/draw_list_probe.h"
+#include "gui/draw_list_probe.h"
 #include "screens/rankings/rankings_rows.h"
 #include "screens/rankings/rankings_screen.h"
 #include "stats/player_rankings.h"

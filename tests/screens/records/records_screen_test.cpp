@@ -9,7 +9,7 @@
 #include "app/navigation_globals.h"
 #include "data/tables.h"
 #include "gui/shell_fixture.h"
-#include "screens/competition/draw_list_probe.h"
+#include "gui/draw_list_probe.h"
 #include "screens/records/records_screen.h"
 #include "stats/records_basin.h"
 

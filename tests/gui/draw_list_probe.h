@@ -14,6 +14,11 @@ inline const CDrawTextItem* findText(const CDrawList& list, const std::string& t
     return nullptr;
 }
 
+inline bool hasText(const CDrawList& list, const std::string& text)
+{
+    return findText(list, text) != nullptr;
+}
+
 inline const CDrawTextItem* textAt(const CDrawList& list, int x, int y)
 {
     for (const CDrawTextItem& item : list.texts())
