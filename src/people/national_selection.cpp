@@ -72,26 +72,9 @@ bool autoSelectSquad(CCountry& side)
 bool dropPlayerOnSheet(CCountry& side, int32_t player, int32_t slot)
 {
     int32_t format = 0;
-    if (!currentFormat(side, format) || !isSlot(slot) || player < 0)
+    if (!currentFormat(side, format))
         return false;
-    int32_t* xi = side.mi_xi[format];
-    int32_t* roles = side.mi_roleSlots[format];
-    for (int j = 0; j < kXiSlots; ++j) {
-        if (xi[j] == player && j != slot) {
-            // The roles hold player indices, so they stay with their players.
-            xi[j] = xi[slot];
-            xi[slot] = player;
-            return true;
-        }
-    }
-    const int32_t occupant = xi[slot];
-    if (occupant >= 0 && occupant != player) {
-        for (int r = 0; r < kRoleSlots; ++r)
-            if (roles[r] == occupant)
-                roles[r] = player;
-    }
-    xi[slot] = player;
-    return true;
+    return placeOnTeamSheet(side.mi_xi[format], side.mi_roleSlots[format], player, slot);
 }
 
 bool assignSheetRole(CCountry& side, int32_t slot, int32_t item)

@@ -192,6 +192,26 @@ int32_t positionIn(const std::vector<int32_t>& eleven, int32_t player, int32_t f
 
 } // namespace
 
+bool placeOnTeamSheet(int32_t* xi, int32_t* roles, int32_t player, int32_t slot)
+{
+    if (xi == nullptr || roles == nullptr || slot < 0 || slot >= kXiSlots || player < 0)
+        return false;
+    for (int j = 0; j < kXiSlots; ++j) {
+        if (xi[j] == player && j != slot) {
+            xi[j] = xi[slot];
+            xi[slot] = player;
+            return true;
+        }
+    }
+    if (xi[slot] != player) {
+        for (int r = 0; r < kRoleSlots; ++r)
+            if (roles[r] == xi[slot])
+                roles[r] = player;
+        xi[slot] = player;
+    }
+    return true;
+}
+
 bool isIdInList(int32_t id, std::vector<int32_t> list)
 {
     return containsInt(list, id);

@@ -33,5 +33,14 @@ void gatherPlayingXiPool(CXiPool& pool, int32_t sideId, int32_t format, int32_t 
 // holds fewer than eleven players. Returns out.
 int32_t* choosePlayingXi(int32_t* out, CXiPool& pool, int32_t format, int32_t groundId);
 
+// A player dropped on slot `slot` (0..10) of a team sheet (eleven players in
+// batting order, -1 empty) with its four roles (player indices, -1 none), as
+// the club and country screens do it: a player already on the sheet swaps
+// places with the slot's occupant (the roles stay with their players);
+// anyone else takes the slot and every role the occupant held, which on an
+// empty slot is every role nobody holds. False for a slot outside the sheet
+// or a negative player.
+bool placeOnTeamSheet(int32_t* xi, int32_t* roles, int32_t player, int32_t slot);
+
 // True when the id stands in the list.
 bool isIdInList(int32_t id, std::vector<int32_t> list);

@@ -115,13 +115,15 @@ TEST_F(NationalSelectionTest, DroppingOnTheSheetSwapsOrHandsOverRoles)
     EXPECT_EQ(20, roles()[0]);
     EXPECT_EQ(3, roles()[1]);
 
-    // An empty slot hands over no role, even the unfilled ones.
+    // An empty slot hands over every role nobody holds, and only those.
     xi()[5] = -1;
     roles()[1] = -1;
     ASSERT_TRUE(dropPlayerOnSheet(side(), 21, 5));
     EXPECT_EQ(21, xi()[5]);
-    EXPECT_EQ(-1, roles()[1]);
-    EXPECT_NE(21, roles()[2]);
+    EXPECT_EQ(21, roles()[1]);
+    EXPECT_EQ(20, roles()[0]);
+    EXPECT_EQ(9, roles()[2]);
+    EXPECT_EQ(10, roles()[3]);
 
     // Out of range: nothing changes.
     EXPECT_FALSE(dropPlayerOnSheet(side(), 22, 11));

@@ -167,23 +167,7 @@ void dropDraggedPlayer(int x, int y)
     const int32_t f = team->mi_xiFormat;
     if (slot < 0 || slot > 10 || f < 0 || f >= kFormats)
         return;
-    int32_t* xi = team->mi_xi[f];
-    int32_t from = -1;
-    for (int i = 0; i < kXiSlots; ++i)
-        if (xi[i] == g_dragPlayer && i != slot)
-            from = i;
-    bool alreadyHere = xi[slot] == g_dragPlayer;
-    if (from >= 0) {
-        xi[from] = xi[slot];
-        xi[slot] = g_dragPlayer;
-    } else if (!alreadyHere) {
-        // Every role the replaced player held passes to the newcomer; on an
-        // empty slot that is every role nobody holds.
-        for (int32_t& role : team->mi_roleSlots[f])
-            if (role == xi[slot])
-                role = g_dragPlayer;
-        xi[slot] = g_dragPlayer;
-    }
+    placeOnTeamSheet(team->mi_xi[f], team->mi_roleSlots[f], g_dragPlayer, slot);
     logMessage("Team sheet: player %d in slot %d", g_dragPlayer, slot);
     countClubXiProblems();
     teamScreen_draw();
