@@ -284,6 +284,20 @@ void showTeamScreenTab()
     teamScreen_draw();
 }
 
+bool isClubTab(int32_t tab)
+{
+    switch (tab) {
+    case kClubTabTeamSelection:
+    case kClubTabFixtures:
+    case kClubTabSchedule:
+    case kClubTabFinances:
+    case kClubTabTransfers:
+    case kClubTabInformation:
+    case kClubTabRecords: return true;
+    default: return false;
+    }
+}
+
 void teamScreen_enter()
 {
     g_clickArmed = 0;
@@ -395,11 +409,10 @@ void teamScreen_enter()
     c.formatSelector->addItem("Int T20", 6);
     static const char* const teamButtons[] = {"First Class Team", "Limited Overs Team", "T20 Team"};
     for (int i = 0; i < 3; ++i) {
-        c.formatTeams[i] = make<CButton>(teamButtons[i], nullptr, 4, 165 + 25 * i, 143, 23);
-        if (classic)
-            c.formatTeams[i]->hide();
-        else
-            c.formatTeams[i]->hide();  // shown by the Team Selection tab
+        // Stacked in the free corner above the tabs, clear of the
+        // navigation bar that fills the screen's left column.
+        c.formatTeams[i] = make<CButton>(teamButtons[i], nullptr, 165, 6 + 25 * i, 143, 23);
+        c.formatTeams[i]->hide(); // shown by the Team Selection tab
     }
     c.scopeSelector = make<CDropDownListBox>("", nullptr, 200, 190, 100, 25);
     if (kind == TEAM_KIND_SECOND_XI) {
@@ -527,6 +540,10 @@ void teamScreen_enter()
             }
         }
     }
+    // A tab code that names no tab (a coach saved with an unknown tab)
+    // opens the team selection rather than an empty page.
+    if (!isClubTab(g_teamScreenTab))
+        g_teamScreenTab = kClubTabTeamSelection;
     const int32_t season = g_cricket ? g_cricket->mo_date.mi_season : 374;
     if (g_teamScreenTab == kClubTabFixtures || g_teamScreenTab == kClubTabSchedule) {
         buildSeasonSelectors();

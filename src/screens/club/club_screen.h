@@ -142,6 +142,8 @@ void teamScreen_draw();
 void teamScreen_overlay();
 void teamScreen_leave();
 void showTeamScreenTab();
+// True for the codes of the seven tabs.
+bool isClubTab(int32_t tab);
 
 // Lists (club_lists.cpp).
 void rebuildSquadRows();

@@ -239,6 +239,35 @@ TEST_F(ClubScreen, TeamSelectionTabDrawsTheTableSheetAndKey)
     EXPECT_EQ(names, 13);
 }
 
+TEST_F(ClubScreen, OpensOnTheSquadWithEveryWidgetClearOfTheNavigationBar)
+{
+    // A coach whose saved tab names no tab (as the screen once saved before
+    // any tab was chosen) still opens on the listed squad.
+    const int32_t savedTab = g_teamScreenTab;
+    db_coaches[0].mb_teamScreenSaved = 1;
+    db_coaches[0].mi_teamScreenTab = 0;
+    db_coaches[0].mi_teamScreenView = 5095;
+    teamScreen_enter();
+    EXPECT_EQ(g_teamScreenTab, kClubTabTeamSelection);
+    ASSERT_NE(g_clubControls.sectionHeader, nullptr);
+    EXPECT_EQ(std::string(g_clubControls.sectionHeader->ms_caption), "Team Selection");
+    EXPECT_EQ(g_squadRowCount, 15);
+    EXPECT_FALSE(drawn("No players available to select"));
+    EXPECT_EQ(std::count_if(g_teamScreenDrawList.texts().begin(), g_teamScreenDrawList.texts().end(),
+                            [](const CDrawTextItem& item) { return item.x == 242; }),
+              13);
+    // The navigation bar holds the left column up to x 147: no widget shown
+    // on the club screen, the format team buttons included, reaches into it.
+    for (const CGUIObject* w : g_teamScreenWidgets.mvp_widgets)
+        if (w->mb_visible)
+            EXPECT_GE(w->mi_x, 150) << w->ms_caption;
+    for (const CButton* b : g_clubControls.formatTeams) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->mb_visible);
+    }
+    g_teamScreenTab = savedTab;
+}
+
 TEST_F(ClubScreen, OtherTabsDrawTheirPanels)
 {
     club().mi_salaryBudget = 5000;
