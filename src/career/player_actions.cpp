@@ -324,19 +324,19 @@ std::vector<CPlayerAction> buildPlayerActions(int32_t player)
             const int32_t* c = side->mi_captains;
             const bool retired[3] = {p.mb_retiredTest != 0, p.mb_retiredOdi != 0, p.mb_retiredT20i != 0};
             if (c[0] == -1 && c[1] == -1 && c[2] == -1 && !retired[0] && !retired[1] && !retired[2])
-                add(items, "Appoint as captain for all formats", ACTION_APPOINT_ALL);
+                add(items, "Appoint as captain for all formats", ACTION_SIDE_APPOINT_ALL);
             static const char* const kAppoint[3] = {"Appoint as Test captain", "Appoint as One Day captain",
                                                     "Appoint as T20 captain"};
             static const char* const kSack[3] = {"Sack as Test captain", "Sack as One Day captain",
                                                  "Sack as T20 captain"};
             for (int f = 0; f < 3; ++f)
                 if (c[f] == -1 && !retired[f])
-                    add(items, kAppoint[f], ACTION_APPOINT_ALL + 1 + f);
+                    add(items, kAppoint[f], ACTION_SIDE_APPOINT_ALL + 1 + f);
             if (c[0] == player && c[1] == player && c[2] == player)
-                add(items, "Sack as captain for all formats", ACTION_SACK_ALL);
+                add(items, "Sack as captain for all formats", ACTION_SIDE_SACK_ALL);
             for (int f = 0; f < 3; ++f)
                 if (c[f] == player)
-                    add(items, kSack[f], ACTION_SACK_ALL + 1 + f);
+                    add(items, kSack[f], ACTION_SIDE_SACK_ALL + 1 + f);
             if (const CCountry* own = sideOfId(p.mi_nationality);
                 own != nullptr && own->mb_contractsLocked == 0 && own->mb_usesCentralContracts == 1) {
                 const bool contracted = std::find(own->mi_centralContracts.begin(), own->mi_centralContracts.end(),
@@ -433,60 +433,103 @@ bool changeCentralContract(int32_t player, int32_t code)
     return false;
 }
 
-void applyCaptaincyAction(int32_t player, int32_t code)
+bool isCaptaincyAction(int32_t code)
+{
+    return (code >= ACTION_APPOINT_ALL && code <= ACTION_SACK_ALL + 3) ||
+           (code >= ACTION_SIDE_APPOINT_ALL && code <= ACTION_SIDE_SACK_ALL + 3);
+}
+
+namespace {
+
+// True when the player holds the captaincy that a sacking of `format`
+// (0 all formats, else the slot format - 1) names: every slot for all
+// formats, else that slot.
+bool holdsCaptaincy(const int32_t* captains, int32_t player, int32_t format)
+{
+    if (format == 0)
+        return captains[0] == player && captains[1] == player && captains[2] == player;
+    return captains[format - 1] == player;
+}
+
+void applyClubCaptaincy(CTeam& club, int32_t player, int32_t code)
 {
     const bool valid = isValidPlayer(player);
-    if (CTeam* club = clubOfId(userClubId())) {
-        switch (code) {
-        case 10:
-        case 11:
-        case 12: club->appointCaptain(player, code - 10); break;
-        case 13:
-            if (valid) {
-                club->mi_captains[2] = player;
-                postSlotNews(NEWS_T20_CAPTAIN_APPOINTED, player, club->mi_id, true);
-            }
-            break;
-        case 14:
-        case 15: club->removeCaptain(player, code - 14, 1); break;
-        case 16:
-        case 17:
-            if (valid) {
-                club->mi_captains[code - 15] = -1;
-                postSlotNews(code == 16 ? NEWS_ONE_DAY_CAPTAIN_SACKED : NEWS_T20_CAPTAIN_SACKED, player, club->mi_id,
-                             true);
-                db_players[static_cast<size_t>(player)].mf_morale = 0.0f;
-            }
-            break;
-        default: break;
-        }
+    if (code >= ACTION_SACK_ALL && !holdsCaptaincy(club.mi_captains, player, code - ACTION_SACK_ALL)) {
+        logMessage("Captaincy: player %d does not hold the captaincy %d of club %d", player, code, club.mi_id);
+        return;
     }
-    if (CCountry* side = sideOfId(userCountryId())) {
-        switch (code) {
-        case 10:
-        case 11:
-        case 12: side->appointCaptain(player, code - 10); break;
-        case 13:
-            if (valid) {
-                side->mi_captains[2] = player;
-                postSlotNews(NEWS_T20_CAPTAIN_APPOINTED, player, side->mi_id, false);
-            }
-            break;
-        case 14:
-        case 15:
-        case 16: side->removeCaptain(1, code - 14, player); break;
-        case 17:
-            if (valid) {
-                if (side->mi_captains[2] != -1)
-                    addPlayerExtra(side->mi_captains[2], side->mi_id, 2);
-                side->mi_captains[2] = -1;
-                postSlotNews(NEWS_T20_CAPTAIN_SACKED, player, side->mi_id, false);
-                CPlayer& p = db_players[static_cast<size_t>(player)];
-                p.mf_morale = std::clamp(p.mf_morale - 25.0f, 0.0f, 99.9f);
-            }
-            break;
-        default: break;
+    switch (code) {
+    case 10:
+    case 11:
+    case 12: club.appointCaptain(player, code - 10); break;
+    case 13:
+        if (valid) {
+            club.mi_captains[2] = player;
+            postSlotNews(NEWS_T20_CAPTAIN_APPOINTED, player, club.mi_id, true);
         }
+        break;
+    case 14:
+    case 15: club.removeCaptain(player, code - 14, 1); break;
+    case 16:
+    case 17:
+        if (valid) {
+            club.mi_captains[code - 15] = -1;
+            postSlotNews(code == 16 ? NEWS_ONE_DAY_CAPTAIN_SACKED : NEWS_T20_CAPTAIN_SACKED, player, club.mi_id, true);
+            db_players[static_cast<size_t>(player)].mf_morale = 0.0f;
+        }
+        break;
+    default: break;
+    }
+}
+
+void applySideCaptaincy(CCountry& side, int32_t player, int32_t code)
+{
+    const bool valid = isValidPlayer(player);
+    if (code >= ACTION_SIDE_SACK_ALL &&
+        !holdsCaptaincy(side.mi_captains, player, code - ACTION_SIDE_SACK_ALL)) {
+        logMessage("Captaincy: player %d does not hold the captaincy %d of side %d", player, code, side.mi_id);
+        return;
+    }
+    switch (code - (ACTION_SIDE_APPOINT_ALL - ACTION_APPOINT_ALL)) {
+    case 10:
+    case 11:
+    case 12: side.appointCaptain(player, code - ACTION_SIDE_APPOINT_ALL); break;
+    case 13:
+        if (valid) {
+            side.mi_captains[2] = player;
+            postSlotNews(NEWS_T20_CAPTAIN_APPOINTED, player, side.mi_id, false);
+        }
+        break;
+    case 14:
+    case 15:
+    case 16: side.removeCaptain(1, code - ACTION_SIDE_SACK_ALL, player); break;
+    case 17:
+        if (valid) {
+            addPlayerExtra(side.mi_captains[2], side.mi_id, 2);
+            side.mi_captains[2] = -1;
+            postSlotNews(NEWS_T20_CAPTAIN_SACKED, player, side.mi_id, false);
+            CPlayer& p = db_players[static_cast<size_t>(player)];
+            p.mf_morale = std::clamp(p.mf_morale - 25.0f, 0.0f, 99.9f);
+        }
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void applyCaptaincyAction(int32_t player, int32_t code)
+{
+    if (code >= ACTION_APPOINT_ALL && code <= ACTION_SACK_ALL + 3) {
+        if (CTeam* club = clubOfId(userClubId()))
+            applyClubCaptaincy(*club, player, code);
+        else
+            logMessage("Captaincy: the user's coach has no club");
+    } else if (code >= ACTION_SIDE_APPOINT_ALL && code <= ACTION_SIDE_SACK_ALL + 3) {
+        if (CCountry* side = sideOfId(userCountryId()))
+            applySideCaptaincy(*side, player, code);
+        else
+            logMessage("Captaincy: the user's coach has no national side");
     }
 }
 

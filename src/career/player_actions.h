@@ -22,13 +22,15 @@ enum : int32_t {
     ACTION_REMOVE_CENTRAL_CONTRACT = 7,
     ACTION_SET_COMPARISON = 8,
     ACTION_COMPARE = 9,
-    ACTION_APPOINT_ALL = 10,   // 11..13 first-class / Test, one-day, twenty-over
+    ACTION_APPOINT_ALL = 10,   // the user's club; 11..13 first-class, one-day, twenty-over
     ACTION_SACK_ALL = 14,      // 15..17 the same formats
     ACTION_SCOUTING = 20,
     ACTION_ADD_TO_U19_SQUAD = 21,
     ACTION_DROP_FROM_U19_SQUAD = 22,
     ACTION_ADD_TO_A_SQUAD = 23,
     ACTION_DROP_FROM_A_SQUAD = 24,
+    ACTION_SIDE_APPOINT_ALL = 30, // the user's national side; 31..33 Test, one-day, twenty-over
+    ACTION_SIDE_SACK_ALL = 34,    // 35..37 the same formats
     ACTION_PROMOTE_FIRST_XI = 500,
     ACTION_SECOND_XI = 501,
     ACTION_DEMOTE_U19 = 502,
@@ -58,6 +60,8 @@ void forgetComparisonOfOtherCareer();
 // The user's coach's club id and international side id; 0 when he has none
 // (or there is no valid coach).
 int32_t userClubId();
+// True for the captaincy codes of the club (10..17) and of the side (30..37).
+bool isCaptaincyAction(int32_t code);
 int32_t userCountryId();
 
 // The senior club of a 2nd XI or U19 side, else the club itself.
@@ -91,7 +95,8 @@ int32_t releaseFromUserClub(int32_t player);
 bool changeNationalSquad(int32_t player, int32_t code);
 // Gives (6) or takes (7) a central contract; returns whether it succeeded.
 bool changeCentralContract(int32_t player, int32_t code);
-// Captaincy codes 10..17 on the user's club and the user's national side.
+// Captaincy: codes 10..17 act on the user's club only, 30..37 on his national
+// side only; a sacking clears a slot only when the player holds it.
 void applyCaptaincyAction(int32_t player, int32_t code);
 // Scouting: the watched-player entry of kind 1.
 bool isPlayerWatched(int32_t player);

@@ -258,40 +258,71 @@ TEST_F(PlayerActions, SquadPairsFollowMembershipAndRetirement)
     EXPECT_EQ(find(items, 6), nullptr);
 }
 
-TEST_F(PlayerActions, CaptaincyOnClubAndSide)
+TEST_F(PlayerActions, CaptaincyActsOnTheSideTheItemNames)
 {
-    applyCaptaincyAction(3, 10);
-    for (int f = 0; f < 3; ++f) {
-        EXPECT_EQ(team(1001).mi_captains[f], 3);
-        EXPECT_EQ(side(1).mi_captains[f], 3);
-    }
-    std::vector<int32_t> got = codes(3);
-    EXPECT_EQ(std::count(got.begin(), got.end(), 14), 2);
-    EXPECT_EQ(std::count(got.begin(), got.end(), 17), 2);
-
-    db_players[3].mf_morale = 60.0f;
-    applyCaptaincyAction(3, 17);
-    EXPECT_EQ(team(1001).mi_captains[2], -1);
-    EXPECT_EQ(side(1).mi_captains[2], -1);
-    EXPECT_FLOAT_EQ(db_players[3].mf_morale, 0.0f); // the club's sacking sets it to 0 first
-    EXPECT_TRUE(db_players[3].hasExtra(41));
-
     const auto kinds = [] {
         std::vector<int32_t> out;
         for (const CCoachMessage& message : db_coaches[0].mc_messages)
             out.push_back(message.mi_kind);
         return out;
     };
+    // The club's item appoints for the club alone, the side's for the side.
+    applyCaptaincyAction(3, ACTION_APPOINT_ALL);
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_EQ(team(1001).mi_captains[f], 3);
+        EXPECT_EQ(side(1).mi_captains[f], -1);
+    }
+    applyCaptaincyAction(4, ACTION_SIDE_APPOINT_ALL);
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_EQ(team(1001).mi_captains[f], 3);
+        EXPECT_EQ(side(1).mi_captains[f], 4);
+    }
+    // The menu offers each side's items under its own codes.
+    std::vector<int32_t> got = codes(3);
+    EXPECT_EQ(std::count(got.begin(), got.end(), ACTION_SACK_ALL + 3), 1);
+    EXPECT_EQ(std::count(got.begin(), got.end(), ACTION_SIDE_SACK_ALL + 3), 0);
+    got = codes(4);
+    EXPECT_EQ(std::count(got.begin(), got.end(), ACTION_SACK_ALL + 3), 0);
+    EXPECT_EQ(std::count(got.begin(), got.end(), ACTION_SIDE_SACK_ALL + 3), 1);
+
+    // A sacking of a player who does not hold the slot changes nothing,
+    // on either side.
+    db_players[4].mf_morale = 60.0f;
+    for (int32_t code : {ACTION_SACK_ALL, ACTION_SACK_ALL + 1, ACTION_SACK_ALL + 2, ACTION_SACK_ALL + 3})
+        applyCaptaincyAction(4, code);
+    for (int32_t code :
+         {ACTION_SIDE_SACK_ALL, ACTION_SIDE_SACK_ALL + 1, ACTION_SIDE_SACK_ALL + 2, ACTION_SIDE_SACK_ALL + 3})
+        applyCaptaincyAction(3, code);
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_EQ(team(1001).mi_captains[f], 3);
+        EXPECT_EQ(side(1).mi_captains[f], 4);
+    }
+    EXPECT_FLOAT_EQ(db_players[4].mf_morale, 60.0f);
+
+    // The holder's sackings clear his own slots only.
+    applyCaptaincyAction(3, ACTION_SACK_ALL + 3);
+    EXPECT_EQ(team(1001).mi_captains[2], -1);
+    EXPECT_EQ(side(1).mi_captains[2], 4);
+    EXPECT_FLOAT_EQ(db_players[3].mf_morale, 0.0f);
+    applyCaptaincyAction(4, ACTION_SIDE_SACK_ALL + 3);
+    EXPECT_EQ(side(1).mi_captains[2], -1);
+    EXPECT_EQ(team(1001).mi_captains[0], 3);
+    EXPECT_FLOAT_EQ(db_players[4].mf_morale, 35.0f);
+    EXPECT_TRUE(db_players[4].hasExtra(41)); // his former captaincy
     const std::vector<int32_t> sacked = kinds();
-    EXPECT_EQ(std::count(sacked.begin(), sacked.end(), 9208), 2);
-    applyCaptaincyAction(9, 13);
+    EXPECT_EQ(std::count(sacked.begin(), sacked.end(), NEWS_T20_CAPTAIN_SACKED), 2);
+
+    // The T20 slot set directly, on the side the code names.
+    applyCaptaincyAction(9, ACTION_APPOINT_ALL + 3);
     EXPECT_EQ(team(1001).mi_captains[2], 9);
-    EXPECT_EQ(side(1).mi_captains[2], 9);
+    EXPECT_EQ(side(1).mi_captains[2], -1);
+    applyCaptaincyAction(10, ACTION_SIDE_APPOINT_ALL + 3);
+    EXPECT_EQ(side(1).mi_captains[2], 10);
+    EXPECT_EQ(team(1001).mi_captains[2], 9);
     const std::vector<int32_t> filed = kinds();
-    EXPECT_EQ(std::count(filed.begin(), filed.end(), 9204), 2);
-    EXPECT_EQ(std::count(filed.begin(), filed.end(), 9201), 2); // all formats appointed at the start
+    EXPECT_EQ(std::count(filed.begin(), filed.end(), NEWS_T20_CAPTAIN_APPOINTED), 2);
     // An index outside the table changes nothing.
-    applyCaptaincyAction(500, 13);
+    applyCaptaincyAction(500, ACTION_APPOINT_ALL + 3);
     EXPECT_EQ(team(1001).mi_captains[2], 9);
 }
 

@@ -679,7 +679,7 @@ void chooseProfileAction(int32_t code)
         closeMenu();
         return;
     default:
-        if (code >= ACTION_APPOINT_ALL && code <= ACTION_SACK_ALL + 3) {
+        if (isCaptaincyAction(code)) {
             applyCaptaincyAction(player, code);
             buildPlayerActionsMenu();
         }
