@@ -110,7 +110,8 @@ int32_t rankPosition(int32_t table, int32_t side)
         return 1;
     CCompetition& c = getCompetition(getCompetitionIndex(table));
     c.sortStandings();
-    return c.findStandingsRow(side) + 1;
+    // A side without a row in the table starts from the top position.
+    return std::max(c.findStandingsRow(side), 0) + 1;
 }
 
 int32_t baseCountry(int32_t side)

@@ -264,12 +264,10 @@ void recordInternationalResult(CSeries& series, int32_t winner, int32_t result)
         const bool oneWon = winner == side1;
         coachAfterMatch(country1, country2, formatCode, oneWon ? 1 : 2, oneWon ? 1 : 2);
         coachAfterMatch(country2, country1, formatCode, oneWon ? 2 : 1, oneWon ? 2 : 1);
-    } else if (result == 3) {
-        coachAfterMatch(country1, country2, formatCode, 4, 3);
-        coachAfterMatch(country2, country1, formatCode, 4, 3);
-    } else if (result == 4) {
-        coachAfterMatch(country1, country2, formatCode, 3, 4);
-        coachAfterMatch(country2, country1, formatCode, 3, 4);
+    } else if (result == 3 || result == 4) {
+        // The coach's record counts a tie (3) and a draw (4) under their own codes.
+        coachAfterMatch(country1, country2, formatCode, result, result);
+        coachAfterMatch(country2, country1, formatCode, result, result);
     }
 
     if (series.mi_played == series.mi_matches) {

@@ -182,6 +182,9 @@ TEST_F(TourTest, OneDaySeriesCountsBothKindsAndTwentyOverToursUse503)
     // A twenty-over tour with an ODI event (no fixture) and a tour game with
     // no club to play: only the real fixtures count.
     startLogCapture();
+    for (CCompetition& c : db_competitions)
+        if (c.mi_id == 509)
+            std::erase_if(c.mvo_standings, [](const CStandingsRow& r) { return r.mi_team == kHost; });
     CTour& t20 = addTour(2, {event(7, 0, 11), event(14, 2, 11), event(13, 4)});
     t20.startSeries();
     t20.generateFixtures();
@@ -191,6 +194,9 @@ TEST_F(TourTest, OneDaySeriesCountsBothKindsAndTwentyOverToursUse503)
     EXPECT_EQ(602, db_series[1].mi_id);
     EXPECT_EQ(1, db_series[1].mi_matches);
     EXPECT_EQ((std::vector<int32_t>{-50}), roundsOf(602));
+    // The host has no row in the twenty-over table: he starts at rank 1.
+    EXPECT_EQ(1, db_tours.back().mi_hostStartRank);
+    EXPECT_EQ(1, db_tours.back().mi_visitorStartRank);
     for (const CFixture& f : db_fixtures)
         EXPECT_NE(13, f.mi_compo);
 }

@@ -11,6 +11,7 @@
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "people/country.h"
+#include "people/staff.h"
 #include "stats/team_rankings.h"
 
 namespace {
@@ -183,6 +184,26 @@ TEST_F(TeamRankingsTest, RecordingAMatchCountsSeriesAndRows)
     EXPECT_EQ(1, pairing.mi_played);
     EXPECT_EQ(0, pairing.mi_wins1);
     EXPECT_EQ(1, row(kOdiRankingTable, kB).mi_won);
+}
+
+TEST_F(TeamRankingsTest, CoachRecordsCountTiesAndDrawsUnderTheirOwnCodes)
+{
+    std::vector<CStaff> savedStaff = std::move(db_staff);
+    db_staff.assign(1, CStaff());
+    db_staff[0].mi_id = 5;
+    db_countries[0].mi_coach = 5;
+    // Result 3 a tie, 4 a draw, in a one-day (group 1) and a Test (group 0) series.
+    const struct {
+        int32_t format, result, group, counter;
+    } cases[] = {{1, 3, 1, COACH_TIED}, {0, 4, 0, COACH_DRAWN}};
+    for (const auto& c : cases) {
+        CSeries s = series(c.format, kA, kB);
+        recordInternationalResult(s, 0, c.result);
+        const CCoachRecord& record = db_staff[0].mc_career;
+        EXPECT_EQ(1, record.mi_results[c.group][c.counter]) << c.result;
+        EXPECT_EQ(0, record.mi_results[c.group][c.counter == COACH_TIED ? COACH_DRAWN : COACH_TIED]) << c.result;
+    }
+    db_staff = std::move(savedStaff);
 }
 
 TEST_F(TeamRankingsTest, SideWithoutARowExchangesNothing)
