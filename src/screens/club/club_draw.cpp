@@ -161,7 +161,7 @@ void drawTeamSheet()
             } else if (isAwayWith(*p, 1)) {
                 list.addSprite(spriteAt(154), 955, y1 + 5);
             } else if (isAwayWith(*p, 500)) {
-                name = p->getFullName();
+                name = p->getShortFullName();
                 list.addSprite(spriteAt(9), 955, y1 + 5);
             } else if (p->mb_restedByCountry == 1) {
                 list.addSprite(spriteAt(102), 955, y1 + 5);

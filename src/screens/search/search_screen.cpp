@@ -370,7 +370,7 @@ void drawEntryRow(const CSearchResult& e, int y)
     const bool overview = view == kSearchViewOverview;
     if (e.mi_kind == kSearchPlayer && overview && isValidPlayer(e.mi_id)) {
         const CPlayer& p = db_players[static_cast<size_t>(e.mi_id)];
-        list.addText(192, y, ALIGN_LEFT, kWhite, 1, "%s", p.getFullName());
+        list.addText(192, y, ALIGN_LEFT, kWhite, 1, "%s", p.getShortFullName());
         const int32_t club = p.getCurrentClub();
         if (club > 0 && teamExists(club))
             list.addText(562, y, ALIGN_LEFT, kHighlight, 1, "%s", db_teams[static_cast<size_t>(getTeamIndex(club))].ms_name);

@@ -151,7 +151,12 @@ TEST_F(SearchScreen, NameSearchKindsAndTheFoundCount)
     EXPECT_EQ(g_searchResults.back().mi_kind, kSearchCountry);
     g_searchView = kSearchViewOverview;
     searchScreen_draw();
-    EXPECT_NE(findText(p(0).getFullName()), nullptr);
+    // The player column names him by first name and surname, not initials.
+    std::snprintf(p(0).ms_firstName, sizeof p(0).ms_firstName, "%s", "Hedley");
+    std::snprintf(p(0).ms_initials, sizeof p(0).ms_initials, "%s", "HJ");
+    searchScreen_draw();
+    EXPECT_NE(findText(std::string("Hedley ") + p(0).ms_surname), nullptr);
+    EXPECT_EQ(findText(std::string("HJ ") + p(0).ms_surname), nullptr);
     EXPECT_NE(findText("Unattached"), nullptr);
 }
 
