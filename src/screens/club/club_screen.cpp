@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
@@ -16,6 +17,7 @@
 #include "gui/skin.h"
 #include "people/staff.h"
 #include "people/team.h"
+#include "stats/html_page.h"
 
 int32_t g_shownTeamIndex = 0;
 int32_t g_clubFirstXiId = -1;
@@ -284,6 +286,13 @@ void showTeamScreenTab()
     teamScreen_draw();
 }
 
+std::string clubPicturePath(const char* clubName, const char* extension)
+{
+    // Named after the club, made safe as one file name as the club's web
+    // page is, so that no club name reaches outside the pictures folder.
+    return "graphics/pics/teams/" + sanitiseFileName(clubName) + "." + extension;
+}
+
 bool isClubTab(int32_t tab)
 {
     switch (tab) {
@@ -501,16 +510,10 @@ void teamScreen_enter()
     rebuildSquadRows();
 
     g_teamPictureLoaded = 0;
-    char path[160];
-    snprintf(path, sizeof path, "graphics/pics/teams/%s.bmp", team.ms_name);
     g_teamPicture.mb_reportErrors = 0;
-    if (g_teamPicture.load(path) == 0) {
+    if (g_teamPicture.load(clubPicturePath(team.ms_name, "bmp").c_str()) == 0 ||
+        g_teamPicture.load(clubPicturePath(team.ms_name, "jpg").c_str()) == 0)
         g_teamPictureLoaded = 1;
-    } else {
-        snprintf(path, sizeof path, "graphics/pics/teams/%s.jpg", team.ms_name);
-        if (g_teamPicture.load(path) == 0)
-            g_teamPictureLoaded = 1;
-    }
 
     findClubNextFixtures();
     fillSortSelector(g_squadView);

@@ -5,6 +5,7 @@
 // players in and out, records and general information.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/application.h"
@@ -142,6 +143,8 @@ void teamScreen_draw();
 void teamScreen_overlay();
 void teamScreen_leave();
 void showTeamScreenTab();
+// The club picture's path for the club's name and a file extension.
+std::string clubPicturePath(const char* clubName, const char* extension);
 // True for the codes of the seven tabs.
 bool isClubTab(int32_t tab);
 

@@ -268,6 +268,19 @@ TEST_F(ClubScreen, OpensOnTheSquadWithEveryWidgetClearOfTheNavigationBar)
     g_teamScreenTab = savedTab;
 }
 
+TEST(ClubPicture, PathStaysInThePicturesFolderWhateverTheClubsName)
+{
+    const struct {
+        const char* name;
+        const char* path;
+    } cases[] = {{"Hamwick Town", "graphics/pics/teams/Hamwick Town.bmp"},
+                 {"../../etc/passwd", "graphics/pics/teams/.._.._etc_passwd.bmp"},
+                 {"..", "graphics/pics/teams/__.bmp"},
+                 {"", "graphics/pics/teams/_.bmp"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(clubPicturePath(c.name, "bmp"), c.path) << c.name;
+}
+
 TEST_F(ClubScreen, OtherTabsDrawTheirPanels)
 {
     club().mi_salaryBudget = 5000;
