@@ -36,6 +36,7 @@ constexpr int kLightGrey = 6;
 constexpr int kYellow = 7;
 constexpr int kGrey = 9;
 constexpr int kPale = 10;
+constexpr int kDarkGreen = 13;
 constexpr int kRed = 14;
 constexpr int kNavy = 16;
 constexpr int kDarkRed = 22;
@@ -54,24 +55,34 @@ const CCountry* shownCountry()
     return &db_countries[static_cast<size_t>(g_countryIndex) < db_countries.size() ? static_cast<size_t>(g_countryIndex) : 0];
 }
 
-// The band of a player named (12) or confirmed (9) in a squad of another
-// side of the shown country's family, 0 when he is in none.
-int familySquadBand(int32_t player)
+// The squads of the shown side's family: for the senior, 'A' and U19 sides
+// that are not the side shown, the player's status in their Test, one-day
+// and twenty-over squads. Named sets the colour navy, confirmed red and ends
+// that side's checks; an 'A' or U19 side is passed over when he is not in
+// its Test squad and the colour is already red. True when any squad holds him.
+bool markFamilySquads(int32_t player, int& colour)
 {
-    int band = 0;
+    bool flagged = false;
     const int32_t family[3] = {g_countryFullSideIndex, g_countryASideIndex, g_countryU19SideIndex};
-    for (int32_t other : family) {
+    for (int k = 0; k < 3; ++k) {
+        const int32_t other = family[k];
         if (other < 0 || other == g_countryIndex)
             continue;
         for (int32_t format = 0; format < kFormats; ++format) {
             const int32_t status = CCountry::getSquadStatusOfPlayer(format, other, player);
-            if (status == 2)
-                band = 9;
-            else if (status == 1 && band == 0)
-                band = 12;
+            if (k > 0 && format == 0 && status == 0 && colour == kRed)
+                break;
+            if (status == 1) {
+                colour = kNavy;
+                flagged = true;
+            } else if (status == 2) {
+                colour = kRed;
+                flagged = true;
+                break;
+            }
         }
     }
-    return band;
+    return flagged;
 }
 
 const CGround* groundOf(int32_t id)
@@ -303,50 +314,47 @@ void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, int3
         ++r;
         const CPlayer& p = db_players[static_cast<size_t>(id)];
         const int y = 245 + 25 * r;
-        // Row status.
+        // Row status: who is selected (the club's eleven; the side's eleven
+        // on Team Selection, its squad in the pool), then the colour.
         bool selected = false;
-        if (team) {
-            const int32_t f = team->mi_xiFormat;
-            if (f >= 0 && f < kFormats)
-                for (int k = 0; k < kXiSlots; ++k)
-                    if (team->mi_xi[f][k] == id)
-                        selected = true;
-        }
-        // On the country screen: the eleven on Team Selection, the squad in
-        // the pool, and the squads of the family's other sides.
-        int familyBand = 0;
-        if (side) {
-            if (g_countryScreenPage == kCountryPagePool) {
-                selected = side->isInCurrentSquad(id);
-            } else {
-                const int32_t f = side->mi_xiFormat;
-                if (f >= 0 && f < kFormats)
-                    for (int k = 0; k < kXiSlots; ++k)
-                        if (side->mi_xi[f][k] == id)
-                            selected = true;
-            }
-            familyBand = familySquadBand(id);
-        }
+        const bool pool = side && g_countryScreenPage == kCountryPagePool;
+        const int32_t* eleven = nullptr;
+        if (team && team->mi_xiFormat >= 0 && team->mi_xiFormat < kFormats)
+            eleven = team->mi_xi[team->mi_xiFormat];
+        else if (side && g_countryScreenPage == kCountryPageTeamSelection && side->mi_xiFormat >= 0 &&
+                 side->mi_xiFormat < kFormats)
+            eleven = side->mi_xi[side->mi_xiFormat];
+        if (eleven)
+            selected = std::find(eleven, eleven + kXiSlots, id) != eleven + kXiSlots;
+        else if (pool)
+            selected = side->isInCurrentSquad(id);
         int colour = kWhite;
+        bool flagged = false;
+        if (pool && selected)
+            colour = p.mb_injured ? kLightGrey : kWhite;
+        else if (pool)
+            flagged = markFamilySquads(id, colour);
+        // Unavailable: on the club screen also away on duty or rested by his
+        // country; on the country screen only injury greys a row.
         if (p.mb_injured) {
             colour = kLightGrey;
-        } else if (p.mb_away && country && p.mi_awayKind == 1) {
+        } else if (mode == 0 && p.mb_away && p.mi_awayKind == 1) {
             colour = kLightGrey;
-        } else if (p.mb_away && mode == 0 && p.mi_awayKind == 1) {
-            colour = kLightGrey;
-        } else if (p.mb_away && mode == 0 && (p.mi_awayKind == 500 || p.mi_awayKind == 501)) {
+        } else if (mode == 0 && p.mb_away && (p.mi_awayKind == 500 || p.mi_awayKind == 501)) {
             if (team && (team->mi_class == 1 || team->mi_class == 2))
                 colour = kLightGrey;
-        } else if (p.mb_restedByCountry && mode == 0) {
+        } else if (mode == 0 && p.mb_restedByCountry) {
             colour = kLightGrey;
         }
-        if (colour == kLightGrey)
+        // The name cell.
+        if (colour == kLightGrey) {
             list.addRect(0, 173, y - 2, 399, y + 21, kDarkRed, 0);
-        else if (selected)
-            list.addRect(0, 173, y - 2, 399, y + 21, kNavy, 0);
-        else if (familyBand != 0)
-            list.addRect(0, 173, y - 2, 399, y + 21, familyBand, 0);
-        else {
+        } else if (selected) {
+            list.addRect(0, 173, y - 2, 399, y + 21, side && !pool ? kDarkGreen : kNavy, 0);
+        } else if (flagged) {
+            list.addRect(0, 173, y - 2, 399, y + 21, colour, 0);
+            colour = kGrey;
+        } else {
             list.addRect(1, 173, y - 2, 399, y + 21, 0, 0);
             list.addRect(1, 173, y - 2, 399, y + 21, 0, 0);
         }
@@ -364,7 +372,7 @@ void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, int3
         if (p.mb_injured) {
             marker = 157;
         } else if (p.mb_away) {
-            if (mode <= 1 && p.mi_awayKind == 1) {
+            if (mode == 0 && p.mi_awayKind == 1) {
                 marker = 154;
             } else if (mode == 0 && (p.mi_awayKind == 500 || p.mi_awayKind == 501)) {
                 const int32_t own = p.mi_awayKind == 500 ? 3 : 4;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "app/navigation_globals.h"
 #include "career/cricket.h"
@@ -491,6 +492,16 @@ int rowBand(int r)
     return -1;
 }
 
+// The colour of row r's name (the text at x 242), -1 when none is drawn.
+int nameColour(int r)
+{
+    const int y = 245 + 25 * (r + 1);
+    for (const CDrawTextItem& text : g_countryDrawList.texts())
+        if (text.x == 242 && text.y == y)
+            return text.colour;
+    return -1;
+}
+
 int rowOf(const std::vector<int32_t>& list, int32_t player)
 {
     const auto at = std::find(list.begin(), list.end(), player);
@@ -515,27 +526,34 @@ TEST_F(CountryScreen, PlayerRowsMarkTheElevenTheSquadAndTheFamilysSquads)
     aSide.mi_squads[2] = {english[2]};
     aSide.mb_squadConfirmed[3] = 0;
 
-    // Team Selection: the eleven's player on navy, the other squad player
-    // on a translucent band.
+    // Team Selection: the eleven's player on solid dark green, the other
+    // squad player on a translucent band; a player away on duty is not
+    // greyed here (only injury greys a row of the country screen).
+    db_players[static_cast<size_t>(english[1])].mb_away = 1;
+    db_players[static_cast<size_t>(english[1])].mi_awayKind = 1;
     click(g_countryTeamSelectionButton);
-    EXPECT_EQ(16, rowBand(rowOf(g_countrySquadPlayers, english[0])));
+    EXPECT_EQ(13, rowBand(rowOf(g_countrySquadPlayers, english[0])));
     EXPECT_EQ(0, rowBand(rowOf(g_countrySquadPlayers, english[1])));
+    EXPECT_EQ(2, nameColour(rowOf(g_countrySquadPlayers, english[1])));
+    db_players[static_cast<size_t>(english[1])].mb_away = 0;
 
-    // The pool: both squad players on navy; the one named by the 'A' side
-    // blue, grey once that squad is confirmed.
+    // The pool: both squad players on navy; the one only named by the 'A'
+    // side navy too, and once that squad is confirmed a red cell with a
+    // grey name.
     click(g_countryEligibleButton);
-    auto bandInPool = [](int32_t player) {
+    auto inPool = [](int32_t player) {
         const int row = rowOf(g_countryEligiblePlayers, player);
         if (row < 0)
-            return -2;
+            return std::pair<int, int>(-2, -2);
         g_countryListScrollBar->mi_value = row;
         countryScreen_draw();
-        return rowBand(0);
+        return std::pair<int, int>(rowBand(0), nameColour(0));
     };
-    EXPECT_EQ(16, bandInPool(english[1]));
-    EXPECT_EQ(12, bandInPool(english[2]));
+    EXPECT_EQ(16, inPool(english[1]).first);
+    EXPECT_EQ(std::make_pair(16, 9), inPool(english[2]));
     aSide.mb_squadConfirmed[3] = 1;
-    EXPECT_EQ(9, bandInPool(english[2]));
+    EXPECT_EQ(std::make_pair(14, 9), inPool(english[2]));
+    aSide.mb_squadConfirmed[3] = 0;
     aSide.mi_squads[2].clear();
 }
 
