@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
@@ -32,6 +33,7 @@ bool g_searchVisited = false;
 int32_t g_searchCountryId = 0;
 int32_t g_searchAgeGroup = 0;
 CDrawList g_searchDrawList;
+CDrawList g_searchFilterLabels;
 CWidgetBlock g_searchBlock;
 CSearchWidgets* g_searchWidgets = nullptr;
 
@@ -416,6 +418,44 @@ void drawEntryRow(const CSearchResult& e, int y)
     }
 }
 
+// The column headings of the Teams, Competitions and Matches tables, over
+// the columns drawEntryRow fills.
+void drawEntryHeadings()
+{
+    struct Heading {
+        int x;
+        const char* text;
+    };
+    static const Heading teams[] = {{192, "Team"}, {462, "Country"}};
+    static const Heading competitions[] = {
+        {192, "Competition"}, {492, "Country"}, {692, "Type"}, {752, "Teams"}, {902, "Format"}};
+    static const Heading matches[] = {{192, "Match and Result"}};
+    const Heading* first = nullptr;
+    const Heading* last = nullptr;
+    if (g_searchView == kSearchViewTeams) {
+        first = std::begin(teams);
+        last = std::end(teams);
+    } else if (g_searchView == kSearchViewCompetitions) {
+        first = std::begin(competitions);
+        last = std::end(competitions);
+    } else if (g_searchView == kSearchViewMatches) {
+        first = std::begin(matches);
+        last = std::end(matches);
+    }
+    for (const Heading* h = first; h != last; ++h)
+        g_searchDrawList.addText(h->x, 215, ALIGN_LEFT, kYellow, 4, "%s", h->text);
+}
+
+// The Matches view's entries: every finished match, oldest first, then the
+// matches in play.
+void appendMatchEntries()
+{
+    for (const std::vector<CMatch*>* list : {&db_archivedMatches, &db_matches})
+        for (const CMatch* m : *list)
+            if (m != nullptr)
+                g_searchResults.push_back({kSearchMatch, m->mi_id});
+}
+
 void fillFilterPanel(CSearchWidgets& w)
 {
     CDialog& d = w.filterPanel;
@@ -462,21 +502,12 @@ void fillFilterPanel(CSearchWidgets& w)
     d.hide();
 }
 
-// Labels of the filter panel's boxes, drawn only in the Players view.
+// The filter panel's labels: one beside each tick box and one after each of
+// the two lists, in every view.
 void drawFilterPanel()
 {
-    if (g_searchWidgets == nullptr || g_searchView != kSearchViewPlayers)
-        return;
-    const CDialog& d = g_searchWidgets->filterPanel;
-    const int top = d.mi_y + d.mi_titleHeight;
-    for (int k = 0; k < 5; ++k)
-        drawTextAt(g_font12, ALIGN_LEFT, g_window, d.mi_x + 30, top + 32 + 20 * k, kWhite, "%s", kBandLabels[k]);
-    drawTextAt(g_font12, ALIGN_LEFT, g_window, d.mi_x + 30, top + 172, kWhite, "Allow injuries");
-    for (int k = 0; k < 6; ++k)
-        drawTextAt(g_font12, ALIGN_LEFT, g_window, d.mi_x + 180, top + 32 + 20 * k, kWhite, "%s", kBowlLabels[k]);
-    drawTextAt(g_font12, ALIGN_LEFT, g_window, d.mi_x + 180, top + 152, kWhite, "None");
-    drawTextAt(g_font12, ALIGN_LEFT, g_window, d.mi_x + 180, top + 172, kWhite, "Wicket Keepers");
-    drawTextAt(g_font12, ALIGN_LEFT, g_window, d.mi_x + 350, top + 72, kWhite, "Only available players");
+    buildFilterPanelLabels();
+    g_searchFilterLabels.render();
 }
 
 // The panel's boxes and lists set from the criteria.
@@ -656,6 +687,13 @@ void searchScreen_update()
     if (clicked(w.findButton)) {
         w.findButton.mi_state = GUI_NORMAL;
         runCriteriaSearch();
+        // The players found are shown in the Players view, whatever view
+        // Find was clicked in.
+        if (g_searchView != kSearchViewPlayers) {
+            setSearchView(kSearchViewPlayers);
+            sortSearchPlayers();
+            updateSearchScrollBar();
+        }
         searchScreen_draw();
     }
     if (clicked(w.coachSpot)) {
@@ -769,6 +807,38 @@ void searchScreen_leave()
 
 } // namespace
 
+const char* searchViewTitle(int32_t view)
+{
+    switch (view) {
+    case kSearchViewPlayers: return "Search Results: Players";
+    case kSearchViewTeams: return "Search Results: Teams";
+    case kSearchViewCompetitions: return "Search Results: Competitions";
+    case kSearchViewMatches: return "Search Results: Matches";
+    default: return "Search Overview";
+    }
+}
+
+void buildFilterPanelLabels()
+{
+    CDrawList& list = g_searchFilterLabels;
+    list.clear();
+    if (g_searchWidgets == nullptr)
+        return;
+    const CDialog& d = g_searchWidgets->filterPanel;
+    const int top = d.mi_y + d.mi_titleHeight;
+    for (int k = 0; k < 5; ++k)
+        list.addText(d.mi_x + 30, top + 32 + 20 * k, ALIGN_LEFT, kWhite, 1, "%s", kBandLabels[k]);
+    list.addText(d.mi_x + 30, top + 172, ALIGN_LEFT, kWhite, 1, "Allow injuries");
+    for (int k = 0; k < 6; ++k)
+        list.addText(d.mi_x + 180, top + 32 + 20 * k, ALIGN_LEFT, kWhite, 1, "%s", kBowlLabels[k]);
+    list.addText(d.mi_x + 180, top + 152, ALIGN_LEFT, kWhite, 1, "None");
+    list.addText(d.mi_x + 180, top + 172, ALIGN_LEFT, kWhite, 1, "Wicket Keepers");
+    list.addText(d.mi_x + 350, top + 72, ALIGN_LEFT, kWhite, 1, "Only available players");
+    // The two lists, labelled after their right edges.
+    list.addText(d.mi_x + 440, top + 34, ALIGN_LEFT, kWhite, 1, "Nationality");
+    list.addText(d.mi_x + 440, top + 104, ALIGN_LEFT, kWhite, 1, "Age");
+}
+
 int searchScrollPosition()
 {
     return g_searchWidgets != nullptr ? g_searchWidgets->scroll.mi_value : 0;
@@ -780,6 +850,7 @@ void setSearchView(int32_t view)
     if (g_searchWidgets == nullptr)
         return;
     CSearchWidgets& w = *g_searchWidgets;
+    w.header.setCaption(searchViewTitle(view));
     w.filterButton.enable();
     w.filterButton.show();
     switch (view) {
@@ -861,6 +932,7 @@ void searchScreen_draw()
                 drawPlayerRow(e.mi_id, 240 + 20 * r);
         }
     } else if (g_searchView != kSearchViewNone) {
+        drawEntryHeadings();
         for (int r = 0; r < kSearchRows; ++r) {
             const int y = 240 + 20 * r;
             list.addRect(1, 182, y - 2, 975, y + 17, 0, 0);
@@ -885,7 +957,9 @@ void runNameSearch(int32_t kind, const std::string& text)
     if (g_searchWidgets != nullptr)
         g_searchWidgets->nameEdit.setCaption(text.c_str());
     g_searchResults.clear();
-    if (kind != kSearchMatch)
+    if (kind == kSearchMatch)
+        appendMatchEntries();
+    else
         searchByName(kind, text);
     g_resultsCareer = currentCareer();
     rebuildSearchPlayerIds();

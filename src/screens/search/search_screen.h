@@ -38,6 +38,8 @@ extern bool g_searchVisited;
 extern int32_t g_searchCountryId;
 extern int32_t g_searchAgeGroup;
 extern CDrawList g_searchDrawList;
+// The filter panel's labels, rebuilt each time the panel is drawn.
+extern CDrawList g_searchFilterLabels;
 extern CWidgetBlock g_searchBlock;
 
 struct CSearchWidgets {
@@ -77,6 +79,10 @@ void sortSearchPlayers();
 void updateDataViewCaption();
 // The Players view chooses an item of the View list (its item id).
 void chooseSearchDataView(int32_t item);
+// The title bar's caption for a view.
+const char* searchViewTitle(int32_t view);
+// Rebuilds g_searchFilterLabels for the panel where it stands.
+void buildFilterPanelLabels();
 // The first visible row's entry index.
 int searchScrollPosition();
 

@@ -142,6 +142,14 @@ TEST_F(SearchScreen, NameSearchKindsAndTheFoundCount)
     runNameSearch(kSearchMatch, "");
     searchScreen_draw();
     EXPECT_NE(findText("Found: 0 items"), nullptr);
+    // The Matches view lists the finished matches, then those in play.
+    addMatch(71);
+    addMatch(72, kMatchTwenty, 499, kClubB, kClubA, 0, false);
+    runNameSearch(kSearchMatch, "");
+    ASSERT_EQ(g_searchResults.size(), 2u);
+    EXPECT_EQ(g_searchResults[0].mi_kind, kSearchMatch);
+    EXPECT_EQ(g_searchResults[0].mi_id, 71);
+    EXPECT_EQ(g_searchResults[1].mi_id, 72);
 
     // Every kind in the Overview: players first, then clubs and sides.
     std::snprintf(p(3).ms_surname, sizeof p(3).ms_surname, "%s", "");
@@ -264,5 +272,81 @@ TEST_F(SearchScreen, StateSurvivesLeavingAndComingBack)
     EXPECT_NE(findText("Found: 32 items"), nullptr);
     record.mp_leave();
 
+    db_coaches.swap(savedCoaches);
+}
+
+// The screen driven by its tabs and Find as a player does: each view has
+// its own title and column headings, the Matches tab lists the matches,
+// Find there shows the players found, and the Overview comes back whole.
+TEST_F(SearchScreen, TabsTitlesHeadingsMatchesAndFind)
+{
+    std::vector<CCoach> savedCoaches;
+    savedCoaches.swap(db_coaches);
+    db_coaches.emplace_back();
+    m_game.mi_userCoach = 0;
+    delete g_searchWidgets;
+    g_searchWidgets = nullptr;
+    addMatch(71);
+    addMatch(72);
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    CSearchWidgets& w = *g_searchWidgets;
+    const auto clickTab = [&](int tab) {
+        g_searchWidgets->tabs[tab].mi_state = GUI_CLICKED;
+        record.mp_update();
+    };
+    const auto title = [] { return std::string(g_searchWidgets->header.ms_caption); };
+
+    clickTab(0);
+    EXPECT_EQ(title(), "Search Overview");
+    const size_t overview = g_searchResults.size();
+    ASSERT_GT(overview, 2u);
+
+    const struct {
+        int tab;
+        const char* title;
+        const char* heading;
+    } views[] = {{1, "Search Results: Players", "Sort by"},
+                 {2, "Search Results: Teams", "Country"},
+                 {3, "Search Results: Competitions", "Format"},
+                 {4, "Search Results: Matches", "Match and Result"}};
+    for (const auto& v : views) {
+        clickTab(v.tab);
+        EXPECT_EQ(title(), v.title);
+        EXPECT_NE(findText(v.heading), nullptr) << v.title;
+    }
+    // The Matches tab shows the two matches, named by their sides.
+    EXPECT_NE(findText("Found: 2 items"), nullptr);
+    const CDrawTextItem* row = nullptr;
+    for (const CDrawTextItem& item : g_searchDrawList.texts())
+        if (item.x == 192 && item.y == 240)
+            row = &item;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text.rfind("Hamwick Town v ", 0), 0u) << row->text;
+
+    // Find in the Matches view shows the players found, in the Players view.
+    w.findButton.mi_state = GUI_CLICKED;
+    record.mp_update();
+    EXPECT_EQ(g_searchView, kSearchViewPlayers);
+    EXPECT_EQ(title(), "Search Results: Players");
+    EXPECT_EQ(g_searchResults.size(), static_cast<size_t>(kPlayers));
+    EXPECT_EQ(w.sortList.mb_visible, 1);
+
+    // Back to the Overview: the same entries as before.
+    clickTab(0);
+    EXPECT_EQ(g_searchResults.size(), overview);
+    EXPECT_EQ(title(), "Search Overview");
+
+    // The filter panel is labelled in every view, its two lists included.
+    buildFilterPanelLabels();
+    for (const char* label : {"Opener", "Tail Ender", "Leg Spin", "Wicket Keepers", "Nationality", "Age"}) {
+        bool seen = false;
+        for (const CDrawTextItem& item : g_searchFilterLabels.texts())
+            seen = seen || item.text == label;
+        EXPECT_TRUE(seen) << label;
+    }
+    record.mp_leave();
+    g_searchFilterLabels.clear();
     db_coaches.swap(savedCoaches);
 }
