@@ -418,8 +418,13 @@ void buildCountrySquadList()
 
 void sortCountryPlayers()
 {
-    std::vector<int32_t>& list =
-        g_countryScreenPage == kCountryPagePool ? g_countryEligiblePlayers : g_countrySquadPlayers;
+    // Both lists follow the one sort chooser: a list built while the other
+    // page is shown (the squad list at entry, say) is in order when its
+    // page comes up.
+    const bool pool = g_countryScreenPage == kCountryPagePool;
+    std::vector<int32_t>& other = pool ? g_countrySquadPlayers : g_countryEligiblePlayers;
+    sortCountryPlayerList(other, g_countryView, g_countrySortKey, g_statsFormat);
+    std::vector<int32_t>& list = pool ? g_countryEligiblePlayers : g_countrySquadPlayers;
     const char* caption = sortCountryPlayerList(list, g_countryView, g_countrySortKey, g_statsFormat);
     if (caption && g_countrySortChooser)
         g_countrySortChooser->setCaption(caption);

@@ -231,6 +231,32 @@ TEST_F(CountryScreen, AnotherSideIsReadOnlyAndSettingsAreKept)
     EXPECT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
 }
 
+TEST_F(CountryScreen, SquadListIsInNameOrderWhateverPageWasLeftOpen)
+{
+    // Six of the side's players named into its squad in reverse name order;
+    // the screen was last left on the pool page.
+    std::vector<int32_t> squad;
+    for (int32_t p = 0; p < static_cast<int32_t>(db_players.size()) && squad.size() < 6; ++p)
+        if (db_players[static_cast<size_t>(p)].mi_nationality == 2)
+            squad.push_back(p);
+    ASSERT_EQ(6u, squad.size());
+    const auto byName = [](int32_t a, int32_t b) {
+        const std::string na = db_players[static_cast<size_t>(a)].getLongName();
+        return na < db_players[static_cast<size_t>(b)].getLongName();
+    };
+    std::sort(squad.begin(), squad.end(), byName);
+    std::reverse(squad.begin(), squad.end());
+    country(2).mi_squads[2] = squad;
+    g_countryScreenPage = kCountryPagePool;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    EXPECT_STREQ("Name", g_countrySortChooser->ms_caption);
+    EXPECT_TRUE(std::is_sorted(g_countrySquadPlayers.begin(), g_countrySquadPlayers.end(), byName));
+    EXPECT_EQ(squad.size(), g_countrySquadPlayers.size());
+    country(2).mi_squads[2].clear();
+}
+
 TEST_F(CountryScreen, SeriesWizardRefusesWithoutADateAndArrangesWithOne)
 {
     g_selectedCountry = 2;
