@@ -36,6 +36,19 @@ void cell(CDrawList& l, int x1, int y, int x2, const char* text)
     l.addTextBox(x1, y - 24, x2, y, 1, kWhite, 1, "%s", text);
 }
 
+// The ground of a record's match, kept to its column: words that would run
+// into the date column are left off.
+void groundCell(CDrawList& l, int y, CMatchReference& match)
+{
+    l.addTextBox(790, y, 935, y + 21, 1, kWhite, 1, "%s", recordEntryGroundText(match));
+}
+
+// The line an empty records table shows in place of its rows.
+void noRecordsYet(CDrawList& l)
+{
+    l.addText(598, 200, 3, kWhite, 1, "No records yet");
+}
+
 bool isBoxKind(int32_t kind)
 {
     switch (kind) {
@@ -70,11 +83,13 @@ void drawBoxTable(CDrawList& l, CRecordsBasin& basin, int32_t kind, const char* 
     heading(l, 490, "Match");
     heading(l, 790, "Ground");
     heading(l, 940, dateHeading);
+    int listed = 0;
     for (int k = 0; k < std::min(rows, 10); ++k) {
         CTeamRecordEntry& e = table[k];
         const bool shown = kind == kRecLowestTotals ? (e.mi_value > 0 || e.mi_value2 > 0) : e.mi_value > 0;
         if (!shown)
             continue;
+        ++listed;
         const int y = 194 + 25 * k;
         band(l, 182, y - 26, 1014, y - 3);
         char value[48];
@@ -97,6 +112,8 @@ void drawBoxTable(CDrawList& l, CRecordsBasin& basin, int32_t kind, const char* 
         cell(l, 790, y, 935, recordEntryGroundText(e.mo_match));
         cell(l, 940, y, 1019, recordEntryDateText(e.mo_match));
     }
+    if (listed == 0)
+        noRecordsYet(l);
 }
 
 void drawLineTable(CDrawList& l, CRecordsBasin& basin, int32_t kind, const char* dateHeading)
@@ -117,10 +134,12 @@ void drawLineTable(CDrawList& l, CRecordsBasin& basin, int32_t kind, const char*
     heading(l, matchX, "Match");
     heading(l, 790, "Ground");
     heading(l, 940, dateHeading);
+    int listed = 0;
     for (int k = 0; k < std::min(rows, limit); ++k) {
         CPlayerRecordEntry& e = table[k];
         if (e.mi_value <= 0)
             continue;
+        ++listed;
         const int y = 170 + 25 * k;
         band(l, 182, y - 2, 1014, y + 21);
         if (kind == kRecHighestScores)
@@ -131,9 +150,11 @@ void drawLineTable(CDrawList& l, CRecordsBasin& basin, int32_t kind, const char*
             l.addText(225, y, 1, kWhite, 1, "%d", e.mi_value);
         l.addText(320, y, 1, kWhite, 1, "%s", recordEntryPlayerName(e.ms_name, e.mi_player));
         l.addText(matchX, y, 1, kWhite, 1, "%s", recordEntryMatchText(e.mo_match));
-        l.addText(790, y, 1, kWhite, 1, "%s", recordEntryGroundText(e.mo_match));
+        groundCell(l, y, e.mo_match);
         l.addText(940, y, 1, kWhite, 1, "%s", recordEntryDateText(e.mo_match));
     }
+    if (listed == 0)
+        noRecordsYet(l);
 }
 
 void drawPartnerships(CDrawList& l, CRecordsBasin& basin, const char* dateHeading)
@@ -155,7 +176,7 @@ void drawPartnerships(CDrawList& l, CRecordsBasin& basin, const char* dateHeadin
         l.addText(350, y, 1, kWhite, 1, "%s", recordEntryPlayerName(e.ms_name1, e.mi_player1));
         l.addText(520, y, 1, kGrey, 1, "and");
         l.addText(580, y, 1, kWhite, 1, "%s", recordEntryPlayerName(e.ms_name2, e.mi_player2));
-        l.addText(790, y, 1, kWhite, 1, "%s", recordEntryGroundText(e.mo_match));
+        groundCell(l, y, e.mo_match);
         l.addText(940, y, 1, kWhite, 1, "%s", recordEntryDateText(e.mo_match));
         l.addText(350, y + 22, 1, kWhite, 1, "%s", recordEntryMatchText(e.mo_match));
     }

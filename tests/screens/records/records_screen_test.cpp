@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/navigation_globals.h"
 #include "data/tables.h"
@@ -145,6 +147,42 @@ TEST_F(RecordsTable, PartnershipsAndScores)
     EXPECT_EQ("104*", textAtOr(l, 225, 170));
     EXPECT_EQ("C Opener", textAtOr(l, 320, 170));
     EXPECT_EQ("<none>", textAtOr(l, 225, 195));
+}
+
+// A store with no entries says so in place of its rows; a long ground
+// name is cut to whole words that end before the date column.
+TEST_F(RecordsTable, EmptyTablesSayNoRecordsYetAndGroundsKeepToTheirColumn)
+{
+    for (int32_t kind : {kRecHighestScores, kRecBestInningsBowling, kRecRunsWins, kRecHighestTotals}) {
+        g_recordsKind = kind;
+        drawRecordsTable(g_recordsDrawList, true);
+        EXPECT_TRUE(hasText(g_recordsDrawList, "No records yet")) << kind;
+    }
+
+    CPlayerRecordEntry& s = m_store.mo_highestScores[0];
+    name(s.ms_name, "C Opener");
+    s.mi_value = 104;
+    std::strncpy(s.mo_match.ms_ground, "Seldale Cricket Ground", sizeof s.mo_match.ms_ground - 1);
+    std::strncpy(s.mo_match.ms_season, "2012/13", sizeof s.mo_match.ms_season - 1);
+    g_recordsKind = kRecHighestScores;
+    drawRecordsTable(g_recordsDrawList, true);
+    EXPECT_FALSE(hasText(g_recordsDrawList, "No records yet"));
+    const CDrawTextItem* ground = textAt(g_recordsDrawList, 790, 170);
+    ASSERT_NE(nullptr, ground);
+    TTF_Font* font = m_application->map_fonts[0];
+    const auto measure = [font](const std::string& text) {
+        int w = 0, h = 0;
+        TTF_SizeText(font, text.c_str(), &w, &h);
+        return w;
+    };
+    int space = 0, height = 0;
+    TTF_SizeText(font, " ", &space, &height);
+    ASSERT_GT(ground->right, ground->x) << "the ground is drawn as a bounded box";
+    const std::vector<std::string> lines =
+        wrapTextLines(ground->text.c_str(), ground->right - ground->x, ground->wrap, space, measure);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_FALSE(lines[0].empty());
+    EXPECT_LT(790 + measure(lines[0]), 940) << lines[0];
 }
 
 // The country screen's records page: its own list, kept, with a Date column
