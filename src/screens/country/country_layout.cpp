@@ -239,10 +239,9 @@ void fillCountrySortChooser()
         chooser->setRect(410, 118, 130, 25);
         chooser->mi_captionX = 475;
         chooser->mi_captionY = 122;
-        chooser->setCaption("Tests");
-        const char* items[6] = {"Tests", "ODIs", "T20I", "Tests (Season)", "ODIs (Season)", "T20I (Season)"};
+        chooser->setCaption(kCountryRecordsChoices[0]);
         for (int k = 0; k < 6; ++k)
-            chooser->addItem(items[k], k + 1);
+            chooser->addItem(kCountryRecordsChoices[k], k + 1);
         return;
     }
     chooser->setRect(560, 160, 140, 25);
@@ -334,7 +333,7 @@ void fillCountryRecordsMenu()
         chooser->addItem("Highest Match Aggregate", 108);
         chooser->addItem("Lowest Completed Innings Total", 106);
         chooser->addItem("Lowest Match Aggregate", 107);
-        chooser->addItem("Highest Invididual Score", 101);
+        chooser->addItem("Highest Individual Score", 101);
         chooser->addItem("Highest Partnership Per Wicket", 100);
         chooser->addItem("Fastest 50 (Balls)", 102);
         chooser->addItem("Fastest 100 (Balls)", 103);

@@ -31,6 +31,10 @@ enum : int32_t {
     kCountryPageTeamSelection = 5504,
 };
 
+// The records page's format choices, ids 1 to 6 in this order.
+inline const char* const kCountryRecordsChoices[6] = {"Tests",          "ODIs",          "T20Is",
+                                                      "Tests (Season)", "ODIs (Season)", "T20Is (Season)"};
+
 // Screen state; it keeps its values between visits.
 extern int32_t g_countryView;
 extern int32_t g_countryIndex;

@@ -439,9 +439,8 @@ bool stepButtonsAndChoosers()
         g_countrySortChooser->close();
         g_countrySortKey = id;
         if (g_countryScreenPage == kCountryPageRecords) {
-            const char* captions[6] = {"Tests", "ODIs", "T20Is", "Tests (Season)", "ODIs (Season)", "T20Is (Season)"};
             if (id >= 1 && id <= 6) {
-                g_countrySortChooser->setCaption(captions[id - 1]);
+                g_countrySortChooser->setCaption(kCountryRecordsChoices[id - 1]);
                 g_countryRecordsFormat = (id - 1) % 3 + 1;
                 g_countryRecordsBasin = id - 1;
                 g_recordsBasin = (id - 1) % 3 == 0 ? 2 : (id - 1) % 3 == 1 ? 4 : 8;
@@ -787,13 +786,20 @@ bool stepPageButtons()
         showCountryScreenPage();
     }
     if (takeClick(g_countryRecordsButton)) {
-        g_countryRecordsFormat = 1;
+        // The records open on the format the career plays: twenty-over
+        // internationals in a tournament career, Tests otherwise.
+        const int32_t choice = countryGameMode() == kGameModeTournamentCareer ? 3 : 1;
+        g_countryRecordsFormat = choice;
         g_countryScreenPage = kCountryPageRecords;
         fillCountrySortChooser();
+        if (g_countrySortChooser) {
+            g_countrySortChooser->selectById(choice);
+            g_countrySortChooser->setCaption(kCountryRecordsChoices[choice - 1]);
+        }
         fillCountryRecordsMenu();
         g_recordsKind = 104;
-        g_countryRecordsBasin = 0;
-        g_recordsBasin = 2;
+        g_countryRecordsBasin = choice - 1;
+        g_recordsBasin = choice == 3 ? 8 : 2;
         showCountryScreenPage();
     }
     if (takeClick(g_countryFixturesButton)) {

@@ -437,7 +437,11 @@ TEST_F(CountryScreen, RecordsPageDrawsTheSidesOwnStores)
     click(g_countryRecordsButton);
     ASSERT_EQ(kCountryPageRecords, g_countryScreenPage);
     EXPECT_EQ(104, g_recordsKind);
-    EXPECT_TRUE(drawn("Total")) << "the table's headings are drawn for the Test store";
+    // A twenty-over career opens the records on the T20I store, captioned so.
+    EXPECT_EQ(&side.mo_records[2], g_shownRecordsBasin);
+    EXPECT_STREQ("T20Is", g_countrySortChooser->ms_caption);
+    EXPECT_TRUE(drawn("Total")) << "the table's headings are drawn for the T20I store";
+    EXPECT_TRUE(drawn("No records yet"));
     EXPECT_FALSE(drawn("345/7"));
 
     g_countrySortChooser->selectById(2);  // "ODIs"
@@ -446,8 +450,8 @@ TEST_F(CountryScreen, RecordsPageDrawsTheSidesOwnStores)
     EXPECT_EQ(&side.mo_records[1], g_shownRecordsBasin);
     EXPECT_TRUE(drawn("345/7"));
     const auto& kinds = g_countrySeasonChooser->mv_items;
-    EXPECT_NE(kinds.end(), std::find_if(kinds.begin(), kinds.end(), [](const CListItem& item) { return item.mi_id == 120; }))
-        << "the Test-only kinds stay";
+    EXPECT_EQ(kinds.end(), std::find_if(kinds.begin(), kinds.end(), [](const CListItem& item) { return item.mi_id == 120; }))
+        << "the kinds stay those the page opened with: none of the Test-only ones";
 
     // The country-by-country kind shows the head-to-head table instead.
     g_countrySeasonChooser->selectById(9999);
