@@ -152,17 +152,19 @@ const char* CMatch::getResultText() const
             setResult("Match drawn");
         } else if (mi_result == kResultNoResult) {
             if (!mc_innings[1].mb_started)
-                setResult("No result, match abandonded");
+                setResult("No result, match abandoned");
         }
         if (mb_dlApplied)
             wrapResult("%s (D/L Method)");
     } else if (isLimitedOversType(mi_type)) {
         const int32_t c = mi_curInnings;
         if (c == 0) {
+            // Nobody leads before the other side has batted: the first
+            // innings states its runs so far.
             if (T(0) == 1)
-                setResult("%s lead by 1 run", X(0));
+                setResult("%s have scored 1 run", X(0));
             else
-                setResult("%s lead by %d runs", X(0), T(0));
+                setResult("%s have scored %d runs", X(0), T(0));
         } else if (c >= 1 && c <= 3) {
             // The chase.
             const CInnings& chase = mc_innings[c];

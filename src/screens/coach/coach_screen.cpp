@@ -296,7 +296,7 @@ void drawAchievements(CDrawList& list, const CStaff& staff)
                          job.mo_end.mi_year);
         list.addText(440, y, ALIGN_LEFT, kWhite, 1, "%s", job.mi_side < 1000 ? countryName(job.mi_side) : clubName(job.mi_side));
         const bool longFormats = job.mi_side <= 1000 || playsLongFormats(job.mi_side);
-        const char* labels[3] = {"FC", "LA", "T2"};
+        const char* labels[3] = {"FC", "LA", "T20"};
         for (int g = 0; g < 3; ++g) {
             if (g < 2 && !longFormats)
                 continue;

@@ -140,8 +140,8 @@ void showCountryScreenPage()
         }
         char title[128];
         const int32_t senior = countrySeniorId(side->mi_id);
-        const char* board = countryExists(senior) ? getCountry(getCountryIndex(senior)).ms_shortName : "";
-        snprintf(title, sizeof title, "Central Contracts - up to %d players may be contracted directly to the %s",
+        const char* board = countryExists(senior) ? getCountry(getCountryIndex(senior)).ms_name : "";
+        snprintf(title, sizeof title, "Central Contracts - up to %d players may be contracted directly to the %s board",
                  side->mi_contractLimit, board);
         setTitle(title);
         placeScrollBar(969, 265, 17, 300, 977, 407);

@@ -525,7 +525,7 @@ void scorecardScreen_enter()
         const char* caption;
     } kTabs[kScorecardTabCount] = {{160, 126, 223, "Summary"},   {286, 123, 347, "Innings 1"},
                                    {409, 123, 470, "Innings 2"}, {532, 123, 593, "Innings 3"},
-                                   {655, 123, 716, "Innings 4"}, {778, 123, 839, "Culmative"},
+                                   {655, 123, 716, "Innings 4"}, {778, 123, 839, "Cumulative"},
                                    {901, 123, 962, "Match Notes"}};
     for (int t = 0; t < kScorecardTabCount; ++t) {
         g_scorecardPageTabs[t] = make<CButton>(kTabs[t].x, 81, kTabs[t].w, 33, kTabs[t].cx, 89, kTabs[t].caption);

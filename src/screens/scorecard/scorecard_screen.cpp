@@ -1039,7 +1039,7 @@ std::string scorecardPageTitle()
     }
     case 23: return "Over by Over Analysis";
     case 24: return "Run Rate Worm Chart";
-    case 25: return "Culmative Innings Analysis";
+    case 25: return "Cumulative Innings Analysis";
     default: return "";
     }
 }

@@ -26,7 +26,7 @@ extern int g_scorecardScroll;     // the scroll bar's value: first row shown
 extern CDrawList g_scorecardDrawList;
 
 // The screen's widgets, created on entry and deleted on leaving: tabs 0
-// Summary, 1..4 Innings 1..4, 5 Culmative, 6 Match Notes; 35 invisible
+// Summary, 1..4 Innings 1..4, 5 Cumulative, 6 Match Notes; 35 invisible
 // spots placed over the rows of the current page.
 constexpr int kScorecardTabCount = 7;
 constexpr int kScorecardRowSpots = 35;
@@ -78,7 +78,7 @@ void drawCumulativeChart();
 // of a page's view list (page 21 starts at ball by ball, an innings page at
 // its batting card); a tab clicked (0 Summary, 1..4 Innings 1..4, which in a
 // limited-overs match are the two innings and the two per-over charts, 5
-// Culmative, 6 Match Notes), followed by a redraw.
+// Cumulative, 6 Match Notes), followed by a redraw.
 std::string scorecardInningsTitle(int slot);
 std::string scorecardPageTitle();
 void layoutScorecardSubTabs(int page);

@@ -434,7 +434,7 @@ TEST_F(ScorecardScreen, TabsAndTitlesFollowTheMatchType)
     selectScorecardTab(4);
     EXPECT_EQ(24, g_scorecardPage);
     selectScorecardTab(5);
-    EXPECT_EQ("Culmative Innings Analysis", scorecardPageTitle());
+    EXPECT_EQ("Cumulative Innings Analysis", scorecardPageTitle());
     selectScorecardTab(0);
     EXPECT_EQ("Match Played: 06 Oct 2012", scorecardPageTitle());
 

@@ -113,7 +113,7 @@ void writeReportedMatchCareer(const fs::path& home)
 
 // The scorecard's clicks. Tabs of a twenty-over match at y 97: Summary 223,
 // the two innings 362 and 515, "Over by Over" 643, "Run Rate" 746,
-// "Culmative" 849, "Match Notes" 962. The view list at (750, 135) drops its
+// "Cumulative" 849, "Match Notes" 962. The view list at (750, 135) drops its
 // rows 20 pixels apart from y 148 (Batting Card, Bowling Card,
 // Partnerships, Over by Over); on a batsman's page from y 143 (Ball by
 // Ball, Spider). Batting rows start at y 178, bowling rows at y 198; the
