@@ -17,6 +17,7 @@
 #include "gui/skin.h"
 #include "people/staff.h"
 #include "people/team.h"
+#include "platform/log.h"
 #include "stats/html_page.h"
 
 int32_t g_shownTeamIndex = 0;
@@ -557,6 +558,7 @@ void teamScreen_enter()
     chooseClubNextFixtureFormat();
     countClubXiProblems();
     showTeamScreenTab();
+    logMessage("Club screen: side %d on tab %d with %d squad rows", team.mi_id, g_teamScreenTab, g_squadRowCount);
 }
 
 void teamScreen_leave()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "app/navigation_globals.h"
 #include "app/options.h"
@@ -448,6 +449,12 @@ bool stepButtonsAndChoosers()
             showCountryScreenPage();
         } else {
             sortCountryPlayers();
+            const bool pool = g_countryScreenPage == kCountryPagePool;
+            std::string ids;
+            for (int32_t player : pool ? g_countryEligiblePlayers : g_countrySquadPlayers)
+                ids += " " + std::to_string(player);
+            logMessage("Country screen: %s sorted by %s:%s", pool ? "pool" : "squad", g_countrySortChooser->ms_caption,
+                       ids.c_str());
         }
         redrawCountry();
     }

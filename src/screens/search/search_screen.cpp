@@ -418,6 +418,11 @@ void drawEntryRow(const CSearchResult& e, int y)
     }
 }
 
+void logSearchView()
+{
+    logMessage("Search view %d: %d items", g_searchView, static_cast<int>(g_searchResults.size()));
+}
+
 // The column headings of the Teams, Competitions and Matches tables, over
 // the columns drawEntryRow fills.
 void drawEntryHeadings()
@@ -695,6 +700,7 @@ void searchScreen_update()
             updateSearchScrollBar();
         }
         searchScreen_draw();
+        logSearchView();
     }
     if (clicked(w.coachSpot)) {
         w.coachSpot.mi_state = GUI_NORMAL;
@@ -724,6 +730,7 @@ void searchScreen_update()
         requestRedraw();
         updateSearchScrollBar();
         searchScreen_draw();
+        logSearchView();
     }
     if (!w.scroll.mb_disabled && g_window != nullptr && g_window->mi_wheel != 0) {
         const int next = w.scroll.mi_value + (g_window->mi_wheel < 0 ? 1 : -1);
@@ -750,6 +757,7 @@ void searchScreen_update()
             requestRedraw();
             updateSearchScrollBar();
             searchScreen_draw();
+            logSearchView();
         }
         if (w.countryList.mi_mode == DROPDOWN_PICKED) {
             g_searchCountryId = w.countryList.getSelectedId();
