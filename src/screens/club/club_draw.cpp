@@ -200,10 +200,14 @@ void drawClubFixtureList()
         const bool home = row.mi_home == g_selectedTeam;
         const int colour = row.mi_matchId >= 0 ? kLightGrey : (home ? kYellow : kWhite);
         list.addText(175, y, ALIGN_LEFT, colour, 1, "%s", matchRowDateText(row));
-        list.addText(315, y, ALIGN_LEFT, colour, 1, "%s", home ? matchRowAwayName(row) : matchRowHomeName(row));
-        list.addText(505, y, ALIGN_LEFT, colour, 1, "%s", matchRowGroundText(row));
-        list.addText(625, y, ALIGN_LEFT, colour, 1, "%s", matchRowTitleText(0, row.mi_fixture, row.mi_competition));
-        list.addText(685, y, ALIGN_LEFT, colour, 1, "%s", matchRowResultReason(row, g_selectedTeam));
+        // Each text kept to its cell: words that would run into the next
+        // column are left off.
+        list.addTextBox(315, y, 496, y + 17, ALIGN_LEFT, colour, 1, "%s",
+                        home ? matchRowAwayName(row) : matchRowHomeName(row));
+        list.addTextBox(505, y, 616, y + 17, ALIGN_LEFT, colour, 1, "%s", matchRowGroundText(row));
+        list.addTextBox(625, y, 676, y + 17, ALIGN_LEFT, colour, 1, "%s",
+                        matchRowTitleText(0, row.mi_fixture, row.mi_competition));
+        list.addTextBox(685, y, 980, y + 17, ALIGN_LEFT, colour, 1, "%s", matchRowResultReason(row, g_selectedTeam));
     }
 }
 

@@ -441,10 +441,14 @@ void drawFixtureListPage()
         const bool home = m.mi_home == g_selectedCountry;
         const int colour = m.mi_matchId != -1 ? 6 : home ? kWhite : kYellow;
         dl().addText(175, y, ALIGN_LEFT, colour, 1, "%s", matchRowDateText(m));
-        dl().addText(295, y, ALIGN_LEFT, colour, 1, "%s", home ? matchRowAwayName(m) : matchRowHomeName(m));
-        dl().addText(465, y, ALIGN_LEFT, colour, 1, "%s", matchRowGroundText(m));
-        dl().addText(590, y, ALIGN_LEFT, colour, 1, "%s", matchRowTitleText(0, m.mi_fixture, m.mi_competition));
-        dl().addText(680, y, ALIGN_LEFT, colour, 1, "%s", matchRowResultReason(m, g_selectedCountry));
+        // Each text kept to its cell: words that would run into the next
+        // column are left off.
+        dl().addTextBox(295, y, 456, y + 17, ALIGN_LEFT, colour, 1, "%s",
+                        home ? matchRowAwayName(m) : matchRowHomeName(m));
+        dl().addTextBox(465, y, 586, y + 17, ALIGN_LEFT, colour, 1, "%s", matchRowGroundText(m));
+        dl().addTextBox(590, y, 676, y + 17, ALIGN_LEFT, colour, 1, "%s",
+                        matchRowTitleText(0, m.mi_fixture, m.mi_competition));
+        dl().addTextBox(680, y, 990, y + 17, ALIGN_LEFT, colour, 1, "%s", matchRowResultReason(m, g_selectedCountry));
     }
 }
 

@@ -257,6 +257,44 @@ TEST_F(CountryScreen, SquadListIsInNameOrderWhateverPageWasLeftOpen)
     country(2).mi_squads[2].clear();
 }
 
+// Measured with the game's font, every text of the fixture list ends inside
+// its column (a long ground name no longer runs into the competition).
+TEST_F(CountryScreen, FixtureListTextsKeepToTheirColumns)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryFixturesButton);
+    ASSERT_EQ(kCountryPageFixtureList, g_countryScreenPage);
+    const struct {
+        int x, right;
+    } columns[] = {{175, 286}, {295, 456}, {465, 586}, {590, 676}, {680, 990}};
+    TTF_Font* font = m_application->map_fonts[0];
+    const auto width = [font](const std::string& text) {
+        int w = 0, h = 0;
+        TTF_SizeText(font, text.c_str(), &w, &h);
+        return w;
+    };
+    int space = 0, height = 0;
+    TTF_SizeText(font, " ", &space, &height);
+    int checked = 0;
+    for (const CDrawTextItem& item : g_countryDrawList.texts()) {
+        if (item.y < 170 || item.y > 570 || item.font != 1)
+            continue;
+        for (const auto& c : columns) {
+            if (item.x != c.x)
+                continue;
+            std::string shown = item.text;
+            if (item.right != -1)
+                shown = wrapTextLines(item.text.c_str(), item.right - item.x, item.wrap, space, width)[0];
+            while (!shown.empty() && shown.back() == ' ')
+                shown.pop_back(); // a trailing space draws nothing
+            EXPECT_LE(item.x + width(shown), c.right) << item.text;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "the side has fixtures this season";
+}
+
 TEST_F(CountryScreen, SeriesWizardRefusesWithoutADateAndArrangesWithOne)
 {
     g_selectedCountry = 2;
