@@ -217,7 +217,23 @@ std::vector<std::string> wrapTextLines(const char* text, int bandWidth, int wrap
                 lines.back() += word + " ";
                 room -= width + spaceWidth;
             } else if (wrap == 1) {
-                lines.push_back(word + " ");
+                if (!lines.back().empty())
+                    lines.emplace_back();
+                // A word wider than the whole band (a file path, say) is
+                // broken into pieces that fit, after a '/' where one falls.
+                while (width > bandWidth && word.size() > 1) {
+                    size_t cut = 1;
+                    while (cut < word.size() && measure(word.substr(0, cut + 1)) <= bandWidth)
+                        ++cut;
+                    const size_t slash = word.rfind('/', cut - 1);
+                    if (slash != std::string::npos && slash > 0)
+                        cut = slash + 1;
+                    lines.back() = word.substr(0, cut);
+                    lines.emplace_back();
+                    word.erase(0, cut);
+                    width = measure(word);
+                }
+                lines.back() = word + " ";
                 room = bandWidth - width - spaceWidth;
             }
         }

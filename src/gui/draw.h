@@ -65,6 +65,8 @@ int alignedTextX(int x, int alignment, int textWidth);
 
 // The lines drawWrappedText sets: the words of the text (split at spaces,
 // empty words dropped) measured by the function, each followed by one space.
+// With wrap on, a word wider than the band is broken into pieces that fit,
+// after its last '/' within the piece when it has one.
 std::vector<std::string> wrapTextLines(const char* text, int bandWidth, int wrap, int spaceWidth,
                                        const std::function<int(const std::string&)>& measure);
 

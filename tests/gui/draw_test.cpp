@@ -40,8 +40,11 @@ TEST(WrappedText, WordsThatDoNotFitWrapOrAreLeftOut)
         {"alpha longerword be", 100, 0, {"alpha be "}},
         // Leading, trailing and repeated spaces make no empty words.
         {"  alpha   beta  ", 200, 1, {"alpha beta "}},
-        // A first word wider than the band follows an empty first line.
-        {"enormousword x", 50, 1, {"", "enormousword ", "x "}},
+        // A word wider than the band is broken into pieces that fit, after a
+        // '/' where one falls (a saved page's path in a message).
+        {"enormousword x", 50, 1, {"enorm", "ouswo", "rd x "}},
+        {"to: /a/bc/defgh.html", 60, 1, {"to: ", "/a/bc/", "defgh.", "html "}},
+        {"enormousword x", 50, 0, {"x "}},
         {"", 50, 1, {""}},
     };
     for (const Case& c : cases) {
