@@ -207,7 +207,8 @@ void sun(SDL_Surface* s, int x, int y, int r, Rgb c)
 
 void makeWeather(const std::string& path, const std::string& base, bool small)
 {
-    int n = small ? 24 : 48;
+    // Small icons fit the 20-pixel rows of the lists that show them.
+    int n = small ? 18 : 48;
     SDL_Surface* s = tile(n, n, {110, 170, 220}, kCream);
     float k = n / 48.0f;
     auto K = [k](int v) { return static_cast<int>(v * k); };
