@@ -93,12 +93,24 @@ const CGround* groundOf(int32_t id)
     return &db_grounds[static_cast<size_t>(index)];
 }
 
+// The pitch and weather pictures of the next-fixture panel stand side by
+// side in three columns across the panel, each 48-pixel picture under its
+// label, clear of the ground's name above and the buttons below.
+constexpr int kConditionLabelY = 594;
+constexpr int kConditionPictureY = 610;
+constexpr int kConditionColumns[3] = {800, 884, 968}; // centres: bounce, turn, weather
+
+void conditionColumn(CDrawList& list, int column, int sprite, const char* label)
+{
+    const int centre = kConditionColumns[column];
+    list.addText(centre, kConditionLabelY, ALIGN_CENTRE, kWhite, 6, "%s", label);
+    list.addSprite(spriteAt(sprite), centre - 24, kConditionPictureY);
+}
+
 void pitchIcons(CDrawList& list, const CGround& ground, const char* first, const char* second)
 {
-    list.addSprite(spriteAt(pitchBounceIcon(ground.mf_bounce)), 882, 600);
-    list.addSprite(spriteAt(pitchTurnIcon(ground.mf_turn)), 852, 640);
-    list.addTextBox(797, 600, 878, 635, ALIGN_LEFT, kWhite, 6, "%s", first);
-    list.addTextBox(797, 640, 878, 665, ALIGN_LEFT, kWhite, 6, "%s", second);
+    conditionColumn(list, 0, pitchBounceIcon(ground.mf_bounce), first);
+    conditionColumn(list, 1, pitchTurnIcon(ground.mf_turn), second);
 }
 
 void weatherBox(CDrawList& list, const CGround& ground)
@@ -111,8 +123,7 @@ void weatherBox(CDrawList& list, const CGround& ground)
         if (region.mi_id == ground.mi_weatherRegion && !region.mvf_daily.empty())
             today = region.mvf_daily[0];
     }
-    list.addSprite(spriteAt(weatherIcon(ground, today, false)), 977, 640);
-    list.addTextBox(920, 640, 1018, 665, ALIGN_LEFT, kWhite, 6, "Weather");
+    conditionColumn(list, 2, weatherIcon(ground, today, false), "Weather");
 }
 
 bool youthTrial(const CPlayer& p)

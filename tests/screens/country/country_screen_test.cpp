@@ -295,6 +295,32 @@ TEST_F(CountryScreen, FixtureListTextsKeepToTheirColumns)
     EXPECT_GT(checked, 0) << "the side has fixtures this season";
 }
 
+// The next fixture's condition labels, measured with the game's font, stand
+// apart from each other inside the panel and above the pictures.
+TEST_F(CountryScreen, ConditionLabelsOfTheNextFixtureDoNotOverlap)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    std::vector<const CDrawTextItem*> labels;
+    for (const CDrawTextItem& item : g_countryDrawList.texts())
+        for (const char* text : {"Bounce", "Spin", "Pitch Condition", "Spin Info", "Weather"})
+            if (item.text == text)
+                labels.push_back(&item);
+    ASSERT_FALSE(labels.empty()) << "the side's next fixture shows its conditions";
+    TTF_Font* font = m_application->map_fonts[drawListFontSlot(labels[0]->font)];
+    int previousRight = 750;
+    for (const CDrawTextItem* label : labels) {
+        int w = 0, h = 0;
+        TTF_SizeText(font, label->text.c_str(), &w, &h);
+        const int left = alignedTextX(label->x, label->alignment, w);
+        EXPECT_GT(left, previousRight) << label->text;
+        EXPECT_LE(left + w, 1019) << label->text;
+        EXPECT_LE(label->y + h, 610) << label->text << " runs into its picture";
+        previousRight = left + w;
+    }
+}
+
 TEST_F(CountryScreen, SeriesWizardRefusesWithoutADateAndArrangesWithOne)
 {
     g_selectedCountry = 2;
