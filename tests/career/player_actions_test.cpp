@@ -288,11 +288,10 @@ TEST_F(PlayerActions, CaptaincyActsOnTheSideTheItemNames)
     // A sacking of a player who does not hold the slot changes nothing,
     // on either side.
     db_players[4].mf_morale = 60.0f;
-    for (int32_t code : {ACTION_SACK_ALL, ACTION_SACK_ALL + 1, ACTION_SACK_ALL + 2, ACTION_SACK_ALL + 3})
-        applyCaptaincyAction(4, code);
-    for (int32_t code :
-         {ACTION_SIDE_SACK_ALL, ACTION_SIDE_SACK_ALL + 1, ACTION_SIDE_SACK_ALL + 2, ACTION_SIDE_SACK_ALL + 3})
-        applyCaptaincyAction(3, code);
+    for (int32_t k = 0; k < 4; ++k) {
+        applyCaptaincyAction(4, ACTION_SACK_ALL + k);
+        applyCaptaincyAction(3, ACTION_SIDE_SACK_ALL + k);
+    }
     for (int f = 0; f < 3; ++f) {
         EXPECT_EQ(team(1001).mi_captains[f], 3);
         EXPECT_EQ(side(1).mi_captains[f], 4);
