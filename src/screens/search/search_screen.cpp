@@ -363,6 +363,31 @@ const CMatch* matchOfId(int32_t id)
     return nullptr;
 }
 
+// The format column of the Competitions view. The day simulation sets every
+// competition's format to the twenty-over tournament's, so the friendlies
+// and the ranking tables, whose formats their ids fix, are named by id;
+// the others by their format code. Null for a code without a name.
+const char* competitionFormatText(const CCompetition& c)
+{
+    switch (c.mi_id) {
+    case 494:
+    case 495:
+    case 496:
+    case 497: return "Non-FC";
+    case 498: return "Non List-A";
+    case 499: return "Unf T20";
+    case 500: return "Test";
+    case 501: return "ODI";
+    case 509: return "Int T20";
+    default: break;
+    }
+    static const char* const formats[10] = {"", "Test", "", "FC", "List-A", "Non-FC", "Non List-A",
+                                            "T20", "Int T20", "Unf T20"};
+    if (c.mi_format >= 1 && c.mi_format <= 9 && formats[c.mi_format][0] != '\0')
+        return formats[c.mi_format];
+    return nullptr;
+}
+
 // A row of the Overview, Teams, Competitions and Matches views; an entry of
 // a kind the view does not list, or naming no record, leaves it empty.
 void drawEntryRow(const CSearchResult& e, int y)
@@ -402,10 +427,8 @@ void drawEntryRow(const CSearchResult& e, int y)
         if (c.mi_kind == 1 || c.mi_kind == 2)
             list.addText(692, y, ALIGN_LEFT, kHighlight, 1, "%s", c.mi_kind == 1 ? "League" : "Cup");
         list.addText(752, y, ALIGN_LEFT, kHighlight, 1, "%d", c.mi_teamCount);
-        static const char* const formats[10] = {"", "Test", "", "FC", "List-A", "Non-FC", "Non List-A",
-                                                "T20", "Int T20", "Unf T20"};
-        if (c.mi_format >= 1 && c.mi_format <= 9)
-            list.addText(902, y, ALIGN_LEFT, kHighlight, 1, "%s", formats[c.mi_format]);
+        if (const char* format = competitionFormatText(c))
+            list.addText(902, y, ALIGN_LEFT, kHighlight, 1, "%s", format);
         return;
     }
     if (e.mi_kind == kSearchMatch && view == kSearchViewMatches) {

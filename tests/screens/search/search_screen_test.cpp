@@ -350,3 +350,31 @@ TEST_F(SearchScreen, TabsTitlesHeadingsMatchesAndFind)
     g_searchFilterLabels.clear();
     db_coaches.swap(savedCoaches);
 }
+
+// The Competitions view names the friendlies' and the ranking tables'
+// formats by their ids, whatever format code the day simulation left them.
+TEST_F(SearchScreen, CompetitionFormatsOfFriendliesAndRankingTables)
+{
+    const struct {
+        int32_t id;
+        const char* format;
+    } cases[] = {{494, "Non-FC"}, {498, "Non List-A"}, {499, "Unf T20"}, {500, "Test"}, {501, "ODI"},
+                 {509, "Int T20"}, {7, "Int T20"}};
+    std::vector<CCompetition> saved = db_competitions;
+    for (const auto& c : cases) {
+        CCompetition competition;
+        competition.mi_id = c.id;
+        competition.mi_format = 8; // the tournament's format, as every day sets it
+        db_competitions.assign(1, competition);
+        g_searchResults.assign(1, {kSearchCompetition, c.id});
+        g_searchView = kSearchViewCompetitions;
+        searchScreen_draw();
+        const CDrawTextItem* format = nullptr;
+        for (const CDrawTextItem& item : g_searchDrawList.texts())
+            if (item.x == 902 && item.y == 240)
+                format = &item;
+        ASSERT_NE(format, nullptr) << c.id;
+        EXPECT_EQ(format->text, c.format) << c.id;
+    }
+    db_competitions = saved;
+}
