@@ -1,6 +1,7 @@
 #include "competitions/tournament.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "data/byte_io.h"
 #include "data/tables.h"
@@ -162,4 +163,14 @@ void writeTournamentEntrant(ByteWriter& out, const CTournamentEntrant& entrant)
 void readTournamentEntrant(ByteReader& in, CTournamentEntrant& entrant)
 {
     entrantFields(in, entrant);
+}
+
+std::string groupLabel(int index)
+{
+    char text[24];
+    if (index >= 0 && index < 26)
+        std::snprintf(text, sizeof text, "Group %c", static_cast<char>('A' + index));
+    else
+        std::snprintf(text, sizeof text, "Group %d", index + 1);
+    return text;
 }

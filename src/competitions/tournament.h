@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "competitions/competition.h"
@@ -146,3 +147,8 @@ int32_t tournamentEntrantSide(const CTournamentEntrant& entrant);
 // sides of a pairing, or a tournament id (505 to 549); format code 1 Test,
 // 2 one-day, 3 twenty-over. Other combinations leave the kind unset.
 void postSquadRequestNews(int32_t country, int32_t role, int32_t otherSide, int32_t formatCode);
+
+// The name of group `index` (0 the first group of the first stage, the
+// second stage's groups following on): "Group A" .. "Group Z", then
+// "Group 27" and on.
+std::string groupLabel(int index);

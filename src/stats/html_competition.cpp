@@ -94,7 +94,7 @@ const char* kFixtureHeader =
 
 void fixtureRow(std::ostream& out, const CStatsRow& row, bool withLinks)
 {
-    out << "<tr><td>" << matchRowDateText(row) << "</td><td>" << htmlEscape(matchRowGroundText(row)) << "</td><td>";
+    out << "<tr><td>" << matchRowDateText(row) << "</td><td>" << htmlEscape(matchRowGroundPlaceText(row)) << "</td><td>";
     sideLink(out, withLinks, row.mi_home, matchRowHomeName(row));
     out << "</td><td align=center>vs</td><td>";
     sideLink(out, withLinks, row.mi_away, matchRowAwayName(row));
@@ -120,7 +120,7 @@ void knockoutRow(std::ostream& out, const std::vector<CStatsRow>& rows, int32_t 
         out << matchRowDateText(*match);
     out << "</td><td>";
     if (match != nullptr)
-        out << htmlEscape(matchRowGroundText(*match));
+        out << htmlEscape(matchRowGroundPlaceText(*match));
     out << "</td><td>";
     sideLink(out, withLinks, a, htmlCountryName(a));
     out << "</td><td align=center>vs</td><td>";
@@ -243,7 +243,7 @@ void writeCompetitionLeagueTables(const CTournament& t, std::ostream& out, bool 
     const size_t firstGroups = t.mvo_firstStage.size();
     for (size_t g = 0; g < firstGroups; ++g) {
         const CTournamentGroup& group = t.mvo_firstStage[g];
-        const std::string caption = firstGroups == 1 ? "League Table" : "Group: " + std::to_string(g + 1);
+        const std::string caption = firstGroups == 1 ? "League Table" : groupLabel(static_cast<int>(g));
         groupTable(out, group, caption, withLinks, promotion, relegation, false);
         for (const CStatsRow& row : rows) {
             bool valid;
@@ -261,7 +261,7 @@ void writeCompetitionLeagueTables(const CTournament& t, std::ostream& out, bool 
     for (size_t g = 0; g < secondGroups; ++g) {
         const CTournamentGroup& group = t.mvo_secondStage[g];
         const std::string caption =
-            secondGroups == 1 ? "Second Stage" : "Group: " + std::to_string(firstGroups + g + 1);
+            secondGroups == 1 ? "Second Stage" : groupLabel(static_cast<int>(firstGroups + g));
         groupTable(out, group, caption, withLinks, 0, 0, true);
         for (const CStatsRow& row : rows) {
             bool valid;
@@ -369,7 +369,7 @@ void resultRow(std::ostream& out, const CStatsRow& row)
 {
     out << "<tr><td>" << matchRowDateText(row) << "</td><td>" << htmlEscape(matchRowHomeName(row)) << "</td><td>"
         << htmlEscape(matchRowAwayName(row)) << "</td><td>" << htmlEscape(matchRowResultText(row))
-        << "</td><td>" << htmlEscape(matchRowGroundText(row)) << "</td></tr>\n";
+        << "</td><td>" << htmlEscape(matchRowGroundPlaceText(row)) << "</td></tr>\n";
 }
 
 const char* kResultHeader =

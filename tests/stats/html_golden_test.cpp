@@ -119,6 +119,9 @@ TEST_F(HtmlGolden, RecordsTables)
 TEST_F(HtmlGolden, TournamentSeasonPage)
 {
     const std::string dir = tempDir("tournament");
+    // The fixture rows' Ground column gives the ground's place, not its name.
+    for (CGround& ground : db_grounds)
+        std::snprintf(ground.ms_town, sizeof ground.ms_town, "%s", "Millbridge");
     ASSERT_TRUE(writeCompetitionSeasonPage(db_tournaments[0], 1, dir + "/505.html", 0));
     expectGolden("tournament.html", readAll(dir + "/505.html"));
     // The competition screen's copy carries no links at all.

@@ -379,8 +379,8 @@ TEST_F(HtmlPages, TournamentStagesAndKnockouts)
     std::ostringstream out;
     writeCompetitionLeagueTables(t, out, true);
     const std::string text = out.str();
-    EXPECT_TRUE(contains(text, "<caption>Group: 2</caption>"));
-    EXPECT_TRUE(contains(text, "<caption>Group: 3</caption>"));
+    EXPECT_TRUE(contains(text, "<caption>Group B</caption>"));
+    EXPECT_TRUE(contains(text, "<caption>Group C</caption>"));
     // The second stage marks its first two rows, whatever the places.
     EXPECT_TRUE(contains(text, "<td class='pos'><a href='../teams/2.html'>Westmark</a>"));
     EXPECT_TRUE(contains(text, "<td><a href='../teams/999.html'>Farhampton</a>"));

@@ -125,16 +125,6 @@ int knockoutSpotTop(int opening, int spot)
     return -1;
 }
 
-std::string groupLabel(int index)
-{
-    char text[24];
-    if (index >= 0 && index < 26)
-        std::snprintf(text, sizeof text, "Group %c", static_cast<char>('A' + index));
-    else
-        std::snprintf(text, sizeof text, "Group %d", index + 1);
-    return text;
-}
-
 std::string netRunRateText(float rate, bool signedPositive)
 {
     char text[32];

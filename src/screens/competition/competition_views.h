@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "competitions/tournament.h"
+
 struct CCompetition;
 struct CStandingsRow;
 struct CTournament;
@@ -47,9 +49,6 @@ int tournamentKnockoutOpening(const CTournament& tournament);
 // final 6) for a draw opening with the round; -1 when the tie is not shown.
 // kOpensNone lays out as if the semi-finals came first.
 int knockoutSpotTop(int opening, int spot);
-
-// "Group A" .. for a group index, the letter computed from the index.
-std::string groupLabel(int index);
 
 // Standings cells.
 std::string netRunRateText(float rate, bool signedPositive);

@@ -93,7 +93,7 @@ TEST(CompetitionViews, CellTexts)
     EXPECT_EQ("125.00", strikeRateText(50, 40));
     EXPECT_EQ("-", bowlingAverageText(9999.16f));
     EXPECT_EQ("21.33", bowlingAverageText(21.333f));
-    EXPECT_EQ("Group A", groupLabel(0));
+    EXPECT_EQ("Group A", groupLabel(0)); // the same names as the saved web page
     EXPECT_EQ("Group F", groupLabel(5));
     EXPECT_EQ("Group G", groupLabel(6));
     EXPECT_EQ(0, scrollMaximumFor(12, 12));
