@@ -152,7 +152,8 @@ TEST_F(PlayerActions, MenuOfAYoungSeniorPlayerOfTheUsersClub)
     std::vector<int32_t> got;
     for (const CPlayerAction& a : items)
         got.push_back(a.mi_code);
-    const std::vector<int32_t> want = {501, 502, 0, 1, 10, 11, 12, 13, 21, 22, 23, 24, 10, 11, 12, 13, 8, 20};
+    // The club's captaincy items (10..13), then the side's (30..33).
+    const std::vector<int32_t> want = {501, 502, 0, 1, 10, 11, 12, 13, 21, 22, 23, 24, 30, 31, 32, 33, 8, 20};
     EXPECT_EQ(got, want);
     EXPECT_EQ(items[0].ms_text, "Demote to 2nd XI");
     EXPECT_EQ(items[4].ms_text, "Appoint as captain for all formats");

@@ -283,10 +283,10 @@ TEST_F(ResultTextsTest, ResultTextIsOneSharedBuffer)
     CMatch& m = *match;
     setTotal(m.mc_innings[0], 120, 60);
     const char* first = m.getResultText();
-    EXPECT_STREQ(first, "Northport lead by 120 runs");
+    EXPECT_STREQ(first, "Northport have scored 120 runs");
     setTotal(m.mc_innings[0], 7, 61);
     EXPECT_EQ(m.getResultText(), first);
-    EXPECT_STREQ(first, "Northport lead by 7 runs");
+    EXPECT_STREQ(first, "Northport have scored 7 runs");
 }
 
 TEST_F(ResultTextsTest, LongestClubNameKeepsTheRainNote)

@@ -261,9 +261,17 @@ TEST_F(CountryScreen, SquadListIsInNameOrderWhateverPageWasLeftOpen)
 // its column (a long ground name no longer runs into the competition).
 TEST_F(CountryScreen, FixtureListTextsKeepToTheirColumns)
 {
-    g_selectedCountry = 2;
-    countryScreen_enter();
-    click(g_countryFixturesButton);
+    // The first full side with matches this season.
+    for (const CCountry& c : db_countries) {
+        if (c.mi_kind != COUNTRY_KIND_SENIOR)
+            continue;
+        g_selectedCountry = c.mi_id;
+        countryScreen_enter();
+        click(g_countryFixturesButton);
+        if (!g_countrySeasonMatches.empty())
+            break;
+        countryScreen_leave();
+    }
     ASSERT_EQ(kCountryPageFixtureList, g_countryScreenPage);
     const struct {
         int x, right;
@@ -299,8 +307,22 @@ TEST_F(CountryScreen, FixtureListTextsKeepToTheirColumns)
 // apart from each other inside the panel and above the pictures.
 TEST_F(CountryScreen, ConditionLabelsOfTheNextFixtureDoNotOverlap)
 {
-    g_selectedCountry = 2;
-    countryScreen_enter();
+    // The first full side with a next fixture, its fixture made today's so
+    // that the pitch pictures show beside the weather.
+    for (const CCountry& c : db_countries) {
+        if (c.mi_kind != COUNTRY_KIND_SENIOR)
+            continue;
+        g_selectedCountry = c.mi_id;
+        countryScreen_enter();
+        if (g_countryNextFixture >= 0)
+            break;
+        countryScreen_leave();
+    }
+    ASSERT_GE(g_countryNextFixture, 0);
+    const CDate savedDate = m_game.mo_date;
+    m_game.mo_date = db_fixtures[static_cast<size_t>(g_countryNextFixture)].mo_date;
+    countryScreen_draw();
+    m_game.mo_date = savedDate;
     ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
     std::vector<const CDrawTextItem*> labels;
     for (const CDrawTextItem& item : g_countryDrawList.texts())

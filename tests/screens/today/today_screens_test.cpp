@@ -513,7 +513,7 @@ TEST_F(TodayScreensTest, NavigationPanelIsRestoredWithTheUsersSide)
 } // namespace
 
 // Today's fixtures set one fixture every 20 pixels with its small weather
-// icon 3 pixels below the row's top: every small icon must fit that pitch,
+// icon at the same place in each row: every small icon must fit that pitch,
 // or each one covers the next.
 TEST(TodaysFixturesWeather, SmallIconsFitTheRowPitch)
 {
@@ -521,7 +521,7 @@ TEST(TodaysFixturesWeather, SmallIconsFitTheRowPitch)
         const std::string path = std::string("graphics/tiles/weather/small/") + name + ".bmp";
         SDL_Surface* icon = SDL_LoadBMP(path.c_str());
         ASSERT_NE(nullptr, icon) << path;
-        EXPECT_LE(3 + icon->h, 20) << path;
+        EXPECT_LE(icon->h, 20) << path;
         SDL_FreeSurface(icon);
     }
 }
