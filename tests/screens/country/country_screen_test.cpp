@@ -13,6 +13,7 @@
 #include "competitions/competition.h"
 #include "competitions/custom_series.h"
 #include "competitions/fixture.h"
+#include "data/places.h"
 #include "data/date.h"
 #include "data/default_world.h"
 #include "data/tables.h"
@@ -71,6 +72,25 @@ protected:
         ShellTest::TearDown();
     }
     static CCountry& country(int32_t id) { return db_countries[static_cast<size_t>(getCountryIndex(id))]; }
+    // Side 2's only fixture, at home to side 3 on day 3 of the season (today
+    // is day 0), at the first ground, renamed with a long name.
+    CFixture longGroundFixture()
+    {
+        const int32_t season = db_seasons.front().mi_id;
+        makeSeasonDate(season, 0, m_game.mo_date);
+        CGround& ground = db_grounds.front();
+        std::snprintf(ground.ms_name, sizeof ground.ms_name, "%s", "Seldale Cricket Ground");
+        std::snprintf(ground.ms_displayName, sizeof ground.ms_displayName, "%s", "Seldale Cricket Ground");
+        db_fixtures.clear();
+        CFixture f;
+        f.mi_homeTeam = 2;
+        f.mi_awayTeam = 3;
+        f.mi_compo = 508;
+        f.mi_ground = ground.mi_id;
+        makeSeasonDate(season, 3, f.mo_date);
+        addFixture(f);
+        return f;
+    }
     static bool drawn(const char* text)
     {
         for (const CDrawTextItem& item : g_countryDrawList.texts())
@@ -261,17 +281,10 @@ TEST_F(CountryScreen, SquadListIsInNameOrderWhateverPageWasLeftOpen)
 // its column (a long ground name no longer runs into the competition).
 TEST_F(CountryScreen, FixtureListTextsKeepToTheirColumns)
 {
-    // The first full side with matches this season.
-    for (const CCountry& c : db_countries) {
-        if (c.mi_kind != COUNTRY_KIND_SENIOR)
-            continue;
-        g_selectedCountry = c.mi_id;
-        countryScreen_enter();
-        click(g_countryFixturesButton);
-        if (!g_countrySeasonMatches.empty())
-            break;
-        countryScreen_leave();
-    }
+    const CFixture fixture = longGroundFixture();
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryFixturesButton);
     ASSERT_EQ(kCountryPageFixtureList, g_countryScreenPage);
     const struct {
         int x, right;
@@ -307,29 +320,19 @@ TEST_F(CountryScreen, FixtureListTextsKeepToTheirColumns)
 // apart from each other inside the panel and above the pictures.
 TEST_F(CountryScreen, ConditionLabelsOfTheNextFixtureDoNotOverlap)
 {
-    // The first full side with a next fixture, its fixture made today's so
-    // that the pitch pictures show beside the weather.
-    for (const CCountry& c : db_countries) {
-        if (c.mi_kind != COUNTRY_KIND_SENIOR)
-            continue;
-        g_selectedCountry = c.mi_id;
-        countryScreen_enter();
-        if (g_countryNextFixture >= 0)
-            break;
-        countryScreen_leave();
-    }
-    ASSERT_GE(g_countryNextFixture, 0);
-    const CDate savedDate = m_game.mo_date;
-    m_game.mo_date = db_fixtures[static_cast<size_t>(g_countryNextFixture)].mo_date;
-    countryScreen_draw();
-    m_game.mo_date = savedDate;
+    // The side's next fixture is today's, so the pitch pictures show
+    // beside the weather.
+    const CFixture fixture = longGroundFixture();
+    m_game.mo_date = fixture.mo_date;
+    g_selectedCountry = 2;
+    countryScreen_enter();
     ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
     std::vector<const CDrawTextItem*> labels;
     for (const CDrawTextItem& item : g_countryDrawList.texts())
         for (const char* text : {"Bounce", "Spin", "Pitch Condition", "Spin Info", "Weather"})
             if (item.text == text)
                 labels.push_back(&item);
-    ASSERT_FALSE(labels.empty()) << "the side's next fixture shows its conditions";
+    ASSERT_EQ(3u, labels.size()) << "the side's next fixture shows its conditions";
     TTF_Font* font = m_application->map_fonts[drawListFontSlot(labels[0]->font)];
     int previousRight = 750;
     for (const CDrawTextItem* label : labels) {
