@@ -344,6 +344,13 @@ bool joinsWell(const NameFamily& family, const std::string& start, const std::st
     // No letter doubled after a consonant ("Hart-ton") or tripled.
     if (last == first && (start.size() < 2 || !isVowel(start[start.size() - 2]) || isVowel(last)))
         return false;
+    // A Mac or Mc takes a short ending (MacTavish), not a place's (Mac-more).
+    if (start.rfind("Mac", 0) == 0 || start.rfind("Mc", 0) == 0) {
+        for (const char* place : {"ton", "more", "ross", "dale"}) {
+            if (end == place)
+                return false;
+        }
+    }
     if (family.clusters || last == '\'' || last == '-')
         return true;
     // Families of open syllables: no two vowels meet ("Raghu-ath"), and
