@@ -247,7 +247,11 @@ void setUpCareerStart(uint8_t startOption, int32_t sideOption)
     date.mi_month = start.month;
     date.mi_year = start.year;
     date.mi_season = start.season;
-    game.mi_weatherMonth = 3;
+    // The daily weather of the start month: the first week's forecasts are
+    // drawn from the month before (a week that the days then turn over until
+    // the month's end), so a weather month of April would give an October
+    // tournament March's climate everywhere.
+    game.mi_weatherMonth = date.mi_month - 1;
 
     // 3. The twenty-over format label is the shell's; it reads "T20" from
     // the start.

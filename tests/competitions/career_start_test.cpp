@@ -77,8 +77,15 @@ TEST_F(CareerStartTest, TournamentCareerStartsInOctober2012WithFreshPlayers)
     EXPECT_EQ(0, game.mo_date.mi_day);
     EXPECT_EQ(8, game.mo_date.mi_hour);
     EXPECT_EQ(0, game.mo_date.mi_seasonDay);
-    EXPECT_EQ(3, game.mi_weatherMonth);
+    EXPECT_EQ(9, game.mi_weatherMonth);
     EXPECT_EQ(7, game.mi_tournamentHost);
+    // Every region's first week starts from September's climate (the month
+    // before October), not from another season's.
+    ASSERT_FALSE(db_weatherRegions.empty());
+    for (const CWeatherRegion& region : db_weatherRegions) {
+        ASSERT_EQ(7u, region.mvf_daily.size()) << region.ms_name;
+        EXPECT_FLOAT_EQ(region.mvo_monthly[8].mf_value, region.mvf_daily.front()) << region.ms_name;
+    }
 
     ASSERT_GT(g_playerCount, 0);
     static const int32_t kClasses[6] = {3, 4, 7, 1, 2, 8};

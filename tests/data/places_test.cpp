@@ -485,11 +485,11 @@ TEST_F(DefaultPlacesTest, EveryCountryHasGroundsWithDifferingPitches)
     EXPECT_GT(maxBounce - minBounce, 2.0f);
 }
 
-TEST_F(DefaultPlacesTest, WeatherRegionsRunFromDryToWet)
+TEST_F(DefaultPlacesTest, WeatherRegionsRunFromHotToCool)
 {
     ASSERT_TRUE(Read_WeatherRegions());
     ASSERT_GE(db_weatherRegions.size(), 4u);
-    float driest = 0, wettest = 100;
+    float hottest = 0, coolest = 100;
     for (const CWeatherRegion& r : db_weatherRegions) {
         ASSERT_EQ(12u, r.mvo_monthly.size());
         for (int i = 1; i < 5; ++i)
@@ -499,25 +499,17 @@ TEST_F(DefaultPlacesTest, WeatherRegionsRunFromDryToWet)
             EXPECT_GE(m.mf_value, 0.0f);
             EXPECT_LE(m.mf_value, 100.0f);
             sum += m.mf_value;
-            // The month's kind is the rain level the match flow reads: low
-            // in hot dry months, higher in cool wet ones.
-            EXPECT_GE(m.mi_kind, 0) << r.ms_name;
-            EXPECT_LE(m.mi_kind, 10) << r.ms_name;
-            for (const CMonthlyClimate& other : r.mvo_monthly) {
-                if (other.mf_value > m.mf_value) {
-                    EXPECT_LE(other.mi_kind, m.mi_kind) << r.ms_name;
-                }
-            }
-            if (m.mf_value >= 70.0f) {
-                EXPECT_LE(m.mi_kind, 1) << r.ms_name;
-            }
+            // The month's kind is the rain level the match flow reads: from
+            // 1 in a dry month to 4 in the wet season, hot or cool.
+            EXPECT_GE(m.mi_kind, 1) << r.ms_name;
+            EXPECT_LE(m.mi_kind, 4) << r.ms_name;
         }
-        driest = std::max(driest, sum / 12);
-        wettest = std::min(wettest, sum / 12);
+        hottest = std::max(hottest, sum / 12);
+        coolest = std::min(coolest, sum / 12);
         EXPECT_GT(r.mf_variation, 0.0f);
     }
-    EXPECT_GT(driest, 70.0f);
-    EXPECT_LT(wettest, 45.0f);
+    EXPECT_GT(hottest, 70.0f);
+    EXPECT_LT(coolest, 45.0f);
 }
 
 TEST_F(DefaultPlacesTest, FieldSetupsCoverEveryFormatGroup)

@@ -1,9 +1,11 @@
 // The name lists under misc/names/: "<country>_fnames.csv" and
 // "<country>_snames.csv" for every planned country, and the England lists
-// that stand in for a country without lists of its own. Every name is
-// invented from syllables; each country draws its lists from one of six
-// families of sounds, shuffled by its own id so that neighbours differ.
+// that stand in for a country without lists of its own. Each country's names
+// come from the families of sounds of its cricketing region, in the shares
+// of name_families.cpp; every surname is invented from a family's syllables
+// and none is a well-known cricketer's.
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -11,58 +13,17 @@
 #include <vector>
 
 #include "maker.h"
+#include "name_families.h"
 #include "platform/platform.h"
 #include "world_plan.h"
 
 namespace {
 
-struct NameFamily {
-    std::vector<const char*> firstStarts;
-    std::vector<const char*> firstEnds;
-    std::vector<const char*> surnameStarts;
-    std::vector<const char*> surnameEnds;
-};
-
-const std::vector<NameFamily>& families()
-{
-    static const std::vector<NameFamily> list = {
-        {{"Al", "Bar", "Cal", "Dar", "Ed", "Fen", "Gar", "Hal", "Jas", "Kel", "Lor", "Mar", "Nor", "Os", "Per",
-          "Ros", "Sel", "Tor", "Wil", "Ash"},
-         {"den", "ric", "wyn", "ton", "by", "ley", "vin", "mond", "ert", "ian"},
-         {"Ash", "Brack", "Cold", "Dun", "Elm", "Fair", "Grey", "Hather", "Kings", "Lang", "Mor", "North", "Oak",
-          "Pem", "Red", "Stan", "Thorn", "Wen", "Whit", "Yar"},
-         {"well", "ford", "by", "combe", "ridge", "ham", "ley", "wick", "more", "stone", "field", "worth"}},
-        {{"Bryn", "Cai", "Dew", "Emr", "Gwil", "Ior", "Llew", "Ow", "Rhys", "Tal", "Ter", "Mael", "Cor", "Dyl"},
-         {"an", "en", "ys", "ri", "wen", "yn", "ion", "ath", "odd", "ric"},
-         {"Pen", "Tre", "Llan", "Car", "Mor", "Aber", "Glyn", "Cad", "Mael", "Rhos", "Tal", "Gwen"},
-         {"wyn", "dre", "ogan", "ith", "ellan", "aron", "owen", "warth", "ion", "erys", "ydd"}},
-        {{"Jan", "Piet", "Kor", "Wout", "Ruud", "Stef", "Dolf", "Henk", "Bram", "Gert", "Thijs", "Joost", "Daan",
-          "Wim"},
-         {"", "ie", "us", "jan", "ert", "iaan"},
-         {"Brink", "Groen", "Hoog", "Kloos", "Mees", "Rijn", "Stoel", "Veld", "Wijk", "Zand", "Bosch", "Dekk", "Hout"},
-         {"man", "huis", "stra", "ink", "ers", "hof", "veld", "berg", "kamp", "ma"}},
-        {{"Ara", "Vik", "Sur", "Dev", "Anu", "Kir", "Nav", "Sah", "Har", "Ish", "Pra", "Roh", "Tar", "Yash"},
-         {"esh", "an", "ith", "endra", "ul", "av", "it", "ant", "deep", "vin"},
-         {"Bhal", "Cher", "Dhan", "Gop", "Kul", "Mahi", "Nar", "Pat", "Sen", "Vard", "Raj", "Chand", "Kes"},
-         {"kar", "ia", "ani", "wal", "ath", "ekar", "ra", "oor", "ula", "esan"}},
-        {{"Tev", "Mak", "Ros", "Del", "Jer", "Lan", "Shan", "Dar", "Kem", "Mar", "Tyr", "Cor", "Dwa", "Ker"},
-         {"on", "ell", "and", "ique", "ius", "el", "ry", "ston", "ard", "eem"},
-         {"Bras", "Chal", "Dore", "Gren", "Hol", "Jos", "Lac", "Mont", "Rich", "Sam", "Thom", "Wal", "Bel"},
-         {"well", "ette", "ier", "ford", "ence", "ouse", "and", "ton", "ville", "ais"}},
-        {{"Ar", "Bjor", "Ei", "Gun", "Hal", "Ing", "Lei", "Ras", "Sig", "Tor", "Ulf", "Var", "Kje", "Ste"},
-         {"vid", "ne", "nar", "var", "mund", "stein", "rik", "ulf", "olf", "ar"},
-         {"Berg", "Dahl", "Fjell", "Holm", "Lind", "Nord", "Sand", "Strom", "Vik", "Ek", "Hag", "Lund"},
-         {"gren", "qvist", "stad", "by", "heim", "berg", "vall", "strand", "lund", "dal"}},
-    };
-    return list;
-}
-
-// The England lists: the first family, longer lists.
-constexpr int kStandInList = 0;
+// Enough surnames that a full side's players (about 120) need not share
+// one, and that the players the game makes later rarely do.
 constexpr size_t kFirstNamesPerCountry = 60;
-constexpr size_t kSurnamesPerCountry = 100;
-constexpr size_t kStandInFirstNames = 80;
-constexpr size_t kStandInSurnames = 140;
+constexpr size_t kSurnamesPerCountry = 240;
+// Longer surnames do not fit the squad tables' name columns.
 constexpr size_t kLongestName = 14;
 
 // A small deterministic generator for the shuffles.
@@ -76,36 +37,82 @@ struct Shuffler {
     }
 };
 
-// Every start joined with every end, shuffled by the seed, the first `count`
-// distinct names of at most kLongestName characters.
-std::vector<std::string> inventNames(const std::vector<const char*>& starts, const std::vector<const char*>& ends,
-                                     unsigned long long seed, size_t count)
+void shuffle(std::vector<std::string>& names, unsigned long long seed)
+{
+    Shuffler shuffler(seed);
+    for (size_t i = names.size(); i > 1; --i)
+        std::swap(names[i - 1], names[shuffler.next(static_cast<unsigned>(i))]);
+}
+
+// Every start joined with every end, none too long and none a famous
+// cricketer's, shuffled by the seed.
+std::vector<std::string> inventSurnames(const NameFamily& family, unsigned long long seed)
 {
     std::vector<std::string> all;
-    for (const char* start : starts) {
-        for (const char* end : ends) {
+    for (const char* start : family.surnameStarts) {
+        for (const char* end : family.surnameEnds) {
             std::string name = std::string(start) + end;
-            if (name.size() <= kLongestName)
+            if (name.size() <= kLongestName && joinsWell(family, start, end) && !isFamousCricketersSurname(name))
                 all.push_back(name);
         }
     }
-    Shuffler shuffle(seed);
-    for (size_t i = all.size(); i > 1; --i)
-        std::swap(all[i - 1], all[shuffle.next(static_cast<unsigned>(i))]);
+    shuffle(all, seed);
+    return all;
+}
+
+// A country's names and, for each, the index in nameFamilies() of the
+// family it comes from.
+struct NameList {
     std::vector<std::string> names;
-    std::set<std::string> seen;
-    for (const std::string& name : all) {
-        if (names.size() == count)
-            break;
-        if (seen.insert(name).second)
-            names.push_back(name);
+    std::vector<int> families;
+};
+
+size_t familyIndex(const NameFamily* family)
+{
+    return static_cast<size_t>(family - nameFamilies().data());
+}
+
+// Up to `count` distinct names, each family giving its share, the whole
+// shuffled again so that the families mix.
+NameList mixNames(const std::vector<FamilyShare>& shares, size_t count, unsigned long long seed, bool surnames)
+{
+    std::vector<std::string> names;
+    std::map<std::string, int> familyOf;
+    for (size_t k = 0; k < shares.size(); ++k) {
+        const NameFamily* family = findNameFamily(shares[k].family);
+        if (!family)
+            continue;
+        std::vector<std::string> pool;
+        if (surnames) {
+            pool = inventSurnames(*family, seed + k * 7919);
+        } else {
+            pool.assign(family->firstNames.begin(), family->firstNames.end());
+            shuffle(pool, seed + k * 7919);
+        }
+        const size_t wanted = (count * static_cast<size_t>(shares[k].percent) + 99) / 100;
+        size_t taken = 0;
+        for (const std::string& name : pool) {
+            if (taken == wanted)
+                break;
+            if (familyOf.emplace(name, static_cast<int>(familyIndex(family))).second) {
+                names.push_back(name);
+                ++taken;
+            }
+        }
     }
-    return names;
+    shuffle(names, seed + 1);
+    if (names.size() > count)
+        names.resize(count);
+    NameList list;
+    list.names = names;
+    for (const std::string& name : names)
+        list.families.push_back(familyOf[name]);
+    return list;
 }
 
 struct NameLists {
-    std::vector<std::string> firstNames;
-    std::vector<std::string> surnames;
+    NameList firstNames;
+    NameList surnames;
 };
 
 // The lists of a planned country; country 0 gives the England lists.
@@ -115,15 +122,12 @@ const NameLists& listsOf(int country)
     auto found = made.find(country);
     if (found != made.end())
         return found->second;
-    const bool standIn = findPlannedCountry(country) == nullptr;
-    const int familyIndex = standIn ? kStandInList : (country - 1) % static_cast<int>(families().size());
-    const NameFamily& family = families()[static_cast<size_t>(familyIndex)];
-    const unsigned long long seed = standIn ? 977ULL : static_cast<unsigned long long>(country) * 131ULL;
+    const PlannedCountry* planned = findPlannedCountry(country);
+    const std::vector<FamilyShare> shares = familySharesOf(planned ? planned->name : "England");
+    const unsigned long long seed = planned ? static_cast<unsigned long long>(country) * 131ULL : 977ULL;
     NameLists lists;
-    lists.firstNames = inventNames(family.firstStarts, family.firstEnds, seed,
-                                   standIn ? kStandInFirstNames : kFirstNamesPerCountry);
-    lists.surnames = inventNames(family.surnameStarts, family.surnameEnds, seed + 7,
-                                 standIn ? kStandInSurnames : kSurnamesPerCountry);
+    lists.firstNames = mixNames(shares, kFirstNamesPerCountry, seed, false);
+    lists.surnames = mixNames(shares, kSurnamesPerCountry, seed + 7, true);
     return made.emplace(country, lists).first->second;
 }
 
@@ -142,20 +146,30 @@ void writeList(const std::string& path, const std::vector<std::string>& names)
 
 void writeCountryLists(const std::string& folder, const std::string& name, const NameLists& lists)
 {
-    writeList(folder + "/" + name + "_fnames.csv", lists.firstNames);
-    writeList(folder + "/" + name + "_snames.csv", lists.surnames);
+    writeList(folder + "/" + name + "_fnames.csv", lists.firstNames.names);
+    writeList(folder + "/" + name + "_snames.csv", lists.surnames.names);
 }
 
 } // namespace
 
 const std::vector<std::string>& plannedFirstNames(int country)
 {
-    return listsOf(country).firstNames;
+    return listsOf(country).firstNames.names;
 }
 
 const std::vector<std::string>& plannedSurnames(int country)
 {
-    return listsOf(country).surnames;
+    return listsOf(country).surnames.names;
+}
+
+const std::vector<int>& plannedFirstNameFamilies(int country)
+{
+    return listsOf(country).firstNames.families;
+}
+
+const std::vector<int>& plannedSurnameFamilies(int country)
+{
+    return listsOf(country).surnames.families;
 }
 
 void makeNames(const MakerContext& ctx)

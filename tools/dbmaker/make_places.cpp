@@ -8,6 +8,7 @@
 // playing area the disc of radius 262 around it.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "data/byte_io.h"
 #include "data/places.h"
 #include "maker.h"
+#include "name_families.h"
 #include "world_plan.h"
 #include "match/bowl_plan.h"
 
@@ -35,11 +37,47 @@ const char* countryName(int country)
     return kPlannedCountryTable[country - 1].name;
 }
 
-// Weather regions of the first sixteen countries' grounds: the first ground
-// (and every other one) takes the first region, the rest the second.
-const int kCountryRegions[16][2] = {
-    {1, 2}, {6, 8}, {4, 5}, {7, 8}, {9, 6}, {5, 5}, {4, 3}, {3, 4},
-    {5, 4}, {1, 9}, {2, 1}, {3, 3}, {5, 5}, {8, 7}, {6, 9}, {4, 5},
+// The weather regions of each country's grounds by climate, the first
+// ground (the main one) first; a country with more grounds than listed
+// cycles through its list. Regions are numbered as in kRegions below.
+const std::vector<int> kCountryRegions[kCountries] = {
+    {1},              // England
+    {5, 4, 5, 4, 5},  // Australia: the southern cities, then the east coast
+    {8, 9, 8, 9, 9},  // South Africa: the Highveld and the coasts
+    {11, 12, 11, 14, 12}, // India: the northern plains, the coasts, Bengal
+    {13},             // Sri Lanka
+    {11, 12, 11, 12, 11}, // Pakistan: Punjab, Karachi's coast
+    {6, 7, 6, 7, 6},  // New Zealand: North and South Islands
+    {15},             // West Indies
+    {14},             // Bangladesh
+    {10},             // Zimbabwe
+    {2},              // Ireland
+    {17},             // Afghanistan
+    {2},              // Scotland
+    {3},              // Netherlands
+    {19},             // Kenya
+    {25},             // Canada
+    {21},             // Namibia
+    {16},             // UAE
+    {18},             // Nepal
+    {23},             // Hong Kong
+    {16},             // Oman
+    {24},             // Papua New Guinea
+    {25},             // USA
+    {28},             // Bermuda
+    {3},              // Denmark
+    {19},             // Uganda
+    {22},             // Singapore
+    {22},             // Malaysia
+    {26},             // Italy
+    {1},              // Jersey
+    {1},              // Guernsey
+    {3},              // Germany
+    {24},             // Fiji
+    {27},             // Argentina
+    {20},             // Nigeria
+    {19},             // Tanzania
+    {24},             // Vanuatu
 };
 
 // Their pitches: the turn and bounce of the first ground; the others spread
@@ -54,9 +92,8 @@ const float kCountryPitch[16][2] = {
 
 int regionOf(int country, int k)
 {
-    if (country <= 16)
-        return kCountryRegions[country - 1][k % 2];
-    return (country * 5 + k * 2) % 9 + 1;
+    const std::vector<int>& regions = kCountryRegions[country - 1];
+    return regions[static_cast<size_t>(k) % regions.size()];
 }
 
 float basePitch(int country, int which)
@@ -72,13 +109,104 @@ float basePitch(int country, int which)
 const float kTurnSpread[kGroundsOfStrongSide] = {0.0f, 0.6f, -0.2f, 1.2f, 0.3f};
 const float kBounceSpread[kGroundsOfStrongSide] = {0.0f, -0.5f, 0.7f, -0.4f, 1.0f};
 
-const char* const kTownStarts[] = {
-    "Ash", "Bel", "Cor", "Dun", "Elm", "Fen", "Gar", "Hol", "Ister", "Kel", "Lor", "Mar",
-    "Nor", "Oak", "Pen", "Quen", "Ros", "Sel", "Tor", "Ul", "Val", "Wen", "Yar", "Zel",
+// Town names in the sounds of each country's own places.
+struct TownSounds {
+    std::vector<const char*> starts;
+    std::vector<const char*> ends;
 };
-const char* const kTownEnds[] = {
-    "ford", "mouth", "bury", "haven", "wick", "stead", "port", "minster", "gate", "dale", "brook", "field", "ton",
-};
+
+const TownSounds kBritishTowns = {
+    {"Ash", "Bel", "Cor", "Dun", "Elm", "Fen", "Gar", "Hol", "Ister", "Kel", "Lor", "Mar", "Nor", "Oak", "Pen",
+     "Quen", "Ros", "Sel", "Tor", "Ul", "Val", "Wen", "Yar", "Zel"},
+    {"ford", "mouth", "bury", "haven", "wick", "stead", "port", "minster", "gate", "dale", "brook", "field", "ton"}};
+const TownSounds kAustralianTowns = {
+    {"Wool", "Bun", "Kurri", "Wagg", "Tam", "Bal", "Coo", "Goul", "Mur", "Dub", "Narra", "War", "Yarra", "Bell",
+     "Ken", "Glen"},
+    {"ong", "bury", "ville", "dale", "worth", "gong", "abri", "burn", "field", "aroo", "ton", "mere"}};
+const TownSounds kNewZealandTowns = {
+    {"Wai", "Roto", "Taka", "Kai", "Mata", "Ohi", "Para", "Tau", "Rua", "Whare"},
+    {"nui", "roa", "kura", "rangi", "tahi", "kino", "wera", "tane"}};
+const TownSounds kSouthAfricanTowns = {
+    {"Bloem", "Kroon", "Riet", "Wolma", "Spring", "Vrede", "Hout", "Swart", "Rand", "Sand"},
+    {"fontein", "dorp", "stad", "burg", "kraal", "berg", "vlei", "bosch"}};
+const TownSounds kIndianTowns = {
+    {"Ram", "Shiv", "Hari", "Chand", "Vijay", "Bhav", "Jai", "Udai", "Kris", "Raj", "Nar", "Gov"},
+    {"pur", "abad", "nagar", "garh", "puram", "kot", "wada", "ganj"}};
+const TownSounds kPakistaniTowns = {
+    {"Nawab", "Qadir", "Sultan", "Mir", "Zafar", "Fateh", "Nur", "Daud", "Shams", "Aziz", "Jalal", "Karam"},
+    {"abad", "pur", "kot", "wala", "garh", "nagar"}};
+const TownSounds kSriLankanTowns = {
+    {"Kalu", "Ratna", "Wel", "Ambala", "Maha", "Hali", "Kegal", "Pilima", "Dambu", "Nuga", "Kuru", "Bandara"},
+    {"gama", "pitiya", "wela", "goda", "tota", "deniya", "pura", "watte"}};
+const TownSounds kBengaliTowns = {
+    {"Shanti", "Kishore", "Madhu", "Sona", "Nawab", "Rup", "Gopi", "Lal", "Chandra", "Mohan", "Bhairab", "Shiba"},
+    {"ganj", "pur", "bari", "hat", "nagar", "kandi"}};
+const TownSounds kCaribbeanTowns = {
+    {"Bel", "Grand", "Mont", "Fair", "Castle", "Bridge", "Ross", "Kings", "Charles", "Sandy", "Coral", "Palm"},
+    {"town", "ville", "bay", "field", "haven", "point", "vale"}};
+const TownSounds kZimbabweanTowns = {
+    {"Chi", "Ma", "Nya", "Mu", "Shu", "Zvi", "Gwe", "Mara", "Ka", "Ru"},
+    {"ndera", "nzou", "tare", "rondo", "pinga", "tema", "shava", "renje"}};
+
+// The towns of the smaller cricketing countries sound like their people's
+// names.
+TownSounds townSoundsOfFamily(const char* key)
+{
+    const NameFamily* family = findNameFamily(key);
+    if (!family)
+        return kBritishTowns;
+    return {family->surnameStarts, family->surnameEnds};
+}
+
+// The k-th ground's town of a country: New Zealand and South Africa mix
+// their own sounds with English ones.
+TownSounds townSoundsOf(int country, int k)
+{
+    switch (country) {
+    case 2: return kAustralianTowns;
+    case 3: return k % 2 ? kBritishTowns : kSouthAfricanTowns;
+    case 4: return kIndianTowns;
+    case 5: return kSriLankanTowns;
+    case 6: return kPakistaniTowns;
+    case 7: return k % 2 ? kBritishTowns : kNewZealandTowns;
+    case 8: return kCaribbeanTowns;
+    case 9: return kBengaliTowns;
+    case 10: return kZimbabweanTowns;
+    case 12: return townSoundsOfFamily("afghan");
+    case 14: return townSoundsOfFamily("dutch");
+    case 15:
+    case 26:
+    case 36: return townSoundsOfFamily("eastafrican");
+    case 17: return kSouthAfricanTowns; // Namibia
+    case 18:
+    case 21: return townSoundsOfFamily("arabic");
+    case 19: return townSoundsOfFamily("nepali");
+    case 22:
+    case 37: return townSoundsOfFamily("melanesian");
+    case 24: return kCaribbeanTowns; // Bermuda
+    case 25: return townSoundsOfFamily("nordic");
+    case 27:
+    case 28: return townSoundsOfFamily("malay");
+    case 29: return townSoundsOfFamily("italian");
+    case 32: return townSoundsOfFamily("german");
+    case 33: return townSoundsOfFamily("fijian");
+    case 34: return townSoundsOfFamily("spanish");
+    case 35: return townSoundsOfFamily("westafrican");
+    default: return kBritishTowns;
+    }
+}
+
+// A start and an end that make a town: no letter doubled where they meet.
+bool townJoins(const std::string& start, const std::string& end)
+{
+    if (start.empty() || end.empty() || start.back() == end.front())
+        return false;
+    std::string lower = start;
+    for (char& c : lower)
+        c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return lower != end;
+}
+
 const char* const kGroundKinds[] = {
     "%s Oval", "%s Park", "%s Cricket Ground", "The %s Ground", "%s Stadium", "%s Recreation Ground",
 };
@@ -127,8 +255,6 @@ std::vector<GroundRow> buildGrounds()
 {
     std::vector<GroundRow> rows;
     std::set<std::string> towns;
-    const size_t starts = sizeof(kTownStarts) / sizeof(kTownStarts[0]);
-    const size_t ends = sizeof(kTownEnds) / sizeof(kTownEnds[0]);
     const size_t kinds = sizeof(kGroundKinds) / sizeof(kGroundKinds[0]);
     const size_t endNames = sizeof(kEndNames) / sizeof(kEndNames[0]);
     int serial = 0;
@@ -136,10 +262,15 @@ std::vector<GroundRow> buildGrounds()
         for (int k = 0; k < groundCountOf(c); ++k, ++serial) {
             // A town name not used before.
             std::string town;
+            const TownSounds sounds = townSoundsOf(c, k);
+            const size_t starts = sounds.starts.size();
+            const size_t ends = sounds.ends.size();
             for (size_t step = 0;; ++step) {
                 size_t s = (static_cast<size_t>(c) * 5 + static_cast<size_t>(k) * 3 + step * 7) % starts;
                 size_t e = (static_cast<size_t>(c) * 3 + static_cast<size_t>(k) * 7 + step) % ends;
-                town = std::string(kTownStarts[s]) + kTownEnds[e];
+                town = std::string(sounds.starts[s]) + sounds.ends[e];
+                if (step < starts * ends && !townJoins(sounds.starts[s], sounds.ends[e]))
+                    continue;
                 if (towns.insert(town).second)
                     break;
             }
@@ -166,7 +297,7 @@ std::vector<GroundRow> buildGrounds()
     }
     // The two neutral grounds that fixtures fall back to: 183 when a fixture
     // between international sides names no ground, 187 when a country has none.
-    rows.push_back({183, "Meridian International Oval", "Meridian", "Neutral", "North End", "South End", 3, 30000,
+    rows.push_back({183, "Meridian International Oval", "Meridian", "Neutral", "North End", "South End", 16, 30000,
                     30000, 6.0f, 6.5f, 50, 0});
     rows.push_back({187, "Crossways Neutral Ground", "Crossways", "Neutral", "Pavilion End", "Lake End", 1, 18000,
                     18000, 5.5f, 5.5f, 40, 0});
@@ -191,40 +322,84 @@ void writeGrounds(const MakerContext& ctx)
 }
 
 // ---------------------------------------------------------------------------
-// Weather regions, from the driest to the wettest climates
+// Weather regions, one for each climate the world's cricket is played in.
+// A month's value is its usual day (low cool and cloudy, high hot), read
+// against the same thresholds everywhere: below 28 very cloudy, 35 cloudy,
+// 50 overcast, 64 sunny, 80 very hot, above tropical. The day-to-day
+// variation is small where the weather is settled; a week's forecast moves
+// at most three times the variation from its start. The rain level of a
+// month (the match flow's chance of rain rises with it) runs from 1, dry,
+// to 4, the wet season.
 
 struct RegionRow {
     int id;
     const char* name;
     float variation;
-    int thresholds[5];
-    int months[12]; // January first; low values are cool and cloudy, high ones hot
+    int months[12]; // January first
+    int rain[12];
 };
 
 const RegionRow kRegions[] = {
-    {1, "Northern Maritime", 26.0f, {30, 38, 52, 66, 82}, {20, 22, 28, 36, 45, 52, 56, 54, 46, 36, 26, 21}},
-    {2, "Northern Continental", 22.0f, {28, 36, 50, 64, 80}, {18, 22, 32, 44, 55, 64, 70, 68, 57, 44, 30, 20}},
-    {3, "Mediterranean Coast", 14.0f, {26, 34, 48, 62, 78}, {42, 44, 50, 57, 66, 76, 82, 81, 72, 60, 50, 44}},
-    {4, "Subcontinental Plains", 18.0f, {30, 38, 52, 66, 82}, {62, 66, 74, 82, 86, 70, 48, 46, 58, 70, 66, 62}},
-    {5, "Tropical Islands", 16.0f, {32, 40, 55, 70, 85}, {74, 74, 76, 78, 72, 60, 56, 58, 62, 66, 70, 73}},
-    {6, "Southern Temperate", 20.0f, {28, 35, 50, 64, 80}, {78, 76, 68, 56, 44, 36, 32, 36, 46, 56, 66, 74}},
-    {7, "Southern Highveld", 15.0f, {24, 32, 46, 60, 76}, {70, 68, 64, 58, 52, 48, 46, 52, 60, 66, 68, 70}},
-    {8, "Arid Interior", 10.0f, {20, 28, 40, 55, 70}, {88, 86, 80, 72, 64, 58, 56, 60, 68, 76, 82, 86}},
-    {9, "Southern Oceanic", 28.0f, {32, 40, 54, 68, 84}, {56, 56, 50, 42, 34, 28, 26, 28, 34, 40, 46, 52}},
+    {1, "English Maritime", 8.0f, {22, 24, 30, 38, 46, 54, 58, 57, 50, 40, 30, 24},
+     {4, 3, 3, 3, 2, 2, 2, 2, 3, 3, 4, 4}},
+    {2, "Atlantic Isles", 14.0f, {20, 21, 26, 32, 40, 46, 50, 49, 42, 34, 26, 21},
+     {4, 4, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4}},
+    {3, "North Sea Lowlands", 14.0f, {18, 20, 28, 36, 46, 53, 57, 56, 47, 37, 27, 20},
+     {3, 3, 3, 3, 2, 2, 3, 3, 3, 3, 3, 3}},
+    {4, "Australian East Coast", 12.0f, {74, 73, 68, 60, 52, 46, 44, 48, 54, 60, 66, 71},
+     {3, 3, 3, 2, 2, 2, 1, 1, 1, 2, 2, 3}},
+    {5, "Southern Australia", 14.0f, {74, 75, 67, 56, 46, 40, 38, 41, 47, 54, 62, 69},
+     {1, 1, 1, 2, 3, 3, 3, 3, 3, 2, 2, 1}},
+    {6, "New Zealand North Island", 8.0f, {60, 62, 57, 50, 43, 37, 34, 36, 39, 43, 45, 52},
+     {2, 2, 2, 3, 3, 4, 4, 4, 3, 3, 3, 2}},
+    {7, "New Zealand South Island", 8.0f, {56, 57, 51, 44, 36, 30, 28, 30, 35, 40, 44, 50},
+     {2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 2, 2}},
+    {8, "South African Highveld", 10.0f, {62, 61, 58, 54, 50, 46, 46, 50, 56, 60, 61, 62},
+     {4, 4, 3, 2, 1, 1, 1, 1, 1, 2, 3, 4}},
+    {9, "Cape and Natal Coasts", 12.0f, {68, 69, 64, 56, 48, 43, 41, 43, 48, 53, 59, 64},
+     {1, 1, 2, 2, 3, 4, 4, 3, 3, 2, 2, 1}},
+    {10, "Zimbabwean Plateau", 8.0f, {60, 60, 58, 56, 52, 48, 48, 54, 62, 68, 64, 60},
+     {4, 4, 3, 2, 1, 1, 1, 1, 1, 1, 3, 4}},
+    {11, "Punjab and Ganges Plains", 8.0f, {36, 44, 58, 74, 84, 86, 72, 68, 68, 64, 60, 44},
+     {2, 2, 1, 1, 1, 2, 4, 4, 3, 1, 1, 1}},
+    {12, "Arabian Sea Coast", 8.0f, {64, 66, 70, 74, 76, 48, 40, 40, 50, 68, 68, 66},
+     {1, 1, 1, 1, 1, 4, 4, 4, 3, 2, 1, 1}},
+    {13, "Sri Lankan Lowlands", 10.0f, {70, 72, 74, 72, 60, 54, 56, 56, 56, 52, 54, 64},
+     {2, 1, 2, 3, 4, 4, 3, 3, 3, 4, 4, 3}},
+    {14, "Bengal Delta", 10.0f, {54, 62, 72, 78, 76, 50, 44, 44, 50, 62, 60, 54},
+     {1, 1, 2, 3, 3, 4, 4, 4, 4, 3, 1, 1}},
+    {15, "Caribbean Islands", 8.0f, {70, 70, 72, 74, 76, 74, 74, 74, 72, 70, 68, 68},
+     {1, 1, 1, 1, 2, 3, 3, 3, 4, 4, 3, 2}},
+    {16, "Gulf Desert", 6.0f, {58, 60, 66, 72, 78, 82, 84, 84, 80, 74, 66, 60},
+     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {17, "Afghan Uplands", 12.0f, {14, 18, 30, 44, 54, 64, 70, 68, 58, 44, 30, 18},
+     {3, 3, 3, 3, 2, 1, 1, 1, 1, 1, 2, 3}},
+    {18, "Himalayan Foothills", 10.0f, {36, 40, 50, 60, 66, 62, 56, 56, 56, 52, 44, 38},
+     {1, 1, 2, 2, 3, 4, 4, 4, 4, 2, 1, 1}},
+    {19, "East African Highlands", 10.0f, {62, 64, 62, 54, 50, 46, 44, 46, 52, 56, 56, 58},
+     {2, 1, 3, 4, 4, 2, 1, 1, 1, 2, 3, 3}},
+    {20, "West African Coast", 8.0f, {66, 70, 70, 68, 64, 56, 52, 52, 56, 60, 64, 66},
+     {1, 1, 2, 3, 3, 4, 4, 3, 4, 3, 2, 1}},
+    {21, "Namib and Kalahari", 10.0f, {72, 70, 66, 60, 52, 46, 46, 52, 60, 66, 70, 72},
+     {2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2}},
+    {22, "Equatorial Straits", 8.0f, {66, 68, 70, 70, 70, 70, 68, 68, 68, 66, 64, 64},
+     {3, 3, 3, 3, 3, 2, 2, 2, 3, 3, 4, 4}},
+    {23, "South China Coast", 10.0f, {40, 40, 46, 54, 62, 68, 70, 70, 68, 62, 54, 46},
+     {1, 1, 2, 2, 3, 4, 4, 4, 3, 2, 1, 1}},
+    {24, "Melanesian Islands", 8.0f, {70, 70, 70, 68, 66, 62, 60, 60, 62, 64, 66, 68},
+     {4, 4, 4, 3, 2, 2, 1, 1, 1, 2, 3, 3}},
+    {25, "Great Lakes and Atlantic Seaboard", 14.0f, {8, 10, 22, 36, 50, 62, 68, 66, 56, 42, 28, 14},
+     {3, 3, 3, 3, 3, 2, 2, 2, 2, 3, 3, 3}},
+    {26, "Mediterranean Coast", 12.0f, {34, 36, 42, 48, 56, 66, 72, 72, 64, 54, 44, 36},
+     {3, 3, 3, 2, 2, 1, 1, 1, 2, 3, 3, 3}},
+    {27, "River Plate", 12.0f, {70, 68, 62, 54, 46, 40, 38, 42, 46, 52, 60, 66},
+     {2, 2, 3, 3, 2, 2, 2, 2, 2, 3, 3, 2}},
+    {28, "Bermudan Atlantic", 10.0f, {46, 45, 47, 52, 60, 68, 74, 76, 72, 64, 56, 50},
+     {3, 3, 3, 2, 2, 2, 2, 2, 3, 3, 3, 3}},
 };
 
-// The weather kind of a month is its rain level (0..10, the match flow's
-// chance of rain rises with it): 1 dry heat, 2 settled, 3 changeable, 4 wet.
-int weatherKindOf(int value)
-{
-    if (value >= 70)
-        return 1;
-    if (value >= 50)
-        return 2;
-    if (value >= 35)
-        return 3;
-    return 4;
-}
+// The same reading everywhere.
+const int kThresholds[5] = {28, 35, 50, 64, 80};
 
 void writeWeatherRegions(const MakerContext& ctx)
 {
@@ -235,9 +410,9 @@ void writeWeatherRegions(const MakerContext& ctx)
         snprintf(r.ms_name, sizeof(r.ms_name), "%s", row.name);
         r.mf_variation = row.variation;
         for (int i = 0; i < 5; ++i)
-            r.mi_thresholds[i] = row.thresholds[i];
+            r.mi_thresholds[i] = kThresholds[i];
         for (int m = 0; m < 12; ++m)
-            r.mvo_monthly.push_back(CMonthlyClimate{weatherKindOf(row.months[m]), static_cast<float>(row.months[m])});
+            r.mvo_monthly.push_back(CMonthlyClimate{row.rain[m], static_cast<float>(row.months[m])});
         regions.push_back(r);
     }
     ByteWriter out;

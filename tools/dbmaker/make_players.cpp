@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -184,16 +185,48 @@ struct Maker {
     std::vector<Role> roles;
     std::set<std::tuple<std::string, int, int, int>> surnamesAndBirths;
 
+    std::map<int, std::vector<int>> surnameUses; // by country, per name of its list
+
     const std::string& pick(const std::vector<std::string>& list)
     {
         return list[static_cast<size_t>(rng.next(static_cast<int>(list.size())))];
     }
 
+    // A surname of the country's list of the first name's family: from the
+    // drawn one on, the first of those its players carry least often, so
+    // that a side repeats a surname only once every name of its family is
+    // taken. One draw, as for any name.
+    const std::string& pickSurname(int country, int family)
+    {
+        const std::vector<std::string>& list = plannedSurnames(country);
+        const std::vector<int>& families = plannedSurnameFamilies(country);
+        std::vector<int>& uses = surnameUses[country];
+        uses.resize(list.size(), 0);
+        const size_t drawn = static_cast<size_t>(rng.next(static_cast<int>(list.size())));
+        auto fits = [&](size_t k) { return families[k] == family; };
+        bool any = false;
+        int fewest = 0;
+        for (size_t k = 0; k < list.size(); ++k) {
+            if (fits(k) && (!any || uses[k] < fewest)) {
+                fewest = uses[k];
+                any = true;
+            }
+        }
+        if (!any)
+            return list[drawn];
+        size_t k = drawn;
+        while (!fits(k) || uses[k] != fewest)
+            k = (k + 1) % list.size();
+        ++uses[k];
+        return list[k];
+    }
+
     void nameAndBirth(CPlayer& p, int country, int age)
     {
         const std::vector<std::string>& firstNames = plannedFirstNames(country);
-        const std::vector<std::string>& surnames = plannedSurnames(country);
-        copyFieldText(p.ms_firstName, pick(firstNames).c_str());
+        const size_t first = static_cast<size_t>(rng.next(static_cast<int>(firstNames.size())));
+        copyFieldText(p.ms_firstName, firstNames[first].c_str());
+        const int family = plannedFirstNameFamilies(country)[first];
         char initials[4] = {p.ms_firstName[0], 0, 0, 0};
         if (rng.chance(65))
             initials[1] = pick(firstNames)[0];
@@ -201,7 +234,7 @@ struct Maker {
         // Surname and birth date together name a player in the extras table:
         // no two players share both.
         for (;;) {
-            copyFieldText(p.ms_surname, pick(surnames).c_str());
+            copyFieldText(p.ms_surname, pickSurname(country, family).c_str());
             p.mi_birthDay = rng.range(1, 28);
             p.mi_birthMonth = rng.range(1, 12);
             // Born so as to be `age` on 1 April of the world's year.

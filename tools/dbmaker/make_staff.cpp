@@ -7,6 +7,7 @@
 // and ratings follow from the country and the member's place, so the tables
 // are the same on every run.
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -43,9 +44,15 @@ void nameRow(StaffRow& row, int country, int k, std::set<std::string>& used)
     const std::vector<std::string>& surnames = plannedSurnames(country);
     const size_t f = firsts.empty() ? 0 : static_cast<size_t>(k * 7 + 3) % firsts.size();
     row.first = firsts.empty() ? "Alden" : firsts[f];
+    // A surname of the first name's family where the lists have one.
+    const int family = firsts.empty() ? -1 : plannedFirstNameFamilies(country)[f];
+    const std::vector<int>& families = plannedSurnameFamilies(country);
+    const bool familyListed = std::find(families.begin(), families.end(), family) != families.end();
     for (size_t step = 0; step < surnames.size() + 1; ++step) {
-        row.surname = surnames.empty() ? "Ashwell" + std::to_string(k)
-                                       : surnames[static_cast<size_t>(k * 11 + 5 + step) % surnames.size()];
+        const size_t s = static_cast<size_t>(k * 11 + 5 + step) % std::max<size_t>(surnames.size(), 1);
+        if (familyListed && step < surnames.size() && families[s] != family)
+            continue;
+        row.surname = surnames.empty() ? "Ashwell" + std::to_string(k) : surnames[s];
         if (used.insert(row.first + " " + row.surname).second)
             return;
     }

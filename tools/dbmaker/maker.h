@@ -28,6 +28,10 @@ void makeNames(const MakerContext& ctx);
 // The invented names of a planned country (any other id: the England lists).
 const std::vector<std::string>& plannedFirstNames(int country);
 const std::vector<std::string>& plannedSurnames(int country);
+// The family of sounds (an index of nameFamilies()) of each of those names,
+// so that a player's first name and surname sound of one family.
+const std::vector<int>& plannedFirstNameFamilies(int country);
+const std::vector<int>& plannedSurnameFamilies(int country);
 // Players, player extras and injury kinds.
 void makePlayers(const MakerContext& ctx);
 // The international sides ("countries.dcc") and the empty head-to-head table

@@ -154,15 +154,18 @@ const char* rainWord(float rain)
     return "Raining Steadily";
 }
 
+// The six pictures are the six weather types in order, and each word names
+// its type as the toss screen and the forecasts do ("A very hot day" is
+// "V.Hot" here), so the two screens never disagree about one reading.
 const char* weatherWord(int picture)
 {
     switch (picture) {
     case 105: return "Weather: V.Cloudy";
-    case 106: return "Weather: Overcast";
-    case 107: return "Weather: Mild";
+    case 106: return "Weather: Cloudy";
+    case 107: return "Weather: Overcast";
     case 108: return "Weather: Sunny";
-    case 109: return "Weather: Warm";
-    case 110: return "Weather: V.Hot";
+    case 109: return "Weather: V.Hot";
+    case 110: return "Weather: Tropical";
     default: return "";
     }
 }

@@ -135,9 +135,13 @@ TEST_F(CountryScreen, SquadFromThePoolAndTheElevenByDragging)
     for (int32_t p : g_countryEligiblePlayers)
         EXPECT_EQ(2, db_players[static_cast<size_t>(p)].mi_nationality);
 
-    // Right-click the first three rows and take "Add" each time.
+    // Right-click the first three rows of fit players (an injured one may
+    // not be named) and take "Add" each time.
     const CCountry& side = country(2);
-    for (int row = 0; row < 3; ++row) {
+    size_t added = 0;
+    for (int row = 0; row < 13 && added < 3; ++row) {
+        if (db_players[static_cast<size_t>(g_countryEligiblePlayers[static_cast<size_t>(row)])].mb_injured)
+            continue;
         const int y = 268 + 25 * row + 10;
         mouse(300, y, false, true);
         ASSERT_EQ(MENU_OPEN, g_countrySquadMenu->mi_mode) << "row " << row;
@@ -146,8 +150,9 @@ TEST_F(CountryScreen, SquadFromThePoolAndTheElevenByDragging)
         g_countrySquadMenu->mi_mode = MENU_CHOSEN;
         mouse(300, y, false);
         EXPECT_EQ(MENU_CLOSED, g_countrySquadMenu->mi_mode);
-        ASSERT_EQ(static_cast<size_t>(row + 1), side.mi_squads[2].size());
+        ASSERT_EQ(++added, side.mi_squads[2].size()) << "row " << row;
     }
+    ASSERT_EQ(3u, added);
     EXPECT_FALSE(drawn("Squad Type:")) << "the squad block belongs to the all-formats mode";
 
     click(g_countryTeamSelectionButton);
