@@ -263,7 +263,7 @@ TEST_F(NewsTagsTest, SlotTagsAndNumbers)
     message.mi_player2 = 2;
     message.mi_side1 = 1002;
     message.mi_side2 = 2;
-    message.mi_side3 = 1000;
+    message.mi_side3 = 1;
     message.mi_competition = 508;
     message.mi_ground = 1234;
     message.mi_number1 = 57;
@@ -275,6 +275,14 @@ TEST_F(NewsTagsTest, SlotTagsAndNumbers)
               expand("<tm1> v <tm2> (<tm3>) in the <c>"));
     EXPECT_EQ(NEWS_LINK_EVENT, linkKind);
     EXPECT_EQ(508, linkValue);
+    // A side id of 1000 and above is a club in every side tag.
+    message.mi_side3 = 1001;
+    EXPECT_EQ("Westmarch County", expand("<tm3>"));
+    EXPECT_EQ(NEWS_LINK_CLUB, linkKind);
+    message.mi_side3 = 1000;
+    expand("<tm3>");
+    EXPECT_EQ(NEWS_LINK_CLUB, linkKind);
+    EXPECT_EQ(1000, linkValue);
     EXPECT_EQ("57* 3 3", expand("<psc1> <pm1wi> <num>"));
     message.mb_flag = 1;
     EXPECT_EQ("57", expand("<psc1>"));
