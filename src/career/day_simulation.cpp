@@ -799,11 +799,17 @@ void rewriteFixturesForTournament()
     }
 }
 
-void startAutoSimulation()
+void startAutoSimulation(CCricket& game)
 {
     g_autoSimMode = 2;
-    g_autoSimSeason = g_cricket->mo_date.mi_season;
-    g_cricket->mb_autoSimulating = 1;
+    g_autoSimSeason = game.mo_date.mi_season;
+    game.mb_autoSimulating = 1;
+}
+
+void startAutoSimulation()
+{
+    if (g_cricket)
+        startAutoSimulation(*g_cricket);
 }
 
 void simulateDay()

@@ -72,7 +72,9 @@ constexpr int32_t kMaxPlayCallsPerMatch = 20000;
 // One step of the career's day ("Continue"). Runs up to the next point where
 // the user must look or act, or to the end of the day.
 void simulateDay();
+// Auto-simulation until the season changes (mode 2, from the game's season).
 void startAutoSimulation();
+void startAutoSimulation(CCricket& game);
 
 // The prologue's rewrite of ordinary fixtures into tournament fixtures
 // (competition 508, sides drawn from 1..10, never a side against itself) and
