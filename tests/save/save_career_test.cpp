@@ -79,7 +79,7 @@ protected:
     {
         loadWorld(seed);
         ASSERT_TRUE(buildTournamentCareer(1));
-        rewriteFixturesForTwentyOver();
+        rewriteFixturesForTournament();
         g_nextMatchId = 100;
     }
 
@@ -342,3 +342,25 @@ TEST_F(SaveCareerTest, ACareerContinuedFromItsSaveEndsInTheSameWorld)
 }
 
 } // namespace
+
+// Fixtures of ordinary competitions in a save become tournament fixtures as
+// it loads, never with a side against itself.
+TEST_F(SaveCareerTest, ALoadRewritesOrdinaryFixturesWithoutASidePlayingItself)
+{
+    buildCareer(7);
+    for (int k = 0; k < 200; ++k) {
+        CFixture f;
+        f.mi_number = static_cast<int32_t>(db_fixtures.size()) + 1;
+        f.mi_compo = 12;
+        f.mi_homeTeam = 1001;
+        f.mi_awayTeam = 1001;
+        db_fixtures.push_back(f);
+    }
+    saved("Ordinary.scc");
+    freshProgram();
+    ASSERT_TRUE(readSaveGame("Ordinary.scc", false)) << g_saveLoadError;
+    for (const CFixture& f : db_fixtures) {
+        EXPECT_GE(f.mi_compo, 500);
+        EXPECT_NE(f.mi_homeTeam, f.mi_awayTeam) << f.mi_number;
+    }
+}
