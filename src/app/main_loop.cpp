@@ -16,6 +16,7 @@
 #include "data/table_file.h"
 #include "gui/draw.h"
 #include "gui/popup.h"
+#include "people/history_files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -137,12 +138,7 @@ bool careerRunning()
     return g_databaseInfo.mb_valid == 1 && g_cricket && g_cricket->mi_gameMode != 0;
 }
 
-void removeHistoryFile(const char* name)
-{
-    char path[600];
-    snprintf(path, sizeof path, "%s/%s", g_documentsFolder, name);
-    remove(path);
-}
+
 }
 
 void setLoopClock(const LoopClock* clock)
@@ -402,8 +398,9 @@ void runMainLoop()
         }
     }
 
-    removeHistoryFile("playerhistories_data.hist");
-    removeHistoryFile("playerhistories_index.hist");
+    // The career's player history files end with the program.
+    remove(getPlayerHistoryDataPath().c_str());
+    remove(getPlayerHistoryIndexPath().c_str());
     if (g_window->mp_leave)
         g_window->mp_leave();
 }

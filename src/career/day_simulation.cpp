@@ -477,19 +477,6 @@ void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int3
     }
 }
 
-void useDocumentsForPlayerHistory()
-{
-    char folder[1024] = {};
-    if (!getDocumentsFolder(folder, static_cast<int>(sizeof folder)))
-        return;
-    std::string path = folder;
-    path += "/Kestrove";
-    makeDirectory(path.c_str());
-    path += "/Saves";
-    makeDirectory(path.c_str());
-    g_playerHistoryFolder = path;
-}
-
 namespace {
 
 // The senior side of an international side: the id less 100 for an 'A' side,
@@ -817,9 +804,6 @@ void simulateDay()
     if (!g_cricket)
         return;
     CCricket& game = *g_cricket;
-    // The career keeps its player history files in the documents save folder.
-    if (g_playerHistoryFolder == ".")
-        useDocumentsForPlayerHistory();
     if (!prologue(game))
         return;
     if (game.mi_nextStep == kStepNewDay) {

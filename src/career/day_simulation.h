@@ -88,9 +88,6 @@ std::pair<int32_t, int32_t>& getDayFixtureSlot(size_t i);
 // 2 twenty-over, and the squad kind of an international side (-1 none).
 void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int32_t& duty, int32_t& squadKind);
 
-// The career's player history folder: the documents save folder.
-void useDocumentsForPlayerHistory();
-
 // The autosave request of the day's end ("Autosave.scc" is written by the
 // save code): set here, taken and cleared by whoever writes the save.
 extern uint8_t g_autosaveRequested;

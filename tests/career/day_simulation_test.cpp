@@ -54,6 +54,8 @@ protected:
         copyFieldText(g_basePath, "db/wtt");
         copyFieldText(g_mirrorPath, s_folder);
         g_useMirror = 0;
+        m_savedHistoryFolder = g_playerHistoryFolder;
+        g_playerHistoryFolder = s_folder;
         seedRandom(11);
         resetDatabase();
         int step = 0;
@@ -72,6 +74,7 @@ protected:
         db_watchedPlayers.clear();
         resetDatabase();
         g_cricket = m_saved;
+        g_playerHistoryFolder = m_savedHistoryFolder;
     }
 
     CCricket game;
@@ -79,6 +82,7 @@ protected:
 
 private:
     CCricket* m_saved = nullptr;
+    std::string m_savedHistoryFolder;
 };
 
 char DaySimulationTest::s_folder[] = "/tmp/kestrove_daysim_XXXXXX";
@@ -164,10 +168,6 @@ TEST_F(DaySimulationTest, CoachOfAFullSidePlaysTheOctoberTournament)
         notices += m.mi_kind == 9996;
     EXPECT_EQ(1, notices);
     EXPECT_EQ(27, game.mo_date.mi_day);
-
-    // The player histories go to the documents save folder.
-    EXPECT_NE(std::string("."), g_playerHistoryFolder);
-    EXPECT_NE(std::string::npos, g_playerHistoryFolder.find("Kestrove/Saves"));
 }
 
 TEST_F(DaySimulationTest, UnemployedUserWatchesTheOctoberTournament)
