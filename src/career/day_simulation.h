@@ -96,4 +96,11 @@ void requestAutosave();
 // The club shown on the club screen and the news screen's selected message,
 // kept here until the shell's screens hold them.
 extern int32_t g_selectedTeam;
+// The club screen's tab, and the side and page of the country screen, that
+// the day loop sets when it hands the user a team sheet.
+inline int32_t g_teamScreenTab = 0;
+inline int32_t g_selectedCountry = -1;
+inline int32_t g_countryScreenPage = 0;
+constexpr int32_t kClubTabTeamSheet = 5041;
+constexpr int32_t kCountryPageTeamSheet = 5504;
 extern uint32_t g_selectedMessage;

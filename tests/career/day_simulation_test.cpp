@@ -536,27 +536,59 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
     squad[0] = 0;
     club->mi_squad[0] = 0;
 
+    // The sheet is for a match of a competition with an overseas limit.
+    ASSERT_FALSE(db_competitions.empty());
+    CCompetition& competition = db_competitions.front();
+
     struct Case {
         int injured;
         int away;
+        int rested;     // kept back by their board: flagged unavailable
+        int overseas;   // not qualified for the club's country
+        int32_t limit;  // the competition's overseas limit, -1 none
         bool legal;
         const char* message;
     };
     const Case cases[] = {
-        {0, 0, true, ""},
-        {1, 0, false, "Illegal team selection. You have selected an injured player."},
-        {2, 0, false, "Illegal team selection. You have selected 2 injured players."},
-        {0, 1, false,
+        {0, 0, 0, 0, 2, true, ""},
+        {1, 0, 0, 0, 2, false, "Illegal team selection. You have selected an injured player."},
+        {2, 0, 0, 3, 2, false, "Illegal team selection. You have selected 2 injured players."},
+        {0, 1, 0, 0, 2, false,
          "Illegal team selection. You have selected a player who is unavailable due to other playing commitments."},
-        {0, 3, false,
+        {0, 3, 0, 0, 2, false,
          "Illegal team selection. You have selected 3 players who are unavailable due to other playing commitments."},
+        {0, 0, 1, 0, 2, false,
+         "Illegal team selection. You have selected a player who is unavailable due to other playing commitments."},
+        {0, 1, 1, 3, 2, false,
+         "Illegal team selection. You have selected 2 players who are unavailable due to other playing commitments."},
+        {0, 0, 0, 2, 2, true, ""},
+        {0, 0, 0, 3, 2, false,
+         "Illegal team selection. You have selected 3 non qualified/overseas players. The maximum for this "
+         "competition is 2"},
+        {0, 0, 0, 1, 0, false,
+         "Illegal team selection. You have selected a non qualified/overseas player. The maximum for this "
+         "competition is 0"},
+        {0, 0, 0, 5, -1, true, ""},
     };
     RecordingShell shell;
     installShellSeam(&shell);
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.injured << c.away << c.rested << c.overseas << " limit " << c.limit);
         for (int32_t p : squad) {
-            db_players[static_cast<size_t>(p)].mb_injured = 0;
-            db_players[static_cast<size_t>(p)].mb_away = 0;
+            CPlayer& player = db_players[static_cast<size_t>(p)];
+            player.mb_injured = 0;
+            player.mb_away = 0;
+            player.mb_restedByCountry = 0;
+            player.mi_nationality = club->mi_country;
+        }
+        competition.mi_overseasLimit = c.limit;
+        competition.mi_country = club->mi_country;
+        for (int k = 0; k < c.rested; ++k)
+            db_players[static_cast<size_t>(squad[static_cast<size_t>(k + 8)])].mb_restedByCountry = 1;
+        for (int k = 0; k < c.overseas; ++k) {
+            CPlayer& p = db_players[static_cast<size_t>(squad[static_cast<size_t>(k + 2)])];
+            p.mi_nationality = 999;
+            p.mi_secondNationality = 998;
         }
         club->mi_xiFormat = 2;
         for (int k = 0; k < kXiSlots; ++k)
@@ -572,12 +604,13 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
         }
         g_todaysFixtures.assign(1, CFixture());
         g_todaysFixtures[0].mi_homeTeam = club->mi_id;
-        g_todaysFixtures[0].mi_compo = 499;
+        g_todaysFixtures[0].mi_compo = competition.mi_id;
         g_dayFixtureQueue.assign(1, {0, club->mi_id});
         g_dayFixtureCursor = 0;
         game.mi_nextStep = kStepCheckSheet;
         shell.setScreen(kScreenClub);
         shell.m_requests.clear();
+        g_selectedTeam = -1;
         simulateDay();
         if (c.legal) {
             EXPECT_EQ(kStepWalkQueue, game.mi_nextStep);
@@ -592,6 +625,22 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
         }
     }
     installShellSeam(nullptr);
+
+    // Off the club screen the sheet is opened again on this club's team
+    // selection tab.
+    g_dayFixtureCursor = 0;
+    game.mi_nextStep = kStepCheckSheet;
+    shell.setScreen(kScreenNews);
+    installShellSeam(&shell);
+    g_selectedTeam = -1;
+    g_teamScreenTab = 0;
+    simulateDay();
+    installShellSeam(nullptr);
+    EXPECT_EQ(kScreenClub, shell.currentScreen());
+    EXPECT_EQ(club->mi_id, g_selectedTeam);
+    EXPECT_EQ(kClubTabTeamSheet, g_teamScreenTab);
+    g_teamScreenTab = 0;
+    g_selectedTeam = -1;
 }
 
 TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMatchDay)
