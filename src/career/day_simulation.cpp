@@ -349,6 +349,12 @@ void endOfDay(CCricket& game)
                 if (!db_players.empty())
                     db_players[static_cast<size_t>(n)].mi_currentMatch = -1;
             }
+        // The archive keeps the scorecard, not the animation of every ball.
+        for (CMatchViewRecord& record : m->mvo_ballRecords) {
+            record.mvo_events.clear();
+            record.mvo_tracks.clear();
+        }
+        std::vector<CMatchViewRecord>().swap(m->mvo_ballRecords);
         db_archivedMatches.push_back(m);
         for (CFixture& f : db_fixtures)
             if (f.mi_matchId == m->mi_id) {
@@ -867,12 +873,13 @@ void simulateDay()
         } else {
             game.mi_nextStep = anyMatchWithUserSide() ? kStepBuildQueue : kStepPlayDay;
         }
-        if (g_stopForMessage == 1) {
-            game.mb_autoSimulating = 0;
-            g_stopForMessage = 0;
-            openScreen(kScreenNews);
-            return;
-        }
+    }
+    // A message that must be read stops the day at whichever step it is.
+    if (g_stopForMessage == 1) {
+        game.mb_autoSimulating = 0;
+        g_stopForMessage = 0;
+        openScreen(kScreenNews);
+        return;
     }
     if (game.mi_nextStep == kStepPlayDay)
         playTheDay(game);

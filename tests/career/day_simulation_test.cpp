@@ -749,3 +749,60 @@ TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
     }
     EXPECT_EQ(std::size(cases), ids.size());
 }
+
+// A message that must be read stops the day whatever step it has reached,
+// not only the morning's.
+TEST_F(DaySimulationTest, AMessageToReadStopsTheDayAtAnyStep)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (int calls = 0; calls < 60 && game.mi_nextStep != kStepScoreboard; ++calls)
+        simulateDay();
+    ASSERT_EQ(kStepScoreboard, game.mi_nextStep);
+    shell.m_requests.clear();
+    g_stopForMessage = 1;
+    game.mb_autoSimulating = 1;
+    simulateDay();
+    installShellSeam(nullptr);
+    EXPECT_EQ(0, g_stopForMessage);
+    EXPECT_EQ(0, game.mb_autoSimulating);
+    EXPECT_EQ(kStepScoreboard, game.mi_nextStep);
+    ASSERT_EQ(1u, shell.m_requests.size());
+    EXPECT_EQ(kScreenNews, shell.m_requests.front().value);
+}
+
+// A finished match keeps its scorecard in the archive but not the animation
+// records of its balls.
+TEST_F(DaySimulationTest, ArchivedMatchesDropTheirBallAnimation)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    // The morning of the first day with fixtures: the day stops on today's
+    // fixtures before any match starts.
+    for (int calls = 0; calls < 40 && g_todaysFixtures.empty(); ++calls)
+        simulateDay();
+    ASSERT_FALSE(g_todaysFixtures.empty());
+    ASSERT_TRUE(db_matches.empty());
+    startMatchFromFixture(game, g_todaysFixtures.front().mi_number);
+    ASSERT_EQ(1u, db_matches.size());
+    CMatch& m = *db_matches.front();
+    const int32_t id = m.mi_id;
+    m.mb_viewed = 1;  // watched, as the match screen marks it
+    for (int calls = 0; calls < kMaxPlayCallsPerMatch && m.mi_state != kStateMatchOver; ++calls) {
+        m.playToNextStop();
+        if (m.mi_state == kStateCloseOfPlay)
+            m.mi_state = kStatePlay;
+    }
+    ASSERT_EQ(kStateMatchOver, m.mi_state);
+    EXPECT_FALSE(m.mvo_ballRecords.empty());
+    game.mi_nextStep = kStepEndOfDay;
+    simulateDay();
+    installShellSeam(nullptr);
+    ASSERT_EQ(1u, db_archivedMatches.size());
+    const CMatch& archived = *db_archivedMatches.front();
+    EXPECT_EQ(id, archived.mi_id);
+    EXPECT_TRUE(archived.mvo_ballRecords.empty());
+    EXPECT_GT(archived.mc_innings[0].mi_legalBalls, 0);
+}
