@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/navigation_bar.h"
+#include "app/navigation_globals.h"
 #include "app/options.h"
 #include "app/screen_registry.h"
 #include "career/cricket.h"
@@ -231,6 +232,17 @@ void globalUiTick(CApplication* application)
         application->mo_navigationPanel.handleMouse(x, y, left, right);
     if (g_window->mp_update)
         g_window->mp_update();
+    // The window's close box, or a polite kill, during a career: the same
+    // save and question as Save & Exit, once no other question is on show.
+    if (application->mb_quitRequested && !popupOpen() && g_pendingQuestion == 0) {
+        application->mb_quitRequested = 0;
+        if (careerRunning() && application->mi_screenId != kExitScreen) {
+            logMessage("Close box during a career: Save & Exit");
+            saveAndExit(application);
+        }
+        else
+            application->mb_running = 0;
+    }
     if (popupOpen())
         handlePopupButtons();
     else
@@ -365,7 +377,9 @@ void runMainLoop()
                         (application->mi_screenId != kBlankScreen && application->mi_screenId != kTitleScreen))) {
             g_clock.sleep(100);
             SDL_Event discarded;
-            g_clock.pollEvent(&discarded);
+            // Input is dropped while the window is away, a close request is not.
+            if (g_clock.pollEvent(&discarded) && discarded.type == SDL_QUIT)
+                handleQuitRequest(application);
             continue;
         }
         g_window->ml_now = now();
