@@ -40,3 +40,29 @@ inline int32_t g_pendingQuestion = 0;
 // Overview, 2001 Record of Achievement, 2002 Job Settings).
 inline int32_t g_selectedStaff = -1;
 inline int32_t g_coachScreenPage = 2000;
+
+// A new game or a load: every selection above back to its start value (the
+// title screen's own choice of database and save is kept for the load).
+inline void resetNavigationSelections()
+{
+    g_selectedCompetition = -1;
+    g_selectedSeries = -1;
+    g_selectedSeriesKind = 0;
+    g_seriesScreenPage = 0;
+    g_seriesScreenTab = 7001;
+    g_selectedTour = -1;
+    g_itineraryReadOnly = 0;
+    g_selectedGround = -1;
+    g_coachScreenStaff = -1;
+    g_jobMarketPage = 4001;
+    g_recordsKind = 0;
+    g_recordsBasin = 0;
+    g_recordsStore = 0;
+    g_selectedNewsMessage = -1;
+    g_profileReturnScreen = -1;
+    g_countryReturnScreen = -1;
+    g_teamScreenClubIndex = -1;
+    g_pendingQuestion = 0;
+    g_selectedStaff = -1;
+    g_coachScreenPage = 2000;
+}

@@ -111,6 +111,9 @@ private:
     std::string m_savedSaveFolder;
 };
 
+// Records the day loop's screen requests, as the headless default does.
+class RecordingSeam : public ShellSeam {};
+
 CSeries makeSeries(int32_t id, int32_t format, int32_t side1, int32_t side2, int32_t table)
 {
     CSeries s;
@@ -342,6 +345,49 @@ TEST_F(SaveCareerTest, ACareerContinuedFromItsSaveEndsInTheSameWorld)
 }
 
 } // namespace
+
+// Two careers in one run of the program: the second starts as a new game
+// does, from the reset world, and nothing of the first (the message the
+// auto-simulation last selected, the day's queue) reaches its save. Both
+// saves load.
+TEST_F(SaveCareerTest, ASecondCareerOfTheSameRunSavesAndLoadsCleanly)
+{
+    buildCareer(5);
+    RecordingSeam seam;
+    installShellSeam(&seam);
+    startAutoSimulation();
+    for (int calls = 0; calls < 400 && m_game.mo_date.mi_day < 12; ++calls) {
+        if (!m_game.mb_autoSimulating) {
+            for (CCoachMessage& m : db_coaches[0].mc_messages)
+                if (m.mb_needsAnswer)
+                    m.mb_answered = 1;
+            startAutoSimulation();
+        }
+        simulateDay();
+    }
+    installShellSeam(nullptr);
+    ASSERT_GT(g_selectedMessage, 0u);
+    const size_t firstMessages = db_coaches[0].mc_messages.size();
+    const int32_t firstDay = m_game.mo_date.mi_day;
+    saved("First.scc");
+
+    buildCareer(6);
+    EXPECT_EQ(0u, g_selectedMessage);
+    EXPECT_EQ(0, g_autoSimMode);
+    const size_t secondMessages = db_coaches[0].mc_messages.size();
+    const int32_t secondDay = m_game.mo_date.mi_day;
+    ASSERT_NE(firstMessages, secondMessages);
+    ASSERT_NE(firstDay, secondDay);
+    saved("Second.scc");
+
+    freshProgram();
+    ASSERT_TRUE(readSaveGame("Second.scc", false)) << g_saveLoadError;
+    EXPECT_EQ(secondMessages, db_coaches[0].mc_messages.size());
+    EXPECT_EQ(secondDay, m_game.mo_date.mi_day);
+    ASSERT_TRUE(readSaveGame("First.scc", false)) << g_saveLoadError;
+    EXPECT_EQ(firstMessages, db_coaches[0].mc_messages.size());
+    EXPECT_EQ(firstDay, m_game.mo_date.mi_day);
+}
 
 // Fixtures of ordinary competitions in a save become tournament fixtures as
 // it loads, never with a side against itself.
