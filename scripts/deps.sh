@@ -2,7 +2,7 @@
 # build needs when any of them is missing.
 KESTROVE_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev \
 libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-net1.2-dev \
-libsdl-gfx1.2-dev libsdl-mixer1.2-dev fonts-dejavu-core chromium"
+libsdl-gfx1.2-dev libsdl-mixer1.2-dev fonts-dejavu-core"
 
 kestrove_install_deps() {
     local missing=()

@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/navigation_bar.h"
+#include "app/navigation_globals.h"
 #include "app/options.h"
 #include "app/screen_registry.h"
 #include "career/cricket.h"
@@ -16,6 +17,7 @@
 #include "data/table_file.h"
 #include "gui/draw.h"
 #include "gui/popup.h"
+#include "people/history_files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -137,12 +139,7 @@ bool careerRunning()
     return g_databaseInfo.mb_valid == 1 && g_cricket && g_cricket->mi_gameMode != 0;
 }
 
-void removeHistoryFile(const char* name)
-{
-    char path[600];
-    snprintf(path, sizeof path, "%s/%s", g_documentsFolder, name);
-    remove(path);
-}
+
 }
 
 void setLoopClock(const LoopClock* clock)
@@ -235,6 +232,17 @@ void globalUiTick(CApplication* application)
         application->mo_navigationPanel.handleMouse(x, y, left, right);
     if (g_window->mp_update)
         g_window->mp_update();
+    // The window's close box, or a polite kill, during a career: the same
+    // save and question as Save & Exit, once no other question is on show.
+    if (application->mb_quitRequested && !popupOpen() && g_pendingQuestion == 0) {
+        application->mb_quitRequested = 0;
+        if (careerRunning() && application->mi_screenId != kExitScreen) {
+            logMessage("Close box during a career: Save & Exit");
+            saveAndExit(application);
+        }
+        else
+            application->mb_running = 0;
+    }
     if (popupOpen())
         handlePopupButtons();
     else
@@ -369,7 +377,9 @@ void runMainLoop()
                         (application->mi_screenId != kBlankScreen && application->mi_screenId != kTitleScreen))) {
             g_clock.sleep(100);
             SDL_Event discarded;
-            g_clock.pollEvent(&discarded);
+            // Input is dropped while the window is away, a close request is not.
+            if (g_clock.pollEvent(&discarded) && discarded.type == SDL_QUIT)
+                handleQuitRequest(application);
             continue;
         }
         g_window->ml_now = now();
@@ -402,8 +412,9 @@ void runMainLoop()
         }
     }
 
-    removeHistoryFile("playerhistories_data.hist");
-    removeHistoryFile("playerhistories_index.hist");
+    // The career's player history files end with the program.
+    remove(getPlayerHistoryDataPath().c_str());
+    remove(getPlayerHistoryIndexPath().c_str());
     if (g_window->mp_leave)
         g_window->mp_leave();
 }

@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
-// g_selectedTeam (club screen 102) is set by the day loop too, and lives
-// with it.
+// g_selectedTeam, g_teamScreenTab (club screen 102), g_selectedCountry and
+// g_countryScreenPage (country screen 123) are set by the day loop too, and
+// live with it.
 #include "career/day_simulation.h"
 
 inline int32_t g_selectedCompetition = -1;  // competition screen 110
@@ -16,9 +17,6 @@ inline int32_t g_seriesScreenPage = 0;
 inline int32_t g_seriesScreenTab = 7001;    // 7001 overview and schedule, 7003 player stats
 inline int32_t g_selectedTour = -1;         // itinerary screen 129: index in db_tours
 inline uint8_t g_itineraryReadOnly = 0;     // 1: the itinerary is only shown
-inline int32_t g_teamScreenTab = 5041;
-inline int32_t g_selectedCountry = -1;      // country screen 123
-inline int32_t g_countryScreenPage = 0;
 inline int32_t g_selectedGround = -1;       // ground screen 132
 inline int32_t g_coachScreenStaff = -1;     // coach screen 116: staff id
 inline int32_t g_jobMarketPage = 4001;      // job market 122: 4001 jobs, 4002 coaches
@@ -42,3 +40,29 @@ inline int32_t g_pendingQuestion = 0;
 // Overview, 2001 Record of Achievement, 2002 Job Settings).
 inline int32_t g_selectedStaff = -1;
 inline int32_t g_coachScreenPage = 2000;
+
+// A new game or a load: every selection above back to its start value (the
+// title screen's own choice of database and save is kept for the load).
+inline void resetNavigationSelections()
+{
+    g_selectedCompetition = -1;
+    g_selectedSeries = -1;
+    g_selectedSeriesKind = 0;
+    g_seriesScreenPage = 0;
+    g_seriesScreenTab = 7001;
+    g_selectedTour = -1;
+    g_itineraryReadOnly = 0;
+    g_selectedGround = -1;
+    g_coachScreenStaff = -1;
+    g_jobMarketPage = 4001;
+    g_recordsKind = 0;
+    g_recordsBasin = 0;
+    g_recordsStore = 0;
+    g_selectedNewsMessage = -1;
+    g_profileReturnScreen = -1;
+    g_countryReturnScreen = -1;
+    g_teamScreenClubIndex = -1;
+    g_pendingQuestion = 0;
+    g_selectedStaff = -1;
+    g_coachScreenPage = 2000;
+}

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "data/table_file.h"
+#include "people/history_files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "save/save_game.h"
@@ -255,6 +256,8 @@ void setUpDocumentFolders()
     }
     setFolderPaths(g_hasDocumentsFolder != 0);
     g_saveFolder = g_documentsFolder;
+    // The career's player history files live beside its saves.
+    g_playerHistoryFolder = g_documentsFolder;
     g_htmlOutputFolder = g_outputFolder;
 
     switch (makeDirectory(g_documentsFolder)) {

@@ -49,9 +49,10 @@ CXiProblems countXiProblems(int32_t teamIndex)
             ++problems.ineligible;
         if (player.mb_injured == 1)
             ++problems.injured;
-        if (player.mb_away == 1 &&
-            (player.mi_awayKind == 1 || (player.mi_awayKind == 500 && team.mi_class != 3) ||
-             (player.mi_awayKind == 501 && team.mi_class != 4)))
+        if ((player.mb_away == 1 &&
+             (player.mi_awayKind == 1 || (player.mi_awayKind == 500 && team.mi_class != 3) ||
+              (player.mi_awayKind == 501 && team.mi_class != 4))) ||
+            player.mb_restedByCountry == 1)
             ++problems.unavailable;
     }
     return problems;

@@ -10,7 +10,7 @@
 struct CXiProblems {
     int32_t ineligible = 0;   // not eligible for the club's country
     int32_t injured = 0;
-    int32_t unavailable = 0;  // away with a national squad or a franchise club
+    int32_t unavailable = 0;  // away with a national squad or a franchise club, or kept back by his board
 };
 
 // Counts the problems in the XI of the side's XI format. A team index

@@ -50,6 +50,23 @@ const CStandingsRow* better(const CStandingsRow* a, const CStandingsRow* b)
     return b;
 }
 
+// The best of the three leagues' second-placed sides: the most points; runs
+// for decide only when all three have the same points. Any other tie goes to
+// the later league.
+const CStandingsRow& bestOfThreeSeconds(const CStandingsRow& a, const CStandingsRow& b, const CStandingsRow& c)
+{
+    const bool level = a.mi_points == b.mi_points && b.mi_points == c.mi_points;
+    auto ahead = [level](const CStandingsRow& x, const CStandingsRow& y) {
+        return level ? x.mi_runsFor > y.mi_runsFor : x.mi_points > y.mi_points;
+    };
+    const CStandingsRow* best = &c;
+    if (ahead(b, *best))
+        best = &b;
+    if (ahead(a, *best))
+        best = &a;
+    return *best;
+}
+
 void carrySide(const CCompoEvent& e, CCompetition& dest)
 {
     const int32_t sourceId = e.mai_args[0];
@@ -224,7 +241,7 @@ void carryOut(const CCompoEvent& e, CCompetition& c)
         c.mai_knockout[8] = rowTeam(A, 0);
         c.mai_knockout[9] = rowTeam(B, 0);
         c.mai_knockout[10] = rowTeam(C, 0);
-        c.mai_knockout[11] = better(better(&A.mvo_standings[1], &B.mvo_standings[1]), &C.mvo_standings[1])->mi_team;
+        c.mai_knockout[11] = bestOfThreeSeconds(A.mvo_standings[1], B.mvo_standings[1], C.mvo_standings[1]).mi_team;
         c.drawSemiFinals();
         break;
     }

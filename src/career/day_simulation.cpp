@@ -349,6 +349,12 @@ void endOfDay(CCricket& game)
                 if (!db_players.empty())
                     db_players[static_cast<size_t>(n)].mi_currentMatch = -1;
             }
+        // The archive keeps the scorecard, not the animation of every ball.
+        for (CMatchViewRecord& record : m->mvo_ballRecords) {
+            record.mvo_events.clear();
+            record.mvo_tracks.clear();
+        }
+        std::vector<CMatchViewRecord>().swap(m->mvo_ballRecords);
         db_archivedMatches.push_back(m);
         for (CFixture& f : db_fixtures)
             if (f.mi_matchId == m->mi_id) {
@@ -477,19 +483,6 @@ void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int3
     }
 }
 
-void useDocumentsForPlayerHistory()
-{
-    char folder[1024] = {};
-    if (!getDocumentsFolder(folder, static_cast<int>(sizeof folder)))
-        return;
-    std::string path = folder;
-    path += "/Kestrove";
-    makeDirectory(path.c_str());
-    path += "/Saves";
-    makeDirectory(path.c_str());
-    g_playerHistoryFolder = path;
-}
-
 namespace {
 
 // The senior side of an international side: the id less 100 for an 'A' side,
@@ -544,17 +537,32 @@ int32_t coachClub()
     return db_coaches.empty() ? -1 : db_coaches[0].mi_club;
 }
 
-// Opens the team sheet of a side (skipped during auto-simulation).
+// Opens the team sheet of a side (skipped during auto-simulation), telling
+// the country or club screen which side and page to show.
 void openSheet(int32_t side)
 {
     if (side < 1000 && seniorCountry(side) == coachCountry()) {
+        g_selectedCountry = side;
+        g_countryScreenPage = kCountryPageTeamSheet;
         if (!autoSim())
             openScreen(kScreenCountry);
         else
             logMessage("here");
-    } else if (!autoSim()) {
-        openScreen(kScreenClub);
+    } else {
+        g_selectedTeam = side;
+        g_teamScreenTab = kClubTabTeamSheet;
+        if (!autoSim())
+            openScreen(kScreenClub);
     }
+}
+
+// The competition of the fixture a queue entry picks a team for, or nullptr.
+const CCompetition* sheetCompetition(int32_t todayIndex)
+{
+    if (todayIndex < 0 || static_cast<size_t>(todayIndex) >= g_todaysFixtures.size())
+        return nullptr;
+    const int32_t id = g_todaysFixtures[static_cast<size_t>(todayIndex)].mi_compo;
+    return competitionExists(id) ? &getCompetition(getCompetitionIndex(id)) : nullptr;
 }
 
 // Returns true when the walk opened a sheet (the call returns).
@@ -601,7 +609,8 @@ bool checkSheet(CCricket& game)
         game.mi_nextStep = kStepWalkQueue;
         return false;
     }
-    const int32_t side = getDayFixtureSlot(static_cast<size_t>(g_dayFixtureCursor)).second;
+    const std::pair<int32_t, int32_t> entry = getDayFixtureSlot(static_cast<size_t>(g_dayFixtureCursor));
+    const int32_t side = entry.second;
     const int32_t screen = shellSeam().currentScreen();
     const bool onSheet = (screen == kScreenClub || screen == kScreenCountry || autoSim());
     if (!onSheet) {
@@ -614,7 +623,7 @@ bool checkSheet(CCricket& game)
     int32_t* xi = nullptr;
     int32_t* roles = nullptr;
     int32_t format = 2;
-    int32_t injuredCount = 0, unavailableCount = 0;
+    int32_t injuredCount = 0, unavailableCount = 0, overseasCount = 0, overseasLimit = -1;
     if (club) {
         const int32_t ti = getTeamIndex(side);
         if (ti < 0 || static_cast<size_t>(ti) >= db_teams.size())
@@ -635,6 +644,16 @@ bool checkSheet(CCricket& game)
         unavailableCount = problems.unavailable;
         if (injuredCount > 0 || unavailableCount > 0)
             legal = false;
+        // Players not qualified for the club's country, against the limit of
+        // the competition the sheet is for (a negative limit: none).
+        if (const CCompetition* c = sheetCompetition(entry.first)) {
+            if (c->mi_overseasLimit >= 0 && c->mi_country >= 0) {
+                overseasLimit = c->mi_overseasLimit;
+                overseasCount = problems.ineligible;
+                if (overseasCount > overseasLimit)
+                    legal = false;
+            }
+        }
         // Player 0 is accepted in a role slot, as on the national sheet.
         if (format <= 2 && (roles[0] < 0 || roles[1] < 0 || roles[2] < 0 || roles[3] < 0 || roles[2] == roles[3]))
             legal = false;
@@ -685,6 +704,16 @@ bool checkSheet(CCricket& game)
                  "Illegal team selection. You have selected %d players who are unavailable due to other playing "
                  "commitments.",
                  unavailableCount);
+    } else if (overseasLimit >= 0 && overseasCount == 1 && overseasCount > overseasLimit) {
+        snprintf(text, sizeof text,
+                 "Illegal team selection. You have selected a non qualified/overseas player. The maximum for this "
+                 "competition is %d",
+                 overseasLimit);
+    } else if (overseasLimit >= 0 && overseasCount > overseasLimit) {
+        snprintf(text, sizeof text,
+                 "Illegal team selection. You have selected %d non qualified/overseas players. The maximum for this "
+                 "competition is %d",
+                 overseasCount, overseasLimit);
     } else {
         snprintf(text, sizeof text, "Illegal team selection. Please select 11 fit players, then assign a captain, "
                                     "wicket keeper and two opening bowlers.");
@@ -799,11 +828,17 @@ void rewriteFixturesForTournament()
     }
 }
 
-void startAutoSimulation()
+void startAutoSimulation(CCricket& game)
 {
     g_autoSimMode = 2;
-    g_autoSimSeason = g_cricket->mo_date.mi_season;
-    g_cricket->mb_autoSimulating = 1;
+    g_autoSimSeason = game.mo_date.mi_season;
+    game.mb_autoSimulating = 1;
+}
+
+void startAutoSimulation()
+{
+    if (g_cricket)
+        startAutoSimulation(*g_cricket);
 }
 
 void simulateDay()
@@ -811,9 +846,6 @@ void simulateDay()
     if (!g_cricket)
         return;
     CCricket& game = *g_cricket;
-    // The career keeps its player history files in the documents save folder.
-    if (g_playerHistoryFolder == ".")
-        useDocumentsForPlayerHistory();
     if (!prologue(game))
         return;
     if (game.mi_nextStep == kStepNewDay) {
@@ -841,12 +873,13 @@ void simulateDay()
         } else {
             game.mi_nextStep = anyMatchWithUserSide() ? kStepBuildQueue : kStepPlayDay;
         }
-        if (g_stopForMessage == 1) {
-            game.mb_autoSimulating = 0;
-            g_stopForMessage = 0;
-            openScreen(kScreenNews);
-            return;
-        }
+    }
+    // A message that must be read stops the day at whichever step it is.
+    if (g_stopForMessage == 1) {
+        game.mb_autoSimulating = 0;
+        g_stopForMessage = 0;
+        openScreen(kScreenNews);
+        return;
     }
     if (game.mi_nextStep == kStepPlayDay)
         playTheDay(game);

@@ -72,7 +72,9 @@ constexpr int32_t kMaxPlayCallsPerMatch = 20000;
 // One step of the career's day ("Continue"). Runs up to the next point where
 // the user must look or act, or to the end of the day.
 void simulateDay();
+// Auto-simulation until the season changes (mode 2, from the game's season).
 void startAutoSimulation();
+void startAutoSimulation(CCricket& game);
 
 // The prologue's rewrite of ordinary fixtures into tournament fixtures
 // (competition 508, sides drawn from 1..10, never a side against itself) and
@@ -86,9 +88,6 @@ std::pair<int32_t, int32_t>& getDayFixtureSlot(size_t i);
 // 2 twenty-over, and the squad kind of an international side (-1 none).
 void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int32_t& duty, int32_t& squadKind);
 
-// The career's player history folder: the documents save folder.
-void useDocumentsForPlayerHistory();
-
 // The autosave request of the day's end ("Autosave.scc" is written by the
 // save code): set here, taken and cleared by whoever writes the save.
 extern uint8_t g_autosaveRequested;
@@ -97,4 +96,11 @@ void requestAutosave();
 // The club shown on the club screen and the news screen's selected message,
 // kept here until the shell's screens hold them.
 extern int32_t g_selectedTeam;
+// The club screen's tab, and the side and page of the country screen, that
+// the day loop sets when it hands the user a team sheet.
+inline int32_t g_teamScreenTab = 0;
+inline int32_t g_selectedCountry = -1;
+inline int32_t g_countryScreenPage = 0;
+constexpr int32_t kClubTabTeamSheet = 5041;
+constexpr int32_t kCountryPageTeamSheet = 5504;
 extern uint32_t g_selectedMessage;

@@ -162,7 +162,7 @@ bool matchReportConcerns(const CCoach& coach, const CNewsItem& item)
     const int32_t club = coach.mi_club;
     const int32_t country = coach.mi_countryPost;
     for (int32_t side : {item.mi_side1, item.mi_side2}) {
-        if (club > 0 && side > 1000) {
+        if (club > 0 && side >= 1000) {
             const CTeam* team = clubOf(side);
             if (team && team->getParentTeamId() == club)
                 return true;
@@ -172,10 +172,9 @@ bool matchReportConcerns(const CCoach& coach, const CNewsItem& item)
         if (country > 0 && side < 1000 && side == country)
             return true;
     }
-    if (item.mi_side1 > 1000 && item.mi_side2 > 1000)
-        return false;
+    // Two clubs (ids 1000 and above) that are not the coach's own.
     if (item.mi_side1 >= 1000 && item.mi_side2 >= 1000)
-        return true;
+        return false;
     if (club > 0) {
         const int32_t home = countryOfClub(club);
         if (item.mi_side1 == home || item.mi_side2 == home)
@@ -195,7 +194,7 @@ bool newsConcernsCoach(int32_t coachIndex, const CNewsItem& item)
     const int32_t kind = item.mi_kind;
     const int32_t club = coach.mi_club;
 
-    if ((kind == 1 || kind == 7) && club > 0 && item.mi_side1 > 1000) {
+    if ((kind == 1 || kind == 7) && club > 0 && item.mi_side1 >= 1000) {
         if (countryOfClub(club) != countryOfClub(item.mi_side1))
             return false;
         const CTeam* team = clubOf(item.mi_side1);

@@ -395,13 +395,14 @@ std::string expandNewsTags(CCoachMessage& m, std::string input, int32_t& linkKin
             return clubName(lists.clubs[k]);
         });
     }
-    auto sideOf = [&](int32_t id, bool clubFrom1000) -> Fill {
-        const bool club = clubFrom1000 ? id >= 1000 : id > 1000;
+    // A side id of 1000 and above is a club, below it an international side.
+    auto sideOf = [&](int32_t id) -> Fill {
+        const bool club = id >= 1000;
         link(club ? NEWS_LINK_CLUB : NEWS_LINK_COUNTRY, id);
         return club ? clubName(id) : countryName(id);
     };
-    replaceTag(text, "<t1r>", [&]() { return sideOf(m.mi_player1, true); });
-    replaceTag(text, "<t2r>", [&]() { return sideOf(m.mi_competition, true); });
+    replaceTag(text, "<t1r>", [&]() { return sideOf(m.mi_player1); });
+    replaceTag(text, "<t2r>", [&]() { return sideOf(m.mi_competition); });
 
     // Players of the entry list.
     struct ListedPlayerTag {
@@ -482,7 +483,7 @@ std::string expandNewsTags(CCoachMessage& m, std::string input, int32_t& linkKin
     const char* sideTags[3] = {"<tm1>", "<tm2>", "<tm3>"};
     for (size_t k = 0; k < 3; ++k) {
         replaceTag(text, sideTags[k], [&, k]() -> Fill {
-            const Fill name = sideOf(*sideSlots[k], false);
+            const Fill name = sideOf(*sideSlots[k]);
             return name ? name : Fill(std::string("-error#33-"));
         });
     }

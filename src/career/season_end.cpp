@@ -9,6 +9,7 @@
 
 #include "career/affiliates.h"
 #include "career/cricket.h"
+#include "career/day_simulation.h"
 #include "career/news.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
@@ -655,9 +656,8 @@ bool closeSeason(CCricket& game)
 void openNewHalf(CCricket& game, bool anyCoachActive)
 {
     if (!anyCoachActive) {
-        // The auto-simulation runs to the end of the new season; its mode
-        // and season belong to the day simulation.
-        game.mb_autoSimulating = 1;
+        // No coach has a side in the new half: it is simulated to its end.
+        startAutoSimulation(game);
     }
     for (int32_t id : {65, 66, 67})
         if (CCompetition* c = competitionById(id))

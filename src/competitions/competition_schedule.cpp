@@ -195,7 +195,7 @@ void CCompetition::generateRoundRobin()
         item.setKindAndDate(kPredictionNews);
         item.mi_competition = mi_id;
         item.mi_side1 = userSide;
-        item.mi_number1 = predictFinish(userSide);
+        item.mi_side3 = predictFinish(userSide);  // the expected-position code
         item.addEntry(NEWS_ENTRY_EVENT, mi_id);
         item.addEntry(NEWS_ENTRY_CLUB, userSide);
         postNews(item);

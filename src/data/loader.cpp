@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "career/career_reset.h"
 #include "career/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/news_templates.h"
@@ -388,9 +389,8 @@ int loadDatabase(int CURSEQ)
 
 void resetDatabase()
 {
-    g_shownNewsMessage = -1;
-    g_messageCounter = 0;
-    g_newsScreenSelection = 0;
+    // Nothing of an earlier career outlives its world.
+    resetCareerGlobals();
     if (g_cricket)
         g_cricket->mi_pendingMessage = -1;
 

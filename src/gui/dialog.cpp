@@ -1,5 +1,7 @@
 #include "gui/dialog.h"
 
+#include <algorithm>
+
 #include "app/application.h"
 #include "gui/draw.h"
 #include "gui/skin.h"
@@ -34,7 +36,9 @@ void CDialog::addChild(CGUIObject* child)
     if (!child)
         return;
     child->mp_block = mp_block;
-    mvp_children.push_back(child);
+    // A dialog built again over the same widgets keeps each child once.
+    if (std::find(mvp_children.begin(), mvp_children.end(), child) == mvp_children.end())
+        mvp_children.push_back(child);
 }
 
 void CDialog::show()

@@ -468,24 +468,6 @@ void deriveFirstCall(CMatch& match)
 
 }  // namespace
 
-// Every fixture of an ordinary competition becomes a twenty-over
-// international of the world tournament between two drawn sides, and every
-// competition is played over twenty overs.
-void rewriteFixturesForTwentyOver()
-{
-    for (CFixture& fixture : db_fixtures) {
-        if (fixture.mi_compo >= 500)
-            continue;
-        fixture.mi_compo = 508;
-        fixture.mi_homeTeam = randomDraw(10) + 1;
-        fixture.mi_awayTeam = randomDraw(10) + 1;
-    }
-    for (CCompetition& competition : db_competitions) {
-        competition.mi_format = 8;
-        competition.mi_matchLength = 20;
-    }
-}
-
 std::string sanitiseSaveName(const std::string& name)
 {
     std::string out;
@@ -746,7 +728,7 @@ bool readSaveImage(const std::vector<uint8_t>& bytes, bool customSeries)
             tour.startSeries();
         }
     }
-    rewriteFixturesForTwentyOver();
+    rewriteFixturesForTournament();
     deriveNextMatchId();
     // Nor the message-id counter: it goes on from the newest message held.
     g_messageCounter = 0;

@@ -95,11 +95,6 @@ std::string saveListEntryText(int number, const std::string& fileName, const CSa
 void resetGameState();
 // Puts the custom series into its empty starting state.
 void prepareCustomSeries();
-// Every fixture of a competition below 500 becomes a fixture of the world
-// tournament (508) between two international sides drawn from 1 to 10 (home
-// first), and every competition is played over twenty overs: done after
-// every load, as the day simulation does every day.
-void rewriteFixturesForTwentyOver();
 // The full reset every load starts from: the whole world emptied, as at
 // program start, the custom series kept.
 void resetForLoad();

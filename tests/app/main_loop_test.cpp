@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <string>
+
 #include <SDL/SDL.h>
 
 #include "app/application.h"
 #include "app/main_loop.h"
+#include "app/navigation_globals.h"
 #include "app/screen_registry.h"
 #include "career/cricket.h"
 #include "data/loader.h"
+#include "data/tables.h"
+#include "gui/popup.h"
+#include "people/staff.h"
+#include "save/save_game.h"
 #include "gui/shell_fixture.h"
 
 namespace {
@@ -304,3 +313,61 @@ TEST_F(MainLoopTest, ProgressPaintsOnlyItsRectangleUnlessARepaintIsPending)
 }
 
 }
+
+namespace {
+
+// The close box (or a polite kill, which SDL turns into the same request)
+// during a career saves the game and asks as Save & Exit does; the program
+// goes on until the answer.
+TEST_F(MainLoopTest, CloseBoxDuringACareerSavesAndAsksAsSaveAndExit)
+{
+    char folder[] = "/tmp/kestrove_closebox_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string savedFolder = g_saveFolder;
+    g_saveFolder = folder;
+    g_databaseInfo.mb_valid = 1;
+    m_cricket.mi_gameMode = kGameModeTournamentCareer;
+    m_cricket.mi_userTeam = 0;
+    db_coaches.resize(1);
+
+    // SDL delivers a polite kill as the close request when it handles the
+    // signal (it does unless the program set a handler of its own).
+    struct sigaction current = {};
+    sigaction(SIGTERM, nullptr, &current);
+    if (current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN) {
+        raise(SIGTERM);
+        SDL_Event event;
+        bool quit = false;
+        for (int k = 0; k < 100 && !quit; ++k)
+            while (SDL_PollEvent(&event))
+                if (event.type == SDL_QUIT) {
+                    quit = true;
+                    handleEvent(event);
+                }
+        EXPECT_TRUE(quit);
+    } else {
+        SDL_Event quit;
+        quit.type = SDL_QUIT;
+        handleEvent(quit);
+    }
+    EXPECT_EQ(1, m_application->mb_quitRequested);
+    EXPECT_EQ(1, m_application->mb_running);
+
+    globalUiTick(m_application);
+    EXPECT_EQ(0, m_application->mb_quitRequested);
+    EXPECT_EQ(1, m_application->mb_running);
+    EXPECT_EQ(kExitQuestion, g_pendingQuestion);
+    ASSERT_FALSE(g_popupMessages.empty());
+    EXPECT_STREQ("Game saved. Are you sure you wish to exit?", g_popupMessages.back().ms_text);
+    EXPECT_TRUE(std::filesystem::exists(std::string(folder) + "/Unemployed 000.scc"));
+
+    g_popupMessages.clear();
+    g_pendingQuestion = 0;
+    db_coaches.clear();
+    g_databaseInfo.mb_valid = 0;
+    g_saveFolder = savedFolder;
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,11 @@
 
 #include "app/application.h"
 #include "app/options.h"
+#include "people/history_files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "save/save_game.h"
+#include "stats/html_page.h"
 
 namespace {
 
@@ -61,10 +65,52 @@ std::string joinLines(const std::vector<std::string>& lines)
     return text;
 }
 
+// Every global the start-up's folder and options work writes, kept and put
+// back so that no later test of the run sees this test's folders.
+struct StartUpGlobals {
+    char myDocuments[kDocumentsPathSize];
+    uint8_t hasDocuments;
+    char folders[4][kFolderPathSize];
+    char skin[256];
+    char shortFormat[48];
+    CMatchOptions matchOptions;
+    int32_t playMode;
+    std::string saveFolder, historyFolder, htmlFolder;
+
+    StartUpGlobals()
+        : hasDocuments(g_hasDocumentsFolder), matchOptions(g_matchOptions), playMode(g_playMode),
+          saveFolder(g_saveFolder), historyFolder(g_playerHistoryFolder), htmlFolder(g_htmlOutputFolder)
+    {
+        std::memcpy(myDocuments, g_myDocumentsPath, sizeof myDocuments);
+        char* live[4] = {g_documentsFolder, g_outputFolder, g_editsRootFolder, g_optionsFolder};
+        for (int k = 0; k < 4; ++k)
+            std::memcpy(folders[k], live[k], kFolderPathSize);
+        std::memcpy(skin, g_optionsSkinName, sizeof skin);
+        std::memcpy(shortFormat, g_shortFormatName, sizeof shortFormat);
+    }
+
+    ~StartUpGlobals()
+    {
+        std::memcpy(g_myDocumentsPath, myDocuments, sizeof myDocuments);
+        g_hasDocumentsFolder = hasDocuments;
+        char* live[4] = {g_documentsFolder, g_outputFolder, g_editsRootFolder, g_optionsFolder};
+        for (int k = 0; k < 4; ++k)
+            std::memcpy(live[k], folders[k], kFolderPathSize);
+        std::memcpy(g_optionsSkinName, skin, sizeof skin);
+        std::memcpy(g_shortFormatName, shortFormat, sizeof shortFormat);
+        g_matchOptions = matchOptions;
+        g_playMode = playMode;
+        g_saveFolder = saveFolder;
+        g_playerHistoryFolder = historyFolder;
+        g_htmlOutputFolder = htmlFolder;
+    }
+};
+
 class OptionsTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        savedGlobals_ = std::make_unique<StartUpGlobals>();
         savedXdg_ = getEnv("XDG_DOCUMENTS_DIR");
         savedHome_ = getEnv("HOME");
         char cwd[4096];
@@ -101,6 +147,7 @@ protected:
         g_application = savedApplication_;
         std::error_code removeError;
         std::filesystem::remove_all(temp_, removeError);
+        savedGlobals_.reset();
     }
 
     std::string optionsFile() const { return docs_ + "/Kestrove/Options/config12.ini"; }
@@ -115,6 +162,7 @@ protected:
         setUpDocumentFolders();
     }
 
+    std::unique_ptr<StartUpGlobals> savedGlobals_;
     std::optional<std::string> savedXdg_, savedHome_;
     std::string savedCwd_, temp_, docs_;
     CWindow window_;
@@ -139,6 +187,10 @@ TEST_F(OptionsTest, FirstRunMakesTheFolderTreeAndWritesTheDefaults)
     EXPECT_EQ(docs_ + "/Kestrove/Options", g_optionsFolder);
     for (const char* folder : {g_documentsFolder, g_outputFolder, g_editsRootFolder, g_optionsFolder})
         EXPECT_TRUE(directoryExists(folder)) << folder;
+    // Saves and the career's player history files share the save folder.
+    EXPECT_EQ(docs_ + "/Kestrove/Saves", g_saveFolder);
+    EXPECT_EQ(docs_ + "/Kestrove/Saves", g_playerHistoryFolder);
+    EXPECT_EQ(g_playerHistoryFolder + "/playerhistories_data.hist", getPlayerHistoryDataPath());
     EXPECT_TRUE(logContains("Created root Brellum directory in my documents"));
     EXPECT_TRUE(logContains("Created directory\n"));
 

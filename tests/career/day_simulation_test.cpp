@@ -54,6 +54,8 @@ protected:
         copyFieldText(g_basePath, "db/wtt");
         copyFieldText(g_mirrorPath, s_folder);
         g_useMirror = 0;
+        m_savedHistoryFolder = g_playerHistoryFolder;
+        g_playerHistoryFolder = s_folder;
         seedRandom(11);
         resetDatabase();
         int step = 0;
@@ -72,6 +74,7 @@ protected:
         db_watchedPlayers.clear();
         resetDatabase();
         g_cricket = m_saved;
+        g_playerHistoryFolder = m_savedHistoryFolder;
     }
 
     CCricket game;
@@ -79,6 +82,7 @@ protected:
 
 private:
     CCricket* m_saved = nullptr;
+    std::string m_savedHistoryFolder;
 };
 
 char DaySimulationTest::s_folder[] = "/tmp/kestrove_daysim_XXXXXX";
@@ -164,10 +168,6 @@ TEST_F(DaySimulationTest, CoachOfAFullSidePlaysTheOctoberTournament)
         notices += m.mi_kind == 9996;
     EXPECT_EQ(1, notices);
     EXPECT_EQ(27, game.mo_date.mi_day);
-
-    // The player histories go to the documents save folder.
-    EXPECT_NE(std::string("."), g_playerHistoryFolder);
-    EXPECT_NE(std::string::npos, g_playerHistoryFolder.find("Kestrove/Saves"));
 }
 
 TEST_F(DaySimulationTest, UnemployedUserWatchesTheOctoberTournament)
@@ -536,27 +536,59 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
     squad[0] = 0;
     club->mi_squad[0] = 0;
 
+    // The sheet is for a match of a competition with an overseas limit.
+    ASSERT_FALSE(db_competitions.empty());
+    CCompetition& competition = db_competitions.front();
+
     struct Case {
         int injured;
         int away;
+        int rested;     // kept back by their board: flagged unavailable
+        int overseas;   // not qualified for the club's country
+        int32_t limit;  // the competition's overseas limit, -1 none
         bool legal;
         const char* message;
     };
     const Case cases[] = {
-        {0, 0, true, ""},
-        {1, 0, false, "Illegal team selection. You have selected an injured player."},
-        {2, 0, false, "Illegal team selection. You have selected 2 injured players."},
-        {0, 1, false,
+        {0, 0, 0, 0, 2, true, ""},
+        {1, 0, 0, 0, 2, false, "Illegal team selection. You have selected an injured player."},
+        {2, 0, 0, 3, 2, false, "Illegal team selection. You have selected 2 injured players."},
+        {0, 1, 0, 0, 2, false,
          "Illegal team selection. You have selected a player who is unavailable due to other playing commitments."},
-        {0, 3, false,
+        {0, 3, 0, 0, 2, false,
          "Illegal team selection. You have selected 3 players who are unavailable due to other playing commitments."},
+        {0, 0, 1, 0, 2, false,
+         "Illegal team selection. You have selected a player who is unavailable due to other playing commitments."},
+        {0, 1, 1, 3, 2, false,
+         "Illegal team selection. You have selected 2 players who are unavailable due to other playing commitments."},
+        {0, 0, 0, 2, 2, true, ""},
+        {0, 0, 0, 3, 2, false,
+         "Illegal team selection. You have selected 3 non qualified/overseas players. The maximum for this "
+         "competition is 2"},
+        {0, 0, 0, 1, 0, false,
+         "Illegal team selection. You have selected a non qualified/overseas player. The maximum for this "
+         "competition is 0"},
+        {0, 0, 0, 5, -1, true, ""},
     };
     RecordingShell shell;
     installShellSeam(&shell);
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.injured << c.away << c.rested << c.overseas << " limit " << c.limit);
         for (int32_t p : squad) {
-            db_players[static_cast<size_t>(p)].mb_injured = 0;
-            db_players[static_cast<size_t>(p)].mb_away = 0;
+            CPlayer& player = db_players[static_cast<size_t>(p)];
+            player.mb_injured = 0;
+            player.mb_away = 0;
+            player.mb_restedByCountry = 0;
+            player.mi_nationality = club->mi_country;
+        }
+        competition.mi_overseasLimit = c.limit;
+        competition.mi_country = club->mi_country;
+        for (int k = 0; k < c.rested; ++k)
+            db_players[static_cast<size_t>(squad[static_cast<size_t>(k + 8)])].mb_restedByCountry = 1;
+        for (int k = 0; k < c.overseas; ++k) {
+            CPlayer& p = db_players[static_cast<size_t>(squad[static_cast<size_t>(k + 2)])];
+            p.mi_nationality = 999;
+            p.mi_secondNationality = 998;
         }
         club->mi_xiFormat = 2;
         for (int k = 0; k < kXiSlots; ++k)
@@ -572,12 +604,13 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
         }
         g_todaysFixtures.assign(1, CFixture());
         g_todaysFixtures[0].mi_homeTeam = club->mi_id;
-        g_todaysFixtures[0].mi_compo = 499;
+        g_todaysFixtures[0].mi_compo = competition.mi_id;
         g_dayFixtureQueue.assign(1, {0, club->mi_id});
         g_dayFixtureCursor = 0;
         game.mi_nextStep = kStepCheckSheet;
         shell.setScreen(kScreenClub);
         shell.m_requests.clear();
+        g_selectedTeam = -1;
         simulateDay();
         if (c.legal) {
             EXPECT_EQ(kStepWalkQueue, game.mi_nextStep);
@@ -592,6 +625,22 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
         }
     }
     installShellSeam(nullptr);
+
+    // Off the club screen the sheet is opened again on this club's team
+    // selection tab.
+    g_dayFixtureCursor = 0;
+    game.mi_nextStep = kStepCheckSheet;
+    shell.setScreen(kScreenNews);
+    installShellSeam(&shell);
+    g_selectedTeam = -1;
+    g_teamScreenTab = 0;
+    simulateDay();
+    installShellSeam(nullptr);
+    EXPECT_EQ(kScreenClub, shell.currentScreen());
+    EXPECT_EQ(club->mi_id, g_selectedTeam);
+    EXPECT_EQ(kClubTabTeamSheet, g_teamScreenTab);
+    g_teamScreenTab = 0;
+    g_selectedTeam = -1;
 }
 
 TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMatchDay)
@@ -699,4 +748,61 @@ TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
                 EXPECT_GE(p.mi_player, 0);
     }
     EXPECT_EQ(std::size(cases), ids.size());
+}
+
+// A message that must be read stops the day whatever step it has reached,
+// not only the morning's.
+TEST_F(DaySimulationTest, AMessageToReadStopsTheDayAtAnyStep)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (int calls = 0; calls < 60 && game.mi_nextStep != kStepScoreboard; ++calls)
+        simulateDay();
+    ASSERT_EQ(kStepScoreboard, game.mi_nextStep);
+    shell.m_requests.clear();
+    g_stopForMessage = 1;
+    game.mb_autoSimulating = 1;
+    simulateDay();
+    installShellSeam(nullptr);
+    EXPECT_EQ(0, g_stopForMessage);
+    EXPECT_EQ(0, game.mb_autoSimulating);
+    EXPECT_EQ(kStepScoreboard, game.mi_nextStep);
+    ASSERT_EQ(1u, shell.m_requests.size());
+    EXPECT_EQ(kScreenNews, shell.m_requests.front().value);
+}
+
+// A finished match keeps its scorecard in the archive but not the animation
+// records of its balls.
+TEST_F(DaySimulationTest, ArchivedMatchesDropTheirBallAnimation)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    // The morning of the first day with fixtures: the day stops on today's
+    // fixtures before any match starts.
+    for (int calls = 0; calls < 40 && g_todaysFixtures.empty(); ++calls)
+        simulateDay();
+    ASSERT_FALSE(g_todaysFixtures.empty());
+    ASSERT_TRUE(db_matches.empty());
+    startMatchFromFixture(game, g_todaysFixtures.front().mi_number);
+    ASSERT_EQ(1u, db_matches.size());
+    CMatch& m = *db_matches.front();
+    const int32_t id = m.mi_id;
+    m.mb_viewed = 1;  // watched, as the match screen marks it
+    for (int calls = 0; calls < kMaxPlayCallsPerMatch && m.mi_state != kStateMatchOver; ++calls) {
+        m.playToNextStop();
+        if (m.mi_state == kStateCloseOfPlay)
+            m.mi_state = kStatePlay;
+    }
+    ASSERT_EQ(kStateMatchOver, m.mi_state);
+    EXPECT_FALSE(m.mvo_ballRecords.empty());
+    game.mi_nextStep = kStepEndOfDay;
+    simulateDay();
+    installShellSeam(nullptr);
+    ASSERT_EQ(1u, db_archivedMatches.size());
+    const CMatch& archived = *db_archivedMatches.front();
+    EXPECT_EQ(id, archived.mi_id);
+    EXPECT_TRUE(archived.mvo_ballRecords.empty());
+    EXPECT_GT(archived.mc_innings[0].mi_legalBalls, 0);
 }

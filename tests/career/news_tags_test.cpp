@@ -263,7 +263,7 @@ TEST_F(NewsTagsTest, SlotTagsAndNumbers)
     message.mi_player2 = 2;
     message.mi_side1 = 1002;
     message.mi_side2 = 2;
-    message.mi_side3 = 1000;
+    message.mi_side3 = 1;
     message.mi_competition = 508;
     message.mi_ground = 1234;
     message.mi_number1 = 57;
@@ -275,6 +275,14 @@ TEST_F(NewsTagsTest, SlotTagsAndNumbers)
               expand("<tm1> v <tm2> (<tm3>) in the <c>"));
     EXPECT_EQ(NEWS_LINK_EVENT, linkKind);
     EXPECT_EQ(508, linkValue);
+    // A side id of 1000 and above is a club in every side tag.
+    message.mi_side3 = 1001;
+    EXPECT_EQ("Westmarch County", expand("<tm3>"));
+    EXPECT_EQ(NEWS_LINK_CLUB, linkKind);
+    message.mi_side3 = 1000;
+    expand("<tm3>");
+    EXPECT_EQ(NEWS_LINK_CLUB, linkKind);
+    EXPECT_EQ(1000, linkValue);
     EXPECT_EQ("57* 3 3", expand("<psc1> <pm1wi> <num>"));
     message.mb_flag = 1;
     EXPECT_EQ("57", expand("<psc1>"));
@@ -521,16 +529,22 @@ TEST_F(NewsTagsTest, DefaultCompetitionSquadAndTourTextsExpand)
         std::vector<int32_t> kinds;
         std::vector<CNewsEntry> entries;
         int32_t side1, side2, competition, day;
+        // Where the producers put their values: the expected position, the
+        // tour's index, the match class; and a word the text must then hold.
+        int32_t side3 = 0, player2 = 0, matchClass = 0;
+        const char* holds = "";
     };
+    db_tours = {makeTour(1, 2, 2, 3)};
     const Shape shapes[] = {
         {{4001}, entries({{NEWS_ENTRY_CLUB, 1001}, {NEWS_ENTRY_CLUB, 1002}, {NEWS_ENTRY_EVENT, 12}}), 0, 0, 0, 0},
         {{4002, 4004}, entries({{NEWS_ENTRY_CLUB, 1002}, {NEWS_ENTRY_EVENT, 12}}), 0, 0, 0, 0},
         {{4005, 4006}, {}, 1001, 1002, 12, 0},
-        {{12}, entries({{NEWS_ENTRY_EVENT, 12}, {NEWS_ENTRY_CLUB, 1001}}), 0, 0, 0, 0},
+        {{12}, entries({{NEWS_ENTRY_EVENT, 12}, {NEWS_ENTRY_CLUB, 1001}}), 0, 0, 0, 0, 3, 0, 0, "avoid relegation"},
         {{6003, 6004, 60041, 6005, 6006, 60061, 60059, 60069, 600619, 60039, 60049, 600419},
          entries({{NEWS_ENTRY_COUNTRY, 1}, {NEWS_ENTRY_COUNTRY, 2}}), 1, 2, 0, 0},
         {{6007}, entries({{NEWS_ENTRY_COUNTRY, 1}, {NEWS_ENTRY_EVENT, 508}, {NEWS_ENTRY_COUNTRY, 2}}), 1, 2, 0, 0},
-        {{6012, 6150}, {}, 1, 2, 0, 30},
+        {{6012}, {}, 1, 2, 0, 30, 2, 0, 0, "3 T20 Internationals"},
+        {{6150}, {}, 1, 2, 0, 30, 0, 0, 3, "list A"},
     };
     for (const Shape& shape : shapes) {
         for (int32_t kind : shape.kinds) {
@@ -546,6 +560,9 @@ TEST_F(NewsTagsTest, DefaultCompetitionSquadAndTourTextsExpand)
                 m.mi_side2 = shape.side2;
                 m.mi_competition = shape.competition;
                 m.mi_player3 = shape.day;
+                m.mi_side3 = shape.side3;
+                m.mi_player2 = shape.player2;
+                m.mi_class = shape.matchClass;
                 std::string text = row.ms_text;
                 if (row.mi_type == kNewsBodyTemplate)
                     text = expandSquadNewsTags(m, text);
@@ -554,12 +571,14 @@ TEST_F(NewsTagsTest, DefaultCompetitionSquadAndTourTextsExpand)
                     EXPECT_EQ(std::string::npos, text.find(left)) << kind << ": " << text;
                 if (row.mi_type == kNewsBodyTemplate)
                     EXPECT_LE(text.size(), 98u) << kind << ": " << text;
+                EXPECT_NE(std::string::npos, text.find(shape.holds)) << kind << ": " << text;
             }
             EXPECT_GE(rows[1], 1) << kind;
             EXPECT_GE(rows[2], 1) << kind;
         }
     }
 
+    db_tours.clear();
     db_newsTemplates.swap(savedTemplates);
     std::memcpy(g_basePath, savedBase, sizeof savedBase);
     g_useMirror = savedMirror;

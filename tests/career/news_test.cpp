@@ -44,6 +44,7 @@ protected:
         addClub(kAwayClub, 2, TEAM_KIND_SENIOR, -1);
         addClub(kRivalU19, 1, TEAM_KIND_U19, kHomeRival);
         addClub(kHomeU19, 1, TEAM_KIND_U19, kHomeClub);
+        addClub(1000, 2, TEAM_KIND_SENIOR, -1);  // the first club id
         db_coaches.resize(4);
         db_coaches[0].mi_club = kHomeClub;
         db_coaches[1].mi_countryPost = kOtherSide;
@@ -115,7 +116,8 @@ TEST_F(NewsDeliveryTest, RelevanceByKind)
         {item(7, kAwayClub), "-123", "coach news of an overseas club"},
         {item(2020, kHomeU19, kAwayClub), "0--3", "report of two clubs: their coaches"},
         {item(2021, kOtherSide, 3), "-123", "report of two countries: their coaches, clubs and nationals"},
-        {item(20022, 1000, kHomeRival), "0123", "a report with club 1000 on one side"},
+        {item(20022, 1000, kHomeRival), "----", "id 1000 is a club: a report of two clubs none of them runs"},
+        {item(20022, 1000, kOtherSide), "-123", "a club 1000 against a country: its coach, its clubs and nationals"},
         {item(4001, kAwayClub), "0123", "any other kind"},
     };
     for (const auto& c : cases)

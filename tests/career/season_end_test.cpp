@@ -12,6 +12,7 @@
 
 #include "career/affiliates.h"
 #include "career/cricket.h"
+#include "career/day_simulation.h"
 #include "career/season_end.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
@@ -565,10 +566,18 @@ TEST_F(SeasonEndWorldTest, OctoberHalfEndsIntoAprilWithoutTheTurnover)
     db_coaches.clear();  // no coach has a side: the auto-simulation starts
     m_game.mb_autoSimulating = 0;
     m_game.mi_almanacMode = 1;
+    const int32_t savedMode = g_autoSimMode, savedSeason = g_autoSimSeason;
+    g_autoSimMode = 0;
+    g_autoSimSeason = 0;
     startLogCapture();
     endHalf();
     stopLogCapture();
+    // As the auto-simulation screen's own start: to the end of the new season.
     EXPECT_EQ(1, m_game.mb_autoSimulating);
+    EXPECT_EQ(2, g_autoSimMode);
+    EXPECT_EQ(378, g_autoSimSeason);
+    g_autoSimMode = savedMode;
+    g_autoSimSeason = savedSeason;
     EXPECT_TRUE(logContains("Season almanac Alm_"));
     const CPlayer& cNow = db_players[static_cast<size_t>(contracted)];
 

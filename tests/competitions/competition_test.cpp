@@ -13,6 +13,7 @@
 
 #include "career/cricket.h"
 #include "career/news.h"
+#include "career/news_tags.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/match_results.h"
@@ -527,7 +528,15 @@ TEST_F(CompetitionTest, PredictionNewsForTheUsersClub)
     ASSERT_EQ(1u, news().size());
     const CCoachMessage& item = news()[0];
     EXPECT_EQ(12, item.mi_kind);
-    EXPECT_EQ(c.predictFinish(1003), item.mi_number1);
+    // The expected-position code rides where the <exppos> tag reads it.
+    EXPECT_EQ(c.predictFinish(1003), item.mi_side3);
+    const char* const words[5] = {"", "win", "achieve a midtable position in", "avoid relegation from",
+                                  "achieve a respectable position in"};
+    ASSERT_GE(item.mi_side3, 1);
+    ASSERT_LE(item.mi_side3, 4);
+    CCoachMessage copy = item;
+    int32_t linkKind = 0, linkValue = 0;
+    EXPECT_EQ(words[item.mi_side3], expandNewsTags(copy, "<exppos>", linkKind, linkValue));
     ASSERT_EQ(2u, item.mv_entries.size());
     EXPECT_EQ(NEWS_ENTRY_EVENT, item.mv_entries[0].mi_kind);
     EXPECT_EQ(kLeagueId, item.mv_entries[0].mi_value);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "career/cricket.h"
+#include "career/news.h"
+#include "career/news_tags.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
@@ -16,6 +18,7 @@
 #include "data/places.h"
 #include "data/tables.h"
 #include "people/country.h"
+#include "people/staff.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -576,4 +579,26 @@ TEST_F(TourTest, ATourStartsOnlyOnItsExactStartDay)
     tour.processDay(1);
     EXPECT_EQ(1u, db_series.size());
     EXPECT_EQ(1u, db_fixtures.size());
+}
+
+// A tour game that no club can host is dropped with news that names its
+// class where the class tag reads it.
+TEST_F(TourTest, ADroppedTourGameNewsCarriesItsMatchClass)
+{
+    std::vector<CCoach> savedCoaches;
+    savedCoaches.swap(db_coaches);
+    db_coaches.resize(1);
+    CTour& t20 = addTour(2, {event(7, 0, 11), event(13, 4)});
+    t20.startSeries();
+    t20.generateFixtures();
+    // The day's news became the coach's message.
+    CCoachMessage* dropped = nullptr;
+    for (CCoachMessage& message : db_coaches[0].mc_messages)
+        if (message.mi_kind == 6150)
+            dropped = &message;
+    ASSERT_NE(nullptr, dropped);
+    EXPECT_EQ(7, dropped->mi_class);
+    int32_t linkKind = 0, linkValue = 0;
+    EXPECT_EQ(std::string(g_newsShortFormatName), expandNewsTags(*dropped, "<class>", linkKind, linkValue));
+    db_coaches.swap(savedCoaches);
 }

@@ -182,6 +182,14 @@ TEST_F(WidgetTest, ModalWidgetTakesAllInputAndADialogPlacesItsChildren)
     tick(230, 235, 0);
     EXPECT_EQ(child.mi_state, GUI_CLICKED);
     child.mi_state = GUI_NORMAL;
+    // A dialog built again over the same widgets holds each child once, and
+    // one click still clicks it.
+    dialog.addChild(&child);
+    EXPECT_EQ(1u, dialog.mvp_children.size());
+    tick(230, 235, 1);
+    tick(230, 235, 0);
+    EXPECT_EQ(child.mi_state, GUI_CLICKED);
+    child.mi_state = GUI_NORMAL;
     // Dragging by the title bar moves the dialog; the close area does not.
     tick(250, 210, 1);
     tick(260, 230, 1);

@@ -79,7 +79,7 @@ protected:
     {
         loadWorld(seed);
         ASSERT_TRUE(buildTournamentCareer(1));
-        rewriteFixturesForTwentyOver();
+        rewriteFixturesForTournament();
         g_nextMatchId = 100;
     }
 
@@ -110,6 +110,9 @@ private:
     std::string m_savedHistoryFolder;
     std::string m_savedSaveFolder;
 };
+
+// Records the day loop's screen requests, as the headless default does.
+class RecordingSeam : public ShellSeam {};
 
 CSeries makeSeries(int32_t id, int32_t format, int32_t side1, int32_t side2, int32_t table)
 {
@@ -342,3 +345,68 @@ TEST_F(SaveCareerTest, ACareerContinuedFromItsSaveEndsInTheSameWorld)
 }
 
 } // namespace
+
+// Two careers in one run of the program: the second starts as a new game
+// does, from the reset world, and nothing of the first (the message the
+// auto-simulation last selected, the day's queue) reaches its save. Both
+// saves load.
+TEST_F(SaveCareerTest, ASecondCareerOfTheSameRunSavesAndLoadsCleanly)
+{
+    buildCareer(5);
+    RecordingSeam seam;
+    installShellSeam(&seam);
+    startAutoSimulation();
+    for (int calls = 0; calls < 400 && m_game.mo_date.mi_day < 12; ++calls) {
+        if (!m_game.mb_autoSimulating) {
+            for (CCoachMessage& m : db_coaches[0].mc_messages)
+                if (m.mb_needsAnswer)
+                    m.mb_answered = 1;
+            startAutoSimulation();
+        }
+        simulateDay();
+    }
+    installShellSeam(nullptr);
+    ASSERT_GT(g_selectedMessage, 0u);
+    const size_t firstMessages = db_coaches[0].mc_messages.size();
+    const int32_t firstDay = m_game.mo_date.mi_day;
+    saved("First.scc");
+
+    buildCareer(6);
+    EXPECT_EQ(0u, g_selectedMessage);
+    EXPECT_EQ(0, g_autoSimMode);
+    const size_t secondMessages = db_coaches[0].mc_messages.size();
+    const int32_t secondDay = m_game.mo_date.mi_day;
+    ASSERT_NE(firstMessages, secondMessages);
+    ASSERT_NE(firstDay, secondDay);
+    saved("Second.scc");
+
+    freshProgram();
+    ASSERT_TRUE(readSaveGame("Second.scc", false)) << g_saveLoadError;
+    EXPECT_EQ(secondMessages, db_coaches[0].mc_messages.size());
+    EXPECT_EQ(secondDay, m_game.mo_date.mi_day);
+    ASSERT_TRUE(readSaveGame("First.scc", false)) << g_saveLoadError;
+    EXPECT_EQ(firstMessages, db_coaches[0].mc_messages.size());
+    EXPECT_EQ(firstDay, m_game.mo_date.mi_day);
+}
+
+// Fixtures of ordinary competitions in a save become tournament fixtures as
+// it loads, never with a side against itself.
+TEST_F(SaveCareerTest, ALoadRewritesOrdinaryFixturesWithoutASidePlayingItself)
+{
+    buildCareer(7);
+    for (int k = 0; k < 200; ++k) {
+        CFixture f;
+        f.mi_number = static_cast<int32_t>(db_fixtures.size()) + 1;
+        f.mi_compo = 12;
+        f.mi_homeTeam = 1001;
+        f.mi_awayTeam = 1001;
+        db_fixtures.push_back(f);
+    }
+    saved("Ordinary.scc");
+    freshProgram();
+    ASSERT_TRUE(readSaveGame("Ordinary.scc", false)) << g_saveLoadError;
+    for (const CFixture& f : db_fixtures) {
+        EXPECT_GE(f.mi_compo, 500);
+        EXPECT_NE(f.mi_homeTeam, f.mi_awayTeam) << f.mi_number;
+    }
+}

@@ -98,7 +98,7 @@ protected:
         m_game.mi_stampNumber = 42;
         rebuildTeamSquads();
         topUpTeamsWithNewPlayers();
-        rewriteFixturesForTwentyOver();
+        rewriteFixturesForTournament();
 
         CCoach coach;
         copyFieldText(coach.ms_firstName, "Ada");

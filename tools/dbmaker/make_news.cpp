@@ -238,8 +238,8 @@ const NewsRow kRows[] = {
     {4005, 2, "<tm1> beat <tm2> in the final to lift the <c>."},
     {4006, 1, "<tm1> beaten in the <c> final"},
     {4006, 2, "Final defeat for <tm1>: <tm2> proved too strong and take the <c>."},
-    {12, 1, "The pundits preview <t1> in the <c1>"},
-    {12, 2, "The season of the <c1> is almost here, and the pundits have had their say on <t1>."},
+    {12, 1, "Pundits expect <t1> to <exppos> the <c1>"},
+    {12, 2, "The season of the <c1> is almost here, and the pundits expect <t1> to <exppos> it."},
 
     // Squad requests: the country's selectors wait for the coach's squad.
     {6003, 1, "Name the <n1> Test squad to face <n2>"},
@@ -272,10 +272,10 @@ const NewsRow kRows[] = {
     // Tours: the touring party named, a tour game that found no host.
     {6100, 1, "<tm1> to host <tm2> in a newly arranged series"},
     {6100, 2, "The boards of <tm1> and <tm2> have agreed a new series, with <tm1> as hosts. The itinerary will follow."},
-    {6012, 1, "<tm2> name their party to tour <tm1>"},
-    {6012, 2, "The <tm2> selectors have named the players who will travel to <tm1>."},
-    {6150, 1, "No club free to meet <tm2> on <date1>"},
-    {6150, 2, "No club in <tm1> was free to host <tm2> for a tour game, so the fixture has been dropped."},
+    {6012, 1, "<tm2> name their party for <tourmatchcounttype> in <tm1>"},
+    {6012, 2, "The <tm2> selectors have named the players who will travel to <tm1> for <tourmatchcounttype>."},
+    {6150, 1, "No club free for a <class> game against <tm2> on <date1>"},
+    {6150, 2, "No club in <tm1> was free to host <tm2> for a <class> tour game, so the fixture has been dropped."},
 };
 
 // The captaincy rows, by scope.

@@ -322,6 +322,10 @@ void teamScreen_enter()
         return;
     CTeam& team = db_teams[static_cast<size_t>(g_shownTeamIndex)];
     g_selectedTeam = team.mi_id;
+    // The day loop hands the user this club's team sheet: its tab wins over
+    // the one the coach last left open.
+    const bool sheetAsked = g_cricket && g_cricket->mi_nextStep == kStepCheckSheet &&
+                            g_cricket->mi_userTeam == team.mi_id && g_teamScreenTab == kClubTabTeamSelection;
 
     // The family.
     const int kind = team.getKind();
@@ -533,7 +537,7 @@ void teamScreen_enter()
         }
         if (c.sortSelector)
             c.sortSelector->mi_selected = coach->mi_teamScreenSortIndex;
-        g_teamScreenTab = coach->mi_teamScreenTab;
+        g_teamScreenTab = sheetAsked ? kClubTabTeamSelection : coach->mi_teamScreenTab;
         if (g_teamScreenTab == kClubTabTeamSelection) {
             fillSortSelector(g_squadView);
             if (c.sortSelector && coach->mi_teamScreenSortIndex >= 0 &&

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/navigation_globals.h"
 #include "app/options.h"
 #include "career/cricket.h"
 #include "data/loader.h"
@@ -108,6 +109,8 @@ float databaseLoadPercent(int step)
 bool loadSelectedDatabase(LoadProgress progress)
 {
     g_selectedDatabase = 0;
+    // A new game and a load start with no selection of an earlier career.
+    resetNavigationSelections();
     resetDatabase();
     if (g_cricket)
         g_cricket->mo_date.mi_day = -50;

@@ -21,11 +21,10 @@ CSprite g_titlePicture;
 CDrawList g_titleDrawList;
 CWidgetBlock g_titleWidgets;
 CTitleWidgets* g_title = nullptr;
+uint8_t g_titleInputGuard = 0;
 
 namespace {
 
-// Set the first time the update runs with no mouse button held.
-uint8_t s_inputGuard = 0;
 // The custom-series screen, which this edition does not have.
 constexpr int kCustomSeriesScreen = 119;
 
@@ -250,10 +249,10 @@ void titleScreen_update()
 {
     if (!g_title || !g_window)
         return;
-    if (!s_inputGuard) {
+    if (!g_titleInputGuard) {
         if (g_window->mb_leftButton || g_window->mb_rightButton)
             return;
-        s_inputGuard = 1;
+        g_titleInputGuard = 1;
     }
     CTitleWidgets& w = *g_title;
     if (clicked(w.mo_new)) {

@@ -35,6 +35,9 @@ struct CTitleWidgets {
 };
 // Null while the screen is not entered.
 extern CTitleWidgets* g_title;
+// Set the first time the title's update runs with no mouse button held since
+// start-up; until then the title acts on no widget.
+extern uint8_t g_titleInputGuard;
 
 void titleScreen_enter();
 void titleScreen_update();

@@ -81,6 +81,9 @@ protected:
         registerScreen(groundScreenRecord(), registry);
         buildNavigationBar(m_application);
         s_newsEntries = 0;
+        // Each test starts as the program does: no click seen yet.
+        m_savedInputGuard = g_titleInputGuard;
+        g_titleInputGuard = 0;
     }
 
     void TearDown() override
@@ -93,6 +96,7 @@ protected:
         g_playerHistoryFolder = m_savedHistory;
         g_saveFolder = m_savedSaves;
         snprintf(g_editsRootFolder, kFolderPathSize, "%s", m_savedEdits);
+        g_titleInputGuard = m_savedInputGuard;
         std::error_code ignored;
         fs::remove_all(m_folder, ignored);
         ShellTest::TearDown();
@@ -124,6 +128,7 @@ protected:
     std::string m_savedHistory;
     std::string m_savedSaves;
     char m_savedEdits[kFolderPathSize] = "";
+    uint8_t m_savedInputGuard = 0;
 };
 
 TEST_F(FrontEndScreens, SideListFollowsTheTableOrder)
