@@ -204,8 +204,8 @@ struct CPartnership {
     int32_t mi_dismissed = 0;           // player index of the batsman out
     int32_t mi_overs = 0;               // overs and balls of the over at the fall
     int32_t mi_balls = 0;
-    int32_t mi_lastMilestone = 0;       // the last milestone announced
-    int32_t mi_spare = 0;
+    int32_t mi_lastMilestone = 0;       // the last milestone the commentary announced
+    int32_t mi_milestoneShown = 0;      // the last milestone the match screen showed
     uint8_t mb_milestones[kPartnershipMilestones] = {};
 
     int32_t getRuns() const { return mi_runsA + mi_runsB + mi_extras; }

@@ -13,6 +13,7 @@
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
 #include "platform/log.h"
+#include "stats/milestone_commentary.h"
 
 int32_t g_playState = PLAYSTATE_HALTED;
 uint8_t g_readyForBall = 1;
@@ -94,8 +95,8 @@ void postPartnershipMilestones(CMatch& m)
         return;
     CPartnership& p = innings.mc_partnerships[w];
     for (int32_t k = 1; k <= kPartnershipMilestones; ++k) {
-        if (p.mb_milestones[k - 1] && p.mi_lastMilestone == 50 * (k - 1)) {
-            p.mi_lastMilestone = 50 * k;
+        if (p.mb_milestones[k - 1] && p.mi_milestoneShown == 50 * (k - 1)) {
+            p.mi_milestoneShown = 50 * k;
             postMatchMessage(m.mi_curInnings, kMessagePartnership, 0);
         }
     }
@@ -349,6 +350,8 @@ void playWatchedBall()
     post(m.mb_closeOfPlay, kMessageCloseOfPlay);
     post(m.mb_followOnEnforced, kMessageFollowOn);
     post(m.mb_declared, kMessageDeclared);
+        // The career notes the messages print are the ball's own.
+        clearMilestoneNotes();
 
     switch (m.mi_playState) {
     case 6092:
@@ -446,6 +449,13 @@ void dismissMatchMessage()
     g_currentMessage = -1;
     if (seam.followOnDialogVisible())
         seam.raiseFollowOnDialog();
+    // The career notes a batting message prints, for the log's reader.
+    if (kind == kMessageWicket || kind == kMessageMilestone) {
+        if (g_battingMilestonePending)
+            logMessage("Career note: %s", g_battingMilestoneText);
+        if (g_bowlingMilestonePending)
+            logMessage("Career note: %s", g_bowlingMilestoneText);
+    }
     if (g_newBowlerPending) {
         g_newBowlerPending = 0;
         promptNewBowler();

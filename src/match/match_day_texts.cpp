@@ -17,6 +17,7 @@
 #include "people/player.h"
 #include "save/save_game.h"
 
+#include "stats/milestone_commentary.h"
 namespace {
 
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
@@ -114,6 +115,16 @@ void battingBlock(CMessageText& text, const CMatch& m, const CMatchMessage& mess
         add(text, 30, 45, 1, 2, 2, format("%s %s", p->ms_initials, p->ms_surname));
     add(text, 30, 85, 1, 7, 1, wicket ? dismissalText(innings, line) : "not out");
     add(text, 740, 45, 2, 2, 2, format("%d", line.getRuns()));
+    // The career notes of the ball between the rules: the batsman's, then
+    // the bowler's.
+    std::vector<const char*> notes;
+    if (g_battingMilestonePending && g_battingMilestoneText[0])
+        notes.push_back(g_battingMilestoneText);
+    if (g_bowlingMilestonePending && g_bowlingMilestoneText[0])
+        notes.push_back(g_bowlingMilestoneText);
+    const int32_t noteY[2][2] = {{205, 0}, {178, 221}};
+    for (size_t k = 0; k < notes.size(); ++k)
+        add(text, 20, noteY[notes.size() - 1][k], 1, 10, 1, notes[k], 660);
     add(text, 20, 115, 1, 2, 1, format("Minutes: %d", line.mi_seconds / 60));
     add(text, 170, 115, 1, 2, 1, format("Balls Faced: %d", line.getBallsFaced()));
     add(text, 320, 115, 1, 2, 1, format("Fours: %d", line.mi_strokes[3]));
@@ -134,7 +145,7 @@ void partnershipBlock(CMessageText& text, const CMatch& m)
     const CInnings& innings = m.currentInnings();
     const int32_t w = std::clamp(innings.countWicketsFallen(), 0, 10);
     const CPartnership& p = innings.mc_partnerships[w];
-    add(text, 340, 40, 3, 2, 8, format("%d Partnership", p.mi_lastMilestone));
+    add(text, 340, 40, 3, 2, 8, format("%d Partnership", p.mi_milestoneShown));
     add(text, 340, 75, 3, 2, 8, format("%d runs from %d balls", p.getRuns(), p.mi_ballsA + p.mi_ballsB));
     const int32_t players[2] = {p.mi_batsmanA, p.mi_batsmanB};
     const int32_t runs[2] = {p.mi_runsA, p.mi_runsB};
@@ -291,6 +302,7 @@ CMessageText matchMessageText(const CMatch& m)
                            : format("At %2.1f runs per over", rate),
             620);
         break;
+    }
     }
     case kMessageLunch:
         text.ms_title = format("Day %d - Lunch", day);

@@ -18,14 +18,17 @@
 #include "data/default_world.h"
 #include "data/international.h"
 #include "match/match.h"
+#include "match/delivery/match_view.h"
 #include "match/match_day.h"
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
+#include "match/match_texts.h"
 #include "people/team.h"
 #include "competitions/custom_series.h"
 #include "save/save_game.h"
 #include "platform/random.h"
 
+#include "stats/milestone_commentary.h"
 namespace {
 
 class MatchDayTest : public ::testing::Test {
@@ -80,6 +83,7 @@ protected:
         g_steppedMatch = 0;
         matchview_currentview = INFOVIEW_RECENT_OVERS;
     }
+        clearMilestoneNotes();
 
     // A twenty-over match between two clubs, appended to the day's matches;
     // with `user`, side 1 is the user's and the toss is still to come.
@@ -131,6 +135,7 @@ protected:
         for (int guard = 0; guard < 50 && !g_matchMessages.empty(); ++guard) {
             kinds.push_back(currentMatchMessage().mi_kind);
             const size_t choices = seam.m_choicesOpened.size();
+            m_texts.push_back(matchMessageText(*watchedMatch()));
             dismissMatchMessage();
             if (seam.m_choicesOpened.size() != choices)
                 confirm(seam.m_choice);
@@ -181,6 +186,7 @@ protected:
 
 private:
     CCricket* m_savedGame = nullptr;
+    std::vector<CMessageText> m_texts;   // every message as its dialog showed it
 };
 
 char MatchDayTest::s_folder[] = "/tmp/kestrove_matchday_XXXXXX";
@@ -464,7 +470,7 @@ TEST_F(MatchDayTest, MessagesShowNewestFirstAndPromptsWaitForTheQueue)
     EXPECT_EQ(1, g_nextBatsmanPending);
     EXPECT_EQ(PLAYSTATE_HALTED, g_playState);   // dismissing never resumes play
 
-    // The batsman prompt opens when the queue empties again.
+    // The batsman prompt opens once the bowler is confirmed, not before.
     postMatchMessage(0, kMessageNewBallTaken, 0);
     dismissMatchMessage();
     ASSERT_EQ(2u, seam.m_choicesOpened.size());
@@ -498,7 +504,7 @@ TEST_F(MatchDayTest, MilestonesAreAnnouncedOncePerStep)
     p.mb_milestones[1] = 1;
     std::vector<int32_t> kinds = step();
     EXPECT_EQ(2, std::count(kinds.begin(), kinds.end(), kMessagePartnership));
-    EXPECT_EQ(100, p.mi_lastMilestone);
+    EXPECT_EQ(100, p.mi_milestoneShown);
     kinds = step();
     EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessagePartnership));
 

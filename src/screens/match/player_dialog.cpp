@@ -210,6 +210,7 @@ void openPlayerDialog(int32_t kind)
         return;
     haltPlay();
     g_playerDialogBox->show();
+    logMessage("Pitch map of player %d in innings %d: %zu balls", player, innings + 1, g_pitchMapBalls.size());
     logMessage("Player dialog opened: kind %d innings %d line %d", g_playerDialogKind, g_playerDialogInnings,
                g_playerDialogSlot);
     if (kind == USER_FIELDING) {

@@ -260,14 +260,14 @@ TEST_F(DeliveryAnimationTest, LeavingFreesTheFramesOfFinishedMatchesOnly)
     ASSERT_EQ(2u, m.mvo_ballRecords.size());
     CMatch finished;
     finished.mvo_ballRecords = m.mvo_ballRecords;
-    finished.mvo_ballRecords[1].mb_celebration = 1;
+    finished.mvo_ballRecords[1].mb_appealMarker = 1;
     ASSERT_FALSE(finished.mvo_ballRecords[0].mvo_tracks.empty());
     db_archivedMatches.push_back(&finished);
     setScreen(m_application, kMatchScreen);  // leave and enter again
     db_archivedMatches.pop_back();
     EXPECT_TRUE(finished.mvo_ballRecords[0].mvo_tracks.empty());
     EXPECT_TRUE(finished.mvo_ballRecords[1].mvo_events.empty());
-    EXPECT_EQ(1, finished.mvo_ballRecords[1].mb_celebration);
+    EXPECT_TRUE(finished.mvo_ballRecords[1].isChance());
     EXPECT_FALSE(m.mvo_ballRecords[0].mvo_tracks.empty());
     EXPECT_EQ(1, m.mb_viewed);
 }

@@ -267,8 +267,8 @@ TEST_F(PlayerDialogTest, InningsStatisticsSpiderDiagramAndPitchMap)
     out.mi_runs = 0;
     out.mf_x = 5.0f;
     out.mf_y = 2.0f;
-    out.mb_markA = 1;
-    out.mb_markB = 1;
+    out.mb_chance = 1;
+    out.mb_wicket = 1;
     g_pitchMapBalls = {five, four, out};
     CDrawList list;
     buildPlayerDialogContent(list, m);
