@@ -17,6 +17,7 @@
 #include "gui/sprite.h"
 #include "gui/lists.h"
 #include "match/bowl_plan.h"
+#include "match/match_autoplay.h"
 #include "match/match_hud.h"
 #include "match/plan_editing.h"
 #include "people/player.h"
@@ -153,6 +154,29 @@ TEST_F(PlayerDialogTest, PlanButtonsStayWithinTheTableAndEditHandsThePlanOver)
     EXPECT_EQ(1, g_bowlPlanFromPlayerDialog);
     EXPECT_EQ(0, g_bowlPlanBatsman);
     EXPECT_NE(nullptr, g_reopenPlayerDialog);
+}
+
+// Plans are for balls still to come: once the match is over (or at a
+// break) the tactics tab's plan buttons are greyed.
+TEST_F(PlayerDialogTest, PlanButtonsAreDisabledOnceNoBallIsLeftToPlan)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    const int32_t slot = m.mi_endBowler1;
+    CButton* const buttons[6] = {g_planEditButton1, g_planPrevButton1, g_planNextButton1,
+                                 g_planEditButton2, g_planPrevButton2, g_planNextButton2};
+    openOn(504, m.mi_curInnings, slot);
+    for (CButton* b : buttons)
+        EXPECT_FALSE(b->mb_disabled);
+    g_playerDialogBox->reset();
+
+    // Nobody coaches the side, so the autoplay plays the match out.
+    g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
+    ASSERT_TRUE(runAutoplayToStop());
+    ASSERT_EQ(kStateMatchOver, m.mi_state);
+    openOn(504, 0, slot);
+    for (CButton* b : buttons)
+        EXPECT_TRUE(b->mb_disabled);
 }
 
 TEST_F(PlayerDialogTest, TacticsPageOfATwentyOverBowler)
