@@ -18,6 +18,7 @@
 #include "data/default_world.h"
 #include "data/helpers.h"
 #include "data/international.h"
+#include "match/bowl_plan.h"
 #include "match/delivery/match_view.h"
 #include "match/match.h"
 #include "match/match_day.h"
@@ -887,6 +888,29 @@ TEST_F(MatchDayTest, ABowlerBroughtOnInThePowerplayKeepsToTheRestrictions)
     }
     EXPECT_GT(broughtOn, 0);
     EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageFieldRestrictions));
+
+    // A plan the user then picks that breaks them stops play, and the
+    // message shows that plan's field and names it.
+    ASSERT_EQ(0, m.mi_curInnings);
+    ASSERT_LT(m.getProgressPercent(), 30.0f);
+    CMatchPlayer& bowler = m.fieldingSheet().mc_players[m.mi_bowler];
+    bool breaks = false;
+    for (int32_t plan = 0; !breaks; ++plan) {
+        bowler.mi_bowlPlans[m.mi_striker] = plan;
+        ASSERT_NE(nullptr, m.bowlPlanAgainst(m.mi_bowler, m.mi_striker));
+        breaks = !m.canUseBowlPlan(m.mi_bowler, m.mi_striker);
+    }
+    const CBowlPlan& chosen = *m.bowlPlanAgainst(m.mi_bowler, m.mi_striker);
+    bowler.mi_opponentCount[m.mi_striker] = 0;
+    togglePlayPause();
+    ASSERT_FALSE(g_matchMessages.empty());
+    ASSERT_EQ(kMessageFieldRestrictions, currentMatchMessage().mi_kind);
+    const CMessageText text = matchMessageText(m);
+    EXPECT_EQ(-3, text.mi_picture);
+    EXPECT_EQ(chosen.getBallField(0), text.mi_field);
+    EXPECT_TRUE(std::any_of(text.mvo_lines.begin(), text.mvo_lines.end(), [&](const CMessageLine& l) {
+        return l.ms_text == std::string("Bowling plan: ") + chosen.ms_name;
+    }));
 }
 
 } // namespace
