@@ -839,6 +839,11 @@ bool CMatch::isBowlPlanCompliant() const
                        {kMatchOneDay, kMatchYouthOneDay, kMatchTwenty, kMatchT20i, kMatchYouthTwenty});
 }
 
+const CBowlPlan* CMatch::bowlPlanAgainst(int32_t bowlerSlot, int32_t position) const
+{
+    return planOf(*this, bowlerSlot, position);
+}
+
 bool CMatch::canUseBowlPlan(int32_t bowlerSlot, int32_t position) const
 {
     selectFormatTables(mi_type);

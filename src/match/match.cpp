@@ -439,7 +439,7 @@ template <class Io, class R> void partnershipFields(Io& io, R& p)
     io.field(p.mi_overs);
     io.field(p.mi_balls);
     io.field(p.mi_lastMilestone);
-    io.field(p.mi_spare);
+    io.field(p.mi_milestoneShown);
     io.field(p.mb_milestones);
 }
 

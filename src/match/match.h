@@ -19,6 +19,7 @@ class ByteReader;
 class ByteWriter;
 struct CMatch;
 struct CPitchMapBall;
+struct CBowlPlan;
 
 // Match types: 1, 3, 5 multi-day; 2, 4, 6 one-day; 7, 8, 9 twenty-over.
 enum : int32_t {
@@ -204,8 +205,8 @@ struct CPartnership {
     int32_t mi_dismissed = 0;           // player index of the batsman out
     int32_t mi_overs = 0;               // overs and balls of the over at the fall
     int32_t mi_balls = 0;
-    int32_t mi_lastMilestone = 0;       // the last milestone announced
-    int32_t mi_spare = 0;
+    int32_t mi_lastMilestone = 0;       // the last milestone the commentary announced
+    int32_t mi_milestoneShown = 0;      // the last milestone the match screen showed
     uint8_t mb_milestones[kPartnershipMilestones] = {};
 
     int32_t getRuns() const { return mi_runsA + mi_runsB + mi_extras; }
@@ -682,6 +683,10 @@ struct CMatch {
     bool setChosenBowler();
     bool isBowlPlanCompliant() const;
     bool canUseBowlPlan(int32_t bowlerSlot, int32_t position) const;
+    // The plan the bowler in a slot of the side fielding now uses against a
+    // batting position, in his class table of the current format tables; null
+    // when there is none.
+    const CBowlPlan* bowlPlanAgainst(int32_t bowlerSlot, int32_t position) const;
     bool declareInnings();
     // One ball and the end of the over (match/ball_step.cpp): the ball with
     // every step of the delivery; the committing half of the after-ball step

@@ -66,23 +66,24 @@ void playOutOther(size_t index)
 }
 
 // No message may announce a milestone passed while nobody watched: the
-// batting lines of the earlier innings and the current partnership move
-// their announced markers past what was reached; the interval flags go.
+// batting lines and the partnerships of every innings played so far, the
+// current one included, move their shown markers past what was reached; the
+// interval flags go.
 void markMilestonesPassed(CMatch& m)
 {
     const int32_t current = m.mi_curInnings < 0 ? 0 : m.mi_curInnings > 3 ? 3 : m.mi_curInnings;
-    for (int32_t s = 0; s < current; ++s) {
-        for (CBattingRecord& line : m.mc_innings[s].mc_batting)
+    for (int32_t s = 0; s <= current; ++s) {
+        CInnings& innings = m.mc_innings[s];
+        for (CBattingRecord& line : innings.mc_batting)
             line.mi_nextAnnounce = nextFiftyMarker(line.getRuns(), line.mi_nextAnnounce);
+        for (CPartnership& p : innings.mc_partnerships)
+            for (int k = 0; k < kPartnershipMilestones; ++k)
+                if (p.mi_milestoneShown == 50 * k && p.mb_milestones[k])
+                    p.mi_milestoneShown = 50 * (k + 1);
     }
     m.mb_lunchTaken = 0;
     m.mb_teaTaken = 0;
     m.mb_closeOfPlay = 0;
-    CPartnership& p = m.currentInnings().currentPartnership();
-    for (int k = 0; k < 7; ++k) {
-        if (p.mi_lastMilestone == 50 * k && p.mb_milestones[k])
-            p.mi_lastMilestone = 50 * (k + 1);
-    }
 }
 
 }  // namespace

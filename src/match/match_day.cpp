@@ -13,6 +13,7 @@
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
 #include "platform/log.h"
+#include "stats/milestone_commentary.h"
 
 int32_t g_playState = PLAYSTATE_HALTED;
 uint8_t g_readyForBall = 1;
@@ -94,8 +95,8 @@ void postPartnershipMilestones(CMatch& m)
         return;
     CPartnership& p = innings.mc_partnerships[w];
     for (int32_t k = 1; k <= kPartnershipMilestones; ++k) {
-        if (p.mb_milestones[k - 1] && p.mi_lastMilestone == 50 * (k - 1)) {
-            p.mi_lastMilestone = 50 * k;
+        if (p.mb_milestones[k - 1] && p.mi_milestoneShown == 50 * (k - 1)) {
+            p.mi_milestoneShown = 50 * k;
             postMatchMessage(m.mi_curInnings, kMessagePartnership, 0);
         }
     }
@@ -116,6 +117,37 @@ void postBattingMilestones(CMatch& m)
         if (line->getRuns() >= next) {
             line->mi_nextAnnounce = next + 50;
             postMatchMessage(m.mi_curInnings, kMessageMilestone, position);
+        }
+    }
+}
+
+// A bowler put on under fielding restrictions bowls, against each batsman
+// whose plan breaks them, the first plan of his table that keeps to them
+// (a plan that keeps to them, or a table without one, is left alone), so
+// that play does not stop at his first ball.
+void keepPlansToRestrictions(CMatch& m, int32_t slot)
+{
+    if (!isSlot(slot))
+        return;
+    selectFormatTables(m.mi_type);
+    CMatchPlayer& entry = m.fieldingSheet().mc_players[slot];
+    for (int32_t position = 0; position < 11; ++position) {
+        if (!m.bowlPlanAgainst(slot, position) || m.canUseBowlPlan(slot, position))
+            continue;
+        const int32_t kept = entry.mi_bowlPlans[position];
+        bool found = false;
+        for (int32_t plan = 0; !found; ++plan) {
+            entry.mi_bowlPlans[position] = plan;
+            if (!m.bowlPlanAgainst(slot, position))
+                break;
+            found = m.canUseBowlPlan(slot, position);
+        }
+        if (found) {
+            entry.mi_opponentCount[position] = 0;
+            logMessage("Bowler %d against position %d: plan %d keeps to the fielding restrictions", slot, position,
+                       entry.mi_bowlPlans[position]);
+        } else {
+            entry.mi_bowlPlans[position] = kept;
         }
     }
 }
@@ -318,6 +350,8 @@ void playWatchedBall()
 
     if (m.mi_state != kStateMatchOver && m.mi_playState != kStateHalted) {
         g_steppedMatch = g_watchedMatch;
+        // The career notes the messages print are the ball's own.
+        clearMilestoneNotes();
         if (!m.mb_dayStarted)
             m.playToNextStop();
         m.playToNextStop();
@@ -415,6 +449,13 @@ void playWatchedBall()
 void postMatchMessage(int32_t innings, int32_t kind, int32_t value)
 {
     logMessage("Match message %d", kind);
+    // The career notes a batting message prints, for the log's reader.
+    if (kind == kMessageWicket || kind == kMessageMilestone) {
+        if (g_battingMilestonePending)
+            logMessage("Career note: %s", g_battingMilestoneText);
+        if (g_bowlingMilestonePending)
+            logMessage("Career note: %s", g_bowlingMilestoneText);
+    }
     CMatchMessage message;
     message.mi_kind = kind;
     message.mi_innings = innings;
@@ -563,15 +604,26 @@ void promptNextBatsman()
         matchScreenSeam().openPlayerChoice(nextBatsmanChoice(*m));
 }
 
+void promptPendingBatsman()
+{
+    if (!g_nextBatsmanPending || !g_matchMessages.empty())
+        return;
+    g_nextBatsmanPending = 0;
+    promptNextBatsman();
+}
+
 bool confirmNewBowler(CMatch& m, int32_t row, int32_t preselected)
 {
     if (!bowlerMayBowl(m, row))
         return false;
     // The bowler already due at this end carries on with his spell.
-    if (row == preselected)
-        return true;
-    g_chosenBowler = row;
-    return m.setChosenBowler();
+    if (row != preselected) {
+        g_chosenBowler = row;
+        if (!m.setChosenBowler())
+            return false;
+    }
+    keepPlansToRestrictions(m, row);
+    return true;
 }
 
 bool confirmNextBatsman(CMatch& m, int32_t row)

@@ -115,12 +115,13 @@ struct CMessageLine {
 };
 // A message's title and lines, with the rules and the one picture it draws
 // (picture numbers of the application's list; -1 none; -2 the screen's
-// fielding-restrictions picture).
+// fielding-restrictions picture; -3 the diagram of the field mi_field).
 struct CMessageText {
     std::string ms_title;
     std::vector<CMessageLine> mvo_lines;
     std::vector<CMessageLine> mvo_rules;  // x1, y1 in mi_x, mi_y; x2, y2 in mi_right, mi_font
     int32_t mi_picture = -1;
+    int32_t mi_field = 0;     // a field setup id, for picture -3
     int32_t mi_pictureX = 0;
     int32_t mi_pictureY = 0;
 };
@@ -254,6 +255,9 @@ CPlayerChoice newBowlerChoice(const CMatch& match);
 CPlayerChoice nextBatsmanChoice(const CMatch& match);
 void promptNewBowler();
 void promptNextBatsman();
+// The batsman prompt kept pending behind the bowler's, opened once the new
+// bowler is confirmed and his prompt closed.
+void promptPendingBatsman();
 // Confirms the choice: a new bowler (false when he may not bowl: over limit,
 // the bowler of the last over, the keeper; nothing changes then) or the next
 // batsman at a batting position (false for a row outside 0..10 or one that

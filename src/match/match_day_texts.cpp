@@ -11,11 +11,13 @@
 #include "data/date.h"
 #include "data/international.h"
 #include "data/tables.h"
+#include "match/bowl_plan.h"
 #include "match/flow.h"
 #include "match/match.h"
 #include "match/match_types.h"
 #include "people/player.h"
 #include "save/save_game.h"
+#include "stats/milestone_commentary.h"
 
 namespace {
 
@@ -113,6 +115,16 @@ void battingBlock(CMessageText& text, const CMatch& m, const CMatchMessage& mess
     if (const CPlayer* p = playerOf(line.mi_player))
         add(text, 30, 45, 1, 2, 2, format("%s %s", p->ms_initials, p->ms_surname));
     add(text, 30, 85, 1, 7, 1, wicket ? dismissalText(innings, line) : "not out");
+    // The career notes of the ball between the rules: the batsman's, then
+    // the bowler's.
+    std::vector<const char*> notes;
+    if (g_battingMilestonePending && g_battingMilestoneText[0])
+        notes.push_back(g_battingMilestoneText);
+    if (g_bowlingMilestonePending && g_bowlingMilestoneText[0])
+        notes.push_back(g_bowlingMilestoneText);
+    const int32_t noteY[2][2] = {{205, 0}, {178, 221}};
+    for (size_t k = 0; k < notes.size(); ++k)
+        add(text, 20, noteY[notes.size() - 1][k], 1, 10, 1, notes[k], 660);
     add(text, 740, 45, 2, 2, 2, format("%d", line.getRuns()));
     add(text, 20, 115, 1, 2, 1, format("Minutes: %d", line.mi_seconds / 60));
     add(text, 170, 115, 1, 2, 1, format("Balls Faced: %d", line.getBallsFaced()));
@@ -134,7 +146,7 @@ void partnershipBlock(CMessageText& text, const CMatch& m)
     const CInnings& innings = m.currentInnings();
     const int32_t w = std::clamp(innings.countWicketsFallen(), 0, 10);
     const CPartnership& p = innings.mc_partnerships[w];
-    add(text, 340, 40, 3, 2, 8, format("%d Partnership", p.mi_lastMilestone));
+    add(text, 340, 40, 3, 2, 8, format("%d Partnership", p.mi_milestoneShown));
     add(text, 340, 75, 3, 2, 8, format("%d runs from %d balls", p.getRuns(), p.mi_ballsA + p.mi_ballsB));
     const int32_t players[2] = {p.mi_batsmanA, p.mi_batsmanB};
     const int32_t runs[2] = {p.mi_runsA, p.mi_runsB};
@@ -268,7 +280,7 @@ CMessageText matchMessageText(const CMatch& m)
             m.mi_oversLostAtStop < 1 ? std::string("No overs have been lost")
                                      : format("%d overs have been lost", m.mi_oversLostAtStop));
         break;
-    case kMessageFieldRestrictions:
+    case kMessageFieldRestrictions: {
         text.ms_title = "Fielding Restrictions";
         text.mi_picture = -2;
         text.mi_pictureX = 75;
@@ -277,7 +289,20 @@ CMessageText matchMessageText(const CMatch& m)
             "Current field setting does not comply with the rules for this match. Please choose a different "
             "bowling plan for this bowler.",
             500);
+        // The field that fails: the next ball of the bowler's plan against
+        // the striker, with the plan's name.
+        const CBowlPlan* plan = m.bowlPlanAgainst(m.mi_bowler, m.mi_striker);
+        if (plan && !plan->mvo_balls.empty() && isSlot(m.mi_bowler) && isSlot(m.mi_striker)) {
+            const CMatchSide& fielding = m.sheetOf(m.currentInnings().mi_fieldingTeam);
+            int32_t cursor = fielding.mc_players[m.mi_bowler].mi_opponentCount[m.mi_striker];
+            if (cursor < 0 || static_cast<size_t>(cursor) >= plan->mvo_balls.size())
+                cursor = 0;
+            text.mi_picture = -3;
+            text.mi_field = plan->getBallField(cursor);
+            add(text, 75, 215, 1, 7, 1, format("Bowling plan: %.*s", static_cast<int>(sizeof plan->ms_name), plan->ms_name));
+        }
         break;
+    }
     case kMessageMatchCompleted:
         text.ms_title = "Match Completed";
         add(text, 20, 45, 1, 2, 1, m.getResultText(), 620);

@@ -551,10 +551,10 @@ void CMatch::listMatchRecords(std::vector<CPitchMapBall>& list, int32_t batsman)
         entry.mi_ballValue = record.mi_bowler;
         entry.mi_batsman = record.mi_striker;
         entry.mi_runs = record.mi_runs;
-        entry.mb_markA = record.mb_chance;
-        entry.mb_markB = record.mb_celebration;
-        entry.mf_x = record.mf_shotEndX - kGroundPictureCentreX;
-        entry.mf_y = record.mf_shotEndY - kGroundPictureCentreY;
+        entry.mb_wicket = record.isCelebration() ? 1 : 0;
+        entry.mb_chance = record.isChance() ? 1 : 0;
+        entry.mf_x = record.mf_pitchX - kGroundPictureCentreX;
+        entry.mf_y = record.mf_pitchY - kGroundPictureCentreY;
         list.push_back(entry);
     }
 }

@@ -17,9 +17,9 @@ struct CPitchMapBall {
     int32_t mi_ballValue = 0;       // passed on from the ball record
     int32_t mi_batsman = 0;         // player index
     int32_t mi_runs = 0;            // runs of the ball
-    uint8_t mb_markA = 0;           // the ball record's two marks, passed on
-    uint8_t mb_markB = 0;
-    float mf_x = 0.0f;              // end point relative to the centre of the ground picture
+    uint8_t mb_wicket = 0;          // the ball took a wicket
+    uint8_t mb_chance = 0;          // the ball gave a chance
+    float mf_x = 0.0f;              // where the ball pitched, relative to the centre of the ground picture
     float mf_y = 0.0f;
 };
 

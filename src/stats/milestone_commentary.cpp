@@ -145,3 +145,9 @@ void milestoneCommentary(int32_t player, int32_t matchType, int32_t competition,
     std::snprintf(g_bowlingMilestoneText, sizeof g_bowlingMilestoneText, "%s", text);
     g_bowlingMilestonePending = 1;
 }
+
+void clearMilestoneNotes()
+{
+    g_battingMilestonePending = 0;
+    g_bowlingMilestonePending = 0;
+}

@@ -30,3 +30,6 @@ extern uint8_t g_bowlingMilestonePending;
 // the slot's pending flag. Any other kind, or a player the query finds no
 // row for, leaves both slots as they are. Called only for the watched match.
 void milestoneCommentary(int32_t player, int32_t matchType, int32_t competition, int32_t kind);
+// Clears both pending flags: the notes belong to one ball of the watched
+// match and are cleared before the next.
+void clearMilestoneNotes();

@@ -23,7 +23,7 @@ namespace {
 // user's side bats first, the first innings is played through at the
 // fastest pace and the editors are used at the start of the second. Plan
 // spot 2 (95, 361) opens the editor only in the fielding view and lies on
-// no control in the batting view; "Cancel" is at (755, 672).
+// no control in the batting view; "Cancel" is at (755, 697).
 const char* const kToFieldingMatch = R"SH(
 to_team_sheet
 continue_until 117
@@ -41,7 +41,7 @@ key Left Left Left Left Left Left Left Left
 click 95 361
 sleep 2
 if grep -q 'Bowl plan editor opened' "$LOG"; then
-  click 755 672
+  click 755 697
 else
   key Right Right Right Right Right Right Right Right
   play_until 1045
@@ -110,15 +110,15 @@ std::string fieldMoveFunction()
 
 // On the match screen while the user's side fields, before the first ball:
 // the plan spot of bowler 1 against batsman 1 (95, 321); in the plan editor
-// the name box (297, 118), "Field Editor" (702, 414) and "Done" (905, 672);
-// in the field editor the name box (620, 663) and "Done" (880, 669).
+// the name box (297, 143), "Field Editor" (702, 439) and "Done" (905, 697);
+// in the field editor the name box (620, 688) and "Done" (880, 694).
 const char* const kEditorSteps = R"SH(
 clear_box() { click "$1" "$2"; for i in $(seq 1 30); do key BackSpace; done; }
 opened_before=$(grep -c 'Bowl plan editor opened' "$LOG")
 click 95 321
 wait_log_count 'Bowl plan editor opened' $((opened_before + 1)) 20
 shot plan_editor
-click 702 414
+click 702 439
 wait_log 'Field editor opened on' 20
 key z
 i=0; while ! grep -qE '^[0-9]+(,[0-9]+){8},-1$' "$LOG"; do i=$((i+1)); [ $i -gt 200 ] && fail "no field dump"; sleep 0.1; done
@@ -128,14 +128,14 @@ move=$(field_move "${fielders%,-1}")
 shot field_editor
 drag $move
 shot field_dragged
-clear_box 620 663
+clear_box 620 688
 type_text "sweeper out"
-click 880 669
+click 880 694
 wait_log 'Field editor closed' 20
 shot plan_with_field
-clear_box 297 118
+clear_box 297 143
 type_text "wide yorkers"
-click 905 672
+click 905 697
 wait_log 'Bowl plan saved' 20
 shot plan_saved
 # The next ball, then the plan again: the saved plan with the new field.
@@ -150,7 +150,7 @@ opened_before=$(grep -c 'Bowl plan editor opened' "$LOG")
 click 95 321
 wait_log_count 'Bowl plan editor opened' $((opened_before + 1)) 20
 shot plan_again
-click 755 672
+click 755 697
 # Back to the side's screen ("Main Screen"), where the career is saved and
 # the program left.
 click 69 748

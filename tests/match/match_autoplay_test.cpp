@@ -227,24 +227,58 @@ TEST_F(AutoplayTest, WithoutTheCoachTheWatchedMatchPlaysOnWithTheOthers)
     EXPECT_EQ(watched.mi_curInnings, g_viewedInnings);
 }
 
-TEST_F(AutoplayTest, MilestonesOfEarlierInningsAreNotAnnouncedAfterwards)
+// Milestones passed during an autoplay, in the innings still being played as
+// well as in the earlier ones, are never announced once the user watches
+// again: the next step posts neither a batting nor a partnership message.
+TEST_F(AutoplayTest, MilestonesPassedDuringAnAutoplayAreNotAnnouncedAfterwards)
 {
-    seedRandom(2);
-    CMatch& m = addMatch(0, true);
-    coachRunsSide1(m);
-    autoplay(AUTOPLAY_END_OF_INNINGS);
-    ASSERT_GE(m.mi_curInnings, 1);
-    for (const CBattingRecord& line : m.mc_innings[0].mc_batting) {
-        const int32_t runs = line.getRuns();
-        EXPECT_GT(line.mi_nextAnnounce, runs);
-        EXPECT_EQ(0, line.mi_nextAnnounce % 50);
-    }
-    const CPartnership& p = m.currentInnings().currentPartnership();
-    for (int k = 0; k < 7; ++k) {
-        if (p.mi_lastMilestone == 50 * k) {
-            EXPECT_FALSE(p.mb_milestones[k]);
+    const struct {
+        uint32_t seed;
+        int32_t stop;
+    } cases[] = {{2, AUTOPLAY_LAST_TEN_OVERS}, {2, AUTOPLAY_END_OF_INNINGS}, {4, AUTOPLAY_END_OF_INNINGS}};
+    int currentInningsFifties = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        for (CMatch* old : db_matches)
+            delete old;
+        db_matches.clear();
+        db_coaches.clear();
+        seedRandom(c.seed);
+        CMatch& m = addMatch(0, true);
+        coachRunsSide1(m);
+        autoplay(c.stop);
+        if (c.stop == AUTOPLAY_END_OF_INNINGS) {
+            // Into the chase, which is then autoplayed to thirty to win.
+            ASSERT_EQ(1, m.mi_curInnings);
+            autoplay(AUTOPLAY_THIRTY_TO_WIN);
         }
+        if (m.mi_state == kStateMatchOver)
+            continue;
+        for (int32_t s = 0; s <= m.mi_curInnings; ++s) {
+            for (const CBattingRecord& line : m.mc_innings[s].mc_batting) {
+                EXPECT_GT(line.mi_nextAnnounce, line.getRuns()) << "innings " << s;
+                EXPECT_EQ(0, line.mi_nextAnnounce % 50);
+                if (s == m.mi_curInnings && line.getRuns() >= 50)
+                    ++currentInningsFifties;
+            }
+            for (const CPartnership& p : m.mc_innings[s].mc_partnerships) {
+                const int k = p.mi_milestoneShown / 50;
+                if (k < kPartnershipMilestones)
+                    EXPECT_FALSE(p.mb_milestones[k]) << "innings " << s;
+                if (s == m.mi_curInnings && p.mb_milestones[0])
+                    ++currentInningsFifties;
+            }
+        }
+        // The step after the autoplay, with the ball held: nothing to say.
+        m.mi_playState = kStateHalted;
+        playWatchedBall();
+        for (const CMatchMessage& message : g_matchMessages) {
+            EXPECT_NE(kMessageMilestone, message.mi_kind);
+            EXPECT_NE(kMessagePartnership, message.mi_kind);
+        }
+        clearMatchMessages();
     }
+    EXPECT_GT(currentInningsFifties, 0) << "no fifty was passed in the innings being autoplayed";
 }
 
 TEST(AutoplayMarkers, NextFiftyAboveTheRuns)

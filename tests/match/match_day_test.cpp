@@ -16,15 +16,20 @@
 #include "career/day_simulation.h"
 #include "career/shell_seam.h"
 #include "data/default_world.h"
+#include "data/helpers.h"
 #include "data/international.h"
+#include "match/bowl_plan.h"
+#include "match/delivery/match_view.h"
 #include "match/match.h"
 #include "match/match_day.h"
 #include "match/match_day_globals.h"
+#include "match/match_texts.h"
 #include "match/match_types.h"
 #include "people/team.h"
 #include "competitions/custom_series.h"
 #include "save/save_game.h"
 #include "platform/random.h"
+#include "stats/milestone_commentary.h"
 
 namespace {
 
@@ -79,6 +84,7 @@ protected:
         g_watchedMatch = 0;
         g_steppedMatch = 0;
         matchview_currentview = INFOVIEW_RECENT_OVERS;
+        clearMilestoneNotes();
     }
 
     // A twenty-over match between two clubs, appended to the day's matches;
@@ -130,6 +136,7 @@ protected:
         MatchScreenSeam& seam = matchScreenSeam();
         for (int guard = 0; guard < 50 && !g_matchMessages.empty(); ++guard) {
             kinds.push_back(currentMatchMessage().mi_kind);
+            m_texts.push_back(matchMessageText(*watchedMatch()));
             const size_t choices = seam.m_choicesOpened.size();
             dismissMatchMessage();
             if (seam.m_choicesOpened.size() != choices)
@@ -144,12 +151,15 @@ protected:
             ASSERT_TRUE(confirmNextBatsman(m, choice.mi_selected));
             return;
         }
-        if (confirmNewBowler(m, choice.mi_selected, choice.mi_preselected))
-            return;
-        for (int32_t row = 0; row < 11; ++row)
-            if (choice.mb_enabled[row] && confirmNewBowler(m, row, choice.mi_preselected))
-                return;
-        FAIL() << "no bowler could be chosen";
+        bool confirmed = confirmNewBowler(m, choice.mi_selected, choice.mi_preselected);
+        for (int32_t row = 0; row < 11 && !confirmed; ++row)
+            confirmed = choice.mb_enabled[row] && confirmNewBowler(m, row, choice.mi_preselected);
+        ASSERT_TRUE(confirmed) << "no bowler could be chosen";
+        // As the dialog does once it has closed on the bowler.
+        const size_t choices = matchScreenSeam().m_choicesOpened.size();
+        promptPendingBatsman();
+        if (matchScreenSeam().m_choicesOpened.size() != choices)
+            confirm(matchScreenSeam().m_choice);
     }
 
     // Plays the watched match to its end in the play mode, answering every
@@ -177,6 +187,7 @@ protected:
 
     CCricket m_game;
     std::vector<int32_t> m_clubs;
+    std::vector<CMessageText> m_texts;   // every message as its dialog showed it
     static char s_folder[];
 
 private:
@@ -464,9 +475,12 @@ TEST_F(MatchDayTest, MessagesShowNewestFirstAndPromptsWaitForTheQueue)
     EXPECT_EQ(1, g_nextBatsmanPending);
     EXPECT_EQ(PLAYSTATE_HALTED, g_playState);   // dismissing never resumes play
 
-    // The batsman prompt opens when the queue empties again.
+    // The batsman prompt opens once the bowler is confirmed, not before.
     postMatchMessage(0, kMessageNewBallTaken, 0);
-    dismissMatchMessage();
+    promptPendingBatsman();   // a message on show holds it back
+    EXPECT_EQ(1u, seam.m_choicesOpened.size());
+    clearMatchMessages();
+    confirm(seam.m_choice);
     ASSERT_EQ(2u, seam.m_choicesOpened.size());
     EXPECT_EQ(SELECT_NEXT_BATSMAN, seam.m_choicesOpened[1]);
     EXPECT_EQ(0, g_nextBatsmanPending);
@@ -498,7 +512,7 @@ TEST_F(MatchDayTest, MilestonesAreAnnouncedOncePerStep)
     p.mb_milestones[1] = 1;
     std::vector<int32_t> kinds = step();
     EXPECT_EQ(2, std::count(kinds.begin(), kinds.end(), kMessagePartnership));
-    EXPECT_EQ(100, p.mi_lastMilestone);
+    EXPECT_EQ(100, p.mi_milestoneShown);
     kinds = step();
     EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessagePartnership));
 
@@ -749,6 +763,154 @@ TEST_F(MatchDayTest, MessageTextsReadTheLiveMatch)
         EXPECT_TRUE(std::any_of(text.mvo_lines.begin(), text.mvo_lines.end(),
                                 [&](const CMessageLine& l) { return l.ms_text == overs; }));
     }
+}
+
+// A match watched on the screen, played through: what the engine records
+// of each ball reaches the screens. The pitch map lists where the balls
+// pitched, the chances the engine marked are the balls' chance marks, every
+// partnership step the engine reached is announced once, and a batting
+// message prints the career notes of its ball.
+TEST_F(MatchDayTest, AWatchedMatchFeedsThePitchMapChancesPartnershipsAndCareerNotes)
+{
+    seedRandom(5);
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(1);
+    m.mb_viewed = 1;   // as the match screen marks the match it shows
+    const std::vector<int32_t> kinds = playToEnd(PLAYMODE_AUTO_MANIC);
+    ASSERT_EQ(kStateMatchOver, m.mi_state);
+
+    // The pitch map of each innings: one entry a ball, every one on the
+    // pitch in front of the batsman, with the record's chance and wicket.
+    const int32_t savedInnings = g_selectedInnings;
+    size_t listed = 0, chances = 0, wickets = 0;
+    for (int32_t innings = 0; innings < 2; ++innings) {
+        std::vector<CPitchMapBall> list;
+        g_selectedInnings = innings;
+        m.listMatchRecords(list, -1);
+        std::vector<const CMatchViewRecord*> records;
+        for (const CMatchViewRecord& r : m.mvo_ballRecords)
+            if (r.mi_innings == innings)
+                records.push_back(&r);
+        ASSERT_EQ(records.size(), list.size()) << innings;
+        ASSERT_GE(list.size(), 20u) << innings;
+        for (size_t k = 0; k < list.size(); ++k) {
+            const CPitchMapBall& ball = list[k];
+            EXPECT_GT(ball.mf_x, 0.0f) << innings << " ball " << k;
+            EXPECT_LT(ball.mf_x, 20.0f) << innings << " ball " << k;
+            EXPECT_GT(ball.mf_y, 0.0f) << innings << " ball " << k;
+            EXPECT_LT(ball.mf_y, 48.0f) << innings << " ball " << k;
+            EXPECT_EQ(records[k]->mb_appealMarker != 0, ball.mb_chance != 0);
+            EXPECT_EQ(records[k]->mi_outcome >= 300 && records[k]->mi_outcome <= 600, ball.mb_wicket != 0);
+            chances += ball.mb_chance;
+            wickets += ball.mb_wicket;
+        }
+        listed += list.size();
+    }
+    g_selectedInnings = savedInnings;
+    EXPECT_EQ(m.mvo_ballRecords.size(), listed);
+    EXPECT_GT(chances, 0u) << "the engine marked no chance in a whole match";
+    EXPECT_EQ(static_cast<size_t>(m.mc_innings[0].countWicketsFallen() + m.mc_innings[1].countWicketsFallen()),
+              wickets);
+
+    // One "Partnership" message for every step any partnership reached.
+    int32_t steps = 0;
+    for (const CInnings& innings : m.mc_innings)
+        for (const CPartnership& p : innings.mc_partnerships)
+            for (uint8_t reached : p.mb_milestones)
+                steps += reached;
+    ASSERT_GT(steps, 0) << "no partnership reached fifty: choose another seed";
+    EXPECT_EQ(steps, std::count(kinds.begin(), kinds.end(), kMessagePartnership));
+
+    // The career notes, drawn between the rules of the batting messages
+    // only, and in the fall of some wicket.
+    ASSERT_EQ(kinds.size(), m_texts.size());
+    int notedWickets = 0;
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        int notes = 0;
+        for (const CMessageLine& line : m_texts[k].mvo_lines)
+            if (line.mi_colour == 10) {
+                ++notes;
+                EXPECT_FALSE(line.ms_text.empty());
+                EXPECT_EQ(660, line.mi_right);
+                EXPECT_TRUE(line.mi_y == 205 || line.mi_y == 178 || line.mi_y == 221) << line.mi_y;
+            }
+        if (kinds[k] != kMessageWicket && kinds[k] != kMessageMilestone)
+            EXPECT_EQ(0, notes) << kinds[k];
+        if (kinds[k] == kMessageWicket && notes > 0)
+            ++notedWickets;
+    }
+    EXPECT_GT(notedWickets, 0) << "no fall of wicket showed a career note";
+}
+
+// A bowler the user brings on while the fielding restrictions hold starts
+// on the first plan of his table that keeps to them, whatever plans he was
+// left on, so that play goes on without the restrictions message.
+TEST_F(MatchDayTest, ABowlerBroughtOnInThePowerplayKeepsToTheRestrictions)
+{
+    seedRandom(6);
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(2);   // the user's side fields
+    matchScreenSeam().m_playMode = PLAYMODE_MANUAL_OVER;
+    selectFormatTables(m.mi_type);
+    std::vector<int32_t> kinds;
+    int broughtOn = 0;
+    for (int over = 0; over < 5 && m.mi_curInnings == 0; ++over) {
+        togglePlayPause();
+        for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick)
+            matchDayClockTick();
+        answer(kinds);
+        if (m.currentInnings().mi_legalBalls % 6 != 0)
+            continue;
+        // "Change Bowler" for one who has not bowled, left on plans that
+        // break the restrictions against every batsman.
+        promptNewBowler();
+        const CPlayerChoice choice = matchScreenSeam().m_choice;
+        int32_t row = -1;
+        for (int32_t r = 0; r < 11 && row < 0; ++r)
+            if (choice.mb_enabled[r] && r != choice.mi_preselected && m.currentInnings().mc_bowling[r].mi_balls == 0)
+                row = r;
+        if (row < 0)
+            continue;
+        CMatchPlayer& entry = m.fieldingSheet().mc_players[row];
+        for (int32_t position = 0; position < 11; ++position) {
+            bool breaks = false;
+            for (int32_t plan = 0; !breaks; ++plan) {
+                entry.mi_bowlPlans[position] = plan;
+                ASSERT_NE(nullptr, m.bowlPlanAgainst(row, position)) << "every plan keeps to the restrictions";
+                breaks = !m.canUseBowlPlan(row, position);
+            }
+        }
+        ASSERT_TRUE(confirmNewBowler(m, row, choice.mi_preselected));
+        EXPECT_EQ(row, m.mi_bowler);
+        for (int32_t position = 0; position < 11; ++position)
+            EXPECT_TRUE(m.canUseBowlPlan(row, position)) << position;
+        ++broughtOn;
+    }
+    EXPECT_GT(broughtOn, 0);
+    EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageFieldRestrictions));
+
+    // A plan the user then picks that breaks them stops play, and the
+    // message shows that plan's field and names it.
+    ASSERT_EQ(0, m.mi_curInnings);
+    ASSERT_LT(m.getProgressPercent(), 30.0f);
+    CMatchPlayer& bowler = m.fieldingSheet().mc_players[m.mi_bowler];
+    bool breaks = false;
+    for (int32_t plan = 0; !breaks; ++plan) {
+        bowler.mi_bowlPlans[m.mi_striker] = plan;
+        ASSERT_NE(nullptr, m.bowlPlanAgainst(m.mi_bowler, m.mi_striker));
+        breaks = !m.canUseBowlPlan(m.mi_bowler, m.mi_striker);
+    }
+    const CBowlPlan& chosen = *m.bowlPlanAgainst(m.mi_bowler, m.mi_striker);
+    bowler.mi_opponentCount[m.mi_striker] = 0;
+    togglePlayPause();
+    ASSERT_FALSE(g_matchMessages.empty());
+    ASSERT_EQ(kMessageFieldRestrictions, currentMatchMessage().mi_kind);
+    const CMessageText text = matchMessageText(m);
+    EXPECT_EQ(-3, text.mi_picture);
+    EXPECT_EQ(chosen.getBallField(0), text.mi_field);
+    EXPECT_TRUE(std::any_of(text.mvo_lines.begin(), text.mvo_lines.end(), [&](const CMessageLine& l) {
+        return l.ms_text == std::string("Bowling plan: ") + chosen.ms_name;
+    }));
 }
 
 } // namespace

@@ -595,10 +595,9 @@ TEST_F(MatchTextsTest, WagonWheelOfOneBatsmanInOneInnings)
         record.mi_striker = striker;
         record.mi_bowler = 50 + static_cast<int32_t>(m.mvo_ballRecords.size());
         record.mi_runs = runs;
-        record.mb_chance = 1;
-        record.mb_celebration = 0;
-        record.mf_shotEndX = x;
-        record.mf_shotEndY = y;
+        record.mb_appealMarker = 1;
+        record.mf_pitchX = x;
+        record.mf_pitchY = y;
         m.mvo_ballRecords.push_back(record);
     };
     ball(0, 11, 4, 500.0f, 100.0f);
@@ -616,8 +615,8 @@ TEST_F(MatchTextsTest, WagonWheelOfOneBatsmanInOneInnings)
     EXPECT_EQ(list[0].mi_ballValue, 51);
     EXPECT_EQ(list[0].mi_batsman, 3);
     EXPECT_EQ(list[0].mi_runs, 1);
-    EXPECT_EQ(list[0].mb_markA, 1);
-    EXPECT_EQ(list[0].mb_markB, 0);
+    EXPECT_EQ(list[0].mb_chance, 1);
+    EXPECT_EQ(list[0].mb_wicket, 0);
     EXPECT_FLOAT_EQ(list[0].mf_x, 15.0f);
     EXPECT_FLOAT_EQ(list[0].mf_y, 6.0f);
     EXPECT_EQ(list[1].mi_runs, 6);

@@ -85,23 +85,23 @@ void makeMatchPictures(const std::string& game)
     ground(s, 197, 140, 131, 196, 124, 153, 4);
     emit(s, game + "/graphics/pics/pitch2.bmp");
 
-    // The pitch map, 10 pixels per ground unit: the strip with its creases
-    // and stumps.
+    // The pitch map, 10 pixels per ground unit from ground (385, 244): the
+    // batsman's end of the strip as the deliveries see it, the stumps on the
+    // middle line (ground x 393) at ground y 248, the popping crease in
+    // front, and the lengths where the balls pitch (full 255-266, good
+    // 264-273, short 274-284).
     s = newCanvas(200, 400, kInk);
-    box(s, 40, 0, 159, 399, kPitchSoil);
-    for (int y : {40, 360}) {
-        line(s, 20, y, 179, y, kWhite);
-        box(s, 96, y - 3, 104, y + 3, kCream);
-    }
-    for (int y : {20, 380})
-        line(s, 60, y, 139, y, kWhite);
-    for (int x : {60, 139})
-        line(s, x, 0, x, 399, kWhite);
-    for (int y = 80; y < 360; y += 80)
-        line(s, 40, y, 159, y, shade(kPitchSoil, 0.85f));
-    text(s, "Full", 180, 90, 9, kWhite);
-    text(s, "Good", 180, 170, 9, kWhite);
-    text(s, "Short", 180, 250, 9, kWhite);
+    box(s, 20, 0, 139, 399, kPitchSoil);
+    line(s, 0, 40, 159, 40, kWhite);
+    box(s, 76, 37, 84, 43, kCream);
+    line(s, 0, 52, 159, 52, kWhite);
+    for (int x : {38, 121})
+        line(s, x, 40, x, 80, kWhite);
+    for (int y : {150, 290})
+        line(s, 20, y, 139, y, shade(kPitchSoil, 0.85f));
+    text(s, "Full", 170, 185, 9, kWhite);
+    text(s, "Good", 170, 235, 9, kWhite);
+    text(s, "Short", 170, 330, 9, kWhite);
     emit(s, game + "/graphics/pics/pitchmap.bmp");
 
     // The bowling panel's small pitch at (35, 400): one pixel for 4.84

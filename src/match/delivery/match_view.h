@@ -154,10 +154,12 @@ struct CMatchViewRecord {
 
     // Marks that the highlights and the scorecards read.
     uint8_t mb_highlight = 0;       // the ball is worth showing again
-    uint8_t mb_celebration = 0;
-    uint8_t mb_chance = 0;
-    float mf_shotEndX = 0.0f;       // end point of the shot in ground-picture coordinates
-    float mf_shotEndY = 0.0f;
+
+    // A chance went begging (an appeal turned down, a catch dropped or
+    // falling short, a close run-out): the appeal marker of the ball.
+    bool isChance() const { return mb_appealMarker != 0; }
+    // The fielding side celebrates a wicket ball.
+    bool isCelebration() const { return mi_outcome >= 300 && mi_outcome <= 600; }
 };
 
 // The view record of the watched ball.

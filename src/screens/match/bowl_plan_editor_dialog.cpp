@@ -231,8 +231,8 @@ CDialog* createBowlPlanEditorDialog(std::vector<CGUIObject*>& created)
     d->mb_fixed = 1;
     d->mb_modal = 0;
     d->mb_visible = 0;
-    // Children sit at their places from the dialog's top-left corner.
-    d->mi_titleHeight = 0;
+    // Children count from below the title bar, as in every dialog: the ball
+    // spots then lie over the rows the content draws.
     d->mb_closeArea = 0;
     d->mf_drawContent = drawBowlPlanEditorDialog;
     created.push_back(d);
@@ -516,5 +516,6 @@ void handleBowlPlanEditor()
             continue;
         if (chooseEditedBall(k))
             showMarkUserFieldButton();
+        logMessage("Bowl plan editor: editing ball %d of %d", g_editedBallIndex + 1, ballCount());
     }
 }

@@ -83,8 +83,8 @@ bool isRecordAnimated(const CMatchViewRecord& record)
     CWatchedDelivery d;
     d.mb_shown = record.mb_superseded;
     d.mi_runs = record.mi_runs;
-    d.mb_celebration = record.mb_celebration;
-    d.mb_chance = record.mb_chance;
+    d.mb_celebration = record.isCelebration() ? 1 : 0;
+    d.mb_chance = record.isChance() ? 1 : 0;
     d.mb_wicket = record.mb_wicketMarker;
     return isDeliveryAnimated(g_matchOptions, d, record.mi_runs);
 }
@@ -318,6 +318,8 @@ bool startAnimationForNewBall()
     if (newest.mi_matchId != m->mi_id ||
         newest.mi_ballRecord != static_cast<int32_t>(m->mvo_ballRecords.size()) - 1)
         return false;
+    if (m->mvo_ballRecords.back().isChance())
+        logMessage("Ball %zu of match %d: a chance went begging", m->mvo_ballRecords.size(), m->mi_id);
     startBallAnimation(1);
     return animationDialogVisible();
 }

@@ -183,8 +183,7 @@ CDialog* createFieldEditorDialog(std::vector<CGUIObject*>& created)
     d->mb_fixed = 1;
     d->mb_modal = 1;
     d->mb_visible = 0;
-    // Children sit at their places from the dialog's top-left corner.
-    d->mi_titleHeight = 0;
+    // Children count from below the title bar, as in every dialog.
     d->mb_closeArea = 0;
     d->mf_drawContent = drawFieldEditorDialog;
     created.push_back(d);

@@ -115,9 +115,10 @@ void drawAutoplayDialog()
     const int y = g_autoplayDialog->mi_y;
     drawWrappedText(g_window, x + 18, y + 50, x + g_autoplayDialog->mi_w - 8, 1, 2, font, "%s",
                     "Choose how far into the match you would like to autoplay");
+    // A stop the dialog does not offer has neither box nor label.
     for (int k = 0; k < 4; ++k) {
         const std::string label = autoplayBoxLabel(*m, k + 1);
-        if (!label.empty())
+        if (!label.empty() && g_boxes[k] && g_boxes[k]->mb_visible)
             drawText(x + 50, y + kBoxTop[k], g_window, ALIGN_LEFT, 2, font, "%s", label.c_str());
     }
 }

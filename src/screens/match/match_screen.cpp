@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/navigation_bar.h"
+#include "app/navigation_globals.h"
 #include "app/main_loop.h"
 #include "app/match_view.h"
 #include "app/options.h"
@@ -102,6 +103,8 @@ enum Latch { kLatchEscape, kLatchSpace, kLatchP, kLatchRight, kLatchEnter, kLatc
 uint8_t g_matchKeyLatches[kLatchCount] = {1, 1, 1, 1, 1, 1, 1, 1};
 uint8_t g_arrowLeftDone = 0;
 uint8_t g_arrowRightDone = 0;
+// The play pace selector took the click now held (see handleScreenWidgets).
+uint8_t g_paceClickTaken = 0;
 bool g_redrawRequested = false;
 
 // A classic match's leave button asked whether to leave.
@@ -354,7 +357,9 @@ ScreenSeam g_screenSeam;
 
 void createDialogs(const CMatch& m)
 {
-    g_watchOptionsDialog = dialog("Options", 372, 140, 280, 495, false);
+    // On top of the screen's widgets: the lower panel's drop-down lies across
+    // its "Select All" row.
+    g_watchOptionsDialog = dialog("Options", 372, 140, 280, 495, true);
     // The boxes carry no caption: the content callback draws the twelve
     // beside them; the three display settings sit below the buttons' row.
     g_watchOptionsDialog->mf_drawContent = drawWatchOptionsDialog;
@@ -658,16 +663,32 @@ bool handleScreenWidgets()
                 g_application->mvi_backHistory.clear();
                 g_application->mvi_forwardHistory.clear();
             }
+            // The user's own side: a club on its squad tab, an international
+            // side on its team selection page.
             const int32_t side = g_cricket ? g_cricket->mi_userTeam : 0;
-            if (side >= 1000)
+            if (side >= 1000) {
                 g_selectedTeam = side;
+                g_teamScreenTab = 5041;
+            } else {
+                g_selectedCountry = side;
+                g_countryScreenPage = 5504;
+            }
             switchScreenOrNews(side >= 1000 ? kTeamScreen : kCountryScreenId);
         }
         return true;
     }
+    // One click is one step: the selector's arrows repeat while the button
+    // is held, and a click can last several ticks; only the press counts,
+    // the repeats are put back.
     if (g_playModeSlider && g_playModeSlider->mi_state == GUI_CLICKED) {
         g_playModeSlider->mi_state = GUI_NORMAL;
-        stepPlayMode(g_playModeSlider->mi_value);
+        if (g_paceClickTaken) {
+            g_playModeSlider->setValue(g_playMode - PLAYMODE_MANUAL_BALL);
+        } else {
+            g_paceClickTaken = 1;
+            stepPlayMode(g_playModeSlider->mi_value);
+            logMessage("Play pace: %s", playModeCaption(g_playMode));
+        }
     }
     if (takeClick(g_nextStageButton)) {
         const int32_t state = continueToNextStage();
@@ -773,9 +794,12 @@ void matchScreen_enter()
     setMatchViewMode();
 
     const int32_t session = std::clamp(m->mi_sessionNo, 0, 15);
+    // A fresh match gets its set-up step here, every match of the run (the
+    // step clears at the end of each match day), so that the first press of
+    // the main button bowls.
     if (m->mc_sessions[session].mi_balls > 0 || m->mi_session != 0) {
         g_matchStartDone = 1;
-    } else if (!g_matchStartDone) {
+    } else if (!g_matchStartDone || !g_sessionStartSeen) {
         g_matchStartDone = 1;
         bowlNextBall();
     }
@@ -873,6 +897,8 @@ void matchScreen_update()
         g_arrowLeftDone = 0;
     if (!keyHeld(kKeyRight))
         g_arrowRightDone = 0;
+    if (!g_window->mb_leftButton && !g_window->mb_rightButton)
+        g_paceClickTaken = 0;
     g_redrawRequested = false;
 
     if (keyPressed(kKeyEscape, kLatchEscape))
@@ -1111,7 +1137,9 @@ void drawMatchMessageDialog()
     const int y = g_messageDialog->mi_y + g_messageDialog->mi_titleHeight;
     for (const CMessageLine& r : text.mvo_rules)
         drawLine(x + r.mi_x, y + r.mi_y, x + r.mi_right, y + r.mi_font, 2);
-    if (text.mi_picture == -2 && g_matchPictures[kPictureRestrictions])
+    if (text.mi_picture == -3)
+        drawPlanFieldDiagram(text.mi_field, x + text.mi_pictureX, y + text.mi_pictureY);
+    else if (text.mi_picture == -2 && g_matchPictures[kPictureRestrictions])
         g_matchPictures[kPictureRestrictions]->blit(x + text.mi_pictureX, y + text.mi_pictureY);
     else if (text.mi_picture >= 0)
         if (CSprite* s = spriteAt(text.mi_picture))

@@ -71,10 +71,13 @@ void drawBowlingPanel()
         list().addText(75, 148, kLeft, kWhite, 1, "%s", shown.ms_surname);
     }
 
+    // The current bowler bowls from the end the engine's over is bowled from
+    // (the end its commentary names), the other end bowler from the other.
     const CGround* ground = groundOf(*m);
+    const bool secondEnd = shownSlot == m->mi_bowler ? m->mb_end != 0 : m->mb_end == 0;
     if (ground && ground->mb_namedEnds)
-        list().addText(100, 105, kCentre, kWhite, 6, "Bowling from: %s",
-                       shownIsFirst ? ground->ms_endName1 : ground->ms_endName2);
+        list().addText(100, 105, kCentre, kWhite, 6, "Bowling from: %.*s", static_cast<int>(sizeof ground->ms_endName1),
+                       secondEnd ? ground->ms_endName2 : ground->ms_endName1);
     else
         list().addText(100, 105, kCentre, kWhite, 6, shownIsFirst ? "Bowler 1" : "Bowler 2");
 

@@ -49,9 +49,9 @@ void drawReplayMark(const CMatch& m, int32_t replay, int x, int y)
     if (replay < 0 || static_cast<size_t>(replay) >= m.mvo_ballRecords.size())
         return;
     const CMatchViewRecord& record = m.mvo_ballRecords[static_cast<size_t>(replay)];
-    if (record.mb_celebration == 1)
+    if (record.isCelebration())
         frontPicture(kCelebrationMark, x, y);
-    else if (record.mb_chance == 1)
+    else if (record.isChance())
         frontPicture(kChanceMark, x, y);
 }
 

@@ -102,6 +102,14 @@ void setPlanControls(bool shown)
                           static_cast<CGUIObject*>(g_planPrevButton2), static_cast<CGUIObject*>(g_planNextButton2),
                           static_cast<CGUIObject*>(g_planEditButton1), static_cast<CGUIObject*>(g_planEditButton2)})
         showWidget(w, shown);
+    // Plans are chosen for balls still to come: not at an innings break, at
+    // close of play or once the match is over.
+    const CMatch* m = watchedMatch();
+    const bool inPlay = m && m->mi_state != kStateInningsBreak && m->mi_state != kStateMatchOver &&
+                        m->mi_state != kStateCloseOfPlay;
+    for (CButton* b : {g_planPrevButton1, g_planNextButton1, g_planPrevButton2, g_planNextButton2, g_planEditButton1,
+                       g_planEditButton2})
+        enableWidget(b, shown && inPlay);
 }
 
 // The team-sheet entry of the dialog's bowler in the side fielding now.
@@ -202,6 +210,7 @@ void fillPitchMapBalls(const CMatch& match, int32_t player, int32_t innings)
     g_selectedInnings = innings;
     match.listMatchRecords(g_pitchMapBalls, player);
     g_selectedInnings = saved;
+    logMessage("Pitch map of player %d in innings %d: %zu balls", player, innings + 1, g_pitchMapBalls.size());
 }
 
 void openPlayerDialog(int32_t kind)

@@ -321,10 +321,10 @@ void buildInningsStatsPage(CDrawList& list, const CMatch& m)
         }
         if (colour >= 0)
             list.addRect(0, cx - 2, cy - 2, cx + 2, cy + 2, colour, -1);
-        // The celebration mark stands for the wicket, the chance mark on top.
-        if (ball.mb_markB)
+        // A wicket over the runs colour, a chance over a wicket.
+        if (ball.mb_wicket)
             list.addRect(0, cx - 2, cy - 2, cx + 2, cy + 2, 5, -1);
-        if (ball.mb_markA)
+        if (ball.mb_chance)
             list.addRect(0, cx - 2, cy - 2, cx + 2, cy + 2, 19, -1);
     }
     const struct {

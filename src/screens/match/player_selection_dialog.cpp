@@ -510,6 +510,7 @@ void handlePlayerSelectDialog(const CSelectKeys& keys)
             // would only bring the same prompt back at the next ball.
             if (confirmNewBowler(*m, g_selectedPlayerRow, g_preselectedPlayerRow)) {
                 closeDialog();
+                promptPendingBatsman();
                 return;
             }
         } else if (confirmNextBatsman(*m, g_selectedPlayerRow)) {

@@ -483,9 +483,9 @@ void drawBallByBall(int slot)
             const int32_t record = f[kSumBallRecord];
             const std::vector<CMatchViewRecord>& balls = g_scorecardMatch->mvo_ballRecords;
             if (record >= 0 && static_cast<size_t>(record) < balls.size()) {
-                if (balls[static_cast<size_t>(record)].mb_celebration != 0)
+                if (balls[static_cast<size_t>(record)].isCelebration())
                     addTile(200, 912, top + 172);
-                else if (balls[static_cast<size_t>(record)].mb_chance != 0)
+                else if (balls[static_cast<size_t>(record)].isChance())
                     addTile(201, 912, top + 172);
             }
         } else if (f[kSumKind] == 2 && f[kSumEventCode] == 11) {

@@ -11,7 +11,11 @@
 #include "screens/match/animation_hud.h"
 #include "screens/match/delivery_animation.h"
 #include "screens/match/match_animation.h"
+#include "screens/match/match_panels.h"
 #include "screens/match/match_screen_fixture.h"
+#include "platform/random.h"
+
+#include <cstring>
 
 namespace {
 
@@ -260,14 +264,14 @@ TEST_F(DeliveryAnimationTest, LeavingFreesTheFramesOfFinishedMatchesOnly)
     ASSERT_EQ(2u, m.mvo_ballRecords.size());
     CMatch finished;
     finished.mvo_ballRecords = m.mvo_ballRecords;
-    finished.mvo_ballRecords[1].mb_celebration = 1;
+    finished.mvo_ballRecords[1].mb_appealMarker = 1;
     ASSERT_FALSE(finished.mvo_ballRecords[0].mvo_tracks.empty());
     db_archivedMatches.push_back(&finished);
     setScreen(m_application, kMatchScreen);  // leave and enter again
     db_archivedMatches.pop_back();
     EXPECT_TRUE(finished.mvo_ballRecords[0].mvo_tracks.empty());
     EXPECT_TRUE(finished.mvo_ballRecords[1].mvo_events.empty());
-    EXPECT_EQ(1, finished.mvo_ballRecords[1].mb_celebration);
+    EXPECT_TRUE(finished.mvo_ballRecords[1].isChance());
     EXPECT_FALSE(m.mvo_ballRecords[0].mvo_tracks.empty());
     EXPECT_EQ(1, m.mb_viewed);
 }
@@ -329,6 +333,79 @@ TEST_F(DeliveryAnimationTest, TheWicketMessageShowsTheBatsmansReelAndHisWicket)
     EXPECT_EQ(1u, g_ballAnimationQueue.size());
     EXPECT_NE(std::string::npos, g_hudMessage.find("'s wicket")) << g_hudMessage;
     EXPECT_EQ(1, currentAnimationRecord()->mb_wicketMarker);
+}
+
+} // namespace
+
+namespace {
+
+// The watch options read the engine's own marks of each ball: "Watch
+// chances/appeals?" animates the balls on which the engine saw a chance go
+// begging (an appeal turned down, a catch dropped or falling short, a close
+// run-out), "Watch celebrations?" the balls that took a wicket.
+TEST_F(DeliveryAnimationTest, ChancesAndCelebrationsAreTheBallsTheEngineMarked)
+{
+    seedRandom(3);
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(2);
+    playBalls(m, 48);
+    ASSERT_GE(m.mvo_ballRecords.size(), 48u);
+
+    auto animated = [](CMatchViewRecord record) {
+        record.mb_superseded = 0;   // as when the ball is first played
+        return isRecordAnimated(record);
+    };
+    size_t chances = 0, wickets = 0;
+    for (size_t k = 0; k < m.mvo_ballRecords.size(); ++k) {
+        const CMatchViewRecord& r = m.mvo_ballRecords[k];
+        const CMatchViewRecord* before = k > 0 ? &m.mvo_ballRecords[k - 1] : nullptr;
+        const bool wicket = r.mi_wickets > (before && before->mi_innings == r.mi_innings ? before->mi_wickets : 0);
+        g_matchOptions = CMatchOptions{};
+        g_matchOptions.mb_watchFours = g_matchOptions.mb_watchSixes = g_matchOptions.mb_watchWickets = 0;
+        g_matchOptions.mb_watchCelebrations = 0;
+        EXPECT_EQ(r.mb_appealMarker != 0, animated(r)) << "ball " << k;
+        g_matchOptions.mb_watchChances = 0;
+        g_matchOptions.mb_watchCelebrations = 1;
+        EXPECT_EQ(wicket, animated(r)) << "ball " << k;
+        chances += r.mb_appealMarker != 0;
+        wickets += wicket;
+    }
+    EXPECT_GT(chances, 0u);
+    EXPECT_GT(wickets, 0u);
+}
+
+// The bowling panel names the end the bowler runs in from in the commentary
+// of the same over.
+TEST_F(DeliveryAnimationTest, ThePanelAndTheCommentaryNameTheSameEnd)
+{
+    seedRandom(8);
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(2);
+    const char* const runsIn = " runs in from the ";
+    int compared = 0;
+    for (size_t balls = 1; balls <= 90 && compared < 6; ++balls) {
+        playBalls(m, balls);
+        if (m.mvo_ballRecords.size() < balls || m.currentInnings().mi_legalBalls % 6 == 0)
+            continue;   // the over is over: the bowlers have changed ends
+        for (const CViewEvent& e : m.mvo_ballRecords.back().mvo_events) {
+            const char* at = std::strstr(e.ms_text, runsIn);
+            if (!at)
+                continue;
+            const std::string end = at + std::strlen(runsIn);
+            g_matchDrawLists.clear();
+            drawBowlingPanel();
+            std::string panel;
+            for (const CDrawTextItem& item : g_matchDrawLists.texts())
+                if (item.text.rfind("Bowling from: ", 0) == 0)
+                    panel = item.text.substr(14);
+            EXPECT_EQ(end, panel) << e.ms_text;
+            ++compared;
+        }
+    }
+    g_matchDrawLists.clear();
+    EXPECT_GT(compared, 0) << "no commentary named an end";
 }
 
 } // namespace

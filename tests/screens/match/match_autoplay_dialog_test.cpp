@@ -28,6 +28,13 @@ TEST_F(AutoplayDialogTest, OpensOnTheOfferedBoxesAndNoLeavesTheMatchAlone)
     EXPECT_FALSE(box(3)->mb_visible);
     EXPECT_TRUE(box(0)->mb_checked);
     EXPECT_EQ(AUTOPLAY_END_OF_MATCH, g_autoplayStopPoint);
+    // A stop not offered has no label either: the fourth row is blank.
+    const int x = g_autoplayDialog->mi_x;
+    const int y = g_autoplayDialog->mi_y;
+    clearScreen();
+    drawAutoplayDialog();
+    EXPECT_GT(litPixels(x + 50, y + 110, x + 250, y + 128), 0);
+    EXPECT_EQ(0, litPixels(x + 50, y + 200, x + 250, y + 218));
 
     click(box(2));
     EXPECT_EQ(AUTOPLAY_LAST_TEN_OVERS, g_autoplayStopPoint);

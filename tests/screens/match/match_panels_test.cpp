@@ -611,9 +611,9 @@ TEST_F(MatchPanels, RecentOversAnOverWithAWideShowsSevenTiles)
     for (int b = 0; b < 7; ++b)
         addBall(in, 0, b, runs[b], b == 2 ? 181 : 0, 100 + b);
     m.mvo_ballRecords.resize(107);
-    m.mvo_ballRecords[103].mb_celebration = 1;
-    m.mvo_ballRecords[103].mb_chance = 1;
-    m.mvo_ballRecords[105].mb_chance = 1;
+    m.mvo_ballRecords[103].mi_outcome = 320;   // bowled, after an appeal
+    m.mvo_ballRecords[103].mb_appealMarker = 1;
+    m.mvo_ballRecords[105].mb_appealMarker = 1;
     g_overGridCell[0] = 4;
     g_overGridCell[1] = 0;
     drawRecentOvers();

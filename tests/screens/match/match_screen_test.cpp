@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "app/main_loop.h"
+#include "app/navigation_globals.h"
 #include "app/options.h"
 #include "app/screen_registry.h"
 #include "app/startup.h"
 #include "career/cricket.h"
 #include "data/default_world.h"
 #include "gui/draw_list_probe.h"
+#include "gui/lists.h"
 #include "gui/shell_fixture.h"
 #include "gui/sprite.h"
 #include "match/match.h"
@@ -24,6 +27,7 @@
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
 #include "people/team.h"
+#include "screens/match/delivery_animation.h"
 #include "screens/match/match_screen.h"
 #include "screens/match/pre_match_screen.h"
 
@@ -177,14 +181,82 @@ TEST_F(MatchScreenTest, EnterBuildsTheTwentyOverScreenAndStartsTheMatchOnce)
                                               m.getSideName(m.mi_team2)));
     EXPECT_FALSE(hasText(g_matchDrawLists, "v"));   // clubs show no flags
 
-    // Leaving and entering again before a ball runs no second set-up; a
-    // play mode outside the nine leaves the slider at 4 and "Continue".
-    g_sessionStartSeen = 0;
+    // Leaving and entering again before a ball runs no second set-up (it
+    // would bowl the first ball); a play mode outside the nine leaves the
+    // slider at 4 and "Continue".
     g_playMode = 2060;
     setScreen(m_application, kMatchScreen);
-    EXPECT_EQ(0, g_sessionStartSeen);
+    EXPECT_EQ(1, g_sessionStartSeen);
+    EXPECT_EQ(0, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
     EXPECT_EQ(4, g_playModeSlider->mi_value);
     EXPECT_STREQ("Continue", g_mainButton->ms_caption);
+}
+
+// The mouse held at a point for some ticks, then let go, as the main loop
+// hands it to the widgets and then to the screen's update.
+void holdMouse(CApplication* application, int x, int y, int ticks)
+{
+    for (int t = 0; t <= ticks; ++t) {
+        g_window->mi_mouseX = x;
+        g_window->mi_mouseY = y;
+        g_window->mb_leftButton = t < ticks ? 1 : 0;
+        g_window->mf_clock += 0.01f;
+        globalUiTick(application);
+    }
+}
+
+// Controls that answer a click once: the pace selector steps once for a
+// click however long it is held, the options dialog lies over the lower
+// panel's drop-down, and "Main Screen" opens the user's side on its team
+// selection page.
+TEST_F(MatchScreenTest, ClicksOnThePaceSelectorTheOptionsAndMainScreen)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_AUTO_SWIFT;
+    enterMatch(1);
+    const int arrowX = g_playModeSlider->mi_x + g_playModeSlider->mi_w - 8;
+    const int arrowY = g_playModeSlider->mi_y + g_playModeSlider->mi_h / 2;
+    for (int click = 1; click <= 2; ++click) {
+        holdMouse(m_application, arrowX, arrowY, 40);   // 0.4 s, past the arrows' repeat delay
+        EXPECT_EQ(PLAYMODE_AUTO_SWIFT + click, g_playMode) << click;
+        EXPECT_EQ(4 + click, g_playModeSlider->mi_value) << click;
+    }
+
+    // "Select All" where it crosses the drop-down: the dialog takes it.
+    click(g_optionsButton);
+    ASSERT_TRUE(g_watchOptionsDialog->mb_visible);
+    click(g_watchOptionsDialog->mvp_children[13]);   // "Select None"
+    holdMouse(m_application, 480, 466, 2);
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(1, g_watchOptionBoxes[k]->mb_checked) << k;
+    EXPECT_EQ(DROPDOWN_CLOSED, g_infoPanelList->mi_mode);
+    click(g_watchOptionsDialog->mvp_children[14]);   // "Done"
+
+    const int32_t savedCountry = g_selectedCountry;
+    const int32_t savedPage = g_countryScreenPage;
+    m_game.mi_userTeam = 7;
+    g_selectedCountry = 3;
+    g_countryScreenPage = 5501;
+    click(g_leaveMatchButton);
+    EXPECT_EQ(7, g_selectedCountry);
+    EXPECT_EQ(5504, g_countryScreenPage);
+    g_selectedCountry = savedCountry;
+    g_countryScreenPage = savedPage;
+}
+
+// Each match of a run gets its set-up step when the screen opens, so that
+// the first "Bowl Over" of a later match bowls.
+TEST_F(MatchScreenTest, TheFirstBowlOverOfALaterMatchBowls)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_OVER;
+    g_matchStartDone = 1;     // an earlier match of the run opened the screen
+    g_sessionStartSeen = 0;   // and its day has ended
+    CMatch& m = enterMatch(1);
+    EXPECT_EQ(1, g_sessionStartSeen);
+    click(g_mainButton);
+    EXPECT_GT(m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries, 0);
+    EXPECT_NE("Match not started", m.getResultText());
 }
 
 TEST_F(MatchScreenTest, MainButtonArrowKeysAndTheHeaderLines)
@@ -196,6 +268,8 @@ TEST_F(MatchScreenTest, MainButtonArrowKeysAndTheHeaderLines)
     click(g_mainButton);
     EXPECT_EQ(before + 1, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
     EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    while (animationDialogVisible())   // the ball may be one the options animate
+        matchScreen_postUpdate();
     clearMatchMessages();
     g_messageDialog->reset();
     g_playerSelectDialog->reset();
@@ -391,7 +465,7 @@ TEST_F(MatchScreenTest, PaintsTheScreenWithItsMessageAndPrompt)
     };
     paint("match_screen");
     EXPECT_GT(litPixels(0, 0, 1024, 768), 100000);
-    m.currentInnings().mc_partnerships[m.currentInnings().countWicketsFallen()].mi_lastMilestone = 50;
+    m.currentInnings().mc_partnerships[m.currentInnings().countWicketsFallen()].mi_milestoneShown = 50;
     postMatchMessage(m.mi_curInnings, kMessagePartnership, 0);
     paint("match_message");
     // The message's title bar and lines light the dialog's area.

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/main_loop.h"
 #include "data/helpers.h"
 #include "data/places.h"
 #include "data/tables.h"
@@ -183,6 +184,40 @@ TEST_F(PlanEditorDialogsTest, DoneSavesAChangedPlanTheBowlerThenFollows)
     ASSERT_EQ(size + 1, planTable().size());
     EXPECT_EQ(nextPlanLength(length), planTable().back().mvo_balls[0].mi_ballLength);
     EXPECT_EQ(static_cast<int32_t>(size), bowler1().mi_bowlPlans[m.mi_batsmanB]);
+}
+
+// A click on a drawn row of the ball list edits that ball, and a click on a
+// button lands on the button drawn there: the dialogs' children count from
+// below their title bars, as the content callbacks draw.
+TEST_F(PlanEditorDialogsTest, AClickOnADrawnRowEditsThatBall)
+{
+    click(g_bowlPlanSpots[0]);
+    for (int k = 0; k < 8; ++k)
+        click(g_bowlPlanAddButton);
+    ASSERT_EQ(6u, g_editedBowlPlan.mvo_balls.size());
+    const int x = g_bowlPlanEditorDialog->mi_x;
+    const int y = g_bowlPlanEditorDialog->mi_y;
+    // The mouse as the main loop hands it on: the widgets first, then the
+    // screen's update.
+    auto press = [this](int px, int py, bool left) {
+        m_window->mi_mouseX = px;
+        m_window->mi_mouseY = py;
+        m_window->mb_leftButton = left ? 1 : 0;
+        globalUiTick(m_application);
+    };
+    // Row i is drawn from y + 200 + 40 i to 40 pixels below; a click in its
+    // upper and its lower part.
+    for (int row : {2, 0, 4, 1}) {
+        for (int dy : {6, 34}) {
+            press(x + 60, y + 200 + 40 * row + dy, true);
+            press(x + 60, y + 200 + 40 * row + dy, false);
+            EXPECT_EQ(row, g_editedBallIndex) << "row " << row << " at " << dy;
+        }
+    }
+    // "Cancel", drawn at (505, 618) below the 25-pixel title bar.
+    press(x + 505 + 70, y + 25 + 618 + 11, true);
+    press(x + 505 + 70, y + 25 + 618 + 11, false);
+    EXPECT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
 }
 
 TEST_F(PlanEditorDialogsTest, BallListControlsAndANewPlan)

@@ -17,6 +17,7 @@
 #include "gui/sprite.h"
 #include "gui/lists.h"
 #include "match/bowl_plan.h"
+#include "match/match_autoplay.h"
 #include "match/match_hud.h"
 #include "match/plan_editing.h"
 #include "people/player.h"
@@ -155,6 +156,29 @@ TEST_F(PlayerDialogTest, PlanButtonsStayWithinTheTableAndEditHandsThePlanOver)
     EXPECT_NE(nullptr, g_reopenPlayerDialog);
 }
 
+// Plans are for balls still to come: once the match is over (or at a
+// break) the tactics tab's plan buttons are greyed.
+TEST_F(PlayerDialogTest, PlanButtonsAreDisabledOnceNoBallIsLeftToPlan)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    const int32_t slot = m.mi_endBowler1;
+    CButton* const buttons[6] = {g_planEditButton1, g_planPrevButton1, g_planNextButton1,
+                                 g_planEditButton2, g_planPrevButton2, g_planNextButton2};
+    openOn(504, m.mi_curInnings, slot);
+    for (CButton* b : buttons)
+        EXPECT_FALSE(b->mb_disabled);
+    g_playerDialogBox->reset();
+
+    // Nobody coaches the side, so the autoplay plays the match out.
+    g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
+    ASSERT_TRUE(runAutoplayToStop());
+    ASSERT_EQ(kStateMatchOver, m.mi_state);
+    openOn(504, 0, slot);
+    for (CButton* b : buttons)
+        EXPECT_TRUE(b->mb_disabled);
+}
+
 TEST_F(PlayerDialogTest, TacticsPageOfATwentyOverBowler)
 {
     addMatch(0);
@@ -267,8 +291,8 @@ TEST_F(PlayerDialogTest, InningsStatisticsSpiderDiagramAndPitchMap)
     out.mi_runs = 0;
     out.mf_x = 5.0f;
     out.mf_y = 2.0f;
-    out.mb_markA = 1;
-    out.mb_markB = 1;
+    out.mb_chance = 1;
+    out.mb_wicket = 1;
     g_pitchMapBalls = {five, four, out};
     CDrawList list;
     buildPlayerDialogContent(list, m);
