@@ -116,4 +116,33 @@ TEST_F(MatchStatsTest, EveryMatchStartsFromTheLoadedFitnessSoTheRunDoesNotDrift)
     expectSameFigures(first, second, "matches 1-500 against 501-1000");
 }
 
+// The matches a player watches are simulated as the computer's are: only
+// what is shown differs, so every figure of a run of watched matches agrees
+// with one of unwatched matches. A watched match plays every ball to the end
+// of its animation and records it, some fifty times the work of an
+// unwatched one under the sanitizers, so the watched run is the smaller: a
+// hundred matches, which still tells a difference of a run-out share
+// between 5.5 and 2.2 per cent of the wickets many times over.
+TEST_F(MatchStatsTest, WatchedMatchesPlayLikeUnwatchedOnes)
+{
+    constexpr int kUnwatched = 1000;
+    constexpr int kWatched = 100;
+    MatchRunOptions options;
+    options.international = true;
+    MatchStatsRun run(options);
+    ASSERT_GE(run.sides().size(), 2u);
+    auto play = [&run](bool watched, int matches, unsigned seed) {
+        run.options().watched = watched;
+        seedRandom(seed);
+        MatchFigures figures;
+        for (int i = 0; i < matches; ++i)
+            run.playMatch(i, figures);
+        return figures;
+    };
+    const MatchFigures unwatched = play(false, kUnwatched, 21);
+    const MatchFigures watched = play(true, kWatched, 22);
+    EXPECT_EQ(kWatched, watched.matches());
+    expectSameFigures(unwatched, watched, "unwatched against watched");
+}
+
 } // namespace
