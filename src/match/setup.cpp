@@ -14,6 +14,7 @@
 #include "data/tables.h"
 #include "match/delivery/delivery_state.h"
 #include "match/duckworth_lewis.h"
+#include "match/fatigue.h"
 #include "match/match.h"
 #include "people/generation.h"
 #include "people/player.h"
@@ -533,7 +534,7 @@ void CMatch::fillTeamSheet(int32_t side, int32_t* eleven, int32_t captain, int32
 
         slot.mi_deliveryValue1 = 0;
         slot.mi_deliveryValue2 = 0;
-        slot.mf_stamina = p.mf_fitness;
+        slot.mf_stamina = std::clamp(p.mf_fitness, kStartStaminaLowest, kStartStaminaHighest);
         slot.mf_startFitness = p.mf_fitness;
         slot.mf_morale = p.mf_morale;
         slot.mf_fatigue = 0.0f;

@@ -669,7 +669,7 @@ TEST_F(FlowTest, RainShortenedMatchGetsADuckworthLewisTarget)
 {
     m_game.mi_transferRule = 0;
     CMatch& m = *match;
-    seedRandom(38);
+    seedRandom(42);
     m.mb_stepped = 1;
     m.playToNextStop();
     // Eight overs, then a long stoppage late in the day's allowance.

@@ -1,5 +1,8 @@
 #include "match_runner.h"
 
+#include "match_figures.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,6 +20,7 @@
 #include "people/squad_selection.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/random.h"
 #include "match/match_day_globals.h"
 
 namespace {
@@ -161,8 +165,12 @@ CMatch* playComputerMatch(int32_t home, int32_t away, int32_t matchId, const Mat
     match->prepareMatchStart();
     if (options.userStyle)
         match->mi_bowlerRefresh = 0;
+    if (options.watched)
+        match->mb_viewed = 1;
     db_matches.push_back(match);
     g_steppedMatch = static_cast<int>(db_matches.size()) - 1;
+    if (options.atStart)
+        options.atStart(*match);
 
     int n = 0;
     while (match->mi_state != kStateMatchOver && n < kMaxCalls) {
@@ -188,4 +196,31 @@ void clearMatches()
         delete match;
     }
     db_matches.clear();
+}
+
+MatchStatsRun::MatchStatsRun(const MatchRunOptions& options)
+    : m_options(options), m_sides(options.international ? internationalFullSides() : fullSides())
+{
+    m_fitness.reserve(db_players.size());
+    for (const CPlayer& player : db_players)
+        m_fitness.push_back(player.mf_fitness);
+}
+
+bool MatchStatsRun::playMatch(int index, MatchFigures& figures)
+{
+    if (m_sides.size() < 2)
+        return false;
+    const int a = randomDraw(static_cast<int>(m_sides.size()));
+    int b = randomDraw(static_cast<int>(m_sides.size()) - 1);
+    if (b >= a)
+        ++b;
+    const size_t kept = std::min(m_fitness.size(), db_players.size());
+    for (size_t i = 0; i < kept; ++i)
+        db_players[i].mf_fitness = m_fitness[i];
+    CMatch* m = playComputerMatch(m_sides[static_cast<size_t>(a)], m_sides[static_cast<size_t>(b)], 100000 + index,
+                                  m_options);
+    if (m)
+        figures.add(*m);
+    clearMatches();
+    return true;
 }

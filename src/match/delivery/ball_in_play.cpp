@@ -1138,6 +1138,11 @@ void CMatch::runBallInPlay()
     if (!viewed) {
         d.mvo_frame = d.mi_arrivalFrame - 2;
         d.mi_deliveryPhase = 3;
+        // Where the frames skipped would have left the bowler: as far on his
+        // follow-through as they go (slower bowlers finish it before the
+        // ball reaches the striker).
+        followThrough(d, g_groundFigures[kFigureBowler],
+                      std::min(d.mvo_frame - 1, d.mi_releaseFrame + d.mi_followThroughFrames));
     }
 
     // The loop.
@@ -1737,7 +1742,6 @@ void CMatch::startChase()
 void CMatch::moveFielders()
 {
     CDeliveryState& d = mc_delivery;
-    const bool viewed = mb_viewed != 0;
     const int32_t now = d.mvo_frame;
     const int32_t phase = d.mi_deliveryPhase;
     CGroundFigure& ball = g_groundFigures[kFigureBall];
@@ -1855,7 +1859,8 @@ void CMatch::moveFielders()
             g_chaserIndex = k;
             if (k == kFigureBowler && meetX > 375.0f && meetX < 415.0f && meetY > 255.0f && meetY < 280.0f)
                 time *= 7.0f;
-            if (viewed && d.mb_edged) {
+            // An edge sends him across the ball's line, watched or not.
+            if (d.mb_edged) {
                 const float own = fastDistance(f.mf_x, f.mf_y, g_ballLineX, g_ballLineY);
                 movePointByAngle(g_ballLineX, g_ballLineY, direction, own, f.mf_targetX, f.mf_targetY);
                 const int32_t steps = d.mf_ballSpeed > 0.0f ? static_cast<int32_t>(own / d.mf_ballSpeed * 0.8f) : 1;
@@ -1863,7 +1868,7 @@ void CMatch::moveFielders()
             }
             if (fastDistance(g_ballLineX, g_ballLineY, meetX, meetY) > d.mf_shotPower) {
                 movePointByAngle(g_ballLineX, g_ballLineY, direction, d.mf_shotPower, meetX, meetY);
-                if (!(viewed && d.mb_edged)) {
+                if (!d.mb_edged) {
                     f.mf_targetX = meetX;
                     f.mf_targetY = meetY;
                 }

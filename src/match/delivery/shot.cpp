@@ -877,18 +877,17 @@ void CMatch::simulateShot()
             setKeeperTake();
     }
 
-    // The stroke's line and its movement cue.
-    bool cueAdded = false;
+    // The stroke's line and its movement cue. The ball is in play when the
+    // stroke moves it, watched or not: after an lbw appeal it is not (the
+    // watched ball shows the appeal instead of a stroke).
+    const bool struck = f.viewKind >= 121 && f.viewKind <= 125 && !d.mb_wide && !appeal;
     if (viewed) {
         if (strokeLineShown(g_bowledFlag, appeal, d.mi_shotCode))
             addMatchViewText(line, arrival, arrival, kTextCommentary);
-        if (f.viewKind >= 121 && f.viewKind <= 125 && !d.mb_wide && !appeal) {
+        if (struck)
             viewCue(f.viewKind, arrival + 1, arrival + 1);
-            cueAdded = true;
-        }
-        if (cueAdded)
-            g_ballHit = 1;
-    } else if (f.viewKind != 0)
+    }
+    if (struck)
         g_ballHit = 1;
     if (d.mb_wide)
         g_ballHit = 0;

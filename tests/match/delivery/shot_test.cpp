@@ -754,8 +754,13 @@ TEST_F(ShotBallTest, UnviewedBallAddsNoTextAndDrawsAsTheViewedOneDoes)
         m.mb_viewed = 1;
         const Ball shown = play(seed);
         EXPECT_FALSE(g_matchViewEvents.mvo_events.empty()) << "seed " << seed;
-        if (shown.atTheBat)
+        EXPECT_EQ(quiet.atTheBat, shown.atTheBat) << "seed " << seed;
+        if (shown.atTheBat) {
+            // Bowled or appealed against, the ball is not in play either way.
+            EXPECT_EQ(0, quiet.hit) << "seed " << seed;
+            EXPECT_EQ(0, shown.hit) << "seed " << seed;
             continue;  // the bowled and lbw lines are drawn only for the screen
+        }
         ++compared;
         EXPECT_EQ(quiet.shot, shown.shot) << "seed " << seed;
         EXPECT_EQ(quiet.outcome, shown.outcome) << "seed " << seed;
@@ -763,6 +768,8 @@ TEST_F(ShotBallTest, UnviewedBallAddsNoTextAndDrawsAsTheViewedOneDoes)
         EXPECT_EQ(quiet.power, shown.power) << "seed " << seed;
         EXPECT_EQ(quiet.height, shown.height) << "seed " << seed;
         EXPECT_EQ(quiet.next, shown.next) << "seed " << seed;
+        // The ball is in play (or not, after an lbw appeal) alike.
+        EXPECT_EQ(quiet.hit, shown.hit) << "seed " << seed;
     }
     EXPECT_GT(compared, 50);
 }

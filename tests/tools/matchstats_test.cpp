@@ -1,0 +1,148 @@
+// The runs of matchstats: every match starts from the world as loaded, so
+// the figures of a run do not drift with its length.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "career/cricket.h"
+#include "data/default_world.h"
+#include "data/tables.h"
+#include "match/match.h"
+#include "match/match_day_globals.h"
+#include "match_figures.h"
+#include "match_runner.h"
+#include "platform/random.h"
+
+namespace {
+
+// The default world loaded into a folder of the test's own, put away again
+// at the end.
+class MatchStatsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = g_cricket;
+        g_cricket = &m_game;
+        m_stepped = g_steppedMatch;
+        ASSERT_NE(nullptr, mkdtemp(m_folder));
+        ASSERT_TRUE(loadDefaultWorld(m_folder, kSeed));
+        fillDefaultSquads();
+    }
+
+    void TearDown() override
+    {
+        clearMatches();
+        resetDatabase();
+        g_cricket = m_saved;
+        g_steppedMatch = m_stepped;
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    static constexpr unsigned kSeed = 1;
+
+private:
+    CCricket m_game;
+    CCricket* m_saved = nullptr;
+    int m_stepped = 0;
+    char m_folder[40] = "/tmp/kestrove_matchstats_XXXXXX";
+};
+
+// Every figure of two runs agrees within three standard errors of their
+// difference. Some sixty figures are set against each other, so one of them
+// may lie beyond three by chance alone (about one run in seven when the
+// matches play exactly alike); none may lie beyond four, and a second one
+// beyond three is a real difference.
+void expectSameFigures(const MatchFigures& a, const MatchFigures& b, const char* what)
+{
+    const std::vector<MatchFigures::Line> left = a.lines();
+    const std::vector<MatchFigures::Line> right = b.lines();
+    ASSERT_EQ(left.size(), right.size());
+    int beyondThree = 0;
+    std::string beyond;
+    for (size_t k = 0; k < left.size(); ++k) {
+        const double error = std::sqrt(left[k].error * left[k].error + right[k].error * right[k].error);
+        const double gap = std::fabs(left[k].value - right[k].value);
+        EXPECT_LE(gap, 4.0 * error) << what << ": " << left[k].name << " " << left[k].value << " against "
+                                    << right[k].value << " (standard error of the difference " << error << ")";
+        if (gap > 3.0 * error) {
+            ++beyondThree;
+            beyond += " " + left[k].name;
+        }
+    }
+    EXPECT_LE(beyondThree, 1) << what << ": beyond three standard errors:" << beyond;
+}
+
+// A run as matchstats plays it; each match checked at its start against the
+// fitness the run kept.
+TEST_F(MatchStatsTest, EveryMatchStartsFromTheLoadedFitnessSoTheRunDoesNotDrift)
+{
+    constexpr int kMatches = 1000;
+    MatchRunOptions options;
+    options.international = true;
+    std::vector<float> loaded;
+    int checked = 0;
+    options.atStart = [&](const CMatch& m) {
+        ++checked;
+        size_t differing = 0;
+        for (size_t i = 0; i < loaded.size() && i < db_players.size(); ++i)
+            differing += db_players[i].mf_fitness != loaded[i];
+        EXPECT_EQ(0u, differing) << "match " << checked;
+        EXPECT_EQ(kStatePlay, m.mi_state);
+    };
+    MatchStatsRun run(options);
+    ASSERT_GE(run.sides().size(), 2u);
+    loaded = run.loadedFitness();
+    ASSERT_EQ(db_players.size(), loaded.size());
+    seedRandom(kSeed);
+
+    MatchFigures first;
+    MatchFigures second;
+    for (int i = 0; i < kMatches; ++i)
+        ASSERT_TRUE(run.playMatch(i, i < kMatches / 2 ? first : second));
+    EXPECT_EQ(kMatches, checked);
+    EXPECT_EQ(kMatches / 2, first.matches());
+    EXPECT_EQ(kMatches / 2, second.matches());
+    // The matches do wear the bowlers: only the put-back keeps the wear
+    // from piling up.
+    size_t worn = 0;
+    for (size_t i = 0; i < loaded.size(); ++i)
+        worn += db_players[i].mf_fitness < loaded[i];
+    EXPECT_GT(worn, 0u);
+    expectSameFigures(first, second, "matches 1-500 against 501-1000");
+}
+
+// The matches a player watches are simulated as the computer's are: only
+// what is shown differs, so every figure of a run of watched matches agrees
+// with one of unwatched matches. A watched match plays every ball to the end
+// of its animation and records it, some fifty times the work of an
+// unwatched one under the sanitizers, so the watched run is the smaller: a
+// hundred matches, which still tells a difference of a run-out share
+// between 5.5 and 2.2 per cent of the wickets many times over.
+TEST_F(MatchStatsTest, WatchedMatchesPlayLikeUnwatchedOnes)
+{
+    constexpr int kUnwatched = 1000;
+    constexpr int kWatched = 100;
+    MatchRunOptions options;
+    options.international = true;
+    MatchStatsRun run(options);
+    ASSERT_GE(run.sides().size(), 2u);
+    auto play = [&run](bool watched, int matches, unsigned seed) {
+        run.options().watched = watched;
+        seedRandom(seed);
+        MatchFigures figures;
+        for (int i = 0; i < matches; ++i)
+            run.playMatch(i, figures);
+        return figures;
+    };
+    const MatchFigures unwatched = play(false, kUnwatched, 21);
+    const MatchFigures watched = play(true, kWatched, 22);
+    EXPECT_EQ(kWatched, watched.matches());
+    expectSameFigures(unwatched, watched, "unwatched against watched");
+}
+
+} // namespace
