@@ -69,6 +69,8 @@ protected:
         stopLogCapture();
         g_popupMessages.clear();
         db_coaches.clear();
+        // The default world each test loads goes with it.
+        resetForLoad();
         g_cricket = m_saved;
         ShellTest::TearDown();
     }
