@@ -119,7 +119,7 @@ std::vector<CSearchSortRow> searchSortRows(int32_t dataView)
     }
     const bool longForm = block % 3 == 0;
     rows.push_back(statistic(3, "Balls", 9542, block, SortStatistic::BallsBowled));
-    rows.push_back(statistic(4, "Runs Conceeded", 9543, block, SortStatistic::RunsConceded));
+    rows.push_back(statistic(4, "Runs Conceded", 9543, block, SortStatistic::RunsConceded));
     rows.push_back(statistic(5, "Wickets", 9544, block, SortStatistic::Wickets));
     rows.push_back(statistic(6, "Average", 9545, block, SortStatistic::BowlingAverage));
     rows.push_back(statistic(7, "Best Bowling (Innings)", 9546, block, SortStatistic::BestInningsBowling));

@@ -301,7 +301,7 @@ void fillSortSelector(int32_t view)
         items = {{"Matches", 2}, {"Runs", 5}, {"Average", 6}, {"Highest Score", 7},
                  {"100's", 8}, {"50's", 9}, {"Catches", 10}};
     else if (view >= 5005 && view <= 5028)
-        items = {{"Matches", 2}, {"Overs", 3}, {"Runs Conceeded", 4}, {"Wickets", 5}, {"Average", 6},
+        items = {{"Matches", 2}, {"Overs", 3}, {"Runs Conceded", 4}, {"Wickets", 5}, {"Average", 6},
                  {"Best Bowling (Innings)", 7}, {"Strike Rate", 11}, {"Economy", 12}};
     else if (view == 208)
         items = {{"Batting Form", 2}};

@@ -133,7 +133,7 @@ bool sortSquadPlayers(int32_t view, int32_t column)
     }
     static const Column columns[] = {{2, S::Matches, "Matches"},
                                      {3, S::BallsBowled, "Balls"},
-                                     {4, S::RunsConceded, "Runs Conceeded"},
+                                     {4, S::RunsConceded, "Runs Conceded"},
                                      {5, S::Wickets, "Wickets"},
                                      {6, S::BowlingAverage, "Average"},
                                      {7, S::BestInningsBowling, "Best Bowling (Innings)"}};

@@ -256,7 +256,7 @@ void fillCountrySortChooser()
     static const char* const kAvailability[] = {"Name", "International Duty", "Condition", "Morale"};
     static const char* const kStatsBatting[] = {"Name", "Matches", "Innings", "Not Outs", "Runs", "Average",
                                                 "Highest Score", "100's", "50's", "Catches", "Stumpings"};
-    static const char* const kStatsBowling[] = {"Name",    "Matches", "Overs", "Runs Conceeded",
+    static const char* const kStatsBowling[] = {"Name",    "Matches", "Overs", "Runs Conceded",
                                                 "Wickets", "Average", "Best Bowling (Innings)"};
     auto add = [&](const char* const* items, int count, int skip) {
         chooser->setCaption("Name");
@@ -282,6 +282,8 @@ void fillCountrySortChooser()
         add(kStatsBatting, 11, -1);
     else if (statisticsViewFamily(view) >= 0)
         add(kStatsBowling, 7, -1);
+    // The refilled chooser names the sort in use, and the lists follow it.
+    sortCountryPlayers();
 }
 
 void setCountryViewCaption(int32_t itemIndex)

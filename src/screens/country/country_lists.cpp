@@ -83,7 +83,7 @@ const SortColumn kStatsBowlingColumns[] = {
     {1, "Name", kOrderName},
     {2, "Matches", kOrderMatches},
     {3, "Balls", kOrderBallsBowled},
-    {4, "Runs Conceeded", kOrderRunsConceded},
+    {4, "Runs Conceded", kOrderRunsConceded},
     {5, "Wickets", kOrderWickets},
     {6, "Average", kOrderBowlingAverage},
     {7, "Best Bowling (Innings)", kOrderBestInnings},

@@ -24,6 +24,7 @@
 #include "platform/log.h"
 #include "match/match_types.h"
 #include "save/save_game.h"
+#include "screens/country/country_lists.h"
 #include "screens/country/country_screen.h"
 #include "screens/records/records_screen.h"
 
@@ -68,6 +69,8 @@ protected:
         stopLogCapture();
         g_popupMessages.clear();
         db_coaches.clear();
+        // The default world each test loads goes with it.
+        resetForLoad();
         g_cricket = m_saved;
         ShellTest::TearDown();
     }
@@ -273,12 +276,26 @@ TEST_F(CountryScreen, SquadListIsInNameOrderWhateverPageWasLeftOpen)
     std::reverse(squad.begin(), squad.end());
     country(2).mi_squads[2] = squad;
     g_countryScreenPage = kCountryPagePool;
+    g_countrySortKey = 1;
     g_selectedCountry = 2;
     countryScreen_enter();
     ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
     EXPECT_STREQ("Name", g_countrySortChooser->ms_caption);
     EXPECT_TRUE(std::is_sorted(g_countrySquadPlayers.begin(), g_countrySquadPlayers.end(), byName));
     EXPECT_EQ(squad.size(), g_countrySquadPlayers.size());
+    countryScreen_leave();
+
+    // A sort kept from an earlier visit is the one the chooser names.
+    const int32_t savedKey = g_countrySortKey;
+    const int32_t savedView = g_countryView;
+    db_coaches[0].mb_countryScreenSaved = 0;
+    g_countryView = COUNTRY_VIEW_CAREER;
+    g_countrySortKey = 3;
+    countryScreen_enter();
+    ASSERT_GE(g_countrySortChooser->mv_items.size(), 3u);
+    EXPECT_STREQ(g_countrySortChooser->mv_items[2].ms_text, g_countrySortChooser->ms_caption);
+    g_countrySortKey = savedKey;
+    g_countryView = savedView;
     country(2).mi_squads[2].clear();
 }
 
