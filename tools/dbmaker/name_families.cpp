@@ -49,7 +49,7 @@ const std::vector<NameFamily>& nameFamilies()
           "Tanmay", "Venkat", "Prasad", "Mayank", "Sameer", "Dhruv", "Ritesh"},
          {"Agar", "Bhan", "Chaud", "Desh", "Gaik", "Jad", "Kul", "Mahaj", "Nai", "Pand", "Rath", "Sahn", "Tiw",
           "Upad", "Vard", "Bhat", "Kam", "Mish", "Sriv", "Raghu", "Kris", "Venk", "Nat", "Subra", "Gop"},
-         {"kar", "wal", "ia", "ari", "ani", "ekar", "nath", "war", "raj", "iah", "an", "esh", "urkar", "deo"}, false},
+         {"kar", "wal", "ia", "ari", "ani", "ekar", "nath", "war", "raj", "ade", "esh", "urkar", "deo", "ule"}, false},
         {"pakistani",
          {"Ahmed", "Bilal", "Fahad", "Hamza", "Haris", "Junaid", "Kamran", "Mohsin", "Naveed", "Owais", "Qasim",
           "Saad", "Salman", "Tariq", "Umar", "Usman", "Waqas", "Zubair", "Adnan", "Faisal", "Asad", "Danish",
