@@ -746,6 +746,7 @@ bool prologue(CCricket& game)
                 rebalanceClubSquads(t.mi_id);
     }
     poll();
+    shellSeam().layoutLiveMatches();
     if (game.mi_nextStep == kStepNewDay && game.mo_date.mi_month == 10) {
         static const int32_t days[] = {2, 5, 7, 12, 16, 20, 25};
         for (int k = 0; k < 7; ++k) {
@@ -759,7 +760,7 @@ bool prologue(CCricket& game)
     rewriteFixturesForTournament();
     if (game.mo_date.mi_month != 10 || game.mo_date.mi_seasonDay > kLastSimulatedSeasonDay)
         return false;
-    if (game.mo_date.mi_seasonDay >= kLastTournamentDay || game.mo_date.mi_day >= kLastTournamentDay) {
+    if (careerHasEnded(game)) {
         if (!g_tournamentEndPosted) {
             CNewsItem item;
             item.setKindAndDate(9996);
@@ -797,6 +798,14 @@ void rewriteFixturesForTournament()
         c.mi_format = kTournamentFormat;
         c.mi_matchLength = 20;
     }
+}
+
+bool careerHasEnded(const CCricket& game)
+{
+    const CDate& date = game.mo_date;
+    if (game.mi_gameMode == kGameModeCustomSeries || date.mi_month != 10 || date.mi_seasonDay > kLastSimulatedSeasonDay)
+        return false;
+    return date.mi_seasonDay >= kLastTournamentDay || date.mi_day >= kLastTournamentDay;
 }
 
 void startAutoSimulation()

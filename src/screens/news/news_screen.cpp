@@ -257,32 +257,7 @@ void setNavigationCaptions()
     char text[96];
     snprintf(text, sizeof text, "%s's News", coach ? coach->ms_firstName : "");
     bar.newsButton.setCaption(text);
-    if (coach && coach->mi_countryPost > 0) {
-        bar.squadButton.enable();
-        bar.squadButton.setCaption(getTeamOrCountryName(coach->mi_countryPost));
-    } else if (coach && coach->mi_club > 0) {
-        bar.squadButton.enable();
-        bar.squadButton.setCaption(getTeamOrCountryName(coach->mi_club));
-    } else {
-        bar.squadButton.setCaption("No team");
-        bar.squadButton.disable();
-    }
-}
-
-void enableNavigation()
-{
-    CNavigationBar& bar = g_navigationBar;
-    for (CGUIObject* widget :
-         {static_cast<CGUIObject*>(&bar.saveExitButton), static_cast<CGUIObject*>(&bar.continueButton),
-          static_cast<CGUIObject*>(&bar.optionsButton), static_cast<CGUIObject*>(&bar.newsButton),
-          static_cast<CGUIObject*>(&bar.internationalButton), static_cast<CGUIObject*>(&bar.domesticButton),
-          static_cast<CGUIObject*>(&bar.searchButton), static_cast<CGUIObject*>(&bar.jobsButton),
-          static_cast<CGUIObject*>(&bar.fastForwardButton)})
-        widget->enable();
-    // Buttons whose screens are still to come stay disabled.
-    disableUnregisteredTargets(g_application);
-    if (userCoach() && userCoach()->mi_club <= 0 && userCoach()->mi_countryPost <= 0)
-        bar.squadButton.disable();
+    updateSquadButton();
 }
 
 void layoutNewsLineSpots()
@@ -581,7 +556,7 @@ void newsScreen_enter()
         setVisible(w.competitionSpot, false);
         setVisible(w.oppositionSpot, false);
     }
-    enableNavigation();
+    enableCareerNavigation();
     fillCareerMenus();
     if (g_application)
         g_application->mb_showDate = 1;

@@ -95,53 +95,6 @@ float autoSimPercentForDay(int32_t seasonDay)
     return percent > 100.0f ? 100.0f : percent;
 }
 
-void disableNavigationPanel()
-{
-    CNavigationBar& bar = g_navigationBar;
-    CGUIObject* widgets[] = {&bar.saveExitButton, &bar.continueButton, &bar.optionsButton, &bar.newsButton,
-                             &bar.squadButton, &bar.internationalButton, &bar.recordsButton, &bar.domesticButton,
-                             &bar.searchButton, &bar.rankingsButton, &bar.jobsButton, &bar.backButton,
-                             &bar.forwardButton, &bar.fastForwardButton, &bar.quickSearch, &bar.goButton,
-                             &bar.liveMatchSpots[0], &bar.liveMatchSpots[1], &bar.liveMatchSpots[2],
-                             &bar.listScrollBar};
-    for (CGUIObject* widget : widgets)
-        widget->disable();
-    if (g_application && g_application->mi_screenId == kAutoSimScreen)
-        bar.listScrollBar.hide();
-}
-
-void restoreNavigationPanel()
-{
-    CNavigationBar& bar = g_navigationBar;
-    CGUIObject* enabled[] = {&bar.saveExitButton, &bar.continueButton, &bar.optionsButton, &bar.newsButton,
-                             &bar.internationalButton, &bar.domesticButton, &bar.recordsButton,
-                             &bar.searchButton, &bar.rankingsButton, &bar.jobsButton, &bar.fastForwardButton,
-                             &bar.quickSearch, &bar.goButton, &bar.liveMatchSpots[0], &bar.liveMatchSpots[1],
-                             &bar.liveMatchSpots[2], &bar.listScrollBar};
-    for (CGUIObject* widget : enabled)
-        widget->enable();
-    const CCoach* coach = userCoach();
-    bar.squadButton.enable();
-    if (coach && coach->mi_countryPost > 0 && !db_countries.empty()) {
-        bar.squadButton.setCaption(countryName(coach->mi_countryPost));
-    } else if (coach && coach->mi_club > 0 && !db_teams.empty()) {
-        bar.squadButton.setCaption(clubName(coach->mi_club));
-    } else {
-        bar.squadButton.setCaption("No team");
-        bar.squadButton.disable();
-    }
-    bar.backButton.disable();
-    bar.forwardButton.disable();
-    // Buttons whose screen is not in this build stay disabled.
-    if (g_application) {
-        disableUnregisteredTargets(g_application);
-        if (!coach || (coach->mi_countryPost <= 0 && coach->mi_club <= 0))
-            bar.squadButton.disable();
-        if (g_application->mi_screenId == kAutoSimScreen)
-            bar.listScrollBar.hide();
-    }
-}
-
 void autoSimScreen_enter()
 {
     if (g_application) {
