@@ -81,11 +81,7 @@ void endAutoSimulation()
 const char* formatAutoSimDate(int32_t day, int32_t month, int32_t year)
 {
     static char text[32];
-    static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    if (month < 1 || month > 12)
-        return text;
-    std::snprintf(text, sizeof text, day < 10 ? "0%d %s %d" : "%d %s %d", day, months[month - 1], year);
+    formatGameDate(text, sizeof text, day, month, year);
     return text;
 }
 
@@ -126,13 +122,9 @@ void autoSimScreen_draw()
             list.addRect(0, 182, y - 2, 1009, y + 22, 5, 0);
             list.addText(185, y, ALIGN_LEFT, kWhite, 1, "%s",
                          formatAutoSimDate(message.mi_day, message.mi_month, message.mi_year));
-            // The headline's tags filled as the news screen fills them, kept
-            // within its band.
-            CCoachMessage filled = message;
-            int32_t linkKind = 0;
-            int32_t linkValue = 0;
-            const std::string headline = expandNewsTags(filled, filled.ms_headline, linkKind, linkValue);
-            list.addTextBox(290, y, 1005, y + 22, ALIGN_LEFT, kWhite, 1, "%s", headline.c_str());
+            // The inbox's one-line headline, kept within its band.
+            list.addTextBox(290, y, 1005, y + 22, ALIGN_LEFT, kWhite, 1, "%s",
+                            fitDrawListText(1, message.headlineText(), 1005 - 290).c_str());
         }
     }
     list.addText(611, 660, ALIGN_CENTRE, kWhite, 9, "%3.0f percent complete...", g_autoSimPercent);
