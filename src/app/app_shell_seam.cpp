@@ -27,9 +27,6 @@ void CAppShellSeam::setScreen(int32_t screen)
     ::setScreen(g_application, screen);
     m_requested = screen;
     m_shownWhenRequested = g_application->mi_screenId;
-    if (m_continueDisabled)
-        g_navigationBar.continueButton.disable();
-    m_continueDisabled = false;
 }
 
 int32_t CAppShellSeam::currentScreen() const
@@ -58,8 +55,12 @@ void CAppShellSeam::redraw(const char* text, int32_t percent)
 void CAppShellSeam::disableContinue()
 {
     ShellSeam::disableContinue();
-    g_navigationBar.continueButton.disable();
-    m_continueDisabled = true;
+    updateContinueButton();
+}
+
+void CAppShellSeam::layoutLiveMatches()
+{
+    layoutLiveMatchButtons();
 }
 
 bool CAppShellSeam::stopKeyHeld() const

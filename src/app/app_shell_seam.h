@@ -18,6 +18,7 @@ public:
     void popup(int32_t value, const char* text) override;
     void redraw(const char* text, int32_t percent) override;
     void disableContinue() override;
+    void layoutLiveMatches() override;
     bool stopKeyHeld() const override;
 
 private:
@@ -26,9 +27,6 @@ private:
     // The request was only recorded (a page without the navigation panel
     // was showing): the day goes on as if it had been shown.
     bool m_recordedOnly = false;
-    // "Continue" was disabled just before a switch: the screen left (the
-    // auto-simulation restores the panel) must not enable it again.
-    bool m_continueDisabled = false;
 };
 
 // The seam the front end installs.

@@ -59,9 +59,6 @@ const LoopClock kPlatformClock = {platformFrequency, queryPerformanceCounter, ti
                                   platformAppState, platformPoll};
 LoopClock g_clock = kPlatformClock;
 
-const char* const kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 // The overlay's panel picture and the game date on it.
 void drawOverlayPanelAndDate(TTF_Font* font)
 {
@@ -70,8 +67,7 @@ void drawOverlayPanelAndDate(TTF_Font* font)
     if (date.mi_day == -50 || date.mi_month < 1 || date.mi_month > 12)
         drawText(856, 31, g_window, ALIGN_CENTRE, 2, font, "Setting up game");
     else
-        drawText(856, 31, g_window, ALIGN_CENTRE, 2, font, "%d %s %d", date.mi_day,
-                 kMonthNames[date.mi_month - 1], date.mi_year);
+        drawText(856, 31, g_window, ALIGN_CENTRE, 2, font, "%s", date.toText());
 }
 
 // Shown on every repaint while the day loop works through a transfer window.

@@ -10,6 +10,11 @@
 #include "app/screen_registry.h"
 #include "app/options.h"
 #include "career/cricket.h"
+#include "career/day_simulation.h"
+#include "data/loader.h"
+#include "people/country.h"
+#include "people/staff.h"
+#include "people/team.h"
 #include "competitions/competition.h"
 #include "data/tables.h"
 #include "gui/draw.h"
@@ -276,6 +281,153 @@ void layoutLiveMatchButtons()
         for (CHighlightedSpot& spot : bar.liveMatchSpots)
             spot.disable();
     }
+}
+
+void updateHistoryButtons(const CApplication* application)
+{
+    CNavigationBar& bar = g_navigationBar;
+    const bool back = application && !application->mvi_backHistory.empty();
+    const bool forward = application && !application->mvi_forwardHistory.empty();
+    if (back)
+        bar.backButton.enable();
+    else
+        bar.backButton.disable();
+    if (forward)
+        bar.forwardButton.enable();
+    else
+        bar.forwardButton.disable();
+}
+
+namespace {
+const CCoach* userCoachOrNull()
+{
+    if (!g_cricket)
+        return nullptr;
+    const int32_t index = g_cricket->mi_userCoach;
+    if (index < 0 || static_cast<size_t>(index) >= db_coaches.size())
+        return nullptr;
+    return &db_coaches[static_cast<size_t>(index)];
+}
+
+// Whether the user coach's club or his international side plays its match
+// today.
+bool userSidePlayingToday()
+{
+    const CCoach* coach = userCoachOrNull();
+    if (!coach)
+        return false;
+    if (coach->mi_club > 0 && teamExists(coach->mi_club) && getTeam(getTeamIndex(coach->mi_club)).mb_playingToday == 1)
+        return true;
+    return coach->mi_countryPost > 0 && countryExists(coach->mi_countryPost) &&
+           getCountry(getCountryIndex(coach->mi_countryPost)).mb_playingToday == 1;
+}
+}
+
+void updateFastForwardButton(const CApplication* application)
+{
+    CButton& button = g_navigationBar.fastForwardButton;
+    if (!application)
+        return;
+    const int screen = application->mi_screenId;
+    if (screen != kBlankScreen && screen != kTitleScreen && screen != kNewGameScreen && g_databaseInfo.mb_valid &&
+        g_cricket && g_cricket->mi_gameMode != kGameModeCustomSeries && !db_coaches.empty()) {
+        if (userSidePlayingToday() || !isScreenRegistered(application, kAutoSimScreen))
+            button.disable();
+        else
+            button.enable();
+    }
+    if (screen == kScorecardScreen || screen == kTodaysScoreboardScreen)
+        button.disable();
+}
+
+void updateContinueButton()
+{
+    if (g_cricket && careerHasEnded(*g_cricket))
+        g_navigationBar.continueButton.disable();
+    else
+        g_navigationBar.continueButton.enable();
+}
+
+void updateSquadButton()
+{
+    CButton& squad = g_navigationBar.squadButton;
+    const CCoach* coach = userCoachOrNull();
+    if (coach && coach->mi_countryPost > 0 && countryExists(coach->mi_countryPost)) {
+        squad.setCaption(getTeamOrCountryName(coach->mi_countryPost));
+        squad.enable();
+    } else if (coach && coach->mi_club > 0 && teamExists(coach->mi_club)) {
+        squad.setCaption(getTeamOrCountryName(coach->mi_club));
+        squad.enable();
+    } else {
+        squad.setCaption("No team");
+        squad.disable();
+    }
+    // A side whose screen this build lacks cannot be opened.
+    if (g_application && !isScreenRegistered(g_application, kTeamScreen) &&
+        !isScreenRegistered(g_application, kCountryScreen))
+        squad.disable();
+}
+
+void enableCareerNavigation()
+{
+    CNavigationBar& bar = g_navigationBar;
+    for (CGUIObject* widget :
+         {static_cast<CGUIObject*>(&bar.saveExitButton), static_cast<CGUIObject*>(&bar.optionsButton),
+          static_cast<CGUIObject*>(&bar.newsButton), static_cast<CGUIObject*>(&bar.internationalButton),
+          static_cast<CGUIObject*>(&bar.domesticButton), static_cast<CGUIObject*>(&bar.searchButton),
+          static_cast<CGUIObject*>(&bar.jobsButton), static_cast<CGUIObject*>(&bar.fastForwardButton)})
+        widget->enable();
+    // Buttons whose screens are still to come stay disabled.
+    disableUnregisteredTargets(g_application);
+    updateContinueButton();
+    updateSquadButton();
+}
+
+void disableNavigationPanel()
+{
+    CNavigationBar& bar = g_navigationBar;
+    CGUIObject* widgets[] = {&bar.saveExitButton, &bar.continueButton, &bar.optionsButton, &bar.newsButton,
+                             &bar.squadButton, &bar.internationalButton, &bar.recordsButton, &bar.domesticButton,
+                             &bar.searchButton, &bar.rankingsButton, &bar.jobsButton, &bar.backButton,
+                             &bar.forwardButton, &bar.fastForwardButton, &bar.quickSearch, &bar.goButton,
+                             &bar.liveMatchSpots[0], &bar.liveMatchSpots[1], &bar.liveMatchSpots[2],
+                             &bar.listScrollBar};
+    for (CGUIObject* widget : widgets)
+        widget->disable();
+    if (g_application && g_application->mi_screenId == kAutoSimScreen)
+        bar.listScrollBar.hide();
+}
+
+void restoreNavigationPanel()
+{
+    CNavigationBar& bar = g_navigationBar;
+    CGUIObject* enabled[] = {&bar.saveExitButton, &bar.optionsButton, &bar.newsButton,
+                             &bar.internationalButton, &bar.domesticButton, &bar.recordsButton,
+                             &bar.searchButton, &bar.rankingsButton, &bar.jobsButton, &bar.fastForwardButton,
+                             &bar.quickSearch, &bar.goButton, &bar.liveMatchSpots[0], &bar.liveMatchSpots[1],
+                             &bar.liveMatchSpots[2], &bar.listScrollBar};
+    for (CGUIObject* widget : enabled)
+        widget->enable();
+    updateContinueButton();
+    bar.backButton.disable();
+    bar.forwardButton.disable();
+    // Buttons whose screen is not in this build stay disabled.
+    if (g_application)
+        disableUnregisteredTargets(g_application);
+    updateSquadButton();
+    if (g_application) {
+        if (g_application->mi_screenId == kAutoSimScreen)
+            bar.listScrollBar.hide();
+    }
+}
+
+void disableNavigationForNegotiation()
+{
+    CNavigationBar& bar = g_navigationBar;
+    for (CButton* b : {&bar.saveExitButton, &bar.continueButton, &bar.optionsButton, &bar.newsButton,
+                       &bar.squadButton, &bar.internationalButton, &bar.domesticButton, &bar.searchButton,
+                       &bar.jobsButton, &bar.fastForwardButton, &bar.backButton, &bar.forwardButton})
+        b->disable();
 }
 
 void drawOptionsDialog()

@@ -50,6 +50,30 @@ void fillDomesticSubMenu(int value);
 // the game state's user side from the user coach's post.
 void fillCareerMenus();
 void layoutLiveMatchButtons();
+
+// The enabled states of the bar: every screen, the shell and the day loop's
+// requests set them through these, nothing else does.
+// "<<<" enabled exactly when the back history holds an entry, ">>>" when the
+// forward history does.
+void updateHistoryButtons(const CApplication* application);
+// Fast Forward by the screen and the day: disabled on the title, set-up and
+// blank screens, on the scorecard and today's scoreboard, in a custom series
+// and while the user coach's club or side has its match today.
+void updateFastForwardButton(const CApplication* application);
+// "Continue": disabled exactly when the career has ended.
+void updateContinueButton();
+// "Squad" captioned with the user coach's side (his international side first,
+// then his club) and enabled, or "No team" and disabled.
+void updateSquadButton();
+// The news screen's set: the bar's buttons enabled for a career (those whose
+// screens this build lacks stay disabled), Continue and Squad by their rules.
+void enableCareerNavigation();
+// During an auto-simulation every widget of the bar is disabled; restored
+// afterwards with the history buttons off.
+void disableNavigationPanel();
+void restoreNavigationPanel();
+// A contract negotiation holds the bar until a screen enables it again.
+void disableNavigationForNegotiation();
 void drawOptionsDialog();
 void drawAutoSimDate();
 // Whether a screen with the id is registered.

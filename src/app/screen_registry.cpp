@@ -1,5 +1,6 @@
 #include "app/screen_registry.h"
 
+#include "app/navigation_bar.h"
 #include "platform/log.h"
 
 void emptyScreenCallback() {}
@@ -58,7 +59,9 @@ void setScreen(CApplication* application, int id)
     orEmpty(g_window->mp_enter)();
     logMessage("Screen %d", application->mi_screenId);
 
+    updateHistoryButtons(application);
     layoutNavigationButtons(id);
+    updateFastForwardButton(application);
 }
 
 void navigateHistory(int direction, CApplication* application)

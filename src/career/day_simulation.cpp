@@ -765,6 +765,25 @@ bool scorecardPending()
     return false;
 }
 
+// Whether a news item of the kind dated today has reached a coach already:
+// a day whose start waits for an answer runs the prologue again on the next
+// "Continue", and the calendar notice of the day is posted once.
+bool postedToday(int32_t kind, const CDate& today)
+{
+    auto sameDay = [&](int32_t day, int32_t month, int32_t year) {
+        return day == today.mi_day && month == today.mi_month && year == today.mi_year;
+    };
+    for (const CCoach& coach : db_coaches) {
+        for (const CNewsItem& item : coach.mc_news)
+            if (item.mi_kind == kind && sameDay(item.mi_day, item.mi_month, item.mi_year))
+                return true;
+        for (const CCoachMessage& message : coach.mc_messages)
+            if (message.mi_kind == kind && sameDay(message.mi_day, message.mi_month, message.mi_year))
+                return true;
+    }
+    return false;
+}
+
 // The prologue; false when the call ends with it.
 bool prologue(CCricket& game)
 {
@@ -775,10 +794,11 @@ bool prologue(CCricket& game)
                 rebalanceClubSquads(t.mi_id);
     }
     poll();
+    shellSeam().layoutLiveMatches();
     if (game.mi_nextStep == kStepNewDay && game.mo_date.mi_month == 10) {
         static const int32_t days[] = {2, 5, 7, 12, 16, 20, 25};
         for (int k = 0; k < 7; ++k) {
-            if (game.mo_date.mi_day == days[k]) {
+            if (game.mo_date.mi_day == days[k] && !postedToday(10500 + k, game.mo_date)) {
                 CNewsItem item;
                 item.setKindAndDate(10500 + k);
                 postNews(item);
@@ -788,7 +808,7 @@ bool prologue(CCricket& game)
     rewriteFixturesForTournament();
     if (game.mo_date.mi_month != 10 || game.mo_date.mi_seasonDay > kLastSimulatedSeasonDay)
         return false;
-    if (game.mo_date.mi_seasonDay >= kLastTournamentDay || game.mo_date.mi_day >= kLastTournamentDay) {
+    if (careerHasEnded(game)) {
         if (!g_tournamentEndPosted) {
             CNewsItem item;
             item.setKindAndDate(9996);
@@ -826,6 +846,14 @@ void rewriteFixturesForTournament()
         c.mi_format = kTournamentFormat;
         c.mi_matchLength = 20;
     }
+}
+
+bool careerHasEnded(const CCricket& game)
+{
+    const CDate& date = game.mo_date;
+    if (game.mi_gameMode == kGameModeCustomSeries || date.mi_month != 10 || date.mi_seasonDay > kLastSimulatedSeasonDay)
+        return false;
+    return date.mi_seasonDay >= kLastTournamentDay || date.mi_day >= kLastTournamentDay;
 }
 
 void startAutoSimulation(CCricket& game)

@@ -76,6 +76,11 @@ void simulateDay();
 void startAutoSimulation();
 void startAutoSimulation(CCricket& game);
 
+// Whether the tournament career has ended: from the 27th of October (or day
+// 27 of the half) the day simulation only posts the closing notice and keeps
+// "Continue" disabled. A custom series never ends this way.
+bool careerHasEnded(const CCricket& game);
+
 // The prologue's rewrite of ordinary fixtures into tournament fixtures
 // (competition 508, sides drawn from 1..10, never a side against itself) and
 // the twenty-over format of every competition; also run after a load.

@@ -41,6 +41,8 @@ public:
     // The progress overlay: its text and percentage, one frame rendered.
     virtual void redraw(const char* text, int32_t percent);
     virtual void disableContinue();
+    // The navigation bar's list of the matches in play follows db_matches.
+    virtual void layoutLiveMatches() {}
     // True while the stop key (space bar) is held.
     virtual bool stopKeyHeld() const { return false; }
 

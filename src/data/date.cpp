@@ -84,6 +84,16 @@ void CDate::advanceDay()
         mi_seasonDay = 0;
 }
 
+bool formatGameDate(char* text, size_t size, int32_t day, int32_t month, int32_t year)
+{
+    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (!text || size == 0 || month < 1 || month > 12)
+        return false;
+    snprintf(text, size, "%02d %s %d", day, kMonths[month - 1], year);
+    return true;
+}
+
 const char* CDate::toText() const
 {
     static char buffer[30];

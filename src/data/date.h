@@ -63,6 +63,11 @@ void makeSeasonDate(int32_t season, int32_t day, CDate& date);
 // year, in the game's current season: day 1 is the first of the month, day 0
 // stays day 0 of it. A day below 0 counts as 0, above 365 as 365.
 void makeCurrentYearDate(bool fromApril, int32_t day, CDate& date);
+// The game's one way of writing a date on screen, as CDate::toText writes
+// it: the day with two digits, the month's three letters, the year ("05 Jan
+// 2012"). False, with the text untouched, for a month outside 1 to 12.
+bool formatGameDate(char* text, size_t size, int32_t day, int32_t month, int32_t year);
+
 // Day `day` of the game's current season; January to March belong to the half
 // that began the previous October. A day below 0 counts as 1, above 365 as 365.
 void makeCurrentSeasonDate(int32_t day, CDate& date);

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include <SDL/SDL_ttf.h>
+
 #include "app/application.h"
 #include "gui/draw.h"
 #include "gui/sprite.h"
@@ -39,6 +41,30 @@ int drawListFontSlot(int fontCode)
     if (fontCode < 1 || fontCode > 9)
         return -1;
     return kSlots[fontCode];
+}
+
+int drawListTextWidth(int fontCode, const std::string& text)
+{
+    const int slot = drawListFontSlot(fontCode);
+    if (slot < 0 || !g_application || !g_application->map_fonts[slot])
+        return 0;
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeText(g_application->map_fonts[slot], text.c_str(), &w, &h) != 0)
+        return 0;
+    return w;
+}
+
+std::string fitDrawListText(int fontCode, const std::string& text, int width)
+{
+    if (drawListTextWidth(fontCode, text) <= width)
+        return text;
+    std::string cut = text;
+    while (!cut.empty() && drawListTextWidth(fontCode, cut + "...") > width)
+        cut.pop_back();
+    while (!cut.empty() && cut.back() == ' ')
+        cut.pop_back();
+    return cut + "...";
 }
 
 void CDrawList::clear()

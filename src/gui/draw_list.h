@@ -79,6 +79,11 @@ private:
 
 // The application font slot a draw-list font code selects, -1 for none.
 int drawListFontSlot(int fontCode);
+// The width in pixels of a text in a draw-list font; 0 while no font is open.
+int drawListTextWidth(int fontCode, const std::string& text);
+// The text cut to the width, its end marked "...", when it is wider; whole
+// while no font is open.
+std::string fitDrawListText(int fontCode, const std::string& text, int width);
 
 // One row of the career statistics table of the player profile.
 void addStatsRowToDrawList(CDrawList* list, bool isBatting, int y, const CHistoryRecord& record,

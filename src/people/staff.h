@@ -249,6 +249,18 @@ struct CCoachMessage {
 
     // Copies the item's slots from mi_aux0 to mi_year and its entry list.
     void copyHeaderFrom(const CNewsItem& item);
+
+    // Every screen reads the two texts through these. The one-line headline
+    // (the inbox row, the auto-simulation's list) is ms_body, the body
+    // template expanded whole when the message was built; the story under
+    // the list is ms_headline, whose tags the news screen expands into
+    // links. An answer's outcome (ms_extra) takes the story's place once
+    // there is one; a save keeps an empty outcome as "-", no outcome either.
+    const std::string& headlineText() const { return ms_body; }
+    const std::string& storyText() const
+    {
+        return ms_extra.empty() || ms_extra == "-" ? ms_headline : ms_extra;
+    }
 };
 
 // The last message id given.

@@ -1,6 +1,6 @@
 // The program's handler of the simulation's requests: switches through the
-// registry, screens this build lacks, "Continue" disabled across the
-// auto-simulation's end, pop-ups and the space bar.
+// registry, screens this build lacks, "Continue" by the career's end, the
+// live-match rows, pop-ups and the space bar.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +8,12 @@
 #include "app/app_shell_seam.h"
 #include "app/navigation_bar.h"
 #include "app/screen_registry.h"
+#include "career/cricket.h"
+#include "career/day_simulation.h"
+#include "career/shell_seam.h"
+#include "data/tables.h"
+#include "match/match.h"
+#include "people/history_files.h"
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
 #include "screens/today/auto_sim_screen.h"
@@ -67,17 +73,79 @@ TEST_F(AppShellSeamTest, SwitchesThroughTheRegistryAndStandsInForMissingScreens)
     EXPECT_EQ(kAutoSimScreen, m_seam.currentScreen());
 }
 
-TEST_F(AppShellSeamTest, ContinueStaysDisabledWhenTheDayEndsAnAutoSimulation)
+// "Continue" is disabled exactly when the career has ended, whoever sets
+// the bar afterwards: the day loop's end, the auto-simulation giving the
+// panel back, the news screen.
+TEST_F(AppShellSeamTest, ContinueIsDisabledExactlyWhenTheCareerHasEnded)
 {
-    setScreen(m_application, kAutoSimScreen);
-    m_seam.disableContinue();
-    m_seam.setScreen(kNewsScreen);
-    EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
-    EXPECT_TRUE(g_navigationBar.continueButton.mb_disabled);
-    // Leaving the auto-simulation otherwise gives "Continue" back.
-    setScreen(m_application, kAutoSimScreen);
-    m_seam.setScreen(kNewsScreen);
-    EXPECT_FALSE(g_navigationBar.continueButton.mb_disabled);
+    CCricket game;
+    CCricket* saved = g_cricket;
+    g_cricket = &game;
+    game.mi_gameMode = kGameModeTournamentCareer;
+    struct Case {
+        int32_t day, month, seasonDay;
+        bool ended;
+    } const cases[] = {
+        {1, 10, 0, false}, {26, 10, 25, false}, {27, 10, 26, true}, {20, 10, 27, true},
+        {31, 10, 30, true}, {30, 9, 181, false},
+    };
+    for (const Case& c : cases) {
+        game.mo_date.mi_day = c.day;
+        game.mo_date.mi_month = c.month;
+        game.mo_date.mi_seasonDay = c.seasonDay;
+        EXPECT_EQ(c.ended, careerHasEnded(game)) << c.day << "/" << c.month;
+        setScreen(m_application, kAutoSimScreen);
+        if (c.ended)
+            m_seam.disableContinue();
+        m_seam.setScreen(kNewsScreen);
+        EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+        EXPECT_EQ(c.ended, g_navigationBar.continueButton.mb_disabled != 0) << c.day << "/" << c.month;
+        enableCareerNavigation();
+        EXPECT_EQ(c.ended, g_navigationBar.continueButton.mb_disabled != 0) << c.day << "/" << c.month;
+    }
+    // A custom series never ends this way.
+    game.mi_gameMode = kGameModeCustomSeries;
+    EXPECT_FALSE(careerHasEnded(game));
+    g_cricket = saved;
+}
+
+// Every call of the day loop lays out the bar's list of the matches in
+// play, even one that runs only the prologue.
+TEST_F(AppShellSeamTest, TheDayLoopLaysOutTheLiveMatchRows)
+{
+    CCricket game;
+    CCricket* saved = g_cricket;
+    g_cricket = &game;
+    game.mo_date.mi_month = 9;  // outside the tournament: the prologue only
+    const std::string historyFolder = g_playerHistoryFolder;
+    setScreen(m_application, kNewsScreen);
+    installShellSeam(&m_seam);
+    CNavigationBar& bar = g_navigationBar;
+    const int32_t maximum = bar.listScrollBar.mi_maximum;
+    for (int n : {4, 1}) {
+        while (static_cast<int>(db_matches.size()) < n)
+            db_matches.push_back(new CMatch);
+        while (static_cast<int>(db_matches.size()) > n) {
+            delete db_matches.back();
+            db_matches.pop_back();
+        }
+        simulateDay();
+        EXPECT_EQ(n >= 4, bar.listScrollBar.mb_visible != 0) << n;
+        if (n >= 4)
+            EXPECT_EQ(1, bar.listScrollBar.mi_maximum);
+        EXPECT_FALSE(bar.liveMatchSpots[0].mb_disabled) << n;
+        EXPECT_EQ(n < 2, bar.liveMatchSpots[1].mb_disabled != 0) << n;
+    }
+    installShellSeam(nullptr);
+    for (CMatch* m : db_matches)
+        delete m;
+    db_matches.clear();
+    bar.listScrollBar.hide();
+    bar.listScrollBar.mi_maximum = maximum;
+    for (CHighlightedSpot& spot : bar.liveMatchSpots)
+        spot.enable();
+    g_playerHistoryFolder = historyFolder;
+    g_cricket = saved;
 }
 
 TEST_F(AppShellSeamTest, PopupsAndTheStopKey)

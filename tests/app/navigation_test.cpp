@@ -17,6 +17,7 @@
 #include "career/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
+#include "data/loader.h"
 #include "data/tables.h"
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
@@ -417,6 +418,104 @@ TEST_F(NavigationTest, BarLayoutByGameModeAndUnregisteredTargets)
 } // namespace
 
 namespace {
+
+// After every switch "<<<" is enabled exactly when the back history holds
+// an entry and ">>>" when the forward history does; the buttons are clicked
+// as the player clicks them.
+TEST_F(NavigationTest, HistoryButtonsFollowTheListsAfterEverySwitch)
+{
+    CNavigationBar& bar = g_navigationBar;
+    enum Step { Go105, Go110, Back, Forward, Go127 };
+    const struct {
+        Step step;
+        int screen;
+        bool back, forward;
+    } steps[] = {
+        {Go105, 105, true, false}, {Go110, 110, true, false}, {Back, 105, true, true},
+        {Back, 100, false, true},  {Forward, 105, true, true}, {Forward, 110, true, false},
+        {Back, 105, true, true},   {Go127, 127, true, true},
+    };
+    int n = 0;
+    for (const auto& s : steps) {
+        switch (s.step) {
+        case Go105: setScreen(m_application, 105); break;
+        case Go110: setScreen(m_application, 110); break;
+        case Go127: setScreen(m_application, 127); break;
+        case Back: click(bar.backButton); break;
+        case Forward: click(bar.forwardButton); break;
+        }
+        EXPECT_EQ(s.screen, m_application->mi_screenId) << "step " << n;
+        EXPECT_EQ(s.back, bar.backButton.mb_disabled == 0) << "step " << n;
+        EXPECT_EQ(s.forward, bar.forwardButton.mb_disabled == 0) << "step " << n;
+        ++n;
+    }
+    // Emptied histories (as "Continue" and the auto-simulation empty them)
+    // leave both off at the next switch.
+    m_application->mvi_backHistory.clear();
+    m_application->mvi_forwardHistory.clear();
+    m_application->mb_recordHistory = 0;
+    setScreen(m_application, 105);
+    EXPECT_TRUE(bar.backButton.mb_disabled);
+    EXPECT_TRUE(bar.forwardButton.mb_disabled);
+    bar.backButton.enable();
+    bar.forwardButton.enable();
+}
+
+// Fast Forward by the screen and the day: off while the user coach's club,
+// or else his international side, plays today, on the scorecard and today's
+// scoreboard, untouched on the title and set-up screens and in a custom
+// series.
+TEST_F(NavigationTest, FastForwardIsOffWhileTheUsersMatchIsDue)
+{
+    CNavigationBar& bar = g_navigationBar;
+    const uint8_t valid = g_databaseInfo.mb_valid;
+    g_databaseInfo.mb_valid = 1;
+    for (int id : {kAutoSimScreen, kScorecardScreen, kTodaysScoreboardScreen}) {
+        CScreenRecord record;
+        record.mi_id = id;
+        record.mi_kind = 2;
+        registerScreen(record, m_application->mvo_screens);
+    }
+    CTeam club;
+    club.mi_id = 1000;
+    db_teams = {club};
+    CCountry side;
+    side.mi_id = 1;
+    db_countries = {side};
+    CCoach coach;
+    db_coaches = {coach};
+    m_cricket.mi_userCoach = 0;
+    const struct {
+        int mode, club, country;
+        uint8_t clubPlays, countryPlays;
+        int screen;
+        bool before, enabled;
+    } cases[] = {
+        {5, 0, 1, 0, 0, 105, false, true},   {5, 0, 1, 0, 1, 105, true, false},
+        {5, 1000, 1, 0, 1, 105, true, false}, {5, 1000, 1, 1, 0, 105, true, false},
+        {5, 1000, 0, 0, 0, 105, false, true},
+        {5, 0, 0, 0, 0, 105, false, true},   {5, 0, 1, 0, 0, 115, true, false},
+        {5, 0, 1, 0, 0, 114, true, false},   {5, 0, 1, 0, 1, 100, true, true},
+        {2, 0, 1, 0, 1, 105, true, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        m_cricket.mi_gameMode = c.mode;
+        db_coaches[0].mi_club = c.club;
+        db_coaches[0].mi_countryPost = c.country;
+        db_teams[0].mb_playingToday = c.clubPlays;
+        db_countries[0].mb_playingToday = c.countryPlays;
+        if (c.before)
+            bar.fastForwardButton.enable();
+        else
+            bar.fastForwardButton.disable();
+        setScreen(m_application, c.screen);
+        EXPECT_EQ(c.enabled, bar.fastForwardButton.mb_disabled == 0) << "case " << n;
+        ++n;
+    }
+    bar.fastForwardButton.enable();
+    g_databaseInfo.mb_valid = valid;
+}
 
 TEST_F(NavigationTest, LiveMatchRowsFollowTheMatchesInPlay)
 {

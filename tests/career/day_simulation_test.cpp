@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -15,6 +17,8 @@
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
 #include "career/news.h"
+#include "career/news_tags.h"
+#include "career/news_templates.h"
 #include "career/shell_seam.h"
 #include "career_runner.h"
 #include "competitions/competition.h"
@@ -168,6 +172,98 @@ TEST_F(DaySimulationTest, CoachOfAFullSidePlaysTheOctoberTournament)
         notices += m.mi_kind == 9996;
     EXPECT_EQ(1, notices);
     EXPECT_EQ(27, game.mo_date.mi_day);
+}
+
+// The news of a whole career as the day loop posts it, for a coach of a
+// full side: every message, and every template of its kind filled from it,
+// reads without an error marker or a tag left over; the record notices of
+// a day are a handful; the group draw names the user's group; the calendar
+// notices come once.
+TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
+{
+    ASSERT_TRUE(buildTournamentCareer(7));
+    auto marked = [](const std::string& text) {
+        for (const char* marker : {"rror#", "No news matches", "<", ">"})
+            if (text.find(marker) != std::string::npos)
+                return true;
+        return false;
+    };
+    std::map<int32_t, int> kinds;
+    std::map<int, int> recordsByDay;
+    int32_t lastSeen = -1;
+    std::string groupDraw;
+    int calls = 0;
+    for (int day = 0; day < 40; ++day) {
+        const CareerRun run = runOctoberCareer(2000, 1);
+        calls += run.calls;
+        for (const CCoachMessage& message : db_coaches[0].mc_messages) {
+            if (message.mi_aux0 <= lastSeen)
+                continue;
+            ++kinds[message.mi_kind];
+            if (message.mi_kind >= 3010 && message.mi_kind <= 3024)
+                ++recordsByDay[message.mi_day];
+            const std::string& line = message.headlineText();
+            EXPECT_FALSE(line.empty()) << message.mi_kind;
+            EXPECT_LE(line.size(), 98u) << line;
+            EXPECT_FALSE(marked(line)) << message.mi_kind << ": " << line;
+            CCoachMessage shown = message;
+            int32_t linkKind = 0;
+            int32_t linkValue = 0;
+            const std::string story = expandNewsTags(shown, message.storyText(), linkKind, linkValue);
+            EXPECT_FALSE(marked(story)) << message.mi_kind << ": " << story;
+            if (message.mi_kind == 65021 || message.mi_kind == 6502 || message.mi_kind == 65023)
+                groupDraw = story;
+            // Whichever template of the kind is drawn.
+            for (const CNewsTemplate& row : db_newsTemplates) {
+                if (row.mi_kind != message.mi_kind)
+                    continue;
+                CCoachMessage copy = message;
+                std::string text = expandSquadNewsTags(copy, row.ms_text);
+                text = expandNewsTags(copy, text, linkKind, linkValue);
+                EXPECT_FALSE(marked(text)) << row.mi_id << ": " << text;
+            }
+        }
+        for (const CCoachMessage& message : db_coaches[0].mc_messages)
+            lastSeen = std::max(lastSeen, message.mi_aux0);
+        if (run.stopped)
+            break;
+    }
+    EXPECT_TRUE(careerHasEnded(game));
+    int most = 0;
+    for (const auto& [day, count] : recordsByDay) {
+        std::cout << "record notices on " << day << " October: " << count << "\n";
+        most = std::max(most, count);
+    }
+    EXPECT_LE(most, 5);
+    // The user's group: New Zealand and the others by name.
+    ASSERT_FALSE(groupDraw.empty());
+    EXPECT_NE(std::string::npos, groupDraw.find(getCountry(getCountryIndex(7)).ms_name)) << groupDraw;
+    for (int32_t kind = 10500; kind <= 10506; ++kind)
+        EXPECT_EQ(1, kinds[kind]) << kind;
+    EXPECT_EQ(1, kinds[9996]);
+}
+
+// A day whose start waits for an answer runs the prologue again at every
+// "Continue": its calendar notice is still posted once.
+TEST_F(DaySimulationTest, ACalendarNoticeIsPostedOnceWhileTheDayWaits)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    while (game.mo_date.mi_day < 2)
+        ASSERT_FALSE(runOctoberCareer(2000, 1).stopped);
+    ASSERT_EQ(2, game.mo_date.mi_day);
+    ASSERT_EQ(kStepNewDay, game.mi_nextStep);
+    CCoachMessage question;
+    question.mb_needsAnswer = 1;
+    db_coaches[0].mc_messages.push_back(question);
+    for (int k = 0; k < 3; ++k)
+        simulateDay();
+    EXPECT_EQ(2, game.mo_date.mi_day);
+    int notices = 0;
+    for (const CNewsItem& item : db_coaches[0].mc_news)
+        notices += item.mi_kind == 10500;
+    for (const CCoachMessage& message : db_coaches[0].mc_messages)
+        notices += message.mi_kind == 10500;
+    EXPECT_EQ(1, notices);
 }
 
 TEST_F(DaySimulationTest, UnemployedUserWatchesTheOctoberTournament)

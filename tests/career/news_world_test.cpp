@@ -376,9 +376,30 @@ TEST_F(NewsWorldTest, TheInboxReadsAsNewsOnTheDefaultWorld)
         post(kind, {{NEWS_ENTRY_COUNTRY, country}, {NEWS_ENTRY_COUNTRY, rival}, {NEWS_ENTRY_EVENT, 508}}, none);
     for (int32_t kind : {10001, 10002, 10003})
         post(kind, {}, none);
-    for (int32_t kind : {6501, 6502, 65021, 65023, 65024, 65025, 6503, 6504, 6505, 6506, 6507})
-        post(kind, {{NEWS_ENTRY_EVENT, 508}, {NEWS_ENTRY_COUNTRY, country}, {NEWS_ENTRY_COUNTRY, rival}},
-             [](CNewsItem& i) { i.mi_number1 = 2; });
+    // As the tournament posts them: the schedule with its host; a group
+    // draw with the user's side and the others of its group in the value
+    // slots; the semi-final and final stages with the user's side; the
+    // champion and the runner-up.
+    post(6501, {{NEWS_ENTRY_EVENT, 508}, {NEWS_ENTRY_COUNTRY, country}}, none);
+    std::vector<int32_t> others;
+    for (const CCountry& c : db_countries)
+        if (c.mi_kind == COUNTRY_KIND_SENIOR && c.mi_id != country && others.size() < 6)
+            others.push_back(c.mi_id);
+    ASSERT_EQ(6u, others.size());
+    const std::pair<int32_t, size_t> draws[] = {{65021, 3}, {6502, 4}, {65023, 5}, {65024, 6}, {65025, 7}};
+    for (const auto& [kind, sides] : draws) {
+        post(kind, {{NEWS_ENTRY_EVENT, 508}}, [&, sides = sides](CNewsItem& i) {
+            i.mi_number1 = 2;
+            i.mi_number2 = country;
+            i.mi_competition = 508;
+            int32_t* slots[] = {&i.mi_side1, &i.mi_side2, &i.mi_player1, &i.mi_player2, &i.mi_player3, &i.mi_ground};
+            for (size_t k = 0; k + 1 < sides; ++k)
+                *slots[k] = others[k];
+        });
+    }
+    for (int32_t kind : {6503, 6504, 6505, 6506})
+        post(kind, {{NEWS_ENTRY_EVENT, 508}, {NEWS_ENTRY_COUNTRY, country}}, [&](CNewsItem& i) { i.mi_side1 = country; });
+    post(6507, {{NEWS_ENTRY_EVENT, 508}, {NEWS_ENTRY_COUNTRY, country}, {NEWS_ENTRY_COUNTRY, rival}}, none);
     checkInboxes();
 
     // The calendar notices of the tournament career.

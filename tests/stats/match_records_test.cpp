@@ -286,6 +286,8 @@ TEST_F(MatchRecordsTest, FastestFiftiesFromMilestonesAndBowlingOrder)
 
     CInnings& in = match.mc_innings[1];
     in.mb_started = 1;
+    for (int k = 0; k < 3; ++k)
+        in.mc_bowling[k].mi_balls = 24;
     in.mc_bowling[0].mi_wickets = 3;
     in.mc_bowling[0].mi_runs = 20;
     in.mc_bowling[1].mi_wickets = 3;
@@ -302,6 +304,9 @@ TEST_F(MatchRecordsTest, FastestFiftiesFromMilestonesAndBowlingOrder)
     EXPECT_EQ(1, store.mo_bestInningsBowling[1].mi_player);
     EXPECT_EQ(0, store.mo_bestInningsBowling[2].mi_player);
     EXPECT_EQ(18, store.mo_bestInningsBowling[1].mi_value2);
+    // The eight who did not bowl hold no figures: no 0-0 entry, no notice.
+    EXPECT_EQ(-1, store.mo_bestInningsBowling[3].mi_value);
+    EXPECT_EQ(3, noticesOf(kRecBestInningsBowling));
 }
 
 TEST_F(MatchRecordsTest, NoticesOnceAcrossStoresAndNoneWhenOff)

@@ -424,8 +424,7 @@ void afterResignation(const CStaff& staff)
     ui.resign.disable();
     ui.holidaySeason.show();
     ui.holidaySeason.enable();
-    g_navigationBar.squadButton.setCaption("No team");
-    g_navigationBar.squadButton.disable();
+    updateSquadButton();
     setShown(ui.clubSpot, staff.mi_club >= 1);
     setEnabled(ui.clubSpot, staff.mi_club >= 1);
     setShown(ui.countrySpot, staff.mi_countryPost >= 1);

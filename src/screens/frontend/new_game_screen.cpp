@@ -296,8 +296,7 @@ void runCareerBuild()
     setScreen(application, kNewsScreen);
     application->mvi_backHistory.clear();
     application->mvi_forwardHistory.clear();
-    g_navigationBar.backButton.disable();
-    g_navigationBar.forwardButton.disable();
+    updateHistoryButtons(application);
 }
 
 void newGameScreen_update()

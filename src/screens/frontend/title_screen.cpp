@@ -182,8 +182,9 @@ void drawLoadGameDialog()
     const int x = dialog.mi_x;
     const int y = dialog.mi_y;
     drawText(x + 20, y + 40, g_window, ALIGN_LEFT, 2, font, "Select a saved game to continue playing");
-    drawText(x + 420, y + 40, g_window, ALIGN_LEFT, 2, font, "%d games found...",
-             static_cast<int>(g_saveFileNames.size()));
+    const int found = static_cast<int>(g_saveFileNames.size());
+    drawText(x + 420, y + 40, g_window, ALIGN_LEFT, 2, font, found == 1 ? "%d game found..." : "%d games found...",
+             found);
     drawWrappedText(g_window, x + 20, y + 240, x + dialog.mi_w - 12, 1, 2, g_application->map_fonts[5],
                     "Please note: saved games are kept in the folder %s. You can delete the ones you don't "
                     "need at any time.",

@@ -228,7 +228,7 @@ int32_t sortDay(const CNewsLine& line)
     return 0;
 }
 
-// The text of a fixture's kind at y 160 of the Next Fixture panel; empty for
+// The text of a fixture's kind on the second row of the Next Fixture panel; empty for
 // none.
 std::string fixtureKindText(const CFixture& f)
 {
@@ -310,15 +310,19 @@ void drawHeader(CDrawList& list, const CCoach* coach)
 void drawNextFixture(CDrawList& titleList, CDrawList& list)
 {
     constexpr int x = 190;
+    // The three rows sit clear of the panel's frame line at y 141.
+    constexpr int kRow1 = kNextFixtureRows[0];
+    constexpr int kRow2 = kNextFixtureRows[1];
+    constexpr int kRow3 = kNextFixtureRows[2];
     titleList.addText(x, 120, ALIGN_LEFT, kYellow, 1, "%s", "Next Fixture");
     const int32_t next = g_userNextFixture;
     const int32_t userSide = g_cricket ? g_cricket->mi_userTeam : 0;
     if (next >= 0 && next < kNextTourEvent && next < static_cast<int32_t>(db_fixtures.size())) {
         const CFixture& f = db_fixtures[static_cast<size_t>(next)];
-        list.addText(x, 140, ALIGN_LEFT, kWhite, 1, "%s", f.mo_date.toText());
+        list.addText(x, kRow1, ALIGN_LEFT, kWhite, 1, "%s", f.mo_date.toText());
         const std::string kind = fixtureKindText(f);
         if (!kind.empty())
-            list.addText(x, 160, ALIGN_LEFT, kWhite, 1, "%s", kind.c_str());
+            list.addText(x, kRow2, ALIGN_LEFT, kWhite, 1, "%s", kind.c_str());
         int32_t opponent = 0;
         if (parentSide(f.mi_homeTeam) == userSide)
             opponent = f.mi_awayTeam;
@@ -326,29 +330,29 @@ void drawNextFixture(CDrawList& titleList, CDrawList& list)
             opponent = f.mi_homeTeam;
         if (opponent != 0) {
             const std::string name = sideName(opponent);
-            list.addText(x, 180, ALIGN_LEFT, kWhite, 1, "vs %s (%s)", name.c_str(), groundName(f.mi_ground));
+            list.addText(x, kRow3, ALIGN_LEFT, kWhite, 1, "vs %s (%s)", name.c_str(), groundName(f.mi_ground));
         }
         return;
     }
     if (next >= kNextTourEvent && next - kNextTourEvent < static_cast<int32_t>(db_tours.size())) {
         const CTour& t = db_tours[static_cast<size_t>(next - kNextTourEvent)];
-        list.addText(x, 140, ALIGN_LEFT, kWhite, 1, "%s", g_nextTourEventDate.toText());
+        list.addText(x, kRow1, ALIGN_LEFT, kWhite, 1, "%s", g_nextTourEventDate.toText());
         const std::string kind = tourEventText(t.firstMatchCode(g_nextTourUserSide), g_nextTourOpponent);
         if (!kind.empty())
-            list.addText(x, 160, ALIGN_LEFT, kWhite, 1, "%s", kind.c_str());
+            list.addText(x, kRow2, ALIGN_LEFT, kWhite, 1, "%s", kind.c_str());
         if (g_nextTourOpponent == -1) {
-            list.addText(x, 180, ALIGN_LEFT, kWhite, 1, "%s", "Opposition TBC");
+            list.addText(x, kRow3, ALIGN_LEFT, kWhite, 1, "%s", "Opposition TBC");
         } else {
             const int32_t ground = t.firstMatchGround(g_nextTourUserSide);
             const std::string name = sideName(g_nextTourOpponent);
             if (ground == -1)
-                list.addText(x, 180, ALIGN_LEFT, kWhite, 1, "vs %s", name.c_str());
+                list.addText(x, kRow3, ALIGN_LEFT, kWhite, 1, "vs %s", name.c_str());
             else
-                list.addText(x, 180, ALIGN_LEFT, kWhite, 1, "vs %s (%s)", name.c_str(), groundName(ground));
+                list.addText(x, kRow3, ALIGN_LEFT, kWhite, 1, "vs %s (%s)", name.c_str(), groundName(ground));
         }
         return;
     }
-    list.addText(x, 140, ALIGN_LEFT, kWhite, 1, "%s", "No fixtures scheduled");
+    list.addText(x, kRow1, ALIGN_LEFT, kWhite, 1, "%s", "No fixtures scheduled");
 }
 
 int32_t coachCountry()
@@ -542,11 +546,7 @@ int openSide(int32_t side)
 const char* formatNewsDate(int day, int month, int year)
 {
     static char text[32] = "";
-    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    if (month < 1 || month > 12)
-        return text;
-    snprintf(text, sizeof text, day < 10 ? "0%d %s %d" : "%d %s %d", day, kMonths[month - 1], year);
+    formatGameDate(text, sizeof text, day, month, year);
     return text;
 }
 

@@ -42,6 +42,8 @@ extern int32_t g_nextTourUserSide;
 // "05 Mar 2013", "15 Mar 2013"; a month outside 1..12 leaves the buffer as
 // it was. One static buffer.
 const char* formatNewsDate(int day, int month, int year);
+// The y of the Next Fixture panel's three rows (date, kind, opponent).
+constexpr int kNextFixtureRows[3] = {146, 166, 186};
 // "1st" .. "24th" for 1..24, "-" otherwise.
 const char* ordinalSuffix(int n);
 // The parent of a side: a club's 2nd XI or U19 side stands for its club, an

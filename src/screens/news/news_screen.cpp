@@ -133,28 +133,23 @@ void markRead(int index)
     countUnreadMessages();
 }
 
-// The database's news texts come in two rows a kind: a one-line summary
-// (the message's ms_body) for the list, and the story with its links
-// (ms_headline) for the text under it. An answer's outcome (ms_extra)
-// takes the story's place once there is one. A saved message keeps an
-// empty outcome as "-", which is no outcome either.
-const std::string& listLine(const CCoachMessage& m)
-{
-    return m.ms_body;
-}
-
-// A save stores an empty text as "-": a loaded message without an outcome
-// holds "-" there.
-const std::string& storyText(const CCoachMessage& m)
-{
-    const bool noOutcome = m.ms_extra.empty() || m.ms_extra == "-";
-    return noOutcome ? m.ms_headline : m.ms_extra;
-}
-
 void showBody()
 {
     CCoachMessage* m = selectedMessage();
-    g_newsScreen.body.layoutTextLines(m ? storyText(*m).c_str() : " ");
+    CHotLinkedTextRectangle& body = g_newsScreen.body;
+    body.layoutTextLines(m ? m->storyText().c_str() : " ");
+    // The story's links with the centres of their words, for the log.
+    std::string links;
+    for (const CTextLink& link : body.mv_links) {
+        if (link.mi_piece < 0 || link.mi_piece >= static_cast<int32_t>(body.mv_pieces.size()))
+            continue;
+        const CTextPiece& piece = body.mv_pieces[static_cast<size_t>(link.mi_piece)];
+        char text[64];
+        snprintf(text, sizeof text, " %d:%d@%d,%d", link.mi_type, link.mi_value, piece.mi_x + piece.mi_w / 2,
+                 piece.mi_y + piece.mi_h / 2);
+        links += text;
+    }
+    logMessage("Story of message %d, links:%s", g_selectedNewsMessage, links.empty() ? " none" : links.c_str());
     if (g_window)
         g_window->mb_redraw = 1;
 }
@@ -257,32 +252,7 @@ void setNavigationCaptions()
     char text[96];
     snprintf(text, sizeof text, "%s's News", coach ? coach->ms_firstName : "");
     bar.newsButton.setCaption(text);
-    if (coach && coach->mi_countryPost > 0) {
-        bar.squadButton.enable();
-        bar.squadButton.setCaption(getTeamOrCountryName(coach->mi_countryPost));
-    } else if (coach && coach->mi_club > 0) {
-        bar.squadButton.enable();
-        bar.squadButton.setCaption(getTeamOrCountryName(coach->mi_club));
-    } else {
-        bar.squadButton.setCaption("No team");
-        bar.squadButton.disable();
-    }
-}
-
-void enableNavigation()
-{
-    CNavigationBar& bar = g_navigationBar;
-    for (CGUIObject* widget :
-         {static_cast<CGUIObject*>(&bar.saveExitButton), static_cast<CGUIObject*>(&bar.continueButton),
-          static_cast<CGUIObject*>(&bar.optionsButton), static_cast<CGUIObject*>(&bar.newsButton),
-          static_cast<CGUIObject*>(&bar.internationalButton), static_cast<CGUIObject*>(&bar.domesticButton),
-          static_cast<CGUIObject*>(&bar.searchButton), static_cast<CGUIObject*>(&bar.jobsButton),
-          static_cast<CGUIObject*>(&bar.fastForwardButton)})
-        widget->enable();
-    // Buttons whose screens are still to come stay disabled.
-    disableUnregisteredTargets(g_application);
-    if (userCoach() && userCoach()->mi_club <= 0 && userCoach()->mi_countryPost <= 0)
-        bar.squadButton.disable();
+    updateSquadButton();
 }
 
 void layoutNewsLineSpots()
@@ -299,11 +269,15 @@ void layoutNewsLineSpots()
     }
 }
 
+
+constexpr int kListRight = 980;
+
 void drawHeadlines()
 {
     CDrawList& list = g_newsDrawList;
     const int count = messageCount();
     int index = count - 1 - g_newsListTop;
+    const NewsColumns columns = newsListColumns();
     std::string dateAbove;
     for (int row = 0; row < kRows && index >= 0; ++row, --index) {
         CCoachMessage* m = messageAt(index);
@@ -311,26 +285,32 @@ void drawHeadlines()
             continue;
         const int y = 277 + 20 * row;
         if (!m->mb_read)
-            list.addText(300, y, ALIGN_LEFT, kPending, 1, "%s", "*");
+            list.addText(columns.star, y, ALIGN_LEFT, kPending, 1, "%s", "*");
         const std::string date = formatNewsDate(m->mi_day, m->mi_month, m->mi_year);
         if (row == 0 || date != dateAbove)
-            list.addText(180, y, ALIGN_LEFT, kPending, 1, "%s", date.c_str());
+            list.addText(columns.date, y, ALIGN_LEFT, kPending, 1, "%s", date.c_str());
         dateAbove = date;
-        const std::string headline = newsPlainText(*m, listLine(*m));
+        const std::string headline = newsPlainText(*m, m->headlineText());
         int colour = kWhite;
         if (index == g_selectedNewsMessage) {
             colour = kYellow;
-            list.addText(273, y, ALIGN_LEFT, kYellow, 1, "%s", ">>>");
+            list.addText(columns.arrow, y, ALIGN_LEFT, kYellow, 1, "%s", ">>>");
             if (current())
-                g_newsScreen.body.layoutTextLines(storyText(*m).c_str());
+                g_newsScreen.body.layoutTextLines(m->storyText().c_str());
         } else if (m->mb_needsAnswer && !m->mb_answered) {
             colour = kPending;
         }
-        list.addTextBox(310, y, 980, y + 19, ALIGN_LEFT, colour, 1, "%s", headline.c_str());
+        list.addTextBox(columns.headline, y, kListRight, y + 19, ALIGN_LEFT, colour, 1, "%s",
+                        fitDrawListText(1, headline, kListRight - columns.headline).c_str());
     }
     if (CCoachMessage* m = selectedMessage()) {
-        list.addTextBox(180, 470, 900, 489, ALIGN_LEFT, kPending, 1, "%s", newsPlainText(*m, listLine(*m)).c_str());
-        list.addText(910, 470, ALIGN_LEFT, kPending, 1, "%s", formatNewsDate(m->mi_day, m->mi_month, m->mi_year));
+        // The selected headline under the list, clear of its date at 910.
+        const std::string date = formatNewsDate(m->mi_day, m->mi_month, m->mi_year);
+        const int dateX = std::min(910, kListRight - drawListTextWidth(1, date));
+        const std::string headline = newsPlainText(*m, m->headlineText());
+        list.addTextBox(180, 470, dateX - 8, 489, ALIGN_LEFT, kPending, 1, "%s",
+                        fitDrawListText(1, headline, dateX - 8 - 180).c_str());
+        list.addText(dateX, 470, ALIGN_LEFT, kPending, 1, "%s", date.c_str());
     }
 }
 
@@ -368,6 +348,19 @@ void selectAndScroll(int index)
 }
 
 } // namespace
+
+NewsColumns newsListColumns()
+{
+    NewsColumns c;
+    constexpr int kGap = 6;
+    int widestDate = 0;
+    for (int month = 1; month <= 12; ++month)
+        widestDate = std::max(widestDate, drawListTextWidth(1, formatNewsDate(28, month, 2012)));
+    c.arrow = std::max(c.arrow, c.date + widestDate + kGap);
+    c.star = std::max(c.star, c.arrow + drawListTextWidth(1, ">>>") + kGap);
+    c.headline = std::max(c.headline, c.star + drawListTextWidth(1, "*") + kGap);
+    return c;
+}
 
 std::string newsPlainText(CCoachMessage& message, const std::string& text)
 {
@@ -540,8 +533,8 @@ void newsScreen_enter()
     for (int t = 0; t < 4; ++t)
         setButton(w.tabs[t], tabs[t][0], tabs[t][1], 160 + 216 * t, 81, 216, 33, kButtonNavSmall);
     setSpot(w.profileSpot, "Visit profile page", 362, 54, 300, 17);
-    setSpot(w.competitionSpot, "Visit competition page", 170, 160, 380, 19);
-    setSpot(w.oppositionSpot, "Visit opposition team page", 170, 180, 380, 19);
+    setSpot(w.competitionSpot, "Visit competition page", 170, kNextFixtureRows[1], 380, 19);
+    setSpot(w.oppositionSpot, "Visit opposition team page", 170, kNextFixtureRows[2], 380, 19);
 
     // Drawing order: the headers and text under the buttons and spots.
     for (CGUIObject* widget :
@@ -581,7 +574,7 @@ void newsScreen_enter()
         setVisible(w.competitionSpot, false);
         setVisible(w.oppositionSpot, false);
     }
-    enableNavigation();
+    enableCareerNavigation();
     fillCareerMenus();
     if (g_application)
         g_application->mb_showDate = 1;

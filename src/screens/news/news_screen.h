@@ -59,4 +59,15 @@ ExpandedTag expandNewsTextTag(const std::string& tag);
 // A headline or body with its tags written out as plain text.
 std::string newsPlainText(CCoachMessage& message, const std::string& text);
 
+// The headline list's columns: the date, the selection mark ">>>", the
+// unread mark and the headline at their usual places, each moved right the
+// least that keeps it clear of the one before in our font.
+struct NewsColumns {
+    int date = 180;
+    int arrow = 273;
+    int star = 300;
+    int headline = 310;
+};
+NewsColumns newsListColumns();
+
 CScreenRecord newsScreenRecord(CSkinSet* skin, CWidgetBlock* navigationPanel);

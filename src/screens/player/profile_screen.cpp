@@ -227,24 +227,13 @@ void redrawPage()
     requestRedraw();
 }
 
-void disableNavigationForNegotiation()
-{
-    CNavigationBar& bar = g_navigationBar;
-    for (CButton* b : {&bar.saveExitButton, &bar.continueButton, &bar.optionsButton, &bar.newsButton,
-                       &bar.squadButton, &bar.internationalButton, &bar.domesticButton, &bar.searchButton,
-                       &bar.jobsButton, &bar.fastForwardButton})
-        b->disable();
-}
-
 // The contract hand-over: the negotiation screen takes the offer from the
 // globals; the navigation waits until a screen enables it again.
 void openContractNegotiation(int32_t club, CContractOffer offer)
 {
     storeNegotiation(club, g_selectedPlayer, offer);
-    disableNavigationForNegotiation();
     switchTo(kNegotiationScreen);
-    g_navigationBar.backButton.disable();
-    g_navigationBar.forwardButton.disable();
+    disableNavigationForNegotiation();
 }
 
 CListItem* menuItem(int32_t code)

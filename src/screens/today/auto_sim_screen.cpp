@@ -81,11 +81,7 @@ void endAutoSimulation()
 const char* formatAutoSimDate(int32_t day, int32_t month, int32_t year)
 {
     static char text[32];
-    static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    if (month < 1 || month > 12)
-        return text;
-    std::snprintf(text, sizeof text, day < 10 ? "0%d %s %d" : "%d %s %d", day, months[month - 1], year);
+    formatGameDate(text, sizeof text, day, month, year);
     return text;
 }
 
@@ -93,53 +89,6 @@ float autoSimPercentForDay(int32_t seasonDay)
 {
     const float percent = static_cast<float>(seasonDay) / 181.0f * 100.0f;
     return percent > 100.0f ? 100.0f : percent;
-}
-
-void disableNavigationPanel()
-{
-    CNavigationBar& bar = g_navigationBar;
-    CGUIObject* widgets[] = {&bar.saveExitButton, &bar.continueButton, &bar.optionsButton, &bar.newsButton,
-                             &bar.squadButton, &bar.internationalButton, &bar.recordsButton, &bar.domesticButton,
-                             &bar.searchButton, &bar.rankingsButton, &bar.jobsButton, &bar.backButton,
-                             &bar.forwardButton, &bar.fastForwardButton, &bar.quickSearch, &bar.goButton,
-                             &bar.liveMatchSpots[0], &bar.liveMatchSpots[1], &bar.liveMatchSpots[2],
-                             &bar.listScrollBar};
-    for (CGUIObject* widget : widgets)
-        widget->disable();
-    if (g_application && g_application->mi_screenId == kAutoSimScreen)
-        bar.listScrollBar.hide();
-}
-
-void restoreNavigationPanel()
-{
-    CNavigationBar& bar = g_navigationBar;
-    CGUIObject* enabled[] = {&bar.saveExitButton, &bar.continueButton, &bar.optionsButton, &bar.newsButton,
-                             &bar.internationalButton, &bar.domesticButton, &bar.recordsButton,
-                             &bar.searchButton, &bar.rankingsButton, &bar.jobsButton, &bar.fastForwardButton,
-                             &bar.quickSearch, &bar.goButton, &bar.liveMatchSpots[0], &bar.liveMatchSpots[1],
-                             &bar.liveMatchSpots[2], &bar.listScrollBar};
-    for (CGUIObject* widget : enabled)
-        widget->enable();
-    const CCoach* coach = userCoach();
-    bar.squadButton.enable();
-    if (coach && coach->mi_countryPost > 0 && !db_countries.empty()) {
-        bar.squadButton.setCaption(countryName(coach->mi_countryPost));
-    } else if (coach && coach->mi_club > 0 && !db_teams.empty()) {
-        bar.squadButton.setCaption(clubName(coach->mi_club));
-    } else {
-        bar.squadButton.setCaption("No team");
-        bar.squadButton.disable();
-    }
-    bar.backButton.disable();
-    bar.forwardButton.disable();
-    // Buttons whose screen is not in this build stay disabled.
-    if (g_application) {
-        disableUnregisteredTargets(g_application);
-        if (!coach || (coach->mi_countryPost <= 0 && coach->mi_club <= 0))
-            bar.squadButton.disable();
-        if (g_application->mi_screenId == kAutoSimScreen)
-            bar.listScrollBar.hide();
-    }
 }
 
 void autoSimScreen_enter()
@@ -173,13 +122,9 @@ void autoSimScreen_draw()
             list.addRect(0, 182, y - 2, 1009, y + 22, 5, 0);
             list.addText(185, y, ALIGN_LEFT, kWhite, 1, "%s",
                          formatAutoSimDate(message.mi_day, message.mi_month, message.mi_year));
-            // The headline's tags filled as the news screen fills them, kept
-            // within its band.
-            CCoachMessage filled = message;
-            int32_t linkKind = 0;
-            int32_t linkValue = 0;
-            const std::string headline = expandNewsTags(filled, filled.ms_headline, linkKind, linkValue);
-            list.addTextBox(290, y, 1005, y + 22, ALIGN_LEFT, kWhite, 1, "%s", headline.c_str());
+            // The inbox's one-line headline, kept within its band.
+            list.addTextBox(290, y, 1005, y + 22, ALIGN_LEFT, kWhite, 1, "%s",
+                            fitDrawListText(1, message.headlineText(), 1005 - 290).c_str());
         }
     }
     list.addText(611, 660, ALIGN_CENTRE, kWhite, 9, "%3.0f percent complete...", g_autoSimPercent);

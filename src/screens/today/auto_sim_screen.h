@@ -18,10 +18,9 @@ extern CWidgetBlock g_autoSimWidgets;
 // next call overwrites; a month outside 1 to 12 leaves it as it was.
 const char* formatAutoSimDate(int32_t day, int32_t month, int32_t year);
 
-// The navigation panel's widgets all disabled while the days run, and back
-// afterwards ("Squad" captioned by the user's side, or "No team").
-void disableNavigationPanel();
-void restoreNavigationPanel();
+// The navigation panel's widgets are all disabled while the days run, and
+// back afterwards (disableNavigationPanel, restoreNavigationPanel).
+#include "app/navigation_bar.h"
 
 // The progress of a day within the half-season: day / 181 x 100, at most 100.
 float autoSimPercentForDay(int32_t seasonDay);

@@ -175,8 +175,8 @@ TEST_F(NewsPanelsTest, NextFixtureIsTheEarliestWithTheLowerIndexOnATie)
     CDrawList list;
     drawNewsPanels(list, 0);
     EXPECT_EQ(std::string("vs ") + getCountry(getCountryIndex(2)).ms_name + " (" + db_grounds.front().ms_name + ")",
-              textAt(list, 190, 180));
-    EXPECT_EQ(day.toText(), textAt(list, 190, 140));
+              textAt(list, 190, kNextFixtureRows[2]));
+    EXPECT_EQ(day.toText(), textAt(list, 190, kNextFixtureRows[0]));
     EXPECT_EQ(nextFixtureOppositionTarget(), 123);
 
     // The search runs once a day.
@@ -188,7 +188,7 @@ TEST_F(NewsPanelsTest, NextFixtureIsTheEarliestWithTheLowerIndexOnATie)
     EXPECT_EQ(-1, g_userNextFixture);
     list.clear();
     drawNewsPanels(list, 0);
-    EXPECT_EQ("No fixtures scheduled", textAt(list, 190, 140));
+    EXPECT_EQ("No fixtures scheduled", textAt(list, 190, kNextFixtureRows[0]));
 }
 
 TEST_F(NewsPanelsTest, CoachWithoutAPostSeesTheVacantJobs)

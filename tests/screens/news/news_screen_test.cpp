@@ -4,6 +4,8 @@
 // the hot links.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -74,6 +76,7 @@ protected:
         g_shellServices.simulateDay = countDay;
         g_days = 0;
         g_entered.clear();
+        m_savedSelection = g_selectedNewsMessage;
         g_selectedNewsMessage = 0;
         g_newsJumpToUnread = 1;
         g_newsScreen.headlineScroll.mi_value = 0;
@@ -92,10 +95,13 @@ protected:
         resetShellServices();
         resetDatabase();
         g_cricket = m_saved;
+        g_selectedNewsMessage = m_savedSelection;
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
         ShellTest::TearDown();
     }
+
+    int32_t m_savedSelection = -1;
 
     void addStandIn(int id, ScreenCallback enter)
     {
@@ -203,6 +209,27 @@ TEST_F(NewsScreenTest, ContinueWaitsForUnreadAndUnansweredMessages)
     EXPECT_EQ(1, g_days);
 }
 
+// The news screen (where a new career, a load and the day's end all land)
+// leaves "Continue" disabled exactly when the career has ended: a save of a
+// finished tournament loaded in a run that has not yet seen the end.
+TEST_F(NewsScreenTest, ContinueIsOffOnTheNewsScreenOnceTheCareerHasEnded)
+{
+    const CDate start = m_game.mo_date;
+    const struct {
+        int32_t day, seasonDay;
+        bool enabled;
+    } cases[] = {{26, 25, true}, {27, 26, false}, {30, 29, false}, {5, 4, true}};
+    for (const auto& c : cases) {
+        m_game.mo_date.mi_day = c.day;
+        m_game.mo_date.mi_month = 10;
+        m_game.mo_date.mi_seasonDay = c.seasonDay;
+        enter();
+        EXPECT_EQ(c.enabled, g_navigationBar.continueButton.mb_disabled == 0) << c.day;
+    }
+    m_game.mo_date = start;
+    g_navigationBar.continueButton.enable();
+}
+
 TEST_F(NewsScreenTest, InboxKeepsFiftyWithPendingQuestionsOnTop)
 {
     CCoach& coach = db_coaches[0];
@@ -226,11 +253,12 @@ TEST_F(NewsScreenTest, InboxKeepsFiftyWithPendingQuestionsOnTop)
         m.mb_read = 1;
     g_selectedNewsMessage = 0;
     enter();
-    const std::vector<std::string> rows = rowTexts(310);
+    const NewsColumns columns = newsListColumns();
+    const std::vector<std::string> rows = rowTexts(columns.headline);
     EXPECT_EQ(newsPlainText(inbox().back(), inbox().back().ms_body), rows[0]);
     bool pendingColour = false;
     for (const CDrawTextItem& t : g_newsDrawList.texts())
-        pendingColour = pendingColour || (t.x == 310 && t.y == 277 && t.colour == 7);
+        pendingColour = pendingColour || (t.x == columns.headline && t.y == 277 && t.colour == 7);
     EXPECT_TRUE(pendingColour);
     EXPECT_TRUE(g_newsScreen.headlineScroll.mb_visible);
     EXPECT_EQ(42, g_newsScreen.headlineScroll.mi_maximum);
@@ -244,19 +272,58 @@ TEST_F(NewsScreenTest, HeadlineListShowsEachDateOnceAndMarksUnread)
     g_newsJumpToUnread = 0;
     g_selectedNewsMessage = 1;
     enter();
-    const std::vector<std::string> headlines = rowTexts(310);
+    const NewsColumns columns = newsListColumns();
+    const std::vector<std::string> headlines = rowTexts(columns.headline);
     EXPECT_EQ("Third", headlines[0]);
     EXPECT_EQ("Second", headlines[1]);
     EXPECT_EQ("First", headlines[2]);
-    const std::vector<std::string> dates = rowTexts(180);
+    const std::vector<std::string> dates = rowTexts(columns.date);
     EXPECT_EQ("07 Oct 2012", dates[0]);
     EXPECT_EQ("", dates[1]);
     EXPECT_EQ("05 Oct 2012", dates[2]);
-    const std::vector<std::string> stars = rowTexts(300);
+    const std::vector<std::string> stars = rowTexts(columns.star);
     EXPECT_EQ("*", stars[0]);
     EXPECT_EQ("*", stars[1]);  // entering does not read the selection
-    EXPECT_EQ(">>>", rowTexts(273)[1]);
+    EXPECT_EQ(">>>", rowTexts(columns.arrow)[1]);
     EXPECT_EQ("Story of Second", bodyText());
+}
+
+// Measured in our font, the list's columns (date, ">>>", "*", headline) and
+// the selected line with its date never run into each other, and long
+// headlines stay within the list.
+TEST_F(NewsScreenTest, ListColumnsStayApartInOurFont)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    const std::string longest(98, 'W');
+    add(28, longest.c_str());
+    add(28, "Name the New Zealand squad for the tournament", 6003);
+    add(30, "Short");
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = 1;
+    enter();
+    auto right = [](const CDrawTextItem& t) { return t.x + drawListTextWidth(t.font, t.text); };
+    std::vector<const CDrawTextItem*> row;
+    for (int y = 277; y < 277 + 3 * 20; y += 20) {
+        row.clear();
+        for (const CDrawTextItem& t : g_newsDrawList.texts())
+            if (t.y == y)
+                row.push_back(&t);
+        std::sort(row.begin(), row.end(), [](const CDrawTextItem* a, const CDrawTextItem* b) { return a->x < b->x; });
+        ASSERT_FALSE(row.empty()) << y;
+        for (size_t k = 1; k < row.size(); ++k)
+            EXPECT_LT(right(*row[k - 1]), row[k]->x) << row[k - 1]->text << " | " << row[k]->text;
+        EXPECT_LE(right(*row.back()), 980) << row.back()->text;
+    }
+    // The selected message's line under the list and its date.
+    row.clear();
+    for (const CDrawTextItem& t : g_newsDrawList.texts())
+        if (t.y == 470)
+            row.push_back(&t);
+    ASSERT_EQ(2u, row.size());
+    std::sort(row.begin(), row.end(), [](const CDrawTextItem* a, const CDrawTextItem* b) { return a->x < b->x; });
+    EXPECT_LT(right(*row[0]), row[1]->x);
+    EXPECT_LE(right(*row[1]), 1022);
+    freeApplicationResources(m_application);
 }
 
 // A save stores a message's empty outcome as "-": read back, the message

@@ -64,14 +64,6 @@ inline ExpandedTag expandForLayout(const std::string& tag)
     return expanded;
 }
 
-// The text the news screen shows under the list: an answer's outcome once
-// there is one (a saved empty outcome reads "-"), else the story.
-inline const std::string& storyTextOf(const CCoachMessage& message)
-{
-    const bool noOutcome = message.ms_extra.empty() || message.ms_extra == "-";
-    return noOutcome ? message.ms_headline : message.ms_extra;
-}
-
 // Every link of the message's story that lies within the text box, in
 // the order of the text.
 inline std::vector<StoryLink> storyLinksOf(const CCoachMessage& message)
@@ -82,7 +74,7 @@ inline std::vector<StoryLink> storyLinksOf(const CCoachMessage& message)
     body.setRect(176, 501, 830, 200);
     body.mi_font = 0;
     body.mf_expandTag = expandForLayout;
-    body.layoutTextLines(storyTextOf(copy).c_str());
+    body.layoutTextLines(copy.storyText().c_str());
     g_layoutMessage = nullptr;
     std::vector<StoryLink> links;
     for (const CTextLink& link : body.mv_links) {

@@ -19,6 +19,7 @@
 #include "career/todays_lists.h"
 #include "competitions/fixture.h"
 #include "career_runner.h"
+#include "people/history_files.h"
 #include "data/default_world.h"
 #include "data/loader.h"
 #include "data/places.h"
@@ -344,28 +345,34 @@ TEST_F(TodayScreensTest, AutoSimulationDateTextAndProgress)
     EXPECT_TRUE(hasText(g_autoSimDrawList, "100 percent complete..."));
 }
 
+// The list shows the one-line headlines of the coach's last twelve messages
+// as the day loop wrote them, oldest first, never their stories.
 TEST_F(TodayScreensTest, AutoSimulationShowsTheLastTwelveHeadlines)
 {
-    ASSERT_TRUE(buildTournamentCareer(0));
-    CCoach& coach = db_coaches[0];
-    coach.mc_messages.clear();
-    for (int k = 1; k <= 30; ++k) {
-        CCoachMessage message;
-        message.ms_headline = "Headline " + std::to_string(k);
-        message.mi_day = k % 28 + 1;
-        message.mi_month = 10;
-        message.mi_year = 2012;
-        coach.mc_messages.push_back(message);
-    }
+    ASSERT_TRUE(buildTournamentCareer(7));
+    const std::string historyFolder = g_playerHistoryFolder;
+    runOctoberCareer(2000, 8);
+    installShellSeam(&m_seam);
+    g_playerHistoryFolder = historyFolder;
+    const std::vector<CCoachMessage>& messages = db_coaches[0].mc_messages;
+    ASSERT_GT(messages.size(), 12u);
     autoSimScreen_draw();
-    EXPECT_FALSE(hasText(g_autoSimDrawList, "Headline 18"));
-    const CDrawTextItem* first = findText(g_autoSimDrawList, "Headline 19");
-    const CDrawTextItem* last = findText(g_autoSimDrawList, "Headline 30");
-    ASSERT_NE(nullptr, first);
-    ASSERT_NE(nullptr, last);
-    EXPECT_EQ(230, first->y);
-    EXPECT_EQ(230 + 11 * 25, last->y);
-    EXPECT_TRUE(hasText(g_autoSimDrawList, formatAutoSimDate(30 % 28 + 1, 10, 2012)));
+    std::vector<const CDrawTextItem*> rows;
+    for (const CDrawTextItem& text : g_autoSimDrawList.texts())
+        if (text.x == 290)
+            rows.push_back(&text);
+    ASSERT_EQ(12u, rows.size());
+    const size_t first = messages.size() - 12;
+    for (size_t k = 0; k < 12; ++k) {
+        const CCoachMessage& message = messages[first + k];
+        EXPECT_EQ(230 + 25 * static_cast<int>(k), rows[k]->y);
+        EXPECT_EQ(fitDrawListText(1, message.headlineText(), 1005 - 290), rows[k]->text);
+        EXPECT_EQ(0u, rows[k]->text.rfind(message.headlineText().substr(0, 20), 0)) << rows[k]->text;
+        EXPECT_NE(message.storyText(), rows[k]->text);
+        EXPECT_EQ(std::string::npos, rows[k]->text.find('<')) << rows[k]->text;
+        EXPECT_TRUE(hasText(g_autoSimDrawList, formatAutoSimDate(message.mi_day, message.mi_month, message.mi_year)));
+    }
+    EXPECT_GT(paint(*this, autoSimScreen_overlay, "auto_simulation_headlines", m_window->mp_screen), 2000);
 }
 
 TEST_F(TodayScreensTest, AutoSimulationStopsAtTheHalfSeasonUserFixtureOrSpaceBar)
