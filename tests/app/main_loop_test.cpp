@@ -363,7 +363,14 @@ TEST_F(MainLoopTest, CloseBoxDuringACareerSavesAndAsksAsSaveAndExit)
 
     g_popupMessages.clear();
     g_pendingQuestion = 0;
+
+    // Before the career is built (the set-up screen) there is nothing to
+    // save: the close box ends the program.
     db_coaches.clear();
+    m_application->mb_quitRequested = 1;
+    globalUiTick(m_application);
+    EXPECT_EQ(0, m_application->mb_running);
+    EXPECT_TRUE(g_popupMessages.empty());
     g_databaseInfo.mb_valid = 0;
     g_saveFolder = savedFolder;
     std::error_code error;
