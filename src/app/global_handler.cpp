@@ -519,6 +519,8 @@ void saveAndExit(CApplication* application)
         postPopupMessage(text, POPUP_OK);
         return;
     }
+    // The question waits for its own answer, not one an earlier pop-up left.
+    g_popupAnswer = 0;
     g_pendingQuestion = kExitQuestion;
     if (!popupOpen())
         postPopupMessage("Game saved. Are you sure you wish to exit?", POPUP_YES_NO);

@@ -15,6 +15,7 @@
 #include "data/date.h"
 #include "data/loader.h"
 #include "data/table_file.h"
+#include "data/tables.h"
 #include "gui/draw.h"
 #include "gui/popup.h"
 #include "people/history_files.h"
@@ -232,7 +233,9 @@ void globalUiTick(CApplication* application)
     // save and question as Save & Exit, once no other question is on show.
     if (application->mb_quitRequested && !popupOpen() && g_pendingQuestion == 0) {
         application->mb_quitRequested = 0;
-        if (careerRunning() && application->mi_screenId != kExitScreen) {
+        // The set-up screen has no career to save yet, the exit screen has
+        // saved it: both end as the title screen does.
+        if (careerRunning() && !db_coaches.empty() && application->mi_screenId != kExitScreen) {
             logMessage("Close box during a career: Save & Exit");
             saveAndExit(application);
         }

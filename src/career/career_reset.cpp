@@ -9,6 +9,7 @@
 #include "match/match_day.h"
 #include "match/match_day_globals.h"
 #include "match/match_hud.h"
+#include "people/player.h"
 #include "people/staff.h"
 #include "save/save_game.h"
 #include "stats/broken_records.h"
@@ -74,8 +75,10 @@ void resetCareerGlobals()
     g_messageCounter = 0;
     g_unreadMessages = 0;
 
-    // The player shown and the player actions' subjects.
+    // The player shown and the player actions' subjects, and the batting
+    // aggression weight the last selection left.
     g_selectedPlayer = -1;
+    g_battingAggressionWeight = 0.0f;
     g_comparisonPlayer = 0;
     g_negotiationClub = -1;
     g_negotiationPlayer = -1;

@@ -12,6 +12,7 @@
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
+#include "data/table_index.h"
 #include "data/tables.h"
 #include "people/country.h"
 #include "people/squad_selection.h"
@@ -21,18 +22,6 @@
 #include "platform/random.h"
 
 namespace {
-
-// The tour's position in db_tours (found by its id when it is a copy), -1
-// when the table does not hold it.
-int32_t tableIndexOfTour(const CTour& tour)
-{
-    if (!db_tours.empty() && &tour >= db_tours.data() && &tour < db_tours.data() + db_tours.size())
-        return static_cast<int32_t>(&tour - db_tours.data());
-    for (size_t i = 0; i < db_tours.size(); ++i)
-        if (db_tours[i].mi_id == tour.mi_id)
-            return static_cast<int32_t>(i);
-    return -1;
-}
 
 // Twenty-over tour games take the one-day tour-match id: no domestic
 // competition's table receives them.
@@ -216,7 +205,7 @@ void CTour::processDay(int32_t pass)
             if (mi_format != 3 && !isDutySharedWithCoach(mi_visitor, duty)) {
                 CNewsItem item;
                 item.setKindAndDate(6012);
-                item.mi_player2 = tableIndexOfTour(*this);  // the tour tags read the tour from here
+                item.mi_player2 = tableIndexOf(db_tours, *this);  // the tour tags read the tour from here
                 item.mi_side1 = mi_host;
                 item.mi_side2 = mi_visitor;
                 item.mi_side3 = mi_format;

@@ -5,6 +5,7 @@
 
 #include "career/cricket.h"
 #include "career/news.h"
+#include "data/table_index.h"
 #include "data/tables.h"
 #include "people/country.h"
 #include "people/staff.h"
@@ -82,16 +83,10 @@ void returnPlayer(int32_t player)
     }
 }
 
-// The side's index in db_countries: its own slot when it lives there, else
-// the first side with its id; -1 when it is in no table.
+// The side's index in db_countries (-1 when it is in no table).
 int32_t indexOfSide(const CCountry& side)
 {
-    if (!db_countries.empty() && &side >= db_countries.data() && &side < db_countries.data() + db_countries.size())
-        return static_cast<int32_t>(&side - db_countries.data());
-    for (size_t k = 0; k < db_countries.size(); ++k)
-        if (db_countries[k].mi_id == side.mi_id)
-            return static_cast<int32_t>(k);
-    return -1;
+    return tableIndexOf(db_countries, side);
 }
 
 // A squad news item about the player and the side, dated tomorrow.

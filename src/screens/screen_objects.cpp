@@ -30,6 +30,9 @@ void resetScreenObjects()
         if (objects.widgets) {
             objects.widgets->mvp_widgets.clear();
             objects.widgets->mb_redraw = 0;
+            // The links into the application that registered the screen.
+            objects.widgets->mp_skin = nullptr;
+            objects.widgets->mp_navigationPanel = nullptr;
         }
         if (objects.drawList)
             objects.drawList->clear();

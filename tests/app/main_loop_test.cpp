@@ -329,6 +329,9 @@ TEST_F(MainLoopTest, CloseBoxDuringACareerSavesAndAsksAsSaveAndExit)
     m_cricket.mi_gameMode = kGameModeTournamentCareer;
     m_cricket.mi_userTeam = 0;
     db_coaches.resize(1);
+    // An answer an earlier pop-up left unread does not answer the question.
+    const int savedAnswer = g_popupAnswer;
+    g_popupAnswer = POPUP_ANSWER_NO;
 
     // SDL delivers a polite kill as the close request when it handles the
     // signal (it does unless the program set a handler of its own).
@@ -363,8 +366,16 @@ TEST_F(MainLoopTest, CloseBoxDuringACareerSavesAndAsksAsSaveAndExit)
 
     g_popupMessages.clear();
     g_pendingQuestion = 0;
+
+    // Before the career is built (the set-up screen) there is nothing to
+    // save: the close box ends the program.
     db_coaches.clear();
+    m_application->mb_quitRequested = 1;
+    globalUiTick(m_application);
+    EXPECT_EQ(0, m_application->mb_running);
+    EXPECT_TRUE(g_popupMessages.empty());
     g_databaseInfo.mb_valid = 0;
+    g_popupAnswer = savedAnswer;
     g_saveFolder = savedFolder;
     std::error_code error;
     std::filesystem::remove_all(folder, error);

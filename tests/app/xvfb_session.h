@@ -144,9 +144,10 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             " ASAN_OPTIONS=detect_leaks=0 ./kestrove > '%s' 2>&1 & pid=$!\n"
             "sh '%s'; echo $? > '%s/steps_status'\n"
             "'%s' Kestrove 10 >/dev/null 2>&1; sleep 1; '%s' Kestrove 1 >/dev/null 2>&1\n"
-            // A program that does not end when asked (a career ignores the
-            // close box, and SDL turns a plain kill into the same request)
-            // is stopped after a grace period, for good after a little more.
+            // A program that does not end when asked (during a career the
+            // close box, and a plain kill that SDL turns into the same
+            // request, bring up the Save & Exit question) is stopped after a
+            // grace period, for good after a little more.
             "( sleep 30; kill $pid 2>/dev/null; sleep 5; kill -9 $pid 2>/dev/null ) & killer=$!\n"
             "wait $pid; echo $? > '%s/status'; kill $killer 2>/dev/null\n",
             game.c_str(), result.home.c_str(), result.home.c_str(), logPath.c_str(), script.c_str(),

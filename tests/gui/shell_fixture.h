@@ -10,6 +10,7 @@
 
 #include "app/application.h"
 #include "gui/draw.h"
+#include "screens/screen_objects.h"
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -40,6 +41,8 @@ protected:
                 font = nullptr;
             }
         closeFonts();
+        // No screen keeps a link into the application that goes now.
+        resetScreenObjects();
         delete m_application;
         delete m_window;
         g_application = nullptr;

@@ -565,8 +565,14 @@ TEST(ScreenObjects, ResetEmptiesEveryBlockAndDrawList)
     CButton button;
     g_titleWidgets.add(&button);
     g_titleDrawList.addText(0, 0, 1, 2, 1, "x");
+    CSkinSet skin;
+    CWidgetBlock panel;
+    g_titleWidgets.mp_skin = &skin;
+    g_titleWidgets.mp_navigationPanel = &panel;
     resetScreenObjects();
     EXPECT_TRUE(g_titleWidgets.mvp_widgets.empty());
+    EXPECT_EQ(nullptr, g_titleWidgets.mp_skin);
+    EXPECT_EQ(nullptr, g_titleWidgets.mp_navigationPanel);
     EXPECT_TRUE(g_titleDrawList.texts().empty());
     EXPECT_STREQ(g_titleWidgets.ms_fileName, "temp.txt");
 }

@@ -7,6 +7,7 @@
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "people/describe.h"
+#include "people/player.h"
 #include "platform/random.h"
 
 namespace {
@@ -17,6 +18,10 @@ protected:
     {
         m_savedGame = g_cricket;
         g_cricket = &m_game;
+        // The role read from the ratings weighs batting aggression by the
+        // last selection's weight: none here, as at program start.
+        m_savedAggressionWeight = g_battingAggressionWeight;
+        g_battingAggressionWeight = 0.0f;
         m_game.mi_gameMode = kGameModeTournamentCareer;
         db_players.clear();
         db_countries.clear();
@@ -36,12 +41,14 @@ protected:
         db_injuries.clear();
         g_playerCount = 0;
         g_cricket = m_savedGame;
+        g_battingAggressionWeight = m_savedAggressionWeight;
     }
 
     CPlayer& player() { return db_players[0]; }
 
     CCricket m_game;
     CCricket* m_savedGame = nullptr;
+    float m_savedAggressionWeight = 0.0f;
 };
 
 // Twenty-over career sentences; the seed keeps the caps sentence out (the
