@@ -3,12 +3,9 @@
 // 0, which must not multiply the dismissal chances of the first ball.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
-#include "career/cricket.h"
-#include "data/default_world.h"
+#include "data/default_world_fixture.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
@@ -16,30 +13,15 @@
 
 namespace {
 
-class StartStaminaTest : public ::testing::Test {
+class StartStaminaTest : public DefaultWorldTest {
 protected:
+    StartStaminaTest() : DefaultWorldTest(5) {}
+
     void SetUp() override
     {
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        m_stepped = g_steppedMatch;
-        ASSERT_NE(nullptr, mkdtemp(m_folder));
-        ASSERT_TRUE(loadDefaultWorld(m_folder, 5));
-        fillDefaultSquads();
+        DefaultWorldTest::SetUp();
         for (const CPlayer& p : db_players)
             m_loadedFitness.push_back(p.mf_fitness);
-    }
-
-    void TearDown() override
-    {
-        for (CMatch* m : db_matches)
-            delete m;
-        db_matches.clear();
-        resetDatabase();
-        g_cricket = m_saved;
-        g_steppedMatch = m_stepped;
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
 
     // What the first ball of a club friendly read, with every player of both
@@ -105,10 +87,6 @@ protected:
 
 private:
     std::vector<float> m_loadedFitness;
-    CCricket m_game;
-    CCricket* m_saved = nullptr;
-    int m_stepped = 0;
-    char m_folder[40] = "/tmp/kestrove_stamina_XXXXXX";
 };
 
 TEST_F(StartStaminaTest, FitnessOutsideTheRangeStartsAtItsBound)

@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
-#include "data/default_world.h"
+#include "data/default_world_fixture.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
@@ -19,37 +16,10 @@
 
 namespace {
 
-// The default world loaded into a folder of the test's own, put away again
-// at the end.
-class MatchStatsTest : public ::testing::Test {
+class MatchStatsTest : public DefaultWorldTest {
 protected:
-    void SetUp() override
-    {
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        m_stepped = g_steppedMatch;
-        ASSERT_NE(nullptr, mkdtemp(m_folder));
-        ASSERT_TRUE(loadDefaultWorld(m_folder, kSeed));
-        fillDefaultSquads();
-    }
-
-    void TearDown() override
-    {
-        clearMatches();
-        resetDatabase();
-        g_cricket = m_saved;
-        g_steppedMatch = m_stepped;
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
     static constexpr unsigned kSeed = 1;
-
-private:
-    CCricket m_game;
-    CCricket* m_saved = nullptr;
-    int m_stepped = 0;
-    char m_folder[40] = "/tmp/kestrove_matchstats_XXXXXX";
+    MatchStatsTest() : DefaultWorldTest(kSeed) {}
 };
 
 // Every figure of two runs agrees within three standard errors of their

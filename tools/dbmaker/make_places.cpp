@@ -83,11 +83,13 @@ const std::vector<int> kCountryRegions[kCountries] = {
 // Their pitches: the turn and bounce of the first ground; the others spread
 // around them. Turn runs from about 3.8 (a dry surface that grips, good for
 // the spinners) to about 6 (a true one), the range a twenty-over match-day
-// pitch keeps to; bounce from about 4.5 (low and slow, hard to score on) to
-// about 7 (hard and true). Nothing lies outside the range real pitches show.
+// pitch keeps to; bounce from about 5.3 (low and slow, hard to score on) to
+// about 7.4 (hard and true), set so that the matches score as twenty-over
+// cricket does (matchstats). Nothing lies outside the range real pitches
+// show.
 const float kCountryPitch[16][2] = {
-    {4.6f, 5.0f}, {4.8f, 6.0f}, {4.6f, 5.6f}, {4.0f, 4.6f}, {4.0f, 4.8f}, {4.2f, 5.0f}, {4.8f, 5.4f}, {4.4f, 5.6f},
-    {3.9f, 4.5f}, {4.4f, 5.0f}, {4.8f, 5.6f}, {4.4f, 6.0f}, {4.6f, 5.6f}, {4.4f, 6.2f}, {4.2f, 5.8f}, {4.0f, 5.2f},
+    {4.6f, 5.8f}, {4.8f, 6.8f}, {4.6f, 6.4f}, {4.0f, 5.4f}, {4.0f, 5.6f}, {4.2f, 5.8f}, {4.8f, 6.2f}, {4.4f, 6.4f},
+    {3.9f, 5.3f}, {4.4f, 5.8f}, {4.8f, 6.4f}, {4.4f, 6.8f}, {4.6f, 6.4f}, {4.4f, 7.0f}, {4.2f, 6.6f}, {4.0f, 6.0f},
 };
 
 int regionOf(int country, int k)
@@ -102,7 +104,7 @@ float basePitch(int country, int which)
         return kCountryPitch[country - 1][which];
     // The other countries cycle through a few pitch characters.
     static const float kCharacters[6][2] = {
-        {3.9f, 5.0f}, {4.8f, 5.4f}, {4.4f, 6.6f}, {4.6f, 5.8f}, {5.0f, 6.2f}, {4.2f, 4.8f},
+        {3.9f, 5.8f}, {4.8f, 6.2f}, {4.4f, 7.4f}, {4.6f, 6.6f}, {5.0f, 7.0f}, {4.2f, 5.6f},
     };
     return kCharacters[country % 6][which];
 }
