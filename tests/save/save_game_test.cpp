@@ -169,6 +169,23 @@ protected:
         g_playerCount = static_cast<int32_t>(db_players.size());
         for (int format = 0; format < 3; ++format)
             g_playerRankings.list(format).clear();
+        // The tournaments forget the sides that are gone.
+        auto gone = [](int32_t side) { return side > 0 && side < 1000 && !countryExists(side); };
+        for (CTournament& t : db_tournaments) {
+            for (int32_t* slots : {t.mi_quarterFinalists, t.mi_semiFinalists, t.mi_finalists, t.mi_placings}) {
+                const size_t n = slots == t.mi_quarterFinalists ? 8 : slots == t.mi_semiFinalists ? 4
+                                                                  : slots == t.mi_finalists      ? 2
+                                                                                                 : 5;
+                for (size_t k = 0; k < n; ++k)
+                    slots[k] = gone(slots[k]) ? -1 : slots[k];
+            }
+            if (gone(t.mi_host))
+                t.mi_host = -1;
+            for (std::vector<CTournamentGroup>* stage : {&t.mvo_firstStage, &t.mvo_secondStage}) {
+                for (CTournamentGroup& group : *stage)
+                    std::erase_if(group.mvo_rows, [&gone](const CStandingsRow& row) { return gone(row.mi_team); });
+            }
+        }
     }
 
     CCricket m_game;
