@@ -342,12 +342,8 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
         return fail("finished matches", in);
 
     // Step 33.
-    if (!readList(in, db_tournaments, 4 * 8 + 1 + 4 * 9 + 4 * 25 + kDateImageSize, [](ByteReader& i, CTournament& t) {
-            if (!readSavedTournament(i, t))
-                return false;
-            t.computeDateRange();
-            return true;
-        }))
+    // A tournament's date range is kept as the career left it.
+    if (!readList(in, db_tournaments, 4 * 8 + 1 + 4 * 9 + 4 * 25 + kDateImageSize, readSavedTournament))
         return fail("tournaments", in);
 
     // Step 34.
@@ -422,7 +418,10 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     int32_t cursor = in.i32();
     if (!in.ok())
         return fail("team sheet cursor", in);
-    if (cursor < 0 || cursor >= static_cast<int32_t>(g_dayFixtureQueue.size()))
+    // One past the last entry is the walk of the day's sheets complete: kept,
+    // so that the world saves again as it was read; anything else outside
+    // the queue starts it again from the first entry.
+    if (cursor < 0 || cursor > static_cast<int32_t>(g_dayFixtureQueue.size()))
         cursor = 0;
     // The cursor is the last field: a save is read to its last byte.
     if (in.remaining() != 0)
@@ -431,14 +430,11 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     if (!fault.empty())
         return fail(fault.c_str());
 
-    // Indices into the tables just read.
-    // Between days there is no match: the indices left from the last day's
-    // matches point at nothing and start again from the first.
+    // Indices into the tables just read. Between days there is no match:
+    // the indices left from the last day's matches point at nothing (every
+    // use tests them against the matches) and are kept as they were, so
+    // that the world saves again as it was read.
     int32_t matches = static_cast<int32_t>(db_matches.size());
-    if (matches == 0 && watched >= 0 && stepped >= 0) {
-        watched = 0;
-        stepped = 0;
-    }
     if (watched < 0 || stepped < 0 || (matches > 0 && (watched >= matches || stepped >= matches)))
         return fail("match selection", "watched match");
     // Between days the day's fixtures are gone and the queue left from them

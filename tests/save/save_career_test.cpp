@@ -365,18 +365,12 @@ TEST_F(SaveCareerTest, ACareerContinuedFromItsSaveEndsInTheSameWorld)
 
     seedRandom(1234);
     runOctoberCareer(2000, 10);
-    // A load recomputes the tournaments' dates from the fixtures; the
-    // running career keeps them only when it schedules a stage.
-    for (CTournament& tournament : db_tournaments)
-        tournament.computeDateRange();
     const std::vector<uint8_t> fromMemory = saved("FromMemory.scc");
 
     freshProgram();
     ASSERT_TRUE(readSaveGame("Day.scc", false)) << g_saveLoadError;
     seedRandom(1234);
     runOctoberCareer(2000, 10);
-    for (CTournament& tournament : db_tournaments)
-        tournament.computeDateRange();
     const std::vector<uint8_t> fromSave = saved("FromSave.scc");
 
     EXPECT_EQ(fromMemory.size(), fromSave.size());
@@ -491,6 +485,27 @@ TEST_F(SaveCareerTest, ChangedBytesAreRefusedOrLoadAWorldThatPlays)
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(loaded, 0);
+}
+
+// Save, load and save again give the same file, whether the career was
+// saved on its first day or on its tenth.
+TEST_F(SaveCareerTest, SaveLoadSaveIsByteIdenticalOnDayOneAndDayTen)
+{
+    for (int32_t days : {1, 10}) {
+        SCOPED_TRACE(days);
+        freshProgram();
+        buildCareer(8);
+        runOctoberCareer(2000, days);
+        const std::vector<uint8_t> first = saved("First.scc");
+        freshProgram();
+        ASSERT_TRUE(readSaveGame("First.scc", false)) << g_saveLoadError;
+        const std::vector<uint8_t> second = saved("Second.scc");
+        EXPECT_EQ(first.size(), second.size());
+        size_t diff = 0;
+        while (diff < first.size() && diff < second.size() && first[diff] == second[diff])
+            ++diff;
+        EXPECT_EQ(first.size(), diff) << "first difference at byte " << diff;
+    }
 }
 
 } // namespace

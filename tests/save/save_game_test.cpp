@@ -436,8 +436,8 @@ TEST_F(SaveGameTest, SaveNamesAreSafeFileNames)
 }
 
 // Values the reader brings into range or refuses: the team-sheet cursor
-// (last int32) outside its queue loads as 0; a watched match outside the
-// matches of the day fails the load; an empty one-day field-setup table
+// (last int32) below 0 or past one after its queue's end loads as 0; a
+// watched match outside the matches of the day fails the load; an empty one-day field-setup table
 // comes back as a numbered copy of the multi-day table.
 TEST_F(SaveGameTest, TheReaderRepairsOrRefusesOutOfRangeValues)
 {
@@ -455,13 +455,17 @@ TEST_F(SaveGameTest, TheReaderRepairsOrRefusesOutOfRangeValues)
             copy[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
         return copy;
     };
-    for (int32_t cursor : {7, -1, 2}) {
+    for (int32_t cursor : {7, -1, 3}) {
         ASSERT_TRUE(readSaveImage(patched(image.size() - 4, cursor), false)) << cursor;
         EXPECT_EQ(0, g_dayFixtureCursor) << cursor;
         EXPECT_EQ(2u, g_dayFixtureQueue.size());
     }
-    ASSERT_TRUE(readSaveImage(patched(image.size() - 4, 1), false));
-    EXPECT_EQ(1, g_dayFixtureCursor);
+    // Inside the queue, or one past its end (every sheet confirmed), it is
+    // kept.
+    for (int32_t cursor : {1, 2}) {
+        ASSERT_TRUE(readSaveImage(patched(image.size() - 4, cursor), false));
+        EXPECT_EQ(cursor, g_dayFixtureCursor);
+    }
     ASSERT_EQ(db_fieldSetupsMultiDay.size(), db_fieldSetupsOneDay.size());
     for (size_t i = 0; i < db_fieldSetupsOneDay.size(); ++i)
         EXPECT_EQ(static_cast<int32_t>(i), db_fieldSetupsOneDay[i].mi_id);
