@@ -187,8 +187,14 @@ void readOptions()
         int animation = readIntLine();
         m.mi_animationOption = (animation >= 1 && animation <= 4) ? animation : 2;
     }
-    if (textTableHasMore())
+    if (textTableHasMore()) {
+        // Shown in the match texts: a plain name, as the skin name is.
         readTextFieldInto(g_shortFormatName, kShortFormatNameChars + 1, '\n');
+        if (!isPlainFolderName(g_shortFormatName)) {
+            logMessage("Options: short-format name is no plain name; \"%s\" is used", kDefaultShortFormatName);
+            snprintf(g_shortFormatName, sizeof g_shortFormatName, "%s", kDefaultShortFormatName);
+        }
+    }
     flag(g_application ? &g_application->mb_skillsOutOf20 : &scratch);
     flag(g_window ? &g_window->mb_windowed : &scratch);
 }

@@ -86,6 +86,12 @@ bool readNewsFile()
     while (readBoundedLine(in, line)) {
         ++lineNumber;
         CNewsTemplate row;
+        // A template's text is stored and composed as a C string: a NUL
+        // would cut it (and what follows it) silently.
+        if (line.find('\0') != std::string::npos) {
+            logMessage("news.txt line %d skipped: it holds a NUL byte", lineNumber);
+            continue;
+        }
         if (!parseNewsLine(line, row)) {
             logMessage("news.txt line %d skipped: fewer than five fields", lineNumber);
             continue;

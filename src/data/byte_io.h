@@ -6,11 +6,30 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <source_location>
 #include <string>
 #include <vector>
 
+// Where a writer put a list count, and the line of code that wrote it: the
+// tests of damaged saves change every count a save holds.
+struct CCountMark {
+    size_t mi_offset = 0;
+    const char* ms_file = "";
+    uint32_t mi_line = 0;
+};
+
 class ByteWriter {
 public:
+    // The count of a list that follows (or a format's "none" such as -1): an
+    // int32, marked when marks are kept.
+    void count(int64_t n, std::source_location where = std::source_location::current())
+    {
+        if (m_marks)
+            m_marks->push_back(CCountMark{m_bytes.size(), where.file_name(), where.line()});
+        i32(static_cast<int32_t>(n));
+    }
+    // Keeps the place of every count written from now on (nullptr: none).
+    void keepCountMarks(std::vector<CCountMark>* marks) { m_marks = marks; }
     void i32(int32_t v)
     {
         const uint32_t u = static_cast<uint32_t>(v);
@@ -76,6 +95,7 @@ public:
 
 private:
     std::vector<uint8_t> m_bytes;
+    std::vector<CCountMark>* m_marks = nullptr;
 };
 
 // Reads fields from a byte range. A read past the end fails: the value is left

@@ -558,9 +558,10 @@ namespace {
 // A list stored as its count and its items; the reader refuses a count the
 // remaining bytes cannot hold.
 template <typename T, typename WriteItem>
-void writeList(ByteWriter& w, const std::vector<T>& list, WriteItem writeItem)
+void writeList(ByteWriter& w, const std::vector<T>& list, WriteItem writeItem,
+               std::source_location where = std::source_location::current())
 {
-    w.i32(static_cast<int32_t>(list.size()));
+    w.count(list.size(), where);
     for (const T& item : list)
         writeItem(w, item);
 }

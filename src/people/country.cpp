@@ -125,9 +125,10 @@ template <class Io, class C> void countryFields(Io& io, C& c)
         recordsField(io, store);
 }
 
-void writeIntList(ByteWriter& out, const std::vector<int32_t>& list)
+void writeIntList(ByteWriter& out, const std::vector<int32_t>& list,
+                  std::source_location where = std::source_location::current())
 {
-    out.i32(static_cast<int32_t>(list.size()));
+    out.count(list.size(), where);
     for (int32_t value : list)
         out.i32(value);
 }
@@ -273,7 +274,7 @@ void CCountry::write(ByteWriter& out) const
         writeIntList(out, squad);
     for (const std::vector<int32_t>& squad : mi_previousSquads)
         writeIntList(out, squad);
-    out.i32(static_cast<int32_t>(mc_jobs.size()));
+    out.count(mc_jobs.size());
     for (const CCountryJob& job : mc_jobs) {
         out.i32(job.mi_kind);
         out.i32(job.mi_staff);

@@ -350,8 +350,9 @@ const char* CPlayer::getLongName() const
 
 int32_t CPlayer::getAge() const
 {
-    if (g_cricket->mb_noRetirements) {
-        // Ages stand still on 1 April 2012.
+    // Ages stand still on 1 April 2012, and count to that date when there is
+    // no game state (a tool, or a screen before any career).
+    if (!g_cricket || g_cricket->mb_noRetirements) {
         int32_t age = 2012 - mi_birthYear;
         if (mi_birthMonth > 4 || (mi_birthMonth == 4 && mi_birthDay > 1))
             --age;

@@ -199,7 +199,7 @@ constexpr size_t kSavedMessageEntries = 5;
 void writeEntries(ByteWriter& out, const std::vector<CNewsEntry>& entries, size_t limit)
 {
     size_t count = std::min(entries.size(), limit);
-    out.i32(static_cast<int32_t>(count));
+    out.count(count);
     for (size_t i = 0; i < count; ++i) {
         out.i32(entries[i].mi_kind);
         out.i32(entries[i].mi_value);
@@ -351,14 +351,14 @@ bool readAchievementList(ByteReader& in, std::vector<CStaffAchievement>& achieve
 
 void writeJobList(ByteWriter& out, const std::vector<CStaffJob>& jobs)
 {
-    out.i32(static_cast<int32_t>(jobs.size()));
+    out.count(jobs.size());
     for (const CStaffJob& job : jobs)
         writeStaffJob(out, job);
 }
 
 void writeAchievementList(ByteWriter& out, const std::vector<CStaffAchievement>& achievements)
 {
-    out.i32(static_cast<int32_t>(achievements.size()));
+    out.count(achievements.size());
     for (const CStaffAchievement& achievement : achievements)
         writeStaffAchievement(out, achievement);
 }
@@ -857,10 +857,10 @@ void CCoach::write(ByteWriter& out) const
     writeJobList(out, mc_jobHistory);
     writeAchievementList(out, mc_achievements);
     coachBodyFields(out, *this);
-    out.i32(static_cast<int32_t>(mc_news.size()));
+    out.count(mc_news.size());
     for (const CNewsItem& item : mc_news)
         writeNewsItemBlock(out, item);
-    out.i32(static_cast<int32_t>(mc_messages.size()));
+    out.count(mc_messages.size());
     for (const CCoachMessage& message : mc_messages)
         writeMessageBlock(out, message);
 }

@@ -323,7 +323,7 @@ void CTeam::write(ByteWriter& out) const
     out.u8(static_cast<uint8_t>(slot19 >> 8));
 
     teamBodyFields(out, *this);
-    out.i32(static_cast<int32_t>(mc_jobs.size()));
+    out.count(mc_jobs.size());
     for (const CTeamJob& job : mc_jobs) {
         out.i32(job.mi_kind);
         out.i32(job.mi_staff);

@@ -38,6 +38,7 @@
 #include "people/transfers.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "save/save_checks.h"
 #include "save/save_lists.h"
 #include "save/save_records.h"
 #include "match/match_day_globals.h"
@@ -128,10 +129,9 @@ void repairFieldSetups(std::vector<CFieldSetup>& table)
 
 void writeMatches(ByteWriter& out, const std::vector<CMatch*>& matches, bool live)
 {
-    out.i32(static_cast<int32_t>(matches.size()));
-    for (const CMatch* match : matches) {
-            writeMatch(out, *match, live);
-    }
+    out.count(matches.size());
+    for (const CMatch* match : matches)
+        writeMatch(out, *match, live);
 }
 
 // The first-call flag of a match of the day, from its state: set up, unless
@@ -150,8 +150,6 @@ bool readMatches(ByteReader& in, std::vector<CMatch*>& table, bool live)
         auto match = std::make_unique<CMatch>();
         if (!readMatch(in, *match, live) || !in.ok())
             return false;
-        if (match->mi_fixture < -1 || match->mi_fixture >= static_cast<int32_t>(db_fixtures.size()))
-            return false;
         if (live)
             deriveFirstCall(*match);
         table.push_back(match.release());
@@ -159,10 +157,23 @@ bool readMatches(ByteReader& in, std::vector<CMatch*>& table, bool live)
     return true;
 }
 
-bool fail(const char* step)
+// A refusal names the section of the file and the field that failed.
+bool fail(const char* what)
 {
-    g_saveLoadError = std::string("The save file is damaged or incomplete (") + step + ")";
+    g_saveLoadError = std::string("The save file is damaged or incomplete (") + what + ")";
     return false;
+}
+
+bool fail(const char* section, const char* field)
+{
+    return fail((std::string(section) + ": " + field).c_str());
+}
+
+// A section that could not be read: its count (or a count inside its
+// records) is more than the bytes left hold, or the file ends inside it.
+bool fail(const char* section, const ByteReader& in)
+{
+    return fail(section, in.ok() ? "impossible count" : "the file ends inside it");
 }
 
 // The body of a load after the magic: false with g_saveLoadError set on
@@ -194,12 +205,12 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
                 sides[0] = m.mi_side1;
                 sides[1] = m.mi_side2;
             }))
-            return fail("custom series");
+            return fail("custom series", in);
         int32_t current = in.i32();
         if (!in.ok())
-            return fail("custom series");
+            return fail("custom series", in);
         if (current < -1 || current >= static_cast<int32_t>(db_customMatches.size() + matches.size()))
-            return fail("custom series match");
+            return fail("custom series", "current match");
         snprintf(g_customSeriesName, sizeof g_customSeriesName, "%s", name);
         snprintf(g_customSeriesStatus, sizeof g_customSeriesStatus, "%s", status);
         memcpy(g_customSeriesScore, score, sizeof score);
@@ -212,7 +223,7 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
 
     // Step 2: game state and description.
     if (!readCricket(in, game))
-        return fail("game state");
+        return fail("game state", in);
     in.skip(kSaveDescriptionSize);
 
     // Step 3.
@@ -221,18 +232,18 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     int32_t planCount0 = in.i32();
     int32_t planCount1 = in.i32();
     if (!in.ok())
-        return fail("match selection");
+        return fail("match selection", in);
 
     // Step 4.
     if (!readList(in, g_dayFixtureQueue, 8, [](ByteReader& i, std::pair<int32_t, int32_t>& entry) {
             entry.first = i.i32();
             entry.second = i.i32();
         }))
-        return fail("team sheets");
+        return fail("team sheets", in);
 
     // Step 5.
     if (!readList(in, db_coaches, kCoachSaveSize, [](ByteReader& i, CCoach& coach) { return coach.read(i); }))
-        return fail("coaches");
+        return fail("coaches", in);
 
     // Step 6.
     for (uint8_t& flag : g_playerRankings.mb_matchProcessed)
@@ -243,112 +254,108 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
         dateField(in, date);
     for (int format = 0; format < 3; ++format) {
         if (!in.ok() || !readList(in, g_playerRankings.list(format), 2 + 4 * 5 + 240 + 16, readSavedPlayerRanking))
-            return fail("player rankings");
+            return fail("player rankings", in);
     }
 
     // Step 7.
     if (!readList(in, db_teams, kTeamSaveSize, [](ByteReader& i, CTeam& team) { return team.read(i); }))
-        return fail("clubs");
+        return fail("clubs", in);
     g_teamCount = static_cast<int32_t>(db_teams.size());
 
     // Steps 8 to 17.
     if (!readList(in, db_auctions, 4 * 4 + 3 + 4 + 22 + 12, readSavedAuction))
-        return fail("auctions");
+        return fail("auctions", in);
     if (!readList(in, db_players, kPlayerImageSize, readPlayer))
-        return fail("players");
+        return fail("players", in);
     g_playerCount = static_cast<int32_t>(db_players.size());
     if (!readList(in, db_fixtures, kFixtureImageSize, readFixture))
-        return fail("fixtures");
+        return fail("fixtures", in);
     if (!readList(in, db_staff, kStaffSaveSize, [](ByteReader& i, CStaff& staff) { return staff.read(i); }))
-        return fail("staff");
+        return fail("staff", in);
     if (!readList(in, db_grounds, kSavedGroundSize, readSavedGround))
-        return fail("grounds");
+        return fail("grounds", in);
     if (!readList(in, db_transfers, kTransferImageSize, readTransfer))
-        return fail("signings");
+        return fail("signings", in);
     if (!readList(in, db_seasons, kSeasonImageSize, readSeason))
-        return fail("seasons");
+        return fail("seasons", in);
     if (!readList(in, db_injuries, kSavedInjurySize, readSavedInjury))
-        return fail("injuries");
+        return fail("injuries", in);
     if (!readList(in, db_compoEvents, kCompoEventImageSize, readCompoEvent))
-        return fail("competition events");
+        return fail("competition events", in);
     if (!readList(in, db_contractOffers, kSavedContractOfferSize, readSavedContractOffer))
-        return fail("contract offers");
+        return fail("contract offers", in);
 
     // Step 18.
     if (!readList(in, db_countries, kCountrySaveSize, [](ByteReader& i, CCountry& side) { return side.read(i); }))
-        return fail("international sides");
+        return fail("international sides", in);
 
     // Steps 19 to 22.
     if (!readList(in, db_competitions, 4 + 40 + 8 + 3 + 4 * 24 + 4 * 79 + 16, readSavedCompetition))
-        return fail("competitions");
+        return fail("competitions", in);
     int32_t spareA = in.i32();
     if (!in.ok() || !in.canHold(spareA, 236))
-        return fail("spare list");
+        return fail("first spare list", in);
     in.skip(static_cast<size_t>(spareA) * 236);
     if (!readList(in, g_todaysFixtures, kFixtureImageSize, readFixture))
-        return fail("today's fixtures");
+        return fail("today's fixtures", in);
     int32_t spareB = in.i32();
     if (!in.ok() || !in.canHold(spareB, 4))
-        return fail("spare list");
+        return fail("second spare list", in);
     in.skip(static_cast<size_t>(spareB) * 4);
 
     // Steps 23 and 24.
     for (std::vector<CFieldSetup>* table : {&db_fieldSetupsMultiDay, &db_fieldSetupsOneDay, &db_fieldSetupsT20}) {
         if (!readList(in, *table, kSavedFieldSetupSize, readSavedFieldSetup))
-            return fail("field setups");
+            return fail("field setups", in);
     }
     repairFieldSetups(db_fieldSetupsOneDay);
     repairFieldSetups(db_fieldSetupsT20);
     if (!readList(in, db_fieldingPositions, kSavedFieldingPositionSize, readSavedFieldingPosition))
-        return fail("fielding positions");
+        return fail("fielding positions", in);
 
     // Steps 25 to 27.
     if (!readList(in, db_series, kSavedSeriesSize, readSavedSeries))
-        return fail("series");
+        return fail("series", in);
     logMessage("db_series.size() %d", static_cast<int>(db_series.size()));
     if (!readList(in, db_triSeries, 4 * 12 + kDateImageSize + 16, readSavedTriSeries))
-        return fail("three-country series");
+        return fail("three-country series", in);
     if (!readList(in, db_weatherRegions, 4 * 2 + 50 + 4 * 8, readSavedWeatherRegion))
-        return fail("weather regions");
+        return fail("weather regions", in);
 
     // Step 28.
     for (std::vector<CBowlPlan>& plans : db_allBowlPlans) {
         if (!readList(in, plans, 4 * 4 + 130 + 5 + 4, readSavedBowlPlan))
-            return fail("bowling plans");
+            return fail("bowling plans", in);
     }
 
     // Steps 29 and 30.
     if (!readList(in, db_tours, 4 * 14 + 1 + 4 * 12, [](ByteReader& i, CTour& t) { return readSavedTour(i, t, false); }))
-        return fail("tours");
+        return fail("tours", in);
     if (!readList(in, db_tourTemplates, 4 * 14 + 1 + 4 * 2,
                   [](ByteReader& i, CTour& t) { return readSavedTour(i, t, true); }))
-        return fail("tour templates");
+        return fail("tour templates", in);
 
     // Steps 31 and 32.
     if (!readMatches(in, db_matches, true))
-        return fail("matches of the day");
+        return fail("matches of the day", in);
     if (!readMatches(in, db_archivedMatches, false))
-        return fail("finished matches");
+        return fail("finished matches", in);
 
     // Step 33.
-    if (!readList(in, db_tournaments, 4 * 8 + 1 + 4 * 9 + 4 * 25 + kDateImageSize, [](ByteReader& i, CTournament& t) {
-            if (!readSavedTournament(i, t))
-                return false;
-            t.computeDateRange();
-            return true;
-        }))
-        return fail("tournaments");
+    // A tournament's date range is kept as the career left it.
+    if (!readList(in, db_tournaments, 4 * 8 + 1 + 4 * 9 + 4 * 25 + kDateImageSize, readSavedTournament))
+        return fail("tournaments", in);
 
     // Step 34.
     if (!readList(in, db_newsTemplates, 16 + 512, readSavedNewsTemplate))
-        return fail("news templates");
+        return fail("news templates", in);
     logMessage("newlines %d", static_cast<int>(db_newsTemplates.size()));
 
     // Step 35.
     int32_t selectedMessage = in.i32();
     int32_t currentView = in.i32();
     if (!in.ok())
-        return fail("message selection");
+        return fail("message selection", in);
     logMessage("matchview_currentview %d", static_cast<int>(currentView));
 
     // Step 36.
@@ -366,81 +373,87 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     game.mi_daysSimulated = in.i32();
     game.mi_userCoach = 0;
     if (!in.ok())
-        return fail("options");
+        return fail("options", in);
 
     // Step 37.
     for (CRecordsBasin* store : kGlobalStores) {
         store->load(in);
         if (!in.ok())
-            return fail("records");
+            return fail("records", in);
     }
 
     // Step 38.
     std::vector<CHistoryRecord> histories;
     int32_t historyCount = in.i32();
-    if (!in.ok() || (historyCount > 0 && !in.canHold(historyCount, kHistoryRecordImageSize)))
-        return fail("player histories");
+    if (!in.ok() || historyCount < -1 || (historyCount > 0 && !in.canHold(historyCount, kHistoryRecordImageSize)))
+        return fail("player histories", in);
     for (int32_t i = 0; i < historyCount; ++i) {
         CHistoryRecord record;
         readHistoryRecord(in, record);
         if (!in.ok())
-            return fail("player histories");
+            return fail("player histories", in);
         histories.push_back(record);
     }
 
     // Steps 39 to 43.
     if (!readList(in, db_tourEvents, 20, readSavedTourEvent))
-        return fail("tour events");
+        return fail("tour events", in);
     db_tourEvents.erase(std::remove_if(db_tourEvents.begin(), db_tourEvents.end(),
                                        [](const CTourEvent& e) { return !keepLoadedTourEvent(e); }),
                         db_tourEvents.end());
     if (!readList(in, db_playerExtras, 16, readSavedPlayerExtra))
-        return fail("player extras");
+        return fail("player extras", in);
     int32_t spareC = in.i32();
     if (!in.ok() || !in.canHold(spareC, 20))
-        return fail("spare list");
+        return fail("third spare list", in);
     in.skip(static_cast<size_t>(spareC) * 20);
     for (std::vector<CRatingPair>* table : {&db_testRatingPairs, &db_odiRatingPairs, &db_t20RatingPairs}) {
         if (!readList(in, *table, kDateImageSize + 12, readSavedRatingPair))
-            return fail("rating pairs");
+            return fail("rating pairs", in);
     }
     if (!readList(in, db_intRecords, 56, readSavedIntRecord))
-        return fail("international records");
+        return fail("international records", in);
 
     // Step 44.
     int32_t cursor = in.i32();
     if (!in.ok())
-        return fail("team sheet cursor");
-    if (cursor < 0 || cursor >= static_cast<int32_t>(g_dayFixtureQueue.size()))
+        return fail("team sheet cursor", in);
+    // One past the last entry is the walk of the day's sheets complete: kept,
+    // so that the world saves again as it was read; anything else outside
+    // the queue starts it again from the first entry.
+    if (cursor < 0 || cursor > static_cast<int32_t>(g_dayFixtureQueue.size()))
         cursor = 0;
+    // The cursor is the last field: a save is read to its last byte.
+    if (in.remaining() != 0)
+        return fail("end of file", "bytes after the last field");
+    const std::string fault = checkLoadedWorld();
+    if (!fault.empty())
+        return fail(fault.c_str());
 
-    // Indices into the tables just read.
-    // Between days there is no match: the indices left from the last day's
-    // matches point at nothing and start again from the first.
+    // Indices into the tables just read. Between days there is no match:
+    // the indices left from the last day's matches point at nothing (every
+    // use tests them against the matches) and are kept as they were, so
+    // that the world saves again as it was read.
     int32_t matches = static_cast<int32_t>(db_matches.size());
-    if (matches == 0 && watched >= 0 && stepped >= 0) {
-        watched = 0;
-        stepped = 0;
-    }
     if (watched < 0 || stepped < 0 || (matches > 0 && (watched >= matches || stepped >= matches)))
-        return fail("watched match");
+        return fail("match selection", "watched match");
     // Between days the day's fixtures are gone and the queue left from them
     // is stale (the next day rebuilds it); it is kept as it was.
     for (const auto& entry : g_dayFixtureQueue) {
         if (entry.first < -1 ||
             (!g_todaysFixtures.empty() && entry.first >= static_cast<int32_t>(g_todaysFixtures.size())))
-            return fail("team sheets");
+            return fail("team sheets", "fixture of the day");
     }
     int32_t players = static_cast<int32_t>(db_players.size());
     for (int format = 0; format < 3; ++format) {
         for (const CPlayerRanking& entry : g_playerRankings.list(format)) {
             if (entry.mi_player < -1 || entry.mi_player >= players)
-                return fail("player rankings");
+                return fail("player rankings", "player");
         }
     }
     if (!db_coaches.empty() && !db_coaches[0].mc_messages.empty() &&
         (selectedMessage < -1 || selectedMessage >= static_cast<int32_t>(db_coaches[0].mc_messages.size())))
-        return fail("message selection");
+        return fail("message selection", "selected message");
 
     g_curBowlPlanCounts[0] = planCount0;
     g_curBowlPlanCounts[1] = planCount1;
@@ -517,10 +530,11 @@ std::string saveGameName()
     return sanitiseSaveName(side + " " + stamp + ".scc");
 }
 
-std::vector<uint8_t> buildSaveImage()
+std::vector<uint8_t> buildSaveImage(std::vector<CCountMark>* counts)
 {
     const CCricket& game = *g_cricket;
     ByteWriter out;
+    out.keepCountMarks(counts);
     out.chars(kCareerSaveMagic, kSaveMagicSize);
     writeCricket(out, game);
     char description[kSaveDescriptionSize] = {};
@@ -562,9 +576,9 @@ std::vector<uint8_t> buildSaveImage()
     writeList(out, db_contractOffers, writeSavedContractOffer);
     writeList(out, db_countries, [](ByteWriter& o, const CCountry& side) { side.write(o); });
     writeList(out, db_competitions, writeSavedCompetition);
-    out.i32(0);  // the first spare list
+    out.count(0);  // the first spare list
     writeList(out, g_todaysFixtures, writeFixture);
-    out.i32(0);  // the second spare list
+    out.count(0);  // the second spare list
     writeList(out, db_fieldSetupsMultiDay, writeSavedFieldSetup);
     writeList(out, db_fieldSetupsOneDay, writeSavedFieldSetup);
     writeList(out, db_fieldSetupsT20, writeSavedFieldSetup);
@@ -607,13 +621,15 @@ std::vector<uint8_t> buildSaveImage()
         std::vector<CHistoryRecord> own = Read_PlayerHistory(player);
         histories.insert(histories.end(), own.begin(), own.end());
     }
-    out.i32(histories.empty() ? -1 : static_cast<int32_t>(histories.size()));
+    // No history at all is written as -1 (which reads as an empty list, as
+    // 0 would).
+    out.count(histories.empty() ? -1 : static_cast<int64_t>(histories.size()));
     for (const CHistoryRecord& record : histories)
         writeHistoryRecord(out, record);
 
     writeList(out, db_tourEvents, writeSavedTourEvent);
     writeList(out, db_playerExtras, writeSavedPlayerExtra);
-    out.i32(0);  // the third spare list
+    out.count(0);  // the third spare list
     writeList(out, db_testRatingPairs, writeSavedRatingPair);
     writeList(out, db_odiRatingPairs, writeSavedRatingPair);
     writeList(out, db_t20RatingPairs, writeSavedRatingPair);

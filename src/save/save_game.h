@@ -47,8 +47,10 @@ constexpr const char* kAutosaveName = "Autosave.scc";
 // A text made safe to be one file name in the save folder.
 std::string sanitiseSaveName(const std::string& name);
 
-// The whole save image of the running career.
-std::vector<uint8_t> buildSaveImage();
+struct CCountMark;
+// The whole save image of the running career; with counts, the place of
+// every list count in it as well.
+std::vector<uint8_t> buildSaveImage(std::vector<CCountMark>* counts = nullptr);
 // Writes the running career to "<g_saveFolder>/<name>": first to
 // "<name>.tmp", every write checked and flushed, then renamed over the
 // target. False (the target untouched, the temporary file removed) when
@@ -57,9 +59,10 @@ bool writeSaveGame(const std::string& name);
 
 // Loads "<g_saveFolder>/<name>". Every load starts from a full reset of the
 // game state; a file that cannot be opened, has the wrong magic for
-// customSeries, ends early, holds an impossible count or an index outside
-// its table fails: false, g_saveLoadError says why, and the game is left
-// reset (never half loaded).
+// customSeries, ends early or goes on after its last field, holds an
+// impossible count, or whose world fails checkLoadedWorld (save_checks.h)
+// fails: false, g_saveLoadError names the section and field, and the game
+// is left reset (never half loaded).
 bool readSaveGame(const std::string& name, bool customSeries);
 // Sets the match-id counter after a load: one past the highest match id of
 // the matches, the finished matches and the fixtures (100 at least).

@@ -3,15 +3,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <source_location>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "data/byte_io.h"
 
-template <class T, class W> void writeList(ByteWriter& out, const std::vector<T>& items, W write)
+template <class T, class W>
+void writeList(ByteWriter& out, const std::vector<T>& items, W write,
+               std::source_location where = std::source_location::current())
 {
-    out.i32(static_cast<int32_t>(items.size()));
+    out.count(items.size(), where);
     for (const T& item : items)
         write(out, item);
 }

@@ -1,6 +1,7 @@
 #include "save/save_records.h"
 
 #include <algorithm>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,10 @@
 
 namespace {
 
-void writeInts(ByteWriter& out, const std::vector<int32_t>& values)
+void writeInts(ByteWriter& out, const std::vector<int32_t>& values,
+               std::source_location where = std::source_location::current())
 {
-    writeList(out, values, [](ByteWriter& o, int32_t v) { o.i32(v); });
+    writeList(out, values, [](ByteWriter& o, int32_t v) { o.i32(v); }, where);
 }
 bool readInts(ByteReader& in, std::vector<int32_t>& values)
 {
@@ -276,11 +278,11 @@ void writeSavedAuction(ByteWriter& out, const CAuction& a)
     out.u8(a.mb_watched);
     out.i32(a.mi_id);
     out.zeros(4 * 4 + 2 + 4);
-    out.i32(0);  // texts
-    out.i32(0);  // 28-byte entries
+    out.count(0);  // texts
+    out.count(0);  // 28-byte entries
     writeList(out, a.mv_teams, [](ByteWriter& o, const CAuctionTeam& team) {
         writeInts(o, team.mv_players);
-        o.i32(0);  // 12-byte entries
+        o.count(0);  // 12-byte entries
         o.u8(0);
         o.i32(team.mi_team);
         o.zeros(12);
@@ -378,7 +380,7 @@ bool readSavedTournament(ByteReader& in, CTournament& t)
 void writeSavedWeatherRegion(ByteWriter& out, const CWeatherRegion& r)
 {
     out.i32(r.mi_id);
-    out.i32(static_cast<int32_t>(r.mvo_monthly.size()));
+    out.count(r.mvo_monthly.size());
     out.chars(r.ms_name, 50);
     for (const CMonthlyClimate& m : r.mvo_monthly) {
         out.i32(m.mi_kind);

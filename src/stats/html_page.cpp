@@ -11,15 +11,31 @@
 #include "stats/averages.h"
 #include "stats/records_basin.h"
 
+HtmlPage::~HtmlPage()
+{
+    if (m_out.is_open())
+        discard();
+}
+
 bool HtmlPage::open(const std::string& path)
 {
+    if (m_out.is_open())
+        discard();
     m_path = path;
-    m_out.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    m_temporary = path + ".tmp";
+    m_out.open(m_temporary, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!m_out.is_open()) {
         logMessage("HTML page %s could not be created", path.c_str());
+        std::remove(m_temporary.c_str());
         return false;
     }
     return true;
+}
+
+void HtmlPage::discard()
+{
+    m_out.close();
+    std::remove(m_temporary.c_str());
 }
 
 bool HtmlPage::finish()
@@ -29,7 +45,8 @@ bool HtmlPage::finish()
     m_out.flush();
     const bool good = !m_out.fail();
     m_out.close();
-    if (!good || m_out.fail()) {
+    if (!good || m_out.fail() || std::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
+        std::remove(m_temporary.c_str());
         logMessage("HTML page %s could not be written", m_path.c_str());
         return false;
     }

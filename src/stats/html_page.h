@@ -17,17 +17,27 @@
 
 struct CRecordsBasin;
 
-// An output page. open() reports whether the file could be created, finish()
-// whether everything reached the disk; a page that fails is logged.
+// An output page, written as a save is: into "<path>.tmp", which finish()
+// renames over the page once every byte reached the disk. open() reports
+// whether the file could be created, finish() whether the page is in place;
+// a page that fails, or is dropped without finish(), leaves no file behind
+// (an older page of the same name is kept) and is logged.
 class HtmlPage {
 public:
+    HtmlPage() = default;
+    HtmlPage(const HtmlPage&) = delete;
+    HtmlPage& operator=(const HtmlPage&) = delete;
+    ~HtmlPage();
     bool open(const std::string& path);
     std::ostream& out() { return m_out; }
     bool finish();
 
 private:
+    void discard();
+
     std::ofstream m_out;
     std::string m_path;
+    std::string m_temporary;
 };
 
 // The text with &, <, >, ' and " replaced by their entities; other bytes

@@ -405,7 +405,9 @@ TEST_F(OptionsTest, ExitWriterWritesTheCurrentValues)
 
 } // namespace
 
-TEST_F(OptionsTest, SkinNameIsAPlainFolderNameOrStd)
+// The skin name (line 1) and the short-format name (line 14) are read alike:
+// a name that is no plain name gives the default ("std", "T20") and a log line.
+TEST_F(OptionsTest, SkinAndShortFormatNamesArePlainNamesOrTheDefault)
 {
     struct Case {
         std::string name;
@@ -428,11 +430,15 @@ TEST_F(OptionsTest, SkinNameIsAPlainFolderNameOrStd)
     for (const Case& c : cases) {
         std::vector<std::string> lines = kFirstRunFile;
         lines[0] = c.name;
+        lines[13] = c.name;
         writeText(optionsFile(), joinLines(lines));
         startLogCapture();
         setUpDocumentFolders();
         stopLogCapture();
+        const bool refused = strcmp(c.expected, "std") == 0;
         EXPECT_STREQ(c.expected, g_optionsSkinName) << c.name;
-        EXPECT_EQ(strcmp(c.expected, "std") == 0, logContains("skin name is no plain folder name")) << c.name;
+        EXPECT_EQ(refused, logContains("skin name is no plain folder name")) << c.name;
+        EXPECT_EQ(refused ? std::string("T20") : c.name, g_shortFormatName) << c.name;
+        EXPECT_EQ(refused, logContains("short-format name is no plain name")) << c.name;
     }
 }

@@ -57,15 +57,18 @@ TEST_F(NewsFileTest, RowsKeepTheirFieldsAndLoseTheQuotes)
 TEST_F(NewsFileTest, ShortLinesAreSkippedAndLongLinesCut)
 {
     const std::string longText(5000, 'w');
+    // A line with a NUL byte in its text is skipped, not cut at the NUL.
+    const std::string withNul("4,1,7,0,\"cut\0here\"\n", 19);
     writeBaseText("news.txt", "1,1,4\n"
                               "\n"
-                              "2,1,5,0,\"" + longText + "\"\n"
+                              "2,1,5,0,\"" + longText + "\"\n" + withNul +
                               "3,1,6,0,\"after\"");
     startLogCapture();
     ASSERT_TRUE(readNewsFile());
     EXPECT_TRUE(logContains("SUCCESS reading news.txt from BASE..."));
     EXPECT_TRUE(logContains("news.txt line 1 skipped"));
     EXPECT_TRUE(logContains("news.txt line 2 skipped"));
+    EXPECT_TRUE(logContains("news.txt line 4 skipped: it holds a NUL byte"));
     stopLogCapture();
     ASSERT_EQ(2u, db_newsTemplates.size());
     // The text field is cut to 1023 characters, then loses its two ends.

@@ -252,6 +252,14 @@ TEST_F(PlayerTest, AgeStandsStillWhenAgeingIsStopped)
     march.mi_birthMonth = 3;
     march.mi_birthDay = 31;
     EXPECT_EQ(march.getAge(), 22);
+
+    // Without a game state (a tool, a screen before any career) the ages
+    // count to the same day.
+    m_game.mb_noRetirements = 0;
+    g_cricket = nullptr;
+    EXPECT_EQ(first.getAge(), 22);
+    EXPECT_EQ(second.getAge(), 21);
+    g_cricket = &m_game;
 }
 
 TEST_F(PlayerTest, Under19Eligibility)

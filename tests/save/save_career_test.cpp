@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "career/cricket.h"
+#include "career/day_fixtures.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
 #include "career/shell_seam.h"
@@ -17,17 +19,54 @@
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
+#include "data/byte_io.h"
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "match/match.h"
+#include "match/match_day_globals.h"
 #include "people/clubs_table.h"
 #include "people/history_files.h"
 #include "people/staff.h"
 #include "platform/random.h"
+#include "save/save_checks.h"
 #include "save/save_game.h"
 
 namespace {
+
+// True when nothing of a career is left: what a refused load must leave.
+bool worldIsEmpty()
+{
+    return db_players.empty() && db_teams.empty() && db_countries.empty() && db_competitions.empty() &&
+           db_fixtures.empty() && db_tournaments.empty() && db_tours.empty() && db_matches.empty() &&
+           db_archivedMatches.empty() && db_coaches.empty() && db_newsTemplates.empty() && g_dayFixtureQueue.empty();
+}
+
+// The offset of every top-level section of a save image (the head first,
+// then each list the save holds at its top level), from the writer's count
+// marks.
+std::vector<size_t> sectionStarts(const std::vector<CCountMark>& marks)
+{
+    std::vector<size_t> starts{0};
+    for (const CCountMark& mark : marks) {
+        if (std::string(mark.ms_file).find("save/save_game.cpp") != std::string::npos)
+            starts.push_back(mark.mi_offset);
+    }
+    return starts;
+}
+
+int32_t wordAt(const std::vector<uint8_t>& bytes, size_t offset)
+{
+    ByteReader in(bytes.data() + offset, 4);
+    return in.i32();
+}
+
+std::vector<uint8_t> withWord(std::vector<uint8_t> bytes, size_t offset, int32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+    return bytes;
+}
 
 class SaveCareerTest : public ::testing::Test {
 protected:
@@ -35,6 +74,9 @@ protected:
     {
         m_savedGame = g_cricket;
         g_cricket = &m_game;
+        m_savedCursor = g_dayFixtureCursor;
+        m_savedWatched = g_watchedMatch;
+        m_savedStepped = g_steppedMatch;
         char folder[] = "/tmp/kestrove_savecareer_XXXXXX";
         ASSERT_NE(nullptr, mkdtemp(folder));
         m_folder = folder;
@@ -54,6 +96,10 @@ protected:
         resetGameState();
         resetDatabase();
         g_autosaveRequested = 0;
+        // The day's indices a career and a load leave behind.
+        g_dayFixtureCursor = m_savedCursor;
+        g_watchedMatch = m_savedWatched;
+        g_steppedMatch = m_savedStepped;
         g_cricket = m_savedGame;
         g_playerHistoryFolder = m_savedHistoryFolder;
         g_saveFolder = m_savedSaveFolder;
@@ -109,6 +155,9 @@ private:
     CCricket* m_savedGame = nullptr;
     std::string m_savedHistoryFolder;
     std::string m_savedSaveFolder;
+    int32_t m_savedCursor = 0;
+    int m_savedWatched = 0;
+    int m_savedStepped = 0;
 };
 
 // Records the day loop's screen requests, as the headless default does.
@@ -319,18 +368,12 @@ TEST_F(SaveCareerTest, ACareerContinuedFromItsSaveEndsInTheSameWorld)
 
     seedRandom(1234);
     runOctoberCareer(2000, 10);
-    // A load recomputes the tournaments' dates from the fixtures; the
-    // running career keeps them only when it schedules a stage.
-    for (CTournament& tournament : db_tournaments)
-        tournament.computeDateRange();
     const std::vector<uint8_t> fromMemory = saved("FromMemory.scc");
 
     freshProgram();
     ASSERT_TRUE(readSaveGame("Day.scc", false)) << g_saveLoadError;
     seedRandom(1234);
     runOctoberCareer(2000, 10);
-    for (CTournament& tournament : db_tournaments)
-        tournament.computeDateRange();
     const std::vector<uint8_t> fromSave = saved("FromSave.scc");
 
     EXPECT_EQ(fromMemory.size(), fromSave.size());
@@ -341,6 +384,130 @@ TEST_F(SaveCareerTest, ACareerContinuedFromItsSaveEndsInTheSameWorld)
     if (getenv("KESTROVE_KEEP_SAVES")) {
         writeWholeFile("/tmp/from_memory.scc", fromMemory);
         writeWholeFile("/tmp/from_save.scc", fromSave);
+    }
+}
+
+// A real career's save with each list count the writer wrote one higher and
+// one lower: every load is refused with a message and leaves an empty game.
+// Every count at a line of the writer that writes a few is changed; of a
+// line that writes many (a coach's messages, a side's squads), the first,
+// the middle and the last. A history count of -1 (no history) read as 0 is
+// the same empty list and is not a damage.
+TEST_F(SaveCareerTest, EveryListCountOneOffIsRefusedAndLeavesAnEmptyGame)
+{
+    buildCareer(4);
+    runOctoberCareer(2000, 1);
+    std::vector<CCountMark> marks;
+    const std::vector<uint8_t> image = buildSaveImage(&marks);
+    ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+
+    std::map<std::string, std::vector<size_t>> bySite;
+    for (const CCountMark& mark : marks)
+        bySite[std::string(mark.ms_file) + ":" + std::to_string(mark.mi_line)].push_back(mark.mi_offset);
+    ASSERT_GT(bySite.size(), 40u);
+    int loads = 0;
+    for (const auto& [site, offsets] : bySite) {
+        std::vector<size_t> picked = offsets;
+        if (picked.size() > 6)
+            picked = {offsets.front(), offsets[offsets.size() / 2], offsets.back()};
+        for (size_t offset : picked) {
+            const int32_t count = wordAt(image, offset);
+            for (int32_t delta : {1, -1}) {
+                if (count == -1 && delta == 1)
+                    continue;
+                SCOPED_TRACE(site + " at " + std::to_string(offset) + ": " + std::to_string(count) + " by " +
+                             std::to_string(delta));
+                ++loads;
+                EXPECT_FALSE(readSaveImage(withWord(image, offset, count + delta), false));
+                EXPECT_NE("", g_saveLoadError);
+                EXPECT_TRUE(worldIsEmpty());
+            }
+        }
+    }
+    EXPECT_GT(loads, 100);
+
+    // The seeds of the save reader's fuzz target: each top-level section of
+    // this save, behind its number.
+    if (const char* folder = getenv("KESTROVE_WRITE_FUZZ_SEEDS")) {
+        const std::vector<size_t> starts = sectionStarts(marks);
+        for (size_t k = 0; k < starts.size(); ++k) {
+            const size_t end = k + 1 < starts.size() ? starts[k + 1] : image.size();
+            if (end - starts[k] >= 65535)
+                continue;
+            std::vector<uint8_t> seed{static_cast<uint8_t>(k)};
+            seed.insert(seed.end(), image.begin() + static_cast<long>(starts[k]), image.begin() + static_cast<long>(end));
+            char name[32];
+            snprintf(name, sizeof name, "/section_%02zu", k);
+            writeWholeFile(folder + std::string(name), seed);
+        }
+    }
+}
+
+// Bytes of a real career's save changed at random, a few in every section:
+// each load is refused cleanly (an empty game) or gives a world that passes
+// the checks and plays on.
+TEST_F(SaveCareerTest, ChangedBytesAreRefusedOrLoadAWorldThatPlays)
+{
+    buildCareer(6);
+    runOctoberCareer(2000, 1);
+    std::vector<CCountMark> marks;
+    const std::vector<uint8_t> image = buildSaveImage(&marks);
+    const std::vector<size_t> starts = sectionStarts(marks);
+    ASSERT_GT(starts.size(), 40u);
+
+    seedRandom(52);
+    int refused = 0;
+    int loaded = 0;
+    for (size_t k = 0; k < starts.size(); ++k) {
+        // The head's magic is left alone: a file of another kind is no
+        // save at all.
+        const size_t from = k == 0 ? kSaveMagicSize : starts[k];
+        const size_t end = k + 1 < starts.size() ? starts[k + 1] : image.size();
+        bool played = false;
+        for (int trial = 0; trial < 6; ++trial) {
+            std::vector<uint8_t> damaged = image;
+            const size_t at = from + static_cast<size_t>(randomDraw(1 << 30)) % (end - from);
+            damaged[at] = static_cast<uint8_t>(damaged[at] ^ (1 + randomDraw(255)));
+            SCOPED_TRACE("section " + std::to_string(k) + ", byte " + std::to_string(at));
+            if (!readSaveImage(damaged, false)) {
+                ++refused;
+                EXPECT_NE("", g_saveLoadError);
+                EXPECT_TRUE(worldIsEmpty());
+                continue;
+            }
+            ++loaded;
+            EXPECT_EQ("", checkLoadedWorld());
+            // One day played on from the first world of each section that loads.
+            if (!played) {
+                played = true;
+                const int32_t days = m_game.mi_daysSimulated;
+                runOctoberCareer(2000, 1);
+                EXPECT_LE(days, m_game.mi_daysSimulated);
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(loaded, 0);
+}
+
+// Save, load and save again give the same file, whether the career was
+// saved on its first day or on its tenth.
+TEST_F(SaveCareerTest, SaveLoadSaveIsByteIdenticalOnDayOneAndDayTen)
+{
+    for (int32_t days : {1, 10}) {
+        SCOPED_TRACE(days);
+        freshProgram();
+        buildCareer(8);
+        runOctoberCareer(2000, days);
+        const std::vector<uint8_t> first = saved("First.scc");
+        freshProgram();
+        ASSERT_TRUE(readSaveGame("First.scc", false)) << g_saveLoadError;
+        const std::vector<uint8_t> second = saved("Second.scc");
+        EXPECT_EQ(first.size(), second.size());
+        size_t diff = 0;
+        while (diff < first.size() && diff < second.size() && first[diff] == second[diff])
+            ++diff;
+        EXPECT_EQ(first.size(), diff) << "first difference at byte " << diff;
     }
 }
 

@@ -169,6 +169,23 @@ protected:
         g_playerCount = static_cast<int32_t>(db_players.size());
         for (int format = 0; format < 3; ++format)
             g_playerRankings.list(format).clear();
+        // The tournaments forget the sides that are gone.
+        auto gone = [](int32_t side) { return side > 0 && side < 1000 && !countryExists(side); };
+        for (CTournament& t : db_tournaments) {
+            for (int32_t* slots : {t.mi_quarterFinalists, t.mi_semiFinalists, t.mi_finalists, t.mi_placings}) {
+                const size_t n = slots == t.mi_quarterFinalists ? 8 : slots == t.mi_semiFinalists ? 4
+                                                                  : slots == t.mi_finalists      ? 2
+                                                                                                 : 5;
+                for (size_t k = 0; k < n; ++k)
+                    slots[k] = gone(slots[k]) ? -1 : slots[k];
+            }
+            if (gone(t.mi_host))
+                t.mi_host = -1;
+            for (std::vector<CTournamentGroup>* stage : {&t.mvo_firstStage, &t.mvo_secondStage}) {
+                for (CTournamentGroup& group : *stage)
+                    std::erase_if(group.mvo_rows, [&gone](const CStandingsRow& row) { return gone(row.mi_team); });
+            }
+        }
     }
 
     CCricket m_game;
@@ -419,8 +436,8 @@ TEST_F(SaveGameTest, SaveNamesAreSafeFileNames)
 }
 
 // Values the reader brings into range or refuses: the team-sheet cursor
-// (last int32) outside its queue loads as 0; a watched match outside the
-// matches of the day fails the load; an empty one-day field-setup table
+// (last int32) below 0 or past one after its queue's end loads as 0; a
+// watched match outside the matches of the day fails the load; an empty one-day field-setup table
 // comes back as a numbered copy of the multi-day table.
 TEST_F(SaveGameTest, TheReaderRepairsOrRefusesOutOfRangeValues)
 {
@@ -438,13 +455,17 @@ TEST_F(SaveGameTest, TheReaderRepairsOrRefusesOutOfRangeValues)
             copy[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
         return copy;
     };
-    for (int32_t cursor : {7, -1, 2}) {
+    for (int32_t cursor : {7, -1, 3}) {
         ASSERT_TRUE(readSaveImage(patched(image.size() - 4, cursor), false)) << cursor;
         EXPECT_EQ(0, g_dayFixtureCursor) << cursor;
         EXPECT_EQ(2u, g_dayFixtureQueue.size());
     }
-    ASSERT_TRUE(readSaveImage(patched(image.size() - 4, 1), false));
-    EXPECT_EQ(1, g_dayFixtureCursor);
+    // Inside the queue, or one past its end (every sheet confirmed), it is
+    // kept.
+    for (int32_t cursor : {1, 2}) {
+        ASSERT_TRUE(readSaveImage(patched(image.size() - 4, cursor), false));
+        EXPECT_EQ(cursor, g_dayFixtureCursor);
+    }
     ASSERT_EQ(db_fieldSetupsMultiDay.size(), db_fieldSetupsOneDay.size());
     for (size_t i = 0; i < db_fieldSetupsOneDay.size(); ++i)
         EXPECT_EQ(static_cast<int32_t>(i), db_fieldSetupsOneDay[i].mi_id);

@@ -1,8 +1,13 @@
 // Behaviour of the HTML page writers: escaping and file names, checked
 // writes, the almanac's folders, and the edge cases of the tables and pages.
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "career/shell_seam.h"
 #include "html_world.h"
@@ -33,6 +38,39 @@ bool contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
 }
+
+// A disk that holds at most `bytes` bytes a file (the process's file-size
+// limit; a write past it fails instead of raising its signal) for the life
+// of the object; below 0 no limit is set.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long bytes)
+    {
+        if (bytes < 0)
+            return;
+        m_active = getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
+        if (!m_active)
+            return;
+        m_handler = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = static_cast<rlim_t>(bytes);
+        EXPECT_EQ(0, setrlimit(RLIMIT_FSIZE, &limit));
+    }
+    ~FileSizeLimit()
+    {
+        if (!m_active)
+            return;
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    bool m_active = false;
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+};
 
 } // namespace
 
@@ -96,11 +134,13 @@ class HtmlPages : public HtmlWorld {};
 
 TEST_F(HtmlPages, FailedWritesAreNeverReportedAsSaved)
 {
-    // A folder that does not exist (nothing can be created) and a device
-    // that takes the open but fails every write.
-    for (const std::string path : {std::string("/nonexistent-kestrove/page.html"), std::string("/dev/full")}) {
-        if (path == "/dev/full" && !std::filesystem::exists(path))
-            continue;
+    // A folder that does not exist (nothing can be created), and a disk
+    // that takes the open but not one byte: the page is reported as failed
+    // and no file of it is left.
+    const std::string dir = tempDir("failed");
+    for (bool full : {false, true}) {
+        const std::string path = full ? dir + "/page.html" : std::string("/nonexistent-kestrove/page.html");
+        FileSizeLimit limit(full ? 0 : -1);
         EXPECT_FALSE(writePlayerProfileHtml(db_players[3], 0, path)) << path;
         EXPECT_FALSE(writeCompetitionSeasonPage(db_tournaments[0], 0, path, 0)) << path;
         EXPECT_FALSE(writeCompetitionScreenPage(db_competitions[0], path)) << path;
@@ -109,8 +149,53 @@ TEST_F(HtmlPages, FailedWritesAreNeverReportedAsSaved)
         EXPECT_FALSE(writeTeamProfileHtml(db_teams[0], path)) << path;
         EXPECT_FALSE(writeSeriesPage(db_series[0], path, 0)) << path;
     }
-    const std::string dir = tempDir("ok");
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
     EXPECT_TRUE(writeTeamProfileHtml(db_teams[0], dir + "/club.html"));
+    EXPECT_FALSE(std::filesystem::is_empty(dir + "/club.html"));
+}
+
+// The disk fills up while the almanac is written: every page either reaches
+// its folder whole or leaves no file at all (no empty page, no cut page, no
+// temporary file).
+TEST_F(HtmlPages, AnAlmanacOnAFullDiskLeavesNoEmptyOrCutPage)
+{
+    const std::string dir = tempDir("fulldisk");
+    ASSERT_EQ(0, writeAlmanac(dir, "whole", 1, 1));
+    std::vector<uintmax_t> sizes;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir + "/whole")) {
+        if (entry.is_regular_file())
+            sizes.push_back(entry.file_size());
+    }
+    ASSERT_GT(sizes.size(), 4u);
+    std::sort(sizes.begin(), sizes.end());
+    // Room for the smaller half of the pages.
+    int result = 0;
+    {
+        FileSizeLimit limit(static_cast<long>(sizes[sizes.size() / 2]));
+        result = writeAlmanac(dir, "full", 1, 1);
+    }
+    EXPECT_EQ(-2, result);
+    size_t kept = 0;
+    size_t dropped = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir + "/whole")) {
+        if (!entry.is_regular_file())
+            continue;
+        const auto other = dir + "/full/" + std::filesystem::relative(entry.path(), dir + "/whole").string();
+        if (!std::filesystem::exists(other)) {
+            ++dropped;
+            continue;
+        }
+        ++kept;
+        EXPECT_EQ(readAll(entry.path().string()), readAll(other)) << other;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir + "/full")) {
+        if (entry.is_regular_file())
+            EXPECT_TRUE(std::filesystem::exists(dir + "/whole/" +
+                                                std::filesystem::relative(entry.path(), dir + "/full").string()))
+                << entry.path();
+    }
+    EXPECT_GT(kept, 0u);
+    EXPECT_GT(dropped, 0u);
 }
 
 TEST_F(HtmlPages, AlmanacIsWrittenOnceAndStaysInsideTheOutputFolder)
