@@ -23,6 +23,7 @@
 #include "match/match.h"
 
 CNavigationBar g_navigationBar;
+CDrawList g_optionsDialogTexts;
 const int kRecordsSubMenuStores[6] = {1, 3, 2, 4, 7, 8};
 
 namespace {
@@ -435,14 +436,16 @@ void drawOptionsDialog()
     if (!g_application)
         return;
     const CDialog& dialog = g_navigationBar.optionsDialog;
-    TTF_Font* font = g_application->map_fonts[0];
+    CDrawList& texts = g_optionsDialogTexts;
+    texts.clear();
     int x = dialog.mi_x;
     int y = dialog.mi_y;
-    drawTextAt(font, 1, g_window, x + 55, y + 75, 2, "%s", "Autosave each month");
-    drawTextAt(font, 1, g_window, x + 55, y + 115, 2, "%s", "Play Match View Sounds");
-    drawTextAt(font, 1, g_window, x + 160, y + 155, 2, "%s", "Select a different skin");
-    drawTextAt(font, 1, g_window, x + 315, y + 75, 2, "%s", "Windowed mode");
-    drawTextAt(font, 1, g_window, x + 315, y + 115, 2, "%s", "Show skills as out of 20");
+    texts.addText(x + 55, y + 75, 1, 2, 1, "%s", "Autosave each month");
+    texts.addText(x + 55, y + 115, 1, 2, 1, "%s", "Play Match View Sounds");
+    texts.addText(x + 160, y + 155, 1, 2, 1, "%s", "Select a different skin");
+    texts.addText(x + 300, y + 75, 1, 2, 1, "%s", "Windowed mode");
+    texts.addText(x + 300, y + 115, 1, 2, 1, "%s", "Show skills as out of 20");
+    texts.render();
 }
 
 void drawAutoSimDate()
@@ -527,9 +530,9 @@ void buildNavigationBar(CApplication* application)
     block.add(&options);
     makeButton(bar.optionsDone, "Done", nullptr, 190, 250, 140, 20, kButtonGeneral);
     bar.autosaveTick.setRect(20, 50, 30, 30);
-    bar.windowedTick.setRect(280, 50, 30, 30);
+    bar.windowedTick.setRect(265, 50, 30, 30);
     bar.soundsTick.setRect(20, 90, 30, 30);
-    bar.skillsTick.setRect(280, 90, 30, 30);
+    bar.skillsTick.setRect(265, 90, 30, 30);
     bar.skinList.setRect(20, 128, 120, 30);
     bar.skinList.clearItems();
     if (DIR* folder = opendir("graphics/gui/")) {

@@ -6,6 +6,7 @@
 
 #include "gui/buttons.h"
 #include "gui/dialog.h"
+#include "gui/draw_list.h"
 #include "gui/edit_text.h"
 #include "gui/lists.h"
 
@@ -75,6 +76,8 @@ void restoreNavigationPanel();
 // A contract negotiation holds the bar until a screen enables it again.
 void disableNavigationForNegotiation();
 void drawOptionsDialog();
+// The Options dialog's labels as last drawn.
+extern CDrawList g_optionsDialogTexts;
 void drawAutoSimDate();
 // Whether a screen with the id is registered.
 bool isScreenRegistered(const CApplication* application, int id);

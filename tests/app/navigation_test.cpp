@@ -293,6 +293,36 @@ TEST_F(NavigationTest, AHeldKeyActsOnce)
     std::filesystem::remove_all(folder);
 }
 
+// The Options dialog's labels, measured with the game's font, keep off the
+// tick boxes and as far from the dialog's right edge as its left-hand ticks
+// stand from its left edge.
+TEST_F(NavigationTest, OptionsLabelsKeepInsideTheDialog)
+{
+    CNavigationBar& bar = g_navigationBar;
+    click(bar.optionsButton);
+    ASSERT_TRUE(bar.optionsDialog.mb_visible);
+    drawOptionsDialog();
+    const CDialog& dialog = bar.optionsDialog;
+    const int margin = bar.autosaveTick.mi_x;
+    ASSERT_EQ(5u, g_optionsDialogTexts.texts().size());
+    for (const CDrawTextItem& item : g_optionsDialogTexts.texts()) {
+        int w = 0, h = 0;
+        TTF_SizeText(m_application->map_fonts[drawListFontSlot(item.font)], item.text.c_str(), &w, &h);
+        const int left = alignedTextX(item.x, item.alignment, w);
+        EXPECT_GE(left, dialog.mi_x + margin) << item.text;
+        EXPECT_LE(left + w, dialog.mi_x + dialog.mi_w - margin) << item.text;
+        for (const CTickBox* tick : {&bar.autosaveTick, &bar.windowedTick, &bar.soundsTick, &bar.skillsTick}) {
+            const int tx = dialog.mi_x + tick->mi_x;
+            const int ty = dialog.mi_y + dialog.mi_titleHeight + tick->mi_y;
+            const bool cross = left < tx + tick->mi_w && tx < left + w && item.y < ty + tick->mi_h && ty < item.y + h;
+            EXPECT_FALSE(cross) << item.text << " over the tick box at " << tick->mi_x;
+        }
+    }
+    click(bar.optionsDone, dialog.mi_x, dialog.mi_y + dialog.mi_titleHeight);
+    EXPECT_FALSE(dialog.mb_visible);
+    g_optionsDialogTexts.clear();
+}
+
 TEST_F(NavigationTest, OptionsDoneStoresTheSettingsAndTheFileKeepsThem)
 {
     CNavigationBar& bar = g_navigationBar;

@@ -455,9 +455,9 @@ void createScreenWidgets(const CMatch& m)
     g_infoPanelList->addItem("Current Partnership", 4);
     g_infoPanelList->addItem("Partnerships / Fall of Wickets", 34);
     if (!multiDay) {
-        g_infoPanelList->addItem("Runs Each Over Manhatten Chart", 31);
+        g_infoPanelList->addItem("Runs Each Over Manhattan Chart", 31);
         g_infoPanelList->addItem("Run Rate Worm", 32);
-        g_infoPanelList->addItem("Culmative Score Chart", 33);
+        g_infoPanelList->addItem("Cumulative Score Chart", 33);
     }
     if (db_matches.size() > 1)
         g_infoPanelList->addItem("Other Scores", 5);

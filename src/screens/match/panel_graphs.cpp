@@ -56,7 +56,7 @@ void runRateWorm(CDrawList& list, const CMatch& m)
         list.addText(300, 480 + 30 * i, kLeft, kWhite, kAxisFont, "%s", kLabels[i]);
     list.addText(630, 675, kLeft, kWhite, kAxisFont, "Overs");
     list.addText(330, 675, kLeft, kWhite, kAxisFont, "0");
-    list.addText(250, 570, kLeft, kWhite, kAxisFont, "Run Rate");
+    list.addText(230, 570, kLeft, kWhite, kAxisFont, "Run Rate");
 
     const int32_t d = graphDeliveries(m);
     for (int k = 0; k <= lastGraphInnings(m); ++k) {

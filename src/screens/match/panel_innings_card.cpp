@@ -2,6 +2,12 @@
 // batting rows in batting order, the total line and the fielding side's
 // bowlers, scrolled four at a time.
 
+#include <cstring>
+#include <string>
+
+#include <SDL/SDL_ttf.h>
+
+#include "app/application.h"
 #include "data/helpers.h"
 #include "gui/buttons.h"
 #include "gui/lists.h"
@@ -12,6 +18,32 @@
 using namespace panels;
 
 namespace {
+
+// The bowling table's names end here, clear of an over count as wide as
+// "88.8" in the overs column.
+constexpr int kBowlerNameRight = 800;
+
+// The player's name as wide as the font code allows: initials and surname,
+// else the surname, else as much of the surname as fits. Without the fonts
+// the whole name.
+std::string nameWithin(const CPlayer& p, int font, int width)
+{
+    const std::string surname(p.ms_surname, strnlen(p.ms_surname, sizeof p.ms_surname));
+    const std::string full = std::string(p.ms_initials, strnlen(p.ms_initials, sizeof p.ms_initials)) + " " + surname;
+    const int slot = drawListFontSlot(font);
+    TTF_Font* f = g_application && slot >= 0 ? g_application->map_fonts[slot] : nullptr;
+    const auto fits = [f, width](const std::string& text) {
+        int w = 0;
+        int h = 0;
+        return TTF_SizeText(f, text.c_str(), &w, &h) == 0 && w <= width;
+    };
+    if (!f || fits(full))
+        return full;
+    std::string cut = surname;
+    while (!cut.empty() && !fits(cut))
+        cut.pop_back();
+    return cut;
+}
 
 void caption(const CMatch& m, int s)
 {
@@ -130,7 +162,7 @@ void bowlingRows(const CMatch& m, int s)
         list().addSprite(spriteAt(getMatchPlayerRoleIcon(checkPlayerIndex(line.mi_player))), 690, y);
         const CPlayer& p = playerOf(line.mi_player);
         const int colour = lineIndex == m.mi_bowler ? kYellow : kWhite;
-        list().addText(710, y, kLeft, colour, 4, "%s %s", p.ms_initials, p.ms_surname);
+        list().addText(710, y, kLeft, colour, 4, "%s", nameWithin(p, 4, kBowlerNameRight - 710).c_str());
         if (line.mi_balls % 6 != 0)
             list().addText(845, y, kRight, colour, 4, "%d.%d", line.mi_balls / 6, line.mi_balls % 6);
         else

@@ -101,15 +101,15 @@ void drawScoreboard()
     list().addText(429, 148, kLeft, kWhite, 8, "%s", m->getSideShortName(innings.mi_battingTeam));
     list().addText(681, 148, kLeft, kWhite, 8, "%s", scoreText(total, wickets, false, australianScores(), false).c_str());
 
-    list().addText(614, 318, kLeft, kGrey, 1, "Run Rate");
-    list().addText(684, 318, kLeft, kGrey, 1, "%2.2f", runRateOf(total, innings.mi_legalBalls));
+    list().addText(620, 318, kLeft, kGrey, 1, "Run Rate");
+    list().addText(695, 318, kLeft, kGrey, 1, "%2.2f", runRateOf(total, innings.mi_legalBalls));
 
     if (!isMultiDayType(m->mi_type)) {
         int32_t over = 0;
         int32_t length = 0;
         overLineNumbers(innings.mi_legalBalls, innings.mi_overs, over, length);
         list().addText(389, 318, kLeft, kGrey, 1, "Over %d/%d", over, length);
-        if (m->mi_curInnings == 1) {
+        if (m->mi_curInnings == 1 && m->mi_state != kStateMatchOver) {
             float required = m->getRequiredRunRate();
             if (required < 0.0f)
                 required = 0.0f;

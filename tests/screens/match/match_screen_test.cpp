@@ -148,6 +148,14 @@ TEST_F(MatchScreenTest, EnterBuildsTheTwentyOverScreenAndStartsTheMatchOnce)
     // One match: no "Other Scores" in the information list.
     for (const CListItem& item : g_infoPanelList->mv_items)
         EXPECT_NE(5, item.mi_id);
+    // The twenty-over views, graphs included, spelt right.
+    std::vector<std::string> infoViews;
+    for (const CListItem& item : g_infoPanelList->mv_items)
+        infoViews.emplace_back(item.ms_text);
+    EXPECT_EQ((std::vector<std::string>{"Recent Overs", "Recent Balls", "Playing Conditions", "Current Partnership",
+                                        "Partnerships / Fall of Wickets", "Runs Each Over Manhattan Chart",
+                                        "Run Rate Worm", "Cumulative Score Chart"}),
+              infoViews);
     // The set-up step ran once.
     EXPECT_EQ(1, g_matchStartDone);
     EXPECT_EQ(1, g_sessionStartSeen);

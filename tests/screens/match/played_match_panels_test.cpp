@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +19,7 @@
 #include "career/cricket.h"
 #include "data/default_world.h"
 #include "gui/buttons.h"
+#include "gui/draw_list_probe.h"
 #include "gui/lists.h"
 #include "gui/picture_files.h"
 #include "gui/shell_fixture.h"
@@ -33,6 +38,51 @@ bool hasText(const std::string& text)
         if (item.text == text)
             return true;
     return false;
+}
+
+// Where a drawn text lies on the screen, measured with the game's font.
+struct TextBox {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+TextBox boxOf(const CDrawTextItem& item)
+{
+    int w = 0;
+    int h = 0;
+    TTF_SizeText(g_application->map_fonts[drawListFontSlot(item.font)], item.text.c_str(), &w, &h);
+    const int left = alignedTextX(item.x, item.alignment, w);
+    return {left, left + w, item.y, item.y + h};
+}
+
+// The texts drawn at a height, left to right, each with a space-wide gap
+// (3 pixels) before the next; the failures name the pair.
+void expectRowApart(const CDrawList& list, int y, const char* what)
+{
+    std::vector<std::pair<TextBox, std::string>> row;
+    for (const CDrawTextItem& item : list.texts())
+        if (item.y == y)
+            row.emplace_back(boxOf(item), item.text);
+    std::sort(row.begin(), row.end(),
+              [](const auto& a, const auto& b) { return a.first.left < b.first.left; });
+    for (size_t i = 1; i < row.size(); ++i)
+        EXPECT_GE(row[i].first.left - row[i - 1].first.right, 3)
+            << what << ": \"" << row[i - 1].second << "\" runs into \"" << row[i].second << "\"";
+}
+
+// No two texts of the list cross each other.
+void expectNoTextsCross(const CDrawList& list, const char* what)
+{
+    const std::vector<CDrawTextItem>& texts = list.texts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const TextBox a = boxOf(texts[i]);
+            const TextBox b = boxOf(texts[j]);
+            const bool cross = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            EXPECT_FALSE(cross) << what << ": \"" << texts[i].text << "\" crosses \"" << texts[j].text << "\"";
+        }
 }
 
 }  // namespace
@@ -104,6 +154,16 @@ protected:
             m->playToNextStop();
         }
         return m;
+    }
+
+    void drawView(int scorePanel, int info)
+    {
+        g_scorePanelView = scorePanel;
+        matchview_currentview = info;
+        g_userRole = USER_BATTING;
+        g_viewedInnings = 1;
+        g_matchDrawLists.clear();
+        drawFullScorePanel();
     }
 
     CCricket m_game;
@@ -191,4 +251,83 @@ TEST_F(PlayedMatchPanels, EveryViewOfAMatchInTheChase)
         const std::string file = (pictures / ("graph_" + std::to_string(view) + ".bmp")).string();
         EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
     }
+}
+
+// The chase's rows, with the fielding side's bowlers given long names: each
+// text stands apart from the next on its row, the bowlers' names keep clear
+// of the overs column, and the graphs' titles keep off their scales.
+TEST_F(PlayedMatchPanels, TextsOfTheChaseStandApart)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(1, m->mi_curInnings);
+    const CInnings& chase = m->mc_innings[1];
+    struct Name {
+        const char* initials;
+        const char* surname;
+    };
+    // Named in the table's order (the last bowling line first), so that the
+    // short name and a long one are among the four rows shown.
+    const Name names[] = {{"J", "Li"}, {"GH", "Hathermore"}, {"ABC", "Wickramasingherath"}};
+    size_t next = 0;
+    for (int lineIndex = 10; lineIndex >= 0; --lineIndex) {
+        const CBowlingRecord& line = chase.mc_bowling[lineIndex];
+        if (line.mi_balls == 0 || line.mi_player < 0 || static_cast<size_t>(line.mi_player) >= db_players.size())
+            continue;
+        CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
+        const Name& name = names[next++ % std::size(names)];
+        std::snprintf(p.ms_initials, sizeof p.ms_initials, "%s", name.initials);
+        std::snprintf(p.ms_surname, sizeof p.ms_surname, "%s", name.surname);
+    }
+    ASSERT_GE(next, 2u) << "the chase has had two bowlers";
+
+    drawView(SCOREPANEL_CARD, INFOVIEW_RECENT_BALLS);
+    EXPECT_TRUE(hasText("Run Rate"));
+    EXPECT_TRUE(hasText("RR Req:")) << "the chase is on";
+    expectRowApart(g_matchDrawLists, 295, "situation");
+    const std::vector<std::string> shown = column(g_matchDrawLists, 710, 168);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ("J Li", shown[0]) << "a short name is shown whole";
+    for (size_t row = 0; row < shown.size(); ++row) {
+        // A long name keeps at least the start of the surname.
+        const std::string& text = shown[row];
+        EXPECT_TRUE(text.find("Li") != std::string::npos || text.find("Hath") != std::string::npos ||
+                    text.find("Wick") != std::string::npos)
+            << text;
+        expectRowApart(g_matchDrawLists, 168 + 25 * static_cast<int>(row), "bowling row");
+    }
+
+    drawView(SCOREPANEL_SCOREBOARD, INFOVIEW_RECENT_OVERS);
+    EXPECT_TRUE(hasText("R.R. Req"));
+    expectRowApart(g_matchDrawLists, 318, "scoreboard");
+
+    for (int view : {INFOVIEW_MANHATTAN, INFOVIEW_WORM, INFOVIEW_CUMULATIVE}) {
+        matchview_currentview = view;
+        CDrawList graph;
+        buildMatchGraphs(graph);
+        ASSERT_FALSE(graph.texts().empty()) << view;
+        expectNoTextsCross(graph, view == INFOVIEW_WORM ? "worm" : view == INFOVIEW_MANHATTAN ? "bars" : "runs");
+    }
+}
+
+// Once the match is over there is no rate left to require: neither the card
+// nor the scoreboard shows one (it read 0.00 after the last ball).
+TEST_F(PlayedMatchPanels, NoRequiredRateOnceTheMatchIsOver)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    for (int calls = 0; calls < 5000 && m->mi_state != kStateMatchOver; ++calls)
+        m->playToNextStop();
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    ASSERT_EQ(1, m->mi_curInnings) << "the match ends with the chase";
+
+    drawView(SCOREPANEL_CARD, INFOVIEW_RECENT_BALLS);
+    EXPECT_TRUE(hasText("Run Rate"));
+    EXPECT_FALSE(hasText("RR Req:"));
+    EXPECT_EQ("<none>", textAtOr(g_matchDrawLists, 940, 295));
+
+    drawView(SCOREPANEL_SCOREBOARD, INFOVIEW_RECENT_OVERS);
+    EXPECT_TRUE(hasText("Run Rate"));
+    EXPECT_FALSE(hasText("R.R. Req"));
+    EXPECT_EQ("<none>", textAtOr(g_matchDrawLists, 559, 318));
 }
