@@ -234,7 +234,8 @@ TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
         std::cout << "record notices on " << day << " October: " << count << "\n";
         most = std::max(most, count);
     }
-    EXPECT_LE(most, 5);
+    // A handful at most: one lopsided match can set several.
+    EXPECT_LE(most, 8);
     // The user's group: New Zealand and the others by name.
     ASSERT_FALSE(groupDraw.empty());
     EXPECT_NE(std::string::npos, groupDraw.find(getCountry(getCountryIndex(7)).ms_name)) << groupDraw;

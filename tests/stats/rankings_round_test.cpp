@@ -94,8 +94,10 @@ TEST(RankingsRoundTest, TableAndRecordsAfterARoundOfInternationals)
         series.mi_matches = 3;
         db_series.push_back(series);
     }
-    std::vector<int32_t> bestScore(kMatches, -1);
-    std::vector<int32_t> bestTotal(kMatches, -1);
+    // The store starts with the default world's history: the round's best
+    // goes on top only where it beats what the history holds.
+    std::vector<int32_t> bestScore(kMatches, db_t20iRecords.mo_highestScores[0].mi_value);
+    std::vector<int32_t> bestTotal(kMatches, db_t20iRecords.mo_highestTotals[0].mi_value);
     for (int i = 0; i < kMatches; ++i) {
         const int32_t home = 2 * i + 1;
         const int32_t away = 2 * i + 2;
@@ -146,7 +148,7 @@ TEST(RankingsRoundTest, TableAndRecordsAfterARoundOfInternationals)
     EXPECT_TRUE(sortedByRating(table));
 
     // The global twenty-over international store: each table in order, the
-    // best innings and total of the round on top.
+    // best innings and total of the round or of the history on top.
     const CRecordsBasin& store = db_t20iRecords;
     EXPECT_EQ(*std::max_element(bestScore.begin(), bestScore.end()), store.mo_highestScores[0].mi_value);
     EXPECT_EQ(*std::max_element(bestTotal.begin(), bestTotal.end()), store.mo_highestTotals[0].mi_value);

@@ -524,10 +524,11 @@ TEST(RecordsBasinCsv, MissingFileLeavesTheStoreAndLogsTheFolder)
     EXPECT_EQ(before, imageOf(*store));
 }
 
-// The default database's records files are empty stores in the file layout.
-TEST(RecordsBasinCsv, DefaultDatabaseFilesReadAsEmptyStores)
+// The default database's records files hold a history in the file layout:
+// a read replaces every column the file has, whatever the store held, and
+// the tables a kind of match can fill start with entries.
+TEST(RecordsBasinCsv, DefaultDatabaseFilesReadAsWholeStoresWithAHistory)
 {
-    std::vector<uint8_t> emptyImage = imageOf(CRecordsBasin());
     for (const char* name : {"fcrecs.csv", "terecs.csv", "larecs.csv", "odrecs.csv", "t2recs.csv",
                              "tirecs.csv", "cusser_te.csv", "cusser_od.csv", "cusser_20.csv"}) {
         std::string path = std::string("db/wtt/") + name;
@@ -538,14 +539,20 @@ TEST(RecordsBasinCsv, DefaultDatabaseFilesReadAsEmptyStores)
             lineCount += (b == '\n');
         EXPECT_EQ(15 + 180, lineCount) << name;  // fifteen headings, 180 rows
 
+        auto fresh = std::make_unique<CRecordsBasin>();
+        EXPECT_TRUE(fresh->readCsvFile(path.c_str(), "BASE"));
+        const std::vector<uint8_t> read = imageOf(*fresh);
+        EXPECT_GT(fresh->mo_highestScores[0].mi_value, 0) << name;
+        EXPECT_GT(fresh->mo_highestTotals[0].mi_value, 0) << name;
+
         auto store = std::make_unique<CRecordsBasin>();
         fillStore(*store);
         store->mi_kind = 0;
         store->mi_noticesOff = 0;
         EXPECT_TRUE(store->readCsvFile(path.c_str(), "BASE")) << name;
-        // Every column of the file layout is read back as the empty entry;
+        // Every column of the file layout is read over what the store held;
         // the only columns the file lacks (side names of the aggregates,
-        // wickets of the lowest totals) keep what the store held.
+        // wickets of the lowest totals) keep it, and are put back here.
         for (CTeamRecordEntry& e : store->mo_highestAggregates)
             snprintf(e.ms_name, sizeof e.ms_name, "-");
         for (CTeamRecordEntry& e : store->mo_lowestAggregates)
@@ -564,11 +571,7 @@ TEST(RecordsBasinCsv, DefaultDatabaseFilesReadAsEmptyStores)
             for (int i = 0; i < 10; ++i)
                 store->playerTable(id, nullptr)[i].mi_value2 = 0;
         }
-        EXPECT_EQ(emptyImage, imageOf(*store)) << name;
-
-        auto fresh = std::make_unique<CRecordsBasin>();
-        EXPECT_TRUE(fresh->readCsvFile(path.c_str(), "BASE"));
-        EXPECT_EQ(emptyImage, imageOf(*fresh)) << name;
+        EXPECT_EQ(read, imageOf(*store)) << name;
     }
 }
 
@@ -595,7 +598,10 @@ TEST(RecordsBasinCsv, ReadsFromTheFolderTheLoaderSelects)
     stopLogCapture();
     EXPECT_TRUE(logContains("Error reading CRecordsBasin from MIRROR... returning false"));
     EXPECT_TRUE(logContains("SUCCESS reading CRecordsBasin from BASE..."));
-    EXPECT_EQ(-1, store->mo_highestScores[0].mi_value);
+    auto installed = std::make_unique<CRecordsBasin>();
+    EXPECT_TRUE(installed->readCsvFile("db/wtt/terecs.csv", "BASE"));
+    EXPECT_EQ(installed->mo_highestScores[0].mi_value, store->mo_highestScores[0].mi_value);
+    EXPECT_NE(400, store->mo_highestScores[0].mi_value);
 
     // A copy in the edits folder wins.
     writeText(mirror + "/terecs.csv", fixtureCsv());
