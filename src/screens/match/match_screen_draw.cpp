@@ -206,12 +206,11 @@ void drawMatchHeader()
     if (!watched)
         return;
     const CMatch& m = *watched;
-    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const int32_t month = std::clamp(m.mc_clock.mi_month, 1, 12);
-    if (gameMode() != kGameModeCustomSeries)
-        g_matchDrawLists.addText(13, 14, ALIGN_LEFT, 2, 1, "%d %s %d", m.mc_clock.mi_day, kMonths[month - 1],
-                                 m.mc_clock.mi_year);
+    char date[16];
+    if (gameMode() != kGameModeCustomSeries &&
+        formatGameDate(date, sizeof date, m.mc_clock.mi_day, std::clamp(m.mc_clock.mi_month, 1, 12),
+                       m.mc_clock.mi_year))
+        g_matchDrawLists.addText(13, 14, ALIGN_LEFT, 2, 1, "%s", date);
     g_matchDrawLists.addText(13, 34, ALIGN_LEFT, 2, 1, "%02d:%02d", m.mc_clock.mi_hour, m.mc_clock.mi_minute);
     const CInnings& innings = m.currentInnings();
     if (isMultiDayType(m.mi_type))

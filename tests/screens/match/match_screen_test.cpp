@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "app/screen_registry.h"
 #include "app/startup.h"
 #include "career/cricket.h"
+#include "data/date.h"
 #include "data/default_world.h"
 #include "gui/draw_list_probe.h"
 #include "gui/lists.h"
@@ -185,6 +187,11 @@ TEST_F(MatchScreenTest, EnterBuildsTheTwentyOverScreenAndStartsTheMatchOnce)
 
     // The header of the draw list.
     EXPECT_TRUE(hasText(g_matchDrawLists, "20 Over Match"));
+    // The match day's date as every screen writes it ("05 Jan 2012").
+    char date[16];
+    ASSERT_TRUE(formatGameDate(date, sizeof date, m.mc_clock.mi_day, m.mc_clock.mi_month, m.mc_clock.mi_year));
+    EXPECT_EQ(11u, strlen(date));
+    EXPECT_TRUE(hasText(g_matchDrawLists, date)) << date;
     EXPECT_TRUE(hasText(g_matchDrawLists, std::string(m.getSideName(m.mi_team1)) + " vs " +
                                               m.getSideName(m.mi_team2)));
     EXPECT_FALSE(hasText(g_matchDrawLists, "v"));   // clubs show no flags
