@@ -6,9 +6,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <source_location>
 #include <string>
 #include <vector>
+
+// The file and line of the code that calls a function taking it as a
+// default argument (as `CCodeSite where = CCodeSite::current()`): the
+// compiler builtins every compiler we build with has, clang 14 included.
+struct CCodeSite {
+    const char* ms_file = "";
+    uint32_t mi_line = 0;
+    static constexpr CCodeSite current(const char* file = __builtin_FILE(), uint32_t line = __builtin_LINE())
+    {
+        return CCodeSite{file, line};
+    }
+    constexpr const char* file_name() const { return ms_file; }
+    constexpr uint32_t line() const { return mi_line; }
+};
 
 // Where a writer put a list count, and the line of code that wrote it: the
 // tests of damaged saves change every count a save holds.
@@ -22,7 +35,7 @@ class ByteWriter {
 public:
     // The count of a list that follows (or a format's "none" such as -1): an
     // int32, marked when marks are kept.
-    void count(int64_t n, std::source_location where = std::source_location::current())
+    void count(int64_t n, CCodeSite where = CCodeSite::current())
     {
         if (m_marks)
             m_marks->push_back(CCountMark{m_bytes.size(), where.file_name(), where.line()});

@@ -559,7 +559,7 @@ namespace {
 // remaining bytes cannot hold.
 template <typename T, typename WriteItem>
 void writeList(ByteWriter& w, const std::vector<T>& list, WriteItem writeItem,
-               std::source_location where = std::source_location::current())
+               CCodeSite where = CCodeSite::current())
 {
     w.count(list.size(), where);
     for (const T& item : list)

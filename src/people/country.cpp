@@ -126,7 +126,7 @@ template <class Io, class C> void countryFields(Io& io, C& c)
 }
 
 void writeIntList(ByteWriter& out, const std::vector<int32_t>& list,
-                  std::source_location where = std::source_location::current())
+                  CCodeSite where = CCodeSite::current())
 {
     out.count(list.size(), where);
     for (int32_t value : list)

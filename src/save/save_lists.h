@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <source_location>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -12,7 +11,7 @@
 
 template <class T, class W>
 void writeList(ByteWriter& out, const std::vector<T>& items, W write,
-               std::source_location where = std::source_location::current())
+               CCodeSite where = CCodeSite::current())
 {
     out.count(items.size(), where);
     for (const T& item : items)

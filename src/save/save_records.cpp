@@ -1,7 +1,6 @@
 #include "save/save_records.h"
 
 #include <algorithm>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@
 namespace {
 
 void writeInts(ByteWriter& out, const std::vector<int32_t>& values,
-               std::source_location where = std::source_location::current())
+               CCodeSite where = CCodeSite::current())
 {
     writeList(out, values, [](ByteWriter& o, int32_t v) { o.i32(v); }, where);
 }
