@@ -20,3 +20,33 @@ struct TestEnvironment {
 const TestEnvironment g_testEnvironment;
 
 } // namespace
+
+// A test that leaves the game-state pointer other than it found it (a fixture
+// pointing it at its own object and not putting it back) fails here: the
+// next test would read a freed object.
+#include <gtest/gtest.h>
+
+#include "career/cricket.h"
+
+namespace {
+
+class GameStateGuard : public ::testing::EmptyTestEventListener {
+    CCricket* m_before = nullptr;
+    void OnTestStart(const ::testing::TestInfo&) override { m_before = g_cricket; }
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        if (g_cricket != m_before) {
+            ADD_FAILURE() << info.test_suite_name() << "." << info.name()
+                          << " left the game-state pointer changed";
+            g_cricket = m_before;
+        }
+    }
+};
+
+struct GameStateGuardInstaller {
+    GameStateGuardInstaller() { ::testing::UnitTest::GetInstance()->listeners().Append(new GameStateGuard); }
+};
+
+const GameStateGuardInstaller g_gameStateGuardInstaller;
+
+} // namespace

@@ -23,7 +23,10 @@ protected:
 
     void SetUp() override
     {
-        m_savedGame = g_cricket;
+        // A test may set the world up again over itself: the pointer it found
+        // before the first set-up is the one put back.
+        if (g_cricket != &m_game)
+            m_savedGame = g_cricket;
         g_cricket = &m_game;
         clearWorld();
         makeSeasonDate(375, 10, m_game.mo_date);   // 11 October 2012
