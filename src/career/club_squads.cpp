@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "career/affiliates.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_steps.h"
 #include "data/tables.h"
 #include "people/player.h"

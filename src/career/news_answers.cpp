@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "competitions/career_start.h"
 #include "data/tables.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/player_tags.h"
 #include "competitions/tour.h"
 #include "data/date.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "career/affiliates.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
-#include "career/news.h"
+#include "world/news.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"

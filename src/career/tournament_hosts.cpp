@@ -2,7 +2,7 @@
 
 #include "career/tournament_hosts.h"
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/season_end.h"
 #include "competitions/tour.h"
 #include "data/tables.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/season_end.h"
 #include "competitions/competition.h"
 #include "data/places.h"

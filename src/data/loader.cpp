@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "career/career_reset.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/news_templates.h"
 #include "competitions/tours_files.h"

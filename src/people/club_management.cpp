@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "career/affiliates.h"
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "data/byte_io.h"
 #include "data/tables.h"
 #include "people/contracts.h"

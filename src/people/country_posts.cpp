@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "career/news_answers.h"
 #include "competitions/tour.h"
 #include "data/tables.h"

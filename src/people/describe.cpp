@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/player_tags.h"
 #include "data/helpers.h"
 #include "data/tables.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "career/affiliates.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "career/season_end.h"
 #include "competitions/competition.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/season_end.h"
 #include "career/tournament_hosts.h"
 #include "competitions/tour.h"

@@ -9,7 +9,7 @@
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
 #include "career/affiliates.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/helpers.h"
 #include "data/places.h"
 #include "data/tables.h"

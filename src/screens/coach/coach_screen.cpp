@@ -8,7 +8,7 @@
 #include "screens/news/news_panels.h"
 #include "app/screen_registry.h"
 #include "career/affiliates.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "data/helpers.h"
 #include "data/seasons.h"

@@ -1,8 +1,8 @@
-#include "career/news.h"
+#include "world/news.h"
 
 #include <algorithm>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "platform/log.h"
 
