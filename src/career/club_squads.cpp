@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/affiliates.h"
+#include "people/affiliates.h"
 #include "world/cricket.h"
 #include "career/day_steps.h"
 #include "data/tables.h"

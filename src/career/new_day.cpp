@@ -1,7 +1,7 @@
 // The new day of a career and its season calendar step.
 #include <vector>
 
-#include "career/affiliates.h"
+#include "people/affiliates.h"
 #include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "world/cricket.h"
-#include "career/player_tags.h"
+#include "world/player_tags.h"
 #include "competitions/tour.h"
 #include "data/date.h"
 #include "data/tables.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "career/news_tags.h"
-#include "career/player_tags.h"
+#include "world/player_tags.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "platform/log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "career/affiliates.h"
+#include "people/affiliates.h"
 #include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"

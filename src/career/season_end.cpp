@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "career/affiliates.h"
+#include "career/day_steps.h"
 #include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "world/news.h"
@@ -15,6 +15,7 @@
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
+#include "competitions/tournament_hosts.h"
 #include "data/helpers.h"
 #include "data/seasons.h"
 #include "data/tables.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "world/cricket.h"
-#include "career/season_end.h"
+#include "competitions/tournament_hosts.h"
 #include "competitions/competition.h"
 #include "data/places.h"
 #include "data/tables.h"

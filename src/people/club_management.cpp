@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "career/affiliates.h"
+#include "people/affiliates.h"
 #include "world/cricket.h"
 #include "world/news.h"
 #include "data/byte_io.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "career/affiliates.h"
+#include "people/affiliates.h"
 #include "world/cricket.h"
 #include "data/byte_io.h"
 #include "data/staff_tables.h"

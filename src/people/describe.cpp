@@ -3,7 +3,7 @@
 #include <string>
 
 #include "world/cricket.h"
-#include "career/player_tags.h"
+#include "world/player_tags.h"
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "platform/log.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "world/cricket.h"
-#include "career/affiliates.h"
+#include "people/affiliates.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"

@@ -8,7 +8,7 @@
 
 #include "world/cricket.h"
 #include "career/season_end.h"
-#include "career/tournament_hosts.h"
+#include "competitions/tournament_hosts.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "platform/log.h"

@@ -7,7 +7,7 @@
 #include "app/navigation_globals.h"
 #include "screens/news/news_panels.h"
 #include "app/screen_registry.h"
-#include "career/affiliates.h"
+#include "people/affiliates.h"
 #include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "data/helpers.h"

@@ -17,7 +17,7 @@
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
 #include "app/startup.h"
-#include "career/player_tags.h"
+#include "world/player_tags.h"
 #include "gui/sprite.h"
 #include "match/match.h"
 #include "app/shell_services.h"
