@@ -394,6 +394,8 @@ NewsAnswer applyNewsResponse(CCoachMessage& message)
         return answer;
     }
     if (kind == kContractsMessage) {
+        // A coach who leaves his club hands these over the same way
+        // (releaseCareerCoachesFromClub).
         message.mb_answered = 1;
         return answer;
     }
