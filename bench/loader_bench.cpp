@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "data/tables.h"

@@ -26,7 +26,7 @@ const TestEnvironment g_testEnvironment;
 // next test would read a freed object.
 #include <gtest/gtest.h>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 
 namespace {
 

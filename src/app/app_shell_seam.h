@@ -3,7 +3,7 @@
 // become screen switches, its pop-ups the pop-up queue, its progress the
 // progress overlay, and the stop key the space bar.
 
-#include "career/shell_seam.h"
+#include "world/shell_seam.h"
 
 class CAppShellSeam : public ShellSeam {
 public:

@@ -5,7 +5,7 @@
 #include "app/application.h"
 #include "app/navigation_bar.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"

@@ -16,7 +16,7 @@
 #include "app/shell_services.h"
 #include "app/sounds.h"
 #include "app/startup.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/tour.h"
 #include "data/seasons.h"
 #include "data/tables.h"

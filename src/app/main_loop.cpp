@@ -11,7 +11,7 @@
 #include "app/navigation_globals.h"
 #include "app/options.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/date.h"
 #include "data/loader.h"
 #include "data/table_file.h"
@@ -25,7 +25,7 @@
 #include "screens/match/delivery_animation.h"
 #include "screens/match/match_animation.h"
 #include "career/day_simulation.h"
-#include "career/news.h"
+#include "world/news.h"
 
 char g_progressText[1024] = "";
 float g_progressFraction = 0.0f;

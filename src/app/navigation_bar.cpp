@@ -9,7 +9,7 @@
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
 #include "app/options.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "data/loader.h"
 #include "people/country.h"

@@ -1,6 +1,6 @@
 #include "app/shell_services.h"
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/custom_series_play.h"
 #include "career/day_simulation.h"
 #include "data/tables.h"

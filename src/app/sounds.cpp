@@ -1,7 +1,7 @@
 #include "app/sounds.h"
 
 #include "app/application.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "platform/log.h"
 #include "platform/sdl/audio.h"
 

@@ -19,7 +19,7 @@
 #include "app/options.h"
 #include "app/sounds.h"
 #include "platform/sdl/audio.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "gui/draw.h"
 #include "gui/sprite.h"
 #include "platform/log.h"

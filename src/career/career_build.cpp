@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
 #include "competitions/career_start.h"

@@ -2,7 +2,7 @@
 
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
-#include "career/news.h"
+#include "world/news.h"
 #include "career/news_globals.h"
 #include "career/player_actions.h"
 #include "career/todays_lists.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "data/tables.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/affiliates.h"
-#include "career/cricket.h"
+#include "people/affiliates.h"
+#include "world/cricket.h"
 #include "career/day_steps.h"
 #include "data/tables.h"
 #include "people/player.h"

@@ -2,7 +2,7 @@
 // calendars, and the tours under way advanced by a day.
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_steps.h"
 #include "career/season_end.h"
 #include "competitions/competition.h"

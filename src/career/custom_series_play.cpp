@@ -1,8 +1,8 @@
 #include "career/custom_series_play.h"
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_steps.h"
-#include "career/shell_seam.h"
+#include "world/shell_seam.h"
 #include "competitions/custom_series.h"
 #include "data/tables.h"
 #include "match/match.h"

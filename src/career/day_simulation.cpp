@@ -5,11 +5,11 @@
 #include <string>
 
 #include "career/club_selection.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/day_steps.h"
-#include "career/news.h"
-#include "career/shell_seam.h"
+#include "world/news.h"
+#include "world/shell_seam.h"
 #include "career/todays_lists.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"

@@ -29,6 +29,10 @@ void runSeasonEnd();
 void startMatchFromFixture(CCricket& game, int32_t fixtureNumber);
 
 // -- Club squads (career/club_squads.cpp) --
+// Divides the players of a senior club and its 'A' and U19 sides afresh: the
+// best of each role to the club, young players to the U19 side, the rest to
+// the 'A' side. Nothing for a franchise-league club or a club without both
+// affiliates.
 void rebalanceClubSquads(int32_t clubId);
 bool moveSelectedPlayerToTeam(int32_t fromSide, int32_t toSide);
 bool isPlayerWithUserTeam(int32_t player);

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/custom_series_play.h"
 #include "career/day_simulation.h"
-#include "career/shell_seam.h"
+#include "world/shell_seam.h"
 #include "data/tables.h"
 #include "match/finished_match.h"
 #include "match/match.h"

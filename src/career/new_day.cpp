@@ -1,12 +1,12 @@
 // The new day of a career and its season calendar step.
 #include <vector>
 
-#include "career/affiliates.h"
-#include "career/cricket.h"
+#include "people/affiliates.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
-#include "career/news.h"
-#include "career/shell_seam.h"
+#include "world/news.h"
+#include "world/shell_seam.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"

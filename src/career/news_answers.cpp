@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "competitions/career_start.h"
 #include "data/tables.h"
@@ -394,6 +394,8 @@ NewsAnswer applyNewsResponse(CCoachMessage& message)
         return answer;
     }
     if (kind == kContractsMessage) {
+        // A coach who leaves his club hands these over the same way
+        // (releaseCareerCoachesFromClub).
         message.mb_answered = 1;
         return answer;
     }

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/player_tags.h"
+#include "world/cricket.h"
+#include "world/player_tags.h"
 #include "competitions/tour.h"
 #include "data/date.h"
 #include "data/tables.h"

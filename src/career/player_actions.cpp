@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "career/affiliates.h"
-#include "career/cricket.h"
+#include "people/affiliates.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
-#include "career/news.h"
+#include "world/news.h"
 #include "data/tables.h"
 #include "people/club_management.h"
 #include "people/country.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/season_end.h"
 #include "data/tables.h"
 #include "people/captains.h"

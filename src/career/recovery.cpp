@@ -1,5 +1,5 @@
 // Daily recovery of the players and the clubs' monthly books.
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_steps.h"
 #include "competitions/career_start.h"
 #include "data/tables.h"

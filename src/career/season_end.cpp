@@ -7,14 +7,15 @@
 #include <cstring>
 #include <vector>
 
-#include "career/affiliates.h"
-#include "career/cricket.h"
+#include "career/day_steps.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
-#include "career/news.h"
+#include "world/news.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
+#include "competitions/tournament_hosts.h"
 #include "data/helpers.h"
 #include "data/seasons.h"
 #include "data/tables.h"

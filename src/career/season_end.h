@@ -41,8 +41,3 @@ void updatePlayersAtSeasonEnd();
 // Ends the youth trial contracts of players grown too old for them: a
 // generated player is replaced, any other is released from that club.
 void releaseOverageYouthPlayers();
-
-// The hosts of the world tournaments' tours (fixed in some seasons, drawn for
-// the season that begins otherwise) and, every eighth season from 382, the
-// next cycle of the tour programme from the tour templates.
-void pickTournamentHosts();

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
-#include "career/news.h"
+#include "world/news.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "data/tables.h"

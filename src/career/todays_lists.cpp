@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"

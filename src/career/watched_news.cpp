@@ -1,7 +1,7 @@
 // The day's news of the players the user follows.
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
-#include "career/news.h"
+#include "world/news.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "platform/log.h"

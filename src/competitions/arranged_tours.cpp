@@ -1,7 +1,7 @@
 #include "competitions/arranged_tours.h"
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "people/country.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "career/cricket.h"
-#include "career/season_end.h"
+#include "world/cricket.h"
+#include "competitions/tournament_hosts.h"
 #include "competitions/competition.h"
 #include "data/places.h"
 #include "data/tables.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "platform/random.h"
 

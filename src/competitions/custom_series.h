@@ -21,6 +21,13 @@ struct CCustomMatch {
 
 extern std::vector<CCustomMatch> db_customMatches;
 
+// Custom-series state, filled only from a custom-series save.
+inline char g_customSeriesName[255] = "-";
+inline char g_customSeriesStatus[255] = "";
+inline int32_t g_customSeriesScore[5] = {};
+inline int32_t g_customSeriesMatch = -1;
+inline int32_t g_customSeriesSides[2] = {1, 0};
+
 // The number of matches of the custom series.
 int customMatchCount();
 // The match at an index; an index outside the list is logged and stops the

@@ -1,6 +1,6 @@
 #include "competitions/fixture.h"
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/custom_series.h"
 #include "competitions/tournament.h"
 #include "data/byte_io.h"

@@ -1,7 +1,7 @@
 // The pitch of a ground on a match day: the current turn and bounce drawn
 // around the ground's base values, then adjusted by the kind of match.
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "data/tables.h"

@@ -1,7 +1,7 @@
 // The news that asks a coach to name a squad, and the fitness a touring
 // squad loses on its travels.
 
-#include "career/news.h"
+#include "world/news.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
 #include "data/tables.h"

@@ -10,8 +10,8 @@
 #include <ctime>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "competitions/tournament.h"
 #include "data/byte_io.h"
 #include "data/tables.h"

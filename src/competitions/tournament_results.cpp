@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "competitions/competition.h"
 #include "competitions/tournament.h"
 #include "data/tables.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "competitions/competition.h"
 #include "competitions/conditions.h"
 #include "competitions/fixture.h"

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <locale.h>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/byte_io.h"
 
 namespace {

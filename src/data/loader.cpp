@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "career/career_reset.h"
-#include "career/cricket.h"
-#include "career/day_fixtures.h"
-#include "career/news_templates.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "competitions/tours_files.h"
 #include "data/competition_readers.h"
 #include "data/countries_table.h"
@@ -31,7 +29,6 @@
 #include "people/generation.h"
 #include "people/staff.h"
 #include "platform/log.h"
-#include "career/news_globals.h"
 #include "stats/broken_records.h"
 #include "stats/player_rankings.h"
 
@@ -407,8 +404,7 @@ void resetDatabase()
     db_compoEvents.clear();
     db_injuries.clear();
     db_tournaments.clear();
-    g_todaysFixtures.clear();
-    g_dayFixtureQueue.clear();
+    // Today's fixtures and their queue went with the career's globals above.
     db_tours.clear();
     db_tourEvents.clear();
     db_tourTemplates.clear();

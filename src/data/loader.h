@@ -38,8 +38,15 @@ constexpr int kLoadComplete = kLoadSteps;
 int loadDatabase(int CURSEQ);
 
 // Empties every world table, resets the nine global records stores and the
-// news hub's values, and clears the valid mark of g_databaseInfo.
+// news hub's values, and clears the valid mark of g_databaseInfo. It first
+// puts the career's own globals back (resetCareerGlobals), so that nothing
+// of an earlier career outlives its world.
 void resetDatabase();
+
+// The career's globals (the day loop's cursors and lists, the match day, the
+// news selections) back to their values at program start; defined with the
+// career (career/career_reset.cpp), which sits above the world tables.
+void resetCareerGlobals();
 
 // Reads "info.dbj" from the installed folder into the block and returns it.
 // A file that does not open reads as empty lines; the valid mark is set

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/byte_io.h"
 #include "data/table_file.h"
 #include "data/tables.h"

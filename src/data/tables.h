@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "career/news.h"
+#include "world/news.h"
 #include "competitions/competition.h"
 #include "competitions/tournament.h"
 #include "competitions/fixture.h"

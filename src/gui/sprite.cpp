@@ -18,7 +18,7 @@
 #include "match/match.h"
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 
 CSprite* g_animSprites[kAnimSpriteCount] = {};
 int g_resourceLoads = 0;

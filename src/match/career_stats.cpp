@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "match/match_types.h"
 #include "data/tables.h"
 #include "match/finished_match.h"

@@ -4,7 +4,7 @@
 
 #include "match/finished_match.h"
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/match_results.h"
 #include "data/helpers.h"
 #include "data/tables.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "data/helpers.h"
 #include "data/places.h"

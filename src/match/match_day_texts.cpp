@@ -16,7 +16,6 @@
 #include "match/match.h"
 #include "match/match_types.h"
 #include "people/player.h"
-#include "save/save_game.h"
 #include "stats/milestone_commentary.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "match/match_hud.h"
 #include "match/display.h"

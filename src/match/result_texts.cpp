@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "match/match_types.h"
-#include "career/news.h"
+#include "world/news.h"
 #include "competitions/competition.h"
 #include "data/tables.h"
 #include "match/match.h"

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "match/match_types.h"
 #include "competitions/conditions.h"
 #include "data/helpers.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/news.h"
+#include "world/news.h"
 #include "data/tables.h"
 #include "people/country.h"
 #include "people/playing_xi.h"

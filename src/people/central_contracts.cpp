@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "data/tables.h"
 #include "people/national_squads.h"
 #include "people/selection.h"

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "career/affiliates.h"
-#include "career/cricket.h"
-#include "career/news.h"
+#include "people/affiliates.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "data/byte_io.h"
 #include "data/tables.h"
 #include "people/contracts.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "career/affiliates.h"
-#include "career/cricket.h"
+#include "people/affiliates.h"
+#include "world/cricket.h"
 #include "data/byte_io.h"
 #include "data/staff_tables.h"
 #include "data/table_file.h"

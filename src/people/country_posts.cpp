@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
-#include "career/news_answers.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "people/central_contracts.h"
@@ -312,10 +311,12 @@ void releaseCareerCoachesFromCountry(int32_t countryId)
 void releaseCareerCoachesFromClub(int32_t clubId)
 {
     for (CCoach& coach : db_coaches) {
-        // The contract lists the post left waiting go to the assistant.
+        // The contract lists the post left waiting go to the assistant: the
+        // message's first answer ("Ask assistant to handle") marks it
+        // answered and changes nothing else.
         for (CCoachMessage& message : coach.mc_messages)
             if (message.mi_kind == 7015 && !message.mb_answered)
-                applyNewsResponse(message);
+                message.mb_answered = 1;
         std::erase_if(coach.mc_news, [clubId](const CNewsItem& item) {
             return std::any_of(item.mv_entries.begin(), item.mv_entries.end(), [clubId](const CNewsEntry& entry) {
                 return entry.mi_kind == NEWS_ENTRY_CLUB && entry.mi_value == clubId;

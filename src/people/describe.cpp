@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "career/cricket.h"
-#include "career/player_tags.h"
+#include "world/cricket.h"
+#include "world/player_tags.h"
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "platform/log.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/byte_io.h"
 #include "data/table_file.h"
 #include "data/tables.h"

@@ -1,6 +1,6 @@
 #include "people/invitations.h"
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "data/tables.h"
 #include "people/country.h"

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "data/tables.h"
 #include "platform/log.h"
 #include "platform/random.h"

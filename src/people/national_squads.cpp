@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "data/table_index.h"
 #include "data/tables.h"
 #include "people/country.h"

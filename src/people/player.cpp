@@ -6,7 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/byte_io.h"
 #include "data/tables.h"
 #include "people/playing_xi.h"

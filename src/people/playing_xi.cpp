@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/affiliates.h"
+#include "people/affiliates.h"
 #include "data/tables.h"
 #include "people/player.h"
 #include "people/selection.h"

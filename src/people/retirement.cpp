@@ -1,7 +1,7 @@
 #include "people/retirement.h"
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "data/tables.h"
 #include "people/player.h"
 #include "people/staff.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/custom_series.h"
 #include "data/byte_io.h"
 #include "data/table_file.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "career/news.h"
+#include "world/news.h"
 #include "data/date.h"
 
 class ByteReader;

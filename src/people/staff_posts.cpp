@@ -3,7 +3,7 @@
 // The career-coach side of leaving a post (news, messages, the user's side)
 // lives with the coaching posts (people/country_posts.h).
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "people/country_posts.h"
 #include "people/staff.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"

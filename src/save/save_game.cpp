@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
 #include "career/news_templates.h"

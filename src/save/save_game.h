@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "competitions/custom_series.h"
+
 // The folder save files live in; the shell sets it at start-up ("saves" in
 // the working folder until then).
 extern std::string g_saveFolder;
@@ -22,12 +24,8 @@ extern std::string g_saveLoadError;
 // lives with the day loop): kept in every save.
 inline int32_t g_matchViewCurrentView = 0;
 
-// Custom-series state, filled only from a custom-series save.
-inline char g_customSeriesName[255] = "-";
-inline char g_customSeriesStatus[255] = "";
-inline int32_t g_customSeriesScore[5] = {};
-inline int32_t g_customSeriesMatch = -1;
-inline int32_t g_customSeriesSides[2] = {1, 0};
+// The custom-series state a custom-series save fills (g_customSeriesName and
+// the rest) is kept with the series' matches, in competitions/custom_series.h.
 
 constexpr const char* kCareerSaveMagic = "BBTCQ6";
 constexpr const char* kCustomSeriesMagic = "BBZXQ6";

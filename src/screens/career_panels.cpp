@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "app/navigation_bar.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "gui/draw.h"
 #include "gui/draw_list.h"

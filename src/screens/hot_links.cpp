@@ -3,7 +3,7 @@
 #include "app/navigation_bar.h"
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "people/staff.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "career/shell_seam.h"
+#include "world/shell_seam.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"

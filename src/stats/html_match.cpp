@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "data/tables.h"
 #include "match/match.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "platform/log.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "match/match.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/date.h"
 #include "data/tables.h"
 #include "match/match.h"

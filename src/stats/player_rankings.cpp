@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "platform/log.h"

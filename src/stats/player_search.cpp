@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 
 std::vector<CSearchResult> g_searchResults;

@@ -1,6 +1,6 @@
 #include "stats/team_rankings.h"
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "data/tables.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/default_world.h"
 #include "data/loader.h"
 #include "people/history_files.h"

@@ -10,7 +10,7 @@
 #include "app/main_loop.h"
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/loader.h"
 #include "data/tables.h"
 #include "gui/popup.h"

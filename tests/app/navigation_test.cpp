@@ -14,7 +14,7 @@
 #include "app/options.h"
 #include "app/screen_registry.h"
 #include "app/shell_services.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "data/loader.h"

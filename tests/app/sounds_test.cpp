@@ -4,7 +4,7 @@
 
 #include "app/application.h"
 #include "app/sounds.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "platform/sdl/audio.h"
 
 namespace {

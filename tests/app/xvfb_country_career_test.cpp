@@ -15,7 +15,7 @@
 #include "app/screen_registry.h"
 #include "app/xvfb_match_day.h"
 #include "app/xvfb_session.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "match/match.h"
 

@@ -15,7 +15,7 @@
 
 #include "app/career_home.h"
 #include "app/xvfb_session.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/news_tags.h"
 #include "data/tables.h"
 #include "people/staff.h"

@@ -9,7 +9,7 @@
 
 #include "app/xvfb_match_day.h"
 #include "app/xvfb_session.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/default_world.h"
 #include "data/places.h"
 #include "data/tables.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "career/career_build.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
-#include "career/shell_seam.h"
+#include "world/shell_seam.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"

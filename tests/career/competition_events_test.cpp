@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_steps.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/custom_series_play.h"
-#include "career/shell_seam.h"
+#include "world/shell_seam.h"
 #include "competitions/custom_series.h"
 #include "data/default_world.h"
 #include "data/tables.h"

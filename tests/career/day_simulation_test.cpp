@@ -11,15 +11,15 @@
 #include <set>
 #include <string>
 
-#include "career/cricket.h"
-#include "career/affiliates.h"
+#include "world/cricket.h"
+#include "people/affiliates.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
-#include "career/news.h"
+#include "world/news.h"
 #include "career/news_tags.h"
 #include "career/news_templates.h"
-#include "career/shell_seam.h"
+#include "world/shell_seam.h"
 #include "career_runner.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"

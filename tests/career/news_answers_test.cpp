@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/news_answers.h"
 #include "career_runner.h"
 #include "competitions/career_start.h"

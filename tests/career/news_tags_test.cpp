@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "career/news_tags.h"
 #include "career/news_templates.h"
-#include "career/player_tags.h"
+#include "world/player_tags.h"
 #include "competitions/tour.h"
 #include "data/table_file.h"
 #include "data/tables.h"

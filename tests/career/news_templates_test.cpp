@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../data/table_folders.h"
-#include "career/news.h"
+#include "world/news.h"
 #include "career/news_templates.h"
 #include "data/tables.h"
 #include "platform/log.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "data/tables.h"
 
 namespace {

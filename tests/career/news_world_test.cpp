@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "career/news_tags.h"
 #include "career/news_templates.h"
 #include "data/date.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
-#include "career/news.h"
+#include "world/news.h"
 #include "career/player_actions.h"
 #include "data/tables.h"
 #include "people/club_management.h"

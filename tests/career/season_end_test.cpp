@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "career/affiliates.h"
-#include "career/cricket.h"
+#include "career/day_steps.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "career/season_end.h"
 #include "competitions/competition.h"

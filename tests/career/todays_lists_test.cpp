@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/todays_lists.h"
 #include "competitions/competition.h"

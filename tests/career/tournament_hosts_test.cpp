@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/season_end.h"
-#include "career/tournament_hosts.h"
+#include "competitions/tournament_hosts.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "platform/log.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "competitions/arranged_tours.h"
 #include "competitions/tour.h"
 #include "data/tables.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/career_start.h"
 #include "data/loader.h"
 #include "data/places.h"

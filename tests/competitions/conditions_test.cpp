@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/conditions.h"
 #include "data/places.h"
 #include "data/tables.h"

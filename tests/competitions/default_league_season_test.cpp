@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "data/date.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/custom_series.h"
 #include "competitions/tournament.h"
 #include "competitions/fixture.h"

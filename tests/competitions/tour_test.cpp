@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "career/news_tags.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/tour.h"
 #include "competitions/tours_files.h"
 #include "data/byte_io.h"

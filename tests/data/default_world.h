@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/date.h"
 #include "data/loader.h"
 #include "data/table_file.h"

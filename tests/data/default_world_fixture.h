@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/default_world.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"

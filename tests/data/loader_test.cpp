@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "data/byte_io.h"
 #include "data/countries_table.h"

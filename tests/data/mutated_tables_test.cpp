@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/tournament.h"
 #include "data/byte_io.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "people/country.h"

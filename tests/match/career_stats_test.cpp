@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "match/finished_match.h"
 #include "match/match.h"

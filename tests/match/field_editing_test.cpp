@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/default_world.h"
 #include "data/places.h"
 #include "data/tables.h"

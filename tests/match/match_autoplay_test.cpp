@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "data/default_world.h"
 #include "data/international.h"

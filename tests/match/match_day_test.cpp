@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
-#include "career/shell_seam.h"
+#include "world/shell_seam.h"
 #include "data/default_world.h"
 #include "data/helpers.h"
 #include "data/international.h"

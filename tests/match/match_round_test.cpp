@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/date.h"
 #include "data/default_world.h"
 #include "data/loader.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "match/match_hud.h"
 #include "match/display.h"

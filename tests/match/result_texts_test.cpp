@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "match/match_texts.h"

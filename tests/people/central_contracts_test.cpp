@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "people/central_contracts.h"
 #include "people/selection.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/byte_io.h"
 #include "data/countries_table.h"
 #include "data/places.h"

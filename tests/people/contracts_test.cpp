@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "people/club_management.h"

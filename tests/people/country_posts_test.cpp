@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "people/country_posts.h"

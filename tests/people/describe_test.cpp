@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "people/describe.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "data/tables.h"
 #include "people/country.h"

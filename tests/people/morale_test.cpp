@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "data/tables.h"
 #include "people/morale.h"
 #include "people/player.h"

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "people/country.h"
 #include "people/country_posts.h"

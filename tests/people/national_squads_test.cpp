@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "data/tables.h"
 #include "people/country.h"
 #include "people/national_squads.h"

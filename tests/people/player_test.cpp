@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/byte_io.h"
 #include "data/tables.h"
 #include "people/player.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "people/player.h"
 #include "people/retirement.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "people/country.h"

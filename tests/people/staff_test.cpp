@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
-#include "career/news.h"
+#include "world/cricket.h"
+#include "world/news.h"
 #include "competitions/custom_series.h"
 #include "data/byte_io.h"
 #include "data/table_file.h"

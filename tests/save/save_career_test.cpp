@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
-#include "career/shell_seam.h"
+#include "world/shell_seam.h"
 #include "career_runner.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
-#include "career/news.h"
+#include "world/news.h"
 #include "competitions/custom_series.h"
 #include "competitions/tournament.h"
 #include "data/byte_io.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/date.h"
 #include "data/default_world.h"
 #include "data/loader.h"

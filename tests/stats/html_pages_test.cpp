@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "career/shell_seam.h"
+#include "world/shell_seam.h"
 #include "html_world.h"
 #include "stats/html_almanac.h"
 #include "stats/html_competition.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/loader.h"
 #include "data/tables.h"
 #include "match/match.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "data/default_world.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "match/match.h"
 

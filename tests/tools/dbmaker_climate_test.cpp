@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/conditions.h"
 #include "data/places.h"
 #include "data/table_file.h"

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
-#include "career/shell_seam.h"
+#include "world/shell_seam.h"
 #include "competitions/career_start.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"

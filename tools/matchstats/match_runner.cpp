@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
 #include "data/date.h"

@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "app/navigation_globals.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/conditions.h"
 #include "competitions/custom_series.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "career/club_selection.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "app/navigation_globals.h"
 #include "data/tables.h"
 #include "match/match.h"

@@ -8,8 +8,8 @@
 
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
-#include "career/affiliates.h"
-#include "career/cricket.h"
+#include "people/affiliates.h"
+#include "world/cricket.h"
 #include "data/helpers.h"
 #include "data/places.h"
 #include "data/tables.h"

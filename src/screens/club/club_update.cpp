@@ -9,7 +9,7 @@
 #include "app/navigation_globals.h"
 #include "app/options.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "platform/platform.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/navigation_globals.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/fixture.h"
 #include "competitions/match_row_texts.h"
 #include "competitions/tour.h"

@@ -3,7 +3,7 @@
 // series and the future tours.
 
 #include "app/navigation_globals.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "screens/competition/competition_screen.h"

@@ -10,7 +10,7 @@
 #include "app/navigation_globals.h"
 #include "app/options.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
 #include "data/tables.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/navigation_globals.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/custom_series.h"
 #include "competitions/fixture.h"
 #include "competitions/match_row_texts.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/navigation_globals.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/arranged_tours.h"
 #include "competitions/tour.h"
 #include "data/tables.h"

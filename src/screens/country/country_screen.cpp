@@ -7,7 +7,7 @@
 #include "app/navigation_bar.h"
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "competitions/fixture.h"
 #include "data/tables.h"

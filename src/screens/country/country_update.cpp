@@ -8,7 +8,7 @@
 #include "app/navigation_globals.h"
 #include "app/options.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/arranged_tours.h"
 #include "competitions/custom_series.h"
 #include "data/tables.h"

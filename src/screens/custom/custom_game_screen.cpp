@@ -5,7 +5,7 @@
 
 #include "app/navigation_bar.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "gui/draw.h"
 #include "gui/skin.h"

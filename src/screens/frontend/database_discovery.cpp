@@ -6,7 +6,7 @@
 
 #include "app/navigation_globals.h"
 #include "app/options.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "gui/lists.h"

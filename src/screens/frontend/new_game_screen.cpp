@@ -8,7 +8,7 @@
 #include "app/navigation_bar.h"
 #include "app/screen_registry.h"
 #include "career/career_build.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/helpers.h"
 #include "data/loader.h"
 #include "data/tables.h"

@@ -7,7 +7,7 @@
 #include "app/navigation_bar.h"
 #include "app/options.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/loader.h"
 #include "gui/draw.h"
 #include "gui/picture_files.h"

@@ -23,7 +23,7 @@
 #include "app/screen_registry.h"
 #include "app/sounds.h"
 #include "app/startup.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "data/date.h"
 #include "data/helpers.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/application.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/conditions.h"
 #include "data/date.h"

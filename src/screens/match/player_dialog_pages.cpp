@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/options.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw_list.h"

@@ -7,7 +7,7 @@
 
 #include "app/application.h"
 #include "app/options.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/dialog.h"

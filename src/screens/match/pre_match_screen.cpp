@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/conditions.h"
 #include "data/date.h"
 #include "data/helpers.h"

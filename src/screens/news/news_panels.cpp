@@ -7,7 +7,7 @@
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
 #include "app/options.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/job_market.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"

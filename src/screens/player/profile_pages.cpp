@@ -6,7 +6,7 @@
 
 #include "app/application.h"
 #include "app/options.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/player_actions.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"

@@ -7,7 +7,7 @@
 #include "app/navigation_globals.h"
 #include "app/options.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "career/player_actions.h"
 #include "data/tables.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw.h"

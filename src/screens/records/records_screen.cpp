@@ -4,7 +4,7 @@
 
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "gui/draw.h"
 #include "stats/records_basin.h"

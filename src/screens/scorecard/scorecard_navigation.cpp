@@ -10,7 +10,7 @@
 #include "app/navigation_bar.h"
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "gui/buttons.h"
 #include "gui/draw.h"

@@ -6,7 +6,7 @@
 
 #include "app/options.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw.h"

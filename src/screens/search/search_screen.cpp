@@ -6,7 +6,7 @@
 
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/player_actions.h"
 #include "competitions/competition.h"
 #include "data/helpers.h"

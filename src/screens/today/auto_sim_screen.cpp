@@ -7,7 +7,7 @@
 #include "app/navigation_bar.h"
 #include "app/screen_registry.h"
 #include "app/shell_services.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
 #include "career/news_tags.h"

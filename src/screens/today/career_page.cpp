@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/application.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/conditions.h"
 #include "data/places.h"

@@ -7,7 +7,7 @@
 
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/todays_lists.h"
 #include "competitions/fixture.h"

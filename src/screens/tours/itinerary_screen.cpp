@@ -5,7 +5,7 @@
 
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/tour.h"
 #include "data/helpers.h"
 #include "data/tables.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "career/career_build.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/default_world.h"
 #include "data/loader.h"
 #include "people/history_files.h"

@@ -8,7 +8,7 @@
 #include "app/navigation_globals.h"
 #include "screens/news/news_panels.h"
 #include "app/screen_registry.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career/job_market.h"
 #include "data/loader.h"
 #include "data/table_file.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/navigation_globals.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career_runner.h"
 #include "competitions/competition.h"
 #include "competitions/match_row_texts.h"

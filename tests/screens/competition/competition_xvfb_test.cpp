@@ -22,7 +22,7 @@
 #include "app/application.h"
 #include "app/front_end.h"
 #include "app/navigation_bar.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career_runner.h"
 #include "competitions/tournament.h"
 #include "data/default_world.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "people/country.h"
 #include "people/player.h"

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/navigation_globals.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/custom_series.h"
 #include "competitions/fixture.h"

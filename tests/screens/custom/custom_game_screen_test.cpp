@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/tables.h"
 #include "screens/custom/custom_game_screen.h"
 

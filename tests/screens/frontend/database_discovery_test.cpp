@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/options.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "data/tables.h"

@@ -13,7 +13,7 @@
 #include "app/options.h"
 #include "app/screen_registry.h"
 #include "career/career_build.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/default_world.h"
 #include "data/loader.h"
 #include "data/places.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/default_world.h"
 #include "people/staff.h"
 #include "save/save_game.h"

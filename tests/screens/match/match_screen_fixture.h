@@ -12,7 +12,7 @@
 #include "app/options.h"
 #include "app/screen_registry.h"
 #include "app/startup.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/default_world.h"
 #include "gui/dialog.h"
 #include "gui/shell_fixture.h"

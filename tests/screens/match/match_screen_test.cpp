@@ -17,7 +17,7 @@
 #include "app/options.h"
 #include "app/screen_registry.h"
 #include "app/startup.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/date.h"
 #include "data/default_world.h"
 #include "gui/draw_list_probe.h"

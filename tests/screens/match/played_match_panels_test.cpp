@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/default_world.h"
 #include "gui/buttons.h"
 #include "gui/draw_list_probe.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/navigation_bar.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career_runner.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/default_world.h"
 #include "data/tables.h"
 #include "gui/shell_fixture.h"

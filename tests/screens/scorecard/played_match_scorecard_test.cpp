@@ -18,7 +18,7 @@
 #include "gui/buttons.h"
 #include "gui/lists.h"
 #include "gui/sprite.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "data/date.h"
 #include "data/default_world.h"
 #include "data/loader.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "career/career_build.h"
-#include "career/cricket.h"
+#include "world/cricket.h"
 #include "career_runner.h"
 #include "data/default_world.h"
 #include "data/loader.h"

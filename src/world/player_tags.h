@@ -1,6 +1,6 @@
 #pragma once
 // Tags that stand for a player in news texts, replaced when the text is
-// expanded (news_tags.h).
+// expanded (career/news_tags.h).
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "career/player_tags.h"
+#include "world/player_tags.h"
 
 #include <cstdio>
 

@@ -1,9 +1,8 @@
 // The hosts of the world tournaments and the tour programme's cycles.
 
-#include "career/tournament_hosts.h"
+#include "competitions/tournament_hosts.h"
 
-#include "career/cricket.h"
-#include "career/season_end.h"
+#include "world/cricket.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
 

@@ -1,4 +1,4 @@
-#include "career/affiliates.h"
+#include "people/affiliates.h"
 
 #include "data/tables.h"
 

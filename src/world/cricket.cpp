@@ -1,4 +1,4 @@
-#include "career/cricket.h"
+#include "world/cricket.h"
 
 #include "data/byte_io.h"
 

@@ -1,4 +1,4 @@
-#include "career/shell_seam.h"
+#include "world/shell_seam.h"
 
 namespace {
 

@@ -7,9 +7,3 @@
 // XI) or 2 (U19): the id of the first club of db_teams whose parent is the
 // club and whose kind is the kind asked for. -1 when there is none.
 int32_t findAffiliateTeam(int32_t clubId, int32_t kind);
-
-// Divides the players of a senior club and its 'A' and U19 sides afresh: the
-// best of each role to the club, young players to the U19 side, the rest to
-// the 'A' side (club_squads.cpp). Nothing for a franchise-league club or a
-// club without both affiliates.
-void rebalanceClubSquads(int32_t clubId);

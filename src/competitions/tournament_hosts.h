@@ -140,3 +140,9 @@ void pickHostsIn(std::vector<Tour>& tours, const std::vector<Tour>& templates,
         tours.back().reset();
     }
 }
+
+// The hosts of the world tournaments' tours (fixed in some seasons, drawn for
+// the season that begins otherwise) and, every eighth season from 382, the
+// next cycle of the tour programme from the tour templates: pickHostsIn over
+// db_tours and db_tourTemplates with the game state's season, mode and host.
+void pickTournamentHosts();

@@ -1,8 +1,12 @@
-#include "career/news.h"
+#include "world/news.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
-#include "career/cricket.h"
+#include "world/cricket.h"
+#include "data/table_file.h"
 #include "data/tables.h"
 #include "platform/log.h"
 
@@ -299,4 +303,86 @@ std::vector<int32_t> coachesOfClubs(std::initializer_list<int32_t> clubs)
         }
     }
     return coaches;
+}
+
+namespace {
+
+// Reads one line into `line` (at most kNewsLineLimit characters kept, the rest
+// skipped, the newline and a carriage return before it dropped). False at
+// the end of the file with nothing read.
+bool readBoundedLine(std::istream& in, std::string& line)
+{
+    line.clear();
+    bool any = false;
+    int c;
+    while ((c = in.get()) != EOF) {
+        any = true;
+        if (c == '\n')
+            break;
+        if (line.size() < kNewsLineLimit)
+            line.push_back(static_cast<char>(c));
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return any;
+}
+
+// atoi of a number field cut to kNewsNumberLimit characters.
+int32_t numberField(const std::string& field)
+{
+    const std::string cut = field.substr(0, kNewsNumberLimit);
+    return static_cast<int32_t>(std::atoi(cut.c_str()));
+}
+
+// The row of one line; false when the line lacks its four commas.
+bool parseNewsLine(const std::string& line, CNewsTemplate& row)
+{
+    size_t commas[4];
+    size_t from = 0;
+    for (size_t& comma : commas) {
+        comma = line.find(',', from);
+        if (comma == std::string::npos)
+            return false;
+        from = comma + 1;
+    }
+    row.mi_id = numberField(line.substr(0, commas[0]));
+    row.mi_type = numberField(line.substr(commas[0] + 1, commas[1] - commas[0] - 1));
+    row.mi_kind = numberField(line.substr(commas[1] + 1, commas[2] - commas[1] - 1));
+    row.mi_variant = numberField(line.substr(commas[2] + 1, commas[3] - commas[2] - 1));
+    std::string text = line.substr(commas[3] + 1, kNewsTextLimit);
+    if (text.size() > 2)
+        text = text.substr(1, text.size() - 2);
+    row.ms_text = text + " ";
+    return true;
+}
+
+} // namespace
+
+bool readNewsFile()
+{
+    db_newsTemplates.clear();
+    std::ifstream in(tablePath("news.txt"), std::ios::in | std::ios::binary);
+    if (!in.is_open()) {
+        logTableError("news.txt");
+        return false;
+    }
+    logTableSuccess("news.txt");
+    std::string line;
+    int32_t lineNumber = 0;
+    while (readBoundedLine(in, line)) {
+        ++lineNumber;
+        CNewsTemplate row;
+        // A template's text is stored and composed as a C string: a NUL
+        // would cut it (and what follows it) silently.
+        if (line.find('\0') != std::string::npos) {
+            logMessage("news.txt line %d skipped: it holds a NUL byte", lineNumber);
+            continue;
+        }
+        if (!parseNewsLine(line, row)) {
+            logMessage("news.txt line %d skipped: fewer than five fields", lineNumber);
+            continue;
+        }
+        db_newsTemplates.push_back(std::move(row));
+    }
+    return true;
 }

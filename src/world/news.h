@@ -7,13 +7,14 @@
 // A posted item is filed in the news list of each career coach it concerns
 // (CCoach::mc_news, by the relevance test newsConcernsCoach), from which the
 // coach's inbox messages are built; their texts come from the news templates
-// (news_templates.h) with their tags expanded (news_tags.h).
+// (the rows of "news.txt" below, composed in career/news_templates.h) with
+// their tags expanded (career/news_tags.h).
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
-
-#include "career/news_templates.h"
 
 // Kinds of the entries of a news item's subject list.
 enum : int32_t {
@@ -106,6 +107,19 @@ std::vector<int32_t> coachesOfClubs(std::initializer_list<int32_t> clubs);
 // modes 4 to 6); everything else every coach.
 bool newsConcernsCoach(int32_t coach, const CNewsItem& item);
 
+// The two texts of an inbox message, composed from the news templates with
+// their tags expanded; defined with the templates (career/news_templates.cpp),
+// since tag expansion reads the whole world.
+struct CCoachMessage;
+// The message's body: a body template of the kind with every tag expanded.
+void composeNewsBody(int32_t kind, CCoachMessage& message);
+// The message's headline: a headline template of the kind with its sentence
+// tags expanded and, unless the kind is injury news, the player-information
+// tag of its first listed player; its other tags stay for the news screen to
+// expand word by word. Empties ms_extra. A kind of -300 leaves the message
+// untouched.
+void composeNewsHeadline(int32_t kind, CCoachMessage& message);
+
 // Unread messages summed over every coach; recomputed by countUnreadMessages.
 extern int32_t g_unreadMessages;
 void countUnreadMessages();
@@ -113,3 +127,36 @@ void countUnreadMessages();
 // Whether the club (or the senior club of an 'A' or U19 side) is the club
 // post of the user's coach.
 bool isUserCoachTeam(int32_t clubId);
+
+// The news templates of a database ("news.txt"), from which the messages
+// are composed (career/news_templates.h).
+//
+// "news.txt" holds one template a line, five comma-separated fields: id,
+// type (1 body, 2 headline), news kind, variant and the text. The text runs
+// to the end of the line and may hold commas; it is normally quoted: a text
+// field longer than two characters loses its first and last characters,
+// whatever they are. There is no header and no comment syntax.
+
+// One row of "news.txt".
+struct CNewsTemplate {
+    int32_t mi_type = 0;     // 1 body, 2 headline
+    int32_t mi_kind = 0;     // news kind
+    int32_t mi_variant = 0;  // 0 for kinds without variants
+    int32_t mi_id = 0;       // the row's id: kept and saved, never used to pick
+    std::string ms_text;     // the template, ending in one blank
+};
+
+constexpr int32_t kNewsBodyTemplate = 1;
+constexpr int32_t kNewsHeadlineTemplate = 2;
+
+// The longest text kept from a row and the longest number field; longer
+// fields are cut, and a line longer than kNewsLineLimit is read to its end
+// and cut there.
+constexpr size_t kNewsTextLimit = 1023;
+constexpr size_t kNewsNumberLimit = 254;
+constexpr size_t kNewsLineLimit = 4 * 256 + kNewsTextLimit + 8;
+
+// Clears db_newsTemplates and reads "%s/news.txt" from the folder g_useMirror
+// chooses, one row per line; a line without its four number fields is
+// skipped with a log line. False only when the file does not open.
+bool readNewsFile();
