@@ -66,11 +66,6 @@ bool latched(uint8_t& latch, bool down)
     return true;
 }
 
-bool clicked(CGUIObject& widget)
-{
-    return widget.mi_state == GUI_CLICKED;
-}
-
 void report(const char* text)
 {
     snprintf(g_lastGlobalReport, sizeof g_lastGlobalReport, "%s", text);
@@ -442,7 +437,7 @@ bool handleOptionsDialog(CApplication* application)
         }
         bar.skinList.close();
     }
-    if (clicked(bar.optionsDone)) {
+    if (isClicked(bar.optionsDone)) {
         application->mb_skillsOutOf20 = bar.skillsTick.mb_checked ? 1 : 0;
         if ((bar.windowedTick.mb_checked ? 1 : 0) != (g_window->mb_windowed ? 1 : 0)) {
             if (!toggleFullScreen())
@@ -573,20 +568,17 @@ void runGlobalActions(CApplication* application)
     if (latched(g_keyLatches.skills, held(kKeyF6)))
         application->mb_skillsOutOf20 = application->mb_skillsOutOf20 ? 0 : 1;
 
-    if (clicked(bar.newsButton)) {
-        bar.newsButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.newsButton)) {
         switchTo(application, kNewsScreen);
         return;
     }
-    if (clicked(bar.goButton)) {
-        bar.goButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.goButton)) {
         switchTo(application, 108);
         g_shellServices.runQuickSearch(bar.quickSearch.ms_caption);
         bar.quickSearch.setCaption("");
         return;
     }
-    if (clicked(bar.squadButton)) {
-        bar.squadButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.squadButton)) {
         int32_t side = g_cricket ? g_cricket->mi_userTeam : 0;
         if (side >= 1000) {
             g_teamScreenTab = 5041;
@@ -599,13 +591,11 @@ void runGlobalActions(CApplication* application)
         }
         return;
     }
-    if (clicked(bar.rankingsButton)) {
-        bar.rankingsButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.rankingsButton)) {
         switchTo(application, 109);
         return;
     }
-    if (clicked(bar.recordsButton)) {
-        bar.recordsButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.recordsButton)) {
         int y = bar.recordsButton.mi_y + 30;
         // A tournament's one records menu opens on its own: the records menu,
         // never opened, is not drawn with it.
@@ -622,8 +612,7 @@ void runGlobalActions(CApplication* application)
             bar.recordsMenu.open(bar.recordsButton.mi_x, y);
         }
     }
-    if (clicked(bar.internationalButton)) {
-        bar.internationalButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.internationalButton)) {
         int competition = mode == 4 ? 505 : mode == 6 ? 507 : mode == 5 ? 508 : 0;
         if (competition != 0) {
             g_selectedCompetition = competition;
@@ -643,15 +632,13 @@ void runGlobalActions(CApplication* application)
             }
         }
     }
-    if (clicked(bar.listScrollBar)) {
-        bar.listScrollBar.mi_state = GUI_NORMAL;
+    if (takeClick(bar.listScrollBar)) {
         if (g_window->mp_draw)
             g_window->mp_draw();
     }
     if (handleMenus(application))
         return;
-    if (clicked(bar.fastForwardButton)) {
-        bar.fastForwardButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.fastForwardButton)) {
         if (application->mi_screenId == kTodaysScoreboardScreen) {
             if (g_cricket)
                 g_cricket->mb_autoSimulating = 0;
@@ -665,12 +652,12 @@ void runGlobalActions(CApplication* application)
             return;
         }
     }
-    if (clicked(bar.domesticButton) && bar.standAloneMenu.mi_mode == MENU_CLOSED) {
+    if (isClicked(bar.domesticButton) && bar.standAloneMenu.mi_mode == MENU_CLOSED) {
         bar.domesticMenu.open(bar.domesticButton.mi_x, bar.domesticButton.mi_y + bar.domesticButton.mi_h);
         bar.domesticButton.mi_state = GUI_NORMAL;
     }
     for (int i = 0; i < 3; ++i) {
-        if (!clicked(bar.liveMatchSpots[i]))
+        if (!isClicked(bar.liveMatchSpots[i]))
             continue;
         bar.liveMatchSpots[i].mi_state = GUI_NORMAL;
         size_t row = static_cast<size_t>(bar.listScrollBar.mi_value + i);
@@ -679,40 +666,33 @@ void runGlobalActions(CApplication* application)
             return;
         }
     }
-    if (clicked(bar.searchButton)) {
-        bar.searchButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.searchButton)) {
         switchTo(application, 108);
         g_shellServices.openSearch();
         return;
     }
-    if (clicked(bar.jobsButton)) {
-        bar.jobsButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.jobsButton)) {
         switchTo(application, 122);
         return;
     }
-    if (clicked(bar.backButton)) {
-        bar.backButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.backButton)) {
         navigateHistory(kHistoryBack, application);
         return;
     }
-    if (clicked(bar.forwardButton)) {
-        bar.forwardButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.forwardButton)) {
         navigateHistory(kHistoryForward, application);
         return;
     }
-    if (clicked(bar.saveExitButton)) {
-        bar.saveExitButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.saveExitButton)) {
         saveAndExit(application);
         return;
     }
-    if (clicked(bar.optionsButton)) {
-        bar.optionsButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.optionsButton)) {
         openOptionsDialog(application);
     }
     if (bar.optionsDialog.mb_visible && handleOptionsDialog(application))
         return;
-    if (clicked(bar.continueButton)) {
-        bar.continueButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.continueButton)) {
         handleContinue(application);
     }
 }
