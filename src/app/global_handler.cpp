@@ -319,12 +319,10 @@ bool firstUnansweredMessage(int32_t* coachOut, int32_t* messageOut)
 
 void markUserMessagesRead()
 {
-    if (!g_cricket)
+    CCoach* coach = userCoach();
+    if (!coach)
         return;
-    int32_t coach = g_cricket->mi_userCoach;
-    if (coach < 0 || coach >= static_cast<int32_t>(db_coaches.size()))
-        return;
-    for (CCoachMessage& message : db_coaches[static_cast<size_t>(coach)].mc_messages)
+    for (CCoachMessage& message : coach->mc_messages)
         message.mb_read = 1;
 }
 

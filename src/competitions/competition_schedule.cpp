@@ -66,12 +66,8 @@ int formatClass(int32_t format)
 // The club the user's coach holds; 0 when there is none.
 int32_t userCoachClub()
 {
-    if (g_cricket == nullptr || db_coaches.empty())
-        return 0;
-    const int32_t index = g_cricket->mi_userCoach;
-    if (index < 0 || static_cast<size_t>(index) >= db_coaches.size())
-        return 0;
-    return db_coaches[static_cast<size_t>(index)].mi_club;
+    const CCoach* coach = userCoach();
+    return coach ? coach->mi_club : 0;
 }
 
 // The club a side plays for: its parent for a 2nd XI or U19 side.

@@ -538,10 +538,8 @@ std::vector<uint8_t> buildSaveImage(std::vector<CCountMark>* counts)
     out.chars(kCareerSaveMagic, kSaveMagicSize);
     writeCricket(out, game);
     char description[kSaveDescriptionSize] = {};
-    if (game.mi_userCoach >= 0 && game.mi_userCoach < static_cast<int32_t>(db_coaches.size())) {
-        const CCoach& coach = db_coaches[game.mi_userCoach];
-        snprintf(description, sizeof description, "%s %s", coach.ms_firstName, coach.ms_surname);
-    }
+    if (const CCoach* coach = userCoach())
+        snprintf(description, sizeof description, "%s %s", coach->ms_firstName, coach->ms_surname);
     out.chars(description, kSaveDescriptionSize);
 
     out.i32(g_watchedMatch);

@@ -47,15 +47,6 @@ CStaff* shownStaff()
     return &db_staff[static_cast<size_t>(s_staffIndex)];
 }
 
-CCoach* userCoach()
-{
-    if (!g_cricket)
-        return nullptr;
-    const int32_t i = g_cricket->mi_userCoach;
-    if (i < 0 || i >= static_cast<int32_t>(db_coaches.size()))
-        return nullptr;
-    return &db_coaches[static_cast<size_t>(i)];
-}
 
 bool isUserCoach(const CStaff& staff)
 {

@@ -66,15 +66,6 @@ std::vector<CCoachMessage>* inbox()
     return &db_coaches[static_cast<size_t>(coach)].mc_messages;
 }
 
-CCoach* userCoach()
-{
-    if (!g_cricket)
-        return nullptr;
-    const int32_t coach = g_cricket->mi_userCoach;
-    if (coach < 0 || coach >= static_cast<int32_t>(db_coaches.size()))
-        return nullptr;
-    return &db_coaches[static_cast<size_t>(coach)];
-}
 
 int messageCount()
 {
