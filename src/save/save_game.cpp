@@ -679,10 +679,7 @@ void resetForLoad()
     db_weatherRegions.clear();
     for (int32_t& count : g_bowlPlanCounts)
         count = 0;
-    g_dayFixtureCursor = 0;
-    g_watchedMatch = 0;
-    g_steppedMatch = 0;
-    g_selectedMessage = 0;
+    // The career's selections and cursors went back with resetCareerGlobals.
 }
 
 bool readSaveImage(const std::vector<uint8_t>& bytes, bool customSeries)
