@@ -35,11 +35,16 @@ void CStandingsRow::resetSeries()
     mi_ratingPoints = 0;
 }
 
-float CStandingsRow::computeNetRunRate()
+float CStandingsRow::netRunRate() const
 {
     const double forRate = mi_ballsFaced > 0 ? mi_runsFor / (mi_ballsFaced / 6.0) : 0.0;
     const double againstRate = mi_ballsBowled > 0 ? mi_runsAgainst / (mi_ballsBowled / 6.0) : 0.0;
-    mf_netRunRate = static_cast<float>(forRate - againstRate);
+    return static_cast<float>(forRate - againstRate);
+}
+
+float CStandingsRow::computeNetRunRate()
+{
+    mf_netRunRate = netRunRate();
     return mf_netRunRate;
 }
 
