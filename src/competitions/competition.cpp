@@ -48,6 +48,36 @@ float CStandingsRow::computeNetRunRate()
     return mf_netRunRate;
 }
 
+void CStandingsRow::recordWin()
+{
+    ++mi_won;
+    ++mi_winStreak;
+    ++mi_unbeatenRun;
+    mi_lossStreak = 0;
+    mi_winlessRun = 0;
+}
+
+void CStandingsRow::recordLoss()
+{
+    ++mi_lost;
+    ++mi_lossStreak;
+    ++mi_winlessRun;
+    mi_winStreak = 0;
+    mi_unbeatenRun = 0;
+}
+
+void CStandingsRow::recordLevel(bool tie)
+{
+    if (tie)
+        ++mi_tied;
+    else
+        ++mi_drawn;
+    ++mi_winlessRun;
+    ++mi_unbeatenRun;
+    mi_winStreak = 0;
+    mi_lossStreak = 0;
+}
+
 float CStandingsRow::runsPerWicketRatio() const
 {
     if (mi_wicketsLost == 0 || mi_wicketsTaken == 0)

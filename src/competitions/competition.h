@@ -73,6 +73,11 @@ struct CStandingsRow {
     float netRunRate() const;
     // netRunRate(), stored in mf_netRunRate.
     float computeNetRunRate();
+    // A match's result on the won, lost, tied and drawn counters and the four
+    // runs (wins, defeats, unbeaten, winless) that it extends or ends.
+    void recordWin();
+    void recordLoss();
+    void recordLevel(bool tie);
     // (runs for / wickets lost) / (runs against / wickets taken), and the
     // difference of the two; 0 when either wicket count is 0.
     float runsPerWicketRatio() const;

@@ -196,29 +196,14 @@ void CCompetition::recordResult(int32_t side1, int32_t side2, int32_t winner, in
                 // A winner who is neither side changes no counter and gives
                 // no result points.
                 if (knownWinner && id == winner) {
-                    ++row.mi_won;
-                    ++row.mi_unbeatenRun;
-                    ++row.mi_winStreak;
-                    row.mi_winlessRun = 0;
-                    row.mi_lossStreak = 0;
+                    row.recordWin();
                     s.resultPoints = mi_winPoints;
                 } else if (knownWinner) {
-                    ++row.mi_lost;
-                    ++row.mi_winlessRun;
-                    ++row.mi_lossStreak;
-                    row.mi_unbeatenRun = 0;
-                    row.mi_winStreak = 0;
+                    row.recordLoss();
                     s.resultPoints = mi_lossPoints;
                 }
             } else if (result == 3 || result == 4 || result == 6) {
-                if (result == 3)
-                    ++row.mi_tied;
-                else
-                    ++row.mi_drawn;
-                ++row.mi_winlessRun;
-                ++row.mi_unbeatenRun;
-                row.mi_winStreak = 0;
-                row.mi_lossStreak = 0;
+                row.recordLevel(result == 3);
                 s.resultPoints = result == 3 ? mi_tiePoints : mi_drawPoints;
             }
             row.mi_battingBonus += s.batting;
