@@ -80,9 +80,7 @@ std::string playerName(int32_t player)
 {
     if (db_players.empty())
         return "";
-    const CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(player))];
-    const bool firstName = p.mi_nationality == 5 || p.mi_nationality == 10 || p.mi_nationality == 37;
-    return std::string(firstName ? p.ms_firstName : p.ms_initials) + " " + p.ms_surname;
+    return db_players[static_cast<size_t>(checkPlayerIndex(player))].getFullName();
 }
 
 const char* tossWeatherText(int type)
