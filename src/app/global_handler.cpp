@@ -104,23 +104,6 @@ const char* userSideName(bool parentClub)
     return team->ms_name;
 }
 
-// A name made safe as a file name: no path separators or control bytes.
-std::string fileSafe(const char* text)
-{
-    std::string out;
-    for (const char* p = text; p && *p; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if (c < 32 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
-            c == '>' || c == '|')
-            out += '_';
-        else
-            out += static_cast<char>(c);
-    }
-    if (out == "." || out == "..")
-        out = "_";
-    return out;
-}
-
 void switchTo(CApplication* application, int id)
 {
     setScreen(application, id);
@@ -467,20 +450,6 @@ std::string almanacName()
                              g_cricket->mi_stampMonth, g_cricket->mi_stampNumber);
 }
 
-std::string saveFileName()
-{
-    int day = g_cricket ? g_cricket->mi_stampDay : 0;
-    int month = g_cricket ? g_cricket->mi_stampMonth : 0;
-    int number = g_cricket ? g_cricket->mi_stampNumber : 0;
-    const char* side = userSideName(true);
-    char name[200];
-    if (!side)
-        snprintf(name, sizeof name, "Unemployed %d%d%d.scc", day, month, number);
-    else
-        snprintf(name, sizeof name, "%s %d%d%d.scc", fileSafe(side).c_str(), day, month, number);
-    return name;
-}
-
 void saveAndExit(CApplication* application)
 {
     if (!application || !g_window)
@@ -497,7 +466,7 @@ void saveAndExit(CApplication* application)
     snprintf(g_progressText, sizeof g_progressText, "%s", " ");
     g_progressVisible = 0;
 
-    std::string name = saveFileName();
+    std::string name = saveGameName();
     bool saved = false;
     if (!db_coaches.empty())
         saved = writeSaveGame(name);
