@@ -8,6 +8,7 @@
 #include "career/news.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
+#include "competitions/format_class.h"
 #include "data/tables.h"
 #include "people/staff.h"
 #include "people/team.h"
@@ -20,22 +21,6 @@ constexpr int32_t kFirstClubId = 1000;
 bool isWin(int32_t result)
 {
     return result == 1 || result == 2 || result == 5 || result == 7 || result == 8;
-}
-
-int formatClass(int32_t format)
-{
-    switch (format) {
-    case 1:
-    case 3:
-    case 5: return 1;
-    case 2:
-    case 4:
-    case 6: return 2;
-    case 7:
-    case 8:
-    case 9: return 3;
-    default: return 0;
-    }
 }
 
 // The club with the id, null for a side that is no club of the table.

@@ -10,6 +10,7 @@
 #include "competitions/competition.h"
 #include "competitions/conditions.h"
 #include "competitions/fixture.h"
+#include "competitions/format_class.h"
 #include "data/tables.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -45,22 +46,6 @@ int32_t clubGround(int32_t side)
     if (side < 1000 || !teamExists(side))
         return 0;
     return getTeam(getTeamIndex(side)).mi_homeGround;
-}
-
-int formatClass(int32_t format)
-{
-    switch (format) {
-    case 1:
-    case 3:
-    case 5: return 1;
-    case 2:
-    case 4:
-    case 6: return 2;
-    case 7:
-    case 8:
-    case 9: return 3;
-    default: return 0;
-    }
 }
 
 // The club the user's coach holds; 0 when there is none.
