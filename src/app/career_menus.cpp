@@ -109,11 +109,8 @@ void fillCareerMenus()
     if (!g_cricket)
         return;
     CCricket& game = *g_cricket;
-    const int32_t coach = game.mi_userCoach;
-    if (coach >= 0 && coach < static_cast<int32_t>(db_coaches.size())) {
-        const CCoach& c = db_coaches[static_cast<size_t>(coach)];
-        game.mi_userTeam = c.mi_club > 0 ? c.mi_club : c.mi_countryPost;
-    }
+    if (const CCoach* c = userCoach())
+        game.mi_userTeam = c->mi_club > 0 ? c->mi_club : c->mi_countryPost;
     if (game.mi_userTeam > 0)
         addDomesticCompetitions(game.mi_userTeam);
     bar.domesticMenu.mi_textIndent = kMenuIndent;

@@ -66,11 +66,6 @@ bool latched(uint8_t& latch, bool down)
     return true;
 }
 
-bool clicked(CGUIObject& widget)
-{
-    return widget.mi_state == GUI_CLICKED;
-}
-
 void report(const char* text)
 {
     snprintf(g_lastGlobalReport, sizeof g_lastGlobalReport, "%s", text);
@@ -107,23 +102,6 @@ const char* userSideName(bool parentClub)
             team = &db_teams[static_cast<size_t>(parentIndex)];
     }
     return team->ms_name;
-}
-
-// A name made safe as a file name: no path separators or control bytes.
-std::string fileSafe(const char* text)
-{
-    std::string out;
-    for (const char* p = text; p && *p; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if (c < 32 || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
-            c == '>' || c == '|')
-            out += '_';
-        else
-            out += static_cast<char>(c);
-    }
-    if (out == "." || out == "..")
-        out = "_";
-    return out;
 }
 
 void switchTo(CApplication* application, int id)
@@ -324,12 +302,10 @@ bool firstUnansweredMessage(int32_t* coachOut, int32_t* messageOut)
 
 void markUserMessagesRead()
 {
-    if (!g_cricket)
+    CCoach* coach = userCoach();
+    if (!coach)
         return;
-    int32_t coach = g_cricket->mi_userCoach;
-    if (coach < 0 || coach >= static_cast<int32_t>(db_coaches.size()))
-        return;
-    for (CCoachMessage& message : db_coaches[static_cast<size_t>(coach)].mc_messages)
+    for (CCoachMessage& message : coach->mc_messages)
         message.mb_read = 1;
 }
 
@@ -442,7 +418,7 @@ bool handleOptionsDialog(CApplication* application)
         }
         bar.skinList.close();
     }
-    if (clicked(bar.optionsDone)) {
+    if (isClicked(bar.optionsDone)) {
         application->mb_skillsOutOf20 = bar.skillsTick.mb_checked ? 1 : 0;
         if ((bar.windowedTick.mb_checked ? 1 : 0) != (g_window->mb_windowed ? 1 : 0)) {
             if (!toggleFullScreen())
@@ -474,20 +450,6 @@ std::string almanacName()
                              g_cricket->mi_stampMonth, g_cricket->mi_stampNumber);
 }
 
-std::string saveFileName()
-{
-    int day = g_cricket ? g_cricket->mi_stampDay : 0;
-    int month = g_cricket ? g_cricket->mi_stampMonth : 0;
-    int number = g_cricket ? g_cricket->mi_stampNumber : 0;
-    const char* side = userSideName(true);
-    char name[200];
-    if (!side)
-        snprintf(name, sizeof name, "Unemployed %d%d%d.scc", day, month, number);
-    else
-        snprintf(name, sizeof name, "%s %d%d%d.scc", fileSafe(side).c_str(), day, month, number);
-    return name;
-}
-
 void saveAndExit(CApplication* application)
 {
     if (!application || !g_window)
@@ -504,7 +466,7 @@ void saveAndExit(CApplication* application)
     snprintf(g_progressText, sizeof g_progressText, "%s", " ");
     g_progressVisible = 0;
 
-    std::string name = saveFileName();
+    std::string name = saveGameName();
     bool saved = false;
     if (!db_coaches.empty())
         saved = writeSaveGame(name);
@@ -573,20 +535,17 @@ void runGlobalActions(CApplication* application)
     if (latched(g_keyLatches.skills, held(kKeyF6)))
         application->mb_skillsOutOf20 = application->mb_skillsOutOf20 ? 0 : 1;
 
-    if (clicked(bar.newsButton)) {
-        bar.newsButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.newsButton)) {
         switchTo(application, kNewsScreen);
         return;
     }
-    if (clicked(bar.goButton)) {
-        bar.goButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.goButton)) {
         switchTo(application, 108);
         g_shellServices.runQuickSearch(bar.quickSearch.ms_caption);
         bar.quickSearch.setCaption("");
         return;
     }
-    if (clicked(bar.squadButton)) {
-        bar.squadButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.squadButton)) {
         int32_t side = g_cricket ? g_cricket->mi_userTeam : 0;
         if (side >= 1000) {
             g_teamScreenTab = 5041;
@@ -599,13 +558,11 @@ void runGlobalActions(CApplication* application)
         }
         return;
     }
-    if (clicked(bar.rankingsButton)) {
-        bar.rankingsButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.rankingsButton)) {
         switchTo(application, 109);
         return;
     }
-    if (clicked(bar.recordsButton)) {
-        bar.recordsButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.recordsButton)) {
         int y = bar.recordsButton.mi_y + 30;
         // A tournament's one records menu opens on its own: the records menu,
         // never opened, is not drawn with it.
@@ -622,8 +579,7 @@ void runGlobalActions(CApplication* application)
             bar.recordsMenu.open(bar.recordsButton.mi_x, y);
         }
     }
-    if (clicked(bar.internationalButton)) {
-        bar.internationalButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.internationalButton)) {
         int competition = mode == 4 ? 505 : mode == 6 ? 507 : mode == 5 ? 508 : 0;
         if (competition != 0) {
             g_selectedCompetition = competition;
@@ -643,15 +599,13 @@ void runGlobalActions(CApplication* application)
             }
         }
     }
-    if (clicked(bar.listScrollBar)) {
-        bar.listScrollBar.mi_state = GUI_NORMAL;
+    if (takeClick(bar.listScrollBar)) {
         if (g_window->mp_draw)
             g_window->mp_draw();
     }
     if (handleMenus(application))
         return;
-    if (clicked(bar.fastForwardButton)) {
-        bar.fastForwardButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.fastForwardButton)) {
         if (application->mi_screenId == kTodaysScoreboardScreen) {
             if (g_cricket)
                 g_cricket->mb_autoSimulating = 0;
@@ -665,12 +619,12 @@ void runGlobalActions(CApplication* application)
             return;
         }
     }
-    if (clicked(bar.domesticButton) && bar.standAloneMenu.mi_mode == MENU_CLOSED) {
+    if (isClicked(bar.domesticButton) && bar.standAloneMenu.mi_mode == MENU_CLOSED) {
         bar.domesticMenu.open(bar.domesticButton.mi_x, bar.domesticButton.mi_y + bar.domesticButton.mi_h);
         bar.domesticButton.mi_state = GUI_NORMAL;
     }
     for (int i = 0; i < 3; ++i) {
-        if (!clicked(bar.liveMatchSpots[i]))
+        if (!isClicked(bar.liveMatchSpots[i]))
             continue;
         bar.liveMatchSpots[i].mi_state = GUI_NORMAL;
         size_t row = static_cast<size_t>(bar.listScrollBar.mi_value + i);
@@ -679,40 +633,33 @@ void runGlobalActions(CApplication* application)
             return;
         }
     }
-    if (clicked(bar.searchButton)) {
-        bar.searchButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.searchButton)) {
         switchTo(application, 108);
         g_shellServices.openSearch();
         return;
     }
-    if (clicked(bar.jobsButton)) {
-        bar.jobsButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.jobsButton)) {
         switchTo(application, 122);
         return;
     }
-    if (clicked(bar.backButton)) {
-        bar.backButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.backButton)) {
         navigateHistory(kHistoryBack, application);
         return;
     }
-    if (clicked(bar.forwardButton)) {
-        bar.forwardButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.forwardButton)) {
         navigateHistory(kHistoryForward, application);
         return;
     }
-    if (clicked(bar.saveExitButton)) {
-        bar.saveExitButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.saveExitButton)) {
         saveAndExit(application);
         return;
     }
-    if (clicked(bar.optionsButton)) {
-        bar.optionsButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.optionsButton)) {
         openOptionsDialog(application);
     }
     if (bar.optionsDialog.mb_visible && handleOptionsDialog(application))
         return;
-    if (clicked(bar.continueButton)) {
-        bar.continueButton.mi_state = GUI_NORMAL;
+    if (takeClick(bar.continueButton)) {
         handleContinue(application);
     }
 }

@@ -300,21 +300,11 @@ void updateHistoryButtons(const CApplication* application)
 }
 
 namespace {
-const CCoach* userCoachOrNull()
-{
-    if (!g_cricket)
-        return nullptr;
-    const int32_t index = g_cricket->mi_userCoach;
-    if (index < 0 || static_cast<size_t>(index) >= db_coaches.size())
-        return nullptr;
-    return &db_coaches[static_cast<size_t>(index)];
-}
-
 // Whether the user coach's club or his international side plays its match
 // today.
 bool userSidePlayingToday()
 {
-    const CCoach* coach = userCoachOrNull();
+    const CCoach* coach = userCoach();
     if (!coach)
         return false;
     if (coach->mi_club > 0 && teamExists(coach->mi_club) && getTeam(getTeamIndex(coach->mi_club)).mb_playingToday == 1)
@@ -352,7 +342,7 @@ void updateContinueButton()
 void updateSquadButton()
 {
     CButton& squad = g_navigationBar.squadButton;
-    const CCoach* coach = userCoachOrNull();
+    const CCoach* coach = userCoach();
     if (coach && coach->mi_countryPost > 0 && countryExists(coach->mi_countryPost)) {
         squad.setCaption(getTeamOrCountryName(coach->mi_countryPost));
         squad.enable();

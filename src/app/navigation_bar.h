@@ -89,8 +89,6 @@ void disableUnregisteredTargets(const CApplication* application);
 void runGlobalActions(CApplication* application);
 // The Save & Exit button.
 void saveAndExit(CApplication* application);
-// The save file name for the game state's user side and career stamp.
-std::string saveFileName();
 // The almanac folder name for the current season and user side.
 std::string almanacName();
 

@@ -12,12 +12,10 @@
 namespace {
 bool userInboxHandled()
 {
-    if (!g_cricket)
+    const CCoach* coach = userCoach();
+    if (!coach)
         return true;
-    int32_t coach = g_cricket->mi_userCoach;
-    if (coach < 0 || coach >= static_cast<int32_t>(db_coaches.size()))
-        return true;
-    for (const CCoachMessage& message : db_coaches[static_cast<size_t>(coach)].mc_messages)
+    for (const CCoachMessage& message : coach->mc_messages)
         if (message.mb_read == 0 || (message.mb_needsAnswer && !message.mb_answered))
             return false;
     return true;

@@ -52,15 +52,6 @@ void setTexts(int32_t id, const std::string& text, bool answered)
         m->mb_answered = 1;
 }
 
-CCoach* userCoach()
-{
-    if (!g_cricket)
-        return nullptr;
-    int32_t index = g_cricket->mi_userCoach;
-    if (index < 0 || index >= static_cast<int32_t>(db_coaches.size()))
-        return nullptr;
-    return &db_coaches[static_cast<size_t>(index)];
-}
 
 // Every job offer of the kind in the coach's inbox becomes answered:
 // accepted when it names the side, declined otherwise.

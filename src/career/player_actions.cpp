@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "people/affiliates.h"
+#include "career/career_stamp.h"
 #include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
@@ -27,34 +28,8 @@ namespace {
 
 // The career of the comparison player: the stamp the game state got when
 // the career was made.
-struct CareerStamp {
-    int32_t day = -1;
-    int32_t month = -1;
-    int32_t number = -1;
-    bool operator==(const CareerStamp&) const = default;
-};
 CareerStamp g_comparisonCareer;
 
-CareerStamp currentCareer()
-{
-    CareerStamp stamp;
-    if (g_cricket != nullptr) {
-        stamp.day = g_cricket->mi_stampDay;
-        stamp.month = g_cricket->mi_stampMonth;
-        stamp.number = g_cricket->mi_stampNumber;
-    }
-    return stamp;
-}
-
-const CCoach* userCoach()
-{
-    if (g_cricket == nullptr)
-        return nullptr;
-    const int32_t index = g_cricket->mi_userCoach;
-    if (index < 0 || index >= static_cast<int32_t>(db_coaches.size()))
-        return nullptr;
-    return &db_coaches[static_cast<size_t>(index)];
-}
 
 CTeam* clubOfId(int32_t id)
 {

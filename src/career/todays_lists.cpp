@@ -91,15 +91,6 @@ bool knockoutHasUserClub(int32_t id, int32_t userCountry)
     return false;
 }
 
-const CCoach* userCoach()
-{
-    if (!g_cricket)
-        return nullptr;
-    const int32_t i = g_cricket->mi_userCoach;
-    if (i < 0 || i >= static_cast<int32_t>(db_coaches.size()))
-        return nullptr;
-    return &db_coaches[static_cast<size_t>(i)];
-}
 
 bool isTournament(int32_t c)
 {

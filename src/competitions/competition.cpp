@@ -35,12 +35,47 @@ void CStandingsRow::resetSeries()
     mi_ratingPoints = 0;
 }
 
-float CStandingsRow::computeNetRunRate()
+float CStandingsRow::netRunRate() const
 {
     const double forRate = mi_ballsFaced > 0 ? mi_runsFor / (mi_ballsFaced / 6.0) : 0.0;
     const double againstRate = mi_ballsBowled > 0 ? mi_runsAgainst / (mi_ballsBowled / 6.0) : 0.0;
-    mf_netRunRate = static_cast<float>(forRate - againstRate);
+    return static_cast<float>(forRate - againstRate);
+}
+
+float CStandingsRow::computeNetRunRate()
+{
+    mf_netRunRate = netRunRate();
     return mf_netRunRate;
+}
+
+void CStandingsRow::recordWin()
+{
+    ++mi_won;
+    ++mi_winStreak;
+    ++mi_unbeatenRun;
+    mi_lossStreak = 0;
+    mi_winlessRun = 0;
+}
+
+void CStandingsRow::recordLoss()
+{
+    ++mi_lost;
+    ++mi_lossStreak;
+    ++mi_winlessRun;
+    mi_winStreak = 0;
+    mi_unbeatenRun = 0;
+}
+
+void CStandingsRow::recordLevel(bool tie)
+{
+    if (tie)
+        ++mi_tied;
+    else
+        ++mi_drawn;
+    ++mi_winlessRun;
+    ++mi_unbeatenRun;
+    mi_winStreak = 0;
+    mi_lossStreak = 0;
 }
 
 float CStandingsRow::runsPerWicketRatio() const

@@ -68,8 +68,16 @@ struct CStandingsRow {
     // counters, the net run rate and both rating point totals back to 0.
     void resetSeries();
     // Runs for per over less runs against per over (overs = balls / 6, no
-    // balls counting 0); stored in mf_netRunRate.
+    // balls counting 0), worked in double and rounded once to float: the
+    // figure every table, page and save shows.
+    float netRunRate() const;
+    // netRunRate(), stored in mf_netRunRate.
     float computeNetRunRate();
+    // A match's result on the won, lost, tied and drawn counters and the four
+    // runs (wins, defeats, unbeaten, winless) that it extends or ends.
+    void recordWin();
+    void recordLoss();
+    void recordLevel(bool tie);
     // (runs for / wickets lost) / (runs against / wickets taken), and the
     // difference of the two; 0 when either wicket count is 0.
     float runsPerWicketRatio() const;

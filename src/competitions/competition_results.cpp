@@ -8,6 +8,7 @@
 #include "world/news.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
+#include "competitions/format_class.h"
 #include "data/tables.h"
 #include "people/staff.h"
 #include "people/team.h"
@@ -20,22 +21,6 @@ constexpr int32_t kFirstClubId = 1000;
 bool isWin(int32_t result)
 {
     return result == 1 || result == 2 || result == 5 || result == 7 || result == 8;
-}
-
-int formatClass(int32_t format)
-{
-    switch (format) {
-    case 1:
-    case 3:
-    case 5: return 1;
-    case 2:
-    case 4:
-    case 6: return 2;
-    case 7:
-    case 8:
-    case 9: return 3;
-    default: return 0;
-    }
 }
 
 // The club with the id, null for a side that is no club of the table.
@@ -196,29 +181,14 @@ void CCompetition::recordResult(int32_t side1, int32_t side2, int32_t winner, in
                 // A winner who is neither side changes no counter and gives
                 // no result points.
                 if (knownWinner && id == winner) {
-                    ++row.mi_won;
-                    ++row.mi_unbeatenRun;
-                    ++row.mi_winStreak;
-                    row.mi_winlessRun = 0;
-                    row.mi_lossStreak = 0;
+                    row.recordWin();
                     s.resultPoints = mi_winPoints;
                 } else if (knownWinner) {
-                    ++row.mi_lost;
-                    ++row.mi_winlessRun;
-                    ++row.mi_lossStreak;
-                    row.mi_unbeatenRun = 0;
-                    row.mi_winStreak = 0;
+                    row.recordLoss();
                     s.resultPoints = mi_lossPoints;
                 }
             } else if (result == 3 || result == 4 || result == 6) {
-                if (result == 3)
-                    ++row.mi_tied;
-                else
-                    ++row.mi_drawn;
-                ++row.mi_winlessRun;
-                ++row.mi_unbeatenRun;
-                row.mi_winStreak = 0;
-                row.mi_lossStreak = 0;
+                row.recordLevel(result == 3);
                 s.resultPoints = result == 3 ? mi_tiePoints : mi_drawPoints;
             }
             row.mi_battingBonus += s.batting;

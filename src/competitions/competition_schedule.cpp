@@ -10,6 +10,7 @@
 #include "competitions/competition.h"
 #include "competitions/conditions.h"
 #include "competitions/fixture.h"
+#include "competitions/format_class.h"
 #include "data/tables.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -47,31 +48,11 @@ int32_t clubGround(int32_t side)
     return getTeam(getTeamIndex(side)).mi_homeGround;
 }
 
-int formatClass(int32_t format)
-{
-    switch (format) {
-    case 1:
-    case 3:
-    case 5: return 1;
-    case 2:
-    case 4:
-    case 6: return 2;
-    case 7:
-    case 8:
-    case 9: return 3;
-    default: return 0;
-    }
-}
-
 // The club the user's coach holds; 0 when there is none.
 int32_t userCoachClub()
 {
-    if (g_cricket == nullptr || db_coaches.empty())
-        return 0;
-    const int32_t index = g_cricket->mi_userCoach;
-    if (index < 0 || static_cast<size_t>(index) >= db_coaches.size())
-        return 0;
-    return db_coaches[static_cast<size_t>(index)].mi_club;
+    const CCoach* coach = userCoach();
+    return coach ? coach->mi_club : 0;
 }
 
 // The club a side plays for: its parent for a 2nd XI or U19 side.

@@ -284,36 +284,6 @@ int32_t CTriSeries::findRow(int32_t side) const
 
 namespace {
 
-void winRow(CStandingsRow& r)
-{
-    ++r.mi_won;
-    ++r.mi_winStreak;
-    ++r.mi_unbeatenRun;
-    r.mi_lossStreak = 0;
-    r.mi_winlessRun = 0;
-}
-
-void loseRow(CStandingsRow& r)
-{
-    ++r.mi_lost;
-    ++r.mi_lossStreak;
-    ++r.mi_winlessRun;
-    r.mi_winStreak = 0;
-    r.mi_unbeatenRun = 0;
-}
-
-void levelRow(CStandingsRow& r, bool tie)
-{
-    if (tie)
-        ++r.mi_tied;
-    else
-        ++r.mi_drawn;
-    ++r.mi_winlessRun;
-    ++r.mi_unbeatenRun;
-    r.mi_winStreak = 0;
-    r.mi_lossStreak = 0;
-}
-
 bool decisive(int32_t type)
 {
     return type == 1 || type == 2 || type == 5 || type == 7 || type == 8;
@@ -354,8 +324,8 @@ void CTriSeries::recordResult(int32_t side1, int32_t side2, int32_t winner, int3
         CStandingsRow& r1 = mvo_table[static_cast<size_t>(findRow(side1))];
         CStandingsRow& r2 = mvo_table[static_cast<size_t>(findRow(side2))];
         if (won1 || won2) {
-            winRow(won1 ? r1 : r2);
-            loseRow(won1 ? r2 : r1);
+            (won1 ? r1 : r2).recordWin();
+            (won1 ? r2 : r1).recordLoss();
             r1.mi_battingBonus += bonus1;
             r2.mi_battingBonus += bonus2;
             if (won1) {
@@ -371,8 +341,8 @@ void CTriSeries::recordResult(int32_t side1, int32_t side2, int32_t winner, int3
             security(c2, won1 ? 2 : 1, t1);
         } else if (resultType == 3 || resultType == 4 || resultType == 6) {
             const bool tie = resultType == 3;
-            levelRow(r1, tie);
-            levelRow(r2, tie);
+            r1.recordLevel(tie);
+            r2.recordLevel(tie);
             r1.mi_battingBonus += bonus1;
             r2.mi_battingBonus += bonus2;
             const int32_t points = tie ? mi_tiePoints : mi_noResultPoints;

@@ -35,12 +35,8 @@ int32_t currentSeason()
 
 int32_t userCoachCountry()
 {
-    if (g_cricket == nullptr || db_coaches.empty())
-        return 0;
-    const int32_t index = g_cricket->mi_userCoach;
-    if (index < 0 || static_cast<size_t>(index) >= db_coaches.size())
-        return 0;
-    return db_coaches[static_cast<size_t>(index)].mi_countryPost;
+    const CCoach* coach = userCoach();
+    return coach ? coach->mi_countryPost : 0;
 }
 
 // A knockout fixture on a round date of the tournament.

@@ -102,29 +102,14 @@ void CTournament::recordResult(int32_t side1, int32_t side2, int32_t winner, int
                 if (!knownWinner) {
                     counted = false;
                 } else if (s.id == winner) {
-                    ++row.mi_won;
-                    ++row.mi_unbeatenRun;
-                    ++row.mi_winStreak;
-                    row.mi_winlessRun = 0;
-                    row.mi_lossStreak = 0;
+                    row.recordWin();
                     points = winPoints;
                 } else {
-                    ++row.mi_lost;
-                    ++row.mi_winlessRun;
-                    ++row.mi_lossStreak;
-                    row.mi_unbeatenRun = 0;
-                    row.mi_winStreak = 0;
+                    row.recordLoss();
                     points = lossPoints;
                 }
             } else if (result == 3 || result == 4 || result == 6) {
-                if (result == 3)
-                    ++row.mi_tied;
-                else
-                    ++row.mi_drawn;
-                ++row.mi_winlessRun;
-                ++row.mi_unbeatenRun;
-                row.mi_winStreak = 0;
-                row.mi_lossStreak = 0;
+                row.recordLevel(result == 3);
                 points = result == 3 ? tiePoints : drawPoints;
             } else {
                 counted = false;

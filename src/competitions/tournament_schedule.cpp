@@ -33,12 +33,8 @@ int32_t currentSeason()
 // The international side the user's coach holds; 0 when none.
 int32_t userCoachCountry()
 {
-    if (g_cricket == nullptr || db_coaches.empty())
-        return 0;
-    const int32_t index = g_cricket->mi_userCoach;
-    if (index < 0 || static_cast<size_t>(index) >= db_coaches.size())
-        return 0;
-    return db_coaches[static_cast<size_t>(index)].mi_countryPost;
+    const CCoach* coach = userCoach();
+    return coach ? coach->mi_countryPost : 0;
 }
 
 // The kind of the group-draw news by the number of sides in the group.

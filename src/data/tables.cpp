@@ -198,6 +198,13 @@ bool tournamentExists(int32_t id) { return findById(db_tournaments, id) >= 0; }
 bool staffExists(int32_t id) { return findById(db_staff, id) >= 0; }
 bool isTeamIdKnown(int32_t id) { return teamExists(id); }
 
+const char* sideShortName(int32_t side)
+{
+    if (side >= 1000)
+        return db_teams.empty() ? "" : getTeam(getTeamIndex(side)).ms_shortName;
+    return db_countries.empty() ? "" : getCountry(getCountryIndex(side)).ms_shortName;
+}
+
 bool isMatchIdFree(int32_t id) { return findMatch(db_matches, id) < 0; }
 
 int32_t findMatchListOfId(int32_t id)

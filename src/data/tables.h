@@ -163,6 +163,11 @@ int32_t getArchivedMatchIndex(int32_t id);
 // In the current format group's field-setup table.
 int32_t getFieldSetupIndex(int32_t id);
 
+// The short name of a side: a club (id 1000 and above) or an international
+// side, the record its id lookup gives (the first for an unknown id); "" while
+// that table is empty.
+const char* sideShortName(int32_t side);
+
 // Exists tests.
 bool countryExists(int32_t id);
 bool teamExists(int32_t id);

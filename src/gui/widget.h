@@ -119,6 +119,22 @@ int currentShift();
 // True once for a widget in the clicked state, which is put back to normal;
 // false for a null widget or any other state.
 bool takeClick(CGUIObject* widget);
+inline bool takeClick(CGUIObject& widget)
+{
+    return takeClick(&widget);
+}
+
+// Whether a widget is in the clicked state, which is left as it is (the
+// caller puts it back); false for a null widget.
+inline bool isClicked(const CGUIObject* widget)
+{
+    return widget && widget->mi_state == GUI_CLICKED;
+}
+
+inline bool isClicked(const CGUIObject& widget)
+{
+    return isClicked(&widget);
+}
 
 // Shows or hides, enables or disables a widget that may not have been made
 // (a null widget is left alone).

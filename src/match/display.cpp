@@ -1,5 +1,6 @@
 #include "match/display.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "data/tables.h"
@@ -69,13 +70,7 @@ const char* CMatch::getSideShortName(int32_t side) const
     if (slot < 0)
         return s_sideShortName[1];
     char (&buffer)[kSideNameSize] = s_sideShortName[slot];
-    buffer[0] = '\0';
-    if (side >= 1000) {
-        if (!db_teams.empty())
-            copyName(buffer, getTeam(getTeamIndex(side)).ms_shortName);
-    } else if (!db_countries.empty()) {
-        copyName(buffer, getCountry(getCountryIndex(side)).ms_shortName);
-    }
+    std::snprintf(buffer, kSideNameSize, "%s", sideShortName(side));
     return buffer;
 }
 

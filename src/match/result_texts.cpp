@@ -490,10 +490,10 @@ void postMatchResultNews(int32_t matchIndex)
     // Straight into the user's messages of the day.
     if (!g_cricket)
         return;
-    const int32_t coach = g_cricket->mi_userCoach;
-    if (coach < 0 || coach >= getCoachCount()) {
-        logMessage("Error: no user coach %d for the result news", coach);
+    CCoach* coach = userCoach();
+    if (!coach) {
+        logMessage("Error: no user coach %d for the result news", g_cricket->mi_userCoach);
         return;
     }
-    getCoach(coach).buildDayMessage(day, month, year);
+    coach->buildDayMessage(day, month, year);
 }

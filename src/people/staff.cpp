@@ -897,6 +897,25 @@ bool CCoach::read(ByteReader& in)
 }
 
 // ---------------------------------------------------------------------------
+// The user's coach
+
+int32_t userCoachIndex()
+{
+    if (!g_cricket)
+        return -1;
+    const int32_t index = g_cricket->mi_userCoach;
+    if (index < 0 || static_cast<size_t>(index) >= db_coaches.size())
+        return -1;
+    return index;
+}
+
+CCoach* userCoach()
+{
+    const int32_t index = userCoachIndex();
+    return index < 0 ? nullptr : &db_coaches[static_cast<size_t>(index)];
+}
+
+// ---------------------------------------------------------------------------
 // Who runs a side
 
 bool isTeamControlledByCoach(int32_t side, int32_t coach)

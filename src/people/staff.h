@@ -353,6 +353,13 @@ constexpr size_t kCoachSaveSize = 466;
 constexpr size_t kCoachNewsItemSaveSize = 65;
 constexpr size_t kCoachMessageSaveSize = 1182;
 
+// The user's coach: his record in db_coaches, or null while there is no game
+// state or mi_userCoach names no coach. Every screen and career step that
+// acts for the user finds him here.
+CCoach* userCoach();
+// His index in db_coaches; -1 when userCoach() is null.
+int32_t userCoachIndex();
+
 // Who runs a side. A club is run by the coach of its senior club, an
 // international side by the coach of its senior side; in a custom series the
 // series' first match decides.

@@ -501,33 +501,26 @@ std::string sanitiseSaveName(const std::string& name)
 
 std::string saveGameName()
 {
-    const CCricket& game = *g_cricket;
+    const CCricket* game = g_cricket;
     char stamp[64];
-    snprintf(stamp, sizeof stamp, "%d%d%d", game.mi_stampDay, game.mi_stampMonth, game.mi_stampNumber);
-    std::string side;
-    if (game.mi_userTeam > 0 && game.mi_userTeam < 1000) {
-        for (const CCountry& country : db_countries) {
-            if (country.mi_id == game.mi_userTeam)
-                side = country.ms_parentName[0] ? country.ms_parentName : country.ms_name;
-        }
-    } else if (game.mi_userTeam >= 1000) {
-        const CTeam* club = nullptr;
-        for (const CTeam& team : db_teams) {
-            if (team.mi_id == game.mi_userTeam)
-                club = &team;
-        }
-        if (club && (club->mi_kind == 1 || club->mi_kind == 2)) {
-            for (const CTeam& team : db_teams) {
-                if (team.mi_id == club->mi_parent)
-                    club = &team;
-            }
-        }
-        if (club)
-            side = club->ms_name;
+    snprintf(stamp, sizeof stamp, "%d%d%d", game ? game->mi_stampDay : 0, game ? game->mi_stampMonth : 0,
+             game ? game->mi_stampNumber : 0);
+    const int32_t side = game ? game->mi_userTeam : 0;
+    const char* name = nullptr;
+    if (side > 0 && side < 1000) {
+        if (countryExists(side))
+            name = getCountry(getCountryIndex(side)).ms_name;
+    } else if (side >= 1000 && teamExists(side)) {
+        // A second eleven or under-19 side saves under its parent club.
+        const CTeam* club = &getTeam(getTeamIndex(side));
+        const int32_t parent = club->getParentTeamId();
+        if (parent != side && teamExists(parent))
+            club = &getTeam(getTeamIndex(parent));
+        name = club->ms_name;
     }
-    if (side.empty())
+    if (!name)
         return sanitiseSaveName(std::string("Unemployed ") + stamp + ".scc");
-    return sanitiseSaveName(side + " " + stamp + ".scc");
+    return sanitiseSaveName(std::string(name) + " " + stamp + ".scc");
 }
 
 std::vector<uint8_t> buildSaveImage(std::vector<CCountMark>* counts)
@@ -538,10 +531,8 @@ std::vector<uint8_t> buildSaveImage(std::vector<CCountMark>* counts)
     out.chars(kCareerSaveMagic, kSaveMagicSize);
     writeCricket(out, game);
     char description[kSaveDescriptionSize] = {};
-    if (game.mi_userCoach >= 0 && game.mi_userCoach < static_cast<int32_t>(db_coaches.size())) {
-        const CCoach& coach = db_coaches[game.mi_userCoach];
-        snprintf(description, sizeof description, "%s %s", coach.ms_firstName, coach.ms_surname);
-    }
+    if (const CCoach* coach = userCoach())
+        snprintf(description, sizeof description, "%s %s", coach->ms_firstName, coach->ms_surname);
     out.chars(description, kSaveDescriptionSize);
 
     out.i32(g_watchedMatch);
@@ -681,10 +672,7 @@ void resetForLoad()
     db_weatherRegions.clear();
     for (int32_t& count : g_bowlPlanCounts)
         count = 0;
-    g_dayFixtureCursor = 0;
-    g_watchedMatch = 0;
-    g_steppedMatch = 0;
-    g_selectedMessage = 0;
+    // The career's selections and cursors went back with resetCareerGlobals.
 }
 
 bool readSaveImage(const std::vector<uint8_t>& bytes, bool customSeries)

@@ -38,8 +38,10 @@ constexpr size_t kSaveStep3Offset = 251;
 constexpr size_t kSaveStep4Offset = 267;
 
 // Save names: the user's side with the career stamp, "Unemployed ..." for a
-// coach without a post, and the monthly autosave. The side's name is made
-// safe for a file name (letters, digits, blanks, '-', '_', '.'; others '_').
+// coach without a post (or no game state), and the monthly autosave. The
+// side is the international side's name, or the club's, a second eleven or
+// under-19 side giving its parent club's; the name is made safe for a file
+// name (letters, digits, blanks, '-', '_', '.'; others '_').
 std::string saveGameName();
 constexpr const char* kAutosaveName = "Autosave.scc";
 // A text made safe to be one file name in the save folder.

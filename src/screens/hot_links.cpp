@@ -148,10 +148,10 @@ void followHotLink()
         return;
     case 10:
         if (value == kOwnJobSettings) {
-            const int32_t coach = g_cricket ? g_cricket->mi_userCoach : -1;
-            if (coach < 0 || coach >= static_cast<int32_t>(db_coaches.size()))
+            const CCoach* coach = userCoach();
+            if (!coach)
                 return;
-            g_selectedStaff = db_coaches[static_cast<size_t>(coach)].mi_id;
+            g_selectedStaff = coach->mi_id;
             g_coachScreenPage = kJobSettingsPage;
             open(kCoachScreen);
             return;

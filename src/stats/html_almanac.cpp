@@ -117,7 +117,7 @@ void writeHeadToHeadTables(std::ostream& out, int format)
         const int32_t matches = t.mi_won + t.mi_lost + t.mi_tied + t.mi_drawn + t.mi_noResult;
         if (matches <= 0)
             continue;
-        out << "<tr><td><a href='teams/" << t.mi_team << ".html'>" << htmlEscape(htmlSideShortName(t.mi_team))
+        out << "<tr><td><a href='teams/" << t.mi_team << ".html'>" << htmlEscape(sideShortName(t.mi_team))
             << "</a></td>";
         for (int32_t v : {matches, t.mi_won, t.mi_drawn, t.mi_lost, t.mi_tied})
             out << "<td align=right>" << v << "</td>";
@@ -176,7 +176,7 @@ bool writeAlmanacIndex(const std::string& folder)
         const bool hostPage = c.mi_country >= 0 && !db_countries.empty() &&
                               db_countries[static_cast<size_t>(getCountryIndex(c.mi_country))].mi_id == c.mi_country;
         if (hostPage)
-            out << " - (<a href='teams/" << c.mi_country << ".html'>" << htmlEscape(htmlSideShortName(c.mi_country))
+            out << " - (<a href='teams/" << c.mi_country << ".html'>" << htmlEscape(sideShortName(c.mi_country))
                 << "</a>)";
         out << "\n</center></td></tr>\n";
     }

@@ -11,16 +11,6 @@
 #include "data/tables.h"
 #include "stats/html_page.h"
 
-float standingsNetRunRate(const CStandingsRow& row)
-{
-    float rate = 0.0f;
-    if (row.mi_ballsFaced > 0)
-        rate += static_cast<float>(row.mi_runsFor) * 6.0f / static_cast<float>(row.mi_ballsFaced);
-    if (row.mi_ballsBowled > 0)
-        rate -= static_cast<float>(row.mi_runsAgainst) * 6.0f / static_cast<float>(row.mi_ballsBowled);
-    return rate;
-}
-
 namespace {
 
 bool multiDayFormat(int32_t format)
@@ -31,7 +21,7 @@ bool multiDayFormat(int32_t format)
 std::string nrrText(const CStandingsRow& row)
 {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%1.2f", static_cast<double>(standingsNetRunRate(row)));
+    std::snprintf(buffer, sizeof buffer, "%1.2f", static_cast<double>(row.netRunRate()));
     return buffer;
 }
 

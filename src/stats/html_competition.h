@@ -9,7 +9,6 @@
 #include <string>
 
 struct CCompetition;
-struct CStandingsRow;
 struct CTournament;
 
 // playerPages 0: the almanac has no player pages, so players stay unlinked.
@@ -30,6 +29,3 @@ bool writeLeaguePage(const CCompetition& competition, const std::string& path, i
 void writeLeagueTable(const CCompetition& competition, bool withLinks, std::ostream& out);
 void writeLeagueLeadersAndMatches(const CCompetition& competition, bool withLinks, std::ostream& out, int detailed);
 
-// Net run rate of a row from its runs and balls (0 where a side has faced
-// or bowled no ball).
-float standingsNetRunRate(const CStandingsRow& row);

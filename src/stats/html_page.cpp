@@ -149,18 +149,6 @@ const char* htmlSideName(int32_t side)
     return htmlCountryName(side);
 }
 
-const char* htmlSideShortName(int32_t side)
-{
-    if (side >= 1000) {
-        if (db_teams.empty())
-            return "";
-        return db_teams[static_cast<size_t>(getTeamIndex(side))].ms_shortName;
-    }
-    if (db_countries.empty())
-        return "";
-    return db_countries[static_cast<size_t>(getCountryIndex(side))].ms_shortName;
-}
-
 void writePageHead(std::ostream& out, const char* title, bool noBreak, const char* body)
 {
     out << "<html><head><meta http-equiv='Content-Type' content='text/html; charset=ISO-8859-1'>\n"

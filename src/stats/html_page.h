@@ -66,7 +66,6 @@ const char* seasonDisplayName(int32_t seasonId);
 // A side's name: a club from id 1000 up, else an international side; the
 // first record's name for an unknown id, "" for an empty table.
 const char* htmlSideName(int32_t side);
-const char* htmlSideShortName(int32_t side);
 const char* htmlCountryName(int32_t side);
 
 // The folder the pages are written into: the documents "Output" folder,

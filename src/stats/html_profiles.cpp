@@ -26,8 +26,7 @@ std::string fixed2(double value)
 // A player's name as squads and tables show it.
 std::string squadName(const CPlayer& p)
 {
-    const bool first = p.mi_nationality == 5 || p.mi_nationality == 10 || p.mi_nationality == 37;
-    return htmlEscape(first ? p.ms_firstName : p.ms_initials) + " " + htmlEscape(p.ms_surname);
+    return htmlEscape(p.getFullName());
 }
 
 void linkedName(std::ostream& out, bool links, const char* folder, int32_t id, const char* name)
@@ -301,11 +300,11 @@ bool writePlayerProfileHtml(CPlayer& p, int withLinks, const std::string& path)
            "<th>Ov</th><th>Ma</th><th>Runs</th><th>Wick</th><th>5wm</th><th>10wm</th></tr>\n";
     for (const CHistoryRecord& r : g_profileSeasonHistory) {
         out << "<tr><td>" << htmlEscape(seasonDisplayName(r.mi_extraA)) << "</td><td align=center>"
-            << historyClassText(r.mi_extraB) << "</td><td>" << htmlEscape(htmlSideShortName(r.mi_teams[0]));
+            << historyClassText(r.mi_extraB) << "</td><td>" << htmlEscape(sideShortName(r.mi_teams[0]));
         if (r.mi_teams[1] != r.mi_teams[0] && r.mi_teams[1] != -1)
-            out << " / " << htmlEscape(htmlSideShortName(r.mi_teams[1]));
+            out << " / " << htmlEscape(sideShortName(r.mi_teams[1]));
         if (r.mi_teams[2] != r.mi_teams[0] && r.mi_teams[1] != r.mi_teams[0] && r.mi_teams[2] != -1)
-            out << " / " << htmlEscape(htmlSideShortName(r.mi_teams[2]));
+            out << " / " << htmlEscape(sideShortName(r.mi_teams[2]));
         out << "</td>";
         const auto cell = [&out](const auto& v) { out << "<td align=right>" << v << "</td>"; };
         cell(r.mi_matches);

@@ -21,6 +21,7 @@
 #include "data/tables.h"
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
+#include "save/save_game.h"
 #include "match/match.h"
 #include "people/country.h"
 #include "people/staff.h"
@@ -387,7 +388,7 @@ TEST_F(NavigationTest, SaveFileNamesFollowTheUserSide)
     };
     for (const auto& [side, expected] : cases) {
         m_cricket.mi_userTeam = side;
-        EXPECT_EQ(saveFileName(), expected) << side;
+        EXPECT_EQ(saveGameName(), expected) << side;
     }
 }
 

@@ -187,6 +187,39 @@ TEST(StandingsRowTest, DerivedFigures)
     EXPECT_EQ(5, row.mi_ratedMatches);
 }
 
+// The rate the table sorts by, the save keeps and the pages print: worked in
+// double and rounded once, so a side on an exact half-hundredth prints the
+// same on every page (a float working puts 3.825 at "3.82" and 0.045 at
+// "0.04").
+TEST(StandingsRowTest, NetRunRateAtHalfHundredths)
+{
+    struct Case {
+        int32_t runsFor, ballsFaced, runsAgainst, ballsBowled;
+        const char* text;
+    };
+    const Case cases[] = {
+        {91, 80, 103, 206, "3.83"},   // 6.825 - 3
+        {341, 50, 327, 48, "0.05"},   // 40.92 - 40.875
+        {290, 160, 158, 40, "-12.82"},
+        {0, 0, 0, 0, "0.00"},
+        {150, 120, 0, 0, "7.50"},     // nothing bowled counts 0
+        {0, 0, 120, 60, "-12.00"},
+        {1499, 5, 119, 887, "1797.99"},
+    };
+    for (const Case& c : cases) {
+        CStandingsRow row(1001, 12);
+        row.mi_runsFor = c.runsFor;
+        row.mi_ballsFaced = c.ballsFaced;
+        row.mi_runsAgainst = c.runsAgainst;
+        row.mi_ballsBowled = c.ballsBowled;
+        char text[32];
+        std::snprintf(text, sizeof text, "%1.2f", static_cast<double>(row.netRunRate()));
+        EXPECT_STREQ(c.text, text) << c.runsFor << "/" << c.ballsFaced << " " << c.runsAgainst << "/" << c.ballsBowled;
+        EXPECT_EQ(row.netRunRate(), row.computeNetRunRate());
+        EXPECT_EQ(row.netRunRate(), row.mf_netRunRate);
+    }
+}
+
 TEST_F(CompetitionTest, LimitedOversOrderPointsNetRunRateWinsDefeats)
 {
     CCompetition& c = addLeague(4, 0);

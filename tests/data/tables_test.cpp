@@ -65,6 +65,37 @@ TEST(Tables, IdLookupsReturnTheFirstRecordOrZero)
     checkLookup(db_series, getSeriesIndex, "getSeriesIndex");
 }
 
+// Every page, scoreboard and match header names a side by this one rule.
+TEST(Tables, SideShortNameFollowsTheIdLookup)
+{
+    std::vector<CTeam> teams;
+    std::vector<CCountry> countries;
+    teams.swap(db_teams);
+    countries.swap(db_countries);
+    struct Case {
+        int32_t side;
+        const char* name;
+    };
+    const Case empty[] = {{1001, ""}, {3, ""}, {0, ""}, {-1, ""}};
+    for (const Case& c : empty)
+        EXPECT_STREQ(c.name, sideShortName(c.side)) << "empty tables, side " << c.side;
+    fillIds(db_teams, {1001, 1002});
+    fillIds(db_countries, {3, 5});
+    std::strcpy(db_teams[0].ms_shortName, "Nor");
+    std::strcpy(db_teams[1].ms_shortName, "Sou");
+    std::strcpy(db_countries[0].ms_shortName, "Ari");
+    std::strcpy(db_countries[1].ms_shortName, "Bel");
+    const Case filled[] = {
+        {1002, "Sou"}, {5, "Bel"}, {1001, "Nor"}, {3, "Ari"},
+        {1000, "Nor"}, {1999, "Nor"},  // an unknown club: the first club's
+        {999, "Ari"}, {0, "Ari"}, {-1, "Ari"},  // below 1000 an international side
+    };
+    for (const Case& c : filled)
+        EXPECT_STREQ(c.name, sideShortName(c.side)) << "side " << c.side;
+    teams.swap(db_teams);
+    countries.swap(db_countries);
+}
+
 TEST(Tables, FixturesAreFoundByTheirNumber)
 {
     db_fixtures.clear();

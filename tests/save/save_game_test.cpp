@@ -424,7 +424,7 @@ TEST_F(SaveGameTest, SaveNamesAreSafeFileNames)
     ASSERT_FALSE(db_countries.empty());
     CCountry& side = db_countries[0];
     m_game.mi_userTeam = side.mi_id;
-    copyFieldText(side.ms_parentName, "../Up/Side");
+    copyFieldText(side.ms_name, "../Up/Side");
     EXPECT_EQ("___Up_Side 51142.scc", saveGameName());
     struct Case {
         const char* name;

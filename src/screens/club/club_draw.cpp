@@ -472,11 +472,9 @@ void teamScreen_draw()
             g_window->mb_redraw = 1;
         return;
     }
-    if (g_userControlsShownSide && g_cricket && g_cricket->mi_userCoach >= 0 &&
-        static_cast<size_t>(g_cricket->mi_userCoach) < db_coaches.size()) {
-        const CCoach& coach = db_coaches[static_cast<size_t>(g_cricket->mi_userCoach)];
-        list.addText(512, 53, ALIGN_CENTRE, kWhite, 1, "%s %s", coach.ms_firstName, coach.ms_surname);
-    }
+    const CCoach* coach = userCoach();
+    if (g_userControlsShownSide && coach)
+        list.addText(512, 53, ALIGN_CENTRE, kWhite, 1, "%s %s", coach->ms_firstName, coach->ms_surname);
     list.addText(512, 15, ALIGN_CENTRE, kWhite, 2, "%s", team->ms_name);
     list.addSprite(spriteAt(getTeamLogoSprite(team->mi_country, 0)), 932, 37);
     if (g_teamScreenTab != kClubTabTeamSelection) {

@@ -64,15 +64,6 @@ CTeam* shownTeam()
     return &db_teams[static_cast<size_t>(g_shownTeamIndex)];
 }
 
-CCoach* userCoach()
-{
-    if (!g_cricket)
-        return nullptr;
-    const int32_t index = g_cricket->mi_userCoach;
-    if (index < 0 || static_cast<size_t>(index) >= db_coaches.size())
-        return nullptr;
-    return &db_coaches[static_cast<size_t>(index)];
-}
 
 template <typename T>
 T* make(const char* caption, const char* hint, int x, int y, int w, int h)

@@ -428,9 +428,8 @@ void teamScreen_update()
         g_squadScroll = c.listScroll->mi_value;
     }
     // 11. The user's coach.
-    if (takeClick(c.userCoachSpot) && g_cricket && g_cricket->mi_userCoach >= 0 &&
-        static_cast<size_t>(g_cricket->mi_userCoach) < db_coaches.size()) {
-        g_selectedStaff = db_coaches[static_cast<size_t>(g_cricket->mi_userCoach)].mi_id;
+    if (takeClick(c.userCoachSpot) && userCoach()) {
+        g_selectedStaff = userCoach()->mi_id;
         switchTo(116);
         return;
     }
@@ -711,9 +710,8 @@ void teamScreen_update()
     // 28. Applying for the post.
     if (takeClick(c.apply) && g_cricket) {
         const int32_t si = getTeamIndex(g_clubFirstXiId);
-        if (si >= 0 && static_cast<size_t>(si) < db_teams.size() && g_cricket->mi_userCoach >= 0 &&
-            static_cast<size_t>(g_cricket->mi_userCoach) < db_coaches.size()) {
-            db_teams[static_cast<size_t>(si)].applyForCoachJob(db_coaches[static_cast<size_t>(g_cricket->mi_userCoach)].mi_id);
+        if (si >= 0 && static_cast<size_t>(si) < db_teams.size() && userCoach()) {
+            db_teams[static_cast<size_t>(si)].applyForCoachJob(userCoach()->mi_id);
             postPopupMessage("You have applied for this job", 201);
             c.apply->disable();
         }

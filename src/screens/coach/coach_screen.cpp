@@ -47,25 +47,11 @@ CStaff* shownStaff()
     return &db_staff[static_cast<size_t>(s_staffIndex)];
 }
 
-CCoach* userCoach()
-{
-    if (!g_cricket)
-        return nullptr;
-    const int32_t i = g_cricket->mi_userCoach;
-    if (i < 0 || i >= static_cast<int32_t>(db_coaches.size()))
-        return nullptr;
-    return &db_coaches[static_cast<size_t>(i)];
-}
 
 bool isUserCoach(const CStaff& staff)
 {
     const CCoach* coach = userCoach();
     return coach && coach->mi_id == staff.mi_id;
-}
-
-bool clicked(const CGUIObject& widget)
-{
-    return widget.mi_state == GUI_CLICKED;
 }
 
 void switchTo(int id)
@@ -692,7 +678,7 @@ void coachScreen_update()
         return;
     CoachScreenWidgets& ui = *s_ui;
     CStaff* staff = shownStaff();
-    if (clicked(ui.jobBar) || clicked(ui.trophyBar)) {
+    if (isClicked(ui.jobBar) || isClicked(ui.trophyBar)) {
         ui.jobBar.mi_state = GUI_NORMAL;
         ui.trophyBar.mi_state = GUI_NORMAL;
         coachScreen_draw();
@@ -708,28 +694,23 @@ void coachScreen_update()
         }
     }
     CCoach* coach = userCoach();
-    if (clicked(ui.jobOffers)) {
-        ui.jobOffers.mi_state = GUI_NORMAL;
+    if (takeClick(ui.jobOffers)) {
         if (coach)
             coach->mb_options[kCoachOptionReceiveJobOffers] = ui.jobOffers.mb_checked ? 0 : 1;
         coachScreen_draw();
     }
-    if (clicked(ui.auctions)) {
-        ui.auctions.mi_state = GUI_NORMAL;
+    if (takeClick(ui.auctions)) {
         if (coach)
             coach->mb_options[kCoachOptionFollowOtherAuctions] = ui.auctions.mb_checked ? 0 : 1;
         coachScreen_draw();
     }
-    if (clicked(ui.resign)) {
-        ui.resign.mi_state = GUI_NORMAL;
+    if (takeClick(ui.resign)) {
         showDialog("Are you sure you want to resign?", kConfirmResign);
     }
     if (ui.dialog.mb_visible) {
-        if (clicked(ui.no)) {
-            ui.no.mi_state = GUI_NORMAL;
+        if (takeClick(ui.no)) {
             hideDialog();
-        } else if (clicked(ui.yes)) {
-            ui.yes.mi_state = GUI_NORMAL;
+        } else if (takeClick(ui.yes)) {
             hideDialog();
             const bool holiday = g_coachConfirmation == kConfirmHolidaySeason || g_coachConfirmation == kConfirmHolidayUntil;
             if (staff)
@@ -738,13 +719,11 @@ void coachScreen_update()
                 return;
         }
     }
-    if (clicked(ui.holidaySeason)) {
-        ui.holidaySeason.mi_state = GUI_NORMAL;
+    if (takeClick(ui.holidaySeason)) {
         showDialog("Are you sure you want to go on holiday for the season?", kConfirmHolidaySeason);
         return;
     }
-    if (clicked(ui.holidayUntil)) {
-        ui.holidayUntil.mi_state = GUI_NORMAL;
+    if (takeClick(ui.holidayUntil)) {
         showDialog("Are you sure you want to go on holiday until your next required action or match?",
                    kConfirmHolidayUntil);
         return;
@@ -761,7 +740,7 @@ void coachScreen_update()
                            {&ui.clubSpot, staff->mi_club, kTeamScreen},
                            {&ui.countrySpot, staff->mi_countryPost, kCountryScreenId}};
     for (const Link& link : links) {
-        if (!clicked(*link.spot))
+        if (!isClicked(*link.spot))
             continue;
         link.spot->mi_state = GUI_NORMAL;
         if (link.id < 1)
@@ -774,18 +753,14 @@ void coachScreen_update()
         return;
     }
     int32_t page = 0;
-    if (clicked(ui.overviewTab)) {
-        ui.overviewTab.mi_state = GUI_NORMAL;
+    if (takeClick(ui.overviewTab)) {
         page = kCoachPageOverview;
-    } else if (clicked(ui.newsTab)) {
-        ui.newsTab.mi_state = GUI_NORMAL;
+    } else if (takeClick(ui.newsTab)) {
         switchTo(kNewsScreen);
         return;
-    } else if (clicked(ui.recordTab)) {
-        ui.recordTab.mi_state = GUI_NORMAL;
+    } else if (takeClick(ui.recordTab)) {
         page = kCoachPageAchievements;
-    } else if (clicked(ui.settingsTab)) {
-        ui.settingsTab.mi_state = GUI_NORMAL;
+    } else if (takeClick(ui.settingsTab)) {
         page = kCoachPageJobSettings;
     }
     if (page != 0) {

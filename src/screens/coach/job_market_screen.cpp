@@ -27,11 +27,6 @@ constexpr int kCountryScreenId = 123;
 
 std::unique_ptr<JobMarketWidgets> s_ui;
 
-bool clicked(const CGUIObject& widget)
-{
-    return widget.mi_state == GUI_CLICKED;
-}
-
 void switchTo(int id)
 {
     if (g_application)
@@ -205,25 +200,22 @@ void jobMarketScreen_update()
     if (!s_ui)
         return;
     JobMarketWidgets& ui = *s_ui;
-    if (clicked(ui.jobsTab)) {
-        ui.jobsTab.mi_state = GUI_NORMAL;
+    if (takeClick(ui.jobsTab)) {
         showPage(kJobMarketPageJobs, "Job Market");
         return;
     }
-    if (clicked(ui.coachesTab)) {
-        ui.coachesTab.mi_state = GUI_NORMAL;
+    if (takeClick(ui.coachesTab)) {
         showPage(kJobMarketPageCoaches, "Coach Performance");
         return;
     }
-    if (clicked(ui.profile)) {
-        ui.profile.mi_state = GUI_NORMAL;
+    if (takeClick(ui.profile)) {
         g_selectedStaff = userCoachStaffId();
         switchTo(kCoachScreen);
         return;
     }
     CScrollBar& bar = ui.scrollBar;
     for (int r = 0; r < kJobMarketRows; ++r) {
-        if (!clicked(ui.rows[r]))
+        if (!isClicked(ui.rows[r]))
             continue;
         ui.rows[r].mi_state = GUI_NORMAL;
         const int k = bar.mi_value + r;
@@ -250,8 +242,7 @@ void jobMarketScreen_update()
             bar.mi_value = value;
         jobMarketScreen_draw();
     }
-    if (clicked(bar)) {
-        bar.mi_state = GUI_NORMAL;
+    if (takeClick(bar)) {
         jobMarketScreen_draw();
     }
 }

@@ -92,11 +92,6 @@ void switchTo(int id)
         setScreen(g_application, id);
 }
 
-bool clicked(const CGUIObject* widget)
-{
-    return widget != nullptr && widget->mi_state == GUI_CLICKED;
-}
-
 bool picked(const CDropDownListBox* list)
 {
     return list != nullptr && list->mi_mode == DROPDOWN_PICKED;
@@ -392,7 +387,7 @@ bool handleKnockoutSpots(const int32_t* pairs)
 {
     for (int spot = 0; spot < 7; ++spot) {
         CHighlightedSpot* s = g_competitionRowSpots[spot];
-        if (!clicked(s))
+        if (!isClicked(s))
             continue;
         s->mi_state = GUI_NORMAL;
         const int r = lastRowBetween(pairs[2 * spot], pairs[2 * spot + 1]);
@@ -413,7 +408,7 @@ bool updateStandings()
         if (groupExists) {
             const std::vector<CStandingsRow> rows = sortedTournamentTable(t->mvo_firstStage[g_competitionGroup].mvo_rows);
             for (int i = 0; i < kCompetitionRowSpots; ++i) {
-                if (!clicked(g_competitionRowSpots[i]) || i >= static_cast<int>(rows.size()))
+                if (!isClicked(g_competitionRowSpots[i]) || i >= static_cast<int>(rows.size()))
                     continue;
                 g_competitionRowSpots[i]->mi_state = GUI_NORMAL;
                 g_selectedCountry = rows[static_cast<size_t>(i)].mi_team;
@@ -437,14 +432,14 @@ bool updateStandings()
     } else {
         // The table follows the scroll bar however it moved (dragged or by
         // the wheel), so the rows drawn are the rows the spots open.
-        if (clicked(g_competitionScrollBar) || g_competitionTableScroll != scrollValue()) {
+        if (isClicked(g_competitionScrollBar) || g_competitionTableScroll != scrollValue()) {
             g_competitionTableScroll = scrollValue();
             redraw();
         }
         const int limit = isRankingTableId(id) ? 10 : static_cast<int>(c->mvo_standings.size());
         const std::vector<CStandingsRow> rows = sortedStandingsCopy(*c);
         for (int i = 0; i < kCompetitionRowSpots && i < limit; ++i) {
-            if (!clicked(g_competitionRowSpots[i]))
+            if (!isClicked(g_competitionRowSpots[i]))
                 continue;
             g_competitionRowSpots[i]->mi_state = GUI_NORMAL;
             const int r = (isRankingTableId(id) ? 0 : scrollValue()) + i;
@@ -490,14 +485,12 @@ void stepFutureSeason()
 {
     const int32_t current = currentSeasonId();
     const int32_t last = lastSeasonId();
-    if (clicked(g_competitionCurrentSeasonButton)) {
-        g_competitionCurrentSeasonButton->mi_state = GUI_NORMAL;
+    if (takeClick(g_competitionCurrentSeasonButton)) {
         g_competitionSeason = current;
         g_competitionPreviousSeasonButton->disable();
         if (g_competitionSeason < last)
             g_competitionNextSeasonButton->enable();
-    } else if (clicked(g_competitionNextSeasonButton)) {
-        g_competitionNextSeasonButton->mi_state = GUI_NORMAL;
+    } else if (takeClick(g_competitionNextSeasonButton)) {
         ++g_competitionSeason;
         if (g_competitionSeason >= last) {
             g_competitionSeason = last;
@@ -505,8 +498,7 @@ void stepFutureSeason()
         }
         if (g_competitionSeason > current)
             g_competitionPreviousSeasonButton->enable();
-    } else if (clicked(g_competitionPreviousSeasonButton)) {
-        g_competitionPreviousSeasonButton->mi_state = GUI_NORMAL;
+    } else if (takeClick(g_competitionPreviousSeasonButton)) {
         --g_competitionSeason;
         if (g_competitionSeason <= current) {
             g_competitionSeason = current;
@@ -525,7 +517,7 @@ bool openSeriesRow()
 {
     const int32_t id = g_selectedCompetition;
     for (int k = 0; k < kCompetitionRowSpots; ++k) {
-        if (!clicked(g_competitionRowSpots[k]))
+        if (!isClicked(g_competitionRowSpots[k]))
             continue;
         g_competitionRowSpots[k]->mi_state = GUI_NORMAL;
         const int r = scrollValue() + k;
@@ -927,7 +919,7 @@ void competitionScreen_update()
 
     // 1. Scroll bar and wheel; one notch moves it once.
     bool wheelTaken = false;
-    if (clicked(g_competitionScrollBar))
+    if (isClicked(g_competitionScrollBar))
         redraw();
     if (!g_competitionScrollBar->mb_disabled && g_competitionScrollBar->mb_visible && g_window != nullptr &&
         g_window->mi_wheel != 0) {
@@ -939,7 +931,7 @@ void competitionScreen_update()
     // 2. Fixtures.
     if (view == kCompViewFixtures) {
         for (int k = 0; k < kCompetitionRowSpots; ++k) {
-            if (!clicked(g_competitionRowSpots[k]))
+            if (!isClicked(g_competitionRowSpots[k]))
                 continue;
             g_competitionRowSpots[k]->mi_state = GUI_NORMAL;
             const int r = scrollValue() + k;
@@ -950,9 +942,9 @@ void competitionScreen_update()
     }
 
     // 3. Season stepping of the future tours.
-    if (view == kCompViewFutureSeries && (clicked(g_competitionCurrentSeasonButton) ||
-                                          clicked(g_competitionNextSeasonButton) ||
-                                          clicked(g_competitionPreviousSeasonButton))) {
+    if (view == kCompViewFutureSeries && (isClicked(g_competitionCurrentSeasonButton) ||
+                                          isClicked(g_competitionNextSeasonButton) ||
+                                          isClicked(g_competitionPreviousSeasonButton))) {
         stepFutureSeason();
         return;
     }
@@ -966,8 +958,7 @@ void competitionScreen_update()
         return;
 
     // 6. Save as web page.
-    if (clicked(g_competitionSaveButton)) {
-        g_competitionSaveButton->mi_state = GUI_NORMAL;
+    if (takeClick(g_competitionSaveButton)) {
         char stamp[32];
         std::time_t now = std::time(nullptr);
         std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M", std::localtime(&now));
@@ -991,7 +982,7 @@ void competitionScreen_update()
                                    {g_competitionTeamStatsButton, 5}, {g_competitionHistoryButton, 6},
                                    {g_competitionRulesButton, 7}};
     for (const ViewButton& b : buttons) {
-        if (!clicked(b.button))
+        if (!isClicked(b.button))
             continue;
         b.button->mi_state = GUI_NORMAL;
         switch (b.action) {
@@ -1049,7 +1040,7 @@ void competitionScreen_update()
             layoutCompetitionView();
         }
         for (int i = 0; i < kCompetitionRowSpots; ++i) {
-            if (!clicked(g_competitionRowSpots[i]) || i >= static_cast<int>(g_competitionPlayerRows.size()))
+            if (!isClicked(g_competitionRowSpots[i]) || i >= static_cast<int>(g_competitionPlayerRows.size()))
                 continue;
             g_competitionRowSpots[i]->mi_state = GUI_NORMAL;
             const int r = scrollValue() + i;

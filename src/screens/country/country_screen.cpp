@@ -124,22 +124,19 @@ int32_t countryGameMode()
     return g_cricket ? g_cricket->mi_gameMode : 0;
 }
 
+// Unlike the other screens, the country screen falls back to the first
+// career coach when the user's is missing, so its lists always have an owner.
+int32_t countryUserCoachIndex()
+{
+    const int32_t index = userCoachIndex();
+    return index < 0 ? 0 : index;
+}
+
 CCoach* countryUserCoach()
 {
     if (db_coaches.empty())
         return nullptr;
-    int32_t index = g_cricket ? g_cricket->mi_userCoach : 0;
-    if (index < 0 || static_cast<size_t>(index) >= db_coaches.size())
-        index = 0;
-    return &db_coaches[static_cast<size_t>(index)];
-}
-
-int32_t countryUserCoachIndex()
-{
-    int32_t index = g_cricket ? g_cricket->mi_userCoach : 0;
-    if (index < 0 || static_cast<size_t>(index) >= db_coaches.size())
-        index = 0;
-    return index;
+    return &db_coaches[static_cast<size_t>(countryUserCoachIndex())];
 }
 
 int32_t countryUserPost()

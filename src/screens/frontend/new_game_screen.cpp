@@ -45,14 +45,6 @@ void makeButton(CButton& button, const char* caption, const char* hint, int x, i
     button.mi_style = style;
 }
 
-bool clicked(CGUIObject& widget)
-{
-    if (widget.mi_state != GUI_CLICKED)
-        return false;
-    widget.mi_state = GUI_NORMAL;
-    return true;
-}
-
 void redraw()
 {
     if (g_window)
@@ -306,7 +298,7 @@ void newGameScreen_update()
     CNewGameWidgets& w = *g_newGame;
 
     // 1. Scroll bar and wheel.
-    if (clicked(w.mo_scroll))
+    if (takeClick(w.mo_scroll))
         newGameScreen_draw();
     if (g_window->mi_wheel != 0 && !w.mo_scroll.mb_disabled && g_setupPage == 1) {
         const int value = w.mo_scroll.mi_value + (g_window->mi_wheel < 0 ? 1 : -1);
@@ -334,18 +326,18 @@ void newGameScreen_update()
         s_tabHeld = 0;
     }
     // 4. The tabs.
-    if (clicked(w.mo_selectTeamTab)) {
+    if (takeClick(w.mo_selectTeamTab)) {
         g_setupPage = 1;
         showSetupPage();
         newGameScreen_draw();
     }
-    if (clicked(w.mo_optionsTab)) {
+    if (takeClick(w.mo_optionsTab)) {
         g_setupPage = 2;
         showSetupPage();
         newGameScreen_draw();
     }
     // 5. Spectate only.
-    if (clicked(w.mo_spectate)) {
+    if (takeClick(w.mo_spectate)) {
         if (w.mo_spectate.mb_checked) {
             g_setupTeam = kSpectateOnly;
             w.mo_continue.enable();
@@ -357,23 +349,23 @@ void newGameScreen_update()
         newGameScreen_draw();
     }
     // 6. The groups.
-    if (clicked(w.mo_defaultGroups)) {
+    if (takeClick(w.mo_defaultGroups)) {
         w.mo_defaultGroups.mb_checked = 1;
         w.mo_randomGroups.mb_checked = 0;
     }
-    if (clicked(w.mo_randomGroups)) {
+    if (takeClick(w.mo_randomGroups)) {
         w.mo_randomGroups.mb_checked = 1;
         w.mo_defaultGroups.mb_checked = 0;
     }
     // 7. Back.
-    if (clicked(w.mo_back)) {
+    if (takeClick(w.mo_back)) {
         resetDatabase();
         setScreen(g_application, kTitleScreen);
         return;
     }
     // 8. A side's row.
     for (int row = 0; row < g_setupTeamRows; ++row) {
-        if (!clicked(w.mo_rows[row]))
+        if (!takeClick(w.mo_rows[row]))
             continue;
         const size_t entry = static_cast<size_t>(w.mo_scroll.mi_value + row);
         if (entry < g_setupTeamList.size()) {
@@ -385,7 +377,7 @@ void newGameScreen_update()
         }
     }
     // 9. Continue.
-    if (!w.mo_continue.mb_disabled && clicked(w.mo_continue)) {
+    if (!w.mo_continue.mb_disabled && takeClick(w.mo_continue)) {
         runCareerBuild();
         return;
     }

@@ -37,14 +37,6 @@ void makeButton(CButton& button, const char* caption, const char* hint, int x, i
     button.mi_style = kButtonGeneral;
 }
 
-bool clicked(CGUIObject& widget)
-{
-    if (widget.mi_state != GUI_CLICKED)
-        return false;
-    widget.mi_state = GUI_NORMAL;
-    return true;
-}
-
 void redraw()
 {
     if (g_window)
@@ -256,18 +248,18 @@ void titleScreen_update()
         g_titleInputGuard = 1;
     }
     CTitleWidgets& w = *g_title;
-    if (clicked(w.mo_new)) {
+    if (takeClick(w.mo_new)) {
         // Leaves this screen when the database loads: nothing more here.
         startNewGame();
         return;
     }
-    if (clicked(w.mo_load)) {
+    if (takeClick(w.mo_load)) {
         fillSavedGameList(&w.mo_saveList);
         w.mo_loadCancel.mi_state = GUI_NORMAL;
         w.mo_loadDialog.show();
         redraw();
     }
-    if (clicked(w.mo_exit)) {
+    if (takeClick(w.mo_exit)) {
         setScreen(g_application, kExitScreen);
         return;
     }
@@ -282,11 +274,11 @@ void titleScreen_update()
             list.close();
             redraw();
         }
-        if (clicked(w.mo_loadOk)) {
+        if (takeClick(w.mo_loadOk)) {
             loadPickedSave();
             return;
         }
-        if (clicked(w.mo_loadCancel)) {
+        if (takeClick(w.mo_loadCancel)) {
             w.mo_loadDialog.reset();
             redraw();
         }

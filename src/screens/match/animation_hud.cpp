@@ -164,18 +164,6 @@ const char* initialsOf(int32_t id)
     return p ? p->ms_initials : "";
 }
 
-const char* sideShortName(int32_t side)
-{
-    if (side >= 1000) {
-        if (db_teams.empty())
-            return "";
-        return getTeam(getTeamIndex(side)).ms_shortName;
-    }
-    if (db_countries.empty())
-        return "";
-    return getCountry(getCountryIndex(side)).ms_shortName;
-}
-
 // The camera's step toward the ball, once per painted frame.
 void moveCamera()
 {

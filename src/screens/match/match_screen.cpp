@@ -228,28 +228,6 @@ void switchScreenOrNews(int id)
         logMessage("Match screen: neither screen %d nor the news screen is there to go to", id);
 }
 
-const CPlayer* playerOf(int32_t player)
-{
-    if (db_players.empty())
-        return nullptr;
-    return &db_players[static_cast<size_t>(checkPlayerIndex(player))];
-}
-
-// The short name of the match screens: first name and surname for the
-// nationalities that go by them, else initials and surname.
-std::string shortName(int32_t player)
-{
-    const CPlayer* p = playerOf(player);
-    if (!p)
-        return "";
-    char text[64];
-    if (p->mi_nationality == 5 || p->mi_nationality == 10 || p->mi_nationality == 37)
-        std::snprintf(text, sizeof text, "%s %s", p->ms_firstName, p->ms_surname);
-    else
-        std::snprintf(text, sizeof text, "%s %s", p->ms_initials, p->ms_surname);
-    return text;
-}
-
 bool anyDialogOpen()
 {
     for (CGUIObject* d : {static_cast<CGUIObject*>(g_watchOptionsDialog), static_cast<CGUIObject*>(g_playerSelectDialog),

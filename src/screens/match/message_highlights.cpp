@@ -24,13 +24,7 @@ std::string displayName(int32_t player)
     }
     if (db_players.empty())
         return "";
-    const CPlayer& p = db_players[static_cast<size_t>(player)];
-    char text[64];
-    if (p.mi_nationality == 5 || p.mi_nationality == 10 || p.mi_nationality == 37)
-        std::snprintf(text, sizeof text, "%s %s", p.ms_firstName, p.ms_surname);
-    else
-        std::snprintf(text, sizeof text, "%s %s", p.ms_initials, p.ms_surname);
-    return text;
+    return db_players[static_cast<size_t>(player)].getFullName();
 }
 
 // The batting line the message's batting position names, -1 for none.

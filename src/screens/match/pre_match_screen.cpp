@@ -52,14 +52,6 @@ CButton* makeButton(const char* caption, int x, int y, int w, int h, int style =
     return b;
 }
 
-bool clicked(CButton* b)
-{
-    if (!b || b->mi_state != GUI_CLICKED)
-        return false;
-    b->mi_state = GUI_NORMAL;
-    return true;
-}
-
 void addRear(CSprite* sprite, int x, int y)
 {
     if (!sprite || sprite->empty()) {
@@ -88,9 +80,7 @@ std::string playerName(int32_t player)
 {
     if (db_players.empty())
         return "";
-    const CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(player))];
-    const bool firstName = p.mi_nationality == 5 || p.mi_nationality == 10 || p.mi_nationality == 37;
-    return std::string(firstName ? p.ms_firstName : p.ms_initials) + " " + p.ms_surname;
+    return db_players[static_cast<size_t>(checkPlayerIndex(player))].getFullName();
 }
 
 const char* tossWeatherText(int type)
@@ -278,7 +268,7 @@ void preMatchScreen_update()
     CMatch* m = watchedMatch();
     if (!m)
         return;
-    if (clicked(g_tossButton)) {
+    if (takeClick(g_tossButton)) {
         g_tossButton->hide();
         bool userWon = false;
         tossTheCoin(*m, g_tossState, g_tossDecision, userWon);
@@ -297,7 +287,7 @@ void preMatchScreen_update()
         preMatchScreen_draw();
     }
     for (CButton* choice : {g_batButton, g_bowlButton}) {
-        if (!clicked(choice))
+        if (!takeClick(choice))
             continue;
         chooseTossDecision(*m, choice == g_batButton ? 1 : 2, g_tossDecision);
         g_batButton->hide();
@@ -306,13 +296,13 @@ void preMatchScreen_update()
         g_mainMenuButton->enable();
         preMatchScreen_draw();
     }
-    if (clicked(g_continueButton)) {
+    if (takeClick(g_continueButton)) {
         recordFirstInningsStart(*m);
         if (g_application)
             setScreen(g_application, kMatchScreen);
         return;
     }
-    if (clicked(g_mainMenuButton) && g_application)
+    if (takeClick(g_mainMenuButton) && g_application)
         setScreen(g_application, kNewsScreen);
 }
 

@@ -39,15 +39,6 @@ constexpr int kGrey = 8;
 
 constexpr int kCompetitionScreen = 110;
 
-const CCoach* userCoach()
-{
-    if (!g_cricket)
-        return nullptr;
-    const int32_t index = g_cricket->mi_userCoach;
-    if (index < 0 || index >= static_cast<int32_t>(db_coaches.size()))
-        return nullptr;
-    return &db_coaches[static_cast<size_t>(index)];
-}
 
 int gameMode()
 {

@@ -66,15 +66,6 @@ std::vector<CCoachMessage>* inbox()
     return &db_coaches[static_cast<size_t>(coach)].mc_messages;
 }
 
-CCoach* userCoach()
-{
-    if (!g_cricket)
-        return nullptr;
-    const int32_t coach = g_cricket->mi_userCoach;
-    if (coach < 0 || coach >= static_cast<int32_t>(db_coaches.size()))
-        return nullptr;
-    return &db_coaches[static_cast<size_t>(coach)];
-}
 
 int messageCount()
 {
@@ -110,14 +101,6 @@ bool pressed(uint8_t& armed, bool down)
     if (!armed)
         return false;
     armed = 0;
-    return true;
-}
-
-bool clicked(CGUIObject& widget)
-{
-    if (widget.mi_state != GUI_CLICKED)
-        return false;
-    widget.mi_state = GUI_NORMAL;
     return true;
 }
 
@@ -659,7 +642,7 @@ void newsScreen_update()
 
     // The headline list's bar and the mouse wheel.
     if (!w.headlineScroll.mb_disabled && w.headlineScroll.mb_visible) {
-        if (clicked(w.headlineScroll))
+        if (takeClick(w.headlineScroll))
             newsScreen_draw();
         const int wheel = g_window ? g_window->mi_wheel : 0;
         if (wheel > 0 && g_selectedNewsMessage + 1 < count) {
@@ -668,9 +651,9 @@ void newsScreen_update()
             selectAndScroll(g_selectedNewsMessage - 1);
         }
     }
-    if (clicked(w.newsLineScroll))
+    if (takeClick(w.newsLineScroll))
         newsScreen_draw();
-    if (clicked(w.profileSpot)) {
+    if (takeClick(w.profileSpot)) {
         openCoachPage(kOverviewPage);
         if (!current())
             return;
@@ -680,29 +663,29 @@ void newsScreen_update()
     if (pressed(s_upArmed, held(kKeyUp)) && g_selectedNewsMessage + 1 < count)
         selectAndScroll(g_selectedNewsMessage + 1);
 
-    if (clicked(w.competitionSpot) && openScreen(nextFixtureCompetitionTarget()))
+    if (takeClick(w.competitionSpot) && openScreen(nextFixtureCompetitionTarget()))
         return;
     const int pages[3] = {kOverviewPage, kAchievementsPage, kJobSettingsPage};
     const int tabOf[3] = {1, 3, 2};
     for (int k = 0; k < 3; ++k) {
-        if (!clicked(w.tabs[tabOf[k]]))
+        if (!takeClick(w.tabs[tabOf[k]]))
             continue;
         openCoachPage(pages[k]);
         if (!current())
             return;
     }
-    clicked(w.tabs[0]);
-    if (clicked(w.oppositionSpot) && openScreen(nextFixtureOppositionTarget()))
+    takeClick(w.tabs[0]);
+    if (takeClick(w.oppositionSpot) && openScreen(nextFixtureOppositionTarget()))
         return;
     for (int r = 0; r < 3; ++r) {
-        if (!clicked(w.newsLineSpots[r]))
+        if (!takeClick(w.newsLineSpots[r]))
             continue;
         const int line = w.newsLineScroll.mi_value + r;
         if (openScreen(newsLineTarget(line)))
             return;
     }
 
-    if (clicked(w.markAll)) {
+    if (takeClick(w.markAll)) {
         if (std::vector<CCoachMessage>* messages = inbox())
             for (CCoachMessage& m : *messages)
                 m.mb_read = 1;
@@ -716,7 +699,7 @@ void newsScreen_update()
         newsScreen_draw();
     }
     const bool space = pressed(s_spaceArmed, held(kKeySpace));
-    if (clicked(w.nextUnread) || space) {
+    if (takeClick(w.nextUnread) || space) {
         for (int k = count - 1; k >= 0; --k) {
             CCoachMessage* m = messageAt(k);
             if (m && !m->mb_read) {
@@ -731,7 +714,7 @@ void newsScreen_update()
         updateNewsButtons();
         newsScreen_draw();
     }
-    if (clicked(w.prev)) {
+    if (takeClick(w.prev)) {
         if (g_selectedNewsMessage > 0)
             --g_selectedNewsMessage;
         scrollToSelection();
@@ -741,7 +724,7 @@ void newsScreen_update()
         updateNewsButtons();
         newsScreen_draw();
     }
-    if (clicked(w.next)) {
+    if (takeClick(w.next)) {
         ++g_selectedNewsMessage;
         if (g_selectedNewsMessage >= count)
             --g_selectedNewsMessage;
@@ -755,7 +738,7 @@ void newsScreen_update()
         newsScreen_draw();
     }
     for (int r = 0; r < kRows; ++r) {
-        if (r >= count || !clicked(w.headlineRows[r]))
+        if (r >= count || !takeClick(w.headlineRows[r]))
             continue;
         const int index = g_newsMessageCount - g_newsListTop - r - 1;
         g_selectedNewsMessage = index;
@@ -768,8 +751,8 @@ void newsScreen_update()
     }
 
     if (CCoachMessage* m = selectedMessage()) {
-        const bool positive = clicked(w.positive);
-        const bool negative = !positive && clicked(w.negative);
+        const bool positive = takeClick(w.positive);
+        const bool negative = !positive && takeClick(w.negative);
         if (positive || negative) {
             logMessage("News answer: %s to message %d of kind %d", positive ? "positive" : "negative", m->mi_aux0,
                        m->mi_kind);

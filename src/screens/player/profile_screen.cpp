@@ -76,11 +76,6 @@ void requestRedraw()
         g_window->mb_redraw = 1;
 }
 
-bool clicked(const CGUIObject& w)
-{
-    return w.mi_state == GUI_CLICKED;
-}
-
 void hideAndDisable(CGUIObject& w)
 {
     w.disable();
@@ -277,7 +272,7 @@ void saveWebPage()
 bool handleCareerReactions(CProfileWidgets& w, const CPlayer& p)
 {
     for (int r = 0; r < 20; ++r) {
-        if (!clicked(w.formSpots[r]))
+        if (!isClicked(w.formSpots[r]))
             continue;
         const int wantedKind = r < 10 ? 0 : 1;
         const int wanted = r < 10 ? r : r - 10;
@@ -294,7 +289,7 @@ bool handleCareerReactions(CProfileWidgets& w, const CPlayer& p)
         }
         return true;
     }
-    if (clicked(w.historyScroll))
+    if (isClicked(w.historyScroll))
         redrawPage();
     if (!w.historyScroll.mb_disabled && g_window != nullptr && g_window->mi_wheel != 0) {
         CScrollBar& bar = w.historyScroll;
@@ -305,7 +300,7 @@ bool handleCareerReactions(CProfileWidgets& w, const CPlayer& p)
     }
     const int teamOrder[4] = {0, 2, 3, 1};
     for (int n : teamOrder) {
-        if (!clicked(w.teamSpots[n]))
+        if (!isClicked(w.teamSpots[n]))
             continue;
         const int32_t club = clubOfClass(p, n + 1);
         if (club >= 1) {
@@ -316,7 +311,7 @@ bool handleCareerReactions(CProfileWidgets& w, const CPlayer& p)
     }
     const int32_t nationalities[2] = {p.mi_nationality, p.mi_secondNationality};
     for (int k = 0; k < 2; ++k)
-        if (clicked(w.countrySpots[k]) && nationalities[k] >= 1) {
+        if (isClicked(w.countrySpots[k]) && nationalities[k] >= 1) {
             g_selectedCountry = nationalities[k];
             switchTo(kCountryScreenId);
             return true;
@@ -376,29 +371,28 @@ void profileScreen_update()
         return;
 
     if (w.releaseDialog.mb_visible) {
-        if (clicked(w.releaseYes)) {
+        if (isClicked(w.releaseYes)) {
             answerReleaseDialog(true);
             return;
         }
-        if (clicked(w.releaseNo)) {
+        if (isClicked(w.releaseNo)) {
             answerReleaseDialog(false);
             return;
         }
     }
 
     for (int k = 0; k < 6; ++k) {
-        if (!clicked(w.tabs[k]))
+        if (!isClicked(w.tabs[k]))
             continue;
         w.tabs[k].mi_state = GUI_NORMAL;
         g_profileTab = kTabCodes[k];
         showProfileTab();
         redrawPage();
     }
-    if (clicked(w.webPageButton)) {
-        w.webPageButton.mi_state = GUI_NORMAL;
+    if (takeClick(w.webPageButton)) {
         saveWebPage();
     }
-    if (clicked(w.actionsTab) && w.actionsMenu.mi_mode == MENU_CLOSED) {
+    if (isClicked(w.actionsTab) && w.actionsMenu.mi_mode == MENU_CLOSED) {
         w.actionsTab.mi_state = GUI_NORMAL;
         w.actionsMenu.open(w.actionsTab.mi_x - 120, w.actionsTab.mi_y + w.actionsTab.mi_h + 1);
     }

@@ -33,11 +33,6 @@ constexpr int kYellow = 7;
 constexpr int kRiseMarker = 54;
 constexpr int kFallMarker = 55;
 
-bool clicked(const CGUIObject* widget)
-{
-    return widget != nullptr && widget->mi_state == GUI_CLICKED;
-}
-
 int scrollValue()
 {
     return g_rankingsScrollBar != nullptr ? g_rankingsScrollBar->mi_value : 0;
@@ -245,7 +240,7 @@ void rankingsScreen_update()
     if (g_rankingsScrollBar == nullptr)
         return;
     CScrollBar* bar = g_rankingsScrollBar;
-    if (clicked(bar))
+    if (isClicked(bar))
         redraw();
     if (!bar->mb_disabled && g_window != nullptr && g_window->mi_wheel != 0) {
         const int next = bar->mi_value + (g_window->mi_wheel < 0 ? 1 : -1);
@@ -253,13 +248,11 @@ void rankingsScreen_update()
             bar->mi_value = next;
         redraw();
     }
-    if (clicked(g_rankingsBattingButton)) {
-        g_rankingsBattingButton->mi_state = GUI_NORMAL;
+    if (takeClick(g_rankingsBattingButton)) {
         g_rankingsDiscipline = kRankingsBatting;
         drawRankingsTitle();
         redraw();
-    } else if (clicked(g_rankingsBowlingButton)) {
-        g_rankingsBowlingButton->mi_state = GUI_NORMAL;
+    } else if (takeClick(g_rankingsBowlingButton)) {
         g_rankingsDiscipline = kRankingsBowling;
         drawRankingsTitle();
         redraw();
@@ -274,7 +267,7 @@ void rankingsScreen_update()
     }
     const std::vector<CPlayerRanking>* table = rankingsTable(g_rankingsFormat);
     for (int k = 0; k < kRankingsRowSpots; ++k) {
-        if (!clicked(g_rankingsRowSpots[k]))
+        if (!isClicked(g_rankingsRowSpots[k]))
             continue;
         g_rankingsRowSpots[k]->mi_state = GUI_NORMAL;
         const int i = bar->mi_value + k;

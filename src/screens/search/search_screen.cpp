@@ -6,6 +6,7 @@
 
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
+#include "career/career_stamp.h"
 #include "world/cricket.h"
 #include "career/player_actions.h"
 #include "competitions/competition.h"
@@ -88,34 +89,7 @@ const char* const kBowlLabels[6] = {"Fast", "Fast Medium", "Medium Fast", "Mediu
 const char* const kAgeLabels[4] = {"All Ages", "Under 19s", "Under 27s", "Over 34s"};
 
 // The career the results belong to: the stamp a career gets when it is made.
-struct CareerStamp {
-    int32_t day = -1;
-    int32_t month = -1;
-    int32_t number = -1;
-    bool operator==(const CareerStamp&) const = default;
-};
 CareerStamp g_resultsCareer;
-
-CareerStamp currentCareer()
-{
-    CareerStamp stamp;
-    if (g_cricket != nullptr) {
-        stamp.day = g_cricket->mi_stampDay;
-        stamp.month = g_cricket->mi_stampMonth;
-        stamp.number = g_cricket->mi_stampNumber;
-    }
-    return stamp;
-}
-
-CCoach* userCoachRecord()
-{
-    if (g_cricket == nullptr)
-        return nullptr;
-    const int32_t index = g_cricket->mi_userCoach;
-    if (index < 0 || index >= static_cast<int32_t>(db_coaches.size()))
-        return nullptr;
-    return &db_coaches[static_cast<size_t>(index)];
-}
 
 void switchTo(int id)
 {
@@ -127,11 +101,6 @@ void requestRedraw()
 {
     if (g_window != nullptr)
         g_window->mb_redraw = 1;
-}
-
-bool clicked(const CGUIObject& w)
-{
-    return w.mi_state == GUI_CLICKED;
 }
 
 void place(CGUIObject& w, int x, int y, int width, int height, const char* caption)
@@ -278,8 +247,7 @@ void drawPlayerRow(int32_t id, int y)
     list.addSprite(spriteAt(getPlayerRoleIcon(id)), 189, y + 2);
     list.addRect(1, 182, y - 2, 410, y + 17, 0, 0);
     list.addRect(1, 412, y - 2, 975, y + 17, 0, 0);
-    const bool firstNames = p.mi_nationality == 5 || p.mi_nationality == 10 || p.mi_nationality == 37;
-    list.addText(215, y, ALIGN_LEFT, kWhite, 1, "%s %s", firstNames ? p.ms_firstName : p.ms_initials, p.ms_surname);
+    list.addText(215, y, ALIGN_LEFT, kWhite, 1, "%s", p.getFullName());
     const int32_t v = g_searchDataView;
     if (v == kSearchDataBasic) {
         const int32_t clubs[4] = {p.mi_nhTeam, p.mi_shTeam, p.mi_islTeam, p.mi_bblTeam};
@@ -620,7 +588,7 @@ void searchScreen_enter()
     for (CGUIObject* child : w.filterPanel.mvp_children)
         child->mp_block = &g_searchBlock;
 
-    CCoach* coach = userCoachRecord();
+    CCoach* coach = userCoach();
     const bool saved = coach != nullptr && coach->mb_searchSaved == 1;
     if (saved) {
         g_searchView = coach->mi_searchView;
@@ -712,8 +680,7 @@ void searchScreen_update()
     if (g_searchWidgets == nullptr || popupOpen())
         return;
     CSearchWidgets& w = *g_searchWidgets;
-    if (clicked(w.findButton)) {
-        w.findButton.mi_state = GUI_NORMAL;
+    if (takeClick(w.findButton)) {
         runCriteriaSearch();
         // The players found are shown in the Players view, whatever view
         // Find was clicked in.
@@ -725,15 +692,14 @@ void searchScreen_update()
         searchScreen_draw();
         logSearchView();
     }
-    if (clicked(w.coachSpot)) {
-        w.coachSpot.mi_state = GUI_NORMAL;
-        if (const CCoach* coach = userCoachRecord()) {
+    if (takeClick(w.coachSpot)) {
+        if (const CCoach* coach = userCoach()) {
             g_selectedStaff = coach->mi_id;
             switchTo(kStaffScreenId);
             return;
         }
     }
-    if (clicked(w.scroll)) {
+    if (isClicked(w.scroll)) {
         requestRedraw();
         searchScreen_draw();
     }
@@ -742,7 +708,7 @@ void searchScreen_update()
     static const int32_t views[5] = {kSearchViewOverview, kSearchViewPlayers, kSearchViewTeams,
                                      kSearchViewCompetitions, kSearchViewMatches};
     for (int k : order) {
-        if (!clicked(w.tabs[k]))
+        if (!isClicked(w.tabs[k]))
             continue;
         w.tabs[k].mi_state = GUI_NORMAL;
         runNameSearch(kinds[k], "");
@@ -762,13 +728,12 @@ void searchScreen_update()
         requestRedraw();
         searchScreen_draw();
     }
-    if (clicked(w.filterButton)) {
-        w.filterButton.mi_state = GUI_NORMAL;
+    if (takeClick(w.filterButton)) {
         w.filterPanel.mb_modal = 1;
         w.filterPanel.show();
     }
     if (w.filterPanel.mb_visible) {
-        if (clicked(w.applyButton)) {
+        if (isClicked(w.applyButton)) {
             w.filterPanel.reset();
             w.filterPanel.hide();
             w.filterPanel.mb_modal = 0;
@@ -792,7 +757,7 @@ void searchScreen_update()
         }
     }
     for (int i = 0; i < kSearchRows; ++i) {
-        if (!clicked(w.rowSpots[i]))
+        if (!isClicked(w.rowSpots[i]))
             continue;
         w.rowSpots[i].mi_state = GUI_NORMAL;
         const size_t index = static_cast<size_t>(i + searchScrollPosition());
@@ -819,7 +784,7 @@ void searchScreen_overlay()
 
 void searchScreen_leave()
 {
-    if (CCoach* coach = userCoachRecord(); coach != nullptr && g_searchWidgets != nullptr) {
+    if (CCoach* coach = userCoach(); coach != nullptr && g_searchWidgets != nullptr) {
         coach->mb_searchSaved = 1;
         coach->mi_searchView = g_searchView;
         coach->mi_searchDataView = g_searchDataView;
@@ -941,7 +906,7 @@ void searchScreen_draw()
         list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
         list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
     }
-    if (const CCoach* coach = userCoachRecord())
+    if (const CCoach* coach = userCoach())
         list.addText(512, 53, ALIGN_CENTRE, kWhite, 1, "%s %s", coach->ms_firstName, coach->ms_surname);
     list.addRect(1, 182, 658, 975, 682, 0, 0);
     const size_t count = g_searchResults.size();

@@ -527,10 +527,10 @@ void drawNextFixturePanel(int32_t groundId, CDrawList& out, int32_t sideId, int3
 
 void drawTeamSheetHint(CDrawList& list)
 {
-    if (db_coaches.empty() || db_staff.empty() || !g_cricket || g_cricket->mi_userCoach < 0 ||
-        static_cast<size_t>(g_cricket->mi_userCoach) >= db_coaches.size())
+    const CCoach* coach = userCoach();
+    if (!coach || db_staff.empty())
         return;
-    const int32_t id = db_coaches[static_cast<size_t>(g_cricket->mi_userCoach)].mi_id;
+    const int32_t id = coach->mi_id;
     int32_t matches = 0;
     for (const CStaff& s : db_staff)
         if (s.mi_id == id)

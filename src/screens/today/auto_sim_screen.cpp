@@ -32,15 +32,6 @@ constexpr int kWhite = 2;
 constexpr int kSpaceKey = 57;
 constexpr int kHeadlinesShown = 12;
 
-const CCoach* userCoach()
-{
-    if (!g_cricket)
-        return nullptr;
-    const int32_t i = g_cricket->mi_userCoach;
-    if (i < 0 || i >= static_cast<int32_t>(db_coaches.size()))
-        return nullptr;
-    return &db_coaches[static_cast<size_t>(i)];
-}
 
 bool spaceHeld()
 {

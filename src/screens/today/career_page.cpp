@@ -32,15 +32,6 @@ CSprite* panel(int slot)
     return sprite->empty() ? nullptr : sprite;
 }
 
-const CCoach* userCoach()
-{
-    if (!g_cricket)
-        return nullptr;
-    const int32_t i = g_cricket->mi_userCoach;
-    if (i < 0 || i >= static_cast<int32_t>(db_coaches.size()))
-        return nullptr;
-    return &db_coaches[static_cast<size_t>(i)];
-}
 }
 
 void addCareerBackdrop(CDrawList& list, int navBarX)

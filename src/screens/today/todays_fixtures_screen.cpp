@@ -51,11 +51,6 @@ void switchTo(int id)
         setScreen(g_application, id);
 }
 
-bool clicked(const CGUIObject* widget)
-{
-    return widget && widget->mi_state == GUI_CLICKED;
-}
-
 // The builders' part: the bar follows the rows (12 on view starting today,
 // 4 in progress), its value left alone.
 void fitScrollBar(size_t rows, int32_t visible)
@@ -388,8 +383,7 @@ void todaysFixturesScreen_update()
     CScrollBar* bar = s_scrollBar.get();
     if (!bar)
         return;
-    if (clicked(bar)) {
-        bar->mi_state = GUI_NORMAL;
+    if (takeClick(bar)) {
         todaysFixturesScreen_draw();
     }
     if (bar->mb_visible && !bar->mb_disabled && g_window && g_window->mi_wheel != 0) {
@@ -399,19 +393,19 @@ void todaysFixturesScreen_update()
             bar->mi_value = value;
         todaysFixturesScreen_draw();
     }
-    if (clicked(s_inProgress.get())) {
+    if (isClicked(s_inProgress.get())) {
         s_inProgress->mi_state = GUI_NORMAL;
         buildInProgressRows(g_todaysFilter);
         g_todaysView = VIEW_IN_PROGRESS;
         todaysFixturesScreen_draw();
     }
-    if (clicked(s_startingToday.get())) {
+    if (isClicked(s_startingToday.get())) {
         s_startingToday->mi_state = GUI_NORMAL;
         buildTodaysFixtureRows(g_todaysFilter);
         g_todaysView = VIEW_STARTING_TODAY;
         todaysFixturesScreen_draw();
     }
-    if (clicked(s_profile.get())) {
+    if (isClicked(s_profile.get())) {
         s_profile->mi_state = GUI_NORMAL;
         g_selectedStaff = userCoachStaffId();
         switchTo(kCoachScreen);

@@ -45,11 +45,6 @@ void switchTo(int id)
         setScreen(g_application, id);
 }
 
-bool clicked(const CGUIObject* widget)
-{
-    return widget && widget->mi_state == GUI_CLICKED;
-}
-
 void parkCardSpots()
 {
     for (auto& spot : s_cards) {
@@ -362,8 +357,7 @@ void todaysScoreboardScreen_update()
     CScrollBar* bar = s_scrollBar.get();
     if (!bar)
         return;
-    if (clicked(bar)) {
-        bar->mi_state = GUI_NORMAL;
+    if (takeClick(bar)) {
         todaysScoreboardScreen_draw();
     }
     if (bar->mb_visible && !bar->mb_disabled && g_window && g_window->mi_wheel != 0) {
@@ -372,7 +366,7 @@ void todaysScoreboardScreen_update()
             bar->mi_value = value;
         todaysScoreboardScreen_draw();
     }
-    if (clicked(s_profile.get())) {
+    if (isClicked(s_profile.get())) {
         s_profile->mi_state = GUI_NORMAL;
         g_selectedStaff = userCoachStaffId();
         switchTo(kCoachScreen);
@@ -382,7 +376,7 @@ void todaysScoreboardScreen_update()
         CHighlightedSpot* spot = s_cards[k].get();
         if (!spot)
             continue;
-        if (clicked(spot) && !spot->mb_disabled) {
+        if (isClicked(spot) && !spot->mb_disabled) {
             spot->mi_state = GUI_NORMAL;
             const size_t row = static_cast<size_t>(bar->mi_value + k);
             if (bar->mi_value + k < 0 || row >= g_scoreboardRows.size())

@@ -45,14 +45,9 @@ CItineraryWidgets& controls()
     return g_itineraryControls;
 }
 
-int32_t userCoach()
-{
-    return g_cricket ? g_cricket->mi_userCoach : 0;
-}
-
 bool userRuns(int32_t side)
 {
-    return isTeamControlledByCoach(side, userCoach());
+    return isTeamControlledByCoach(side, userCoachIndex());
 }
 
 const CCountry* countryOf(int32_t id)
