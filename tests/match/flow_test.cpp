@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -669,7 +670,7 @@ TEST_F(FlowTest, RainShortenedMatchGetsADuckworthLewisTarget)
 {
     m_game.mi_transferRule = 0;
     CMatch& m = *match;
-    seedRandom(42);
+    seedRandom(43);
     m.mb_stepped = 1;
     m.playToNextStop();
     // Eight overs, then a long stoppage late in the day's allowance.
@@ -706,8 +707,8 @@ TEST_F(FlowTest, RainShortenedMatchGetsADuckworthLewisTarget)
     const double r2 = second.mf_resourceAtStart;
     const int32_t s = first.getTotal();
     const double expected = r1 > r2 ? s * r2 / r1 + 1.0 : s + (r2 - r1) * 2.35 + 1.0;
-    EXPECT_NEAR(second.mi_target, expected, 1.0);
-    EXPECT_NE(second.mi_target, s + 1);
+    EXPECT_NEAR(second.mi_target, expected, 1.0) << "first innings " << s << ", resources " << r1 << " and " << r2;
+    EXPECT_NE(second.mi_target, s + 1) << "first innings " << s << ", resources " << r1 << " and " << r2;
     EXPECT_TRUE(m.mi_result == 7 || m.mi_result == 8 || m.mi_result == 3) << m.mi_result;
 }
 

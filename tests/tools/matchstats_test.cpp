@@ -115,4 +115,44 @@ TEST_F(MatchStatsTest, WatchedMatchesPlayLikeUnwatchedOnes)
     expectSameFigures(unwatched, watched, "unwatched against watched");
 }
 
+// The default world plays its computer matches like twenty-over cricket: a
+// seeded run of 200 matches stays inside broad bands around the figures the
+// world is made for (first innings 145 to 170, 5.5 to 7.5 wickets, 33 to 43
+// per cent dot balls, under a fifth of the innings all out, the chasing side
+// winning 40 to 60 per cent), each widened by about three standard errors of
+// a run this size, so that content which moves the world off them fails.
+TEST_F(MatchStatsTest, DefaultWorldPlaysLikeTwentyOverCricket)
+{
+    constexpr int kMatches = 200;
+    MatchRunOptions options;
+    options.international = true;
+    MatchStatsRun run(options);
+    ASSERT_GE(run.sides().size(), 2u);
+    seedRandom(kSeed);
+    MatchFigures figures;
+    for (int i = 0; i < kMatches; ++i)
+        ASSERT_TRUE(run.playMatch(i, figures));
+
+    struct Band {
+        const char* name;
+        double low;
+        double high;
+    };
+    const Band bands[] = {
+        {"first-innings total mean", 138.0, 177.0}, {"wickets mean", 5.0, 8.0},
+        {"dot-ball share % mean", 31.0, 45.0},      {"all-out innings share %", 0.0, 26.0},
+        {"won batting second share %", 30.0, 70.0},
+    };
+    const std::vector<MatchFigures::Line> lines = figures.lines();
+    for (const Band& band : bands) {
+        const MatchFigures::Line* found = nullptr;
+        for (const MatchFigures::Line& line : lines)
+            if (line.name == band.name)
+                found = &line;
+        ASSERT_NE(nullptr, found) << band.name;
+        EXPECT_GE(found->value, band.low) << band.name;
+        EXPECT_LE(found->value, band.high) << band.name;
+    }
+}
+
 } // namespace

@@ -83,13 +83,15 @@ const std::vector<int> kCountryRegions[kCountries] = {
 // Their pitches: the turn and bounce of the first ground; the others spread
 // around them. Turn runs from about 3.8 (a dry surface that grips, good for
 // the spinners) to about 6 (a true one), the range a twenty-over match-day
-// pitch keeps to; bounce from about 5.3 (low and slow, hard to score on) to
-// about 7.4 (hard and true), set so that the matches score as twenty-over
-// cricket does (matchstats). Nothing lies outside the range real pitches
+// pitch keeps to; bounce from about 5.6 (low and slow, hard to score on) to
+// about 7.7 (hard and true), set so that the matches score as twenty-over
+// cricket does (matchstats): a match-day pitch is drawn from 2 below its
+// ground's base to 1.1 above, and one that keeps low (bounce 6 or less)
+// takes wickets far more often. Nothing lies outside the range real pitches
 // show.
 const float kCountryPitch[16][2] = {
-    {4.6f, 5.8f}, {4.8f, 6.8f}, {4.6f, 6.4f}, {4.0f, 5.4f}, {4.0f, 5.6f}, {4.2f, 5.8f}, {4.8f, 6.2f}, {4.4f, 6.4f},
-    {3.9f, 5.3f}, {4.4f, 5.8f}, {4.8f, 6.4f}, {4.4f, 6.8f}, {4.6f, 6.4f}, {4.4f, 7.0f}, {4.2f, 6.6f}, {4.0f, 6.0f},
+    {4.6f, 6.1f}, {4.8f, 7.1f}, {4.6f, 6.7f}, {4.0f, 5.7f}, {4.0f, 5.9f}, {4.2f, 6.1f}, {4.8f, 6.5f}, {4.4f, 6.7f},
+    {3.9f, 5.6f}, {4.4f, 6.1f}, {4.8f, 6.7f}, {4.4f, 7.1f}, {4.6f, 6.7f}, {4.4f, 7.3f}, {4.2f, 6.9f}, {4.0f, 6.3f},
 };
 
 int regionOf(int country, int k)
@@ -104,7 +106,7 @@ float basePitch(int country, int which)
         return kCountryPitch[country - 1][which];
     // The other countries cycle through a few pitch characters.
     static const float kCharacters[6][2] = {
-        {3.9f, 5.8f}, {4.8f, 6.2f}, {4.4f, 7.4f}, {4.6f, 6.6f}, {5.0f, 7.0f}, {4.2f, 5.6f},
+        {3.9f, 6.1f}, {4.8f, 6.5f}, {4.4f, 7.7f}, {4.6f, 6.9f}, {5.0f, 7.3f}, {4.2f, 5.9f},
     };
     return kCharacters[country % 6][which];
 }
@@ -300,9 +302,9 @@ std::vector<GroundRow> buildGrounds()
     // The two neutral grounds that fixtures fall back to: 183 when a fixture
     // between international sides names no ground, 187 when a country has none.
     rows.push_back({183, "Meridian International Oval", "Meridian", "Neutral", "North End", "South End", 16, 30000,
-                    30000, 6.0f, 6.5f, 50, 0});
+                    30000, 6.0f, 6.8f, 50, 0});
     rows.push_back({187, "Crossways Neutral Ground", "Crossways", "Neutral", "Pavilion End", "Lake End", 1, 18000,
-                    18000, 5.5f, 5.5f, 40, 0});
+                    18000, 5.5f, 5.8f, 40, 0});
     return rows;
 }
 
@@ -567,8 +569,8 @@ const SetupRow kT20Setups[] = {
     {"Standard Field", "Point, cover, mid off and mid on up; fine leg, deep cover, long off, long on and deep "
      "mid wicket back.", 0,
      {20, 19, 17, 16, 4, 2, 3, 5, 7}},                                                                     // 0
-    {"Powerplay Standard", "A slip and the ring in, third man and fine leg back.", 0,
-     {23, 20, 19, 17, 16, 15, 14, 0, 4}},                                                                   // 1
+    {"Powerplay Standard", "A slip and the ring in, deep cover and deep mid wicket back.", 0,
+     {23, 20, 19, 17, 16, 15, 14, 2, 7}},                                                                   // 1
     {"Powerplay Attack", "Two slips and a gully while the ball swings.", 0, {23, 24, 22, 20, 19, 17, 16, 0, 4}}, // 2
     {"Powerplay Ring", "No slip: the ring in to cut off the singles, two men back.", 0,
      {21, 20, 19, 17, 16, 15, 14, 0, 4}},                                                                   // 3
