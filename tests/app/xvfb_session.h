@@ -167,7 +167,15 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             "HOME='%s' XDG_DOCUMENTS_DIR='%s/Documents' SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy"
             " ASAN_OPTIONS=detect_leaks=0 ./kestrove > '%s' 2>&1 & pid=$!\n"
             "sh '%s'; echo $? > '%s/steps_status'\n"
-            "'%s' Kestrove 10 >/dev/null 2>&1; sleep 1; '%s' Kestrove 1 >/dev/null 2>&1\n"
+            // A program still running when the steps end is asked to close
+            // as its close box does, and once more when it is still there a
+            // second later. One that has ended already (Save & Exit) is not
+            // waited for: the closer would look for its window in vain.
+            // (An ended program stays a zombie until waited for.)
+            "alive() { [ -r /proc/$pid/stat ] && ! grep -q ') Z ' /proc/$pid/stat 2>/dev/null; }\n"
+            "gone_within() { i=0; while alive && [ $i -lt $(($1*10)) ]; do sleep 0.1; i=$((i+1)); done; ! alive; }\n"
+            "alive && '%s' Kestrove 10 >/dev/null 2>&1\n"
+            "gone_within 1 || '%s' Kestrove 1 >/dev/null 2>&1\n"
             // A program that does not end when asked (during a career the
             // close box, and a plain kill that SDL turns into the same
             // request, bring up the Save & Exit question) is stopped after a
