@@ -2,7 +2,7 @@
 // A test that plays real matches of the default world: the world loaded
 // into a folder of the test's own with its clubs' squads filled, a game
 // state of its own, and everything put back at the end (the matches in play
-// deleted, the tables emptied, the game state and the stepped match as they
+// and the finished ones deleted, the tables emptied, the game state and the stepped match as they
 // were, the folder removed).
 
 #include <gtest/gtest.h>
@@ -34,12 +34,18 @@ protected:
         for (CMatch* m : db_matches)
             delete m;
         db_matches.clear();
+        for (CMatch* m : db_archivedMatches)
+            delete m;
+        db_archivedMatches.clear();
         resetDatabase();
         g_cricket = m_saved;
         g_steppedMatch = m_stepped;
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
     }
+
+    // The folder the world was loaded into (removed at the end).
+    const char* folder() const { return m_folder; }
 
 private:
     unsigned m_seed;
