@@ -47,9 +47,10 @@ protected:
     // The folder the world was loaded into (removed at the end).
     const char* folder() const { return m_folder; }
 
+    CCricket m_game;
+
 private:
     unsigned m_seed;
-    CCricket m_game;
     CCricket* m_saved = nullptr;
     int m_stepped = 0;
     char m_folder[40] = "/tmp/kestrove_world_test_XXXXXX";
