@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/default_world.h"
 #include "career/cricket.h"
 #include "career/news.h"
 #include "career/news_tags.h"
@@ -99,10 +100,7 @@ protected:
     {
         seedRandom(21);
         resetDatabase();
-        int step = 0;
-        while (step >= 0 && step < kLoadComplete)
-            step = loadDatabase(step);
-        ASSERT_EQ(kLoadComplete, step);
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
         m_game.mi_gameMode = kGameModeTournamentCareer;
         makeSeasonDate(375, 3, m_game.mo_date);
         rebuildTeamSquads();

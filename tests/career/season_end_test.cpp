@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/default_world.h"
 #include "career/affiliates.h"
 #include "career/cricket.h"
 #include "career/day_simulation.h"
@@ -304,10 +305,7 @@ protected:
         g_playerHistoryFolder = m_folder;
         seedRandom(41);
         resetDatabase();
-        int step = 0;
-        while (step >= 0 && step < kLoadComplete)
-            step = loadDatabase(step);
-        ASSERT_EQ(kLoadComplete, step);
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
         m_game.mi_gameMode = kGameModeTournamentCareer;
         m_game.mi_simulateAssociates = 1;
         makeSeasonDate(376, 183, m_game.mo_date);  // the last day of an April half

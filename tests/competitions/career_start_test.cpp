@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "data/default_world.h"
 #include "career/cricket.h"
 #include "competitions/career_start.h"
 #include "data/loader.h"
@@ -44,10 +45,7 @@ protected:
         copyFieldText(g_mirrorPath, s_folder);
         seedRandom(5);
         resetDatabase();
-        int step = 0;
-        while (step >= 0 && step < kLoadComplete)
-            step = loadDatabase(step);
-        ASSERT_EQ(kLoadComplete, step);
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
         rebuildTeamSquads();
     }
 

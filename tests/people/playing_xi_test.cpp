@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/default_world.h"
 #include "career/cricket.h"
 #include "data/loader.h"
 #include "data/table_file.h"
@@ -511,10 +512,7 @@ protected:
 TEST_F(PlayingXiDefaultWorldTest, EverySideFieldsASoundEleven)
 {
     seedRandom(11);
-    int step = 0;
-    while (step >= 0 && step < kLoadComplete)
-        step = loadDatabase(step);
-    ASSERT_EQ(kLoadComplete, step);
+    ASSERT_EQ(kLoadComplete, runLoadSteps());
     topUpTeamsWithNewPlayers();
 
     int clubs = 0;

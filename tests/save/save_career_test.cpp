@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/default_world.h"
 #include "career/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
@@ -110,10 +111,7 @@ protected:
     {
         seedRandom(seed);
         resetDatabase();
-        int step = 0;
-        for (int k = 0; k < 40 && step >= 0 && step < kLoadComplete; ++k)
-            step = loadDatabase(step);
-        ASSERT_EQ(kLoadComplete, step);
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
         rebuildTeamSquads();
         topUpTeamsWithNewPlayers();
     }

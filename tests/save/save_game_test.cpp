@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/default_world.h"
 #include "career/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
@@ -87,10 +88,7 @@ protected:
     {
         seedRandom(22);
         resetDatabase();
-        int step = 0;
-        while (step >= 0 && step < kLoadComplete)
-            step = loadDatabase(step);
-        ASSERT_EQ(kLoadComplete, step);
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
         m_game.mi_gameMode = kGameModeTournamentCareer;
         makeSeasonDate(375, 3, m_game.mo_date);
         m_game.mi_stampDay = 5;
