@@ -4,10 +4,14 @@
 // with the save and player-history folders it uses, all put back (and the
 // tables reset) when it goes.
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "world/cricket.h"
+#include <gtest/gtest.h>
+
+#include "career/career_build.h"
 #include "data/default_world.h"
 #include "data/loader.h"
 #include "people/history_files.h"
@@ -52,6 +56,54 @@ private:
     CCricket* m_savedGame;
     std::string m_savedFolder;
     std::string m_savedHistory;
+};
+
+// A new tournament career of `side` (kSpectateOnly for a spectator's),
+// coached by `firstName surname`, over the default world loaded with `seed`
+// into the home's edits folder.
+inline void startTournamentCareer(CareerHome& career, unsigned seed, int32_t side, const char* firstName,
+                                  const char* surname)
+{
+    ASSERT_TRUE(loadDefaultWorld(career.edits().c_str(), seed));
+    CCricket& game = career.game();
+    game = CCricket();
+    game.mi_gameMode = kGameModeTournamentCareer;
+    CareerSetup setup;
+    setup.mi_team = side;
+    setup.ms_firstName = firstName;
+    setup.ms_surname = surname;
+    buildNewCareer(setup, nullptr);
+}
+
+// The default world loaded with a seed into a scratch home of its own (a
+// fresh temporary folder), for as long as this lives; the folder goes with it.
+class ScratchWorld {
+public:
+    explicit ScratchWorld(unsigned seed) : m_folder(makeFolder()), m_home(m_folder)
+    {
+        loaded = !m_folder.empty() && loadDefaultWorld(m_home.edits().c_str(), seed);
+    }
+    ~ScratchWorld()
+    {
+        std::error_code ignored;
+        if (!m_folder.empty())
+            std::filesystem::remove_all(m_folder, ignored);
+    }
+    ScratchWorld(const ScratchWorld&) = delete;
+    ScratchWorld& operator=(const ScratchWorld&) = delete;
+
+    bool loaded = false;
+
+private:
+    static std::filesystem::path makeFolder()
+    {
+        char pattern[] = "/tmp/kestrove_world_XXXXXX";
+        const char* made = mkdtemp(pattern);
+        return made ? std::filesystem::path(made) : std::filesystem::path();
+    }
+
+    std::filesystem::path m_folder;
+    CareerHome m_home;
 };
 
 // The career a run saved (any save in its home but the one it was given),

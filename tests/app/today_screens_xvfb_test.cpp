@@ -45,39 +45,17 @@ std::string missingScreens()
 void writeSpectatorSave(const fs::path& home)
 {
     xvfb::CareerHome career(home);
-    CCricket& game = career.game();
-    ASSERT_TRUE(loadDefaultWorld(career.edits().c_str(), 29));
-    game = CCricket();
-    game.mi_gameMode = kGameModeTournamentCareer;
-    CareerSetup setup;
-    setup.mi_team = kSpectateOnly;
-    setup.ms_firstName = "Noor";
-    setup.ms_surname = "Halvorsen";
-    buildNewCareer(setup, nullptr);
+    ASSERT_NO_FATAL_FAILURE(xvfb::startTournamentCareer(career, 29, kSpectateOnly, "Noor", "Halvorsen"));
     for (CCoach& coach : db_coaches)
         for (CCoachMessage& message : coach.mc_messages)
             message.mb_read = message.mb_answered = 1;
     EXPECT_TRUE(writeSaveGame("Spectator.scc"));
 }
 
-// Clicks Continue until the screen's switch is logged once more than
-// before (at most eight times).
-std::string continueUntil(const char* screen, const char* failure)
-{
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "n=$(grep -cF 'Screen %s' \"$LOG\"); i=0\n"
-                  "while [ \"$(grep -cF 'Screen %s' \"$LOG\")\" -le \"$n\" ]; do"
-                  " click 951 744; sleep 2; i=$((i+1)); [ $i -gt 8 ] && fail '%s'; done\n",
-                  screen, screen, failure);
-    return text;
-}
+using TodayScreensXvfb = xvfb::SessionTest;
 
-TEST(TodayScreensXvfb, ADayOfFixturesAndScoresThenFastForwardToTheTournamentsEnd)
+TEST_F(TodayScreensXvfb, ADayOfFixturesAndScoresThenFastForwardToTheTournamentsEnd)
 {
-    std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
     const std::string missing = missingScreens();
     if (!missing.empty())
         GTEST_SKIP() << "this build has no screen " << missing
@@ -91,13 +69,13 @@ TEST(TodayScreensXvfb, ADayOfFixturesAndScoresThenFastForwardToTheTournamentsEnd
                     "wait_log 'Screen 105' 30\n"
                     "pause 1\n"
                     "shot news\n") +
-        continueUntil("113", "no fixtures screen") +
+        "continue_until 113\n"
         "pause 1\n"
         "shot fixtures\n" +
-        continueUntil("114", "no scoreboard") +
+        "continue_until 114\n"
         "pause 1\n"
         "shot scoreboard\n" +
-        continueUntil("105", "no news screen after the day") +
+        "continue_until 105\n"
         "pause 1\n"
         // Fast Forward: the days run with their progress until the end.
         "click 512 747\n"

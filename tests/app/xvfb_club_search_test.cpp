@@ -101,18 +101,13 @@ std::vector<int> searchCounts(const std::string& log, int view)
     return counts;
 }
 
-TEST(XvfbClubAndSearch, ScreensWorkAtFirstSight)
+using XvfbClubAndSearch = xvfb::MatchDayTest;
+
+TEST_F(XvfbClubAndSearch, ScreensWorkAtFirstSight)
 {
-    const std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
-    const std::string steps = std::string(xvfb::kMatchDayShell) + kSteps + xvfb::kSaveAndExit;
-    const xvfb::MatchDayRun day = xvfb::runMatchDay("club_search", steps, 400);
+    ASSERT_NO_FATAL_FAILURE(play("club_search", kSteps, 400));
     const xvfb::Run& run = day.run;
-    ASSERT_TRUE(run.started);
-    ASSERT_GT(day.career.side, 0) << "the career could not be prepared";
     const std::string tail = day.tail();
-    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << tail;
 
     // The club opens on Team Selection with its squad listed.
     std::smatch club;

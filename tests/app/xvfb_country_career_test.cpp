@@ -98,11 +98,10 @@ std::vector<int32_t> matchEleven(int32_t side)
     return players;
 }
 
-TEST(XvfbCountryCareer, SquadConfirmedElevenDraggedAndTheMatchPlayedWithIt)
+using XvfbCountryCareer = xvfb::SessionTest;
+
+TEST_F(XvfbCountryCareer, SquadConfirmedElevenDraggedAndTheMatchPlayedWithIt)
 {
-    const std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
     const std::string missing = missingScreens();
     if (!missing.empty())
         GTEST_SKIP() << "the career cannot be reached yet: no " << missing << " screen in this build";

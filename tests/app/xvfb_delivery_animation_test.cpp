@@ -35,12 +35,7 @@ signals() { grep -c "Umpire's signal 240" "$LOG"; }
 ended() { grep -c "Delivery animation ended" "$LOG"; }
 
 wait_log 'Screen 117'
-click 760 651
-pause 1
-click 860 651
-pause 0.5
-click 951 744
-wait_log 'Screen 101'
+toss_and_start
 # Only fours: from the defaults (fours, sixes, chances, wickets and
 # celebrations) the last four are unticked.
 toggle_watch 5 6 7 8
@@ -81,18 +76,13 @@ click 69 748
 wait_log_count 'Screen 123' 2 30
 )SH";
 
-TEST(XvfbDeliveryAnimation, AFourIsWatchedToTheBoundaryWithTheUmpiresSignal)
+using XvfbDeliveryAnimation = xvfb::MatchDayTest;
+
+TEST_F(XvfbDeliveryAnimation, AFourIsWatchedToTheBoundaryWithTheUmpiresSignal)
 {
-    std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
-    const std::string steps = std::string(xvfb::kMatchDayShell) + kToPreMatch + kWatchAFour + xvfb::kSaveAndExit;
-    const xvfb::MatchDayRun day = xvfb::runMatchDay("delivery_animation", steps, 400);
+    ASSERT_NO_FATAL_FAILURE(play("delivery_animation", std::string(kToPreMatch) + kWatchAFour, 400));
     const xvfb::Run& run = day.run;
-    ASSERT_TRUE(run.started);
-    ASSERT_GT(day.career.side, 0) << "the career could not be prepared";
     const std::string tail = day.tail();
-    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << tail;
     EXPECT_EQ(0, run.exitStatus) << tail;
     // The signal came with a four's animation, which then ended.
     const size_t signal = run.log.find("Umpire's signal 240");

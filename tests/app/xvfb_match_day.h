@@ -95,14 +95,7 @@ inline MatchDayCareer writeMatchDayCareer(const std::filesystem::path& home, int
     detail::EveSeam seam;
     installShellSeam(&seam);
     [&] {
-        ASSERT_TRUE(loadDefaultWorld(career.edits().c_str(), seed));
-        game = CCricket();
-        game.mi_gameMode = kGameModeTournamentCareer;
-        CareerSetup setup;
-        setup.mi_team = side;
-        setup.ms_firstName = "Ines";
-        setup.ms_surname = "Varga";
-        buildNewCareer(setup, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startTournamentCareer(career, seed, side, "Ines", "Varga"));
         ASSERT_EQ(side, game.mi_userTeam);
         ASSERT_TRUE(countryExists(side));
         CCountry& country = db_countries[static_cast<size_t>(getCountryIndex(side))];
@@ -125,8 +118,9 @@ inline MatchDayCareer writeMatchDayCareer(const std::filesystem::path& home, int
         result.matchDate = first->mo_date;
     }();
     installShellSeam(nullptr);
-    if (!::testing::Test::HasFatalFailure())
+    if (!::testing::Test::HasFatalFailure()) {
         EXPECT_TRUE(writeSaveGame(saveName)) << g_saveLoadError;
+    }
     return result;
 }
 
@@ -137,7 +131,7 @@ struct MatchDayRun {
     MatchDayCareer career;   // its side is 0 when it could not be prepared
 
     // The end of the program's log, for the failure messages.
-    std::string tail() const { return run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0); }
+    std::string tail() const { return run.tail(); }
 };
 
 inline MatchDayRun runMatchDay(const std::string& name, const std::string& steps, int timeoutSeconds)
@@ -163,15 +157,6 @@ watch_nothing() {
   for k in 4 5 6 7 8; do click 447 $((195 + 30 * k)); done
   click 512 601
 }
-# "Continue" on the navigation bar until the screen given is switched to
-# once more than before (at most eight times).
-continue_until() {
-  n=$(grep -cF "Screen $1" "$LOG"); i=0
-  while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ]; do
-    click 951 744; i=$((i+1)); [ $i -gt 8 ] && fail "continue_until $1"
-    j=0; while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ] && [ $j -lt 20 ]; do sleep 0.1; j=$((j+1)); done
-  done
-}
 # The saved career loaded from the title screen ("Load Game" at (522, 661),
 # the save at (307, 445)) and "Continue" through today's fixtures to the
 # side's team sheet.
@@ -184,6 +169,16 @@ to_team_sheet() {
   continue_until 113
   continue_until 123
   pause 1
+}
+# The pre-match screen's toss ("Toss" at (760, 651), the user bowls when he
+# wins it at (860, 651)) and "Continue" to the match screen.
+toss_and_start() {
+  click 760 651
+  pause 1
+  click 860 651
+  pause 0.5
+  click 951 744
+  wait_log 'Screen 101'
 }
 # A click in a dialog, which reacts within a tick: held as long as a click,
 # with a shorter wait after it.
@@ -342,6 +337,23 @@ click 512 751
 click 512 751
 click 512 751
 )SH";
+
+// A test that plays on the match-day career in a virtual display.
+class MatchDayTest : public SessionTest {
+protected:
+    // Runs the program on the career with the match day's shell helpers,
+    // `steps` and Save & Exit. The run must start on the prepared career and
+    // go through every step; `day` holds it.
+    void play(const std::string& name, const std::string& steps, int timeoutSeconds)
+    {
+        day = runMatchDay(name, std::string(kMatchDayShell) + steps + kSaveAndExit, timeoutSeconds);
+        ASSERT_TRUE(day.run.started);
+        ASSERT_GT(day.career.side, 0) << "the career could not be prepared";
+        EXPECT_TRUE(day.run.stepsPassed) << day.run.failedStep << "\n" << day.tail();
+    }
+
+    MatchDayRun day;
+};
 
 // The match of an id among the day's matches (a career saved on the match
 // day's scorecard still holds them) and the finished ones, or null.

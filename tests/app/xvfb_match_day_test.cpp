@@ -51,20 +51,14 @@ continue_until 105
 shot next_day
 )SH";
 
-TEST(XvfbMatchDay, AUsersTwentyOverMatchFromTheTossToTheScorecard)
+using XvfbMatchDay = xvfb::MatchDayTest;
+
+TEST_F(XvfbMatchDay, AUsersTwentyOverMatchFromTheTossToTheScorecard)
 {
-    std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
-    const std::string steps =
-        std::string(xvfb::kMatchDayShell) + kToPreMatch + xvfb::kPlayUsersMatch + kCloseTheDay + xvfb::kSaveAndExit;
-    const xvfb::MatchDayRun day = xvfb::runMatchDay("match_day", steps, 400);
+    ASSERT_NO_FATAL_FAILURE(play("match_day", std::string(kToPreMatch) + xvfb::kPlayUsersMatch + kCloseTheDay, 400));
     const xvfb::Run& run = day.run;
     const xvfb::MatchDayCareer& career = day.career;
-    ASSERT_TRUE(run.started);
-    ASSERT_GT(career.side, 0) << "the career could not be prepared";
     const std::string tail = day.tail();
-    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << tail;
     EXPECT_EQ(0, run.exitStatus) << tail;
 
     // Balls one at a time, a bowler chosen, one end and one half-time

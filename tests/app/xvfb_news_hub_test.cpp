@@ -108,17 +108,16 @@ pause 1
 shot after_auto_simulation
 )SH";
 
-TEST(XvfbNewsHub, SevenDaysOfNewsReadAsAGame)
+using XvfbNewsHub = xvfb::SessionTest;
+
+TEST_F(XvfbNewsHub, SevenDaysOfNewsReadAsAGame)
 {
-    const std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
     const std::string steps = std::string(kNewsHubShell) + kSteps;
     xvfb::Run run = xvfb::run("news_hub", steps, 900);
     if (run.log.find("Screen ") == std::string::npos)
         run = xvfb::run("news_hub", steps, 900);
     ASSERT_TRUE(run.started);
-    const std::string tail = run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
+    const std::string tail = run.tail();
     ASSERT_TRUE(run.stepsPassed) << run.failedStep << "\n" << tail;
     const std::string done = xvfb::readText(run.home / "run.log.steps");
     EXPECT_NE(std::string::npos, done.find("back from the scorecard"));

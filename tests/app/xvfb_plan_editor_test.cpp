@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/career_home.h"
 #include "app/xvfb_match_day.h"
 #include "app/xvfb_session.h"
 #include "world/cricket.h"
@@ -28,12 +29,7 @@ const char* const kToFieldingMatch = R"SH(
 to_team_sheet
 continue_until 117
 wait_log 'Screen 117'
-click 760 651
-pause 1
-click 860 651
-pause 0.5
-click 951 744
-wait_log 'Screen 101'
+toss_and_start
 pause 1
 watch_nothing
 answer_all
@@ -157,32 +153,20 @@ click 69 748
 pause 2
 )SH";
 
-TEST(XvfbPlanEditor, AFieldAndABowlPlanAreMadeSavedAndChosenInAUsersMatch)
+using XvfbPlanEditor = xvfb::MatchDayTest;
+
+TEST_F(XvfbPlanEditor, AFieldAndABowlPlanAreMadeSavedAndChosenInAUsersMatch)
 {
-    std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
-
     // The default world the program loads, for the fields and the positions.
-    CCricket game;
-    CCricket* savedGame = g_cricket;
-    g_cricket = &game;
-    char mirror[] = "/tmp/kestrove_xvfbplan_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(mirror));
-    ASSERT_TRUE(loadDefaultWorld(mirror, 3));
-    const std::string moves = fieldMoveFunction();
-    resetDatabase();
-    g_cricket = savedGame;
-    std::error_code ignored;
-    std::filesystem::remove_all(mirror, ignored);
+    std::string moves;
+    {
+        const xvfb::ScratchWorld world(3);
+        ASSERT_TRUE(world.loaded);
+        moves = fieldMoveFunction();
+    }
 
-    const std::string steps =
-        std::string(xvfb::kMatchDayShell) + moves + kToFieldingMatch + kEditorSteps + xvfb::kSaveAndExit;
-    const xvfb::MatchDayRun day = xvfb::runMatchDay("plan_editor", steps, 400);
+    ASSERT_NO_FATAL_FAILURE(play("plan_editor", moves + kToFieldingMatch + kEditorSteps, 400));
     const xvfb::Run& run = day.run;
-    ASSERT_TRUE(run.started);
-    ASSERT_GT(day.career.side, 0) << "the career could not be prepared";
-    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << day.tail();
     // The new field kept, the plan saved with it, a ball bowled, and the
     // bowler's plan against batsman 1 then the saved one with that field.
     const size_t field = run.log.find("New field has been created....");

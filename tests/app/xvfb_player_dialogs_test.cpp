@@ -20,12 +20,7 @@ namespace fs = std::filesystem;
 const char* const kToMatchScreen = R"SH(
 to_team_sheet
 continue_until 117
-click 760 651
-pause 1
-click 860 651
-pause 0.5
-click 951 744
-wait_log 'Screen 101'
+toss_and_start
 )SH";
 
 // The dialogs. (100, 129) lies on the upper name spot of both panel layouts;
@@ -63,26 +58,22 @@ click 69 748
 wait_log 'Screen 123' 30
 )SH";
 
-TEST(XvfbPlayerDialogs, ThePlayerDialogAndTheSelectionInAUsersMatch)
+using XvfbPlayerDialogs = xvfb::MatchDayTest;
+
+TEST_F(XvfbPlayerDialogs, ThePlayerDialogAndTheSelectionInAUsersMatch)
 {
-    std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
-    const std::string steps = std::string(xvfb::kMatchDayShell) + kToMatchScreen + kDialogs + xvfb::kSaveAndExit;
-    const xvfb::MatchDayRun day = xvfb::runMatchDay("player_dialogs", steps, 200);
+    ASSERT_NO_FATAL_FAILURE(play("player_dialogs", std::string(kToMatchScreen) + kDialogs, 200));
     const xvfb::Run& run = day.run;
-    ASSERT_TRUE(run.started);
-    ASSERT_GT(day.career.side, 0) << "the career could not be prepared";
     const std::string tail = day.tail();
-    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << tail;
     EXPECT_EQ(0, run.exitStatus) << tail;
     // The dialog opened on a batsman of the first innings or on its bowler.
     const size_t opened = run.log.find("Player dialog opened: kind ");
     ASSERT_NE(std::string::npos, opened) << tail;
     const std::string kind = run.log.substr(opened + 27, 3);
     EXPECT_TRUE(kind == "501" || kind == "504") << kind;
-    if (kind == "504")
+    if (kind == "504") {
         EXPECT_NE(std::string::npos, run.log.find("Player selection confirmed: mode 61"));
+    }
 }
 
 } // namespace

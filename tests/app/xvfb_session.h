@@ -13,6 +13,7 @@
 //   type_text TEXT            types text
 //   shot NAME                 screenshot NAME.png in the shots folder
 //   pause SECONDS             waits
+//   continue_until SCREEN     clicks "Continue" until the screen comes up
 // The program logs "Screen <id>" on every screen switch, so a step can wait
 // for a screen. A failed step stops the script; the window is then closed
 // and the run reports which step failed.
@@ -42,6 +43,9 @@ struct Run {
     std::string log;           // the program's output
     std::filesystem::path home;   // its home folder (kept after the run)
     std::filesystem::path shots;  // where the screenshots are
+
+    // The end of the program's log, for the failure messages.
+    std::string tail() const { return log.substr(log.size() > 6000 ? log.size() - 6000 : 0); }
 };
 
 // Why a virtual-display run cannot happen here, or empty when it can.
@@ -58,6 +62,18 @@ inline std::string skipReason()
         return "kestrove_closewindow was not built (no X11 development files)";
     return "";
 }
+
+// A test that runs the program in a virtual display: skipped where no run
+// can happen here.
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string reason = skipReason();
+        if (!reason.empty())
+            GTEST_SKIP() << reason;
+    }
+};
 
 inline std::string readText(const std::filesystem::path& path)
 {
@@ -120,12 +136,20 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             " sleep 0.15; xdotool mouseup 1; sleep 0.4; }\n"
             "key() { for k in \"$@\"; do xdotool keydown \"$k\"; sleep 0.08; xdotool keyup \"$k\"; sleep 0.05;"
             " done; sleep 0.3; }\n"
-            "type_text() { s=\"$1\"; while [ -n \"$s\" ]; do c=\"${s%\"${s#?}\"}\"; s=\"${s#?}\";"
+            "type_text() { s=\"$1\"; while [ -n \"$s\" ]; do c=\"${s%%\"${s#?}\"}\"; s=\"${s#?}\";"
             " [ \"$c\" = ' ' ] && c=space; xdotool keydown \"$c\"; sleep 0.06; xdotool keyup \"$c\"; sleep 0.04;"
             " done; sleep 0.3; }\n"
             "shot() { sleep 0.5; import -window root \"$SHOTS/$1.png\" 2>/dev/null ||"
             " xwd -root -silent > \"$SHOTS/$1.xwd\" 2>/dev/null; }\n"
             "pause() { sleep \"$1\"; }\n"
+            // "Continue" on the navigation bar (951, 744) until the screen
+            // given is switched to once more than before (at most eight
+            // clicks, each given two seconds).
+            "continue_until() { n=$(grep -cF \"Screen $1\" \"$LOG\"); i=0;"
+            " while [ \"$(grep -cF \"Screen $1\" \"$LOG\")\" -le \"$n\" ]; do"
+            " click 951 744; i=$((i+1)); [ $i -gt 8 ] && fail \"continue_until $1\"; j=0;"
+            " while [ \"$(grep -cF \"Screen $1\" \"$LOG\")\" -le \"$n\" ] && [ $j -lt 20 ]; do"
+            " sleep 0.1; j=$((j+1)); done; done; }\n"
             "i=0; while ! grep -qF 'Screen ' \"$LOG\" 2>/dev/null; do"
             " grep -qF 'The display could not be opened' \"$LOG\" 2>/dev/null && fail 'no display';"
             " i=$((i+1)); [ $i -gt 1200 ] && fail 'wait_log Screen'; sleep 0.1; done\n"
@@ -143,7 +167,15 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             "HOME='%s' XDG_DOCUMENTS_DIR='%s/Documents' SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy"
             " ASAN_OPTIONS=detect_leaks=0 ./kestrove > '%s' 2>&1 & pid=$!\n"
             "sh '%s'; echo $? > '%s/steps_status'\n"
-            "'%s' Kestrove 10 >/dev/null 2>&1; sleep 1; '%s' Kestrove 1 >/dev/null 2>&1\n"
+            // A program still running when the steps end is asked to close
+            // as its close box does, and once more when it is still there a
+            // second later. One that has ended already (Save & Exit) is not
+            // waited for: the closer would look for its window in vain.
+            // (An ended program stays a zombie until waited for.)
+            "alive() { [ -r /proc/$pid/stat ] && ! grep -q ') Z ' /proc/$pid/stat 2>/dev/null; }\n"
+            "gone_within() { i=0; while alive && [ $i -lt $(($1*10)) ]; do sleep 0.1; i=$((i+1)); done; ! alive; }\n"
+            "alive && '%s' Kestrove 10 >/dev/null 2>&1\n"
+            "gone_within 1 || '%s' Kestrove 1 >/dev/null 2>&1\n"
             // A program that does not end when asked (during a career the
             // close box, and a plain kill that SDL turns into the same
             // request, bring up the Save & Exit question) is stopped after a

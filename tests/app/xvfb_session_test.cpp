@@ -4,11 +4,10 @@
 
 namespace {
 
-TEST(XvfbSession, StartsOnTheTitleScreenAndClosesCleanly)
+using XvfbSession = xvfb::SessionTest;
+
+TEST_F(XvfbSession, StartsOnTheTitleScreenAndClosesCleanly)
 {
-    std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
     xvfb::Run run = xvfb::run("title", "wait_log 'Screen 103'\nshot title\n", 180);
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log;

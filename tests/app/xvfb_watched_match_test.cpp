@@ -24,12 +24,7 @@ namespace {
 const char* const kToTheMatch = R"SH(
 to_team_sheet
 continue_until 117
-click 760 651
-pause 1
-click 860 651
-pause 0.5
-click 951 744
-wait_log 'Screen 101'
+toss_and_start
 pause 1
 watch_nothing
 answer_all
@@ -139,19 +134,13 @@ size_t countOf(const std::string& log, const std::string& text, size_t from = 0,
     return n;
 }
 
-TEST(XvfbWatchedMatch, TheScreensShowWhatTheEngineRecordsAndTheControlsActOnce)
+using XvfbWatchedMatch = xvfb::MatchDayTest;
+
+TEST_F(XvfbWatchedMatch, TheScreensShowWhatTheEngineRecordsAndTheControlsActOnce)
 {
-    std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
-    const std::string steps =
-        std::string(xvfb::kMatchDayShell) + kParts + kToTheMatch + kPlay + xvfb::kSaveAndExit;
-    const xvfb::MatchDayRun day = xvfb::runMatchDay("watched_match", steps, 600);
+    ASSERT_NO_FATAL_FAILURE(play("watched_match", std::string(kParts) + kToTheMatch + kPlay, 600));
     const xvfb::Run& run = day.run;
-    ASSERT_TRUE(run.started);
-    ASSERT_GT(day.career.side, 0) << "the career could not be prepared";
     const std::string tail = day.tail();
-    EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << tail;
     const std::string& log = run.log;
 
     // The script's marks: the log's length at each.

@@ -13,6 +13,7 @@
 
 #include "world/cricket.h"
 #include "people/affiliates.h"
+#include "data/default_world.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
@@ -62,10 +63,7 @@ protected:
         g_playerHistoryFolder = s_folder;
         seedRandom(11);
         resetDatabase();
-        int step = 0;
-        for (int k = 0; k < 40 && step >= 0 && step < kLoadComplete; ++k)
-            step = loadDatabase(step);
-        ASSERT_EQ(kLoadComplete, step);
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
         rebuildTeamSquads();
         topUpTeamsWithNewPlayers();
         db_watchedPlayers.clear();

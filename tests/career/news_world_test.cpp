@@ -14,6 +14,7 @@
 
 #include "world/cricket.h"
 #include "world/news.h"
+#include "data/default_world.h"
 #include "career/news_tags.h"
 #include "career/news_templates.h"
 #include "data/date.h"
@@ -99,10 +100,7 @@ protected:
     {
         seedRandom(21);
         resetDatabase();
-        int step = 0;
-        while (step >= 0 && step < kLoadComplete)
-            step = loadDatabase(step);
-        ASSERT_EQ(kLoadComplete, step);
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
         m_game.mi_gameMode = kGameModeTournamentCareer;
         makeSeasonDate(375, 3, m_game.mo_date);
         rebuildTeamSquads();

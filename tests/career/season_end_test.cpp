@@ -12,6 +12,8 @@
 
 #include "career/day_steps.h"
 #include "world/cricket.h"
+#include "data/default_world.h"
+#include "people/affiliates.h"
 #include "career/day_simulation.h"
 #include "career/season_end.h"
 #include "competitions/competition.h"
@@ -304,10 +306,7 @@ protected:
         g_playerHistoryFolder = m_folder;
         seedRandom(41);
         resetDatabase();
-        int step = 0;
-        while (step >= 0 && step < kLoadComplete)
-            step = loadDatabase(step);
-        ASSERT_EQ(kLoadComplete, step);
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
         m_game.mi_gameMode = kGameModeTournamentCareer;
         m_game.mi_simulateAssociates = 1;
         makeSeasonDate(376, 183, m_game.mo_date);  // the last day of an April half

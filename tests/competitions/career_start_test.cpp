@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "world/cricket.h"
+#include "data/default_world.h"
 #include "competitions/career_start.h"
 #include "data/loader.h"
 #include "data/places.h"
@@ -44,10 +45,7 @@ protected:
         copyFieldText(g_mirrorPath, s_folder);
         seedRandom(5);
         resetDatabase();
-        int step = 0;
-        while (step >= 0 && step < kLoadComplete)
-            step = loadDatabase(step);
-        ASSERT_EQ(kLoadComplete, step);
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
         rebuildTeamSquads();
     }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/default_world.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "data/date.h"
@@ -43,10 +44,7 @@ protected:
         g_useMirror = 0;
         seedRandom(11);
         resetDatabase();
-        int step = 0;
-        for (int k = 0; k < 40 && step >= 0 && step < kLoadComplete; ++k)
-            step = loadDatabase(step);
-        ASSERT_EQ(step, kLoadComplete);
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
         makeSeasonDate(374, 0, m_game.mo_date);
     }
 

@@ -12,6 +12,7 @@
 
 #include "world/cricket.h"
 #include "world/news.h"
+#include "data/default_world.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
@@ -52,10 +53,7 @@ TEST(DefaultSeriesTest, BilateralTwentyOverSeriesPlaysToItsResultNews)
     g_useMirror = 0;
     seedRandom(33);
     resetDatabase();
-    int step = 0;
-    for (int k = 0; k < 40 && step >= 0 && step < kLoadComplete; ++k)
-        step = loadDatabase(step);
-    ASSERT_EQ(kLoadComplete, step);
+    ASSERT_EQ(kLoadComplete, runLoadSteps());
     makeSeasonDate(kSeason, 0, game.mo_date);
     rebuildTeamSquads();
     topUpTeamsWithNewPlayers();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/default_world.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tournament.h"
@@ -58,10 +59,7 @@ TEST(DefaultTournamentTest, WorldTwentyOverTournamentPlaysToOneChampion)
     g_useMirror = 0;
     seedRandom(21);
     resetDatabase();
-    int step = 0;
-    for (int k = 0; k < 40 && step >= 0 && step < kLoadComplete; ++k)
-        step = loadDatabase(step);
-    ASSERT_EQ(kLoadComplete, step);
+    ASSERT_EQ(kLoadComplete, runLoadSteps());
     makeSeasonDate(374, 0, game.mo_date);
     rebuildTeamSquads();
     topUpTeamsWithNewPlayers();

@@ -16,6 +16,16 @@
 #include "people/team.h"
 #include "platform/random.h"
 
+// Every step of a database load from the first, until one fails or the load
+// is complete (at most forty steps); the last step's result.
+inline int runLoadSteps()
+{
+    int step = 0;
+    for (int k = 0; k < 40 && step >= 0 && step < kLoadComplete; ++k)
+        step = loadDatabase(step);
+    return step;
+}
+
 // True when every load step succeeded.
 inline bool loadDefaultWorld(const char* mirrorFolder, unsigned seed)
 {
@@ -23,10 +33,7 @@ inline bool loadDefaultWorld(const char* mirrorFolder, unsigned seed)
     copyFieldText(g_mirrorPath, mirrorFolder);
     seedRandom(seed);
     resetDatabase();
-    int step = 0;
-    while (step >= 0 && step < kLoadComplete)
-        step = loadDatabase(step);
-    if (step != kLoadComplete)
+    if (runLoadSteps() != kLoadComplete)
         return false;
     makeSeasonDate(376, 44, g_cricket->mo_date);
     return true;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/default_world.h"
 #include "data/helpers.h"
 #include "data/loader.h"
 #include "data/places.h"
@@ -1262,10 +1263,7 @@ protected:
         copyFieldText(g_mirrorPath, m_mirror.c_str());
         g_useMirror = 0;
         resetDatabase();
-        int step = 0;
-        for (int k = 0; k < 40 && step >= 0 && step < kLoadComplete; ++k)
-            step = loadDatabase(step);
-        ASSERT_EQ(step, kLoadComplete);
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
     }
 
     void TearDown() override

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/default_world_fixture.h"
 #include "career/day_simulation.h"
 #include "data/default_world.h"
 #include "data/international.h"
@@ -25,21 +26,15 @@
 
 namespace {
 
-class AutoplayTest : public ::testing::Test {
+class AutoplayTest : public DefaultWorldTest {
 protected:
-    static void SetUpTestSuite() { ASSERT_NE(nullptr, mkdtemp(s_folder)); }
-    static void TearDownTestSuite()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(s_folder, ignored);
-    }
+    AutoplayTest() : DefaultWorldTest(7) {}
 
     void SetUp() override
     {
-        m_savedGame = g_cricket;
-        g_cricket = &m_game;
-        ASSERT_TRUE(loadDefaultWorld(s_folder, 7));
-        fillDefaultSquads();
+        DefaultWorldTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_clubs = defaultSeniorClubs();
         ASSERT_GE(m_clubs.size(), 6u);
         installMatchScreenSeam(nullptr);
@@ -52,14 +47,10 @@ protected:
     void TearDown() override
     {
         stopLogCapture();
-        for (CMatch* m : db_matches)
-            delete m;
-        db_matches.clear();
         installMatchScreenSeam(nullptr);
         clearMatchMessages();
-        resetDatabase();
-        g_cricket = m_savedGame;
         g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
+        DefaultWorldTest::TearDown();
     }
 
     // A twenty-over match between two clubs; with `user`, side 1 is the
@@ -109,15 +100,9 @@ protected:
         return *watchedMatch();
     }
 
-    CCricket m_game;
     std::vector<int32_t> m_clubs;
-    static char s_folder[];
-
-private:
-    CCricket* m_savedGame = nullptr;
 };
 
-char AutoplayTest::s_folder[] = "/tmp/kestrove_autoplay_XXXXXX";
 
 TEST_F(AutoplayTest, NothingToPlayWithoutAWatchedMatch)
 {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/default_world_fixture.h"
 #include "career/day_simulation.h"
 #include "world/shell_seam.h"
 #include "data/default_world.h"
@@ -33,21 +34,15 @@
 
 namespace {
 
-class MatchDayTest : public ::testing::Test {
+class MatchDayTest : public DefaultWorldTest {
 protected:
-    static void SetUpTestSuite() { ASSERT_NE(nullptr, mkdtemp(s_folder)); }
-    static void TearDownTestSuite()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(s_folder, ignored);
-    }
+    MatchDayTest() : DefaultWorldTest(7) {}
 
     void SetUp() override
     {
-        m_savedGame = g_cricket;
-        g_cricket = &m_game;
-        ASSERT_TRUE(loadDefaultWorld(s_folder, 7));
-        fillDefaultSquads();
+        DefaultWorldTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_clubs = defaultSeniorClubs();
         ASSERT_GE(m_clubs.size(), 6u);
         installMatchScreenSeam(nullptr);
@@ -56,16 +51,9 @@ protected:
 
     void TearDown() override
     {
-        for (CMatch* m : db_matches)
-            delete m;
-        db_matches.clear();
-        for (CMatch* m : db_archivedMatches)
-            delete m;
-        db_archivedMatches.clear();
         installMatchScreenSeam(nullptr);
         resetDayState();
-        resetDatabase();
-        g_cricket = m_savedGame;
+        DefaultWorldTest::TearDown();
     }
 
     static void resetDayState()
@@ -185,16 +173,10 @@ protected:
         return kinds;
     }
 
-    CCricket m_game;
     std::vector<int32_t> m_clubs;
     std::vector<CMessageText> m_texts;   // every message as its dialog showed it
-    static char s_folder[];
-
-private:
-    CCricket* m_savedGame = nullptr;
 };
 
-char MatchDayTest::s_folder[] = "/tmp/kestrove_matchday_XXXXXX";
 
 TEST(MatchDayClock, DelayAndCaptionFollowThePlayMode)
 {

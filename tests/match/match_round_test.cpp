@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/default_world_fixture.h"
 #include "data/date.h"
 #include "data/default_world.h"
 #include "data/loader.h"
@@ -31,18 +32,15 @@ struct Tally {
     long conceded = 0;
 };
 
+class MatchRoundTest : public DefaultWorldTest {
+protected:
+    MatchRoundTest() : DefaultWorldTest(3) {}
+};
+
 } // namespace
 
-TEST(MatchRoundTest, ProcessedMatchesAddUpInTheStatisticsBlocks)
+TEST_F(MatchRoundTest, ProcessedMatchesAddUpInTheStatisticsBlocks)
 {
-    char folder[] = "/tmp/kestrove_round_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    CCricket game;
-    CCricket* saved = g_cricket;
-    g_cricket = &game;
-    ASSERT_TRUE(loadDefaultWorld(folder, 3));
-    fillDefaultSquads();
-
     std::vector<int32_t> clubs = defaultSeniorClubs();
     ASSERT_GE(clubs.size(), 12u);
 
@@ -110,12 +108,4 @@ TEST(MatchRoundTest, ProcessedMatchesAddUpInTheStatisticsBlocks)
     EXPECT_EQ(runsOnCards, runsInBlocks);
     EXPECT_EQ(wicketsOnCards, wicketsInBlocks);
     EXPECT_GT(runsOnCards, 0);
-
-    for (CMatch* m : db_matches)
-        delete m;
-    db_matches.clear();
-    resetDatabase();
-    g_cricket = saved;
-    std::error_code removeError;
-    std::filesystem::remove_all(folder, removeError);
 }

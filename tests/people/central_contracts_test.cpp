@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "people/people_tables_fixture.h"
 #include "data/tables.h"
 #include "people/central_contracts.h"
 #include "people/selection.h"
@@ -13,40 +14,20 @@
 
 namespace {
 
-void clearTables()
-{
-    db_players.clear();
-    db_countries.clear();
-    db_staff.clear();
-    db_coaches.clear();
-    db_teams.clear();
-    g_playerCount = 0;
-}
-
 // A game state in an even season, side 2 using central contracts, and a
 // pool of players with varied skills, all of nationality 2 unless changed.
-class CentralContractsTest : public testing::Test {
+class CentralContractsTest : public PeopleTablesTest {
 protected:
     void SetUp() override
     {
-        m_savedGame = g_cricket;
-        g_cricket = &m_game;
-        m_game.mi_gameMode = kGameModeTournamentCareer;
+        PeopleTablesTest::SetUp();
         m_game.mo_date.mi_season = 374;
-        clearTables();
         db_countries.emplace_back();
         db_countries[0].mi_id = 2;
         db_countries[0].mb_usesCentralContracts = 1;
         seedRandom(3);
         startLogCapture();
     }
-    void TearDown() override
-    {
-        stopLogCapture();
-        clearTables();
-        g_cricket = m_savedGame;
-    }
-
     void addPlayers(int count)
     {
         for (int i = 0; i < count; ++i) {
@@ -69,9 +50,6 @@ protected:
     }
 
     CCountry& side() { return db_countries[0]; }
-
-    CCricket m_game;
-    CCricket* m_savedGame = nullptr;
 };
 
 std::vector<int32_t> sortedBy(std::vector<int32_t> ids, bool (*order)(const int32_t&, const int32_t&))

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "people/people_tables_fixture.h"
 #include "data/byte_io.h"
 #include "data/table_file.h"
 #include "data/tables.h"
@@ -15,31 +16,14 @@
 
 namespace {
 
-void clearTables()
-{
-    db_teams.clear();
-    db_players.clear();
-    db_countries.clear();
-    db_transfers.clear();
-    db_contractOffers.clear();
-    db_staff.clear();
-    db_coaches.clear();
-    db_grounds.clear();
-    db_fixtures.clear();
-    g_playerCount = 0;
-}
-
 // A game state on 1 April 2012 with sackings allowed, one career coach (the
 // user's, index 0, staff id 7, without a post) and empty tables.
-class ClubManagementTest : public testing::Test {
+class ClubManagementTest : public PeopleTablesTest {
 protected:
     void SetUp() override
     {
-        m_savedGame = g_cricket;
-        g_cricket = &m_game;
-        m_game.mi_gameMode = kGameModeTournamentCareer;
+        PeopleTablesTest::SetUp();
         m_game.mb_noSackings = 0;
-        clearTables();
         db_coaches.emplace_back();
         db_coaches[0].mi_id = 7;
         db_coaches[0].mi_club = 0;
@@ -48,15 +32,6 @@ protected:
         seedRandom(5);
         startLogCapture();
     }
-    void TearDown() override
-    {
-        stopLogCapture();
-        clearTables();
-        g_cricket = m_savedGame;
-    }
-
-    CCricket m_game;
-    CCricket* m_savedGame = nullptr;
 };
 
 CTeam& addClub(int32_t id, int32_t country = 4, int32_t kind = TEAM_KIND_SENIOR, int32_t parent = -1)
@@ -230,7 +205,7 @@ TEST_F(ClubManagementTest, SecurityMovesByResultStrengthAndTheUsersControl)
         {false, true, 3, 1.0225},   {false, false, 5, 1.0},     {false, false, 6, 1.0},
     };
     for (const Case& c : cases) {
-        clearTables();
+        clearPeopleTables();
         db_coaches.emplace_back();
         db_coaches[0].mi_id = 7;
         db_coaches[0].mi_club = c.user ? 1001 : 0;
@@ -291,7 +266,7 @@ TEST_F(ClubManagementTest, SecurityThatStaysOrCannotSack)
         {"no coach to sack", 75.5f, -1, 0, 73.80125f},
     };
     for (const Case& c : cases) {
-        clearTables();
+        clearPeopleTables();
         m_game.mb_noSackings = c.noSackings;
         CTeam& club = addClub(1001);
         club.mi_coach = c.coach;
@@ -503,7 +478,7 @@ TEST_F(ClubManagementTest, ReleaseNeedsTheMinimumSquadUnlessForced)
         {"forced from a small squad", 3, 1, kReleaseDone},
     };
     for (const Case& c : cases) {
-        clearTables();
+        clearPeopleTables();
         db_coaches.emplace_back();
         db_coaches[0].mi_id = 7;
         db_coaches[0].mi_club = 1001; // the user runs the club

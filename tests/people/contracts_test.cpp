@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "people/people_tables_fixture.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "people/club_management.h"
@@ -13,40 +14,15 @@
 
 namespace {
 
-void clearTables()
-{
-    db_teams.clear();
-    db_players.clear();
-    db_countries.clear();
-    db_transfers.clear();
-    db_contractOffers.clear();
-    db_auctions.clear();
-    db_staff.clear();
-    db_coaches.clear();
-    g_playerCount = 0;
-}
-
 // A game state on 1 April 2012 and empty tables.
-class ContractsTest : public testing::Test {
+class ContractsTest : public PeopleTablesTest {
 protected:
     void SetUp() override
     {
-        m_savedGame = g_cricket;
-        g_cricket = &m_game;
-        m_game.mi_gameMode = kGameModeTournamentCareer;
-        clearTables();
+        PeopleTablesTest::SetUp();
         seedRandom(9);
         startLogCapture();
     }
-    void TearDown() override
-    {
-        stopLogCapture();
-        clearTables();
-        g_cricket = m_savedGame;
-    }
-
-    CCricket m_game;
-    CCricket* m_savedGame = nullptr;
 };
 
 CTeam& addClub(int32_t id, int32_t clubClass)
@@ -166,7 +142,7 @@ TEST_F(ContractsTest, OfferThresholdsByRoleAgeAndKeenness)
         const float keenness = average < 35.0f ? (35.0f - average) * 0.5f : 0.0f;
         for (const Case& c : cases) {
             for (float delta : {0.0f, -1.0f}) {
-                clearTables();
+                clearPeopleTables();
                 CTeam& club = addClub(1001, TEAM_CLASS_NORTHERN);
                 const int32_t target = static_cast<int32_t>(c.threshold - keenness + delta);
                 const int32_t p = addPlayer(target, c.birthYear);

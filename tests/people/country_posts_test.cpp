@@ -4,6 +4,7 @@
 
 #include "world/cricket.h"
 #include "world/news.h"
+#include "people/people_tables_fixture.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "people/country_posts.h"
@@ -12,27 +13,14 @@
 
 namespace {
 
-void clearTables()
-{
-    db_players.clear();
-    db_countries.clear();
-    db_staff.clear();
-    db_coaches.clear();
-    db_teams.clear();
-    g_playerCount = 0;
-}
-
 // Side 4 coached by staff 30 at security 76; staff 7 is the user's career
 // coach (index 0) without a post; sackings allowed.
-class CountryPostsTest : public testing::Test {
+class CountryPostsTest : public PeopleTablesTest {
 protected:
     void SetUp() override
     {
-        m_savedGame = g_cricket;
-        g_cricket = &m_game;
-        m_game.mi_gameMode = kGameModeTournamentCareer;
+        PeopleTablesTest::SetUp();
         m_game.mb_noSackings = 0;
-        clearTables();
         db_countries.emplace_back();
         db_countries[0].mi_id = 4;
         db_countries[0].mi_coach = 30;
@@ -58,17 +46,8 @@ protected:
         seedRandom(9);
         startLogCapture();
     }
-    void TearDown() override
-    {
-        stopLogCapture();
-        clearTables();
-        g_cricket = m_savedGame;
-    }
 
     CCountry& side() { return db_countries[0]; }
-
-    CCricket m_game;
-    CCricket* m_savedGame = nullptr;
 };
 
 TEST_F(CountryPostsTest, SecurityWords)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/default_world.h"
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "data/tables.h"
@@ -511,10 +512,7 @@ protected:
 TEST_F(PlayingXiDefaultWorldTest, EverySideFieldsASoundEleven)
 {
     seedRandom(11);
-    int step = 0;
-    while (step >= 0 && step < kLoadComplete)
-        step = loadDatabase(step);
-    ASSERT_EQ(kLoadComplete, step);
+    ASSERT_EQ(kLoadComplete, runLoadSteps());
     topUpTeamsWithNewPlayers();
 
     int clubs = 0;

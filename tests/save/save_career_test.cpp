@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/default_world.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
@@ -61,11 +62,10 @@ int32_t wordAt(const std::vector<uint8_t>& bytes, size_t offset)
     return in.i32();
 }
 
-std::vector<uint8_t> withWord(std::vector<uint8_t> bytes, size_t offset, int32_t value)
+void putWord(std::vector<uint8_t>& bytes, size_t offset, int32_t value)
 {
     for (int i = 0; i < 4; ++i)
         bytes[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
-    return bytes;
 }
 
 class SaveCareerTest : public ::testing::Test {
@@ -111,10 +111,7 @@ protected:
     {
         seedRandom(seed);
         resetDatabase();
-        int step = 0;
-        for (int k = 0; k < 40 && step >= 0 && step < kLoadComplete; ++k)
-            step = loadDatabase(step);
-        ASSERT_EQ(kLoadComplete, step);
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
         rebuildTeamSquads();
         topUpTeamsWithNewPlayers();
     }
@@ -405,6 +402,9 @@ TEST_F(SaveCareerTest, EveryListCountOneOffIsRefusedAndLeavesAnEmptyGame)
     for (const CCountMark& mark : marks)
         bySite[std::string(mark.ms_file) + ":" + std::to_string(mark.mi_line)].push_back(mark.mi_offset);
     ASSERT_GT(bySite.size(), 40u);
+    // One copy of the save is damaged and mended again around each load (a
+    // save is megabytes, a copy of it per load most of the test's time).
+    std::vector<uint8_t> damaged = image;
     int loads = 0;
     for (const auto& [site, offsets] : bySite) {
         std::vector<size_t> picked = offsets;
@@ -418,7 +418,9 @@ TEST_F(SaveCareerTest, EveryListCountOneOffIsRefusedAndLeavesAnEmptyGame)
                 SCOPED_TRACE(site + " at " + std::to_string(offset) + ": " + std::to_string(count) + " by " +
                              std::to_string(delta));
                 ++loads;
-                EXPECT_FALSE(readSaveImage(withWord(image, offset, count + delta), false));
+                putWord(damaged, offset, count + delta);
+                EXPECT_FALSE(readSaveImage(damaged, false));
+                putWord(damaged, offset, count);
                 EXPECT_NE("", g_saveLoadError);
                 EXPECT_TRUE(worldIsEmpty());
             }
@@ -455,6 +457,8 @@ TEST_F(SaveCareerTest, ChangedBytesAreRefusedOrLoadAWorldThatPlays)
     const std::vector<size_t> starts = sectionStarts(marks);
     ASSERT_GT(starts.size(), 40u);
 
+    // One copy of the save, each byte changed put back after its load.
+    std::vector<uint8_t> damaged = image;
     seedRandom(52);
     int refused = 0;
     int loaded = 0;
@@ -465,11 +469,12 @@ TEST_F(SaveCareerTest, ChangedBytesAreRefusedOrLoadAWorldThatPlays)
         const size_t end = k + 1 < starts.size() ? starts[k + 1] : image.size();
         bool played = false;
         for (int trial = 0; trial < 6; ++trial) {
-            std::vector<uint8_t> damaged = image;
             const size_t at = from + static_cast<size_t>(randomDraw(1 << 30)) % (end - from);
             damaged[at] = static_cast<uint8_t>(damaged[at] ^ (1 + randomDraw(255)));
             SCOPED_TRACE("section " + std::to_string(k) + ", byte " + std::to_string(at));
-            if (!readSaveImage(damaged, false)) {
+            const bool read = readSaveImage(damaged, false);
+            damaged[at] = image[at];
+            if (!read) {
                 ++refused;
                 EXPECT_NE("", g_saveLoadError);
                 EXPECT_TRUE(worldIsEmpty());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/default_world.h"
 #include "career/day_fixtures.h"
 #include "career/day_simulation.h"
 #include "world/news.h"
@@ -87,10 +88,7 @@ protected:
     {
         seedRandom(22);
         resetDatabase();
-        int step = 0;
-        while (step >= 0 && step < kLoadComplete)
-            step = loadDatabase(step);
-        ASSERT_EQ(kLoadComplete, step);
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
         m_game.mi_gameMode = kGameModeTournamentCareer;
         makeSeasonDate(375, 3, m_game.mo_date);
         m_game.mi_stampDay = 5;

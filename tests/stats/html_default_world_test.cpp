@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/default_world_fixture.h"
 #include "data/date.h"
 #include "data/default_world.h"
 #include "data/loader.h"
@@ -24,16 +25,17 @@
 
 namespace fs = std::filesystem;
 
-TEST(HtmlDefaultWorld, AlmanacLinksResolve)
-{
-    char folder[] = "/tmp/kestrove_almanac_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    CCricket game;
-    CCricket* saved = g_cricket;
-    g_cricket = &game;
-    ASSERT_TRUE(loadDefaultWorld(folder, 7));
-    fillDefaultSquads();
+namespace {
 
+class HtmlDefaultWorld : public DefaultWorldTest {
+protected:
+    HtmlDefaultWorld() : DefaultWorldTest(7) {}
+};
+
+} // namespace
+
+TEST_F(HtmlDefaultWorld, AlmanacLinksResolve)
+{
     std::vector<int32_t> clubs = defaultSeniorClubs();
     ASSERT_GE(clubs.size(), 4u);
     for (int i = 0; i < 2; ++i) {
@@ -60,7 +62,7 @@ TEST(HtmlDefaultWorld, AlmanacLinksResolve)
         if (id >= 0)
             db_countries[0].mi_squads[2].push_back(id);
 
-    const std::string out = std::string(folder) + "/out";
+    const std::string out = std::string(folder()) + "/out";
     fs::create_directories(out);
     ASSERT_EQ(0, writeAlmanac(out, almanacFolderName("2013", club.ms_name, 376, 1, 2, 3), 1, 1));
 
@@ -87,12 +89,4 @@ TEST(HtmlDefaultWorld, AlmanacLinksResolve)
     EXPECT_EQ(0, missing);
     EXPECT_GT(pages, static_cast<int>(db_countries.size()));
     EXPECT_GT(links, pages);
-
-    for (CMatch* m : db_archivedMatches)
-        delete m;
-    db_archivedMatches.clear();
-    resetDatabase();
-    g_cricket = saved;
-    std::error_code removeError;
-    fs::remove_all(folder, removeError);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/default_world_fixture.h"
 #include "data/date.h"
 #include "data/default_world.h"
 #include "data/loader.h"
@@ -22,16 +23,17 @@
 #include "match/match_day_globals.h"
 #include "stats/stats_query.h"
 
-TEST(PlayedMatchesTest, QueriesAddUpToTheScorecards)
-{
-    char folder[] = "/tmp/kestrove_stats_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    CCricket game;
-    CCricket* saved = g_cricket;
-    g_cricket = &game;
-    ASSERT_TRUE(loadDefaultWorld(folder, 5));
-    fillDefaultSquads();
+namespace {
 
+class PlayedMatchesTest : public DefaultWorldTest {
+protected:
+    PlayedMatchesTest() : DefaultWorldTest(5) {}
+};
+
+} // namespace
+
+TEST_F(PlayedMatchesTest, QueriesAddUpToTheScorecards)
+{
     std::vector<int32_t> clubs = defaultSeniorClubs();
     ASSERT_GE(clubs.size(), 8u);
 
@@ -116,12 +118,4 @@ TEST(PlayedMatchesTest, QueriesAddUpToTheScorecards)
     q.mi_limit = 100;
     queryTeamStats(q);
     EXPECT_EQ(static_cast<size_t>(positiveInnings), totals.size());
-
-    for (CMatch* m : db_archivedMatches)
-        delete m;
-    db_archivedMatches.clear();
-    resetDatabase();
-    g_cricket = saved;
-    std::error_code removeError;
-    std::filesystem::remove_all(folder, removeError);
 }

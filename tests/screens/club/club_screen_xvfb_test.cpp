@@ -57,11 +57,10 @@ int32_t droppedPlayer(const std::string& log)
     return player;
 }
 
-TEST(ClubScreenXvfb, TheTeamSheetIsChangedByDraggingAndTheSquadSorted)
+using ClubScreenXvfb = xvfb::SessionTest;
+
+TEST_F(ClubScreenXvfb, TheTeamSheetIsChangedByDraggingAndTheSquadSorted)
 {
-    std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
     const std::string steps =
         "wait_log 'Screen 103'\n"
         "click 522 661\n"

@@ -164,11 +164,20 @@ int countOf(const std::string& log, const std::string& text)
     return count;
 }
 
-std::string skipReason()
-{
-    std::string reason = xvfb::skipReason();
-    return reason.empty() ? missingScreen() : reason;
-}
+// Skipped, besides where no display can run, where a screen the runs pass
+// through is not in this build.
+class CompetitionXvfb : public xvfb::SessionTest {
+protected:
+    void SetUp() override
+    {
+        xvfb::SessionTest::SetUp();
+        if (IsSkipped())
+            return;
+        const std::string missing = missingScreen();
+        if (!missing.empty())
+            GTEST_SKIP() << missing;
+    }
+};
 
 } // namespace
 
@@ -178,11 +187,8 @@ std::string skipReason()
 // results. World T20 of the navigation bar opens it again on the view left.
 // The records: Int T20 Records' Highest Innings Total, and the "(records
 // page)" link of a record's story (the first such story after the tournament's).
-TEST(CompetitionXvfb, TheTournamentAndTheRecordsByMenuAndByNewsLink)
+TEST_F(CompetitionXvfb, TheTournamentAndTheRecordsByMenuAndByNewsLink)
 {
-    const std::string reason = skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
     // The links' places are known only once the career has been played:
     // the steps read them from a file the preparation writes. The news
     // opens on the story linking the tournament (a group match of it).
@@ -239,11 +245,8 @@ TEST(CompetitionXvfb, TheTournamentAndTheRecordsByMenuAndByNewsLink)
 // The same world saved as a full career: World Rankings opens the player
 // rankings (Tests first, then the T20 bowlers), and the International menu's
 // T20 Championship opens the T20 ranking table and its series.
-TEST(CompetitionXvfb, TheRankingsOfAFullCareerByMenu)
+TEST_F(CompetitionXvfb, TheRankingsOfAFullCareerByMenu)
 {
-    const std::string reason = skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
     const std::string steps = std::string(kLoadTheSave) +
         "click 74 275\n"
         "wait_log_count 'Screen 109' 1 30\n"

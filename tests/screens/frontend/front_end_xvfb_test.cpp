@@ -68,11 +68,10 @@ const char* const kNewCareerSteps =
     "shot farewell5\n"
     "click 512 751\n";
 
-TEST(FrontEndXvfb, NewGameBuildsACareerFromTheTitleScreen)
+using FrontEndXvfb = xvfb::SessionTest;
+
+TEST_F(FrontEndXvfb, NewGameBuildsACareerFromTheTitleScreen)
 {
-    std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
     xvfb::Run run = xvfb::run("new_game", kNewCareerSteps, 240);
     ASSERT_TRUE(run.started);
     EXPECT_TRUE(run.stepsPassed) << run.failedStep << "\n" << run.log;
@@ -111,11 +110,8 @@ void writeCareerSave(const fs::path& home)
     EXPECT_TRUE(writeSaveGame("Loaded career.scc"));
 }
 
-TEST(FrontEndXvfb, LoadGameOpensASavedCareerFromTheTitleScreen)
+TEST_F(FrontEndXvfb, LoadGameOpensASavedCareerFromTheTitleScreen)
 {
-    std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
     const std::string steps = std::string("wait_log 'Screen 103'\n"
                                           "click 522 661\n"
                                           "pause 1\n"

@@ -62,11 +62,10 @@ std::vector<std::string> savesIn(const fs::path& home)
     return names;
 }
 
-TEST(TwoCareersXvfb, EachCareerIsSavedByTheCloseBoxAndBothSavesLoad)
+using TwoCareersXvfb = xvfb::SessionTest;
+
+TEST_F(TwoCareersXvfb, EachCareerIsSavedByTheCloseBoxAndBothSavesLoad)
 {
-    std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
 
     xvfb::Run first = xvfb::run("first_career", newCareerThenCloseSteps("Ann", "Okafor", 280, "first"), 300);
     ASSERT_TRUE(first.started);

@@ -14,6 +14,7 @@
 #include "app/startup.h"
 #include "world/cricket.h"
 #include "data/default_world.h"
+#include "data/default_world_fixture.h"
 #include "gui/dialog.h"
 #include "gui/shell_fixture.h"
 #include "match/match.h"
@@ -31,12 +32,8 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        m_saved = g_cricket;
-        g_cricket = &m_game;
         m_game.mi_gameMode = kGameModeTournamentCareer;
-        ASSERT_NE(nullptr, mkdtemp(m_folder));
-        ASSERT_TRUE(loadDefaultWorld(m_folder, 5));
-        fillDefaultSquads();
+        ASSERT_NO_FATAL_FAILURE(m_world.load(5));
         m_savedMode = g_playMode;
         registerScreen(matchScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel),
                        m_application->mvo_screens);
@@ -55,16 +52,10 @@ protected:
         if (m_window)
             g_window->mp_leave();
         g_window->mp_leave = emptyScreenCallback;
-        for (CMatch* m : db_matches)
-            delete m;
-        db_matches.clear();
         clearMatchMessages();
         installMatchScreenSeam(nullptr);
         g_playMode = m_savedMode;
-        resetDatabase();
-        g_cricket = m_saved;
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
+        m_world.unload();
         ShellTest::TearDown();
     }
 
@@ -114,10 +105,7 @@ protected:
         matchScreen_update();
     }
 
-    CCricket m_game;
-    char m_folder[64] = "/tmp/kestrove_matchfix_XXXXXX";
+    TestWorld m_world;
+    CCricket& m_game = m_world.game;
     int32_t m_savedMode = 0;
-
-private:
-    CCricket* m_saved = nullptr;
 };

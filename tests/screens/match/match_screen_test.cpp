@@ -32,106 +32,13 @@
 #include "screens/match/delivery_animation.h"
 #include "screens/match/match_screen.h"
 #include "screens/match/pre_match_screen.h"
+#include "screens/match/match_screen_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class MatchScreenTest : public ShellTest {
-protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        m_game.mi_gameMode = kGameModeTournamentCareer;
-        ASSERT_NE(nullptr, mkdtemp(m_folder));
-        ASSERT_TRUE(loadDefaultWorld(m_folder, 5));
-        fillDefaultSquads();
-        m_savedMode = g_playMode;
-        registerScreen(matchScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel),
-                       m_application->mvo_screens);
-        registerScreen(preMatchScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel),
-                       m_application->mvo_screens);
-        clearMatchMessages();
-        g_matchStartDone = 0;
-        g_sessionStartSeen = 0;
-        g_newBowlerPending = g_nextBatsmanPending = 0;
-        g_matchOverPosted = g_halfTimePosted = 0;
-        g_watchedMatch = g_steppedMatch = 0;
-    }
-
-    void TearDown() override
-    {
-        if (m_window)
-            g_window->mp_leave();
-        g_window->mp_leave = emptyScreenCallback;
-        for (CMatch* m : db_matches)
-            delete m;
-        db_matches.clear();
-        clearMatchMessages();
-        installMatchScreenSeam(nullptr);
-        g_playMode = m_savedMode;
-        resetDatabase();
-        g_cricket = m_saved;
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-        ShellTest::TearDown();
-    }
-
-    // A club match with the user's side 1, toss still to come.
-    CMatch& addMatch(int pair)
-    {
-        const std::vector<int32_t> clubs = defaultSeniorClubs();
-        const int32_t home = clubs[static_cast<size_t>(2 * pair)];
-        const int32_t away = clubs[static_cast<size_t>(2 * pair + 1)];
-        CMatch* m = new CMatch;
-        m->mi_fixture = -1;
-        m->setUpFromFixture(800000 + pair, 499, getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013,
-                            0);
-        m->selectEleven(home, 2, 0);
-        m->selectEleven(away, 2, 0);
-        m->prepareMatchStart();
-        m->mb_userSide1 = 1;
-        m->mb_userSide2 = 0;
-        m->mb_aiOnly = 0;
-        m->mb_commentary = 1;
-        m->mi_bowlerRefresh = 0;
-        m->mi_tossWinner = 0;
-        m->mi_tossDecision = 0;
-        db_matches.push_back(m);
-        return *m;
-    }
-
-    // The user wins the toss and takes `decision`, then the match screen
-    // opens.
-    CMatch& enterMatch(int32_t decision)
-    {
-        CMatch& m = *db_matches[0];
-        m.mi_tossWinner = m.mi_team1;
-        int32_t state = 0, chosen = 0;
-        bool won = false;
-        tossTheCoin(m, state, chosen, won);
-        chooseTossDecision(m, decision, chosen);
-        recordFirstInningsStart(m);
-        setScreen(m_application, kMatchScreen);
-        return m;
-    }
-
-    void click(CGUIObject* widget)
-    {
-        ASSERT_NE(nullptr, widget);
-        widget->mi_state = GUI_CLICKED;
-        matchScreen_update();
-    }
-
-    CCricket m_game;
-    char m_folder[64] = "/tmp/kestrove_matchscreen_XXXXXX";
-    int32_t m_savedMode = 0;
-
-private:
-    CCricket* m_saved = nullptr;
-};
+using MatchScreenTest = MatchScreenFixture;
 
 TEST_F(MatchScreenTest, EnterBuildsTheTwentyOverScreenAndStartsTheMatchOnce)
 {
@@ -469,7 +376,7 @@ TEST_F(MatchScreenTest, PaintsTheScreenWithItsMessageAndPrompt)
             g_playerSelectDialog->reset();
     }
     const char* keep = std::getenv("KESTROVE_SHOT_DIR");
-    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_folder) / "pictures";
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "pictures";
     fs::create_directories(pictures);
     auto paint = [&](const char* name) {
         clearScreen();

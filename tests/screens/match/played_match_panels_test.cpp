@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/default_world_fixture.h"
 #include "data/default_world.h"
 #include "gui/buttons.h"
 #include "gui/draw_list_probe.h"
@@ -92,11 +93,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        ASSERT_NE(nullptr, mkdtemp(m_folder));
-        ASSERT_TRUE(loadDefaultWorld(m_folder, 23));
-        fillDefaultSquads();
+        ASSERT_NO_FATAL_FAILURE(m_world.load(23));
         for (const char* file : kSpriteListFiles) {
             m_sprites.push_back(std::make_unique<CSprite>());
             m_sprites.back()->mb_reportErrors = 0;
@@ -122,13 +119,7 @@ protected:
             spot = nullptr;
         m_application->mvp_sprites.clear();
         m_sprites.clear();
-        for (CMatch* m : db_matches)
-            delete m;
-        db_matches.clear();
-        resetDatabase();
-        g_cricket = m_saved;
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
+        m_world.unload();
         ShellTest::TearDown();
     }
 
@@ -166,9 +157,8 @@ protected:
         drawFullScorePanel();
     }
 
-    CCricket m_game;
-    CCricket* m_saved = nullptr;
-    char m_folder[40] = "/tmp/kestrove_panels_XXXXXX";
+    TestWorld m_world;
+    CCricket& m_game = m_world.game;
     std::vector<std::unique_ptr<CSprite>> m_sprites;
     CSprite m_pitch;
     CScrollBar m_infoBar;
@@ -185,7 +175,7 @@ TEST_F(PlayedMatchPanels, EveryViewOfAMatchInTheChase)
     const CInnings& chase = m->mc_innings[1];
 
     const char* keep = std::getenv("KESTROVE_PANELS_BMP_DIR");
-    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_folder) / "pictures";
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "pictures";
     fs::create_directories(pictures);
 
     struct View {

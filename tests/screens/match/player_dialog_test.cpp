@@ -459,7 +459,7 @@ TEST_F(PlayerDialogTest, PaintsTheDialogsOverTheMatchScreen)
         haltPlay();
     }
     const char* keep = std::getenv("KESTROVE_SHOT_DIR");
-    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_folder) / "pictures";
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "pictures";
     fs::create_directories(pictures);
     auto paint = [&](const char* name) {
         clearScreen();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/default_world_fixture.h"
 #include "app/front_end.h"
 #include "app/main_loop.h"
 #include "app/navigation_bar.h"
@@ -58,11 +59,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        ASSERT_NE(nullptr, mkdtemp(m_folder));
-        ASSERT_TRUE(loadDefaultWorld(m_folder, 23));
-        fillDefaultSquads();
+        ASSERT_NO_FATAL_FAILURE(m_world.load(23));
         ASSERT_TRUE(buildTournamentCareer(1));
         db_coaches[0].mc_messages.clear();
         db_coaches[0].mc_news.clear();
@@ -93,11 +90,8 @@ protected:
         clearNavigationBar(m_application);
         resetScreenObjects();
         resetShellServices();
-        resetDatabase();
-        g_cricket = m_saved;
+        m_world.unload();
         g_selectedNewsMessage = m_savedSelection;
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
         ShellTest::TearDown();
     }
 
@@ -170,11 +164,8 @@ protected:
         return text;
     }
 
-    CCricket m_game;
-    char m_folder[64] = "/tmp/kestrove_news_XXXXXX";
-
-private:
-    CCricket* m_saved = nullptr;
+    TestWorld m_world;
+    CCricket& m_game = m_world.game;
 };
 
 } // namespace

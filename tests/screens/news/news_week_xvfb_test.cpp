@@ -115,11 +115,10 @@ click 512 751
 click 512 751
 )STEPS";
 
-TEST(NewsWeekXvfb, ANewCareerPlaysAWeekOnTheNewsScreen)
+using NewsWeekXvfb = xvfb::SessionTest;
+
+TEST_F(NewsWeekXvfb, ANewCareerPlaysAWeekOnTheNewsScreen)
 {
-    const std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
     xvfb::Run run = xvfb::run("news_week", kSteps, 600);
     ASSERT_TRUE(run.started);
     if (!run.stepsPassed && run.failedStep.find("Screen 104") != std::string::npos)

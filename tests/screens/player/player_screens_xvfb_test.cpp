@@ -99,21 +99,20 @@ const char* const kProfileSteps =
     "click 512 751\n"
     "click 512 751\n";
 
+using PlayerScreensXvfb = xvfb::SessionTest;
+
 // Opening a profile from a player's hot link in the news needs a news item
 // that names a player; a new career's first news (squad requests, schedules)
 // names none, and reaching one means playing days of matches first.
-TEST(PlayerScreensXvfb, ProfileFromANewsHotLink)
+TEST_F(PlayerScreensXvfb, ProfileFromANewsHotLink)
 {
     GTEST_SKIP() << "A new career's first news items name no player, so there is no player hot link to "
                     "follow yet; the profile is reached from the search instead "
                     "(PlayerScreensXvfb.SearchProfileTabsAndComparison)";
 }
 
-TEST(PlayerScreensXvfb, SearchProfileTabsAndComparison)
+TEST_F(PlayerScreensXvfb, SearchProfileTabsAndComparison)
 {
-    std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
     const std::string steps = std::string(kNewCareer) + kProfileSteps;
     xvfb::Run run = xvfb::run("player_screens", steps, 240);
     ASSERT_TRUE(run.started);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "world/cricket.h"
+#include "data/default_world_fixture.h"
 #include "data/default_world.h"
 #include "data/tables.h"
 #include "gui/shell_fixture.h"
@@ -77,10 +78,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        ASSERT_NE(nullptr, mkdtemp(m_folder));
-        ASSERT_TRUE(loadDefaultWorld(m_folder, 11));
+        ASSERT_NO_FATAL_FAILURE(m_world.load(11, false));
         initPlayerRankings();
     }
 
@@ -88,18 +86,14 @@ protected:
     {
         rankingsScreen_leave();
         initPlayerRankings();
-        resetDatabase();
-        g_cricket = m_saved;
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
+        m_world.unload();
         ShellTest::TearDown();
     }
 
     const CDrawList& list() const { return g_rankingsDrawList; }
 
-    CCricket m_game;
-    CCricket* m_saved = nullptr;
-    char m_folder[40] = "/tmp/kestrove_rankings_XXXXXX";
+    TestWorld m_world;
+    CCricket& m_game = m_world.game;
 };
 
 TEST_F(RankingsScreen, EmptyTableSaysSo)

@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 
+#include "data/default_world_fixture.h"
 #include "app/options.h"
 #include "app/screen_registry.h"
 #include "app/startup.h"
@@ -59,11 +60,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        ASSERT_NE(nullptr, mkdtemp(m_folder));
-        ASSERT_TRUE(loadDefaultWorld(m_folder, 11));
-        fillDefaultSquads();
+        ASSERT_NO_FATAL_FAILURE(m_world.load(11));
     }
 
     void TearDown() override
@@ -71,13 +68,7 @@ protected:
         g_scorecardMatch = nullptr;
         g_scorecardDrawList.clear();
         g_popupMessages.clear();
-        for (CMatch* m : db_archivedMatches)
-            delete m;
-        db_archivedMatches.clear();
-        resetDatabase();
-        g_cricket = m_saved;
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
+        m_world.unload();
         ShellTest::TearDown();
     }
 
@@ -102,9 +93,8 @@ protected:
         return m;
     }
 
-    CCricket m_game;
-    CCricket* m_saved = nullptr;
-    char m_folder[40] = "/tmp/kestrove_scorecard_XXXXXX";
+    TestWorld m_world;
+    CCricket& m_game = m_world.game;
 };
 
 TEST_F(PlayedScorecard, EveryPageOfAPlayedMatchAndItsWebPage)
@@ -118,7 +108,7 @@ TEST_F(PlayedScorecard, EveryPageOfAPlayedMatchAndItsWebPage)
     EXPECT_EQ(kScorecardScreen, m_application->mi_screenId);
 
     const char* keep = std::getenv("KESTROVE_SCORECARD_BMP_DIR");
-    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_folder) / "pictures";
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "pictures";
     fs::create_directories(pictures);
     struct Page {
         int page;
@@ -149,7 +139,7 @@ TEST_F(PlayedScorecard, EveryPageOfAPlayedMatchAndItsWebPage)
     }
 
     // The web page: saved, then read back by the browser with the totals.
-    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", m_folder);
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", m_world.folder());
     ASSERT_TRUE(saveScorecardAsWebPage());
     const std::string message = g_popupMessages.back().ms_text;
     const std::string path = message.substr(std::string("Scorecard saved to: ").size());
@@ -158,7 +148,7 @@ TEST_F(PlayedScorecard, EveryPageOfAPlayedMatchAndItsWebPage)
     const std::string chromium = browser::chromium();
     if (chromium.empty())
         GTEST_SKIP() << "chromium is not installed; the browser half is skipped";
-    const std::string dom = browser::dumpDom(chromium, path, m_folder);
+    const std::string dom = browser::dumpDom(chromium, path, m_world.folder());
     ASSERT_FALSE(dom.empty()) << "chromium printed nothing";
     const std::vector<int> totals = browser::inningsTotals(dom);
     ASSERT_EQ(2u, totals.size());
@@ -178,7 +168,7 @@ TEST_F(PlayedScorecard, EveryPageReachedByClicksAndPainted)
     ASSERT_EQ(kScorecardScreen, m_application->mi_screenId);
 
     const char* keep = std::getenv("KESTROVE_SCORECARD_BMP_DIR");
-    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_folder) / "screen";
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "screen";
     fs::create_directories(pictures);
     const auto paint = [&](const char* name) {
         clearScreen();

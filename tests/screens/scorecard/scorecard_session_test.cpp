@@ -175,11 +175,10 @@ const char* const kScorecardSteps =
     "click 512 751\n"
     "click 512 751\n";
 
-TEST(ScorecardSession, OpenedFromTheNewsAfterAPlayedMatch)
+using ScorecardSession = xvfb::SessionTest;
+
+TEST_F(ScorecardSession, OpenedFromTheNewsAfterAPlayedMatch)
 {
-    std::string reason = xvfb::skipReason();
-    if (!reason.empty())
-        GTEST_SKIP() << reason;
     const std::string chromium = browser::chromium();
     if (chromium.empty())
         GTEST_SKIP() << "chromium is not installed, so the saved page cannot be read back";

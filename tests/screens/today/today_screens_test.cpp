@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/default_world_fixture.h"
 #include "app/app_shell_seam.h"
 #include "app/navigation_bar.h"
 #include "app/screen_registry.h"
@@ -98,11 +99,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        ASSERT_NE(nullptr, mkdtemp(m_folder));
-        ASSERT_TRUE(loadDefaultWorld(m_folder, 11));
-        fillDefaultSquads();
+        ASSERT_NO_FATAL_FAILURE(m_world.load(11));
         installShellSeam(&m_seam);
         ASSERT_EQ(0, loadSprites(m_application));
     }
@@ -119,17 +116,8 @@ protected:
         g_popupMessages.clear();
         g_autoSimStopRequested = 0;
         g_scorecardMatch = nullptr;
-        for (CMatch* m : db_matches)
-            delete m;
-        db_matches.clear();
-        for (CMatch* m : db_archivedMatches)
-            delete m;
-        db_archivedMatches.clear();
         g_todaysFixtures.clear();
-        resetDatabase();
-        g_cricket = m_saved;
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
+        m_world.unload();
         freeApplicationResources(m_application);
         ShellTest::TearDown();
     }
@@ -145,10 +133,9 @@ protected:
         return false;
     }
 
-    CCricket m_game;
-    CCricket* m_saved = nullptr;
+    TestWorld m_world;
+    CCricket& m_game = m_world.game;
     ScreenSeam m_seam;
-    char m_folder[64] = "/tmp/kestrove_today_XXXXXX";
 };
 
 TEST_F(TodayScreensTest, FixturesScreenListsTheTournamentDay)
