@@ -147,6 +147,9 @@ TEST_F(AutoplayTest, NextWicketStopsAtEachWicketAndWithNineDownAtTheInningsEnd)
         db_coaches.clear();
         CMatch& m = addMatch(0, true);
         coachRunsSide1(m);
+        // Ten wickets inside twenty overs are rare on a true club pitch; a
+        // low, uneven one brings a collapse within a few seeds.
+        m.mc_conditions.mf_bounce = 3.0f;
 
         int32_t wickets = m.currentInnings().countWicketsFallen();
         while (m.mi_curInnings == 0 && wickets < 9) {
