@@ -35,11 +35,14 @@ TEST(VirtualDisplay, ProgramOpensItsWindowAndTheCloseBoxEndsIt)
     fs::path home(pattern);
     fs::path shot = home / "screen.xwd";
     // The program runs from its game folder with a home of its own; the
-    // window is found by its caption and asked to close.
+    // window is found by its caption and asked to close. In a sanitizer
+    // build a leak at exit fails the run (its status is then not 0), except
+    // the few strings libX11 itself never frees.
+    const std::string suppressions = KESTROVE_TEST_SOURCE_DIR "/app/x11_leaks.supp";
     std::string script =
         "cd '" + game.string() + "' && HOME='" + home.string() + "' XDG_DOCUMENTS_DIR='" +
         (home / "Documents").string() +
-        "' SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ./kestrove > '" +
+        "' SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions='" + suppressions + "' ./kestrove > '" +
         (home / "run.log").string() + "' 2>&1 & pid=$!; '" + closer.string() +
         "' Kestrove 30; sleep 1; '" + closer.string() + "' Kestrove 1 >/dev/null 2>&1; wait $pid; echo $? > '" +
         (home / "status").string() + "'";
