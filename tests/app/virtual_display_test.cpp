@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/xvfb_session.h"
+
 namespace {
 
 bool onPath(const char* program)
@@ -35,10 +37,9 @@ TEST(VirtualDisplay, ProgramOpensItsWindowAndTheCloseBoxEndsIt)
     fs::path home(pattern);
     fs::path shot = home / "screen.xwd";
     // The program runs from its game folder with a home of its own; the
-    // window is found by its caption and asked to close. In a sanitizer
-    // build a leak at exit fails the run (its status is then not 0), except
-    // the few strings libX11 itself never frees.
-    const std::string suppressions = KESTROVE_TEST_SOURCE_DIR "/app/x11_leaks.supp";
+    // window is found by its caption and asked to close. Leak detection is
+    // on (xvfb_session.h).
+    const std::string suppressions = xvfb::kLeakSuppressions;
     std::string script =
         "cd '" + game.string() + "' && HOME='" + home.string() + "' XDG_DOCUMENTS_DIR='" +
         (home / "Documents").string() +
