@@ -91,10 +91,5 @@ void shutDownFrontEnd()
     freeApplicationResources(g_application);
     deletePopupDialog();
     clearNavigationBar(g_application);
-    for (CMatch* match : db_matches)
-        delete match;
-    db_matches.clear();
-    for (CMatch* match : db_archivedMatches)
-        delete match;
-    db_archivedMatches.clear();
+    freeAllMatches();
 }

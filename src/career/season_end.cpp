@@ -499,9 +499,7 @@ void archiveMatches(int32_t endingSeason)
             fixture.mi_winner = match->mi_winner;
         }
     }
-    for (CMatch* match : db_archivedMatches)
-        delete match;
-    db_archivedMatches.clear();
+    freeMatches(db_archivedMatches);
 }
 
 int32_t calendarCodeOf(int32_t country)

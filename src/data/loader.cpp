@@ -409,12 +409,7 @@ void resetDatabase()
     db_tourEvents.clear();
     db_tourTemplates.clear();
     // The match tables own their matches.
-    for (CMatch* match : db_matches)
-        delete match;
-    db_matches.clear();
-    for (CMatch* match : db_archivedMatches)
-        delete match;
-    db_archivedMatches.clear();
+    freeAllMatches();
     db_coaches.clear();
     db_auctions.clear();
     db_series.clear();

@@ -35,6 +35,30 @@ std::vector<CTriSeries> db_triSeries;
 std::vector<CMatch*> db_matches;
 std::vector<CMatch*> db_archivedMatches;
 
+void freeMatches(std::vector<CMatch*>& list)
+{
+    for (CMatch* match : list)
+        delete match;
+    list.clear();
+}
+
+void freeAllMatches()
+{
+    freeMatches(db_matches);
+    freeMatches(db_archivedMatches);
+}
+
+namespace {
+
+// Frees the matches still held at exit. Defined after the two lists, so it
+// is destroyed before them.
+struct MatchListsOwner {
+    ~MatchListsOwner() { freeAllMatches(); }
+};
+const MatchListsOwner g_matchListsOwner;
+
+} // namespace
+
 std::vector<CFieldSetup> db_fieldSetupsMultiDay;
 std::vector<CFieldSetup> db_fieldSetupsOneDay;
 std::vector<CFieldSetup> db_fieldSetupsT20;

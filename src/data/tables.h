@@ -67,9 +67,16 @@ extern std::vector<CSeries> db_series;
 extern std::vector<CTriSeries> db_triSeries;
 
 // Matches: allocated with new, held in db_matches for their day, then moved
-// to db_archivedMatches.
+// to db_archivedMatches. The two lists own their matches: a match leaves
+// them only by moving from one to the other or through freeMatches, and
+// whatever is left in them is freed at exit.
 extern std::vector<CMatch*> db_matches;
 extern std::vector<CMatch*> db_archivedMatches;
+
+// Deletes every match of the list and empties it.
+void freeMatches(std::vector<CMatch*>& list);
+// Deletes the matches of db_matches and db_archivedMatches and empties both.
+void freeAllMatches();
 
 // Fielding shapes, one field-setup table per format group.
 extern std::vector<CFieldSetup> db_fieldSetupsMultiDay;

@@ -1,5 +1,7 @@
 #include "match/match.h"
 
+#include <atomic>
+
 #include "data/byte_io.h"
 #include "data/helpers.h"
 #include "data/tables.h"
@@ -284,6 +286,16 @@ void CInnings::takePowerplay(int32_t kind)
 
 // ---------------------------------------------------------------------------
 // Match
+
+namespace {
+std::atomic<int32_t> g_liveMatches{0};
+} // namespace
+
+CMatch::CLiveCount::CLiveCount() { ++g_liveMatches; }
+CMatch::CLiveCount::CLiveCount(const CLiveCount&) { ++g_liveMatches; }
+CMatch::CLiveCount::~CLiveCount() { --g_liveMatches; }
+
+int32_t CMatch::liveCount() { return g_liveMatches; }
 
 CMatch::CMatch()
 {

@@ -522,6 +522,17 @@ struct CMatch {
     uint8_t mb_overByOver = 0;
     int32_t mi_autoplaying = 0;
 
+    // Counts the matches alive in the process (copies included), so a test
+    // can tell that whoever holds matches frees them.
+    struct CLiveCount {
+        CLiveCount();
+        CLiveCount(const CLiveCount&);
+        CLiveCount& operator=(const CLiveCount&) { return *this; }
+        ~CLiveCount();
+    };
+    CLiveCount mc_liveCount;
+    static int32_t liveCount();
+
     CMatch();
 
     // The team sheet of the side with this id: side 1 for team 1, else side 2.

@@ -141,7 +141,7 @@ void deriveFirstCall(CMatch& match);
 
 bool readMatches(ByteReader& in, std::vector<CMatch*>& table, bool live)
 {
-    table.clear();
+    freeMatches(table);
     int32_t count = in.i32();
     // A match holds its four innings and two sides: far more than 6,000 bytes.
     if (!in.ok() || !in.canHold(count, 2 * kMatchSideImageSize))
@@ -882,12 +882,7 @@ void resetGameState()
     for (int32_t& value : g_customSeriesScore)
         value = 0;
     g_customSeriesStatus[0] = 0;
-    for (CMatch* match : db_matches)
-        delete match;
-    db_matches.clear();
-    for (CMatch* match : db_archivedMatches)
-        delete match;
-    db_archivedMatches.clear();
+    freeAllMatches();
     prepareCustomSeries();
     db_coaches.clear();
 }

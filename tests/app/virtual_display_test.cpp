@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/xvfb_session.h"
+
 namespace {
 
 bool onPath(const char* program)
@@ -35,11 +37,13 @@ TEST(VirtualDisplay, ProgramOpensItsWindowAndTheCloseBoxEndsIt)
     fs::path home(pattern);
     fs::path shot = home / "screen.xwd";
     // The program runs from its game folder with a home of its own; the
-    // window is found by its caption and asked to close.
+    // window is found by its caption and asked to close. Leak detection is
+    // on (xvfb_session.h).
+    const std::string suppressions = xvfb::kLeakSuppressions;
     std::string script =
         "cd '" + game.string() + "' && HOME='" + home.string() + "' XDG_DOCUMENTS_DIR='" +
         (home / "Documents").string() +
-        "' SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ./kestrove > '" +
+        "' SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions='" + suppressions + "' ./kestrove > '" +
         (home / "run.log").string() + "' 2>&1 & pid=$!; '" + closer.string() +
         "' Kestrove 30; sleep 1; '" + closer.string() + "' Kestrove 1 >/dev/null 2>&1; wait $pid; echo $? > '" +
         (home / "status").string() + "'";

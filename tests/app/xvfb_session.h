@@ -29,6 +29,11 @@
 
 namespace xvfb {
 
+// In a sanitizer build the program runs with leak detection on: a leak at
+// exit makes its status other than 0, except the few strings libX11 itself
+// never frees.
+inline constexpr const char* kLeakSuppressions = KESTROVE_TEST_SOURCE_DIR "/app/x11_leaks.supp";
+
 inline bool onPath(const char* program)
 {
     std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
@@ -165,7 +170,7 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
     fprintf(file,
             "cd '%s' || exit 1\n"
             "HOME='%s' XDG_DOCUMENTS_DIR='%s/Documents' SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy"
-            " ASAN_OPTIONS=detect_leaks=0 ./kestrove > '%s' 2>&1 & pid=$!\n"
+            " LSAN_OPTIONS=suppressions='%s' ./kestrove > '%s' 2>&1 & pid=$!\n"
             "sh '%s'; echo $? > '%s/steps_status'\n"
             // A program still running when the steps end is asked to close
             // as its close box does, and once more when it is still there a
@@ -182,7 +187,7 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             // grace period, for good after a little more.
             "( sleep 30; kill $pid 2>/dev/null; sleep 5; kill -9 $pid 2>/dev/null ) & killer=$!\n"
             "wait $pid; echo $? > '%s/status'; kill $killer 2>/dev/null\n",
-            game.c_str(), result.home.c_str(), result.home.c_str(), logPath.c_str(), script.c_str(),
+            game.c_str(), result.home.c_str(), result.home.c_str(), kLeakSuppressions, logPath.c_str(), script.c_str(),
             result.home.c_str(), closer.c_str(), closer.c_str(), result.home.c_str());
     fclose(file);
 

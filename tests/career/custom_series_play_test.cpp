@@ -11,6 +11,7 @@
 #include "world/shell_seam.h"
 #include "competitions/custom_series.h"
 #include "data/default_world.h"
+#include "data/loader.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "stats/stats_world.h"
@@ -99,12 +100,9 @@ protected:
         installShellSeam(nullptr);
         db_customMatches.clear();
         g_customMatchIndex = 0;
-        for (CMatch* m : db_matches)
-            delete m;
-        db_matches.clear();
-        for (CMatch* m : db_archivedMatches)
-            delete m;
-        db_archivedMatches.clear();
+        // The loaded world goes with its matches: the next test starts from
+        // empty tables.
+        resetDatabase();
         g_cricket = m_saved;
     }
 

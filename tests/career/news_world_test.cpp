@@ -84,13 +84,9 @@ protected:
     }
     void TearDown() override
     {
-        for (CMatch* m : db_matches)
-            delete m;
-        db_matches.clear();
-        for (CMatch* m : db_archivedMatches)
-            delete m;
-        db_archivedMatches.clear();
-        db_coaches.clear();
+        // The loaded world goes with its matches: the next test starts from
+        // empty tables.
+        resetDatabase();
         g_cricket = m_savedGame;
         std::error_code error;
         std::filesystem::remove_all(m_folder, error);

@@ -328,6 +328,47 @@ TEST_F(SaveCareerTest, TheMatchIdCounterGoesOnAfterALoad)
     EXPECT_EQ(next, g_nextMatchId);
 }
 
+// The two match lists own their matches: a load over a running career, a
+// refused load (cut anywhere, inside the matches too), a new game and a world
+// reset each free every match they drop, and no match lives outside them.
+TEST_F(SaveCareerTest, TheMatchListsFreeEveryMatchTheyDrop)
+{
+    const int32_t before = CMatch::liveCount();
+    const auto held = [before] {
+        return before + static_cast<int32_t>(db_matches.size() + db_archivedMatches.size());
+    };
+    buildCareer(8);
+    runOctoberCareer(2000, 3);
+    ASSERT_FALSE(db_archivedMatches.empty());
+    EXPECT_EQ(held(), CMatch::liveCount());
+    const std::vector<uint8_t> image = saved("Owned.scc");
+
+    runOctoberCareer(2000, 3);
+    const size_t later = db_archivedMatches.size();
+    ASSERT_TRUE(readSaveGame("Owned.scc", false)) << g_saveLoadError;
+    EXPECT_LT(db_archivedMatches.size(), later);
+    EXPECT_EQ(held(), CMatch::liveCount());
+
+    for (size_t cut = image.size() / 16; cut < image.size(); cut += image.size() / 16) {
+        SCOPED_TRACE(cut);
+        EXPECT_FALSE(readSaveImage(std::vector<uint8_t>(image.begin(), image.begin() + static_cast<long>(cut)), false));
+        EXPECT_EQ(before, CMatch::liveCount());
+        ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+        EXPECT_EQ(held(), CMatch::liveCount());
+    }
+
+    resetGameState();
+    EXPECT_TRUE(db_matches.empty() && db_archivedMatches.empty());
+    EXPECT_EQ(before, CMatch::liveCount());
+
+    buildCareer(8);
+    runOctoberCareer(2000, 3);
+    ASSERT_GT(held(), before);
+    resetDatabase();
+    EXPECT_TRUE(db_matches.empty() && db_archivedMatches.empty());
+    EXPECT_EQ(before, CMatch::liveCount());
+}
+
 TEST_F(SaveCareerTest, TheAutosaveIsWrittenOnTheFifteenthAndAFailureKeepsThePreviousFile)
 {
     buildCareer(3);

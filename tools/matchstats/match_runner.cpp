@@ -188,14 +188,12 @@ void clearMatches()
 {
     // The players leave their matches, as the finished-match processing
     // releases them.
-    for (CMatch* match : db_matches) {
+    for (const CMatch* match : db_matches)
         for (const CMatchSide* side : {&match->mc_side1, &match->mc_side2})
             for (const CMatchPlayer& entry : side->mc_players)
                 if (entry.mi_player >= 0 && entry.mi_player < g_playerCount)
                     db_players[static_cast<size_t>(entry.mi_player)].mi_currentMatch = -1;
-        delete match;
-    }
-    db_matches.clear();
+    freeMatches(db_matches);
 }
 
 MatchStatsRun::MatchStatsRun(const MatchRunOptions& options)
