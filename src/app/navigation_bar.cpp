@@ -57,6 +57,9 @@ void makeButton(CButton& button, const char* caption, const char* hint, int x, i
     if (hint)
         button.setHint(hint);
     button.mi_style = style;
+    // A bar built again (a second career, a test after a screen that hid
+    // it) starts with every button on show, as the first build does.
+    button.show();
 }
 
 void makeMenu(CMenu& menu, int width, CMenu* linkedTo)
