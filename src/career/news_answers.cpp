@@ -319,18 +319,6 @@ void addDeclinedOffer(int32_t kind, int32_t side, int32_t staffId)
 
 } // namespace
 
-bool isSquadMessageKind(int32_t kind)
-{
-    switch (kind) {
-    case 6003: case 6004: case 6005: case 6006: case 6007:
-    case 60039: case 60041: case 60049: case 60059: case 60061: case 60069:
-    case 600419: case 600619:
-        return true;
-    default:
-        return false;
-    }
-}
-
 NewsAnswerScreen handleNewsAction(int32_t kind, int32_t value)
 {
     NewsAnswerScreen next;

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "world/news.h"
+
 struct CCoachMessage;
 
 // The screen an answer asks for, with what the country screen must show.
@@ -24,9 +26,6 @@ struct NewsAnswer {
     bool done = false;
     NewsAnswerScreen next;
 };
-
-// The squad request kinds (6003..6007 and their variants).
-bool isSquadMessageKind(int32_t kind);
 
 // The positive answer ("Accept job", "Submit Current Squad", "View Contract
 // List", "Ask assistant to handle", "View auction").

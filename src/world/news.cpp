@@ -89,9 +89,7 @@ void CNewsItem::addEntry(int32_t kind, int32_t value)
     mv_entries.push_back(CNewsEntry{kind, value});
 }
 
-namespace {
-
-bool isSquadRequestKind(int32_t kind)
+bool isSquadMessageKind(int32_t kind)
 {
     switch (kind) {
     case 6003: case 6004: case 6005: case 6006: case 6007:
@@ -103,13 +101,11 @@ bool isSquadRequestKind(int32_t kind)
     }
 }
 
-} // namespace
-
 const char* CNewsItem::acceptActionLabel() const
 {
     if (mi_kind == 11 || mi_kind == 25)
         return "Accept job";
-    if (isSquadRequestKind(mi_kind))
+    if (isSquadMessageKind(mi_kind))
         return "Submit Current Squad";
     if (mi_kind == 6008)
         return "View Contract List";
@@ -124,7 +120,7 @@ const char* CNewsItem::declineActionLabel() const
 {
     if (mi_kind == 11 || mi_kind == 25)
         return "Decline Job Offer";
-    if (isSquadRequestKind(mi_kind))
+    if (isSquadMessageKind(mi_kind))
         return "Adjust Squad";
     if (mi_kind == 7015)
         return "Handle contracts yourself";

@@ -84,6 +84,10 @@ struct CNewsItem {
     const char* declineActionLabel() const;
 };
 
+// The squad request kinds (6003..6007 and their variants): their messages
+// wait for a squad to be submitted.
+bool isSquadMessageKind(int32_t kind);
+
 // Dates the item with today's game date (a day of 0 becomes 1), files it with
 // every career coach it concerns, builds each one's message of the day and
 // recounts the unread messages.
