@@ -667,50 +667,62 @@ TEST_F(FlowTest, InspectionsEveryFifteenMinutes)
     EXPECT_EQ(late.mi_weather, 5005);
 }
 
+// Eight overs, then a long stoppage late in the day's allowance: the
+// target comes from the resources both sides had, the first innings losing
+// what the stoppage took and the second having its reduced overs from the
+// start. Where the two resources come out almost equal the target is the
+// total plus one, so the seeds are tried in turn for a match where they
+// differ enough to move it off that.
 TEST_F(FlowTest, RainShortenedMatchGetsADuckworthLewisTarget)
 {
-    m_game.mi_transferRule = 0;
-    CMatch& m = *match;
-    seedRandom(43);
-    m.mb_stepped = 1;
-    m.playToNextStop();
-    // Eight overs, then a long stoppage late in the day's allowance.
-    int guard = 0;
-    while (m.mc_innings[0].mi_legalBalls < 48 && m.mi_curInnings == 0 && guard++ < 2000) {
-        m.mi_state = kStatePlay;
-        m.mc_conditions.mf_rain = 0.0f;
+    bool moved = false;
+    for (unsigned seed = 43; seed < 83 && !moved; ++seed) {
+        setUpMatch();
+        m_game.mi_transferRule = 0;
+        CMatch& m = *match;
+        seedRandom(seed);
+        m.mb_stepped = 1;
         m.playToNextStop();
-    }
-    ASSERT_EQ(m.mi_curInnings, 0);
-    m.mi_state = kStatePlay;
-    m.mc_clock.mi_lostSeconds = 22000;
-    m.mc_conditions.mf_rain = 6.0f;
-    m.mb_stepped = 0;
-    ASSERT_GT(playOut(), 0);
+        int guard = 0;
+        while (m.mc_innings[0].mi_legalBalls < 48 && m.mi_curInnings == 0 && guard++ < 2000) {
+            m.mi_state = kStatePlay;
+            m.mc_conditions.mf_rain = 0.0f;
+            m.playToNextStop();
+        }
+        ASSERT_EQ(m.mi_curInnings, 0) << "seed " << seed;
+        m.mi_state = kStatePlay;
+        m.mc_clock.mi_lostSeconds = 22000;
+        m.mc_conditions.mf_rain = 6.0f;
+        m.mb_stepped = 0;
+        ASSERT_GT(playOut(), 0) << "seed " << seed;
 
-    const CInnings& first = m.mc_innings[0];
-    const CInnings& second = m.mc_innings[1];
-    ASSERT_EQ(m.mvo_stoppages.size(), 1u);
-    EXPECT_LT(second.mi_overs, 20);
-    EXPECT_EQ(first.mi_overs, second.mi_overs);
-    EXPECT_EQ(g_resumeValue1, second.mi_overs);
-    EXPECT_LE(first.mi_legalBalls, 6 * first.mi_overs);
-    EXPECT_LE(second.mi_legalBalls, 6 * second.mi_overs);
-    EXPECT_EQ(m.mb_dlApplied, 1);
-    EXPECT_LE(m.mc_playingConditions.mi_maxBowlerOvers, 1 + second.mi_overs / 5);
-    // The target from the resources both sides had: the first innings lost
-    // what the stoppage took, the second had its reduced overs from the start.
-    const CStoppage& stop = m.mvo_stoppages[0];
-    EXPECT_EQ(stop.mi_innings, 0);
-    EXPECT_GT(stop.mf_resourceAtStop, stop.mf_resourceAtRestart);
-    EXPECT_FLOAT_EQ(second.mf_resourceAtStart, getDlResource(6 * second.mi_overs, 0));
-    const double r1 = first.mf_resourceAtStart - (stop.mf_resourceAtStop - stop.mf_resourceAtRestart);
-    const double r2 = second.mf_resourceAtStart;
-    const int32_t s = first.getTotal();
-    const double expected = r1 > r2 ? s * r2 / r1 + 1.0 : s + (r2 - r1) * 2.35 + 1.0;
-    EXPECT_NEAR(second.mi_target, expected, 1.0) << "first innings " << s << ", resources " << r1 << " and " << r2;
-    EXPECT_NE(second.mi_target, s + 1) << "first innings " << s << ", resources " << r1 << " and " << r2;
-    EXPECT_TRUE(m.mi_result == 7 || m.mi_result == 8 || m.mi_result == 3) << m.mi_result;
+        const CInnings& first = m.mc_innings[0];
+        const CInnings& second = m.mc_innings[1];
+        ASSERT_EQ(m.mvo_stoppages.size(), 1u) << "seed " << seed;
+        EXPECT_LT(second.mi_overs, 20);
+        EXPECT_EQ(first.mi_overs, second.mi_overs);
+        EXPECT_EQ(g_resumeValue1, second.mi_overs);
+        EXPECT_LE(first.mi_legalBalls, 6 * first.mi_overs);
+        EXPECT_LE(second.mi_legalBalls, 6 * second.mi_overs);
+        EXPECT_EQ(m.mb_dlApplied, 1);
+        EXPECT_LE(m.mc_playingConditions.mi_maxBowlerOvers, 1 + second.mi_overs / 5);
+        const CStoppage& stop = m.mvo_stoppages[0];
+        EXPECT_EQ(stop.mi_innings, 0);
+        EXPECT_GT(stop.mf_resourceAtStop, stop.mf_resourceAtRestart);
+        EXPECT_FLOAT_EQ(second.mf_resourceAtStart, getDlResource(6 * second.mi_overs, 0));
+        const double r1 = first.mf_resourceAtStart - (stop.mf_resourceAtStop - stop.mf_resourceAtRestart);
+        const double r2 = second.mf_resourceAtStart;
+        const int32_t s = first.getTotal();
+        const double expected = r1 > r2 ? s * r2 / r1 + 1.0 : s + (r2 - r1) * 2.35 + 1.0;
+        EXPECT_NEAR(second.mi_target, expected, 1.0) << "first innings " << s << ", resources " << r1 << " and " << r2;
+        EXPECT_TRUE(m.mi_result == 7 || m.mi_result == 8 || m.mi_result == 3) << m.mi_result;
+        if (std::fabs(expected - (s + 1)) >= 2.0) {
+            moved = true;
+            EXPECT_NE(second.mi_target, s + 1) << "seed " << seed << ": first innings " << s << ", resources "
+                                               << r1 << " and " << r2;
+        }
+    }
+    EXPECT_TRUE(moved) << "no seed gave resources far enough apart to move the target";
 }
 
 TEST_F(FlowTest, ReducedOversInTheFirstInningsOfAOneDayMatch)
@@ -1365,7 +1377,7 @@ TEST_F(FlowTest, PassedFramesWithoutAWaitPlayExactlyLikeSteppedFrames)
 // wrongly moves the ones, twos and threes far beyond it.
 TEST_F(FlowTest, QuietFramesPassedTogetherPlayLikeSteppedFrames)
 {
-    constexpr int kMatches = 24;
+    constexpr int kMatches = 40;
     auto tally = [this](bool passTogether, unsigned int firstSeed) {
         std::vector<double> counts(8, 0.0);
         for (int i = 0; i < kMatches; ++i) {

@@ -25,9 +25,9 @@ protected:
 // Every figure of two runs agrees within three standard errors of their
 // difference. Some sixty figures are set against each other, so one of them
 // may lie beyond three by chance alone (about one run in seven when the
-// matches play exactly alike); none may lie beyond four, and a second one
-// beyond three is a real difference.
-void expectSameFigures(const MatchFigures& a, const MatchFigures& b, const char* what)
+// matches play exactly alike); none may lie beyond four, and beyond three
+// no more than `beyondThreeAllowed` (one unless the caller is strict).
+void expectSameFigures(const MatchFigures& a, const MatchFigures& b, const char* what, int beyondThreeAllowed = 1)
 {
     const std::vector<MatchFigures::Line> left = a.lines();
     const std::vector<MatchFigures::Line> right = b.lines();
@@ -44,7 +44,7 @@ void expectSameFigures(const MatchFigures& a, const MatchFigures& b, const char*
             beyond += " " + left[k].name;
         }
     }
-    EXPECT_LE(beyondThree, 1) << what << ": beyond three standard errors:" << beyond;
+    EXPECT_LE(beyondThree, beyondThreeAllowed) << what << ": beyond three standard errors:" << beyond;
 }
 
 // A run as matchstats plays it; each match checked at its start against the
@@ -87,32 +87,34 @@ TEST_F(MatchStatsTest, EveryMatchStartsFromTheLoadedFitnessSoTheRunDoesNotDrift)
 }
 
 // The matches a player watches are simulated as the computer's are: only
-// what is shown differs, so every figure of a run of watched matches agrees
-// with one of unwatched matches. A watched match plays every ball to the end
-// of its animation and records it, some fifty times the work of an
-// unwatched one under the sanitizers, so the watched run is the smaller: a
-// hundred matches, which still tells a difference of a run-out share
-// between 5.5 and 2.2 per cent of the wickets many times over.
-TEST_F(MatchStatsTest, WatchedMatchesPlayLikeUnwatchedOnes)
+// what is shown differs, so every figure of a thousand watched matches
+// agrees with a thousand unwatched ones. A watched match plays every ball to
+// the end of its animation and records it, some fifteen times the work of
+// an unwatched one under the sanitizers (minutes for the thousand), so this
+// run has a suite of its own that the test script runs in a process of its
+// own, beside the rest of the headless tests.
+class MatchStatsLongRunTest : public MatchStatsTest {};
+
+TEST_F(MatchStatsLongRunTest, AThousandWatchedMatchesPlayLikeAThousandUnwatched)
 {
-    constexpr int kUnwatched = 1000;
-    constexpr int kWatched = 100;
+    constexpr int kMatches = 1000;
     MatchRunOptions options;
     options.international = true;
     MatchStatsRun run(options);
     ASSERT_GE(run.sides().size(), 2u);
-    auto play = [&run](bool watched, int matches, unsigned seed) {
+    auto play = [&run](bool watched, unsigned seed) {
         run.options().watched = watched;
         seedRandom(seed);
         MatchFigures figures;
-        for (int i = 0; i < matches; ++i)
+        for (int i = 0; i < kMatches; ++i)
             run.playMatch(i, figures);
         return figures;
     };
-    const MatchFigures unwatched = play(false, kUnwatched, 21);
-    const MatchFigures watched = play(true, kWatched, 22);
-    EXPECT_EQ(kWatched, watched.matches());
-    expectSameFigures(unwatched, watched, "unwatched against watched");
+    const MatchFigures unwatched = play(false, 21);
+    const MatchFigures watched = play(true, 22);
+    EXPECT_EQ(kMatches, watched.matches());
+    // The seeded run is held to every figure within three standard errors.
+    expectSameFigures(unwatched, watched, "unwatched against watched", 0);
 }
 
 // The default world plays its computer matches like twenty-over cricket: a

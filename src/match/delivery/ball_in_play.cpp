@@ -74,6 +74,14 @@ bool holdsBallOrCelebrates(const CGroundFigure& f)
     return f.mi_state == kFigureHoldingBall || f.mi_state == kFigureCelebrating;
 }
 
+// A struck ball still in the air, not yet come down (one put down by a
+// fielder included): a fielder may yet catch it, though the batsmen have
+// finished running.
+bool ballStillInTheAir(const CDeliveryState& d)
+{
+    return g_groundFigures[kFigureBall].mf_height > 0.0f && !d.mb_ballBounced;
+}
+
 const char* const kBigHitLines[5] = {
     "Wow! Massive shot, that's going all the way!....",
     "Wow! He's smashed that out of the ground!!!....",
@@ -678,7 +686,8 @@ int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft)
     if (waiting && !g_passWaitingFrames)
         return 0;
     // With the running over, the ball at rest or short of the rope ends the
-    // loop in its next frame.
+    // loop in its next frame, or is played frame by frame while it is still
+    // in the air.
     if (!striking && !backing && d.mb_noMoreRuns && (d.mf_shotPower < 230.0f || d.mb_ballStopped))
         return 0;
     int32_t callDelay = 0;
@@ -1179,7 +1188,11 @@ void CMatch::runBallInPlay()
 
         if (g_pass140Frame == -1 && d.mf_ballDistance > 140.0f)
             g_pass140Frame = d.mvo_frame;
-        if (!viewed && d.mb_noMoreRuns && !d.mb_strikerRunning && !d.mb_nonStrikerRunning && d.mf_shotPower < 230.0f)
+        // Unwatched, the loop ends once the batsmen have done running and the
+        // ball cannot reach the rope, unless it is still in the air: a
+        // fielder may yet catch it, as he would in the watched match.
+        if (!viewed && d.mb_noMoreRuns && !d.mb_strikerRunning && !d.mb_nonStrikerRunning &&
+            d.mf_shotPower < 230.0f && !ballStillInTheAir(d))
             d.mb_loopDone = 1;
         // Unwatched, a dead ball ends the loop: once the ball is stopped with
         // nobody running no run can start, the ball goes no further and a
@@ -1187,7 +1200,7 @@ void CMatch::runBallInPlay()
         // the animation would show settle nothing. A ball put down and still
         // in the air may yet be caught by another fielder: it plays on.
         if (!viewed && d.mb_ballStopped && !d.mb_strikerRunning && !d.mb_nonStrikerRunning &&
-            (ball.mf_height == 0.0f || d.mb_ballBounced))
+            !ballStillInTheAir(d))
             d.mb_loopDone = 1;
 
         if (viewed)
@@ -1250,6 +1263,11 @@ bool CMatch::decideRun()
     CDeliveryState& d = mc_delivery;
     const int32_t now = d.mvo_frame;
     if (d.mb_edged && d.mf_ballDistance < 100.0f && g_attackMode == 0)
+        return false;
+    // A ball not put in play, and not on its way to the keeper, gives no
+    // run: unwatched its loop is already over, and the watched match only
+    // shows the rest of it.
+    if (!g_ballHit && !g_keeperTakeSet)
         return false;
     if (d.mb_ballStopped || d.mb_strikerRunning || d.mb_nonStrikerRunning || g_ballThrown)
         return false;
@@ -1388,9 +1406,10 @@ void CMatch::runBetweenWickets()
             }
         }
     } else if (!viewed && d.mb_noMoreRuns && !d.mb_strikerRunning && !d.mb_nonStrikerRunning &&
-               (d.mf_shotPower < 230.0f || d.mb_ballStopped)) {
+               (d.mf_shotPower < 230.0f || d.mb_ballStopped) && !ballStillInTheAir(d)) {
         // Nothing more can happen to a ball that is stopped or cannot reach
-        // the rope; one still on its way may yet be a boundary.
+        // the rope; one still on its way may yet be a boundary, and one still
+        // in the air may yet be caught.
         d.mb_loopDone = 1;
     }
 
@@ -1749,11 +1768,14 @@ void CMatch::moveFielders()
 
     // Nothing in the loop below moves the ball or throws it, so whether a
     // fielder can reach it at all is known before the loop: only in the
-    // field phase, with the ball not thrown and low enough.
+    // field phase, with the ball not thrown, low enough and not over the
+    // rope (a ball beyond it is a boundary: nobody catches it or brings it
+    // back into play).
     const float ballX = ball.mf_x;
     const float ballY = ball.mf_y;
     const float ballHeight = ball.mf_height;
-    const bool ballWithinReach = phase == 4 && !g_ballThrown && ballHeight <= 5.0f;
+    const bool ballWithinReach =
+        phase == 4 && !g_ballThrown && ballHeight <= 5.0f && isInsidePlayingArea(ballX, ballY);
 
     // Whether a fielder holds the ball or celebrates a catch when the loop
     // is done. Only a fielder's own turn in the loop puts him in either

@@ -62,27 +62,8 @@ protected:
         CMatch& m = *match;
         m.mb_viewed = 1;
         m.mc_side1.mc_players[0].mf_opponentValue[10] = 50.0f;
-        CDeliveryState& d = m.mc_delivery;
-        d = CDeliveryState();
-        d.mi_runUpFrame = 0;
-        d.mi_releaseFrame = 100;
-        d.mi_pitchFrame = 140;
-        d.mi_arrivalFrame = kArrival;
-        d.mf_releaseX = 388.0f;
-        d.mf_releaseY = 307.0f;
-        d.mf_runUpX = 388.0f;
-        d.mf_runUpY = 330.0f;
-        d.mf_followThroughX = 381.0f;
-        d.mf_followThroughY = 290.0f;
-        d.mf_pitchX = 390.0f;
-        d.mf_pitchY = 265.0f;
-        d.mi_bowlerType = 1;
-        d.mf_bowlerSkill = 60.0f;
-        d.mf_shotSkill = 60.0f;
-        d.mi_overNumber = 2;
-        d.mi_endFrame = -1;
-        d.mi_strikerPlayer = 0;
-        d.mi_bowlerPlayer = 21;
+        m.mc_delivery = CDeliveryState();
+        SetUpDelivery();
 
         g_ballLineX = 391.0f;
         g_ballLineY = 255.0f;
@@ -108,6 +89,32 @@ protected:
         g_attackMode = 0;
         g_carryDistance = -1.0f;
         InningsFixture::TearDown();
+    }
+
+    // A ball bowled by the bowler of type 1 to the striker, arriving at
+    // frame kArrival.
+    void SetUpDelivery()
+    {
+        CDeliveryState& d = match->mc_delivery;
+        d.mi_runUpFrame = 0;
+        d.mi_releaseFrame = 100;
+        d.mi_pitchFrame = 140;
+        d.mi_arrivalFrame = kArrival;
+        d.mf_releaseX = 388.0f;
+        d.mf_releaseY = 307.0f;
+        d.mf_runUpX = 388.0f;
+        d.mf_runUpY = 330.0f;
+        d.mf_followThroughX = 381.0f;
+        d.mf_followThroughY = 290.0f;
+        d.mf_pitchX = 390.0f;
+        d.mf_pitchY = 265.0f;
+        d.mi_bowlerType = 1;
+        d.mf_bowlerSkill = 60.0f;
+        d.mf_shotSkill = 60.0f;
+        d.mi_overNumber = 2;
+        d.mi_endFrame = -1;
+        d.mi_strikerPlayer = 0;
+        d.mi_bowlerPlayer = 21;
     }
 
     // The players on the ground view: batsmen, bowler, keeper, the nine
@@ -652,6 +659,15 @@ TEST_F(BallInPlayTest, NothingStopsARunLikeAStoppedThrownOrEdgedBall)
     g_ballThrown = 0;
     d().mb_strikerRunning = 1;
     EXPECT_FALSE(match->decideRun());
+    d().mb_strikerRunning = 0;
+    // A ball not put in play gives no run, even in all-out attack, unless
+    // it is on its way to the keeper.
+    g_attackMode = 2;
+    g_ballHit = 0;
+    EXPECT_FALSE(match->decideRun());
+    g_keeperTakeSet = 1;
+    EXPECT_TRUE(match->decideRun());
+    g_keeperTakeSet = 0;
 }
 
 TEST_F(BallInPlayTest, BallHitStraightBackSlowlyLeavesNoTimeForARun)
@@ -770,6 +786,75 @@ TEST_F(BallInPlayTest, CatchAtFirstContactScoresNothing)
     ASSERT_NE(nullptr, findEvent(211));
     settleBallRuns(*match);
     EXPECT_EQ(0, d().mi_runsCompleted);
+}
+
+// A ball lofted towards cover, who stands where it comes down: the
+// batsmen run while it is up and have finished running before it reaches
+// him. Watched or not, he still gets his chance of the catch, and nothing
+// is scored off a catch.
+TEST_F(BallInPlayTest, BallStillInTheAirAfterTheRunningIsStillCatchable)
+{
+    for (bool viewed : {true, false}) {
+        SCOPED_TRACE(viewed ? "watched" : "not watched");
+        g_matchViewEvents = CMatchViewRecord();
+        SetUpFigures();
+        resetBallInPlayGlobals();
+        d() = CDeliveryState();
+        SetUpDelivery();
+        g_attackMode = 0;
+        match->mb_viewed = viewed ? 1 : 0;
+        g_carryDistance = 150.0f;
+        strike(kShotCoverDrive, 250.0f, 200.0f, 30.0f, 0.5f);
+        CGroundFigure& cover = g_groundFigures[kFigureFirstFielder + 2];
+        movePointByAngle(g_ballLineX, g_ballLineY, 250.0f, 146.0f, cover.mf_x, cover.mf_y);
+        seedRandom(5);
+        match->runBallInPlay();
+        EXPECT_GE(std::min(d().mi_strikerRuns, d().mi_nonStrikerRuns), 1);   // they ran while it was up
+        EXPECT_EQ(1, d().mb_noMoreRuns);
+        EXPECT_EQ(kFigureFirstFielder + 2, g_chaserIndex);
+        // He met it before it came down: it stopped in his hands, caught or
+        // put down.
+        EXPECT_EQ(1, d().mb_ballStopped);
+        EXPECT_LT(d().mf_ballDistance, g_carryDistance);
+        if (d().mi_playOutcome == kOutcomeCaught)
+            EXPECT_EQ(0, d().mi_runsCompleted);
+    }
+}
+
+// A ball over the rope is a boundary: nobody near it beyond the rope takes
+// it, on the ground or in the air, nor brings it back into play.
+TEST_F(BallInPlayTest, NobodyFieldsABallOverTheRope)
+{
+    CGroundFigure& deep = g_groundFigures[kFigureFirstFielder + 7];
+    db_players[deep.mi_player].mi_catchingFar = 100;
+    strike(kShotPull, 30.0f, 400.0f, 20.0f, 1.0f);
+    inPhaseFour(kArrival + 200);
+    d().mf_ballDistance = 270.0f;
+    struct Case {
+        float height;
+        bool bounced;
+        int32_t runs;
+    };
+    for (const Case& c : {Case{0.0f, true, 4}, Case{3.0f, false, 6}}) {
+        SCOPED_TRACE(c.height);
+        d().mb_ballBounced = c.bounced ? 1 : 0;
+        ball().mf_x = 560.0f;
+        ball().mf_y = 60.0f;   // beyond the rope
+        ASSERT_FALSE(isInsidePlayingArea(ball().mf_x, ball().mf_y));
+        ball().mf_height = c.height;
+        deep.mf_x = ball().mf_x + 2.0f;
+        deep.mf_y = ball().mf_y;
+        deep.mi_state = kFigureMovingToTarget;
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            seedRandom(seed);
+            match->moveFielders();
+        }
+        EXPECT_NE(kOutcomeCaught, d().mi_playOutcome);
+        EXPECT_EQ(0, d().mb_ballStopped);
+        EXPECT_NE(kFigureHoldingBall, deep.mi_state);
+        settleBallRuns(*match);
+        EXPECT_EQ(c.runs, d().mi_runsCompleted);
+    }
 }
 
 TEST_F(BallInPlayTest, ThrowGoesWhereTheRunnersAre)
