@@ -58,8 +58,10 @@ void makeButton(CButton& button, const char* caption, const char* hint, int x, i
         button.setHint(hint);
     button.mi_style = style;
     // A bar built again (a second career, a test after a screen that hid
-    // it) starts with every button on show, as the first build does.
+    // or disabled it) starts with every button on show and enabled, as the
+    // first build does.
     button.show();
+    button.enable();
 }
 
 void makeMenu(CMenu& menu, int width, CMenu* linkedTo)
@@ -470,11 +472,15 @@ void buildNavigationBar(CApplication* application)
                kButtonWorld);
     bar.quickSearch.setRect(5, 585, 100, 20);
     bar.quickSearch.setCaption("");
+    bar.quickSearch.enable();
     makeButton(bar.goButton, "GO", nullptr, 108, 585, 30, 20, kButtonGeneral);
     makeButton(bar.recordsButton, "All Time Records", nullptr, 1, 500, 146, 20, kButtonTeam);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         bar.liveMatchSpots[i].setRect(5, 440 + 20 * i, 115, 19);
+        bar.liveMatchSpots[i].enable();
+    }
     bar.listScrollBar.setRect(121, 440, 18, 57);
+    bar.listScrollBar.enable();
     bar.listScrollBar.mb_horizontal = 0;
     bar.listScrollBar.mb_visible = 0;
     makeButton(bar.rankingsButton, "World Rankings", nullptr, 1, 530, 146, 20, kButtonTeam);

@@ -247,6 +247,28 @@ TEST_F(NavigationTest, ContinueOnTheNewsScreenWaitsForTheInbox)
     }
 }
 
+// A bar built again after a screen that hid and disabled it (a second
+// career, or the test before this one) starts as the first build does: every
+// button on show and enabled, so Continue answers a click.
+TEST_F(NavigationTest, ABarBuiltAgainStartsShownAndEnabled)
+{
+    hideNavigationBar();
+    disableNavigationPanel();
+    buildNavigationBar(m_application);
+    CNavigationBar& bar = g_navigationBar;
+    for (CButton* b : {&bar.continueButton, &bar.saveExitButton, &bar.optionsButton, &bar.newsButton,
+                       &bar.backButton, &bar.goButton}) {
+        EXPECT_EQ(1, b->mb_visible) << b->ms_caption;
+        EXPECT_EQ(0, b->mb_disabled) << b->ms_caption;
+    }
+    EXPECT_EQ(0, bar.quickSearch.mb_disabled);
+    EXPECT_EQ(0, bar.liveMatchSpots[0].mb_disabled);
+    EXPECT_EQ(0, bar.listScrollBar.mb_disabled);
+    setScreen(m_application, 105);
+    click(bar.continueButton);
+    EXPECT_EQ(1, g_daysSimulated);
+}
+
 TEST_F(NavigationTest, AHeldKeyActsOnce)
 {
     m_application->mb_skillsOutOf20 = 0;
