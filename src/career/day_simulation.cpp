@@ -796,11 +796,11 @@ bool prologue(CCricket& game)
     poll();
     shellSeam().layoutLiveMatches();
     if (game.mi_nextStep == kStepNewDay && game.mo_date.mi_month == 10) {
-        static const int32_t days[] = {2, 5, 7, 12, 16, 20, 25};
-        for (int k = 0; k < 7; ++k) {
-            if (game.mo_date.mi_day == days[k] && !postedToday(10500 + k, game.mo_date)) {
+        for (int32_t k = 0; k < 7; ++k) {
+            const int32_t kind = kFirstCalendarNoticeKind + k;
+            if (game.mo_date.mi_day == kCalendarNoticeDays[k] && !postedToday(kind, game.mo_date)) {
                 CNewsItem item;
-                item.setKindAndDate(10500 + k);
+                item.setKindAndDate(kind);
                 postNews(item);
             }
         }

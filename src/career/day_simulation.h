@@ -69,6 +69,11 @@ int32_t takeNextMatchId();
 // CMatch::playToNextStop, with a log line.
 constexpr int32_t kMaxPlayCallsPerMatch = 20000;
 
+// The October days on which a new day posts the career calendar's notices,
+// news kinds kFirstCalendarNoticeKind on in this order.
+inline constexpr int32_t kCalendarNoticeDays[7] = {2, 5, 7, 12, 16, 20, 25};
+constexpr int32_t kFirstCalendarNoticeKind = 10500;
+
 // One step of the career's day ("Continue"). Runs up to the next point where
 // the user must look or act, or to the end of the day.
 void simulateDay();

@@ -553,6 +553,16 @@ std::string expandNewsTags(CCoachMessage& m, std::string input, int32_t& linkKin
             return std::string("-error#35-");
         return std::string("Group ") + static_cast<char>('A' + m.mi_number1);
     });
+    // How many of a group go through, in words, from the tournament's stages.
+    replaceTag(text, "<tgrpthrough>", [&]() -> Fill {
+        if (lists.events.empty() || !tournamentExists(lists.events[0]))
+            return std::string("-error#36-");
+        static const char* const kWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight"};
+        const int32_t through = getTournament(getTournamentIndex(lists.events[0])).sidesThroughEachGroup();
+        if (through < 1 || through > 8)
+            return std::string("-error#36-");
+        return std::string(kWords[through]);
+    });
     replaceTag(
         text, "<exppos>",
         [&]() -> Fill {

@@ -174,3 +174,21 @@ std::string groupLabel(int index)
         std::snprintf(text, sizeof text, "Group %d", index + 1);
     return text;
 }
+
+int32_t CTournament::sidesThroughEachGroup() const
+{
+    const int32_t groups = static_cast<int32_t>(mvo_firstStage.size());
+    if (groups == 0)
+        return 0;
+    // startSecondStage takes the top two of each group.
+    if (!mvo_secondStage.empty())
+        return 2;
+    int32_t places = 0;
+    if (!mvo_quarterFinalDates.empty())
+        places = 8;
+    else if (!mvo_semiFinalDates.empty())
+        places = 4;
+    else if (!mvo_finalDates.empty())
+        places = 2;
+    return places / groups;
+}

@@ -101,6 +101,11 @@ struct CTournament {
     std::array<int32_t, 3> findTeamInSecondStage(int32_t side1, int32_t side2) const;
     // Every group table and the overall table by points, then net run rate.
     void updateTables();
+    // How many sides of each first-stage group go on, by the stage that
+    // follows: two into a second stage (the top two of four groups), the
+    // eight quarter-finalists, the four semi-finalists or the two finalists
+    // shared among the groups; 0 when the groups lead nowhere.
+    int32_t sidesThroughEachGroup() const;
 
     // -- Schedule and group stages (tournament_schedule.cpp) --
     // The first stage from the qualification list: groups, news, fixtures at

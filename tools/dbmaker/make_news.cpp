@@ -163,15 +163,15 @@ const NewsRow kRows[] = {
     // A group draw names the user's side (<nat4>) and the others of its
     // group (<nat1>, <nat2>, <nat3>, <nat5>, <nat6>, <nat7>).
     {6502, 1, "<to>: <nat4> drawn in <tgrp>"},
-    {6502, 2, "The draw for <tgrp> of the <to> has been made: <nat4> meet <nat1>, <nat2> and <nat3>."},
+    {6502, 2, "The draw for <tgrp> of the <to> has been made: <nat4> meet <nat1>, <nat2> and <nat3>, with <tgrpthrough> of the four going through."},
     {65021, 1, "<to>: <nat4> drawn in <tgrp>"},
-    {65021, 2, "<tgrp> of the <to> is set: <nat4> meet <nat1> and <nat2>, and only one side goes through."},
+    {65021, 2, "<tgrp> of the <to> is set: <nat4> meet <nat1> and <nat2>, with <tgrpthrough> of the three going through."},
     {65023, 1, "<to>: <nat4> drawn in <tgrp>"},
-    {65023, 2, "<nat4> face <nat1>, <nat2>, <nat3> and <nat5> in <tgrp> of the <to>."},
+    {65023, 2, "<nat4> face <nat1>, <nat2>, <nat3> and <nat5> in <tgrp> of the <to>, with <tgrpthrough> of the five going through."},
     {65024, 1, "<to>: <nat4> drawn in <tgrp>"},
-    {65024, 2, "<tgrp> of the <to> has six sides: <nat4> play <nat1>, <nat2>, <nat3>, <nat5> and <nat6>."},
+    {65024, 2, "<tgrp> of the <to> has six sides: <nat4> play <nat1>, <nat2>, <nat3>, <nat5> and <nat6>, and <tgrpthrough> go through."},
     {65025, 1, "<to>: <nat4> drawn in <tgrp>"},
-    {65025, 2, "<tgrp> of the <to> has seven sides: <nat4> play <nat1>, <nat2>, <nat3>, <nat5>, <nat6> and <nat7>."},
+    {65025, 2, "<tgrp> of the <to> has seven sides: <nat4> play <nat1>, <nat2>, <nat3>, <nat5>, <nat6> and <nat7>, and <tgrpthrough> go through."},
     {6503, 1, "<n1> reach the <to> semi-finals"},
     {6503, 2, "<n1> are through to the semi-finals of the <to>, two wins from the title."},
     {6504, 1, "<n1> out of the <to>"},
@@ -208,19 +208,24 @@ const NewsRow kRows[] = {
     {11008, 1, "Quiet day for <pm1full>"},
     {11008, 2, "<pm1full> played in the <c> but neither batted nor bowled. <linktomatch>"},
 
-    // Calendar and end of the run.
+    // Calendar and end of the run. The notices of the tournament career
+    // come on fixed days of October (2, 5, 7, 12, 16, 20 and 25); each says
+    // where the default schedule stands on its day: the first group games on
+    // the 2nd, half the group games played by the 5th, the last of them on
+    // the 7th, the second round under way on the 12th and over by the 16th,
+    // the semi-finals played by the 20th and the final by the 25th.
     {9996, 1, "The tournament is over"},
     {9996, 2, "The season's tournament has come to an end. Thank you for coaching."},
-    {10500, 1, "Tournament warm-ups under way"},
-    {10500, 2, "The sides are gathering for the tournament, with warm-up games on the calendar."},
-    {10501, 1, "Squads finalised for the tournament"},
-    {10501, 2, "Every side has now named its squad for the tournament."},
-    {10502, 1, "The group stage approaches"},
-    {10502, 2, "The group stage is close: every point will count from here."},
-    {10503, 1, "Group stage reaches halfway"},
-    {10503, 2, "Half of the group games are done and the tables are taking shape."},
-    {10504, 1, "Second round in sight"},
-    {10504, 2, "The group stage is nearly over: the second round is next."},
+    {10500, 1, "The tournament gets under way"},
+    {10500, 2, "The first group games of the tournament are played today."},
+    {10501, 1, "Group stage reaches halfway"},
+    {10501, 2, "Half of the group games are done and the tables are taking shape."},
+    {10502, 1, "Last day of the group stage"},
+    {10502, 2, "The last group games are played today: the second round is next."},
+    {10503, 1, "The second round is under way"},
+    {10503, 2, "The second round is under way, and the semi-final places are still to be won."},
+    {10504, 1, "The semi-finals are next"},
+    {10504, 2, "The second round is over: four sides are left, and the semi-finals are next."},
     {10505, 1, "The finalists are known"},
     {10505, 2, "The semi-finals are done: two sides remain, and the final will settle the title."},
     {10506, 1, "The tournament in review"},
