@@ -969,6 +969,18 @@ std::vector<int> defaultGroundIdsOfCountry(int country)
     return ids;
 }
 
+std::vector<std::string> defaultGroundNamesOfCountry(int country)
+{
+    std::vector<std::string> names;
+    if (country < 1 || country > kCountries)
+        return names;
+    static const std::vector<GroundRow> grounds = buildGrounds();
+    for (const GroundRow& row : grounds)
+        if (row.countryId == country)
+            names.push_back(row.name);
+    return names;
+}
+
 void makePlaces(const MakerContext& ctx)
 {
     writeGrounds(ctx);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <utility>
 #include <string>
@@ -60,7 +61,7 @@ const StoreLevels kOdi = {1975, false, false, {200, 163},
 const StoreLevels kTwenty = {2003, false, true, {158, 112},
     {207, 215, 184, 192, 164, 132, 98, 99, 80, 49},
     {0, 0}, {172, 104}, {0, 0}, {262, 222}, {0, 0}, {469, 423}, {39, 67}, {138, 170},
-    {13, 20}, {30, 45}, {6, 5}, {5, 13}, {0, 0}, {0, 0}};
+    {13, 20}, {30, 45}, {6, 4}, {5, 13}, {0, 0}, {0, 0}};
 const StoreLevels kTwentyInternational = {2005, false, false, {123, 89},
     {170, 166, 152, 143, 119, 101, 91, 80, 66, 31},
     {0, 0}, {172, 92}, {0, 0}, {260, 211}, {0, 0}, {469, 417}, {67, 88}, {135, 178},
@@ -77,16 +78,38 @@ const RecordsFile kRecordsFiles[] = {
     {"cusser_te.csv", &kTest},     {"cusser_od.csv", &kOdi},        {"cusser_20.csv", &kTwentyInternational},
 };
 
-// Row r of `rows` between the best value and the last one, spaced evenly.
-int between(const int (&range)[2], int r, int rows)
+// A small deterministic generator, seeded by the store and the table.
+struct Draws {
+    unsigned long long state;
+    Draws(int store, int table) : state(static_cast<unsigned long long>(store * 101 + table) * 2654435761ULL + 7ULL) {}
+    int next(int bound)
+    {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return bound > 0 ? static_cast<int>((state >> 33) % static_cast<unsigned long long>(bound)) : 0;
+    }
+};
+
+// `rows` values from the best to the last of the range, each between its
+// evenly spaced neighbours with a little play, in order (best first).
+std::vector<int> spread(const int (&range)[2], int rows, Draws& draws)
 {
-    if (rows <= 1)
-        return range[0];
-    return range[0] + (range[1] - range[0]) * r / (rows - 1);
+    std::vector<int> values;
+    for (int r = 0; r < rows; ++r) {
+        int v = rows <= 1 ? range[0] : range[0] + (range[1] - range[0]) * r / (rows - 1);
+        const int step = rows <= 1 ? 0 : std::abs(range[1] - range[0]) / (rows - 1);
+        if (r > 0 && r + 1 < rows && step > 1)
+            v += draws.next(step) - step / 2;
+        values.push_back(v);
+    }
+    if (range[0] >= range[1])
+        std::sort(values.begin(), values.end(), [](int a, int b) { return a > b; });
+    else
+        std::sort(values.begin(), values.end());
+    return values;
 }
 
 // The invented past, drawn by position: every table and row picks its own
-// sides, player and season, so that neighbours differ.
+// sides, player, ground and season, so that neighbours differ.
 class History {
 public:
     History(const StoreLevels& levels, int store) : m_levels(levels), m_store(store) {}
@@ -103,24 +126,60 @@ public:
         std::string name = planned ? planned->name : "-";
         return m_levels.domestic ? name + " A" : name;
     }
+    // A past player of the country in the form the game's record lists
+    // give a player: his initials and surname, or his first name and
+    // surname where the country is named that way; first name and surname
+    // of one family of sounds, the whole within the name column.
     std::string player(int country, int table, int row) const
     {
         const std::vector<std::string>& first = plannedFirstNames(country);
         const std::vector<std::string>& last = plannedSurnames(country);
+        const std::vector<int>& firstFamilies = plannedFirstNameFamilies(country);
+        const std::vector<int>& lastFamilies = plannedSurnameFamilies(country);
         if (first.empty() || last.empty())
             return "-";
+        const bool firstNameFirst = country == 5 || country == 10 || country == 37;
         const size_t k = static_cast<size_t>(table * 31 + row * 17 + m_store * 5);
-        std::string name = first[k % first.size()].substr(0, 1) + ". " + last[(k / 3 + row) % last.size()];
-        return name.substr(0, 19);
+        for (size_t tries = 0; tries < last.size(); ++tries) {
+            const size_t f = (k + tries) % first.size();
+            const size_t l = (k / 3 + row + tries * 7) % last.size();
+            if (firstFamilies[f] != lastFamilies[l])
+                continue;
+            std::string given = first[f];
+            if (!firstNameFirst) {
+                given = first[f].substr(0, 1);
+                if ((k + tries) % 3 != 0)
+                    given += first[(k * 7 + tries + 3) % first.size()].substr(0, 1);
+            }
+            const std::string name = given + " " + last[l];
+            if (name.size() <= 19)
+                return name;
+        }
+        return last[k % last.size()].substr(0, 19);
     }
-    // The match between the side and another, its ground and its season.
-    std::string match(int table, int row, int home, int away) const
+    // The season of a row: the rows of a table go round the seasons of the
+    // kind of match in a step prime to their number, so that a run of rows
+    // of one value falls in different seasons.
+    int season(int table, int row) const
     {
         const int span = 2012 - m_levels.firstSeason;
-        const int season = m_levels.firstSeason + (table * 5 + row * 7 + m_store * 3) % span;
-        const PlannedCountry* host = findPlannedCountry(home);
-        return sideName(home) + " vs " + sideName(away) + "," + (host ? host->name : "-") + "," +
-               std::to_string(season);
+        int step = 1;
+        for (int candidate : {7, 5, 3, 11, 13, 17}) {
+            if (span % candidate != 0 && candidate < span) {
+                step = candidate;
+                break;
+            }
+        }
+        return m_levels.firstSeason + (table * 5 + m_store * 3 + row * step) % span;
+    }
+    // The match between the side and another, at a ground of the home
+    // side, and its season.
+    std::string match(int table, int row, int home, int away) const
+    {
+        const std::vector<std::string> grounds = defaultGroundNamesOfCountry(home);
+        const std::string ground =
+            grounds.empty() ? "-" : grounds[static_cast<size_t>(table * 3 + row + m_store) % grounds.size()];
+        return sideName(home) + " vs " + sideName(away) + "," + ground + "," + std::to_string(season(table, row));
     }
     std::string playerRow(int table, int row, int value, int value2) const
     {
@@ -150,12 +209,34 @@ private:
     int m_store;
 };
 
-// Twenty bowling figures, best first: most wickets, then fewest runs.
-void writeBowling(FILE* f, const History& h, int table, const int (&wickets)[2], const int (&runs)[2])
+// Twenty bowling figures, best first: most wickets, then fewest runs. The
+// best haul is rare (one or two of them), each lesser number of wickets
+// about twice as common as the one above it, and the runs vary within each.
+void writeBowling(FILE* f, const History& h, int store, int table, const int (&wickets)[2], const int (&runs)[2])
 {
+    Draws draws(store, table);
+    const int top = wickets[0];
+    const int values = std::max(1, wickets[0] - wickets[1]);
+    const int topCount = 1 + draws.next(2);
+    std::vector<int> counts(static_cast<size_t>(values) + 1, 0);
+    counts[0] = topCount;
+    int weights = 0;
+    for (int v = 1; v <= values; ++v)
+        weights += 1 << (v - 1);
+    int left = 20 - topCount;
+    for (int v = 1; v <= values; ++v) {
+        const int share = v == values ? left : (20 - topCount) * (1 << (v - 1)) / weights;
+        counts[static_cast<size_t>(v)] = share;
+        left -= share;
+    }
     std::vector<std::pair<int, int>> figures;
-    for (int r = 0; r < 20; ++r)
-        figures.push_back({between(wickets, r, 20), runs[0] + (runs[1] - runs[0]) * ((r * 7) % 20) / 19});
+    for (int v = 0; v <= values; ++v) {
+        const int c = counts[static_cast<size_t>(v)];
+        for (int k = 0; k < c; ++k) {
+            const int base = runs[0] + (runs[1] - runs[0]) * (k + v) / (c + values);
+            figures.push_back({top - v, base + draws.next(3)});
+        }
+    }
     std::sort(figures.begin(), figures.end(), [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
@@ -167,14 +248,20 @@ void writeBowling(FILE* f, const History& h, int table, const int (&wickets)[2],
 void writeStore(FILE* f, const StoreLevels& L, int store)
 {
     const History h(L, store);
+    // The values of a table, best first, from its own draws.
+    auto values = [store](int table, const int (&range)[2], int rows) {
+        Draws draws(store, table);
+        return spread(range, rows, draws);
+    };
     auto empty = [f](int rows, const char* row) {
         for (int r = 0; r < rows; ++r)
             fprintf(f, "%s\n", row);
     };
 
     fprintf(f, "Highest individual scores: runs,not out,player,match,ground,season\n");
+    const std::vector<int> scores = values(1, L.scores, 20);
     for (int r = 0; r < 20; ++r)
-        fprintf(f, "%s\n", h.playerRow(1, r, between(L.scores, r, 20), r % 3 == 1 ? 1 : 0).c_str());
+        fprintf(f, "%s\n", h.playerRow(1, r, scores[static_cast<size_t>(r)], r % 3 == 1 ? 1 : 0).c_str());
 
     fprintf(f, "Highest partnership for each wicket: runs,unbroken,batsman,batsman,match,ground,season\n");
     for (int w = 0; w < 10; ++w) {
@@ -187,13 +274,13 @@ void writeStore(FILE* f, const StoreLevels& L, int store)
     fprintf(f, "Largest wins by an innings: margin,side,match,ground,season\n");
     if (L.longForm)
         for (int r = 0; r < 10; ++r)
-            fprintf(f, "%s\n", h.teamRow(4, r, between(L.inningsWins, r, 10), "").c_str());
+            fprintf(f, "%s\n", h.teamRow(4, r, values(4, L.inningsWins, 10)[static_cast<size_t>(r)], "").c_str());
     else
         empty(10, "-1,-,-,-,-");
 
     fprintf(f, "Largest wins by runs: margin,side,match,ground,season\n");
     for (int r = 0; r < 10; ++r)
-        fprintf(f, "%s\n", h.teamRow(5, r, between(L.runsWins, r, 10), "").c_str());
+        fprintf(f, "%s\n", h.teamRow(5, r, values(5, L.runsWins, 10)[static_cast<size_t>(r)], "").c_str());
 
     // One-run wins head the list; the tenth is still close.
     fprintf(f, "Narrowest wins by runs: margin,side,match,ground,season\n");
@@ -203,7 +290,7 @@ void writeStore(FILE* f, const StoreLevels& L, int store)
     fprintf(f, "Closest draws: runs short,side,match,ground,season\n");
     if (L.longForm)
         for (int r = 0; r < 10; ++r)
-            fprintf(f, "%s\n", h.teamRow(7, r, between(L.closestDraws, r, 10), "").c_str());
+            fprintf(f, "%s\n", h.teamRow(7, r, values(7, L.closestDraws, 10)[static_cast<size_t>(r)], "").c_str());
     else
         empty(10, "-1,-,-,-,-");
 
@@ -211,52 +298,52 @@ void writeStore(FILE* f, const StoreLevels& L, int store)
     for (int r = 0; r < 10; ++r) {
         const int wickets = L.longForm ? 6 + r % 4 : 3 + r % 5;
         const std::string middle = std::to_string(wickets) + "," + (L.longForm && r % 2 == 0 ? "1" : "0");
-        fprintf(f, "%s\n", h.teamRow(8, r, between(L.highestTotals, r, 10), middle).c_str());
+        fprintf(f, "%s\n", h.teamRow(8, r, values(8, L.highestTotals, 10)[static_cast<size_t>(r)], middle).c_str());
     }
 
     fprintf(f, "Highest fourth innings totals to win: runs,wickets,side,match,ground,season\n");
     if (L.longForm)
         for (int r = 0; r < 10; ++r)
-            fprintf(f, "%s\n", h.teamRow(9, r, between(L.fourthInnings, r, 10), std::to_string(4 + r % 5)).c_str());
+            fprintf(f, "%s\n", h.teamRow(9, r, values(9, L.fourthInnings, 10)[static_cast<size_t>(r)], std::to_string(4 + r % 5)).c_str());
     else
         empty(10, "-1,0,-,-,-,-");
 
     fprintf(f, "Highest match aggregates: runs,wickets,match,ground,season\n");
     for (int r = 0; r < 10; ++r)
         fprintf(f, "%s\n",
-                h.aggregateRow(10, r, between(L.highestAggregates, r, 10), L.longForm ? 34 + r % 6 : 9 + r % 6)
+                h.aggregateRow(10, r, values(10, L.highestAggregates, 10)[static_cast<size_t>(r)], L.longForm ? 34 + r % 6 : 9 + r % 6)
                     .c_str());
 
     fprintf(f, "Lowest completed innings totals: runs,side,match,ground,season\n");
     for (int r = 0; r < 10; ++r)
-        fprintf(f, "%s\n", h.teamRow(11, r, between(L.lowestTotals, r, 10), "").c_str());
+        fprintf(f, "%s\n", h.teamRow(11, r, values(11, L.lowestTotals, 10)[static_cast<size_t>(r)], "").c_str());
 
     fprintf(f, "Lowest match aggregates: runs,wickets,match,ground,season\n");
     for (int r = 0; r < 10; ++r)
         fprintf(f, "%s\n",
-                h.aggregateRow(12, r, between(L.lowestAggregates, r, 10), L.longForm ? 20 + r % 5 : 11 + r % 3)
+                h.aggregateRow(12, r, values(12, L.lowestAggregates, 10)[static_cast<size_t>(r)], L.longForm ? 20 + r % 5 : 11 + r % 3)
                     .c_str());
 
     fprintf(f, "Fastest fifties: balls,player,match,ground,season\n");
     for (int r = 0; r < 10; ++r) {
         const int home = h.side(13, r, 0);
-        fprintf(f, "%d,%s,%s\n", between(L.fastestFifties, r, 10), h.player(home, 13, r).c_str(),
+        fprintf(f, "%d,%s,%s\n", values(13, L.fastestFifties, 10)[static_cast<size_t>(r)], h.player(home, 13, r).c_str(),
                 h.match(13, r, home, h.side(13, r, 1)).c_str());
     }
 
     fprintf(f, "Fastest hundreds: balls,player,match,ground,season\n");
     for (int r = 0; r < 10; ++r) {
         const int home = h.side(14, r, 0);
-        fprintf(f, "%d,%s,%s\n", between(L.fastestHundreds, r, 10), h.player(home, 14, r).c_str(),
+        fprintf(f, "%d,%s,%s\n", values(14, L.fastestHundreds, 10)[static_cast<size_t>(r)], h.player(home, 14, r).c_str(),
                 h.match(14, r, home, h.side(14, r, 1)).c_str());
     }
 
     fprintf(f, "Best bowling in an innings: wickets,runs,player,match,ground,season\n");
-    writeBowling(f, h, 15, L.bowlingWickets, L.bowlingRuns);
+    writeBowling(f, h, store, 15, L.bowlingWickets, L.bowlingRuns);
 
     fprintf(f, "Best bowling in a match: wickets,runs,player,match,ground,season\n");
     if (L.longForm)
-        writeBowling(f, h, 16, L.matchWickets, L.matchRuns);
+        writeBowling(f, h, store, 16, L.matchWickets, L.matchRuns);
     else
         empty(20, "-1,0,-,-,-,-");
 }

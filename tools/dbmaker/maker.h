@@ -19,6 +19,8 @@ void makePlaces(const MakerContext& ctx);
 // The ids of the default grounds of a country of the world plan, its main
 // ground first; empty for any other id.
 std::vector<int> defaultGroundIdsOfCountry(int country);
+// The names of those grounds, in the same order.
+std::vector<std::string> defaultGroundNamesOfCountry(int country);
 // Staff members, with the coaches of the planned countries and clubs
 // (staff.csv), and the seasons (seasons.csv).
 void makeStaff(const MakerContext& ctx);
