@@ -221,10 +221,31 @@ struct Maker {
         return list[k];
     }
 
-    void nameAndBirth(CPlayer& p, int country, int age)
+    // By country and class (1 international, 0 the rest), per name of its
+    // list.
+    std::map<std::pair<int, int>, std::vector<int>> firstNameUses;
+
+    // A first name of the country's list: from the drawn one on, the first
+    // of those its players of the class carry least often, so that the
+    // names go round before one comes back and a national squad seldom
+    // holds one name twice. One draw, as for any name.
+    size_t pickFirstName(int country, int nameClass)
+    {
+        const std::vector<std::string>& list = plannedFirstNames(country);
+        std::vector<int>& uses = firstNameUses[{country, nameClass}];
+        uses.resize(list.size(), 0);
+        size_t k = static_cast<size_t>(rng.next(static_cast<int>(list.size())));
+        const int fewest = *std::min_element(uses.begin(), uses.end());
+        while (uses[k] != fewest)
+            k = (k + 1) % list.size();
+        ++uses[k];
+        return k;
+    }
+
+    void nameAndBirth(CPlayer& p, int country, int age, int nameClass)
     {
         const std::vector<std::string>& firstNames = plannedFirstNames(country);
-        const size_t first = static_cast<size_t>(rng.next(static_cast<int>(firstNames.size())));
+        const size_t first = pickFirstName(country, nameClass);
         copyFieldText(p.ms_firstName, firstNames[first].c_str());
         const int family = plannedFirstNameFamilies(country)[first];
         char initials[4] = {p.ms_firstName[0], 0, 0, 0};
@@ -296,11 +317,11 @@ struct Maker {
     }
 
     // One player of a country, for a club (0 none), made at a level on the
-    // 0..100 scale.
-    int make(int country, int club, Role role, int level, int age)
+    // 0..100 scale; his first name goes round those of his class.
+    int make(int country, int club, Role role, int level, int age, int nameClass = 0)
     {
         CPlayer p;
-        nameAndBirth(p, country, age);
+        nameAndBirth(p, country, age, nameClass);
         p.mi_nationality = country;
         p.mi_secondNationality = 0;
         p.mi_nhTeam = club;
@@ -463,14 +484,22 @@ std::vector<Role> squadRoles(int n)
 
 // Of international class in a club: the first opener, the first two
 // batsmen, the first all-rounder, the first keeper, the first two seamers
-// and the first spinner.
-bool isStarSlot(const std::vector<Role>& roles, size_t slot)
+// and one specialist spinner, the first of the kind the club favours (finger
+// spin or wrist spin, in turn from club to club) when it has one.
+bool isStarSlot(const std::vector<Role>& roles, size_t slot, Role favouredSpin)
 {
+    if (isSpinner(roles[slot])) {
+        const bool hasFavoured = std::find(roles.begin(), roles.end(), favouredSpin) != roles.end();
+        const Role star = hasFavoured ? favouredSpin : roles[slot];
+        for (size_t i = 0; i < slot; ++i)
+            if (roles[i] == star || (!hasFavoured && isSpinner(roles[i])))
+                return false;
+        return roles[slot] == star;
+    }
     int same = 0;
     for (size_t i = 0; i < slot; ++i) {
         const Role r = roles[i];
-        if (r == roles[slot] || (isSpinner(r) && isSpinner(roles[slot])) ||
-            (isAllRounder(r) && isAllRounder(roles[slot])))
+        if (r == roles[slot] || (isAllRounder(r) && isAllRounder(roles[slot])))
             ++same;
     }
     switch (roles[slot]) {
@@ -648,15 +677,16 @@ void makePlayers(const MakerContext& ctx)
             for (int k = 0; k < country.clubCount; ++k) {
                 const int club = country.firstClub + k;
                 const std::vector<Role> roles = squadRoles(18 + maker.rng.next(5));
+                const Role favouredSpin = k % 2 == 0 ? Role::FingerSpinner : Role::WristSpinner;
                 std::vector<int> squad;
                 for (size_t slot = 0; slot < roles.size(); ++slot) {
-                    const bool star = isStarSlot(roles, slot);
+                    const bool star = isStarSlot(roles, slot, favouredSpin);
                     const int level = star ? levelOf(quality, maker.rng.range(80, 100))
                                            : quality - maker.rng.range(8, 28);
                     int age = star ? maker.rng.range(22, 34) : maker.rng.range(20, 35);
                     if (!star && slot + 2 >= roles.size())
                         age = maker.rng.range(17, 19); // the club's youngsters
-                    const int player = maker.make(country.id, club, roles[slot], level, age);
+                    const int player = maker.make(country.id, club, roles[slot], level, age, star ? 1 : 0);
                     squad.push_back(player);
                     if (star)
                         internationals.push_back(player);
