@@ -100,7 +100,8 @@ TEST_F(MakerRecordsTest, HistorySpreadsOverSeasonsAtRealGrounds)
             for (int i = 0; i < size; ++i) {
                 if (!filled(table[i].mo_match))
                     continue;
-                rows.push_back({table[i].mi_value, std::atoi(table[i].mo_match.ms_season), table[i].mo_match.ms_ground});
+                const CMatchReference& match = table[i].mo_match;
+                rows.push_back({table[i].mi_value, std::atoi(match.ms_season), match.ms_ground});
                 // The record lists' form: initials or a first name before the
                 // surname, never an initial with a full stop.
                 EXPECT_EQ(nullptr, std::strchr(table[i].ms_name, '.')) << table[i].ms_name;

@@ -44,11 +44,18 @@ void shuffle(std::vector<std::string>& names, unsigned long long seed)
         std::swap(names[i - 1], names[shuffler.next(static_cast<unsigned>(i))]);
 }
 
-// Every start joined with every end, none too long and none a famous
-// cricketer's, shuffled by the seed.
+// Every start joined with every end (or the family's whole surnames), none
+// too long and none a famous cricketer's, shuffled by the seed.
 std::vector<std::string> inventSurnames(const NameFamily& family, unsigned long long seed)
 {
     std::vector<std::string> all;
+    if (const std::vector<const char*>* whole = wholeSurnamesOf(family)) {
+        for (const char* name : *whole)
+            if (!isFamousCricketersSurname(name))
+                all.push_back(name);
+        shuffle(all, seed);
+        return all;
+    }
     for (const char* start : family.surnameStarts) {
         for (const char* end : family.surnameEnds) {
             std::string name = std::string(start) + end;

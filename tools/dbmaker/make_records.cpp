@@ -253,6 +253,10 @@ void writeStore(FILE* f, const StoreLevels& L, int store)
         Draws draws(store, table);
         return spread(range, rows, draws);
     };
+    // Row r of a table of ten.
+    auto tenth = [&values](int table, const int (&range)[2], int r) {
+        return values(table, range, 10)[static_cast<size_t>(r)];
+    };
     auto empty = [f](int rows, const char* row) {
         for (int r = 0; r < rows; ++r)
             fprintf(f, "%s\n", row);
@@ -274,13 +278,13 @@ void writeStore(FILE* f, const StoreLevels& L, int store)
     fprintf(f, "Largest wins by an innings: margin,side,match,ground,season\n");
     if (L.longForm)
         for (int r = 0; r < 10; ++r)
-            fprintf(f, "%s\n", h.teamRow(4, r, values(4, L.inningsWins, 10)[static_cast<size_t>(r)], "").c_str());
+            fprintf(f, "%s\n", h.teamRow(4, r, tenth(4, L.inningsWins, r), "").c_str());
     else
         empty(10, "-1,-,-,-,-");
 
     fprintf(f, "Largest wins by runs: margin,side,match,ground,season\n");
     for (int r = 0; r < 10; ++r)
-        fprintf(f, "%s\n", h.teamRow(5, r, values(5, L.runsWins, 10)[static_cast<size_t>(r)], "").c_str());
+        fprintf(f, "%s\n", h.teamRow(5, r, tenth(5, L.runsWins, r), "").c_str());
 
     // One-run wins head the list; the tenth is still close.
     fprintf(f, "Narrowest wins by runs: margin,side,match,ground,season\n");
@@ -290,7 +294,7 @@ void writeStore(FILE* f, const StoreLevels& L, int store)
     fprintf(f, "Closest draws: runs short,side,match,ground,season\n");
     if (L.longForm)
         for (int r = 0; r < 10; ++r)
-            fprintf(f, "%s\n", h.teamRow(7, r, values(7, L.closestDraws, 10)[static_cast<size_t>(r)], "").c_str());
+            fprintf(f, "%s\n", h.teamRow(7, r, tenth(7, L.closestDraws, r), "").c_str());
     else
         empty(10, "-1,-,-,-,-");
 
@@ -298,43 +302,43 @@ void writeStore(FILE* f, const StoreLevels& L, int store)
     for (int r = 0; r < 10; ++r) {
         const int wickets = L.longForm ? 6 + r % 4 : 3 + r % 5;
         const std::string middle = std::to_string(wickets) + "," + (L.longForm && r % 2 == 0 ? "1" : "0");
-        fprintf(f, "%s\n", h.teamRow(8, r, values(8, L.highestTotals, 10)[static_cast<size_t>(r)], middle).c_str());
+        fprintf(f, "%s\n", h.teamRow(8, r, tenth(8, L.highestTotals, r), middle).c_str());
     }
 
     fprintf(f, "Highest fourth innings totals to win: runs,wickets,side,match,ground,season\n");
     if (L.longForm)
         for (int r = 0; r < 10; ++r)
-            fprintf(f, "%s\n", h.teamRow(9, r, values(9, L.fourthInnings, 10)[static_cast<size_t>(r)], std::to_string(4 + r % 5)).c_str());
+            fprintf(f, "%s\n", h.teamRow(9, r, tenth(9, L.fourthInnings, r), std::to_string(4 + r % 5)).c_str());
     else
         empty(10, "-1,0,-,-,-,-");
 
     fprintf(f, "Highest match aggregates: runs,wickets,match,ground,season\n");
     for (int r = 0; r < 10; ++r)
         fprintf(f, "%s\n",
-                h.aggregateRow(10, r, values(10, L.highestAggregates, 10)[static_cast<size_t>(r)], L.longForm ? 34 + r % 6 : 9 + r % 6)
+                h.aggregateRow(10, r, tenth(10, L.highestAggregates, r), L.longForm ? 34 + r % 6 : 9 + r % 6)
                     .c_str());
 
     fprintf(f, "Lowest completed innings totals: runs,side,match,ground,season\n");
     for (int r = 0; r < 10; ++r)
-        fprintf(f, "%s\n", h.teamRow(11, r, values(11, L.lowestTotals, 10)[static_cast<size_t>(r)], "").c_str());
+        fprintf(f, "%s\n", h.teamRow(11, r, tenth(11, L.lowestTotals, r), "").c_str());
 
     fprintf(f, "Lowest match aggregates: runs,wickets,match,ground,season\n");
     for (int r = 0; r < 10; ++r)
         fprintf(f, "%s\n",
-                h.aggregateRow(12, r, values(12, L.lowestAggregates, 10)[static_cast<size_t>(r)], L.longForm ? 20 + r % 5 : 11 + r % 3)
+                h.aggregateRow(12, r, tenth(12, L.lowestAggregates, r), L.longForm ? 20 + r % 5 : 11 + r % 3)
                     .c_str());
 
     fprintf(f, "Fastest fifties: balls,player,match,ground,season\n");
     for (int r = 0; r < 10; ++r) {
         const int home = h.side(13, r, 0);
-        fprintf(f, "%d,%s,%s\n", values(13, L.fastestFifties, 10)[static_cast<size_t>(r)], h.player(home, 13, r).c_str(),
+        fprintf(f, "%d,%s,%s\n", tenth(13, L.fastestFifties, r), h.player(home, 13, r).c_str(),
                 h.match(13, r, home, h.side(13, r, 1)).c_str());
     }
 
     fprintf(f, "Fastest hundreds: balls,player,match,ground,season\n");
     for (int r = 0; r < 10; ++r) {
         const int home = h.side(14, r, 0);
-        fprintf(f, "%d,%s,%s\n", values(14, L.fastestHundreds, 10)[static_cast<size_t>(r)], h.player(home, 14, r).c_str(),
+        fprintf(f, "%d,%s,%s\n", tenth(14, L.fastestHundreds, r), h.player(home, 14, r).c_str(),
                 h.match(14, r, home, h.side(14, r, 1)).c_str());
     }
 

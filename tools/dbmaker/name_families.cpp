@@ -362,8 +362,49 @@ bool joinsWell(const NameFamily& family, const std::string& start, const std::st
     return !isVowel(last) && strchr("rnl", last) != nullptr;
 }
 
+const std::vector<const char*>* wholeSurnamesOf(const NameFamily& family)
+{
+    static const std::vector<const char*> indian = {
+        "Agarwal", "Bhandari", "Chaudhari", "Deshpande", "Gaikwad", "Jadhav", "Kulkarni", "Mahajan", "Naidu",
+        "Pandey", "Rathore", "Sahni", "Tiwari", "Upadhyay", "Bhatt", "Kamath", "Mishra", "Srivastava",
+        "Raghunathan", "Krishnan", "Venkatesh", "Natarajan", "Subramanian", "Gopalan", "Joshi", "Kapoor",
+        "Malhotra", "Mehta", "Nair", "Pillai", "Rao", "Reddy", "Saxena", "Trivedi", "Verma", "Chopra", "Banerjee",
+        "Chatterjee", "Mukherjee", "Ghosh", "Dutta", "Menon", "Shetty", "Hegde", "Patil", "Pawar", "Shinde",
+        "Deshmukh", "Kale", "Thakur", "Chauhan", "Bhardwaj", "Dubey", "Shukla", "Pathak", "Awasthi", "Bajpai",
+        "Dixit", "Khanna", "Sethi", "Bhalla", "Arora", "Goel", "Mittal", "Bansal", "Ahuja", "Chawla", "Dhillon",
+        "Sandhu", "Grewal", "Sinha", "Jha", "Naik", "Desai", "Parekh", "Thakkar", "Chandran", "Raman", "Sundaram",
+        "Rangan", "Karnik", "Apte", "Gokhale"};
+    static const std::vector<const char*> pakistani = {
+        "Qureshi", "Siddiqui", "Mahmood", "Chaudhry", "Butt", "Javed", "Baig", "Mirza", "Durrani", "Ghauri",
+        "Farooqi", "Hashmi", "Jamali", "Kazmi", "Lodhi", "Niazi", "Sheikh", "Usmani", "Warraich", "Zaidi",
+        "Abbasi", "Bhatti", "Cheema", "Dar", "Gondal", "Jatoi", "Kiani", "Leghari", "Mughal", "Nadeem", "Paracha",
+        "Rehman", "Sabir", "Tarar", "Wattoo", "Zubairi", "Aslam", "Bukhari", "Ghani", "Jilani", "Mansoor",
+        "Naqvi", "Saleem", "Tanveer", "Wasti", "Yaqoob", "Zafar", "Ashraf", "Awan", "Bajwa", "Dogar", "Ghumman",
+        "Hamdani", "Junejo", "Khokhar", "Minhas", "Toor", "Virk", "Wahla", "Zahid", "Anjum", "Bokhari", "Farid",
+        "Gilani", "Haider", "Jaffery", "Kharal", "Lashari", "Memon", "Noon", "Pirzada", "Rizvi", "Saeed",
+        "Talpur"};
+    static const std::vector<const char*> bengali = {
+        "Hossain", "Rahman", "Kabir", "Chowdhury", "Talukder", "Mollah", "Bhuiyan", "Majumder", "Munshi",
+        "Pramanik", "Sikder", "Biswas", "Mondal", "Akhter", "Ansari", "Haldar", "Shikder", "Alam", "Islam",
+        "Uddin", "Miah", "Hoque", "Khandaker", "Mridha", "Patwary", "Siddique", "Bepari", "Dewan", "Gazi",
+        "Howlader", "Jamadar", "Kazi", "Laskar", "Matubbar", "Nath", "Paul", "Roy", "Saha", "Das", "Dey", "Sen",
+        "Mitra", "Chakraborty", "Bhattacharya", "Barua", "Sarder", "Mazumdar", "Mahmud", "Reza", "Ferdous",
+        "Zaman", "Jahan", "Rabbani", "Noman", "Shamsuddin", "Nizam", "Mostafa", "Aziz", "Hakim", "Karim",
+        "Khondoker", "Bhowmik", "Sarwar", "Helal", "Mannan"};
+    const std::string key = family.key;
+    if (key == "indian")
+        return &indian;
+    if (key == "pakistani")
+        return &pakistani;
+    if (key == "bengali")
+        return &bengali;
+    return nullptr;
+}
+
 bool familyMakesSurname(const NameFamily& family, const std::string& surname)
 {
+    if (const std::vector<const char*>* whole = wholeSurnamesOf(family))
+        return std::any_of(whole->begin(), whole->end(), [&](const char* name) { return surname == name; });
     for (const char* start : family.surnameStarts) {
         const size_t length = strlen(start);
         if (surname.compare(0, length, start) != 0)

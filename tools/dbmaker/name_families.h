@@ -40,5 +40,10 @@ bool isFamousCricketersSurname(const std::string& surname);
 // True when a start and an end join into a surname that sounds of the
 // family (no awkward cluster where they meet).
 bool joinsWell(const NameFamily& family, const std::string& start, const std::string& end);
-// True when the family's starts and ends make the surname.
+// The whole surnames of a family whose starts and ends do not join into
+// names that read as such (the subcontinent's): its surnames are these
+// instead; null for a family that joins its own.
+const std::vector<const char*>* wholeSurnamesOf(const NameFamily& family);
+// True when the family makes the surname: one of its whole surnames, or its
+// starts and ends joined.
 bool familyMakesSurname(const NameFamily& family, const std::string& surname);

@@ -1,0 +1,62 @@
+// The default world's national twenty-over squads as the career names them:
+// wrist spinners of international class beside the finger spinners, no first
+// name more than twice in a squad, and surnames that read as names.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/default_world_fixture.h"
+#include "data/tables.h"
+#include "match_runner.h"
+#include "people/country.h"
+#include "../../tools/dbmaker/name_families.h"
+
+namespace {
+
+constexpr int kTwentyOver = 2;
+constexpr int32_t kWristSpin = 6;
+constexpr int32_t kInternationalClass = 60;
+
+class MakerSquadsTest : public DefaultWorldTest {
+protected:
+    MakerSquadsTest() : DefaultWorldTest(1) {}
+};
+
+TEST_F(MakerSquadsTest, TwentyOverSquadsHoldWristSpinnersDistinctNamesAndRealSurnames)
+{
+    const std::vector<int32_t> sides = internationalFullSides();
+    ASSERT_EQ(10u, sides.size());
+    // The surname lists of the subcontinent's families, by nationality.
+    const std::map<int32_t, const char*> wholeFamilies = {{4, "indian"}, {6, "pakistani"}, {9, "bengali"}};
+    int withLegSpinner = 0;
+    for (int32_t id : sides) {
+        const CCountry& side = db_countries[static_cast<size_t>(getCountryIndex(id))];
+        SCOPED_TRACE(side.ms_name);
+        std::map<std::string, int> firstNames;
+        bool legSpinner = false;
+        for (int32_t index : side.mi_squads[kTwentyOver]) {
+            const CPlayer& p = db_players[static_cast<size_t>(index)];
+            const std::string who = std::string(p.ms_firstName) + " " + p.ms_surname;
+            ++firstNames[p.ms_firstName];
+            legSpinner = legSpinner || (p.mi_bowlingType == kWristSpin && p.mi_bowlSkill >= kInternationalClass);
+            for (const char* join : {"Aftat", "Tahood", "Sikdumder", "Bhuiyumder", "Chaudule"})
+                EXPECT_STRNE(join, p.ms_surname) << who;
+            const auto family = wholeFamilies.find(p.mi_nationality);
+            if (family != wholeFamilies.end()) {
+                const NameFamily* names = findNameFamily(family->second);
+                ASSERT_NE(nullptr, names);
+                ASSERT_NE(nullptr, wholeSurnamesOf(*names));
+                EXPECT_TRUE(familyMakesSurname(*names, p.ms_surname)) << who;
+            }
+        }
+        for (const auto& [name, count] : firstNames)
+            EXPECT_LE(count, 2) << name;
+        withLegSpinner += legSpinner ? 1 : 0;
+    }
+    EXPECT_GE(withLegSpinner, 3);
+}
+
+} // namespace
