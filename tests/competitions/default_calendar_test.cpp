@@ -110,6 +110,10 @@ TEST_F(DefaultCalendarTest, EachCalendarNoticeIsTrueOnItsDay)
     t.mi_startDay = tour.mi_startDay;
     t.generateSchedule();
 
+    // The group-draw news says two of each group of three go through: the
+    // second stage takes the top two of each.
+    EXPECT_EQ(2, t.sidesThroughEachGroup());
+
     Schedule s;
     for (const CFixture& f : db_fixtures) {
         if (f.mi_compo == kTournament) {

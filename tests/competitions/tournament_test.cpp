@@ -319,6 +319,40 @@ TEST_F(TournamentTest, GroupDrawNewsBySize)
     }
 }
 
+// How many of each group go on, by the stage the groups lead to; the group
+// draw's news says it.
+TEST_F(TournamentTest, SidesThroughEachGroupFollowTheNextStage)
+{
+    const CTournamentRoundDate day = {1, 50, 30};
+    const struct {
+        int groups;
+        int secondStageGroups;
+        int quarterFinals;
+        int semiFinals;
+        int finals;
+        int32_t through;
+    } cases[] = {
+        {4, 2, 0, 2, 1, 2},  // a second stage of the top two of four groups
+        {2, 0, 4, 2, 1, 4},  // eight quarter-finalists from two groups
+        {2, 0, 0, 2, 1, 2},  // straight semi-finals from two groups
+        {4, 0, 0, 2, 1, 1},  // the four group winners in the semi-finals
+        {2, 0, 0, 0, 1, 1},  // the group winners meet in the final
+        {2, 0, 0, 0, 0, 0},  // groups that lead nowhere
+    };
+    for (const auto& c : cases) {
+        db_tournaments.clear();
+        db_competitions.clear();
+        CTournament& t = addTournament(508, std::vector<std::vector<int32_t>>(static_cast<size_t>(c.groups)),
+                                       c.secondStageGroups);
+        t.mvo_secondStage.resize(static_cast<size_t>(c.secondStageGroups));
+        t.mvo_quarterFinalDates.assign(static_cast<size_t>(c.quarterFinals), day);
+        t.mvo_semiFinalDates.assign(static_cast<size_t>(c.semiFinals), day);
+        t.mvo_finalDates.assign(static_cast<size_t>(c.finals), day);
+        EXPECT_EQ(c.through, t.sidesThroughEachGroup())
+            << c.groups << " groups, " << c.secondStageGroups << " second-stage groups";
+    }
+}
+
 TEST_F(TournamentTest, GroupOrderRandomOnlyForTheContinentalAndLeagueTournaments)
 {
     std::vector<int32_t> sides = {5, 6, 7, 8, 9, 10, 11, 12};
