@@ -3,7 +3,7 @@
 // that stand in for a country without lists of its own. Each country's names
 // come from the families of sounds of its cricketing region, in the shares
 // of name_families.cpp; every surname is invented from a family's syllables
-// and none is a well-known cricketer's.
+// or taken from its whole surnames, and none is a well-known cricketer's.
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,8 @@
 // The families of name sounds the default world's people are named from, and
 // which families each country of the world plan draws on. A family holds
 // given names whole and invents surnames by joining one of its surname
-// starts to one of its ends; invented surnames that are those of well-known
+// starts to one of its ends, or (where joins do not read as names) holds its
+// surnames whole too; surnames that are those of well-known
 // cricketers are left out, so that no player of the default world carries a
 // famous name. The maker writes the name lists from these tables; the tests
 // check the lists it wrote against them.
