@@ -18,6 +18,21 @@ int32_t variantOf(int32_t kind, const CCoachMessage& message)
     return 0;
 }
 
+// The paragraph about a player opens a sentence of its own: a story that
+// ends on a link or a result ("won by 5 wickets (scorecard)") takes a full
+// stop first.
+void endSentence(std::string& text)
+{
+    size_t end = text.find_last_not_of(' ');
+    if (end == std::string::npos)
+        return;
+    const char last = text[end];
+    if (last == '.' || last == '!' || last == '?')
+        return;
+    text.erase(end + 1);
+    text += '.';
+}
+
 } // namespace
 
 std::string pickNewsTemplate(int32_t type, int32_t kind, int32_t variant)
@@ -66,6 +81,7 @@ void composeNewsHeadline(int32_t kind, CCoachMessage& message)
             if (entry.mi_kind != NEWS_ENTRY_PLAYER)
                 continue;
             const int32_t matchClass = message.mi_class != 0 ? message.mi_class : message.mi_side3;
+            endSentence(text);
             text += ' ';
             text += makePlayerTag(matchClass, entry.mi_value, PLAYER_TAG_INFO);
             text += ' ';
