@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "save/save_game.h"
 #include "screens/frontend/database_discovery.h"
+#include "screens/news/news_screen.h"
 
 CSprite g_titlePicture;
 CDrawList g_titleDrawList;
