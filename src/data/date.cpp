@@ -94,6 +94,19 @@ bool formatGameDate(char* text, size_t size, int32_t day, int32_t month, int32_t
     return true;
 }
 
+void formatBirthDate(char* text, size_t size, int32_t day, int32_t month, int32_t year)
+{
+    if (!text || size == 0)
+        return;
+    char full[32];
+    if (!formatGameDate(full, sizeof full, day == -1 ? 1 : day, month, year)) {
+        snprintf(text, size, "%d", year);
+        return;
+    }
+    // "01 " goes when the day is not known.
+    snprintf(text, size, "%s", day == -1 ? full + 3 : full);
+}
+
 const char* CDate::toText() const
 {
     static char buffer[30];

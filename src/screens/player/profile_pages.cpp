@@ -10,6 +10,7 @@
 #include "career/player_actions.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
+#include "data/date.h"
 #include "data/helpers.h"
 #include "data/places.h"
 #include "data/player_tables.h"
@@ -121,11 +122,10 @@ int skillShown(int32_t value)
 
 std::string birthText(const CPlayer& p)
 {
+    char date[32];
+    formatBirthDate(date, sizeof date, p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear);
     char text[48];
-    if (p.mi_birthDay == -1)
-        std::snprintf(text, sizeof text, "%d.%d (%d)", p.mi_birthMonth, p.mi_birthYear, p.getAge());
-    else
-        std::snprintf(text, sizeof text, "%d.%d.%d (%d)", p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear, p.getAge());
+    std::snprintf(text, sizeof text, "%s (%d)", date, p.getAge());
     return text;
 }
 
@@ -269,8 +269,7 @@ std::string competitionText(int32_t c)
 void formRowCommon(const CMatch& m, int y)
 {
     panel(180, y - 2, 988, y + 17);
-    list().addText(215, y, ALIGN_LEFT, kWhite, 1, "%d/%d/%d", m.mc_startDate.mi_day, m.mc_startDate.mi_month,
-                   m.mc_startDate.mi_year);
+    list().addText(215, y, ALIGN_LEFT, kWhite, 1, "%s", m.mc_startDate.toText());
     const std::string home = m.getSideShortName(m.mi_team1);
     list().addText(300, y, ALIGN_LEFT, kWhite, 1, "%s v %s", home.c_str(), m.getSideShortName(m.mi_team2));
     list().addText(420, y, ALIGN_LEFT, kWhite, 1, "%s", competitionText(m.mi_competition).c_str());
@@ -412,7 +411,7 @@ void contractBlock(const CPlayer& p, bool northern)
     list().addText(valueX, 240, ALIGN_LEFT, kWhite, 1, "%d", contract.mi_salary);
     const CDate& joined = contract.mc_dateJoined;
     if (joined.mi_day > 0)
-        list().addText(valueX, 260, ALIGN_LEFT, kWhite, 1, "%d.%d.%d", joined.mi_day, joined.mi_month, joined.mi_year);
+        list().addText(valueX, 260, ALIGN_LEFT, kWhite, 1, "%s", joined.toText());
     else
         list().addText(valueX, 260, ALIGN_LEFT, kWhite, 1, "-");
     const int year = g_cricket != nullptr ? g_cricket->mo_date.mi_year : 0;
