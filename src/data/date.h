@@ -28,8 +28,9 @@ struct CDate {
 
     // Moves the date on to the next day; the clock is not touched.
     void advanceDay();
-    // "%d %b %Y" in the C locale (05 Apr 2012), a day of 0 shown as 01. The
-    // text lives in a static buffer that the next call overwrites.
+    // The game's date form (formatGameDate: "05 Apr 2012"), a day of 0
+    // shown as 01; empty for a month outside 1 to 12. The text lives in a
+    // static buffer that the next call overwrites.
     const char* toText() const;
     // "HH:MM", each part at least two digits (08:45). Static buffer.
     const char* timeText() const;
