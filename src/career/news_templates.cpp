@@ -1,6 +1,7 @@
 #include "career/news_templates.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "career/news_tags.h"
 #include "world/player_tags.h"
@@ -29,6 +30,17 @@ void endSentence(std::string& text)
     const char last = text[end];
     if (last == '.' || last == '!' || last == '?')
         return;
+    if (last == '>') {
+        // A tag whose text ends without a stop: the links and the result.
+        // Other tags (squad lists, paragraphs) bring their own.
+        bool open = false;
+        for (const char* tag : {"<linktomatch>", "<recordpagelink>", "<iplauctionlink>", "<MANOPTSCR>", "<matchdesc>"}) {
+            const size_t length = std::strlen(tag);
+            open = open || (end + 1 >= length && text.compare(end + 1 - length, length, tag) == 0);
+        }
+        if (!open)
+            return;
+    }
     text.erase(end + 1);
     text += '.';
 }
