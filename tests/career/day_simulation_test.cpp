@@ -218,12 +218,18 @@ TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
             // A story goes on after its scorecard link in a new sentence,
             // and the note about its player agrees with what he did: no
             // lack of impact after a fifty or a four-wicket haul.
-            const size_t link = story.find("(scorecard)");
-            if (link != std::string::npos &&
-                story.find_first_not_of(' ', link + 11) != std::string::npos) {
-                ++storiesGoingOn;
-                EXPECT_EQ('.', story[link + 11]) << story;
+            for (const std::string link : {"(scorecard)", "(records page)"}) {
+                const size_t at = story.find(link);
+                if (at == std::string::npos)
+                    continue;
+                const size_t end = at + link.size();
+                const size_t next = story.find_first_not_of(' ', end);
+                if (next == std::string::npos || story[next] == '(' || story[end] == '.')
+                    continue;
+                ADD_FAILURE() << "no full stop after " << link << ": " << story;
             }
+            if (story.find("(scorecard).") != std::string::npos || story.find("(records page).") != std::string::npos)
+                ++storiesGoingOn;
             if (message.mi_kind == 2020 && message.mi_number1 >= 50) {
                 ++fifties;
                 EXPECT_EQ(std::string::npos, story.find("impact as a batsman")) << story;
