@@ -269,7 +269,9 @@ std::string competitionText(int32_t c)
 void formRowCommon(const CMatch& m, int y)
 {
     panel(180, y - 2, 988, y + 17);
-    list().addText(215, y, ALIGN_LEFT, kWhite, 1, "%s", m.mc_startDate.toText());
+    // The date column starts left of the others' rhythm so that the widest
+    // date ("28 May 2012") ends before the match at 300.
+    list().addText(194, y, ALIGN_LEFT, kWhite, 1, "%s", m.mc_startDate.toText());
     const std::string home = m.getSideShortName(m.mi_team1);
     list().addText(300, y, ALIGN_LEFT, kWhite, 1, "%s v %s", home.c_str(), m.getSideShortName(m.mi_team2));
     list().addText(420, y, ALIGN_LEFT, kWhite, 1, "%s", competitionText(m.mi_competition).c_str());
@@ -280,9 +282,9 @@ void formRowCommon(const CMatch& m, int y)
 void drawProfileFormPage()
 {
     static const char* const batHeads[7] = {"Date", "Match", "Competition", "Score", "Howout", "4's", "6's"};
-    static const int batX[7] = {215, 300, 420, 650, 750, 850, 900};
+    static const int batX[7] = {194, 300, 420, 650, 750, 850, 900};
     static const char* const bowlHeads[7] = {"Date", "Match", "Competition", "O", "M", "R", "W"};
-    static const int bowlX[7] = {215, 300, 420, 650, 700, 750, 800};
+    static const int bowlX[7] = {194, 300, 420, 650, 700, 750, 800};
     for (int k = 0; k < 7; ++k) {
         list().addText(batX[k], 180, ALIGN_LEFT, kYellow, 4, "%s", batHeads[k]);
         list().addText(bowlX[k], 450, ALIGN_LEFT, kYellow, 4, "%s", bowlHeads[k]);

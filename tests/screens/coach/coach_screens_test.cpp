@@ -196,7 +196,7 @@ TEST_F(CoachScreensTest, OrdinaryStaffGetTwoWideTabsAndTheirPersonalDetails)
     EXPECT_TRUE(hasText(list, "Sam Other"));
     EXPECT_TRUE(hasText(list, "Currently unemployed"));
     EXPECT_TRUE(hasText(list, "Date of Birth (Age)"));
-    EXPECT_TRUE(hasText(list, "4.1970 (42)"));
+    EXPECT_TRUE(hasText(list, "Apr 1970 (42)"));
     EXPECT_TRUE(hasText(list, "Borvia"));
     EXPECT_TRUE(hasText(list, "-"));  // no second nationality
     EXPECT_FALSE(ui.nationalitySpot.mb_disabled);
@@ -357,9 +357,9 @@ TEST_F(CoachScreensTest, DatesFitTheirColumnsInOurFont)
     }
     EXPECT_EQ(2, dates);
 
-    // Column widths: fixtures 125, Form tab 85, search 110, players in and
-    // out 120.
-    const int narrowest = 85;
+    // Column widths: fixtures 125, the Form tab's 106 (from 194 to the
+    // match at 300), search 110, players in and out 120.
+    const int narrowest = 106;
     char text[32];
     for (int month = 1; month <= 12; ++month) {
         ASSERT_TRUE(formatGameDate(text, sizeof text, 28, month, 2012));

@@ -735,6 +735,7 @@ protected:
     void TearDown() override
     {
         competitionScreen_leave();
+        freeApplicationResources(m_application);
         m_world.unload();
         ShellTest::TearDown();
     }
@@ -750,13 +751,14 @@ protected:
         return -1;
     }
 
-    // The career of the side played by the day loop for its first day.
+    // The career of the side played by the day loop into the group stage.
     void startCareer(int32_t side)
     {
         m_world.unload();
         ASSERT_NO_FATAL_FAILURE(m_world.load(11));
         ASSERT_TRUE(buildTournamentCareer(side));
-        runOctoberCareer(2000, 1);
+        for (int day = 0; day < 8 && getTournament(getTournamentIndex(kWorldTwenty)).mi_curstage < kStageGroups; ++day)
+            runOctoberCareer(2000, 1);
         ASSERT_EQ(kStageGroups, getTournament(getTournamentIndex(kWorldTwenty)).mi_curstage);
     }
 

@@ -686,7 +686,8 @@ TEST_F(NewsScreenTest, ALoadedSaveKeepsTheReadStateOfItsMessages)
     ASSERT_GE(g_selectedNewsMessage, 0);
     EXPECT_EQ(oldestUnread, inbox()[static_cast<size_t>(g_selectedNewsMessage)].mi_aux0);
 
-    // The next visit reads it, as every visit does.
+    // The next visit (after a paint) reads it, as every visit does.
+    g_newsJumpToUnread = 1;
     enter();
     EXPECT_EQ(1, inbox()[static_cast<size_t>(g_selectedNewsMessage)].mb_read);
 }

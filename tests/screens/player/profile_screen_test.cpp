@@ -120,9 +120,9 @@ TEST_F(ProfileScreen, FormRowsComeFromTheArchivedMatches)
     EXPECT_EQ(textAt(850, 200)->text, "5");
     EXPECT_EQ(textAt(300, 200)->text, "HAM v OLD");
     // The match's date in the game's one form.
-    ASSERT_NE(textAt(215, 200), nullptr);
-    EXPECT_EQ(textAt(215, 200)->text, m.mc_startDate.toText());
-    EXPECT_EQ(textAt(215, 200)->text.find('/'), std::string::npos);
+    ASSERT_NE(textAt(194, 200), nullptr);
+    EXPECT_EQ(textAt(194, 200)->text, m.mc_startDate.toText());
+    EXPECT_EQ(textAt(194, 200)->text.find('/'), std::string::npos);
     EXPECT_EQ(textAt(420, 200)->text, "FRE");
     EXPECT_EQ(textAt(650, 470)->text, "1.1");
     EXPECT_EQ(textAt(800, 470)->text, "2");
