@@ -450,7 +450,7 @@ void drawAutoSimDate()
     const CDialog& dialog = g_navigationBar.autoSimDialog;
     CDate date = currentGameDate();
     drawTextAt(g_application->map_fonts[0], 3, g_window, dialog.mi_x + 150, dialog.mi_y + 35, 2,
-               "Current date %d.%d.%d", date.mi_day, date.mi_month, date.mi_year);
+               "Current date %s", date.toText());
 }
 
 void buildNavigationBar(CApplication* application)

@@ -1,6 +1,7 @@
 #include "career/news_templates.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "career/news_tags.h"
 #include "world/player_tags.h"
@@ -16,6 +17,32 @@ int32_t variantOf(int32_t kind, const CCoachMessage& message)
     if (kind >= 3000 && kind <= 3100 && message.mi_variant < 4)
         return message.mi_variant;
     return 0;
+}
+
+// The paragraph about a player opens a sentence of its own: a story that
+// ends on a link or a result ("won by 5 wickets (scorecard)") takes a full
+// stop first.
+void endSentence(std::string& text)
+{
+    size_t end = text.find_last_not_of(' ');
+    if (end == std::string::npos)
+        return;
+    const char last = text[end];
+    if (last == '.' || last == '!' || last == '?')
+        return;
+    if (last == '>') {
+        // A tag whose text ends without a stop: the links and the result.
+        // Other tags (squad lists, paragraphs) bring their own.
+        bool open = false;
+        for (const char* tag : {"<linktomatch>", "<recordpagelink>", "<iplauctionlink>", "<MANOPTSCR>", "<matchdesc>"}) {
+            const size_t length = std::strlen(tag);
+            open = open || (end + 1 >= length && text.compare(end + 1 - length, length, tag) == 0);
+        }
+        if (!open)
+            return;
+    }
+    text.erase(end + 1);
+    text += '.';
 }
 
 } // namespace
@@ -66,6 +93,7 @@ void composeNewsHeadline(int32_t kind, CCoachMessage& message)
             if (entry.mi_kind != NEWS_ENTRY_PLAYER)
                 continue;
             const int32_t matchClass = message.mi_class != 0 ? message.mi_class : message.mi_side3;
+            endSentence(text);
             text += ' ';
             text += makePlayerTag(matchClass, entry.mi_value, PLAYER_TAG_INFO);
             text += ' ';

@@ -6,6 +6,7 @@
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
+#include "data/date.h"
 #include "data/places.h"
 #include "data/tables.h"
 #include "match/match.h"
@@ -30,6 +31,15 @@ const char* monthText(int32_t month)
 int32_t shownDay(int32_t day)
 {
     return day == 0 ? 1 : day;
+}
+
+// A match's date in the game's one date form ("02 Oct 2012").
+template <size_t N>
+const char* gameDateText(char (&buffer)[N], const CDate& date)
+{
+    if (!formatGameDate(buffer, N, shownDay(date.mi_day), date.mi_month, date.mi_year))
+        snprintf(buffer, N, "%02d ??? %d", shownDay(date.mi_day), date.mi_year);
+    return buffer;
 }
 
 template <size_t N>
@@ -275,7 +285,7 @@ const char* matchRowDateText(const CStatsRow& row)
     const CDate& b = row.mo_end;
     const bool oneDay = b.mi_year == 0 || (a.mi_day == b.mi_day && a.mi_month == b.mi_month && a.mi_year == b.mi_year);
     if (oneDay)
-        return put(text, "%d %s %d", shownDay(a.mi_day), monthText(a.mi_month), a.mi_year);
+        return gameDateText(text, a);
     char first[24];
     char second[24];
     if (a.mi_month == b.mi_month)
@@ -522,7 +532,7 @@ const char* archivedMatchDateText(int32_t matchId)
     if (!m)
         return "-";
     const CDate& d = m->mc_startDate;
-    return put(text, "%d %s %d", shownDay(d.mi_day), monthText(d.mi_month), d.mi_year);
+    return gameDateText(text, d);
 }
 
 const char* archivedMatchSideName(int32_t matchId, int32_t side)

@@ -1,9 +1,6 @@
 #include "data/date.h"
 
-#include <clocale>
 #include <cstdio>
-#include <ctime>
-#include <locale.h>
 
 #include "world/cricket.h"
 #include "data/byte_io.h"
@@ -52,13 +49,6 @@ void stepDays(CDate& date, int32_t steps)
     date.mi_month = m;
 }
 
-// The "C" locale for date texts, whatever the process locale is.
-locale_t cLocale()
-{
-    static locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return locale;
-}
-
 } // namespace
 
 void CDate::advanceDay()
@@ -94,19 +84,23 @@ bool formatGameDate(char* text, size_t size, int32_t day, int32_t month, int32_t
     return true;
 }
 
+void formatBirthDate(char* text, size_t size, int32_t day, int32_t month, int32_t year)
+{
+    if (!text || size == 0)
+        return;
+    char full[32];
+    if (!formatGameDate(full, sizeof full, day == -1 ? 1 : day, month, year)) {
+        snprintf(text, size, "%d", year);
+        return;
+    }
+    // "01 " goes when the day is not known.
+    snprintf(text, size, "%s", day == -1 ? full + 3 : full);
+}
+
 const char* CDate::toText() const
 {
     static char buffer[30];
-    struct tm when {};
-    when.tm_mday = mi_day == 0 ? 1 : mi_day;
-    when.tm_mon = mi_month - 1;
-    when.tm_year = mi_year - 1900;
-    size_t written = 0;
-    if (locale_t locale = cLocale())
-        written = strftime_l(buffer, sizeof buffer, "%d %b %Y", &when, locale);
-    else
-        written = strftime(buffer, sizeof buffer, "%d %b %Y", &when);
-    if (written == 0)
+    if (!formatGameDate(buffer, sizeof buffer, mi_day == 0 ? 1 : mi_day, mi_month, mi_year))
         buffer[0] = 0;
     return buffer;
 }

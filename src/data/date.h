@@ -28,8 +28,9 @@ struct CDate {
 
     // Moves the date on to the next day; the clock is not touched.
     void advanceDay();
-    // "%d %b %Y" in the C locale (05 Apr 2012), a day of 0 shown as 01. The
-    // text lives in a static buffer that the next call overwrites.
+    // The game's date form (formatGameDate: "05 Apr 2012"), a day of 0
+    // shown as 01; empty for a month outside 1 to 12. The text lives in a
+    // static buffer that the next call overwrites.
     const char* toText() const;
     // "HH:MM", each part at least two digits (08:45). Static buffer.
     const char* timeText() const;
@@ -67,6 +68,9 @@ void makeCurrentYearDate(bool fromApril, int32_t day, CDate& date);
 // it: the day with two digits, the month's three letters, the year ("05 Jan
 // 2012"). False, with the text untouched, for a month outside 1 to 12.
 bool formatGameDate(char* text, size_t size, int32_t day, int32_t month, int32_t year);
+// A date of birth in the same form; a day not known (-1) leaves the month
+// and year ("Jan 1983"). A month outside 1 to 12 leaves the year alone.
+void formatBirthDate(char* text, size_t size, int32_t day, int32_t month, int32_t year);
 
 // Day `day` of the game's current season; January to March belong to the half
 // that began the previous October. A day below 0 counts as 1, above 365 as 365.

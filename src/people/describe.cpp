@@ -38,9 +38,24 @@ std::string sentence(const char* pattern, float average, int32_t count)
     return text;
 }
 
+// A batsman never dismissed in the block has no average: his runs stand in
+// for it, so a first innings of 82 not out reads as averaging 82.
 std::string battingSentence(const char* pattern, const CHistoryRecord& block)
 {
-    return sentence(pattern, block.mf_battingAverage, block.mi_matches);
+    const float average = block.mf_battingAverage < 0.0f ? static_cast<float>(block.mi_runs) : block.mf_battingAverage;
+    return sentence(pattern, average, block.mi_matches);
+}
+
+// The no-impact notes are for a short record with nothing in it: a fifty or
+// a four-wicket haul is an impact however few the innings or wickets.
+bool noBattingImpact(const CHistoryRecord& block, int32_t fewestInnings)
+{
+    return block.mi_innings < fewestInnings && block.mi_highScore < 50;
+}
+
+bool noBowlingImpact(const CHistoryRecord& block, int32_t fewestWickets)
+{
+    return block.mi_wickets < fewestWickets && block.mi_bestWickets < 4;
 }
 
 std::string bowlingSentence(const char* pattern, const CHistoryRecord& block)
@@ -205,7 +220,7 @@ const char* CPlayer::describe(int32_t format)
             if (mc_stats[kOdi].mi_innings >= 6)
                 text += battingSentence(" is averaging <a> from <t> matches in One Day International cricket",
                                         mc_stats[kOdi]);
-            else if (mc_stats[kListA].mi_innings < 4)
+            else if (noBattingImpact(mc_stats[kListA], 4))
                 text += " has yet to make any real impact as a batsman in limited overs cricket";
             else
                 text += battingSentence(" is averaging <a> from <t> matches in List A cricket", mc_stats[kListA]);
@@ -213,7 +228,7 @@ const char* CPlayer::describe(int32_t format)
             if (mc_stats[kOdi].mi_wickets >= 11)
                 text += bowlingSentence(" is averaging <a> with <t> wickets in One Day International cricket",
                                         mc_stats[kOdi]);
-            else if (mc_stats[kListA].mi_wickets < 11)
+            else if (noBowlingImpact(mc_stats[kListA], 11))
                 text += " has yet to make any real impact as a bowler so far in his career";
             else
                 text += bowlingSentence(" is averaging <a> with <t> wickets in List A cricket", mc_stats[kListA]);
@@ -223,7 +238,7 @@ const char* CPlayer::describe(int32_t format)
             if (mc_stats[kT20i].mi_innings > 5)
                 text += battingSentence(" is averaging <a> from <t> matches in T20 International cricket",
                                         mc_stats[kT20i]);
-            else if (mc_stats[kTwenty].mi_innings < 4)
+            else if (noBattingImpact(mc_stats[kTwenty], 4))
                 text += " has yet to make any real impact as a batsman in T20 cricket";
             else
                 text += battingSentence(" is averaging <a> from <t> matches in T20 cricket", mc_stats[kTwenty]);
@@ -231,7 +246,7 @@ const char* CPlayer::describe(int32_t format)
             if (mc_stats[kT20i].mi_wickets > 10)
                 text += bowlingSentence(" is averaging <a> with <t> wickets in T20 International cricket",
                                         mc_stats[kT20i]);
-            else if (mc_stats[kTwenty].mi_wickets < 11)
+            else if (noBowlingImpact(mc_stats[kTwenty], 11))
                 text += " has yet to make any real impact as a bowler so far in his T20 career";
             else
                 text += bowlingSentence(" is averaging <a> with <t> wickets in T20 cricket", mc_stats[kTwenty]);
@@ -246,14 +261,14 @@ const char* CPlayer::describe(int32_t format)
             if (isBowlingRoleIcon(icon)) {
                 if (season.mi_wickets > 15)
                     text += bowlingSentence(s.seasonBowling, season);
-                else if (career.mi_wickets > 15)
+                else if (!noBowlingImpact(career, 16))
                     text += bowlingSentence(s.careerBowling, career);
                 else
                     text += " has yet to make any real impact as a bowler so far in his career";
             } else if (batting) {
                 if (season.mi_innings >= 7)
                     text += battingSentence(s.seasonBatting, season);
-                else if (career.mi_innings < 5)
+                else if (noBattingImpact(career, 5))
                     text += s.noImpact;
                 else
                     text += battingSentence(s.careerBatting, career);

@@ -176,7 +176,8 @@ TEST_F(DaySimulationTest, CoachOfAFullSidePlaysTheOctoberTournament)
 // full side: every message, and every template of its kind filled from it,
 // reads without an error marker or a tag left over; the record notices of
 // a day are a handful; the group draw names the user's group; the calendar
-// notices come once.
+// notices come once; match stories end their sentences and their notes
+// about a player agree with his match.
 TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
 {
     ASSERT_TRUE(buildTournamentCareer(7));
@@ -190,6 +191,9 @@ TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
     std::map<int, int> recordsByDay;
     int32_t lastSeen = -1;
     std::string groupDraw;
+    int storiesGoingOn = 0;
+    int fifties = 0;
+    int hauls = 0;
     int calls = 0;
     for (int day = 0; day < 40; ++day) {
         const CareerRun run = runOctoberCareer(2000, 1);
@@ -211,6 +215,29 @@ TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
             EXPECT_FALSE(marked(story)) << message.mi_kind << ": " << story;
             if (message.mi_kind == 65021 || message.mi_kind == 6502 || message.mi_kind == 65023)
                 groupDraw = story;
+            // A story goes on after its scorecard link in a new sentence,
+            // and the note about its player agrees with what he did: no
+            // lack of impact after a fifty or a four-wicket haul.
+            for (const std::string link : {"(scorecard)", "(records page)"}) {
+                const size_t at = story.find(link);
+                if (at == std::string::npos)
+                    continue;
+                const size_t end = at + link.size();
+                const size_t next = story.find_first_not_of(' ', end);
+                if (next == std::string::npos || story[next] == '(' || story[end] == '.')
+                    continue;
+                ADD_FAILURE() << "no full stop after " << link << ": " << story;
+            }
+            if (story.find("(scorecard).") != std::string::npos || story.find("(records page).") != std::string::npos)
+                ++storiesGoingOn;
+            if (message.mi_kind == 2020 && message.mi_number1 >= 50) {
+                ++fifties;
+                EXPECT_EQ(std::string::npos, story.find("impact as a batsman")) << story;
+            }
+            if (message.mi_kind == 2021 && message.mi_number2 >= 4) {
+                ++hauls;
+                EXPECT_EQ(std::string::npos, story.find("impact as a bowler")) << story;
+            }
             // Whichever template of the kind is drawn.
             for (const CNewsTemplate& row : db_newsTemplates) {
                 if (row.mi_kind != message.mi_kind)
@@ -236,6 +263,10 @@ TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
     // two high-scoring matches (a 455-run match and a hundred in the other)
     // sets nine.
     EXPECT_LE(most, 10);
+    std::cout << storiesGoingOn << " stories go on after their link, " << fifties << " tell of a fifty, " << hauls
+              << " of four wickets or more\n";
+    EXPECT_GT(storiesGoingOn, 0);
+    EXPECT_GT(fifties + hauls, 0);
     // The user's group: New Zealand and the others by name.
     ASSERT_FALSE(groupDraw.empty());
     EXPECT_NE(std::string::npos, groupDraw.find(getCountry(getCountryIndex(7)).ms_name)) << groupDraw;

@@ -118,6 +118,8 @@ TEST_F(NewsFileTest, ComposingChoosesTheVariantByKind)
         {1, 4001, 2, 4, "never asked "},
         {2, 4, 0, 5, "injured "},
         {2, 9201, 0, 6, "captain "},
+        {2, 2020, 0, 7, "India won <linktomatch> "},
+        {2, 2021, 0, 8, "He took four. "},
     };
     CCoachMessage message;
     message.mi_variant = 7;
@@ -136,8 +138,14 @@ TEST_F(NewsFileTest, ComposingChoosesTheVariantByKind)
     composeNewsHeadline(4, message);
     EXPECT_EQ("injured  ", message.ms_headline);
     EXPECT_TRUE(message.ms_extra.empty());
+    // The player paragraph opens a sentence of its own: a full stop after
+    // plain text or a link, none after a stop.
     composeNewsHeadline(9201, message);
-    EXPECT_EQ("captain -Error#13-   ", message.ms_headline);
+    EXPECT_EQ("captain. -Error#13-   ", message.ms_headline);
+    composeNewsHeadline(2020, message);
+    EXPECT_EQ("India won <linktomatch>. -Error#13-   ", message.ms_headline);
+    composeNewsHeadline(2021, message);
+    EXPECT_EQ("He took four. -Error#13-   ", message.ms_headline);
 
     message.ms_headline = "kept";
     composeNewsHeadline(kNewsUnset, message);

@@ -124,8 +124,8 @@ TEST_F(MatchRowTextsTest, Dates)
     struct Case {
         int32_t d1, m1, d2, m2;
         const char* text;
-    } cases[] = {{12, 6, 14, 6, "12 - 14 Jun"}, {30, 5, 1, 6, "30 May - 1 Jun"}, {0, 8, 0, 8, "1 Aug 2013"},
-                 {9, 3, 9, 3, "9 Mar 2013"}};
+    } cases[] = {{12, 6, 14, 6, "12 - 14 Jun"}, {30, 5, 1, 6, "30 May - 1 Jun"}, {0, 8, 0, 8, "01 Aug 2013"},
+                 {9, 3, 9, 3, "09 Mar 2013"}};
     for (const Case& c : cases) {
         CStatsRow row;
         row.mo_start.mi_day = c.d1;
@@ -140,7 +140,7 @@ TEST_F(MatchRowTextsTest, Dates)
     fixtureOnly.mo_start.mi_day = 5;
     fixtureOnly.mo_start.mi_month = 12;
     fixtureOnly.mo_start.mi_year = 2012;
-    EXPECT_STREQ("5 Dec 2012", matchRowDateText(fixtureOnly));
+    EXPECT_STREQ("05 Dec 2012", matchRowDateText(fixtureOnly));
 }
 
 TEST_F(MatchRowTextsTest, KindsSidesAndGround)
@@ -266,7 +266,7 @@ TEST_F(MatchRowTextsTest, ResultsAndScoresOfAFinishedMatch)
     m->mc_startDate.mi_day = 0;
     m->mc_startDate.mi_month = 8;
     m->mc_startDate.mi_year = 2013;
-    EXPECT_STREQ("1 Aug 2013", archivedMatchDateText(50));
+    EXPECT_STREQ("01 Aug 2013", archivedMatchDateText(50));
     EXPECT_STREQ("-", archivedMatchDateText(-1));
 
     // A match no longer stored reads as still playing.

@@ -58,12 +58,17 @@ TEST_F(DescribeTest, TwentyOverCareerSentences)
     const bool batting = isBattingRoleIcon(getPlayerRoleIcon(0));
     ASSERT_TRUE(batting) << "a player without skills reads as a batsman";
     const struct {
-        int32_t t20iInnings, t20iMatches, t20iRuns, innings, matches, runs;
+        int32_t t20iInnings, t20iMatches, t20iRuns, innings, matches, runs, notOuts, highScore;
         const char* text;
     } cases[] = {
-        {0, 0, 0, 0, 0, 0, "<PLF#000000> has yet to make any real impact as a batsman in T20 cricket."},
-        {5, 5, 200, 10, 12, 349, "<PLF#000000> is averaging 34 from 12 matches in T20 cricket."},
-        {6, 7, 150, 10, 12, 349, "<PLF#000000> is averaging 25 from 7 matches in T20 International cricket."},
+        {0, 0, 0, 0, 0, 0, 0, 0, "<PLF#000000> has yet to make any real impact as a batsman in T20 cricket."},
+        {0, 0, 0, 3, 3, 60, 0, 49, "<PLF#000000> has yet to make any real impact as a batsman in T20 cricket."},
+        // A fifty is an impact, however few the innings: 82 not out in
+        // his only innings averages his runs; 50 and two low scores.
+        {1, 1, 82, 1, 1, 82, 1, 82, "<PLF#000000> is averaging 82 from 1 matches in T20 cricket."},
+        {0, 0, 0, 3, 3, 61, 0, 50, "<PLF#000000> is averaging 20 from 3 matches in T20 cricket."},
+        {5, 5, 200, 10, 12, 349, 0, 70, "<PLF#000000> is averaging 34 from 12 matches in T20 cricket."},
+        {6, 7, 150, 10, 12, 349, 0, 70, "<PLF#000000> is averaging 25 from 7 matches in T20 International cricket."},
     };
     for (const auto& c : cases) {
         seedRandom(1);
@@ -79,6 +84,8 @@ TEST_F(DescribeTest, TwentyOverCareerSentences)
         t20.mi_innings = c.innings;
         t20.mi_matches = c.matches;
         t20.mi_runs = c.runs;
+        t20.mi_notOuts = c.notOuts;
+        t20.mi_highScore = c.highScore;
         EXPECT_STREQ(c.text, player().describe(2));
     }
 }

@@ -350,8 +350,7 @@ void drawClubTransfers()
                 continue;
             const CTransfer& t = db_transfers[static_cast<size_t>(index)];
             const int y = top + 20 * static_cast<int>(k);
-            list.addText(230, y, ALIGN_LEFT, kWhite, 1, "%d.%d.%d", t.mo_date.mi_day, t.mo_date.mi_month,
-                         t.mo_date.mi_year);
+            list.addText(230, y, ALIGN_LEFT, kWhite, 1, "%s", t.mo_date.toText());
             list.addText(350, y, ALIGN_LEFT, kWhite, 1, "%s", t.getPlayerName());
             const int32_t place = incoming ? t.mi_from : t.mi_to;
             const char* text = nullptr;

@@ -10,6 +10,7 @@
 #include "people/affiliates.h"
 #include "world/cricket.h"
 #include "career/day_simulation.h"
+#include "data/date.h"
 #include "data/helpers.h"
 #include "data/seasons.h"
 #include "data/tables.h"
@@ -214,12 +215,9 @@ void drawOverview(CDrawList& list, const CStaff& staff)
         list.addText(400, 260, ALIGN_LEFT, kWhite, 1, "%s", word);
     } else {
         list.addText(230, 220, ALIGN_LEFT, kWhite, 1, "Date of Birth (Age)");
-        if (staff.mi_birthDay == -1)
-            list.addText(400, 220, ALIGN_LEFT, kWhite, 1, "%d.%d (%d)", staff.mi_birthMonth, staff.mi_birthYear,
-                         staff.getAge());
-        else
-            list.addText(400, 220, ALIGN_LEFT, kWhite, 1, "%d.%d.%d (%d)", staff.mi_birthDay, staff.mi_birthMonth,
-                         staff.mi_birthYear, staff.getAge());
+        char born[32];
+        formatBirthDate(born, sizeof born, staff.mi_birthDay, staff.mi_birthMonth, staff.mi_birthYear);
+        list.addText(400, 220, ALIGN_LEFT, kWhite, 1, "%s (%d)", born, staff.getAge());
         list.addText(230, 240, ALIGN_LEFT, kWhite, 1, "Nationality");
         list.addText(400, 240, ALIGN_LEFT, kWhite, 1, "%s", nationalityName(staff.mi_nationality));
         list.addText(230, 260, ALIGN_LEFT, kWhite, 1, "Other Nationality");
@@ -275,11 +273,9 @@ void drawAchievements(CDrawList& list, const CStaff& staff)
             break;
         const CStaffJob& job = staff.mc_jobHistory[static_cast<size_t>(k)];
         const int y = 200 + 60 * r;
-        list.addText(200, y, ALIGN_LEFT, kWhite, 1, "%d/%d/%d", job.mo_start.mi_day, job.mo_start.mi_month,
-                     job.mo_start.mi_year);
+        list.addText(200, y, ALIGN_LEFT, kWhite, 1, "%s", job.mo_start.toText());
         if (job.mo_end.mi_day >= 1)
-            list.addText(320, y, ALIGN_LEFT, kWhite, 1, "%d/%d/%d", job.mo_end.mi_day, job.mo_end.mi_month,
-                         job.mo_end.mi_year);
+            list.addText(320, y, ALIGN_LEFT, kWhite, 1, "%s", job.mo_end.toText());
         list.addText(440, y, ALIGN_LEFT, kWhite, 1, "%s", job.mi_side < 1000 ? countryName(job.mi_side) : clubName(job.mi_side));
         const bool longFormats = job.mi_side <= 1000 || playsLongFormats(job.mi_side);
         const char* labels[3] = {"FC", "LA", "T20"};

@@ -17,6 +17,7 @@
 #include "gui/popup.h"
 #include "match/match.h"
 #include "people/country.h"
+#include "people/staff.h"
 #include "people/team.h"
 #include "platform/log.h"
 #include "screens/competition/competition_views.h"
@@ -240,6 +241,19 @@ void addTeamItems(const CCompetition& c, bool clubs)
     }
 }
 
+// The group of a stage that holds a side the user coaches; the first group
+// when he has none there.
+int32_t userGroupOf(const std::vector<CTournamentGroup>& stage)
+{
+    for (size_t g = 0; g < stage.size(); ++g) {
+        for (const CStandingsRow& row : stage[g].mvo_rows) {
+            if (isTeamControlledByCoach(row.mi_team, 0))
+                return static_cast<int32_t>(g);
+        }
+    }
+    return 0;
+}
+
 void createLists(const CCompetition& c, CTournament* t)
 {
     const int32_t id = g_selectedCompetition;
@@ -299,10 +313,12 @@ void createLists(const CCompetition& c, CTournament* t)
     if (t->mi_curstage > 2)
         g_competitionStageList->addItem("Knockout", 3);
     showAndEnable(g_competitionStageList);
+    g_competitionGroup = 0;
     switch (t->mi_curstage) {
     case kStageGroups:
         g_competitionStage = 1;
-        g_competitionStageList->selectById(10);
+        g_competitionGroup = userGroupOf(t->mvo_firstStage);
+        g_competitionStageList->selectById(10 + g_competitionGroup);
         break;
     case 2:
         g_competitionStage = 3;
@@ -310,7 +326,8 @@ void createLists(const CCompetition& c, CTournament* t)
         break;
     case kStageSecondGroups:
         g_competitionStage = 8;
-        g_competitionStageList->selectById(20);
+        g_competitionGroup = userGroupOf(t->mvo_secondStage);
+        g_competitionStageList->selectById(20 + g_competitionGroup);
         break;
     case kStageSemiFinals:
     case kStageFinal:
@@ -320,7 +337,6 @@ void createLists(const CCompetition& c, CTournament* t)
         break;
     default: break;
     }
-    g_competitionGroup = 0;
 }
 
 void applyRankingTableLayout()

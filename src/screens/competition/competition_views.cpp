@@ -173,9 +173,9 @@ std::string seasonWindowText(const CCompetition& c)
     CDate last;
     makeCurrentYearDate(fromApril, c.mvo_roundDates.front().mi_day, first);
     makeCurrentYearDate(fromApril, c.mvo_roundDates.back().mi_day, last);
-    char text[64];
-    std::snprintf(text, sizeof text, "%d.%d.%d to %d.%d.%d", first.mi_day, first.mi_month, first.mi_year, last.mi_day,
-                  last.mi_month, last.mi_year);
+    std::string text = first.toText();
+    text += " to ";
+    text += last.toText();
     return text;
 }
 

@@ -484,9 +484,7 @@ void fillSeriesStartDates(int32_t minimumRun)
     for (int32_t d : days) {
         CDate date;
         makeCurrentSeasonDate(d, date);
-        char text[48];
-        snprintf(text, sizeof text, "%d %s %d", date.mi_day, monthName(&date), date.mi_year);
-        g_seriesDateChooser->addItem(text, d);
+        g_seriesDateChooser->addItem(date.toText(), d);
     }
     sortCountryList(*g_seriesDateChooser);
     g_seriesDateChooser->mi_selected = 0;

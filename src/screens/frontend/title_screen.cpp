@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "save/save_game.h"
 #include "screens/frontend/database_discovery.h"
+#include "screens/news/news_screen.h"
 
 CSprite g_titlePicture;
 CDrawList g_titleDrawList;
@@ -140,6 +141,10 @@ bool loadCareerSave(const std::string& fileName)
         g_application->mvi_backHistory.clear();
         g_application->mvi_forwardHistory.clear();
     }
+    // The news opens on the oldest unread message as ever, and leaves the
+    // read flags as they were saved.
+    g_newsJumpToUnread = 1;
+    g_newsJumpReads = 0;
     setScreen(g_application, kNewsScreen);
     return true;
 }

@@ -30,6 +30,7 @@ CDrawList g_newsFixtureDrawList;
 int g_newsMessageCount = 0;
 int g_newsListTop = 0;
 int g_newsJumpToUnread = 1;
+int g_newsJumpReads = 1;
 
 namespace {
 
@@ -575,11 +576,15 @@ void newsScreen_enter()
             if (m && !m->mb_read) {
                 g_selectedNewsMessage = k;
                 scrollToSelection();
-                markRead(k);
+                if (g_newsJumpReads)
+                    markRead(k);
+                else
+                    countUnreadMessages();
                 break;
             }
         }
     }
+    g_newsJumpReads = 1;
     showBody();
     areAllNewsRead();
     updateNewsButtons();

@@ -37,6 +37,10 @@ extern CDrawList g_newsFixtureDrawList;
 extern int g_newsMessageCount;
 extern int g_newsListTop;
 extern int g_newsJumpToUnread;
+// Cleared for the first visit after a save is loaded: that jump selects the
+// oldest unread message and leaves it unread, so the inbox shows the read
+// state the save kept. The jump sets it again.
+extern int g_newsJumpReads;
 
 void newsScreen_enter();
 void newsScreen_draw();

@@ -10,6 +10,7 @@
 #include "career/player_actions.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
+#include "data/date.h"
 #include "data/helpers.h"
 #include "data/places.h"
 #include "data/player_tables.h"
@@ -121,11 +122,10 @@ int skillShown(int32_t value)
 
 std::string birthText(const CPlayer& p)
 {
+    char date[32];
+    formatBirthDate(date, sizeof date, p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear);
     char text[48];
-    if (p.mi_birthDay == -1)
-        std::snprintf(text, sizeof text, "%d.%d (%d)", p.mi_birthMonth, p.mi_birthYear, p.getAge());
-    else
-        std::snprintf(text, sizeof text, "%d.%d.%d (%d)", p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear, p.getAge());
+    std::snprintf(text, sizeof text, "%s (%d)", date, p.getAge());
     return text;
 }
 
@@ -269,8 +269,9 @@ std::string competitionText(int32_t c)
 void formRowCommon(const CMatch& m, int y)
 {
     panel(180, y - 2, 988, y + 17);
-    list().addText(215, y, ALIGN_LEFT, kWhite, 1, "%d/%d/%d", m.mc_startDate.mi_day, m.mc_startDate.mi_month,
-                   m.mc_startDate.mi_year);
+    // The date column starts left of the others' rhythm so that the widest
+    // date ("28 May 2012") ends before the match at 300.
+    list().addText(194, y, ALIGN_LEFT, kWhite, 1, "%s", m.mc_startDate.toText());
     const std::string home = m.getSideShortName(m.mi_team1);
     list().addText(300, y, ALIGN_LEFT, kWhite, 1, "%s v %s", home.c_str(), m.getSideShortName(m.mi_team2));
     list().addText(420, y, ALIGN_LEFT, kWhite, 1, "%s", competitionText(m.mi_competition).c_str());
@@ -281,9 +282,9 @@ void formRowCommon(const CMatch& m, int y)
 void drawProfileFormPage()
 {
     static const char* const batHeads[7] = {"Date", "Match", "Competition", "Score", "Howout", "4's", "6's"};
-    static const int batX[7] = {215, 300, 420, 650, 750, 850, 900};
+    static const int batX[7] = {194, 300, 420, 650, 750, 850, 900};
     static const char* const bowlHeads[7] = {"Date", "Match", "Competition", "O", "M", "R", "W"};
-    static const int bowlX[7] = {215, 300, 420, 650, 700, 750, 800};
+    static const int bowlX[7] = {194, 300, 420, 650, 700, 750, 800};
     for (int k = 0; k < 7; ++k) {
         list().addText(batX[k], 180, ALIGN_LEFT, kYellow, 4, "%s", batHeads[k]);
         list().addText(bowlX[k], 450, ALIGN_LEFT, kYellow, 4, "%s", bowlHeads[k]);
@@ -412,7 +413,7 @@ void contractBlock(const CPlayer& p, bool northern)
     list().addText(valueX, 240, ALIGN_LEFT, kWhite, 1, "%d", contract.mi_salary);
     const CDate& joined = contract.mc_dateJoined;
     if (joined.mi_day > 0)
-        list().addText(valueX, 260, ALIGN_LEFT, kWhite, 1, "%d.%d.%d", joined.mi_day, joined.mi_month, joined.mi_year);
+        list().addText(valueX, 260, ALIGN_LEFT, kWhite, 1, "%s", joined.toText());
     else
         list().addText(valueX, 260, ALIGN_LEFT, kWhite, 1, "-");
     const int year = g_cricket != nullptr ? g_cricket->mo_date.mi_year : 0;

@@ -1001,15 +1001,7 @@ std::string scorecardPageTitle()
     if (g_scorecardMatch == nullptr)
         return "";
     const CMatch& m = *g_scorecardMatch;
-    const auto dateText = [](const CDate& date) {
-        std::tm t {};
-        t.tm_mday = date.mi_day == 0 ? 1 : date.mi_day;
-        t.tm_mon = date.mi_month - 1;
-        t.tm_year = date.mi_year - 1900;
-        char text[32];
-        std::strftime(text, sizeof text, "%d %b %Y", &t);
-        return std::string(text);
-    };
+    const auto dateText = [](const CDate& date) { return std::string(date.toText()); };
     switch (g_scorecardPage) {
     case 10:
         if (g_cricket != nullptr && g_cricket->mi_gameMode == kGameModeCustomSeries)

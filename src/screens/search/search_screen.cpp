@@ -10,6 +10,7 @@
 #include "world/cricket.h"
 #include "career/player_actions.h"
 #include "competitions/competition.h"
+#include "data/date.h"
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw.h"
@@ -258,7 +259,9 @@ void drawPlayerRow(int32_t id, int y)
     }
     if (v == kSearchDataBasic) {
         list.addSprite(spriteAt(getTeamLogoSprite(p.mi_nationality, 1)), 585, y);
-        list.addText(650, y, ALIGN_LEFT, kWhite, 1, "%d.%d.%d", p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear);
+        char born[32];
+        formatBirthDate(born, sizeof born, p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear);
+        list.addText(650, y, ALIGN_LEFT, kWhite, 1, "%s", born);
         list.addText(760, y, ALIGN_LEFT, kWhite, 1, "%s", positionWords(p.mi_fcPosition));
         list.addText(870, y, ALIGN_LEFT, kWhite, 1, "%s", p.getBowlingTypeCode());
     } else if (v == kSearchDataContract) {

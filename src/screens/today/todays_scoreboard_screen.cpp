@@ -12,6 +12,7 @@
 #include "career/day_simulation.h"
 #include "career/todays_lists.h"
 #include "competitions/tour.h"
+#include "data/date.h"
 #include "data/tables.h"
 #include "gui/draw.h"
 #include "gui/skin.h"
@@ -108,11 +109,9 @@ std::string sideOnCard(const CMatch& m, int32_t side, bool home)
 
 std::string dateText(int32_t day, int32_t month, int32_t year)
 {
-    static const char* const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char text[32];
-    const char* name = month >= 1 && month <= 12 ? months[month - 1] : "";
-    std::snprintf(text, sizeof text, "%02d %s %d", day < 1 ? 1 : day, name, year);
+    if (!formatGameDate(text, sizeof text, day < 1 ? 1 : day, month, year))
+        std::snprintf(text, sizeof text, "%02d %d", day < 1 ? 1 : day, year);
     return text;
 }
 

@@ -37,9 +37,6 @@ constexpr int kCalendarRight = 965;
 constexpr int kWhite = 2;
 constexpr int kHighlight = 9;
 
-const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 CItineraryWidgets& controls()
 {
     return g_itineraryControls;
@@ -808,8 +805,7 @@ void itineraryScreen_draw()
         CDate date = g_itineraryStartDate;
         for (int32_t d = 0; d < scroll + r && d < 400; ++d)
             date.advanceDay();
-        const int month = std::clamp(date.mi_month, 1, 12);
-        list.addText(235, y, ALIGN_LEFT, kWhite, 1, "%d %s %d", date.mi_day, kMonths[month - 1], date.mi_year);
+        list.addText(235, y, ALIGN_LEFT, kWhite, 1, "%s", date.toText());
     }
 
     // The events over the rows they occupy.

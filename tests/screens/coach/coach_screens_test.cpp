@@ -12,6 +12,7 @@
 #include "career/job_market.h"
 #include "data/loader.h"
 #include "data/table_file.h"
+#include "data/date.h"
 #include "data/tables.h"
 #include "gui/popup.h"
 #include "gui/sprite.h"
@@ -195,7 +196,7 @@ TEST_F(CoachScreensTest, OrdinaryStaffGetTwoWideTabsAndTheirPersonalDetails)
     EXPECT_TRUE(hasText(list, "Sam Other"));
     EXPECT_TRUE(hasText(list, "Currently unemployed"));
     EXPECT_TRUE(hasText(list, "Date of Birth (Age)"));
-    EXPECT_TRUE(hasText(list, "4.1970 (42)"));
+    EXPECT_TRUE(hasText(list, "Apr 1970 (42)"));
     EXPECT_TRUE(hasText(list, "Borvia"));
     EXPECT_TRUE(hasText(list, "-"));  // no second nationality
     EXPECT_FALSE(ui.nationalitySpot.mb_disabled);
@@ -309,7 +310,8 @@ TEST_F(CoachScreensTest, AchievementsScrollFromFourJobsAndElevenTrophies)
     EXPECT_STREQ("Achievements", g_coachUi->header.ms_caption);
     EXPECT_TRUE(hasText(g_coachDrawList, "66.7"));
     EXPECT_TRUE(hasText(g_coachDrawList, "Win %"));
-    EXPECT_TRUE(hasText(g_coachDrawList, "1/4/2000"));
+    // The job's start in the game's one date form.
+    EXPECT_TRUE(hasText(g_coachDrawList, "01 Apr 2000"));
     // A club of class 3 shows only its twenty-over line; a class 1 club all three.
     int fcLines = 0;
     for (const CDrawTextItem& item : g_coachDrawList.texts())
@@ -328,6 +330,41 @@ TEST_F(CoachScreensTest, AchievementsScrollFromFourJobsAndElevenTrophies)
     EXPECT_TRUE(g_coachUi->trophyBar.mb_visible);
     EXPECT_EQ(1, g_coachUi->trophyBar.mi_maximum);
     EXPECT_TRUE(hasText(g_coachDrawList, "with Ashford"));
+}
+
+// The game's one date form, measured in our font: the widest date of each
+// month fits the date columns of the screens that show one (fixtures, the
+// profile's Form tab, the search's date of birth, Record of Achievement,
+// the club's players in and out), with a gap before the next column.
+TEST_F(CoachScreensTest, DatesFitTheirColumnsInOurFont)
+{
+    CStaff& staff = db_staff[0];
+    CStaffJob job;
+    job.mi_side = 1001;
+    job.mo_start.mi_day = 28;
+    job.mo_start.mi_month = 5;
+    job.mo_start.mi_year = 2008;
+    job.mo_end = job.mo_start;
+    job.mo_end.mi_month = 11;
+    staff.mc_jobHistory.push_back(job);
+    open(1, kCoachPageAchievements);
+    int dates = 0;
+    for (const CDrawTextItem& item : g_coachDrawList.texts()) {
+        if (item.text != "28 May 2008" && item.text != "28 Nov 2008")
+            continue;
+        ++dates;
+        EXPECT_LT(item.x + drawListTextWidth(item.font, item.text) + 4, item.x + 120) << item.text;
+    }
+    EXPECT_EQ(2, dates);
+
+    // Column widths: fixtures 125, the Form tab's 106 (from 194 to the
+    // match at 300), search 110, players in and out 120.
+    const int narrowest = 106;
+    char text[32];
+    for (int month = 1; month <= 12; ++month) {
+        ASSERT_TRUE(formatGameDate(text, sizeof text, 28, month, 2012));
+        EXPECT_LT(drawListTextWidth(1, text) + 4, narrowest) << text;
+    }
 }
 
 TEST_F(CoachScreensTest, OptionsAndResignationStick)

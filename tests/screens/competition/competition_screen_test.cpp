@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "competitions/match_row_texts.h"
 #include "competitions/tournament.h"
 #include "data/default_world.h"
+#include "data/default_world_fixture.h"
 #include "data/tables.h"
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
@@ -717,4 +719,92 @@ TEST_F(CompetitionScreenCareer, ReentryKeepsOrResetsTheView)
     competitionScreen_leave();
     enter(1);
     EXPECT_EQ(kCompViewStandings, g_competitionView);
+}
+
+// A tournament career in its group stage: the standings open on the user's
+// group, not on group A; the fixtures show their dates in the game's one
+// form, inside their column in our font.
+class CompetitionScreenGroupStage : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        g_lastCompetitionShown = 0;
+    }
+
+    void TearDown() override
+    {
+        competitionScreen_leave();
+        freeApplicationResources(m_application);
+        m_world.unload();
+        ShellTest::TearDown();
+    }
+
+    // The group of the first stage holding the side; -1 when none does.
+    static int32_t groupOf(int32_t side)
+    {
+        const CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+        for (size_t g = 0; g < t.mvo_firstStage.size(); ++g)
+            for (const CStandingsRow& row : t.mvo_firstStage[g].mvo_rows)
+                if (row.mi_team == side)
+                    return static_cast<int32_t>(g);
+        return -1;
+    }
+
+    // The career of the side played by the day loop into the group stage.
+    void startCareer(int32_t side)
+    {
+        m_world.unload();
+        ASSERT_NO_FATAL_FAILURE(m_world.load(11));
+        ASSERT_TRUE(buildTournamentCareer(side));
+        for (int day = 0; day < 8 && getTournament(getTournamentIndex(kWorldTwenty)).mi_curstage < kStageGroups; ++day)
+            runOctoberCareer(2000, 1);
+        ASSERT_EQ(kStageGroups, getTournament(getTournamentIndex(kWorldTwenty)).mi_curstage);
+    }
+
+    TestWorld m_world;
+};
+
+TEST_F(CompetitionScreenGroupStage, StandingsOpenOnTheUsersGroupAndFixturesShowTheGameDate)
+{
+    // A side outside group A: side 1, or else a side of the second group.
+    ASSERT_NO_FATAL_FAILURE(startCareer(kUserSide));
+    int32_t side = kUserSide;
+    if (groupOf(side) == 0) {
+        const CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+        ASSERT_GE(t.mvo_firstStage.size(), 2u);
+        ASSERT_FALSE(t.mvo_firstStage[1].mvo_rows.empty());
+        side = t.mvo_firstStage[1].mvo_rows[0].mi_team;
+        ASSERT_NO_FATAL_FAILURE(startCareer(side));
+    }
+    const int32_t group = groupOf(side);
+    ASSERT_GT(group, 0) << "side " << side;
+
+    g_selectedCompetition = kWorldTwenty;
+    competitionScreen_enter();
+    EXPECT_EQ(kCompViewStandings, g_competitionView);
+    EXPECT_EQ(1, g_competitionStage);
+    EXPECT_EQ(10 + group, g_competitionStageList->getSelectedId());
+    EXPECT_STREQ(g_competitionStageList->mv_items[static_cast<size_t>(group)].ms_text,
+                 g_competitionStageList->ms_caption);
+    EXPECT_TRUE(hasText(g_competitionDrawList, getCountry(getCountryIndex(side)).ms_name));
+
+    // The fixtures: "05 Oct 2012", never "5 Oct 2012", before the teams.
+    ASSERT_EQ(0, loadSprites(m_application));
+    g_competitionFixturesButton->mi_state = GUI_CLICKED;
+    competitionScreen_update();
+    ASSERT_EQ(kCompViewFixtures, g_competitionView);
+    ASSERT_FALSE(g_competitionMatchRows.empty());
+    int dates = 0;
+    for (const CDrawTextItem& t : g_competitionDrawList.texts()) {
+        if (t.x != 200 || t.y < 190)
+            continue;
+        ++dates;
+        ASSERT_EQ(11u, t.text.size()) << t.text;
+        EXPECT_TRUE(isdigit(static_cast<unsigned char>(t.text[0])) && isdigit(static_cast<unsigned char>(t.text[1])))
+            << t.text;
+        EXPECT_NE(std::string::npos, t.text.find(" Oct 2012")) << t.text;
+        EXPECT_LT(t.x + drawListTextWidth(t.font, t.text), 325) << t.text;
+    }
+    EXPECT_GT(dates, 10);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@
 #include "screens/hot_links.h"
 #include "screens/news/news_panels.h"
 #include "screens/news/news_screen.h"
+#include "screens/frontend/database_discovery.h"
+#include "screens/frontend/title_screen.h"
+#include "save/save_game.h"
+#include "people/history_files.h"
+#include "data/table_file.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "screens/screen_objects.h"
 #include "stats/player_rankings.h"
@@ -626,4 +632,62 @@ TEST_F(NewsScreenTest, ALoadedMessageShowsItsStoryNotTheSavedPlaceholder)
     click(g_newsScreen.headlineRows[0]);
     ASSERT_EQ(1, g_selectedNewsMessage);
     EXPECT_EQ("You turned the offer down", bodyText());
+}
+
+// A career saved with unread news and loaded from the title screen's path:
+// the news opens on the oldest unread message and every message keeps the
+// read flag it was saved with.
+TEST_F(NewsScreenTest, ALoadedSaveKeepsTheReadStateOfItsMessages)
+{
+    // Real news from the day loop; the news screen's visit reads the oldest.
+    for (int day = 0; day < 3 && inbox().size() < 3; ++day)
+        runOctoberCareer(2000, 1);
+    enter();
+    std::map<int32_t, uint8_t> saved;
+    int32_t oldestUnread = -1;
+    for (const CCoachMessage& m : inbox()) {
+        saved[m.mi_aux0] = m.mb_read;
+        if (!m.mb_read && oldestUnread < 0)
+            oldestUnread = m.mi_aux0;
+    }
+    ASSERT_GE(oldestUnread, 0) << "the day left no unread message";
+
+    const std::string savedSaves = g_saveFolder;
+    const std::string savedHistories = g_playerHistoryFolder;
+    const std::vector<std::string> savedPaths = g_databasePaths;
+    const std::vector<std::string> savedEditPaths = g_databaseEditPaths;
+    char savedBase[kTableFolderSize];
+    char savedMirror[kTableFolderSize];
+    copyFieldText(savedBase, g_basePath);
+    copyFieldText(savedMirror, g_mirrorPath);
+    g_saveFolder = m_world.folder();
+    g_playerHistoryFolder = m_world.folder();
+    ASSERT_TRUE(writeSaveGame("Unread news.scc"));
+    Find_DatabasesAvailable();
+    setScreen(m_application, kTitleScreen);
+    const bool loaded = loadCareerSave("Unread news.scc");
+    g_saveFolder = savedSaves;
+    g_playerHistoryFolder = savedHistories;
+    g_databasePaths = savedPaths;
+    g_databaseEditPaths = savedEditPaths;
+    copyFieldText(g_basePath, savedBase);
+    copyFieldText(g_mirrorPath, savedMirror);
+    ASSERT_TRUE(loaded) << g_saveLoadError;
+
+    ASSERT_EQ(kNewsScreen, m_application->mi_screenId);
+    ASSERT_EQ(saved.size(), inbox().size());
+    int unread = 0;
+    for (const CCoachMessage& m : inbox()) {
+        ASSERT_EQ(1u, saved.count(m.mi_aux0)) << m.mi_aux0;
+        EXPECT_EQ(saved[m.mi_aux0], m.mb_read) << "message " << m.mi_aux0 << ": " << m.headlineText();
+        unread += m.mb_read ? 0 : 1;
+    }
+    EXPECT_EQ(unread, g_unreadMessages);
+    ASSERT_GE(g_selectedNewsMessage, 0);
+    EXPECT_EQ(oldestUnread, inbox()[static_cast<size_t>(g_selectedNewsMessage)].mi_aux0);
+
+    // The next visit (after a paint) reads it, as every visit does.
+    g_newsJumpToUnread = 1;
+    enter();
+    EXPECT_EQ(1, inbox()[static_cast<size_t>(g_selectedNewsMessage)].mb_read);
 }

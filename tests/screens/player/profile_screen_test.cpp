@@ -119,6 +119,10 @@ TEST_F(ProfileScreen, FormRowsComeFromTheArchivedMatches)
     EXPECT_EQ(textAt(650, 200)->text, "45* (30)");
     EXPECT_EQ(textAt(850, 200)->text, "5");
     EXPECT_EQ(textAt(300, 200)->text, "HAM v OLD");
+    // The match's date in the game's one form.
+    ASSERT_NE(textAt(194, 200), nullptr);
+    EXPECT_EQ(textAt(194, 200)->text, m.mc_startDate.toText());
+    EXPECT_EQ(textAt(194, 200)->text.find('/'), std::string::npos);
     EXPECT_EQ(textAt(420, 200)->text, "FRE");
     EXPECT_EQ(textAt(650, 470)->text, "1.1");
     EXPECT_EQ(textAt(800, 470)->text, "2");
@@ -207,7 +211,11 @@ TEST_F(ProfileScreen, DetailsPageRows)
     draw(kProfileTabDetails);
     EXPECT_EQ(findText("Initials"), nullptr);
     EXPECT_EQ(textAt(233, 200)->text, "Surname");
-    EXPECT_EQ(textAt(400, 240)->text.find("1.1985"), 0u);
+    // A birth date known to the month: the month and the year.
+    EXPECT_EQ(textAt(400, 240)->text.find("Jan 1985 ("), 0u) << textAt(400, 240)->text;
+    x.mi_birthDay = 25;
+    draw(kProfileTabDetails);
+    EXPECT_EQ(textAt(400, 240)->text.find("25 Jan 1985 ("), 0u) << textAt(400, 240)->text;
     EXPECT_EQ(textAt(415, 380)->text, "74");
     EXPECT_NE(findText("Occasional Keeper"), nullptr);
     EXPECT_NE(findText("Keeping Movement"), nullptr);

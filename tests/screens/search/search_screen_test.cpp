@@ -222,6 +222,14 @@ TEST_F(SearchScreen, PlayersTableCells)
                             [](const CDrawTextItem& t) { return t.y == 260; }),
               0);
 
+    // The date of birth in the game's one form.
+    p(4).mi_birthDay = 25;
+    p(4).mi_birthMonth = 1;
+    p(4).mi_birthYear = 1983;
+    g_searchDataView = kSearchDataBasic;
+    searchScreen_draw();
+    EXPECT_NE(findText("25 Jan 1983"), nullptr);
+
     p(4).mi_frontFoot = 74;
     p(4).mi_backFoot = 70;
     p(4).mi_offside = 66;
