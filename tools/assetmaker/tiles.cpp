@@ -232,8 +232,12 @@ void makeWeather(const std::string& path, const std::string& base, bool small)
     } else if (startsWith(base, "2-")) {
         cloud(s, K(24), K(24), K(11), grey);
     } else if (startsWith(base, "3-")) {
-        sun(s, K(18), K(18), K(7), sunColour);
-        cloud(s, K(28), K(28), K(8), white);
+        // Overcast: a grey sky under a blanket of cloud, no sun.
+        SDL_FreeSurface(s);
+        s = tile(n, n, {150, 156, 166}, kCream);
+        cloud(s, K(16), K(20), K(9), {200, 203, 208});
+        cloud(s, K(32), K(20), K(9), {200, 203, 208});
+        cloud(s, K(24), K(30), K(10), {185, 188, 195});
     } else if (startsWith(base, "4-")) {
         sun(s, K(24), K(24), K(9), sunColour);
     } else if (startsWith(base, "5-")) {
