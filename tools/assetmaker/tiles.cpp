@@ -224,7 +224,6 @@ void makeWeather(const std::string& path, const std::string& base, bool small)
     float k = n / 48.0f;
     auto K = [k](int v) { return static_cast<int>(v * k); };
     Rgb sunColour = {250, 210, 40};
-    Rgb white = {245, 245, 245};
     Rgb grey = {150, 154, 160};
     if (startsWith(base, "1-")) {
         cloud(s, K(24), K(22), K(10), grey);
