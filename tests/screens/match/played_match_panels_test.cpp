@@ -28,6 +28,7 @@
 #include "match/match.h"
 #include "match/match_day_globals.h"
 #include "screens/match/match_panels.h"
+#include "screens/scorecard/scorecard_screen.h"
 
 namespace fs = std::filesystem;
 
@@ -320,4 +321,82 @@ TEST_F(PlayedMatchPanels, NoRequiredRateOnceTheMatchIsOver)
     EXPECT_TRUE(hasText("Run Rate"));
     EXPECT_FALSE(hasText("R.R. Req"));
     EXPECT_EQ("<none>", textAtOr(g_matchDrawLists, 559, 318));
+}
+
+// The scorecard's charts of a twenty-over match played to its end: the
+// Cumulative chart has a run scale and an overs scale that ends at the
+// twentieth over, and every innings' line stays inside the plot; the worm
+// has its over numbers.
+TEST_F(PlayedMatchPanels, TheScorecardChartsOfAPlayedMatchKeepToTheirScales)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    for (int calls = 0; calls < 5000 && m->mi_state != kStateMatchOver; ++calls)
+        m->playToNextStop();
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    CMatch* const savedMatch = g_scorecardMatch;
+    const int savedPage = g_scorecardPage;
+    g_scorecardMatch = m;
+
+    const char* keep = std::getenv("KESTROVE_PANELS_BMP_DIR");
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "pictures";
+    fs::create_directories(pictures);
+    const auto textsAt = [](int y) {
+        std::vector<std::string> out;
+        std::vector<CDrawTextItem> row;
+        for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+            if (item.y == y)
+                row.push_back(item);
+        std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        for (const CDrawTextItem& item : row)
+            out.push_back(item.text);
+        return out;
+    };
+
+    g_scorecardPage = 25;
+    scorecardScreen_draw();
+    int lines = 0;
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes()) {
+        if (r.kind != kDrawLineKind || r.colour == 2)
+            continue;
+        ++lines;
+        for (const int x : {r.x1, r.x2})
+            EXPECT_TRUE(x >= 230 && x <= 1000) << x;
+        for (const int y : {r.y1, r.y2})
+            EXPECT_TRUE(y >= 285 && y <= 660) << y;
+    }
+    EXPECT_GT(lines, 60);
+    // The overs scale: 0 to 20 under the axis.
+    const std::vector<std::string> overs = textsAt(665);
+    ASSERT_GE(overs.size(), 3u);
+    EXPECT_EQ("0", overs.front());
+    EXPECT_EQ("20", overs.back());
+    // The run scale: right of nothing, left of the axis, rising to at least
+    // the higher total.
+    int top = 0;
+    int marks = 0;
+    for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+        if (item.x == 224 && item.alignment == ALIGN_RIGHT) {
+            ++marks;
+            top = std::max(top, std::atoi(item.text.c_str()));
+        }
+    EXPECT_GE(marks, 3);
+    EXPECT_GE(top, std::max(m->mc_innings[0].getTotal(), m->mc_innings[1].getTotal()));
+    clearScreen();
+    g_scorecardDrawList.render();
+    EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, (pictures / "cumulative_chart.bmp").string().c_str()));
+
+    g_scorecardPage = 24;
+    scorecardScreen_draw();
+    const std::vector<std::string> wormOvers = textsAt(664);
+    ASSERT_GE(wormOvers.size(), 5u);
+    EXPECT_EQ("0", wormOvers.front());
+    EXPECT_EQ("20", wormOvers.back());
+    clearScreen();
+    g_scorecardDrawList.render();
+    EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, (pictures / "worm_chart.bmp").string().c_str()));
+
+    g_scorecardDrawList.clear();
+    g_scorecardMatch = savedMatch;
+    g_scorecardPage = savedPage;
 }
