@@ -28,6 +28,7 @@
 #include "match/match.h"
 #include "match/match_day_globals.h"
 #include "screens/match/match_panels.h"
+#include "screens/match/panel_common.h"
 #include "screens/scorecard/scorecard_screen.h"
 
 namespace fs = std::filesystem;
@@ -291,6 +292,24 @@ TEST_F(PlayedMatchPanels, TextsOfTheChaseStandApart)
     drawView(SCOREPANEL_SCOREBOARD, INFOVIEW_RECENT_OVERS);
     EXPECT_TRUE(hasText("R.R. Req"));
     expectRowApart(g_matchDrawLists, 318, "scoreboard");
+
+    // The fielding side's plan lines: a batsman with a long surname keeps a
+    // gap before the plan count.
+    for (int32_t position : {m->mi_batsmanA, m->mi_batsmanB}) {
+        const CBattingRecord* line = panels::lineAtPosition(chase, position);
+        if (line && line->mi_player >= 0 && static_cast<size_t>(line->mi_player) < db_players.size())
+            std::snprintf(db_players[static_cast<size_t>(line->mi_player)].ms_surname,
+                          sizeof db_players[0].ms_surname, "%s", "Munawardenewickrama");
+    }
+    g_userRole = USER_FIELDING;
+    g_matchDrawLists.clear();
+    drawBowlingPanel();
+    int planLines = 0;
+    for (const CDrawTextItem& item : g_matchDrawLists.texts())
+        planLines += item.text.rfind("Bowl plan to", 0) == 0;
+    EXPECT_EQ(2, planLines);
+    expectRowApart(g_matchDrawLists, 291, "plan line");
+    expectRowApart(g_matchDrawLists, 331, "plan line");
 
     for (int view : {INFOVIEW_MANHATTAN, INFOVIEW_WORM, INFOVIEW_CUMULATIVE}) {
         matchview_currentview = view;
