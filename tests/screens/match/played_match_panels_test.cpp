@@ -293,6 +293,32 @@ TEST_F(PlayedMatchPanels, TextsOfTheChaseStandApart)
     EXPECT_TRUE(hasText("R.R. Req"));
     expectRowApart(g_matchDrawLists, 318, "scoreboard");
 
+    // A wicket in Recent Balls, scrolled to the top row: its runs stand in
+    // the row, in the row's font, like the balls faced beside them.
+    {
+        const std::vector<CInningsSummary>& records = chase.mvo_summaries;
+        int wicket = -1;
+        for (int i = static_cast<int>(records.size()) - 1; i >= 0 && wicket < 0; --i)
+            if (records[static_cast<size_t>(i)].kind() == 2 && records[static_cast<size_t>(i)].mi_fields[kSumEventCode] == 11)
+                wicket = i;
+        ASSERT_GE(wicket, 0) << "no wicket fell in the chase";
+        m_infoBar.mi_value = static_cast<int32_t>(records.size()) - 1 - wicket;
+        drawView(SCOREPANEL_CARD, INFOVIEW_RECENT_BALLS);
+        m_infoBar.mi_value = 0;
+        const CDrawTextItem* runs = nullptr;
+        const CDrawTextItem* balls = nullptr;
+        for (const CDrawTextItem& item : g_matchDrawLists.texts()) {
+            if (item.x == 740 && item.y >= 508 && item.y < 546)
+                runs = &item;
+            if (item.x == 800 && item.y >= 508 && item.y < 546)
+                balls = &item;
+        }
+        ASSERT_NE(nullptr, runs);
+        ASSERT_NE(nullptr, balls);
+        EXPECT_EQ(balls->y, runs->y);
+        EXPECT_EQ(balls->font, runs->font);
+    }
+
     // The fielding side's plan lines: a batsman with a long surname keeps a
     // gap before the plan count.
     for (int32_t position : {m->mi_batsmanA, m->mi_batsmanB}) {
