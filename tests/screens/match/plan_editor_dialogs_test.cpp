@@ -365,18 +365,21 @@ TEST_F(PlanEditorDialogsTest, AUserFieldWithThreeMenOutInThePowerplayStopsPlay)
     const int32_t cursor = m.fieldingSheet().mc_players[m.mi_bowler].mi_opponentCount[m.mi_striker];
     ASSERT_EQ(cursor, g_editedBallIndex);
 
-    // Three men brought out of the circle to deep places (none behind square
-    // on the leg side).
+    // Fielders moved across the circle's edge (never behind square on the
+    // leg side) until three men are out.
     click(g_bowlPlanFieldEditorButton);
     ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
-    for (int slot = 0; slot < 9 && countRestrictedFielders(g_editedFieldSetup) > 8; ++slot) {
-        const CFieldingPosition& from =
-            db_fieldingPositions[static_cast<size_t>(g_editedFieldSetup.mi_positions[slot])];
-        if (!from.mb_restricted)
-            continue;
+    for (int move = 0; move < 9 && countRestrictedFielders(g_editedFieldSetup) != 8; ++move) {
+        const bool bringOut = countRestrictedFielders(g_editedFieldSetup) > 8;
+        int slot = 0;
+        while (slot < 9 && (db_fieldingPositions[static_cast<size_t>(g_editedFieldSetup.mi_positions[slot])].mb_restricted !=
+                                (bringOut ? 1 : 0) ||
+                            db_fieldingPositions[static_cast<size_t>(g_editedFieldSetup.mi_positions[slot])].mb_legBehindSquare))
+            ++slot;
+        ASSERT_LT(slot, 9);
         int32_t to = -1;
         for (size_t j = 0; j < db_fieldingPositions.size() && to < 0; ++j)
-            if (!db_fieldingPositions[j].mb_restricted && !db_fieldingPositions[j].mb_legBehindSquare &&
+            if (db_fieldingPositions[j].mb_restricted == (bringOut ? 0 : 1) && !db_fieldingPositions[j].mb_legBehindSquare &&
                 fieldSlotOfPosition(static_cast<int32_t>(j)) < 0)
                 to = static_cast<int32_t>(j);
         ASSERT_GE(to, 0);
@@ -398,6 +401,8 @@ TEST_F(PlanEditorDialogsTest, AUserFieldWithThreeMenOutInThePowerplayStopsPlay)
     ASSERT_NE(nullptr, plan);
     ASSERT_STREQ("Ring and three out", plan->ms_name);
     ASSERT_EQ(made.mi_id, plan->getBallField(cursor));
+    // The plan as a whole keeps to the restrictions (its other ball does).
+    EXPECT_TRUE(m.canUseBowlPlan(m.mi_bowler, m.mi_striker));
 
     // The main button: the ball with the user's field is not bowled, and
     // the fielding-restrictions message names that field.
