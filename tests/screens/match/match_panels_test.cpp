@@ -319,7 +319,7 @@ TEST_F(MatchPanels, ScoreboardOverLineAndRequiredRate)
     CMatch& m = liveMatch();
     m.mc_innings[0].mi_legalBalls = 120;
     drawScoreboard();
-    EXPECT_TRUE(hasText("Over 21/20"));
+    EXPECT_TRUE(hasText("Over 20/20")) << "the last over after the innings' last ball";
     EXPECT_FALSE(hasText("R.R. Req")) << "no required rate in the first innings";
 
     // The chase with its target passed: the rate is never negative.

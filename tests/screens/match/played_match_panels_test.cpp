@@ -125,8 +125,9 @@ protected:
         ShellTest::TearDown();
     }
 
-    // A friendly between the first two clubs, played into the chase.
-    CMatch* playIntoTheChase()
+    // A friendly between the first two clubs, played into the chase; with
+    // `commentary` the engine also writes its event records (the wickets).
+    CMatch* playIntoTheChase(bool commentary = false)
     {
         std::vector<int32_t> clubs = defaultSeniorClubs();
         if (clubs.size() < 2)
@@ -138,6 +139,8 @@ protected:
         m->selectEleven(clubs[0], 2, 0);
         m->selectEleven(clubs[1], 2, 0);
         m->prepareMatchStart();
+        if (commentary)
+            m->mb_commentary = 1;
         db_matches.push_back(m);
         g_watchedMatch = 0;
         g_steppedMatch = 0;
@@ -250,7 +253,7 @@ TEST_F(PlayedMatchPanels, EveryViewOfAMatchInTheChase)
 // of the overs column, and the graphs' titles keep off their scales.
 TEST_F(PlayedMatchPanels, TextsOfTheChaseStandApart)
 {
-    CMatch* m = playIntoTheChase();
+    CMatch* m = playIntoTheChase(true);
     ASSERT_NE(nullptr, m);
     ASSERT_EQ(1, m->mi_curInnings);
     const CInnings& chase = m->mc_innings[1];
