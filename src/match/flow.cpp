@@ -21,6 +21,7 @@
 #include "match/bowl_plan.h"
 #include "match/duckworth_lewis.h"
 #include "match/fatigue.h"
+#include "match/field_editing.h"
 #include "match/match.h"
 #include "people/player.h"
 #include "platform/log.h"
@@ -630,6 +631,49 @@ bool planAllowed(const CMatch& m, const CBowlPlan* plan, std::initializer_list<i
     return true;
 }
 
+// The fewest fielders inside the circle (with the keeper and the bowler, as
+// countRestrictedFielders counts) a field of the user's own making needs
+// under the first and the later fielding restrictions: at most two and
+// three men out.
+constexpr int kUserFieldFirstRestriction = 9;
+constexpr int kUserFieldLaterRestriction = 8;
+
+// The field of the plan's next ball against the striker, when the user made
+// or edited it, keeps to the restriction of the moment. Plan flags are worked
+// out when a plan is saved; a field edited later (a user field updated in
+// place) is checked here, on the ball it is bowled with.
+bool userFieldAllowed(const CMatch& m, const CBowlPlan* plan, std::initializer_list<int32_t> firstPowerplayTypes)
+{
+    if (!plan || plan->mvo_balls.empty() || !g_curFieldSetups || !isSlot(m.mi_bowler) || !isSlot(m.mi_striker))
+        return true;
+    const CInnings& innings = m.currentInnings();
+    int needed = 0;
+    if (m.mi_type == kMatchOdi) {
+        if (innings.inPowerplay())
+            needed = innings.mi_powerplayCount > 1 ? kUserFieldLaterRestriction : kUserFieldFirstRestriction;
+    } else if (std::find(firstPowerplayTypes.begin(), firstPowerplayTypes.end(), m.mi_type) !=
+                   firstPowerplayTypes.end() &&
+               m.getProgressPercent() < 30.0f) {
+        needed = kUserFieldFirstRestriction;
+    }
+    if (needed == 0)
+        return true;
+    const CMatchSide& fielding = m.sheetOf(innings.mi_fieldingTeam);
+    int32_t cursor = fielding.mc_players[m.mi_bowler].mi_opponentCount[m.mi_striker];
+    if (cursor < 0 || cursor >= CBowlPlan::countBalls(plan->mvo_balls))
+        cursor = 0;
+    const int32_t id = plan->getBallField(cursor);
+    const int32_t index = fieldSetupIndexOfId(*g_curFieldSetups, id);
+    if (index < 0)
+        return true;
+    const CFieldSetup& field = (*g_curFieldSetups)[static_cast<size_t>(index)];
+    if (!field.mb_userSetup || countRestrictedFielders(field) >= needed)
+        return true;
+    logMessage("Match %d: user field \"%s\" has %d inside the circle, %d needed", m.mi_id, field.ms_name,
+               countRestrictedFielders(field), needed);
+    return false;
+}
+
 } // namespace
 
 void CMatch::playToNextStop()
@@ -835,8 +879,9 @@ bool CMatch::setChosenBowler()
 
 bool CMatch::isBowlPlanCompliant() const
 {
-    return planAllowed(*this, planOf(*this, mi_bowler, mi_striker),
-                       {kMatchOneDay, kMatchYouthOneDay, kMatchTwenty, kMatchT20i, kMatchYouthTwenty});
+    const CBowlPlan* plan = planOf(*this, mi_bowler, mi_striker);
+    return planAllowed(*this, plan, {kMatchOneDay, kMatchYouthOneDay, kMatchTwenty, kMatchT20i, kMatchYouthTwenty}) &&
+           userFieldAllowed(*this, plan, {kMatchOneDay, kMatchYouthOneDay, kMatchTwenty, kMatchT20i, kMatchYouthTwenty});
 }
 
 const CBowlPlan* CMatch::bowlPlanAgainst(int32_t bowlerSlot, int32_t position) const

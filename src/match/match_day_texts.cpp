@@ -121,7 +121,9 @@ void battingBlock(CMessageText& text, const CMatch& m, const CMatchMessage& mess
         notes.push_back(g_battingMilestoneText);
     if (g_bowlingMilestonePending && g_bowlingMilestoneText[0])
         notes.push_back(g_bowlingMilestoneText);
-    const int32_t noteY[2][2] = {{205, 0}, {178, 221}};
+    // Both notes stay inside the dialog: its content ends 245 below the
+    // title bar, room for the second note to wrap onto a second line.
+    const int32_t noteY[2][2] = {{195, 0}, {176, 209}};
     for (size_t k = 0; k < notes.size(); ++k)
         add(text, 20, noteY[notes.size() - 1][k], 1, 10, 1, notes[k], 660);
     add(text, 740, 45, 2, 2, 2, format("%d", line.getRuns()));

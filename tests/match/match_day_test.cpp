@@ -814,7 +814,11 @@ TEST_F(MatchDayTest, AWatchedMatchFeedsThePitchMapChancesPartnershipsAndCareerNo
                 ++notes;
                 EXPECT_FALSE(line.ms_text.empty());
                 EXPECT_EQ(660, line.mi_right);
-                EXPECT_TRUE(line.mi_y == 205 || line.mi_y == 178 || line.mi_y == 221) << line.mi_y;
+                EXPECT_TRUE(line.mi_y == 195 || line.mi_y == 176 || line.mi_y == 209) << line.mi_y;
+                // Below the rule at 172, and two lines of the 15-point font
+                // (18 pixels apart) end inside the dialog's 245 pixels.
+                EXPECT_GT(line.mi_y, 172);
+                EXPECT_LE(line.mi_y + 2 * 18, 245) << line.ms_text;
             }
         if (kinds[k] != kMessageWicket && kinds[k] != kMessageMilestone)
             EXPECT_EQ(0, notes) << kinds[k];

@@ -346,6 +346,9 @@ void makeSkin(const std::string& game, const std::string& name)
     makePanel(game + "/" + bowl, bowl);
 }
 
+// The fielding circle's radius on the ground picture.
+constexpr int kFieldingCircleRadius = 125;
+
 void makeEmbedded(const std::string& game)
 {
     SDL_Surface* bad = newCanvas(32, 32, {60, 60, 66});
@@ -361,6 +364,10 @@ void makeEmbedded(const std::string& game)
     disc(pitch, 394, 280, 262, kField);
     for (int r = 240; r > 0; r -= 40)
         ring(pitch, 394, 280, r, shade(kField, 1.08f));
+    // The fielding circle, plain to see: every close and ring position lies
+    // inside it, every deep one well outside.
+    for (int r = kFieldingCircleRadius - 1; r <= kFieldingCircleRadius + 1; ++r)
+        ring(pitch, 394, 280, r, kWhite);
     box(pitch, 360, 220, 428, 340, kLeaf);
     box(pitch, 386, 240, 402, 320, {214, 192, 132});
     for (int y : {252, 308})

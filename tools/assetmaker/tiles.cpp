@@ -68,7 +68,7 @@ void makeOutcome(const std::string& path, const std::string& base)
         {"RUN0", "0", {90, 96, 100}},  {"RUN1", "1", kField},  {"RUN2", "2", kField},       {"RUN3", "3", kField},
         {"RUN4", "4", {30, 90, 180}},  {"RUN5", "5", kField},  {"RUN6", "6", {120, 50, 160}}, {"runnb", "NB", {200, 120, 20}},
         {"runwlbw", "LBW", kRed},      {"runwb", "B", kRed},   {"runwct", "CT", kRed},      {"runwide", "WD", {200, 120, 20}},
-        {"runbye", "BY", {60, 120, 120}}, {"runst", "ST", kRed}, {"runruno", "RO", kRed},   {"CEL", "!", kGold},
+        {"runbye", "BY", {60, 120, 120}}, {"runst", "ST", kRed}, {"runruno", "RO", kRed},
         {"CHA", "?", {200, 120, 20}},
     };
     if (startsWith(base, "outline")) {
@@ -76,6 +76,17 @@ void makeOutcome(const std::string& path, const std::string& base)
         Rgb c = base == "outline1" ? kGold : kWhite;
         frame(s, 0, 0, 31, 31, c);
         frame(s, 1, 1, 30, 30, c);
+        emit(s, path);
+        return;
+    }
+    if (base == "CEL") {
+        // A wicket: a red tile with three stumps and a bail flying off, so
+        // it reads apart from the orange "?" of a chance at a glance.
+        SDL_Surface* s = tile(32, 32, kRed, kCream);
+        for (int x : {10, 15, 20})
+            box(s, x, 11, x + 2, 26, kCream);
+        box(s, 9, 9, 16, 10, kCream);
+        line(s, 19, 7, 24, 4, kCream, 2);
         emit(s, path);
         return;
     }
@@ -213,7 +224,6 @@ void makeWeather(const std::string& path, const std::string& base, bool small)
     float k = n / 48.0f;
     auto K = [k](int v) { return static_cast<int>(v * k); };
     Rgb sunColour = {250, 210, 40};
-    Rgb white = {245, 245, 245};
     Rgb grey = {150, 154, 160};
     if (startsWith(base, "1-")) {
         cloud(s, K(24), K(22), K(10), grey);
@@ -221,8 +231,12 @@ void makeWeather(const std::string& path, const std::string& base, bool small)
     } else if (startsWith(base, "2-")) {
         cloud(s, K(24), K(24), K(11), grey);
     } else if (startsWith(base, "3-")) {
-        sun(s, K(18), K(18), K(7), sunColour);
-        cloud(s, K(28), K(28), K(8), white);
+        // Overcast: a grey sky under a blanket of cloud, no sun.
+        SDL_FreeSurface(s);
+        s = tile(n, n, {150, 156, 166}, kCream);
+        cloud(s, K(16), K(20), K(9), {200, 203, 208});
+        cloud(s, K(32), K(20), K(9), {200, 203, 208});
+        cloud(s, K(24), K(30), K(10), {185, 188, 195});
     } else if (startsWith(base, "4-")) {
         sun(s, K(24), K(24), K(9), sunColour);
     } else if (startsWith(base, "5-")) {

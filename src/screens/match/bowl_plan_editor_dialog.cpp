@@ -417,7 +417,7 @@ void drawBowlPlanEditorDialog()
     for (int k = 0; k < 4; ++k)
         drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + headingRows[k], 4, "%s", headings[k]);
     drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + 580, 7, "%s",
-               "Hint - The skill of a bowler will effect his ability to follow the plan");
+               "Hint - The skill of a bowler will affect his ability to follow the plan");
     drawLine(x + 235, y + 39, x + 235, y + 630, 2);
     drawLine(x + 235, y + 89, x + 810, y + 89, 2);
     drawLine(x + 5, y + 630, x + 810, y + 630, 2);

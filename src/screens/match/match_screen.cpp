@@ -851,7 +851,8 @@ void matchScreen_overlay()
     g_matchWidgets.draw();
     drawFieldEditorDragMarker();
     if (g_application && g_playMode >= PLAYMODE_MANUAL_BALL && g_playMode <= PLAYMODE_AUTO_MANIC)
-        drawTextAt(g_application->map_fonts[6], ALIGN_CENTRE, g_window, 97, 680,
+        // Under the play-mode slider (10, 680, 170 x 18), clear of its knob.
+        drawTextAt(g_application->map_fonts[6], ALIGN_CENTRE, g_window, 97, 701,
                    g_playMode <= PLAYMODE_MANUAL_OVER ? 7 : 18, "%s", playModeCaption(g_playMode));
 }
 

@@ -2,6 +2,8 @@
 // user's side fields: the bowler of the over with his figures and energy, his
 // plans against the two batsmen and the field of the plan to the striker.
 
+#include <string>
+
 #include "match/bowl_plan.h"
 #include "match/match_types.h"
 #include "data/helpers.h"
@@ -82,11 +84,23 @@ void drawBowlingPanel()
         list().addText(100, 105, kCentre, kWhite, 6, shownIsFirst ? "Bowler 1" : "Bowler 2");
 
     const int32_t positions[2] = {m->mi_batsmanA, m->mi_batsmanB};
+    // The line keeps a space's gap before the plan count centred at 175 (its
+    // widest, the table's size twice); a long name is cut to the room.
+    int countRoom = drawListTextWidth(6, "99/99");
+    if (isSlot(m->mi_bowler)) {
+        const std::vector<CBowlPlan>* table =
+            planTableOf(playerOf(innings.mc_bowling[m->mi_bowler].mi_player).mi_bowlingType);
+        if (table) {
+            const std::string widest = std::to_string(table->size()) + "/" + std::to_string(table->size());
+            countRoom = drawListTextWidth(6, widest);
+        }
+    }
+    const int nameRoom = 175 - (countRoom + 1) / 2 - drawListTextWidth(6, " ") - 10;
     for (int b = 0; b < 2; ++b) {
         const CBattingRecord* line = lineAtPosition(innings, positions[b]);
         const CPlayer& batsman = playerOf(line ? line->mi_player : -1);
-        list().addText(10, 291 + 40 * b, kLeft, kWhite, 6, "Bowl plan to %s %s", batsman.ms_initials,
-                       batsman.ms_surname);
+        const std::string text = std::string("Bowl plan to ") + batsman.ms_initials + " " + batsman.ms_surname;
+        list().addText(10, 291 + 40 * b, kLeft, kWhite, 6, "%s", fitDrawListText(6, text, nameRoom).c_str());
     }
 
     // The plan rows, and the field of the plan to the striker.

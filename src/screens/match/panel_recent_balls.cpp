@@ -67,7 +67,7 @@ void wicketRow(const int32_t* f, int r)
     }
     const CPlayer& bowler = playerOf(f[kSumBowler]);
     list().addText(520, ty, kLeft, kYellow, 1, "b %s %s", bowler.ms_initials, bowler.ms_surname);
-    list().addText(740, 513 + 40 * r, kRight, kYellow, 6, "%d", f[kSumRuns]);
+    list().addText(740, ty, kRight, kYellow, 1, "%d", f[kSumRuns]);
     list().addText(800, ty, kLeft, kYellow, 1, "%db", f[kSumWicketBalls]);
     list().addText(845, ty, kLeft, kYellow, 1, "%dm", f[kSumWicketMinutes]);
     list().addText(960, ty, kRight, kYellow, 1, "(%dx4, %dx6)", f[kSumWicketFours], f[kSumWicketSixes]);

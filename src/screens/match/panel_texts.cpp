@@ -1,6 +1,7 @@
 // The texts, scales and mappings of the match screen's panels, and their
 // shared look-ups.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -261,8 +262,10 @@ std::string boundariesText(int32_t fours, int32_t sixes)
 
 void overLineNumbers(int32_t legalBalls, int32_t oversAllowed, int32_t& over, int32_t& length)
 {
-    over = legalBalls / 6 + 1;
     length = oversAllowed > legalBalls / 6 ? oversAllowed : legalBalls / 6;
+    // After the last ball of the innings no over is in progress: the line
+    // stays on the last one ("Over 20/20", not "Over 21/20").
+    over = std::min(legalBalls / 6 + 1, length);
 }
 
 float runRateOf(int32_t runs, int32_t balls)

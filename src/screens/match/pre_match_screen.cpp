@@ -83,6 +83,9 @@ std::string playerName(int32_t player)
     return db_players[static_cast<size_t>(checkPlayerIndex(player))].getFullName();
 }
 
+// The first of the six weather pictures (very cloudy .. tropical).
+constexpr int kFirstWeatherPicture = 105;
+
 const char* tossWeatherText(int type)
 {
     switch (type) {
@@ -139,8 +142,10 @@ void drawConditions(const CMatch& m)
     const CGround* ground = db_grounds.empty() ? nullptr : &getGround(getGroundIndex(m.mi_ground));
     if (ground)
         type = weatherType(*ground, m.mc_conditions.mf_climate);
+    // The picture is the word's: the six weather pictures follow the six
+    // kinds in order.
     if (m.mi_weather == 5001 && ground)
-        addPicture(weatherIcon(*ground, m.mc_conditions.mf_climate, false), 180, 350);
+        addPicture(kFirstWeatherPicture + type - 1, 180, 350);
     else if (m.mi_weather != 5001)
         addPicture(m.mc_conditions.mf_rain > 60 ? 113 : m.mc_conditions.mf_rain >= 15 ? 112 : 111, 180, 350);
     preMatchDrawList.addTextBoxWrapped(240, 350, 390, 420, ALIGN_LEFT, 2, 6, "Weather: %s", tossWeatherText(type));

@@ -699,8 +699,15 @@ void drawRunRateWorm()
         n = std::max(n, deliveries(1));
     for (int k = 0; k < 9; ++k)
         list.addText(220, 180 + 60 * k, ALIGN_CENTRE, kWhite, 1, "%d", 16 - 2 * k);
-    list.addText(630, 675, ALIGN_CENTRE, kWhite, 1, "Overs");
-    list.addText(250, 675, ALIGN_CENTRE, kWhite, 1, "0");
+    // The overs scale under the axis, its title below it.
+    const int32_t wormOvers = (n + 5) / 6;
+    const int32_t wormStep = wormOvers <= 20 ? 2 : wormOvers <= 50 ? 5 : 10;
+    for (int32_t over = 0; over <= wormOvers; over += wormStep) {
+        const int x = 250 + static_cast<int>(static_cast<float>(6 * over) * 750.0f / static_cast<float>(n));
+        list.addLine(x, 661, x, 665, kWhite);
+        list.addText(x, 664, ALIGN_CENTRE, kWhite, 1, "%d", over);
+    }
+    list.addText(630, 678, ALIGN_CENTRE, kWhite, 1, "Overs");
     for (int s = 0; s < 2; ++s) {
         const CInnings& in = m.mc_innings[s];
         if (in.mb_started == 0)
@@ -726,6 +733,33 @@ void drawRunRateWorm()
     }
 }
 
+namespace {
+
+// A scale step of 1, 2 or 5 times a power of ten that divides `top` into at
+// most `marks` steps.
+int32_t scaleStep(int32_t top, int32_t marks)
+{
+    for (int32_t unit = 1; unit < 100000000; unit *= 10)
+        for (int32_t k : {1, 2, 5})
+            if (top <= k * unit * marks)
+                return k * unit;
+    return 100000000;
+}
+
+// The overs a limited-overs innings of the match may last; 0 for a
+// multi-day match.
+int32_t matchOvers(const CMatch& m)
+{
+    if (isMultiDayType(m.mi_type))
+        return 0;
+    int32_t overs = 0;
+    for (const CInnings& in : m.mc_innings)
+        overs = std::max(overs, in.mi_overs);
+    return overs > 0 ? overs : m.mi_length;
+}
+
+} // namespace
+
 void drawCumulativeChart()
 {
     if (g_scorecardMatch == nullptr)
@@ -733,40 +767,70 @@ void drawCumulativeChart()
     const CMatch& m = *g_scorecardMatch;
     CDrawList& list = g_scorecardDrawList;
     panel(207, 150, 1019, 695);
-    int32_t overs = 0;
+    // The plot: below the key of the innings (four rows from 182), above the
+    // overs scale, right of the run scale.
+    constexpr int kLeft = 230;
+    constexpr int kRight = 1000;
+    constexpr int kTop = 285;
+    constexpr int kBottom = 660;
+    // The overs scale runs to the match's overs (or further when more were
+    // bowled), the run scale past the highest total the lines reach.
+    int32_t balls = 0;
     int32_t top = 0;
     for (const CInnings& in : m.mc_innings) {
-        overs = std::max(overs, in.mi_legalBalls / 6);
+        if (in.mb_started == 0)
+            continue;
+        int32_t c = 0;
+        for (const CInningsSummary& r : in.mvo_summaries) {
+            if (r.kind() != 1)
+                continue;
+            c += r.mi_fields[kSumRuns];
+            top = std::max(top, c);
+            balls = std::max(balls, 6 * r.mi_fields[kSumOver] + r.mi_fields[kSumBallInOver]);
+        }
+        balls = std::max(balls, in.mi_legalBalls);
         top = std::max(top, in.getTotal());
     }
-    const int32_t mOvers = overs + 1;
-    const float xScale = 770.0f / (static_cast<float>(mOvers) * 1.1f * 6.0f);
-    const float yScale = top > 0 ? 535.0f / (1.1f * static_cast<float>(top)) : 1.0f;
-    list.addText(610, 670, ALIGN_LEFT, kWhite, 1, "Overs");
-    list.addText(235, 397, ALIGN_LEFT, kWhite, 1, "Runs");
-    list.addText(220, 670, ALIGN_LEFT, kWhite, 1, "0");
-    list.addText(220, 130, ALIGN_LEFT, kWhite, 1, "%d", top);
-    list.addText(1000, 670, ALIGN_CENTRE, kWhite, 1, "%d", static_cast<int>(static_cast<float>(mOvers) * 1.1f));
-    list.addLine(230, 130, 230, 665, kWhite);
-    list.addLine(230, 665, 1000, 665, kWhite);
+    int32_t overs = std::max<int32_t>(1, (balls + 5) / 6);
+    overs = std::max(overs, matchOvers(m));
+    const int32_t runStep = scaleStep(std::max(top, 1), 8);
+    const int32_t runTop = std::max(runStep, (top + runStep - 1) / runStep * runStep);
+    const float xScale = static_cast<float>(kRight - kLeft) / static_cast<float>(6 * overs);
+    const float yScale = static_cast<float>(kBottom - kTop) / static_cast<float>(runTop);
+    list.addLine(kLeft, kTop, kLeft, kBottom, kWhite);
+    list.addLine(kLeft, kBottom, kRight, kBottom, kWhite);
+    list.addText(212, kTop - 22, ALIGN_LEFT, kWhite, 1, "Runs");
+    for (int32_t runs = 0; runs <= runTop; runs += runStep) {
+        const int y = kBottom - static_cast<int>(static_cast<float>(runs) * yScale);
+        list.addLine(kLeft - 4, y, kLeft, y, kWhite);
+        list.addText(kLeft - 6, y - 7, ALIGN_RIGHT, kWhite, 1, "%d", runs);
+    }
+    const int32_t overStep = scaleStep(overs, 10);
+    for (int32_t over = 0; over <= overs; over += overStep) {
+        const int x = kLeft + static_cast<int>(static_cast<float>(6 * over) * xScale);
+        list.addLine(x, kBottom, x, kBottom + 4, kWhite);
+        list.addText(x, kBottom + 5, ALIGN_CENTRE, kWhite, 1, "%d", over);
+    }
+    list.addText((kLeft + kRight) / 2, kBottom + 19, ALIGN_CENTRE, kWhite, 1, "Overs");
     const int colours[4] = {14, 16, 18, 7};
     for (int k = 0; k < 4; ++k) {
         const CInnings& in = m.mc_innings[k];
         if (in.mb_started == 0)
             continue;
-        int b = 0;
         int32_t c = 0;
         int px = 0;
         int py = 0;
         for (const CInningsSummary& r : in.mvo_summaries) {
             if (r.kind() != 1)
                 continue;
-            ++b;
             c += r.mi_fields[kSumRuns];
-            const int x = static_cast<int>(static_cast<float>(b) * xScale);
+            // Each ball at its place in the innings, so extras add runs
+            // without moving along the overs.
+            const int32_t at = std::min(6 * overs, 6 * r.mi_fields[kSumOver] + r.mi_fields[kSumBallInOver]);
+            const int x = static_cast<int>(static_cast<float>(at) * xScale);
             const int y = static_cast<int>(static_cast<float>(c) * yScale);
             if (x != px || y != py)
-                list.addLine(px + 230, 665 - py, x + 230, 665 - y, colours[k]);
+                list.addLine(px + kLeft, kBottom - py, x + kLeft, kBottom - y, colours[k]);
             px = x;
             py = y;
         }

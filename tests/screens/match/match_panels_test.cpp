@@ -251,12 +251,16 @@ TEST(MatchPanelTexts, OrdinalsMappingsAndScales)
     EXPECT_EQ(178, ballAgePicture(kMatchTwenty, 90));
 
     int over = 0, length = 0;
-    overLineNumbers(120, 20, over, length);
-    EXPECT_EQ(21, over);
-    EXPECT_EQ(20, length);
-    overLineNumbers(130, 20, over, length);
-    EXPECT_EQ(22, over);
-    EXPECT_EQ(21, length);
+    // The over in progress, and after the last ball the last over, never
+    // one past the innings' length.
+    const struct {
+        int32_t balls, allowed, over, length;
+    } kOverLines[] = {{0, 20, 1, 20}, {119, 20, 20, 20}, {120, 20, 20, 20}, {130, 20, 21, 21}, {66, 50, 12, 50}};
+    for (const auto& c : kOverLines) {
+        overLineNumbers(c.balls, c.allowed, over, length);
+        EXPECT_EQ(c.over, over) << c.balls;
+        EXPECT_EQ(c.length, length) << c.balls;
+    }
 
     EXPECT_EQ("(2 x 4, 1 x 6)", boundariesText(2, 1));
     EXPECT_EQ("(2 x 4)", boundariesText(2, 0));
@@ -315,7 +319,7 @@ TEST_F(MatchPanels, ScoreboardOverLineAndRequiredRate)
     CMatch& m = liveMatch();
     m.mc_innings[0].mi_legalBalls = 120;
     drawScoreboard();
-    EXPECT_TRUE(hasText("Over 21/20"));
+    EXPECT_TRUE(hasText("Over 20/20")) << "the last over after the innings' last ball";
     EXPECT_FALSE(hasText("R.R. Req")) << "no required rate in the first innings";
 
     // The chase with its target passed: the rate is never negative.

@@ -330,6 +330,95 @@ TEST_F(PlanEditorDialogsTest, AFieldMadeInTheEditorIsBowledOnTheNextBall)
     EXPECT_EQ(static_cast<int32_t>(g_curFieldSetups->size()) - 1, m.mi_fieldSetup);
 }
 
+TEST_F(PlanEditorDialogsTest, AFielderDroppedNearANamedPositionLandsOnIt)
+{
+    click(g_bowlPlanSpots[0]);
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
+    ASSERT_FALSE(db_fieldingPositions.empty());
+    // Slot 0's fielder picked up where he is drawn and let go a little off
+    // each position in turn, as a hand drops him: he stands on it (or has
+    // changed places with the fielder there).
+    const int kNudges[][2] = {{0, 0}, {2, -2}, {-2, 1}};
+    for (size_t j = 0; j < db_fieldingPositions.size(); ++j) {
+        for (const auto& nudge : kNudges) {
+            SCOPED_TRACE(db_fieldingPositions[j].ms_name);
+            const int32_t from = g_editedFieldSetup.mi_positions[0];
+            mouse(screenX(from), screenY(from), true);
+            ASSERT_EQ(1, g_fieldDragging);
+            ASSERT_EQ(0, g_fieldSelectedSlot);
+            mouse(screenX(static_cast<int32_t>(j)) + nudge[0], screenY(static_cast<int32_t>(j)) + nudge[1], false);
+            ASSERT_EQ(0, g_fieldDragging);
+            EXPECT_EQ(static_cast<int32_t>(j), g_editedFieldSetup.mi_positions[0]);
+            mouse(0, 0, false);
+        }
+    }
+}
+
+TEST_F(PlanEditorDialogsTest, AUserFieldWithThreeMenOutInThePowerplayStopsPlay)
+{
+    CMatch& m = *m_match;
+    ASSERT_LT(m.getProgressPercent(), 30.0f);
+    click(g_bowlPlanSpots[strikerSpot()]);
+    ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
+    // The ball the editor opens on is the next one bowled.
+    const int32_t cursor = m.fieldingSheet().mc_players[m.mi_bowler].mi_opponentCount[m.mi_striker];
+    ASSERT_EQ(cursor, g_editedBallIndex);
+
+    // Fielders moved across the circle's edge (never behind square on the
+    // leg side) until three men are out.
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
+    for (int move = 0; move < 9 && countRestrictedFielders(g_editedFieldSetup) != 8; ++move) {
+        const bool bringOut = countRestrictedFielders(g_editedFieldSetup) > 8;
+        int slot = 0;
+        while (slot < 9 && (db_fieldingPositions[static_cast<size_t>(g_editedFieldSetup.mi_positions[slot])].mb_restricted !=
+                                (bringOut ? 1 : 0) ||
+                            db_fieldingPositions[static_cast<size_t>(g_editedFieldSetup.mi_positions[slot])].mb_legBehindSquare))
+            ++slot;
+        ASSERT_LT(slot, 9);
+        int32_t to = -1;
+        for (size_t j = 0; j < db_fieldingPositions.size() && to < 0; ++j)
+            if (db_fieldingPositions[j].mb_restricted == (bringOut ? 0 : 1) && !db_fieldingPositions[j].mb_legBehindSquare &&
+                fieldSlotOfPosition(static_cast<int32_t>(j)) < 0)
+                to = static_cast<int32_t>(j);
+        ASSERT_GE(to, 0);
+        drag(slot, to);
+    }
+    ASSERT_EQ(8, countRestrictedFielders(g_editedFieldSetup));
+    typeName(g_fieldEditorNameEdit, "Three out");
+    click(g_fieldEditorDoneButton);
+    ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
+    const CFieldSetup made = g_curFieldSetups->back();
+    ASSERT_STREQ("Three out", made.ms_name);
+    // A second ball on the plan's usual field, so that the plan as a whole
+    // may still be bowled inside the restrictions.
+    click(g_bowlPlanAddButton);
+    typeName(g_bowlPlanNameEdit, "Ring and three out");
+    click(g_bowlPlanDoneButton);
+    ASSERT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
+    const CBowlPlan* plan = m.bowlPlanAgainst(m.mi_bowler, m.mi_striker);
+    ASSERT_NE(nullptr, plan);
+    ASSERT_STREQ("Ring and three out", plan->ms_name);
+    ASSERT_EQ(made.mi_id, plan->getBallField(cursor));
+    // The plan as a whole keeps to the restrictions (its other ball does).
+    EXPECT_TRUE(m.canUseBowlPlan(m.mi_bowler, m.mi_striker));
+
+    // The main button: the ball with the user's field is not bowled, and
+    // the fielding-restrictions message names that field.
+    const int32_t balls = m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries;
+    bool stopped = false;
+    for (int k = 0; k < 5 && !stopped; ++k) {
+        clearMatchMessages();
+        g_messageDialog->reset();
+        click(g_mainButton);
+        stopped = !g_matchMessages.empty() && currentMatchMessage().mi_kind == kMessageFieldRestrictions;
+    }
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(balls, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
+    EXPECT_EQ(made.mi_id, matchMessageText(m).mi_field);
+}
+
 TEST_F(PlanEditorDialogsTest, TheFieldEditorsLegSideRuleSwapsAndPendingDrops)
 {
     click(g_bowlPlanSpots[0]);

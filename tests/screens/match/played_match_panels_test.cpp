@@ -28,6 +28,8 @@
 #include "match/match.h"
 #include "match/match_day_globals.h"
 #include "screens/match/match_panels.h"
+#include "screens/match/panel_common.h"
+#include "screens/scorecard/scorecard_screen.h"
 
 namespace fs = std::filesystem;
 
@@ -123,8 +125,9 @@ protected:
         ShellTest::TearDown();
     }
 
-    // A friendly between the first two clubs, played into the chase.
-    CMatch* playIntoTheChase()
+    // A friendly between the first two clubs, played into the chase; with
+    // `commentary` the engine also writes its event records (the wickets).
+    CMatch* playIntoTheChase(bool commentary = false)
     {
         std::vector<int32_t> clubs = defaultSeniorClubs();
         if (clubs.size() < 2)
@@ -136,6 +139,8 @@ protected:
         m->selectEleven(clubs[0], 2, 0);
         m->selectEleven(clubs[1], 2, 0);
         m->prepareMatchStart();
+        if (commentary)
+            m->mb_commentary = 1;
         db_matches.push_back(m);
         g_watchedMatch = 0;
         g_steppedMatch = 0;
@@ -248,7 +253,7 @@ TEST_F(PlayedMatchPanels, EveryViewOfAMatchInTheChase)
 // of the overs column, and the graphs' titles keep off their scales.
 TEST_F(PlayedMatchPanels, TextsOfTheChaseStandApart)
 {
-    CMatch* m = playIntoTheChase();
+    CMatch* m = playIntoTheChase(true);
     ASSERT_NE(nullptr, m);
     ASSERT_EQ(1, m->mi_curInnings);
     const CInnings& chase = m->mc_innings[1];
@@ -291,6 +296,50 @@ TEST_F(PlayedMatchPanels, TextsOfTheChaseStandApart)
     EXPECT_TRUE(hasText("R.R. Req"));
     expectRowApart(g_matchDrawLists, 318, "scoreboard");
 
+    // A wicket in Recent Balls, scrolled to the top row: its runs stand in
+    // the row, in the row's font, like the balls faced beside them.
+    {
+        const std::vector<CInningsSummary>& records = chase.mvo_summaries;
+        int wicket = -1;
+        for (int i = static_cast<int>(records.size()) - 1; i >= 0 && wicket < 0; --i)
+            if (records[static_cast<size_t>(i)].kind() == 2 && records[static_cast<size_t>(i)].mi_fields[kSumEventCode] == 11)
+                wicket = i;
+        ASSERT_GE(wicket, 0) << "no wicket fell in the chase";
+        m_infoBar.mi_value = static_cast<int32_t>(records.size()) - 1 - wicket;
+        drawView(SCOREPANEL_CARD, INFOVIEW_RECENT_BALLS);
+        m_infoBar.mi_value = 0;
+        const CDrawTextItem* runs = nullptr;
+        const CDrawTextItem* balls = nullptr;
+        for (const CDrawTextItem& item : g_matchDrawLists.texts()) {
+            if (item.x == 740 && item.y >= 508 && item.y < 546)
+                runs = &item;
+            if (item.x == 800 && item.y >= 508 && item.y < 546)
+                balls = &item;
+        }
+        ASSERT_NE(nullptr, runs);
+        ASSERT_NE(nullptr, balls);
+        EXPECT_EQ(balls->y, runs->y);
+        EXPECT_EQ(balls->font, runs->font);
+    }
+
+    // The fielding side's plan lines: a batsman with a long surname keeps a
+    // gap before the plan count.
+    for (int32_t position : {m->mi_batsmanA, m->mi_batsmanB}) {
+        const CBattingRecord* line = panels::lineAtPosition(chase, position);
+        if (line && line->mi_player >= 0 && static_cast<size_t>(line->mi_player) < db_players.size())
+            std::snprintf(db_players[static_cast<size_t>(line->mi_player)].ms_surname,
+                          sizeof db_players[0].ms_surname, "%s", "Munawardenewickrama");
+    }
+    g_userRole = USER_FIELDING;
+    g_matchDrawLists.clear();
+    drawBowlingPanel();
+    int planLines = 0;
+    for (const CDrawTextItem& item : g_matchDrawLists.texts())
+        planLines += item.text.rfind("Bowl plan to", 0) == 0;
+    EXPECT_EQ(2, planLines);
+    expectRowApart(g_matchDrawLists, 291, "plan line");
+    expectRowApart(g_matchDrawLists, 331, "plan line");
+
     for (int view : {INFOVIEW_MANHATTAN, INFOVIEW_WORM, INFOVIEW_CUMULATIVE}) {
         matchview_currentview = view;
         CDrawList graph;
@@ -320,4 +369,82 @@ TEST_F(PlayedMatchPanels, NoRequiredRateOnceTheMatchIsOver)
     EXPECT_TRUE(hasText("Run Rate"));
     EXPECT_FALSE(hasText("R.R. Req"));
     EXPECT_EQ("<none>", textAtOr(g_matchDrawLists, 559, 318));
+}
+
+// The scorecard's charts of a twenty-over match played to its end: the
+// Cumulative chart has a run scale and an overs scale that ends at the
+// twentieth over, and every innings' line stays inside the plot; the worm
+// has its over numbers.
+TEST_F(PlayedMatchPanels, TheScorecardChartsOfAPlayedMatchKeepToTheirScales)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    for (int calls = 0; calls < 5000 && m->mi_state != kStateMatchOver; ++calls)
+        m->playToNextStop();
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    CMatch* const savedMatch = g_scorecardMatch;
+    const int savedPage = g_scorecardPage;
+    g_scorecardMatch = m;
+
+    const char* keep = std::getenv("KESTROVE_PANELS_BMP_DIR");
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "pictures";
+    fs::create_directories(pictures);
+    const auto textsAt = [](int y) {
+        std::vector<std::string> out;
+        std::vector<CDrawTextItem> row;
+        for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+            if (item.y == y)
+                row.push_back(item);
+        std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        for (const CDrawTextItem& item : row)
+            out.push_back(item.text);
+        return out;
+    };
+
+    g_scorecardPage = 25;
+    scorecardScreen_draw();
+    int lines = 0;
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes()) {
+        if (r.kind != kDrawLineKind || r.colour == 2)
+            continue;
+        ++lines;
+        for (const int x : {r.x1, r.x2})
+            EXPECT_TRUE(x >= 230 && x <= 1000) << x;
+        for (const int y : {r.y1, r.y2})
+            EXPECT_TRUE(y >= 285 && y <= 660) << y;
+    }
+    EXPECT_GT(lines, 60);
+    // The overs scale: 0 to 20 under the axis.
+    const std::vector<std::string> overs = textsAt(665);
+    ASSERT_GE(overs.size(), 3u);
+    EXPECT_EQ("0", overs.front());
+    EXPECT_EQ("20", overs.back());
+    // The run scale: right of nothing, left of the axis, rising to at least
+    // the higher total.
+    int top = 0;
+    int marks = 0;
+    for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+        if (item.x == 224 && item.alignment == ALIGN_RIGHT) {
+            ++marks;
+            top = std::max(top, std::atoi(item.text.c_str()));
+        }
+    EXPECT_GE(marks, 3);
+    EXPECT_GE(top, std::max(m->mc_innings[0].getTotal(), m->mc_innings[1].getTotal()));
+    clearScreen();
+    g_scorecardDrawList.render();
+    EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, (pictures / "cumulative_chart.bmp").string().c_str()));
+
+    g_scorecardPage = 24;
+    scorecardScreen_draw();
+    const std::vector<std::string> wormOvers = textsAt(664);
+    ASSERT_GE(wormOvers.size(), 5u);
+    EXPECT_EQ("0", wormOvers.front());
+    EXPECT_EQ("20", wormOvers.back());
+    clearScreen();
+    g_scorecardDrawList.render();
+    EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, (pictures / "worm_chart.bmp").string().c_str()));
+
+    g_scorecardDrawList.clear();
+    g_scorecardMatch = savedMatch;
+    g_scorecardPage = savedPage;
 }

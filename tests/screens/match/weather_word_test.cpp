@@ -9,6 +9,7 @@
 
 #include "data/places.h"
 #include "gui/draw_list_probe.h"
+#include "gui/sprite.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen_fixture.h"
 
@@ -37,7 +38,15 @@ TEST_F(WeatherWordTest, TheTossAndTheScoreboardNameOneReading)
         {"A very hot day. Excellent for batting", "V.Hot"},
         {"Tropical conditions. Ideal for batting", "Tropical"},
     };
+    // The pictures of the words: "graphics/tiles/weather/norm/1-VCLOUDY.bmp"
+    // (105) to "6-TROPICAL.bmp" (110).
+    const std::map<std::string, int> kWordPicture = {
+        {"Very cloudy. Big help for pace bowlers.", 105}, {"Cloudy. Some help for fast bowlers.", 106},
+        {"Overcast. Will suit seamers", 107},             {"A sunny day. Good for batting", 108},
+        {"A very hot day. Excellent for batting", 109},   {"Tropical conditions. Ideal for batting", 110},
+    };
     std::set<std::string> seen;
+    int pictured = 0;
     // Club pairs of England, India and the West Indies.
     for (int pair : {0, 10, 22}) {
         for (int month = 1; month <= 12; ++month) {
@@ -53,6 +62,17 @@ TEST_F(WeatherWordTest, TheTossAndTheScoreboardNameOneReading)
             g_watchedMatch = 0;
             preMatchScreen_draw();
             const std::string toss = weatherOf(preMatchDrawList);
+            // The picture beside the word is that word's picture.
+            const CSprite* picture = nullptr;
+            for (const auto* layer : {&preMatchDrawList.rearSprites(), &preMatchDrawList.frontSprites()})
+                for (const CDrawSpriteItem& item : *layer)
+                    if (item.x == 180 && item.y == 350)
+                        picture = item.sprite;
+            if (m.mi_weather == 5001) {
+                ASSERT_EQ(1u, kWordPicture.count(toss)) << toss;
+                EXPECT_EQ(spriteAt(kWordPicture.at(toss)), picture) << toss;
+                ++pictured;
+            }
 
             m.mi_tossWinner = m.mi_team1;
             int32_t state = 0, chosen = 0;
@@ -71,6 +91,7 @@ TEST_F(WeatherWordTest, TheTossAndTheScoreboardNameOneReading)
     }
     // The three climates bring most of the six kinds of weather.
     EXPECT_GE(seen.size(), 5u);
+    EXPECT_GT(pictured, 0);
 }
 
 } // namespace

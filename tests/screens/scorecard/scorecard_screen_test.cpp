@@ -399,6 +399,16 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
     for (const CDrawRectItem& r : worm)
         EXPECT_EQ(180, r.y2);
 
+    // Over numbers under the worm, two overs apart up to the twentieth.
+    EXPECT_NE(nullptr, findText("20"));
+    EXPECT_NE(nullptr, findText("10"));
+
+    // The cumulative chart places each ball by its over and ball: the six
+    // balls of the first over, 770 / 120 pixels apart on a twenty-over
+    // scale; the runs of the balls (36, above the stated total of 16) set
+    // the run scale, 0 to 40 in fives, over 375 pixels.
+    for (size_t k = 0; k < a.mvo_summaries.size(); ++k)
+        a.mvo_summaries[k].mi_fields[kSumBallInOver] = static_cast<int32_t>(k) + 1;
     g_scorecardPage = 25;
     scorecardScreen_draw();
     std::vector<CDrawRectItem> line;
@@ -407,12 +417,13 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
             line.push_back(r);
     ASSERT_EQ(6u, line.size());
     EXPECT_EQ(230, line[0].x1);
-    EXPECT_EQ(665, line[0].y1);
-    // The highest total (16) sits 535 / 1.1 pixels up: 36 runs of the balls
-    // reach 36 * 535 / (1.1 * 16).
-    EXPECT_EQ(665 - static_cast<int>(36.0f * (535.0f / (1.1f * 16.0f))), line[5].y2);
-    EXPECT_NE(nullptr, findText("16"));
-    EXPECT_NE(nullptr, findText("3"));   // (2 overs + 1) * 1.1
+    EXPECT_EQ(660, line[0].y1);
+    EXPECT_EQ(230 + static_cast<int>(6.0f * (770.0f / 120.0f)), line[5].x2);
+    EXPECT_EQ(660 - static_cast<int>(36.0f * (375.0f / 40.0f)), line[5].y2);
+    for (const char* mark : {"0", "5", "40", "20"})
+        EXPECT_NE(nullptr, findText(mark)) << mark;
+    EXPECT_EQ(nullptr, findText("45"));
+    EXPECT_EQ(nullptr, findText("22"));
     EXPECT_NE(nullptr, findText("2.1 ov"));
 }
 
