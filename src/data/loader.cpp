@@ -169,10 +169,15 @@ void loadStep0()
     tryBothFolders(Read_PlayerExtras);
 }
 
-void loadStep1()
+// False when the world has players but its clubs table is missing or gives
+// nothing: the load stops. Only a database without players takes the
+// placeholder club.
+bool loadStep1()
 {
     reserveRecords(db_teams, "teams.cd9", "db131184.dbj", kTeamRecordSize, 1);
     readTextOrBinaryTable("teams.cd9", Read_Teams, Write_TeamsBinary, Read_TeamsBinary, {});
+    if (db_teams.empty() && !db_players.empty())
+        return false;
     if (db_teams.empty()) {
         addDefaultTeam();
         logMessage("Added extra team as can't exist with 0");
@@ -190,6 +195,7 @@ void loadStep1()
     }
     addAffiliateCountries();
     Read_NameLists();
+    return true;
 }
 
 void loadStep3()
@@ -322,7 +328,8 @@ int loadDatabase(int CURSEQ)
             return stopLoad("no player was read from players.cd9 or db240782.dbj");
         break;
     case 1:
-        loadStep1();
+        if (!loadStep1())
+            return stopLoad("no club was read from teams.cd9 or db131184.dbj");
         break;
     case 2:
         applyPlayerExtras();

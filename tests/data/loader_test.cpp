@@ -712,6 +712,7 @@ TEST_F(LoaderTest, RequiredTablesThatGiveNothingStopTheLoad)
         const char* line;
     } cases[] = {
         {"players.cd9", "", 0, "Database load stopped: no player was read from players.cd9 or db240782.dbj"},
+        {"teams.cd9", "", 1, "Database load stopped: no club was read from teams.cd9 or db131184.dbj"},
         {"seasons.csv", "\xEF\xBB\xBF", 4, "Database load stopped: no season was read from seasons.csv"},
         {"dl.dat", "300,50,100.0,93.4\n", 16, "Database load stopped: dl.dat does not hold its 300 rows"},
     };
@@ -729,4 +730,14 @@ TEST_F(LoaderTest, RequiredTablesThatGiveNothingStopTheLoad)
         std::filesystem::remove_all(m_mirror);
         std::filesystem::create_directory(m_mirror);
     }
+    // A world of players without its clubs table stops as well; only a
+    // database without players takes the placeholder club.
+    resetDatabase();
+    copyDefaultDatabase(m_base, {"teams.cd9"});
+    startLogCapture();
+    const std::vector<int> results = loadAll();
+    stopLogCapture();
+    EXPECT_EQ((std::vector<int>{1, -1}), results);
+    EXPECT_TRUE(logContains("Database load stopped: no club was read from teams.cd9 or db131184.dbj"));
+    EXPECT_FALSE(logContains("Added extra team as can't exist with 0"));
 }
