@@ -237,7 +237,7 @@ void globalUiTick(CApplication* application)
         // saved it: both end as the title screen does.
         if (careerRunning() && !db_coaches.empty() && application->mi_screenId != kExitScreen) {
             logMessage("Close box during a career: Save & Exit");
-            saveAndExit(application);
+            saveAndExit(application, true);
         }
         else
             application->mb_running = 0;

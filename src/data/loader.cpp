@@ -158,6 +158,7 @@ void reserveRecords(std::vector<T>& table, const char* textFileName, const char*
 
 void loadStep0()
 {
+    resetMirrorNotice();
     Read_DatabaseInfo(g_databaseInfo);
     if (g_cricket)
         g_cricket->mb_useAltSurnames = 0;

@@ -78,8 +78,36 @@ void logTableSuccess(const char* word)
     logMessage("SUCCESS reading %s from %s...", word, tableFolderWord());
 }
 
+namespace {
+// The MIRROR folder the notice below was given for ("" none yet).
+std::string g_mirrorNoticeFolder;
+bool g_mirrorNoticeLogged = false;
+} // namespace
+
+void logMirrorCopyMissing()
+{
+    // MIRROR holds copies the game writes as it goes: until one is written
+    // the table comes from BASE, which is no error.
+    const std::string folder(g_mirrorPath, strnlen(g_mirrorPath, kTableFolderSize));
+    if (g_mirrorNoticeLogged && folder == g_mirrorNoticeFolder)
+        return;
+    g_mirrorNoticeLogged = true;
+    g_mirrorNoticeFolder = folder;
+    logMessage("Information: tables without a copy in MIRROR are read from BASE");
+}
+
+void resetMirrorNotice()
+{
+    g_mirrorNoticeLogged = false;
+    g_mirrorNoticeFolder.clear();
+}
+
 void logTableError(const char* word)
 {
+    if (g_useMirror) {
+        logMirrorCopyMissing();
+        return;
+    }
     logMessage("Error reading %s from %s... returning false", word, tableFolderWord());
 }
 

@@ -73,8 +73,14 @@ std::string mirrorTablePath(const char* fileName);
 
 // "SUCCESS reading <word> from MIRROR..." (or "from BASE...").
 void logTableSuccess(const char* word);
-// "Error reading <word> from MIRROR... returning false" (or BASE).
+// "Error reading <word> from BASE... returning false"; a table missing
+// from MIRROR gives the one notice below instead.
 void logTableError(const char* word);
+// A table with no copy in MIRROR (read from BASE instead): one line of
+// information for the folder, however many tables lack their copy. The
+// notice is armed again at the start of every load.
+void logMirrorCopyMissing();
+void resetMirrorNotice();
 
 // The words a reader names its table with in its two log lines; most
 // readers use the same word in both.

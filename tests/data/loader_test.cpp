@@ -265,8 +265,13 @@ TEST_F(LoaderTest, EmptyDatabaseLoadsWithPlaceholderRecords)
     EXPECT_FALSE(logContains("Number of countries loaded"));
     EXPECT_TRUE(logContains("Added extra ground as we had none"));
     EXPECT_TRUE(logContains("Added extra weather region as we had none"));
-    // A missing table is tried in both folders.
-    EXPECT_TRUE(logContains("Error reading bbx from MIRROR... returning false"));
+    // A missing table is tried in both folders; the empty MIRROR is one
+    // line of information for the whole load, no error per table.
+    const std::string log = capturedLog();
+    const std::string notice = "Information: tables without a copy in MIRROR are read from BASE";
+    ASSERT_NE(std::string::npos, log.find(notice));
+    EXPECT_EQ(std::string::npos, log.find(notice, log.find(notice) + 1));
+    EXPECT_EQ(std::string::npos, log.find("from MIRROR... returning false"));
     EXPECT_TRUE(logContains("Error reading bbx from BASE... returning false"));
 
     EXPECT_EQ(1, g_databaseInfo.mb_valid);
