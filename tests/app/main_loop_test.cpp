@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <SDL/SDL.h>
 
@@ -11,6 +12,7 @@
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
 #include "world/cricket.h"
+#include "data/byte_io.h"
 #include "data/loader.h"
 #include "data/tables.h"
 #include "gui/popup.h"
@@ -374,6 +376,58 @@ TEST_F(MainLoopTest, CloseBoxDuringACareerSavesAndAsksAsSaveAndExit)
     globalUiTick(m_application);
     EXPECT_EQ(0, m_application->mb_running);
     EXPECT_TRUE(g_popupMessages.empty());
+    g_databaseInfo.mb_valid = 0;
+    g_popupAnswer = savedAnswer;
+    g_saveFolder = savedFolder;
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+
+// A save at the close box that fails (the documents folder cannot be
+// written) asks whether to leave without saving: No keeps the game, Yes
+// leaves; the Save & Exit button's failure still only says the game goes on.
+TEST_F(MainLoopTest, CloseBoxWhoseSaveFailsOffersToLeaveWithoutSaving)
+{
+    char folder[] = "/tmp/kestrove_closebox_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    // A folder under a plain file can never be made or written.
+    const std::string blocker = std::string(folder) + "/file";
+    ASSERT_TRUE(writeWholeFile(blocker, std::vector<uint8_t>{1}));
+    const std::string savedFolder = g_saveFolder;
+    g_saveFolder = blocker + "/saves";
+    const int savedAnswer = g_popupAnswer;
+    g_databaseInfo.mb_valid = 1;
+    m_cricket.mi_gameMode = kGameModeTournamentCareer;
+    db_coaches.resize(1);
+    CScreenRecord exitScreen;
+    exitScreen.mi_id = kExitScreen;
+    exitScreen.mi_kind = 1;
+    exitScreen.mp_update = loopUpdate;
+    exitScreen.mp_overlay = loopOverlay;
+    registerScreen(exitScreen, m_application->mvo_screens);
+    const int startScreen = m_application->mi_screenId;
+
+    for (const int answer : {POPUP_ANSWER_NO, POPUP_ANSWER_YES}) {
+        SCOPED_TRACE(answer);
+        g_popupMessages.clear();
+        m_application->mb_quitRequested = 1;
+        globalUiTick(m_application);
+        EXPECT_EQ(1, m_application->mb_running);
+        EXPECT_EQ(kExitQuestion, g_pendingQuestion);
+        ASSERT_EQ(1u, g_popupMessages.size());
+        const std::string text = g_popupMessages[0].ms_text;
+        EXPECT_NE(std::string::npos, text.find("could not be saved")) << text;
+        EXPECT_NE(std::string::npos, text.find("Leave without saving?")) << text;
+        // The answer, once the pop-up is closed.
+        g_popupMessages.clear();
+        g_popupAnswer = answer;
+        globalUiTick(m_application);
+        EXPECT_EQ(0, g_pendingQuestion);
+        EXPECT_EQ(answer == POPUP_ANSWER_YES ? kExitScreen : startScreen, m_application->mi_screenId);
+    }
+
+    g_popupMessages.clear();
+    g_pendingQuestion = 0;
     g_databaseInfo.mb_valid = 0;
     g_popupAnswer = savedAnswer;
     g_saveFolder = savedFolder;
