@@ -166,7 +166,11 @@ void loadStep0()
     closeTextTable();
     g_dbStream.clear();
     reserveRecords(db_players, "players.cd9", "db240782.dbj", kPlayerBinaryRecordSize);
-    readTextOrBinaryTable("players.cd9", Read_Players, Write_PlayersBinary, Read_PlayersBinary, {});
+    // The text player table reads differently while low values are kept:
+    // its binary copy is then always written again.
+    const bool keepLow = g_cricket && g_cricket->mb_keepLowPlayerValues != 0;
+    readTextOrBinaryTable("players.cd9", Read_Players, Write_PlayersBinary, Read_PlayersBinary, {},
+                          keepLow ? nullptr : "db240782.dbj");
     tryBothFolders(Read_PlayerExtras);
 }
 
@@ -176,7 +180,7 @@ void loadStep0()
 bool loadStep1()
 {
     reserveRecords(db_teams, "teams.cd9", "db131184.dbj", kTeamRecordSize, 1);
-    readTextOrBinaryTable("teams.cd9", Read_Teams, Write_TeamsBinary, Read_TeamsBinary, {});
+    readTextOrBinaryTable("teams.cd9", Read_Teams, Write_TeamsBinary, Read_TeamsBinary, {}, "db131184.dbj");
     if (db_teams.empty() && !db_players.empty())
         return false;
     if (db_teams.empty()) {
@@ -201,7 +205,7 @@ bool loadStep1()
 
 void loadStep3()
 {
-    readTextOrBinaryTable("grounds.csv", Read_Grounds, Write_GroundsBinary, Read_GroundsBinary, {});
+    readTextOrBinaryTable("grounds.csv", Read_Grounds, Write_GroundsBinary, Read_GroundsBinary, {}, "db311202.dbj");
     if (db_grounds.empty()) {
         addDefaultGround();
         logMessage("Added extra ground as we had none");

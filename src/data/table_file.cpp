@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/log.h"
 
@@ -502,12 +503,42 @@ bool readMirrorThenBase(const TableReader& reader)
     return reader();
 }
 
+namespace {
+
+// A file's change time; false when it cannot be read.
+bool changeTime(const std::string& path, std::filesystem::file_time_type& time)
+{
+    std::error_code error;
+    time = std::filesystem::last_write_time(path, error);
+    return !error;
+}
+
+} // namespace
+
+bool mirrorCopyIsFresh(const char* binaryFileName, const std::vector<std::string>& sources)
+{
+    std::filesystem::file_time_type copy;
+    if (!changeTime(mirrorTablePath(binaryFileName), copy))
+        return false;
+    for (const std::string& source : sources) {
+        std::filesystem::file_time_type time;
+        if (!changeTime(source, time) || time > copy)
+            return false;
+    }
+    return true;
+}
+
 bool readTextOrBinaryTable(const char* textFileName, const TableReader& readText, const TableReader& afterText,
-                           const TableReader& readBinary, const TableReader& afterBinary)
+                           const TableReader& readBinary, const TableReader& afterBinary, const char* binaryFileName)
 {
     if (textTableInFolder(g_basePath, textFileName)) {
         bool read = readMirrorThenBase(readText);
-        if (read && afterText)
+        // The binary copy is written again only when it is missing or
+        // older than the text it was made from (or the database's info
+        // file): a fresh copy already holds the same bytes.
+        if (read && afterText &&
+            !(binaryFileName &&
+              mirrorCopyIsFresh(binaryFileName, {tablePath(textFileName), joinTablePath(g_basePath, "info.dbj")})))
             afterText();
         return read;
     }

@@ -352,5 +352,11 @@ bool readMirrorThenBase(const TableReader& reader);
 // copy into MIRROR) is called; otherwise the binary form is read with the
 // two-folder try and, when it was read, afterBinary is called. Either
 // follow-up may be empty. True when the table was read.
+// With binaryFileName (the copy afterText writes into MIRROR), afterText is
+// skipped while that copy is fresh (see mirrorCopyIsFresh).
 bool readTextOrBinaryTable(const char* textFileName, const TableReader& readText, const TableReader& afterText,
-                           const TableReader& readBinary, const TableReader& afterBinary);
+                           const TableReader& readBinary, const TableReader& afterBinary,
+                           const char* binaryFileName = nullptr);
+// Whether the MIRROR copy binaryFileName exists and no source file is newer
+// (a source that cannot be read makes it stale).
+bool mirrorCopyIsFresh(const char* binaryFileName, const std::vector<std::string>& sources);
