@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -414,6 +416,43 @@ TEST_F(LoaderTest, TextTablesInMirrorWinAndBinaryCopiesGoToMirror)
     std::vector<uint8_t> copy;
     ASSERT_TRUE(readWholeFile(m_mirror + "/db240782.dbj", copy));
     EXPECT_EQ(4 + 3 * kPlayerBinaryRecordSize, copy.size());
+}
+
+// A MIRROR binary copy is written when it is missing or older than its text
+// table; a fresh one is left as it is (it holds the same bytes).
+TEST_F(LoaderTest, BinaryCopiesAreWrittenOnlyWhenMissingOrStale)
+{
+    copyDefaultDatabase(m_base, {});
+    const std::string copyPath = m_mirror + "/db240782.dbj";
+    ASSERT_EQ(1, loadDatabase(0));
+    std::vector<uint8_t> first;
+    ASSERT_TRUE(readWholeFile(copyPath, first));
+
+    // A copy marked (its bytes changed, its time after the text's) is fresh:
+    // the next load leaves it.
+    std::vector<uint8_t> marked = first;
+    marked.back() ^= 0xFF;
+    ASSERT_TRUE(writeWholeFile(copyPath, marked));
+    resetDatabase();
+    ASSERT_EQ(1, loadDatabase(0));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(readWholeFile(copyPath, bytes));
+    EXPECT_EQ(marked, bytes);
+
+    // Once the text is newer the copy is written again, as the first was.
+    const auto later = std::filesystem::last_write_time(copyPath) + std::chrono::seconds(5);
+    std::filesystem::last_write_time(m_base + "/players.cd9", later);
+    resetDatabase();
+    ASSERT_EQ(1, loadDatabase(0));
+    ASSERT_TRUE(readWholeFile(copyPath, bytes));
+    EXPECT_EQ(first, bytes);
+
+    // And when it is missing.
+    std::filesystem::remove(copyPath);
+    resetDatabase();
+    ASSERT_EQ(1, loadDatabase(0));
+    ASSERT_TRUE(readWholeFile(copyPath, bytes));
+    EXPECT_EQ(first, bytes);
 }
 
 TEST_F(LoaderTest, StaffTextOnlyInMirrorIsReadFromTheBinaryTableAndRewritten)
