@@ -553,12 +553,13 @@ TEST_F(SaveCareerTest, EveryGameStateValueOutOfItsRangeIsRefusedOrPlaysOn)
         size_t offset;
         bool word;
         const char* field;
+        const char* alsoField = nullptr;  // a season's year is checked against it
     };
     const Value values[] = {
         {0, true, "game mode"},       {8, true, "host"},          {16, true, "second"},
         {20, true, "minute"},         {24, true, "hour"},         {28, true, "lost seconds"},
         {32, true, "day"},            {36, true, "month"},        {40, true, "year"},
-        {44, true, "season"},         {48, true, "day of the season"},
+        {44, true, "season", "year"}, {48, true, "day of the season"},
         {52, false, "options"},       {56, true, "stamp"},        {60, true, "stamp"},
         {64, true, "stamp"},          {68, false, "options"},     {72, true, "days simulated"},
         {76, true, "transfer rule"},  {80, true, "user side"},    {88, true, "user coach"},
@@ -591,8 +592,11 @@ TEST_F(SaveCareerTest, EveryGameStateValueOutOfItsRangeIsRefusedOrPlaysOn)
                       damaged.begin() + static_cast<long>(at));
             if (!read) {
                 ++refused;
-                EXPECT_NE(std::string::npos, g_saveLoadError.find(std::string("game state: ") + value.field))
-                    << g_saveLoadError;
+                const bool named =
+                    g_saveLoadError.find(std::string("game state: ") + value.field) != std::string::npos ||
+                    (value.alsoField &&
+                     g_saveLoadError.find(std::string("game state: ") + value.alsoField) != std::string::npos);
+                EXPECT_TRUE(named) << g_saveLoadError;
                 EXPECT_TRUE(worldIsEmpty());
                 continue;
             }
