@@ -61,8 +61,10 @@ struct DrivenClock {
     static uint32_t milliseconds() { return static_cast<uint32_t>(now); }
     static void sleep(uint32_t ms) { now += ms * unitsPerMs(); }
     static uint8_t state() { return appState; }
+    static inline int polls = 0;
     static bool poll(SDL_Event* event)
     {
+        ++polls;
         // Time passes a little with every pass of the loop.
         now += unitsPerMs() / 10 + 1;
         if (events.empty())
@@ -82,6 +84,7 @@ int g_tickCost = 0;      // counter units each tick takes
 int g_firstTickCost = 0; // and the first tick besides
 int64_t g_stopAt = 0;    // the title screen ends the loop at this time
 int g_ticksSinceFrame = 0;
+bool g_idleScreen = false; // the screen's ticks change nothing on it
 int g_mostTicksBetweenFrames = 0;
 
 void loopUpdate()
@@ -91,7 +94,8 @@ void loopUpdate()
     DrivenClock::now += g_tickCost;
     if (g_ticks == 1)
         DrivenClock::now += g_firstTickCost;
-    g_window->mb_redraw = 1;
+    if (!g_idleScreen)
+        g_window->mb_redraw = 1;
     if (DrivenClock::now >= g_stopAt)
         g_application->mb_running = 0;
 }
@@ -160,6 +164,25 @@ TEST_F(MainLoopTest, HundredTicksAndAtMostSixtyFramesASecond)
     EXPECT_EQ(m_application->mi_screenId, kTitleScreen);
     EXPECT_EQ(g_cricket->mb_matchSounds, 1);
     EXPECT_EQ(g_databaseInfo.mb_valid, 0);
+}
+
+// A screen whose ticks change nothing, with no input: an idle second keeps
+// its hundred ticks, paints no frame (after the first) and wakes the loop
+// about as often as a tick or a frame is due, not every millisecond.
+TEST_F(MainLoopTest, AnIdleSecondPaintsNothingAndWakesOnlyWhenDue)
+{
+    g_idleScreen = true;
+    runFor(1000000);
+    const int frames = g_framesPainted;
+    const int polls = DrivenClock::polls;
+    g_ticks = 0;
+    m_application->mb_running = 1;
+    runFor(10000000);
+    g_idleScreen = false;
+    EXPECT_GE(g_ticks, 99);
+    EXPECT_LE(g_ticks, 101);
+    EXPECT_EQ(0, g_framesPainted - frames) << "frames painted in an idle second";
+    EXPECT_LE(DrivenClock::polls - polls, 200) << "passes of the loop in an idle second";
 }
 
 TEST_F(MainLoopTest, MillisecondClockWithoutTheCounter)
