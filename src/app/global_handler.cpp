@@ -450,7 +450,7 @@ std::string almanacName()
                              g_cricket->mi_stampMonth, g_cricket->mi_stampNumber);
 }
 
-void saveAndExit(CApplication* application)
+void saveAndExit(CApplication* application, bool closeBox)
 {
     if (!application || !g_window)
         return;
@@ -473,6 +473,17 @@ void saveAndExit(CApplication* application)
     application->mb_dimScreen = 0;
     g_window->mb_redraw = 1;
     renderFrame(application);
+    if (!saved && closeBox) {
+        // The player asked to close the window: he may leave without the
+        // save rather than be held in the game while it cannot be written.
+        char text[256];
+        snprintf(text, sizeof text, "The game could not be saved as %s. Leave without saving?", name.c_str());
+        report(text);
+        g_popupAnswer = 0;
+        g_pendingQuestion = kExitQuestion;
+        postPopupMessage(text, POPUP_YES_NO);
+        return;
+    }
     if (!saved) {
         // The game keeps running: nothing was saved, so nothing may exit.
         char text[256];

@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -237,7 +238,7 @@ void globalUiTick(CApplication* application)
         // saved it: both end as the title screen does.
         if (careerRunning() && !db_coaches.empty() && application->mi_screenId != kExitScreen) {
             logMessage("Close box during a career: Save & Exit");
-            saveAndExit(application);
+            saveAndExit(application, true);
         }
         else
             application->mb_running = 0;
@@ -369,6 +370,7 @@ void runMainLoop()
     g_window->mb_rightButton = 0;
     g_window->mb_clickTaken = 0;
     g_window->mi_wheel = 0;
+    bool eventWaiting = false;
 
     while (application->mb_running == 1) {
         bool active = (g_clock.appState() & SDL_APPACTIVE) != 0;
@@ -396,12 +398,20 @@ void runMainLoop()
             renderFrame(application);
             if (nextFrame < g_window->ml_now)
                 nextFrame = g_window->ml_now + frameLength;
-        } else {
-            g_clock.sleep(1);
+        } else if (!eventWaiting) {
+            // Nothing is due and no input came: the loop waits for the next
+            // tick or frame, whichever is sooner (at least 1 ms), rather than
+            // waking every millisecond.
+            const int64_t due = std::min(g_window->ml_nextTick, nextFrame) - g_window->ml_now;
+            const int64_t ms = highResolution ? due / (frequency / 1000) : due;
+            g_clock.sleep(static_cast<uint32_t>(std::clamp<int64_t>(ms, 1, 16)));
         }
         if (active) {
             SDL_Event event;
-            if (g_clock.pollEvent(&event))
+            // While events come, the queue is read on the next pass without
+            // a wait.
+            eventWaiting = g_clock.pollEvent(&event);
+            if (eventWaiting)
                 handleEvent(event);
             g_clock.sleep(0);
         } else {

@@ -87,8 +87,10 @@ void disableUnregisteredTargets(const CApplication* application);
 // The global actions of one logic tick after the screen's update: keys, the
 // bar's buttons and menus, the Options dialog, the exit question, Continue.
 void runGlobalActions(CApplication* application);
-// The Save & Exit button.
-void saveAndExit(CApplication* application);
+// The Save & Exit button, and the window's close box during a career: when
+// the save fails, the button keeps the game going; the close box asks
+// whether to leave without saving.
+void saveAndExit(CApplication* application, bool closeBox = false);
 // The almanac folder name for the current season and user side.
 std::string almanacName();
 

@@ -1,9 +1,12 @@
 #include "app/startup.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <set>
+#include <thread>
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
@@ -31,6 +34,26 @@ constexpr Uint32 kFullScreenFlags = SDL_FULLSCREEN | SDL_DOUBLEBUF | SDL_HWSURFA
 SDL_Surface* setMode(bool windowed)
 {
     return SDL_SetVideoMode(1024, 768, 16, windowed ? 0 : kFullScreenFlags);
+}
+
+// A display server that has only just started may refuse the first
+// connection: the opening is tried once more before the game gives up, and
+// the reason is then written to the log and to the terminal.
+bool openDisplay()
+{
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) == 0)
+        return true;
+    logMessage("The display did not open (%s): trying once more", SDL_GetError());
+    SDL_Quit();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) == 0)
+        return true;
+    const char* display = getenv("DISPLAY");
+    char why[512];
+    snprintf(why, sizeof why, "%s (DISPLAY is %s)", SDL_GetError(), display && *display ? display : "not set");
+    logMessage("The display could not be opened: %s", why);
+    fprintf(stderr, "Kestrove: the display could not be opened: %s\n", why);
+    return false;
 }
 
 bool desktopTooSmall()
@@ -65,10 +88,8 @@ bool initVideo()
     g_window->mi_width = 1024;
     g_window->mi_height = 768;
     g_window->mb_windowed = 0;
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0) {
-        logMessage("The display could not be opened: %s", SDL_GetError());
+    if (!openDisplay())
         return false;
-    }
     if (SDLNet_Init() != 0) {
         SDL_Quit();
         return false;
@@ -113,6 +134,8 @@ bool initVideo()
         g_window->mb_windowed = g_window->mb_windowed ? 0 : 1;
         screen = setMode(g_window->mb_windowed == 1);
         if (!screen) {
+            logMessage("The game's screen could not be set up: %s", SDL_GetError());
+            fprintf(stderr, "Kestrove: the game's screen could not be set up: %s\n", SDL_GetError());
             TTF_Quit();
             SDLNet_Quit();
             SDL_Quit();

@@ -50,7 +50,6 @@ constexpr int32_t kFixtureMatchMade = 1;
 constexpr int32_t kFixtureUserSide = 4;
 constexpr int32_t kTournamentFormat = 8;
 constexpr int32_t kLastTournamentDay = 27;
-constexpr int32_t kLastSimulatedSeasonDay = 50;
 
 bool autoSim()
 {
@@ -829,6 +828,27 @@ bool prologue(CCricket& game)
 
 } // namespace
 
+bool knownStep(int32_t step)
+{
+    switch (step) {
+    case kStepNewDay:
+    case kStepMorning:
+    case kStepPlayDay:
+    case kStepBuildQueue:
+    case kStepCheckSheet:
+    case kStepGoToMatch:
+    case kStepUserMatch:
+    case kStepUserMatchOver:
+    case kStepEvening:
+    case kStepScoreboard:
+    case kStepEndOfDay:
+    case kStepWalkQueue:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void rewriteFixturesForTournament()
 {
     for (CFixture& f : db_fixtures) {
@@ -874,6 +894,10 @@ void simulateDay()
     if (!g_cricket)
         return;
     CCricket& game = *g_cricket;
+    if (!knownStep(game.mi_nextStep)) {
+        logMessage("Error: the day cannot go on from unknown step %d", static_cast<int>(game.mi_nextStep));
+        return;
+    }
     if (!prologue(game))
         return;
     if (game.mi_nextStep == kStepNewDay) {

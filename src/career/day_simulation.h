@@ -27,6 +27,10 @@ enum : int32_t {
     kStepEndOfDay = 15,
     kStepWalkQueue = 20,
 };
+// A tournament career is played in October up to this day of its season.
+constexpr int32_t kLastSimulatedSeasonDay = 50;
+// Whether the day loop has a step of this code.
+bool knownStep(int32_t step);
 
 // Kind of auto-simulation (every starter sets 2: until the season changes or
 // the user has a fixture), the season it began in, and the stop key held.

@@ -154,7 +154,9 @@ void setCountryFormats(const CDate& today)
 
 void CCricket::newDay()
 {
-    ++mi_daysSimulated;
+    // The count stops at the top of its range rather than wrapping.
+    if (mi_daysSimulated < INT32_MAX)
+        ++mi_daysSimulated;
     resolvePlaceholders();
     for (CGround& g : db_grounds)
         g.driftPitch();

@@ -142,7 +142,7 @@ bool readTourEventsCsv()
 {
     std::ifstream in(tablePath("tour_events.csv"), std::ios::binary);
     if (!in) {
-        logMessage("Error reading tour events csv from %s... returning false", tableFolderWord());
+        logTableError("tour events csv");
         return false;
     }
     if (g_useMirror)
@@ -201,7 +201,7 @@ bool readToursBinary()
     db_tours.clear();
     std::vector<uint8_t> bytes;
     if (!readWholeFile(tablePath("db170795.dbj"), bytes)) {
-        logMessage("Error reading tours binary from %s... returning false", tableFolderWord());
+        logTableError("tours binary");
         return false;
     }
     logMessage("SUCCESS reading tours binary from %s...", tableFolderWord());

@@ -158,6 +158,7 @@ void reserveRecords(std::vector<T>& table, const char* textFileName, const char*
 
 void loadStep0()
 {
+    resetMirrorNotice();
     Read_DatabaseInfo(g_databaseInfo);
     if (g_cricket)
         g_cricket->mb_useAltSurnames = 0;
@@ -165,14 +166,23 @@ void loadStep0()
     closeTextTable();
     g_dbStream.clear();
     reserveRecords(db_players, "players.cd9", "db240782.dbj", kPlayerBinaryRecordSize);
-    readTextOrBinaryTable("players.cd9", Read_Players, Write_PlayersBinary, Read_PlayersBinary, {});
+    // The text player table reads differently while low values are kept:
+    // its binary copy is then always written again.
+    const bool keepLow = g_cricket && g_cricket->mb_keepLowPlayerValues != 0;
+    readTextOrBinaryTable("players.cd9", Read_Players, Write_PlayersBinary, Read_PlayersBinary, {},
+                          keepLow ? nullptr : "db240782.dbj");
     tryBothFolders(Read_PlayerExtras);
 }
 
-void loadStep1()
+// False when the world has players but its clubs table is missing or gives
+// nothing: the load stops. Only a database without players takes the
+// placeholder club.
+bool loadStep1()
 {
     reserveRecords(db_teams, "teams.cd9", "db131184.dbj", kTeamRecordSize, 1);
-    readTextOrBinaryTable("teams.cd9", Read_Teams, Write_TeamsBinary, Read_TeamsBinary, {});
+    readTextOrBinaryTable("teams.cd9", Read_Teams, Write_TeamsBinary, Read_TeamsBinary, {}, "db131184.dbj");
+    if (db_teams.empty() && !db_players.empty())
+        return false;
     if (db_teams.empty()) {
         addDefaultTeam();
         logMessage("Added extra team as can't exist with 0");
@@ -190,11 +200,12 @@ void loadStep1()
     }
     addAffiliateCountries();
     Read_NameLists();
+    return true;
 }
 
 void loadStep3()
 {
-    readTextOrBinaryTable("grounds.csv", Read_Grounds, Write_GroundsBinary, Read_GroundsBinary, {});
+    readTextOrBinaryTable("grounds.csv", Read_Grounds, Write_GroundsBinary, Read_GroundsBinary, {}, "db311202.dbj");
     if (db_grounds.empty()) {
         addDefaultGround();
         logMessage("Added extra ground as we had none");
@@ -322,7 +333,8 @@ int loadDatabase(int CURSEQ)
             return stopLoad("no player was read from players.cd9 or db240782.dbj");
         break;
     case 1:
-        loadStep1();
+        if (!loadStep1())
+            return stopLoad("no club was read from teams.cd9 or db131184.dbj");
         break;
     case 2:
         applyPlayerExtras();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/log.h"
 
@@ -78,8 +79,36 @@ void logTableSuccess(const char* word)
     logMessage("SUCCESS reading %s from %s...", word, tableFolderWord());
 }
 
+namespace {
+// The MIRROR folder the notice below was given for ("" none yet).
+std::string g_mirrorNoticeFolder;
+bool g_mirrorNoticeLogged = false;
+} // namespace
+
+void logMirrorCopyMissing()
+{
+    // MIRROR holds copies the game writes as it goes: until one is written
+    // the table comes from BASE, which is no error.
+    const std::string folder(g_mirrorPath, strnlen(g_mirrorPath, kTableFolderSize));
+    if (g_mirrorNoticeLogged && folder == g_mirrorNoticeFolder)
+        return;
+    g_mirrorNoticeLogged = true;
+    g_mirrorNoticeFolder = folder;
+    logMessage("Information: tables without a copy in MIRROR are read from BASE");
+}
+
+void resetMirrorNotice()
+{
+    g_mirrorNoticeLogged = false;
+    g_mirrorNoticeFolder.clear();
+}
+
 void logTableError(const char* word)
 {
+    if (g_useMirror) {
+        logMirrorCopyMissing();
+        return;
+    }
     logMessage("Error reading %s from %s... returning false", word, tableFolderWord());
 }
 
@@ -474,12 +503,42 @@ bool readMirrorThenBase(const TableReader& reader)
     return reader();
 }
 
+namespace {
+
+// A file's change time; false when it cannot be read.
+bool changeTime(const std::string& path, std::filesystem::file_time_type& time)
+{
+    std::error_code error;
+    time = std::filesystem::last_write_time(path, error);
+    return !error;
+}
+
+} // namespace
+
+bool mirrorCopyIsFresh(const char* binaryFileName, const std::vector<std::string>& sources)
+{
+    std::filesystem::file_time_type copy;
+    if (!changeTime(mirrorTablePath(binaryFileName), copy))
+        return false;
+    for (const std::string& source : sources) {
+        std::filesystem::file_time_type time;
+        if (!changeTime(source, time) || time > copy)
+            return false;
+    }
+    return true;
+}
+
 bool readTextOrBinaryTable(const char* textFileName, const TableReader& readText, const TableReader& afterText,
-                           const TableReader& readBinary, const TableReader& afterBinary)
+                           const TableReader& readBinary, const TableReader& afterBinary, const char* binaryFileName)
 {
     if (textTableInFolder(g_basePath, textFileName)) {
         bool read = readMirrorThenBase(readText);
-        if (read && afterText)
+        // The binary copy is written again only when it is missing or
+        // older than the text it was made from (or the database's info
+        // file): a fresh copy already holds the same bytes.
+        if (read && afterText &&
+            !(binaryFileName &&
+              mirrorCopyIsFresh(binaryFileName, {tablePath(textFileName), joinTablePath(g_basePath, "info.dbj")})))
             afterText();
         return read;
     }

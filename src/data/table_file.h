@@ -73,8 +73,14 @@ std::string mirrorTablePath(const char* fileName);
 
 // "SUCCESS reading <word> from MIRROR..." (or "from BASE...").
 void logTableSuccess(const char* word);
-// "Error reading <word> from MIRROR... returning false" (or BASE).
+// "Error reading <word> from BASE... returning false"; a table missing
+// from MIRROR gives the one notice below instead.
 void logTableError(const char* word);
+// A table with no copy in MIRROR (read from BASE instead): one line of
+// information for the folder, however many tables lack their copy. The
+// notice is armed again at the start of every load.
+void logMirrorCopyMissing();
+void resetMirrorNotice();
 
 // The words a reader names its table with in its two log lines; most
 // readers use the same word in both.
@@ -346,5 +352,11 @@ bool readMirrorThenBase(const TableReader& reader);
 // copy into MIRROR) is called; otherwise the binary form is read with the
 // two-folder try and, when it was read, afterBinary is called. Either
 // follow-up may be empty. True when the table was read.
+// With binaryFileName (the copy afterText writes into MIRROR), afterText is
+// skipped while that copy is fresh (see mirrorCopyIsFresh).
 bool readTextOrBinaryTable(const char* textFileName, const TableReader& readText, const TableReader& afterText,
-                           const TableReader& readBinary, const TableReader& afterBinary);
+                           const TableReader& readBinary, const TableReader& afterBinary,
+                           const char* binaryFileName = nullptr);
+// Whether the MIRROR copy binaryFileName exists and no source file is newer
+// (a source that cannot be read makes it stale).
+bool mirrorCopyIsFresh(const char* binaryFileName, const std::vector<std::string>& sources);

@@ -155,8 +155,7 @@ CCountry::CCountry()
     fillSlots(&mi_matchSheet[0][0], kFormats * kXiSlots, -1);
     fillSlots(&mi_matchXi[0][0], kFormats * kXiSlots, -1);
     fillSlots(&mi_roleSlots[0][0], kFormats * kRoleSlots, -1);
-    for (CRecordsBasin& store : mo_records)
-        store.reset();
+    // The records stores are constructed empty, as their reset leaves them.
 }
 
 void CCountry::copyFrom(const CCountry& other)

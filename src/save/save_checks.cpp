@@ -7,6 +7,7 @@
 
 #include "world/cricket.h"
 #include "career/day_fixtures.h"
+#include "career/day_simulation.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
@@ -78,17 +79,72 @@ bool isStaffOrNone(int32_t id) { return id <= 0 || staffExists(id); }
 
 bool isSlot(int32_t slot) { return slot >= 0 && slot < 11; }
 
+bool inRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+// Days of a month in the game's calendar (no leap years).
+int32_t daysInMonth(int32_t month)
+{
+    if (month == 2)
+        return 28;
+    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+}
+
 void checkGameState(Checker& c)
 {
     const CCricket& game = *g_cricket;
+    const char* const section = "game state";
+    const int32_t mode = game.mi_gameMode;
+    c.require(mode == 0 || mode == 1 || mode == kGameModeCustomSeries || mode == kGameModeClassicMatch ||
+                  mode == kGameModeTournamentCareer,
+              section, "game mode");
     const CDate& date = game.mo_date;
-    c.require(date.mi_month >= 1 && date.mi_month <= 12, "game state", "month");
+    c.require(date.mi_month >= 1 && date.mi_month <= 12, section, "month");
     bool season = false;
     for (const CSeason& s : db_seasons)
         season = season || s.mi_id == date.mi_season;
-    c.require(season, "game state", "season");
-    c.require(game.mi_userTeam <= 0 || isSide(game.mi_userTeam), "game state", "user side");
-    c.require(game.mi_tournamentHost == 0 || countryExists(game.mi_tournamentHost), "game state", "host");
+    c.require(season, section, "season");
+    // A season's months lie in its year; January to March of a half begun
+    // in October in the next.
+    const int64_t seasonYear = (static_cast<int64_t>(date.mi_season) - 50) / 2 + 1850;
+    c.require(date.mi_year == seasonYear || date.mi_year == seasonYear + 1, section, "year");
+    // Day 0 is shown as the 1st.
+    c.require(date.mi_month < 1 || date.mi_month > 12 || inRange(date.mi_day, 0, daysInMonth(date.mi_month)), section,
+              "day");
+    c.require(inRange(date.mi_seasonDay, 0, 363), section, "day of the season");
+    // The day loop plays a tournament career in October only.
+    if (mode == kGameModeTournamentCareer) {
+        c.require(date.mi_month == 10, section, "month");
+        c.require(date.mi_seasonDay <= kLastSimulatedSeasonDay, section, "day of the season");
+    }
+    c.require(inRange(date.mi_hour, 0, 23), section, "hour");
+    c.require(inRange(date.mi_minute, 0, 59), section, "minute");
+    c.require(inRange(date.mi_second, 0, 59), section, "second");
+    // Only a match's clock counts lost seconds.
+    c.require(date.mi_lostSeconds == 0, section, "lost seconds");
+    c.require(inRange(game.mi_stampDay, 0, 31) && inRange(game.mi_stampMonth, 0, 12) &&
+                  inRange(game.mi_stampNumber, 0, 776),
+              section, "stamp");
+    // The new day counts on from here; it stops at the top of the range.
+    c.require(game.mi_daysSimulated >= 0, section, "days simulated");
+    const int32_t rule = game.mi_transferRule;
+    c.require(inRange(rule, 0, 2) || inRange(rule, 100, 102) || inRange(rule, 300, 302), section, "transfer rule");
+    c.require(game.mi_userTeam <= 0 || isSide(game.mi_userTeam), section, "user side");
+    c.require(game.mi_tournamentHost == 0 || countryExists(game.mi_tournamentHost), section, "host");
+    c.require(game.mi_userCoach == 0 ||
+                  (game.mi_userCoach > 0 && static_cast<size_t>(game.mi_userCoach) < db_coaches.size()),
+              section, "user coach");
+    c.require(inRange(game.mi_weatherMonth, 0, 11), section, "weather month");
+    const int32_t messages = db_coaches.empty() ? 0 : static_cast<int32_t>(db_coaches[0].mc_messages.size());
+    c.require(inRange(game.mi_pendingMessage, -1, messages - 1), section, "pending message");
+    c.require(knownStep(game.mi_nextStep), section, "next step");
+    for (uint8_t flag : {game.mb_keepLowPlayerValues, game.mb_useAltSurnames, game.mb_autoSimulating, game.mb_autosave,
+                         game.mb_spareOption, game.mb_matchSounds, game.mb_allSkillsVisible, game.mb_randomForm,
+                         game.mb_regenerationAppends, game.mb_noRetirements, game.mb_noSackings,
+                         game.mb_fictionalNames, game.mb_noAuctionsYearOne})
+        c.require(flag <= 1, section, "options");
+    c.require(inRange(game.mi_simulateReserveSides, 0, 2) && inRange(game.mi_simulateAssociates, 0, 2) &&
+                  inRange(game.mi_almanacMode, 0, 2),
+              section, "options");
     c.require(!db_coaches.empty(), "coaches", "the user's coach");
     for (const CCoach& coach : db_coaches)
         c.require(coach.mc_messages.size() <= kMaxCoachMessages, "coaches", "messages");

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -55,6 +56,8 @@ namespace {
 // The six global records stores in save order.
 CRecordsBasin* const kGlobalStores[6] = {&db_testRecords, &db_firstClassRecords, &db_odiRecords,
                                          &db_listARecords, &db_t20iRecords, &db_t20Records};
+// The kind each of them holds (as the database load sets it).
+constexpr int32_t kGlobalStoreKinds[6] = {2, 1, 4, 3, 8, 7};
 
 std::string savePath(const std::string& name) { return g_saveFolder + "/" + name; }
 
@@ -376,10 +379,12 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
         return fail("options", in);
 
     // Step 37.
-    for (CRecordsBasin* store : kGlobalStores) {
-        store->load(in);
+    for (size_t k = 0; k < std::size(kGlobalStores); ++k) {
+        kGlobalStores[k]->load(in);
         if (!in.ok())
             return fail("records", in);
+        if (kGlobalStores[k]->mi_kind != kGlobalStoreKinds[k])
+            return fail("records", "kind");
     }
 
     // Step 38.
@@ -455,6 +460,10 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
         (selectedMessage < -1 || selectedMessage >= static_cast<int32_t>(db_coaches[0].mc_messages.size())))
         return fail("message selection", "selected message");
 
+    // A format's plan count is a number of plans its table holds.
+    if (planCount0 < 0 || static_cast<size_t>(planCount0) > db_allBowlPlans[0].size() || planCount1 < 0 ||
+        static_cast<size_t>(planCount1) > db_allBowlPlans[1].size())
+        return fail("match selection", "plan counts");
     g_curBowlPlanCounts[0] = planCount0;
     g_curBowlPlanCounts[1] = planCount1;
     g_watchedMatch = watched;

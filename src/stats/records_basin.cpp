@@ -467,7 +467,10 @@ bool CRecordsBasin::readCsvFile(const char* path, const char* folderWord)
 {
     std::vector<uint8_t> bytes;
     if (!readWholeFile(path ? path : "", bytes)) {
-        logMessage("Error reading CRecordsBasin from %s... returning false", folderWord);
+        if (strcmp(folderWord, "MIRROR") == 0)
+            logMirrorCopyMissing();
+        else
+            logMessage("Error reading CRecordsBasin from %s... returning false", folderWord);
         return false;
     }
     logMessage("SUCCESS reading CRecordsBasin from %s...", folderWord);

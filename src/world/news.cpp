@@ -25,7 +25,9 @@ void CNewsItem::setKindAndDate(int32_t kind)
     mi_kind = kind;
     mi_bodyKind = kind;
     if (g_cricket) {
-        mi_day = g_cricket->mo_date.mi_day + 1;
+        // The day after today's number; a day at the top of the range stays.
+        const int32_t day = g_cricket->mo_date.mi_day;
+        mi_day = day < INT32_MAX ? day + 1 : day;
         mi_month = g_cricket->mo_date.mi_month;
         mi_year = g_cricket->mo_date.mi_year;
     }

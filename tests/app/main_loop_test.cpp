@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <SDL/SDL.h>
 
@@ -11,6 +12,7 @@
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
 #include "world/cricket.h"
+#include "data/byte_io.h"
 #include "data/loader.h"
 #include "data/tables.h"
 #include "gui/popup.h"
@@ -59,8 +61,10 @@ struct DrivenClock {
     static uint32_t milliseconds() { return static_cast<uint32_t>(now); }
     static void sleep(uint32_t ms) { now += ms * unitsPerMs(); }
     static uint8_t state() { return appState; }
+    static inline int polls = 0;
     static bool poll(SDL_Event* event)
     {
+        ++polls;
         // Time passes a little with every pass of the loop.
         now += unitsPerMs() / 10 + 1;
         if (events.empty())
@@ -80,6 +84,7 @@ int g_tickCost = 0;      // counter units each tick takes
 int g_firstTickCost = 0; // and the first tick besides
 int64_t g_stopAt = 0;    // the title screen ends the loop at this time
 int g_ticksSinceFrame = 0;
+bool g_idleScreen = false; // the screen's ticks change nothing on it
 int g_mostTicksBetweenFrames = 0;
 
 void loopUpdate()
@@ -89,7 +94,8 @@ void loopUpdate()
     DrivenClock::now += g_tickCost;
     if (g_ticks == 1)
         DrivenClock::now += g_firstTickCost;
-    g_window->mb_redraw = 1;
+    if (!g_idleScreen)
+        g_window->mb_redraw = 1;
     if (DrivenClock::now >= g_stopAt)
         g_application->mb_running = 0;
 }
@@ -158,6 +164,25 @@ TEST_F(MainLoopTest, HundredTicksAndAtMostSixtyFramesASecond)
     EXPECT_EQ(m_application->mi_screenId, kTitleScreen);
     EXPECT_EQ(g_cricket->mb_matchSounds, 1);
     EXPECT_EQ(g_databaseInfo.mb_valid, 0);
+}
+
+// A screen whose ticks change nothing, with no input: an idle second keeps
+// its hundred ticks, paints no frame (after the first) and wakes the loop
+// about as often as a tick or a frame is due, not every millisecond.
+TEST_F(MainLoopTest, AnIdleSecondPaintsNothingAndWakesOnlyWhenDue)
+{
+    g_idleScreen = true;
+    runFor(1000000);
+    const int frames = g_framesPainted;
+    const int polls = DrivenClock::polls;
+    g_ticks = 0;
+    m_application->mb_running = 1;
+    runFor(10000000);
+    g_idleScreen = false;
+    EXPECT_GE(g_ticks, 99);
+    EXPECT_LE(g_ticks, 101);
+    EXPECT_EQ(0, g_framesPainted - frames) << "frames painted in an idle second";
+    EXPECT_LE(DrivenClock::polls - polls, 200) << "passes of the loop in an idle second";
 }
 
 TEST_F(MainLoopTest, MillisecondClockWithoutTheCounter)
@@ -374,6 +399,58 @@ TEST_F(MainLoopTest, CloseBoxDuringACareerSavesAndAsksAsSaveAndExit)
     globalUiTick(m_application);
     EXPECT_EQ(0, m_application->mb_running);
     EXPECT_TRUE(g_popupMessages.empty());
+    g_databaseInfo.mb_valid = 0;
+    g_popupAnswer = savedAnswer;
+    g_saveFolder = savedFolder;
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+
+// A save at the close box that fails (the documents folder cannot be
+// written) asks whether to leave without saving: No keeps the game, Yes
+// leaves; the Save & Exit button's failure still only says the game goes on.
+TEST_F(MainLoopTest, CloseBoxWhoseSaveFailsOffersToLeaveWithoutSaving)
+{
+    char folder[] = "/tmp/kestrove_closebox_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    // A folder under a plain file can never be made or written.
+    const std::string blocker = std::string(folder) + "/file";
+    ASSERT_TRUE(writeWholeFile(blocker, std::vector<uint8_t>{1}));
+    const std::string savedFolder = g_saveFolder;
+    g_saveFolder = blocker + "/saves";
+    const int savedAnswer = g_popupAnswer;
+    g_databaseInfo.mb_valid = 1;
+    m_cricket.mi_gameMode = kGameModeTournamentCareer;
+    db_coaches.resize(1);
+    CScreenRecord exitScreen;
+    exitScreen.mi_id = kExitScreen;
+    exitScreen.mi_kind = 1;
+    exitScreen.mp_update = loopUpdate;
+    exitScreen.mp_overlay = loopOverlay;
+    registerScreen(exitScreen, m_application->mvo_screens);
+    const int startScreen = m_application->mi_screenId;
+
+    for (const int answer : {POPUP_ANSWER_NO, POPUP_ANSWER_YES}) {
+        SCOPED_TRACE(answer);
+        g_popupMessages.clear();
+        m_application->mb_quitRequested = 1;
+        globalUiTick(m_application);
+        EXPECT_EQ(1, m_application->mb_running);
+        EXPECT_EQ(kExitQuestion, g_pendingQuestion);
+        ASSERT_EQ(1u, g_popupMessages.size());
+        const std::string text = g_popupMessages[0].ms_text;
+        EXPECT_NE(std::string::npos, text.find("could not be saved")) << text;
+        EXPECT_NE(std::string::npos, text.find("Leave without saving?")) << text;
+        // The answer, once the pop-up is closed.
+        g_popupMessages.clear();
+        g_popupAnswer = answer;
+        globalUiTick(m_application);
+        EXPECT_EQ(0, g_pendingQuestion);
+        EXPECT_EQ(answer == POPUP_ANSWER_YES ? kExitScreen : startScreen, m_application->mi_screenId);
+    }
+
+    g_popupMessages.clear();
+    g_pendingQuestion = 0;
     g_databaseInfo.mb_valid = 0;
     g_popupAnswer = savedAnswer;
     g_saveFolder = savedFolder;

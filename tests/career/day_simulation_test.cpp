@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -33,6 +34,7 @@
 #include "match/match.h"
 #include "people/clubs_table.h"
 #include "people/history_files.h"
+#include "platform/log.h"
 #include "people/player.h"
 #include "people/staff.h"
 #include "people/team.h"
@@ -382,6 +384,27 @@ TEST_F(DaySimulationTest, OutsideOctoberOnlyThePrologueRuns)
     // The fixture rewrite still ran: nothing below 500 remains.
     for (const CFixture& f : db_fixtures)
         EXPECT_GE(f.mi_compo, 500);
+}
+
+// A step the day loop does not have is refused with a log line: nothing of
+// the day runs, and the step stays for the load checks to name.
+TEST_F(DaySimulationTest, AnUnknownStepIsLoggedAndRefused)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    for (const int32_t step : {-1, 6, 11, 21, INT32_MAX}) {
+        SCOPED_TRACE(step);
+        game.mi_nextStep = step;
+        const CDate before = game.mo_date;
+        const int32_t days = game.mi_daysSimulated;
+        startLogCapture();
+        simulateDay();
+        stopLogCapture();
+        EXPECT_TRUE(logContains(("Error: the day cannot go on from unknown step " + std::to_string(step)).c_str()));
+        EXPECT_EQ(step, game.mi_nextStep);
+        EXPECT_EQ(days, game.mi_daysSimulated);
+        EXPECT_EQ(before.mi_hour, game.mo_date.mi_hour);
+        EXPECT_EQ(before.mi_day, game.mo_date.mi_day);
+    }
 }
 
 TEST_F(DaySimulationTest, FixtureRewriteNeverMakesASidePlayItself)

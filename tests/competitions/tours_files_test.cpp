@@ -124,11 +124,11 @@ TEST_F(ToursFilesTest, ShortOrMissingToursFiles)
     startLogCapture();
     g_useMirror = 1;
     EXPECT_FALSE(readToursBinary());
-    EXPECT_TRUE(logContains("Error reading tours binary from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_FALSE(readTourEventsBinary());
-    EXPECT_TRUE(logContains("Error reading tour events all from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_FALSE(readTourEventsCsv());
-    EXPECT_TRUE(logContains("Error reading tour events csv from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     stopLogCapture();
     EXPECT_TRUE(db_tours.empty());
 }

@@ -315,7 +315,7 @@ TEST_F(CompetitionReadersTest, CompetitionsTextEndsAtAnEmptyName)
     // The table is emptied even when the file does not open.
     g_useMirror = 1;
     EXPECT_FALSE(Read_Competitions());
-    EXPECT_TRUE(logContains("Error reading competitions.csv from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_TRUE(db_competitions.empty());
 }
 
@@ -391,7 +391,7 @@ TEST_F(CompetitionReadersTest, BinaryCompetitionsKeepOnlyTheTwentyOverCompetitio
 
     g_useMirror = 1;
     EXPECT_FALSE(Read_CompetitionsBinary());
-    EXPECT_TRUE(logContains("Error reading competitions binary from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
 }
 
 TEST_F(CompetitionReadersTest, CompetitionsRoundTripThroughTheirBinaryCopy)
@@ -465,7 +465,7 @@ TEST_F(CompetitionReadersTest, TournamentsTextCreatesGroupsAndEntrants)
 
     g_useMirror = 1;
     EXPECT_FALSE(Read_Tournaments());
-    EXPECT_TRUE(logContains("Error reading Read_Tournaments from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
 }
 
 TEST_F(CompetitionReadersTest, TournamentGroupCountsAreBounded)
@@ -556,7 +556,7 @@ TEST_F(CompetitionReadersTest, GameFixPresetsPlacings)
 
     g_useMirror = 1;
     EXPECT_FALSE(Read_GameFix());
-    EXPECT_TRUE(logContains("Error reading gamefix binary from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
 }
 
 TEST_F(CompetitionReadersTest, TournamentRoundsGoToTheListOfTheirKind)
@@ -678,7 +678,7 @@ TEST_F(CompetitionReadersTest, HistoryIsNewestFirstAndCompetition506AttachesNowh
 
     g_useMirror = 1;
     EXPECT_FALSE(Read_CompetitionsHistory());
-    EXPECT_TRUE(logContains("Error reading competitions history binary from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
 }
 
 // ---------------------------------------------------------------------------

@@ -174,7 +174,7 @@ TEST_F(CountriesTableTest, MissingFileLogsTheFolderAndReturnsFalse)
     g_useMirror = 1;
     db_countries.emplace_back();
     EXPECT_FALSE(Read_CountriesBinary());
-    EXPECT_TRUE(logContains("Error reading countries binary from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_TRUE(db_countries.empty());
 }
 
@@ -272,7 +272,7 @@ TEST_F(CountriesTableTest, HeadToHeadFileMissingOrDamaged)
     g_useMirror = 1;
     db_intRecords.resize(2);
     EXPECT_FALSE(Read_IntRecs());
-    EXPECT_TRUE(logContains("Error reading intrecs.csv from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_TRUE(db_intRecords.empty());
 
     // An over-long field and a text that is no number neither overrun nor
@@ -291,7 +291,7 @@ TEST_F(CountriesTableTest, DefaultDatabaseCountriesLoadFromTheGameFolder)
     // Tests run in the game folder, which holds the default database.
     copyFieldText(g_basePath, "db/wtt");
     ASSERT_TRUE(readMirrorThenBase(Read_CountriesBinary));
-    EXPECT_TRUE(logContains("Error reading countries binary from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_TRUE(logContains("SUCCESS reading countries binary from BASE..."));
     ASSERT_GE(db_countries.size(), 37u);
     for (int32_t id = 1; id <= 37; ++id)

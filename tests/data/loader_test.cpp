@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -265,8 +266,13 @@ TEST_F(LoaderTest, EmptyDatabaseLoadsWithPlaceholderRecords)
     EXPECT_FALSE(logContains("Number of countries loaded"));
     EXPECT_TRUE(logContains("Added extra ground as we had none"));
     EXPECT_TRUE(logContains("Added extra weather region as we had none"));
-    // A missing table is tried in both folders.
-    EXPECT_TRUE(logContains("Error reading bbx from MIRROR... returning false"));
+    // A missing table is tried in both folders; the empty MIRROR is one
+    // line of information for the whole load, no error per table.
+    const std::string log = capturedLog();
+    const std::string notice = "Information: tables without a copy in MIRROR are read from BASE";
+    ASSERT_NE(std::string::npos, log.find(notice));
+    EXPECT_EQ(std::string::npos, log.find(notice, log.find(notice) + 1));
+    EXPECT_EQ(std::string::npos, log.find("from MIRROR... returning false"));
     EXPECT_TRUE(logContains("Error reading bbx from BASE... returning false"));
 
     EXPECT_EQ(1, g_databaseInfo.mb_valid);
@@ -409,6 +415,43 @@ TEST_F(LoaderTest, TextTablesInMirrorWinAndBinaryCopiesGoToMirror)
     std::vector<uint8_t> copy;
     ASSERT_TRUE(readWholeFile(m_mirror + "/db240782.dbj", copy));
     EXPECT_EQ(4 + 3 * kPlayerBinaryRecordSize, copy.size());
+}
+
+// A MIRROR binary copy is written when it is missing or older than its text
+// table; a fresh one is left as it is (it holds the same bytes).
+TEST_F(LoaderTest, BinaryCopiesAreWrittenOnlyWhenMissingOrStale)
+{
+    copyDefaultDatabase(m_base, {});
+    const std::string copyPath = m_mirror + "/db240782.dbj";
+    ASSERT_EQ(1, loadDatabase(0));
+    std::vector<uint8_t> first;
+    ASSERT_TRUE(readWholeFile(copyPath, first));
+
+    // A copy marked (its bytes changed, its time after the text's) is fresh:
+    // the next load leaves it.
+    std::vector<uint8_t> marked = first;
+    marked.back() ^= 0xFF;
+    ASSERT_TRUE(writeWholeFile(copyPath, marked));
+    resetDatabase();
+    ASSERT_EQ(1, loadDatabase(0));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(readWholeFile(copyPath, bytes));
+    EXPECT_EQ(marked, bytes);
+
+    // Once the text is newer the copy is written again, as the first was.
+    const auto later = std::filesystem::last_write_time(copyPath) + std::chrono::seconds(5);
+    std::filesystem::last_write_time(m_base + "/players.cd9", later);
+    resetDatabase();
+    ASSERT_EQ(1, loadDatabase(0));
+    ASSERT_TRUE(readWholeFile(copyPath, bytes));
+    EXPECT_EQ(first, bytes);
+
+    // And when it is missing.
+    std::filesystem::remove(copyPath);
+    resetDatabase();
+    ASSERT_EQ(1, loadDatabase(0));
+    ASSERT_TRUE(readWholeFile(copyPath, bytes));
+    EXPECT_EQ(first, bytes);
 }
 
 TEST_F(LoaderTest, StaffTextOnlyInMirrorIsReadFromTheBinaryTableAndRewritten)
@@ -712,6 +755,7 @@ TEST_F(LoaderTest, RequiredTablesThatGiveNothingStopTheLoad)
         const char* line;
     } cases[] = {
         {"players.cd9", "", 0, "Database load stopped: no player was read from players.cd9 or db240782.dbj"},
+        {"teams.cd9", "", 1, "Database load stopped: no club was read from teams.cd9 or db131184.dbj"},
         {"seasons.csv", "\xEF\xBB\xBF", 4, "Database load stopped: no season was read from seasons.csv"},
         {"dl.dat", "300,50,100.0,93.4\n", 16, "Database load stopped: dl.dat does not hold its 300 rows"},
     };
@@ -729,4 +773,14 @@ TEST_F(LoaderTest, RequiredTablesThatGiveNothingStopTheLoad)
         std::filesystem::remove_all(m_mirror);
         std::filesystem::create_directory(m_mirror);
     }
+    // A world of players without its clubs table stops as well; only a
+    // database without players takes the placeholder club.
+    resetDatabase();
+    copyDefaultDatabase(m_base, {"teams.cd9"});
+    startLogCapture();
+    const std::vector<int> results = loadAll();
+    stopLogCapture();
+    EXPECT_EQ((std::vector<int>{1, -1}), results);
+    EXPECT_TRUE(logContains("Database load stopped: no club was read from teams.cd9 or db131184.dbj"));
+    EXPECT_FALSE(logContains("Added extra team as can't exist with 0"));
 }

@@ -226,13 +226,13 @@ TEST_F(PlacesTest, MissingGroundFilesReportTheFolder)
     EXPECT_TRUE(db_grounds.empty()); // emptied before the open
     g_useMirror = 1;
     EXPECT_FALSE(Read_Grounds());
-    EXPECT_TRUE(logContains("Error reading grounds.csv from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_FALSE(Read_WeatherRegions());
-    EXPECT_TRUE(logContains("Error reading weather regions binary from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_FALSE(Read_FieldingPositions());
-    EXPECT_TRUE(logContains("Error reading fielding positions from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_FALSE(Read_FieldSetups());
-    EXPECT_TRUE(logContains("Error reading field setups binary from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
 }
 
 TEST_F(PlacesTest, TextGroundsStopAtAnIdOfZero)

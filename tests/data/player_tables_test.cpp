@@ -290,7 +290,7 @@ TEST_F(PlayerTablesTest, MissingTextTableEmptiesThePlayersAndSaysSo)
     g_useMirror = 1;
     EXPECT_FALSE(Read_Players());
     EXPECT_TRUE(db_players.empty());
-    EXPECT_TRUE(logContains("Error reading players.cd9 from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
 }
 
 // Damaged text: an over-long field is cut to its member and the columns
@@ -482,7 +482,7 @@ TEST_F(PlayerTablesTest, DamagedExtrasLoadWithinBounds)
     g_useMirror = 1;
     EXPECT_FALSE(Read_PlayerExtras());
     EXPECT_TRUE(db_playerExtras.empty());
-    EXPECT_TRUE(logContains("Error reading pl_extra from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
 }
 
 // ---------------------------------------------------------------------------
@@ -517,7 +517,7 @@ TEST_F(PlayerTablesTest, InjuriesReadTheirThreeFields)
     g_useMirror = 1;
     EXPECT_FALSE(Read_Injuries());
     EXPECT_EQ(2u, db_injuries.size());
-    EXPECT_TRUE(logContains("Error reading injuries binary from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
 }
 
 TEST_F(PlayerTablesTest, DamagedInjuryTablesLoadWithinBounds)
@@ -559,7 +559,7 @@ protected:
 TEST_F(DefaultPlayersTest, PlayersLoadFromTheGameFolderWithTheirBinaryCopy)
 {
     ASSERT_TRUE(readTextOrBinaryTable("players.cd9", Read_Players, Write_PlayersBinary, Read_PlayersBinary, {}));
-    EXPECT_TRUE(logContains("Error reading players.cd9 from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_TRUE(logContains("SUCCESS reading players.cd9 from BASE..."));
     ASSERT_GT(db_players.size(), 1000u);
     const std::vector<CPlayer> fromText = db_players;

@@ -110,11 +110,11 @@ TEST_F(RankingTablesTest, EmptyOrMissingRankingFilesLeaveTheTable)
 
     g_useMirror = 1;
     EXPECT_FALSE(Read_TestRankings());
-    EXPECT_TRUE(logContains("Error reading test rankings binary from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_FALSE(Read_ODIRankings());
-    EXPECT_TRUE(logContains("Error reading ODI rankings binary from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_FALSE(Read_T20Rankings());
-    EXPECT_TRUE(logContains("Error reading T20 rankings binary from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
 
     // No ranking competition: the rows attach nowhere.
     db_competitions.erase(db_competitions.begin() + 1); // 500
@@ -155,7 +155,7 @@ TEST_F(RankingTablesTest, BinaryRoundsClampTheDayAndRoundTrip)
     std::string missing = m_mirror + "/db290103.dbj";
     ASSERT_EQ(0, remove(missing.c_str()));
     EXPECT_FALSE(Read_RoundsBinary());
-    EXPECT_TRUE(logContains("Error reading rounds binary from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
 }
 
 TEST_F(RankingTablesTest, TextRoundsWrapTheDayAndEndAtANegativeRound)
@@ -180,7 +180,7 @@ TEST_F(RankingTablesTest, TextRoundsWrapTheDayAndEndAtANegativeRound)
 
     g_useMirror = 1;
     EXPECT_FALSE(Read_Rounds());
-    EXPECT_TRUE(logContains("Error reading rounds.csv from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
 }
 
 TEST_F(RankingTablesTest, DamagedRankingAndRoundsFilesLoadWithoutHarm)

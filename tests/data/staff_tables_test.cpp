@@ -325,7 +325,7 @@ TEST_F(StaffTablesTest, StaffCsvAppendsAndNumbersOnFromTheTable)
 
     g_useMirror = 1;
     EXPECT_FALSE(Read_Staff());
-    EXPECT_TRUE(logContains("Error reading staff.csv from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
 }
 
 TEST_F(StaffTablesTest, BinaryTableCopiedAsTextReadsBackEqual)

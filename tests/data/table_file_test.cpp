@@ -108,7 +108,7 @@ TEST_F(TableFileTest, PathsAndLogLinesFollowTheFolderByte)
     logTableSuccess("fielding positions");
     logTableError("weather regions binary");
     EXPECT_EQ(std::string("SUCCESS reading grounds binary from MIRROR...\n"
-                          "Error reading staff.csv from MIRROR... returning false\n"
+                          "Information: tables without a copy in MIRROR are read from BASE\n"
                           "SUCCESS reading fielding positions from BASE...\n"
                           "Error reading weather regions binary from BASE... returning false\n"),
               capturedLog());
@@ -203,7 +203,7 @@ TEST_F(TableFileTest, MissingBinaryFileLogsErrorAndReturnsFalse)
     std::vector<Sample> table;
     g_useMirror = 1;
     EXPECT_FALSE(readSamples(table));
-    EXPECT_EQ(std::string("Error reading samples binary from MIRROR... returning false\n"), capturedLog());
+    EXPECT_EQ(std::string("Information: tables without a copy in MIRROR are read from BASE\n"), capturedLog());
 }
 
 TEST_F(TableFileTest, SuccessAndErrorWordsMayDiffer)
@@ -368,7 +368,7 @@ TEST_F(TableFileTest, MirrorIsTriedBeforeBase)
     ASSERT_EQ(1u, table.size());
     EXPECT_EQ(10, table[0].id);
     EXPECT_EQ(0, g_useMirror);
-    EXPECT_EQ(std::string("Error reading samples binary from MIRROR... returning false\n"
+    EXPECT_EQ(std::string("Information: tables without a copy in MIRROR are read from BASE\n"
                           "SUCCESS reading samples binary from BASE...\n"),
               capturedLog());
 
@@ -383,13 +383,13 @@ TEST_F(TableFileTest, MirrorIsTriedBeforeBase)
     EXPECT_EQ(1, g_useMirror);
     EXPECT_EQ(std::string("SUCCESS reading samples binary from MIRROR...\n"), capturedLog());
 
-    // Missing from both: both error lines and false.
+    // Missing from both: false, and the error line of BASE (the notice of
+    // this MIRROR folder was given above).
     stopLogCapture();
     startLogCapture();
     EXPECT_FALSE(readMirrorThenBase([&] { return readBinaryTable(tablePath("none.dbj"), "none", 4,
                                                                  [](ByteReader&, int32_t) {}); }));
-    EXPECT_EQ(std::string("Error reading none from MIRROR... returning false\n"
-                          "Error reading none from BASE... returning false\n"),
+    EXPECT_EQ(std::string("Error reading none from BASE... returning false\n"),
               capturedLog());
 }
 
@@ -542,7 +542,7 @@ TEST_F(TableFileTest, MissingTextFileLogsErrorAndClearsAFailedStream)
 {
     g_useMirror = 1;
     EXPECT_FALSE(openTextTable(tablePath("staff.csv"), "staff.csv"));
-    EXPECT_EQ(std::string("Error reading staff.csv from MIRROR... returning false\n"), capturedLog());
+    EXPECT_EQ(std::string("Information: tables without a copy in MIRROR are read from BASE\n"), capturedLog());
     EXPECT_FALSE(textTableHasMore());
     // A later open starts from a clear stream.
     writeText(mirrorPath("staff.csv"), "5\n");

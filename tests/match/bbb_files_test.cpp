@@ -118,7 +118,7 @@ TEST_F(BallByBallTest, MissingFilesAndTheTwoFolderTry)
     writeText(m_base, "bbbc_ball.csv", "base#4,5,6\n");
     EXPECT_TRUE(readMirrorThenBase(loadBallByBallData));
     EXPECT_TRUE(logContains("SUCCESS reading bbx from MIRROR..."));
-    EXPECT_TRUE(logContains("Error reading bbs from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_TRUE(logContains("SUCCESS reading bbs from BASE..."));
     ASSERT_EQ(2u, db_ballCommentary.size());
     EXPECT_EQ("mirror", db_ballCommentary[0].ms_text);

@@ -138,7 +138,7 @@ TEST_F(BowlPlanTest, MissingFileKeepsTheTables)
     EXPECT_TRUE(logContains("Error reading bowl plans from BASE... returning false"));
     g_useMirror = 1;
     EXPECT_FALSE(readBowlPlans(path.c_str()));
-    EXPECT_TRUE(logContains("Error reading bowl plans  from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_EQ(1u, db_allBowlPlans[0].size());
 }
 

@@ -180,7 +180,7 @@ TEST_F(DuckworthLewisFileTest, MissingFileIsReportedByFolder)
 {
     g_useMirror = 1;
     EXPECT_FALSE(readDuckworthLewis());
-    EXPECT_TRUE(logContains("Error reading DL from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     g_useMirror = 0;
     EXPECT_FALSE(readDuckworthLewis());
     EXPECT_TRUE(logContains("Error reading DL from BASE... returning false"));

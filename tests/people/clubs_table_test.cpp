@@ -182,7 +182,7 @@ TEST_F(ClubsTableTest, MissingTablesLogTheirFolders)
     g_useMirror = 1;
     db_teams.emplace_back();
     EXPECT_FALSE(Read_Teams());
-    EXPECT_TRUE(logContains("Error reading teams.cd9 from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_TRUE(db_teams.empty());
     g_useMirror = 0;
     EXPECT_FALSE(Read_TeamsBinary());
@@ -443,7 +443,7 @@ TEST_F(ClubsTableTest, DefaultDatabaseClubsLoadAtTheirCountriesGrounds)
     // Tests run in the game folder, which holds the default database.
     copyFieldText(g_basePath, "db/wtt");
     ASSERT_TRUE(readTextOrBinaryTable("teams.cd9", Read_Teams, Write_TeamsBinary, Read_TeamsBinary, nullptr));
-    EXPECT_TRUE(logContains("Error reading teams.cd9 from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_TRUE(logContains("SUCCESS reading teams.cd9 from BASE..."));
     ASSERT_TRUE(readMirrorThenBase(Read_CountriesBinary));
     ASSERT_TRUE(readMirrorThenBase(Read_Grounds));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -534,6 +536,81 @@ TEST_F(SaveCareerTest, ChangedBytesAreRefusedOrLoadAWorldThatPlays)
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(loaded, 0);
+}
+
+// Each value of the game state in a real career's save set to one below and
+// one above what was saved, to 0, to -1 and to the top of the range: the load
+// refuses it, naming the field, or the career plays on for a day from it.
+TEST_F(SaveCareerTest, EveryGameStateValueOutOfItsRangeIsRefusedOrPlaysOn)
+{
+    buildCareer(4);
+    runOctoberCareer(2000, 1);
+    const std::vector<uint8_t> image = buildSaveImage();
+    // The game state's words (offset in its image, the field a refusal
+    // names) and its single bytes; the options a later section of the save
+    // holds again are read from there.
+    struct Value {
+        size_t offset;
+        bool word;
+        const char* field;
+        const char* alsoField = nullptr;  // a season's year is checked against it
+    };
+    const Value values[] = {
+        {0, true, "game mode"},       {8, true, "host"},          {16, true, "second"},
+        {20, true, "minute"},         {24, true, "hour"},         {28, true, "lost seconds"},
+        {32, true, "day"},            {36, true, "month"},        {40, true, "year"},
+        {44, true, "season", "year"}, {48, true, "day of the season"},
+        {52, false, "options"},       {56, true, "stamp"},        {60, true, "stamp"},
+        {64, true, "stamp"},          {68, false, "options"},     {72, true, "days simulated"},
+        {76, true, "transfer rule"},  {80, true, "user side"},    {88, true, "user coach"},
+        {92, true, "weather month"},  {96, true, "pending message"}, {100, true, "next step"},
+        {104, false, "options"},      {105, false, "options"},    {106, false, "options"},
+        {107, false, "options"},      {108, false, "options"},    {109, false, "options"},
+        {110, false, "options"},      {111, false, "options"},    {112, false, "options"},
+        {113, false, "options"},      {116, true, "options"},     {120, false, "options"},
+        {124, true, "options"},       {128, true, "options"},
+    };
+    std::vector<uint8_t> damaged = image;
+    int refused = 0;
+    int played = 0;
+    for (const Value& value : values) {
+        const size_t at = kSaveMagicSize + value.offset;
+        const int32_t old = value.word ? wordAt(image, at) : image[at];
+        for (int32_t changed : {old - 1, old + 1, 0, -1, INT32_MAX}) {
+            if (!value.word)
+                changed &= 0xff;
+            if (changed == old)
+                continue;
+            SCOPED_TRACE(std::string(value.field) + " at " + std::to_string(value.offset) + ": " +
+                         std::to_string(old) + " to " + std::to_string(changed));
+            if (value.word)
+                putWord(damaged, at, changed);
+            else
+                damaged[at] = static_cast<uint8_t>(changed);
+            const bool read = readSaveImage(damaged, false);
+            std::copy(image.begin() + static_cast<long>(at), image.begin() + static_cast<long>(at + 4),
+                      damaged.begin() + static_cast<long>(at));
+            if (!read) {
+                ++refused;
+                const bool named =
+                    g_saveLoadError.find(std::string("game state: ") + value.field) != std::string::npos ||
+                    (value.alsoField &&
+                     g_saveLoadError.find(std::string("game state: ") + value.alsoField) != std::string::npos);
+                EXPECT_TRUE(named) << g_saveLoadError;
+                EXPECT_TRUE(worldIsEmpty());
+                continue;
+            }
+            ++played;
+            ASSERT_EQ("", checkLoadedWorld());
+            const CDate before = m_game.mo_date;
+            const CareerRun run = runOctoberCareer(400, 1);
+            EXPECT_LT(run.calls, 400);
+            EXPECT_TRUE(before.mi_day != m_game.mo_date.mi_day || before.mi_month != m_game.mo_date.mi_month)
+                << "no day played";
+        }
+    }
+    EXPECT_GT(refused, 50);
+    EXPECT_GT(played, 10);
 }
 
 // Save, load and save again give the same file, whether the career was

@@ -518,7 +518,7 @@ TEST(RecordsBasinCsv, MissingFileLeavesTheStoreAndLogsTheFolder)
     EXPECT_FALSE(store->readCsvFile(path.c_str(), "MIRROR"));
     EXPECT_FALSE(store->readCsvFile(path.c_str(), "BASE"));
     stopLogCapture();
-    EXPECT_TRUE(logContains("Error reading CRecordsBasin from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_TRUE(logContains("Error reading CRecordsBasin from BASE... returning false"));
     EXPECT_FALSE(logContains("SUCCESS"));
     EXPECT_EQ(before, imageOf(*store));
@@ -596,7 +596,7 @@ TEST(RecordsBasinCsv, ReadsFromTheFolderTheLoaderSelects)
     startLogCapture();
     EXPECT_TRUE(readMirrorThenBase([&] { return store->readCsv("terecs.csv"); }));
     stopLogCapture();
-    EXPECT_TRUE(logContains("Error reading CRecordsBasin from MIRROR... returning false"));
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_TRUE(logContains("SUCCESS reading CRecordsBasin from BASE..."));
     auto installed = std::make_unique<CRecordsBasin>();
     EXPECT_TRUE(installed->readCsvFile("db/wtt/terecs.csv", "BASE"));

@@ -176,6 +176,39 @@ protected:
 
 } // namespace
 
+// A static news screen with no input paints nothing in an idle second: the
+// second's hundred ticks and sixty frame slots, after the first paint.
+TEST_F(NewsScreenTest, AnIdleSecondPaintsNoFrame)
+{
+    add(1, "Opening day");
+    add(2, "Second day", 1, true);
+    enter();
+    // The pointer rests away from every widget.
+    m_window->mi_mouseX = 1010;
+    m_window->mi_mouseY = 5;
+    m_window->mb_leftButton = 0;
+    for (int k = 0; k < 20; ++k) {
+        tick();
+        screenTick(m_application);
+        renderFrame(m_application);
+    }
+    const int before = g_framesPainted;
+    for (int k = 0; k < 100; ++k) {
+        tick();
+        screenTick(m_application);
+        if (k % 5 != 4)
+            renderFrame(m_application);
+    }
+    EXPECT_EQ(0, g_framesPainted - before) << "frames painted in an idle second";
+    // A change is still painted at the next frame.
+    g_newsScreen.next.disable();
+    g_newsScreen.next.enable();
+    tick();
+    screenTick(m_application);
+    renderFrame(m_application);
+    EXPECT_EQ(1, g_framesPainted - before);
+}
+
 TEST_F(NewsScreenTest, ContinueWaitsForUnreadAndUnansweredMessages)
 {
     add(1, "Old news", 1, true);
