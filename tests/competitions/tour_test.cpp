@@ -665,10 +665,11 @@ protected:
         return 1;
     }
 
-    std::vector<CNewsItem> newsOfKind(int32_t kind) const
+    // The reader's messages of the kind (the day's news becomes messages).
+    std::vector<CCoachMessage> newsOfKind(int32_t kind) const
     {
-        std::vector<CNewsItem> items;
-        for (const CNewsItem& item : db_coaches[0].mc_news)
+        std::vector<CCoachMessage> items;
+        for (const CCoachMessage& item : db_coaches[0].mc_messages)
             if (item.mi_kind == kind)
                 items.push_back(item);
         return items;
@@ -729,6 +730,7 @@ TEST_F(SeriesEndTest, ABeatenTwentyOverCaptainIsNewsAndLosesForm)
     for (const auto& c : cases) {
         CTour& tour = finishedTour(2, 3, 3, 0);
         db_coaches[0].mc_news.clear();
+        db_coaches[0].mc_messages.clear();
         db_playerExtras.clear();
         CCountry& visitor = db_countries[1];
         visitor.mi_captains[2] = 0;
@@ -739,7 +741,7 @@ TEST_F(SeriesEndTest, ABeatenTwentyOverCaptainIsNewsAndLosesForm)
         EXPECT_EQ(-1, visitor.mi_captains[2]);
         EXPECT_FLOAT_EQ(c.after, db_players[0].mf_battingForm) << c.form;
         EXPECT_FLOAT_EQ(c.after, db_players[0].mf_bowlingForm) << c.form;
-        const std::vector<CNewsItem> news = newsOfKind(9208);
+        const std::vector<CCoachMessage> news = newsOfKind(9208);
         ASSERT_EQ(1u, news.size());
         EXPECT_EQ(0, news[0].mi_player1);
         EXPECT_EQ(kVisitor, news[0].mi_side1);
@@ -780,6 +782,7 @@ TEST_F(SeriesEndTest, TheWinnersCoachIsHonouredAndADrawIsNewsWithTheHostFirst)
     };
     for (const auto& c : cases) {
         db_coaches[0].mc_news.clear();
+        db_coaches[0].mc_messages.clear();
         db_staff[0].mc_achievements.clear();
         CTour& tour = finishedTour(c.format, 2, c.wins1, c.wins2);
         const std::string what = std::to_string(c.format) + ": " + std::to_string(c.wins1) + "-" +
@@ -795,7 +798,7 @@ TEST_F(SeriesEndTest, TheWinnersCoachIsHonouredAndADrawIsNewsWithTheHostFirst)
             EXPECT_EQ(m_game.mo_date.mi_day, honours[0].mo_date.mi_day) << what;
             EXPECT_EQ(m_game.mo_date.mi_year, honours[0].mo_date.mi_year) << what;
         }
-        const std::vector<CNewsItem> news = newsOfKind(c.kind);
+        const std::vector<CCoachMessage> news = newsOfKind(c.kind);
         ASSERT_EQ(1u, news.size()) << what;
         EXPECT_TRUE(newsOfKind(c.kind == 6001 ? 6002 : 6001).empty()) << what;
         ASSERT_EQ(3u, news[0].mv_entries.size()) << what;

@@ -95,7 +95,7 @@ TEST_F(SeriesScreen, MoreThanTwelveMatchesScrollOneAtATime)
 {
     addSeriesMatches(14);
     // The k-th match (from 0) starts on day k + 1 of its month.
-    for (CMatch* m : db_matches)
+    for (CMatch* m : db_archivedMatches)
         if (m->mi_competition == kSeries)
             m->mc_startDate.mi_day = m->mi_id - 700 + 1;
     seriesScreen_enter();
