@@ -48,6 +48,10 @@ bool loadBallByBallData()
 
 bool readBallByBall(const char* path)
 {
+    // The loader's second try reads the other folder into the same tables:
+    // start them empty so a retry does not add every row again.
+    db_ballCommentary.clear();
+    db_shotCommentary.clear();
     if (!openTextTable(path, "bbx"))
         return false;
     readRecords([](const char* text) {

@@ -602,3 +602,211 @@ TEST_F(TourTest, ADroppedTourGameNewsCarriesItsMatchClass)
     EXPECT_EQ(std::string(g_newsShortFormatName), expandNewsTags(*dropped, "<class>", linkKind, linkValue));
     db_coaches.swap(savedCoaches);
 }
+
+namespace {
+
+// The people a series' end touches, emptied for a test and put back after:
+// one player (index 0) who captains the beaten side, one coach with no post
+// who reads the news, and the winner's coach.
+class SeriesEndTest : public TourTest {
+protected:
+    void SetUp() override
+    {
+        TourTest::SetUp();
+        m_players.swap(db_players);
+        m_extras.swap(db_playerExtras);
+        m_coaches.swap(db_coaches);
+        m_staff.swap(db_staff);
+        m_playerCount = g_playerCount;
+        db_players.resize(1);
+        g_playerCount = 1;
+        db_coaches.resize(1);
+        CStaff coach;
+        coach.mi_id = 7;
+        db_staff.push_back(coach);
+        db_countries[0].mi_coach = 7;
+        db_countries[1].mi_coach = 7;
+    }
+    void TearDown() override
+    {
+        db_players.swap(m_players);
+        db_playerExtras.swap(m_extras);
+        db_coaches.swap(m_coaches);
+        db_staff.swap(m_staff);
+        g_playerCount = m_playerCount;
+        TourTest::TearDown();
+    }
+
+    // A finished tour of the format whose series stands at wins1-wins2 of
+    // `played` matches.
+    CTour& finishedTour(int32_t format, int32_t played, int32_t wins1, int32_t wins2)
+    {
+        const int32_t code = format == 0 ? 4 : format == 1 ? 7 : 14;
+        CTour& tour = addTour(format, {event(code, 0, 11), event(code, 10, 12)});
+        tour.startSeries();
+        tour.generateFixtures();
+        CSeries& s = db_series.back();
+        s.mi_played = played;
+        s.mi_wins1 = wins1;
+        s.mi_wins2 = wins2;
+        tour.finishSeries();
+        return tour;
+    }
+
+    // A seed whose first draw of 100 outcomes is `draw`.
+    static unsigned seedDrawing(int draw)
+    {
+        for (unsigned seed = 1; seed < 100000; ++seed) {
+            seedRandom(seed);
+            if (randomDraw(100) == draw)
+                return seed;
+        }
+        ADD_FAILURE() << "no seed draws " << draw;
+        return 1;
+    }
+
+    // The reader's messages of the kind (the day's news becomes messages).
+    std::vector<CCoachMessage> newsOfKind(int32_t kind) const
+    {
+        std::vector<CCoachMessage> items;
+        for (const CCoachMessage& item : db_coaches[0].mc_messages)
+            if (item.mi_kind == kind)
+                items.push_back(item);
+        return items;
+    }
+
+    std::vector<CPlayer> m_players;
+    std::vector<CPlayerExtra> m_extras;
+    std::vector<CCoach> m_coaches;
+    std::vector<CStaff> m_staff;
+    int32_t m_playerCount = 0;
+};
+
+} // namespace
+
+TEST_F(SeriesEndTest, TheBeatenSideLosesItsCaptainByTheMargin)
+{
+    // The chance in 100 that the beaten side's Test captain goes: he goes
+    // when the draw is below it. The repeated call runs only that step.
+    const struct {
+        int32_t played, wins1, wins2;
+        int chance;
+        int32_t beaten;
+    } cases[] = {
+        {3, 3, 0, 50, kVisitor}, {3, 2, 0, 10, kVisitor}, {4, 3, 0, 30, kVisitor}, {4, 3, 1, 0, kVisitor},
+        {3, 0, 3, 70, kHost},    {3, 0, 2, 20, kHost},    {4, 0, 3, 40, kHost},    {4, 1, 3, 0, kHost},
+        {1, 1, 0, 0, kVisitor},  {1, 0, 1, 0, kHost},     {2, 1, 1, 0, kHost},
+    };
+    const unsigned savedSeed = 11;
+    for (const auto& c : cases) {
+        CTour& tour = finishedTour(0, c.played, c.wins1, c.wins2);
+        CCountry& beaten = db_countries[static_cast<size_t>(c.beaten - 1)];
+        CCountry& winner = db_countries[static_cast<size_t>((c.beaten == kHost ? kVisitor : kHost) - 1)];
+        for (int draw : {c.chance - 1, c.chance}) {
+            if (draw < 0)
+                continue;
+            beaten.mi_captains[0] = 0;
+            winner.mi_captains[0] = 0;
+            seedRandom(seedDrawing(draw));
+            tour.finishSeries();
+            EXPECT_EQ(draw < c.chance ? -1 : 0, beaten.mi_captains[0])
+                << c.wins1 << "-" << c.wins2 << " of " << c.played << ", draw " << draw;
+            EXPECT_EQ(0, winner.mi_captains[0]);
+        }
+        db_tours.clear();
+        db_series.clear();
+        db_fixtures.clear();
+    }
+    seedRandom(savedSeed);
+}
+
+TEST_F(SeriesEndTest, ABeatenTwentyOverCaptainIsNewsAndLosesForm)
+{
+    // A 3-0 win by the host: below 50 the visitor's captain goes.
+    const struct {
+        float form;
+        float after;
+    } cases[] = {{60.0f, 35.0f}, {20.0f, 0.0f}, {25.0f, 0.0f}};
+    for (const auto& c : cases) {
+        CTour& tour = finishedTour(2, 3, 3, 0);
+        db_coaches[0].mc_news.clear();
+        db_coaches[0].mc_messages.clear();
+        db_playerExtras.clear();
+        CCountry& visitor = db_countries[1];
+        visitor.mi_captains[2] = 0;
+        db_players[0].mf_battingForm = c.form;
+        db_players[0].mf_bowlingForm = c.form;
+        seedRandom(seedDrawing(49));
+        tour.finishSeries();
+        EXPECT_EQ(-1, visitor.mi_captains[2]);
+        EXPECT_FLOAT_EQ(c.after, db_players[0].mf_battingForm) << c.form;
+        EXPECT_FLOAT_EQ(c.after, db_players[0].mf_bowlingForm) << c.form;
+        const std::vector<CCoachMessage> news = newsOfKind(9208);
+        ASSERT_EQ(1u, news.size());
+        EXPECT_EQ(0, news[0].mi_player1);
+        EXPECT_EQ(kVisitor, news[0].mi_side1);
+        ASSERT_EQ(1u, db_playerExtras.size());
+        EXPECT_EQ(0, db_playerExtras[0].mi_player);
+        EXPECT_EQ(kVisitor, db_playerExtras[0].mi_value);
+
+        // Drawn 50: he keeps the captaincy and his form.
+        visitor.mi_captains[2] = 0;
+        db_players[0].mf_battingForm = c.form;
+        seedRandom(seedDrawing(50));
+        tour.finishSeries();
+        EXPECT_EQ(0, visitor.mi_captains[2]);
+        EXPECT_FLOAT_EQ(c.form, db_players[0].mf_battingForm);
+        EXPECT_EQ(1u, newsOfKind(9208).size());
+        db_tours.clear();
+        db_series.clear();
+        db_fixtures.clear();
+    }
+    seedRandom(11);
+}
+
+TEST_F(SeriesEndTest, TheWinnersCoachIsHonouredAndADrawIsNewsWithTheHostFirst)
+{
+    // format, wins1, wins2: the honour's side and opponent code (none for a
+    // draw), the news kind and its two countries in order.
+    const struct {
+        int32_t format, wins1, wins2;
+        int32_t side, code;
+        int32_t kind, first, second;
+    } cases[] = {
+        {0, 2, 0, kHost, 2000 + kVisitor, 6001, kHost, kVisitor},
+        {0, 0, 2, kVisitor, 2000 + kHost, 6001, kVisitor, kHost},
+        {1, 2, 1, kHost, 3000 + kVisitor, 6001, kHost, kVisitor},
+        {2, 1, 2, kVisitor, 3000 + kHost, 6001, kVisitor, kHost},
+        {0, 1, 1, 0, 0, 6002, kHost, kVisitor},
+        {2, 0, 0, 0, 0, 6002, kHost, kVisitor},
+    };
+    for (const auto& c : cases) {
+        db_coaches[0].mc_news.clear();
+        db_coaches[0].mc_messages.clear();
+        db_staff[0].mc_achievements.clear();
+        CTour& tour = finishedTour(c.format, 2, c.wins1, c.wins2);
+        const std::string what = std::to_string(c.format) + ": " + std::to_string(c.wins1) + "-" +
+                                 std::to_string(c.wins2);
+        const std::vector<CStaffAchievement>& honours = db_staff[0].mc_achievements;
+        if (c.side == 0) {
+            EXPECT_TRUE(honours.empty()) << what;
+        } else {
+            ASSERT_EQ(1u, honours.size()) << what;
+            EXPECT_EQ(c.side, honours[0].mi_side) << what;
+            EXPECT_EQ(c.code, honours[0].mi_code) << what;
+            EXPECT_EQ(1, honours[0].mb_won) << what;
+            EXPECT_EQ(m_game.mo_date.mi_day, honours[0].mo_date.mi_day) << what;
+            EXPECT_EQ(m_game.mo_date.mi_year, honours[0].mo_date.mi_year) << what;
+        }
+        const std::vector<CCoachMessage> news = newsOfKind(c.kind);
+        ASSERT_EQ(1u, news.size()) << what;
+        EXPECT_TRUE(newsOfKind(c.kind == 6001 ? 6002 : 6001).empty()) << what;
+        ASSERT_EQ(3u, news[0].mv_entries.size()) << what;
+        EXPECT_EQ(c.first, news[0].mv_entries[0].mi_value) << what;
+        EXPECT_EQ(c.second, news[0].mv_entries[1].mi_value) << what;
+        EXPECT_EQ(tour.mi_seriesId, news[0].mv_entries[2].mi_value) << what;
+        db_tours.clear();
+        db_series.clear();
+        db_fixtures.clear();
+    }
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "gui/draw.h"
 #include "gui/shell_fixture.h"
 
@@ -115,10 +118,35 @@ TEST_F(DrawTest, TextOffTheScreenDrawsNothing)
 
 TEST_F(DrawTest, TextLongerThanTheBufferIsCut)
 {
-    std::string longText(5000, 'W');
-    drawTextAt(m_application->map_fonts[0], ALIGN_LEFT, m_window, 0, 0, 2, "%s", longText.c_str());
-    drawWrappedText(m_window, 0, 100, 1000, 1, 2, m_application->map_fonts[0], "%s", longText.c_str());
-    SUCCEED();
+    TTF_Font* font = m_application->map_fonts[0];
+    // Which pixels of a band of the screen are lit.
+    auto band = [this](int y1, int y2) {
+        std::vector<bool> lit;
+        for (int y = y1; y < y2; ++y)
+            for (int x = 0; x < 1024; ++x)
+                lit.push_back(!isBlack(x, y));
+        return lit;
+    };
+
+    // Right-aligned, the end of the text is what shows: after the first
+    // 1023 characters, the rest is not drawn.
+    const std::string kept(1023, 'i');
+    drawTextAt(font, ALIGN_RIGHT, m_window, 1000, 100, 2, "%s", (kept + std::string(200, 'W')).c_str());
+    const std::vector<bool> cut = band(100, 140);
+    clearScreen();
+    drawTextAt(font, ALIGN_RIGHT, m_window, 1000, 100, 2, "%s", kept.c_str());
+    EXPECT_GT(litPixels(900, 100, 1000, 140), 0);
+    EXPECT_EQ(band(100, 140), cut);
+
+    // A wrapped text loses the words past the 1023rd character.
+    clearScreen();
+    const std::string spaces(1018, ' ');
+    drawWrappedText(m_window, 0, 100, 1000, 1, 2, font, "%s", (spaces + "Wide Other").c_str());
+    const std::vector<bool> wrapped = band(100, 140);
+    clearScreen();
+    drawWrappedText(m_window, 0, 100, 1000, 1, 2, font, "Wide");
+    EXPECT_GT(litPixels(0, 100, 200, 140), 0);
+    EXPECT_EQ(band(100, 140), wrapped);
 }
 
 TEST_F(DrawTest, WrappedTextPutsEachLineALineSkipLower)

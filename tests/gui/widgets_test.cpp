@@ -410,6 +410,92 @@ TEST_F(WidgetTest, EditTextTyping)
     EXPECT_EQ(field.mb_editing, 0);
 }
 
+TEST_F(WidgetTest, EditTextBackspaceHoldOffAndRemovalInsideTheText)
+{
+    CEditText field;
+    field.setRect(100, 100, 200, 20);
+    field.setCaption("abcdef");
+    m_block.add(&field);
+    click(150, 110);
+    ASSERT_EQ(field.mb_editing, 1);
+    const int kBackspace = 14;
+    // Ticks with Backspace down, then one with it up.
+    auto hold = [&](int ticks) {
+        m_window->mab_keys[kBackspace] = 1;
+        for (int i = 0; i < ticks; ++i)
+            tick(150, 110, 0);
+        m_window->mab_keys[kBackspace] = 0;
+        tick(150, 110, 0);
+    };
+    // A removal, however long the key is held.
+    hold(3);
+    EXPECT_STREQ(field.ms_caption, "abcde");
+    // The next press is held off on its first tick...
+    hold(1);
+    EXPECT_STREQ(field.ms_caption, "abcde");
+    // ...after which a press removes at once.
+    hold(1);
+    EXPECT_STREQ(field.ms_caption, "abcd");
+    // After a removal, a press held for two ticks removes on its second.
+    hold(2);
+    EXPECT_STREQ(field.ms_caption, "abc");
+    EXPECT_EQ(field.mi_caret, 3);
+
+    // With the caret inside the text, the character before it goes.
+    field.mi_caret = 2;
+    hold(2);
+    EXPECT_STREQ(field.ms_caption, "ac");
+    EXPECT_EQ(field.mi_caret, 1);
+    // An empty text: nothing to remove, nothing held off.
+    field.setCaption("");
+    field.mi_caret = 0;
+    field.mi_repeat = 0;
+    hold(2);
+    EXPECT_STREQ(field.ms_caption, "");
+    EXPECT_EQ(field.mi_repeat, 0);
+}
+
+TEST_F(WidgetTest, EditTextEditingPassesFromOneFieldToTheOther)
+{
+    CEditText first;
+    first.setRect(100, 100, 200, 20);
+    first.setCaption("ab");
+    CEditText second;
+    second.setRect(100, 200, 200, 20);
+    second.setCaption("xy");
+    m_block.add(&first);
+    m_block.add(&second);
+    auto type = [&](int key, int x, int y) {
+        m_window->mab_keys[key] = 1;
+        tick(x, y, 0);
+        m_window->mab_keys[key] = 0;
+        tick(x, y, 0);
+    };
+    click(150, 110);
+    EXPECT_EQ(first.mb_editing, 1);
+    EXPECT_EQ(second.mb_editing, 0);
+    type(46, 150, 110);  // c
+    EXPECT_STREQ(first.ms_caption, "abc");
+
+    // A click on the second field ends the first one's editing; the keys go
+    // to the second only, at the end of its text.
+    click(150, 210);
+    EXPECT_EQ(first.mb_editing, 0);
+    EXPECT_EQ(second.mb_editing, 1);
+    EXPECT_EQ(second.mi_caret, 2);
+    type(44, 150, 210);  // z
+    EXPECT_STREQ(first.ms_caption, "abc");
+    EXPECT_STREQ(second.ms_caption, "xyz");
+
+    // A click outside both leaves neither editing.
+    click(600, 500);
+    EXPECT_EQ(first.mb_editing, 0);
+    EXPECT_EQ(second.mb_editing, 0);
+    type(30, 600, 500);
+    EXPECT_STREQ(first.ms_caption, "abc");
+    EXPECT_STREQ(second.ms_caption, "xyz");
+}
+
 TEST_F(WidgetTest, FileDialogListsAFolderInNameOrder)
 {
     char pattern[] = "/tmp/kestrove_files_XXXXXX";

@@ -112,18 +112,25 @@ TEST_F(BallByBallTest, MissingFilesAndTheTwoFolderTry)
     EXPECT_FALSE(logContains("bbs"));
     EXPECT_TRUE(db_shotCommentary.empty());
 
-    // A ball file in MIRROR without its shot file: the ball rows stay, the
-    // second try reads BASE again, and the rows are appended.
+    // A ball file in MIRROR without its shot file: the second try reads BASE
+    // into emptied tables, so only BASE's rows remain, each once.
     writeText(m_mirror, "bbbc_ball.csv", "mirror#1,2,3\n");
     writeText(m_base, "bbbc_ball.csv", "base#4,5,6\n");
     EXPECT_TRUE(readMirrorThenBase(loadBallByBallData));
     EXPECT_TRUE(logContains("SUCCESS reading bbx from MIRROR..."));
     EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
     EXPECT_TRUE(logContains("SUCCESS reading bbs from BASE..."));
-    ASSERT_EQ(2u, db_ballCommentary.size());
-    EXPECT_EQ("mirror", db_ballCommentary[0].ms_text);
-    EXPECT_EQ("base", db_ballCommentary[1].ms_text);
+    ASSERT_EQ(1u, db_ballCommentary.size());
+    EXPECT_EQ("base", db_ballCommentary[0].ms_text);
     EXPECT_EQ(1u, db_shotCommentary.size());
+
+    // Reading the same folder twice leaves one copy of each row.
+    ASSERT_TRUE(loadBallByBallData());
+    ASSERT_TRUE(loadBallByBallData());
+    ASSERT_EQ(1u, db_ballCommentary.size());
+    EXPECT_EQ("base", db_ballCommentary[0].ms_text);
+    ASSERT_EQ(1u, db_shotCommentary.size());
+    EXPECT_EQ("drives", db_shotCommentary[0].ms_text);
 }
 
 TEST(DefaultBallByBallTest, DefaultFilesHaveRows)

@@ -175,6 +175,43 @@ TEST_F(PlayerSelectionTest, BowlersPastTheLimitAreRefusedAndTheDueBowlerCarriesO
     EXPECT_EQ(other, g_selectedPlayerRow);
 }
 
+TEST_F(PlayerSelectionTest, AConfirmedBowlerHandsOverToTheBatsmanWaiting)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    // A wicket fell at the end of the over: the batsman's prompt waits for
+    // the bowler's.
+    CInnings& innings = m.currentInnings();
+    innings.mc_batting[innings.mi_battingOrder[m.mi_striker]].mi_dismissal = kHowOutBowled;
+    g_nextBatsmanPending = 1;
+    click(g_changeBowlerButton);
+    ASSERT_TRUE(g_playerSelectDialog->mb_visible);
+    ASSERT_EQ(SELECT_NEW_BOWLER, g_playerSelectMode);
+    const int32_t keeper = m.sheetOf(innings.mi_fieldingTeam).getInningsSlotB(m.mi_curInnings);
+
+    // A bowler past his limit: the dialog stays on the bowler, the batsman
+    // still waits.
+    const int32_t due = g_preselectedPlayerRow;
+    ASSERT_TRUE(isSlot(due));
+    m.mc_playingConditions.mi_maxBowlerOvers = 4;
+    innings.mc_bowling[due].mi_balls = 24;
+    click(g_playerSelectConfirmButton);
+    EXPECT_TRUE(g_playerSelectDialog->mb_visible);
+    EXPECT_EQ(SELECT_NEW_BOWLER, g_playerSelectMode);
+    EXPECT_EQ(1, g_nextBatsmanPending);
+
+    // The bowler confirmed: the same dialog opens again on the batsman.
+    int32_t other = 0;
+    while (other == keeper || other == m.mi_endBowler1 || other == m.mi_endBowler2)
+        ++other;
+    click(g_playerSelectBoxes[other]);
+    click(g_playerSelectConfirmButton);
+    EXPECT_TRUE(g_playerSelectDialog->mb_visible);
+    EXPECT_EQ(SELECT_NEXT_BATSMAN, g_playerSelectMode);
+    EXPECT_STREQ("Select Next Batsman", g_playerSelectDialog->ms_caption);
+    EXPECT_EQ(0, g_nextBatsmanPending);
+}
+
 TEST_F(PlayerSelectionTest, UpAndDownSkipDisabledRowsAndWrap)
 {
     addMatch(0);

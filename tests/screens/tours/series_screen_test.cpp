@@ -94,25 +94,52 @@ TEST_F(SeriesScreen, OverviewShowsTheSidesAndTheSchedule)
 TEST_F(SeriesScreen, MoreThanTwelveMatchesScrollOneAtATime)
 {
     addSeriesMatches(14);
+    // The k-th match (from 0) starts on day k + 1 of its month.
+    for (CMatch* m : db_archivedMatches)
+        if (m->mi_competition == kSeries)
+            m->mc_startDate.mi_day = m->mi_id - 700 + 1;
     seriesScreen_enter();
     CScrollBar& bar = *g_seriesControls.scrollBar;
     EXPECT_TRUE(bar.mb_visible);
     EXPECT_EQ(bar.mi_maximum, 2);
+
+    // The date and the label drawn on the schedule row at y, "" for none.
+    auto rowText = [](int x, int y) {
+        for (const CDrawTextItem& item : g_seriesDrawList.texts())
+            if (item.x == x && item.y == y)
+                return item.text;
+        return std::string();
+    };
+    // The first two rows show the matches from the scroll value on; the
+    // ordinals count from the first row shown.
+    auto expectRowsFrom = [&](int first) {
+        for (int i = 0; i < 2; ++i) {
+            const std::string date = rowText(230, 400 + 40 * i);
+            EXPECT_EQ(std::to_string(first + i + 1) + " ", date.substr(0, date.find(' ') + 1))
+                << "row " << i << " at scroll " << first << ": " << date;
+        }
+        EXPECT_EQ("1st T20", rowText(346, 400)) << "scroll " << first;
+        EXPECT_EQ("2nd T20", rowText(346, 440)) << "scroll " << first;
+    };
+    expectRowsFrom(0);
+
     CWindow window;
     g_window = &window;
     window.mi_wheel = -1;
     seriesScreen_update();
     EXPECT_EQ(bar.mi_value, 1);
+    expectRowsFrom(1);
     window.mi_wheel = -1;
     seriesScreen_update();
     window.mi_wheel = -1;
     seriesScreen_update();
     EXPECT_EQ(bar.mi_value, 2);
+    expectRowsFrom(2);
     window.mi_wheel = 1;
     seriesScreen_update();
     EXPECT_EQ(bar.mi_value, 1);
+    expectRowsFrom(1);
     g_window = nullptr;
-    EXPECT_TRUE(drawn("12th T20"));
 }
 
 TEST_F(SeriesScreen, PlayerStatsPageAndItsStatistics)
