@@ -485,17 +485,6 @@ void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int3
 
 namespace {
 
-// The senior side of an international side: the id less 100 for an 'A' side,
-// less 200 for a U19 side.
-int32_t seniorCountry(int32_t side)
-{
-    if (side > 200)
-        return side - 200;
-    if (side > 100)
-        return side - 100;
-    return side;
-}
-
 void buildQueue(CCricket& game)
 {
     g_dayFixtureQueue.clear();
@@ -541,7 +530,7 @@ int32_t coachClub()
 // the country or club screen which side and page to show.
 void openSheet(int32_t side)
 {
-    if (side < 1000 && seniorCountry(side) == coachCountry()) {
+    if (side < 1000 && seniorSide(side) == coachCountry()) {
         g_selectedCountry = side;
         g_countryScreenPage = kCountryPageTeamSheet;
         if (!autoSim())
