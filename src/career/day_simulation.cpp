@@ -747,13 +747,6 @@ bool goToMatch(CCricket& game)
     return false;
 }
 
-// A scorecard of the user's match is waiting to be shown: the scorecard
-// screen is the shell's, so the headless loop has none.
-bool scorecardPending()
-{
-    return false;
-}
-
 // Whether a news item of the kind dated today has reached a coach already:
 // a day whose start waits for an answer runs the prologue again on the next
 // "Continue", and the calendar notice of the day is posted once.
@@ -924,13 +917,9 @@ void simulateDay()
         }
     }
     if (game.mi_nextStep == kStepUserMatchOver) {
-        if (shellSeam().currentScreen() == kScreenScorecard || !scorecardPending()) {
-            game.mi_nextStep = kStepScoreboard;
-            g_lastScoreboardDate = {game.mo_date.mi_day, game.mo_date.mi_month, game.mo_date.mi_year};
-            openScreen(kScreenTodaysScoreboard);
-        } else {
-            openScreen(kScreenScorecard);
-        }
+        game.mi_nextStep = kStepScoreboard;
+        g_lastScoreboardDate = {game.mo_date.mi_day, game.mo_date.mi_month, game.mo_date.mi_year};
+        openScreen(kScreenTodaysScoreboard);
         return;
     }
     if (game.mi_nextStep == kStepScoreboard) {
