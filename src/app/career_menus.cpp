@@ -30,18 +30,6 @@ void addItem(CMenu& menu, const char* text, CSprite* icon, int value, int screen
         menu.mv_items.back().mb_greyed = 1;
 }
 
-const char* countryName(int32_t id)
-{
-    if (!countryExists(id))
-        return "";
-    return db_countries[static_cast<size_t>(getCountryIndex(id))].ms_name;
-}
-
-int32_t seniorSide(int32_t id)
-{
-    return id >= 200 ? id - 200 : id >= 100 ? id - 100 : id;
-}
-
 void addDomesticCompetitions(int32_t side)
 {
     CMenu& menu = g_navigationBar.domesticMenu;

@@ -484,17 +484,6 @@ void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int3
 
 namespace {
 
-// The senior side of an international side: the id less 100 for an 'A' side,
-// less 200 for a U19 side.
-int32_t seniorCountry(int32_t side)
-{
-    if (side > 200)
-        return side - 200;
-    if (side > 100)
-        return side - 100;
-    return side;
-}
-
 void buildQueue(CCricket& game)
 {
     g_dayFixtureQueue.clear();
@@ -540,7 +529,7 @@ int32_t coachClub()
 // the country or club screen which side and page to show.
 void openSheet(int32_t side)
 {
-    if (side < 1000 && seniorCountry(side) == coachCountry()) {
+    if (side < 1000 && seniorSide(side) == coachCountry()) {
         g_selectedCountry = side;
         g_countryScreenPage = kCountryPageTeamSheet;
         if (!autoSim())
@@ -757,13 +746,6 @@ bool goToMatch(CCricket& game)
     return false;
 }
 
-// A scorecard of the user's match is waiting to be shown: the scorecard
-// screen is the shell's, so the headless loop has none.
-bool scorecardPending()
-{
-    return false;
-}
-
 // Whether a news item of the kind dated today has reached a coach already:
 // a day whose start waits for an answer runs the prologue again on the next
 // "Continue", and the calendar notice of the day is posted once.
@@ -959,13 +941,9 @@ void simulateDay()
         }
     }
     if (game.mi_nextStep == kStepUserMatchOver) {
-        if (shellSeam().currentScreen() == kScreenScorecard || !scorecardPending()) {
-            game.mi_nextStep = kStepScoreboard;
-            g_lastScoreboardDate = {game.mo_date.mi_day, game.mo_date.mi_month, game.mo_date.mi_year};
-            openScreen(kScreenTodaysScoreboard);
-        } else {
-            openScreen(kScreenScorecard);
-        }
+        game.mi_nextStep = kStepScoreboard;
+        g_lastScoreboardDate = {game.mo_date.mi_day, game.mo_date.mi_month, game.mo_date.mi_year};
+        openScreen(kScreenTodaysScoreboard);
         return;
     }
     if (game.mi_nextStep == kStepScoreboard) {

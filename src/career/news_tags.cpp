@@ -163,7 +163,8 @@ Fill clubName(int32_t id)
     return fixedText(t.ms_name, sizeof t.ms_name);
 }
 
-Fill countryName(int32_t id)
+// The name fill of an international side for a news tag.
+Fill countryTag(int32_t id)
 {
     if (db_countries.empty())
         return std::nullopt;
@@ -399,7 +400,7 @@ std::string expandNewsTags(CCoachMessage& m, std::string input, int32_t& linkKin
     auto sideOf = [&](int32_t id) -> Fill {
         const bool club = id >= 1000;
         link(club ? NEWS_LINK_CLUB : NEWS_LINK_COUNTRY, id);
-        return club ? clubName(id) : countryName(id);
+        return club ? clubName(id) : countryTag(id);
     };
     replaceTag(text, "<t1r>", [&]() { return sideOf(m.mi_player1); });
     replaceTag(text, "<t2r>", [&]() { return sideOf(m.mi_competition); });
@@ -535,7 +536,7 @@ std::string expandNewsTags(CCoachMessage& m, std::string input, int32_t& linkKin
         if (t.mi_host == -1)
             return std::string("-error#25-");
         link(NEWS_LINK_EVENT, lists.events[0]);
-        return countryName(t.mi_host);
+        return countryTag(t.mi_host);
     });
     const int32_t* natSlots[7] = {&m.mi_side1,   &m.mi_side2,   &m.mi_player1, &m.mi_number2,
                                   &m.mi_player2, &m.mi_player3, &m.mi_ground};
@@ -545,7 +546,7 @@ std::string expandNewsTags(CCoachMessage& m, std::string input, int32_t& linkKin
             if (db_countries.empty())
                 return std::nullopt;
             link(NEWS_LINK_COUNTRY, *natSlots[k]);
-            return countryName(*natSlots[k]);
+            return countryTag(*natSlots[k]);
         });
     }
     replaceTag(text, "<tgrp>", [&]() -> Fill {
@@ -582,7 +583,7 @@ std::string expandNewsTags(CCoachMessage& m, std::string input, int32_t& linkKin
             if (lists.countries.size() <= k || db_countries.empty())
                 return std::string(countryMarkers[k]);
             link(NEWS_LINK_COUNTRY, lists.countries[k]);
-            return countryName(lists.countries[k]);
+            return countryTag(lists.countries[k]);
         });
     }
     replaceTag(text, "<injurylength>", [&]() -> Fill {

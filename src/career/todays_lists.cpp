@@ -41,18 +41,6 @@ int32_t clubParent(int32_t club)
     return (t.mi_kind == TEAM_KIND_SECOND_XI || t.mi_kind == TEAM_KIND_U19) ? t.mi_parent : t.mi_id;
 }
 
-int32_t countryParent(int32_t side)
-{
-    if (db_countries.empty())
-        return kNoCountry;
-    const CCountry& c = db_countries[static_cast<size_t>(getCountryIndex(side))];
-    if (c.mi_kind == COUNTRY_KIND_A)
-        return c.mi_id - 100;
-    if (c.mi_kind == COUNTRY_KIND_U19)
-        return c.mi_id - 200;
-    return c.mi_id;
-}
-
 int32_t groundCountry(int32_t ground)
 {
     if (db_grounds.empty())
@@ -319,10 +307,10 @@ bool isCoachInvolvedToday()
             if (clubParent(f.mi_homeTeam) == club || clubParent(f.mi_awayTeam) == club)
                 return true;
         } else if (c == 500 || c == 501 || isTournament(c) || c >= 600) {
-            if (countryParent(f.mi_homeTeam) == country || countryParent(f.mi_awayTeam) == country)
+            if (seniorSide(f.mi_homeTeam) == country || seniorSide(f.mi_awayTeam) == country)
                 return true;
         } else {
-            if (countryParent(f.mi_awayTeam) == country || clubParent(f.mi_homeTeam) == club)
+            if (seniorSide(f.mi_awayTeam) == country || clubParent(f.mi_homeTeam) == club)
                 return true;
         }
     }

@@ -70,10 +70,10 @@ const CCountry* countryOf(int32_t id)
     return &db_countries[static_cast<size_t>(getCountryIndex(id))];
 }
 
-const char* countryName(int32_t id)
+// An international side's name in a row; "-" for an unknown side.
+const char* rowCountryName(int32_t id)
 {
-    const CCountry* c = countryOf(id);
-    return c ? c->ms_name : "-";
+    return countryOf(id) ? countryName(id) : "-";
 }
 
 const CGround* groundOf(int32_t id)
@@ -275,7 +275,7 @@ const char* sideNameOf(int32_t side)
 {
     if (side < 0)
         return "TBC";
-    return side >= kFirstClubId ? clubName(side) : countryName(side);
+    return side >= kFirstClubId ? clubName(side) : rowCountryName(side);
 }
 
 const char* matchRowDateText(const CStatsRow& row)
@@ -308,10 +308,10 @@ const char* matchRowTeamsText(const CStatsRow& row)
         put(away, "%s", clubName(row.mi_away));
     } else if (row.mi_competition >= 502 && row.mi_competition <= 504) {
         put(home, "%s", clubName(row.mi_home));
-        put(away, "%s", countryName(row.mi_away));
+        put(away, "%s", rowCountryName(row.mi_away));
     } else {
-        put(home, "%s", countryName(row.mi_home));
-        put(away, "%s", countryName(row.mi_away));
+        put(home, "%s", rowCountryName(row.mi_home));
+        put(away, "%s", rowCountryName(row.mi_away));
     }
     return put(text, "%s v %s", home, away);
 }
@@ -543,7 +543,7 @@ const char* archivedMatchSideName(int32_t matchId, int32_t side)
     const CMatch* m = archivedMatch(matchId);
     if (!m)
         return "-";
-    return put(text, "%s", m->mi_competition > 499 ? countryName(side) : clubName(side));
+    return put(text, "%s", m->mi_competition > 499 ? rowCountryName(side) : clubName(side));
 }
 
 const char* matchRowVersusText(int32_t matchId)
@@ -554,8 +554,8 @@ const char* matchRowVersusText(int32_t matchId)
         return "-";
     const bool countries = m->mi_competition > 499;
     char one[64];
-    put(one, "%s", countries ? countryName(m->mi_team1) : clubName(m->mi_team1));
-    return put(text, "%s v %s", one, countries ? countryName(m->mi_team2) : clubName(m->mi_team2));
+    put(one, "%s", countries ? rowCountryName(m->mi_team1) : clubName(m->mi_team1));
+    return put(text, "%s v %s", one, countries ? rowCountryName(m->mi_team2) : clubName(m->mi_team2));
 }
 
 const char* inningsScoreText(int32_t id, int32_t runs, int32_t wickets)

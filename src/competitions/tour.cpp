@@ -33,13 +33,6 @@ int32_t today()
     return g_cricket != nullptr ? g_cricket->mo_date.mi_seasonDay : 0;
 }
 
-const char* countryName(int32_t side)
-{
-    if (!countryExists(side))
-        return "";
-    return db_countries[static_cast<size_t>(getCountryIndex(side))].ms_name;
-}
-
 // "%b" or "%b %Y" of a month and year in the C locale.
 void formatMonth(char* out, size_t size, int32_t month, int32_t year, bool withYear)
 {

@@ -147,6 +147,22 @@ bool readIntList(ByteReader& in, std::vector<int32_t>& list)
 
 } // namespace
 
+int32_t seniorSide(int32_t side)
+{
+    if (side >= 200)
+        return side - 200;
+    if (side >= 100)
+        return side - 100;
+    return side;
+}
+
+const char* countryName(int32_t id)
+{
+    if (!countryExists(id))
+        return "";
+    return db_countries[static_cast<size_t>(getCountryIndex(id))].ms_name;
+}
+
 CCountry::CCountry()
 {
     for (int32_t& captain : mi_captains)

@@ -20,6 +20,13 @@ enum : int32_t {
     COUNTRY_KIND_U19 = 2,
 };
 
+// The senior side of an international side: ids 200 and above are U19 sides
+// (the senior's id + 200), 100 and above 'A' sides (+ 100), the rest senior.
+int32_t seniorSide(int32_t side);
+
+// The side's name; "" for an id no side has.
+const char* countryName(int32_t id);
+
 // One entry of a side's coaching job list.
 struct CCountryJob {
     int32_t mi_kind = 0;   // 0 applied, 1 offered, 2 a former coach who lost the post

@@ -73,7 +73,7 @@ void readCountryNames(const char* folder, const char* countryName, const char* s
                       std::vector<std::string>& names)
 {
     const std::string name(countryName);
-    if (!name.empty() && sanitiseFileName(name) == name) {
+    if (!name.empty() && sanitiseFileName(name.c_str()) == name) {
         if (readNameFile(nameListPath(folder, name, suffix), names) &&
             static_cast<int>(names.size()) > kMinimumNameListSize)
             return;

@@ -149,17 +149,19 @@ void writeAccessibilityKeys(const AccessibilityKeys*)
 {
 }
 
-std::string sanitiseFileName(const std::string& name)
+std::string sanitiseFileName(const char* name)
 {
-    std::string out;
-    out.reserve(name.size());
-    for (unsigned char c : name) {
-        if (c < 32 || c == 127 || strchr("/\\:*?\"<>|", c))
-            out += '_';
-        else
-            out += static_cast<char>(c);
+    std::string s;
+    if (name != nullptr) {
+        for (const char* p = name; *p != '\0'; ++p) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c < 32 || c == 127 || std::strchr("/\\:*?\"<>|", c) != nullptr)
+                s += '_';
+            else
+                s += static_cast<char>(c);
+        }
     }
-    if (out.empty() || out == "." || out == "..")
-        out = "_";
-    return out;
+    if (s.find_first_not_of('.') == std::string::npos)
+        s.assign(s.empty() ? 1 : s.size(), '_');
+    return s;
 }

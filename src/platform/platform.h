@@ -52,7 +52,7 @@ struct AccessibilityKeys {
 void readAccessibilityKeys(AccessibilityKeys* keys);
 void writeAccessibilityKeys(const AccessibilityKeys* keys);
 
-// Replaces every character that is unsafe in a file name (path separators,
-// control characters, characters shells and other platforms reject) by '_';
-// a name that ends up empty or as "." or ".." becomes "_".
-std::string sanitiseFileName(const std::string& name);
+// A name made safe as one file or folder name: path separators, control
+// characters and the characters reserved on common file systems become '_',
+// a name made only of dots becomes '_' characters, an empty or null name "_".
+std::string sanitiseFileName(const char* name);

@@ -71,23 +71,6 @@ std::string htmlEscape(const char* text)
     return s;
 }
 
-std::string sanitiseFileName(const char* name)
-{
-    std::string s;
-    if (name != nullptr) {
-        for (const char* p = name; *p != '\0'; ++p) {
-            const unsigned char c = static_cast<unsigned char>(*p);
-            if (c < 32 || c == 127 || std::strchr("/\\:*?\"<>|", c) != nullptr)
-                s += '_';
-            else
-                s += static_cast<char>(c);
-        }
-    }
-    if (s.find_first_not_of('.') == std::string::npos)
-        s.assign(s.empty() ? 1 : s.size(), '_');
-    return s;
-}
-
 std::string pageTimeStamp()
 {
     const std::time_t now = std::time(nullptr);

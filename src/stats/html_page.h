@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "competitions/match_row_texts.h"
+#include "platform/platform.h"
 #include "stats/stats_query.h"
 
 struct CRecordsBasin;
@@ -43,11 +44,6 @@ private:
 // The text with &, <, >, ' and " replaced by their entities; other bytes
 // (Latin-1 letters, the pound sign) unchanged.
 std::string htmlEscape(const char* text);
-
-// A name made safe as one file or folder name: path separators, control
-// characters and the characters reserved on common file systems become '_',
-// a name made only of dots becomes '_' characters, an empty name "_".
-std::string sanitiseFileName(const char* name);
 
 // File names of the pages saved from the screens into the output folder,
 // each name part sanitised; stamp is the local time as "%Y%m%d%H%M"

@@ -170,6 +170,32 @@ TEST_F(CountryTest, NamesAndParents)
     }
 }
 
+// Ids split by hundreds: 1..99 senior, 100..199 'A' (senior + 100), 200..299
+// U19 (senior + 200); the boundaries are where copies of this rule disagreed.
+TEST_F(CountryTest, SeniorSideByIdRange)
+{
+    const struct {
+        int32_t side;
+        int32_t senior;
+    } cases[] = {{1, 1}, {99, 99}, {100, 0}, {101, 1}, {110, 10}, {199, 99},
+                 {200, 0}, {201, 1}, {210, 10}, {299, 99}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.senior, seniorSide(c.side)) << c.side;
+}
+
+TEST_F(CountryTest, CountryNameOfAnUnknownIdIsEmpty)
+{
+    const std::vector<CCountry> saved = db_countries;
+    db_countries.clear();
+    EXPECT_STREQ("", countryName(1));
+    db_countries.emplace_back();
+    db_countries[0].mi_id = 4;
+    strcpy(db_countries[0].ms_name, "Norland");
+    EXPECT_STREQ("Norland", countryName(4));
+    EXPECT_STREQ("", countryName(5));
+    db_countries = saved;
+}
+
 TEST_F(CountryTest, ClearXiTouchesOnlyTheCurrentFormat)
 {
     CCountry c;

@@ -179,11 +179,12 @@ TEST(Platform, CounterRunsAtTenMegahertz)
 TEST(Platform, SanitiseFileName)
 {
     struct Case { const char* in; const char* out; } cases[] = {
-        {"Kent", "Kent"}, {"a/b", "a_b"}, {"..", "_"}, {"", "_"},
+        {"Kent", "Kent"}, {"a/b", "a_b"}, {"..", "__"}, {"...", "___"}, {"", "_"},
         {"x\\y:z*?", "x_y_z__"}, {"Sri Lanka", "Sri Lanka"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.out, sanitiseFileName(c.in)) << c.in;
+    EXPECT_EQ("_", sanitiseFileName(nullptr));
 }
 
 TEST(Platform, DocumentsFolderFromEnvironmentIsCreated)

@@ -81,11 +81,6 @@ const char* clubName(int32_t id)
     return db_teams.empty() ? "" : getTeam(getTeamIndex(id)).ms_name;
 }
 
-const char* countryName(int32_t id)
-{
-    return db_countries.empty() ? "" : getCountry(getCountryIndex(id)).ms_name;
-}
-
 const char* sideName(int32_t id)
 {
     return id >= 1000 ? clubName(id) : countryName(id);

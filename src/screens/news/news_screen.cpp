@@ -55,7 +55,9 @@ constexpr int kKeyF1 = 59;
 uint8_t s_spaceArmed = 0;
 uint8_t s_upArmed = 1;
 uint8_t s_downArmed = 1;
+#ifndef NDEBUG
 uint8_t s_developerArmed[4] = {1, 1, 1, 1};
+#endif
 
 std::vector<CCoachMessage>* inbox()
 {

@@ -112,11 +112,6 @@ const char* clubName(int32_t id)
     return db_teams.empty() ? "" : db_teams[static_cast<size_t>(getTeamIndex(id))].ms_name;
 }
 
-const char* countryName(int32_t id)
-{
-    return db_countries.empty() ? "" : db_countries[static_cast<size_t>(getCountryIndex(id))].ms_name;
-}
-
 const char* countryTouringName(int32_t id, int32_t competition)
 {
     return db_countries.empty() ? ""

@@ -30,7 +30,6 @@ void addWeatherIcon(CDrawList& list, int32_t ground, int x, int y);
 
 // Names by id, the first record's for an unknown id, "" with an empty table.
 const char* clubName(int32_t id);
-const char* countryName(int32_t id);
 const char* countryTouringName(int32_t id, int32_t competition);
 const char* competitionName(int32_t id);
 const char* groundName(int32_t id);

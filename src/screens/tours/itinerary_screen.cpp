@@ -54,12 +54,6 @@ const CCountry* countryOf(int32_t id)
     return &db_countries[static_cast<size_t>(getCountryIndex(id))];
 }
 
-const char* countryName(int32_t id)
-{
-    const CCountry* c = countryOf(id);
-    return c ? c->ms_name : "";
-}
-
 const char* countrySecondName(int32_t id)
 {
     const CCountry* c = countryOf(id);

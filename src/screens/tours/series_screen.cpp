@@ -69,12 +69,6 @@ const CCountry* countryOf(int32_t id)
     return &db_countries[static_cast<size_t>(getCountryIndex(id))];
 }
 
-const char* countryName(int32_t id)
-{
-    const CCountry* c = countryOf(id);
-    return c ? c->ms_name : "";
-}
-
 void place(CGUIObject* widget, bool shown)
 {
     if (!widget)
@@ -413,12 +407,7 @@ void seriesScreen_draw()
     if (kind == 3) {
         list.addText(512, 15, ALIGN_CENTRE, kWhite, 4, "Triangular Tournament");
     } else {
-        int32_t parent = a;
-        if (a > 200)
-            parent = a - 200;
-        else if (a > 100)
-            parent = a - 100;
-        list.addText(512, 15, ALIGN_CENTRE, kWhite, 4, "%s in %s", countryName(b), countryName(parent));
+        list.addText(512, 15, ALIGN_CENTRE, kWhite, 4, "%s in %s", countryName(b), countryName(seniorSide(a)));
     }
     const CCountry* first = countryOf(a);
     const CCountry* second = countryOf(b);

@@ -49,11 +49,6 @@ std::vector<int32_t> teamsOf(const std::vector<CStandingsRow>& rows)
     return out;
 }
 
-const char* countryName(int32_t id)
-{
-    return getCountry(getCountryIndex(id)).ms_name;
-}
-
 const char* clubName(int32_t id)
 {
     return getTeam(getTeamIndex(id)).ms_name;

@@ -1,6 +1,5 @@
 // The hosts of the world tournaments' tours and the tour programme's cycles,
-// on small tour records of their own and, once the tours carry their slots,
-// on the default world's tours.
+// on small tour records of their own and on the game's tours.
 
 #include <gtest/gtest.h>
 
@@ -184,43 +183,27 @@ TEST(TournamentHostsTest, ShortTestTableWritesNoCycle)
 }
 
 // The game's own tours: every world-event tour of the season that begins
-// gets a host. The tour records carry their slots once the tours are built;
-// until then there is nothing to host.
-template <class Tour> void checkGameTours(std::vector<Tour>& table)
-{
-    if constexpr (requires(Tour t) {
-                      t.mi_slot;
-                      t.mi_season;
-                  }) {
-        CCricket game;
-        CCricket* saved = g_cricket;
-        g_cricket = &game;
-        game.mo_date.mi_season = 399;
-        std::vector<Tour> savedTours = table;
-        table.clear();
-        for (int32_t slot : {505, 507, 508}) {
-            Tour t;
-            t.mi_slot = slot;
-            t.mi_season = 399;
-            t.mi_host = 0;
-            table.push_back(t);
-        }
-        pickTournamentHosts();
-        for (const Tour& t : table) {
-            EXPECT_GE(t.mi_host, 1);
-            EXPECT_LE(t.mi_host, 10);
-        }
-        table = savedTours;
-        g_cricket = saved;
-    } else {
-        startLogCapture();
-        pickTournamentHosts();
-        stopLogCapture();
-        EXPECT_TRUE(logContains("no host picked"));
-    }
-}
-
+// gets a host.
 TEST(TournamentHostsTest, GameToursOfTheBeginningSeasonAllGetAHost)
 {
-    checkGameTours(db_tours);
+    CCricket game;
+    CCricket* saved = g_cricket;
+    g_cricket = &game;
+    game.mo_date.mi_season = 399;
+    const std::vector<CTour> savedTours = db_tours;
+    db_tours.clear();
+    for (int32_t slot : {505, 507, 508}) {
+        CTour t;
+        t.mi_slot = slot;
+        t.mi_season = 399;
+        t.mi_host = 0;
+        db_tours.push_back(t);
+    }
+    pickTournamentHosts();
+    for (const CTour& t : db_tours) {
+        EXPECT_GE(t.mi_host, 1);
+        EXPECT_LE(t.mi_host, 10);
+    }
+    db_tours = savedTours;
+    g_cricket = saved;
 }
