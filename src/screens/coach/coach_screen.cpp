@@ -34,6 +34,9 @@ constexpr int kYellow = 7;
 constexpr int kHeadingColour = 4;
 constexpr int kCountryScreenId = 123;
 constexpr int kJobRows = 3;
+// The format labels of a job row end clear of a three-figure count in the
+// first column (right edge 690).
+constexpr int kJobLabelX = 620;
 constexpr int kTrophyRows = 10;
 
 std::unique_ptr<CoachScreenWidgets> s_ui;
@@ -280,7 +283,10 @@ void drawAchievements(CDrawList& list, const CStaff& staff)
         if (job.mo_end.mi_day >= 1)
             list.addText(320, y, ALIGN_LEFT, kWhite, 1, "%d/%d/%d", job.mo_end.mi_day, job.mo_end.mi_month,
                          job.mo_end.mi_year);
-        list.addText(440, y, ALIGN_LEFT, kWhite, 1, "%s", job.mi_side < 1000 ? countryName(job.mi_side) : clubName(job.mi_side));
+        list.addText(440, y, ALIGN_LEFT, kWhite, 1, "%s",
+                     fitDrawListText(1, job.mi_side < 1000 ? countryName(job.mi_side) : clubName(job.mi_side),
+                                     kJobLabelX - 8 - 440)
+                         .c_str());
         const bool longFormats = job.mi_side <= 1000 || playsLongFormats(job.mi_side);
         const char* labels[3] = {"FC", "LA", "T20"};
         for (int g = 0; g < 3; ++g) {
@@ -288,7 +294,7 @@ void drawAchievements(CDrawList& list, const CStaff& staff)
                 continue;
             const int ly = y + 20 * g;
             const int32_t* c = job.mc_results.mi_results[g];
-            list.addText(650, ly, ALIGN_LEFT, kWhite, 1, "%s", labels[g]);
+            list.addText(kJobLabelX, ly, ALIGN_LEFT, kWhite, 1, "%s", labels[g]);
             const int32_t values[5] = {c[COACH_PLAYED], c[COACH_WON], c[COACH_LOST], c[COACH_DRAWN], c[COACH_TIED]};
             for (int v = 0; v < 5; ++v)
                 list.addText(columnX[v], ly, ALIGN_RIGHT, kWhite, 1, "%d", values[v]);
