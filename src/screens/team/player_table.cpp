@@ -536,8 +536,9 @@ void drawTeamSheetHint(CDrawList& list)
         if (s.mi_id == id)
             for (int g = 0; g < kCoachRecordGroups; ++g)
                 matches += s.mc_career.mi_results[g][COACH_PLAYED];
+    // Left of 20 so that the longer hint ends clear of the "<<<" button.
     if (matches < 2)
-        list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
+        list.addText(8, 730, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
     else if (matches < 4)
-        list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Right click on team for cap/bowl opts");
+        list.addText(8, 730, ALIGN_LEFT, kYellow, 4, "Hint: Right click on team for cap/bowl opts");
 }
