@@ -35,6 +35,11 @@ constexpr int kRedBar = 14;
 constexpr int kLeft = 1;
 constexpr int kRight = 2;
 constexpr int kCentre = 3;
+// The player statistics rows: the role icon (16 pixels wide) at 185, the
+// name after it with a small gap, cut short of the team column.
+constexpr int kStatsIconX = 185;
+constexpr int kStatsNameX = 205;
+constexpr int kStatsTeamX = 380;
 
 CDrawList& list()
 {
@@ -475,8 +480,8 @@ void drawPlayerStats(const CCompetition& c)
 {
     const int32_t code = g_competitionPlayerStat;
     fill(183, 214, 1009, 216, kWhite);
-    text(200, 195, kLeft, kHeading, 4, "Player");
-    text(380, 195, kLeft, kHeading, 4, "Team");
+    text(kStatsNameX, 195, kLeft, kHeading, 4, "Player");
+    text(kStatsTeamX, 195, kLeft, kHeading, 4, "Team");
     const bool performance = code >= 8001 && code <= 8005;
     const bool batting = code == 8007 || code == 8009;
     const bool fourHauls = c.mi_format == 4 || c.mi_format == 6;
@@ -517,9 +522,9 @@ void drawPlayerStats(const CCompetition& c)
         const CPlayerStatsRow& row = g_competitionPlayerRows[static_cast<size_t>(r)];
         const int y = 220 + 20 * i;
         band(182, y, 984, y + 19);
-        list().addSprite(spriteAt(getPlayerRoleIcon(row.mi_player)), 185, y + 2);
-        text(200, y, kLeft, kWhite, 1, row.playerName());
-        text(380, y, kLeft, kWhite, 1, row.teamName());
+        list().addSprite(spriteAt(getPlayerRoleIcon(row.mi_player)), kStatsIconX, y + 2);
+        text(kStatsNameX, y, kLeft, kWhite, 1, fitDrawListText(1, row.playerName(), kStatsTeamX - 6 - kStatsNameX));
+        text(kStatsTeamX, y, kLeft, kWhite, 1, row.teamName());
         if (performance) {
             text(520, y, kLeft, kWhite, 1, row.matchTitle());
             text(code == 8005 ? 710 : 780, y, kLeft, kWhite, 1, row.matchDate());
