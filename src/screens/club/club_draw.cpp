@@ -407,12 +407,12 @@ void drawClubInformation()
     if (caps[0] == -1 && caps[1] == -1 && caps[2] == -1) {
         list.addText(300, 240, ALIGN_LEFT, kWhite, 4, "No club captain has been appointed");
     } else if (fc && caps[0] == caps[1] && caps[1] == caps[2]) {
-        list.addText(300, 240, ALIGN_LEFT, kWhite, 4, "%s", fc->getFullName());
+        list.addText(300, 240, ALIGN_LEFT, kWhite, 4, "%s", fc->getShortFullName());
     } else if (fc && od && t20) {
         char a[64], b[64];
-        snprintf(a, sizeof a, "%s", fc->getFullName());
-        snprintf(b, sizeof b, "%s", od->getFullName());
-        list.addText(300, 240, ALIGN_LEFT, kWhite, 4, "FC: %s, OD: %s, T20: %s", a, b, t20->getFullName());
+        snprintf(a, sizeof a, "%s", fc->getShortFullName());
+        snprintf(b, sizeof b, "%s", od->getShortFullName());
+        list.addText(300, 240, ALIGN_LEFT, kWhite, 4, "FC: %s, OD: %s, T20: %s", a, b, t20->getShortFullName());
     }
     const CGround* ground = groundOf(team->mi_homeGround);
     list.addText(230, 260, ALIGN_LEFT, kPale, 4, "Ground");

@@ -80,7 +80,8 @@ std::string playerName(int32_t player)
 {
     if (db_players.empty())
         return "";
-    return db_players[static_cast<size_t>(checkPlayerIndex(player))].getFullName();
+    // Both sides by first name and surname, whatever their nationality.
+    return db_players[static_cast<size_t>(checkPlayerIndex(player))].getShortFullName();
 }
 
 const char* tossWeatherText(int type)
@@ -113,11 +114,13 @@ void drawTeams(const CMatch& m)
             if (s == 0)
                 preMatchDrawList.addRect(1, 395, y - 2, 1000, y + 21, 5, -1);
             addPicture(k == keeper ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player), x - 22, y);
-            const std::string name = playerName(player);
+            // The first column ends before the second's icons, the second at the band's end.
+            const int width = (s == 0 ? 680 - 22 : 1000) - 6 - x;
             if (k == captain)
-                preMatchDrawList.addText(x, y, ALIGN_LEFT, 2, 1, "%s *", name.c_str());
+                preMatchDrawList.addText(x, y, ALIGN_LEFT, 2, 1, "%s *",
+                                         fitDrawListText(1, playerName(player), width - drawListTextWidth(1, " *")).c_str());
             else
-                preMatchDrawList.addText(x, y, ALIGN_LEFT, 2, 1, "%s", name.c_str());
+                preMatchDrawList.addText(x, y, ALIGN_LEFT, 2, 1, "%s", fitDrawListText(1, playerName(player), width).c_str());
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "screens/club/club_screen.h"
 #include "screens/records/records_screen.h"
 #include "stats/stats_world.h"
+#include "gui/draw_list_probe.h"
 
 namespace {
 
@@ -314,4 +315,32 @@ TEST_F(ClubScreen, OtherTabsDrawTheirPanels)
     showTeamScreenTab();
     EXPECT_EQ(g_shownRecordsBasin, &club().mo_records[0]);
     EXPECT_FALSE(g_teamScreenDrawList.texts().empty());
+}
+
+// The club's captain line and the dragged player's box name the player by
+// first name and surname.
+TEST_F(ClubScreen, CaptainLineAndDraggedBoxUseFirstNameAndSurname)
+{
+    club().mi_captains[0] = club().mi_captains[1] = club().mi_captains[2] = 4;
+    teamScreen_enter();
+    g_teamScreenTab = kClubTabInformation;
+    showTeamScreenTab();
+    EXPECT_TRUE(drawn("First4 Player4"));
+    club().mi_captains[1] = 5;
+    club().mi_captains[2] = 6;
+    showTeamScreenTab();
+    EXPECT_TRUE(drawn("FC: First4 Player4, OD: First5 Player5, T20: First6 Player6"));
+
+    g_dragging = 1;
+    g_dragPlayer = 7;
+    g_dragGrabX = 10;
+    g_dragGrabY = 5;
+    CDrawList live;
+    ASSERT_TRUE(addDraggedPlayerBox(live, 300, 300));
+    EXPECT_TRUE(hasText(live, "First7 Player7"));
+    EXPECT_TRUE(textAt(live, 290 + 69, 295 + 2) != nullptr);
+    g_dragging = 0;
+    g_dragPlayer = -1;
+    CDrawList none;
+    EXPECT_FALSE(addDraggedPlayerBox(none, 300, 300));
 }
