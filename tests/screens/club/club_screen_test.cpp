@@ -331,6 +331,7 @@ TEST_F(ClubScreen, CaptainLineAndDraggedBoxUseFirstNameAndSurname)
     showTeamScreenTab();
     EXPECT_TRUE(drawn("FC: First4 Player4, OD: First5 Player5, T20: First6 Player6"));
 
+    const int32_t savedPlayer = g_dragPlayer;
     g_dragging = 1;
     g_dragPlayer = 7;
     g_dragGrabX = 10;
@@ -340,7 +341,8 @@ TEST_F(ClubScreen, CaptainLineAndDraggedBoxUseFirstNameAndSurname)
     EXPECT_TRUE(hasText(live, "First7 Player7"));
     EXPECT_TRUE(textAt(live, 290 + 69, 295 + 2) != nullptr);
     g_dragging = 0;
-    g_dragPlayer = -1;
     CDrawList none;
     EXPECT_FALSE(addDraggedPlayerBox(none, 300, 300));
+    g_dragPlayer = savedPlayer;
+    g_dragGrabX = g_dragGrabY = 0;
 }
