@@ -169,7 +169,7 @@ void drawTeamSheet()
         } else {
             if (!p->isEligibleFor(team->mi_country))
                 list.addSprite(spriteAt(156), 955, y1 + 5);
-            colour = p->mb_retired ? kGrey : kWhite;
+            colour = p->isInactive() ? kGrey : kWhite;
         }
         list.addText(829, y1 + 2, ALIGN_LEFT, colour, 1, "%s", name);
         list.addSprite(spriteAt(getPlayerFormIconByRole(id)), 785, y1 + 3);

@@ -621,7 +621,7 @@ bool addDraggedPlayerBox(CDrawList& live, int mx, int my)
     live.addSprite(spriteAt(getPlayerFormIconByRole(g_dragPlayer)), x0 + 26, y0 + 3);
     live.addSprite(spriteAt(getPlayerRoleIcon(g_dragPlayer)), x0 + 50, y0 + 5);
     // First name and surname, cut to the box.
-    live.addText(x0 + 69, y0 + 2, ALIGN_LEFT, p.mb_retired ? 9 : 2, 1, "%s",
+    live.addText(x0 + 69, y0 + 2, ALIGN_LEFT, p.isInactive() ? 9 : 2, 1, "%s",
                  fitDrawListText(1, p.getShortFullName(), 226 - 69 - 4).c_str());
     return true;
 }

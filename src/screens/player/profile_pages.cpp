@@ -497,6 +497,7 @@ void drawProfileContractPage()
         }
     }
 
+    // mb_retired: he retires when this season ends.
     if (p.mb_retired == 1) {
         list().addText(223, 590, ALIGN_LEFT, kWhite, 4,
                        "- This player is retiring at the end of the current season and is therefore not "

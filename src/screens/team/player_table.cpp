@@ -369,7 +369,7 @@ void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, int3
             list.addRect(1, 173, y - 2, 399, y + 21, 0, 0);
             list.addRect(1, 173, y - 2, 399, y + 21, 0, 0);
         }
-        if (p.mb_retired)
+        if (p.isInactive())
             colour = kGrey;
         // Common cells.
         if (p.mb_injured)
