@@ -346,3 +346,26 @@ TEST_F(ClubScreen, CaptainLineAndDraggedBoxUseFirstNameAndSurname)
     g_dragPlayer = savedPlayer;
     g_dragGrabX = g_dragGrabY = 0;
 }
+
+// An inactive player is greyed in the squad table and on the team sheet; a
+// player who only retires at the season's end is not.
+TEST_F(ClubScreen, InactivePlayersAreGreyedAndRetiringOnesAreNot)
+{
+    db_players[5].mi_auxA = 1;
+    db_players[6].mb_retired = 1;
+    teamScreen_enter();
+    teamScreen_draw();
+    const auto colourAt = [](int x, const std::string& surname) {
+        for (const CDrawTextItem& item : g_teamScreenDrawList.texts())
+            if (item.x == x && item.text.size() >= surname.size() &&
+                item.text.compare(item.text.size() - surname.size(), surname.size(), surname) == 0)
+                return item.colour;
+        return -1;
+    };
+    EXPECT_EQ(9, colourAt(242, "Player5"));   // the squad table
+    EXPECT_EQ(2, colourAt(242, "Player6"));
+    EXPECT_EQ(9, colourAt(829, "Player5"));   // the team sheet
+    EXPECT_EQ(2, colourAt(829, "Player6"));
+    db_players[5].mi_auxA = 0;
+    db_players[6].mb_retired = 0;
+}

@@ -464,3 +464,19 @@ TEST_F(SearchScreen, SearchButtonSortsOverviewHeadingsAndTheMatchFilter)
     g_searchCountryId = 0;
     db_coaches.swap(savedCoaches);
 }
+
+// The searches leave out inactive players, not those retiring at the
+// season's end.
+TEST_F(SearchScreen, InactivePlayersAreNotFoundAndRetiringOnesAre)
+{
+    p(5).mi_auxA = 1;
+    p(6).mb_retired = 1;
+    runCriteriaSearch();
+    EXPECT_FALSE(found(5));
+    EXPECT_TRUE(found(6));
+    runNameSearch(kSearchPlayer, "");
+    EXPECT_FALSE(found(5));
+    EXPECT_TRUE(found(6));
+    p(5).mi_auxA = 0;
+    p(6).mb_retired = 0;
+}
