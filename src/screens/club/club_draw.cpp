@@ -24,6 +24,7 @@
 #include "screens/club/club_screen.h"
 #include "screens/records/records_screen.h"
 #include "screens/team/player_table.h"
+#include "screens/career_panels.h"
 
 namespace {
 
@@ -462,6 +463,7 @@ void teamScreen_draw()
 {
     CDrawList& list = dl();
     list.clear();
+    addScreenFrame(list);
     const CTeam* team = shownTeam();
     if (g_application && g_application->mb_showDate && g_cricket) {
         list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());

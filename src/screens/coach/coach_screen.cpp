@@ -21,6 +21,7 @@
 #include "people/staff.h"
 #include "people/team.h"
 #include "screens/today/career_page.h"
+#include "screens/career_panels.h"
 
 CoachScreenWidgets* g_coachUi = nullptr;
 CDrawList g_coachDrawList;
@@ -640,7 +641,7 @@ void coachScreen_draw()
 {
     CDrawList& list = g_coachDrawList;
     list.clear();
-    addCareerBackdrop(list, 165);
+    addScreenFrame(list);
     if (g_application && g_application->mb_showDate && g_cricket)
         addCornerDate(list, g_cricket->mo_date.timeText());
     list.addRect(1, 167, 150, 1019, 588, 0, 0);

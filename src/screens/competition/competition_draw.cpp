@@ -23,6 +23,7 @@
 #include "screens/competition/competition_views.h"
 #include "stats/averages.h"
 #include "stats/html_match.h"
+#include "screens/career_panels.h"
 
 namespace {
 
@@ -112,12 +113,7 @@ void drawFrame()
 {
     CDrawList& l = list();
     if (g_application != nullptr) {
-        // header, navigation strip, side bar and footer pictures of the skin
-        static const int kPanels[4][3] = {{1, 0, 0}, {2, 0, 81}, {5, 165, 81}, {6, 0, 723}};
-        for (const auto& p : kPanels) {
-            CSprite& sprite = g_application->mao_panelSprites[p[0]];
-            l.addRearSprite(sprite.empty() ? nullptr : &sprite, p[1], p[2]);
-        }
+        addScreenFrame(l);
         if (g_application->mb_showDate && g_cricket != nullptr) {
             l.addText(13, 14, kLeft, kWhite, 1, "%s", g_cricket->mo_date.toText());
             l.addText(13, 34, kLeft, kWhite, 1, "%s", g_cricket->mo_date.timeText());

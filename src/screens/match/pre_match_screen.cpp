@@ -23,6 +23,7 @@
 #include "match/match_types.h"
 #include "people/player.h"
 #include "platform/log.h"
+#include "screens/career_panels.h"
 
 CDrawList preMatchDrawList;
 CWidgetBlock preMatchWidgets;
@@ -50,15 +51,6 @@ CButton* makeButton(const char* caption, int x, int y, int w, int h, int style =
     b->mi_style = style;
     preMatchWidgets.add(b);
     return b;
-}
-
-void addRear(CSprite* sprite, int x, int y)
-{
-    if (!sprite || sprite->empty()) {
-        logMessage("ERROR: Attempted to add null sprite to rear sprite draw list");
-        return;
-    }
-    preMatchDrawList.addRearSprite(sprite, x, y);
 }
 
 void addPicture(int picture, int x, int y)
@@ -198,11 +190,7 @@ void preMatchScreen_draw()
     if (!watched || !g_application)
         return;
     const CMatch& m = *watched;
-    CApplication& app = *g_application;
-    addRear(&app.mao_panelSprites[1], 0, 0);
-    addRear(&app.mao_panelSprites[2], 0, 81);
-    addRear(&app.mao_panelSprites[5], 165, 81);
-    addRear(&app.mao_panelSprites[6], 0, 723);
+    addScreenFrame(preMatchDrawList);
     if (!customSeries()) {
         preMatchDrawList.addText(13, 14, ALIGN_LEFT, 2, 1, "%s", m.mc_clock.toText());
         preMatchDrawList.addText(13, 34, ALIGN_LEFT, 2, 1, "%02d:%02d", m.mc_clock.mi_hour, m.mc_clock.mi_minute);

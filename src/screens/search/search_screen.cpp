@@ -25,6 +25,7 @@
 #include "platform/log.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "stats/player_rankings.h"
+#include "screens/career_panels.h"
 
 int32_t g_searchView = kSearchViewNone;
 int32_t g_searchDataView = kSearchDataBasic;
@@ -947,6 +948,8 @@ void searchScreen_draw()
 {
     CDrawList& list = g_searchDrawList;
     list.clear();
+    addScreenFrame(list);
+    list.addRect(1, 167, 150, 1019, 715, 0, 0);
     list.addText(512, 15, ALIGN_CENTRE, kWhite, 2, "Player Search");
     if (g_application != nullptr && g_application->mb_showDate && g_cricket != nullptr) {
         list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());

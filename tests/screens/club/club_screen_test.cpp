@@ -13,6 +13,7 @@
 #include "screens/records/records_screen.h"
 #include "stats/stats_world.h"
 #include "gui/draw_list_probe.h"
+#include "screens/career_panels.h"
 
 namespace {
 
@@ -368,4 +369,36 @@ TEST_F(ClubScreen, InactivePlayersAreGreyedAndRetiringOnesAreNot)
     EXPECT_EQ(2, colourAt(829, "Player6"));
     db_players[5].mi_auxA = 0;
     db_players[6].mb_retired = 0;
+}
+
+// The club screen draws the skin's four frame pictures, as every screen
+// does through the one helper: the header, the side bar, the navigation
+// bar and the footer, each where it belongs.
+TEST_F(ClubScreen, DrawsTheFourFramePictures)
+{
+    CApplication* saved = g_application;
+    auto* app = new CApplication;
+    for (int slot = 0; slot < kPanelSpriteCount; ++slot)
+        app->mao_panelSprites[slot].mp_surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 16, 0, 0, 0, 0);
+    g_application = app;
+    teamScreen_enter();
+    for (int tab : {kClubTabTeamSelection, kClubTabInformation}) {
+        g_teamScreenTab = tab;
+        teamScreen_draw();
+        struct Piece {
+            int slot, x, y;
+        } const pieces[] = {{kFrameHeader, 0, 0}, {kFrameSideBar, 0, 81}, {kFrameNavigationBar, 165, 81},
+                            {kFrameFooter, 0, 723}};
+        for (const Piece& piece : pieces) {
+            bool seen = false;
+            for (const CDrawSpriteItem& item : g_teamScreenDrawList.rearSprites())
+                seen = seen || (item.sprite == &app->mao_panelSprites[piece.slot] && item.x == piece.x &&
+                                item.y == piece.y);
+            EXPECT_TRUE(seen) << "tab " << tab << " slot " << piece.slot;
+        }
+    }
+    teamScreen_leave();
+    g_teamScreenDrawList.clear();
+    g_application = saved;
+    delete app;
 }
