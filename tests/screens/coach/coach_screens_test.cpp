@@ -304,6 +304,7 @@ TEST_F(CoachScreensTest, AchievementsScrollFromFourJobsAndElevenTrophies)
     open(1, kCoachPageAchievements);
     // "T20" and the other labels keep clear of their counts.
     EXPECT_EQ(std::vector<std::string>{}, crowdedTexts(g_coachDrawList));
+    EXPECT_GT(paint(m_window->mp_screen, g_coachDrawList, g_coachWidgets, "coach_achievements"), 2000);
     EXPECT_FALSE(g_coachUi->jobBar.mb_visible);
     EXPECT_STREQ("Achievements", g_coachUi->header.ms_caption);
     EXPECT_TRUE(hasText(g_coachDrawList, "66.7"));
