@@ -56,7 +56,20 @@ protected:
         g_searchSortCode = 0;
         g_searchMatchCountry = 0;
         g_searchCountryId = 0;
+        if (m_ownCoach)
+            db_coaches.swap(m_savedCoaches);
         StatsWorld::TearDown();
+    }
+    // A user coach of the test's own in place of the world's, and no widgets
+    // yet, for a test that enters the screen; TearDown puts the coaches back.
+    void useOwnCoach()
+    {
+        m_savedCoaches.swap(db_coaches);
+        m_ownCoach = true;
+        db_coaches.emplace_back();
+        m_game.mi_userCoach = 0;
+        delete g_searchWidgets;
+        g_searchWidgets = nullptr;
     }
     static CPlayer& p(int i) { return db_players[static_cast<size_t>(i)]; }
     static bool found(int32_t id)
@@ -64,6 +77,8 @@ protected:
         return std::find(g_searchPlayerIds.begin(), g_searchPlayerIds.end(), id) != g_searchPlayerIds.end();
     }
     CCoachSettings m_savedCriteria;
+    std::vector<CCoach> m_savedCoaches;
+    bool m_ownCoach = false;
 };
 
 TEST_F(SearchScreen, CriteriaSearchBoundsAndTheNameSearchsOwnRules)
@@ -241,12 +256,7 @@ TEST_F(SearchScreen, PlayersTableCells)
 
 TEST_F(SearchScreen, StateSurvivesLeavingAndComingBack)
 {
-    std::vector<CCoach> savedCoaches;
-    savedCoaches.swap(db_coaches);
-    db_coaches.emplace_back();
-    m_game.mi_userCoach = 0;
-    delete g_searchWidgets;
-    g_searchWidgets = nullptr;
+    useOwnCoach();
     const CScreenRecord record = searchScreenRecord();
 
     record.mp_enter();
@@ -274,7 +284,6 @@ TEST_F(SearchScreen, StateSurvivesLeavingAndComingBack)
     EXPECT_NE(findText("Found: 32 items"), nullptr);
     record.mp_leave();
 
-    db_coaches.swap(savedCoaches);
 }
 
 // The screen driven by its tabs and Find as a player does: each view has
@@ -282,12 +291,7 @@ TEST_F(SearchScreen, StateSurvivesLeavingAndComingBack)
 // Find there shows the players found, and the Overview comes back whole.
 TEST_F(SearchScreen, TabsTitlesHeadingsMatchesAndFind)
 {
-    std::vector<CCoach> savedCoaches;
-    savedCoaches.swap(db_coaches);
-    db_coaches.emplace_back();
-    m_game.mi_userCoach = 0;
-    delete g_searchWidgets;
-    g_searchWidgets = nullptr;
+    useOwnCoach();
     addMatch(71);
     addMatch(72);
     const CScreenRecord record = searchScreenRecord();
@@ -350,7 +354,6 @@ TEST_F(SearchScreen, TabsTitlesHeadingsMatchesAndFind)
     }
     record.mp_leave();
     g_searchFilterLabels.clear();
-    db_coaches.swap(savedCoaches);
 }
 
 // The Competitions view names the friendlies' and the ranking tables'
@@ -387,12 +390,7 @@ TEST_F(SearchScreen, CompetitionFormatsOfFriendliesAndRankingTables)
 // the matches played in the chosen country, staying in the Matches view.
 TEST_F(SearchScreen, SearchButtonSortsOverviewHeadingsAndTheMatchFilter)
 {
-    std::vector<CCoach> savedCoaches;
-    savedCoaches.swap(db_coaches);
-    db_coaches.emplace_back();
-    m_game.mi_userCoach = 0;
-    delete g_searchWidgets;
-    g_searchWidgets = nullptr;
+    useOwnCoach();
     CMatch& home = addMatch(71);
     addMatch(72).mi_ground = kGroundB;
     const int32_t homeCountry = db_grounds[static_cast<size_t>(getGroundIndex(kGroundA))].mi_country;
@@ -462,7 +460,6 @@ TEST_F(SearchScreen, SearchButtonSortsOverviewHeadingsAndTheMatchFilter)
     g_searchFilterLabels.clear();
     g_searchMatchCountry = 0;
     g_searchCountryId = 0;
-    db_coaches.swap(savedCoaches);
 }
 
 // The searches leave out inactive players, not those retiring at the
