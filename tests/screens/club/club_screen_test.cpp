@@ -3,6 +3,8 @@
 // the squad table's views and sorting, and what each tab draws.
 #include <gtest/gtest.h>
 
+#include <SDL/SDL.h>
+
 #include <algorithm>
 #include <string>
 
