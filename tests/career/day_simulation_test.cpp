@@ -940,8 +940,9 @@ TEST_F(DaySimulationTest, TheScreenOpenedFromTodaysFixturesLeavesThemOutOfTheHis
             ++toFixtures;
             EXPECT_EQ(0, s.skip) << "from " << s.from;
         }
-        if (s.from == kScreenTodaysFixtures)
+        if (s.from == kScreenTodaysFixtures) {
             EXPECT_EQ(1, s.skip) << "to " << s.to;
+        }
     }
     EXPECT_GE(toFixtures, 1);
     installShellSeam(nullptr);
