@@ -40,6 +40,13 @@ int32_t CAppShellSeam::currentScreen() const
     return shown;
 }
 
+void CAppShellSeam::setSkipHistoryPush(uint8_t skip)
+{
+    ShellSeam::setSkipHistoryPush(skip);
+    if (g_application)
+        g_application->mb_skipHistoryPush = skip;
+}
+
 void CAppShellSeam::popup(int32_t value, const char* text)
 {
     ShellSeam::popup(value, text);

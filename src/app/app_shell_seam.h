@@ -15,6 +15,8 @@ public:
     // The screen last asked for when it is not registered and the shell has
     // not moved since; otherwise the shell's current screen.
     int32_t currentScreen() const override;
+    // The application's no-history-push byte.
+    void setSkipHistoryPush(uint8_t skip) override;
     void popup(int32_t value, const char* text) override;
     void redraw(const char* text, int32_t percent) override;
     void disableContinue() override;

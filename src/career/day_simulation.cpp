@@ -897,15 +897,20 @@ void simulateDay()
             game.mi_nextStep = kStepPlayDay;
         } else if (fixturesToShow()) {
             if (shellSeam().currentScreen() != kScreenTodaysFixtures) {
+                shellSeam().setSkipHistoryPush(0);
                 if (!g_stopForMessage) {
                     openScreen(kScreenTodaysFixtures);
                     return;
                 }
             } else {
                 game.mi_nextStep = isUserTeamPlayingToday() || anyMatchWithUserSide() ? kStepBuildQueue : kStepPlayDay;
+                // The day goes on from today's fixtures: the screen it opens
+                // next does not lead back to them.
+                shellSeam().setSkipHistoryPush(1);
             }
         } else {
             game.mi_nextStep = anyMatchWithUserSide() ? kStepBuildQueue : kStepPlayDay;
+            shellSeam().setSkipHistoryPush(1);
         }
     }
     // A message that must be read stops the day at whichever step it is.

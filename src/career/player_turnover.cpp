@@ -355,7 +355,7 @@ void updatePlayersAtSeasonEnd()
     const int32_t count = g_playerCount;
     for (int32_t i = 0; i < count && i < static_cast<int32_t>(db_players.size()); ++i) {
         CPlayer& p = db_players[i];
-        if (p.mi_auxA >= 1)
+        if (p.isInactive())
             continue;
         p.mi_daysInjuredThisSeason = 0;
         p.mb_away = 0;
@@ -366,7 +366,7 @@ void updatePlayersAtSeasonEnd()
     rebuildTeamSquads();
     for (int32_t i = 0; i < count && i < static_cast<int32_t>(db_players.size()); ++i) {
         const CPlayer& p = db_players[i];
-        if (p.mb_excluded || p.mi_auxA >= 1)
+        if (p.mb_excluded || p.isInactive())
             continue;
         developPlayer(i);
     }
@@ -378,7 +378,7 @@ void releaseOverageYouthPlayers()
     for (size_t n = 0; n < db_players.size(); ++n) {
         const auto i = static_cast<int32_t>(n);
         CPlayer& p = db_players[n];
-        if (p.mi_auxA >= 1)
+        if (p.isInactive())
             continue;
         if (p.mc_nhContract.mi_status == kYouthTrialContract && isTooOldForYouthContract(p, season)) {
             if (p.mb_generated)

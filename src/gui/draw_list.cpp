@@ -196,7 +196,7 @@ void addStatsRowToDrawList(CDrawList* list, bool isBatting, int y, const CHistor
         static const Heading kBatting[] = {{430, "Mat"},  {480, "Inn"}, {530, "NO's"}, {580, "Runs"},
                                            {630, "HS"},   {680, "Ave"}, {730, "100s"}, {780, "50s"},
                                            {830, "4s"},   {880, "6s"},  {930, "Ca"},   {980, "St"}};
-        static const Heading kBowling[] = {{430, "Ov"},  {500, "Ru"},  {550, "Wi"},   {605, "Ave"},
+        static const Heading kBowling[] = {{430, "Ov"},  {500, "Ru"},  {550, "Wi"},   {612, "Ave"},
                                            {670, "BBI"}, {720, "BBM"}, {780, "5wi"},  {830, "10wm"},
                                            {880, "SR"},  {930, "Econ"}};
         if (isBatting)
@@ -238,7 +238,7 @@ void addStatsRowToDrawList(CDrawList* list, bool isBatting, int y, const CHistor
     list->addText(430, y, ALIGN_RIGHT, 2, 1, "%d.%d", record.mi_ballsBowled / 6, record.mi_ballsBowled % 6);
     count(500, record.mi_runsConceded);
     count(550, record.mi_wickets);
-    rate(605, record.mf_bowlingAverage);
+    rate(612, record.mf_bowlingAverage);
     if (record.mi_bestWickets < 1)
         list->addText(670, y, ALIGN_RIGHT, 2, 1, "-");
     else

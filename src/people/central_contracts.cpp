@@ -143,7 +143,7 @@ void CCountry::awardCentralContracts()
     const size_t bound = std::min(db_players.size(), static_cast<size_t>(std::max(g_playerCount, 0)));
     for (size_t i = 0; i < bound; ++i) {
         const CPlayer& p = db_players[i];
-        if (isEligible(p, *this) && !p.mb_retiredTest && p.mi_auxA < 1)
+        if (isEligible(p, *this) && !p.mb_retiredTest && !p.isInactive())
             candidates.push_back(static_cast<int32_t>(i));
     }
 

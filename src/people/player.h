@@ -101,7 +101,7 @@ struct CPlayer {
     char ms_initials[6];
     char ms_surname[20];
     char ms_altSurname[20];
-    int32_t mi_auxA;
+    int32_t mi_auxA;  // 1 or more: inactive (see isInactive)
     int32_t mi_islTeam;
     int32_t mi_islSeasons;
     int32_t mi_islWage;
@@ -178,7 +178,7 @@ struct CPlayer {
     uint8_t mb_noFirstClass;
     uint8_t mb_noOneDay;
     uint8_t mb_noT20;
-    uint8_t mb_retired;
+    uint8_t mb_retired;  // retires at the end of the current season
     uint8_t mb_excluded;
     uint8_t mb_homeQualifiedAbroad;
     CDate mc_lastMatchDate;
@@ -204,6 +204,10 @@ struct CPlayer {
     const char* getLongName() const;
     // True for the nationalities whose players go by first name and surname.
     bool isNamedFirstNameFirst() const;
+    // An inactive player takes no part in the career: he is drawn in grey,
+    // left out of the player searches and of national squads. Not to be
+    // confused with mb_retired, a player who retires at the season's end.
+    bool isInactive() const { return mi_auxA >= 1; }
 
     // Queries.
     int32_t getAge() const;

@@ -45,13 +45,13 @@ float openerFactor(float score, bool opener)
     return score * (opener ? 1.13f : 0.9f);
 }
 
-// Central contracts raise the rating part of a squad score; a positive
-// mi_auxA takes it to 0.
+// Central contracts raise the rating part of a squad score; an inactive
+// player's is 0.
 float squadAdjusted(const CPlayer& p, float rating)
 {
     if (p.mb_centralContract)
         rating = rating * 1.12f;
-    if (p.mi_auxA > 0)
+    if (p.isInactive())
         rating = 0.0f;
     return rating;
 }

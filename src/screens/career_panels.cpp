@@ -6,6 +6,7 @@
 #include "data/tables.h"
 #include "gui/draw.h"
 #include "gui/draw_list.h"
+#include "gui/sprite.h"
 #include "match/match.h"
 
 void drawTodaysMatchLines(CDrawList& list)
@@ -26,19 +27,18 @@ void drawTodaysMatchLines(CDrawList& list)
     }
 }
 
-void drawStandardBackground()
+void addScreenFrame(CDrawList& list, int navBarX, int sideBar)
 {
     if (!g_application)
         return;
-    drawPanel(167, 150, 1019, 715);
-    // Header, side bar, tab strip, footer.
-    g_application->mao_panelSprites[1].blit(0, 0);
-    g_application->mao_panelSprites[2].blit(0, 81);
-    g_application->mao_panelSprites[5].blit(165, 81);
-    g_application->mao_panelSprites[6].blit(0, 723);
-    if (g_application->mb_showDate && g_cricket) {
-        TTF_Font* font = g_application->map_fonts[0];
-        drawTextAt(font, ALIGN_LEFT, g_window, 13, 14, 2, "%s", g_cricket->mo_date.toText());
-        drawTextAt(font, ALIGN_LEFT, g_window, 13, 34, 2, "%s", g_cricket->mo_date.timeText());
-    }
+    const auto picture = [](int slot) -> CSprite* {
+        if (slot < 0 || slot >= kPanelSpriteCount)
+            return nullptr;
+        CSprite& sprite = g_application->mao_panelSprites[slot];
+        return sprite.empty() ? nullptr : &sprite;
+    };
+    list.addRearSprite(picture(kFrameHeader), 0, 0);
+    list.addRearSprite(picture(sideBar), 0, 81);
+    list.addRearSprite(picture(kFrameNavigationBar), navBarX, 81);
+    list.addRearSprite(picture(kFrameFooter), 0, 723);
 }

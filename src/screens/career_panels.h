@@ -9,7 +9,16 @@ class CDrawList;
 // navigation panel's list position, at (10, 440 + 20 r); nothing in a custom
 // series.
 void drawTodaysMatchLines(CDrawList& list);
-// Paints the standard background straight onto the screen: the content
-// panel, the header, the navigation column, the tab strip and the footer,
-// and the game date and clock while the application shows the date.
-void drawStandardBackground();
+// The skin's panel picture slots of the screen frame.
+constexpr int kFrameHeader = 1;
+constexpr int kFrameSideBar = 2;
+constexpr int kFrameSideBarBatting = 3;
+constexpr int kFrameSideBarBowling = 4;
+constexpr int kFrameNavigationBar = 5;
+constexpr int kFrameFooter = 6;
+
+// The four frame pictures of every in-game screen as rear sprites: the
+// header at (0, 0), the side bar (the picture of slot sideBar) at (0, 81),
+// the navigation bar at (navBarX, 81) and the footer at (0, 723). A picture
+// that did not load is logged and left out.
+void addScreenFrame(CDrawList& list, int navBarX = 165, int sideBar = kFrameSideBar);

@@ -44,7 +44,7 @@ constexpr int32_t kBandLast[5] = {2, 6, 7, 9, 11};
 bool passes(const CPlayer& p, const CCoachSettings& c, const std::string& name, int32_t under27Oldest,
             bool needSurname)
 {
-    if (p.mi_auxA >= 1 || p.mb_excluded)
+    if (p.isInactive() || p.mb_excluded)
         return false;
     if (c.mi_nationality > 0 && (p.mi_nationality < 1 || p.mi_nationality != c.mi_nationality))
         return false;

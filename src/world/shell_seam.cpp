@@ -21,6 +21,7 @@ void record(std::vector<ShellRequest>& list, ShellRequest request)
 void ShellSeam::setScreen(int32_t screen)
 {
     m_current = screen;
+    m_skipHistoryPush = 0;
     record(m_requests, {ShellRequest::Screen, screen, {}});
 }
 

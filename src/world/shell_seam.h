@@ -36,6 +36,10 @@ public:
     // Switches to a screen; it becomes the current screen.
     virtual void setScreen(int32_t screen);
     virtual int32_t currentScreen() const { return m_current; }
+    // Whether the next screen switch leaves the screen it leaves out of the
+    // back history (1) or records it (0); a switch clears it.
+    virtual void setSkipHistoryPush(uint8_t skip) { m_skipHistoryPush = skip; }
+    uint8_t skipHistoryPush() const { return m_skipHistoryPush; }
     // A pop-up message with its value and text.
     virtual void popup(int32_t value, const char* text);
     // The progress overlay: its text and percentage, one frame rendered.
@@ -51,6 +55,7 @@ public:
 
 protected:
     int32_t m_current = 0;
+    uint8_t m_skipHistoryPush = 0;
 };
 
 // The handler in use: the headless one until the shell installs its own

@@ -161,3 +161,29 @@ TEST_F(AppShellSeamTest, PopupsAndTheStopKey)
 }
 
 } // namespace
+
+// The day loop's no-history-push byte reaches the application: the screen
+// left while it is set is not one "<<<" goes back to.
+TEST_F(AppShellSeamTest, SkippedHistoryPushKeepsTodaysFixturesOffTheBackButton)
+{
+    for (int id : {kTodaysFixturesScreen, kTeamScreen}) {
+        CScreenRecord record;
+        record.mi_id = id;
+        record.mi_kind = 2;
+        registerScreen(record, m_application->mvo_screens);
+    }
+    setScreen(m_application, kNewsScreen);
+    m_application->mvi_backHistory.clear();
+    for (uint8_t skip : {0, 1}) {
+        m_seam.setSkipHistoryPush(0);
+        m_seam.setScreen(kTodaysFixturesScreen);
+        m_seam.setSkipHistoryPush(skip);
+        EXPECT_EQ(skip, m_application->mb_skipHistoryPush);
+        m_seam.setScreen(kTeamScreen);
+        EXPECT_EQ(0, m_application->mb_skipHistoryPush);
+        navigateHistory(kHistoryBack, m_application);
+        EXPECT_EQ(skip ? kNewsScreen : kTodaysFixturesScreen, m_application->mi_screenId) << int(skip);
+        setScreen(m_application, kNewsScreen);
+        m_application->mvi_backHistory.clear();
+    }
+}

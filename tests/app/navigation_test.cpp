@@ -21,6 +21,9 @@
 #include "data/tables.h"
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
+#include "gui/draw_list.h"
+#include "people/player.h"
+#include "screens/team/player_table.h"
 #include "save/save_game.h"
 #include "match/match.h"
 #include "people/country.h"
@@ -632,3 +635,28 @@ TEST_F(NavigationTest, DomesticSubMenuListsTheCountrysDrawnCompetitions)
 }
 
 } // namespace
+
+// The team sheet's hints, for a coach of no match and of two, end clear of
+// the "<<<" button beside them.
+TEST_F(NavigationTest, TeamSheetHintsEndClearOfTheBackButton)
+{
+    CCoach coach;
+    coach.mi_id = 5;
+    db_coaches.push_back(coach);
+    m_cricket.mi_userCoach = 0;
+    CStaff staff;
+    staff.mi_id = 5;
+    db_staff.push_back(staff);
+    const CButton& back = g_navigationBar.backButton;
+    for (int played : {0, 2}) {
+        db_staff[0].mc_career.mi_results[0][COACH_PLAYED] = played;
+        CDrawList list;
+        drawTeamSheetHint(list);
+        ASSERT_EQ(1u, list.texts().size()) << played;
+        const CDrawTextItem& hint = list.texts()[0];
+        EXPECT_EQ(0, hint.text.rfind("Hint: ", 0));
+        EXPECT_LE(hint.x + drawListTextWidth(hint.font, hint.text) + 8, back.mi_x) << hint.text;
+        EXPECT_GE(hint.x, 0);
+    }
+    db_staff.clear();
+}

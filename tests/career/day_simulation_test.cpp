@@ -957,3 +957,47 @@ TEST_F(DaySimulationTest, ArchivedMatchesDropTheirBallAnimation)
     EXPECT_TRUE(archived.mvo_ballRecords.empty());
     EXPECT_GT(archived.mc_innings[0].mi_legalBalls, 0);
 }
+
+// The morning of a match day: the switch to today's fixtures is recorded in
+// the back history, and the screen the day opens from them (the team sheet
+// of the user's side) is not, so "<<<" from the sheet does not lead back to
+// the fixtures of the day.
+TEST_F(DaySimulationTest, TheScreenOpenedFromTodaysFixturesLeavesThemOutOfTheHistory)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    struct Switch {
+        int32_t from, to;
+        uint8_t skip;
+    };
+    class NotingShell : public ShellSeam {
+    public:
+        void setScreen(int32_t screen) override
+        {
+            switches.push_back({m_current, screen, skipHistoryPush()});
+            ShellSeam::setScreen(screen);
+        }
+        std::vector<Switch> switches;
+    } shell;
+    installShellSeam(&shell);
+    shell.ShellSeam::setScreen(kScreenNews);
+    shell.switches.clear();
+    bool toSheet = false;
+    for (int calls = 0; calls < 80 && !toSheet; ++calls) {
+        simulateDay();
+        for (const Switch& s : shell.switches)
+            toSheet = toSheet || (s.from == kScreenTodaysFixtures && s.to == kScreenClub);
+    }
+    ASSERT_TRUE(toSheet);
+    int toFixtures = 0;
+    for (const Switch& s : shell.switches) {
+        if (s.to == kScreenTodaysFixtures) {
+            ++toFixtures;
+            EXPECT_EQ(0, s.skip) << "from " << s.from;
+        }
+        if (s.from == kScreenTodaysFixtures) {
+            EXPECT_EQ(1, s.skip) << "to " << s.to;
+        }
+    }
+    EXPECT_GE(toFixtures, 1);
+    installShellSeam(nullptr);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/draw_list.h"
+#include "gui/draw_list_probe.h"
 #include "gui/shell_fixture.h"
 #include "gui/sprite.h"
 #include "people/player.h"
@@ -139,7 +140,7 @@ TEST(StatsRow, FiguresWithoutAValueShowADash)
         return std::string("(none)");
     };
     EXPECT_EQ(textAt(430), "4.3");
-    EXPECT_EQ(textAt(605), "-");
+    EXPECT_EQ(textAt(612), "-");
     EXPECT_EQ(textAt(670), "-");
     EXPECT_EQ(textAt(720), "3-41");
     EXPECT_EQ(textAt(880), "18.50");
@@ -151,6 +152,35 @@ TEST(StatsRow, FiguresWithoutAValueShowADash)
     EXPECT_EQ(header.texts()[0].text, "Mat");
     EXPECT_EQ(header.texts()[0].colour, 4);
     EXPECT_EQ(header.texts()[0].alignment, ALIGN_RIGHT);
+}
+
+// Wide figures keep clear of the columns beside them: a wicket and an
+// average of three figures, a century of wickets, a best of three figures.
+TEST_F(DrawListTest, StatsRowFiguresKeepClearOfTheirNeighbours)
+{
+    struct Case {
+        int32_t balls, runs, wickets;
+        float average;
+        int32_t bestWickets, bestRuns;
+    } const cases[] = {
+        {180, 139, 1, 139.0f, 1, 139},
+        {6000, 9999, 100, 99.99f, 7, 104},
+        {600, 999, 1, 999.0f, 1, 99},
+    };
+    for (const Case& c : cases) {
+        CHistoryRecord record;
+        record.clearTotals();
+        record.mi_ballsBowled = c.balls;
+        record.mi_runsConceded = c.runs;
+        record.mi_wickets = c.wickets;
+        record.mf_bowlingAverage = c.average;
+        record.mi_bestWickets = c.bestWickets;
+        record.mi_bestRuns = c.bestRuns;
+        CDrawList list;
+        addStatsRowToDrawList(&list, false, 200, record, false);
+        addStatsRowToDrawList(&list, false, 180, record, true);
+        EXPECT_EQ(std::vector<std::string>{}, crowdedTexts(list)) << c.average;
+    }
 }
 
 }

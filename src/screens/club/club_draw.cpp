@@ -24,6 +24,7 @@
 #include "screens/club/club_screen.h"
 #include "screens/records/records_screen.h"
 #include "screens/team/player_table.h"
+#include "screens/career_panels.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ void drawTeamSheet()
         } else {
             if (!p->isEligibleFor(team->mi_country))
                 list.addSprite(spriteAt(156), 955, y1 + 5);
-            colour = p->mb_retired ? kGrey : kWhite;
+            colour = p->isInactive() ? kGrey : kWhite;
         }
         list.addText(829, y1 + 2, ALIGN_LEFT, colour, 1, "%s", name);
         list.addSprite(spriteAt(getPlayerFormIconByRole(id)), 785, y1 + 3);
@@ -406,12 +407,12 @@ void drawClubInformation()
     if (caps[0] == -1 && caps[1] == -1 && caps[2] == -1) {
         list.addText(300, 240, ALIGN_LEFT, kWhite, 4, "No club captain has been appointed");
     } else if (fc && caps[0] == caps[1] && caps[1] == caps[2]) {
-        list.addText(300, 240, ALIGN_LEFT, kWhite, 4, "%s", fc->getFullName());
+        list.addText(300, 240, ALIGN_LEFT, kWhite, 4, "%s", fc->getShortFullName());
     } else if (fc && od && t20) {
         char a[64], b[64];
-        snprintf(a, sizeof a, "%s", fc->getFullName());
-        snprintf(b, sizeof b, "%s", od->getFullName());
-        list.addText(300, 240, ALIGN_LEFT, kWhite, 4, "FC: %s, OD: %s, T20: %s", a, b, t20->getFullName());
+        snprintf(a, sizeof a, "%s", fc->getShortFullName());
+        snprintf(b, sizeof b, "%s", od->getShortFullName());
+        list.addText(300, 240, ALIGN_LEFT, kWhite, 4, "FC: %s, OD: %s, T20: %s", a, b, t20->getShortFullName());
     }
     const CGround* ground = groundOf(team->mi_homeGround);
     list.addText(230, 260, ALIGN_LEFT, kPale, 4, "Ground");
@@ -461,6 +462,7 @@ void teamScreen_draw()
 {
     CDrawList& list = dl();
     list.clear();
+    addScreenFrame(list);
     const CTeam* team = shownTeam();
     if (g_application && g_application->mb_showDate && g_cricket) {
         list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());

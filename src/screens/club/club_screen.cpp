@@ -600,22 +600,30 @@ void teamScreen_overlay()
         if (mx > 760 && mx < 986 && my > 227 && my < 502 && g_hoverXiSlot >= 0 && g_hoverXiSlot <= 10)
             live.addRect(1, 760, 227 + 25 * g_hoverXiSlot, 986, 250 + 25 * g_hoverXiSlot, 0, 0);
         live.addText(430, 121, ALIGN_LEFT, 7, 1, "View:");
-        if (g_dragging == 1 && g_dragPlayer >= 0 && static_cast<size_t>(g_dragPlayer) < db_players.size()) {
-            const CPlayer& p = db_players[static_cast<size_t>(g_dragPlayer)];
-            const int x0 = mx - g_dragGrabX;
-            const int y0 = my - g_dragGrabY;
-            live.addRect(1, x0, y0, x0 + 226, y0 + 24, 0, 0);
-            if (p.mb_injured == 1)
-                live.addText(x0 + 11, y0 + 4, ALIGN_CENTRE, 7, 6, "INJ");
-            else
-                live.addText(x0 + 11, y0 + 4, ALIGN_CENTRE, 2, 6, "%d", static_cast<int>(p.mf_fitness));
-            live.addSprite(spriteAt(getPlayerFormIconByRole(g_dragPlayer)), x0 + 26, y0 + 3);
-            live.addSprite(spriteAt(getPlayerRoleIcon(g_dragPlayer)), x0 + 50, y0 + 5);
-            live.addText(x0 + 69, y0 + 2, ALIGN_LEFT, p.mb_retired ? 9 : 2, 1, "%s", p.getFullName());
+        if (addDraggedPlayerBox(live, mx, my))
             g_window->mb_redraw = 1;
-        }
     }
     live.render();
+}
+
+bool addDraggedPlayerBox(CDrawList& live, int mx, int my)
+{
+    if (g_dragging != 1 || g_dragPlayer < 0 || static_cast<size_t>(g_dragPlayer) >= db_players.size())
+        return false;
+    const CPlayer& p = db_players[static_cast<size_t>(g_dragPlayer)];
+    const int x0 = mx - g_dragGrabX;
+    const int y0 = my - g_dragGrabY;
+    live.addRect(1, x0, y0, x0 + 226, y0 + 24, 0, 0);
+    if (p.mb_injured == 1)
+        live.addText(x0 + 11, y0 + 4, ALIGN_CENTRE, 7, 6, "INJ");
+    else
+        live.addText(x0 + 11, y0 + 4, ALIGN_CENTRE, 2, 6, "%d", static_cast<int>(p.mf_fitness));
+    live.addSprite(spriteAt(getPlayerFormIconByRole(g_dragPlayer)), x0 + 26, y0 + 3);
+    live.addSprite(spriteAt(getPlayerRoleIcon(g_dragPlayer)), x0 + 50, y0 + 5);
+    // First name and surname, cut to the box.
+    live.addText(x0 + 69, y0 + 2, ALIGN_LEFT, p.isInactive() ? 9 : 2, 1, "%s",
+                 fitDrawListText(1, p.getShortFullName(), 226 - 69 - 4).c_str());
+    return true;
 }
 
 CScreenRecord teamScreenRecord(CSkinSet* skin, CWidgetBlock* navigationPanel)

@@ -141,6 +141,9 @@ void teamScreen_enter();
 void teamScreen_update();
 void teamScreen_draw();
 void teamScreen_overlay();
+// The box of the player being dragged on the team sheet, for the mouse at
+// (mx, my); false when no player is being dragged.
+bool addDraggedPlayerBox(CDrawList& live, int mx, int my);
 void teamScreen_leave();
 void showTeamScreenTab();
 // The club picture's path for the club's name and a file extension.

@@ -22,6 +22,7 @@
 #include "people/staff.h"
 #include "people/team.h"
 #include "screens/today/career_page.h"
+#include "screens/career_panels.h"
 
 CoachScreenWidgets* g_coachUi = nullptr;
 CDrawList g_coachDrawList;
@@ -35,6 +36,9 @@ constexpr int kYellow = 7;
 constexpr int kHeadingColour = 4;
 constexpr int kCountryScreenId = 123;
 constexpr int kJobRows = 3;
+// The format labels of a job row end clear of a three-figure count in the
+// first column (right edge 690).
+constexpr int kJobLabelX = 620;
 constexpr int kTrophyRows = 10;
 
 std::unique_ptr<CoachScreenWidgets> s_ui;
@@ -276,7 +280,10 @@ void drawAchievements(CDrawList& list, const CStaff& staff)
         list.addText(200, y, ALIGN_LEFT, kWhite, 1, "%s", job.mo_start.toText());
         if (job.mo_end.mi_day >= 1)
             list.addText(320, y, ALIGN_LEFT, kWhite, 1, "%s", job.mo_end.toText());
-        list.addText(440, y, ALIGN_LEFT, kWhite, 1, "%s", job.mi_side < 1000 ? countryName(job.mi_side) : clubName(job.mi_side));
+        list.addText(440, y, ALIGN_LEFT, kWhite, 1, "%s",
+                     fitDrawListText(1, job.mi_side < 1000 ? countryName(job.mi_side) : clubName(job.mi_side),
+                                     kJobLabelX - 8 - 440)
+                         .c_str());
         const bool longFormats = job.mi_side <= 1000 || playsLongFormats(job.mi_side);
         const char* labels[3] = {"FC", "LA", "T20"};
         for (int g = 0; g < 3; ++g) {
@@ -284,7 +291,7 @@ void drawAchievements(CDrawList& list, const CStaff& staff)
                 continue;
             const int ly = y + 20 * g;
             const int32_t* c = job.mc_results.mi_results[g];
-            list.addText(650, ly, ALIGN_LEFT, kWhite, 1, "%s", labels[g]);
+            list.addText(kJobLabelX, ly, ALIGN_LEFT, kWhite, 1, "%s", labels[g]);
             const int32_t values[5] = {c[COACH_PLAYED], c[COACH_WON], c[COACH_LOST], c[COACH_DRAWN], c[COACH_TIED]};
             for (int v = 0; v < 5; ++v)
                 list.addText(columnX[v], ly, ALIGN_RIGHT, kWhite, 1, "%d", values[v]);
@@ -630,7 +637,7 @@ void coachScreen_draw()
 {
     CDrawList& list = g_coachDrawList;
     list.clear();
-    addCareerBackdrop(list, 165);
+    addScreenFrame(list);
     if (g_application && g_application->mb_showDate && g_cricket)
         addCornerDate(list, g_cricket->mo_date.timeText());
     list.addRect(1, 167, 150, 1019, 588, 0, 0);

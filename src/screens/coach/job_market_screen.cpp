@@ -13,6 +13,7 @@
 #include "people/staff.h"
 #include "people/team.h"
 #include "screens/today/career_page.h"
+#include "screens/career_panels.h"
 
 JobMarketWidgets* g_jobMarketUi = nullptr;
 CDrawList g_jobMarketDrawList;
@@ -155,7 +156,7 @@ void jobMarketScreen_draw()
 {
     CDrawList& list = g_jobMarketDrawList;
     list.clear();
-    addCareerBackdrop(list, 165);
+    addScreenFrame(list);
     if (g_application && g_application->mb_showDate && g_cricket)
         addCornerDate(list, g_cricket->mo_date.timeText());
     list.addRect(1, 167, 150, 1019, 715, 0, 0);

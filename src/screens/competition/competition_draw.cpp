@@ -23,6 +23,7 @@
 #include "screens/competition/competition_views.h"
 #include "stats/averages.h"
 #include "stats/html_match.h"
+#include "screens/career_panels.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ constexpr int kRedBar = 14;
 constexpr int kLeft = 1;
 constexpr int kRight = 2;
 constexpr int kCentre = 3;
+// The player statistics rows: the role icon (16 pixels wide) at 185, the
+// name after it with a small gap, cut short of the team column.
+constexpr int kStatsIconX = 185;
+constexpr int kStatsNameX = 205;
+constexpr int kStatsTeamX = 380;
 
 CDrawList& list()
 {
@@ -102,12 +108,7 @@ void drawFrame()
 {
     CDrawList& l = list();
     if (g_application != nullptr) {
-        // header, navigation strip, side bar and footer pictures of the skin
-        static const int kPanels[4][3] = {{1, 0, 0}, {2, 0, 81}, {5, 165, 81}, {6, 0, 723}};
-        for (const auto& p : kPanels) {
-            CSprite& sprite = g_application->mao_panelSprites[p[0]];
-            l.addRearSprite(sprite.empty() ? nullptr : &sprite, p[1], p[2]);
-        }
+        addScreenFrame(l);
         if (g_application->mb_showDate && g_cricket != nullptr) {
             l.addText(13, 14, kLeft, kWhite, 1, "%s", g_cricket->mo_date.toText());
             l.addText(13, 34, kLeft, kWhite, 1, "%s", g_cricket->mo_date.timeText());
@@ -470,8 +471,8 @@ void drawPlayerStats(const CCompetition& c)
 {
     const int32_t code = g_competitionPlayerStat;
     fill(183, 214, 1009, 216, kWhite);
-    text(200, 195, kLeft, kHeading, 4, "Player");
-    text(380, 195, kLeft, kHeading, 4, "Team");
+    text(kStatsNameX, 195, kLeft, kHeading, 4, "Player");
+    text(kStatsTeamX, 195, kLeft, kHeading, 4, "Team");
     const bool performance = code >= 8001 && code <= 8005;
     const bool batting = code == 8007 || code == 8009;
     const bool fourHauls = c.mi_format == 4 || c.mi_format == 6;
@@ -512,9 +513,9 @@ void drawPlayerStats(const CCompetition& c)
         const CPlayerStatsRow& row = g_competitionPlayerRows[static_cast<size_t>(r)];
         const int y = 220 + 20 * i;
         band(182, y, 984, y + 19);
-        list().addSprite(spriteAt(getPlayerRoleIcon(row.mi_player)), 185, y + 2);
-        text(200, y, kLeft, kWhite, 1, row.playerName());
-        text(380, y, kLeft, kWhite, 1, row.teamName());
+        list().addSprite(spriteAt(getPlayerRoleIcon(row.mi_player)), kStatsIconX, y + 2);
+        text(kStatsNameX, y, kLeft, kWhite, 1, fitDrawListText(1, row.playerName(), kStatsTeamX - 6 - kStatsNameX));
+        text(kStatsTeamX, y, kLeft, kWhite, 1, row.teamName());
         if (performance) {
             text(520, y, kLeft, kWhite, 1, row.matchTitle());
             text(code == 8005 ? 710 : 780, y, kLeft, kWhite, 1, row.matchDate());

@@ -24,6 +24,7 @@
 #include "screens/country/country_screen_parts.h"
 #include "screens/records/records_screen.h"
 #include "screens/team/player_table.h"
+#include "screens/career_panels.h"
 
 namespace {
 
@@ -462,13 +463,7 @@ void countryScreen_draw()
         return;
     const CCountry& side = *sidePtr;
     const int32_t page = g_countryScreenPage;
-    if (g_application) {
-        CSprite* panels = g_application->mao_panelSprites;
-        // The header and footer pictures only: the side bar's picture at
-        // (0, 81) would frame a box across the pages' first column.
-        dl().addRearSprite(&panels[1], 0, 0);
-        dl().addRearSprite(&panels[6], 0, 723);
-    }
+    addScreenFrame(dl());
     if (page != kCountryPageTeamSelection && page != kCountryPagePool)
         panel(167, 150, 1019, 715);
     drawCornerLine();

@@ -5,6 +5,7 @@
 #include "data/tables.h"
 #include "gui/draw.h"
 #include "gui/skin.h"
+#include "screens/career_panels.h"
 
 CDrawList g_groundDrawList;
 
@@ -13,12 +14,7 @@ void groundScreen_draw()
     CDrawList& list = g_groundDrawList;
     list.clear();
     list.addRect(1, 167, 150, 1019, 715, 0, 0);
-    if (g_application) {
-        list.addRearSprite(&g_application->mao_panelSprites[1], 0, 0);
-        list.addRearSprite(&g_application->mao_panelSprites[2], 0, 81);
-        list.addRearSprite(&g_application->mao_panelSprites[5], 167, 81);
-        list.addRearSprite(&g_application->mao_panelSprites[6], 0, 723);
-    }
+    addScreenFrame(list, 167);
     if (!db_grounds.empty()) {
         // An unknown id shows the table's first ground.
         const CGround& ground = db_grounds[static_cast<size_t>(getGroundIndex(g_selectedGround))];

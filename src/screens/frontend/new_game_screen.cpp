@@ -17,6 +17,7 @@
 #include "people/country.h"
 #include "people/staff.h"
 #include "platform/log.h"
+#include "screens/career_panels.h"
 
 int g_setupPage = 1;
 int g_setupTeam = -1;
@@ -49,11 +50,6 @@ void redraw()
 {
     if (g_window)
         g_window->mb_redraw = 1;
-}
-
-CSprite* panelSprite(int slot)
-{
-    return g_application ? &g_application->mao_panelSprites[slot] : nullptr;
 }
 
 // A box's text, "" for the blank caption an empty widget holds.
@@ -144,10 +140,7 @@ void newGameScreen_draw()
 {
     CDrawList& list = g_newGameDrawList;
     list.clear();
-    list.addRearSprite(panelSprite(1), 0, 0);
-    list.addRearSprite(panelSprite(6), 0, 723);
-    list.addRearSprite(panelSprite(2), 0, 81);
-    list.addRearSprite(panelSprite(5), 160, 81);
+    addScreenFrame(list, 160);
     list.addText(512, 15, ALIGN_CENTRE, 2, 9, "Setup Game");
     if (g_setupPage == 1) {
         list.addRect(1, 167, 117, 1019, 220, 0, 0);

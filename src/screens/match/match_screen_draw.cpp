@@ -23,6 +23,7 @@
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen.h"
 #include "screens/match/delivery_animation.h"
+#include "screens/career_panels.h"
 
 namespace {
 
@@ -173,10 +174,7 @@ void matchScreen_draw()
     const CMatch& m = *watched;
     CApplication& app = *g_application;
     addRear(&app.mo_skin.image(kSkinBackground), 0, 0);
-    addRear(&app.mao_panelSprites[1], 0, 0);
-    addRear(&app.mao_panelSprites[g_userRole == USER_BATTING ? 3 : 4], 0, 81);
-    addRear(&app.mao_panelSprites[5], 165, 81);
-    addRear(&app.mao_panelSprites[6], 0, 723);
+    addScreenFrame(g_matchDrawLists, 165, g_userRole == USER_BATTING ? kFrameSideBarBatting : kFrameSideBarBowling);
 
     selectFormatTables(m.mi_type);
     drawMatchHeader();

@@ -23,6 +23,7 @@
 #include "match/match_types.h"
 #include "people/player.h"
 #include "platform/log.h"
+#include "screens/career_panels.h"
 
 CDrawList preMatchDrawList;
 CWidgetBlock preMatchWidgets;
@@ -52,15 +53,6 @@ CButton* makeButton(const char* caption, int x, int y, int w, int h, int style =
     return b;
 }
 
-void addRear(CSprite* sprite, int x, int y)
-{
-    if (!sprite || sprite->empty()) {
-        logMessage("ERROR: Attempted to add null sprite to rear sprite draw list");
-        return;
-    }
-    preMatchDrawList.addRearSprite(sprite, x, y);
-}
-
 void addPicture(int picture, int x, int y)
 {
     CSprite* sprite = spriteAt(picture);
@@ -80,7 +72,8 @@ std::string playerName(int32_t player)
 {
     if (db_players.empty())
         return "";
-    return db_players[static_cast<size_t>(checkPlayerIndex(player))].getFullName();
+    // Both sides by first name and surname, whatever their nationality.
+    return db_players[static_cast<size_t>(checkPlayerIndex(player))].getShortFullName();
 }
 
 // The first of the six weather pictures (very cloudy .. tropical).
@@ -116,11 +109,13 @@ void drawTeams(const CMatch& m)
             if (s == 0)
                 preMatchDrawList.addRect(1, 395, y - 2, 1000, y + 21, 5, -1);
             addPicture(k == keeper ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player), x - 22, y);
-            const std::string name = playerName(player);
+            // The first column ends before the second's icons, the second at the band's end.
+            const int width = (s == 0 ? 680 - 22 : 1000) - 6 - x;
             if (k == captain)
-                preMatchDrawList.addText(x, y, ALIGN_LEFT, 2, 1, "%s *", name.c_str());
+                preMatchDrawList.addText(x, y, ALIGN_LEFT, 2, 1, "%s *",
+                                         fitDrawListText(1, playerName(player), width - drawListTextWidth(1, " *")).c_str());
             else
-                preMatchDrawList.addText(x, y, ALIGN_LEFT, 2, 1, "%s", name.c_str());
+                preMatchDrawList.addText(x, y, ALIGN_LEFT, 2, 1, "%s", fitDrawListText(1, playerName(player), width).c_str());
         }
     }
 }
@@ -200,11 +195,7 @@ void preMatchScreen_draw()
     if (!watched || !g_application)
         return;
     const CMatch& m = *watched;
-    CApplication& app = *g_application;
-    addRear(&app.mao_panelSprites[1], 0, 0);
-    addRear(&app.mao_panelSprites[2], 0, 81);
-    addRear(&app.mao_panelSprites[5], 165, 81);
-    addRear(&app.mao_panelSprites[6], 0, 723);
+    addScreenFrame(preMatchDrawList);
     if (!customSeries()) {
         preMatchDrawList.addText(13, 14, ALIGN_LEFT, 2, 1, "%s", m.mc_clock.toText());
         preMatchDrawList.addText(13, 34, ALIGN_LEFT, 2, 1, "%02d:%02d", m.mc_clock.mi_hour, m.mc_clock.mi_minute);

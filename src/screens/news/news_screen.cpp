@@ -607,6 +607,7 @@ void newsScreen_draw()
 {
     CDrawList& list = g_newsDrawList;
     list.clear();
+    addScreenFrame(list);
     // Content frames: the Next Fixture and news-line panels, the headline
     // list and the message.
     list.addRect(1, 160, 141, 1022, 243, 0, 0);
@@ -627,12 +628,8 @@ void newsScreen_draw()
 void newsScreen_overlay()
 {
     g_newsJumpToUnread = 1;
-    if (g_application) {
-        // Background, header and footer.
+    if (g_application)
         g_application->mo_skin.image(kSkinBackground).blit(0, 0);
-        g_application->mao_panelSprites[1].blit(0, 0);
-        g_application->mao_panelSprites[6].blit(0, 723);
-    }
     g_newsDrawList.render();
     g_newsWidgets.draw();
     // The first fixture line runs under the panel's header picture.

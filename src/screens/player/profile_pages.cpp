@@ -25,6 +25,7 @@
 #include "screens/player/profile_screen.h"
 #include "stats/averages.h"
 #include "stats/player_rankings.h"
+#include "screens/career_panels.h"
 
 namespace {
 
@@ -185,14 +186,7 @@ std::string profileTeamLine(const CPlayer& p)
 void drawProfileHeader()
 {
     const CPlayer* p = playerAt(g_selectedPlayer);
-    if (g_application != nullptr) {
-        CSprite* pieces = g_application->mao_panelSprites;
-        // The skin's side panel is wider than the navigation column and
-        // would cross the page, so the column keeps its own background.
-        list().addRearSprite(&pieces[1], 0, 0);
-        list().addRearSprite(&pieces[5], 165, 81);
-        list().addRearSprite(&pieces[6], 0, 723);
-    }
+    addScreenFrame(list());
     if (g_application != nullptr && g_application->mb_showDate && g_cricket != nullptr && !isGameMode(2)) {
         list().addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
         list().addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
@@ -498,6 +492,7 @@ void drawProfileContractPage()
         }
     }
 
+    // mb_retired: he retires when this season ends.
     if (p.mb_retired == 1) {
         list().addText(223, 590, ALIGN_LEFT, kWhite, 4,
                        "- This player is retiring at the end of the current season and is therefore not "

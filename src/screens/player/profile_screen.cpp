@@ -509,7 +509,7 @@ void showProfileTab()
         break;
     default: break;
     }
-    if (p != nullptr && p->mi_auxA >= 1)
+    if (p != nullptr && p->isInactive())
         w.actionsTab.disable();
 }
 

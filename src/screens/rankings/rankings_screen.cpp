@@ -12,6 +12,7 @@
 #include "people/player.h"
 #include "screens/rankings/rankings_rows.h"
 #include "stats/player_rankings.h"
+#include "screens/career_panels.h"
 
 int32_t g_rankingsDiscipline = kRankingsBatting;
 int32_t g_rankingsFormat = 1;
@@ -140,13 +141,7 @@ void rankingsScreen_draw()
 {
     CDrawList& l = g_rankingsDrawList;
     l.clear();
-    if (g_application != nullptr) {
-        static const int kPanels[4][3] = {{1, 0, 0}, {2, 0, 81}, {5, 165, 81}, {6, 0, 723}};
-        for (const auto& p : kPanels) {
-            CSprite& sprite = g_application->mao_panelSprites[p[0]];
-            l.addRearSprite(sprite.empty() ? nullptr : &sprite, p[1], p[2]);
-        }
-    }
+    addScreenFrame(l);
     l.addRect(1, 167, 130, 1019, 715, 0, 0);
     if (g_application != nullptr && g_application->mb_showDate && g_cricket != nullptr) {
         l.addText(13, 14, 1, kWhite, 1, "%s", g_cricket->mo_date.toText());

@@ -8,6 +8,7 @@
 #include "data/tables.h"
 #include "gui/draw.h"
 #include "stats/records_basin.h"
+#include "screens/career_panels.h"
 
 CRecordsBasin* g_shownRecordsBasin = nullptr;
 CDrawList g_recordsDrawList;
@@ -278,13 +279,7 @@ void drawRecordsTable(CDrawList& list, bool recordsScreen)
 void recordsScreen_draw()
 {
     drawRecordsTable(g_recordsDrawList, true);
-    if (g_application != nullptr) {
-        static const int kPanels[4][3] = {{1, 0, 0}, {2, 0, 81}, {5, 165, 81}, {6, 0, 723}};
-        for (const auto& p : kPanels) {
-            CSprite& sprite = g_application->mao_panelSprites[p[0]];
-            g_recordsDrawList.addRearSprite(sprite.empty() ? nullptr : &sprite, p[1], p[2]);
-        }
-    }
+    addScreenFrame(g_recordsDrawList);
 }
 
 void recordsScreen_enter()

@@ -116,16 +116,7 @@ void drawHeader(const CMatch& m)
     CDrawList& list = g_scorecardDrawList;
     list.clear();
     drawTodaysMatchLines(list);
-    if (g_application != nullptr) {
-        // The standard backdrop: header, tab strip and footer. The side bar
-        // picture is wider than the navigation column and would cover the
-        // page's left edge; the navigation panel paints that column.
-        static const int kPieces[3][3] = {{1, 0, 0}, {5, 165, 81}, {6, 0, 723}};
-        for (const auto& piece : kPieces) {
-            CSprite& sprite = g_application->mao_panelSprites[piece[0]];
-            list.addRearSprite(sprite.empty() ? nullptr : &sprite, piece[1], piece[2]);
-        }
-    }
+    addScreenFrame(list);
     const bool custom = g_cricket != nullptr && g_cricket->mi_gameMode == kGameModeCustomSeries;
     if (custom) {
         if (m.mi_team1 < 1000)

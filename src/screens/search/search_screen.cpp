@@ -26,6 +26,7 @@
 #include "platform/log.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "stats/player_rankings.h"
+#include "screens/career_panels.h"
 
 int32_t g_searchView = kSearchViewNone;
 int32_t g_searchDataView = kSearchDataBasic;
@@ -34,6 +35,7 @@ std::vector<int32_t> g_searchPlayerIds;
 bool g_searchVisited = false;
 int32_t g_searchCountryId = 0;
 int32_t g_searchAgeGroup = 0;
+int32_t g_searchMatchCountry = 0;
 CDrawList g_searchDrawList;
 CDrawList g_searchFilterLabels;
 CWidgetBlock g_searchBlock;
@@ -417,21 +419,25 @@ void logSearchView()
     logMessage("Search view %d: %d items", g_searchView, static_cast<int>(g_searchResults.size()));
 }
 
-// The column headings of the Teams, Competitions and Matches tables, over
-// the columns drawEntryRow fills.
+// The column headings of the Overview, Teams, Competitions and Matches
+// tables, over the columns drawEntryRow fills.
 void drawEntryHeadings()
 {
     struct Heading {
         int x;
         const char* text;
     };
+    static const Heading overview[] = {{192, "Name"}, {562, "Club or Country"}};
     static const Heading teams[] = {{192, "Team"}, {462, "Country"}};
     static const Heading competitions[] = {
         {192, "Competition"}, {492, "Country"}, {692, "Type"}, {752, "Teams"}, {902, "Format"}};
     static const Heading matches[] = {{192, "Match and Result"}};
     const Heading* first = nullptr;
     const Heading* last = nullptr;
-    if (g_searchView == kSearchViewTeams) {
+    if (g_searchView == kSearchViewOverview) {
+        first = std::begin(overview);
+        last = std::end(overview);
+    } else if (g_searchView == kSearchViewTeams) {
         first = std::begin(teams);
         last = std::end(teams);
     } else if (g_searchView == kSearchViewCompetitions) {
@@ -445,14 +451,38 @@ void drawEntryHeadings()
         g_searchDrawList.addText(h->x, 215, ALIGN_LEFT, kYellow, 4, "%s", h->text);
 }
 
+// The country of a match's ground; 0 for a ground not in the table.
+int32_t matchGroundCountry(const CMatch& m)
+{
+    for (const CGround& g : db_grounds)
+        if (g.mi_id == m.mi_ground)
+            return g.mi_country;
+    return 0;
+}
+
 // The Matches view's entries: every finished match, oldest first, then the
-// matches in play.
+// matches in play; with a country chosen, those played in it.
 void appendMatchEntries()
 {
     for (const std::vector<CMatch*>* list : {&db_archivedMatches, &db_matches})
         for (const CMatch* m : *list)
-            if (m != nullptr)
+            if (m != nullptr && (g_searchMatchCountry <= 0 || matchGroundCountry(*m) == g_searchMatchCountry))
                 g_searchResults.push_back({kSearchMatch, m->mi_id});
+}
+
+// The filter panel offers the player filters, or in the Matches view the
+// match filter alone: the country the match is played in.
+void showFilterPanelFor(CSearchWidgets& w, int32_t view)
+{
+    const bool players = view != kSearchViewMatches;
+    std::vector<CGUIObject*> playerFilters = {&w.injuriesTick, &w.noneTick, &w.keepersTick, &w.availableTick,
+                                              &w.ageList};
+    for (CTickBox& t : w.bandTicks)
+        playerFilters.push_back(&t);
+    for (CTickBox& t : w.bowlTicks)
+        playerFilters.push_back(&t);
+    for (CGUIObject* widget : playerFilters)
+        showWidget(widget, players);
 }
 
 void fillFilterPanel(CSearchWidgets& w)
@@ -734,9 +764,22 @@ void searchScreen_update()
     if (takeClick(w.filterButton)) {
         w.filterPanel.mb_modal = 1;
         w.filterPanel.show();
+        showFilterPanelFor(w, g_searchView);
     }
     if (w.filterPanel.mb_visible) {
-        if (isClicked(w.applyButton)) {
+        if (isClicked(w.applyButton) && g_searchView == kSearchViewMatches) {
+            // The match filter: the list of matches again, in the Matches view.
+            w.filterPanel.reset();
+            w.filterPanel.hide();
+            w.filterPanel.mb_modal = 0;
+            g_searchMatchCountry = g_searchCountryId;
+            runNameSearch(kSearchMatch, "");
+            setScrollTop();
+            requestRedraw();
+            updateSearchScrollBar();
+            searchScreen_draw();
+            logSearchView();
+        } else if (isClicked(w.applyButton)) {
             w.filterPanel.reset();
             w.filterPanel.hide();
             w.filterPanel.mb_modal = 0;
@@ -825,6 +868,10 @@ void buildFilterPanelLabels()
         return;
     const CDialog& d = g_searchWidgets->filterPanel;
     const int top = d.mi_y + d.mi_titleHeight;
+    if (g_searchView == kSearchViewMatches) {
+        list.addText(d.mi_x + 440, top + 34, ALIGN_LEFT, kWhite, 1, "Played in");
+        return;
+    }
     for (int k = 0; k < 5; ++k)
         list.addText(d.mi_x + 30, top + 32 + 20 * k, ALIGN_LEFT, kWhite, 1, "%s", kBandLabels[k]);
     list.addText(d.mi_x + 30, top + 172, ALIGN_LEFT, kWhite, 1, "Allow injuries");
@@ -904,6 +951,8 @@ void searchScreen_draw()
 {
     CDrawList& list = g_searchDrawList;
     list.clear();
+    addScreenFrame(list);
+    list.addRect(1, 167, 150, 1019, 715, 0, 0);
     list.addText(512, 15, ALIGN_CENTRE, kWhite, 2, "Player Search");
     if (g_application != nullptr && g_application->mb_showDate && g_cricket != nullptr) {
         list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
@@ -1074,7 +1123,10 @@ void openSearchFromNavigation()
 {
     setSearchView(kSearchViewPlayers);
     runNameSearch(kSearchPlayer, "");
+    // The list comes in id order: put it in the order the Sort by list shows.
+    sortSearchPlayers();
     updateSearchScrollBar();
+    searchScreen_draw();
 }
 
 void runQuickSearchFromNavigation(const char* text)

@@ -37,6 +37,9 @@ extern std::vector<int32_t> g_searchPlayerIds;
 extern bool g_searchVisited;
 extern int32_t g_searchCountryId;
 extern int32_t g_searchAgeGroup;
+// The Matches view's filter: matches played in this country (an international
+// side id) only; 0 or less lists every match. Set by Apply in that view.
+extern int32_t g_searchMatchCountry;
 extern CDrawList g_searchDrawList;
 // The filter panel's labels, rebuilt each time the panel is drawn.
 extern CDrawList g_searchFilterLabels;

@@ -369,7 +369,7 @@ void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, int3
             list.addRect(1, 173, y - 2, 399, y + 21, 0, 0);
             list.addRect(1, 173, y - 2, 399, y + 21, 0, 0);
         }
-        if (p.mb_retired)
+        if (p.isInactive())
             colour = kGrey;
         // Common cells.
         if (p.mb_injured)
@@ -536,8 +536,9 @@ void drawTeamSheetHint(CDrawList& list)
         if (s.mi_id == id)
             for (int g = 0; g < kCoachRecordGroups; ++g)
                 matches += s.mc_career.mi_results[g][COACH_PLAYED];
+    // Left of 20 so that the longer hint ends clear of the "<<<" button.
     if (matches < 2)
-        list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
+        list.addText(8, 730, ALIGN_LEFT, kYellow, 4, "Hint: Drag and drop players onto team sheet");
     else if (matches < 4)
-        list.addText(20, 730, ALIGN_LEFT, kYellow, 4, "Hint: Right click on team for cap/bowl opts");
+        list.addText(8, 730, ALIGN_LEFT, kYellow, 4, "Hint: Right click on team for cap/bowl opts");
 }

@@ -21,6 +21,7 @@
 #include "people/team.h"
 #include "platform/log.h"
 #include "screens/today/career_page.h"
+#include "screens/career_panels.h"
 
 float g_autoSimPercent = 0.0f;
 CDrawList g_autoSimDrawList;
@@ -100,7 +101,7 @@ void autoSimScreen_draw()
 {
     CDrawList& list = g_autoSimDrawList;
     list.clear();
-    addCareerBackdrop(list, 160);
+    addScreenFrame(list, 160);
     list.addText(512, 15, ALIGN_CENTRE, kWhite, 2, "Auto simulating");
     list.addText(611, 185, ALIGN_CENTRE, kWhite, 9, "News Headlines");
     if (const CCoach* coach = userCoach()) {

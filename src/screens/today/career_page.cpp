@@ -17,31 +17,6 @@
 #include "people/staff.h"
 #include "people/team.h"
 
-namespace {
-// Panel picture slots of the application.
-constexpr int kHeaderPanel = 1;
-constexpr int kSidePanel = 2;
-constexpr int kNavigationPanel = 5;
-constexpr int kFooterPanel = 6;
-
-CSprite* panel(int slot)
-{
-    if (!g_application)
-        return nullptr;
-    CSprite* sprite = &g_application->mao_panelSprites[slot];
-    return sprite->empty() ? nullptr : sprite;
-}
-
-}
-
-void addCareerBackdrop(CDrawList& list, int navBarX)
-{
-    list.addRearSprite(panel(kHeaderPanel), 0, 0);
-    list.addRearSprite(panel(kSidePanel), 0, 81);
-    list.addRearSprite(panel(kNavigationPanel), navBarX, 81);
-    list.addRearSprite(panel(kFooterPanel), 0, 723);
-}
-
 void addCornerDate(CDrawList& list, const char* clock)
 {
     if (!g_cricket)

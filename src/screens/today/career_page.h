@@ -8,9 +8,6 @@
 class CDrawList;
 class CDropDownListBox;
 
-// The header, the side bar at (0, 81), the navigation bar at (navBarX, 81)
-// and the footer, as rear sprites; a picture that did not load is logged.
-void addCareerBackdrop(CDrawList& list, int navBarX);
 // The game date at (13, 14) and the clock text at (13, 34).
 void addCornerDate(CDrawList& list, const char* clock);
 // "First Surname" of the user's coach; empty without one.

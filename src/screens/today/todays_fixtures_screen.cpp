@@ -19,6 +19,7 @@
 #include "people/staff.h"
 #include "platform/log.h"
 #include "screens/today/career_page.h"
+#include "screens/career_panels.h"
 
 int32_t g_todaysView = VIEW_STARTING_TODAY;
 CDrawList g_todaysFixturesDrawList;
@@ -354,7 +355,7 @@ void todaysFixturesScreen_draw()
 {
     CDrawList& list = g_todaysFixturesDrawList;
     list.clear();
-    addCareerBackdrop(list, 165);
+    addScreenFrame(list);
     list.addRect(1, 167, 110, 1019, 168, 0, 0);
     list.addRect(1, 167, 170, 1019, 695, 0, 0);
     addCornerDate(list, "08:45");

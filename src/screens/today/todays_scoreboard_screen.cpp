@@ -324,7 +324,7 @@ void todaysScoreboardScreen_draw()
     CDrawList& list = g_todaysScoreboardDrawList;
     list.clear();
     drawTodaysMatchLines(list);
-    addCareerBackdrop(list, 165);
+    addScreenFrame(list);
     list.addRect(1, 167, 110, 1019, 168, 0, 0);
     list.addRect(1, 167, 170, 1019, 695, 0, 0);
     if (g_cricket) {

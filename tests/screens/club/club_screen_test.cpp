@@ -3,6 +3,8 @@
 // the squad table's views and sorting, and what each tab draws.
 #include <gtest/gtest.h>
 
+#include <SDL/SDL.h>
+
 #include <algorithm>
 #include <string>
 
@@ -12,6 +14,8 @@
 #include "screens/club/club_screen.h"
 #include "screens/records/records_screen.h"
 #include "stats/stats_world.h"
+#include "gui/draw_list_probe.h"
+#include "screens/career_panels.h"
 
 namespace {
 
@@ -314,4 +318,89 @@ TEST_F(ClubScreen, OtherTabsDrawTheirPanels)
     showTeamScreenTab();
     EXPECT_EQ(g_shownRecordsBasin, &club().mo_records[0]);
     EXPECT_FALSE(g_teamScreenDrawList.texts().empty());
+}
+
+// The club's captain line and the dragged player's box name the player by
+// first name and surname.
+TEST_F(ClubScreen, CaptainLineAndDraggedBoxUseFirstNameAndSurname)
+{
+    club().mi_captains[0] = club().mi_captains[1] = club().mi_captains[2] = 4;
+    teamScreen_enter();
+    g_teamScreenTab = kClubTabInformation;
+    showTeamScreenTab();
+    EXPECT_TRUE(drawn("First4 Player4"));
+    club().mi_captains[1] = 5;
+    club().mi_captains[2] = 6;
+    showTeamScreenTab();
+    EXPECT_TRUE(drawn("FC: First4 Player4, OD: First5 Player5, T20: First6 Player6"));
+
+    const int32_t savedPlayer = g_dragPlayer;
+    g_dragging = 1;
+    g_dragPlayer = 7;
+    g_dragGrabX = 10;
+    g_dragGrabY = 5;
+    CDrawList live;
+    ASSERT_TRUE(addDraggedPlayerBox(live, 300, 300));
+    EXPECT_TRUE(hasText(live, "First7 Player7"));
+    EXPECT_TRUE(textAt(live, 290 + 69, 295 + 2) != nullptr);
+    g_dragging = 0;
+    CDrawList none;
+    EXPECT_FALSE(addDraggedPlayerBox(none, 300, 300));
+    g_dragPlayer = savedPlayer;
+    g_dragGrabX = g_dragGrabY = 0;
+}
+
+// An inactive player is greyed in the squad table and on the team sheet; a
+// player who only retires at the season's end is not.
+TEST_F(ClubScreen, InactivePlayersAreGreyedAndRetiringOnesAreNot)
+{
+    db_players[5].mi_auxA = 1;
+    db_players[6].mb_retired = 1;
+    teamScreen_enter();
+    teamScreen_draw();
+    const auto colourAt = [](int x, const std::string& surname) {
+        for (const CDrawTextItem& item : g_teamScreenDrawList.texts())
+            if (item.x == x && item.text.size() >= surname.size() &&
+                item.text.compare(item.text.size() - surname.size(), surname.size(), surname) == 0)
+                return item.colour;
+        return -1;
+    };
+    EXPECT_EQ(9, colourAt(242, "Player5"));   // the squad table
+    EXPECT_EQ(2, colourAt(242, "Player6"));
+    EXPECT_EQ(9, colourAt(829, "Player5"));   // the team sheet
+    EXPECT_EQ(2, colourAt(829, "Player6"));
+    db_players[5].mi_auxA = 0;
+    db_players[6].mb_retired = 0;
+}
+
+// The club screen draws the skin's four frame pictures, as every screen
+// does through the one helper: the header, the side bar, the navigation
+// bar and the footer, each where it belongs.
+TEST_F(ClubScreen, DrawsTheFourFramePictures)
+{
+    CApplication* saved = g_application;
+    auto* app = new CApplication;
+    for (int slot = 0; slot < kPanelSpriteCount; ++slot)
+        app->mao_panelSprites[slot].mp_surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 16, 0, 0, 0, 0);
+    g_application = app;
+    teamScreen_enter();
+    for (int tab : {kClubTabTeamSelection, kClubTabInformation}) {
+        g_teamScreenTab = tab;
+        teamScreen_draw();
+        struct Piece {
+            int slot, x, y;
+        } const pieces[] = {{kFrameHeader, 0, 0}, {kFrameSideBar, 0, 81}, {kFrameNavigationBar, 165, 81},
+                            {kFrameFooter, 0, 723}};
+        for (const Piece& piece : pieces) {
+            bool seen = false;
+            for (const CDrawSpriteItem& item : g_teamScreenDrawList.rearSprites())
+                seen = seen || (item.sprite == &app->mao_panelSprites[piece.slot] && item.x == piece.x &&
+                                item.y == piece.y);
+            EXPECT_TRUE(seen) << "tab " << tab << " slot " << piece.slot;
+        }
+    }
+    teamScreen_leave();
+    g_teamScreenDrawList.clear();
+    g_application = saved;
+    delete app;
 }

@@ -18,6 +18,7 @@
 #include "gui/sprite.h"
 #include "app/startup.h"
 #include "gui/shell_fixture.h"
+#include "gui/draw_list_probe.h"
 #include "people/country.h"
 #include "people/staff.h"
 #include "people/team.h"
@@ -25,14 +26,6 @@
 #include "screens/coach/job_market_screen.h"
 
 namespace {
-
-bool hasText(const CDrawList& list, const std::string& text)
-{
-    for (const CDrawTextItem& item : list.texts())
-        if (item.text == text)
-            return true;
-    return false;
-}
 
 // Paints the screen's draw list and widgets; the picture is kept in
 // $KESTROVE_TODAY_BMP_DIR when that is set. Returns the lit pixels of the
@@ -303,9 +296,16 @@ TEST_F(CoachScreensTest, AchievementsScrollFromFourJobsAndElevenTrophies)
         job.mo_start.mi_year = 2000 + k;
         job.mc_results.mi_results[2][COACH_PLAYED] = 3;
         job.mc_results.mi_results[2][COACH_WON] = 2;
+        // A long spell: three-figure counts beside the format labels.
+        if (k == 2)
+            for (int g = 0; g < 3; ++g)
+                job.mc_results.mi_results[g][COACH_PLAYED] = 150;
         staff.mc_jobHistory.push_back(job);
     }
     open(1, kCoachPageAchievements);
+    // "T20" and the other labels keep clear of their counts.
+    EXPECT_EQ(std::vector<std::string>{}, crowdedTexts(g_coachDrawList));
+    EXPECT_GT(paint(m_window->mp_screen, g_coachDrawList, g_coachWidgets, "coach_achievements"), 2000);
     EXPECT_FALSE(g_coachUi->jobBar.mb_visible);
     EXPECT_STREQ("Achievements", g_coachUi->header.ms_caption);
     EXPECT_TRUE(hasText(g_coachDrawList, "66.7"));

@@ -279,7 +279,7 @@ TEST_F(CompetitionScreenCareer, TopPlayersViews)
     for (int i = 0; i < 20; ++i) {
         const CPlayerStatsRow& r = g_competitionPlayerRows[static_cast<size_t>(i)];
         EXPECT_EQ(r.scoreText(), textAtOr(list(), 960, 220 + 20 * i));
-        EXPECT_EQ(r.playerName(), textAtOr(list(), 200, 220 + 20 * i));
+        EXPECT_EQ(r.playerName(), textAtOr(list(), 205, 220 + 20 * i));
         if (i > 0) {
             EXPECT_GE(g_competitionPlayerRows[static_cast<size_t>(i - 1)].performance(), r.performance());
         }
@@ -627,6 +627,31 @@ TEST_F(CompetitionScreenCareer, LeagueRowsFollowTheWheel)
 // Every view painted whole (skin, widgets, draw list) into the window: each
 // puts something on the page. The pictures stay in
 // $KESTROVE_COMPETITION_BMP_DIR when that is set.
+// The role icons of the player statistics rows end clear of the names.
+TEST_F(CompetitionScreenCareer, PlayerStatsIconsKeepClearOfTheNames)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    ASSERT_EQ(kCompViewPlayerStats, g_competitionView);
+    int rows = 0;
+    for (const CDrawSpriteItem& icon : list().frontSprites()) {
+        if (icon.sprite == nullptr || icon.y < 220 || icon.x > 200)
+            continue;
+        const CDrawTextItem* name = nullptr;
+        for (const CDrawTextItem& t : list().texts())
+            if (t.y == icon.y - 2 && t.x > icon.x && (name == nullptr || t.x < name->x))
+                name = &t;
+        ASSERT_NE(nullptr, name) << icon.y;
+        EXPECT_GE(name->x, icon.x + icon.sprite->mi_width + 3) << name->text;
+        ++rows;
+    }
+    EXPECT_EQ(20, rows);
+    competitionScreen_leave();
+    g_resourceLoads = 1;
+    freeApplicationResources(m_application);
+}
+
 TEST_F(CompetitionScreenCareer, EveryViewPaints)
 {
     ASSERT_EQ(0, loadSprites(m_application));

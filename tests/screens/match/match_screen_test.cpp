@@ -288,6 +288,37 @@ TEST_F(MatchScreenTest, TheBowlerPromptChangesTheBowler)
     EXPECT_EQ(row, m.mi_bowler);
 }
 
+// Both sides' teams are named alike, by first name and surname, whatever
+// the players' nationalities (some go by first name in most lists).
+TEST_F(MatchScreenTest, PreMatchNamesBothSidesAlike)
+{
+    CMatch& m = addMatch(0);
+    std::vector<std::pair<int32_t, int32_t>> nationalities;
+    for (int s = 0; s < 2; ++s)
+        for (int k = 0; k < 11; ++k) {
+            const int32_t index = (s == 0 ? m.mc_side1 : m.mc_side2).mc_players[k].mi_player;
+            CPlayer& p = db_players[static_cast<size_t>(index)];
+            nationalities.push_back({index, p.mi_nationality});
+            p.mi_nationality = s == 0 ? 5 : 1;
+        }
+    setScreen(m_application, kPreMatchScreen);
+    for (int s = 0; s < 2; ++s) {
+        const CMatchSide& side = s == 0 ? m.mc_side1 : m.mc_side2;
+        for (int k = 0; k < 11; ++k) {
+            const CPlayer& p = db_players[static_cast<size_t>(side.mc_players[k].mi_player)];
+            const std::string name = std::string(p.ms_firstName) + " " + p.ms_surname;
+            const CDrawTextItem* row = nullptr;
+            for (const CDrawTextItem& t : preMatchDrawList.texts())
+                if (t.x == (s == 0 ? 420 : 680) && t.y == 200 + 25 * k)
+                    row = &t;
+            ASSERT_NE(nullptr, row) << s << " " << k;
+            EXPECT_TRUE(row->text == name || row->text == name + " *") << row->text << " / " << name;
+        }
+    }
+    for (const auto& [index, nationality] : nationalities)
+        db_players[static_cast<size_t>(index)].mi_nationality = nationality;
+}
+
 TEST_F(MatchScreenTest, PreMatchTossForTheUserAndTheComputer)
 {
     CMatch& m = addMatch(0);

@@ -54,7 +54,22 @@ protected:
         g_searchDrawList.clear();
         g_searchCriteria = m_savedCriteria;
         g_searchSortCode = 0;
+        g_searchMatchCountry = 0;
+        g_searchCountryId = 0;
+        if (m_ownCoach)
+            db_coaches.swap(m_savedCoaches);
         StatsWorld::TearDown();
+    }
+    // A user coach of the test's own in place of the world's, and no widgets
+    // yet, for a test that enters the screen; TearDown puts the coaches back.
+    void useOwnCoach()
+    {
+        m_savedCoaches.swap(db_coaches);
+        m_ownCoach = true;
+        db_coaches.emplace_back();
+        m_game.mi_userCoach = 0;
+        delete g_searchWidgets;
+        g_searchWidgets = nullptr;
     }
     static CPlayer& p(int i) { return db_players[static_cast<size_t>(i)]; }
     static bool found(int32_t id)
@@ -62,6 +77,8 @@ protected:
         return std::find(g_searchPlayerIds.begin(), g_searchPlayerIds.end(), id) != g_searchPlayerIds.end();
     }
     CCoachSettings m_savedCriteria;
+    std::vector<CCoach> m_savedCoaches;
+    bool m_ownCoach = false;
 };
 
 TEST_F(SearchScreen, CriteriaSearchBoundsAndTheNameSearchsOwnRules)
@@ -247,12 +264,7 @@ TEST_F(SearchScreen, PlayersTableCells)
 
 TEST_F(SearchScreen, StateSurvivesLeavingAndComingBack)
 {
-    std::vector<CCoach> savedCoaches;
-    savedCoaches.swap(db_coaches);
-    db_coaches.emplace_back();
-    m_game.mi_userCoach = 0;
-    delete g_searchWidgets;
-    g_searchWidgets = nullptr;
+    useOwnCoach();
     const CScreenRecord record = searchScreenRecord();
 
     record.mp_enter();
@@ -280,7 +292,6 @@ TEST_F(SearchScreen, StateSurvivesLeavingAndComingBack)
     EXPECT_NE(findText("Found: 32 items"), nullptr);
     record.mp_leave();
 
-    db_coaches.swap(savedCoaches);
 }
 
 // The screen driven by its tabs and Find as a player does: each view has
@@ -288,12 +299,7 @@ TEST_F(SearchScreen, StateSurvivesLeavingAndComingBack)
 // Find there shows the players found, and the Overview comes back whole.
 TEST_F(SearchScreen, TabsTitlesHeadingsMatchesAndFind)
 {
-    std::vector<CCoach> savedCoaches;
-    savedCoaches.swap(db_coaches);
-    db_coaches.emplace_back();
-    m_game.mi_userCoach = 0;
-    delete g_searchWidgets;
-    g_searchWidgets = nullptr;
+    useOwnCoach();
     addMatch(71);
     addMatch(72);
     const CScreenRecord record = searchScreenRecord();
@@ -356,7 +362,6 @@ TEST_F(SearchScreen, TabsTitlesHeadingsMatchesAndFind)
     }
     record.mp_leave();
     g_searchFilterLabels.clear();
-    db_coaches.swap(savedCoaches);
 }
 
 // The Competitions view names the friendlies' and the ranking tables'
@@ -385,4 +390,98 @@ TEST_F(SearchScreen, CompetitionFormatsOfFriendliesAndRankingTables)
         EXPECT_EQ(format->text, c.format) << c.id;
     }
     db_competitions = saved;
+}
+
+// The navigation bar's Search button opens the Players view sorted as its
+// "Sort by" list says; the Overview has headings over its two columns; the
+// Matches view's Filter offers the match filter alone and its Apply lists
+// the matches played in the chosen country, staying in the Matches view.
+TEST_F(SearchScreen, SearchButtonSortsOverviewHeadingsAndTheMatchFilter)
+{
+    useOwnCoach();
+    CMatch& home = addMatch(71);
+    addMatch(72).mi_ground = kGroundB;
+    const int32_t homeCountry = db_grounds[static_cast<size_t>(getGroundIndex(kGroundA))].mi_country;
+    ASSERT_NE(homeCountry, db_grounds[static_cast<size_t>(getGroundIndex(kGroundB))].mi_country);
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    CSearchWidgets& w = *g_searchWidgets;
+
+    openSearchFromNavigation();
+    EXPECT_EQ(g_searchView, kSearchViewPlayers);
+    EXPECT_STREQ(w.sortList.ms_caption, "Name");
+    const std::vector<int32_t> shown = g_searchPlayerIds;
+    ASSERT_EQ(shown.size(), static_cast<size_t>(kPlayers));
+    EXPECT_FALSE(std::is_sorted(shown.begin(), shown.end()));  // "Player10" comes before "Player2"
+    sortSearchPlayersByColumn(1);
+    EXPECT_EQ(shown, g_searchPlayerIds);
+    const CDrawTextItem* firstRow = nullptr;
+    for (const CDrawTextItem& item : g_searchDrawList.texts())
+        if (item.x == 215 && item.y == 240)
+            firstRow = &item;
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_EQ(firstRow->text, db_players[static_cast<size_t>(shown[0])].getFullName());
+
+    w.tabs[0].mi_state = GUI_CLICKED;
+    record.mp_update();
+    ASSERT_EQ(g_searchView, kSearchViewOverview);
+    for (const char* heading : {"Name", "Club or Country"})
+        EXPECT_NE(findText(heading), nullptr) << heading;
+
+    w.tabs[4].mi_state = GUI_CLICKED;
+    record.mp_update();
+    ASSERT_EQ(g_searchView, kSearchViewMatches);
+    EXPECT_NE(findText("Found: 2 items"), nullptr);
+    w.filterButton.mi_state = GUI_CLICKED;
+    record.mp_update();
+    ASSERT_TRUE(w.filterPanel.mb_visible);
+    EXPECT_TRUE(w.countryList.mb_visible);
+    EXPECT_FALSE(w.bandTicks[0].mb_visible);
+    EXPECT_FALSE(w.ageList.mb_visible);
+    buildFilterPanelLabels();
+    ASSERT_EQ(1u, g_searchFilterLabels.texts().size());
+    EXPECT_EQ("Played in", g_searchFilterLabels.texts()[0].text);
+    w.countryList.selectById(homeCountry);
+    w.countryList.mi_mode = DROPDOWN_PICKED;
+    record.mp_update();
+    EXPECT_EQ(homeCountry, g_searchCountryId);
+    w.applyButton.mi_state = GUI_CLICKED;
+    record.mp_update();
+    EXPECT_FALSE(w.filterPanel.mb_visible);
+    EXPECT_EQ(g_searchView, kSearchViewMatches);
+    EXPECT_STREQ(w.header.ms_caption, "Search Results: Matches");
+    ASSERT_EQ(1u, g_searchResults.size());
+    EXPECT_EQ(kSearchMatch, g_searchResults[0].mi_kind);
+    EXPECT_EQ(home.mi_id, g_searchResults[0].mi_id);
+    EXPECT_NE(findText("Found: 1 item"), nullptr);
+
+    // The player filters come back in the Players view.
+    w.tabs[1].mi_state = GUI_CLICKED;
+    record.mp_update();
+    w.filterButton.mi_state = GUI_CLICKED;
+    record.mp_update();
+    EXPECT_TRUE(w.bandTicks[0].mb_visible);
+    EXPECT_TRUE(w.ageList.mb_visible);
+    w.filterPanel.hide();
+    record.mp_leave();
+    g_searchFilterLabels.clear();
+    g_searchMatchCountry = 0;
+    g_searchCountryId = 0;
+}
+
+// The searches leave out inactive players, not those retiring at the
+// season's end.
+TEST_F(SearchScreen, InactivePlayersAreNotFoundAndRetiringOnesAre)
+{
+    p(5).mi_auxA = 1;
+    p(6).mb_retired = 1;
+    runCriteriaSearch();
+    EXPECT_FALSE(found(5));
+    EXPECT_TRUE(found(6));
+    runNameSearch(kSearchPlayer, "");
+    EXPECT_FALSE(found(5));
+    EXPECT_TRUE(found(6));
+    p(5).mi_auxA = 0;
+    p(6).mb_retired = 0;
 }
