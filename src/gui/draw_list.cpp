@@ -197,7 +197,7 @@ void addStatsRowToDrawList(CDrawList* list, bool isBatting, int y, const CHistor
                                            {630, "HS"},   {680, "Ave"}, {730, "100s"}, {780, "50s"},
                                            {830, "4s"},   {880, "6s"},  {930, "Ca"},   {980, "St"}};
         static const Heading kBowling[] = {{430, "Ov"},  {500, "Ru"},  {550, "Wi"},   {612, "Ave"},
-                                           {670, "BBI"}, {720, "BBM"}, {780, "5wi"},  {830, "10wm"},
+                                           {670, "BBI"}, {720, "BBM"}, {775, "5wi"},  {830, "10wm"},
                                            {880, "SR"},  {930, "Econ"}};
         if (isBatting)
             for (const Heading& h : kBatting)
@@ -247,7 +247,7 @@ void addStatsRowToDrawList(CDrawList* list, bool isBatting, int y, const CHistor
         list->addText(720, y, ALIGN_RIGHT, 2, 1, "-");
     else
         list->addText(720, y, ALIGN_RIGHT, 2, 1, "%d-%d", record.mi_bestMatchWickets, record.mi_bestMatchRuns);
-    count(780, record.mi_fiveWickets);
+    count(775, record.mi_fiveWickets);
     count(830, record.mi_tenWicketMatches);
     rate(880, record.mf_bowlingStrikeRate);
     rate(930, record.md_economyRate);

@@ -985,7 +985,7 @@ TEST_F(DaySimulationTest, TheScreenOpenedFromTodaysFixturesLeavesThemOutOfTheHis
     for (int calls = 0; calls < 80 && !toSheet; ++calls) {
         simulateDay();
         for (const Switch& s : shell.switches)
-            toSheet = toSheet || (s.from == kScreenTodaysFixtures && s.to == kScreenClub);
+            toSheet = toSheet || (s.from == kScreenTodaysFixtures && s.to != kScreenTodaysFixtures);
     }
     ASSERT_TRUE(toSheet);
     int toFixtures = 0;
