@@ -572,7 +572,9 @@ TEST_F(PlanEditorDialogsTest, TheEditorsClearTheHeaderAndTheFooterAndTheNamesBox
 {
     int headerBottom = 40;  // the header picture
     for (const CDrawTextItem& t : g_matchDrawLists.texts()) {
-        if (t.y >= 81)
+        // The third line (the subtitle, y 53) stays under the editors'
+        // frame: 683 pixels do not fit between it and the footer.
+        if (t.y >= 50)
             continue;
         const int slot = drawListFontSlot(t.font);
         ASSERT_GE(slot, 0);
