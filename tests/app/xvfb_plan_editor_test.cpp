@@ -50,10 +50,10 @@ fi
 shot fielding
 )SH";
 
-// The field editor's ground starts at (210, 103) on the screen: the dialog
-// at (180, 43) and the ground 30 and 60 pixels into it.
+// The field editor's ground starts at (210, 117) on the screen: the dialog
+// at (180, 57) and the ground 30 and 60 pixels into it.
 constexpr int kGroundLeft = 210;
-constexpr int kGroundTop = 103;
+constexpr int kGroundTop = 117;
 
 // A shell function that answers, for the nine positions of each twenty-over
 // field ("p0,p1,...,p8"), the screen points of a drag that moves one fielder
@@ -106,15 +106,15 @@ std::string fieldMoveFunction()
 
 // On the match screen while the user's side fields, before the first ball:
 // the plan spot of bowler 1 against batsman 1 (95, 321); in the plan editor
-// the name box (297, 143), "Field Editor" (702, 439) and "Done" (905, 697);
-// in the field editor the name box (620, 688) and "Done" (880, 694).
+// the name box (297, 157), "Field Editor" (702, 453) and "Done" (905, 711);
+// in the field editor the name box (620, 702) and "Done" (880, 708).
 const char* const kEditorSteps = R"SH(
 clear_box() { click "$1" "$2"; for i in $(seq 1 30); do key BackSpace; done; }
 opened_before=$(grep -c 'Bowl plan editor opened' "$LOG")
 click 95 321
 wait_log_count 'Bowl plan editor opened' $((opened_before + 1)) 20
 shot plan_editor
-click 702 439
+click 702 453
 wait_log 'Field editor opened on' 20
 key z
 i=0; while ! grep -qE '^[0-9]+(,[0-9]+){8},-1$' "$LOG"; do i=$((i+1)); [ $i -gt 200 ] && fail "no field dump"; sleep 0.1; done
@@ -124,14 +124,14 @@ move=$(field_move "${fielders%,-1}")
 shot field_editor
 drag $move
 shot field_dragged
-clear_box 620 688
+clear_box 620 702
 type_text "sweeper out"
-click 880 694
+click 880 708
 wait_log 'Field editor closed' 20
 shot plan_with_field
-clear_box 297 143
+clear_box 297 157
 type_text "wide yorkers"
-click 905 697
+click 905 711
 wait_log 'Bowl plan saved' 20
 shot plan_saved
 # The next ball, then the plan again: the saved plan with the new field.

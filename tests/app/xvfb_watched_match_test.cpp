@@ -40,8 +40,8 @@ key Left
 //  mark: notes how far the program's log had come (the log is the
 //    program's own output; the script writes beside it).
 //  field_part: the plan of bowler 1 against batsman 1 (95, 321) opened in
-//    the editor, "Add" (245, 599) pressed twice, the third row (240, 343)
-//    clicked, "Cancel" (755, 697); then an over at a time with another
+//    the editor, "Add" (245, 613) pressed twice, the third row (240, 357)
+//    clicked, "Cancel" (755, 711); then an over at a time with another
 //    bowler after each of the first three overs.
 //  bat_part: three overs, then the upper name spot (100, 129) opens the
 //    dialog on batsman 1 at his innings tab with the pitch map; "Close"
@@ -53,12 +53,12 @@ field_part() {
   opened_before=$(grep -c 'Bowl plan editor opened' "$LOG")
   click 95 321
   wait_log_count 'Bowl plan editor opened' $((opened_before + 1)) 20
-  click 245 599
-  click 245 599
-  click 240 343
+  click 245 613
+  click 245 613
+  click 240 357
   wait_log 'Bowl plan editor: editing ball' 20
   shot plan_editor
-  click 755 697
+  click 755 711
   pause 0.5
   mark powerplay
   key Right
@@ -93,7 +93,7 @@ const char* const kPlay = R"SH(
 click 95 361
 sleep 2
 if grep -q 'Bowl plan editor opened' "$LOG"; then
-  click 755 697
+  click 755 711
   pause 0.5
   field_part
   fastest

@@ -226,7 +226,7 @@ CMatchPlayer* editedPlanBowler(CMatch& match)
 CDialog* createBowlPlanEditorDialog(std::vector<CGUIObject*>& created)
 {
     CDialog* d = new CDialog;
-    d->setRect(180, 43, 816, 683);
+    d->setRect(180, kMatchEditorDialogY, 816, 683);
     d->setCaption(" ");
     d->mb_fixed = 1;
     d->mb_modal = 0;

@@ -178,7 +178,9 @@ void createField()
 CDialog* createFieldEditorDialog(std::vector<CGUIObject*>& created)
 {
     CDialog* d = new CDialog;
-    d->setRect(180, 43, 816, 683);
+    // Low enough that the title stays off the match header, high enough that
+    // the bottom buttons stay above the footer bar.
+    d->setRect(180, kMatchEditorDialogY, 816, 683);
     d->setCaption(" ");
     d->mb_fixed = 1;
     d->mb_modal = 1;
@@ -236,6 +238,8 @@ void drawFieldEditorDialog()
     drawTextAt(font(kFontSmall), ALIGN_CENTRE, g_window, x + 408, y + 40, 2, "%s",
                "Only 2 players are allowed behind square on the legside");
     drawTextAt(font(kFontLabel), ALIGN_LEFT, g_window, x + 260, y + 640, 7, "%s", "Field Name");
+    // The names box's label, beside the box (which sits below the title bar).
+    drawTextAt(font(kFontLabel), ALIGN_LEFT, g_window, x + 35, y + 36, 7, "%s", "Show Names");
     drawWrappedText(g_window, x + 90, y + 525, x + 180, 1, 7, font(kFontSmall), "%s",
                     "Click and drag fielders to move them into new positions");
 

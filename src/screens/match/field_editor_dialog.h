@@ -17,6 +17,10 @@ class CEditText;
 class CGUIObject;
 class CTickBox;
 
+// The top of the full-height editors (field, bowl plan): below the match
+// header's lines, with their bottom buttons above the footer bar.
+constexpr int kMatchEditorDialogY = 57;
+
 extern CDialog* g_fieldEditorDialog;
 extern CTickBox* g_fieldNamesBox;
 extern CEditText* g_fieldEditorNameEdit;

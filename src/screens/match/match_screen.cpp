@@ -129,11 +129,15 @@ uint8_t* watchFlag(int k)
     return k >= 0 && k < 9 ? flags[k] : nullptr;
 }
 
+// The watch options' rows and buttons stand this much lower than a first row
+// touching the title bar's bottom edge would, so that the bar does not cut it.
+constexpr int kWatchOptionsDrop = 5;
+
 // The y of watch option row k (0..11) in the dialog; its caption is drawn
 // 26 pixels lower.
 int watchOptionRowY(int k)
 {
-    return k < 9 ? 20 + 30 * k : 330 + 30 * (k - 9);
+    return kWatchOptionsDrop + (k < 9 ? 20 + 30 * k : 330 + 30 * (k - 9));
 }
 
 void drawWatchOptionsDialog()
@@ -337,7 +341,7 @@ void createDialogs(const CMatch& m)
 {
     // On top of the screen's widgets: the lower panel's drop-down lies across
     // its "Select All" row.
-    g_watchOptionsDialog = dialog("Options", 372, 140, 280, 495, true);
+    g_watchOptionsDialog = dialog("Options", 372, 140, 280, 495 + kWatchOptionsDrop, true);
     // The boxes carry no caption: the content callback draws the twelve
     // beside them; the three display settings sit below the buttons' row.
     g_watchOptionsDialog->mf_drawContent = drawWatchOptionsDialog;
@@ -345,9 +349,9 @@ void createDialogs(const CMatch& m)
         g_watchOptionBoxes[k] = make<CTickBox>(25, watchOptionRowY(k), 100, 20);
         g_watchOptionsDialog->addChild(g_watchOptionBoxes[k]);
     }
-    CButton* all = button(13, 290, 120, 23, "Select All", "View all highlights");
-    CButton* none = button(148, 290, 120, 23, "Select None", "View no highlights");
-    CButton* done = button(90, 425, 100, 23, "Done", "Return to match");
+    CButton* all = button(13, 290 + kWatchOptionsDrop, 120, 23, "Select All", "View all highlights");
+    CButton* none = button(148, 290 + kWatchOptionsDrop, 120, 23, "Select None", "View no highlights");
+    CButton* done = button(90, 425 + kWatchOptionsDrop, 100, 23, "Done", "Return to match");
     all->mi_id = 1;
     none->mi_id = 2;
     done->mi_id = 3;

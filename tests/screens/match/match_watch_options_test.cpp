@@ -57,4 +57,20 @@ TEST_F(WatchOptionsTest, BoxesBindTheirSettingsAndSelectNoneLeavesTheDisplayRows
     m_application->mb_australianScoreFormat = savedFormat;
 }
 
+// The first row (its box and its caption) starts below the title bar, which
+// the dialog's frame draws 45 pixels tall.
+TEST_F(WatchOptionsTest, TheFirstRowStandsBelowTheTitleBar)
+{
+    addMatch(0);
+    enterMatch(1);
+    click(g_optionsButton);
+    ASSERT_TRUE(g_watchOptionsDialog->mb_visible);
+    const int titleBottom = g_watchOptionsDialog->mi_y + 45;
+    const int rowTop = g_watchOptionsDialog->mi_y + g_watchOptionsDialog->mi_titleHeight + g_watchOptionBoxes[0]->mi_y;
+    EXPECT_GT(rowTop, titleBottom);
+    // The last button keeps above the bottom frame.
+    CGUIObject* done = g_watchOptionsDialog->mvp_children[14];
+    EXPECT_LE(g_watchOptionsDialog->mi_titleHeight + done->mi_y + done->mi_h, g_watchOptionsDialog->mi_h - 22);
+}
+
 }  // namespace

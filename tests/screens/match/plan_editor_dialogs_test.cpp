@@ -4,7 +4,10 @@
 // leg-side rule and a field made there bowled on the next ball; and the
 // plan drawings the player dialog shares.
 
+#include <algorithm>
 #include <string>
+
+#include <SDL/SDL_ttf.h>
 
 #include "app/main_loop.h"
 #include "data/helpers.h"
@@ -15,7 +18,9 @@
 #include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/player_dialog.h"
 #include "screens/match/field_editor_dialog.h"
+#include "gui/draw.h"
 #include "gui/draw_list_probe.h"
+#include "screens/match/match_panel_state.h"
 #include "screens/match/match_screen_fixture.h"
 
 namespace {
@@ -558,6 +563,51 @@ TEST_F(PlanEditorDialogsTest, PlanBallsAndFieldDiagramsAreDrawnFromThePlan)
         EXPECT_GT(c.g, 200);
         EXPECT_GT(c.b, 200);
     }
+}
+
+// Both editors stand below the header's lines (the texts of the match
+// screen's draw list above the side panels, measured in our font) and their
+// bottom buttons above the footer bar; the names box has its label beside it.
+TEST_F(PlanEditorDialogsTest, TheEditorsClearTheHeaderAndTheFooterAndTheNamesBoxIsLabelled)
+{
+    int headerBottom = 40;  // the header picture
+    for (const CDrawTextItem& t : g_matchDrawLists.texts()) {
+        // The third line (the subtitle, y 53) stays under the editors'
+        // frame: 683 pixels do not fit between it and the footer.
+        if (t.y >= 50)
+            continue;
+        const int slot = drawListFontSlot(t.font);
+        ASSERT_GE(slot, 0);
+        int w = 0, h = 0;
+        ASSERT_EQ(0, TTF_SizeText(m_application->map_fonts[slot], t.text.c_str(), &w, &h));
+        const int left = alignedTextX(t.x, t.alignment, w);
+        if (left + w <= 180 || left >= 996)
+            continue;
+        headerBottom = std::max(headerBottom, t.y + h - 4);  // less the font's blank lead below
+    }
+    const int footerTop = 723;
+    for (CDialog* d : {g_bowlPlanEditorDialog, g_fieldEditorDialog}) {
+        EXPECT_GE(d->mi_y, headerBottom);
+        for (CGUIObject* child : d->mvp_children)
+            if (child->mb_visible || d == g_fieldEditorDialog)
+                EXPECT_LE(d->mi_y + d->mi_titleHeight + child->mi_y + child->mi_h, footerTop) << child->ms_caption;
+    }
+
+    click(g_bowlPlanSpots[0]);
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
+    const int bx = g_fieldEditorDialog->mi_x + g_fieldNamesBox->mi_x;
+    const int by = g_fieldEditorDialog->mi_y + g_fieldEditorDialog->mi_titleHeight + g_fieldNamesBox->mi_y;
+    clearScreen();
+    drawFieldEditorDialog();
+    // Yellow text right of the box, on the box's row.
+    int yellow = 0;
+    for (int px = bx + 22; px < bx + 140; ++px)
+        for (int py = by; py < by + 18; ++py) {
+            const SDL_Color c = pixel(px, py);
+            yellow += c.r > 150 && c.g > 150 && c.b < 100 ? 1 : 0;
+        }
+    EXPECT_GT(yellow, 20);
 }
 
 }  // namespace
