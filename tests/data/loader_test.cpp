@@ -777,6 +777,7 @@ TEST_F(LoaderTest, RequiredTablesThatGiveNothingStopTheLoad)
     // database without players takes the placeholder club.
     resetDatabase();
     copyDefaultDatabase(m_base, {"teams.cd9"});
+    std::filesystem::remove(m_base + "/teams.cd9");
     startLogCapture();
     const std::vector<int> results = loadAll();
     stopLogCapture();

@@ -150,7 +150,7 @@ TEST_F(ProfileScreen, StatsPagesShowTheBlocksOfTheirScope)
     EXPECT_EQ(textAt(580, 240)->text, "212");
     EXPECT_EQ(textAt(680, 240)->text, "42.40");
     EXPECT_EQ(textAt(430, 490)->text, "12.1");
-    EXPECT_EQ(textAt(605, 490)->text, "-");
+    EXPECT_EQ(textAt(612, 490)->text, "-");
     EXPECT_EQ(textAt(230, 320)->text, "Int T20");
     draw(kProfileTabCareer);
     EXPECT_EQ(textAt(580, 280)->text, "1999");
