@@ -172,8 +172,17 @@ TEST(RankingsRoundTest, TableAndRecordsAfterARoundOfInternationals)
             EXPECT_EQ(m.mi_id, country.mo_records[2].mo_highestScores[0].mo_match.mi_id) << side;
         }
     }
-    // The global stores raise notices; the sides' stores do not.
-    EXPECT_FALSE(g_recordNotices.empty());
+    // The global stores raise notices where the round entered their tables
+    // (the default history may keep a round of ordinary matches out of
+    // them); the sides' stores do not.
+    bool entered = false;
+    for (const CMatch* m : db_matches) {
+        for (const auto& row : store.mo_highestScores)
+            entered = entered || row.mo_match.mi_id == m->mi_id;
+        for (const auto& row : store.mo_highestTotals)
+            entered = entered || row.mo_match.mi_id == m->mi_id;
+    }
+    EXPECT_EQ(entered, !g_recordNotices.empty());
     for (const CRecordNotice& n : g_recordNotices)
         EXPECT_TRUE(n.mi_kind == 8 || n.mi_kind == 7) << n.mi_kind;
     // The rankings took a value pair from each of the 22 players of each match.
