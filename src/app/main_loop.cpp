@@ -403,7 +403,10 @@ void runMainLoop()
             // tick or frame, whichever is sooner (at least 1 ms), rather than
             // waking every millisecond.
             const int64_t due = std::min(g_window->ml_nextTick, nextFrame) - g_window->ml_now;
-            const int64_t ms = highResolution ? due / (frequency / 1000) : due;
+            // Work is due once the clock has passed its time: the wait ends
+            // just after it, so one wait serves each tick or frame.
+            const int64_t perMs = highResolution ? frequency / 1000 : 1;
+            const int64_t ms = due / perMs + 1;
             g_clock.sleep(static_cast<uint32_t>(std::clamp<int64_t>(ms, 1, 16)));
         }
         if (active) {

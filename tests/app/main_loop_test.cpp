@@ -182,7 +182,10 @@ TEST_F(MainLoopTest, AnIdleSecondPaintsNothingAndWakesOnlyWhenDue)
     EXPECT_GE(g_ticks, 99);
     EXPECT_LE(g_ticks, 101);
     EXPECT_EQ(0, g_framesPainted - frames) << "frames painted in an idle second";
-    EXPECT_LE(DrivenClock::polls - polls, 200) << "passes of the loop in an idle second";
+    // A pass does one thing (a tick, a frame or a wait): about two passes
+    // for each of the hundred ticks and sixty frames due, against a
+    // thousand and more when the loop wakes every millisecond.
+    EXPECT_LE(DrivenClock::polls - polls, 350) << "passes of the loop in an idle second";
 }
 
 TEST_F(MainLoopTest, MillisecondClockWithoutTheCounter)

@@ -24,7 +24,7 @@ namespace {
 // user's side bats first, the first innings is played through at the
 // fastest pace and the editors are used at the start of the second. Plan
 // spot 2 (95, 361) opens the editor only in the fielding view and lies on
-// no control in the batting view; "Cancel" is at (755, 697).
+// no control in the batting view; "Cancel" is at (755, 711).
 const char* const kToFieldingMatch = R"SH(
 to_team_sheet
 continue_until 117
@@ -37,7 +37,7 @@ key Left Left Left Left Left Left Left Left
 click 95 361
 sleep 2
 if grep -q 'Bowl plan editor opened' "$LOG"; then
-  click 755 697
+  click 755 711
 else
   key Right Right Right Right Right Right Right Right
   play_until 1045
@@ -146,7 +146,7 @@ opened_before=$(grep -c 'Bowl plan editor opened' "$LOG")
 click 95 321
 wait_log_count 'Bowl plan editor opened' $((opened_before + 1)) 20
 shot plan_again
-click 755 697
+click 755 711
 # Back to the side's screen ("Main Screen"), where the career is saved and
 # the program left.
 click 69 748

@@ -44,7 +44,8 @@ key Left
 //    clicked, "Cancel" (755, 711); then an over at a time with another
 //    bowler after each of the first three overs.
 //  bat_part: three overs, then the upper name spot (100, 129) opens the
-//    dialog on batsman 1 at his innings tab with the pitch map; "Close"
+//    dialog on batsman 1 at his innings tab with the pitch map (the lower
+//    spot (100, 342), batsman 2, when batsman 1 has not faced); "Close"
 //    (913, 693).
 const char* const kParts = R"SH(
 # A named point of the run: the length of the program's log then.
@@ -78,6 +79,14 @@ bat_part() {
   key Left
   click 100 129
   wait_log 'Pitch map of player' 20
+  # A batsman who has not faced yet has an empty map: the other one's then.
+  if grep 'Pitch map of player' "$LOG" | tail -1 | grep -q ': 0 balls'; then
+    click 913 693
+    pause 0.5
+    maps=$(grep -c 'Pitch map of player' "$LOG")
+    click 100 342
+    wait_log_count 'Pitch map of player' $((maps + 1)) 20
+  fi
   pause 1
   shot innings_tab
   click 913 693
@@ -173,7 +182,7 @@ TEST_F(XvfbWatchedMatch, TheScreensShowWhatTheEngineRecordsAndTheControlsActOnce
     EXPECT_EQ(0u, countOf(log, "Match message 1043", firstChange, changesDone));
 
     // The batsman's pitch map lists the balls he faced.
-    const size_t map = log.find("Pitch map of player");
+    const size_t map = log.rfind("Pitch map of player");
     ASSERT_NE(std::string::npos, map);
     const size_t balls = log.find(": ", log.find("innings", map));
     EXPECT_GT(std::stoi(log.substr(balls + 2)), 0) << log.substr(map, 80);

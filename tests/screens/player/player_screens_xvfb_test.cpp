@@ -50,11 +50,12 @@ const char* const kProfileSteps =
     "click 842 97\n"
     "pause 1\n"
     "shot profile_history\n"
-    // Actions: "Set as comparison player" below the four squad items.
+    // Actions: "Set as comparison player" below the squad items (a player of
+    // another country has only the full squad's pair).
     "click 964 97\n"
     "pause 1\n"
     "shot profile_actions\n"
-    "click 850 205\n"
+    "click 850 165\n"
     "wait_log 'Player action 8' 20\n"
     // The Search button again (the list in table order), the next player,
     // and "Compare with".
@@ -67,7 +68,7 @@ const char* const kProfileSteps =
     "click 964 97\n"
     "pause 1\n"
     "shot compare_menu\n"
-    "click 850 225\n"
+    "click 850 185\n"
     "wait_log 'Player action 9' 20\n"
     "pause 1\n"
     "shot comparison\n"

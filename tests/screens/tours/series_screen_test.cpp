@@ -1,6 +1,7 @@
 // The series screen on the statistics world: a series of two countries with
 // its matches, and a three-country series, checked through the draw list,
 // the widgets' states and the screen's tables.
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -115,7 +116,9 @@ TEST_F(SeriesScreen, MoreThanTwelveMatchesScrollOneAtATime)
     auto expectRowsFrom = [&](int first) {
         for (int i = 0; i < 2; ++i) {
             const std::string date = rowText(230, 400 + 40 * i);
-            EXPECT_EQ(std::to_string(first + i + 1) + " ", date.substr(0, date.find(' ') + 1))
+            char day[8];
+            std::snprintf(day, sizeof day, "%02d ", first + i + 1);
+            EXPECT_EQ(day, date.substr(0, date.find(' ') + 1))
                 << "row " << i << " at scroll " << first << ": " << date;
         }
         EXPECT_EQ("1st T20", rowText(346, 400)) << "scroll " << first;
