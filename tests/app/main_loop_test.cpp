@@ -114,18 +114,8 @@ protected:
     {
         ShellTest::SetUp();
         g_cricket = &m_cricket;
-        CScreenRecord title;
-        title.mi_id = kTitleScreen;
-        title.mi_kind = 1;
-        title.mp_update = loopUpdate;
-        title.mp_overlay = loopOverlay;
-        registerScreen(title, m_application->mvo_screens);
-        CScreenRecord news;
-        news.mi_id = kNewsScreen;
-        news.mi_kind = 2;
-        news.mp_update = loopUpdate;
-        news.mp_overlay = loopOverlay;
-        registerScreen(news, m_application->mvo_screens);
+        registerLoopScreen(kTitleScreen, 1);
+        registerLoopScreen(kNewsScreen, 2);
         setLoopClock(&kDriven);
         DrivenClock::now = 1000;
         DrivenClock::highResolution = true;
@@ -142,6 +132,17 @@ protected:
         setLoopClock(nullptr);
         g_cricket = nullptr;
         ShellTest::TearDown();
+    }
+
+    // A screen of `kind` that ticks and paints through the loop's counters.
+    void registerLoopScreen(int id, int kind)
+    {
+        CScreenRecord record;
+        record.mi_id = id;
+        record.mi_kind = kind;
+        record.mp_update = loopUpdate;
+        record.mp_overlay = loopOverlay;
+        registerScreen(record, m_application->mvo_screens);
     }
 
     void runFor(int64_t units)
@@ -425,12 +426,7 @@ TEST_F(MainLoopTest, CloseBoxWhoseSaveFailsOffersToLeaveWithoutSaving)
     g_databaseInfo.mb_valid = 1;
     m_cricket.mi_gameMode = kGameModeTournamentCareer;
     db_coaches.resize(1);
-    CScreenRecord exitScreen;
-    exitScreen.mi_id = kExitScreen;
-    exitScreen.mi_kind = 1;
-    exitScreen.mp_update = loopUpdate;
-    exitScreen.mp_overlay = loopOverlay;
-    registerScreen(exitScreen, m_application->mvo_screens);
+    registerLoopScreen(kExitScreen, 1);
     const int startScreen = m_application->mi_screenId;
 
     for (const int answer : {POPUP_ANSWER_NO, POPUP_ANSWER_YES}) {
