@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,6 +17,7 @@
 #include "competitions/tournament.h"
 #include "data/date.h"
 #include "data/default_world.h"
+#include "data/default_world_fixture.h"
 #include "data/tables.h"
 #include "world/cricket.h"
 #include "world/news.h"
@@ -68,34 +67,18 @@ int32_t lastDay(const std::map<int32_t, int>& stage)
     return stage.empty() ? 0 : stage.rbegin()->first;
 }
 
+// The default world of seed 21, its squads filled once the date is set.
 class DefaultCalendarTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_saved = g_cricket;
-        g_cricket = &m_game;
-        char folder[] = "/tmp/kestrove_calendar_XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        m_folder = folder;
-    }
-    void TearDown() override
-    {
-        resetDatabase();
-        g_cricket = m_saved;
-        std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
-    }
+    void SetUp() override { m_world.load(21, false); }
+    void TearDown() override { m_world.unload(); }
 
-    CCricket m_game;
-    std::string m_folder;
-
-private:
-    CCricket* m_saved = nullptr;
+    TestWorld m_world;
+    CCricket& m_game = m_world.game;
 };
 
 TEST_F(DefaultCalendarTest, EachCalendarNoticeIsTrueOnItsDay)
 {
-    ASSERT_TRUE(loadDefaultWorld(m_folder.c_str(), 21));
     makeSeasonDate(kCareerSeason, 0, m_game.mo_date);
     fillDefaultSquads();
 
