@@ -49,6 +49,19 @@ protected:
         tick(x, y, 0);
     }
 
+    // A key held down for `heldTicks` ticks (with Shift if asked), then one
+    // tick with it up, the mouse at x, y.
+    void pressKey(int key, int heldTicks, int x, int y, bool shift = false)
+    {
+        m_window->mab_keys[42] = shift ? 1 : 0;
+        m_window->mab_keys[key] = 1;
+        for (int i = 0; i < heldTicks; ++i)
+            tick(x, y, 0);
+        m_window->mab_keys[key] = 0;
+        m_window->mab_keys[42] = 0;
+        tick(x, y, 0);
+    }
+
     CSkinSet m_skin;
     CWidgetBlock m_block;
 };
@@ -375,15 +388,8 @@ TEST_F(WidgetTest, EditTextTyping)
     m_block.add(&field);
     click(150, 110);
     ASSERT_EQ(field.mb_editing, 1);
-    auto press = [&](int key, bool shift) {
-        m_window->mab_keys[42] = shift ? 1 : 0;
-        m_window->mab_keys[key] = 1;
-        tick(150, 110, 0);
-        tick(150, 110, 0);  // held: types once
-        m_window->mab_keys[key] = 0;
-        m_window->mab_keys[42] = 0;
-        tick(150, 110, 0);
-    };
+    // Held for two ticks: types once.
+    auto press = [&](int key, bool shift) { pressKey(key, 2, 150, 110, shift); };
     press(4, true);    // Shift+3
     press(40, true);   // Shift+'
     press(30, false);  // a
@@ -420,13 +426,7 @@ TEST_F(WidgetTest, EditTextBackspaceHoldOffAndRemovalInsideTheText)
     ASSERT_EQ(field.mb_editing, 1);
     const int kBackspace = 14;
     // Ticks with Backspace down, then one with it up.
-    auto hold = [&](int ticks) {
-        m_window->mab_keys[kBackspace] = 1;
-        for (int i = 0; i < ticks; ++i)
-            tick(150, 110, 0);
-        m_window->mab_keys[kBackspace] = 0;
-        tick(150, 110, 0);
-    };
+    auto hold = [&](int ticks) { pressKey(kBackspace, ticks, 150, 110); };
     // A removal, however long the key is held.
     hold(3);
     EXPECT_STREQ(field.ms_caption, "abcde");
@@ -465,12 +465,7 @@ TEST_F(WidgetTest, EditTextEditingPassesFromOneFieldToTheOther)
     second.setCaption("xy");
     m_block.add(&first);
     m_block.add(&second);
-    auto type = [&](int key, int x, int y) {
-        m_window->mab_keys[key] = 1;
-        tick(x, y, 0);
-        m_window->mab_keys[key] = 0;
-        tick(x, y, 0);
-    };
+    auto type = [&](int key, int x, int y) { pressKey(key, 1, x, y); };
     click(150, 110);
     EXPECT_EQ(first.mb_editing, 1);
     EXPECT_EQ(second.mb_editing, 0);
