@@ -116,7 +116,7 @@ TEST_F(SeriesScreen, MoreThanTwelveMatchesScrollOneAtATime)
     auto expectRowsFrom = [&](int first) {
         for (int i = 0; i < 2; ++i) {
             const std::string date = rowText(230, 400 + 40 * i);
-            char day[8];
+            char day[16];
             std::snprintf(day, sizeof day, "%02d ", first + i + 1);
             EXPECT_EQ(day, date.substr(0, date.find(' ') + 1))
                 << "row " << i << " at scroll " << first << ": " << date;
