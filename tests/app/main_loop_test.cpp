@@ -129,6 +129,15 @@ protected:
 
     void TearDown() override
     {
+        if (!m_scratch.empty()) {
+            g_popupMessages.clear();
+            g_pendingQuestion = 0;
+            g_databaseInfo.mb_valid = 0;
+            g_popupAnswer = m_savedAnswer;
+            g_saveFolder = m_savedSaveFolder;
+            std::error_code error;
+            std::filesystem::remove_all(m_scratch, error);
+        }
         setLoopClock(nullptr);
         g_cricket = nullptr;
         ShellTest::TearDown();
@@ -145,6 +154,20 @@ protected:
         registerScreen(record, m_application->mvo_screens);
     }
 
+    // A folder of the test's own, empty when none could be made; the save
+    // folder, the pop-up answer and question and the database flag are put
+    // back and the folder removed after the test.
+    std::string scratchFolder()
+    {
+        char folder[] = "/tmp/kestrove_closebox_XXXXXX";
+        if (mkdtemp(folder) == nullptr)
+            return std::string();
+        m_scratch = folder;
+        m_savedSaveFolder = g_saveFolder;
+        m_savedAnswer = g_popupAnswer;
+        return m_scratch;
+    }
+
     void runFor(int64_t units)
     {
         g_stopAt = DrivenClock::now + units;
@@ -152,6 +175,11 @@ protected:
     }
 
     CCricket m_cricket;
+
+private:
+    std::string m_scratch;
+    std::string m_savedSaveFolder;
+    int m_savedAnswer = 0;
 };
 
 TEST_F(MainLoopTest, HundredTicksAndAtMostSixtyFramesASecond)
@@ -350,16 +378,14 @@ namespace {
 // goes on until the answer.
 TEST_F(MainLoopTest, CloseBoxDuringACareerSavesAndAsksAsSaveAndExit)
 {
-    char folder[] = "/tmp/kestrove_closebox_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
-    const std::string savedFolder = g_saveFolder;
+    const std::string folder = scratchFolder();
+    ASSERT_FALSE(folder.empty());
     g_saveFolder = folder;
     g_databaseInfo.mb_valid = 1;
     m_cricket.mi_gameMode = kGameModeTournamentCareer;
     m_cricket.mi_userTeam = 0;
     db_coaches.resize(1);
     // An answer an earlier pop-up left unread does not answer the question.
-    const int savedAnswer = g_popupAnswer;
     g_popupAnswer = POPUP_ANSWER_NO;
 
     // SDL delivers a polite kill as the close request when it handles the
@@ -403,11 +429,6 @@ TEST_F(MainLoopTest, CloseBoxDuringACareerSavesAndAsksAsSaveAndExit)
     globalUiTick(m_application);
     EXPECT_EQ(0, m_application->mb_running);
     EXPECT_TRUE(g_popupMessages.empty());
-    g_databaseInfo.mb_valid = 0;
-    g_popupAnswer = savedAnswer;
-    g_saveFolder = savedFolder;
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
 }
 
 // A save at the close box that fails (the documents folder cannot be
@@ -415,14 +436,12 @@ TEST_F(MainLoopTest, CloseBoxDuringACareerSavesAndAsksAsSaveAndExit)
 // leaves; the Save & Exit button's failure still only says the game goes on.
 TEST_F(MainLoopTest, CloseBoxWhoseSaveFailsOffersToLeaveWithoutSaving)
 {
-    char folder[] = "/tmp/kestrove_closebox_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string folder = scratchFolder();
+    ASSERT_FALSE(folder.empty());
     // A folder under a plain file can never be made or written.
-    const std::string blocker = std::string(folder) + "/file";
+    const std::string blocker = folder + "/file";
     ASSERT_TRUE(writeWholeFile(blocker, std::vector<uint8_t>{1}));
-    const std::string savedFolder = g_saveFolder;
     g_saveFolder = blocker + "/saves";
-    const int savedAnswer = g_popupAnswer;
     g_databaseInfo.mb_valid = 1;
     m_cricket.mi_gameMode = kGameModeTournamentCareer;
     db_coaches.resize(1);
@@ -447,14 +466,6 @@ TEST_F(MainLoopTest, CloseBoxWhoseSaveFailsOffersToLeaveWithoutSaving)
         EXPECT_EQ(0, g_pendingQuestion);
         EXPECT_EQ(answer == POPUP_ANSWER_YES ? kExitScreen : startScreen, m_application->mi_screenId);
     }
-
-    g_popupMessages.clear();
-    g_pendingQuestion = 0;
-    g_databaseInfo.mb_valid = 0;
-    g_popupAnswer = savedAnswer;
-    g_saveFolder = savedFolder;
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
 }
 
 } // namespace
