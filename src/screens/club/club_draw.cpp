@@ -13,6 +13,7 @@
 #include "competitions/custom_series.h"
 #include "competitions/fixture.h"
 #include "competitions/match_row_texts.h"
+#include "data/date.h"
 #include "data/helpers.h"
 #include "data/places.h"
 #include "data/tables.h"
@@ -443,13 +444,12 @@ void drawClubInformation()
                                         "A sunny day. Good for batting",
                                         "A very hot day. Excellent for batting",
                                         "Tropical conditions. Ideal for batting"};
-    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (size_t k = 0; k < region->mvf_daily.size() && k < 16; ++k) {
         const int y = 390 + 45 * static_cast<int>(k);
         list.addRect(1, 210, y - 5, 1000, y + 25, 0, 0);
-        list.addText(230, y, ALIGN_LEFT, kYellow, 4, "%02d %s %d", std::max(date.mi_day, 1),
-                     months[std::clamp(date.mi_month, 1, 12) - 1], date.mi_year);
+        char day[32];
+        formatGameDate(day, sizeof day, std::max(date.mi_day, 1), std::clamp(date.mi_month, 1, 12), date.mi_year);
+        list.addText(230, y, ALIGN_LEFT, kYellow, 4, "%s", day);
         const float value = region->mvf_daily[k];
         list.addSprite(spriteAt(weatherIcon(*ground, value, true)), 400, y);
         const int type = weatherType(*ground, value);

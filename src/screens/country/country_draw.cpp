@@ -76,7 +76,7 @@ void drawCornerLine()
 // The squad information of the coach's national family.
 void drawSquadInformation(const CCountry& side)
 {
-    if (countrySeniorId(side.mi_id) != countryUserPost())
+    if (seniorSide(side.mi_id) != countryUserPost())
         return;
     const int32_t mode = countryGameMode();
     if (mode == kGameModeCustomSeries) {

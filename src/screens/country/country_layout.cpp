@@ -139,7 +139,7 @@ void showCountryScreenPage()
                 g_countryClearSquadButton->disable();
         }
         char title[128];
-        const int32_t senior = countrySeniorId(side->mi_id);
+        const int32_t senior = seniorSide(side->mi_id);
         const char* board = countryExists(senior) ? getCountry(getCountryIndex(senior)).ms_name : "";
         snprintf(title, sizeof title, "Central Contracts - up to %d players may be contracted directly to the %s board",
                  side->mi_contractLimit, board);

@@ -145,15 +145,6 @@ int32_t countryUserPost()
     return coach ? coach->mi_countryPost : -1;
 }
 
-int32_t countrySeniorId(int32_t sideId)
-{
-    if (sideId >= 200)
-        return sideId - 200;
-    if (sideId >= 100)
-        return sideId - 100;
-    return sideId;
-}
-
 void redrawCountry()
 {
     countryScreen_draw();

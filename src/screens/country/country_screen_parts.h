@@ -15,8 +15,6 @@ CCoach* countryUserCoach();
 int32_t countryUserCoachIndex();
 // The side of the user coach's national post, 0 or below none.
 int32_t countryUserPost();
-// The senior side's id of a side of the family.
-int32_t countrySeniorId(int32_t sideId);
 // Rebuilds the draw list and asks for a repaint.
 void redrawCountry();
 void countrySwitchScreen(int id);

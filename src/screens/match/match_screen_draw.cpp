@@ -20,6 +20,7 @@
 #include "match/match.h"
 #include "match/match_day.h"
 #include "match/match_types.h"
+#include "people/country.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen.h"
 #include "screens/match/delivery_animation.h"
@@ -44,11 +45,6 @@ void addFront(int picture, int x, int y)
         return;
     }
     g_matchDrawLists.addSprite(sprite, x, y);
-}
-
-int32_t baseCountry(int32_t side)
-{
-    return side >= 200 ? side - 200 : side >= 100 ? side - 100 : side;
 }
 
 int32_t gameMode()
@@ -186,9 +182,9 @@ void matchScreen_draw()
         g_matchDrawLists.addText(100, 600, ALIGN_CENTRE, 7, 3, "Pausing at end of over");
     drawFullScorePanel();
     if (m.mi_team1 < 1000 && m.mi_team2 < 1000) {
-        addFront(getTeamLogoSprite(baseCountry(m.mi_team1), 1), 910, 8);
+        addFront(getTeamLogoSprite(seniorSide(m.mi_team1), 1), 910, 8);
         g_matchDrawLists.addText(960, 11, ALIGN_CENTRE, 2, 6, "v");
-        addFront(getTeamLogoSprite(baseCountry(m.mi_team2), 1), 970, 8);
+        addFront(getTeamLogoSprite(seniorSide(m.mi_team2), 1), 970, 8);
     }
     if (g_userRole == USER_BATTING)
         drawBattingPanel();

@@ -84,16 +84,16 @@ void drawBowlingPanel()
         list().addText(100, 105, kCentre, kWhite, 6, shownIsFirst ? "Bowler 1" : "Bowler 2");
 
     const int32_t positions[2] = {m->mi_batsmanA, m->mi_batsmanB};
+    // The current bowler's plan table.
+    const std::vector<CBowlPlan>* table =
+        isSlot(m->mi_bowler) ? planTableOf(playerOf(innings.mc_bowling[m->mi_bowler].mi_player).mi_bowlingType)
+                             : nullptr;
     // The line keeps a space's gap before the plan count centred at 175 (its
     // widest, the table's size twice); a long name is cut to the room.
     int countRoom = drawListTextWidth(6, "99/99");
-    if (isSlot(m->mi_bowler)) {
-        const std::vector<CBowlPlan>* table =
-            planTableOf(playerOf(innings.mc_bowling[m->mi_bowler].mi_player).mi_bowlingType);
-        if (table) {
-            const std::string widest = std::to_string(table->size()) + "/" + std::to_string(table->size());
-            countRoom = drawListTextWidth(6, widest);
-        }
+    if (table) {
+        const std::string widest = std::to_string(table->size()) + "/" + std::to_string(table->size());
+        countRoom = drawListTextWidth(6, widest);
     }
     const int nameRoom = 175 - (countRoom + 1) / 2 - drawListTextWidth(6, " ") - 10;
     for (int b = 0; b < 2; ++b) {
@@ -109,8 +109,6 @@ void drawBowlingPanel()
     const bool atAnEnd = m->mi_bowler == m->mi_endBowler1 || m->mi_bowler == m->mi_endBowler2;
     if (atAnEnd && isSlot(m->mi_bowler)) {
         const CMatchPlayer& entry = fielding.mc_players[m->mi_bowler];
-        const CPlayer& bowler = playerOf(innings.mc_bowling[m->mi_bowler].mi_player);
-        const std::vector<CBowlPlan>* table = planTableOf(bowler.mi_bowlingType);
         if (table) {
             for (int b = 0; b < 2; ++b) {
                 const int r = 40 * b;

@@ -21,6 +21,7 @@
 #include "match/match.h"
 #include "match/match_day.h"
 #include "match/match_types.h"
+#include "people/country.h"
 #include "people/player.h"
 #include "platform/log.h"
 #include "screens/career_panels.h"
@@ -61,11 +62,6 @@ void addPicture(int picture, int x, int y)
         return;
     }
     preMatchDrawList.addSprite(sprite, x, y);
-}
-
-int32_t baseCountry(int32_t side)
-{
-    return side >= 200 ? side - 200 : side >= 100 ? side - 100 : side;
 }
 
 std::string playerName(int32_t player)
@@ -202,9 +198,9 @@ void preMatchScreen_draw()
     }
     const bool international = m.mi_team1 < 1000 && m.mi_team2 < 1000;
     if (international) {
-        addPicture(getTeamLogoSprite(baseCountry(m.mi_team1), 1), 900, 10);
+        addPicture(getTeamLogoSprite(seniorSide(m.mi_team1), 1), 900, 10);
         preMatchDrawList.addText(955, 14, ALIGN_CENTRE, 2, 6, "v");
-        addPicture(getTeamLogoSprite(baseCountry(m.mi_team2), 1), 965, 10);
+        addPicture(getTeamLogoSprite(seniorSide(m.mi_team2), 1), 965, 10);
     }
     preMatchDrawList.addText(512, 15, ALIGN_CENTRE, 7, 2, "%s vs %s", m.getSideName(m.mi_team1),
                              m.getSideName(m.mi_team2));

@@ -565,11 +565,7 @@ int32_t parentSide(int32_t side)
         const CTeam& team = db_teams[static_cast<size_t>(getTeamIndex(side))];
         return team.mi_kind == 1 || team.mi_kind == 2 ? team.getParentTeamId() : side;
     }
-    if (side >= 200)
-        return side - 200;
-    if (side >= 100)
-        return side - 100;
-    return side;
+    return seniorSide(side);
 }
 
 bool compareNewsLines(const CNewsLine& a, const CNewsLine& b)

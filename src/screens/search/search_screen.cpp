@@ -767,27 +767,22 @@ void searchScreen_update()
         showFilterPanelFor(w, g_searchView);
     }
     if (w.filterPanel.mb_visible) {
-        if (isClicked(w.applyButton) && g_searchView == kSearchViewMatches) {
-            // The match filter: the list of matches again, in the Matches view.
+        if (isClicked(w.applyButton)) {
             w.filterPanel.reset();
             w.filterPanel.hide();
             w.filterPanel.mb_modal = 0;
-            g_searchMatchCountry = g_searchCountryId;
-            runNameSearch(kSearchMatch, "");
-            setScrollTop();
-            requestRedraw();
-            updateSearchScrollBar();
-            searchScreen_draw();
-            logSearchView();
-        } else if (isClicked(w.applyButton)) {
-            w.filterPanel.reset();
-            w.filterPanel.hide();
-            w.filterPanel.mb_modal = 0;
-            runCriteriaSearch();
-            runNameSearch(kSearchPlayer, "");
-            setScrollTop();
-            setSearchView(kSearchViewPlayers);
-            sortSearchPlayers();
+            if (g_searchView == kSearchViewMatches) {
+                // The match filter: the list of matches again, in the Matches view.
+                g_searchMatchCountry = g_searchCountryId;
+                runNameSearch(kSearchMatch, "");
+                setScrollTop();
+            } else {
+                runCriteriaSearch();
+                runNameSearch(kSearchPlayer, "");
+                setScrollTop();
+                setSearchView(kSearchViewPlayers);
+                sortSearchPlayers();
+            }
             requestRedraw();
             updateSearchScrollBar();
             searchScreen_draw();
