@@ -46,6 +46,39 @@ void loadInTheChild()
     _exit(loaded ? 0 : 1);
 }
 
+// An edits folder of a benchmark's own under /tmp, removed with it. When
+// the benchmark is not run from the game folder (db/wtt beneath it) or no
+// temporary folder can be made, the benchmark is skipped and mirror left
+// empty.
+struct BenchMirror {
+    std::string folder;
+    std::string mirror;
+
+    explicit BenchMirror(benchmark::State& state)
+    {
+        if (!fileExists("db/wtt/info.dbj")) {
+            state.SkipWithError("run from the game folder");
+            return;
+        }
+        char name[] = "/tmp/kestrove_loader_bench_XXXXXX";
+        if (!mkdtemp(name)) {
+            state.SkipWithError("no temporary folder");
+            return;
+        }
+        folder = name;
+        mirror = folder + "/wtt";
+        makeDirectory(mirror.c_str());
+    }
+    ~BenchMirror()
+    {
+        std::error_code removeError;
+        if (!folder.empty())
+            std::filesystem::remove_all(folder, removeError);
+    }
+    BenchMirror(const BenchMirror&) = delete;
+    BenchMirror& operator=(const BenchMirror&) = delete;
+};
+
 } // namespace
 
 // The full load of the default database, all eighteen steps after a reset,
@@ -54,17 +87,10 @@ void loadInTheChild()
 // its lines on standard error: run with 2>/dev/null.
 static void BM_LoadDefaultDatabase(benchmark::State& state)
 {
-    if (!fileExists("db/wtt/info.dbj")) {
-        state.SkipWithError("run from the game folder");
+    const BenchMirror bench(state);
+    if (bench.mirror.empty())
         return;
-    }
-    char folder[] = "/tmp/kestrove_loader_bench_XXXXXX";
-    if (!mkdtemp(folder)) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const std::string mirror = std::string(folder) + "/wtt";
-    makeDirectory(mirror.c_str());
+    const std::string& mirror = bench.mirror;
     copyFieldText(g_basePath, "db/wtt");
     copyFieldText(g_mirrorPath, mirror.c_str());
 
@@ -86,8 +112,6 @@ static void BM_LoadDefaultDatabase(benchmark::State& state)
 
     resetDatabase();
     g_cricket = saved;
-    std::error_code removeError;
-    std::filesystem::remove_all(folder, removeError);
 }
 BENCHMARK(BM_LoadDefaultDatabase)->Unit(benchmark::kMillisecond);
 
@@ -99,17 +123,10 @@ BENCHMARK(BM_LoadDefaultDatabase)->Unit(benchmark::kMillisecond);
 static void BM_LoadDefaultDatabaseFreshProcess(benchmark::State& state)
 {
     loadInTheChild();
-    if (!fileExists("db/wtt/info.dbj")) {
-        state.SkipWithError("run from the game folder");
+    const BenchMirror bench(state);
+    if (bench.mirror.empty())
         return;
-    }
-    char folder[] = "/tmp/kestrove_loader_bench_XXXXXX";
-    if (!mkdtemp(folder)) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const std::string mirror = std::string(folder) + "/wtt";
-    makeDirectory(mirror.c_str());
+    const std::string& mirror = bench.mirror;
     for (auto _ : state) {
         const pid_t child = fork();
         if (child == 0) {
@@ -132,7 +149,5 @@ static void BM_LoadDefaultDatabaseFreshProcess(benchmark::State& state)
                                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         state.SetIterationTime(seconds);
     }
-    std::error_code removeError;
-    std::filesystem::remove_all(folder, removeError);
 }
 BENCHMARK(BM_LoadDefaultDatabaseFreshProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

@@ -610,6 +610,24 @@ const CBowlPlan* planOf(const CMatch& m, int32_t bowlerSlot, int32_t position)
     return &(*table)[static_cast<size_t>(index)];
 }
 
+// The fielding restriction of the moment: an ODI's first or later
+// powerplay, or the first restriction in the early part of a match of the
+// types listed.
+enum class Restriction { None, First, Later };
+
+Restriction restrictionNow(const CMatch& m, std::initializer_list<int32_t> firstPowerplayTypes)
+{
+    const CInnings& innings = m.currentInnings();
+    if (m.mi_type == kMatchOdi) {
+        if (!innings.inPowerplay())
+            return Restriction::None;
+        return innings.mi_powerplayCount > 1 ? Restriction::Later : Restriction::First;
+    }
+    const bool listed = std::find(firstPowerplayTypes.begin(), firstPowerplayTypes.end(), m.mi_type) !=
+                        firstPowerplayTypes.end();
+    return listed && m.getProgressPercent() < 30.0f ? Restriction::First : Restriction::None;
+}
+
 // May a plan be bowled under the fielding restrictions of the moment; the
 // first-powerplay rule applies to the types listed.
 bool planAllowed(const CMatch& m, const CBowlPlan* plan, std::initializer_list<int32_t> firstPowerplayTypes)
@@ -618,16 +636,14 @@ bool planAllowed(const CMatch& m, const CBowlPlan* plan, std::initializer_list<i
         logMessage("No bowl plan to check in match %d; allowed", m.mi_id);
         return true;
     }
-    const CInnings& innings = m.currentInnings();
-    if (m.mi_type == kMatchOdi) {
-        if (!innings.inPowerplay())
-            return true;
-        return innings.mi_powerplayCount > 1 ? plan->mb_laterPowerplayOk != 0 : plan->mb_firstPowerplayOk != 0;
-    }
-    const bool listed = std::find(firstPowerplayTypes.begin(), firstPowerplayTypes.end(), m.mi_type) !=
-                        firstPowerplayTypes.end();
-    if (listed && m.getProgressPercent() < 30.0f)
+    switch (restrictionNow(m, firstPowerplayTypes)) {
+    case Restriction::First:
         return plan->mb_firstPowerplayOk != 0;
+    case Restriction::Later:
+        return plan->mb_laterPowerplayOk != 0;
+    case Restriction::None:
+        break;
+    }
     return true;
 }
 
@@ -646,18 +662,11 @@ bool userFieldAllowed(const CMatch& m, const CBowlPlan* plan, std::initializer_l
 {
     if (!plan || plan->mvo_balls.empty() || !g_curFieldSetups || !isSlot(m.mi_bowler) || !isSlot(m.mi_striker))
         return true;
-    const CInnings& innings = m.currentInnings();
-    int needed = 0;
-    if (m.mi_type == kMatchOdi) {
-        if (innings.inPowerplay())
-            needed = innings.mi_powerplayCount > 1 ? kUserFieldLaterRestriction : kUserFieldFirstRestriction;
-    } else if (std::find(firstPowerplayTypes.begin(), firstPowerplayTypes.end(), m.mi_type) !=
-                   firstPowerplayTypes.end() &&
-               m.getProgressPercent() < 30.0f) {
-        needed = kUserFieldFirstRestriction;
-    }
-    if (needed == 0)
+    const Restriction restriction = restrictionNow(m, firstPowerplayTypes);
+    if (restriction == Restriction::None)
         return true;
+    const int needed = restriction == Restriction::Later ? kUserFieldLaterRestriction : kUserFieldFirstRestriction;
+    const CInnings& innings = m.currentInnings();
     const CMatchSide& fielding = m.sheetOf(innings.mi_fieldingTeam);
     int32_t cursor = fielding.mc_players[m.mi_bowler].mi_opponentCount[m.mi_striker];
     if (cursor < 0 || cursor >= CBowlPlan::countBalls(plan->mvo_balls))
@@ -880,8 +889,9 @@ bool CMatch::setChosenBowler()
 bool CMatch::isBowlPlanCompliant() const
 {
     const CBowlPlan* plan = planOf(*this, mi_bowler, mi_striker);
-    return planAllowed(*this, plan, {kMatchOneDay, kMatchYouthOneDay, kMatchTwenty, kMatchT20i, kMatchYouthTwenty}) &&
-           userFieldAllowed(*this, plan, {kMatchOneDay, kMatchYouthOneDay, kMatchTwenty, kMatchT20i, kMatchYouthTwenty});
+    const std::initializer_list<int32_t> firstPowerplayTypes = {kMatchOneDay, kMatchYouthOneDay, kMatchTwenty,
+                                                                kMatchT20i, kMatchYouthTwenty};
+    return planAllowed(*this, plan, firstPowerplayTypes) && userFieldAllowed(*this, plan, firstPowerplayTypes);
 }
 
 const CBowlPlan* CMatch::bowlPlanAgainst(int32_t bowlerSlot, int32_t position) const

@@ -98,7 +98,8 @@ void checkGameState(Checker& c)
                   mode == kGameModeTournamentCareer,
               section, "game mode");
     const CDate& date = game.mo_date;
-    c.require(date.mi_month >= 1 && date.mi_month <= 12, section, "month");
+    const bool monthKnown = inRange(date.mi_month, 1, 12);
+    c.require(monthKnown, section, "month");
     bool season = false;
     for (const CSeason& s : db_seasons)
         season = season || s.mi_id == date.mi_season;
@@ -108,8 +109,7 @@ void checkGameState(Checker& c)
     const int64_t seasonYear = (static_cast<int64_t>(date.mi_season) - 50) / 2 + 1850;
     c.require(date.mi_year == seasonYear || date.mi_year == seasonYear + 1, section, "year");
     // Day 0 is shown as the 1st.
-    c.require(date.mi_month < 1 || date.mi_month > 12 || inRange(date.mi_day, 0, daysInMonth(date.mi_month)), section,
-              "day");
+    c.require(!monthKnown || inRange(date.mi_day, 0, daysInMonth(date.mi_month)), section, "day");
     c.require(inRange(date.mi_seasonDay, 0, 363), section, "day of the season");
     // The day loop plays a tournament career in October only.
     if (mode == kGameModeTournamentCareer) {

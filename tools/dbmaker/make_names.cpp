@@ -26,22 +26,11 @@ constexpr size_t kSurnamesPerCountry = 240;
 // Longer surnames do not fit the squad tables' name columns.
 constexpr size_t kLongestName = 14;
 
-// A small deterministic generator for the shuffles.
-struct Shuffler {
-    unsigned long long state;
-    explicit Shuffler(unsigned long long seed) : state(seed * 2654435761ULL + 12345ULL) {}
-    unsigned next(unsigned bound)
-    {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<unsigned>((state >> 33) % bound);
-    }
-};
-
 void shuffle(std::vector<std::string>& names, unsigned long long seed)
 {
-    Shuffler shuffler(seed);
+    Rng shuffler(seed * 2654435761ULL + 12345ULL);
     for (size_t i = names.size(); i > 1; --i)
-        std::swap(names[i - 1], names[shuffler.next(static_cast<unsigned>(i))]);
+        std::swap(names[i - 1], names[static_cast<size_t>(shuffler.next(static_cast<int>(i)))]);
 }
 
 // Every start joined with every end (or the family's whole surnames), none

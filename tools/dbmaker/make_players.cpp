@@ -45,20 +45,6 @@ constexpr int kAggressionHigh = 56;
 constexpr int kBaseAggressionLow = 25;
 constexpr int kBaseAggressionHigh = 54;
 
-// A small deterministic generator.
-struct Rng {
-    unsigned long long state;
-    explicit Rng(unsigned long long seed) : state(seed) {}
-    int next(int bound)
-    {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return bound > 0 ? static_cast<int>((state >> 33) % static_cast<unsigned long long>(bound)) : 0;
-    }
-    // lo..hi inclusive.
-    int range(int lo, int hi) { return lo + next(hi - lo + 1); }
-    bool chance(int percent) { return next(100) < percent; }
-};
-
 enum class Role { Opener, Batsman, SeamAllRounder, SpinAllRounder, Keeper, Seamer, FingerSpinner, WristSpinner };
 
 bool isAllRounder(Role r)

@@ -78,20 +78,15 @@ const RecordsFile kRecordsFiles[] = {
     {"cusser_te.csv", &kTest},     {"cusser_od.csv", &kOdi},        {"cusser_20.csv", &kTwentyInternational},
 };
 
-// A small deterministic generator, seeded by the store and the table.
-struct Draws {
-    unsigned long long state;
-    Draws(int store, int table) : state(static_cast<unsigned long long>(store * 101 + table) * 2654435761ULL + 7ULL) {}
-    int next(int bound)
-    {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return bound > 0 ? static_cast<int>((state >> 33) % static_cast<unsigned long long>(bound)) : 0;
-    }
-};
+// The draws of a table of a store, seeded by the two.
+Rng tableDraws(int store, int table)
+{
+    return Rng(static_cast<unsigned long long>(store * 101 + table) * 2654435761ULL + 7ULL);
+}
 
 // `rows` values from the best to the last of the range, each between its
 // evenly spaced neighbours with a little play, in order (best first).
-std::vector<int> spread(const int (&range)[2], int rows, Draws& draws)
+std::vector<int> spread(const int (&range)[2], int rows, Rng& draws)
 {
     std::vector<int> values;
     for (int r = 0; r < rows; ++r) {
@@ -214,7 +209,7 @@ private:
 // about twice as common as the one above it, and the runs vary within each.
 void writeBowling(FILE* f, const History& h, int store, int table, const int (&wickets)[2], const int (&runs)[2])
 {
-    Draws draws(store, table);
+    Rng draws = tableDraws(store, table);
     const int top = wickets[0];
     const int values = std::max(1, wickets[0] - wickets[1]);
     const int topCount = 1 + draws.next(2);
@@ -250,7 +245,7 @@ void writeStore(FILE* f, const StoreLevels& L, int store)
     const History h(L, store);
     // The values of a table, best first, from its own draws.
     auto values = [store](int table, const int (&range)[2], int rows) {
-        Draws draws(store, table);
+        Rng draws = tableDraws(store, table);
         return spread(range, rows, draws);
     };
     // Row r of a table of ten.

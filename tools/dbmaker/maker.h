@@ -11,6 +11,21 @@ struct MakerContext {
     std::string sourceDir; // tools/dbmaker in the source tree (reference data)
 };
 
+// A small deterministic generator for the tables the maker invents.
+struct Rng {
+    unsigned long long state;
+    explicit Rng(unsigned long long seed) : state(seed) {}
+    // 0..bound-1; 0 for a bound below 1.
+    int next(int bound)
+    {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return bound > 0 ? static_cast<int>((state >> 33) % static_cast<unsigned long long>(bound)) : 0;
+    }
+    // lo..hi inclusive.
+    int range(int lo, int hi) { return lo + next(hi - lo + 1); }
+    bool chance(int percent) { return next(100) < percent; }
+};
+
 void makeInfo(const MakerContext& ctx);
 void makeRecords(const MakerContext& ctx);
 void makeDuckworthLewis(const MakerContext& ctx);
