@@ -131,8 +131,9 @@ TEST_F(AppShellSeamTest, TheDayLoopLaysOutTheLiveMatchRows)
         }
         simulateDay();
         EXPECT_EQ(n >= 4, bar.listScrollBar.mb_visible != 0) << n;
-        if (n >= 4)
+        if (n >= 4) {
             EXPECT_EQ(1, bar.listScrollBar.mi_maximum);
+        }
         EXPECT_FALSE(bar.liveMatchSpots[0].mb_disabled) << n;
         EXPECT_EQ(n < 2, bar.liveMatchSpots[1].mb_disabled != 0) << n;
     }

@@ -334,8 +334,9 @@ TEST_F(DaySimulationTest, ToursAdvanceOnlyWhenUnderWayInTheCurrentSeason)
         advanceToursForDay(1);
         EXPECT_EQ(c.advances, db_tours[index].mb_started == 1) << c.state << " " << c.runSeason;
         EXPECT_EQ(c.advances, db_fixtures.size() > fixtures) << c.state << " " << c.runSeason;
-        if (c.advances)
+        if (c.advances) {
             EXPECT_EQ(kTourStarted, db_tours[index].mi_state);
+        }
     }
 }
 

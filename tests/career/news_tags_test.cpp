@@ -569,8 +569,9 @@ TEST_F(NewsTagsTest, DefaultCompetitionSquadAndTourTextsExpand)
                 text = expandNewsTags(m, text, linkKind, linkValue);
                 for (const char* left : {"rror", "RROR", "<", ">"})
                     EXPECT_EQ(std::string::npos, text.find(left)) << kind << ": " << text;
-                if (row.mi_type == kNewsBodyTemplate)
+                if (row.mi_type == kNewsBodyTemplate) {
                     EXPECT_LE(text.size(), 98u) << kind << ": " << text;
+                }
                 EXPECT_NE(std::string::npos, text.find(shape.holds)) << kind << ": " << text;
             }
             EXPECT_GE(rows[1], 1) << kind;

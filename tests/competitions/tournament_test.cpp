@@ -455,8 +455,9 @@ TEST_F(TournamentTest, ContinentalGroupMatchesPutSquadEventsOnTheirTour)
         EXPECT_EQ(TOUR_EVENT_TOURNAMENT_NOTHING, events[0].mi_code);
         if (c.releaseAfter == 0) {
             EXPECT_EQ(1u, events.size());
-            if (!c.tourThisSeason)
+            if (!c.tourThisSeason) {
                 EXPECT_TRUE(logContains("no tour of this season"));
+            }
             stopLogCapture();
             continue;
         }

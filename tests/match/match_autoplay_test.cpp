@@ -251,8 +251,9 @@ TEST_F(AutoplayTest, MilestonesPassedDuringAnAutoplayAreNotAnnouncedAfterwards)
             }
             for (const CPartnership& p : m.mc_innings[s].mc_partnerships) {
                 const int k = p.mi_milestoneShown / 50;
-                if (k < kPartnershipMilestones)
+                if (k < kPartnershipMilestones) {
                     EXPECT_FALSE(p.mb_milestones[k]) << "innings " << s;
+                }
                 if (s == m.mi_curInnings && p.mb_milestones[0])
                     ++currentInningsFifties;
             }

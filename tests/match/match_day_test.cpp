@@ -202,8 +202,9 @@ TEST(MatchDayClock, DelayAndCaptionFollowThePlayMode)
     for (const Case& c : cases) {
         int32_t delay = -1;
         EXPECT_EQ(c.bowls, clockDelay(c.mode, c.legal, delay)) << c.mode << " " << c.legal;
-        if (c.bowls)
+        if (c.bowls) {
             EXPECT_EQ(c.delay, delay) << c.mode << " " << c.legal;
+        }
     }
 
     EXPECT_STREQ("Bowl Ball", mainButtonCaption(PLAYMODE_MANUAL_BALL, PLAYSTATE_RUNNING));
@@ -315,8 +316,9 @@ TEST_F(MatchDayTest, ClockBowlsAtThePaceOfEachMode)
     const int32_t deliveries = m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries;
     togglePlayPause();
     EXPECT_EQ(deliveries + 1, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
-    if (g_matchMessages.empty())
+    if (g_matchMessages.empty()) {
         EXPECT_EQ("Pause", seam.m_mainCaption);
+    }
 
     // The graph growth count stops at 50.
     for (int k = 0; k < 80; ++k)
@@ -820,8 +822,9 @@ TEST_F(MatchDayTest, AWatchedMatchFeedsThePitchMapChancesPartnershipsAndCareerNo
                 EXPECT_GT(line.mi_y, 172);
                 EXPECT_LE(line.mi_y + 2 * 18, 245) << line.ms_text;
             }
-        if (kinds[k] != kMessageWicket && kinds[k] != kMessageMilestone)
+        if (kinds[k] != kMessageWicket && kinds[k] != kMessageMilestone) {
             EXPECT_EQ(0, notes) << kinds[k];
+        }
         if (kinds[k] == kMessageWicket && notes > 0)
             ++notedWickets;
     }

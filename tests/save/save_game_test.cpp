@@ -390,8 +390,9 @@ TEST_F(SaveGameTest, TruncatedAndDamagedSavesFailCleanly)
             size_t at = kSaveMagicSize + static_cast<size_t>(randomDraw(1 << 30)) % (damaged.size() - kSaveMagicSize);
             damaged[at] = static_cast<uint8_t>(randomDraw(256));
         }
-        if (!readSaveImage(damaged, false))
+        if (!readSaveImage(damaged, false)) {
             EXPECT_TRUE(db_players.empty()) << trial;
+        }
     }
 }
 

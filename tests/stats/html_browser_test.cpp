@@ -109,10 +109,12 @@ TEST_F(HtmlBrowser, AlmanacPagesLoadAndLinkUp)
         ASSERT_FALSE(dom.empty()) << "chromium rendered nothing for " << load.page;
         // The browser read the Latin-1 name and the escaped markup as text.
         EXPECT_NE(std::string::npos, dom.find(load.title)) << load.page << "\n" << dom.substr(0, 400);
-        if (std::string(load.page) == "players/3.html")
+        if (std::string(load.page) == "players/3.html") {
             EXPECT_NE(std::string::npos, dom.find("<h2>J\xC3\xB6rn O'Hare &lt;&amp;&gt;</h2>"));
-        if (std::string(load.page) == "competitions/505.html")
+        }
+        if (std::string(load.page) == "competitions/505.html") {
             EXPECT_NE(std::string::npos, dom.find("Winners: <a href=\"../teams/1.html\">Eastland</a>"));
+        }
     }
 
     // A picture of the tournament page: it must be drawn.

@@ -189,10 +189,11 @@ TEST_F(HtmlPages, AnAlmanacOnAFullDiskLeavesNoEmptyOrCutPage)
         EXPECT_EQ(readAll(entry.path().string()), readAll(other)) << other;
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir + "/full")) {
-        if (entry.is_regular_file())
+        if (entry.is_regular_file()) {
             EXPECT_TRUE(std::filesystem::exists(dir + "/whole/" +
                                                 std::filesystem::relative(entry.path(), dir + "/full").string()))
                 << entry.path();
+        }
     }
     EXPECT_GT(kept, 0u);
     EXPECT_GT(dropped, 0u);

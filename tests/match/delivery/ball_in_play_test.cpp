@@ -816,8 +816,9 @@ TEST_F(BallInPlayTest, BallStillInTheAirAfterTheRunningIsStillCatchable)
         // put down.
         EXPECT_EQ(1, d().mb_ballStopped);
         EXPECT_LT(d().mf_ballDistance, g_carryDistance);
-        if (d().mi_playOutcome == kOutcomeCaught)
+        if (d().mi_playOutcome == kOutcomeCaught) {
             EXPECT_EQ(0, d().mi_runsCompleted);
+        }
     }
 }
 

@@ -263,8 +263,9 @@ TEST_F(ClubScreen, OpensOnTheSquadWithEveryWidgetClearOfTheNavigationBar)
     // The navigation bar holds the left column up to x 147: no widget shown
     // on the club screen, the format team buttons included, reaches into it.
     for (const CGUIObject* w : g_teamScreenWidgets.mvp_widgets)
-        if (w->mb_visible)
+        if (w->mb_visible) {
             EXPECT_GE(w->mi_x, 150) << w->ms_caption;
+        }
     for (const CButton* b : g_clubControls.formatTeams) {
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(b->mb_visible);

@@ -589,8 +589,9 @@ TEST_F(PlanEditorDialogsTest, TheEditorsClearTheHeaderAndTheFooterAndTheNamesBox
     for (CDialog* d : {g_bowlPlanEditorDialog, g_fieldEditorDialog}) {
         EXPECT_GE(d->mi_y, headerBottom);
         for (CGUIObject* child : d->mvp_children)
-            if (child->mb_visible || d == g_fieldEditorDialog)
+            if (child->mb_visible || d == g_fieldEditorDialog) {
                 EXPECT_LE(d->mi_y + d->mi_titleHeight + child->mi_y + child->mi_h, footerTop) << child->ms_caption;
+            }
     }
 
     click(g_bowlPlanSpots[0]);
