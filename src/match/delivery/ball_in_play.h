@@ -1,8 +1,10 @@
 #pragma once
-// Services of the ball in play shared by its two halves: the frame loop with
-// the fielders and the running (ball_in_play.cpp) and the ball's motion with
-// its keeper takes, throws, run-outs and boundaries (run_outs.cpp). The
-// CMatch members of the loop are declared in match/match.h.
+// Services of the ball in play shared by its parts: the frame loop
+// (ball_in_play.cpp) with the fielders (ball_in_play_fielders.cpp), the
+// running (ball_in_play_running.cpp) and the unwatched frames passed together
+// (ball_in_play_quiet.cpp), and the ball's motion with its keeper takes,
+// throws, run-outs and boundaries (run_outs.cpp). The CMatch members of the
+// loop are declared in match/match.h.
 
 #include <cstdint>
 
