@@ -7,6 +7,10 @@
 // error. "--save <file>" writes the career to that save file (in the
 // save folder, "saves" under the game folder) at the end of the run;
 // "--load <file>" starts from that save instead of a new career.
+// The coach's matches are played by the computer with the bowler's values
+// read every ball, as the game reads them in a match with the user's side.
+// At the end it prints the figures of the tournament's matches (as matchstats
+// prints them), all matches first and then those between full members.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +18,9 @@
 
 #include "career_runner.h"
 #include "data/tables.h"
+#include "competitions/tournament_hosts.h"
+#include "match/match.h"
+#include "match_figures.h"
 #include "match_runner.h"
 #include "people/country.h"
 #include "platform/platform.h"
@@ -68,6 +75,24 @@ int main(int argc, char** argv)
     printf("matches played: %d\n", run.matchesPlayed);
     printf("days simulated: %d\n", run.daysSimulated);
     printf("time taken: %.3f s\n", static_cast<double>(ticks) / 1e7);
+    // The tournament's matches: every one, then full members against full
+    // members.
+    MatchFigures all;
+    MatchFigures full;
+    auto fullMember = [](int32_t side) {
+        return countryExists(side) && db_countries[static_cast<size_t>(getCountryIndex(side))].mi_testStatus == 1;
+    };
+    for (const CMatch* m : db_archivedMatches) {
+        if (!m || m->mi_competition != kWorldT20Tournament)
+            continue;
+        all.add(*m);
+        if (fullMember(m->mi_team1) && fullMember(m->mi_team2))
+            full.add(*m);
+    }
+    printf("tournament matches:\n");
+    all.print(stdout);
+    printf("tournament matches, full members against full members:\n");
+    full.print(stdout);
     if (!saveName.empty()) {
         if (!writeSaveGame(saveName)) {
             fprintf(stderr, "cannot write %s\n", g_saveFilePath.c_str());
