@@ -188,7 +188,11 @@ TEST_F(MatchStatsTest, ABowlerReadOnceAnOverBowlsLikeOneReadEveryBall)
         const int32_t home = sides[static_cast<size_t>(k)];
         const int32_t away = sides[static_cast<size_t>(k + 1) % sides.size()];
         std::vector<std::pair<int32_t, int32_t>> overs[2];
+        // A played match moves its players' fitness and form: both kinds
+        // start from the same world.
+        const std::vector<CPlayer> players = db_players;
         for (int style = 0; style < 2; ++style) {
+            db_players = players;
             options.userStyle = style == 1;
             seedRandom(40 + static_cast<unsigned>(k));
             CMatch* m = playComputerMatch(home, away, 800000 + k, options);
