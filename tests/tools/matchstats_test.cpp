@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/default_world_fixture.h"
@@ -158,3 +159,73 @@ TEST_F(MatchStatsTest, DefaultWorldPlaysLikeTwentyOverCricket)
 }
 
 } // namespace
+
+namespace {
+
+// What a played match leaves of every over: its runs and wickets, innings by
+// innings.
+std::vector<std::pair<int32_t, int32_t>> oversOf(const CMatch& m)
+{
+    std::vector<std::pair<int32_t, int32_t>> overs;
+    for (const CInnings& innings : m.mc_innings)
+        for (const COverTally& over : innings.mvo_overRecords)
+            overs.emplace_back(over.mi_runs, over.mi_wickets);
+    return overs;
+}
+
+} // namespace
+
+// A bowler read once an over keeps his condition for the over's later balls,
+// so a seeded match plays ball for ball as the same match with the bowler
+// read every ball: every over gives the same runs and wickets.
+TEST_F(MatchStatsTest, ABowlerReadOnceAnOverBowlsLikeOneReadEveryBall)
+{
+    MatchRunOptions options;
+    options.international = true;
+    const std::vector<int32_t> sides = internationalFullSides();
+    ASSERT_GE(sides.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        const int32_t home = sides[static_cast<size_t>(k)];
+        const int32_t away = sides[static_cast<size_t>(k + 1) % sides.size()];
+        std::vector<std::pair<int32_t, int32_t>> overs[2];
+        // A played match moves its players' fitness and form: both kinds
+        // start from the same world.
+        const std::vector<CPlayer> players = db_players;
+        for (int style = 0; style < 2; ++style) {
+            db_players = players;
+            options.userStyle = style == 1;
+            seedRandom(40 + static_cast<unsigned>(k));
+            CMatch* m = playComputerMatch(home, away, 800000 + k, options);
+            ASSERT_NE(nullptr, m);
+            ASSERT_EQ(kStateMatchOver, m->mi_state);
+            overs[style] = oversOf(*m);
+            clearMatches();
+        }
+        EXPECT_GE(overs[0].size(), 20u);
+        EXPECT_EQ(overs[0], overs[1]) << "match " << k;
+    }
+}
+
+// The coach's matches (the bowler read every ball) and the computer's (read
+// once an over) play by one rule: a thousand of each on one seed agree in
+// every figure within three standard errors.
+TEST_F(MatchStatsLongRunTest, TheCoachsMatchesPlayLikeTheComputers)
+{
+    constexpr int kMatches = 1000;
+    MatchRunOptions options;
+    options.international = true;
+    MatchStatsRun run(options);
+    ASSERT_GE(run.sides().size(), 2u);
+    auto play = [&run](bool userStyle) {
+        run.options().userStyle = userStyle;
+        seedRandom(31);
+        MatchFigures figures;
+        for (int i = 0; i < kMatches; ++i)
+            run.playMatch(i, figures);
+        return figures;
+    };
+    const MatchFigures computer = play(false);
+    const MatchFigures coach = play(true);
+    EXPECT_EQ(kMatches, coach.matches());
+    expectSameFigures(computer, coach, "the computer's matches against the coach's", 0);
+}

@@ -29,14 +29,14 @@ namespace {
 constexpr int32_t kTournament = 508;
 constexpr int32_t kFinalRound = -90;
 
-// Makes a user's match computer-run and plays it to its end.
+// Makes a user's match computer-run and plays it to its end. The bowler's
+// values stay read as the game reads them in the coach's match (every ball).
 void playForUser(CMatch& m, size_t index)
 {
     if (m.mb_userSide1 || m.mb_userSide2) {
         const bool tossed = m.mi_battingTeam != 0;
         m.mb_userSide1 = m.mb_userSide2 = 0;
         m.mb_aiOnly = 1;
-        m.mi_bowlerRefresh = 1;
         if (!tossed) {
             m.autoToss();
             const int32_t other = m.mi_tossWinner == m.mi_team1 ? m.mi_team2 : m.mi_team1;

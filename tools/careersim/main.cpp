@@ -7,13 +7,24 @@
 // error. "--save <file>" writes the career to that save file (in the
 // save folder, "saves" under the game folder) at the end of the run;
 // "--load <file>" starts from that save instead of a new career.
+// The coach's matches are played by the computer with the bowler's values
+// read every ball, as the game reads them in a match with the user's side.
+// At the end it prints the figures of the tournament's matches (as matchstats
+// prints them), all matches first and then those between full members.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "career_runner.h"
 #include "data/tables.h"
+#include "competitions/tournament_hosts.h"
+#include "data/places.h"
+#include "match/match.h"
+#include "match_figures.h"
 #include "match_runner.h"
 #include "people/country.h"
 #include "platform/platform.h"
@@ -68,6 +79,49 @@ int main(int argc, char** argv)
     printf("matches played: %d\n", run.matchesPlayed);
     printf("days simulated: %d\n", run.daysSimulated);
     printf("time taken: %.3f s\n", static_cast<double>(ticks) / 1e7);
+    // The tournament's matches: every one, then full members against full
+    // members.
+    MatchFigures all;
+    MatchFigures full;
+    auto fullMember = [](int32_t side) {
+        return countryExists(side) && db_countries[static_cast<size_t>(getCountryIndex(side))].mi_testStatus == 1;
+    };
+    for (const CMatch* m : db_archivedMatches) {
+        if (!m || m->mi_competition != kWorldT20Tournament)
+            continue;
+        all.add(*m);
+        if (fullMember(m->mi_team1) && fullMember(m->mi_team2))
+            full.add(*m);
+    }
+    // The pitch and the weather the tournament's matches started with: how
+    // many began at the lowest turn a twenty-over match day allows, and the
+    // weather type of each first over, by the country of the ground.
+    int atFloor = 0;
+    int started = 0;
+    std::map<std::string, std::array<int, 7>> weather;
+    for (const CMatch* m : db_archivedMatches) {
+        if (!m || m->mi_competition != kWorldT20Tournament)
+            continue;
+        ++started;
+        if (m->mc_conditions.mf_startTurn <= 3.8f + 1e-4f)
+            ++atFloor;
+        std::string country = "?";
+        if (!db_grounds.empty()) {
+            const CGround& g = db_grounds[static_cast<size_t>(getGroundIndex(m->mi_ground))];
+            country = countryName(g.mi_country);
+        }
+        const std::vector<COverTally>& overs = m->mc_innings[0].mvo_overRecords;
+        const int32_t type = overs.empty() ? 0 : std::clamp(overs.front().mi_weatherType, 0, 6);
+        weather[country][static_cast<size_t>(type)] += 1;
+    }
+    printf("tournament matches starting at the lowest turn: %d of %d\n", atFloor, started);
+    for (const auto& [country, counts] : weather)
+        printf("tournament weather in %s (types 1-6): %d %d %d %d %d %d\n", country.c_str(), counts[1], counts[2],
+               counts[3], counts[4], counts[5], counts[6]);
+    printf("tournament matches:\n");
+    all.print(stdout);
+    printf("tournament matches, full members against full members:\n");
+    full.print(stdout);
     if (!saveName.empty()) {
         if (!writeSaveGame(saveName)) {
             fprintf(stderr, "cannot write %s\n", g_saveFilePath.c_str());

@@ -81,17 +81,19 @@ const std::vector<int> kCountryRegions[kCountries] = {
 };
 
 // Their pitches: the turn and bounce of the first ground; the others spread
-// around them. Turn runs from about 3.8 (a dry surface that grips, good for
-// the spinners) to about 6 (a true one), the range a twenty-over match-day
-// pitch keeps to; bounce from about 5.6 (low and slow, hard to score on) to
-// about 7.7 (hard and true), set so that the matches score as twenty-over
-// cricket does (matchstats): a match-day pitch is drawn from 2 below its
-// ground's base to 1.1 above, and one that keeps low (bounce 6 or less)
-// takes wickets far more often. Nothing lies outside the range real pitches
-// show.
+// around them. A lower turn grips more (good for the spinners). A
+// twenty-over match day draws its pitch from 2 below the ground's base to 1.1
+// above and then takes 2 more off the turn, keeping it between 3.8 and 6: the
+// bases of about 6.8 to 7.7 put most match days inside that range, so each
+// ground keeps its character and few start at the 3.8 floor. Bounce runs from
+// about 6 (low and slow, hard to score on) to about 7.7 (hard and true); one
+// that keeps low on the day (bounce 6 or less) takes wickets far more often.
+// Both are set so that the matches score as twenty-over cricket does
+// (matchstats, and careersim for the October tournament). Nothing lies
+// outside the range real pitches show.
 const float kCountryPitch[16][2] = {
-    {4.6f, 6.1f}, {4.8f, 7.1f}, {4.6f, 6.7f}, {4.0f, 5.7f}, {4.0f, 5.9f}, {4.2f, 6.1f}, {4.8f, 6.5f}, {4.4f, 6.7f},
-    {3.9f, 5.6f}, {4.4f, 6.1f}, {4.8f, 6.7f}, {4.4f, 7.1f}, {4.6f, 6.7f}, {4.4f, 7.3f}, {4.2f, 6.9f}, {4.0f, 6.3f},
+    {7.5f, 6.5f}, {7.7f, 7.5f}, {7.5f, 7.1f}, {6.9f, 6.2f}, {6.9f, 6.4f}, {7.1f, 6.5f}, {7.7f, 6.7f}, {7.3f, 7.1f},
+    {6.8f, 6.1f}, {7.3f, 6.5f}, {7.7f, 7.1f}, {7.3f, 7.5f}, {7.5f, 7.1f}, {7.3f, 7.7f}, {7.1f, 7.3f}, {6.9f, 6.7f},
 };
 
 int regionOf(int country, int k)
@@ -354,9 +356,9 @@ const RegionRow kRegions[] = {
      {3, 3, 3, 2, 2, 2, 1, 1, 1, 2, 2, 3}},
     {5, "Southern Australia", 14.0f, {74, 75, 67, 56, 46, 40, 38, 41, 47, 54, 62, 69},
      {1, 1, 1, 2, 3, 3, 3, 3, 3, 2, 2, 1}},
-    {6, "New Zealand North Island", 8.0f, {60, 62, 57, 50, 43, 37, 34, 36, 39, 43, 45, 52},
+    {6, "New Zealand North Island", 12.0f, {60, 62, 57, 50, 43, 37, 34, 38, 47, 49, 52, 56},
      {2, 2, 2, 3, 3, 4, 4, 4, 3, 3, 3, 2}},
-    {7, "New Zealand South Island", 8.0f, {56, 57, 51, 44, 36, 30, 28, 30, 35, 40, 44, 50},
+    {7, "New Zealand South Island", 12.0f, {56, 57, 51, 44, 36, 30, 28, 32, 44, 46, 48, 52},
      {2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 2, 2}},
     {8, "South African Highveld", 10.0f, {62, 61, 58, 54, 50, 46, 46, 50, 56, 60, 61, 62},
      {4, 4, 3, 2, 1, 1, 1, 1, 1, 2, 3, 4}},

@@ -289,9 +289,8 @@ void CMatch::simulateDelivery()
     d.mf_deliveryQuality = 0.0f;
     d.mb_leaveable = 0;
     d.mi_runUpFrame = 0;
-    d.mf_bowlerForm = 0.0f;
-    d.mf_bowlerEnergy = 0.0f;
-    d.mf_bowlerConfidence = 0.0f;
+    // The bowler's form, energy and confidence are not cleared here: they are
+    // read with him below and hold for every ball until he is read again.
 
     // 2. The bowler, read afresh every ball or at the start of each over.
     const int32_t bowler = bowlerValid ? checkPlayerIndex(innings.mc_bowling[mi_bowler].mi_player) : 0;
@@ -325,7 +324,7 @@ void CMatch::simulateDelivery()
         }
     }
 
-    // 4. His condition, read when he is.
+    // 4. His condition, read when he is and kept through the over.
     if (refresh && bowlerValid) {
         const CMatchPlayer& entry = bowlingSideOf(*this).mc_players[mi_bowler];
         d.mf_bowlerForm = bowlerRecord.mf_bowlingForm;

@@ -290,21 +290,26 @@ TEST_F(DeliveryTest, ConditionFactorsAndTheBowlerAreReadAtTheOverStartWhenNoUser
     EXPECT_NEAR(base * 0.95f * 0.97f * 0.995f, d.mf_deliveryQuality, 1e-3);
     EXPECT_EQ(4.0f, d.mf_bowlerForm);
 
-    // Later balls of the over: no condition, and the bowler as he was.
+    // Later balls of the over: the bowler and his condition as they were at
+    // its start, though his record and entry have changed since.
     bowlerRecord().mi_bowlSkill = 90;
+    bowlerEntry().mf_stamina = 20.0f;
+    bowlerRecord().mf_bowlingForm = -8.0f;
     current().mi_legalBalls = 1;
     match->mi_overExtras = 4;
     firstSteps();
-    EXPECT_NEAR(base * 0.55f * 0.95f * 0.975f, d.mf_deliveryQuality, 1e-3);
-    EXPECT_EQ(0.0f, d.mf_bowlerForm);
-    EXPECT_EQ(0.0f, d.mf_bowlerEnergy);
+    EXPECT_NEAR(base * 0.95f * 0.97f * 0.995f, d.mf_deliveryQuality, 1e-3);
+    EXPECT_EQ(4.0f, d.mf_bowlerForm);
+    EXPECT_EQ(80.0f, d.mf_bowlerEnergy);
+    EXPECT_EQ(40.0f, d.mf_bowlerConfidence);
     EXPECT_EQ(50.0f, d.mf_bowlerSkill);
 
     // In a user's match the bowler is read every ball.
     match->mi_bowlerRefresh = 0;
     firstSteps();
     EXPECT_EQ(90.0f, d.mf_bowlerSkill);
-    EXPECT_EQ(80.0f, d.mf_bowlerEnergy);
+    EXPECT_EQ(20.0f, d.mf_bowlerEnergy);
+    EXPECT_EQ(-8.0f, d.mf_bowlerForm);
 }
 
 TEST_F(DeliveryTest, WeatherTypeIsWorkedOutAgainAtTheStartOfAnOver)
