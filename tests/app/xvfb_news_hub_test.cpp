@@ -4,8 +4,10 @@
 // story's link to the scorecard and "<<<" back to the news, "<<<" and ">>>"
 // between the news and the player search, the career saved on the seventh
 // day, and the auto-simulation started with Fast Forward, which runs on to
-// the end of the career. The saved inbox is then read: every message reads without
-// an error marker or a tag, and the record notices of a day are a handful.
+// the end of the career, where it is saved again. The saved inbox is then
+// read: every message reads without an error marker or a tag, the record
+// notices of a day are a handful, and the group draw and the calendar
+// notices are true to the tournament the career played.
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -17,6 +19,7 @@
 #include "app/xvfb_session.h"
 #include "world/cricket.h"
 #include "career/news_tags.h"
+#include "career/tournament_news_truth.h"
 #include "data/tables.h"
 #include "people/staff.h"
 
@@ -106,6 +109,12 @@ wait_log 'Screen 128' 20
 wait_log_count 'Screen 105' $((n + 1)) 180
 pause 1
 shot after_auto_simulation
+# Save again at the end of the career, and stay: the whole career's inbox.
+click 74 702
+pause 3
+click 587 440
+pause 1
+echo 'saved at the end' >> "$LOG.steps"
 )SH";
 
 using XvfbNewsHub = xvfb::SessionTest;
@@ -122,8 +131,9 @@ TEST_F(XvfbNewsHub, SevenDaysOfNewsReadAsAGame)
     const std::string done = xvfb::readText(run.home / "run.log.steps");
     EXPECT_NE(std::string::npos, done.find("back from the scorecard"));
     EXPECT_NE(std::string::npos, done.find("back and forward"));
+    EXPECT_NE(std::string::npos, done.find("saved at the end"));
 
-    // The inbox saved on the seventh day.
+    // The inbox saved at the end of the career.
     const xvfb::SavedCareer saved(run.home, "");
     ASSERT_TRUE(saved.loaded) << saved.error;
     ASSERT_FALSE(db_coaches.empty());
@@ -159,6 +169,14 @@ TEST_F(XvfbNewsHub, SevenDaysOfNewsReadAsAGame)
         total += records[day];
     }
     EXPECT_LE(total, 5 * static_cast<int>(days.size()));
+
+    // Every group-draw and calendar notice of the career, read against the
+    // tournament the saved world played: true to its groups and its dates.
+    const newstruth::Reading reading = newstruth::readTournamentNotices(inbox);
+    std::cout << newstruth::describe(reading);
+    EXPECT_EQ(7u, reading.calendar.size());
+    for (const std::string& failure : reading.failures)
+        ADD_FAILURE() << failure;
 }
 
 } // namespace
