@@ -13,7 +13,9 @@
 #include <iostream>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/career_home.h"
 #include "app/xvfb_session.h"
@@ -39,6 +41,11 @@ next_day() {
     click 951 744; sleep 0.8; i=$((i+1)); [ $i -gt 40 ] && { shot stuck; fail "next_day after $d"; }
   done
   pause 1
+}
+# The save in the home's save folder copied to the folder named.
+keep_save() {
+  home=$(dirname "$LOG"); mkdir -p "$home/$1"
+  cp "$home"/Documents/Kestrove/Saves/*.scc "$home/$1/" || fail "keep_save $1"
 }
 # The first match link of the stories of the eight rows, clicked: the
 # scorecard opens; "<<<" then returns to the news screen.
@@ -95,11 +102,13 @@ next_day
 next_day
 next_day
 shot news_day7
-# Save & Exit, and stay ("No").
+# Save & Exit, and stay ("No"); the save is kept aside, for the inbox
+# lets the oldest messages go as the career goes on.
 click 74 702
 pause 3
 click 587 440
 pause 1
+keep_save seventh_day
 # Fast Forward: an onlooker's run goes on to the end of the career, one day
 # a tick, so its screen is caught at once, a few times over.
 n=$(screens 105)
@@ -114,8 +123,22 @@ click 74 702
 pause 3
 click 587 440
 pause 1
+keep_save career_end
 echo 'saved at the end' >> "$LOG.steps"
 )SH";
+
+// The save kept in `folder` of the run's home put alone in its save folder.
+void useKeptSave(const std::filesystem::path& home, const char* folder)
+{
+    namespace fs = std::filesystem;
+    const fs::path saves = home / "Documents" / "Kestrove" / "Saves";
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(saves, ignored))
+        if (entry.path().extension() == ".scc")
+            fs::remove(entry.path(), ignored);
+    for (const auto& entry : fs::directory_iterator(home / folder, ignored))
+        fs::copy_file(entry.path(), saves / entry.path().filename(), ignored);
+}
 
 using XvfbNewsHub = xvfb::SessionTest;
 
@@ -133,7 +156,17 @@ TEST_F(XvfbNewsHub, SevenDaysOfNewsReadAsAGame)
     EXPECT_NE(std::string::npos, done.find("back and forward"));
     EXPECT_NE(std::string::npos, done.find("saved at the end"));
 
-    // The inbox saved at the end of the career.
+    // The first week's inbox, as saved on the seventh day, and then the
+    // inbox saved at the end of the career.
+    std::vector<CCoachMessage> firstWeek;
+    {
+        useKeptSave(run.home, "seventh_day");
+        const xvfb::SavedCareer seventhDay(run.home, "");
+        ASSERT_TRUE(seventhDay.loaded) << seventhDay.error;
+        ASSERT_FALSE(db_coaches.empty());
+        firstWeek = db_coaches[0].mc_messages;
+    }
+    useKeptSave(run.home, "career_end");
     const xvfb::SavedCareer saved(run.home, "");
     ASSERT_TRUE(saved.loaded) << saved.error;
     ASSERT_FALSE(db_coaches.empty());
@@ -172,7 +205,14 @@ TEST_F(XvfbNewsHub, SevenDaysOfNewsReadAsAGame)
 
     // Every group-draw and calendar notice of the career, read against the
     // tournament the saved world played: true to its groups and its dates.
-    const newstruth::Reading reading = newstruth::readTournamentNotices(inbox);
+    std::vector<CCoachMessage> career = inbox;
+    std::set<int32_t> ids;
+    for (const CCoachMessage& message : inbox)
+        ids.insert(message.mi_aux0);
+    for (const CCoachMessage& message : firstWeek)
+        if (ids.insert(message.mi_aux0).second)
+            career.push_back(message);
+    const newstruth::Reading reading = newstruth::readTournamentNotices(career);
     std::cout << newstruth::describe(reading);
     EXPECT_EQ(7u, reading.calendar.size());
     for (const std::string& failure : reading.failures)

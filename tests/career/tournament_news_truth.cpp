@@ -56,6 +56,12 @@ std::string dateOf(const Notice& n)
     return text;
 }
 
+std::string trimmed(const std::string& text)
+{
+    const size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
 } // namespace
 
 Reading readTournamentNotices(const std::vector<CCoachMessage>& inbox, int32_t tournament)
@@ -196,7 +202,8 @@ std::string describe(const Reading& reading)
     std::string out;
     for (const auto* list : {&reading.groupDraws, &reading.calendar})
         for (const Notice& n : *list)
-            out += dateOf(n) + " [" + std::to_string(n.kind) + "] " + n.headline + " | " + n.story + "\n";
+            out += dateOf(n) + " [" + std::to_string(n.kind) + "] " + trimmed(n.headline) + " | " + trimmed(n.story) +
+                   "\n";
     return out;
 }
 
