@@ -4,19 +4,24 @@
 // story's link to the scorecard and "<<<" back to the news, "<<<" and ">>>"
 // between the news and the player search, the career saved on the seventh
 // day, and the auto-simulation started with Fast Forward, which runs on to
-// the end of the career. The saved inbox is then read: every message reads without
-// an error marker or a tag, and the record notices of a day are a handful.
+// the end of the career, where it is saved again. The saved inbox is then
+// read: every message reads without an error marker or a tag, the record
+// notices of a day are a handful, and the group draw and the calendar
+// notices are true to the tournament the career played.
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/career_home.h"
 #include "app/xvfb_session.h"
 #include "world/cricket.h"
 #include "career/news_tags.h"
+#include "career/tournament_news_truth.h"
 #include "data/tables.h"
 #include "people/staff.h"
 
@@ -36,6 +41,11 @@ next_day() {
     click 951 744; sleep 0.8; i=$((i+1)); [ $i -gt 40 ] && { shot stuck; fail "next_day after $d"; }
   done
   pause 1
+}
+# The save in the home's save folder copied to the folder named.
+keep_save() {
+  home=$(dirname "$LOG"); mkdir -p "$home/$1"
+  cp "$home"/Documents/Kestrove/Saves/*.scc "$home/$1/" || fail "keep_save $1"
 }
 # The first match link of the stories of the eight rows, clicked: the
 # scorecard opens; "<<<" then returns to the news screen.
@@ -92,11 +102,13 @@ next_day
 next_day
 next_day
 shot news_day7
-# Save & Exit, and stay ("No").
+# Save & Exit, and stay ("No"); the save is kept aside, for the inbox
+# lets the oldest messages go as the career goes on.
 click 74 702
 pause 3
 click 587 440
 pause 1
+keep_save seventh_day
 # Fast Forward: an onlooker's run goes on to the end of the career, one day
 # a tick, so its screen is caught at once, a few times over.
 n=$(screens 105)
@@ -106,7 +118,27 @@ wait_log 'Screen 128' 20
 wait_log_count 'Screen 105' $((n + 1)) 180
 pause 1
 shot after_auto_simulation
+# Save again at the end of the career, and stay: the whole career's inbox.
+click 74 702
+pause 3
+click 587 440
+pause 1
+keep_save career_end
+echo 'saved at the end' >> "$LOG.steps"
 )SH";
+
+// The save kept in `folder` of the run's home put alone in its save folder.
+void useKeptSave(const std::filesystem::path& home, const char* folder)
+{
+    namespace fs = std::filesystem;
+    const fs::path saves = home / "Documents" / "Kestrove" / "Saves";
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(saves, ignored))
+        if (entry.path().extension() == ".scc")
+            fs::remove(entry.path(), ignored);
+    for (const auto& entry : fs::directory_iterator(home / folder, ignored))
+        fs::copy_file(entry.path(), saves / entry.path().filename(), ignored);
+}
 
 using XvfbNewsHub = xvfb::SessionTest;
 
@@ -122,8 +154,19 @@ TEST_F(XvfbNewsHub, SevenDaysOfNewsReadAsAGame)
     const std::string done = xvfb::readText(run.home / "run.log.steps");
     EXPECT_NE(std::string::npos, done.find("back from the scorecard"));
     EXPECT_NE(std::string::npos, done.find("back and forward"));
+    EXPECT_NE(std::string::npos, done.find("saved at the end"));
 
-    // The inbox saved on the seventh day.
+    // The first week's inbox, as saved on the seventh day, and then the
+    // inbox saved at the end of the career.
+    std::vector<CCoachMessage> firstWeek;
+    {
+        useKeptSave(run.home, "seventh_day");
+        const xvfb::SavedCareer seventhDay(run.home, "");
+        ASSERT_TRUE(seventhDay.loaded) << seventhDay.error;
+        ASSERT_FALSE(db_coaches.empty());
+        firstWeek = db_coaches[0].mc_messages;
+    }
+    useKeptSave(run.home, "career_end");
     const xvfb::SavedCareer saved(run.home, "");
     ASSERT_TRUE(saved.loaded) << saved.error;
     ASSERT_FALSE(db_coaches.empty());
@@ -159,6 +202,21 @@ TEST_F(XvfbNewsHub, SevenDaysOfNewsReadAsAGame)
         total += records[day];
     }
     EXPECT_LE(total, 5 * static_cast<int>(days.size()));
+
+    // Every group-draw and calendar notice of the career, read against the
+    // tournament the saved world played: true to its groups and its dates.
+    std::vector<CCoachMessage> career = inbox;
+    std::set<int32_t> ids;
+    for (const CCoachMessage& message : inbox)
+        ids.insert(message.mi_aux0);
+    for (const CCoachMessage& message : firstWeek)
+        if (ids.insert(message.mi_aux0).second)
+            career.push_back(message);
+    const newstruth::Reading reading = newstruth::readTournamentNotices(career);
+    std::cout << newstruth::describe(reading);
+    EXPECT_EQ(7u, reading.calendar.size());
+    for (const std::string& failure : reading.failures)
+        ADD_FAILURE() << failure;
 }
 
 } // namespace

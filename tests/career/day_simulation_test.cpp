@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "world/cricket.h"
 #include "people/affiliates.h"
@@ -23,6 +24,7 @@
 #include "career/news_templates.h"
 #include "world/shell_seam.h"
 #include "career_runner.h"
+#include "career/tournament_news_truth.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
@@ -197,12 +199,14 @@ TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
     int fifties = 0;
     int hauls = 0;
     int calls = 0;
+    std::vector<CCoachMessage> posted;
     for (int day = 0; day < 40; ++day) {
         const CareerRun run = runOctoberCareer(2000, 1);
         calls += run.calls;
         for (const CCoachMessage& message : db_coaches[0].mc_messages) {
             if (message.mi_aux0 <= lastSeen)
                 continue;
+            posted.push_back(message);
             ++kinds[message.mi_kind];
             if (message.mi_kind >= 3010 && message.mi_kind <= 3024)
                 ++recordsByDay[message.mi_day];
@@ -275,6 +279,16 @@ TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
     for (int32_t kind = 10500; kind <= 10506; ++kind)
         EXPECT_EQ(1, kinds[kind]) << kind;
     EXPECT_EQ(1, kinds[9996]);
+
+    // Every group-draw and calendar notice the day loop posted, read against
+    // the tournament it played: the sides through each group are the group's
+    // sides in the next stage, and each notice is true on its day.
+    const newstruth::Reading reading = newstruth::readTournamentNotices(posted);
+    std::cout << newstruth::describe(reading);
+    EXPECT_EQ(1u, reading.groupDraws.size());
+    EXPECT_EQ(7u, reading.calendar.size());
+    for (const std::string& failure : reading.failures)
+        ADD_FAILURE() << failure;
 }
 
 // A day whose start waits for an answer runs the prologue again at every

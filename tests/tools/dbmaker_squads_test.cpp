@@ -12,6 +12,7 @@
 #include "data/tables.h"
 #include "match_runner.h"
 #include "people/country.h"
+#include "people/squad_selection.h"
 #include "../../tools/dbmaker/name_families.h"
 
 namespace {
@@ -57,6 +58,46 @@ TEST_F(MakerSquadsTest, TwentyOverSquadsHoldWristSpinnersDistinctNamesAndRealSur
         withLegSpinner += legSpinner ? 1 : 0;
     }
     EXPECT_GE(withLegSpinner, 3);
+}
+
+// Every squad of every country (its Test, one-day and twenty-over squads
+// picked as the game picks them): each surname is one its nationality's name
+// families make, a whole surname where the family keeps whole surnames (the
+// subcontinent's, the Gaelic, Afrikaans, Caribbean and southern African
+// families), so no syllable join that reads as no name ("Dooloran",
+// "O'Mullogue", "Nauouw", "Walkose", "Chinndoro") reaches a squad.
+TEST_F(MakerSquadsTest, EverySquadsSurnamesAreMadeByTheirCountrysFamilies)
+{
+    int checked = 0;
+    int whole = 0;
+    for (CCountry& side : db_countries) {
+        pickHomeTestSquad(side, false);
+        pickOdiSquad(side, false);
+        pickT20Squad(side, false);
+        for (const std::vector<int32_t>& squad : side.mi_squads) {
+            for (int32_t index : squad) {
+                ASSERT_GE(index, 0);
+                ASSERT_LT(static_cast<size_t>(index), db_players.size());
+                const CPlayer& p = db_players[static_cast<size_t>(index)];
+                const std::string who = std::string(side.ms_name) + ": " + p.ms_firstName + " " + p.ms_surname;
+                const std::string nationality = getCountry(getCountryIndex(p.mi_nationality)).ms_name;
+                bool made = false;
+                for (const FamilyShare& share : familySharesOf(nationality)) {
+                    const NameFamily* family = findNameFamily(share.family);
+                    ASSERT_NE(nullptr, family) << share.family;
+                    if (familyMakesSurname(*family, p.ms_surname)) {
+                        made = true;
+                        whole += wholeSurnamesOf(*family) != nullptr ? 1 : 0;
+                        break;
+                    }
+                }
+                EXPECT_TRUE(made) << who << " (" << nationality << ")";
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 500);
+    EXPECT_GT(whole, checked / 3);
 }
 
 } // namespace

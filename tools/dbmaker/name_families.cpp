@@ -1,13 +1,15 @@
-// The families of name sounds and the countries that draw on them. Every
-// surname is invented from a start and an end; a few of them happen to be
-// ordinary surnames, which is as it should be, but the famous ones of the
-// game are left out by the list at the end.
+// The families of name sounds and the countries that draw on them. A
+// family's surnames are invented from a start and an end, or, where such
+// joins do not read as names, taken from its whole surnames; a few of them
+// happen to be ordinary surnames, which is as it should be, but the famous
+// ones of the game are left out by the list at the end.
 
 #include "name_families.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 
 const std::vector<NameFamily>& nameFamilies()
 {
@@ -343,8 +345,10 @@ bool joinsWell(const NameFamily& family, const std::string& start, const std::st
         return false;
     const char last = start.back();
     const char first = end.front();
-    // No letter doubled after a consonant ("Hart-ton") or tripled.
-    if (last == first && (start.size() < 2 || !isVowel(start[start.size() - 2]) || isVowel(last)))
+    // No letter doubled after a consonant ("Hart-ton") or tripled, and only
+    // the letters English doubles ("Hal-ley", not "Craw-worth").
+    if (last == first && (start.size() < 2 || !isVowel(start[start.size() - 2]) || isVowel(last) ||
+                          strchr("bdfglmnprst", last) == nullptr))
         return false;
     // A Mac or Mc takes a short ending (MacTavish), not a place's (Mac-more).
     if (start.rfind("Mac", 0) == 0 || start.rfind("Mc", 0) == 0) {
@@ -391,14 +395,65 @@ const std::vector<const char*>* wholeSurnamesOf(const NameFamily& family)
         "Mitra", "Chakraborty", "Bhattacharya", "Barua", "Sarder", "Mazumdar", "Mahmud", "Reza", "Ferdous",
         "Zaman", "Jahan", "Rabbani", "Noman", "Shamsuddin", "Nizam", "Mostafa", "Aziz", "Hakim", "Karim",
         "Khondoker", "Bhowmik", "Sarwar", "Helal", "Mannan"};
-    const std::string key = family.key;
-    if (key == "indian")
-        return &indian;
-    if (key == "pakistani")
-        return &pakistani;
-    if (key == "bengali")
-        return &bengali;
-    return nullptr;
+    // The Gaelic prefixes, the Afrikaans and Caribbean endings and the
+    // southern African prefixes join into names nobody carries ("O'Mullogue",
+    // "Nauouw", "Walkose", "Chinndoro"): these families take whole surnames
+    // too.
+    static const std::vector<const char*> scottish = {
+        "Abernethy", "Aitken", "Baird", "Balfour", "Calder", "Chisholm", "Cochrane", "Crawford", "Cunningham",
+        "Dalziel", "Douglas", "Drummond", "Dunbar", "Erskine", "Forbes", "Galbraith", "Gordon", "Haldane",
+        "Henderson", "Innes", "Johnstone", "Keith", "Kennedy", "Kerr", "Kinnaird", "Lamont", "Lindsay", "Lockhart",
+        "Logan", "MacAulay", "MacDonald", "MacGregor", "MacInnes", "MacIntyre", "MacKinnon", "MacLachlan",
+        "MacLean", "MacNeil", "MacPherson", "MacRae", "Matheson", "Menzies", "Moffat", "Ogilvie", "Ramsay",
+        "Robertson", "Sutherland", "Urquhart", "Wallace", "Weir", "Wishart", "Carmichael", "Dalgleish",
+        "Fotheringham"};
+    static const std::vector<const char*> irish = {
+        "Brennan", "Byrne", "Callaghan", "Carroll", "Cassidy", "Cleary", "Coughlan", "Cullen", "Daly", "Delaney",
+        "Dempsey", "Donnelly", "Donovan", "Doyle", "Duffy", "Dunne", "Egan", "Fahey", "Fitzgerald", "Flanagan",
+        "Gallagher", "Geraghty", "Hanlon", "Hennessy", "Higgins", "Kavanagh", "Keane", "Kearney", "Kelleher",
+        "Keogh", "Kinsella", "Lynch", "Madigan", "Maguire", "Mahony", "McLoughlin", "McNamara", "Moloney", "Moran",
+        "Mulcahy", "Mulligan", "Nolan", "O'Connell", "O'Driscoll", "O'Gorman", "O'Halloran", "O'Mahony", "O'Rourke",
+        "O'Shea", "O'Sullivan", "Quigley", "Quinlan", "Regan", "Sheehan", "Tierney", "Whelan", "Brannigan"};
+    static const std::vector<const char*> afrikaans = {
+        "Brink", "Fourie", "Grobler", "Havenga", "Hattingh", "Jordaan", "Joubert", "Kotze", "Kruger", "Lombard",
+        "Marais", "Meintjes", "Meyer", "Naude", "Oosthuizen", "Potgieter", "Prinsloo", "Schoeman", "Smit",
+        "Steenkamp", "Strydom", "Swanepoel", "Terblanche", "Uys", "Venter", "Visagie", "Vorster", "Vermeulen",
+        "Vermaak", "Verster", "Vosloo", "Badenhorst", "Bezuidenhout", "Coetsee", "Delport", "Eksteen", "Geldenhuys",
+        "Greyling", "Hugo", "Jooste", "Kriel", "Lategan", "Pienaar", "Roux", "Scholtz", "Spies", "Stander",
+        "Wolmarans"};
+    static const std::vector<const char*> caribbean = {
+        "Babb", "Bascombe", "Beckles", "Blackman", "Burke", "Carrington", "Forde", "Gittens", "Harewood",
+        "Husbands", "Inniss", "Jemmott", "Kellman", "Lashley", "Layne", "McClean", "Padmore", "Parris", "Prescod",
+        "Quintyne", "Rollock", "Scantlebury", "Sealy", "Skeete", "Springer", "Straker", "Thorne", "Trotman",
+        "Wickham", "Yearwood", "Yarde", "Belgrave", "Bovell", "Callender", "Cumberbatch", "Edghill", "Grazette",
+        "Greaves", "Hinkson", "Marville", "Norville", "Odle", "Pilgrim", "Rock", "Waithe", "Welch", "Wiltshire",
+        "Ashby", "Bailey", "Barrow", "Blenman", "Cadogan", "Chandler", "Clement", "Connell", "Corbin", "Downes",
+        "Ellis", "Farley", "Fenty", "Greenaway", "Hackett", "Hewitt", "Hoyte", "Ince", "Jeffers", "Lovell", "Mapp",
+        "Maynard", "Murrell", "Nicholls", "Outram", "Payne", "Pinder", "Rawlins", "Sargeant", "Spencer", "Tudor",
+        "Bynoe", "Brewster", "Crichlow", "Gilkes", "Harding", "Hutchinson", "Blades"};
+    static const std::vector<const char*> indocaribbean = {
+        "Persaud", "Ramdass", "Seepersad", "Ramlogan", "Baksh", "Doodnauth", "Jaggernauth", "Ramkissoon", "Bissoon",
+        "Rampersad", "Sookdeo", "Ramcharan", "Mohabir", "Ramsaroop", "Lalbachan", "Heeralall", "Boodram", "Dookhan",
+        "Ramotar", "Beharry", "Seecharan", "Bachan", "Mahabir", "Goolcharan", "Ramdial", "Rambarran", "Sookram",
+        "Persram", "Jagessar", "Ramdeen", "Harricharan", "Maraj", "Ramsingh", "Sawh", "Tiwary"};
+    static const std::vector<const char*> shona = {
+        "Chikwanha", "Chinembiri", "Chiwenga", "Dzvairo", "Gumbo", "Hove", "Jonga", "Kanengoni", "Madzima",
+        "Makoni", "Mandaza", "Marufu", "Matanda", "Mavhunga", "Mudzingwa", "Mukanya", "Mupfumira", "Murove",
+        "Mushonga", "Mutandwa", "Mutasa", "Mutsvairo", "Nyamande", "Nyoni", "Pasipamire", "Rusere", "Tapfumaneyi",
+        "Zvobgo", "Chakanyuka", "Chidzikwe", "Chitepo", "Gwatidzo", "Kadzere", "Machingura", "Magaya", "Makanda",
+        "Manyika", "Maposa", "Marume", "Mashonganyika", "Matare", "Mazorodze", "Mupanduki", "Musiiwa", "Ndoro",
+        "Nyakudya", "Tagwirei", "Zhou", "Chirwa", "Mhere", "Gwanzura", "Chinamasa"};
+    static const std::vector<const char*> ndebele = {
+        "Dube", "Khumalo", "Mathe", "Mlilo", "Moyo", "Ncube", "Ndlovu", "Nkomo", "Nyathi", "Sithole", "Tshuma",
+        "Mguni", "Mhlanga", "Mlambo", "Ngwenya", "Gumede", "Masuku", "Maphosa", "Nkala", "Hlabangana", "Dlodlo",
+        "Zulu", "Mabhena", "Tshabalala", "Msipa", "Siziba", "Msebele", "Ndebele", "Mkandla", "Nxumalo"};
+    static const std::map<std::string, const std::vector<const char*>*> byFamily = {
+        {"indian", &indian},       {"pakistani", &pakistani}, {"bengali", &bengali},
+        {"scottish", &scottish},   {"irish", &irish},         {"afrikaans", &afrikaans},
+        {"caribbean", &caribbean}, {"indocaribbean", &indocaribbean},
+        {"shona", &shona},         {"ndebele", &ndebele}};
+    const auto found = byFamily.find(family.key);
+    return found == byFamily.end() ? nullptr : found->second;
 }
 
 bool familyMakesSurname(const NameFamily& family, const std::string& surname)
@@ -410,7 +465,7 @@ bool familyMakesSurname(const NameFamily& family, const std::string& surname)
         if (surname.compare(0, length, start) != 0)
             continue;
         for (const char* end : family.surnameEnds) {
-            if (surname.compare(length, std::string::npos, end) == 0)
+            if (surname.compare(length, std::string::npos, end) == 0 && joinsWell(family, start, end))
                 return true;
         }
     }
