@@ -565,16 +565,16 @@ TEST_F(PlanEditorDialogsTest, PlanBallsAndFieldDiagramsAreDrawnFromThePlan)
     }
 }
 
-// Both editors stand below the header's lines (the texts of the match
-// screen's draw list above the side panels, measured in our font) and their
-// bottom buttons above the footer bar; the names box has its label beside it.
+// Both editors stand below the header's three lines (the texts of the match
+// screen's draw list above the side panels, measured in our font, the third
+// the subtitle) and their bottom buttons above the footer bar; the names box
+// has its label beside it.
 TEST_F(PlanEditorDialogsTest, TheEditorsClearTheHeaderAndTheFooterAndTheNamesBoxIsLabelled)
 {
     int headerBottom = 40;  // the header picture
+    bool subtitle = false;
     for (const CDrawTextItem& t : g_matchDrawLists.texts()) {
-        // The third line (the subtitle, y 53) stays under the editors'
-        // frame: 683 pixels do not fit between it and the footer.
-        if (t.y >= 50)
+        if (t.y >= 100)
             continue;
         const int slot = drawListFontSlot(t.font);
         ASSERT_GE(slot, 0);
@@ -583,8 +583,14 @@ TEST_F(PlanEditorDialogsTest, TheEditorsClearTheHeaderAndTheFooterAndTheNamesBox
         const int left = alignedTextX(t.x, t.alignment, w);
         if (left + w <= 180 || left >= 996)
             continue;
-        headerBottom = std::max(headerBottom, t.y + h - 4);  // less the font's blank lead below
+        subtitle = subtitle || t.y == 53;
+        headerBottom = std::max(headerBottom, t.y + h);
     }
+    EXPECT_TRUE(subtitle) << "no third header line drawn";
+    // The subtitle of a custom series match is drawn in the 15-point font.
+    int w = 0, h = 0;
+    ASSERT_EQ(0, TTF_SizeText(m_application->map_fonts[0], "Custom Series, Seldale Park", &w, &h));
+    headerBottom = std::max(headerBottom, 53 + h);
     const int footerTop = 723;
     for (CDialog* d : {g_bowlPlanEditorDialog, g_fieldEditorDialog}) {
         EXPECT_GE(d->mi_y, headerBottom);
