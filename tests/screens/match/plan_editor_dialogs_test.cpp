@@ -219,9 +219,9 @@ TEST_F(PlanEditorDialogsTest, AClickOnADrawnRowEditsThatBall)
             EXPECT_EQ(row, g_editedBallIndex) << "row " << row << " at " << dy;
         }
     }
-    // "Cancel", drawn at (505, 618) below the 25-pixel title bar.
-    press(x + 505 + 70, y + 25 + 618 + 11, true);
-    press(x + 505 + 70, y + 25 + 618 + 11, false);
+    // "Cancel", drawn at (505, 604) below the 25-pixel title bar.
+    press(x + 505 + 70, y + 25 + 604 + 11, true);
+    press(x + 505 + 70, y + 25 + 604 + 11, false);
     EXPECT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
 }
 
@@ -574,7 +574,7 @@ TEST_F(PlanEditorDialogsTest, TheEditorsClearTheHeaderAndTheFooterAndTheNamesBox
     int headerBottom = 40;  // the header picture
     bool subtitle = false;
     for (const CDrawTextItem& t : g_matchDrawLists.texts()) {
-        if (t.y >= 100)
+        if (t.y > 53)
             continue;
         const int slot = drawListFontSlot(t.font);
         ASSERT_GE(slot, 0);

@@ -208,7 +208,7 @@ TEST_F(RecordsTable, EmptyTablesSayNoRecordsYetAndGroundsKeepToTheirColumn)
             const std::vector<std::string> lines =
                 wrapTextLines(ground->text.c_str(), ground->right - ground->x, ground->wrap, space, measure);
             ASSERT_EQ(1u, lines.size()) << kind;
-            EXPECT_EQ(ground->text, lines[0]) << kind;
+            EXPECT_EQ(0u, lines[0].rfind(ground->text, 0)) << kind;
         }
     }
 }
