@@ -19,6 +19,7 @@
 #include "screens/match/player_dialog.h"
 #include "screens/match/field_editor_dialog.h"
 #include "gui/draw.h"
+#include "gui/picture_files.h"
 #include "gui/draw_list_probe.h"
 #include "screens/match/match_panel_state.h"
 #include "screens/match/match_screen_fixture.h"
@@ -599,6 +600,13 @@ TEST_F(PlanEditorDialogsTest, TheEditorsClearTheHeaderAndTheFooterAndTheNamesBox
                 EXPECT_LE(d->mi_y + d->mi_titleHeight + child->mi_y + child->mi_h, footerTop) << child->ms_caption;
             }
     }
+
+    // The ground picture the maker wrote, 30 pixels into the field editor,
+    // ends inside its frame (4 pixels wide).
+    SDL_Surface* ground = SDL_LoadBMP(kPitchPictureFile);
+    ASSERT_NE(nullptr, ground);
+    EXPECT_LE(30 + ground->w, g_fieldEditorDialog->mi_w - 4);
+    SDL_FreeSurface(ground);
 
     click(g_bowlPlanSpots[0]);
     click(g_bowlPlanFieldEditorButton);
