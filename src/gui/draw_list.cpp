@@ -67,6 +67,22 @@ std::string fitDrawListText(int fontCode, const std::string& text, int width)
     return cut + "...";
 }
 
+std::string fitDrawListTextAtWord(int fontCode, const std::string& text, int width)
+{
+    if (drawListTextWidth(fontCode, text) <= width)
+        return text;
+    // The most whole words that fit with the mark; a first word too wide
+    // for the column is cut inside it.
+    for (size_t end = text.rfind(' '); end != std::string::npos && end > 0; end = text.rfind(' ', end - 1)) {
+        std::string cut = text.substr(0, end);
+        while (!cut.empty() && cut.back() == ' ')
+            cut.pop_back();
+        if (!cut.empty() && drawListTextWidth(fontCode, cut + "...") <= width)
+            return cut + "...";
+    }
+    return fitDrawListText(fontCode, text, width);
+}
+
 void CDrawList::clear()
 {
     mvo_shapes.clear();

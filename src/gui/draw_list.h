@@ -84,6 +84,9 @@ int drawListTextWidth(int fontCode, const std::string& text);
 // The text cut to the width, its end marked "...", when it is wider; whole
 // while no font is open.
 std::string fitDrawListText(int fontCode, const std::string& text, int width);
+// The same, cut after the last whole word that fits with the mark; inside
+// the first word only when even that one does not fit.
+std::string fitDrawListTextAtWord(int fontCode, const std::string& text, int width);
 
 // One row of the career statistics table of the player profile.
 void addStatsRowToDrawList(CDrawList* list, bool isBatting, int y, const CHistoryRecord& record,

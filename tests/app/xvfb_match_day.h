@@ -265,6 +265,9 @@ over_and_change() {
   done
   return 1
 }
+# Called when the user's match starts and when its second innings starts,
+# with "toss" or "second": a test may give it its own steps.
+powerplay_hook() { :; }
 # Plays on at the fastest pace until the message given has been posted:
 # play runs until a message halts it.
 play_until() {
@@ -297,6 +300,7 @@ click 951 744
 wait_log 'Screen 101'
 watch_nothing
 shot match_start
+powerplay_hook toss
 # One ball at a time.
 key Left
 for i in 1 2 3 4; do click 940 745; answer_all; done
@@ -311,6 +315,7 @@ play_until 1045
 shot half_time
 click 940 745
 wait_log 'the next innings begins'
+powerplay_hook second
 if [ $changed -eq 0 ]; then
   key Left Left Left Left Left Left Left
   over_and_change 6 || fail "no bowler was changed at the prompt"

@@ -14,6 +14,7 @@
 #include "data/default_world.h"
 #include "data/places.h"
 #include "data/tables.h"
+#include "screens/match/field_editor_dialog.h"
 
 namespace {
 
@@ -50,10 +51,10 @@ fi
 shot fielding
 )SH";
 
-// The field editor's ground starts at (210, 117) on the screen: the dialog
-// at (180, 57) and the ground 30 and 60 pixels into it.
-constexpr int kGroundLeft = 210;
-constexpr int kGroundTop = 117;
+// The field editor's ground starts at (210, 131) on the screen: the dialog
+// at (180, 71) and the ground 30 and 60 pixels into it.
+constexpr int kGroundLeft = 180 + 30;
+constexpr int kGroundTop = kMatchEditorDialogY + 60;
 
 // A shell function that answers, for the nine positions of each twenty-over
 // field ("p0,p1,...,p8"), the screen points of a drag that moves one fielder
@@ -106,7 +107,7 @@ std::string fieldMoveFunction()
 
 // On the match screen while the user's side fields, before the first ball:
 // the plan spot of bowler 1 against batsman 1 (95, 321); in the plan editor
-// the name box (297, 157), "Field Editor" (702, 453) and "Done" (905, 711);
+// the name box (297, 171), "Field Editor" (702, 467) and "Done" (905, 711);
 // in the field editor the name box (620, 702) and "Done" (880, 708).
 const char* const kEditorSteps = R"SH(
 clear_box() { click "$1" "$2"; for i in $(seq 1 30); do key BackSpace; done; }
@@ -114,7 +115,7 @@ opened_before=$(grep -c 'Bowl plan editor opened' "$LOG")
 click 95 321
 wait_log_count 'Bowl plan editor opened' $((opened_before + 1)) 20
 shot plan_editor
-click 702 453
+click 702 467
 wait_log 'Field editor opened on' 20
 key z
 i=0; while ! grep -qE '^[0-9]+(,[0-9]+){8},-1$' "$LOG"; do i=$((i+1)); [ $i -gt 200 ] && fail "no field dump"; sleep 0.1; done
@@ -129,7 +130,7 @@ type_text "sweeper out"
 click 880 708
 wait_log 'Field editor closed' 20
 shot plan_with_field
-clear_box 297 157
+clear_box 297 171
 type_text "wide yorkers"
 click 905 711
 wait_log 'Bowl plan saved' 20

@@ -40,7 +40,7 @@ key Left
 //  mark: notes how far the program's log had come (the log is the
 //    program's own output; the script writes beside it).
 //  field_part: the plan of bowler 1 against batsman 1 (95, 321) opened in
-//    the editor, "Add" (245, 613) pressed twice, the third row (240, 357)
+//    the editor, "Add" (245, 613) pressed twice, the third row (240, 365)
 //    clicked, "Cancel" (755, 711); then an over at a time with another
 //    bowler after each of the first three overs.
 //  bat_part: three overs, then the upper name spot (100, 129) opens the
@@ -56,7 +56,7 @@ field_part() {
   wait_log_count 'Bowl plan editor opened' $((opened_before + 1)) 20
   click 245 613
   click 245 613
-  click 240 357
+  click 240 365
   wait_log 'Bowl plan editor: editing ball' 20
   shot plan_editor
   click 755 711

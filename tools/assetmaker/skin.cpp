@@ -359,7 +359,9 @@ void makeEmbedded(const std::string& game)
     // The ground from above, as the scorecard's spider of a batsman's shots
     // shows it: the field of play around the ground centre (394, 280) with
     // the boundary at radius 262, the square and the pitch in the middle.
-    SDL_Surface* pitch = newCanvas(794, 545, kDeep);
+    // 780 wide, so that at 30 pixels into the field editor it ends inside
+    // the dialog's frame.
+    SDL_Surface* pitch = newCanvas(780, 545, kDeep);
     disc(pitch, 394, 280, 266, kWhite);
     disc(pitch, 394, 280, 262, kField);
     for (int r = 240; r > 0; r -= 40)

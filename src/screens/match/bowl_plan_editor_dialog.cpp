@@ -226,7 +226,7 @@ CMatchPlayer* editedPlanBowler(CMatch& match)
 CDialog* createBowlPlanEditorDialog(std::vector<CGUIObject*>& created)
 {
     CDialog* d = new CDialog;
-    d->setRect(180, kMatchEditorDialogY, 816, 683);
+    d->setRect(180, kMatchEditorDialogY, 816, kMatchEditorDialogHeight);
     d->setCaption(" ");
     d->mb_fixed = 1;
     d->mb_modal = 0;
@@ -244,16 +244,16 @@ CDialog* createBowlPlanEditorDialog(std::vector<CGUIObject*>& created)
         g_bowlPlanBallSpots[k] = child<CHighlightedSpot>(created, 15, 170 + 40 * k, 200, 39);
         g_bowlPlanBallSpots[k]->hide();
     }
-    g_bowlPlanAddButton = child<CButton>(created, 15, 520, 100, 23, "Add", "Add a new ball to the plan");
+    g_bowlPlanAddButton = child<CButton>(created, 15, 506, 100, 23, "Add", "Add a new ball to the plan");
     g_bowlPlanRemoveButton =
-        child<CButton>(created, 125, 520, 100, 23, "Remove", "Remove the selected ball from the plan");
-    g_bowlPlanUpButton = child<CButton>(created, 15, 560, 100, 23, "Up", "Move the selected ball up in the plan");
+        child<CButton>(created, 125, 506, 100, 23, "Remove", "Remove the selected ball from the plan");
+    g_bowlPlanUpButton = child<CButton>(created, 15, 546, 100, 23, "Up", "Move the selected ball up in the plan");
     g_bowlPlanDownButton =
-        child<CButton>(created, 125, 560, 100, 23, "Down", "Move the selected ball down in the plan");
+        child<CButton>(created, 125, 546, 100, 23, "Down", "Move the selected ball down in the plan");
     g_bowlPlanNewButton =
-        child<CButton>(created, 20, 618, 200, 23, "Create New Bowling Plan", "Create a new bowl plan");
-    g_bowlPlanCancelButton = child<CButton>(created, 505, 618, 140, 23, "Cancel", "Cancel all changes");
-    g_bowlPlanDoneButton = child<CButton>(created, 655, 618, 140, 23, "Done", "Confirm changes");
+        child<CButton>(created, 20, 604, 200, 23, "Create New Bowling Plan", "Create a new bowl plan");
+    g_bowlPlanCancelButton = child<CButton>(created, 505, 604, 140, 23, "Cancel", "Cancel all changes");
+    g_bowlPlanDoneButton = child<CButton>(created, 655, 604, 140, 23, "Done", "Confirm changes");
     g_bowlPlanSideButton = child<CButton>(created, 655, 145, 150, 23, "Change");
     g_bowlPlanLengthButton = child<CButton>(created, 655, 195, 150, 23, "Change");
     g_bowlPlanMovementButton = child<CButton>(created, 655, 245, 150, 23, "Change");
@@ -409,18 +409,18 @@ void drawBowlPlanEditorDialog()
     drawTextAt(font(kFontTitle), ALIGN_CENTRE, g_window, x + 408, y + 5, 2, "%s", "Bowl Plan Editor");
     drawTextAt(font(kFontSmall), ALIGN_LEFT, g_window, x + 20, y + 47, 4, "%s", "Bowl Plan Name");
     drawTextAt(text, ALIGN_LEFT, g_window, x + 20, y + 160, 4, "Bowling Plan has %d balls", count);
-    drawTextAt(font(kFontSmall), ALIGN_LEFT, g_window, x + 20, y + 505, 4, "%s", "Ball order functions");
+    drawTextAt(font(kFontSmall), ALIGN_LEFT, g_window, x + 20, y + 491, 4, "%s", "Ball order functions");
     drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + 50, 2, "Editing Ball: %d of %d", g_editedBallIndex + 1,
                count);
     const char* headings[4] = {"Bowl Side", "Ball Length", "Ball Movement", "Field"};
     const int headingRows[4] = {150, 200, 250, 320};
     for (int k = 0; k < 4; ++k)
         drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + headingRows[k], 4, "%s", headings[k]);
-    drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + 580, 7, "%s",
+    drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + 566, 7, "%s",
                "Hint - The skill of a bowler will affect his ability to follow the plan");
-    drawLine(x + 235, y + 39, x + 235, y + 630, 2);
+    drawLine(x + 235, y + 39, x + 235, y + 616, 2);
     drawLine(x + 235, y + 89, x + 810, y + 89, 2);
-    drawLine(x + 5, y + 630, x + 810, y + 630, 2);
+    drawLine(x + 5, y + 616, x + 810, y + 616, 2);
 
     // The ball list; the edited row shows the pending edits.
     for (int i = 0; i < std::min(count, kShownRows); ++i) {

@@ -17,9 +17,11 @@ class CEditText;
 class CGUIObject;
 class CTickBox;
 
-// The top of the full-height editors (field, bowl plan): below the match
-// header's lines, with their bottom buttons above the footer bar.
-constexpr int kMatchEditorDialogY = 57;
+// The place of the full-height editors (field, bowl plan): their top below
+// the match header's third line (its subtitle, in the 15-point font at the
+// most), their bottom buttons above the footer bar.
+constexpr int kMatchEditorDialogY = 71;
+constexpr int kMatchEditorDialogHeight = 669;
 
 extern CDialog* g_fieldEditorDialog;
 extern CTickBox* g_fieldNamesBox;

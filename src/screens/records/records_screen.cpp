@@ -1,6 +1,7 @@
 #include "screens/records/records_screen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
@@ -37,11 +38,19 @@ void cell(CDrawList& l, int x1, int y, int x2, const char* text)
     l.addTextBox(x1, y - 24, x2, y, 1, kWhite, 1, "%s", text);
 }
 
-// The ground of a record's match, kept to its column: words that would run
-// into the date column are left off.
+// The ground column, and the ground of a record's match kept to it: a name
+// too long is cut after its last whole word that fits, marked "...".
+constexpr int kGroundLeft = 790;
+constexpr int kGroundRight = 935;
+
+std::string groundText(CMatchReference& match)
+{
+    return fitDrawListTextAtWord(1, recordEntryGroundText(match), kGroundRight - kGroundLeft);
+}
+
 void groundCell(CDrawList& l, int y, CMatchReference& match)
 {
-    l.addTextBox(790, y, 935, y + 21, 1, kWhite, 1, "%s", recordEntryGroundText(match));
+    l.addTextBox(kGroundLeft, y, kGroundRight, y + 21, 1, kWhite, 1, "%s", groundText(match).c_str());
 }
 
 // The line an empty records table shows in place of its rows.
@@ -82,7 +91,7 @@ void drawBoxTable(CDrawList& l, CRecordsBasin& basin, int32_t kind, const char* 
     if (withTeam)
         heading(l, 310, "Team");
     heading(l, 490, "Match");
-    heading(l, 790, "Ground");
+    heading(l, kGroundLeft, "Ground");
     heading(l, 940, dateHeading);
     int listed = 0;
     for (int k = 0; k < std::min(rows, 10); ++k) {
@@ -110,7 +119,7 @@ void drawBoxTable(CDrawList& l, CRecordsBasin& basin, int32_t kind, const char* 
         if (withTeam)
             cell(l, 310, y, 485, recordEntryTeamName(e));
         cell(l, 490, y, 785, recordEntryMatchText(e.mo_match));
-        cell(l, 790, y, 935, recordEntryGroundText(e.mo_match));
+        cell(l, kGroundLeft, y, kGroundRight, groundText(e.mo_match).c_str());
         cell(l, 940, y, 1019, recordEntryDateText(e.mo_match));
     }
     if (listed == 0)
@@ -133,7 +142,7 @@ void drawLineTable(CDrawList& l, CRecordsBasin& basin, int32_t kind, const char*
     heading(l, 225, valueHeading);
     heading(l, 320, "Player");
     heading(l, matchX, "Match");
-    heading(l, 790, "Ground");
+    heading(l, kGroundLeft, "Ground");
     heading(l, 940, dateHeading);
     int listed = 0;
     for (int k = 0; k < std::min(rows, limit); ++k) {
@@ -163,7 +172,7 @@ void drawPartnerships(CDrawList& l, CRecordsBasin& basin, const char* dateHeadin
     heading(l, 225, "Wicket");
     heading(l, 290, "Runs");
     heading(l, 350, "Batsmen and Match");
-    heading(l, 790, "Ground");
+    heading(l, kGroundLeft, "Ground");
     heading(l, 940, dateHeading);
     static const char* const kOrdinals[10] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
     for (int w = 0; w < 10; ++w) {

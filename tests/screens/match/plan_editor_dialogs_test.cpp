@@ -19,6 +19,7 @@
 #include "screens/match/player_dialog.h"
 #include "screens/match/field_editor_dialog.h"
 #include "gui/draw.h"
+#include "gui/picture_files.h"
 #include "gui/draw_list_probe.h"
 #include "screens/match/match_panel_state.h"
 #include "screens/match/match_screen_fixture.h"
@@ -219,9 +220,9 @@ TEST_F(PlanEditorDialogsTest, AClickOnADrawnRowEditsThatBall)
             EXPECT_EQ(row, g_editedBallIndex) << "row " << row << " at " << dy;
         }
     }
-    // "Cancel", drawn at (505, 618) below the 25-pixel title bar.
-    press(x + 505 + 70, y + 25 + 618 + 11, true);
-    press(x + 505 + 70, y + 25 + 618 + 11, false);
+    // "Cancel", drawn at (505, 604) below the 25-pixel title bar.
+    press(x + 505 + 70, y + 25 + 604 + 11, true);
+    press(x + 505 + 70, y + 25 + 604 + 11, false);
     EXPECT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
 }
 
@@ -565,16 +566,16 @@ TEST_F(PlanEditorDialogsTest, PlanBallsAndFieldDiagramsAreDrawnFromThePlan)
     }
 }
 
-// Both editors stand below the header's lines (the texts of the match
-// screen's draw list above the side panels, measured in our font) and their
-// bottom buttons above the footer bar; the names box has its label beside it.
+// Both editors stand below the header's three lines (the texts of the match
+// screen's draw list above the side panels, measured in our font, the third
+// the subtitle) and their bottom buttons above the footer bar; the names box
+// has its label beside it.
 TEST_F(PlanEditorDialogsTest, TheEditorsClearTheHeaderAndTheFooterAndTheNamesBoxIsLabelled)
 {
     int headerBottom = 40;  // the header picture
+    bool subtitle = false;
     for (const CDrawTextItem& t : g_matchDrawLists.texts()) {
-        // The third line (the subtitle, y 53) stays under the editors'
-        // frame: 683 pixels do not fit between it and the footer.
-        if (t.y >= 50)
+        if (t.y > 53)
             continue;
         const int slot = drawListFontSlot(t.font);
         ASSERT_GE(slot, 0);
@@ -583,8 +584,14 @@ TEST_F(PlanEditorDialogsTest, TheEditorsClearTheHeaderAndTheFooterAndTheNamesBox
         const int left = alignedTextX(t.x, t.alignment, w);
         if (left + w <= 180 || left >= 996)
             continue;
-        headerBottom = std::max(headerBottom, t.y + h - 4);  // less the font's blank lead below
+        subtitle = subtitle || t.y == 53;
+        headerBottom = std::max(headerBottom, t.y + h);
     }
+    EXPECT_TRUE(subtitle) << "no third header line drawn";
+    // The subtitle of a custom series match is drawn in the 15-point font.
+    int w = 0, h = 0;
+    ASSERT_EQ(0, TTF_SizeText(m_application->map_fonts[0], "Custom Series, Seldale Park", &w, &h));
+    headerBottom = std::max(headerBottom, 53 + h);
     const int footerTop = 723;
     for (CDialog* d : {g_bowlPlanEditorDialog, g_fieldEditorDialog}) {
         EXPECT_GE(d->mi_y, headerBottom);
@@ -593,6 +600,13 @@ TEST_F(PlanEditorDialogsTest, TheEditorsClearTheHeaderAndTheFooterAndTheNamesBox
                 EXPECT_LE(d->mi_y + d->mi_titleHeight + child->mi_y + child->mi_h, footerTop) << child->ms_caption;
             }
     }
+
+    // The ground picture the maker wrote, 30 pixels into the field editor,
+    // ends inside its frame (4 pixels wide).
+    SDL_Surface* ground = SDL_LoadBMP(kPitchPictureFile);
+    ASSERT_NE(nullptr, ground);
+    EXPECT_LE(30 + ground->w, g_fieldEditorDialog->mi_w - 4);
+    SDL_FreeSurface(ground);
 
     click(g_bowlPlanSpots[0]);
     click(g_bowlPlanFieldEditorButton);

@@ -150,7 +150,7 @@ TEST_F(RecordsTable, PartnershipsAndScores)
 }
 
 // A store with no entries says so in place of its rows; a long ground
-// name is cut to whole words that end before the date column.
+// name is cut after whole words, marked "...", inside its column.
 TEST_F(RecordsTable, EmptyTablesSayNoRecordsYetAndGroundsKeepToTheirColumn)
 {
     for (int32_t kind : {kRecHighestScores, kRecBestInningsBowling, kRecRunsWins, kRecHighestTotals}) {
@@ -159,30 +159,58 @@ TEST_F(RecordsTable, EmptyTablesSayNoRecordsYetAndGroundsKeepToTheirColumn)
         EXPECT_TRUE(hasText(g_recordsDrawList, "No records yet")) << kind;
     }
 
-    CPlayerRecordEntry& s = m_store.mo_highestScores[0];
-    name(s.ms_name, "C Opener");
-    s.mi_value = 104;
-    std::strncpy(s.mo_match.ms_ground, "Seldale Cricket Ground", sizeof s.mo_match.ms_ground - 1);
-    std::strncpy(s.mo_match.ms_season, "2012/13", sizeof s.mo_match.ms_season - 1);
-    g_recordsKind = kRecHighestScores;
-    drawRecordsTable(g_recordsDrawList, true);
-    EXPECT_FALSE(hasText(g_recordsDrawList, "No records yet"));
-    const CDrawTextItem* ground = textAt(g_recordsDrawList, 790, 170);
-    ASSERT_NE(nullptr, ground);
+    // Each ground drawn in one line inside its column (790 to 935) in our
+    // font: whole when it fits, else its first whole words that fit and
+    // "...", in the line tables and the box tables alike.
     TTF_Font* font = m_application->map_fonts[0];
     const auto measure = [font](const std::string& text) {
         int w = 0, h = 0;
         TTF_SizeText(font, text.c_str(), &w, &h);
         return w;
     };
-    int space = 0, height = 0;
-    TTF_SizeText(font, " ", &space, &height);
-    ASSERT_GT(ground->right, ground->x) << "the ground is drawn as a bounded box";
-    const std::vector<std::string> lines =
-        wrapTextLines(ground->text.c_str(), ground->right - ground->x, ground->wrap, space, measure);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_FALSE(lines[0].empty());
-    EXPECT_LT(790 + measure(lines[0]), 940) << lines[0];
+    struct Case {
+        const char* ground;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"The Park", "The Park"},
+        {"Ratnawatte Cricket Ground", "Ratnawatte..."},
+        {"Seldale Cricket Ground", "Seldale Cricket..."},
+        // A first word wider than the column is cut inside it.
+        {"Kandaramanathapuramwatte Stadium", nullptr},
+    };
+    CPlayerRecordEntry& s = m_store.mo_highestScores[0];
+    name(s.ms_name, "C Opener");
+    s.mi_value = 104;
+    std::strncpy(s.mo_match.ms_season, "2012/13", sizeof s.mo_match.ms_season - 1);
+    teamEntry(m_store.mo_highestTotals[0], "Northmoor", 350, 10, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ground);
+        std::strncpy(s.mo_match.ms_ground, c.ground, sizeof s.mo_match.ms_ground - 1);
+        std::strncpy(m_store.mo_highestTotals[0].mo_match.ms_ground, c.ground,
+                     sizeof m_store.mo_highestTotals[0].mo_match.ms_ground - 1);
+        for (int32_t kind : {kRecHighestScores, kRecHighestTotals}) {
+            g_recordsKind = kind;
+            drawRecordsTable(g_recordsDrawList, true);
+            EXPECT_FALSE(hasText(g_recordsDrawList, "No records yet"));
+            const CDrawTextItem* ground = textAt(g_recordsDrawList, 790, 170);
+            ASSERT_NE(nullptr, ground) << kind;
+            if (c.shown) {
+                EXPECT_EQ(c.shown, ground->text) << kind;
+            } else {
+                EXPECT_EQ(0u, ground->text.rfind("Kandara", 0)) << ground->text;
+                EXPECT_EQ(ground->text.size() - 3, ground->text.rfind("...")) << ground->text;
+            }
+            EXPECT_LE(790 + measure(ground->text), 935) << kind;
+            ASSERT_GT(ground->right, ground->x) << "the ground is drawn as a bounded box";
+            int space = 0, height = 0;
+            TTF_SizeText(font, " ", &space, &height);
+            const std::vector<std::string> lines =
+                wrapTextLines(ground->text.c_str(), ground->right - ground->x, ground->wrap, space, measure);
+            ASSERT_EQ(1u, lines.size()) << kind;
+            EXPECT_EQ(0u, lines[0].rfind(ground->text, 0)) << kind;
+        }
+    }
 }
 
 // The country screen's records page: its own list, kept, with a Date column
