@@ -59,8 +59,8 @@ click() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool mousedown 1; sleep 0.
 start() {
     local try
     for try in 1 2 3; do
-        home=$(mktemp -d "$work/home_XXXXXX"); mkdir -p "$home/Documents"
-        [ -n "${1:-}" ] && cp "$1" "$home/Documents/"
+        home=$(mktemp -d "$work/home_XXXXXX"); mkdir -p "$home/Documents/Kestrove/Saves"
+        [ -n "${1:-}" ] && cp "$1" "$home/Documents/Kestrove/Saves/"
         log=$home/run.log
         t0=$(now)
         (cd "$game" && HOME=$home XDG_DOCUMENTS_DIR=$home/Documents SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
