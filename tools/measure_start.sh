@@ -104,8 +104,9 @@ for i in $(seq "$runs"); do
         start "$matchSave" || continue
         sleep 1; click 522 661; sleep 1; click 307 445
         seen "$log" 'Screen 105' 120 >/dev/null || { stop; continue; }
-        # Continue through today's fixtures to the team sheet, then the toss.
-        for screen in 113 123; do
+        # Continue through today's fixtures and the team sheet to the pre-match
+        # screen, then the toss.
+        for screen in 113 123 117; do
             for k in 1 2 3 4 5 6 7 8; do
                 n=$(grep -cF "Screen $screen" "$log")
                 [ "$n" -gt 0 ] && break
