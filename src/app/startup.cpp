@@ -38,15 +38,17 @@ SDL_Surface* setMode(bool windowed)
 
 // A display server that has only just started may refuse the first
 // connection: the opening is tried once more before the game gives up, and
-// the reason is then written to the log and to the terminal.
+// the reason is then written to the log and to the terminal. The game sets
+// no SDL timers (its clock and waits need none), so the timer subsystem,
+// whose thread wakes every millisecond, is not started.
 bool openDisplay()
 {
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) == 0)
+    if (SDL_Init(SDL_INIT_VIDEO) == 0)
         return true;
     logMessage("The display did not open (%s): trying once more", SDL_GetError());
     SDL_Quit();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) == 0)
+    if (SDL_Init(SDL_INIT_VIDEO) == 0)
         return true;
     const char* display = getenv("DISPLAY");
     char why[512];

@@ -208,6 +208,30 @@ public:
             return true;
         return static_cast<uint64_t>(count) <= remaining() / itemSize;
     }
+    // True when a count just read can stand: the file has not ended and count
+    // items of at least itemSize bytes each fit in the bytes left. A count
+    // that does not fit is refused where it stands, under its name.
+    bool countFits(int64_t count, size_t itemSize, const char* name)
+    {
+        if (!m_ok)
+            return false;
+        if (canHold(count, itemSize))
+            return true;
+        refuseCount(name);
+        return false;
+    }
+    // A count the bytes left could hold but that lies outside the range the
+    // game uses. The reading ends there (every later read fails) and the
+    // count is the one a refusal names: what would be read after a damaged
+    // count is read from the wrong place.
+    void refuseCount(const char* name)
+    {
+        if (!m_refusedCount && m_ok)
+            m_refusedCount = name;
+        m_ok = false;
+    }
+    // The name of the count refused, or null.
+    const char* refusedCount() const { return m_refusedCount; }
 
 private:
     bool need(size_t n)
@@ -223,6 +247,7 @@ private:
     size_t m_size;
     size_t m_pos = 0;
     bool m_ok = true;
+    const char* m_refusedCount = nullptr;
 };
 
 // Reads a whole file into bytes; false when it cannot be opened or read.

@@ -579,11 +579,11 @@ void writeList(ByteWriter& w, const std::vector<T>& list, WriteItem writeItem,
 }
 
 template <typename T, typename ReadItem>
-bool readList(ByteReader& r, std::vector<T>& list, size_t itemSize, ReadItem readItem)
+bool readList(ByteReader& r, std::vector<T>& list, size_t itemSize, ReadItem readItem, const char* countName)
 {
     list.clear();
     int32_t count = r.i32();
-    if (!r.ok() || !r.canHold(count, itemSize))
+    if (!r.countFits(count, itemSize, countName))
         return false;
     list.resize(static_cast<size_t>(count));
     for (T& item : list)
@@ -653,7 +653,7 @@ bool readInnings(ByteReader& r, CInnings& in)
         readPartnership(r, in.mc_partnerships[k]);
         in.mi_bowlersUsed[k] = r.i32();
     }
-    if (!readList(r, in.mvo_overRecords, kOverTallyImageSize, readOverTally))
+    if (!readList(r, in.mvo_overRecords, kOverTallyImageSize, readOverTally, "overs count"))
         return false;
     in.mi_overRuns = r.i32();
     in.mi_overWickets = r.i32();
@@ -677,7 +677,7 @@ bool readInnings(ByteReader& r, CInnings& in)
         in.mi_powerplayStart[k] = r.i32();
     }
     in.mi_powerplayCount = r.i32();
-    return readList(r, in.mvo_summaries, kInningsSummaryImageSize, readInningsSummary);
+    return readList(r, in.mvo_summaries, kInningsSummaryImageSize, readInningsSummary, "innings summaries count");
 }
 
 // A match in a save, in the save's fixed order. The values of a match that
@@ -888,7 +888,7 @@ bool readMatch(ByteReader& r, CMatch& m, bool live)
     d.mi_movement = r.i32();
     m.mi_oversLostAtStop = r.i32();
     m.mi_fieldSetup = r.i32();
-    if (!readList(r, m.mvo_stoppages, kStoppageImageSize, readStoppage))
+    if (!readList(r, m.mvo_stoppages, kStoppageImageSize, readStoppage, "stoppages count"))
         return false;
     for (CInnings& in : m.mc_innings) {
         if (!readInnings(r, in))
@@ -923,5 +923,5 @@ bool readMatch(ByteReader& r, CMatch& m, bool live)
         for (int32_t& v : m.mi_cachedFielders)
             v = r.i32();
     }
-    return readList(r, m.mvo_events, kMatchEventImageSize, readMatchEvent);
+    return readList(r, m.mvo_events, kMatchEventImageSize, readMatchEvent, "events count");
 }

@@ -133,11 +133,11 @@ void writeIntList(ByteWriter& out, const std::vector<int32_t>& list,
         out.i32(value);
 }
 
-bool readIntList(ByteReader& in, std::vector<int32_t>& list)
+bool readIntList(ByteReader& in, std::vector<int32_t>& list, const char* countName)
 {
     list.clear();
     const int32_t count = in.i32();
-    if (!in.ok() || !in.canHold(count, 4))
+    if (!in.countFits(count, 4, countName))
         return false;
     list.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i)
@@ -299,19 +299,19 @@ void CCountry::write(ByteWriter& out) const
 bool CCountry::read(ByteReader& in)
 {
     countryFields(in, *this);
-    if (!readIntList(in, mi_centralContracts))
+    if (!readIntList(in, mi_centralContracts, "contracts count"))
         return false;
     for (std::vector<int32_t>& squad : mi_squads) {
-        if (!readIntList(in, squad))
+        if (!readIntList(in, squad, "squad count"))
             return false;
     }
     for (std::vector<int32_t>& squad : mi_previousSquads) {
-        if (!readIntList(in, squad))
+        if (!readIntList(in, squad, "previous squad count"))
             return false;
     }
     mc_jobs.clear();
     const int32_t jobs = in.i32();
-    if (!in.ok() || !in.canHold(jobs, 8))
+    if (!in.countFits(jobs, 8, "jobs count"))
         return false;
     mc_jobs.reserve(static_cast<size_t>(jobs));
     for (int32_t i = 0; i < jobs; ++i) {

@@ -210,7 +210,7 @@ bool readEntries(ByteReader& in, std::vector<CNewsEntry>& entries)
 {
     entries.clear();
     int32_t count = in.i32();
-    if (!in.ok() || !in.canHold(count, 8))
+    if (!in.countFits(count, 8, "news entries count"))
         return false;
     for (int32_t i = 0; i < count; ++i) {
         CNewsEntry entry;
@@ -328,8 +328,8 @@ template <class Io, class S> void settingsFields(Io& io, S& settings)
 bool readJobList(ByteReader& in, std::vector<CStaffJob>& jobs)
 {
     jobs.clear();
-    int32_t count;
-    if (!readListCount(in, kStaffJobImageSize, count))
+    const int32_t count = in.i32();
+    if (!in.countFits(count, kStaffJobImageSize, "job history count"))
         return false;
     jobs.resize(static_cast<size_t>(count));
     for (CStaffJob& job : jobs)
@@ -340,8 +340,8 @@ bool readJobList(ByteReader& in, std::vector<CStaffJob>& jobs)
 bool readAchievementList(ByteReader& in, std::vector<CStaffAchievement>& achievements)
 {
     achievements.clear();
-    int32_t count;
-    if (!readListCount(in, kStaffAchievementImageSize, count))
+    const int32_t count = in.i32();
+    if (!in.countFits(count, kStaffAchievementImageSize, "achievements count"))
         return false;
     achievements.resize(static_cast<size_t>(count));
     for (CStaffAchievement& achievement : achievements)
@@ -876,7 +876,7 @@ bool CCoach::read(ByteReader& in)
 
     // News items of at least 65 bytes each, then messages of at least 1182.
     int32_t count = in.i32();
-    if (!in.ok() || !in.canHold(count, kCoachNewsItemSaveSize))
+    if (!in.countFits(count, kCoachNewsItemSaveSize, "news count"))
         return false;
     for (int32_t i = 0; i < count; ++i) {
         CNewsItem item;
@@ -885,7 +885,7 @@ bool CCoach::read(ByteReader& in)
         mc_news.push_back(std::move(item));
     }
     count = in.i32();
-    if (!in.ok() || !in.canHold(count, kCoachMessageSaveSize))
+    if (!in.countFits(count, kCoachMessageSaveSize, "messages count"))
         return false;
     for (int32_t i = 0; i < count; ++i) {
         CCoachMessage message;

@@ -345,7 +345,7 @@ bool CTeam::read(ByteReader& in)
 
     mc_jobs.clear();
     const int32_t jobs = in.i32();
-    if (!in.ok() || !in.canHold(jobs, 8))
+    if (!in.countFits(jobs, 8, "jobs count"))
         return false;
     mc_jobs.reserve(static_cast<size_t>(jobs));
     for (int32_t i = 0; i < jobs; ++i) {

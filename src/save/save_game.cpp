@@ -147,7 +147,7 @@ bool readMatches(ByteReader& in, std::vector<CMatch*>& table, bool live)
     freeMatches(table);
     int32_t count = in.i32();
     // A match holds its four innings and two sides: far more than 6,000 bytes.
-    if (!in.ok() || !in.canHold(count, 2 * kMatchSideImageSize))
+    if (!in.countFits(count, 2 * kMatchSideImageSize, "count"))
         return false;
     for (int32_t i = 0; i < count; ++i) {
         auto match = std::make_unique<CMatch>();
@@ -172,10 +172,12 @@ bool fail(const char* section, const char* field)
     return fail((std::string(section) + ": " + field).c_str());
 }
 
-// A section that could not be read: its count (or a count inside its
-// records) is more than the bytes left hold, or the file ends inside it.
+// A section that could not be read: the count refused where it stood (the
+// section's own or one inside its records), or the file ends inside it.
 bool fail(const char* section, const ByteReader& in)
 {
+    if (in.refusedCount())
+        return fail(section, in.refusedCount());
     return fail(section, in.ok() ? "impossible count" : "the file ends inside it");
 }
 
@@ -296,13 +298,13 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     if (!readList(in, db_competitions, 4 + 40 + 8 + 3 + 4 * 24 + 4 * 79 + 16, readSavedCompetition))
         return fail("competitions", in);
     int32_t spareA = in.i32();
-    if (!in.ok() || !in.canHold(spareA, 236))
+    if (!in.countFits(spareA, 236, "count"))
         return fail("first spare list", in);
     in.skip(static_cast<size_t>(spareA) * 236);
     if (!readList(in, g_todaysFixtures, kFixtureImageSize, readFixture))
         return fail("today's fixtures", in);
     int32_t spareB = in.i32();
-    if (!in.ok() || !in.canHold(spareB, 4))
+    if (!in.countFits(spareB, 4, "count"))
         return fail("second spare list", in);
     in.skip(static_cast<size_t>(spareB) * 4);
 
@@ -390,7 +392,9 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     // Step 38.
     std::vector<CHistoryRecord> histories;
     int32_t historyCount = in.i32();
-    if (!in.ok() || historyCount < -1 || (historyCount > 0 && !in.canHold(historyCount, kHistoryRecordImageSize)))
+    if (in.ok() && historyCount != -1 && !in.countFits(historyCount, kHistoryRecordImageSize, "count"))
+        return fail("player histories", in);
+    if (!in.ok())
         return fail("player histories", in);
     for (int32_t i = 0; i < historyCount; ++i) {
         CHistoryRecord record;
@@ -409,7 +413,7 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     if (!readList(in, db_playerExtras, 16, readSavedPlayerExtra))
         return fail("player extras", in);
     int32_t spareC = in.i32();
-    if (!in.ok() || !in.canHold(spareC, 20))
+    if (!in.countFits(spareC, 20, "count"))
         return fail("third spare list", in);
     in.skip(static_cast<size_t>(spareC) * 20);
     for (std::vector<CRatingPair>* table : {&db_testRatingPairs, &db_odiRatingPairs, &db_t20RatingPairs}) {

@@ -20,12 +20,13 @@ void writeList(ByteWriter& out, const std::vector<T>& items, W write,
 
 // Reads a list into an emptied table; read(in, item) may return void or
 // bool. False on a short read, a false item or a count the bytes left
-// cannot hold at minBytes an item.
-template <class T, class R> bool readList(ByteReader& in, std::vector<T>& items, size_t minBytes, R read)
+// cannot hold at minBytes an item (refused under countName).
+template <class T, class R>
+bool readList(ByteReader& in, std::vector<T>& items, size_t minBytes, R read, const char* countName = "count")
 {
     items.clear();
     int32_t count = in.i32();
-    if (!in.ok() || !in.canHold(count, minBytes))
+    if (!in.countFits(count, minBytes, countName))
         return false;
     items.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {

@@ -26,9 +26,9 @@ void writeInts(ByteWriter& out, const std::vector<int32_t>& values,
 {
     writeList(out, values, [](ByteWriter& o, int32_t v) { o.i32(v); }, where);
 }
-bool readInts(ByteReader& in, std::vector<int32_t>& values)
+bool readInts(ByteReader& in, std::vector<int32_t>& values, const char* countName)
 {
-    return readList(in, values, 4, [](ByteReader& i, int32_t& v) { v = i.i32(); });
+    return readList(in, values, 4, [](ByteReader& i, int32_t& v) { v = i.i32(); }, countName);
 }
 
 template <class Io, class G> void groundFields(Io& io, G& g)
@@ -202,8 +202,8 @@ bool readGroup(ByteReader& in, CTournamentGroup& g)
     g.mi_groundA = in.i32();
     g.mi_groundB = in.i32();
     g.mi_reserved2 = in.i32();
-    return in.ok() && readList(in, g.mvo_rows, kStandingsRowImageSize, readStandingsRow) &&
-           readList(in, g.mvo_roundDates, kTournamentRoundDateImageSize, readTournamentRoundDate);
+    return in.ok() && readList(in, g.mvo_rows, kStandingsRowImageSize, readStandingsRow, "standings count") &&
+           readList(in, g.mvo_roundDates, kTournamentRoundDateImageSize, readTournamentRoundDate, "round dates count");
 }
 
 void writeRoundDates(ByteWriter& out, const std::vector<CTournamentRoundDate>& dates)
@@ -212,7 +212,7 @@ void writeRoundDates(ByteWriter& out, const std::vector<CTournamentRoundDate>& d
 }
 bool readRoundDates(ByteReader& in, std::vector<CTournamentRoundDate>& dates)
 {
-    return readList(in, dates, kTournamentRoundDateImageSize, readTournamentRoundDate);
+    return readList(in, dates, kTournamentRoundDateImageSize, readTournamentRoundDate, "round dates count");
 }
 
 }  // namespace
@@ -305,20 +305,20 @@ bool readSavedAuction(ByteReader& in, CAuction& a)
             char buffer[251];
             i.chars(buffer, sizeof buffer, 250);
             t = buffer;
-        }))
+        }, "texts count"))
         return false;
-    if (!readList(in, unusedEntries, 28, [](ByteReader& i, int32_t&) { i.skip(28); }))
+    if (!readList(in, unusedEntries, 28, [](ByteReader& i, int32_t&) { i.skip(28); }, "entries count"))
         return false;
     return readList(in, a.mv_teams, 4 + 4 + 1 + 16, [](ByteReader& i, CAuctionTeam& team) {
-        if (!readInts(i, team.mv_players))
+        if (!readInts(i, team.mv_players, "players count"))
             return;
         std::vector<int32_t> skipped;
-        if (!readList(i, skipped, 12, [](ByteReader& j, int32_t&) { j.skip(12); }))
+        if (!readList(i, skipped, 12, [](ByteReader& j, int32_t&) { j.skip(12); }, "bids count"))
             return;
         i.u8();
         team.mi_team = i.i32();
         i.skip(12);
-    });
+    }, "bidders count");
 }
 
 void writeSavedCompetition(ByteWriter& out, const CCompetition& c)
@@ -333,10 +333,10 @@ void writeSavedCompetition(ByteWriter& out, const CCompetition& c)
 bool readSavedCompetition(ByteReader& in, CCompetition& c)
 {
     competitionHead(in, c);
-    return in.ok() && readList(in, c.mvo_standings, kStandingsRowImageSize, readStandingsRow) &&
-           readList(in, c.mvo_conditions, kPlayingConditionsImageSize, readPlayingConditions) &&
-           readList(in, c.mvo_roundDates, kRoundDateImageSize, readRoundDate) &&
-           readList(in, c.mvo_history, kCompetitionHistoryImageSize, readCompetitionHistory);
+    return in.ok() && readList(in, c.mvo_standings, kStandingsRowImageSize, readStandingsRow, "standings count") &&
+           readList(in, c.mvo_conditions, kPlayingConditionsImageSize, readPlayingConditions, "conditions count") &&
+           readList(in, c.mvo_roundDates, kRoundDateImageSize, readRoundDate, "round dates count") &&
+           readList(in, c.mvo_history, kCompetitionHistoryImageSize, readCompetitionHistory, "history count");
 }
 
 void writeSavedTournament(ByteWriter& out, const CTournament& t)
@@ -362,9 +362,9 @@ bool readSavedTournament(ByteReader& in, CTournament& t)
         if (!readGroup(i, g))
             groupsOk = false;
     };
-    if (!in.ok() || !readList(in, t.mvo_entrants, kTournamentEntrantImageSize, readTournamentEntrant) ||
-        !readList(in, t.mvo_firstStage, 24, group) || !readList(in, t.mvo_secondStage, 24, group) || !groupsOk ||
-        !readList(in, t.mvo_overallTable, kStandingsRowImageSize, readStandingsRow) ||
+    if (!in.ok() || !readList(in, t.mvo_entrants, kTournamentEntrantImageSize, readTournamentEntrant, "entrants count") ||
+        !readList(in, t.mvo_firstStage, 24, group, "first stage count") || !readList(in, t.mvo_secondStage, 24, group, "second stage count") || !groupsOk ||
+        !readList(in, t.mvo_overallTable, kStandingsRowImageSize, readStandingsRow, "overall table count") ||
         !readRoundDates(in, t.mvo_extraRoundDates) || !readRoundDates(in, t.mvo_quarterFinalDates) ||
         !readRoundDates(in, t.mvo_semiFinalDates) || !readRoundDates(in, t.mvo_finalDates))
         return false;
@@ -396,7 +396,7 @@ bool readSavedWeatherRegion(ByteReader& in, CWeatherRegion& r)
     r.mi_id = in.i32();
     int32_t months = in.i32();
     in.chars(r.ms_name, sizeof r.ms_name, 50);
-    if (!in.ok() || !in.canHold(months, 8))
+    if (!in.countFits(months, 8, "months count"))
         return false;
     r.mvo_monthly.clear();
     for (int32_t i = 0; i < months; ++i) {
@@ -405,7 +405,7 @@ bool readSavedWeatherRegion(ByteReader& in, CWeatherRegion& r)
         m.mf_value = in.f32();
         r.mvo_monthly.push_back(m);
     }
-    if (!readList(in, r.mvf_daily, 4, [](ByteReader& i, float& v) { v = i.f32(); }))
+    if (!readList(in, r.mvf_daily, 4, [](ByteReader& i, float& v) { v = i.f32(); }, "days count"))
         return false;
     r.mf_variation = in.f32();
     in.field(r.mi_thresholds);
@@ -460,7 +460,7 @@ bool readSavedBowlPlan(ByteReader& in, CBowlPlan& p)
         b.mi_ballMovement = i.i32();
         b.mi_reserved = i.i32();
         b.mi_intensity = i.i32();
-    });
+    }, "deliveries count");
 }
 
 void writeSavedNewsTemplate(ByteWriter& out, const CNewsTemplate& row)
@@ -530,7 +530,7 @@ bool readSavedPlayerRanking(ByteReader& in, CPlayerRanking& e)
         m.mi_count = i.i32();
         m.mi_batting = i.i32();
         m.mi_bowling = i.i32();
-    }) && readList(in, e.mvo_history, 28, [](ByteReader& i, CPlayerRankingHistory& h) {
+    }, "matches count") && readList(in, e.mvo_history, 28, [](ByteReader& i, CPlayerRankingHistory& h) {
         h.mf_batting = i.f32();
         h.mi_battingPosition = i.i32();
         h.mf_bowling = i.f32();
@@ -538,7 +538,7 @@ bool readSavedPlayerRanking(ByteReader& in, CPlayerRanking& e)
         h.mi_year = i.i32();
         h.mi_day = i.i32();
         h.mi_month = i.i32();
-    });
+    }, "history count");
 }
 
 // A rating pair: its date, the second value, the first side, the first
@@ -628,14 +628,14 @@ bool readSavedTriSeries(ByteReader& in, CTriSeries& t)
     t.mi_finalWins1 = in.i32();
     t.mi_finalWins2 = in.i32();
     in.skip(4);
-    if (!in.ok() || !readInts(in, t.mvi_sides) || !readInts(in, t.mvi_finalists))
+    if (!in.ok() || !readInts(in, t.mvi_sides, "sides count") || !readInts(in, t.mvi_finalists, "finalists count"))
         return false;
     if (!readList(in, t.mvo_spare, 12, [](ByteReader& i, int32_t& v) {
             v = i.i32();
             i.skip(8);
-        }))
+        }, "spare count"))
         return false;
-    return readList(in, t.mvo_table, kStandingsRowImageSize, readStandingsRow);
+    return readList(in, t.mvo_table, kStandingsRowImageSize, readStandingsRow, "table count");
 }
 
 // A tour: id, state, slot code, season, run season, start day; the started
@@ -683,7 +683,7 @@ bool readSavedTour(ByteReader& in, CTour& tour, bool templateCopy)
                            &tour.mi_hostMaxMatches, &tour.mi_visitorMaxMatches})
             *v = in.i32();
     }
-    if (!in.ok() || !readList(in, tour.mvo_itinerary, kTourEventImageSize, readTourEvent))
+    if (!in.ok() || !readList(in, tour.mvo_itinerary, kTourEventImageSize, readTourEvent, "itinerary count"))
         return false;
     tour.countMatches();
     return true;

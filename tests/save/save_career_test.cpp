@@ -7,7 +7,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,6 +70,16 @@ void putWord(std::vector<uint8_t>& bytes, size_t offset, int32_t value)
 {
     for (int i = 0; i < 4; ++i)
         bytes[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+}
+
+// Line `line` (from 1) of a source file, or "" when it cannot be read.
+std::string sourceLine(const std::string& path, uint32_t line)
+{
+    std::ifstream file(path);
+    std::string text;
+    for (uint32_t k = 0; k < line && std::getline(file, text); ++k) {
+    }
+    return file ? text : std::string();
 }
 
 class SaveCareerTest : public ::testing::Test {
@@ -485,6 +497,60 @@ TEST_F(SaveCareerTest, EveryListCountOneOffIsRefusedAndLeavesAnEmptyGame)
             snprintf(name, sizeof name, "/section_%02zu", k);
             writeWholeFile(folder + std::string(name), seed);
         }
+    }
+}
+
+// A damaged count in a real career's save (one beyond the bytes left, below
+// zero, or at the top of the range) is refused where it stands: the refusal
+// names the count and the section it lies in, not a later section read from
+// the wrong place.
+TEST_F(SaveCareerTest, ADamagedCountIsRefusedUnderItsOwnName)
+{
+    buildCareer(4);
+    runOctoberCareer(2000, 1);
+    std::vector<CCountMark> marks;
+    const std::vector<uint8_t> image = buildSaveImage(&marks);
+    ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+
+    // Each count by the line that wrote it: its file and a word of that line.
+    struct Case {
+        const char* file;
+        const char* word;
+        int32_t value;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"save/save_game.cpp", "db_players,", INT32_MAX, "(players: count)"},
+        {"save/save_game.cpp", "db_fixtures,", -2, "(fixtures: count)"},
+        {"save/save_game.cpp", "histories.empty()", -2, "(player histories: count)"},
+        {"save/save_game.cpp", "matches.size()", 1 << 24, "(matches of the day: count)"},
+        {"people/team.cpp", "mc_jobs", 1 << 24, "(clubs: jobs count)"},
+        {"people/staff.cpp", "mc_messages", 1 << 24, "(coaches: messages count)"},
+        {"people/country.cpp", "mi_centralContracts", -1, "(international sides: contracts count)"},
+        {"save/save_records.cpp", "mvo_monthly", -1, "(weather regions: months count)"},
+        {"save/save_records.cpp", "t.mvo_entrants", 1 << 24, "(tournaments: entrants count)"},
+    };
+    std::vector<uint8_t> damaged = image;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.word);
+        const CCountMark* found = nullptr;
+        for (const CCountMark& mark : marks) {
+            const std::string file = mark.ms_file;
+            if (file.size() < strlen(c.file) || file.compare(file.size() - strlen(c.file), std::string::npos, c.file) != 0)
+                continue;
+            const std::string source = std::string(KESTROVE_TEST_SOURCE_DIR) + "/../src/" + c.file;
+            if (sourceLine(source, mark.mi_line).find(c.word) != std::string::npos) {
+                found = &mark;
+                break;
+            }
+        }
+        ASSERT_NE(nullptr, found);
+        putWord(damaged, found->mi_offset, c.value);
+        const bool read = readSaveImage(damaged, false);
+        putWord(damaged, found->mi_offset, wordAt(image, found->mi_offset));
+        EXPECT_FALSE(read);
+        EXPECT_NE(std::string::npos, g_saveLoadError.find(c.named)) << g_saveLoadError;
+        EXPECT_TRUE(worldIsEmpty());
     }
 }
 
