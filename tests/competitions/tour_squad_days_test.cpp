@@ -261,7 +261,8 @@ TEST_F(TourSquadDaysTest, ACoachSharingTheDutyIsAskedForTheParty)
 
 // Codes 2 and 3 on one day, as a one-day international brings: the host's
 // squad is named in the first pass and released in the second; a
-// three-country tour has no host squad of its own.
+// three-country tour has no host squad of its own; a coach who shares the
+// host's duty is asked instead.
 TEST_F(TourSquadDaysTest, TheHostsSquadIsNamedAndReleasedTheSameDay)
 {
     for (const SquadOfFormat& s : kSquads) {
@@ -289,6 +290,26 @@ TEST_F(TourSquadDaysTest, TheHostsSquadIsNamedAndReleasedTheSameDay)
         EXPECT_EQ(0, country(kHost).mb_squadConfirmed[s.hostFlag]);
         EXPECT_FALSE(anyAway(kHost, s.list));
         EXPECT_FALSE(country(kHost).mi_squads[s.list].empty());  // the list stays for the next naming
+        db_tours.pop_back();
+    }
+
+    // A coach who shares the host's duty is asked for its squad (role 3).
+    const int32_t requestKinds[] = {6003, 6004, 60041};
+    for (int32_t format = 0; format < 3; ++format) {
+        SCOPED_TRACE(format);
+        clearSquads({kHost, kVisitor, kThird});
+        db_coaches[0].mc_messages.clear();
+        db_coaches[0].mc_news.clear();
+        coachRuns(kHost, DUTY_SHARED);
+        CTour& tour = addTour(format, {event(TOUR_EVENT_HOST_SQUAD)});
+        goToEventDay();
+        tour.processDay(1);
+        EXPECT_EQ(kSquads[format].hostType, country(kHost).mi_squadType);
+        EXPECT_FALSE(calledUp(kHost, kSquads[format].list));
+        const std::vector<Posted> requests = posted(requestKinds[format]);
+        ASSERT_EQ(1u, requests.size());
+        EXPECT_EQ(kHost, requests[0].side1);
+        EXPECT_EQ(kVisitor, requests[0].side2);
         db_tours.pop_back();
     }
 }
