@@ -445,8 +445,9 @@ TEST_F(ClubScreen, PitchLabelsStandBesideTheSelectorsTheyName)
             const CDrawTextItem* label = drawnText(row.label);
             ASSERT_EQ(c.labelled, label != nullptr);
             ASSERT_NE(nullptr, row.selector);
-            if (row.level > 0)
+            if (row.level > 0) {
                 EXPECT_EQ(row.level, row.selector->getSelectedId());
+            }
             if (label == nullptr)
                 continue;
             EXPECT_EQ(600, label->x);

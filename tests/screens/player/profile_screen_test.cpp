@@ -416,8 +416,9 @@ TEST_F(ContractPage, ALastSeasonIsHighlightedEarlyInItsOwnHalf)
         EXPECT_EQ(c.highlighted ? 7 : 2, ends->colour);
         const CDrawTextItem* note = findText(kRunningOut);
         EXPECT_EQ(c.highlighted, note != nullptr);
-        if (note != nullptr)
+        if (note != nullptr) {
             EXPECT_EQ(c.northern ? 223 : 631, note->x);
+        }
         // The other half, with seasons to run, is not highlighted.
         const CDrawTextItem* other = textAt(c.northern ? 781 : 373, 280);
         ASSERT_NE(nullptr, other);
