@@ -405,3 +405,54 @@ TEST_F(ClubScreen, DrawsTheFourFramePictures)
     g_application = saved;
     delete app;
 }
+
+// The information tab labels the pitch-tailoring selectors for the user's
+// own club only, each label on the row of the selector it names: "Turn"
+// beside the turn selector (which shows the ground's turn), "Bounce" beside
+// the bounce selector, "Change Rate" beside the pace selector.
+TEST_F(ClubScreen, PitchLabelsStandBesideTheSelectorsTheyName)
+{
+    for (CGround& g : db_grounds)
+        if (g.mi_id == kGroundA) {
+            g.mf_turn = 2.0f;    // "Very Low"
+            g.mf_bounce = 4.0f;  // "High"
+        }
+    struct Case {
+        int32_t coachClub;
+        bool labelled;
+    };
+    const Case cases[] = {{kClubA, true}, {kClubB, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coachClub);
+        db_coaches[0].mi_club = c.coachClub;
+        teamScreen_enter();
+        g_teamScreenTab = kClubTabInformation;
+        showTeamScreenTab();
+        const CClubWidgets& w = g_clubControls;
+        const struct {
+            const char* label;
+            const CDropDownListBox* selector;
+            int level;
+        } rows[] = {{"Turn", w.pitchTurn, 1}, {"Bounce", w.pitchBounce, 4}, {"Change Rate", w.pitchPace, -1}};
+        const CDrawTextItem* tailor = drawnText("Tailor Pitch");
+        EXPECT_EQ(c.labelled, tailor != nullptr);
+        if (tailor != nullptr) {
+            EXPECT_EQ(700, tailor->x);
+            EXPECT_EQ(200, tailor->y);
+        }
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.label);
+            const CDrawTextItem* label = drawnText(row.label);
+            ASSERT_EQ(c.labelled, label != nullptr);
+            ASSERT_NE(nullptr, row.selector);
+            if (row.level > 0) {
+                EXPECT_EQ(row.level, row.selector->getSelectedId());
+            }
+            if (label == nullptr)
+                continue;
+            EXPECT_EQ(600, label->x);
+            EXPECT_EQ(row.selector->mi_y, label->y);
+        }
+        teamScreen_leave();
+    }
+}

@@ -1,17 +1,22 @@
 // The player profile's pages on the small statistics world: the header's
 // club line, the form rows of archived matches, the figures of the career
 // and season blocks, the history rows and their scrolling, the details and
-// comparison pages, and the frame's comparison actions.
+// comparison pages, the frame's comparison actions, and the contract page's
+// cases.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/options.h"
 #include "career/player_actions.h"
 #include "data/player_tables.h"
+#include "data/tables.h"
 #include "match/match.h"
+#include "people/team.h"
+#include "people/transfers.h"
 #include "screens/player/profile_screen.h"
 #include "stats/averages.h"
 #include "stats/player_rankings.h"
@@ -291,4 +296,248 @@ TEST_F(ProfileScreen, ComparisonBarsAndTheCompareAction)
             EXPECT_EQ(item.mb_greyed, 1);
         }
     }
+}
+
+namespace {
+
+// The contract page's cases on player 3, with the contract offers and the
+// signed club put back after.
+class ContractPage : public ProfileScreen {
+protected:
+    void SetUp() override
+    {
+        ProfileScreen::SetUp();
+        m_offers.swap(db_contractOffers);
+        m_signedClub = g_profileSignedClub;
+        g_profileSignedClub = -1;
+        CPlayer& x = p(3);
+        x.mi_nhTeam = x.mi_shTeam = x.mi_islTeam = x.mi_bblTeam = 0;
+        x.mc_nhContract = CPlayerContract();
+        x.mc_shContract = CPlayerContract();
+        x.mb_homeQualifiedAbroad = 0;
+        x.mb_centralContract = 0;
+        x.mb_restedByCountry = 0;
+        x.mb_retired = 0;
+    }
+    void TearDown() override
+    {
+        db_contractOffers.swap(m_offers);
+        g_profileSignedClub = m_signedClub;
+        ProfileScreen::TearDown();
+    }
+
+    // Player 3 holds both club contracts, each with the status and the
+    // seasons left.
+    void contracted(int32_t status, int32_t years)
+    {
+        CPlayer& x = p(3);
+        x.mi_nhTeam = kClubA;
+        x.mi_shTeam = kClubB;
+        for (CPlayerContract* c : {&x.mc_nhContract, &x.mc_shContract}) {
+            c->mi_status = status;
+            c->mi_salary = 12000;
+            c->mi_years = years;
+        }
+    }
+
+    static std::string textOrNone(int x, int y)
+    {
+        const CDrawTextItem* item = textAt(x, y);
+        return item != nullptr ? item->text : "(none)";
+    }
+
+    std::vector<CContractOffer> m_offers;
+    int32_t m_signedClub = -1;
+};
+
+constexpr const char* kNoClub = "Not contracted to play for a team";
+constexpr const char* kRunningOut = "Contract is due to run out soon, player will either sign a new deal, sign a "
+                                    "deal with another club, or become a free agent";
+
+} // namespace
+
+// Without clubs both halves say so; the overseas leagues show only where
+// their competition exists, each with its contract or the lack of one.
+TEST_F(ContractPage, NoClubAndOnlyTheLeaguesThatExist)
+{
+    draw(kProfileTabContract);
+    EXPECT_EQ(textOrNone(407, 230), kNoClub);
+    EXPECT_EQ(textOrNone(815, 230), kNoClub);
+    EXPECT_EQ(nullptr, findText("Team"));
+    EXPECT_EQ(textOrNone(407, 410), "(none)");
+    EXPECT_EQ(textOrNone(407, 470), "(none)");
+
+    addCompetition(62, "Spring Bash", 0, 1);
+    draw(kProfileTabContract);
+    EXPECT_EQ(textOrNone(407, 410), "Spring Bash contract (Apr/May)");
+    EXPECT_EQ(textOrNone(407, 430), kNoClub);
+    EXPECT_EQ(textOrNone(407, 470), "(none)");
+    EXPECT_EQ(textOrNone(407, 490), "(none)");
+
+    addCompetition(106, "Summer Slog", 0, 2);
+    p(3).mi_bblTeam = 1004;
+    p(3).mi_bblWage = 25;
+    p(3).mi_bblSeasons = 2;
+    draw(kProfileTabContract);
+    EXPECT_EQ(textOrNone(407, 470), "Summer Slog contract (Dec/Jan)");
+    EXPECT_EQ(textOrNone(228, 490), "Salary / Seasons");
+    EXPECT_EQ(textOrNone(373, 490), "Brenton Rays / 25000 / 2");
+    EXPECT_EQ(textOrNone(407, 430), kNoClub);
+}
+
+// A contract in its last season is yellow with the run-out note only in the
+// first 30 days of its own half: April's for the northern club, October's
+// for the southern.
+TEST_F(ContractPage, ALastSeasonIsHighlightedEarlyInItsOwnHalf)
+{
+    struct Case {
+        int32_t season;  // even from April, odd from October
+        int32_t day;
+        bool northern;   // else southern
+        bool highlighted;
+    };
+    const Case cases[] = {
+        {374, 29, true, true},   {374, 30, true, false},  {375, 0, true, false},
+        {375, 29, false, true},  {375, 30, false, false}, {374, 0, false, false},
+    };
+    contracted(1, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "season " << c.season << " day " << c.day << " northern " << c.northern);
+        p(3).mc_nhContract.mi_years = c.northern ? 0 : 2;
+        p(3).mc_shContract.mi_years = c.northern ? 2 : 0;
+        makeSeasonDate(c.season, c.day, m_game.mo_date);
+        draw(kProfileTabContract);
+        const int x = c.northern ? 373 : 781;
+        const CDrawTextItem* ends = textAt(x, 280);
+        ASSERT_NE(nullptr, ends);
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%s %d", c.northern ? "Apr" : "Oct", m_game.mo_date.mi_year);
+        EXPECT_EQ(expected, ends->text);
+        EXPECT_EQ(c.highlighted ? 7 : 2, ends->colour);
+        const CDrawTextItem* note = findText(kRunningOut);
+        EXPECT_EQ(c.highlighted, note != nullptr);
+        if (note != nullptr) {
+            EXPECT_EQ(c.northern ? 223 : 631, note->x);
+        }
+        // The other half, with seasons to run, is not highlighted.
+        const CDrawTextItem* other = textAt(c.northern ? 781 : 373, 280);
+        ASSERT_NE(nullptr, other);
+        EXPECT_EQ(2, other->colour);
+    }
+    // With seasons to run neither is highlighted, early in either half.
+    contracted(1, 2);
+    for (int32_t season : {374, 375}) {
+        makeSeasonDate(season, 0, m_game.mo_date);
+        draw(kProfileTabContract);
+        EXPECT_EQ(2, textAt(373, 280)->colour);
+        EXPECT_EQ(2, textAt(781, 280)->colour);
+        EXPECT_EQ(nullptr, findText(kRunningOut));
+    }
+}
+
+// The kolpak suffix belongs to the northern contract only; the T20-only
+// line wins over the limited-overs one in each half.
+TEST_F(ContractPage, KolpakAndTheFormatOnlyLines)
+{
+    contracted(1, 2);
+    p(3).mb_homeQualifiedAbroad = 1;
+    addExtra(3, 30);
+    addExtra(3, 32);
+    addExtra(3, 33);
+    draw(kProfileTabContract);
+    EXPECT_EQ(textOrNone(373, 220), "Home Qualified (kolpak)");
+    EXPECT_EQ(textOrNone(781, 220), "Home Qualified");
+    EXPECT_EQ(textOrNone(228, 300), "Contract is to play T20 matches only");
+    EXPECT_EQ(textOrNone(631, 300), "Contract is to play limited overs matches only");
+    EXPECT_EQ(textOrNone(373, 200), "Hamwick Town");
+    EXPECT_EQ(textOrNone(781, 200), "Oldbury Rovers");
+    EXPECT_EQ(textOrNone(373, 240), "12000");
+    EXPECT_EQ(textOrNone(373, 260), "-");  // never joined
+}
+
+// A signing for a northern club is told with the day he joins; a signing
+// for a club of the other half shows only "-".
+TEST_F(ContractPage, ASigningElsewhereByTheClubsHalf)
+{
+    struct Case {
+        int32_t clubClass;
+        bool noted;
+    };
+    const Case cases[] = {{TEAM_CLASS_NORTHERN, true}, {TEAM_CLASS_SOUTHERN, false}};
+    const std::string note = "Signed contract with Ashby Castle. Set to join them on May 1st";
+    CContractOffer offer;
+    offer.mb_offerKind = 1;
+    offer.mi_player = 3;
+    offer.mi_offerTeam = 1003;
+    offer.mi_offerStatus = 6;
+    db_contractOffers.push_back(offer);
+    g_profileSignedClub = 1003;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clubClass);
+        for (CTeam& team : db_teams)
+            if (team.mi_id == 1003)
+                team.mi_class = c.clubClass;
+        draw(kProfileTabContract);
+        const CDrawTextItem* signing = findText(note);
+        EXPECT_EQ(c.noted, signing != nullptr);
+        if (signing != nullptr) {
+            EXPECT_EQ(373, signing->x);
+            EXPECT_EQ(440, signing->y);
+        }
+        EXPECT_EQ(textOrNone(373, 300), c.noted ? "(none)" : "-");
+    }
+    // No signed offer: neither.
+    db_contractOffers.clear();
+    draw(kProfileTabContract);
+    EXPECT_EQ(nullptr, findText(note));
+    EXPECT_EQ(textOrNone(373, 300), "(none)");
+}
+
+// The international contract by the country's system and the player's flags.
+TEST_F(ContractPage, TheInternationalContract)
+{
+    struct Case {
+        uint8_t uses;
+        int32_t limit;
+        uint8_t contracted;
+        uint8_t rested;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 20, 1, 0, "Eastland do not have a central contracts system"},
+        {1, 0, 1, 1, "Eastland do not have a central contracts system"},
+        {1, 20, 1, 1, "Player3 is one of 20 centrally contracted players with Eastland. He is currently being "
+                      "ordered to rest."},
+        {1, 20, 1, 0, "Player3 is one of 20 centrally contracted players with Eastland. He is free to play "
+                      "domestic cricket."},
+        {1, 20, 0, 1, "Eastland centrally contract 20 players but Player3 is currently not one of them"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        db_countries[0].mb_usesCentralContracts = c.uses;
+        db_countries[0].mi_contractLimit = c.limit;
+        p(3).mb_centralContract = c.contracted;
+        p(3).mb_restedByCountry = c.rested;
+        draw(kProfileTabContract);
+        const CDrawTextItem* line = findText(c.text);
+        ASSERT_NE(nullptr, line);
+        EXPECT_EQ(460, line->y);
+    }
+}
+
+// A retiring player's transfer panel holds the one line; any other player's
+// the explanation.
+TEST_F(ContractPage, ARetiringPlayerSeesOnlyTheRetirementLine)
+{
+    const char* const retiring = "- This player is retiring at the end of the current season and is therefore not "
+                                 "interested in any offers.";
+    draw(kProfileTabContract);
+    EXPECT_EQ(textOrNone(223, 570), "Transfer system explanation");
+    EXPECT_EQ(textOrNone(223, 650), "- Out of contract players can be signed at any time.");
+    EXPECT_EQ(nullptr, findText(retiring));
+    p(3).mb_retired = 1;
+    draw(kProfileTabContract);
+    EXPECT_EQ(textOrNone(223, 590), retiring);
+    for (int y : {570, 610, 630, 650})
+        EXPECT_EQ(textOrNone(223, y), "(none)") << y;
 }
