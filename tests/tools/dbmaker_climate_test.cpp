@@ -9,6 +9,8 @@
 
 #include "world/cricket.h"
 #include "competitions/conditions.h"
+#include "competitions/fixture.h"
+#include "competitions/tour.h"
 #include "data/places.h"
 #include "data/table_file.h"
 #include "data/tables.h"
@@ -147,6 +149,79 @@ TEST_F(MakerClimateTest, ForecastsReadLikeTheCountrysSeason)
             }
         }
     }
+}
+
+// A New Zealand October starts from a week drawn around its September: the
+// spring is mostly cloud, but some match days of both islands come up sunny.
+TEST_F(MakerClimateTest, ANewZealandSpringHasSunnyDays)
+{
+    ASSERT_TRUE(Read_Grounds());
+    ASSERT_TRUE(Read_WeatherRegions());
+    seedRandom(61);
+    std::map<int32_t, std::map<int, int>> typesByRegion;
+    for (const CGround& ground : db_grounds) {
+        if (std::string(ground.ms_countryText) != "New Zealand" || typesByRegion.count(ground.mi_weatherRegion))
+            continue;
+        CWeatherRegion* region = nullptr;
+        for (CWeatherRegion& r : db_weatherRegions)
+            if (r.mi_id == ground.mi_weatherRegion)
+                region = &r;
+        ASSERT_NE(nullptr, region);
+        std::map<int, int>& types = typesByRegion[ground.mi_weatherRegion];
+        for (int draw = 0; draw < 200; ++draw) {
+            region->mvf_daily.clear();
+            m_game.mi_weatherMonth = 9;
+            m_game.mo_date.mi_day = 1;
+            region->updateDailyWeather();
+            for (float value : region->mvf_daily)
+                types[weatherType(ground, value)] += 1;
+        }
+    }
+    ASSERT_EQ(2u, typesByRegion.size()) << "the North and the South Island";
+    for (const auto& [region, types] : typesByRegion) {
+        int days = 0;
+        for (const auto& [type, count] : types)
+            days += count;
+        const int sunny = types.count(4) ? types.at(4) : 0;
+        EXPECT_GE(sunny * 20, days) << "region " << region << ": sunny on fewer than one day in twenty";
+        EXPECT_LE(sunny * 2, days) << "region " << region << ": sunny on more than half the days";
+    }
+}
+
+// A twenty-over match day takes its ground's turn down to a floor of 3.8; the
+// grounds of the full members keep their character: few match days start at
+// that floor, and every country's grounds start above it more often than not.
+TEST_F(MakerClimateTest, TwentyOverMatchDaysKeepTheirGroundsTurn)
+{
+    ASSERT_TRUE(Read_Grounds());
+    seedRandom(62);
+    CFixture fixture;
+    fixture.mi_compo = 508; // the world twenty-over tournament
+    std::map<int32_t, std::pair<int, int>> floorByCountry; // at the floor, drawn
+    for (CGround& ground : db_grounds) {
+        if (ground.mi_country < 1 || ground.mi_country > 10)
+            continue;
+        const float turn = ground.mf_turn;
+        const float bounce = ground.mf_bounce;
+        for (int draw = 0; draw < 100; ++draw) {
+            generateMatchConditions(ground, fixture);
+            EXPECT_GE(ground.mf_turn, 3.8f - 1e-4f);
+            EXPECT_LE(ground.mf_turn, 6.0f + 1e-4f);
+            floorByCountry[ground.mi_country].first += ground.mf_turn <= 3.8f + 1e-4f ? 1 : 0;
+            floorByCountry[ground.mi_country].second += 1;
+        }
+        ground.mf_turn = turn;
+        ground.mf_bounce = bounce;
+    }
+    ASSERT_EQ(10u, floorByCountry.size());
+    int atFloor = 0;
+    int drawn = 0;
+    for (const auto& [country, counts] : floorByCountry) {
+        EXPECT_LT(counts.first * 2, counts.second) << "country " << country;
+        atFloor += counts.first;
+        drawn += counts.second;
+    }
+    EXPECT_LT(atFloor * 10, drawn * 3) << atFloor << " of " << drawn << " match days at the floor";
 }
 
 } // namespace
