@@ -223,7 +223,9 @@ TEST_F(AutoplayTest, MilestonesPassedDuringAnAutoplayAreNotAnnouncedAfterwards)
     const struct {
         uint32_t seed;
         int32_t stop;
-    } cases[] = {{2, AUTOPLAY_LAST_TEN_OVERS}, {2, AUTOPLAY_END_OF_INNINGS}, {4, AUTOPLAY_END_OF_INNINGS}};
+    } cases[] = {{2, AUTOPLAY_LAST_TEN_OVERS}, {2, AUTOPLAY_END_OF_INNINGS}, {4, AUTOPLAY_END_OF_INNINGS},
+                 {5, AUTOPLAY_LAST_TEN_OVERS}, {6, AUTOPLAY_END_OF_INNINGS},   {7, AUTOPLAY_LAST_TEN_OVERS},
+                 {8, AUTOPLAY_END_OF_INNINGS}};
     int currentInningsFifties = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seed);

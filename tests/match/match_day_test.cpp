@@ -779,7 +779,7 @@ TEST_F(MatchDayTest, AWatchedMatchFeedsThePitchMapChancesPartnershipsAndCareerNo
         ASSERT_GE(list.size(), 20u) << innings;
         for (size_t k = 0; k < list.size(); ++k) {
             const CPitchMapBall& ball = list[k];
-            EXPECT_GT(ball.mf_x, 0.0f) << innings << " ball " << k;
+            EXPECT_GE(ball.mf_x, 0.0f) << innings << " ball " << k; // a wide may pitch on the edge
             EXPECT_LT(ball.mf_x, 20.0f) << innings << " ball " << k;
             EXPECT_GT(ball.mf_y, 0.0f) << innings << " ball " << k;
             EXPECT_LT(ball.mf_y, 48.0f) << innings << " ball " << k;

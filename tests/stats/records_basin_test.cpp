@@ -514,6 +514,8 @@ TEST(RecordsBasinCsv, MissingFileLeavesTheStoreAndLogsTheFolder)
     std::vector<uint8_t> before = imageOf(*store);
     std::string path = tempPath("no_such_records.csv");
     remove(path.c_str());
+    // The notice is given once per folder: an earlier test may have had it.
+    resetMirrorNotice();
     startLogCapture();
     EXPECT_FALSE(store->readCsvFile(path.c_str(), "MIRROR"));
     EXPECT_FALSE(store->readCsvFile(path.c_str(), "BASE"));
