@@ -10,6 +10,7 @@
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw.h"
+#include "gui/lists.h"
 #include "gui/popup.h"
 #include "gui/skin.h"
 #include "gui/sprite.h"
@@ -633,14 +634,8 @@ void itineraryScreen_update()
         setScreen(g_application, 127);
         return;
     }
-    if (g_window && g_window->mi_wheel != 0 && c.scrollBar && !(g_window->mb_leftButton && c.scrollBar->contains(g_window->mi_mouseX, g_window->mi_mouseY))) {
-        CScrollBar& bar = *c.scrollBar;
-        if (!bar.mb_disabled) {
-            if (g_window->mi_wheel < 0 && bar.mi_value < bar.mi_maximum)
-                bar.setValue(bar.mi_value + 1);
-            else if (g_window->mi_wheel > 0 && bar.mi_value > bar.mi_minimum)
-                bar.setValue(bar.mi_value - 1);
-        }
+    if (wheelStep() != 0 && c.scrollBar && !(g_window->mb_leftButton && c.scrollBar->contains(g_window->mi_mouseX, g_window->mi_mouseY))) {
+        scrollByWheel(*c.scrollBar);
         g_window->mi_wheel = 0;
         redraw();
     }

@@ -11,6 +11,7 @@
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw.h"
+#include "gui/lists.h"
 #include "gui/skin.h"
 #include "gui/sprite.h"
 #include "people/country.h"
@@ -302,13 +303,9 @@ void seriesScreen_update()
 {
     CSeriesWidgets& c = g_seriesControls;
     const CSeries* series = seriesShown();
-    if (c.scrollBar && c.scrollBar->mb_visible && g_window && g_window->mi_wheel != 0 &&
+    if (c.scrollBar && c.scrollBar->mb_visible && wheelStep() != 0 &&
         !(g_window->mb_leftButton && c.scrollBar->contains(g_window->mi_mouseX, g_window->mi_mouseY))) {
-        CScrollBar& bar = *c.scrollBar;
-        if (g_window->mi_wheel < 0 && bar.mi_value < bar.mi_maximum)
-            bar.setValue(bar.mi_value + 1);
-        else if (g_window->mi_wheel > 0 && bar.mi_value > bar.mi_minimum)
-            bar.setValue(bar.mi_value - 1);
+        scrollByWheel(*c.scrollBar);
         g_window->mi_wheel = 0;
         seriesScreen_draw();
         g_window->mb_redraw = 1;
