@@ -305,9 +305,14 @@ void CPlayer::setLoadDefaults()
 // ---------------------------------------------------------------------------
 // Names
 
+bool isFirstNameFirstCountry(int32_t nationality)
+{
+    return nationality == 5 || nationality == 10 || nationality == 37;
+}
+
 bool CPlayer::isNamedFirstNameFirst() const
 {
-    return mi_nationality == 5 || mi_nationality == 10 || mi_nationality == 37;
+    return isFirstNameFirstCountry(mi_nationality);
 }
 
 const char* CPlayer::getFullName() const

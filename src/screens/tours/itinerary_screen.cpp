@@ -48,28 +48,21 @@ bool userRuns(int32_t side)
     return isTeamControlledByCoach(side, userCoachIndex());
 }
 
-const CCountry* countryOf(int32_t id)
-{
-    if (!countryExists(id))
-        return nullptr;
-    return &db_countries[static_cast<size_t>(getCountryIndex(id))];
-}
-
 const char* countrySecondName(int32_t id)
 {
-    const CCountry* c = countryOf(id);
+    const CCountry* c = findCountry(id);
     return c ? c->ms_altName : "";
 }
 
 const char* countryShortName(int32_t id)
 {
-    const CCountry* c = countryOf(id);
+    const CCountry* c = findCountry(id);
     return c ? c->ms_shortName : "";
 }
 
 const char* boardAbbreviation(int32_t id)
 {
-    const CCountry* c = countryOf(id);
+    const CCountry* c = findCountry(id);
     return c ? c->ms_altShortName : "";
 }
 
@@ -185,8 +178,8 @@ int32_t itineraryTourClass(const CTour& tour)
         return 2;
     if (tour.mi_host > 100 || tour.mi_visitor > 100)
         return 1;
-    const CCountry* host = countryOf(tour.mi_host);
-    const CCountry* visitor = countryOf(tour.mi_visitor);
+    const CCountry* host = findCountry(tour.mi_host);
+    const CCountry* visitor = findCountry(tour.mi_visitor);
     if (tour.mi_format == 0) {
         const bool tests = host && visitor && host->mi_testStatus == 1 && visitor->mi_testStatus == 1;
         return tests ? 0 : 1;
@@ -759,8 +752,8 @@ void itineraryScreen_draw()
     }
 
     // The series title.
-    const CCountry* host = countryOf(tour->mi_host);
-    const CCountry* visitor = countryOf(tour->mi_visitor);
+    const CCountry* host = findCountry(tour->mi_host);
+    const CCountry* visitor = findCountry(tour->mi_visitor);
     const char* title = nullptr;
     if (tour->mi_format == 0) {
         if (tour->mi_host < 100 && tour->mi_visitor < 100)

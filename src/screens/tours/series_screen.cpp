@@ -63,13 +63,6 @@ const Statistic* statisticOf(int32_t statistic)
     return nullptr;
 }
 
-const CCountry* countryOf(int32_t id)
-{
-    if (!countryExists(id))
-        return nullptr;
-    return &db_countries[static_cast<size_t>(getCountryIndex(id))];
-}
-
 void place(CGUIObject* widget, bool shown)
 {
     if (!widget)
@@ -406,8 +399,8 @@ void seriesScreen_draw()
     } else {
         list.addText(512, 15, ALIGN_CENTRE, kWhite, 4, "%s in %s", countryName(b), countryName(seniorSide(a)));
     }
-    const CCountry* first = countryOf(a);
-    const CCountry* second = countryOf(b);
+    const CCountry* first = findCountry(a);
+    const CCountry* second = findCountry(b);
     const char* kindText = nullptr;
     if (kind == 0) {
         if (a > 199 || b > 199)
