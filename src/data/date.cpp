@@ -61,7 +61,7 @@ int32_t daysInMonth(int32_t month)
 void CDate::advanceDay()
 {
     ++mi_day;
-    if (mi_day > daysInMonth(mi_month)) {
+    if (mi_day == daysInMonth(mi_month) + 1) {
         mi_day = 1;
         ++mi_month;
         if (mi_month == 13) {
