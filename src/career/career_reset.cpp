@@ -11,7 +11,6 @@
 #include "match/match_hud.h"
 #include "people/player.h"
 #include "people/staff.h"
-#include "save/save_game.h"
 #include "stats/broken_records.h"
 #include "stats/player_rankings.h"
 

@@ -10,7 +10,6 @@
 #include "people/country.h"
 #include "people/player.h"
 #include "platform/log.h"
-#include "save/save_game.h"
 #include "stats/match_records.h"
 #include "data/helpers.h"
 #include "match/bowl_plan.h"

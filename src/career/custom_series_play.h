@@ -4,7 +4,7 @@
 // match of the series.
 
 #include "competitions/fixture.h"
-#include "save/save_game.h"
+#include "competitions/custom_series.h"
 
 // The fixture every custom-series match is made from: all fields zero but the
 // tour id (-1). Never changed; the copy that starts a match carries the

@@ -26,7 +26,6 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "save/save_game.h"
 #include "match/match_day_globals.h"
 #include "stats/broken_records.h"
 #include "stats/player_rankings.h"
@@ -382,7 +381,8 @@ void endOfDay(CCricket& game)
     postRecordsNews();
     if (game.mb_autosave == 1 && game.mo_date.mi_day == 15) {
         requestAutosave();
-        writeRequestedAutosave();
+        if (g_autosaveWriter != nullptr)
+            g_autosaveWriter();
     }
     advanceCompetitionsDaily();
     if (!autoSim())
@@ -393,6 +393,7 @@ void endOfDay(CCricket& game)
 } // namespace
 
 uint8_t g_autosaveRequested = 0;
+AutosaveWriter g_autosaveWriter = nullptr;
 
 void requestAutosave()
 {

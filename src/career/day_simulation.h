@@ -106,6 +106,15 @@ void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int3
 // save code): set here, taken and cleared by whoever writes the save.
 extern uint8_t g_autosaveRequested;
 void requestAutosave();
+// The writer of the requested autosave, handed in by the save code (which
+// builds on the day loop, not the other way round); false when the write
+// failed. Null: the request waits for the next writer.
+using AutosaveWriter = bool (*)();
+extern AutosaveWriter g_autosaveWriter;
+
+// The match view's current view (the selected message, g_selectedMessage,
+// lives with the day loop): kept in every save.
+inline int32_t g_matchViewCurrentView = 0;
 
 // The club shown on the club screen and the news screen's selected message,
 // kept here until the shell's screens hold them.

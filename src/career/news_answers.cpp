@@ -185,24 +185,12 @@ NewsAnswer acceptCountryOffer(CCoachMessage& message)
     return answer;
 }
 
-struct SquadRule {
-    int32_t list;      // 0 Test, 1 one-day, 2 twenty-over
-    int32_t required;
-    int32_t flag;      // index of mb_squadConfirmed
-    const char* reply;
-};
-
-bool squadRule(int32_t squadType, SquadRule& rule)
+const char* squadConfirmedReply(int32_t list)
 {
-    switch (squadType) {
-    case 0: rule = {0, 14, 0, "The test match squad has been confirmed."}; return true;
-    case 2: rule = {0, 16, 1, "The test match squad has been confirmed."}; return true;
-    case 1:
-    case 3:
-    case 4:
-    case 5: rule = {1, 16, 2, "The squad has been confirmed."}; return true;
-    case 6: rule = {2, 16, 3, "The T20 squad has been confirmed."}; return true;
-    default: return false;
+    switch (list) {
+    case 0: return "The test match squad has been confirmed.";
+    case 1: return "The squad has been confirmed.";
+    default: return "The T20 squad has been confirmed.";
     }
 }
 
@@ -261,14 +249,14 @@ NewsAnswer submitSquad(CCoachMessage& message)
         return answer;
     }
     CCountry& country = getCountry(getCountryIndex(side));
-    SquadRule rule;
-    if (!squadRule(country.mi_squadType, rule)) {
+    const SquadTypeKind rule = squadTypeKind(country.mi_squadType);
+    if (!rule.listed()) {
         logMessage("Squad answer: side %d has squad type %d", side, country.mi_squadType);
         return answer;
     }
     const int32_t size = static_cast<int32_t>(country.mi_squads[rule.list].size());
     bool valid = false;
-    if (size != rule.required) {
+    if (size != rule.size) {
         g_squadProblemCode = SQUAD_PROBLEM_WRONG_SIZE;
         g_squadProblemPlayer = -1;
     } else {
@@ -282,10 +270,10 @@ NewsAnswer submitSquad(CCoachMessage& message)
             country.confirmOdiSquad();
         else
             country.confirmT20Squad();
-        setTexts(id, rule.reply, true);
+        setTexts(id, squadConfirmedReply(rule.list), true);
         logMessage("Squad answer: the squad of side %d is confirmed", side);
     } else {
-        setTexts(id, squadProblemText(g_squadProblemCode, size, rule.required, g_squadProblemPlayer), false);
+        setTexts(id, squadProblemText(g_squadProblemCode, size, rule.size, g_squadProblemPlayer), false);
         logMessage("Squad answer: the squad of side %d is refused", side);
     }
     handleNewsAction(kind, 0);

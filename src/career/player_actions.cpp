@@ -12,6 +12,7 @@
 #include "data/tables.h"
 #include "people/club_management.h"
 #include "people/country.h"
+#include "people/national_squads.h"
 #include "people/player.h"
 #include "people/staff.h"
 #include "people/team.h"
@@ -54,28 +55,22 @@ int32_t baseSideId(int32_t id)
     return id;
 }
 
-// The squad list index (0 Test, 1 one-day, 2 twenty-over) of a squad type.
-int squadListOfType(int32_t type)
+// The squad list of the side's current type; an unlisted type reads the
+// Test list.
+const std::vector<int32_t>& squadOfCurrentType(const CCountry& side)
 {
-    if (type == 1 || type == 3 || type == 4 || type == 5)
-        return 1;
-    if (type == 6)
-        return 2;
-    return 0;
+    const SquadTypeKind kind = squadTypeKind(side.mi_squadType);
+    return side.mi_squads[kind.listed() ? kind.list : 0];
 }
 
-// Whether the side's squad of its current type is confirmed; an unknown type
-// counts as open.
+// Whether the side's squad of its current type is confirmed; an unlisted
+// type, or one of the tournament's one-day types 4 and 5, counts as open.
 bool isSquadConfirmed(const CCountry& side)
 {
-    switch (side.mi_squadType) {
-    case 0: return side.mb_squadConfirmed[0] != 0;
-    case 2: return side.mb_squadConfirmed[1] != 0;
-    case 1:
-    case 3: return side.mb_squadConfirmed[2] != 0;
-    case 6: return side.mb_squadConfirmed[3] != 0;
-    default: return false;
-    }
+    if (side.mi_squadType == 4 || side.mi_squadType == 5)
+        return false;
+    const SquadTypeKind kind = squadTypeKind(side.mi_squadType);
+    return kind.listed() && side.mb_squadConfirmed[kind.flag] != 0;
 }
 
 bool isRetiredFromList(const CPlayer& p, int list)
@@ -212,7 +207,7 @@ bool isInSquadOfType(int32_t player, int32_t sideId)
     const CCountry* side = sideOfId(sideId);
     if (side == nullptr)
         return false;
-    const std::vector<int32_t>& list = side->mi_squads[squadListOfType(side->mi_squadType)];
+    const std::vector<int32_t>& list = squadOfCurrentType(*side);
     return std::find(list.begin(), list.end(), player) != list.end();
 }
 

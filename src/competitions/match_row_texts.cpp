@@ -63,11 +63,10 @@ const char* clubName(int32_t id)
 
 const CCountry* countryOf(int32_t id)
 {
-    if (!countryExists(id)) {
+    const CCountry* c = findCountry(id);
+    if (c == nullptr)
         logMessage("match row: no international side %d", id);
-        return nullptr;
-    }
-    return &db_countries[static_cast<size_t>(getCountryIndex(id))];
+    return c;
 }
 
 // An international side's name in a row; "-" for an unknown side.

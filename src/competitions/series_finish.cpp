@@ -21,13 +21,6 @@
 
 namespace {
 
-CCountry* findCountry(int32_t side)
-{
-    if (!countryExists(side))
-        return nullptr;
-    return &db_countries[static_cast<size_t>(getCountryIndex(side))];
-}
-
 CCompetition* findCompetition(int32_t id)
 {
     if (!competitionExists(id))

@@ -37,13 +37,6 @@ int32_t today()
     return g_cricket != nullptr ? g_cricket->mo_date.mi_seasonDay : 0;
 }
 
-CCountry* findCountry(int32_t side)
-{
-    if (!countryExists(side))
-        return nullptr;
-    return &db_countries[static_cast<size_t>(getCountryIndex(side))];
-}
-
 CDate todaysDate()
 {
     CDate d;
@@ -113,12 +106,6 @@ int32_t rankPosition(int32_t table, int32_t side)
     c.sortStandings();
     // A side without a row in the table starts from the top position.
     return std::max(c.findStandingsRow(side), 0) + 1;
-}
-
-int32_t baseCountry(int32_t side)
-{
-    CCountry* c = findCountry(side);
-    return c != nullptr ? c->getParentCountryId() : side;
 }
 
 int32_t competitionFormat(int32_t compo)
@@ -367,7 +354,7 @@ void CTour::generateFixtures()
                     if (other.mi_compo == mi_seriesId)
                         used.push_back(other.mi_ground);
                 std::vector<int32_t> grounds;
-                listCountryGrounds(grounds, code == TOUR_EVENT_TEST ? baseCountry(mi_host) : mi_host, 1, level,
+                listCountryGrounds(grounds, code == TOUR_EVENT_TEST ? seniorSide(mi_host) : mi_host, 1, level,
                                    used);
                 f.mi_ground = grounds.empty() ? 0 : grounds.front();
             }

@@ -25,9 +25,7 @@ bool isWin(int32_t result)
 
 CCountry* countryOf(int32_t side)
 {
-    if (side < 1 || side >= 1000 || !countryExists(side))
-        return nullptr;
-    return &db_countries[static_cast<size_t>(getCountryIndex(side))];
+    return side >= 1 && side < 1000 ? findCountry(side) : nullptr;
 }
 
 // The place of a side going into a knockout match: its row in the last

@@ -51,17 +51,17 @@ void stepDays(CDate& date, int32_t steps)
 
 } // namespace
 
+int32_t daysInMonth(int32_t month)
+{
+    if (month == 2)
+        return 28;
+    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+}
+
 void CDate::advanceDay()
 {
     ++mi_day;
-    bool monthEnds;
-    if (mi_month == 2)
-        monthEnds = mi_day == 29;
-    else if (mi_month == 4 || mi_month == 6 || mi_month == 9 || mi_month == 11)
-        monthEnds = mi_day == 31;
-    else
-        monthEnds = mi_day == 32;
-    if (monthEnds) {
+    if (mi_day == daysInMonth(mi_month) + 1) {
         mi_day = 1;
         ++mi_month;
         if (mi_month == 13) {

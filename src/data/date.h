@@ -42,6 +42,11 @@ struct CDate {
     void subtractMinutes(int32_t n);
 };
 
+// Days of the month in the game's calendar: 28 in February, 30 in April,
+// June, September and November, 31 in the others (and for a month outside
+// 1 to 12).
+int32_t daysInMonth(int32_t month);
+
 // Moves a date one day back; the day within the season not below 0 (defined
 // with the match record).
 void stepDateBack(CDate& date);

@@ -226,13 +226,7 @@ int CFileDialogObject::handleMouse(int x, int y, int left, int right)
             if (row && row->mi_tag == 0)
                 m_nameField.setCaption(row->ms_text);
         }
-        if (g_window && g_window->mi_wheel != 0) {
-            CScrollBar& bar = m_list.m_scrollBar;
-            if (g_window->mi_wheel < 0 && bar.mi_value < bar.mi_maximum)
-                ++bar.mi_value;
-            else if (g_window->mi_wheel > 0 && bar.mi_value > 0)
-                --bar.mi_value;
-        }
+        scrollByWheel(m_list.m_scrollBar);
     }
     return 0;
 }

@@ -62,6 +62,22 @@ void CScrollBar::setValue(int value)
         mi_value = value;
 }
 
+int wheelStep()
+{
+    if (g_window == nullptr || g_window->mi_wheel == 0)
+        return 0;
+    return g_window->mi_wheel < 0 ? 1 : -1;
+}
+
+bool scrollByWheel(CScrollBar& bar)
+{
+    const int step = wheelStep();
+    if (bar.mb_disabled || step == 0)
+        return false;
+    bar.setValue(bar.mi_value + step);
+    return true;
+}
+
 void CScrollBar::draw()
 {
     if (!mb_visible || mi_x > 1024 || mi_w > 1024 || mi_y > 768 || mi_h > 768)

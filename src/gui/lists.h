@@ -41,6 +41,14 @@ private:
     void clamp();
 };
 
+// The step one notch of the mouse wheel asks of a list this pass: 1 (down
+// the list) when turned towards the user, -1 when turned away, 0 when it
+// did not turn.
+int wheelStep();
+// Moves an enabled bar one step by the wheel, kept within its range; returns
+// whether the wheel turned it (the caller redraws).
+bool scrollByWheel(CScrollBar& bar);
+
 class CListBox : public CGUIObject {
 public:
     CListBox();

@@ -20,15 +20,6 @@ int32_t classPlanCount(int32_t bowlerClass)
     return g_curBowlPlanCounts[bowlerClass];
 }
 
-int32_t monthLength(int32_t month)
-{
-    if (month == 4 || month == 6 || month == 9 || month == 11)
-        return 30;
-    if (month == 2)
-        return 28;
-    return 31;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -97,7 +88,7 @@ void stepDateBack(CDate& date)
             date.mi_month = 12;
             date.mi_year -= 1;
         }
-        date.mi_day = monthLength(date.mi_month);
+        date.mi_day = daysInMonth(date.mi_month);
     }
     if (date.mi_seasonDay > 0)
         date.mi_seasonDay -= 1;

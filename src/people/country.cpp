@@ -163,6 +163,13 @@ const char* countryName(int32_t id)
     return db_countries[static_cast<size_t>(getCountryIndex(id))].ms_name;
 }
 
+CCountry* findCountry(int32_t id)
+{
+    if (!countryExists(id))
+        return nullptr;
+    return &db_countries[static_cast<size_t>(getCountryIndex(id))];
+}
+
 CCountry::CCountry()
 {
     for (int32_t& captain : mi_captains)

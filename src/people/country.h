@@ -27,6 +27,10 @@ int32_t seniorSide(int32_t side);
 // The side's name; "" for an id no side has.
 const char* countryName(int32_t id);
 
+struct CCountry;
+// The side of the id; nullptr for an id no side has.
+CCountry* findCountry(int32_t id);
+
 // One entry of a side's coaching job list.
 struct CCountryJob {
     int32_t mi_kind = 0;   // 0 applied, 1 offered, 2 a former coach who lost the post

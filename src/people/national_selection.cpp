@@ -2,6 +2,7 @@
 
 #include "data/tables.h"
 #include "people/country.h"
+#include "people/national_squads.h"
 #include "people/playing_xi.h"
 #include "people/squad_selection.h"
 #include "people/staff.h"
@@ -30,21 +31,14 @@ bool isSlot(int32_t slot)
 
 int32_t squadListOfType(int32_t squadType)
 {
-    if (squadType == 0 || squadType == 2)
-        return 0;
-    if (squadType == 6)
-        return 2;
-    return 1;
+    const SquadTypeKind kind = squadTypeKind(squadType);
+    return kind.listed() ? kind.list : 1;
 }
 
 int32_t squadFlagOfType(int32_t squadType)
 {
-    switch (squadType) {
-    case 0: return 0;
-    case 2: return 1;
-    case 6: return 3;
-    default: return 2;
-    }
+    const SquadTypeKind kind = squadTypeKind(squadType);
+    return kind.listed() ? kind.flag : 2;
 }
 
 bool isCurrentSquadConfirmed(const CCountry& side)

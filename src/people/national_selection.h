@@ -10,10 +10,8 @@
 struct CCountry;
 struct CCoach;
 
-// The list of CCountry::mi_squads (0 Test, 1 one-day, 2 twenty-over) and the
-// index of mb_squadConfirmed (0 home Test, 1 touring Test, 2 one-day,
-// 3 twenty-over) of a squad type: 0 and 2 Test, 6 twenty-over, any other
-// type one-day.
+// The squad list and the confirmed flag of a squad type (squadTypeKind,
+// people/national_squads.h), an unlisted type taken as one-day.
 int32_t squadListOfType(int32_t squadType);
 int32_t squadFlagOfType(int32_t squadType);
 // Whether the squad of the side's current squad type is confirmed.

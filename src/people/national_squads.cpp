@@ -34,23 +34,13 @@ constexpr int32_t kMaxInjuryDaysToConfirm = 21;
 // twenty-over).
 constexpr int kInternationalStatsBlock = 3;
 
-// What one squad type selects: the list (format), the confirmed flag and the
-// retirement flag of the format. A list of -1 marks a type outside the table.
-struct SquadKind {
-    int list = -1;
-    int flag = -1;
-};
-
-SquadKind squadKindOf(int32_t squadType)
+// The squad operations on the side know the types of the table above;
+// the tournament's one-day types 4 and 5 count for the validation only.
+SquadTypeKind squadKindOf(int32_t squadType)
 {
-    switch (squadType) {
-    case 0: return {0, 0};
-    case 2: return {0, 1};
-    case 1:
-    case 3: return {1, 2};
-    case 6: return {2, 3};
-    default: return {};
-    }
+    if (squadType == 4 || squadType == 5)
+        return {};
+    return squadTypeKind(squadType);
 }
 
 bool isRetiredFrom(const CPlayer& p, int list)
@@ -102,6 +92,20 @@ CNewsItem squadNewsItem(int32_t kind, int32_t player, int32_t countryId)
 }
 
 } // namespace
+
+SquadTypeKind squadTypeKind(int32_t squadType)
+{
+    switch (squadType) {
+    case 0: return {0, 0, 14};
+    case 2: return {0, 1, 16};
+    case 1:
+    case 3:
+    case 4:
+    case 5: return {1, 2, 16};
+    case 6: return {2, 3, 16};
+    default: return {};
+    }
+}
 
 bool isSeasonPhase(int32_t phase)
 {
@@ -168,7 +172,7 @@ bool CCountry::addToSquad(int32_t player)
     if (isInCurrentSquad(player))
         return false;
 
-    const SquadKind kind = squadKindOf(mi_squadType);
+    const SquadTypeKind kind = squadKindOf(mi_squadType);
     if (kind.list < 0)
         return false;
     if (isRetiredFrom(p, kind.list) || mb_squadConfirmed[kind.flag])
@@ -179,7 +183,7 @@ bool CCountry::addToSquad(int32_t player)
 
 bool CCountry::dropFromSquad(int32_t player)
 {
-    const SquadKind kind = squadKindOf(mi_squadType);
+    const SquadTypeKind kind = squadKindOf(mi_squadType);
     if (kind.list < 0 || mb_squadConfirmed[kind.flag])
         return false;
     std::vector<int32_t>& squad = mi_squads[kind.list];
@@ -196,17 +200,7 @@ bool CCountry::dropFromSquad(int32_t player)
 
 bool CCountry::validateSquad()
 {
-    int list;
-    switch (mi_squadType) {
-    case 0:
-    case 2: list = 0; break;
-    case 1:
-    case 3:
-    case 4:
-    case 5: list = 1; break;
-    case 6: list = 2; break;
-    default: list = -1; break;
-    }
+    const int list = squadTypeKind(mi_squadType).list;
     if (list < 0 || mi_squads[list].empty()) {
         g_squadProblemPlayer = -1;
         g_squadProblemCode = SQUAD_PROBLEM_TOO_FEW;
@@ -335,7 +329,7 @@ void CCountry::releaseT20Squad()
 
 void CCountry::clearSquadOfCurrentType()
 {
-    const SquadKind kind = squadKindOf(mi_squadType);
+    const SquadTypeKind kind = squadKindOf(mi_squadType);
     if (kind.list < 0 || mb_squadConfirmed[kind.flag])
         return;
     for (int32_t player : mi_squads[kind.list])

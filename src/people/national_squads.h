@@ -15,6 +15,20 @@
 #include <cstdint>
 #include <vector>
 
+// What a squad type selects: the list of CCountry::mi_squads (0 Test,
+// 1 one-day, 2 twenty-over), the index of mb_squadConfirmed (0 home Test,
+// 1 touring Test, 2 one-day, 3 twenty-over) and the size a submitted squad
+// must have. Types 0 and 2 are Test squads, 1 and 3 to 5 one-day squads (the
+// tournament preparation sets 3, 4 and 5), 6 the twenty-over squad; any other
+// type is unlisted (list and flag -1).
+struct SquadTypeKind {
+    int32_t list = -1;
+    int32_t flag = -1;
+    int32_t size = 0;
+    bool listed() const { return list >= 0; }
+};
+SquadTypeKind squadTypeKind(int32_t squadType);
+
 // News kinds of the squad lifecycle.
 enum : int32_t {
     NEWS_SQUAD_CALL_UP = 5002,

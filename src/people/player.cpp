@@ -9,6 +9,7 @@
 #include "world/cricket.h"
 #include "data/byte_io.h"
 #include "data/tables.h"
+#include "people/national_selection.h"
 #include "people/playing_xi.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -304,9 +305,14 @@ void CPlayer::setLoadDefaults()
 // ---------------------------------------------------------------------------
 // Names
 
+bool isFirstNameFirstCountry(int32_t nationality)
+{
+    return nationality == 5 || nationality == 10 || nationality == 37;
+}
+
 bool CPlayer::isNamedFirstNameFirst() const
 {
-    return mi_nationality == 5 || mi_nationality == 10 || mi_nationality == 37;
+    return isFirstNameFirstCountry(mi_nationality);
 }
 
 const char* CPlayer::getFullName() const
@@ -469,14 +475,7 @@ int32_t CPlayer::isWithNationalSquad(int32_t countryIndex) const
     if (countryIndex < 0 || static_cast<size_t>(countryIndex) >= db_countries.size())
         return 1;
     const CCountry& country = db_countries[countryIndex];
-    int32_t format;
-    if (country.mi_squadType == 6)
-        format = 2;
-    else if (country.mi_squadType == 0 || country.mi_squadType == 2)
-        format = 0;
-    else
-        format = 1;
-    const auto& squad = country.mi_squads[format];
+    const auto& squad = country.mi_squads[squadListOfType(country.mi_squadType)];
     if (std::find(squad.begin(), squad.end(), mi_id) != squad.end())
         return 2;
     return 1;

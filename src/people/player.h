@@ -14,6 +14,9 @@ struct CAuction;
 struct CInjury;
 struct CPlayerExtra;
 
+// True for the nationalities whose players go by first name and surname.
+bool isFirstNameFirstCountry(int32_t nationality);
+
 // A player's contract with one club.
 struct CPlayerContract {
     CDate mc_dateJoined;  // "Date Joined"
@@ -202,7 +205,7 @@ struct CPlayer {
     const char* getShortFullName() const;
     const char* getDisplayName() const;
     const char* getLongName() const;
-    // True for the nationalities whose players go by first name and surname.
+    // isFirstNameFirstCountry of the player's nationality.
     bool isNamedFirstNameFirst() const;
     // An inactive player takes no part in the career: he is drawn in grey,
     // left out of the player searches and of national squads. Not to be

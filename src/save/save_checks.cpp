@@ -13,6 +13,7 @@
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
 #include "data/competition_readers.h"
+#include "data/date.h"
 #include "data/places.h"
 #include "data/seasons.h"
 #include "data/tables.h"
@@ -80,14 +81,6 @@ bool isStaffOrNone(int32_t id) { return id <= 0 || staffExists(id); }
 bool isSlot(int32_t slot) { return slot >= 0 && slot < 11; }
 
 bool inRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-
-// Days of a month in the game's calendar (no leap years).
-int32_t daysInMonth(int32_t month)
-{
-    if (month == 2)
-        return 28;
-    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
-}
 
 void checkGameState(Checker& c)
 {

@@ -786,6 +786,14 @@ bool writeRequestedAutosave()
     return false;
 }
 
+namespace {
+
+// The day loop writes its autosave through this writer, handed in when the
+// save code is part of the program.
+[[maybe_unused]] const bool s_autosaveWriterHandedIn = (g_autosaveWriter = writeRequestedAutosave, true);
+
+} // namespace
+
 bool readSaveGame(const std::string& name, bool customSeries)
 {
     g_saveFilePath = savePath(sanitiseSaveName(name));

@@ -20,10 +20,6 @@ extern std::string g_saveFilePath;
 // Why the last readSaveGame failed ("" after a successful load).
 extern std::string g_saveLoadError;
 
-// The match view's current view (the selected message, g_selectedMessage,
-// lives with the day loop): kept in every save.
-inline int32_t g_matchViewCurrentView = 0;
-
 // The custom-series state a custom-series save fills (g_customSeriesName and
 // the rest) is kept with the series' matches, in competitions/custom_series.h.
 

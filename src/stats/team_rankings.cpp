@@ -28,13 +28,12 @@ int32_t rankingTableOfFormat(int32_t format)
     }
 }
 
-CCountry* findCountry(int32_t side)
+CCountry* rankedCountry(int32_t side)
 {
-    if (!countryExists(side)) {
+    CCountry* c = findCountry(side);
+    if (c == nullptr)
         logMessage("rankings: no international side %d", side);
-        return nullptr;
-    }
-    return &db_countries[static_cast<size_t>(getCountryIndex(side))];
+    return c;
 }
 
 // The row of a side without the log line.
@@ -213,8 +212,8 @@ void recordInternationalResult(CSeries& series, int32_t winner, int32_t result)
 {
     const int32_t side1 = series.mi_side1;
     const int32_t side2 = series.mi_side2;
-    CCountry* country1 = findCountry(side1);
-    CCountry* country2 = findCountry(side2);
+    CCountry* country1 = rankedCountry(side1);
+    CCountry* country2 = rankedCountry(side2);
 
     if (series.mi_format != 3) {
         const int32_t tableId = rankingTableOfFormat(series.mi_format);

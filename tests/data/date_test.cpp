@@ -80,6 +80,28 @@ TEST(Date, AdvanceDayCrossesMonthYearAndSeasonEnds)
     }
 }
 
+TEST(Date, MonthLengthsWithoutLeapYears)
+{
+    const int32_t days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int32_t month = 1; month <= 12; ++month) {
+        EXPECT_EQ(days[month - 1], daysInMonth(month)) << "month " << month;
+        // The last day of the month goes on to the 1st of the next.
+        CDate date;
+        date.mi_year = 2011;
+        date.mi_month = month;
+        date.mi_day = days[month - 1];
+        date.advanceDay();
+        EXPECT_EQ(1, date.mi_day) << "month " << month;
+        EXPECT_EQ(month % 12 + 1, date.mi_month);
+        // And stepping back from the 1st lands on it again.
+        stepDateBack(date);
+        EXPECT_EQ(days[month - 1], date.mi_day) << "month " << month;
+        EXPECT_EQ(month, date.mi_month);
+    }
+    EXPECT_EQ(31, daysInMonth(0));
+    EXPECT_EQ(31, daysInMonth(13));
+}
+
 TEST(Date, SeasonIdsToDates)
 {
     struct Case {

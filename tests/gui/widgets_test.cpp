@@ -380,6 +380,33 @@ TEST(ScrollBar, ValuesStayInRange)
     EXPECT_EQ(bar.mi_maximum, 0);
 }
 
+// One notch of the wheel moves a bar one step, towards the user down the
+// list; never past its ends, never while the bar is disabled.
+TEST_F(WidgetTest, TheWheelMovesAnEnabledBarOneStepWithinItsRange)
+{
+    CScrollBar bar;
+    bar.mi_minimum = 2;
+    bar.mi_maximum = 4;
+    bar.mi_value = 3;
+    const struct {
+        int wheel, before;
+        bool disabled, turned;
+        int after;
+    } cases[] = {
+        {-1, 3, false, true, 4}, {1, 3, false, true, 2}, {-1, 4, false, true, 4},
+        {1, 2, false, true, 2},  {0, 3, false, false, 3}, {-1, 3, true, false, 3},
+    };
+    for (const auto& c : cases) {
+        m_window->mi_wheel = c.wheel;
+        bar.mi_value = c.before;
+        bar.mb_disabled = c.disabled ? 1 : 0;
+        EXPECT_EQ(c.wheel == 0 ? 0 : (c.wheel < 0 ? 1 : -1), wheelStep()) << "wheel " << c.wheel;
+        EXPECT_EQ(c.turned, scrollByWheel(bar)) << "wheel " << c.wheel << " from " << c.before;
+        EXPECT_EQ(c.after, bar.mi_value) << "wheel " << c.wheel << " from " << c.before;
+    }
+    m_window->mi_wheel = 0;
+}
+
 TEST_F(WidgetTest, EditTextTyping)
 {
     CEditText field;

@@ -9,6 +9,7 @@
 #include "world/news.h"
 #include "data/tables.h"
 #include "people/country.h"
+#include "people/national_selection.h"
 #include "people/national_squads.h"
 #include "people/squad_selection.h"
 
@@ -314,6 +315,28 @@ TEST_F(NationalSquadsTest, ValidateSquadOfAnEmptyOrUnlistedTypeFails)
     g_squadProblemCode = 0;
     EXPECT_FALSE(side().validateSquad());
     EXPECT_EQ(SQUAD_PROBLEM_TOO_FEW, g_squadProblemCode);
+}
+
+// Every user of a squad type reads it from the one table: its list, its
+// confirmed flag and the size a submitted squad must have.
+TEST(SquadTypes, OneTableOfListFlagAndSize)
+{
+    const struct {
+        int32_t type, list, flag, size;
+    } cases[] = {
+        {0, 0, 0, 14}, {2, 0, 1, 16}, {1, 1, 2, 16}, {3, 1, 2, 16},
+        {4, 1, 2, 16}, {5, 1, 2, 16}, {6, 2, 3, 16}, {-1, -1, -1, 0}, {7, -1, -1, 0},
+    };
+    for (const auto& c : cases) {
+        const SquadTypeKind kind = squadTypeKind(c.type);
+        EXPECT_EQ(c.list, kind.list) << "type " << c.type;
+        EXPECT_EQ(c.flag, kind.flag) << "type " << c.type;
+        EXPECT_EQ(c.size, kind.size) << "type " << c.type;
+        EXPECT_EQ(c.list >= 0, kind.listed()) << "type " << c.type;
+        // The screens' readings take an unlisted type as one-day.
+        EXPECT_EQ(c.list >= 0 ? c.list : 1, squadListOfType(c.type)) << "type " << c.type;
+        EXPECT_EQ(c.flag >= 0 ? c.flag : 2, squadFlagOfType(c.type)) << "type " << c.type;
+    }
 }
 
 // ---------------------------------------------------------------------------

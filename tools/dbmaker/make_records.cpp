@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "maker.h"
+#include "people/player.h"
 #include "world_plan.h"
 
 // The nine initial records files. Each store starts with a history of past
@@ -133,7 +134,7 @@ public:
         const std::vector<int>& lastFamilies = plannedSurnameFamilies(country);
         if (first.empty() || last.empty())
             return "-";
-        const bool firstNameFirst = country == 5 || country == 10 || country == 37;
+        const bool firstNameFirst = isFirstNameFirstCountry(country);
         const size_t k = static_cast<size_t>(table * 31 + row * 17 + m_store * 5);
         for (size_t tries = 0; tries < last.size(); ++tries) {
             const size_t f = (k + tries) % first.size();

@@ -16,6 +16,7 @@
 #include "stats/player_rankings.h"
 #include "data/places.h"
 #include "data/tables.h"
+#include "gui/lists.h"
 #include "gui/popup.h"
 #include "match/match.h"
 #include "people/player_sort_keys.h"
@@ -415,12 +416,7 @@ void teamScreen_update()
     }
     // 10. The wheel.
     if (c.listScroll && !c.listScroll->mb_disabled) {
-        if (g_window->mi_wheel != 0) {
-            CScrollBar& bar = *c.listScroll;
-            if (g_window->mi_wheel < 0 && bar.mi_value < bar.mi_maximum)
-                bar.mi_value += 1;
-            else if (g_window->mi_wheel > 0 && bar.mi_value > bar.mi_minimum)
-                bar.mi_value -= 1;
+        if (scrollByWheel(*c.listScroll)) {
             g_window->mi_wheel = 0;
             teamScreen_draw();
             g_window->mb_redraw = 1;

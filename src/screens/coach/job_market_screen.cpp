@@ -8,6 +8,7 @@
 #include "career/job_market.h"
 #include "data/tables.h"
 #include "gui/draw.h"
+#include "gui/lists.h"
 #include "gui/skin.h"
 #include "people/country.h"
 #include "people/staff.h"
@@ -237,12 +238,8 @@ void jobMarketScreen_update()
         }
         return;
     }
-    if (!bar.mb_disabled && g_window && g_window->mi_wheel != 0) {
-        const int value = bar.mi_value + (g_window->mi_wheel < 0 ? 1 : -1);
-        if (value >= bar.mi_minimum && value <= bar.mi_maximum)
-            bar.mi_value = value;
+    if (scrollByWheel(bar))
         jobMarketScreen_draw();
-    }
     if (takeClick(bar)) {
         jobMarketScreen_draw();
     }

@@ -14,6 +14,7 @@
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
 #include "data/tables.h"
+#include "gui/lists.h"
 #include "gui/popup.h"
 #include "match/match.h"
 #include "people/country.h"
@@ -558,16 +559,6 @@ bool openSeriesRow()
     return false;
 }
 
-void moveScrollByWheel()
-{
-    CScrollBar* bar = g_competitionScrollBar;
-    const int wheel = g_window != nullptr ? g_window->mi_wheel : 0;
-    if (wheel < 0)
-        bar->setValue(bar->mi_value + 1);
-    else if (wheel > 0)
-        bar->setValue(bar->mi_value - 1);
-}
-
 } // namespace
 
 CCompetition* shownCompetition()
@@ -937,9 +928,7 @@ void competitionScreen_update()
     bool wheelTaken = false;
     if (isClicked(g_competitionScrollBar))
         redraw();
-    if (!g_competitionScrollBar->mb_disabled && g_competitionScrollBar->mb_visible && g_window != nullptr &&
-        g_window->mi_wheel != 0) {
-        moveScrollByWheel();
+    if (g_competitionScrollBar->mb_visible && scrollByWheel(*g_competitionScrollBar)) {
         wheelTaken = true;
         redraw();
     }
@@ -1070,10 +1059,8 @@ void competitionScreen_update()
 
     // 9. Team statistics.
     if (view == kCompViewTeamStats) {
-        if (!wheelTaken && !g_competitionScrollBar->mb_disabled && g_window != nullptr && g_window->mi_wheel != 0) {
-            moveScrollByWheel();
+        if (!wheelTaken && scrollByWheel(*g_competitionScrollBar))
             redraw();
-        }
         if (picked(g_competitionTeamStatList)) {
             const int n = g_competitionTeamStatList->getSelectedId();
             if (n >= 1 && n <= 6 && g_competitionTeamStat != 9000 + n) {

@@ -18,6 +18,7 @@
 #include "match/match_day.h"
 #include "people/country.h"
 #include "people/national_selection.h"
+#include "people/national_squads.h"
 #include "people/player.h"
 #include "screens/country/country_lists.h"
 #include "screens/country/country_screen.h"
@@ -94,10 +95,10 @@ void drawSquadInformation(const CCountry& side)
     }
     const int32_t type = g_countrySquadType;
     const char* typeText = nullptr;
-    int required = 16;
+    const int required = squadTypeKind(type).size;
     int font = 1;
     switch (type) {
-    case 0: typeText = "Home test"; required = 14; break;
+    case 0: typeText = "Home test"; break;
     case 2: typeText = "Tour test"; font = 6; break;
     case 1:
     case 3:

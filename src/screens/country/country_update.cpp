@@ -12,6 +12,7 @@
 #include "competitions/arranged_tours.h"
 #include "competitions/custom_series.h"
 #include "data/tables.h"
+#include "gui/lists.h"
 #include "gui/popup.h"
 #include "people/country.h"
 #include "people/national_selection.h"
@@ -286,8 +287,7 @@ bool stepScrolling()
         rememberCountryPageScroll();
         redrawCountry();
     }
-    if (!bar->mb_disabled && g_window && g_window->mi_wheel != 0) {
-        bar->setValue(g_window->mi_wheel < 0 ? bar->mi_value + 1 : bar->mi_value - 1);
+    if (scrollByWheel(*bar)) {
         g_window->mi_wheel = 0;
         rememberCountryPageScroll();
         redrawCountry();

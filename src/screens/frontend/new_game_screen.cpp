@@ -13,6 +13,7 @@
 #include "data/loader.h"
 #include "data/tables.h"
 #include "gui/draw.h"
+#include "gui/lists.h"
 #include "gui/sprite.h"
 #include "people/country.h"
 #include "people/staff.h"
@@ -293,10 +294,7 @@ void newGameScreen_update()
     // 1. Scroll bar and wheel.
     if (takeClick(w.mo_scroll))
         newGameScreen_draw();
-    if (g_window->mi_wheel != 0 && !w.mo_scroll.mb_disabled && g_setupPage == 1) {
-        const int value = w.mo_scroll.mi_value + (g_window->mi_wheel < 0 ? 1 : -1);
-        if (value >= w.mo_scroll.mi_minimum && value <= w.mo_scroll.mi_maximum)
-            w.mo_scroll.setValue(value);
+    if (g_setupPage == 1 && scrollByWheel(w.mo_scroll)) {
         g_window->mi_wheel = 0;
         newGameScreen_draw();
     }

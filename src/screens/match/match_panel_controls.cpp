@@ -302,9 +302,7 @@ bool handlePanelControls(bool upPressed, bool downPressed)
         if (takeClick(g_infoPanelScrollBar))
             redraw = true;
         if (!g_infoPanelScrollBar->mb_disabled) {
-            int step = 0;
-            if (g_window && g_window->mi_wheel != 0)
-                step += g_window->mi_wheel > 0 ? -1 : 1;
+            int step = wheelStep();
             if (downPressed)
                 step += 1;
             if (upPressed)

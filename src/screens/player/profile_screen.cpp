@@ -12,6 +12,7 @@
 #include "career/player_actions.h"
 #include "data/tables.h"
 #include "gui/draw.h"
+#include "gui/lists.h"
 #include "gui/popup.h"
 #include "gui/skin.h"
 #include "gui/sprite.h"
@@ -291,13 +292,8 @@ bool handleCareerReactions(CProfileWidgets& w, const CPlayer& p)
     }
     if (isClicked(w.historyScroll))
         redrawPage();
-    if (!w.historyScroll.mb_disabled && g_window != nullptr && g_window->mi_wheel != 0) {
-        CScrollBar& bar = w.historyScroll;
-        const int next = bar.mi_value + (g_window->mi_wheel < 0 ? 1 : -1);
-        if (next >= bar.mi_minimum && next <= bar.mi_maximum)
-            bar.mi_value = next;
+    if (scrollByWheel(w.historyScroll))
         redrawPage();
-    }
     const int teamOrder[4] = {0, 2, 3, 1};
     for (int n : teamOrder) {
         if (!isClicked(w.teamSpots[n]))

@@ -7,6 +7,7 @@
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw.h"
+#include "gui/lists.h"
 #include "gui/sprite.h"
 #include "people/country.h"
 #include "people/player.h"
@@ -237,12 +238,8 @@ void rankingsScreen_update()
     CScrollBar* bar = g_rankingsScrollBar;
     if (isClicked(bar))
         redraw();
-    if (!bar->mb_disabled && g_window != nullptr && g_window->mi_wheel != 0) {
-        const int next = bar->mi_value + (g_window->mi_wheel < 0 ? 1 : -1);
-        if (next >= bar->mi_minimum && next <= bar->mi_maximum)
-            bar->mi_value = next;
+    if (scrollByWheel(*bar))
         redraw();
-    }
     if (takeClick(g_rankingsBattingButton)) {
         g_rankingsDiscipline = kRankingsBatting;
         drawRankingsTitle();

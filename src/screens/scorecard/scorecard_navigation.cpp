@@ -316,13 +316,9 @@ void scorecardScreen_update()
 
     if (bar->mi_state == GUI_CLICKED)
         redraw();
-    if (bar->mb_disabled == 0 && bar->mb_visible != 0 && g_window != nullptr && g_window->mi_wheel != 0) {
-        const int value = bar->mi_value + (g_window->mi_wheel < 0 ? 1 : -1);
-        if (value >= bar->mi_minimum && value <= bar->mi_maximum) {
-            bar->mi_value = value;
-            redraw();
-        }
-    }
+    const int shownFirst = bar->mi_value;
+    if (bar->mb_visible != 0 && scrollByWheel(*bar) && bar->mi_value != shownFirst)
+        redraw();
 
     if (takeClick(g_scorecardGroundSpot)) {
         g_selectedGround = m.mi_ground;

@@ -14,6 +14,7 @@
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw.h"
+#include "gui/lists.h"
 #include "gui/popup.h"
 #include "gui/skin.h"
 #include "gui/sprite.h"
@@ -754,10 +755,7 @@ void searchScreen_update()
         searchScreen_draw();
         logSearchView();
     }
-    if (!w.scroll.mb_disabled && g_window != nullptr && g_window->mi_wheel != 0) {
-        const int next = w.scroll.mi_value + (g_window->mi_wheel < 0 ? 1 : -1);
-        if (next >= w.scroll.mi_minimum && next <= w.scroll.mi_maximum)
-            w.scroll.mi_value = next;
+    if (scrollByWheel(w.scroll)) {
         requestRedraw();
         searchScreen_draw();
     }

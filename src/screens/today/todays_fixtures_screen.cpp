@@ -14,6 +14,7 @@
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "gui/draw.h"
+#include "gui/lists.h"
 #include "gui/skin.h"
 #include "match/match.h"
 #include "people/staff.h"
@@ -387,13 +388,8 @@ void todaysFixturesScreen_update()
     if (takeClick(bar)) {
         todaysFixturesScreen_draw();
     }
-    if (bar->mb_visible && !bar->mb_disabled && g_window && g_window->mi_wheel != 0) {
-        const int step = g_window->mi_wheel < 0 ? 1 : -1;
-        const int value = bar->mi_value + step;
-        if (value >= bar->mi_minimum && value <= bar->mi_maximum)
-            bar->mi_value = value;
+    if (bar->mb_visible && scrollByWheel(*bar))
         todaysFixturesScreen_draw();
-    }
     if (isClicked(s_inProgress.get())) {
         s_inProgress->mi_state = GUI_NORMAL;
         buildInProgressRows(g_todaysFilter);

@@ -15,6 +15,7 @@
 #include "data/date.h"
 #include "data/tables.h"
 #include "gui/draw.h"
+#include "gui/lists.h"
 #include "gui/skin.h"
 #include "match/match.h"
 #include "platform/log.h"
@@ -359,12 +360,8 @@ void todaysScoreboardScreen_update()
     if (takeClick(bar)) {
         todaysScoreboardScreen_draw();
     }
-    if (bar->mb_visible && !bar->mb_disabled && g_window && g_window->mi_wheel != 0) {
-        const int value = bar->mi_value + (g_window->mi_wheel < 0 ? 1 : -1);
-        if (value >= bar->mi_minimum && value <= bar->mi_maximum)
-            bar->mi_value = value;
+    if (bar->mb_visible && scrollByWheel(*bar))
         todaysScoreboardScreen_draw();
-    }
     if (isClicked(s_profile.get())) {
         s_profile->mi_state = GUI_NORMAL;
         g_selectedStaff = userCoachStaffId();

@@ -10,6 +10,7 @@
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw.h"
+#include "gui/lists.h"
 #include "gui/popup.h"
 #include "gui/skin.h"
 #include "gui/sprite.h"
@@ -47,28 +48,21 @@ bool userRuns(int32_t side)
     return isTeamControlledByCoach(side, userCoachIndex());
 }
 
-const CCountry* countryOf(int32_t id)
-{
-    if (!countryExists(id))
-        return nullptr;
-    return &db_countries[static_cast<size_t>(getCountryIndex(id))];
-}
-
 const char* countrySecondName(int32_t id)
 {
-    const CCountry* c = countryOf(id);
+    const CCountry* c = findCountry(id);
     return c ? c->ms_altName : "";
 }
 
 const char* countryShortName(int32_t id)
 {
-    const CCountry* c = countryOf(id);
+    const CCountry* c = findCountry(id);
     return c ? c->ms_shortName : "";
 }
 
 const char* boardAbbreviation(int32_t id)
 {
-    const CCountry* c = countryOf(id);
+    const CCountry* c = findCountry(id);
     return c ? c->ms_altShortName : "";
 }
 
@@ -184,8 +178,8 @@ int32_t itineraryTourClass(const CTour& tour)
         return 2;
     if (tour.mi_host > 100 || tour.mi_visitor > 100)
         return 1;
-    const CCountry* host = countryOf(tour.mi_host);
-    const CCountry* visitor = countryOf(tour.mi_visitor);
+    const CCountry* host = findCountry(tour.mi_host);
+    const CCountry* visitor = findCountry(tour.mi_visitor);
     if (tour.mi_format == 0) {
         const bool tests = host && visitor && host->mi_testStatus == 1 && visitor->mi_testStatus == 1;
         return tests ? 0 : 1;
@@ -633,14 +627,8 @@ void itineraryScreen_update()
         setScreen(g_application, 127);
         return;
     }
-    if (g_window && g_window->mi_wheel != 0 && c.scrollBar && !(g_window->mb_leftButton && c.scrollBar->contains(g_window->mi_mouseX, g_window->mi_mouseY))) {
-        CScrollBar& bar = *c.scrollBar;
-        if (!bar.mb_disabled) {
-            if (g_window->mi_wheel < 0 && bar.mi_value < bar.mi_maximum)
-                bar.setValue(bar.mi_value + 1);
-            else if (g_window->mi_wheel > 0 && bar.mi_value > bar.mi_minimum)
-                bar.setValue(bar.mi_value - 1);
-        }
+    if (wheelStep() != 0 && c.scrollBar && !(g_window->mb_leftButton && c.scrollBar->contains(g_window->mi_mouseX, g_window->mi_mouseY))) {
+        scrollByWheel(*c.scrollBar);
         g_window->mi_wheel = 0;
         redraw();
     }
@@ -764,8 +752,8 @@ void itineraryScreen_draw()
     }
 
     // The series title.
-    const CCountry* host = countryOf(tour->mi_host);
-    const CCountry* visitor = countryOf(tour->mi_visitor);
+    const CCountry* host = findCountry(tour->mi_host);
+    const CCountry* visitor = findCountry(tour->mi_visitor);
     const char* title = nullptr;
     if (tour->mi_format == 0) {
         if (tour->mi_host < 100 && tour->mi_visitor < 100)

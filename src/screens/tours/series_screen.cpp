@@ -11,6 +11,7 @@
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw.h"
+#include "gui/lists.h"
 #include "gui/skin.h"
 #include "gui/sprite.h"
 #include "people/country.h"
@@ -60,13 +61,6 @@ const Statistic* statisticOf(int32_t statistic)
         if (s.statistic == statistic)
             return &s;
     return nullptr;
-}
-
-const CCountry* countryOf(int32_t id)
-{
-    if (!countryExists(id))
-        return nullptr;
-    return &db_countries[static_cast<size_t>(getCountryIndex(id))];
 }
 
 void place(CGUIObject* widget, bool shown)
@@ -302,13 +296,9 @@ void seriesScreen_update()
 {
     CSeriesWidgets& c = g_seriesControls;
     const CSeries* series = seriesShown();
-    if (c.scrollBar && c.scrollBar->mb_visible && g_window && g_window->mi_wheel != 0 &&
+    if (c.scrollBar && c.scrollBar->mb_visible && wheelStep() != 0 &&
         !(g_window->mb_leftButton && c.scrollBar->contains(g_window->mi_mouseX, g_window->mi_mouseY))) {
-        CScrollBar& bar = *c.scrollBar;
-        if (g_window->mi_wheel < 0 && bar.mi_value < bar.mi_maximum)
-            bar.setValue(bar.mi_value + 1);
-        else if (g_window->mi_wheel > 0 && bar.mi_value > bar.mi_minimum)
-            bar.setValue(bar.mi_value - 1);
+        scrollByWheel(*c.scrollBar);
         g_window->mi_wheel = 0;
         seriesScreen_draw();
         g_window->mb_redraw = 1;
@@ -409,8 +399,8 @@ void seriesScreen_draw()
     } else {
         list.addText(512, 15, ALIGN_CENTRE, kWhite, 4, "%s in %s", countryName(b), countryName(seniorSide(a)));
     }
-    const CCountry* first = countryOf(a);
-    const CCountry* second = countryOf(b);
+    const CCountry* first = findCountry(a);
+    const CCountry* second = findCountry(b);
     const char* kindText = nullptr;
     if (kind == 0) {
         if (a > 199 || b > 199)

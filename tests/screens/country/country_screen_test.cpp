@@ -303,7 +303,7 @@ TEST_F(CountryScreen, SquadListIsInNameOrderWhateverPageWasLeftOpen)
 // its column (a long ground name no longer runs into the competition).
 TEST_F(CountryScreen, FixtureListTextsKeepToTheirColumns)
 {
-    const CFixture fixture = longGroundFixture();
+    longGroundFixture();
     g_selectedCountry = 2;
     countryScreen_enter();
     click(g_countryFixturesButton);
