@@ -43,9 +43,18 @@ next_day() {
   pause 1
 }
 # The save in the home's save folder copied to the folder named.
+# A save of 27 MB takes a while on a loaded machine: the copy waits until a
+# save newer than the last one kept is there and has stopped growing.
 keep_save() {
   home=$(dirname "$LOG"); mkdir -p "$home/$1"
-  cp "$home"/Documents/Kestrove/Saves/*.scc "$home/$1/" || fail "keep_save $1"
+  saves="$home/Documents/Kestrove/Saves"; newer=""
+  [ -e "$home/.kept" ] && newer="-newer $home/.kept"
+  i=0
+  while [ -z "$(find "$saves" -name '*.scc' $newer 2>/dev/null)" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done
+  a=-1; b=$(cat "$saves"/*.scc 2>/dev/null | wc -c)
+  while [ "$a" != "$b" ]; do sleep 0.5; a=$b; b=$(cat "$saves"/*.scc 2>/dev/null | wc -c); done
+  cp "$saves"/*.scc "$home/$1/" || fail "keep_save $1"
+  touch "$home/.kept"
 }
 # The first match link of the stories of the eight rows, clicked: the
 # scorecard opens; "<<<" then returns to the news screen.
