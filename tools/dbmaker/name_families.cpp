@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <strings.h>
 
 const std::vector<NameFamily>& nameFamilies()
 {
@@ -350,6 +351,12 @@ bool joinsWell(const NameFamily& family, const std::string& start, const std::st
     if (last == first && (start.size() < 2 || !isVowel(start[start.size() - 2]) || isVowel(last) ||
                           strchr("bdfglmnprst", last) == nullptr))
         return false;
+    // The end does not begin by saying the start's last letters over again
+    // ("Dal-dale", "Wood-wood", "Ka-ka", "Dela-lagi").
+    for (size_t k = 2; k <= std::min(start.size(), end.size()); ++k) {
+        if (strncasecmp(start.c_str() + start.size() - k, end.c_str(), k) == 0)
+            return false;
+    }
     // A Mac or Mc takes a short ending (MacTavish), not a place's (Mac-more).
     if (start.rfind("Mac", 0) == 0 || start.rfind("Mc", 0) == 0) {
         for (const char* place : {"ton", "more", "ross", "dale"}) {
@@ -447,8 +454,8 @@ const std::vector<const char*>* wholeSurnamesOf(const NameFamily& family)
         "Dube", "Khumalo", "Mathe", "Mlilo", "Moyo", "Ncube", "Ndlovu", "Nkomo", "Nyathi", "Sithole", "Tshuma",
         "Mguni", "Mhlanga", "Mlambo", "Ngwenya", "Gumede", "Masuku", "Maphosa", "Nkala", "Hlabangana", "Dlodlo",
         "Zulu", "Mabhena", "Tshabalala", "Msipa", "Siziba", "Msebele", "Ndebele", "Mkandla", "Nxumalo"};
-    // The joins of the smaller cricketing countries' families read badly too
-    // ("Adhikung", "Ogunnso", "Idim", "Zimmke", "Heruez", "Pederbak"): their
+    // The joins of the other families read badly too ("Adhikung", "Ogunnso",
+    // "Idim", "Zimmke", "Heruez", "Pederbak", "Tokhullah", "Tsip"): their
     // people carry ordinary surnames of their own countries instead.
     static const std::vector<const char*> nepali = {
         "Adhikari", "Thapa", "Shrestha", "Gurung", "Pokharel", "Rijal", "Bhattarai", "Khanal", "Sherpa", "Tamang",
@@ -526,6 +533,12 @@ const std::vector<const char*>* wholeSurnamesOf(const NameFamily& family)
         "Chu", "Fung", "Kwok", "Mak", "Lai", "Tse", "Ma", "Yip", "Kwan", "Choi", "Lo", "Law", "Chiu", "Tam",
         "Au", "Hui", "Sze", "Poon", "Tsui", "Yuen", "Szeto", "Siu", "Luk", "Chung", "Fok", "Man", "Pang",
         "Wan", "Kong", "So", "To", "Tong", "Yu", "Chau", "Shek", "Cheng", "Mok"};
+    static const std::vector<const char*> afghan = {
+        "Popalzai", "Noorzai", "Barakzai", "Achakzai", "Safi", "Ghori", "Tokhi", "Wardak", "Sadozai",
+        "Yousufzai", "Kakar", "Sherzad", "Amiri", "Rahimi", "Karimi", "Hakimi", "Hashimi", "Azizi", "Sediqi",
+        "Habibi", "Qaderi", "Samadi", "Hamidi", "Nazari", "Faizi", "Jalali", "Hussaini", "Sultani", "Noori",
+        "Rasuli", "Khogyani", "Andar", "Sahak", "Jabarkhel", "Sabari", "Ludin", "Mohseni", "Haidari",
+        "Nuristani", "Bakhtiari", "Ghaznawi", "Naseri", "Wahidi", "Yaqubi", "Kohistani", "Akbari"};
     static const std::map<std::string, const std::vector<const char*>*> byFamily = {
         {"indian", &indian},       {"pakistani", &pakistani}, {"bengali", &bengali},
         {"scottish", &scottish},   {"irish", &irish},         {"afrikaans", &afrikaans},
@@ -534,7 +547,7 @@ const std::vector<const char*>* wholeSurnamesOf(const NameFamily& family)
         {"westafrican", &westafrican}, {"malay", &malay},     {"eastafrican", &eastafrican},
         {"dutch", &dutch},         {"nordic", &nordic},       {"german", &german},
         {"italian", &italian},     {"spanish", &spanish},     {"arabic", &arabic},
-        {"cantonese", &cantonese}};
+        {"cantonese", &cantonese}, {"afghan", &afghan}};
     const auto found = byFamily.find(family.key);
     return found == byFamily.end() ? nullptr : found->second;
 }
