@@ -303,6 +303,7 @@ const char* const kFamousSurnames[] = {
     "Porterfield", "Stirling", "Balbirnie", "O'Brien", "Joyce", "Mooney", "Coetzer", "Berrington", "Doeschate",
     "Borren", "Nabi", "Rashid", "Mujeeb", "Shahzad", "Asghar", "Stanikzai", "Zadran", "Gurbaz", "Lamichhane",
     "Khadka", "Malla", "Airee", "Tikolo", "Odumbe", "Obuya", "Odoyo", "Ongondo", "Vala", "Siaka", "Amini",
+    "Morea", "Vanua", "Doriga", "Ura", "Ravu", "Pokana", "Hekure",
 };
 
 std::string lowered(const std::string& text)
