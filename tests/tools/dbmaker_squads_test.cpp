@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,17 +125,29 @@ TEST_F(MakerSquadsTest, EverySquadsSurnamesAreMadeByTheirCountrysFamilies)
 }
 
 // The joins that read as no name, as the default world once made them: no
-// player of any country carries one.
-TEST_F(MakerSquadsTest, NoPlayerCarriesAJoinThatReadsAsNoName)
+// player of any country carries one, and no country's surname list (read as
+// the game reads it) holds one.
+TEST_F(MakerSquadsTest, NoPlayerOrListCarriesAJoinThatReadsAsNoName)
 {
-    const char* const joins[] = {"Adhikung", "Ogunnso",  "Idim",      "Zimmke",   "Heruez",   "Pederbak",
-                                 "Tokhullah", "Tsip",    "Al-Baleri", "Aftat",    "Tahood",   "Sikdumder",
-                                 "Bhuiyumder", "Chaudule", "Dooloran", "Nauouw",  "Walkose",  "Chinndoro"};
+    const std::set<std::string> joins = {
+        "Adhikung", "Ogunnso",  "Idim",     "Zimmke",   "Heruez",   "Pederbak", "Tokhullah", "Tsip",
+        "Al-Baleri", "Aftat",   "Tahood",   "Sikdumder", "Bhuiyumder", "Chaudule", "Dooloran", "Nauouw",
+        "Walkose",  "Chinndoro", "Daldale", "Welwell",  "Woodwood", "Fordford", "Kaka",      "Nini",
+        "Vakaka",   "Delalagi"};
     ASSERT_FALSE(db_players.empty());
-    for (const CPlayer& p : db_players) {
-        for (const char* join : joins)
-            EXPECT_STRNE(join, p.ms_surname) << p.ms_firstName;
+    for (const CPlayer& p : db_players)
+        EXPECT_EQ(0u, joins.count(p.ms_surname)) << p.ms_firstName << " " << p.ms_surname;
+    int lists = 0;
+    for (const CCountry& country : db_countries) {
+        std::ifstream in(std::string("misc/names/") + country.ms_name + "_snames.csv");
+        std::string line;
+        if (!std::getline(in, line))
+            continue;
+        ++lists;
+        while (std::getline(in, line))
+            EXPECT_EQ(0u, joins.count(line)) << country.ms_name << ": " << line;
     }
+    EXPECT_GT(lists, 30);
 }
 
 } // namespace
