@@ -60,6 +60,15 @@ const std::vector<RegionCase> kRegionCases = {
     {"Afghanistan", {"afghan"}},
     {"Netherlands", {"dutch", "english", "afrikaans", "pakistani"}},
     {"Papua New Guinea", {"melanesian"}},
+    {"Nepal", {"nepali"}},
+    {"Nigeria", {"westafrican"}},
+    {"Kenya", {"eastafrican", "indian"}},
+    {"Malaysia", {"malay", "indian"}},
+    {"Denmark", {"nordic", "pakistani"}},
+    {"Germany", {"german", "pakistani", "afghan"}},
+    {"Italy", {"italian", "sinhalese", "indian"}},
+    {"Argentina", {"spanish", "english"}},
+    {"Hong Kong", {"pakistani", "english", "cantonese"}},
 };
 
 class MakerNamesTest : public testing::Test {

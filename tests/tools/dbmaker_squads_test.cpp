@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,16 +62,29 @@ TEST_F(MakerSquadsTest, TwentyOverSquadsHoldWristSpinnersDistinctNamesAndRealSur
     EXPECT_GE(withLegSpinner, 3);
 }
 
+// The families whose syllables join into names that read as such ("Ashford",
+// "Wijesinghe", "Tuilagi"); every other family names its people from whole
+// surnames.
+bool joinsReadAsNames(const NameFamily& family)
+{
+    for (const char* key : {"english", "sinhalese", "melanesian", "fijian"}) {
+        if (std::string(key) == family.key)
+            return true;
+    }
+    return false;
+}
+
 // Every squad of every country (its Test, one-day and twenty-over squads
 // picked as the game picks them): each surname is one its nationality's name
-// families make, a whole surname where the family keeps whole surnames (the
-// subcontinent's, the Gaelic, Afrikaans, Caribbean and southern African
-// families), so no syllable join that reads as no name ("Dooloran",
-// "O'Mullogue", "Nauouw", "Walkose", "Chinndoro") reaches a squad.
+// families make, a whole surname where the family's joins do not read as
+// names, so no syllable join such as "Dooloran", "O'Mullogue", "Nauouw",
+// "Walkose", "Chinndoro", "Adhikung", "Ogunnso", "Idim", "Zimmke", "Heruez"
+// or "Pederbak" reaches a squad.
 TEST_F(MakerSquadsTest, EverySquadsSurnamesAreMadeByTheirCountrysFamilies)
 {
     int checked = 0;
     int whole = 0;
+    std::map<std::string, int> joinedByFamily;
     for (CCountry& side : db_countries) {
         pickHomeTestSquad(side, false);
         pickOdiSquad(side, false);
@@ -87,7 +102,12 @@ TEST_F(MakerSquadsTest, EverySquadsSurnamesAreMadeByTheirCountrysFamilies)
                     ASSERT_NE(nullptr, family) << share.family;
                     if (familyMakesSurname(*family, p.ms_surname)) {
                         made = true;
-                        whole += wholeSurnamesOf(*family) != nullptr ? 1 : 0;
+                        if (wholeSurnamesOf(*family) != nullptr)
+                            ++whole;
+                        else
+                            ++joinedByFamily[family->key];
+                        EXPECT_TRUE(wholeSurnamesOf(*family) != nullptr || joinsReadAsNames(*family))
+                            << who << " (" << family->key << ")";
                         break;
                     }
                 }
@@ -98,6 +118,36 @@ TEST_F(MakerSquadsTest, EverySquadsSurnamesAreMadeByTheirCountrysFamilies)
     }
     EXPECT_GT(checked, 500);
     EXPECT_GT(whole, checked / 3);
+    // The families that join still name the squads of England, Sri Lanka and
+    // the Pacific.
+    for (const char* key : {"english", "sinhalese", "melanesian", "fijian"})
+        EXPECT_GT(joinedByFamily[key], 10) << key;
+}
+
+// The joins that read as no name, as the default world once made them: no
+// player of any country carries one, and no country's surname list (read as
+// the game reads it) holds one.
+TEST_F(MakerSquadsTest, NoPlayerOrListCarriesAJoinThatReadsAsNoName)
+{
+    const std::set<std::string> joins = {
+        "Adhikung", "Ogunnso",  "Idim",     "Zimmke",   "Heruez",   "Pederbak", "Tokhullah", "Tsip",
+        "Al-Baleri", "Aftat",   "Tahood",   "Sikdumder", "Bhuiyumder", "Chaudule", "Dooloran", "Nauouw",
+        "Walkose",  "Chinndoro", "Daldale", "Welwell",  "Woodwood", "Fordford", "Kaka",      "Nini",
+        "Vakaka",   "Delalagi"};
+    ASSERT_FALSE(db_players.empty());
+    for (const CPlayer& p : db_players)
+        EXPECT_EQ(0u, joins.count(p.ms_surname)) << p.ms_firstName << " " << p.ms_surname;
+    int lists = 0;
+    for (const CCountry& country : db_countries) {
+        std::ifstream in(std::string("misc/names/") + country.ms_name + "_snames.csv");
+        std::string line;
+        if (!std::getline(in, line))
+            continue;
+        ++lists;
+        while (std::getline(in, line))
+            EXPECT_EQ(0u, joins.count(line)) << country.ms_name << ": " << line;
+    }
+    EXPECT_GT(lists, 30);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <strings.h>
 
 const std::vector<NameFamily>& nameFamilies()
 {
@@ -302,6 +303,7 @@ const char* const kFamousSurnames[] = {
     "Porterfield", "Stirling", "Balbirnie", "O'Brien", "Joyce", "Mooney", "Coetzer", "Berrington", "Doeschate",
     "Borren", "Nabi", "Rashid", "Mujeeb", "Shahzad", "Asghar", "Stanikzai", "Zadran", "Gurbaz", "Lamichhane",
     "Khadka", "Malla", "Airee", "Tikolo", "Odumbe", "Obuya", "Odoyo", "Ongondo", "Vala", "Siaka", "Amini",
+    "Morea", "Vanua", "Doriga", "Ura", "Ravu", "Pokana", "Hekure",
 };
 
 std::string lowered(const std::string& text)
@@ -350,6 +352,12 @@ bool joinsWell(const NameFamily& family, const std::string& start, const std::st
     if (last == first && (start.size() < 2 || !isVowel(start[start.size() - 2]) || isVowel(last) ||
                           strchr("bdfglmnprst", last) == nullptr))
         return false;
+    // The end does not begin by saying the start's last letters over again
+    // ("Dal-dale", "Wood-wood", "Ka-ka", "Dela-lagi").
+    for (size_t k = 2; k <= std::min(start.size(), end.size()); ++k) {
+        if (strncasecmp(start.c_str() + start.size() - k, end.c_str(), k) == 0)
+            return false;
+    }
     // A Mac or Mc takes a short ending (MacTavish), not a place's (Mac-more).
     if (start.rfind("Mac", 0) == 0 || start.rfind("Mc", 0) == 0) {
         for (const char* place : {"ton", "more", "ross", "dale"}) {
@@ -447,11 +455,100 @@ const std::vector<const char*>* wholeSurnamesOf(const NameFamily& family)
         "Dube", "Khumalo", "Mathe", "Mlilo", "Moyo", "Ncube", "Ndlovu", "Nkomo", "Nyathi", "Sithole", "Tshuma",
         "Mguni", "Mhlanga", "Mlambo", "Ngwenya", "Gumede", "Masuku", "Maphosa", "Nkala", "Hlabangana", "Dlodlo",
         "Zulu", "Mabhena", "Tshabalala", "Msipa", "Siziba", "Msebele", "Ndebele", "Mkandla", "Nxumalo"};
+    // The joins of the other families read badly too ("Adhikung", "Ogunnso",
+    // "Idim", "Zimmke", "Heruez", "Pederbak", "Tokhullah", "Tsip"): their
+    // people carry ordinary surnames of their own countries instead.
+    static const std::vector<const char*> nepali = {
+        "Adhikari", "Thapa", "Shrestha", "Gurung", "Pokharel", "Rijal", "Bhattarai", "Khanal", "Sherpa", "Tamang",
+        "Limbu", "Karki", "Basnet", "Rai", "Magar", "Acharya", "Koirala", "Dahal", "Ghimire", "Subedi",
+        "Neupane", "Bhusal", "Sapkota", "Lamsal", "Aryal", "Bista", "Thakuri", "Chhetri", "Upreti", "Bohara",
+        "Rawal", "Oli", "Maharjan", "Shakya", "Pradhan", "Tuladhar", "Manandhar", "Lama", "Gautam", "Timilsina",
+        "Devkota", "Kafle", "Sitaula", "Baral", "Ojha", "Khatri", "Kunwar", "Rokaya", "Dhungana", "Sunuwar",
+        "Bhujel", "Katuwal", "Tiwari", "Joshi", "Rana"};
+    static const std::vector<const char*> westafrican = {
+        "Adeyemi", "Okafor", "Okonkwo", "Nwosu", "Eze", "Okeke", "Nwachukwu", "Ogundele", "Ogunleye", "Olawale",
+        "Babatunde", "Afolabi", "Akinola", "Akintola", "Balogun", "Bello", "Danjuma", "Okoro", "Oladipo",
+        "Olatunji", "Oyebanji", "Fashola", "Adewale", "Adeleke", "Adewumi", "Ajayi", "Alabi", "Ayodele",
+        "Ogunbiyi", "Oyewole", "Salami", "Ugwu", "Anyanwu", "Okorie", "Nwankwo", "Ekwueme", "Ezeani", "Agu",
+        "Chukwuma", "Adesina", "Adegoke", "Akande", "Odunsi", "Ojo", "Oni", "Oyinlola", "Sanni", "Lawal", "Musa",
+        "Abubakar", "Garba", "Onyekwere", "Obiora", "Iroegbu", "Uzoma", "Okpara", "Ibekwe", "Nnadi"};
+    static const std::vector<const char*> malay = {
+        "Ismail", "Ibrahim", "Hashim", "Yusof", "Zakaria", "Hamzah", "Rosli", "Kamarudin", "Azizan", "Othman",
+        "Jaafar", "Mokhtar", "Abdullah", "Hussin", "Salleh", "Sulaiman", "Harun", "Bakar", "Daud", "Yaakob",
+        "Omar", "Razak", "Samad", "Hamid", "Ariffin", "Shamsuddin", "Zainal", "Zainudin", "Roslan", "Jamil",
+        "Halim", "Mansor", "Kassim", "Ghazali", "Yunus", "Johari", "Azmi", "Haron", "Baharom", "Sabri", "Fauzi",
+        "Hanafi", "Mustafa", "Osman", "Saad", "Nordin", "Ramlan", "Basri", "Yahya"};
+    static const std::vector<const char*> eastafrican = {
+        "Omondi", "Onyango", "Owino", "Ochieng", "Wanjala", "Wafula", "Kiprop", "Kamau", "Njoroge", "Mwangi",
+        "Kariuki", "Githinji", "Mutua", "Musyoka", "Kimani", "Wekesa", "Barasa", "Okoth", "Nyongesa", "Makori",
+        "Mokaya", "Kiplagat", "Cheruiyot", "Rotich", "Langat", "Korir", "Kirui", "Ssemakula", "Kato", "Okello",
+        "Kiggundu", "Lubega", "Mugisha", "Tumusiime", "Byaruhanga", "Kizza", "Opio", "Ocen", "Akena",
+        "Ssentongo", "Kasule", "Mushi", "Massawe", "Mrema", "Lyimo", "Mwakyusa", "Kimaro", "Mollel", "Shirima",
+        "Temba", "Swai", "Mbwambo", "Mfinanga", "Njuguna", "Gitau", "Maina", "Wambua", "Kilonzo", "Okumu",
+        "Wamalwa"};
+    static const std::vector<const char*> dutch = {
+        "Bakker", "Visser", "Meijer", "Mulder", "Bos", "Vos", "Peters", "Hendriks", "Dekker", "Brouwer",
+        "Dijkstra", "Kok", "Schouten", "Willems", "Hoekstra", "Koster", "Prins", "Huisman", "Kuipers",
+        "Veenstra", "Kramer", "Timmermans", "Postma", "Scholten", "Wouters", "Verhoeven", "Maas", "Post", "Blom",
+        "Evers", "Kuiper", "Sanders", "Leenders", "Geerts", "Hermans", "Bosman", "Verbeek",
+        "Sluiter", "Zijlstra", "Roelofs", "Gerritsen", "Huizinga", "Terpstra", "Stam", "Ruiter", "Koopman",
+        "Lammers", "Hoogland", "Groeneveld", "Nijhuis", "Smeets", "Verkerk", "Boersma"};
+    static const std::vector<const char*> nordic = {
+        "Jensen", "Nielsen", "Hansen", "Pedersen", "Andersen", "Christensen", "Larsen", "Sorensen", "Rasmussen",
+        "Jorgensen", "Petersen", "Madsen", "Kristensen", "Olsen", "Thomsen", "Christiansen", "Poulsen",
+        "Johansen", "Moller", "Knudsen", "Jakobsen", "Mikkelsen", "Olesen", "Frederiksen", "Laursen",
+        "Henriksen", "Lund", "Eriksen", "Holm", "Kristiansen", "Clausen", "Simonsen", "Svendsen", "Andreasen",
+        "Iversen", "Ostergaard", "Jeppesen", "Nissen", "Lauridsen", "Kjaer", "Jepsen", "Mogensen", "Dalgaard",
+        "Bertelsen", "Nygaard", "Lindberg", "Bach", "Damgaard", "Skov", "Krogh", "Bruun", "Dahl", "Toft",
+        "Vinther", "Bundgaard"};
+    static const std::vector<const char*> german = {
+        "Schmidt", "Schneider", "Fischer", "Weber", "Becker", "Schulz", "Hoffmann", "Koch", "Richter",
+        "Klein", "Wolf", "Neumann", "Schwarz", "Zimmermann", "Braun", "Hofmann", "Hartmann", "Lange", "Schmitt",
+        "Werner", "Krause", "Schmid", "Schulze", "Maier", "Herrmann", "Kaiser", "Fuchs", "Scholz", "Jung",
+        "Keller", "Vogel", "Friedrich", "Roth", "Beck", "Lorenz", "Baumann", "Franke", "Albrecht", "Winkler",
+        "Ludwig", "Seidel", "Brandt", "Engel", "Sommer", "Horn", "Busch", "Bergmann", "Pohl", "Voigt",
+        "Sauer", "Ziegler", "Dietrich", "Kraus", "Haas", "Mueller", "Koehler"};
+    static const std::vector<const char*> italian = {
+        "Rossi", "Russo", "Ferrari", "Esposito", "Bianchi", "Romano", "Colombo", "Ricci", "Marino", "Greco",
+        "Bruno", "Gallo", "Conti", "Mancini", "Costa", "Giordano", "Rizzo", "Lombardi", "Moretti", "Barbieri",
+        "Fontana", "Santoro", "Mariani", "Rinaldi", "Caruso", "Ferrara", "Galli", "Martini", "Leone", "Longo",
+        "Gentile", "Martinelli", "Vitale", "Serra", "Coppola", "Villa", "Marchetti", "Parisi", "Cattaneo",
+        "Fabbri", "Bellini", "Pellegrini", "Bernardi", "Ferri", "Monti", "Sala", "Orlando", "Benedetti", "Testa",
+        "Farina", "Cirillo", "Messina", "Amato", "Silvestri", "Riva", "Donati", "Santini", "Fiore", "Guerra"};
+    static const std::vector<const char*> spanish = {
+        "Garcia", "Fernandez", "Gonzalez", "Rodriguez", "Lopez", "Martinez", "Sanchez", "Perez", 
+        "Jimenez", "Ruiz", "Hernandez", "Diaz", "Moreno", "Alvarez", "Romero", "Alonso", "Gutierrez", "Navarro",
+        "Torres", "Dominguez", "Vazquez", "Ramos", "Gil", "Ramirez", "Serrano", "Blanco", "Molina", "Morales",
+        "Suarez", "Ortega", "Delgado", "Castro", "Ortiz", "Rubio", "Marin", "Sanz", "Iglesias", "Medina",
+        "Garrido", "Cortes", "Castillo", "Santos", "Lozano", "Guerrero", "Cano", "Prieto", "Mendez", "Cruz",
+        "Calvo", "Vidal", "Herrera", "Marquez", "Flores", "Cabrera", "Campos", "Vega", "Fuentes", "Carrasco",
+        "Acosta", "Benitez", "Sosa", "Rojas", "Quiroga", "Luna", "Ibarra", "Villalba", "Gimenez", "Aguirre"};
+    static const std::vector<const char*> arabic = {
+        "Al-Hashmi", "Al-Mansoori", "Al-Shamsi", "Al-Balushi", "Al-Kaabi", "Al-Nuaimi", "Al-Rashidi",
+        "Al-Zaabi", "Al-Marzooqi", "Al-Dhaheri", "Al-Ali", "Al-Suwaidi", "Al-Mazrouei", "Al-Falasi",
+        "Al-Ketbi", "Al-Mheiri", "Al-Qubaisi", "Al-Romaithi", "Al-Hammadi", "Al-Muhairi", "Al-Naqbi",
+        "Al-Shehhi", "Al-Zarooni", "Al-Blooshi", "Al-Harthi", "Al-Busaidi", "Al-Hinai", "Al-Maamari",
+        "Al-Siyabi", "Al-Kindi", "Al-Amri", "Al-Habsi", "Al-Rawahi", "Al-Saadi", "Al-Lawati", "Al-Wahaibi"};
+    static const std::vector<const char*> cantonese = {
+        "Chan", "Wong", "Cheung", "Lau", "Ng", "Ho", "Leung", "Lam", "Tsang", "Chow", "Yeung", "Tang",
+        "Chu", "Fung", "Kwok", "Mak", "Lai", "Tse", "Ma", "Yip", "Kwan", "Choi", "Lo", "Law", "Chiu", "Tam",
+        "Au", "Hui", "Sze", "Poon", "Tsui", "Yuen", "Szeto", "Siu", "Luk", "Chung", "Fok", "Man", "Pang",
+        "Wan", "Kong", "So", "To", "Tong", "Yu", "Chau", "Shek", "Cheng", "Mok"};
+    static const std::vector<const char*> afghan = {
+        "Popalzai", "Noorzai", "Barakzai", "Achakzai", "Safi", "Ghori", "Tokhi", "Wardak", "Sadozai",
+        "Yousufzai", "Kakar", "Sherzad", "Amiri", "Rahimi", "Karimi", "Hakimi", "Hashimi", "Azizi", "Sediqi",
+        "Habibi", "Qaderi", "Samadi", "Hamidi", "Nazari", "Faizi", "Jalali", "Hussaini", "Sultani", "Noori",
+        "Rasuli", "Khogyani", "Andar", "Sahak", "Jabarkhel", "Sabari", "Ludin", "Mohseni", "Haidari",
+        "Nuristani", "Bakhtiari", "Ghaznawi", "Naseri", "Wahidi", "Yaqubi", "Kohistani", "Akbari"};
     static const std::map<std::string, const std::vector<const char*>*> byFamily = {
         {"indian", &indian},       {"pakistani", &pakistani}, {"bengali", &bengali},
         {"scottish", &scottish},   {"irish", &irish},         {"afrikaans", &afrikaans},
         {"caribbean", &caribbean}, {"indocaribbean", &indocaribbean},
-        {"shona", &shona},         {"ndebele", &ndebele}};
+        {"shona", &shona},         {"ndebele", &ndebele},     {"nepali", &nepali},
+        {"westafrican", &westafrican}, {"malay", &malay},     {"eastafrican", &eastafrican},
+        {"dutch", &dutch},         {"nordic", &nordic},       {"german", &german},
+        {"italian", &italian},     {"spanish", &spanish},     {"arabic", &arabic},
+        {"cantonese", &cantonese}, {"afghan", &afghan}};
     const auto found = byFamily.find(family.key);
     return found == byFamily.end() ? nullptr : found->second;
 }

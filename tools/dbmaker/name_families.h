@@ -42,9 +42,9 @@ bool isFamousCricketersSurname(const std::string& surname);
 // family (no awkward cluster where they meet).
 bool joinsWell(const NameFamily& family, const std::string& start, const std::string& end);
 // The whole surnames of a family whose starts and ends do not join into
-// names that read as such (the subcontinent's, the Gaelic, Afrikaans,
-// Caribbean and southern African families): its surnames are these instead;
-// null for a family that joins its own.
+// names that read as such (all but the English, Sinhalese and Pacific
+// families): its surnames are these instead; null for a family that
+// joins its own.
 const std::vector<const char*>* wholeSurnamesOf(const NameFamily& family);
 // True when the family makes the surname: one of its whole surnames, or its
 // starts and ends joined where they join well.
