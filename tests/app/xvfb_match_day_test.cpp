@@ -168,8 +168,8 @@ std::string fieldDropsFunction(const std::map<std::string, FieldDrops>& drops)
 // (95, 361); spot 2 lies on no control while the user bats): the plan
 // editor, "Field Editor" (702, 467), the field dumped ("z") and dropped on
 // the places field_drops gives, dumped after each drop; the field named in
-// its box (620, 702) and kept ("Done" (880, 708)), the plan named (297, 171)
-// and saved ("Done" (905, 711)). Then a ball: the fielding restrictions'
+// its box (620, 688) and kept ("Done" (880, 688)), the plan named (297, 171)
+// and saved ("Done" (905, 688)). Then a ball: the fielding restrictions'
 // message comes and holds it, and the plans are stepped on by fix_plan.
 const char* const kPowerplayField = R"SH(
 dumps() { grep -cE '^[0-9]+(,[0-9]+){8},-1$' "$LOG"; }
@@ -193,13 +193,13 @@ edit_plan_field() {
   [ $# -ge 12 ] || fail "no drops known for the field $fielders"
   while [ $# -ge 4 ]; do drag $1 $2 $3 $4; dump_field; shift 4; done
   shot "field_three_out_$edits"
-  clear_box 620 702
+  clear_box 620 688
   type_text "three out $edits"
-  click 880 708
+  click 880 688
   wait_log_count 'Field editor closed' $edits 20
   clear_box 297 171
   type_text "powerplay $edits"
-  click 905 711
+  click 905 688
   wait_log_count 'Bowl plan saved' $edits 20
   return 0
 }

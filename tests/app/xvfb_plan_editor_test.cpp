@@ -25,7 +25,7 @@ namespace {
 // user's side bats first, the first innings is played through at the
 // fastest pace and the editors are used at the start of the second. Plan
 // spot 2 (95, 361) opens the editor only in the fielding view and lies on
-// no control in the batting view; "Cancel" is at (755, 711).
+// no control in the batting view; "Cancel" is at (755, 688).
 const char* const kToFieldingMatch = R"SH(
 to_team_sheet
 continue_until 117
@@ -38,7 +38,7 @@ key Left Left Left Left Left Left Left Left
 click 95 361
 sleep 2
 if grep -q 'Bowl plan editor opened' "$LOG"; then
-  click 755 711
+  click 755 688
 else
   key Right Right Right Right Right Right Right Right
   play_until 1045
@@ -107,8 +107,8 @@ std::string fieldMoveFunction()
 
 // On the match screen while the user's side fields, before the first ball:
 // the plan spot of bowler 1 against batsman 1 (95, 321); in the plan editor
-// the name box (297, 171), "Field Editor" (702, 467) and "Done" (905, 711);
-// in the field editor the name box (620, 702) and "Done" (880, 708).
+// the name box (297, 171), "Field Editor" (702, 467) and "Done" (905, 688);
+// in the field editor the name box (620, 688) and "Done" (880, 688).
 const char* const kEditorSteps = R"SH(
 clear_box() { click "$1" "$2"; for i in $(seq 1 30); do key BackSpace; done; }
 opened_before=$(grep -c 'Bowl plan editor opened' "$LOG")
@@ -125,14 +125,14 @@ move=$(field_move "${fielders%,-1}")
 shot field_editor
 drag $move
 shot field_dragged
-clear_box 620 702
+clear_box 620 688
 type_text "sweeper out"
-click 880 708
+click 880 688
 wait_log 'Field editor closed' 20
 shot plan_with_field
 clear_box 297 171
 type_text "wide yorkers"
-click 905 711
+click 905 688
 wait_log 'Bowl plan saved' 20
 shot plan_saved
 # The next ball, then the plan again: the saved plan with the new field.
@@ -147,7 +147,7 @@ opened_before=$(grep -c 'Bowl plan editor opened' "$LOG")
 click 95 321
 wait_log_count 'Bowl plan editor opened' $((opened_before + 1)) 20
 shot plan_again
-click 755 711
+click 755 688
 # Back to the side's screen ("Main Screen"), where the career is saved and
 # the program left.
 click 69 748

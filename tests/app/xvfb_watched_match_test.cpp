@@ -41,7 +41,7 @@ key Left
 //    program's own output; the script writes beside it).
 //  field_part: the plan of bowler 1 against batsman 1 (95, 321) opened in
 //    the editor, "Add" (245, 613) pressed twice, the third row (240, 365)
-//    clicked, "Cancel" (755, 711); then an over at a time with another
+//    clicked, "Cancel" (755, 688); then an over at a time with another
 //    bowler after each of the first three overs.
 //  bat_part: three overs, then the upper name spot (100, 129) opens the
 //    dialog on batsman 1 at his innings tab with the pitch map (the lower
@@ -59,7 +59,7 @@ field_part() {
   click 240 365
   wait_log 'Bowl plan editor: editing ball' 20
   shot plan_editor
-  click 755 711
+  click 755 688
   pause 0.5
   mark powerplay
   key Right
@@ -102,7 +102,7 @@ const char* const kPlay = R"SH(
 click 95 361
 sleep 2
 if grep -q 'Bowl plan editor opened' "$LOG"; then
-  click 755 711
+  click 755 688
   pause 0.5
   field_part
   fastest

@@ -251,9 +251,9 @@ CDialog* createBowlPlanEditorDialog(std::vector<CGUIObject*>& created)
     g_bowlPlanDownButton =
         child<CButton>(created, 125, 546, 100, 23, "Down", "Move the selected ball down in the plan");
     g_bowlPlanNewButton =
-        child<CButton>(created, 20, 604, 200, 23, "Create New Bowling Plan", "Create a new bowl plan");
-    g_bowlPlanCancelButton = child<CButton>(created, 505, 604, 140, 23, "Cancel", "Cancel all changes");
-    g_bowlPlanDoneButton = child<CButton>(created, 655, 604, 140, 23, "Done", "Confirm changes");
+        child<CButton>(created, 20, kMatchEditorBottomRowY, 200, 23, "Create New Bowling Plan", "Create a new bowl plan");
+    g_bowlPlanCancelButton = child<CButton>(created, 505, kMatchEditorBottomRowY, 140, 23, "Cancel", "Cancel all changes");
+    g_bowlPlanDoneButton = child<CButton>(created, 655, kMatchEditorBottomRowY, 140, 23, "Done", "Confirm changes");
     g_bowlPlanSideButton = child<CButton>(created, 655, 145, 150, 23, "Change");
     g_bowlPlanLengthButton = child<CButton>(created, 655, 195, 150, 23, "Change");
     g_bowlPlanMovementButton = child<CButton>(created, 655, 245, 150, 23, "Change");
@@ -418,9 +418,11 @@ void drawBowlPlanEditorDialog()
         drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + headingRows[k], 4, "%s", headings[k]);
     drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + 566, 7, "%s",
                "Hint - The skill of a bowler will affect his ability to follow the plan");
-    drawLine(x + 235, y + 39, x + 235, y + 616, 2);
+    // The rule over the bottom row of buttons, 6 pixels above it.
+    const int rule = y + g_bowlPlanEditorDialog->mi_titleHeight + kMatchEditorBottomRowY - 6;
+    drawLine(x + 235, y + 39, x + 235, rule, 2);
     drawLine(x + 235, y + 89, x + 810, y + 89, 2);
-    drawLine(x + 5, y + 616, x + 810, y + 616, 2);
+    drawLine(x + 5, rule, x + 810, rule, 2);
 
     // The ball list; the edited row shows the pending edits.
     for (int i = 0; i < std::min(count, kShownRows); ++i) {

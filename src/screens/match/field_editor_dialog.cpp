@@ -192,10 +192,13 @@ CDialog* createFieldEditorDialog(std::vector<CGUIObject*>& created)
     g_fieldEditorDialog = d;
     g_fieldEditor = d;
     g_fieldNamesBox = child<CTickBox>(created, 10, 10, 20, 20);
-    g_fieldEditorNameEdit = child<CEditText>(created, 350, 591, 180, 30);
+    // The bottom row, between the ground and the bottom frame: the name box
+    // as high as the buttons beside it.
+    g_fieldEditorNameEdit = child<CEditText>(created, 350, kMatchEditorBottomRowY, 180, 23);
     g_fieldEditorNameEdit->mi_maxLength = 25;
-    g_fieldEditorDoneButton = child<CButton>(created, 600, 601, 200, 23, "Done", "Select this field");
-    g_fieldEditorNewButton = child<CButton>(created, 20, 601, 200, 23, "Create New Field",
+    g_fieldEditorDoneButton =
+        child<CButton>(created, 600, kMatchEditorBottomRowY, 200, 23, "Done", "Select this field");
+    g_fieldEditorNewButton = child<CButton>(created, 20, kMatchEditorBottomRowY, 200, 23, "Create New Field",
                                             "Create a new field based upon the current one");
     return d;
 }
@@ -237,7 +240,8 @@ void drawFieldEditorDialog()
     drawTextAt(font(kFontTitle), ALIGN_CENTRE, g_window, x + 408, y + 5, 2, "%s", "Field Editor");
     drawTextAt(font(kFontSmall), ALIGN_CENTRE, g_window, x + 408, y + 40, 2, "%s",
                "Only 2 players are allowed behind square on the legside");
-    drawTextAt(font(kFontLabel), ALIGN_LEFT, g_window, x + 260, y + 626, 7, "%s", "Field Name");
+    const int bottomRow = y + g_fieldEditorDialog->mi_titleHeight + kMatchEditorBottomRowY;
+    drawTextAt(font(kFontLabel), ALIGN_LEFT, g_window, x + 260, bottomRow, 7, "%s", "Field Name");
     // The names box's label, beside the box (which sits below the title bar).
     drawTextAt(font(kFontLabel), ALIGN_LEFT, g_window, x + 35, y + 36, 7, "%s", "Show Names");
     drawWrappedText(g_window, x + 90, y + 525, x + 180, 1, 7, font(kFontSmall), "%s",

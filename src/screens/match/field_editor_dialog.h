@@ -19,9 +19,12 @@ class CTickBox;
 
 // The place of the full-height editors (field, bowl plan): their top below
 // the match header's third line (its subtitle, in the 15-point font at the
-// most), their bottom buttons above the footer bar.
+// most), their bottom frame ending where the footer bar and the main button
+// begin (y 723). Their bottom row of controls (at this y below the title
+// bar, 23 pixels high) stands just above the bottom frame (22 pixels).
 constexpr int kMatchEditorDialogY = 71;
-constexpr int kMatchEditorDialogHeight = 669;
+constexpr int kMatchEditorDialogHeight = 652;
+constexpr int kMatchEditorBottomRowY = 581;
 
 extern CDialog* g_fieldEditorDialog;
 extern CTickBox* g_fieldNamesBox;

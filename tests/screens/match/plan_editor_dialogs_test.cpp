@@ -220,9 +220,9 @@ TEST_F(PlanEditorDialogsTest, AClickOnADrawnRowEditsThatBall)
             EXPECT_EQ(row, g_editedBallIndex) << "row " << row << " at " << dy;
         }
     }
-    // "Cancel", drawn at (505, 604) below the 25-pixel title bar.
-    press(x + 505 + 70, y + 25 + 604 + 11, true);
-    press(x + 505 + 70, y + 25 + 604 + 11, false);
+    // "Cancel", drawn at (505, bottom row) below the 25-pixel title bar.
+    press(x + 505 + 70, y + 25 + kMatchEditorBottomRowY + 11, true);
+    press(x + 505 + 70, y + 25 + kMatchEditorBottomRowY + 11, false);
     EXPECT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
 }
 
@@ -592,13 +592,35 @@ TEST_F(PlanEditorDialogsTest, TheEditorsClearTheHeaderAndTheFooterAndTheNamesBox
     int w = 0, h = 0;
     ASSERT_EQ(0, TTF_SizeText(m_application->map_fonts[0], "Custom Series, Seldale Park", &w, &h));
     headerBottom = std::max(headerBottom, 53 + h);
+    // The whole dialog, its 22-pixel bottom frame included, ends above the
+    // footer bar and the main button ("Bowl"); every child stands on the
+    // body above that frame.
     const int footerTop = 723;
+    ASSERT_NE(nullptr, g_mainButton);
     for (CDialog* d : {g_bowlPlanEditorDialog, g_fieldEditorDialog}) {
         EXPECT_GE(d->mi_y, headerBottom);
+        EXPECT_LE(d->mi_y + d->mi_h, footerTop);
+        const bool apart = d->mi_y + d->mi_h <= g_mainButton->mi_y || d->mi_x + d->mi_w <= g_mainButton->mi_x;
+        EXPECT_TRUE(apart) << "the dialog covers the main button";
         for (CGUIObject* child : d->mvp_children)
             if (child->mb_visible || d == g_fieldEditorDialog) {
-                EXPECT_LE(d->mi_y + d->mi_titleHeight + child->mi_y + child->mi_h, footerTop) << child->ms_caption;
+                EXPECT_LE(d->mi_y + d->mi_titleHeight + child->mi_y + child->mi_h, d->mi_y + d->mi_h - 22)
+                    << child->ms_caption;
             }
+    }
+    // The field editor's bottom row stands below the ground picture (60
+    // pixels into the dialog) and its label fits the row, in our font.
+    {
+        SDL_Surface* ground = SDL_LoadBMP(kPitchPictureFile);
+        ASSERT_NE(nullptr, ground);
+        const int groundBottom = g_fieldEditorDialog->mi_y + 60 + ground->h;
+        SDL_FreeSurface(ground);
+        int lw = 0, lh = 0;
+        ASSERT_EQ(0, TTF_SizeText(m_application->map_fonts[0], "Field Name", &lw, &lh));
+        const int rowTop = g_fieldEditorDialog->mi_y + g_fieldEditorDialog->mi_titleHeight + kMatchEditorBottomRowY;
+        EXPECT_GE(rowTop, groundBottom);
+        EXPECT_LE(rowTop + lh, g_fieldEditorDialog->mi_y + g_fieldEditorDialog->mi_h - 22);
+        EXPECT_LE(g_fieldEditorDialog->mi_x + 260 + lw, g_fieldEditorDialog->mi_x + g_fieldEditorNameEdit->mi_x);
     }
 
     // The ground picture the maker wrote, 30 pixels into the field editor,
