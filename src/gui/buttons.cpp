@@ -149,7 +149,8 @@ void CButton::draw()
         }
         blitImage(s, state == GUI_NORMAL ? normal : over, mi_x, mi_y);
         int colour = state == GUI_PRESSED ? 7 : (state == GUI_NORMAL && mb_disabled ? 9 : 2);
-        drawTextAt(g_font12, ALIGN_LEFT, g_window, mi_x + 34, mi_y + mi_h / 2 - 8, colour, "%s", ms_caption);
+        drawTextAt(g_font12, ALIGN_LEFT, g_window, mi_x + kSideBarCaptionX, mi_y + mi_h / 2 - 8, colour, "%s",
+                   ms_caption);
         break;
     }
     default:

@@ -19,6 +19,10 @@ enum ButtonStyle {
     kButtonBowling = 15,
 };
 
+// The caption of a side-bar button (the news to the competitions styles)
+// starts this far right of the button's left edge, clear of its round icon.
+constexpr int kSideBarCaptionX = 39;
+
 class CButton : public CGUIObject {
 public:
     void draw() override;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "gui/buttons.h"
 #include "gui/dialog.h"
@@ -685,4 +688,83 @@ TEST(ScreenObjects, ResetEmptiesEveryBlockAndDrawList)
     EXPECT_STREQ(g_titleWidgets.ms_fileName, "temp.txt");
 }
 
+}
+
+namespace {
+
+// The rightmost column of a picture that is not its colour key; -1 when the
+// picture holds none.
+int rightmostInk(SDL_Surface* s)
+{
+    const bool keyed = (s->flags & SDL_SRCCOLORKEY) != 0;
+    int right = -1;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+            Uint32 v = 0;
+            std::memcpy(&v, p, s->format->BytesPerPixel);
+            if (!keyed || v != s->format->colorkey)
+                right = std::max(right, x);
+        }
+    SDL_UnlockSurface(s);
+    return right;
+}
+
+// The leftmost inked column of a text rendered in a font; -1 when none.
+int leftmostInk(TTF_Font* font, const char* text)
+{
+    SDL_Color white = {255, 255, 255, 0};
+    SDL_Surface* s = TTF_RenderText_Solid(font, text, white);
+    if (s == nullptr)
+        return -1;
+    int left = -1;
+    SDL_LockSurface(s);
+    for (int x = 0; x < s->w && left < 0; ++x)
+        for (int y = 0; y < s->h; ++y)
+            if (static_cast<const Uint8*>(s->pixels)[y * s->pitch + x] != 0) {
+                left = x;
+                break;
+            }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return left;
+}
+
+}  // namespace
+
+// The side bar's captions start clear of the round icons (the standard
+// skin's pictures, drawn at the button's left edge), measured in our font
+// for the bar's fixed captions and for any name's first capital; and no
+// nearer place would do. The fixed captions still end inside the button.
+TEST_F(WidgetTest, SideBarCaptionsStandClearOfTheirIcons)
+{
+    ASSERT_EQ(0, loadSkin(&m_skin, "std"));
+    int iconRight = -1;
+    for (SkinImage icon : {kSkinNewsNormal, kSkinNewsOver, kSkinTeamNormal, kSkinTeamOver, kSkinSaveNormal,
+                           kSkinSaveOver, kSkinOptionsNormal, kSkinOptionsOver, kSkinSearchNormal, kSkinSearchOver,
+                           kSkinWorldNormal, kSkinWorldOver, kSkinCompsNormal, kSkinCompsOver}) {
+        ASSERT_FALSE(m_skin.image(icon).empty()) << icon;
+        iconRight = std::max(iconRight, rightmostInk(m_skin.image(icon).mp_surface));
+    }
+    ASSERT_GT(iconRight, 0);
+    ASSERT_NE(nullptr, g_font12);
+    std::vector<std::string> captions = {"News", "Squad", "Domestic", "International", "Search", "Options",
+                                         "Save & Exit", "Jobs", "All Time Records", "World Rankings"};
+    for (char c = 'A'; c <= 'Z'; ++c)
+        captions.push_back(std::string(1, c) + "a");
+    int nearest = 1 << 20;
+    for (const std::string& caption : captions) {
+        const int ink = leftmostInk(g_font12, caption.c_str());
+        ASSERT_GE(ink, 0) << caption;
+        EXPECT_GT(kSideBarCaptionX + ink, iconRight) << "\"" << caption << "\" starts on its icon";
+        nearest = std::min(nearest, kSideBarCaptionX + ink);
+        int w = 0, h = 0;
+        ASSERT_EQ(0, TTF_SizeText(g_font12, caption.c_str(), &w, &h));
+        if (caption.size() > 2) {
+            EXPECT_LE(kSideBarCaptionX + w, 146) << "\"" << caption << "\" leaves its button";
+        }
+    }
+    EXPECT_EQ(iconRight + 1, nearest) << "the captions could stand nearer their icons";
+    freeSkin(&m_skin);
 }
