@@ -20,19 +20,22 @@ void readSeason(ByteReader& in, CSeason& season)
     readCharField(in, season.ms_name, sizeof(season.ms_name));
 }
 
+void defaultSeasonName(int32_t id, char* name, size_t size)
+{
+    const int year = 1875 + (id - kFirstDefaultSeason) / 2;
+    if (id % 2 == 0)
+        snprintf(name, size, "%d", year);
+    else
+        snprintf(name, size, "%d/%d", year, (year + 1) % 100);
+}
+
 bool makeDefaultSeasons()
 {
     db_seasons.clear();
-    int year = 1875;
     for (int32_t id = kFirstDefaultSeason; id <= kLastDefaultSeason; ++id) {
         CSeason season;
         season.mi_id = id;
-        if (id % 2 == 0) {
-            snprintf(season.ms_name, sizeof(season.ms_name), "%d", year);
-        } else {
-            snprintf(season.ms_name, sizeof(season.ms_name), "%d/%d", year, (year + 1) % 100);
-            ++year;
-        }
+        defaultSeasonName(id, season.ms_name, sizeof(season.ms_name));
         db_seasons.push_back(season);
     }
     return true;

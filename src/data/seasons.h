@@ -23,6 +23,17 @@ void readSeason(ByteReader& in, CSeason& season);
 constexpr int32_t kFirstDefaultSeason = 100;
 constexpr int32_t kLastDefaultSeason = 599;
 
+// The default name of a season id: "%d" of its year for an even id,
+// "%d/%d" of its year and the next year's last two digits for an odd id
+// (the first id, 100, is the year 1875). Written into name, cut to fit.
+void defaultSeasonName(int32_t id, char* name, size_t size);
+// The id of the default season of a year's April half, or of its October
+// half.
+constexpr int32_t defaultSeasonId(int year, bool octoberHalf)
+{
+    return kFirstDefaultSeason + 2 * (year - 1875) + (octoberHalf ? 1 : 0);
+}
+
 // Empties db_seasons and fills it with the ids 100 to 599 (100 is "1875",
 // 101 "1875/76", 374 "2012", 375 "2012/13"). Always true.
 bool makeDefaultSeasons();

@@ -1,7 +1,8 @@
 // The records history the database maker writes: each table's past
 // performances spread over the seasons of its kind of match, no run of one
 // figure in a season, the best bowling rare, grounds of the world's places
-// table in the Ground column and players named as the record lists name them.
+// table in the Ground column, seasons named as the game names its seasons
+// and players named as the record lists name them.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "data/places.h"
+#include "data/seasons.h"
 #include "data/tables.h"
 #include "platform/log.h"
 #include "stats/records_basin.h"
@@ -28,7 +30,13 @@ struct Row {
     int value;
     int season;
     std::string ground;
+    std::string seasonName;
 };
+
+Row rowOf(int value, const CMatchReference& match)
+{
+    return {value, std::atoi(match.ms_season), match.ms_ground, match.ms_season};
+}
 
 class MakerRecordsTest : public testing::Test {
 protected:
@@ -39,6 +47,11 @@ protected:
         ASSERT_TRUE(Read_GroundsFile("db/wtt/grounds.csv"));
         for (const CGround& g : db_grounds)
             m_grounds.insert(g.ms_name);
+        for (int32_t id = kFirstDefaultSeason; id <= kLastDefaultSeason; ++id) {
+            char name[12];
+            defaultSeasonName(id, name, sizeof name);
+            m_seasonNames.insert(name);
+        }
     }
     void TearDown() override
     {
@@ -57,6 +70,8 @@ protected:
             EXPECT_GT(row.season, 1880) << where;
             EXPECT_LT(row.season, 2012) << where;
             EXPECT_EQ(1u, m_grounds.count(row.ground)) << where << ": ground \"" << row.ground << "\"";
+            EXPECT_EQ(1u, m_seasonNames.count(row.seasonName)) << where << ": season \"" << row.seasonName << "\"";
+            ++m_halves[row.seasonName.find('/') != std::string::npos];
             ++sameFigure[{row.value, row.season}];
             ++bySeason[row.season];
         }
@@ -70,6 +85,8 @@ protected:
     }
 
     std::set<std::string> m_grounds;
+    std::set<std::string> m_seasonNames;
+    int m_halves[2] = {}; // rows of April halves ("2011"), of October halves ("2011/12")
 };
 
 bool filled(const CMatchReference& match)
@@ -87,7 +104,7 @@ TEST_F(MakerRecordsTest, HistorySpreadsOverSeasonsAtRealGrounds)
         std::vector<Row> partnerships;
         for (const CPartnershipRecordEntry& e : store->mo_partnerships) {
             ASSERT_TRUE(filled(e.mo_match));
-            partnerships.push_back({e.mi_runs, std::atoi(e.mo_match.ms_season), e.mo_match.ms_ground});
+            partnerships.push_back(rowOf(e.mi_runs, e.mo_match));
             for (const char* batsman : {e.ms_name1, e.ms_name2})
                 EXPECT_EQ(nullptr, std::strchr(batsman, '.')) << batsman;
         }
@@ -100,8 +117,7 @@ TEST_F(MakerRecordsTest, HistorySpreadsOverSeasonsAtRealGrounds)
             for (int i = 0; i < size; ++i) {
                 if (!filled(table[i].mo_match))
                     continue;
-                const CMatchReference& match = table[i].mo_match;
-                rows.push_back({table[i].mi_value, std::atoi(match.ms_season), match.ms_ground});
+                rows.push_back(rowOf(table[i].mi_value, table[i].mo_match));
                 // The record lists' form: initials or a first name before the
                 // surname, never an initial with a full stop.
                 EXPECT_EQ(nullptr, std::strchr(table[i].ms_name, '.')) << table[i].ms_name;
@@ -122,11 +138,14 @@ TEST_F(MakerRecordsTest, HistorySpreadsOverSeasonsAtRealGrounds)
             std::vector<Row> rows;
             for (int i = 0; i < size; ++i)
                 if (filled(table[i].mo_match))
-                    rows.push_back(
-                        {table[i].mi_value, std::atoi(table[i].mo_match.ms_season), table[i].mo_match.ms_ground});
+                    rows.push_back(rowOf(table[i].mi_value, table[i].mo_match));
             checkTable("table " + std::to_string(id), rows);
         }
     }
+    // Past matches were played in both halves of the year: an English
+    // summer reads "2011", a southern one "2011/12".
+    EXPECT_GT(m_halves[0], 0);
+    EXPECT_GT(m_halves[1], m_halves[0]);
 }
 
 } // namespace

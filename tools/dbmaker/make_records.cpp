@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "maker.h"
+#include "data/seasons.h"
 #include "people/player.h"
 #include "world_plan.h"
 
@@ -168,6 +169,16 @@ public:
         }
         return m_levels.firstSeason + (table * 5 + m_store * 3 + row * step) % span;
     }
+    // The name of a row's season as the game names seasons: England's
+    // summer is the April half of its year, the other hosts play in the
+    // October half, and the West Indies in either.
+    std::string seasonName(int table, int row, int home) const
+    {
+        const bool octoberHalf = home == 8 ? (table + row) % 2 == 0 : home != 1;
+        char name[12];
+        defaultSeasonName(defaultSeasonId(season(table, row), octoberHalf), name, sizeof name);
+        return name;
+    }
     // The match between the side and another, at a ground of the home
     // side, and its season.
     std::string match(int table, int row, int home, int away) const
@@ -175,7 +186,7 @@ public:
         const std::vector<std::string> grounds = defaultGroundNamesOfCountry(home);
         const std::string ground =
             grounds.empty() ? "-" : grounds[static_cast<size_t>(table * 3 + row + m_store) % grounds.size()];
-        return sideName(home) + " vs " + sideName(away) + "," + ground + "," + std::to_string(season(table, row));
+        return sideName(home) + " vs " + sideName(away) + "," + ground + "," + seasonName(table, row, home);
     }
     std::string playerRow(int table, int row, int value, int value2) const
     {
