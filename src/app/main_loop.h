@@ -43,6 +43,11 @@ void globalUiTick(class CApplication* application);
 void screenTick(class CApplication* application);
 // Paints one frame when a repaint is pending.
 void renderFrame(class CApplication* application);
+// The centre of the unread count beside the News button's caption (which
+// starts at captionX): 130, or further right, as far as the navigation bar's
+// edge, when a long first name would run into it.
+int unreadCountCentreX(struct _TTF_Font* captionFont, struct _TTF_Font* countFont, int captionX, const char* caption,
+                       const char* count);
 // Shows the progress overlay with the text and per cent, painting one frame.
 void showProgress(const char* text, float percent);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
 
 #include "app/application.h"
 #include "app/main_loop.h"
@@ -15,6 +16,8 @@
 #include "data/byte_io.h"
 #include "data/loader.h"
 #include "data/tables.h"
+#include "gui/buttons.h"
+#include "gui/draw.h"
 #include "gui/popup.h"
 #include "people/staff.h"
 #include "save/save_game.h"
@@ -469,3 +472,38 @@ TEST_F(MainLoopTest, CloseBoxWhoseSaveFailsOffersToLeaveWithoutSaving)
 }
 
 } // namespace
+
+// The unread count stands at 130 beside a short caption and moves right,
+// clear of the caption, for a long first name, never past the bar's frame.
+TEST(UnreadCount, StandsClearOfTheNewsCaption)
+{
+    ASSERT_EQ(0, TTF_Init());
+    TTF_Font* captionFont = TTF_OpenFont(kFontFile, 12);
+    TTF_Font* countFont = TTF_OpenFont(kFontFile, kApplicationFontSizes[6]);
+    ASSERT_NE(nullptr, captionFont);
+    ASSERT_NE(nullptr, countFont);
+    const int captionX = 1 + kSideBarCaptionX; // the News button's place
+    struct Case {
+        const char* caption;
+        const char* count;
+        bool atItsPlace;
+    } cases[] = {{"Pat's News", "3", true},       {"Ann's News", "12", true},  {"Declan's News", "2", false},
+                 {"Declan's News", "148", false}, {"Marcus's News", "9", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " " + c.count);
+        int captionWidth = 0, countWidth = 0, h = 0;
+        ASSERT_EQ(0, TTF_SizeText(captionFont, c.caption, &captionWidth, &h));
+        ASSERT_EQ(0, TTF_SizeText(countFont, c.count, &countWidth, &h));
+        const int x = unreadCountCentreX(captionFont, countFont, captionX, c.caption, c.count);
+        if (c.atItsPlace) {
+            EXPECT_EQ(130, x);
+        }
+        EXPECT_GE(x - countWidth / 2, captionX + captionWidth + 2);
+        EXPECT_LE(x + (countWidth + 1) / 2, 164);
+    }
+    // Without its fonts the count keeps its place.
+    EXPECT_EQ(130, unreadCountCentreX(nullptr, countFont, captionX, "Declan's News", "2"));
+    TTF_CloseFont(captionFont);
+    TTF_CloseFont(countFont);
+    TTF_Quit();
+}
