@@ -1,20 +1,17 @@
 #pragma once
-// The application and window objects: the two singletons every screen reaches
-// through g_application and g_window.
+// The application object, the singleton every screen reaches through
+// g_application; the window object beside it is the toolkit's (gui/window.h).
 
 #include <cstdint>
 #include <vector>
 
 #include "gui/skin.h"
 #include "gui/sprite.h"
+#include "gui/toolkit_context.h"
 #include "gui/widget_block.h"
+#include "gui/window.h"
 
-struct SDL_Surface;
-class AdrDevice;
 class AdrSound;
-typedef struct _TTF_Font TTF_Font;
-
-using ScreenCallback = void (*)();
 
 // One registered screen: its id, kind and callbacks, copied by value.
 struct CScreenRecord {
@@ -32,13 +29,11 @@ struct CScreenRecord {
     CWidgetBlock* mp_widgets = nullptr;
 };
 
-// Does nothing: the callback of a role a screen does not fill.
-void emptyScreenCallback();
-
-constexpr int kApplicationFontCount = 12;
 constexpr int kPanelSpriteCount = 9;
 
-class CApplication {
+// Its base holds the fonts, the sprite list and the skill scale: what the
+// application hands to the widgets.
+class CApplication : public CToolkitContext {
 public:
     CApplication();
     ~CApplication();
@@ -51,7 +46,6 @@ public:
     uint8_t mb_running = 0;
     uint8_t mb_paused = 0;
     uint8_t mb_australianScoreFormat = 0;
-    uint8_t mb_skillsOutOf20 = 0;
     // Set when the window's close box is used.
     uint8_t mb_quitRequested = 0;
     uint8_t mb_skipHistoryPush = 0;
@@ -67,65 +61,14 @@ public:
     // The second application block (the options dialog's).
     CWidgetBlock mo_optionsBlock;
     int mi_screenKind = 1;
-    // The numbered sprite list, owned.
-    std::vector<CSprite*> mvp_sprites;
     std::vector<CScreenRecord> mvo_screens;
     // Name of the current skin folder under "graphics/gui/" (at most 49
     // characters).
     char ms_skinName[52] = "std";
-    TTF_Font* map_fonts[kApplicationFontCount] = {};
     uint8_t mb_showDate = 0;
     // The match view's sounds by index (0..31), each holding one reference;
     // a sound that could not be opened leaves a null in its place.
     std::vector<AdrSound*> mvo_sounds;
 };
 
-class CWindow {
-public:
-    CWindow();
-    ~CWindow();
-    CWindow(const CWindow&) = delete;
-    CWindow& operator=(const CWindow&) = delete;
-
-    SDL_Surface* mp_screen = nullptr;
-    // The audio output: SDL_mixer's device once opened.
-    uint8_t mb_audioOpen = 0;
-    // The output device, null when none could be opened.
-    AdrDevice* mp_audioDevice = nullptr;
-    uint8_t mb_redraw = 0;
-    float mf_clock = 0.0f;
-    int mi_width = 1024;
-    int mi_height = 768;
-    int mi_desktopWidth = 0;
-    int mi_desktopHeight = 0;
-    // 1 windowed, 0 full screen.
-    uint8_t mb_windowed = 0;
-    // 1 when the native window handle could be obtained; the documents folder
-    // is only looked for then.
-    uint8_t mb_hasWindowHandle = 0;
-    uint8_t mb_leftButton = 0;
-    uint8_t mb_rightButton = 0;
-    uint8_t mb_clickTaken = 0;
-    int mi_mouseX = 0;
-    int mi_mouseY = 0;
-    int mi_wheel = 0;
-    // One flag per key, indexed by PC keyboard scan code.
-    uint8_t mab_keys[256] = {};
-    uint8_t mb_soundOff = 0;
-    int64_t ml_now = 0;
-    int64_t ml_nextTick = 0;
-    ScreenCallback mp_overlay = emptyScreenCallback;
-    ScreenCallback mp_draw = emptyScreenCallback;
-    ScreenCallback mp_update = emptyScreenCallback;
-    ScreenCallback mp_postUpdate = emptyScreenCallback;
-    ScreenCallback mp_enter = emptyScreenCallback;
-    ScreenCallback mp_leave = emptyScreenCallback;
-    ScreenCallback mp_release = emptyScreenCallback;
-    ScreenCallback mp_release2 = emptyScreenCallback;
-    CWidgetBlock* mp_widgets = nullptr;
-    CSprite mo_mousePointer;
-    CSprite mo_mousePointerBusy;
-};
-
 extern CApplication* g_application;
-extern CWindow* g_window;

@@ -7,3 +7,5 @@
 bool setUpFrontEnd();
 // Registers every screen of the program with the application.
 void registerScreens(class CApplication* application);
+// Releases the front end's pictures, fonts and matches at exit.
+void shutDownFrontEnd();

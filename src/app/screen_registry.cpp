@@ -3,8 +3,6 @@
 #include "app/navigation_bar.h"
 #include "platform/log.h"
 
-void emptyScreenCallback() {}
-
 namespace {
 ScreenCallback orEmpty(ScreenCallback callback)
 {

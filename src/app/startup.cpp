@@ -28,6 +28,8 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 
+int g_resourceLoads = 0;
+
 namespace {
 constexpr Uint32 kFullScreenFlags = SDL_FULLSCREEN | SDL_DOUBLEBUF | SDL_HWSURFACE | SDL_SRCCOLORKEY;
 
@@ -187,6 +189,57 @@ bool toggleFullScreen()
     g_window->mp_screen = screen;
     g_window->mb_redraw = 1;
     return true;
+}
+
+int loadSprites(CApplication* application)
+{
+    ++g_resourceLoads;
+    snprintf(application->ms_skinName, sizeof application->ms_skinName, "%s", kStandardSkinName);
+
+    if (loadSkin(&application->mo_skin, application->ms_skinName) > 0)
+        return -1;
+    application->mo_navigationPanel.mp_skin = &application->mo_skin;
+    application->mo_optionsBlock.mp_skin = &application->mo_skin;
+
+    for (int i = 0; i < kAnimSpriteCount; ++i) {
+        deleteSpriteHolder(g_animSprites[i]);
+        g_animSprites[i] = new CSprite;
+        g_animSprites[i]->load(kAnimSpriteFiles[i]);
+    }
+
+    CSprite* panels = application->mao_panelSprites;
+    panels[7].freeSurface();
+    panels[7].load(kBadPictureFile);
+    panels[8].freeSurface();
+    panels[8].load(kPitchPictureFile);
+    if (g_window) {
+        g_window->mo_mousePointer.freeSurface();
+        g_window->mo_mousePointer.load(kMousePointerFile);
+        g_window->mo_mousePointerBusy.freeSurface();
+        g_window->mo_mousePointerBusy.load(kMousePointerBusyFile);
+    }
+    for (const SkinPanelFile& panel : kSkinPanelFiles) {
+        char path[320];
+        snprintf(path, sizeof path, panel.format, application->ms_skinName);
+        panels[panel.slot].freeSurface();
+        panels[panel.slot].load(path);
+    }
+
+    loadFont();
+    for (int slot = 0; slot < kApplicationFontCount; ++slot) {
+        if (application->map_fonts[slot])
+            continue;
+        application->map_fonts[slot] = TTF_OpenFont(kFontFile, kApplicationFontSizes[slot]);
+        if (!application->map_fonts[slot]) {
+            logMessage("Couldn't load font from %s: %s", kFontFile, SDL_GetError());
+            return -2;
+        }
+        TTF_SetFontStyle(application->map_fonts[slot], TTF_STYLE_NORMAL);
+    }
+
+    for (const char* file : kSpriteListFiles)
+        addSpriteToList(file, application);
+    return 0;
 }
 
 void freeApplicationResources(CApplication* application)

@@ -13,6 +13,13 @@ bool initVideo();
 // Switches between windowed and full screen. A mode that cannot be set keeps
 // the old one and returns false.
 bool toggleFullScreen();
+// How many times loadSprites ran without a matching release.
+extern int g_resourceLoads;
+
+// The start-up loading: skin, animation, embedded and panel pictures, fonts
+// and the 270-entry list. 0 on success, -1 when the skin fails, -2 when a
+// font cannot be opened.
+int loadSprites(class CApplication* application);
 // Releases the skin, the embedded pictures, the mouse pointers, the
 // animation pictures, the sprite list and the fonts once per loading.
 void freeApplicationResources(class CApplication* application);

@@ -1,8 +1,8 @@
 #include "gui/buttons.h"
 
-#include "app/application.h"
 #include "gui/draw.h"
 #include "gui/skin.h"
+#include "gui/window.h"
 
 namespace {
 void setState(CGUIObject* widget, int state)

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/application.h"
 #include "gui/draw.h"
 #include "gui/skin.h"
+#include "gui/window.h"
 #include "platform/platform.h"
 
 namespace {

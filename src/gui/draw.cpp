@@ -7,7 +7,8 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
 
-#include "app/application.h"
+#include "gui/toolkit_context.h"
+#include "gui/window.h"
 #include "platform/sdl/sdl_draw.h"
 
 const char* const kFontFile = "misc/font.ttf";
@@ -345,7 +346,8 @@ void drawTintedPanel(int x1, int y1, int x2, int y2, int colour)
 
 int skillForDisplay(int skill)
 {
-    if (g_application && g_application->mb_skillsOutOf20 == 1)
+    const CToolkitContext* context = toolkitContext();
+    if (context && context->mb_skillsOutOf20 == 1)
         return skill / 5;
     return skill;
 }

@@ -5,9 +5,10 @@
 
 #include <SDL/SDL_ttf.h>
 
-#include "app/application.h"
 #include "gui/draw.h"
 #include "gui/sprite.h"
+#include "gui/toolkit_context.h"
+#include "gui/window.h"
 #include "people/player.h"
 
 namespace {
@@ -46,11 +47,12 @@ int drawListFontSlot(int fontCode)
 int drawListTextWidth(int fontCode, const std::string& text)
 {
     const int slot = drawListFontSlot(fontCode);
-    if (slot < 0 || !g_application || !g_application->map_fonts[slot])
+    const CToolkitContext* context = toolkitContext();
+    if (slot < 0 || !context || !context->map_fonts[slot])
         return 0;
     int w = 0;
     int h = 0;
-    if (TTF_SizeText(g_application->map_fonts[slot], text.c_str(), &w, &h) != 0)
+    if (TTF_SizeText(context->map_fonts[slot], text.c_str(), &w, &h) != 0)
         return 0;
     return w;
 }
@@ -164,9 +166,10 @@ void CDrawList::addTextBoxWrapped(int x1, int y1, int x2, int y2, int alignment,
 void CDrawList::renderTextItem(const CDrawTextItem& item) const
 {
     int slot = drawListFontSlot(item.font);
-    if (slot < 0 || !g_application)
+    const CToolkitContext* context = toolkitContext();
+    if (slot < 0 || !context)
         return;
-    TTF_Font* font = g_application->map_fonts[slot];
+    TTF_Font* font = context->map_fonts[slot];
     if (item.right == -1)
         drawTextAt(font, item.alignment, g_window, item.x, item.y, item.colour, "%s", item.text.c_str());
     else

@@ -6,8 +6,8 @@
 
 #include <SDL/SDL_ttf.h>
 
-#include "app/application.h"
 #include "gui/draw.h"
+#include "gui/window.h"
 
 namespace {
 struct TypingKey {

@@ -4,8 +4,8 @@
 
 #include <SDL/SDL_ttf.h>
 
-#include "app/application.h"
 #include "gui/draw.h"
+#include "gui/window.h"
 
 namespace {
 TTF_Font* fontOf(int code)

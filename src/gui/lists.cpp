@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/application.h"
 #include "gui/draw.h"
 #include "gui/skin.h"
 #include "gui/sprite.h"
+#include "gui/window.h"
 
 namespace {
 void blitClamped(CSkinSet* skin, int image, int x, int y)

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "app/application.h"
 #include "gui/draw.h"
+#include "gui/toolkit_context.h"
+#include "gui/window.h"
 #include "platform/log.h"
 
 std::vector<CPopupMessage> g_popupMessages;
@@ -118,10 +119,11 @@ void dismissPopup()
 
 void drawPopupText()
 {
-    if (!g_popupDialog || !g_application)
+    const CToolkitContext* context = toolkitContext();
+    if (!g_popupDialog || !context)
         return;
     drawWrappedText(g_window, g_popupDialog->mi_x + 10, g_popupDialog->mi_y + 45,
-                    g_popupDialog->mi_x + g_popupDialog->mi_w - 10, 1, 2, g_application->map_fonts[0], "%s",
+                    g_popupDialog->mi_x + g_popupDialog->mi_w - 10, 1, 2, context->map_fonts[0], "%s",
                     g_popupText);
 }
 

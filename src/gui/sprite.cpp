@@ -2,26 +2,21 @@
 
 #include <cstdio>
 #include <cstring>
-#include <set>
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_rotozoom.h>
-#include <SDL/SDL_ttf.h>
 
-#include "app/application.h"
 #include "data/date.h"
 #include "data/helpers.h"
 #include "data/tables.h"
-#include "gui/draw.h"
-#include "gui/skin.h"
+#include "gui/toolkit_context.h"
+#include "gui/window.h"
 #include "match/match.h"
-#include "platform/log.h"
 #include "platform/platform.h"
 #include "world/cricket.h"
 
 CSprite* g_animSprites[kAnimSpriteCount] = {};
-int g_resourceLoads = 0;
 
 namespace {
 // The one surname whose players always show the default picture.
@@ -120,86 +115,36 @@ void deleteSpriteHolder(CSprite* sprite)
     delete sprite;
 }
 
-bool addSpriteToList(const char* fileName, CApplication* application)
+bool addSpriteToList(const char* fileName, CToolkitContext* context)
 {
-    if (!application)
+    if (!context)
         return true;
     CSprite* sprite = new CSprite;
     if (sprite->load(fileName) == 1) {
-        application->mvp_sprites.push_back(sprite);
+        context->mvp_sprites.push_back(sprite);
         return true;
     }
     delete sprite;
     char text[512];
     snprintf(text, sizeof text, "Error: Failed to load %s", fileName ? fileName : "");
     showMessageBox("Kestrove", text);
-    if (application->mvp_sprites.empty()) {
+    if (context->mvp_sprites.empty()) {
         // Nothing can stand in for the first entry: an empty picture keeps
         // its index so that every later entry keeps its own.
-        application->mvp_sprites.push_back(new CSprite);
+        context->mvp_sprites.push_back(new CSprite);
         return true;
     }
     showMessageBox("Kestrove", "Adding previous sprite to fill gap...");
-    application->mvp_sprites.push_back(application->mvp_sprites[0]);
+    context->mvp_sprites.push_back(context->mvp_sprites[0]);
     return true;
-}
-
-int loadSprites(CApplication* application)
-{
-    ++g_resourceLoads;
-    snprintf(application->ms_skinName, sizeof application->ms_skinName, "%s", kStandardSkinName);
-
-    if (loadSkin(&application->mo_skin, application->ms_skinName) > 0)
-        return -1;
-    application->mo_navigationPanel.mp_skin = &application->mo_skin;
-    application->mo_optionsBlock.mp_skin = &application->mo_skin;
-
-    for (int i = 0; i < kAnimSpriteCount; ++i) {
-        deleteSpriteHolder(g_animSprites[i]);
-        g_animSprites[i] = new CSprite;
-        g_animSprites[i]->load(kAnimSpriteFiles[i]);
-    }
-
-    CSprite* panels = application->mao_panelSprites;
-    panels[7].freeSurface();
-    panels[7].load(kBadPictureFile);
-    panels[8].freeSurface();
-    panels[8].load(kPitchPictureFile);
-    if (g_window) {
-        g_window->mo_mousePointer.freeSurface();
-        g_window->mo_mousePointer.load(kMousePointerFile);
-        g_window->mo_mousePointerBusy.freeSurface();
-        g_window->mo_mousePointerBusy.load(kMousePointerBusyFile);
-    }
-    for (const SkinPanelFile& panel : kSkinPanelFiles) {
-        char path[320];
-        snprintf(path, sizeof path, panel.format, application->ms_skinName);
-        panels[panel.slot].freeSurface();
-        panels[panel.slot].load(path);
-    }
-
-    loadFont();
-    for (int slot = 0; slot < kApplicationFontCount; ++slot) {
-        if (application->map_fonts[slot])
-            continue;
-        application->map_fonts[slot] = TTF_OpenFont(kFontFile, kApplicationFontSizes[slot]);
-        if (!application->map_fonts[slot]) {
-            logMessage("Couldn't load font from %s: %s", kFontFile, SDL_GetError());
-            return -2;
-        }
-        TTF_SetFontStyle(application->map_fonts[slot], TTF_STYLE_NORMAL);
-    }
-
-    for (const char* file : kSpriteListFiles)
-        addSpriteToList(file, application);
-    return 0;
 }
 
 CSprite* spriteAt(int index)
 {
-    if (!g_application || index < 0 || index >= static_cast<int>(g_application->mvp_sprites.size()))
+    const CToolkitContext* context = toolkitContext();
+    if (!context || index < 0 || index >= static_cast<int>(context->mvp_sprites.size()))
         return nullptr;
-    return g_application->mvp_sprites[static_cast<size_t>(index)];
+    return context->mvp_sprites[static_cast<size_t>(index)];
 }
 
 namespace {

@@ -9,7 +9,7 @@
 #include "gui/picture_files.h"
 
 struct SDL_Surface;
-class CApplication;
+class CToolkitContext;
 
 class CSprite {
 public:
@@ -44,19 +44,11 @@ void deleteSpriteHolder(CSprite* sprite);
 
 extern CSprite* g_animSprites[kAnimSpriteCount];
 
-// How many times loadSprites ran without a matching release.
-extern int g_resourceLoads;
-
 // Loads one file into a new sprite and appends it to the list. A picture that
 // cannot be loaded is replaced by the list's first entry, so later indices
 // never shift; when the very first entry fails, an empty placeholder stands
 // at index 0. Always true.
-bool addSpriteToList(const char* fileName, CApplication* application);
-
-// The start-up loading: skin, animation, embedded and panel pictures, fonts
-// and the 270-entry list. 0 on success, -1 when the skin fails, -2 when a
-// font cannot be opened.
-int loadSprites(CApplication* application);
+bool addSpriteToList(const char* fileName, CToolkitContext* context);
 
 // The list entry at the index, or null outside the list.
 CSprite* spriteAt(int index);
@@ -64,6 +56,3 @@ CSprite* spriteAt(int index);
 // A new sprite with the player's picture at width x height, or null; the
 // caller deletes it with deleteSpriteHolder.
 CSprite* createPlayerPictureSprite(int player, int width, int height);
-
-// Releases the front end's pictures, fonts and matches at exit.
-void shutDownFrontEnd();

@@ -6,8 +6,8 @@
 
 #include <SDL/SDL_ttf.h>
 
-#include "app/application.h"
 #include "gui/draw.h"
+#include "gui/window.h"
 
 const int kBlockKeyOrder[] = {
     28,  30,  48,  46,  32,  18,  33,  34,  35,  23,  36,  37,  38,  50,  49,  24,  25,  16,  19,  31,
