@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
 
 #include "app/application.h"
 #include "app/navigation_bar.h"
@@ -17,6 +18,7 @@
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "data/tables.h"
+#include "gui/buttons.h"
 #include "gui/draw.h"
 #include "gui/popup.h"
 #include "people/history_files.h"
@@ -277,6 +279,23 @@ void screenTick(CApplication* application)
         g_window->mp_postUpdate();
 }
 
+int unreadCountCentreX(TTF_Font* captionFont, TTF_Font* countFont, int captionX, const char* caption,
+                       const char* count)
+{
+    constexpr int kCountX = 130;
+    constexpr int kBarRight = 163; // the navigation bar's frame
+    constexpr int kGap = 4;
+    int captionWidth = 0;
+    int countWidth = 0;
+    int height = 0;
+    if (!captionFont || !countFont || TTF_SizeText(captionFont, caption, &captionWidth, &height) != 0 ||
+        TTF_SizeText(countFont, count, &countWidth, &height) != 0)
+        return kCountX;
+    const int captionEnd = captionX + captionWidth;
+    const int x = std::max(kCountX, captionEnd + kGap + (countWidth + 1) / 2);
+    return std::min(x, std::max(kCountX, kBarRight - (countWidth + 1) / 2));
+}
+
 // The number of unread messages on the navigation bar's News button, except
 // in a custom series and on the match and auto-simulation screens.
 static void drawUnreadMessageCount(CApplication* application)
@@ -285,7 +304,12 @@ static void drawUnreadMessageCount(CApplication* application)
     if (g_unreadMessages <= 0 || (g_cricket && g_cricket->mi_gameMode == 2) || application->mi_screenId == 101 ||
         application->mi_screenId == 128)
         return;
-    drawText(130, 97, g_window, ALIGN_CENTRE, 7, application->map_fonts[6], "%d", g_unreadMessages);
+    char count[16];
+    std::snprintf(count, sizeof count, "%d", g_unreadMessages);
+    const CButton& news = g_navigationBar.newsButton;
+    const int x = unreadCountCentreX(g_font12, application->map_fonts[6], news.mi_x + kSideBarCaptionX,
+                                     news.ms_caption, count);
+    drawText(x, 97, g_window, ALIGN_CENTRE, 7, application->map_fonts[6], "%s", count);
 }
 
 void renderFrame(CApplication* application)
