@@ -1,6 +1,5 @@
 #include "stats/records_basin.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -318,10 +317,12 @@ void CRecordsBasin::load(ByteReader& in)
 
 CSideRecords::CSideRecords(const CSideRecords& other) : mi_noticesOff(other.mi_noticesOff)
 {
-    if (other.mp_stores) {
-        stores();
-        std::copy(other.mp_stores.get(), other.mp_stores.get() + kSideRecordStores, mp_stores.get());
-    }
+    if (!other.mp_stores)
+        return;
+    auto* copies = new CRecordsBasin[kSideRecordStores];
+    for (int k = 0; k < kSideRecordStores; ++k)
+        copies[k] = other.mp_stores[k];
+    mp_stores.reset(copies);
 }
 
 CSideRecords& CSideRecords::operator=(const CSideRecords& other)
