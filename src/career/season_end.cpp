@@ -460,7 +460,10 @@ void freezeRecords()
     for (CRecordsBasin* store :
          {&db_testRecords, &db_firstClassRecords, &db_odiRecords, &db_listARecords, &db_t20Records, &db_t20iRecords})
         store->storeNamesAsText();
-    auto roll = [](CRecordsBasin (&stores)[kSideRecordStores]) {
+    // A side's stores that were never used hold no entry to freeze or empty.
+    auto roll = [](CSideRecords& stores) {
+        if (!stores.inUse())
+            return;
         for (int k = 0; k < 3; ++k)
             stores[k].storeNamesAsText();
         for (int k = 3; k < kSideRecordStores; ++k)

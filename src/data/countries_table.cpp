@@ -39,10 +39,8 @@ void clearSelectionAndRecords(CCountry& country)
     fillSlots(&country.mi_xi[0][0], kFormats * kXiSlots, -1);
     fillSlots(&country.mi_matchSheet[0][0], kFormats * kXiSlots, -1);
     fillSlots(&country.mi_matchXi[0][0], kFormats * kXiSlots, -1);
-    for (CRecordsBasin& store : country.mo_records) {
-        store.reset();
-        store.mi_noticesOff = 1;
-    }
+    country.mo_records.reset();
+    country.mo_records.setNoticesOff(1);
 }
 
 } // namespace

@@ -311,8 +311,7 @@ void addAffiliateCountries()
             side.mb_contractsLocked = 0;
             side.mb_usesCentralContracts = 0;
             side.mb_spareFlagC = 0;
-            for (CRecordsBasin& store : side.mo_records)
-                store.mi_noticesOff = 1;
+            side.mo_records.setNoticesOff(1);
         }
     }
 }

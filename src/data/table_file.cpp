@@ -393,6 +393,28 @@ bool onlyBlanksAfter(const char* end)
     return *end == 0;
 }
 
+// The value of a plain decimal of one to nine digits, a minus sign allowed
+// first: the form nearly every number field has, read here without the C
+// library's general parse. False for any other text.
+bool readPlainDecimal(const char* field, int32_t& value)
+{
+    const char* p = field;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    int32_t v = 0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (++digits > 9)
+            return false;
+        v = v * 10 + (*p - '0');
+    }
+    if (digits == 0 || *p != 0)
+        return false;
+    value = negative ? -v : v;
+    return true;
+}
+
 } // namespace
 
 int32_t readIntField(char delimiter)
@@ -405,6 +427,9 @@ int32_t readIntField(char delimiter)
             logMessage("Empty number field in %s: read as 0", g_checkedPath.c_str());
         return 0;
     }
+    int32_t plain = 0;
+    if (readPlainDecimal(field, plain))
+        return plain;
     // atoi's value, without its undefined behaviour beyond the int32 range;
     // a text that is no whole number is logged.
     char* end = nullptr;

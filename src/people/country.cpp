@@ -121,8 +121,7 @@ template <class Io, class C> void countryFields(Io& io, C& c)
             io.field(c.mi_matchXi[f][k]);
     }
     io.field(c.mi_roleSlots);
-    for (auto& store : c.mo_records)
-        recordsField(io, store);
+    recordsField(io, c.mo_records);
 }
 
 void writeIntList(ByteWriter& out, const std::vector<int32_t>& list,

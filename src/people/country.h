@@ -84,7 +84,7 @@ struct CCountry {
     int32_t mi_matchXi[kFormats][kXiSlots];    // the XI chosen for the last match made
     int32_t mi_roleSlots[kFormats][kRoleSlots]; // keeper, captain, opening bowlers 1 and 2
     // Stores 0..2 all-time, 3..5 the current season, each by format.
-    CRecordsBasin mo_records[kSideRecordStores];
+    CSideRecords mo_records;
 
     CCountry();
 

@@ -52,8 +52,7 @@ template <class Io, class T> void teamBodyFields(Io& io, T& t)
             io.field(t.mi_fieldedXi[f][k]);
     }
     io.field(t.mi_roleSlots);
-    for (auto& store : t.mo_records)
-        recordsField(io, store);
+    recordsField(io, t.mo_records);
     io.field(t.mb_playingToday);
     io.field(t.mi_counterB);
     io.field(t.mi_youthCounter);
@@ -102,8 +101,7 @@ void CTeam::reset()
     mb_playingToday = 0;
     mi_counterB = 0;
     mi_youthCounter = 0;
-    for (CRecordsBasin& store : mo_records)
-        store.reset();
+    mo_records.reset();
     mi_kind = TEAM_KIND_SENIOR;
     mi_parent = -1;
 }
@@ -118,12 +116,10 @@ void CTeam::initFinances()
     fillSlots(&mi_fieldedXi[0][0], kFormats * kXiSlots, -1);
     fillSlots(mi_squad, kSquadSlots, -1);
     fillSlots(&mi_roleSlots[0][0], kFormats * kRoleSlots, -1);
-    for (CRecordsBasin& store : mo_records)
-        store.reset();
+    mo_records.reset();
 
     mf_balance = 200000.0f;
-    for (CRecordsBasin& store : mo_records)
-        store.mi_noticesOff = 1;
+    mo_records.setNoticesOff(1);
     if (mi_tier < 5)
         mi_tier = 5;
     if (mi_tier <= 20)

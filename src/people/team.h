@@ -31,7 +31,6 @@ constexpr int kSquadSlots = 40;
 constexpr int kXiSlots = 11;
 constexpr int kFormats = 3;       // 0 first-class, 1 one-day, 2 twenty-over
 constexpr int kRoleSlots = 4;     // keeper, captain, opening bowler 1, opening bowler 2
-constexpr int kSideRecordStores = 6;
 
 // One entry of a club's coaching job list.
 struct CTeamJob {
@@ -79,7 +78,7 @@ struct CTeam {
     int32_t mi_overseasCount = 0;      // squad players not eligible for the club's country
     int32_t mi_seasonCounter = 0;      // zeroed by the season set-up and roll-over
     // Stores 0..2 all-time, 3..5 the current season, each by format.
-    CRecordsBasin mo_records[kSideRecordStores];
+    CSideRecords mo_records;
 
     CTeam();
 

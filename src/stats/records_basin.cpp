@@ -7,6 +7,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/byte_io.h"
@@ -309,6 +310,75 @@ void CRecordsBasin::load(ByteReader& in)
     }
     if (in.ok())
         *this = *copy;
+}
+
+// ---------------------------------------------------------------------------
+// A side's stores
+
+CSideRecords::CSideRecords(const CSideRecords& other) : mi_noticesOff(other.mi_noticesOff)
+{
+    if (!other.mp_stores)
+        return;
+    auto* copies = new CRecordsBasin[kSideRecordStores];
+    for (int k = 0; k < kSideRecordStores; ++k)
+        copies[k] = other.mp_stores[k];
+    mp_stores.reset(copies);
+}
+
+CSideRecords& CSideRecords::operator=(const CSideRecords& other)
+{
+    if (this != &other) {
+        CSideRecords copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+CRecordsBasin* CSideRecords::stores() const
+{
+    if (!mp_stores) {
+        mp_stores.reset(new CRecordsBasin[kSideRecordStores]);
+        for (int k = 0; k < kSideRecordStores; ++k)
+            mp_stores[k].mi_noticesOff = mi_noticesOff;
+    }
+    return mp_stores.get();
+}
+
+void CSideRecords::reset()
+{
+    if (!mp_stores)
+        return;
+    for (int k = 0; k < kSideRecordStores; ++k)
+        mp_stores[k].reset();
+}
+
+void CSideRecords::setNoticesOff(int32_t off)
+{
+    mi_noticesOff = off;
+    if (!mp_stores)
+        return;
+    for (int k = 0; k < kSideRecordStores; ++k)
+        mp_stores[k].mi_noticesOff = off;
+}
+
+void CSideRecords::save(ByteWriter& out) const
+{
+    if (mp_stores) {
+        for (int k = 0; k < kSideRecordStores; ++k)
+            mp_stores[k].save(out);
+        return;
+    }
+    const auto empty = std::make_unique<CRecordsBasin>();
+    empty->mi_noticesOff = mi_noticesOff;
+    for (int k = 0; k < kSideRecordStores; ++k)
+        empty->save(out);
+}
+
+void CSideRecords::load(ByteReader& in)
+{
+    CRecordsBasin* all = stores();
+    for (int k = 0; k < kSideRecordStores; ++k)
+        all[k].load(in);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 class ByteWriter;
 class ByteReader;
@@ -149,14 +150,59 @@ struct CRecordsBasin {
     const CTeamRecordEntry* teamTable(int tableId, int* rows) const;
 };
 
-// The store as a field of a side's field list, in either direction.
-inline void recordsField(ByteWriter& out, const CRecordsBasin& store)
+// The stores every club and international side holds: 0..2 all-time,
+// 3..5 the current season, each by format.
+constexpr int kSideRecordStores = 6;
+
+// A side's records stores. Most sides of a world never enter a record, and
+// six stores are large, so they are made on first use: until then every
+// store reads as constructed empty (kind 0) with the notices-off flag set
+// here, and the save image of an unused side is that of six empty stores.
+class CSideRecords {
+public:
+    CSideRecords() = default;
+    CSideRecords(const CSideRecords& other);
+    CSideRecords& operator=(const CSideRecords& other);
+    CSideRecords(CSideRecords&& other) noexcept = default;
+    CSideRecords& operator=(CSideRecords&& other) noexcept = default;
+    ~CSideRecords() = default;
+
+    // Any access to a store makes the six.
+    CRecordsBasin& operator[](size_t k) { return stores()[k]; }
+    const CRecordsBasin& operator[](size_t k) const { return stores()[k]; }
+    CRecordsBasin* begin() { return stores(); }
+    CRecordsBasin* end() { return stores() + kSideRecordStores; }
+    const CRecordsBasin* begin() const { return stores(); }
+    const CRecordsBasin* end() const { return stores() + kSideRecordStores; }
+
+    // True once the stores have been made.
+    bool inUse() const { return mp_stores != nullptr; }
+    // Empties every store (kinds and notices-off flags stay); unused stores
+    // stay unmade.
+    void reset();
+    // Sets the notices-off flag of all six stores.
+    void setNoticesOff(int32_t off);
+
+    // The six save images in store order, kSideRecordStores *
+    // kRecordsBasinBytes in all.
+    void save(ByteWriter& out) const;
+    void load(ByteReader& in);
+
+private:
+    CRecordsBasin* stores() const;
+
+    mutable std::unique_ptr<CRecordsBasin[]> mp_stores;
+    int32_t mi_noticesOff = 0; // of every store while they are unmade
+};
+
+// The stores as a field of a side's field list, in either direction.
+inline void recordsField(ByteWriter& out, const CSideRecords& stores)
 {
-    store.save(out);
+    stores.save(out);
 }
-inline void recordsField(ByteReader& in, CRecordsBasin& store)
+inline void recordsField(ByteReader& in, CSideRecords& stores)
 {
-    store.load(in);
+    stores.load(in);
 }
 
 // Entry texts: each derives the text from the live ids, writes it into the

@@ -555,6 +555,13 @@ TEST_F(LoaderTest, DefaultDatabaseLoadsInEighteenSteps)
         EXPECT_TRUE(staffExists(club.mi_coach)) << club.mi_id;
     for (int32_t id = 1; id <= 10; ++id)
         EXPECT_TRUE(staffExists(db_countries[static_cast<size_t>(getCountryIndex(id))].mi_coach)) << id;
+
+    // No side's records stores are made by the load (they are made when a
+    // side first enters a record).
+    for (const CTeam& club : db_teams)
+        EXPECT_FALSE(club.mo_records.inUse()) << club.mi_id;
+    for (const CCountry& side : db_countries)
+        EXPECT_FALSE(side.mo_records.inUse()) << side.mi_id;
 }
 
 // The players of a side who could take the field today.

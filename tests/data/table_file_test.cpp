@@ -653,6 +653,38 @@ TEST_F(TableFileTest, FieldsThatAreNoNumberAreLoggedAndHeldInRange)
     EXPECT_FALSE(logContains("\"\" in"));
 }
 
+// Plain decimals and the texts beside them read as the C library reads
+// them; only what is no whole number in the int32 range is logged.
+TEST_F(TableFileTest, NumbersReadAsTheLibraryReadsThem)
+{
+    struct Case {
+        const char* text;
+        int32_t value;
+        bool logged;
+    } cases[] = {
+        {"0", 0, false},           {"-0", 0, false},
+        {"007", 7, false},         {"123456789", 123456789, false},
+        {"-123456789", -123456789, false}, {"1234567890", 1234567890, false},
+        {"2147483647", INT32_MAX, false}, {"-2147483648", INT32_MIN, false},
+        {"2147483648", INT32_MAX, true},  {"+5", 5, false},
+        {" 6", 6, false},          {"8 ", 8, false},
+        {"-", 0, true},            {"3-", 3, true},
+        {"4.5", 4, true},          {"1x", 1, true},
+    };
+    std::string line;
+    for (const Case& c : cases)
+        line += std::string(c.text) + ",";
+    line += "9\n";
+    writeText(basePath("plain.csv"), line);
+    ASSERT_TRUE(openTextTable(basePath("plain.csv"), "plain"));
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.value, readIntField()) << c.text;
+        const std::string quoted = "\"" + std::string(c.text) + "\" in";
+        EXPECT_EQ(c.logged, logContains(quoted.c_str())) << c.text;
+    }
+    EXPECT_EQ(9, readIntField('\n'));
+}
+
 TEST_F(TableFileTest, ChecksClampLogAndStopLoggingAfterTheirShare)
 {
     startTableChecks("/x/table.csv");

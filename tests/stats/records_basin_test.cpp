@@ -217,6 +217,71 @@ TEST(RecordsBasinSave, ImageCutShortLeavesTheStore)
     EXPECT_EQ(before, imageOf(*target));
 }
 
+std::vector<uint8_t> imageOf(const CSideRecords& stores)
+{
+    ByteWriter out;
+    stores.save(out);
+    return out.bytes();
+}
+
+// A side's stores that were never used save as the six stores would once
+// made, with the notices flag given before or after; emptying them or
+// setting the flag does not make them.
+TEST(SideRecords, UnusedStoresSaveAsMadeEmptyStores)
+{
+    for (int32_t off : {0, 1}) {
+        CSideRecords unused;
+        unused.setNoticesOff(off);
+        unused.reset();
+        EXPECT_FALSE(unused.inUse()) << off;
+        const std::vector<uint8_t> image = imageOf(unused);
+        EXPECT_FALSE(unused.inUse()) << off;
+        ASSERT_EQ(kSideRecordStores * kRecordsBasinBytes, image.size()) << off;
+
+        auto one = std::make_unique<CRecordsBasin>();
+        one->mi_noticesOff = off;
+        std::vector<uint8_t> six;
+        for (int k = 0; k < kSideRecordStores; ++k) {
+            const std::vector<uint8_t> store = imageOf(*one);
+            six.insert(six.end(), store.begin(), store.end());
+        }
+        EXPECT_EQ(six, image) << off;
+
+        CSideRecords made;
+        made.setNoticesOff(off);
+        EXPECT_EQ(off, made[4].mi_noticesOff) << off;
+        EXPECT_TRUE(made.inUse()) << off;
+        EXPECT_EQ(image, imageOf(made)) << off;
+    }
+}
+
+// Copies of used stores are whole and their own; a load makes the stores and
+// reproduces the image.
+TEST(SideRecords, CopiesAndLoadsKeepEveryStore)
+{
+    CSideRecords stores;
+    for (int k = 0; k < kSideRecordStores; ++k)
+        fillStore(stores[static_cast<size_t>(k)]);
+    stores[5].mo_highestScores[3].mi_value = 77;
+    const std::vector<uint8_t> image = imageOf(stores);
+
+    CSideRecords copy(stores);
+    EXPECT_EQ(image, imageOf(copy));
+    copy[5].mo_highestScores[3].mi_value = 78;
+    EXPECT_EQ(77, stores[5].mo_highestScores[3].mi_value);
+    CSideRecords assigned;
+    assigned = copy;
+    EXPECT_EQ(78, assigned[5].mo_highestScores[3].mi_value);
+    assigned = CSideRecords();
+    EXPECT_FALSE(assigned.inUse());
+
+    CSideRecords back;
+    ByteReader in(image);
+    back.load(in);
+    EXPECT_TRUE(in.ok());
+    EXPECT_EQ(image, imageOf(back));
+}
+
 TEST(RecordsBasinReset, EmptiesEveryTableAndKeepsKindAndNoticesFlag)
 {
     auto store = std::make_unique<CRecordsBasin>();
