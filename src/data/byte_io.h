@@ -46,9 +46,11 @@ public:
     void i32(int32_t v)
     {
         const uint32_t u = static_cast<uint32_t>(v);
-        const uint8_t b[4] = {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
-                              static_cast<uint8_t>(u >> 24)};
-        raw(b, 4);
+        uint8_t* p = grow(4);
+        p[0] = static_cast<uint8_t>(u);
+        p[1] = static_cast<uint8_t>(u >> 8);
+        p[2] = static_cast<uint8_t>(u >> 16);
+        p[3] = static_cast<uint8_t>(u >> 24);
     }
     void u8(uint8_t v) { m_bytes.push_back(v); }
     void f32(float v)
@@ -77,10 +79,10 @@ public:
     // Raw bytes copied as they are (a field the format keeps verbatim).
     void raw(const void* data, size_t size)
     {
-        const uint8_t* p = static_cast<const uint8_t*>(data);
-        m_bytes.insert(m_bytes.end(), p, p + size);
+        if (size > 0)
+            memcpy(grow(size), data, size);
     }
-    void zeros(size_t n) { m_bytes.insert(m_bytes.end(), n, 0); }
+    void zeros(size_t n) { grow(n); }
     // Room for an image of that many bytes in all.
     void reserve(size_t n) { m_bytes.reserve(n); }
 
@@ -107,6 +109,16 @@ public:
     std::vector<uint8_t>& bytes() { return m_bytes; }
 
 private:
+    // The image made n bytes longer, the new bytes zero: where the caller
+    // writes them. The image grows as a whole (doubling when it runs out of
+    // room), never field by field.
+    uint8_t* grow(size_t n)
+    {
+        const size_t at = m_bytes.size();
+        m_bytes.resize(at + n);
+        return m_bytes.data() + at;
+    }
+
     std::vector<uint8_t> m_bytes;
     std::vector<CCountMark>* m_marks = nullptr;
 };
