@@ -58,7 +58,7 @@ TEST(ByteIo, TheImageGrowsAndIsReadAsItStands)
 {
     ByteWriter w;
     std::vector<uint8_t> expected;
-    const std::vector<uint8_t> block(1000, 0xab);
+    const std::vector<uint8_t> block(5000, 0xab);
     for (int k = 0; k < 300; ++k) {
         const uint32_t v = 0x01020304u * static_cast<uint32_t>(k + 1);
         w.i32(static_cast<int32_t>(v));
