@@ -2,6 +2,16 @@
 
 #include <cstdio>
 
+void ByteWriter::makeRoom(size_t n)
+{
+    size_t room = m_bytes.capacity() > 2 * m_bytes.size() ? m_bytes.capacity() : 2 * m_bytes.size();
+    if (room < m_size + n)
+        room = m_size + n;
+    if (room < 64)
+        room = 64;
+    m_bytes.resize(room);
+}
+
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& out)
 {
     out.clear();

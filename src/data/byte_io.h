@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The file and line of the code that calls a function taking it as a
@@ -38,7 +39,7 @@ public:
     void count(int64_t n, CCodeSite where = CCodeSite::current())
     {
         if (m_marks)
-            m_marks->push_back(CCountMark{m_bytes.size(), where.file_name(), where.line()});
+            m_marks->push_back(CCountMark{m_size, where.file_name(), where.line()});
         i32(static_cast<int32_t>(n));
     }
     // Keeps the place of every count written from now on (nullptr: none).
@@ -46,11 +47,13 @@ public:
     void i32(int32_t v)
     {
         const uint32_t u = static_cast<uint32_t>(v);
-        const uint8_t b[4] = {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
-                              static_cast<uint8_t>(u >> 24)};
-        raw(b, 4);
+        uint8_t* p = grow(4);
+        p[0] = static_cast<uint8_t>(u);
+        p[1] = static_cast<uint8_t>(u >> 8);
+        p[2] = static_cast<uint8_t>(u >> 16);
+        p[3] = static_cast<uint8_t>(u >> 24);
     }
-    void u8(uint8_t v) { m_bytes.push_back(v); }
+    void u8(uint8_t v) { *grow(1) = v; }
     void f32(float v)
     {
         uint32_t u;
@@ -77,10 +80,11 @@ public:
     // Raw bytes copied as they are (a field the format keeps verbatim).
     void raw(const void* data, size_t size)
     {
-        const uint8_t* p = static_cast<const uint8_t*>(data);
-        m_bytes.insert(m_bytes.end(), p, p + size);
+        if (size > 0)
+            memcpy(grow(size), data, size);
     }
-    void zeros(size_t n) { m_bytes.insert(m_bytes.end(), n, 0); }
+    // The bytes past the image are kept zero, so zeros are only counted in.
+    void zeros(size_t n) { grow(n); }
     // Room for an image of that many bytes in all.
     void reserve(size_t n) { m_bytes.reserve(n); }
 
@@ -102,12 +106,41 @@ public:
             field(v);
     }
 
-    size_t size() const { return m_bytes.size(); }
-    const std::vector<uint8_t>& bytes() const { return m_bytes; }
-    std::vector<uint8_t>& bytes() { return m_bytes; }
+    size_t size() const { return m_size; }
+    // The image as written so far.
+    const std::vector<uint8_t>& bytes() const
+    {
+        m_bytes.resize(m_size);
+        return m_bytes;
+    }
+    // The image handed over; the writer is left empty.
+    std::vector<uint8_t> release()
+    {
+        m_bytes.resize(m_size);
+        m_size = 0;
+        return std::move(m_bytes);
+    }
 
 private:
-    std::vector<uint8_t> m_bytes;
+    // The image made n bytes longer: where the caller writes them. The
+    // buffer holds the image in its first m_size bytes and zeros after them;
+    // it grows as a whole (to its reserved room, or doubled), never field by
+    // field.
+    uint8_t* grow(size_t n)
+    {
+        const size_t at = m_size;
+        if (m_bytes.size() - at < n) [[unlikely]]
+            makeRoom(n);
+        m_size = at + n;
+        return m_bytes.data() + at;
+    }
+    // The buffer made long enough for n bytes more: kept out of line, the
+    // rare path of every field.
+    [[gnu::noinline]] void makeRoom(size_t n);
+
+    // Mutable so that bytes() can cut the zeros past the image off.
+    mutable std::vector<uint8_t> m_bytes;
+    size_t m_size = 0;
     std::vector<CCountMark>* m_marks = nullptr;
 };
 

@@ -639,7 +639,7 @@ std::vector<uint8_t> buildSaveImage(std::vector<CCountMark>* counts)
     writeList(out, db_t20RatingPairs, writeSavedRatingPair);
     writeList(out, db_intRecords, writeSavedIntRecord);
     out.i32(g_dayFixtureCursor);
-    return std::move(out.bytes());
+    return out.release();
 }
 
 bool writeSaveGame(const std::string& name)

@@ -78,8 +78,11 @@ constexpr int kGroundTop = kMatchEditorDialogY + 60;
 std::string fieldKey(const int32_t (&positions)[9])
 {
     std::string key;
-    for (int slot = 0; slot < 9; ++slot)
-        key += (slot ? "," : "") + std::to_string(positions[slot]);
+    for (int slot = 0; slot < 9; ++slot) {
+        if (slot)
+            key += ',';
+        key += std::to_string(positions[slot]);
+    }
     return key;
 }
 

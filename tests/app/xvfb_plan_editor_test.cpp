@@ -66,8 +66,11 @@ std::string fieldMoveFunction()
     std::string cases;
     for (const CFieldSetup& setup : db_fieldSetupsT20) {
         std::string key;
-        for (int slot = 0; slot < 9; ++slot)
-            key += (slot ? "," : "") + std::to_string(setup.mi_positions[slot]);
+        for (int slot = 0; slot < 9; ++slot) {
+            if (slot)
+                key += ',';
+            key += std::to_string(setup.mi_positions[slot]);
+        }
         auto held = [&](size_t j) {
             for (int32_t p : setup.mi_positions)
                 if (p == static_cast<int32_t>(j))

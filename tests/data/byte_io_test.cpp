@@ -51,4 +51,40 @@ TEST(ByteIo, OneFieldListWritesAndReadsTheSameLayout)
     EXPECT_EQ(0, partial.mi_slots[0]);
 }
 
+// The image outgrows its room again and again (a field at a time, and in
+// one write larger than all before it), is read part way and written on, and
+// is handed over: every byte where it was written and each zero field zero.
+TEST(ByteIo, TheImageGrowsAndIsReadAsItStands)
+{
+    ByteWriter w;
+    std::vector<uint8_t> expected;
+    const std::vector<uint8_t> block(5000, 0xab);
+    for (int k = 0; k < 300; ++k) {
+        const uint32_t v = 0x01020304u * static_cast<uint32_t>(k + 1);
+        w.i32(static_cast<int32_t>(v));
+        for (int b = 0; b < 4; ++b)
+            expected.push_back(static_cast<uint8_t>(v >> (8 * b)));
+        w.u8(static_cast<uint8_t>(k));
+        expected.push_back(static_cast<uint8_t>(k));
+        w.zeros(static_cast<size_t>(k % 7));
+        expected.insert(expected.end(), static_cast<size_t>(k % 7), 0);
+        w.chars("abc", 5);
+        expected.insert(expected.end(), {'a', 'b', 'c', 0, 0});
+        if (k == 40) {
+            EXPECT_EQ(expected, w.bytes()) << "read part way";
+            w.raw(block.data(), block.size());
+            expected.insert(expected.end(), block.begin(), block.end());
+        }
+        ASSERT_EQ(expected.size(), w.size()) << "after field set " << k;
+    }
+    EXPECT_EQ(expected, w.bytes());
+
+    const std::vector<uint8_t> taken = w.release();
+    EXPECT_EQ(expected, taken);
+    EXPECT_EQ(0u, w.size());
+    w.zeros(2);
+    w.u8(9);
+    EXPECT_EQ((std::vector<uint8_t>{0, 0, 9}), w.bytes()) << "written on after the hand-over";
+}
+
 } // namespace

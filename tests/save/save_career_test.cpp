@@ -491,8 +491,9 @@ TEST_F(SaveCareerTest, EveryListCountOneOffIsRefusedAndLeavesAnEmptyGame)
             const size_t end = k + 1 < starts.size() ? starts[k + 1] : image.size();
             if (end - starts[k] >= 65535)
                 continue;
-            std::vector<uint8_t> seed{static_cast<uint8_t>(k)};
-            seed.insert(seed.end(), image.begin() + static_cast<long>(starts[k]), image.begin() + static_cast<long>(end));
+            std::vector<uint8_t> seed(1 + end - starts[k]);
+            seed[0] = static_cast<uint8_t>(k);
+            memcpy(seed.data() + 1, image.data() + starts[k], end - starts[k]);
             char name[32];
             snprintf(name, sizeof name, "/section_%02zu", k);
             writeWholeFile(folder + std::string(name), seed);

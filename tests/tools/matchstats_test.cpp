@@ -21,6 +21,21 @@ class MatchStatsTest : public DefaultWorldTest {
 protected:
     static constexpr unsigned kSeed = 1;
     MatchStatsTest() : DefaultWorldTest(kSeed) {}
+
+    // The figures of `count` matches of the run, numbered from `first`,
+    // played on the random draws as they stand. A match the run cannot play
+    // fails the test and ends the run.
+    static MatchFigures playMatches(MatchStatsRun& run, int count, int first = 0)
+    {
+        MatchFigures figures;
+        for (int i = first; i < first + count; ++i) {
+            if (!run.playMatch(i, figures)) {
+                ADD_FAILURE() << "match " << i << " not played";
+                break;
+            }
+        }
+        return figures;
+    }
 };
 
 // Every figure of two runs agrees within three standard errors of their
@@ -71,10 +86,8 @@ TEST_F(MatchStatsTest, EveryMatchStartsFromTheLoadedFitnessSoTheRunDoesNotDrift)
     ASSERT_EQ(db_players.size(), loaded.size());
     seedRandom(kSeed);
 
-    MatchFigures first;
-    MatchFigures second;
-    for (int i = 0; i < kMatches; ++i)
-        ASSERT_TRUE(run.playMatch(i, i < kMatches / 2 ? first : second));
+    const MatchFigures first = playMatches(run, kMatches / 2);
+    const MatchFigures second = playMatches(run, kMatches / 2, kMatches / 2);
     EXPECT_EQ(kMatches, checked);
     EXPECT_EQ(kMatches / 2, first.matches());
     EXPECT_EQ(kMatches / 2, second.matches());
@@ -103,16 +116,11 @@ TEST_F(MatchStatsLongRunTest, AThousandWatchedMatchesPlayLikeAThousandUnwatched)
     options.international = true;
     MatchStatsRun run(options);
     ASSERT_GE(run.sides().size(), 2u);
-    auto play = [&run](bool watched, unsigned seed) {
-        run.options().watched = watched;
-        seedRandom(seed);
-        MatchFigures figures;
-        for (int i = 0; i < kMatches; ++i)
-            run.playMatch(i, figures);
-        return figures;
-    };
-    const MatchFigures unwatched = play(false, 21);
-    const MatchFigures watched = play(true, 22);
+    seedRandom(21);
+    const MatchFigures unwatched = playMatches(run, kMatches);
+    run.options().watched = true;
+    seedRandom(22);
+    const MatchFigures watched = playMatches(run, kMatches);
     EXPECT_EQ(kMatches, watched.matches());
     // The seeded run is held to every figure within three standard errors.
     expectSameFigures(unwatched, watched, "unwatched against watched", 0);
@@ -132,9 +140,7 @@ TEST_F(MatchStatsTest, DefaultWorldPlaysLikeTwentyOverCricket)
     MatchStatsRun run(options);
     ASSERT_GE(run.sides().size(), 2u);
     seedRandom(kSeed);
-    MatchFigures figures;
-    for (int i = 0; i < kMatches; ++i)
-        ASSERT_TRUE(run.playMatch(i, figures));
+    const MatchFigures figures = playMatches(run, kMatches);
 
     struct Band {
         const char* name;
@@ -216,16 +222,11 @@ TEST_F(MatchStatsLongRunTest, TheCoachsMatchesPlayLikeTheComputers)
     options.international = true;
     MatchStatsRun run(options);
     ASSERT_GE(run.sides().size(), 2u);
-    auto play = [&run](bool userStyle) {
-        run.options().userStyle = userStyle;
-        seedRandom(31);
-        MatchFigures figures;
-        for (int i = 0; i < kMatches; ++i)
-            run.playMatch(i, figures);
-        return figures;
-    };
-    const MatchFigures computer = play(false);
-    const MatchFigures coach = play(true);
+    seedRandom(31);
+    const MatchFigures computer = playMatches(run, kMatches);
+    run.options().userStyle = true;
+    seedRandom(31);
+    const MatchFigures coach = playMatches(run, kMatches);
     EXPECT_EQ(kMatches, coach.matches());
     expectSameFigures(computer, coach, "the computer's matches against the coach's", 0);
 }
