@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 void ByteWriter::makeRoom(size_t n)
 {
     size_t room = m_bytes.capacity() > 2 * m_bytes.size() ? m_bytes.capacity() : 2 * m_bytes.size();
@@ -18,6 +20,13 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out)
     FILE* f = fopen(path.c_str(), "rb");
     if (!f)
         return false;
+    // The file's size read in one go; a file that changes size meanwhile
+    // is read to its end all the same.
+    struct stat info {};
+    if (fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        out.resize(static_cast<size_t>(info.st_size));
+        out.resize(fread(out.data(), 1, out.size(), f));
+    }
     uint8_t buffer[65536];
     size_t n;
     while ((n = fread(buffer, 1, sizeof buffer, f)) > 0)

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
 #include <vector>
 
 #include "data/byte_io.h"
@@ -88,3 +93,28 @@ TEST(ByteIo, TheImageGrowsAndIsReadAsItStands)
 }
 
 } // namespace
+
+// A whole file comes back byte for byte whatever its size, and a file whose
+// size the system does not know in advance is read to its end.
+TEST(ByteIo, AWholeFileIsReadToItsEnd)
+{
+    char folder[] = "/tmp/kestrove_wholefile_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string path = std::string(folder) + "/file.bin";
+    for (size_t size : {size_t(0), size_t(1), size_t(65536), size_t(65537), size_t(3 * 65536 + 17)}) {
+        std::vector<uint8_t> written(size);
+        for (size_t i = 0; i < size; ++i)
+            written[i] = static_cast<uint8_t>(i * 7 + 3);
+        ASSERT_TRUE(writeWholeFile(path, written));
+        std::vector<uint8_t> read = {1, 2, 3};
+        ASSERT_TRUE(readWholeFile(path, read)) << size;
+        EXPECT_EQ(written, read) << size;
+    }
+    std::vector<uint8_t> status;
+    ASSERT_TRUE(readWholeFile("/proc/self/status", status));
+    EXPECT_NE(std::string::npos, std::string(status.begin(), status.end()).find("Name:"));
+    EXPECT_FALSE(readWholeFile(std::string(folder) + "/missing.bin", status));
+    EXPECT_TRUE(status.empty());
+    std::remove(path.c_str());
+    rmdir(folder);
+}
