@@ -1,17 +1,13 @@
 #include "data/byte_io.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <sys/stat.h>
 
 void ByteWriter::makeRoom(size_t n)
 {
-    size_t room = m_bytes.capacity() > 2 * m_bytes.size() ? m_bytes.capacity() : 2 * m_bytes.size();
-    if (room < m_size + n)
-        room = m_size + n;
-    if (room < 64)
-        room = 64;
-    m_bytes.resize(room);
+    m_bytes.resize(std::max({m_bytes.capacity(), 2 * m_bytes.size(), m_size + n, size_t(64)}));
 }
 
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& out)

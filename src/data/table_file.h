@@ -225,13 +225,10 @@ bool writeBinaryTable(const char* fileName, const std::vector<T>& table, WriteRe
         if (include(record))
             ++count;
     }
-    // Room for the count before it is written: the count then always fits
-    // the block it is written into. The rest of the image is sized from its
-    // first record, so that it is written into one block rather than grown
-    // as it goes.
     ByteWriter out;
-    out.reserve(sizeof count);
     out.i32(count);
+    // The image is sized from its first record, so that it is written into
+    // one block rather than grown as it goes.
     bool sized = false;
     for (const T& record : table) {
         if (!include(record))
