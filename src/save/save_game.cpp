@@ -39,6 +39,7 @@
 #include "people/transfers.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "save/match_views.h"
 #include "save/save_checks.h"
 #include "save/save_lists.h"
 #include "save/save_records.h"
@@ -668,6 +669,9 @@ bool writeSaveGame(const std::string& name)
         logMessage("Save %s could not be written", g_saveFilePath.c_str());
         return false;
     }
+    // The replays and marks of the matches go beside the save; the save
+    // stands without them.
+    writeMatchViews(g_saveFilePath);
     return true;
 }
 
@@ -802,7 +806,11 @@ bool readSaveGame(const std::string& name, bool customSeries)
         g_saveLoadError = "The save file could not be opened";
         return false;
     }
-    return readSaveImage(bytes, customSeries);
+    const std::string path = g_saveFilePath;
+    if (!readSaveImage(bytes, customSeries))
+        return false;
+    readMatchViews(path);
+    return true;
 }
 
 CSaveHeader readSaveHeaderBytes(const uint8_t* data, size_t size)

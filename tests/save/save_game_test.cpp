@@ -30,6 +30,8 @@
 #include "people/history_files.h"
 #include "people/staff.h"
 #include "platform/random.h"
+#include "match/delivery/match_view.h"
+#include "save/match_views.h"
 #include "save/save_game.h"
 #include "match/match_day_globals.h"
 #include "stats/player_rankings.h"
@@ -84,7 +86,7 @@ protected:
     // The default world in the October tournament, a coach with news and
     // messages, two finished matches with their histories written and one
     // match still being played.
-    void buildCareer()
+    void buildCareer(bool watchTheMatchInPlay = false)
     {
         seedRandom(22);
         resetDatabase();
@@ -132,6 +134,10 @@ protected:
             m->selectEleven(home, 2, 0);
             m->selectEleven(away, 2, 0);
             m->prepareMatchStart();
+            if (watchTheMatchInPlay && i == 2) {
+                m->mb_viewed = 1;
+                m->mb_commentary = 1;
+            }
             db_matches.push_back(m);
             g_steppedMatch = static_cast<int>(db_matches.size()) - 1;
             // The last match stays in play.
@@ -244,6 +250,95 @@ TEST_F(SaveGameTest, ACareerSavedLoadedAndSavedAgainGivesTheSameFile)
         writeWholeFile("/tmp/first.scc", first);
         writeWholeFile("/tmp/second.scc", second);
     }
+}
+
+// The ball view records of a watched match (its replays and the chance and
+// wicket marks of its balls) are kept beside the save and come back with
+// the match; the save file itself keeps its layout. A views file that is
+// damaged, or that belongs to other matches, restores nothing and fails no
+// load.
+TEST_F(SaveGameTest, AWatchedMatchKeepsItsReplaysAndMarksOverALoad)
+{
+    buildCareer(true);
+    ASSERT_EQ(1u, db_matches.size());
+    const std::vector<CMatchViewRecord> before = db_matches[0]->mvo_ballRecords;
+    ASSERT_GT(before.size(), 20u);
+    int chances = 0, wickets = 0;
+    for (const CMatchViewRecord& r : before) {
+        chances += r.isChance();
+        wickets += r.isCelebration();
+    }
+    ASSERT_GT(chances + wickets, 0) << "no marked ball in the match played";
+
+    ASSERT_TRUE(writeSaveGame("Watched.scc"));
+    const std::string views = g_saveFolder + "/Watched.scc.views";
+    ASSERT_TRUE(std::filesystem::exists(views));
+    EXPECT_FALSE(std::filesystem::exists(views + ".tmp"));
+    std::vector<uint8_t> saveBytes, viewBytes;
+    ASSERT_TRUE(readWholeFile(g_saveFolder + "/Watched.scc", saveBytes));
+    ASSERT_TRUE(readWholeFile(views, viewBytes));
+    EXPECT_EQ(saveBytes, buildSaveImage()) << "the save holds exactly its own image";
+
+    auto reload = [this]() {
+        resetGameState();
+        resetDatabase();
+        m_game = CCricket();
+        return readSaveGame("Watched.scc", false);
+    };
+    ASSERT_TRUE(reload()) << g_saveLoadError;
+    ASSERT_EQ(1u, db_matches.size());
+    const std::vector<CMatchViewRecord>& after = db_matches[0]->mvo_ballRecords;
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t k = 0; k < before.size(); ++k) {
+        const CMatchViewRecord& a = before[k];
+        const CMatchViewRecord& b = after[k];
+        SCOPED_TRACE("record " + std::to_string(k));
+        EXPECT_EQ(a.isChance(), b.isChance());
+        EXPECT_EQ(a.isCelebration(), b.isCelebration());
+        EXPECT_EQ(a.mi_outcome, b.mi_outcome);
+        EXPECT_EQ(a.mi_total, b.mi_total);
+        EXPECT_EQ(a.mi_strikerRuns, b.mi_strikerRuns);
+        EXPECT_EQ(a.mi_lastFrame, b.mi_lastFrame);
+        EXPECT_EQ(a.mb_superseded, b.mb_superseded);
+        EXPECT_EQ(a.mc_placements[10].mf_x, b.mc_placements[10].mf_x);
+        ASSERT_EQ(a.mvo_events.size(), b.mvo_events.size());
+        ASSERT_EQ(a.mvo_tracks.size(), b.mvo_tracks.size());
+        for (size_t e = 0; e < a.mvo_events.size(); ++e) {
+            EXPECT_STREQ(a.mvo_events[e].ms_text, b.mvo_events[e].ms_text);
+            EXPECT_EQ(a.mvo_events[e].mi_toFrame, b.mvo_events[e].mi_toFrame);
+        }
+        if (!a.mvo_tracks.empty())
+            EXPECT_EQ(a.mvo_tracks.back().mf_height, b.mvo_tracks.back().mf_height);
+    }
+    // Saved again, both files are the same to the byte.
+    ASSERT_TRUE(writeSaveGame("Watched.scc"));
+    std::vector<uint8_t> again;
+    ASSERT_TRUE(readWholeFile(views, again));
+    EXPECT_EQ(viewBytes, again);
+
+    // A views file cut short, or one of other matches: the load stands and
+    // the matches keep no records.
+    std::vector<uint8_t> cut(viewBytes.begin(), viewBytes.begin() + static_cast<long>(viewBytes.size() / 2));
+    ASSERT_TRUE(writeWholeFile(views, cut));
+    ASSERT_TRUE(reload()) << g_saveLoadError;
+    EXPECT_TRUE(db_matches[0]->mvo_ballRecords.empty());
+    db_matches[0]->mi_id += 1;
+    ASSERT_TRUE(writeWholeFile(views, viewBytes));
+    std::vector<uint8_t> otherMatches = buildSaveImage();
+    resetGameState();
+    resetDatabase();
+    m_game = CCricket();
+    ASSERT_TRUE(readSaveImage(otherMatches, false)) << g_saveLoadError;
+    EXPECT_TRUE(readMatchViewsImage(viewBytes)) << "the finished matches' records still come back";
+    EXPECT_TRUE(db_matches[0]->mvo_ballRecords.empty());
+
+    // A save with no watched ball leaves no views file behind.
+    resetGameState();
+    ASSERT_TRUE(reload());
+    for (CMatch* m : db_matches)
+        m->mvo_ballRecords.clear();
+    ASSERT_TRUE(writeSaveGame("Watched.scc"));
+    EXPECT_FALSE(std::filesystem::exists(views));
 }
 
 TEST_F(SaveGameTest, TheHeadLiesAtItsFixedOffsets)
