@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/score_format.h"
 #include "data/table_file.h"
 #include "people/history_files.h"
 #include "platform/log.h"
@@ -341,4 +342,9 @@ bool writeOptionsFile()
         return false;
     }
     return true;
+}
+
+bool australianScoreFormat()
+{
+    return g_application != nullptr && g_application->mb_australianScoreFormat != 0;
 }

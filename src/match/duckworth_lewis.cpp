@@ -57,24 +57,51 @@ float getDlResource(int32_t ballsLeft, int32_t wicketsLost)
     return row[wicketsLost];
 }
 
+float dlResourcesAvailable(const CMatch& match, int32_t slot)
+{
+    if (slot < 0 || slot > 3)
+        return 0.0f;
+    float r = match.mc_innings[slot].mf_resourceAtStart;
+    for (const CStoppage& stop : match.mvo_stoppages) {
+        if (stop.mi_innings == slot)
+            r -= stop.mf_resourceAtStop - stop.mf_resourceAtRestart;
+    }
+    return r;
+}
+
+int32_t dlParScore(const CMatch& match)
+{
+    if (match.mi_curInnings < 0 || match.mi_curInnings > 3)
+        return 1;
+    const CInnings& innings = match.mc_innings[match.mi_curInnings];
+    int32_t ballsLeft = innings.mi_overs * 6 - innings.mi_legalBalls;
+    if (ballsLeft > kDlRows)
+        ballsLeft = kDlRows;
+    int32_t wickets = 0;
+    for (const CBattingRecord& line : innings.mc_batting)
+        if (line.mi_dismissal > 0)
+            ++wickets;
+    if (wickets > 9)
+        wickets = 9;
+    // The share of the first side's resources the chase has used so far:
+    // what the chasing side had, less what it still has at these balls and
+    // wickets.
+    const float first = dlResourcesAvailable(match, 0);
+    if (first <= 0.0f)
+        return 1;
+    float used = (dlResourcesAvailable(match, match.mi_curInnings) - getDlResource(ballsLeft, wickets)) / first * 100.0f;
+    used = std::clamp(used, 0.0f, 100.0f);
+    const float total = static_cast<float>(match.mc_innings[0].getTotal());
+    return static_cast<int32_t>(total * (used / 100.0f)) + 1;
+}
+
 void CMatch::computeDlTarget()
 {
     if (mi_type == kMatchTest || mi_type == kMatchFirstClass || mi_type == kMatchYouthMultiDay)
         return;
 
-    // The resources each side had: its resource at the start less what every
-    // stoppage in its innings took away.
-    float resources[2];
-    for (int slot = 0; slot < 2; ++slot) {
-        float r = mc_innings[slot].mf_resourceAtStart;
-        for (const CStoppage& stop : mvo_stoppages) {
-            if (stop.mi_innings == slot)
-                r -= stop.mf_resourceAtStop - stop.mf_resourceAtRestart;
-        }
-        resources[slot] = r;
-    }
-    const double r1 = resources[0];
-    const double r2 = resources[1];
+    const double r1 = dlResourcesAvailable(*this, 0);
+    const double r2 = dlResourcesAvailable(*this, 1);
     const int32_t total = mc_innings[0].getTotal();
 
     // 235 is the average score of a full first innings.

@@ -25,6 +25,15 @@ bool readDuckworthLewis();
 // complete table).
 int dlRowsRead();
 
+struct CMatch;
+// The resources an innings slot had: its resource at the start less what
+// every stoppage in it took away.
+float dlResourcesAvailable(const CMatch& match, int32_t slot);
+// The runs the side batting second should have at its balls and wickets to
+// be level: the first innings' total scaled by the share of the first
+// side's resources the chase has used, plus one.
+int32_t dlParScore(const CMatch& match);
+
 // The resource for b balls left and w wickets lost: b = 0 counts as 1 and b
 // above 300 as 300; b below 0, or w outside 0..9, gives 0.
 float getDlResource(int32_t ballsLeft, int32_t wicketsLost);

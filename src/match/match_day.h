@@ -247,8 +247,9 @@ const CMatchMessage& currentMatchMessage();
 void clearMatchMessages();
 // Title and lines of the message shown, from the live state of the match;
 // also copies it into g_shownMessage. With an empty queue the title is
-// "Error" and there are no lines.
-CMessageText matchMessageText(const CMatch& match);
+// "Error" and there are no lines. The Australian order writes the fall of
+// a wicket wickets first.
+CMessageText matchMessageText(const CMatch& match, bool australian = false);
 
 // The prompts: the rows the user may pick and the one preselected.
 CPlayerChoice newBowlerChoice(const CMatch& match);

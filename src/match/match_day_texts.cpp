@@ -14,6 +14,7 @@
 #include "match/bowl_plan.h"
 #include "match/flow.h"
 #include "match/match.h"
+#include "match/match_texts.h"
 #include "match/match_types.h"
 #include "people/player.h"
 #include "stats/milestone_commentary.h"
@@ -102,7 +103,7 @@ std::string dismissalText(const CInnings& innings, const CBattingRecord& line)
     }
 }
 
-void battingBlock(CMessageText& text, const CMatch& m, const CMatchMessage& message, bool wicket)
+void battingBlock(CMessageText& text, const CMatch& m, const CMatchMessage& message, bool wicket, bool australian)
 {
     if (message.mi_innings < 0 || message.mi_innings > 3 || !isSlot(message.mi_value))
         return;
@@ -137,7 +138,7 @@ void battingBlock(CMessageText& text, const CMatch& m, const CMatchMessage& mess
     const int32_t w = innings.countWicketsFallen();
     if (w >= 1 && w <= 11) {
         const CPartnership& p = innings.mc_partnerships[std::min(w - 1, 10)];
-        add(text, 20, 145, 1, 2, 1, format("FOW: %d/%d", p.mi_totalAtFall, p.mi_wicket));
+        add(text, 20, 145, 1, 2, 1, "FOW: " + runsWicketsText(p.mi_totalAtFall, p.mi_wicket, australian));
         add(text, 170, 145, 1, 2, 1, format("Last Partnership: %d", p.getRuns()));
     }
 }
@@ -181,7 +182,7 @@ void sessionStatistics(CMessageText& text, const CMatch& m)
 
 } // namespace
 
-CMessageText matchMessageText(const CMatch& m)
+CMessageText matchMessageText(const CMatch& m, bool australian)
 {
     CMessageText text;
     if (g_matchMessages.empty() || g_currentMessage < 0 ||
@@ -195,7 +196,7 @@ CMessageText matchMessageText(const CMatch& m)
     switch (message.mi_kind) {
     case kMessageWicket:
         text.ms_title = "Fall of Wicket";
-        battingBlock(text, m, message, true);
+        battingBlock(text, m, message, true, australian);
         break;
     case kMessagePartnership:
         text.ms_title = "Partnership";
@@ -203,7 +204,7 @@ CMessageText matchMessageText(const CMatch& m)
         break;
     case kMessageMilestone:
         text.ms_title = "Batting Achievement";
-        battingBlock(text, m, message, false);
+        battingBlock(text, m, message, false, australian);
         break;
     case kMessageBowlingChange: {
         text.ms_title = "Bowling Change Required";

@@ -79,6 +79,32 @@ bool validLine(int32_t line) { return line >= 0 && line <= 10; }
 // ---------------------------------------------------------------------------
 // How-out words
 
+std::string scoreText(int32_t total, int32_t wickets, bool declared, bool australian, bool cardForm)
+{
+    char text[64];
+    const char* joint = cardForm ? " for " : "/";
+    if (declared) {
+        if (australian)
+            std::snprintf(text, sizeof text, "%d dec%s%d", wickets, joint, total);
+        else
+            std::snprintf(text, sizeof text, "%d%s%d dec", total, joint, wickets);
+    } else if (wickets >= 10) {
+        std::snprintf(text, sizeof text, "%d", total);
+    } else if (australian) {
+        std::snprintf(text, sizeof text, "%d%s%d", wickets, joint, total);
+    } else {
+        std::snprintf(text, sizeof text, "%d%s%d", total, joint, wickets);
+    }
+    return text;
+}
+
+std::string runsWicketsText(int32_t runs, int32_t wickets, bool australian)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%d/%d", australian ? wickets : runs, australian ? runs : wickets);
+    return text;
+}
+
 const char* howOutShortText(int32_t code)
 {
     switch (code) {

@@ -4,6 +4,16 @@
 // finished match.
 
 #include <cstdint>
+#include <string>
+
+// An innings' score: the header form "250/3 dec", "3/150", "180" or the card
+// form "250 for 3 dec" by total, wickets, the declaration and the Australian
+// order (wickets first).
+std::string scoreText(int32_t total, int32_t wickets, bool declared, bool australian, bool cardForm);
+// Runs and wickets as one pair, "18/1", or "1/18" in the Australian order;
+// ten wickets too ("180/10"), as a fall of wicket or a ball's score gives
+// them.
+std::string runsWicketsText(int32_t runs, int32_t wickets, bool australian);
 
 // The short and long words for a dismissal code; a single blank for a code
 // with no words.

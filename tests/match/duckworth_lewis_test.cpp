@@ -124,6 +124,35 @@ TEST(DuckworthLewisTarget, Targets)
     }
 }
 
+// The par of the chase with the default table: the first innings' total
+// scaled by the share of the resources the chase has used at its balls and
+// wickets. A chase that has used little is far below the target, one near
+// its end close to it; more wickets down at the same ball raise the par.
+TEST_F(DuckworthLewisTest, ParScoreAtKnownBallsAndWickets)
+{
+    struct Case {
+        int32_t type, overs, total, bowled, wickets, par;
+    };
+    const Case cases[] = {
+        {kMatchT20i, 20, 160, 0, 0, 1},      // nothing used yet
+        {kMatchT20i, 20, 160, 60, 3, 76},    // (56.6 - 29.8) / 56.6 of 160
+        {kMatchT20i, 20, 160, 72, 4, 93},    // (56.6 - 23.8) / 56.6 of 160
+        {kMatchT20i, 20, 160, 72, 0, 86},    // (56.6 - 26.4) / 56.6 of 160
+        {kMatchOdi, 50, 250, 150, 2, 99},    // (100 - 60.5) / 100 of 250
+        {kMatchOdi, 50, 250, 294, 5, 242},   // one over left, five down: 250 x 0.965
+    };
+    for (const Case& c : cases) {
+        CMatch m = limitedOversMatch(c.type, c.overs, c.total);
+        m.mc_innings[0].mf_resourceAtStart = getDlResource(6 * c.overs, 0);
+        m.mc_innings[1].mf_resourceAtStart = getDlResource(6 * c.overs, 0);
+        m.mi_curInnings = 1;
+        m.mc_innings[1].mi_legalBalls = c.bowled;
+        for (int k = 0; k < c.wickets; ++k)
+            m.mc_innings[1].mc_batting[k].mi_dismissal = kHowOutBowled;
+        EXPECT_EQ(c.par, dlParScore(m)) << c.bowled << " balls, " << c.wickets << " down";
+    }
+}
+
 TEST(DuckworthLewisTarget, MultiDayMatchKeepsItsTarget)
 {
     CMatch m = limitedOversMatch(kMatchTest, 5, 300);

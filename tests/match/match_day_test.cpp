@@ -734,6 +734,10 @@ TEST_F(MatchDayTest, MessageTextsReadTheLiveMatch)
     EXPECT_TRUE(found);
     EXPECT_TRUE(fow);
     EXPECT_EQ(kMessageWicket, g_shownMessage.mi_kind);
+    // The Australian order: wickets first.
+    text = matchMessageText(m, true);
+    EXPECT_TRUE(std::any_of(text.mvo_lines.begin(), text.mvo_lines.end(),
+                            [](const CMessageLine& l) { return l.ms_text == "FOW: 1/37"; }));
 
     // Session statistics: 24 balls are 4 overs, 27 are 4.3.
     clearMatchMessages();

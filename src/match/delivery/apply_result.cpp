@@ -496,7 +496,10 @@ void CMatch::applyBallResult()
     view.mi_day = mi_matchDay;
     view.mi_session = mi_session;
     view.mi_runs = runs;
-    if (outcome < 300 && strikerLine != nullptr && nonStrikerLine != nullptr) {
+    // The two batsmen's figures after every ball, a wicket ball included: a
+    // replay of a dismissal shows them, and the figures of an earlier ball
+    // would belong to the batsmen as they stood then.
+    if (strikerLine != nullptr && nonStrikerLine != nullptr) {
         view.mi_strikerRuns = strikerLine->getRuns();
         view.mi_strikerBalls = strikerLine->getBallsFaced();
         view.mi_nonStrikerRuns = nonStrikerLine->getRuns();

@@ -10,6 +10,7 @@
 
 #include "app/application.h"
 #include "app/match_view.h"
+#include "app/score_format.h"
 #include "data/tables.h"
 #include "gui/draw.h"
 #include "gui/draw_list.h"
@@ -17,6 +18,7 @@
 #include "match/delivery/match_view.h"
 #include "match/display.h"
 #include "match/match.h"
+#include "match/match_texts.h"
 #include "people/player.h"
 #include "screens/match/delivery_animation.h"
 
@@ -410,7 +412,7 @@ void drawScorePanel(const CMatchViewRecord& r)
     text(822, 114, 1, 6, 1, "%s %s", initialsOf(r.mi_bowler), surnameOf(r.mi_bowler));
     text(1012, 114, 2, 6, 1, "%d/%d", bowlerWickets, bowlerRuns);
     text(822, 14, 1, 4, 1, "%s", sideShortName(r.mi_battingTeam));
-    text(1012, 14, 2, 2, 1, "%d/%d", total, wickets);
+    text(1012, 14, 2, 2, 1, "%s", runsWicketsText(total, wickets, australianScoreFormat()).c_str());
 }
 
 int32_t signalPicture(int32_t code, int32_t elapsed)

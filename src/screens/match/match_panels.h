@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "match/match_texts.h"
 #include "screens/match/match_panel_state.h"
 
 struct CBattingRecord;
@@ -93,10 +94,6 @@ bool changeBattingAggression(CMatch& match, int batsman, int bowler, int directi
 // The watched match, or null when g_watchedMatch indexes none.
 CMatch* watchedMatch();
 
-// An innings' score: the header form "250/3 dec", "3/150", "180" or the card
-// form "250 for 3 dec" by total, wickets, the declaration and the Australian
-// order (wickets first).
-std::string scoreText(int32_t total, int32_t wickets, bool declared, bool australian, bool cardForm);
 
 // The word of an aggression value: "Ultra Defensive" below 20 .. "All out
 // attack" from 80.
@@ -110,11 +107,6 @@ std::string ordinalText(int32_t n);
 // A fielding position's ground-view point as a dot offset on the small pitch
 // picture.
 void fieldDiagramPoint(int32_t x, int32_t y, int& dx, int& dy);
-
-// The par score of the side batting second: the first innings' total scaled
-// by the Duckworth-Lewis resources left to the second innings (balls left of
-// its own length, wickets down), plus one.
-int32_t dlParScore(const CMatch& match);
 
 // The rain picture and words by the engine's rain value.
 int rainPicture(float rain);

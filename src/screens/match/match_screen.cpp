@@ -20,6 +20,7 @@
 #include "app/main_loop.h"
 #include "app/match_view.h"
 #include "app/options.h"
+#include "app/score_format.h"
 #include "app/screen_registry.h"
 #include "app/sounds.h"
 #include "app/startup.h"
@@ -851,7 +852,7 @@ void matchScreen_overlay()
     // The message dialog's title follows the message it shows.
     if (visible(g_messageDialog))
         if (const CMatch* m = watchedMatch())
-            g_messageDialog->setCaption(matchMessageText(*m).ms_title.c_str());
+            g_messageDialog->setCaption(matchMessageText(*m, australianScoreFormat()).ms_title.c_str());
     g_matchWidgets.draw();
     drawFieldEditorDragMarker();
     if (g_application && g_playMode >= PLAYMODE_MANUAL_BALL && g_playMode <= PLAYMODE_AUTO_MANIC)
@@ -1113,7 +1114,7 @@ void drawMatchMessageDialog()
     const CMatch* m = watchedMatch();
     if (!m || !g_messageDialog || !g_application)
         return;
-    const CMessageText text = matchMessageText(*m);
+    const CMessageText text = matchMessageText(*m, australianScoreFormat());
     g_messageDialog->setCaption(text.ms_title.c_str());
     // The title bar was drawn before the content: paint it again.
     const int x = g_messageDialog->mi_x;

@@ -179,7 +179,9 @@ void matchScreen_draw()
                              m.getSideName(m.mi_team2));
     subtitle(m);
     if (g_pauseAtOverEnd == 1)
-        g_matchDrawLists.addText(100, 600, ALIGN_CENTRE, 7, 3, "Pausing at end of over");
+        // Its 18 pixels of text end above "Change Bowler" (and "Declare"),
+        // whose top is at 610.
+        g_matchDrawLists.addText(100, 591, ALIGN_CENTRE, 7, 3, "Pausing at end of over");
     drawFullScorePanel();
     if (m.mi_team1 < 1000 && m.mi_team2 < 1000) {
         addFront(getTeamLogoSprite(seniorSide(m.mi_team1), 1), 910, 8);

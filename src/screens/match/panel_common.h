@@ -52,8 +52,6 @@ int32_t slotAtPosition(const CInnings& innings, int32_t position);
 // The ground of the match, or null when the grounds table is empty.
 const CGround* groundOf(const CMatch& match);
 
-// The Australian score option of the application.
-bool australianScores();
 
 // The celebration mark of a ball's stored replay, else its chance mark;
 // nothing for a replay index outside the match's ball records.

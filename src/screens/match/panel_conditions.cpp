@@ -2,11 +2,13 @@
 // them: playing conditions with the Duckworth-Lewis par, the other games of
 // the day, the pitch placeholder and the card's condition strip.
 
-#include "competitions/conditions.h"
+#include "app/score_format.h"
 #include "competitions/competition.h"
+#include "competitions/conditions.h"
 #include "competitions/tour.h"
 #include "gui/lists.h"
 #include "gui/widget.h"
+#include "match/duckworth_lewis.h"
 #include "match/match_types.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
@@ -171,12 +173,10 @@ void drawOtherScores()
             const CInnings& innings = m.mc_innings[slot];
             if (!innings.mb_started)
                 continue;
-            const int32_t wickets = innings.countWicketsFallen();
-            if (wickets < 10)
-                list().addText(kScoreX[slot], kScoreY[slot] + y0, kLeft, kWhite, 3, "%d/%d", innings.getTotal(),
-                               wickets);
-            else
-                list().addText(kScoreX[slot], kScoreY[slot] + y0, kLeft, kWhite, 3, "%d", innings.getTotal());
+            list().addText(kScoreX[slot], kScoreY[slot] + y0, kLeft, kWhite, 3, "%s",
+                           scoreText(innings.getTotal(), innings.countWicketsFallen(), false, australianScoreFormat(),
+                                     false)
+                               .c_str());
         }
         list().addText(230, 570 + y0, kLeft, kWhite, 6, "%s", m.getResultText());
     }

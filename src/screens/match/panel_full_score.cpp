@@ -2,6 +2,7 @@
 // the score panel area (card, scoreboard or pitch), the information area and
 // the result line.
 
+#include "app/score_format.h"
 #include "match/match_types.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
@@ -126,7 +127,7 @@ void drawScoreHeader()
         const bool declared = innings.mi_closure == kInningsDeclared && (slot >= 2 || multiDay);
         const int colour = slot == m->mi_curInnings ? kYellow : kWhite;
         list().addText(multiDay ? kMultiDayX[slot] : kOtherX[slot], 89, kCentre, colour, 4, "%s",
-                       scoreText(innings.getTotal(), innings.countWicketsFallen(), declared, australianScores(),
+                       scoreText(innings.getTotal(), innings.countWicketsFallen(), declared, australianScoreFormat(),
                                  false)
                            .c_str());
     }

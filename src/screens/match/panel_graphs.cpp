@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "app/application.h"
+#include "app/score_format.h"
+#include "match/match_texts.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
 
@@ -122,7 +124,8 @@ void inningsHeading(CDrawList& list, const CMatch& m, int slot, int y)
         if (line.mi_dismissal > 0)
             ++out;
     if (out < 10)
-        list.addText(230, y + 20, kLeft, kWhite, kAxisFont, "%d/%d", innings.getTotal(), out);
+        list.addText(230, y + 20, kLeft, kWhite, kAxisFont, "%s",
+                     runsWicketsText(innings.getTotal(), out, australianScoreFormat()).c_str());
     else
         list.addText(230, y + 20, kLeft, kWhite, kAxisFont, "%d all out", innings.getTotal());
     list.addText(230, y + 40, kLeft, kWhite, kAxisFont, "Run Rate: %2.2f",

@@ -2,6 +2,7 @@
 // batting rows in batting order, the total line and the fielding side's
 // bowlers, scrolled four at a time.
 
+#include "app/score_format.h"
 #include <cstring>
 #include <string>
 
@@ -114,7 +115,7 @@ void totalLine(const CInnings& innings)
     const int32_t w = innings.countWicketsFallen();
     const bool declared = innings.mi_closure == kInningsDeclared;
     const int x = declared ? 575 : 605;
-    list().addText(x, 422, kLeft, kWhite, 1, "%s", scoreText(t, w, declared, australianScores(), true).c_str());
+    list().addText(x, 422, kLeft, kWhite, 1, "%s", scoreText(t, w, declared, australianScoreFormat(), true).c_str());
     const int32_t b = innings.mi_legalBalls;
     int32_t extras = 0;
     for (int32_t e : innings.mi_extras)

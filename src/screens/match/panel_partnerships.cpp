@@ -2,6 +2,7 @@
 // the crease in the current innings, and every partnership of the viewed
 // innings with the fall of its wicket.
 
+#include "app/score_format.h"
 #include "gui/lists.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
@@ -78,7 +79,8 @@ void drawPartnershipTable()
         const int32_t balls = p.mi_ballsA + p.mi_ballsB;
         list().addText(250, y, kRight, kWhite, 1, "%d", i + 1);
         if (p.mi_state == kPartnershipEnded)
-            list().addText(315, y, kRight, kWhite, 1, "%d/%d", p.mi_totalAtFall, p.mi_wicket);
+            list().addText(315, y, kRight, kWhite, 1, "%s",
+                           runsWicketsText(p.mi_totalAtFall, p.mi_wicket, australianScoreFormat()).c_str());
         else
             list().addText(315, y, kRight, kWhite, 1, "-");
         list().addText(380, y, kRight, kWhite, 1, "%d", runs);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/score_format.h"
 #include "gui/lists.h"
 #include "match/display.h"
 #include "screens/match/match_panels.h"
@@ -121,7 +122,8 @@ void overEndRow(const CInningsSummary& s, int r)
         list().addText(401, ty, kCentre, kYellow, 1, "1 run");
     else
         list().addText(401, ty, kCentre, kYellow, 1, "%d runs", f[kSnapOverRuns]);
-    list().addText(950, 513 + 40 * r, kRight, kYellow, 1, "%d/%d", f[kSnapTotal], f[kSnapWickets]);
+    list().addText(950, 513 + 40 * r, kRight, kYellow, 1, "%s",
+                   runsWicketsText(f[kSnapTotal], f[kSnapWickets], australianScoreFormat()).c_str());
 
     struct Batsman {
         int player, runs, balls, fours, sixes, y;

@@ -2,6 +2,7 @@
 // score, the two batsmen, the bowler of the over, the rates and the
 // conditions of the day.
 
+#include "app/score_format.h"
 #include <cstring>
 
 #include "competitions/conditions.h"
@@ -99,7 +100,7 @@ void drawScoreboard()
     const int32_t total = innings.getTotal();
     const int32_t wickets = innings.countWicketsFallen();
     list().addText(429, 148, kLeft, kWhite, 8, "%s", m->getSideShortName(innings.mi_battingTeam));
-    list().addText(681, 148, kLeft, kWhite, 8, "%s", scoreText(total, wickets, false, australianScores(), false).c_str());
+    list().addText(681, 148, kLeft, kWhite, 8, "%s", scoreText(total, wickets, false, australianScoreFormat(), false).c_str());
 
     list().addText(620, 318, kLeft, kGrey, 1, "Run Rate");
     list().addText(695, 318, kLeft, kGrey, 1, "%2.2f", runRateOf(total, innings.mi_legalBalls));

@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "app/application.h"
-#include "match/duckworth_lewis.h"
 #include "match/match_day_globals.h"
 #include "match/match_texts.h"
 #include "screens/match/match_panels.h"
@@ -47,31 +46,7 @@ const CGround* groundOf(const CMatch& match)
     return &db_grounds[static_cast<size_t>(index)];
 }
 
-bool australianScores()
-{
-    return g_application != nullptr && g_application->mb_australianScoreFormat != 0;
-}
-
 }  // namespace panels
-
-std::string scoreText(int32_t total, int32_t wickets, bool declared, bool australian, bool cardForm)
-{
-    char text[64];
-    const char* joint = cardForm ? " for " : "/";
-    if (declared) {
-        if (australian)
-            std::snprintf(text, sizeof text, "%d dec%s%d", wickets, joint, total);
-        else
-            std::snprintf(text, sizeof text, "%d%s%d dec", total, joint, wickets);
-    } else if (wickets >= 10) {
-        std::snprintf(text, sizeof text, "%d", total);
-    } else if (australian) {
-        std::snprintf(text, sizeof text, "%d%s%d", wickets, joint, total);
-    } else {
-        std::snprintf(text, sizeof text, "%d%s%d", total, joint, wickets);
-    }
-    return text;
-}
 
 const char* aggressionWord(float a)
 {
@@ -118,23 +93,6 @@ void fieldDiagramPoint(int32_t x, int32_t y, int& dx, int& dy)
     const double scale = static_cast<double>(4.84f);
     dx = static_cast<int>(static_cast<float>(x / scale - 15.0));
     dy = static_cast<int>(static_cast<float>(y / scale));
-}
-
-int32_t dlParScore(const CMatch& match)
-{
-    const CInnings& innings = match.currentInnings();
-    int32_t ballsLeft = innings.mi_overs * 6 - innings.mi_legalBalls;
-    if (ballsLeft > 300)
-        ballsLeft = 300;
-    int32_t wickets = 0;
-    for (const CBattingRecord& line : innings.mc_batting)
-        if (line.mi_dismissal > 0)
-            ++wickets;
-    if (wickets > 9)
-        wickets = 9;
-    const float resource = getDlResource(ballsLeft, wickets);
-    const float total = static_cast<float>(match.mc_innings[0].getTotal());
-    return static_cast<int32_t>(total * (resource / 100.0f)) + 1;
 }
 
 int rainPicture(float rain)

@@ -89,6 +89,17 @@ const char* tossWeatherText(int type)
     }
 }
 
+// The wicket-keeper's icon for whoever keeps wicket, his own role aside:
+// the opening keeper's for a first-class opener, else the keeper's.
+int keeperIcon(int32_t player)
+{
+    const int own = getPlayerRoleIcon(player);
+    if (own == 59 || own == 139 || db_players.empty())
+        return own;
+    const int32_t position = db_players[static_cast<size_t>(checkPlayerIndex(player))].mi_fcPosition;
+    return position == 1 || position == 2 ? 139 : 59;
+}
+
 void drawTeams(const CMatch& m)
 {
     const int innings = m.mi_curInnings >= 0 && m.mi_curInnings <= 3 ? m.mi_curInnings : 0;
@@ -104,7 +115,9 @@ void drawTeams(const CMatch& m)
             const int y = 200 + 25 * k;
             if (s == 0)
                 preMatchDrawList.addRect(1, 395, y - 2, 1000, y + 21, 5, -1);
-            addPicture(k == keeper ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player), x - 22, y);
+            // Whoever keeps wicket in this match carries the keeper's mark,
+            // a batsman given the gloves on the team sheet included.
+            addPicture(k == keeper ? keeperIcon(player) : getMatchPlayerRoleIcon(player), x - 22, y);
             // The first column ends before the second's icons, the second at the band's end.
             const int width = (s == 0 ? 680 - 22 : 1000) - 6 - x;
             if (k == captain)
@@ -120,12 +133,15 @@ void drawConditions(const CMatch& m)
 {
     preMatchDrawList.addText(180, 140, ALIGN_LEFT, 2, 6, "Confirmed pitch and weather conditions");
     preMatchDrawList.addText(180, 155, ALIGN_LEFT, 2, 6, "reported by the captain at the toss");
-    float pace = m.mc_conditions.mf_pace;
+    // The pitch report reads the bounce of the pitch, as the match screen's
+    // conditions do; the pace value is only set by a preparation and is 0
+    // on every unprepared ground.
+    float bounce = m.mc_conditions.mf_bounce;
     if (m.mi_type == kMatchTwenty || m.mi_type == kMatchT20i)
-        pace += 2.0f;
-    addPicture(pitchBounceIcon(pace), 180, 190);
+        bounce += 2.0f;
+    addPicture(pitchBounceIcon(bounce), 180, 190);
     preMatchDrawList.addTextBoxWrapped(240, 190, 390, 260, ALIGN_LEFT, 2, 6, "Pitch Condition: %s",
-                                       pitchBounceText(pace));
+                                       pitchBounceText(bounce));
     const float turn = m.mc_conditions.mf_turn;
     addPicture(pitchTurnIcon(turn), 180, 270);
     preMatchDrawList.addTextBoxWrapped(240, 270, 390, 340, ALIGN_LEFT, 2, 6, "Spin Info: %s", pitchTurnText(turn));

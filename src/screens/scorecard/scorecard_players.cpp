@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "app/score_format.h"
 #include "data/tables.h"
 #include "gui/draw.h"
 #include "gui/sprite.h"
 #include "match/match.h"
+#include "match/match_texts.h"
 #include "people/player.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "stats/html_match.h"
@@ -74,7 +76,7 @@ void addTiles(const CInningsSummary& ball, int y)
 }
 
 // The batting side's score: "%s %d" after ten wickets, "%s %d/%dd" when
-// declared, else "%s %d/%d".
+// declared, else "%s %d/%d"; wickets first in the Australian order.
 void teamScore(const CMatch& m, const CInnings& in)
 {
     CDrawList& list = g_scorecardDrawList;
@@ -82,10 +84,13 @@ void teamScore(const CMatch& m, const CInnings& in)
     const int32_t wickets = in.countWicketsFallen();
     if (wickets >= 10)
         list.addText(922, 207, ALIGN_CENTRE, kWhite, 1, "%s %d", name, in.getTotal());
+    else if (in.mi_closure == kInningsDeclared && australianScoreFormat())
+        list.addText(922, 207, ALIGN_CENTRE, kWhite, 1, "%s %dd/%d", name, wickets, in.getTotal());
     else if (in.mi_closure == kInningsDeclared)
         list.addText(922, 207, ALIGN_CENTRE, kWhite, 1, "%s %d/%dd", name, in.getTotal(), wickets);
     else
-        list.addText(922, 207, ALIGN_CENTRE, kWhite, 1, "%s %d/%d", name, in.getTotal(), wickets);
+        list.addText(922, 207, ALIGN_CENTRE, kWhite, 1, "%s %s", name,
+                     runsWicketsText(in.getTotal(), wickets, australianScoreFormat()).c_str());
 }
 
 // The team's score moves with every delivery of the innings, whoever faced
@@ -278,7 +283,8 @@ void drawBatsmanDetail()
         list.addText(810, y, ALIGN_RIGHT, kWhite, 1, "%d", fours);
         list.addText(860, y, ALIGN_RIGHT, kWhite, 1, "%d", sixes);
         list.addText(910, y, ALIGN_RIGHT, kWhite, 1, "%2.1f", rate);
-        list.addText(960, y, ALIGN_RIGHT, kWhite, 1, "%d/%d", teamRuns, teamWickets);
+        list.addText(960, y, ALIGN_RIGHT, kWhite, 1, "%s",
+                     runsWicketsText(teamRuns, teamWickets, australianScoreFormat()).c_str());
         if (++row == 9)
             break;
     }
@@ -354,7 +360,8 @@ void drawBowlerDetail()
         addTiles(r, 290 + 40 * row);
         list.addText(760, y, ALIGN_RIGHT, kWhite, 1, "%d.%d", overs, overBalls);
         list.addText(860, y, ALIGN_RIGHT, kWhite, 1, "%d/%d", wickets, runs);
-        list.addText(960, y, ALIGN_RIGHT, kWhite, 1, "%d/%d", teamRuns, teamWickets);
+        list.addText(960, y, ALIGN_RIGHT, kWhite, 1, "%s",
+                     runsWicketsText(teamRuns, teamWickets, australianScoreFormat()).c_str());
         if (++row == 9)
             break;
     }

@@ -4,19 +4,21 @@
 #include <cstdio>
 
 #include "app/options.h"
+#include "app/score_format.h"
 #include "app/screen_registry.h"
-#include "world/cricket.h"
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw.h"
 #include "gui/popup.h"
 #include "gui/sprite.h"
 #include "match/match.h"
+#include "match/match_texts.h"
 #include "people/player.h"
 #include "platform/log.h"
 #include "screens/career_panels.h"
 #include "stats/html_match.h"
 #include "stats/html_page.h"
+#include "world/cricket.h"
 
 CMatch* g_scorecardMatch = nullptr;
 int g_scorecardListKind = 0;
@@ -523,7 +525,8 @@ void drawBallByBall(int slot)
                 list.addText(401, y, ALIGN_CENTRE, kYellow, 1, "1 run");
             else
                 list.addText(401, y, ALIGN_CENTRE, kYellow, 1, "%d runs", f[kSnapOverRuns]);
-            list.addText(950, top + 173, ALIGN_RIGHT, kYellow, 1, "%d/%d", f[kSnapTotal], f[kSnapWickets]);
+            list.addText(950, top + 173, ALIGN_RIGHT, kYellow, 1, "%s",
+                         runsWicketsText(f[kSnapTotal], f[kSnapWickets], australianScoreFormat()).c_str());
             batsmanSummary(f[kSnapBatsmanA], f[kSnapRunsA], f[kSnapBallsA], f[kSnapFoursA], f[kSnapSixesA], top + 171);
             batsmanSummary(f[kSnapBatsmanB], f[kSnapRunsB], f[kSnapBallsB], f[kSnapFoursB], f[kSnapSixesB], top + 186);
             list.addText(720, top + 179, ALIGN_LEFT, kYellow, 6, "%s", fullNameOf(f[kSnapBowler]));
@@ -551,13 +554,7 @@ int32_t wicketsOf(const CInnings& in)
 
 std::string scoreText(const CInnings& in)
 {
-    char text[32];
-    const int32_t wickets = wicketsOf(in);
-    if (wickets < 10)
-        std::snprintf(text, sizeof text, "%d/%d", in.getTotal(), wickets);
-    else
-        std::snprintf(text, sizeof text, "%d", in.getTotal());
-    return text;
+    return ::scoreText(in.getTotal(), wicketsOf(in), false, australianScoreFormat(), false);
 }
 
 double runRateOf(const CInnings& in)
@@ -940,13 +937,9 @@ void drawScorecardSummary()
         list.addText(611, 658, ALIGN_CENTRE, kYellow, 1, "%s", m.getResultText());
 
     const auto score = [&](const CInnings& in, int x, int y, int font, bool declared) {
-        const int32_t wickets = in.countWicketsFallen();
-        if (wickets >= 10)
-            list.addText(x, y, ALIGN_LEFT, kWhite, font, "%d", in.getTotal());
-        else if (declared)
-            list.addText(x, y, ALIGN_LEFT, kWhite, font, "%d/%d dec", in.getTotal(), wickets);
-        else
-            list.addText(x, y, ALIGN_LEFT, kWhite, font, "%d/%d", in.getTotal(), wickets);
+        list.addText(x, y, ALIGN_LEFT, kWhite, font, "%s",
+                     ::scoreText(in.getTotal(), in.countWicketsFallen(), declared, australianScoreFormat(), false)
+                         .c_str());
     };
 
     if (!isMultiDayType(m.mi_type)) {

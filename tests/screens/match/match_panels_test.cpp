@@ -536,7 +536,10 @@ TEST_F(MatchPanels, ConditionsBoxParScoreOnlyInTheChase)
     CInnings& first = m.mc_innings[0];
     bat(first.mc_batting[0], 1, 100);
     bat(first.mc_batting[1], -1, 50);
-    // A resource of 50 with 120 balls left and no wicket down.
+    // Both sides start with the whole of their resources and the chase has
+    // 50 of them left with 120 balls to come and no wicket down: half used.
+    m.mc_innings[0].mf_resourceAtStart = 100.0f;
+    m.mc_innings[1].mf_resourceAtStart = 100.0f;
     g_dlResources[kDlRows - 120][0] = 50.0f;
     drawConditionsBox();
     EXPECT_TRUE(hasText("5 overs to be official"));
@@ -582,6 +585,12 @@ TEST_F(MatchPanels, OtherScoresListsAndScrolls)
     EXPECT_EQ("12/0", textAtOr(430, 530));
     EXPECT_EQ("10", textAtOr(430, 620)) << "ten wickets down: the total alone";
     EXPECT_EQ(nullptr, textAt(430, 550)) << "an innings not begun shows nothing";
+    m_application.mb_australianScoreFormat = 1;
+    g_matchDrawLists.clear();
+    drawOtherScores();
+    m_application.mb_australianScoreFormat = 0;
+    EXPECT_EQ("0/12", textAtOr(430, 530)) << "the Australian order";
+    EXPECT_EQ("10", textAtOr(430, 620));
 
     addMatch(3, kMatchTwenty, 499, kClubA, kClubB, 0, false);
     m_infoBar.mi_value = 1;
@@ -737,7 +746,7 @@ TEST_F(MatchPanels, RecentBallsWicketsOversEndsAndShots)
 
     EXPECT_EQ("End Of Over 1", textAtOr(220, 520));
     EXPECT_EQ("1 run", textAtOr(401, 520));
-    EXPECT_EQ("31/2", textAtOr(950, 513)) << "total first whatever the option";
+    EXPECT_EQ("2/31", textAtOr(950, 513)) << "the Australian order";
     EXPECT_EQ("(2 x 4)", textAtOr(632, 511));
     EXPECT_EQ("(1 x 6)", textAtOr(632, 526));
     EXPECT_EQ("Run out", textAtOr(380, 560));
@@ -785,6 +794,13 @@ TEST_F(MatchPanels, PartnershipTableAndCurrentPartnership)
 
     drawPartnershipTable();
     EXPECT_EQ("15/1", textAtOr(315, 510));
+    m_application.mb_australianScoreFormat = 1;
+    g_matchDrawLists.clear();
+    drawPartnershipTable();
+    m_application.mb_australianScoreFormat = 0;
+    EXPECT_EQ("1/15", textAtOr(315, 510)) << "the Australian order";
+    g_matchDrawLists.clear();
+    drawPartnershipTable();
     EXPECT_EQ("2.0", textAtOr(445, 510));
     EXPECT_EQ("2", textAtOr(510, 510));
     EXPECT_EQ("7.5", textAtOr(575, 510));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL/SDL_ttf.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include "world/cricket.h"
 #include "data/date.h"
 #include "data/default_world.h"
+#include "data/helpers.h"
 #include "gui/draw_list_probe.h"
 #include "gui/lists.h"
 #include "gui/shell_fixture.h"
@@ -30,6 +33,7 @@
 #include "match/match_types.h"
 #include "people/team.h"
 #include "screens/match/delivery_animation.h"
+#include "screens/match/match_panels.h"
 #include "screens/match/match_screen.h"
 #include "screens/match/pre_match_screen.h"
 #include "screens/match/match_screen_fixture.h"
@@ -225,8 +229,21 @@ TEST_F(MatchScreenTest, MainButtonArrowKeysAndTheHeaderLines)
     EXPECT_TRUE(hasText(g_matchDrawLists, "15 Overs Maximum"));
     g_pauseAtOverEnd = 1;
     matchScreen_draw();
-    EXPECT_TRUE(hasText(g_matchDrawLists, "Pausing at end of over"));
     g_pauseAtOverEnd = 0;
+    // The line, measured with the game's font, ends above the button at its
+    // foot ("Change Bowler" while fielding, "Declare" in a longer match).
+    const CDrawTextItem* pausing = findText(g_matchDrawLists, "Pausing at end of over");
+    ASSERT_NE(nullptr, pausing);
+    ASSERT_NE(nullptr, g_changeBowlerButton);
+    int w = 0, h = 0;
+    TTF_SizeText(m_application->map_fonts[drawListFontSlot(pausing->font)], pausing->text.c_str(), &w, &h);
+    const int left = pausing->x - w / 2;
+    const bool crosses = left < g_changeBowlerButton->mi_x + g_changeBowlerButton->mi_w &&
+                         g_changeBowlerButton->mi_x < left + w && pausing->y < g_changeBowlerButton->mi_y + g_changeBowlerButton->mi_h &&
+                         g_changeBowlerButton->mi_y < pausing->y + h;
+    EXPECT_FALSE(crosses) << "the line at y " << pausing->y << ", " << h << " high, runs under the button at y "
+                          << g_changeBowlerButton->mi_y;
+    EXPECT_GE(left, 0);
 }
 
 TEST_F(MatchScreenTest, MessageDialogLayoutsAndDismissal)
@@ -317,6 +334,85 @@ TEST_F(MatchScreenTest, PreMatchNamesBothSidesAlike)
     }
     for (const auto& [index, nationality] : nationalities)
         db_players[static_cast<size_t>(index)].mi_nationality = nationality;
+}
+
+// The captain's pitch report before the toss and the Playing Conditions box
+// of the match screen describe one pitch: its bounce (a twenty-over report
+// reads it two points higher), never the pace value, which only a
+// preparation sets.
+TEST_F(MatchScreenTest, PreMatchPitchReportAndConditionsBoxReadTheBounce)
+{
+    CMatch& m = addMatch(0);
+    struct Case {
+        int32_t type;
+        float bounce;
+        const char* report;
+        const char* box;
+    };
+    const Case cases[] = {
+        {kMatchOdi, 7.5f, "Even bounce, good for batting", "Even bounce, good for batting"},
+        {kMatchTwenty, 7.5f, "Pitch doing nothing, batting paradise", "Even bounce, good for batting"},
+        {kMatchOdi, 3.2f, "Low bounce and unpredictable, good for bowling",
+         "Low bounce and unpredictable, good for bowling"},
+    };
+    for (const Case& c : cases) {
+        m.mi_type = c.type;
+        m.mc_conditions.mf_bounce = c.bounce;
+        m.mc_conditions.mf_pace = 0.0f;
+        setScreen(m_application, kPreMatchScreen);
+        EXPECT_TRUE(hasText(preMatchDrawList, std::string("Pitch Condition: ") + c.report)) << c.type << " " << c.bounce;
+        g_matchDrawLists.clear();
+        drawConditionsBox();
+        EXPECT_EQ(c.box, textAtOr(g_matchDrawLists, 650, 505)) << c.type << " " << c.bounce;
+        g_matchDrawLists.clear();
+    }
+}
+
+// The keeper of a team sheet carries the wicket-keeper's mark on the list
+// before the toss, a batsman given the gloves included; the others carry
+// their match role.
+TEST_F(MatchScreenTest, PreMatchMarksWhoeverKeepsWicket)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    CMatch& m = addMatch(0);
+    int slot = -1;
+    for (int k = 0; k < 11 && slot < 0; ++k)
+        if (db_players[static_cast<size_t>(m.mc_side1.mc_players[k].mi_player)].mi_keeper != 1)
+            slot = k;
+    ASSERT_GE(slot, 0);
+    const int32_t player = m.mc_side1.mc_players[slot].mi_player;
+    m.mc_side1.setInningsSlotB(slot, 0);
+    setScreen(m_application, kPreMatchScreen);
+    const CSprite* icon = nullptr;
+    for (const CDrawSpriteItem& item : preMatchDrawList.frontSprites())
+        if (item.x == 398 && item.y == 200 + 25 * slot)
+            icon = item.sprite;
+    ASSERT_NE(nullptr, icon);
+    const int32_t position = db_players[static_cast<size_t>(player)].mi_fcPosition;
+    const int keeperIcon = position == 1 || position == 2 ? 139 : 59;
+    EXPECT_EQ(spriteAt(keeperIcon), icon);
+    EXPECT_NE(spriteAt(getMatchPlayerRoleIcon(player)), icon);
+
+    // The pitch report before the toss and the match screen's Playing
+    // Conditions of the same match, painted to be looked at.
+    const char* keep = std::getenv("KESTROVE_SHOT_DIR");
+    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "pictures";
+    fs::create_directories(pictures);
+    auto paint = [&](const char* name) {
+        clearScreen();
+        m_window->mb_redraw = 1;
+        g_window->mp_overlay();
+        const std::string file = (pictures / (std::string(name) + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+    };
+    paint("prematch_report");
+    enterMatch(1);
+    const int savedView = matchview_currentview;
+    matchview_currentview = INFOVIEW_CONDITIONS;
+    matchScreen_draw();
+    paint("match_conditions");
+    matchview_currentview = savedView;
+    freeApplicationResources(m_application);
 }
 
 TEST_F(MatchScreenTest, PreMatchTossForTheUserAndTheComputer)

@@ -25,8 +25,12 @@
 #include "gui/picture_files.h"
 #include "gui/shell_fixture.h"
 #include "gui/sprite.h"
+#include "app/match_view.h"
+#include "match/delivery/match_view.h"
+#include "match/duckworth_lewis.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
+#include "screens/match/animation_hud.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
 #include "screens/scorecard/scorecard_screen.h"
@@ -127,7 +131,7 @@ protected:
 
     // A friendly between the first two clubs, played into the chase; with
     // `commentary` the engine also writes its event records (the wickets).
-    CMatch* playIntoTheChase(bool commentary = false)
+    CMatch* playIntoTheChase(bool commentary = false, bool viewed = false)
     {
         std::vector<int32_t> clubs = defaultSeniorClubs();
         if (clubs.size() < 2)
@@ -141,6 +145,7 @@ protected:
         m->prepareMatchStart();
         if (commentary)
             m->mb_commentary = 1;
+        m->mb_viewed = viewed ? 1 : 0;
         db_matches.push_back(m);
         g_watchedMatch = 0;
         g_steppedMatch = 0;
@@ -447,4 +452,157 @@ TEST_F(PlayedMatchPanels, TheScorecardChartsOfAPlayedMatchKeepToTheirScales)
     g_scorecardDrawList.clear();
     g_scorecardMatch = savedMatch;
     g_scorecardPage = savedPage;
+}
+
+// The replay board of a dismissal, from the view records the engine kept for
+// every ball of a watched match: before the ball it shows the score and both
+// batsmen as they stood, after it the wicket and the dismissed batsman's
+// final figures, each batsman's figures in his own row.
+TEST_F(PlayedMatchPanels, TheReplayBoardOfADismissalShowsEachBatsmansOwnFigures)
+{
+    CMatch* m = playIntoTheChase(true, true);
+    ASSERT_NE(nullptr, m);
+    const uint8_t savedFlag = g_viewFlag211;
+    auto boardRow = [](const std::vector<CHudItem>& items, int y) {
+        for (const CHudItem& item : items)
+            if (item.mi_kind == kHudText && item.mi_x == 1012 && item.mi_y == y)
+                return std::string(item.ms_text);
+        return std::string("<none>");
+    };
+    auto figures = [](int32_t runs, int32_t balls) {
+        return std::to_string(runs) + " (" + std::to_string(balls) + ")";
+    };
+    int dismissals = 0;
+    const std::vector<CMatchViewRecord>& records = m->mvo_ballRecords;
+    for (size_t i = 1; i < records.size(); ++i) {
+        const CMatchViewRecord& r = records[i];
+        const CMatchViewRecord& previous = records[i - 1];
+        // Wickets that fall to the striker, one legal ball after another of
+        // the same pair in the same innings.
+        if (r.mi_outcome != 320 && r.mi_outcome != 330 && r.mi_outcome != 345 && r.mi_outcome != 400)
+            continue;
+        if (previous.mi_innings != r.mi_innings || previous.mi_outcome >= 300 || previous.mi_outcome == 180 ||
+            previous.mi_outcome == 181)
+            continue;
+        const CInnings& innings = m->mc_innings[r.mi_innings];
+        const CBattingRecord* out = nullptr;
+        for (const CBattingRecord& line : innings.mc_batting)
+            if (line.mi_player == r.mi_striker)
+                out = &line;
+        ASSERT_NE(nullptr, out);
+        const int32_t partner = r.mi_batsman1 == r.mi_striker ? r.mi_batsman2 : r.mi_batsman1;
+        const std::string partnerFigures =
+            previous.mi_striker == partner ? figures(previous.mi_strikerRuns, previous.mi_strikerBalls)
+                                           : figures(previous.mi_nonStrikerRuns, previous.mi_nonStrikerBalls);
+        const int outRow = r.mi_batsman1 == r.mi_striker ? 42 : 66;
+        const int partnerRow = outRow == 42 ? 66 : 42;
+        SCOPED_TRACE("ball record " + std::to_string(i));
+
+        g_viewFlag211 = 0;
+        std::vector<CHudItem> before = buildAnimationHudFor(r);
+        EXPECT_EQ(figures(out->getRuns(), out->getBallsFaced() - 1), boardRow(before, outRow));
+        EXPECT_EQ(partnerFigures, boardRow(before, partnerRow));
+        EXPECT_EQ(std::to_string(r.mi_total) + "/" + std::to_string(r.mi_wickets - 1), boardRow(before, 14));
+
+        g_viewFlag211 = 1;
+        std::vector<CHudItem> after = buildAnimationHudFor(r);
+        EXPECT_EQ(figures(out->getRuns(), out->getBallsFaced()), boardRow(after, outRow));
+        EXPECT_EQ(partnerFigures, boardRow(after, partnerRow));
+        EXPECT_EQ(std::to_string(r.mi_total) + "/" + std::to_string(r.mi_wickets), boardRow(after, 14));
+        if (dismissals == 0) {
+            // The first dismissal's board, before and after the ball.
+            const char* keep = std::getenv("KESTROVE_PANELS_BMP_DIR");
+            const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "pictures";
+            fs::create_directories(pictures);
+            clearScreen();
+            paintHudItems(before);
+            EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, (pictures / "dismissal_board_before.bmp").string().c_str()));
+            clearScreen();
+            paintHudItems(after);
+            EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, (pictures / "dismissal_board_after.bmp").string().c_str()));
+        }
+        ++dismissals;
+    }
+    g_viewFlag211 = savedFlag;
+    EXPECT_GT(dismissals, 2) << "too few dismissals in the played match";
+}
+
+// With the Australian option every score of runs and wickets of a played
+// match reads wickets first: the scorecard's summary, the innings card of
+// the match screen, the replay board of a ball and the fall of wickets.
+TEST_F(PlayedMatchPanels, TheAustralianOrderReachesEveryScoreOfAPlayedMatch)
+{
+    CMatch* m = playIntoTheChase(true, true);
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(1, m->mi_curInnings);
+    ASSERT_FALSE(m->mvo_ballRecords.empty());
+    const CInnings& first = m->mc_innings[0];
+    const CInnings& chase = m->mc_innings[1];
+    ASSERT_LT(chase.countWicketsFallen(), 10);
+    const std::string chaseScore =
+        std::to_string(chase.countWicketsFallen()) + "/" + std::to_string(chase.getTotal());
+    const std::string firstScore = first.countWicketsFallen() >= 10
+                                       ? std::to_string(first.getTotal())
+                                       : std::to_string(first.countWicketsFallen()) + "/" +
+                                             std::to_string(first.getTotal());
+    const uint8_t savedOption = m_application->mb_australianScoreFormat;
+    const uint8_t savedFlag = g_viewFlag211;
+    m_application->mb_australianScoreFormat = 1;
+
+    CMatch* const savedMatch = g_scorecardMatch;
+    const int savedPage = g_scorecardPage;
+    g_scorecardMatch = m;
+    g_scorecardPage = 10;
+    scorecardScreen_draw();
+    bool summaryFirst = false, summaryChase = false;
+    for (const CDrawTextItem& item : g_scorecardDrawList.texts()) {
+        summaryFirst = summaryFirst || item.text == firstScore;
+        summaryChase = summaryChase || item.text == chaseScore;
+    }
+    EXPECT_TRUE(summaryFirst) << firstScore;
+    EXPECT_TRUE(summaryChase) << chaseScore;
+    g_scorecardDrawList.clear();
+    g_scorecardMatch = savedMatch;
+    g_scorecardPage = savedPage;
+
+    drawView(SCOREPANEL_SCOREBOARD, INFOVIEW_FALL_OF_WICKETS);
+    if (chase.countWicketsFallen() > 0) {
+        const CPartnership& p = chase.mc_partnerships[0];
+        EXPECT_TRUE(hasText(std::to_string(p.mi_wicket) + "/" + std::to_string(p.mi_totalAtFall)));
+    }
+
+    const CMatchViewRecord& last = m->mvo_ballRecords.back();
+    g_viewFlag211 = 1;
+    bool board = false;
+    for (const CHudItem& item : buildAnimationHudFor(last))
+        board = board || (item.mi_kind == kHudText && item.mi_x == 1012 && item.mi_y == 14 &&
+                          std::string(item.ms_text) ==
+                              std::to_string(last.mi_wickets) + "/" + std::to_string(last.mi_total));
+    EXPECT_TRUE(board);
+
+    g_viewFlag211 = savedFlag;
+    m_application->mb_australianScoreFormat = savedOption;
+}
+
+// The third umpire's replay of a close run-out call, in a watched match
+// played through: on screen from its start to the end of the ball's
+// animation, it never lasts longer than the play it reviews (the frames of
+// the ball up to the direct hit).
+TEST_F(PlayedMatchPanels, NoTelevisionReplayOutlastsThePlayItShows)
+{
+    CMatch* m = playIntoTheChase(true, true);
+    ASSERT_NE(nullptr, m);
+    for (int calls = 0; calls < 5000 && m->mi_state != kStateMatchOver; ++calls)
+        m->playToNextStop();
+    int replays = 0;
+    for (const CMatchViewRecord& r : m->mvo_ballRecords)
+        for (const CViewEvent& e : r.mvo_events) {
+            if (e.mi_kind < 302 || e.mi_kind > 307)
+                continue;
+            ++replays;
+            const int32_t play = e.mi_fromFrame - 250;   // the replay starts 250 frames after the hit
+            const int32_t shown = std::min(r.mi_lastFrame, e.mi_toFrame) - e.mi_fromFrame;
+            EXPECT_LE(shown, play) << "replay " << e.mi_kind << " of a play of " << play << " frames";
+        }
+    EXPECT_GT(replays, 0) << "no third umpire's replay in the match played";
 }
