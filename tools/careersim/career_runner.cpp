@@ -214,3 +214,14 @@ CareerRun runOctoberCareer(int32_t callCap, int32_t dayCap)
             run.endNotices += m.mi_kind == 9996;
     return run;
 }
+
+bool runCareerUntil(const std::function<bool()>& reached, int32_t callCap)
+{
+    for (int32_t calls = 0; calls < callCap; ++calls) {
+        if (runOctoberCareer(1).stopped)
+            return reached();
+        if (reached())
+            return true;
+    }
+    return false;
+}

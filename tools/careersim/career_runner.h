@@ -5,6 +5,7 @@
 // his matches automatically. Shared by careersim, the tests and the bench.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -32,3 +33,8 @@ struct CareerRun {
 // Calls simulateDay until "Continue" is disabled (or callCap calls); with a
 // dayCap of 0 or more, also stops before the day after dayCap days begun.
 CareerRun runOctoberCareer(int32_t callCap = 2000, int32_t dayCap = -1);
+
+// Goes on with the career one call of simulateDay at a time, as
+// runOctoberCareer does, until `reached` holds after a call; false when it
+// never did within callCap calls or the career stopped first.
+bool runCareerUntil(const std::function<bool()>& reached, int32_t callCap = 2000);
