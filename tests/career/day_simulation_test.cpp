@@ -222,15 +222,16 @@ TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
             if (message.mi_kind == 65021 || message.mi_kind == 6502 || message.mi_kind == 65023)
                 groupDraw = story;
             // A story goes on after its scorecard link in a new sentence,
-            // and the note about its player agrees with what he did: no
-            // lack of impact after a fifty or a four-wicket haul.
+            // or ends on it with a full stop, and the note about its player
+            // agrees with what he did: no lack of impact after a fifty or a
+            // four-wicket haul.
             for (const std::string link : {"(scorecard)", "(records page)"}) {
                 const size_t at = story.find(link);
                 if (at == std::string::npos)
                     continue;
                 const size_t end = at + link.size();
                 const size_t next = story.find_first_not_of(' ', end);
-                if (next == std::string::npos || story[next] == '(' || story[end] == '.')
+                if ((next != std::string::npos && story[next] == '(') || story[end] == '.')
                     continue;
                 ADD_FAILURE() << "no full stop after " << link << ": " << story;
             }
@@ -748,6 +749,32 @@ TEST_F(DaySimulationTest, WatchedBowlerAndFielderNewsFromAPlayedDay)
     EXPECT_EQ(f.mi_player2 > 0 ? 11002 : 11007, f.mi_kind);
     // The body names the catches.
     EXPECT_NE(std::string::npos, f.ms_body.find(tally[fielder].catches == 1 ? "one catch" : " catches")) << f.ms_body;
+}
+
+// A side bowled out cheaply in the career goes on the lowest-totals list;
+// its notice says where it stands in the list's own direction.
+TEST_F(DaySimulationTest, LowTotalRecordNoticeReadsAsALowest)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    std::string line, story;
+    auto placed = [&]() {
+        for (const CCoachMessage& msg : db_coaches[0].mc_messages)
+            if (msg.mi_kind == 3023 && (msg.mi_variant == 2 || msg.mi_variant == 3)) {
+                CCoachMessage shown = msg;
+                int32_t linkKind = 0, linkValue = 0;
+                line = msg.headlineText();
+                story = expandNewsTags(shown, msg.storyText(), linkKind, linkValue);
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(runCareerUntil(placed)) << "no low total went in second or third";
+    const char* place = line.find("second") != std::string::npos ? "second lowest" : "third lowest";
+    EXPECT_NE(std::string::npos, line.find(" bowled out for ")) << line;
+    EXPECT_NE(std::string::npos, line.find(place)) << line;
+    EXPECT_NE(std::string::npos, story.find(place)) << story;
+    EXPECT_EQ(std::string::npos, line.find("best")) << line;
+    EXPECT_EQ(std::string::npos, story.find("best")) << story;
 }
 
 TEST_F(DaySimulationTest, ClubSquadsRebalanceIntoSeniorAAndU19)
