@@ -17,10 +17,9 @@
 
 namespace {
 
-// From the saved match day: the hub, the team sheet before the match, the
-// match played, then from the day's scoreboard the "Squad" button of the
-// navigation bar (74, 142) to the country screen the same evening.
-const char* const kBeforeAndAfter = R"SH(
+// The saved career loaded from the title screen ("Load Game" at (522, 661),
+// the save at (307, 445)), on the news screen.
+const char* const kLoadTheSave = R"SH(
 wait_log 'Screen 103'
 click 522 661
 pause 1
@@ -28,6 +27,12 @@ click 307 445
 wait_log 'Loaded saved game' 90
 wait_log 'Screen 105' 30
 pause 1
+)SH";
+
+// From the saved match day: the hub, the team sheet before the match, the
+// match played, then from the day's scoreboard the "Squad" button of the
+// navigation bar (74, 142) to the country screen the same evening.
+const char* const kBeforeAndAfter = R"SH(
 shot hub_header
 continue_until 113
 continue_until 123
@@ -50,8 +55,8 @@ using XvfbCareerTruth = xvfb::MatchDayTest;
 
 TEST_F(XvfbCareerTruth, HubHeaderAndTheNextFixtureBeforeAndAfterTheMatch)
 {
-    ASSERT_NO_FATAL_FAILURE(
-        play("career_truth", std::string(kBeforeAndAfter) + xvfb::kPlayUsersMatch + kAfterTheMatch, 600));
+    const std::string steps = std::string(kLoadTheSave) + kBeforeAndAfter + xvfb::kPlayUsersMatch + kAfterTheMatch;
+    ASSERT_NO_FATAL_FAILURE(play("career_truth", steps, 600));
     const std::string& log = day.run.log;
     const size_t scoreboard = log.rfind("Screen 114");
     ASSERT_NE(std::string::npos, scoreboard) << day.tail();
@@ -67,14 +72,7 @@ using XvfbRecordNotice = xvfb::SessionTest;
 TEST_F(XvfbRecordNotice, LowTotalRecordNoticeOnTheNewsScreen)
 {
     int32_t notice = -1;
-    const std::string steps = std::string(R"SH(
-wait_log 'Screen 103'
-click 522 661
-pause 1
-click 307 445
-wait_log 'Loaded saved game' 90
-wait_log 'Screen 105' 30
-pause 1
+    const std::string steps = std::string(kLoadTheSave) + R"SH(
 shot notice_hub
 found=0
 for r in 0 1 2 3 4 5 6 7; do
@@ -84,7 +82,7 @@ done
 [ $found -eq 1 ] || { shot notice_missing; fail 'the notice is not in the first rows'; }
 pause 1
 shot record_notice
-)SH") + xvfb::kSaveAndExit;
+)SH" + xvfb::kSaveAndExit;
     xvfb::Run result = xvfb::run(
         "record_notice", "NOTICE=$(cat \"$(dirname \"$LOG\")/notice\")\n" + steps, 400,
         [&notice](const std::filesystem::path& home) {

@@ -38,3 +38,9 @@ CareerRun runOctoberCareer(int32_t callCap = 2000, int32_t dayCap = -1);
 // runOctoberCareer does, until `reached` holds after a call; false when it
 // never did within callCap calls or the career stopped first.
 bool runCareerUntil(const std::function<bool()>& reached, int32_t callCap = 2000);
+
+// The position in db_fixtures of the side's fixture dated today, -1 none.
+int32_t todaysFixtureOf(int32_t side);
+// True once the match made from the fixture today has been played to its
+// end (it stays in db_matches until the day ends).
+bool todaysMatchIsOver(int32_t fixture);

@@ -754,35 +754,21 @@ TEST_F(CountryScreen, NextFixtureOnAMatchDayIsTodaysUntilItIsPlayed)
     auto sameDate = [](const CDate& a, const CDate& b) {
         return a.mi_year == b.mi_year && a.mi_month == b.mi_month && a.mi_day == b.mi_day;
     };
-    auto todays = [&]() {
-        for (size_t i = 0; i < db_fixtures.size(); ++i) {
-            const CFixture& f = db_fixtures[i];
-            if ((f.mi_homeTeam == 2 || f.mi_awayTeam == 2) && sameDate(f.mo_date, m_game.mo_date))
-                return static_cast<int32_t>(i);
-        }
-        return -1;
-    };
-    auto over = [](const CFixture& f) {
-        for (const CMatch* m : db_matches)
-            if (f.mi_matchId > 0 && m->mi_id == f.mi_matchId)
-                return m->mi_state == kStateMatchOver;
-        return false;
-    };
     auto boxSays = [](const CFixture& f) {
         char text[40];
         std::snprintf(text, sizeof text, "Next Fixture %d/%d", f.mo_date.mi_day, f.mo_date.mi_month);
         return drawn(text);
     };
-    ASSERT_TRUE(runCareerUntil([&]() { return todays() >= 0; }));
-    const int32_t today = todays();
+    ASSERT_TRUE(runCareerUntil([] { return todaysFixtureOf(2) >= 0; }));
+    const int32_t today = todaysFixtureOf(2);
     const CFixture& match = db_fixtures[static_cast<size_t>(today)];
     countryScreen_enter();
     EXPECT_EQ(today, g_countryNextFixture);
     EXPECT_TRUE(boxSays(match));
     countryScreen_leave();
 
-    ASSERT_TRUE(runCareerUntil([&]() { return over(db_fixtures[static_cast<size_t>(today)]); }));
-    ASSERT_EQ(today, todays()) << "the match is over before the day ends";
+    ASSERT_TRUE(runCareerUntil([today] { return todaysMatchIsOver(today); }));
+    ASSERT_EQ(today, todaysFixtureOf(2)) << "the match is over before the day ends";
     countryScreen_enter();
     ASSERT_GE(g_countryNextFixture, 0);
     EXPECT_NE(today, g_countryNextFixture);

@@ -327,22 +327,8 @@ TEST_F(NewsPanelsTest, NextFixtureOnAMatchDayIsTodaysUntilItIsPlayed)
     auto sameDate = [](const CDate& a, const CDate& b) {
         return a.mi_year == b.mi_year && a.mi_month == b.mi_month && a.mi_day == b.mi_day;
     };
-    auto todays = [&]() {
-        for (size_t i = 0; i < db_fixtures.size(); ++i) {
-            const CFixture& f = db_fixtures[i];
-            if ((f.mi_homeTeam == kSide || f.mi_awayTeam == kSide) && sameDate(f.mo_date, m_game.mo_date))
-                return static_cast<int32_t>(i);
-        }
-        return -1;
-    };
-    auto matchOver = [](const CFixture& f) {
-        for (const CMatch* m : db_matches)
-            if (f.mi_matchId > 0 && m->mi_id == f.mi_matchId)
-                return m->mi_state == kStateMatchOver;
-        return false;
-    };
-    ASSERT_TRUE(runCareerUntil([&]() { return todays() >= 0; }));
-    const int32_t today = todays();
+    ASSERT_TRUE(runCareerUntil([] { return todaysFixtureOf(kSide) >= 0; }));
+    const int32_t today = todaysFixtureOf(kSide);
     const CDate matchDay = m_game.mo_date;
     auto key = [](const CDate& d) { return d.mi_year * 10000 + d.mi_month * 100 + d.mi_day; };
     // The side's fixture after today's, by date.
@@ -364,8 +350,8 @@ TEST_F(NewsPanelsTest, NextFixtureOnAMatchDayIsTodaysUntilItIsPlayed)
         findUserNextFixture();
         EXPECT_EQ(today, g_userNextFixture) << "step " << m_game.mi_nextStep;
         ++checks;
-    } while (runCareerUntil([] { return true; }, 1) && !matchOver(db_fixtures[static_cast<size_t>(today)]));
-    ASSERT_TRUE(matchOver(db_fixtures[static_cast<size_t>(today)]));
+    } while (runCareerUntil([] { return true; }, 1) && !todaysMatchIsOver(today));
+    ASSERT_TRUE(todaysMatchIsOver(today));
     ASSERT_TRUE(sameDate(matchDay, m_game.mo_date)) << "the match is over before the day ends";
     EXPECT_GE(checks, 2);
 
