@@ -5,6 +5,7 @@
 #include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
+#include "competitions/next_fixture.h"
 #include "data/tables.h"
 #include "people/player.h"
 #include "people/team.h"
@@ -14,12 +15,6 @@ namespace {
 bool validTeamIndex(int32_t index)
 {
     return index >= 0 && static_cast<size_t>(index) < db_teams.size();
-}
-
-// Year, month and day as one number, for ordering dates.
-int64_t dateKey(const CDate& date)
-{
-    return static_cast<int64_t>(date.mi_year) * 10000 + date.mi_month * 100 + date.mi_day;
 }
 
 int32_t competitionFormat(int32_t competition)
@@ -60,40 +55,21 @@ CXiProblems countXiProblems(int32_t teamIndex)
 
 CNextFixtures findNextFixtures(int32_t side)
 {
-    CNextFixtures next;
-    if (!g_cricket)
-        return next;
-    const int64_t today = dateKey(g_cricket->mo_date);
-    int64_t best[4] = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX};
-    for (size_t i = 0; i < db_fixtures.size(); ++i) {
-        const CFixture& f = db_fixtures[i];
-        if (f.mi_homeTeam != side && f.mi_awayTeam != side)
-            continue;
-        if (f.mi_state == kFixtureReleased || f.mi_state == kFixturePlayed || f.mi_state == kFixtureCancelled)
-            continue;
-        const int64_t key = dateKey(f.mo_date);
-        if (key < today)
-            continue;
-        const int32_t position = static_cast<int32_t>(i);
-        if (f.mi_compo < 500) {
+    auto plays = [side](const CFixture& f) { return f.mi_homeTeam == side || f.mi_awayTeam == side; };
+    // The ordinary competitions' fixtures of one match format group.
+    auto inFormats = [&plays](int32_t a, int32_t b) {
+        return [&plays, a, b](const CFixture& f) {
+            if (!plays(f) || f.mi_compo >= 500)
+                return false;
             const int32_t format = competitionFormat(f.mi_compo);
-            int slot = -1;
-            if (format == 3 || format == 5)
-                slot = 1;
-            else if (format == 4 || format == 6)
-                slot = 2;
-            else if (format == 7 || format == 9)
-                slot = 3;
-            if (slot > 0 && key < best[slot]) {
-                best[slot] = key;
-                (slot == 1 ? next.firstClass : slot == 2 ? next.oneDay : next.twenty) = position;
-            }
-        }
-        if (key < best[0]) {
-            best[0] = key;
-            next.any = position;
-        }
-    }
+            return format == a || format == b;
+        };
+    };
+    CNextFixtures next;
+    next.any = findNextFixture(plays);
+    next.firstClass = findNextFixture(inFormats(3, 5));
+    next.oneDay = findNextFixture(inFormats(4, 6));
+    next.twenty = findNextFixture(inFormats(7, 9));
     return next;
 }
 

@@ -20,8 +20,8 @@ CXiProblems countXiProblems(int32_t teamIndex);
 // The side's next fixtures (positions in db_fixtures, -1 none): any
 // competition, and the next in an ordinary competition (id below 500) by the
 // competition's match format: 3 or 5 first-class, 4 or 6 one-day, 7 or 9
-// twenty-over. Played and cancelled fixtures and fixtures dated before today
-// are skipped; fixtures are compared by their full dates.
+// twenty-over. Each is the search of findNextFixture: fixtures still to be
+// played, from today on, by their full dates.
 struct CNextFixtures {
     int32_t any = -1;
     int32_t firstClass = -1;

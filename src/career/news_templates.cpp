@@ -19,6 +19,22 @@ int32_t variantOf(int32_t kind, const CCoachMessage& message)
     return 0;
 }
 
+// True when the text (trailing spaces aside) ends on a tag whose text ends
+// without a stop: the links and the result. Other tags (squad lists,
+// paragraphs) bring their own.
+bool endsOnOpenTag(const std::string& text)
+{
+    const size_t end = text.find_last_not_of(' ');
+    if (end == std::string::npos || text[end] != '>')
+        return false;
+    for (const char* tag : {"<linktomatch>", "<recordpagelink>", "<iplauctionlink>", "<MANOPTSCR>", "<matchdesc>"}) {
+        const size_t length = std::strlen(tag);
+        if (end + 1 >= length && text.compare(end + 1 - length, length, tag) == 0)
+            return true;
+    }
+    return false;
+}
+
 // The paragraph about a player opens a sentence of its own: a story that
 // ends on a link or a result ("won by 5 wickets (scorecard)") takes a full
 // stop first.
@@ -30,17 +46,8 @@ void endSentence(std::string& text)
     const char last = text[end];
     if (last == '.' || last == '!' || last == '?')
         return;
-    if (last == '>') {
-        // A tag whose text ends without a stop: the links and the result.
-        // Other tags (squad lists, paragraphs) bring their own.
-        bool open = false;
-        for (const char* tag : {"<linktomatch>", "<recordpagelink>", "<iplauctionlink>", "<MANOPTSCR>", "<matchdesc>"}) {
-            const size_t length = std::strlen(tag);
-            open = open || (end + 1 >= length && text.compare(end + 1 - length, length, tag) == 0);
-        }
-        if (!open)
-            return;
-    }
+    if (last == '>' && !endsOnOpenTag(text))
+        return;
     text.erase(end + 1);
     text += '.';
 }
@@ -100,6 +107,9 @@ void composeNewsHeadline(int32_t kind, CCoachMessage& message)
             break;
         }
     }
+    // A story that ends on its link or result still ends its sentence.
+    if (endsOnOpenTag(text))
+        endSentence(text);
     text += ' ';
     text = expandSquadNewsTags(message, text);
     text += ' ';

@@ -43,15 +43,18 @@ void postDailyRunsNews(const CWatchedPlayer& entry)
                     balls += faced;
                 }
             }
+            // The day's counts of his bowling line: balls, wickets, runs
+            // conceded and the catches he held. Every fielder has a line, so
+            // a catch counts whether or not he bowled.
             for (const CBowlingRecord& line : innings.mc_bowling) {
                 if (line.mi_player != watched)
                     continue;
                 found = true;
-                if (line.mi_balls > 0) {
-                    bowled += line.mi_balls;
-                    wickets += line.mi_wickets;
-                    conceded += line.mi_runs;
-                    fourth += line.mi_maidens;
+                fourth += line.mi_catchesToday;
+                if (line.mi_ballsToday > 0) {
+                    bowled += line.mi_ballsToday;
+                    wickets += line.mi_wicketsToday;
+                    conceded += line.mi_runsToday;
                 }
             }
         }

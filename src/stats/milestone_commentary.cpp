@@ -122,13 +122,17 @@ void milestoneCommentary(int32_t player, int32_t matchType, int32_t competition,
             else
                 std::snprintf(text, sizeof text, "That's %s's %d%s 100 %s, he now has a total of %d runs", name,
                               row.mi_hundreds, getOrdinalSuffix(row.mi_hundreds), scope, row.mi_runs);
-        } else if (hasAverage) {
-            std::snprintf(text, sizeof text,
-                          "%s now has a total of %d runs, with %d fifties and %d hundreds at an average of %2.2f %s",
-                          name, row.mi_runs, row.mi_fifties, row.mi_hundreds, average, scope);
         } else {
-            std::snprintf(text, sizeof text, "%s now has a total of %d runs, with %d fifties and %d hundreds %s", name,
-                          row.mi_runs, row.mi_fifties, row.mi_hundreds, scope);
+            // "1 fifty", "2 fifties": the counts read as the player sees them.
+            const char* fifties = row.mi_fifties == 1 ? "fifty" : "fifties";
+            const char* hundreds = row.mi_hundreds == 1 ? "hundred" : "hundreds";
+            if (hasAverage)
+                std::snprintf(text, sizeof text,
+                              "%s now has a total of %d runs, with %d %s and %d %s at an average of %2.2f %s", name,
+                              row.mi_runs, row.mi_fifties, fifties, row.mi_hundreds, hundreds, average, scope);
+            else
+                std::snprintf(text, sizeof text, "%s now has a total of %d runs, with %d %s and %d %s %s", name,
+                              row.mi_runs, row.mi_fifties, fifties, row.mi_hundreds, hundreds, scope);
         }
         std::snprintf(g_battingMilestoneText, sizeof g_battingMilestoneText, "%s", text);
         g_battingMilestonePending = 1;

@@ -222,15 +222,16 @@ TEST_F(DaySimulationTest, TheNewsOfACareerReadsAsNews)
             if (message.mi_kind == 65021 || message.mi_kind == 6502 || message.mi_kind == 65023)
                 groupDraw = story;
             // A story goes on after its scorecard link in a new sentence,
-            // and the note about its player agrees with what he did: no
-            // lack of impact after a fifty or a four-wicket haul.
+            // or ends on it with a full stop, and the note about its player
+            // agrees with what he did: no lack of impact after a fifty or a
+            // four-wicket haul.
             for (const std::string link : {"(scorecard)", "(records page)"}) {
                 const size_t at = story.find(link);
                 if (at == std::string::npos)
                     continue;
                 const size_t end = at + link.size();
                 const size_t next = story.find_first_not_of(' ', end);
-                if (next == std::string::npos || story[next] == '(' || story[end] == '.')
+                if ((next != std::string::npos && story[next] == '(') || story[end] == '.')
                     continue;
                 ADD_FAILURE() << "no full stop after " << link << ": " << story;
             }
@@ -600,46 +601,180 @@ TEST_F(DaySimulationTest, PickRandomTeamNotInCompetitionFallsBackToAnyClub)
     }
 }
 
+// One case per row of the kind table: batted (balls faced), bowled today
+// (balls bowled today) and caught today. The lines also carry match totals
+// that differ from the day's counts (an earlier day's overs and a maiden),
+// which the news leaves out; a catch counts in a line with no ball bowled.
 TEST_F(DaySimulationTest, WatchedPlayerNewsKinds)
 {
     ASSERT_TRUE(buildTournamentCareer(0));
     ASSERT_GE(db_players.size(), 10u);
-    CMatch* m = new CMatch;
-    m->mi_id = 4242;
-    m->mi_competition = 508;
-    for (CInnings& in : m->mc_innings) {
-        for (int k = 0; k < 11; ++k) {
-            in.mc_batting[k].mi_player = 9;
-            in.mc_bowling[k].mi_player = 9;
+    struct Case {
+        bool batted, bowled, caught;
+        int32_t kind;
+    };
+    const Case cases[] = {
+        {true, true, true, 11001},   {true, false, true, 11002},  {true, true, false, 11003},
+        {true, false, false, 11004}, {false, true, false, 11005}, {false, true, true, 11006},
+        {false, false, true, 11007}, {false, false, false, 11008},
+    };
+    constexpr int32_t kWatched = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CMatch* m = new CMatch;
+        m->mi_id = 4242;
+        m->mi_competition = 508;
+        for (CInnings& in : m->mc_innings)
+            for (int k = 0; k < 11; ++k)
+                in.mc_batting[k].mi_player = in.mc_bowling[k].mi_player = 9;
+        CBattingRecord& bat = m->mc_innings[0].mc_batting[2];
+        bat.mi_player = kWatched;
+        if (c.batted) {
+            bat.mi_strokes[3] = 1; // a four and a dot ball
+            bat.mi_dots = 1;
         }
+        // His bowling line in the second innings: an earlier day's overs with
+        // a maiden and a wicket, then today's spell.
+        CBowlingRecord& bowl = m->mc_innings[1].mc_bowling[4];
+        bowl.mi_player = kWatched;
+        bowl.mi_balls = 30;
+        bowl.mi_maidens = 1;
+        bowl.mi_wickets = 1;
+        bowl.mi_runs = 20;
+        if (c.bowled) {
+            bowl.mi_balls += 12;
+            bowl.mi_ballsToday = 12;
+            bowl.mi_wicketsToday = 2;
+            bowl.mi_runsToday = 15;
+            bowl.mi_wickets += 2;
+            bowl.mi_runs += 15;
+        }
+        // His catch in the fourth innings, in a line without a ball bowled.
+        CBowlingRecord& field = m->mc_innings[3].mc_bowling[7];
+        field.mi_player = kWatched;
+        field.mi_catchesToday = c.caught ? 1 : 0;
+        db_matches.push_back(m);
+        db_coaches[0].mc_messages.clear();
+        postDailyRunsNews({1, kWatched});
+        ASSERT_EQ(1u, db_coaches[0].mc_messages.size());
+        const CCoachMessage& msg = db_coaches[0].mc_messages.front();
+        EXPECT_EQ(c.kind, msg.mi_kind);
+        EXPECT_EQ(c.batted ? 4 : 0, msg.mi_number1);
+        EXPECT_EQ(c.batted ? 2 : 0, msg.mi_player2);
+        EXPECT_EQ(c.bowled ? 12 : 0, msg.mi_class);
+        EXPECT_EQ(c.bowled ? 2 : 0, msg.mi_number2);
+        EXPECT_EQ(c.bowled ? 15 : 0, msg.mi_player3);
+        EXPECT_EQ(c.caught ? 1 : 0, msg.mi_variant);
+        EXPECT_EQ(4242, msg.mi_match);
+        delete m;
+        db_matches.clear();
     }
-    // Player 3 batted (two balls, a four) and bowled without a maiden;
-    // player 4 stands in a line but did nothing; player 5 is nowhere.
-    m->mc_innings[0].mc_batting[2].mi_player = 3;
-    m->mc_innings[0].mc_batting[2].mi_strokes[3] = 1;
-    m->mc_innings[0].mc_batting[2].mi_dots = 1;
-    m->mc_innings[1].mc_bowling[4].mi_player = 3;
-    m->mc_innings[1].mc_bowling[4].mi_balls = 12;
-    m->mc_innings[1].mc_bowling[4].mi_wickets = 2;
-    m->mc_innings[1].mc_bowling[4].mi_runs = 15;
-    m->mc_innings[0].mc_batting[7].mi_player = 4;
+    // Nowhere in the lines: nothing; an entry of another kind: nothing.
+    CMatch* m = new CMatch;
     db_matches.push_back(m);
     db_coaches[0].mc_messages.clear();
-    const size_t before = db_coaches[0].mc_news.size() + db_coaches[0].mc_messages.size();
-    (void)before;
-    std::vector<int32_t> kinds;
-    for (int32_t p : {3, 4, 5}) {
-        db_coaches[0].mc_messages.clear();
-        postDailyRunsNews({1, p});
-        for (const CCoachMessage& msg : db_coaches[0].mc_messages)
-            kinds.push_back(msg.mi_kind);
-    }
-    db_coaches[0].mc_messages.clear();
-    postDailyRunsNews({2, 3});
+    postDailyRunsNews({1, 5});
+    postDailyRunsNews({2, 9});
     EXPECT_TRUE(db_coaches[0].mc_messages.empty());
-    ASSERT_EQ(2u, kinds.size());
-    EXPECT_EQ(11003, kinds[0]);
-    EXPECT_EQ(11008, kinds[1]);
+}
+
+// The day loop's own match: on the evening of the first match day a bowler
+// and a fielder who held a catch without bowling are watched; the day's end
+// posts their news with what the match's dismissals and spells say.
+TEST_F(DaySimulationTest, WatchedBowlerAndFielderNewsFromAPlayedDay)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    auto overMatch = []() -> const CMatch* {
+        for (const CMatch* m : db_matches)
+            if (m->mi_state == kStateMatchOver)
+                return m;
+        return nullptr;
+    };
+    // The evening's scoreboard: the day's matches are over, the day not ended.
+    ASSERT_TRUE(runCareerUntil([&] { return game.mi_nextStep == kStepScoreboard && overMatch(); }));
+    const CMatch* m = overMatch();
+    ASSERT_NE(nullptr, m);
+    // What the match says of each player: catches from the batting lines'
+    // dismissals, spells from the bowling lines (a twenty-over match is one
+    // day's play).
+    struct Tally {
+        int32_t catches = 0, balls = 0, wickets = 0, runs = 0, maidens = 0;
+    };
+    std::map<int32_t, Tally> tally;
+    for (const CInnings& in : m->mc_innings) {
+        for (const CBattingRecord& b : in.mc_batting)
+            if (b.mi_dismissal == 2 && b.mi_fielder > 0)
+                ++tally[b.mi_fielder].catches;
+        for (const CBowlingRecord& w : in.mc_bowling) {
+            tally[w.mi_player].balls += w.mi_balls;
+            tally[w.mi_player].wickets += w.mi_wickets;
+            // The day's runs conceded leave out the wides and no balls.
+            tally[w.mi_player].runs += w.mi_runsToday;
+            tally[w.mi_player].maidens += w.mi_maidens;
+        }
+    }
+    int32_t bowler = -1, fielder = -1;
+    for (const auto& [player, t] : tally) {
+        if (fielder < 0 && t.catches > 0 && t.balls == 0)
+            fielder = player;
+        // Preferably a bowler whose maidens and catches differ.
+        if (t.balls > 0 && (bowler < 0 || t.maidens != t.catches))
+            bowler = player;
+    }
+    ASSERT_GE(fielder, 0) << "the seed gives no catch by a fielder who did not bowl";
+    ASSERT_GE(bowler, 0);
+    db_watchedPlayers.push_back({1, bowler});
+    db_watchedPlayers.push_back({1, fielder});
+    const int32_t matchId = m->mi_id;
+    const int32_t day = game.mo_date.mi_day;
+    db_coaches[0].mc_messages.clear();
+    ASSERT_TRUE(runCareerUntil([&] { return game.mo_date.mi_day != day; }));
+    std::map<int32_t, const CCoachMessage*> posted;
+    for (const CCoachMessage& msg : db_coaches[0].mc_messages)
+        if (msg.mi_kind >= 11001 && msg.mi_kind <= 11008 && msg.mi_match == matchId)
+            posted[msg.mi_player1] = &msg;
+    ASSERT_EQ(1u, posted.count(bowler));
+    ASSERT_EQ(1u, posted.count(fielder));
+    const CCoachMessage& b = *posted[bowler];
+    const Tally& bt = tally[bowler];
+    EXPECT_EQ(bt.balls, b.mi_class);
+    EXPECT_EQ(bt.wickets, b.mi_number2);
+    EXPECT_EQ(bt.runs, b.mi_player3);
+    EXPECT_EQ(bt.catches, b.mi_variant);
+    const bool batted = b.mi_player2 > 0;
+    EXPECT_EQ(batted ? (bt.catches > 0 ? 11001 : 11003) : (bt.catches > 0 ? 11006 : 11005), b.mi_kind);
+    const CCoachMessage& f = *posted[fielder];
+    EXPECT_EQ(tally[fielder].catches, f.mi_variant);
+    EXPECT_EQ(0, f.mi_class);
+    EXPECT_EQ(f.mi_player2 > 0 ? 11002 : 11007, f.mi_kind);
+    // The body names the catches.
+    EXPECT_NE(std::string::npos, f.ms_body.find(tally[fielder].catches == 1 ? "one catch" : " catches")) << f.ms_body;
+}
+
+// A side bowled out cheaply in the career goes on the lowest-totals list;
+// its notice says where it stands in the list's own direction.
+TEST_F(DaySimulationTest, LowTotalRecordNoticeReadsAsALowest)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    std::string line, story;
+    auto placed = [&]() {
+        for (const CCoachMessage& msg : db_coaches[0].mc_messages)
+            if (msg.mi_kind == 3023 && (msg.mi_variant == 2 || msg.mi_variant == 3)) {
+                CCoachMessage shown = msg;
+                int32_t linkKind = 0, linkValue = 0;
+                line = msg.headlineText();
+                story = expandNewsTags(shown, msg.storyText(), linkKind, linkValue);
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(runCareerUntil(placed)) << "no low total went in second or third";
+    const char* place = line.find("second") != std::string::npos ? "second lowest" : "third lowest";
+    EXPECT_NE(std::string::npos, line.find(" bowled out for ")) << line;
+    EXPECT_NE(std::string::npos, line.find(place)) << line;
+    EXPECT_NE(std::string::npos, story.find(place)) << story;
+    EXPECT_EQ(std::string::npos, line.find("best")) << line;
+    EXPECT_EQ(std::string::npos, story.find("best")) << story;
 }
 
 TEST_F(DaySimulationTest, ClubSquadsRebalanceIntoSeniorAAndU19)

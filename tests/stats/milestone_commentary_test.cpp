@@ -89,7 +89,7 @@ TEST_F(MilestoneTest, YouthAndASideInternationalsSpeakOfThisFormOfCricket)
     CMatch& live = addMatch(3, kMatchYouthTwenty, 531, kClubA, kClubB, 0, false);
     bat(live.mc_innings[0].mc_batting[1], kHowOutNotOut, 30);
     milestoneCommentary(1, kMatchYouthTwenty, 531, kMilestone150);
-    EXPECT_STREQ("First1 Player1 now has a total of 80 runs, with 1 fifties and 0 hundreds at an average of 80.00 in "
+    EXPECT_STREQ("First1 Player1 now has a total of 80 runs, with 1 fifty and 0 hundreds at an average of 80.00 in "
                  "this form of cricket",
                  g_battingMilestoneText);
 }

@@ -214,3 +214,37 @@ CareerRun runOctoberCareer(int32_t callCap, int32_t dayCap)
             run.endNotices += m.mi_kind == 9996;
     return run;
 }
+
+bool runCareerUntil(const std::function<bool()>& reached, int32_t callCap)
+{
+    for (int32_t calls = 0; calls < callCap; ++calls) {
+        if (runOctoberCareer(1).stopped)
+            return reached();
+        if (reached())
+            return true;
+    }
+    return false;
+}
+
+int32_t todaysFixtureOf(int32_t side)
+{
+    const CDate& today = g_cricket->mo_date;
+    for (size_t i = 0; i < db_fixtures.size(); ++i) {
+        const CFixture& f = db_fixtures[i];
+        if ((f.mi_homeTeam == side || f.mi_awayTeam == side) && f.mo_date.mi_year == today.mi_year &&
+            f.mo_date.mi_month == today.mi_month && f.mo_date.mi_day == today.mi_day)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+bool todaysMatchIsOver(int32_t fixture)
+{
+    if (fixture < 0 || static_cast<size_t>(fixture) >= db_fixtures.size())
+        return false;
+    const int32_t id = db_fixtures[static_cast<size_t>(fixture)].mi_matchId;
+    for (const CMatch* m : db_matches)
+        if (id > 0 && m->mi_id == id)
+            return m->mi_state == kStateMatchOver;
+    return false;
+}

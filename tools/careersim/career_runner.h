@@ -5,6 +5,7 @@
 // his matches automatically. Shared by careersim, the tests and the bench.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -32,3 +33,14 @@ struct CareerRun {
 // Calls simulateDay until "Continue" is disabled (or callCap calls); with a
 // dayCap of 0 or more, also stops before the day after dayCap days begun.
 CareerRun runOctoberCareer(int32_t callCap = 2000, int32_t dayCap = -1);
+
+// Goes on with the career one call of simulateDay at a time, as
+// runOctoberCareer does, until `reached` holds after a call; false when it
+// never did within callCap calls or the career stopped first.
+bool runCareerUntil(const std::function<bool()>& reached, int32_t callCap = 2000);
+
+// The position in db_fixtures of the side's fixture dated today, -1 none.
+int32_t todaysFixtureOf(int32_t side);
+// True once the match made from the fixture today has been played to its
+// end (it stays in db_matches until the day ends).
+bool todaysMatchIsOver(int32_t fixture);

@@ -321,6 +321,7 @@ struct RecordKind {
     int kind;
     const char* feat;      // body opening
     const char* story;     // headline opening
+    const char* best = "best"; // the record's direction: a low total is the lowest
 };
 
 const RecordKind kRecordKinds[] = {
@@ -331,25 +332,26 @@ const RecordKind kRecordKinds[] = {
     {3015, "<p1full> match haul <pm1wi>-<psc1>", "<p1full> finished the match with <pm1wi> for <psc1>"},
     {3016, "<t1r> win by an innings and <psc1>", "<t1r> beat <t2r> by an innings and <psc1> runs"},
     {3017, "<t1r> win by <psc1> runs", "<t1r> crushed <t2r> by <psc1> runs"},
-    {3018, "<t1r> edge it by a margin of <psc1>", "<t1r> held on to beat <t2r> with a margin of just <psc1>"},
-    {3019, "<t1r> <psc1> short in a draw", "<t1r> finished with <psc1> still needed against <t2r> in a thrilling draw"},
+    {3018, "<t1r> edge it by a margin of <psc1>", "<t1r> held on to beat <t2r> with a margin of just <psc1>", "narrowest"},
+    {3019, "<t1r> <psc1> short in a draw", "<t1r> finished with <psc1> still needed against <t2r> in a thrilling draw", "closest"},
     {3020, "<t1r> post <psc1>/<pm1wi>", "<t1r> piled up <psc1> for <pm1wi> against <t2r>"},
     {3021, "<t1r> chase down <psc1>", "<t1r> chased <psc1> to beat <t2r>"},
     {3022, "<psc1> runs in <t1r> v <t2r>", "<t1r> and <t2r> shared <psc1> runs for <pm1wi> wickets"},
-    {3023, "<t1r> bowled out for <psc1>", "<t1r> collapsed to <psc1> all out against <t2r>"},
-    {3024, "Only <psc1> runs in <t1r> v <t2r>", "<t1r> and <t2r> managed only <psc1> runs between them"},
+    {3023, "<t1r> bowled out for <psc1>", "<t1r> collapsed to <psc1> all out against <t2r>", "lowest"},
+    {3024, "Only <psc1> runs in <t1r> v <t2r>", "<t1r> and <t2r> managed only <psc1> runs between them", "lowest"},
 };
 
 // Where the record stands, by variant: in the body, and in the headline.
+// "%s" is the record's direction word ("best", "lowest").
 const char* const kRecordPlaceBody[4] = {
-    ": no. <recpos> on the <class> list", ": a new <class> record", ": second best in <class> cricket",
-    ": third best in <class> cricket",
+    ": no. <recpos> on the <class> list", ": a new <class> record", ": second %s in <class> cricket",
+    ": third %s in <class> cricket",
 };
 const char* const kRecordPlaceHeadline[4] = {
     ", which goes in at number <recpos> on the list of <class> records.",
     ", a new record in <class> cricket.",
-    ", the second best on record in <class> cricket.",
-    ", the third best on record in <class> cricket.",
+    ", the second %s on record in <class> cricket.",
+    ", the third %s on record in <class> cricket.",
 };
 
 void writeRecordRows(FILE* f, int& id)
@@ -362,9 +364,13 @@ void writeRecordRows(FILE* f, int& id)
                  id++);
     for (const RecordKind& k : kRecordKinds) {
         for (int variant = 0; variant < 4; ++variant) {
-            std::fprintf(f, "%d,1,%d,%d,\"%s%s\"\n", id++, k.kind, variant, k.feat, kRecordPlaceBody[variant]);
+            char body[160];
+            char headline[160];
+            std::snprintf(body, sizeof body, kRecordPlaceBody[variant], k.best);
+            std::snprintf(headline, sizeof headline, kRecordPlaceHeadline[variant], k.best);
+            std::fprintf(f, "%d,1,%d,%d,\"%s%s\"\n", id++, k.kind, variant, k.feat, body);
             std::fprintf(f, "%d,2,%d,%d,\"%s%s <linktomatch> <recordpagelink>\"\n", id++, k.kind, variant, k.story,
-                         kRecordPlaceHeadline[variant]);
+                         headline);
         }
     }
 }

@@ -71,12 +71,12 @@ const CMishitLines kMishitLines[] = {
      {"%s attempts a leg glance", "%s tries to glance the ball away", "%s glances the ball away",
       "delicate leg glance by %s"}},
     {kShotPull, kMishitPlain,
-     {"%s pulls, he miss hit it", "%s pulls unsuccesfully", "%s pulls but didn't get hold of it",
+     {"%s pulls, he miss hit it", "%s pulls unsuccessfully", "%s pulls but didn't get hold of it",
       "Mishit pull shot by %s"}},
     {kShotHook, kMishitPlain,
      {"%s gets a top edge", "%s misjudges the hook", "%s hooks, but gets an edge", "Miss hit hook by %s"}},
     {kShotSweep, kMishitPlain,
-     {"%s miss hits the sweep", "%s sweeps unsuccesfully", "%s sweeps but didn't get hold of it",
+     {"%s miss hits the sweep", "%s sweeps unsuccessfully", "%s sweeps but didn't get hold of it",
       "Miss hit sweep by %s"}},
 };
 
@@ -94,8 +94,8 @@ const char* const kAppealLines[] = {"Howzaaat!!!",
                                     "Big LBW appeal by all the fielders...",
                                     "The keeper appeals but not the bowler so much...",
                                     "Surely must be close to lbw!"};
-const char* const kPadLines[] = {"The ball thumped into the batsmans pads!", "That looks like it hit the pad!",
-                                 "The ball seemed to ricochet off the batsmans pad!",
+const char* const kPadLines[] = {"The ball thumped into the batsman's pads!", "That looks like it hit the pad!",
+                                 "The ball seemed to ricochet off the batsman's pad!",
                                  "The ball rapped the batsman on the knee roll!",
                                  "The ball seems to have hit both bat and pad"};
 const char* const kGivenLines[] = {"OUT! It's been given!", "OUT! The finger goes up!", "OUT! The umpire has given it!",

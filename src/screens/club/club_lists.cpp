@@ -260,7 +260,7 @@ void fillSortSelector(int32_t view)
             {"Highest Match Aggregate", 108, false},
             {"Lowest Completed Innings Total", 106, false},
             {"Lowest Match Aggregate", 107, false},
-            {"Highest Invididual Score", 101, false},
+            {"Highest Individual Score", 101, false},
             {"Highest Partnership Per Wicket", 100, false},
             {"Fastest 50 (Balls)", 102, false},
             {"Fastest 100 (Balls)", 103, false},

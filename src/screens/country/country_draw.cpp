@@ -254,8 +254,8 @@ void drawTeamSheet(const CCountry& side)
         drawNextFixturePanel(ground, dl(), g_selectedCountry, g_countryNextFixture, opponent, -1);
     } else if (g_countryNextFixture >= 0) {
         drawNextFixturePanel(-1, dl(), g_selectedCountry, g_countryNextFixture, -1, -1);
-    } else if (!g_countryCurrentMatches.empty()) {
-        const CStatsRow& row = g_countryCurrentMatches.front();
+    } else if (const CStatsRow* underWay = countryMatchUnderWay()) {
+        const CStatsRow& row = *underWay;
         // The box dates the match by its day of the season.
         drawNextFixturePanel(row.mi_ground, dl(), g_selectedCountry, -1,
                              row.mi_home == g_selectedCountry ? row.mi_away : row.mi_home, row.mo_start.mi_seasonDay);

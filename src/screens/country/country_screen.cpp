@@ -10,7 +10,9 @@
 #include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "competitions/fixture.h"
+#include "competitions/next_fixture.h"
 #include "data/tables.h"
+#include "match/match.h"
 #include "gui/draw.h"
 #include "gui/popup.h"
 #include "gui/skin.h"
@@ -546,32 +548,29 @@ int32_t familyIndex(int32_t id)
     return countryExists(id) ? getCountryIndex(id) : -1;
 }
 
-void findNextFixture()
+void findCountryNextFixture()
 {
-    g_countryNextFixture = -1;
     const int32_t post = countryUserPost();
-    const CDate today = currentGameDate();
-    int32_t best = 0;
-    for (size_t i = 0; i < db_fixtures.size(); ++i) {
-        const CFixture& f = db_fixtures[i];
-        if (post <= 0 || (f.mi_homeTeam != post && f.mi_awayTeam != post))
-            continue;
-        const CDate& d = f.mo_date;
-        const bool later = d.mi_year != today.mi_year   ? d.mi_year > today.mi_year
-                           : d.mi_month != today.mi_month ? d.mi_month > today.mi_month
-                                                          : d.mi_day >= today.mi_day;
-        if (!later)
-            continue;
-        if (g_countryNextFixture < 0 || d.mi_seasonDay < best) {
-            g_countryNextFixture = static_cast<int32_t>(i);
-            best = d.mi_seasonDay;
-        }
-    }
-    if (!g_countryCurrentMatches.empty())
+    auto plays = [post](const CFixture& f) { return f.mi_homeTeam == post || f.mi_awayTeam == post; };
+    g_countryNextFixture = post <= 0 ? -1 : findNextFixture(plays);
+    // A match of the side under way takes the box instead.
+    if (countryMatchUnderWay())
         g_countryNextFixture = -1;
 }
 
 } // namespace
+
+const CStatsRow* countryMatchUnderWay()
+{
+    for (const CStatsRow& row : g_countryCurrentMatches) {
+        if (row.mb_scheduled)
+            continue;
+        for (const CMatch* m : db_matches)
+            if (m && m->mi_id == row.mi_matchId && m->mi_state != kStateMatchOver)
+                return &row;
+    }
+    return nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // Entry, exit, overlay
@@ -620,14 +619,18 @@ void countryScreen_enter()
         g_statsFormat = 4 + f;
         break;
     }
+    // The tournament modes play one format: its squad goes with its team,
+    // also once no fixture is left and the day's squad type has fallen back.
     case 4:
     case 6:
         side.mi_xiFormat = 1;
         g_statsFormat = 5;
+        g_countrySquadType = 1;
         break;
     case 5:
         side.mi_xiFormat = 2;
         g_statsFormat = 6;
+        g_countrySquadType = 6;
         break;
     default: break;
     }
@@ -667,7 +670,7 @@ void countryScreen_enter()
     }
     sortCountryPlayers();
     fillCountrySortChooser();
-    findNextFixture();
+    findCountryNextFixture();
 
     if (g_countryScreenPage != kCountryPageTeamSelection && g_countryScreenPage != kCountryPageContracts &&
         g_selectedCountry != g_countryLastShownId)

@@ -77,6 +77,9 @@ extern std::vector<int32_t> g_countrySquadPlayers;
 extern std::vector<CHeadToHead> g_countryHeadToHead[3];
 extern std::vector<CStatsRow> g_countrySeasonMatches;
 extern std::vector<CStatsRow> g_countryCurrentMatches;
+// The first row of g_countryCurrentMatches that is a match of the side still
+// under way (not a fixture, not a match played to its end); null when none.
+const CStatsRow* countryMatchUnderWay();
 extern std::vector<CStatsRow> g_countryDayMatches;
 // One entry per day of the current season; each names its row of
 // g_countryDayMatches.

@@ -11,11 +11,14 @@
 #include "career/job_market.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
+#include "competitions/next_fixture.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
+#include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw.h"
 #include "gui/draw_list.h"
+#include "gui/sprite.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
 #include "people/country.h"
@@ -292,8 +295,12 @@ void drawHeader(CDrawList& list, const CCoach* coach)
     list.addText(512, 15, ALIGN_CENTRE, kWhite, 2, "%s %s", coach->ms_firstName, coach->ms_surname);
     if (coach->mi_club > 0)
         list.addText(512, 53, ALIGN_CENTRE, kWhite, 6, "Coach of %s", sideName(coach->mi_club));
-    else if (coach->mi_countryPost > 0)
+    else if (coach->mi_countryPost > 0) {
+        // The country's flag at the top right, where the coach screen has it.
+        CSprite* flag = spriteAt(getTeamLogoSprite(coach->mi_countryPost, 0));
+        list.addSprite(flag && !flag->empty() ? flag : nullptr, 932, 23);
         list.addText(512, 53, ALIGN_CENTRE, kWhite, 6, "Coach of %s", sideName(coach->mi_countryPost));
+    }
     else
         list.addText(512, 53, ALIGN_CENTRE, kWhite, 6, "%s", "Currently unemployed");
 }
@@ -626,23 +633,21 @@ void findUserNextFixture()
     if (!g_cricket)
         return;
     const CDate today = g_cricket->mo_date;
-    if (today.mi_seasonDay == g_nextFixtureCheckedDay)
+    // Once a day; sooner when the fixture found has been played since.
+    const int32_t last = g_userNextFixture;
+    const bool lastPlayed = last >= 0 && last < kNextTourEvent && last < static_cast<int32_t>(db_fixtures.size()) &&
+                            !isFixtureToCome(db_fixtures[static_cast<size_t>(last)]);
+    if (today.mi_seasonDay == g_nextFixtureCheckedDay && !lastPlayed)
         return;
     g_nextFixtureCheckedDay = today.mi_seasonDay;
-    g_userNextFixture = -1;
-    g_nextFixtureBestDay = 9999;
-    for (size_t i = 0; i < db_fixtures.size(); ++i) {
-        const CFixture& f = db_fixtures[i];
+    g_userNextFixture = findNextFixture([](const CFixture& f) {
         if (f.mi_homeTeam <= 0 || f.mi_awayTeam <= 0)
-            continue;
+            return false;
         const int t = fixtureMatchType(f);
-        if (!isDutyHandledByCoach(f.mi_homeTeam, t) && !isDutyHandledByCoach(f.mi_awayTeam, t))
-            continue;
-        if (compareDates(f.mo_date, today) < 0 || f.mo_date.mi_seasonDay >= g_nextFixtureBestDay)
-            continue;
-        g_userNextFixture = static_cast<int32_t>(i);
-        g_nextFixtureBestDay = f.mo_date.mi_seasonDay;
-    }
+        return isDutyHandledByCoach(f.mi_homeTeam, t) || isDutyHandledByCoach(f.mi_awayTeam, t);
+    });
+    g_nextFixtureBestDay =
+        g_userNextFixture >= 0 ? db_fixtures[static_cast<size_t>(g_userNextFixture)].mo_date.mi_seasonDay : 9999;
     if (!coach || coach->mi_countryPost <= 0)
         return;
     int32_t best = g_nextFixtureBestDay;

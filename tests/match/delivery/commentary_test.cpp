@@ -54,7 +54,7 @@ TEST(CommentaryTest, StrokeLinesByStrokeColumnAndMishit)
         {kShotCut, 81, true, kMishitCutHigh, "Khan completely miss cues!"},
         {kShotCut, 81, true, kMishitCutFine, "Khan gets a top edge"},
         {kShotLegGlance, 0, true, kMishitPlain, "delicate leg glance by Khan"},
-        {kShotPull, 70, true, kMishitPlain, "Khan pulls unsuccesfully"},
+        {kShotPull, 70, true, kMishitPlain, "Khan pulls unsuccessfully"},
         // A stroke without a mishit line keeps its clean one.
         {kShotForwardDefensive, 70, true, kMishitPlain, "Khan plays a defensive shot"},
         {kShotBackFootDefensive, 25, false, kMishitPlain, "Khan is on the defence"},

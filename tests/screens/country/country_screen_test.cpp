@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/navigation_globals.h"
+#include "career_runner.h"
 #include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/custom_series.h"
@@ -21,7 +22,9 @@
 #include "gui/shell_fixture.h"
 #include "people/country.h"
 #include "people/national_selection.h"
+#include "people/squad_selection.h"
 #include "platform/log.h"
+#include "match/match.h"
 #include "match/match_types.h"
 #include "save/save_game.h"
 #include "screens/country/country_lists.h"
@@ -739,4 +742,59 @@ TEST_F(CountryScreen, CustomSeriesMatchLine)
     db_customMatches = savedMatches;
     std::copy(savedScore, savedScore + 5, g_customSeriesScore);
     g_customSeriesMatch = savedMatch;
+}
+
+// The tournament career's own fixtures on side 2's first match day: the
+// Team Selection box names today's match until it has been played, and the
+// side's following fixture once it has (the same evening).
+TEST_F(CountryScreen, NextFixtureOnAMatchDayIsTodaysUntilItIsPlayed)
+{
+    ASSERT_TRUE(buildTournamentCareer(2));
+    g_selectedCountry = 2;
+    auto sameDate = [](const CDate& a, const CDate& b) {
+        return a.mi_year == b.mi_year && a.mi_month == b.mi_month && a.mi_day == b.mi_day;
+    };
+    auto boxSays = [](const CFixture& f) {
+        char text[40];
+        std::snprintf(text, sizeof text, "Next Fixture %d/%d", f.mo_date.mi_day, f.mo_date.mi_month);
+        return drawn(text);
+    };
+    ASSERT_TRUE(runCareerUntil([] { return todaysFixtureOf(2) >= 0; }));
+    const int32_t today = todaysFixtureOf(2);
+    const CFixture& match = db_fixtures[static_cast<size_t>(today)];
+    countryScreen_enter();
+    EXPECT_EQ(today, g_countryNextFixture);
+    EXPECT_TRUE(boxSays(match));
+    countryScreen_leave();
+
+    ASSERT_TRUE(runCareerUntil([today] { return todaysMatchIsOver(today); }));
+    ASSERT_EQ(today, todaysFixtureOf(2)) << "the match is over before the day ends";
+    countryScreen_enter();
+    ASSERT_GE(g_countryNextFixture, 0);
+    EXPECT_NE(today, g_countryNextFixture);
+    const CFixture& next = db_fixtures[static_cast<size_t>(g_countryNextFixture)];
+    EXPECT_TRUE(next.mi_homeTeam == 2 || next.mi_awayTeam == 2);
+    EXPECT_GT(next.mo_date.mi_year * 10000 + next.mo_date.mi_month * 100 + next.mo_date.mi_day,
+              match.mo_date.mi_year * 10000 + match.mo_date.mi_month * 100 + match.mo_date.mi_day);
+    EXPECT_TRUE(boxSays(next));
+    EXPECT_FALSE(boxSays(match) && !sameDate(match.mo_date, next.mo_date));
+}
+
+// After the last match of the tournament the side has no fixture left and
+// the day's squad type falls back to the Test squad; the twenty-over career
+// still shows the twenty-over squad beside the twenty-over team.
+TEST_F(CountryScreen, TournamentCareerShowsTheTwentyOverSquadWithNoFixtureLeft)
+{
+    db_fixtures.clear();
+    CCountry& side = country(2);
+    side.mi_squadType = 2;
+    pickT20Squad(side, false);
+    ASSERT_FALSE(side.mi_squads[2].empty());
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    EXPECT_TRUE(drawn("T20 Team"));
+    EXPECT_TRUE(drawn("T20 Squad"));
+    EXPECT_FALSE(drawn("Test Squad"));
+    EXPECT_EQ(side.mi_squads[2].size(), g_countrySquadPlayers.size());
+    EXPECT_FALSE(drawn("No players currently in squad"));
 }

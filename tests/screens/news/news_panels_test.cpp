@@ -315,3 +315,49 @@ TEST_F(NewsPanelsTest, TodaysMatchLines)
     drawTodaysMatchLines(list);
     EXPECT_TRUE(list.texts().empty());
 }
+
+// The tournament career's own fixtures on the user's first match day: from
+// the morning until the match has been played, today's fixture is the next
+// one on the hub; once it has been played (the same evening) the side's
+// following fixture is, without waiting for the next day's search.
+TEST_F(NewsPanelsTest, NextFixtureOnAMatchDayIsTodaysUntilItIsPlayed)
+{
+    constexpr int32_t kSide = 1;
+    ASSERT_TRUE(buildTournamentCareer(kSide));
+    auto sameDate = [](const CDate& a, const CDate& b) {
+        return a.mi_year == b.mi_year && a.mi_month == b.mi_month && a.mi_day == b.mi_day;
+    };
+    ASSERT_TRUE(runCareerUntil([] { return todaysFixtureOf(kSide) >= 0; }));
+    const int32_t today = todaysFixtureOf(kSide);
+    const CDate matchDay = m_game.mo_date;
+    auto key = [](const CDate& d) { return d.mi_year * 10000 + d.mi_month * 100 + d.mi_day; };
+    // The side's fixture after today's, by date.
+    int32_t following = -1;
+    for (size_t i = 0; i < db_fixtures.size(); ++i) {
+        const CFixture& f = db_fixtures[i];
+        if ((f.mi_homeTeam != kSide && f.mi_awayTeam != kSide) || f.mi_state == kFixtureCancelled ||
+            key(f.mo_date) <= key(matchDay))
+            continue;
+        if (following < 0 || key(f.mo_date) < key(db_fixtures[static_cast<size_t>(following)].mo_date))
+            following = static_cast<int32_t>(i);
+    }
+    ASSERT_GE(following, 0) << "the side plays again in its group";
+
+    g_nextFixtureCheckedDay = -1;
+    int checks = 0;
+    // Each call of the day loop until the match is over.
+    do {
+        findUserNextFixture();
+        EXPECT_EQ(today, g_userNextFixture) << "step " << m_game.mi_nextStep;
+        ++checks;
+    } while (runCareerUntil([] { return true; }, 1) && !todaysMatchIsOver(today));
+    ASSERT_TRUE(todaysMatchIsOver(today));
+    ASSERT_TRUE(sameDate(matchDay, m_game.mo_date)) << "the match is over before the day ends";
+    EXPECT_GE(checks, 2);
+
+    findUserNextFixture();
+    EXPECT_EQ(following, g_userNextFixture);
+    CDrawList list;
+    drawNewsPanels(list, 0);
+    EXPECT_EQ(db_fixtures[static_cast<size_t>(following)].mo_date.toText(), textAt(list, 190, kNextFixtureRows[0]));
+}

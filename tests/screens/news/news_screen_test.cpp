@@ -29,6 +29,7 @@
 #include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "data/default_world.h"
+#include "data/helpers.h"
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
 #include "people/country.h"
@@ -608,6 +609,29 @@ TEST_F(NewsScreenTest, DrawsTheTournamentPanelAndPaints)
     renderFrame(m_application);
     if (folder)
         SDL_SaveBMP(m_window->mp_screen, (std::string(folder) + "/news_question.bmp").c_str());
+    freeApplicationResources(m_application);
+}
+
+// A national coach's hub shows his country's flag at the top right of the
+// header; without a country post no flag is drawn there.
+TEST_F(NewsScreenTest, HeaderOfANationalCoachDrawsHisFlag)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    auto flagAt = [](const CSprite* flag) {
+        for (const CDrawSpriteItem& item : g_newsDrawList.frontSprites())
+            if (item.x == 932 && item.y == 23 && (flag == nullptr || item.sprite == flag))
+                return true;
+        return false;
+    };
+    const CSprite* flag = spriteAt(getTeamLogoSprite(1, 0));
+    ASSERT_NE(nullptr, flag);
+    ASSERT_FALSE(flag->empty());
+    enter();
+    EXPECT_TRUE(flagAt(flag));
+    db_coaches[0].mi_countryPost = 0;
+    enter();
+    EXPECT_FALSE(flagAt(nullptr));
+    db_coaches[0].mi_countryPost = 1;
     freeApplicationResources(m_application);
 }
 
