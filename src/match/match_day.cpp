@@ -8,6 +8,7 @@
 
 #include "data/helpers.h"
 #include "data/tables.h"
+#include "match/bowl_plan.h"
 #include "match/flow.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
@@ -77,6 +78,18 @@ bool isStopState(int32_t state)
 bool isUserSide(const CMatch& m, int32_t team)
 {
     return team == m.mi_team1 ? m.mb_userSide1 != 0 : m.mb_userSide2 != 0;
+}
+
+// The field a user side's ball was bowled with, for the log's reader: its
+// place in the current setup table, its name and its nine positions.
+void logUserField(const char* what, int32_t place)
+{
+    if (!g_curFieldSetups || place < 0 || static_cast<size_t>(place) >= g_curFieldSetups->size())
+        return;
+    const CFieldSetup& setup = (*g_curFieldSetups)[static_cast<size_t>(place)];
+    const int32_t* p = setup.mi_positions;
+    logMessage("%s: field %d \"%s\" %d,%d,%d,%d,%d,%d,%d,%d,%d", what, place, setup.ms_name, p[0], p[1], p[2], p[3],
+               p[4], p[5], p[6], p[7], p[8]);
 }
 
 CBattingRecord* lineAtPosition(CInnings& innings, int32_t position)
@@ -352,9 +365,14 @@ void playWatchedBall()
         g_steppedMatch = g_watchedMatch;
         // The career notes the messages print are the ball's own.
         clearMilestoneNotes();
+        const int32_t innings = m.mi_curInnings;
+        const int32_t deliveries = m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries;
         if (!m.mb_dayStarted)
             m.playToNextStop();
         m.playToNextStop();
+        if (m.mi_curInnings == innings && isUserSide(m, m.mi_fieldingTeam) &&
+            m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries != deliveries)
+            logUserField("Ball bowled", m.mi_fieldSetup);
     }
 
     // The end of the match and the break between the innings of a
@@ -405,6 +423,9 @@ void playWatchedBall()
         break;
     }
 
+    if (m.mb_fieldNotCompliant)
+        if (const CBowlPlan* plan = nextPlanToStriker(m))
+            logUserField("Fielding restrictions", getFieldSetupIndex(plan->getBallField(nextPlanBallToStriker(m))));
     post(m.mb_fieldNotCompliant, kMessageFieldRestrictions);
 
     postPartnershipMilestones(m);
@@ -441,6 +462,22 @@ void playWatchedBall()
 
     if (isStopState(m.mi_state))
         seam.showNextStage();
+}
+
+const CBowlPlan* nextPlanToStriker(const CMatch& m)
+{
+    const CBowlPlan* plan = m.bowlPlanAgainst(m.mi_bowler, m.mi_striker);
+    return plan && !plan->mvo_balls.empty() && isSlot(m.mi_bowler) && isSlot(m.mi_striker) ? plan : nullptr;
+}
+
+int32_t nextPlanBallToStriker(const CMatch& m)
+{
+    const CBowlPlan* plan = nextPlanToStriker(m);
+    if (!plan)
+        return 0;
+    const CMatchSide& fielding = m.sheetOf(m.currentInnings().mi_fieldingTeam);
+    const int32_t cursor = fielding.mc_players[m.mi_bowler].mi_opponentCount[m.mi_striker];
+    return cursor < 0 || static_cast<size_t>(cursor) >= plan->mvo_balls.size() ? 0 : cursor;
 }
 
 // ---------------------------------------------------------------------------

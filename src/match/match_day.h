@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+struct CBowlPlan;
 struct CMatch;
 struct CInnings;
 struct CIntRecord;
@@ -241,6 +242,11 @@ void playWatchedBall();
 
 // The message queue.
 void postMatchMessage(int32_t innings, int32_t kind, int32_t value);
+// The plan the bowler of the over follows against the striker (null when
+// there is none or it has no ball), and the ball of it he bowls next (the
+// first when his cursor has run past the last).
+const CBowlPlan* nextPlanToStriker(const CMatch& m);
+int32_t nextPlanBallToStriker(const CMatch& m);
 void dismissMatchMessage();
 // The message shown; a default message when the queue is empty.
 const CMatchMessage& currentMatchMessage();

@@ -293,14 +293,9 @@ CMessageText matchMessageText(const CMatch& m, bool australian)
             500);
         // The field that fails: the next ball of the bowler's plan against
         // the striker, with the plan's name.
-        const CBowlPlan* plan = m.bowlPlanAgainst(m.mi_bowler, m.mi_striker);
-        if (plan && !plan->mvo_balls.empty() && isSlot(m.mi_bowler) && isSlot(m.mi_striker)) {
-            const CMatchSide& fielding = m.sheetOf(m.currentInnings().mi_fieldingTeam);
-            int32_t cursor = fielding.mc_players[m.mi_bowler].mi_opponentCount[m.mi_striker];
-            if (cursor < 0 || static_cast<size_t>(cursor) >= plan->mvo_balls.size())
-                cursor = 0;
+        if (const CBowlPlan* plan = nextPlanToStriker(m)) {
             text.mi_picture = -3;
-            text.mi_field = plan->getBallField(cursor);
+            text.mi_field = plan->getBallField(nextPlanBallToStriker(m));
             add(text, 75, 215, 1, 7, 1, format("Bowling plan: %.*s", static_cast<int>(sizeof plan->ms_name), plan->ms_name));
         }
         break;

@@ -253,6 +253,10 @@ int32_t saveEditedPlan(const char* name, CMatchPlayer* bowler, int32_t position)
         table[static_cast<size_t>(id)].mi_id == id) {
         table[static_cast<size_t>(id)] = g_editedBowlPlan;
         table[static_cast<size_t>(id)].mb_userPlan = 1;
+        // A plan made with "Create New Bowling Plan" joined the table before
+        // it was saved: the bowler takes it up now, as any saved plan.
+        if (bowler && isSlot(position))
+            bowler->mi_bowlPlans[position] = id;
         return id;
     }
     CBowlPlan plan = g_editedBowlPlan;

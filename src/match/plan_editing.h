@@ -65,6 +65,6 @@ int32_t finishPlanEditing(const char* name, CMatchPlayer* bowler, int32_t positi
 // Saves the working plan in the current table of its first class: over the
 // table's entry at the plan's id only when both the working plan and that
 // entry are user plans with that id; otherwise appended as a new user plan
-// named `name`, which the bowler then follows against the batting position.
-// Returns the plan's index, -1 for a plan of no class.
+// named `name`. Either way the bowler then follows the saved plan against the
+// batting position. Returns the plan's index, -1 for a plan of no class.
 int32_t saveEditedPlan(const char* name, CMatchPlayer* bowler, int32_t position);

@@ -82,7 +82,9 @@ void rebuildAllFormatBowlPlans()
 }
 
 // The per-format bowling plans from the all-formats tables just read; the
-// database's plans and field setups when one of them is empty.
+// database's plans and field setups when one of them is empty. Each table's
+// count is its size: the coach's own plans stay within reach of the plan
+// steps.
 void rebuildPerFormatBowlPlans()
 {
     bool allPresent = !db_allBowlPlans[0].empty() && !db_allBowlPlans[1].empty() && !db_allBowlPlans[2].empty();
@@ -103,8 +105,7 @@ void rebuildPerFormatBowlPlans()
         for (const CBowlPlan& plan : db_allBowlPlans[cls]) {
             int group = plan.mi_format == 1 ? 1 : plan.mi_format == 2 ? 2 : 0;
             db_bowlPlans[group + 1][cls].push_back(plan);
-            if (plan.mb_userPlan == 0)
-                ++g_bowlPlanCounts[group * 3 + cls];
+            ++g_bowlPlanCounts[group * 3 + cls];
         }
     }
     for (int group = 1; group <= 2; ++group) {

@@ -23,9 +23,12 @@
 #include "data/date.h"
 #include "data/loader.h"
 #include "data/table_file.h"
+#include "data/helpers.h"
 #include "data/tables.h"
+#include "match/field_editing.h"
 #include "match/finished_match.h"
 #include "match/match.h"
+#include "match/plan_editing.h"
 #include "people/clubs_table.h"
 #include "people/history_files.h"
 #include "people/staff.h"
@@ -339,6 +342,97 @@ TEST_F(SaveGameTest, AWatchedMatchKeepsItsReplaysAndMarksOverALoad)
         m->mvo_ballRecords.clear();
     ASSERT_TRUE(writeSaveGame("Watched.scc"));
     EXPECT_FALSE(std::filesystem::exists(views));
+}
+
+// The coach's own plans and fields, made by the editors in a twenty-over and
+// a one-day table, are within reach of the plan steps after a load: every
+// per-format count is its table's size.
+TEST_F(SaveGameTest, TheCoachsPlansAndFieldsStayWithinReachAfterALoad)
+{
+    // The editor's state and the current format tables as they were.
+    struct Kept {
+        CBowlPlan plan = g_editedBowlPlan;
+        CBowlPlanBall ball = g_editedBall;
+        int32_t index = g_editedBallIndex;
+        std::string name = g_bowlPlanOriginalName;
+        uint8_t modified = g_bowlPlanModified;
+        std::vector<CBowlPlan>* plans[3] = {g_curBowlPlans[0], g_curBowlPlans[1], g_curBowlPlans[2]};
+        int32_t counts[3] = {g_curBowlPlanCounts[0], g_curBowlPlanCounts[1], g_curBowlPlanCounts[2]};
+        std::vector<CFieldSetup>* fields = g_curFieldSetups;
+        ~Kept()
+        {
+            g_editedBowlPlan = plan;
+            g_editedBall = ball;
+            g_editedBallIndex = index;
+            g_bowlPlanOriginalName = name;
+            g_bowlPlanModified = modified;
+            for (int c = 0; c < 3; ++c) {
+                g_curBowlPlans[c] = plans[c];
+                g_curBowlPlanCounts[c] = counts[c];
+            }
+            g_curFieldSetups = fields;
+        }
+    } kept;
+    buildCareer();
+    struct Made {
+        int32_t matchType;
+        int32_t planClass;
+        size_t planIndex;
+    };
+    Made made[] = {{8, 0, 0}, {2, 1, 0}};
+    for (Made& each : made) {
+        selectFormatTables(each.matchType);
+        std::vector<CBowlPlan>& table = *g_curBowlPlans[each.planClass];
+        ASSERT_FALSE(table.empty());
+        // A stock plan opened, its first ball given a field dragged in the
+        // field editor, saved under its own name.
+        openPlanEditing(table.front());
+        CFieldSetup field = g_curFieldSetups->front();
+        field.mb_userSetup = 0;
+        uint8_t modified = 0;
+        dropFielder(field, 0, fieldDropPosition(-1000, -1000), modified);
+        ASSERT_EQ(1, modified);
+        ASSERT_TRUE(finishFieldEditing(field, field.ms_name, modified, *g_curFieldSetups,
+                                       g_editedBall.mi_fieldSetup));
+        g_bowlPlanModified = 1;
+        CMatchPlayer bowler;
+        const int32_t index = finishPlanEditing(table.front().ms_name, &bowler, 3);
+        ASSERT_EQ(static_cast<int32_t>(table.size()) - 1, index);
+        EXPECT_EQ(index, bowler.mi_bowlPlans[3]);
+        each.planIndex = static_cast<size_t>(index);
+    }
+    int32_t sizes[9];
+    for (int group = 0; group < 3; ++group)
+        for (int cls = 0; cls < 3; ++cls)
+            sizes[group * 3 + cls] = static_cast<int32_t>(db_bowlPlans[group + 1][cls].size());
+    const std::vector<CFieldSetup> t20Fields = db_fieldSetupsT20;
+
+    ASSERT_TRUE(writeSaveGame("Plans.scc"));
+    resetGameState();
+    resetDatabase();
+    m_game = CCricket();
+    ASSERT_TRUE(readSaveGame("Plans.scc", false)) << g_saveLoadError;
+
+    for (int group = 0; group < 3; ++group)
+        for (int cls = 0; cls < 3; ++cls) {
+            EXPECT_EQ(sizes[group * 3 + cls], static_cast<int32_t>(db_bowlPlans[group + 1][cls].size()));
+            EXPECT_EQ(sizes[group * 3 + cls], g_bowlPlanCounts[group * 3 + cls]) << group << "/" << cls;
+        }
+    ASSERT_EQ(t20Fields.size(), db_fieldSetupsT20.size());
+    EXPECT_EQ(1, db_fieldSetupsT20.back().mb_userSetup);
+    for (const Made& each : made) {
+        selectFormatTables(each.matchType);
+        const std::vector<CBowlPlan>& table = *g_curBowlPlans[each.planClass];
+        ASSERT_LT(each.planIndex, table.size());
+        EXPECT_EQ(1, table[each.planIndex].mb_userPlan);
+        EXPECT_EQ(g_curFieldSetups->back().mi_id, table[each.planIndex].mvo_balls[0].mi_fieldSetup);
+        // ">" from the first plan reaches the coach's, the last of the table.
+        CMatchPlayer bowler;
+        bowler.mi_bowlerClass = each.planClass;
+        for (size_t k = 0; k < table.size() + 2; ++k)
+            bowler.nextBowlPlan(5);
+        EXPECT_EQ(static_cast<int32_t>(each.planIndex), bowler.mi_bowlPlans[5]) << each.matchType;
+    }
 }
 
 TEST_F(SaveGameTest, TheHeadLiesAtItsFixedOffsets)

@@ -174,8 +174,9 @@ void finishPlan()
         position = g_bowlPlanBatsman == 0 ? m->mi_batsmanA : m->mi_batsmanB;
     const int32_t saved = finishPlanEditing(g_bowlPlanNameEdit->ms_caption, bowler, position);
     if (saved >= 0)
-        logMessage("Bowl plan saved: \"%s\", plan %d of class %d, for batsman %d", g_editedBowlPlan.ms_name, saved,
-                   planClassOf(g_editedBowlPlan), g_bowlPlanBatsman + 1);
+        logMessage("Bowl plan saved: \"%s\", plan %d of class %d, for bowler %d against batsman %d",
+                   g_editedBowlPlan.ms_name, saved, planClassOf(g_editedBowlPlan), g_bowlPlanBowlerSlot,
+                   g_bowlPlanBatsman + 1);
     else
         logMessage("Bowl plan editor closed without a change to save");
     if (!g_bowlPlanFromPlayerDialog)
@@ -207,7 +208,10 @@ void openFieldEditorOnBall()
     if (!setup && g_curFieldSetups && !g_curFieldSetups->empty())
         setup = &g_curFieldSetups->front();
     haltPlay();
-    openFieldEditor(setup ? *setup : CFieldSetup{});
+    // A field made since this plan was opened is changed in place; any other
+    // is copied, so that the plans sharing it keep it as it is.
+    const bool madeHere = setup && setup->mb_userSetup && setup->mi_id == g_fieldMadeInPlanEditor;
+    openFieldEditor(setup ? *setup : CFieldSetup{}, madeHere);
     requestRedraw();
 }
 
@@ -311,14 +315,20 @@ void openBowlPlanEditor(int32_t bowlerSlot, int32_t batsman, bool fromPlayerDial
         openPlanEditing(previous);
     }
     g_fieldModified = 0;
+    g_fieldMadeInPlanEditor = -1;
     g_bowlPlanNameEdit->setCaption(g_editedBowlPlan.ms_name);
     refreshBallControls();
     g_bowlPlanEditorDialog->show();
     g_bowlPlanEditorDialog->mb_modal = 1;
     showMarkUserFieldButton();
     const CFieldSetup* setup = setupOfField(g_editedBall.mi_fieldSetup);
-    logMessage("Bowl plan editor opened: bowler %d against batsman %d, plan \"%s\", first ball's field \"%s\"",
-               bowlerSlot, g_bowlPlanBatsman + 1, g_editedBowlPlan.ms_name, setup ? setup->ms_name : "");
+    // The ball of the plan the bowler bowls next to this batsman.
+    int32_t next = isSlot(position) ? bowler->mi_opponentCount[position] : 0;
+    if (next < 0 || next >= ballCount())
+        next = 0;
+    logMessage("Bowl plan editor opened: bowler %d against batsman %d, plan \"%s\", first ball's field \"%s\", "
+               "next ball %d",
+               bowlerSlot, g_bowlPlanBatsman + 1, g_editedBowlPlan.ms_name, setup ? setup->ms_name : "", next + 1);
     requestRedraw();
 }
 
@@ -329,7 +339,16 @@ void openBowlPlanEditorFromSpot(int spot)
         return;
     selectWatchedTables();
     hideScoreboardWidgets();
-    openBowlPlanEditor(spot < 2 ? m->mi_endBowler1 : m->mi_endBowler2, spot % 2, false);
+    // The first two spots belong to the bowler the bowling panel shows, the
+    // bowler of the current over; the other two to the bowler at the other
+    // end.
+    const bool currentAtAnEnd =
+        isSlot(m->mi_bowler) && (m->mi_bowler == m->mi_endBowler1 || m->mi_bowler == m->mi_endBowler2);
+    const int32_t shown = currentAtAnEnd ? m->mi_bowler : m->mi_endBowler1;
+    const int32_t other = shown == m->mi_endBowler1 ? m->mi_endBowler2 : m->mi_endBowler1;
+    logMessage("Plan spot %d: the bowler of the over %d, at the ends %d and %d; batsman %d on strike", spot,
+               m->mi_bowler, m->mi_endBowler1, m->mi_endBowler2, m->mi_striker == m->mi_batsmanB ? 2 : 1);
+    openBowlPlanEditor(spot < 2 ? shown : other, spot % 2, false);
 }
 
 void returnToBowlPlanEditor()
@@ -451,8 +470,9 @@ void drawBowlPlanEditorDialog()
     const int32_t index = g_curFieldSetups ? fieldSetupIndexOfId(*g_curFieldSetups, g_editedBall.mi_fieldSetup) : -1;
     if (index >= 0) {
         const CFieldSetup& setup = (*g_curFieldSetups)[static_cast<size_t>(index)];
-        drawTextAt(font(kFontSmall), ALIGN_CENTRE, g_window, x + 522, y + 345, 2, "%s (%d/%d)", setup.ms_name, index + 1,
-                   setups);
+        // The coach's own fields in yellow, as his plans are on the panel.
+        drawTextAt(font(kFontSmall), ALIGN_CENTRE, g_window, x + 522, y + 345, setup.mb_userSetup ? 7 : 2, "%s (%d/%d)",
+                   setup.ms_name, index + 1, setups);
         if (setup.mb_userSetup && setup.mi_valueSum == kTemporaryFieldSetupMark)
             drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + 460, 22, "%s", "Field will be deleted after game");
     }
@@ -469,6 +489,10 @@ void handleBowlPlanEditor()
     if (takeClick(g_bowlPlanCancelButton)) {
         g_bowlPlanEditorDialog->reset();
         g_bowlPlanModified = 0;
+        logMessage("Bowl plan editor cancelled");
+        // The lower panel's widgets come back as after "Done".
+        if (!g_bowlPlanFromPlayerDialog)
+            showMatchPanelWidgets();
         closeAndRefresh();
         return;
     }

@@ -32,6 +32,7 @@ int g_fieldDragging = 0;
 uint8_t g_fieldShowNames = 0;
 uint8_t g_fieldModified = 0;
 uint8_t g_fieldDumpKeyLatch = 1;
+int32_t g_fieldMadeInPlanEditor = -1;
 
 namespace {
 
@@ -145,11 +146,18 @@ void finishField()
     selectWatchedTables();
     if (!g_curFieldSetups)
         return;
+    const bool changed = g_fieldModified != 0;
     if (!finishFieldEditing(g_editedFieldSetup, g_fieldEditorNameEdit->ms_caption, g_fieldModified,
                             *g_curFieldSetups, g_editedBall.mi_fieldSetup)) {
         logMessage("Field editor: %d fielders behind square on the leg side, not accepted",
                    countLegBehindSquare(g_editedFieldSetup));
         return;
+    }
+    if (changed) {
+        // A changed field is a change of the plan: "Done" in the plan editor
+        // keeps it.
+        g_bowlPlanModified = 1;
+        g_fieldMadeInPlanEditor = g_editedBall.mi_fieldSetup;
     }
     logMessage("Field editor closed: the ball's field is \"%s\" (id %d)", g_editedFieldSetup.ms_name,
                g_editedBall.mi_fieldSetup);
@@ -168,6 +176,8 @@ void createField()
         return;
     createNewUserField(g_editedFieldSetup, *g_curFieldSetups, g_editedBall.mi_fieldSetup);
     g_fieldModified = 1;
+    g_bowlPlanModified = 1;
+    g_fieldMadeInPlanEditor = g_editedBall.mi_fieldSetup;
     g_fieldEditorNameEdit->setCaption(g_editedFieldSetup.ms_name);
     showMarkUserFieldButton();
     requestRedraw();
@@ -215,10 +225,11 @@ void forgetFieldEditorDialog()
     g_fieldSelectedSlot = -1;
 }
 
-void openFieldEditor(const CFieldSetup& setup)
+void openFieldEditor(const CFieldSetup& setup, bool inPlace)
 {
     g_editedFieldSetup = setup;
-    g_editedFieldSetup.mb_userSetup = 0;
+    if (!inPlace)
+        g_editedFieldSetup.mb_userSetup = 0;
     g_fieldModified = 0;
     g_fieldSelectedSlot = -1;
     g_fieldDragging = 0;

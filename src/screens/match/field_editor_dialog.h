@@ -41,15 +41,19 @@ extern int g_fieldDragging;
 extern uint8_t g_fieldShowNames;
 extern uint8_t g_fieldModified;
 extern uint8_t g_fieldDumpKeyLatch;
+// The id of the field the editor made or changed since the bowl plan editor
+// was opened on its plan; -1 for none.
+extern int32_t g_fieldMadeInPlanEditor;
 
 // Makes the dialog hidden, appending every widget made to `created` (the
 // screen deletes them on leave).
 CDialog* createFieldEditorDialog(std::vector<CGUIObject*>& created);
 // Forgets the widgets (after the screen deleted them).
 void forgetFieldEditorDialog();
-// Opens the editor on a copy of a setup (its user mark cleared, so that a
-// changed field is kept as a new one), its name in the name box.
-void openFieldEditor(const CFieldSetup& setup);
+// Opens the editor on a copy of a setup, its name in the name box. The copy's
+// user mark is cleared, so that a changed field is kept as a new one, unless
+// `inPlace` asks for a user field to be changed where it stands.
+void openFieldEditor(const CFieldSetup& setup, bool inPlace = false);
 // The content callback: the ground, the fielders and the texts.
 void drawFieldEditorDialog();
 // The empty-place picture under the mouse while a fielder is dragged.

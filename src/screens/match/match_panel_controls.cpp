@@ -6,9 +6,11 @@
 #include <cstdio>
 
 #include "app/application.h"
+#include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/buttons.h"
 #include "gui/lists.h"
+#include "match/bowl_plan.h"
 #include "match/match.h"
 #include "match/match_day.h"
 #include "match/match_types.h"
@@ -199,6 +201,10 @@ bool stepBowlerPlan(CMatch& match, int batsman, int direction)
         bowler.nextBowlPlan(position);
     else
         bowler.prevBowlPlan(position);
+    const CBowlPlan* plan = match.bowlPlanAgainst(match.mi_bowler, position);
+    logMessage("Bowl plan of bowler %d against batsman %d: %d/%d \"%s\"", match.mi_bowler, batsman,
+               bowler.mi_bowlPlans[position] + 1, g_curBowlPlanCounts[std::clamp(bowler.mi_bowlerClass, 0, 2)],
+               plan ? plan->ms_name : "");
     return true;
 }
 

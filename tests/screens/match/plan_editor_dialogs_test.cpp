@@ -18,6 +18,8 @@
 #include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/player_dialog.h"
 #include "screens/match/field_editor_dialog.h"
+#include "screens/match/delivery_animation.h"
+#include "screens/match/player_selection_dialog.h"
 #include "gui/draw.h"
 #include "gui/picture_files.h"
 #include "gui/draw_list_probe.h"
@@ -49,6 +51,16 @@ protected:
     std::vector<CBowlPlan>& planTable()
     {
         const CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(bowler1().mi_player))];
+        const int32_t planClass = planClassOfBowlingType(p.mi_bowlingType);
+        return *g_curBowlPlans[planClass < 0 ? 0 : planClass];
+    }
+
+    // The plan table of the class of the bowler in a fielding slot.
+    std::vector<CBowlPlan>& tableOf(int32_t slot)
+    {
+        CMatch& m = *m_match;
+        const CMatchPlayer& entry = m.sheetOf(m.currentInnings().mi_fieldingTeam).mc_players[slot];
+        const CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(entry.mi_player))];
         const int32_t planClass = planClassOfBowlingType(p.mi_bowlingType);
         return *g_curBowlPlans[planClass < 0 ? 0 : planClass];
     }
@@ -110,6 +122,76 @@ protected:
                 return static_cast<int32_t>(j);
         }
         return -1;
+    }
+
+    // Bowls on (past the messages of the start of play) until a ball is
+    // down.
+    void bowlOneBall()
+    {
+        CMatch& m = *m_match;
+        auto delivered = [&m] { return m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries; };
+        const int32_t balls = delivered();
+        for (int k = 0; k < 5 && delivered() == balls; ++k) {
+            clearMatchMessages();
+            g_messageDialog->reset();
+            click(g_mainButton);
+        }
+        ASSERT_EQ(balls + 1, delivered());
+    }
+
+    // Bowls on, answering every message and choosing the bowler due (or
+    // the first free one) at each change of ends, until an over is being
+    // bowled from the second end.
+    void bowlToTheSecondEnd()
+    {
+        CMatch& m = *m_match;
+        for (int k = 0; k < 300; ++k) {
+            if (m.mi_bowler == m.mi_endBowler2 && m.mi_endBowler2 != m.mi_endBowler1 && isSlot(m.mi_bowler) &&
+                !g_playerSelectDialog->mb_visible)
+                return;
+            clearMatchMessages();
+            g_messageDialog->reset();
+            if (g_playerSelectDialog->mb_visible) {
+                if (!isSlot(g_selectedPlayerRow)) {
+                    const int32_t keeper = m.fieldingSheet().getInningsSlotB(m.mi_curInnings);
+                    int32_t row = 0;
+                    while (row == keeper || row == m.mi_endBowler1)
+                        ++row;
+                    click(g_playerSelectBoxes[row]);
+                }
+                click(g_playerSelectConfirmButton);
+                continue;
+            }
+            click(g_mainButton);
+            while (animationDialogVisible())
+                matchScreen_postUpdate();
+        }
+        FAIL() << "no over from the second end: bowler " << m.mi_bowler << ", ends " << m.mi_endBowler1 << " and "
+               << m.mi_endBowler2 << ", " << m.currentInnings().mi_legalBalls << " balls, play state "
+               << m.mi_playState << ", select " << g_playerSelectDialog->mb_visible << ", messages "
+               << g_matchMessages.size();
+    }
+
+    // A fielder moved to a free place of the same kind (inside or outside
+    // the fielding circle, not behind square on the leg side), so that the
+    // plan keeps to the fielding restrictions.
+    void moveOneFielder()
+    {
+        int slot = 0;
+        int32_t target = -1;
+        for (; slot < 9 && target < 0; ++slot) {
+            const CFieldingPosition& from =
+                db_fieldingPositions[static_cast<size_t>(g_editedFieldSetup.mi_positions[slot])];
+            if (from.mb_legBehindSquare)
+                continue;
+            for (size_t j = 0; j < db_fieldingPositions.size() && target < 0; ++j)
+                if (db_fieldingPositions[j].mb_restricted == from.mb_restricted &&
+                    !db_fieldingPositions[j].mb_legBehindSquare && fieldSlotOfPosition(static_cast<int32_t>(j)) < 0)
+                    target = static_cast<int32_t>(j);
+        }
+        ASSERT_GE(target, 0);
+        drag(slot - 1, target);
+        ASSERT_EQ(1, g_fieldModified);
     }
 
     CMatch* m_match = nullptr;
@@ -325,14 +407,7 @@ TEST_F(PlanEditorDialogsTest, AFieldMadeInTheEditorIsBowledOnTheNextBall)
 
     click(g_bowlPlanDoneButton);
     EXPECT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
-    // Bowl on (past the messages of the start of play) until a ball is down.
-    const int32_t balls = m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries;
-    for (int k = 0; k < 5 && m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries == balls; ++k) {
-        clearMatchMessages();
-        g_messageDialog->reset();
-        click(g_mainButton);
-    }
-    ASSERT_EQ(balls + 1, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
+    ASSERT_NO_FATAL_FAILURE(bowlOneBall());
     EXPECT_EQ(static_cast<int32_t>(g_curFieldSetups->size()) - 1, m.mi_fieldSetup);
 }
 
@@ -645,6 +720,132 @@ TEST_F(PlanEditorDialogsTest, TheEditorsClearTheHeaderAndTheFooterAndTheNamesBox
             yellow += c.r > 150 && c.g > 150 && c.b < 100 ? 1 : 0;
         }
     EXPECT_GT(yellow, 20);
+}
+
+// In an over from the second end the plan spots open the plans of the
+// bowler the panel shows; a field dragged there and kept by "Done" and
+// "Done" is a change of the plan, which the bowler then bowls on the next
+// ball.
+TEST_F(PlanEditorDialogsTest, ADraggedFieldIsSavedWithThePlanOfTheBowlerOn)
+{
+    CMatch& m = *m_match;
+    ASSERT_NO_FATAL_FAILURE(bowlToTheSecondEnd());
+    const int32_t on = m.mi_bowler;
+    CMatchPlayer& entry = m.fieldingSheet().mc_players[on];
+    const int32_t otherPlan =
+        m.fieldingSheet().mc_players[m.mi_endBowler1].mi_bowlPlans[m.mi_striker];
+    const int spot = m.mi_striker == m.mi_batsmanA ? 0 : 1;
+    click(g_bowlPlanSpots[spot]);
+    ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
+    EXPECT_EQ(on, g_bowlPlanBowlerSlot);
+    const std::vector<CBowlPlan>& table = tableOf(on);
+    const int32_t before = entry.mi_bowlPlans[m.mi_striker];
+    EXPECT_STREQ(table[static_cast<size_t>(before)].ms_name, g_bowlPlanNameEdit->ms_caption);
+    const size_t plans = table.size();
+    const std::string name = g_bowlPlanNameEdit->ms_caption;
+    // The ball bowled next is edited (choosing it is no change).
+    int32_t cursor = entry.mi_opponentCount[m.mi_striker];
+    if (cursor >= static_cast<int32_t>(g_editedBowlPlan.mvo_balls.size()))
+        cursor = 0;
+    ASSERT_LT(cursor, 6);
+    click(g_bowlPlanBallSpots[cursor]);
+    ASSERT_EQ(cursor, g_editedBallIndex);
+    ASSERT_EQ(0, g_bowlPlanModified);
+
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
+    ASSERT_NO_FATAL_FAILURE(moveOneFielder());
+    CFieldSetup dragged = g_editedFieldSetup;
+    click(g_fieldEditorDoneButton);
+    ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
+    ASSERT_EQ(m_setupsBefore + 1, g_curFieldSetups->size());
+    // The field editor once more in the same plan: the field just made is
+    // changed where it stands, not copied again.
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_NO_FATAL_FAILURE(moveOneFielder());
+    dragged = g_editedFieldSetup;
+    click(g_fieldEditorDoneButton);
+    ASSERT_EQ(m_setupsBefore + 1, g_curFieldSetups->size());
+    const CFieldSetup& made = g_curFieldSetups->back();
+    EXPECT_TRUE(std::equal(std::begin(dragged.mi_positions), std::end(dragged.mi_positions),
+                           std::begin(made.mi_positions)));
+    EXPECT_EQ(made.mi_id, g_editedBall.mi_fieldSetup);
+
+    click(g_bowlPlanDoneButton);
+    EXPECT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
+    ASSERT_EQ(plans + 1, tableOf(on).size());
+    const CBowlPlan& saved = tableOf(on).back();
+    EXPECT_EQ(name, saved.ms_name);
+    EXPECT_EQ(1, saved.mb_userPlan);
+    EXPECT_EQ(saved.mi_id, entry.mi_bowlPlans[m.mi_striker]);
+    // The bowler at the other end keeps his plan.
+    EXPECT_EQ(otherPlan, m.fieldingSheet().mc_players[m.mi_endBowler1].mi_bowlPlans[m.mi_striker]);
+    EXPECT_EQ(made.mi_id, saved.mvo_balls[static_cast<size_t>(cursor)].mi_fieldSetup);
+    ASSERT_NO_FATAL_FAILURE(bowlOneBall());
+    EXPECT_EQ(static_cast<int32_t>(g_curFieldSetups->size()) - 1, m.mi_fieldSetup);
+}
+
+// "Cancel" gives the lower panel its widgets back, as "Done" does.
+TEST_F(PlanEditorDialogsTest, CancelShowsThePanelWidgetsAgain)
+{
+    for (CButton* close : {g_bowlPlanCancelButton, g_bowlPlanDoneButton}) {
+        click(g_bowlPlanSpots[0]);
+        ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
+        EXPECT_EQ(0, g_infoPanelList->mb_visible);
+        click(close);
+        EXPECT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
+        EXPECT_EQ(1, g_infoPanelList->mb_visible) << close->ms_caption;
+        EXPECT_EQ(1, g_viewModeButton->mb_visible) << close->ms_caption;
+    }
+}
+
+// A plan made with "Create New Bowling Plan" and kept with "Done" is the
+// bowler's plan against that batsman, and the panel names it.
+TEST_F(PlanEditorDialogsTest, ANewPlanKeptWithDoneIsTheBowlersPlan)
+{
+    CMatch& m = *m_match;
+    click(g_bowlPlanSpots[1]);
+    const size_t size = planTable().size();
+    click(g_bowlPlanNewButton);
+    ASSERT_EQ(size + 1, planTable().size());
+    click(g_bowlPlanLengthButton);
+    typeName(g_bowlPlanNameEdit, "Short stuff");
+    click(g_bowlPlanDoneButton);
+    ASSERT_EQ(size + 1, planTable().size());
+    EXPECT_STREQ("Short stuff", planTable().back().ms_name);
+    EXPECT_EQ(static_cast<int32_t>(size), bowler1().mi_bowlPlans[m.mi_batsmanB]);
+    EXPECT_TRUE(hasText(g_matchDrawLists, "Short stuff"));
+}
+
+// A field copied in the field editor keeps the name it was given; the plan
+// editor names the coach's own fields in yellow, the stock ones in white.
+TEST_F(PlanEditorDialogsTest, TheCoachsOwnFieldIsToldApartByItsColour)
+{
+    click(g_bowlPlanSpots[0]);
+    auto yellowInLabel = [this] {
+        clearScreen();
+        drawBowlPlanEditorDialog();
+        const int x = g_bowlPlanEditorDialog->mi_x + 522;
+        const int y = g_bowlPlanEditorDialog->mi_y + 345;
+        int yellow = 0;
+        for (int px = x - 150; px < x + 150; ++px)
+            for (int py = y; py < y + 16; ++py) {
+                const SDL_Color c = pixel(px, py);
+                yellow += c.r > 200 && c.g > 200 && c.b < 100 ? 1 : 0;
+            }
+        return yellow;
+    };
+    const CFieldSetup& stock = (*g_curFieldSetups)[static_cast<size_t>(getFieldSetupIndex(g_editedBall.mi_fieldSetup))];
+    ASSERT_EQ(0, stock.mb_userSetup);
+    const std::string stockName = stock.ms_name;
+    EXPECT_EQ(0, yellowInLabel());
+
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_NO_FATAL_FAILURE(moveOneFielder());
+    click(g_fieldEditorDoneButton);
+    ASSERT_EQ(m_setupsBefore + 1, g_curFieldSetups->size());
+    EXPECT_STREQ(stockName.c_str(), g_curFieldSetups->back().ms_name);
+    EXPECT_GT(yellowInLabel(), 20);
 }
 
 }  // namespace
