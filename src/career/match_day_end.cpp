@@ -99,6 +99,10 @@ void endMatchDay()
 
     const int32_t watchedId = watched->mi_id;
     logMessage("Match day over: match %d, %s", watchedId, watched->getResultText());
+    // The day has run to the end of the user's play: the game's clock reads
+    // the time play stopped, not the time the user went out to the toss.
+    game.mo_date.mi_hour = watched->mc_clock.mi_hour;
+    game.mo_date.mi_minute = watched->mc_clock.mi_minute;
     size_t others = 0;
     for (const CMatch* m : db_matches)
         others += hasUserSide(*m) ? 0 : 1;

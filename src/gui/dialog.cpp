@@ -144,9 +144,9 @@ void CDialog::draw()
         return;
     CSkinSet* s = skin();
     if (mb_drawFrame) {
-        fillRect(mi_x + 5, mi_y + 45, mi_x + mi_w - 4, mi_y + mi_h - 22, 24);
+        fillRect(mi_x + 5, mi_y + 45, mi_x + mi_w - 4, mi_y + mi_h - kDialogBottomBand, 24);
         framePieces(s, kSkinDialogBottomLeft, kSkinDialogBottomMiddle, kSkinDialogBottomRight, mi_x,
-                    mi_y + mi_h - 22, mi_w);
+                    mi_y + mi_h - kDialogBottomBand, mi_w);
     }
     if (mb_drawTitle) {
         framePieces(s, kSkinDialogTopLeft, kSkinDialogTopMiddle, kSkinDialogTopRight, mi_x, mi_y, mi_w);
@@ -236,8 +236,8 @@ void CFileDialogObject::draw()
     if (!mb_visible)
         return;
     CSkinSet* s = skin();
-    fillRect(mi_x + 5, mi_y + 45, mi_x + mi_w - 4, mi_y + mi_h - 22, 9);
-    framePieces(s, kSkinDialogBottomLeft, kSkinDialogBottomMiddle, kSkinDialogBottomRight, mi_x, mi_y + mi_h - 22,
+    fillRect(mi_x + 5, mi_y + 45, mi_x + mi_w - 4, mi_y + mi_h - kDialogBottomBand, 9);
+    framePieces(s, kSkinDialogBottomLeft, kSkinDialogBottomMiddle, kSkinDialogBottomRight, mi_x, mi_y + mi_h - kDialogBottomBand,
                 mi_w);
     framePieces(s, kSkinDialogTopLeft, kSkinDialogTopMiddle, kSkinDialogTopRight, mi_x, mi_y, mi_w);
     drawTextAt(g_font12, ALIGN_LEFT, g_window, mi_x + 12, mi_y + 10, 2, "%s", ms_caption);

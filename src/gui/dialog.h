@@ -12,6 +12,10 @@
 
 using DialogCallback = void (*)();
 
+// The height of a dialog frame's bottom band: a dialog's content ends this
+// far above its bottom edge.
+constexpr int kDialogBottomBand = 22;
+
 class CDialog : public CGUIObject {
 public:
     void draw() override;

@@ -150,9 +150,14 @@ void CGUIObject::drawToolTip()
         left = 1004 - mi_hintWidth;
     else if (left < 5)
         left = 5;
-    fillRect(left, mi_y - 11, left + mi_hintWidth + 12, mi_y + 11, 5);
-    fillRect(left + 1, mi_y - 10, left + mi_hintWidth + 11, mi_y + 10, 16);
-    drawTextAt(g_font14, ALIGN_LEFT, g_window, left + 6, mi_y - 8, 2, "%s", ms_hint);
+    // The tip stands just above the widget, clear of its caption; below it
+    // when there is no room above.
+    int top = mi_y - 23;
+    if (top < 0)
+        top = mi_y + mi_h + 1;
+    fillRect(left, top, left + mi_hintWidth + 12, top + 22, 5);
+    fillRect(left + 1, top + 1, left + mi_hintWidth + 11, top + 21, 16);
+    drawTextAt(g_font14, ALIGN_LEFT, g_window, left + 6, top + 3, 2, "%s", ms_hint);
 }
 
 void CWidgetBlock::add(CGUIObject* widget)

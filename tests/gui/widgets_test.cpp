@@ -669,6 +669,25 @@ TEST_F(WidgetTest, BlockWithoutASkinDrawsNothingAndTipsStayOnScreen)
     right.drawToolTip();
     EXPECT_EQ(litPixels(1017, 280, 1024, 330), 0);
     EXPECT_GT(litPixels(900, 280, 1017, 330), 0);
+    EXPECT_EQ(litPixels(1000, 300, 1017, 320), 0) << "the tip covers its widget";
+}
+
+// A hovered button's tip stands clear of the button, above it, or below it
+// where the screen leaves no room above.
+TEST_F(WidgetTest, ATipLeavesItsButtonUncovered)
+{
+    struct Case {
+        int x, y, w, h;
+    };
+    for (const Case& c : {Case{888, 731, 127, 27}, Case{1, 90, 146, 34}, Case{400, 5, 120, 30}}) {
+        clearScreen();
+        CButton button;
+        button.setRect(c.x, c.y, c.w, c.h);
+        button.setHint("Allow time to pass");
+        button.drawToolTip();
+        EXPECT_EQ(0, litPixels(c.x, c.y, c.x + c.w, c.y + c.h)) << c.x << "," << c.y;
+        EXPECT_GT(litPixels(0, 0, 1024, 768), 100) << c.x << "," << c.y;
+    }
 }
 
 TEST(ScreenObjects, ResetEmptiesEveryBlockAndDrawList)

@@ -31,6 +31,11 @@
 #include "save/save_game.h"
 #include "platform/random.h"
 #include "stats/milestone_commentary.h"
+#include "app/application.h"
+#include "gui/draw.h"
+#include "screens/match/match_screen.h"
+
+#include <SDL/SDL_ttf.h>
 
 namespace {
 
@@ -363,6 +368,11 @@ TEST_F(MatchDayTest, AWholeMatchPostsItsEndAndHalfTimeOnce)
     EXPECT_EQ(-1, g_currentMessage);
     EXPECT_EQ(-1, matchview_currentview);
     EXPECT_EQ(m_game.mo_date.mi_day, g_dayEndDate[0]);
+    // The game's clock, shown on the scorecard, reads the time the match
+    // ended, not the time the user went out for the toss.
+    EXPECT_EQ(m.mc_clock.mi_hour, m_game.mo_date.mi_hour);
+    EXPECT_EQ(m.mc_clock.mi_minute, m_game.mo_date.mi_minute);
+    EXPECT_GE(m.mc_clock.mi_hour * 60 + m.mc_clock.mi_minute, 11 * 60) << "a whole twenty-over match takes hours";
 }
 
 TEST_F(MatchDayTest, EndOfDayWaitsForAnotherUserMatch)
@@ -833,6 +843,54 @@ TEST_F(MatchDayTest, AWatchedMatchFeedsThePitchMapChancesPartnershipsAndCareerNo
             ++notedWickets;
     }
     EXPECT_GT(notedWickets, 0) << "no fall of wicket showed a career note";
+
+    // Laid out in our font in the Fall of Wicket dialog (245 pixels below
+    // its title bar): every note row starts below the rule at 172 and ends
+    // left of the rule at 663 and above the bottom edge, and each row
+    // starts below the end of the row before, the second note's first row
+    // below the first note's last.
+    const bool started = TTF_WasInit() == 0;
+    ASSERT_EQ(0, started ? TTF_Init() : 0);
+    CApplication fonts;
+    for (int slot = 0; slot < kApplicationFontCount; ++slot)
+        fonts.map_fonts[slot] = TTF_OpenFont(kFontFile, kApplicationFontSizes[slot]);
+    CApplication* const savedApplication = g_application;
+    g_application = &fonts;
+    int bothNotes = 0;
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        if (kinds[k] != kMessageWicket)
+            continue;
+        int notes = 0;
+        for (const CMessageLine& line : m_texts[k].mvo_lines)
+            notes += line.mi_colour == 10;
+        bothNotes += notes == 2;
+        std::vector<MatchMessageRow> rows;
+        for (const MatchMessageRow& row : layoutMatchMessage(m_texts[k], 245))
+            if (row.colour == 10)
+                rows.push_back(row);
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+        int end = 173;
+        for (const MatchMessageRow& row : rows) {
+            TTF_Font* font = fonts.map_fonts[row.fontSlot];
+            ASSERT_NE(nullptr, font);
+            int w = 0;
+            int h = 0;
+            TTF_SizeText(font, row.text.c_str(), &w, &h);
+            EXPECT_GE(row.y, end) << row.text;
+            EXPECT_LE(row.x + w, 663) << row.text;
+            end = row.y + TTF_FontLineSkip(font);
+            EXPECT_LE(end, 245) << row.text;
+        }
+    }
+    g_application = savedApplication;
+    for (TTF_Font*& font : fonts.map_fonts) {
+        if (font)
+            TTF_CloseFont(font);
+        font = nullptr;
+    }
+    if (started)
+        TTF_Quit();
+    EXPECT_GT(bothNotes, 0) << "no fall of wicket showed both career notes";
 }
 
 // A bowler the user brings on while the fielding restrictions hold starts

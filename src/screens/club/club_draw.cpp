@@ -26,6 +26,7 @@
 #include "screens/records/records_screen.h"
 #include "screens/team/player_table.h"
 #include "screens/career_panels.h"
+#include "screens/fitted_names.h"
 
 namespace {
 
@@ -72,13 +73,6 @@ const CWeatherRegion* regionOf(const CGround& ground)
         if (region.mi_id == ground.mi_weatherRegion)
             return &region;
     return nullptr;
-}
-
-const char* sheetName(const CPlayer& p)
-{
-    static char text[64];
-    snprintf(text, sizeof text, "%s %s", p.isNamedFirstNameFirst() ? p.ms_firstName : p.ms_initials, p.ms_surname);
-    return text;
 }
 
 bool isAwayWith(const CPlayer& p, int32_t kind)
@@ -144,36 +138,48 @@ void drawTeamSheet()
         if (!p)
             continue;
         const int32_t id = xi[s];
+        // The name ends a space short of the first mark or picture after it.
+        int nameEnd = 1008;
+        const auto mark = [&](int x, const char* text) {
+            list.addText(x, y1 + 3, ALIGN_RIGHT, kYellow, 6, "%s", text);
+            nameEnd = std::min(nameEnd, x - drawListTextWidth(6, text) - 3);
+        };
         if (roles[1] == id)
-            list.addText(983, y1 + 3, ALIGN_RIGHT, kYellow, 6, "C");
+            mark(983, "C");
         if (roles[0] == id)
-            list.addText(1003, y1 + 3, ALIGN_RIGHT, kYellow, 6, "W");
+            mark(1003, "W");
         else if (roles[2] == id)
-            list.addText(1003, y1 + 3, ALIGN_RIGHT, kYellow, 6, "B1");
+            mark(1003, "B1");
         else if (roles[3] == id)
-            list.addText(1003, y1 + 3, ALIGN_RIGHT, kYellow, 6, "B2");
+            mark(1003, "B2");
         const bool lineUnavailable = p->mb_injured == 1 || isAwayWith(*p, 1) ||
                                      (isAwayWith(*p, 500) && !(team->mi_id >= 4000 && team->mi_id <= 4999));
         int colour = kWhite;
-        const char* name = sheetName(*p);
+        bool firstName = false;
+        int picture = -1;
         if (p->mb_restedByCountry == 1 || lineUnavailable) {
             colour = kLightGrey;
             if (p->mb_injured == 1) {
-                list.addSprite(spriteAt(157), 955, y1 + 5);
+                picture = 157;
             } else if (isAwayWith(*p, 1)) {
-                list.addSprite(spriteAt(154), 955, y1 + 5);
+                picture = 154;
             } else if (isAwayWith(*p, 500)) {
-                name = p->getShortFullName();
-                list.addSprite(spriteAt(9), 955, y1 + 5);
+                firstName = true;
+                picture = 9;
             } else if (p->mb_restedByCountry == 1) {
-                list.addSprite(spriteAt(102), 955, y1 + 5);
+                picture = 102;
             }
         } else {
             if (!p->isEligibleFor(team->mi_country))
-                list.addSprite(spriteAt(156), 955, y1 + 5);
+                picture = 156;
             colour = p->isInactive() ? kGrey : kWhite;
         }
-        list.addText(829, y1 + 2, ALIGN_LEFT, colour, 1, "%s", name);
+        if (picture >= 0) {
+            list.addSprite(spriteAt(picture), 955, y1 + 5);
+            nameEnd = std::min(nameEnd, 952);
+        }
+        const FittedName name = fitPlayerName(*p, 1, 6, nameEnd - 829, firstName);
+        list.addText(829, y1 + 2, ALIGN_LEFT, colour, name.font, "%s", name.text.c_str());
         list.addSprite(spriteAt(getPlayerFormIconByRole(id)), 785, y1 + 3);
         list.addSprite(spriteAt(getPlayerRoleIcon(id)), 809, y1 + 5);
     }

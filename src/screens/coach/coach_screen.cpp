@@ -1,7 +1,10 @@
 #include "screens/coach/coach_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+
+#include <SDL/SDL_ttf.h>
 
 #include "app/navigation_bar.h"
 #include "app/navigation_globals.h"
@@ -158,7 +161,18 @@ void dutySides(const CCoach& coach, int32_t sides[3])
 
 void showDialog(const char* caption, int32_t confirmation)
 {
-    CDialog& dialog = s_ui->dialog;
+    CoachScreenWidgets& ui = *s_ui;
+    CDialog& dialog = ui.dialog;
+    // The question stands on the title bar whole, clear of the close area:
+    // the dialog widens to it about the screen's middle, its answers with it.
+    int width = 540;
+    int textWidth = 0;
+    int textHeight = 0;
+    if (g_font18 && TTF_SizeText(g_font18, caption, &textWidth, &textHeight) == 0)
+        width = std::clamp(textWidth + 48, 540, 1000);
+    dialog.setRect(512 - width / 2, 304, width, 160);
+    ui.yes.setRect(width / 2 - 150, 90, 100, 20);
+    ui.no.setRect(width / 2 + 50, 90, 100, 20);
     dialog.setCaption(caption);
     dialog.show();
     dialog.mb_modal = 1;
@@ -410,6 +424,8 @@ void afterResignation(const CStaff& staff)
 {
     CoachScreenWidgets& ui = *s_ui;
     postPopupMessage("You have resigned from your position", POPUP_OK);
+    // No post, no duties: the drop-downs go with their labels.
+    loadDutyGrid();
     ui.resign.disable();
     ui.holidaySeason.show();
     ui.holidaySeason.enable();

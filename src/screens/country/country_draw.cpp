@@ -26,6 +26,7 @@
 #include "screens/records/records_screen.h"
 #include "screens/team/player_table.h"
 #include "screens/career_panels.h"
+#include "screens/fitted_names.h"
 
 namespace {
 
@@ -222,22 +223,27 @@ void drawTeamSheet(const CCountry& side)
             filled(760, 227 + y, 986, 250 + y, 13);
         }
         if (player) {
+            // The name ends a space short of the first mark or picture after it.
+            int nameEnd = 1008;
+            const auto mark = [&](int x, const char* text) {
+                dl().addText(x, 231 + y, ALIGN_RIGHT, kYellow, 6, "%s", text);
+                nameEnd = std::min(nameEnd, x - drawListTextWidth(6, text) - 3);
+            };
             if (roles[1] == p)
-                dl().addText(983, 231 + y, ALIGN_RIGHT, kYellow, 6, "C");
+                mark(983, "C");
             if (roles[0] == p)
-                dl().addText(1003, 231 + y, ALIGN_RIGHT, kYellow, 6, "W");
+                mark(1003, "W");
             if (roles[2] == p)
-                dl().addText(1003, 231 + y, ALIGN_RIGHT, kYellow, 6, "B1");
+                mark(1003, "B1");
             if (roles[3] == p)
-                dl().addText(1003, 231 + y, ALIGN_RIGHT, kYellow, 6, "B2");
+                mark(1003, "B2");
             const int colour = player->mb_injured ? 6 : kWhite;
-            if (player->isNamedFirstNameFirst())
-                dl().addTextBox(829, 229 + y, 1008, 254 + y, ALIGN_LEFT, colour, 1, "%s %s", player->ms_firstName,
-                                player->ms_surname);
-            else
-                dl().addText(829, 229 + y, ALIGN_LEFT, colour, 1, "%s %s", player->ms_initials, player->ms_surname);
-            if (player->mb_injured)
+            if (player->mb_injured) {
                 dl().addSprite(spriteAt(157), 955, 232 + y);
+                nameEnd = std::min(nameEnd, 952);
+            }
+            const FittedName name = fitPlayerName(*player, 1, 6, nameEnd - 829);
+            dl().addText(829, 229 + y, ALIGN_LEFT, colour, name.font, "%s", name.text.c_str());
             dl().addSprite(spriteAt(getPlayerFormIconByRole(p)), 785, 230 + y);
             dl().addSprite(spriteAt(getPlayerRoleIcon(p)), 809, 232 + y);
         }

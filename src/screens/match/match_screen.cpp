@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <SDL/SDL_ttf.h>
+
 #include "app/navigation_bar.h"
 #include "app/navigation_globals.h"
 #include "app/main_loop.h"
@@ -1063,7 +1065,13 @@ void setMatchMessageButtons(int32_t kind)
         g_viewWicketButton->hide();
         return;
     }
-    g_messageDialog->setRect(209, 452, 812, 270);
+    // A batting message stands 22 pixels taller, its top that much higher:
+    // the career notes under its rule get four lines of room above the
+    // dialog's bottom band.
+    if (kind == kMessageWicket || kind == kMessageMilestone)
+        g_messageDialog->setRect(209, 430, 812, 292);
+    else
+        g_messageDialog->setRect(209, 452, 812, 270);
     switch (kind) {
     case kMessageWicket:
         place(g_messageContinueButton, 675, 205, 127, 27, 4);
@@ -1109,6 +1117,81 @@ void setMatchMessageButtons(int32_t kind)
     }
 }
 
+namespace {
+
+int messageFontSlot(int32_t font)
+{
+    return font == 2 ? 4 : font == 8 ? 8 : 0;
+}
+
+// The wrapped lines of a message set from their places down in one font;
+// false when a font is missing. `closed` sets each right under the one
+// before, from the first one's place.
+bool setWrappedLines(const std::vector<const CMessageLine*>& lines, int slot, bool closed,
+                     std::vector<MatchMessageRow>& rows, int& bottom)
+{
+    TTF_Font* font = g_application ? g_application->map_fonts[slot] : nullptr;
+    if (!font)
+        return false;
+    int spaceWidth = 0;
+    int spaceHeight = 0;
+    TTF_SizeText(font, " ", &spaceWidth, &spaceHeight);
+    const int skip = TTF_FontLineSkip(font);
+    const auto measure = [font](const std::string& word) {
+        int w = 0;
+        int h = 0;
+        TTF_SizeText(font, word.c_str(), &w, &h);
+        return w;
+    };
+    bottom = lines.empty() ? 0 : lines.front()->mi_y;
+    for (const CMessageLine* line : lines) {
+        int y = closed ? bottom : std::max(bottom, static_cast<int>(line->mi_y));
+        for (const std::string& part :
+             wrapTextLines(line->ms_text.c_str(), line->mi_right - line->mi_x, 1, spaceWidth, measure)) {
+            rows.push_back({line->mi_x, y, ALIGN_LEFT, line->mi_colour, slot, part});
+            y += skip;
+        }
+        bottom = y;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<MatchMessageRow> layoutMatchMessage(const CMessageText& text, int height)
+{
+    std::vector<MatchMessageRow> rows;
+    std::vector<const CMessageLine*> wrapped;
+    for (const CMessageLine& line : text.mvo_lines) {
+        if (line.mi_right > 0)
+            wrapped.push_back(&line);
+        else
+            rows.push_back({line.mi_x, line.mi_y, line.mi_alignment, line.mi_colour, messageFontSlot(line.mi_font),
+                            line.ms_text});
+    }
+    if (wrapped.empty())
+        return rows;
+    // The message's own font, then the 14- and 11-point ones.
+    const int slots[3] = {messageFontSlot(wrapped.front()->mi_font), 6, 5};
+    std::vector<MatchMessageRow> set;
+    for (const int slot : slots)
+        for (const bool closed : {false, true}) {
+            set.clear();
+            int bottom = 0;
+            if (setWrappedLines(wrapped, slot, closed, set, bottom) && bottom <= height) {
+                rows.insert(rows.end(), set.begin(), set.end());
+                return rows;
+            }
+        }
+    // Even the smallest font runs past the bottom: the rows that fit.
+    for (const MatchMessageRow& row : set) {
+        TTF_Font* font = g_application->map_fonts[row.fontSlot];
+        if (row.y + TTF_FontLineSkip(font) <= height)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
 void drawMatchMessageDialog()
 {
     const CMatch* m = watchedMatch();
@@ -1128,16 +1211,11 @@ void drawMatchMessageDialog()
     else if (text.mi_picture >= 0)
         if (CSprite* s = spriteAt(text.mi_picture))
             s->blit(x + text.mi_pictureX, y + text.mi_pictureY);
-    for (const CMessageLine& line : text.mvo_lines) {
-        const int slot = line.mi_font == 2 ? 4 : line.mi_font == 8 ? 8 : 0;
-        TTF_Font* font = g_application->map_fonts[slot];
-        if (line.mi_right > 0)
-            drawWrappedText(g_window, x + line.mi_x, y + line.mi_y, x + line.mi_right, 1, line.mi_colour, font, "%s",
-                            line.ms_text.c_str());
-        else
-            drawTextAt(font, line.mi_alignment, g_window, x + line.mi_x, y + line.mi_y, line.mi_colour, "%s",
-                       line.ms_text.c_str());
-    }
+    // The content ends where the dialog's bottom band begins.
+    for (const MatchMessageRow& row :
+         layoutMatchMessage(text, g_messageDialog->mi_h - g_messageDialog->mi_titleHeight - kDialogBottomBand))
+        drawTextAt(g_application->map_fonts[row.fontSlot], row.alignment, g_window, x + row.x, y + row.y, row.colour,
+                   "%s", row.text.c_str());
 }
 
 void handleMatchMessageDialog()

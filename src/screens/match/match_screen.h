@@ -5,6 +5,8 @@
 // this screen owns the widgets, the draw list and the input.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "gui/dialog.h"
@@ -104,5 +106,22 @@ void fillRowContextMenu(int kind, int slot);
 
 // The message dialog's layout for a kind, its content and its input.
 void setMatchMessageButtons(int32_t kind);
+// One row of a match message as drawn: its place from the top-left corner
+// of the dialog's content, alignment, colour, application font slot, text.
+struct MatchMessageRow {
+    int x = 0;
+    int y = 0;
+    int alignment = 1;
+    int colour = 2;
+    int fontSlot = 0;
+    std::string text;
+};
+// The rows of a message for a content area `height` pixels high. The
+// word-wrapped lines (the career notes, the long texts) are broken at the
+// width their line allows, measured in the font, and set one under another:
+// each starts where it is placed or below the end of the one before, and
+// when they would run past the bottom they close up from the first one's
+// top and, if that is not enough, take a smaller font.
+std::vector<MatchMessageRow> layoutMatchMessage(const CMessageText& text, int height);
 void drawMatchMessageDialog();
 void handleMatchMessageDialog();

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include <SDL/SDL_ttf.h>
+
 #include "app/application.h"
 #include "app/score_format.h"
+#include "gui/chart_scale.h"
 #include "match/match_texts.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
@@ -42,6 +45,16 @@ int32_t graphDeliveries(const CMatch& m)
     return std::max(d, 120);
 }
 
+// Half the height of a line of the axis font: a scale label stands centred
+// on the height of its value.
+int axisHalfHeight()
+{
+    const int slot = drawListFontSlot(kAxisFont);
+    if (!g_application || slot < 0 || !g_application->map_fonts[slot])
+        return 0;
+    return TTF_FontHeight(g_application->map_fonts[slot]) / 2;
+}
+
 // A worm segment: three lines one pixel apart.
 void thickLine(CDrawList& list, int x1, int y1, int x2, int y2, int colour)
 {
@@ -51,16 +64,26 @@ void thickLine(CDrawList& list, int x1, int y1, int x2, int y2, int colour)
 
 void runRateWorm(CDrawList& list, const CMatch& m)
 {
+    // The rate axis rises to the cap of 12 an over, where the top label
+    // stands; each label beside the height the worm has at that rate.
     list.addLine(329, 661, 930, 661, kWhite);
-    list.addLine(329, 661, 329, 460, kWhite);
-    static const char* const kLabels[7] = {"12", "10", "8", "6", "4", "2", "0"};
-    for (int i = 0; i < 7; ++i)
-        list.addText(300, 480 + 30 * i, kLeft, kWhite, kAxisFont, "%s", kLabels[i]);
-    list.addText(630, 675, kLeft, kWhite, kAxisFont, "Overs");
-    list.addText(330, 675, kLeft, kWhite, kAxisFont, "0");
+    list.addLine(329, 661, 329, 659 - 12 * 15, kWhite);
+    const int half = axisHalfHeight();
+    for (int rate = 12; rate >= 0; rate -= 2)
+        list.addText(322, 659 - 15 * rate - half, kRight, kWhite, kAxisFont, "%d", rate);
     list.addText(230, 570, kLeft, kWhite, kAxisFont, "Run Rate");
 
+    // The overs scale under the axis, six deliveries an over, and its title
+    // below it.
     const int32_t d = graphDeliveries(m);
+    const int32_t overs = d / 6;
+    const int32_t overStep = overs <= 20 ? 2 : overs <= 50 ? 5 : 10;
+    for (int32_t over = 0; over <= overs; over += overStep) {
+        const int x = 330 + 6 * over * 600 / d;
+        list.addLine(x, 661, x, 664, kWhite);
+        list.addText(x, 665, kCentre, kWhite, kAxisFont, "%d", over);
+    }
+    list.addText(630, 665 + 2 * axisHalfHeight() + 1, kLeft, kWhite, kAxisFont, "Overs");
     for (int k = 0; k <= lastGraphInnings(m); ++k) {
         int px = 330;
         int py = 659;
@@ -89,12 +112,22 @@ void runsWorm(CDrawList& list, const CMatch& m)
     most = std::max(most, 100);
     const int32_t d = graphDeliveries(m);
 
+    // The runs axis rises to the height of the highest total.
     list.addLine(249, 666, 999, 666, kWhite);
-    list.addLine(249, 666, 249, 516, kWhite);
+    list.addLine(249, 666, 249, 664 - 180, kWhite);
     list.addText(570, 680, kLeft, kWhite, kAxisFont, "Overs");
     list.addText(250, 680, kLeft, kWhite, kAxisFont, "0");
     list.addText(850, 680, kLeft, kWhite, kAxisFont, "%d", d / 6 - 1);
-    list.addText(230, 565, kLeft, kWhite, kAxisFont, "Runs");
+    // The run scale left of the axis, each label beside the height of its
+    // runs; its title above it.
+    const int half = axisHalfHeight();
+    const int32_t step = chartScaleStep(most, 5);
+    for (int32_t runs = 0; runs <= most; runs += step) {
+        const int y = 664 - runs * 180 / most;
+        list.addLine(245, y, 249, y, kWhite);
+        list.addText(242, y - half, kRight, kWhite, kAxisFont, "%d", runs);
+    }
+    list.addText(230, 462, kLeft, kWhite, kAxisFont, "Runs");
 
     for (int k = 0; k <= lastGraphInnings(m); ++k) {
         int px = 250;

@@ -260,14 +260,18 @@ std::string competitionText(int32_t c)
     return "";
 }
 
+// The row's bat or ball at the row's left, then the date a space after it;
+// the widest date ("28 May 2012") ends a space before the match.
+constexpr int kFormIconX = 183;
+constexpr int kFormDateX = 202;
+constexpr int kFormMatchX = 306;
+
 void formRowCommon(const CMatch& m, int y)
 {
     panel(180, y - 2, 988, y + 17);
-    // The date column starts left of the others' rhythm so that the widest
-    // date ("28 May 2012") ends before the match at 300.
-    list().addText(194, y, ALIGN_LEFT, kWhite, 1, "%s", m.mc_startDate.toText());
+    list().addText(kFormDateX, y, ALIGN_LEFT, kWhite, 1, "%s", m.mc_startDate.toText());
     const std::string home = m.getSideShortName(m.mi_team1);
-    list().addText(300, y, ALIGN_LEFT, kWhite, 1, "%s v %s", home.c_str(), m.getSideShortName(m.mi_team2));
+    list().addText(kFormMatchX, y, ALIGN_LEFT, kWhite, 1, "%s v %s", home.c_str(), m.getSideShortName(m.mi_team2));
     list().addText(420, y, ALIGN_LEFT, kWhite, 1, "%s", competitionText(m.mi_competition).c_str());
 }
 
@@ -276,9 +280,9 @@ void formRowCommon(const CMatch& m, int y)
 void drawProfileFormPage()
 {
     static const char* const batHeads[7] = {"Date", "Match", "Competition", "Score", "Howout", "4's", "6's"};
-    static const int batX[7] = {194, 300, 420, 650, 750, 850, 900};
+    static const int batX[7] = {kFormDateX, kFormMatchX, 420, 650, 750, 850, 900};
     static const char* const bowlHeads[7] = {"Date", "Match", "Competition", "O", "M", "R", "W"};
-    static const int bowlX[7] = {194, 300, 420, 650, 700, 750, 800};
+    static const int bowlX[7] = {kFormDateX, kFormMatchX, 420, 650, 700, 750, 800};
     for (int k = 0; k < 7; ++k) {
         list().addText(batX[k], 180, ALIGN_LEFT, kYellow, 4, "%s", batHeads[k]);
         list().addText(bowlX[k], 450, ALIGN_LEFT, kYellow, 4, "%s", bowlHeads[k]);
@@ -308,7 +312,7 @@ void drawProfileFormPage()
             int balls = b.mi_dots;
             for (int32_t strokes : b.mi_strokes)
                 balls += strokes;
-            list().addSprite(sprite(35), 190, y + 2);
+            list().addSprite(sprite(35), kFormIconX, y + 2);
             if (b.mi_dismissal == kHowOutNotOut)
                 list().addText(650, y, ALIGN_LEFT, kHighlight, 1, "%d* (%d)", b.getRuns(), balls);
             else
@@ -318,7 +322,7 @@ void drawProfileFormPage()
             list().addText(900, y, ALIGN_LEFT, kWhite, 1, "%d", b.mi_strokes[5]);
         } else {
             const CBowlingRecord& b = m->mc_innings[slot].mc_bowling[line];
-            list().addSprite(sprite(34), 190, y + 2);
+            list().addSprite(sprite(34), kFormIconX, y + 2);
             if (b.mi_balls % 6 == 0)
                 list().addText(650, y, ALIGN_LEFT, kWhite, 1, "%d", b.mi_balls / 6);
             else

@@ -8,6 +8,7 @@
 #include "app/screen_registry.h"
 #include "data/helpers.h"
 #include "data/tables.h"
+#include "gui/chart_scale.h"
 #include "gui/draw.h"
 #include "gui/popup.h"
 #include "gui/sprite.h"
@@ -647,7 +648,9 @@ void drawOverByOverChart()
             } else if (runs < 0) {
                 runs = 0;
             }
-            solid(xc + 1 - h, y0 - 12 * runs - 13, xc + 1 - h + pitch - 3, y0 - 1, colour);
+            // Twelve pixels a run up from the axis, so that the bar's top
+            // meets the scale's mark for its runs.
+            solid(xc + 1 - h, y0 - 12 * runs - 1, xc + 1 - h + pitch - 3, y0 - 1, colour);
             if (wickets >= 2)
                 list.addText(xc, y0 + 2, ALIGN_CENTRE, kYellow, 6, "%dW", wickets);
             else if (wickets == 1)
@@ -722,17 +725,6 @@ void drawRunRateWorm()
 
 namespace {
 
-// A scale step of 1, 2 or 5 times a power of ten that divides `top` into at
-// most `marks` steps.
-int32_t scaleStep(int32_t top, int32_t marks)
-{
-    for (int32_t unit = 1; unit < 100000000; unit *= 10)
-        for (int32_t k : {1, 2, 5})
-            if (top <= k * unit * marks)
-                return k * unit;
-    return 100000000;
-}
-
 // The overs a limited-overs innings of the match may last; 0 for a
 // multi-day match.
 int32_t matchOvers(const CMatch& m)
@@ -760,27 +752,30 @@ void drawCumulativeChart()
     constexpr int kRight = 1000;
     constexpr int kTop = 285;
     constexpr int kBottom = 660;
-    // The overs scale runs to the match's overs (or further when more were
-    // bowled), the run scale past the highest total the lines reach.
+    // Every delivery, wides and no-balls too, is one step along: the overs
+    // scale counts six deliveries an over and runs to the match's overs, or
+    // further when an innings took more deliveries; the run scale runs past
+    // the highest total the lines reach.
     int32_t balls = 0;
     int32_t top = 0;
     for (const CInnings& in : m.mc_innings) {
         if (in.mb_started == 0)
             continue;
         int32_t c = 0;
+        int32_t deliveries = 0;
         for (const CInningsSummary& r : in.mvo_summaries) {
             if (r.kind() != 1)
                 continue;
             c += r.mi_fields[kSumRuns];
             top = std::max(top, c);
-            balls = std::max(balls, 6 * r.mi_fields[kSumOver] + r.mi_fields[kSumBallInOver]);
+            ++deliveries;
         }
-        balls = std::max(balls, in.mi_legalBalls);
+        balls = std::max({balls, deliveries, in.mi_legalBalls});
         top = std::max(top, in.getTotal());
     }
     int32_t overs = std::max<int32_t>(1, (balls + 5) / 6);
     overs = std::max(overs, matchOvers(m));
-    const int32_t runStep = scaleStep(std::max(top, 1), 8);
+    const int32_t runStep = chartScaleStep(std::max(top, 1), 8);
     const int32_t runTop = std::max(runStep, (top + runStep - 1) / runStep * runStep);
     const float xScale = static_cast<float>(kRight - kLeft) / static_cast<float>(6 * overs);
     const float yScale = static_cast<float>(kBottom - kTop) / static_cast<float>(runTop);
@@ -792,7 +787,7 @@ void drawCumulativeChart()
         list.addLine(kLeft - 4, y, kLeft, y, kWhite);
         list.addText(kLeft - 6, y - 7, ALIGN_RIGHT, kWhite, 1, "%d", runs);
     }
-    const int32_t overStep = scaleStep(overs, 10);
+    const int32_t overStep = chartScaleStep(overs, 10);
     for (int32_t over = 0; over <= overs; over += overStep) {
         const int x = kLeft + static_cast<int>(static_cast<float>(6 * over) * xScale);
         list.addLine(x, kBottom, x, kBottom + 4, kWhite);
@@ -805,16 +800,15 @@ void drawCumulativeChart()
         if (in.mb_started == 0)
             continue;
         int32_t c = 0;
+        int32_t b = 0;
         int px = 0;
         int py = 0;
         for (const CInningsSummary& r : in.mvo_summaries) {
             if (r.kind() != 1)
                 continue;
             c += r.mi_fields[kSumRuns];
-            // Each ball at its place in the innings, so extras add runs
-            // without moving along the overs.
-            const int32_t at = std::min(6 * overs, 6 * r.mi_fields[kSumOver] + r.mi_fields[kSumBallInOver]);
-            const int x = static_cast<int>(static_cast<float>(at) * xScale);
+            ++b;
+            const int x = static_cast<int>(static_cast<float>(std::min(b, 6 * overs)) * xScale);
             const int y = static_cast<int>(static_cast<float>(c) * yScale);
             if (x != px || y != py)
                 list.addLine(px + kLeft, kBottom - py, x + kLeft, kBottom - y, colours[k]);
@@ -856,8 +850,12 @@ void drawInningsCard(int innings)
             else
                 list.addText(390, 160, ALIGN_LEFT, kWhite, 1, "%d overs maximum", allowed);
         } else if (g_scorecardView != 116 && innings == 2) {
-            list.addText(540, 157, ALIGN_LEFT, kWhite, 1, "Target %d runs from %d overs", m.mc_innings[1].mi_target,
-                         m.mc_innings[1].mi_overs);
+            // Left of the batting card's "R" heading, a space apart.
+            char text[64];
+            std::snprintf(text, sizeof text, "Target %d runs from %d overs", m.mc_innings[1].mi_target,
+                          m.mc_innings[1].mi_overs);
+            const int room = 780 - drawListTextWidth(4, "R") - 3 - drawListTextWidth(1, text);
+            list.addText(std::min(540, room), 157, ALIGN_LEFT, kWhite, 1, "%s", text);
         }
     } else if (innings == 3 && m.mi_followOn == 401) {
         list.addText(540, 157, ALIGN_LEFT, kWhite, 1, "Target %d", total(1) + total(3) - total(0) + 1);

@@ -26,6 +26,7 @@
 #include "screens/club/club_screen.h"
 #include "screens/country/country_lists.h"
 #include "screens/country/country_screen.h"
+#include "screens/fitted_names.h"
 
 namespace {
 
@@ -400,8 +401,10 @@ void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, int3
         }
         if (marker >= 0)
             list.addSprite(spriteAt(marker), 379, y + 3);
-        list.addTextBox(242, y, 397, y + 21, ALIGN_LEFT, colour, 1, "%s %s",
-                        p.isNamedFirstNameFirst() ? p.ms_firstName : p.ms_initials, p.ms_surname);
+        // The name keeps clear of the marker; a long one gives up its first
+        // name before its surname.
+        const FittedName name = fitPlayerName(p, 1, 6, (marker >= 0 ? 376 : 397) - 242);
+        list.addText(242, y, ALIGN_LEFT, colour, name.font, "%s", name.text.c_str());
 
         // View cells.
         if ((view >= 5005 && view <= 5028) || view == 5095 || view == 5096) {

@@ -231,6 +231,29 @@ TEST_F(CoachScreensTest, UnemployedUserCoachMayOnlyGoOnHoliday)
     EXPECT_EQ(1, m_game.mb_autoSimulating);
     EXPECT_TRUE(popupPosted("You have gone on holiday for the season"));
     m_game.mb_autoSimulating = 0;
+
+    // Each question stands whole on its title bar, left of the close area,
+    // with its answers inside the dialog and the dialog on the screen.
+    for (CButton* button : {&ui.holidayUntil, &ui.holidaySeason, &ui.resign}) {
+        button->mb_disabled = 0;
+        button->mi_state = GUI_CLICKED;
+        coachScreen_update();
+        ASSERT_TRUE(ui.dialog.mb_visible) << button->ms_caption;
+        int w = 0;
+        int h = 0;
+        ASSERT_NE(nullptr, g_font18);
+        TTF_SizeText(g_font18, ui.dialog.ms_caption, &w, &h);
+        EXPECT_LE(ui.dialog.mi_x + 12 + w, ui.dialog.mi_x + ui.dialog.mi_w - 30) << ui.dialog.ms_caption;
+        EXPECT_GE(ui.dialog.mi_x, 0);
+        EXPECT_LE(ui.dialog.mi_x + ui.dialog.mi_w, 1024);
+        for (const CButton* answer : {&ui.yes, &ui.no})
+            EXPECT_LE(answer->mi_x + answer->mi_w, ui.dialog.mi_w) << ui.dialog.ms_caption;
+        EXPECT_LT(ui.yes.mi_x + ui.yes.mi_w, ui.no.mi_x);
+        ui.no.mi_state = GUI_CLICKED;
+        coachScreen_update();
+        EXPECT_FALSE(ui.dialog.mb_visible);
+    }
+    EXPECT_EQ(0, m_game.mb_autoSimulating);
 }
 
 TEST_F(CoachScreensTest, EmployedUserCoachRunsHisSidesDuties)
@@ -407,6 +430,9 @@ TEST_F(CoachScreensTest, OptionsAndResignationStick)
     coachScreen_update();
     EXPECT_TRUE(popupPosted("You have resigned from your position"));
     EXPECT_LT(db_staff[1].mi_countryPost, 1);
+    // The duties go with the post: no drop-down is left under the notice.
+    EXPECT_TRUE(hasText(g_coachDrawList, "You are currently unemployed"));
+    EXPECT_EQ(0, visibleDuties());
     EXPECT_TRUE(ui->resign.mb_disabled);
     EXPECT_FALSE(ui->holidaySeason.mb_disabled);
     EXPECT_TRUE(ui->holidaySeason.mb_visible);

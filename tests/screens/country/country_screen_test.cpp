@@ -30,6 +30,8 @@
 #include "screens/country/country_lists.h"
 #include "screens/country/country_screen.h"
 #include "screens/records/records_screen.h"
+#include "screens/club/club_screen.h"
+#include "screens/team/player_table.h"
 
 namespace {
 
@@ -650,6 +652,88 @@ int rowOf(const std::vector<int32_t>& list, int32_t player)
 {
     const auto at = std::find(list.begin(), list.end(), player);
     return at == list.end() ? -1 : static_cast<int>(at - list.begin());
+}
+
+// The name cells of a page of the player table, drawn for the players
+// `ids` (in row order): each name ends with the player's whole surname and
+// ends, measured in its font, inside the cell, a space short of the row's
+// marker picture when it has one. Returns the names checked.
+size_t expectSurnamesWhole(const CDrawList& list, const std::vector<int32_t>& ids, const std::string& where)
+{
+    std::vector<const CDrawTextItem*> names;
+    for (const CDrawTextItem& item : list.texts())
+        if (item.x == 242)
+            names.push_back(&item);
+    std::sort(names.begin(), names.end(), [](const auto* a, const auto* b) { return a->y < b->y; });
+    EXPECT_EQ(ids.size(), names.size()) << where;
+    for (size_t k = 0; k < names.size() && k < ids.size(); ++k) {
+        const CDrawTextItem& item = *names[k];
+        const std::string surname = db_players[static_cast<size_t>(ids[k])].ms_surname;
+        const bool whole = item.text.size() >= surname.size() &&
+                           item.text.compare(item.text.size() - surname.size(), surname.size(), surname) == 0;
+        EXPECT_TRUE(whole) << where << ": \"" << item.text << "\" for " << surname;
+        bool marked = false;
+        for (const auto* sprites : {&list.rearSprites(), &list.frontSprites()})
+            for (const CDrawSpriteItem& sprite : *sprites)
+                marked |= sprite.x == 379 && sprite.y == item.y + 3;
+        const int right = 242 + drawListTextWidth(item.font, item.text);
+        EXPECT_LE(right, marked ? 376 : 397) << where << ": \"" << item.text << "\"";
+    }
+    return names.size();
+}
+
+// Every player of every default side, in the country's pool and squad list
+// and in the club squads, is listed with his surname whole: a long name
+// gives up its first name, not its surname.
+TEST_F(CountryScreen, EveryListKeepsEverySurnameWhole)
+{
+    ASSERT_GT(drawListTextWidth(1, "Surname"), 0) << "the fonts are open";
+    size_t names = 0;
+    std::vector<int32_t> countries;
+    for (const CCountry& c : db_countries)
+        countries.push_back(c.mi_id);
+    for (const int32_t id : countries) {
+        g_selectedCountry = id;
+        countryScreen_enter();
+        if (g_countryListScrollBar == nullptr || !g_countryEligibleButton || !g_countryTeamSelectionButton)
+            continue;
+        for (const bool pool : {true, false}) {
+            click(pool ? g_countryEligibleButton : g_countryTeamSelectionButton);
+            const std::vector<int32_t>& rows = pool ? g_countryEligiblePlayers : g_countrySquadPlayers;
+            for (size_t first = 0; first < rows.size(); first += 13) {
+                g_countryListScrollBar->mi_value = static_cast<int32_t>(first);
+                countryScreen_draw();
+                std::vector<int32_t> shown;
+                for (size_t k = first; k < rows.size() && shown.size() < 13; ++k)
+                    if (rows[k] >= 0 && static_cast<size_t>(rows[k]) < db_players.size())
+                        shown.push_back(rows[k]);
+                names += expectSurnamesWhole(g_countryDrawList, shown,
+                                             std::string(pool ? "pool of " : "squad of ") + std::to_string(id));
+            }
+        }
+        countryScreen_leave();
+    }
+    EXPECT_GT(names, 100u);
+
+    // The club squads, through the club screen's table.
+    ASSERT_EQ(nullptr, g_clubControls.listScroll);
+    const int32_t savedIndex = g_shownTeamIndex;
+    size_t clubNames = 0;
+    for (size_t t = 0; t < db_teams.size(); ++t) {
+        g_shownTeamIndex = static_cast<int32_t>(t);
+        g_squadRows.clear();
+        appendSquadRows(db_teams[t].mi_id);
+        for (size_t first = 0; first < g_squadRows.size(); first += 13) {
+            const std::vector<int32_t> shown(g_squadRows.begin() + static_cast<long>(first),
+                                             g_squadRows.begin() + static_cast<long>(std::min(first + 13, g_squadRows.size())));
+            CDrawList list;
+            drawPlayerTableRows(list, shown, 0);
+            clubNames += expectSurnamesWhole(list, shown, std::string("club ") + db_teams[t].ms_name);
+        }
+    }
+    g_squadRows.clear();
+    g_shownTeamIndex = savedIndex;
+    EXPECT_GT(clubNames, 100u);
 }
 
 TEST_F(CountryScreen, PlayerRowsMarkTheElevenTheSquadAndTheFamilysSquads)

@@ -259,6 +259,10 @@ TEST_F(MatchScreenTest, MessageDialogLayoutsAndDismissal)
     EXPECT_EQ(1, g_viewHighlightsButton->mb_visible);
     EXPECT_EQ(1, g_viewWicketButton->mb_visible);
     EXPECT_EQ(140, g_viewHighlightsButton->mi_y);
+    // A batting message has 245 pixels of content above its bottom band,
+    // the room its career notes are laid out in.
+    EXPECT_EQ(245, g_messageDialog->mi_h - g_messageDialog->mi_titleHeight - kDialogBottomBand);
+    EXPECT_LE(g_messageDialog->mi_y + g_messageDialog->mi_h, 725) << "clear of the navigation bar";
     postMatchMessage(0, kMessageFieldRestrictions, 0);
     EXPECT_EQ(300, g_messageDialog->mi_x);
     EXPECT_EQ(430, g_messageDialog->mi_h);

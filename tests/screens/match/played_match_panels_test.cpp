@@ -379,7 +379,8 @@ TEST_F(PlayedMatchPanels, NoRequiredRateOnceTheMatchIsOver)
 // The scorecard's charts of a twenty-over match played to its end: the
 // Cumulative chart has a run scale and an overs scale that ends at the
 // twentieth over, and every innings' line stays inside the plot; the worm
-// has its over numbers.
+// has its over numbers; the Over by Over bars, the Cumulative lines and the
+// chase's target line agree with the match played.
 TEST_F(PlayedMatchPanels, TheScorecardChartsOfAPlayedMatchKeepToTheirScales)
 {
     CMatch* m = playIntoTheChase();
@@ -449,9 +450,127 @@ TEST_F(PlayedMatchPanels, TheScorecardChartsOfAPlayedMatchKeepToTheirScales)
     g_scorecardDrawList.render();
     EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, (pictures / "worm_chart.bmp").string().c_str()));
 
+    // Read against the engine's own figures: the Over by Over bars, twelve
+    // pixels a run with the runs above a capped bar, add up to each
+    // innings' total; the Cumulative chart moves one step right for every
+    // delivery, wides and no-balls too; the chase's target line keeps clear
+    // of the batting card's "R".
+    const int savedView = g_scorecardView;
+    g_scorecardPage = 23;
+    scorecardScreen_draw();
+    for (int slot = 0; slot < 2; ++slot) {
+        const int baseline = slot == 0 ? 386 : 660;
+        const int colour = slot == 0 ? 11 : 12;
+        int32_t runs = 0;
+        int bars = 0;
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes()) {
+            if (r.kind == kDrawLineKind || r.isPanel || r.colour != colour)
+                continue;
+            ++bars;
+            EXPECT_EQ(baseline - 1, r.y2);
+            EXPECT_EQ(0, (r.y2 - r.y1) % 12) << "bar of " << (r.y2 - r.y1) << " pixels";
+            int32_t barRuns = (r.y2 - r.y1) / 12;
+            // A capped bar carries its runs above it.
+            const int centre = (r.x1 + r.x2) / 2;
+            for (const CDrawTextItem& label : g_scorecardDrawList.texts())
+                if (label.y == baseline - 208 && std::abs(label.x - centre) <= 2)
+                    barRuns = std::atoi(label.text.c_str());
+            runs += barRuns;
+        }
+        const CInnings& in = m->mc_innings[slot];
+        EXPECT_EQ((in.mi_legalBalls + 5) / 6, bars) << "slot " << slot;
+        EXPECT_EQ(in.getTotal(), runs) << "slot " << slot;
+    }
+
+    g_scorecardPage = 25;
+    scorecardScreen_draw();
+    const int lineColours[2] = {14, 16};
+    int32_t extraDeliveries = 0;
+    for (int slot = 0; slot < 2; ++slot) {
+        const CInnings& in = m->mc_innings[slot];
+        const int32_t deliveries = in.mi_legalBalls + in.mi_extras[2] + in.mi_extras[3];
+        extraDeliveries += in.mi_extras[2] + in.mi_extras[3];
+        int steps = 0;
+        int right = 0;
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+            if (r.kind == kDrawLineKind && r.colour == lineColours[slot]) {
+                steps += r.x2 > r.x1;
+                right = std::max(right, r.x2);
+            }
+        EXPECT_EQ(deliveries, steps) << "slot " << slot;
+        EXPECT_LE(right, 1000);
+    }
+    EXPECT_GT(extraDeliveries, 0) << "the match had no wide or no-ball to step over";
+
+    g_scorecardPage = 12;
+    g_scorecardView = 111;
+    scorecardScreen_draw();
+    const CDrawTextItem* target = nullptr;
+    const CDrawTextItem* runsHead = nullptr;
+    for (const CDrawTextItem& item : g_scorecardDrawList.texts()) {
+        if (item.text.rfind("Target ", 0) == 0)
+            target = &item;
+        if (item.text == "R" && item.y == 160)
+            runsHead = &item;
+    }
+    ASSERT_NE(nullptr, target);
+    ASSERT_NE(nullptr, runsHead);
+    EXPECT_LE(boxOf(*target).right + 3, boxOf(*runsHead).left) << target->text;
+    EXPECT_GE(boxOf(*target).left, 167);
+
     g_scorecardDrawList.clear();
     g_scorecardMatch = savedMatch;
     g_scorecardPage = savedPage;
+    g_scorecardView = savedView;
+}
+
+
+// The match screen's own graphs: the worm's rate scale stands beside the
+// heights it names (the top label where a capped worm runs) and the overs
+// are numbered under its axis; the runs worm has a run scale reaching the
+// highest total.
+TEST_F(PlayedMatchPanels, TheMatchScreensGraphsHaveTheirScales)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(1, m->mi_curInnings);
+
+    matchview_currentview = INFOVIEW_WORM;
+    CDrawList worm;
+    buildMatchGraphs(worm);
+    const CDrawTextItem* twelve = nullptr;
+    std::vector<int> overs;
+    for (const CDrawTextItem& item : worm.texts()) {
+        if (item.text == "12" && item.x < 329)
+            twelve = &item;
+        if (item.y == 665 && item.alignment == 3)
+            overs.push_back(std::atoi(item.text.c_str()));
+    }
+    ASSERT_NE(nullptr, twelve);
+    // The capped worm runs at y 659 - 12 x 15: inside the label's height.
+    const TextBox label = boxOf(*twelve);
+    EXPECT_LE(label.top, 659 - 12 * 15);
+    EXPECT_GE(label.bottom, 659 - 12 * 15 + 2);
+    EXPECT_LE(label.right, 329);
+    ASSERT_GE(overs.size(), 5u) << "the overs are numbered";
+    EXPECT_EQ(0, overs.front());
+    EXPECT_GE(overs.back(), 20);
+    EXPECT_TRUE(std::is_sorted(overs.begin(), overs.end()));
+
+    matchview_currentview = INFOVIEW_CUMULATIVE;
+    CDrawList runs;
+    buildMatchGraphs(runs);
+    int marks = 0;
+    int top = 0;
+    for (const CDrawTextItem& item : runs.texts())
+        if (item.alignment == 2 && boxOf(item).right <= 249) {
+            ++marks;
+            top = std::max(top, std::atoi(item.text.c_str()));
+        }
+    EXPECT_GE(marks, 3);
+    EXPECT_GE(top + 50, std::max(m->mc_innings[0].getTotal(), 100)) << "the scale reaches near the highest total";
+    expectNoTextsCross(runs, "runs worm");
+    expectNoTextsCross(worm, "worm");
 }
 
 // The replay board of a dismissal, from the view records the engine kept for

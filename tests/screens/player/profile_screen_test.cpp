@@ -5,6 +5,9 @@
 // cases.
 #include <gtest/gtest.h>
 
+#include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +20,9 @@
 #include "match/match.h"
 #include "people/team.h"
 #include "people/transfers.h"
+#include "gui/draw.h"
+#include "gui/draw_list.h"
+#include "data/date.h"
 #include "screens/player/profile_screen.h"
 #include "stats/averages.h"
 #include "stats/player_rankings.h"
@@ -123,11 +129,31 @@ TEST_F(ProfileScreen, FormRowsComeFromTheArchivedMatches)
     ASSERT_NE(textAt(650, 200), nullptr);
     EXPECT_EQ(textAt(650, 200)->text, "45* (30)");
     EXPECT_EQ(textAt(850, 200)->text, "5");
-    EXPECT_EQ(textAt(300, 200)->text, "HAM v OLD");
-    // The match's date in the game's one form.
-    ASSERT_NE(textAt(194, 200), nullptr);
-    EXPECT_EQ(textAt(194, 200)->text, m.mc_startDate.toText());
-    EXPECT_EQ(textAt(194, 200)->text.find('/'), std::string::npos);
+    EXPECT_EQ(textAt(306, 200)->text, "HAM v OLD");
+    // The match's date in the game's one form, right of the row's 16-pixel
+    // bat at 183, and every date of the year, measured in our font, ends a
+    // space before the match.
+    ASSERT_NE(textAt(202, 200), nullptr);
+    EXPECT_EQ(textAt(202, 200)->text, m.mc_startDate.toText());
+    EXPECT_EQ(textAt(202, 200)->text.find('/'), std::string::npos);
+    SDL_Surface* bat = SDL_LoadBMP("graphics/sprites/icon_bat.bmp");
+    ASSERT_NE(nullptr, bat);
+    EXPECT_LE(183 + bat->w + 3, 202);
+    SDL_FreeSurface(bat);
+    const bool started = TTF_WasInit() == 0;
+    ASSERT_EQ(0, started ? TTF_Init() : 0);
+    TTF_Font* font = TTF_OpenFont("misc/font.ttf", kApplicationFontSizes[drawListFontSlot(1)]);
+    ASSERT_NE(nullptr, font);
+    CDate date = m.mc_startDate;
+    for (int day = 0; day < 366; ++day, date.advanceDay()) {
+        int w = 0;
+        int h = 0;
+        TTF_SizeText(font, date.toText(), &w, &h);
+        EXPECT_LE(202 + w + 3, 306) << date.toText();
+    }
+    TTF_CloseFont(font);
+    if (started)
+        TTF_Quit();
     EXPECT_EQ(textAt(420, 200)->text, "FRE");
     EXPECT_EQ(textAt(650, 470)->text, "1.1");
     EXPECT_EQ(textAt(800, 470)->text, "2");

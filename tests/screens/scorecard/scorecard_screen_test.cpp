@@ -365,10 +365,11 @@ TEST_F(ScorecardScreen, OverByOverChartScales)
         const std::vector<CDrawRectItem> bars = barsOf(11);
         ASSERT_EQ(c.bars, bars.size()) << c.limit << " " << c.legalBalls;
         EXPECT_EQ(c.pitch, bars[1].x1 - bars[0].x1) << c.limit;
-        // A maiden still shows a 12-pixel bar; 24 and 61 runs are capped at
-        // 15 with labels 24 and 59.
-        EXPECT_EQ(386 - 13, bars[0].y1);
-        EXPECT_EQ(386 - 12 * 15 - 13, bars[1].y1);
+        // Twelve pixels a run up from the axis: a maiden's bar has no
+        // height; 24 and 61 runs are capped at 15 with labels 24 and 59.
+        EXPECT_EQ(386 - 1, bars[0].y1);
+        EXPECT_EQ(386 - 12 * 15 - 1, bars[1].y1);
+        EXPECT_EQ(386 - 12 * 3 - 1, bars[3].y1);
         EXPECT_NE(nullptr, findText("24"));
         EXPECT_NE(nullptr, findText("59"));
         EXPECT_NE(nullptr, findText("2W"));
