@@ -58,18 +58,20 @@ std::array<int32_t, 3> findInGroups(const std::vector<CTournamentGroup>& groups,
     return found;
 }
 
-void sortTable(std::vector<CStandingsRow>& rows)
+} // namespace
+
+void sortTournamentTable(std::vector<CStandingsRow>& rows)
 {
     for (CStandingsRow& row : rows)
         row.computeNetRunRate();
-    std::sort(rows.begin(), rows.end(), [](const CStandingsRow& a, const CStandingsRow& b) {
+    // Stable, so rows level on both keys keep the order they had and a copy
+    // sorted again comes out as the table stands.
+    std::stable_sort(rows.begin(), rows.end(), [](const CStandingsRow& a, const CStandingsRow& b) {
         if (a.mi_points != b.mi_points)
             return a.mi_points > b.mi_points;
         return a.mf_netRunRate > b.mf_netRunRate;
     });
 }
-
-} // namespace
 
 std::array<int32_t, 3> CTournament::findTeamsInCurrentStage(int32_t side1, int32_t side2) const
 {
@@ -91,10 +93,10 @@ std::array<int32_t, 3> CTournament::findTeamInSecondStage(int32_t side1, int32_t
 void CTournament::updateTables()
 {
     for (CTournamentGroup& group : mvo_firstStage)
-        sortTable(group.mvo_rows);
+        sortTournamentTable(group.mvo_rows);
     for (CTournamentGroup& group : mvo_secondStage)
-        sortTable(group.mvo_rows);
-    sortTable(mvo_overallTable);
+        sortTournamentTable(group.mvo_rows);
+    sortTournamentTable(mvo_overallTable);
 }
 
 int32_t tournamentEntrantSide(const CTournamentEntrant& entrant)

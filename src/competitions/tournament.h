@@ -55,6 +55,11 @@ struct CTournamentGroup {
 // tournaments table or a saved career creates).
 void initTournamentSubRecord(CTournamentGroup& group);
 
+// A tournament's group or overall table in its order: points, then net run
+// rate (each row's brought up to date first), higher first. The world's
+// tables and the screens' copies are sorted by this one rule.
+void sortTournamentTable(std::vector<CStandingsRow>& rows);
+
 struct CTournament {
     uint8_t mb_started = 0;         // the schedule has been generated
     int32_t mi_id = 0;              // 505 to 550

@@ -11,13 +11,9 @@
 #include "people/player.h"
 #include "platform/log.h"
 #include "stats/html_page.h"
+#include "match/match_types.h"
 
 namespace {
-
-bool isMultiDay(const CMatch& m)
-{
-    return m.mi_type == 1 || m.mi_type == 3 || m.mi_type == 5;
-}
 
 bool customSeriesMode()
 {
@@ -170,7 +166,7 @@ std::string markOf(int32_t position, int32_t captain, int32_t keeper)
 void writeInningsLabel(const CMatch& m, int slot, std::ostream& out)
 {
     const auto total = [&](int s) { return m.mc_innings[s].getTotal(); };
-    if (isMultiDay(m)) {
+    if (isMultiDayType(m.mi_type)) {
         const bool followOn = m.mb_followOnOrder != 0;
         if (slot <= 1)
             out << "<th width=154>1st Innings</th>";
@@ -520,7 +516,7 @@ void writeHtmlSuspensions(const CMatch& m, std::ostream& out)
 
 void writeHtmlSessionStats(const CMatch& m, std::ostream& out)
 {
-    if (!isMultiDay(m))
+    if (!isMultiDayType(m.mi_type))
         return;
     out << "<table>" << "<thead><caption>Session Statistics</caption></thead>\n" << "<tbody>"
         << "<tr><th width=50 align=center>Day</th><th width=120 align=center>Session</th><th  align=right "

@@ -697,6 +697,35 @@ TEST_F(TournamentTest, GroupResultsInTheTable)
     }
 }
 
+// Three sides who beat one another once each are level on points: the
+// group is ordered by net run rate, higher first, and the screens' copy of
+// the table comes out in the world's order.
+TEST_F(TournamentTest, LevelSidesAreOrderedByNetRunRate)
+{
+    CTournament& t = addTournament(508, {{1, 2, 3}});
+    t.mvo_firstStage[0].mvo_rows = {CStandingsRow(1, 508), CStandingsRow(2, 508), CStandingsRow(3, 508)};
+    // 1 beats 2 by 60 runs, 2 beats 3 by 10, 3 beats 1 by 5: net run rates
+    // 1 about +2.75, 2 about -2.5, 3 about -0.25.
+    t.recordResult(1, 2, 1, 2, 0, 0, 0, 0, 180, 120, 120, 120);
+    t.recordResult(2, 3, 2, 2, 0, 0, 0, 0, 150, 120, 140, 120);
+    t.recordResult(3, 1, 3, 2, 0, 0, 0, 0, 160, 120, 155, 120);
+    t.updateTables();
+    const std::vector<CStandingsRow>& rows = t.mvo_firstStage[0].mvo_rows;
+    ASSERT_EQ(3u, rows.size());
+    EXPECT_EQ(1, rows[0].mi_team);
+    EXPECT_EQ(3, rows[1].mi_team);
+    EXPECT_EQ(2, rows[2].mi_team);
+    for (const CStandingsRow& row : rows)
+        EXPECT_EQ(2, row.mi_points);
+    EXPECT_GT(rows[0].mf_netRunRate, rows[1].mf_netRunRate);
+    EXPECT_GT(rows[1].mf_netRunRate, rows[2].mf_netRunRate);
+    // A win on points still counts before any rate.
+    t.recordResult(2, 3, 2, 2, 0, 0, 0, 0, 121, 120, 120, 120);
+    t.updateTables();
+    EXPECT_EQ(2, rows[0].mi_team);
+    EXPECT_EQ(1, rows[1].mi_team);
+}
+
 TEST_F(TournamentTest, StagesFromGroupsToTheChampion)
 {
     CStaff coach;

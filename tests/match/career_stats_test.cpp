@@ -234,6 +234,25 @@ TEST_F(CareerStatsTest, ClubTwentyOverMatchFillsCareerAndSeasonBlocks)
     EXPECT_EQ(1, match->mb_manOfTheMatchSet);
 }
 
+// Lines level on match points: the award goes to the first of them, in the
+// order of the innings and of the lines; a line a point better still wins it.
+TEST_F(CareerStatsTest, ManOfTheMatchIsTheFirstOfEqualLines)
+{
+    scriptHomeWin();
+    // Player 0's 50* of 85 in a win is worth 231; 4 for 176 in the win is
+    // worth 200 - 44 + 75 = 231 too, and comes later (the second innings).
+    bowl(match->mc_innings[1], 3, 24, 0, 4, 176);
+    updateCareerStats(*match);
+    EXPECT_EQ(0, match->mi_manOfTheMatch);
+
+    match = std::make_unique<CMatch>();
+    setUpMatch(kMatchTwenty, kHome, kAway);
+    scriptHomeWin();
+    bowl(match->mc_innings[1], 3, 24, 0, 4, 172);  // 232
+    updateCareerStats(*match);
+    EXPECT_EQ(3, match->mi_manOfTheMatch);
+}
+
 TEST_F(CareerStatsTest, LastMatchDateNeedsEligibilityForTheClubsCountry)
 {
     db_players[21].mi_nationality = 9;

@@ -356,8 +356,12 @@ TEST_F(MatchDayTest, AWholeMatchPostsItsEndAndHalfTimeOnce)
     // The end of the day plays the others out and opens the scorecard.
     m_game.mi_nextStep = kStepUserMatch;
     EXPECT_EQ(kStateMatchOver, continueToNextStage());
-    for (const CMatch* other : db_matches)
+    // Every match of the day, the watched one first, is played out and
+    // processed: its players' figures counted and its award made.
+    for (const CMatch* other : db_matches) {
         EXPECT_EQ(kStateMatchOver, other->mi_state);
+        EXPECT_EQ(1, other->mb_manOfTheMatchSet) << "match " << other->mi_id << " was not processed";
+    }
     for (size_t i = 1; i < db_matches.size(); ++i) {
         EXPECT_EQ(0, db_matches[i]->mb_dayStarted);
         EXPECT_EQ(1, db_matches[i]->mb_stepped);

@@ -161,6 +161,43 @@ TEST_F(SquadSelectionTest, TwelveCandidatesAreAllNamed)
         EXPECT_TRUE(holds(side(5).mi_squads[1], id)) << id;
 }
 
+// Each kind of squad leaves out the players retired from its own format
+// and from it alone: the three best batsmen of the stock have each retired
+// from one format.
+TEST_F(SquadSelectionTest, EachSquadLeavesOutOnlyItsOwnFormatsRetirees)
+{
+    seniorStock();
+    const int32_t fromTests = addPlayer('b', 26, 99);
+    db_players.back().mb_retiredTest = 1;
+    const int32_t fromOdis = addPlayer('b', 26, 99);
+    db_players.back().mb_retiredOdi = 1;
+    const int32_t fromT20s = addPlayer('b', 26, 99);
+    db_players.back().mb_retiredT20i = 1;
+    struct Case {
+        void (*pick)(CCountry&, bool);
+        int32_t list;
+        int32_t retired;
+    } cases[] = {
+        {pickHomeTestSquad, 0, fromTests},
+        {pickTourTestSquad, 0, fromTests},
+        {pickOdiSquad, 1, fromOdis},
+        {pickT20Squad, 2, fromT20s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "list " << c.list << " retiree " << c.retired);
+        CCountry& s = side(5);
+        for (std::vector<int32_t>& squad : s.mi_squads)
+            squad.clear();
+        c.pick(s, false);
+        const std::vector<int32_t>& list = s.mi_squads[c.list];
+        ASSERT_FALSE(list.empty());
+        for (int32_t id : {fromTests, fromOdis, fromT20s})
+            EXPECT_EQ(id != c.retired, holds(list, id)) << "player " << id;
+        for (int32_t id : list)
+            db_players[static_cast<size_t>(id)].mb_away = 0;
+    }
+}
+
 TEST_F(SquadSelectionTest, ASquadLeavesOutSeniorPicksAndPlayersOverThirty)
 {
     seniorStock(26);

@@ -45,13 +45,7 @@ std::vector<CStandingsRow> sortedStandingsCopy(const CCompetition& competition)
 std::vector<CStandingsRow> sortedTournamentTable(const std::vector<CStandingsRow>& rows)
 {
     std::vector<CStandingsRow> copy = rows;
-    for (CStandingsRow& row : copy)
-        row.computeNetRunRate();
-    std::stable_sort(copy.begin(), copy.end(), [](const CStandingsRow& a, const CStandingsRow& b) {
-        if (a.mi_points != b.mi_points)
-            return a.mi_points > b.mi_points;
-        return a.mf_netRunRate > b.mf_netRunRate;
-    });
+    sortTournamentTable(copy);
     return copy;
 }
 

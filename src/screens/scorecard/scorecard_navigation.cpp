@@ -19,6 +19,7 @@
 #include "platform/log.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "stats/player_rankings.h"
+#include "match/match_types.h"
 
 CWidgetBlock g_scorecardWidgets;
 CHeader* g_scorecardTitle = nullptr;
@@ -40,11 +41,6 @@ constexpr int kCompetitionScreenId = 110;
 constexpr int kCountryScreenId = 123;
 constexpr int kSeriesScreenId = 127;
 constexpr int kGroundScreenId = 132;
-
-bool isMultiDay(const CMatch& m)
-{
-    return m.mi_type == 1 || m.mi_type == 3 || m.mi_type == 5;
-}
 
 bool customSeries()
 {
@@ -143,7 +139,7 @@ void placeSummarySpots(const CMatch& m)
 {
     static const int kBatsmenSpot[4] = {4, 7, 16, 19};
     static const int kBowlersSpot[4] = {10, 13, 22, 25};
-    const bool multiDay = isMultiDay(m);
+    const bool multiDay = isMultiDayType(m.mi_type);
     for (int slot = 0; slot < (multiDay ? 4 : 2); ++slot) {
         const CInnings& in = m.mc_innings[slot];
         if (in.mb_started == 0)
@@ -251,7 +247,7 @@ int bowlerOfRow(const CInnings& in, int k)
 // True when a click on the summary was handled (the update ends).
 bool summaryClicks(const CMatch& m)
 {
-    const bool multiDay = isMultiDay(m);
+    const bool multiDay = isMultiDayType(m.mi_type);
     for (int i = 0; i < 4; ++i) {
         if (!takeClick(g_scorecardRowSpots[i]))
             continue;
@@ -418,7 +414,7 @@ void scorecardScreen_postUpdate() {}
 void layoutTabs(const CMatch& m)
 {
     CButton** tabs = g_scorecardPageTabs;
-    if (!isMultiDay(m)) {
+    if (!isMultiDayType(m.mi_type)) {
         for (int s = 0; s < 2; ++s) {
             place(tabs[1 + s], 286 + 153 * s, 81, 153, 33, 362 + 153 * s, 89);
             // The side's full name, its short name when that does not fit
@@ -641,7 +637,7 @@ void layoutScorecardSubTabs(int page)
 
 void selectScorecardTab(int tab)
 {
-    const bool multiDay = g_scorecardMatch != nullptr && isMultiDay(*g_scorecardMatch);
+    const bool multiDay = g_scorecardMatch != nullptr && isMultiDayType(g_scorecardMatch->mi_type);
     switch (tab) {
     case 0: g_scorecardPage = 10; break;
     case 1: layoutScorecardSubTabs(11); break;

@@ -20,6 +20,7 @@
 #include "stats/html_match.h"
 #include "stats/html_page.h"
 #include "world/cricket.h"
+#include "match/match_types.h"
 
 CMatch* g_scorecardMatch = nullptr;
 int g_scorecardListKind = 0;
@@ -35,11 +36,6 @@ namespace {
 
 constexpr int kWhite = 2;
 constexpr int kYellow = 7;
-
-bool isMultiDayType(int32_t type)
-{
-    return type == 1 || type == 3 || type == 5;
-}
 
 void switchTo(int id)
 {

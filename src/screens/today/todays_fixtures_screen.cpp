@@ -21,6 +21,7 @@
 #include "platform/log.h"
 #include "screens/today/career_page.h"
 #include "screens/career_panels.h"
+#include "match/match_types.h"
 
 int32_t g_todaysView = VIEW_STARTING_TODAY;
 CDrawList g_todaysFixturesDrawList;
@@ -102,11 +103,6 @@ const char* tourHeading(int32_t c)
     case 509: return "T20 International";
     default: return nullptr;
     }
-}
-
-bool isMultiDay(int32_t type)
-{
-    return type == 1 || type == 3 || type == 5;
 }
 
 int sideColour(int32_t duty, int32_t side)
@@ -232,7 +228,7 @@ void drawInProgress()
         }
         previous = m.mi_competition;
         y += 20;
-        const bool multiDay = isMultiDay(m.mi_type);
+        const bool multiDay = isMultiDayType(m.mi_type);
         if (multiDay) {
             const std::string home = m.getSideName(m.mi_team1);
             list.addText(230, y, ALIGN_LEFT, kWhite, 1, "%s vs %s", home.c_str(), m.getSideName(m.mi_team2));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -598,6 +599,38 @@ TEST_F(ShotTest, DismissalChances)
     // The two further values keep their share of the base (skill 35).
     EXPECT_NEAR(d.mf_otherChanceA, 0.02f * 2.4f / 35.0f, 1e-7);
     EXPECT_NEAR(d.mf_otherChanceB, 0.03f * 2.4f / 35.0f, 1e-7);
+}
+
+// A twenty-over innings total raises every chance in two steps: above 195
+// by 2.5, above 220 by 8.5; at the boundary itself the lower step holds.
+TEST_F(ShotTest, TwentyOverTotalsRaiseTheChancesAboveTheirBoundaries)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    auto chances = [&](int32_t total) {
+        m.mi_type = kMatchT20i;
+        d.mb_wide = 0;
+        d.mf_shotSkill = 70;
+        d.mf_strikerSettled = 5;
+        m.mc_conditions.mf_bounce = 5;
+        d.mi_battingAggression = 50;
+        d.mf_deliveryQuality = 60;
+        d.mf_strikerEnergy = 90;
+        current().mi_extras[0] = total;
+        seedRandom(3);
+        m.computeDismissalChances(current().getTotal());
+        return std::array<float, 4>{d.mf_bowledChance, d.mf_lbwChance, d.mf_mishitChance, d.mf_edgeChance};
+    };
+    const std::array<float, 4> base = chances(0);
+    const struct {
+        int32_t total;
+        float factor;
+    } cases[] = {{195, 1.0f}, {196, 2.5f}, {220, 2.5f}, {221, 8.5f}, {260, 8.5f}};
+    for (const auto& c : cases) {
+        const std::array<float, 4> got = chances(c.total);
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i] / base[i], c.factor, 1e-4) << "total " << c.total << " chance " << i;
+    }
 }
 
 TEST_F(ShotTest, WideHasNoLbwChanceAndSkipsTheFactors)

@@ -253,6 +253,43 @@ TEST_F(PlayedMatchPanels, EveryViewOfAMatchInTheChase)
     }
 }
 
+// The twenty-over innings card's bowling rows: each figure under its own
+// heading, read from the first innings the engine played.
+TEST_F(PlayedMatchPanels, TheInningsCardPutsEachBowlingFigureUnderItsHeading)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(1, m->mi_curInnings);
+    g_scorePanelView = SCOREPANEL_CARD;
+    g_viewedInnings = 0;
+    g_matchDrawLists.clear();
+    drawPanelInningsCard();
+    auto textAt = [](int x, int y) {
+        for (const CDrawTextItem& item : g_matchDrawLists.texts())
+            if (item.x == x && item.y == y)
+                return item.text;
+        return std::string("(none)");
+    };
+    EXPECT_EQ("R", textAt(890, 140));
+    EXPECT_EQ("W", textAt(935, 140));
+    EXPECT_EQ("DB", textAt(980, 140));
+    int rows = 0;
+    int differ = 0;
+    for (int r = 0; r < 4; ++r) {
+        const int y = 168 + 25 * r;
+        if (textAt(845, y) == "(none)")
+            continue;
+        const CBowlingRecord& line = m->mc_innings[0].mc_bowling[g_bowlingRowLines[r]];
+        EXPECT_EQ(std::to_string(line.mi_runs), textAt(890, y)) << "row " << r;
+        EXPECT_EQ(std::to_string(line.mi_wickets), textAt(935, y)) << "row " << r;
+        EXPECT_EQ(std::to_string(line.mi_dots), textAt(980, y)) << "row " << r;
+        differ += line.mi_wickets != line.mi_dots;
+        ++rows;
+    }
+    EXPECT_EQ(4, rows);
+    EXPECT_GT(differ, 0) << "no row tells wickets from dot balls";
+}
+
 // The chase's rows, with the fielding side's bowlers given long names: each
 // text stands apart from the next on its row, the bowlers' names keep clear
 // of the overs column, and the graphs' titles keep off their scales.
@@ -724,4 +761,44 @@ TEST_F(PlayedMatchPanels, NoTelevisionReplayOutlastsThePlayItShows)
             EXPECT_LE(shown, play) << "replay " << e.mi_kind << " of a play of " << play << " frames";
         }
     EXPECT_GT(replays, 0) << "no third umpire's replay in the match played";
+}
+
+// The scorecard's run-rate worm of a played innings ends at the batsmen's
+// run rate over every delivery bowled: runs from extras do not raise it,
+// while wides and no-balls still move it one step along.
+TEST_F(PlayedMatchPanels, TheScorecardWormLeavesOutTheExtras)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    CMatch* const savedMatch = g_scorecardMatch;
+    const int savedPage = g_scorecardPage;
+    g_scorecardMatch = m;
+    g_scorecardPage = 24;
+    scorecardScreen_draw();
+
+    const CInnings& first = m->mc_innings[0];
+    int32_t batted = 0;
+    for (const CBattingRecord& line : first.mc_batting)
+        batted += line.getRuns();
+    int32_t extras = 0;
+    for (int32_t e : first.mi_extras)
+        extras += e;
+    ASSERT_GT(extras, 0) << "choose a match whose first innings has extras";
+    ASSERT_EQ(first.getTotal(), batted + extras);
+    int segments = 0;
+    int lastY = -1;
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes()) {
+        if (r.kind != kDrawLineKind || r.colour != 14)
+            continue;
+        ++segments;
+        lastY = r.y2;
+    }
+    // One segment a delivery, wides and no-balls included.
+    EXPECT_GE(segments, first.mi_legalBalls);
+    const float rate = std::min(16.0f, static_cast<float>(batted) * 6.0f / static_cast<float>(segments));
+    EXPECT_NEAR(660.0f - rate * 30.0f, static_cast<float>(lastY), 1.0f);
+
+    g_scorecardDrawList.clear();
+    g_scorecardMatch = savedMatch;
+    g_scorecardPage = savedPage;
 }
