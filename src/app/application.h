@@ -50,6 +50,9 @@ public:
     uint8_t mb_quitRequested = 0;
     uint8_t mb_skipHistoryPush = 0;
     uint8_t mb_dimScreen = 0;
+    // Long work inside one tick (the end of a match day, an autoplay): the
+    // frame drawn before it shows the busy mouse pointer.
+    uint8_t mb_busy = 0;
     std::vector<int> mvi_backHistory;
     std::vector<int> mvi_forwardHistory;
     uint8_t mb_recordHistory = 0;

@@ -408,11 +408,10 @@ bool handleOptionsDialog(CApplication* application)
                 bar.optionsDialog.hide();
                 return true;
             }
-            if (!reloadPanels(application, name)) {
+            // The new skin is in use even when its panel pictures come
+            // from the standard folder: its name is the one kept.
+            if (!reloadPanels(application, name))
                 reloadPanels(application, kStandardSkinName);
-                bar.skinList.close();
-                return true;
-            }
             snprintf(application->ms_skinName, sizeof application->ms_skinName, "%s", name);
             bar.skinList.setCaption(name);
         }
@@ -423,6 +422,9 @@ bool handleOptionsDialog(CApplication* application)
         if ((bar.windowedTick.mb_checked ? 1 : 0) != (g_window->mb_windowed ? 1 : 0)) {
             if (!toggleFullScreen())
                 application->mb_running = 0;
+            // A refused switch leaves the old mode: the tick follows it, so
+            // the next tick closes the dialog instead of asking again.
+            bar.windowedTick.mb_checked = g_window->mb_windowed ? 1 : 0;
             return true;
         }
         bar.optionsDone.mi_state = GUI_NORMAL;

@@ -332,6 +332,8 @@ void renderFrame(CApplication* application)
             drawPanel(0, 0, 1023, 767);
         if (g_progressVisible == 1)
             drawProgressOverlay();
+        if (application->mb_busy == 1)
+            g_window->mo_mousePointerBusy.blit(g_window->mi_mouseX, g_window->mi_mouseY);
         if (g_transferWindowNotice)
             drawTransferWindowNotice();
         unlockScreen(screen);

@@ -334,14 +334,19 @@ void updateFastForwardButton(const CApplication* application)
     }
     if (screen == kScorecardScreen || screen == kTodaysScoreboardScreen)
         button.disable();
+    // No day passes once the career has ended.
+    if (g_cricket && careerHasEnded(*g_cricket))
+        button.disable();
 }
 
 void updateContinueButton()
 {
-    if (g_cricket && careerHasEnded(*g_cricket))
+    if (g_cricket && careerHasEnded(*g_cricket)) {
         g_navigationBar.continueButton.disable();
-    else
+        g_navigationBar.fastForwardButton.disable();
+    } else {
         g_navigationBar.continueButton.enable();
+    }
 }
 
 void updateSquadButton()

@@ -59,9 +59,11 @@ void layoutLiveMatchButtons();
 void updateHistoryButtons(const CApplication* application);
 // Fast Forward by the screen and the day: disabled on the title, set-up and
 // blank screens, on the scorecard and today's scoreboard, in a custom series
-// and while the user coach's club or side has its match today.
+// and while the user coach's club or side has its match today, and once the
+// career has ended.
 void updateFastForwardButton(const CApplication* application);
-// "Continue": disabled exactly when the career has ended.
+// "Continue": disabled exactly when the career has ended (Fast Forward with
+// it; Fast Forward is enabled only by its own rules).
 void updateContinueButton();
 // "Squad" captioned with the user coach's side (his international side first,
 // then his club) and enabled, or "No team" and disabled.

@@ -29,13 +29,19 @@
 #include "platform/platform.h"
 
 int g_resourceLoads = 0;
+VideoModeSetter g_setVideoMode = nullptr;
 
 namespace {
 constexpr Uint32 kFullScreenFlags = SDL_FULLSCREEN | SDL_DOUBLEBUF | SDL_HWSURFACE | SDL_SRCCOLORKEY;
 
-SDL_Surface* setMode(bool windowed)
+SDL_Surface* setModeWithSdl(bool windowed)
 {
     return SDL_SetVideoMode(1024, 768, 16, windowed ? 0 : kFullScreenFlags);
+}
+
+SDL_Surface* setMode(bool windowed)
+{
+    return (g_setVideoMode ? g_setVideoMode : setModeWithSdl)(windowed);
 }
 
 // A display server that has only just started may refuse the first
@@ -175,16 +181,18 @@ bool toggleFullScreen()
     SDL_Surface* screen = setMode(g_window->mb_windowed == 1);
     if (!screen) {
         fprintf(stderr, "Couldn't set 1024x768x16 video mode: %s\n", SDL_GetError());
-        // The old mode stays: try to get it back; the caller ends the loop
-        // only when even that fails.
+        // The old mode stays: the game goes on in it, and only a window that
+        // cannot be given back at all ends the loop.
         g_window->mb_windowed = oldWindowed;
         screen = setMode(oldWindowed == 1);
         g_window->mp_screen = screen;
-        if (!screen)
+        if (!screen) {
+            logMessage("Neither video mode could be set: %s", SDL_GetError());
             return false;
-        g_window->mp_screen = screen;
+        }
+        logMessage("The switch was refused: the old mode stays");
         g_window->mb_redraw = 1;
-        return false;
+        return true;
     }
     g_window->mp_screen = screen;
     g_window->mb_redraw = 1;

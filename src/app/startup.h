@@ -11,8 +11,14 @@ int parseCommandLine(const char* firstWord);
 // failure, with every library shut down again.
 bool initVideo();
 // Switches between windowed and full screen. A mode that cannot be set keeps
-// the old one and returns false.
+// the old one (mb_windowed tells which mode is in force) and the game goes
+// on; false only when not even the old mode could be set back.
 bool toggleFullScreen();
+// Sets the 1024 x 768 video mode, windowed or full screen; null when the mode
+// cannot be set. Null here means SDL's own; tests install a stand-in.
+struct SDL_Surface;
+using VideoModeSetter = SDL_Surface* (*)(bool windowed);
+extern VideoModeSetter g_setVideoMode;
 // How many times loadSprites ran without a matching release.
 extern int g_resourceLoads;
 

@@ -246,6 +246,9 @@ void finishCustomSeriesMatch()
         snprintf(g_customSeriesStatus, sizeof g_customSeriesStatus,
                  goesOn ? "The %d match series is level at %d-%d" : "The %d match series was drawn %d-%d", n, w1, w2);
 
+    // The sides keep no series or tour results of their own, and a custom
+    // series is no series or tour of the calendar: the score above is its
+    // only series record.
     switch (match->mi_type) {
     case 1: updateRecordsFromMatch(db_customTestRecords, *match, -1); break;
     case 2: updateRecordsFromMatch(db_customOdiRecords, *match, -1); break;

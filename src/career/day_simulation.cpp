@@ -861,6 +861,11 @@ bool careerHasEnded(const CCricket& game)
 
 void startAutoSimulation(CCricket& game)
 {
+    // Once the career has ended no day passes: there is nothing to run.
+    if (careerHasEnded(game)) {
+        logMessage("The tournament is over: no auto-simulation");
+        return;
+    }
     g_autoSimMode = 2;
     g_autoSimSeason = game.mo_date.mi_season;
     game.mb_autoSimulating = 1;

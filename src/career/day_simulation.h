@@ -82,6 +82,7 @@ constexpr int32_t kFirstCalendarNoticeKind = 10500;
 // the user must look or act, or to the end of the day.
 void simulateDay();
 // Auto-simulation until the season changes (mode 2, from the game's season).
+// Nothing starts once the career has ended.
 void startAutoSimulation();
 void startAutoSimulation(CCricket& game);
 

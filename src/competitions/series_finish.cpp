@@ -353,16 +353,14 @@ void CTriSeries::recordResult(int32_t side1, int32_t side2, int32_t winner, int3
         r2.mi_runsAgainst += runs1;
         r2.mi_ballsBowled += balls1;
     } else if (won1 || won2) {
-        const int32_t first = mvi_finalists.front();
-        if (winner == first) {
+        // The finals count by finalist; the security by who won the match,
+        // whichever side of it the first finalist played as.
+        if (winner == mvi_finalists.front())
             ++mi_finalWins1;
-            security(c1, 1, t2);
-            security(c2, 2, t1);
-        } else {
+        else
             ++mi_finalWins2;
-            security(c1, 2, t2);
-            security(c2, 1, t1);
-        }
+        security(c1, won1 ? 1 : 2, t2);
+        security(c2, won1 ? 2 : 1, t1);
     } else if (!decisive(resultType)) {
         --mi_finalsLeft;
     }
@@ -373,14 +371,14 @@ void CTriSeries::recordResult(int32_t side1, int32_t side2, int32_t winner, int3
         coachRecord(c2, won1 ? 2 : 1);
         security(c2, won1 ? 2 : 1, a1);
     } else if (resultType == 3) {
-        coachRecord(c1, 4);
+        coachRecord(c1, 3);
         security(c1, 3, a2);
-        coachRecord(c2, 4);
+        coachRecord(c2, 3);
         security(c2, 3, a1);
     } else if (resultType == 4) {
-        coachRecord(c1, 3);
+        coachRecord(c1, 4);
         security(c1, 4, a2);
-        coachRecord(c2, 3);
+        coachRecord(c2, 4);
         security(c2, 4, a1);
     }
 }

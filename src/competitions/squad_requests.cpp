@@ -36,6 +36,9 @@ int32_t squadRequestKind(int32_t role, int32_t formatCode)
 
 void postSquadRequestNews(int32_t country, int32_t role, int32_t otherSide, int32_t formatCode)
 {
+    // postNews dates the request today and builds today's message from it:
+    // the coach is asked on the day the squad is needed, whatever date the
+    // item was made with.
     CNewsItem item;
     item.setKindDatedTomorrow(squadRequestKind(role, formatCode));
     item.mi_side1 = country;

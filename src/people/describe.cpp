@@ -150,10 +150,12 @@ const char* CPlayer::describe(int32_t format)
     const std::string tag = makePlayerTag(0, mi_id, PLAYER_TAG_FULL_NAME);
     text = tag;
 
-    for (int block : {0, 6, 1, 7, 2, 8, 4}) {
+    // Every block whose averages a note may read, the twenty-over
+    // international one included: the match set-up's figures are stale once
+    // the match has been played.
+    for (int block : {0, 6, 1, 7, 2, 8, 4, 5}) {
         CHistoryRecord& r = mc_stats[block];
-        const int32_t outs = r.mi_innings - r.mi_notOuts;
-        r.mf_battingAverage = outs < 1 ? -1.0f : static_cast<float>(r.mi_runs) / static_cast<float>(outs);
+        r.calcBattingAverage();
         r.calcBowlingAverage();
     }
 

@@ -93,6 +93,12 @@ void CHistoryRecord::clearTotals()
     mi_fourWickets = mi_fiveWickets = mi_tenWicketMatches = 0;
 }
 
+void CHistoryRecord::calcBattingAverage()
+{
+    const int32_t outs = mi_innings - mi_notOuts;
+    mf_battingAverage = outs < 1 ? -1.0f : static_cast<float>(mi_runs) / static_cast<float>(outs);
+}
+
 void CHistoryRecord::calcBowlingAverage()
 {
     if (mi_wickets > 0)

@@ -71,6 +71,9 @@ struct CHistoryRecord {
     void addBowling(int32_t balls, int32_t wickets, int32_t maidens, int32_t runs, int32_t catches,
                     int32_t stumpings, int32_t firstWickets, int32_t firstRuns, bool combine);
 
+    // Runs / completed innings (innings less not outs); -1 when no innings
+    // was completed.
+    void calcBattingAverage();
     // Runs conceded / wickets; 9999.16 when no wicket.
     void calcBowlingAverage();
     // Runs conceded / balls bowled x 6; 9999.16 when no ball bowled.

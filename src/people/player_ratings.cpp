@@ -204,8 +204,7 @@ void CPlayer::recalcCareerAverages()
     static const int order[12] = {0, 6, 3, 9, 4, 10, 1, 7, 2, 8, 5, 11};
     for (int k : order) {
         CHistoryRecord& r = mc_stats[k];
-        const int32_t outs = r.mi_innings - r.mi_notOuts;
-        r.mf_battingAverage = outs < 1 ? -1.0f : static_cast<float>(r.mi_runs) / static_cast<float>(outs);
+        r.calcBattingAverage();
         r.mf_runsPerBall =
             r.mi_ballsFaced < 1 ? -1.0f : static_cast<float>(r.mi_runs) / static_cast<float>(r.mi_ballsFaced);
         r.calcBowlingAverage();

@@ -26,8 +26,7 @@ float bowlingKey(const CPlayerStatsRow& row)
 // bowling average, strike rate and economy.
 void writeDerivedFigures(CHistoryRecord& r, bool runsPerBall)
 {
-    const int32_t outs = r.mi_innings - r.mi_notOuts;
-    r.mf_battingAverage = outs < 1 ? -1.0f : static_cast<float>(static_cast<double>(r.mi_runs) / outs);
+    r.calcBattingAverage();
     if (runsPerBall)
         r.mf_runsPerBall =
             r.mi_ballsFaced < 1 ? -1.0f : static_cast<float>(static_cast<double>(r.mi_runs) / r.mi_ballsFaced);

@@ -40,8 +40,7 @@ void linkedName(std::ostream& out, bool links, const char* folder, int32_t id, c
 
 void refreshCareerBlock(CHistoryRecord& r)
 {
-    const int32_t completed = r.mi_innings - r.mi_notOuts;
-    r.mf_battingAverage = completed < 1 ? -1.0f : static_cast<float>(r.mi_runs) / static_cast<float>(completed);
+    r.calcBattingAverage();
     r.mf_runsPerBall =
         r.mi_ballsFaced < 1 ? -1.0f : static_cast<float>(r.mi_runs) / static_cast<float>(r.mi_ballsFaced);
     r.mf_bowlingAverage =

@@ -11,9 +11,11 @@
 #include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "world/shell_seam.h"
+#include "data/loader.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "people/history_files.h"
+#include "people/staff.h"
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
 #include "screens/today/auto_sim_screen.h"
@@ -106,6 +108,57 @@ TEST_F(AppShellSeamTest, ContinueIsDisabledExactlyWhenTheCareerHasEnded)
     // A custom series never ends this way.
     game.mi_gameMode = kGameModeCustomSeries;
     EXPECT_FALSE(careerHasEnded(game));
+    g_cricket = saved;
+}
+
+// The day loop's end of the career stops Fast Forward as it stops Continue:
+// the button is disabled on every screen the bar is set for afterwards, and
+// an auto-simulation asked for another way (a news item's action) starts
+// nothing.
+TEST_F(AppShellSeamTest, FastForwardStopsWithTheCareer)
+{
+    CCricket game;
+    CCricket* saved = g_cricket;
+    g_cricket = &game;
+    game.mi_gameMode = kGameModeTournamentCareer;
+    game.mo_date.mi_day = 26;
+    game.mo_date.mi_month = 10;
+    game.mo_date.mi_seasonDay = 25;
+    const uint8_t savedValid = g_databaseInfo.mb_valid;
+    const uint8_t savedEndPosted = g_tournamentEndPosted;
+    const std::string historyFolder = g_playerHistoryFolder;
+    g_databaseInfo.mb_valid = 1;
+    g_tournamentEndPosted = 1;  // the notice was posted: this test is about the buttons
+    db_coaches.emplace_back();
+    CButton& fastForward = g_navigationBar.fastForwardButton;
+    setScreen(m_application, kNewsScreen);
+    EXPECT_FALSE(fastForward.mb_disabled) << "the day before the end";
+
+    // The day loop reaches the last day.
+    game.mo_date.mi_day = 27;
+    game.mo_date.mi_seasonDay = 26;
+    installShellSeam(&m_seam);
+    simulateDay();
+    installShellSeam(nullptr);
+    EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+    EXPECT_TRUE(g_navigationBar.continueButton.mb_disabled);
+    EXPECT_TRUE(fastForward.mb_disabled);
+    setScreen(m_application, kAutoSimScreen);
+    setScreen(m_application, kNewsScreen);
+    enableCareerNavigation();
+    EXPECT_TRUE(fastForward.mb_disabled);
+
+    startAutoSimulation();
+    EXPECT_EQ(0, game.mb_autoSimulating);
+
+    if (g_window->mp_leave)
+        g_window->mp_leave();
+    g_window->mp_leave = emptyScreenCallback;
+    fastForward.enable();
+    db_coaches.clear();
+    g_databaseInfo.mb_valid = savedValid;
+    g_tournamentEndPosted = savedEndPosted;
+    g_playerHistoryFolder = historyFolder;
     g_cricket = saved;
 }
 

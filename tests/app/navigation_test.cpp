@@ -14,6 +14,7 @@
 #include "app/options.h"
 #include "app/screen_registry.h"
 #include "app/shell_services.h"
+#include "app/startup.h"
 #include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
@@ -22,6 +23,9 @@
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
 #include "gui/draw_list.h"
+#include "gui/game_folder_copy.h"
+#include "gui/picture_files.h"
+#include "gui/skin.h"
 #include "people/player.h"
 #include "screens/team/player_table.h"
 #include "save/save_game.h"
@@ -382,6 +386,142 @@ TEST_F(NavigationTest, OptionsDoneStoresTheSettingsAndTheFileKeepsThem)
     EXPECT_EQ(lines[15], "0");  // windowed
     snprintf(g_optionsFolder, sizeof g_optionsFolder, "%s", savedFolder);
     std::filesystem::remove_all(folder);
+}
+
+namespace {
+// A video mode setter that refuses the next g_modeRefusals calls and then
+// gives the dummy driver's window; it records the modes asked for.
+int g_modeRefusals = 0;
+std::vector<bool> g_modesAsked;
+
+SDL_Surface* refusingModeSetter(bool windowed)
+{
+    g_modesAsked.push_back(windowed);
+    if (g_modeRefusals > 0) {
+        --g_modeRefusals;
+        return nullptr;
+    }
+    return SDL_SetVideoMode(1024, 768, 16, 0);
+}
+}
+
+// A refused display switch, from Alt+Return or from the Options dialog's
+// windowed tick, leaves the game running in the mode it had; only a window
+// that gets no mode back ends the main loop.
+TEST_F(NavigationTest, ARefusedDisplaySwitchKeepsTheGameInItsOldMode)
+{
+    CNavigationBar& bar = g_navigationBar;
+    struct Restore {
+        ~Restore()
+        {
+            g_setVideoMode = nullptr;
+            g_modeRefusals = 0;
+        }
+    } restore;
+    g_setVideoMode = refusingModeSetter;
+    struct Case {
+        bool fromOptions;
+        int refusals;
+        std::vector<bool> asked;
+        uint8_t windowedAfter;
+        uint8_t runningAfter;
+    };
+    const Case cases[] = {
+        {false, 0, {true}, 1, 1},
+        {false, 1, {true, false}, 0, 1},
+        {false, 2, {true, false}, 0, 0},
+        {true, 0, {true}, 1, 1},
+        {true, 1, {true, false}, 0, 1},
+        {true, 2, {true, false}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.fromOptions ? "options" : "Alt+Return") + ", refusals " +
+                                  std::to_string(c.refusals);
+        m_window->mb_windowed = 0;
+        m_window->mp_screen = SDL_SetVideoMode(1024, 768, 16, 0);
+        m_application->mb_running = 1;
+        g_modeRefusals = c.refusals;
+        g_modesAsked.clear();
+        if (c.fromOptions) {
+            click(bar.optionsButton);
+            ASSERT_TRUE(bar.optionsDialog.mb_visible) << label;
+            bar.windowedTick.mb_checked = 1;
+            click(bar.optionsDone, bar.optionsDialog.mi_x, bar.optionsDialog.mi_y + bar.optionsDialog.mi_titleHeight);
+            // Done once more closes the dialog in the mode in force, without
+            // asking for the switch again.
+            if (m_application->mb_running)
+                click(bar.optionsDone, bar.optionsDialog.mi_x,
+                      bar.optionsDialog.mi_y + bar.optionsDialog.mi_titleHeight);
+        } else {
+            tick();
+            m_window->mab_keys[56] = 1;  // Left Alt
+            m_window->mab_keys[28] = 1;  // Return
+            tick();
+            // Held on: the switch is not asked for again.
+            if (m_application->mb_running)
+                tick();
+            m_window->mab_keys[56] = 0;
+            m_window->mab_keys[28] = 0;
+        }
+        EXPECT_EQ(g_modesAsked, c.asked) << label;
+        EXPECT_EQ(m_window->mb_windowed, c.windowedAfter) << label;
+        EXPECT_EQ(m_application->mb_running, c.runningAfter) << label;
+        if (c.runningAfter) {
+            EXPECT_NE(m_window->mp_screen, nullptr) << label;
+            if (c.fromOptions) {
+                EXPECT_FALSE(bar.optionsDialog.mb_visible) << label;
+                EXPECT_EQ(g_modesAsked.size(), c.asked.size()) << label << ": the switch is asked for once";
+            }
+        }
+        bar.optionsDialog.reset();
+        bar.optionsDone.mi_state = GUI_NORMAL;
+    }
+    m_window->mp_screen = SDL_SetVideoMode(1024, 768, 16, 0);
+}
+
+// A skin whose panel pictures are missing is still the skin in use (the
+// panels come from the standard folder): its name is shown, kept and
+// written to the options file.
+TEST_F(NavigationTest, ASkinWithStandardPanelsKeepsItsName)
+{
+    GameFolderCopy game;
+    ASSERT_TRUE(game.ok());
+    std::filesystem::copy("graphics/gui/std", "graphics/gui/plain", std::filesystem::copy_options::recursive);
+    game.remove("graphics/gui/plain/Panels/sidebar2.bmp");
+    snprintf(m_application->ms_skinName, sizeof m_application->ms_skinName, "%s", "std");
+    ASSERT_EQ(0, loadSkin(&m_application->mo_skin, "std"));
+    CNavigationBar& bar = g_navigationBar;
+    click(bar.optionsButton);
+    ASSERT_TRUE(bar.optionsDialog.mb_visible);
+    bar.skinList.clearItems();
+    bar.skinList.addItem("std", 1);
+    bar.skinList.addItem("plain", 2);
+    bar.skinList.selectById(2);
+    bar.skinList.mi_mode = DROPDOWN_PICKED;
+    tick();
+    EXPECT_TRUE(g_popupMessages.empty());
+    EXPECT_STREQ(m_application->ms_skinName, "plain");
+    EXPECT_STREQ(bar.skinList.ms_caption, "plain");
+    EXPECT_EQ(DROPDOWN_CLOSED, bar.skinList.mi_mode);
+    // The panel that is missing from the new folder came from "std".
+    EXPECT_NE(nullptr, m_application->mao_panelSprites[2].mp_surface);
+
+    std::string folder = "/tmp/kestrove_nav_skin_" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    char savedFolder[sizeof g_optionsFolder];
+    snprintf(savedFolder, sizeof savedFolder, "%s", g_optionsFolder);
+    snprintf(g_optionsFolder, sizeof g_optionsFolder, "%s", folder.c_str());
+    EXPECT_TRUE(writeOptionsFile());
+    std::ifstream in(folder + "/config12.ini");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "plain");
+    snprintf(g_optionsFolder, sizeof g_optionsFolder, "%s", savedFolder);
+    std::filesystem::remove_all(folder);
+    bar.optionsDialog.reset();
+    freeSkin(&m_application->mo_skin);
+    for (const SkinPanelFile& panel : kSkinPanelFiles)
+        m_application->mao_panelSprites[panel.slot].freeSurface();
 }
 
 TEST_F(NavigationTest, SaveFileNamesFollowTheUserSide)

@@ -283,6 +283,65 @@ TEST_F(TourTest, ThreeCountryTable)
         EXPECT_EQ(before[i].mi_points, t.mvo_table[i].mi_points);
 }
 
+// A final moves the coaches' security by who won the match, whichever side
+// of it the first finalist played as; ties and draws go into the coaches'
+// records as tied and drawn.
+TEST_F(TourTest, ThreeCountryFinalsAndLevelResultsReachTheRightCoach)
+{
+    m_game.mb_noSackings = 0;
+    std::vector<CStaff> savedStaff = std::move(db_staff);
+    db_staff.clear();
+    for (int32_t id = 1; id <= 3; ++id) {
+        CStaff coach;
+        coach.mi_id = id;
+        db_staff.push_back(coach);
+        db_countries[static_cast<size_t>(id - 1)].mi_coach = id;
+    }
+    auto table = [](std::vector<int32_t> finalists) {
+        CTriSeries t;
+        t.mi_id = 600;
+        t.mi_finalsLeft = 2;
+        for (int32_t side : {kHost, kVisitor, kThird})
+            t.mvo_table.emplace_back(side, 600);
+        t.mvi_finalists = std::move(finalists);
+        return t;
+    };
+    auto securities = [] {
+        std::vector<float> values;
+        for (CCountry& c : db_countries) {
+            values.push_back(c.mf_jobSecurity);
+            c.mf_jobSecurity = 80.0f;
+        }
+        return values;
+    };
+    // The first finalist beats the other as side 1, then as side 2: each
+    // country's security moves alike.
+    CTriSeries asSide1 = table({kVisitor, kThird});
+    asSide1.recordResult(kVisitor, kThird, kVisitor, 1, 0, 0, 200, 300, 150, 300);
+    const std::vector<float> bySide1 = securities();
+    CTriSeries asSide2 = table({kVisitor, kThird});
+    asSide2.recordResult(kThird, kVisitor, kVisitor, 1, 0, 0, 150, 300, 200, 300);
+    const std::vector<float> bySide2 = securities();
+    EXPECT_EQ(1, asSide1.mi_finalWins1);
+    EXPECT_EQ(1, asSide2.mi_finalWins1);
+    EXPECT_GT(bySide1[1], 80.0f);
+    EXPECT_LT(bySide1[2], 80.0f);
+    EXPECT_EQ(bySide1, bySide2);
+
+    // A tie, then a draw, in the league phase.
+    CTriSeries league = table({});
+    league.recordResult(kHost, kThird, 0, 3, 0, 0, 200, 300, 200, 300);
+    league.recordResult(kHost, kThird, 0, 4, 0, 0, 200, 300, 100, 150);
+    for (size_t k : {size_t{0}, size_t{2}}) {
+        const CCoachRecord& record = db_staff[k].mc_career;
+        EXPECT_EQ(1, record.mi_results[1][COACH_TIED]) << k;
+        EXPECT_EQ(1, record.mi_results[1][COACH_DRAWN]) << k;
+    }
+    db_staff = std::move(savedStaff);
+    for (CCountry& c : db_countries)
+        c.mi_coach = 0;
+}
+
 TEST_F(TourTest, CompletionClosesTheTourAndMovesTheRankings)
 {
     CTour& tour = addTour(2, {event(14, 0, 11), event(14, 2, 12), event(14, 4, 13)});

@@ -848,6 +848,9 @@ TEST_F(TournamentTest, SquadRequestKinds)
             EXPECT_EQ(c.role, item.mv_entries[1].mi_value);
         }
         EXPECT_EQ(9, item.mv_entries.back().mi_value);
+        // The request reaches the coach in today's message, dated today.
+        EXPECT_EQ(std::max(1, m_game.mo_date.mi_day), item.mi_day);
+        EXPECT_EQ(m_game.mo_date.mi_month, item.mi_month);
     }
 }
 

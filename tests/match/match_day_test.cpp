@@ -392,6 +392,8 @@ TEST_F(MatchDayTest, EndOfDayWaitsForAnotherUserMatch)
     EXPECT_EQ(kScreenTodaysFixtures, matchScreenSeam().m_screen);
     EXPECT_EQ(kStepWalkQueue, m_game.mi_nextStep);
     EXPECT_TRUE(g_matchMessages.empty());
+    EXPECT_EQ(-1, g_currentMessage);
+    EXPECT_EQ(0, matchScreenSeam().m_busy);
     EXPECT_EQ(-1, matchScreenSeam().m_scorecardMatchId);
     EXPECT_NE(kStateMatchOver, other.mi_state);   // nothing played out
     EXPECT_EQ(0, other.mi_state == kStateCloseOfPlay);

@@ -4,8 +4,12 @@
 #include <string>
 
 #include "world/cricket.h"
+#include "data/default_world_fixture.h"
 #include "data/helpers.h"
 #include "data/tables.h"
+#include "match/finished_match.h"
+#include "match/match.h"
+#include "people/country.h"
 #include "people/describe.h"
 #include "people/player.h"
 #include "platform/random.h"
@@ -125,6 +129,84 @@ TEST_F(DescribeTest, CapsAndRetirementInTheAllFormatsMode)
     EXPECT_STREQ("<PLF#000000>, who is retired from test cricket,  has 4 test caps and 9 ODI caps for Westland. "
                  "<PLF#000000> has yet to make any real impact as a batsman at first-class level.",
                  player().describe(0));
+}
+
+// A note written after a twenty-over international gives the averages that
+// match left in the player's international block, not those of its start.
+class DescribeAfterMatchTest : public DefaultWorldTest {
+protected:
+    DescribeAfterMatchTest() : DefaultWorldTest(11) {}
+};
+
+TEST_F(DescribeAfterMatchTest, TheInternationalNoteGivesTheAverageAfterTheMatch)
+{
+    m_game.mi_gameMode = kGameModeTournamentCareer;
+    const int32_t home = 1;
+    const int32_t away = 2;
+    // Each side's twenty-over squad, every man with ten innings of thirty
+    // and twelve wickets at thirty behind him.
+    std::vector<int32_t> squad;
+    for (int32_t side : {home, away}) {
+        CCountry& country = getCountry(getCountryIndex(side));
+        country.mi_squads[2].clear();
+        for (CPlayer& p : db_players) {
+            if (p.mi_nationality != side || country.mi_squads[2].size() >= 14)
+                continue;
+            country.mi_squads[2].push_back(p.mi_id);
+            squad.push_back(p.mi_id);
+            CHistoryRecord& block = p.mc_stats[5];
+            block.mi_matches = 10;
+            block.mi_innings = 10;
+            block.mi_notOuts = 0;
+            block.mi_runs = 300;
+            block.mi_wickets = 12;
+            block.mi_runsConceded = 360;
+            p.mb_injured = 0;
+        }
+        country.mi_squadType = 6;
+    }
+    CMatch* m = new CMatch;
+    m->mi_fixture = -1;
+    m->setUpFromFixture(420000, 508, db_grounds[0].mi_id, home, away, 14, 5, 2013, 0);
+    ASSERT_EQ(kMatchT20i, m->mi_type);
+    m->selectEleven(home, 2, 1);
+    m->selectEleven(away, 2, 1);
+    m->prepareMatchStart();
+    db_matches.push_back(m);
+    g_steppedMatch = 0;
+    for (int calls = 0; m->mi_state != kStateMatchOver && calls < 5000; ++calls)
+        m->playToNextStop();
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    processFinishedMatch(0);
+
+    int moved = 0;
+    int played = 0;
+    for (int32_t id : squad) {
+        CPlayer& p = db_players[static_cast<size_t>(id)];
+        const CHistoryRecord block = p.mc_stats[5];
+        if (block.mi_matches != 11)
+            continue;
+        ++played;
+        const bool batting = isBattingRoleIcon(getPlayerRoleIcon(id));
+        std::string expected;
+        int whole = 0;
+        if (batting) {
+            const int32_t outs = block.mi_innings - block.mi_notOuts;
+            whole = static_cast<int>(static_cast<float>(block.mi_runs) / static_cast<float>(outs));
+            expected = " is averaging " + std::to_string(whole) + " from 11 matches in T20 International cricket";
+        } else {
+            whole = static_cast<int>(static_cast<float>(block.mi_runsConceded) / static_cast<float>(block.mi_wickets));
+            expected = " is averaging " + std::to_string(whole) + " with " + std::to_string(block.mi_wickets) +
+                       " wickets in T20 International cricket";
+        }
+        if (whole != 30)
+            ++moved;
+        seedRandom(5);
+        const std::string text = p.describe(2);
+        EXPECT_NE(std::string::npos, text.find(expected)) << id << ": " << text;
+    }
+    EXPECT_EQ(22, played);
+    EXPECT_GE(moved, 5) << "the match should move most of the averages";
 }
 
 } // namespace

@@ -51,8 +51,7 @@ const CTeam* teamById(int32_t id)
 void recomputeAverages(CPlayer& player)
 {
     for (CHistoryRecord& s : player.mc_stats) {
-        const int32_t outs = s.mi_innings - s.mi_notOuts;
-        s.mf_battingAverage = outs < 1 ? -1.0f : static_cast<float>(s.mi_runs) / static_cast<float>(outs);
+        s.calcBattingAverage();
         s.mf_bowlingAverage =
             s.mi_wickets < 1 ? kNoFigure : static_cast<float>(s.mi_runsConceded) / static_cast<float>(s.mi_wickets);
         s.mf_bowlingStrikeRate =

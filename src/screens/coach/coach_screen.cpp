@@ -420,6 +420,11 @@ void storeDuty(int i, int value)
         coach->mi_dutySettings[0][dutySideLevel(i)][dutyOf(i)] = value;
 }
 
+bool careerOver()
+{
+    return g_cricket && careerHasEnded(*g_cricket);
+}
+
 void afterResignation(const CStaff& staff)
 {
     CoachScreenWidgets& ui = *s_ui;
@@ -428,7 +433,7 @@ void afterResignation(const CStaff& staff)
     loadDutyGrid();
     ui.resign.disable();
     ui.holidaySeason.show();
-    ui.holidaySeason.enable();
+    setEnabled(ui.holidaySeason, !careerOver());
     updateSquadButton();
     setShown(ui.clubSpot, staff.mi_club >= 1);
     setEnabled(ui.clubSpot, staff.mi_club >= 1);
@@ -440,6 +445,9 @@ void afterResignation(const CStaff& staff)
 void confirm(CStaff& staff)
 {
     if (g_coachConfirmation == kConfirmHolidaySeason || g_coachConfirmation == kConfirmHolidayUntil) {
+        // No holiday once the career has ended: no day would pass.
+        if (careerOver())
+            return;
         if (g_cricket) {
             g_autoSimMode = 2;
             g_autoSimSeason = g_cricket->mo_date.mi_season;
@@ -623,7 +631,9 @@ void coachScreen_enter()
         const bool employed = staff->mi_club >= 1 || staff->mi_countryPost >= 1;
         const bool sackingsStopped = g_cricket && g_cricket->mb_noSackings;
         setEnabled(ui.resign, !sackingsStopped && employed);
-        setEnabled(ui.holidaySeason, !employed);
+        // The holidays let days pass: none once the career has ended.
+        setEnabled(ui.holidaySeason, !employed && !careerOver());
+        setEnabled(ui.holidayUntil, !careerOver());
     } else {
         for (CButton* button : {&ui.resign, &ui.holidaySeason, &ui.holidayUntil}) {
             button->disable();

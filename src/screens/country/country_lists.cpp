@@ -256,8 +256,7 @@ void refreshPlayerStatistics(const std::vector<int32_t>& players)
         if (index < 0 || index >= g_playerCount || static_cast<size_t>(index) >= db_players.size())
             continue;
         for (CHistoryRecord& s : db_players[static_cast<size_t>(index)].mc_stats) {
-            const int32_t outs = s.mi_innings - s.mi_notOuts;
-            s.mf_battingAverage = outs > 0 ? static_cast<float>(s.mi_runs) / static_cast<float>(outs) : -1.0f;
+            s.calcBattingAverage();
             s.mf_bowlingAverage = s.mi_wickets > 0
                                       ? static_cast<float>(s.mi_runsConceded) / static_cast<float>(s.mi_wickets)
                                       : kNoFigure;

@@ -319,6 +319,8 @@ public:
     bool followOnDialogVisible() const override { return visible(g_followOnDialog); }
     void setBusy(bool busy) override
     {
+        if (g_application)
+            g_application->mb_busy = busy ? 1 : 0;
         if (busy && g_application && g_window) {
             g_window->mb_redraw = 1;
             renderFrame(g_application);
@@ -476,13 +478,12 @@ void addWidgets()
     CWidgetBlock& b = g_matchWidgets;
     b.mvp_widgets.clear();
     b.add(g_watchOptionsDialog);
+    b.add(g_autoplayDialog);
     b.add(g_followOnDialog);
     b.add(g_declareDialog);
     b.add(g_messageDialog);
     b.add(g_rowMenu);
     b.add(g_playerSelectDialog);
-    b.add(g_autoplayDialog);
-    b.add(g_playerDialogBox);
     for (int i = 0; i < 11; ++i) {
         b.add(g_battingRowSpots[i]);
         if (i < 5)
@@ -490,6 +491,7 @@ void addWidgets()
     }
     b.add(g_fieldEditorDialog);
     b.add(g_bowlingRowsScrollBar);
+    b.add(g_playerDialogBox);
     b.add(g_bowlPlanEditorDialog);
     b.add(g_infoPanelList);
     b.add(g_panelNameSpots[0]);

@@ -120,7 +120,7 @@ const char* rowLabel(int row, bool batsman, bool season, char* buffer, size_t si
         return !batsman && season ? "Tests" : "Test Match";
     if (row == 5) {
         if (!batsman)
-            return season ? "T20I" : "T2I";
+            return "T20I";
         std::snprintf(buffer, size, "Int %s", g_shortFormatName);
         return buffer;
     }

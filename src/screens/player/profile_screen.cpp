@@ -263,9 +263,11 @@ void saveWebPage()
     const std::time_t now = std::time(nullptr);
     std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M", std::localtime(&now));
     const std::string path = profilePagePath(g_outputFolder, *p, stamp);
-    writePlayerProfileHtml(db_players[static_cast<size_t>(g_selectedPlayer)], 0, path);
     char text[400];
-    std::snprintf(text, sizeof text, "HTML saved to: %s", path.c_str());
+    if (writePlayerProfileHtml(db_players[static_cast<size_t>(g_selectedPlayer)], 0, path))
+        std::snprintf(text, sizeof text, "HTML saved to: %s", path.c_str());
+    else
+        std::snprintf(text, sizeof text, "The page could not be written to: %s", path.c_str());
     postPopupMessage(text, POPUP_OK);
 }
 

@@ -580,7 +580,7 @@ void itineraryScreen_enter()
     c.statsTab = make<CButton>("Player Stats", "View series player statistics", 590, 206, 150, 23);
     c.earlier = make<CButton>("<<< 1 Day", "Move whole tour backward by 1 day", 620, 590, 90, 23);
     c.later = make<CButton>(">>> 1 Day", "Move whole tour forward by 1 day", 715, 590, 90, 23);
-    c.shorter = make<CButton>("-1 Day", "Shortern length of tour by 1 day", 810, 590, 75, 23);
+    c.shorter = make<CButton>("-1 Day", "Shorten length of tour by 1 day", 810, 590, 75, 23);
     c.longer = make<CButton>("+1 Day", "Increase length of tour by 1 day", 890, 590, 75, 23);
     c.addEvent = make<CButton>("Add Event", nullptr, 450, 640, 140, 23);
     c.eventBack = make<CButton>("<", "Move event back", 450, 670, 40, 23);
@@ -839,7 +839,7 @@ void itineraryScreen_draw()
         else if (count != low && count != high)
             format = "%s are open to changing the number of %s played during this tour";
         else if (count == low)
-            format = "%s would accept an extention to the series, but not a reduction in the number of %s";
+            format = "%s would accept an extension to the series, but not a reduction in the number of %s";
         else
             format = "%s would accept a reduction in the number of %s, but no additions";
         char text[256];

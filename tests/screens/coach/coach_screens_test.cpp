@@ -9,6 +9,7 @@
 #include "screens/news/news_panels.h"
 #include "app/screen_registry.h"
 #include "world/cricket.h"
+#include "career/day_simulation.h"
 #include "career/job_market.h"
 #include "data/loader.h"
 #include "data/table_file.h"
@@ -254,6 +255,36 @@ TEST_F(CoachScreensTest, UnemployedUserCoachMayOnlyGoOnHoliday)
         EXPECT_FALSE(ui.dialog.mb_visible);
     }
     EXPECT_EQ(0, m_game.mb_autoSimulating);
+}
+
+// Once the tournament is over no day passes: both holidays are disabled, a
+// click on either asks nothing, and no holiday is claimed or started.
+TEST_F(CoachScreensTest, NoHolidayOnceTheTournamentIsOver)
+{
+    m_game.mi_gameMode = kGameModeTournamentCareer;
+    m_game.mo_date.mi_day = 27;
+    ASSERT_TRUE(careerHasEnded(m_game));
+    g_popupMessages.clear();
+    open(2, kCoachPageJobSettings);
+    CoachScreenWidgets& ui = *g_coachUi;
+    for (CButton* button : {&ui.holidaySeason, &ui.holidayUntil}) {
+        EXPECT_TRUE(button->mb_visible);
+        EXPECT_TRUE(button->mb_disabled);
+        const int x = button->mi_x + button->mi_w / 2;
+        const int y = button->mi_y + button->mi_h / 2;
+        g_coachWidgets.handleMouse(x, y, 1, 0);
+        coachScreen_update();
+        g_coachWidgets.handleMouse(x, y, 0, 0);
+        coachScreen_update();
+        EXPECT_FALSE(ui.dialog.mb_visible) << button->ms_caption;
+    }
+    EXPECT_EQ(0, m_game.mb_autoSimulating);
+    EXPECT_TRUE(g_popupMessages.empty());
+    // The day before, the holiday until the next action is offered.
+    m_game.mo_date.mi_day = 26;
+    open(2, kCoachPageJobSettings);
+    EXPECT_FALSE(g_coachUi->holidayUntil.mb_disabled);
+    EXPECT_FALSE(g_coachUi->holidaySeason.mb_disabled);
 }
 
 TEST_F(CoachScreensTest, EmployedUserCoachRunsHisSidesDuties)

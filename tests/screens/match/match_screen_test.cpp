@@ -32,8 +32,13 @@
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
 #include "people/team.h"
+#include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/delivery_animation.h"
+#include "screens/match/field_editor_dialog.h"
+#include "screens/match/match_autoplay_dialog.h"
+#include "screens/match/match_panel_state.h"
 #include "screens/match/match_panels.h"
+#include "screens/match/player_dialog.h"
 #include "screens/match/match_screen.h"
 #include "screens/match/pre_match_screen.h"
 #include "screens/match/match_screen_fixture.h"
@@ -491,6 +496,67 @@ TEST_F(MatchScreenTest, PreMatchTossForTheUserAndTheComputer)
         EXPECT_EQ(6, item.font) << item.text;
     }
     EXPECT_EQ(3, boxes);
+}
+
+// The long work of a match day (its end, an autoplay) is shown as busy: the
+// frame drawn before it carries the busy mouse pointer where the mouse is,
+// and the mark goes with the work.
+// The screen's block draws and takes the mouse in its order: the animation
+// dialog first, the autoplay dialog after the watch options, and the player
+// dialog after the bowling rows' scroll bar, before the plan editor.
+TEST_F(MatchScreenTest, TheWidgetBlockKeepsItsOrder)
+{
+    addMatch(0);
+    enterMatch(1);
+    const std::vector<CGUIObject*>& widgets = g_matchWidgets.mvp_widgets;
+    auto at = [&](const CGUIObject* widget) {
+        const auto found = std::find(widgets.begin(), widgets.end(), widget);
+        return found == widgets.end() ? -1 : static_cast<int>(found - widgets.begin());
+    };
+    ASSERT_NE(nullptr, animationDialog());
+    EXPECT_EQ(0, at(animationDialog()));
+    EXPECT_EQ(1, at(g_watchOptionsDialog));
+    EXPECT_EQ(2, at(g_autoplayDialog));
+    EXPECT_EQ(3, at(g_followOnDialog));
+    EXPECT_EQ(at(g_fieldEditorDialog) + 1, at(g_bowlingRowsScrollBar));
+    EXPECT_EQ(at(g_bowlingRowsScrollBar) + 1, at(g_playerDialogBox));
+    EXPECT_EQ(at(g_playerDialogBox) + 1, at(g_bowlPlanEditorDialog));
+}
+
+TEST_F(MatchScreenTest, TheBusyFrameShowsTheBusyPointer)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    addMatch(0);
+    enterMatch(1);
+    m_window->mi_mouseX = 600;
+    m_window->mi_mouseY = 300;
+    auto frame = [&]() {
+        std::vector<Uint32> pixels;
+        for (int y = 300; y < 324; ++y)
+            for (int x = 600; x < 620; ++x) {
+                const SDL_Color c = pixel(x, y);
+                pixels.push_back((Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
+            }
+        return pixels;
+    };
+    matchScreenSeam().setBusy(false);
+    EXPECT_EQ(0, m_application->mb_busy);
+    m_window->mb_redraw = 1;
+    renderFrame(m_application);
+    const std::vector<Uint32> idle = frame();
+    matchScreenSeam().setBusy(true);
+    EXPECT_EQ(1, m_application->mb_busy);
+    const std::vector<Uint32> busy = frame();
+    size_t changed = 0;
+    for (size_t k = 0; k < idle.size(); ++k)
+        changed += idle[k] != busy[k] ? 1 : 0;
+    EXPECT_GT(changed, 40u) << "the busy pointer is drawn at the mouse";
+    matchScreenSeam().setBusy(false);
+    EXPECT_EQ(0, m_application->mb_busy);
+    m_window->mb_redraw = 1;
+    renderFrame(m_application);
+    EXPECT_EQ(idle, frame());
+    freeApplicationResources(m_application);
 }
 
 TEST_F(MatchScreenTest, PaintsTheScreenWithItsMessageAndPrompt)

@@ -359,7 +359,7 @@ TEST_F(PlayerDialogTest, StatisticsTablesMarkersLabelsAndTheSeriesSeason)
     none.md_economyRate = 9999.16;
     b.mc_stats[3] = none;
     buildStatsAndSkillsPage(bowler, m, false);
-    EXPECT_EQ("T2I", textAt(bowler, 240, 293)->text);
+    EXPECT_EQ("T20I", textAt(bowler, 240, 293)->text);
     EXPECT_EQ("International Series Mode Bowling", textAt(bowler, 240, 343)->text);
     EXPECT_EQ("Tests", textAt(bowler, 240, 393)->text);
     EXPECT_EQ("T20I", textAt(bowler, 240, 433)->text);

@@ -9,6 +9,9 @@
 #include <SDL/SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "career/player_actions.h"
 #include "data/player_tables.h"
 #include "data/tables.h"
+#include "gui/popup.h"
 #include "match/match.h"
 #include "people/team.h"
 #include "people/transfers.h"
@@ -566,4 +570,44 @@ TEST_F(ContractPage, ARetiringPlayerSeesOnlyTheRetirementLine)
     EXPECT_EQ(textOrNone(223, 590), retiring);
     for (int y : {570, 610, 630, 650})
         EXPECT_EQ(textOrNone(223, y), "(none)") << y;
+}
+
+// "Save As Web Page" says where the page went only when it was written; a
+// folder the page cannot be written to is reported as a failure.
+TEST_F(ProfileScreen, SaveAsWebPageReportsAFailedPage)
+{
+    char folder[] = "/tmp/kestrove_profilepage_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string savedOutput = g_outputFolder;
+    const std::string notAFolder = std::string(folder) + "/plain_file";
+    std::FILE* plain = std::fopen(notAFolder.c_str(), "w");
+    ASSERT_NE(nullptr, plain);
+    std::fclose(plain);
+    const CScreenRecord screen = profileScreenRecord();
+    g_profileWidgets = new CProfileWidgets;
+    const struct {
+        std::string output;
+        const char* start;
+        bool written;
+    } cases[] = {
+        {folder, "HTML saved to: ", true},
+        {notAFolder, "The page could not be written to: ", false},
+        {std::string(folder) + "/missing/deeper", "The page could not be written to: ", false},
+    };
+    for (const auto& c : cases) {
+        g_popupMessages.clear();
+        std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", c.output.c_str());
+        g_profileWidgets->webPageButton.mi_state = GUI_CLICKED;
+        screen.mp_update();
+        ASSERT_EQ(1u, g_popupMessages.size()) << c.output;
+        const std::string text = g_popupMessages[0].ms_text;
+        ASSERT_EQ(0u, text.find(c.start)) << text;
+        const std::string path = text.substr(std::strlen(c.start));
+        EXPECT_EQ(0u, path.find(c.output + "/")) << path;
+        EXPECT_EQ(c.written, std::filesystem::exists(path)) << path;
+    }
+    g_popupMessages.clear();
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", savedOutput.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }

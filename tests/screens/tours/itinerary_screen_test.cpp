@@ -122,6 +122,23 @@ TEST_F(ItineraryScreen, SeriesTitleAndLabelsFollowTheSidesStatus)
     // its maximum) is shown, and the hint with no event selected.
     EXPECT_TRUE(drawn("Eastland would accept a reduction in the number of Matches, but no additions"));
     EXPECT_TRUE(drawn("Click on an event to see options. Click on an empty date to add an event."));
+    EXPECT_STREQ("Shorten length of tour by 1 day", g_itineraryControls.shorter->ms_hint);
+    // The host's other attitudes to the two matches scheduled.
+    const struct {
+        int32_t low, high;
+        const char* text;
+    } attitudes[] = {
+        {2, 2, "Eastland refuse to negotiate on the number of Matches played during this tour"},
+        {1, 3, "Eastland are open to changing the number of Matches played during this tour"},
+        {2, 3, "Eastland would accept an extension to the series, but not a reduction in the number of Matches"},
+    };
+    for (const auto& a : attitudes) {
+        tour().mi_hostMinMatches = a.low;
+        tour().mi_hostMaxMatches = a.high;
+        itineraryScreen_leave();
+        itineraryScreen_enter();
+        EXPECT_TRUE(drawn(a.text)) << a.text;
+    }
 }
 
 TEST_F(ItineraryScreen, AMultiDayEventBegunBeforeTheFirstRowFillsItsRows)
