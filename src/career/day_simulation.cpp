@@ -268,6 +268,13 @@ void postRecordsNews()
         case 108: kind = 3022; break;
         default: continue;
         }
+        // The store's kind and the table make the notice's number: a kind
+        // no store holds names nothing (and would not fit the number).
+        if (!isRecordsKind(e.mi_kind)) {
+            logMessage("Record notice of table %d skipped: no store holds kind %d", static_cast<int>(e.mi_table),
+                       static_cast<int>(e.mi_kind));
+            continue;
+        }
         item.setKindAndDate(kind);
         auto sideEntry = [&item](int32_t side) { item.addEntry(side >= 1000 ? 2 : 3, side); };
         int32_t matchType = 0;
@@ -713,7 +720,8 @@ bool checkSheet(CCricket& game)
     return true;
 }
 
-// Hands the user his match. Returns true when it did.
+// Hands the user his match. Returns true when it did; otherwise the day's
+// matches are played and the day goes on to its evening.
 bool goToMatch(CCricket& game)
 {
     for (size_t i = 0; i < db_matches.size(); ++i) {
@@ -744,6 +752,11 @@ bool goToMatch(CCricket& game)
         }
         return true;
     }
+    // No match of the day is the user's to go to (none has his side, or his
+    // is over): the day never waits on this step, its matches are played
+    // without him.
+    logMessage("Go to match: no match of the day has a side of the user's; the day's matches are played");
+    playTheDay(game);
     return false;
 }
 

@@ -285,5 +285,10 @@ private:
 
 // Reads a whole file into bytes; false when it cannot be opened or read.
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& out);
+// The same with a bound: a file of more than maxBytes is refused, and one
+// whose size is known beforehand is refused without being read. Bytes stay
+// empty unless the file was read.
+enum class WholeFileRead { Read, Unreadable, TooLarge };
+WholeFileRead readBoundedFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes);
 // Writes bytes as a whole file; false when it cannot be written.
 bool writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -132,11 +132,21 @@ size_t tableFileBytes(const char* fileName)
 // lines besides); 0 when it is missing.
 size_t textTableLines(const char* fileName)
 {
-    std::ifstream in(joinTablePath(g_basePath, fileName), std::ios::binary);
+    const std::string path = joinTablePath(g_basePath, fileName);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return 0;
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         return 0;
-    return static_cast<size_t>(
-        std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n') + 1);
+    // Only room is reserved from the count: a file that cannot be read is
+    // left to its reader to refuse.
+    try {
+        return static_cast<size_t>(
+            std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n') + 1);
+    } catch (const std::ios_base::failure&) {
+        return 0;
+    }
 }
 
 // Room for the records of a table before it is read, so that its large
@@ -266,10 +276,7 @@ CDatabaseInfo& Read_DatabaseInfo(CDatabaseInfo& info)
     g_useMirror = 0;
     const std::string path = joinTablePath(g_basePath, "info.dbj");
     logMessage("%s", path.c_str());
-    if (g_dbStream.is_open())
-        g_dbStream.close();
-    g_dbStream.clear();
-    g_dbStream.open(path, std::ios::in | std::ios::binary);
+    openTableStream(path);
 
     char line[kTextFieldSize];
     for (char(&text)[128] : info.ms_texts) {

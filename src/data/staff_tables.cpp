@@ -95,6 +95,9 @@ std::string realText(float value)
 
 bool textTableAtLineEnd()
 {
+    // The guarded look ahead first: a read that fails ends the table.
+    if (!textTableHasMore())
+        return false;
     const int c = g_dbStream.rdbuf()->sgetc();
     return c == '\n' || c == '\r';
 }

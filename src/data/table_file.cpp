@@ -272,32 +272,58 @@ bool tableHasRoom(size_t records, int32_t maxRecords)
 // ---------------------------------------------------------------------------
 // Text tables
 
+namespace {
+
+// A read of the stream's buffer failed (a folder, or an error of the
+// device): the table ends there. The stream is marked bad, so that every
+// later read ends at once, and the failure is logged.
+void textReadFailed()
+{
+    g_dbStream.setstate(std::ios::badbit);
+    logMessage("Error reading %s: the table ends here", g_checkedPath.c_str());
+}
+
+} // namespace
+
+bool openTableStream(const std::string& path)
+{
+    if (g_dbStream.is_open())
+        g_dbStream.close();
+    g_dbStream.clear();
+    // A folder opens as a file but cannot be read: it is no table.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return false;
+    g_dbStream.open(path, std::ios::in | std::ios::binary);
+    return g_dbStream.is_open();
+}
+
 bool openTextTable(const std::string& path, const TableWords& words)
 {
     startTableChecks(path);
     g_lineEnded = false;
     g_lastLineShort = false;
-    if (g_dbStream.is_open())
-        g_dbStream.close();
-    g_dbStream.clear();
-    g_dbStream.open(path, std::ios::in | std::ios::binary);
-    if (!g_dbStream.is_open()) {
+    if (!openTableStream(path)) {
         logTableError(words.error);
         return false;
     }
     logTableSuccess(words.success);
-    // A UTF-8 byte-order mark is no part of the first field.
-    std::streambuf* in = g_dbStream.rdbuf();
-    static const unsigned char kMark[3] = {0xEF, 0xBB, 0xBF};
-    int matched = 0;
-    while (matched < 3 && in->sgetc() == kMark[matched]) {
-        in->sbumpc();
-        ++matched;
+    try {
+        // A UTF-8 byte-order mark is no part of the first field.
+        std::streambuf* in = g_dbStream.rdbuf();
+        static const unsigned char kMark[3] = {0xEF, 0xBB, 0xBF};
+        int matched = 0;
+        while (matched < 3 && in->sgetc() == kMark[matched]) {
+            in->sbumpc();
+            ++matched;
+        }
+        if (matched != 0 && matched != 3)
+            g_dbStream.seekg(0);
+        if (in->sgetc() == std::char_traits<char>::eof())
+            logMessage("Table %s is empty", path.c_str());
+    } catch (const std::ios_base::failure&) {
+        textReadFailed();
     }
-    if (matched != 0 && matched != 3)
-        g_dbStream.seekg(0);
-    if (in->sgetc() == std::char_traits<char>::eof())
-        logMessage("Table %s is empty", path.c_str());
     return true;
 }
 
@@ -310,14 +336,22 @@ bool textTableHasMore()
 {
     if (!g_dbStream.is_open() || !g_dbStream.good())
         return false;
-    if (g_dbStream.rdbuf()->sgetc() == std::char_traits<char>::eof()) {
-        g_dbStream.setstate(std::ios::eofbit);
+    try {
+        if (g_dbStream.rdbuf()->sgetc() == std::char_traits<char>::eof()) {
+            g_dbStream.setstate(std::ios::eofbit);
+            return false;
+        }
+    } catch (const std::ios_base::failure&) {
+        textReadFailed();
         return false;
     }
     return true;
 }
 
-bool readTextField(char (&field)[kTextFieldSize], char delimiter)
+namespace {
+
+// readTextField without its guard against a failed read.
+bool readTextFieldFromStream(char (&field)[kTextFieldSize], char delimiter)
 {
     field[0] = 0;
     if (!g_dbStream.is_open() || !g_dbStream.good()) {
@@ -381,6 +415,20 @@ bool readTextField(char (&field)[kTextFieldSize], char delimiter)
         --n;
     field[n] = 0;
     return consumed;
+}
+
+} // namespace
+
+bool readTextField(char (&field)[kTextFieldSize], char delimiter)
+{
+    try {
+        return readTextFieldFromStream(field, delimiter);
+    } catch (const std::ios_base::failure&) {
+        // What the failed read left of the field is dropped: read again from
+        // the stream now marked bad, the field is empty and the line ends.
+        textReadFailed();
+        return readTextFieldFromStream(field, delimiter);
+    }
 }
 
 namespace {
@@ -488,11 +536,7 @@ int readIntLine()
 
 bool textTableInFolder(const char* folder, const char* fileName)
 {
-    if (g_dbStream.is_open())
-        g_dbStream.close();
-    g_dbStream.clear();
-    g_dbStream.open(joinTablePath(folder, fileName), std::ios::in | std::ios::binary);
-    bool present = g_dbStream.is_open();
+    bool present = openTableStream(joinTablePath(folder, fileName));
     if (present)
         g_dbStream.close();
     g_dbStream.clear();

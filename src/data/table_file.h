@@ -285,9 +285,13 @@ bool tableHasRoom(size_t records, int32_t maxRecords = kTableRecordCap);
 // The field buffer of the text readers.
 constexpr size_t kTextFieldSize = 255;
 
-// Clears the error state of g_dbStream and opens the file at path with it;
-// logs the success or error line; false when the file does not open. A
-// UTF-8 byte-order mark at the start of the file is skipped.
+// Closes g_dbStream, clears its error state and opens the file at path with
+// it; false when the file does not open or is a folder (which is no table).
+bool openTableStream(const std::string& path);
+// The same, and logs the success or error line; false when the file does
+// not open. A UTF-8 byte-order mark at the start of the file is skipped.
+// From here on a read that fails (an error of the device) ends the table as
+// its end would, with a log line, and no reader sees an exception.
 bool openTextTable(const std::string& path, const TableWords& words);
 // Closes g_dbStream.
 void closeTextTable();

@@ -23,6 +23,7 @@
 #include "people/player.h"
 #include "people/staff.h"
 #include "people/team.h"
+#include "stats/records_basin.h"
 
 namespace {
 
@@ -82,6 +83,29 @@ bool isSlot(int32_t slot) { return slot >= 0 && slot < 11; }
 
 bool inRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
+// A career's date fields, each in its range, also agree with each other:
+// the day of the season counts the days from day 0 of the half's first
+// month (the day the career starts on), and the year is the season's. A
+// date that disagrees would skip or replay fixture days.
+void checkCareerDate(Checker& c, const CDate& date, int64_t seasonYear, const char* section)
+{
+    if (!c.fault.empty() || !inRange(date.mi_seasonDay, 0, 363))
+        return;
+    const bool octoberHalf = date.mi_season % 2 != 0;
+    if (!c.require(octoberHalf == (date.mi_month >= 10 || date.mi_month <= 3), section, "season against the month"))
+        return;
+    CDate expected;
+    expected.mi_day = 0;
+    expected.mi_month = octoberHalf ? 10 : 4;
+    expected.mi_year = static_cast<int32_t>(seasonYear);
+    for (int32_t k = 0; k < date.mi_seasonDay; ++k)
+        expected.advanceDay();
+    if (!c.require(date.mi_year == expected.mi_year, section, "year against the season"))
+        return;
+    c.require(date.mi_day == expected.mi_day && date.mi_month == expected.mi_month, section,
+              "day of the season against the day and month");
+}
+
 void checkGameState(Checker& c)
 {
     const CCricket& game = *g_cricket;
@@ -108,6 +132,7 @@ void checkGameState(Checker& c)
     if (mode == kGameModeTournamentCareer) {
         c.require(date.mi_month == 10, section, "month");
         c.require(date.mi_seasonDay <= kLastSimulatedSeasonDay, section, "day of the season");
+        checkCareerDate(c, date, seasonYear, section);
     }
     c.require(inRange(date.mi_hour, 0, 23), section, "hour");
     c.require(inRange(date.mi_minute, 0, 59), section, "minute");
@@ -179,14 +204,25 @@ void checkFixture(Checker& c, const CFixture& f, const char* section)
         c.require(tournamentExists(f.mi_compo), section, "tournament");
 }
 
+// A side's stores never take a kind of their own: each holds 0, as made.
+void checkSideStores(Checker& c, const CSideRecords& stores, const char* section)
+{
+    if (!stores.inUse())
+        return;
+    for (const CRecordsBasin& store : stores)
+        c.require(store.mi_kind == 0, section, "records kind");
+}
+
 void checkSides(Checker& c)
 {
     for (const CTeam& team : db_teams) {
+        checkSideStores(c, team.mo_records, "clubs");
         c.require(isStaffOrNone(team.mi_coach), "clubs", "coach");
         for (int32_t player : team.mi_squad)
             c.require(isPlayerOrNone(player), "clubs", "squad");
     }
     for (const CCountry& side : db_countries) {
+        checkSideStores(c, side.mo_records, "international sides");
         c.require(isStaffOrNone(side.mi_coach), "international sides", "coach");
         for (const std::vector<int32_t>& squad : side.mi_squads) {
             for (int32_t player : squad)

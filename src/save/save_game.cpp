@@ -803,7 +803,13 @@ bool readSaveGame(const std::string& name, bool customSeries)
 {
     g_saveFilePath = savePath(sanitiseSaveName(name));
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(g_saveFilePath, bytes)) {
+    const WholeFileRead read = readBoundedFile(g_saveFilePath, bytes, kMaxSaveFileBytes);
+    if (read == WholeFileRead::TooLarge) {
+        fail("file size", "larger than any save");
+        logMessage("Load %s refused: more than %zu bytes", g_saveFilePath.c_str(), kMaxSaveFileBytes);
+        return false;
+    }
+    if (read != WholeFileRead::Read) {
         g_saveLoadError = "The save file could not be opened";
         return false;
     }

@@ -53,6 +53,12 @@ std::vector<uint8_t> buildSaveImage(std::vector<CCountMark>* counts = nullptr);
 // anything fails.
 bool writeSaveGame(const std::string& name);
 
+// The largest save file a load reads: no world the tables' caps allow
+// saves to half of it (640 clubs, each with its second eleven and under-19
+// side and their records stores, are about 350 MB of it). A larger file is
+// refused before it is read.
+constexpr size_t kMaxSaveFileBytes = size_t{1} << 30;
+
 // Loads "<g_saveFolder>/<name>". Every load starts from a full reset of the
 // game state; a file that cannot be opened, has the wrong magic for
 // customSeries, ends early or goes on after its last field, holds an

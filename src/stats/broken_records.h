@@ -20,6 +20,11 @@ struct CRecordNotice {
 
 inline std::vector<CRecordNotice> g_recordNotices;
 
+// True for a kind a records store holds, and so a notice carries: 0 (a
+// side's stores, which never take one) or the kind of one of the nine
+// global stores.
+bool isRecordsKind(int32_t kind);
+
 // Older names of the same list.
 using CBrokenRecord = CRecordNotice;
 inline std::vector<CRecordNotice>& g_brokenRecords = g_recordNotices;

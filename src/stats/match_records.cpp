@@ -342,6 +342,25 @@ struct Updater {
 
 } // namespace
 
+bool isRecordsKind(int32_t kind)
+{
+    switch (kind) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CRecordsBasin::updateFromMatch(const CMatch& match, int32_t side)
 {
     Updater u{*this, match, side};

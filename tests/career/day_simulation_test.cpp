@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -1112,3 +1113,31 @@ TEST_F(DaySimulationTest, ArchivedMatchesDropTheirBallAnimation)
 // the back history, and the screen the day opens from them (the team sheet
 // of the user's side) is not, so "<<<" from the sheet does not lead back to
 // the fixtures of the day.
+
+// Half the international sides' stores with a kind no store holds, the
+// other half with the twenty-over internationals' kind, all with their
+// notices on (what a save's check refuses): the notices of the first half
+// are logged and skipped, never numbered from that kind, and those of the
+// second half reach the news.
+TEST_F(DaySimulationTest, ARecordNoticeOfAStoreOfUnknownKindIsSkipped)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    for (size_t k = 0; k < db_countries.size(); ++k) {
+        for (CRecordsBasin& store : db_countries[k].mo_records) {
+            store.mi_kind = k % 2 == 0 ? INT32_MAX : 8;
+            store.mi_noticesOff = 0;
+        }
+    }
+    startLogCapture();
+    runOctoberCareer(2000, 4);
+    stopLogCapture();
+    EXPECT_TRUE(logContains("skipped: no store holds kind 2147483647"));
+    int told = 0;
+    for (const CCoachMessage& message : db_coaches[0].mc_messages) {
+        if (message.mi_kind < 3010 || message.mi_kind > 3024)
+            continue;
+        ++told;
+        EXPECT_EQ(8, message.mi_class);
+    }
+    EXPECT_GT(told, 0);
+}

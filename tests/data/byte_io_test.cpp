@@ -118,3 +118,31 @@ TEST(ByteIo, AWholeFileIsReadToItsEnd)
     std::remove(path.c_str());
     rmdir(folder);
 }
+
+// A bounded read takes a file of up to the bound whole, and refuses a
+// larger one with nothing read: a regular file by its size, a file whose
+// size is not known beforehand as soon as it has given more.
+TEST(ByteIo, ABoundedReadRefusesAFileOverItsBound)
+{
+    char folder[] = "/tmp/kestrove_boundedfile_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string path = std::string(folder) + "/file.bin";
+    const std::vector<uint8_t> written(1000, 7);
+    ASSERT_TRUE(writeWholeFile(path, written));
+    std::vector<uint8_t> read;
+    EXPECT_EQ(WholeFileRead::Read, readBoundedFile(path, read, 1000));
+    EXPECT_EQ(written, read);
+    EXPECT_EQ(WholeFileRead::TooLarge, readBoundedFile(path, read, 999));
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(WholeFileRead::Unreadable, readBoundedFile(std::string(folder) + "/missing.bin", read, 1000));
+    EXPECT_EQ(WholeFileRead::Unreadable, readBoundedFile(folder, read, 1000));
+
+    std::vector<uint8_t> status;
+    ASSERT_TRUE(readWholeFile("/proc/self/status", status));
+    ASSERT_GT(status.size(), 10u);
+    EXPECT_EQ(WholeFileRead::TooLarge, readBoundedFile("/proc/self/status", read, 10));
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(WholeFileRead::Read, readBoundedFile("/proc/self/status", read, status.size() + 4096));
+    std::remove(path.c_str());
+    rmdir(folder);
+}

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -753,6 +754,58 @@ TEST_F(LoaderTest, ResetEmptiesEveryTable)
 
 // A table the world cannot do without that is there but gives nothing stops
 // the load at its step, with a line saying why.
+// A folder in the place of a text table of the default database loads as
+// the database without that table does: the same step results (the load
+// stopped where that table is required) and the same world, the folder's
+// failed reads raising nothing.
+TEST_F(LoaderTest, AFolderInPlaceOfATextTableLoadsAsIfTheTableWereMissing)
+{
+    ASSERT_TRUE(fileExists("db/wtt/info.dbj")) << "run from the game folder";
+    copyDefaultDatabase(m_base, {});
+    // The tables whose absence stops the load or changes the world, and one
+    // of each way a text file is read (the shared text stream, a stream of
+    // its own read by lines); every text reader reads through the shared
+    // stream's guarded reads.
+    const std::vector<std::string> texts = {"info.dbj",  "players.cd9", "teams.cd9", "grounds.csv",
+                                            "seasons.csv", "staff.csv", "dl.dat",    "news.txt",
+                                            "tour_events.csv"};
+    struct Load {
+        std::vector<int> results;
+        WorldImage world;
+    };
+    auto load = [this]() {
+        std::filesystem::remove_all(m_mirror);
+        std::filesystem::create_directory(m_mirror);
+        resetDatabase();
+        seedRandom(11);
+        Load done;
+        done.results = loadAll();
+        if (!done.results.empty() && done.results.back() == kLoadComplete)
+            done.world = takeWorldImage();
+        return done;
+    };
+    std::set<std::string> stopped;
+    for (const std::string& name : texts) {
+        SCOPED_TRACE(name);
+        const std::string path = m_base + "/" + name;
+        const std::string aside = m_root + "/" + name;
+        std::filesystem::rename(path, aside);
+        const Load missing = load();
+        std::filesystem::create_directory(path);
+        const Load folder = load();
+        std::filesystem::remove(path);
+        std::filesystem::rename(aside, path);
+        EXPECT_EQ(missing.results, folder.results);
+        if (!folder.results.empty() && folder.results.back() == kLoadComplete)
+            expectSameWorld(missing.world, folder.world, true);
+        else
+            stopped.insert(name);
+    }
+    // The clubs and the information file are required; the players have
+    // their binary copy beside them, the seasons a default calendar.
+    EXPECT_EQ((std::set<std::string>{"info.dbj", "teams.cd9"}), stopped);
+}
+
 TEST_F(LoaderTest, RequiredTablesThatGiveNothingStopTheLoad)
 {
     struct Case {

@@ -551,6 +551,43 @@ TEST_F(TableFileTest, MissingTextFileLogsErrorAndClearsAFailedStream)
     closeTextTable();
 }
 
+// A folder where a text table is expected is no table: the existence test
+// passes it over and the open fails with the error line, as for a missing
+// file. A file whose reads fail (the process's own memory at address 0)
+// opens, and every read of it ends the table with a log line, never with an
+// exception; the next table opens on a clear stream.
+TEST_F(TableFileTest, AFolderOrAFailedReadEndsATextTableWithoutAnException)
+{
+    ASSERT_EQ(kDirCreated, makeDirectory(basePath("staff.csv").c_str()));
+    EXPECT_FALSE(textTableInFolder(g_basePath, "staff.csv"));
+    EXPECT_FALSE(openTextTable(tablePath("staff.csv"), "staff.csv"));
+    EXPECT_TRUE(logContains("Error reading staff.csv from BASE... returning false"));
+    EXPECT_FALSE(textTableHasMore());
+
+    char field[kTextFieldSize];
+    ASSERT_TRUE(openTextTable("/proc/self/mem", "memory"));
+    EXPECT_TRUE(logContains("Error reading /proc/self/mem: the table ends here"));
+    EXPECT_FALSE(textTableHasMore());
+    EXPECT_FALSE(readTextField(field, ','));
+    EXPECT_STREQ("", field);
+    EXPECT_FALSE(readTextField(field, '\n'));
+    closeTextTable();
+    startLogCapture();
+    ASSERT_TRUE(openTableStream("/proc/self/mem"));
+    startTableChecks("/proc/self/mem");
+    EXPECT_FALSE(readTextField(field, ','));
+    EXPECT_TRUE(textLineEnded());
+    EXPECT_FALSE(readTextField(field, '\n'));
+    EXPECT_TRUE(textLineWasShort());
+    EXPECT_TRUE(logContains("Error reading /proc/self/mem: the table ends here"));
+    EXPECT_FALSE(textTableHasMore());
+
+    writeText(basePath("rounds.csv"), "5\n");
+    EXPECT_TRUE(openTextTable(tablePath("rounds.csv"), "rounds.csv"));
+    EXPECT_EQ(5, readIntLine());
+    closeTextTable();
+}
+
 TEST_F(TableFileTest, ReadIntLineReadsOneValuePerLine)
 {
     writeText(basePath("config.ini"), "1\n  -20\nabc\n" + std::string(400, '7') + "\n3");

@@ -33,6 +33,7 @@
 #include "people/clubs_table.h"
 #include "people/history_files.h"
 #include "people/staff.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "save/save_checks.h"
 #include "save/save_game.h"
@@ -766,4 +767,151 @@ TEST_F(SaveCareerTest, ALoadRewritesOrdinaryFixturesWithoutASidePlayingItself)
         EXPECT_GE(f.mi_compo, 500);
         EXPECT_NE(f.mi_homeTeam, f.mi_awayTeam) << f.mi_number;
     }
+}
+
+namespace {
+
+// The game state's date words in a save: the day of the month, the year and
+// the day of the season.
+constexpr size_t kSavedDay = kSaveMagicSize + 32;
+constexpr size_t kSavedYear = kSaveMagicSize + 40;
+constexpr size_t kSavedSeasonDay = kSaveMagicSize + 48;
+
+} // namespace
+
+// A ten-day career's save with its date fields each in range but at odds
+// with each other (a day of the month or a day of the season moved, the
+// year moved on): every one is refused with the fields it names, and the
+// save as written plays on to the tournament's end with every match played.
+TEST_F(SaveCareerTest, DateFieldsThatDisagreeAreRefusedAndTheSavedDatePlaysToTheEnd)
+{
+    buildCareer(4);
+    runOctoberCareer(2000, 10);
+    const std::vector<uint8_t> image = buildSaveImage();
+    const int32_t day = wordAt(image, kSavedDay);
+    const int32_t seasonDay = wordAt(image, kSavedSeasonDay);
+    ASSERT_EQ(10, seasonDay);
+    ASSERT_EQ(10, day);
+    ASSERT_EQ(2012, wordAt(image, kSavedYear));
+
+    struct Damage {
+        size_t offset;
+        int32_t value;
+        const char* named;
+    };
+    std::vector<Damage> damages;
+    for (int32_t value = 0; value <= 31; ++value)
+        damages.push_back({kSavedDay, value, "(game state: day of the season against the day and month)"});
+    for (int32_t value = 0; value <= 20; ++value)
+        damages.push_back({kSavedSeasonDay, value, "(game state: day of the season against the day and month)"});
+    damages.push_back({kSavedYear, 2013, "(game state: year against the season)"});
+
+    std::vector<uint8_t> damaged = image;
+    int refused = 0;
+    for (const Damage& d : damages) {
+        if (d.value == wordAt(image, d.offset))
+            continue;
+        SCOPED_TRACE(std::to_string(d.offset - kSaveMagicSize) + " to " + std::to_string(d.value));
+        putWord(damaged, d.offset, d.value);
+        const bool read = readSaveImage(damaged, false);
+        putWord(damaged, d.offset, wordAt(image, d.offset));
+        EXPECT_FALSE(read);
+        EXPECT_NE(std::string::npos, g_saveLoadError.find(d.named)) << g_saveLoadError;
+        EXPECT_TRUE(worldIsEmpty());
+        ++refused;
+    }
+    EXPECT_EQ(32 + 21 + 1 - 2, refused);
+
+    ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+    const CareerRun run = runOctoberCareer(2000);
+    EXPECT_TRUE(run.stopped);
+    EXPECT_TRUE(run.finalPlayed);
+    EXPECT_EQ(27, run.matchesPlayed);
+}
+
+// A career whose day of the month runs behind its day of the season (what
+// the check above refuses in a save) reaches a day on which the user's side
+// has a fixture but no match of the day is his: the day is played without
+// him and the loop goes on to the tournament's end instead of waiting on
+// that step at every "Continue".
+TEST_F(SaveCareerTest, TheDayLoopNeverWaitsOnAMatchItCannotGoTo)
+{
+    buildCareer(4);
+    runOctoberCareer(2000, 10);
+    m_game.mo_date.mi_day = 3;
+    startLogCapture();
+    const CareerRun run = runOctoberCareer(600);
+    stopLogCapture();
+    EXPECT_TRUE(run.stopped);
+    EXPECT_LT(run.calls, 600);
+    EXPECT_TRUE(logContains("Go to match: no match of the day has a side of the user's"));
+}
+
+// A career saved with one of a side's records stores holding a kind no
+// side's store takes, its notices on: the load is refused naming the side's
+// table, whichever of the six stores it is, a club's or an international
+// side's, and leaves an empty game.
+TEST_F(SaveCareerTest, ASideRecordsStoreOfAnotherKindIsRefused)
+{
+    buildCareer(4);
+    runOctoberCareer(2000, 2);
+    const std::vector<uint8_t> image = buildSaveImage();
+    struct Damaged {
+        std::vector<uint8_t> image;
+        std::string named;
+        std::string what;
+    };
+    std::vector<Damaged> saves;
+    CCountry& side = db_countries[static_cast<size_t>(getCountryIndex(1))];
+    CTeam& club = db_teams.front();
+    for (CSideRecords* stores : {&side.mo_records, &club.mo_records}) {
+        const bool ofClub = stores == &club.mo_records;
+        for (size_t k : {size_t{0}, size_t{5}}) {
+            for (int32_t kind : {INT32_MAX, 8, -1}) {
+                CRecordsBasin& store = (*stores)[k];
+                const CRecordsBasin before = store;
+                store.mi_kind = kind;
+                store.mi_noticesOff = 0;
+                saves.push_back({buildSaveImage(), ofClub ? "(clubs: records kind)" : "(international sides: records kind)",
+                                 std::string(ofClub ? "club" : "side") + " store " + std::to_string(k) + " kind " +
+                                     std::to_string(kind)});
+                store = before;
+            }
+        }
+    }
+    EXPECT_TRUE(buildSaveImage() == image);
+    for (const Damaged& save : saves) {
+        SCOPED_TRACE(save.what);
+        EXPECT_FALSE(readSaveImage(save.image, false));
+        EXPECT_NE(std::string::npos, g_saveLoadError.find(save.named)) << g_saveLoadError;
+        EXPECT_TRUE(worldIsEmpty());
+    }
+    EXPECT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+}
+
+// A file that starts as a save but is larger than any save the game writes
+// (3 GB, kept sparse) is refused before it is read, and the career loaded
+// before it is kept; a file one byte over the bound is refused the same
+// way, and the save itself still loads.
+TEST_F(SaveCareerTest, AFileLargerThanAnySaveIsRefusedWithoutBeingRead)
+{
+    buildCareer(4);
+    runOctoberCareer(2000, 1);
+    const std::vector<uint8_t> image = saved("Career.scc");
+    const CDate date = m_game.mo_date;
+    const size_t players = db_players.size();
+    for (const uint64_t size : {uint64_t{3} << 30, uint64_t{kMaxSaveFileBytes} + 1}) {
+        SCOPED_TRACE(size);
+        const std::string path = g_saveFolder + "/Large.scc";
+        ASSERT_TRUE(writeWholeFile(path, image));
+        std::filesystem::resize_file(path, size);
+        EXPECT_FALSE(readSaveGame("Large.scc", false));
+        EXPECT_NE(std::string::npos, g_saveLoadError.find("(file size: larger than any save)")) << g_saveLoadError;
+        EXPECT_EQ(size, std::filesystem::file_size(path));
+        std::filesystem::remove(path);
+        EXPECT_EQ(players, db_players.size());
+        EXPECT_EQ(date.mi_day, m_game.mo_date.mi_day);
+        EXPECT_EQ("", checkLoadedWorld());
+    }
+    EXPECT_TRUE(readSaveGame("Career.scc", false)) << g_saveLoadError;
 }

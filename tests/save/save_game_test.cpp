@@ -95,7 +95,14 @@ protected:
         resetDatabase();
         ASSERT_EQ(kLoadComplete, runLoadSteps());
         m_game.mi_gameMode = kGameModeTournamentCareer;
-        makeSeasonDate(375, 3, m_game.mo_date);
+        // 4 October 2012 as a career reaches it: four days on from the
+        // half's day 0.
+        m_game.mo_date = CDate();
+        m_game.mo_date.mi_month = 10;
+        m_game.mo_date.mi_year = 2012;
+        m_game.mo_date.mi_season = 375;
+        for (int day = 0; day < 4; ++day)
+            m_game.mo_date.advanceDay();
         m_game.mi_stampDay = 5;
         m_game.mi_stampMonth = 11;
         m_game.mi_stampNumber = 42;
