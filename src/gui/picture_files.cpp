@@ -1,5 +1,10 @@
 #include "gui/picture_files.h"
 
+#include <cstdio>
+
+#include "people/player.h"
+#include "platform/platform.h"
+
 // The numbered sprite list, in list order. Entries 57 and 58 name the same
 // file, and so do 78 and 85: each keeps its own index.
 const char* const kSpriteListFiles[kSpriteListSize] = {
@@ -403,6 +408,20 @@ const char* const kDefaultPlayerPicture = "graphics/pics/players/default.bmp";
 const char* const kGeneratedPlayerPicture = "graphics/pics/players/borningame.bmp";
 const char* const kPlayerPictureBmpFormat = "graphics/pics/players/%s %s %d %d %d.bmp";
 const char* const kPlayerPicturePngFormat = "graphics/pics/players/%s %s %d %d %d.png";
+std::string playerPictureFile(const char* format, const CPlayer& player)
+{
+    char first[sizeof player.ms_firstName + 1];
+    char surname[sizeof player.ms_surname + 1];
+    snprintf(first, sizeof first, "%.*s", static_cast<int>(sizeof player.ms_firstName), player.ms_firstName);
+    snprintf(surname, sizeof surname, "%.*s", static_cast<int>(sizeof player.ms_surname), player.ms_surname);
+    // Names come from the data: keep them to one file name.
+    const std::string firstSafe = sanitiseFileName(first);
+    const std::string surnameSafe = sanitiseFileName(surname);
+    char path[320];
+    snprintf(path, sizeof path, format, firstSafe.c_str(), surnameSafe.c_str(), player.mi_birthDay,
+             player.mi_birthMonth, player.mi_birthYear);
+    return path;
+}
 const char* const kTeamPictureFormat = "graphics/pics/teams/%d.bmp";
 const char* const kBatsmanTypePicture = "graphics/pics/types/batsman.bmp";
 const char* const kBowlerTypePicture = "graphics/pics/types/bowler.bmp";

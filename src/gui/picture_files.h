@@ -2,6 +2,10 @@
 // The paths of every picture the shell loads, relative to the game folder.
 // No SDL here: the asset maker builds the same files from these tables.
 
+#include <string>
+
+struct CPlayer;
+
 // The numbered sprite list: 270 pictures every screen addresses by index.
 constexpr int kSpriteListSize = 270;
 extern const char* const kSpriteListFiles[kSpriteListSize];
@@ -47,6 +51,9 @@ extern const char* const kDefaultPlayerPicture;
 extern const char* const kGeneratedPlayerPicture;
 extern const char* const kPlayerPictureBmpFormat;  // first name, surname, day, month, year
 extern const char* const kPlayerPicturePngFormat;
+// A player's own picture in one of the two formats above: his names, each
+// made safe for a file name and cut at its field, and his birth date.
+std::string playerPictureFile(const char* format, const CPlayer& player);
 extern const char* const kTeamPictureFormat;       // side id
 extern const char* const kBatsmanTypePicture;
 extern const char* const kBowlerTypePicture;

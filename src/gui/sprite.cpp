@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
@@ -186,25 +187,12 @@ CSprite* createPlayerPictureSprite(int player, int width, int height)
         return finish(sprite, width, height);
     }
     const CPlayer& p = db_players[static_cast<size_t>(player)];
-    char first[sizeof p.ms_firstName + 1];
-    char surname[sizeof p.ms_surname + 1];
-    snprintf(first, sizeof first, "%.*s", static_cast<int>(sizeof p.ms_firstName), p.ms_firstName);
-    snprintf(surname, sizeof surname, "%.*s", static_cast<int>(sizeof p.ms_surname), p.ms_surname);
-    // Names come from the data: keep them to one file name.
-    std::string firstSafe = sanitiseFileName(first);
-    std::string surnameSafe = sanitiseFileName(surname);
-
-    char path[320];
-    if (p.mb_generated == 1)
-        snprintf(path, sizeof path, "%s", kGeneratedPlayerPicture);
-    else
-        snprintf(path, sizeof path, kPlayerPictureBmpFormat, firstSafe.c_str(), surnameSafe.c_str(),
-                 p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear);
-    if (tryLoad(sprite, path))
+    const std::string path =
+        p.mb_generated == 1 ? kGeneratedPlayerPicture : playerPictureFile(kPlayerPictureBmpFormat, p);
+    if (tryLoad(sprite, path.c_str()))
         return finish(sprite, width, height);
-    snprintf(path, sizeof path, kPlayerPicturePngFormat, firstSafe.c_str(), surnameSafe.c_str(),
-             p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear);
-    if (tryLoad(sprite, path) || tryLoad(sprite, kDefaultPlayerPicture))
+    if (tryLoad(sprite, playerPictureFile(kPlayerPicturePngFormat, p).c_str()) ||
+        tryLoad(sprite, kDefaultPlayerPicture))
         return finish(sprite, width, height);
 
     int month = currentGameDate().mi_month;

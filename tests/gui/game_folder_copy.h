@@ -1,7 +1,8 @@
 #pragma once
 // A private copy of the game folder's pictures and font in a temporary
 // folder, for tests that take files away; the test works inside it and the
-// folder is removed afterwards.
+// folder is removed afterwards. The players' own portraits are left out (a
+// player without one shows the default picture).
 
 #include <filesystem>
 #include <string>
@@ -21,8 +22,17 @@ public:
         if (char* made = mkdtemp(pattern))
             m_folder = made;
         std::error_code error;
-        fs::copy(fs::path(m_original) / "graphics", fs::path(m_folder) / "graphics", fs::copy_options::recursive,
-                 error);
+        const fs::path from = fs::path(m_original) / "graphics";
+        const fs::path portraits = from / "pics" / "players";
+        fs::create_directories(fs::path(m_folder) / "graphics", error);
+        for (auto it = fs::recursive_directory_iterator(from, error); !error && it != fs::recursive_directory_iterator();
+             it.increment(error)) {
+            const fs::path to = fs::path(m_folder) / "graphics" / fs::relative(it->path(), from);
+            if (it->is_directory())
+                fs::create_directories(to, error);
+            else if (it->path().parent_path() != portraits || it->path().extension() != ".png")
+                fs::copy_file(it->path(), to, error);
+        }
         fs::create_directories(fs::path(m_folder) / "misc", error);
         fs::copy_file(fs::path(m_original) / "misc/font.ttf", fs::path(m_folder) / "misc/font.ttf", error);
         m_ok = !error && chdir(m_folder.c_str()) == 0;

@@ -1,11 +1,13 @@
 #include "canvas.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
 
 #include <sys/stat.h>
+#include <zlib.h>
 
 namespace {
 std::string g_fontPath;
@@ -65,7 +67,52 @@ void chunk(std::vector<uint8_t>& file, const char* type, const std::vector<uint8
     put32(file, crc(file, start));
 }
 
-// A PNG of 8-bit RGB rows in stored (uncompressed) deflate blocks.
+// The PNG filter of one row that leaves the smallest sum of magnitudes
+// (none, left, up, average or Paeth), written into out with its type byte.
+void filterRow(const uint8_t* row, const uint8_t* above, size_t bytes, std::vector<uint8_t>& out)
+{
+    constexpr size_t bpp = 3;
+    static std::vector<uint8_t> candidates[5];
+    // The first row is predicted from a row of zeros above it.
+    static std::vector<uint8_t> zeros;
+    if (zeros.size() < bytes)
+        zeros.assign(bytes, 0);
+    if (!above)
+        above = zeros.data();
+    long best = -1;
+    int bestType = 0;
+    for (int type = 0; type < 5; ++type) {
+        std::vector<uint8_t>& c = candidates[type];
+        c.resize(bytes);
+        long sum = 0;
+        for (size_t i = 0; i < bytes; ++i) {
+            const int a = i >= bpp ? row[i - bpp] : 0;
+            const int b = above[i];
+            const int d = i >= bpp ? above[i - bpp] : 0;
+            int predicted = 0;
+            if (type == 1)
+                predicted = a;
+            else if (type == 2)
+                predicted = b;
+            else if (type == 3)
+                predicted = (a + b) / 2;
+            else if (type == 4) {
+                const int p = a + b - d, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - d);
+                predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : d;
+            }
+            c[i] = static_cast<uint8_t>(row[i] - predicted);
+            sum += std::abs(static_cast<int8_t>(c[i]));
+        }
+        if (best < 0 || sum < best) {
+            best = sum;
+            bestType = type;
+        }
+    }
+    out.push_back(static_cast<uint8_t>(bestType));
+    out.insert(out.end(), candidates[bestType].begin(), candidates[bestType].end());
+}
+
+// A PNG of 8-bit RGB rows, filtered and deflated.
 bool savePng(SDL_Surface* s, const std::string& path)
 {
     static bool crcReady = false;
@@ -73,40 +120,26 @@ bool savePng(SDL_Surface* s, const std::string& path)
         initCrc();
         crcReady = true;
     }
-    std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(s->h) * (s->w * 3 + 1));
+    const size_t rowBytes = static_cast<size_t>(s->w) * 3;
+    std::vector<uint8_t> rows(static_cast<size_t>(s->h) * rowBytes);
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        raw.push_back(0);
         const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            Uint8 r, g, b;
-            SDL_GetRGB(row[x], s->format, &r, &g, &b);
-            raw.push_back(r);
-            raw.push_back(g);
-            raw.push_back(b);
-        }
+        uint8_t* to = &rows[static_cast<size_t>(y) * rowBytes];
+        for (int x = 0; x < s->w; ++x)
+            SDL_GetRGB(row[x], s->format, &to[3 * x], &to[3 * x + 1], &to[3 * x + 2]);
     }
     SDL_UnlockSurface(s);
-    std::vector<uint8_t> z = {0x78, 0x01};
-    size_t pos = 0;
-    do {
-        size_t n = std::min<size_t>(65535, raw.size() - pos);
-        bool last = pos + n == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<uint8_t>(n));
-        z.push_back(static_cast<uint8_t>(n >> 8));
-        z.push_back(static_cast<uint8_t>(~n));
-        z.push_back(static_cast<uint8_t>(~n >> 8));
-        z.insert(z.end(), raw.begin() + static_cast<long>(pos), raw.begin() + static_cast<long>(pos + n));
-        pos += n;
-    } while (pos < raw.size());
-    uint32_t a = 1, b = 0;
-    for (uint8_t v : raw) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
-    }
-    put32(z, (b << 16) | a);
+    std::vector<uint8_t> raw;
+    raw.reserve(static_cast<size_t>(s->h) * (rowBytes + 1));
+    for (int y = 0; y < s->h; ++y)
+        filterRow(&rows[static_cast<size_t>(y) * rowBytes], y > 0 ? &rows[static_cast<size_t>(y - 1) * rowBytes] : nullptr,
+                  rowBytes, raw);
+    uLongf packed = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> z(packed);
+    if (compress2(z.data(), &packed, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK)
+        return false;
+    z.resize(packed);
 
     std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     std::vector<uint8_t> header;

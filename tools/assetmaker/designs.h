@@ -27,6 +27,10 @@ void makeSkin(const std::string& game, const std::string& name);
 void makeEmbedded(const std::string& game);
 void makeAnimation(const std::string& game, const std::string& path);
 void makePlayerPictures(const std::string& game);
+// A portrait of every player of the database in "<game>/db/wtt", named as
+// the game looks a player's own picture up; the number made, -1 when the
+// players table gives nobody.
+int makePlayerPortraits(const std::string& game);
 // The match-day screens' pitch, ground, score-panel and stadium pictures.
 void makeMatchPictures(const std::string& game);
 // The exit screen's five pictures.
