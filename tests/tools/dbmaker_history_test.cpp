@@ -1,7 +1,8 @@
 // The past the database maker seeds agrees with itself: the head-to-head
 // table holds the matches the full members played against each other, no
 // fewer than their players' international careers and the records files
-// need, and a rare first name is carried by one player of the world at most.
+// need, and a rare first name is carried by one player the maker wrote at
+// most.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,10 @@
 
 #include "data/default_world_fixture.h"
 #include "data/international.h"
+#include "data/player_tables.h"
+#include "data/table_file.h"
 #include "data/tables.h"
+#include "platform/log.h"
 #include "people/country.h"
 #include "people/player.h"
 #include "stats/records_basin.h"
@@ -147,8 +151,30 @@ TEST_F(MakerHistoryTest, HeadToHeadRowsHoldThePastOfCareersAndRecords)
     }
 }
 
-TEST_F(MakerHistoryTest, ARareFirstNameIsCarriedOnce)
+// The players the maker wrote (the career's generator names its own new
+// players from the lists later).
+class MakerPlayersTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        db_players.clear();
+        g_playerCount = 0;
+        // Tests run in the game folder, which holds the default database.
+        copyFieldText(g_basePath, "db/wtt");
+        g_useMirror = 0;
+        startLogCapture();
+    }
+    void TearDown() override
+    {
+        stopLogCapture();
+        db_players.clear();
+        g_playerCount = 0;
+    }
+};
+
+TEST_F(MakerPlayersTest, ARareFirstNameIsCarriedOnce)
 {
+    ASSERT_TRUE(Read_Players());
     std::map<std::string, int> carried;
     int rare = 0;
     for (const CPlayer& p : db_players) {

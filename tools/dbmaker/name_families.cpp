@@ -341,8 +341,7 @@ bool isDistinctiveFirstName(const std::string& name)
     // Given names so rare that two players carrying one would read as a
     // copy: the world gives each to one player at most.
     static const char* const kDistinctive[] = {
-        "Nkrumah", "Kavem", "Alzarri", "Tagenarine", "Kjorn", "Odean", "Jomel", "Romario", "Rayon", "Akeem",
-        "Veerasammy", "Vishaul", "Narsingh", "Dinanath", "Permaul", "Rajindra", "Janneman", "Theunis", "Hardus",
+        "Nkrumah", "Kavem", "Alzarri", "Tagenarine", "Kjorn", "Veerasammy", "Janneman", "Theunis", "Hardus",
         "Nangialai", "Wafadar", "Learnmore", "Nqobizitha", "Mbekezeli", "Nosaina", "Kiplin", "Mahuru",
         "Chukwuemeka", "Struan", "Diarmuid", "Tadhg"};
     return std::any_of(std::begin(kDistinctive), std::end(kDistinctive),
