@@ -7,6 +7,9 @@
 
 #include <cmath>
 
+#include <algorithm>
+#include <vector>
+
 #include "data/byte_io.h"
 #include "data/ranking_tables.h"
 #include "maker.h"
@@ -18,9 +21,16 @@ namespace {
 // rating so that points / matches gives it back exactly.
 void writeRankings(const MakerContext& ctx, const char* fileName, float base, float perQuality, int shift)
 {
+    // The rows strongest first, as a ranking table reads.
+    std::vector<int> order;
+    for (int side = 1; side <= kPlannedFullSides; ++side)
+        order.push_back(side);
+    std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+        return kPlannedCountryTable[a - 1].quality > kPlannedCountryTable[b - 1].quality;
+    });
     ByteWriter out;
     out.i32(kPlannedFullSides);
-    for (int side = 1; side <= kPlannedFullSides; ++side) {
+    for (int side : order) {
         const PlannedCountry& country = kPlannedCountryTable[side - 1];
         const int matches = 18 + (side * 7 + shift) % 13;
         const int rating = static_cast<int>(std::lround(base + perQuality * (country.quality - 70.0f)));
