@@ -188,9 +188,9 @@ TEST_F(MakerClimateTest, ANewZealandSpringHasSunnyDays)
     }
 }
 
-// A twenty-over match day takes its ground's turn down to a floor of 3.8; the
-// grounds of the full members keep their character: few match days start at
-// that floor, and every country's grounds start above it more often than not.
+// A twenty-over match day takes its ground's turn down to a floor of 3.8;
+// every country's grounds, the full members' and the others', keep their
+// character: fewer than three match days in ten start at that floor.
 TEST_F(MakerClimateTest, TwentyOverMatchDaysKeepTheirGroundsTurn)
 {
     ASSERT_TRUE(Read_Grounds());
@@ -199,8 +199,8 @@ TEST_F(MakerClimateTest, TwentyOverMatchDaysKeepTheirGroundsTurn)
     fixture.mi_compo = 508; // the world twenty-over tournament
     std::map<int32_t, std::pair<int, int>> floorByCountry; // at the floor, drawn
     for (CGround& ground : db_grounds) {
-        if (ground.mi_country < 1 || ground.mi_country > 10)
-            continue;
+        if (ground.mi_country < 1)
+            continue; // the neutral grounds
         const float turn = ground.mf_turn;
         const float bounce = ground.mf_bounce;
         for (int draw = 0; draw < 100; ++draw) {
@@ -213,15 +213,10 @@ TEST_F(MakerClimateTest, TwentyOverMatchDaysKeepTheirGroundsTurn)
         ground.mf_turn = turn;
         ground.mf_bounce = bounce;
     }
-    ASSERT_EQ(10u, floorByCountry.size());
-    int atFloor = 0;
-    int drawn = 0;
-    for (const auto& [country, counts] : floorByCountry) {
-        EXPECT_LT(counts.first * 2, counts.second) << "country " << country;
-        atFloor += counts.first;
-        drawn += counts.second;
-    }
-    EXPECT_LT(atFloor * 10, drawn * 3) << atFloor << " of " << drawn << " match days at the floor";
+    ASSERT_EQ(37u, floorByCountry.size());
+    for (const auto& [country, counts] : floorByCountry)
+        EXPECT_LT(counts.first * 10, counts.second * 3)
+            << "country " << country << ": " << counts.first << " of " << counts.second << " match days at the floor";
 }
 
 } // namespace

@@ -49,7 +49,7 @@ struct RegionCase {
 const std::vector<RegionCase> kRegionCases = {
     {"England", {"english", "scottish", "irish"}},
     {"Australia", {"english", "scottish", "irish"}},
-    {"New Zealand", {"english", "scottish", "irish"}},
+    {"New Zealand", {"english", "scottish", "irish", "maori", "pacific", "indian"}},
     {"South Africa", {"afrikaans", "english"}},
     {"India", {"indian"}},
     {"Pakistan", {"pakistani"}},
@@ -105,13 +105,21 @@ TEST_F(MakerNamesTest, EachCountrysNamesComeFromItsRegionsFamilies)
         // More than fifteen, or the game reads the England lists instead.
         ASSERT_GT(surnames.size(), 15u);
         ASSERT_GT(firstNames.size(), 15u);
+        std::map<const NameFamily*, int> byFamily;
         for (const std::string& surname : surnames) {
             bool made = false;
-            for (const NameFamily* family : families)
-                made = made || familyMakesSurname(*family, surname);
+            for (const NameFamily* family : families) {
+                if (!made && familyMakesSurname(*family, surname)) {
+                    made = true;
+                    ++byFamily[family];
+                }
+            }
             EXPECT_TRUE(made) << surname;
             EXPECT_FALSE(isFamousCricketersSurname(surname)) << surname;
         }
+        // Every family of the region names some of its people.
+        for (const NameFamily* family : families)
+            EXPECT_GT(byFamily[family], 0) << family->key;
         for (const std::string& first : firstNames) {
             bool listed = false;
             for (const NameFamily* family : families)

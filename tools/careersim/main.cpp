@@ -10,7 +10,9 @@
 // The coach's matches are played by the computer with the bowler's values
 // read every ball, as the game reads them in a match with the user's side.
 // At the end it prints the figures of the tournament's matches (as matchstats
-// prints them), all matches first and then those between full members.
+// prints them), all matches first and then those between full members, and
+// each side's matches played and won. "--innings <file>" writes a line for
+// each innings of the tournament to that file (as matchstats writes them).
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -35,12 +37,15 @@ int main(int argc, char** argv)
 {
     std::string saveName;
     std::string loadName;
+    std::string inningsName;
     char* args[3] = {};
     int count = 0;
     for (int i = 1; i < argc; ++i) {
         if ((strcmp(argv[i], "--save") == 0 || strcmp(argv[i], "--load") == 0) && i + 1 < argc) {
             (argv[i][2] == 's' ? saveName : loadName) = argv[i + 1];
             ++i;
+        } else if (strcmp(argv[i], "--innings") == 0 && i + 1 < argc) {
+            inningsName = argv[++i];
         } else if (count < 3) {
             args[count++] = argv[i];
         } else {
@@ -48,7 +53,7 @@ int main(int argc, char** argv)
         }
     }
     if (count < 1 || count > 2) {
-        fprintf(stderr, "usage: %s <seed> [side] [--load <file>] [--save <file>]\n", argv[0]);
+        fprintf(stderr, "usage: %s <seed> [side] [--load <file>] [--save <file>] [--innings <file>]\n", argv[0]);
         return 2;
     }
     const unsigned seed = static_cast<unsigned>(strtoul(args[0], nullptr, 10));
@@ -122,6 +127,30 @@ int main(int argc, char** argv)
     all.print(stdout);
     printf("tournament matches, full members against full members:\n");
     full.print(stdout);
+    // Each side's matches in the tournament and the matches it won.
+    std::map<int32_t, std::pair<int, int>> record;
+    for (const CMatch* m : db_archivedMatches) {
+        if (!m || m->mi_competition != kWorldT20Tournament)
+            continue;
+        for (int32_t side : {m->mi_team1, m->mi_team2}) {
+            record[side].first += 1;
+            record[side].second += m->mi_winner == side ? 1 : 0;
+        }
+    }
+    for (const auto& [side, counts] : record)
+        printf("side %s: played %d, won %d\n", countryName(side), counts.first, counts.second);
+    if (!inningsName.empty()) {
+        FILE* innings = fopen(inningsName.c_str(), "w");
+        if (!innings) {
+            fprintf(stderr, "cannot write %s\n", inningsName.c_str());
+            return 1;
+        }
+        for (const CMatch* m : db_archivedMatches) {
+            if (m && m->mi_competition == kWorldT20Tournament)
+                writeInningsLines(innings, *m);
+        }
+        fclose(innings);
+    }
     if (!saveName.empty()) {
         if (!writeSaveGame(saveName)) {
             fprintf(stderr, "cannot write %s\n", g_saveFilePath.c_str());

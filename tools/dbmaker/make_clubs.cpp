@@ -16,23 +16,29 @@
 
 namespace {
 
-// The regions the clubs of each full side are named after, in club order.
+// The regions the clubs of each full side are named after, in club order,
+// in the sounds of the country's own places.
 const char* const kClubRegions[kPlannedFullSides][kClubsPerFullSide] = {
     {"Westmarch", "Highcombe", "Arlen Vale", "Thornbury", "Eastwold", "Corringham"},
-    {"Northreach", "Bramwell", "Stavely", "Kingsholt", "Marrowdale", "Fenwick"},
-    {"Redcliffe", "Oakhurst", "Sundermere", "Galloway Plains", "Harbourside", "Drayton"},
-    {"Ironvale", "Caskmoor", "Whitstone", "Pellham", "Greywater", "Lunford"},
-    {"Estwick", "Saltmarsh", "Goldcrest", "Haverley", "Brindle Coast", "Moorcombe"},
-    {"Fallow Downs", "Ravensworth", "Cindermoor", "Lakeshire", "Tollbridge", "Wexham"},
-    {"Galvan Heights", "Orchard Bay", "Sandrith", "Copperfield", "Stonemoor", "Bellhaven"},
-    {"Harrow Vale", "Millbrook", "Kestrel Point", "Ashcombe", "Dunmore", "Ridgewell"},
-    {"Iver Coast", "Holmfirth", "Larkspur", "Brightwater", "Cobham Reach", "Tamsworth"},
-    {"Jorvik Fields", "Glenmoor", "Rothwell", "Seacombe", "Alderney Vale", "Wyndham"},
+    {"Northreach", "Wollundra", "Stavely", "Kurrabin Plains", "Marrowdale", "Yarrameen"},
+    {"Kroonvlei", "Oakhurst", "Bloemrand", "Swartkop Valley", "Harbourside", "Vredeberg"},
+    {"Harikot", "Shivgarh", "Chandabad", "Jaiwada", "Narpuram", "Govganj"},
+    {"Ratnawela", "Kalugoda", "Mahatota", "Nugapura", "Dambuwatte", "Kegalpitiya"},
+    {"Nawabkot", "Qadirwala", "Sultanabad", "Fatehgarh", "Shamspur", "Jalalnagar"},
+    {"Waikura", "Orchard Bay", "Rotoroa", "Takarangi", "Stonemoor", "Matawera"},
+    {"Kestrel Point", "Belvale", "Montbay", "Coral Point", "Palmfield", "Castleton Bay"},
+    {"Shantiganj", "Sonabari", "Rupnagar", "Gopihat", "Lalkandi", "Kishorepur"},
+    {"Gwerenje", "Maratema", "Shurondo", "Zvipinga", "Kanzou", "Rushava"},
 };
 
-// The style of a club's name, by its place in the country's block.
+// The style of a club's name, by its place in the country's block; the
+// first club of a block takes its country's word for a first-class side.
 const char* const kClubStyles[kClubsPerFullSide] = {
     "%s County", "%s Cricket Club", "%s Royals", "%s Strikers", "%s Rangers", "%s Wanderers",
+};
+const char* const kFirstClubStyles[kPlannedFullSides] = {
+    "%s County", "%s Districts", "%s Province", "%s Zone", "%s Sports Club",
+    "%s Region", "%s Districts", "%s Islanders", "%s Division", "%s Province",
 };
 
 // The weak-opposition clubs: id, name, short name, country.
@@ -108,7 +114,7 @@ std::vector<ClubRow> buildClubs()
         for (int k = 0; k < country.clubCount && k < kClubsPerFullSide; ++k) {
             const std::string region = kClubRegions[country.id - 1][k];
             char name[64];
-            snprintf(name, sizeof(name), kClubStyles[k], region.c_str());
+            snprintf(name, sizeof(name), k == 0 ? kFirstClubStyles[country.id - 1] : kClubStyles[k], region.c_str());
             ClubRow row;
             row.clubClass = kPlannedClubClass;
             row.name = name;

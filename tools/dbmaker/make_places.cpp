@@ -106,9 +106,12 @@ float basePitch(int country, int which)
 {
     if (country <= 16)
         return kCountryPitch[country - 1][which];
-    // The other countries cycle through a few pitch characters.
+    // The other countries cycle through a few pitch characters, on the
+    // full members' scale: a turn of 7.0 to 7.6 keeps most twenty-over match
+    // days above the 3.8 floor (a base of 7.0 starts about a quarter of them
+    // there), from a grip that helps the spinners to a true pitch.
     static const float kCharacters[6][2] = {
-        {3.9f, 6.1f}, {4.8f, 6.5f}, {4.4f, 7.7f}, {4.6f, 6.9f}, {5.0f, 7.3f}, {4.2f, 5.9f},
+        {7.0f, 6.3f}, {7.4f, 6.6f}, {7.2f, 7.5f}, {7.1f, 6.9f}, {7.6f, 7.3f}, {7.3f, 6.1f},
     };
     return kCharacters[country % 6][which];
 }
@@ -232,6 +235,27 @@ int groundIdOf(int country, int k)
     return country * 10 + k + 1;
 }
 
+// The crowd a country's main ground holds, by the size of its cricket
+// following: the great stadiums of the subcontinent and Australia, the Test
+// grounds of the other full members, and the club grounds with temporary
+// stands where the game is small.
+const int kMainGroundCapacity[kCountries] = {
+    30000, 60000, 32000, 66000, 35000, 34000, 28000, 20000, 25000, 12000, // the full members
+    11000, 14000, 7000,  6500,  9000,  5000,  6000,  25000, 16000, 5000,  // Ireland .. Hong Kong
+    4500,  3500,  6000,  3000,  2500,  4000,  4500,  6000,  2000,  2500,  // Oman .. Jersey
+    2000,  2000,  3000,  3000,  4000,  3500,  2000,                       // Guernsey .. Vanuatu
+};
+
+// The capacity of a country's k-th ground: the main ground holds the most,
+// each ground of lower standing less, rounded to 500.
+int groundCapacity(int country, int k)
+{
+    static const int kShareByStanding[kGroundsOfStrongSide] = {100, 75, 60, 50, 40};
+    const int share = kShareByStanding[std::clamp(k, 0, kGroundsOfStrongSide - 1)];
+    const int capacity = kMainGroundCapacity[country - 1] * share / 100;
+    return std::max(1000, (capacity + 250) / 500 * 500);
+}
+
 // The range of a ground's base turn and bounce.
 constexpr float kPitchLow = 3.8f;
 constexpr float kPitchHigh = 7.8f;
@@ -292,8 +316,8 @@ std::vector<GroundRow> buildGrounds()
             if (row.end2 == row.end1)
                 row.end2 = kEndNames[(static_cast<size_t>(serial) + 1) % endNames];
             row.region = regionOf(c, k);
-            row.size1 = 12000 + ((c * 7919 + k * 104729) % 38) * 1000;
-            row.size2 = row.size1 + 2000;
+            row.size1 = groundCapacity(c, k);
+            row.size2 = row.size1 + row.size1 / 10 / 500 * 500;
             row.turn = clampPitch(basePitch(c, 0) + kTurnSpread[k]);
             row.bounce = clampPitch(basePitch(c, 1) + kBounceSpread[k]);
             row.importance = 100 - 10 * k;

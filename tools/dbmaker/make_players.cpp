@@ -28,6 +28,7 @@
 #include "data/player_tables.h"
 #include "data/table_file.h"
 #include "maker.h"
+#include "name_families.h"
 #include "people/player.h"
 #include "world_plan.h"
 
@@ -215,18 +216,30 @@ struct Maker {
     // of those its players of the class carry least often, so that the
     // names go round before one comes back and a national squad seldom
     // holds one name twice. One draw, as for any name.
+    // A distinctive name (isDistinctiveFirstName) is given once in the
+    // world: once any player carries it, it is passed over.
     size_t pickFirstName(int country, int nameClass)
     {
         const std::vector<std::string>& list = plannedFirstNames(country);
         std::vector<int>& uses = firstNameUses[{country, nameClass}];
         uses.resize(list.size(), 0);
         size_t k = static_cast<size_t>(rng.next(static_cast<int>(list.size())));
-        const int fewest = *std::min_element(uses.begin(), uses.end());
-        while (uses[k] != fewest)
+        auto open = [&](size_t i) { return distinctiveGiven.count(list[i]) == 0; };
+        int fewest = -1;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (open(i) && (fewest < 0 || uses[i] < fewest))
+                fewest = uses[i];
+        }
+        if (fewest < 0)
+            return k; // every name of the list is a distinctive one given already
+        while (!open(k) || uses[k] != fewest)
             k = (k + 1) % list.size();
         ++uses[k];
+        if (isDistinctiveFirstName(list[k]))
+            distinctiveGiven.insert(list[k]);
         return k;
     }
+    std::set<std::string> distinctiveGiven;
 
     void nameAndBirth(CPlayer& p, int country, int age, int nameClass)
     {
@@ -303,8 +316,10 @@ struct Maker {
     }
 
     // One player of a country, for a club (0 none), made at a level on the
-    // 0..100 scale; his first name goes round those of his class.
-    int make(int country, int club, Role role, int level, int age, int nameClass = 0)
+    // 0..100 scale; his first name goes round those of his class. A hitter
+    // (a batsman) bats with the aggression of a twenty-over specialist,
+    // just above the 50 that twenty-over selection asks of a batsman.
+    int make(int country, int club, Role role, int level, int age, int nameClass = 0, bool hitter = false)
     {
         CPlayer p;
         nameAndBirth(p, country, age, nameClass);
@@ -340,7 +355,7 @@ struct Maker {
                     noBowling(p);
                 }
             }
-            aggression = rng.range(38, 56);
+            aggression = hitter ? rng.range(51, 52) : rng.range(38, 56);
             p.mi_fcPosition = role == Role::Opener ? rng.range(1, 2) : rng.range(3, 6);
             break;
         case Role::Keeper:
@@ -439,17 +454,27 @@ struct Maker {
         return p.mi_id;
     }
 
-    // International careers of a player of international class.
+    // International careers of a player of international class. A full
+    // member's player has played no more of a format's matches than his
+    // side played since his first season (the history the head-to-head
+    // table holds).
     void addInternationalCareer(int index, bool testSide)
     {
         CPlayer& p = players[static_cast<size_t>(index)];
         const Role role = roles[static_cast<size_t>(index)];
         const int age = kWorldYear - p.mi_birthYear;
         const int years = std::max(0, age - 22);
+        auto capped = [&](int drawn, int format) {
+            if (!testSide)
+                return drawn;
+            const int sideMatches = plannedMatchesSince(p.mi_nationality, format, kWorldYear - years);
+            return std::min(drawn, sideMatches * rng.range(70, 100) / 100);
+        };
         if (testSide)
-            fillCareer(p.mc_stats[3], rng, years * rng.range(1, 7), kLong, p, role);
-        fillCareer(p.mc_stats[4], rng, years * rng.range(testSide ? 3 : 1, testSide ? 12 : 5), kOneDay, p, role);
-        fillCareer(p.mc_stats[5], rng, years * rng.range(1, testSide ? 7 : 5), kShort, p, role);
+            fillCareer(p.mc_stats[3], rng, capped(years * rng.range(1, 7), 0), kLong, p, role);
+        fillCareer(p.mc_stats[4], rng, capped(years * rng.range(testSide ? 3 : 1, testSide ? 12 : 5), 1), kOneDay, p,
+                   role);
+        fillCareer(p.mc_stats[5], rng, capped(years * rng.range(1, testSide ? 7 : 5), 2), kShort, p, role);
     }
 };
 
@@ -497,6 +522,22 @@ bool isStarSlot(const std::vector<Role>& roles, size_t slot, Role favouredSpin)
     }
 }
 
+// The hitters among a club's players of international class: its first
+// opener and its first batsman. Every club gives its country the same
+// number of them, so that no full side's twenty-over squad is left with its
+// best batsmen too sedate to be picked.
+bool isHitterSlot(const std::vector<Role>& roles, size_t slot)
+{
+    const Role role = roles[slot];
+    if (role != Role::Opener && role != Role::Batsman)
+        return false;
+    for (size_t i = 0; i < slot; ++i) {
+        if (roles[i] == role)
+            return false;
+    }
+    return true;
+}
+
 // The candidates for a captaincy: batsmen, all-rounders and keepers of at
 // least 26, the best first.
 int bestLeader(const Maker& maker, const std::vector<int>& candidates)
@@ -521,6 +562,21 @@ int bestLeader(const Maker& maker, const std::vector<int>& candidates)
 int levelOf(int quality, int percent)
 {
     return quality * std::min(percent, 103) / 100;
+}
+
+// The edge of the country's character (points per hundred of its quality)
+// that a role draws on: batsmen and keepers its batting, seamers and seam
+// all-rounders its pace, spinners and spin all-rounders its spin.
+int edgeOf(const PlannedCountry& country, Role role)
+{
+    switch (role) {
+    case Role::Opener:
+    case Role::Batsman:
+    case Role::Keeper: return country.batEdge;
+    case Role::Seamer:
+    case Role::SeamAllRounder: return country.paceEdge;
+    default: return country.spinEdge;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -667,12 +723,14 @@ void makePlayers(const MakerContext& ctx)
                 std::vector<int> squad;
                 for (size_t slot = 0; slot < roles.size(); ++slot) {
                     const bool star = isStarSlot(roles, slot, favouredSpin);
-                    const int level = star ? levelOf(quality, maker.rng.range(80, 100))
-                                           : quality - maker.rng.range(8, 28);
+                    const int edge = edgeOf(country, roles[slot]);
+                    const int level = star ? levelOf(quality, maker.rng.range(80, 100) + edge)
+                                           : quality - maker.rng.range(8, 28) + quality * edge / 100;
                     int age = star ? maker.rng.range(22, 34) : maker.rng.range(20, 35);
                     if (!star && slot + 2 >= roles.size())
                         age = maker.rng.range(17, 19); // the club's youngsters
-                    const int player = maker.make(country.id, club, roles[slot], level, age, star ? 1 : 0);
+                    const int player =
+                        maker.make(country.id, club, roles[slot], level, age, star ? 1 : 0, star && isHitterSlot(roles, slot));
                     squad.push_back(player);
                     if (star)
                         internationals.push_back(player);

@@ -14,7 +14,13 @@
 
 namespace {
 
-// A table: rating = base + perQuality x (quality - 70), truncated to a whole
+// The standing of the full members in the rankings at the start, on the
+// quality scale, by side id: the pecking order of the years before the world
+// begins, which the plan's order follows (the sides' strengths now lie
+// closer together than their past standing).
+const float kPastStanding[kPlannedFullSides] = {78, 76, 75, 73, 72, 70, 69, 67, 65, 63};
+
+// A table: rating = base + perQuality x (standing - 70), truncated to a whole
 // rating so that points / matches gives it back exactly.
 void writeRankings(const MakerContext& ctx, const char* fileName, float base, float perQuality, int shift)
 {
@@ -23,7 +29,7 @@ void writeRankings(const MakerContext& ctx, const char* fileName, float base, fl
     for (int side = 1; side <= kPlannedFullSides; ++side) {
         const PlannedCountry& country = kPlannedCountryTable[side - 1];
         const int matches = 18 + (side * 7 + shift) % 13;
-        const int rating = static_cast<int>(std::lround(base + perQuality * (country.quality - 70.0f)));
+        const int rating = static_cast<int>(std::lround(base + perQuality * (kPastStanding[side - 1] - 70.0f)));
         writeRankingRecord(out, country.id, matches, matches * rating);
     }
     writeWholeFile(ctx.dbDir + "/" + fileName, out.bytes());

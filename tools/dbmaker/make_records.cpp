@@ -359,7 +359,36 @@ void writeStore(FILE* f, const StoreLevels& L, int store)
         empty(20, "-1,0,-,-,-,-");
 }
 
+// The store of the records files that holds an international format's
+// records (0 Test, 1 one-day, 2 twenty-over); -1 for any other format.
+int storeOfFormat(int format)
+{
+    switch (format) {
+    case 0: return 1;
+    case 1: return 3;
+    case 2: return 5;
+    default: return -1;
+    }
+}
+
 } // namespace
+
+std::vector<SeededTotal> seededTeamTotals(int format, bool highest)
+{
+    std::vector<SeededTotal> totals;
+    const int store = storeOfFormat(format);
+    if (store < 0)
+        return totals;
+    const StoreLevels& L = *kRecordsFiles[store].levels;
+    const History h(L, store);
+    // As writeStore draws the tables of highest and lowest totals.
+    const int table = highest ? 8 : 11;
+    Rng draws = tableDraws(store, table);
+    const std::vector<int> values = spread(highest ? L.highestTotals : L.lowestTotals, 10, draws);
+    for (int r = 0; r < 10; ++r)
+        totals.push_back({h.side(table, r, 0), h.side(table, r, 1), values[static_cast<size_t>(r)]});
+    return totals;
+}
 
 void makeRecords(const MakerContext& ctx)
 {

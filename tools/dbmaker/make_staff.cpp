@@ -16,6 +16,7 @@
 #include "data/seasons.h"
 #include "data/tables.h"
 #include "maker.h"
+#include "name_families.h"
 #include "world_plan.h"
 
 namespace {
@@ -42,7 +43,11 @@ void nameRow(StaffRow& row, int country, int k, std::set<std::string>& used)
 {
     const std::vector<std::string>& firsts = plannedFirstNames(country);
     const std::vector<std::string>& surnames = plannedSurnames(country);
-    const size_t f = firsts.empty() ? 0 : static_cast<size_t>(k * 7 + 3) % firsts.size();
+    // The rare names that the world gives one player at most are left to
+    // the players.
+    size_t f = firsts.empty() ? 0 : static_cast<size_t>(k * 7 + 3) % firsts.size();
+    for (size_t step = 0; step < firsts.size() && isDistinctiveFirstName(firsts[f]); ++step)
+        f = (f + 1) % firsts.size();
     row.first = firsts.empty() ? "Alden" : firsts[f];
     // A surname of the first name's family where the lists have one.
     const int family = firsts.empty() ? -1 : plannedFirstNameFamilies(country)[f];

@@ -28,6 +28,23 @@ struct Rng {
 
 void makeInfo(const MakerContext& ctx);
 void makeRecords(const MakerContext& ctx);
+// One seeded innings total of the records files: the side that made it,
+// its opponent and the runs.
+struct SeededTotal {
+    int side;
+    int opponent;
+    int runs;
+};
+// The ten highest (or lowest completed) innings totals the records files
+// hold for an international format (0 Test, 1 one-day, 2 twenty-over), as
+// they are written; empty for any other format.
+std::vector<SeededTotal> seededTeamTotals(int format, bool highest);
+// The matches two full members played against each other in an
+// international format (0 Test, 1 one-day, 2 twenty-over) before the world
+// begins; and those a full member played against all the others in the
+// seasons from a year on. 0 for a side that is not a full member.
+int plannedMatchesBetween(int side, int opponent, int format);
+int plannedMatchesSince(int side, int format, int year);
 void makeDuckworthLewis(const MakerContext& ctx);
 // Grounds, weather regions, fielding positions, field setups and bowling plans.
 void makePlaces(const MakerContext& ctx);

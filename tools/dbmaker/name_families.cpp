@@ -174,6 +174,16 @@ const std::vector<NameFamily>& nameFamilies()
           "Pak Hei", "Hoi Lam", "Ming Kit", "Sze Chun", "Lok Yin", "Tin Chi", "Kwan Ho"},
          {"Ch", "W", "L", "Ts", "Y", "K", "P", "S", "F", "M", "T", "H"},
          {"an", "ong", "au", "ung", "ip", "ang", "ak", "eung", "uen", "oon", "iu", "o"}, true},
+        {"maori",
+         {"Wiremu", "Rawiri", "Hemi", "Manaia", "Tamati", "Nikau", "Rangi", "Hohepa", "Tipene", "Mikaere",
+          "Ihaia", "Kauri", "Tama", "Matiu", "Piripi", "Anaru", "Tane", "Arama"},
+         {"Te", "Ta", "Wha", "Ka", "Ra", "Pa", "Ma", "Ti", "Ko", "Hu"},
+         {"rangi", "kere", "wai", "hiti", "pou", "tahi", "nui", "roa"}, false},
+        {"pacific",
+         {"Sione", "Ioane", "Pita", "Malakai", "Sefa", "Viliami", "Tomasi", "Semisi", "Lafaele", "Siaosi",
+          "Tevita", "Losa", "Fetu", "Mose", "Paulo", "Iosefa"},
+         {"Tui", "Fa", "Le", "Ma", "Ta", "Va", "Fo", "Si", "Lu", "Au"},
+         {"lagi", "noti", "aua", "uga", "pou", "fita", "mua", "ali"}, false},
         {"malay",
          {"Ahmad", "Muhammad", "Syazrul", "Aminuddin", "Khairul", "Hafiz", "Faris", "Azman", "Nazrul", "Rizal",
           "Shahrul", "Zulkifli", "Anwar", "Danial", "Harith", "Irfan", "Najmi", "Azri"},
@@ -213,7 +223,8 @@ const std::vector<CountryShares>& countryShares()
         {"India", {{"indian", 100}}},
         {"Sri Lanka", {{"sinhalese", 100}}},
         {"Pakistan", {{"pakistani", 100}}},
-        {"New Zealand", {{"english", 65}, {"scottish", 25}, {"irish", 10}}},
+        {"New Zealand",
+         {{"english", 48}, {"scottish", 14}, {"irish", 6}, {"maori", 14}, {"pacific", 9}, {"indian", 9}}},
         {"West Indies", {{"caribbean", 80}, {"indocaribbean", 20}}},
         {"Bangladesh", {{"bengali", 100}}},
         {"Zimbabwe", {{"shona", 50}, {"ndebele", 20}, {"english", 30}}},
@@ -323,6 +334,18 @@ std::vector<FamilyShare> familySharesOf(const std::string& country)
             return entry.shares;
     }
     return {{"english", 100}};
+}
+
+bool isDistinctiveFirstName(const std::string& name)
+{
+    // Given names so rare that two players carrying one would read as a
+    // copy: the world gives each to one player at most.
+    static const char* const kDistinctive[] = {
+        "Nkrumah", "Kavem", "Alzarri", "Tagenarine", "Kjorn", "Veerasammy", "Janneman", "Theunis", "Hardus",
+        "Nangialai", "Wafadar", "Learnmore", "Nqobizitha", "Mbekezeli", "Nosaina", "Kiplin", "Mahuru",
+        "Chukwuemeka", "Struan", "Diarmuid", "Tadhg"};
+    return std::any_of(std::begin(kDistinctive), std::end(kDistinctive),
+                       [&](const char* distinctive) { return name == distinctive; });
 }
 
 bool isFamousCricketersSurname(const std::string& surname)
@@ -540,7 +563,17 @@ const std::vector<const char*>* wholeSurnamesOf(const NameFamily& family)
         "Habibi", "Qaderi", "Samadi", "Hamidi", "Nazari", "Faizi", "Jalali", "Hussaini", "Sultani", "Noori",
         "Rasuli", "Khogyani", "Andar", "Sahak", "Jabarkhel", "Sabari", "Ludin", "Mohseni", "Haidari",
         "Nuristani", "Bakhtiari", "Ghaznawi", "Naseri", "Wahidi", "Yaqubi", "Kohistani", "Akbari"};
+    static const std::vector<const char*> maori = {
+        "Parata", "Tuhoro", "Rewiti", "Kereama", "Hohaia", "Waaka", "Tawhiri", "Pomare", "Rapana", "Heke",
+        "Karaka", "Takerei", "Paewai", "Ruatapu", "Whaanga", "Tipoki", "Nikora", "Moana", "Tamihana", "Ratana",
+        "Kingi", "Poutama", "Hetaraka", "Manuera", "Ngamoki", "Tawera", "Rikihana", "Tautahi", "Wihongi",
+        "Hapeta"};
+    static const std::vector<const char*> pacific = {
+        "Fonoti", "Leiataua", "Mauga", "Tupou", "Vainikolo", "Fifita", "Taufa", "Soliai", "Afamasaga",
+        "Lemalu", "Faumuina", "Tamapua", "Aumua", "Seiuli", "Fuimaono", "Havili", "Latu", "Moala", "Pulu",
+        "Tonga", "Vaipulu", "Folau", "Masoe", "Leavasa", "Sapolu", "Tuimavave", "Talataina", "Ulugia"};
     static const std::map<std::string, const std::vector<const char*>*> byFamily = {
+        {"maori", &maori},         {"pacific", &pacific},
         {"indian", &indian},       {"pakistani", &pakistani}, {"bengali", &bengali},
         {"scottish", &scottish},   {"irish", &irish},         {"afrikaans", &afrikaans},
         {"caribbean", &caribbean}, {"indocaribbean", &indocaribbean},

@@ -36,6 +36,9 @@ const NameFamily* findNameFamily(const std::string& key);
 // The families a country of the world plan draws its names from (by its
 // name); the English family alone for any other country.
 std::vector<FamilyShare> familySharesOf(const std::string& country);
+// True when a given name is so rare that the default world gives it to one
+// player at most.
+bool isDistinctiveFirstName(const std::string& name);
 // True when the surname (any case) is that of a well-known cricketer.
 bool isFamousCricketersSurname(const std::string& surname);
 // True when a start and an end join into a surname that sounds of the

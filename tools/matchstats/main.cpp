@@ -1,4 +1,4 @@
-// matchstats <matches> <seed> [--clubs] [--user-style] [--watched]: plays that many
+// matchstats <matches> <seed> [--clubs] [--user-style] [--watched] [--innings <file>]: plays that many
 // seeded computer-only twenty-over matches of the default world (run from the
 // game folder) and prints the figures of the innings, one "name: value" line
 // each, so anyone can see whether the engine plays like real cricket.
@@ -10,7 +10,8 @@
 // --user-style refreshes the bowler's values every ball, as a match with a
 // user's side does, instead of once an over; --watched plays each match as
 // the one on the match screen (commentary, view events and the whole
-// animation of every ball). Every match starts from the world as loaded:
+// animation of every ball); --innings writes a line for each innings to the
+// file (see writeInningsLines). Every match starts from the world as loaded:
 // each player's fitness is put back before it.
 #include <cstdio>
 #include <cstdlib>
@@ -26,8 +27,11 @@ int main(int argc, char** argv)
     MatchRunOptions options;
     options.international = true;
     bool usage = argc < 3;
+    const char* inningsFile = nullptr;
     for (int k = 3; k < argc; ++k) {
-        if (strcmp(argv[k], "--clubs") == 0)
+        if (strcmp(argv[k], "--innings") == 0 && k + 1 < argc)
+            inningsFile = argv[++k];
+        else if (strcmp(argv[k], "--clubs") == 0)
             options.international = false;
         else if (strcmp(argv[k], "--user-style") == 0)
             options.userStyle = true;
@@ -37,7 +41,8 @@ int main(int argc, char** argv)
             usage = true;
     }
     if (usage) {
-        fprintf(stderr, "usage: %s <matches> <seed> [--clubs] [--user-style] [--watched]\n", argv[0]);
+        fprintf(stderr, "usage: %s <matches> <seed> [--clubs] [--user-style] [--watched] [--innings <file>]\n",
+                argv[0]);
         return 2;
     }
     const int matches = atoi(argv[1]);
@@ -50,6 +55,15 @@ int main(int argc, char** argv)
     if (!loadDefaultWorld()) {
         fprintf(stderr, "cannot load the default database (run from the game folder)\n");
         return 1;
+    }
+    FILE* innings = nullptr;
+    if (inningsFile) {
+        innings = fopen(inningsFile, "w");
+        if (!innings) {
+            fprintf(stderr, "cannot write %s\n", inningsFile);
+            return 1;
+        }
+        options.atEnd = [innings](const CMatch& m) { writeInningsLines(innings, m); };
     }
     MatchStatsRun run(options);
     if (run.sides().size() < 2) {
@@ -78,5 +92,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < matches; ++i)
         run.playMatch(i, figures);
     figures.print(stdout);
+    if (innings)
+        fclose(innings);
     return 0;
 }

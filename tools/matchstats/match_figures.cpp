@@ -25,7 +25,72 @@ std::vector<double> perMatch(const std::vector<double>& values, const std::vecto
     return sums;
 }
 
+// The players of a side's eleven, the best first by a value, at most `best`
+// of them.
+std::vector<const CPlayer*> bestOf(const CMatch& m, int32_t side, size_t best, double (*value)(const CPlayer&))
+{
+    std::vector<const CPlayer*> players;
+    for (const CMatchPlayer& entry : m.sheetOf(side).mc_players) {
+        if (entry.mi_player >= 0 && static_cast<size_t>(entry.mi_player) < db_players.size())
+            players.push_back(&db_players[static_cast<size_t>(entry.mi_player)]);
+    }
+    std::stable_sort(players.begin(), players.end(),
+                     [value](const CPlayer* a, const CPlayer* b) { return value(*a) > value(*b); });
+    players.resize(std::min(players.size(), best));
+    return players;
+}
+
+double meanOf(const std::vector<const CPlayer*>& players, double (*value)(const CPlayer&))
+{
+    double sum = 0;
+    for (const CPlayer* p : players)
+        sum += value(*p);
+    return players.empty() ? 0 : sum / static_cast<double>(players.size());
+}
+
+double battingOf(const CPlayer& p)
+{
+    return (p.mi_frontFoot + p.mi_backFoot + p.mi_offside + p.mi_onside) / 4.0;
+}
+
+double aggressionOf(const CPlayer& p)
+{
+    return p.mi_aggression;
+}
+
+double bowlingOf(const CPlayer& p)
+{
+    return p.mi_bowlingType > 0 ? p.mi_bowlSkill : 0.0;
+}
+
 } // namespace
+
+void writeInningsLines(FILE* out, const CMatch& m)
+{
+    for (int k = 0; k < 2; ++k) {
+        const CInnings& in = m.mc_innings[k];
+        if (in.mi_legalBalls == 0 && in.getTotal() == 0)
+            continue;
+        const int32_t bat = in.mi_battingTeam;
+        const int32_t bowl = bat == m.mi_team1 ? m.mi_team2 : m.mi_team1;
+        const std::vector<const CPlayer*> batsmen = bestOf(m, bat, 7, battingOf);
+        int left = 0;
+        for (const CPlayer* p : batsmen)
+            left += p->mi_battingHand == 1 ? 1 : 0;
+        // The batsmen at the top of the order as they went in.
+        std::vector<const CPlayer*> topOrder;
+        for (int position = 0; position < 4; ++position) {
+            const int32_t line = in.mi_battingOrder[position];
+            const int32_t player = line >= 0 && line < 11 ? in.mc_batting[line].mi_player : -1;
+            if (player >= 0 && static_cast<size_t>(player) < db_players.size())
+                topOrder.push_back(&db_players[static_cast<size_t>(player)]);
+        }
+        fprintf(out, "%d,%d,%d,%d,%d,%d,%d,%.2f,%.2f,%d,%d,%.2f,%.2f\n", m.mi_id, m.mi_ground, bat, bowl, k + 1,
+                in.getTotal(), in.countWicketsFallen(), meanOf(batsmen, battingOf),
+                meanOf(bestOf(m, bowl, 5, bowlingOf), bowlingOf), m.mi_winner == bat ? 1 : 0, left,
+                meanOf(batsmen, aggressionOf), meanOf(topOrder, battingOf));
+    }
+}
 
 double MatchFigures::Sample::mean() const
 {

@@ -10,6 +10,16 @@
 
 class CMatch;
 
+// Writes one line for each innings of a finished match: match id, ground,
+// batting side, bowling side, innings (1 or 2), total, wickets, the batting
+// side's rating (the mean batting skill of the best seven batsmen of its
+// eleven), the bowling side's rating (the mean bowling skill of the best
+// five bowlers of its eleven), whether the batting side won (1) or not (0)
+// the left-handers among those seven batsmen, their mean aggression and the
+// mean batting skill of the first four batsmen of the order, comma-separated:
+// the figures to set sides of equal ratings against each other.
+void writeInningsLines(FILE* out, const CMatch& match);
+
 class MatchFigures {
 public:
     // One printed figure: its line's name, its value and the standard error

@@ -217,8 +217,11 @@ bool MatchStatsRun::playMatch(int index, MatchFigures& figures)
         db_players[i].mf_fitness = m_fitness[i];
     CMatch* m = playComputerMatch(m_sides[static_cast<size_t>(a)], m_sides[static_cast<size_t>(b)], 100000 + index,
                                   m_options);
-    if (m)
+    if (m) {
         figures.add(*m);
+        if (m_options.atEnd)
+            m_options.atEnd(*m);
+    }
     clearMatches();
     return true;
 }

@@ -44,6 +44,9 @@ struct MatchRunOptions {
     // Called with the match once both elevens are on their team sheets and
     // it is ready to start, before its first ball.
     std::function<void(const CMatch&)> atStart;
+    // Called by a run with each match once it is over, after its figures
+    // are added.
+    std::function<void(const CMatch&)> atEnd;
 };
 
 // Sets up a twenty-over match between two sides, both elevens picked by the

@@ -279,7 +279,12 @@ TEST_F(CompetitionScreenCareer, TopPlayersViews)
     for (int i = 0; i < 20; ++i) {
         const CPlayerStatsRow& r = g_competitionPlayerRows[static_cast<size_t>(i)];
         EXPECT_EQ(r.scoreText(), textAtOr(list(), 960, 220 + 20 * i));
-        EXPECT_EQ(r.playerName(), textAtOr(list(), 205, 220 + 20 * i));
+        // The name, or as much of it as the column holds, cut with "...".
+        const std::string drawn = textAtOr(list(), 205, 220 + 20 * i);
+        const std::string name = r.playerName();
+        const bool cut = drawn.size() > 3 && drawn.compare(drawn.size() - 3, 3, "...") == 0 &&
+                         name.compare(0, drawn.size() - 3, drawn, 0, drawn.size() - 3) == 0;
+        EXPECT_TRUE(drawn == name || cut) << drawn << " for " << name;
         if (i > 0) {
             EXPECT_GE(g_competitionPlayerRows[static_cast<size_t>(i - 1)].performance(), r.performance());
         }
