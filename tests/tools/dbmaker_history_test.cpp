@@ -23,6 +23,7 @@
 #include "people/player.h"
 #include "stats/records_basin.h"
 #include "../../tools/dbmaker/name_families.h"
+#include "maker_players_fixture.h"
 
 namespace {
 
@@ -151,26 +152,7 @@ TEST_F(MakerHistoryTest, HeadToHeadRowsHoldThePastOfCareersAndRecords)
     }
 }
 
-// The players the maker wrote (the career's generator names its own new
-// players from the lists later).
-class MakerPlayersTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        db_players.clear();
-        g_playerCount = 0;
-        // Tests run in the game folder, which holds the default database.
-        copyFieldText(g_basePath, "db/wtt");
-        g_useMirror = 0;
-        startLogCapture();
-    }
-    void TearDown() override
-    {
-        stopLogCapture();
-        db_players.clear();
-        g_playerCount = 0;
-    }
-};
+class MakerPlayersTest : public MakerPlayersFixture {};
 
 TEST_F(MakerPlayersTest, ARareFirstNameIsCarriedOnce)
 {

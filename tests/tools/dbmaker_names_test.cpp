@@ -14,6 +14,7 @@
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "../../tools/dbmaker/name_families.h"
+#include "maker_players_fixture.h"
 #include "platform/log.h"
 
 namespace {
@@ -71,24 +72,7 @@ const std::vector<RegionCase> kRegionCases = {
     {"Hong Kong", {"pakistani", "english", "cantonese"}},
 };
 
-class MakerNamesTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        db_players.clear();
-        g_playerCount = 0;
-        // Tests run in the game folder, which holds the default database.
-        copyFieldText(g_basePath, "db/wtt");
-        g_useMirror = 0;
-        startLogCapture();
-    }
-    void TearDown() override
-    {
-        stopLogCapture();
-        db_players.clear();
-        g_playerCount = 0;
-    }
-};
+class MakerNamesTest : public MakerPlayersFixture {};
 
 TEST_F(MakerNamesTest, EachCountrysNamesComeFromItsRegionsFamilies)
 {

@@ -47,6 +47,20 @@ protected:
         g_watchedMatch = g_steppedMatch = 0;
     }
 
+    // Paints the screen through its overlay and keeps the picture to be
+    // looked at, in $KESTROVE_SHOT_DIR when that is set.
+    void paintScreen(const char* name)
+    {
+        const char* keep = std::getenv("KESTROVE_SHOT_DIR");
+        const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "pictures";
+        fs::create_directories(pictures);
+        clearScreen();
+        m_window->mb_redraw = 1;
+        g_window->mp_overlay();
+        const std::string file = (pictures / (std::string(name) + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
+    }
+
     void TearDown() override
     {
         if (m_window)

@@ -404,22 +404,12 @@ TEST_F(MatchScreenTest, PreMatchMarksWhoeverKeepsWicket)
 
     // The pitch report before the toss and the match screen's Playing
     // Conditions of the same match, painted to be looked at.
-    const char* keep = std::getenv("KESTROVE_SHOT_DIR");
-    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "pictures";
-    fs::create_directories(pictures);
-    auto paint = [&](const char* name) {
-        clearScreen();
-        m_window->mb_redraw = 1;
-        g_window->mp_overlay();
-        const std::string file = (pictures / (std::string(name) + ".bmp")).string();
-        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
-    };
-    paint("prematch_report");
+    paintScreen("prematch_report");
     enterMatch(1);
     const int savedView = matchview_currentview;
     matchview_currentview = INFOVIEW_CONDITIONS;
     matchScreen_draw();
-    paint("match_conditions");
+    paintScreen("match_conditions");
     matchview_currentview = savedView;
     freeApplicationResources(m_application);
 }
@@ -572,27 +562,17 @@ TEST_F(MatchScreenTest, PaintsTheScreenWithItsMessageAndPrompt)
         if (g_playerSelectDialog->mb_visible)
             g_playerSelectDialog->reset();
     }
-    const char* keep = std::getenv("KESTROVE_SHOT_DIR");
-    const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "pictures";
-    fs::create_directories(pictures);
-    auto paint = [&](const char* name) {
-        clearScreen();
-        m_window->mb_redraw = 1;
-        g_window->mp_overlay();
-        const std::string file = (pictures / (std::string(name) + ".bmp")).string();
-        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
-    };
-    paint("match_screen");
+    paintScreen("match_screen");
     EXPECT_GT(litPixels(0, 0, 1024, 768), 100000);
     m.currentInnings().mc_partnerships[m.currentInnings().countWicketsFallen()].mi_milestoneShown = 50;
     postMatchMessage(m.mi_curInnings, kMessagePartnership, 0);
-    paint("match_message");
+    paintScreen("match_message");
     // The message's title bar and lines light the dialog's area.
     EXPECT_GT(litPixels(209, 452, 1021, 722), 20000);
     clearMatchMessages();
     g_messageDialog->reset();
     promptNewBowler();
-    paint("match_prompt");
+    paintScreen("match_prompt");
     EXPECT_GT(litPixels(209, 117, 1021, 722), 30000);
     freeApplicationResources(m_application);
 }
