@@ -291,11 +291,11 @@ void computeMatchPoints(const CMatch& match, CMatchPoints& points)
 
 void updateCareerStats(CMatch& match)
 {
-    // 1. Match points of every line.
+    // Match points of every line.
     CMatchPoints points;
     computeMatchPoints(match, points);
 
-    // 2. Morale by the result.
+    // Morale by the result.
     for (int k = 0; k < 11; ++k) {
         CPlayer& second = db_players[static_cast<size_t>(checkPlayerNumber(match.mc_side2.mc_players[k].mi_player))];
         CPlayer& first = db_players[static_cast<size_t>(checkPlayerNumber(match.mc_side1.mc_players[k].mi_player))];
@@ -315,7 +315,7 @@ void updateCareerStats(CMatch& match)
         }
     }
 
-    // 3. Batting and bowling form.
+    // Batting and bowling form.
     const int32_t slots = isMultiDayType(match.mi_type) ? 4 : 2;
     for (int slot = 0; slot < slots; ++slot) {
         const CInnings& innings = match.mc_innings[slot];
@@ -331,12 +331,12 @@ void updateCareerStats(CMatch& match)
         }
     }
 
-    // 4. The match counted, the sides played for and the last match's date.
+    // The match counted, the sides played for and the last match's date.
     const BlockList blocks = blocksOfMatchType(match.mi_type);
     countMatch(match, match.mc_side1, match.mi_team1, blocks);
     countMatch(match, match.mc_side2, match.mi_team2, blocks);
 
-    // 5. Every innings into the blocks (first-class and Test second innings
+    // Every innings into the blocks (first-class and Test second innings
     // combine with the first into the match figures).
     const int32_t statSlots = (match.mi_type == kMatchTest || match.mi_type == kMatchFirstClass) ? 4 : 2;
     if (blocks.mi_count > 0) {
@@ -346,7 +346,7 @@ void updateCareerStats(CMatch& match)
         }
     }
 
-    // 6. The man of the match: the first line with the most points.
+    // The man of the match: the first line with the most points.
     int32_t best = -1;
     int32_t man = 0;
     for (int slot = 0; slot < 4; ++slot) {

@@ -397,12 +397,12 @@ void CMatch::applyBallResult()
         linesValid ? lineAt(innings, mi_striker == mi_batsmanA ? mi_batsmanB : mi_batsmanA) : nullptr;
     const int32_t strikerSheetSlot = linesValid ? innings.mi_battingOrder[strikerPosition] : 0;
 
-    // 1. Conditions of the latest ball.
+    // Conditions of the latest ball.
     innings.mf_overBounce = mc_conditions.mf_bounce;
     innings.mf_overTurn = mc_conditions.mf_turn;
     innings.mi_overWeatherType = mc_conditions.mi_weatherType;
 
-    // 2. Clock.
+    // The ball's seconds on the clock.
     const int32_t seconds = ballSecondsForType(d.mi_bowlerType);
     mi_pendingSeconds += seconds;
     mc_clock.mi_lostSeconds += seconds;
@@ -413,7 +413,7 @@ void CMatch::applyBallResult()
         g_matchViewEvents.mi_format = kViewFormat;
     }
 
-    // 3. Run-out cue.
+    // Run-out cue.
     const bool runOut = outcome == kOutcomeStrikerRunOut || outcome == kOutcomeNonStrikerRunOut;
     if (viewed && runOut) {
         const int32_t frame = g_matchViewEvents.mi_replayFrame;
@@ -421,13 +421,13 @@ void CMatch::applyBallResult()
         g_matchViewEvents.mb_runOut = 1;
     }
 
-    // 4, 5. No ball or wide: one extra run (never both on one ball).
+    // No ball or wide: one extra run (never both on one ball).
     if (outcome == kOutcomeNoBall || d.mb_noBall)
         scoreExtra(*this, innings, kExtraNoBalls, false, linesValid, seconds);
     else if (outcome == kOutcomeWide || d.mb_wide)
         scoreExtra(*this, innings, kExtraWides, true, linesValid, seconds);
 
-    // 6. The scorecard.
+    // The scorecard.
     int32_t runs = 0;
     const bool wicket = outcome >= 300 && outcome <= 600;
     if (wicket) {
@@ -446,15 +446,15 @@ void CMatch::applyBallResult()
         runs = scoreRunsOffBat(*this, d.mi_runsCompleted);
     }
 
-    // 7. The striker settles.
+    // The striker settles.
     if (linesValid)
         settleStriker(battingSheet().mc_players[strikerSheetSlot], mi_bowler);
 
-    // 8. The ball's summary record.
+    // The ball's summary record.
     const int32_t viewIndex = viewed ? static_cast<int32_t>(mvo_ballRecords.size()) : -1;
     recordBallSummary(*this, innings, runs, nonStriker, viewIndex);
 
-    // 9, 10. Milestones of the partnership and of the two batsmen.
+    // Milestones of the partnership and of the two batsmen.
     bool message = announcePartnership(*this, innings, viewed);
     if (linesValid) {
         if (announceBattingMilestone(*this, *lineAt(innings, mi_batsmanA), viewed))
@@ -463,7 +463,7 @@ void CMatch::applyBallResult()
             message = true;
     }
 
-    // 11. A message in the watched match halts the user's play and lets the
+    // A message in the watched match halts the user's play and lets the
     // animation run on.
     if (viewed && message) {
         if (userMatch && mi_playState == kStatePlay)
@@ -471,14 +471,14 @@ void CMatch::applyBallResult()
         d.mi_endFrame += kMessageExtraFrames;
     }
 
-    // 12. The engine's evaluation of the innings and the match.
+    // The engine's evaluation of the innings and the match.
     if (afterBall(false)) {
         if (mi_pendingResult[4] == kStateInningsBreak || mi_pendingResult[4] == kStateMatchOver)
             message = true;
         mi_pendingResult[4] = kStatePlay;
     }
 
-    // 13. Only the watched match keeps the ball's view record.
+    // Only the watched match keeps the ball's view record.
     if (!viewed)
         return;
     CMatchViewRecord& view = g_matchViewEvents;
@@ -515,10 +515,10 @@ void CMatch::applyBallResult()
     view.mi_groundValue = groundViewValue(*this);
     view.mi_competition = mi_competition;
 
-    // 14. The note under the score.
+    // The note under the score.
     setViewNote(*this, innings, outcome >= 300);
 
-    // 15. The record is kept and, in the user's match, animated.
+    // The record is kept and, in the user's match, animated.
     resetMatchViewPlayback(view);
     if (view.mi_lastFrame < d.mi_endFrame)
         view.mi_lastFrame = d.mi_endFrame;

@@ -149,7 +149,8 @@ void extrasWarning(char* out, size_t size, int32_t count, bool wides)
                  count);
 }
 
-// 5.1 to 5.6 of the delivery: the quality of the ball.
+// The quality of the ball: the bowler's skill s adjusted for the pitch's
+// bounce and turn, the age of the ball, the weather and his condition.
 float deliveryQuality(const CMatch& m, const CDeliveryState& d, float s)
 {
     const int32_t type = d.mi_bowlerType;
@@ -273,7 +274,7 @@ void CMatch::simulateDelivery()
     const bool bowlerValid = isSlot(mi_bowler);
     const bool strikerValid = isSlot(mi_striker);
 
-    // 1. Reset.
+    // The last ball's length, movement, shot and extras are cleared.
     d.mi_endFrame = -1;
     d.mi_length = kLengthGood;
     d.mi_movement = kMoveStraight;
@@ -292,7 +293,7 @@ void CMatch::simulateDelivery()
     // The bowler's form, energy and confidence are not cleared here: they are
     // read with him below and hold for every ball until he is read again.
 
-    // 2. The bowler, read afresh every ball or at the start of each over.
+    // The bowler, read afresh every ball or at the start of each over.
     const int32_t bowler = bowlerValid ? checkPlayerIndex(innings.mc_bowling[mi_bowler].mi_player) : 0;
     const CPlayer& bowlerRecord = getPlayer(bowler);
     const bool overStart =
@@ -304,7 +305,7 @@ void CMatch::simulateDelivery()
         d.mf_bowlerMovement = static_cast<float>(bowlerRecord.mi_movement);
     }
 
-    // 3. The next ball of the plan he follows against this striker.
+    // The next ball of the plan he follows against this striker.
     if (bowlerValid && strikerValid && d.mi_bowlerType >= 0 && d.mi_bowlerType <= 7) {
         CMatchPlayer& entry = bowlingSideOf(*this).mc_players[mi_bowler];
         const int bowlerClass = d.mi_bowlerType == 5 ? 1 : (d.mi_bowlerType == 6 ? 2 : 0);
@@ -324,7 +325,7 @@ void CMatch::simulateDelivery()
         }
     }
 
-    // 4. His condition, read when he is and kept through the over.
+    // His condition, read when he is and kept through the over.
     if (refresh && bowlerValid) {
         const CMatchPlayer& entry = bowlingSideOf(*this).mc_players[mi_bowler];
         d.mf_bowlerForm = bowlerRecord.mf_bowlingForm;
@@ -332,7 +333,7 @@ void CMatch::simulateDelivery()
         d.mf_bowlerConfidence = entry.mf_morale;
     }
 
-    // 5. Quality of the ball; the weather type of the moment is worked out
+    // Quality of the ball; the weather type of the moment is worked out
     // afresh at the start of an over.
     float s = d.mf_bowlerSkill;
     if (s < 1.0f)
@@ -347,15 +348,15 @@ void CMatch::simulateDelivery()
         mc_conditions.mi_weatherType = weatherType(*ground, mc_conditions.mf_climate);
     d.mf_deliveryQuality = deliveryQuality(*this, d, s);
 
-    // 6. The two batsmen at the crease.
+    // The two batsmen at the crease.
     g_matchViewEvents.mi_batsman1 = batsmanAt(innings, mi_batsmanA);
     g_matchViewEvents.mi_batsman2 = batsmanAt(innings, mi_batsmanB);
 
-    // 7.
+    // No ball or wide, then the ball's path and timeline.
     decideExtras();
     setDeliveryPath();
 
-    // 8. The ball counts in the innings as a legal ball or an extra delivery.
+    // The ball counts in the innings as a legal ball or an extra delivery.
     if (!d.mb_noBall && !d.mb_wide) {
         innings.mi_legalBalls += 1;
         if (bowlerValid) {
@@ -369,7 +370,7 @@ void CMatch::simulateDelivery()
         innings.mi_extraDeliveries += 1;
     }
 
-    // 9. Commentary of the watched match.
+    // Commentary of the watched match.
     if (mb_viewed) {
         char text[kViewTextSize];
         const int32_t bowlerPlayer = d.mi_bowlerPlayer;
@@ -420,7 +421,7 @@ void CMatch::simulateDelivery()
         addMatchViewText(text, 0, 0, kTextCommentary);
     }
 
-    // 10. May the striker leave it alone?
+    // May the striker leave it alone?
     switch (d.mi_movement) {
     case kMoveOutSwing:
     case kMoveOffCutter:
@@ -548,7 +549,7 @@ void CMatch::setDeliveryPath()
 {
     CDeliveryState& d = mc_delivery;
 
-    // 1. Defaults.
+    // Defaults.
     d.mf_releaseX = mb_otherSide ? 396.0f : 388.0f;
     d.mf_releaseY = 307.0f;
     d.mf_runUpX = 380.0f;
@@ -558,7 +559,7 @@ void CMatch::setDeliveryPath()
     g_ballLineX = 391.0f;
     g_ballLineY = 255.0f;
 
-    // 2. Run-up and timeline by bowling type.
+    // Run-up and timeline by bowling type.
     if (d.mi_bowlerType >= 0 && d.mi_bowlerType <= 6) {
         const DeliveryPathRow& row = kDeliveryPaths[d.mi_bowlerType];
         d.mf_runUpX = row.runUpX;
@@ -568,7 +569,7 @@ void CMatch::setDeliveryPath()
         d.mi_arrivalFrame = d.mi_runUpFrame + row.arrival;
     }
 
-    // 3. The pitching point by length.
+    // The pitching point by length.
     switch (d.mi_length) {
     case kLengthGood:
         d.mf_pitchX = 389.0f + randomTenths(40);
@@ -592,7 +593,7 @@ void CMatch::setDeliveryPath()
         break;
     }
 
-    // 4. The line of the ball at the striker by movement.
+    // The line of the ball at the striker by movement.
     switch (d.mi_movement) {
     case kMoveStraight:
     case kMoveStraightOne:
@@ -608,14 +609,14 @@ void CMatch::setDeliveryPath()
     default: break;
     }
 
-    // 5. From the other side of the stumps.
+    // From the other side of the stumps, the run-up and the line mirrored.
     if (mb_otherSide) {
         d.mf_runUpX = 786.0f - d.mf_runUpX;
         d.mf_followThroughX = 786.0f - d.mf_followThroughX;
         g_ballLineX = 786.0f - g_ballLineX;
     }
 
-    // 6. A wide passes the striker on the leg or the off side and goes on to
+    // A wide passes the striker on the leg or the off side and goes on to
     // the keeper.
     if (d.mb_wide) {
         const int32_t n = static_cast<int32_t>(g_ballLineY - g_groundFigures[kFigureKeeper].mf_y);
@@ -645,7 +646,7 @@ void CMatch::setDeliveryPath()
         g_keeperTakeSet = 1;
     }
 
-    // 7. The view record and the figures of the ball and the bowler.
+    // The view record and the figures of the ball and the bowler.
     g_matchViewEvents.mf_pitchX = d.mf_pitchX;
     g_matchViewEvents.mf_pitchY = d.mf_pitchY;
     for (int figure : {kFigureBall, kFigureBowler}) {

@@ -82,7 +82,7 @@ void CMatch::placeFieldersForDelivery()
     if (g_curFieldSetups && mi_fieldSetup >= 0 && static_cast<size_t>(mi_fieldSetup) < g_curFieldSetups->size())
         setup = &(*g_curFieldSetups)[static_cast<size_t>(mi_fieldSetup)];
 
-    // 1. The figures that do not field.
+    // The figures that do not field.
     placeFigure(kFigureStriker, leftHanded ? 391.0f : 394.0f, 251.0f);
     placeFigure(kFigureNonStriker, mb_otherSide ? 393.0f : 400.0f, 309.0f);
     placeFigure(kFigureBowlerUmpire, 395.0f, 330.0f);
@@ -90,7 +90,7 @@ void CMatch::placeFieldersForDelivery()
     placeFigure(kFigureBall, -1.0f, -1.0f);
     placeFigure(kFigureBowler, -1.0f, -1.0f);
 
-    // 2. The nine positions of the field setup.
+    // The nine positions of the field setup.
     for (int k = 0; k < 9; ++k) {
         CGroundFigure& figure = g_groundFigures[kFigureFirstFielder + k];
         CFieldPlacement& placement = g_fieldPlacements[2 + k];
@@ -105,7 +105,7 @@ void CMatch::placeFieldersForDelivery()
         placement.mf_y = y;
     }
 
-    // 3. The bowler at the stumps and the keeper behind them.
+    // The bowler at the stumps and the keeper behind them.
     g_groundFigures[kFigureBowler].mi_place = -1;
     g_fieldPlacements[0].mi_position = -1;
     g_fieldPlacements[0].mf_x = -1.0f;
@@ -117,7 +117,7 @@ void CMatch::placeFieldersForDelivery()
     g_fieldPlacements[1].mf_x = 392.0f;
     g_fieldPlacements[1].mf_y = keeperY;
 
-    // 4. The players of the bowler and the keeper.
+    // The players of the bowler and the keeper.
     const int32_t inningsIndex = (mi_curInnings >= 0 && mi_curInnings <= 3) ? mi_curInnings : 0;
     const CInnings& innings = mc_innings[inningsIndex];
     const CMatchSide& side = mi_battingTeam == mi_team1 ? mc_side2 : mc_side1;
@@ -136,7 +136,7 @@ void CMatch::placeFieldersForDelivery()
     g_groundFigures[kFigureBowler].mi_player = bowler;
     g_fieldPlacements[0].mi_player = bowler;
 
-    // 5. The fielders stay at their slots through an over; at its start they
+    // The fielders stay at their slots through an over; at its start they
     // are chosen afresh.
     mb_reassignFielders = innings.mi_legalBalls % 6 == 0 ? 1 : 0;
     if (!mb_reassignFielders) {

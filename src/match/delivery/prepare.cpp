@@ -147,7 +147,7 @@ void CMatch::prepareDelivery()
 {
     CDeliveryState& d = mc_delivery;
 
-    // 1. What the previous ball left behind.
+    // What the previous ball left behind is cleared.
     d.mvo_frame = 0;
     for (int i = 0; i < kFigureSquareLegUmpire; ++i) {
         CGroundFigure& figure = g_groundFigures[i];
@@ -195,13 +195,14 @@ void CMatch::prepareDelivery()
     const bool strikerValid = isSlot(mi_striker) && isSlot(innings.mi_battingOrder[mi_striker]);
     const bool linesValid = bowlerValid && strikerValid;
 
-    // 2. The sides no user controls.
+    // The sides no user controls.
     const bool battingByComputer =
         (mi_battingTeam == mi_team1 && mb_userSide1 == 0) || (mi_battingTeam == mi_team2 && mb_userSide2 == 0);
     const bool bowlingByComputer =
         (mi_fieldingTeam == mi_team1 && mb_userSide1 == 0) || (mi_fieldingTeam == mi_team2 && mb_userSide2 == 0);
 
-    // 3.
+    // The computer's batting aggression and bowling attack start even, and
+    // the innings' progress is read once for both.
     g_aiBattingAggression = 50.0f;
     g_aiBowlingAttack = 50.0f;
     const float progress = getProgressPercent();
@@ -221,7 +222,7 @@ void CMatch::prepareDelivery()
     }
     const std::vector<CBowlPlan>* table = g_curBowlPlans[bowlerClassOfType(bowlingType)];
 
-    // 4. A computer-run bowler's plan against this batsman.
+    // A computer-run bowler's plan against this batsman.
     if (bowlingByComputer && linesValid) {
         g_aiBowlingAttack = 0.0f;
         if (table && !table->empty()) {
@@ -236,7 +237,7 @@ void CMatch::prepareDelivery()
         }
     }
 
-    // 5. The plan ball about to be bowled: its field setup and the side of
+    // The plan ball about to be bowled: its field setup and the side of
     // the stumps the bowler delivers from.
     mi_fieldSetup = 0;
     if (linesValid) {
@@ -260,7 +261,7 @@ void CMatch::prepareDelivery()
         mb_otherSide = side != 1 ? (leftArm ? 1 : 0) : (leftArm ? 0 : 1);
     }
 
-    // 6. A computer-run striker's batting aggression against this bowler.
+    // A computer-run striker's batting aggression against this bowler.
     if (battingByComputer && linesValid) {
         const int32_t value =
             computerBattingAggression(*this, innings, innings.mc_batting[strikerLine].getBallsFaced(), progress);
@@ -268,7 +269,7 @@ void CMatch::prepareDelivery()
         battingSide.mc_players[strikerLine].mf_opponentValue[mi_bowler] = static_cast<float>(value);
     }
 
-    // 7. Attack mode near the end of the innings.
+    // Attack mode near the end of the innings.
     int32_t aggression = 0;
     if (linesValid)
         aggression = static_cast<int32_t>(battingSide.mc_players[strikerLine].mf_opponentValue[mi_bowler]);
@@ -279,7 +280,7 @@ void CMatch::prepareDelivery()
     else
         g_attackMode = 0;
 
-    // 8. The watched ball's own lists and marks start empty.
+    // The watched ball's own lists and marks start empty.
     if (mb_viewed) {
         g_matchViewEvents.mvo_tracks.clear();
         g_matchViewEvents.mb_message = 0;
@@ -289,7 +290,7 @@ void CMatch::prepareDelivery()
         g_matchViewEvents.mi_runs = 0;
     }
 
-    // 9. Who bowls to whom, and where in the over.
+    // Who bowls to whom, and where in the over.
     d.mi_strikerPlayer = strikerValid ? checkPlayerNumber(innings.mc_batting[strikerLine].mi_player) : 0;
     d.mi_bowlerPlayer = bowlerValid ? checkPlayerNumber(innings.mc_bowling[mi_bowler].mi_player) : 0;
     d.mi_overNumber = innings.mi_legalBalls / 6;
@@ -302,7 +303,7 @@ void CMatch::prepareDelivery()
     d.mf_pitchY = 0.0f;
     mb_lastBallExtra = 1;
 
-    // 10.
+    // A bowler slot or striker outside the eleven is logged.
     if (!bowlerValid)
         logMessage("Illegal bowler! %d match %d v %d innings %d", mi_bowler, mi_team1, mi_team2, mi_curInnings);
     if (!strikerValid)
