@@ -703,7 +703,8 @@ void layoutCompetitionView()
     const int32_t view = g_competitionView;
     const int32_t current = currentSeasonId();
 
-    // 1. Common reset.
+    // What every view starts from: lists, row spots, scroll bar and season
+    // buttons hidden.
     hideAndDisable(g_competitionSeriesKindList);
     hideAndDisable(g_competitionStageList);
     for (CHighlightedSpot* spot : g_competitionRowSpots)
@@ -716,7 +717,7 @@ void layoutCompetitionView()
                        g_competitionCurrentSeasonButton})
         b->hide();
 
-    // 2. Future tours.
+    // Future tours.
     if (view == kCompViewFutureSeries) {
         g_competitionTitle->setCaption("Future Tours");
         for (CButton* b : {g_competitionCurrentSeasonButton, g_competitionNextSeasonButton,
@@ -730,7 +731,7 @@ void layoutCompetitionView()
             g_competitionNextSeasonButton->disable();
     }
 
-    // 3. Player statistics.
+    // Player statistics.
     const int statRows = static_cast<int>(g_competitionPlayerRows.size());
     if (view == kCompViewPlayerStats) {
         g_competitionTitle->setCaption("Player Stats");
@@ -745,7 +746,7 @@ void layoutCompetitionView()
         g_competitionPlayerStatList->hide();
     }
 
-    // 4. Team statistics.
+    // Team statistics.
     if (view == kCompViewTeamStats) {
         g_competitionTitle->setCaption("Team Stats");
         g_competitionTeamStatList->show();
@@ -753,7 +754,7 @@ void layoutCompetitionView()
         g_competitionTeamStatList->hide();
     }
 
-    // 5. Standings.
+    // Standings.
     if (view == kCompViewStandings) {
         g_competitionTitle->setCaption("Standings");
         bool league = false;
@@ -818,7 +819,7 @@ void layoutCompetitionView()
         }
     }
 
-    // 6. Current and past series.
+    // Current and past series.
     if (view == kCompViewSeries) {
         g_competitionTitle->setCaption("Current/Past Tours");
         const std::vector<int32_t>* list = nullptr;
@@ -845,7 +846,7 @@ void layoutCompetitionView()
         }
     }
 
-    // 7. Fixtures and results.
+    // Fixtures and results.
     if (view == kCompViewFixtures) {
         g_competitionTitle->setCaption("Fixtures");
         placeScrollBar(990, 190, 17, 500, 998, 432);
@@ -865,7 +866,7 @@ void layoutCompetitionView()
         }
     }
 
-    // 8. History.
+    // History.
     if (view == kCompViewHistory) {
         g_competitionTitle->setCaption("History");
         placeScrollBar(990, 190, 17, 500, 998, 432);
@@ -879,7 +880,7 @@ void layoutCompetitionView()
             g_competitionScrollBar->hide();
     }
 
-    // 9. Player statistics' scroll bar.
+    // Player statistics' scroll bar.
     if (view == kCompViewPlayerStats) {
         placeScrollBar(990, 218, 17, 405, 998, 412);
         g_competitionScrollBar->mi_value = 0;
@@ -892,14 +893,14 @@ void layoutCompetitionView()
             g_competitionRowSpots[j]->disable();
     }
 
-    // 10. A club competition without a current edition.
+    // A club competition without a current edition.
     if (id < 500 && c.mi_season != current) {
         g_competitionPlayerStatsButton->disable();
         g_competitionFixturesButton->disable();
         g_competitionTeamStatsButton->disable();
     }
 
-    // 11. Rules.
+    // Rules.
     if (view == kCompViewRules)
         g_competitionTitle->setCaption("Rules");
 
@@ -924,7 +925,7 @@ void competitionScreen_update()
     const int32_t view = g_competitionView;
     CCompetition& c = *shownCompetition();
 
-    // 1. Scroll bar and wheel; one notch moves it once.
+    // Scroll bar and wheel; one notch moves it once.
     bool wheelTaken = false;
     if (isClicked(g_competitionScrollBar))
         redraw();
@@ -933,7 +934,7 @@ void competitionScreen_update()
         redraw();
     }
 
-    // 2. Fixtures.
+    // A fixture row clicked opens its match.
     if (view == kCompViewFixtures) {
         for (int k = 0; k < kCompetitionRowSpots; ++k) {
             if (!isClicked(g_competitionRowSpots[k]))
@@ -946,7 +947,7 @@ void competitionScreen_update()
         }
     }
 
-    // 3. Season stepping of the future tours.
+    // Season stepping of the future tours.
     if (view == kCompViewFutureSeries && (isClicked(g_competitionCurrentSeasonButton) ||
                                           isClicked(g_competitionNextSeasonButton) ||
                                           isClicked(g_competitionPreviousSeasonButton))) {
@@ -954,15 +955,15 @@ void competitionScreen_update()
         return;
     }
 
-    // 4. Current and past series.
+    // A current or past series row clicked.
     if (view == kCompViewSeries && isRankingTableId(id) && openSeriesRow())
         return;
 
-    // 5. Standings.
+    // Standings: a row or a knockout spot clicked opens its side or match.
     if (view == kCompViewStandings && updateStandings())
         return;
 
-    // 6. Save as web page.
+    // Save as web page.
     if (takeClick(g_competitionSaveButton)) {
         char stamp[32];
         std::time_t now = std::time(nullptr);
@@ -977,7 +978,7 @@ void competitionScreen_update()
         }
     }
 
-    // 7. View buttons.
+    // View buttons.
     struct ViewButton {
         CButton* button;
         int action;
@@ -1019,7 +1020,8 @@ void competitionScreen_update()
         return;
     }
 
-    // 8. Player statistics.
+    // Player statistics: the statistic chosen, or a player's row opening
+    // his profile.
     if (view == kCompViewPlayerStats) {
         if (picked(g_competitionPlayerStatList)) {
             const int item = g_competitionPlayerStatList->getSelectedId();
@@ -1057,7 +1059,7 @@ void competitionScreen_update()
         }
     }
 
-    // 9. Team statistics.
+    // Team statistics: the wheel and the statistic chosen.
     if (view == kCompViewTeamStats) {
         if (!wheelTaken && scrollByWheel(*g_competitionScrollBar))
             redraw();
@@ -1072,7 +1074,7 @@ void competitionScreen_update()
         }
     }
 
-    // 10. Series kind.
+    // Series kind.
     const bool kindView = view == kCompViewFixtures ||
                           (id == 501 && (view == kCompViewFutureSeries || view == kCompViewSeries));
     if (kindView && picked(g_competitionSeriesKindList)) {

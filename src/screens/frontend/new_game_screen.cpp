@@ -291,20 +291,20 @@ void newGameScreen_update()
         return;
     CNewGameWidgets& w = *g_newGame;
 
-    // 1. Scroll bar and wheel.
+    // Scroll bar and wheel.
     if (takeClick(w.mo_scroll))
         newGameScreen_draw();
     if (g_setupPage == 1 && scrollByWheel(w.mo_scroll)) {
         g_window->mi_wheel = 0;
         newGameScreen_draw();
     }
-    // 2. The host list.
+    // The host list.
     if (w.mo_host.mi_mode == DROPDOWN_PICKED) {
         w.mo_host.selectById(w.mo_host.getSelectedId());
         w.mo_host.close();
         redraw();
     }
-    // 3. Tab moves the text focus.
+    // Tab moves the text focus.
     if (g_window->mab_keys[kTabKey]) {
         if (!s_tabHeld) {
             s_tabHeld = 1;
@@ -316,7 +316,7 @@ void newGameScreen_update()
     } else {
         s_tabHeld = 0;
     }
-    // 4. The tabs.
+    // The tabs.
     if (takeClick(w.mo_selectTeamTab)) {
         g_setupPage = 1;
         showSetupPage();
@@ -327,7 +327,7 @@ void newGameScreen_update()
         showSetupPage();
         newGameScreen_draw();
     }
-    // 5. Spectate only.
+    // Spectate only.
     if (takeClick(w.mo_spectate)) {
         if (w.mo_spectate.mb_checked) {
             g_setupTeam = kSpectateOnly;
@@ -339,7 +339,7 @@ void newGameScreen_update()
         showSetupPage();
         newGameScreen_draw();
     }
-    // 6. The groups.
+    // The groups.
     if (takeClick(w.mo_defaultGroups)) {
         w.mo_defaultGroups.mb_checked = 1;
         w.mo_randomGroups.mb_checked = 0;
@@ -348,13 +348,13 @@ void newGameScreen_update()
         w.mo_randomGroups.mb_checked = 1;
         w.mo_defaultGroups.mb_checked = 0;
     }
-    // 7. Back.
+    // Back.
     if (takeClick(w.mo_back)) {
         resetDatabase();
         setScreen(g_application, kTitleScreen);
         return;
     }
-    // 8. A side's row.
+    // A side's row.
     for (int row = 0; row < g_setupTeamRows; ++row) {
         if (!takeClick(w.mo_rows[row]))
             continue;
@@ -367,7 +367,7 @@ void newGameScreen_update()
             newGameScreen_draw();
         }
     }
-    // 9. Continue.
+    // Continue.
     if (!w.mo_continue.mb_disabled && takeClick(w.mo_continue)) {
         runCareerBuild();
         return;

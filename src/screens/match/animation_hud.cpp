@@ -281,7 +281,7 @@ void drawFigures(const CMatchViewRecord& r)
 
 void drawGroundView(const CMatchViewRecord& r)
 {
-    // 1. The stadium, with ground point (392, 278) kept over its own pixel.
+    // The stadium, with ground point (392, 278) kept over its own pixel.
     const int32_t stadium =
         r.mi_groundValue == 1 ? kHudStadiumA : r.mi_groundValue == 2 ? kHudStadiumB : kHudStadiumC;
     int cx = 0, cy = 0;
@@ -291,13 +291,13 @@ void drawGroundView(const CMatchViewRecord& r)
     const int width = sourceX >= 427 ? 1450 - sourceX : 1024;
     const int height = sourceY >= 570 ? 1337 - sourceY : 768;
     blitPart(stadium, 0, 0, sourceX, sourceY, width, height);
-    // 2. The camera.
+    // The camera.
     moveCamera();
-    // 3. The pitch.
+    // The pitch.
     int px = 0, py = 0;
     if (groundToScreen(385.0f, 244.0f, px, py))
         blit(kHudPitch, px, py);
-    // 4. The boundary.
+    // The boundary.
     int bx = 0, by = 0;
     groundToScreen(394.0f, 280.0f, bx, by);
     CHudItem& circle = push(kHudCircle);
@@ -305,12 +305,12 @@ void drawGroundView(const CMatchViewRecord& r)
     circle.mi_y = by;
     circle.mi_w = 576;
     circle.mi_colour = 2;
-    // 5. The creases.
+    // The creases.
     groundLine(386.0f, 251.0f, 398.0f, 251.0f, 2);
     groundLine(386.0f, 304.0f, 398.0f, 304.0f, 2);
     groundLine(386.0f, 248.0f, 398.0f, 248.0f, 6);
     groundLine(386.0f, 307.0f, 398.0f, 307.0f, 6);
-    // 6. The stumps at both ends.
+    // The stumps at both ends.
     const int32_t markers[2] = {g_viewMarker221, g_viewMarker222};
     const float stumpY[2] = {kStrikerStumpsY, kBowlerStumpsY};
     for (int end = 0; end < 2; ++end) {
@@ -323,7 +323,7 @@ void drawGroundView(const CMatchViewRecord& r)
         if (picture != kHudNoPicture && groundToScreen(kStrikerStumpsX, stumpY[end], sx, sy))
             blit(picture, sx - 4, sy - 8);
     }
-    // 7. The figures.
+    // The figures.
     drawFigures(r);
 }
 
