@@ -198,15 +198,15 @@ void buildNewCareer(const CareerSetup& setup, CareerBuildProgress progress)
     CCricket& game = *g_cricket;
     logMessage("Building career: side %d, host %d", setup.mi_team, setup.mi_host);
 
-    // 1. The host.
+    // The tournament host chosen on the set-up screen.
     game.mi_tournamentHost = setup.mi_host;
 
-    // 2. Only the world tournament's tours are kept.
+    // Only the world tournament's tours are kept.
     db_tours.erase(std::remove_if(db_tours.begin(), db_tours.end(),
                                   [](const CTour& tour) { return tour.mi_slot != kWorldTournament; }),
                    db_tours.end());
 
-    // 3-7. Clubs, players and national sides.
+    // Clubs, players and national sides.
     game.mo_date.mi_day = -50;
     show(progress, "Creating extra players.....", 25);
     show(progress, "Building club teams.....", 50);
@@ -228,7 +228,7 @@ void buildNewCareer(const CareerSetup& setup, CareerBuildProgress progress)
     show(progress, "Calculating wage budgets.....", 95);
     resetSalaryBudgets();
 
-    // 8-9. Options and the career stamp.
+    // Options and the career stamp.
     game.mi_transferRule = 2;
     game.mb_randomForm = 0;
     const time_t now = time(nullptr);
@@ -241,11 +241,11 @@ void buildNewCareer(const CareerSetup& setup, CareerBuildProgress progress)
     game.mi_daysSimulated = 0;
     game.mi_userCoach = 0;
 
-    // 10. The start date and the world's starting state.
+    // The start date and the world's starting state.
     show(progress, "Initialising game world.....", 97);
     setUpCareerStart(0, setup.mi_host);
 
-    // 11-13. The user's coach, appointed to his side.
+    // The user's coach, appointed to his side.
     const int32_t staffId = createUserCoach(setup);
     if (setup.mi_team >= kFirstClubId) {
         if (teamExists(setup.mi_team))
@@ -259,22 +259,22 @@ void buildNewCareer(const CareerSetup& setup, CareerBuildProgress progress)
             logMessage("buildNewCareer: no side %d to coach", setup.mi_team);
     }
 
-    // 14. The day's messages of every coach.
+    // The day's messages of every coach.
     for (CCoach& coach : db_coaches)
         coach.buildDayMessage(game.mo_date.mi_day, game.mo_date.mi_month, game.mo_date.mi_year);
 
-    // 15-16. The user's side follows his post.
+    // The user's side follows his post.
     if (setup.mi_team != kSpectateOnly && !db_coaches.empty()) {
         const CCoach& user = db_coaches[0];
         game.mi_userTeam = user.mi_club >= 1 ? user.mi_club : user.mi_countryPost;
     }
     game.mb_autoSimulating = 0;
 
-    // 17. Empty player histories.
+    // Empty player histories.
     if (!Write_PlayerHistoriesFromSave({}))
         logMessage("buildNewCareer: the player history files could not be written");
 
-    // 18-20. Options, competitions, season statistics.
+    // Options, competitions, season statistics.
     game.mb_noRetirements = 0;
     game.mb_noSackings = 0;
     game.mb_fictionalNames = 0;
@@ -282,20 +282,21 @@ void buildNewCareer(const CareerSetup& setup, CareerBuildProgress progress)
     setActiveCompetitions();
     clearSeasonStatistics();
 
-    // 21-24. The host and the tournament groups.
+    // The host (the real-life one when none was chosen) and the tournament
+    // groups.
     if (game.mi_tournamentHost == 0)
         game.mi_tournamentHost = kRealLifeHost;
     seedTournamentGroups(game.mi_tournamentHost, game.mi_userTeam);
     if (setup.mb_randomiseGroups)
         randomiseTournamentGroups();
 
-    // 25. The first days.
+    // The first days are simulated.
     for (int32_t day = 0; day < kDayCallsAtStart; ++day)
         simulateDay();
     for (CCountry& country : db_countries)
         country.mi_xiFormat = 2;
 
-    // 26. Date ranges and the tours' acceptable match counts.
+    // Date ranges and the tours' acceptable match counts.
     for (CTournament& tournament : db_tournaments)
         tournament.computeDateRange();
     for (CTour& tour : db_tours)

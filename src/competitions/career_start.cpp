@@ -233,7 +233,7 @@ void setUpCareerStart(uint8_t startOption, int32_t sideOption)
     }
     CCricket& game = *g_cricket;
 
-    // 1-2. Start date and season.
+    // Start date and season.
     StartDate start = startDateOfMode(game.mi_gameMode);
     if (startOption || octoberStart(game.mi_userTeam)) {
         start.month = 10;
@@ -253,23 +253,23 @@ void setUpCareerStart(uint8_t startOption, int32_t sideOption)
     // tournament March's climate everywhere.
     game.mi_weatherMonth = date.mi_month - 1;
 
-    // 3. The twenty-over format label is the shell's; it reads "T20" from
-    // the start.
+    // The twenty-over format label needs nothing here: the shell's reads
+    // "T20" from the start.
 
-    // 4. Captains and elevens of the clubs.
+    // Captains and elevens of the clubs.
     setUpClubs();
 
-    // 5. The day's weather.
+    // The day's weather.
     for (CWeatherRegion& region : db_weatherRegions)
         region.updateDailyWeather();
 
-    // 6-7. Players.
+    // Players' contracts, form, fitness and season blocks.
     setUpPlayers(date, date.mi_season, game.mb_randomForm != 0);
 
-    // 8. Clubs' counts and strength.
+    // Clubs' counts and strength.
     recountClubs();
 
-    // 9. Staff in post.
+    // Staff in post start their current jobs.
     for (CStaff& staff : db_staff) {
         if (staff.mi_club > 0)
             openJob(staff, staff.mi_club, date);
@@ -277,7 +277,7 @@ void setUpCareerStart(uint8_t startOption, int32_t sideOption)
             openJob(staff, staff.mi_countryPost, date);
     }
 
-    // 10. Grounds: base and target pitch values from the current ones.
+    // Grounds: base and target pitch values from the current ones.
     for (CGround& ground : db_grounds) {
         const float now[3] = {ground.mf_turn, ground.mf_bounce, ground.mf_pace};
         for (int k = 0; k < 3; ++k) {
@@ -286,20 +286,20 @@ void setUpCareerStart(uint8_t startOption, int32_t sideOption)
         }
     }
 
-    // 11. Game mode 1 with side option 0 plays full sides only.
+    // Game mode 1 with side option 0 plays full sides only.
     if (game.mi_gameMode == 1 && sideOption == 0) {
         db_countries.erase(std::remove_if(db_countries.begin(), db_countries.end(),
                                           [](const CCountry& c) { return c.mi_kind != COUNTRY_KIND_SENIOR; }),
                            db_countries.end());
     }
 
-    // 12. The side option of game modes 4 to 6.
+    // Game modes 4 to 6 take the side option as the tournament host.
     if (game.mi_gameMode >= 4 && game.mi_gameMode <= 6)
         game.mi_tournamentHost = sideOption;
 
-    // 13. The hosts of the season's tournaments.
+    // The hosts of the season's tournaments.
     pickTournamentHosts();
 
-    // 14. Parent names of the national sides.
+    // Parent names of the national sides.
     setUpParentNames();
 }

@@ -77,7 +77,9 @@ struct RecordsFile {
     int32_t kind;
 };
 
-// Step 1: the ids the clubs and players name are cleaned up.
+// Load step 1 (clubs, countries, name lists), once the clubs are read: every
+// club is a senior side, and the club ids of players and the coach ids of
+// clubs that name nobody become -1.
 void cleanUpClubIds()
 {
     for (CTeam& club : db_teams)
@@ -94,7 +96,8 @@ void cleanUpClubIds()
     }
 }
 
-// Step 17: the two franchise-league auctions.
+// Load step 17 (coaches, rounds, ball-by-ball data, auctions, news) appends
+// the two franchise-league auctions.
 void appendAuctions()
 {
     CAuction spring;

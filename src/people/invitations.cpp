@@ -53,7 +53,7 @@ bool acceptsSeriesInvitation(const CCountry& invited, int32_t a)
         return randomDraw(15) == 3;
     }
 
-    // Step 1 and 2: an 'A' or U19 side invited by a senior side.
+    // An 'A' or U19 side invited by a senior side.
     if (t > 200 && a < 100) {
         if (sidePlaysTests(a))
             return true;
@@ -69,7 +69,7 @@ bool acceptsSeriesInvitation(const CCountry& invited, int32_t a)
         if (randomDraw(3) == 1)
             return true;
     }
-    // Step 3: sides of the same level.
+    // An 'A' or U19 side invited by another 'A' or U19 side.
     if (t > 200 && a > 200) {
         if (randomDraw(3) == 2)
             return true;

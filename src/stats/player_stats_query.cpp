@@ -307,7 +307,7 @@ void aggregate(std::vector<CPlayerStatsRow>& list, const CStatsQuery& q)
 {
     const bool finished = q.mb_careerTotals == 0;
 
-    // 1. Every player of every used team sheet.
+    // A row for every player of every used team sheet.
     forEachUsedMatch(q, finished, [&](const CMatch& m) {
         for (int s = 0; s < 2; ++s) {
             const int32_t side = s == 0 ? m.mi_team1 : m.mi_team2;
@@ -326,7 +326,7 @@ void aggregate(std::vector<CPlayerStatsRow>& list, const CStatsQuery& q)
         }
     });
 
-    // 2. One row per player: his last one, the survivors in list order.
+    // One row per player: his last one, the survivors in list order.
     // Player numbers come checked (0 when out of range), so they index this.
     std::vector<int32_t> rowOf(std::max<size_t>({db_players.size(), static_cast<size_t>(std::max(g_playerCount, 0)), 1}),
                                -1);
@@ -343,7 +343,7 @@ void aggregate(std::vector<CPlayerStatsRow>& list, const CStatsQuery& q)
         list[i].mi_wickets = 0;
     }
 
-    // 3. Totals from the scorecards: for each used innings, the first line
+    // Totals from the scorecards: for each used innings, the first line
     // of each listed player.
     const bool bowling = bowlingKind(q.mi_kind);
     forEachUsedMatch(q, finished, [&](const CMatch& m) {
@@ -392,7 +392,7 @@ void aggregate(std::vector<CPlayerStatsRow>& list, const CStatsQuery& q)
         for (CPlayerStatsRow& row : list)
             addCareerBlocks(row, q);
 
-    // 4. Bowlers who bowled, and the one sort of the kind.
+    // Only bowlers who bowled are kept; then the one sort of the kind.
     if (bowling)
         list.erase(std::remove_if(list.begin(), list.end(), [](const CPlayerStatsRow& r) { return r.mi_balls == 0; }),
                    list.end());
