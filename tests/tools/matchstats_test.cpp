@@ -2,7 +2,10 @@
 // the figures of a run do not drift with its length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -229,4 +232,67 @@ TEST_F(MatchStatsLongRunTest, TheCoachsMatchesPlayLikeTheComputers)
     const MatchFigures coach = playMatches(run, kMatches);
     EXPECT_EQ(kMatches, coach.matches());
     expectSameFigures(computer, coach, "the computer's matches against the coach's", 0);
+}
+
+// The innings lines carry the pitch each match started on, drawn for its
+// match day around the ground's base, so that sides are compared on equal
+// pitches: a side whose matches fall on the grounds of low bounce scores
+// less with nothing wrong in its players. Each line's last two figures are
+// its own match's turn and bounce, which are not the ground's base.
+TEST_F(MatchStatsTest, InningsLinesGiveTheMatchDaysPitch)
+{
+    constexpr int kMatches = 12;
+    MatchRunOptions options;
+    options.international = true;
+    struct Pitch {
+        int32_t id;
+        float turn;
+        float bounce;
+        float baseBounce;
+    };
+    std::vector<Pitch> pitches;
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&text, &size);
+    ASSERT_NE(nullptr, out);
+    options.atEnd = [&](const CMatch& m) {
+        const int32_t ground = getGroundIndex(m.mi_ground);
+        ASSERT_EQ(m.mi_ground, db_grounds[static_cast<size_t>(ground)].mi_id);
+        pitches.push_back({m.mi_id, m.mc_conditions.mf_startTurn, m.mc_conditions.mf_startBounce,
+                           db_grounds[static_cast<size_t>(ground)].mf_saved[1]});
+        writeInningsLines(out, m);
+    };
+    MatchStatsRun run(options);
+    ASSERT_GE(run.sides().size(), 2u);
+    seedRandom(kSeed);
+    playMatches(run, kMatches);
+    fclose(out);
+    const std::string lines(text, size);
+    free(text);
+    ASSERT_EQ(static_cast<size_t>(kMatches), pitches.size());
+
+    int read = 0;
+    int offBase = 0;
+    size_t start = 0;
+    while (start < lines.size()) {
+        const size_t end = lines.find('\n', start);
+        ASSERT_NE(std::string::npos, end);
+        std::vector<std::string> fields;
+        for (size_t at = start; at <= end;) {
+            const size_t comma = std::min(lines.find(',', at), end);
+            fields.push_back(lines.substr(at, comma - at));
+            at = comma + 1;
+        }
+        start = end + 1;
+        ASSERT_EQ(15u, fields.size()) << lines;
+        const int32_t id = std::stoi(fields[0]);
+        const auto pitch = std::find_if(pitches.begin(), pitches.end(), [id](const Pitch& p) { return p.id == id; });
+        ASSERT_NE(pitches.end(), pitch) << "match " << id;
+        EXPECT_NEAR(pitch->turn, std::stod(fields[13]), 0.006) << "match " << id;
+        EXPECT_NEAR(pitch->bounce, std::stod(fields[14]), 0.006) << "match " << id;
+        offBase += std::fabs(std::stod(fields[14]) - pitch->baseBounce) > 0.05;
+        ++read;
+    }
+    EXPECT_GE(read, 2 * kMatches - 2);
+    EXPECT_GT(offBase, 0);
 }

@@ -85,10 +85,11 @@ void writeInningsLines(FILE* out, const CMatch& m)
             if (player >= 0 && static_cast<size_t>(player) < db_players.size())
                 topOrder.push_back(&db_players[static_cast<size_t>(player)]);
         }
-        fprintf(out, "%d,%d,%d,%d,%d,%d,%d,%.2f,%.2f,%d,%d,%.2f,%.2f\n", m.mi_id, m.mi_ground, bat, bowl, k + 1,
-                in.getTotal(), in.countWicketsFallen(), meanOf(batsmen, battingOf),
+        fprintf(out, "%d,%d,%d,%d,%d,%d,%d,%.2f,%.2f,%d,%d,%.2f,%.2f,%.2f,%.2f\n", m.mi_id, m.mi_ground, bat, bowl,
+                k + 1, in.getTotal(), in.countWicketsFallen(), meanOf(batsmen, battingOf),
                 meanOf(bestOf(m, bowl, 5, bowlingOf), bowlingOf), m.mi_winner == bat ? 1 : 0, left,
-                meanOf(batsmen, aggressionOf), meanOf(topOrder, battingOf));
+                meanOf(batsmen, aggressionOf), meanOf(topOrder, battingOf), m.mc_conditions.mf_startTurn,
+                m.mc_conditions.mf_startBounce);
     }
 }
 

@@ -15,9 +15,13 @@ class CMatch;
 // side's rating (the mean batting skill of the best seven batsmen of its
 // eleven), the bowling side's rating (the mean bowling skill of the best
 // five bowlers of its eleven), whether the batting side won (1) or not (0)
-// the left-handers among those seven batsmen, their mean aggression and the
-// mean batting skill of the first four batsmen of the order, comma-separated:
-// the figures to set sides of equal ratings against each other.
+// the left-handers among those seven batsmen, their mean aggression, the
+// mean batting skill of the first four batsmen of the order, and the turn and
+// bounce of the match-day pitch the match started on, comma-separated: the
+// figures to set sides of equal ratings against each other on equal pitches.
+// The pitch is drawn afresh around the ground's base for every match day, and
+// a point of bounce moves a twenty-over innings by some twenty runs, so a
+// comparison holds the match's own pitch, not only its ground.
 void writeInningsLines(FILE* out, const CMatch& match);
 
 class MatchFigures {
