@@ -253,6 +253,51 @@ TEST_F(ClubScreen, ContractColumnsSortByTheContractWithTheClubsClass)
     }
 }
 
+TEST_F(ClubScreen, RecentInningsViewShowsTheListedPlayersScores)
+{
+    CMatch& match = addMatch(1, kMatchTwenty);
+    bat(match.mc_innings[0].mc_batting[0], -1, 13, 6);   // 37 not out
+    bat(match.mc_innings[0].mc_batting[1], 3, 20, 4, 2); // 48 out
+    bat(match.mc_innings[0].mc_batting[2], 3, 52, 2);    // 60 out
+    match.mc_innings[0].mb_started = 1;
+    teamScreen_enter();
+    g_squadView = 208;
+    buildRecentRows(7, 1);
+    teamScreen_draw();
+    EXPECT_TRUE(drawn("37*"));
+    const CDrawTextItem* out = drawnText("48");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(2, out->colour);
+    const CDrawTextItem* fifty = drawnText("60");
+    ASSERT_NE(fifty, nullptr);
+    EXPECT_EQ(7, fifty->colour) << "fifty and more in yellow";
+    EXPECT_TRUE(drawn("DNB")) << "a batting line without an innings";
+}
+
+TEST_F(ClubScreen, NextFixtureCountsTheElevensPlayersWhoDoNotQualify)
+{
+    // The T20 eleven's next fixture, day 20, in a competition that allows one
+    // player who does not qualify for the club's country; two in the eleven
+    // do not.
+    CCompetition& league = addCompetition(40, "Twenty League", 40, 1);
+    league.mi_format = 7;
+    league.mi_overseasLimit = 1;
+    CFixture f;
+    f.mi_homeTeam = kClubA;
+    f.mi_awayTeam = kClubB;
+    f.mi_compo = 40;
+    f.mi_number = 1;
+    makeSeasonDate(375, 20, f.mo_date);
+    db_fixtures.push_back(f);
+    db_players[3].mi_nationality = 2;
+    db_players[4].mi_nationality = 2;
+    teamScreen_enter();
+    teamScreen_draw();
+    const CDrawTextItem* line = drawnText("NON QUALIFIED 2 / MAX 1");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(7, line->colour) << "above the limit: yellow";
+}
+
 TEST_F(ClubScreen, TeamSelectionTabDrawsTheTableSheetAndKey)
 {
     db_players[2].mb_injured = 1;
