@@ -10,13 +10,6 @@
 
 namespace {
 
-const CFieldingPosition* positionOf(int32_t index)
-{
-    if (index < 0 || static_cast<size_t>(index) >= db_fieldingPositions.size())
-        return nullptr;
-    return &db_fieldingPositions[static_cast<size_t>(index)];
-}
-
 void setName(CFieldSetup& setup, const char* name)
 {
     std::snprintf(setup.ms_name, sizeof setup.ms_name, "%s", name ? name : "");
@@ -32,11 +25,18 @@ void appendUserField(CFieldSetup& working, std::vector<CFieldSetup>& table, int3
 
 }  // namespace
 
+const CFieldingPosition* fieldingPositionOf(int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= db_fieldingPositions.size())
+        return nullptr;
+    return &db_fieldingPositions[static_cast<size_t>(index)];
+}
+
 int countLegBehindSquare(const CFieldSetup& setup)
 {
     int count = 0;
     for (int32_t index : setup.mi_positions) {
-        const CFieldingPosition* p = positionOf(index);
+        const CFieldingPosition* p = fieldingPositionOf(index);
         if (p && p->mb_legBehindSquare)
             ++count;
     }
@@ -46,7 +46,7 @@ int countLegBehindSquare(const CFieldSetup& setup)
 int fieldSlotAt(const CFieldSetup& setup, int x, int y)
 {
     for (int slot = 0; slot < 9; ++slot) {
-        const CFieldingPosition* p = positionOf(setup.mi_positions[slot]);
+        const CFieldingPosition* p = fieldingPositionOf(setup.mi_positions[slot]);
         if (p && p->mi_x - 8 < x && x < p->mi_x + 8 && p->mi_y - 8 < y && y < p->mi_y + 8)
             return slot;
     }

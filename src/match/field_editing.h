@@ -11,10 +11,14 @@
 #include <vector>
 
 struct CFieldSetup;
+struct CFieldingPosition;
 
 // The most fielders a field may place behind square on the leg side.
 constexpr int kMaxLegBehindSquare = 2;
 
+// The fielding position at the index of db_fieldingPositions; null for an
+// index outside the table.
+const CFieldingPosition* fieldingPositionOf(int32_t index);
 // Fielders of the setup on positions behind square on the leg side.
 int countLegBehindSquare(const CFieldSetup& setup);
 // The first slot 0..8 whose position lies within 8 pixels (exclusive) of the

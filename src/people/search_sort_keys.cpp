@@ -45,11 +45,13 @@ int32_t clubValue(int32_t club)
     return club <= 0 ? 9999 : club;
 }
 
-int32_t yearsValue(const CPlayerContract& contract, int32_t club)
+// Seasons left of a contract: none left counts as 0 with a club and as 10,
+// after every real contract, without one.
+int32_t yearsValue(int32_t years, int32_t club)
 {
-    if (contract.mi_years == 0)
+    if (years == 0)
         return club > 0 ? 0 : 10;
-    return contract.mi_years;
+    return years;
 }
 
 } // namespace
@@ -152,11 +154,17 @@ bool compareSearchPlayers(const CSearchSortRow& row, int32_t a, int32_t b)
             return x.mi_birthMonth > y.mi_birthMonth;
         return x.mi_birthDay > y.mi_birthDay;
     case SearchSortKey::YearsLeft1:
-        return yearsValue(x.mc_nhContract, x.mi_nhTeam) < yearsValue(y.mc_nhContract, y.mi_nhTeam);
+        return yearsValue(x.mc_nhContract.mi_years, x.mi_nhTeam) < yearsValue(y.mc_nhContract.mi_years, y.mi_nhTeam);
     case SearchSortKey::YearsLeft2:
-        return yearsValue(x.mc_shContract, x.mi_shTeam) < yearsValue(y.mc_shContract, y.mi_shTeam);
+        return yearsValue(x.mc_shContract.mi_years, x.mi_shTeam) < yearsValue(y.mc_shContract.mi_years, y.mi_shTeam);
+    case SearchSortKey::YearsLeft3:
+        return yearsValue(x.mi_islSeasons, x.mi_islTeam) < yearsValue(y.mi_islSeasons, y.mi_islTeam);
+    case SearchSortKey::YearsLeft4:
+        return yearsValue(x.mi_bblSeasons, x.mi_bblTeam) < yearsValue(y.mi_bblSeasons, y.mi_bblTeam);
     case SearchSortKey::Salary1: return x.mc_nhContract.mi_salary > y.mc_nhContract.mi_salary;
     case SearchSortKey::Salary2: return x.mc_shContract.mi_salary > y.mc_shContract.mi_salary;
+    case SearchSortKey::Salary3: return x.mi_islWage > y.mi_islWage;
+    case SearchSortKey::Salary4: return x.mi_bblWage > y.mi_bblWage;
     default: return false;
     }
 }
@@ -164,4 +172,16 @@ bool compareSearchPlayers(const CSearchSortRow& row, int32_t a, int32_t b)
 void sortSearchIds(std::vector<int32_t>& ids, const CSearchSortRow& row)
 {
     std::sort(ids.begin(), ids.end(), [&row](int32_t a, int32_t b) { return compareSearchPlayers(row, a, b); });
+}
+
+bool contractSortKey(int32_t clubClass, bool salary, SearchSortKey& key)
+{
+    static const SearchSortKey years[4] = {SearchSortKey::YearsLeft1, SearchSortKey::YearsLeft2,
+                                           SearchSortKey::YearsLeft3, SearchSortKey::YearsLeft4};
+    static const SearchSortKey salaries[4] = {SearchSortKey::Salary1, SearchSortKey::Salary2, SearchSortKey::Salary3,
+                                              SearchSortKey::Salary4};
+    if (clubClass < 1 || clubClass > 4)
+        return false;
+    key = (salary ? salaries : years)[clubClass - 1];
+    return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The sorting of the player search's results: for every data view of its
 // Players table, the "Sort by" items with their sort codes, keys and
-// captions; and the keys that only the search (and the squad table's
-// contract columns) use: the club of each team class, nationality, date of
-// birth, and the seasons left and salary of both contracts.
+// captions; and the keys that only the search and the squad table's
+// contract columns use: the club of each team class, nationality, date of
+// birth, and the seasons left and salary of the contract with the club of
+// each class.
 
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,10 @@ enum class SearchSortKey : int32_t {
     YearsLeft2,
     Salary1,         // descending
     Salary2,
+    YearsLeft3,      // class-3 club's contract seasons left, as the others
+    YearsLeft4,
+    Salary3,         // class-3 club's contract salary, descending
+    Salary4,
 };
 
 struct CSearchSortRow {
@@ -50,3 +55,6 @@ std::vector<CSearchSortRow> searchSortRows(int32_t dataView);
 bool compareSearchPlayers(const CSearchSortRow& row, int32_t a, int32_t b);
 // Sorts the ids under the row's key (not stable).
 void sortSearchIds(std::vector<int32_t>& ids, const CSearchSortRow& row);
+// The contract key of a club of the class (1..4): the seasons left,
+// ascending, or the salary, descending. False for another class.
+bool contractSortKey(int32_t clubClass, bool salary, SearchSortKey& key);

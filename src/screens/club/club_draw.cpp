@@ -522,13 +522,20 @@ void teamScreen_draw()
         else
             {
                 drawPlayerTableHeader(g_squadView, list);
-                drawPlayerTableRows(list, g_squadRows, 0);
+                CPlayerTableView table;
+                table.view = g_squadView;
+                table.block = squadViewBlock(g_squadView);
+                table.firstEntry = g_clubControls.listScroll ? g_clubControls.listScroll->mi_value : 0;
+                table.team = team;
+                table.recent = &g_recentRows;
+                drawPlayerTableRows(list, g_squadRows, table);
             }
         drawTeamSheet();
         const int32_t f = team->mi_xiFormat;
         if (f >= 0 && f <= 2) {
             const int32_t next = f == 0 ? g_nextFixtureFirstClass : f == 1 ? g_nextFixtureOneDay : g_nextFixtureT20;
-            drawNextFixturePanel(-1, list, g_selectedTeam, next, -1, -1);
+            drawNextFixturePanel(-1, list, g_selectedTeam, next, -1, -1,
+                                 CXiQualification{g_nextFixtureCompetition, g_xiIneligibleCount});
         }
     }
     if (g_window)

@@ -13,6 +13,7 @@
 #include "gui/draw_list.h"
 #include "gui/lists.h"
 #include "gui/sprite.h"
+#include "screens/team/player_table.h"
 #include "screens/team/season_calendar.h"
 #include "stats/stats_query.h"
 
@@ -68,12 +69,6 @@ extern uint8_t g_clickArmed;
 extern int32_t g_hoverXiSlot;
 
 // Lists and counts.
-struct CRecentRow {
-    int32_t mi_player = 0;
-    int32_t mi_match = 0;   // index in db_archivedMatches
-    int32_t mi_slot = 0;    // record slot 0..10
-    int32_t mi_innings = 0; // 0..3
-};
 extern std::vector<int32_t> g_squadRows;
 extern int32_t g_squadRowCount;
 extern std::vector<CRecentRow> g_recentRows;

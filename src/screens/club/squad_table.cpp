@@ -5,6 +5,7 @@
 #include "data/tables.h"
 #include "people/player.h"
 #include "people/player_sort_keys.h"
+#include "people/search_sort_keys.h"
 #include "people/team.h"
 #include "platform/log.h"
 #include "screens/club/club_screen.h"
@@ -78,21 +79,10 @@ bool sortSquadPlayers(int32_t view, int32_t column)
     }
     const CTeam* team = shownTeam();
     if (view == 5062 && (column == 2 || column == 3) && team) {
-        const int32_t cls = team->mi_class;
-        auto value = [cls, column](const CPlayer& p) -> int32_t {
-            switch (cls) {
-            case 1: return column == 2 ? p.mc_nhContract.mi_years : p.mc_nhContract.mi_salary;
-            case 2: return column == 2 ? p.mc_shContract.mi_years : p.mc_shContract.mi_salary;
-            case 3: return column == 2 ? (p.mi_islSeasons == 0 && p.mi_islTeam <= 0 ? 10 : p.mi_islSeasons) : p.mi_islWage;
-            case 4: return column == 2 ? (p.mi_bblSeasons == 0 && p.mi_bblTeam <= 0 ? 10 : p.mi_bblSeasons) : p.mi_bblWage;
-            default: return 0;
-            }
-        };
-        std::sort(g_squadRows.begin(), g_squadRows.end(), [&](int32_t a, int32_t b) {
-            const int32_t va = value(getPlayer(a));
-            const int32_t vb = value(getPlayer(b));
-            return column == 2 ? va < vb : va > vb;
-        });
+        // The contract with the club shown, by the club's class.
+        CSearchSortRow row;
+        if (contractSortKey(team->mi_class, column == 3, row.me_key))
+            sortSearchIds(g_squadRows, row);
         caption(column == 2 ? "Contract End Date" : "Salary");
         return true;
     }

@@ -126,6 +126,18 @@ void drawSquadInformation(const CCountry& side)
         dl().addText(550, 640, ALIGN_LEFT, kWhite, 1, "%d players too many", n - required);
 }
 
+// The rows of the squad or eligible-players table from the first entry the
+// list's scroll bar shows.
+void drawCountryPlayerRows(const std::vector<int32_t>& rows)
+{
+    CPlayerTableView table;
+    table.mode = 1;
+    table.view = g_countryView;
+    table.block = statisticsBlockOfView(g_countryView, g_statsFormat);
+    table.firstEntry = g_countryListScrollBar ? g_countryListScrollBar->mi_value : 0;
+    drawPlayerTableRows(dl(), rows, table);
+}
+
 void drawPlayerList()
 {
     const int32_t page = g_countryScreenPage;
@@ -134,7 +146,7 @@ void drawPlayerList()
     drawPlayerTableHeader(g_countryView, dl());
     if (page == kCountryPageTeamSelection) {
         if (!g_countrySquadPlayers.empty()) {
-            drawPlayerTableRows(dl(), g_countrySquadPlayers, 1);
+            drawCountryPlayerRows(g_countrySquadPlayers);
         } else {
             dl().addText(458, 350, ALIGN_CENTRE, kWhite, 1, "No players currently in squad");
             if (g_shownSideIsUsers) {
@@ -143,7 +155,7 @@ void drawPlayerList()
             }
         }
     } else if (!g_countryEligiblePlayers.empty()) {
-        drawPlayerTableRows(dl(), g_countryEligiblePlayers, 1);
+        drawCountryPlayerRows(g_countryEligiblePlayers);
     }
 }
 

@@ -1,12 +1,13 @@
 #include "screens/country/country_lists.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/tables.h"
 #include "people/country.h"
 #include "people/national_selection.h"
 #include "people/player.h"
-#include "screens/player/player_orderings.h"
+#include "people/player_sort_keys.h"
 #include "stats/player_search.h"
 
 namespace {
@@ -31,65 +32,80 @@ bool findStatsView(int32_t view, int32_t& family, int32_t& format)
     return false;
 }
 
+using A = SortAttribute;
+using S = SortStatistic;
+
 struct SortColumn {
     int32_t key;
     const char* caption;
-    int32_t ordering; // a PlayerOrdering, or -1 for a column that only captions
+    SortAttribute attribute;          // None: the statistic below of the view's block
+    SortStatistic statistic = S::Matches;
+    bool sorts = true;                // false for a column that only captions
 };
 
 const SortColumn kBasicColumns[] = {
-    {1, "Name", kOrderName},
-    {2, "Bat Form", kOrderBattingForm},
-    {3, "Bat Rating", kOrderBattingSum},
-    {4, "Bat Position", kOrderBattingPosition},
-    {5, "Bat Hand", kOrderBattingHand},
-    {6, "Bowl Form", kOrderBowlingForm},
-    {7, "Bowl Class", kOrderBowlingType},
-    {8, "Bowl Rating", kOrderBowlingSum},
+    {1, "Name", A::Name},
+    {2, "Bat Form", A::BattingForm},
+    {3, "Bat Rating", A::BattingSkillTotal},
+    {4, "Bat Position", A::FirstClassPosition},
+    {5, "Bat Hand", A::BattingHand},
+    {6, "Bowl Form", A::BowlingForm},
+    {7, "Bowl Class", A::BowlingType},
+    {8, "Bowl Rating", A::BowlingSkillTotal},
 };
 const SortColumn kAvailabilityColumns[] = {
-    {1, "Name", kOrderName},
-    {2, "International Duty", -1},
-    {3, "Condition", kOrderFitness},
-    {4, "Morale", kOrderForm},
+    {1, "Name", A::Name},
+    {2, "International Duty", A::None, S::Matches, false},
+    {3, "Condition", A::FitnessDescending},
+    {4, "Morale", A::Morale},
 };
 const SortColumn kBattingSkillColumns[] = {
-    {1, "Name", kOrderName},         {2, "Front Foot", kOrderFrontFoot}, {3, "Back Foot", kOrderBackFoot},
-    {4, "Off Side", kOrderOffSide},  {5, "On Side", kOrderOnSide},       {6, "vs Pace", kOrderVsPace},
-    {7, "vs Spin", kOrderVsSpin},    {8, "Scoring Speed", kOrderScoringSpeed},
-    {12, "Rating", kOrderBattingSum},
+    {1, "Name", A::Name},          {2, "Front Foot", A::FrontFoot}, {3, "Back Foot", A::BackFoot},
+    {4, "Off Side", A::OffSide},   {5, "On Side", A::OnSide},       {6, "vs Pace", A::VersusPace},
+    {7, "vs Spin", A::VersusSpin}, {8, "Scoring Speed", A::ScoringSpeed},
+    {12, "Rating", A::BattingSkillTotal},
 };
 const SortColumn kBowlingSkillColumns[] = {
-    {1, "Name", kOrderName},
-    {2, "Rating", kOrderBowlingSum},
-    {3, "Class", kOrderBowlingType},
-    {4, "Skill", kOrderBowlingSkill},
-    {5, "Consistency", kOrderConsistency},
-    {6, "Variation", kOrderVariation},
-    {7, "Movement", kOrderMovement},
+    {1, "Name", A::Name},
+    {2, "Rating", A::BowlingSkillTotal},
+    {3, "Class", A::BowlingType},
+    {4, "Skill", A::BowlingSkill},
+    {5, "Consistency", A::BowlingConsistency},
+    {6, "Variation", A::BowlingVariation},
+    {7, "Movement", A::BowlingMovement},
 };
 const SortColumn kOverviewColumns[] = {
-    {1, "Name", kOrderName},         {2, "Matches", kOrderMatches},  {3, "Runs", kOrderRuns},
-    {4, "Bat Average", kOrderBattingAverage}, {5, "Wickets", kOrderWickets},
-    {6, "Bowl Average", kOrderBowlingAverage},
+    {1, "Name", A::Name},
+    {2, "Matches", A::None, S::Matches},
+    {3, "Runs", A::None, S::Runs},
+    {4, "Bat Average", A::None, S::BattingAverage},
+    {5, "Wickets", A::None, S::Wickets},
+    {6, "Bowl Average", A::None, S::BowlingAverage},
 };
 const SortColumn kStatsBattingColumns[] = {
-    {1, "Name", kOrderName},          {2, "Matches", kOrderMatches},   {3, "Innings", kOrderInnings},
-    {4, "Not Outs", kOrderNotOuts},   {5, "Runs", kOrderRuns},         {6, "Average", kOrderBattingAverage},
-    {7, "Highest Score", kOrderHighScore}, {8, "100's", kOrderHundreds}, {9, "50's", kOrderFifties},
-    {10, "Catches", kOrderCatches},   {11, "Stumpings", kOrderStumpings},
+    {1, "Name", A::Name},
+    {2, "Matches", A::None, S::Matches},
+    {3, "Innings", A::None, S::Innings},
+    {4, "Not Outs", A::None, S::NotOuts},
+    {5, "Runs", A::None, S::Runs},
+    {6, "Average", A::None, S::BattingAverage},
+    {7, "Highest Score", A::None, S::HighestScore},
+    {8, "100's", A::None, S::Hundreds},
+    {9, "50's", A::None, S::Fifties},
+    {10, "Catches", A::None, S::Catches},
+    {11, "Stumpings", A::None, S::Stumpings},
 };
 const SortColumn kStatsBowlingColumns[] = {
-    {1, "Name", kOrderName},
-    {2, "Matches", kOrderMatches},
-    {3, "Balls", kOrderBallsBowled},
-    {4, "Runs Conceded", kOrderRunsConceded},
-    {5, "Wickets", kOrderWickets},
-    {6, "Average", kOrderBowlingAverage},
-    {7, "Best Bowling (Innings)", kOrderBestInnings},
-    {8, "Best Bowling (Match)", kOrderBestMatch},
-    {9, "4 wicket innings/5wi", kOrderFiveWickets},
-    {10, "5wm/10wm", kOrderTenWicketMatches},
+    {1, "Name", A::Name},
+    {2, "Matches", A::None, S::Matches},
+    {3, "Balls", A::None, S::BallsBowled},
+    {4, "Runs Conceded", A::None, S::RunsConceded},
+    {5, "Wickets", A::None, S::Wickets},
+    {6, "Average", A::None, S::BowlingAverage},
+    {7, "Best Bowling (Innings)", A::None, S::BestInningsBowling},
+    {8, "Best Bowling (Match)", A::None, S::BestMatchBowling},
+    {9, "4 wicket innings/5wi", A::None, S::FiveWicketInnings},
+    {10, "5wm/10wm", A::None, S::TenWicketMatches},
 };
 
 template <size_t N>
@@ -102,7 +118,7 @@ const SortColumn* findColumn(const SortColumn (&columns)[N], int32_t key)
 }
 
 // The column of a view and key, with the statistics block it reads; the
-// ordering is forced to -1 where the column only captions.
+// column is marked as not sorting where it only captions.
 bool lookUpColumn(int32_t view, int32_t key, int32_t statsFormat, SortColumn& column, int32_t& block)
 {
     const SortColumn* found = nullptr;
@@ -120,7 +136,7 @@ bool lookUpColumn(int32_t view, int32_t key, int32_t statsFormat, SortColumn& co
             return false;
         column = *found;
         if (key >= 2 && (statsFormat < 1 || statsFormat > 6))
-            column.ordering = -1;
+            column.sorts = false;
         block = statisticsBlockOfView(view, statsFormat);
         return true;
     default:
@@ -144,7 +160,7 @@ bool lookUpColumn(int32_t view, int32_t key, int32_t statsFormat, SortColumn& co
         if (found == nullptr)
             return false;
         column = *found;
-        column.ordering = -1;
+        column.sorts = false;
         return true;
     }
     if (found == nullptr)
@@ -240,14 +256,25 @@ std::vector<int32_t> countrySquadList(const CCountry& side, int32_t squadType)
 
 const char* sortCountryPlayerList(std::vector<int32_t>& list, int32_t view, int32_t key, int32_t statsFormat)
 {
-    sortPlayersBy(list, kOrderName, 0);
+    // Entries outside the player table (a squad of a damaged save) stay
+    // after every player, in index order.
+    std::vector<int32_t> outside;
+    std::vector<int32_t> players;
+    players.reserve(list.size());
+    for (int32_t id : list)
+        (id >= 0 && static_cast<size_t>(id) < db_players.size() ? players : outside).push_back(id);
+    std::sort(outside.begin(), outside.end());
+    sortPlayers(players, CPlayerSortKey::ofAttribute(SortAttribute::Name));
     SortColumn column{};
     int32_t block = 0;
-    if (!lookUpColumn(view, key, statsFormat, column, block))
-        return nullptr;
-    if (column.ordering > kOrderName)
-        sortPlayersBy(list, static_cast<PlayerOrdering>(column.ordering), block < 0 ? 0 : block);
-    return column.caption;
+    const bool found = lookUpColumn(view, key, statsFormat, column, block);
+    if (found && column.sorts && column.attribute != SortAttribute::Name)
+        sortPlayers(players, column.attribute == SortAttribute::None
+                                 ? CPlayerSortKey::ofStatistic(std::max(block, 0), column.statistic)
+                                 : CPlayerSortKey::ofAttribute(column.attribute));
+    list = std::move(players);
+    list.insert(list.end(), outside.begin(), outside.end());
+    return found ? column.caption : nullptr;
 }
 
 void refreshPlayerStatistics(const std::vector<int32_t>& players)

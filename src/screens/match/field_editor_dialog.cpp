@@ -61,13 +61,6 @@ TTF_Font* font(int slot)
     return g_application ? g_application->map_fonts[slot] : nullptr;
 }
 
-const CFieldingPosition* positionOf(int32_t index)
-{
-    if (index < 0 || static_cast<size_t>(index) >= db_fieldingPositions.size())
-        return nullptr;
-    return &db_fieldingPositions[static_cast<size_t>(index)];
-}
-
 int slotOfPosition(int32_t position)
 {
     for (int slot = 0; slot < 9; ++slot)
@@ -200,7 +193,6 @@ CDialog* createFieldEditorDialog(std::vector<CGUIObject*>& created)
     d->mf_drawContent = drawFieldEditorDialog;
     created.push_back(d);
     g_fieldEditorDialog = d;
-    g_fieldEditor = d;
     g_fieldNamesBox = child<CTickBox>(created, 10, 10, 20, 20);
     // The bottom row, between the ground and the bottom frame: the name box
     // as high as the buttons beside it.
@@ -215,8 +207,6 @@ CDialog* createFieldEditorDialog(std::vector<CGUIObject*>& created)
 
 void forgetFieldEditorDialog()
 {
-    if (g_fieldEditor == g_fieldEditorDialog)
-        g_fieldEditor = nullptr;
     g_fieldEditorDialog = nullptr;
     g_fieldNamesBox = nullptr;
     g_fieldEditorNameEdit = nullptr;
@@ -279,7 +269,7 @@ void drawFieldEditorDialog()
     if (g_fieldShowNames == 1 || g_fieldDragging == 1)
         return;
     for (int slot = 0; slot < 9; ++slot) {
-        const CFieldingPosition* p = positionOf(g_editedFieldSetup.mi_positions[slot]);
+        const CFieldingPosition* p = fieldingPositionOf(g_editedFieldSetup.mi_positions[slot]);
         if (p)
             drawTextAt(font(kFontSmall), ALIGN_CENTRE, g_window, x + p->mi_x + 22, y + p->mi_y + 70,
                        slot == g_fieldSelectedSlot ? 7 : 2, "%s", p->ms_name);

@@ -41,8 +41,8 @@ inline CScrollBar* g_infoPanelScrollBar = nullptr;
 inline CScrollBar* g_bowlingRowsScrollBar = nullptr;
 inline CHighlightedSpot* g_bowlingRowSpots[5] = {};
 
-// The screen's large dialogs; a null one counts as hidden.
+// The screen's large dialogs; a null one counts as hidden. The field editor
+// is g_fieldEditorDialog (field_editor_dialog.h).
 inline CGUIObject* g_animationDialog = nullptr;
 inline CGUIObject* g_playerDialog = nullptr;
 inline CGUIObject* g_bowlPlanEditor = nullptr;
-inline CGUIObject* g_fieldEditor = nullptr;

@@ -6,10 +6,12 @@
 #include "competitions/competition.h"
 #include "competitions/conditions.h"
 #include "competitions/tour.h"
+#include "gui/dialog.h"
 #include "gui/lists.h"
 #include "gui/widget.h"
 #include "match/duckworth_lewis.h"
 #include "match/match_types.h"
+#include "screens/match/field_editor_dialog.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
 
@@ -76,7 +78,7 @@ void drawWeatherIcon(int x, int y)
 void drawScoreboardBlock()
 {
     if (isVisible(g_animationDialog) || isVisible(g_playerDialog) || isVisible(g_bowlPlanEditor) ||
-        isVisible(g_fieldEditor))
+        isVisible(g_fieldEditorDialog))
         return;
     drawScoreboard();
     darkPanel(203, 123, 1019, 448);

@@ -23,8 +23,6 @@
 #include "people/player.h"
 #include "people/staff.h"
 #include "people/team.h"
-#include "screens/club/club_screen.h"
-#include "screens/country/country_lists.h"
 #include "screens/country/country_screen.h"
 #include "screens/fitted_names.h"
 
@@ -41,13 +39,6 @@ constexpr int kDarkGreen = 13;
 constexpr int kRed = 14;
 constexpr int kNavy = 16;
 constexpr int kDarkRed = 22;
-
-const CTeam* shownTeam()
-{
-    if (g_shownTeamIndex < 0 || static_cast<size_t>(g_shownTeamIndex) >= db_teams.size())
-        return nullptr;
-    return &db_teams[static_cast<size_t>(g_shownTeamIndex)];
-}
 
 const CCountry* shownCountry()
 {
@@ -200,7 +191,7 @@ void statisticsCells(CDrawList& list, const CPlayer& p, int32_t view, int32_t bl
         list.addText(712, y, ALIGN_RIGHT, colour, 1, "%1.1f", s.md_economyRate);
 }
 
-void recentCells(CDrawList& list, int32_t player, bool batting, int r)
+void recentCells(CDrawList& list, const std::vector<CRecentRow>& recent, int32_t player, bool batting, int r)
 {
     const int y = 245 + 25 * r;
     list.addRect(1, 401, y - 2, 440, y + 21, 0, 0);
@@ -209,7 +200,7 @@ void recentCells(CDrawList& list, int32_t player, bool batting, int r)
     for (const auto& cell : cells)
         list.addRect(1, cell[0], y - 2, cell[1], y + 21, 0, 0);
     int x = 465;
-    for (const CRecentRow& row : g_recentRows) {
+    for (const CRecentRow& row : recent) {
         if (row.mi_player != player)
             continue;
         const bool valid = row.mi_match >= 0 && static_cast<size_t>(row.mi_match) < db_archivedMatches.size() &&
@@ -305,16 +296,16 @@ void drawPlayerTableHeader(int32_t view, CDrawList& list)
     }
 }
 
-void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, int32_t mode)
+void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, const CPlayerTableView& table)
 {
+    const int32_t mode = table.mode;
     const bool country = mode == 1;
-    const CTeam* team = country ? nullptr : shownTeam();
+    const CTeam* team = country ? nullptr : table.team;
     const CCountry* side = country ? shownCountry() : nullptr;
-    const int32_t view = country ? g_countryView : g_squadView;
-    const int32_t block = country ? statisticsBlockOfView(view, g_statsFormat) : squadViewBlock(view);
+    const int32_t view = table.view;
+    const int32_t block = table.block;
     const int32_t n = static_cast<int32_t>(rows.size());
-    const CScrollBar* bar = country ? g_countryListScrollBar : g_clubControls.listScroll;
-    const int32_t s = bar ? bar->mi_value : 0;
+    const int32_t s = table.firstEntry;
     int r = 0;
     for (int32_t j = 0; j < n && r < 13; ++j) {
         const int32_t i = s + j;
@@ -465,14 +456,14 @@ void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, int3
                 for (int k = 0; k < 4; ++k)
                     list.addText(555 + 50 * k, y, ALIGN_CENTRE, colour, 1, "%d", skillForDisplay(skills[k]));
             }
-        } else if (view == 208 || view == 209) {
-            recentCells(list, id, view == 208, r);
+        } else if ((view == 208 || view == 209) && table.recent) {
+            recentCells(list, *table.recent, id, view == 208, r);
         }
     }
 }
 
 void drawNextFixturePanel(int32_t groundId, CDrawList& out, int32_t sideId, int32_t fixtureIndex, int32_t opponentId,
-                          int32_t day)
+                          int32_t day, const CXiQualification& qualification)
 {
     const bool custom = g_cricket && g_cricket->mi_gameMode == kGameModeCustomSeries;
     if (fixtureIndex != -1 && (custom || (fixtureIndex >= 0 && static_cast<size_t>(fixtureIndex) < db_fixtures.size()))) {
@@ -487,11 +478,12 @@ void drawNextFixturePanel(int32_t groundId, CDrawList& out, int32_t sideId, int3
             pitchIcons(out, *ground, "Pitch Condition", "Spin Info");
         if (ground)
             weatherBox(out, *ground);
-        if (sideId >= 1000 && competitionExists(g_nextFixtureCompetition)) {
-            const int32_t limit = getCompetition(getCompetitionIndex(g_nextFixtureCompetition)).mi_overseasLimit;
+        if (sideId >= 1000 && competitionExists(qualification.competition)) {
+            const int32_t limit = getCompetition(getCompetitionIndex(qualification.competition)).mi_overseasLimit;
+            const int32_t count = qualification.ineligible;
             if (limit >= 0)
-                out.addText(884, 507, ALIGN_CENTRE, g_xiIneligibleCount > limit ? kYellow : kWhite, 6,
-                            "NON QUALIFIED %d / MAX %d", g_xiIneligibleCount, limit);
+                out.addText(884, 507, ALIGN_CENTRE, count > limit ? kYellow : kWhite, 6, "NON QUALIFIED %d / MAX %d",
+                            count, limit);
         }
         out.addText(884, 527, ALIGN_CENTRE, kYellow, 5, "Next Fixture %d/%d", f.mo_date.mi_day, f.mo_date.mi_month);
         const int32_t opponent = f.mi_homeTeam == sideId ? f.mi_awayTeam : f.mi_homeTeam;

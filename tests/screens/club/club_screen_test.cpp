@@ -219,6 +219,85 @@ TEST_F(ClubScreen, SquadSortsByTheViewsColumns)
     EXPECT_STREQ(g_clubControls.sortSelector->ms_caption, "Rating");
 }
 
+TEST_F(ClubScreen, ContractColumnsSortByTheContractWithTheClubsClass)
+{
+    // The seasons left, salary and club of the contract with a club of each class.
+    auto setContract = [](CPlayer& p, int32_t cls, int32_t seasons, int32_t club, int32_t salary) {
+        int32_t* fields[4][3] = {{&p.mc_nhContract.mi_years, &p.mi_nhTeam, &p.mc_nhContract.mi_salary},
+                                 {&p.mc_shContract.mi_years, &p.mi_shTeam, &p.mc_shContract.mi_salary},
+                                 {&p.mi_islSeasons, &p.mi_islTeam, &p.mi_islWage},
+                                 {&p.mi_bblSeasons, &p.mi_bblTeam, &p.mi_bblWage}};
+        *fields[cls - 1][0] = seasons;
+        *fields[cls - 1][1] = club;
+        *fields[cls - 1][2] = salary;
+    };
+    teamScreen_enter();
+    ASSERT_EQ(15u, g_squadRows.size());
+    for (int32_t cls = 1; cls <= 4; ++cls) {
+        SCOPED_TRACE(cls);
+        club().mi_class = cls;
+        // Player 5 has no season left with the club, player 9 none and no club
+        // of the class; the others 1 to 9 seasons. Salaries 100..240, the
+        // highest for player 2, the lowest for player 0.
+        for (int32_t i = 0; i < 15; ++i)
+            setContract(db_players[static_cast<size_t>(i)], cls, i == 5 || i == 9 ? 0 : 1 + i % 9,
+                        i == 9 ? 0 : kClubA, 100 + 10 * ((i * 7) % 15));
+        ASSERT_TRUE(sortSquadPlayers(5062, 2));
+        EXPECT_STREQ(g_clubControls.sortSelector->ms_caption, "Contract End Date");
+        EXPECT_EQ(5, g_squadRows.front()) << "no season left with the club: 0";
+        EXPECT_EQ(9, g_squadRows.back()) << "no season left and no club: 10, after every contract";
+        ASSERT_TRUE(sortSquadPlayers(5062, 3));
+        EXPECT_STREQ(g_clubControls.sortSelector->ms_caption, "Salary");
+        EXPECT_EQ(2, g_squadRows.front());
+        EXPECT_EQ(0, g_squadRows.back());
+    }
+}
+
+TEST_F(ClubScreen, RecentInningsViewShowsTheListedPlayersScores)
+{
+    CMatch& match = addMatch(1, kMatchTwenty);
+    bat(match.mc_innings[0].mc_batting[0], -1, 13, 6);   // 37 not out
+    bat(match.mc_innings[0].mc_batting[1], 3, 20, 4, 2); // 48 out
+    bat(match.mc_innings[0].mc_batting[2], 3, 52, 2);    // 60 out
+    match.mc_innings[0].mb_started = 1;
+    teamScreen_enter();
+    g_squadView = 208;
+    buildRecentRows(7, 1);
+    teamScreen_draw();
+    EXPECT_TRUE(drawn("37*"));
+    const CDrawTextItem* out = drawnText("48");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(2, out->colour);
+    const CDrawTextItem* fifty = drawnText("60");
+    ASSERT_NE(fifty, nullptr);
+    EXPECT_EQ(7, fifty->colour) << "fifty and more in yellow";
+    EXPECT_TRUE(drawn("DNB")) << "a batting line without an innings";
+}
+
+TEST_F(ClubScreen, NextFixtureCountsTheElevensPlayersWhoDoNotQualify)
+{
+    // The T20 eleven's next fixture, day 20, in a competition that allows one
+    // player who does not qualify for the club's country; two in the eleven
+    // do not.
+    CCompetition& league = addCompetition(40, "Twenty League", 40, 1);
+    league.mi_format = 7;
+    league.mi_overseasLimit = 1;
+    CFixture f;
+    f.mi_homeTeam = kClubA;
+    f.mi_awayTeam = kClubB;
+    f.mi_compo = 40;
+    f.mi_number = 1;
+    makeSeasonDate(375, 20, f.mo_date);
+    db_fixtures.push_back(f);
+    db_players[3].mi_nationality = 2;
+    db_players[4].mi_nationality = 2;
+    teamScreen_enter();
+    teamScreen_draw();
+    const CDrawTextItem* line = drawnText("NON QUALIFIED 2 / MAX 1");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(7, line->colour) << "above the limit: yellow";
+}
+
 TEST_F(ClubScreen, TeamSelectionTabDrawsTheTableSheetAndKey)
 {
     db_players[2].mb_injured = 1;

@@ -214,6 +214,12 @@ TEST_F(CountryListsTest, SortColumnsAndCaptions)
 
     std::vector<int32_t> empty;
     EXPECT_STREQ("Name", sortCountryPlayerList(empty, COUNTRY_VIEW_BASIC, 1, 6));
+
+    // Entries outside the player table (a damaged save's squad) stay after
+    // every player, in index order.
+    std::vector<int32_t> damaged = {99999, fast, -1, none, spin};
+    EXPECT_STREQ("Bowl Class", sortCountryPlayerList(damaged, COUNTRY_VIEW_BASIC, 7, 6));
+    EXPECT_EQ((std::vector<int32_t>{fast, spin, none, -1, 99999}), damaged);
 }
 
 TEST_F(CountryListsTest, StatisticsViewsAndBlocks)

@@ -716,23 +716,24 @@ TEST_F(CountryScreen, EveryListKeepsEverySurnameWhole)
     EXPECT_GT(names, 100u);
 
     // The club squads, through the club screen's table.
-    ASSERT_EQ(nullptr, g_clubControls.listScroll);
-    const int32_t savedIndex = g_shownTeamIndex;
     size_t clubNames = 0;
     for (size_t t = 0; t < db_teams.size(); ++t) {
-        g_shownTeamIndex = static_cast<int32_t>(t);
+        CPlayerTableView table;
+        table.view = g_squadView;
+        table.block = squadViewBlock(g_squadView);
+        table.team = &db_teams[t];
+        table.recent = &g_recentRows;
         g_squadRows.clear();
         appendSquadRows(db_teams[t].mi_id);
         for (size_t first = 0; first < g_squadRows.size(); first += 13) {
             const std::vector<int32_t> shown(g_squadRows.begin() + static_cast<long>(first),
                                              g_squadRows.begin() + static_cast<long>(std::min(first + 13, g_squadRows.size())));
             CDrawList list;
-            drawPlayerTableRows(list, shown, 0);
+            drawPlayerTableRows(list, shown, table);
             clubNames += expectSurnamesWhole(list, shown, std::string("club ") + db_teams[t].ms_name);
         }
     }
     g_squadRows.clear();
-    g_shownTeamIndex = savedIndex;
     EXPECT_GT(clubNames, 100u);
 }
 
