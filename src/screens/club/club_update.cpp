@@ -326,7 +326,7 @@ void teamScreen_update()
     if (!leftDown)
         g_clickArmed = 1;
 
-    // 3. The side selector.
+    // The side selector.
     if (picked(c.sideSelector)) {
         const int32_t kind = c.sideSelector->getSelectedId();
         c.sideSelector->close();
@@ -338,7 +338,7 @@ void teamScreen_update()
             return;
         }
     }
-    // 4. The data view.
+    // The data view.
     if (picked(c.viewSelector)) {
         const int32_t item = c.viewSelector->getSelectedId();
         if (c.viewSelector->mi_selected >= 0 &&
@@ -349,7 +349,7 @@ void teamScreen_update()
         teamScreen_draw();
         g_clickArmed = 0;
     }
-    // 5. The sort selector.
+    // The sort selector.
     if (picked(c.sortSelector)) {
         if (g_teamScreenTab == kClubTabRecords) {
             g_clubRecordsKind = c.sortSelector->getSelectedId();
@@ -364,7 +364,7 @@ void teamScreen_update()
         teamScreen_draw();
         g_clickArmed = 0;
     }
-    // 6. The two views of the fixtures.
+    // The two views of the fixtures.
     if (takeClick(c.fixtureListTick)) {
         c.fixtureListTick->mb_checked = 1;
         c.dayByDayTick->mb_checked = 0;
@@ -377,7 +377,7 @@ void teamScreen_update()
         g_teamScreenTab = kClubTabSchedule;
         showTeamScreenTab();
     }
-    // 7. The web page.
+    // The web page.
     if (takeClick(c.saveWebPage)) {
         char stamp[32];
         const time_t now = time(nullptr);
@@ -392,7 +392,7 @@ void teamScreen_update()
             snprintf(text, sizeof text, "The web page could not be written to %s", path.c_str());
         postPopupMessage(text, 201);
     }
-    // 8. The format.
+    // The format.
     if (picked(c.formatSelector)) {
         chooseClubFormat(c.formatSelector->getSelectedId());
         c.formatSelector->close();
@@ -400,7 +400,8 @@ void teamScreen_update()
         g_dragging = 0;
         g_clickArmed = 0;
     }
-    // 9. A drop.
+    // A player dragged from the squad and let go: a click on him opens his
+    // profile, a drag drops him where the button was let go.
     if (g_userControlsShownSide && g_dragging == 1 && !leftDown) {
         const bool menuOpen = c.captainMenu && c.captainMenu->mi_mode != MENU_CLOSED;
         if (!menuOpen && mx == g_dragPressX && my == g_dragPressY) {
@@ -414,7 +415,7 @@ void teamScreen_update()
             dropDraggedPlayer(mx, my);
         }
     }
-    // 10. The wheel.
+    // The mouse wheel scrolls the squad list.
     if (c.listScroll && !c.listScroll->mb_disabled) {
         if (scrollByWheel(*c.listScroll)) {
             g_window->mi_wheel = 0;
@@ -423,27 +424,27 @@ void teamScreen_update()
         }
         g_squadScroll = c.listScroll->mi_value;
     }
-    // 11. The user's coach.
+    // The user's coach.
     if (takeClick(c.userCoachSpot) && userCoach()) {
         g_selectedStaff = userCoach()->mi_id;
         switchTo(116);
         return;
     }
     const int32_t season = g_cricket ? g_cricket->mo_date.mi_season : 374;
-    // 12. "Fixture List".
+    // "Fixture List".
     if (takeClick(c.fixturesTab)) {
         buildSeasonSelectors();
         refreshFixtureRows(season);
         g_teamScreenTab = c.fixtureListTick && c.fixtureListTick->mb_checked ? kClubTabFixtures : kClubTabSchedule;
         showTeamScreenTab();
     }
-    // 13. "Schedule Game".
+    // "Schedule Game".
     if (takeClick(c.scheduleGame) && c.scheduleFormatMenu) {
         fillScheduleMenu(-1, team->mi_class);
         c.scheduleFormatMenu->show();
         c.scheduleFormatMenu->open(c.scheduleGame->mi_x, c.scheduleGame->mi_y + 23);
     }
-    // 14. The schedule format menu.
+    // The schedule format menu.
     if (chosen(c.scheduleFormatMenu)) {
         const int32_t item = c.scheduleFormatMenu->getHighlightedId();
         const int x = c.scheduleFormatMenu->mi_x + 100;
@@ -456,14 +457,14 @@ void teamScreen_update()
         }
         showTeamScreenTab();
     }
-    // 15. The scope.
+    // The scope.
     if (picked(c.scopeSelector)) {
         g_squadScope = c.scopeSelector->getSelectedId();
         rebuildSquadRows();
         c.scopeSelector->close();
         showTeamScreenTab();
     }
-    // 16. The schedule menu.
+    // The schedule menu.
     if (chosen(c.scheduleMenu)) {
         const int32_t item = c.scheduleMenu->getHighlightedId();
         const bool target = g_fixtureMenuTarget >= 0 && static_cast<size_t>(g_fixtureMenuTarget) < db_fixtures.size();
@@ -481,7 +482,7 @@ void teamScreen_update()
         c.scheduleMenu->close();
         showTeamScreenTab();
     }
-    // 17 to 19. Tabs.
+    // The tabs: team selection, records and the others.
     if (takeClick(c.teamSelectionTab)) {
         g_teamScreenTab = kClubTabTeamSelection;
         fillSortSelector(g_squadView);
@@ -500,7 +501,7 @@ void teamScreen_update()
         g_teamScreenTab = kClubTabFinances;
         showTeamScreenTab();
     }
-    // 20. The pitch.
+    // The pitch.
     if (g_userControlsShownSide) {
         CDropDownListBox* pitches[3] = {c.pitchTurn, c.pitchBounce, c.pitchPace};
         for (int i = 0; i < 3; ++i) {
@@ -523,7 +524,7 @@ void teamScreen_update()
             pitches[i]->close();
         }
     }
-    // 21. Players in and out, information.
+    // Players in and out, information.
     if (takeClick(c.transfersInScroll) || takeClick(c.transfersOutScroll))
         teamScreen_draw();
     if (takeClick(c.transfersTab)) {
@@ -543,7 +544,7 @@ void teamScreen_update()
     }
     if (takeClick(c.listScroll))
         teamScreen_draw();
-    // 22. The format team buttons.
+    // The format team buttons.
     for (int i = 0; i < 3; ++i) {
         if (!takeClick(c.formatTeams[i]))
             continue;
@@ -557,7 +558,7 @@ void teamScreen_update()
         fillSortSelector(g_squadView);
         showTeamScreenTab();
     }
-    // 23. Hovering the team sheet and the captaincy menu.
+    // Hovering the team sheet and the captaincy menu.
     if (g_teamScreenTab == kClubTabTeamSelection) {
         const bool menuVisible = c.captainMenu && c.captainMenu->mi_mode != MENU_CLOSED;
         const bool inSheet = insideSheet(mx, my, kSheetRight);
@@ -597,13 +598,13 @@ void teamScreen_update()
             teamScreen_draw();
         }
     }
-    // 24. The club coach.
+    // The club coach.
     if (takeClick(c.coachLinkSpot) && team->mi_coach > 0) {
         g_selectedStaff = team->mi_coach;
         switchTo(116);
         return;
     }
-    // 25. Squad rows and drag starts.
+    // Squad rows and drag starts.
     const int32_t scroll = c.listScroll ? c.listScroll->mi_value : 0;
     if (g_teamScreenTab == kClubTabTeamSelection) {
         for (int i = 0; i < 13; ++i) {
@@ -655,7 +656,7 @@ void teamScreen_update()
             }
         }
     }
-    // 26. The fixture list.
+    // The fixture list.
     if (g_teamScreenTab == kClubTabFixtures || g_teamScreenTab == kClubTabSchedule) {
         const bool calendar = g_teamScreenTab == kClubTabSchedule;
         if (picked(c.fixtureSeasonSelector)) {
@@ -703,7 +704,7 @@ void teamScreen_update()
             }
         }
     }
-    // 28. Applying for the post.
+    // Applying for the post.
     if (takeClick(c.apply) && g_cricket) {
         const int32_t si = getTeamIndex(g_clubFirstXiId);
         if (si >= 0 && static_cast<size_t>(si) < db_teams.size() && userCoach()) {
@@ -712,7 +713,7 @@ void teamScreen_update()
             c.apply->disable();
         }
     }
-    // 29. The records format.
+    // The records format.
     if (g_teamScreenTab == kClubTabRecords && picked(c.recordsFormatSelector)) {
         const int32_t choice = c.recordsFormatSelector->getSelectedId();
         static const char* const captions[] = {"First Class", "Limited Overs", "T20", "First Class (This Season)",
@@ -726,7 +727,7 @@ void teamScreen_update()
         fillSortSelector(kClubTabRecords);
         showTeamScreenTab();
     }
-    // 30. Auto Select.
+    // Auto Select.
     if (g_teamScreenTab == kClubTabTeamSelection && takeClick(c.autoSelect))
         autoSelectClubXi();
 }
