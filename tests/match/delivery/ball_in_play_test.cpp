@@ -9,6 +9,7 @@
 #include "data/places.h"
 #include "data/tables.h"
 #include "match/delivery/ball_in_play.h"
+#include "match/delivery/ball_in_play_internal.h"
 #include "match/delivery/delivery_state.h"
 #include "match/delivery/geometry.h"
 #include "match/delivery/match_view.h"
@@ -586,6 +587,39 @@ TEST_F(BallInPlayTest, KeeperTakeWithoutAChanceOrUnviewedEndsQuietly)
 
 // ---------------------------------------------------------------------------
 // Running decisions
+
+// The batsmen's running speed at the start of the ball: the striker's
+// aggression of 50 gives 0.21, no skill gap; the rest by the match type, the
+// overs, the run rate and a spinner.
+TEST_F(BallInPlayTest, InitialRunSpeedByMatchOversRateAndSpin)
+{
+    struct Case {
+        int32_t type, overNumber, balls, runs, bowlerType;
+        float speed;
+    };
+    const Case cases[] = {
+        {kMatchOdi, 11, 66, 33, 1, 0.21f + 0.02f + 0.3f},    // rate 3.0 after 11 overs
+        {kMatchOdi, 10, 60, 30, 1, 0.21f + 0.02f},           // the same after 10: nothing
+        {kMatchOdi, 11, 66, 44, 1, 0.21f + 0.02f + 0.25f},   // rate 4.0
+        {kMatchOdi, 11, 66, 55, 1, 0.21f + 0.02f},           // rate 5.0
+        {kMatchOdi, 30, 180, 150, 1, 0.21f + 0.005f},
+        {kMatchOdi, 40, 240, 200, 1, 0.21f + 0.05f},
+        {kMatchT20i, 2, 12, 12, 5, 0.21f + 0.06f + 0.035f},
+        {kMatchT20i, 16, 96, 160, 6, 0.21f + 0.06f + 0.02f + 0.035f},
+        {kMatchT20i, 2, 12, 12, 4, 0.21f + 0.06f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", over " << c.overNumber << ", " << c.runs
+                                        << " off " << c.balls << ", bowler type " << c.bowlerType);
+        match->mi_type = c.type;
+        d().mi_overNumber = c.overNumber;
+        d().mi_bowlerType = c.bowlerType;
+        current().mi_legalBalls = c.balls;
+        current().mc_batting[5].mi_strokes[0] = c.runs - (current().getTotal() - current().mc_batting[5].mi_strokes[0]);
+        ASSERT_EQ(c.runs, current().getTotal());
+        EXPECT_NEAR(c.speed, initialRunSpeed(*match), 1e-5f);
+    }
+}
 
 TEST_F(BallInPlayTest, RunDecisionTable)
 {
