@@ -670,6 +670,56 @@ TEST_F(BallInPlayTest, RunDecisionTable)
     }
 }
 
+// A run in the watched match is called: 141, 142 or 143 by a draw of 30
+// (below 10, below 20, the rest), five frames early in a twenty-over match.
+TEST_F(BallInPlayTest, RunCallByTheDraw)
+{
+    struct Case {
+        int32_t draw, kind;
+    };
+    const Case cases[] = {{0, 141}, {9, 141}, {10, 142}, {19, 142}, {20, 143}, {29, 143}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "draw " << c.draw);
+        // The daring draw of an aggression of 50 comes first.
+        unsigned int seed = 1;
+        for (;; ++seed) {
+            seedRandom(seed);
+            randomDraw(5);
+            if (randomDraw(30) == c.draw)
+                break;
+        }
+        seedRandom(seed);
+        g_matchViewEvents = CMatchViewRecord();
+        g_attackMode = 0;
+        g_bigHitFlag = 0;
+        inPhaseFour(400);
+        d().mf_runSpeed = 0.25f;
+        d().mf_shotDirection = 45.0f;
+        d().mf_ballDistance = 120.0f;
+        d().mb_ballStopped = 0;
+        d().mb_strikerRunning = 0;
+        d().mb_nonStrikerRunning = 0;
+        d().mb_edged = 0;
+        g_ballThrown = 0;
+        float bx = 0.0f;
+        float by = 0.0f;
+        movePointByAngle(g_ballLineX, g_ballLineY, 45.0f, 120.0f, bx, by);
+        ball().mf_x = bx;
+        ball().mf_y = by;
+        g_groundFigures[kFigureFirstFielder + 5].mf_x = 480.0f;
+        g_groundFigures[kFigureFirstFielder + 5].mf_y = 320.0f;
+        g_returnFrame = 800;
+        ASSERT_TRUE(match->decideRun());
+        for (int32_t kind : {141, 142, 143}) {
+            const CViewEvent* e = findEvent(kind);
+            EXPECT_EQ(kind == c.kind, e != nullptr) << kind;
+            if (e)
+                EXPECT_EQ(395, e->mi_fromFrame);
+        }
+    }
+    g_bigHitFlag = 0;
+}
+
 TEST_F(BallInPlayTest, NothingStopsARunLikeAStoppedThrownOrEdgedBall)
 {
     inPhaseFour(400);
