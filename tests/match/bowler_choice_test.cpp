@@ -243,6 +243,35 @@ TEST_F(BowlerChoiceTest, SituationsAfterSixOvers)
     }
 }
 
+// A limited-overs line of more than three overs loses weight by its economy
+// while the innings is under three quarters through: slot 8 (rated 80) with
+// four overs against the spinner in slot 7 (55).
+TEST_F(BowlerChoiceTest, LimitedOversEconomyBands)
+{
+    struct Case {
+        int32_t economy;
+        int32_t expected;
+    };
+    // Runs an over: 4 keeps 80, 5 gives 64, 6 gives 48, 7 gives 36.
+    const Case cases[] = {{4, 8}, {5, 8}, {6, 7}, {7, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.economy << " an over");
+        build();
+        CMatch& m = *match;
+        afterSixOvers();
+        m.mc_playingConditions.mi_maxBowlerOvers = 10;
+        innings().mi_legalBalls = 80;   // two thirds in: past the workload rule
+        setRating(11 + 8, 80);
+        line(9).mi_spellBalls = 12;   // his spell of two overs ends
+        line(9).mi_spellRuns = 12;
+        line(8).mi_balls = 24;
+        line(8).mi_runs = 4 * c.economy;
+        seedRandom(7);
+        m.chooseBowler();
+        EXPECT_EQ(c.expected, m.mi_bowler);
+    }
+}
+
 // A multi-day match weighs the age of the ball: an old ball favours the
 // spinner in slot 7 over the seamer in slot 8.
 TEST_F(BowlerChoiceTest, OldBallFavoursTheSpinnerInAMultiDayMatch)

@@ -1166,6 +1166,37 @@ TEST_F(FlowTest, UserFieldingSideWaitsForABowlerDecision)
     EXPECT_FALSE(balls(m.mc_innings[0]).empty());
 }
 
+// The pending decision names the end of the bowler due and why he must go:
+// 609 and 6091 when he has bowled his overs, 6092 and 6093 when he is tired.
+TEST_F(FlowTest, BowlerDecisionStateNamesTheEndAndTheReason)
+{
+    struct Case {
+        bool atEnd1, tired;
+        int32_t state;
+    };
+    const Case cases[] = {{true, false, 609}, {false, false, 6091}, {true, true, 6092}, {false, true, 6093}};
+    CMatch& m = *match;
+    m.mb_userSide2 = 1;   // the user's side fields first
+    m.mb_overByOver = 1;
+    m.mb_dayStarted = 1;
+    m.mc_innings[0].mi_legalBalls = 48;   // past the fielding restrictions
+    m.mi_endBowler1 = 10;
+    m.mi_endBowler2 = 9;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.atEnd1 ? "end 1" : "end 2") << (c.tired ? ", tired" : ", bowled out"));
+        const int32_t due = c.atEnd1 ? 10 : 9;
+        for (int32_t k : {9, 10}) {
+            m.mc_innings[0].mc_bowling[k].mi_balls = k == due && !c.tired ? 24 : 0;
+            m.mc_side2.mc_players[k].mf_stamina = k == due && c.tired ? 30.0f : 100.0f;
+        }
+        m.mi_bowler = due;
+        m.mi_playState = 600;
+        m.playToNextStop();
+        EXPECT_EQ(m.mi_playState, c.state);
+        EXPECT_EQ(m.mc_innings[0].mi_legalBalls, 48);
+    }
+}
+
 TEST_F(FlowTest, BowlPlanOutsideTheRestrictionsStopsAUsersMatch)
 {
     CMatch& m = *match;

@@ -462,6 +462,29 @@ TEST_F(InningsEndTest, FirstAndLastInningsDeclarations)
     EXPECT_EQ(match->mi_state, 600);
 }
 
+TEST_F(InningsEndTest, SecondInningsBehindNeverDeclares)
+{
+    struct Case {
+        int32_t first, second;
+        bool declares;
+    };
+    // Day 1 of four: 750 or more always declares, but only with a lead.
+    const Case cases[] = {{300, 760, true}, {900, 760, false}, {760, 760, true}, {761, 760, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " against " << c.second);
+        resetMatch();
+        CMatch& m = *match;
+        m.mi_type = kMatchFirstClass;
+        m.mi_length = 4;
+        m.mi_matchDay = 0;
+        setInnings(0, c.first, 10, 900);
+        startInnings(1);
+        setInnings(1, c.second, 2, 900);
+        m.applyDeclarationRules();
+        EXPECT_EQ(m.mc_innings[1].mi_closure, c.declares ? 402 : 0);
+    }
+}
+
 TEST_F(InningsEndTest, NoDeclarationJustShortOfABonusPoint)
 {
     struct Case {

@@ -21,6 +21,7 @@
 #include "data/international.h"
 #include "match/bowl_plan.h"
 #include "match/delivery/match_view.h"
+#include "match/flow.h"
 #include "match/match.h"
 #include "match/match_day.h"
 #include "match/match_day_globals.h"
@@ -723,6 +724,65 @@ TEST(MatchDayHeadToHead, LinesAndWinPercentages)
     ASSERT_EQ(5u, lines.size());
     EXPECT_EQ("0 - DRAWN - 0", lines[2]);
     EXPECT_TRUE(headToHeadLines(kMatchYouthTwenty, a, b).empty());
+}
+
+// Each line of a message has its place, alignment, colour and font.
+TEST_F(MatchDayTest, MessageLinesKeepTheirPlacesAndColours)
+{
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(1);
+    const int32_t savedType = m.mi_type;
+    const int32_t savedResume1 = g_resumeValue1;
+    const int32_t savedResume2 = g_resumeValue2;
+    const CBowlingRecord& bowler = m.currentInnings().mc_bowling[4];
+    const std::string surname = db_players[static_cast<size_t>(bowler.mi_player)].ms_surname;
+    struct Line {
+        int32_t x, y, alignment, colour, font;
+        std::string text;
+    };
+    struct Case {
+        int32_t kind, value;
+        std::vector<Line> lines;
+    };
+    const Case cases[] = {
+        {kMessageBowlingChange, 1,
+         {{270, 60, 3, 2, 1, "You are required to select a new bowler"},
+          {270, 95, 3, 7, 1,
+           surname + " has bowled the maximum of " + std::to_string(m.mc_playingConditions.mi_maxBowlerOvers) +
+               " overs"}}},
+        {kMessageBowlingChange, 2,
+         {{270, 60, 3, 2, 1, "You are required to select a new bowler"},
+          {270, 95, 3, 7, 1, surname + " is exhausted, and unable to continue bowling"}}},
+        {kMessageRainBackOn, 0,
+         {{20, 45, 1, 7, 1, "The players are back on"},
+          {20, 65, 1, 7, 1, "They were off the field for 40 minutes"},
+          {20, 85, 1, 7, 1, "3 overs have been lost"}}},
+        {kMessageLightInspection, 0, {{20, 45, 1, 7, 1, "The umpires are inspecting the light conditions"}}},
+    };
+    m.mi_type = kMatchFirstClass;   // the rain message of a multi-day match
+    g_resumeValue1 = 40;
+    g_resumeValue2 = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", value " << c.value);
+        clearMatchMessages();
+        postMatchMessage(4, c.kind, c.value);
+        const CMessageText text = matchMessageText(m);
+        ASSERT_EQ(c.lines.size(), text.mvo_lines.size());
+        for (size_t k = 0; k < c.lines.size(); ++k) {
+            const Line& e = c.lines[k];
+            const CMessageLine& l = text.mvo_lines[k];
+            EXPECT_EQ(e.text, l.ms_text);
+            EXPECT_EQ(e.x, l.mi_x) << e.text;
+            EXPECT_EQ(e.y, l.mi_y) << e.text;
+            EXPECT_EQ(e.alignment, l.mi_alignment) << e.text;
+            EXPECT_EQ(e.colour, l.mi_colour) << e.text;
+            EXPECT_EQ(e.font, l.mi_font) << e.text;
+        }
+    }
+    clearMatchMessages();
+    m.mi_type = savedType;
+    g_resumeValue1 = savedResume1;
+    g_resumeValue2 = savedResume2;
 }
 
 TEST_F(MatchDayTest, MessageTextsReadTheLiveMatch)

@@ -290,6 +290,9 @@ TEST_F(MatchSetupTest, TypeAndLengthByCompetitionAndSides)
     addSeries(609, 2, kCountryA + 100, kCountryB + 100);
     addSeries(610, 2, kCountryA + 200, kCountryB + 200);
     addSeries(611, 3, kCountryA, kCountryB);
+    // Competitions that give their own format whatever the sides.
+    for (int32_t id : {510, 519, 528, 529, 540, 550, 551})
+        addCompetition(id, kMatchOneDay, 45, {});
 
     struct Case {
         int32_t competition, home, away, gameMode, type, length;
@@ -316,6 +319,13 @@ TEST_F(MatchSetupTest, TypeAndLengthByCompetitionAndSides)
         {523, kCountryC, kCountryB, 0, kMatchOneDay, 50},
         {531, kCountryA, kCountryB, 0, kMatchT20i, 20},
         {531, kCountryA, kCountryC, 0, kMatchTwenty, 20},
+        {510, kCountryA, kCountryB, 0, kMatchOneDay, 45},
+        {519, kCountryA, kCountryB, 0, kMatchOneDay, 45},
+        {528, kCountryA, kCountryB, 0, kMatchOneDay, 45},
+        {529, kCountryA, kCountryB, 0, kMatchOneDay, 45},
+        {540, kCountryA, kCountryB, 0, kMatchOneDay, 45},
+        {550, kCountryA, kCountryB, 0, kMatchOneDay, 45},
+        {551, kCountryA, kCountryB, 0, 0, 0},   // a series id: there is no such series
         {600, kCountryA, kCountryB, 0, kMatchTest, 5},
         {601, kCountryA, kCountryC, 0, kMatchFirstClass, 4},
         {602, kCountryA, kCountryB, 0, kMatchYouthMultiDay, 4},
@@ -392,7 +402,9 @@ TEST_F(MatchSetupTest, FixtureGivesGroundWeatherDatesAndLimits)
         int32_t competition, endDay, minOvers, followOn;
     };
     addSeries(600, 0, kCountryA, kCountryB);
-    for (const Case& c : {Case{497, 15, 0, 150}, Case{494, 18, 0, 150}, Case{600, 18, 0, 200}, Case{499, 14, 5, 150}}) {
+    for (const Case& c : {Case{497, 15, 0, 150}, Case{494, 18, 0, 150}, Case{600, 18, 0, 200}, Case{499, 14, 5, 150},
+                          Case{503, 14, 20, 150}, Case{505, 14, 20, 150}, Case{508, 14, 5, 150},
+                          Case{kLeague, 14, 5, 150}}) {
         CMatch other;
         other.setUpFromFixture(kMatchId, c.competition, kGround, kCountryA, kCountryB, 14, 5, 2013, 0);
         EXPECT_EQ(14, other.mc_startDate.mi_day) << c.competition;

@@ -193,6 +193,43 @@ TEST_F(PlanEditingTest, SavingBuiltInAndUserPlans)
     EXPECT_STREQ("Wrist", (*g_curBowlPlans[2])[0].ms_name);
 }
 
+// Saving works out the restriction flags again: the keeper and the bowler
+// plus the setup's fielders inside the circle; 9 or more allow the plan in the
+// first fielding restriction, 8 or more in the later ones.
+TEST_F(PlanEditingTest, SavedPlanFlagsCountTheFieldersInsideTheCircle)
+{
+    const std::vector<CFieldSetup> savedSetups = db_fieldSetupsT20;
+    const std::vector<CFieldingPosition> savedPositions = db_fieldingPositions;
+    struct Case {
+        int32_t inside;
+        uint8_t first, later;
+    };
+    const Case cases[] = {{5, 0, 0}, {6, 0, 1}, {7, 1, 1}, {9, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inside << " inside the circle");
+        db_fieldingPositions.assign(9, CFieldingPosition());
+        for (int32_t k = 0; k < c.inside; ++k)
+            db_fieldingPositions[static_cast<size_t>(k)].mb_restricted = 1;
+        CFieldSetup setup;
+        setup.mi_id = 0;
+        for (int32_t k = 0; k < 9; ++k)
+            setup.mi_positions[k] = k;
+        db_fieldSetupsT20.assign(1, setup);
+
+        CMatchPlayer bowler;
+        CBowlPlan mine = plan("Mine", 0, 2, 1, true);
+        mine.mvo_balls[0].mi_fieldSetup = 0;
+        (*g_curBowlPlans[0])[2] = mine;
+        openPlanEditing((*g_curBowlPlans[0])[2]);
+        changeEditedSide();
+        ASSERT_EQ(2, finishPlanEditing("Mine", &bowler, 4));
+        EXPECT_EQ(c.first, (*g_curBowlPlans[0])[2].mb_firstPowerplayOk);
+        EXPECT_EQ(c.later, (*g_curBowlPlans[0])[2].mb_laterPowerplayOk);
+    }
+    db_fieldSetupsT20 = savedSetups;
+    db_fieldingPositions = savedPositions;
+}
+
 TEST_F(PlanEditingTest, NewPlansAndAPlanWithoutBalls)
 {
     std::vector<CBowlPlan>& wrist = *g_curBowlPlans[2];

@@ -9,6 +9,7 @@
 #include "data/places.h"
 #include "data/tables.h"
 #include "match/delivery/ball_in_play.h"
+#include "match/delivery/ball_in_play_internal.h"
 #include "match/delivery/delivery_state.h"
 #include "match/delivery/geometry.h"
 #include "match/delivery/match_view.h"
@@ -587,6 +588,39 @@ TEST_F(BallInPlayTest, KeeperTakeWithoutAChanceOrUnviewedEndsQuietly)
 // ---------------------------------------------------------------------------
 // Running decisions
 
+// The batsmen's running speed at the start of the ball: the striker's
+// aggression of 50 gives 0.21, no skill gap; the rest by the match type, the
+// overs, the run rate and a spinner.
+TEST_F(BallInPlayTest, InitialRunSpeedByMatchOversRateAndSpin)
+{
+    struct Case {
+        int32_t type, overNumber, balls, runs, bowlerType;
+        float speed;
+    };
+    const Case cases[] = {
+        {kMatchOdi, 11, 66, 33, 1, 0.21f + 0.02f + 0.3f},    // rate 3.0 after 11 overs
+        {kMatchOdi, 10, 60, 30, 1, 0.21f + 0.02f},           // the same after 10: nothing
+        {kMatchOdi, 11, 66, 44, 1, 0.21f + 0.02f + 0.25f},   // rate 4.0
+        {kMatchOdi, 11, 66, 55, 1, 0.21f + 0.02f},           // rate 5.0
+        {kMatchOdi, 30, 180, 150, 1, 0.21f + 0.005f},
+        {kMatchOdi, 40, 240, 200, 1, 0.21f + 0.05f},
+        {kMatchT20i, 2, 12, 12, 5, 0.21f + 0.06f + 0.035f},
+        {kMatchT20i, 16, 96, 160, 6, 0.21f + 0.06f + 0.02f + 0.035f},
+        {kMatchT20i, 2, 12, 12, 4, 0.21f + 0.06f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", over " << c.overNumber << ", " << c.runs
+                                        << " off " << c.balls << ", bowler type " << c.bowlerType);
+        match->mi_type = c.type;
+        d().mi_overNumber = c.overNumber;
+        d().mi_bowlerType = c.bowlerType;
+        current().mi_legalBalls = c.balls;
+        current().mc_batting[5].mi_strokes[0] = c.runs - (current().getTotal() - current().mc_batting[5].mi_strokes[0]);
+        ASSERT_EQ(c.runs, current().getTotal());
+        EXPECT_NEAR(c.speed, initialRunSpeed(*match), 1e-5f);
+    }
+}
+
 TEST_F(BallInPlayTest, RunDecisionTable)
 {
     struct Case {
@@ -634,6 +668,56 @@ TEST_F(BallInPlayTest, RunDecisionTable)
         g_returnFrame = 400 + c.returnIn;
         EXPECT_EQ(c.run, match->decideRun());
     }
+}
+
+// A run in the watched match is called: 141, 142 or 143 by a draw of 30
+// (below 10, below 20, the rest), five frames early in a twenty-over match.
+TEST_F(BallInPlayTest, RunCallByTheDraw)
+{
+    struct Case {
+        int32_t draw, kind;
+    };
+    const Case cases[] = {{0, 141}, {9, 141}, {10, 142}, {19, 142}, {20, 143}, {29, 143}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "draw " << c.draw);
+        // The daring draw of an aggression of 50 comes first.
+        unsigned int seed = 1;
+        for (;; ++seed) {
+            seedRandom(seed);
+            randomDraw(5);
+            if (randomDraw(30) == c.draw)
+                break;
+        }
+        seedRandom(seed);
+        g_matchViewEvents = CMatchViewRecord();
+        g_attackMode = 0;
+        g_bigHitFlag = 0;
+        inPhaseFour(400);
+        d().mf_runSpeed = 0.25f;
+        d().mf_shotDirection = 45.0f;
+        d().mf_ballDistance = 120.0f;
+        d().mb_ballStopped = 0;
+        d().mb_strikerRunning = 0;
+        d().mb_nonStrikerRunning = 0;
+        d().mb_edged = 0;
+        g_ballThrown = 0;
+        float bx = 0.0f;
+        float by = 0.0f;
+        movePointByAngle(g_ballLineX, g_ballLineY, 45.0f, 120.0f, bx, by);
+        ball().mf_x = bx;
+        ball().mf_y = by;
+        g_groundFigures[kFigureFirstFielder + 5].mf_x = 480.0f;
+        g_groundFigures[kFigureFirstFielder + 5].mf_y = 320.0f;
+        g_returnFrame = 800;
+        ASSERT_TRUE(match->decideRun());
+        for (int32_t kind : {141, 142, 143}) {
+            const CViewEvent* e = findEvent(kind);
+            EXPECT_EQ(kind == c.kind, e != nullptr) << kind;
+            if (e)
+                EXPECT_EQ(395, e->mi_fromFrame);
+        }
+    }
+    g_bigHitFlag = 0;
 }
 
 TEST_F(BallInPlayTest, NothingStopsARunLikeAStoppedThrownOrEdgedBall)

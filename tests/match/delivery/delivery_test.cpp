@@ -80,6 +80,7 @@ TEST_F(DeliveryTest, ExtrasChanceByTypeSkillEffortAndRecord)
         {6, 95.0f, 0, 0, 0, 0.001f, 0.002f * 0.3f * 0.8f * 0.85f},
         {0, 50.0f, 10, 0, 0, 0.03f, 0.035f * 2.5f},
         {7, 30.0f, 4, 0, 0, 0.0106f, 0.002f * 1.2f},
+        {6, 90.0f, 5, 0, 0, 0.002f, 0.002f * 0.8f},   // 90 is not above 90
     };
     CDeliveryState& d = match->mc_delivery;
     CBowlingRecord& line = current().mc_bowling[match->mi_bowler];
@@ -95,7 +96,9 @@ TEST_F(DeliveryTest, ExtrasChanceByTypeSkillEffortAndRecord)
     }
 }
 
-TEST_F(DeliveryTest, NeverBothAndAtMostFourExtrasInAnOver)
+// Each extra is a draw from 1001 outcomes against its chance x 1000: the no
+// ball first, then the wide, dropped when the ball is already a no ball.
+TEST_F(DeliveryTest, ExtrasDrawsNeverBothAndAtMostFourExtrasInAnOver)
 {
     CDeliveryState& d = match->mc_delivery;
     d.mi_bowlerType = 0;
@@ -103,6 +106,18 @@ TEST_F(DeliveryTest, NeverBothAndAtMostFourExtrasInAnOver)
     d.mi_ballEffort = 10;
     current().mc_bowling[match->mi_bowler].mi_noBalls = 5;
     current().mc_bowling[match->mi_bowler].mi_wides = 5;
+    for (unsigned int seed = 1; seed <= 200; ++seed) {
+        seedRandom(seed);
+        match->decideExtras();
+        const float noBall = d.mf_noBallChance * 1000.0f;
+        const float wide = d.mf_wideChance * 1000.0f;
+        seedRandom(seed);
+        const bool expectNoBall = static_cast<float>(randomDraw(1001)) < noBall;
+        const bool expectWide = static_cast<float>(randomDraw(1001)) < wide && !expectNoBall;
+        ASSERT_EQ(expectNoBall, d.mb_noBall != 0) << "seed " << seed;
+        ASSERT_EQ(expectWide, d.mb_wide != 0) << "seed " << seed;
+    }
+
     seedRandom(7);
     int noBalls = 0;
     int wides = 0;
@@ -251,6 +266,9 @@ TEST_F(DeliveryTest, QualityFromSkillPitchBallAgeAndWeather)
         // Finger spin on a low pitch that turns a little; old ball; very
         // cloudy skies hurt the spinner.
         {5, 72, 0, kMoveOffBreak, 2.0f, 4.0f, 30, 1, 72.0f * (1.1f + 1.0f / 30.0f) * 1.036f * 0.35f * condition},
+        // A wrist spinner feels the turn only when he turns the ball.
+        {6, 72, 0, kMoveLegBreak, 2.0f, 4.0f, 30, 1, 72.0f * (1.1f + 1.0f / 30.0f) * 1.036f * 0.35f * condition},
+        {6, 72, 0, kMoveStraight, 2.0f, 4.0f, 30, 1, 72.0f * (1.1f + 1.0f / 30.0f) * 0.35f * condition},
         // A poor wrist spinner bowling straight (no turn factor), clamped at 1.
         {6, 20, 0, kMoveStraight, 6.0f, 9.0f, 5, 6, 1.0f},
         // 75..80 band; a ball of 60 overs; overcast.

@@ -363,6 +363,49 @@ TEST_F(ShotTest, StrokeDrawPicksTheIntervalHoldingTheDraw)
     EXPECT_EQ(m.chooseShot(kIntentMostDefensive, kLengthBouncer, kMoveStraight), kShotStraightDrive);
 }
 
+TEST_F(ShotTest, StrokeDrawWeightsByMovement)
+{
+    CMatch& m = *match;
+    m.mi_type = kMatchTest;
+    m.mc_delivery.mi_bowlerType = 5;   // corrects neither a hook nor a sweep
+    // Multi-day, intent 19000, good length: both defensive weights 70, then
+    // the attacking weights of the ball's movement.
+    const int32_t strokes[11] = {kShotForwardDefensive, kShotBackFootDefensive, kShotStraightDrive, kShotCoverDrive,
+                                 kShotOnDrive,          kShotOffDrive,          kShotLegGlance,     kShotCut,
+                                 kShotPull,             kShotHook,              kShotSweep};
+    struct Case {
+        int32_t movement;
+        int32_t weights[9];
+    };
+    const Case cases[] = {
+        {kMoveSlower, {30, 25, 21, 27, 20, 23, 22, 11, 9}},     {kMoveInSwing, {30, 14, 33, 19, 29, 14, 32, 15, 14}},
+        {kMoveOffCutter, {30, 37, 11, 35, 3, 32, 15, 6, 2}},    {kMoveLegBreak, {30, 35, 9, 32, 9, 28, 13, 3, 15}},
+        {kMoveOffBreak, {30, 9, 35, 12, 29, 3, 36, 8, 25}},     {kMoveStraightOne, {30, 13, 29, 31, 13, 6, 14, 2, 14}},
+        {kMoveSpeciality, {30, 24, 29, 34, 1, 14, 23, 1, 14}}, {0, {2, 2, 3, 3, 3, 3, 3, 0, 3}},
+    };
+    for (const Case& c : cases) {
+        int32_t weights[11] = {70, 70};
+        for (int k = 0; k < 9; ++k)
+            weights[2 + k] = c.weights[k];
+        int32_t total = 0;
+        for (int32_t w : weights)
+            total += w;
+        int32_t from = 0;
+        for (int k = 0; k < 11; ++k) {
+            const int32_t to = from + weights[k];
+            // The first and the last draw of each stroke's interval.
+            for (int32_t draw : {from, to - 1}) {
+                if (weights[k] == 0)
+                    break;
+                seedWhere([&] { return randomDraw(total) == draw; });
+                EXPECT_EQ(m.chooseShot(kIntentMostDefensive, kLengthGood, c.movement), strokes[k])
+                    << "movement " << c.movement << ", draw " << draw << " of " << total;
+            }
+            from = to;
+        }
+    }
+}
+
 TEST_F(ShotTest, DrawnStrokeCorrections)
 {
     CMatch& m = *match;
@@ -599,6 +642,51 @@ TEST_F(ShotTest, DismissalChances)
     // The two further values keep their share of the base (skill 35).
     EXPECT_NEAR(d.mf_otherChanceA, 0.02f * 2.4f / 35.0f, 1e-7);
     EXPECT_NEAR(d.mf_otherChanceB, 0.03f * 2.4f / 35.0f, 1e-7);
+}
+
+// The striker's energy scales bowled and lbw by f and the mishit chance by e,
+// measured against a fresh striker (energy 90) on the same ball; the edge
+// chance stays.
+TEST_F(ShotTest, StrikerEnergyScalesTheDismissalChances)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    struct Case {
+        int32_t type;
+        float energy, f, e;
+    };
+    const float fresh = 1.0f - 90.0f / 110.0f;   // both kinds of match
+    const Case cases[] = {
+        {kMatchTest, 75, 1.0f - 75.0f / 110.0f, 1.0f - 75.0f / 110.0f},
+        {kMatchTest, 60, 1.1f - 60.0f / 120.0f, 1.1f - 60.0f / 120.0f},
+        {kMatchTest, 40, 1.1f - 40.0f / 150.0f, 1.1f - 40.0f / 150.0f},
+        {kMatchTest, 20, 1.1f - 20.0f / 170.0f, 1.1f - 20.0f / 170.0f},
+        {kMatchT20i, 70, 1.1f - 70.0f / 140.0f, 1.1f - 70.0f / 140.0f},
+        {kMatchT20i, 50, 15.0f / 90.0f + 1.41f, 15.0f / 90.0f + 1.41f},
+        {kMatchT20i, 40, 0.5f + 2.2f, 0.5f + 2.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", energy " << c.energy);
+        m.mi_type = c.type;
+        d.mb_wide = 0;
+        d.mf_shotSkill = 70.0f;
+        m.mc_conditions.mf_bounce = 5.0f;
+        d.mi_battingAggression = 50;
+        d.mf_deliveryQuality = 60.0f;
+        auto chances = [&](float energy) {
+            d.mf_strikerSettled = 5.0f;
+            d.mf_strikerEnergy = energy;
+            seedRandom(3);
+            m.computeDismissalChances(0);
+            return std::vector<float>{d.mf_bowledChance, d.mf_lbwChance, d.mf_mishitChance, d.mf_edgeChance};
+        };
+        const std::vector<float> base = chances(90.0f);
+        const std::vector<float> tired = chances(c.energy);
+        EXPECT_NEAR(tired[0] / base[0], c.f / fresh, 1e-3f);
+        EXPECT_NEAR(tired[1] / base[1], c.f / fresh, 1e-3f);
+        EXPECT_NEAR(tired[2] / base[2], c.e / fresh, 1e-3f);
+        EXPECT_NEAR(tired[3], base[3], base[3] * 1e-5f);
+    }
 }
 
 // A twenty-over innings total raises every chance in two steps: above 195
