@@ -89,6 +89,9 @@ protected:
         g_ballHit = 0;
         g_attackMode = 0;
         g_carryDistance = -1.0f;
+        // The ball's flags and the throw a test set (the big-hit flag of the
+        // run tables among them) do not reach the next test.
+        resetBallInPlayGlobals();
         InningsFixture::TearDown();
     }
 
