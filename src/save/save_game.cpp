@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -183,10 +184,50 @@ bool fail(const char* section, const ByteReader& in)
     return fail(section, in.ok() ? "impossible count" : "the file ends inside it");
 }
 
+// Where each top-level list's count stands, in the order read, under the
+// name of its section.
+struct CListStart {
+    const char* section;
+    size_t countAt;
+};
+std::vector<CListStart> s_listStarts;
+// A trial read (see shiftedCountSection) fails at the end of the file, the
+// world unloaded, and says it got there.
+bool s_trial = false;
+bool s_trialReachedEnd = false;
+
+void noteList(const ByteReader& in, const char* section)
+{
+    s_listStarts.push_back({section, in.position()});
+}
+
+// A top-level list: its count's place noted, then the list read; a
+// failure is refused under the section's name.
+template <class T, class R>
+bool readSection(ByteReader& in, const char* section, std::vector<T>& items, size_t minBytes, R read)
+{
+    noteList(in, section);
+    if (!readList(in, items, minBytes, read))
+        return fail(section, in);
+    return true;
+}
+
+// A spare list the game never fills: its items are skipped.
+bool skipSpareList(ByteReader& in, const char* section, size_t itemSize)
+{
+    noteList(in, section);
+    const int32_t count = in.i32();
+    if (!in.countFits(count, itemSize, "count"))
+        return fail(section, in);
+    in.skip(static_cast<size_t>(count) * itemSize);
+    return true;
+}
+
 // The body of a load after the magic: false with g_saveLoadError set on
 // the first failure.
 bool readBody(ByteReader& in, bool customSeries, CCricket& game)
 {
+    s_listStarts.clear();
     if (customSeries) {
         char name[256];
         char status[256];
@@ -228,12 +269,12 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
         g_customSeriesMatch = current;
     }
 
-    // Step 2: game state and description.
+    // The game state and the save's description.
     if (!readCricket(in, game))
         return fail("game state", in);
     in.skip(kSaveDescriptionSize);
 
-    // Step 3.
+    // The watched and stepped matches and the two plan counts.
     int32_t watched = in.i32();
     int32_t stepped = in.i32();
     int32_t planCount0 = in.i32();
@@ -241,18 +282,17 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     if (!in.ok())
         return fail("match selection", in);
 
-    // Step 4.
-    if (!readList(in, g_dayFixtureQueue, 8, [](ByteReader& i, std::pair<int32_t, int32_t>& entry) {
+    // The queue of the day's team sheets.
+    if (!readSection(in, "team sheets", g_dayFixtureQueue, 8, [](ByteReader& i, std::pair<int32_t, int32_t>& entry) {
             entry.first = i.i32();
             entry.second = i.i32();
         }))
-        return fail("team sheets", in);
+        return false;
 
-    // Step 5.
-    if (!readList(in, db_coaches, kCoachSaveSize, [](ByteReader& i, CCoach& coach) { return coach.read(i); }))
-        return fail("coaches", in);
+    if (!readSection(in, "coaches", db_coaches, kCoachSaveSize, [](ByteReader& i, CCoach& coach) { return coach.read(i); }))
+        return false;
 
-    // Step 6.
+    // The player rankings: the day's flags and dates, then a list per format.
     for (uint8_t& flag : g_playerRankings.mb_matchProcessed)
         flag = in.u8();
     for (uint8_t& flag : g_playerRankings.mb_noMatchToday)
@@ -260,112 +300,107 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     for (CDate& date : g_playerRankings.mo_asOf)
         dateField(in, date);
     for (int format = 0; format < 3; ++format) {
-        if (!in.ok() || !readList(in, g_playerRankings.list(format), 2 + 4 * 5 + 240 + 16, readSavedPlayerRanking))
+        if (!in.ok() || !readSection(in, "player rankings", g_playerRankings.list(format), 2 + 4 * 5 + 240 + 16,
+                                     readSavedPlayerRanking))
             return fail("player rankings", in);
     }
 
-    // Step 7.
-    if (!readList(in, db_teams, kTeamSaveSize, [](ByteReader& i, CTeam& team) { return team.read(i); }))
-        return fail("clubs", in);
+    // The clubs, then the world's tables in the order the writer keeps.
+    if (!readSection(in, "clubs", db_teams, kTeamSaveSize, [](ByteReader& i, CTeam& team) { return team.read(i); }))
+        return false;
     g_teamCount = static_cast<int32_t>(db_teams.size());
 
-    // Steps 8 to 17.
-    if (!readList(in, db_auctions, 4 * 4 + 3 + 4 + 22 + 12, readSavedAuction))
-        return fail("auctions", in);
-    if (!readList(in, db_players, kPlayerImageSize, readPlayer))
-        return fail("players", in);
+    if (!readSection(in, "auctions", db_auctions, 4 * 4 + 3 + 4 + 22 + 12, readSavedAuction))
+        return false;
+    if (!readSection(in, "players", db_players, kPlayerImageSize, readPlayer))
+        return false;
     g_playerCount = static_cast<int32_t>(db_players.size());
-    if (!readList(in, db_fixtures, kFixtureImageSize, readFixture))
-        return fail("fixtures", in);
-    if (!readList(in, db_staff, kStaffSaveSize, [](ByteReader& i, CStaff& staff) { return staff.read(i); }))
-        return fail("staff", in);
-    if (!readList(in, db_grounds, kSavedGroundSize, readSavedGround))
-        return fail("grounds", in);
-    if (!readList(in, db_transfers, kTransferImageSize, readTransfer))
-        return fail("signings", in);
-    if (!readList(in, db_seasons, kSeasonImageSize, readSeason))
-        return fail("seasons", in);
-    if (!readList(in, db_injuries, kSavedInjurySize, readSavedInjury))
-        return fail("injuries", in);
-    if (!readList(in, db_compoEvents, kCompoEventImageSize, readCompoEvent))
-        return fail("competition events", in);
-    if (!readList(in, db_contractOffers, kSavedContractOfferSize, readSavedContractOffer))
-        return fail("contract offers", in);
+    if (!readSection(in, "fixtures", db_fixtures, kFixtureImageSize, readFixture))
+        return false;
+    if (!readSection(in, "staff", db_staff, kStaffSaveSize, [](ByteReader& i, CStaff& staff) { return staff.read(i); }))
+        return false;
+    if (!readSection(in, "grounds", db_grounds, kSavedGroundSize, readSavedGround))
+        return false;
+    if (!readSection(in, "signings", db_transfers, kTransferImageSize, readTransfer))
+        return false;
+    if (!readSection(in, "seasons", db_seasons, kSeasonImageSize, readSeason))
+        return false;
+    if (!readSection(in, "injuries", db_injuries, kSavedInjurySize, readSavedInjury))
+        return false;
+    if (!readSection(in, "competition events", db_compoEvents, kCompoEventImageSize, readCompoEvent))
+        return false;
+    if (!readSection(in, "contract offers", db_contractOffers, kSavedContractOfferSize, readSavedContractOffer))
+        return false;
 
-    // Step 18.
-    if (!readList(in, db_countries, kCountrySaveSize, [](ByteReader& i, CCountry& side) { return side.read(i); }))
-        return fail("international sides", in);
+    if (!readSection(in, "international sides", db_countries, kCountrySaveSize, [](ByteReader& i, CCountry& side) { return side.read(i); }))
+        return false;
 
-    // Steps 19 to 22.
-    if (!readList(in, db_competitions, 4 + 40 + 8 + 3 + 4 * 24 + 4 * 79 + 16, readSavedCompetition))
-        return fail("competitions", in);
-    int32_t spareA = in.i32();
-    if (!in.countFits(spareA, 236, "count"))
-        return fail("first spare list", in);
-    in.skip(static_cast<size_t>(spareA) * 236);
-    if (!readList(in, g_todaysFixtures, kFixtureImageSize, readFixture))
-        return fail("today's fixtures", in);
-    int32_t spareB = in.i32();
-    if (!in.countFits(spareB, 4, "count"))
-        return fail("second spare list", in);
-    in.skip(static_cast<size_t>(spareB) * 4);
+    // The competitions, today's fixtures and the two spare lists between them.
+    if (!readSection(in, "competitions", db_competitions, 4 + 40 + 8 + 3 + 4 * 24 + 4 * 79 + 16, readSavedCompetition))
+        return false;
+    if (!skipSpareList(in, "first spare list", 236))
+        return false;
+    if (!readSection(in, "today's fixtures", g_todaysFixtures, kFixtureImageSize, readFixture))
+        return false;
+    if (!skipSpareList(in, "second spare list", 4))
+        return false;
 
-    // Steps 23 and 24.
+    // The field setups of each format and the fielding positions.
     for (std::vector<CFieldSetup>* table : {&db_fieldSetupsMultiDay, &db_fieldSetupsOneDay, &db_fieldSetupsT20}) {
-        if (!readList(in, *table, kSavedFieldSetupSize, readSavedFieldSetup))
-            return fail("field setups", in);
+        if (!readSection(in, "field setups", *table, kSavedFieldSetupSize, readSavedFieldSetup))
+            return false;
     }
     repairFieldSetups(db_fieldSetupsOneDay);
     repairFieldSetups(db_fieldSetupsT20);
-    if (!readList(in, db_fieldingPositions, kSavedFieldingPositionSize, readSavedFieldingPosition))
-        return fail("fielding positions", in);
+    if (!readSection(in, "fielding positions", db_fieldingPositions, kSavedFieldingPositionSize, readSavedFieldingPosition))
+        return false;
 
-    // Steps 25 to 27.
-    if (!readList(in, db_series, kSavedSeriesSize, readSavedSeries))
-        return fail("series", in);
+    // The series, the three-country series and the weather regions.
+    if (!readSection(in, "series", db_series, kSavedSeriesSize, readSavedSeries))
+        return false;
     logMessage("db_series.size() %d", static_cast<int>(db_series.size()));
-    if (!readList(in, db_triSeries, 4 * 12 + kDateImageSize + 16, readSavedTriSeries))
-        return fail("three-country series", in);
-    if (!readList(in, db_weatherRegions, 4 * 2 + 50 + 4 * 8, readSavedWeatherRegion))
-        return fail("weather regions", in);
+    if (!readSection(in, "three-country series", db_triSeries, 4 * 12 + kDateImageSize + 16, readSavedTriSeries))
+        return false;
+    if (!readSection(in, "weather regions", db_weatherRegions, 4 * 2 + 50 + 4 * 8, readSavedWeatherRegion))
+        return false;
 
-    // Step 28.
+    // The bowling plans of each bowler class.
     for (std::vector<CBowlPlan>& plans : db_allBowlPlans) {
-        if (!readList(in, plans, 4 * 4 + 130 + 5 + 4, readSavedBowlPlan))
-            return fail("bowling plans", in);
+        if (!readSection(in, "bowling plans", plans, 4 * 4 + 130 + 5 + 4, readSavedBowlPlan))
+            return false;
     }
 
-    // Steps 29 and 30.
-    if (!readList(in, db_tours, 4 * 14 + 1 + 4 * 12, [](ByteReader& i, CTour& t) { return readSavedTour(i, t, false); }))
-        return fail("tours", in);
-    if (!readList(in, db_tourTemplates, 4 * 14 + 1 + 4 * 2,
+    // The tours and their templates.
+    if (!readSection(in, "tours", db_tours, 4 * 14 + 1 + 4 * 12, [](ByteReader& i, CTour& t) { return readSavedTour(i, t, false); }))
+        return false;
+    if (!readSection(in, "tour templates", db_tourTemplates, 4 * 14 + 1 + 4 * 2,
                   [](ByteReader& i, CTour& t) { return readSavedTour(i, t, true); }))
-        return fail("tour templates", in);
+        return false;
 
-    // Steps 31 and 32.
+    // The matches of the day, then the finished matches.
+    noteList(in, "matches of the day");
     if (!readMatches(in, db_matches, true))
         return fail("matches of the day", in);
+    noteList(in, "finished matches");
     if (!readMatches(in, db_archivedMatches, false))
         return fail("finished matches", in);
 
-    // Step 33.
     // A tournament's date range is kept as the career left it.
-    if (!readList(in, db_tournaments, 4 * 8 + 1 + 4 * 9 + 4 * 25 + kDateImageSize, readSavedTournament))
-        return fail("tournaments", in);
+    if (!readSection(in, "tournaments", db_tournaments, 4 * 8 + 1 + 4 * 9 + 4 * 25 + kDateImageSize, readSavedTournament))
+        return false;
 
-    // Step 34.
-    if (!readList(in, db_newsTemplates, 16 + 512, readSavedNewsTemplate))
-        return fail("news templates", in);
+    if (!readSection(in, "news templates", db_newsTemplates, 16 + 512, readSavedNewsTemplate))
+        return false;
     logMessage("newlines %d", static_cast<int>(db_newsTemplates.size()));
 
-    // Step 35.
+    // The selected message and the match view.
     int32_t selectedMessage = in.i32();
     int32_t currentView = in.i32();
     if (!in.ok())
         return fail("message selection", in);
     logMessage("matchview_currentview %d", static_cast<int>(currentView));
 
-    // Step 36.
+    // The career's options.
     game.mb_autosave = in.u8();
     game.mb_spareOption = in.u8();
     game.mb_matchSounds = in.u8();
@@ -382,7 +417,7 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     if (!in.ok())
         return fail("options", in);
 
-    // Step 37.
+    // The six global records stores, each of its own kind.
     for (size_t k = 0; k < std::size(kGlobalStores); ++k) {
         kGlobalStores[k]->load(in);
         if (!in.ok())
@@ -391,8 +426,9 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
             return fail("records", "kind");
     }
 
-    // Step 38.
+    // The player history records (-1: none).
     std::vector<CHistoryRecord> histories;
+    noteList(in, "player histories");
     int32_t historyCount = in.i32();
     if (in.ok() && historyCount != -1 && !in.countFits(historyCount, kHistoryRecordImageSize, "count"))
         return fail("player histories", in);
@@ -406,26 +442,25 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
         histories.push_back(record);
     }
 
-    // Steps 39 to 43.
-    if (!readList(in, db_tourEvents, 20, readSavedTourEvent))
-        return fail("tour events", in);
+    // The tour events, the player extras, a spare list, the rating pairs and
+    // the international records.
+    if (!readSection(in, "tour events", db_tourEvents, 20, readSavedTourEvent))
+        return false;
     db_tourEvents.erase(std::remove_if(db_tourEvents.begin(), db_tourEvents.end(),
                                        [](const CTourEvent& e) { return !keepLoadedTourEvent(e); }),
                         db_tourEvents.end());
-    if (!readList(in, db_playerExtras, 16, readSavedPlayerExtra))
-        return fail("player extras", in);
-    int32_t spareC = in.i32();
-    if (!in.countFits(spareC, 20, "count"))
-        return fail("third spare list", in);
-    in.skip(static_cast<size_t>(spareC) * 20);
+    if (!readSection(in, "player extras", db_playerExtras, 16, readSavedPlayerExtra))
+        return false;
+    if (!skipSpareList(in, "third spare list", 20))
+        return false;
     for (std::vector<CRatingPair>* table : {&db_testRatingPairs, &db_odiRatingPairs, &db_t20RatingPairs}) {
-        if (!readList(in, *table, kDateImageSize + 12, readSavedRatingPair))
-            return fail("rating pairs", in);
+        if (!readSection(in, "rating pairs", *table, kDateImageSize + 12, readSavedRatingPair))
+            return false;
     }
-    if (!readList(in, db_intRecords, 56, readSavedIntRecord))
-        return fail("international records", in);
+    if (!readSection(in, "international records", db_intRecords, 56, readSavedIntRecord))
+        return false;
 
-    // Step 44.
+    // The cursor of the day's team sheets.
     int32_t cursor = in.i32();
     if (!in.ok())
         return fail("team sheet cursor", in);
@@ -440,6 +475,11 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     const std::string fault = checkLoadedWorld();
     if (!fault.empty())
         return fail(fault.c_str());
+    if (s_trial) {
+        // A trial that reads the whole file ends here, the world unloaded.
+        s_trialReachedEnd = true;
+        return fail("trial", "end");
+    }
 
     // Indices into the tables just read. Between days there is no match:
     // the indices left from the last day's matches point at nothing (every
@@ -716,7 +756,8 @@ bool readSaveImage(const std::vector<uint8_t>& bytes, bool customSeries)
     const CCricket previous = *g_cricket;
     if (!readBody(in, customSeries, *g_cricket)) {
         *g_cricket = previous;
-        logMessage("Load %s failed: %s", g_saveFilePath.c_str(), g_saveLoadError.c_str());
+        if (!s_trial)
+            logMessage("Load %s failed: %s", g_saveFilePath.c_str(), g_saveLoadError.c_str());
         resetForLoad();
         db_customMatches.resize(customBefore);
         g_customSeriesSides[0] = sidesBefore[0];
@@ -799,6 +840,55 @@ namespace {
 
 } // namespace
 
+namespace {
+
+void putI32(uint8_t* at, int32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+}
+
+// A list count one off moves every read after it, so the read usually fails
+// in a later section and is refused under that section's name. The list
+// that failed and the five read before it are tried again, the nearest
+// first, each with its count one higher and one lower: when such a change
+// lets the whole file be read and checked, that list's count is the damaged
+// one. Each trial is a load that fails at the end and leaves the world as
+// it was. Empty when no such count is found. Called after a failed load,
+// whose trail of lists it reads.
+std::string shiftedCountSection(const std::vector<uint8_t>& bytes, bool customSeries)
+{
+    const std::vector<CListStart> trail = s_listStarts;
+    if (trail.empty())
+        return {};
+    const std::string error = g_saveLoadError;
+    const size_t first = trail.size() >= 6 ? trail.size() - 6 : 0;
+    std::vector<uint8_t> trial = bytes;
+    std::string found;
+    s_trial = true;
+    for (size_t k = trail.size(); k-- > first && found.empty();) {
+        const size_t at = trail[k].countAt;
+        const int32_t count = ByteReader(bytes.data() + at, 4).i32();
+        for (int32_t delta : {1, -1}) {
+            if ((delta < 0 && count <= 0) || (delta > 0 && count == INT32_MAX))
+                continue;
+            putI32(trial.data() + at, count + delta);
+            s_trialReachedEnd = false;
+            readSaveImage(trial, customSeries);
+            if (s_trialReachedEnd) {
+                found = trail[k].section;
+                break;
+            }
+        }
+        putI32(trial.data() + at, count);
+    }
+    s_trial = false;
+    g_saveLoadError = error;
+    return found;
+}
+
+} // namespace
+
 bool readSaveGame(const std::string& name, bool customSeries)
 {
     g_saveFilePath = savePath(sanitiseSaveName(name));
@@ -814,8 +904,15 @@ bool readSaveGame(const std::string& name, bool customSeries)
         return false;
     }
     const std::string path = g_saveFilePath;
-    if (!readSaveImage(bytes, customSeries))
+    if (!readSaveImage(bytes, customSeries)) {
+        const std::string section = shiftedCountSection(bytes, customSeries);
+        if (!section.empty()) {
+            logMessage("Load %s: the read failed at %s; a count one off in %s", path.c_str(),
+                       g_saveLoadError.c_str(), section.c_str());
+            fail(section.c_str(), "count");
+        }
         return false;
+    }
     readMatchViews(path);
     return true;
 }

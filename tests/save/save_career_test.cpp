@@ -556,6 +556,60 @@ TEST_F(SaveCareerTest, ADamagedCountIsRefusedUnderItsOwnName)
     }
 }
 
+// A top-level list count one off in a real career's save file moves every
+// read after it, and the read fails in a later section: the refusal names
+// the section whose count is off, the trials that find it leave an empty
+// game, and the save as written still loads after them.
+TEST_F(SaveCareerTest, AListCountOneOffIsRefusedUnderItsOwnSection)
+{
+    buildCareer(4);
+    runOctoberCareer(2000, 10);
+    std::vector<CCountMark> marks;
+    const std::vector<uint8_t> image = buildSaveImage(&marks);
+    ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+
+    // Each count by a word of the writer's line that wrote it.
+    struct Case {
+        const char* word;
+        int32_t delta;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"g_dayFixtureQueue", 1, "(team sheets: count)"},
+        {"g_dayFixtureQueue", -1, "(team sheets: count)"},
+        {"db_fixtures", 1, "(fixtures: count)"},
+        {"db_seasons", -1, "(seasons: count)"},
+        {"db_tournaments", 1, "(tournaments: count)"},
+        {"db_intRecords", 1, "(international records: count)"},
+    };
+    const std::string source = std::string(KESTROVE_TEST_SOURCE_DIR) + "/../src/save/save_game.cpp";
+    std::vector<uint8_t> damaged = image;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " by " + std::to_string(c.delta));
+        const CCountMark* found = nullptr;
+        for (const CCountMark& mark : marks) {
+            if (std::string(mark.ms_file).find("save/save_game.cpp") != std::string::npos &&
+                sourceLine(source, mark.mi_line).find(c.word) != std::string::npos) {
+                found = &mark;
+                break;
+            }
+        }
+        ASSERT_NE(nullptr, found);
+        const int32_t count = wordAt(image, found->mi_offset);
+        ASSERT_GE(count + c.delta, 0);
+        putWord(damaged, found->mi_offset, count + c.delta);
+        ASSERT_TRUE(writeWholeFile(g_saveFolder + "/Damaged.scc", damaged));
+        putWord(damaged, found->mi_offset, count);
+        EXPECT_FALSE(readSaveGame("Damaged.scc", false));
+        EXPECT_NE(std::string::npos, g_saveLoadError.find(c.named)) << g_saveLoadError;
+        EXPECT_TRUE(worldIsEmpty());
+    }
+    ASSERT_TRUE(writeWholeFile(g_saveFolder + "/Whole.scc", image));
+    ASSERT_TRUE(readSaveGame("Whole.scc", false)) << g_saveLoadError;
+    std::vector<CCountMark> again;
+    EXPECT_EQ(image, buildSaveImage(&again));
+}
+
 // Bytes of a real career's save changed at random, a few in every section:
 // each load is refused cleanly (an empty game) or gives a world that passes
 // the checks and plays on.
