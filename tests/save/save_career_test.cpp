@@ -83,6 +83,21 @@ std::string sourceLine(const std::string& path, uint32_t line)
     return file ? text : std::string();
 }
 
+// The writer's mark of the count written by a line of src/<file> that holds
+// word, or null.
+const CCountMark* countMark(const std::vector<CCountMark>& marks, const std::string& file, const std::string& word)
+{
+    const std::string source = std::string(KESTROVE_TEST_SOURCE_DIR) + "/../src/" + file;
+    for (const CCountMark& mark : marks) {
+        const std::string written = mark.ms_file;
+        if (written.size() < file.size() || written.compare(written.size() - file.size(), std::string::npos, file) != 0)
+            continue;
+        if (sourceLine(source, mark.mi_line).find(word) != std::string::npos)
+            return &mark;
+    }
+    return nullptr;
+}
+
 class SaveCareerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -535,17 +550,7 @@ TEST_F(SaveCareerTest, ADamagedCountIsRefusedUnderItsOwnName)
     std::vector<uint8_t> damaged = image;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.word);
-        const CCountMark* found = nullptr;
-        for (const CCountMark& mark : marks) {
-            const std::string file = mark.ms_file;
-            if (file.size() < strlen(c.file) || file.compare(file.size() - strlen(c.file), std::string::npos, c.file) != 0)
-                continue;
-            const std::string source = std::string(KESTROVE_TEST_SOURCE_DIR) + "/../src/" + c.file;
-            if (sourceLine(source, mark.mi_line).find(c.word) != std::string::npos) {
-                found = &mark;
-                break;
-            }
-        }
+        const CCountMark* found = countMark(marks, c.file, c.word);
         ASSERT_NE(nullptr, found);
         putWord(damaged, found->mi_offset, c.value);
         const bool read = readSaveImage(damaged, false);
@@ -582,18 +587,10 @@ TEST_F(SaveCareerTest, AListCountOneOffIsRefusedUnderItsOwnSection)
         {"db_tournaments", 1, "(tournaments: count)"},
         {"db_intRecords", 1, "(international records: count)"},
     };
-    const std::string source = std::string(KESTROVE_TEST_SOURCE_DIR) + "/../src/save/save_game.cpp";
     std::vector<uint8_t> damaged = image;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " by " + std::to_string(c.delta));
-        const CCountMark* found = nullptr;
-        for (const CCountMark& mark : marks) {
-            if (std::string(mark.ms_file).find("save/save_game.cpp") != std::string::npos &&
-                sourceLine(source, mark.mi_line).find(c.word) != std::string::npos) {
-                found = &mark;
-                break;
-            }
-        }
+        const CCountMark* found = countMark(marks, "save/save_game.cpp", c.word);
         ASSERT_NE(nullptr, found);
         const int32_t count = wordAt(image, found->mi_offset);
         ASSERT_GE(count + c.delta, 0);

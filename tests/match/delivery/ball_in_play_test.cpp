@@ -170,6 +170,22 @@ protected:
         d().mvo_frame = frame;
     }
 
+    // A ball in the field at frame 400, struck at direction and travelled
+    // so far, with nobody running yet, at a run speed of 0.25 (a run takes
+    // 212 frames).
+    void readyToRun(float direction, float travelled)
+    {
+        inPhaseFour(400);
+        d().mf_runSpeed = 0.25f;
+        d().mf_shotDirection = direction;
+        d().mf_ballDistance = travelled;
+        d().mb_ballStopped = 0;
+        d().mb_strikerRunning = 0;
+        d().mb_nonStrikerRunning = 0;
+        d().mb_edged = 0;
+        g_ballThrown = 0;
+    }
+
     bool hasText(const char* text) const
     {
         for (const CViewEvent& e : g_matchViewEvents.mvo_events)
@@ -649,15 +665,7 @@ TEST_F(BallInPlayTest, RunDecisionTable)
         seedRandom(77);
         g_attackMode = c.attackMode;
         g_bigHitFlag = 1;   // no call cue drawn
-        inPhaseFour(400);
-        d().mf_runSpeed = 0.25f;
-        d().mf_shotDirection = c.direction;
-        d().mf_ballDistance = c.travelled;
-        d().mb_ballStopped = 0;
-        d().mb_strikerRunning = 0;
-        d().mb_nonStrikerRunning = 0;
-        d().mb_edged = 0;
-        g_ballThrown = 0;
+        readyToRun(c.direction, c.travelled);
         float bx = 0.0f;
         float by = 0.0f;
         movePointByAngle(g_ballLineX, g_ballLineY, c.direction, c.travelled, bx, by);
@@ -695,15 +703,7 @@ TEST_F(BallInPlayTest, RunCallByTheDraw)
         g_matchViewEvents = CMatchViewRecord();
         g_attackMode = 0;
         g_bigHitFlag = 0;
-        inPhaseFour(400);
-        d().mf_runSpeed = 0.25f;
-        d().mf_shotDirection = 45.0f;
-        d().mf_ballDistance = 120.0f;
-        d().mb_ballStopped = 0;
-        d().mb_strikerRunning = 0;
-        d().mb_nonStrikerRunning = 0;
-        d().mb_edged = 0;
-        g_ballThrown = 0;
+        readyToRun(45.0f, 120.0f);
         float bx = 0.0f;
         float by = 0.0f;
         movePointByAngle(g_ballLineX, g_ballLineY, 45.0f, 120.0f, bx, by);
@@ -716,8 +716,9 @@ TEST_F(BallInPlayTest, RunCallByTheDraw)
         for (int32_t kind : {141, 142, 143}) {
             const CViewEvent* e = findEvent(kind);
             EXPECT_EQ(kind == c.kind, e != nullptr) << kind;
-            if (e)
+            if (e) {
                 EXPECT_EQ(395, e->mi_fromFrame);
+            }
         }
     }
     g_bigHitFlag = 0;
