@@ -82,7 +82,8 @@ bat_part() {
   # A batsman who has not faced yet has an empty map: the other one's then.
   if grep 'Pitch map of player' "$LOG" | tail -1 | grep -q ': 0 balls'; then
     click 913 693
-    pause 0.5
+    # The dialog closes at the next frame, which can be late on a busy machine.
+    pause 1.5
     maps=$(grep -c 'Pitch map of player' "$LOG")
     click 100 342
     wait_log_count 'Pitch map of player' $((maps + 1)) 20
