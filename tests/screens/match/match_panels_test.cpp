@@ -13,6 +13,7 @@
 #include "app/application.h"
 #include "data/helpers.h"
 #include "gui/buttons.h"
+#include "gui/draw.h"
 #include "gui/lists.h"
 #include "gui/sprite.h"
 #include "match/bowl_plan.h"
@@ -63,6 +64,14 @@ bool hasShape(int x1, int y1, int x2, int y2, int colour)
 {
     for (const CDrawRectItem& r : g_matchDrawLists.shapes())
         if (r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2 && r.colour == colour && r.isPanel == 0)
+            return true;
+    return false;
+}
+
+bool hasPanel(int x1, int y1, int x2, int y2)
+{
+    for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+        if (r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2 && r.isPanel == 1)
             return true;
     return false;
 }
@@ -753,6 +762,12 @@ TEST_F(MatchPanels, RecentBallsWicketsOversEndsAndShots)
     EXPECT_EQ(nullptr, textAt(520, 560));
     EXPECT_EQ(nullptr, textAt(380, 600)) << "no word for bowled";
     EXPECT_EQ("b F Player11", textAtOr(520, 600));
+    // Each wicket row sits in its three boxes, 40 pixels below the row above.
+    for (int r : {1, 2}) {
+        EXPECT_TRUE(hasPanel(208, 508 + 40 * r, 368, 546 + 40 * r)) << "row " << r;
+        EXPECT_TRUE(hasPanel(370, 508 + 40 * r, 678, 546 + 40 * r)) << "row " << r;
+        EXPECT_TRUE(hasPanel(680, 508 + 40 * r, 967, 546 + 40 * r)) << "row " << r;
+    }
     EXPECT_EQ(-1, g_overGridEvents[0]);
     // The left-handed cover drive.
     bool leftDrive = false;
@@ -807,15 +822,109 @@ TEST_F(MatchPanels, PartnershipTableAndCurrentPartnership)
     EXPECT_EQ("-", textAtOr(315, 550));
     EXPECT_EQ("-", textAtOr(575, 530)) << "no ball yet: no rate";
     EXPECT_EQ(nullptr, textAt(250, 570));
+    // The headings stand right-aligned over their columns, Batsmen left.
+    const struct {
+        const char* text;
+        int x;
+        int alignment;
+    } headings[] = {{"Wkt", 250, ALIGN_RIGHT}, {"Fell", 315, ALIGN_RIGHT}, {"Runs", 380, ALIGN_RIGHT},
+                    {"Ovs", 445, ALIGN_RIGHT}, {"Mins", 510, ALIGN_RIGHT}, {"RPO", 575, ALIGN_RIGHT},
+                    {"Batsmen", 600, ALIGN_LEFT}};
+    for (const auto& h : headings) {
+        const CDrawTextItem* item = textAt(h.x, 490);
+        ASSERT_NE(nullptr, item) << h.text;
+        EXPECT_EQ(h.text, item->text);
+        EXPECT_EQ(h.alignment, item->alignment) << h.text;
+        EXPECT_EQ(4, item->colour) << h.text;
+    }
 
     g_matchDrawLists.clear();
     m_infoBar.show();
     drawCurrentPartnership();
     EXPECT_EQ(0, m_infoBar.mb_visible);
     EXPECT_EQ("5 runs from 4 balls", textAtOr(611, 565));
+    const CDrawTextItem* heading = textAt(611, 500);
+    ASSERT_NE(nullptr, heading);
+    EXPECT_EQ("Current Partnership", heading->text);
+    EXPECT_EQ(4, heading->colour);
+    EXPECT_EQ(4, heading->font);
+    // Each batsman's share of the pair: runs, then balls below them.
+    EXPECT_EQ("5 runs", textAtOr(341, 640));
+    EXPECT_EQ("4 balls", textAtOr(341, 660));
+    EXPECT_EQ("0 balls", textAtOr(881, 660));
     EXPECT_EQ(2, textAt(341, 500)->colour);
     EXPECT_EQ(7, textAt(881, 500)->colour) << "batsman B is on strike";
     EXPECT_EQ("First3 Player3", textAtOr(881, 500));
+}
+
+TEST_F(MatchPanels, CardFramesChaseRatesAndConditionLabels)
+{
+    CMatch& m = liveMatch();
+    m.mc_innings[1].mb_started = 1;
+    m.mi_curInnings = 1;
+    m.mi_battingTeam = kClubB;
+    m.mi_fieldingTeam = kClubA;
+    m.mi_ballAge = 7;
+    g_scorePanelView = SCOREPANEL_CARD;
+    drawFullScorePanel();
+
+    // The five frames of the card.
+    EXPECT_TRUE(hasPanel(203, 135, 685, 194));
+    EXPECT_TRUE(hasPanel(203, 135, 685, 136));
+    EXPECT_TRUE(hasPanel(203, 415, 685, 448));
+    EXPECT_TRUE(hasPanel(688, 135, 1019, 277));
+    EXPECT_TRUE(hasPanel(688, 280, 1019, 448));
+    // Labels in font 6 beside figures in font 4.
+    const struct {
+        int x;
+        int y;
+        const char* text;
+        int font;
+    } labels[] = {{700, 295, "Run Rate", 6}, {860, 295, "RR Req:", 6},  {700, 375, "Ball Age: 7", 6},
+                  {915, 375, "Weather:", 6}, {700, 415, "Pitch:", 6},   {915, 415, "Spin Info:", 6}};
+    for (const auto& l : labels) {
+        const CDrawTextItem* item = textAt(l.x, l.y);
+        ASSERT_NE(nullptr, item) << l.text;
+        EXPECT_EQ(l.text, item->text);
+        EXPECT_EQ(l.font, item->font) << l.text;
+        EXPECT_EQ(ALIGN_LEFT, item->alignment) << l.text;
+        EXPECT_EQ(2, item->colour) << l.text;
+    }
+    EXPECT_EQ(4, textAt(780, 295)->font);
+    EXPECT_EQ(4, textAt(940, 295)->font);
+}
+
+TEST_F(MatchPanels, MultiDayCardTargetIsShownForTheFourthInningsOnly)
+{
+    CMatch& m = liveMatch(kMatchTest);
+    g_scorePanelView = SCOREPANEL_CARD;
+    // Totals 300, 120, 90 and 200 in slots 0 to 3.
+    const int32_t runs[4] = {300, 120, 90, 200};
+    for (int s = 0; s < 4; ++s) {
+        m.mc_innings[s].mb_started = 1;
+        bat(m.mc_innings[s].mc_batting[0], kHowOutNotOut, runs[s]);
+    }
+    m.mi_curInnings = 3;
+    // With the follow-on the side that batted first bats last, in slot 2.
+    const struct {
+        int viewed;
+        uint8_t followOnOrder;
+        const char* target;
+    } cases[] = {
+        {2, 1, "Target: 21"},    // 200 + 120 - 300 + 1
+        {3, 1, nullptr},
+        {3, 0, "Target: 271"},   // 300 + 90 - 120 + 1
+        {2, 0, nullptr},
+        {1, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        m.mb_followOnOrder = c.followOnOrder;
+        g_viewedInnings = c.viewed;
+        g_matchDrawLists.clear();
+        drawFullScorePanel();
+        EXPECT_EQ(c.target ? std::string(c.target) : std::string("<none>"), textAtOr(560, 140))
+            << "slot " << c.viewed << ", follow-on order " << int(c.followOnOrder);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -835,6 +944,8 @@ TEST_F(MatchPanels, BattingPanelAtTheStartOfAnInnings)
     }
     m.mc_side1.mc_players[1].mf_opponentValue[9] = 0.0f;
     drawBattingPanel();
+    EXPECT_TRUE(hasPanel(5, 525, 180, 546)) << "the current bowler's name";
+    EXPECT_TRUE(hasPanel(100, 547, 180, 577)) << "his figures beside the portrait";
     EXPECT_EQ(3, countText("Normal"));
     EXPECT_EQ(1, countText("Ultra Defensive"));
     EXPECT_EQ("F Player0", textAtOr(10, 109));
@@ -918,6 +1029,22 @@ TEST_F(MatchPanels, BowlingPanelPlansAndFieldDiagram)
     EXPECT_EQ("Innings: 2.2 - 1 - 12 - 1", textAtOr(10, 220));
     EXPECT_EQ("Spell: 1.0 - 1 - 0 - 1", textAtOr(10, 240));
     EXPECT_EQ("Bowler 2", textAtOr(100, 105));
+    // A ground with named ends names the end instead, in the same place.
+    for (CGround& g : db_grounds)
+        if (g.mi_id == m.mi_ground) {
+            g.mb_namedEnds = 1;
+            std::snprintf(g.ms_endName1, sizeof g.ms_endName1, "Pavilion End");
+            std::snprintf(g.ms_endName2, sizeof g.ms_endName2, "Hill End");
+        }
+    g_matchDrawLists.clear();
+    drawBowlingPanel();
+    const CDrawTextItem* end = textAt(100, 105);
+    ASSERT_NE(nullptr, end);
+    EXPECT_EQ(0u, end->text.rfind("Bowling from: ", 0)) << end->text;
+    EXPECT_EQ(ALIGN_CENTRE, end->alignment);
+    EXPECT_EQ(6, end->font);
+    for (CGround& g : db_grounds)
+        g.mb_namedEnds = 0;
     EXPECT_EQ("Bowl plan to F Player0", textAtOr(10, 291));
     EXPECT_EQ("2/3", textAtOr(175, 291));
     EXPECT_EQ("3/3", textAtOr(175, 331));
@@ -971,6 +1098,15 @@ TEST_F(MatchPanels, BarChartCapsGrowsAndNeedsALength)
     }
     EXPECT_EQ(1, plus);
     EXPECT_EQ(2, wickets);
+    for (const CDrawTextItem& t : graph.texts())
+        if (t.text == "+")
+            EXPECT_EQ(680 - 96, t.y) << "the mark stands above the capped bar";
+    // The innings heading left of the panel: side at 585, score at 605, run
+    // rate at 625.
+    bool rate = false;
+    for (const CDrawTextItem& t : graph.texts())
+        rate |= t.x == 230 && t.y == 625 && t.text.rfind("Run Rate: ", 0) == 0;
+    EXPECT_TRUE(rate);
     EXPECT_EQ("2", [&] {
         for (const CDrawTextItem& t : graph.texts())
             if (t.y == 671)

@@ -589,6 +589,13 @@ TEST_F(PlayedMatchPanels, TheMatchScreensGraphsHaveTheirScales)
     EXPECT_LE(label.top, 659 - 12 * 15);
     EXPECT_GE(label.bottom, 659 - 12 * 15 + 2);
     EXPECT_LE(label.right, 329);
+    // The rate axis rises to the capped worm and ends beside its top label.
+    int axisTop = 1000;
+    for (const CDrawRectItem& r : worm.shapes())
+        if (r.kind == kDrawLineKind && r.x1 == 329 && r.x2 == 329)
+            axisTop = std::min({axisTop, r.y1, r.y2});
+    EXPECT_LE(axisTop, 659 - 12 * 15);
+    EXPECT_GE(axisTop, label.top);
     ASSERT_GE(overs.size(), 5u) << "the overs are numbered";
     EXPECT_EQ(0, overs.front());
     EXPECT_GE(overs.back(), 20);
@@ -599,10 +606,22 @@ TEST_F(PlayedMatchPanels, TheMatchScreensGraphsHaveTheirScales)
     buildMatchGraphs(runs);
     int marks = 0;
     int top = 0;
+    std::vector<int> ticks;
+    for (const CDrawRectItem& r : runs.shapes())
+        if (r.kind == kDrawLineKind && r.x1 == 245 && r.x2 == 249)
+            ticks.push_back(r.y1);
     for (const CDrawTextItem& item : runs.texts())
         if (item.alignment == 2 && boxOf(item).right <= 249) {
             ++marks;
             top = std::max(top, std::atoi(item.text.c_str()));
+            // Each label stands level with its tick: the tick crosses the
+            // middle third of the label's height.
+            const TextBox box = boxOf(item);
+            const int third = (box.bottom - box.top) / 3;
+            const bool level = std::any_of(ticks.begin(), ticks.end(), [&](int y) {
+                return y >= box.top + third && y <= box.bottom - third;
+            });
+            EXPECT_TRUE(level) << "label " << item.text << " at y " << item.y;
         }
     EXPECT_GE(marks, 3);
     EXPECT_GE(top + 50, std::max(m->mc_innings[0].getTotal(), 100)) << "the scale reaches near the highest total";
