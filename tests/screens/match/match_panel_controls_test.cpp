@@ -3,6 +3,9 @@
 // the information selector, the innings spots, the view button and the hit
 // areas of the information panel.
 
+#include <algorithm>
+#include <iterator>
+
 #include "gui/lists.h"
 #include "match/display.h"
 #include "screens/match/match_panel_controls.h"
@@ -52,6 +55,21 @@ TEST_F(PanelControlsTest, AggressionClampsAtTheTopAndTheLockCopiesToEveryBowler)
         click(g_aggressionButtons[2]);
         EXPECT_FLOAT_EQ(0.0f, batsman.mf_opponentValue[b2]);
     }
+
+    // Pairs 3 and 4 are batsman 2's, against bowler 1 and bowler 2.
+    CMatchPlayer& other = crease(m, true, m.mi_batsmanB);
+    g_lockAggressionBoxes[0]->mb_checked = 0;
+    g_lockAggressionBoxes[1]->mb_checked = 0;
+    std::fill(std::begin(batsman.mf_opponentValue), std::end(batsman.mf_opponentValue), 50.0f);
+    std::fill(std::begin(other.mf_opponentValue), std::end(other.mf_opponentValue), 50.0f);
+    click(g_aggressionButtons[5]);  // pair 3 ">"
+    EXPECT_FLOAT_EQ(60.0f, other.mf_opponentValue[b1]);
+    if (isSlot(b2)) {
+        click(g_aggressionButtons[6]);  // pair 4 "<"
+        EXPECT_FLOAT_EQ(40.0f, other.mf_opponentValue[b2]);
+    }
+    for (float v : batsman.mf_opponentValue)
+        EXPECT_FLOAT_EQ(50.0f, v) << "batsman 1 is left alone";
 }
 
 TEST_F(PanelControlsTest, TheFieldingUserStepsTheBowlersPlans)
@@ -129,6 +147,19 @@ TEST_F(PanelControlsTest, ClicksOnTheRecentBallsAndOversReplayOnlyRealDeliveries
     g_window->mi_mouseY = 520;
     handlePanelControls(false, false);
     EXPECT_TRUE(g_ballAnimationQueue.empty());
+    // The hovered cell follows the mouse along a row and down a column.
+    EXPECT_EQ(0, g_overGridCell[0]);
+    EXPECT_EQ(0, g_overGridCell[1]);
+    const struct {
+        int x, y, column, row;
+    } hovers[] = {{510, 520, 1, 0}, {510, 560, 1, 1}, {470, 560, 0, 1}, {900, 560, -1, -1}};
+    for (const auto& h : hovers) {
+        g_window->mi_mouseX = h.x;
+        g_window->mi_mouseY = h.y;
+        handlePanelControls(false, false);
+        EXPECT_EQ(h.column, g_overGridCell[0]) << h.x << "," << h.y;
+        EXPECT_EQ(h.row, g_overGridCell[1]) << h.x << "," << h.y;
+    }
 
     // A Recent Balls row naming a delivery past the records does nothing;
     // one naming a record replays it alone, with play halted.
