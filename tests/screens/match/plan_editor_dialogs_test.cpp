@@ -436,6 +436,51 @@ TEST_F(PlanEditorDialogsTest, AFielderDroppedNearANamedPositionLandsOnIt)
     }
 }
 
+// The ground area's left edge (30 pixels into the dialog) is outside it: a
+// fielder let go there is still held and lands once the mouse is inside. The
+// selected fielder's frame is drawn where he stands.
+TEST_F(PlanEditorDialogsTest, TheGroundsEdgeHoldsTheDropAndTheFrameMarksTheFielder)
+{
+    click(g_bowlPlanSpots[0]);
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
+    const int32_t from = g_editedFieldSetup.mi_positions[0];
+
+    // The frame: the pixels around the fielder differ with him selected.
+    mouse(screenX(from), screenY(from), false);
+    ASSERT_EQ(0, g_fieldSelectedSlot);
+    auto box = [&] {
+        std::vector<Uint32> pixels;
+        for (int py = screenY(from) - 8; py <= screenY(from) + 8; ++py)
+            for (int px = screenX(from) - 8; px <= screenX(from) + 8; ++px) {
+                const SDL_Color c = pixel(px, py);
+                pixels.push_back((Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b);
+            }
+        return pixels;
+    };
+    // On a grey-green ground, so that the dark frame shows wherever it falls.
+    clearScreen(90, 140, 90);
+    drawFieldEditorDialog();
+    const std::vector<Uint32> selected = box();
+    g_fieldSelectedSlot = -1;
+    clearScreen(90, 140, 90);
+    drawFieldEditorDialog();
+    const std::vector<Uint32> plain = box();
+    int changed = 0;
+    for (size_t k = 0; k < plain.size(); ++k)
+        changed += plain[k] != selected[k] ? 1 : 0;
+    EXPECT_GT(changed, 20);
+
+    mouse(screenX(from), screenY(from), true);
+    ASSERT_EQ(1, g_fieldDragging);
+    const int edge = g_fieldEditorDialog->mi_x + 30;
+    mouse(edge, screenY(from), false);
+    EXPECT_EQ(1, g_fieldDragging) << "let go on the edge: still held";
+    mouse(edge + 1, screenY(from), false);
+    EXPECT_EQ(0, g_fieldDragging) << "inside: the drop is made";
+    mouse(0, 0, false);
+}
+
 TEST_F(PlanEditorDialogsTest, AUserFieldWithThreeMenOutInThePowerplayStopsPlay)
 {
     CMatch& m = *m_match;
@@ -720,6 +765,49 @@ TEST_F(PlanEditorDialogsTest, TheEditorsClearTheHeaderAndTheFooterAndTheNamesBox
             yellow += c.r > 150 && c.g > 150 && c.b < 100 ? 1 : 0;
         }
     EXPECT_GT(yellow, 20);
+}
+
+// The plan editor's buttons in their columns (the bottom row stands on the
+// editors' shared bottom line), and the content: the rule under the editing
+// line and the edited ball's movement named under its heading.
+TEST_F(PlanEditorDialogsTest, ThePlanEditorsButtonsRuleAndMovementLabel)
+{
+    const struct {
+        CButton* const* button;
+        int x, y, w, h;
+    } buttons[] = {
+        {&g_bowlPlanNewButton, 20, kMatchEditorBottomRowY, 200, 23},
+        {&g_bowlPlanCancelButton, 505, kMatchEditorBottomRowY, 140, 23},
+        {&g_bowlPlanDoneButton, 655, kMatchEditorBottomRowY, 140, 23},
+        {&g_bowlPlanSideButton, 655, 145, 150, 23},
+        {&g_bowlPlanLengthButton, 655, 195, 150, 23},
+        {&g_bowlPlanMovementButton, 655, 245, 150, 23},
+        {&g_bowlPlanFieldButton, 655, 340, 150, 23},
+        {&g_bowlPlanFieldEditorButton, 447, 360, 150, 23},
+        {&g_markUserFieldButton, 417, 400, 210, 23},
+    };
+    for (const auto& b : buttons) {
+        const CButton* button = *b.button;
+        ASSERT_NE(nullptr, button);
+        EXPECT_EQ(b.x, button->mi_x) << button->ms_caption << " at y " << b.y;
+        EXPECT_EQ(b.y, button->mi_y) << button->ms_caption << " at y " << b.y;
+        EXPECT_EQ(b.w, button->mi_w) << button->ms_caption << " at y " << b.y;
+        EXPECT_EQ(b.h, button->mi_h) << button->ms_caption << " at y " << b.y;
+    }
+
+    click(g_bowlPlanSpots[strikerSpot()]);
+    ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
+    const int x = g_bowlPlanEditorDialog->mi_x;
+    const int y = g_bowlPlanEditorDialog->mi_y;
+    clearScreen();
+    drawBowlPlanEditorDialog();
+    // The rule runs from the divider (x + 235) to the right edge at y + 89.
+    for (int px : {x + 240, x + 500, x + 805}) {
+        EXPECT_FALSE(isBlack(px, y + 89)) << px - x;
+        EXPECT_TRUE(isBlack(px, y + 86)) << px - x;
+    }
+    // The movement's name, centred at x + 522 on the row at y + 270.
+    EXPECT_GT(litPixels(x + 440, y + 272, x + 605, y + 288), 20);
 }
 
 // In an over from the second end the plan spots open the plans of the

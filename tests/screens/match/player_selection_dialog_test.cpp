@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "gui/draw.h"
 #include "gui/draw_list.h"
 #include "gui/draw_list_probe.h"
 #include "gui/lists.h"
@@ -265,6 +266,87 @@ TEST_F(PlayerSelectionTest, AViewChosenStaysForTheNextOpening)
     EXPECT_EQ(VIEW_BOWLING_SKILLS, g_playerSelectView);
     EXPECT_EQ(1, g_playerSelectViewList->getSelectedId());
     g_playerSelectView = VIEW_INNINGS_FIGURES;
+}
+
+// Both lists drawn at the dialog's own corner, where every column stands off
+// it; and the selector of an international twenty-over match.
+TEST_F(PlayerSelectionTest, ListsStandInTheirColumnsAtTheDialogsCorner)
+{
+    CMatch& added = addMatch(0);
+    added.mi_type = kMatchT20i;
+    CMatch& m = enterMatch(2);  // the user fields
+    ASSERT_NE(nullptr, g_playerSelectViewList);
+    EXPECT_EQ(515, g_playerSelectViewList->mi_x);
+    EXPECT_EQ(15, g_playerSelectViewList->mi_y);
+    EXPECT_EQ(230, g_playerSelectViewList->mi_w);
+    EXPECT_EQ(30, g_playerSelectViewList->mi_h);
+    int32_t seasonal = -1, career = -1;
+    for (const CListItem& item : g_playerSelectViewList->mv_items) {
+        if (std::string(item.ms_text) == "T20I - Seasonal Stats")
+            seasonal = item.mi_id;
+        if (std::string(item.ms_text) == "T20I - Career Stats")
+            career = item.mi_id;
+    }
+    EXPECT_EQ(5, seasonal);
+    EXPECT_EQ(6, career);
+
+    const int x = 209, y = 117;
+    CInnings& innings = m.currentInnings();
+    ASSERT_TRUE(isSlot(m.mi_endBowler1));
+    g_playerSelectMode = SELECT_NEW_BOWLER;
+    g_playerSelectView = VIEW_INNINGS_FIGURES;
+    CDrawList bowlers;
+    buildPlayerSelectContent(bowlers, m, x, y);
+    const struct {
+        const char* text;
+        int dx;
+        int alignment;
+    } heads[] = {{"Type", 270, ALIGN_LEFT},  {"Skill", 320, ALIGN_LEFT}, {"Energy", 650, ALIGN_LEFT},
+                 {"O", 400, ALIGN_RIGHT},    {"M", 440, ALIGN_RIGHT},    {"R", 480, ALIGN_RIGHT},
+                 {"W", 520, ALIGN_RIGHT},    {"Rpo", 560, ALIGN_RIGHT}};
+    for (const auto& h : heads) {
+        const CDrawTextItem* item = textAt(bowlers, x + h.dx, y + 65);
+        ASSERT_NE(nullptr, item) << h.text;
+        EXPECT_EQ(h.text, item->text);
+        EXPECT_EQ(h.alignment, item->alignment) << h.text;
+    }
+    const CDrawTextItem* endOne = textAt(bowlers, x + 60, y + 92 + 25 * m.mi_endBowler1);
+    ASSERT_NE(nullptr, endOne);
+    EXPECT_EQ(" (B1)", endOne->text.substr(endOne->text.size() - 5));
+
+    // The batsmen: a stumped opener, a left-hander and a right-hander to come.
+    CMatch& bat = m;
+    bat.mi_curInnings = 0;
+    CInnings& in = bat.currentInnings();
+    const int32_t opener = in.mi_battingOrder[0];
+    in.mc_batting[opener].mi_dismissal = kHowOutStumped;
+    in.mc_batting[opener].mi_bowlerLine = m.mi_endBowler1;
+    in.mc_batting[opener].mi_fielder = in.mc_bowling[m.mi_endBowler1].mi_player;
+    const int32_t third = in.mi_battingOrder[2];
+    const int32_t fourth = in.mi_battingOrder[3];
+    in.mc_batting[third].mi_dismissal = kHowOutDidNotBat;
+    in.mc_batting[fourth].mi_dismissal = kHowOutDidNotBat;
+    CPlayer& left = db_players[static_cast<size_t>(in.mc_batting[third].mi_player)];
+    CPlayer& right = db_players[static_cast<size_t>(in.mc_batting[fourth].mi_player)];
+    const int32_t handLeft = left.mi_battingHand, handRight = right.mi_battingHand;
+    left.mi_battingHand = 1;
+    right.mi_battingHand = 0;
+    g_playerSelectMode = SELECT_NEXT_BATSMAN;
+    CDrawList batsmen;
+    buildPlayerSelectContent(batsmen, bat, x, y);
+    left.mi_battingHand = handLeft;
+    right.mi_battingHand = handRight;
+    EXPECT_EQ("Position", textAt(batsmen, x + 250, y + 60) ? textAt(batsmen, x + 250, y + 60)->text : "<none>");
+    const CDrawTextItem* stumped = textAt(batsmen, x + 290, y + 92);
+    ASSERT_NE(nullptr, stumped);
+    EXPECT_EQ(0u, stumped->text.rfind("st ", 0)) << stumped->text;
+    const CDrawTextItem* lefty = textAt(batsmen, x + 290, y + 92 + 50);
+    const CDrawTextItem* righty = textAt(batsmen, x + 290, y + 92 + 75);
+    ASSERT_NE(nullptr, lefty);
+    ASSERT_NE(nullptr, righty);
+    EXPECT_NE(std::string::npos, lefty->text.find("(Left)")) << lefty->text;
+    EXPECT_NE(std::string::npos, righty->text.find("(Right)")) << righty->text;
+    (void)innings;
 }
 
 TEST_F(PlayerSelectionTest, ALowerBatsmanSwapsIntoTheNextPlaceAndTheKeeperFollows)
