@@ -222,11 +222,21 @@ TEST_F(MatchScreenTest, MainButtonArrowKeysAndTheHeaderLines)
     m.mi_weather = 5003;
     m.mc_inspection.mi_hour = 14;
     m.mc_inspection.mi_minute = 5;
+    // Both forms stand right-aligned at the top right corner, font 6.
+    auto expectInterruptionLine = [&](const char* text) {
+        const CDrawTextItem* line = findText(g_matchDrawLists, text);
+        ASSERT_NE(nullptr, line) << text;
+        EXPECT_EQ(1014, line->x) << text;
+        EXPECT_EQ(50, line->y) << text;
+        EXPECT_EQ(ALIGN_RIGHT, line->alignment) << text;
+        EXPECT_EQ(2, line->colour) << text;
+        EXPECT_EQ(6, line->font) << text;
+    };
     matchScreen_draw();
-    EXPECT_TRUE(hasText(g_matchDrawLists, "Rain stopped play, next inspection at 14:5"));
+    expectInterruptionLine("Rain stopped play, next inspection at 14:5");
     m.mi_state = kStateCloseOfPlay;
     matchScreen_draw();
-    EXPECT_TRUE(hasText(g_matchDrawLists, "Rain stopped play"));
+    expectInterruptionLine("Rain stopped play");
     m.mi_state = kStatePlay;
     m.mi_weather = 5001;
     m.currentInnings().mi_overs = 15;
@@ -494,6 +504,88 @@ TEST_F(MatchScreenTest, PreMatchTossForTheUserAndTheComputer)
 // The screen's block draws and takes the mouse in its order: the animation
 // dialog first, the autoplay dialog after the watch options, and the player
 // dialog after the bowling rows' scroll bar, before the plan editor.
+// A multi-day match: four innings spots in their places, shown again when the
+// panels come back; the dialogs' buttons where the player finds them; and
+// "Declare" in the second innings only while the follow-on is out of reach.
+TEST_F(MatchScreenTest, TheMultiDayScreensSpotsDialogButtonsAndDeclare)
+{
+    CMatch& added = addMatch(0);
+    added.mi_type = kMatchTest;
+    added.mi_followOnMargin = 200;
+    CMatch& m = enterMatch(1);
+
+    const int spotX[4] = {275, 519, 359, 603};
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_NE(nullptr, g_inningsSpots[k]);
+        EXPECT_EQ(spotX[k], g_inningsSpots[k]->mi_x) << "spot " << k + 1;
+        EXPECT_EQ(85, g_inningsSpots[k]->mi_y) << "spot " << k + 1;
+        EXPECT_EQ(82, g_inningsSpots[k]->mi_w) << "spot " << k + 1;
+        EXPECT_EQ(25, g_inningsSpots[k]->mi_h) << "spot " << k + 1;
+    }
+    hidePanelWidgets();
+    showMatchPanelWidgets();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(1, g_inningsSpots[k]->mb_visible) << "spot " << k + 1;
+
+    // Children of the follow-on and declare dialogs, relative to the dialog.
+    for (CDialog* d : {g_followOnDialog, g_declareDialog}) {
+        ASSERT_NE(nullptr, d);
+        ASSERT_EQ(2u, d->mvp_children.size());
+        const int x[2] = {120, 320};
+        for (int k = 0; k < 2; ++k) {
+            const CGUIObject* b = d->mvp_children[static_cast<size_t>(k)];
+            EXPECT_EQ(x[k], b->mi_x) << d->ms_caption << " " << b->ms_caption;
+            EXPECT_EQ(90, b->mi_y) << d->ms_caption << " " << b->ms_caption;
+            EXPECT_EQ(100, b->mi_w) << d->ms_caption << " " << b->ms_caption;
+            EXPECT_EQ(23, b->mi_h) << d->ms_caption << " " << b->ms_caption;
+        }
+    }
+    ASSERT_NE(nullptr, g_viewHighlightsButton);
+    EXPECT_EQ(140, g_viewHighlightsButton->mi_w);
+    EXPECT_EQ(23, g_viewHighlightsButton->mi_h);
+
+    // Second innings, first innings 300: the reply may declare from 100 on.
+    ASSERT_NE(nullptr, g_declareButton);
+    m.mc_innings[0].mc_batting[0].mi_strokes[0] = 300;
+    m.mi_curInnings = 1;
+    const struct {
+        int32_t reply;
+        bool enabled;
+    } cases[] = {{99, false}, {100, true}, {250, true}};
+    for (const auto& c : cases) {
+        m.mc_innings[1].mc_batting[0].mi_strokes[0] = c.reply;
+        layoutBattingViewPanels();
+        EXPECT_EQ(c.enabled, g_declareButton->mb_disabled == 0) << "reply " << c.reply;
+    }
+}
+
+// The pace is named under the play-mode slider in every mode, the slowest
+// and the fastest included.
+TEST_F(MatchScreenTest, ThePaceIsNamedUnderTheSliderInEveryMode)
+{
+    addMatch(0);
+    enterMatch(1);
+    auto paintUnderTheSlider = [&](int32_t mode) {
+        g_playMode = mode;
+        clearScreen();
+        m_window->mb_redraw = 1;
+        g_window->mp_overlay();
+        std::vector<SDL_Color> band;
+        for (int y = 699; y < 720; ++y)
+            for (int x = 10; x < 185; ++x)
+                band.push_back(pixel(x, y));
+        return band;
+    };
+    const std::vector<SDL_Color> unnamed = paintUnderTheSlider(0);
+    for (int32_t mode : {PLAYMODE_MANUAL_BALL, PLAYMODE_MANUAL_OVER, PLAYMODE_AUTO_MANIC}) {
+        const std::vector<SDL_Color> named = paintUnderTheSlider(mode);
+        int changed = 0;
+        for (size_t k = 0; k < named.size(); ++k)
+            changed += named[k].r != unnamed[k].r || named[k].g != unnamed[k].g || named[k].b != unnamed[k].b;
+        EXPECT_GT(changed, 20) << "mode " << mode;
+    }
+}
+
 TEST_F(MatchScreenTest, TheWidgetBlockKeepsItsOrder)
 {
     addMatch(0);

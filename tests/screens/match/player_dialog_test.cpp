@@ -199,6 +199,11 @@ TEST_F(PlayerDialogTest, TacticsPageOfATwentyOverBowler)
     EXPECT_EQ("Dot Balls: 3", textAt(list, 480, 138)->text);
     EXPECT_EQ("Runs: 1", textAt(list, 609, 158)->text);
     EXPECT_EQ(nullptr, textAt(list, 480, 158));
+    // The innings row and the spell row, each figure in its column.
+    EXPECT_EQ("Runs: 1", textAtOr(list, 609, 138));
+    EXPECT_EQ("Wickets: 0", textAtOr(list, 808, 138));
+    EXPECT_EQ("Overs: 0.4", textAtOr(list, 371, 158));
+    EXPECT_EQ("Wickets: 0", textAtOr(list, 808, 158));
     ASSERT_NE(nullptr, textAt(list, 205, 200));
     EXPECT_EQ(0, textAt(list, 205, 200)->text.rfind("Bowling to ", 0));
 
@@ -263,6 +268,20 @@ TEST_F(PlayerDialogTest, InningsStatisticsSpiderDiagramAndPitchMap)
     EXPECT_EQ("SR: 0.0", textAt(empty, 845, 153)->text);
     EXPECT_EQ("0", textAt(empty, 490, 360)->text);
     EXPECT_EQ(0, linesDrawn(empty));
+    // The legend: each count's colour bar left of its label.
+    const struct {
+        const char* text;
+        int x, y, colour;
+    } legend[] = {{"0s", 260, 450, 5},  {"1s", 260, 466, 21}, {"2s", 260, 482, 18},
+                  {"3s", 540, 450, 19}, {"4s", 540, 466, 14}, {"6s", 540, 482, 15}};
+    for (const auto& l : legend) {
+        EXPECT_EQ(l.text, textAtOr(empty, l.x, l.y));
+        bool bar = false;
+        for (const CDrawRectItem& r : empty.shapes())
+            bar |= r.kind != kDrawLineKind && r.x1 == l.x - 35 && r.y1 == l.y + 8 && r.x2 == l.x - 5 &&
+                   r.y2 == l.y + 10 && r.colour == l.colour;
+        EXPECT_TRUE(bar) << l.text;
+    }
 
     // A five and a four off the bat: lines in white and red, the figures
     // follow the line.

@@ -4,11 +4,14 @@
 // the year, the two screens name the same weather.
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/places.h"
 #include "gui/draw_list_probe.h"
+#include "gui/picture_files.h"
 #include "gui/sprite.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen_fixture.h"
@@ -45,6 +48,23 @@ TEST_F(WeatherWordTest, TheTossAndTheScoreboardNameOneReading)
         {"Overcast. Will suit seamers", 107},             {"A sunny day. Good for batting", 108},
         {"A very hot day. Excellent for batting", 109},   {"Tropical conditions. Ideal for batting", 110},
     };
+    // The numbered pictures, the weather and rain ones loaded, so that a
+    // wrong number shows as a missing picture.
+    const std::vector<CSprite*> before = m_application->mvp_sprites;
+    m_application->mvp_sprites.clear();
+    std::vector<std::unique_ptr<CSprite>> sprites;
+    for (int k = 0; k < kSpriteListSize; ++k) {
+        sprites.push_back(std::make_unique<CSprite>());
+        sprites.back()->mb_reportErrors = 0;
+        if (k >= 105 && k <= 113)
+            sprites.back()->load(kSpriteListFiles[k]);
+        m_application->mvp_sprites.push_back(sprites.back().get());
+    }
+    struct Restore {
+        CApplication* application;
+        const std::vector<CSprite*>& before;
+        ~Restore() { application->mvp_sprites = before; }
+    } restore{m_application, before};
     std::set<std::string> seen;
     int pictured = 0;
     // Club pairs of England, India and the West Indies.
@@ -70,6 +90,7 @@ TEST_F(WeatherWordTest, TheTossAndTheScoreboardNameOneReading)
                         picture = item.sprite;
             if (m.mi_weather == 5001) {
                 ASSERT_EQ(1u, kWordPicture.count(toss)) << toss;
+                ASSERT_NE(nullptr, picture) << toss;
                 EXPECT_EQ(spriteAt(kWordPicture.at(toss)), picture) << toss;
                 ++pictured;
             }
