@@ -17,6 +17,7 @@
 
 #include "app/application.h"
 #include "app/options.h"
+#include "app/screen_registry.h"
 #include "career/player_actions.h"
 #include "data/player_tables.h"
 #include "data/tables.h"
@@ -28,6 +29,7 @@
 #include "gui/draw_list.h"
 #include "data/date.h"
 #include "screens/player/profile_screen.h"
+#include "screens/scorecard/scorecard_screen.h"
 #include "stats/averages.h"
 #include "stats/player_rankings.h"
 #include "stats/stats_world.h"
@@ -784,22 +786,59 @@ TEST_F(ContractPage, ARetiringPlayerSeesOnlyTheRetirementLine)
         EXPECT_EQ(textOrNone(223, y), "(none)") << y;
 }
 
-// A click on a Form row opens that row's match; a row without one ends the
-// tick's update, so a tab clicked in the same tick waits for the next.
-TEST_F(ProfileScreen, AFormRowWithoutAMatchEndsTheUpdate)
+// A click on a Form row leaves the profile for the scorecard of its match:
+// batting rows count the batting entries, bowling rows the bowling ones. A
+// row without its entry does nothing. Either way the tick's update ends
+// there (after the switch the profile's widgets are gone), so a tab clicked
+// in the same tick is not applied.
+TEST_F(ProfileScreen, FormRowsOpenTheirMatchesScorecards)
 {
-    const CScreenRecord screen = profileScreenRecord();
-    g_profileWidgets = new CProfileWidgets;
-    CProfileWidgets& w = *g_profileWidgets;
-    g_profileTab = kProfileTabForm;
-    g_profileMatches.push_back({1, 40, 1, 3});  // one bowling row, no batting row
-    w.formSpots[0].mi_state = GUI_CLICKED;
-    w.tabs[0].mi_state = GUI_CLICKED;
-    screen.mp_update();
-    EXPECT_EQ(kProfileTabForm, g_profileTab);
-    w.formSpots[0].mi_state = GUI_NORMAL;
-    screen.mp_update();
-    EXPECT_EQ(kProfileTabDetails, g_profileTab);
+    addMatch(40);
+    addMatch(41);
+    addMatch(42);
+    CApplication application;
+    CWindow window;
+    CApplication* savedApplication = g_application;
+    CWindow* savedWindow = g_window;
+    g_application = &application;
+    g_window = &window;
+    registerScreen(scorecardScreenRecord(), application.mvo_screens);
+    const CScreenRecord profile = profileScreenRecord();
+    const struct {
+        int row;
+        int32_t match;  // -1: the profile stays
+    } cases[] = {{1, 42}, {10, 41}, {0, 40}, {11, -1}, {2, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        // The profile as the shell shows it, without the picture's surface.
+        g_profileWidgets = new CProfileWidgets;
+        g_profileTab = kProfileTabDetails;
+        application.mi_screenId = kProfileScreen;
+        window.mp_update = profile.mp_update;
+        window.mp_leave = profile.mp_leave;
+        g_profileMatches = {{0, 40, 0, 3}, {1, 41, 1, 3}, {0, 42, 0, 3}};
+        g_scorecardMatch = nullptr;
+        g_profileWidgets->formSpots[c.row].mi_state = GUI_CLICKED;
+        g_profileWidgets->tabs[4].mi_state = GUI_CLICKED;
+        window.mp_update();
+        if (c.match < 0) {
+            EXPECT_EQ(kProfileScreen, application.mi_screenId);
+            EXPECT_EQ(nullptr, g_scorecardMatch);
+            EXPECT_EQ(kProfileTabDetails, g_profileTab);
+            g_profileWidgets->formSpots[c.row].mi_state = GUI_NORMAL;
+            window.mp_update();
+            EXPECT_EQ(kProfileTabContract, g_profileTab);
+        } else {
+            EXPECT_EQ(kScorecardScreen, application.mi_screenId);
+            EXPECT_EQ(nullptr, g_profileWidgets);
+            EXPECT_EQ(kProfileTabDetails, g_profileTab);
+            EXPECT_EQ(c.match, g_scorecardMatch != nullptr ? g_scorecardMatch->mi_id : -1);
+        }
+        window.mp_leave();
+    }
+    g_scorecardMatch = nullptr;
+    g_application = savedApplication;
+    g_window = savedWindow;
 }
 
 // "Save As Web Page" says where the page went only when it was written; a
