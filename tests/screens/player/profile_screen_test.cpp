@@ -173,6 +173,37 @@ TEST_F(ProfileScreen, FormRowsComeFromTheArchivedMatches)
     EXPECT_EQ(findText("Player hasn't bowled yet this season"), nullptr);
 }
 
+// Each Form row starts with its kind's icon, the bat or the ball, two
+// pixels below the row's text.
+TEST_F(ProfileScreen, FormRowIconsByKind)
+{
+    CApplication application;
+    for (int i = 0; i < 40; ++i)
+        application.mvp_sprites.push_back(new CSprite);
+    CApplication* saved = g_application;
+    g_application = &application;
+    addMatch(40);
+    addMatch(41);
+    g_profileMatches = {{0, 40, 0, 3}, {1, 41, 1, 3}, {0, 41, 0, 3}};
+    draw(kProfileTabForm);
+    g_application = saved;
+    const struct {
+        int y;
+        int sprite;
+    } icons[] = {{202, 35}, {222, 35}, {472, 34}};
+    for (const auto& icon : icons) {
+        const CSprite* found = nullptr;
+        for (const CDrawSpriteItem& item : g_profileDrawList.frontSprites())
+            if (item.x == 183 && item.y == icon.y)
+                found = item.sprite;
+        EXPECT_EQ(application.mvp_sprites[static_cast<size_t>(icon.sprite)], found) << icon.y;
+    }
+    g_profileDrawList.clear();
+    for (CSprite* s : application.mvp_sprites)
+        delete s;
+    application.mvp_sprites.clear();
+}
+
 TEST_F(ProfileScreen, StatsPagesShowTheBlocksOfTheirScope)
 {
     CHistoryRecord& seasonT20 = p(3).mc_stats[8];
