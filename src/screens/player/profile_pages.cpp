@@ -235,6 +235,10 @@ const CMatch* archivedMatch(int32_t id)
 
 std::string competitionText(int32_t c)
 {
+    // 509 is the twenty-over internationals' id as well as their ranking
+    // table's: such a match is a T20I whatever the table is called.
+    if (c == 509)
+        return "T20I";
     if (c < 490 || (c >= 505 && c <= 549)) {
         if (!competitionExists(c))
             return "";
@@ -242,8 +246,6 @@ std::string competitionText(int32_t c)
     }
     if (c >= 490 && c <= 499)
         return "FRE";
-    if (c == 509)
-        return "T20I";
     if (c >= 502 && c <= 504)
         return "Tour";
     if (c >= 600) {

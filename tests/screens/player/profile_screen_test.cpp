@@ -17,6 +17,7 @@
 
 #include "app/application.h"
 #include "app/options.h"
+#include "app/screen_registry.h"
 #include "career/player_actions.h"
 #include "data/player_tables.h"
 #include "data/tables.h"
@@ -28,6 +29,7 @@
 #include "gui/draw_list.h"
 #include "data/date.h"
 #include "screens/player/profile_screen.h"
+#include "screens/scorecard/scorecard_screen.h"
 #include "stats/averages.h"
 #include "stats/player_rankings.h"
 #include "stats/stats_world.h"
@@ -171,6 +173,37 @@ TEST_F(ProfileScreen, FormRowsComeFromTheArchivedMatches)
     EXPECT_EQ(findText("Player hasn't bowled yet this season"), nullptr);
 }
 
+// Each Form row starts with its kind's icon, the bat or the ball, two
+// pixels below the row's text.
+TEST_F(ProfileScreen, FormRowIconsByKind)
+{
+    CApplication application;
+    for (int i = 0; i < 40; ++i)
+        application.mvp_sprites.push_back(new CSprite);
+    CApplication* saved = g_application;
+    g_application = &application;
+    addMatch(40);
+    addMatch(41);
+    g_profileMatches = {{0, 40, 0, 3}, {1, 41, 1, 3}, {0, 41, 0, 3}};
+    draw(kProfileTabForm);
+    g_application = saved;
+    const struct {
+        int y;
+        int sprite;
+    } icons[] = {{202, 35}, {222, 35}, {472, 34}};
+    for (const auto& icon : icons) {
+        const CSprite* found = nullptr;
+        for (const CDrawSpriteItem& item : g_profileDrawList.frontSprites())
+            if (item.x == 183 && item.y == icon.y)
+                found = item.sprite;
+        EXPECT_EQ(application.mvp_sprites[static_cast<size_t>(icon.sprite)], found) << icon.y;
+    }
+    g_profileDrawList.clear();
+    for (CSprite* s : application.mvp_sprites)
+        delete s;
+    application.mvp_sprites.clear();
+}
+
 TEST_F(ProfileScreen, StatsPagesShowTheBlocksOfTheirScope)
 {
     CHistoryRecord& seasonT20 = p(3).mc_stats[8];
@@ -279,6 +312,209 @@ TEST_F(ProfileScreen, DetailsPageRows)
     EXPECT_EQ(textAt(455, 170)->text, "Availability");
 }
 
+
+// The Details page's rows stand where the page's layout puts them, with the
+// Availability box below the rows or beside the picture.
+TEST_F(ProfileScreen, DetailsPageLayout)
+{
+    CPlayer& x = p(3);
+    x.mi_nationality = 1;
+    x.mi_secondNationality = 0;
+    x.mi_bowlingType = 4;
+    x.mi_keeper = 0;
+    x.mb_injured = 0;
+    x.mf_fitness = 90.0f;
+    m_game.mi_gameMode = 1;
+    struct Text {
+        const char* text;
+        int x;
+        int y;  // below the top of the rows (f + y)
+        int colour;
+        int font;
+    };
+    const Text rows[] = {
+        {"Personal", 233, 158, 4, 4},        {"Initials", 233, 200, 10, 4},
+        {"Nationality", 233, 260, 10, 4},    {"Eastland", 400, 260, 2, 1},
+        {"Other Nationality", 233, 280, 10, 4}, {"-", 400, 280, 2, 1},
+        {"Bowling Type", 653, 280, 10, 4},   {"Fielding Type", 653, 300, 10, 4},
+        {"Batting", 233, 320, 4, 4},         {"Bowling", 525, 320, 4, 4},
+        {"Fielding", 777, 320, 4, 4},        {"Type", 525, 340, 10, 4},
+        {"Skill", 525, 360, 10, 4},          {"Consistency", 525, 380, 10, 4},
+        {"Variation", 525, 400, 10, 4},      {"Movement", 525, 420, 10, 4},
+    };
+    const struct {
+        uint8_t picture;
+        int f;
+        int x0;
+        int y0;
+        int lineY;  // the separator above the rows or below them
+    } layouts[] = {{0, 0, 230, 560, 578}, {1, 135, 450, 170, 158}};
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(testing::Message() << "picture " << int(l.picture));
+        g_profilePictureShown = l.picture;
+        draw(kProfileTabDetails);
+        for (const Text& r : rows) {
+            const CDrawTextItem* item = textAt(r.x, l.f + r.y);
+            ASSERT_NE(nullptr, item) << r.text;
+            EXPECT_EQ(r.text, item->text);
+            EXPECT_EQ(r.colour, item->colour) << r.text;
+            EXPECT_EQ(r.font, item->font) << r.text;
+        }
+        const CDrawTextItem* title = textAt(l.x0 + 5, l.y0);
+        ASSERT_NE(nullptr, title);
+        EXPECT_EQ("Availability", title->text);
+        EXPECT_EQ(7, title->colour);
+        const CDrawTextItem* fitness = textAt(l.x0 + 5, l.y0 + 40);
+        ASSERT_NE(nullptr, fitness);
+        EXPECT_EQ("90 per cent fit", fitness->text);
+        bool box = false;
+        bool line = false;
+        for (const CDrawRectItem& s : g_profileDrawList.shapes()) {
+            box = box || (s.isPanel == 1 && s.x1 == l.x0 && s.y1 == l.y0 + 18 && s.x2 == 968 && s.y2 == l.y0 + 80);
+            line = line || (s.isPanel == 0 && s.x1 == 210 && s.y1 == l.lineY && s.x2 == 986 && s.y2 == l.lineY + 2 &&
+                            s.colour == 2);
+        }
+        EXPECT_TRUE(box);
+        EXPECT_TRUE(line);
+    }
+}
+
+// Players of three nationalities have no initials; their surname takes the
+// Initials row's place.
+TEST_F(ProfileScreen, DetailsInitialsRowByNationality)
+{
+    const struct {
+        int32_t nationality;
+        bool initials;
+    } cases[] = {{1, true}, {5, false}, {10, false}, {37, false}, {38, true}};
+    for (const auto& c : cases) {
+        p(3).mi_nationality = c.nationality;
+        draw(kProfileTabDetails);
+        EXPECT_EQ(c.initials, findText("Initials") != nullptr) << c.nationality;
+        EXPECT_EQ(c.initials ? "Initials" : "Surname", textAt(233, 200)->text) << c.nationality;
+        EXPECT_EQ("Date of Birth (Age)", textAt(233, 240)->text) << c.nationality;
+    }
+}
+
+// The Availability box's first line says, in a career only, where the
+// player is or which international cricket he has retired from.
+TEST_F(ProfileScreen, AvailabilityLineInACareer)
+{
+    addCompetition(62, "Spring Bash", 0, 1);
+    addCompetition(106, "Summer Slog", 0, 2);
+    const struct {
+        int32_t mode;
+        uint8_t away;
+        int32_t kind;
+        uint8_t retiredTest;
+        uint8_t retiredOdi;
+        bool withSlog;
+        const char* text;  // nullptr: no line
+        int colour;
+    } cases[] = {
+        {1, 0, 0, 0, 0, true, "Not on international duty", 2},
+        {0, 0, 0, 0, 0, true, nullptr, 0},
+        {1, 1, 1, 0, 0, true, "On international duty", 7},
+        {1, 1, 500, 0, 0, true, "Playing in the Spring Bash", 7},
+        {1, 1, 501, 0, 0, true, "Playing in the Summer Slog", 7},
+        {1, 1, 501, 0, 0, false, nullptr, 0},
+        {1, 0, 0, 1, 1, true, "Retired from test and one day international cricket", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " away " << int(c.away) << " kind " << c.kind);
+        if (!c.withSlog)
+            db_competitions.pop_back();
+        m_game.mi_gameMode = c.mode;
+        p(3).mb_away = c.away;
+        p(3).mi_awayKind = c.kind;
+        p(3).mb_retiredTest = c.retiredTest;
+        p(3).mb_retiredOdi = c.retiredOdi;
+        draw(kProfileTabDetails);
+        const CDrawTextItem* line = textAt(235, 580);
+        if (c.text == nullptr) {
+            EXPECT_EQ(nullptr, line);
+        } else {
+            ASSERT_NE(nullptr, line);
+            EXPECT_EQ(c.text, line->text);
+            EXPECT_EQ(c.colour, line->colour);
+        }
+        if (!c.withSlog)
+            addCompetition(106, "Summer Slog", 0, 2);
+    }
+}
+
+// The Form page names a match's competition by its id: friendlies, tour
+// matches, twenty-over internationals (whatever their ranking table is
+// called), series by their format, and nothing for the other reserved ids.
+TEST_F(ProfileScreen, FormRowCompetitionByMatchId)
+{
+    std::snprintf(addCompetition(509, "T20 Ranking Table", 0, 0).ms_shortName, 8, "TRT");
+    std::snprintf(addCompetition(12, "Shire Cup", 0, 1).ms_shortName, 8, "SHC");
+    CSeries series;
+    series.mi_id = 612;
+    series.mi_format = 1;
+    db_series.push_back(series);
+    const struct {
+        int32_t competition;
+        const char* text;
+    } cases[] = {{12, "SHC"}, {495, "FRE"}, {509, "T20I"}, {503, "Tour"}, {612, "ODI"}, {501, ""}, {560, ""}};
+    for (const auto& c : cases) {
+        g_profileMatches.clear();
+        for (CMatch* m : db_archivedMatches)
+            delete m;
+        db_archivedMatches.clear();
+        addMatch(40, kMatchTwenty, c.competition);
+        g_profileMatches.push_back({0, 40, 0, 3});
+        draw(kProfileTabForm);
+        const CDrawTextItem* item = textAt(420, 200);
+        ASSERT_NE(nullptr, item) << c.competition;
+        EXPECT_EQ(c.text, item->text) << c.competition;
+    }
+}
+
+// Every skill row of the comparison page shows both players' values and a
+// bar by their difference, on the row of its label.
+TEST_F(ProfileScreen, ComparisonPageSkillRows)
+{
+    const struct {
+        int y;
+        const char* label;
+        int32_t CPlayer::*skill;
+    } rows[] = {
+        {330, "Front foot", &CPlayer::mi_frontFoot},        {350, "Back foot", &CPlayer::mi_backFoot},
+        {370, "Offside shots", &CPlayer::mi_offside},       {390, "Onside shots", &CPlayer::mi_onside},
+        {410, "Playing pace", &CPlayer::mi_vsPace},         {430, "Playing spin", &CPlayer::mi_vsSpin},
+        {450, "Scoring speed", &CPlayer::mi_aggression},    {490, "Skill", &CPlayer::mi_bowlSkill},
+        {510, "Consistency", &CPlayer::mi_consistency},     {530, "Variation", &CPlayer::mi_variation},
+        {550, "Movement", &CPlayer::mi_movement},           {590, "Throwing Accuracy", &CPlayer::mi_throwing},
+        {610, "Speed", &CPlayer::mi_speed},                 {630, "Catching (near)", &CPlayer::mi_catchingNear},
+        {650, "Catching (far)", &CPlayer::mi_catchingFar},  {670, "Keeping Catching", &CPlayer::mi_keepingCatching},
+        {690, "Keeping Movement", &CPlayer::mi_keepingMovement},
+    };
+    g_comparisonPlayer = 5;
+    int k = 0;
+    for (const auto& r : rows) {
+        p(3).*r.skill = 50 + 2 * k;
+        p(5).*r.skill = 30 + 3 * k;
+        ++k;
+    }
+    draw(kProfileTabComparison);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.label);
+        ASSERT_NE(nullptr, textAt(210, r.y));
+        EXPECT_EQ(r.label, textAt(210, r.y)->text);
+        ASSERT_NE(nullptr, textAt(500, r.y));
+        ASSERT_NE(nullptr, textAt(800, r.y));
+        EXPECT_EQ(std::to_string(p(3).*r.skill), textAt(500, r.y)->text);
+        EXPECT_EQ(std::to_string(p(5).*r.skill), textAt(800, r.y)->text);
+        const CDrawRectItem* bar = nullptr;
+        for (const CDrawRectItem& s : g_profileDrawList.shapes())
+            if (s.colour == 17 && s.y1 == r.y + 5)
+                bar = &s;
+        ASSERT_NE(nullptr, bar);
+        EXPECT_EQ(650 + (p(3).*r.skill - p(5).*r.skill) / 2, bar->x2);
+    }
+}
 TEST_F(ProfileScreen, ComparisonBarsAndTheCompareAction)
 {
     g_profileWidgets = new CProfileWidgets;
@@ -532,15 +768,21 @@ TEST_F(ContractPage, TheInternationalContract)
         uint8_t contracted;
         uint8_t rested;
         const char* text;
+        int x;
+        int right;   // the wrapping box, -1 for a single line
+        int bottom;
     };
     const Case cases[] = {
-        {0, 20, 1, 0, "Eastland do not have a central contracts system"},
-        {1, 0, 1, 1, "Eastland do not have a central contracts system"},
-        {1, 20, 1, 1, "Player3 is one of 20 centrally contracted players with Eastland. He is currently being "
-                      "ordered to rest."},
-        {1, 20, 1, 0, "Player3 is one of 20 centrally contracted players with Eastland. He is free to play "
-                      "domestic cricket."},
-        {1, 20, 0, 1, "Eastland centrally contract 20 players but Player3 is currently not one of them"},
+        {0, 20, 1, 0, "Eastland do not have a central contracts system", 815, -1, -1},
+        {1, 0, 1, 1, "Eastland do not have a central contracts system", 815, -1, -1},
+        {1, 20, 1, 1,
+         "Player3 is one of 20 centrally contracted players with Eastland. He is currently being ordered to rest.",
+         620, 1000, 510},
+        {1, 20, 1, 0,
+         "Player3 is one of 20 centrally contracted players with Eastland. He is free to play domestic cricket.",
+         620, 1000, 510},
+        {1, 20, 0, 1, "Eastland centrally contract 20 players but Player3 is currently not one of them", 620, 1000,
+         480},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -552,6 +794,9 @@ TEST_F(ContractPage, TheInternationalContract)
         const CDrawTextItem* line = findText(c.text);
         ASSERT_NE(nullptr, line);
         EXPECT_EQ(460, line->y);
+        EXPECT_EQ(c.x, line->x);
+        EXPECT_EQ(c.right, line->right);
+        EXPECT_EQ(c.bottom, line->bottom);
     }
 }
 
@@ -570,6 +815,61 @@ TEST_F(ContractPage, ARetiringPlayerSeesOnlyTheRetirementLine)
     EXPECT_EQ(textOrNone(223, 590), retiring);
     for (int y : {570, 610, 630, 650})
         EXPECT_EQ(textOrNone(223, y), "(none)") << y;
+}
+
+// A click on a Form row leaves the profile for the scorecard of its match:
+// batting rows count the batting entries, bowling rows the bowling ones. A
+// row without its entry does nothing. Either way the tick's update ends
+// there (after the switch the profile's widgets are gone), so a tab clicked
+// in the same tick is not applied.
+TEST_F(ProfileScreen, FormRowsOpenTheirMatchesScorecards)
+{
+    addMatch(40);
+    addMatch(41);
+    addMatch(42);
+    CApplication application;
+    CWindow window;
+    CApplication* savedApplication = g_application;
+    CWindow* savedWindow = g_window;
+    g_application = &application;
+    g_window = &window;
+    registerScreen(scorecardScreenRecord(), application.mvo_screens);
+    const CScreenRecord profile = profileScreenRecord();
+    const struct {
+        int row;
+        int32_t match;  // -1: the profile stays
+    } cases[] = {{1, 42}, {10, 41}, {0, 40}, {11, -1}, {2, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        // The profile as the shell shows it, without the picture's surface.
+        g_profileWidgets = new CProfileWidgets;
+        g_profileTab = kProfileTabDetails;
+        application.mi_screenId = kProfileScreen;
+        window.mp_update = profile.mp_update;
+        window.mp_leave = profile.mp_leave;
+        g_profileMatches = {{0, 40, 0, 3}, {1, 41, 1, 3}, {0, 42, 0, 3}};
+        g_scorecardMatch = nullptr;
+        g_profileWidgets->formSpots[c.row].mi_state = GUI_CLICKED;
+        g_profileWidgets->tabs[4].mi_state = GUI_CLICKED;
+        window.mp_update();
+        if (c.match < 0) {
+            EXPECT_EQ(kProfileScreen, application.mi_screenId);
+            EXPECT_EQ(nullptr, g_scorecardMatch);
+            EXPECT_EQ(kProfileTabDetails, g_profileTab);
+            g_profileWidgets->formSpots[c.row].mi_state = GUI_NORMAL;
+            window.mp_update();
+            EXPECT_EQ(kProfileTabContract, g_profileTab);
+        } else {
+            EXPECT_EQ(kScorecardScreen, application.mi_screenId);
+            EXPECT_EQ(nullptr, g_profileWidgets);
+            EXPECT_EQ(kProfileTabDetails, g_profileTab);
+            EXPECT_EQ(c.match, g_scorecardMatch != nullptr ? g_scorecardMatch->mi_id : -1);
+        }
+        window.mp_leave();
+    }
+    g_scorecardMatch = nullptr;
+    g_application = savedApplication;
+    g_window = savedWindow;
 }
 
 // "Save As Web Page" says where the page went only when it was written; a

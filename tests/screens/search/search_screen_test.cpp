@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "app/application.h"
 #include "people/search_sort_keys.h"
 #include "screens/search/search_screen.h"
 #include "stats/stats_world.h"
@@ -484,4 +486,287 @@ TEST_F(SearchScreen, InactivePlayersAreNotFoundAndRetiringOnesAre)
     EXPECT_TRUE(found(6));
     p(5).mi_auxA = 0;
     p(6).mb_retired = 0;
+}
+
+// Choosing a sort, an item of the list or none, scrolls the table to its top.
+TEST_F(SearchScreen, ChoosingASortScrollsToTheTop)
+{
+    runCriteriaSearch();
+    CScrollBar& bar = g_searchWidgets->scroll;
+    ASSERT_EQ(0, bar.mi_minimum);
+    ASSERT_EQ(kPlayers - 20, bar.mi_maximum);
+    for (int32_t item : {1, 0}) {
+        bar.mi_value = 7;
+        sortSearchPlayersByColumn(item);
+        EXPECT_EQ(0, bar.mi_value) << item;
+    }
+}
+
+// Each data view of the Players table heads its columns where its cells
+// stand, in the cells' alignment.
+TEST_F(SearchScreen, PlayersTableHeadings)
+{
+    struct Heading {
+        const char* text;
+        int x;
+        int alignment;
+    };
+    const struct {
+        int32_t view;
+        std::vector<Heading> headings;
+    } views[] = {
+        {kSearchDataBasic,
+         {{"Name", 265, 1}, {"Teams", 477, 3}, {"Country", 565, 1}, {"Born", 650, 1}, {"Bat Pos", 760, 1},
+          {"Bowl Type", 870, 1}}},
+        {kSearchDataContract,
+         {{"Team", 435, 3}, {"NH End Date", 560, 3}, {"Salary", 670, 3}, {"SH End Date", 820, 3},
+          {"Salary", 930, 3}}},
+        {kSearchDataBatSkills,
+         {{"Av Skill", 570, 2}, {"Front", 620, 2}, {"Back", 670, 2}, {"Off", 720, 2}, {"On", 770, 2},
+          {"Pace", 820, 2}, {"Spin", 870, 2}, {"Speed", 920, 2}}},
+        {kSearchDataBowlSkills,
+         {{"Av Skill", 570, 2}, {"Type", 620, 2}, {"Skill", 700, 2}, {"Cons", 780, 2}, {"Var", 860, 2},
+          {"Mov", 940, 2}}},
+        {8127,
+         {{"Name", 265, 1}, {"M", 490, 2}, {"Inns", 530, 2}, {"NO", 570, 2}, {"Runs", 630, 2}, {"Ave", 695, 2},
+          {"HS", 760, 2}, {"100s", 810, 2}, {"50s", 860, 2}, {"Ct", 910, 2}, {"St", 960, 2}}},
+        {8106,
+         {{"Overs", 510, 2}, {"Runs", 590, 2}, {"W", 650, 2}, {"Ave", 710, 2}, {"BB", 770, 2}, {"5w", 820, 2},
+          {"10w", 860, 2}, {"SR", 910, 2}, {"Eco", 960, 2}}},
+    };
+    for (const auto& v : views) {
+        g_searchDataView = v.view;
+        searchScreen_draw();
+        for (const Heading& h : v.headings) {
+            const CDrawTextItem* item = nullptr;
+            for (const CDrawTextItem& t : g_searchDrawList.texts())
+                if (t.x == h.x && t.y == 215)
+                    item = &t;
+            ASSERT_NE(nullptr, item) << v.view << " " << h.text;
+            EXPECT_EQ(h.text, item->text) << v.view;
+            EXPECT_EQ(h.alignment, item->alignment) << v.view << " " << h.text;
+            EXPECT_EQ(4, item->colour) << v.view << " " << h.text;
+            EXPECT_EQ(4, item->font) << v.view << " " << h.text;
+        }
+    }
+}
+
+namespace {
+
+// The text drawn at the point of the search screen's list, or nullptr.
+const CDrawTextItem* searchTextAt(int x, int y)
+{
+    for (const CDrawTextItem& item : g_searchDrawList.texts())
+        if (item.x == x && item.y == y)
+            return &item;
+    return nullptr;
+}
+
+} // namespace
+
+// The Basic view names the batting position in words, by its own bands.
+TEST_F(SearchScreen, BasicViewBattingPositionWords)
+{
+    const struct {
+        int32_t position;
+        const char* words;
+    } cases[] = {{0, "?"},           {1, "Opener"},      {2, "Opener"},      {3, "Top Order"},
+                 {4, "Top Order"},   {5, "Middle Order"}, {6, "Middle Order"}, {7, "Lower Order"},
+                 {9, "Lower Order"}, {10, "Tail Ender"}, {11, "Tail Ender"}, {12, "?"}};
+    g_searchResults.clear();
+    int row = 0;
+    for (const auto& c : cases) {
+        p(row).mi_fcPosition = c.position;
+        g_searchResults.push_back({kSearchPlayer, row});
+        ++row;
+    }
+    searchScreen_draw();
+    row = 0;
+    for (const auto& c : cases) {
+        const CDrawTextItem* item = searchTextAt(760, 240 + 20 * row++);
+        ASSERT_NE(nullptr, item) << c.position;
+        EXPECT_EQ(c.words, item->text) << c.position;
+    }
+}
+
+// A contract's end date and salary: yellow in its last season, the current
+// year when no season is left but the club holds him, dashes without one.
+TEST_F(SearchScreen, ContractViewCells)
+{
+    const struct {
+        int32_t years;
+        bool club;
+        const char* date;
+        int colour;
+        const char* salary;
+        int dy;
+    } cases[] = {{1, false, "Apr 2013", 7, "15000", 2},
+                 {2, true, "Apr 2014", 2, "15000", 2},
+                 {0, true, "Apr 2012", 2, "15000", 2},
+                 {0, false, "-", 2, "-", 0}};
+    g_searchDataView = kSearchDataContract;
+    g_searchResults.assign(1, {kSearchPlayer, 4});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.years << " seasons, club " << c.club);
+        // The northern block, then the same as the southern one.
+        for (const bool northern : {true, false}) {
+            CPlayer& x = p(4);
+            x.mc_nhContract = CPlayerContract();
+            x.mc_shContract = CPlayerContract();
+            x.mi_nhTeam = x.mi_shTeam = 0;
+            CPlayerContract& contract = northern ? x.mc_nhContract : x.mc_shContract;
+            contract.mi_years = c.years;
+            contract.mi_salary = 15000;
+            (northern ? x.mi_nhTeam : x.mi_shTeam) = c.club ? kClubA : 0;
+            searchScreen_draw();
+            const CDrawTextItem* date = searchTextAt(northern ? 560 : 820, 240 + c.dy);
+            const CDrawTextItem* salary = searchTextAt(northern ? 670 : 930, 240 + c.dy);
+            ASSERT_NE(nullptr, date);
+            ASSERT_NE(nullptr, salary);
+            std::string expected = c.date;
+            if (!northern && expected != "-")
+                expected.replace(0, 3, "Oct");
+            EXPECT_EQ(expected, date->text);
+            EXPECT_EQ(c.colour, date->colour);
+            EXPECT_EQ(c.salary, salary->text);
+        }
+    }
+}
+
+// The figures and skills of a row stand right-aligned in the standard font
+// under their headings, averages in yellow.
+TEST_F(SearchScreen, FiguresAndSkillCells)
+{
+    CPlayer& x = p(4);
+    CHistoryRecord& bat = x.mc_stats[2];
+    bat.mi_matches = 11;
+    bat.mi_innings = 12;
+    bat.mi_notOuts = 3;
+    bat.mi_runs = 345;
+    bat.mf_battingAverage = 38.33f;
+    bat.mi_highScore = 88;
+    bat.mi_hundreds = 1;
+    bat.mi_fifties = 2;
+    bat.mi_catches = 5;
+    bat.mi_stumpings = 6;
+    CHistoryRecord& bowl = x.mc_stats[7];
+    bowl.mi_ballsBowled = 33;
+    bowl.mi_runsConceded = 41;
+    bowl.mi_wickets = 3;
+    bowl.mf_bowlingAverage = 13.67f;
+    bowl.mi_bestWickets = 2;
+    bowl.mi_bestRuns = 9;
+    bowl.mi_fiveWickets = 4;
+    bowl.mi_tenWicketMatches = 7;
+    bowl.mf_bowlingStrikeRate = kNoFigure;
+    bowl.md_economyRate = kNoFigure;
+    x.mi_frontFoot = 74;
+    x.mi_backFoot = 70;
+    x.mi_offside = 66;
+    x.mi_onside = 60;
+    x.mi_vsPace = 58;
+    x.mi_vsSpin = 50;
+    x.mi_aggression = 44;
+    x.mi_bowlSkill = 61;
+    x.mi_consistency = 62;
+    x.mi_variation = 63;
+    x.mi_movement = 66;
+    const struct {
+        int32_t view;
+        int x;
+        const char* text;
+        int colour;
+    } cells[] = {
+        {8109, 490, "11", 2},    {8109, 530, "12", 2},    {8109, 570, "3", 2},   {8109, 630, "345", 2},
+        {8109, 695, "38.33", 7}, {8109, 760, "88", 2},    {8109, 810, "1", 2},   {8109, 860, "2", 2},
+        {8109, 910, "5", 2},     {8109, 960, "6", 2},     {8120, 510, "5.3", 2}, {8120, 590, "41", 2},
+        {8120, 650, "3", 2},     {8120, 710, "13.67", 7}, {8120, 770, "2-9", 2}, {8120, 820, "4", 2},
+        {8120, 860, "7", 2},     {8120, 910, "-", 2},     {8120, 960, "-", 2},   {kSearchDataBatSkills, 570, "63.0", 2},
+        {kSearchDataBatSkills, 620, "74", 2},  {kSearchDataBatSkills, 920, "44", 2},
+        {kSearchDataBowlSkills, 570, "63.0", 2}, {kSearchDataBowlSkills, 700, "61", 2},
+        {kSearchDataBowlSkills, 940, "66", 2},
+    };
+    g_searchResults.assign(1, {kSearchPlayer, 4});
+    for (const auto& c : cells) {
+        g_searchDataView = c.view;
+        searchScreen_draw();
+        const CDrawTextItem* item = searchTextAt(c.x, 240);
+        ASSERT_NE(nullptr, item) << c.view << " at " << c.x;
+        EXPECT_EQ(c.text, item->text) << c.view << " at " << c.x;
+        EXPECT_EQ(c.colour, item->colour) << c.view << " at " << c.x;
+        EXPECT_EQ(1, item->font) << c.view << " at " << c.x;
+        EXPECT_EQ(2, item->alignment) << c.view << " at " << c.x;
+    }
+}
+
+// Clubs (ids from 1000) show their country beside them; a competition its
+// host's, in the standard font.
+TEST_F(SearchScreen, ClubAndCompetitionRows)
+{
+    addClub(1000, "Abbey Park", "ABB");
+    db_teams.back().mi_country = 2;
+    addCompetition(12, "Shire Cup", 0, 2);
+    const struct {
+        int32_t view;
+        CSearchResult entry;
+        const char* name;
+        int countryX;
+    } cases[] = {
+        {kSearchViewTeams, {kSearchClub, 1000}, "Abbey Park", 462},
+        {kSearchViewOverview, {kSearchClub, 1000}, "Abbey Park", 562},
+        {kSearchViewCompetitions, {kSearchCompetition, 12}, "Shire Cup", 492},
+        {kSearchViewOverview, {kSearchCompetition, 12}, "Shire Cup", 562},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_searchView = c.view;
+        g_searchResults.assign(1, c.entry);
+        searchScreen_draw();
+        const CDrawTextItem* name = searchTextAt(192, 240);
+        const CDrawTextItem* country = searchTextAt(c.countryX, 240);
+        ASSERT_NE(nullptr, name);
+        ASSERT_NE(nullptr, country);
+        EXPECT_EQ(c.name, name->text);
+        EXPECT_EQ("Westmark", country->text);
+        EXPECT_EQ(7, country->colour);
+        EXPECT_EQ(1, country->font);
+    }
+}
+
+// The frame: the five tabs side by side across the page, the filter panel,
+// a panel behind each of the twenty rows, and the date in the top corner.
+TEST_F(SearchScreen, FrameLayout)
+{
+    useOwnCoach();
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    const CSearchWidgets& w = *g_searchWidgets;
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(160 + 173 * k, w.tabs[k].mi_x) << k;
+        EXPECT_EQ(81, w.tabs[k].mi_y) << k;
+        EXPECT_EQ(k == 4 ? 172 : 173, w.tabs[k].mi_w) << k;
+        EXPECT_EQ(33, w.tabs[k].mi_h) << k;
+    }
+    EXPECT_EQ(1024, w.tabs[4].mi_x + w.tabs[4].mi_w);
+    EXPECT_EQ(311, w.filterPanel.mi_x);
+    EXPECT_EQ(234, w.filterPanel.mi_y);
+    EXPECT_EQ(600, w.filterPanel.mi_w);
+    EXPECT_EQ(300, w.filterPanel.mi_h);
+
+    CApplication application;
+    application.mb_showDate = 1;
+    CApplication* saved = g_application;
+    g_application = &application;
+    g_searchView = kSearchViewTeams;
+    searchScreen_draw();
+    g_application = saved;
+    const CDrawTextItem* date = searchTextAt(13, 14);
+    ASSERT_NE(nullptr, date);
+    EXPECT_EQ(m_game.mo_date.toText(), date->text);
+    int rows = 0;
+    for (const CDrawRectItem& r : g_searchDrawList.shapes())
+        rows += r.isPanel == 1 && r.x1 == 182 && r.x2 == 975 && (r.y1 - 238) % 20 == 0 && r.y2 == r.y1 + 19;
+    EXPECT_EQ(20, rows);
+    record.mp_leave();
 }
