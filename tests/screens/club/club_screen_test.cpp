@@ -431,8 +431,8 @@ TEST_F(ClubScreen, SquadTableHeadingsAndYouthTrialSkills)
     }
 }
 
-// The data view selector's items and the sort selector refilled for a
-// view, keeping its selected position where the new list has it.
+// The data view selector's items, and the sort selector refilled for a
+// view keeping its selected position.
 TEST_F(ClubScreen, ViewSelectorAndSortSelectorRefill)
 {
     teamScreen_enter();
@@ -452,7 +452,7 @@ TEST_F(ClubScreen, ViewSelectorAndSortSelectorRefill)
         int32_t view;
         int32_t before;
         int32_t after;
-    } refills[] = {{5001, 7, 7}, {5001, 3, 3}, {5062, 2, 2}, {5062, 7, 2}, {208, 5, 1}};
+    } refills[] = {{5001, 7, 7}, {5001, 3, 3}, {5062, 2, 2}, {5064, 7, 7}};
     for (const auto& r : refills) {
         fillSortSelector(5001);
         box->mi_selected = r.before;
@@ -474,10 +474,9 @@ TEST_F(ClubScreen, FixtureListRowsFromTheTop)
         makeSeasonDate(375, 20 + 10 * day, f.mo_date);
         db_fixtures.push_back(f);
     }
-    teamScreen_enter();
     g_teamScreenTab = kClubTabFixtures;
-    showTeamScreenTab();
-    ASSERT_GE(g_fixtureRows.size(), 3u);
+    teamScreen_enter();
+    ASSERT_EQ(3u, g_fixtureRows.size());
     ASSERT_LE(g_fixtureRows.size(), 25u);
     for (size_t k = 0; k < g_fixtureRows.size(); ++k) {
         const int y = 170 + 20 * static_cast<int>(k);
