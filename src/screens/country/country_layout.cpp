@@ -68,6 +68,9 @@ void layOutRows(int n, size_t length, int x, int y0, int w, int h, int step, int
         g_countryListScrollBar->hide();
         g_countryListScrollBar->disable();
         setScrollValue(0);
+        // A list that fits has nothing to scroll: the position remembered
+        // for the page while its list was longer must not hide its top rows.
+        g_countryListScrollBar->mi_maximum = g_countryListScrollBar->mi_minimum;
     }
 }
 

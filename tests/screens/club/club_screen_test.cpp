@@ -10,6 +10,7 @@
 
 #include "app/navigation_globals.h"
 #include "competitions/fixture.h"
+#include "competitions/match_row_texts.h"
 #include "people/staff.h"
 #include "screens/club/club_screen.h"
 #include "screens/records/records_screen.h"
@@ -140,13 +141,16 @@ TEST_F(ClubScreen, CaptaincyMenuSwapsOpeningBowlers)
 
 TEST_F(ClubScreen, FriendliesNeedFreeDaysAndThreeDaysNotice)
 {
-    // Today is day 10 of season 375; a fixture on day 20.
+    // Today is day 10 of season 375; fixtures on days 20 and 40.
     CFixture f;
     f.mi_homeTeam = kClubA;
     f.mi_awayTeam = kClubB;
     f.mi_compo = 499;
     f.mi_number = 1;
     makeSeasonDate(375, 20, f.mo_date);
+    db_fixtures.push_back(f);
+    f.mi_number = 2;
+    makeSeasonDate(375, 40, f.mo_date);
     db_fixtures.push_back(f);
     g_teamScreenTab = kClubTabSchedule;
     teamScreen_enter();
@@ -156,12 +160,20 @@ TEST_F(ClubScreen, FriendliesNeedFreeDaysAndThreeDaysNotice)
         int32_t kind;
         int32_t day;
         bool accepted;
+        int32_t competition;
     } cases[] = {
-        {300002, 18, false},  // a 3-day match would run into day 20
-        {300002, 12, false},  // today + 2
-        {300002, 13, true},   // today + 3
-        {300001, 20, false},  // the day holds a match
-        {300006, 183, true},  // the last day: days after it count as free
+        {300002, 18, false, 0},   // a 3-day match would run into day 20
+        {300002, 12, false, 0},   // today + 2
+        {300002, 13, true, 496},  // today + 3
+        {300001, 20, false, 0},   // the day holds a match
+        {300006, 183, true, 499}, // the last day: days after it count as free
+        // Each length ends the day before the match on day 40, or runs into it.
+        {300004, 39, false, 0},
+        {300003, 37, false, 0},
+        {300005, 36, false, 0},
+        {300004, 38, true, 497},
+        {300003, 34, true, 495},
+        {300005, 29, true, 494},
     };
     for (const Case& c : cases) {
         g_friendlyKind = c.kind;
@@ -172,7 +184,7 @@ TEST_F(ClubScreen, FriendliesNeedFreeDaysAndThreeDaysNotice)
         if (c.accepted) {
             const CFixture& made = db_fixtures.back();
             EXPECT_EQ(made.mi_awayTeam, -5002);
-            EXPECT_EQ(made.mi_compo, c.kind == 300002 ? 496 : 499);
+            EXPECT_EQ(made.mi_compo, c.competition);
             EXPECT_EQ(made.mo_date.mi_seasonDay, c.day);
             EXPECT_EQ(g_friendlyKind, kNoFriendly);
         }
@@ -272,6 +284,19 @@ TEST_F(ClubScreen, RecentInningsViewShowsTheListedPlayersScores)
     ASSERT_NE(fifty, nullptr);
     EXPECT_EQ(7, fifty->colour) << "fifty and more in yellow";
     EXPECT_TRUE(drawn("DNB")) << "a batting line without an innings";
+
+    // A later first-class match stays out of the twenty-over list.
+    CMatch& test = addMatch(2, kMatchTest);
+    bat(test.mc_innings[0].mc_batting[3], 3, 99);
+    test.mc_innings[0].mb_started = 1;
+    buildRecentRows(7, 1);
+    teamScreen_draw();
+    EXPECT_FALSE(drawn("99"));
+    EXPECT_TRUE(drawn("37*"));
+    buildRecentRows(3, 1);
+    teamScreen_draw();
+    EXPECT_TRUE(drawn("99"));
+    EXPECT_FALSE(drawn("37*"));
 }
 
 TEST_F(ClubScreen, NextFixtureCountsTheElevensPlayersWhoDoNotQualify)
@@ -313,6 +338,14 @@ TEST_F(ClubScreen, TeamSelectionTabDrawsTheTableSheetAndKey)
     const CDrawTextItem* tired = drawnText("74");
     ASSERT_NE(tired, nullptr);
     EXPECT_EQ(tired->colour, 22);
+    // The injured player's row: light grey name on a dark red cell.
+    const CDrawTextItem* injured = nullptr;
+    for (const CDrawTextItem& item : g_teamScreenDrawList.texts())
+        if (item.x == 242 && item.text.size() > 7 && item.text.compare(item.text.size() - 7, 7, "Player2") == 0)
+            injured = &item;
+    ASSERT_NE(injured, nullptr);
+    EXPECT_EQ(6, injured->colour);
+    EXPECT_NE(nullptr, filledRectAt(g_teamScreenDrawList, 173, injured->y - 2, 22));
     EXPECT_TRUE(drawn("No fixtures"));
     // At most 13 rows: 15 players show 13 names in the table.
     int names = 0;
@@ -350,6 +383,195 @@ TEST_F(ClubScreen, OpensOnTheSquadWithEveryWidgetClearOfTheNavigationBar)
         EXPECT_TRUE(b->mb_visible);
     }
     g_teamScreenTab = savedTab;
+}
+
+// Each data view heads the squad table with its own columns; the skills
+// views show a player on a youth trial contract as "?" only.
+TEST_F(ClubScreen, SquadTableHeadingsAndYouthTrialSkills)
+{
+    teamScreen_enter();
+    const struct {
+        int32_t view;
+        int x;
+        const char* heading;
+    } heads[] = {{5095, 450, "Mat"},           {5001, 487, "Position"}, {5062, 487, "Contract End Date"},
+                 {5063, 430, "Condition"},      {5064, 435, "Front"},    {5065, 420, "Arm"},
+                 {5007, 435, "Mat"},            {5008, 460, "Overs"},    {208, 482, "Last six innings"},
+                 {209, 482, "Last six bowling performances"}};
+    for (const auto& h : heads) {
+        g_squadView = h.view;
+        teamScreen_draw();
+        const CDrawTextItem* found = nullptr;
+        for (const CDrawTextItem& item : g_teamScreenDrawList.texts())
+            if (item.x == h.x && item.y == 245 && item.font == 4)
+                found = &item;
+        ASSERT_NE(nullptr, found) << h.view;
+        EXPECT_EQ(h.heading, found->text) << h.view;
+    }
+
+    for (const int block : {0, 1}) {
+        SCOPED_TRACE(block);
+        for (int i = 0; i < 15; ++i) {
+            db_players[static_cast<size_t>(i)].mc_nhContract.mi_status = 0;
+            db_players[static_cast<size_t>(i)].mc_shContract.mi_status = 0;
+        }
+        CPlayer& trial = db_players[1];
+        (block == 0 ? trial.mc_nhContract : trial.mc_shContract).mi_status = 6;
+        for (const int32_t view : {5064, 5065}) {
+            g_squadView = view;
+            teamScreen_draw();
+            std::vector<int> rows;
+            for (const CDrawTextItem& item : g_teamScreenDrawList.texts())
+                if (item.text == "?")
+                    rows.push_back(item.y);
+            const size_t marks = view == 5064 ? 7u : 5u;
+            ASSERT_EQ(marks, rows.size()) << view;
+            EXPECT_EQ(rows.front(), rows.back()) << "one row only";
+        }
+    }
+}
+
+// The data view selector's items, and the sort selector refilled for a
+// view keeping its selected position.
+TEST_F(ClubScreen, ViewSelectorAndSortSelectorRefill)
+{
+    teamScreen_enter();
+    g_teamScreenFormat = 3;
+    const struct {
+        int32_t item;
+        int32_t view;
+    } views[] = {{0, 5095}, {99, 5096}, {1, 5001}, {2, 5062}, {21, 5063}, {3, 5064}, {4, 5065}, {100, 5021}};
+    for (const auto& v : views) {
+        chooseSquadView(v.item);
+        EXPECT_EQ(v.view, g_squadView) << v.item;
+    }
+
+    CDropDownListBox* box = g_clubControls.sortSelector;
+    ASSERT_NE(nullptr, box);
+    const struct {
+        int32_t view;
+        int32_t before;
+        int32_t after;
+    } refills[] = {{5001, 7, 7}, {5001, 3, 3}, {5062, 2, 2}, {5064, 7, 7}};
+    for (const auto& r : refills) {
+        fillSortSelector(5001);
+        box->mi_selected = r.before;
+        fillSortSelector(r.view);
+        EXPECT_EQ(r.after, box->mi_selected) << r.view << " from " << r.before;
+    }
+}
+
+// The club's fixtures, one row each from the top, the opposition kept to its
+// cell.
+TEST_F(ClubScreen, FixtureListRowsFromTheTop)
+{
+    for (int day = 0; day < 3; ++day) {
+        CFixture f;
+        f.mi_homeTeam = day == 1 ? kClubB : kClubA;
+        f.mi_awayTeam = day == 1 ? kClubA : kClubB;
+        f.mi_compo = 499;
+        f.mi_number = day + 1;
+        makeSeasonDate(375, 20 + 10 * day, f.mo_date);
+        db_fixtures.push_back(f);
+    }
+    g_teamScreenTab = kClubTabFixtures;
+    teamScreen_enter();
+    ASSERT_EQ(3u, g_fixtureRows.size());
+    ASSERT_LE(g_fixtureRows.size(), 25u);
+    for (size_t k = 0; k < g_fixtureRows.size(); ++k) {
+        const int y = 170 + 20 * static_cast<int>(k);
+        const CDrawTextItem* date = nullptr;
+        const CDrawTextItem* opposition = nullptr;
+        for (const CDrawTextItem& item : g_teamScreenDrawList.texts()) {
+            if (item.y != y)
+                continue;
+            if (item.x == 175)
+                date = &item;
+            if (item.x == 315)
+                opposition = &item;
+        }
+        ASSERT_NE(nullptr, date) << k;
+        EXPECT_EQ(matchRowDateText(g_fixtureRows[k]), date->text) << k;
+        ASSERT_NE(nullptr, opposition) << k;
+        EXPECT_EQ((std::vector<int>{496, y + 17}), (std::vector<int>{opposition->right, opposition->bottom})) << k;
+    }
+}
+
+// A fixture row without a match opens the screen of what it belongs to: a
+// tour match its touring country, a series match its series.
+TEST_F(ClubScreen, FixtureRowOpensTheTourOrTheSeries)
+{
+    const struct {
+        int32_t competition;
+        int32_t country;
+        int32_t series;
+    } cases[] = {{503, 2, -1}, {502, 2, -1}, {600, -1, 600}, {30001, -1, 30001}};
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.competition);
+        db_fixtures.clear();
+        CFixture f;
+        f.mi_homeTeam = kClubA;
+        f.mi_awayTeam = 2;
+        f.mi_compo = c.competition;
+        f.mi_number = 1;
+        makeSeasonDate(375, 20, f.mo_date);
+        db_fixtures.push_back(f);
+        g_teamScreenTab = kClubTabFixtures;
+        teamScreen_enter();
+        ASSERT_EQ(1u, g_fixtureRows.size());
+        g_selectedCountry = -1;
+        g_selectedSeries = -1;
+        g_clubControls.rows[0]->mi_state = GUI_CLICKED;
+        teamScreen_update();
+        EXPECT_EQ(c.country, g_selectedCountry);
+        EXPECT_EQ(c.series, g_selectedSeries);
+        teamScreen_leave();
+    }
+    g_window = savedWindow;
+}
+
+// An update without input changes nothing: no friendly waits, the empty
+// slot of the eleven stays empty. A pitch chosen for the club's ground
+// changes that ground, and no ground when the club's ground is unknown.
+TEST_F(ClubScreen, UpdateChangesOnlyWhatTheUserChose)
+{
+    club().mi_xi[2][5] = -1;
+    teamScreen_enter();
+    ASSERT_EQ(kClubTabTeamSelection, g_teamScreenTab);
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    g_friendlyKind = kNoFriendly;
+    for (int tick = 0; tick < 3; ++tick)
+        teamScreen_update();
+    EXPECT_EQ(-1, club().mi_xi[2][5]);
+    EXPECT_EQ(kNoFriendly, g_friendlyKind);
+
+    g_teamScreenTab = kClubTabInformation;
+    showTeamScreenTab();
+    ASSERT_TRUE(g_userControlsShownSide);
+    const auto turns = [] {
+        std::vector<int> out;
+        for (const CGround& g : db_grounds)
+            out.push_back(g.mb_prepared[0]);
+        return out;
+    };
+    const std::vector<int> before = turns();
+    for (const int32_t ground : {9999, static_cast<int32_t>(kGroundA)}) {
+        club().mi_homeGround = ground;
+        g_clubControls.pitchTurn->selectById(5);
+        g_clubControls.pitchTurn->mi_mode = DROPDOWN_PICKED;
+        teamScreen_update();
+        if (ground == 9999) {
+            EXPECT_EQ(before, turns()) << "no ground of the club: nothing changes";
+        } else {
+            EXPECT_NE(before, turns());
+        }
+    }
+    g_window = savedWindow;
 }
 
 TEST(ClubPicture, PathStaysInThePicturesFolderWhateverTheClubsName)

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/navigation_globals.h"
 #include "world/cricket.h"
@@ -75,6 +76,21 @@ std::vector<int> itemIds(const CDropDownListBox* list)
     for (const CListItem& item : list->mv_items)
         ids.push_back(item.mi_id);
     return ids;
+}
+
+// The first count row spots shown over rows 40 apart from y 190, each 39
+// high; the others hidden.
+void expectRowSpots(int count, int x, int width)
+{
+    for (int j = 0; j < kCompetitionRowSpots; ++j) {
+        const CHighlightedSpot* spot = g_competitionRowSpots[j];
+        EXPECT_EQ(j < count, spot->mb_visible != 0) << j;
+        if (j < count) {
+            EXPECT_EQ((std::vector<int>{x, 190 + 40 * j, width, 39}),
+                      (std::vector<int>{spot->mi_x, spot->mi_y, spot->mi_w, spot->mi_h}))
+                << j;
+        }
+    }
 }
 
 } // namespace
@@ -205,6 +221,9 @@ TEST_F(CompetitionScreenCareer, GroupTableTieBreakOrderFromACopy)
     EXPECT_EQ(1, g_competitionStage);
     EXPECT_EQ(1, g_competitionGroup);
     EXPECT_EQ("Group Stage", textAtOr(list(), 230, 160));
+    // Four groups: the stage list stays offered on a group's table.
+    EXPECT_TRUE(g_competitionStageList->mb_visible);
+    EXPECT_FALSE(g_competitionStageList->mb_disabled);
     EXPECT_EQ(before, teamsOf(world));
 
     const std::vector<CStandingsRow> shown = sortedTournamentTable(world);
@@ -319,6 +338,12 @@ TEST_F(CompetitionScreenCareer, TopPlayersViews)
     ASSERT_FALSE(g_competitionPlayerRows.empty());
     click(g_competitionRowSpots[0]);
     EXPECT_EQ(g_competitionPlayerRows[0].mi_player, g_selectedPlayer);
+
+    // The first overall list drops the team filter again.
+    pick(g_competitionPlayerStatList, 7);
+    EXPECT_EQ(8007, g_competitionPlayerStat);
+    EXPECT_EQ(-1, g_competitionStatsTeam);
+    EXPECT_STREQ("Overall Batting averages", g_competitionPlayerStatList->ms_caption);
 }
 
 // Team statistics of an international competition: the team totals only.
@@ -370,11 +395,36 @@ TEST_F(CompetitionScreenCareer, RankingTableFromACopy)
         }
     }
     EXPECT_EQ("<none>", textAtOr(list(), 290, 195 + 40 * 10));
+    // Ten ranking spots over the rows, whatever the table holds.
+    expectRowSpots(10, 182, 827);
 
     click(g_competitionResultsButton);
     EXPECT_EQ(kCompViewSeries, g_competitionView);
+    // The series list scrolls by its rows with 25 in sight: 27 reach two
+    // notches, 25 none with the bar shown, 24 hide it.
+    const std::vector<int32_t> series = g_competitionSeriesIds;
+    struct Range {
+        int n;
+        int maximum;
+        bool bar;
+    };
+    for (const auto& [n, maximum, bar] : {Range{27, 2, true}, Range{25, 0, true}, Range{24, 0, false}}) {
+        g_competitionSeriesIds.assign(static_cast<size_t>(n), 1);
+        layoutCompetitionView();
+        EXPECT_EQ(maximum, g_competitionScrollBar->mi_maximum) << n;
+        EXPECT_EQ(bar, g_competitionScrollBar->mb_visible != 0) << n;
+        EXPECT_EQ(std::min(n, 25), static_cast<int>(std::count_if(
+                                       std::begin(g_competitionRowSpots), std::end(g_competitionRowSpots),
+                                       [](const CHighlightedSpot* s) { return s->mb_visible != 0; })))
+            << n;
+    }
+    g_competitionSeriesIds = series;
+    layoutCompetitionView();
+
     click(g_competitionFixturesButton);
     EXPECT_EQ(kCompViewFutureSeries, g_competitionView);
+    // The future tours open on the game's current season.
+    EXPECT_EQ(g_cricket->mo_date.mi_season, g_competitionSeason);
     EXPECT_FALSE(g_competitionPreviousSeasonButton->mb_disabled == 0);
     const int32_t season = g_competitionSeason;
     click(g_competitionNextSeasonButton);
@@ -491,7 +541,109 @@ TEST_F(CompetitionScreenCareer, ClubCupDraw)
     competitionScreen_draw();
     EXPECT_EQ(nullptr, findText(list(), "Semi Finals"));
     EXPECT_NE(nullptr, findText(list(), "Knockout stage hasn't yet been reached for this competition"));
+
+    // Eight quarter-finalists: four ties from 200, then the semi-finals
+    // from 410 and the final from 540; nothing between the rounds.
+    for (const CTeam& team : db_teams)
+        if (team.mi_id >= 1001 && clubs.size() < 8 &&
+            std::find(clubs.begin(), clubs.end(), team.mi_id) == clubs.end())
+            clubs.push_back(team.mi_id);
+    ASSERT_EQ(8u, clubs.size());
+    for (int k = 0; k < 8; ++k)
+        c.mai_knockout[k] = clubs[static_cast<size_t>(k)];
+    c.mi_knockoutStage = 5;
+    competitionScreen_leave();
+    enter(2);
+    EXPECT_EQ("Quarter Finals", textAtOr(list(), 230, 180));
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(clubName(clubs[static_cast<size_t>(2 * k)]), textAtOr(list(), 230, 200 + 50 * k)) << k;
+        EXPECT_EQ(clubName(clubs[static_cast<size_t>(2 * k + 1)]), textAtOr(list(), 630, 200 + 50 * k)) << k;
+    }
+    EXPECT_EQ("<none>", textAtOr(list(), 230, 400));
+    EXPECT_EQ("<none>", textAtOr(list(), 630, 400));
+    EXPECT_EQ("Semi Finals", textAtOr(list(), 230, 410));
+    EXPECT_EQ(clubName(clubs[0]), textAtOr(list(), 230, 430));
+    EXPECT_EQ("Final", textAtOr(list(), 230, 540));
+    EXPECT_EQ(clubName(clubs[3]), textAtOr(list(), 630, 560));
     c = saved;
+}
+
+// The overall table of a tournament: every row's played, won, lost,
+// no-result, tied and bonus columns from its standings row, centred under
+// the headings.
+TEST_F(CompetitionScreenCareer, OverallTableColumns)
+{
+    CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    const std::vector<CStandingsRow> saved = t.mvo_overallTable;
+    ASSERT_FALSE(t.mvo_firstStage.empty());
+    t.mvo_overallTable = t.mvo_firstStage[0].mvo_rows;
+    enter(kWorldTwenty);
+    g_competitionStage = 3;
+    layoutCompetitionView();
+    EXPECT_EQ("Super Eight Stage", textAtOr(list(), 230, 160));
+    const std::vector<CStandingsRow> rows = sortedTournamentTable(t.mvo_overallTable);
+    ASSERT_FALSE(rows.empty());
+    int losses = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const CStandingsRow& r = rows[i];
+        const int y = 220 + 40 * static_cast<int>(i);
+        const int played = r.mi_won + r.mi_drawn + r.mi_tied + r.mi_lost;
+        const int values[6] = {played, r.mi_won, r.mi_lost, r.mi_drawn, r.mi_tied,
+                               r.mi_battingBonus + r.mi_bowlingBonus};
+        const int xs[6] = {490, 540, 590, 640, 690, 740};
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(std::to_string(values[k]), textAtOr(list(), xs[k], y)) << i << " column " << xs[k];
+        EXPECT_EQ(std::to_string(r.mi_points), textAtOr(list(), 810, y)) << i;
+        EXPECT_EQ(countryName(r.mi_team), textAtOr(list(), 320, y)) << i;
+        losses += r.mi_lost;
+    }
+    EXPECT_GT(losses, 0) << "a played group has its losers";
+    t.mvo_overallTable = saved;
+}
+
+// The qualification notes of the World Cricket League divisions follow the
+// tours of the next season.
+TEST_F(CompetitionScreenCareer, QualificationNotesFollowTheNextSeason)
+{
+    const auto shows = [this](const char* start) {
+        for (const CDrawTextItem& item : list().texts())
+            if (item.text.rfind(start, 0) == 0)
+                return true;
+        return false;
+    };
+    const std::vector<CTour> saved = db_tours;
+    const int32_t next = g_cricket->mo_date.mi_season + 1;
+    std::vector<CTour> others;
+    for (const CTour& tour : saved)
+        if (tour.mi_season != next)
+            others.push_back(tour);
+    struct Case {
+        int32_t competition;
+        bool next505;
+        bool next508;
+        bool fourQualify;
+        bool twoQualify;
+    };
+    const Case cases[] = {{521, false, false, false, false}, {521, true, false, true, false},
+                          {521, true, true, false, false},   {522, true, false, false, true},
+                          {522, false, true, false, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.competition << " " << k.next505 << k.next508);
+        db_tours = others;
+        for (const auto& [slot, held] : {std::pair{505, k.next505}, std::pair{508, k.next508}}) {
+            if (!held)
+                continue;
+            CTour tour;
+            tour.mi_slot = slot;
+            tour.mi_season = next;
+            db_tours.push_back(tour);
+        }
+        enter(k.competition);
+        EXPECT_EQ(k.fourQualify, shows("The top four sides will all qualify"));
+        EXPECT_EQ(k.twoQualify, shows("The top two sides will qualify"));
+        competitionScreen_leave();
+    }
+    db_tours = saved;
 }
 
 // History and rules pages of a club competition.
@@ -563,6 +715,24 @@ TEST_F(CompetitionScreenCareer, FixtureRowOfAGoneMatchRebuildsTheList)
     ASSERT_NE(nullptr, g_scorecardMatch);
     EXPECT_EQ(id, g_scorecardMatch->mi_id);
     g_scorecardMatch = nullptr;
+
+    // The same match still in play today opens its scorecard too.
+    db_archivedMatches.erase(db_archivedMatches.begin() + index);
+    db_matches.push_back(held);
+    buildCompetitionMatchLists();
+    layoutCompetitionView();
+    int shown = -1;
+    for (size_t r = 0; r < g_competitionMatchRows.size() && r < 25; ++r)
+        if (g_competitionMatchRows[r].mi_matchId == id)
+            shown = static_cast<int>(r);
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(kRowInProgress, g_competitionMatchRows[static_cast<size_t>(shown)].mi_state);
+    click(g_competitionRowSpots[shown]);
+    EXPECT_EQ(held, g_scorecardMatch);
+    g_scorecardMatch = nullptr;
+    db_matches.pop_back();
+    db_archivedMatches.insert(db_archivedMatches.begin() + index, held);
+    buildCompetitionMatchLists();
 }
 
 // "HTML saved to: %s" only for a page that was written.
@@ -626,6 +796,8 @@ TEST_F(CompetitionScreenCareer, LeagueRowsFollowTheWheel)
     EXPECT_EQ(clubName(clubs[1]), textAtOr(list(), 235, 197));
     click(g_competitionRowSpots[0]);
     EXPECT_EQ(clubs[1], g_selectedTeam);
+    // Twelve spots, one over each row drawn.
+    expectRowSpots(12, 183, 801);
     c = saved;
 }
 

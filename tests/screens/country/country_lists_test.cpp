@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "world/cricket.h"
 #include "data/tables.h"
@@ -97,6 +98,8 @@ TEST_F(CountryListsTest, PoolByFamilyAgeAndRetirement)
     player(retiredTests).mb_retiredTest = 1;
     const int32_t retiredOdi = add("RetiredOdi");
     player(retiredOdi).mb_retiredOdi = 1;
+    const int32_t retiredT20 = add("RetiredT20");
+    player(retiredT20).mb_retiredT20i = 1;
 
     // An 'A' side's pool is of the full side's nationality.
     std::vector<int32_t> a = pool(105, 6);
@@ -119,6 +122,11 @@ TEST_F(CountryListsTest, PoolByFamilyAgeAndRetirement)
     const std::vector<int32_t> odi = pool(5, 1);
     EXPECT_NE(odi.end(), std::find(odi.begin(), odi.end(), retiredTests));
     EXPECT_EQ(odi.end(), std::find(odi.begin(), odi.end(), retiredOdi));
+    // Only a twenty-over squad leaves out the twenty-over retiree.
+    for (const int32_t type : {0, 1, 5, 6}) {
+        const std::vector<int32_t> any = pool(5, type);
+        EXPECT_EQ(type != 6, any.end() != std::find(any.begin(), any.end(), retiredT20)) << type;
+    }
 }
 
 TEST_F(CountryListsTest, PoolFiltersAndSearchText)
@@ -186,6 +194,8 @@ TEST_F(CountryListsTest, SortColumnsAndCaptions)
     EXPECT_EQ((std::vector<int32_t>{fast, spin, none}), list) << "fast first, non-bowlers last";
     EXPECT_STREQ("Bat Position", sortCountryPlayerList(list, COUNTRY_VIEW_BASIC, 4, 6));
     EXPECT_EQ(none, list.front()) << "openers first";
+    EXPECT_STREQ("Front Foot", sortCountryPlayerList(list, COUNTRY_VIEW_BATTING, 2, 6));
+    EXPECT_STREQ("Back Foot", sortCountryPlayerList(list, COUNTRY_VIEW_BATTING, 3, 6));
     EXPECT_STREQ("International Duty", sortCountryPlayerList(list, COUNTRY_VIEW_AVAILABILITY, 2, 6));
     EXPECT_EQ((std::vector<int32_t>{none, spin, fast}), list) << "caption only: name order";
     // A view outside the table: its parity's statistics captions only.
@@ -227,6 +237,9 @@ TEST_F(CountryListsTest, StatisticsViewsAndBlocks)
     EXPECT_EQ(5009, statisticsViewCode(STATS_CAREER_BATTING, 4));
     EXPECT_EQ(5005, statisticsViewCode(STATS_CAREER_BATTING, 1));
     EXPECT_EQ(5028, statisticsViewCode(STATS_SEASON_BOWLING, 6));
+    // A family or a format outside the table has no view.
+    for (const auto& [family, format] : {std::pair{-1, 1}, std::pair{4, 1}, std::pair{0, 0}, std::pair{3, 7}})
+        EXPECT_EQ(0, statisticsViewCode(family, format)) << family << " " << format;
     EXPECT_EQ(STATS_SEASON_BATTING, statisticsViewFamily(5027));
     EXPECT_EQ(-1, statisticsViewFamily(5001));
     EXPECT_EQ(0, statisticsBlockOfView(5005, 1));

@@ -201,6 +201,15 @@ TEST_F(CountryScreen, SquadFromThePoolAndTheElevenByDragging)
     mouse(600, 650, false);
     EXPECT_EQ(0, g_countryDragging);
     EXPECT_EQ(second, side.mi_xi[2][7]);
+    // The sheet's last pixel row still takes a drop, onto slot 10; the row
+    // under it is off the sheet.
+    for (const int y : {502, 501}) {
+        mouse(300, 280, false);
+        mouse(300, 280, true);
+        mouse(850, y, true);
+        mouse(850, y, false);
+        EXPECT_EQ(y == 501 ? first : -1, side.mi_xi[2][10]) << y;
+    }
 
     // Right-click the occupied slot: the role menu; Wicket Keeper.
     mouse(850, 227 + 25 * 7 + 10, false);
@@ -435,6 +444,21 @@ TEST_F(CountryScreen, ListLayoutViewsAndFormats)
     EXPECT_NE(0, g_countryListScrollBar->mb_visible);
     EXPECT_EQ(1, g_countryListScrollBar->mi_maximum);
     EXPECT_STREQ("Career Overview", g_countryViewChooser->ms_caption);
+    // Scrolled down, then back to 13 rows: the list shows its top again,
+    // also when the page comes back to the position it remembers.
+    int32_t remembered[4];
+    std::copy(std::begin(g_countryPageScroll), std::end(g_countryPageScroll), remembered);
+    m_window->mi_wheel = -1;
+    countryScreen_update();
+    m_window->mi_wheel = 0;
+    ASSERT_EQ(1, g_countryListScrollBar->mi_value);
+    side.mi_squads[2].pop_back();
+    click(g_countryTeamSelectionButton);
+    EXPECT_EQ(0, g_countryListScrollBar->mb_visible);
+    EXPECT_EQ(0, g_countryListScrollBar->mi_value);
+    side.mi_squads[2].push_back(13);
+    click(g_countryTeamSelectionButton);
+    std::copy(std::begin(remembered), std::end(remembered), g_countryPageScroll);
 
     // "Career Batting/Fielding" takes the Test code under First Class; the
     // format chooser then moves it to the first-class code.
@@ -455,12 +479,72 @@ TEST_F(CountryScreen, ListLayoutViewsAndFormats)
     EXPECT_EQ(5023, g_countryView);
     EXPECT_STREQ("Int T20", g_countryFormatChooser->ms_caption);
 
+    // The bowling and season views are captioned by their item.
+    const struct {
+        int id;
+        const char* caption;
+    } captions[] = {{101, "Career Bowling"}, {102, "Seasonal Batting/Fielding"}, {103, "Seasonal Bowling"}};
+    for (const auto& c : captions) {
+        g_countryViewChooser->selectById(c.id);
+        g_countryViewChooser->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+        EXPECT_STREQ(c.caption, g_countryViewChooser->ms_caption) << c.id;
+    }
+    g_countryViewChooser->selectById(100);
+    g_countryViewChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+
     // Sorting by a column sets its caption.
     g_countrySortChooser->selectById(5);
     g_countrySortChooser->mi_mode = DROPDOWN_PICKED;
     countryScreen_update();
     EXPECT_EQ(5, g_countrySortKey);
     EXPECT_STREQ("Runs", g_countrySortChooser->ms_caption);
+}
+
+// The team sheet: a shaded panel behind each slot's fitness figure, the
+// figure white from 75, dark red from 40, red below.
+TEST_F(CountryScreen, SheetFitnessFiguresAndTheirPanels)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryAutoSquadButton);
+    click(g_countryAdviceButton);
+    CCountry& side = country(2);
+    const float fitness[6] = {75.0f, 74.9f, 40.0f, 39.9f, 45.0f, 100.0f};
+    const int colours[6] = {2, 22, 22, 14, 22, 2};
+    std::vector<std::pair<int32_t, std::pair<float, uint8_t>>> saved;
+    for (int i = 0; i < 6; ++i) {
+        const int32_t p = side.mi_xi[2][i];
+        ASSERT_GE(p, 0) << i;
+        CPlayer& player = db_players[static_cast<size_t>(p)];
+        saved.push_back({p, {player.mf_fitness, player.mb_injured}});
+        player.mf_fitness = fitness[i];
+        player.mb_injured = 0;
+    }
+    click(g_countryTeamSelectionButton);
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    for (int i = 0; i < 6; ++i) {
+        const CDrawTextItem* figure = nullptr;
+        for (const CDrawTextItem& item : g_countryDrawList.texts())
+            if (item.x == 771 && item.y == 232 + 25 * i)
+                figure = &item;
+        ASSERT_NE(nullptr, figure) << i;
+        EXPECT_EQ(std::to_string(static_cast<int>(fitness[i])), figure->text) << i;
+        EXPECT_EQ(colours[i], figure->colour) << fitness[i];
+    }
+    std::vector<int> panelTops;
+    for (const CDrawRectItem& r : g_countryDrawList.shapes())
+        if (r.isPanel == 1 && r.x1 == 947 && r.x2 == 1008 && r.y2 == r.y1 + 23)
+            panelTops.push_back(r.y1);
+    std::vector<int> slots;
+    for (int i = 0; i < 11; ++i)
+        slots.push_back(227 + 25 * i);
+    EXPECT_EQ(slots, panelTops);
+    for (const auto& [p, was] : saved) {
+        db_players[static_cast<size_t>(p)].mf_fitness = was.first;
+        db_players[static_cast<size_t>(p)].mb_injured = was.second;
+    }
 }
 
 TEST_F(CountryScreen, CentralContractsPageAndSubmission)

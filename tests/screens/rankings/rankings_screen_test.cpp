@@ -153,6 +153,14 @@ TEST_F(RankingsScreen, RowsScrollSwitchAndOpenThePlayer)
     EXPECT_EQ("3", textAtOr(list(), 890, 180));  // up from 7th to 4th
     EXPECT_EQ("<none>", textAtOr(list(), 890, 200));  // unchanged position
     EXPECT_EQ(20, static_cast<int>(column(list(), 240).size()));
+    // Each row stands on its own band.
+    std::vector<int> bandTops;
+    for (const CDrawRectItem& r : list().shapes())
+        if (r.isPanel == 1 && r.x1 == 215 && r.x2 == 980 && r.y2 == r.y1 + 19)
+            bandTops.push_back(r.y1);
+    ASSERT_EQ(20u, bandTops.size());
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(180 + 20 * k, bandTops[static_cast<size_t>(k)]);
 
     // One notch scrolls one row; the last page shows rows 6 to 25.
     for (int k = 0; k < 6; ++k) {

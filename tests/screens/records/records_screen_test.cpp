@@ -100,10 +100,14 @@ TEST_F(RecordsTable, InningsTotalsAllOutDeclaredAndNot)
     EXPECT_EQ("The Park", textAtOr(l, 790, 220));
     EXPECT_EQ("2012", textAtOr(l, 940, 220));
     EXPECT_EQ("<none>", textAtOr(l, 225, 245));  // empty entries are skipped
-    int bands = 0;
+    // One band behind each row drawn, from 26 above its line to 3 above it.
+    std::vector<std::vector<int>> bands;
     for (const CDrawRectItem& r : l.shapes())
-        bands += r.isPanel;
-    EXPECT_EQ(3, bands);
+        if (r.isPanel)
+            bands.push_back({r.x1, r.y1, r.x2, r.y2});
+    const std::vector<std::vector<int>> rows = {
+        {182, 168, 1014, 191}, {182, 193, 1014, 216}, {182, 218, 1014, 241}};
+    EXPECT_EQ(rows, bands);
 
     // The match aggregates have no team column.
     teamEntry(m_store.mo_lowestAggregates[0], "Eastvale", 180, 20, 0);
@@ -128,6 +132,7 @@ TEST_F(RecordsTable, PartnershipsAndScores)
     for (int w = 0; w < 10; ++w) {
         EXPECT_EQ(ordinals[w], textAtOr(l, 225, 170 + 47 * w));
         EXPECT_EQ(7, textAt(l, 225, 170 + 47 * w)->colour);
+        EXPECT_EQ(1, textAt(l, 225, 170 + 47 * w)->font);
     }
     EXPECT_EQ("120*", textAtOr(l, 290, 170 + 47 * 2));
     EXPECT_EQ("A Batter", textAtOr(l, 350, 170 + 47 * 2));
