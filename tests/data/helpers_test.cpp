@@ -52,6 +52,29 @@ TEST(Logos, SidesShareTheirFullSidesLogo)
     EXPECT_EQ(235, getTeamLogoSprite(0, 1));
 }
 
+TEST(Logos, EverySideHasItsOwnPairOfSprites)
+{
+    struct Logo {
+        int32_t side;
+        int first;
+        int second;
+    };
+    const Logo logos[] = {
+        {1, 179, 43}, {2, 180, 265}, {3, 181, 45}, {4, 182, 46}, {5, 183, 47}, {6, 184, 48},
+        {7, 185, 49}, {8, 186, 50}, {9, 187, 51}, {10, 188, 52}, {11, 189, 53}, {12, 190, 195},
+        {13, 11, 10}, {14, 191, 196}, {15, 192, 197}, {16, 193, 198}, {17, 240, 16}, {18, 194, 199},
+        {19, 242, 241}, {20, 243, 244}, {21, 246, 245}, {22, 18, 17}, {23, 20, 19}, {24, 22, 21},
+        {25, 24, 23}, {26, 26, 25}, {27, 28, 27}, {28, 30, 29}, {29, 32, 31}, {30, 86, 33},
+        {31, 221, 220}, {32, 223, 222}, {33, 225, 224}, {34, 227, 226}, {35, 15, 14}, {36, 229, 228},
+        {37, 247, 230}, {38, 249, 248}, {39, 251, 250}, {40, 253, 252}, {41, 254, 231}, {42, 256, 255},
+        {43, 258, 257}, {44, 262, 261}, {45, 260, 259}, {46, 264, 263},
+    };
+    for (const Logo& logo : logos) {
+        EXPECT_EQ(logo.first, getTeamLogoSprite(logo.side, 1)) << logo.side;
+        EXPECT_EQ(logo.second, getTeamLogoSprite(logo.side, 2)) << logo.side;
+    }
+}
+
 TEST(Geometry, AnglesDistancesAndFloatOrder)
 {
     struct AngleCase {

@@ -328,6 +328,10 @@ TEST_F(PlacesTest, WeatherRegionsReadTwelveMonths)
         region.mi_thresholds[i] = 10 * (i + 1);
     for (int m = 0; m < 12; ++m)
         region.mvo_monthly.push_back(CMonthlyClimate{m % 4, 5.0f * static_cast<float>(m)});
+    // Monthly values run 0..100: the top stays, values outside are clamped.
+    region.mvo_monthly[9].mf_value = 100.0f;
+    region.mvo_monthly[10].mf_value = 110.0f;
+    region.mvo_monthly[11].mf_value = -4.0f;
     ByteWriter out;
     out.i32(1);
     writeWeatherRegionRecord(out, region);
@@ -344,7 +348,10 @@ TEST_F(PlacesTest, WeatherRegionsReadTwelveMonths)
     EXPECT_EQ(50, r.mi_thresholds[4]);
     ASSERT_EQ(12u, r.mvo_monthly.size());
     EXPECT_EQ(3, r.mvo_monthly[7].mi_kind);
-    EXPECT_EQ(55.0f, r.mvo_monthly[11].mf_value);
+    EXPECT_EQ(40.0f, r.mvo_monthly[8].mf_value);
+    EXPECT_EQ(100.0f, r.mvo_monthly[9].mf_value);
+    EXPECT_EQ(100.0f, r.mvo_monthly[10].mf_value);
+    EXPECT_EQ(0.0f, r.mvo_monthly[11].mf_value);
     EXPECT_TRUE(r.mvf_daily.empty());
 }
 

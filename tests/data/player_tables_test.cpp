@@ -370,7 +370,10 @@ TEST_F(PlayerTablesTest, BinaryRecordsAreFixedUpWhileRead)
                                     namedPlayer("Carl", "Ferrow"), namedPlayer("Dan", "Gessop")};
     records[2].mi_islTeam = 4500;
     records[2].mi_secondNationality = -1;
+    // Leadership of 1 or less is drawn afresh; 2 is a real value.
+    records[0].mi_leadership = 2;
     records[2].mi_leadership = 0;
+    records[3].mi_leadership = 1;
     records[3].mi_islTeam = 4600;
     records[3].mi_id = 77; // replaced by the running number
     writeBase("db240782.dbj", playersBinary(4, records));
@@ -382,7 +385,11 @@ TEST_F(PlayerTablesTest, BinaryRecordsAreFixedUpWhileRead)
     EXPECT_STREQ(" ", db_players[0].ms_firstName);
     EXPECT_EQ(0, db_players[1].mi_islTeam);
     EXPECT_EQ(0, db_players[1].mi_secondNationality);
-    EXPECT_GE(db_players[1].mi_leadership, 5);
+    EXPECT_EQ(2, db_players[0].mi_leadership);
+    for (size_t i : {1u, 2u}) {
+        EXPECT_GE(db_players[i].mi_leadership, 5) << i;
+        EXPECT_LE(db_players[i].mi_leadership, 24) << i;
+    }
     EXPECT_EQ(4600, db_players[2].mi_islTeam);
     EXPECT_EQ(2, db_players[2].mi_id);
 }
@@ -695,6 +702,11 @@ TEST_F(PlayerTablesTest, OutOfRangeNumbersAreClampedAndLogged)
     binary.mi_birthYear = INT32_MAX;
     binary.mi_bowlSkill = INT32_MIN;
     binary.mi_nhTeam = INT32_MAX;
+    // Contract figures at the ends of their ranges stay; one past is clamped.
+    binary.mc_nhContract.mc_dateJoined.mi_year = 1900;
+    binary.mc_nhContract.mi_years = 20;
+    binary.mc_shContract.mc_dateJoined.mi_year = 2101;
+    binary.mc_shContract.mi_years = 21;
     writePlayerBinaryRecord(image, binary);
     writeBase("db240782.dbj", image);
     ASSERT_TRUE(Read_PlayersBinary());
@@ -704,4 +716,10 @@ TEST_F(PlayerTablesTest, OutOfRangeNumbersAreClampedAndLogged)
     EXPECT_GE(db_players[0].mi_bowlSkill, 0);
     EXPECT_EQ(kTableIdLimit - 1, db_players[0].mi_nhTeam);
     EXPECT_TRUE(logContains("db240782.dbj: 2147483647 to 2100"));
+    EXPECT_EQ(1900, db_players[0].mc_nhContract.mc_dateJoined.mi_year);
+    EXPECT_EQ(20, db_players[0].mc_nhContract.mi_years);
+    // He has no southern club, so that contract is cancelled after its
+    // check: its clamps show in the log only.
+    EXPECT_TRUE(logContains("db240782.dbj: 2101 to 2100"));
+    EXPECT_TRUE(logContains("db240782.dbj: 21 to 20"));
 }

@@ -429,6 +429,7 @@ TEST_F(StaffTablesTest, RandomStaffByEmployer)
     EXPECT_FLOAT_EQ(100.0f, getCountry(0).mf_jobSecurity);
 
     generateRandomStaff(3, 1001);
+    EXPECT_EQ(1, db_staff.back().mi_employed);
     EXPECT_EQ(1001, db_staff.back().mi_club);
     EXPECT_EQ(-1, db_staff.back().mi_countryPost);
     const float ability = getTeam(0).getSquadAverageAbility();
@@ -441,6 +442,16 @@ TEST_F(StaffTablesTest, RandomStaffByEmployer)
     EXPECT_TRUE(logContains("country 44 does not exist"));
     EXPECT_EQ(3, getCountry(0).mi_coach);
     EXPECT_EQ(5u, db_staff.size());
+
+    // Club ids start at 1000.
+    addClub(1000);
+    generateRandomStaff(3, 1000);
+    EXPECT_EQ(1, db_staff.back().mi_employed);
+    EXPECT_EQ(1000, db_staff.back().mi_club);
+    EXPECT_EQ(-1, db_staff.back().mi_countryPost);
+    EXPECT_EQ(6, getTeam(getTeamIndex(1000)).mi_coach);
+    EXPECT_FLOAT_EQ(100.0f, getTeam(getTeamIndex(1000)).mf_jobSecurity);
+    EXPECT_EQ(3, getCountry(0).mi_coach);
 }
 
 TEST_F(StaffTablesTest, RandomStaffIdIsAboveTheHighestInUse)

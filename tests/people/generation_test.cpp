@@ -350,6 +350,49 @@ TEST_F(GenerationTest, FastSeamersOfTheHighestPotential)
     EXPECT_LT(fast, made * 6 / 10);
 }
 
+TEST_F(GenerationTest, PotentialsGrowByTheAgeBand)
+{
+    // An opener's batting potential is the quality grown by the factor of
+    // his age band.
+    twoCountries();
+    auto growth = [](int32_t age) { return age < 21 ? 1.1 : age <= 24 ? 1.06 : age <= 29 ? 1.05 : 1.0; };
+    int bands[4] = {};
+    for (int i = 0; i < 400; ++i) {
+        const float quality = static_cast<float>(40 + (i * 13) % 45);
+        const int32_t ageClass = i % 4 == 0 ? kAgeClassYouth : kAgeClassSenior;
+        const CPlayer& p = db_players[static_cast<size_t>(createRandomPlayer(1, ageClass, kRoleOpener, quality, -1, 0))];
+        const int32_t age = p.getAge();
+        ++bands[age < 21 ? 0 : age <= 24 ? 1 : age <= 29 ? 2 : 3];
+        EXPECT_EQ(static_cast<int32_t>(static_cast<double>(quality) * growth(age)), p.mi_battingPotential)
+            << "age " << age << " quality " << quality;
+    }
+    for (int band : bands)
+        EXPECT_GT(band, 20);
+}
+
+TEST_F(GenerationTest, SeamersOfPotentialFiftyTakeTheLowestBand)
+{
+    // At 50 or less a seamer is medium-fast (3) on one in four and medium
+    // (4) on about seven in ten; one band up those are one in three and
+    // six in ten.
+    twoCountries();
+    int seen = 0;
+    int mediumFast = 0;
+    int medium = 0;
+    while (seen < 600) {
+        const CPlayer& p = db_players[static_cast<size_t>(createRandomPlayer(1, kAgeClassSenior, kRoleSeamer, 50.0f, -1, 0))];
+        if (p.mi_bowlingPotential != 50)
+            continue;
+        ++seen;
+        mediumFast += p.mi_bowlingType == 3;
+        medium += p.mi_bowlingType == 4;
+    }
+    EXPECT_GT(mediumFast, 120);
+    EXPECT_LT(mediumFast, 178);
+    EXPECT_GT(medium, 390);
+    EXPECT_LT(medium, 460);
+}
+
 TEST_F(GenerationTest, QualityBelowFiveCountsAsFive)
 {
     twoCountries();
@@ -512,6 +555,27 @@ TEST_F(GenerationTest, YouthSidesGetYouthPlayers)
             EXPECT_LE(p.mi_birthYear, c.oldest + 1) << c.side;
         }
     }
+}
+
+TEST_F(GenerationTest, RegeneratedRoleFollowsTheFirstDraw)
+{
+    twoCountries();
+    createRandomPlayer(2, kAgeClassSenior, kRoleOpener, 60.0f, -1, 0);
+    // Role by rand() % 13.
+    const int32_t roles[13] = {kRoleOpener,     kRoleOpener,  kRoleBatsman, kRoleBatsman, kRoleBatsman,
+                               kRoleAllRounder, kRoleAllRounder, kRoleKeeper, kRoleSpinner, kRoleSpinner,
+                               kRoleSeamer,     kRoleSeamer,  kRoleSeamer};
+    bool seen[13] = {};
+    for (unsigned seed = 1; seed < 400; ++seed) {
+        seedRandom(seed);
+        const int32_t draw = randomDraw(13);
+        seedRandom(seed);
+        regeneratePlayer(0, 0, 0);
+        EXPECT_EQ(roles[draw], db_players[0].mi_roleOverride) << "draw " << draw;
+        seen[draw] = true;
+    }
+    for (int d = 0; d < 13; ++d)
+        EXPECT_TRUE(seen[d]) << d;
 }
 
 TEST_F(GenerationTest, RegeneratedPlayersKeepTheirPlace)

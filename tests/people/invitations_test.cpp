@@ -68,11 +68,13 @@ TEST_F(InvitationsTest, InvitationAnswers)
         EXPECT_FALSE(acceptsSeriesInvitation(side(2), 105)); // an 'A' side may not ask
         EXPECT_TRUE(acceptsSeriesInvitation(side(103), 5));
         EXPECT_TRUE(acceptsSeriesInvitation(side(9), 5));
-        // U19 by U19: one draw, accepted on 2 of rand() % 3.
+        // U19 by U19 and 'A' by 'A': one draw, accepted on 2 of rand() % 3.
         seedRandom(seed);
         const bool expected = randomDraw(3) == 2;
         seedRandom(seed);
-        EXPECT_EQ(expected, acceptsSeriesInvitation(side(205), 209));
+        EXPECT_EQ(expected, acceptsSeriesInvitation(side(205), 209)) << seed;
+        seedRandom(seed);
+        EXPECT_EQ(expected, acceptsSeriesInvitation(side(103), 109)) << seed;
     }
     // Outside the busy months a Test side accepts on 1 of rand() % 3.
     m_game.mo_date.mi_month = 10;
@@ -97,6 +99,72 @@ TEST_F(InvitationsTest, NewCountryGetsTheRoleMixInOrder)
     // Sides other than senior ones get nothing of their own.
     for (const CPlayer& p : db_players)
         EXPECT_NE(104, p.mi_nationality);
+}
+
+TEST_F(InvitationsTest, QualityFactorsCycleFromARandomStart)
+{
+    // The same players are made by hand with the quality of each round:
+    // the country's quality times the factor of the cycle, the first taken
+    // at rand() % 6.
+    const float kFactors[7] = {1.05f, 1.03f, 0.96f, 0.93f, 0.95f, 0.85f, 1.1f};
+    struct RoleCount {
+        int32_t role;
+        int count;
+    };
+    const RoleCount order[] = {{kRoleOpener, 4},  {kRoleAllRounder, 3}, {kRoleBatsman, 7},
+                               {kRoleSeamer, 8},  {kRoleSpinner, 3},    {kRoleKeeper, 3}};
+    addSide(4, 1, 1, 60.0f);
+    for (unsigned seed : {3u, 11u, 20u}) {
+        db_players.clear();
+        g_playerCount = 0;
+        seedRandom(seed);
+        generateInternationalPlayers(0);
+        const std::vector<CPlayer> made = db_players;
+        ASSERT_EQ(28u, made.size());
+
+        db_players.clear();
+        g_playerCount = 0;
+        seedRandom(seed);
+        int position = randomDraw(6);
+        for (const RoleCount& r : order)
+            for (int i = 0; i < r.count; ++i) {
+                createRandomPlayer(4, kAgeClassSenior, r.role, 60.0f * kFactors[position], -1, 0);
+                position = (position + 1) % 7;
+            }
+        ASSERT_EQ(made.size(), db_players.size());
+        for (size_t i = 0; i < made.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " player " << i);
+            EXPECT_EQ(made[i].mi_frontFoot, db_players[i].mi_frontFoot);
+            EXPECT_EQ(made[i].mi_battingPotential, db_players[i].mi_battingPotential);
+            EXPECT_EQ(made[i].mi_bowlSkill, db_players[i].mi_bowlSkill);
+            EXPECT_EQ(made[i].mi_bowlingPotential, db_players[i].mi_bowlingPotential);
+        }
+    }
+}
+
+TEST_F(InvitationsTest, YouthPassCountsPlayersOfNineteenOrLess)
+{
+    addSide(4, 1, 1, 60.0f);
+    addSide(204, 0, 1);
+    m_game.mo_date.mi_day = 1;
+    m_game.mo_date.mi_month = 6;
+    m_game.mo_date.mi_year = 2012;
+    generateInternationalPlayers(0);
+    ASSERT_EQ(28u, db_players.size());
+    // The first four are openers: two of 19 count against the youth needs,
+    // one of 20 does not.
+    for (CPlayer& p : db_players) {
+        p.mi_birthDay = 1;
+        p.mi_birthMonth = 1;
+        p.mi_birthYear = 1980;
+    }
+    db_players[0].mi_birthYear = 1993;
+    db_players[1].mi_birthYear = 1993;
+    db_players[2].mi_birthYear = 1992;
+    ASSERT_EQ(19, db_players[0].getAge());
+    ASSERT_EQ(20, db_players[2].getAge());
+    generateInternationalPlayers(2);
+    EXPECT_EQ(28u + 26u, db_players.size());
 }
 
 TEST_F(InvitationsTest, PassesSkipSidesWithoutThatLevel)

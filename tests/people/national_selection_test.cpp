@@ -147,6 +147,21 @@ TEST_F(NationalSelectionTest, RolesFromTheMenuAndTheirGreying)
     ASSERT_TRUE(assignSheetRole(side(), 1, SHEET_ROLE_BOWLER1));
     EXPECT_EQ(11, roles()[2]);
     EXPECT_EQ(12, roles()[3]);
+    // And the same from the other side; a third player simply takes the role.
+    ASSERT_TRUE(assignSheetRole(side(), 1, SHEET_ROLE_BOWLER2));
+    EXPECT_EQ(12, roles()[2]);
+    EXPECT_EQ(11, roles()[3]);
+    ASSERT_TRUE(assignSheetRole(side(), 5, SHEET_ROLE_BOWLER2));
+    EXPECT_EQ(12, roles()[2]);
+    EXPECT_EQ(15, roles()[3]);
+    ASSERT_TRUE(assignSheetRole(side(), 1, SHEET_ROLE_BOWLER2));
+    ASSERT_TRUE(assignSheetRole(side(), 2, SHEET_ROLE_BOWLER1));
+    EXPECT_EQ(12, roles()[2]);
+    EXPECT_EQ(11, roles()[3]);
+    ASSERT_TRUE(assignSheetRole(side(), 2, SHEET_ROLE_BOWLER2));
+    ASSERT_TRUE(assignSheetRole(side(), 1, SHEET_ROLE_BOWLER1));
+    EXPECT_EQ(11, roles()[2]);
+    EXPECT_EQ(12, roles()[3]);
 
     ASSERT_TRUE(assignSheetRole(side(), 0, SHEET_ROLE_CAPTAIN));
     ASSERT_TRUE(assignSheetRole(side(), 3, SHEET_ROLE_KEEPER));
@@ -251,6 +266,14 @@ TEST_F(NationalSelectionTest, ContractsSubmissionAndOrders)
     EXPECT_EQ(-1, findOpenContractsRequest(coach));
     EXPECT_EQ(1, findLastContractsRequest(coach));
     EXPECT_EQ(CONTRACTS_NO_REQUEST, submitCentralContracts(side(), coach));
+
+    // A request that is the first message is found like any other.
+    CCoach first;
+    first.mc_messages = {request, other};
+    side().mb_contractsLocked = 0;
+    EXPECT_EQ(0, findOpenContractsRequest(first));
+    EXPECT_EQ(CONTRACTS_ACCEPTED, submitCentralContracts(side(), first));
+    EXPECT_EQ(1, first.mc_messages[0].mb_answered);
 }
 
 TEST_F(NationalSelectionTest, LeavingThePostSettlesTheSquadsAskedFor)

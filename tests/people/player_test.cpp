@@ -384,18 +384,22 @@ TEST_F(PlayerTest, CurrentClubAcrossTheFranchiseWindows)
     }
 }
 
-TEST_F(PlayerTest, ClubSquadStatusOutsideTheEleven)
+TEST_F(PlayerTest, ClubSquadStatusInAndOutsideTheEleven)
 {
     addCountry(1, 1, false, false);
     CTeam& team = addTeam(1000, 1);
+    team.mi_class = TEAM_CLASS_NORTHERN;
     // Eighteen squad players rated 90 down to 73: player i has rank i + 1.
     for (int i = 0; i < 18; ++i) {
         CPlayer& p = addBatsman(90 - i, 90 - i, 0);
+        p.mi_nationality = 1;
+        p.mf_fitness = 100.0f;
         team.mi_squad[i] = p.mi_id;
     }
     EXPECT_EQ(db_players[0].getClubSquadStatus(5), 0); // an international side
     EXPECT_EQ(db_players[0].getClubSquadStatus(1999), 3); // an unknown club: outside any squad
-    // The eleven is chosen elsewhere; a player outside it is judged by rank.
+    // In the eleven the top three ranks are 1, the rest 2; outside it ranks
+    // below 16 are 3, the rest 4.
     int32_t xiMembers = 0;
     for (int i = 0; i < 18; ++i) {
         const int status = db_players[i].getClubSquadStatus(1000);
@@ -406,7 +410,7 @@ TEST_F(PlayerTest, ClubSquadStatusOutsideTheEleven)
             EXPECT_EQ(status, i + 1 < 16 ? 3 : 4) << "rank " << i + 1;
         }
     }
-    EXPECT_TRUE(xiMembers == 0 || xiMembers == 11);
+    EXPECT_EQ(11, xiMembers);
 }
 
 TEST_F(PlayerTest, WithNationalSquad)

@@ -276,6 +276,13 @@ TEST_F(SelectionTest, FitnessFactorsOfTheMatchOrders)
         EXPECT_TRUE(comparePlayersAsKeeper(0, 1));
         EXPECT_TRUE(comparePlayersAsSquadKeeper(0, 1));
     }
+    // In the middle band the factor is (f + 7) / 100 exactly: 154 x 0.87 =
+    // 133.98 falls just behind a fully fit 136.
+    db_players.clear();
+    add({"A", 50, 50, 0, 0, 0, 1, 50, 50, 7, 7, 0}).mf_fitness = 80.0f;
+    add({"B", 50, 50, 0, 0, 0, 1, 44, 44, 7, 7, 0});
+    EXPECT_FALSE(comparePlayersAsMatchKeeper(0, 1));
+    EXPECT_TRUE(comparePlayersAsMatchKeeper(1, 0));
 }
 
 TEST_F(SelectionTest, T20KeeperOrderCountsAggressionTwice)
@@ -317,6 +324,17 @@ TEST_F(SelectionTest, MatchPaceRatingByFitness)
     EXPECT_FLOAT_EQ(CPlayer::getMatchPaceRating(1), 0.0f);
     EXPECT_FLOAT_EQ(CPlayer::getSquadPaceRating(-1), 0.0f);
     EXPECT_FLOAT_EQ(CPlayer::getSpinRating(7), 0.0f);
+}
+
+TEST_F(SelectionTest, SpinRatingByBowlingType)
+{
+    // Bowling skill 80 gives 400 before the factor of the type.
+    const float factors[] = {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 1.8f, 1.8f, 1.0f};
+    add({"Bowler", 30, 40, 80, 70, 0, 0, 0, 0, 9, 9, 0});
+    for (int type = 0; type < 8; ++type) {
+        db_players[0].mi_bowlingType = type;
+        EXPECT_FLOAT_EQ(400.0f * factors[type], CPlayer::getSpinRating(0)) << "type " << type;
+    }
 }
 
 TEST_F(SelectionTest, SquadCandidateWithAuxAScoresOnlyHisForm)

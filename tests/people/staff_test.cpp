@@ -217,6 +217,15 @@ TEST_F(StaffTest, ResultsCountByFormatGroupAndMoveRatingsOutsideYouthMatches)
     EXPECT_FLOAT_EQ(50.0f, staff.mf_reputation);
     EXPECT_FLOAT_EQ(60.0f, staff.mf_skill);
 
+    // Nor do the other youth and friendly types, won or lost.
+    CStaff youth = staff;
+    for (int32_t type : {5, 6}) {
+        youth.recordResult(type, 1);
+        youth.recordResult(type, 2);
+    }
+    EXPECT_FLOAT_EQ(50.0f, youth.mf_reputation);
+    EXPECT_FLOAT_EQ(60.0f, youth.mf_skill);
+
     staff.recordResult(1, 1); // Test win
     EXPECT_EQ(1, staff.mc_career.mi_results[0][COACH_WON]);
     EXPECT_FLOAT_EQ(50.0f * 1.01f, staff.mf_reputation);
@@ -602,9 +611,11 @@ TEST_F(StaffTest, AnswerFlagsByKind)
         int second;
     };
     const Case cases[] = {
-        {6003, 1, 1, 1}, {6007, 1, 1, 1}, {60039, 1, 1, 1}, {600619, 1, 1, 1}, {6008, 1, 1, 0},
-        {11, 1, 1, 1},   {25, 1, 1, 1},   {7015, 1, 1, 1},  {9600, 1, 1, 1},   {6002, 0, 0, 0},
-        {6009, 0, 0, 0}, {12, 0, 0, 0},
+        {6003, 1, 1, 1},  {6004, 1, 1, 1},  {6005, 1, 1, 1},   {6006, 1, 1, 1},   {6007, 1, 1, 1},
+        {60039, 1, 1, 1}, {60041, 1, 1, 1}, {60049, 1, 1, 1},  {60059, 1, 1, 1},  {60061, 1, 1, 1},
+        {60069, 1, 1, 1}, {600419, 1, 1, 1}, {600619, 1, 1, 1}, {6008, 1, 1, 0},  {11, 1, 1, 1},
+        {25, 1, 1, 1},    {7015, 1, 1, 1},  {9600, 1, 1, 1},   {6002, 0, 0, 0},   {6009, 0, 0, 0},
+        {60070, 0, 0, 0}, {12, 0, 0, 0},
     };
     for (const Case& c : cases) {
         CCoach coach;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -251,6 +252,20 @@ TEST_F(TeamTest, PlayerRankBySquadRating)
     EXPECT_EQ(-1, team.getPlayerRank(outsider));
     EXPECT_TRUE(compareSquadRating(best, low));
     EXPECT_FALSE(compareSquadRating(low, best));
+
+    // Equal ratings put neither first, and a full squad of them still ranks
+    // each player once, 1 to 40.
+    CTeam equal;
+    for (int32_t& slot : equal.mi_squad)
+        slot = addPlayer(50);
+    EXPECT_FALSE(compareSquadRating(equal.mi_squad[0], equal.mi_squad[1]));
+    EXPECT_FALSE(compareSquadRating(equal.mi_squad[1], equal.mi_squad[0]));
+    std::vector<int> ranks;
+    for (int32_t player : equal.mi_squad)
+        ranks.push_back(equal.getPlayerRank(player));
+    std::sort(ranks.begin(), ranks.end());
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(i + 1, ranks[static_cast<size_t>(i)]);
 }
 
 TEST_F(TeamTest, SquadAverages)
