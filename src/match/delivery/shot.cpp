@@ -605,6 +605,39 @@ bool drawEdge(float chance)
     return static_cast<float>(randomDraw(100)) < chance;
 }
 
+bool drawHeldDown(float direction, float power, float height)
+{
+    return direction >= 170.0f && direction <= 190.0f && power < 80.0f && height < 40.0f && randomDraw(30) < 28;
+}
+
+float playAndMissThreshold(int32_t intent, float skill, float settled, bool twentyOver)
+{
+    float t;
+    switch (intent) {
+    case kIntentMostDefensive: t = 60.0f; break;
+    case kIntentDefensive: t = 100.0f; break;
+    case kIntentBalanced: t = 150.0f - static_cast<float>(static_cast<int32_t>(skill - 50.0f)); break;
+    case kIntentAggressive: t = skill > 50.0f ? 200.0f - (skill - 50.0f) : 200.0f + 2.0f * (50.0f - skill); break;
+    default:
+        t = skill > 50.0f ? 320.0f - static_cast<float>(static_cast<int32_t>((skill - 30.0f) * 1.5f))
+                          : 340.0f + 3.0f * (50.0f - skill);
+        break;
+    }
+    if (twentyOver)
+        t *= 0.65f;
+    if (settled >= 8.0f)
+        t *= 0.1f;
+    else if (settled >= 6.0f)
+        t *= 0.3f;
+    else if (settled >= 4.0f)
+        t *= 0.9f;
+    else if (settled >= 2.0f)
+        t *= 1.75f;
+    else
+        t *= 2.8f;
+    return t;
+}
+
 } // namespace shot
 
 // ---------------------------------------------------------------------------
@@ -829,31 +862,7 @@ void CMatch::simulateShot()
     // The play and miss, and the keeper taking the ball.
     if (!d.mb_edged && !g_bowledFlag && !g_lbwOutFlag && !d.mb_wide && !d.mb_noBall) {
         if (d.mi_shotCode != kShotLeave) {
-            float t;
-            switch (d.mi_intent) {
-            case kIntentMostDefensive: t = 60.0f; break;
-            case kIntentDefensive: t = 100.0f; break;
-            case kIntentBalanced: t = 150.0f - static_cast<float>(static_cast<int32_t>(skill - 50.0f)); break;
-            case kIntentAggressive:
-                t = skill > 50.0f ? 200.0f - (skill - 50.0f) : 200.0f + 2.0f * (50.0f - skill);
-                break;
-            default:
-                t = skill > 50.0f ? 320.0f - static_cast<float>(static_cast<int32_t>((skill - 30.0f) * 1.5f))
-                                  : 340.0f + 3.0f * (50.0f - skill);
-                break;
-            }
-            if (isTwentyOverType(mi_type))
-                t *= 0.65f;
-            if (settled >= 8.0f)
-                t *= 0.1f;
-            else if (settled >= 6.0f)
-                t *= 0.3f;
-            else if (settled >= 4.0f)
-                t *= 0.9f;
-            else if (settled >= 2.0f)
-                t *= 1.75f;
-            else
-                t *= 2.8f;
+            const float t = shot::playAndMissThreshold(d.mi_intent, skill, settled, isTwentyOverType(mi_type));
             if (static_cast<float>(randomDraw(4000)) < t) {
                 f.direction = 359.0f;
                 f.power = 0.0f;
@@ -936,7 +945,7 @@ void CMatch::simulateShot()
         f.power = 0.0f;
         g_ballHit = 0;
     }
-    if (f.direction >= 170.0f && f.direction <= 190.0f && f.power < 80.0f && f.height < 40.0f && randomDraw(30) < 28)
+    if (shot::drawHeldDown(f.direction, f.power, f.height))
         f.height = 0.0f;
     const int32_t legalBefore = innings.mi_legalBalls - ((d.mb_wide || d.mb_noBall) ? 0 : 1);
     if (legalBefore < 3 && f.power > 120.0f)

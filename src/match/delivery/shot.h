@@ -67,5 +67,14 @@ bool drawPerMille(float chance);
 enum : int32_t { kNoAppeal = 0, kLbwOut = 1, kLbwNotOut = 2 };
 int32_t drawLbwAppeal(float chance, float pitchX);
 bool drawEdge(float chance);
+// A gentle stroke played straight (170 to 190 degrees, power below 80,
+// height below 40) is kept on the ground on 28 draws out of 30; nothing is
+// drawn for any other stroke.
+bool drawHeldDown(float direction, float power, float height);
+
+// The play and miss: the striker misses when a draw out of 4000 falls below
+// this threshold, set by his intent and skill, eased in twenty-over matches
+// and by how settled he is.
+float playAndMissThreshold(int32_t intent, float skill, float settled, bool twentyOver);
 
 } // namespace shot

@@ -649,6 +649,7 @@ TEST_F(BallInPlayTest, RunDecisionTable)
         bool fielderClose;
         int32_t returnIn;     // frames from now to the return frame
         bool run;
+        int32_t place = 5;    // the place of the fielder set close or far
     };
     // Speed 0.25: a run takes 212 frames.
     const Case cases[] = {
@@ -659,6 +660,18 @@ TEST_F(BallInPlayTest, RunDecisionTable)
         {"all-out attack ignores the field", 2, 45, 120, true, 11, true},
         {"all-out attack still needs the time", 2, 45, 120, false, 10, false},
         {"attack takes 15 frames off", 1, 45, 120, false, 200, true},
+        {"straight back, at 70", 0, 180, 70, false, 400, true},
+        {"155 degrees, short", 0, 155, 69.9f, false, 400, false},
+        {"205 degrees, short", 0, 205, 69.9f, false, 400, false},
+        {"wide of straight, short", 0, 154.9f, 69.9f, false, 400, true},
+        {"a fielder at 34, short of 67", 0, 45, 66.9f, false, 400, false, 34},
+        {"a fielder at 34, at 67", 0, 45, 67, false, 400, true, 34},
+        {"a fielder at 31, short of 67", 0, 45, 66.9f, false, 400, false, 31},
+        {"a fielder at 22, 280 degrees, short of 60", 0, 280, 59.9f, false, 400, false, 22},
+        {"a fielder at 22, 360 degrees, short of 60", 0, 360, 59.9f, false, 400, false, 22},
+        {"a fielder at 22, 279.9 degrees", 0, 279.9f, 59.9f, false, 400, true, 22},
+        {"a fielder at 22, at 60", 0, 300, 60, false, 400, true, 22},
+        {"a fielder at 22, ball on the off side", 0, 45, 59.9f, false, 400, true, 22},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -673,11 +686,55 @@ TEST_F(BallInPlayTest, RunDecisionTable)
         ball().mf_y = by;
         g_groundFigures[kFigureFirstFielder + 5].mf_x = c.fielderClose ? bx + 5.0f : 480.0f;
         g_groundFigures[kFigureFirstFielder + 5].mf_y = c.fielderClose ? by - 5.0f : 320.0f;
+        g_groundFigures[kFigureFirstFielder + 5].mi_place = c.place;
         // The daring draw of an aggression of 50 in a twenty-over match
         // (rand() % 5 == 3) can take 13 frames off; seed 77 is fixed, so
         // the cases keep clear of that margin.
         g_returnFrame = 400 + c.returnIn;
         EXPECT_EQ(c.run, match->decideRun());
+    }
+}
+
+// Unwatched frames of a run in progress passed together leave the return
+// frame the last of them sets: before the chase, with the ball past 20, the
+// frames the ball takes back from where it is; a ball still short of 50 and
+// straight, that frame itself; once the chase is on, the ball leaves it be.
+TEST_F(BallInPlayTest, PassedFramesLeaveTheReturnFrameOfTheLastFrame)
+{
+    struct Case {
+        const char* name;
+        float direction, travelled;
+        bool chased;
+    };
+    const Case cases[] = {
+        {"before the chase", 45, 30, false},
+        {"straight, short of 50", 180, 25, false},
+        {"chased", 45, 30, true},
+    };
+    match->mb_viewed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        readyToRun(c.direction, c.travelled);
+        strike(kShotCoverDrive, c.direction, 200.0f, 0.0f, 0.5f);
+        d().mb_chaseStarted = c.chased ? 1 : 0;
+        d().mb_strikerRunning = 1;
+        d().mb_strikerToBowlerEnd = 1;
+        d().mf_strikerRunPos = 10.0f;
+        d().mb_nonStrikerRunning = 1;
+        d().mb_nonStrikerToStrikerEnd = 1;
+        d().mf_nonStrikerRunPos = 43.0f;
+        g_returnFrame = 777;
+        const int32_t passed = passQuietFrames(*match, 2000, 1000);
+        ASSERT_GT(passed, 2);
+        const int32_t last = d().mvo_frame - 1;
+        const float distance = d().mf_ballDistance;
+        ASSERT_EQ(distance, c.travelled + 0.5f * static_cast<float>(passed));
+        int32_t expected = 777;
+        if (c.direction == 180.0f && distance < 50.0f)
+            expected = last;
+        else if (!c.chased)
+            expected = last + static_cast<int32_t>(distance / 1.8f) + static_cast<int32_t>(distance);
+        EXPECT_EQ(g_returnFrame, expected);
     }
 }
 

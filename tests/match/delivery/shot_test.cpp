@@ -767,6 +767,75 @@ TEST(ShotDrawTest, EdgeDrawComparesTheChanceItself)
     EXPECT_FALSE(shot::drawEdge(1.5f));
 }
 
+// The threshold a draw out of 4000 must fall below for a play and miss: the
+// intent's base from the stroke skill (the balanced and most aggressive ones
+// truncate), the twenty-over easing, then the settled bands at their bounds.
+TEST(ShotDrawTest, PlayAndMissThresholdByIntentSkillTypeAndSettled)
+{
+    struct Case {
+        int32_t intent;
+        float skill, settled;
+        bool twentyOver;
+        float threshold;
+    };
+    const Case cases[] = {
+        {kIntentMostDefensive, 70.0f, 5.0f, false, 60.0f * 0.9f},
+        {kIntentDefensive, 70.0f, 5.0f, false, 100.0f * 0.9f},
+        {kIntentBalanced, 70.5f, 5.0f, false, 130.0f * 0.9f},
+        {kIntentBalanced, 30.5f, 5.0f, false, 169.0f * 0.9f},
+        {kIntentAggressive, 70.0f, 5.0f, false, 180.0f * 0.9f},
+        {kIntentAggressive, 50.0f, 5.0f, false, 200.0f * 0.9f},
+        {kIntentAggressive, 40.0f, 5.0f, false, 220.0f * 0.9f},
+        {kIntentMostAggressive, 71.0f, 5.0f, false, 259.0f * 0.9f},
+        {kIntentMostAggressive, 50.0f, 5.0f, false, 340.0f * 0.9f},
+        {kIntentMostAggressive, 40.0f, 5.0f, false, 370.0f * 0.9f},
+        {kIntentDefensive, 70.0f, 5.0f, true, 100.0f * 0.65f * 0.9f},
+        {kIntentDefensive, 70.0f, 8.0f, false, 10.0f},
+        {kIntentDefensive, 70.0f, 7.9f, false, 30.0f},
+        {kIntentDefensive, 70.0f, 6.0f, false, 30.0f},
+        {kIntentDefensive, 70.0f, 5.9f, false, 90.0f},
+        {kIntentDefensive, 70.0f, 4.0f, false, 90.0f},
+        {kIntentDefensive, 70.0f, 3.9f, false, 175.0f},
+        {kIntentDefensive, 70.0f, 2.0f, false, 175.0f},
+        {kIntentDefensive, 70.0f, 1.9f, false, 280.0f},
+        {kIntentDefensive, 70.0f, 0.0f, false, 280.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "intent " << c.intent << " skill " << c.skill << " settled " << c.settled
+                                        << (c.twentyOver ? " twenty-over" : ""));
+        EXPECT_FLOAT_EQ(shot::playAndMissThreshold(c.intent, c.skill, c.settled, c.twentyOver), c.threshold);
+    }
+}
+
+// A gentle straight stroke stays on the ground on draws 0 to 27 out of 30;
+// outside the arc, at power 80 or height 40 nothing is drawn.
+TEST(ShotDrawTest, GentleStraightStrokeIsHeldDownByTheDraw)
+{
+    struct Case {
+        float direction, power, height;
+        int draw;        // the draw out of 30, or -1 when none is taken
+        bool heldDown;
+    };
+    const Case cases[] = {
+        {180.0f, 50.0f, 20.0f, 0, true},     {180.0f, 50.0f, 20.0f, 27, true},
+        {180.0f, 50.0f, 20.0f, 28, false},   {180.0f, 50.0f, 20.0f, 29, false},
+        {170.0f, 79.9f, 39.9f, 27, true},    {190.0f, 79.9f, 39.9f, 27, true},
+        {169.9f, 50.0f, 20.0f, -1, false},   {190.1f, 50.0f, 20.0f, -1, false},
+        {180.0f, 80.0f, 20.0f, -1, false},   {180.0f, 50.0f, 40.0f, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.direction << " degrees, power " << c.power << ", height " << c.height
+                                        << ", draw " << c.draw);
+        const unsigned int seed = seedWhere([&c] { return c.draw < 0 || randomDraw(30) == c.draw; });
+        EXPECT_EQ(shot::drawHeldDown(c.direction, c.power, c.height), c.heldDown);
+        if (c.draw < 0) {
+            const int next = randomDraw(1000);
+            seedRandom(seed);
+            EXPECT_EQ(next, randomDraw(1000)) << "a draw was taken";
+        }
+    }
+}
+
 TEST(ShotDrawTest, LbwIsNeverOutLeftOfTheLine)
 {
     int outs = 0;
