@@ -13,6 +13,7 @@
 #include "career/news_templates.h"
 #include "world/player_tags.h"
 #include "competitions/tour.h"
+#include "competitions/tournament.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "platform/random.h"
@@ -506,8 +507,28 @@ TEST_F(NewsTagsTest, SeriesResultPutsTheLeaderFirst)
         EXPECT_EQ(NEWS_LINK_EVENT, linkKind);
         EXPECT_EQ(602, linkValue);
     }
+    // Every occurrence of a tag is filled.
+    EXPECT_EQ("won 0-0, then 0-0", expand("won <series_result>, then <series_result>"));
     db_series.clear();
     EXPECT_EQ("-error#30-", expand("<series_result>"));
+}
+
+// How many of each group go through, from the tournament the news names: a
+// listed competition that is no tournament gives the error marker rather
+// than another tournament's figure.
+TEST_F(NewsTagsTest, GroupPlacesThroughComeFromTheNamedTournament)
+{
+    CTournament t;
+    t.mi_id = 508;
+    t.mvo_firstStage.resize(2);
+    t.mvo_secondStage.resize(1);
+    db_tournaments = {t};
+    message.mv_entries = {{NEWS_ENTRY_EVENT, 508}};
+    EXPECT_EQ("the top two go through", expand("the top <tgrpthrough> go through"));
+    message.mv_entries = {{NEWS_ENTRY_EVENT, 12}};
+    EXPECT_EQ("-error#36-", expand("<tgrpthrough>"));
+    message.mv_entries.clear();
+    EXPECT_EQ("-error#36-", expand("<tgrpthrough>"));
 }
 
 // The default texts of the competition, squad-request and tour kinds, filled

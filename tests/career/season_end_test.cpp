@@ -679,11 +679,20 @@ TEST_F(AssociateSeasonEndTest, DivisionsExchangeSidesAndTheWorldEventsAreSeeded)
     const CCompetition& ranks = db_competitions[getCompetitionIndex(501)];
     const CTournament& world = tournament(508);
     if (ranks.mvo_standings.size() >= 10 && world.mvo_entrants.size() >= 12) {
-        EXPECT_EQ(10000 + ranks.mvo_standings[0].mi_team, world.mvo_entrants[0].mi_source);
-        EXPECT_EQ(1, world.mvo_entrants[0].mi_group);
-        EXPECT_EQ(10000 + side(531, 2), world.mvo_entrants[2].mi_source);
-        EXPECT_EQ(10000 + side(531, 1), world.mvo_entrants[5].mi_source);
-        EXPECT_EQ(10000 + ranks.mvo_standings[8].mi_team, world.mvo_entrants[11].mi_source);
+        // Group, rank in the one-day table (0: a side of division 531), its
+        // place in 531, and the entry's selector, entry by entry.
+        const int32_t seeds[12][4] = {{1, 1, 0, 1},  {1, 8, 0, 8}, {1, 0, 2, 4}, {2, 2, 0, 2},
+                                      {2, 7, 0, 7},  {2, 0, 1, 1}, {3, 3, 0, 3}, {3, 6, 0, 6},
+                                      {3, 10, 0, 10}, {4, 4, 0, 4}, {4, 5, 0, 5}, {4, 9, 0, 9}};
+        for (int k = 0; k < 12; ++k) {
+            const CTournamentEntrant& e = world.mvo_entrants[static_cast<size_t>(k)];
+            const int32_t rank = seeds[k][1];
+            const int32_t source = rank > 0 ? ranks.mvo_standings[static_cast<size_t>(rank - 1)].mi_team
+                                            : side(531, seeds[k][2]);
+            EXPECT_EQ(seeds[k][0], e.mi_group) << "entry " << k + 1;
+            EXPECT_EQ(10000 + source, e.mi_source) << "entry " << k + 1;
+            EXPECT_EQ(seeds[k][3], e.mi_position) << "entry " << k + 1;
+        }
     }
     EXPECT_FALSE(tournament(508).mb_started);
 }
