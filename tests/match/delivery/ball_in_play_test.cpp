@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -452,6 +453,9 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
         EXPECT_EQ(c.outcome, d().mi_playOutcome);
         const bool directHit = c.target == 0 || c.target == 1;
         EXPECT_EQ(directHit, hasText("That's a direct hit!"));
+        // The stumps broken at the end thrown at.
+        EXPECT_EQ(c.target == 0, findEvent(221) != nullptr);
+        EXPECT_EQ(c.target == 1, findEvent(222) != nullptr);
         if (directHit) {
             EXPECT_EQ(c.margin, g_runOutMargin);
         }
@@ -488,6 +492,119 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
             EXPECT_EQ(11 + 2, g_dismissalFielder);   // the thrower
         }
     }
+}
+
+// The ball in the air: from the hand to the pitch a rise and fall of 6 over
+// (80 + p) degrees, p the share of that stretch done; from the pitch to the
+// bat a rise of 5 over 0.6 p degrees; a throw an arc of its height, which
+// is set by its length: 5 below 10, 10 below 40, 15 below 80, else 35.
+TEST_F(BallInPlayTest, HeightsOfTheDeliveryAndOfTheThrow)
+{
+    constexpr double kDegree = 3.14159265358979 / 180.0;
+    struct Frame {
+        int32_t frame;
+        double height;
+    };
+    // Release at 100, pitch at 140, arrival at 150.
+    const Frame frames[] = {{100, 6.0 * std::sin(80.0 * kDegree)},
+                            {120, 6.0 * std::sin(130.0 * kDegree)},
+                            {140, 0.0},
+                            {145, 5.0 * std::sin(30.0 * kDegree)},
+                            {150, 5.0 * std::sin(60.0 * kDegree)}};
+    d().mi_deliveryPhase = 3;
+    for (const Frame& f : frames) {
+        d().mvo_frame = f.frame;
+        match->moveBall();
+        EXPECT_NEAR(ball().mf_height, f.height, 1e-3) << "frame " << f.frame;
+    }
+
+    struct Throw {
+        float length, height;
+    };
+    const Throw throws[] = {{5, 5}, {11.5f, 10}, {30, 10}, {45, 15}, {70, 15}, {90, 35}, {130, 35}};
+    for (const Throw& t : throws) {
+        SCOPED_TRACE(testing::Message() << "a throw of " << t.length);
+        resetBallInPlayGlobals();
+        seedRandom(3);
+        for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k)
+            g_groundFigures[k].mi_state = kFigureStanding;
+        // The fielder at point holds the ball straight out from the
+        // striker's stumps; the striker is coming back to them.
+        CGroundFigure& holder = g_groundFigures[kFigureFirstFielder + 1];
+        const float keptX = holder.mf_x;
+        const float keptY = holder.mf_y;
+        holder.mf_x = kStrikerStumpsX;
+        holder.mf_y = kStrikerStumpsY - t.length;
+        holder.mi_state = kFigureHoldingBall;
+        ball().mf_x = holder.mf_x;
+        ball().mf_y = holder.mf_y;
+        d().mb_strikerRunning = 1;
+        d().mb_nonStrikerRunning = 1;
+        d().mb_strikerToBowlerEnd = 0;
+        d().mb_nonStrikerToStrikerEnd = 0;
+        d().mf_strikerRunPos = 30.0f;
+        d().mf_nonStrikerRunPos = 23.0f;
+        inPhaseFour(500);
+        g_holdUntilFrame = 500;
+        match->moveFielders();
+        ASSERT_EQ(1, g_ballThrown);
+        ASSERT_EQ(0, g_throwTarget);
+        EXPECT_EQ(t.height, g_throwHeight);
+        // Half way, the arc is at its height.
+        g_throwSteps = 10;
+        g_throwStep = 4;
+        d().mvo_frame = 501;
+        match->moveBall();
+        EXPECT_NEAR(ball().mf_height, t.height, 1e-3);
+        holder.mf_x = keptX;
+        holder.mf_y = keptY;
+        g_ballThrown = 0;
+    }
+}
+
+// Watched, the running batsmen keep to their lines: the striker at x 393,
+// the non-striker at x 400, each at y 251 plus his place along the pitch.
+TEST_F(BallInPlayTest, WatchedRunnersKeepToTheirLines)
+{
+    readyToRun(45.0f, 120.0f);
+    g_returnFrame = 2000;
+    d().mb_strikerRunning = 1;
+    d().mb_strikerToBowlerEnd = 1;
+    d().mf_strikerRunPos = 10.0f;
+    d().mb_nonStrikerRunning = 1;
+    d().mb_nonStrikerToStrikerEnd = 1;
+    d().mf_nonStrikerRunPos = 43.0f;
+    match->runBetweenWickets();
+    const CGroundFigure& striker = g_groundFigures[kFigureStriker];
+    const CGroundFigure& nonStriker = g_groundFigures[kFigureNonStriker];
+    EXPECT_EQ(393.0f, striker.mf_x);
+    EXPECT_EQ(251.0f + 10.25f, striker.mf_y);
+    EXPECT_EQ(400.0f, nonStriker.mf_x);
+    EXPECT_EQ(251.0f + 42.75f, nonStriker.mf_y);
+}
+
+// A struck ball is placed on its line only while the place lies on the
+// ground view (0 to 788 both ways); beyond, it keeps where it was.
+TEST_F(BallInPlayTest, StruckBallIsPlacedOnlyInsideTheGroundView)
+{
+    int placed = 0;
+    int kept = 0;
+    for (int direction = 0; direction < 360; direction += 5) {
+        strike(kShotCoverDrive, static_cast<float>(direction), 600.0f, 0.0f, 1.0f);
+        d().mf_ballDistance = 450.0f;
+        ball().mf_x = -7.0f;
+        ball().mf_y = -7.0f;
+        placeStruckBall(d(), ball());
+        if (ball().mf_x == -7.0f && ball().mf_y == -7.0f) {
+            ++kept;
+            continue;
+        }
+        ++placed;
+        EXPECT_TRUE(ball().mf_x >= 0.0f && ball().mf_x <= 788.0f && ball().mf_y >= 0.0f && ball().mf_y <= 788.0f)
+            << direction << " degrees: " << ball().mf_x << ", " << ball().mf_y;
+    }
+    EXPECT_GT(placed, 0);
+    EXPECT_GT(kept, 0);
 }
 
 TEST_F(BallInPlayTest, RunOutOfAMatchNotViewedEndsTheLoopSilently)
