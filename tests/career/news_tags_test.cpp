@@ -14,6 +14,7 @@
 #include "world/player_tags.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
+#include "stats/stats_world.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "platform/random.h"
@@ -649,6 +650,49 @@ TEST_F(NewsTagsTest, RandomTemplatesAlwaysExpand)
         const std::string out = expandNewsTags(m, squads, kind, value);
         EXPECT_LT(out.size(), 40u * 1024u) << text;
     }
+}
+
+// The tour summary's leaders come from the statistics of the tour's own
+// series: the leading wicket taker's tag names the bowler, not his count.
+class NewsTagsTourLeaderTest : public StatsWorld {
+protected:
+    void SetUp() override
+    {
+        StatsWorld::SetUp();
+        m_tours.swap(db_tours);
+        CSeries series;
+        series.mi_id = 602;
+        series.mi_format = 2;
+        db_series.push_back(series);
+        CTour tour;
+        tour.mi_host = 1;
+        tour.mi_visitor = 2;
+        tour.mi_seriesId = 602;
+        db_tours = {tour};
+    }
+    void TearDown() override
+    {
+        db_tours.swap(m_tours);
+        StatsWorld::TearDown();
+    }
+
+private:
+    std::vector<CTour> m_tours;
+};
+
+TEST_F(NewsTagsTourLeaderTest, LeadersAreNamedByTheirTagsAndTheirFiguresFollow)
+{
+    CMatch& m = addMatch(1, kMatchTwenty, 602, 1, 2);
+    bat(m.mc_innings[0].mc_batting[0], kHowOutBowled, 40);
+    bowl(m.mc_innings[0].mc_bowling[0], 24, 3, 45);
+    CCoachMessage message;
+    message.mi_player2 = 0;
+    const std::string batsman = makePlayerTag(0, 0, PLAYER_TAG_FULL_NAME);
+    const std::string bowler = makePlayerTag(0, 11, PLAYER_TAG_FULL_NAME);
+    EXPECT_EQ(batsman + " made 40, " + bowler + " took 3",
+              expandSquadNewsTags(message, "<touroverall_mostruns_player> made <touroverall_mostruns_runs>, "
+                                           "<touroverall_mostwickets_player> took "
+                                           "<touroverall_mostwickets_wickets>"));
 }
 
 } // namespace

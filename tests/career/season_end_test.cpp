@@ -431,8 +431,10 @@ TEST_F(SeasonEndWorldTest, AprilHalfEndsIntoOctoberWithTheTurnover)
     CTeam& recordsClub = db_teams[getTeamIndex(clubId)];
     recordsClub.mo_records[2].mo_highestScores[0].mi_player = contracted;
     recordsClub.mo_records[2].mo_highestScores[0].mi_value = 120;
-    recordsClub.mo_records[5].mo_highestScores[0].mi_player = contracted;
-    recordsClub.mo_records[5].mo_highestScores[0].mi_value = 99;
+    for (size_t k = 3; k <= 5; ++k) {
+        recordsClub.mo_records[k].mo_highestScores[0].mi_player = contracted;
+        recordsClub.mo_records[k].mo_highestScores[0].mi_value = 99;
+    }
 
     // The finished matches of the half and of an earlier one, with fixtures.
     CMatch* now = new CMatch;
@@ -526,7 +528,8 @@ TEST_F(SeasonEndWorldTest, AprilHalfEndsIntoOctoberWithTheTurnover)
     const CTeam& after = db_teams[getTeamIndex(clubId)];
     EXPECT_EQ(-1, after.mo_records[2].mo_highestScores[0].mi_player);
     EXPECT_EQ(120, after.mo_records[2].mo_highestScores[0].mi_value);
-    EXPECT_EQ(-1, after.mo_records[5].mo_highestScores[0].mi_value);
+    for (size_t k = 3; k <= 5; ++k)
+        EXPECT_EQ(-1, after.mo_records[k].mo_highestScores[0].mi_value) << "store " << k;
 
     // The half's matches archived into their fixtures; every match destroyed.
     EXPECT_TRUE(db_archivedMatches.empty());
