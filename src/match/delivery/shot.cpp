@@ -281,14 +281,7 @@ int intentIndex(int32_t intent)
     return std::clamp(intent - kIntentMostDefensive, 0, 4);
 }
 
-// The flight the shot step works on before writing it to the delivery.
-struct CFlight {
-    float direction = 0.0f;
-    float power = 0.0f;
-    float height = 0.0f;
-    int32_t viewKind = 0;
-    int32_t mishitVariant = kMishitPlain;
-};
+using shot::CFlight;
 
 bool anyFielderAt(const CMatch& m, const int32_t* codes, int count)
 {
@@ -299,7 +292,10 @@ bool anyFielderAt(const CMatch& m, const int32_t* codes, int count)
     return false;
 }
 
-// The stroke's own direction, power and height.
+} // namespace
+
+namespace shot {
+
 void strokeFlight(CMatch& m, CFlight& f)
 {
     CDeliveryState& d = m.mc_delivery;
@@ -444,6 +440,10 @@ void mishitFlight(int32_t shotCode, CFlight& f)
     }
 }
 
+} // namespace shot
+
+namespace {
+
 // Twenty-over power (and lofting) by the innings' progress and the intent.
 void twentyOverPower(float progress, int32_t intent, CFlight& f)
 {
@@ -492,7 +492,10 @@ void twentyOverPower(float progress, int32_t intent, CFlight& f)
     }
 }
 
-// The flight adjustments after the stroke's own values.
+} // namespace
+
+namespace shot {
+
 void adjustFlight(CMatch& m, bool leftHanded, CFlight& f)
 {
     const CDeliveryState& d = m.mc_delivery;
@@ -526,6 +529,10 @@ void adjustFlight(CMatch& m, bool leftHanded, CFlight& f)
             f.power *= 1.2f;
     }
 }
+
+} // namespace shot
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // Final values
@@ -745,13 +752,13 @@ void CMatch::simulateShot()
     const float skill = d.mf_shotSkill;
     const int32_t arrival = d.mi_arrivalFrame;
 
-    CFlight f;
-    strokeFlight(*this, f);
+    shot::CFlight f;
+    shot::strokeFlight(*this, f);
     if (mishit)
-        mishitFlight(d.mi_shotCode, f);
+        shot::mishitFlight(d.mi_shotCode, f);
     if (d.mi_shotCode == kShotOnDrive && f.power > kOnDrivePullPower)
         f.viewKind = kViewKindPull;
-    adjustFlight(*this, leftHanded, f);
+    shot::adjustFlight(*this, leftHanded, f);
 
     // The ball's commentary line is shown only in a watched match: an
     // unwatched one makes the same draws but writes no text.

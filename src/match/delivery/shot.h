@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "match/delivery/commentary.h"
+
 struct CMatch;
 struct CPlayer;
 
@@ -58,6 +60,23 @@ int32_t correctDrawnStroke(CMatch& m, int32_t shot);
 void markRiskyStroke(CMatch& m);
 // The stroke overrides by intent, match situation, length and bowler.
 void applyStrokeOverrides(CMatch& m);
+
+// The flight the shot step works on before writing it to the delivery.
+struct CFlight {
+    float direction = 0.0f;
+    float power = 0.0f;
+    float height = 0.0f;
+    int32_t viewKind = 0;
+    int32_t mishitVariant = kMishitPlain;
+};
+// The stroke's own direction, power and height (nothing for a leave).
+void strokeFlight(CMatch& m, CFlight& f);
+// A mishit replaces the stroke's flight.
+void mishitFlight(int32_t shotCode, CFlight& f);
+// The flight adjustments after the stroke's own values: the bowler's type,
+// the delivery ratio, a left-handed striker, the twenty-over power and the
+// attacking modes.
+void adjustFlight(CMatch& m, bool leftHanded, CFlight& f);
 
 // The draws of the events at the bat: a chance against a draw out of 1001
 // (bowled, mishit); the lbw appeal against four times the chance, out only

@@ -594,6 +594,101 @@ TEST_F(ShotTest, StrokeOverrides)
 }
 
 // ---------------------------------------------------------------------------
+// The stroke's flight
+
+// The drawn flights at the ends of their draws: the back-foot block, the
+// hook by intent (its power from the hook's own row, with no aggression
+// bonus in a limited-overs match), the straight drive's plain mishit and
+// the cut's high mishit.
+TEST_F(ShotTest, FlightsAtTheEndsOfTheirDraws)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    d.mf_shotSkill = 50.0f;
+    d.mb_riskyShot = 0;
+
+    d.mi_shotCode = kShotBackFootDefensive;
+    for (const bool top : {false, true}) {
+        seedWhere([top] { return randomDraw(30) == (top ? 29 : 0) && randomDraw(27) == (top ? 26 : 0); });
+        shot::CFlight f;
+        shot::strokeFlight(m, f);
+        EXPECT_EQ(f.direction, top ? 194.0f : 165.0f);
+        EXPECT_EQ(f.power, top ? 40.0f : 14.0f);
+    }
+
+    m.mi_type = kMatchOdi;
+    g_aggressionBonus = 9;
+    d.mi_shotCode = kShotHook;
+    const int32_t base[5] = {135, 150, 158, 163, 166};
+    const int32_t range[5] = {100, 120, 140, 150, 160};
+    for (int i = 0; i < 5; ++i) {
+        d.mi_intent = kIntentMostDefensive + i;
+        for (const bool top : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "intent " << d.mi_intent << (top ? ", top draws" : ", bottom draws"));
+            const int32_t spread = range[i];
+            seedWhere([top, spread] {
+                return randomDraw(80) == (top ? 79 : 0) && randomDraw(spread) == (top ? spread - 1 : 0);
+            });
+            shot::CFlight f;
+            shot::strokeFlight(m, f);
+            EXPECT_EQ(f.direction, top ? 94.0f : 15.0f);
+            EXPECT_EQ(f.power, static_cast<float>(base[i] - 35 + (top ? spread - 1 : 0)));
+        }
+    }
+    g_aggressionBonus = 0;
+
+    for (const bool top : {false, true}) {
+        seedWhere([top] {
+            return randomDraw(20) != 3 && randomDraw(50) >= 0 && randomDraw(120) == (top ? 119 : 0) &&
+                   randomDraw(30) == (top ? 29 : 0);
+        });
+        shot::CFlight f;
+        shot::mishitFlight(kShotStraightDrive, f);
+        EXPECT_EQ(f.direction, top ? 194.0f : 165.0f);
+        EXPECT_EQ(f.power, top ? 169.0f : 50.0f);
+    }
+    for (const bool top : {false, true}) {
+        seedWhere([top] {
+            return randomDraw(2) == 1 && randomDraw(50) >= 0 && randomDraw(140) == (top ? 139 : 0) &&
+                   randomDraw(80) == (top ? 79 : 0);
+        });
+        shot::CFlight f;
+        shot::mishitFlight(kShotCut, f);
+        EXPECT_EQ(f.direction, top ? 309.0f : 230.0f);
+        EXPECT_EQ(f.power, top ? 219.0f : 80.0f);
+        EXPECT_TRUE(f.height >= 65.0f && f.height <= 114.0f) << f.height;
+    }
+}
+
+// The all-out attack hits harder the more the striker is settled: above 8
+// by 1.8, above 6 by 1.5, above 4 by 1.2; the other modes leave the power.
+TEST_F(ShotTest, AllOutAttackPowerBySettled)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    m.mi_type = kMatchOdi;
+    d.mi_bowlerType = 2;
+    d.mb_riskyShot = 0;
+    struct Case {
+        int32_t mode;
+        float settled, factor;
+    };
+    const Case cases[] = {{2, 9.0f, 1.8f}, {2, 8.0f, 1.5f}, {2, 7.0f, 1.5f}, {2, 6.0f, 1.2f},
+                          {2, 5.0f, 1.2f}, {2, 4.0f, 1.0f}, {1, 9.0f, 1.0f}, {0, 9.0f, 1.0f}};
+    for (const Case& c : cases) {
+        g_attackMode = c.mode;
+        d.mf_strikerSettled = c.settled;
+        shot::CFlight f;
+        f.direction = 100.0f;
+        f.power = 100.0f;
+        shot::adjustFlight(m, false, f);
+        EXPECT_FLOAT_EQ(f.power, 100.0f * c.factor) << "mode " << c.mode << ", settled " << c.settled;
+        EXPECT_EQ(f.direction, 100.0f);
+    }
+    g_attackMode = 0;
+}
+
+// ---------------------------------------------------------------------------
 // Dismissal chances and the draws at the bat
 
 TEST_F(ShotTest, DismissalChances)
