@@ -617,6 +617,7 @@ TEST_F(ShotTest, FlightsAtTheEndsOfTheirDraws)
     }
 
     m.mi_type = kMatchOdi;
+    const int32_t savedBonus = g_aggressionBonus;
     g_aggressionBonus = 9;
     d.mi_shotCode = kShotHook;
     const int32_t base[5] = {135, 150, 158, 163, 166};
@@ -635,7 +636,7 @@ TEST_F(ShotTest, FlightsAtTheEndsOfTheirDraws)
             EXPECT_EQ(f.power, static_cast<float>(base[i] - 35 + (top ? spread - 1 : 0)));
         }
     }
-    g_aggressionBonus = 0;
+    g_aggressionBonus = savedBonus;
 
     for (const bool top : {false, true}) {
         seedWhere([top] {
