@@ -71,6 +71,8 @@ void show(CareerBuildProgress progress, const char* text, float percent)
         progress(text, percent);
 }
 
+} // namespace
+
 // Every competition is played, except the domestic ones and those of the
 // other international calendars; missing ids are skipped.
 void setActiveCompetitions()
@@ -91,6 +93,8 @@ void setActiveCompetitions()
             if (competition.mi_id == id)
                 competition.mb_active = 0;
 }
+
+namespace {
 
 void clearSeasonStatistics()
 {

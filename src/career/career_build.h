@@ -44,6 +44,10 @@ std::string coachSurname(const std::string& box, size_t coaches);
 // Creates the user's coach (staff record and career coach) for the side and
 // appoints him; returns his staff id.
 int32_t createUserCoach(const CareerSetup& setup);
+// Marks every competition active except the domestic ones of the countries
+// in the table (ids below 500) and the other international calendars (65 to
+// 67, 520 to 527 and 531 to 536).
+void setActiveCompetitions();
 // Writes the group seeding of tournaments 505, 507 and 508 with the host;
 // an outsider user country takes the user entry. Entries past a
 // tournament's list are skipped with a log line.

@@ -128,6 +128,8 @@ void playMatchToStop(size_t index)
     }
 }
 
+} // namespace
+
 void setMatchDayFlags(const CFixture& f)
 {
     auto flagClub = [](int32_t id) {
@@ -153,6 +155,8 @@ void setMatchDayFlags(const CFixture& f)
         flagCountry(f.mi_awayTeam);
     }
 }
+
+namespace {
 
 void clearMatchDayFlags()
 {

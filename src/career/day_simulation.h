@@ -11,6 +11,7 @@
 
 struct CCricket;
 struct CWatchedPlayer;
+struct CFixture;
 
 // Step codes of CCricket::mi_nextStep.
 enum : int32_t {
@@ -98,6 +99,11 @@ void rewriteFixturesForTournament();
 
 // Reference to entry i of g_dayFixtureQueue (bounds-checked).
 std::pair<int32_t, int32_t>& getDayFixtureSlot(size_t i);
+
+// Marks the sides of a fixture of the day as playing today: both clubs below
+// competition 500, both international sides for 500, 501 and from 505 on,
+// else (the tour matches 502 to 504) the home club and the visiting side.
+void setMatchDayFlags(const CFixture& f);
 
 // The user's sides' duty of a fixture: 0 first-class or Test, 1 one-day,
 // 2 twenty-over, and the squad kind of an international side (-1 none).

@@ -236,6 +236,32 @@ TEST_F(BuiltCareer, OnlyTheInternationalCompetitionsArePlayed)
     }
 }
 
+// The ranges of the other calendars end where they say: the competitions
+// just outside them are played.
+TEST(CareerBuild, ActiveCompetitionsLeaveOutTheOtherCalendarsToTheirBounds)
+{
+    std::vector<CCompetition> saved;
+    saved.swap(db_competitions);
+    std::vector<CCountry> savedCountries;
+    savedCountries.swap(db_countries);
+    const int32_t ids[] = {64, 65, 67, 68, 519, 520, 527, 528, 530, 531, 536, 537};
+    for (int32_t id : ids) {
+        CCompetition c;
+        c.mi_id = id;
+        c.mi_country = -1;
+        c.mb_active = 0;
+        db_competitions.push_back(c);
+    }
+    setActiveCompetitions();
+    for (const CCompetition& c : db_competitions) {
+        const bool off = (c.mi_id >= 65 && c.mi_id <= 67) || (c.mi_id >= 520 && c.mi_id <= 527) ||
+                         (c.mi_id >= 531 && c.mi_id <= 536);
+        EXPECT_EQ(c.mb_active, off ? 0 : 1) << c.mi_id;
+    }
+    db_competitions.swap(saved);
+    db_countries.swap(savedCountries);
+}
+
 // A coach named and appointed to an outsider country, with random groups.
 TEST(CareerBuild, OutsiderCoachIsAppointedAndSeeded)
 {

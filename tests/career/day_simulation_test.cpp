@@ -1052,6 +1052,98 @@ TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
     EXPECT_EQ(std::size(cases), ids.size());
 }
 
+// A fixture of the day marks its sides as playing today by the kind of its
+// competition: clubs below 500, international sides for 500, 501 and from
+// 505, the home club and the visiting side for the tour matches 502 to 504.
+TEST_F(DaySimulationTest, MatchDayFlagsMarkTheSidesByTheCompetition)
+{
+    std::vector<int32_t> clubs;
+    for (const CTeam& t : db_teams)
+        if (clubs.size() < 2)
+            clubs.push_back(t.mi_id);
+    ASSERT_EQ(2u, clubs.size());
+    ASSERT_TRUE(countryExists(1) && countryExists(2));
+    auto clubFlag = [](int32_t id) { return getTeam(getTeamIndex(id)).mb_playingToday; };
+    auto sideFlag = [](int32_t id) { return db_countries[static_cast<size_t>(getCountryIndex(id))].mb_playingToday; };
+    enum Kind { kClubs, kSides, kClubAndSide };
+    struct Case {
+        int32_t compo;
+        Kind kind;
+    };
+    const Case cases[] = {{499, kClubs},       {500, kSides},       {501, kSides},       {502, kClubAndSide},
+                          {503, kClubAndSide}, {504, kClubAndSide}, {505, kSides},       {509, kSides}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "competition " << c.compo);
+        for (CTeam& t : db_teams)
+            t.mb_playingToday = 0;
+        for (CCountry& side : db_countries)
+            side.mb_playingToday = 0;
+        CFixture f;
+        f.mi_compo = c.compo;
+        f.mi_homeTeam = c.kind == kSides ? 1 : clubs[0];
+        f.mi_awayTeam = c.kind == kClubs ? clubs[1] : 2;
+        setMatchDayFlags(f);
+        EXPECT_EQ(clubFlag(clubs[0]), c.kind != kSides ? 1 : 0);
+        EXPECT_EQ(clubFlag(clubs[1]), c.kind == kClubs ? 1 : 0);
+        EXPECT_EQ(sideFlag(1), c.kind == kSides ? 1 : 0);
+        EXPECT_EQ(sideFlag(2), c.kind != kClubs ? 1 : 0);
+    }
+}
+
+// Each morning every international side takes the format and squad type of
+// its own next fixture, home or away, whatever the other sides play sooner.
+TEST_F(DaySimulationTest, ANewDayGivesEachSideTheFormatOfItsOwnNextFixture)
+{
+    for (int k = 0; k < 40; ++k)
+        game.mo_date.advanceDay();
+    auto fixture = [this](int32_t compo, int32_t home, int32_t away, int daysOn) {
+        CFixture f;
+        f.mi_number = static_cast<int32_t>(db_fixtures.size()) + 1;
+        f.mi_compo = compo;
+        f.mi_homeTeam = home;
+        f.mi_awayTeam = away;
+        f.mo_date = game.mo_date;
+        for (int k = 0; k < daysOn; ++k)
+            f.mo_date.advanceDay();
+        db_fixtures.push_back(f);
+    };
+    db_fixtures.clear();
+    fixture(503, 2, 3, 1);
+    fixture(509, 1, 4, 3);
+    fixture(502, 5, 1, 5);
+    game.newDay();
+    struct Expected {
+        int32_t side, format, squadType;
+    };
+    for (const Expected& e : {Expected{1, 2, 6}, Expected{2, 1, 1}, Expected{3, 1, 1}, Expected{4, 2, 6},
+                              Expected{5, 0, 2}}) {
+        const CCountry& side = db_countries[static_cast<size_t>(getCountryIndex(e.side))];
+        EXPECT_EQ(side.mi_xiFormat, e.format) << "side " << e.side;
+        EXPECT_EQ(side.mi_squadType, e.squadType) << "side " << e.side;
+    }
+}
+
+// The duty and the squad kind a fixture gives the user's side, by the
+// competition ids that need no table: the other-format club competitions,
+// the tour matches and the tournament visits; an unknown series gives the
+// twenty-over duty and no squad kind.
+TEST_F(DaySimulationTest, FixtureDutyAndSquadKindByCompetition)
+{
+    struct Case {
+        int32_t compo, duty, squadKind;
+    };
+    const Case cases[] = {{494, 0, -1}, {497, 0, -1}, {498, 1, -1}, {499, 2, -1}, {502, 0, 2},
+                          {503, 1, 1},  {504, 0, 2},  {505, 1, 3},  {506, 1, 4},  {507, 1, 5},
+                          {508, 2, 6},  {509, 2, 6},  {99999, 2, -1}};
+    for (const Case& c : cases) {
+        int32_t duty = -7;
+        int32_t squadKind = -7;
+        fixtureDutyAndSquadKind(c.compo, 1, 1, duty, squadKind);
+        EXPECT_EQ(duty, c.duty) << c.compo;
+        EXPECT_EQ(squadKind, c.squadKind) << c.compo;
+    }
+}
+
 // A message that must be read stops the day whatever step it has reached,
 // not only the morning's.
 TEST_F(DaySimulationTest, AMessageToReadStopsTheDayAtAnyStep)

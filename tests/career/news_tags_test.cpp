@@ -13,6 +13,8 @@
 #include "career/news_templates.h"
 #include "world/player_tags.h"
 #include "competitions/tour.h"
+#include "competitions/tournament.h"
+#include "stats/stats_world.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "platform/random.h"
@@ -506,8 +508,28 @@ TEST_F(NewsTagsTest, SeriesResultPutsTheLeaderFirst)
         EXPECT_EQ(NEWS_LINK_EVENT, linkKind);
         EXPECT_EQ(602, linkValue);
     }
+    // Every occurrence of a tag is filled.
+    EXPECT_EQ("won 0-0, then 0-0", expand("won <series_result>, then <series_result>"));
     db_series.clear();
     EXPECT_EQ("-error#30-", expand("<series_result>"));
+}
+
+// How many of each group go through, from the tournament the news names: a
+// listed competition that is no tournament gives the error marker rather
+// than another tournament's figure.
+TEST_F(NewsTagsTest, GroupPlacesThroughComeFromTheNamedTournament)
+{
+    CTournament t;
+    t.mi_id = 508;
+    t.mvo_firstStage.resize(2);
+    t.mvo_secondStage.resize(1);
+    db_tournaments = {t};
+    message.mv_entries = {{NEWS_ENTRY_EVENT, 508}};
+    EXPECT_EQ("the top two go through", expand("the top <tgrpthrough> go through"));
+    message.mv_entries = {{NEWS_ENTRY_EVENT, 12}};
+    EXPECT_EQ("-error#36-", expand("<tgrpthrough>"));
+    message.mv_entries.clear();
+    EXPECT_EQ("-error#36-", expand("<tgrpthrough>"));
 }
 
 // The default texts of the competition, squad-request and tour kinds, filled
@@ -628,6 +650,49 @@ TEST_F(NewsTagsTest, RandomTemplatesAlwaysExpand)
         const std::string out = expandNewsTags(m, squads, kind, value);
         EXPECT_LT(out.size(), 40u * 1024u) << text;
     }
+}
+
+// The tour summary's leaders come from the statistics of the tour's own
+// series: the leading wicket taker's tag names the bowler, not his count.
+class NewsTagsTourLeaderTest : public StatsWorld {
+protected:
+    void SetUp() override
+    {
+        StatsWorld::SetUp();
+        m_tours.swap(db_tours);
+        CSeries series;
+        series.mi_id = 602;
+        series.mi_format = 2;
+        db_series.push_back(series);
+        CTour tour;
+        tour.mi_host = 1;
+        tour.mi_visitor = 2;
+        tour.mi_seriesId = 602;
+        db_tours = {tour};
+    }
+    void TearDown() override
+    {
+        db_tours.swap(m_tours);
+        StatsWorld::TearDown();
+    }
+
+private:
+    std::vector<CTour> m_tours;
+};
+
+TEST_F(NewsTagsTourLeaderTest, LeadersAreNamedByTheirTagsAndTheirFiguresFollow)
+{
+    CMatch& m = addMatch(1, kMatchTwenty, 602, 1, 2);
+    bat(m.mc_innings[0].mc_batting[0], kHowOutBowled, 40);
+    bowl(m.mc_innings[0].mc_bowling[0], 24, 3, 45);
+    CCoachMessage message;
+    message.mi_player2 = 0;
+    const std::string batsman = makePlayerTag(0, 0, PLAYER_TAG_FULL_NAME);
+    const std::string bowler = makePlayerTag(0, 11, PLAYER_TAG_FULL_NAME);
+    EXPECT_EQ(batsman + " made 40, " + bowler + " took 3",
+              expandSquadNewsTags(message, "<touroverall_mostruns_player> made <touroverall_mostruns_runs>, "
+                                           "<touroverall_mostwickets_player> took "
+                                           "<touroverall_mostwickets_wickets>"));
 }
 
 } // namespace

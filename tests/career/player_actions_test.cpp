@@ -326,6 +326,45 @@ TEST_F(PlayerActions, CaptaincyActsOnTheSideTheItemNames)
     EXPECT_EQ(team(1001).mi_captains[2], 9);
 }
 
+// The national captaincy items come with the user's full, 'A' or U19 side
+// alike for a player of its base nationality, and the sacking from all
+// formats only when the player holds all three slots, on the club's and the
+// side's items alike.
+TEST_F(PlayerActions, CaptaincyItemsByTheSidesBaseAndTheSlotsHeld)
+{
+    auto has = [](const std::vector<int32_t>& got, int32_t code) {
+        return std::find(got.begin(), got.end(), code) != got.end();
+    };
+    for (const int32_t post : {1, 101, 201, 2}) {
+        SCOPED_TRACE(testing::Message() << "side " << post);
+        db_coaches[0].mi_countryPost = post;
+        EXPECT_EQ(has(codes(3), ACTION_SIDE_APPOINT_ALL), post != 2);
+    }
+    db_coaches[0].mi_countryPost = 1;
+    for (int missing = -1; missing < 3; ++missing) {
+        SCOPED_TRACE(testing::Message() << "slot held by another: " << missing);
+        for (int f = 0; f < 3; ++f) {
+            team(1001).mi_captains[f] = f == missing ? 5 : 3;
+            side(1).mi_captains[f] = f == missing ? 5 : 3;
+        }
+        const std::vector<int32_t> got = codes(3);
+        EXPECT_EQ(has(got, ACTION_SACK_ALL), missing < 0);
+        EXPECT_EQ(has(got, ACTION_SIDE_SACK_ALL), missing < 0);
+        for (int f = 0; f < 3; ++f) {
+            EXPECT_EQ(has(got, ACTION_SACK_ALL + 1 + f), f != missing) << f;
+            EXPECT_EQ(has(got, ACTION_SIDE_SACK_ALL + 1 + f), f != missing) << f;
+        }
+    }
+}
+
+TEST_F(PlayerActions, CaptaincyCodesAreTheClubsAndTheSidesAppointAndSackItems)
+{
+    for (int32_t code = 0; code < 40; ++code) {
+        const bool captaincy = (code >= 10 && code <= 17) || (code >= 30 && code <= 37);
+        EXPECT_EQ(isCaptaincyAction(code), captaincy) << code;
+    }
+}
+
 TEST_F(PlayerActions, CentralContractsComparisonAndScouting)
 {
     CCountry& s = side(1);

@@ -431,8 +431,10 @@ TEST_F(SeasonEndWorldTest, AprilHalfEndsIntoOctoberWithTheTurnover)
     CTeam& recordsClub = db_teams[getTeamIndex(clubId)];
     recordsClub.mo_records[2].mo_highestScores[0].mi_player = contracted;
     recordsClub.mo_records[2].mo_highestScores[0].mi_value = 120;
-    recordsClub.mo_records[5].mo_highestScores[0].mi_player = contracted;
-    recordsClub.mo_records[5].mo_highestScores[0].mi_value = 99;
+    for (size_t k = 3; k <= 5; ++k) {
+        recordsClub.mo_records[k].mo_highestScores[0].mi_player = contracted;
+        recordsClub.mo_records[k].mo_highestScores[0].mi_value = 99;
+    }
 
     // The finished matches of the half and of an earlier one, with fixtures.
     CMatch* now = new CMatch;
@@ -526,7 +528,8 @@ TEST_F(SeasonEndWorldTest, AprilHalfEndsIntoOctoberWithTheTurnover)
     const CTeam& after = db_teams[getTeamIndex(clubId)];
     EXPECT_EQ(-1, after.mo_records[2].mo_highestScores[0].mi_player);
     EXPECT_EQ(120, after.mo_records[2].mo_highestScores[0].mi_value);
-    EXPECT_EQ(-1, after.mo_records[5].mo_highestScores[0].mi_value);
+    for (size_t k = 3; k <= 5; ++k)
+        EXPECT_EQ(-1, after.mo_records[k].mo_highestScores[0].mi_value) << "store " << k;
 
     // The half's matches archived into their fixtures; every match destroyed.
     EXPECT_TRUE(db_archivedMatches.empty());
@@ -679,11 +682,20 @@ TEST_F(AssociateSeasonEndTest, DivisionsExchangeSidesAndTheWorldEventsAreSeeded)
     const CCompetition& ranks = db_competitions[getCompetitionIndex(501)];
     const CTournament& world = tournament(508);
     if (ranks.mvo_standings.size() >= 10 && world.mvo_entrants.size() >= 12) {
-        EXPECT_EQ(10000 + ranks.mvo_standings[0].mi_team, world.mvo_entrants[0].mi_source);
-        EXPECT_EQ(1, world.mvo_entrants[0].mi_group);
-        EXPECT_EQ(10000 + side(531, 2), world.mvo_entrants[2].mi_source);
-        EXPECT_EQ(10000 + side(531, 1), world.mvo_entrants[5].mi_source);
-        EXPECT_EQ(10000 + ranks.mvo_standings[8].mi_team, world.mvo_entrants[11].mi_source);
+        // Group, rank in the one-day table (0: a side of division 531), its
+        // place in 531, and the entry's selector, entry by entry.
+        const int32_t seeds[12][4] = {{1, 1, 0, 1},  {1, 8, 0, 8}, {1, 0, 2, 4}, {2, 2, 0, 2},
+                                      {2, 7, 0, 7},  {2, 0, 1, 1}, {3, 3, 0, 3}, {3, 6, 0, 6},
+                                      {3, 10, 0, 10}, {4, 4, 0, 4}, {4, 5, 0, 5}, {4, 9, 0, 9}};
+        for (int k = 0; k < 12; ++k) {
+            const CTournamentEntrant& e = world.mvo_entrants[static_cast<size_t>(k)];
+            const int32_t rank = seeds[k][1];
+            const int32_t source = rank > 0 ? ranks.mvo_standings[static_cast<size_t>(rank - 1)].mi_team
+                                            : side(531, seeds[k][2]);
+            EXPECT_EQ(seeds[k][0], e.mi_group) << "entry " << k + 1;
+            EXPECT_EQ(10000 + source, e.mi_source) << "entry " << k + 1;
+            EXPECT_EQ(seeds[k][3], e.mi_position) << "entry " << k + 1;
+        }
     }
     EXPECT_FALSE(tournament(508).mb_started);
 }

@@ -226,7 +226,10 @@ TEST_F(TodaysListsTest, LocalAndIntFixturesFollowTheUsersCountry)
     addFixture(521, 4, 5, 3);        // international tournaments always
     addFixture(600, 4, 5, 3);        // series always
     EXPECT_EQ((Rows{1, 2, 3}), fixtureRows(FILTER_LOCAL_AND_INT));
-    // A club of the user's country in a knockout slot takes the competition.
+    // A club of the user's country in a knockout slot takes the competition;
+    // the champion's slot after the finalists' does not.
+    db_competitions[static_cast<size_t>(getCompetitionIndex(10))].mai_knockout[14] = 1010;
+    EXPECT_EQ((Rows{1, 2, 3}), fixtureRows(FILTER_LOCAL_AND_INT));
     db_competitions[static_cast<size_t>(getCompetitionIndex(10))].mai_knockout[13] = 1010;
     EXPECT_EQ((Rows{0, 1, 2, 3}), fixtureRows(FILTER_LOCAL_AND_INT));
 }
@@ -248,6 +251,21 @@ TEST_F(TodaysListsTest, FormatFiveCompetitionNeedsASharedDutyOrAKnockoutSlot)
     coach().mi_dutySettings[1][0][0] = DUTY_DELEGATED;
     db_competitions[static_cast<size_t>(getCompetitionIndex(20))].mai_knockout[0] = 1010;
     EXPECT_EQ((Rows{0}), fixtureRows(FILTER_LOCAL_AND_INT));
+}
+
+// Formats 5, 6 and 9 alike: a competition of the user's country is not
+// listed without a shared duty; one of another format is.
+TEST_F(TodaysListsTest, FormatsFiveSixAndNineAreListedOnlyThroughASharedDuty)
+{
+    coach().mi_club = 1010;
+    addFixture(20, 1010, 1001, 2);
+    for (auto& level : coach().mi_dutySettings[1])
+        for (int32_t& duty : level)
+            duty = DUTY_DELEGATED;
+    for (const int32_t format : {5, 6, 9, 8}) {
+        db_competitions[static_cast<size_t>(getCompetitionIndex(20))].mi_format = format;
+        EXPECT_EQ(fixtureRows(FILTER_LOCAL_AND_INT).empty(), format != 8) << "format " << format;
+    }
 }
 
 TEST_F(TodaysListsTest, LocalAndIntScoreboardTakesTheUsersOwnMatch)

@@ -754,6 +754,37 @@ TEST_F(MatchSetupTest, TossWeightsFollowWeatherAndPitch)
     EXPECT_EQ(kHomeClub, m.mi_fieldingTeam);
 }
 
+// On a pitch that neither turns much nor little, the weather type alone
+// weighs batting against bowling: a computer winner bats when a draw of
+// the summed weights is at most the batting weight. The region's bands are
+// 20, 40, 50, 70 and 90.
+TEST_F(MatchSetupTest, TossWeightsOfEachWeatherType)
+{
+    CMatch m;
+    m.setUpFromFixture(kMatchId, kLeague, kGround, kHomeClub, kAwayClub, 14, 5, 2013, 0);
+    m.selectEleven(kHomeClub, 2, 0);
+    m.selectEleven(kAwayClub, 2, 0);
+    struct Case {
+        float climate;
+        int32_t bat, bowl;
+    };
+    const Case cases[] = {{10.0f, 5, 95}, {30.0f, 10, 45}, {45.0f, 50, 25},
+                          {60.0f, 60, 20}, {80.0f, 80, 10}, {95.0f, 100, 0}};
+    m.mc_conditions.mf_turn = 5.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "climate " << c.climate);
+        m.mc_conditions.mf_climate = c.climate;
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            seedRandom(seed);
+            const int32_t expected = randomDraw(c.bat + c.bowl) <= c.bat ? 1 : 2;
+            seedRandom(seed);
+            m.mi_tossWinner = kAwayClub;
+            m.doToss();
+            EXPECT_EQ(expected, m.mi_tossDecision) << seed;
+        }
+    }
+}
+
 TEST_F(MatchSetupTest, AutoTossBowlsWhenTheRegionSaysSo)
 {
     CMatch m;

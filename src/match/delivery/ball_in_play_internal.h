@@ -78,6 +78,12 @@ struct RunReckoning {
 
 RunReckoning runReckoning(const CMatch& m);
 
+// Whether the close field or the line leaves no time for a run with the
+// ball this far out: a ball straight back (155 to 205 degrees) short of 70,
+// a fielder at place 34 or 31 with the ball short of 67, or one at place 22
+// with the ball between 280 and 360 degrees and short of 60.
+bool closeFieldRulesOutRun(float direction, float travelled);
+
 // The batsmen's wait before they may call a run, in frames after the ball
 // reaches the striker, and the spread of the drawn part of it (0 when they
 // set off at once).

@@ -206,16 +206,8 @@ int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* move
 // on the move are placed at their next step, the ball at distance.
 bool fieldRulesOutRun(CDeliveryState& d, float distance, bool ballMoving)
 {
-    const float direction = d.mf_shotDirection;
-    if (direction >= 155.0f && direction <= 205.0f && distance < 70.0f)
+    if (closeFieldRulesOutRun(d.mf_shotDirection, distance))
         return true;
-    for (int32_t k = kFigureFirstFielder; k < kFigureBowlerUmpire; ++k) {
-        const int32_t place = g_groundFigures[k].mi_place;
-        if ((place == 34 || place == 31) && distance < 67.0f)
-            return true;
-        if (place == 22 && direction >= 280.0f && direction <= 360.0f && distance < 60.0f)
-            return true;
-    }
     CGroundFigure ball = g_groundFigures[kFigureBall];
     if (ballMoving) {
         const float was = d.mf_ballDistance;

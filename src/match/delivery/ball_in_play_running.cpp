@@ -172,6 +172,20 @@ void runCallTiming(const CMatch& m, int32_t& delay, int32_t& spread)
         spread = 2;
 }
 
+bool closeFieldRulesOutRun(float direction, float travelled)
+{
+    if (direction >= 155.0f && direction <= 205.0f && travelled < 70.0f)
+        return true;
+    for (int32_t k = kFigureFirstFielder; k < kFigureBowlerUmpire; ++k) {
+        const int32_t place = g_groundFigures[k].mi_place;
+        if ((place == 34 || place == 31) && travelled < 67.0f)
+            return true;
+        if (place == 22 && direction >= 280.0f && direction <= 360.0f && travelled < 60.0f)
+            return true;
+    }
+    return false;
+}
+
 bool CMatch::decideRun()
 {
     CDeliveryState& d = mc_delivery;
@@ -193,22 +207,13 @@ bool CMatch::decideRun()
 
     // Fielders too close for a run.
     const CGroundFigure& ball = g_groundFigures[kFigureBall];
-    const float travelled = d.mf_ballDistance;
-    const float direction = d.mf_shotDirection;
-    for (int32_t k = kFigureFirstFielder; k < kFigureBowlerUmpire; ++k) {
-        const int32_t place = g_groundFigures[k].mi_place;
-        if ((place == 34 || place == 31) && travelled < 67.0f)
-            t = kNoRun;
-        if (place == 22 && direction >= 280.0f && direction <= 360.0f && travelled < 60.0f)
-            t = kNoRun;
-    }
+    if (closeFieldRulesOutRun(d.mf_shotDirection, d.mf_ballDistance))
+        t = kNoRun;
     for (int32_t k = kFigureKeeper; k < kFigureBowlerUmpire; ++k) {
         const CGroundFigure& f = g_groundFigures[k];
         if (std::fabs(f.mf_x - ball.mf_x) <= 15.0f && std::fabs(f.mf_y - ball.mf_y) <= 15.0f)
             t = kNoRun;
     }
-    if (direction >= 155.0f && direction <= 205.0f && travelled < 70.0f)
-        t = kNoRun;
     const CGroundFigure& bowler = g_groundFigures[kFigureBowler];
     if (bowler.mf_y >= 230.0f && bowler.mf_y <= 307.0f && std::fabs(bowler.mf_x - ball.mf_x) <= 10.0f &&
         bowler.mf_y - ball.mf_y < 80.0f)

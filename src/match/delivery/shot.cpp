@@ -281,14 +281,7 @@ int intentIndex(int32_t intent)
     return std::clamp(intent - kIntentMostDefensive, 0, 4);
 }
 
-// The flight the shot step works on before writing it to the delivery.
-struct CFlight {
-    float direction = 0.0f;
-    float power = 0.0f;
-    float height = 0.0f;
-    int32_t viewKind = 0;
-    int32_t mishitVariant = kMishitPlain;
-};
+using shot::CFlight;
 
 bool anyFielderAt(const CMatch& m, const int32_t* codes, int count)
 {
@@ -299,7 +292,10 @@ bool anyFielderAt(const CMatch& m, const int32_t* codes, int count)
     return false;
 }
 
-// The stroke's own direction, power and height.
+} // namespace
+
+namespace shot {
+
 void strokeFlight(CMatch& m, CFlight& f)
 {
     CDeliveryState& d = m.mc_delivery;
@@ -444,6 +440,10 @@ void mishitFlight(int32_t shotCode, CFlight& f)
     }
 }
 
+} // namespace shot
+
+namespace {
+
 // Twenty-over power (and lofting) by the innings' progress and the intent.
 void twentyOverPower(float progress, int32_t intent, CFlight& f)
 {
@@ -492,7 +492,10 @@ void twentyOverPower(float progress, int32_t intent, CFlight& f)
     }
 }
 
-// The flight adjustments after the stroke's own values.
+} // namespace
+
+namespace shot {
+
 void adjustFlight(CMatch& m, bool leftHanded, CFlight& f)
 {
     const CDeliveryState& d = m.mc_delivery;
@@ -526,6 +529,10 @@ void adjustFlight(CMatch& m, bool leftHanded, CFlight& f)
             f.power *= 1.2f;
     }
 }
+
+} // namespace shot
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // Final values
@@ -603,6 +610,39 @@ int32_t drawLbwAppeal(float chance, float pitchX)
 bool drawEdge(float chance)
 {
     return static_cast<float>(randomDraw(100)) < chance;
+}
+
+bool drawHeldDown(float direction, float power, float height)
+{
+    return direction >= 170.0f && direction <= 190.0f && power < 80.0f && height < 40.0f && randomDraw(30) < 28;
+}
+
+float playAndMissThreshold(int32_t intent, float skill, float settled, bool twentyOver)
+{
+    float t;
+    switch (intent) {
+    case kIntentMostDefensive: t = 60.0f; break;
+    case kIntentDefensive: t = 100.0f; break;
+    case kIntentBalanced: t = 150.0f - static_cast<float>(static_cast<int32_t>(skill - 50.0f)); break;
+    case kIntentAggressive: t = skill > 50.0f ? 200.0f - (skill - 50.0f) : 200.0f + 2.0f * (50.0f - skill); break;
+    default:
+        t = skill > 50.0f ? 320.0f - static_cast<float>(static_cast<int32_t>((skill - 30.0f) * 1.5f))
+                          : 340.0f + 3.0f * (50.0f - skill);
+        break;
+    }
+    if (twentyOver)
+        t *= 0.65f;
+    if (settled >= 8.0f)
+        t *= 0.1f;
+    else if (settled >= 6.0f)
+        t *= 0.3f;
+    else if (settled >= 4.0f)
+        t *= 0.9f;
+    else if (settled >= 2.0f)
+        t *= 1.75f;
+    else
+        t *= 2.8f;
+    return t;
 }
 
 } // namespace shot
@@ -712,13 +752,13 @@ void CMatch::simulateShot()
     const float skill = d.mf_shotSkill;
     const int32_t arrival = d.mi_arrivalFrame;
 
-    CFlight f;
-    strokeFlight(*this, f);
+    shot::CFlight f;
+    shot::strokeFlight(*this, f);
     if (mishit)
-        mishitFlight(d.mi_shotCode, f);
+        shot::mishitFlight(d.mi_shotCode, f);
     if (d.mi_shotCode == kShotOnDrive && f.power > kOnDrivePullPower)
         f.viewKind = kViewKindPull;
-    adjustFlight(*this, leftHanded, f);
+    shot::adjustFlight(*this, leftHanded, f);
 
     // The ball's commentary line is shown only in a watched match: an
     // unwatched one makes the same draws but writes no text.
@@ -829,31 +869,7 @@ void CMatch::simulateShot()
     // The play and miss, and the keeper taking the ball.
     if (!d.mb_edged && !g_bowledFlag && !g_lbwOutFlag && !d.mb_wide && !d.mb_noBall) {
         if (d.mi_shotCode != kShotLeave) {
-            float t;
-            switch (d.mi_intent) {
-            case kIntentMostDefensive: t = 60.0f; break;
-            case kIntentDefensive: t = 100.0f; break;
-            case kIntentBalanced: t = 150.0f - static_cast<float>(static_cast<int32_t>(skill - 50.0f)); break;
-            case kIntentAggressive:
-                t = skill > 50.0f ? 200.0f - (skill - 50.0f) : 200.0f + 2.0f * (50.0f - skill);
-                break;
-            default:
-                t = skill > 50.0f ? 320.0f - static_cast<float>(static_cast<int32_t>((skill - 30.0f) * 1.5f))
-                                  : 340.0f + 3.0f * (50.0f - skill);
-                break;
-            }
-            if (isTwentyOverType(mi_type))
-                t *= 0.65f;
-            if (settled >= 8.0f)
-                t *= 0.1f;
-            else if (settled >= 6.0f)
-                t *= 0.3f;
-            else if (settled >= 4.0f)
-                t *= 0.9f;
-            else if (settled >= 2.0f)
-                t *= 1.75f;
-            else
-                t *= 2.8f;
+            const float t = shot::playAndMissThreshold(d.mi_intent, skill, settled, isTwentyOverType(mi_type));
             if (static_cast<float>(randomDraw(4000)) < t) {
                 f.direction = 359.0f;
                 f.power = 0.0f;
@@ -936,7 +952,7 @@ void CMatch::simulateShot()
         f.power = 0.0f;
         g_ballHit = 0;
     }
-    if (f.direction >= 170.0f && f.direction <= 190.0f && f.power < 80.0f && f.height < 40.0f && randomDraw(30) < 28)
+    if (shot::drawHeldDown(f.direction, f.power, f.height))
         f.height = 0.0f;
     const int32_t legalBefore = innings.mi_legalBalls - ((d.mb_wide || d.mb_noBall) ? 0 : 1);
     if (legalBefore < 3 && f.power > 120.0f)

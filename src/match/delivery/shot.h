@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "match/delivery/commentary.h"
+
 struct CMatch;
 struct CPlayer;
 
@@ -59,6 +61,23 @@ void markRiskyStroke(CMatch& m);
 // The stroke overrides by intent, match situation, length and bowler.
 void applyStrokeOverrides(CMatch& m);
 
+// The flight the shot step works on before writing it to the delivery.
+struct CFlight {
+    float direction = 0.0f;
+    float power = 0.0f;
+    float height = 0.0f;
+    int32_t viewKind = 0;
+    int32_t mishitVariant = kMishitPlain;
+};
+// The stroke's own direction, power and height (nothing for a leave).
+void strokeFlight(CMatch& m, CFlight& f);
+// A mishit replaces the stroke's flight.
+void mishitFlight(int32_t shotCode, CFlight& f);
+// The flight adjustments after the stroke's own values: the bowler's type,
+// the delivery ratio, a left-handed striker, the twenty-over power and the
+// attacking modes.
+void adjustFlight(CMatch& m, bool leftHanded, CFlight& f);
+
 // The draws of the events at the bat: a chance against a draw out of 1001
 // (bowled, mishit); the lbw appeal against four times the chance, out only
 // for a ball pitched at x 385 or more (0 no appeal, 1 out, 2 not out); the
@@ -67,5 +86,14 @@ bool drawPerMille(float chance);
 enum : int32_t { kNoAppeal = 0, kLbwOut = 1, kLbwNotOut = 2 };
 int32_t drawLbwAppeal(float chance, float pitchX);
 bool drawEdge(float chance);
+// A gentle stroke played straight (170 to 190 degrees, power below 80,
+// height below 40) is kept on the ground on 28 draws out of 30; nothing is
+// drawn for any other stroke.
+bool drawHeldDown(float direction, float power, float height);
+
+// The play and miss: the striker misses when a draw out of 4000 falls below
+// this threshold, set by his intent and skill, eased in twenty-over matches
+// and by how settled he is.
+float playAndMissThreshold(int32_t intent, float skill, float settled, bool twentyOver);
 
 } // namespace shot

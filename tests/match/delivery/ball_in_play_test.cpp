@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -452,6 +453,9 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
         EXPECT_EQ(c.outcome, d().mi_playOutcome);
         const bool directHit = c.target == 0 || c.target == 1;
         EXPECT_EQ(directHit, hasText("That's a direct hit!"));
+        // The stumps broken at the end thrown at.
+        EXPECT_EQ(c.target == 0, findEvent(221) != nullptr);
+        EXPECT_EQ(c.target == 1, findEvent(222) != nullptr);
         if (directHit) {
             EXPECT_EQ(c.margin, g_runOutMargin);
         }
@@ -488,6 +492,119 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
             EXPECT_EQ(11 + 2, g_dismissalFielder);   // the thrower
         }
     }
+}
+
+// The ball in the air: from the hand to the pitch a rise and fall of 6 over
+// (80 + p) degrees, p the share of that stretch done; from the pitch to the
+// bat a rise of 5 over 0.6 p degrees; a throw an arc of its height, which
+// is set by its length: 5 below 10, 10 below 40, 15 below 80, else 35.
+TEST_F(BallInPlayTest, HeightsOfTheDeliveryAndOfTheThrow)
+{
+    constexpr double kDegree = 3.14159265358979 / 180.0;
+    struct Frame {
+        int32_t frame;
+        double height;
+    };
+    // Release at 100, pitch at 140, arrival at 150.
+    const Frame frames[] = {{100, 6.0 * std::sin(80.0 * kDegree)},
+                            {120, 6.0 * std::sin(130.0 * kDegree)},
+                            {140, 0.0},
+                            {145, 5.0 * std::sin(30.0 * kDegree)},
+                            {150, 5.0 * std::sin(60.0 * kDegree)}};
+    d().mi_deliveryPhase = 3;
+    for (const Frame& f : frames) {
+        d().mvo_frame = f.frame;
+        match->moveBall();
+        EXPECT_NEAR(ball().mf_height, f.height, 1e-3) << "frame " << f.frame;
+    }
+
+    struct Throw {
+        float length, height;
+    };
+    const Throw throws[] = {{5, 5}, {11.5f, 10}, {30, 10}, {45, 15}, {70, 15}, {90, 35}, {130, 35}};
+    for (const Throw& t : throws) {
+        SCOPED_TRACE(testing::Message() << "a throw of " << t.length);
+        resetBallInPlayGlobals();
+        seedRandom(3);
+        for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k)
+            g_groundFigures[k].mi_state = kFigureStanding;
+        // The fielder at point holds the ball straight out from the
+        // striker's stumps; the striker is coming back to them.
+        CGroundFigure& holder = g_groundFigures[kFigureFirstFielder + 1];
+        const float keptX = holder.mf_x;
+        const float keptY = holder.mf_y;
+        holder.mf_x = kStrikerStumpsX;
+        holder.mf_y = kStrikerStumpsY - t.length;
+        holder.mi_state = kFigureHoldingBall;
+        ball().mf_x = holder.mf_x;
+        ball().mf_y = holder.mf_y;
+        d().mb_strikerRunning = 1;
+        d().mb_nonStrikerRunning = 1;
+        d().mb_strikerToBowlerEnd = 0;
+        d().mb_nonStrikerToStrikerEnd = 0;
+        d().mf_strikerRunPos = 30.0f;
+        d().mf_nonStrikerRunPos = 23.0f;
+        inPhaseFour(500);
+        g_holdUntilFrame = 500;
+        match->moveFielders();
+        ASSERT_EQ(1, g_ballThrown);
+        ASSERT_EQ(0, g_throwTarget);
+        EXPECT_EQ(t.height, g_throwHeight);
+        // Half way, the arc is at its height.
+        g_throwSteps = 10;
+        g_throwStep = 4;
+        d().mvo_frame = 501;
+        match->moveBall();
+        EXPECT_NEAR(ball().mf_height, t.height, 1e-3);
+        holder.mf_x = keptX;
+        holder.mf_y = keptY;
+        g_ballThrown = 0;
+    }
+}
+
+// Watched, the running batsmen keep to their lines: the striker at x 393,
+// the non-striker at x 400, each at y 251 plus his place along the pitch.
+TEST_F(BallInPlayTest, WatchedRunnersKeepToTheirLines)
+{
+    readyToRun(45.0f, 120.0f);
+    g_returnFrame = 2000;
+    d().mb_strikerRunning = 1;
+    d().mb_strikerToBowlerEnd = 1;
+    d().mf_strikerRunPos = 10.0f;
+    d().mb_nonStrikerRunning = 1;
+    d().mb_nonStrikerToStrikerEnd = 1;
+    d().mf_nonStrikerRunPos = 43.0f;
+    match->runBetweenWickets();
+    const CGroundFigure& striker = g_groundFigures[kFigureStriker];
+    const CGroundFigure& nonStriker = g_groundFigures[kFigureNonStriker];
+    EXPECT_EQ(393.0f, striker.mf_x);
+    EXPECT_EQ(251.0f + 10.25f, striker.mf_y);
+    EXPECT_EQ(400.0f, nonStriker.mf_x);
+    EXPECT_EQ(251.0f + 42.75f, nonStriker.mf_y);
+}
+
+// A struck ball is placed on its line only while the place lies on the
+// ground view (0 to 788 both ways); beyond, it keeps where it was.
+TEST_F(BallInPlayTest, StruckBallIsPlacedOnlyInsideTheGroundView)
+{
+    int placed = 0;
+    int kept = 0;
+    for (int direction = 0; direction < 360; direction += 5) {
+        strike(kShotCoverDrive, static_cast<float>(direction), 600.0f, 0.0f, 1.0f);
+        d().mf_ballDistance = 450.0f;
+        ball().mf_x = -7.0f;
+        ball().mf_y = -7.0f;
+        placeStruckBall(d(), ball());
+        if (ball().mf_x == -7.0f && ball().mf_y == -7.0f) {
+            ++kept;
+            continue;
+        }
+        ++placed;
+        EXPECT_TRUE(ball().mf_x >= 0.0f && ball().mf_x <= 788.0f && ball().mf_y >= 0.0f && ball().mf_y <= 788.0f)
+            << direction << " degrees: " << ball().mf_x << ", " << ball().mf_y;
+    }
+    EXPECT_GT(placed, 0);
+    EXPECT_GT(kept, 0);
 }
 
 TEST_F(BallInPlayTest, RunOutOfAMatchNotViewedEndsTheLoopSilently)
@@ -649,6 +766,7 @@ TEST_F(BallInPlayTest, RunDecisionTable)
         bool fielderClose;
         int32_t returnIn;     // frames from now to the return frame
         bool run;
+        int32_t place = 5;    // the place of the fielder set close or far
     };
     // Speed 0.25: a run takes 212 frames.
     const Case cases[] = {
@@ -659,6 +777,18 @@ TEST_F(BallInPlayTest, RunDecisionTable)
         {"all-out attack ignores the field", 2, 45, 120, true, 11, true},
         {"all-out attack still needs the time", 2, 45, 120, false, 10, false},
         {"attack takes 15 frames off", 1, 45, 120, false, 200, true},
+        {"straight back, at 70", 0, 180, 70, false, 400, true},
+        {"155 degrees, short", 0, 155, 69.9f, false, 400, false},
+        {"205 degrees, short", 0, 205, 69.9f, false, 400, false},
+        {"wide of straight, short", 0, 154.9f, 69.9f, false, 400, true},
+        {"a fielder at 34, short of 67", 0, 45, 66.9f, false, 400, false, 34},
+        {"a fielder at 34, at 67", 0, 45, 67, false, 400, true, 34},
+        {"a fielder at 31, short of 67", 0, 45, 66.9f, false, 400, false, 31},
+        {"a fielder at 22, 280 degrees, short of 60", 0, 280, 59.9f, false, 400, false, 22},
+        {"a fielder at 22, 360 degrees, short of 60", 0, 360, 59.9f, false, 400, false, 22},
+        {"a fielder at 22, 279.9 degrees", 0, 279.9f, 59.9f, false, 400, true, 22},
+        {"a fielder at 22, at 60", 0, 300, 60, false, 400, true, 22},
+        {"a fielder at 22, ball on the off side", 0, 45, 59.9f, false, 400, true, 22},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -673,11 +803,55 @@ TEST_F(BallInPlayTest, RunDecisionTable)
         ball().mf_y = by;
         g_groundFigures[kFigureFirstFielder + 5].mf_x = c.fielderClose ? bx + 5.0f : 480.0f;
         g_groundFigures[kFigureFirstFielder + 5].mf_y = c.fielderClose ? by - 5.0f : 320.0f;
+        g_groundFigures[kFigureFirstFielder + 5].mi_place = c.place;
         // The daring draw of an aggression of 50 in a twenty-over match
         // (rand() % 5 == 3) can take 13 frames off; seed 77 is fixed, so
         // the cases keep clear of that margin.
         g_returnFrame = 400 + c.returnIn;
         EXPECT_EQ(c.run, match->decideRun());
+    }
+}
+
+// Unwatched frames of a run in progress passed together leave the return
+// frame the last of them sets: before the chase, with the ball past 20, the
+// frames the ball takes back from where it is; a ball still short of 50 and
+// straight, that frame itself; once the chase is on, the ball leaves it be.
+TEST_F(BallInPlayTest, PassedFramesLeaveTheReturnFrameOfTheLastFrame)
+{
+    struct Case {
+        const char* name;
+        float direction, travelled;
+        bool chased;
+    };
+    const Case cases[] = {
+        {"before the chase", 45, 30, false},
+        {"straight, short of 50", 180, 25, false},
+        {"chased", 45, 30, true},
+    };
+    match->mb_viewed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        readyToRun(c.direction, c.travelled);
+        strike(kShotCoverDrive, c.direction, 200.0f, 0.0f, 0.5f);
+        d().mb_chaseStarted = c.chased ? 1 : 0;
+        d().mb_strikerRunning = 1;
+        d().mb_strikerToBowlerEnd = 1;
+        d().mf_strikerRunPos = 10.0f;
+        d().mb_nonStrikerRunning = 1;
+        d().mb_nonStrikerToStrikerEnd = 1;
+        d().mf_nonStrikerRunPos = 43.0f;
+        g_returnFrame = 777;
+        const int32_t passed = passQuietFrames(*match, 2000, 1000);
+        ASSERT_GT(passed, 2);
+        const int32_t last = d().mvo_frame - 1;
+        const float distance = d().mf_ballDistance;
+        ASSERT_EQ(distance, c.travelled + 0.5f * static_cast<float>(passed));
+        int32_t expected = 777;
+        if (c.direction == 180.0f && distance < 50.0f)
+            expected = last;
+        else if (!c.chased)
+            expected = last + static_cast<int32_t>(distance / 1.8f) + static_cast<int32_t>(distance);
+        EXPECT_EQ(g_returnFrame, expected);
     }
 }
 

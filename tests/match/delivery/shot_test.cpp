@@ -594,6 +594,102 @@ TEST_F(ShotTest, StrokeOverrides)
 }
 
 // ---------------------------------------------------------------------------
+// The stroke's flight
+
+// The drawn flights at the ends of their draws: the back-foot block, the
+// hook by intent (its power from the hook's own row, with no aggression
+// bonus in a limited-overs match), the straight drive's plain mishit and
+// the cut's high mishit.
+TEST_F(ShotTest, FlightsAtTheEndsOfTheirDraws)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    d.mf_shotSkill = 50.0f;
+    d.mb_riskyShot = 0;
+
+    d.mi_shotCode = kShotBackFootDefensive;
+    for (const bool top : {false, true}) {
+        seedWhere([top] { return randomDraw(30) == (top ? 29 : 0) && randomDraw(27) == (top ? 26 : 0); });
+        shot::CFlight f;
+        shot::strokeFlight(m, f);
+        EXPECT_EQ(f.direction, top ? 194.0f : 165.0f);
+        EXPECT_EQ(f.power, top ? 40.0f : 14.0f);
+    }
+
+    m.mi_type = kMatchOdi;
+    const int32_t savedBonus = g_aggressionBonus;
+    g_aggressionBonus = 9;
+    d.mi_shotCode = kShotHook;
+    const int32_t base[5] = {135, 150, 158, 163, 166};
+    const int32_t range[5] = {100, 120, 140, 150, 160};
+    for (int i = 0; i < 5; ++i) {
+        d.mi_intent = kIntentMostDefensive + i;
+        for (const bool top : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "intent " << d.mi_intent << (top ? ", top draws" : ", bottom draws"));
+            const int32_t spread = range[i];
+            seedWhere([top, spread] {
+                return randomDraw(80) == (top ? 79 : 0) && randomDraw(spread) == (top ? spread - 1 : 0);
+            });
+            shot::CFlight f;
+            shot::strokeFlight(m, f);
+            EXPECT_EQ(f.direction, top ? 94.0f : 15.0f);
+            EXPECT_EQ(f.power, static_cast<float>(base[i] - 35 + (top ? spread - 1 : 0)));
+        }
+    }
+    g_aggressionBonus = savedBonus;
+
+    for (const bool top : {false, true}) {
+        seedWhere([top] {
+            return randomDraw(20) != 3 && randomDraw(50) >= 0 && randomDraw(120) == (top ? 119 : 0) &&
+                   randomDraw(30) == (top ? 29 : 0);
+        });
+        shot::CFlight f;
+        shot::mishitFlight(kShotStraightDrive, f);
+        EXPECT_EQ(f.direction, top ? 194.0f : 165.0f);
+        EXPECT_EQ(f.power, top ? 169.0f : 50.0f);
+    }
+    for (const bool top : {false, true}) {
+        seedWhere([top] {
+            return randomDraw(2) == 1 && randomDraw(50) >= 0 && randomDraw(140) == (top ? 139 : 0) &&
+                   randomDraw(80) == (top ? 79 : 0);
+        });
+        shot::CFlight f;
+        shot::mishitFlight(kShotCut, f);
+        EXPECT_EQ(f.direction, top ? 309.0f : 230.0f);
+        EXPECT_EQ(f.power, top ? 219.0f : 80.0f);
+        EXPECT_TRUE(f.height >= 65.0f && f.height <= 114.0f) << f.height;
+    }
+}
+
+// The all-out attack hits harder the more the striker is settled: above 8
+// by 1.8, above 6 by 1.5, above 4 by 1.2; the other modes leave the power.
+TEST_F(ShotTest, AllOutAttackPowerBySettled)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    m.mi_type = kMatchOdi;
+    d.mi_bowlerType = 2;
+    d.mb_riskyShot = 0;
+    struct Case {
+        int32_t mode;
+        float settled, factor;
+    };
+    const Case cases[] = {{2, 9.0f, 1.8f}, {2, 8.0f, 1.5f}, {2, 7.0f, 1.5f}, {2, 6.0f, 1.2f},
+                          {2, 5.0f, 1.2f}, {2, 4.0f, 1.0f}, {1, 9.0f, 1.0f}, {0, 9.0f, 1.0f}};
+    for (const Case& c : cases) {
+        g_attackMode = c.mode;
+        d.mf_strikerSettled = c.settled;
+        shot::CFlight f;
+        f.direction = 100.0f;
+        f.power = 100.0f;
+        shot::adjustFlight(m, false, f);
+        EXPECT_FLOAT_EQ(f.power, 100.0f * c.factor) << "mode " << c.mode << ", settled " << c.settled;
+        EXPECT_EQ(f.direction, 100.0f);
+    }
+    g_attackMode = 0;
+}
+
+// ---------------------------------------------------------------------------
 // Dismissal chances and the draws at the bat
 
 TEST_F(ShotTest, DismissalChances)
@@ -765,6 +861,75 @@ TEST(ShotDrawTest, EdgeDrawComparesTheChanceItself)
     EXPECT_TRUE(shot::drawEdge(1.5f));
     seedWhere([] { return randomDraw(100) == 2; });
     EXPECT_FALSE(shot::drawEdge(1.5f));
+}
+
+// The threshold a draw out of 4000 must fall below for a play and miss: the
+// intent's base from the stroke skill (the balanced and most aggressive ones
+// truncate), the twenty-over easing, then the settled bands at their bounds.
+TEST(ShotDrawTest, PlayAndMissThresholdByIntentSkillTypeAndSettled)
+{
+    struct Case {
+        int32_t intent;
+        float skill, settled;
+        bool twentyOver;
+        float threshold;
+    };
+    const Case cases[] = {
+        {kIntentMostDefensive, 70.0f, 5.0f, false, 60.0f * 0.9f},
+        {kIntentDefensive, 70.0f, 5.0f, false, 100.0f * 0.9f},
+        {kIntentBalanced, 70.5f, 5.0f, false, 130.0f * 0.9f},
+        {kIntentBalanced, 30.5f, 5.0f, false, 169.0f * 0.9f},
+        {kIntentAggressive, 70.0f, 5.0f, false, 180.0f * 0.9f},
+        {kIntentAggressive, 50.0f, 5.0f, false, 200.0f * 0.9f},
+        {kIntentAggressive, 40.0f, 5.0f, false, 220.0f * 0.9f},
+        {kIntentMostAggressive, 71.0f, 5.0f, false, 259.0f * 0.9f},
+        {kIntentMostAggressive, 50.0f, 5.0f, false, 340.0f * 0.9f},
+        {kIntentMostAggressive, 40.0f, 5.0f, false, 370.0f * 0.9f},
+        {kIntentDefensive, 70.0f, 5.0f, true, 100.0f * 0.65f * 0.9f},
+        {kIntentDefensive, 70.0f, 8.0f, false, 10.0f},
+        {kIntentDefensive, 70.0f, 7.9f, false, 30.0f},
+        {kIntentDefensive, 70.0f, 6.0f, false, 30.0f},
+        {kIntentDefensive, 70.0f, 5.9f, false, 90.0f},
+        {kIntentDefensive, 70.0f, 4.0f, false, 90.0f},
+        {kIntentDefensive, 70.0f, 3.9f, false, 175.0f},
+        {kIntentDefensive, 70.0f, 2.0f, false, 175.0f},
+        {kIntentDefensive, 70.0f, 1.9f, false, 280.0f},
+        {kIntentDefensive, 70.0f, 0.0f, false, 280.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "intent " << c.intent << " skill " << c.skill << " settled " << c.settled
+                                        << (c.twentyOver ? " twenty-over" : ""));
+        EXPECT_FLOAT_EQ(shot::playAndMissThreshold(c.intent, c.skill, c.settled, c.twentyOver), c.threshold);
+    }
+}
+
+// A gentle straight stroke stays on the ground on draws 0 to 27 out of 30;
+// outside the arc, at power 80 or height 40 nothing is drawn.
+TEST(ShotDrawTest, GentleStraightStrokeIsHeldDownByTheDraw)
+{
+    struct Case {
+        float direction, power, height;
+        int draw;        // the draw out of 30, or -1 when none is taken
+        bool heldDown;
+    };
+    const Case cases[] = {
+        {180.0f, 50.0f, 20.0f, 0, true},     {180.0f, 50.0f, 20.0f, 27, true},
+        {180.0f, 50.0f, 20.0f, 28, false},   {180.0f, 50.0f, 20.0f, 29, false},
+        {170.0f, 79.9f, 39.9f, 27, true},    {190.0f, 79.9f, 39.9f, 27, true},
+        {169.9f, 50.0f, 20.0f, -1, false},   {190.1f, 50.0f, 20.0f, -1, false},
+        {180.0f, 80.0f, 20.0f, -1, false},   {180.0f, 50.0f, 40.0f, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.direction << " degrees, power " << c.power << ", height " << c.height
+                                        << ", draw " << c.draw);
+        const unsigned int seed = seedWhere([&c] { return c.draw < 0 || randomDraw(30) == c.draw; });
+        EXPECT_EQ(shot::drawHeldDown(c.direction, c.power, c.height), c.heldDown);
+        if (c.draw < 0) {
+            const int next = randomDraw(1000);
+            seedRandom(seed);
+            EXPECT_EQ(next, randomDraw(1000)) << "a draw was taken";
+        }
+    }
 }
 
 TEST(ShotDrawTest, LbwIsNeverOutLeftOfTheLine)
