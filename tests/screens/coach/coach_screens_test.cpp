@@ -469,6 +469,22 @@ TEST_F(CoachScreensTest, OptionsAndResignationStick)
     EXPECT_TRUE(ui->holidaySeason.mb_visible);
 }
 
+// Any national post can be given up, the first country's included.
+TEST_F(CoachScreensTest, ResigningANationalPost)
+{
+    for (int32_t country : {1, 4}) {
+        employUser(-1, country);
+        open(2, kCoachPageJobSettings);
+        g_popupMessages.clear();
+        g_coachUi->resign.mi_state = GUI_CLICKED;
+        coachScreen_update();
+        g_coachUi->yes.mi_state = GUI_CLICKED;
+        coachScreen_update();
+        EXPECT_TRUE(popupPosted("You have resigned from your position")) << country;
+        EXPECT_LT(db_staff[1].mi_countryPost, 1) << country;
+    }
+}
+
 class JobMarketScreenTest : public CoachScreensTest {
 protected:
     void posts(int count)

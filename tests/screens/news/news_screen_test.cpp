@@ -399,6 +399,10 @@ TEST_F(NewsScreenTest, NavigatingTheList)
     EXPECT_EQ(0, g_selectedNewsMessage);
     EXPECT_TRUE(g_newsScreen.headlineScroll.mb_visible);
     EXPECT_EQ(1, g_newsScreen.headlineScroll.mi_maximum);
+    // Eight rows of the nine: nothing drawn in the list below the eighth.
+    const int headlineX = newsListColumns().headline;
+    for (const CDrawTextItem& t : g_newsDrawList.texts())
+        EXPECT_FALSE(t.x == headlineX && t.y >= 277 + 20 * 8 && t.y < 470) << t.text << " at " << t.y;
     // Next Unread takes the topmost unread row.
     click(g_newsScreen.nextUnread);
     EXPECT_EQ(8, g_selectedNewsMessage);
@@ -420,6 +424,28 @@ TEST_F(NewsScreenTest, NavigatingTheList)
     inbox().pop_back();
     enter();
     EXPECT_FALSE(g_newsScreen.headlineScroll.mb_visible);
+}
+
+// Previous and Next stop at the ends of the list, and a single message has
+// neither.
+TEST_F(NewsScreenTest, PreviousAndNextStopAtTheEnds)
+{
+    add(1, "Older", 1, true);
+    add(2, "Newer", 1, true);
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = 0;
+    enter();
+    EXPECT_EQ(1, g_newsScreen.prev.mb_disabled);
+    EXPECT_EQ(0, g_newsScreen.next.mb_disabled);
+    click(g_newsScreen.next);
+    EXPECT_EQ(1, g_selectedNewsMessage);
+    EXPECT_EQ(0, g_newsScreen.prev.mb_disabled);
+    EXPECT_EQ(1, g_newsScreen.next.mb_disabled);
+    inbox().pop_back();
+    g_selectedNewsMessage = 0;
+    enter();
+    EXPECT_EQ(1, g_newsScreen.prev.mb_disabled);
+    EXPECT_EQ(1, g_newsScreen.next.mb_disabled);
 }
 
 TEST_F(NewsScreenTest, EmptyInbox)

@@ -23,6 +23,14 @@ const CDrawTextItem* findText(const std::string& text)
     return nullptr;
 }
 
+const CDrawTextItem* textAt(int x, int y)
+{
+    for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+        if (item.x == x && item.y == y)
+            return &item;
+    return nullptr;
+}
+
 } // namespace
 
 class ScorecardScreen : public StatsWorld {
@@ -102,6 +110,51 @@ TEST_F(ScorecardScreen, SummaryHeaderAndLimitedOversBlocks)
     EXPECT_NE(nullptr, findText("3*"));
     EXPECT_NE(nullptr, findText("1/21"));
     EXPECT_NE(nullptr, findText("MOM: First4 Player4"));
+    // Each of the two innings blocks is boxed once.
+    int blocks = 0;
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+        blocks += r.isPanel && r.x1 == 167 && r.y1 == 405 && r.x2 == 1019 && r.y2 == 405 + 222;
+    EXPECT_EQ(1, blocks);
+}
+
+TEST_F(ScorecardScreen, ManOfTheMatchOnlyOnceTheMatchHasBegun)
+{
+    // Begun: a later innings is current, or the first has had a legal ball.
+    struct Case {
+        int32_t curInnings;
+        int32_t firstBalls;
+        bool shown;
+    };
+    const Case cases[] = {{1, 0, true}, {0, 13, true}, {0, 0, false}};
+    CMatch& m = twentyOver();
+    g_scorecardMatch = &m;
+    g_scorecardPage = 10;
+    for (const Case& c : cases) {
+        m.mi_curInnings = c.curInnings;
+        m.mc_innings[0].mi_legalBalls = c.firstBalls;
+        scorecardScreen_draw();
+        EXPECT_EQ(c.shown, findText("MOM: First4 Player4") != nullptr) << c.curInnings << " " << c.firstBalls;
+    }
+}
+
+TEST_F(ScorecardScreen, VersusLineByCompetition)
+{
+    // No "vs" line for the Test and one-day international ids and for
+    // 550 to 599.
+    struct Case {
+        int32_t competition;
+        bool line;
+    };
+    const Case cases[] = {{499, true}, {500, false}, {501, false}, {502, true},
+                          {549, true}, {550, false}, {599, false}, {600, true}};
+    CMatch& m = twentyOver();
+    g_scorecardMatch = &m;
+    g_scorecardPage = 10;
+    for (const Case& c : cases) {
+        m.mi_competition = c.competition;
+        scorecardScreen_draw();
+        EXPECT_EQ(c.line, findText("Hamwick Town vs Oldbury Rovers") != nullptr) << c.competition;
+    }
 }
 
 TEST_F(ScorecardScreen, MultiDayFollowOnRowsAndCloseOfPlay)
@@ -124,6 +177,13 @@ TEST_F(ScorecardScreen, MultiDayFollowOnRowsAndCloseOfPlay)
     g_scorecardPage = 10;
     scorecardScreen_draw();
     EXPECT_NE(nullptr, findText("100/0 dec"));
+    // Overs under the score of each row, at the row's top + 15.
+    m.mc_innings[0].mi_legalBalls = 13;
+    scorecardScreen_draw();
+    const CDrawTextItem* overs = findText("2.1 overs");
+    ASSERT_NE(nullptr, overs);
+    EXPECT_EQ(900, overs->x);
+    EXPECT_EQ(157 + 15, overs->y);
     // Slot 3 follows on in the third row (top 397), slot 2 is an empty box
     // in the fourth.
     const CDrawTextItem* following = findText("Following on");
@@ -268,6 +328,10 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     EXPECT_EQ(nullptr, findText("M"));
     EXPECT_NE(nullptr, findText("(1nb, 2w)"));
     EXPECT_NE(nullptr, findText("2.1"));
+    a.mc_bowling[2].mi_wides = 0;
+    scorecardScreen_draw();
+    EXPECT_NE(nullptr, findText("(1nb)"));
+    EXPECT_EQ(nullptr, findText("(1nb, 0w)"));
 
     // The second innings card shows the target line.
     g_scorecardPage = 12;
@@ -338,6 +402,84 @@ TEST_F(ScorecardScreen, BallByBallRowsAndOverSummaries)
     g_scorecardScroll = 0;
 }
 
+TEST_F(ScorecardScreen, WicketNotesNameFielderAndBowler)
+{
+    struct Case {
+        int32_t howOut;
+        const char* atFielder;   // the text at x 380, nullptr for none
+    };
+    const Case cases[] = {
+        {kHowOutCaught, "c First20 Player20"},
+        {kHowOutStumped, "st First20 Player20"},
+        {kHowOutLbw, "lbw"},
+        {kHowOutBowled, nullptr},
+    };
+    CMatch& m = twentyOver();
+    CInnings& a = m.mc_innings[0];
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 116;
+    g_scorecardScroll = 0;
+    for (const Case& c : cases) {
+        a.mvo_summaries.clear();
+        CInningsSummary wicket;
+        wicket.mi_fields[kSumKind] = 2;
+        wicket.mi_fields[kSumEventCode] = 11;
+        wicket.mi_fields[kSumBatsman] = 0;
+        wicket.mi_fields[kSumBowler] = 13;
+        wicket.mi_fields[kSumWicketFielder] = 20;
+        wicket.mi_fields[kSumWicketHowOut] = c.howOut;
+        a.mvo_summaries.push_back(wicket);
+        scorecardScreen_draw();
+        const CDrawTextItem* batsman = findText("First0 Player0");
+        ASSERT_NE(nullptr, batsman) << c.howOut;
+        const CDrawTextItem* fielder = textAt(380, batsman->y);
+        if (c.atFielder == nullptr) {
+            EXPECT_EQ(nullptr, fielder) << c.howOut;
+        } else {
+            ASSERT_NE(nullptr, fielder) << c.howOut;
+            EXPECT_EQ(c.atFielder, fielder->text);
+            EXPECT_EQ(1, fielder->font);
+            EXPECT_EQ(7, fielder->colour);
+        }
+        ASSERT_NE(nullptr, textAt(520, batsman->y)) << c.howOut;
+        EXPECT_EQ("b First13 Player13", textAt(520, batsman->y)->text);
+    }
+}
+
+TEST_F(ScorecardScreen, MatchNotesRowsFromTheScrollValue)
+{
+    CMatch& m = twentyOver();
+    m.mvo_events.resize(30);
+    m.mvo_events[0].mi_kind = 3001;
+    m.mvo_events[2].mi_kind = 3002;
+    for (size_t k = 3; k < m.mvo_events.size(); ++k)
+        m.mvo_events[k].mi_kind = 3003;
+    g_scorecardMatch = &m;
+    g_scorecardPage = 15;
+    g_scorecardScroll = 0;
+    scorecardScreen_draw();
+    // Headings in yellow at x 215, other records in white at x 235.
+    const struct {
+        int x;
+        int y;
+        int colour;
+    } rows[] = {{215, 150, 7}, {235, 170, 2}, {215, 190, 7}, {235, 210, 2}, {235, 150 + 20 * 27, 2}};
+    for (const auto& r : rows) {
+        const CDrawTextItem* t = textAt(r.x, r.y);
+        ASSERT_NE(nullptr, t) << r.y;
+        EXPECT_EQ(r.colour, t->colour) << r.y;
+        EXPECT_EQ(1, t->font) << r.y;
+    }
+    EXPECT_EQ(nullptr, textAt(235, 150 + 20 * 28));
+    // Scrolled by two: the second heading moves to the first row.
+    g_scorecardScroll = 2;
+    scorecardScreen_draw();
+    EXPECT_NE(nullptr, textAt(215, 150));
+    EXPECT_EQ(nullptr, textAt(215, 190));
+    g_scorecardScroll = 0;
+}
+
 TEST_F(ScorecardScreen, OverByOverChartScales)
 {
     struct Case {
@@ -370,7 +512,10 @@ TEST_F(ScorecardScreen, OverByOverChartScales)
         EXPECT_EQ(386 - 1, bars[0].y1);
         EXPECT_EQ(386 - 12 * 15 - 1, bars[1].y1);
         EXPECT_EQ(386 - 12 * 3 - 1, bars[3].y1);
-        EXPECT_NE(nullptr, findText("24"));
+        for (const CDrawRectItem& b : bars)
+            EXPECT_EQ(386 - 1, b.y2);
+        ASSERT_NE(nullptr, findText("24"));
+        EXPECT_EQ(386 - 208, findText("24")->y);
         EXPECT_NE(nullptr, findText("59"));
         EXPECT_NE(nullptr, findText("2W"));
         EXPECT_EQ(3, countTexts("6"));   // two y labels and the sixth over
@@ -401,8 +546,14 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
         EXPECT_EQ(180, r.y2);
 
     // Over numbers under the worm, two overs apart up to the twentieth.
-    EXPECT_NE(nullptr, findText("20"));
-    EXPECT_NE(nullptr, findText("10"));
+    for (const char* over : {"2", "10", "18", "20"})
+        EXPECT_NE(nullptr, textAt(250 + static_cast<int>(std::stoi(over) * 37.5f), 664)) << over;
+    // The second legend: its score and rate 400 pixels right of the first.
+    const CDrawTextItem* second = textAt(820, 157);
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ("0", second->text);
+    ASSERT_NE(nullptr, textAt(880, 157));
+    EXPECT_EQ("RR: 0.00", textAt(880, 157)->text);
 
     // The cumulative chart places each ball by its over and ball: the six
     // balls of the first over, 770 / 120 pixels apart on a twenty-over
@@ -493,6 +644,15 @@ TEST_F(ScorecardScreen, CountriesHeaderAndBonusPoints)
     scorecardScreen_draw();
     EXPECT_EQ(nullptr, findText("Bonus Points"));
     EXPECT_EQ(nullptr, findText("v"));
+
+    // The competitions that name countries by their long names show none.
+    g_scorecardMatch = &m;
+    for (const auto& [id, shown] : {std::pair{504, false}, std::pair{505, true}}) {
+        addCompetition(id, "Cup", id, 1).mi_pointsSystem = 1;
+        m.mi_competition = id;
+        scorecardScreen_draw();
+        EXPECT_EQ(shown, findText("Bonus Points") != nullptr) << id;
+    }
 }
 
 TEST_F(ScorecardScreen, HeaderListsTodaysMatchesUnderTheNavigationPanel)

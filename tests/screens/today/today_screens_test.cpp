@@ -178,6 +178,12 @@ TEST_F(TodayScreensTest, FixturesScreenScrollsBeyondTwelveRowsAndKeepsItsFilter)
     g_todaysFixtures.assign(12, sample);
     todaysFixturesScreen_enter();
     EXPECT_FALSE(g_todaysFixturesUi.scrollBar->mb_visible);
+    // Rebuilt by a filter that keeps the twelve, the bar stays hidden.
+    g_todaysFixturesUi.filter->selectById(0);
+    g_todaysFixturesUi.filter->mi_mode = DROPDOWN_PICKED;
+    todaysFixturesScreen_update();
+    ASSERT_EQ(12u, g_todaysRows.size());
+    EXPECT_FALSE(g_todaysFixturesUi.scrollBar->mb_visible);
     todaysFixturesScreen_leave();
     g_todaysFixtures.assign(13, sample);
     todaysFixturesScreen_enter();
@@ -213,6 +219,38 @@ TEST_F(TodayScreensTest, FixturesScreenScrollsBeyondTwelveRowsAndKeepsItsFilter)
     g_todaysFixturesUi.startingToday->mi_state = GUI_CLICKED;
     todaysFixturesScreen_update();
     EXPECT_EQ(1, g_todaysFilter);
+}
+
+// The sides of a row are countries in the international competitions and a
+// club against a touring country in the tour matches.
+TEST_F(TodayScreensTest, FixturesScreenNamesTheSidesByCompetition)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    const CFixture sample = g_todaysFixtures.front();
+    const CTeam& club = db_teams.front();
+    struct Case {
+        int32_t competition;
+        bool clubAtHome;
+    };
+    for (const Case& c : {Case{500, false}, Case{501, false}, Case{502, true}, Case{504, true}}) {
+        CFixture f = sample;
+        f.mi_compo = c.competition;
+        if (c.clubAtHome)
+            f.mi_homeTeam = club.mi_id;
+        g_todaysFixtures.assign(1, f);
+        todaysFixturesScreen_enter();
+        buildTodaysFixtureRows(0);
+        g_todaysView = VIEW_STARTING_TODAY;
+        todaysFixturesScreen_draw();
+        const std::string home =
+            c.clubAtHome ? club.ms_name : db_countries[static_cast<size_t>(getCountryIndex(f.mi_homeTeam))].ms_name;
+        const CDrawTextItem* homeText = findText(g_todaysFixturesDrawList, home);
+        ASSERT_NE(nullptr, homeText) << c.competition;
+        EXPECT_EQ(230, homeText->x) << c.competition;
+        EXPECT_NE(nullptr, findText(g_todaysFixturesDrawList, "vs")) << c.competition;
+        todaysFixturesScreen_leave();
+    }
 }
 
 TEST_F(TodayScreensTest, ScoreboardShowsACardForEveryMatchOfTheDay)
