@@ -535,6 +535,12 @@ TEST_F(JobMarketScreenTest, ScrollBarFollowsTwentyFourTwentyFiveAndTwentySixPost
     EXPECT_FALSE(hasText(g_jobMarketDrawList, "Club 1"));
     EXPECT_TRUE(hasText(g_jobMarketDrawList, "Club 2"));
     EXPECT_TRUE(hasText(g_jobMarketDrawList, "Club 26"));
+    // Each row on its box, from two pixels above the row's text.
+    int boxes = 0;
+    for (const CDrawRectItem& r : g_jobMarketDrawList.shapes())
+        for (int row = 0; row < 25; ++row)
+            boxes += r.x1 == 228 && r.y1 == 185 + 20 * row - 2 && r.x2 == 968 && r.y2 == 185 + 20 * row + 17;
+    EXPECT_EQ(25, boxes);
     EXPECT_GT(paint(m_window->mp_screen, g_jobMarketDrawList, g_jobMarketWidgets, "job_market"), 2000);
     EXPECT_TRUE(hasText(g_jobMarketDrawList, "Very insecure") || hasText(g_jobMarketDrawList, "-"));
     // A club row opens the club screen on that club.
@@ -561,6 +567,16 @@ TEST_F(JobMarketScreenTest, PagesListPostsOrEveryCoach)
     jobMarketScreen_leave();
     jobMarketScreen_enter();
     EXPECT_TRUE(hasText(g_jobMarketDrawList, "No jobs are currently available or insecure."));
+    // The notice in the headings' font, on its row box.
+    int headingFont = -1;
+    int noticeFont = -2;
+    for (const CDrawTextItem& t : g_jobMarketDrawList.texts()) {
+        if (t.text == "Team")
+            headingFont = t.font;
+        if (t.text == "No jobs are currently available or insecure.")
+            noticeFont = t.font;
+    }
+    EXPECT_EQ(headingFont, noticeFont);
     EXPECT_TRUE(g_jobMarketUi->rows[0].mb_disabled);
 
     g_jobMarketUi->coachesTab.mi_state = GUI_CLICKED;

@@ -162,6 +162,18 @@ TEST_F(FrontEndScreens, SideListFollowsTheTableOrder)
     EXPECT_EQ(16, host.mv_items[16].mi_id);
     EXPECT_EQ(0, host.getSelectedId());
     EXPECT_TRUE(hasText(g_newGameDrawList, "Setup Game"));
+    // The sides' names in the font of the page's own labels.
+    int labelFont = -1;
+    for (const CDrawTextItem& t : g_newGameDrawList.texts())
+        if (t.text == "Choose Team To Coach")
+            labelFont = t.font;
+    int names = 0;
+    for (const CDrawTextItem& t : g_newGameDrawList.texts())
+        if (t.x == 387) {
+            ++names;
+            EXPECT_EQ(labelFont, t.font) << t.text;
+        }
+    EXPECT_EQ(10, names);
 }
 
 TEST_F(FrontEndScreens, ContinueWaitsForASideOrSpectateOnly)

@@ -399,10 +399,6 @@ TEST_F(NewsScreenTest, NavigatingTheList)
     EXPECT_EQ(0, g_selectedNewsMessage);
     EXPECT_TRUE(g_newsScreen.headlineScroll.mb_visible);
     EXPECT_EQ(1, g_newsScreen.headlineScroll.mi_maximum);
-    // Eight rows of the nine: nothing drawn in the list below the eighth.
-    const int headlineX = newsListColumns().headline;
-    for (const CDrawTextItem& t : g_newsDrawList.texts())
-        EXPECT_FALSE(t.x == headlineX && t.y >= 277 + 20 * 8 && t.y < 470) << t.text << " at " << t.y;
     // Next Unread takes the topmost unread row.
     click(g_newsScreen.nextUnread);
     EXPECT_EQ(8, g_selectedNewsMessage);
@@ -411,6 +407,14 @@ TEST_F(NewsScreenTest, NavigatingTheList)
     click(g_newsScreen.next);
     EXPECT_EQ(8, g_selectedNewsMessage);
     EXPECT_EQ(1, g_newsScreen.next.mb_disabled);
+    // Scrolled to the newest: eight rows of the nine, nothing drawn below
+    // the eighth.
+    g_newsScreen.headlineScroll.mi_value = 0;
+    newsScreen_draw();
+    ASSERT_EQ(0, g_newsListTop);
+    const int headlineX = newsListColumns().headline;
+    for (const CDrawTextItem& t : g_newsDrawList.texts())
+        EXPECT_FALSE(t.x == headlineX && t.y >= 277 + 20 * 8 && t.y < 470) << t.text << " at " << t.y;
     // A headline row selects the message it shows.
     newsScreen_draw();
     const int top = g_newsListTop;

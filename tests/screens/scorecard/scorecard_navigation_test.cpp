@@ -127,6 +127,7 @@ TEST_F(ScorecardNavigation, EnteringLaysOutTabsTitleAndSummarySpots)
     EXPECT_STREQ("Run Rate", g_scorecardPageTabs[4]->ms_caption);
     EXPECT_TRUE(shownAt(g_scorecardPageTabs[5], 798, 81, 103, 33));
     EXPECT_STREQ("Match Played: 06 Oct 2012", g_scorecardTitle->ms_caption);
+    EXPECT_TRUE(shownAt(g_scorecardTitle, 160, 125, 864, 25));
     EXPECT_FALSE(g_scorecardViewList->mb_visible);
     EXPECT_FALSE(g_scorecardScrollBar->mb_visible);
     // Headings of both innings, two top batsmen and a bowler of slot 0, the

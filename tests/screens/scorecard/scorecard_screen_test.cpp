@@ -192,6 +192,13 @@ TEST_F(ScorecardScreen, MultiDayFollowOnRowsAndCloseOfPlay)
     EXPECT_EQ(nullptr, findText("MOM: First0 Player0"));
     const std::string result = m.getResultText();
     EXPECT_NE(nullptr, findText("End of Day 2 of 4 - " + result));
+    // Slot 2 begun after the follow-on: its target in the fourth row.
+    m.mc_innings[2].mb_started = 1;
+    scorecardScreen_draw();
+    const CDrawTextItem* target = findText("TARGET: " + std::to_string(30 + 12 - 100 + 1));
+    ASSERT_NE(nullptr, target);
+    EXPECT_EQ(555, target->x);
+    EXPECT_EQ(157 + 120 * 3 + 26, target->y);
 }
 
 TEST_F(ScorecardScreen, OpeningFindsTheMatchOrLeavesThingsAlone)
@@ -304,6 +311,13 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     EXPECT_EQ(21, findText("First1 Player1")->colour);
     EXPECT_EQ(10, findText("First10 Player10")->colour);
     EXPECT_NE(nullptr, findText("c & b Player13"));
+    ASSERT_NE(nullptr, findText("b Player13"));
+    EXPECT_EQ(600, findText("b Player13")->x);
+    // The Total row's boxes.
+    int totalBoxes = 0;
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+        totalBoxes += r.isPanel && r.y1 == 418 && r.y2 == 437 && ((r.x1 == 388 && r.x2 == 746) || (r.x1 == 748 && r.x2 == 1019));
+    EXPECT_EQ(2, totalBoxes);
     EXPECT_NE(nullptr, findText("(b 0, lb 2, w 0, nb 0)"));
     EXPECT_NE(nullptr, findText("(for 7 wickets, 2.1 overs)"));
     EXPECT_NE(nullptr, findText("12 overs maximum"));
@@ -577,6 +591,34 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
     EXPECT_EQ(nullptr, findText("45"));
     EXPECT_EQ(nullptr, findText("22"));
     EXPECT_NE(nullptr, findText("2.1 ov"));
+    EXPECT_NE(nullptr, textAt(530, 182));   // the score column of the key
+}
+
+TEST_F(ScorecardScreen, CumulativeOversScaleOfAMultiDayMatchEndsWithItsLongestInnings)
+{
+    // Ten overs reach the right end of the axis; a ball more adds an over
+    // to the scale.
+    struct Case {
+        int32_t balls;
+        int lastX;
+    };
+    const Case cases[] = {{60, 1000}, {61, 230 + static_cast<int>(61.0f * (770.0f / 66.0f))}};
+    for (const Case& c : cases) {
+        CMatch& m = addMatch(310 + c.balls, kMatchFirstClass);
+        CInnings& a = m.mc_innings[0];
+        a.mb_started = 1;
+        a.mi_legalBalls = c.balls;
+        for (int k = 0; k < c.balls; ++k)
+            ball(a, k / 6, 13, 0, 1);
+        g_scorecardMatch = &m;
+        g_scorecardPage = 25;
+        scorecardScreen_draw();
+        int lastX = -1;
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+            if (r.kind == kDrawLineKind && r.colour == 14)
+                lastX = r.x2;
+        EXPECT_EQ(c.lastX, lastX) << c.balls;
+    }
 }
 
 TEST_F(ScorecardScreen, TabsAndTitlesFollowTheMatchType)
