@@ -219,6 +219,17 @@ TEST_F(CoachScreensTest, UnemployedUserCoachMayOnlyGoOnHoliday)
     EXPECT_EQ(0, visibleDuties());
     EXPECT_TRUE(ui.resign.mb_visible);
     EXPECT_TRUE(ui.holidayUntil.mb_visible);
+    // The three buttons side by side along the bottom.
+    const struct {
+        const CButton* button;
+        int x;
+    } row[] = {{&ui.resign, 200}, {&ui.holidaySeason, 452}, {&ui.holidayUntil, 704}};
+    for (const auto& b : row) {
+        EXPECT_EQ(b.x, b.button->mi_x) << b.button->ms_caption;
+        EXPECT_EQ(674, b.button->mi_y) << b.button->ms_caption;
+        EXPECT_EQ(250, b.button->mi_w) << b.button->ms_caption;
+        EXPECT_EQ(23, b.button->mi_h) << b.button->ms_caption;
+    }
 
     // Going on holiday: the dialog asks, Yes starts the auto-simulation.
     ui.holidaySeason.mi_state = GUI_CLICKED;
@@ -246,6 +257,7 @@ TEST_F(CoachScreensTest, UnemployedUserCoachMayOnlyGoOnHoliday)
         TTF_SizeText(g_font18, ui.dialog.ms_caption, &w, &h);
         EXPECT_LE(ui.dialog.mi_x + 12 + w, ui.dialog.mi_x + ui.dialog.mi_w - 30) << ui.dialog.ms_caption;
         EXPECT_GE(ui.dialog.mi_x, 0);
+        EXPECT_EQ(304, ui.dialog.mi_y);
         EXPECT_LE(ui.dialog.mi_x + ui.dialog.mi_w, 1024);
         for (const CButton* answer : {&ui.yes, &ui.no})
             EXPECT_LE(answer->mi_x + answer->mi_w, ui.dialog.mi_w) << ui.dialog.ms_caption;

@@ -306,6 +306,11 @@ TEST_F(FrontEndScreens, TitleActsOnNothingUntilTheButtonsAreFirstUp)
     ASSERT_NE(nullptr, g_title);
     // No saves in the folder: Load Game is disabled.
     EXPECT_TRUE(g_title->mo_load.mb_disabled);
+    // The version in the top right corner.
+    bool version = false;
+    for (const CDrawTextItem& t : g_titleDrawList.texts())
+        version = version || (t.text == "v1.0.0" && t.x == 999 && t.y == 25 && t.alignment == ALIGN_RIGHT);
+    EXPECT_TRUE(version);
     EXPECT_FALSE(g_databasePaths.empty());
     // The button held since start-up: a click is ignored.
     m_window->mb_leftButton = 1;

@@ -486,6 +486,13 @@ TEST_F(NewsScreenTest, SquadAnswerRewritesTheBodyAndKeepsTheQuestion)
     ASSERT_TRUE(g_newsScreen.positive.mb_visible);
     EXPECT_STREQ("Submit Current Squad", g_newsScreen.positive.ms_caption);
     EXPECT_STREQ("Adjust Squad", g_newsScreen.negative.ms_caption);
+    // The answers side by side under the story.
+    for (const CButton* b : {&g_newsScreen.positive, &g_newsScreen.negative}) {
+        EXPECT_EQ(b == &g_newsScreen.positive ? 220 : 430, b->mi_x);
+        EXPECT_EQ(610, b->mi_y);
+        EXPECT_EQ(200, b->mi_w);
+        EXPECT_EQ(23, b->mi_h);
+    }
     click(g_newsScreen.positive);
     EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
     EXPECT_EQ("The squad isn't valid as you don't have the correct number of players. You have 15 selected "

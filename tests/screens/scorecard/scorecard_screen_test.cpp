@@ -199,6 +199,14 @@ TEST_F(ScorecardScreen, MultiDayFollowOnRowsAndCloseOfPlay)
     ASSERT_NE(nullptr, target);
     EXPECT_EQ(555, target->x);
     EXPECT_EQ(157 + 120 * 3 + 26, target->y);
+    // Without the follow-on slot 3 chases in the fourth row.
+    m.mi_followOn = 0;
+    m.mb_followOnOrder = 0;
+    scorecardScreen_draw();
+    target = findText("TARGET: " + std::to_string(100 + 0 - 30 + 1));
+    ASSERT_NE(nullptr, target);
+    EXPECT_EQ(555, target->x);
+    EXPECT_EQ(157 + 120 * 3 + 26, target->y);
 }
 
 TEST_F(ScorecardScreen, OpeningFindsTheMatchOrLeavesThingsAlone)
