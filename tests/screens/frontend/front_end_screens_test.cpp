@@ -165,8 +165,11 @@ TEST_F(FrontEndScreens, SideListFollowsTheTableOrder)
     // The sides' names in the font of the page's own labels.
     int labelFont = -1;
     for (const CDrawTextItem& t : g_newGameDrawList.texts())
-        if (t.text == "Choose Team To Coach")
+        if (t.text == "Choose Team To Coach") {
             labelFont = t.font;
+            EXPECT_EQ(257, t.x);
+            EXPECT_EQ(233, t.y);
+        }
     int names = 0;
     for (const CDrawTextItem& t : g_newGameDrawList.texts())
         if (t.x == 387) {

@@ -360,6 +360,7 @@ TEST_F(TodayScreensTest, AutoSimulationDateTextAndProgress)
     bool found = false;
     for (const CDrawRectItem& r : g_autoSimDrawList.shapes())
         if (r.colour == 7 && r.y1 == 685) {
+            EXPECT_EQ(183, r.x1);   // from the frame's left edge
             EXPECT_EQ(213 + static_cast<int>(7.96f * g_autoSimPercent), r.x2);
             found = true;
         }

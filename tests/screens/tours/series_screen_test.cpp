@@ -83,6 +83,11 @@ TEST_F(SeriesScreen, OverviewShowsTheSidesAndTheSchedule)
     EXPECT_TRUE(drawn("Westmark in Eastland"));
     EXPECT_TRUE(drawn("T20 Series"));
     EXPECT_TRUE(drawn("vs"));
+    for (const CDrawTextItem& t : g_seriesDrawList.texts())
+        if (t.text == "vs") {
+            EXPECT_EQ(611, t.x);
+            EXPECT_EQ(230, t.y);
+        }
     EXPECT_TRUE(drawn("1st T20"));
     EXPECT_TRUE(drawn("3rd T20"));
     EXPECT_STREQ(g_seriesControls.header->ms_caption, "Schedule");
