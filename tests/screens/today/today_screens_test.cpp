@@ -398,6 +398,12 @@ TEST_F(TodayScreensTest, AutoSimulationShowsTheLastTwelveHeadlines)
         EXPECT_EQ(std::string::npos, rows[k]->text.find('<')) << rows[k]->text;
         EXPECT_TRUE(hasText(g_autoSimDrawList, formatAutoSimDate(message.mi_day, message.mi_month, message.mi_year)));
     }
+    // Each headline on its band, from two pixels above it.
+    int bands = 0;
+    for (const CDrawRectItem& r : g_autoSimDrawList.shapes())
+        for (const CDrawTextItem* row : rows)
+            bands += r.x1 == 182 && r.y1 == row->y - 2 && r.x2 == 1009 && r.y2 == row->y + 22;
+    EXPECT_EQ(12, bands);
     EXPECT_GT(paint(*this, autoSimScreen_overlay, "auto_simulation_headlines", m_window->mp_screen), 2000);
 }
 
