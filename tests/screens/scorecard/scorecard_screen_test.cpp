@@ -276,6 +276,20 @@ std::vector<CDrawRectItem> barsOf(int colour)
     return bars;
 }
 
+// A wicket note of the ball list: batsman 0 out, bowler 13.
+CInningsSummary& addWicketNote(CInnings& in, int32_t howOut, int32_t fielder = 0)
+{
+    CInningsSummary wicket;
+    wicket.mi_fields[kSumKind] = 2;
+    wicket.mi_fields[kSumEventCode] = 11;
+    wicket.mi_fields[kSumBatsman] = 0;
+    wicket.mi_fields[kSumBowler] = 13;
+    wicket.mi_fields[kSumWicketFielder] = fielder;
+    wicket.mi_fields[kSumWicketHowOut] = howOut;
+    in.mvo_summaries.push_back(wicket);
+    return in.mvo_summaries.back();
+}
+
 void addOvers(CInnings& in, std::initializer_list<std::pair<int, int>> tallies)
 {
     for (const auto& [runs, wickets] : tallies) {
@@ -369,14 +383,7 @@ TEST_F(ScorecardScreen, BallByBallRowsAndOverSummaries)
     CInnings& a = m.mc_innings[0];
     ball(a, 0, 13, 0, 4);
     a.mvo_summaries.back().mi_fields[kSumBallInOver] = 1;
-    CInningsSummary wicket;
-    wicket.mi_fields[kSumKind] = 2;
-    wicket.mi_fields[kSumEventCode] = 11;
-    wicket.mi_fields[kSumBatsman] = 0;
-    wicket.mi_fields[kSumBowler] = 13;
-    wicket.mi_fields[kSumWicketHowOut] = kHowOutRunOut;
-    wicket.mi_fields[kSumRuns] = 17;
-    a.mvo_summaries.push_back(wicket);
+    addWicketNote(a, kHowOutRunOut).mi_fields[kSumRuns] = 17;
     CInningsSummary snap;
     snap.mi_fields[kSumKind] = 3;
     snap.mi_fields[kSnapOver] = 0;
@@ -444,14 +451,7 @@ TEST_F(ScorecardScreen, WicketNotesNameFielderAndBowler)
     g_scorecardScroll = 0;
     for (const Case& c : cases) {
         a.mvo_summaries.clear();
-        CInningsSummary wicket;
-        wicket.mi_fields[kSumKind] = 2;
-        wicket.mi_fields[kSumEventCode] = 11;
-        wicket.mi_fields[kSumBatsman] = 0;
-        wicket.mi_fields[kSumBowler] = 13;
-        wicket.mi_fields[kSumWicketFielder] = 20;
-        wicket.mi_fields[kSumWicketHowOut] = c.howOut;
-        a.mvo_summaries.push_back(wicket);
+        addWicketNote(a, c.howOut, 20);
         scorecardScreen_draw();
         const CDrawTextItem* batsman = findText("First0 Player0");
         ASSERT_NE(nullptr, batsman) << c.howOut;
