@@ -23,6 +23,14 @@ const CDrawTextItem* findText(const std::string& text)
     return nullptr;
 }
 
+bool hasPanel(int x1, int y1, int x2, int y2)
+{
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+        if (r.isPanel && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+            return true;
+    return false;
+}
+
 const CDrawTextItem* textAt(int x, int y)
 {
     for (const CDrawTextItem& item : g_scorecardDrawList.texts())
@@ -417,6 +425,8 @@ TEST_F(ScorecardScreen, BallByBallRowsAndOverSummaries)
     const CDrawTextItem* over = findText("End Of Over 1");
     ASSERT_NE(nullptr, over);
     EXPECT_EQ(300, over->y);
+    for (const auto& [left, right] : {std::pair{212, 333}, {335, 463}, {465, 708}, {710, 885}, {887, 967}})
+        EXPECT_TRUE(hasPanel(left, 300 - 12, right, 300 + 26)) << left;
     EXPECT_NE(nullptr, findText("1 run"));
     EXPECT_NE(nullptr, findText("8/1"));
     EXPECT_NE(nullptr, findText("5 (4)"));
@@ -467,6 +477,19 @@ TEST_F(ScorecardScreen, WicketNotesNameFielderAndBowler)
         ASSERT_NE(nullptr, textAt(520, batsman->y)) << c.howOut;
         EXPECT_EQ("b First13 Player13", textAt(520, batsman->y)->text);
     }
+    // A batsman's milestone: one panel across the row.
+    a.mvo_summaries.clear();
+    CInningsSummary milestone;
+    milestone.mi_fields[kSumKind] = 2;
+    milestone.mi_fields[kSumEventCode] = 15;
+    milestone.mi_fields[kSumMilestoneKind] = 1;
+    milestone.mi_fields[kSumRuns] = 50;
+    milestone.mi_fields[kSumBatsman] = 0;
+    a.mvo_summaries.push_back(milestone);
+    scorecardScreen_draw();
+    const CDrawTextItem* fifty = findText("That's 50 runs for First0 Player0");
+    ASSERT_NE(nullptr, fifty);
+    EXPECT_TRUE(hasPanel(208, fifty->y - 12, 967, fifty->y + 26));
 }
 
 TEST_F(ScorecardScreen, MatchNotesRowsFromTheScrollValue)
@@ -585,6 +608,7 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
         a.mvo_summaries[k].mi_fields[kSumBallInOver] = static_cast<int32_t>(k) + 1;
     g_scorecardPage = 25;
     scorecardScreen_draw();
+    EXPECT_TRUE(hasPanel(207, 150, 1019, 695));
     std::vector<CDrawRectItem> line;
     for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
         if (r.kind == kDrawLineKind && r.colour == 14)
