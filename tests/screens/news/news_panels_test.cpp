@@ -267,6 +267,26 @@ TEST_F(NewsPanelsTest, NationalCoachLinesOfThisSeason)
     EXPECT_EQ(-1, lineOf(cup));
 }
 
+// A tournament without a host, not yet begun: the labels of its standing
+// over the dates, without values.
+TEST_F(NewsPanelsTest, TournamentWithoutAHostBeforeItsStart)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_EQ(kGameModeTournamentCareer, m_game.mi_gameMode);
+    db_tournaments.clear();
+    CTournament t;
+    t.mi_id = 508;
+    t.mi_host = -1;
+    t.mi_curstage = 0;
+    db_tournaments.push_back(t);
+    buildNewsLines();
+    ASSERT_EQ(1u, g_newsLines.size());
+    CDrawList list;
+    drawNewsPanels(list, 0);
+    EXPECT_EQ("Pos:", textAt(list, 600, 140));
+    EXPECT_EQ("Pld:", textAt(list, 800, 140));
+}
+
 // Only a tour still waiting to start is searched for the next event.
 TEST_F(NewsPanelsTest, NextTourEventOfAWaitingTour)
 {

@@ -441,7 +441,7 @@ TEST_F(ScorecardScreen, BallByBallRowsAndOverSummaries)
     g_scorecardScroll = 0;
 }
 
-TEST_F(ScorecardScreen, WicketNotesNameFielderAndBowler)
+TEST_F(ScorecardScreen, WicketAndMilestoneNotes)
 {
     struct Case {
         int32_t howOut;
