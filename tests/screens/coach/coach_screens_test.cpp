@@ -208,6 +208,14 @@ TEST_F(CoachScreensTest, UnemployedUserCoachMayOnlyGoOnHoliday)
     CoachScreenWidgets& ui = *g_coachUi;
     EXPECT_TRUE(hasText(g_coachDrawList, "Currently unemployed"));
     EXPECT_TRUE(hasText(g_coachDrawList, "Skill"));
+    // The three spell labels in one column.
+    std::vector<int> spellX;
+    for (const CDrawTextItem& t : g_coachDrawList.texts())
+        if (t.text == "Current time at club" || t.text == "Shortest time at club" || t.text == "Longest time at club")
+            spellX.push_back(t.x);
+    ASSERT_EQ(3u, spellX.size());
+    EXPECT_EQ(spellX[0], spellX[1]);
+    EXPECT_EQ(spellX[0], spellX[2]);
     EXPECT_TRUE(ui.resign.mb_disabled);
     EXPECT_FALSE(ui.holidaySeason.mb_disabled);
     EXPECT_TRUE(ui.newsTab.mb_visible);

@@ -151,6 +151,14 @@ TEST_F(FrontEndScreens, SideListFollowsTheTableOrder)
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted.end(), std::adjacent_find(sorted.begin(), sorted.end()));
     EXPECT_EQ(10, g_setupTeamRows);
+    // The rows' click areas, a pixel apart.
+    for (int i = 0; i < 10; ++i) {
+        const CHighlightedSpot& row = g_newGame->mo_rows[i];
+        EXPECT_EQ(220, row.mi_x) << i;
+        EXPECT_EQ(260 + 40 * i, row.mi_y) << i;
+        EXPECT_EQ(750, row.mi_w) << i;
+        EXPECT_EQ(39, row.mi_h) << i;
+    }
     EXPECT_FALSE(g_newGame->mo_scroll.mb_disabled);
     EXPECT_EQ(static_cast<int>(g_setupTeamList.size()) - 10, g_newGame->mo_scroll.mi_maximum);
 
