@@ -177,6 +177,24 @@ TEST_F(SeriesScreen, PlayerStatsPageAndItsStatistics)
     // An item outside the table changes nothing.
     chooseSeriesStatistic(6);
     EXPECT_EQ(g_seriesStatistic, 8008);
+
+    // Most boundaries: the fours and sixes under their headings.
+    chooseSeriesStatistic(5);
+    ASSERT_EQ(g_seriesStatistic, 8005);
+    g_seriesPlayerRows.resize(1);
+    g_seriesPlayerRows[0].mi_fours = 3;
+    g_seriesPlayerRows[0].mi_sixes = 2;
+    layoutSeriesTabs();
+    const auto xOf = [](const std::string& text) {
+        for (const CDrawTextItem& item : g_seriesDrawList.texts())
+            if (item.text == text)
+                return item.x;
+        return -1;
+    };
+    EXPECT_NE(-1, xOf("6's"));
+    EXPECT_EQ(xOf("4's"), xOf("3"));
+    EXPECT_EQ(xOf("6's"), xOf("2"));
+    g_seriesPlayerRows.clear();
 }
 
 TEST_F(SeriesScreen, ThreeCountrySeriesHasNoItineraryAndShowsTheRules)
