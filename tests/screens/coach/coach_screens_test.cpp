@@ -208,6 +208,14 @@ TEST_F(CoachScreensTest, UnemployedUserCoachMayOnlyGoOnHoliday)
     CoachScreenWidgets& ui = *g_coachUi;
     EXPECT_TRUE(hasText(g_coachDrawList, "Currently unemployed"));
     EXPECT_TRUE(hasText(g_coachDrawList, "Skill"));
+    // The three spell labels in one column.
+    std::vector<int> spellX;
+    for (const CDrawTextItem& t : g_coachDrawList.texts())
+        if (t.text == "Current time at club" || t.text == "Shortest time at club" || t.text == "Longest time at club")
+            spellX.push_back(t.x);
+    ASSERT_EQ(3u, spellX.size());
+    EXPECT_EQ(spellX[0], spellX[1]);
+    EXPECT_EQ(spellX[0], spellX[2]);
     EXPECT_TRUE(ui.resign.mb_disabled);
     EXPECT_FALSE(ui.holidaySeason.mb_disabled);
     EXPECT_TRUE(ui.newsTab.mb_visible);
@@ -219,6 +227,17 @@ TEST_F(CoachScreensTest, UnemployedUserCoachMayOnlyGoOnHoliday)
     EXPECT_EQ(0, visibleDuties());
     EXPECT_TRUE(ui.resign.mb_visible);
     EXPECT_TRUE(ui.holidayUntil.mb_visible);
+    // The three buttons side by side along the bottom.
+    const struct {
+        const CButton* button;
+        int x;
+    } row[] = {{&ui.resign, 200}, {&ui.holidaySeason, 452}, {&ui.holidayUntil, 704}};
+    for (const auto& b : row) {
+        EXPECT_EQ(b.x, b.button->mi_x) << b.button->ms_caption;
+        EXPECT_EQ(674, b.button->mi_y) << b.button->ms_caption;
+        EXPECT_EQ(250, b.button->mi_w) << b.button->ms_caption;
+        EXPECT_EQ(23, b.button->mi_h) << b.button->ms_caption;
+    }
 
     // Going on holiday: the dialog asks, Yes starts the auto-simulation.
     ui.holidaySeason.mi_state = GUI_CLICKED;
@@ -246,6 +265,7 @@ TEST_F(CoachScreensTest, UnemployedUserCoachMayOnlyGoOnHoliday)
         TTF_SizeText(g_font18, ui.dialog.ms_caption, &w, &h);
         EXPECT_LE(ui.dialog.mi_x + 12 + w, ui.dialog.mi_x + ui.dialog.mi_w - 30) << ui.dialog.ms_caption;
         EXPECT_GE(ui.dialog.mi_x, 0);
+        EXPECT_EQ(304, ui.dialog.mi_y);
         EXPECT_LE(ui.dialog.mi_x + ui.dialog.mi_w, 1024);
         for (const CButton* answer : {&ui.yes, &ui.no})
             EXPECT_LE(answer->mi_x + answer->mi_w, ui.dialog.mi_w) << ui.dialog.ms_caption;
@@ -469,6 +489,22 @@ TEST_F(CoachScreensTest, OptionsAndResignationStick)
     EXPECT_TRUE(ui->holidaySeason.mb_visible);
 }
 
+// Any national post can be given up, the first country's included.
+TEST_F(CoachScreensTest, ResigningANationalPost)
+{
+    for (int32_t country : {1, 4}) {
+        employUser(-1, country);
+        open(2, kCoachPageJobSettings);
+        g_popupMessages.clear();
+        g_coachUi->resign.mi_state = GUI_CLICKED;
+        coachScreen_update();
+        g_coachUi->yes.mi_state = GUI_CLICKED;
+        coachScreen_update();
+        EXPECT_TRUE(popupPosted("You have resigned from your position")) << country;
+        EXPECT_LT(db_staff[1].mi_countryPost, 1) << country;
+    }
+}
+
 class JobMarketScreenTest : public CoachScreensTest {
 protected:
     void posts(int count)
@@ -519,6 +555,12 @@ TEST_F(JobMarketScreenTest, ScrollBarFollowsTwentyFourTwentyFiveAndTwentySixPost
     EXPECT_FALSE(hasText(g_jobMarketDrawList, "Club 1"));
     EXPECT_TRUE(hasText(g_jobMarketDrawList, "Club 2"));
     EXPECT_TRUE(hasText(g_jobMarketDrawList, "Club 26"));
+    // Each row on its box, from two pixels above the row's text.
+    int boxes = 0;
+    for (const CDrawRectItem& r : g_jobMarketDrawList.shapes())
+        for (int row = 0; row < 25; ++row)
+            boxes += r.x1 == 228 && r.y1 == 185 + 20 * row - 2 && r.x2 == 968 && r.y2 == 185 + 20 * row + 17;
+    EXPECT_EQ(25, boxes);
     EXPECT_GT(paint(m_window->mp_screen, g_jobMarketDrawList, g_jobMarketWidgets, "job_market"), 2000);
     EXPECT_TRUE(hasText(g_jobMarketDrawList, "Very insecure") || hasText(g_jobMarketDrawList, "-"));
     // A club row opens the club screen on that club.
@@ -545,6 +587,16 @@ TEST_F(JobMarketScreenTest, PagesListPostsOrEveryCoach)
     jobMarketScreen_leave();
     jobMarketScreen_enter();
     EXPECT_TRUE(hasText(g_jobMarketDrawList, "No jobs are currently available or insecure."));
+    // The notice in the headings' font, on its row box.
+    int headingFont = -1;
+    int noticeFont = -2;
+    for (const CDrawTextItem& t : g_jobMarketDrawList.texts()) {
+        if (t.text == "Team")
+            headingFont = t.font;
+        if (t.text == "No jobs are currently available or insecure.")
+            noticeFont = t.font;
+    }
+    EXPECT_EQ(headingFont, noticeFont);
     EXPECT_TRUE(g_jobMarketUi->rows[0].mb_disabled);
 
     g_jobMarketUi->coachesTab.mi_state = GUI_CLICKED;

@@ -151,6 +151,14 @@ TEST_F(FrontEndScreens, SideListFollowsTheTableOrder)
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted.end(), std::adjacent_find(sorted.begin(), sorted.end()));
     EXPECT_EQ(10, g_setupTeamRows);
+    // The rows' click areas, a pixel apart.
+    for (int i = 0; i < 10; ++i) {
+        const CHighlightedSpot& row = g_newGame->mo_rows[i];
+        EXPECT_EQ(220, row.mi_x) << i;
+        EXPECT_EQ(260 + 40 * i, row.mi_y) << i;
+        EXPECT_EQ(750, row.mi_w) << i;
+        EXPECT_EQ(39, row.mi_h) << i;
+    }
     EXPECT_FALSE(g_newGame->mo_scroll.mb_disabled);
     EXPECT_EQ(static_cast<int>(g_setupTeamList.size()) - 10, g_newGame->mo_scroll.mi_maximum);
 
@@ -162,6 +170,21 @@ TEST_F(FrontEndScreens, SideListFollowsTheTableOrder)
     EXPECT_EQ(16, host.mv_items[16].mi_id);
     EXPECT_EQ(0, host.getSelectedId());
     EXPECT_TRUE(hasText(g_newGameDrawList, "Setup Game"));
+    // The sides' names in the font of the page's own labels.
+    int labelFont = -1;
+    for (const CDrawTextItem& t : g_newGameDrawList.texts())
+        if (t.text == "Choose Team To Coach") {
+            labelFont = t.font;
+            EXPECT_EQ(257, t.x);
+            EXPECT_EQ(233, t.y);
+        }
+    int names = 0;
+    for (const CDrawTextItem& t : g_newGameDrawList.texts())
+        if (t.x == 387) {
+            ++names;
+            EXPECT_EQ(labelFont, t.font) << t.text;
+        }
+    EXPECT_EQ(10, names);
 }
 
 TEST_F(FrontEndScreens, ContinueWaitsForASideOrSpectateOnly)
@@ -294,6 +317,11 @@ TEST_F(FrontEndScreens, TitleActsOnNothingUntilTheButtonsAreFirstUp)
     ASSERT_NE(nullptr, g_title);
     // No saves in the folder: Load Game is disabled.
     EXPECT_TRUE(g_title->mo_load.mb_disabled);
+    // The version in the top right corner.
+    bool version = false;
+    for (const CDrawTextItem& t : g_titleDrawList.texts())
+        version = version || (t.text == "v1.0.0" && t.x == 999 && t.y == 25 && t.alignment == ALIGN_RIGHT);
+    EXPECT_TRUE(version);
     EXPECT_FALSE(g_databasePaths.empty());
     // The button held since start-up: a click is ignored.
     m_window->mb_leftButton = 1;

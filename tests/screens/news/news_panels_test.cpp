@@ -13,6 +13,7 @@
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
+#include "competitions/tournament.h"
 #include "people/country.h"
 #include "data/default_world.h"
 #include "gui/draw_list.h"
@@ -137,6 +138,15 @@ TEST_F(NewsPanelsTest, ClubLeagueLine)
     EXPECT_EQ("3rd", textAt(list, 680, 140));
     EXPECT_EQ("3 / 18", textAt(list, 840, 140));
     EXPECT_EQ("8 pts", textAt(list, 940, 140));
+    // The standing's labels and values share one font.
+    int font = -1;
+    for (const CDrawTextItem& t : list.texts())
+        if (t.y == 140 && t.text == "Pos:")
+            font = t.font;
+    ASSERT_NE(-1, font);
+    for (const CDrawTextItem& t : list.texts())
+        if (t.y == 140)
+            EXPECT_EQ(font, t.font) << t.text;
 
     played.mvo_standings[0].mi_position = 25;
     list.clear();
@@ -191,11 +201,119 @@ TEST_F(NewsPanelsTest, NextFixtureIsTheEarliestWithTheLowerIndexOnATie)
     EXPECT_EQ("No fixtures scheduled", textAt(list, 190, kNextFixtureRows[0]));
 }
 
+// A national coach's lines: this season's series, home or away, and the
+// tournaments of this season his country plays in.
+TEST_F(NewsPanelsTest, NationalCoachLinesOfThisSeason)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    m_game.mi_gameMode = 1;
+    const int32_t season = m_game.mo_date.mi_season;
+    db_tours.clear();
+    db_series.clear();
+    db_triSeries.clear();
+    db_tournaments.clear();
+    auto series = [&](int32_t id, int32_t side1, int32_t side2) {
+        CSeries s;
+        s.mi_id = id;
+        s.mi_season = season;
+        s.mi_state = 500;
+        s.mi_side1 = side1;
+        s.mi_side2 = side2;
+        s.mo_startDate = m_game.mo_date;
+        db_series.push_back(s);
+    };
+    series(650, 1, 2);
+    series(651, 2, 1);
+    int32_t cup = 520;
+    while (competitionExists(cup))
+        ++cup;
+    CCompetition competition;
+    competition.mi_id = cup;
+    competition.mi_season = season;
+    db_competitions.push_back(competition);
+    CTournament tournament;
+    tournament.mi_id = cup;
+    tournament.mi_curstage = 1;
+    tournament.mvo_firstStage.resize(1);
+    tournament.mvo_firstStage[0].mvo_rows.resize(2);
+    tournament.mvo_firstStage[0].mvo_rows[0].mi_team = 3;
+    tournament.mvo_firstStage[0].mvo_rows[1].mi_team = 1;
+    db_tournaments.push_back(tournament);
+
+    auto lineOf = [](int32_t id) {
+        for (size_t k = 0; k < g_newsLines.size(); ++k)
+            if (g_newsLines[k].mi_id == id)
+                return static_cast<int>(k);
+        return -1;
+    };
+    buildNewsLines();
+    const std::string other = getCountry(getCountryIndex(2)).ms_name;
+    const struct {
+        int32_t id;
+        std::string where;
+    } cases[] = {{650, "Home vs " + other}, {651, "Tour to " + other}};
+    for (const auto& c : cases) {
+        const int at = lineOf(c.id);
+        ASSERT_GE(at, 0) << c.id;
+        CDrawList list;
+        drawNewsPanels(list, at);
+        EXPECT_EQ(c.where, textAt(list, 600, 120)) << c.id;
+    }
+    ASSERT_GE(lineOf(cup), 0);
+    EXPECT_EQ(1, g_newsLines[static_cast<size_t>(lineOf(cup))].mi_state);
+    // Last season's tournament is no news.
+    db_competitions.back().mi_season = season - 1;
+    buildNewsLines();
+    EXPECT_EQ(-1, lineOf(cup));
+}
+
+// A tournament without a host, not yet begun: the labels of its standing
+// over the dates, without values.
+TEST_F(NewsPanelsTest, TournamentWithoutAHostBeforeItsStart)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_EQ(kGameModeTournamentCareer, m_game.mi_gameMode);
+    db_tournaments.clear();
+    CTournament t;
+    t.mi_id = 508;
+    t.mi_host = -1;
+    t.mi_curstage = 0;
+    db_tournaments.push_back(t);
+    buildNewsLines();
+    ASSERT_EQ(1u, g_newsLines.size());
+    CDrawList list;
+    drawNewsPanels(list, 0);
+    EXPECT_EQ("Pos:", textAt(list, 600, 140));
+    EXPECT_EQ("Pld:", textAt(list, 800, 140));
+}
+
+// Only a tour still waiting to start is searched for the next event.
+TEST_F(NewsPanelsTest, NextTourEventOfAWaitingTour)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    db_fixtures.clear();
+    for (int32_t state : {1001, 1002}) {
+        db_tours.clear();
+        CTour t;
+        t.mi_state = state;
+        t.mi_season = m_game.mo_date.mi_season;
+        t.mi_host = 1;
+        t.mi_visitor = 2;
+        t.mi_format = 1;
+        t.mi_startDay = m_game.mo_date.mi_seasonDay + 3;
+        db_tours.push_back(t);
+        g_nextFixtureCheckedDay = -1;
+        findUserNextFixture();
+        EXPECT_EQ(state == 1001 ? kNextTourEvent : -1, g_userNextFixture) << state;
+    }
+}
+
 TEST_F(NewsPanelsTest, CoachWithoutAPostSeesTheVacantJobs)
 {
     ASSERT_TRUE(buildTournamentCareer(0));
     m_game.mi_gameMode = 1;
-    getCountry(getCountryIndex(6)).mi_coach = -1;
+    for (int32_t country : {4, 5, 6})
+        getCountry(getCountryIndex(country)).mi_coach = -1;
     buildNewsLines();
     ASSERT_TRUE(newsLinesAreJobs());
     ASSERT_FALSE(g_newsLines.empty());
@@ -203,7 +321,10 @@ TEST_F(NewsPanelsTest, CoachWithoutAPostSeesTheVacantJobs)
     CDrawList list;
     drawNewsPanels(list, 0);
     EXPECT_EQ("Job News", textAt(list, 605, 120));
-    EXPECT_EQ("Vacant", textAt(list, 920, 150));
+    // One row every 25 pixels, the spots' pitch.
+    ASSERT_GE(g_newsLines.size(), 3u);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ("Vacant", textAt(list, 920, 150 + 25 * r)) << r;
     EXPECT_EQ("Currently unemployed", textAt(list, 512, 53));
 }
 

@@ -407,6 +407,14 @@ TEST_F(NewsScreenTest, NavigatingTheList)
     click(g_newsScreen.next);
     EXPECT_EQ(8, g_selectedNewsMessage);
     EXPECT_EQ(1, g_newsScreen.next.mb_disabled);
+    // Scrolled to the newest: eight rows of the nine, nothing drawn below
+    // the eighth.
+    g_newsScreen.headlineScroll.mi_value = 0;
+    newsScreen_draw();
+    ASSERT_EQ(0, g_newsListTop);
+    const int headlineX = newsListColumns().headline;
+    for (const CDrawTextItem& t : g_newsDrawList.texts())
+        EXPECT_FALSE(t.x == headlineX && t.y >= 277 + 20 * 8 && t.y < 470) << t.text << " at " << t.y;
     // A headline row selects the message it shows.
     newsScreen_draw();
     const int top = g_newsListTop;
@@ -420,6 +428,28 @@ TEST_F(NewsScreenTest, NavigatingTheList)
     inbox().pop_back();
     enter();
     EXPECT_FALSE(g_newsScreen.headlineScroll.mb_visible);
+}
+
+// Previous and Next stop at the ends of the list, and a single message has
+// neither.
+TEST_F(NewsScreenTest, PreviousAndNextStopAtTheEnds)
+{
+    add(1, "Older", 1, true);
+    add(2, "Newer", 1, true);
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = 0;
+    enter();
+    EXPECT_EQ(1, g_newsScreen.prev.mb_disabled);
+    EXPECT_EQ(0, g_newsScreen.next.mb_disabled);
+    click(g_newsScreen.next);
+    EXPECT_EQ(1, g_selectedNewsMessage);
+    EXPECT_EQ(0, g_newsScreen.prev.mb_disabled);
+    EXPECT_EQ(1, g_newsScreen.next.mb_disabled);
+    inbox().pop_back();
+    g_selectedNewsMessage = 0;
+    enter();
+    EXPECT_EQ(1, g_newsScreen.prev.mb_disabled);
+    EXPECT_EQ(1, g_newsScreen.next.mb_disabled);
 }
 
 TEST_F(NewsScreenTest, EmptyInbox)
@@ -456,6 +486,13 @@ TEST_F(NewsScreenTest, SquadAnswerRewritesTheBodyAndKeepsTheQuestion)
     ASSERT_TRUE(g_newsScreen.positive.mb_visible);
     EXPECT_STREQ("Submit Current Squad", g_newsScreen.positive.ms_caption);
     EXPECT_STREQ("Adjust Squad", g_newsScreen.negative.ms_caption);
+    // The answers side by side under the story.
+    for (const CButton* b : {&g_newsScreen.positive, &g_newsScreen.negative}) {
+        EXPECT_EQ(b == &g_newsScreen.positive ? 220 : 430, b->mi_x);
+        EXPECT_EQ(610, b->mi_y);
+        EXPECT_EQ(200, b->mi_w);
+        EXPECT_EQ(23, b->mi_h);
+    }
     click(g_newsScreen.positive);
     EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
     EXPECT_EQ("The squad isn't valid as you don't have the correct number of players. You have 15 selected "

@@ -127,6 +127,7 @@ TEST_F(ScorecardNavigation, EnteringLaysOutTabsTitleAndSummarySpots)
     EXPECT_STREQ("Run Rate", g_scorecardPageTabs[4]->ms_caption);
     EXPECT_TRUE(shownAt(g_scorecardPageTabs[5], 798, 81, 103, 33));
     EXPECT_STREQ("Match Played: 06 Oct 2012", g_scorecardTitle->ms_caption);
+    EXPECT_TRUE(shownAt(g_scorecardTitle, 160, 125, 864, 25));
     EXPECT_FALSE(g_scorecardViewList->mb_visible);
     EXPECT_FALSE(g_scorecardScrollBar->mb_visible);
     // Headings of both innings, two top batsmen and a bowler of slot 0, the
@@ -184,6 +185,9 @@ TEST_F(ScorecardNavigation, BowlingCardSpotsFollowTheBowlingOrder)
     open(m);
     click(g_scorecardRowSpots[1]);   // the heading of slot 1
     EXPECT_EQ(12, g_scorecardPage);
+    pickView(1);
+    EXPECT_EQ(112, g_scorecardView);
+    EXPECT_STREQ("Oldbury Rovers Innings - Partnerships", g_scorecardTitle->ms_caption);
     pickView(2);
     EXPECT_EQ(113, g_scorecardView);
     EXPECT_STREQ("Oldbury Rovers Innings - Bowling Figures", g_scorecardTitle->ms_caption);
@@ -218,6 +222,10 @@ TEST_F(ScorecardNavigation, TabsOpenChartsAndNotesWheelStaysInRange)
         m.mvo_events.push_back(e);
     }
     open(m);
+    // The notes' scroll bar is made with its range, hidden, before any page
+    // needs it.
+    EXPECT_FALSE(g_scorecardScrollBar->mb_visible);
+    EXPECT_EQ(2, g_scorecardScrollBar->mi_maximum);
     click(g_scorecardPageTabs[3]);
     EXPECT_EQ(23, g_scorecardPage);
     EXPECT_STREQ("Over by Over Analysis", g_scorecardTitle->ms_caption);
@@ -244,6 +252,23 @@ TEST_F(ScorecardNavigation, TabsOpenChartsAndNotesWheelStaysInRange)
     click(g_scorecardPageTabs[0]);
     EXPECT_EQ(10, g_scorecardPage);
     EXPECT_FALSE(g_scorecardScrollBar->mb_visible);
+}
+
+TEST_F(ScorecardNavigation, NotesScrollBarOnlyPastTwentyEightRecords)
+{
+    CMatch& m = limitedOvers();
+    m.mvo_events.resize(28);
+    for (CMatchEvent& e : m.mvo_events)
+        e.mi_kind = 3003;
+    open(m);
+    click(g_scorecardPageTabs[6]);
+    ASSERT_EQ(15, g_scorecardPage);
+    EXPECT_FALSE(g_scorecardScrollBar->mb_visible);
+    EXPECT_EQ(0, g_scorecardScrollBar->mi_maximum);
+    m.mvo_events.push_back(m.mvo_events.back());
+    click(g_scorecardPageTabs[6]);
+    EXPECT_TRUE(g_scorecardScrollBar->mb_visible);
+    EXPECT_EQ(1, g_scorecardScrollBar->mi_maximum);
 }
 
 TEST_F(ScorecardNavigation, MultiDayTabsAndTheFollowOnHeading)

@@ -145,6 +145,10 @@ TEST_F(ScorecardPlayers, BatsmanHeaderDismissalsAndTeamScore)
         EXPECT_EQ("10", textOf(380, 165));     // balls: 5 dots and 5 scoring strokes
         EXPECT_EQ("20", textOf(380, 185));     // minutes
         EXPECT_EQ("140.0", textOf(380, 205));
+        // The figures and the dismissal in the standard font.
+        for (const auto& [x, y] : {std::pair{380, 165}, {380, 185}, {380, 205}, {611, 207}})
+            if (const CDrawTextItem* t = textAt(x, y))
+                EXPECT_EQ(1, t->font) << x << "," << y;
     }
     // The team's score: declared with the "d", all out without wickets.
     bat(in.mc_batting[1], kHowOutBowled, 1);
@@ -228,6 +232,19 @@ TEST_F(ScorecardPlayers, BatsmanBallByBallRunsAndTeamColumn)
     db_players[0].mi_battingHand = 1;
     drawBatsman(0);
     EXPECT_EQ(174, tileAt(580, 290));
+}
+
+TEST_F(ScorecardPlayers, NoBallsAndWidesAreNotBallsFaced)
+{
+    CInnings& in = m_match->mc_innings[0];
+    bat(in.mc_batting[0], kHowOutNotOut, 1);
+    delivery(in, 0, 1, 13, 0, 0, 180);   // a no ball
+    delivery(in, 0, 1, 13, 0, 0, 181);   // a wide
+    delivery(in, 0, 1, 13, 0, 1);
+    drawBatsman(0);
+    EXPECT_EQ("0", textOf(760, 295));
+    EXPECT_EQ("0", textOf(760, 335));
+    EXPECT_EQ("1", textOf(760, 375));
 }
 
 TEST_F(ScorecardPlayers, BatsmanListScrollsByHisDeliveries)

@@ -23,6 +23,22 @@ const CDrawTextItem* findText(const std::string& text)
     return nullptr;
 }
 
+bool hasPanel(int x1, int y1, int x2, int y2)
+{
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+        if (r.isPanel && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+            return true;
+    return false;
+}
+
+const CDrawTextItem* textAt(int x, int y)
+{
+    for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+        if (item.x == x && item.y == y)
+            return &item;
+    return nullptr;
+}
+
 } // namespace
 
 class ScorecardScreen : public StatsWorld {
@@ -102,6 +118,51 @@ TEST_F(ScorecardScreen, SummaryHeaderAndLimitedOversBlocks)
     EXPECT_NE(nullptr, findText("3*"));
     EXPECT_NE(nullptr, findText("1/21"));
     EXPECT_NE(nullptr, findText("MOM: First4 Player4"));
+    // Each of the two innings blocks is boxed once.
+    int blocks = 0;
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+        blocks += r.isPanel && r.x1 == 167 && r.y1 == 405 && r.x2 == 1019 && r.y2 == 405 + 222;
+    EXPECT_EQ(1, blocks);
+}
+
+TEST_F(ScorecardScreen, ManOfTheMatchOnlyOnceTheMatchHasBegun)
+{
+    // Begun: a later innings is current, or the first has had a legal ball.
+    struct Case {
+        int32_t curInnings;
+        int32_t firstBalls;
+        bool shown;
+    };
+    const Case cases[] = {{1, 0, true}, {0, 13, true}, {0, 0, false}};
+    CMatch& m = twentyOver();
+    g_scorecardMatch = &m;
+    g_scorecardPage = 10;
+    for (const Case& c : cases) {
+        m.mi_curInnings = c.curInnings;
+        m.mc_innings[0].mi_legalBalls = c.firstBalls;
+        scorecardScreen_draw();
+        EXPECT_EQ(c.shown, findText("MOM: First4 Player4") != nullptr) << c.curInnings << " " << c.firstBalls;
+    }
+}
+
+TEST_F(ScorecardScreen, VersusLineByCompetition)
+{
+    // No "vs" line for the Test and one-day international ids and for
+    // 550 to 599.
+    struct Case {
+        int32_t competition;
+        bool line;
+    };
+    const Case cases[] = {{499, true}, {500, false}, {501, false}, {502, true},
+                          {549, true}, {550, false}, {599, false}, {600, true}};
+    CMatch& m = twentyOver();
+    g_scorecardMatch = &m;
+    g_scorecardPage = 10;
+    for (const Case& c : cases) {
+        m.mi_competition = c.competition;
+        scorecardScreen_draw();
+        EXPECT_EQ(c.line, findText("Hamwick Town vs Oldbury Rovers") != nullptr) << c.competition;
+    }
 }
 
 TEST_F(ScorecardScreen, MultiDayFollowOnRowsAndCloseOfPlay)
@@ -124,6 +185,13 @@ TEST_F(ScorecardScreen, MultiDayFollowOnRowsAndCloseOfPlay)
     g_scorecardPage = 10;
     scorecardScreen_draw();
     EXPECT_NE(nullptr, findText("100/0 dec"));
+    // Overs under the score of each row, at the row's top + 15.
+    m.mc_innings[0].mi_legalBalls = 13;
+    scorecardScreen_draw();
+    const CDrawTextItem* overs = findText("2.1 overs");
+    ASSERT_NE(nullptr, overs);
+    EXPECT_EQ(900, overs->x);
+    EXPECT_EQ(157 + 15, overs->y);
     // Slot 3 follows on in the third row (top 397), slot 2 is an empty box
     // in the fourth.
     const CDrawTextItem* following = findText("Following on");
@@ -132,6 +200,21 @@ TEST_F(ScorecardScreen, MultiDayFollowOnRowsAndCloseOfPlay)
     EXPECT_EQ(nullptr, findText("MOM: First0 Player0"));
     const std::string result = m.getResultText();
     EXPECT_NE(nullptr, findText("End of Day 2 of 4 - " + result));
+    // Slot 2 begun after the follow-on: its target in the fourth row.
+    m.mc_innings[2].mb_started = 1;
+    scorecardScreen_draw();
+    const CDrawTextItem* target = findText("TARGET: " + std::to_string(30 + 12 - 100 + 1));
+    ASSERT_NE(nullptr, target);
+    EXPECT_EQ(555, target->x);
+    EXPECT_EQ(157 + 120 * 3 + 26, target->y);
+    // Without the follow-on slot 3 chases in the fourth row.
+    m.mi_followOn = 0;
+    m.mb_followOnOrder = 0;
+    scorecardScreen_draw();
+    target = findText("TARGET: " + std::to_string(100 + 0 - 30 + 1));
+    ASSERT_NE(nullptr, target);
+    EXPECT_EQ(555, target->x);
+    EXPECT_EQ(157 + 120 * 3 + 26, target->y);
 }
 
 TEST_F(ScorecardScreen, OpeningFindsTheMatchOrLeavesThingsAlone)
@@ -201,6 +284,20 @@ std::vector<CDrawRectItem> barsOf(int colour)
     return bars;
 }
 
+// A wicket note of the ball list: batsman 0 out, bowler 13.
+CInningsSummary& addWicketNote(CInnings& in, int32_t howOut, int32_t fielder = 0)
+{
+    CInningsSummary wicket;
+    wicket.mi_fields[kSumKind] = 2;
+    wicket.mi_fields[kSumEventCode] = 11;
+    wicket.mi_fields[kSumBatsman] = 0;
+    wicket.mi_fields[kSumBowler] = 13;
+    wicket.mi_fields[kSumWicketFielder] = fielder;
+    wicket.mi_fields[kSumWicketHowOut] = howOut;
+    in.mvo_summaries.push_back(wicket);
+    return in.mvo_summaries.back();
+}
+
 void addOvers(CInnings& in, std::initializer_list<std::pair<int, int>> tallies)
 {
     for (const auto& [runs, wickets] : tallies) {
@@ -244,6 +341,13 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     EXPECT_EQ(21, findText("First1 Player1")->colour);
     EXPECT_EQ(10, findText("First10 Player10")->colour);
     EXPECT_NE(nullptr, findText("c & b Player13"));
+    ASSERT_NE(nullptr, findText("b Player13"));
+    EXPECT_EQ(600, findText("b Player13")->x);
+    // The Total row's boxes.
+    int totalBoxes = 0;
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+        totalBoxes += r.isPanel && r.y1 == 418 && r.y2 == 437 && ((r.x1 == 388 && r.x2 == 746) || (r.x1 == 748 && r.x2 == 1019));
+    EXPECT_EQ(2, totalBoxes);
     EXPECT_NE(nullptr, findText("(b 0, lb 2, w 0, nb 0)"));
     EXPECT_NE(nullptr, findText("(for 7 wickets, 2.1 overs)"));
     EXPECT_NE(nullptr, findText("12 overs maximum"));
@@ -268,6 +372,10 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     EXPECT_EQ(nullptr, findText("M"));
     EXPECT_NE(nullptr, findText("(1nb, 2w)"));
     EXPECT_NE(nullptr, findText("2.1"));
+    a.mc_bowling[2].mi_wides = 0;
+    scorecardScreen_draw();
+    EXPECT_NE(nullptr, findText("(1nb)"));
+    EXPECT_EQ(nullptr, findText("(1nb, 0w)"));
 
     // The second innings card shows the target line.
     g_scorecardPage = 12;
@@ -283,14 +391,7 @@ TEST_F(ScorecardScreen, BallByBallRowsAndOverSummaries)
     CInnings& a = m.mc_innings[0];
     ball(a, 0, 13, 0, 4);
     a.mvo_summaries.back().mi_fields[kSumBallInOver] = 1;
-    CInningsSummary wicket;
-    wicket.mi_fields[kSumKind] = 2;
-    wicket.mi_fields[kSumEventCode] = 11;
-    wicket.mi_fields[kSumBatsman] = 0;
-    wicket.mi_fields[kSumBowler] = 13;
-    wicket.mi_fields[kSumWicketHowOut] = kHowOutRunOut;
-    wicket.mi_fields[kSumRuns] = 17;
-    a.mvo_summaries.push_back(wicket);
+    addWicketNote(a, kHowOutRunOut).mi_fields[kSumRuns] = 17;
     CInningsSummary snap;
     snap.mi_fields[kSumKind] = 3;
     snap.mi_fields[kSnapOver] = 0;
@@ -324,6 +425,8 @@ TEST_F(ScorecardScreen, BallByBallRowsAndOverSummaries)
     const CDrawTextItem* over = findText("End Of Over 1");
     ASSERT_NE(nullptr, over);
     EXPECT_EQ(300, over->y);
+    for (const auto& [left, right] : {std::pair{212, 333}, {335, 463}, {465, 708}, {710, 885}, {887, 967}})
+        EXPECT_TRUE(hasPanel(left, 300 - 12, right, 300 + 26)) << left;
     EXPECT_NE(nullptr, findText("1 run"));
     EXPECT_NE(nullptr, findText("8/1"));
     EXPECT_NE(nullptr, findText("5 (4)"));
@@ -335,6 +438,90 @@ TEST_F(ScorecardScreen, BallByBallRowsAndOverSummaries)
     scorecardScreen_draw();
     EXPECT_NE(nullptr, findText("Outcome"));
     EXPECT_EQ(nullptr, findText("0.1"));
+    g_scorecardScroll = 0;
+}
+
+TEST_F(ScorecardScreen, WicketAndMilestoneNotes)
+{
+    struct Case {
+        int32_t howOut;
+        const char* atFielder;   // the text at x 380, nullptr for none
+    };
+    const Case cases[] = {
+        {kHowOutCaught, "c First20 Player20"},
+        {kHowOutStumped, "st First20 Player20"},
+        {kHowOutLbw, "lbw"},
+        {kHowOutBowled, nullptr},
+    };
+    CMatch& m = twentyOver();
+    CInnings& a = m.mc_innings[0];
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 116;
+    g_scorecardScroll = 0;
+    for (const Case& c : cases) {
+        a.mvo_summaries.clear();
+        addWicketNote(a, c.howOut, 20);
+        scorecardScreen_draw();
+        const CDrawTextItem* batsman = findText("First0 Player0");
+        ASSERT_NE(nullptr, batsman) << c.howOut;
+        const CDrawTextItem* fielder = textAt(380, batsman->y);
+        if (c.atFielder == nullptr) {
+            EXPECT_EQ(nullptr, fielder) << c.howOut;
+        } else {
+            ASSERT_NE(nullptr, fielder) << c.howOut;
+            EXPECT_EQ(c.atFielder, fielder->text);
+            EXPECT_EQ(1, fielder->font);
+            EXPECT_EQ(7, fielder->colour);
+        }
+        ASSERT_NE(nullptr, textAt(520, batsman->y)) << c.howOut;
+        EXPECT_EQ("b First13 Player13", textAt(520, batsman->y)->text);
+    }
+    // A batsman's milestone: one panel across the row.
+    a.mvo_summaries.clear();
+    CInningsSummary milestone;
+    milestone.mi_fields[kSumKind] = 2;
+    milestone.mi_fields[kSumEventCode] = 15;
+    milestone.mi_fields[kSumMilestoneKind] = 1;
+    milestone.mi_fields[kSumRuns] = 50;
+    milestone.mi_fields[kSumBatsman] = 0;
+    a.mvo_summaries.push_back(milestone);
+    scorecardScreen_draw();
+    const CDrawTextItem* fifty = findText("That's 50 runs for First0 Player0");
+    ASSERT_NE(nullptr, fifty);
+    EXPECT_TRUE(hasPanel(208, fifty->y - 12, 967, fifty->y + 26));
+}
+
+TEST_F(ScorecardScreen, MatchNotesRowsFromTheScrollValue)
+{
+    CMatch& m = twentyOver();
+    m.mvo_events.resize(30);
+    m.mvo_events[0].mi_kind = 3001;
+    m.mvo_events[2].mi_kind = 3002;
+    for (size_t k = 3; k < m.mvo_events.size(); ++k)
+        m.mvo_events[k].mi_kind = 3003;
+    g_scorecardMatch = &m;
+    g_scorecardPage = 15;
+    g_scorecardScroll = 0;
+    scorecardScreen_draw();
+    // Headings in yellow at x 215, other records in white at x 235.
+    const struct {
+        int x;
+        int y;
+        int colour;
+    } rows[] = {{215, 150, 7}, {235, 170, 2}, {215, 190, 7}, {235, 210, 2}, {235, 150 + 20 * 27, 2}};
+    for (const auto& r : rows) {
+        const CDrawTextItem* t = textAt(r.x, r.y);
+        ASSERT_NE(nullptr, t) << r.y;
+        EXPECT_EQ(r.colour, t->colour) << r.y;
+        EXPECT_EQ(1, t->font) << r.y;
+    }
+    EXPECT_EQ(nullptr, textAt(235, 150 + 20 * 28));
+    // Scrolled by two: the second heading moves to the first row.
+    g_scorecardScroll = 2;
+    scorecardScreen_draw();
+    EXPECT_NE(nullptr, textAt(215, 150));
+    EXPECT_EQ(nullptr, textAt(215, 190));
     g_scorecardScroll = 0;
 }
 
@@ -370,7 +557,10 @@ TEST_F(ScorecardScreen, OverByOverChartScales)
         EXPECT_EQ(386 - 1, bars[0].y1);
         EXPECT_EQ(386 - 12 * 15 - 1, bars[1].y1);
         EXPECT_EQ(386 - 12 * 3 - 1, bars[3].y1);
-        EXPECT_NE(nullptr, findText("24"));
+        for (const CDrawRectItem& b : bars)
+            EXPECT_EQ(386 - 1, b.y2);
+        ASSERT_NE(nullptr, findText("24"));
+        EXPECT_EQ(386 - 208, findText("24")->y);
         EXPECT_NE(nullptr, findText("59"));
         EXPECT_NE(nullptr, findText("2W"));
         EXPECT_EQ(3, countTexts("6"));   // two y labels and the sixth over
@@ -401,8 +591,14 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
         EXPECT_EQ(180, r.y2);
 
     // Over numbers under the worm, two overs apart up to the twentieth.
-    EXPECT_NE(nullptr, findText("20"));
-    EXPECT_NE(nullptr, findText("10"));
+    for (const char* over : {"2", "10", "18", "20"})
+        EXPECT_NE(nullptr, textAt(250 + static_cast<int>(std::stoi(over) * 37.5f), 664)) << over;
+    // The second legend: its score and rate 400 pixels right of the first.
+    const CDrawTextItem* second = textAt(820, 157);
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ("0", second->text);
+    ASSERT_NE(nullptr, textAt(880, 157));
+    EXPECT_EQ("RR: 0.00", textAt(880, 157)->text);
 
     // The cumulative chart places each ball by its over and ball: the six
     // balls of the first over, 770 / 120 pixels apart on a twenty-over
@@ -412,6 +608,7 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
         a.mvo_summaries[k].mi_fields[kSumBallInOver] = static_cast<int32_t>(k) + 1;
     g_scorecardPage = 25;
     scorecardScreen_draw();
+    EXPECT_TRUE(hasPanel(207, 150, 1019, 695));
     std::vector<CDrawRectItem> line;
     for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
         if (r.kind == kDrawLineKind && r.colour == 14)
@@ -426,6 +623,34 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
     EXPECT_EQ(nullptr, findText("45"));
     EXPECT_EQ(nullptr, findText("22"));
     EXPECT_NE(nullptr, findText("2.1 ov"));
+    EXPECT_NE(nullptr, textAt(530, 182));   // the score column of the key
+}
+
+TEST_F(ScorecardScreen, CumulativeOversScaleOfAMultiDayMatchEndsWithItsLongestInnings)
+{
+    // Ten overs reach the right end of the axis; a ball more adds an over
+    // to the scale.
+    struct Case {
+        int32_t balls;
+        int lastX;
+    };
+    const Case cases[] = {{60, 1000}, {61, 230 + static_cast<int>(61.0f * (770.0f / 66.0f))}};
+    for (const Case& c : cases) {
+        CMatch& m = addMatch(310 + c.balls, kMatchFirstClass);
+        CInnings& a = m.mc_innings[0];
+        a.mb_started = 1;
+        a.mi_legalBalls = c.balls;
+        for (int k = 0; k < c.balls; ++k)
+            ball(a, k / 6, 13, 0, 1);
+        g_scorecardMatch = &m;
+        g_scorecardPage = 25;
+        scorecardScreen_draw();
+        int lastX = -1;
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+            if (r.kind == kDrawLineKind && r.colour == 14)
+                lastX = r.x2;
+        EXPECT_EQ(c.lastX, lastX) << c.balls;
+    }
 }
 
 TEST_F(ScorecardScreen, TabsAndTitlesFollowTheMatchType)
@@ -493,6 +718,15 @@ TEST_F(ScorecardScreen, CountriesHeaderAndBonusPoints)
     scorecardScreen_draw();
     EXPECT_EQ(nullptr, findText("Bonus Points"));
     EXPECT_EQ(nullptr, findText("v"));
+
+    // The competitions that name countries by their long names show none.
+    g_scorecardMatch = &m;
+    for (const auto& [id, shown] : {std::pair{504, false}, std::pair{505, true}}) {
+        addCompetition(id, "Cup", id, 1).mi_pointsSystem = 1;
+        m.mi_competition = id;
+        scorecardScreen_draw();
+        EXPECT_EQ(shown, findText("Bonus Points") != nullptr) << id;
+    }
 }
 
 TEST_F(ScorecardScreen, HeaderListsTodaysMatchesUnderTheNavigationPanel)

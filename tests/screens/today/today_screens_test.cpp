@@ -178,6 +178,12 @@ TEST_F(TodayScreensTest, FixturesScreenScrollsBeyondTwelveRowsAndKeepsItsFilter)
     g_todaysFixtures.assign(12, sample);
     todaysFixturesScreen_enter();
     EXPECT_FALSE(g_todaysFixturesUi.scrollBar->mb_visible);
+    // Rebuilt by a filter that keeps the twelve, the bar stays hidden.
+    g_todaysFixturesUi.filter->selectById(0);
+    g_todaysFixturesUi.filter->mi_mode = DROPDOWN_PICKED;
+    todaysFixturesScreen_update();
+    ASSERT_EQ(12u, g_todaysRows.size());
+    EXPECT_FALSE(g_todaysFixturesUi.scrollBar->mb_visible);
     todaysFixturesScreen_leave();
     g_todaysFixtures.assign(13, sample);
     todaysFixturesScreen_enter();
@@ -213,6 +219,38 @@ TEST_F(TodayScreensTest, FixturesScreenScrollsBeyondTwelveRowsAndKeepsItsFilter)
     g_todaysFixturesUi.startingToday->mi_state = GUI_CLICKED;
     todaysFixturesScreen_update();
     EXPECT_EQ(1, g_todaysFilter);
+}
+
+// The sides of a row are countries in the international competitions and a
+// club against a touring country in the tour matches.
+TEST_F(TodayScreensTest, FixturesScreenNamesTheSidesByCompetition)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    const CFixture sample = g_todaysFixtures.front();
+    const CTeam& club = db_teams.front();
+    struct Case {
+        int32_t competition;
+        bool clubAtHome;
+    };
+    for (const Case& c : {Case{500, false}, Case{501, false}, Case{502, true}, Case{504, true}}) {
+        CFixture f = sample;
+        f.mi_compo = c.competition;
+        if (c.clubAtHome)
+            f.mi_homeTeam = club.mi_id;
+        g_todaysFixtures.assign(1, f);
+        todaysFixturesScreen_enter();
+        buildTodaysFixtureRows(0);
+        g_todaysView = VIEW_STARTING_TODAY;
+        todaysFixturesScreen_draw();
+        const std::string home =
+            c.clubAtHome ? club.ms_name : db_countries[static_cast<size_t>(getCountryIndex(f.mi_homeTeam))].ms_name;
+        const CDrawTextItem* homeText = findText(g_todaysFixturesDrawList, home);
+        ASSERT_NE(nullptr, homeText) << c.competition;
+        EXPECT_EQ(230, homeText->x) << c.competition;
+        EXPECT_NE(nullptr, findText(g_todaysFixturesDrawList, "vs")) << c.competition;
+        todaysFixturesScreen_leave();
+    }
 }
 
 TEST_F(TodayScreensTest, ScoreboardShowsACardForEveryMatchOfTheDay)
@@ -322,6 +360,7 @@ TEST_F(TodayScreensTest, AutoSimulationDateTextAndProgress)
     bool found = false;
     for (const CDrawRectItem& r : g_autoSimDrawList.shapes())
         if (r.colour == 7 && r.y1 == 685) {
+            EXPECT_EQ(183, r.x1);   // from the frame's left edge
             EXPECT_EQ(213 + static_cast<int>(7.96f * g_autoSimPercent), r.x2);
             found = true;
         }
@@ -359,6 +398,12 @@ TEST_F(TodayScreensTest, AutoSimulationShowsTheLastTwelveHeadlines)
         EXPECT_EQ(std::string::npos, rows[k]->text.find('<')) << rows[k]->text;
         EXPECT_TRUE(hasText(g_autoSimDrawList, formatAutoSimDate(message.mi_day, message.mi_month, message.mi_year)));
     }
+    // Each headline on its band, from two pixels above it.
+    int bands = 0;
+    for (const CDrawRectItem& r : g_autoSimDrawList.shapes())
+        for (const CDrawTextItem* row : rows)
+            bands += r.x1 == 182 && r.y1 == row->y - 2 && r.x2 == 1009 && r.y2 == row->y + 22;
+    EXPECT_EQ(12, bands);
     EXPECT_GT(paint(*this, autoSimScreen_overlay, "auto_simulation_headlines", m_window->mp_screen), 2000);
 }
 

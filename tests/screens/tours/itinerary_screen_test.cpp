@@ -114,8 +114,14 @@ TEST_F(ItineraryScreen, SeriesTitleAndLabelsFollowTheSidesStatus)
     EXPECT_TRUE(drawn("1st Match - Day 1"));
     EXPECT_TRUE(drawn("2nd Match - Day 5"));
     EXPECT_TRUE(drawn("2 Tests scheduled") || drawn("2 Matches scheduled"));
-    // Grounds not yet chosen.
+    // Grounds not yet chosen, written like the row's date.
     EXPECT_TRUE(drawn("TBC"));
+    for (const CDrawTextItem& ground : g_itineraryDrawList.texts())
+        if (ground.text == "TBC") {
+            const CDrawTextItem* date = drawnAt(ground.y, 235);
+            ASSERT_NE(nullptr, date);
+            EXPECT_EQ(date->font, ground.font);
+        }
     // The start date: day 40 of the April half of 2012.
     EXPECT_TRUE(drawn("11 May 2012"));
     // The user coaches the visitor: the host board's attitude (2 matches,

@@ -83,6 +83,11 @@ TEST_F(SeriesScreen, OverviewShowsTheSidesAndTheSchedule)
     EXPECT_TRUE(drawn("Westmark in Eastland"));
     EXPECT_TRUE(drawn("T20 Series"));
     EXPECT_TRUE(drawn("vs"));
+    for (const CDrawTextItem& t : g_seriesDrawList.texts())
+        if (t.text == "vs") {
+            EXPECT_EQ(611, t.x);
+            EXPECT_EQ(230, t.y);
+        }
     EXPECT_TRUE(drawn("1st T20"));
     EXPECT_TRUE(drawn("3rd T20"));
     EXPECT_STREQ(g_seriesControls.header->ms_caption, "Schedule");
@@ -172,6 +177,24 @@ TEST_F(SeriesScreen, PlayerStatsPageAndItsStatistics)
     // An item outside the table changes nothing.
     chooseSeriesStatistic(6);
     EXPECT_EQ(g_seriesStatistic, 8008);
+
+    // Most boundaries: the fours and sixes under their headings.
+    chooseSeriesStatistic(5);
+    ASSERT_EQ(g_seriesStatistic, 8005);
+    g_seriesPlayerRows.resize(1);
+    g_seriesPlayerRows[0].mi_fours = 3;
+    g_seriesPlayerRows[0].mi_sixes = 2;
+    layoutSeriesTabs();
+    const auto xOf = [](const std::string& text) {
+        for (const CDrawTextItem& item : g_seriesDrawList.texts())
+            if (item.text == text)
+                return item.x;
+        return -1;
+    };
+    EXPECT_NE(-1, xOf("6's"));
+    EXPECT_EQ(xOf("4's"), xOf("3"));
+    EXPECT_EQ(xOf("6's"), xOf("2"));
+    g_seriesPlayerRows.clear();
 }
 
 TEST_F(SeriesScreen, ThreeCountrySeriesHasNoItineraryAndShowsTheRules)
