@@ -2,6 +2,7 @@
 // game mode and start option, players' form, fitness, contracts and season
 // blocks, the clubs' elevens, the staff's jobs, grounds and the national
 // sides.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -210,6 +211,12 @@ TEST_F(CareerStartTest, TwelvePlayersKeepTheirElevensThirteenGetNewOnes)
         EXPECT_EQ(-7, clubs[0]->mi_xi[f][0]) << f;
         EXPECT_GE(clubs[1]->mi_xi[f][0], 0) << f;
         EXPECT_NE(-1, clubs[1]->mi_roleSlots[f][1]) << f;
+        // Two different opening bowlers, both of the XI.
+        const int32_t* xi = clubs[1]->mi_xi[f];
+        const int32_t* roles = clubs[1]->mi_roleSlots[f];
+        EXPECT_NE(roles[2], roles[3]) << f;
+        for (int k = 2; k < 4; ++k)
+            EXPECT_NE(xi + 11, std::find(xi, xi + 11, roles[k])) << f << " " << k;
     }
 }
 

@@ -171,6 +171,8 @@ TEST(StandingsRowTest, DerivedFigures)
     row.mi_ratingPoints = 250;
     row.mi_ratedMatches = 3;
     EXPECT_EQ(83, row.averageRating());
+    row.mi_ratedMatches = 1;
+    EXPECT_EQ(250, row.averageRating());
     row.mi_ratedMatches = 0;
     EXPECT_EQ(0, row.averageRating());
 
@@ -290,6 +292,20 @@ TEST_F(CompetitionTest, MultiDayOrderByPointsSystem)
     EXPECT_EQ(1002, c.mvo_standings[1].mi_team);
     EXPECT_EQ(1001, c.mvo_standings[2].mi_team);
     EXPECT_FLOAT_EQ(0.0f, c.mvo_standings[0].mf_netRunRate);  // not touched
+
+    // The two bonuses count as one sum: 1 + 3 beats 3 + 0, whichever row
+    // the table held first.
+    for (bool bowlingBonusFirst : {true, false}) {
+        c.mvo_standings = {row(1001, 6, 1, 1, 0, 0), row(1002, 6, 1, 1, 0, 0)};
+        CStandingsRow& more = c.mvo_standings[bowlingBonusFirst ? 0 : 1];
+        CStandingsRow& fewer = c.mvo_standings[bowlingBonusFirst ? 1 : 0];
+        more.mi_battingBonus = 1;
+        more.mi_bowlingBonus = 3;
+        fewer.mi_battingBonus = 3;
+        const int32_t expected = more.mi_team;
+        c.sortStandings();
+        EXPECT_EQ(expected, c.mvo_standings[0].mi_team) << bowlingBonusFirst;
+    }
 }
 
 TEST_F(CompetitionTest, RankingTablesOrderByRating)

@@ -48,6 +48,11 @@ protected:
         addCompetition(495, 4, 50);
         addCompetition(506, 8, 20);
         addCompetition(520, 6, 50);
+        addCompetition(499, 9, 20); // the ends of the international ranges
+        addCompetition(505, 1, 5);
+        addCompetition(508, 7, 20);
+        addCompetition(510, 3, 4);
+        addCompetition(549, 9, 20);
         addSeries(600, 1);          // one-day, the first record
         addSeries(602, 0);          // Test
         addSeries(604, 2);          // twenty-over
@@ -186,6 +191,11 @@ TEST_F(FixtureTest, FormatAndTypeByCompetitionId)
         {495, 4, 1},  // international competitions
         {506, 8, 2},
         {520, 6, 1},
+        {499, 9, 2},
+        {505, 1, 0},
+        {508, 7, 2},
+        {510, 3, 0},
+        {549, 9, 2},
         {509, 8, 2},  // fixed ids
         {502, 3, 0},
         {504, 3, 0},

@@ -171,6 +171,24 @@ TEST_F(TourTest, FiveTestsTakeTheirRoundsDatesAndGrounds)
     EXPECT_EQ(1, tour.mi_visitorStartRank);
     EXPECT_EQ(kHost, db_fixtures[0].mi_homeTeam);
     EXPECT_EQ(tour.mi_id, db_fixtures[0].mi_tourId);
+    // Fixtures are numbered from 1 in the order they join the table.
+    for (size_t i = 0; i < db_fixtures.size(); ++i)
+        EXPECT_EQ(static_cast<int32_t>(i) + 1, db_fixtures[i].mi_number);
+}
+
+// Starting a bilateral series sets the squads each side names for it.
+TEST_F(TourTest, ASeriesStartSetsBothSquadTypes)
+{
+    const struct {
+        int32_t format, host, visitor;
+    } cases[] = {{0, 0, 2}, {1, 1, 1}, {2, 6, 6}};
+    for (const auto& c : cases) {
+        for (CCountry& country : db_countries)
+            country.mi_squadType = 3;
+        addTour(c.format, {event(7, 0, 11)}).startSeries();
+        EXPECT_EQ(c.host, getCountry(getCountryIndex(kHost)).mi_squadType) << c.format;
+        EXPECT_EQ(c.visitor, getCountry(getCountryIndex(kVisitor)).mi_squadType) << c.format;
+    }
 }
 
 TEST_F(TourTest, OneDaySeriesCountsBothKindsAndTwentyOverToursUse503)
@@ -234,6 +252,19 @@ TEST_F(TourTest, ThreeCountrySeriesMakesATableAndThreePairingsButNoFixtures)
     CTour& next = addTour(2, {event(14, 0, 11)});
     next.startSeries();
     EXPECT_EQ(606, next.mi_seriesId);
+}
+
+// The end of a three-country tour closes its three pairings and no other
+// series.
+TEST_F(TourTest, AThreeCountryTourEndClosesItsOwnPairingsOnly)
+{
+    addTour(3, {event(7, 0, 11)}).startSeries();
+    addTour(2, {event(14, 0, 11)}).startSeries();
+    ASSERT_EQ(4u, db_series.size());
+    db_tours[0].finishSeries();
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(kSeriesDone, db_series[i].mi_state) << i;
+    EXPECT_EQ(kSeriesRunning, db_series[3].mi_state);
 }
 
 TEST_F(TourTest, ThreeCountryTable)
@@ -422,7 +453,12 @@ TEST_F(TourTest, SeriesMatchNamesAndStateTexts)
         const char* name;
     } cases[] = {{0, 1, 101, 0, "1st unofficial Test"}, {0, 201, 202, 0, "1st Youth Test"},
                  {2, 101, 2, 0, "1st T20"},               {2, 1, 2, 6, "7th T20I"},
-                 {1, 150, 2, 7, "8th unofficial ODI"},    {0, 1, 2, 6, "7th Test Match"}};
+                 {1, 150, 2, 7, "8th unofficial ODI"},    {0, 1, 2, 6, "7th Test Match"},
+                 {0, 99, 2, 0, "1st Test Match"},         {0, 1, 100, 0, "1st unofficial Test"},
+                 {1, 199, 2, 0, "1st unofficial ODI"},    {1, 2, 200, 0, "1st Youth ODI"},
+                 {0, 199, 2, 0, "1st unofficial Test"},   {0, 200, 2, 0, "1st Youth Test"},
+                 {1, 99, 2, 0, "1st One Day International"}, {1, 100, 2, 0, "1st unofficial ODI"},
+                 {2, 99, 2, 0, "1st T20I"},               {2, 100, 2, 0, "1st T20"}};
     for (const auto& c : cases) {
         CSeries x;
         x.mi_format = c.format;
@@ -559,11 +595,19 @@ TEST_F(TourTest, CountryCalendar)
     EXPECT_EQ(1, calendar[60]);
     EXPECT_EQ(-1, calendar[100]);  // a three-country tour: host and visitor only
     EXPECT_EQ(0, nextCountryEngagement(kHost));
+    // The world tournaments run from slot 505 to 508.
+    db_tours[1].mi_slot = 505;
+    buildCountryCalendar(kThird, calendar);
+    EXPECT_EQ(1, calendar[60]);
 
     EXPECT_EQ(2, countCountryToursOfFormat(kHost, -6));
     EXPECT_EQ(2, countCountryToursOfFormat(kVisitor, -4));
     EXPECT_EQ(2, countCountryToursOfFormat(kHost, kVisitor));
     EXPECT_EQ(0, countCountryToursOfFormat(kHost, -9));
+    // A code of 0 or more is an opponent's id, 0 included.
+    EXPECT_EQ(0, countCountryToursOfFormat(kHost, 0));
+    db_tours[0].mi_visitor = 0;
+    EXPECT_EQ(1, countCountryToursOfFormat(kHost, 0));
 }
 
 TEST_F(TourTest, AcceptableMatchRanges)

@@ -110,6 +110,27 @@ TEST_F(ToursFilesTest, RecordLengthsFollowTheFormatAndOnlyWorldTwentyToursFrom37
     EXPECT_EQ(1, db_tours[1].mi_id);
 }
 
+// Loaded tours run by season, then by the day of their first match.
+TEST_F(ToursFilesTest, LoadedToursRunBySeasonThenFirstMatchDay)
+{
+    db_tourEvents = {event(14, 2)};
+    db_tourEvents[0].mi_slot = 508;
+    ByteWriter out;
+    out.i32(4);
+    tourRecord(out, 508, 5, 375, 40, 5, {});
+    tourRecord(out, 508, 5, 374, 60, 5, {});
+    tourRecord(out, 508, 5, 375, 30, 6, {});
+    tourRecord(out, 508, 5, 374, 10, 6, {});
+    writeBase("db170795.dbj", out);
+
+    ASSERT_TRUE(readToursBinary());
+    std::vector<std::pair<int32_t, int32_t>> order;
+    for (const CTour& t : db_tours)
+        order.emplace_back(t.mi_runSeason, t.mi_firstMatchDay);
+    const std::vector<std::pair<int32_t, int32_t>> expected = {{374, 12}, {374, 62}, {375, 32}, {375, 42}};
+    EXPECT_EQ(expected, order);
+}
+
 TEST_F(ToursFilesTest, ShortOrMissingToursFiles)
 {
     // A count far beyond the bytes: the whole records are read, the rest not.

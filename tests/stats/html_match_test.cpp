@@ -263,6 +263,21 @@ TEST_F(HtmlMatchPage, MultiDayFollowOnMatchMatchesGolden)
     EXPECT_NE(std::string::npos, page.find("<td align=center>2</td><td align=center>2</td><td align=right>29.4</td>"));
 }
 
+// Once the side that enforced the follow-on bats again, its target is what
+// the other side made in both innings less its own first innings, plus one.
+TEST_F(HtmlMatchPage, TheTargetAfterAFollowOn)
+{
+    CMatch& m = followOnMatch();
+    CInnings& c = m.mc_innings[2];
+    lineUp(c, {5});
+    c.mb_started = 1;
+    bat(c.mc_batting[0], kHowOutNotOut, 4);
+    const int32_t target = m.mc_innings[1].getTotal() + m.mc_innings[3].getTotal() - m.mc_innings[0].getTotal() + 1;
+    const std::string page = pageOf(m, 0);
+    EXPECT_NE(std::string::npos, page.find("<th width=154>2nd Innings (Target: " + std::to_string(target) + ")</th>"))
+        << target;
+}
+
 TEST_F(HtmlMatchPage, LinksLeadIntoTheAlmanacFolders)
 {
     CMatch& m = rainMatch();
@@ -277,6 +292,11 @@ TEST_F(HtmlMatchPage, LinksLeadIntoTheAlmanacFolders)
     EXPECT_NE(std::string::npos, page.find("st Player15</td>"));
     // Names are escaped.
     EXPECT_NE(std::string::npos, page.find("J\xF6rn O&#39;Hare &lt;&amp;&gt;"));
+
+    // A competition the almanac writes no page for is not linked, though
+    // another competition's page is written.
+    m.mi_competition = 77;
+    EXPECT_EQ(std::string::npos, pageOf(m, 1).find("<a href='../competitions/"));
 }
 
 TEST_F(HtmlMatchPage, BadPlayerIndicesSkipTheirRows)

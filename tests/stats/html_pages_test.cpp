@@ -154,6 +154,21 @@ TEST_F(HtmlPages, FailedWritesAreNeverReportedAsSaved)
     EXPECT_FALSE(std::filesystem::is_empty(dir + "/club.html"));
 }
 
+// A club's squad line names its players and skips empty slots and ids
+// beyond the player table.
+TEST_F(HtmlPages, ClubSquadLineSkipsEmptyAndUnknownSlots)
+{
+    const std::string dir = tempDir("club");
+    CTeam club = db_teams[0];
+    std::fill(std::begin(club.mi_squad), std::end(club.mi_squad), -1);
+    club.mi_squad[0] = 0;
+    club.mi_squad[2] = 1000000;
+    club.mi_squad[3] = 1;
+    ASSERT_TRUE(writeTeamProfileHtml(club, dir + "/club.html"));
+    const std::string page = readAll(dir + "/club.html");
+    EXPECT_TRUE(contains(page, "<td>F Player0, F Player1</td>")) << page.substr(0, 400);
+}
+
 // The disk fills up while the almanac is written: every page either reaches
 // its folder whole or leaves no file at all (no empty page, no cut page, no
 // temporary file).
@@ -326,6 +341,34 @@ TEST_F(HtmlPages, CompetitionLabels)
         EXPECT_EQ(c.label, competitionLabel(c.id)) << c.id;
 }
 
+// Multi-day competitions (formats 1, 3, 5) show draws and bonus points;
+// the others do not.
+TEST_F(HtmlPages, StandingsColumnsByFormat)
+{
+    CCompetition c = db_competitions[static_cast<size_t>(getCompetitionIndex(kLeague))];
+    for (int32_t format = 1; format <= 9; ++format) {
+        c.mi_format = format;
+        std::ostringstream out;
+        writeCompetitionStandingsTable(c, out);
+        const bool multiDay = format == 1 || format == 3 || format == 5;
+        EXPECT_EQ(multiDay, contains(out.str(), ">Drawn</th>")) << format;
+    }
+}
+
+// A competition of no country names none in its page heading.
+TEST_F(HtmlPages, CompetitionHeadingNamesItsCountry)
+{
+    const std::string dir = tempDir("heading");
+    const struct {
+        int32_t id;
+        const char* heading;
+    } cases[] = {{kTournament, "<h2>Cup of Nations 2012/13</h2>"}, {kLeague, "<h2>Eastland Twenty 2012/13 (Eastland)</h2>"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeCompetitionScreenPage(getCompetition(getCompetitionIndex(c.id)), dir + "/c.html"));
+        EXPECT_TRUE(contains(readAll(dir + "/c.html"), c.heading)) << readAll(dir + "/c.html").substr(0, 600);
+    }
+}
+
 TEST_F(HtmlPages, CountryPageWithoutLinks)
 {
     const std::string dir = tempDir("country");
@@ -339,6 +382,14 @@ TEST_F(HtmlPages, CountryPageWithoutLinks)
     EXPECT_TRUE(contains(page, "<p>T20 Matches</p>\n"));
     EXPECT_TRUE(contains(page, "<h2>T20I Records</h2>"));
     EXPECT_FALSE(contains(page, "ODI Records"));
+    EXPECT_TRUE(contains(page, "Most Recent Squads"));
+
+    // A side with no squad has no squads heading.
+    CCountry unnamed = db_countries[0];
+    for (std::vector<int32_t>& squad : unnamed.mi_squads)
+        squad.clear();
+    ASSERT_TRUE(writeTeamProfilePage(unnamed, 0, dir + "/u.html", 0, 0));
+    EXPECT_FALSE(contains(readAll(dir + "/u.html"), "Most Recent Squads"));
 }
 
 TEST_F(HtmlPages, SeriesWithoutMatches)
@@ -441,6 +492,16 @@ TEST_F(HtmlPages, HeadToHeadOrderAndPercentages)
     a.mi_drawn = 1;   // 4 of 6 = 66.67 too, with a draw
     EXPECT_TRUE(compareHeadToHead(a, b));
     EXPECT_FALSE(compareHeadToHead(b, a));
+    // Equal percentage, draws and losses: more results first (1 of 2 below
+    // 2 of 4 with a tie).
+    CHeadToHead fewer;
+    fewer.mi_won = 1;
+    fewer.mi_lost = 1;
+    CHeadToHead more = fewer;
+    more.mi_won = 2;
+    more.mi_tied = 1;
+    EXPECT_TRUE(compareHeadToHead(more, fewer));
+    EXPECT_FALSE(compareHeadToHead(fewer, more));
     CHeadToHead noResult;
     noResult.mi_noResult = 1;
     EXPECT_EQ("0.00", noResult.winPercentText());

@@ -185,6 +185,11 @@ TEST_F(MatchRecordsTest, EqualTotalsRankByWicketsAndTheFlagStaysInPlace)
 
     bat(0, 0, 150, true);  // 150 for 0: above the 150 for 5
     store.updateFromMatch(match, kSide1);
+    int32_t noticedAt = 0;
+    for (const CRecordNotice& n : g_recordNotices)
+        if (n.mi_table == kRecHighestTotals)
+            noticedAt = n.mi_position;
+    EXPECT_EQ(1, noticedAt);  // the notice names the place taken, from 1
     EXPECT_EQ(kSide1, store.mo_highestTotals[0].mi_side);
     EXPECT_EQ(0, store.mo_highestTotals[0].mi_value2);
     EXPECT_EQ(1, store.mo_highestTotals[0].mb_flag);

@@ -210,6 +210,14 @@ TEST_F(PlayerRankingsTest, LookUps)
     EXPECT_EQ(-1, e.mo_ref1.mi_id);
     EXPECT_EQ(1, findPlayerRanking(3, 6));
     EXPECT_EQ(0, findPlayerRanking(3, 4));
+    // Types 1 and 2 are the Test and the one-day lists.
+    EXPECT_EQ(0, findPlayerRanking(1, 7));
+    EXPECT_EQ(0, findPlayerRanking(2, 8));
+    ASSERT_EQ(1u, g_playerRankings.db_testPlayerRankings.size());
+    ASSERT_EQ(1u, g_playerRankings.db_odiPlayerRankings.size());
+    EXPECT_EQ(7, g_playerRankings.db_testPlayerRankings[0].mi_player);
+    EXPECT_EQ(8, g_playerRankings.db_odiPlayerRankings[0].mi_player);
+    EXPECT_EQ(2u, g_playerRankings.db_t20PlayerRankings.size());
 
     g_selectedPlayer = 6;
     EXPECT_EQ(1, findSelectedPlayerRanking(8));

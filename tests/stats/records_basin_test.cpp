@@ -565,11 +565,14 @@ TEST(RecordsBasinCsv, ShortFileKeepsWhatItRead)
     EXPECT_NE(-1, store->mo_inningsWins[9].mi_side);
     EXPECT_EQ(runsWinsBefore, store->mo_runsWins[0].mi_value);
 
-    // An empty file opens: nothing is read and the store stays as it was.
-    writeText(path, "");
+    // An empty file, or one empty line, opens: nothing is read and the
+    // store stays as it was.
     std::vector<uint8_t> before = imageOf(*store);
-    EXPECT_TRUE(store->readCsvFile(path.c_str(), "BASE"));
-    EXPECT_EQ(before, imageOf(*store));
+    for (const char* text : {"", "\n"}) {
+        writeText(path, text);
+        EXPECT_TRUE(store->readCsvFile(path.c_str(), "BASE"));
+        EXPECT_EQ(before, imageOf(*store));
+    }
 }
 
 TEST(RecordsBasinCsv, MissingFileLeavesTheStoreAndLogsTheFolder)
@@ -792,6 +795,7 @@ TEST_F(RecordsWorldTest, EntryTextsFollowTheLiveIds)
     struct TeamCase { int32_t side; const char* name; } sides[] = {
         {1001, "Harbour Town"}, {3, "Westland"}, {30000, "Error"},
         {-1, "stored"}, {1500, "stored"}, {42, "stored"},  // no such club or country
+        {29999, "stored"},                                 // still a club id
     };
     for (const TeamCase& c : sides) {
         CTeamRecordEntry e;

@@ -11,6 +11,7 @@
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "people/country.h"
+#include "people/player.h"
 #include "people/staff.h"
 #include "stats/team_rankings.h"
 
@@ -189,21 +190,55 @@ TEST_F(TeamRankingsTest, RecordingAMatchCountsSeriesAndRows)
 TEST_F(TeamRankingsTest, CoachRecordsCountTiesAndDrawsUnderTheirOwnCodes)
 {
     std::vector<CStaff> savedStaff = std::move(db_staff);
-    db_staff.assign(1, CStaff());
-    db_staff[0].mi_id = 5;
     db_countries[0].mi_coach = 5;
-    // Result 3 a tie, 4 a draw, in a one-day (group 1) and a Test (group 0) series.
+    // Result 3 a tie, 4 a draw, in a one-day (group 1) and a Test (group 0)
+    // series; a win of either side for side 1's coach.
     const struct {
-        int32_t format, result, group, counter;
-    } cases[] = {{1, 3, 1, COACH_TIED}, {0, 4, 0, COACH_DRAWN}};
+        int32_t format, result, winner, group, counter;
+    } cases[] = {{1, 3, 0, 1, COACH_TIED}, {0, 4, 0, 0, COACH_DRAWN}, {1, 1, kA, 1, COACH_WON},
+                 {1, 1, kB, 1, COACH_LOST}, {2, 2, kB, 2, COACH_LOST}};
     for (const auto& c : cases) {
+        db_staff.assign(1, CStaff());
+        db_staff[0].mi_id = 5;
         CSeries s = series(c.format, kA, kB);
-        recordInternationalResult(s, 0, c.result);
+        recordInternationalResult(s, c.winner, c.result);
         const CCoachRecord& record = db_staff[0].mc_career;
-        EXPECT_EQ(1, record.mi_results[c.group][c.counter]) << c.result;
-        EXPECT_EQ(0, record.mi_results[c.group][c.counter == COACH_TIED ? COACH_DRAWN : COACH_TIED]) << c.result;
+        for (int32_t counter : {COACH_WON, COACH_TIED, COACH_LOST, COACH_DRAWN})
+            EXPECT_EQ(counter == c.counter ? 1 : 0, record.mi_results[c.group][counter])
+                << c.result << " " << c.winner << " " << counter;
     }
     db_staff = std::move(savedStaff);
+}
+
+// After a tie or a draw each side's security is weighed against the top
+// ten of the other's XI (the eleventh man and player 0 left out).
+TEST_F(TeamRankingsTest, LevelResultsWeighSecurityAgainstTheOpponentsTopTen)
+{
+    std::vector<CPlayer> savedPlayers = std::move(db_players);
+    const int32_t savedCount = g_playerCount;
+    db_players.assign(1, CPlayer());
+    db_players[0].mi_keeper = 1;
+    db_players[0].mi_keepingCatching = 60;
+    g_playerCount = 1;
+    m_game.mb_noSackings = 0;
+    for (CCountry& c : db_countries) {
+        c.mi_xiFormat = 0;
+        c.mf_jobSecurity = 80.0f;
+        c.mi_xi[0][0] = 0;  // counts in the average (60), not in the top ten (0)
+    }
+    ASSERT_FLOAT_EQ(60.0f, db_countries[0].getXiAverageRating());
+    ASSERT_FLOAT_EQ(0.0f, db_countries[0].getXiTopTenRating());
+    for (int32_t result : {3, 4}) {
+        CSeries s = series(1, kA, kB);
+        recordInternationalResult(s, 0, result);
+        // Level with a side of equal top ten: the factor of the stronger side.
+        for (CCountry& c : db_countries) {
+            EXPECT_FLOAT_EQ(80.0f * 1.03125f, c.mf_jobSecurity) << result << " " << c.mi_id;
+            c.mf_jobSecurity = 80.0f;
+        }
+    }
+    db_players = std::move(savedPlayers);
+    g_playerCount = savedCount;
 }
 
 TEST_F(TeamRankingsTest, SideWithoutARowExchangesNothing)
