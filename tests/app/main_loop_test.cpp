@@ -38,6 +38,8 @@ TEST(KeyTable, ScanCodesOfTheKeys)
         {SDLK_p, {25}},            {SDLK_a, {30}},       {SDLK_m, {50}},      {SDLK_UP, {200}},
         {SDLK_LEFT, {203}},        {SDLK_RIGHT, {205}},  {SDLK_DOWN, {208}},  {SDLK_DELETE, {211}},
         {SDLK_RALT, {184}},        {SDLK_KP_DIVIDE, {181}}, {SDLK_RCTRL, {157}}, {SDLK_LSHIFT, {42}},
+        {SDLK_BACKSLASH, {43}},    {SDLK_z, {44}},       {SDLK_x, {45}},      {SDLK_c, {46}},
+        {SDLK_v, {47}},            {SDLK_b, {48}},       {SDLK_COMMA, {51}},  {SDLK_SLASH, {53}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sym);

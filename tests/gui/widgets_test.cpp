@@ -370,6 +370,61 @@ TEST_F(WidgetTest, ListBoxScrollsToItsEndsAndNoFurther)
     tick(150, 240, 0);
 }
 
+// An arrow held with the left button steps once, waits 1,000,000 clock
+// units (ten ticks), then steps once a tick until released.
+TEST_F(WidgetTest, AHeldArrowStepsOnceThenRepeatsAfterItsDelay)
+{
+    CScrollBar bar;
+    bar.mb_horizontal = 0;
+    bar.setRect(100, 100, 17, 200);
+    bar.mi_minimum = 0;
+    bar.mi_maximum = 50;
+    bar.mi_value = 10;
+    m_block.add(&bar);
+    const int x = 108, y = 295;  // the lower arrow
+    tick(x, y, 1);
+    EXPECT_EQ(11, bar.mi_value);
+    for (int k = 2; k <= 10; ++k)
+        tick(x, y, 1);
+    EXPECT_EQ(11, bar.mi_value) << "stepped again within the delay";
+    for (int k = 11; k <= 20; ++k)
+        tick(x, y, 1);
+    EXPECT_GE(bar.mi_value, 20);
+    EXPECT_LE(bar.mi_value, 21);
+    const int repeated = bar.mi_value;
+    tick(x, y, 1);
+    EXPECT_EQ(repeated + 1, bar.mi_value);
+    tick(x, y, 0);
+    tick(x, y, 0);
+    EXPECT_EQ(repeated + 1, bar.mi_value);
+}
+
+// A widget's tip shows once the mouse has rested on it for more than
+// 3,000,000 clock units (thirty ticks), timed from when the mouse came over
+// it.
+TEST_F(WidgetTest, ATipShowsOnceTheMouseHasRestedOnItsWidget)
+{
+    CButton button;
+    button.setRect(400, 300, 120, 30);
+    button.setHint("Allow time to pass");
+    m_block.add(&button);
+    auto drawnPixels = [&]() {
+        clearScreen();
+        m_block.draw();
+        return litPixels(0, 0, 1024, 768);
+    };
+    tick(0, 0, 0);
+    const int bare = drawnPixels();
+    for (int k = 1; k <= 25; ++k)
+        tick(460, 315, 0);
+    EXPECT_EQ(bare, drawnPixels()) << "a tip before the delay";
+    for (int k = 26; k <= 35; ++k)
+        tick(460, 315, 0);
+    EXPECT_GT(drawnPixels(), bare + 100) << "no tip after the delay";
+    tick(0, 0, 0);
+    EXPECT_EQ(bare, drawnPixels());
+}
+
 TEST(ScrollBar, ValuesStayInRange)
 {
     CScrollBar bar;
@@ -408,6 +463,37 @@ TEST_F(WidgetTest, TheWheelMovesAnEnabledBarOneStepWithinItsRange)
         EXPECT_EQ(c.after, bar.mi_value) << "wheel " << c.wheel << " from " << c.before;
     }
     m_window->mi_wheel = 0;
+}
+
+// The character each typing key types, plain and with Shift, by runs of
+// consecutive key codes; other keys type nothing.
+TEST(EditTextKeys, EachTypingKeyTypesItsCharacter)
+{
+    struct Run {
+        int firstKey;
+        const char* plain;
+        const char* shifted;
+    };
+    const Run runs[] = {
+        {2, "1234567890-", "!\"\xA3$%^&*()-"},
+        {16, "qwertyuiop[]", "QWERTYUIOP{}"},
+        {30, "asdfghjkl;'", "ASDFGHJKL:@"},
+        {43, "\\zxcvbnm,./", "|ZXCVBNM<>?"},
+        {55, "*", "*"},
+        {71, "789-456+1230.", "789-456+1230."},
+        {141, "=", "="},
+        {181, "/", "/"},
+    };
+    for (const Run& run : runs) {
+        for (size_t k = 0; run.plain[k]; ++k) {
+            const int key = run.firstKey + static_cast<int>(k);
+            SCOPED_TRACE(key);
+            EXPECT_EQ(run.plain[k], typedCharacter(key, 0));
+            EXPECT_EQ(run.shifted[k], typedCharacter(key, SHIFT_DOWN));
+        }
+    }
+    for (int key : {1, 13, 41, 54, 56, 70, 84, 200})
+        EXPECT_EQ(0, typedCharacter(key, SHIFT_DOWN)) << key;
 }
 
 TEST_F(WidgetTest, EditTextTyping)
@@ -547,6 +633,16 @@ TEST_F(WidgetTest, FileDialogListsAFolderInNameOrder)
     EXPECT_STREQ(dialog.m_nameField.ms_caption, "a.htm");
     dialog.handleMouse(150, 230 + 65, 1, 0);
     EXPECT_STREQ(dialog.m_nameField.ms_caption, "a.htm");
+    EXPECT_EQ(0, dialog.m_list.m_scrollBar.mi_maximum);
+
+    // More names than the list shows: scrolled to its end, the list's last
+    // row shows the last name, and it scrolls no further.
+    for (int k = 0; k < 16; ++k)
+        std::ofstream(folder / ("n" + std::to_string(10 + k) + ".htm")) << "x";
+    listFolder(folder.c_str(), "*", rows, dialog.m_list);
+    ASSERT_EQ(20u, dialog.m_list.mvp_items.size());
+    const int shown = (dialog.m_list.mi_h - 1) / 20;
+    EXPECT_EQ(20 - shown, dialog.m_list.m_scrollBar.mi_maximum);
     std::filesystem::remove_all(folder);
 }
 
