@@ -997,6 +997,7 @@ TEST_F(SaveCareerTest, TheWorldCheckNamesTheFirstValueOutOfItsRange)
     EXPECT_EQ("game state: season", named(date.mi_season, -5));
     EXPECT_EQ("game state: minute", named(date.mi_minute, 60));
     EXPECT_EQ("", named(date.mi_minute, 59));
+    EXPECT_EQ("", named(date.mi_minute, 0));
 
     // The four places of a finished match: one out of range is enough.
     std::vector<const CTeam*> clubs;
@@ -1075,7 +1076,9 @@ TEST_F(SaveCareerTest, AListCountIsBoundByItsSmallestItem)
         {"db_tournaments", "tournaments", [](ByteWriter& o) { writeSavedTournament(o, CTournament{}); }},
         {"db_newsTemplates", "news templates", [](ByteWriter& o) { writeSavedNewsTemplate(o, CNewsTemplate{}); }},
     };
-    const int32_t items = 10;
+    // Enough items that a bound loose by a single byte an item lets the
+    // count of one more item through.
+    const int32_t items = 600;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
         const CCountMark* found = countMark(marks, "save/save_game.cpp", c.word);
@@ -1097,5 +1100,3 @@ TEST_F(SaveCareerTest, AListCountIsBoundByItsSmallestItem)
         }
     }
 }
-
-

@@ -697,6 +697,16 @@ TEST_F(SaveGameTest, SaveNamesAreSafeFileNames)
     m_game.mi_userTeam = side.mi_id;
     copyFieldText(side.ms_name, "../Up/Side");
     EXPECT_EQ("___Up_Side 51142.scc", saveGameName());
+    // Side 1000 is a club: the save takes the club's name.
+    CTeam* first = &db_teams.front();
+    for (CTeam& team : db_teams)
+        if (team.mi_id < first->mi_id)
+            first = &team;
+    ASSERT_GT(first->mi_id, 1000);
+    first->mi_id = 1000;
+    copyFieldText(first->ms_name, "Lowest Club");
+    m_game.mi_userTeam = 1000;
+    EXPECT_EQ("Lowest Club 51142.scc", saveGameName());
     struct Case {
         const char* name;
         const char* safe;
