@@ -734,6 +734,8 @@ TEST_F(WidgetTest, AHorizontalThumbFollowsTheValue)
         };
         EXPECT_TRUE(differs(c.thumbFrom + 13)) << "no thumb in the middle of its place";
         EXPECT_FALSE(differs(c.value == 0 ? 340 : 130)) << "the track is not one colour";
+        if (c.value == 9)
+            EXPECT_FALSE(differs(c.thumbFrom - 3)) << "the thumb reaches left of its place";
     }
     freeSkin(&m_skin);
 }

@@ -1021,6 +1021,13 @@ TEST_F(SaveCareerTest, TheWorldCheckNamesTheFirstValueOutOfItsRange)
         EXPECT_EQ(section + ": batsmen and bowler", named(*place, 11));
         EXPECT_EQ(section + ": batsmen and bowler", named(*place, -1));
     }
+    // Every one of an innings' eleven lines names a player.
+    for (int line : {0, 10}) {
+        CInnings& innings = match.mc_innings[0];
+        EXPECT_EQ(section + ": innings lines", named(innings.mc_batting[line].mi_player, players)) << line;
+        EXPECT_EQ(section + ": innings lines", named(innings.mc_bowling[line].mi_player, -1)) << line;
+        EXPECT_EQ(section + ": batting order", named(innings.mi_battingOrder[line], 11)) << line;
+    }
 
     // A fixture of a tournament id needs that tournament; other ids below
     // 600 are not looked up.
