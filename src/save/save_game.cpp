@@ -385,8 +385,10 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     if (!readMatches(in, db_archivedMatches, false))
         return fail("finished matches", in);
 
-    // A tournament's date range is kept as the career left it.
-    if (!readSection(in, "tournaments", db_tournaments, 4 * 8 + 1 + 4 * 9 + 4 * 25 + kDateImageSize, readSavedTournament))
+    // A tournament's date range is kept as the career left it. The least a
+    // tournament takes: its head, its eight list counts, the knockout places
+    // and the start date.
+    if (!readSection(in, "tournaments", db_tournaments, 4 * 8 + 1 + 4 * 8 + 4 * 19 + kDateImageSize, readSavedTournament))
         return false;
 
     if (!readSection(in, "news templates", db_newsTemplates, 16 + 512, readSavedNewsTemplate))

@@ -38,6 +38,8 @@ TEST(KeyTable, ScanCodesOfTheKeys)
         {SDLK_p, {25}},            {SDLK_a, {30}},       {SDLK_m, {50}},      {SDLK_UP, {200}},
         {SDLK_LEFT, {203}},        {SDLK_RIGHT, {205}},  {SDLK_DOWN, {208}},  {SDLK_DELETE, {211}},
         {SDLK_RALT, {184}},        {SDLK_KP_DIVIDE, {181}}, {SDLK_RCTRL, {157}}, {SDLK_LSHIFT, {42}},
+        {SDLK_BACKSLASH, {43}},    {SDLK_z, {44}},       {SDLK_x, {45}},      {SDLK_c, {46}},
+        {SDLK_v, {47}},            {SDLK_b, {48}},       {SDLK_COMMA, {51}},  {SDLK_SLASH, {53}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sym);
@@ -347,6 +349,33 @@ TEST_F(MainLoopTest, EventsSetTheWindowsInputState)
     e.active.gain = 1;
     handleEvent(e);
     EXPECT_EQ(g_minimised, 0);
+}
+
+// The progress text is word-wrapped in its band: a text too long for one
+// line goes on below it, and nothing is drawn right of the band.
+TEST_F(MainLoopTest, ProgressTextWrapsWithinItsBand)
+{
+    setScreen(m_application, kTitleScreen);
+    TTF_Font* font = m_application->map_fonts[6];
+    ASSERT_NE(nullptr, font);
+    const int skip = TTF_FontLineSkip(font);
+    std::string keptText = g_progressText;
+    // White text pixels in the rectangle after the progress of the text.
+    auto white = [&](const char* text, int x1, int x2, int y1, int y2) {
+        m_window->mb_redraw = 0;
+        showProgress(text, 40.0f);
+        int count = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) {
+                const SDL_Color c = pixel(x, y);
+                count += c.r > 230 && c.g > 230 && c.b > 230 ? 1 : 0;
+            }
+        return count;
+    };
+    const char* longText = "Simulating the fixtures of the day for every club and country of the world";
+    EXPECT_GT(white(longText, 726, 986, 75 + skip, 75 + 2 * skip), white("Short", 726, 986, 75 + skip, 75 + 2 * skip) + 50);
+    EXPECT_EQ(white("Short", 987, 1024, 75, 75 + 3 * skip), white(longText, 987, 1024, 75, 75 + 3 * skip));
+    snprintf(g_progressText, sizeof g_progressText, "%s", keptText.c_str());
 }
 
 TEST_F(MainLoopTest, ProgressPaintsOnlyItsRectangleUnlessARepaintIsPending)

@@ -18,6 +18,7 @@
 #include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/tour.h"
+#include "competitions/tournament.h"
 #include "data/loader.h"
 #include "data/tables.h"
 #include "gui/popup.h"
@@ -589,6 +590,82 @@ TEST_F(NavigationTest, ExitQuestionAnswers)
     tick();
     EXPECT_EQ(g_pendingQuestion, 0);
     EXPECT_EQ(g_entered, std::vector<int>{199});
+}
+
+// A running tournament is listed in the International menu up to id 519 and
+// under Other International Cricket above it; one not started is not listed.
+TEST_F(NavigationTest, RunningTournamentsAreListedByTheirId)
+{
+    CNavigationBar& bar = g_navigationBar;
+    std::vector<CTournament> kept = std::move(db_tournaments);
+    db_tournaments.assign(3, CTournament{});
+    const int32_t ids[3] = {519, 520, 521};
+    for (int k = 0; k < 3; ++k) {
+        db_tournaments[static_cast<size_t>(k)].mi_id = ids[k];
+        db_tournaments[static_cast<size_t>(k)].mi_year = 2012;
+        db_tournaments[static_cast<size_t>(k)].mb_started = k < 2 ? 1 : 0;
+    }
+    fillCareerMenus();
+    auto values = [](const CMenu& menu) {
+        std::vector<int32_t> found;
+        for (const CListItem& item : menu.mv_items)
+            if (item.mi_id >= 4000 && item.mi_id < 5000)
+                found.push_back(item.mi_id);
+        return found;
+    };
+    EXPECT_EQ(std::vector<int32_t>{4519}, values(bar.internationalMenu));
+    EXPECT_EQ(std::vector<int32_t>{4520}, values(bar.otherInternationalMenu));
+    db_tournaments = std::move(kept);
+    fillCareerMenus();
+}
+
+// On the club screen the buttons stand lower unless the club shown is of
+// class 3 or 4; with no club shown, and on any other screen, they stand at
+// the top.
+TEST_F(NavigationTest, TheClubScreenLowersTheButtonsBelowATopClass)
+{
+    CNavigationBar& bar = g_navigationBar;
+    std::vector<CTeam> keptTeams = std::move(db_teams);
+    db_teams.assign(1, CTeam{});
+    const int32_t keptIndex = g_teamScreenClubIndex;
+    struct Case {
+        int screen;
+        int32_t clubIndex;
+        int32_t teamClass;
+        int internationalY;
+    };
+    const Case cases[] = {{kTeamScreen, 0, 1, 245}, {kTeamScreen, 0, 2, 245}, {kTeamScreen, 0, 3, 160},
+                          {kTeamScreen, 0, 4, 160}, {kTeamScreen, 1, 1, 160}, {kTeamScreen, -1, 1, 160},
+                          {kTitleScreen, 0, 1, 160}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.clubIndex) + " of class " + std::to_string(c.teamClass));
+        db_teams[0].mi_class = c.teamClass;
+        g_teamScreenClubIndex = c.clubIndex;
+        layoutNavigationButtons(c.screen);
+        EXPECT_EQ(c.internationalY, bar.internationalButton.mi_y);
+        EXPECT_EQ(c.internationalY + 35, bar.domesticButton.mi_y);
+        EXPECT_EQ(c.internationalY + 140, bar.recordsButton.mi_y);
+    }
+    g_teamScreenClubIndex = keptIndex;
+    db_teams = std::move(keptTeams);
+    layoutNavigationButtons(kTitleScreen);
+}
+
+// The Options dialog's ticks and lists at their places in the dialog.
+TEST_F(NavigationTest, OptionsChildrenStandAtTheirPlaces)
+{
+    const CNavigationBar& bar = g_navigationBar;
+    struct Case {
+        const CGUIObject* child;
+        int x, y, w, h;
+    } const cases[] = {{&bar.optionsDone, 190, 250, 140, 20}, {&bar.autosaveTick, 20, 50, 30, 30},
+                       {&bar.soundsTick, 20, 90, 30, 30},    {&bar.skinList, 20, 128, 120, 30},
+                       {&bar.almanacList, 20, 160, 430, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x * 1000 + c.y);
+        EXPECT_EQ((std::vector<int>{c.x, c.y, c.w, c.h}),
+                  (std::vector<int>{c.child->mi_x, c.child->mi_y, c.child->mi_w, c.child->mi_h}));
+    }
 }
 
 TEST_F(NavigationTest, BarLayoutByGameModeAndUnregisteredTargets)

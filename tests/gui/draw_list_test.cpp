@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "gui/draw_list.h"
 #include "gui/draw_list_probe.h"
 #include "gui/shell_fixture.h"
@@ -152,6 +154,47 @@ TEST(StatsRow, FiguresWithoutAValueShowADash)
     EXPECT_EQ(header.texts()[0].text, "Mat");
     EXPECT_EQ(header.texts()[0].colour, 4);
     EXPECT_EQ(header.texts()[0].alignment, ALIGN_RIGHT);
+}
+
+// A batting row's figures stand right-aligned at their columns, each under
+// its heading.
+TEST(StatsRow, BattingFiguresStandUnderTheirHeadings)
+{
+    CHistoryRecord record;
+    record.clearTotals();
+    record.mi_matches = 11;
+    record.mi_innings = 12;
+    record.mi_notOuts = 13;
+    record.mi_runs = 14;
+    record.mi_highScore = 15;
+    record.mf_battingAverage = 16.5f;
+    record.mi_hundreds = 17;
+    record.mi_fifties = 18;
+    record.mi_fours = 19;
+    record.mi_sixes = 20;
+    record.mi_catches = 21;
+    record.mi_stumpings = 22;
+    CDrawList header, row;
+    addStatsRowToDrawList(&header, true, 180, record, true);
+    addStatsRowToDrawList(&row, true, 200, record, false);
+    struct Column {
+        int x;
+        const char* heading;
+        const char* figure;
+    };
+    const Column columns[] = {{430, "Mat", "11"},  {480, "Inn", "12"},   {530, "NO's", "13"}, {580, "Runs", "14"},
+                              {630, "HS", "15"},   {680, "Ave", "16.50"}, {730, "100s", "17"}, {780, "50s", "18"},
+                              {830, "4s", "19"},   {880, "6s", "20"},    {930, "Ca", "21"},   {980, "St", "22"}};
+    ASSERT_EQ(std::size(columns), header.texts().size());
+    ASSERT_EQ(std::size(columns), row.texts().size());
+    for (size_t k = 0; k < std::size(columns); ++k) {
+        SCOPED_TRACE(columns[k].heading);
+        EXPECT_EQ(columns[k].x, header.texts()[k].x);
+        EXPECT_EQ(columns[k].heading, header.texts()[k].text);
+        EXPECT_EQ(columns[k].x, row.texts()[k].x);
+        EXPECT_EQ(columns[k].figure, row.texts()[k].text);
+        EXPECT_EQ(ALIGN_RIGHT, row.texts()[k].alignment);
+    }
 }
 
 // Wide figures keep clear of the columns beside them: a wicket and an

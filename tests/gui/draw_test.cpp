@@ -48,6 +48,8 @@ TEST(WrappedText, WordsThatDoNotFitWrapOrAreLeftOut)
         {"enormousword x", 50, 1, {"enorm", "ouswo", "rd x "}},
         {"to: /a/bc/defgh.html", 60, 1, {"to: ", "/a/bc/", "defgh.", "html "}},
         {"enormousword x", 50, 0, {"x "}},
+        // A word exactly as wide as the band is set whole on its own line.
+        {"abc defg", 40, 1, {"abc ", "defg "}},
         {"", 50, 1, {""}},
     };
     for (const Case& c : cases) {
@@ -75,6 +77,36 @@ TEST(Rectangles, CornersAreClampedToTheScreen)
         EXPECT_EQ(r.y, c.expected.y);
         EXPECT_EQ(r.w, c.expected.w);
         EXPECT_EQ(r.h, c.expected.h);
+    }
+}
+
+// Every code's pixel and text colour; the two differ for 3, 6, 18, 25, 26.
+TEST(Colours, EachCodeHasItsPixelAndTextColour)
+{
+    struct Case {
+        int code;
+        TextRgb pixel, text;
+    };
+    const Case cases[] = {
+        {1, {195, 195, 20}, {195, 195, 20}},   {2, {255, 255, 255}, {255, 255, 255}},
+        {3, {40, 88, 158}, {0, 200, 0}},       {4, {255, 255, 0}, {255, 255, 0}},
+        {5, {0, 0, 0}, {0, 0, 0}},             {6, {200, 200, 200}, {205, 205, 205}},
+        {7, {255, 255, 0}, {255, 255, 0}},     {8, {205, 205, 0}, {205, 205, 0}},
+        {9, {155, 155, 155}, {155, 155, 155}}, {10, {220, 220, 220}, {220, 220, 220}},
+        {11, {155, 0, 0}, {155, 0, 0}},        {12, {0, 0, 155}, {0, 0, 155}},
+        {13, {0, 100, 0}, {0, 100, 0}},        {14, {255, 0, 0}, {255, 0, 0}},
+        {15, {0, 0, 255}, {0, 0, 255}},        {16, {0, 0, 130}, {0, 0, 130}},
+        {17, {0, 130, 0}, {0, 130, 0}},        {18, {0, 225, 0}, {0, 255, 0}},
+        {19, {10, 94, 10}, {10, 94, 10}},      {20, {4, 4, 4}, {4, 4, 4}},
+        {21, {250, 250, 0}, {250, 250, 0}},    {22, {100, 0, 0}, {100, 0, 0}},
+        {23, {35, 35, 35}, {35, 35, 35}},      {24, {123, 123, 123}, {123, 123, 123}},
+        {25, {108, 108, 108}, {118, 118, 118}}, {26, {83, 83, 83}, {103, 103, 103}},
+    };
+    auto rgb = [](TextRgb c) { return std::vector<int>{c.r, c.g, c.b}; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(rgb(c.pixel), rgb(pixelRgb(c.code)));
+        EXPECT_EQ(rgb(c.text), rgb(textRgb(c.code)));
     }
 }
 

@@ -370,6 +370,61 @@ TEST_F(WidgetTest, ListBoxScrollsToItsEndsAndNoFurther)
     tick(150, 240, 0);
 }
 
+// An arrow held with the left button steps once, waits 1,000,000 clock
+// units (ten ticks), then steps once a tick until released.
+TEST_F(WidgetTest, AHeldArrowStepsOnceThenRepeatsAfterItsDelay)
+{
+    CScrollBar bar;
+    bar.mb_horizontal = 0;
+    bar.setRect(100, 100, 17, 200);
+    bar.mi_minimum = 0;
+    bar.mi_maximum = 50;
+    bar.mi_value = 10;
+    m_block.add(&bar);
+    const int x = 108, y = 295;  // the lower arrow
+    tick(x, y, 1);
+    EXPECT_EQ(11, bar.mi_value);
+    for (int k = 2; k <= 10; ++k)
+        tick(x, y, 1);
+    EXPECT_EQ(11, bar.mi_value) << "stepped again within the delay";
+    for (int k = 11; k <= 20; ++k)
+        tick(x, y, 1);
+    EXPECT_GE(bar.mi_value, 20);
+    EXPECT_LE(bar.mi_value, 21);
+    const int repeated = bar.mi_value;
+    tick(x, y, 1);
+    EXPECT_EQ(repeated + 1, bar.mi_value);
+    tick(x, y, 0);
+    tick(x, y, 0);
+    EXPECT_EQ(repeated + 1, bar.mi_value);
+}
+
+// A widget's tip shows once the mouse has rested on it for more than
+// 3,000,000 clock units (thirty ticks), timed from when the mouse came over
+// it.
+TEST_F(WidgetTest, ATipShowsOnceTheMouseHasRestedOnItsWidget)
+{
+    CButton button;
+    button.setRect(400, 300, 120, 30);
+    button.setHint("Allow time to pass");
+    m_block.add(&button);
+    auto drawnPixels = [&]() {
+        clearScreen();
+        m_block.draw();
+        return litPixels(0, 0, 1024, 768);
+    };
+    tick(0, 0, 0);
+    const int bare = drawnPixels();
+    for (int k = 1; k <= 25; ++k)
+        tick(460, 315, 0);
+    EXPECT_EQ(bare, drawnPixels()) << "a tip before the delay";
+    for (int k = 26; k <= 35; ++k)
+        tick(460, 315, 0);
+    EXPECT_GT(drawnPixels(), bare + 100) << "no tip after the delay";
+    tick(0, 0, 0);
+    EXPECT_EQ(bare, drawnPixels());
+}
+
 TEST(ScrollBar, ValuesStayInRange)
 {
     CScrollBar bar;
@@ -408,6 +463,37 @@ TEST_F(WidgetTest, TheWheelMovesAnEnabledBarOneStepWithinItsRange)
         EXPECT_EQ(c.after, bar.mi_value) << "wheel " << c.wheel << " from " << c.before;
     }
     m_window->mi_wheel = 0;
+}
+
+// The character each typing key types, plain and with Shift, by runs of
+// consecutive key codes; other keys type nothing.
+TEST(EditTextKeys, EachTypingKeyTypesItsCharacter)
+{
+    struct Run {
+        int firstKey;
+        const char* plain;
+        const char* shifted;
+    };
+    const Run runs[] = {
+        {2, "1234567890-", "!\"\xA3$%^&*()-"},
+        {16, "qwertyuiop[]", "QWERTYUIOP{}"},
+        {30, "asdfghjkl;'", "ASDFGHJKL:@"},
+        {43, "\\zxcvbnm,./", "|ZXCVBNM<>?"},
+        {55, "*", "*"},
+        {71, "789-456+1230.", "789-456+1230."},
+        {141, "=", "="},
+        {181, "/", "/"},
+    };
+    for (const Run& run : runs) {
+        for (size_t k = 0; run.plain[k]; ++k) {
+            const int key = run.firstKey + static_cast<int>(k);
+            SCOPED_TRACE(key);
+            EXPECT_EQ(run.plain[k], typedCharacter(key, 0));
+            EXPECT_EQ(run.shifted[k], typedCharacter(key, SHIFT_DOWN));
+        }
+    }
+    for (int key : {1, 13, 41, 54, 56, 70, 84, 200})
+        EXPECT_EQ(0, typedCharacter(key, SHIFT_DOWN)) << key;
 }
 
 TEST_F(WidgetTest, EditTextTyping)
@@ -521,6 +607,139 @@ TEST_F(WidgetTest, EditTextEditingPassesFromOneFieldToTheOther)
     EXPECT_STREQ(second.ms_caption, "xyz");
 }
 
+// The file dialog's body is filled in grey from 5 in and 45 down to 4 short
+// of its right edge and 22 above its bottom.
+TEST_F(WidgetTest, FileDialogBodyFillsItsFrame)
+{
+    CFileDialogObject dialog;
+    dialog.setRect(100, 100, 800, 400);
+    dialog.mb_visible = 1;
+    dialog.mb_showList = 0;
+    dialog.mb_showEditText = 0;
+    dialog.m_okButton.setRect(0, 760, 1, 1);
+    dialog.m_cancelButton.setRect(0, 760, 1, 1);
+    dialog.draw();
+    const struct {
+        int x, y;
+        bool filled;
+    } points[] = {{105, 145, true}, {104, 145, false}, {105, 144, false}, {895, 477, true},
+                  {896, 300, false}, {300, 478, false}, {500, 300, true}};
+    for (const auto& p : points)
+        EXPECT_EQ(p.filled, !isBlack(p.x, p.y)) << p.x << "," << p.y;
+}
+
+// A centred edit text puts its caption about 8 pixels left of the box's
+// middle, inside the box.
+TEST_F(WidgetTest, ACentredEditTextCentresItsCaptionInTheBox)
+{
+    CEditText field;
+    field.setRect(300, 300, 200, 20);
+    field.mi_align = 3;
+    field.setCaption("WWWW");
+    field.draw();
+    long sum = 0;
+    int dark = 0;
+    for (int y = 300; y < 320; ++y)
+        for (int x = 300; x < 500; ++x) {
+            const SDL_Color c = pixel(x, y);
+            if (c.r < 128 && c.g < 128 && c.b < 128) {
+                sum += x;
+                ++dark;
+            }
+        }
+    ASSERT_GT(dark, 20) << "no caption in the box";
+    EXPECT_NEAR(300 + 200 / 2 - 8, static_cast<double>(sum) / dark, 3.0);
+}
+
+// While the mouse is over a scrolling menu's top arrow row, the row is
+// darkened.
+TEST_F(WidgetTest, AHoveredArrowRowOfAScrollingMenuIsDarkened)
+{
+    CMenu menu;
+    for (int i = 0; i < 40; ++i)
+        menu.addItem(("Row " + std::to_string(i)).c_str(), i + 1);
+    menu.open(300, 100);
+    ASSERT_EQ(1, menu.mb_scrolling);
+    menu.draw();
+    const SDL_Color plain = pixel(305, 110);
+    clearScreen();
+    menu.handleMouse(310, 105, 0, 0);
+    ASSERT_EQ(1, menu.mi_arrowMode);
+    menu.draw();
+    const SDL_Color hovered = pixel(305, 110);
+    EXPECT_LT(hovered.r + 20, plain.r);
+    menu.close();
+}
+
+// Buttons draw the pieces of their style: a general button the general
+// pieces, a navigation button the navigation pieces.
+TEST_F(WidgetTest, EachButtonStyleDrawsItsOwnPieces)
+{
+    ASSERT_EQ(0, loadSkin(&m_skin, "std"));
+    struct Case {
+        int style;
+        int leftPiece;
+    } const cases[] = {{kButtonGeneral, kSkinGeneralLeft}, {kButtonNavLarge, kSkinNavLeft}, {kButtonNavSmall, kSkinNavLeft}};
+    auto region = [this](int height) {
+        std::vector<int> colours;
+        for (int y = 100; y < 100 + height; ++y)
+            for (int x = 100; x < 110; ++x) {
+                const SDL_Color c = pixel(x, y);
+                colours.push_back(c.r << 16 | c.g << 8 | c.b);
+            }
+        return colours;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        const CSprite& piece = m_skin.image(static_cast<SkinImage>(c.leftPiece));
+        ASSERT_FALSE(piece.empty());
+        clearScreen();
+        piece.blit(100, 100);
+        const std::vector<int> expected = region(piece.mi_height);
+        CButton button;
+        button.setRect(100, 100, 146, piece.mi_height);
+        button.mi_style = c.style;
+        button.mp_block = &m_block;
+        clearScreen();
+        button.draw();
+        EXPECT_EQ(expected, region(piece.mi_height));
+    }
+    freeSkin(&m_skin);
+}
+
+// A horizontal bar's thumb stands at the track's start for the least value
+// and next to the right arrow for the greatest.
+TEST_F(WidgetTest, AHorizontalThumbFollowsTheValue)
+{
+    ASSERT_EQ(0, loadSkin(&m_skin, "std"));
+    CScrollBar bar;
+    bar.mb_horizontal = 1;
+    bar.setRect(100, 300, 300, 16);
+    bar.mp_block = &m_block;
+    bar.mi_minimum = 0;
+    bar.mi_maximum = 9;
+    // unit = (300 - 34) / 10 = 26.6: a thumb 26 pixels long, 239 in at 9.
+    const struct {
+        int value, thumbFrom, trackAt;
+    } cases[] = {{0, 116, 250}, {9, 116 + 239, 250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        bar.mi_value = c.value;
+        clearScreen();
+        bar.draw();
+        const SDL_Color track = pixel(c.trackAt, 308);
+        auto differs = [&](int x) {
+            const SDL_Color p = pixel(x, 308);
+            return p.r != track.r || p.g != track.g || p.b != track.b;
+        };
+        EXPECT_TRUE(differs(c.thumbFrom + 13)) << "no thumb in the middle of its place";
+        EXPECT_FALSE(differs(c.value == 0 ? 340 : 130)) << "the track is not one colour";
+        if (c.value == 9)
+            EXPECT_FALSE(differs(c.thumbFrom - 3)) << "the thumb reaches left of its place";
+    }
+    freeSkin(&m_skin);
+}
+
 TEST_F(WidgetTest, FileDialogListsAFolderInNameOrder)
 {
     char pattern[] = "/tmp/kestrove_files_XXXXXX";
@@ -547,6 +766,16 @@ TEST_F(WidgetTest, FileDialogListsAFolderInNameOrder)
     EXPECT_STREQ(dialog.m_nameField.ms_caption, "a.htm");
     dialog.handleMouse(150, 230 + 65, 1, 0);
     EXPECT_STREQ(dialog.m_nameField.ms_caption, "a.htm");
+    EXPECT_EQ(0, dialog.m_list.m_scrollBar.mi_maximum);
+
+    // More names than the list shows: scrolled to its end, the list's last
+    // row shows the last name, and it scrolls no further.
+    for (int k = 0; k < 16; ++k)
+        std::ofstream(folder / ("n" + std::to_string(10 + k) + ".htm")) << "x";
+    listFolder(folder.c_str(), "*", rows, dialog.m_list);
+    ASSERT_EQ(20u, dialog.m_list.mvp_items.size());
+    const int shown = (dialog.m_list.mi_h - 1) / 20;
+    EXPECT_EQ(20 - shown, dialog.m_list.m_scrollBar.mi_maximum);
     std::filesystem::remove_all(folder);
 }
 

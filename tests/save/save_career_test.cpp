@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@
 #include "platform/random.h"
 #include "save/save_checks.h"
 #include "save/save_game.h"
+#include "save/save_records.h"
+#include "stats/player_rankings.h"
+#include "world/news.h"
 
 namespace {
 
@@ -965,4 +969,141 @@ TEST_F(SaveCareerTest, AFileLargerThanAnySaveIsRefusedWithoutBeingRead)
         EXPECT_EQ("", checkLoadedWorld());
     }
     EXPECT_TRUE(readSaveGame("Career.scc", false)) << g_saveLoadError;
+}// Each value the world check guards, set just outside its range in a real
+// career, is refused under its own name; the value at the edge of the range
+// is not.
+TEST_F(SaveCareerTest, TheWorldCheckNamesTheFirstValueOutOfItsRange)
+{
+    buildCareer(4);
+    runOctoberCareer(2000, 1);
+    ASSERT_EQ("", checkLoadedWorld());
+    auto named = [](int32_t& field, int32_t value) {
+        const int32_t kept = field;
+        field = value;
+        const std::string fault = checkLoadedWorld();
+        field = kept;
+        return fault;
+    };
+    const int32_t players = static_cast<int32_t>(db_players.size());
+    CTeam& club = db_teams[0];
+    EXPECT_EQ("clubs: squad", named(club.mi_squad[0], players));
+    EXPECT_EQ("clubs: squad", named(club.mi_squad[0], -2));
+    EXPECT_EQ("", named(club.mi_squad[0], -1));
+    EXPECT_EQ("", named(club.mi_squad[0], players - 1));
+    EXPECT_EQ("clubs: coach", named(club.mi_coach, 1 << 30));
+    EXPECT_EQ("", named(club.mi_coach, 0));
+
+    CDate& date = m_game.mo_date;
+    EXPECT_EQ("game state: season", named(date.mi_season, -5));
+    EXPECT_EQ("game state: minute", named(date.mi_minute, 60));
+    EXPECT_EQ("", named(date.mi_minute, 59));
+    EXPECT_EQ("", named(date.mi_minute, 0));
+
+    // The four places of a finished match: one out of range is enough.
+    std::vector<const CTeam*> clubs;
+    for (const CTeam& team : db_teams)
+        if (team.mi_kind == -1 && team.mi_id >= 1001 && team.mi_id <= 1060)
+            clubs.push_back(&team);
+    ASSERT_GE(clubs.size(), 2u);
+    const int32_t home = clubs[0]->mi_id;
+    const int32_t away = clubs[1]->mi_id;
+    CMatch* made = new CMatch;
+    made->mi_fixture = -1;
+    made->setUpFromFixture(400000, 499, clubs[0]->mi_homeGround, home, away, 3, 10, 2012, 0);
+    made->selectEleven(home, 2, 0);
+    made->selectEleven(away, 2, 0);
+    made->prepareMatchStart();
+    db_archivedMatches.push_back(made);
+    ASSERT_EQ("", checkLoadedWorld());
+    const std::string section = "finished matches";
+    CMatch& match = *made;
+    for (int32_t* place : {&match.mi_bowler, &match.mi_striker, &match.mi_batsmanA, &match.mi_batsmanB}) {
+        EXPECT_EQ(section + ": batsmen and bowler", named(*place, 11));
+        EXPECT_EQ(section + ": batsmen and bowler", named(*place, -1));
+    }
+    // Every one of an innings' eleven lines names a player.
+    for (int line : {0, 10}) {
+        CInnings& innings = match.mc_innings[0];
+        EXPECT_EQ(section + ": innings lines", named(innings.mc_batting[line].mi_player, players)) << line;
+        EXPECT_EQ(section + ": innings lines", named(innings.mc_bowling[line].mi_player, -1)) << line;
+        EXPECT_EQ(section + ": batting order", named(innings.mi_battingOrder[line], 11)) << line;
+    }
+
+    // A fixture of a tournament id needs that tournament; other ids below
+    // 600 are not looked up.
+    db_fixtures.push_back(CFixture{});
+    ASSERT_EQ("", checkLoadedWorld());
+    std::vector<CTournament> tournaments = std::move(db_tournaments);
+    db_tournaments.clear();
+    const struct {
+        int32_t compo;
+        bool lookedUp;
+    } compos[] = {{504, false}, {505, true}, {508, true}, {509, false}, {510, true}, {550, true}, {551, false}};
+    for (const auto& c : compos) {
+        const std::string fault = named(db_fixtures.back().mi_compo, c.compo);
+        EXPECT_EQ(c.lookedUp, fault == "fixtures: tournament") << c.compo << " " << fault;
+    }
+    db_tournaments = std::move(tournaments);
+    db_fixtures.pop_back();
+
+    // A plan's ball names a field setup of its own format's table.
+    const std::vector<CFieldSetup>* setups[3] = {&db_fieldSetupsMultiDay, &db_fieldSetupsOneDay, &db_fieldSetupsT20};
+    CBowlPlan* plan = nullptr;
+    for (std::vector<CBowlPlan>& plans : db_allBowlPlans)
+        for (CBowlPlan& p : plans)
+            if (!plan && !p.mvo_balls.empty())
+                plan = &p;
+    ASSERT_NE(nullptr, plan);
+    const int32_t fields = static_cast<int32_t>(setups[plan->mi_format]->size());
+    EXPECT_EQ("bowling plans: field setup", named(plan->mvo_balls[0].mi_fieldSetup, fields));
+    EXPECT_EQ("bowling plans: field setup", named(plan->mvo_balls[0].mi_fieldSetup, -1));
+    EXPECT_EQ("", named(plan->mvo_balls[0].mi_fieldSetup, fields - 1));
+    EXPECT_EQ("", checkLoadedWorld());
+}
+
+// A list's count is refused where it stands exactly when the bytes left
+// cannot hold that many of the smallest item the writer writes: a save cut
+// after c smallest items reads a count of c past the count, and refuses a
+// count of c + 1 under the count's own name.
+TEST_F(SaveCareerTest, AListCountIsBoundByItsSmallestItem)
+{
+    buildCareer(4);
+    runOctoberCareer(2000, 1);
+    std::vector<CCountMark> marks;
+    const std::vector<uint8_t> image = buildSaveImage(&marks);
+    struct Case {
+        const char* word;
+        const char* section;
+        std::function<void(ByteWriter&)> writeSmallest;
+    };
+    const Case cases[] = {
+        {"g_playerRankings", "player rankings", [](ByteWriter& o) { writeSavedPlayerRanking(o, CPlayerRanking{}); }},
+        {"db_tours,", "tours", [](ByteWriter& o) { writeSavedTour(o, CTour{}, false); }},
+        {"db_tourTemplates", "tour templates", [](ByteWriter& o) { writeSavedTour(o, CTour{}, true); }},
+        {"db_tournaments", "tournaments", [](ByteWriter& o) { writeSavedTournament(o, CTournament{}); }},
+        {"db_newsTemplates", "news templates", [](ByteWriter& o) { writeSavedNewsTemplate(o, CNewsTemplate{}); }},
+    };
+    // Enough items that a bound loose by a single byte an item lets the
+    // count of one more item through.
+    const int32_t items = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        const CCountMark* found = countMark(marks, "save/save_game.cpp", c.word);
+        ASSERT_NE(nullptr, found);
+        ByteWriter smallest;
+        c.writeSmallest(smallest);
+        ASSERT_GT(smallest.size(), 0u);
+        SCOPED_TRACE("the smallest item takes " + std::to_string(smallest.size()) + " bytes");
+        std::vector<uint8_t> cut(image.begin(), image.begin() + static_cast<long>(found->mi_offset) + 4);
+        for (int32_t k = 0; k < items; ++k)
+            cut.insert(cut.end(), smallest.bytes().begin(), smallest.bytes().end());
+        const std::string refused = std::string("(") + c.section + ": count)";
+        for (const int32_t count : {items, items + 1}) {
+            putWord(cut, found->mi_offset, count);
+            EXPECT_FALSE(readSaveImage(cut, false));
+            EXPECT_EQ(count > items, g_saveLoadError.find(refused) != std::string::npos)
+                << count << ": " << g_saveLoadError;
+            EXPECT_TRUE(worldIsEmpty());
+        }
+    }
 }

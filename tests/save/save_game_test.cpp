@@ -342,6 +342,49 @@ TEST_F(SaveGameTest, AWatchedMatchKeepsItsReplaysAndMarksOverALoad)
     EXPECT_TRUE(readMatchViewsImage(viewBytes)) << "the finished matches' records still come back";
     EXPECT_TRUE(db_matches[0]->mvo_ballRecords.empty());
 
+    // Stored with no match of the day where one is loaded: the tables
+    // disagree and nothing is restored, not even the finished matches'.
+    resetGameState();
+    ASSERT_TRUE(reload()) << g_saveLoadError;
+    db_archivedMatches[0]->mvo_ballRecords = before;
+    const std::vector<CMatch*> live = db_matches;
+    db_matches.clear();
+    const std::vector<uint8_t> noLiveMatch = buildMatchViewsImage();
+    db_matches = live;
+    db_archivedMatches[0]->mvo_ballRecords.clear();
+    EXPECT_FALSE(readMatchViewsImage(noLiveMatch));
+    EXPECT_TRUE(db_archivedMatches[0]->mvo_ballRecords.empty());
+
+    // A text length below 0 or beyond its field is damage: the match whose
+    // record holds it keeps no records, even when it is the last thing read.
+    // Its place: the last event's length word of a match whose one record
+    // ends the file.
+    CMatch* last = db_archivedMatches.back();
+    const CMatchViewRecord& record = before.front();
+    ASSERT_FALSE(record.mvo_events.empty());
+    last->mvo_ballRecords.clear();
+    const size_t withoutRecord = buildMatchViewsImage().size();
+    last->mvo_ballRecords = {record};
+    const std::vector<uint8_t> whole = buildMatchViewsImage();
+    size_t eventBytes = 0;
+    for (const CViewEvent& event : record.mvo_events)
+        eventBytes += 59 + strlen(event.ms_text);
+    const size_t tracks = 24 * record.mvo_tracks.size();
+    const size_t lastText = strlen(record.mvo_events.back().ms_text);
+    const size_t otherFields = whole.size() - withoutRecord - 4 - eventBytes - 4 - tracks;
+    const size_t lengthAt = whole.size() - otherFields - tracks - 4 - lastText - 4;
+    ASSERT_EQ(static_cast<int32_t>(lastText), readInt(whole, lengthAt));
+    for (int32_t length : {-1, kViewTextSize}) {
+        std::vector<uint8_t> damaged = whole;
+        for (size_t i = 0; i < 4; ++i)
+            damaged[lengthAt + i] = static_cast<uint8_t>(static_cast<uint32_t>(length) >> (8 * i));
+        last->mvo_ballRecords.clear();
+        EXPECT_FALSE(readMatchViewsImage(damaged)) << length;
+        EXPECT_TRUE(last->mvo_ballRecords.empty()) << length;
+    }
+    EXPECT_TRUE(readMatchViewsImage(whole));
+    EXPECT_EQ(1u, last->mvo_ballRecords.size());
+
     // A save with no watched ball leaves no views file behind.
     resetGameState();
     ASSERT_TRUE(reload());
@@ -442,6 +485,32 @@ TEST_F(SaveGameTest, TheCoachsPlansAndFieldsStayWithinReachAfterALoad)
     }
 }
 
+// The coach's plans of one format are saved when the other formats' tables
+// are empty: the all-formats tables are rebuilt from the per-format ones
+// that hold plans.
+TEST_F(SaveGameTest, PlansOfOneFormatAloneAreSaved)
+{
+    buildCareer();
+    for (int group = 1; group <= 2; ++group)
+        for (std::vector<CBowlPlan>& plans : db_bowlPlans[group])
+            plans.clear();
+    ASSERT_FALSE(db_bowlPlans[3][0].empty());
+    CBowlPlan own = db_bowlPlans[3][0].front();
+    copyFieldText(own.ms_name, "Own Yorkers");
+    own.mb_userPlan = 1;
+    db_bowlPlans[3][0].push_back(own);
+    const size_t plans = db_bowlPlans[3][0].size();
+
+    const std::vector<uint8_t> image = buildSaveImage();
+    resetGameState();
+    resetDatabase();
+    m_game = CCricket();
+    ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+    ASSERT_EQ(plans, db_bowlPlans[3][0].size());
+    EXPECT_STREQ("Own Yorkers", db_bowlPlans[3][0].back().ms_name);
+    EXPECT_EQ(1, db_bowlPlans[3][0].back().mb_userPlan);
+}
+
 TEST_F(SaveGameTest, TheHeadLiesAtItsFixedOffsets)
 {
     buildCareer();
@@ -480,6 +549,13 @@ TEST_F(SaveGameTest, AFileOfTheOtherKindIsRefusedAndChangesNothing)
     EXPECT_FALSE(readSaveImage(image, true));
     EXPECT_EQ(players, db_players.size());
     EXPECT_FALSE(readSaveGame("Missing.scc", false));
+
+    // No game state to read into: refused before anything is read.
+    g_cricket = nullptr;
+    EXPECT_FALSE(readSaveImage(image, false));
+    g_cricket = &m_game;
+    EXPECT_EQ("No game state", g_saveLoadError);
+    EXPECT_EQ(players, db_players.size());
 }
 
 // A custom-series file: the series block between the magic and the game
@@ -621,11 +697,21 @@ TEST_F(SaveGameTest, SaveNamesAreSafeFileNames)
     m_game.mi_userTeam = side.mi_id;
     copyFieldText(side.ms_name, "../Up/Side");
     EXPECT_EQ("___Up_Side 51142.scc", saveGameName());
+    // Side 1000 is a club: the save takes the club's name.
+    CTeam* first = &db_teams.front();
+    for (CTeam& team : db_teams)
+        if (team.mi_id < first->mi_id)
+            first = &team;
+    ASSERT_GT(first->mi_id, 1000);
+    first->mi_id = 1000;
+    copyFieldText(first->ms_name, "Lowest Club");
+    m_game.mi_userTeam = 1000;
+    EXPECT_EQ("Lowest Club 51142.scc", saveGameName());
     struct Case {
         const char* name;
         const char* safe;
     } cases[] = {{"Plain Side 1.scc", "Plain Side 1.scc"}, {"..", "_"}, {"a/b\\c", "a_b_c"}, {"", "_"},
-                 {"\xa3 Club", "_ Club"}};
+                 {"\xa3 Club", "_ Club"}, {"azAZ09 -_.scc", "azAZ09 -_.scc"}, {"`{@[/:", "______"}};
     for (const Case& c : cases)
         EXPECT_EQ(c.safe, sanitiseSaveName(c.name)) << c.name;
 }
@@ -668,6 +754,24 @@ TEST_F(SaveGameTest, TheReaderRepairsOrRefusesOutOfRangeValues)
     std::vector<uint8_t> index;
     ASSERT_TRUE(readWholeFile(getPlayerHistoryIndexPath(), index));
     EXPECT_EQ((std::vector<uint8_t>{0xff, 0xff, 0xff, 0xff}), index);
+
+    // A team sheet's fixture below -1, and a plan count above its table's
+    // size, fail the load; a count of the whole table is kept.
+    EXPECT_FALSE(readSaveImage(patched(kSaveStep4Offset + 4, -2), false));
+    EXPECT_NE(std::string::npos, g_saveLoadError.find("(team sheets: fixture of the day)")) << g_saveLoadError;
+    ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+    const int32_t plans[2] = {static_cast<int32_t>(db_allBowlPlans[0].size()),
+                              static_cast<int32_t>(db_allBowlPlans[1].size())};
+    const int32_t keptCounts[2] = {g_curBowlPlanCounts[0], g_curBowlPlanCounts[1]};
+    for (size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(readSaveImage(patched(kSaveStep3Offset + 8 + 4 * k, plans[k] + 1), false));
+        EXPECT_NE(std::string::npos, g_saveLoadError.find("(match selection: plan counts)")) << g_saveLoadError;
+        ASSERT_TRUE(readSaveImage(patched(kSaveStep3Offset + 8 + 4 * k, plans[k]), false)) << g_saveLoadError;
+        EXPECT_EQ(plans[k], g_curBowlPlanCounts[k]);
+    }
+    g_curBowlPlanCounts[0] = keptCounts[0];
+    g_curBowlPlanCounts[1] = keptCounts[1];
 
     for (int32_t watched : {1, -1, 40}) {
         EXPECT_FALSE(readSaveImage(patched(kSaveStep3Offset, watched), false)) << watched;
