@@ -93,7 +93,9 @@ bool isMultiDay(int32_t type)
     return type == 1 || type == 3 || type == 5;
 }
 
-std::string sideOnCard(const CMatch& m, int32_t side, bool home)
+} // namespace
+
+std::string scoreboardSideName(const CMatch& m, int32_t side, bool home)
 {
     const int32_t c = m.mi_competition;
     const bool multiDay = isMultiDay(m.mi_type);
@@ -107,6 +109,8 @@ std::string sideOnCard(const CMatch& m, int32_t side, bool home)
         return home ? clubName(side) : countryTouringName(side, c);
     return countryName(side);
 }
+
+namespace {
 
 std::string dateText(int32_t day, int32_t month, int32_t year)
 {
@@ -156,8 +160,8 @@ void drawCards()
         addWeatherIcon(list, m.mi_ground, 952, y + 3);
         const int top = y;
         lastTop = top;
-        const std::string home = sideOnCard(m, m.mi_team1, true);
-        const std::string away = sideOnCard(m, m.mi_team2, false);
+        const std::string home = scoreboardSideName(m, m.mi_team1, true);
+        const std::string away = scoreboardSideName(m, m.mi_team2, false);
         list.addText(230, y, ALIGN_LEFT, kWhite, 1, "%s v %s", home.c_str(), away.c_str());
         list.addText(800, y, ALIGN_LEFT, kWhite, 1, "%s", groundPlace(m.mi_ground));
         const bool multiDay = isMultiDay(m.mi_type);
@@ -173,7 +177,7 @@ void drawCards()
         if (multiDay) {
             const int32_t sides[2] = {firstSide, secondSide};
             for (int s = 0; s < 2; ++s) {
-                const std::string name = sideOnCard(m, sides[s], sides[s] == m.mi_team1);
+                const std::string name = scoreboardSideName(m, sides[s], sides[s] == m.mi_team1);
                 list.addText(230, y, ALIGN_LEFT, kWhite, 1, "%s", name.c_str());
                 const int slots[2] = {s, s + 2};
                 const char* labels[2] = {"1st inn", "2nd inn"};
@@ -210,7 +214,7 @@ void drawCards()
             for (int slot = 0; slot < 2; ++slot) {
                 const CInnings& in = m.mc_innings[slot];
                 const int32_t side = slot == 0 ? firstSide : secondSide;
-                const std::string name = sideOnCard(m, side, side == m.mi_team1);
+                const std::string name = scoreboardSideName(m, side, side == m.mi_team1);
                 list.addText(230, y, ALIGN_LEFT, kWhite, 1, "%s", name.c_str());
                 if (in.mb_started) {
                     const int32_t wickets = in.countWicketsFallen();

@@ -4,11 +4,14 @@
 // and best bowler, and the result or state. A card opens its scorecard.
 
 #include <cstdint>
+#include <string>
 
 #include "app/application.h"
 #include "gui/buttons.h"
 #include "gui/draw_list.h"
 #include "gui/lists.h"
+
+struct CMatch;
 
 constexpr int kScoreboardSpotCount = 10;
 
@@ -34,6 +37,9 @@ void todaysScoreboardScreen_leave();
 // Places card spot `card` (below 10) over a card cut off by the page's
 // bottom, from its top to the list's foot. Always true: the page ends.
 bool placeScoreboardHotSpot(int card, int top);
+// The name a card gives one side of its match (home or away), by the
+// match's competition and length: a club's, a touring side's or a country's.
+std::string scoreboardSideName(const CMatch& m, int32_t side, bool home);
 // The heading of a card for its match.
 const char* scoreboardHeading(int32_t competition, int32_t round, int32_t state);
 

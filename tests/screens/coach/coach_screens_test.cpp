@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/navigation_globals.h"
 #include "screens/news/news_panels.h"
@@ -14,6 +15,7 @@
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "data/date.h"
+#include "data/seasons.h"
 #include "data/tables.h"
 #include "gui/popup.h"
 #include "gui/sprite.h"
@@ -391,13 +393,18 @@ TEST_F(CoachScreensTest, AchievementsScrollFromFourJobsAndElevenTrophies)
     for (const CDrawTextItem& item : g_coachDrawList.texts())
         fcLines += item.text == "FC" ? 1 : 0;
     EXPECT_EQ(2, fcLines);
-    staff.mc_jobHistory.push_back(staff.mc_jobHistory.back());
-    for (int k = 0; k < 11; ++k) {
+    // Ten trophies fill the cabinet: no bar yet.
+    for (int k = 0; k < 10; ++k) {
         CStaffAchievement trophy;
         trophy.mi_side = 1001;
         trophy.mi_code = 2003;
         staff.mc_achievements.push_back(trophy);
     }
+    open(1, kCoachPageAchievements);
+    EXPECT_FALSE(g_coachUi->trophyBar.mb_visible);
+    EXPECT_TRUE(g_coachUi->trophyBar.mb_disabled);
+    staff.mc_jobHistory.push_back(staff.mc_jobHistory.back());
+    staff.mc_achievements.push_back(staff.mc_achievements.back());
     open(1, kCoachPageAchievements);
     EXPECT_TRUE(g_coachUi->jobBar.mb_visible);
     EXPECT_EQ(1, g_coachUi->jobBar.mi_maximum);
@@ -503,6 +510,343 @@ TEST_F(CoachScreensTest, ResigningANationalPost)
         EXPECT_TRUE(popupPosted("You have resigned from your position")) << country;
         EXPECT_LT(db_staff[1].mi_countryPost, 1) << country;
     }
+}
+
+// The duty grid of a national post with both junior sides: every
+// drop-down's place, items and state, the labels beside them, and each
+// drop-down loaded from and stored into its own side's and duty's entry.
+TEST_F(CoachScreensTest, DutyGridOfANationalPostWithBothJuniorSides)
+{
+    employUser(-1, 3);
+    CCoach& coach = db_coaches[0];
+    // A value of its own (not the first item) for each side and duty.
+    auto loaded = [](int side, int duty) { return duty == 4 ? 1 + (side + 1) % 3 : 1 + (side + duty) % 2; };
+    for (int side = 0; side < 3; ++side)
+        for (int duty = 0; duty < 6; ++duty)
+            coach.mi_dutySettings[0][side][duty] = loaded(side, duty);
+    open(2, kCoachPageJobSettings);
+    CoachScreenWidgets& ui = *g_coachUi;
+    const int rowY[6] = {190, 240, 320, 370, 450, 500};
+    const std::vector<std::string> formats = {"Full control", "Basic without matches", "Delegate All"};
+    const std::vector<std::string> contracts = {"Full Responsibility", "Just Transfers", "Just Contracts",
+                                                "Delegate All"};
+    const std::vector<std::string> news = {"Standard News", "All News", "Delegate All"};
+    for (int i = 0; i < kDutyDropDowns; ++i) {
+        const CDropDownListBox& list = ui.duties[i];
+        const int duty = i % 6;
+        EXPECT_EQ(285 + 280 * (i % 3), list.mi_x) << i;
+        EXPECT_EQ(rowY[i / 3], list.mi_y) << i;
+        EXPECT_EQ(155, list.mi_w) << i;
+        EXPECT_TRUE(list.mb_visible) << i;
+        EXPECT_EQ(duty >= 4, list.mb_disabled != 0) << i;
+        const std::vector<std::string>& items = duty <= 3 ? formats : duty == 4 ? contracts : news;
+        ASSERT_EQ(items.size(), list.mv_items.size()) << i;
+        for (size_t k = 0; k < items.size(); ++k) {
+            EXPECT_EQ(items[k], list.mv_items[k].ms_text) << i;
+            EXPECT_EQ(static_cast<int>(k), list.mv_items[k].mi_id) << i;
+        }
+        EXPECT_EQ(loaded(i / 6, duty), list.getSelectedId()) << i;
+    }
+
+    const CDrawList& draw = g_coachDrawList;
+    EXPECT_EQ("Manager Options", textAtOr(draw, 593, 604));
+    EXPECT_EQ("Ignore job offers?", textAtOr(draw, 290, 640));
+    EXPECT_EQ("Ignore auctions if not involved?", textAtOr(draw, 690, 640));
+    const struct {
+        int nameY;
+        const char* name;
+        const char* first[3];
+    } sides[] = {{160, "Cestria", {"Test", "ODI", "T20I"}},
+                 {290, "Cestria A", {"FC", "List-A", "T20"}},
+                 {420, "Cestria U19", {"FC", "List-A", "T20"}}};
+    const int labelX[3] = {190, 480, 770};
+    const char* second[3] = {"Other", "Con/Tra", "News"};
+    for (const auto& side : sides) {
+        EXPECT_EQ(side.name, textAtOr(draw, 593, side.nameY));
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(side.first[c], textAtOr(draw, labelX[c], side.nameY + 32)) << side.name;
+            EXPECT_EQ(second[c], textAtOr(draw, labelX[c], side.nameY + 82)) << side.name;
+        }
+    }
+    const struct {
+        const CTickBox* box;
+        int x;
+    } boxes[] = {{&ui.jobOffers, 250}, {&ui.auctions, 650}};
+    for (const auto& b : boxes) {
+        EXPECT_TRUE(b.box->mb_visible);
+        EXPECT_EQ(b.x, b.box->mi_x);
+        EXPECT_EQ(640, b.box->mi_y);
+        EXPECT_EQ(20, b.box->mi_w);
+        EXPECT_EQ(20, b.box->mi_h);
+    }
+
+    // Each choice lands in the country entry of its side and duty only.
+    std::vector<int> clubEntries;
+    for (int side = 0; side < 3; ++side)
+        for (int duty = 0; duty < 6; ++duty)
+            clubEntries.push_back(coach.mi_dutySettings[1][side][duty]);
+    for (int i = 0; i < kDutyDropDowns; ++i) {
+        const int value = ui.duties[i].mv_items.back().mi_id;
+        ui.duties[i].selectById(value);
+        ui.duties[i].mi_mode = DROPDOWN_PICKED;
+        coachScreen_update();
+        EXPECT_EQ(value, coach.mi_dutySettings[0][i / 6][i % 6]) << i;
+        EXPECT_EQ(DROPDOWN_CLOSED, ui.duties[i].mi_mode) << i;
+    }
+    for (int side = 0; side < 3; ++side)
+        for (int duty = 0; duty < 6; ++duty)
+            EXPECT_EQ(clubEntries[static_cast<size_t>(6 * side + duty)], coach.mi_dutySettings[1][side][duty])
+                << side << duty;
+}
+
+// Which drop-downs and labels each kind of post shows: a national post
+// without junior sides (the first country's included), and clubs of every
+// team class, the first-class formats only for classes 1 and 2.
+TEST_F(CoachScreensTest, DutyRowsFollowThePostAndTheClubsClass)
+{
+    addClub(1020, TEAM_KIND_SENIOR, -1, 2, "Corley");
+    addClub(1030, TEAM_KIND_SENIOR, -1, 4, "Dovey");
+    const struct {
+        int32_t club, country;
+        const char* name;
+        bool longFormats;
+        int sides;  // senior, then 'A', then U19
+        int settingsKind;
+    } posts[] = {
+        {-1, 1, "Aland", true, 1, 0},       {-1, 4, "Dunmark", true, 1, 0},
+        {1001, -1, "Ashford", true, 3, 1},  {1020, -1, "Corley", true, 1, 1},
+        {1010, -1, "Brenton", false, 1, 1}, {1030, -1, "Dovey", false, 1, 1},
+    };
+    for (const auto& post : posts) {
+        employUser(post.club, post.country);
+        for (auto& kind : db_coaches[0].mi_dutySettings)
+            for (auto& side : kind)
+                for (int& v : side)
+                    v = 0;
+        open(2, kCoachPageJobSettings);
+        CoachScreenWidgets& ui = *g_coachUi;
+        for (int i = 0; i < kDutyDropDowns; ++i) {
+            const bool shown = i / 6 < post.sides && (i >= 2 || post.longFormats);
+            EXPECT_EQ(shown, ui.duties[i].mb_visible != 0) << post.name << " drop-down " << i;
+        }
+        const CDrawList& draw = g_coachDrawList;
+        EXPECT_EQ(post.name, textAtOr(draw, 593, 160));
+        EXPECT_EQ(post.sides > 1, textAt(draw, 593, 290) != nullptr) << post.name;
+        EXPECT_EQ(post.sides > 2, textAt(draw, 593, 420) != nullptr) << post.name;
+        EXPECT_EQ(post.longFormats, textAt(draw, 190, 192) != nullptr) << post.name;
+        EXPECT_EQ(post.longFormats, textAt(draw, 480, 192) != nullptr) << post.name;
+        EXPECT_NE(nullptr, textAt(draw, 770, 192)) << post.name;
+        EXPECT_EQ("Other", textAtOr(draw, 190, 242)) << post.name;
+        EXPECT_FALSE(hasText(draw, "You are currently unemployed")) << post.name;
+        // A choice goes into the entry of the post's kind.
+        ui.duties[3].selectById(2);
+        ui.duties[3].mi_mode = DROPDOWN_PICKED;
+        coachScreen_update();
+        EXPECT_EQ(2, db_coaches[0].mi_dutySettings[post.settingsKind][0][3]) << post.name;
+        EXPECT_EQ(0, db_coaches[0].mi_dutySettings[1 - post.settingsKind][0][3]) << post.name;
+        employUser(-1, -1);
+        for (CCountry& c : db_countries)
+            c.mi_coach = -1;
+        for (CTeam& t : db_teams)
+            t.mi_coach = -1;
+    }
+}
+
+// The overview of a staff member who is not a career coach, and of a
+// career coach: every label and value in its place, the career totals by
+// format and result, and the spells in post.
+TEST_F(CoachScreensTest, OverviewRowsInTheirPlaces)
+{
+    CStaff& other = db_staff[0];
+    other.mi_birthDay = 7;
+    other.mi_staffExtra = 4;
+    other.mi_club = 1001;
+    other.mi_countryPost = 3;
+    // Counters by format g and counter c: 100g + 10c + 1, each one its own.
+    for (int g = 0; g < 3; ++g)
+        for (int c = 0; c < 6; ++c)
+            other.mc_career.mi_results[g][c] = 100 * g + 10 * c + 1;
+    other.mc_career.mi_currentSpell = 1;
+    other.mc_career.mi_shortestSpell = 1;
+    other.mc_career.mi_shortestSide = 1;
+    other.mc_career.mi_longestSpell = 12;
+    other.mc_career.mi_longestSide = 1001;
+    open(1, kCoachPageOverview);
+    const CDrawList& draw = g_coachDrawList;
+    char born[32];
+    formatBirthDate(born, sizeof born, 7, 4, 1970);
+    const struct {
+        int y;
+        const char* label;
+        std::string value;
+    } rows[] = {{180, "First Name", "Sam"},
+                {200, "Second Name", "Other"},
+                {220, "Date of Birth (Age)", std::string(born) + " (42)"},
+                {240, "Nationality", "Borvia"},
+                {260, "Other Nationality", "Dunmark"},
+                {280, "Club", "Ashford"},
+                {300, "Country", "Cestria"},
+                {480, "Current time at club", "1 day"},
+                {500, "Shortest time at club", "1 day (Aland)"},
+                {520, "Longest time at club", "12 days (Ashford)"}};
+    EXPECT_EQ("Personal", textAtOr(draw, 230, 149));
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.label, textAtOr(draw, 230, row.y));
+        EXPECT_EQ(row.value, textAtOr(draw, 400, row.y)) << row.label;
+    }
+    EXPECT_EQ("Skill", textAtOr(draw, 630, 220));
+    EXPECT_EQ(other.getSkillWord(), textAtOr(draw, 800, 220));
+    EXPECT_EQ("Reputation", textAtOr(draw, 630, 240));
+    EXPECT_EQ(other.getReputationWord(), textAtOr(draw, 800, 240));
+    EXPECT_EQ("Coach of Ashford", textAtOr(draw, 512, 53));
+
+    const char* headings[3] = {"First Class Record", "Limited Overs Record", "T20 Record"};
+    const int labelX[3] = {230, 500, 730};
+    const int numberX[3] = {400, 670, 900};
+    const char* labels[6] = {"Played", "Won", "Drawn", "Tied", "Lost", "No Result"};
+    const int counters[6] = {COACH_PLAYED, COACH_WON, COACH_DRAWN, COACH_TIED, COACH_LOST, COACH_NO_RESULT};
+    for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(headings[g], textAtOr(draw, labelX[g], 338));
+        for (int r = 0; r < 6; ++r) {
+            EXPECT_EQ(labels[r], textAtOr(draw, labelX[g], 360 + 20 * r));
+            const CDrawTextItem* number = textAt(draw, numberX[g], 360 + 20 * r);
+            ASSERT_NE(nullptr, number) << headings[g] << " " << labels[r];
+            EXPECT_EQ(std::to_string(100 * g + 10 * counters[r] + 1), number->text) << headings[g] << " " << labels[r];
+            EXPECT_EQ(ALIGN_RIGHT, number->alignment);
+        }
+    }
+
+    // Spells: none shorter yet, none longest yet, several days in post.
+    other.mc_career.mi_currentSpell = 2;
+    other.mc_career.mi_shortestSide = 0;
+    other.mc_career.mi_longestSide = 0;
+    other.mi_staffExtra = 0;
+    coachScreen_draw();
+    EXPECT_EQ("2 days", textAtOr(draw, 400, 480));
+    EXPECT_EQ("-", textAtOr(draw, 400, 500));
+    EXPECT_EQ("-", textAtOr(draw, 400, 520));
+    EXPECT_EQ("-", textAtOr(draw, 400, 260));
+
+    // A career coach: skill, reputation and his club's job security in the
+    // personal column; only the club and country spots lead anywhere.
+    employUser(1001, -1);
+    db_teams[0].mf_jobSecurity = 90.0f;
+    open(2, kCoachPageOverview);
+    const struct {
+        int y;
+        const char* label;
+        std::string value;
+    } career[] = {{220, "Skill", db_staff[1].getSkillWord()},
+                  {240, "Reputation", db_staff[1].getReputationWord()},
+                  {260, "Security", db_teams[0].getJobSecurityWord()},
+                  {280, "Club", "Ashford"},
+                  {300, "Country", "-"}};
+    for (const auto& row : career) {
+        EXPECT_EQ(row.label, textAtOr(draw, 230, row.y));
+        EXPECT_EQ(row.value, textAtOr(draw, 400, row.y)) << row.label;
+    }
+    EXPECT_EQ(nullptr, textAt(draw, 630, 220));
+    CoachScreenWidgets& ui = *g_coachUi;
+    const struct {
+        const CHighlightedSpot* spot;
+        int y;
+        bool enabled;
+    } spots[] = {{&ui.nationalitySpot, 240, false},
+                 {&ui.otherNationalitySpot, 260, false},
+                 {&ui.clubSpot, 280, true},
+                 {&ui.countrySpot, 300, true}};
+    for (const auto& s : spots) {
+        EXPECT_TRUE(s.spot->mb_visible) << s.y;
+        EXPECT_EQ(s.enabled, s.spot->mb_disabled == 0) << s.y;
+        EXPECT_EQ(400, s.spot->mi_x);
+        EXPECT_EQ(s.y, s.spot->mi_y);
+        EXPECT_EQ(200, s.spot->mi_w);
+        EXPECT_EQ(19, s.spot->mi_h);
+    }
+    // The club spot opens his club; the country spot without a post stays.
+    g_selectedTeam = -1;
+    g_selectedCountry = -1;
+    ui.countrySpot.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    EXPECT_EQ(-1, g_selectedCountry);
+    ui.clubSpot.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    EXPECT_EQ(1001, g_selectedTeam);
+}
+
+// A job's lines: the counts under M, W, L, D and T in that order, the win
+// rate only for a format with matches, no leaving date while in post; the
+// trophy rows by kind.
+TEST_F(CoachScreensTest, JobAndTrophyRowsInTheirColumns)
+{
+    CSeason season;
+    season.mi_id = 7;
+    copyFieldText(season.ms_name, "2011");
+    db_seasons.push_back(season);
+    CStaff& staff = db_staff[0];
+    CStaffJob job;
+    job.mi_side = 3;  // a national side: every format
+    job.mo_start.mi_day = 2;
+    job.mo_start.mi_month = 3;
+    job.mo_start.mi_year = 2009;
+    int32_t* odi = job.mc_results.mi_results[1];
+    odi[COACH_PLAYED] = 9;
+    odi[COACH_WON] = 4;
+    odi[COACH_LOST] = 3;
+    odi[COACH_DRAWN] = 2;
+    odi[COACH_TIED] = 1;
+    staff.mc_jobHistory.push_back(job);
+    for (int k = 0; k < 4; ++k) {
+        CStaffAchievement trophy;
+        trophy.mi_side = 3;
+        trophy.mi_code = k < 2 ? 1999 : 2000 + k;
+        trophy.mb_won = k == 0 ? 1 : 0;
+        trophy.mo_date.mi_season = 7;
+        staff.mc_achievements.push_back(trophy);
+    }
+    open(1, kCoachPageAchievements);
+    const CDrawList& draw = g_coachDrawList;
+    EXPECT_EQ("Individual Job Record", textAtOr(draw, 200, 160));
+    const struct {
+        int x;
+        const char* text;
+    } headings[] = {{200, "Joined"}, {320, "Left"}, {440, "Team/Country"}, {690, "M"}, {730, "W"},
+                    {770, "L"},      {810, "D"},    {850, "T"},            {930, "Win %"}};
+    for (const auto& h : headings)
+        EXPECT_EQ(h.text, textAtOr(draw, h.x, 180));
+    EXPECT_EQ("02 Mar 2009", textAtOr(draw, 200, 200));
+    EXPECT_EQ(nullptr, textAt(draw, 320, 200));
+    EXPECT_EQ("Cestria", textAtOr(draw, 440, 200));
+    const int columnX[5] = {690, 730, 770, 810, 850};
+    const char* lines[3] = {"FC", "LA", "T20"};
+    const char* oneDay[5] = {"9", "4", "3", "2", "1"};
+    for (int g = 0; g < 3; ++g) {
+        const int y = 200 + 20 * g;
+        EXPECT_EQ(lines[g], textAtOr(draw, 620, y));
+        for (int v = 0; v < 5; ++v)
+            EXPECT_EQ(g == 1 ? oneDay[v] : "0", textAtOr(draw, columnX[v], y)) << lines[g] << v;
+        EXPECT_EQ(g == 1 ? "44.4" : "<none>", textAtOr(draw, 930, y)) << lines[g];
+    }
+    // Left: the date appears once he has gone.
+    staff.mc_jobHistory[0].mo_end = staff.mc_jobHistory[0].mo_start;
+    staff.mc_jobHistory[0].mo_end.mi_year = 2010;
+    coachScreen_draw();
+    EXPECT_EQ("02 Mar 2010", textAtOr(draw, 320, 200));
+
+    EXPECT_EQ("Trophy Cabinet", textAtOr(draw, 230, 400));
+    EXPECT_EQ("Season", textAtOr(draw, 230, 420));
+    EXPECT_EQ("Competition", textAtOr(draw, 380, 420));
+    EXPECT_EQ("Team/Country", textAtOr(draw, 730, 420));
+    const char* seasons[4] = {"2011 Winners", "2011 Runners Up", "2011", "2011"};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(seasons[r], textAtOr(draw, 230, 440 + 20 * r)) << r;
+        const CDrawTextItem* with = textAt(draw, 730, 440 + 20 * r);
+        ASSERT_NE(nullptr, with) << r;
+        EXPECT_EQ("with Cestria", with->text);
+        EXPECT_EQ(7, with->colour);
+    }
+    EXPECT_EQ("Test series win over Borvia", textAtOr(draw, 380, 480));
+    EXPECT_EQ("Test series win over Cestria", textAtOr(draw, 380, 500));
 }
 
 class JobMarketScreenTest : public CoachScreensTest {

@@ -1005,3 +1005,346 @@ TEST_F(CompetitionScreenGroupStage, StandingsOpenOnTheUsersGroupAndFixturesShowT
     }
     EXPECT_GT(dates, 10);
 }
+
+namespace {
+
+// Puts a record of the shared career back as it was, whatever the test did.
+template <typename T>
+struct Restore {
+    T& record;
+    T saved;
+    explicit Restore(T& r) : record(r), saved(r) {}
+    ~Restore() { record = saved; }
+};
+
+} // namespace
+
+// Every line of a club competition's rules, label and value in their
+// columns; the managing country's short name only when there is one.
+TEST_F(CompetitionScreenCareer, RulesLinesInTheirPlaces)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    c.mi_teamCount = 9;
+    c.mi_promotionPlaces = 2;
+    c.mi_relegationPlaces = 3;
+    c.mvo_roundDates.clear();
+    c.mi_winPoints = 4;
+    c.mi_drawPoints = 1;
+    c.mi_tiePoints = 2;
+    c.mi_lossPoints = 0;
+    c.mi_format = 3;
+    c.mi_matchLength = 4;
+    c.mi_country = 2;
+    enter(1);
+    click(g_competitionRulesButton);
+    ASSERT_EQ(kCompViewRules, g_competitionView);
+    const struct {
+        int y;
+        const char* label;
+        std::string value;
+    } rows[] = {{192, "Number of teams", "9"},
+                {212, "Promotion places", "2"},
+                {232, "Relegation places", "3"},
+                {252, "Season window", "No rounds"},
+                {272, "Points for a win", "4 points"},
+                {292, "Points for a draw/no result", "1 point"},
+                {312, "Points for a tie", "2 points"},
+                {332, "Points for a loss", "0 points"},
+                {352, "Match length", "4 days (2 innings per side)"},
+                {372, "Competition managed by", getCountry(getCountryIndex(2)).ms_altShortName}};
+    EXPECT_EQ("Rules", textAtOr(list(), 200, 170));
+    for (const auto& r : rows) {
+        const CDrawTextItem* label = textAt(list(), 200, r.y);
+        ASSERT_NE(nullptr, label) << r.label;
+        EXPECT_EQ(r.label, label->text);
+        EXPECT_EQ(2, label->colour) << r.label;
+        const CDrawTextItem* value = textAt(list(), 600, r.y);
+        ASSERT_NE(nullptr, value) << r.label;
+        EXPECT_EQ(r.value, value->text) << r.label;
+        EXPECT_EQ(7, value->colour) << r.label;
+    }
+    int bands = 0;
+    int underlines = 0;
+    for (const CDrawRectItem& r : list().shapes()) {
+        bands += r.isPanel == 1 && r.x1 == 182 && r.y1 == 190 && r.x2 == 1009 && r.y2 == 392;
+        underlines += r.isPanel == 0 && r.x1 == 183 && r.y1 == 188 && r.x2 == 1009 && r.y2 == 190 && r.colour == 2;
+    }
+    EXPECT_EQ(1, bands);
+    EXPECT_EQ(1, underlines);
+    c.mi_country = -1;
+    competitionScreen_draw();
+    EXPECT_EQ("Competition managed by", textAtOr(list(), 200, 372));
+    EXPECT_EQ("<none>", textAtOr(list(), 600, 372));
+}
+
+// The team statistics of a club competition: the streak codes under their
+// two headings with each row's own counter, the totals under four.
+TEST_F(CompetitionScreenCareer, TeamStatsHeadingsAndStreakCounters)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    Restore<int32_t> code(g_competitionTeamStat);
+    c.mvo_standings.clear();
+    for (size_t k = 0; k < 4; ++k)
+        c.mvo_standings.emplace_back(db_teams[k].mi_id, 1);
+    // Each counter peaks at its own row.
+    for (size_t k = 0; k < c.mvo_standings.size(); ++k) {
+        CStandingsRow& row = c.mvo_standings[k];
+        row.mi_winStreak = k == 0 ? 9 : 1;
+        row.mi_lossStreak = k == 1 ? 8 : 1;
+        row.mi_winlessRun = k == 2 ? 7 : 1;
+        row.mi_unbeatenRun = k == 0 ? 1 : 6;
+    }
+    const int32_t teams[4] = {c.mvo_standings[0].mi_team, c.mvo_standings[1].mi_team, c.mvo_standings[2].mi_team, -1};
+    enter(1);
+    click(g_competitionTeamStatsButton);
+    ASSERT_EQ(kCompViewTeamStats, g_competitionView);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6}), itemIds(g_competitionTeamStatList));
+    const struct {
+        int item;
+        const char* top;
+        int32_t team;  // the first row's, -1 any
+    } streaks[] = {{1, "9", teams[0]}, {2, "8", teams[1]}, {3, "7", teams[2]}, {4, "6", -1}};
+    for (const auto& s : streaks) {
+        pick(g_competitionTeamStatList, s.item);
+        EXPECT_EQ(9000 + s.item, g_competitionTeamStat);
+        EXPECT_EQ("Team", textAtOr(list(), 210, 185)) << s.item;
+        EXPECT_EQ("Games", textAtOr(list(), 930, 185)) << s.item;
+        EXPECT_EQ("<none>", textAtOr(list(), 370, 165)) << s.item;
+        EXPECT_EQ(s.top, textAtOr(list(), 930, 220)) << s.item;
+        if (s.team > 0) {
+            EXPECT_EQ(clubName(s.team), textAtOr(list(), 210, 220)) << s.item;
+        }
+        EXPECT_EQ(std::min<size_t>(20, c.mvo_standings.size()), column(list(), 930, 220).size()) << s.item;
+    }
+    for (int item : {5, 6}) {
+        pick(g_competitionTeamStatList, item);
+        EXPECT_EQ(9000 + item, g_competitionTeamStat);
+        const struct {
+            int x;
+            const char* text;
+        } heads[] = {{210, "Team"}, {370, "Match"}, {780, "Date"}, {930, "Total"}};
+        for (const auto& h : heads)
+            EXPECT_EQ(h.text, textAtOr(list(), h.x, 165)) << item;
+        EXPECT_EQ("<none>", textAtOr(list(), 930, 185)) << item;
+    }
+}
+
+// The rounds of a tournament's draw by the first round filled: each
+// caption at its place, the not-reached line when no side is drawn.
+TEST_F(CompetitionScreenCareer, TournamentDrawRoundsByTheFirstRoundFilled)
+{
+    CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    Restore<CTournament> restore(t);
+    enter(kWorldTwenty);
+    ASSERT_EQ(4, g_competitionStage);
+    struct Caption {
+        const char* text;
+        int x, y;
+    };
+    const struct {
+        const char* name;
+        bool quarters, semis, final;
+        std::vector<Caption> captions;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {"quarter-finals", true, true, true,
+         {{"Quarter Finals", 230, 160}, {"Semi Finals", 230, 410}, {"Final", 230, 540}}, {}},
+        {"semi-finals", false, true, true, {{"Semi Finals", 230, 180}, {"Final", 230, 310}}, {"Quarter Finals"}},
+        {"final", false, false, true, {{"Final", 230, 180}}, {"Quarter Finals", "Semi Finals"}},
+        {"none", false, false, false,
+         {{"Semi Finals", 230, 180},
+          {"Final", 230, 310},
+          {"Knockout stage hasn't yet been reached for this competition", 230, 200}},
+         {"Quarter Finals"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int k = 0; k < 8; ++k)
+            t.mi_quarterFinalists[k] = c.quarters ? 1 + k : -1;
+        for (int k = 0; k < 4; ++k)
+            t.mi_semiFinalists[k] = c.semis ? 1 + k : -1;
+        for (int k = 0; k < 2; ++k)
+            t.mi_finalists[k] = c.final ? 1 + k : -1;
+        t.mi_placings[0] = -1;
+        competitionScreen_draw();
+        for (const Caption& caption : c.captions)
+            EXPECT_EQ(caption.text, textAtOr(list(), caption.x, caption.y));
+        for (const char* text : c.absent)
+            EXPECT_EQ(nullptr, findText(list(), text)) << text;
+        EXPECT_EQ(nullptr, findText(list(), "Winners: " + std::string(countryName(1))));
+    }
+}
+
+// The ODI table's triangular tournaments: none to show, said on one band.
+TEST_F(CompetitionScreenCareer, EmptySeriesListSaysSoOnItsBand)
+{
+    Restore<int32_t> kind(g_competitionSeriesKind);
+    enter(501);
+    click(g_competitionResultsButton);
+    ASSERT_EQ(kCompViewSeries, g_competitionView);
+    pick(g_competitionSeriesKindList, 2);
+    ASSERT_EQ(2, g_competitionSeriesKind);
+    EXPECT_EQ("No results to show", textAtOr(list(), 380, 190));
+    int bands = 0;
+    for (const CDrawRectItem& r : list().shapes())
+        bands += r.isPanel == 1 && r.x1 == 182 && r.y1 == 190 && r.x2 == 989 && r.y2 == 212;
+    EXPECT_EQ(1, bands);
+    const struct {
+        int x;
+        const char* text;
+    } heads[] = {{200, "Date"}, {380, "Tour details"}, {700, "Status"}};
+    for (const auto& h : heads)
+        EXPECT_EQ(h.text, textAtOr(list(), h.x, 166));
+    for (int spot = 0; spot < kCompetitionRowSpots; ++spot)
+        EXPECT_FALSE(g_competitionRowSpots[spot]->mb_visible) << spot;
+}
+
+// The screen's widgets for each class of competition: place, size, caption
+// point, caption and hint of every button and list.
+TEST_F(CompetitionScreenCareer, WidgetsOfEachClassOfCompetition)
+{
+    struct Widget {
+        const char* name;
+        const CGUIObject* widget;
+        int x, y, w, h, cx, cy;
+        const char* caption;  // nullptr: not checked
+        const char* hint;     // nullptr: not checked
+        bool visible;
+    };
+    auto check = [](const std::vector<Widget>& widgets) {
+        for (const Widget& w : widgets) {
+            SCOPED_TRACE(w.name);
+            const CGUIObject* o = w.widget;
+            ASSERT_NE(nullptr, o);
+            EXPECT_EQ((std::vector<int>{w.x, w.y, w.w, w.h, w.cx, w.cy}),
+                      (std::vector<int>{o->mi_x, o->mi_y, o->mi_w, o->mi_h, o->mi_captionX, o->mi_captionY}));
+            if (w.caption) {
+                EXPECT_STREQ(w.caption, o->ms_caption);
+            }
+            if (w.hint) {
+                EXPECT_STREQ(w.hint, o->ms_hint);
+            }
+            EXPECT_EQ(w.visible, o->mb_visible != 0);
+        }
+    };
+    // Shared by every class.
+    auto common = []() {
+        return std::vector<Widget>{
+        {"title", g_competitionTitle, 160, 125, 864, 25, 592, 129, nullptr, nullptr, true},
+        {"previous", g_competitionPreviousSeasonButton, 210, 660, 300, 20, 360, 662, "Previous Season",
+         "View previous season", false},
+        {"next", g_competitionNextSeasonButton, 510, 660, 300, 20, 660, 662, "Next Season",
+         "View next season", false},
+        {"current", g_competitionCurrentSeasonButton, 810, 660, 200, 20, 910, 662, "Current Season",
+         "View current season", false},
+        {"player stat list", g_competitionPlayerStatList, 740, 124, 260, 25, 870, 128, nullptr, nullptr,
+         false},
+        {"team stat list", g_competitionTeamStatList, 740, 124, 260, 25, 870, 128, nullptr, nullptr, false},
+        {"series kind list", g_competitionSeriesKindList, 740, 124, 260, 25, 870, 128, nullptr, nullptr,
+         false},
+        };
+    };
+
+    enter(1);
+    ASSERT_EQ(kCompViewStandings, g_competitionView);
+    check(common());
+    const CCompetition& club = getCompetition(getCompetitionIndex(1));
+    const bool cup = club.mi_kind == 2;
+    check({
+        {"standings", g_competitionStandingsButton, 160, 81, 144, 33, 232, 89, cup ? "The Draw" : "Standings",
+         cup ? "View knockout stages" : "View current standings", true},
+        {"fixtures", g_competitionFixturesButton, 304, 81, 144, 33, 376, 89, "Fixtures", nullptr, true},
+        {"results", g_competitionResultsButton, 448, 81, 144, 33, 520, 89, "Results", nullptr, false},
+        {"player stats", g_competitionPlayerStatsButton, 448, 81, 144, 33, 520, 89, "Player Stats",
+         "View player stats", true},
+        {"team stats", g_competitionTeamStatsButton, 592, 81, 144, 33, 664, 89, "Team Stats",
+         "View team stats", true},
+        {"history", g_competitionHistoryButton, 736, 81, 144, 33, 808, 89, "History",
+         "View competition history", true},
+        {"rules", g_competitionRulesButton, 880, 81, 144, 33, 952, 89, "Rules",
+         "View overview of competition's rules", true},
+        {"save", g_competitionSaveButton, 870, 10, 143, 23, 941, 13, "Save As Web Page", nullptr, true},
+    });
+    EXPECT_TRUE(g_competitionResultsButton->mb_disabled);
+    for (CButton* b : {g_competitionStandingsButton, g_competitionFixturesButton, g_competitionRulesButton})
+        EXPECT_EQ(2, b->mi_style) << b->ms_caption;
+    EXPECT_EQ(0, g_competitionSaveButton->mi_style);
+    competitionScreen_leave();
+
+    enter(kWorldTwenty);
+    check(common());
+    check({
+        {"standings", g_competitionStandingsButton, 165, 81, 171, 33, 250, 89,
+         getCompetition(getCompetitionIndex(kWorldTwenty)).mi_kind == 2 ? "The Draw" : "Standings", nullptr, true},
+        {"fixtures", g_competitionFixturesButton, 337, 81, 171, 33, 422, 89, "Fixtures", nullptr, true},
+        {"player stats", g_competitionPlayerStatsButton, 509, 81, 171, 33, 594, 89, "Player Stats", nullptr,
+         true},
+        {"team stats", g_competitionTeamStatsButton, 681, 81, 171, 33, 766, 89, "Team Stats", nullptr, true},
+        {"history", g_competitionHistoryButton, 853, 81, 171, 33, 938, 89, "History", nullptr, true},
+        {"stage list", g_competitionStageList, 800, 125, 150, 25, 875, 129, "Knockout", nullptr, true},
+        {"save", g_competitionSaveButton, 870, 10, 143, 23, 941, 13, "Save As Web Page", nullptr, true},
+    });
+    EXPECT_FALSE(g_competitionRulesButton->mb_visible);
+    competitionScreen_leave();
+
+    enter(501);
+    check(common());
+    check({
+        {"rankings", g_competitionStandingsButton, 160, 81, 288, 33, 304, 89, "Rankings", nullptr, true},
+        {"current/past", g_competitionResultsButton, 448, 81, 288, 33, 592, 89, "Current/Past Series", nullptr,
+         true},
+        {"future", g_competitionFixturesButton, 736, 81, 288, 33, 880, 89, "Future Series", nullptr, true},
+    });
+    EXPECT_FALSE(g_competitionResultsButton->mb_disabled);
+    for (CButton* b : {g_competitionPlayerStatsButton, g_competitionTeamStatsButton, g_competitionHistoryButton,
+                       g_competitionRulesButton, g_competitionSaveButton})
+        EXPECT_FALSE(b->mb_visible) << b->ms_caption;
+}
+
+// A club competition's history: 25 seasons fit, the 26th brings the
+// scroll bar with one step.
+TEST_F(CompetitionScreenCareer, HistoryScrollsFromTwentySixSeasons)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    c.mi_newsCompo = 1;
+    c.mvo_history.clear();
+    for (int k = 0; k < 25; ++k)
+        c.mvo_history.push_back({375 - k, 1, 1001, 1002});
+    enter(1);
+    click(g_competitionHistoryButton);
+    ASSERT_EQ(kCompViewHistory, g_competitionView);
+    EXPECT_FALSE(g_competitionScrollBar->mb_visible);
+    EXPECT_EQ(25u, column(list(), 200, 192).size());
+    competitionScreen_leave();
+    c.mvo_history.push_back({350, 1, 1001, 1002});
+    enter(1);
+    click(g_competitionHistoryButton);
+    EXPECT_TRUE(g_competitionScrollBar->mb_visible);
+    EXPECT_EQ(1, g_competitionScrollBar->mi_maximum);
+    EXPECT_EQ(25u, column(list(), 200, 192).size());
+}
+
+// A ranking table's series list shows 25 series at most, one band each.
+TEST_F(CompetitionScreenCareer, SeriesListShowsTwentyFiveRows)
+{
+    Restore<std::vector<CSeries>> series(db_series);
+    Restore<int32_t> kind(g_competitionSeriesKind);
+    CSeries s;
+    s.mi_id = 990;
+    s.mi_side1 = 1;
+    s.mi_side2 = 2;
+    db_series.push_back(s);
+    enter(501);
+    click(g_competitionResultsButton);
+    ASSERT_EQ(kCompViewSeries, g_competitionView);
+    g_competitionSeriesIds.assign(27, 990);
+    competitionScreen_draw();
+    EXPECT_EQ(25u, column(list(), 700, 190).size());
+    int bands = 0;
+    for (const CDrawRectItem& r : list().shapes())
+        bands += r.isPanel == 1 && r.x1 == 182 && r.x2 == 989 && r.y2 == r.y1 + 19;
+    EXPECT_EQ(25, bands);
+}

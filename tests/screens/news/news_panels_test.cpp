@@ -21,6 +21,7 @@
 #include "people/staff.h"
 #include "screens/career_panels.h"
 #include "screens/news/news_panels.h"
+#include "app/options.h"
 
 namespace {
 
@@ -481,4 +482,162 @@ TEST_F(NewsPanelsTest, NextFixtureOnAMatchDayIsTodaysUntilItIsPlayed)
     CDrawList list;
     drawNewsPanels(list, 0);
     EXPECT_EQ(db_fixtures[static_cast<size_t>(following)].mo_date.toText(), textAt(list, 190, kNextFixtureRows[0]));
+}
+
+// The Next Fixture panel's second row names the fixture's kind by its
+// competition id, over every range and both ends of each.
+TEST_F(NewsPanelsTest, NextFixtureKindByCompetitionId)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    db_tours.clear();
+    db_fixtures.clear();
+    auto named = [](int32_t id, const char* name) {
+        for (CCompetition& c : db_competitions)
+            if (c.mi_id == id) {
+                snprintf(c.ms_name, sizeof c.ms_name, "%s", name);
+                return;
+            }
+        CCompetition c;
+        c.mi_id = id;
+        snprintf(c.ms_name, sizeof c.ms_name, "%s", name);
+        db_competitions.push_back(c);
+    };
+    named(489, "Cup 489");
+    named(490, "Cup 490");
+    named(505, "Cup 505");
+    named(549, "Cup 549");
+    named(550, "Cup 550");
+    auto series = [](int32_t id, int32_t format) {
+        CSeries s;
+        s.mi_id = id;
+        s.mi_format = format;
+        s.mi_side1 = 1;
+        s.mi_side2 = 2;
+        db_series.push_back(s);
+    };
+    series(900, 0);
+    series(901, 1);
+    series(902, 2);
+    series(903, 3);
+    const std::string international = std::string(g_shortFormatName) + " International";
+    const struct {
+        int32_t id;
+        std::string kind;
+    } cases[] = {{489, "Cup 489"},
+                 {490, ""},
+                 {493, ""},
+                 {494, "Friendly"},
+                 {499, "Friendly"},
+                 {500, ""},
+                 {501, ""},
+                 {502, "Tour Match - 3 day"},
+                 {503, "Tour Match - 1 day"},
+                 {504, "Tour Match - 4 day"},
+                 {505, "Cup 505"},
+                 {509, international},
+                 {549, "Cup 549"},
+                 {550, ""},
+                 {599, ""},
+                 {900, "Test Match"},
+                 {901, "One Day International"},
+                 {902, "T20 International"},
+                 {903, ""}};
+    for (const auto& c : cases) {
+        db_fixtures.clear();
+        CFixture f;
+        f.mi_homeTeam = 1;
+        f.mi_awayTeam = 2;
+        f.mi_compo = c.id;
+        f.mo_date = m_game.mo_date;
+        f.mi_ground = db_grounds.front().mi_id;
+        db_fixtures.push_back(f);
+        g_userNextFixture = 0;
+        CDrawList list;
+        drawNewsPanels(list, 0);
+        EXPECT_EQ(c.kind, textAt(list, 190, kNextFixtureRows[1])) << c.id;
+    }
+    g_userNextFixture = -1;
+}
+
+// A national coach's series lines: a running or finished series of this
+// season, never one retired or of another season.
+TEST_F(NewsPanelsTest, SeriesLinesByStateAndSeason)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    m_game.mi_gameMode = 1;
+    const int32_t season = m_game.mo_date.mi_season;
+    db_tours.clear();
+    db_series.clear();
+    db_triSeries.clear();
+    db_tournaments.clear();
+    const struct {
+        int32_t id;
+        int32_t state;
+        int32_t season;
+        bool listed;
+    } cases[] = {{650, kSeriesRunning, season, true},       {651, kSeriesDone, season, true},
+                 {652, kSeriesRetiredState, season, false}, {653, 499, season, false},
+                 {654, kSeriesRunning, season - 1, false},  {655, kSeriesDone, season + 1, false},
+                 {656, kSeriesRetiredState, season - 1, false}};
+    for (const auto& c : cases) {
+        CSeries s;
+        s.mi_id = c.id;
+        s.mi_season = c.season;
+        s.mi_state = c.state;
+        s.mi_side1 = 1;
+        s.mi_side2 = 2;
+        s.mo_startDate = m_game.mo_date;
+        db_series.push_back(s);
+    }
+    buildNewsLines();
+    for (const auto& c : cases) {
+        bool listed = false;
+        for (const CNewsLine& line : g_newsLines)
+            listed = listed || line.mi_id == c.id;
+        EXPECT_EQ(c.listed, listed) << c.id;
+    }
+}
+
+// A national coach's tour lines: home or away, the count of the tour's
+// format, and its dates on the second line in the title's column.
+TEST_F(NewsPanelsTest, TourLinesOfANationalCoach)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    m_game.mi_gameMode = 1;
+    db_series.clear();
+    db_triSeries.clear();
+    db_tournaments.clear();
+    const std::string other = getCountry(getCountryIndex(2)).ms_name;
+    const struct {
+        int32_t host, visitor, format;
+        std::string title, count;
+    } cases[] = {{1, 2, 0, "Home vs " + other, "3 Tests"},
+                 {2, 1, 1, "Tour to " + other, "5 ODIs"},
+                 {1, 102, 0, "", "3 Matches"},
+                 {2, 1, 2, "Tour to " + other, "2 T20s"}};
+    for (const auto& c : cases) {
+        db_tours.clear();
+        CTour t;
+        t.mi_id = 7;
+        t.mi_state = 1001;
+        t.mi_season = m_game.mo_date.mi_season;
+        t.mi_host = c.host;
+        t.mi_visitor = c.visitor;
+        t.mi_format = c.format;
+        t.mi_testCount = 3;
+        t.mi_odiCount = 5;
+        t.mi_t20Count = 2;
+        t.mi_startDay = m_game.mo_date.mi_seasonDay + 5;
+        db_tours.push_back(t);
+        buildNewsLines();
+        ASSERT_EQ(1u, g_newsLines.size()) << c.title;
+        EXPECT_EQ(kNewsLineTour, g_newsLines[0].mi_state);
+        CDrawList list;
+        drawNewsPanels(list, 0);
+        if (!c.title.empty()) {
+            EXPECT_EQ(c.title, textAt(list, 600, 120));
+        }
+        EXPECT_EQ(c.count, textAt(list, 875, 120)) << c.title;
+        EXPECT_EQ(std::string(db_tours[0].dateRangeText()), textAt(list, 600, 140)) << c.title;
+    }
 }

@@ -30,6 +30,7 @@
 #include "competitions/tour.h"
 #include "data/default_world.h"
 #include "data/helpers.h"
+#include "gui/draw_list_probe.h"
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
 #include "people/country.h"
@@ -354,6 +355,20 @@ TEST_F(NewsScreenTest, ListColumnsStayApartInOurFont)
     std::sort(row.begin(), row.end(), [](const CDrawTextItem* a, const CDrawTextItem* b) { return a->x < b->x; });
     EXPECT_LT(right(*row[0]), row[1]->x);
     EXPECT_LE(right(*row[1]), 1022);
+    // Every message selected in turn, the longest included: its line under
+    // the list ends short of its date.
+    for (int32_t selected = 0; selected < 3; ++selected) {
+        g_selectedNewsMessage = selected;
+        newsScreen_draw();
+        const CDrawTextItem* line = textAt(g_newsDrawList, 180, 470);
+        ASSERT_NE(nullptr, line) << selected;
+        const CDrawTextItem* date = nullptr;
+        for (const CDrawTextItem& t : g_newsDrawList.texts())
+            if (t.y == 470 && t.x > 180)
+                date = &t;
+        ASSERT_NE(nullptr, date) << selected;
+        EXPECT_LE(right(*line) + 8, date->x) << line->text;
+    }
     freeApplicationResources(m_application);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "world/cricket.h"
@@ -11,6 +12,8 @@
 #include "data/default_world.h"
 #include "data/tables.h"
 #include "gui/shell_fixture.h"
+#include "gui/sprite.h"
+#include "app/startup.h"
 #include "people/country.h"
 #include "people/player.h"
 #include "gui/draw_list_probe.h"
@@ -189,4 +192,158 @@ TEST_F(RankingsScreen, RowsScrollSwitchAndOpenThePlayer)
     EXPECT_EQ("220.0", textAtOr(list(), 655, 180));
     for (int k = 0; k < 25; ++k)
         EXPECT_EQ(k, table[static_cast<size_t>(k)].mi_player);
+}
+
+// The widgets in their places, the title of each format and discipline, and
+// the scroll bar and row spots at the edge of one page (20 rows).
+TEST_F(RankingsScreen, WidgetsTitlesAndTheOnePageEdge)
+{
+    rankingsScreen_enter();
+    const struct {
+        const CGUIObject* widget;
+        int x, y, w, h;
+    } widgets[] = {{g_rankingsBattingButton, 207, 81, 400, 33}, {g_rankingsBowlingButton, 608, 81, 400, 33},
+                   {g_rankingsFormatChooser, 820, 123, 150, 20}, {g_rankingsScrollBar, 985, 180, 20, 400},
+                   {g_rankingsTitle, 160, 125, 864, 25}};
+    for (const auto& w : widgets) {
+        EXPECT_EQ(w.x, w.widget->mi_x) << w.x;
+        EXPECT_EQ(w.y, w.widget->mi_y) << w.x;
+        EXPECT_EQ(w.w, w.widget->mi_w) << w.x;
+        EXPECT_EQ(w.h, w.widget->mi_h) << w.x;
+    }
+    EXPECT_STREQ("Batting", g_rankingsBattingButton->ms_caption);
+    EXPECT_STREQ("Bowling", g_rankingsBowlingButton->ms_caption);
+    for (int k = 0; k < kRankingsRowSpots; ++k) {
+        EXPECT_EQ(215, g_rankingsRowSpots[k]->mi_x);
+        EXPECT_EQ(180 + 20 * k, g_rankingsRowSpots[k]->mi_y);
+        EXPECT_EQ(775, g_rankingsRowSpots[k]->mi_w);
+        EXPECT_EQ(19, g_rankingsRowSpots[k]->mi_h);
+    }
+    const struct {
+        const char* caption;
+        int id;
+    } items[] = {{"Tests", 1}, {"ODIs", 2}, {"T20s", 3}};
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_STREQ(items[k].caption, g_rankingsFormatChooser->mv_items[k].ms_text);
+        EXPECT_EQ(items[k].id, g_rankingsFormatChooser->mv_items[k].mi_id);
+    }
+
+    // Each format chosen shows its own table under its own title; the
+    // discipline buttons keep the format.
+    for (int32_t format = 1; format <= 3; ++format)
+        rankingsTable(format)->push_back(entry(format, 50.0f + format, 10.0f));
+    for (int f = 0; f < 3; ++f) {
+        g_playerRankings.mo_asOf[f].mi_day = 1 + f;
+        g_playerRankings.mo_asOf[f].mi_month = 5;
+        g_playerRankings.mo_asOf[f].mi_year = 2012;
+    }
+    const struct {
+        int id;
+        const char* caption;
+        const char* batting;
+        const char* bowling;
+    } formats[] = {{2, "ODIs", "ODI Batting Rankings - as of 02 May 2012", "ODI Bowling Rankings - as of 02 May 2012"},
+                   {3, "T20s", "T20 Batting Rankings - as of 03 May 2012", "T20 Bowling Rankings - as of 03 May 2012"},
+                   {1, "Tests", "Test Batting Rankings - as of 01 May 2012",
+                    "Test Bowling Rankings - as of 01 May 2012"}};
+    for (const auto& f : formats) {
+        g_rankingsFormatChooser->selectById(f.id);
+        g_rankingsFormatChooser->mi_mode = DROPDOWN_PICKED;
+        rankingsScreen_update();
+        EXPECT_EQ(f.id, g_rankingsFormat);
+        EXPECT_STREQ(f.caption, g_rankingsFormatChooser->ms_caption);
+        EXPECT_EQ(DROPDOWN_CLOSED, g_rankingsFormatChooser->mi_mode);
+        EXPECT_STREQ(f.batting, g_rankingsTitle->ms_caption);
+        char rating[16];
+        std::snprintf(rating, sizeof rating, "%2.1f", 50.0 + f.id);
+        EXPECT_EQ(rating, textAtOr(list(), 600, 180)) << f.caption;
+        g_rankingsBowlingButton->mi_state = GUI_CLICKED;
+        rankingsScreen_update();
+        EXPECT_STREQ(f.bowling, g_rankingsTitle->ms_caption);
+        EXPECT_EQ(f.id, g_rankingsFormat);
+        g_rankingsBattingButton->mi_state = GUI_CLICKED;
+        rankingsScreen_update();
+        EXPECT_EQ(kRankingsBatting, g_rankingsDiscipline);
+        EXPECT_STREQ(f.batting, g_rankingsTitle->ms_caption);
+    }
+
+    // 20 entries fill the page: no scroll bar; a 21st brings it, range 0..1.
+    std::vector<CPlayerRanking>& table = g_playerRankings.db_testPlayerRankings;
+    table.clear();
+    for (int k = 0; k < 19; ++k)
+        table.push_back(entry(k, 100.0f - k, 1.0f));
+    drawRankingsTitle();
+    rankingsScreen_draw();
+    for (int k = 0; k < kRankingsRowSpots; ++k)
+        EXPECT_EQ(k >= 19, g_rankingsRowSpots[k]->mb_disabled != 0) << k;
+    EXPECT_EQ(19u, column(list(), 240, 180).size());
+    // A click on the empty last row does nothing.
+    g_selectedPlayer = -5;
+    g_rankingsRowSpots[19]->mi_state = GUI_CLICKED;
+    rankingsScreen_update();
+    EXPECT_EQ(-5, g_selectedPlayer);
+    g_rankingsRowSpots[18]->mi_state = GUI_CLICKED;
+    rankingsScreen_update();
+    EXPECT_EQ(18, g_selectedPlayer);
+    rankingsScreen_leave();
+    rankingsScreen_enter();
+    table.push_back(entry(19, 1.0f, 1.0f));
+    drawRankingsTitle();
+    EXPECT_TRUE(g_rankingsScrollBar->mb_disabled);
+    EXPECT_FALSE(g_rankingsRowSpots[19]->mb_disabled);
+    table.push_back(entry(20, 0.5f, 1.0f));
+    drawRankingsTitle();
+    EXPECT_FALSE(g_rankingsScrollBar->mb_disabled);
+    EXPECT_EQ(1, g_rankingsScrollBar->mi_maximum);
+}
+
+// A fall shows the fall marker and the places lost; bowling moves by the
+// bowling positions; the country in yellow, "No Team" in white.
+TEST_F(RankingsScreen, MarkersAndColoursOfARow)
+{
+    struct Sprites {
+        CApplication* app;
+        ~Sprites() { freeApplicationResources(app); }
+    } sprites{m_application};
+    ASSERT_EQ(0, loadSprites(m_application));
+    std::vector<CPlayerRanking>& table = g_playerRankings.db_testPlayerRankings;
+    table.push_back(entry(1, 90.0f, 10.0f));
+    table.push_back(entry(2, 80.0f, 20.0f));
+    db_players[2].mi_nationality = -1;
+    CPlayerRankingHistory h;
+    h.mi_battingPosition = 2;
+    h.mi_bowlingPosition = 9;
+    table[0].mvo_history.push_back(h);
+    h.mi_battingPosition = 5;  // down three
+    h.mi_bowlingPosition = 3;  // up six
+    table[0].mvo_history.push_back(h);
+    rankingsScreen_enter();
+    const CDrawList& l = list();
+    EXPECT_EQ("3", textAtOr(l, 890, 180));
+    auto markerAt = [&](int y) -> CSprite* {
+        for (const CDrawSpriteItem& s : l.frontSprites())
+            if (s.x == 860 && s.y == y)
+                return s.sprite;
+        return nullptr;
+    };
+    EXPECT_EQ(spriteAt(55), markerAt(180));
+    EXPECT_EQ(nullptr, markerAt(200));
+    const CDrawTextItem* team = textAt(l, 490, 180);
+    ASSERT_NE(nullptr, team);
+    EXPECT_EQ(7, team->colour);
+    EXPECT_EQ(getCountry(getCountryIndex(db_players[1].mi_nationality)).ms_name, team->text);
+    const CDrawTextItem* none = textAt(l, 490, 200);
+    ASSERT_NE(nullptr, none);
+    EXPECT_EQ("No Team", none->text);
+    EXPECT_EQ(2, none->colour);
+    for (int x : {600, 655, 890})
+        EXPECT_EQ(7, textAt(l, x, 180)->colour) << x;
+
+    g_rankingsBowlingButton->mi_state = GUI_CLICKED;
+    rankingsScreen_update();
+    // Bowling: player 2 first (20.0), player 1 second, up six places.
+    EXPECT_EQ("6", textAtOr(l, 890, 200));
+    EXPECT_EQ(spriteAt(54), markerAt(200));
+    EXPECT_EQ("30.0", textAtOr(l, 655, 200));
+    rankingsScreen_leave();
 }

@@ -10,6 +10,7 @@
 
 #include "app/navigation_globals.h"
 #include "data/tables.h"
+#include "world/cricket.h"
 #include "gui/shell_fixture.h"
 #include "gui/draw_list_probe.h"
 #include "screens/records/records_screen.h"
@@ -264,4 +265,240 @@ TEST_F(RecordsTable, ScreenTitleFollowsTheStore)
         recordsScreen_leave();
         EXPECT_EQ(nullptr, g_recordsTitle);
     }
+}
+
+// Every records table: its heading, its columns and each full row with its
+// value text, down to the table's last row and no further.
+TEST_F(RecordsTable, EveryKindWithItsColumnsAndRows)
+{
+    struct Kind {
+        int32_t kind;
+        const char* heading;
+        const char* value;
+        bool box;     // cells as boxes from 24 above each row line
+        int rows;     // the rows drawn at most
+        int nameX;    // team or player column, 0 none
+        int matchX;
+    };
+    const Kind kinds[] = {
+        {kRecHighestScores, "Highest Individual Score", "Score", false, 20, 320, 500},
+        {kRecFastestFifties, "Fastest 50's (by balls faced)", "Balls To 50", false, 10, 320, 550},
+        {kRecFastestHundreds, "Fastest 100's (by balls faced)", "Balls To 100", false, 10, 320, 550},
+        {kRecBestInningsBowling, "Best Bowling Figures", "Figures", false, 20, 320, 490},
+        {kRecBestMatchBowling, "Best Bowling Figures (in a match)", "Figures", false, 20, 320, 490},
+        {kRecHighestTotals, "Highest Innings Total", "Total", true, 10, 310, 490},
+        {kRecFourthInningsWins, "Highest Fourth Innings Total To Win", "Total", true, 10, 310, 490},
+        {kRecLowestTotals, "Lowest Completed Innings Total", "Total", true, 10, 310, 490},
+        {kRecLowestAggregates, "Lowest Match Aggregate", "Total Runs", true, 10, 0, 490},
+        {kRecHighestAggregates, "Highest Match Aggregate", "Total Runs", true, 10, 0, 490},
+        {kRecInningsWins, "Highest Winning Margin By An Innings", "Innings and", true, 10, 310, 490},
+        {kRecRunsWins, "Highest Winning Margin By Runs", "Runs", true, 10, 310, 490},
+        {kRecNarrowestWins, "Smallest Winning Margin By Runs", "Runs", true, 10, 310, 490},
+        {kRecClosestDraws, "Closest Draw By Runs Remaining", "Runs To Win", true, 10, 310, 490},
+    };
+    const CDrawList& l = g_recordsDrawList;
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.heading);
+        m_store.reset();
+        m_store.mi_kind = 2;
+        // Every entry filled: value 11 + row, second value 3 (wickets,
+        // runs conceded, or not out for a score's 1).
+        int rows = 0;
+        if (k.box) {
+            CTeamRecordEntry* table = m_store.teamTable(k.kind, &rows);
+            ASSERT_NE(nullptr, table);
+            for (int r = 0; r < rows; ++r)
+                teamEntry(table[r], "Northmoor", 11 + r, 3, 0);
+        } else {
+            CPlayerRecordEntry* table = m_store.playerTable(k.kind, &rows);
+            ASSERT_NE(nullptr, table);
+            for (int r = 0; r < rows; ++r) {
+                name(table[r].ms_name, "C Opener");
+                table[r].mi_value = 11 + r;
+                table[r].mi_value2 = 3;
+                std::strncpy(table[r].mo_match.ms_match, "Northmoor vs Eastvale", sizeof table[r].mo_match.ms_match - 1);
+                std::strncpy(table[r].mo_match.ms_season, "2012", sizeof table[r].mo_match.ms_season - 1);
+            }
+        }
+        ASSERT_EQ(k.rows, rows);
+        g_recordsKind = k.kind;
+        drawRecordsTable(g_recordsDrawList, true);
+        EXPECT_EQ(k.heading, textAtOr(l, 512, 15));
+        EXPECT_EQ(k.value, textAtOr(l, 225, 150));
+        EXPECT_EQ(k.nameX == 0 ? "<none>" : k.box ? "Team" : "Player", textAtOr(l, k.box ? 310 : 320, 150));
+        EXPECT_EQ("Match", textAtOr(l, k.matchX, 150));
+        EXPECT_EQ("Ground", textAtOr(l, 790, 150));
+        EXPECT_EQ("Season", textAtOr(l, 940, 150));
+        for (const CDrawTextItem& t : l.texts())
+            if (t.y == 150) {
+                EXPECT_EQ(4, t.colour) << t.text;
+            }
+        int bands = 0;
+        for (const CDrawRectItem& r : l.shapes())
+            bands += r.isPanel && r.x1 == 182 && r.x2 == 1014;
+        EXPECT_EQ(k.rows, bands);
+        for (int r = 0; r < k.rows; ++r) {
+            const int y = 170 + 25 * r;
+            std::string value = std::to_string(11 + r);
+            if (k.kind == kRecBestInningsBowling || k.kind == kRecBestMatchBowling || k.kind == kRecHighestTotals ||
+                k.kind == kRecFourthInningsWins)
+                value += "/3";
+            EXPECT_EQ(value, textAtOr(l, 225, y)) << "row " << r;
+            if (k.nameX != 0) {
+                EXPECT_EQ(k.box ? "Northmoor" : "C Opener", textAtOr(l, k.nameX, y)) << "row " << r;
+            }
+            EXPECT_EQ("Northmoor vs Eastvale", textAtOr(l, k.matchX, y)) << "row " << r;
+            EXPECT_EQ("2012", textAtOr(l, 940, y)) << "row " << r;
+        }
+        EXPECT_EQ("<none>", textAtOr(l, 225, 170 + 25 * k.rows));
+        EXPECT_FALSE(hasText(l, "No records yet"));
+    }
+}
+
+// Which entries count as records: a value above 0 (the lowest totals also
+// with a wicket and no run), a not-out score starred, an all-out total bare.
+TEST_F(RecordsTable, RowsShownAndValueTextsAtTheEdges)
+{
+    const CDrawList& l = g_recordsDrawList;
+    struct Case {
+        int32_t kind;
+        int32_t value, value2;
+        const char* shown;  // nullptr: no row
+    };
+    const Case cases[] = {
+        {kRecLowestTotals, 0, 1, "0"},          {kRecLowestTotals, 0, 0, nullptr},
+        {kRecLowestTotals, 1, 0, "1"},          {kRecHighestTotals, 0, 5, nullptr},
+        {kRecFourthInningsWins, 250, 10, "250"}, {kRecFourthInningsWins, 250, 9, "250/9"},
+        {kRecHighestTotals, 400, 9, "400/9"},    {kRecInningsWins, 1, 0, "1"},
+        {kRecInningsWins, 0, 0, nullptr},        {kRecClosestDraws, 0, 0, nullptr},
+        {kRecHighestAggregates, 1, 0, "1"},      {kRecLowestAggregates, 0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        m_store.reset();
+        int rows = 0;
+        CTeamRecordEntry* table = m_store.teamTable(c.kind, &rows);
+        ASSERT_NE(nullptr, table);
+        teamEntry(table[0], "Northmoor", c.value, c.value2, 0);
+        g_recordsKind = c.kind;
+        drawRecordsTable(g_recordsDrawList, true);
+        EXPECT_EQ(c.shown ? c.shown : "<none>", textAtOr(l, 225, 170)) << c.kind << " " << c.value << "/" << c.value2;
+        EXPECT_EQ(c.shown == nullptr, hasText(l, "No records yet")) << c.kind;
+    }
+    struct Player {
+        int32_t kind;
+        int32_t value, value2;
+        const char* shown;
+    };
+    const Player players[] = {
+        {kRecHighestScores, 99, 1, "99*"}, {kRecHighestScores, 99, 0, "99"},  {kRecHighestScores, 0, 1, nullptr},
+        {kRecFastestFifties, 1, 0, "1"},   {kRecFastestHundreds, 0, 0, nullptr}, {kRecBestMatchBowling, 0, 9, nullptr},
+        {kRecBestInningsBowling, 1, 0, "1/0"},
+    };
+    for (const Player& p : players) {
+        m_store.reset();
+        int rows = 0;
+        CPlayerRecordEntry* table = m_store.playerTable(p.kind, &rows);
+        ASSERT_NE(nullptr, table);
+        name(table[0].ms_name, "C Opener");
+        table[0].mi_value = p.value;
+        table[0].mi_value2 = p.value2;
+        g_recordsKind = p.kind;
+        drawRecordsTable(g_recordsDrawList, true);
+        EXPECT_EQ(p.shown ? p.shown : "<none>", textAtOr(l, 225, 170)) << p.kind << " " << p.value << "/" << p.value2;
+    }
+    // A partnership of one run is a record; one of none is not.
+    m_store.reset();
+    g_recordsKind = kRecPartnerships;
+    m_store.mo_partnerships[9].mi_runs = 1;
+    m_store.mo_partnerships[8].mi_runs = 0;
+    drawRecordsTable(g_recordsDrawList, true);
+    EXPECT_EQ("1", textAtOr(l, 290, 170 + 47 * 9));
+    EXPECT_EQ("<none>", textAtOr(l, 290, 170 + 47 * 8));
+    EXPECT_EQ("-", textAtOr(l, 580, 170 + 47 * 9));
+    EXPECT_EQ(6, textAt(l, 520, 170 + 47 * 9)->colour);
+    const struct {
+        int x;
+        const char* text;
+    } headings[] = {{225, "Wicket"}, {290, "Runs"}, {350, "Batsmen and Match"}, {790, "Ground"}, {940, "Season"}};
+    for (const auto& h : headings)
+        EXPECT_EQ(h.text, textAtOr(l, h.x, 150));
+    std::vector<std::vector<int>> bands;
+    for (const CDrawRectItem& r : l.shapes())
+        if (r.isPanel)
+            bands.push_back({r.x1, r.y1, r.x2, r.y2});
+    ASSERT_EQ(10u, bands.size());
+    for (int w = 0; w < 10; ++w)
+        EXPECT_EQ((std::vector<int>{182, 168 + 47 * w, 1014, 213 + 47 * w}), bands[static_cast<size_t>(w)]) << w;
+}
+
+// The subtitle under the heading by basin code, and the screen's title by
+// the kind of the store it shows.
+TEST_F(RecordsTable, SubtitlesAndTitlesOfEveryStore)
+{
+    const struct {
+        int32_t code;
+        const char* subtitle;
+    } subtitles[] = {{1, "First Class Records"},
+                     {2, "Test Match Records"},
+                     {3, "List-A Limited Overs Records"},
+                     {4, "One Day International Records"},
+                     {7, "<none>"},
+                     {8, "<none>"},
+                     {0, "<none>"}};
+    g_recordsKind = kRecHighestScores;
+    for (const auto& s : subtitles) {
+        g_recordsBasin = s.code;
+        drawRecordsTable(g_recordsDrawList, true);
+        EXPECT_EQ(s.subtitle, textAtOr(g_recordsDrawList, 512, 53)) << s.code;
+    }
+
+    const struct {
+        int32_t storeKind;
+        const char* title;
+    } titles[] = {{1, "First Class Cricket Records"},
+                  {2, "Test Match Cricket Records"},
+                  {3, "List-A Limited Overs Cricket Records"},
+                  {4, "One Day International Records"},
+                  {7, "T20 Cricket Records"},
+                  {8, "T20I Cricket Records"},
+                  {9, "One Day International Records"}};
+    CRecordsBasin* store = globalRecordsBasin(1);
+    const int32_t savedKind = store->mi_kind;
+    g_recordsBasin = 1;
+    for (const auto& t : titles) {
+        store->mi_kind = t.storeKind;
+        recordsScreen_enter();
+        EXPECT_STREQ(t.title, g_recordsTitle->ms_caption) << t.storeKind;
+        EXPECT_EQ(160, g_recordsTitle->mi_x);
+        EXPECT_EQ(125, g_recordsTitle->mi_y);
+        EXPECT_EQ(864, g_recordsTitle->mi_w);
+        EXPECT_EQ(25, g_recordsTitle->mi_h);
+        recordsScreen_leave();
+    }
+    store->mi_kind = savedKind;
+
+    // The screen shows the game's date and clock in the corner.
+    CCricket game;
+    game.mo_date.mi_day = 3;
+    game.mo_date.mi_month = 5;
+    game.mo_date.mi_year = 2012;
+    struct Game {
+        CCricket* saved = g_cricket;
+        ~Game() { g_cricket = saved; }
+    } keep;
+    g_cricket = &game;
+    m_application->mb_showDate = 0;
+    recordsScreen_enter();
+    EXPECT_EQ(1, m_application->mb_showDate);
+    EXPECT_EQ(game.mo_date.toText(), textAtOr(g_recordsDrawList, 13, 14));
+    EXPECT_EQ(game.mo_date.timeText(), textAtOr(g_recordsDrawList, 13, 34));
+    recordsScreen_leave();
+    // Each basin code opens its own global store.
+    const struct {
+        int32_t code;
+        CRecordsBasin* basin;
+    } stores[] = {{1, &db_firstClassRecords}, {2, &db_testRecords}, {3, &db_listARecords}, {4, &db_odiRecords},
+                  {7, &db_t20Records},        {8, &db_t20iRecords}, {5, &db_odiRecords}};
+    for (const auto& s : stores)
+        EXPECT_EQ(s.basin, globalRecordsBasin(s.code)) << s.code;
 }

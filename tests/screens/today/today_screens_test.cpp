@@ -564,3 +564,84 @@ TEST(TodaysFixturesWeather, SmallIconsFitTheRowPitch)
         SDL_FreeSurface(icon);
     }
 }
+
+// The names of a card's sides by competition id, at both ends of every
+// range, for a multi-day match and a shorter one: which side is named as
+// its club (here both sides are clubs).
+TEST_F(TodayScreensTest, ScoreboardNamesTheSidesByCompetition)
+{
+    const CTeam& homeClub = db_teams[0];
+    const CTeam& awayClub = db_teams[1];
+    const struct {
+        int32_t competition;
+        int32_t type;
+        bool homeClub, awayClub;
+    } cases[] = {
+        {489, 1, true, true},    {489, 2, true, true},    {490, 3, true, true},    {490, 2, true, false},
+        {493, 5, true, true},    {493, 4, true, false},   {494, 1, true, true},    {499, 6, true, true},
+        {500, 1, false, false},  {501, 2, false, false},  {502, 1, true, false},   {502, 2, true, false},
+        {504, 4, true, false},   {505, 2, false, false},  {549, 1, false, false},  {550, 2, true, false},
+        {550, 3, true, false},   {599, 4, true, false},   {600, 1, false, false},  {600, 2, false, false},
+    };
+    for (const auto& c : cases) {
+        CMatch m;
+        m.mi_competition = c.competition;
+        m.mi_type = c.type;
+        m.mi_team1 = homeClub.mi_id;
+        m.mi_team2 = awayClub.mi_id;
+        EXPECT_EQ(c.homeClub, scoreboardSideName(m, homeClub.mi_id, true) == homeClub.ms_name)
+            << c.competition << " type " << c.type;
+        EXPECT_EQ(c.awayClub, scoreboardSideName(m, awayClub.mi_id, false) == awayClub.ms_name)
+            << c.competition << " type " << c.type;
+    }
+}
+
+// The overlay writes the date and the clock straight onto the screen, at
+// (13, 14) and (13, 34): the pixels it changes in the corner are those of
+// the two texts drawn there on their own.
+TEST_F(TodayScreensTest, AutoSimulationDrawsTheDateAndClockInTheCorner)
+{
+    ASSERT_NE(nullptr, g_cricket);
+    autoSimScreen_draw();
+    SDL_Surface* s = m_window->mp_screen;
+    auto corner = [s]() {
+        std::vector<Uint16> px;
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 200; ++x)
+                px.push_back(static_cast<Uint16*>(s->pixels)[y * s->pitch / 2 + x]);
+        return px;
+    };
+    // The box around the pixels where two pictures of the corner differ.
+    auto box = [](const std::vector<Uint16>& a, const std::vector<Uint16>& b) {
+        std::vector<int> r = {1000, 1000, -1, -1};
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const size_t i = static_cast<size_t>(y * 200 + x);
+                if (a[i] == b[i])
+                    continue;
+                r[0] = std::min(r[0], x);
+                r[1] = std::min(r[1], y);
+                r[2] = std::max(r[2], x);
+                r[3] = std::max(r[3], y);
+            }
+        return r;
+    };
+    m_application->mb_showDate = 0;
+    SDL_FillRect(s, nullptr, 0);
+    autoSimScreen_overlay();
+    const std::vector<Uint16> without = corner();
+    m_application->mb_showDate = 1;
+    SDL_FillRect(s, nullptr, 0);
+    autoSimScreen_overlay();
+    const std::vector<Uint16> with = corner();
+
+    const std::string date = g_cricket->mo_date.toText();
+    const std::string clock = g_cricket->mo_date.timeText();
+    SDL_FillRect(s, nullptr, 0);
+    const std::vector<Uint16> black = corner();
+    drawText(13, 14, g_window, ALIGN_LEFT, 2, m_application->map_fonts[1], "%s", date.c_str());
+    drawText(13, 34, g_window, ALIGN_LEFT, 2, m_application->map_fonts[1], "%s", clock.c_str());
+    const std::vector<int> expected = box(black, corner());
+    ASSERT_GE(expected[2], 0);
+    EXPECT_EQ(expected, box(without, with));
+}

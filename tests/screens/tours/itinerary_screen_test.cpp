@@ -347,3 +347,58 @@ TEST_F(ItineraryScreen, AWrongTourIndexDrawsOnlyTheBackground)
     itineraryCancelEvent();
     EXPECT_TRUE(g_popupMessages.empty());
 }
+
+// The selected-event panel: its box, and for every kind of event and every
+// class of tour the kind's name beside the event's day, under the heading.
+TEST_F(ItineraryScreen, SelectedEventPanelNamesEveryKindByClass)
+{
+    tour().mvo_itinerary = {event(TOUR_EVENT_TEST, 2),        event(TOUR_EVENT_ODI, 9),
+                            event(TOUR_EVENT_T20I, 11),       event(TOUR_EVENT_THREE_DAY_GAME, 13),
+                            event(TOUR_EVENT_FOUR_DAY_GAME, 17), event(TOUR_EVENT_ONE_DAY_GAME, 22),
+                            event(TOUR_EVENT_END, 30)};
+    itineraryScreen_enter();
+    const char* const kinds[3][6] = {
+        {"Test Match", "ODI Match", "Int T20 Match", "Three Day Tourist", "Four Day Tourist", "One Day Tourist"},
+        {"First Class Match", "List-A Match", "T20 Match", "Three Day Tourist", "Four Day Tourist", "One Day Tourist"},
+        {"Non First Class Match", "Non List-A Match", "T20 Match", "Three Day Tourist", "Four Day Tourist",
+         "One Day Tourist"},
+    };
+    for (int32_t cls = 0; cls < 3; ++cls) {
+        for (int32_t e = 0; e < 6; ++e) {
+            SCOPED_TRACE(std::to_string(cls) + "/" + std::to_string(e));
+            g_itineraryTourClass = cls;
+            g_itinerarySelectedEvent = e;
+            itineraryScreen_draw();
+            int panels = 0;
+            for (const CDrawRectItem& r : g_itineraryDrawList.shapes())
+                panels += r.x1 == 220 && r.y1 == 625 && r.x2 == 608 && r.y2 == 705;
+            EXPECT_EQ(1, panels);
+            const CDrawTextItem* heading = nullptr;
+            const CDrawTextItem* day = nullptr;
+            const CDrawTextItem* kind = nullptr;
+            for (const CDrawTextItem& t : g_itineraryDrawList.texts()) {
+                if (t.y < 625 || t.y > 705 || t.x < 220 || t.x > 608)
+                    continue;
+                if (t.text == "Selected Event")
+                    heading = &t;
+                else if (t.text == std::to_string(tour().mvo_itinerary[static_cast<size_t>(e)].mi_day))
+                    day = &t;
+                else if (t.text == kinds[cls][e])
+                    kind = &t;
+            }
+            ASSERT_NE(nullptr, heading);
+            ASSERT_NE(nullptr, day);
+            ASSERT_NE(nullptr, kind);
+            // The day flush under the heading, the kind on the day's line.
+            EXPECT_EQ(heading->x, day->x);
+            EXPECT_GT(day->y, heading->y);
+            EXPECT_EQ(day->y, kind->y);
+            EXPECT_GT(kind->x, day->x + drawListTextWidth(day->font, day->text));
+        }
+    }
+    // Nothing selected: the hint instead.
+    g_itinerarySelectedEvent = -1;
+    itineraryScreen_draw();
+    EXPECT_FALSE(drawn("Selected Event"));
+    EXPECT_TRUE(drawn("Click on an event to see options. Click on an empty date to add an event."));
+}

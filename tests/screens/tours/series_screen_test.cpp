@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/navigation_globals.h"
+#include "gui/draw_list_probe.h"
 #include "competitions/tour.h"
 #include "screens/tours/itinerary_screen.h"
 #include "screens/tours/series_screen.h"
@@ -219,4 +222,125 @@ TEST_F(SeriesScreen, ThreeCountrySeriesHasNoItineraryAndShowsTheRules)
     EXPECT_EQ(g_selectedTour, 0);
     EXPECT_EQ(g_itineraryReadOnly, 1);
     EXPECT_EQ(g_itinerarySelectedDay, -1);
+}
+
+// Every statistic's columns: each heading and each value of one player's
+// row under it, for a twenty-over series and for a one-day one.
+TEST_F(SeriesScreen, PlayerStatsColumnsOfEveryStatistic)
+{
+    using Cells = std::vector<std::pair<int, std::string>>;
+    CPlayerStatsRow row;
+    row.mi_player = 0;
+    row.mi_team = 1;
+    row.mi_matches = 7;
+    row.mi_innings = 9;
+    row.mi_notOuts = 1;
+    row.mi_runs = 400;
+    row.mi_wickets = 12;
+    row.mi_highScore = 120;
+    row.mb_highScoreNotOut = 1;
+    row.mi_fifties = 2;
+    row.mi_hundreds = 3;
+    row.mi_fours = 44;
+    row.mi_sixes = 6;
+    row.mi_balls = 125;
+    row.mi_maidens = 4;
+    row.mi_runsConceded = 300;
+    row.mi_bestWickets = 5;
+    row.mi_bestRuns = 40;
+    row.mi_fiveWickets = 8;
+    row.mi_tenWickets = 5;
+    const Cells score = {{230, "Player"}, {370, "Match"}, {780, "Date"}};
+    const Cells batting = {{230, "Name"}, {440, "Team"}, {600, "M"},  {650, "I"},  {700, "NO"},
+                           {750, "Runs"}, {800, "HS"},   {850, "Ave"}, {900, "50"}, {950, "100"}};
+    const Cells battingRow = {{600, "7"}, {650, "9"}, {700, "1"}, {750, "400"}, {800, "120*"},
+                              {850, "50.00"}, {900, "2"}, {950, "3"}};
+    const struct {
+        int item;
+        int format;  // the series': 1 one-day, 2 twenty-over
+        Cells heads;
+        Cells cells;
+    } cases[] = {
+        {1, 2, {{930, "Score"}}, {{930, "400"}}},
+        {2, 2, {{930, "Figures"}}, {{930, "12/400"}}},
+        {3, 2, {{930, "4's"}}, {{930, "400"}}},
+        {4, 2, {{930, "6's"}}, {{930, "400"}}},
+        {5, 2, {{230, "Player"}, {370, "Match"}, {710, "Date"}, {850, "4's"}, {900, "6's"}, {950, "Total"}},
+         {{850, "44"}, {900, "6"}, {950, "400"}}},
+        {7, 2, batting, battingRow},
+        {9, 2, batting, battingRow},
+        {8, 2, {{230, "Name"}, {440, "Team"}, {570, "O"}, {650, "M"}, {700, "R"}, {750, "W"}, {800, "BB"},
+                {850, "Ave"}, {900, "5w"}, {950, "10w"}},
+         {{570, "20.5"}, {650, "4"}, {700, "300"}, {750, "12"}, {800, "5-40"}, {850, "25.00"}, {900, "8"},
+          {950, "5"}}},
+        {10, 2, {{570, "O"}, {900, "5w"}, {950, "10w"}}, {{570, "20.5"}, {900, "8"}, {950, "5"}}},
+        {8, 1, {{900, "4w"}, {950, "5w"}}, {{950, "8"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        SCOPED_TRACE(c.format);
+        seriesScreen_leave();
+        db_series.back().mi_format = c.format;
+        g_seriesScreenTab = 7003;
+        seriesScreen_enter();
+        chooseSeriesStatistic(c.item);
+        g_seriesPlayerRows.assign(1, row);
+        layoutSeriesTabs();
+        for (const auto& [x, text] : c.item <= 4 ? score : Cells{})
+            EXPECT_EQ(text, textAtOr(g_seriesDrawList, x, 200)) << x;
+        for (const auto& [x, text] : c.heads)
+            EXPECT_EQ(text, textAtOr(g_seriesDrawList, x, 200)) << x;
+        for (const auto& [x, text] : c.cells)
+            EXPECT_EQ(text, textAtOr(g_seriesDrawList, x, 220)) << x;
+        g_seriesPlayerRows.clear();
+    }
+}
+
+// The series' kind under its title and the word of its matches, by format
+// and by the side ids on both sides of 99 and of 199, and by status.
+TEST_F(SeriesScreen, KindAndMatchWordBySidesAndStatus)
+{
+    addSeriesMatches(1);
+    const struct {
+        int32_t format;
+        int32_t side2;
+        int32_t odiStatus;  // of the first side
+        const char* kind;
+        const char* first;
+    } cases[] = {
+        {0, 2, 0, "Test Series", "1st Test"},
+        {0, 99, 0, "First Class Series", "1st Test"},
+        {0, 100, 0, "First Class Series", "1st Match"},
+        {0, 199, 0, "First Class Series", "1st Match"},
+        {0, 200, 0, "Youth Test Series", "1st Match"},
+        {1, 2, 0, "ODI Series", "1st ODI"},
+        {1, 2, 4, "ODI Series", "1st ODI"},
+        {1, 2, 5, "Limited Overs Series", "1st ODI"},
+        {1, 99, 0, "ODI Series", "1st ODI"},
+        {1, 100, 0, "Limited Overs Series", "1st Match"},
+        {1, 199, 0, "Limited Overs Series", "1st Match"},
+        {1, 200, 0, "Youth ODI Series", "1st Match"},
+        {2, 100, 0, "T20 Series", "1st T20"},
+        {2, 200, 0, "T20 Series", "1st T20"},
+    };
+    const int32_t savedStatus = db_countries[0].mi_odiStatus;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.format) + " vs " + std::to_string(c.side2));
+        seriesScreen_leave();
+        db_series.back().mi_format = c.format;
+        db_series.back().mi_side2 = c.side2;
+        db_countries[0].mi_odiStatus = c.odiStatus;
+        g_seriesScreenTab = 7001;
+        seriesScreen_enter();
+        EXPECT_EQ(c.kind, textAtOr(g_seriesDrawList, 512, 53));
+        EXPECT_EQ(c.first, textAtOr(g_seriesDrawList, 346, 400));
+    }
+    db_countries[0].mi_odiStatus = savedStatus;
+    // One Test country short of Test status: a first-class series.
+    seriesScreen_leave();
+    db_series.back().mi_format = 0;
+    db_series.back().mi_side2 = 2;
+    db_countries[1].mi_testStatus = 0;
+    seriesScreen_enter();
+    EXPECT_EQ("First Class Series", textAtOr(g_seriesDrawList, 512, 53));
 }
