@@ -639,5 +639,19 @@ TEST_F(NewsPanelsTest, TourLinesOfANationalCoach)
         }
         EXPECT_EQ(c.count, textAt(list, 875, 120)) << c.title;
         EXPECT_EQ(std::string(db_tours[0].dateRangeText()), textAt(list, 600, 140)) << c.title;
+        // The dates in yellow, in the panel's one font.
+        const CDrawTextItem* title = nullptr;
+        const CDrawTextItem* dates = nullptr;
+        for (const CDrawTextItem& t : list.texts()) {
+            if (t.x == 600 && t.y == 120)
+                title = &t;
+            if (t.x == 600 && t.y == 140)
+                dates = &t;
+        }
+        ASSERT_NE(nullptr, title);
+        ASSERT_NE(nullptr, dates);
+        EXPECT_FALSE(dates->text.empty());
+        EXPECT_EQ(7, dates->colour);
+        EXPECT_EQ(title->font, dates->font);
     }
 }

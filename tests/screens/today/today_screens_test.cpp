@@ -398,6 +398,17 @@ TEST_F(TodayScreensTest, AutoSimulationShowsTheLastTwelveHeadlines)
         EXPECT_EQ(std::string::npos, rows[k]->text.find('<')) << rows[k]->text;
         EXPECT_TRUE(hasText(g_autoSimDrawList, formatAutoSimDate(message.mi_day, message.mi_month, message.mi_year)));
     }
+    // Each headline in its date's font, its box within its band.
+    for (const CDrawTextItem* row : rows) {
+        const CDrawTextItem* date = nullptr;
+        for (const CDrawTextItem& text : g_autoSimDrawList.texts())
+            if (text.x == 185 && text.y == row->y)
+                date = &text;
+        ASSERT_NE(nullptr, date) << row->y;
+        EXPECT_EQ(date->font, row->font) << row->text;
+        EXPECT_LE(row->right, 1009) << row->text;
+        EXPECT_LE(row->bottom, row->y + 22) << row->text;
+    }
     // Each headline on its band, from two pixels above it.
     int bands = 0;
     for (const CDrawRectItem& r : g_autoSimDrawList.shapes())

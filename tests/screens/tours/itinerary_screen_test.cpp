@@ -9,6 +9,7 @@
 
 #include "app/navigation_globals.h"
 #include "competitions/tour.h"
+#include "gui/draw.h"
 #include "gui/popup.h"
 #include "people/staff.h"
 #include "screens/tours/itinerary_screen.h"
@@ -401,4 +402,123 @@ TEST_F(ItineraryScreen, SelectedEventPanelNamesEveryKindByClass)
     itineraryScreen_draw();
     EXPECT_FALSE(drawn("Selected Event"));
     EXPECT_TRUE(drawn("Click on an event to see options. Click on an empty date to add an event."));
+}
+
+// The calendar and the season strip: eighteen row panels with the dates
+// from the tour's start, the match count, the attitude's box, both sides'
+// bands with the tour's bar, and another tour's bar labelled by its length
+// (short below 21 days) and format.
+TEST_F(ItineraryScreen, CalendarRowsAndSeasonStripInTheirPlaces)
+{
+    CTour other;
+    other.mi_id = 6;
+    other.mi_format = 1;
+    db_tours.push_back(other);
+    itineraryScreen_enter();
+    const CDrawList& l = g_itineraryDrawList;
+    CDate date = g_itineraryStartDate;
+    for (int r = 0; r < 18; ++r) {
+        const int y = 250 + 20 * r;
+        int panels = 0;
+        for (const CDrawRectItem& rect : l.shapes())
+            panels += rect.isPanel == 1 && rect.x1 == 220 && rect.y1 == y && rect.x2 == 965 && rect.y2 == y + 19;
+        EXPECT_EQ(1, panels) << r;
+        const CDrawTextItem* text = drawnAt(y, 235);
+        ASSERT_NE(nullptr, text) << r;
+        EXPECT_EQ(std::string(date.toText()), text->text) << r;
+        date.advanceDay();
+    }
+    EXPECT_EQ(nullptr, drawnAt(250 + 20 * 18, 235));
+    const CDrawTextItem* count = drawnAt(627, 812);
+    ASSERT_NE(nullptr, count);
+    EXPECT_EQ(ALIGN_CENTRE, count->alignment);
+    EXPECT_NE(std::string::npos, count->text.find(" scheduled"));
+    const CDrawTextItem* attitude = drawnAt(650, 623);
+    ASSERT_NE(nullptr, attitude);
+    EXPECT_EQ(1001, attitude->right);
+    EXPECT_EQ(700, attitude->bottom);
+
+    // The strip: a band per side from x 270 to 990, four pixels a day.
+    auto rectAt = [&](int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (const CDrawRectItem& rect : l.shapes())
+            n += rect.x1 == x1 && rect.y1 == y1 && rect.x2 == x2 && rect.y2 == y2;
+        return n;
+    };
+    EXPECT_EQ(1, rectAt(270, 160, 990, 176));
+    EXPECT_EQ(1, rectAt(270, 180, 990, 196));
+    EXPECT_EQ(1, rectAt(210, 155, 990, 155));
+    EXPECT_EQ(1, rectAt(210, 200, 990, 200));
+    // This tour: days 40 to 60 on both bands, each side's short name over it.
+    const int first = 270 + 4 * 40;
+    const int last = 270 + 4 * 60;
+    EXPECT_EQ(1, rectAt(first, 160, last, 176));
+    EXPECT_EQ(1, rectAt(first, 180, last, 196));
+    EXPECT_EQ(getCountry(getCountryIndex(1)).ms_shortName, std::string(drawnAt(160, (first + last) / 2)->text));
+    EXPECT_EQ(getCountry(getCountryIndex(2)).ms_shortName, std::string(drawnAt(180, (first + last) / 2)->text));
+
+    const std::string opponent = getCountry(getCountryIndex(2)).ms_shortName;
+    const struct {
+        int32_t side, start, end;
+        std::string label;
+    } others[] = {{1, 80, 100, opponent + " O"}, {1, 80, 101, opponent + " (ODI)"}, {2, 100, 120, opponent + " O"}};
+    for (const auto& o : others) {
+        CItineraryOtherTour t;
+        t.mi_side = o.side;
+        t.mi_opponent = 2;
+        t.mi_startDay = o.start;
+        t.mi_lastDay = o.end;
+        t.mi_tourId = 6;
+        g_itineraryOtherTours.assign(1, t);
+        itineraryScreen_draw();
+        const int y = o.side == 1 ? 160 : 180;
+        const int x1 = 270 + 4 * o.start;
+        const int x2 = 270 + 4 * o.end;
+        EXPECT_EQ(1, rectAt(x1, y, x2, y + 16)) << o.label;
+        const CDrawTextItem* label = drawnAt(y, (x1 + x2) / 2);
+        ASSERT_NE(nullptr, label) << o.label;
+        EXPECT_EQ(o.label, label->text);
+    }
+    g_itineraryOtherTours.clear();
+}
+
+// The series title by format, side ids and status.
+TEST_F(ItineraryScreen, SeriesTitleOfEveryKindOfTour)
+{
+    const struct {
+        int32_t format, host, visitor, hostTest, hostOdi, cls;
+        const char* title;
+    } cases[] = {
+        {0, 1, 2, 1, 0, 0, "First Class Series"},  // side 2 lacks Test status
+        {0, 1, 2, 1, 0, -1, "Test Series"},         // both hold it
+        {0, 1, 150, 1, 0, 0, "First Class Series"},
+        {0, 150, 199, 1, 0, 0, "First Class Series"},
+        {0, 201, 250, 1, 0, 0, "Youth Test Series"},
+        {0, 200, 250, 1, 0, 0, "Series"},
+        {0, 150, 250, 1, 0, 0, "Series"},
+        {1, 1, 2, 1, 4, 0, "ODI Series"},
+        {1, 1, 2, 1, 5, 0, "Limited Overs Series"},
+        {1, 201, 250, 1, 0, 0, "Youth ODI Series"},
+        {1, 200, 250, 1, 0, 0, "Limited Overs Series"},
+        {1, 1, 150, 1, 0, 0, "Limited Overs Series"},
+        {2, 1, 2, 1, 0, 0, "International T20 Series"},
+        {2, 1, 2, 1, 0, 1, "T20 Series"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        itineraryScreen_leave();
+        tour().mi_format = c.format;
+        tour().mi_host = c.host;
+        tour().mi_visitor = c.visitor;
+        for (CCountry& country : db_countries) {
+            country.mi_testStatus = country.mi_id == 1 || (c.cls == -1 && country.mi_id == 2) ? c.hostTest : 0;
+            country.mi_odiStatus = country.mi_id == 1 ? c.hostOdi : 0;
+        }
+        itineraryScreen_enter();
+        g_itineraryTourClass = c.cls < 0 ? 0 : c.cls;
+        itineraryScreen_draw();
+        const CDrawTextItem* title = drawnAt(53, 512);
+        ASSERT_NE(nullptr, title);
+        EXPECT_EQ(c.title, title->text) << c.host << " v " << c.visitor;
+    }
 }
