@@ -961,4 +961,95 @@ TEST_F(JobMarketScreenTest, PagesListPostsOrEveryCoach)
     g_jobMarketPage = kJobMarketPageJobs;
 }
 
+// The job market's widgets in their places, each page's headings, and the
+// columns of a club's, a country's and a coach's row.
+TEST_F(JobMarketScreenTest, WidgetsHeadingsAndRowColumns)
+{
+    posts(1);
+    db_teams[0].mi_country = 3;
+    db_countries[1].mf_jobSecurity = 10.0f;
+    jobMarketScreen_leave();
+    jobMarketScreen_enter();
+    JobMarketWidgets& ui = *g_jobMarketUi;
+    const struct {
+        const CGUIObject* widget;
+        int x, y, w, h;
+        const char* caption;
+    } widgets[] = {{&ui.header, 160, 125, 864, 25, "Job Market"},
+                   {&ui.profile, 382, 51, 260, 20, nullptr},
+                   {&ui.jobsTab, 220, 81, 150, 33, "Available Jobs"},
+                   {&ui.coachesTab, 370, 81, 150, 33, "Coach Performance"},
+                   {&ui.scrollBar, 978, 160, 18, 530, nullptr}};
+    for (const auto& w : widgets) {
+        EXPECT_EQ((std::vector<int>{w.x, w.y, w.w, w.h}),
+                  (std::vector<int>{w.widget->mi_x, w.widget->mi_y, w.widget->mi_w, w.widget->mi_h}));
+        if (w.caption) {
+            EXPECT_STREQ(w.caption, w.widget->ms_caption);
+        }
+    }
+    EXPECT_STREQ("Visit profile page", ui.profile.ms_hint);
+    for (int r = 0; r < kJobMarketRows; ++r) {
+        EXPECT_EQ((std::vector<int>{228, 183 + 20 * r, 740, 18}),
+                  (std::vector<int>{ui.rows[r].mi_x, ui.rows[r].mi_y, ui.rows[r].mi_w, ui.rows[r].mi_h}))
+            << r;
+        EXPECT_EQ(r < 2, ui.rows[r].mb_visible != 0) << r;
+    }
+    const CDrawList& l = g_jobMarketDrawList;
+    EXPECT_EQ("Job Market", textAtOr(l, 512, 15));
+    EXPECT_EQ("Pat Coach", textAtOr(l, 512, 53));
+    const char* jobHeads[3] = {"Team", "Country", "Status"};
+    const int columns[3] = {230, 500, 750};
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(jobHeads[c], textAtOr(l, columns[c], 160));
+    int rules = 0;
+    for (const CDrawRectItem& r : l.shapes())
+        rules += r.x1 == 210 && r.y1 == 180 && r.x2 == 980 && r.y2 == 182;
+    EXPECT_EQ(1, rules);
+    // The least secure first: the club (1.0), then Borvia (10.0).
+    const std::string club[3] = {"Club 1", "Cestria", db_teams[0].getJobSecurityWord()};
+    const std::string country[3] = {"Borvia", "-", db_countries[1].getJobSecurityWord()};
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(club[c], textAtOr(l, columns[c], 185)) << c;
+        EXPECT_EQ(country[c], textAtOr(l, columns[c], 205)) << c;
+    }
+    EXPECT_EQ(7, textAt(l, 750, 185)->colour);
+    EXPECT_EQ(2, textAt(l, 500, 185)->colour);
+    // A country's row opens the country, a club's the club.
+    g_selectedCountry = -1;
+    ui.rows[1].mi_state = GUI_CLICKED;
+    jobMarketScreen_update();
+    EXPECT_EQ(2, g_selectedCountry);
+
+    // The coaches' page: name, post and reputation.
+    g_jobMarketUi->coachesTab.mi_state = GUI_CLICKED;
+    jobMarketScreen_update();
+    const char* coachHeads[3] = {"Coach", "Job", "Reputation"};
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(coachHeads[c], textAtOr(l, columns[c], 160));
+    EXPECT_EQ("Coach Performance", textAtOr(l, 512, 15));
+    db_staff[0].mi_club = 1100;
+    db_staff[1].mi_countryPost = 3;
+    jobMarketScreen_draw();
+    for (int r = 0; r < 2; ++r) {
+        const std::string name = textAtOr(l, 230, 185 + 20 * r);
+        const CStaff& staff = db_staff[name == "Sam Other" ? 0 : 1];
+        EXPECT_EQ(staff.mi_id == 1 ? "Club 1" : "Cestria", textAtOr(l, 500, 185 + 20 * r)) << name;
+        EXPECT_EQ(staff.getReputationWord(), textAtOr(l, 750, 185 + 20 * r)) << name;
+        EXPECT_EQ(7, textAt(l, 750, 185 + 20 * r)->colour) << name;
+    }
+    db_staff[0].mi_club = -1;
+    jobMarketScreen_draw();
+    const int other = textAtOr(l, 230, 185) == "Sam Other" ? 185 : 205;
+    EXPECT_EQ("-", textAtOr(l, 500, other));
+    // A coach's row opens his profile; so does the spot over the name.
+    g_selectedStaff = -1;
+    g_jobMarketUi->rows[(other - 185) / 20].mi_state = GUI_CLICKED;
+    jobMarketScreen_update();
+    EXPECT_EQ(1, g_selectedStaff);
+    g_jobMarketUi->profile.mi_state = GUI_CLICKED;
+    jobMarketScreen_update();
+    EXPECT_EQ(2, g_selectedStaff);
+    g_jobMarketPage = kJobMarketPageJobs;
+}
+
 } // namespace

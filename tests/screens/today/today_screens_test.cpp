@@ -407,7 +407,7 @@ TEST_F(TodayScreensTest, AutoSimulationShowsTheLastTwelveHeadlines)
         ASSERT_NE(nullptr, date) << row->y;
         EXPECT_EQ(date->font, row->font) << row->text;
         EXPECT_LE(row->right, 1009) << row->text;
-        EXPECT_LE(row->bottom, row->y + 22) << row->text;
+        EXPECT_EQ(row->bottom, row->y + 22) << row->text;
     }
     // Each headline on its band, from two pixels above it.
     int bands = 0;

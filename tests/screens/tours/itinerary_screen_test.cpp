@@ -158,6 +158,33 @@ TEST_F(ItineraryScreen, AMultiDayEventBegunBeforeTheFirstRowFillsItsRows)
     EXPECT_EQ(std::string(drawnAt(250, 370)->text), "1st Match - Day 3");
     EXPECT_EQ(std::string(drawnAt(290, 370)->text), "1st Match - Day 5");
     EXPECT_EQ(drawnAt(310, 370), nullptr);
+    // Begun four days before the first row: its last day still shows.
+    g_itineraryControls.scrollBar->setValue(6);
+    itineraryScreen_draw();
+    ASSERT_NE(nullptr, drawnAt(250, 370));
+    EXPECT_EQ(std::string(drawnAt(250, 370)->text), "1st Match - Day 5");
+}
+
+// Only the matches are labelled over the calendar; the naming of the party,
+// the squads and a twenty-over game are not laid over it at all, while the
+// end of the tour shows its ground only.
+TEST_F(ItineraryScreen, OnlyMatchesAreLaidOverTheCalendar)
+{
+    tour().mvo_itinerary = {event(TOUR_EVENT_PARTY_NAMED, 0), event(TOUR_EVENT_HOST_SQUAD, 1),
+                            event(TOUR_EVENT_HOST_RELEASE, 3), event(TOUR_EVENT_T20_GAME, 5),
+                            event(TOUR_EVENT_FOUR_DAY_GAME, 8), event(TOUR_EVENT_ONE_DAY_GAME, 13),
+                            event(TOUR_EVENT_END, 16)};
+    itineraryScreen_enter();
+    const struct {
+        int32_t day;
+        bool label, ground;
+    } days[] = {{0, false, false}, {1, false, false}, {3, false, false}, {5, false, false},
+                {8, true, true},   {13, true, true},  {16, false, true}};
+    for (const auto& d : days) {
+        const int y = 250 + 20 * d.day;
+        EXPECT_EQ(d.label, drawnAt(y, 370) != nullptr) << d.day;
+        EXPECT_EQ(d.ground, drawnAt(y, 670) != nullptr) << d.day;
+    }
 }
 
 TEST_F(ItineraryScreen, ReadOnlyAndUncoachedToursOfferNoEditing)
@@ -397,11 +424,15 @@ TEST_F(ItineraryScreen, SelectedEventPanelNamesEveryKindByClass)
             EXPECT_GT(kind->x, day->x + drawListTextWidth(day->font, day->text));
         }
     }
-    // Nothing selected: the hint instead.
+    // Nothing selected: the hint instead, wrapped in its box.
     g_itinerarySelectedEvent = -1;
     itineraryScreen_draw();
     EXPECT_FALSE(drawn("Selected Event"));
-    EXPECT_TRUE(drawn("Click on an event to see options. Click on an empty date to add an event."));
+    const CDrawTextItem* hint = drawnAt(640, 225);
+    ASSERT_NE(nullptr, hint);
+    EXPECT_EQ("Click on an event to see options. Click on an empty date to add an event.", hint->text);
+    EXPECT_EQ(575, hint->right);
+    EXPECT_EQ(690, hint->bottom);
 }
 
 // The calendar and the season strip: eighteen row panels with the dates
@@ -485,6 +516,7 @@ TEST_F(ItineraryScreen, CalendarRowsAndSeasonStripInTheirPlaces)
 // The series title by format, side ids and status.
 TEST_F(ItineraryScreen, SeriesTitleOfEveryKindOfTour)
 {
+    addCountry(100, "Westmark A", "WMA");
     const struct {
         int32_t format, host, visitor, hostTest, hostOdi, cls;
         const char* title;
@@ -501,6 +533,8 @@ TEST_F(ItineraryScreen, SeriesTitleOfEveryKindOfTour)
         {1, 201, 250, 1, 0, 0, "Youth ODI Series"},
         {1, 200, 250, 1, 0, 0, "Limited Overs Series"},
         {1, 1, 150, 1, 0, 0, "Limited Overs Series"},
+        {1, 1, 100, 1, 0, 0, "Limited Overs Series"},
+        {0, 1, 100, 1, 0, -1, "First Class Series"},  // the 'A' side 100 holds Test status too
         {2, 1, 2, 1, 0, 0, "International T20 Series"},
         {2, 1, 2, 1, 0, 1, "T20 Series"},
     };
@@ -511,7 +545,8 @@ TEST_F(ItineraryScreen, SeriesTitleOfEveryKindOfTour)
         tour().mi_host = c.host;
         tour().mi_visitor = c.visitor;
         for (CCountry& country : db_countries) {
-            country.mi_testStatus = country.mi_id == 1 || (c.cls == -1 && country.mi_id == 2) ? c.hostTest : 0;
+            country.mi_testStatus =
+                country.mi_id == 1 || (c.cls == -1 && (country.mi_id == 2 || country.mi_id == 100)) ? c.hostTest : 0;
             country.mi_odiStatus = country.mi_id == 1 ? c.hostOdi : 0;
         }
         itineraryScreen_enter();
