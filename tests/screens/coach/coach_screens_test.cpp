@@ -931,6 +931,11 @@ TEST_F(JobMarketScreenTest, PagesListPostsOrEveryCoach)
     jobMarketScreen_leave();
     jobMarketScreen_enter();
     EXPECT_TRUE(hasText(g_jobMarketDrawList, "No jobs are currently available or insecure."));
+    EXPECT_EQ("No jobs are currently available or insecure.", textAtOr(g_jobMarketDrawList, 230, 185));
+    int noticeBoxes = 0;
+    for (const CDrawRectItem& r : g_jobMarketDrawList.shapes())
+        noticeBoxes += r.isPanel == 1 && r.x1 == 228 && r.y1 == 183 && r.x2 == 968 && r.y2 == 207;
+    EXPECT_EQ(1, noticeBoxes);
     // The notice in the headings' font, on its row box.
     int headingFont = -1;
     int noticeFont = -2;
@@ -1014,6 +1019,21 @@ TEST_F(JobMarketScreenTest, WidgetsHeadingsAndRowColumns)
     }
     EXPECT_EQ(7, textAt(l, 750, 185)->colour);
     EXPECT_EQ(2, textAt(l, 500, 185)->colour);
+    // The headings in one font, and each row in one font.
+    for (int y : {160, 185, 205})
+        for (int x : columns)
+            EXPECT_EQ(textAt(l, 230, y)->font, textAt(l, x, y)->font) << x << "," << y;
+    int panels = 0;
+    for (const CDrawRectItem& r : l.shapes())
+        panels += r.isPanel == 1 && r.x1 == 167 && r.y1 == 150 && r.x2 == 1019 && r.y2 == 715;
+    EXPECT_EQ(1, panels);
+    // The date and clock in the corner once the screen has set its flag.
+    EXPECT_EQ(1, m_application->mb_showDate);
+    EXPECT_EQ(std::string(m_game.mo_date.toText()), textAtOr(l, 13, 14));
+    m_application->mb_showDate = 0;
+    jobMarketScreen_draw();
+    EXPECT_EQ("<none>", textAtOr(l, 13, 14));
+    m_application->mb_showDate = 1;
     // A country's row opens the country, a club's the club.
     g_selectedCountry = -1;
     ui.rows[1].mi_state = GUI_CLICKED;
@@ -1037,6 +1057,9 @@ TEST_F(JobMarketScreenTest, WidgetsHeadingsAndRowColumns)
         EXPECT_EQ(staff.getReputationWord(), textAtOr(l, 750, 185 + 20 * r)) << name;
         EXPECT_EQ(7, textAt(l, 750, 185 + 20 * r)->colour) << name;
     }
+    for (int y : {185, 205})
+        for (int x : columns)
+            EXPECT_EQ(textAt(l, 230, y)->font, textAt(l, x, y)->font) << x << "," << y;
     db_staff[0].mi_club = -1;
     jobMarketScreen_draw();
     const int other = textAtOr(l, 230, 185) == "Sam Other" ? 185 : 205;

@@ -655,3 +655,107 @@ TEST_F(NewsPanelsTest, TourLinesOfANationalCoach)
         EXPECT_EQ(title->font, dates->font);
     }
 }
+
+// A national coach's series line: home or away, the count of the series'
+// format (a "Match" count when a side is no full international side), and
+// the dates before it starts, its state once under way.
+TEST_F(NewsPanelsTest, SeriesLineTexts)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    m_game.mi_gameMode = 1;
+    db_tours.clear();
+    db_triSeries.clear();
+    db_tournaments.clear();
+    const std::string other = getCountry(getCountryIndex(2)).ms_name;
+    CDate tomorrow = m_game.mo_date;
+    tomorrow.advanceDay();
+    const struct {
+        int32_t side1, side2, format, matches;
+        bool later;
+        const char* right;
+    } cases[] = {
+        {1, 2, 0, 1, false, "1 Test"},    {1, 2, 0, 3, true, "3 Tests"},     {1, 99, 0, 3, false, "3 Tests"},
+        {1, 100, 0, 1, false, "1 Match"}, {1, 102, 0, 3, true, "3 Matches"}, {2, 1, 1, 1, false, "1 ODI"},
+        {2, 1, 1, 5, true, "5 ODIs"},     {100, 1, 1, 1, false, "1 Match"},  {1, 102, 1, 4, false, "4 Matches"},
+        {1, 2, 2, 1, false, "1 T20"},     {1, 102, 2, 3, true, "3 T20s"},    {1, 2, 3, 3, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.side1) + " v " + std::to_string(c.side2) + " format " +
+                     std::to_string(c.format));
+        db_series.clear();
+        CSeries s;
+        s.mi_id = 650;
+        s.mi_season = m_game.mo_date.mi_season;
+        s.mi_state = kSeriesRunning;
+        s.mi_side1 = c.side1;
+        s.mi_side2 = c.side2;
+        s.mi_format = c.format;
+        s.mi_matches = c.matches;
+        s.mo_startDate = c.later ? tomorrow : m_game.mo_date;
+        db_series.push_back(s);
+        buildNewsLines();
+        ASSERT_EQ(1u, g_newsLines.size());
+        CDrawList list;
+        drawNewsPanels(list, 0);
+        if (c.side1 == 1 && c.side2 == 2) {
+            EXPECT_EQ("Home vs " + other, textAt(list, 600, 120));
+        }
+        if (c.side1 == 2) {
+            EXPECT_EQ("Tour to " + other, textAt(list, 600, 120));
+        }
+        EXPECT_EQ(c.right, textAt(list, 875, 120));
+        const CSeries& shown = db_series[0];
+        EXPECT_EQ(std::string(c.later ? shown.dateRangeText() : shown.stateText()), textAt(list, 600, 140));
+    }
+}
+
+// A tournament's line: with a host, "%s in %s" and the format's word; without
+// one, its name and the format's short word, or under way the labels of its
+// standing in place of the word.
+TEST_F(NewsPanelsTest, TournamentLineTexts)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    m_game.mi_gameMode = 1;
+    db_tours.clear();
+    db_series.clear();
+    db_triSeries.clear();
+    db_tournaments.clear();
+    int32_t cup = 520;
+    while (competitionExists(cup))
+        ++cup;
+    CCompetition competition;
+    competition.mi_id = cup;
+    competition.mi_season = m_game.mo_date.mi_season;
+    snprintf(competition.ms_name, sizeof competition.ms_name, "%s", "Cup");
+    db_competitions.push_back(competition);
+    CTournament tournament;
+    tournament.mi_id = cup;
+    tournament.mvo_firstStage.resize(1);
+    tournament.mvo_firstStage[0].mvo_rows.resize(1);
+    tournament.mvo_firstStage[0].mvo_rows[0].mi_team = 1;
+    db_tournaments.push_back(tournament);
+    const std::string host = getCountry(getCountryIndex(3)).ms_name;
+    const struct {
+        int32_t host, format, stage;
+        std::string title, right;
+        bool labels;
+    } cases[] = {
+        {3, 1, 1, "Cup in " + host, "Tests", false}, {3, 2, 1, "Cup in " + host, "ODIs", false},
+        {3, 8, 1, "Cup in " + host, "T20s", false},  {3, 3, 1, "Cup in " + host, "", false},
+        {-1, 1, 1, "Cup", "FC", false},              {-1, 2, 1, "Cup", "ODIs", false},
+        {-1, 8, 1, "Cup", "T20s", false},            {-1, 4, 1, "Cup", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title + " format " + std::to_string(c.format));
+        db_competitions.back().mi_format = c.format;
+        db_tournaments.back().mi_host = c.host;
+        db_tournaments.back().mi_curstage = c.stage;
+        buildNewsLines();
+        ASSERT_EQ(1u, g_newsLines.size());
+        CDrawList list;
+        drawNewsPanels(list, 0);
+        EXPECT_EQ(c.title, textAt(list, 600, 120));
+        EXPECT_EQ(c.right, textAt(list, 875, 120));
+        EXPECT_EQ(std::string(db_tournaments.back().dateRangeText()), textAt(list, 600, 140));
+    }
+}

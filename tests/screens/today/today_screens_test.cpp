@@ -656,3 +656,38 @@ TEST_F(TodayScreensTest, AutoSimulationDrawsTheDateAndClockInTheCorner)
     ASSERT_GE(expected[2], 0);
     EXPECT_EQ(expected, box(without, with));
 }
+
+// The heading of a scoreboard card by competition id: every fixed heading,
+// the competitions and tournaments by name with their knockout round, and
+// the series' match names; none for the ids between.
+TEST_F(TodayScreensTest, ScoreboardHeadingOfEveryCompetitionId)
+{
+    const std::string club = db_competitions[static_cast<size_t>(getCompetitionIndex(1))].ms_name;
+    const std::string cup = db_competitions[static_cast<size_t>(getCompetitionIndex(508))].ms_name;
+    const struct {
+        int32_t competition, round;
+        std::string heading;
+    } cases[] = {{1, 0, club},
+                 {490, 0, ""},
+                 {493, 0, ""},
+                 {494, 0, "Friendly - 5 day"},
+                 {495, 0, "Friendly - 4 day"},
+                 {496, 0, "Friendly - 3 day"},
+                 {497, 0, "Friendly - 2 day"},
+                 {498, 0, "Friendly - 1 day"},
+                 {499, 0, "Friendly - T20"},
+                 {500, 0, ""},
+                 {501, 0, ""},
+                 {502, 0, "Tour Match - 3 day"},
+                 {503, 0, "Tour Match - 1 day"},
+                 {504, 0, "Tour Match - 4 day"},
+                 {508, -90, cup + " Final"},
+                 {508, -87, cup + " Semi-Final"},
+                 {508, -84, cup + " Quarter-Final"},
+                 {508, -83, cup},
+                 {509, 0, "T20 International"},
+                 {550, 0, ""},
+                 {599, 0, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.heading, scoreboardHeading(c.competition, c.round, kStatePlay)) << c.competition << " " << c.round;
+}

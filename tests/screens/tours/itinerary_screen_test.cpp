@@ -534,6 +534,8 @@ TEST_F(ItineraryScreen, SeriesTitleOfEveryKindOfTour)
         {1, 200, 250, 1, 0, 0, "Limited Overs Series"},
         {1, 1, 150, 1, 0, 0, "Limited Overs Series"},
         {1, 1, 100, 1, 0, 0, "Limited Overs Series"},
+        {1, 100, 1, 1, 0, 0, "Limited Overs Series"},
+        {0, 100, 1, 1, 0, -1, "First Class Series"},
         {0, 1, 100, 1, 0, -1, "First Class Series"},  // the 'A' side 100 holds Test status too
         {2, 1, 2, 1, 0, 0, "International T20 Series"},
         {2, 1, 2, 1, 0, 1, "T20 Series"},
