@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/navigation_bar.h"
@@ -418,3 +419,87 @@ TEST_F(FrontEndScreens, GroundScreenShowsEndNamesOnlyWhenKnown)
 }
 
 } // namespace
+
+// The set-up screen's widgets in their places, and each page's panels and
+// labels, with the widgets of the other page hidden.
+TEST_F(FrontEndScreens, SetupPagesAndTheirWidgets)
+{
+    openSetup();
+    CNewGameWidgets& w = *g_newGame;
+    auto textAtOr = [](const CDrawList& list, int x, int y) {
+        for (const CDrawTextItem& item : list.texts())
+            if (item.x == x && item.y == y)
+                return item.text;
+        return std::string("<none>");
+    };
+    const struct {
+        const char* name;
+        const CGUIObject* widget;
+        int x, y, w, h;
+        int page;  // 0 both pages
+    } widgets[] = {
+        {"Select Team", &w.mo_selectTeamTab, 160, 81, 432, 33, 0},
+        {"Game Options", &w.mo_optionsTab, 592, 81, 432, 33, 0},
+        {"Back", &w.mo_back, 15, 735, 110, 23, 0},
+        {"Continue", &w.mo_continue, 888, 731, 127, 27, 0},
+        {"first name", &w.mo_firstName, 393, 161, 220, 20, 1},
+        {"surname", &w.mo_surname, 743, 161, 220, 20, 1},
+        {"scroll", &w.mo_scroll, 973, 260, 18, 400, 1},
+        {"spectate", &w.mo_spectate, 470, 680, 200, 20, 1},
+        {"default groups", &w.mo_defaultGroups, 210, 155, 200, 20, 2},
+        {"randomise groups", &w.mo_randomGroups, 210, 180, 200, 20, 2},
+        {"host", &w.mo_host, 210, 210, 300, 20, 2},
+    };
+    EXPECT_STREQ("Select Team", w.mo_selectTeamTab.ms_caption);
+    EXPECT_STREQ("Game Options", w.mo_optionsTab.ms_caption);
+    EXPECT_STREQ("Back", w.mo_back.ms_caption);
+    EXPECT_STREQ("Return to Main Menu", w.mo_back.ms_hint);
+    EXPECT_STREQ("Continue", w.mo_continue.ms_caption);
+    EXPECT_STREQ("Begin game", w.mo_continue.ms_hint);
+    EXPECT_EQ(11, w.mo_firstName.mi_maxLength);
+    EXPECT_EQ(13, w.mo_surname.mi_maxLength);
+    EXPECT_TRUE(w.mo_defaultGroups.mb_checked);
+    EXPECT_FALSE(w.mo_randomGroups.mb_checked);
+    EXPECT_TRUE(w.mo_defaultGroups.mb_radio);
+    EXPECT_TRUE(w.mo_randomGroups.mb_radio);
+
+    struct Label {
+        int x, y;
+        const char* text;
+    };
+    const std::vector<Label> labels[2] = {
+        {{257, 130, "Enter Personal Details"}, {257, 166, "First Name"}, {643, 166, "Surname"},
+         {257, 233, "Choose Team To Coach"}, {540, 680, "Spectate only"}},
+        {{210, 130, "Tournament Options"}, {240, 156, "Default Groups"}, {240, 181, "Randomise Groups"}},
+    };
+    const std::vector<std::vector<int>> panels[2] = {
+        {{167, 117, 1019, 220}, {167, 222, 1019, 715}},
+        {{167, 117, 591, 715}, {595, 117, 1019, 715}},
+    };
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        if (page == 2) {
+            w.mo_optionsTab.mi_state = GUI_CLICKED;
+            newGameScreen_update();
+        }
+        ASSERT_EQ(page, g_setupPage);
+        for (const auto& widget : widgets) {
+            EXPECT_EQ((std::vector<int>{widget.x, widget.y, widget.w, widget.h}),
+                      (std::vector<int>{widget.widget->mi_x, widget.widget->mi_y, widget.widget->mi_w,
+                                        widget.widget->mi_h}))
+                << widget.name;
+            EXPECT_EQ(widget.page == 0 || widget.page == page, widget.widget->mb_visible != 0) << widget.name;
+        }
+        const CDrawList& l = g_newGameDrawList;
+        EXPECT_EQ("Setup Game", textAtOr(l, 512, 15));
+        for (const Label& label : labels[page - 1])
+            EXPECT_EQ(label.text, textAtOr(l, label.x, label.y));
+        for (const Label& label : labels[2 - page])
+            EXPECT_FALSE(hasText(l, label.text)) << label.text;
+        std::vector<std::vector<int>> shown;
+        for (const CDrawRectItem& r : l.shapes())
+            if (r.isPanel == 1)
+                shown.push_back({r.x1, r.y1, r.x2, r.y2});
+        EXPECT_EQ(panels[page - 1], shown);
+    }
+}
