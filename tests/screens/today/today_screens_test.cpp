@@ -691,3 +691,98 @@ TEST_F(TodayScreensTest, ScoreboardHeadingOfEveryCompetitionId)
     for (const auto& c : cases)
         EXPECT_EQ(c.heading, scoreboardHeading(c.competition, c.round, kStatePlay)) << c.competition << " " << c.round;
 }
+
+// The competition headings of the fixtures screen's two views by id: the
+// fixed ones of each view, names with the knockout round when starting,
+// and nothing for an id no table names.
+TEST_F(TodayScreensTest, FixturesHeadingsOfEveryCompetitionId)
+{
+    const std::string club = db_competitions[static_cast<size_t>(getCompetitionIndex(1))].ms_name;
+    const std::string cup = db_competitions[static_cast<size_t>(getCompetitionIndex(508))].ms_name;
+    const struct {
+        int32_t competition, round;
+        std::string starting, inProgress;
+    } cases[] = {{1, 0, club, club},
+                 {494, 0, "Friendly - 5 day", "Friendly Match - 5 day"},
+                 {495, 0, "Friendly - 4 day", "Friendly Match - 4 day"},
+                 {496, 0, "Friendly - 3 day", "Friendly Match - 3 day"},
+                 {497, 0, "Friendly - 2 day", "Friendly Match - 2 day"},
+                 {498, 0, "Friendly - 1 day", "Friendly Match - 1 day"},
+                 {499, 0, "Friendly - T20", "Friendly Match - T20"},
+                 {502, 0, "Tour Match - 3 day", "Tour Match - 3 day"},
+                 {503, 0, "Tour Match - 1 day", "Tour Match - 1 day"},
+                 {504, 0, "Tour Match - 4 day", "Tour Match - 4 day"},
+                 {509, 0, "T20 International", "T20 International"},
+                 {508, -90, cup + " Final", cup},
+                 {508, -87, cup + " Semi-Final", cup},
+                 {508, -84, cup + " Quarter-Final", cup},
+                 {508, 2, cup, cup}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.starting, startingTodayHeading(c.competition, c.round)) << c.competition << " " << c.round;
+        EXPECT_EQ(c.inProgress, inProgressHeading(c.competition)) << c.competition;
+    }
+}
+
+// The fixtures screen's widgets in their places and its filter's items.
+TEST_F(TodayScreensTest, FixturesScreenWidgetsAndFilterItems)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    todaysFixturesScreen_leave();
+    todaysFixturesScreen_enter();
+    const TodaysFixturesWidgets& ui = g_todaysFixturesUi;
+    const struct {
+        const CGUIObject* widget;
+        int x, y, w, h;
+        const char* caption;
+    } widgets[] = {{ui.startingToday, 485, 138, 130, 23, "Starting Today"},
+                   {ui.inProgress, 485, 113, 130, 23, "In Progress"},
+                   {ui.profile, 382, 51, 260, 23, nullptr},
+                   {ui.filter, 770, 127, 200, 25, "Local & Int"},
+                   {ui.scrollBar, 988, 180, 18, 495, nullptr}};
+    for (const auto& w : widgets) {
+        ASSERT_NE(nullptr, w.widget);
+        EXPECT_EQ((std::vector<int>{w.x, w.y, w.w, w.h}),
+                  (std::vector<int>{w.widget->mi_x, w.widget->mi_y, w.widget->mi_w, w.widget->mi_h}))
+            << w.x << "," << w.y;
+        if (w.caption) {
+            EXPECT_STREQ(w.caption, w.widget->ms_caption);
+        }
+    }
+    EXPECT_STREQ("Visit profile page", ui.profile->ms_hint);
+    std::vector<std::string> captions;
+    std::vector<int> ids;
+    for (const CListItem& item : ui.filter->mv_items) {
+        captions.emplace_back(item.ms_text);
+        ids.push_back(item.mi_id);
+    }
+    std::vector<std::string> expectedCaptions = {"All Games", "International Games"};
+    std::vector<int> expectedIds = {0, -1};
+    for (int k = 0; k < 10; ++k) {
+        expectedCaptions.emplace_back(db_countries[static_cast<size_t>(k)].ms_name);
+        expectedIds.push_back(k + 1);
+    }
+    expectedCaptions.emplace_back("Local & Int");
+    expectedIds.push_back(99);
+    EXPECT_EQ(expectedCaptions, captions);
+    EXPECT_EQ(expectedIds, ids);
+    EXPECT_EQ(99, ui.filter->getSelectedId());
+    // The panels, the title and the fixed labels.
+    const CDrawList& l = g_todaysFixturesDrawList;
+    int panels = 0;
+    for (const CDrawRectItem& r : l.shapes())
+        panels += r.isPanel == 1 && ((r.x1 == 167 && r.y1 == 110 && r.x2 == 1019 && r.y2 == 168) ||
+                                     (r.x1 == 167 && r.y1 == 170 && r.x2 == 1019 && r.y2 == 695));
+    EXPECT_EQ(2, panels);
+    bool title = false;
+    bool filterLabel = false;
+    bool clock = false;
+    for (const CDrawTextItem& t : l.texts()) {
+        title = title || (t.text == "Today's Fixtures" && t.x == 512 && t.y == 15);
+        filterLabel = filterLabel || (t.text == "Filter" && t.x == 700 && t.y == 127);
+        clock = clock || (t.text == "08:45" && t.x == 13 && t.y == 34);
+    }
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(filterLabel);
+    EXPECT_TRUE(clock);
+}
