@@ -503,3 +503,47 @@ TEST_F(FrontEndScreens, SetupPagesAndTheirWidgets)
         EXPECT_EQ(panels[page - 1], shown);
     }
 }
+
+// The title's buttons and dialogs in their places, with their captions and
+// hints, and the credits line centred at the foot.
+TEST_F(FrontEndScreens, TitleWidgetsInTheirPlaces)
+{
+    setScreen(m_application, kTitleScreen);
+    ASSERT_NE(nullptr, g_title);
+    CTitleWidgets& t = *g_title;
+    const struct {
+        const CGUIObject* widget;
+        int x, y, w, h;
+        const char* caption;
+        const char* hint;
+    } widgets[] = {{&t.mo_new, 372, 600, 300, 23, "New", "New game"},
+                   {&t.mo_load, 372, 650, 300, 23, "Load Game", "Load an old game"},
+                   {&t.mo_exit, 372, 700, 300, 23, "Exit", "Exit Kestrove"},
+                   {&t.mo_loadDialog, 212, 234, 600, 300, "Load Game", nullptr},
+                   {&t.mo_databasePanel, 22, 570, 980, 122, "Select Database to Load", nullptr}};
+    for (const auto& w : widgets) {
+        EXPECT_EQ((std::vector<int>{w.x, w.y, w.w, w.h}),
+                  (std::vector<int>{w.widget->mi_x, w.widget->mi_y, w.widget->mi_w, w.widget->mi_h}))
+            << w.caption;
+        EXPECT_STREQ(w.caption, w.widget->ms_caption);
+        if (w.hint) {
+            EXPECT_STREQ(w.hint, w.widget->ms_hint) << w.caption;
+        }
+    }
+    EXPECT_FALSE(t.mo_loadDialog.mb_visible);
+    EXPECT_STREQ("Load", t.mo_loadOk.ms_caption);
+    EXPECT_STREQ("Cancel", t.mo_loadCancel.ms_caption);
+    for (const CButton* b : {&t.mo_loadOk, &t.mo_loadCancel}) {
+        EXPECT_EQ(150, b->mi_w) << b->ms_caption;
+        EXPECT_EQ(23, b->mi_h) << b->ms_caption;
+    }
+    EXPECT_LT(t.mo_loadOk.mi_x, t.mo_loadCancel.mi_x);
+    EXPECT_EQ(560, t.mo_saveList.mi_w);
+    // The database panel is never among the widgets drawn and handled.
+    for (const CGUIObject* w : g_titleWidgets.mvp_widgets)
+        EXPECT_NE(static_cast<const CGUIObject*>(&t.mo_databasePanel), w);
+    bool credits = false;
+    for (const CDrawTextItem& text : g_titleDrawList.texts())
+        credits = credits || (text.x == 512 && text.y == 742 && text.alignment == ALIGN_CENTRE && !text.text.empty());
+    EXPECT_TRUE(credits);
+}
