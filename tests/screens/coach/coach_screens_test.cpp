@@ -699,6 +699,12 @@ TEST_F(CoachScreensTest, OverviewRowsInTheirPlaces)
     EXPECT_EQ("Reputation", textAtOr(draw, 630, 240));
     EXPECT_EQ(other.getReputationWord(), textAtOr(draw, 800, 240));
     EXPECT_EQ("Coach of Ashford", textAtOr(draw, 512, 53));
+    // The page's two framed panels.
+    std::vector<std::vector<int>> panels;
+    for (const CDrawRectItem& r : draw.shapes())
+        if (r.isPanel == 1)
+            panels.push_back({r.x1, r.y1, r.x2, r.y2});
+    EXPECT_EQ((std::vector<std::vector<int>>{{167, 150, 1019, 588}, {167, 590, 1019, 715}}), panels);
 
     const char* headings[3] = {"First Class Record", "Limited Overs Record", "T20 Record"};
     const int labelX[3] = {230, 500, 730};

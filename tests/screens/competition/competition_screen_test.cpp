@@ -1348,3 +1348,95 @@ TEST_F(CompetitionScreenCareer, SeriesListShowsTwentyFiveRows)
         bands += r.isPanel == 1 && r.x1 == 182 && r.x2 == 989 && r.y2 == r.y1 + 19;
     EXPECT_EQ(25, bands);
 }
+
+// The player statistics view: for every statistic its headings and one
+// row's cells, each at its column with its alignment and colour.
+TEST_F(CompetitionScreenCareer, PlayerStatsColumnsOfEveryStatistic)
+{
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    ASSERT_EQ(kCompViewPlayerStats, g_competitionView);
+    const CCompetition& c = getCompetition(getCompetitionIndex(kWorldTwenty));
+    const bool fourHauls = c.mi_format == 4 || c.mi_format == 6;
+    CPlayerStatsRow row;
+    row.mi_player = 0;
+    row.mi_team = 1;
+    row.mi_matches = 7;
+    row.mi_innings = 9;
+    row.mi_notOuts = 1;
+    row.mi_highScore = 120;
+    row.mb_highScoreNotOut = 1;
+    row.mi_balls = 320;
+    row.mi_fifties = 2;
+    row.mi_hundreds = 3;
+    row.mi_maidens = 4;
+    row.mi_runsConceded = 300;
+    row.mi_bestWickets = 5;
+    row.mi_bestRuns = 40;
+    row.mi_fiveWickets = 8;
+    row.mi_tenWickets = 5;
+    row.mi_fours = 6;
+    struct Cell {
+        int x;
+        std::string text;
+        int alignment;
+        int colour;
+    };
+    const int L = ALIGN_LEFT;
+    const int R = ALIGN_RIGHT;
+    const int C = ALIGN_CENTRE;
+    const std::vector<Cell> batting = {{600, "M", R, 4},    {650, "I", R, 4},  {700, "NO", R, 4}, {750, "Runs", R, 4},
+                                       {800, "HS", R, 4},   {850, "Ave", R, 4}, {900, "100", R, 4}, {950, "50", R, 4}};
+    const std::vector<Cell> battingRow = {{600, "7", R, 2},       {650, "9", R, 2},      {700, "1", R, 2},
+                                          {750, "400", R, 2},     {800, "120*", R, 2},   {850, "50.00", R, 7},
+                                          {900, "125.00", R, 7},  {940, "3", R, 2},      {980, "2", R, 2}};
+    const std::vector<Cell> bowlingRow = {{570, "53.2", R, 2},  {650, "4", R, 2},  {700, "300", R, 2},
+                                          {750, "12", R, 2},    {800, "5/40", R, 2}, {865, "25.00", R, 7},
+                                          {900, fourHauls ? "6" : "8", R, 2}, {950, fourHauls ? "8" : "5", R, 2}};
+    const struct {
+        int item;
+        int32_t runs, wickets;  // performance and companion, or aggregates
+        std::vector<Cell> heads, cells;
+    } cases[] = {
+        {1, 104, 1, {{520, "Match", L, 4}, {780, "Date", L, 4}, {960, "Score", R, 4}}, {{960, "104*", R, 2}}},
+        {1, 104, 0, {}, {{960, "104", R, 2}}},
+        {2, 23, 6, {{780, "Date", L, 4}, {960, "Figures", R, 4}}, {{960, "6/23", R, 2}}},
+        {3, 9, 0, {{960, "4's", R, 4}}, {{960, "9", R, 2}}},
+        {4, 5, 0, {{960, "6's", R, 4}}, {{960, "5", R, 2}}},
+        {5, 10, 7, {{710, "Date", L, 4}, {850, "4's", C, 4}, {900, "6's", C, 4}, {960, "Total", R, 4}},
+         {{850, "7", R, 2}, {900, "3", R, 2}, {960, "10", R, 2}}},
+        {7, 400, 12, batting, battingRow},
+        {9, 400, 12, batting, battingRow},
+        {8, 400, 12, {{570, "O", R, 4}, {650, "M", R, 4}, {700, "R", R, 4}, {750, "W", R, 4}, {800, "BB", R, 4},
+                      {850, "Ave", R, 4}, {900, fourHauls ? "4w" : "5w", R, 4}, {950, fourHauls ? "5w" : "10w", R, 4}},
+         bowlingRow},
+        {10, 400, 12, {{865, "Ave", R, 4}}, bowlingRow},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.item);
+        pick(g_competitionPlayerStatList, k.item);
+        CPlayerStatsRow r = row;
+        r.mi_runs = k.runs;
+        r.mi_wickets = k.wickets;
+        g_competitionPlayerRows.assign(1, r);
+        competitionScreen_draw();
+        EXPECT_EQ("Player", textAtOr(list(), 205, 195));
+        EXPECT_EQ("Team", textAtOr(list(), 380, 195));
+        for (const auto& [cells, y] : {std::make_pair(&k.heads, 195), std::make_pair(&k.cells, 220)})
+            for (const Cell& cell : *cells) {
+                const CDrawTextItem* t = textAt(list(), cell.x, y);
+                ASSERT_NE(nullptr, t) << cell.text << " at " << cell.x << "," << y;
+                EXPECT_EQ(cell.text, t->text) << cell.x << "," << y;
+                EXPECT_EQ(cell.alignment, t->alignment) << cell.text;
+                EXPECT_EQ(cell.colour, t->colour) << cell.text;
+            }
+    }
+    g_competitionPlayerRows.clear();
+    competitionScreen_draw();
+    EXPECT_EQ("No statistics available", textAtOr(list(), 200, 220));
+    int bands = 0;
+    for (const CDrawRectItem& b : list().shapes())
+        bands += b.isPanel == 1 && b.x1 == 182 && b.y1 == 220 && b.x2 == 1009 && b.y2 == 242;
+    EXPECT_EQ(1, bands);
+    pick(g_competitionPlayerStatList, 1);
+}

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/navigation_bar.h"
+#include "app/navigation_globals.h"
+#include "app/screen_registry.h"
 #include "world/cricket.h"
 #include "career_runner.h"
 #include "competitions/competition.h"
@@ -757,5 +759,81 @@ TEST_F(NewsPanelsTest, TournamentLineTexts)
         EXPECT_EQ(c.title, textAt(list, 600, 120));
         EXPECT_EQ(c.right, textAt(list, 875, 120));
         EXPECT_EQ(std::string(db_tournaments.back().dateRangeText()), textAt(list, 600, 140));
+    }
+}
+
+// A national coach's lines lead to their screens: a tournament to the
+// competition screen (to id 549 included), a series to the series screen on
+// its overview, a three-country series on its own page.
+TEST_F(NewsPanelsTest, LinesOpenTheirScreens)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    m_game.mi_gameMode = 1;
+    const int32_t season = m_game.mo_date.mi_season;
+    db_tours.clear();
+    db_series.clear();
+    db_triSeries.clear();
+    db_tournaments.clear();
+    for (int32_t id : {505, 549}) {
+        if (!competitionExists(id)) {
+            CCompetition c;
+            c.mi_id = id;
+            db_competitions.push_back(c);
+        }
+        getCompetition(getCompetitionIndex(id)).mi_season = season;
+        CTournament t;
+        t.mi_id = id;
+        t.mi_curstage = 1;
+        t.mvo_firstStage.resize(1);
+        t.mvo_firstStage[0].mvo_rows.resize(1);
+        t.mvo_firstStage[0].mvo_rows[0].mi_team = 1;
+        db_tournaments.push_back(t);
+    }
+    CSeries s;
+    s.mi_id = 650;
+    s.mi_season = season;
+    s.mi_state = kSeriesRunning;
+    s.mi_side1 = 1;
+    s.mi_side2 = 2;
+    s.mo_startDate = m_game.mo_date;
+    db_series.push_back(s);
+    CTriSeries tri;
+    tri.mi_id = 660;
+    tri.mi_season = season;
+    tri.mvi_sides = {1, 2, 3};
+    tri.mo_startDate = m_game.mo_date;
+    db_triSeries.push_back(tri);
+    buildNewsLines();
+    struct Keep {
+        int32_t competition = g_selectedCompetition, series = g_selectedSeries, page = g_seriesScreenPage;
+        ~Keep()
+        {
+            g_selectedCompetition = competition;
+            g_selectedSeries = series;
+            g_seriesScreenPage = page;
+        }
+    } keep;
+    const struct {
+        int32_t id;
+        int screen;
+        int32_t page;  // of the series screen, -1 none
+    } cases[] = {{505, kCompetitionScreen, -1}, {549, kCompetitionScreen, -1}, {650, kSeriesScreen, 0},
+                 {660, kSeriesScreen, 3}};
+    for (const auto& c : cases) {
+        int at = -1;
+        for (size_t k = 0; k < g_newsLines.size(); ++k)
+            if (g_newsLines[k].mi_id == c.id)
+                at = static_cast<int>(k);
+        ASSERT_GE(at, 0) << c.id;
+        g_selectedCompetition = -1;
+        g_selectedSeries = -1;
+        g_seriesScreenPage = -1;
+        EXPECT_EQ(c.screen, newsLineTarget(at)) << c.id;
+        if (c.screen == kCompetitionScreen) {
+            EXPECT_EQ(c.id, g_selectedCompetition);
+        } else {
+            EXPECT_EQ(c.id, g_selectedSeries);
+            EXPECT_EQ(c.page, g_seriesScreenPage) << c.id;
+        }
     }
 }
