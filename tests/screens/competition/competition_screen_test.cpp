@@ -1440,3 +1440,75 @@ TEST_F(CompetitionScreenCareer, PlayerStatsColumnsOfEveryStatistic)
     EXPECT_EQ(1, bands);
     pick(g_competitionPlayerStatList, 1);
 }
+
+// The season buttons of the future series: Previous off on the current
+// season, Next off on the last season; Current goes back, Next on again.
+TEST_F(CompetitionScreenCareer, FutureSeriesSeasonButtons)
+{
+    Restore<int32_t> season(g_competitionSeason);
+    const int32_t current = s_game.mo_date.mi_season;
+    const int32_t last = db_seasons.back().mi_id;
+    ASSERT_LT(current, last);
+    enter(501);
+    click(g_competitionFixturesButton);
+    ASSERT_EQ(kCompViewFutureSeries, g_competitionView);
+    EXPECT_EQ(current, g_competitionSeason);
+    for (CButton* b : {g_competitionPreviousSeasonButton, g_competitionNextSeasonButton,
+                       g_competitionCurrentSeasonButton})
+        EXPECT_TRUE(b->mb_visible) << b->ms_caption;
+    EXPECT_TRUE(g_competitionPreviousSeasonButton->mb_disabled);
+    EXPECT_FALSE(g_competitionNextSeasonButton->mb_disabled);
+    for (int k = 0; k < 1000 && g_competitionSeason < last; ++k)
+        click(g_competitionNextSeasonButton);
+    EXPECT_EQ(last, g_competitionSeason);
+    EXPECT_TRUE(g_competitionNextSeasonButton->mb_disabled);
+    EXPECT_FALSE(g_competitionPreviousSeasonButton->mb_disabled);
+    click(g_competitionCurrentSeasonButton);
+    EXPECT_EQ(current, g_competitionSeason);
+    EXPECT_TRUE(g_competitionPreviousSeasonButton->mb_disabled);
+    EXPECT_FALSE(g_competitionNextSeasonButton->mb_disabled);
+}
+
+// The history and fixtures views of a club competition: their headings,
+// the underline, and the band of an empty list.
+TEST_F(CompetitionScreenCareer, HistoryAndFixturesHeadingsAndEmptyLists)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    c.mi_newsCompo = 1;
+    c.mvo_history.clear();
+    enter(1);
+    click(g_competitionHistoryButton);
+    ASSERT_EQ(kCompViewHistory, g_competitionView);
+    auto rectAt = [this](int isPanel, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (const CDrawRectItem& r : list().shapes())
+            n += r.isPanel == isPanel && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2;
+        return n;
+    };
+    const struct {
+        int x;
+        const char* text;
+    } history[] = {{200, "Season"}, {400, "Winner"}, {650, "Runner-up"}};
+    for (const auto& h : history)
+        EXPECT_EQ(h.text, textAtOr(list(), h.x, 165));
+    EXPECT_EQ(1, rectAt(0, 183, 188, 1009, 190));
+    EXPECT_EQ(1, rectAt(1, 183, 190, 1009, 212));
+    EXPECT_EQ("No history is currently available", textAtOr(list(), 200, 192));
+
+    g_competitionView = kCompViewFixtures;
+    layoutCompetitionView();
+    const struct {
+        int x;
+        const char* text;
+    } fixtures[] = {{200, "Date"}, {325, "Teams"}, {680, "Venue / Result"}};
+    for (const auto& f : fixtures)
+        EXPECT_EQ(f.text, textAtOr(list(), f.x, 165));
+    EXPECT_EQ(1, rectAt(0, 183, 186, 1009, 188));
+    if (g_competitionMatchRows.empty()) {
+        EXPECT_EQ(1, rectAt(1, 183, 190, 1009, 212));
+        EXPECT_EQ("No fixtures available", textAtOr(list(), 200, 190));
+    } else {
+        EXPECT_EQ(1, rectAt(1, 183, 190, 986, 209));
+    }
+}

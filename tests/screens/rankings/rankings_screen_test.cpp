@@ -212,6 +212,14 @@ TEST_F(RankingsScreen, WidgetsTitlesAndTheOnePageEdge)
         EXPECT_EQ(w.h, w.widget->mi_h) << w.x;
     }
     EXPECT_STREQ("Batting", g_rankingsBattingButton->ms_caption);
+    // The game's date and clock in the corner, the panel behind the rows.
+    EXPECT_EQ(1, m_application->mb_showDate);
+    EXPECT_EQ(std::string(m_game.mo_date.toText()), textAtOr(list(), 13, 14));
+    EXPECT_EQ(std::string(m_game.mo_date.timeText()), textAtOr(list(), 13, 34));
+    int panels = 0;
+    for (const CDrawRectItem& r : list().shapes())
+        panels += r.isPanel == 1 && r.x1 == 167 && r.y1 == 130 && r.x2 == 1019 && r.y2 == 715;
+    EXPECT_EQ(1, panels);
     EXPECT_STREQ("Bowling", g_rankingsBowlingButton->ms_caption);
     for (int k = 0; k < kRankingsRowSpots; ++k) {
         EXPECT_EQ(215, g_rankingsRowSpots[k]->mi_x);
