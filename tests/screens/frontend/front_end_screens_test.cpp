@@ -29,6 +29,14 @@
 #include "screens/frontend/ground_screen.h"
 #include "screens/frontend/new_game_screen.h"
 #include "screens/frontend/title_screen.h"
+#include "screens/coach/coach_screen.h"
+#include "screens/coach/job_market_screen.h"
+#include "screens/today/todays_fixtures_screen.h"
+#include "screens/today/todays_scoreboard_screen.h"
+#include "screens/today/auto_sim_screen.h"
+#include "screens/news/news_screen.h"
+#include "screens/tours/series_screen.h"
+#include "screens/tours/itinerary_screen.h"
 
 namespace fs = std::filesystem;
 
@@ -546,4 +554,38 @@ TEST_F(FrontEndScreens, TitleWidgetsInTheirPlaces)
     for (const CDrawTextItem& text : g_titleDrawList.texts())
         credits = credits || (text.x == 512 && text.y == 742 && text.alignment == ALIGN_CENTRE && !text.text.empty());
     EXPECT_TRUE(credits);
+}
+
+// Each front-end and career screen registers under its id, as a page with
+// the navigation panel (2) or without it (1), with its callbacks.
+TEST_F(FrontEndScreens, ScreenRecordsOfTheCareerScreens)
+{
+    CSkinSet* skin = &m_application->mo_skin;
+    CWidgetBlock* panel = &m_application->mo_navigationPanel;
+    const struct {
+        const char* name;
+        CScreenRecord record;
+        int32_t id, kind;
+    } screens[] = {
+        {"title", titleScreenRecord(skin, panel), 103, 1},
+        {"new game", newGameScreenRecord(skin, panel), 104, 1},
+        {"coach", coachScreenRecord(), 116, 2},
+        {"job market", jobMarketScreenRecord(), 122, 2},
+        {"today's fixtures", todaysFixturesScreenRecord(), 113, 2},
+        {"today's scoreboard", todaysScoreboardScreenRecord(), 114, 2},
+        {"news", newsScreenRecord(skin, panel), 105, 2},
+        {"series", seriesScreenRecord(skin, panel), 127, -1},
+        {"itinerary", itineraryScreenRecord(skin, panel), 129, -1},
+        {"auto-simulation", autoSimScreenRecord(), 128, -1},
+    };
+    for (const auto& s : screens) {
+        EXPECT_EQ(s.id, s.record.mi_id) << s.name;
+        if (s.kind > 0) {
+            EXPECT_EQ(s.kind, s.record.mi_kind) << s.name;
+        }
+        EXPECT_NE(nullptr, s.record.mp_enter) << s.name;
+        EXPECT_NE(nullptr, s.record.mp_leave) << s.name;
+        EXPECT_NE(nullptr, s.record.mp_overlay) << s.name;
+        EXPECT_NE(nullptr, s.record.mp_update) << s.name;
+    }
 }

@@ -13,6 +13,8 @@
 #include "world/cricket.h"
 #include "gui/shell_fixture.h"
 #include "gui/draw_list_probe.h"
+#include "screens/competition/competition_screen.h"
+#include "screens/rankings/rankings_screen.h"
 #include "screens/records/records_screen.h"
 #include "stats/records_basin.h"
 
@@ -501,4 +503,25 @@ TEST_F(RecordsTable, SubtitlesAndTitlesOfEveryStore)
                   {7, &db_t20Records},        {8, &db_t20iRecords}, {5, &db_odiRecords}};
     for (const auto& s : stores)
         EXPECT_EQ(s.basin, globalRecordsBasin(s.code)) << s.code;
+}
+
+// The competition, rankings and records screens register under their ids
+// as pages with the navigation panel, with their callbacks.
+TEST_F(RecordsTable, ScreenRecordsOfTheCompetitionScreens)
+{
+    const struct {
+        const char* name;
+        CScreenRecord record;
+        int32_t id;
+    } screens[] = {{"competition", competitionScreenRecord(), 110},
+                   {"rankings", rankingsScreenRecord(), 109},
+                   {"records", recordsScreenRecord(), 131}};
+    for (const auto& s : screens) {
+        EXPECT_EQ(s.id, s.record.mi_id) << s.name;
+        EXPECT_EQ(2, s.record.mi_kind) << s.name;
+        EXPECT_NE(nullptr, s.record.mp_enter) << s.name;
+        EXPECT_NE(nullptr, s.record.mp_leave) << s.name;
+        EXPECT_NE(nullptr, s.record.mp_overlay) << s.name;
+        EXPECT_NE(nullptr, s.record.mp_draw) << s.name;
+    }
 }
