@@ -837,3 +837,34 @@ TEST_F(NewsPanelsTest, LinesOpenTheirScreens)
         }
     }
 }
+
+// A national coach's fixture (the first of the table) before his tour's
+// start stays his next engagement; a tour starting first takes its place.
+TEST_F(NewsPanelsTest, NextEngagementIsTheEarlierOfFixtureAndTour)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    db_fixtures.clear();
+    CDate day = m_game.mo_date;
+    day.advanceDay();
+    CFixture f;
+    f.mi_homeTeam = 1;
+    f.mi_awayTeam = 2;
+    f.mi_compo = 508;
+    f.mo_date = day;
+    f.mi_ground = db_grounds.front().mi_id;
+    db_fixtures.push_back(f);
+    for (int32_t startsIn : {5, 0}) {
+        db_tours.clear();
+        CTour t;
+        t.mi_state = 1001;
+        t.mi_season = m_game.mo_date.mi_season;
+        t.mi_host = 1;
+        t.mi_visitor = 2;
+        t.mi_format = 1;
+        t.mi_startDay = m_game.mo_date.mi_seasonDay + startsIn;
+        db_tours.push_back(t);
+        g_nextFixtureCheckedDay = -1;
+        findUserNextFixture();
+        EXPECT_EQ(startsIn == 5 ? 0 : kNextTourEvent, g_userNextFixture) << startsIn;
+    }
+}
