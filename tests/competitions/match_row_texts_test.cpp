@@ -3,6 +3,7 @@
 // schedule titles.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -174,6 +175,62 @@ TEST_F(MatchRowTextsTest, KindsSidesAndGround)
     EXPECT_STREQ("Porthaven", matchRowGroundPlaceText(row));
     row.mi_ground = -1;
     EXPECT_STREQ("TBC", matchRowGroundText(row));
+}
+
+TEST_F(MatchRowTextsTest, EveryKindOfMatchByCompetitionId)
+{
+    for (int32_t id : {489, 505, 549}) {
+        CCompetition c;
+        c.mi_id = id;
+        std::snprintf(c.ms_name, sizeof c.ms_name, "Cup %d", id);
+        db_competitions.push_back(c);
+    }
+    struct Case {
+        int32_t compo;
+        const char* kind;
+    } cases[] = {
+        {12, "Coastal League"},        {489, "Cup 489"},
+        {494, "Friendly - 5 day"},     {495, "Friendly - 4 day"},
+        {496, "Friendly - 3 day"},     {497, "Friendly - 2 day"},
+        {498, "Friendly - 1 day"},     {499, "Friendly - T20"},
+        {502, "Tour Match - 3 day"},   {503, "Tour Match - 1 day"},
+        {504, "Tour Match - 4 day"},   {505, "Cup 505"},
+        {509, "T20"},                  {549, "Cup 549"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.kind, matchRowKindText(rowOf(0, kFull, kFull2, c.compo))) << c.compo;
+}
+
+// Sides by competition: clubs below 500, a club at home to a country from
+// 502 to 504, countries above 504; only a negative id is not yet known, and
+// 0 is an international side like any other.
+TEST_F(MatchRowTextsTest, SidesByCompetitionAndTheUnknownSide)
+{
+    CCountry zero;
+    zero.mi_id = 0;
+    std::strcpy(zero.ms_name, "Zeroland");
+    db_countries.push_back(zero);
+    db_teams.push_back(CTeam());
+    db_teams.back().mi_id = 1002;
+    std::strcpy(db_teams.back().ms_name, "Quay Rovers");
+    struct Case {
+        int32_t compo;
+        int32_t home;
+        int32_t away;
+        const char* teams;
+    } cases[] = {
+        {12, kClub, 1002, "Harbour Town v Quay Rovers"}, {499, kClub, 1002, "Harbour Town v Quay Rovers"},
+        {502, kClub, kFull, "Harbour Town v Avalon"},    {504, kClub, 0, "Harbour Town v Zeroland"},
+        {505, kFull, kAssociate, "Avalon v Corvia"},     {600, 0, kFull2, "Zeroland v Brenland"},
+        {600, kFull, 0, "Avalon v Zeroland"},            {600, -1, kFull, "TBC"},
+        {600, kFull, -1, "TBC"},                         {12, -1, -1, "TBC"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.teams, matchRowTeamsText(rowOf(0, c.home, c.away, c.compo)))
+            << c.compo << ": " << c.home << " v " << c.away;
+    EXPECT_STREQ("Zeroland", matchRowHomeName(rowOf(0, 0, kFull, 600)));
+    EXPECT_STREQ("Zeroland", matchRowAwayName(rowOf(0, kFull, 0, 600)));
+    EXPECT_STREQ("To be confirmed", matchRowAwayName(rowOf(0, kFull, -1, 600)));
 }
 
 TEST_F(MatchRowTextsTest, ResultsFromAFixture)
