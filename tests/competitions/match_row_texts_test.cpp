@@ -465,6 +465,12 @@ TEST_F(MatchRowTextsTest, ScheduleTitlesOverEveryRange)
     };
     for (const auto& c : competitions)
         EXPECT_STREQ(c.title, matchRowTitleText(1, 0, c.compo)) << c.compo;
+    // A row of kind 0 is a tour entry only for a negative value: value 0 is
+    // the first fixture.
+    EXPECT_STREQ("CL", matchRowTitleText(0, 0, 12));
+    db_fixtures.assign(1, CFixture());
+    db_fixtures[0].mi_round = -69;
+    EXPECT_STREQ("2nd Test", matchRowTitleText(0, 0, 602));
 
     // Series 602 is of two Test sides, series 600 has a side of one-day
     // status 6.

@@ -595,9 +595,32 @@ TEST_F(TourTest, ItineraryQueriesAndEditorChecks)
     CTour single;
     single.mvo_itinerary = {event(7, 3, 12)};
     EXPECT_STREQ("The game will be played at <GR#0012>", single.venueText());
+    CTour two;
+    two.mvo_itinerary = {event(14, 3, 12), event(12, 4, 13), event(14, 5, -1)};
+    EXPECT_STREQ("The games will be played at <GR#0012> and (tbc)", two.venueText());
 
     EXPECT_EQ(-1, findTourBySlot(999));
     EXPECT_EQ(0, findTourBySlot(1108));
+}
+
+// The days each kind of event holds for the editor's window checks: one for
+// the one-day and twenty-over matches and games, three for a three-day game,
+// four for a four-day game, five for a Test, none for the other codes.
+TEST_F(TourTest, DaysEachKindOfEventHolds)
+{
+    const struct {
+        int32_t code;
+        int32_t days;
+    } cases[] = {{7, 1}, {14, 1}, {12, 1}, {13, 1}, {5, 3}, {11, 4}, {4, 5}, {1, 0}, {2, 0}, {3, 0}, {6, 0}};
+    for (const auto& c : cases) {
+        CTour tour;
+        tour.mvo_itinerary = {event(c.code, 20), event(6, 60)};
+        for (int32_t day = 17; day <= 27; ++day) {
+            const bool held = day >= 20 && day < 20 + c.days;
+            EXPECT_EQ(!held, tour.canMoveEventEarlier(day + 1, 1)) << "code " << c.code << ", day " << day;
+            EXPECT_EQ(!held, tour.canMoveEventLater(1, day - 1, -1)) << "code " << c.code << ", day " << day;
+        }
+    }
 }
 
 TEST_F(TourTest, MatchWords)
