@@ -562,3 +562,105 @@ TEST_F(HtmlPages, AlmanacShowsItsProgress)
     EXPECT_EQ(std::make_pair(std::string("Outputting almanac.. done"), 99), shown[end - 1]);
     EXPECT_EQ(2 + (db_players.size() + 63) / 64 + 3, shown.size());
 }
+
+// Each group table lists the fixtures of its own stage: round 0 in the first
+// stage, round -81 in the second.
+TEST_F(HtmlPages, EachStageListsTheFixturesOfItsOwnRound)
+{
+    CTournament& t = db_tournaments[0];
+    t.mvo_secondStage.resize(1);
+    t.mvo_secondStage[0].mvo_rows = {CStandingsRow(1, kTournament), CStandingsRow(2, kTournament)};
+    CFixture second;
+    second.mi_round = -81;
+    second.mi_compo = 9999;
+    db_fixtures.push_back(second);
+    playedMatch(202, kMatchT20i, kTournament, 1, 2, 0, 2);
+    std::ostringstream out;
+    writeCompetitionLeagueTables(t, out, true);
+    const std::string text = out.str();
+    const size_t secondStage = text.find("<caption>Second Stage</caption>");
+    ASSERT_NE(std::string::npos, secondStage);
+    const size_t secondFixtures = text.find("Fixtures and Results", secondStage);
+    ASSERT_NE(std::string::npos, secondFixtures);
+    const std::string first = text.substr(0, secondStage);
+    // The second stage up to the end of its fixture table (the final after
+    // it is a row of the same two sides).
+    const std::string rest = text.substr(secondStage, text.find("</table>", secondFixtures) - secondStage);
+    EXPECT_TRUE(contains(first, "<a href='../matches/200.html'>"));
+    EXPECT_FALSE(contains(first, "<a href='../matches/202.html'>"));
+    EXPECT_TRUE(contains(rest, "<a href='../matches/202.html'>"));
+    EXPECT_FALSE(contains(rest, "<a href='../matches/200.html'>"));
+}
+
+// Each match list of the club page takes its format and the second type of
+// the same class: 5 with the first-class matches, 6 with the limited-overs
+// ones, 9 with the twenty-over ones.
+TEST_F(HtmlPages, ClubMatchListsTakeBothTypesOfTheirClass)
+{
+    const struct {
+        int32_t id;
+        int32_t type;
+        int day;
+    } matches[] = {{102, 5, 7}, {103, 6, 8}, {101, 9, 9}};
+    for (const auto& m : matches)
+        makeSeasonDate(kSeason, m.day, playedMatch(m.id, m.type, kLeague, kClubA, kClubB, 20, 0).mc_startDate);
+    const std::string dir = tempDir("clubtypes");
+    ASSERT_TRUE(writeTeamProfileHtml(db_teams[0], dir + "/club.html"));
+    const std::string page = readAll(dir + "/club.html");
+    const size_t firstClass = page.find("<p>First Class / Non First Class Matches</p>");
+    const size_t limited = page.find("<p>Limited Overs Matches</p>");
+    const size_t twenty = page.find("<p>T20 Matches</p>");
+    ASSERT_NE(std::string::npos, firstClass);
+    ASSERT_NE(std::string::npos, limited);
+    ASSERT_NE(std::string::npos, twenty);
+    ASSERT_LT(firstClass, limited);
+    ASSERT_LT(limited, twenty);
+    const std::string fc = page.substr(firstClass, limited - firstClass);
+    const std::string lo = page.substr(limited, twenty - limited);
+    const std::string t20 = page.substr(twenty, page.find("</table>", twenty) - twenty);
+    EXPECT_TRUE(contains(fc, "08 Oct 2012"));
+    EXPECT_FALSE(contains(fc, "09 Oct 2012"));
+    EXPECT_TRUE(contains(lo, "09 Oct 2012"));
+    EXPECT_FALSE(contains(lo, "08 Oct 2012"));
+    EXPECT_TRUE(contains(t20, "06 Oct 2012"));
+    EXPECT_TRUE(contains(t20, "10 Oct 2012"));
+}
+
+// The side's seasonal results pair each international type with its
+// domestic partner: 1 with 3, 2 with 4, 8 with 7.
+TEST_F(HtmlPages, CountryResultsPairEachInternationalTypeWithItsDomesticOne)
+{
+    for (CMatch* m : db_archivedMatches)
+        delete m;
+    db_archivedMatches.clear();
+    const struct {
+        int32_t id;
+        int32_t type;
+        int day;
+    } matches[] = {{301, 1, 1}, {302, 3, 2}, {303, 2, 3}, {304, 4, 4}, {305, 8, 6}, {306, 7, 7}, {307, 9, 8}};
+    for (const auto& m : matches)
+        makeSeasonDate(kSeason, m.day, playedMatch(m.id, m.type, 600, 1, 2, 0, 0).mc_startDate);
+    const std::string dir = tempDir("countrytypes");
+    writeTeamProfilePage(db_countries[0], 0, dir + "/country.html", 0, 0);
+    const std::string page = readAll(dir + "/country.html");
+    const size_t test = page.find("<p>Test / First Class</p>");
+    const size_t oneDay = page.find("<p>One Day International / List-A Matches</p>");
+    const size_t twenty = page.find("<p>T20 Matches</p>");
+    const size_t averages = page.find("<p><b>National Team Averages</b></p>");
+    ASSERT_NE(std::string::npos, test);
+    ASSERT_NE(std::string::npos, oneDay);
+    ASSERT_NE(std::string::npos, twenty);
+    ASSERT_NE(std::string::npos, averages);
+    ASSERT_LT(test, oneDay);
+    ASSERT_LT(oneDay, twenty);
+    ASSERT_LT(twenty, averages);
+    const std::string sections[3] = {page.substr(test, oneDay - test), page.substr(oneDay, twenty - oneDay),
+                                     page.substr(twenty, averages - twenty)};
+    const char* dates[7] = {"02 Oct 2012", "03 Oct 2012", "04 Oct 2012", "05 Oct 2012",
+                            "07 Oct 2012", "08 Oct 2012", "09 Oct 2012"};
+    // Dates of matches 301..307 and the section each belongs to (-1 none).
+    const int section[7] = {0, 0, 1, 1, 2, 2, -1};
+    for (int k = 0; k < 7; ++k)
+        for (int s = 0; s < 3; ++s)
+            EXPECT_EQ(section[k] == s, contains(sections[s], dates[k])) << "match " << 301 + k << ", section " << s;
+}
