@@ -432,6 +432,12 @@ TEST_F(HtmlPages, SeriesPageReadsItsTour)
     const size_t batting = page.find("Best Batting Performances");
     ASSERT_NE(std::string::npos, batting);
     EXPECT_NE(std::string::npos, page.find("O&#39;Hare &lt;&amp;&gt;", batting));
+    // Scores with the not-out mark, best bowling as wickets-runs.
+    const size_t bowling = page.find("Best Bowling Performances");
+    ASSERT_NE(std::string::npos, bowling);
+    const std::string battingTable = page.substr(batting, bowling - batting);
+    EXPECT_TRUE(contains(battingTable, "<td align = right>45*</td>")) << battingTable;
+    EXPECT_TRUE(contains(page.substr(bowling), "<td align = right>2-30</td>"));
     const size_t highest = page.find("Highest Team Totals");
     ASSERT_NE(std::string::npos, highest);
     EXPECT_NE(std::string::npos, page.find("matches/200.html", highest));

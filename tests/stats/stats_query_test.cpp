@@ -227,6 +227,10 @@ TEST_F(StatsQueryTest, RunsOffAnOverListSevenAndNotSix)
     EXPECT_EQ(8, rows[0].mi_runs);
     EXPECT_EQ(2, rows[0].overNumber());
     EXPECT_EQ(12, rows[0].overLastBallRecord());
+    // One batsman faced the whole over: no second or third.
+    EXPECT_EQ(2, rows[0].overBatsman(0));
+    EXPECT_EQ(-1, rows[0].overBatsman(1));
+    EXPECT_EQ(-1, rows[0].overBatsman(2));
     const CPlayerStatsRow& over = rows[1];
     EXPECT_EQ(7, over.mi_runs);
     EXPECT_EQ(1, over.overNumber());
