@@ -771,6 +771,15 @@ TEST_F(CompetitionTest, LeagueResultsByPointsSystem)
         {0, 3, 0, 0, 0, 1, 1, 0, 0, 1, 0},
         // A no result counts as a draw.
         {0, 6, 0, 0, 0, 1, 1, 0, 0, 0, 1},
+        {0, 4, 0, 0, 0, 1, 1, 0, 0, 0, 1},
+        // Every kind of win: by wickets, runs, an innings, under D/L.
+        {0, 1, 1001, 0, 0, 2, 0, 1, 1, 0, 0},
+        {0, 5, 1001, 0, 0, 2, 0, 1, 1, 0, 0},
+        {0, 7, 1001, 0, 0, 2, 0, 1, 1, 0, 0},
+        {0, 8, 1001, 0, 0, 2, 0, 1, 1, 0, 0},
+        // No result type at all: nothing but the runs.
+        {0, 0, 1001, 0, 0, 0, 0, 0, 0, 0, 0},
+        {0, 9, 1001, 0, 0, 0, 0, 0, 0, 0, 0},
         // Integer bonus points add to the points.
         {1, 1, 1001, 3, 2, 7, 0, 1, 1, 0, 0},
         // Hundredths: (16 + 3) x 100 + 150.
