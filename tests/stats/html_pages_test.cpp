@@ -670,3 +670,82 @@ TEST_F(HtmlPages, CountryResultsPairEachInternationalTypeWithItsDomesticOne)
         for (int s = 0; s < 3; ++s)
             EXPECT_EQ(section[k] == s, contains(sections[s], dates[k])) << "match " << 301 + k << ", section " << s;
 }
+
+// The index lists this season's running competitions: below 490 as domestic
+// ones, from 490 as international ones; another season's or an inactive one
+// is not listed.
+TEST_F(HtmlPages, AlmanacIndexSortsCompetitionsByTheirIds)
+{
+    const struct {
+        int32_t id;
+        const char* name;
+        int32_t season;
+        uint8_t active;
+    } competitions[] = {
+        {489, "Shires Cup", kSeason, 1},      {490, "Ocean Trophy", kSeason, 1},  {491, "Reef Shield", kSeason, 1},
+        {30, "Last Year Cup", kSeason - 1, 1}, {31, "Dormant Cup", kSeason, 0}, {495, "Old Friendly", kSeason - 1, 1},
+    };
+    for (const auto& c : competitions) {
+        CCompetition& added = addCompetition(c.id, c.name, c.id, -1);
+        added.mi_season = c.season;
+        added.mb_active = c.active;
+    }
+    const std::string dir = tempDir("almanac_index");
+    ASSERT_TRUE(writeAlmanacIndex(dir));
+    const std::string index = readAll(dir + "/index.htm");
+    const size_t international = index.find("<b>International Competitions</b>");
+    ASSERT_NE(std::string::npos, international);
+    const std::string domestic = index.substr(0, international);
+    const std::string abroad = index.substr(international);
+    EXPECT_TRUE(contains(domestic, "Eastland Twenty"));
+    EXPECT_TRUE(contains(domestic, "Shires Cup"));
+    EXPECT_FALSE(contains(domestic, "Ocean Trophy"));
+    EXPECT_TRUE(contains(abroad, "Ocean Trophy"));
+    EXPECT_TRUE(contains(abroad, "Reef Shield"));
+    EXPECT_TRUE(contains(abroad, "Cup of Nations"));
+    EXPECT_FALSE(contains(abroad, "Shires Cup"));
+    for (const char* gone : {"Last Year Cup", "Dormant Cup", "Old Friendly"})
+        EXPECT_FALSE(contains(index, gone)) << gone;
+}
+
+// A win percentage counts wins, defeats, ties and draws as results, and no
+// results not at all.
+TEST_F(HtmlPages, WinPercentagesOverEveryKindOfResult)
+{
+    const struct {
+        int32_t won, lost, tied, drawn, noResult;
+        const char* text;
+    } cases[] = {
+        {1, 1, 1, 1, 0, "25.00"}, {2, 1, 1, 1, 5, "40.00"}, {3, 0, 0, 1, 0, "75.00"},
+        {3, 0, 1, 0, 0, "75.00"}, {1, 2, 0, 0, 0, "33.33"}, {0, 2, 1, 1, 0, "0.00"},
+    };
+    for (const auto& c : cases) {
+        CHeadToHead h;
+        h.mi_won = c.won;
+        h.mi_lost = c.lost;
+        h.mi_tied = c.tied;
+        h.mi_drawn = c.drawn;
+        h.mi_noResult = c.noResult;
+        EXPECT_EQ(c.text, h.winPercentText()) << c.won << "/" << c.lost << "/" << c.tied << "/" << c.drawn;
+    }
+}
+
+// A team total shows its wickets unless all ten fell.
+TEST_F(HtmlPages, TeamTotalsShowWicketsUnlessAllOut)
+{
+    const struct {
+        int32_t wickets;
+        const char* total;
+    } cases[] = {{0, "<td align = right>121/0</td>"}, {9, "<td align = right>121/9</td>"},
+                 {10, "<td align = right>121</td>"}};
+    for (const auto& c : cases) {
+        CTeamTotalRow row;
+        row.mi_matchId = 100;
+        row.mi_team = kClubA;
+        row.mi_total = 121;
+        row.mi_wickets = c.wickets;
+        std::ostringstream out;
+        writeTeamStatsTable(out, {row}, 0, "Totals");
+        EXPECT_TRUE(contains(out.str(), c.total)) << c.wickets << "\n" << out.str();
+    }
+}
