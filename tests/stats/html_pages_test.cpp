@@ -749,3 +749,13 @@ TEST_F(HtmlPages, TeamTotalsShowWicketsUnlessAllOut)
         EXPECT_TRUE(contains(out.str(), c.total)) << c.wickets << "\n" << out.str();
     }
 }
+
+// The almanac's player pages link their country, the teams page beside them.
+TEST_F(HtmlPages, AlmanacPlayerPagesLinkTheirCountry)
+{
+    const std::string dir = tempDir("almanac_players");
+    ASSERT_EQ(0, writeAlmanac(dir, "AlmP", 1, 0));
+    const std::string page = readAll(dir + "/AlmP/players/3.html");
+    ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(contains(page, "<a href='../teams/1.html'>Eastland</a>")) << page.substr(0, 1500);
+}
