@@ -735,12 +735,14 @@ TEST_F(CompetitionTest, PlayOffsFromTheLeague)
     EXPECT_EQ(1006, c.mai_knockout[12]);
     EXPECT_EQ(1005, c.mai_knockout[13]);
 
-    // Exactly two round dates: the semi-finals on entry 0. Too few rows:
-    // nothing, stage unchanged.
+    // Exactly two round dates and exactly four rows: the semi-finals on
+    // entry 0. Too few rows: nothing, stage unchanged.
     db_fixtures.clear();
     c.mvo_roundDates.resize(2);
+    c.mvo_standings.resize(4);
     c.mi_knockoutStage = 0;
     c.drawSemisFromLeague();
+    EXPECT_EQ(4, c.mi_knockoutStage);
     ASSERT_EQ(2u, db_fixtures.size());
     EXPECT_EQ(10, db_fixtures[0].mo_date.mi_seasonDay);
     c.mi_knockoutStage = 0;
@@ -769,6 +771,15 @@ TEST_F(CompetitionTest, LeagueResultsByPointsSystem)
         {0, 3, 0, 0, 0, 1, 1, 0, 0, 1, 0},
         // A no result counts as a draw.
         {0, 6, 0, 0, 0, 1, 1, 0, 0, 0, 1},
+        {0, 4, 0, 0, 0, 1, 1, 0, 0, 0, 1},
+        // Every kind of win: by wickets, runs, an innings, under D/L.
+        {0, 1, 1001, 0, 0, 2, 0, 1, 1, 0, 0},
+        {0, 5, 1001, 0, 0, 2, 0, 1, 1, 0, 0},
+        {0, 7, 1001, 0, 0, 2, 0, 1, 1, 0, 0},
+        {0, 8, 1001, 0, 0, 2, 0, 1, 1, 0, 0},
+        // No result type at all: nothing but the runs.
+        {0, 0, 1001, 0, 0, 0, 0, 0, 0, 0, 0},
+        {0, 9, 1001, 0, 0, 0, 0, 0, 0, 0, 0},
         // Integer bonus points add to the points.
         {1, 1, 1001, 3, 2, 7, 0, 1, 1, 0, 0},
         // Hundredths: (16 + 3) x 100 + 150.
@@ -1054,6 +1065,24 @@ TEST_F(CompetitionTest, LeagueFinalDecidesTheTitleAndCoachesKeepIt)
     EXPECT_EQ(2012, winner.mc_achievements[0].mo_date.mi_year);
     ASSERT_EQ(1u, findStaff(2)->mc_achievements.size());
     EXPECT_EQ(0, findStaff(2)->mc_achievements[0].mb_won);
+}
+
+TEST_F(CompetitionTest, LeagueOfInternationalSidesCrownsTheWinnerOfItsFinal)
+{
+    // Side 1 is the lowest side id there is: a final it won still decides
+    // the title over the table.
+    CCompetition& c = addLeague(4, 0);
+    for (int32_t k = 0; k < 4; ++k)
+        c.mai_teams[k] = 1 + k;
+    buildTable(c);
+    c.mvo_standings[3].mi_points = 10;  // side 4 tops the table
+    c.mai_knockout[12] = 2;
+    c.mai_knockout[13] = 1;
+    c.mai_knockout[14] = 1;
+    c.finishSeason();
+    ASSERT_EQ(1u, c.mvo_history.size());
+    EXPECT_EQ(1, c.mvo_history[0].mi_champion);
+    EXPECT_EQ(2, c.mvo_history[0].mi_runnerUp);
 }
 
 TEST_F(CompetitionTest, EmptyTableCrownsNobody)

@@ -3,7 +3,9 @@
 // schedule titles.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -176,6 +178,62 @@ TEST_F(MatchRowTextsTest, KindsSidesAndGround)
     EXPECT_STREQ("TBC", matchRowGroundText(row));
 }
 
+TEST_F(MatchRowTextsTest, EveryKindOfMatchByCompetitionId)
+{
+    for (int32_t id : {489, 505, 549}) {
+        CCompetition c;
+        c.mi_id = id;
+        std::snprintf(c.ms_name, sizeof c.ms_name, "Cup %d", id);
+        db_competitions.push_back(c);
+    }
+    struct Case {
+        int32_t compo;
+        const char* kind;
+    } cases[] = {
+        {12, "Coastal League"},        {489, "Cup 489"},
+        {494, "Friendly - 5 day"},     {495, "Friendly - 4 day"},
+        {496, "Friendly - 3 day"},     {497, "Friendly - 2 day"},
+        {498, "Friendly - 1 day"},     {499, "Friendly - T20"},
+        {502, "Tour Match - 3 day"},   {503, "Tour Match - 1 day"},
+        {504, "Tour Match - 4 day"},   {505, "Cup 505"},
+        {509, "T20"},                  {549, "Cup 549"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.kind, matchRowKindText(rowOf(0, kFull, kFull2, c.compo))) << c.compo;
+}
+
+// Sides by competition: clubs below 500, a club at home to a country from
+// 502 to 504, countries above 504; only a negative id is not yet known, and
+// 0 is an international side like any other.
+TEST_F(MatchRowTextsTest, SidesByCompetitionAndTheUnknownSide)
+{
+    CCountry zero;
+    zero.mi_id = 0;
+    std::strcpy(zero.ms_name, "Zeroland");
+    db_countries.push_back(zero);
+    db_teams.push_back(CTeam());
+    db_teams.back().mi_id = 1002;
+    std::strcpy(db_teams.back().ms_name, "Quay Rovers");
+    struct Case {
+        int32_t compo;
+        int32_t home;
+        int32_t away;
+        const char* teams;
+    } cases[] = {
+        {12, kClub, 1002, "Harbour Town v Quay Rovers"}, {499, kClub, 1002, "Harbour Town v Quay Rovers"},
+        {502, kClub, kFull, "Harbour Town v Avalon"},    {504, kClub, 0, "Harbour Town v Zeroland"},
+        {505, kFull, kAssociate, "Avalon v Corvia"},     {600, 0, kFull2, "Zeroland v Brenland"},
+        {600, kFull, 0, "Avalon v Zeroland"},            {600, -1, kFull, "TBC"},
+        {600, kFull, -1, "TBC"},                         {12, -1, -1, "TBC"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.teams, matchRowTeamsText(rowOf(0, c.home, c.away, c.compo)))
+            << c.compo << ": " << c.home << " v " << c.away;
+    EXPECT_STREQ("Zeroland", matchRowHomeName(rowOf(0, 0, kFull, 600)));
+    EXPECT_STREQ("Zeroland", matchRowAwayName(rowOf(0, kFull, 0, 600)));
+    EXPECT_STREQ("To be confirmed", matchRowAwayName(rowOf(0, kFull, -1, 600)));
+}
+
 TEST_F(MatchRowTextsTest, ResultsFromAFixture)
 {
     CFixture f;
@@ -221,6 +279,57 @@ TEST_F(MatchRowTextsTest, ResultsFromAFixture)
     EXPECT_STREQ("drew with", matchRowResultVerb(row));
     EXPECT_STREQ("vs", matchRowResultVerb(rowOf(0, kFull, kAssociate, 600)));
     EXPECT_STREQ("-", matchRowResultReason(rowOf(0, kFull, kAssociate, 600), kFull));
+}
+
+// Every result kept in a fixture, as the winner and the loser read it and as
+// the sentence gives it: each deciding code of a negative margin, each win
+// type with a plural and a singular margin, and the level results.
+TEST_F(MatchRowTextsTest, EveryResultKeptInAFixture)
+{
+    CFixture f;
+    f.mi_homeTeam = kFull;
+    f.mi_awayTeam = kAssociate;
+    f.mi_compo = 600;
+    f.mi_winner = kAssociate;
+    db_fixtures.push_back(f);
+    CStatsRow row = rowOf(3, kFull, kAssociate, 600);
+    row.mi_fixture = 0;
+    const struct {
+        int32_t type;
+        int32_t margin;
+        const char* won;
+        const char* lost;
+        const char* sentence;
+    } cases[] = {
+        {1, -25, "Won on better run rate", "Lost on worse run rate", "Corvia won on better run rate"},
+        {2, -50, "Won on less wickets down", "Lost on number of wickets down", "Corvia won by less wickets down"},
+        {1, -75, "Won on first innings total", "Lost on first innings total", "Corvia won on first innings total"},
+        {2, -100, "Won on first innings run rate", "Lost on first innings run rate",
+         "Corvia won on first innings run rate"},
+        {1, -125, "Won on coin toss", "Lost on coin toss", "Corvia won on coin toss"},
+        {1, -7, "Won", "Lost", "Corvia won"},
+        {1, 3, "Won by 3 wickets", "Lost by 3 wickets", "Corvia won by 3 wkts"},
+        {1, 1, "Won by 1 wicket", "Lost by 1 wicket", "Corvia won by 1 wkt"},
+        {7, 2, "Won by 2 wickets (D/L Method)", "Lost by 2 wickets (D/L Method)", "Corvia won by 2 wkts (D/L)"},
+        {7, 1, "Won by 1 wicket (D/L Method)", "Lost by 1 wicket (D/L Method)", "Corvia won by 1 wkt (D/L)"},
+        {2, 23, "Won by 23 runs", "Lost by 23 runs", "Corvia won by 23 runs"},
+        {2, 1, "Won by 1 run", "Lost by 1 run", "Corvia won by 1 run"},
+        {8, 12, "Won by 12 runs (D/L Method)", "Lost by 12 runs (D/L Method)", "Corvia won by 12 runs (D/L)"},
+        {8, 1, "Won by 1 run (D/L Method)", "Lost by 1 run (D/L Method)", "Corvia won by 1 run (D/L)"},
+        {5, 40, "Won by an inns and 40 runs", "Lost by an inns and 40 runs", "Corvia won by an innings and 40 runs"},
+        {5, 1, "Won by an inns and 1 run", "Lost by an inns and 1 run", "Corvia won by an innings and 1 run"},
+        {4, 0, "Match Drawn", "Match Drawn", "Match Drawn"},
+        {3, 0, "Match Tied", "Match Tied", "Match Tied"},
+        {6, 0, "No result", "No result", "No Result"},
+        {0, 0, "-", "-", "-"},
+    };
+    for (const auto& c : cases) {
+        db_fixtures[0].mi_resultType = c.type;
+        db_fixtures[0].mi_margin = c.margin;
+        EXPECT_STREQ(c.won, matchRowResultReason(row, kAssociate)) << c.type << " by " << c.margin;
+        EXPECT_STREQ(c.lost, matchRowResultReason(row, kFull)) << c.type << " by " << c.margin;
+        EXPECT_STREQ(c.sentence, matchRowResultText(row)) << c.type << " by " << c.margin;
+    }
 }
 
 TEST_F(MatchRowTextsTest, ResultsAndScoresOfAFinishedMatch)
@@ -277,11 +386,128 @@ TEST_F(MatchRowTextsTest, ResultsAndScoresOfAFinishedMatch)
     EXPECT_STREQ("In progress", matchRowResultReason(row, kFull));
 }
 
+// A finished match reads its result by its own kind: a multi-day match
+// knows types 1 to 5, a one-day match 1, 2, 3, 6, 7 and 8.
+TEST_F(MatchRowTextsTest, FinishedResultsByTheKindOfMatch)
+{
+    CMatch* m = finished(kMatchTest, 1, 3, kAssociate);
+    CStatsRow row = rowOf(2, kFull, kAssociate, 600);
+    row.mi_matchId = 50;
+    const struct {
+        int32_t matchType;
+        int32_t result;
+        int32_t margin;
+        const char* won;
+        const char* lost;
+    } cases[] = {
+        {kMatchTest, 1, 3, "Won by 3 wickets", "Lost by 3 wickets"},
+        {kMatchTest, 2, 1, "Won by 1 run", "Lost by 1 run"},
+        {kMatchTest, 5, 12, "Won by an inns and 12 runs", "Lost by an inns and 12 runs"},
+        {kMatchTest, 4, 0, "Match Drawn", "Match Drawn"},
+        {kMatchTest, 3, 0, "Match Tied", "Match Tied"},
+        {kMatchTest, 6, 0, "-", "-"},
+        {kMatchTest, 7, 2, "-", "-"},
+        {kMatchTest, 8, 2, "-", "-"},
+        {kMatchTest, 2, -25, "Won on better run rate", "Lost on worse run rate"},
+        {kMatchOdi, 1, 1, "Won by 1 wicket", "Lost by 1 wicket"},
+        {kMatchOdi, 2, 40, "Won by 40 runs", "Lost by 40 runs"},
+        {kMatchOdi, 3, 0, "Match tied", "Match tied"},
+        {kMatchOdi, 6, 0, "No result", "No result"},
+        {kMatchOdi, 7, 1, "Won by 1 wicket (D/L Method)", "Lost by 1 wicket (D/L Method)"},
+        {kMatchOdi, 8, 9, "Won by 9 runs (D/L Method)", "Lost by 9 runs (D/L Method)"},
+        {kMatchOdi, 4, 0, "-", "-"},
+        {kMatchOdi, 5, 3, "-", "-"},
+        {kMatchOdi, 1, -50, "Won on less wickets down", "Lost on more wickets down"},
+        {kMatchOdi, 1, -75, "Won on first innings total", "Lost on first innings total"},
+        {kMatchOdi, 1, -100, "Won on first innings run rate", "Lost on first innings run rate"},
+        {kMatchOdi, 1, -125, "Won on coin toss", "Lost on coin toss"},
+        {kMatchOdi, 1, -3, "Won", "Lost"},
+    };
+    for (const auto& c : cases) {
+        m->mi_type = c.matchType;
+        m->mi_result = c.result;
+        m->mi_margin = c.margin;
+        EXPECT_STREQ(c.won, matchRowResultReason(row, kAssociate)) << c.matchType << ": " << c.result << " by " << c.margin;
+        EXPECT_STREQ(c.lost, matchRowResultReason(row, kFull)) << c.matchType << ": " << c.result << " by " << c.margin;
+    }
+    m->mi_type = kMatchTest;
+    m->mi_result = 5;
+    m->mi_margin = 12;
+    EXPECT_STREQ("Corvia won by an inns and 12 runs", matchRowResultText(row));
+    m->mi_margin = 1;
+    EXPECT_STREQ("Corvia won by an inns and 1 run", matchRowResultText(row));
+}
+
 TEST_F(MatchRowTextsTest, InningsScoreTexts)
 {
     EXPECT_STREQ("145", inningsScoreText(3, 145, 10));
     EXPECT_STREQ("145/7", inningsScoreText(3, 145, 7));
     EXPECT_STREQ("-", inningsScoreText(-1, 145, 7));
+}
+
+// Every row of the title rules: competitions by id range, the three round
+// ranges of a series at both ends and just outside them, and every ordinal
+// of a tour's itinerary entries.
+TEST_F(MatchRowTextsTest, ScheduleTitlesOverEveryRange)
+{
+    for (int32_t id : {489, 505, 508, 510, 549}) {
+        CCompetition c;
+        c.mi_id = id;
+        std::snprintf(c.ms_shortName, sizeof c.ms_shortName, "C%d", id);
+        db_competitions.push_back(c);
+    }
+    const struct {
+        int32_t compo;
+        const char* title;
+    } competitions[] = {
+        {12, "CL"},     {489, "C489"},  {494, "Frdly"}, {499, "Frdly"}, {502, "Tour"},  {504, "Tour"},
+        {505, "C505"},  {508, "C508"},  {509, "T20"},   {510, "C510"},  {549, "C549"},
+    };
+    for (const auto& c : competitions)
+        EXPECT_STREQ(c.title, matchRowTitleText(1, 0, c.compo)) << c.compo;
+    // A row of kind 0 is a tour entry only for a negative value: value 0 is
+    // the first fixture.
+    EXPECT_STREQ("CL", matchRowTitleText(0, 0, 12));
+    db_fixtures.assign(1, CFixture());
+    db_fixtures[0].mi_round = -69;
+    EXPECT_STREQ("2nd Test", matchRowTitleText(0, 0, 602));
+
+    // Series 602 is of two Test sides, series 600 has a side of one-day
+    // status 6.
+    const struct {
+        int32_t series;
+        int32_t round;
+        const char* title;
+    } rounds[] = {
+        {602, -71, "1 602 0"},   {602, -70, "1st Test"}, {602, -64, "7th Test"},  {600, -70, "1st Match"},
+        {600, -64, "7th Match"}, {602, -63, "1 602 0"},  {602, -61, "1 602 0"},   {602, -60, "1st ODI"},
+        {602, -54, "7th ODI"},   {600, -60, "1st LO"},   {600, -54, "7th LO"},    {602, -53, "1 602 0"},
+        {602, -51, "1 602 0"},   {602, -50, "1st T20"},  {602, -44, "7th T20"},   {600, -47, "4th T20"},
+        {602, -43, "1 602 0"},
+    };
+    for (const auto& r : rounds) {
+        db_fixtures.assign(1, CFixture());
+        db_fixtures[0].mi_round = r.round;
+        EXPECT_STREQ(r.title, matchRowTitleText(1, 0, r.series)) << r.series << " round " << r.round;
+    }
+
+    CTour tour;
+    tour.mi_id = 3;
+    tour.mi_host = kFull;
+    tour.mi_visitor = kFull2;
+    tour.mi_format = 2;
+    db_tours.push_back(tour);
+    const char* ordinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th", "xth"};
+    for (int32_t n = 1; n <= 11; ++n)
+        EXPECT_STREQ((std::string(ordinals[n - 1]) + " T20").c_str(), matchRowTitleText(0, -n, 3)) << n;
+    for (int32_t value : {-1000, -1001, -1002})
+        EXPECT_STREQ("Tour", matchRowTitleText(0, value, 3)) << value;
+    EXPECT_STREQ("xth T20", matchRowTitleText(0, -999, 3));
+    EXPECT_STREQ("xth T20", matchRowTitleText(0, -1003, 3));
+    db_tours[0].mi_format = 1;
+    EXPECT_STREQ("4th ODI", matchRowTitleText(0, -4, 3));
+    db_tours[0].mi_host = kAssociate;
+    EXPECT_STREQ("4th LO", matchRowTitleText(0, -4, 3));
 }
 
 TEST_F(MatchRowTextsTest, ScheduleTitles)

@@ -4,6 +4,8 @@
 // calendar and the match-day pitch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "data/tables.h"
 #include "people/country.h"
 #include "people/staff.h"
+#include "people/team.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -41,6 +44,7 @@ protected:
         m_grounds = std::move(db_grounds);
         m_competitions = std::move(db_competitions);
         m_tournaments = std::move(db_tournaments);
+        m_teams = db_teams;
         db_tours.clear();
         db_series.clear();
         db_triSeries.clear();
@@ -91,6 +95,7 @@ protected:
         db_grounds = std::move(m_grounds);
         db_competitions = std::move(m_competitions);
         db_tournaments = std::move(m_tournaments);
+        db_teams = std::move(m_teams);
         g_cricket = m_saved;
     }
 
@@ -131,6 +136,7 @@ protected:
     std::vector<CGround> m_grounds;
     std::vector<CCompetition> m_competitions;
     std::vector<CTournament> m_tournaments;
+    std::vector<CTeam> m_teams;
 };
 
 std::vector<int32_t> roundsOf(int32_t compo)
@@ -373,6 +379,59 @@ TEST_F(TourTest, ThreeCountryFinalsAndLevelResultsReachTheRightCoach)
         c.mi_coach = 0;
 }
 
+// A tie and a draw move both coaches' security alike, twice each; a no
+// result once, by the table alone. A country whose coach id is 0 writes no
+// coach record, even when a staff member has that id.
+TEST_F(TourTest, ThreeCountryLevelResultsAndACoachOfIdZero)
+{
+    m_game.mb_noSackings = 0;
+    std::vector<CStaff> savedStaff = std::move(db_staff);
+    db_staff.clear();
+    for (int32_t id = 0; id <= 2; ++id) {
+        CStaff coach;
+        coach.mi_id = id;
+        db_staff.push_back(coach);
+        db_countries[static_cast<size_t>(id)].mi_coach = id;
+    }
+    auto securityAfter = [](int32_t type) {
+        for (CCountry& c : db_countries)
+            c.mf_jobSecurity = 80.0f;
+        CTriSeries t;
+        t.mi_id = 600;
+        for (int32_t side : {kHost, kVisitor, kThird})
+            t.mvo_table.emplace_back(side, 600);
+        t.recordResult(kVisitor, kThird, 0, type, 0, 0, 200, 300, 200, 300);
+        return std::vector<float>{db_countries[1].mf_jobSecurity, db_countries[2].mf_jobSecurity};
+    };
+    const std::vector<float> tied = securityAfter(3);
+    const std::vector<float> drawn = securityAfter(4);
+    const std::vector<float> noResult = securityAfter(6);
+    EXPECT_EQ(tied, drawn);
+    for (size_t k = 0; k < 2; ++k) {
+        EXPECT_GT(noResult[k], 80.0f) << k;
+        EXPECT_GT(drawn[k], noResult[k]) << k;
+    }
+
+    // Country 1, coached by staff 0, beats country 2.
+    CTriSeries t;
+    t.mi_id = 600;
+    for (int32_t side : {kHost, kVisitor, kThird})
+        t.mvo_table.emplace_back(side, 600);
+    t.recordResult(kHost, kVisitor, kHost, 1, 0, 0, 200, 300, 150, 300);
+    auto results = [](const CStaff& staff) {
+        int32_t sum = 0;
+        for (const auto& group : staff.mc_career.mi_results)
+            for (int32_t r : group)
+                sum += r;
+        return sum;
+    };
+    EXPECT_EQ(0, results(db_staff[0]));
+    EXPECT_GT(results(db_staff[1]), 0);
+    db_staff = std::move(savedStaff);
+    for (CCountry& c : db_countries)
+        c.mi_coach = 0;
+}
+
 TEST_F(TourTest, CompletionClosesTheTourAndMovesTheRankings)
 {
     CTour& tour = addTour(2, {event(14, 0, 11), event(14, 2, 12), event(14, 4, 13)});
@@ -536,9 +595,32 @@ TEST_F(TourTest, ItineraryQueriesAndEditorChecks)
     CTour single;
     single.mvo_itinerary = {event(7, 3, 12)};
     EXPECT_STREQ("The game will be played at <GR#0012>", single.venueText());
+    CTour two;
+    two.mvo_itinerary = {event(14, 3, 12), event(12, 4, 13), event(14, 5, -1)};
+    EXPECT_STREQ("The games will be played at <GR#0012> and (tbc)", two.venueText());
 
     EXPECT_EQ(-1, findTourBySlot(999));
     EXPECT_EQ(0, findTourBySlot(1108));
+}
+
+// The days each kind of event holds for the editor's window checks: one for
+// the one-day and twenty-over matches and games, three for a three-day game,
+// four for a four-day game, five for a Test, none for the other codes.
+TEST_F(TourTest, DaysEachKindOfEventHolds)
+{
+    const struct {
+        int32_t code;
+        int32_t days;
+    } cases[] = {{7, 1}, {14, 1}, {12, 1}, {13, 1}, {5, 3}, {11, 4}, {4, 5}, {1, 0}, {2, 0}, {3, 0}, {6, 0}};
+    for (const auto& c : cases) {
+        CTour tour;
+        tour.mvo_itinerary = {event(c.code, 20), event(6, 60)};
+        for (int32_t day = 17; day <= 27; ++day) {
+            const bool held = day >= 20 && day < 20 + c.days;
+            EXPECT_EQ(!held, tour.canMoveEventEarlier(day + 1, 1)) << "code " << c.code << ", day " << day;
+            EXPECT_EQ(!held, tour.canMoveEventLater(1, day - 1, -1)) << "code " << c.code << ", day " << day;
+        }
+    }
 }
 
 TEST_F(TourTest, MatchWords)
@@ -631,6 +713,59 @@ TEST_F(TourTest, AcceptableMatchRanges)
     EXPECT_EQ(5, test.mi_hostMaxMatches);
 }
 
+// Both sides of every threshold, for each format: a tour of two matches
+// whose host and visitor play t matches of its format in this season's
+// tours, the tour's own included.
+TEST_F(TourTest, AcceptableMatchRangesAtEveryThreshold)
+{
+    const struct {
+        int32_t format;
+        int32_t hostMatches;
+        int32_t visitorMatches;
+        int32_t hostMin, hostMax, visitorMin, visitorMax;
+    } cases[] = {
+        {0, 2, 2, 2, 5, 2, 5},  {0, 3, 3, 1, 3, 1, 3},  {0, 6, 6, 1, 3, 1, 3},  {0, 7, 7, 1, 2, 1, 2},
+        {1, 2, 2, 2, 5, 2, 7},  {1, 3, 3, 1, 3, 1, 3},  {1, 13, 6, 1, 3, 1, 3}, {1, 14, 7, 1, 2, 1, 2},
+        {2, 2, 2, 2, 5, 2, 7},  {2, 7, 3, 1, 3, 1, 3},  {2, 19, 6, 1, 3, 1, 3}, {2, 20, 7, 1, 2, 1, 2},
+    };
+    for (const auto& c : cases) {
+        db_tours.clear();
+        const int32_t code = c.format == 0 ? 4 : c.format == 1 ? 7 : 14;
+        auto matches = [code](int32_t n) {
+            std::vector<CTourEvent> events;
+            for (int32_t k = 0; k < n; ++k)
+                events.push_back(event(code, 2 * k));
+            return events;
+        };
+        // The host's other tour is against the third side, and so is the
+        // visitor's.
+        if (c.hostMatches > 2)
+            addTour(c.format, matches(c.hostMatches - 2)).mi_visitor = kThird;
+        if (c.visitorMatches > 2) {
+            CTour& other = addTour(c.format, matches(c.visitorMatches - 2));
+            other.mi_host = kThird;
+        }
+        CTour& tour = addTour(c.format, matches(2));
+        tour.setAcceptableMatchRange();
+        SCOPED_TRACE(testing::Message() << "format " << c.format << ", host " << c.hostMatches << ", visitor "
+                                        << c.visitorMatches);
+        EXPECT_EQ(0, tour.mi_hostRangeState);
+        EXPECT_EQ(c.hostMin, tour.mi_hostMinMatches);
+        EXPECT_EQ(c.hostMax, tour.mi_hostMaxMatches);
+        EXPECT_EQ(0, tour.mi_visitorRangeState);
+        EXPECT_EQ(c.visitorMin, tour.mi_visitorMinMatches);
+        EXPECT_EQ(c.visitorMax, tour.mi_visitorMaxMatches);
+    }
+
+    // A three-country tour has no range to set.
+    db_tours.clear();
+    CTour& three = addTour(3, {event(7, 0), event(7, 2)});
+    three.setAcceptableMatchRange();
+    EXPECT_EQ(-1, three.mi_hostRangeState);
+    EXPECT_EQ(-1, three.mi_hostMinMatches);
+    EXPECT_EQ(-1, three.mi_visitorMaxMatches);
+}
+
 TEST_F(TourTest, MatchDayPitch)
 {
     seedRandom(5);
@@ -659,6 +794,246 @@ TEST_F(TourTest, MatchDayPitch)
     seedRandom(9);
     generateMatchConditions(g, custom);
     EXPECT_FLOAT_EQ(turn, g.mf_turn);
+}
+
+// How a match of each kind moves the pitch drawn around the ground's base
+// values.
+enum class PitchRule { None, LessPoint8, LongForm, ShortForm, OneDay, Custom600 };
+
+struct PitchValues {
+    float turn;
+    float bounce;
+};
+
+// The expected pitch for a seed: the two draws about the base values, then
+// the rule of the match's kind.
+PitchValues expectedPitch(PitchRule rule, float baseTurn, float baseBounce, unsigned seed)
+{
+    seedRandom(seed);
+    float turn = baseTurn - 2.0f + static_cast<float>(randomDraw(32)) / 10.0f;
+    float bounce = baseBounce - 2.0f + static_cast<float>(randomDraw(32)) / 10.0f;
+    switch (rule) {
+    case PitchRule::None: break;
+    case PitchRule::LessPoint8:
+    case PitchRule::Custom600:
+        turn -= 0.8f;
+        bounce -= 0.8f;
+        break;
+    case PitchRule::LongForm:
+        if (turn < 8.5f) {
+            turn -= 2.0f;
+            bounce -= 2.0f;
+            if (turn < 4.0f && randomDraw(5) == 2) {
+                turn -= 1.0f;
+                bounce -= 1.0f;
+            }
+        }
+        turn -= 0.8f;
+        bounce -= 0.8f;
+        break;
+    case PitchRule::ShortForm:
+        turn = std::max(3.8f, std::min(6.0f, turn - 2.0f));
+        break;
+    case PitchRule::OneDay: turn = std::max(5.8f, turn); break;
+    }
+    return {turn, bounce};
+}
+
+TEST_F(TourTest, MatchDayPitchByTheKindOfEveryCompetitionId)
+{
+    // Sides 1 to 3 have one-day status 1; side 4 has 5, one too many for a
+    // strong pairing.
+    db_countries[2].mi_odiStatus = 4;
+    CCountry weak;
+    weak.mi_id = 4;
+    weak.mi_odiStatus = 5;
+    db_countries.push_back(weak);
+    auto addCompetition = [](int32_t id, int32_t format) {
+        CCompetition c;
+        c.mi_id = id;
+        c.mi_format = format;
+        db_competitions.push_back(c);
+    };
+    // Ordinary competitions below 490 and international ones from 510 to
+    // 550 by their own format; 490 is neither, whatever its format.
+    addCompetition(10, 3);
+    addCompetition(11, 1);
+    addCompetition(12, 7);
+    addCompetition(13, 2);
+    addCompetition(14, 5);
+    addCompetition(15, 9);
+    addCompetition(16, 4);
+    addCompetition(489, 1);
+    addCompetition(490, 1);
+    addCompetition(510, 3);
+    addCompetition(528, 1);
+    addCompetition(529, 7);
+    addCompetition(539, 2);
+    addCompetition(550, 1);
+    addCompetition(551, 1);
+    for (int32_t id : {502, 503, 505, 520, 521, 530})
+        addCompetition(id, 1);  // a fixed kind whatever the format
+    CSeries series;
+    for (int32_t format : {0, 1, 2, 3}) {
+        series.mi_id = 2000 + format;
+        series.mi_format = format;
+        db_series.push_back(series);
+    }
+
+    struct Case {
+        int32_t compo;
+        int32_t home;
+        int32_t away;
+        PitchRule rule;
+    };
+    const Case cases[] = {
+        {10, 1, 2, PitchRule::LongForm},    {11, 1, 2, PitchRule::LessPoint8}, {12, 1, 2, PitchRule::ShortForm},
+        {13, 1, 2, PitchRule::OneDay},      {14, 1, 2, PitchRule::LongForm},   {15, 1, 2, PitchRule::ShortForm},
+        {16, 1, 2, PitchRule::None},        {17, 1, 2, PitchRule::None},       {489, 1, 2, PitchRule::LessPoint8},
+        {490, 1, 2, PitchRule::None},       {493, 1, 2, PitchRule::None},      {494, 1, 2, PitchRule::LongForm},
+        {497, 1, 2, PitchRule::LongForm},   {498, 1, 2, PitchRule::None},      {499, 1, 2, PitchRule::ShortForm},
+        {500, 1, 2, PitchRule::None},       {501, 1, 2, PitchRule::None},      {502, 1, 2, PitchRule::LongForm},
+        {503, 1, 2, PitchRule::None},       {504, 1, 2, PitchRule::LongForm},  {505, 1, 2, PitchRule::OneDay},
+        {506, 1, 2, PitchRule::OneDay},     {507, 1, 2, PitchRule::OneDay},    {508, 1, 2, PitchRule::ShortForm},
+        {509, 1, 2, PitchRule::ShortForm},  {510, 1, 2, PitchRule::LongForm},  {519, 1, 2, PitchRule::None},
+        {520, 1, 2, PitchRule::LongForm},   {527, 1, 2, PitchRule::LongForm},  {521, 1, 3, PitchRule::OneDay},
+        {526, 3, 1, PitchRule::OneDay},     {521, 1, 4, PitchRule::None},      {524, 4, 1, PitchRule::None},
+        {526, 9, 1, PitchRule::None},       {528, 1, 2, PitchRule::LessPoint8}, {529, 1, 2, PitchRule::ShortForm},
+        {530, 1, 3, PitchRule::ShortForm},  {538, 4, 1, PitchRule::ShortForm}, {539, 1, 2, PitchRule::OneDay},
+        {550, 1, 2, PitchRule::LessPoint8}, {551, 1, 2, PitchRule::None},      {2000, 1, 2, PitchRule::LessPoint8},
+        {2001, 1, 2, PitchRule::OneDay},    {2002, 1, 2, PitchRule::ShortForm}, {2003, 1, 2, PitchRule::None},
+        {2004, 1, 2, PitchRule::None},
+    };
+    // A base turn of 5 draws 3.0 to 6.1: every rule moves some of these.
+    CGround& g = db_grounds[0];
+    g.mf_saved[0] = 5.0f;
+    g.mf_saved[1] = 6.0f;
+    auto check = [&g](const CFixture& f, PitchRule rule) {
+        for (unsigned seed : {1u, 4u, 7u, 12u, 31u}) {
+            const PitchValues want = expectedPitch(rule, 5.0f, 6.0f, seed);
+            seedRandom(seed);
+            generateMatchConditions(g, f);
+            EXPECT_NEAR(want.turn, g.mf_turn, 1e-4f) << "seed " << seed;
+            EXPECT_NEAR(want.bounce, g.mf_bounce, 1e-4f) << "seed " << seed;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "competition " << c.compo << ", " << c.home << " v " << c.away);
+        CFixture f;
+        f.mi_compo = c.compo;
+        f.mi_homeTeam = c.home;
+        f.mi_awayTeam = c.away;
+        check(f, c.rule);
+    }
+
+    // A custom series: 600 lowers both by 0.8 and nothing more, 505 is a
+    // one-day match and every other id a twenty-over one.
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    const Case custom[] = {
+        {600, 1, 2, PitchRule::Custom600}, {505, 1, 2, PitchRule::OneDay},  {506, 1, 2, PitchRule::ShortForm},
+        {10, 1, 2, PitchRule::ShortForm},  {2000, 1, 2, PitchRule::ShortForm},
+    };
+    for (const Case& c : custom) {
+        SCOPED_TRACE(testing::Message() << "custom series, competition " << c.compo);
+        CFixture f;
+        f.mi_compo = c.compo;
+        f.mi_homeTeam = c.home;
+        f.mi_awayTeam = c.away;
+        check(f, c.rule);
+    }
+}
+
+// A club booked on day D is busy for a tour game on day D + delta: a
+// multi-day match holds it for three days after its start, and a three-day
+// tour game needs it for three days after its own start.
+TEST_F(TourTest, TourOpponentClubIsBusyAroundItsOtherMatches)
+{
+    db_teams.clear();
+    CTeam club;
+    club.mi_id = 1101;
+    club.mi_country = kHost;
+    club.mi_class = 1;
+    db_teams.push_back(club);
+    CCompetition competition;
+    for (int32_t format : {3, 5, 7}) {
+        competition.mi_id = 40 + format;
+        competition.mi_format = format;
+        db_competitions.push_back(competition);
+    }
+    constexpr int32_t kDay = 50;
+    // For delta -4 to 4: 'x' busy, '.' free.
+    const struct {
+        int32_t format;
+        int32_t code;
+        const char* busy;
+    } cases[] = {
+        {7, TOUR_EVENT_FOUR_DAY_GAME, "....x...."},  {7, TOUR_EVENT_ONE_DAY_GAME, "....x...."},
+        {3, TOUR_EVENT_FOUR_DAY_GAME, ".xxxx...."},  {5, TOUR_EVENT_T20_GAME, ".xxxx...."},
+        {7, TOUR_EVENT_THREE_DAY_GAME, "....xxxx."}, {3, TOUR_EVENT_THREE_DAY_GAME, ".xxxxxxx."},
+        {5, TOUR_EVENT_THREE_DAY_GAME, ".xxxxxxx."},
+    };
+    for (const auto& c : cases) {
+        for (int32_t delta = -4; delta <= 4; ++delta) {
+            db_fixtures.clear();
+            CFixture booked;
+            booked.mi_homeTeam = delta % 2 == 0 ? 1101 : 7;
+            booked.mi_awayTeam = delta % 2 == 0 ? 7 : 1101;
+            booked.mi_compo = 40 + c.format;
+            makeSeasonDate(kSeason, kDay + delta, booked.mo_date);
+            db_fixtures.push_back(booked);
+            const bool busy = c.busy[delta + 4] == 'x';
+            EXPECT_EQ(busy ? -1 : 1101, pickTourOpponentClub(kHost, c.code, kDay))
+                << "format " << c.format << ", code " << c.code << ", delta " << delta;
+        }
+    }
+
+    // Only the host's senior first teams of class 1 or 2 are asked; one that
+    // has not yet hosted the country comes first.
+    db_fixtures.clear();
+    const struct {
+        int32_t id;
+        int32_t country;
+        int32_t teamClass;
+        int32_t kind;
+        int32_t parent;
+    } others[] = {
+        {1102, kHost, 2, TEAM_KIND_SENIOR, -1},   {1103, kHost, 3, TEAM_KIND_SENIOR, -1},
+        {1104, kHost, 0, TEAM_KIND_SENIOR, -1},   {1105, kVisitor, 1, TEAM_KIND_SENIOR, -1},
+        {1106, kHost, 1, TEAM_KIND_SENIOR, 1101}, {1107, kHost, 1, TEAM_KIND_SECOND_XI, -1},
+    };
+    for (const auto& o : others) {
+        CTeam t;
+        t.mi_id = o.id;
+        t.mi_country = o.country;
+        t.mi_class = o.teamClass;
+        t.mi_kind = o.kind;
+        t.mi_parent = o.parent;
+        db_teams.push_back(t);
+    }
+    std::set<int32_t> picked;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        seedRandom(seed);
+        picked.insert(pickTourOpponentClub(kHost, TOUR_EVENT_ONE_DAY_GAME, kDay));
+    }
+    EXPECT_EQ((std::set<int32_t>{1101, 1102}), picked);
+    CFixture hosted;
+    hosted.mi_homeTeam = 1101;
+    hosted.mi_awayTeam = kHost;
+    makeSeasonDate(kSeason, 10, hosted.mo_date);
+    db_fixtures.push_back(hosted);
+    picked.clear();
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        seedRandom(seed);
+        picked.insert(pickTourOpponentClub(kHost, TOUR_EVENT_ONE_DAY_GAME, kDay));
+    }
+    EXPECT_EQ((std::set<int32_t>{1102}), picked);
+    // The fresh club busy: the one that hosted the country already.
+    CFixture busy = hosted;
+    busy.mi_homeTeam = 1102;
+    busy.mi_awayTeam = 1104;
+    makeSeasonDate(kSeason, kDay, busy.mo_date);
+    db_fixtures.push_back(busy);
+    EXPECT_EQ(1101, pickTourOpponentClub(kHost, TOUR_EVENT_ONE_DAY_GAME, kDay));
 }
 
 TEST_F(TourTest, ATourStartsOnlyOnItsExactStartDay)

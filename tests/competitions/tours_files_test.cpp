@@ -227,6 +227,70 @@ TEST_F(ToursFilesTest, HostGroundsGoRoundTheTopTenAndTheCountersFollow)
     EXPECT_EQ(43, tour.mi_firstMatchDay);
 }
 
+// With sixteen grounds the cursor still turns back after the tenth; a tour
+// with a side of id 100 or more leaves out the country's ten leading grounds.
+TEST_F(ToursFilesTest, HostGroundsOfSidesFromAHundredLeaveOutTheTopTen)
+{
+    for (int32_t k = 0; k < 6; ++k) {
+        CGround g;
+        g.mi_id = 61 + k;
+        g.mi_country = 5;
+        g.mi_importance = 80 - k;
+        db_grounds.push_back(g);
+    }
+    CCountry aSide;
+    aSide.mi_id = 105;
+    aSide.mi_kind = COUNTRY_KIND_A;
+    db_countries.push_back(aSide);
+
+    const std::vector<int32_t> topTen = {51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 51, 52};
+    const std::vector<int32_t> theRest = {61, 62, 63, 64, 65, 66, 61, 62, 63, 64, 61, 62};
+    const struct {
+        int32_t host;
+        int32_t visitor;
+        const std::vector<int32_t>& grounds;
+    } cases[] = {
+        {5, 6, topTen}, {5, 99, topTen}, {5, 100, theRest}, {5, 206, theRest}, {105, 6, theRest},
+    };
+    // An 'A' side of id exactly 100 hosts on the grounds of side 0: eleven
+    // of them, of which the top ten are left out while more than five stay.
+    for (int32_t k = 0; k < 11; ++k) {
+        CGround g;
+        g.mi_id = 1 + k;
+        g.mi_country = 0;
+        g.mi_importance = 50 - k;
+        db_grounds.push_back(g);
+    }
+    CCountry hundred;
+    hundred.mi_id = 100;
+    hundred.mi_kind = COUNTRY_KIND_A;
+    db_countries.push_back(hundred);
+    const std::vector<int32_t> lastFive = {7, 8, 9, 10, 11, 7, 8, 9, 10, 11, 7, 8};
+    CTour fromHundred;
+    fromHundred.mi_host = 100;
+    fromHundred.mi_visitor = 6;
+    for (int32_t k = 0; k < 12; ++k)
+        fromHundred.mvo_itinerary.push_back(event(7, 3 + 2 * k));
+    fromHundred.assignHostGrounds();
+    std::vector<int32_t> hundredGrounds;
+    for (const CTourEvent& e : fromHundred.mvo_itinerary)
+        hundredGrounds.push_back(e.mi_arg2);
+    EXPECT_EQ(lastFive, hundredGrounds);
+
+    for (const auto& c : cases) {
+        CTour tour;
+        tour.mi_host = c.host;
+        tour.mi_visitor = c.visitor;
+        for (int32_t k = 0; k < 12; ++k)
+            tour.mvo_itinerary.push_back(event(k % 2 == 0 ? 7 : 14, 3 + 2 * k));
+        tour.assignHostGrounds();
+        std::vector<int32_t> grounds;
+        for (const CTourEvent& e : tour.mvo_itinerary)
+            grounds.push_back(e.mi_arg2);
+        EXPECT_EQ(c.grounds, grounds) << c.host << " v " << c.visitor;
+    }
+}
+
 TEST_F(ToursFilesTest, ResetLoadsTheSlotsEvents)
 {
     db_tourEvents = {event(14, 3), event(14, 6), event(6, 8)};

@@ -56,6 +56,32 @@ TEST_F(AveragesTest, OrderingsPutMissingFiguresLast)
     EXPECT_TRUE(compareBowlingAverage(bowlingRow(4, 40), bowlingRow(2, 30)));
 }
 
+// Each step of the batting order in both directions: no runs last, then no
+// completed innings (one completed innings is enough), then by average.
+TEST_F(AveragesTest, BattingOrderPairByPair)
+{
+    struct Case {
+        CPlayerStatsRow a;
+        CPlayerStatsRow b;
+        bool aFirst;
+        bool bFirst;
+    } cases[] = {
+        {battingRow(50, 1, 0), battingRow(60, 2, 0), true, false},   // one dismissal: 50 against 30
+        {battingRow(50, 2, 1), battingRow(60, 3, 1), true, false},
+        {battingRow(10, 1, 1), battingRow(5, 1, 0), false, true},    // never out after out once
+        {battingRow(10, 2, 3), battingRow(5, 1, 0), false, true},
+        {battingRow(0, 1, 0), battingRow(10, 1, 1), false, true},    // no runs after never out
+        {battingRow(1, 1, 0), battingRow(0, 5, 0), true, false},
+        {battingRow(40, 1, 0), battingRow(80, 2, 0), false, false},  // equal averages
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a.mi_runs << "/" << c.a.mi_innings << "/" << c.a.mi_notOuts << " v "
+                                        << c.b.mi_runs << "/" << c.b.mi_innings << "/" << c.b.mi_notOuts);
+        EXPECT_EQ(c.aFirst, compareBattingAverage(c.a, c.b));
+        EXPECT_EQ(c.bFirst, compareBattingAverage(c.b, c.a));
+    }
+}
+
 TEST_F(AveragesTest, CareerFiguresAndProfileLists)
 {
     CPlayer& p = db_players[4];

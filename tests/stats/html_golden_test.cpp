@@ -136,6 +136,20 @@ TEST_F(HtmlGolden, PlayerPage)
     expectGolden("player.html", readAll(dir + "/3.html"));
 }
 
+// A club with a twenty-over league match this season: the squad line, the
+// match list, the batting and bowling averages (no team after the names) and
+// the season's twenty-over records; no other format has a heading.
+TEST_F(HtmlGolden, ClubProfilePage)
+{
+    const std::string dir = tempDir("club");
+    CTeam& club = db_teams[0];
+    std::fill(std::begin(club.mi_squad), std::end(club.mi_squad), -1);
+    club.mi_squad[0] = 3;
+    club.mi_squad[1] = 0;
+    ASSERT_TRUE(writeTeamProfileHtml(club, dir + "/club.html"));
+    expectGolden("club.html", readAll(dir + "/club.html"));
+}
+
 TEST_F(HtmlGolden, AlmanacFolderTree)
 {
     const std::string dir = tempDir("almanac");

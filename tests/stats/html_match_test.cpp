@@ -313,6 +313,32 @@ TEST_F(HtmlMatchPage, BadPlayerIndicesSkipTheirRows)
     EXPECT_EQ(std::string::npos, page.find(row));
 }
 
+// The time play came back: "-" only when its hour or its minute is
+// negative; midnight and the top of the hour are times like any other.
+TEST_F(HtmlMatchPage, SuspensionTimesBackOn)
+{
+    const struct {
+        int32_t hour;
+        int32_t minute;
+        const char* on;
+    } cases[] = {{15, 5, "<td>15:05</td>"}, {14, 0, "<td>14:00</td>"}, {0, 30, "<td>00:30</td>"},
+                 {0, 0, "<td>00:00</td>"},  {-1, 30, "<td>-</td>"},    {15, -1, "<td>-</td>"}};
+    for (const auto& c : cases) {
+        CMatch m;
+        CStoppage s;
+        s.mi_innings = 1;
+        s.mi_hour = 12;
+        s.mi_minute = 45;
+        s.mi_spare1 = c.hour;
+        s.mi_spare2 = c.minute;
+        m.mvo_stoppages.push_back(s);
+        std::ostringstream out;
+        writeHtmlSuspensions(m, out);
+        const std::string row = std::string("<tr><td>2</td><td>Rain</td><td>12:45</td>") + c.on + "</tr>\n";
+        EXPECT_NE(std::string::npos, out.str().find(row)) << c.hour << ":" << c.minute << "\n" << out.str();
+    }
+}
+
 TEST_F(HtmlMatchPage, StrikeRatesAndMonthNames)
 {
     CBattingRecord line;

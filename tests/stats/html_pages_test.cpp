@@ -432,6 +432,12 @@ TEST_F(HtmlPages, SeriesPageReadsItsTour)
     const size_t batting = page.find("Best Batting Performances");
     ASSERT_NE(std::string::npos, batting);
     EXPECT_NE(std::string::npos, page.find("O&#39;Hare &lt;&amp;&gt;", batting));
+    // Scores with the not-out mark, best bowling as wickets-runs.
+    const size_t bowling = page.find("Best Bowling Performances");
+    ASSERT_NE(std::string::npos, bowling);
+    const std::string battingTable = page.substr(batting, bowling - batting);
+    EXPECT_TRUE(contains(battingTable, "<td align = right>45*</td>")) << battingTable;
+    EXPECT_TRUE(contains(page.substr(bowling), "<td align = right>2-30</td>"));
     const size_t highest = page.find("Highest Team Totals");
     ASSERT_NE(std::string::npos, highest);
     EXPECT_NE(std::string::npos, page.find("matches/200.html", highest));
@@ -561,4 +567,195 @@ TEST_F(HtmlPages, AlmanacShowsItsProgress)
     EXPECT_EQ(std::make_pair(std::string("Outputting almanac.. matches"), 97), shown[end - 2]);
     EXPECT_EQ(std::make_pair(std::string("Outputting almanac.. done"), 99), shown[end - 1]);
     EXPECT_EQ(2 + (db_players.size() + 63) / 64 + 3, shown.size());
+}
+
+// Each group table lists the fixtures of its own stage: round 0 in the first
+// stage, round -81 in the second.
+TEST_F(HtmlPages, EachStageListsTheFixturesOfItsOwnRound)
+{
+    CTournament& t = db_tournaments[0];
+    t.mvo_secondStage.resize(1);
+    t.mvo_secondStage[0].mvo_rows = {CStandingsRow(1, kTournament), CStandingsRow(2, kTournament)};
+    CFixture second;
+    second.mi_round = -81;
+    second.mi_compo = 9999;
+    db_fixtures.push_back(second);
+    playedMatch(202, kMatchT20i, kTournament, 1, 2, 0, 2);
+    std::ostringstream out;
+    writeCompetitionLeagueTables(t, out, true);
+    const std::string text = out.str();
+    const size_t secondStage = text.find("<caption>Second Stage</caption>");
+    ASSERT_NE(std::string::npos, secondStage);
+    const size_t secondFixtures = text.find("Fixtures and Results", secondStage);
+    ASSERT_NE(std::string::npos, secondFixtures);
+    const std::string first = text.substr(0, secondStage);
+    // The second stage up to the end of its fixture table (the final after
+    // it is a row of the same two sides).
+    const std::string rest = text.substr(secondStage, text.find("</table>", secondFixtures) - secondStage);
+    EXPECT_TRUE(contains(first, "<a href='../matches/200.html'>"));
+    EXPECT_FALSE(contains(first, "<a href='../matches/202.html'>"));
+    EXPECT_TRUE(contains(rest, "<a href='../matches/202.html'>"));
+    EXPECT_FALSE(contains(rest, "<a href='../matches/200.html'>"));
+}
+
+// Each match list of the club page takes its format and the second type of
+// the same class: 5 with the first-class matches, 6 with the limited-overs
+// ones, 9 with the twenty-over ones.
+TEST_F(HtmlPages, ClubMatchListsTakeBothTypesOfTheirClass)
+{
+    const struct {
+        int32_t id;
+        int32_t type;
+        int day;
+    } matches[] = {{102, 5, 7}, {103, 6, 8}, {101, 9, 9}};
+    for (const auto& m : matches)
+        makeSeasonDate(kSeason, m.day, playedMatch(m.id, m.type, kLeague, kClubA, kClubB, 20, 0).mc_startDate);
+    const std::string dir = tempDir("clubtypes");
+    ASSERT_TRUE(writeTeamProfileHtml(db_teams[0], dir + "/club.html"));
+    const std::string page = readAll(dir + "/club.html");
+    const size_t firstClass = page.find("<p>First Class / Non First Class Matches</p>");
+    const size_t limited = page.find("<p>Limited Overs Matches</p>");
+    const size_t twenty = page.find("<p>T20 Matches</p>");
+    ASSERT_NE(std::string::npos, firstClass);
+    ASSERT_NE(std::string::npos, limited);
+    ASSERT_NE(std::string::npos, twenty);
+    ASSERT_LT(firstClass, limited);
+    ASSERT_LT(limited, twenty);
+    const std::string fc = page.substr(firstClass, limited - firstClass);
+    const std::string lo = page.substr(limited, twenty - limited);
+    const std::string t20 = page.substr(twenty, page.find("</table>", twenty) - twenty);
+    EXPECT_TRUE(contains(fc, "08 Oct 2012"));
+    EXPECT_FALSE(contains(fc, "09 Oct 2012"));
+    EXPECT_TRUE(contains(lo, "09 Oct 2012"));
+    EXPECT_FALSE(contains(lo, "08 Oct 2012"));
+    EXPECT_TRUE(contains(t20, "06 Oct 2012"));
+    EXPECT_TRUE(contains(t20, "10 Oct 2012"));
+}
+
+// The side's seasonal results pair each international type with its
+// domestic partner: 1 with 3, 2 with 4, 8 with 7.
+TEST_F(HtmlPages, CountryResultsPairEachInternationalTypeWithItsDomesticOne)
+{
+    for (CMatch* m : db_archivedMatches)
+        delete m;
+    db_archivedMatches.clear();
+    const struct {
+        int32_t id;
+        int32_t type;
+        int day;
+    } matches[] = {{301, 1, 1}, {302, 3, 2}, {303, 2, 3}, {304, 4, 4}, {305, 8, 6}, {306, 7, 7}, {307, 9, 8}};
+    for (const auto& m : matches)
+        makeSeasonDate(kSeason, m.day, playedMatch(m.id, m.type, 600, 1, 2, 0, 0).mc_startDate);
+    const std::string dir = tempDir("countrytypes");
+    writeTeamProfilePage(db_countries[0], 0, dir + "/country.html", 0, 0);
+    const std::string page = readAll(dir + "/country.html");
+    const size_t test = page.find("<p>Test / First Class</p>");
+    const size_t oneDay = page.find("<p>One Day International / List-A Matches</p>");
+    const size_t twenty = page.find("<p>T20 Matches</p>");
+    const size_t averages = page.find("<p><b>National Team Averages</b></p>");
+    ASSERT_NE(std::string::npos, test);
+    ASSERT_NE(std::string::npos, oneDay);
+    ASSERT_NE(std::string::npos, twenty);
+    ASSERT_NE(std::string::npos, averages);
+    ASSERT_LT(test, oneDay);
+    ASSERT_LT(oneDay, twenty);
+    ASSERT_LT(twenty, averages);
+    const std::string sections[3] = {page.substr(test, oneDay - test), page.substr(oneDay, twenty - oneDay),
+                                     page.substr(twenty, averages - twenty)};
+    const char* dates[7] = {"02 Oct 2012", "03 Oct 2012", "04 Oct 2012", "05 Oct 2012",
+                            "07 Oct 2012", "08 Oct 2012", "09 Oct 2012"};
+    // Dates of matches 301..307 and the section each belongs to (-1 none).
+    const int section[7] = {0, 0, 1, 1, 2, 2, -1};
+    for (int k = 0; k < 7; ++k)
+        for (int s = 0; s < 3; ++s)
+            EXPECT_EQ(section[k] == s, contains(sections[s], dates[k])) << "match " << 301 + k << ", section " << s;
+}
+
+// The index lists this season's running competitions: below 490 as domestic
+// ones, from 490 as international ones; another season's or an inactive one
+// is not listed.
+TEST_F(HtmlPages, AlmanacIndexSortsCompetitionsByTheirIds)
+{
+    const struct {
+        int32_t id;
+        const char* name;
+        int32_t season;
+        uint8_t active;
+    } competitions[] = {
+        {489, "Shires Cup", kSeason, 1},      {490, "Ocean Trophy", kSeason, 1},  {491, "Reef Shield", kSeason, 1},
+        {30, "Last Year Cup", kSeason - 1, 1}, {31, "Dormant Cup", kSeason, 0}, {495, "Old Friendly", kSeason - 1, 1},
+    };
+    for (const auto& c : competitions) {
+        CCompetition& added = addCompetition(c.id, c.name, c.id, -1);
+        added.mi_season = c.season;
+        added.mb_active = c.active;
+    }
+    const std::string dir = tempDir("almanac_index");
+    ASSERT_TRUE(writeAlmanacIndex(dir));
+    const std::string index = readAll(dir + "/index.htm");
+    const size_t international = index.find("<b>International Competitions</b>");
+    ASSERT_NE(std::string::npos, international);
+    const std::string domestic = index.substr(0, international);
+    const std::string abroad = index.substr(international);
+    EXPECT_TRUE(contains(domestic, "Eastland Twenty"));
+    EXPECT_TRUE(contains(domestic, "Shires Cup"));
+    EXPECT_FALSE(contains(domestic, "Ocean Trophy"));
+    EXPECT_TRUE(contains(abroad, "Ocean Trophy"));
+    EXPECT_TRUE(contains(abroad, "Reef Shield"));
+    EXPECT_TRUE(contains(abroad, "Cup of Nations"));
+    EXPECT_FALSE(contains(abroad, "Shires Cup"));
+    for (const char* gone : {"Last Year Cup", "Dormant Cup", "Old Friendly"})
+        EXPECT_FALSE(contains(index, gone)) << gone;
+}
+
+// A win percentage counts wins, defeats, ties and draws as results, and no
+// results not at all.
+TEST_F(HtmlPages, WinPercentagesOverEveryKindOfResult)
+{
+    const struct {
+        int32_t won, lost, tied, drawn, noResult;
+        const char* text;
+    } cases[] = {
+        {1, 1, 1, 1, 0, "25.00"}, {2, 1, 1, 1, 5, "40.00"}, {3, 0, 0, 1, 0, "75.00"},
+        {3, 0, 1, 0, 0, "75.00"}, {1, 2, 0, 0, 0, "33.33"}, {0, 2, 1, 1, 0, "0.00"},
+    };
+    for (const auto& c : cases) {
+        CHeadToHead h;
+        h.mi_won = c.won;
+        h.mi_lost = c.lost;
+        h.mi_tied = c.tied;
+        h.mi_drawn = c.drawn;
+        h.mi_noResult = c.noResult;
+        EXPECT_EQ(c.text, h.winPercentText()) << c.won << "/" << c.lost << "/" << c.tied << "/" << c.drawn;
+    }
+}
+
+// A team total shows its wickets unless all ten fell.
+TEST_F(HtmlPages, TeamTotalsShowWicketsUnlessAllOut)
+{
+    const struct {
+        int32_t wickets;
+        const char* total;
+    } cases[] = {{0, "<td align = right>121/0</td>"}, {9, "<td align = right>121/9</td>"},
+                 {10, "<td align = right>121</td>"}};
+    for (const auto& c : cases) {
+        CTeamTotalRow row;
+        row.mi_matchId = 100;
+        row.mi_team = kClubA;
+        row.mi_total = 121;
+        row.mi_wickets = c.wickets;
+        std::ostringstream out;
+        writeTeamStatsTable(out, {row}, 0, "Totals");
+        EXPECT_TRUE(contains(out.str(), c.total)) << c.wickets << "\n" << out.str();
+    }
+}
+
+// The almanac's player pages link their country, the teams page beside them.
+TEST_F(HtmlPages, AlmanacPlayerPagesLinkTheirCountry)
+{
+    const std::string dir = tempDir("almanac_players");
+    ASSERT_EQ(0, writeAlmanac(dir, "AlmP", 1, 0));
+    const std::string page = readAll(dir + "/AlmP/players/3.html");
+    ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(contains(page, "<a href='../teams/1.html'>Eastland</a>")) << page.substr(0, 1500);
 }

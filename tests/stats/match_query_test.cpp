@@ -204,3 +204,81 @@ TEST_F(MatchQueryTest, TourItinerariesListTheirEntriesForInternationalSides)
     EXPECT_EQ(2, games[0].mi_away);
     db_tours.clear();
 }
+
+// The last day of a fixture by its competition id, row by row; ids that name
+// no competition of their own take the type of the series found for them
+// (the first series when none has the id).
+TEST_F(MatchQueryTest, FixtureLastDayForEveryKindOfCompetitionId)
+{
+    const struct {
+        int32_t id;
+        int32_t format;
+        int32_t length;
+    } competitions[] = {{12, kMatchFirstClass, 4}, {13, kMatchTwenty, 20}, {15, kMatchTest, 5}, {489, 5, 3},
+                        {520, kMatchTest, 5},      {599, kMatchTest, 5},   {550, kMatchFirstClass, 4},
+                        {490, kMatchTwenty, 20},   {510, kMatchTwenty, 20}};
+    for (const auto& c : competitions) {
+        CCompetition& added = addCompetition(c.id, "Competition", c.id, 1);
+        added.mi_format = c.format;
+        added.mi_matchLength = c.length;
+    }
+    CSeries testSeries;
+    testSeries.mi_id = 600;
+    testSeries.mi_format = 0;
+    CSeries oneDay = testSeries;
+    oneDay.mi_id = 601;
+    oneDay.mi_format = 1;
+    db_series = {testSeries, oneDay};
+
+    const struct {
+        int32_t compo;
+        int32_t days;
+    } cases[] = {
+        {12, 3},  {13, 0},  {15, 4},  {489, 2}, {494, 4}, {495, 3}, {496, 2}, {497, 1}, {498, 0}, {499, 0},
+        {502, 2}, {503, 0}, {504, 3}, {505, 0}, {506, 0}, {507, 0}, {508, 0}, {509, 0}, {520, 3}, {599, 3},
+        {550, 0}, {560, 0}, {490, 4}, {493, 4}, {500, 4}, {501, 4}, {510, 4}, {519, 4}, {600, 4}, {601, 0},
+        {602, 4},
+    };
+    for (const auto& c : cases) {
+        db_fixtures.clear();
+        addFixture(20, 0, c.compo);
+        const auto rows = run(kQueryAllMatches);
+        ASSERT_EQ(1u, rows.size()) << c.compo;
+        CDate last = rows[0].mo_start;
+        for (int k = 0; k < c.days; ++k)
+            last.advanceDay();
+        EXPECT_EQ(last.mi_day, rows[0].mo_end.mi_day) << c.compo;
+        EXPECT_EQ(last.mi_month, rows[0].mo_end.mi_month) << c.compo;
+    }
+}
+
+// A match in progress lasts its length for a multi-day match of a domestic
+// competition or of 505 to 549, five days for a Test of a series, and one
+// day otherwise.
+TEST_F(MatchQueryTest, LastDayOfAMatchInProgressByItsCompetition)
+{
+    const struct {
+        int32_t compo;
+        int32_t type;
+        int32_t days;
+    } cases[] = {
+        {12, kMatchFirstClass, 3}, {12, kMatchTest, 3},         {12, 5, 3},    {12, kMatchTwenty, 0},
+        {499, kMatchFirstClass, 3}, {500, kMatchFirstClass, 0}, {504, kMatchFirstClass, 0},
+        {505, kMatchFirstClass, 3}, {549, kMatchFirstClass, 3}, {550, kMatchFirstClass, 0},
+        {599, kMatchTest, 0},       {600, kMatchTest, 4},       {600, kMatchFirstClass, 0},
+        {600, kMatchOdi, 0},
+    };
+    for (const auto& c : cases) {
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        CMatch& m = addMatch(1, c.type, c.compo, 1, 2, 0, false);
+        m.mi_length = 4;
+        const auto rows = run(kQueryAllMatches);
+        ASSERT_EQ(1u, rows.size()) << c.compo;
+        CDate last = rows[0].mo_start;
+        for (int k = 0; k < c.days; ++k)
+            last.advanceDay();
+        EXPECT_EQ(last.mi_day, rows[0].mo_end.mi_day) << c.compo << " type " << c.type;
+    }
+}

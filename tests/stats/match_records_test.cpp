@@ -340,4 +340,130 @@ TEST_F(MatchRecordsTest, NoticesOnceAcrossStoresAndNoneWhenOff)
     EXPECT_EQ(70, viaFunction.mo_highestScores[0].mi_value);
 }
 
+TEST_F(MatchRecordsTest, InningsWinsAndTheirNoticeThreshold)
+{
+    const struct {
+        int32_t margin;
+        bool notice;
+    } cases[] = {{40, false}, {75, false}, {76, true}, {120, true}};
+    for (const auto& c : cases) {
+        CRecordsBasin fresh;
+        g_recordNotices.clear();
+        buildMatch();
+        match.mi_type = kMatchTest;
+        bat(0, 0, 300, false);
+        bat(1, 0, 100, false);
+        bat(3, 0, 200 - c.margin, false);
+        match.mi_result = 5;
+        match.mi_winner = kSide1;
+        match.mi_margin = c.margin;
+        fresh.updateFromMatch(match, -1);
+        EXPECT_EQ(c.margin, fresh.mo_inningsWins[0].mi_value) << c.margin;
+        EXPECT_EQ(kSide1, fresh.mo_inningsWins[0].mi_side) << c.margin;
+        EXPECT_EQ(c.notice ? 1 : 0, noticesOf(kRecInningsWins)) << c.margin;
+        // An innings win is no win by runs.
+        EXPECT_EQ(-1, fresh.mo_runsWins[0].mi_value) << c.margin;
+        CRecordsBasin loser;
+        loser.updateFromMatch(match, kSide2);
+        EXPECT_EQ(-1, loser.mo_inningsWins[0].mi_value) << c.margin;
+    }
+}
+
+// The fourth innings won with wickets in hand: only slot 3, only a win by
+// wickets, never all out; a notice from 301.
+TEST_F(MatchRecordsTest, FourthInningsWinsAndTheirNoticeThreshold)
+{
+    const struct {
+        int32_t total;
+        int32_t result;
+        bool allOutLast;
+        int32_t entered;
+        bool notice;
+    } cases[] = {
+        {300, 1, false, 300, false}, {301, 1, false, 301, true}, {350, 2, false, -1, false},
+        {350, 7, false, -1, false},  {350, 1, true, -1, false},
+    };
+    for (const auto& c : cases) {
+        CRecordsBasin fresh;
+        g_recordNotices.clear();
+        buildMatch();
+        match.mi_type = kMatchTest;
+        bat(0, 0, 200, false);
+        bat(1, 0, 150, false);
+        bat(2, 0, 150, false);
+        bat(3, 0, c.total, true);
+        if (c.allOutLast)
+            allOut(3);
+        match.mi_result = c.result;
+        match.mi_winner = kSide2;
+        match.mi_margin = 5;
+        fresh.updateFromMatch(match, -1);
+        SCOPED_TRACE(testing::Message() << c.total << ", result " << c.result);
+        EXPECT_EQ(c.entered, fresh.mo_fourthInningsWins[0].mi_value);
+        if (c.entered > 0) {
+            EXPECT_EQ(kSide2, fresh.mo_fourthInningsWins[0].mi_side);
+            EXPECT_EQ(0, fresh.mo_fourthInningsWins[0].mi_value2);  // no wicket down
+        }
+        EXPECT_EQ(c.notice ? 1 : 0, noticesOf(kRecFourthInningsWins));
+    }
+}
+
+// Match bowling figures sum a bowler's two innings, only in the multi-day
+// types 1 and 3.
+TEST_F(MatchRecordsTest, MatchBowlingOnlyInMultiDayMatches)
+{
+    for (int32_t type : {int32_t{kMatchTest}, int32_t{kMatchFirstClass}, int32_t{kMatchOdi}, int32_t{kMatchT20i}, 5}) {
+        CRecordsBasin fresh;
+        buildMatch();
+        match.mi_type = type;
+        for (int slot : {1, 3}) {
+            CInnings& in = match.mc_innings[slot];
+            in.mb_started = 1;
+            in.mc_bowling[2].mi_balls = 60;
+            in.mc_bowling[2].mi_wickets = slot == 1 ? 4 : 3;
+            in.mc_bowling[2].mi_runs = slot == 1 ? 50 : 30;
+        }
+        fresh.updateFromMatch(match, -1);
+        const bool multiDay = type == kMatchTest || type == kMatchFirstClass;
+        EXPECT_EQ(multiDay ? 7 : -1, fresh.mo_bestMatchBowling[0].mi_value) << type;
+        if (multiDay) {
+            EXPECT_EQ(80, fresh.mo_bestMatchBowling[0].mi_value2) << type;
+            EXPECT_EQ(2, fresh.mo_bestMatchBowling[0].mi_player) << type;
+        }
+        EXPECT_EQ(4, fresh.mo_bestInningsBowling[0].mi_value) << type;
+    }
+}
+
+// Lowest aggregates leave out draws and no results; the closest draw after
+// a follow-on is counted for the side that followed on.
+TEST_F(MatchRecordsTest, LowestAggregatesAndTheClosestDrawAfterAFollowOn)
+{
+    for (int32_t result : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        CRecordsBasin fresh;
+        buildMatch();
+        bat(0, 0, 90, false);
+        bat(1, 0, 80, false);
+        match.mi_result = result;
+        match.mi_winner = kSide1;
+        match.mi_margin = 10;
+        fresh.updateFromMatch(match, -1);
+        const bool level = result == 4 || result == 6;
+        EXPECT_EQ(level ? -1 : 170, fresh.mo_lowestAggregates[0].mi_value) << result;
+        EXPECT_EQ(170, fresh.mo_highestAggregates[0].mi_value) << result;
+    }
+
+    CRecordsBasin draw;
+    buildMatch();
+    match.mi_type = kMatchTest;
+    match.mi_followOn = 401;  // enforced, as the innings end marks it
+    bat(0, 0, 400, false);
+    bat(1, 0, 150, false);
+    bat(3, 0, 300, false);  // side 2 follows on and leads by 50
+    bat(2, 0, 50, true);    // side 1 ends one run short of 51
+    match.mi_result = 4;
+    draw.updateFromMatch(match, -1);
+    EXPECT_EQ(1, draw.mo_closestDraws[0].mi_value);
+    EXPECT_EQ(kSide1, draw.mo_closestDraws[0].mi_side);
+}
+
 } // namespace

@@ -196,6 +196,16 @@ TEST_F(PlayerRankingsTest, MatchValuesOfBothSides)
     updatePlayerRankingsFromMatch(7, match);
     EXPECT_EQ(21u, list.size());
     EXPECT_TRUE(g_playerRankings.db_odiPlayerRankings.empty());
+
+    // Each list by its match type: 1 the Test list, 2 the one-day list.
+    updatePlayerRankingsFromMatch(1, match);
+    EXPECT_EQ(1, g_playerRankings.mb_matchProcessed[0]);
+    EXPECT_EQ(21u, g_playerRankings.db_testPlayerRankings.size());
+    EXPECT_TRUE(g_playerRankings.db_odiPlayerRankings.empty());
+    updatePlayerRankingsFromMatch(2, match);
+    EXPECT_EQ(1, g_playerRankings.mb_matchProcessed[1]);
+    EXPECT_EQ(21u, g_playerRankings.db_odiPlayerRankings.size());
+    EXPECT_EQ(21u, list.size());
 }
 
 TEST_F(PlayerRankingsTest, LookUps)

@@ -178,3 +178,78 @@ TEST_F(PlayerSearchTest, SurnameNationalityAndAgeGroups)
     searchPlayers(criteria);
     EXPECT_TRUE(holds(results, kSearchPlayer, 13));
 }
+
+// Every allowance against every value it tests, on one player: each flag,
+// each batting position against each band (1-2, 3-6, 6-7, 8-9, 10-11), each
+// bowling type, and the keeping codes (1 and 2 keep wicket, 0 and 3 do not).
+TEST_F(PlayerSearchTest, EveryAllowanceAgainstEveryValue)
+{
+    for (CPlayer& p : db_players)
+        p.mi_fcPosition = 0;
+    auto found = [](const CCoachSettings& base) {
+        std::vector<CSearchResult> results;
+        CCoachSettings criteria = base;
+        criteria.mp_results = &results;
+        searchPlayers(criteria);
+        return holds(results, kSearchPlayer, 0);
+    };
+    CPlayer& p = db_players[0];
+
+    uint8_t CPlayer::*const flags[6] = {&CPlayer::mb_retiredTest, &CPlayer::mb_retiredOdi, &CPlayer::mb_retiredT20i,
+                                        &CPlayer::mb_noFirstClass, &CPlayer::mb_noOneDay, &CPlayer::mb_noT20};
+    uint8_t CCoachSettings::*const allowances[6] = {
+        &CCoachSettings::mb_allowFlag1, &CCoachSettings::mb_allowFlag2, &CCoachSettings::mb_allowFlag3,
+        &CCoachSettings::mb_allowFlag4, &CCoachSettings::mb_allowFlag5, &CCoachSettings::mb_allowFlag6};
+    for (int flag = 0; flag < 6; ++flag) {
+        p.*flags[flag] = 1;
+        for (int allowance = 0; allowance < 6; ++allowance) {
+            CCoachSettings c = openCriteria(nullptr);
+            c.*allowances[allowance] = 0;
+            EXPECT_EQ(flag != allowance, found(c)) << "flag " << flag << ", allowance " << allowance;
+        }
+        p.*flags[flag] = 0;
+    }
+
+    const int32_t bandFirst[5] = {1, 3, 6, 8, 10};
+    const int32_t bandLast[5] = {2, 6, 7, 9, 11};
+    for (int32_t position = 0; position <= 12; ++position) {
+        p.mi_fcPosition = position;
+        for (int band = 0; band < 5; ++band) {
+            CCoachSettings c = openCriteria(nullptr);
+            c.mb_allowPosition[band] = 0;
+            const bool inBand = position >= bandFirst[band] && position <= bandLast[band];
+            EXPECT_EQ(!inBand, found(c)) << "position " << position << ", band " << band;
+        }
+    }
+    p.mi_fcPosition = 0;
+
+    p.mi_keeper = 0;
+    for (int32_t type = 0; type <= 7; ++type) {
+        p.mi_bowlingType = type;
+        for (int allowance = 0; allowance < 6; ++allowance) {
+            CCoachSettings c = openCriteria(nullptr);
+            c.mb_allowBowling[allowance] = 0;
+            EXPECT_EQ(type != allowance + 1, found(c)) << "type " << type << ", allowance " << allowance;
+        }
+    }
+
+    const struct {
+        int32_t keeper;
+        int32_t type;
+        bool withoutNonBowlers;
+        bool withoutKeepers;
+    } keeping[] = {
+        {0, 0, false, true}, {1, 0, true, false}, {2, 0, true, false}, {3, 0, false, true},
+        {1, 4, true, false}, {2, 4, true, false}, {0, 4, true, true},  {3, 4, true, true},
+    };
+    for (const auto& k : keeping) {
+        p.mi_keeper = k.keeper;
+        p.mi_bowlingType = k.type;
+        CCoachSettings noNonBowlers = openCriteria(nullptr);
+        noNonBowlers.mb_allowNonBowlers = 0;
+        CCoachSettings noKeepers = openCriteria(nullptr);
+        noKeepers.mb_allowKeepers = 0;
+        EXPECT_EQ(k.withoutNonBowlers, found(noNonBowlers)) << "keeper " << k.keeper << ", type " << k.type;
+        EXPECT_EQ(k.withoutKeepers, found(noKeepers)) << "keeper " << k.keeper << ", type " << k.type;
+    }
+}

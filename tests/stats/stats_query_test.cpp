@@ -119,6 +119,8 @@ TEST_F(StatsQueryTest, RowTextsFollowTheRowAndTheMatch)
     EXPECT_STREQ("F Player3", first);
     a.mi_player = -1;
     EXPECT_STREQ("-", a.playerName());
+    a.mi_player = kPlayers;  // beyond the table, as a row kept from before a load
+    EXPECT_STREQ("-", a.playerName());
 
     // Without a match every match text is "-".
     EXPECT_STREQ("-", row.groundName());
@@ -191,7 +193,12 @@ TEST_F(StatsQueryTest, BoundaryKindsListOnlyInningsWithBoundaries)
     ASSERT_EQ(1u, fours.size());
     EXPECT_EQ(3, fours[0].mi_runs);
     EXPECT_EQ(-1, fours[0].mi_wickets);
-    EXPECT_EQ(2u, runPlayerQuery(1004, 10).size());
+    const auto sixes = runPlayerQuery(1004, 10);
+    ASSERT_EQ(2u, sixes.size());
+    EXPECT_EQ(2, sixes[0].mi_runs);
+    EXPECT_EQ(1, sixes[1].mi_runs);
+    for (const CPlayerStatsRow& r : sixes)
+        EXPECT_EQ(-1, r.mi_wickets);
     const auto boundaries = runPlayerQuery(1005, 10);
     ASSERT_EQ(2u, boundaries.size());
     EXPECT_EQ(4, boundaries[0].mi_runs);
@@ -220,6 +227,10 @@ TEST_F(StatsQueryTest, RunsOffAnOverListSevenAndNotSix)
     EXPECT_EQ(8, rows[0].mi_runs);
     EXPECT_EQ(2, rows[0].overNumber());
     EXPECT_EQ(12, rows[0].overLastBallRecord());
+    // One batsman faced the whole over: no second or third.
+    EXPECT_EQ(2, rows[0].overBatsman(0));
+    EXPECT_EQ(-1, rows[0].overBatsman(1));
+    EXPECT_EQ(-1, rows[0].overBatsman(2));
     const CPlayerStatsRow& over = rows[1];
     EXPECT_EQ(7, over.mi_runs);
     EXPECT_EQ(1, over.overNumber());
