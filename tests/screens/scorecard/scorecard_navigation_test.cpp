@@ -238,6 +238,8 @@ TEST_F(ScorecardNavigation, TabsOpenChartsAndNotesWheelStaysInRange)
     click(g_scorecardPageTabs[6]);
     EXPECT_EQ(15, g_scorecardPage);
     EXPECT_TRUE(shownAt(g_scorecardScrollBar, 1000, 152, 18, 550));
+    EXPECT_EQ(1009, g_scorecardScrollBar->mi_captionX);
+    EXPECT_EQ(419, g_scorecardScrollBar->mi_captionY);
     EXPECT_EQ(2, g_scorecardScrollBar->mi_maximum);
     for (int notch = 0; notch < 5; ++notch) {
         m_window.mi_wheel = -1;

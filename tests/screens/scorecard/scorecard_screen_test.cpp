@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/navigation_bar.h"
 #include "app/options.h"
@@ -374,7 +375,9 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     EXPECT_NE(nullptr, findText("2.1"));
     a.mc_bowling[2].mi_wides = 0;
     scorecardScreen_draw();
-    EXPECT_NE(nullptr, findText("(1nb)"));
+    ASSERT_NE(nullptr, findText("(1nb)"));
+    EXPECT_EQ(820, findText("(1nb)")->x);
+    EXPECT_EQ(200, findText("(1nb)")->y);
     EXPECT_EQ(nullptr, findText("(1nb, 0w)"));
 
     // The second innings card shows the target line.
@@ -726,6 +729,38 @@ TEST_F(ScorecardScreen, CountriesHeaderAndBonusPoints)
         m.mi_competition = id;
         scorecardScreen_draw();
         EXPECT_EQ(shown, findText("Bonus Points") != nullptr) << id;
+    }
+}
+
+// A country's name in a chart legend stands right of its flag: on every
+// chart, for both innings.
+TEST_F(ScorecardScreen, ChartLegendsOfCountriesLeaveRoomForTheFlag)
+{
+    CMatch& m = addMatch(304, kMatchTwenty, 510, 1, 2);
+    m.mi_length = 20;
+    m.mi_curInnings = 1;
+    for (int s = 0; s < 2; ++s) {
+        m.mc_innings[s].mb_started = 1;
+        m.mc_innings[s].mi_legalBalls = 12;
+    }
+    g_scorecardMatch = &m;
+    struct Case {
+        int page;
+        int x1, y1, x2, y2, font;
+    };
+    for (const Case& c : {Case{23, 280, 157, 280, 430, 5}, Case{24, 300, 157, 700, 157, 5},
+                          Case{25, 350, 182, 350, 202, 1}}) {
+        SCOPED_TRACE(c.page);
+        g_scorecardPage = c.page;
+        scorecardScreen_draw();
+        const CDrawTextItem* first = findText("Eastland");
+        const CDrawTextItem* second = findText("Westmark");
+        ASSERT_NE(nullptr, first);
+        ASSERT_NE(nullptr, second);
+        EXPECT_EQ((std::vector<int>{first->x, first->y, first->alignment, first->colour, first->font}),
+                  (std::vector<int>{c.x1, c.y1, ALIGN_LEFT, 2, c.font}));
+        EXPECT_EQ((std::vector<int>{second->x, second->y, second->alignment, second->colour, second->font}),
+                  (std::vector<int>{c.x2, c.y2, ALIGN_LEFT, 2, c.font}));
     }
 }
 
