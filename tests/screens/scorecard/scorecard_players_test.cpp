@@ -159,6 +159,9 @@ TEST_F(ScorecardPlayers, BatsmanHeaderDismissalsAndTeamScore)
     in.mc_batting[0].mi_bowlerLine = 0;
     drawBatsman(0);
     EXPECT_EQ("b Player11", textOf(611, 207));
+    in.mc_batting[0].mi_bowlerLine = 10;
+    drawBatsman(0);
+    EXPECT_EQ("b Player21", textOf(611, 207));
     in.mc_batting[0].mi_bowlerLine = 2;
     bat(in.mc_batting[0], kHowOutDidNotBat, 2, 3, 0, 5);
     // The team's score: declared with the "d", all out without wickets.

@@ -376,8 +376,9 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     a.mc_bowling[2].mi_wides = 0;
     scorecardScreen_draw();
     ASSERT_NE(nullptr, findText("(1nb)"));
-    EXPECT_EQ(820, findText("(1nb)")->x);
-    EXPECT_EQ(200, findText("(1nb)")->y);
+    const CDrawTextItem* noBalls = findText("(1nb)");
+    EXPECT_EQ((std::vector<int>{820, 200, ALIGN_LEFT, 2, 1}),
+              (std::vector<int>{noBalls->x, noBalls->y, noBalls->alignment, noBalls->colour, noBalls->font}));
     EXPECT_EQ(nullptr, findText("(1nb, 0w)"));
 
     // The second innings card shows the target line.
