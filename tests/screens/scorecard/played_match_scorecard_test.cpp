@@ -618,3 +618,85 @@ TEST_F(PlayedScorecard, ChartsOfAPlayedMatchLayOutTheirLegendsAndBars)
     EXPECT_FALSE(panelAt(245, 222, 740, 240)) << "a legend row for an innings not played";
     g_scorecardMatch = nullptr;
 }
+
+// The ball list of a played innings page by page: each record in the next
+// 40-pixel slot, a delivery's texts and tiles, an over's summary in its five
+// boxes.
+TEST_F(PlayedScorecard, BallListOfAPlayedInningsPacksEveryRecordIntoItsSlot)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    struct Freed {
+        CApplication* application;
+        ~Freed() { freeApplicationResources(application); }
+    } freed{m_application};
+    CMatch* m = playFriendly();
+    ASSERT_NE(nullptr, m);
+    g_scorecardMatch = m;
+    g_scorecardPage = 11;
+    g_scorecardView = 116;
+    const std::vector<CSprite*>& sprites = m_application->mvp_sprites;
+    auto tileAt = [&](int index, int x, int y) {
+        for (const CDrawSpriteItem& item : g_scorecardDrawList.frontSprites())
+            if (item.x == x && item.y == y)
+                return index >= 0 && item.sprite == sprites[static_cast<size_t>(index)];
+        return index < 0;
+    };
+    const std::vector<CInningsSummary>& log = m->mc_innings[0].mvo_summaries;
+    ASSERT_GT(log.size(), 24u);
+    int deliveries = 0, overs = 0;
+    for (size_t first = 0; first < log.size(); first += 12) {
+        g_scorecardScroll = static_cast<int>(first);
+        scorecardScreen_draw();
+        std::vector<Placed> texts;
+        const char* const heads[7] = {"Ball", "Bowler", "Batsman", "Length", "Movement", "Shot", "Outcome"};
+        const int headX[7] = {220, 285, 485, 660, 730, 810, 910};
+        for (int k = 0; k < 7; ++k)
+            texts.push_back({headX[k], 183, ALIGN_LEFT, 7, 6, heads[k]});
+        for (size_t r = first; r < first + 12 && r < log.size(); ++r) {
+            SCOPED_TRACE(testing::Message() << "record " << r);
+            const int32_t* f = log[r].mi_fields;
+            const int top = 40 * static_cast<int>(r - first + 1);
+            EXPECT_TRUE(panelAt(205, top + 168, 980, top + 207));
+            if (f[kSumKind] == 1) {
+                ++deliveries;
+                texts.push_back({220, top + 180, ALIGN_LEFT, 2, 1,
+                                 std::to_string(f[kSumOver]) + "." + std::to_string(f[kSumBallInOver])});
+                texts.push_back({285, top + 180, ALIGN_LEFT, 2, 1, ""});
+                texts.push_back({450, top + 180, ALIGN_LEFT, 7, 1, "to"});
+                texts.push_back({485, top + 180, ALIGN_LEFT, 2, 1, ""});
+                const bool left = getPlayer(f[kSumBatsman]).mi_battingHand != 0;
+                EXPECT_TRUE(tileAt(lengthTile(f[kSumLength]), 660, top + 170));
+                EXPECT_TRUE(tileAt(movementTile(f[kSumMovement]), 730, top + 170));
+                EXPECT_TRUE(tileAt(shotTile(f[kSumShot], left), 810, top + 170));
+                EXPECT_TRUE(tileAt(outcomeTile(f[kSumOutcome], f[kSumRuns]), 910, top + 170));
+            } else if (f[kSumKind] == 3) {
+                ++overs;
+                for (const auto& [left, right] :
+                     {std::pair{212, 333}, {335, 463}, {465, 708}, {710, 885}, {887, 967}})
+                    EXPECT_TRUE(panelAt(left, top + 168, right, top + 206)) << left;
+                texts.push_back({220, top + 180, ALIGN_LEFT, 7, 1, "End Of Over " + std::to_string(f[kSnapOver] + 1)});
+                texts.push_back({401, top + 180, ALIGN_CENTRE, 7, 1,
+                                 f[kSnapOverRuns] == 1 ? std::string("1 run")
+                                                       : std::to_string(f[kSnapOverRuns]) + " runs"});
+                texts.push_back({950, top + 173, ALIGN_RIGHT, 7, 1,
+                                 std::to_string(f[kSnapTotal]) + "/" + std::to_string(f[kSnapWickets])});
+                texts.push_back({475, top + 171, ALIGN_LEFT, 7, 6, ""});
+                texts.push_back({570, top + 171, ALIGN_LEFT, 7, 6,
+                                 std::to_string(f[kSnapRunsA]) + " (" + std::to_string(f[kSnapBallsA]) + ")"});
+                texts.push_back({475, top + 186, ALIGN_LEFT, 7, 6, ""});
+                texts.push_back({570, top + 186, ALIGN_LEFT, 7, 6,
+                                 std::to_string(f[kSnapRunsB]) + " (" + std::to_string(f[kSnapBallsB]) + ")"});
+                texts.push_back({720, top + 179, ALIGN_LEFT, 7, 6, ""});
+                texts.push_back({825, top + 179, ALIGN_LEFT, 7, 6,
+                                 std::to_string(f[kSnapBowlerOvers]) + "-*"});
+                if (f[kSnapFoursA] > 0 || f[kSnapSixesA] > 0)
+                    texts.push_back({632, top + 171, ALIGN_LEFT, 7, 6, "(*"});
+            }
+        }
+        for (const Placed& p : texts)
+            EXPECT_TRUE(placed(p)) << describe(p);
+    }
+    EXPECT_GT(deliveries, 100);
+    EXPECT_GT(overs, 10);
+    g_scorecardScroll = 0;
+}

@@ -765,6 +765,41 @@ TEST_F(ScorecardScreen, ChartLegendsOfCountriesLeaveRoomForTheFlag)
     }
 }
 
+// Every row of the picture tables of the ball list, and codes beside them
+// that have no picture (-1).
+TEST(ScorecardTiles, EveryCodeHasItsPicture)
+{
+    for (const auto& [code, tile] : std::vector<std::pair<int, int>>{
+             {8000, -1}, {8001, 68}, {8002, 69}, {8003, 70}, {8004, 71}, {8005, -1}})
+        EXPECT_EQ(tile, lengthTile(code)) << code;
+    for (const auto& [code, tile] : std::vector<std::pair<int, int>>{
+             {9000, -1}, {9001, 72}, {9002, 73}, {9003, 74}, {9004, 75}, {9005, 76}, {9006, 77},
+             {9007, 134}, {9008, 133}, {9009, 135}, {9010, 136}, {9011, 137}, {9012, -1}})
+        EXPECT_EQ(tile, movementTile(code)) << code;
+    struct Shot {
+        int code, right, left;
+    };
+    for (const Shot& s : {Shot{20099, -1, -1}, Shot{20100, 170, 171}, Shot{20101, 161, 161}, Shot{20102, 162, 162},
+                          Shot{20103, 172, 172}, Shot{20104, 173, 174}, Shot{20105, 83, 166}, Shot{20106, 81, 163},
+                          Shot{20107, 80, 168}, Shot{20108, 79, 165}, Shot{20109, 82, 169}, Shot{20110, -1, -1},
+                          Shot{20111, 84, 167}, Shot{20112, 78, 164}, Shot{20113, -1, -1}}) {
+        EXPECT_EQ(s.right, shotTile(s.code, false)) << s.code;
+        EXPECT_EQ(s.left, shotTile(s.code, true)) << s.code << " left-handed";
+    }
+    // Outcomes first (extras and dismissals), then the runs, then a dot.
+    struct Outcome {
+        int outcome, runs, tile;
+    };
+    for (const Outcome& o : {Outcome{298, 0, 65}, Outcome{298, 2, 65}, Outcome{180, 0, 60}, Outcome{180, 4, 60},
+                             Outcome{181, 0, 64}, Outcome{181, 1, 64}, Outcome{320, 0, 62}, Outcome{330, 0, 61},
+                             Outcome{345, 0, 66}, Outcome{400, 0, 63}, Outcome{490, 1, 67}, Outcome{491, 0, 67},
+                             Outcome{492, 0, 67}, Outcome{0, 0, 36}, Outcome{0, 1, 37}, Outcome{0, 2, 38},
+                             Outcome{0, 3, 39}, Outcome{0, 4, 40}, Outcome{0, 5, 41}, Outcome{0, 6, 42},
+                             Outcome{0, 7, 36}, Outcome{0, -1, 36}, Outcome{310, 0, -1}, Outcome{310, 4, 40},
+                             Outcome{493, 0, -1}, Outcome{489, 0, -1}, Outcome{1, 0, -1}})
+        EXPECT_EQ(o.tile, outcomeTile(o.outcome, o.runs)) << o.outcome << " " << o.runs;
+}
+
 TEST_F(ScorecardScreen, HeaderListsTodaysMatchesUnderTheNavigationPanel)
 {
     // Two matches in progress today and a finished one shown: the header
