@@ -328,6 +328,9 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     }
     for (int k = 3; k < 8; ++k)
         bat(a.mc_batting[k], kHowOutBowled, 0, 0, 0, 1);
+    // The first and the last bowling lines take wickets too.
+    a.mc_batting[3].mi_bowlerLine = 0;
+    a.mc_batting[7].mi_bowlerLine = 10;
     g_scorecardMatch = &m;
     g_scorecardPage = 11;
     g_scorecardView = 111;
@@ -344,6 +347,10 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     EXPECT_NE(nullptr, findText("c & b Player13"));
     ASSERT_NE(nullptr, findText("b Player13"));
     EXPECT_EQ(600, findText("b Player13")->x);
+    ASSERT_NE(nullptr, textAt(600, 240));
+    EXPECT_EQ("b Player11", textAt(600, 240)->text);
+    ASSERT_NE(nullptr, textAt(600, 320));
+    EXPECT_EQ("b Player21", textAt(600, 320)->text);
     // The Total row's boxes.
     int totalBoxes = 0;
     for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
