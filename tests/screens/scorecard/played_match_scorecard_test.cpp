@@ -700,3 +700,62 @@ TEST_F(PlayedScorecard, BallListOfAPlayedInningsPacksEveryRecordIntoItsSlot)
     EXPECT_GT(overs, 10);
     g_scorecardScroll = 0;
 }
+
+// The summary of a played twenty-over match: the two innings blocks with
+// their side, score and overs, and their top performers' rows.
+TEST_F(PlayedScorecard, SummaryOfAPlayedMatchLaysOutBothInningsBlocks)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    struct Freed {
+        CApplication* application;
+        ~Freed() { freeApplicationResources(application); }
+    } freed{m_application};
+    CMatch* m = playFriendly();
+    ASSERT_NE(nullptr, m);
+    g_scorecardMatch = m;
+    g_scorecardPage = 10;
+    scorecardScreen_draw();
+    EXPECT_TRUE(panelAt(167, 640, 1019, 695));
+    std::vector<Placed> texts = {{611, 658, ALIGN_CENTRE, 7, 1, m->getResultText()}};
+    auto oversLine = [](int balls) {
+        if (balls % 6 != 0)
+            return oversText(balls) + " overs";
+        return balls == 6 ? std::string("1 over") : std::to_string(balls / 6) + " overs";
+    };
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(testing::Message() << "innings " << s + 1);
+        const CInnings& in = m->mc_innings[s];
+        const int y0 = s == 0 ? 175 : 405;
+        EXPECT_TRUE(panelAt(167, y0, 1019, y0 + 222));
+        EXPECT_TRUE(panelAt(167, y0, 1019, y0 + 50));
+        bool bar = false;
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+            bar |= !r.isPanel && r.x1 == 167 && r.y1 == y0 + 53 && r.x2 == 1019 && r.y2 == y0 + 55 && r.colour == 2;
+        EXPECT_TRUE(bar);
+        texts.push_back({180, y0 + 7, ALIGN_LEFT, 2, 2, m->getSideName(in.mi_battingTeam)});
+        texts.push_back({730, y0 + 7, ALIGN_LEFT, 2, 2, scoreOf(in)});
+        texts.push_back({900, y0 + 20, ALIGN_LEFT, 2, 6, oversLine(in.mi_legalBalls)});
+        for (int k = 0; k < 3; ++k) {
+            const int y = y0 + 70 + 30 * k;
+            if (in.mi_topBatsmen[k] >= 0) {
+                const CBattingRecord& line = in.mc_batting[in.mi_topBatsmen[k]];
+                EXPECT_TRUE(spriteAtPlace(180, y + 2)) << k;
+                texts.push_back({200, y, ALIGN_LEFT, 2, 1, getPlayer(line.mi_player).getFullName()});
+                if (line.mi_dismissal == kHowOutNotOut)
+                    texts.push_back({498, y, ALIGN_RIGHT, 2, 1, std::to_string(line.getRuns()) + "*"});
+                else
+                    texts.push_back({490, y, ALIGN_RIGHT, 2, 1, std::to_string(line.getRuns())});
+            }
+            if (in.mi_topBowlers[k] >= 0) {
+                const CBowlingRecord& line = in.mc_bowling[in.mi_topBowlers[k]];
+                EXPECT_TRUE(spriteAtPlace(667, y + 2)) << k;
+                texts.push_back({687, y, ALIGN_LEFT, 2, 1, getPlayer(line.mi_player).getFullName()});
+                texts.push_back({985, y, ALIGN_RIGHT, 2, 1,
+                                 std::to_string(line.mi_wickets) + "/" + std::to_string(line.mi_runs)});
+            }
+        }
+        EXPECT_GE(in.mi_topBatsmen[2], 0);
+    }
+    for (const Placed& p : texts)
+        EXPECT_TRUE(placed(p)) << describe(p);
+}
