@@ -31,16 +31,28 @@ TEST(KeyTable, ScanCodesOfTheKeys)
         int sym;
         std::vector<int> codes;
     };
-    const Case cases[] = {
-        {SDLK_KP_MINUS, {12, 74}}, {SDLK_MINUS, {}},     {SDLK_PERIOD, {}},   {SDLK_KP_PERIOD, {52}},
-        {SDLK_ESCAPE, {1}},        {SDLK_RETURN, {28}},  {SDLK_SPACE, {57}},  {SDLK_F1, {59}},
-        {SDLK_F10, {68}},          {SDLK_F11, {87}},     {SDLK_0, {11}},      {SDLK_q, {16}},
-        {SDLK_p, {25}},            {SDLK_a, {30}},       {SDLK_m, {50}},      {SDLK_UP, {200}},
-        {SDLK_LEFT, {203}},        {SDLK_RIGHT, {205}},  {SDLK_DOWN, {208}},  {SDLK_DELETE, {211}},
-        {SDLK_RALT, {184}},        {SDLK_KP_DIVIDE, {181}}, {SDLK_RCTRL, {157}}, {SDLK_LSHIFT, {42}},
-        {SDLK_BACKSLASH, {43}},    {SDLK_z, {44}},       {SDLK_x, {45}},      {SDLK_c, {46}},
-        {SDLK_v, {47}},            {SDLK_b, {48}},       {SDLK_COMMA, {51}},  {SDLK_SLASH, {53}},
+    std::vector<Case> cases = {
+        {SDLK_ESCAPE, {1}},       {SDLK_0, {11}},          {SDLK_KP_MINUS, {12, 74}}, {SDLK_BACKSPACE, {14}},
+        {SDLK_TAB, {15}},         {SDLK_RETURN, {28}},     {SDLK_LCTRL, {29}},        {SDLK_SEMICOLON, {39}},
+        {SDLK_LSHIFT, {42}},      {SDLK_BACKSLASH, {43}},  {SDLK_COMMA, {51}},        {SDLK_KP_PERIOD, {52}},
+        {SDLK_SLASH, {53}},       {SDLK_RSHIFT, {54}},     {SDLK_KP_MULTIPLY, {55}},  {SDLK_LALT, {56}},
+        {SDLK_SPACE, {57}},       {SDLK_KP_PLUS, {78}},    {SDLK_F11, {87}},          {SDLK_F12, {88}},
+        {SDLK_RCTRL, {157}},      {SDLK_KP_DIVIDE, {181}}, {SDLK_RALT, {184}},        {SDLK_UP, {200}},
+        {SDLK_LEFT, {203}},       {SDLK_RIGHT, {205}},     {SDLK_DOWN, {208}},        {SDLK_DELETE, {211}},
+        // Keys with no flag.
+        {SDLK_MINUS, {}},         {SDLK_PERIOD, {}},       {SDLK_QUOTE, {}},          {SDLK_HOME, {}},
+        {SDLK_KP0, {}},           {SDLK_LEFTBRACKET, {}},  {SDLK_CAPSLOCK, {}},
     };
+    // The runs of keys in a row of the keyboard.
+    auto run = [&cases](const std::vector<int>& syms, int firstCode) {
+        for (size_t i = 0; i < syms.size(); ++i)
+            cases.push_back({syms[i], {firstCode + static_cast<int>(i)}});
+    };
+    run({SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_5, SDLK_6, SDLK_7, SDLK_8, SDLK_9}, 2);
+    run({SDLK_q, SDLK_w, SDLK_e, SDLK_r, SDLK_t, SDLK_y, SDLK_u, SDLK_i, SDLK_o, SDLK_p}, 16);
+    run({SDLK_a, SDLK_s, SDLK_d, SDLK_f, SDLK_g, SDLK_h, SDLK_j, SDLK_k, SDLK_l}, 30);
+    run({SDLK_z, SDLK_x, SDLK_c, SDLK_v, SDLK_b, SDLK_n, SDLK_m}, 44);
+    run({SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4, SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8, SDLK_F9, SDLK_F10}, 59);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sym);
         int codes[2] = {0, 0};

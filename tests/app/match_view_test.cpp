@@ -28,6 +28,7 @@ protected:
 TEST_F(MatchViewTest, TablesAndFigures)
 {
     EXPECT_EQ(initMatchViewTables(), 50);
+    EXPECT_EQ(resetMatchViewTables(), 50);
     EXPECT_NEAR(g_sinTable[90], 1.0f, 1e-6f);
     EXPECT_NEAR(g_cosTable[180], -1.0f, 1e-6f);
     EXPECT_NEAR(g_sinTable[360], g_sinTable[0], 1e-6f);

@@ -851,6 +851,166 @@ TEST_F(NavigationTest, DomesticSubMenuListsTheCountrysDrawnCompetitions)
     db_competitions.clear();
 }
 
+// Every control of the bar as it is built: caption, hint, place and look of
+// each button, the other controls' places, the menus' widths and links, the
+// records menus' items in order, the two dialogs, and the drawing order.
+TEST_F(NavigationTest, TheBarIsBuiltWithEveryControlInItsPlace)
+{
+    CNavigationBar& bar = g_navigationBar;
+    struct Button {
+        CButton* button;
+        const char* caption;
+        const char* hint; // " ": none
+        int x, y, w, h, style;
+    };
+    // Laid out for the blank screen the set-up lays it out for.
+    const Button buttons[] = {
+        {&bar.continueButton, "Continue", "Allow time to pass", 888, 731, 127, 27, kButtonContinue},
+        {&bar.optionsButton, "Options", "Configure your game experience", 1, 650, 146, 34, kButtonOptions},
+        {&bar.saveExitButton, "Save & Exit", "Save then return to desktop", 1, 685, 146, 34, kButtonSave},
+        {&bar.newsButton, "News", "View latest news", 1, 90, 146, 34, kButtonNews},
+        {&bar.domesticButton, "Domestic", "View domestic competitions", 1, 195, 146, 34, kButtonComps},
+        {&bar.searchButton, "Search", "Search the cricket world", 1, 230, 146, 34, kButtonSearch},
+        {&bar.internationalButton, "International", "View international competitions", 1, 160, 146, 34, kButtonWorld},
+        {&bar.recordsButton, "All Time Records", " ", 1, 300, 146, 34, kButtonTeam},
+        {&bar.rankingsButton, "World Rankings", " ", 1, 265, 146, 34, kButtonTeam},
+        {&bar.jobsButton, "Jobs", " ", 1, 615, 146, 34, kButtonTeam},
+        {&bar.fastForwardButton, "Fast Forward", " ", 430, 737, 165, 20, kButtonGeneral},
+        {&bar.backButton, "<<<", " ", 365, 737, 60, 20, kButtonGeneral},
+        {&bar.forwardButton, ">>>", " ", 600, 737, 60, 20, kButtonGeneral},
+        {&bar.goButton, "GO", " ", 108, 585, 30, 20, kButtonGeneral},
+    };
+    for (const Button& b : buttons) {
+        SCOPED_TRACE(b.caption);
+        const CButton& w = *b.button;
+        EXPECT_STREQ(b.caption, w.ms_caption);
+        EXPECT_STREQ(b.hint, w.ms_hint);
+        EXPECT_EQ((std::vector<int>{b.x, b.y, b.w, b.h, b.style}),
+                  (std::vector<int>{w.mi_x, w.mi_y, w.mi_w, w.mi_h, w.mi_style}));
+    }
+    EXPECT_STREQ("View team details", bar.squadButton.ms_hint);
+    EXPECT_EQ((std::vector<int>{1, 125, 146, 34, kButtonTeam}),
+              (std::vector<int>{bar.squadButton.mi_x, bar.squadButton.mi_y, bar.squadButton.mi_w,
+                                bar.squadButton.mi_h, bar.squadButton.mi_style}));
+    auto place = [](const CGUIObject& w) { return std::vector<int>{w.mi_x, w.mi_y, w.mi_w, w.mi_h}; };
+    EXPECT_EQ((std::vector<int>{5, 585, 100, 20}), place(bar.quickSearch));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ((std::vector<int>{5, 440 + 20 * i, 115, 19}), place(bar.liveMatchSpots[i])) << i;
+    EXPECT_EQ((std::vector<int>{121, 440, 18, 57}), place(bar.listScrollBar));
+    EXPECT_EQ(0, bar.listScrollBar.mb_horizontal);
+
+    struct Menu {
+        const CMenu* menu;
+        int width;
+        const CMenu* linked;
+    };
+    std::vector<Menu> menus = {
+        {&bar.internationalMenu, 350, nullptr},      {&bar.otherInternationalMenu, 350, &bar.internationalMenu},
+        {&bar.u19Menu, 350, &bar.internationalMenu}, {&bar.aTeamMenu, 350, &bar.internationalMenu},
+        {&bar.standAloneMenu, 500, nullptr},         {&bar.domesticMenu, 230, nullptr},
+        {&bar.internationalExtraMenu, 500, &bar.internationalMenu}, {&bar.recordsMenu, 300, nullptr},
+    };
+    for (const CMenu& sub : bar.domesticSubMenus)
+        menus.push_back({&sub, 400, &bar.domesticMenu});
+    for (const CMenu& sub : bar.recordsSubMenus)
+        menus.push_back({&sub, 350, &bar.recordsMenu});
+    for (size_t i = 0; i < menus.size(); ++i) {
+        EXPECT_EQ(menus[i].width, menus[i].menu->mi_w) << i;
+        EXPECT_EQ(menus[i].linked, menus[i].menu->mp_linkedMenu) << i;
+    }
+
+    using Items = std::vector<std::pair<std::string, int>>;
+    auto itemsOf = [](const CMenu& menu) {
+        Items items;
+        for (const CListItem& item : menu.mv_items)
+            items.push_back({item.ms_text, item.mi_id});
+        return items;
+    };
+    EXPECT_EQ((Items{{"First Class Records", -1},
+                     {"List-A Limited Overs Records", -2},
+                     {"T20 Records", -5},
+                     {"Test Match Records", -3},
+                     {"One Day International Records", -4},
+                     {"T20 International Records", -6}}),
+              itemsOf(bar.recordsMenu));
+    const Items longForm = {{"Highest Winning Margin By An Innings", 120},
+                            {"Highest Winning Margin By Runs", 121},
+                            {"Narrowest Winning Margin By Runs", 122},
+                            {"Closest Draws By Runs Remaining", 123},
+                            {"Highest Innings Total", 104},
+                            {"Highest Fourth Innings Total To Win", 105},
+                            {"Highest Match Aggregate", 108},
+                            {"Lowest Completed Innings Total", 106},
+                            {"Lowest Match Aggregate", 107},
+                            {"Highest Individual Score", 101},
+                            {"Highest Partnerships", 100},
+                            {"Fastest 50 (by balls)", 102},
+                            {"Fastest 100 (by balls)", 103},
+                            {"Best Bowling (Innings)", 110},
+                            {"Best Bowling (Match)", 111}};
+    const Items limitedOvers = {{"Highest Winning Margin By Runs", 121},
+                                {"Narrowest Winning Margin By Runs", 122},
+                                {"Highest Innings Total", 104},
+                                {"Highest Match Aggregate", 108},
+                                {"Lowest Completed Innings Total", 106},
+                                {"Lowest Match Aggregate", 107},
+                                {"Highest Individual Score", 101},
+                                {"Highest Partnerships", 100},
+                                {"Fastest 50 (by balls)", 102},
+                                {"Fastest 100 (by balls)", 103},
+                                {"Best Bowling", 110}};
+    // First-class, List-A, Test, ODI, domestic twenty-over, twenty-over
+    // international.
+    for (int m = 0; m < 6; ++m)
+        EXPECT_EQ(m == 0 || m == 2 ? longForm : limitedOvers, itemsOf(bar.recordsSubMenus[m])) << m;
+
+    const CDialog& autoSim = bar.autoSimDialog;
+    EXPECT_EQ((std::vector<int>{362, 200, 300, 130}), place(autoSim));
+    EXPECT_STREQ("Auto sim progress", autoSim.ms_caption);
+    EXPECT_FALSE(autoSim.mb_visible);
+    const CDialog& options = bar.optionsDialog;
+    EXPECT_EQ((std::vector<int>{262, 259, 500, 320}), place(options));
+    EXPECT_STREQ("Options", options.ms_caption);
+    EXPECT_EQ(1, options.mb_modal);
+    EXPECT_FALSE(options.mb_visible);
+    std::vector<std::pair<std::string, int>> almanac;
+    for (const CListItem& item : bar.almanacList.mv_items)
+        almanac.push_back({item.ms_text, item.mi_id});
+    EXPECT_EQ((Items{{"Do not automatically produce almanac", 0},
+                     {"Automatically produce almanac at end of season (without players)", 1},
+                     {"Automatically produce full almanac at end of season", 2}}),
+              almanac);
+
+    // The drawing order: the column and the bottom row first, the menus
+    // over them, Continue, Options and Save & Exit last.
+    const std::vector<CGUIObject*>& widgets = m_application->mo_navigationPanel.mvp_widgets;
+    const std::vector<const CGUIObject*> first = {
+        &bar.newsButton,        &bar.internationalButton, &bar.squadButton,      &bar.domesticButton,
+        &bar.recordsButton,     &bar.rankingsButton,      &bar.searchButton,     &bar.jobsButton,
+        &bar.fastForwardButton, &bar.quickSearch,         &bar.goButton,         &bar.liveMatchSpots[0],
+        &bar.liveMatchSpots[1], &bar.liveMatchSpots[2],   &bar.listScrollBar,    &bar.backButton,
+        &bar.forwardButton,     &bar.otherInternationalMenu, &bar.u19Menu,        &bar.aTeamMenu,
+        &bar.internationalMenu, &bar.standAloneMenu,      &bar.domesticMenu};
+    std::vector<const CGUIObject*> bar_order;
+    for (const CGUIObject* w : widgets) {
+        const char* at = reinterpret_cast<const char*>(w);
+        const char* begin = reinterpret_cast<const char*>(&bar);
+        if (at >= begin && at < begin + sizeof bar && w != &bar.autoSimDialog && w != &bar.optionsDialog)
+            bar_order.push_back(w);
+    }
+    std::vector<const CGUIObject*> expected = first;
+    for (const CMenu& sub : bar.domesticSubMenus)
+        expected.push_back(&sub);
+    expected.push_back(&bar.internationalExtraMenu);
+    expected.push_back(&bar.recordsMenu);
+    for (const CMenu& sub : bar.recordsSubMenus)
+        expected.push_back(&sub);
+    for (const CGUIObject* w : {static_cast<const CGUIObject*>(&bar.continueButton), static_cast<const CGUIObject*>(&bar.optionsButton),
+                                static_cast<const CGUIObject*>(&bar.saveExitButton)})
+        expected.push_back(w);
+    EXPECT_TRUE(bar_order == expected);
+}
+
 } // namespace
 
 // The team sheet's hints, for a coach of no match and of two, end clear of

@@ -365,6 +365,19 @@ TEST_F(OptionsTest, OptionsFolderThatCannotBeMadeLeavesTheOptionsAlone)
     EXPECT_TRUE(logContains("error writing options file"));
 }
 
+// A disk that fills up shows only when the buffered lines reach it as the
+// file closes: that is a failed write too.
+TEST_F(OptionsTest, ExitWriterReportsAFileThatCannotBeFlushed)
+{
+    setUpDocumentFolders();
+    std::filesystem::remove(optionsFile());
+    std::filesystem::create_symlink("/dev/full", optionsFile());
+    startLogCapture();
+    EXPECT_FALSE(writeOptionsFile());
+    stopLogCapture();
+    EXPECT_TRUE(logContains("error writing options file"));
+}
+
 TEST_F(OptionsTest, ExitWriterWritesTheCurrentValues)
 {
     setUpDocumentFolders();

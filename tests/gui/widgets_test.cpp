@@ -139,6 +139,46 @@ TEST_F(WidgetTest, TickBoxesAndHotSpots)
     EXPECT_EQ(spot.mi_captionY, 100 + 10 - 8);
 }
 
+// Coming over a widget repaints it; hovering on repaints a button or a hot
+// spot only in the short span when its tip appears, a tick box never.
+TEST_F(WidgetTest, HoverAsksForARedrawOnArrivalAndWhenTheTipIsDue)
+{
+    CButton button;
+    button.setRect(100, 100, 80, 20);
+    CHighlightedSpot spot;
+    spot.setRect(100, 100, 80, 20);
+    CTickBox box;
+    box.setRect(100, 100, 80, 20);
+    struct Case {
+        const char* name;
+        CGUIObject* widget;
+        bool repaintsForTheTip;
+    };
+    for (const Case& c : {Case{"button", &button, true}, Case{"spot", &spot, true}, Case{"tick box", &box, false}}) {
+        SCOPED_TRACE(c.name);
+        CWidgetBlock block;
+        block.mp_skin = &m_skin;
+        block.add(c.widget);
+        auto hoverTick = [&](int x, int y) {
+            block.handleMouse(x, y, 0, 0);
+            m_window->mf_clock += 0.01f;
+            return c.widget->takeDirty();
+        };
+        hoverTick(10, 10);
+        EXPECT_TRUE(hoverTick(140, 110)) << "arrival";
+        EXPECT_EQ(c.widget->mi_state, GUI_HOVER);
+        EXPECT_FALSE(hoverTick(140, 110)) << "resting";
+        for (int64_t hovered : {3000000, 3000001, 3049999, 3050000, 3200000}) {
+            c.widget->ml_hoverStart = widgetClock() - hovered;
+            const bool inSpan = hovered > 3000000 && hovered < 3050000;
+            EXPECT_EQ(hoverTick(140, 110), inSpan && c.repaintsForTheTip) << hovered;
+        }
+        EXPECT_TRUE(hoverTick(10, 10)) << "leaving";
+        EXPECT_EQ(c.widget->mi_state, GUI_NORMAL);
+        block.remove(c.widget);
+    }
+}
+
 class KeyRecorder : public CGUIObject {
 public:
     void handleKeys(int key, int) override { keys.push_back(key); }
@@ -159,6 +199,43 @@ TEST_F(WidgetTest, BlockPassesTheFirstHeldKeyThenNoKey)
     recorder.keys.clear();
     tick(500, 500, 0);
     EXPECT_EQ(recorder.keys, (std::vector<int>{NO_KEY}));
+}
+
+// Every key of the order: with it and all the keys after it held, it is the
+// one passed; Shift (either) is told beside it.
+TEST_F(WidgetTest, TheFirstHeldKeyFollowsTheWholeKeyOrder)
+{
+    const std::vector<int> order = {
+        28,                                                                         // Return
+        30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, // A to S
+        20, 22, 47, 17, 45, 21, 44,                                                 // T to Z
+        2,  3,  4,  5,  6,  7,  8,  9,  10, 11,                                     // 1 to 9, 0
+        57, 211, 14, 39, 40, 43, 51, 52, 53, 78, 12, 74, 55, 181,
+        82, 79, 80, 81, 75, 76, 77, 71, 72, 73, 83, // keypad 0 to 9, full stop
+        199, 207, 203, 205, 200, 208, 141, 26, 27,
+    };
+    struct ShiftRecorder : public CGUIObject {
+        void handleKeys(int key, int shift) override { calls.push_back({key, shift}); }
+        std::vector<std::pair<int, int>> calls;
+    } recorder;
+    recorder.setRect(0, 0, 10, 10);
+    m_block.add(&recorder);
+    for (size_t i = order.size(); i-- > 0;) {
+        m_window->mab_keys[order[i]] = 1;
+        recorder.calls.clear();
+        tick(500, 500, 0);
+        EXPECT_EQ(recorder.calls, (std::vector<std::pair<int, int>>{{order[i], 100}, {NO_KEY, 100}})) << i;
+    }
+    for (int shiftKey : {42, 54}) {
+        m_window->mab_keys[shiftKey] = 1;
+        recorder.calls.clear();
+        tick(500, 500, 0);
+        EXPECT_EQ(recorder.calls, (std::vector<std::pair<int, int>>{{28, 101}, {NO_KEY, 101}})) << shiftKey;
+        m_window->mab_keys[shiftKey] = 0;
+    }
+    for (int key : order)
+        m_window->mab_keys[key] = 0;
+    m_block.remove(&recorder);
 }
 
 TEST_F(WidgetTest, ATakenClickBlocksEveryWidgetUntilReleased)
@@ -436,6 +513,76 @@ TEST(ScrollBar, ValuesStayInRange)
     EXPECT_EQ(bar.mi_maximum, 10);
     bar.setMaximum(-5);
     EXPECT_EQ(bar.mi_maximum, 0);
+}
+
+// Where a press lands on a bar: the arrows step it (the right button by
+// five), the track sets the value from the position, and a press off the
+// bar's band changes nothing. The value never leaves its range.
+TEST_F(WidgetTest, APressOnABarStepsOrSetsItsValueByWhereItLands)
+{
+    struct Case {
+        bool horizontal;
+        int x, y, left, right;
+        int start, value;
+    };
+    // Both bars at 100, 100, 200 long and 17 wide, range 0..50.
+    const Case cases[] = {
+        // Horizontal: the left arrow is x - 100 < 20, the right arrow 280 < x <= 300.
+        {true, 119, 108, 1, 0, 20, 19},
+        {true, 120, 108, 1, 0, 20, 6},  // 20 / (160 / 51)
+        {true, 200, 108, 1, 0, 20, 31}, // 100 / (160 / 51)
+        {true, 280, 108, 1, 0, 20, 50}, // the track, beyond the range
+        {true, 281, 108, 1, 0, 20, 21},
+        {true, 300, 108, 1, 0, 20, 21},
+        {true, 119, 101, 1, 0, 20, 19},
+        {true, 119, 116, 1, 0, 20, 19},
+        {true, 119, 100, 1, 0, 20, 20}, // off the band
+        {true, 119, 117, 1, 0, 20, 20},
+        {true, 119, 108, 0, 1, 20, 15},
+        {true, 281, 108, 0, 1, 20, 25},
+        {true, 200, 108, 0, 1, 20, 20},
+        {true, 119, 108, 0, 1, 3, 0},
+        {true, 281, 108, 0, 1, 48, 50},
+        {true, 119, 108, 1, 0, 0, 0},
+        {true, 281, 108, 1, 0, 50, 50},
+        {true, 119, 108, 1, 1, 20, 15}, // both buttons: the right one's step
+        // Vertical: the top arrow is y - 100 < 17, the bottom one y > 283.
+        {false, 108, 116, 1, 0, 20, 19},
+        {false, 108, 117, 1, 0, 20, 5},  // 17 / (166 / 51)
+        {false, 108, 200, 1, 0, 20, 30}, // 100 / (166 / 51)
+        {false, 108, 283, 1, 0, 20, 50},
+        {false, 108, 284, 1, 0, 20, 21},
+        {false, 108, 299, 1, 0, 20, 21},
+        {false, 108, 300, 1, 0, 20, 20}, // the edges are off the bar
+        {false, 108, 100, 1, 0, 20, 20},
+        {false, 100, 200, 1, 0, 20, 20},
+        {false, 117, 200, 1, 0, 20, 20},
+        {false, 101, 116, 1, 0, 20, 19},
+        {false, 116, 284, 1, 0, 20, 21},
+        {false, 108, 116, 0, 1, 20, 15},
+        {false, 108, 284, 0, 1, 20, 25},
+        {false, 108, 200, 0, 1, 20, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.horizontal ? "horizontal " : "vertical ") << c.x << "," << c.y << " left "
+                                        << c.left << " right " << c.right << " from " << c.start);
+        CScrollBar bar;
+        bar.mb_horizontal = c.horizontal ? 1 : 0;
+        if (c.horizontal)
+            bar.setRect(100, 100, 200, 17);
+        else
+            bar.setRect(100, 100, 17, 200);
+        bar.mi_maximum = 50;
+        bar.mi_value = c.start;
+        bar.mp_block = &m_block;
+        bar.handleMouse(c.x, c.y, c.left, c.right);
+        EXPECT_EQ(bar.mi_value, c.value);
+        const bool onBar = c.horizontal ? c.y > 100 && c.y < 117 : c.x > 100 && c.x < 117 && c.y > 100 && c.y < 300;
+        EXPECT_EQ(bar.mi_state, onBar ? GUI_CLICKED : GUI_NORMAL);
+        bar.handleMouse(c.x, c.y, 0, 0);
+        EXPECT_EQ(bar.mi_state, GUI_NORMAL);
+        EXPECT_EQ(bar.mi_repeat, 0);
+    }
 }
 
 // One notch of the wheel moves a bar one step, towards the user down the

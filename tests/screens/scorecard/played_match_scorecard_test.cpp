@@ -17,6 +17,7 @@
 #include "app/screen_registry.h"
 #include "app/startup.h"
 #include "gui/buttons.h"
+#include "gui/draw_list.h"
 #include "gui/lists.h"
 #include "gui/sprite.h"
 #include "world/cricket.h"
@@ -51,6 +52,56 @@ bool hasText(const std::string& text)
         if (item.text == text)
             return true;
     return false;
+}
+
+// A text the layout puts at x, y with its alignment, colour and font; its
+// words when given (a trailing '*' matches any ending).
+struct Placed {
+    int x, y, alignment, colour, font;
+    std::string text;
+};
+
+std::string describe(const Placed& p)
+{
+    std::ostringstream out;
+    out << "\"" << p.text << "\" at " << p.x << "," << p.y << " align " << p.alignment << " colour " << p.colour
+        << " font " << p.font;
+    return out.str();
+}
+
+bool placed(const Placed& p)
+{
+    for (const CDrawTextItem& item : g_scorecardDrawList.texts()) {
+        if (item.x != p.x || item.y != p.y || item.alignment != p.alignment || item.colour != p.colour ||
+            item.font != p.font)
+            continue;
+        if (p.text.empty())
+            return true;
+        if (p.text.back() == '*' ? item.text.rfind(p.text.substr(0, p.text.size() - 1), 0) == 0 : item.text == p.text)
+            return true;
+    }
+    return false;
+}
+
+bool panelAt(int x1, int y1, int x2, int y2)
+{
+    for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+        if (r.isPanel && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+            return true;
+    return false;
+}
+
+bool spriteAtPlace(int x, int y)
+{
+    for (const CDrawSpriteItem& item : g_scorecardDrawList.frontSprites())
+        if (item.x == x && item.y == y && item.sprite != nullptr)
+            return true;
+    return false;
+}
+
+std::string oversText(int balls)
+{
+    return std::to_string(balls / 6) + "." + std::to_string(balls % 6);
 }
 
 } // namespace
@@ -218,4 +269,493 @@ TEST_F(PlayedScorecard, EveryPageReachedByClicksAndPainted)
     }
     m_window->mp_leave();
     freeApplicationResources(m_application);
+}
+
+// The three views of an innings card of a played match, every row where the
+// card's layout puts it: the batting rows, extras, total and the fall of
+// wickets; the partnerships; the bowling rows with their figures.
+TEST_F(PlayedScorecard, InningsCardViewsLayOutEveryRow)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    struct Freed {
+        CApplication* application;
+        ~Freed() { freeApplicationResources(application); }
+    } freed{m_application};
+    CMatch* m = playFriendly();
+    ASSERT_NE(nullptr, m);
+    ASSERT_TRUE(m->mi_type >= 7 && m->mi_type <= 9) << "a twenty-over match";
+    g_scorecardMatch = m;
+    const int kHeading = 4;
+    auto expectTexts = [](const std::vector<Placed>& texts) {
+        for (const Placed& p : texts)
+            EXPECT_TRUE(placed(p)) << describe(p);
+    };
+    int rightColumnWickets = 0;
+    for (int slot = 0; slot < 2; ++slot) {
+        SCOPED_TRACE(testing::Message() << "innings " << slot + 1);
+        const CInnings& in = m->mc_innings[slot];
+        ASSERT_GT(in.mi_legalBalls, 0);
+        g_scorecardPage = 11 + slot;
+
+        // Batting card.
+        g_scorecardView = 111;
+        scorecardScreen_draw();
+        EXPECT_TRUE(panelAt(167, 150, 1019, 695));
+        std::vector<Placed> texts = {
+            {780, 160, ALIGN_RIGHT, kHeading, 4, "R"},   {830, 160, ALIGN_RIGHT, kHeading, 4, "B"},
+            {880, 160, ALIGN_RIGHT, kHeading, 4, "M"},   {920, 160, ALIGN_RIGHT, kHeading, 4, "4s"},
+            {955, 160, ALIGN_RIGHT, kHeading, 4, "6s"},  {1005, 160, ALIGN_RIGHT, kHeading, 4, "SR"},
+            {190, 400, ALIGN_LEFT, kHeading, 4, "Extras"}, {190, 420, ALIGN_LEFT, kHeading, 4, "Total"},
+            {230, 460, ALIGN_LEFT, kHeading, 4, "Fall of Wickets"},
+        };
+        const CInnings& second = m->mc_innings[1];
+        if (slot == 0) {
+            const int a = second.mi_overs, b = second.mi_legalBalls;
+            const bool partOver = a < b / 6 || (a == b / 6 && b % 6 > 0);
+            texts.push_back({390, 160, ALIGN_LEFT, 2, 1,
+                             partOver ? oversText(b) + " overs maximum" : std::to_string(a) + " overs maximum"});
+        } else {
+            // At 540, or as far left as keeps it a space clear of the "R"
+            // heading.
+            const std::string target = "Target " + std::to_string(second.mi_target) + " runs from " +
+                                       std::to_string(second.mi_overs) + " overs";
+            const int room = 780 - drawListTextWidth(4, "R") - 3 - drawListTextWidth(1, target);
+            texts.push_back({std::min(540, room), 157, ALIGN_LEFT, 2, 1, target});
+        }
+        for (int c = 0; c < 11; ++c) {
+            SCOPED_TRACE(testing::Message() << "batting position " << c);
+            const int y = 180 + 20 * c;
+            EXPECT_TRUE(panelAt(167, y - 2, 386, y + 17));
+            EXPECT_TRUE(panelAt(388, y - 2, 746, y + 17));
+            EXPECT_TRUE(panelAt(748, y - 2, 1019, y + 17));
+            EXPECT_TRUE(spriteAtPlace(170, y + 2));
+            const CBattingRecord& line = in.mc_batting[in.mi_battingOrder[c]];
+            const int colour = line.mi_dismissal == kHowOutNotOut ? 21 : line.mi_dismissal == 0 ? 10 : 2;
+            texts.push_back({190, y, ALIGN_LEFT, colour, 1, ""});
+            const int32_t bowler = in.mc_bowling[line.mi_bowlerLine].mi_player;
+            switch (line.mi_dismissal) {
+            case kHowOutNotOut: texts.push_back({530, y, ALIGN_LEFT, colour, 1, "Not Out"}); break;
+            case kHowOutBowled: texts.push_back({600, y, ALIGN_LEFT, colour, 1, "b *"}); break;
+            case kHowOutCaught:
+                if (line.mi_fielder == bowler) {
+                    texts.push_back({600, y, ALIGN_LEFT, colour, 1, "c & b *"});
+                } else {
+                    texts.push_back({435, y, ALIGN_LEFT, colour, 1, "c *"});
+                    texts.push_back({600, y, ALIGN_LEFT, colour, 1, "b *"});
+                }
+                break;
+            case kHowOutLbw:
+                texts.push_back({435, y, ALIGN_LEFT, colour, 1, "lbw"});
+                texts.push_back({600, y, ALIGN_LEFT, colour, 1, "b *"});
+                break;
+            case kHowOutStumped:
+                texts.push_back({435, y, ALIGN_LEFT, colour, 1, "st *"});
+                texts.push_back({600, y, ALIGN_LEFT, colour, 1, "b *"});
+                break;
+            case kHowOutRunOut: texts.push_back({435, y, ALIGN_LEFT, colour, 1, "run out"}); break;
+            default: break;
+            }
+            if (line.mi_dismissal != 0) {
+                texts.push_back({780, y, ALIGN_RIGHT, colour, 1, std::to_string(line.getRuns())});
+                texts.push_back({830, y, ALIGN_RIGHT, colour, 1, std::to_string(line.getBallsFaced())});
+                texts.push_back({880, y, ALIGN_RIGHT, colour, 1, std::to_string(line.mi_seconds / 60)});
+                texts.push_back({920, y, ALIGN_RIGHT, colour, 1, std::to_string(line.mi_strokes[3])});
+                texts.push_back({955, y, ALIGN_RIGHT, colour, 1, std::to_string(line.mi_strokes[5])});
+                texts.push_back({1005, y, ALIGN_RIGHT, colour, 1, ""});
+            }
+        }
+        const int32_t* x = in.mi_extras;
+        texts.push_back({435, 400, ALIGN_LEFT, 2, 1,
+                         "(b " + std::to_string(x[0]) + ", lb " + std::to_string(x[1]) + ", w " + std::to_string(x[2]) +
+                             ", nb " + std::to_string(x[3]) + ")"});
+        texts.push_back({780, 400, ALIGN_RIGHT, 2, 1, std::to_string(x[0] + x[1] + x[2] + x[3])});
+        texts.push_back({420, 420, ALIGN_LEFT, 2, 1, "(*"});
+        texts.push_back({780, 420, ALIGN_RIGHT, 2, 1, std::to_string(in.getTotal())});
+        texts.push_back({840, 420, ALIGN_LEFT, 2, 1, "(at *"});
+        EXPECT_TRUE(panelAt(388, 398, 746, 417));
+        EXPECT_TRUE(panelAt(748, 398, 1019, 417));
+        EXPECT_TRUE(panelAt(388, 418, 746, 437));
+        EXPECT_TRUE(panelAt(748, 418, 1019, 437));
+        const int wickets = in.countWicketsFallen();
+        for (int w = 0; w < wickets; ++w) {
+            SCOPED_TRACE(testing::Message() << "wicket " << w + 1);
+            const CPartnership& fall = in.mc_partnerships[w];
+            const std::string text =
+                std::to_string(w + 1) + " - " + std::to_string(fall.mi_totalAtFall) + " (*";
+            if (w < 5) {
+                EXPECT_TRUE(panelAt(207, 478 + 20 * w, 626, 497 + 20 * w));
+                texts.push_back({230, 480 + 20 * w, ALIGN_LEFT, 2, 1, text});
+            } else {
+                ++rightColumnWickets;
+                EXPECT_TRUE(panelAt(628, 378 + 20 * w, 1019, 397 + 20 * w));
+                texts.push_back({651, 380 + 20 * w, ALIGN_LEFT, 2, 1, text});
+            }
+        }
+        expectTexts(texts);
+
+        // Partnerships.
+        g_scorecardView = 112;
+        scorecardScreen_draw();
+        EXPECT_TRUE(panelAt(167, 150, 1019, 695));
+        texts = {
+            {230, 160, ALIGN_LEFT, kHeading, 4, ""},
+            {260, 183, ALIGN_RIGHT, kHeading, 4, "Fell"},  {330, 183, ALIGN_RIGHT, kHeading, 4, "Runs"},
+            {400, 183, ALIGN_RIGHT, kHeading, 4, "Overs"}, {470, 183, ALIGN_RIGHT, kHeading, 4, "Mins"},
+            {555, 183, ALIGN_RIGHT, kHeading, 4, "Run Rate"},
+            {605, 183, ALIGN_LEFT, kHeading, 4, "Batsmen (Contribution)"},
+        };
+        int partnerships = 0;
+        for (int r = 0; r < 11; ++r) {
+            const CPartnership& p = in.mc_partnerships[r];
+            const int balls = p.mi_ballsA + p.mi_ballsB;
+            if (balls <= 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << "partnership " << r);
+            ++partnerships;
+            const int y = 215 + 30 * r;
+            EXPECT_TRUE(panelAt(209, y - 4, 998, y + 24));
+            EXPECT_TRUE(spriteAtPlace(605, y + 2));
+            EXPECT_TRUE(spriteAtPlace(810, y + 2));
+            texts.push_back(
+                {260, y, ALIGN_RIGHT, 2, 1, p.mi_state == 2 ? std::to_string(p.mi_totalAtFall) : std::string("-")});
+            texts.push_back({330, y, ALIGN_RIGHT, 2, 1, std::to_string(p.mi_runsA + p.mi_runsB + p.mi_extras)});
+            texts.push_back({400, y, ALIGN_RIGHT, 2, 1, oversText(balls)});
+            texts.push_back({470, y, ALIGN_RIGHT, 2, 1, std::to_string(p.mi_seconds / 60)});
+            texts.push_back({555, y, ALIGN_RIGHT, 2, 1, ""});
+            texts.push_back({625, y, ALIGN_LEFT, 2, 1, ""});
+            texts.push_back({830, y, ALIGN_LEFT, 2, 1, ""});
+        }
+        EXPECT_GT(partnerships, 0);
+        expectTexts(texts);
+
+        // Bowling card of a twenty-over match.
+        g_scorecardView = 113;
+        scorecardScreen_draw();
+        EXPECT_TRUE(panelAt(167, 150, 1019, 695));
+        texts = {
+            {230, 160, ALIGN_LEFT, kHeading, 4, ""},     {230, 180, ALIGN_LEFT, kHeading, 4, "Bowling"},
+            {530, 180, ALIGN_RIGHT, kHeading, 4, "O"},   {580, 180, ALIGN_RIGHT, kHeading, 4, "R"},
+            {630, 180, ALIGN_RIGHT, kHeading, 4, "W"},   {680, 180, ALIGN_RIGHT, kHeading, 4, "Dots"},
+            {750, 180, ALIGN_RIGHT, kHeading, 4, "Eco"},
+        };
+        int k = 0;
+        for (int32_t lineNo : in.mi_bowlersUsed) {
+            if (lineNo < 0 || in.mc_bowling[lineNo].mi_balls == 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << "bowling row " << k);
+            const CBowlingRecord& b = in.mc_bowling[lineNo];
+            const int y = 200 + 20 * k++;
+            EXPECT_TRUE(panelAt(207, y - 2, 486, y + 17));
+            EXPECT_TRUE(panelAt(488, y - 2, 969, y + 17));
+            EXPECT_TRUE(spriteAtPlace(210, y + 2));
+            texts.push_back({230, y, ALIGN_LEFT, 2, 1, ""});
+            texts.push_back({530, y, ALIGN_RIGHT, 2, 1,
+                             b.mi_balls % 6 ? oversText(b.mi_balls) : std::to_string(b.mi_balls / 6)});
+            texts.push_back({580, y, ALIGN_RIGHT, 2, 1, std::to_string(b.mi_runs)});
+            texts.push_back({630, y, ALIGN_RIGHT, 2, 1, std::to_string(b.mi_wickets)});
+            texts.push_back({680, y, ALIGN_RIGHT, 2, 1, std::to_string(b.mi_dots)});
+            texts.push_back({750, y, ALIGN_RIGHT, 2, 1, ""});
+            if (b.mi_wides > 0 && b.mi_noBalls > 0)
+                texts.push_back({820, y, ALIGN_LEFT, 2, 1,
+                                 "(" + std::to_string(b.mi_noBalls) + "nb, " + std::to_string(b.mi_wides) + "w)"});
+            else if (b.mi_wides > 0)
+                texts.push_back({820, y, ALIGN_LEFT, 2, 1, "(" + std::to_string(b.mi_wides) + "w)"});
+            else if (b.mi_noBalls > 0)
+                texts.push_back({820, y, ALIGN_LEFT, 2, 1, "(" + std::to_string(b.mi_noBalls) + "nb)"});
+        }
+        EXPECT_GT(k, 3);
+        expectTexts(texts);
+    }
+    std::printf("wickets in the right column: %d\n", rightColumnWickets);
+}
+
+// The charts of a played match: their frames, axes, legends and scales, and
+// a bar for every over of the over-by-over chart.
+TEST_F(PlayedScorecard, ChartsOfAPlayedMatchLayOutTheirLegendsAndBars)
+{
+    CMatch* m = playFriendly();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(20, m->mi_length);
+    g_scorecardMatch = m;
+    auto expectTexts = [](const std::vector<Placed>& texts) {
+        for (const Placed& p : texts)
+            EXPECT_TRUE(placed(p)) << describe(p);
+    };
+    auto shapeAt = [](int x1, int y1, int x2, int y2, int colour, bool line) {
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+            if (!r.isPanel && (r.kind == kDrawLineKind) == line && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 &&
+                r.y2 == y2 && r.colour == colour)
+                return true;
+        return false;
+    };
+    auto scoreText = [](const CInnings& in) {
+        int wickets = 0;
+        for (const CBattingRecord& line : in.mc_batting)
+            wickets += line.mi_dismissal > 0;
+        return wickets < 10 ? std::to_string(in.getTotal()) + "/" + std::to_string(wickets)
+                            : std::to_string(in.getTotal());
+    };
+    const std::string names[2] = {m->getSideName(m->mc_innings[0].mi_battingTeam),
+                                  m->getSideName(m->mc_innings[1].mi_battingTeam)};
+    ASSERT_GE(m->mc_innings[0].mi_battingTeam, 1000) << "a friendly of two clubs";
+
+    // Over by over: 750 / 20 overs puts bars 37 apart, half a bar 18.
+    g_scorecardPage = 23;
+    scorecardScreen_draw();
+    EXPECT_TRUE(panelAt(167, 150, 1019, 421));
+    EXPECT_TRUE(panelAt(167, 423, 1019, 695));
+    EXPECT_TRUE(shapeAt(249, 386, 999, 387, 2, false));
+    EXPECT_TRUE(shapeAt(249, 660, 999, 661, 2, false));
+    EXPECT_TRUE(shapeAt(249, 196, 250, 386, 2, false));
+    EXPECT_TRUE(shapeAt(249, 470, 250, 660, 2, false));
+    std::vector<Placed> texts = {{228, 400, ALIGN_CENTRE, 2, 6, "Overs"}, {228, 674, ALIGN_CENTRE, 2, 6, "Overs"}};
+    const char* const labels[6] = {"15", "12", "9", "6", "3", "0"};
+    for (int k = 0; k < 6; ++k) {
+        texts.push_back({230, 201 + 36 * k, ALIGN_RIGHT, 2, 6, labels[k]});
+        texts.push_back({230, 475 + 36 * k, ALIGN_RIGHT, 2, 6, labels[k]});
+    }
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(testing::Message() << "innings " << s + 1);
+        const CInnings& in = m->mc_innings[s];
+        const int y = s == 0 ? 157 : 430;
+        EXPECT_TRUE(panelAt(220, y - 2, 570, y + 22));
+        texts.push_back({230, y, ALIGN_LEFT, 2, 5, names[s]});
+        texts.push_back({420, y, ALIGN_LEFT, 2, 5, scoreText(in)});
+        texts.push_back({480, y, ALIGN_LEFT, 2, 5, "RR: *"});
+        const int y0 = s == 0 ? 386 : 660;
+        const int colour = s == 0 ? 11 : 12;
+        const int t = static_cast<int>(in.mvo_overRecords.size());
+        const int n = t + (in.mi_legalBalls % 6 > 0 || in.mi_legalBalls / 6 != t ? 1 : 0);
+        int bars = 0;
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+            bars += !r.isPanel && r.kind != kDrawLineKind && r.colour == colour && r.y2 == y0 - 1;
+        EXPECT_EQ(n, bars);
+        int runsSoFar = 0, wicketsSoFar = 0;
+        for (int j = 0; j < n; ++j) {
+            SCOPED_TRACE(testing::Message() << "over " << j + 1);
+            const int xc = 250 + 18 + 37 * j;
+            const int runs = j < t ? in.mvo_overRecords[static_cast<size_t>(j)].mi_runs : in.getTotal() - runsSoFar;
+            int wickets = 0;
+            if (j < t) {
+                wickets = in.mvo_overRecords[static_cast<size_t>(j)].mi_wickets;
+            } else {
+                for (const CBattingRecord& line : in.mc_batting)
+                    wickets += line.mi_dismissal > 0;
+                wickets -= wicketsSoFar;
+            }
+            runsSoFar += j < t ? runs : 0;
+            wicketsSoFar += j < t ? wickets : 0;
+            bool bar = false;
+            for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+                bar |= !r.isPanel && r.colour == colour && r.x1 == xc + 1 - 18 && r.x2 == xc + 1 - 18 + 37 - 3 &&
+                       r.y2 == y0 - 1;
+            EXPECT_TRUE(bar);
+            texts.push_back({xc, y0 + 14, ALIGN_CENTRE, 2, 6, std::to_string(j + 1)});
+            if (runs >= 16)
+                texts.push_back({xc, y0 - 208, ALIGN_CENTRE, 2, 6, std::to_string(std::min(runs, 59))});
+            if (wickets >= 2)
+                texts.push_back({xc, y0 + 2, ALIGN_CENTRE, 7, 6, std::to_string(wickets) + "W"});
+            else if (wickets == 1)
+                texts.push_back({xc, y0 + 2, ALIGN_CENTRE, 7, 6, "W"});
+        }
+    }
+    expectTexts(texts);
+
+    // The worm: keys and legends side by side, the rate scale, one step a
+    // delivery from the origin.
+    g_scorecardPage = 24;
+    scorecardScreen_draw();
+    EXPECT_TRUE(panelAt(167, 150, 1019, 695));
+    EXPECT_TRUE(shapeAt(249, 661, 999, 661, 2, true));
+    EXPECT_TRUE(shapeAt(249, 661, 249, 180, 2, true));
+    texts.clear();
+    for (int k = 0; k < 9; ++k)
+        texts.push_back({220, 180 + 60 * k, ALIGN_CENTRE, 2, 1, std::to_string(16 - 2 * k)});
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(testing::Message() << "innings " << s + 1);
+        const CInnings& in = m->mc_innings[s];
+        const int dx = 400 * s;
+        const int colour = s == 0 ? 14 : 16;
+        EXPECT_TRUE(shapeAt(220 + dx, 155, 240 + dx, 179, colour, false));
+        EXPECT_TRUE(panelAt(240 + dx, 155, 570 + dx, 179));
+        texts.push_back({250 + dx, 157, ALIGN_LEFT, 2, 5, names[s]});
+        texts.push_back({420 + dx, 157, ALIGN_LEFT, 2, 5, scoreText(in)});
+        texts.push_back({480 + dx, 157, ALIGN_LEFT, 2, 5, "RR: *"});
+        int deliveries = 0;
+        for (const CInningsSummary& r : in.mvo_summaries)
+            deliveries += r.kind() == 1;
+        int lines = 0;
+        bool fromTheOrigin = false;
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes()) {
+            if (r.kind != kDrawLineKind || r.colour != colour)
+                continue;
+            if (lines++ == 0)
+                fromTheOrigin = r.x1 == 250 && r.y1 == 660 && r.x2 == 250;
+            EXPECT_GE(r.y2, 180) << "above the top of the rate scale";
+        }
+        EXPECT_EQ(deliveries, lines);
+        EXPECT_TRUE(fromTheOrigin);
+    }
+    expectTexts(texts);
+
+    // The cumulative chart's legend: a row for each innings.
+    g_scorecardPage = 25;
+    scorecardScreen_draw();
+    EXPECT_TRUE(panelAt(207, 150, 1019, 695));
+    texts.clear();
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(testing::Message() << "innings " << k + 1);
+        const CInnings& in = m->mc_innings[k];
+        const int y = 182 + 20 * k;
+        EXPECT_TRUE(panelAt(245, y, 740, y + 18));
+        EXPECT_TRUE(shapeAt(250, y + 3, 270, y + 13, k == 0 ? 14 : 16, false));
+        texts.push_back({300, y, ALIGN_LEFT, 2, 1, names[k]});
+        texts.push_back({530, y, ALIGN_LEFT, 2, 1, scoreText(in)});
+        texts.push_back({600, y, ALIGN_LEFT, 2, 1, oversText(in.mi_legalBalls) + " ov"});
+        texts.push_back({680, y, ALIGN_LEFT, 2, 1, ""});
+    }
+    expectTexts(texts);
+    EXPECT_FALSE(panelAt(245, 222, 740, 240)) << "a legend row for an innings not played";
+    g_scorecardMatch = nullptr;
+}
+
+// The ball list of a played innings page by page: each record in the next
+// 40-pixel slot, a delivery's texts and tiles, an over's summary in its five
+// boxes.
+TEST_F(PlayedScorecard, BallListOfAPlayedInningsPacksEveryRecordIntoItsSlot)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    struct Freed {
+        CApplication* application;
+        ~Freed() { freeApplicationResources(application); }
+    } freed{m_application};
+    CMatch* m = playFriendly();
+    ASSERT_NE(nullptr, m);
+    g_scorecardMatch = m;
+    g_scorecardPage = 11;
+    g_scorecardView = 116;
+    const std::vector<CSprite*>& sprites = m_application->mvp_sprites;
+    auto tileAt = [&](int index, int x, int y) {
+        for (const CDrawSpriteItem& item : g_scorecardDrawList.frontSprites())
+            if (item.x == x && item.y == y)
+                return index >= 0 && item.sprite == sprites[static_cast<size_t>(index)];
+        return index < 0;
+    };
+    const std::vector<CInningsSummary>& log = m->mc_innings[0].mvo_summaries;
+    ASSERT_GT(log.size(), 24u);
+    int deliveries = 0, overs = 0;
+    for (size_t first = 0; first < log.size(); first += 12) {
+        g_scorecardScroll = static_cast<int>(first);
+        scorecardScreen_draw();
+        std::vector<Placed> texts;
+        const char* const heads[7] = {"Ball", "Bowler", "Batsman", "Length", "Movement", "Shot", "Outcome"};
+        const int headX[7] = {220, 285, 485, 660, 730, 810, 910};
+        for (int k = 0; k < 7; ++k)
+            texts.push_back({headX[k], 183, ALIGN_LEFT, 7, 6, heads[k]});
+        for (size_t r = first; r < first + 12 && r < log.size(); ++r) {
+            SCOPED_TRACE(testing::Message() << "record " << r);
+            const int32_t* f = log[r].mi_fields;
+            const int top = 40 * static_cast<int>(r - first + 1);
+            EXPECT_TRUE(panelAt(205, top + 168, 980, top + 207));
+            if (f[kSumKind] == 1) {
+                ++deliveries;
+                texts.push_back({220, top + 180, ALIGN_LEFT, 2, 1,
+                                 std::to_string(f[kSumOver]) + "." + std::to_string(f[kSumBallInOver])});
+                texts.push_back({285, top + 180, ALIGN_LEFT, 2, 1, ""});
+                texts.push_back({450, top + 180, ALIGN_LEFT, 7, 1, "to"});
+                texts.push_back({485, top + 180, ALIGN_LEFT, 2, 1, ""});
+                const bool left = getPlayer(f[kSumBatsman]).mi_battingHand != 0;
+                EXPECT_TRUE(tileAt(lengthTile(f[kSumLength]), 660, top + 170));
+                EXPECT_TRUE(tileAt(movementTile(f[kSumMovement]), 730, top + 170));
+                EXPECT_TRUE(tileAt(shotTile(f[kSumShot], left), 810, top + 170));
+                EXPECT_TRUE(tileAt(outcomeTile(f[kSumOutcome], f[kSumRuns]), 910, top + 170));
+            } else if (f[kSumKind] == 3) {
+                ++overs;
+                for (const auto& [left, right] :
+                     {std::pair{212, 333}, {335, 463}, {465, 708}, {710, 885}, {887, 967}})
+                    EXPECT_TRUE(panelAt(left, top + 168, right, top + 206)) << left;
+                texts.push_back({220, top + 180, ALIGN_LEFT, 7, 1, "End Of Over " + std::to_string(f[kSnapOver] + 1)});
+                texts.push_back({401, top + 180, ALIGN_CENTRE, 7, 1,
+                                 f[kSnapOverRuns] == 1 ? std::string("1 run")
+                                                       : std::to_string(f[kSnapOverRuns]) + " runs"});
+                texts.push_back({950, top + 173, ALIGN_RIGHT, 7, 1,
+                                 std::to_string(f[kSnapTotal]) + "/" + std::to_string(f[kSnapWickets])});
+                texts.push_back({475, top + 171, ALIGN_LEFT, 7, 6, ""});
+                texts.push_back({570, top + 171, ALIGN_LEFT, 7, 6,
+                                 std::to_string(f[kSnapRunsA]) + " (" + std::to_string(f[kSnapBallsA]) + ")"});
+                texts.push_back({475, top + 186, ALIGN_LEFT, 7, 6, ""});
+                texts.push_back({570, top + 186, ALIGN_LEFT, 7, 6,
+                                 std::to_string(f[kSnapRunsB]) + " (" + std::to_string(f[kSnapBallsB]) + ")"});
+                texts.push_back({720, top + 179, ALIGN_LEFT, 7, 6, ""});
+                texts.push_back({825, top + 179, ALIGN_LEFT, 7, 6,
+                                 std::to_string(f[kSnapBowlerOvers]) + "-*"});
+                if (f[kSnapFoursA] > 0 || f[kSnapSixesA] > 0)
+                    texts.push_back({632, top + 171, ALIGN_LEFT, 7, 6, "(*"});
+            }
+        }
+        for (const Placed& p : texts)
+            EXPECT_TRUE(placed(p)) << describe(p);
+    }
+    EXPECT_GT(deliveries, 100);
+    EXPECT_GT(overs, 10);
+    g_scorecardScroll = 0;
+}
+
+// The summary of a played twenty-over match: the two innings blocks with
+// their side, score and overs, and their top performers' rows.
+TEST_F(PlayedScorecard, SummaryOfAPlayedMatchLaysOutBothInningsBlocks)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    struct Freed {
+        CApplication* application;
+        ~Freed() { freeApplicationResources(application); }
+    } freed{m_application};
+    CMatch* m = playFriendly();
+    ASSERT_NE(nullptr, m);
+    g_scorecardMatch = m;
+    g_scorecardPage = 10;
+    scorecardScreen_draw();
+    EXPECT_TRUE(panelAt(167, 640, 1019, 695));
+    std::vector<Placed> texts = {{611, 658, ALIGN_CENTRE, 7, 1, m->getResultText()}};
+    auto oversLine = [](int balls) {
+        if (balls % 6 != 0)
+            return oversText(balls) + " overs";
+        return balls == 6 ? std::string("1 over") : std::to_string(balls / 6) + " overs";
+    };
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(testing::Message() << "innings " << s + 1);
+        const CInnings& in = m->mc_innings[s];
+        const int y0 = s == 0 ? 175 : 405;
+        EXPECT_TRUE(panelAt(167, y0, 1019, y0 + 222));
+        EXPECT_TRUE(panelAt(167, y0, 1019, y0 + 50));
+        bool bar = false;
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+            bar |= !r.isPanel && r.x1 == 167 && r.y1 == y0 + 53 && r.x2 == 1019 && r.y2 == y0 + 55 && r.colour == 2;
+        EXPECT_TRUE(bar);
+        texts.push_back({180, y0 + 7, ALIGN_LEFT, 2, 2, m->getSideName(in.mi_battingTeam)});
+        texts.push_back({730, y0 + 7, ALIGN_LEFT, 2, 2, scoreOf(in)});
+        texts.push_back({900, y0 + 20, ALIGN_LEFT, 2, 6, oversLine(in.mi_legalBalls)});
+        for (int k = 0; k < 3; ++k) {
+            const int y = y0 + 70 + 30 * k;
+            if (in.mi_topBatsmen[k] >= 0) {
+                const CBattingRecord& line = in.mc_batting[in.mi_topBatsmen[k]];
+                EXPECT_TRUE(spriteAtPlace(180, y + 2)) << k;
+                texts.push_back({200, y, ALIGN_LEFT, 2, 1, getPlayer(line.mi_player).getFullName()});
+                if (line.mi_dismissal == kHowOutNotOut)
+                    texts.push_back({498, y, ALIGN_RIGHT, 2, 1, std::to_string(line.getRuns()) + "*"});
+                else
+                    texts.push_back({490, y, ALIGN_RIGHT, 2, 1, std::to_string(line.getRuns())});
+            }
+            if (in.mi_topBowlers[k] >= 0) {
+                const CBowlingRecord& line = in.mc_bowling[in.mi_topBowlers[k]];
+                EXPECT_TRUE(spriteAtPlace(667, y + 2)) << k;
+                texts.push_back({687, y, ALIGN_LEFT, 2, 1, getPlayer(line.mi_player).getFullName()});
+                texts.push_back({985, y, ALIGN_RIGHT, 2, 1,
+                                 std::to_string(line.mi_wickets) + "/" + std::to_string(line.mi_runs)});
+            }
+        }
+        EXPECT_GE(in.mi_topBatsmen[2], 0);
+    }
+    for (const Placed& p : texts)
+        EXPECT_TRUE(placed(p)) << describe(p);
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <vector>
 
 #include "app/application.h"
 #include "app/navigation_globals.h"
@@ -236,6 +238,8 @@ TEST_F(ScorecardNavigation, TabsOpenChartsAndNotesWheelStaysInRange)
     click(g_scorecardPageTabs[6]);
     EXPECT_EQ(15, g_scorecardPage);
     EXPECT_TRUE(shownAt(g_scorecardScrollBar, 1000, 152, 18, 550));
+    EXPECT_EQ(1009, g_scorecardScrollBar->mi_captionX);
+    EXPECT_EQ(419, g_scorecardScrollBar->mi_captionY);
     EXPECT_EQ(2, g_scorecardScrollBar->mi_maximum);
     for (int notch = 0; notch < 5; ++notch) {
         m_window.mi_wheel = -1;
@@ -314,4 +318,166 @@ TEST_F(ScorecardNavigation, SaveButtonWritesThePage)
     ASSERT_EQ(1u, g_popupMessages.size());
     EXPECT_EQ(0u, std::string(g_popupMessages[0].ms_text).rfind("Scorecard saved to: " + dir + "/HAM v OLD ", 0));
     std::filesystem::remove_all(dir);
+}
+
+// Every spot of the summary where its row puts it: four rows of a multi-day
+// match (slots 2 and 3 change rows once the follow-on is played), two
+// blocks of a limited-overs one. Each innings has three top batsmen and
+// three top bowlers, so every spot of the layout is in use.
+TEST_F(ScorecardNavigation, SummarySpotsStandInTheRowsOfTheirInnings)
+{
+    using Place = std::vector<int>; // x, y, width, height, caption x, caption y
+    auto fill = [](CMatch& m, int slots) {
+        for (int s = 0; s < slots; ++s) {
+            CInnings& in = m.mc_innings[s];
+            in.mb_started = 1;
+            in.mi_legalBalls = 60;
+            for (int k = 0; k < 3; ++k) {
+                bat(in.mc_batting[k], kHowOutBowled, 30 - 10 * k);
+                bowl(in.mc_bowling[k], 24, 3 - k, 20);
+            }
+        }
+    };
+    auto expectSpots = [](const std::map<int, Place>& shown) {
+        for (int i = 0; i < 35; ++i) {
+            SCOPED_TRACE(i);
+            const CHighlightedSpot* spot = g_scorecardRowSpots[i];
+            auto it = shown.find(i);
+            if (it == shown.end()) {
+                EXPECT_FALSE(spot->mb_visible);
+                continue;
+            }
+            EXPECT_TRUE(spot->mb_visible && !spot->mb_disabled);
+            EXPECT_EQ((Place{spot->mi_x, spot->mi_y, spot->mi_w, spot->mi_h, spot->mi_captionX, spot->mi_captionY}),
+                      it->second);
+        }
+    };
+    const int batsmen[4] = {4, 7, 16, 19};
+    const int bowlers[4] = {10, 13, 22, 25};
+
+    for (bool followOn : {false, true}) {
+        SCOPED_TRACE(followOn ? "follow-on" : "in turn");
+        CMatch& m = addMatch(600 + followOn, kMatchFirstClass);
+        fill(m, 4);
+        if (followOn) {
+            m.mi_followOn = 401;
+            m.mb_followOnOrder = 1;
+        }
+        open(m);
+        std::map<int, Place> shown;
+        for (int slot = 0; slot < 4; ++slot) {
+            const int row = followOn && slot >= 2 ? 5 - slot : slot;
+            shown[row] = {167, 157 + 120 * row, 852, 49, 593, 173 + 120 * row};
+            for (int k = 0; k < 3; ++k) {
+                const int y = 210 + 120 * row + 20 * k;
+                shown[batsmen[slot] + k] = {175, y, 330, 19, 340, y + 1};
+                shown[bowlers[slot] + k] = {662, y, 330, 19, 827, y + 1};
+            }
+        }
+        expectSpots(shown);
+    }
+
+    CMatch& m = limitedOvers();
+    fill(m, 2);
+    open(m);
+    std::map<int, Place> shown;
+    for (int slot = 0; slot < 2; ++slot) {
+        shown[slot] = {167, 175 + 230 * slot, 852, 49, 593, 191 + 230 * slot};
+        for (int k = 0; k < 3; ++k) {
+            const int y = 240 + 230 * slot + 30 * k;
+            shown[batsmen[slot] + k] = {175, y, 330, 29, 340, y + 6};
+            shown[bowlers[slot] + k] = {662, y, 330, 29, 827, y + 6};
+        }
+    }
+    expectSpots(shown);
+}
+
+// A batsman's page and a bowler's page: the link to the player and the way
+// back, and a scroll bar that pages the player's deliveries (nine rows of a
+// batsman's, eight of a bowler's).
+TEST_F(ScorecardNavigation, PlayerPagesPlaceTheirLinksAndPageTheirDeliveries)
+{
+    using Place = std::vector<int>;
+    auto placeOf = [](const CGUIObject* w) {
+        return Place{w->mi_x, w->mi_y, w->mi_w, w->mi_h, w->mi_captionX, w->mi_captionY};
+    };
+    CMatch& m = limitedOvers();
+    struct Case {
+        int deliveries;
+        int batsmanMaximum; // 0: nothing to page, the bar disabled
+        int bowlerMaximum;
+    };
+    for (const Case& c : {Case{8, 0, 0}, Case{9, 0, 1}, Case{10, 1, 2}}) {
+        SCOPED_TRACE(c.deliveries);
+        // Player 3 (who bats at position 0) faces them all from player 15
+        // (bowling line 4, the top bowler).
+        m.mc_innings[0].mvo_summaries.clear();
+        for (int b = 0; b < c.deliveries; ++b)
+            ball(m.mc_innings[0], b / 6, 15, 3, 1);
+        for (bool bowler : {false, true}) {
+            SCOPED_TRACE(bowler ? "bowler" : "batsman");
+            open(m);
+            click(g_scorecardRowSpots[bowler ? 10 : 4]);
+            ASSERT_EQ(bowler ? 22 : 21, g_scorecardPage);
+            EXPECT_TRUE(g_scorecardRowSpots[0]->mb_visible && g_scorecardRowSpots[1]->mb_visible);
+            EXPECT_EQ(placeOf(g_scorecardRowSpots[0]), (Place{411, 163, 400, 35, 611, 172}));
+            EXPECT_EQ(placeOf(g_scorecardRowSpots[1]), (Place{835, 207, 175, 20, 922, 209}));
+            for (int i = 2; i < 35; ++i)
+                EXPECT_FALSE(g_scorecardRowSpots[i]->mb_visible) << i;
+            const CScrollBar* bar = g_scorecardScrollBar;
+            EXPECT_TRUE(bar->mb_visible);
+            EXPECT_EQ(placeOf(bar), (Place{985, 288, 18, 358, 994, 459}));
+            const int maximum = bowler ? c.bowlerMaximum : c.batsmanMaximum;
+            EXPECT_EQ(bar->mb_disabled, maximum == 0 ? 1 : 0);
+            if (maximum > 0)
+                EXPECT_EQ(bar->mi_maximum, maximum);
+            if (bowler) {
+                EXPECT_FALSE(g_scorecardViewList->mb_visible);
+            } else {
+                EXPECT_TRUE(g_scorecardViewList->mb_visible && !g_scorecardViewList->mb_disabled);
+                EXPECT_EQ(placeOf(g_scorecardViewList), (Place{700, 123, 100, 20, 750, 125}));
+                pickView(201);
+                EXPECT_FALSE(g_scorecardScrollBar->mb_visible) << "the spider pages nothing";
+            }
+        }
+    }
+}
+
+// The innings pages: the batting card's eleven row links, the view list's
+// place, and the ball list's scroll bar (twelve rows in view).
+TEST_F(ScorecardNavigation, InningsCardLinksAndTheBallListScrollBar)
+{
+    using Place = std::vector<int>;
+    auto placeOf = [](const CGUIObject* w) {
+        return Place{w->mi_x, w->mi_y, w->mi_w, w->mi_h, w->mi_captionX, w->mi_captionY};
+    };
+    CMatch& m = limitedOvers();
+    open(m);
+    click(g_scorecardPageTabs[1]);
+    ASSERT_EQ(11, g_scorecardPage);
+    EXPECT_EQ(placeOf(g_scorecardViewList), (Place{700, 123, 100, 25, 750, 127}));
+    for (int i = 0; i < 35; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(g_scorecardRowSpots[i]->mb_visible, i < 11 ? 1 : 0);
+        if (i < 11)
+            EXPECT_EQ(placeOf(g_scorecardRowSpots[i]), (Place{167, 178 + 20 * i, 852, 19, 593, 179 + 20 * i}));
+    }
+    pickView(2);
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(placeOf(g_scorecardRowSpots[11 + k]), (Place{207, 198 + 20 * k, 762, 19, 588, 199 + 20 * k}));
+    for (int records : {12, 13}) {
+        SCOPED_TRACE(records);
+        m.mc_innings[0].mvo_summaries.clear();
+        for (int k = 0; k < records; ++k)
+            ball(m.mc_innings[0], k / 6, 15, 3, 1);
+        pickView(4);
+        const CScrollBar* bar = g_scorecardScrollBar;
+        EXPECT_TRUE(bar->mb_visible);
+        EXPECT_EQ(placeOf(bar), (Place{985, 210, 18, 478, 994, 441}));
+        EXPECT_EQ(bar->mb_disabled, records == 12 ? 1 : 0);
+        if (records == 13)
+            EXPECT_EQ(bar->mi_maximum, 1);
+        for (int i = 0; i < 35; ++i)
+            EXPECT_FALSE(g_scorecardRowSpots[i]->mb_visible) << i;
+    }
 }

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <algorithm>
+
 #include "app/application.h"
 #include "gui/draw.h"
 #include "gui/sprite.h"
@@ -150,6 +154,16 @@ TEST_F(ScorecardPlayers, BatsmanHeaderDismissalsAndTeamScore)
             if (const CDrawTextItem* t = textAt(x, y))
                 EXPECT_EQ(1, t->font) << x << "," << y;
     }
+    // The first bowling line takes wickets too.
+    bat(in.mc_batting[0], kHowOutBowled, 2, 3, 0, 5);
+    in.mc_batting[0].mi_bowlerLine = 0;
+    drawBatsman(0);
+    EXPECT_EQ("b Player11", textOf(611, 207));
+    in.mc_batting[0].mi_bowlerLine = 10;
+    drawBatsman(0);
+    EXPECT_EQ("b Player21", textOf(611, 207));
+    in.mc_batting[0].mi_bowlerLine = 2;
+    bat(in.mc_batting[0], kHowOutDidNotBat, 2, 3, 0, 5);
     // The team's score: declared with the "d", all out without wickets.
     bat(in.mc_batting[1], kHowOutBowled, 1);
     in.mi_closure = kInningsDeclared;
@@ -335,4 +349,70 @@ TEST_F(ScorecardPlayers, BowlerRunningFiguresCountByesAndRunOuts)
     scorecardScreen_draw();
     EXPECT_EQ("0.0", textOf(380, 165));
     EXPECT_EQ("0.0", textOf(380, 205));
+}
+
+// The frames, labels and column headings of the two player pages, each where
+// the page puts it, with the nine row frames of the list drawn whether or not
+// rows follow.
+TEST_F(ScorecardPlayers, PlayerPagesLayOutTheirFramesLabelsAndHeadings)
+{
+    struct Text {
+        int x, y, alignment, colour, font;
+        const char* text;
+    };
+    struct Page {
+        int page;
+        std::vector<std::vector<int>> panels;
+        std::vector<Text> texts;
+    };
+    CInnings& in = m_match->mc_innings[0];
+    bat(in.mc_batting[0], kHowOutNotOut, 2);
+    bowl(in.mc_bowling[2], 6, 0, 2);
+    const Page pages[] = {
+        {21,
+         {{167, 150, 1019, 695}, {411, 163, 811, 198}, {411, 207, 811, 227}, {220, 163, 387, 227},
+          {835, 163, 1010, 200}, {835, 207, 1010, 227}, {980, 288, 1006, 648}},
+         {{611, 160, 3, 2, 2, "F Player0"}, {922, 160, 3, 2, 2, "2*"}, {922, 207, 3, 2, 1, "HAM 2/0"},
+          {230, 165, 1, 7, 1, "Balls"}, {230, 185, 1, 7, 1, "Minutes"}, {230, 205, 1, 7, 1, "Strike Rate"},
+          {380, 165, 2, 2, 1, "2"}, {380, 185, 2, 2, 1, "0"}, {380, 205, 2, 2, 1, "100.0"},
+          {611, 207, 3, 2, 1, "Not Out"}, {611, 245, 3, 7, 1, "Ball by Ball Breakdown"},
+          {225, 273, 1, 7, 6, "Ball"}, {285, 273, 1, 7, 6, "Bowler"}, {480, 273, 1, 7, 6, "Length"},
+          {530, 273, 1, 7, 6, "Mov"}, {580, 273, 1, 7, 6, "Shot"}, {630, 273, 1, 7, 6, "Outcome"},
+          {710, 273, 2, 7, 6, "Runs"}, {760, 273, 2, 7, 6, "Balls"}, {810, 273, 2, 7, 6, "4s"},
+          {860, 273, 2, 7, 6, "6s"}, {910, 273, 2, 7, 6, "SR"}, {960, 273, 2, 7, 6, "Team"}}},
+        {22,
+         {{167, 150, 1019, 695}, {411, 163, 811, 198}, {835, 207, 1010, 227}, {220, 163, 387, 227},
+          {980, 288, 1006, 648}, {835, 163, 1010, 200}},
+         {{611, 160, 3, 2, 2, "F Player13"}, {922, 160, 3, 2, 2, "0/2"}, {922, 207, 3, 2, 1, "HAM 2/0"},
+          {230, 165, 1, 7, 1, "Overs Bowled:"}, {230, 185, 1, 7, 1, "Maidens:"}, {230, 205, 1, 7, 1, "Economy:"},
+          {380, 165, 2, 2, 1, "1.0"}, {380, 185, 2, 2, 1, "0"}, {380, 205, 2, 2, 1, "2.0"},
+          {225, 273, 1, 7, 6, "Ball"}, {285, 273, 1, 7, 6, "Batsman"}, {480, 273, 1, 7, 6, "Length"},
+          {530, 273, 1, 7, 6, "Mov"}, {580, 273, 1, 7, 6, "Shot"}, {630, 273, 1, 7, 6, "Outcome"},
+          {760, 273, 2, 7, 6, "Balls"}, {860, 273, 2, 7, 6, "Figures"}, {960, 273, 2, 7, 6, "Team"}}},
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.page);
+        g_scorecardPage = p.page;
+        g_scorecardView = 200;
+        g_scorecardLine = p.page == 21 ? 0 : 2;
+        scorecardScreen_draw();
+        std::vector<std::vector<int>> panels;
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+            if (r.isPanel)
+                panels.push_back({r.x1, r.y1, r.x2, r.y2});
+        std::vector<std::vector<int>> expected = p.panels;
+        for (int k = 0; k < 9; ++k)
+            expected.push_back({215, 287 + 40 * k, 978, 325 + 40 * k});
+        std::sort(panels.begin(), panels.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(expected, panels);
+        for (const Text& t : p.texts) {
+            const CDrawTextItem* item = textAt(t.x, t.y);
+            ASSERT_NE(nullptr, item) << t.text;
+            EXPECT_EQ((std::vector<int>{item->alignment, item->colour, item->font}),
+                      (std::vector<int>{t.alignment, t.colour, t.font}))
+                << t.text;
+            EXPECT_EQ(t.text, item->text);
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/navigation_bar.h"
 #include "app/options.h"
@@ -327,6 +328,9 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     }
     for (int k = 3; k < 8; ++k)
         bat(a.mc_batting[k], kHowOutBowled, 0, 0, 0, 1);
+    // The first and the last bowling lines take wickets too.
+    a.mc_batting[3].mi_bowlerLine = 0;
+    a.mc_batting[7].mi_bowlerLine = 10;
     g_scorecardMatch = &m;
     g_scorecardPage = 11;
     g_scorecardView = 111;
@@ -343,6 +347,10 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     EXPECT_NE(nullptr, findText("c & b Player13"));
     ASSERT_NE(nullptr, findText("b Player13"));
     EXPECT_EQ(600, findText("b Player13")->x);
+    ASSERT_NE(nullptr, textAt(600, 240));
+    EXPECT_EQ("b Player11", textAt(600, 240)->text);
+    ASSERT_NE(nullptr, textAt(600, 320));
+    EXPECT_EQ("b Player21", textAt(600, 320)->text);
     // The Total row's boxes.
     int totalBoxes = 0;
     for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
@@ -374,7 +382,10 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     EXPECT_NE(nullptr, findText("2.1"));
     a.mc_bowling[2].mi_wides = 0;
     scorecardScreen_draw();
-    EXPECT_NE(nullptr, findText("(1nb)"));
+    ASSERT_NE(nullptr, findText("(1nb)"));
+    const CDrawTextItem* noBalls = findText("(1nb)");
+    EXPECT_EQ((std::vector<int>{820, 200, ALIGN_LEFT, 2, 1}),
+              (std::vector<int>{noBalls->x, noBalls->y, noBalls->alignment, noBalls->colour, noBalls->font}));
     EXPECT_EQ(nullptr, findText("(1nb, 0w)"));
 
     // The second innings card shows the target line.
@@ -727,6 +738,73 @@ TEST_F(ScorecardScreen, CountriesHeaderAndBonusPoints)
         scorecardScreen_draw();
         EXPECT_EQ(shown, findText("Bonus Points") != nullptr) << id;
     }
+}
+
+// A country's name in a chart legend stands right of its flag: on every
+// chart, for both innings.
+TEST_F(ScorecardScreen, ChartLegendsOfCountriesLeaveRoomForTheFlag)
+{
+    CMatch& m = addMatch(304, kMatchTwenty, 510, 1, 2);
+    m.mi_length = 20;
+    m.mi_curInnings = 1;
+    for (int s = 0; s < 2; ++s) {
+        m.mc_innings[s].mb_started = 1;
+        m.mc_innings[s].mi_legalBalls = 12;
+    }
+    g_scorecardMatch = &m;
+    struct Case {
+        int page;
+        int x1, y1, x2, y2, font;
+    };
+    for (const Case& c : {Case{23, 280, 157, 280, 430, 5}, Case{24, 300, 157, 700, 157, 5},
+                          Case{25, 350, 182, 350, 202, 1}}) {
+        SCOPED_TRACE(c.page);
+        g_scorecardPage = c.page;
+        scorecardScreen_draw();
+        const CDrawTextItem* first = findText("Eastland");
+        const CDrawTextItem* second = findText("Westmark");
+        ASSERT_NE(nullptr, first);
+        ASSERT_NE(nullptr, second);
+        EXPECT_EQ((std::vector<int>{first->x, first->y, first->alignment, first->colour, first->font}),
+                  (std::vector<int>{c.x1, c.y1, ALIGN_LEFT, 2, c.font}));
+        EXPECT_EQ((std::vector<int>{second->x, second->y, second->alignment, second->colour, second->font}),
+                  (std::vector<int>{c.x2, c.y2, ALIGN_LEFT, 2, c.font}));
+    }
+}
+
+// Every row of the picture tables of the ball list, and codes beside them
+// that have no picture (-1).
+TEST(ScorecardTiles, EveryCodeHasItsPicture)
+{
+    for (const auto& [code, tile] : std::vector<std::pair<int, int>>{
+             {8000, -1}, {8001, 68}, {8002, 69}, {8003, 70}, {8004, 71}, {8005, -1}})
+        EXPECT_EQ(tile, lengthTile(code)) << code;
+    for (const auto& [code, tile] : std::vector<std::pair<int, int>>{
+             {9000, -1}, {9001, 72}, {9002, 73}, {9003, 74}, {9004, 75}, {9005, 76}, {9006, 77},
+             {9007, 134}, {9008, 133}, {9009, 135}, {9010, 136}, {9011, 137}, {9012, -1}})
+        EXPECT_EQ(tile, movementTile(code)) << code;
+    struct Shot {
+        int code, right, left;
+    };
+    for (const Shot& s : {Shot{20099, -1, -1}, Shot{20100, 170, 171}, Shot{20101, 161, 161}, Shot{20102, 162, 162},
+                          Shot{20103, 172, 172}, Shot{20104, 173, 174}, Shot{20105, 83, 166}, Shot{20106, 81, 163},
+                          Shot{20107, 80, 168}, Shot{20108, 79, 165}, Shot{20109, 82, 169}, Shot{20110, -1, -1},
+                          Shot{20111, 84, 167}, Shot{20112, 78, 164}, Shot{20113, -1, -1}}) {
+        EXPECT_EQ(s.right, shotTile(s.code, false)) << s.code;
+        EXPECT_EQ(s.left, shotTile(s.code, true)) << s.code << " left-handed";
+    }
+    // Outcomes first (extras and dismissals), then the runs, then a dot.
+    struct Outcome {
+        int outcome, runs, tile;
+    };
+    for (const Outcome& o : {Outcome{298, 0, 65}, Outcome{298, 2, 65}, Outcome{180, 0, 60}, Outcome{180, 4, 60},
+                             Outcome{181, 0, 64}, Outcome{181, 1, 64}, Outcome{320, 0, 62}, Outcome{330, 0, 61},
+                             Outcome{345, 0, 66}, Outcome{400, 0, 63}, Outcome{490, 1, 67}, Outcome{491, 0, 67},
+                             Outcome{492, 0, 67}, Outcome{0, 0, 36}, Outcome{0, 1, 37}, Outcome{0, 2, 38},
+                             Outcome{0, 3, 39}, Outcome{0, 4, 40}, Outcome{0, 5, 41}, Outcome{0, 6, 42},
+                             Outcome{0, 7, 36}, Outcome{0, -1, 36}, Outcome{310, 0, -1}, Outcome{310, 4, 40},
+                             Outcome{493, 0, -1}, Outcome{489, 0, -1}, Outcome{1, 0, -1}})
+        EXPECT_EQ(o.tile, outcomeTile(o.outcome, o.runs)) << o.outcome << " " << o.runs;
 }
 
 TEST_F(ScorecardScreen, HeaderListsTodaysMatchesUnderTheNavigationPanel)
