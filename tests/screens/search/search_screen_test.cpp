@@ -770,3 +770,52 @@ TEST_F(SearchScreen, FrameLayout)
     EXPECT_EQ(20, rows);
     record.mp_leave();
 }
+
+// Every widget of the frame and of the filter panel where the screen makes it.
+TEST_F(SearchScreen, EveryWidgetWhereItIsMade)
+{
+    useOwnCoach();
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    const CSearchWidgets& w = *g_searchWidgets;
+    using Geometry = std::vector<int>;
+    const auto geometry = [](const CGUIObject& o) { return Geometry{o.mi_x, o.mi_y, o.mi_w, o.mi_h}; };
+    const struct {
+        const char* name;
+        const CGUIObject& widget;
+        Geometry at;
+    } places[] = {
+        {"header", w.header, {160, 125, 864, 25}},
+        {"coach link", w.coachSpot, {382, 51, 260, 20}},
+        {"filter", w.filterButton, {390, 153, 170, 20}},
+        {"name", w.nameEdit, {750, 150, 180, 30}},
+        {"find", w.findButton, {940, 153, 70, 20}},
+        {"view list", w.dataViewList, {310, 185, 250, 25}},
+        {"sort list", w.sortList, {750, 185, 180, 25}},
+        {"scroll bar", w.scroll, {988, 240, 18, 400}},
+        {"filter panel", w.filterPanel, {311, 234, 600, 300}},
+        {"injuries", w.injuriesTick, {5, 170, 20, 20}},
+        {"none", w.noneTick, {150, 150, 20, 20}},
+        {"keepers", w.keepersTick, {150, 170, 20, 20}},
+        {"available", w.availableTick, {330, 70, 20, 20}},
+        {"country list", w.countryList, {310, 30, 120, 25}},
+        {"age list", w.ageList, {310, 100, 120, 25}},
+        {"apply", w.applyButton, {150, 220, 100, 20}},
+    };
+    for (const auto& p : places)
+        EXPECT_EQ(p.at, geometry(p.widget)) << p.name;
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ((Geometry{5, 30 + 20 * k, 20, 20}), geometry(w.bandTicks[k])) << k;
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ((Geometry{150, 30 + 20 * k, 20, 20}), geometry(w.bowlTicks[k])) << k;
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ((Geometry{182, 238 + 20 * i, 793, 18}), geometry(w.rowSpots[i])) << i;
+    std::vector<std::pair<int32_t, std::string>> ages;
+    for (const CListItem& item : w.ageList.mv_items)
+        ages.emplace_back(item.mi_id, item.ms_text);
+    EXPECT_EQ((std::vector<std::pair<int32_t, std::string>>{
+                  {0, "All Ages"}, {1, "Under 19s"}, {2, "Under 27s"}, {3, "Over 34s"}}),
+              ages);
+    record.mp_leave();
+}
