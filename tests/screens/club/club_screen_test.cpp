@@ -916,6 +916,17 @@ TEST_F(ClubScreen, HoverBandOnlyOverTheSheet)
                  {986, 300, false}, {800, 227, false}, {800, 502, false}, {870, 350, true}};
     for (const auto& c : cases)
         EXPECT_EQ(c.band, rowPixel(c.x, c.y) != plain) << c.x << "," << c.y;
+    // The last slot's band, in its own row.
+    g_hoverXiSlot = 10;
+    const auto lastRowPixel = [&window](int mx, int my) {
+        window.mi_mouseX = mx;
+        window.mi_mouseY = my;
+        SDL_FillRect(window.mp_screen, nullptr, 0);
+        teamScreen_overlay();
+        SDL_Surface* s = window.mp_screen;
+        return static_cast<Uint16*>(s->pixels)[(227 + 250 + 13) * s->pitch / 2 + 770];
+    };
+    EXPECT_NE(lastRowPixel(700, 600), lastRowPixel(870, 490));
     teamScreen_leave();
     g_hoverXiSlot = -1;
     g_window = savedWindow;

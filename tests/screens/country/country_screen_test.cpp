@@ -1101,14 +1101,24 @@ TEST_F(CountryScreen, HeadToHeadTableOfEachFormatChoice)
         for (const Column& column : columns) {
             EXPECT_EQ(column.heading, textAtOr(g_countryDrawList, column.x, 180)) << column.x;
             EXPECT_EQ(column.overall, textAtOr(g_countryDrawList, column.x, 220)) << column.x;
-            if (const CDrawTextItem* item = textAt(g_countryDrawList, column.x, 180)) {
-                EXPECT_EQ(column.alignment, item->alignment);
-            }
+            for (const int y : {180, 220})
+                if (const CDrawTextItem* item = textAt(g_countryDrawList, column.x, y)) {
+                    EXPECT_EQ(column.alignment, item->alignment);
+                    EXPECT_EQ(1, item->font);
+                    EXPECT_EQ(2, item->colour);
+                }
         }
         EXPECT_EQ("Low", textAtOr(g_countryDrawList, 830, 180));
         EXPECT_EQ("Win%", textAtOr(g_countryDrawList, 930, 180));
         EXPECT_NE("<none>", textAtOr(g_countryDrawList, 830, 220));
         EXPECT_NE("<none>", textAtOr(g_countryDrawList, 930, 220));
+        for (const int x : {830, 930})
+            for (const int y : {180, 220}) {
+                const CDrawTextItem* item = textAt(g_countryDrawList, x, y);
+                ASSERT_NE(nullptr, item);
+                EXPECT_EQ(ALIGN_RIGHT, item->alignment);
+                EXPECT_EQ(1, item->font);
+            }
     }
 }
 
@@ -1216,6 +1226,43 @@ TEST_F(CountryScreen, InformationPageListsTheGroundsAndSeniorClubs)
         EXPECT_EQ(grounds[k], textAtOr(g_countryDrawList, 230, 170 + 20 * k)) << k;
     EXPECT_EQ("Ashby", textAtOr(g_countryDrawList, 530, 170));
     EXPECT_EQ("Burford", textAtOr(g_countryDrawList, 530, 190));
+    for (const int x : {230, 530})
+        for (int y = 150; y <= 210; y += 20)
+            if (const CDrawTextItem* item = textAt(g_countryDrawList, x, y)) {
+                EXPECT_EQ(1, item->font) << item->text;
+                EXPECT_EQ(2, item->colour) << item->text;
+                EXPECT_EQ(ALIGN_LEFT, item->alignment) << item->text;
+            }
+}
+
+// The role slot follows the mouse over the team sheet of the user's side
+// and is let go when the mouse leaves the sheet with the role menu closed.
+TEST_F(CountryScreen, RoleSlotFollowsTheMouseOverTheSheet)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    ASSERT_EQ(1, g_shownSideIsUsers);
+    mouse(600, 600, false);
+    EXPECT_EQ(-1, g_countryRoleSlot);
+    const struct {
+        int x, y;
+        int32_t slot;
+    } moves[] = {{800, 228 + 25 * 3 + 5, 3}, {800, 228 + 25 * 3 + 8, 3}, {761, 228, 0},  {945, 501, 10},
+                 {946, 400, -1},              {800, 228 + 25 * 6, 6},      {760, 300, -1}, {800, 502, -1}};
+    for (const auto& m : moves) {
+        mouse(m.x, m.y, false);
+        EXPECT_EQ(m.slot, g_countryRoleSlot) << m.x << "," << m.y;
+    }
+    // With the role menu open the slot stays while the mouse is away.
+    mouse(800, 228 + 25 * 2 + 5, false);
+    ASSERT_EQ(2, g_countryRoleSlot);
+    g_countryRoleMenu->mi_mode = MENU_OPEN;
+    m_window->mi_mouseX = 300;
+    m_window->mi_mouseY = 300;
+    countryScreen_update();
+    EXPECT_EQ(2, g_countryRoleSlot);
+    g_countryRoleMenu->mi_mode = MENU_CLOSED;
 }
 
 // The screen's widgets where they are made: the frame's buttons and
