@@ -1145,6 +1145,9 @@ TEST_F(ProfileScreen, HistoryColumnsOfBothDisciplines)
         for (const CDrawTextItem& item : g_profileDrawList.texts())
             if (item.y == y && item.x > 400) {
                 EXPECT_EQ(ALIGN_CENTRE, item.alignment) << item.text;
+                if (y != 180) {
+                    EXPECT_EQ(1, item.font) << item.text;
+                }
                 out.emplace_back(item.x, item.text);
             }
         std::sort(out.begin(), out.end());

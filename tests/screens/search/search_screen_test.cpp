@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "app/application.h"
+#include "gui/draw.h"
+#include "gui/window.h"
+#include "career/day_simulation.h"
+#include "stats/player_rankings.h"
 #include "people/search_sort_keys.h"
 #include "screens/search/search_screen.h"
 #include "stats/stats_world.h"
@@ -818,4 +822,104 @@ TEST_F(SearchScreen, EveryWidgetWhereItIsMade)
                   {0, "All Ages"}, {1, "Under 19s"}, {2, "Under 27s"}, {3, "Over 34s"}}),
               ages);
     record.mp_leave();
+}
+
+// The filter panel's labels, each beside its tick box or after its list.
+TEST_F(SearchScreen, FilterPanelLabelsBesideTheirBoxes)
+{
+    useOwnCoach();
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    setSearchView(kSearchViewPlayers);
+    buildFilterPanelLabels();
+    const CDialog& d = g_searchWidgets->filterPanel;
+    const int top = d.mi_y + d.mi_titleHeight;
+    const struct {
+        int dx, dy;
+        const char* text;
+    } labels[] = {
+        {30, 32, "Opener"},        {30, 52, "Top Order"},   {30, 72, "Middle Order"}, {30, 92, "Late Order"},
+        {30, 112, "Tail Ender"},   {30, 172, "Allow injuries"},
+        {180, 32, "Fast"},         {180, 52, "Fast Medium"}, {180, 72, "Medium Fast"}, {180, 92, "Medium"},
+        {180, 112, "Off Spin"},    {180, 132, "Leg Spin"},  {180, 152, "None"},       {180, 172, "Wicket Keepers"},
+        {350, 72, "Only available players"},
+        {440, 34, "Nationality"},  {440, 104, "Age"},
+    };
+    std::vector<std::string> expected, drawn;
+    for (const auto& l : labels)
+        expected.push_back(std::string(l.text) + "@" + std::to_string(d.mi_x + l.dx) + "," + std::to_string(top + l.dy));
+    for (const CDrawTextItem& item : g_searchFilterLabels.texts())
+        drawn.push_back(item.text + "@" + std::to_string(item.x) + "," + std::to_string(item.y));
+    std::sort(expected.begin(), expected.end());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(expected, drawn);
+    record.mp_leave();
+    g_searchFilterLabels.clear();
+}
+
+// A row of the list opens the entry it shows, counted from the scroll
+// position.
+TEST_F(SearchScreen, RowsOpenTheEntriesTheyShow)
+{
+    useOwnCoach();
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    const int32_t savedPlayer = g_selectedPlayer;
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    setSearchView(kSearchViewPlayers);
+    g_searchResults.clear();
+    for (int32_t i = 0; i < 30; ++i)
+        g_searchResults.push_back({kSearchPlayer, i});
+    updateSearchScrollBar();
+    const struct {
+        int scroll, row;
+        int32_t player;
+    } cases[] = {{0, 0, 0}, {0, 4, 4}, {3, 2, 5}, {10, 19, 29}};
+    for (const auto& c : cases) {
+        g_searchWidgets->scroll.mi_value = c.scroll;
+        g_selectedPlayer = -1;
+        g_searchWidgets->rowSpots[c.row].mi_state = GUI_CLICKED;
+        record.mp_update();
+        EXPECT_EQ(c.player, g_selectedPlayer) << "row " << c.row << " from " << c.scroll;
+    }
+    record.mp_leave();
+    g_selectedPlayer = savedPlayer;
+    g_window = savedWindow;
+}
+
+// The Overview names a player's club, or "Unattached", in the club column;
+// a best innings of one wicket is a figure.
+TEST_F(SearchScreen, OverviewClubColumnAndSingleWicketBest)
+{
+    g_searchView = kSearchViewOverview;
+    p(4).mi_nhTeam = p(4).mi_shTeam = p(4).mi_islTeam = p(4).mi_bblTeam = 0;
+    g_searchResults.assign(1, {kSearchPlayer, 4});
+    searchScreen_draw();
+    const CDrawTextItem* club = searchTextAt(562, 240);
+    ASSERT_NE(nullptr, club);
+    EXPECT_EQ("Unattached", club->text);
+    EXPECT_EQ(7, club->colour);
+    EXPECT_EQ(1, club->font);
+    EXPECT_EQ(ALIGN_LEFT, club->alignment);
+    p(4).mi_nhTeam = kClubA;
+    searchScreen_draw();
+    if (p(4).getCurrentClub() == kClubA) {
+        ASSERT_NE(nullptr, searchTextAt(562, 240));
+        EXPECT_EQ("Hamwick Town", searchTextAt(562, 240)->text);
+    }
+
+    g_searchView = kSearchViewPlayers;
+    CHistoryRecord& bowl = p(4).mc_stats[7];
+    bowl.mi_bestWickets = 1;
+    bowl.mi_bestRuns = 12;
+    g_searchDataView = 8120;
+    searchScreen_draw();
+    EXPECT_EQ("1-12", searchTextAt(770, 240) ? searchTextAt(770, 240)->text : "");
+    bowl.mi_bestWickets = 0;
+    searchScreen_draw();
+    EXPECT_EQ("-", searchTextAt(770, 240) ? searchTextAt(770, 240)->text : "");
 }
