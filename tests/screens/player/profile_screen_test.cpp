@@ -1164,6 +1164,7 @@ TEST_F(ProfileScreen, HistoryColumnsOfBothDisciplines)
     EXPECT_EQ("HAM / OLD / ASH", textAt(220, 200) ? textAt(220, 200)->text : "");
     EXPECT_EQ("Career", textAt(380, 260) ? textAt(380, 260)->text : "");
     EXPECT_EQ("102", textAt(755, 260) ? textAt(755, 260)->text : "");
+    EXPECT_EQ(10u, cells(260).size()) << "the career row's figures, in the rows' font";
 
     g_profileHistoryView = 99102;
     draw(kProfileTabHistory);
@@ -1175,6 +1176,7 @@ TEST_F(ProfileScreen, HistoryColumnsOfBothDisciplines)
               cells(200));
     EXPECT_EQ("12.0", textAt(505, 260) ? textAt(505, 260)->text : "");
     EXPECT_EQ("-", textAt(765, 260) ? textAt(765, 260)->text : "");
+    EXPECT_EQ(9u, cells(260).size());
     for (const CDrawTextItem& item : g_profileDrawList.texts())
         if (item.y == 180) {
             EXPECT_EQ(4, item.colour) << item.text;

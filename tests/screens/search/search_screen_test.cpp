@@ -849,8 +849,12 @@ TEST_F(SearchScreen, FilterPanelLabelsBesideTheirBoxes)
     std::vector<std::string> expected, drawn;
     for (const auto& l : labels)
         expected.push_back(std::string(l.text) + "@" + std::to_string(d.mi_x + l.dx) + "," + std::to_string(top + l.dy));
-    for (const CDrawTextItem& item : g_searchFilterLabels.texts())
+    for (const CDrawTextItem& item : g_searchFilterLabels.texts()) {
         drawn.push_back(item.text + "@" + std::to_string(item.x) + "," + std::to_string(item.y));
+        EXPECT_EQ(1, item.font) << item.text;
+        EXPECT_EQ(2, item.colour) << item.text;
+        EXPECT_EQ(ALIGN_LEFT, item.alignment) << item.text;
+    }
     std::sort(expected.begin(), expected.end());
     std::sort(drawn.begin(), drawn.end());
     EXPECT_EQ(expected, drawn);
