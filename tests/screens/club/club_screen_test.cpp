@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/application.h"
 #include "app/navigation_globals.h"
+#include "competitions/conditions.h"
 #include "competitions/fixture.h"
 #include "competitions/match_row_texts.h"
 #include "people/staff.h"
@@ -1176,10 +1178,21 @@ TEST_F(ClubScreen, FinanceStatementRowByRow)
             EXPECT_EQ(r.colour, textAt(list, 530, r.y)->colour) << r.label;
             EXPECT_EQ(r.colour, textAt(list, 730, r.y)->colour) << r.label;
         }
-        for (const auto& [y, text] : std::vector<std::pair<int, std::string>>{
-                 {200, "Income"}, {400, "Expenditure"}, {500, "Balance"}, {530, "Salary Budget"},
-                 {560, "Current Salary Total"}})
-            EXPECT_EQ(text, textAtOr(list, 230, y));
+        for (const auto& [y, text, colour] : std::vector<std::tuple<int, std::string, int>>{
+                 {200, "Income", 7}, {240, "Gate receipts", 2}, {260, "National Association Handout", 2},
+                 {400, "Expenditure", 7}, {440, "Player wages", 2}, {460, "Home board penalties", 2},
+                 {500, "Balance", 7}, {530, "Salary Budget", 2}, {560, "Current Salary Total", 2}}) {
+            const CDrawTextItem* label = textAt(list, 230, y);
+            ASSERT_NE(nullptr, label) << text;
+            EXPECT_EQ(text, label->text);
+            EXPECT_EQ(colour, label->colour) << text;
+            EXPECT_EQ(4, label->font) << text;
+        }
+        for (const int y : {240, 260, 440, 460, 500, 530, 560})
+            for (const int x : {530, 730})
+                if (const CDrawTextItem* figure = textAt(list, x, y)) {
+                    EXPECT_EQ(x == 730 && y == 560 ? 4 : 1, figure->font) << x << "," << y;
+                }
         EXPECT_EQ("This Month", textAtOr(list, 530, 180));
         EXPECT_EQ("Year Total", textAtOr(list, 730, 180));
         ASSERT_NE(nullptr, textAt(list, 530, 500));
@@ -1346,4 +1359,176 @@ TEST_F(ClubScreen, FixtureListAndCalendarColumnsAndColours)
         EXPECT_EQ(day < 13 ? 6 : 7, verdict->colour) << day;
     }
     g_friendlyKind = kNoFriendly;
+}
+
+// The club screen's widgets where the screen makes them, with the items of
+// the selectors and menus that are filled once.
+TEST_F(ClubScreen, EveryWidgetWhereItIsMade)
+{
+    teamScreen_enter();
+    ASSERT_EQ(kClubTabTeamSelection, g_teamScreenTab);
+    const CClubWidgets& c = g_clubControls;
+    using Geometry = std::vector<int>;
+    const struct {
+        const char* name;
+        const CGUIObject* widget;
+        Geometry at;
+    } places[] = {
+        {"save as web page", c.saveWebPage, {870, 10, 143, 23}},
+        {"section header", c.sectionHeader, {160, 120, 864, 25}},
+        {"coach", c.userCoachSpot, {382, 51, 260, 20}},
+        {"view selector", c.viewSelector, {500, 118, 200, 25}},
+        {"sort selector", c.sortSelector, {560, 160, 140, 25}},
+        {"transfer seasons", c.transferSeasonSelector, {800, 116, 150, 25}},
+        {"team selection", c.teamSelectionTab, {160, 81, 144, 33}},
+        {"fixtures", c.fixturesTab, {304, 81, 144, 33}},
+        {"finances", c.financesTab, {448, 81, 144, 33}},
+        {"transfers", c.transfersTab, {592, 81, 144, 33}},
+        {"records", c.recordsTab, {736, 81, 144, 33}},
+        {"info", c.infoTab, {880, 81, 144, 33}},
+        {"auto select", c.autoSelect, {794, 680, 180, 20}},
+        {"apply", c.apply, {775, 10, 90, 20}},
+        {"turn", c.pitchTurn, {700, 220, 200, 25}},
+        {"bounce", c.pitchBounce, {700, 240, 200, 25}},
+        {"pace", c.pitchPace, {700, 260, 200, 25}},
+        {"format selector", c.formatSelector, {300, 160, 140, 25}},
+        {"scope selector", c.scopeSelector, {200, 190, 100, 25}},
+        {"fixture list tick", c.fixtureListTick, {570, 121, 20, 23}},
+        {"day by day tick", c.dayByDayTick, {390, 121, 20, 23}},
+        {"side selector", c.sideSelector, {835, 55, 180, 25}},
+        {"schedule game", c.scheduleGame, {650, 120, 130, 23}},
+    };
+    for (const auto& p : places) {
+        ASSERT_NE(nullptr, p.widget) << p.name;
+        EXPECT_EQ(p.at, (Geometry{p.widget->mi_x, p.widget->mi_y, p.widget->mi_w, p.widget->mi_h})) << p.name;
+    }
+    using Items = std::vector<std::pair<int32_t, std::string>>;
+    const auto items = [](const std::vector<CListItem>& list) {
+        Items out;
+        for (const CListItem& item : list)
+            out.emplace_back(item.mi_id, item.ms_text);
+        return out;
+    };
+    EXPECT_EQ((Items{{0, "Career Overview"},
+                     {99, "Season Overview"},
+                     {1, "Basic"},
+                     {2, "Contract"},
+                     {21, "Availability"},
+                     {3, "Batting skills"},
+                     {4, "Bowling skills"},
+                     {100, "Career Batting/Fielding"},
+                     {101, "Career Bowling"},
+                     {102, "Season Batting/Fielding"},
+                     {103, "Season Bowling"},
+                     {208, "Recent Innings"},
+                     {209, "Recent Bowling Performances"}}),
+              items(c.viewSelector->mv_items));
+    EXPECT_EQ((Items{{1, "First Class"}, {2, "Limited Overs"}, {3, "T20"}, {4, "Tests"}, {5, "ODIs"}, {6, "Int T20"}}),
+              items(c.formatSelector->mv_items));
+    const Items levels = {{1, "Very Low"}, {2, "Low"}, {3, "Normal"}, {4, "High"}, {5, "Very High"}};
+    for (const CDropDownListBox* box : {c.pitchTurn, c.pitchBounce, c.pitchPace})
+        EXPECT_EQ(levels, items(box->mv_items));
+    EXPECT_EQ((Items{{1, "Captain"}, {2, "Wicket Keeper"}, {3, "Opening Bowler 1"}, {4, "Opening Bowler 2"}, {5, "Cancel"}}),
+              items(c.captainMenu->mv_items));
+    EXPECT_EQ(150, c.captainMenu->mi_w);
+    EXPECT_EQ(220, c.scheduleMenu->mi_w);
+}
+
+// The information tab: each label with its value, and the week's forecast
+// for the ground's region, a row every 45 pixels with the day, the picture
+// and the words for the day's weather.
+TEST_F(ClubScreen, InformationLabelsAndTheForecastRows)
+{
+    SpriteTable sprites;
+    std::vector<CWeatherRegion> savedRegions;
+    savedRegions.swap(db_weatherRegions);
+    CWeatherRegion region;
+    region.mi_id = 4;
+    std::snprintf(region.ms_name, sizeof region.ms_name, "%s", "Northern Plains");
+    const int32_t thresholds[5] = {10, 20, 30, 40, 50};
+    std::copy(thresholds, thresholds + 5, region.mi_thresholds);
+    region.mvf_daily = {5.0f, 15.0f, 25.0f, 35.0f, 45.0f, 55.0f, 12.0f};
+    db_weatherRegions.push_back(region);
+    for (CGround& g : db_grounds)
+        if (g.mi_id == kGroundA) {
+            g.mi_weatherRegion = 4;
+            std::snprintf(g.ms_displayName, sizeof g.ms_displayName, "%s", "Mill Lane Ground");
+            std::snprintf(g.ms_town, sizeof g.ms_town, "%s", "Millbridge");
+        }
+    club().mi_captains[0] = club().mi_captains[1] = club().mi_captains[2] = -1;
+    teamScreen_enter();
+    g_teamScreenTab = kClubTabInformation;
+    showTeamScreenTab();
+    const CDrawList& list = g_teamScreenDrawList;
+    const struct {
+        int y;
+        const char* label;
+        const char* value;
+        int font;
+    } rows[] = {{200, "Name", "Hamwick Town", 1},
+                {220, "Coach", "Ann Coach", 1},
+                {240, "Captain", "No club captain has been appointed", 4},
+                {260, "Ground", "Mill Lane Ground", 1},
+                {300, "Region", "Northern Plains", 1}};
+    for (const auto& r : rows) {
+        const CDrawTextItem* label = textAt(list, 230, r.y);
+        ASSERT_NE(nullptr, label) << r.label;
+        EXPECT_EQ(r.label, label->text);
+        EXPECT_EQ(10, label->colour);
+        EXPECT_EQ(4, label->font);
+        const CDrawTextItem* value = textAt(list, 300, r.y);
+        ASSERT_NE(nullptr, value) << r.label;
+        EXPECT_EQ(r.value, value->text);
+        EXPECT_EQ(2, value->colour);
+        EXPECT_EQ(r.font, value->font) << r.label;
+    }
+    EXPECT_EQ("Millbridge", textAtOr(list, 300, 280));
+    EXPECT_EQ("Non playing information", textAtOr(list, 230, 160));
+    EXPECT_EQ("7 day weather forecast for Northern Plains", textAtOr(list, 230, 338));
+    const char* words[7] = {"Raining",
+                            "Very cloudy. Big help for pace bowlers.",
+                            "Cloudy. Some help for fast bowlers.",
+                            "Overcast. Will suit seamers",
+                            "A sunny day. Good for batting",
+                            "A very hot day. Excellent for batting",
+                            "Tropical conditions. Ideal for batting"};
+    const CGround& ground = db_grounds[static_cast<size_t>(getGroundIndex(kGroundA))];
+    std::vector<std::string> seen;
+    for (size_t k = 0; k < region.mvf_daily.size(); ++k) {
+        SCOPED_TRACE(k);
+        const int y = 390 + 45 * static_cast<int>(k);
+        const int type = weatherType(ground, region.mvf_daily[k]);
+        ASSERT_GE(type, 0);
+        ASSERT_LE(type, 6);
+        const CDrawTextItem* text = textAt(list, 500, y);
+        ASSERT_NE(nullptr, text);
+        EXPECT_EQ(words[type], text->text);
+        seen.push_back(text->text);
+        const CDrawTextItem* day = textAt(list, 230, y);
+        ASSERT_NE(nullptr, day);
+        EXPECT_EQ(7, day->colour);
+        EXPECT_EQ(4, day->font);
+        EXPECT_NE(-1, sprites.at(list, 400, y));
+        bool panel = false;
+        for (const CDrawRectItem& r : list.shapes())
+            panel |= r.isPanel == 1 && r.x1 == 210 && r.y1 == y - 5 && r.x2 == 1000 && r.y2 == y + 25;
+        EXPECT_TRUE(panel);
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(6, std::unique(seen.begin(), seen.end()) - seen.begin()) << "every band of the region's weather";
+    EXPECT_EQ(nullptr, textAt(list, 500, 390 + 45 * 7));
+    teamScreen_leave();
+    db_weatherRegions.swap(savedRegions);
+}
+
+// The date and the clock in the corner when the application shows them.
+TEST_F(ClubScreen, DateAndClockInTheCorner)
+{
+    SpriteTable sprites;
+    g_application->mb_showDate = 1;
+    teamScreen_enter();
+    teamScreen_draw();
+    EXPECT_EQ(m_game.mo_date.toText(), textAtOr(g_teamScreenDrawList, 13, 14));
+    EXPECT_EQ(m_game.mo_date.timeText(), textAtOr(g_teamScreenDrawList, 13, 34));
+    teamScreen_leave();
 }
