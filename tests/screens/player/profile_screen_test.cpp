@@ -1327,3 +1327,80 @@ TEST_F(ProfileScreen, ComparisonPageHeadingsBasicRowsAndPanels)
     for (int y = 150; y <= 690; y += 20)
         EXPECT_TRUE(rectDrawn(true, 209, y, 1017, y + 19)) << y;
 }
+
+// The stats pages name their six formats down the left of both tables.
+TEST_F(ProfileScreen, StatsPagesNameTheirFormats)
+{
+    const int offsets[6] = {0, 20, 40, 80, 100, 120};
+    const char* names[6] = {"First Class", "List-A", "T20", "Test", "ODI", "Int T20"};
+    for (const int32_t tab : {kProfileTabCareer, kProfileTabSeason}) {
+        draw(tab);
+        for (int k = 0; k < 6; ++k)
+            for (const int top : {200, 450}) {
+                const CDrawTextItem* item = textAt(230, top + offsets[k]);
+                ASSERT_NE(nullptr, item) << tab << " " << names[k];
+                EXPECT_EQ(names[k], item->text);
+                EXPECT_EQ(7, item->colour);
+                EXPECT_EQ(1, item->font);
+            }
+    }
+}
+
+// The Form page: headings over both tables, each row on its panel with its
+// figures in their columns, and the notices of an empty table.
+TEST_F(ProfileScreen, FormPageColumnsAndRows)
+{
+    draw(kProfileTabForm);
+    EXPECT_EQ("Player hasn't batted yet this season", textAt(612, 260) ? textAt(612, 260)->text : "");
+    EXPECT_EQ("Player hasn't bowled yet this season", textAt(612, 540) ? textAt(612, 540)->text : "");
+    EXPECT_TRUE(rectDrawn(true, 180, 258, 988, 282));
+    EXPECT_TRUE(rectDrawn(true, 180, 538, 988, 562));
+
+    CMatch& m = addMatch(40);
+    bat(m.mc_innings[0].mc_batting[3], 3, 20, 3, 2);  // 20 + 12 + 12 = 44 out
+    bowl(m.mc_innings[1].mc_bowling[3], 20, 2, 31, 1);
+    g_profileMatches = {{0, 40, 0, 3}, {1, 40, 1, 3}};
+    draw(kProfileTabForm);
+    EXPECT_EQ(nullptr, textAt(612, 260));
+    EXPECT_EQ(nullptr, textAt(612, 540));
+    const struct {
+        int x, y;
+        const char* text;
+    } heads[] = {{202, 180, "Date"}, {306, 180, "Match"}, {420, 180, "Competition"}, {650, 180, "Score"},
+                 {750, 180, "Howout"}, {850, 180, "4's"}, {900, 180, "6's"},
+                 {202, 450, "Date"}, {306, 450, "Match"}, {420, 450, "Competition"}, {650, 450, "O"},
+                 {700, 450, "M"},    {750, 450, "R"},     {800, 450, "W"}};
+    for (const auto& h : heads) {
+        const CDrawTextItem* item = textAt(h.x, h.y);
+        ASSERT_NE(nullptr, item) << h.text;
+        EXPECT_EQ(h.text, item->text);
+        EXPECT_EQ(4, item->colour);
+        EXPECT_EQ(4, item->font);
+    }
+    EXPECT_EQ("Most Recent Batting Performances", textAt(612, 150) ? textAt(612, 150)->text : "");
+    EXPECT_EQ("Most Recent Bowling Performances", textAt(612, 420) ? textAt(612, 420)->text : "");
+    EXPECT_TRUE(rectDrawn(false, 180, 197, 988, 199));
+    EXPECT_TRUE(rectDrawn(false, 180, 467, 988, 469));
+    const struct {
+        int x, y;
+        std::string text;
+        int colour;
+    } cells[] = {{650, 200, "44 (25)", 7}, {850, 200, "3", 2}, {900, 200, "2", 2},
+                 {650, 470, "3.2", 2},     {700, 470, "1", 2}, {750, 470, "31", 2}, {800, 470, "2", 7}};
+    for (const auto& c : cells) {
+        const CDrawTextItem* item = textAt(c.x, c.y);
+        ASSERT_NE(nullptr, item) << c.x << "," << c.y;
+        EXPECT_EQ(c.text, item->text) << c.x << "," << c.y;
+        EXPECT_EQ(c.colour, item->colour) << c.x << "," << c.y;
+        EXPECT_EQ(1, item->font) << c.x << "," << c.y;
+    }
+    ASSERT_NE(nullptr, textAt(750, 200));
+    for (const int y : {200, 470}) {
+        EXPECT_TRUE(rectDrawn(true, 180, y - 2, 988, y + 17)) << y;
+        for (const int x : {202, 306, 420}) {
+            const CDrawTextItem* item = textAt(x, y);
+            ASSERT_NE(nullptr, item) << x << "," << y;
+            EXPECT_EQ(1, item->font);
+        }
+    }
+}
