@@ -927,3 +927,97 @@ TEST_F(SearchScreen, OverviewClubColumnAndSingleWicketBest)
     searchScreen_draw();
     EXPECT_EQ("-", searchTextAt(770, 240) ? searchTextAt(770, 240)->text : "");
 }
+
+// The View list of the Players view: every data view under its caption,
+// each item choosing its view.
+TEST_F(SearchScreen, ViewListChoosesEveryDataView)
+{
+    useOwnCoach();
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    setSearchView(kSearchViewPlayers);
+    const struct {
+        int32_t item, view;
+        const char* caption;
+    } views[28] = {
+        {1, 8101, "Basic"},
+        {2, 8102, "Contract"},
+        {3, 8103, "Bat Skills"},
+        {4, 8104, "Bowl Skills"},
+        {6, 8105, "Career Batting First Class"},
+        {7, 8107, "Career Batting List A"},
+        {8, 8109, "Career Batting T20"},
+        {9, 8111, "Career Batting Tests"},
+        {10, 8113, "Career Batting One Day"},
+        {11, 8115, "Career Batting International T20"},
+        {12, 8106, "Career Bowling First Class"},
+        {13, 8108, "Career Bowling List A"},
+        {14, 8110, "Career Bowling T20"},
+        {15, 8112, "Career Bowling Tests"},
+        {16, 8114, "Career Bowling One Day"},
+        {17, 8116, "Career Bowling International T20"},
+        {18, 8117, "Season Batting First Class"},
+        {19, 8119, "Season Batting List A"},
+        {20, 8121, "Season Batting T20"},
+        {21, 8123, "Season Batting Tests"},
+        {22, 8125, "Season Batting One Day"},
+        {23, 8127, "Season Batting International T20"},
+        {24, 8118, "Season Bowling First Class"},
+        {25, 8120, "Season Bowling List A"},
+        {26, 8122, "Season Bowling T20"},
+        {27, 8124, "Season Bowling Tests"},
+        {28, 8126, "Season Bowling One Day"},
+        {29, 8128, "Season Bowling International T20"},
+    };
+    CDropDownListBox& list = g_searchWidgets->dataViewList;
+    ASSERT_EQ(28u, list.mv_items.size());
+    for (size_t k = 0; k < 28; ++k) {
+        EXPECT_EQ(views[k].item, list.mv_items[k].mi_id) << k;
+        EXPECT_STREQ(views[k].caption, list.mv_items[k].ms_text) << k;
+    }
+    for (const auto& v : views) {
+        list.selectById(v.item);
+        list.mi_mode = DROPDOWN_PICKED;
+        record.mp_update();
+        EXPECT_EQ(v.view, g_searchDataView) << v.caption;
+    }
+    record.mp_leave();
+}
+
+// A player's row in the Basic view: his name on its panel, his four clubs,
+// his birth date, batting position and bowling code on the other.
+TEST_F(SearchScreen, BasicRowCellsAndPanels)
+{
+    CPlayer& x = p(4);
+    x.mi_nhTeam = kClubA;
+    x.mi_shTeam = 0;
+    x.mi_islTeam = kClubB;
+    x.mi_bblTeam = 0;
+    x.mi_fcPosition = 8;
+    g_searchDataView = kSearchDataBasic;
+    g_searchResults.assign(1, {kSearchPlayer, 4});
+    searchScreen_draw();
+    const struct {
+        int x;
+        int alignment;
+        std::string text;
+        int colour;
+    } cells[] = {{215, ALIGN_LEFT, x.getFullName(), 2},  {435, ALIGN_CENTRE, "HAM", 10},
+                 {519, ALIGN_CENTRE, "OLD", 10},          {760, ALIGN_LEFT, "Lower Order", 2},
+                 {870, ALIGN_LEFT, x.getBowlingTypeCode(), 2}};
+    for (const auto& c : cells) {
+        const CDrawTextItem* item = searchTextAt(c.x, 240);
+        ASSERT_NE(nullptr, item) << c.x;
+        EXPECT_EQ(c.text, item->text) << c.x;
+        EXPECT_EQ(c.alignment, item->alignment) << c.x;
+        EXPECT_EQ(c.colour, item->colour) << c.x;
+        EXPECT_EQ(1, item->font) << c.x;
+    }
+    ASSERT_NE(nullptr, searchTextAt(650, 240));
+    int panels = 0;
+    for (const CDrawRectItem& r : g_searchDrawList.shapes())
+        panels += r.isPanel == 1 && r.y1 == 238 && r.y2 == 257 &&
+                  ((r.x1 == 182 && r.x2 == 410) || (r.x1 == 412 && r.x2 == 975));
+    EXPECT_EQ(2, panels);
+}
