@@ -1532,3 +1532,56 @@ TEST_F(ClubScreen, DateAndClockInTheCorner)
     EXPECT_EQ(m_game.mo_date.timeText(), textAtOr(g_teamScreenDrawList, 13, 34));
     teamScreen_leave();
 }
+
+// Each figure column of the statistics views sorts the squad by that figure
+// of the view's block, largest first, and captions the sort selector.
+TEST_F(ClubScreen, StatisticsColumnsSortByTheirFigure)
+{
+    teamScreen_enter();
+    ASSERT_EQ(15u, g_squadRows.size());
+    using Field = int32_t CHistoryRecord::*;
+    const struct {
+        int32_t view;
+        int32_t block;
+        int32_t column;
+        Field field;
+        const char* caption;
+    } cases[] = {
+        {5095, 2, 2, &CHistoryRecord::mi_matches, "Matches"},
+        {5095, 2, 3, &CHistoryRecord::mi_runs, "Runs"},
+        {5095, 2, 5, &CHistoryRecord::mi_wickets, "Wickets"},
+        {5096, 8, 3, &CHistoryRecord::mi_runs, "Runs"},
+        {5011, 4, 2, &CHistoryRecord::mi_matches, "Matches"},
+        {5011, 4, 5, &CHistoryRecord::mi_runs, "Runs"},
+        {5011, 4, 7, &CHistoryRecord::mi_highScore, "Highest Score"},
+        {5011, 4, 8, &CHistoryRecord::mi_hundreds, "100's"},
+        {5011, 4, 9, &CHistoryRecord::mi_fifties, "50's"},
+        {5011, 4, 10, &CHistoryRecord::mi_catches, "Catches"},
+        {5025, 8, 8, &CHistoryRecord::mi_hundreds, "100's"},
+        {5012, 4, 2, &CHistoryRecord::mi_matches, "Matches"},
+        {5012, 4, 3, &CHistoryRecord::mi_ballsBowled, "Balls"},
+        {5012, 4, 4, &CHistoryRecord::mi_runsConceded, nullptr},
+        {5012, 4, 5, &CHistoryRecord::mi_wickets, "Wickets"},
+    };
+    g_teamScreenFormat = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view << " column " << c.column);
+        for (int i = 0; i < 15; ++i) {
+            CPlayer& p = db_players[static_cast<size_t>(i)];
+            for (CHistoryRecord& s : p.mc_stats)
+                s = CHistoryRecord();
+            p.mc_stats[c.block].*c.field = (i * 7) % 15;          // player 2 has 14, player 0 none
+            p.mc_stats[c.block ^ 1].*c.field = i == 0 ? 99 : 0;   // another block: not read
+        }
+        fillSortSelector(c.view);
+        ASSERT_TRUE(sortSquadPlayers(c.view, c.column));
+        EXPECT_EQ(2, g_squadRows.front());
+        EXPECT_EQ(0, g_squadRows.back());
+        if (c.caption != nullptr) {
+            EXPECT_STREQ(c.caption, g_clubControls.sortSelector->ms_caption);
+        }
+    }
+    for (CPlayer& p : db_players)
+        for (CHistoryRecord& s : p.mc_stats)
+            s = CHistoryRecord();
+}

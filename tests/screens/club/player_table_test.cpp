@@ -492,6 +492,9 @@ TEST_F(PlayerTable, ConditionSkillsAndOverviewCells)
         const CDrawTextItem* type = textAt(overview, 640, 270);
         ASSERT_NE(nullptr, type);
         EXPECT_EQ(p.getBowlingTypeText(), type->text);
+        EXPECT_EQ(1, type->font);
+        EXPECT_EQ(1, position->font);
+        EXPECT_EQ(1, textAt(overview, 460, 270)->font);
         EXPECT_EQ((std::vector<int>{887, 286}), (std::vector<int>{type->right, type->bottom}));
         // The form pictures of each skill, and five cells.
         EXPECT_NE(-1, spriteIndexAt(overview, 419, 269));
