@@ -15,6 +15,7 @@
 #include "competitions/competition.h"
 #include "competitions/custom_series.h"
 #include "competitions/fixture.h"
+#include "competitions/match_row_texts.h"
 #include "data/places.h"
 #include "data/date.h"
 #include "data/default_world.h"
@@ -1348,4 +1349,122 @@ TEST_F(CountryScreen, EveryWidgetWhereItIsMade)
                      {102, "Season Batting/Fielding"},
                      {103, "Season Bowling"}}),
               items(*g_countryViewChooser));
+}
+
+// The fixture pages and the contracts page: each heading in its column,
+// the tallies, and the rows' texts in their columns.
+TEST_F(CountryScreen, FixtureAndContractPagesColumns)
+{
+    longGroundFixture();
+    CCountry& side = country(2);
+    std::vector<int32_t> own;
+    for (int32_t p = 0; p < static_cast<int32_t>(db_players.size()) && own.size() < 2; ++p)
+        if (db_players[static_cast<size_t>(p)].mi_nationality == 2)
+            own.push_back(p);
+    ASSERT_EQ(2u, own.size());
+    side.mi_centralContracts = own;
+    db_players[static_cast<size_t>(own[1])].mb_restedByCountry = 1;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    const auto heads = [](std::vector<std::pair<int, std::string>> expected, int y) {
+        for (const auto& [x, text] : expected) {
+            const CDrawTextItem* item = textAt(g_countryDrawList, x, y);
+            ASSERT_NE(nullptr, item) << text;
+            EXPECT_EQ(text, item->text);
+            EXPECT_EQ(4, item->colour) << text;
+            EXPECT_EQ(4, item->font) << text;
+            EXPECT_EQ(ALIGN_LEFT, item->alignment) << text;
+        }
+    };
+    g_countryScreenPage = kCountryPageFixtureList;
+    showCountryScreenPage();
+    heads({{175, "Date"}, {290, "Opposition"}, {465, "Venue"}, {590, "Comp"}, {680, "Result"}}, 150);
+    ASSERT_FALSE(g_countrySeasonMatches.empty());
+    const CStatsRow& row = g_countrySeasonMatches.front();
+    EXPECT_EQ(matchRowDateText(row), textAtOr(g_countryDrawList, 175, 170));
+    for (const int x : {175, 295, 465, 590, 680}) {
+        const CDrawTextItem* item = textAt(g_countryDrawList, x, 170);
+        ASSERT_NE(nullptr, item) << x;
+        EXPECT_EQ(1, item->font) << x;
+        if (x != 680) {
+            EXPECT_EQ(row.mi_home == 2 ? 2 : 7, item->colour) << x;
+        }
+    }
+    g_countryScreenPage = kCountryPageDayByDay;
+    showCountryScreenPage();
+    heads({{175, "Date"}, {504, "Opposition"}, {275, "Ground"}, {452, "Comp"}, {713, "Result"}}, 150);
+    heads({{230, "Rest Days: " + std::to_string(g_countryRestDays)},
+           {440, "One Day: " + std::to_string(g_countryOneDayDays)},
+           {650, "Multiday: " + std::to_string(g_countryMultiDayDays)}},
+          670);
+    g_countryScreenPage = kCountryPageContracts;
+    showCountryScreenPage();
+    heads({{285, "Name"}, {655, "Orders"}}, 244);
+    for (size_t k = 0; k < own.size(); ++k) {
+        const CPlayer& p = db_players[static_cast<size_t>(own[k])];
+        const int y = 270 + 25 * static_cast<int>(k);
+        EXPECT_EQ(std::string(p.ms_firstName) + " " + p.ms_surname, textAtOr(g_countryDrawList, 285, y)) << k;
+        EXPECT_EQ(k == 1 ? "You must rest" : "You are free to play domestic cricket", textAtOr(g_countryDrawList, 655, y))
+            << k;
+    }
+    db_players[static_cast<size_t>(own[1])].mb_restedByCountry = 0;
+}
+
+// The sort chooser's items for each view of the player lists, and the
+// records formats on the records page.
+TEST_F(CountryScreen, SortChooserItemsOfEveryView)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    using Items = std::vector<std::pair<int32_t, std::string>>;
+    const auto items = [] {
+        Items out;
+        for (const CListItem& item : g_countrySortChooser->mv_items)
+            out.emplace_back(item.mi_id, item.ms_text);
+        return out;
+    };
+    const Items basic = {{1, "Name"},     {2, "Bat Form"},  {3, "Bat Rating"}, {4, "Bat Position"},
+                         {5, "Bat Hand"}, {6, "Bowl Form"}, {7, "Bowling Classification"}, {8, "Bowl Rating"}};
+    const Items overview = {{1, "Name"}, {2, "Matches"}, {3, "Runs"}, {4, "Bat Average"}, {5, "Wickets"}, {6, "Bowl Average"}};
+    const Items batting = {{1, "Name"},    {2, "Matches"},        {3, "Innings"}, {4, "Not Outs"},
+                           {5, "Runs"},    {6, "Average"},        {7, "Highest Score"}, {8, "100's"},
+                           {9, "50's"},    {10, "Catches"},       {11, "Stumpings"}};
+    const Items bowling = {{1, "Name"}, {2, "Matches"}, {3, "Overs"}, {4, "Runs Conceded"},
+                           {5, "Wickets"}, {6, "Average"}, {7, "Best Bowling (Innings)"}};
+    const struct {
+        int32_t view;
+        Items expected;
+    } views[] = {
+        {5001, basic},
+        {5095, overview},
+        {5096, overview},
+        {5064, {{1, "Name"}, {2, "Front Foot"}, {3, "Back Foot"}, {4, "Off Side"}, {5, "On Side"}, {6, "vs Pace"},
+                {7, "vs Spin"}, {8, "Scoring Speed"}}},
+        {5065, {{1, "Name"}, {2, "Rating"}, {3, "Class"}, {4, "Skill"}, {5, "Consistency"}, {6, "Variation"},
+                {7, "Movement"}}},
+        {5063, {{1, "Name"}, {2, "International Duty"}, {3, "Condition"}, {4, "Morale"}}},
+        {5005, batting},
+        {5027, batting},
+        {5006, bowling},
+        {5028, bowling},
+    };
+    const int32_t savedView = g_countryView;
+    for (const auto& v : views) {
+        g_countryView = v.view;
+        fillCountrySortChooser();
+        EXPECT_EQ(v.expected, items()) << v.view;
+        EXPECT_EQ((std::vector<int>{560, 160, 140, 25, 630}),
+                  (std::vector<int>{g_countrySortChooser->mi_x, g_countrySortChooser->mi_y, g_countrySortChooser->mi_w,
+                                    g_countrySortChooser->mi_h, g_countrySortChooser->mi_captionX}))
+            << v.view;
+    }
+    g_countryView = savedView;
+    g_countryScreenPage = kCountryPageRecords;
+    fillCountrySortChooser();
+    EXPECT_EQ((Items{{1, "Tests"}, {2, "ODIs"}, {3, "T20Is"}, {4, "Tests (Season)"}, {5, "ODIs (Season)"},
+                     {6, "T20Is (Season)"}}),
+              items());
+    EXPECT_EQ((std::vector<int>{410, 118, 130, 25, 475}),
+              (std::vector<int>{g_countrySortChooser->mi_x, g_countrySortChooser->mi_y, g_countrySortChooser->mi_w,
+                                g_countrySortChooser->mi_h, g_countrySortChooser->mi_captionX}));
 }
