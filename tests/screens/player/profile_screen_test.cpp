@@ -1404,3 +1404,64 @@ TEST_F(ProfileScreen, FormPageColumnsAndRows)
         }
     }
 }
+
+// The batting position in words, for every position, on the Details page.
+TEST_F(ProfileScreen, BattingPositionWords)
+{
+    const char* words[13] = {"?",           "Opener",      "Opener",      "Top Order",  "Top Order",
+                             "Middle Order", "Middle Order", "Lower Order", "Lower Order", "Lower Order",
+                             "Tail Ender",  "Tail Ender",  "?"};
+    g_profilePictureShown = 0;
+    for (int32_t position = 0; position <= 12; ++position) {
+        p(3).mi_fcPosition = position;
+        p(3).mi_loPosition = 12 - position;
+        draw(kProfileTabDetails);
+        EXPECT_EQ(words[position], textAt(398, 340) ? textAt(398, 340)->text : "") << position;
+        EXPECT_EQ(words[12 - position], textAt(398, 360) ? textAt(398, 360)->text : "") << position;
+    }
+}
+
+// A player of one of the nationalities known by first name has no Initials
+// row: his surname takes its place and its panel; the Availability title
+// keeps its style.
+TEST_F(ProfileScreen, SurnameRowWithoutInitials)
+{
+    p(3).mi_nationality = 10;
+    g_profilePictureShown = 0;
+    draw(kProfileTabDetails);
+    EXPECT_EQ("Surname", textAt(233, 200) ? textAt(233, 200)->text : "");
+    EXPECT_EQ("Player3", textAt(400, 200) ? textAt(400, 200)->text : "");
+    EXPECT_TRUE(rectDrawn(true, 228, 198, 646, 217));
+    EXPECT_EQ(nullptr, textAt(233, 220));
+    const CDrawTextItem* title = textAt(235, 560);
+    ASSERT_NE(nullptr, title);
+    EXPECT_EQ("Availability", title->text);
+    EXPECT_EQ(7, title->colour);
+    EXPECT_EQ(4, title->font);
+}
+
+// On entry the skills are hidden for a player on a youth trial contract in
+// either contract, and shown otherwise.
+TEST_F(ProfileScreen, EntryHidesTheSkillsOfAYouthTrial)
+{
+    const CScreenRecord record = profileScreenRecord();
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+    ASSERT_NE(nullptr, SDL_SetVideoMode(1024, 768, 16, 0));
+    const struct {
+        int32_t northern, southern;
+        uint8_t hidden;
+    } cases[] = {{0, 0, 0}, {6, 0, 1}, {0, 6, 1}, {1, 2, 0}};
+    for (const auto& c : cases) {
+        p(3).mc_nhContract.mi_status = c.northern;
+        p(3).mc_shContract.mi_status = c.southern;
+        record.mp_enter();
+        EXPECT_EQ(c.hidden, g_profileHideSkills) << c.northern << "/" << c.southern;
+        record.mp_leave();
+    }
+    p(3).mc_nhContract.mi_status = 0;
+    p(3).mc_shContract.mi_status = 0;
+    g_profileHideSkills = 0;
+    g_profilePictureShown = 0;
+    SDL_Quit();
+}

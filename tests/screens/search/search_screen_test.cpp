@@ -809,6 +809,12 @@ TEST_F(SearchScreen, EveryWidgetWhereItIsMade)
     };
     for (const auto& p : places)
         EXPECT_EQ(p.at, geometry(p.widget)) << p.name;
+    // Buttons carry their captions at their middles.
+    for (const CGUIObject* b : {static_cast<const CGUIObject*>(&w.header), static_cast<const CGUIObject*>(&w.filterButton),
+                                static_cast<const CGUIObject*>(&w.findButton), static_cast<const CGUIObject*>(&w.applyButton),
+                                static_cast<const CGUIObject*>(&w.tabs[0]), static_cast<const CGUIObject*>(&w.tabs[4])})
+        EXPECT_EQ((Geometry{b->mi_x + b->mi_w / 2, b->mi_y + b->mi_h / 2 - 8}), (Geometry{b->mi_captionX, b->mi_captionY}))
+            << b->ms_caption;
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ((Geometry{5, 30 + 20 * k, 20, 20}), geometry(w.bandTicks[k])) << k;
     for (int k = 0; k < 6; ++k)
