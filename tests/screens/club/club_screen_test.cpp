@@ -1585,3 +1585,71 @@ TEST_F(ClubScreen, StatisticsColumnsSortByTheirFigure)
         for (CHistoryRecord& s : p.mc_stats)
             s = CHistoryRecord();
 }
+
+// The schedule menus: the formats a club's class offers, every friendly
+// item of each format with its id, and each item choosing its friendly's
+// length and opposition.
+TEST_F(ClubScreen, ScheduleMenusOfferEveryFriendly)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    g_teamScreenTab = kClubTabSchedule;
+    teamScreen_enter();
+    CClubWidgets& c = g_clubControls;
+    using Items = std::vector<std::pair<int32_t, std::string>>;
+    const auto items = [](const CMenu& menu) {
+        Items out;
+        for (const CListItem& item : menu.mv_items)
+            out.emplace_back(item.mi_id, item.ms_text);
+        return out;
+    };
+    for (const int32_t cls : {1, 2, 3, 4}) {
+        fillScheduleMenu(-1, cls);
+        const Items expected = cls <= 2 ? Items{{0, "FC"}, {1, "OD"}, {2, "T20"}, {3, "Close"}}
+                                        : Items{{2, "T20"}, {3, "Close"}};
+        EXPECT_EQ(expected, items(*c.scheduleFormatMenu)) << cls;
+    }
+    const char* opposition[4] = {"Own Opp", "Weak Opp", "Similar Opp", "Best Opp"};
+    const struct {
+        int32_t kind;
+        const char* length;
+        int32_t ids[4];
+        int32_t friendly;
+    } groups[] = {{0, "2 Day Match", {20, 21, 22, 23}, 300004},   {0, "3 Day Match", {2, 6, 10, 14}, 300002},
+                  {0, "4 Day Match", {3, 7, 11, 15}, 300003},     {0, "5 Day Match", {16, 17, 18, 19}, 300005},
+                  {1, "One Day Match", {0, 4, 8, 12}, 300001},    {2, "T20 Match", {1, 5, 9, 13}, 300006}};
+    for (const int32_t kind : {0, 1, 2}) {
+        Items expected;
+        for (const auto& g : groups)
+            if (g.kind == kind)
+                for (int k = 0; k < 4; ++k)
+                    expected.emplace_back(g.ids[k], std::string(g.length) + " -> " + opposition[k]);
+        expected.emplace_back(100, "Cancel");
+        fillScheduleMenu(0, kind);
+        EXPECT_EQ(expected, items(*c.scheduleMenu)) << kind;
+        for (const auto& g : groups) {
+            if (g.kind != kind)
+                continue;
+            for (int k = 0; k < 4; ++k) {
+                fillScheduleMenu(0, kind);
+                const auto& list = c.scheduleMenu->mv_items;
+                const auto at = std::find_if(list.begin(), list.end(), [&](const CListItem& i) { return i.mi_id == g.ids[k]; });
+                ASSERT_NE(list.end(), at);
+                g_friendlyKind = kNoFriendly;
+                g_friendlyOpposition = -1;
+                c.scheduleMenu->mi_highlighted = static_cast<int32_t>(at - list.begin());
+                c.scheduleMenu->mi_mode = MENU_CHOSEN;
+                teamScreen_update();
+                EXPECT_EQ(g.friendly, g_friendlyKind) << g.length << " " << k;
+                EXPECT_EQ(k, g_friendlyOpposition) << g.length << " " << k;
+            }
+        }
+    }
+    fillScheduleMenu(1, 0);
+    EXPECT_EQ((Items{{101, "Cancel Fixture"}, {102, "Demand different opposition"}, {100, "Cancel"}}),
+              items(*c.scheduleMenu));
+    g_friendlyKind = kNoFriendly;
+    teamScreen_leave();
+    g_window = savedWindow;
+}
