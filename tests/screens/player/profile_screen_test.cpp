@@ -1271,6 +1271,10 @@ TEST_F(ProfileScreen, WidgetsWhereTheScreenMakesThem)
                 << r;
         }
         EXPECT_EQ((Geometry{870, 10, 143, 23}), geometry(w.webPageButton));
+        // Plain buttons carry their captions at their middles.
+        for (const CButton* b : {&w.webPageButton, &w.releaseYes, &w.releaseNo})
+            EXPECT_EQ((Geometry{b->mi_x + b->mi_w / 2, b->mi_y + 8}), (Geometry{b->mi_captionX, b->mi_captionY}))
+                << b->ms_caption;
         EXPECT_EQ((Geometry{800, 125, 150, 25}), geometry(w.historyList));
         EXPECT_EQ((Geometry{980, 180, 18, 440}), geometry(w.historyScroll));
         record.mp_leave();
@@ -1464,4 +1468,58 @@ TEST_F(ProfileScreen, EntryHidesTheSkillsOfAYouthTrial)
     g_profileHideSkills = 0;
     g_profilePictureShown = 0;
     SDL_Quit();
+}
+
+// Both club contract blocks: titles, labels and values in their columns.
+TEST_F(ContractPage, BothBlocksLabelsAndValues)
+{
+    contracted(1, 2);
+    p(3).mc_nhContract.mc_dateJoined = m_game.mo_date;
+    p(3).mc_shContract.mc_dateJoined = CDate();
+    draw(kProfileTabContract);
+    const struct {
+        bool northern;
+        int centre, labelX, valueX;
+        const char* title;
+        const char* months;
+        std::string team, joined, ends;
+    } blocks[] = {{true, 407, 228, 373, "Northern Hemisphere contract", "April 1st - September 30th", "Hamwick Town",
+                   m_game.mo_date.toText(), "Apr " + std::to_string(m_game.mo_date.mi_year + 2)},
+                  {false, 815, 631, 781, "Southern Hemisphere contract", "October 1st - March 31st", "Oldbury Rovers", "-",
+                   "Oct " + std::to_string(m_game.mo_date.mi_year + 2)}};
+    const char* labels[5] = {"Team", "Contract Type", "Salary", "Date Joined", "Contract Ends"};
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.title);
+        EXPECT_EQ(b.title, textOrNone(b.centre, 155));
+        EXPECT_EQ(b.months, textOrNone(b.centre, 175));
+        for (int k = 0; k < 5; ++k) {
+            const CDrawTextItem* label = textAt(b.labelX, 200 + 20 * k);
+            ASSERT_NE(nullptr, label) << labels[k];
+            EXPECT_EQ(labels[k], label->text);
+            EXPECT_EQ(10, label->colour);
+            EXPECT_EQ(4, label->font);
+        }
+        const std::string values[5] = {b.team, CPlayer::getContractStatusText(1), "12000", b.joined, b.ends};
+        for (int k = 0; k < 5; ++k) {
+            const CDrawTextItem* value = textAt(b.valueX, 200 + 20 * k);
+            ASSERT_NE(nullptr, value) << labels[k];
+            EXPECT_EQ(values[k], value->text) << labels[k];
+            EXPECT_EQ(1, value->font) << labels[k];
+            EXPECT_EQ(2, value->colour) << labels[k];
+        }
+    }
+}
+
+// The history page's rule under its headings; the comparison bar's ground.
+TEST_F(ProfileScreen, HistoryRuleAndComparisonBarGround)
+{
+    g_profileWidgets = new CProfileWidgets;
+    draw(kProfileTabHistory);
+    EXPECT_TRUE(rectDrawn(false, 210, 198, 980, 200));
+    g_comparisonPlayer = 5;
+    draw(kProfileTabComparison);
+    for (const int y : {330, 450, 490, 690}) {
+        EXPECT_TRUE(rectDrawn(false, 550, y + 5, 750, y + 15)) << y;
+        EXPECT_TRUE(rectDrawn(false, 650, y + 4, 651, y + 16)) << y;
+    }
 }
