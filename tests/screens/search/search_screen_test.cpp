@@ -1027,3 +1027,32 @@ TEST_F(SearchScreen, BasicRowCellsAndPanels)
                   ((r.x1 == 182 && r.x2 == 410) || (r.x1 == 412 && r.x2 == 975));
     EXPECT_EQ(2, panels);
 }
+
+// A player on a youth trial contract shows "?" in every skill column of the
+// two skills views.
+TEST_F(SearchScreen, YouthTrialSkillsAreQuestionMarks)
+{
+    for (const int block : {0, 1}) {
+        CPlayer& x = p(4);
+        x.mc_nhContract.mi_status = block == 0 ? 6 : 0;
+        x.mc_shContract.mi_status = block == 1 ? 6 : 0;
+        g_searchResults.assign(1, {kSearchPlayer, 4});
+        const struct {
+            int32_t view;
+            std::vector<int> xs;
+        } views[] = {{kSearchDataBatSkills, {570, 620, 670, 720, 770, 820, 870, 920}},
+                     {kSearchDataBowlSkills, {570, 700, 780, 860, 940}}};
+        for (const auto& v : views) {
+            g_searchDataView = v.view;
+            searchScreen_draw();
+            std::vector<int> marks;
+            for (const CDrawTextItem& item : g_searchDrawList.texts())
+                if (item.y == 240 && item.text == "?")
+                    marks.push_back(item.x);
+            std::sort(marks.begin(), marks.end());
+            EXPECT_EQ(v.xs, marks) << v.view << " block " << block;
+        }
+    }
+    p(4).mc_nhContract.mi_status = 0;
+    p(4).mc_shContract.mi_status = 0;
+}
