@@ -1056,6 +1056,8 @@ TEST_F(ClubScreen, TeamSheetSlotsByAvailability)
         ASSERT_NE(nullptr, figure);
         EXPECT_EQ(c.figure, figure->text);
         EXPECT_EQ(c.figureColour, figure->colour);
+        EXPECT_EQ(6, figure->font);
+        EXPECT_EQ(ALIGN_CENTRE, figure->alignment);
         const CDrawTextItem* name = textAt(list, 829, y1 + 2);
         ASSERT_NE(nullptr, name);
         EXPECT_EQ(c.nameColour, name->colour);
@@ -1358,6 +1360,19 @@ TEST_F(ClubScreen, FixtureListAndCalendarColumnsAndColours)
         EXPECT_EQ(day < 13 ? "Too soon to arrange" : "Available date", verdict->text) << day;
         EXPECT_EQ(day < 13 ? 6 : 7, verdict->colour) << day;
     }
+    // A three-day friendly needs the two days after its first free: the days
+    // just before the fixture on day 30 would run into it.
+    g_friendlyKind = 300002;
+    teamScreen_draw();
+    const struct {
+        int day;
+        const char* verdict;
+    } threeDays[] = {{26, "Available date"}, {27, "Available date"}, {28, "Would overlap next game"},
+                     {29, "Would overlap next game"}};
+    g_clubControls.listScroll->mi_value = 20;
+    teamScreen_draw();
+    for (const auto& t : threeDays)
+        EXPECT_EQ(t.verdict, textAtOr(list, 504, 170 + 20 * (t.day - 20))) << t.day;
     g_friendlyKind = kNoFriendly;
 }
 
