@@ -1523,3 +1523,28 @@ TEST_F(ProfileScreen, HistoryRuleAndComparisonBarGround)
         EXPECT_TRUE(rectDrawn(false, 650, y + 4, 651, y + 16)) << y;
     }
 }
+
+// The header: the player's name, and in a career the line of his clubs
+// under it, on every page.
+TEST_F(ProfileScreen, HeaderClubLine)
+{
+    m_game.mi_gameMode = 1;
+    p(3).mi_nhTeam = kClubA;
+    p(3).mi_shTeam = kClubB;
+    for (const int32_t tab : {kProfileTabDetails, kProfileTabForm, kProfileTabContract}) {
+        draw(tab);
+        const CDrawTextItem* line = textAt(512, 53);
+        ASSERT_NE(nullptr, line) << tab;
+        EXPECT_EQ(profileTeamLine(p(3)), line->text);
+        EXPECT_EQ(ALIGN_CENTRE, line->alignment);
+        EXPECT_EQ(1, line->font);
+        EXPECT_EQ(2, line->colour);
+        const CDrawTextItem* name = textAt(512, 15);
+        ASSERT_NE(nullptr, name);
+        EXPECT_EQ("First3 Player3", name->text);
+        EXPECT_EQ(2, name->font);
+    }
+    m_game.mi_gameMode = 0;
+    draw(kProfileTabDetails);
+    EXPECT_EQ(nullptr, textAt(512, 53)) << "no club line outside a career";
+}

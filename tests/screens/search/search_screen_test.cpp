@@ -1056,3 +1056,17 @@ TEST_F(SearchScreen, YouthTrialSkillsAreQuestionMarks)
     p(4).mc_nhContract.mi_status = 0;
     p(4).mc_shContract.mi_status = 0;
 }
+
+// The count of what was found, centred under the list.
+TEST_F(SearchScreen, FoundCountUnderTheList)
+{
+    g_searchView = kSearchViewPlayers;
+    g_searchResults.assign(3, {kSearchPlayer, 4});
+    searchScreen_draw();
+    const CDrawTextItem* found = searchTextAt(579, 660);
+    ASSERT_NE(nullptr, found);
+    EXPECT_EQ("Found: 3 items", found->text);
+    EXPECT_EQ(ALIGN_CENTRE, found->alignment);
+    EXPECT_EQ(7, found->colour);
+    EXPECT_EQ(1, found->font);
+}
