@@ -7,13 +7,22 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "app/application.h"
 #include "app/navigation_globals.h"
+#include "competitions/conditions.h"
 #include "competitions/fixture.h"
 #include "competitions/match_row_texts.h"
 #include "people/staff.h"
+#include "people/team.h"
+#include "people/transfers.h"
+#include "gui/sprite.h"
+#include "gui/window.h"
 #include "screens/club/club_screen.h"
 #include "screens/records/records_screen.h"
+#include "screens/scorecard/scorecard_screen.h"
 #include "stats/stats_world.h"
 #include "gui/draw_list_probe.h"
 #include "screens/career_panels.h"
@@ -756,4 +765,906 @@ TEST_F(ClubScreen, PitchLabelsStandBesideTheSelectorsTheyName)
         }
         teamScreen_leave();
     }
+}
+
+// Every statistics view reads its own block, and a format change moves a
+// view to the same figures of the new format; each friendly kind has its
+// competition and its length.
+TEST(ClubViews, StatisticsBlocksFormatsAndFriendlies)
+{
+    // Batting code, bowling code, block: career first-class, List A, T20,
+    // Test, ODI, T20I, then the same for the season.
+    const int32_t codes[12][2] = {{5005, 5006}, {5007, 5008}, {5021, 5022}, {5009, 5010}, {5011, 5012}, {5023, 5024},
+                                  {5013, 5014}, {5015, 5016}, {5025, 5026}, {5017, 5018}, {5019, 5020}, {5027, 5028}};
+    for (int32_t block = 0; block < 12; ++block)
+        for (int side = 0; side < 2; ++side) {
+            const int32_t view = codes[block][side];
+            EXPECT_EQ(block, squadViewBlock(view)) << view;
+            for (int32_t format = 1; format <= 6; ++format)
+                EXPECT_EQ(codes[6 * (block / 6) + format - 1][side], squadViewForFormat(view, format))
+                    << view << " in format " << format;
+            EXPECT_EQ(view, squadViewForFormat(view, 0));
+            EXPECT_EQ(view, squadViewForFormat(view, 7));
+        }
+    for (const int32_t view : {5001, 5062, 5063, 5064, 5065, 208, 209, 5004, 5029})
+        EXPECT_EQ(-1, squadViewBlock(view)) << view;
+    EXPECT_EQ(5095, squadViewForFormat(5095, 2));
+    const int32_t savedFormat = g_teamScreenFormat;
+    for (int32_t format = 1; format <= 6; ++format) {
+        g_teamScreenFormat = format;
+        EXPECT_EQ(format - 1, squadViewBlock(5095)) << format;
+        EXPECT_EQ(format + 5, squadViewBlock(5096)) << format;
+    }
+    g_teamScreenFormat = savedFormat;
+
+    const struct {
+        int32_t kind, competition, days;
+    } friendlies[] = {{300001, 498, 1}, {300006, 499, 1}, {300004, 497, 2}, {300002, 496, 3},
+                      {300003, 495, 4}, {300005, 494, 5}, {300000, -1, 1}};
+    for (const auto& f : friendlies) {
+        EXPECT_EQ(f.competition, friendlyCompetition(f.kind)) << f.kind;
+        EXPECT_EQ(f.days, friendlyDays(f.kind)) << f.kind;
+    }
+}
+
+// The side selector opens the chosen side of the club's family.
+TEST_F(ClubScreen, SideSelectorOpensEachSideOfTheFamily)
+{
+    addClub(1003, "Hamwick Town 2nd XI", "HA2");
+    addClub(1004, "Hamwick Town U19", "HAU");
+    db_teams[2].mi_parent = kClubA;
+    db_teams[2].mi_kind = TEAM_KIND_SECOND_XI;
+    db_teams[3].mi_parent = kClubA;
+    db_teams[3].mi_kind = TEAM_KIND_U19;
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    const struct {
+        int32_t item;
+        int32_t side;
+    } cases[] = {{1, 1003}, {2, 1004}, {-1, kClubA}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        g_selectedTeam = kClubA;
+        teamScreen_enter();
+        ASSERT_NE(nullptr, g_clubControls.sideSelector);
+        ASSERT_EQ(3u, g_clubControls.sideSelector->mv_items.size());
+        g_teamScreenTab = kClubTabFinances;
+        g_clubControls.sideSelector->selectById(c.item);
+        g_clubControls.sideSelector->mi_mode = DROPDOWN_PICKED;
+        teamScreen_update();
+        EXPECT_EQ(c.side, g_selectedTeam);
+        EXPECT_EQ(kClubTabTeamSelection, g_teamScreenTab);
+        teamScreen_leave();
+    }
+    g_selectedTeam = kClubA;
+    g_window = savedWindow;
+}
+
+// A fixture row of a played match opens that match's scorecard, a finished
+// one from the archive and one in play from today's matches.
+TEST_F(ClubScreen, FixtureRowOpensItsOwnMatchsScorecard)
+{
+    addMatch(11);
+    addMatch(12);
+    addMatch(13, kMatchTwenty, 499, kClubA, kClubB, 0, false);
+    CMatch* const savedMatch = g_scorecardMatch;
+    const int savedKind = g_scorecardListKind;
+    const int savedIndex = g_scorecardListIndex;
+    const int savedPage = g_scorecardPage;
+    const int savedView = g_scorecardView;
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    g_teamScreenTab = kClubTabFixtures;
+    teamScreen_enter();
+    const struct {
+        int32_t match;
+        int kind;
+        int index;
+    } cases[] = {{12, 1, 1}, {11, 1, 0}, {13, 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.match);
+        size_t row = g_fixtureRows.size();
+        for (size_t k = 0; k < g_fixtureRows.size(); ++k)
+            if (g_fixtureRows[k].mi_matchId == c.match)
+                row = k;
+        ASSERT_LT(row, std::min<size_t>(25, g_fixtureRows.size()));
+        ASSERT_NE(nullptr, g_clubControls.rows[row]);
+        g_scorecardMatch = nullptr;
+        g_clubControls.rows[row]->mi_state = GUI_CLICKED;
+        teamScreen_update();
+        ASSERT_NE(nullptr, g_scorecardMatch);
+        EXPECT_EQ(c.match, g_scorecardMatch->mi_id);
+        EXPECT_EQ(c.kind, g_scorecardListKind);
+        EXPECT_EQ(c.index, g_scorecardListIndex);
+    }
+    g_window = savedWindow;
+    g_scorecardMatch = savedMatch;
+    g_scorecardListKind = savedKind;
+    g_scorecardListIndex = savedIndex;
+    g_scorecardPage = savedPage;
+    g_scorecardView = savedView;
+}
+
+// The hover band over the team sheet's slot follows the mouse only while it
+// is over the sheet: from x 761 to 985 and y 228 to 501.
+TEST_F(ClubScreen, HoverBandOnlyOverTheSheet)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+    CWindow window;
+    window.mp_screen = SDL_SetVideoMode(1024, 768, 16, 0);
+    ASSERT_NE(nullptr, window.mp_screen);
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    teamScreen_enter();
+    g_hoverXiSlot = 0;
+    // The colour of a pixel of slot 0's row, away from its texts.
+    const auto rowPixel = [&window](int mx, int my) {
+        window.mi_mouseX = mx;
+        window.mi_mouseY = my;
+        SDL_FillRect(window.mp_screen, nullptr, 0);
+        teamScreen_overlay();
+        SDL_Surface* s = window.mp_screen;
+        return static_cast<Uint16*>(s->pixels)[240 * s->pitch / 2 + 770];
+    };
+    const Uint16 plain = rowPixel(700, 600);
+    const struct {
+        int x, y;
+        bool band;
+    } cases[] = {{761, 228, true},  {985, 228, true},  {800, 501, true},  {760, 300, false},
+                 {986, 300, false}, {800, 227, false}, {800, 502, false}, {870, 350, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.band, rowPixel(c.x, c.y) != plain) << c.x << "," << c.y;
+    // The last slot's band, in its own row.
+    g_hoverXiSlot = 10;
+    const auto lastRowPixel = [&window](int mx, int my) {
+        window.mi_mouseX = mx;
+        window.mi_mouseY = my;
+        SDL_FillRect(window.mp_screen, nullptr, 0);
+        teamScreen_overlay();
+        SDL_Surface* s = window.mp_screen;
+        return static_cast<Uint16*>(s->pixels)[(227 + 250 + 13) * s->pitch / 2 + 770];
+    };
+    EXPECT_NE(lastRowPixel(700, 600), lastRowPixel(870, 490));
+    teamScreen_leave();
+    g_hoverXiSlot = -1;
+    g_window = savedWindow;
+    SDL_Quit();
+}
+
+namespace {
+
+// A sprite table for the club screen's pictures, put back when done.
+class SpriteTable {
+public:
+    SpriteTable() : m_saved(g_application)
+    {
+        for (int i = 0; i < 210; ++i)
+            m_application.mvp_sprites.push_back(new CSprite);
+        g_application = &m_application;
+    }
+    ~SpriteTable()
+    {
+        for (CSprite* s : m_application.mvp_sprites)
+            delete s;
+        m_application.mvp_sprites.clear();
+        g_application = m_saved;
+    }
+    // The sprite-table index of the front sprite at (x, y), -1 for none.
+    int at(const CDrawList& list, int x, int y) const
+    {
+        for (const CDrawSpriteItem& item : list.frontSprites())
+            if (item.x == x && item.y == y)
+                for (size_t i = 0; i < m_application.mvp_sprites.size(); ++i)
+                    if (m_application.mvp_sprites[i] == item.sprite)
+                        return static_cast<int>(i);
+        return -1;
+    }
+
+private:
+    CApplication m_application;
+    CApplication* m_saved;
+};
+
+} // namespace
+
+// The key under the squad table: each icon with its label beside it.
+TEST_F(ClubScreen, KeyIconsWithTheirLabels)
+{
+    SpriteTable sprites;
+    teamScreen_enter();
+    teamScreen_draw();
+    const CDrawTextItem* key = textAt(g_teamScreenDrawList, 240, 635);
+    ASSERT_NE(nullptr, key);
+    EXPECT_EQ("Key", key->text);
+    const struct {
+        int sprite, x, y;
+        const char* label;
+    } keys[] = {{153, 240, 655, "Centrally Contracted"}, {154, 240, 675, "On International Duty"},
+                {155, 240, 695, "Contract Running out"}, {156, 460, 655, "Overseas player"},
+                {157, 460, 675, "Injured"},              {158, 460, 695, "Transferred"}};
+    for (const auto& k : keys) {
+        EXPECT_EQ(k.sprite, sprites.at(g_teamScreenDrawList, k.x, k.y)) << k.label;
+        const CDrawTextItem* label = textAt(g_teamScreenDrawList, k.x + 20, k.y);
+        ASSERT_NE(nullptr, label) << k.label;
+        EXPECT_EQ(k.label, label->text);
+        EXPECT_EQ(4, label->font);
+        EXPECT_EQ(2, label->colour);
+    }
+    EXPECT_NE(nullptr, textAt(g_teamScreenDrawList, 512, 15)) << "the club's name";
+    EXPECT_EQ("Hamwick Town", textAtOr(g_teamScreenDrawList, 512, 15));
+    EXPECT_EQ(2, textAt(g_teamScreenDrawList, 512, 15)->font);
+    EXPECT_EQ("Squad", textAtOr(g_teamScreenDrawList, 490, 198));
+}
+
+// Each slot of the team sheet: its shading by availability, the fitness
+// figure, the name's colour and the picture that says why he cannot play.
+TEST_F(ClubScreen, TeamSheetSlotsByAvailability)
+{
+    SpriteTable sprites;
+    enum Kind { Fit, Injured, Duty, League500, League501, Rested, Foreigner, Inactive };
+    const struct {
+        Kind kind;
+        int32_t clubClass;
+        float fitness;
+        int fill;            // the slot's shading
+        const char* figure;  // the fitness cell
+        int figureColour;
+        int nameColour;
+        int picture;         // at (955, y1 + 5), -1 none
+    } cases[] = {
+        {Fit, 1, 90.0f, 13, "90", 2, 2, -1},
+        {Fit, 1, 75.0f, 13, "75", 2, 2, -1},
+        {Fit, 1, 74.9f, 13, "74", 22, 2, -1},
+        {Fit, 1, 40.0f, 13, "40", 22, 2, -1},
+        {Fit, 1, 39.9f, 13, "39", 14, 2, -1},
+        {Injured, 1, 90.0f, 22, "INJ", 7, 6, 157},
+        {Duty, 1, 90.0f, 22, "90", 2, 6, 154},
+        {League500, 1, 90.0f, 22, "90", 2, 6, 9},
+        {League500, 3, 90.0f, 13, "90", 2, 6, 9},
+        {League501, 1, 90.0f, 22, "90", 2, 2, -1},
+        {League501, 4, 90.0f, 13, "90", 2, 2, -1},
+        {Rested, 1, 90.0f, 22, "90", 2, 6, 102},
+        {Foreigner, 1, 90.0f, 13, "90", 2, 2, 156},
+        {Inactive, 1, 90.0f, 13, "90", 2, 9, -1},
+    };
+    const int y1 = 227 + 25;  // slot 1, player 1
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " class " << c.clubClass << " fitness " << c.fitness);
+        CPlayer& p = db_players[1];
+        p.mb_injured = c.kind == Injured;
+        p.mb_away = c.kind == Duty || c.kind == League500 || c.kind == League501;
+        p.mi_awayKind = c.kind == Duty ? 1 : c.kind == League500 ? 500 : 501;
+        p.mb_restedByCountry = c.kind == Rested;
+        p.mi_nationality = c.kind == Foreigner ? 2 : 1;
+        p.mi_auxA = c.kind == Inactive ? 1 : 0;
+        p.mf_fitness = c.fitness;
+        club().mi_class = c.clubClass;
+        teamScreen_enter();
+        teamScreen_draw();
+        const CDrawList& list = g_teamScreenDrawList;
+        const CDrawRectItem* fill = nullptr;
+        for (const CDrawRectItem& r : list.shapes())
+            if (r.isPanel == 0 && r.x1 == 760 && r.y1 == y1 && r.x2 == 986 && r.y2 == y1 + 23)
+                fill = &r;
+        ASSERT_NE(nullptr, fill);
+        EXPECT_EQ(c.fill, fill->colour);
+        const CDrawTextItem* figure = textAt(list, 771, y1 + 5);
+        ASSERT_NE(nullptr, figure);
+        EXPECT_EQ(c.figure, figure->text);
+        EXPECT_EQ(c.figureColour, figure->colour);
+        EXPECT_EQ(6, figure->font);
+        EXPECT_EQ(ALIGN_CENTRE, figure->alignment);
+        const CDrawTextItem* name = textAt(list, 829, y1 + 2);
+        ASSERT_NE(nullptr, name);
+        EXPECT_EQ(c.nameColour, name->colour);
+        EXPECT_EQ(c.picture, sprites.at(list, 955, y1 + 5));
+        EXPECT_NE(-1, sprites.at(list, 785, y1 + 3)) << "form icon";
+        EXPECT_NE(-1, sprites.at(list, 809, y1 + 5)) << "role icon";
+        teamScreen_leave();
+    }
+    CPlayer& p = db_players[1];
+    p.mb_injured = 0;
+    p.mb_away = 0;
+    p.mb_restedByCountry = 0;
+    p.mi_nationality = 1;
+    p.mi_auxA = 0;
+}
+
+// The sheet's title by the eleven's format, the role markers in their two
+// columns, the role boxes; another side's sheet is all dark green bars with
+// no fitness figures, an empty slot of the user's side a darker row.
+TEST_F(ClubScreen, TeamSheetTitlesMarkersAndOtherSides)
+{
+    const char* titles[3] = {"FC Team", "One Day Team", "T20 Team"};
+    for (int32_t f = 0; f < 3; ++f) {
+        for (int k = 0; k < kXiSlots; ++k)
+            club().mi_xi[f][k] = k;
+        const int32_t roles[4] = {2, 2, 3, 3};  // keeper and captain, both opening bowlers
+        for (int r = 0; r < 4; ++r)
+            club().mi_roleSlots[f][r] = roles[r];
+        club().mi_xiFormat = f;
+        teamScreen_enter();
+        teamScreen_draw();
+        const CDrawList& list = g_teamScreenDrawList;
+        EXPECT_EQ(titles[f], textAtOr(list, 904, 173));
+        EXPECT_EQ(8, textAt(list, 904, 173)->font);
+        EXPECT_EQ("C", textAtOr(list, 983, 227 + 50 + 3));
+        EXPECT_EQ("W", textAtOr(list, 1003, 227 + 50 + 3));
+        EXPECT_EQ("B1", textAtOr(list, 1003, 227 + 75 + 3));
+        EXPECT_EQ("<none>", textAtOr(list, 983, 227 + 75 + 3));
+        int boxes = 0;
+        for (const CDrawRectItem& r : list.shapes())
+            boxes += r.isPanel == 1 && r.x1 == 947 && r.x2 == 1008 && (r.y1 - 227) % 25 == 0 && r.y2 == r.y1 + 23;
+        EXPECT_EQ(11, boxes);
+        teamScreen_leave();
+    }
+    // An empty slot of the user's side: two panels, no figure.
+    club().mi_xi[2][4] = -1;
+    club().mi_xiFormat = 2;
+    teamScreen_enter();
+    teamScreen_draw();
+    int darker = 0;
+    for (const CDrawRectItem& r : g_teamScreenDrawList.shapes())
+        darker += r.isPanel == 1 && r.x1 == 760 && r.y1 == 327 && r.x2 == 986 && r.y2 == 350;
+    EXPECT_EQ(2, darker);
+    EXPECT_EQ(nullptr, textAt(g_teamScreenDrawList, 771, 332));
+    teamScreen_leave();
+    // Another club's sheet.
+    db_coaches[0].mi_club = kClubB;
+    club().mi_coach = 0;
+    teamScreen_enter();
+    teamScreen_draw();
+    ASSERT_EQ(0, g_userControlsShownSide);
+    int bars = 0;
+    for (const CDrawRectItem& r : g_teamScreenDrawList.shapes())
+        bars += r.isPanel == 0 && r.x1 == 760 && r.x2 == 986 && r.colour == 13;
+    EXPECT_EQ(11, bars);
+    for (int s = 0; s < kXiSlots; ++s)
+        EXPECT_EQ(nullptr, textAt(g_teamScreenDrawList, 771, 232 + 25 * s)) << s;
+    EXPECT_NE(nullptr, textAt(g_teamScreenDrawList, 829, 229)) << "names are still drawn";
+}
+
+// The finance statement line by line: this month's entry and the year's
+// sum of each table, the balance and the salary position.
+TEST_F(ClubScreen, FinanceStatementRowByRow)
+{
+    CTeam& c = club();
+    for (int m = 0; m < 12; ++m) {
+        c.mf_gateReceipts[m] = 100.0f * (m + 1);  // year 7800
+        c.mf_handouts[m] = 10.0f * (m + 1);       // year 780
+        c.mf_wages[m] = 1000.0f + m;              // year 12066
+        c.mf_penalties[m] = m == 9 ? 50.0f : 0.0f;
+        c.mf_prizeMoney[m] = 999.0f;
+    }
+    ASSERT_EQ(10, m_game.mo_date.mi_month);
+    const auto money = [](int value) { return std::string("\xA3") + std::to_string(value); };
+    const struct {
+        float balance;
+        int budgetOffset;  // the budget against the squad's salary total
+        int balanceColour, totalColour;
+        std::string line;
+        int lineColour;
+    } cases[] = {{250.0f, 0, 2, 4, "", 0},
+                 {0.0f, 300, 4, 2, "\xA3" "300 under salary budget", 2},
+                 {-20.0f, -45, 4, 4, "\xA3" "45 over salary budget", 4}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.budgetOffset);
+        c.mf_balance = k.balance;
+        teamScreen_enter();
+        const int32_t total = g_salaryTotal;
+        c.mi_salaryBudget = total + k.budgetOffset;
+        teamScreen_leave();
+        teamScreen_enter();
+        g_teamScreenTab = kClubTabFinances;
+        showTeamScreenTab();
+        const CDrawList& list = g_teamScreenDrawList;
+        const struct {
+            int y;
+            const char* label;
+            std::string month, year;
+            int colour;
+        } rows[] = {
+            {240, "Gate receipts", money(1000), money(7800), 2},
+            {260, "National Association Handout", money(100), money(780), 2},
+            {440, "Player wages", money(1009), money(12066), 4},
+            {460, "Home board penalties", money(50), money(50), 4},
+        };
+        for (const auto& r : rows) {
+            EXPECT_EQ(r.label, textAtOr(list, 230, r.y));
+            EXPECT_EQ(r.month, textAtOr(list, 530, r.y)) << r.label;
+            EXPECT_EQ(r.year, textAtOr(list, 730, r.y)) << r.label;
+            EXPECT_EQ(r.colour, textAt(list, 530, r.y)->colour) << r.label;
+            EXPECT_EQ(r.colour, textAt(list, 730, r.y)->colour) << r.label;
+        }
+        for (const auto& [y, text, colour] : std::vector<std::tuple<int, std::string, int>>{
+                 {200, "Income", 7}, {240, "Gate receipts", 2}, {260, "National Association Handout", 2},
+                 {400, "Expenditure", 7}, {440, "Player wages", 2}, {460, "Home board penalties", 2},
+                 {500, "Balance", 7}, {530, "Salary Budget", 2}, {560, "Current Salary Total", 2}}) {
+            const CDrawTextItem* label = textAt(list, 230, y);
+            ASSERT_NE(nullptr, label) << text;
+            EXPECT_EQ(text, label->text);
+            EXPECT_EQ(colour, label->colour) << text;
+            EXPECT_EQ(4, label->font) << text;
+        }
+        for (const int y : {240, 260, 440, 460, 500, 530, 560})
+            for (const int x : {530, 730})
+                if (const CDrawTextItem* figure = textAt(list, x, y)) {
+                    EXPECT_EQ(x == 730 && y == 560 ? 4 : 1, figure->font) << x << "," << y;
+                }
+        EXPECT_EQ("This Month", textAtOr(list, 530, 180));
+        EXPECT_EQ("Year Total", textAtOr(list, 730, 180));
+        ASSERT_NE(nullptr, textAt(list, 530, 500));
+        EXPECT_EQ(k.balanceColour, textAt(list, 530, 500)->colour);
+        EXPECT_EQ(money(c.mi_salaryBudget), textAtOr(list, 530, 530));
+        ASSERT_NE(nullptr, textAt(list, 530, 560));
+        EXPECT_EQ(money(total), textAt(list, 530, 560)->text);
+        EXPECT_EQ(k.totalColour, textAt(list, 530, 560)->colour);
+        const CDrawTextItem* line = textAt(list, 730, 560);
+        if (k.line.empty()) {
+            EXPECT_EQ(nullptr, line);
+        } else {
+            ASSERT_NE(nullptr, line);
+            EXPECT_EQ(k.line, line->text);
+            EXPECT_EQ(k.lineColour, line->colour);
+        }
+        const int panels[3][4] = {{168, 178, 968, 380}, {168, 398, 968, 480}, {168, 498, 968, 580}};
+        for (const auto& panel : panels) {
+            bool found = false;
+            for (const CDrawRectItem& r : list.shapes())
+                found |= r.isPanel == 1 && r.x1 == panel[0] && r.y1 == panel[1] && r.x2 == panel[2] && r.y2 == panel[3];
+            EXPECT_TRUE(found) << panel[1];
+        }
+        teamScreen_leave();
+    }
+}
+
+// Players in and out: where each came from and where each went, coded or
+// by the club's name, a row every 20 pixels under each heading.
+TEST_F(ClubScreen, TransfersNameWhereEachCameFromAndWent)
+{
+    std::vector<CTransfer> saved;
+    saved.swap(db_transfers);
+    const int32_t from[5] = {0, -2, -3, -4, kClubB};
+    const char* origins[5] = {"None", "Youth", "Chairman purchased (None)", "Player Auction", "Oldbury Rovers"};
+    const int32_t to[4] = {0, -1, -2, kClubB};
+    const char* destinations[4] = {"Released", "Retired", "Contract Ended", "Oldbury Rovers"};
+    for (int k = 0; k < 5; ++k) {
+        CTransfer t;
+        makeSeasonDate(375, 2 + k, t.mo_date);
+        t.mi_from = from[k];
+        t.mi_to = kClubA;
+        t.mi_player = 20 + k;
+        db_transfers.push_back(t);
+    }
+    for (int k = 0; k < 4; ++k) {
+        CTransfer t;
+        makeSeasonDate(375, 2 + k, t.mo_date);
+        t.mi_from = kClubA;
+        t.mi_to = to[k];
+        t.mi_player = 30 + k;
+        db_transfers.push_back(t);
+    }
+    teamScreen_enter();
+    g_teamScreenTab = kClubTabTransfers;
+    showTeamScreenTab();
+    const CDrawList& list = g_teamScreenDrawList;
+    ASSERT_EQ(5u, g_transfersIn.size());
+    ASSERT_EQ(4u, g_transfersOut.size());
+    EXPECT_EQ((std::vector<std::string>{"Signed From", "None", "Youth", "Chairman purchased (None)", "Player Auction",
+                                        "Oldbury Rovers", "Destination", "Released", "Retired", "Contract Ended",
+                                        "Oldbury Rovers"}),
+              column(list, 600, 150));
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(origins[k], textAtOr(list, 600, 200 + 20 * k)) << k;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(destinations[k], textAtOr(list, 600, 440 + 20 * k)) << k;
+    const struct {
+        int x, y;
+        const char* text;
+    } heads[] = {{230, 160, "In"},     {230, 180, "Date Joined"}, {350, 180, "Player"},
+                 {230, 400, "Out"},    {230, 420, "Date Left"},   {350, 420, "Player"}};
+    for (const auto& h : heads)
+        EXPECT_EQ(h.text, textAtOr(list, h.x, h.y)) << h.x << "," << h.y;
+    EXPECT_EQ(db_transfers[0].mo_date.toText(), textAtOr(list, 230, 200));
+    EXPECT_EQ(db_transfers[0].getPlayerName(), textAtOr(list, 350, 200));
+    teamScreen_leave();
+    db_transfers.swap(saved);
+}
+
+// The fixture list's headings and columns, its rows coloured by venue and
+// by whether they have been played; the calendar's headings, its tallies
+// and, while a friendly waits, the colour of each day's verdict.
+TEST_F(ClubScreen, FixtureListAndCalendarColumnsAndColours)
+{
+    for (int k = 0; k < 2; ++k) {
+        CFixture f;
+        f.mi_homeTeam = k == 0 ? kClubA : kClubB;
+        f.mi_awayTeam = k == 0 ? kClubB : kClubA;
+        f.mi_compo = 499;
+        f.mi_number = k + 1;
+        makeSeasonDate(375, 30 + 10 * k, f.mo_date);
+        db_fixtures.push_back(f);
+    }
+    addMatch(21);  // played on day 5, at home
+    g_teamScreenTab = kClubTabFixtures;
+    teamScreen_enter();
+    ASSERT_EQ(3u, g_fixtureRows.size());
+    const CDrawList& list = g_teamScreenDrawList;
+    const struct {
+        int x;
+        const char* text;
+    } heads[] = {{175, "Date"}, {315, "Opposition"}, {505, "Venue"}, {625, "Comp"}, {685, "Result"}};
+    for (const auto& h : heads) {
+        const CDrawTextItem* item = textAt(list, h.x, 150);
+        ASSERT_NE(nullptr, item) << h.text;
+        EXPECT_EQ(h.text, item->text);
+        EXPECT_EQ(4, item->colour);
+    }
+    for (size_t k = 0; k < g_fixtureRows.size(); ++k) {
+        const CStatsRow& row = g_fixtureRows[k];
+        const int y = 170 + 20 * static_cast<int>(k);
+        const int colour = row.mi_matchId >= 0 ? 6 : row.mi_home == kClubA ? 7 : 2;
+        for (const int x : {175, 315, 505, 625, 685}) {
+            const CDrawTextItem* item = textAt(list, x, y);
+            ASSERT_NE(nullptr, item) << k << " at " << x;
+            if (x != 685) {
+                EXPECT_EQ(colour, item->colour) << k << " at " << x;
+            }
+        }
+        EXPECT_EQ("Oldbury Rovers", textAtOr(list, 315, y)) << "the other side, home or away: " << k;
+        const int panels[5][2] = {{168, 306}, {308, 496}, {498, 616}, {618, 676}, {678, 980}};
+        for (const auto& p : panels) {
+            bool found = false;
+            for (const CDrawRectItem& r : list.shapes())
+                found |= r.isPanel == 1 && r.x1 == p[0] && r.x2 == p[1] && r.y1 == y - 2 && r.y2 == y + 17;
+            EXPECT_TRUE(found) << k << " panel " << p[0];
+        }
+    }
+    std::vector<int> colours;
+    for (const CStatsRow& row : g_fixtureRows)
+        colours.push_back(row.mi_matchId >= 0 ? 6 : row.mi_home == kClubA ? 7 : 2);
+    std::sort(colours.begin(), colours.end());
+    EXPECT_EQ((std::vector<int>{2, 6, 7}), colours) << "away, played, at home";
+
+    // The calendar.
+    g_teamScreenTab = kClubTabSchedule;
+    showTeamScreenTab();
+    const struct {
+        int x;
+        const char* text;
+    } calendarHeads[] = {{175, "Date"}, {275, "Ground"}, {452, "Comp"}, {504, "Opposition"}, {713, "Result"}};
+    for (const auto& h : calendarHeads)
+        EXPECT_EQ(h.text, textAtOr(list, h.x, 150)) << h.x;
+    EXPECT_EQ("Rest Days: " + std::to_string(g_calendarRestDays), textAtOr(list, 230, 670));
+    EXPECT_EQ("One Day: " + std::to_string(g_calendarOneDayDays), textAtOr(list, 440, 670));
+    EXPECT_EQ("Multiday: " + std::to_string(g_calendarMultidayDays), textAtOr(list, 650, 670));
+    EXPECT_EQ(3, g_calendarOneDayDays);
+    // Days 0..24 shown; today is day 10; a one-day friendly waits.
+    g_friendlyKind = 300001;
+    g_clubControls.listScroll->mi_value = 0;
+    teamScreen_draw();
+    for (int day = 0; day < 25; ++day) {
+        const int y = 170 + 20 * day;
+        const CDrawTextItem* verdict = textAt(list, 504, y);
+        if (day == 5) {
+            ASSERT_NE(nullptr, verdict);
+            EXPECT_EQ("Hamwick Town v Oldbury Rovers", verdict->text);
+            EXPECT_EQ(2, verdict->colour);
+            continue;
+        }
+        ASSERT_NE(nullptr, verdict) << day;
+        EXPECT_EQ(day < 13 ? "Too soon to arrange" : "Available date", verdict->text) << day;
+        EXPECT_EQ(day < 13 ? 6 : 7, verdict->colour) << day;
+    }
+    // A three-day friendly needs the two days after its first free: the days
+    // just before the fixture on day 30 would run into it.
+    g_friendlyKind = 300002;
+    teamScreen_draw();
+    const struct {
+        int day;
+        const char* verdict;
+    } threeDays[] = {{26, "Available date"}, {27, "Available date"}, {28, "Would overlap next game"},
+                     {29, "Would overlap next game"}};
+    g_clubControls.listScroll->mi_value = 20;
+    teamScreen_draw();
+    for (const auto& t : threeDays)
+        EXPECT_EQ(t.verdict, textAtOr(list, 504, 170 + 20 * (t.day - 20))) << t.day;
+    g_friendlyKind = kNoFriendly;
+}
+
+// The club screen's widgets where the screen makes them, with the items of
+// the selectors and menus that are filled once.
+TEST_F(ClubScreen, EveryWidgetWhereItIsMade)
+{
+    teamScreen_enter();
+    ASSERT_EQ(kClubTabTeamSelection, g_teamScreenTab);
+    const CClubWidgets& c = g_clubControls;
+    using Geometry = std::vector<int>;
+    const struct {
+        const char* name;
+        const CGUIObject* widget;
+        Geometry at;
+    } places[] = {
+        {"save as web page", c.saveWebPage, {870, 10, 143, 23}},
+        {"section header", c.sectionHeader, {160, 120, 864, 25}},
+        {"coach", c.userCoachSpot, {382, 51, 260, 20}},
+        {"view selector", c.viewSelector, {500, 118, 200, 25}},
+        {"sort selector", c.sortSelector, {560, 160, 140, 25}},
+        {"transfer seasons", c.transferSeasonSelector, {800, 116, 150, 25}},
+        {"team selection", c.teamSelectionTab, {160, 81, 144, 33}},
+        {"fixtures", c.fixturesTab, {304, 81, 144, 33}},
+        {"finances", c.financesTab, {448, 81, 144, 33}},
+        {"transfers", c.transfersTab, {592, 81, 144, 33}},
+        {"records", c.recordsTab, {736, 81, 144, 33}},
+        {"info", c.infoTab, {880, 81, 144, 33}},
+        {"auto select", c.autoSelect, {794, 680, 180, 20}},
+        {"apply", c.apply, {775, 10, 90, 20}},
+        {"turn", c.pitchTurn, {700, 220, 200, 25}},
+        {"bounce", c.pitchBounce, {700, 240, 200, 25}},
+        {"pace", c.pitchPace, {700, 260, 200, 25}},
+        {"format selector", c.formatSelector, {300, 160, 140, 25}},
+        {"scope selector", c.scopeSelector, {200, 190, 100, 25}},
+        {"fixture list tick", c.fixtureListTick, {570, 121, 20, 23}},
+        {"day by day tick", c.dayByDayTick, {390, 121, 20, 23}},
+        {"side selector", c.sideSelector, {835, 55, 180, 25}},
+        {"schedule game", c.scheduleGame, {650, 120, 130, 23}},
+    };
+    for (const auto& p : places) {
+        ASSERT_NE(nullptr, p.widget) << p.name;
+        EXPECT_EQ(p.at, (Geometry{p.widget->mi_x, p.widget->mi_y, p.widget->mi_w, p.widget->mi_h})) << p.name;
+    }
+    using Items = std::vector<std::pair<int32_t, std::string>>;
+    const auto items = [](const std::vector<CListItem>& list) {
+        Items out;
+        for (const CListItem& item : list)
+            out.emplace_back(item.mi_id, item.ms_text);
+        return out;
+    };
+    EXPECT_EQ((Items{{0, "Career Overview"},
+                     {99, "Season Overview"},
+                     {1, "Basic"},
+                     {2, "Contract"},
+                     {21, "Availability"},
+                     {3, "Batting skills"},
+                     {4, "Bowling skills"},
+                     {100, "Career Batting/Fielding"},
+                     {101, "Career Bowling"},
+                     {102, "Season Batting/Fielding"},
+                     {103, "Season Bowling"},
+                     {208, "Recent Innings"},
+                     {209, "Recent Bowling Performances"}}),
+              items(c.viewSelector->mv_items));
+    EXPECT_EQ((Items{{1, "First Class"}, {2, "Limited Overs"}, {3, "T20"}, {4, "Tests"}, {5, "ODIs"}, {6, "Int T20"}}),
+              items(c.formatSelector->mv_items));
+    const Items levels = {{1, "Very Low"}, {2, "Low"}, {3, "Normal"}, {4, "High"}, {5, "Very High"}};
+    for (const CDropDownListBox* box : {c.pitchTurn, c.pitchBounce, c.pitchPace})
+        EXPECT_EQ(levels, items(box->mv_items));
+    EXPECT_EQ((Items{{1, "Captain"}, {2, "Wicket Keeper"}, {3, "Opening Bowler 1"}, {4, "Opening Bowler 2"}, {5, "Cancel"}}),
+              items(c.captainMenu->mv_items));
+    EXPECT_EQ(150, c.captainMenu->mi_w);
+    EXPECT_EQ(220, c.scheduleMenu->mi_w);
+}
+
+// The information tab: each label with its value, and the week's forecast
+// for the ground's region, a row every 45 pixels with the day, the picture
+// and the words for the day's weather.
+TEST_F(ClubScreen, InformationLabelsAndTheForecastRows)
+{
+    SpriteTable sprites;
+    std::vector<CWeatherRegion> savedRegions;
+    savedRegions.swap(db_weatherRegions);
+    CWeatherRegion region;
+    region.mi_id = 4;
+    std::snprintf(region.ms_name, sizeof region.ms_name, "%s", "Northern Plains");
+    const int32_t thresholds[5] = {10, 20, 30, 40, 50};
+    std::copy(thresholds, thresholds + 5, region.mi_thresholds);
+    region.mvf_daily = {5.0f, 15.0f, 25.0f, 35.0f, 45.0f, 55.0f, 12.0f};
+    db_weatherRegions.push_back(region);
+    for (CGround& g : db_grounds)
+        if (g.mi_id == kGroundA) {
+            g.mi_weatherRegion = 4;
+            std::snprintf(g.ms_displayName, sizeof g.ms_displayName, "%s", "Mill Lane Ground");
+            std::snprintf(g.ms_town, sizeof g.ms_town, "%s", "Millbridge");
+        }
+    club().mi_captains[0] = club().mi_captains[1] = club().mi_captains[2] = -1;
+    teamScreen_enter();
+    g_teamScreenTab = kClubTabInformation;
+    showTeamScreenTab();
+    const CDrawList& list = g_teamScreenDrawList;
+    const struct {
+        int y;
+        const char* label;
+        const char* value;
+        int font;
+    } rows[] = {{200, "Name", "Hamwick Town", 1},
+                {220, "Coach", "Ann Coach", 1},
+                {240, "Captain", "No club captain has been appointed", 4},
+                {260, "Ground", "Mill Lane Ground", 1},
+                {300, "Region", "Northern Plains", 1}};
+    for (const auto& r : rows) {
+        const CDrawTextItem* label = textAt(list, 230, r.y);
+        ASSERT_NE(nullptr, label) << r.label;
+        EXPECT_EQ(r.label, label->text);
+        EXPECT_EQ(10, label->colour);
+        EXPECT_EQ(4, label->font);
+        const CDrawTextItem* value = textAt(list, 300, r.y);
+        ASSERT_NE(nullptr, value) << r.label;
+        EXPECT_EQ(r.value, value->text);
+        EXPECT_EQ(2, value->colour);
+        EXPECT_EQ(r.font, value->font) << r.label;
+    }
+    EXPECT_EQ("Millbridge", textAtOr(list, 300, 280));
+    EXPECT_EQ("Non playing information", textAtOr(list, 230, 160));
+    EXPECT_EQ("7 day weather forecast for Northern Plains", textAtOr(list, 230, 338));
+    const char* words[7] = {"Raining",
+                            "Very cloudy. Big help for pace bowlers.",
+                            "Cloudy. Some help for fast bowlers.",
+                            "Overcast. Will suit seamers",
+                            "A sunny day. Good for batting",
+                            "A very hot day. Excellent for batting",
+                            "Tropical conditions. Ideal for batting"};
+    const CGround& ground = db_grounds[static_cast<size_t>(getGroundIndex(kGroundA))];
+    std::vector<std::string> seen;
+    for (size_t k = 0; k < region.mvf_daily.size(); ++k) {
+        SCOPED_TRACE(k);
+        const int y = 390 + 45 * static_cast<int>(k);
+        const int type = weatherType(ground, region.mvf_daily[k]);
+        ASSERT_GE(type, 0);
+        ASSERT_LE(type, 6);
+        const CDrawTextItem* text = textAt(list, 500, y);
+        ASSERT_NE(nullptr, text);
+        EXPECT_EQ(words[type], text->text);
+        seen.push_back(text->text);
+        const CDrawTextItem* day = textAt(list, 230, y);
+        ASSERT_NE(nullptr, day);
+        EXPECT_EQ(7, day->colour);
+        EXPECT_EQ(4, day->font);
+        EXPECT_NE(-1, sprites.at(list, 400, y));
+        bool panel = false;
+        for (const CDrawRectItem& r : list.shapes())
+            panel |= r.isPanel == 1 && r.x1 == 210 && r.y1 == y - 5 && r.x2 == 1000 && r.y2 == y + 25;
+        EXPECT_TRUE(panel);
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(6, std::unique(seen.begin(), seen.end()) - seen.begin()) << "every band of the region's weather";
+    EXPECT_EQ(nullptr, textAt(list, 500, 390 + 45 * 7));
+    teamScreen_leave();
+    db_weatherRegions.swap(savedRegions);
+}
+
+// The date and the clock in the corner when the application shows them.
+TEST_F(ClubScreen, DateAndClockInTheCorner)
+{
+    SpriteTable sprites;
+    g_application->mb_showDate = 1;
+    teamScreen_enter();
+    teamScreen_draw();
+    EXPECT_EQ(m_game.mo_date.toText(), textAtOr(g_teamScreenDrawList, 13, 14));
+    EXPECT_EQ(m_game.mo_date.timeText(), textAtOr(g_teamScreenDrawList, 13, 34));
+    teamScreen_leave();
+}
+
+// Each figure column of the statistics views sorts the squad by that figure
+// of the view's block, largest first, and captions the sort selector.
+TEST_F(ClubScreen, StatisticsColumnsSortByTheirFigure)
+{
+    teamScreen_enter();
+    ASSERT_EQ(15u, g_squadRows.size());
+    using Field = int32_t CHistoryRecord::*;
+    const struct {
+        int32_t view;
+        int32_t block;
+        int32_t column;
+        Field field;
+        const char* caption;
+    } cases[] = {
+        {5095, 2, 2, &CHistoryRecord::mi_matches, "Matches"},
+        {5095, 2, 3, &CHistoryRecord::mi_runs, "Runs"},
+        {5095, 2, 5, &CHistoryRecord::mi_wickets, "Wickets"},
+        {5096, 8, 3, &CHistoryRecord::mi_runs, "Runs"},
+        {5011, 4, 2, &CHistoryRecord::mi_matches, "Matches"},
+        {5011, 4, 5, &CHistoryRecord::mi_runs, "Runs"},
+        {5011, 4, 7, &CHistoryRecord::mi_highScore, "Highest Score"},
+        {5011, 4, 8, &CHistoryRecord::mi_hundreds, "100's"},
+        {5011, 4, 9, &CHistoryRecord::mi_fifties, "50's"},
+        {5011, 4, 10, &CHistoryRecord::mi_catches, "Catches"},
+        {5025, 8, 8, &CHistoryRecord::mi_hundreds, "100's"},
+        {5012, 4, 2, &CHistoryRecord::mi_matches, "Matches"},
+        {5012, 4, 3, &CHistoryRecord::mi_ballsBowled, "Balls"},
+        {5012, 4, 4, &CHistoryRecord::mi_runsConceded, nullptr},
+        {5012, 4, 5, &CHistoryRecord::mi_wickets, "Wickets"},
+    };
+    g_teamScreenFormat = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view << " column " << c.column);
+        for (int i = 0; i < 15; ++i) {
+            CPlayer& p = db_players[static_cast<size_t>(i)];
+            for (CHistoryRecord& s : p.mc_stats)
+                s = CHistoryRecord();
+            p.mc_stats[c.block].*c.field = (i * 7) % 15;          // player 2 has 14, player 0 none
+            p.mc_stats[c.block ^ 1].*c.field = i == 0 ? 99 : 0;   // another block: not read
+        }
+        fillSortSelector(c.view);
+        ASSERT_TRUE(sortSquadPlayers(c.view, c.column));
+        EXPECT_EQ(2, g_squadRows.front());
+        EXPECT_EQ(0, g_squadRows.back());
+        if (c.caption != nullptr) {
+            EXPECT_STREQ(c.caption, g_clubControls.sortSelector->ms_caption);
+        }
+    }
+    for (CPlayer& p : db_players)
+        for (CHistoryRecord& s : p.mc_stats)
+            s = CHistoryRecord();
+}
+
+// The schedule menus: the formats a club's class offers, every friendly
+// item of each format with its id, and each item choosing its friendly's
+// length and opposition.
+TEST_F(ClubScreen, ScheduleMenusOfferEveryFriendly)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    g_teamScreenTab = kClubTabSchedule;
+    teamScreen_enter();
+    CClubWidgets& c = g_clubControls;
+    using Items = std::vector<std::pair<int32_t, std::string>>;
+    const auto items = [](const CMenu& menu) {
+        Items out;
+        for (const CListItem& item : menu.mv_items)
+            out.emplace_back(item.mi_id, item.ms_text);
+        return out;
+    };
+    for (const int32_t cls : {1, 2, 3, 4}) {
+        fillScheduleMenu(-1, cls);
+        const Items expected = cls <= 2 ? Items{{0, "FC"}, {1, "OD"}, {2, "T20"}, {3, "Close"}}
+                                        : Items{{2, "T20"}, {3, "Close"}};
+        EXPECT_EQ(expected, items(*c.scheduleFormatMenu)) << cls;
+    }
+    const char* opposition[4] = {"Own Opp", "Weak Opp", "Similar Opp", "Best Opp"};
+    const struct {
+        int32_t kind;
+        const char* length;
+        int32_t ids[4];
+        int32_t friendly;
+    } groups[] = {{0, "2 Day Match", {20, 21, 22, 23}, 300004},   {0, "3 Day Match", {2, 6, 10, 14}, 300002},
+                  {0, "4 Day Match", {3, 7, 11, 15}, 300003},     {0, "5 Day Match", {16, 17, 18, 19}, 300005},
+                  {1, "One Day Match", {0, 4, 8, 12}, 300001},    {2, "T20 Match", {1, 5, 9, 13}, 300006}};
+    for (const int32_t kind : {0, 1, 2}) {
+        Items expected;
+        for (const auto& g : groups)
+            if (g.kind == kind)
+                for (int k = 0; k < 4; ++k)
+                    expected.emplace_back(g.ids[k], std::string(g.length) + " -> " + opposition[k]);
+        expected.emplace_back(100, "Cancel");
+        fillScheduleMenu(0, kind);
+        EXPECT_EQ(expected, items(*c.scheduleMenu)) << kind;
+        for (const auto& g : groups) {
+            if (g.kind != kind)
+                continue;
+            for (int k = 0; k < 4; ++k) {
+                fillScheduleMenu(0, kind);
+                const auto& list = c.scheduleMenu->mv_items;
+                const auto at = std::find_if(list.begin(), list.end(), [&](const CListItem& i) { return i.mi_id == g.ids[k]; });
+                ASSERT_NE(list.end(), at);
+                g_friendlyKind = kNoFriendly;
+                g_friendlyOpposition = -1;
+                c.scheduleMenu->mi_highlighted = static_cast<int32_t>(at - list.begin());
+                c.scheduleMenu->mi_mode = MENU_CHOSEN;
+                teamScreen_update();
+                EXPECT_EQ(g.friendly, g_friendlyKind) << g.length << " " << k;
+                EXPECT_EQ(k, g_friendlyOpposition) << g.length << " " << k;
+            }
+        }
+    }
+    fillScheduleMenu(1, 0);
+    EXPECT_EQ((Items{{101, "Cancel Fixture"}, {102, "Demand different opposition"}, {100, "Cancel"}}),
+              items(*c.scheduleMenu));
+    g_friendlyKind = kNoFriendly;
+    teamScreen_leave();
+    g_window = savedWindow;
 }

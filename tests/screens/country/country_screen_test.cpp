@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/navigation_globals.h"
 #include "career_runner.h"
@@ -14,10 +15,12 @@
 #include "competitions/competition.h"
 #include "competitions/custom_series.h"
 #include "competitions/fixture.h"
+#include "competitions/match_row_texts.h"
 #include "data/places.h"
 #include "data/date.h"
 #include "data/default_world.h"
 #include "data/tables.h"
+#include "gui/draw_list_probe.h"
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
 #include "people/country.h"
@@ -966,4 +969,502 @@ TEST_F(CountryScreen, TournamentCareerShowsTheTwentyOverSquadWithNoFixtureLeft)
     EXPECT_FALSE(drawn("Test Squad"));
     EXPECT_EQ(side.mi_squads[2].size(), g_countrySquadPlayers.size());
     EXPECT_FALSE(drawn("No players currently in squad"));
+}
+
+namespace {
+
+// The texts of the country screen's list inside a box, as "text@x,y/font".
+std::vector<std::string> textsIn(int x1, int y1, int x2, int y2)
+{
+    std::vector<std::string> out;
+    for (const CDrawTextItem& item : g_countryDrawList.texts())
+        if (item.x >= x1 && item.x <= x2 && item.y >= y1 && item.y <= y2)
+            out.push_back(item.text + "@" + std::to_string(item.x) + "," + std::to_string(item.y) + "/" +
+                          std::to_string(item.font));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+// The squad information under the pool, for every squad type: what kind of
+// squad it is, whether it may change, its required size against the
+// players named.
+TEST_F(CountryScreen, SquadInformationOfEverySquadType)
+{
+    m_game.mi_gameMode = 1;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryEligibleButton);
+    ASSERT_EQ(kCountryPagePool, g_countryScreenPage);
+    CCountry& side = country(2);
+    // Test squad 14 players, one-day squad 17, T20 squad 10.
+    const size_t sizes[3] = {14, 17, 10};
+    for (int list = 0; list < 3; ++list)
+        side.mi_squads[list].assign(sizes[list], 0);
+    const std::vector<std::string> labels = {"Required Size:@470,610/4", "Squad Changes:@230,610/4",
+                                             "Squad Type:@230,640/4"};
+    const std::string rightClick = "Right click on player to add/remove from squad@230,670/4";
+    const struct {
+        int32_t type;
+        int flag;  // the confirmed flag the type reads
+        const char* typeText;
+        const char* size;
+        const char* line;
+    } cases[] = {
+        {0, 0, "Home test@370,640/1", "14 (14 selected)@620,610/1", nullptr},
+        {2, 1, "Tour test@370,640/1", "16 (14 selected)@620,610/6", "2 players more to select@550,640/1"},
+        {1, 2, "ODI@370,640/1", "16 (17 selected)@620,610/1", "1 players too many@550,640/1"},
+        {3, 2, "ODI@370,640/1", "16 (17 selected)@620,610/1", "1 players too many@550,640/1"},
+        {4, 2, "ODI@370,640/1", "16 (17 selected)@620,610/1", "1 players too many@550,640/1"},
+        {5, 2, "ODI@370,640/1", "16 (17 selected)@620,610/1", "1 players too many@550,640/1"},
+        {6, 3, "T20@370,640/1", "16 (10 selected)@620,610/1", "6 players more to select@550,640/1"},
+        {7, -1, nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const bool confirmed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "type " << c.type << (confirmed ? " confirmed" : " open"));
+            for (int flag = 0; flag < 4; ++flag)
+                side.mb_squadConfirmed[flag] = confirmed && flag == c.flag ? 1 : 0;
+            g_countrySquadType = c.type;
+            countryScreen_draw();
+            std::vector<std::string> expected = labels;
+            if (c.typeText != nullptr) {
+                expected.push_back(c.typeText);
+                expected.push_back(std::string(confirmed ? "Not allowed" : "Allowed") + "@370,610/1");
+                expected.push_back(c.size);
+                if (c.line != nullptr)
+                    expected.push_back(c.line);
+                if (c.type != 0 && !confirmed)
+                    expected.push_back(rightClick);
+            }
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(expected, textsIn(225, 600, 749, 690));
+        }
+    }
+}
+
+// The country-by-country record of each format choice: the headings in
+// their columns, a Test table with draws and no "NR" column, the limited
+// overs tables with ties and no results, the totals in the overall row.
+TEST_F(CountryScreen, HeadToHeadTableOfEachFormatChoice)
+{
+    db_intRecords.clear();
+    CIntRecord row;
+    row.mi_team = 2;
+    row.mi_opponent = 3;
+    row.mi_won = 3;
+    row.mi_lost = 2;
+    row.mi_tied = 1;
+    row.mi_drawn = 4;
+    row.mi_noResult = 6;
+    row.mi_highestTotal = 456;
+    row.mi_lowestTotal = 88;
+    for (int32_t format = 0; format < 3; ++format) {
+        row.mi_format = format;
+        row.mi_highestTotal = 456 + format;
+        db_intRecords.push_back(row);
+    }
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryRecordsButton);
+    ASSERT_EQ(kCountryPageRecords, g_countryScreenPage);
+    const char* titles[3] = {"Historical Record - Test Matches", "Historical Record - ODI Matches",
+                             "Historical Record - T20I Matches"};
+    for (int32_t choice = 1; choice <= 6; ++choice) {
+        SCOPED_TRACE(choice);
+        const int32_t format = (choice - 1) % 3;
+        const bool test = format == 0;
+        g_countrySortChooser->selectById(choice);
+        g_countrySortChooser->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+        g_countrySeasonChooser->selectById(9999);
+        g_countrySeasonChooser->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+        EXPECT_EQ(titles[format], textAtOr(g_countryDrawList, 270, 150));
+        struct Column {
+            int x;
+            int alignment;
+            std::string heading;
+            std::string overall;
+        };
+        std::vector<Column> columns = {{470, ALIGN_RIGHT, "Mat", "16"},
+                                       {530, ALIGN_RIGHT, "Won", "3"},
+                                       {590, ALIGN_RIGHT, test ? "Draw" : "Tied", test ? "4" : "1"},
+                                       {650, ALIGN_RIGHT, "Lost", "2"},
+                                       {710, ALIGN_RIGHT, test ? "<none>" : "NR", test ? "<none>" : "6"},
+                                       {770, ALIGN_RIGHT, "High", std::to_string(456 + format)}};
+        const CDrawTextItem* opposition = textAt(g_countryDrawList, 270, 180);
+        ASSERT_NE(nullptr, opposition);
+        EXPECT_EQ("Opposition", opposition->text);
+        EXPECT_EQ(ALIGN_LEFT, opposition->alignment);
+        EXPECT_EQ("Overall", textAtOr(g_countryDrawList, 270, 220));
+        for (const Column& column : columns) {
+            EXPECT_EQ(column.heading, textAtOr(g_countryDrawList, column.x, 180)) << column.x;
+            EXPECT_EQ(column.overall, textAtOr(g_countryDrawList, column.x, 220)) << column.x;
+            for (const int y : {180, 220})
+                if (const CDrawTextItem* item = textAt(g_countryDrawList, column.x, y)) {
+                    EXPECT_EQ(column.alignment, item->alignment);
+                    EXPECT_EQ(1, item->font);
+                    EXPECT_EQ(2, item->colour);
+                }
+        }
+        EXPECT_EQ("Low", textAtOr(g_countryDrawList, 830, 180));
+        EXPECT_EQ("Win%", textAtOr(g_countryDrawList, 930, 180));
+        EXPECT_NE("<none>", textAtOr(g_countryDrawList, 830, 220));
+        EXPECT_NE("<none>", textAtOr(g_countryDrawList, 930, 220));
+        for (const int x : {830, 930})
+            for (const int y : {180, 220}) {
+                const CDrawTextItem* item = textAt(g_countryDrawList, x, y);
+                ASSERT_NE(nullptr, item);
+                EXPECT_EQ(ALIGN_RIGHT, item->alignment);
+                EXPECT_EQ(1, item->font);
+            }
+    }
+}
+
+// Every page places the list rows and the scroll bar where it lists, the
+// rows it does not use left at their resting place, hidden; the title names
+// the page.
+TEST_F(CountryScreen, EveryPagePlacesItsRowsAndScrollBar)
+{
+    CCountry& side = country(2);
+    side.mi_centralContracts.clear();
+    for (int32_t i = 0; i < 12; ++i)
+        side.mi_centralContracts.push_back(i);
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    struct Rows {
+        int n;
+        int x, y0, step, w, h;
+        int captionX, captionY0;
+    };
+    const Rows resting = {0, 208, 268, 25, 186, 24, 301, 272};
+    const struct {
+        int32_t page;
+        const char* title;  // nullptr: not checked here
+        Rows rows;
+        int bar[6];  // x, y, w, h, caption at
+    } pages[] = {
+        {kCountryPageTeamSelection, "Team Selection", {13, 173, 268, 25, 226, 24, 286, 272}, {720, 265, 18, 325, 729, 419}},
+        {kCountryPagePool, "Pool", {13, 173, 268, 25, 226, 24, 286, 272}, {720, 265, 18, 325, 729, 419}},
+        {kCountryPageContracts, nullptr, {12, 254, 268, 25, 714, 24, 611, 272}, {969, 265, 17, 300, 977, 407}},
+        {kCountryPageFixtureList, "Fixtures", {20, 168, 168, 20, 825, 19, 580, 169}, {995, 170, 17, 400, 1003, 362}},
+        {kCountryPageDayByDay, "Fixtures", {25, 168, 168, 20, 825, 19, 580, 169}, {995, 170, 17, 500, 1003, 412}},
+        {kCountryPageRecords, "Records", resting, {990, 210, 17, 400, 998, 402}},
+        {kCountryPageInfo, "Info", resting, {990, 210, 17, 400, 998, 402}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        g_countryScreenPage = p.page;
+        showCountryScreenPage();
+        if (p.title != nullptr) {
+            EXPECT_STREQ(p.title, g_countryTitle->ms_caption);
+        }
+        const CScrollBar& bar = *g_countryListScrollBar;
+        EXPECT_EQ((std::vector<int>(p.bar, p.bar + 6)),
+                  (std::vector<int>{bar.mi_x, bar.mi_y, bar.mi_w, bar.mi_h, bar.mi_captionX, bar.mi_captionY}));
+        for (int i = 0; i < 25; ++i) {
+            const Rows& r = i < p.rows.n ? p.rows : resting;
+            const CHighlightedSpot& spot = *g_countryRowSpots[i];
+            EXPECT_EQ((std::vector<int>{r.x, r.y0 + r.step * i, r.w, r.h, r.captionX, r.captionY0 + r.step * i}),
+                      (std::vector<int>{spot.mi_x, spot.mi_y, spot.mi_w, spot.mi_h, spot.mi_captionX, spot.mi_captionY}))
+                << "row " << i;
+            if (i >= p.rows.n) {
+                EXPECT_EQ(0, spot.mb_visible) << "row " << i;
+            }
+        }
+    }
+    // The contracts page lists all twelve contracted players.
+    g_countryScreenPage = kCountryPageContracts;
+    showCountryScreenPage();
+    for (int i = 0; i < 12; ++i)
+        EXPECT_NE(0, g_countryRowSpots[i]->mb_visible) << i;
+    EXPECT_EQ(0, g_countryListScrollBar->mb_visible);
+}
+
+// The information page lists the country's grounds and its senior clubs, a
+// line each, 20 pixels apart.
+TEST_F(CountryScreen, InformationPageListsTheGroundsAndSeniorClubs)
+{
+    const int32_t id = 2;
+    db_grounds.clear();
+    db_teams.clear();
+    const char* grounds[3] = {"Alder Park", "Brook Road", "Castle Green"};
+    for (int k = 0; k < 4; ++k) {
+        CGround g;
+        g.mi_id = 50 + k;
+        g.mi_country = k == 1 ? 3 : id;
+        std::snprintf(g.ms_name, sizeof g.ms_name, "%s", k == 1 ? "Elsewhere" : grounds[k == 0 ? 0 : k - 1]);
+        std::snprintf(g.ms_town, sizeof g.ms_town, "%s", g.ms_name);
+        db_grounds.push_back(g);
+    }
+    const struct {
+        const char* name;
+        int32_t country;
+        int32_t kind;
+    } clubs[] = {{"Ashby", id, TEAM_KIND_SENIOR}, {"Ashby 2nd XI", id, TEAM_KIND_SECOND_XI},
+                 {"Foreign Town", 3, TEAM_KIND_SENIOR}, {"Burford", id, TEAM_KIND_SENIOR}, {"Burford U19", id, TEAM_KIND_U19}};
+    for (size_t k = 0; k < std::size(clubs); ++k) {
+        CTeam t;
+        t.mi_id = 1000 + static_cast<int32_t>(k);
+        t.mi_country = clubs[k].country;
+        t.mi_kind = clubs[k].kind;
+        std::snprintf(t.ms_name, sizeof t.ms_name, "%s", clubs[k].name);
+        db_teams.push_back(t);
+    }
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    g_selectedCountry = id;
+    countryScreen_enter();
+    g_countryScreenPage = kCountryPageInfo;
+    showCountryScreenPage();
+    EXPECT_EQ("Country Grounds", textAtOr(g_countryDrawList, 230, 150));
+    EXPECT_EQ("Country Teams", textAtOr(g_countryDrawList, 530, 150));
+    EXPECT_EQ((std::vector<std::string>{"Country Grounds", "Alder Park", "Brook Road", "Castle Green"}),
+              column(g_countryDrawList, 230, 150));
+    EXPECT_EQ((std::vector<std::string>{"Country Teams", "Ashby", "Burford"}), column(g_countryDrawList, 530, 150));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(grounds[k], textAtOr(g_countryDrawList, 230, 170 + 20 * k)) << k;
+    EXPECT_EQ("Ashby", textAtOr(g_countryDrawList, 530, 170));
+    EXPECT_EQ("Burford", textAtOr(g_countryDrawList, 530, 190));
+    for (const int x : {230, 530})
+        for (int y = 150; y <= 210; y += 20)
+            if (const CDrawTextItem* item = textAt(g_countryDrawList, x, y)) {
+                EXPECT_EQ(1, item->font) << item->text;
+                EXPECT_EQ(2, item->colour) << item->text;
+                EXPECT_EQ(ALIGN_LEFT, item->alignment) << item->text;
+            }
+}
+
+// The role slot follows the mouse over the team sheet of the user's side
+// and is let go when the mouse leaves the sheet with the role menu closed.
+TEST_F(CountryScreen, RoleSlotFollowsTheMouseOverTheSheet)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    ASSERT_EQ(1, g_shownSideIsUsers);
+    mouse(600, 600, false);
+    EXPECT_EQ(-1, g_countryRoleSlot);
+    const struct {
+        int x, y;
+        int32_t slot;
+    } moves[] = {{800, 228 + 25 * 3 + 5, 3}, {800, 228 + 25 * 3 + 8, 3}, {761, 228, 0},  {945, 501, 10},
+                 {946, 400, -1},              {800, 228 + 25 * 6, 6},      {760, 300, -1}, {800, 502, -1}};
+    for (const auto& m : moves) {
+        mouse(m.x, m.y, false);
+        EXPECT_EQ(m.slot, g_countryRoleSlot) << m.x << "," << m.y;
+    }
+    // With the role menu open the slot stays while the mouse is away.
+    mouse(800, 228 + 25 * 2 + 5, false);
+    ASSERT_EQ(2, g_countryRoleSlot);
+    g_countryRoleMenu->mi_mode = MENU_OPEN;
+    m_window->mi_mouseX = 300;
+    m_window->mi_mouseY = 300;
+    countryScreen_update();
+    EXPECT_EQ(2, g_countryRoleSlot);
+    g_countryRoleMenu->mi_mode = MENU_CLOSED;
+}
+
+// The screen's widgets where they are made: the frame's buttons and
+// choosers, the series dialog's children and the filter dialog's tick
+// boxes, with the items of the choosers that are filled once.
+TEST_F(CountryScreen, EveryWidgetWhereItIsMade)
+{
+    m_game.mi_gameMode = 1;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    struct Place {
+        const char* name;
+        const CGUIObject* widget;
+        int x, y, w, h, captionX, captionY;
+    };
+    const Place places[] = {
+        {"title", g_countryTitle, 160, 120, 864, 25, 592, 124},
+        {"side chooser", g_countrySideChooser, 835, 55, 180, 25, 925, 59},
+        {"view chooser", g_countryViewChooser, 500, 118, 200, 25, 600, 122},
+        {"sort chooser", g_countrySortChooser, 560, 160, 140, 25, 630, 164},
+        {"season chooser", g_countrySeasonChooser, 800, 118, 150, 25, 875, 122},
+        {"format chooser", g_countryFormatChooser, 300, 160, 140, 25, 370, 164},
+        {"back", g_countryBackButton, 10, 737, 160, 23, 90, 740},
+        {"team selection", g_countryTeamSelectionButton, 160, 81, 144, 33, 232, 89},
+        {"eligible", g_countryEligibleButton, 304, 81, 144, 33, 376, 89},
+        {"fixtures", g_countryFixturesButton, 448, 81, 144, 33, 520, 89},
+        {"contracts", g_countryContractsButton, 592, 81, 144, 33, 664, 89},
+        {"records", g_countryRecordsButton, 736, 81, 144, 33, 808, 89},
+        {"new series", g_countryNewSeriesButton, 650, 120, 130, 23, 715, 123},
+        {"fixture list tick", g_countryFixtureListTick, 570, 121, 20, 23, 580, 124},
+        {"day by day tick", g_countryDayByDayTick, 390, 121, 20, 23, 400, 124},
+        {"series dialog", g_seriesDialog, 413, 250, 400, 340, 613, 412},
+        {"filters", g_countryFiltersButton, 830, 680, 150, 23, 905, 683},
+        {"apply", g_countryApplyButton, 775, 10, 90, 23, 820, 13},
+        {"auto squad", g_countryAutoSquadButton, 230, 685, 200, 23, 330, 688},
+        {"auto team", g_countryAutoTeamButton, 300, 670, 230, 23, 415, 673},
+        {"advice", g_countryAdviceButton, 794, 680, 180, 23, 884, 683},
+        {"web page", g_countryWebPageButton, 875, 3, 143, 23, 946, 6},
+        {"coach link", g_countryCoachLink, 382, 51, 260, 20, 512, 53},
+        {"filter dialog", g_countryFilterDialog, 212, 234, 600, 300, 512, 376},
+        {"filter ok", g_countryFilterOkButton, 150, 220, 100, 23, 200, 223},
+        {"series kind", g_seriesKindChooser, 40, 120, 340, 20, 210, 122},
+        {"series opponent", g_seriesOpponentChooser, 20, 80, 300, 20, 170, 82},
+        {"series home", g_seriesHomeTick, 120, 50, 20, 20, 130, 52},
+        {"series tour", g_seriesTourTick, 120, 80, 20, 20, 130, 82},
+        {"series date", g_seriesDateChooser, 20, 110, 300, 20, 170, 112},
+        {"series cancel", g_seriesCancelButton, 20, 280, 160, 20, 100, 282},
+        {"series next", g_seriesNextButton, 220, 280, 160, 20, 300, 282},
+    };
+    for (const Place& p : places) {
+        ASSERT_NE(nullptr, p.widget) << p.name;
+        const CGUIObject& w = *p.widget;
+        EXPECT_EQ((std::vector<int>{p.x, p.y, p.w, p.h, p.captionX, p.captionY}),
+                  (std::vector<int>{w.mi_x, w.mi_y, w.mi_w, w.mi_h, w.mi_captionX, w.mi_captionY}))
+            << p.name;
+    }
+    const int ticks[14][2] = {{5, 30},   {5, 50},   {5, 70},   {5, 90},   {5, 110}, {150, 30}, {150, 50},
+                              {150, 70}, {150, 90}, {150, 110}, {150, 130}, {150, 150}, {5, 170}, {150, 170}};
+    for (int t = 0; t < 14; ++t) {
+        const CTickBox& tick = *g_countryFilterTicks[t];
+        EXPECT_EQ((std::vector<int>{ticks[t][0], ticks[t][1], 20, 20, ticks[t][0] + 10, ticks[t][1] + 2}),
+                  (std::vector<int>{tick.mi_x, tick.mi_y, tick.mi_w, tick.mi_h, tick.mi_captionX, tick.mi_captionY}))
+            << "tick " << t + 1;
+    }
+    const auto items = [](const CDropDownListBox& box) {
+        std::vector<std::pair<int32_t, std::string>> out;
+        for (const CListItem& item : box.mv_items)
+            out.emplace_back(item.mi_id, item.ms_text);
+        return out;
+    };
+    using Items = std::vector<std::pair<int32_t, std::string>>;
+    EXPECT_EQ((Items{{0, "Test/FC Series"}, {1, "ODI/List-A Series"}, {2, "T20 Series"}}), items(*g_seriesKindChooser));
+    EXPECT_EQ((Items{{1, "First Class"}, {2, "Limited Overs"}, {3, "T20s"}, {4, "Tests"}, {5, "ODIs"}, {6, "Int T20s"}}),
+              items(*g_countryFormatChooser));
+    EXPECT_EQ((Items{{0, "Career Overview"},
+                     {99, "Season Overview"},
+                     {1, "Basic"},
+                     {21, "Availability"},
+                     {3, "Batting skills"},
+                     {4, "Bowling skills"},
+                     {100, "Career Batting/Fielding"},
+                     {101, "Career Bowling"},
+                     {102, "Season Batting/Fielding"},
+                     {103, "Season Bowling"}}),
+              items(*g_countryViewChooser));
+}
+
+// The fixture pages and the contracts page: each heading in its column,
+// the tallies, and the rows' texts in their columns.
+TEST_F(CountryScreen, FixtureAndContractPagesColumns)
+{
+    longGroundFixture();
+    CCountry& side = country(2);
+    std::vector<int32_t> own;
+    for (int32_t p = 0; p < static_cast<int32_t>(db_players.size()) && own.size() < 2; ++p)
+        if (db_players[static_cast<size_t>(p)].mi_nationality == 2)
+            own.push_back(p);
+    ASSERT_EQ(2u, own.size());
+    side.mi_centralContracts = own;
+    db_players[static_cast<size_t>(own[1])].mb_restedByCountry = 1;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    const auto heads = [](std::vector<std::pair<int, std::string>> expected, int y) {
+        for (const auto& [x, text] : expected) {
+            const CDrawTextItem* item = textAt(g_countryDrawList, x, y);
+            ASSERT_NE(nullptr, item) << text;
+            EXPECT_EQ(text, item->text);
+            EXPECT_EQ(4, item->colour) << text;
+            EXPECT_EQ(4, item->font) << text;
+            EXPECT_EQ(ALIGN_LEFT, item->alignment) << text;
+        }
+    };
+    g_countryScreenPage = kCountryPageFixtureList;
+    showCountryScreenPage();
+    heads({{175, "Date"}, {290, "Opposition"}, {465, "Venue"}, {590, "Comp"}, {680, "Result"}}, 150);
+    ASSERT_FALSE(g_countrySeasonMatches.empty());
+    const CStatsRow& row = g_countrySeasonMatches.front();
+    EXPECT_EQ(matchRowDateText(row), textAtOr(g_countryDrawList, 175, 170));
+    for (const int x : {175, 295, 465, 590, 680}) {
+        const CDrawTextItem* item = textAt(g_countryDrawList, x, 170);
+        ASSERT_NE(nullptr, item) << x;
+        EXPECT_EQ(1, item->font) << x;
+        if (x != 680) {
+            EXPECT_EQ(row.mi_home == 2 ? 2 : 7, item->colour) << x;
+        }
+    }
+    g_countryScreenPage = kCountryPageDayByDay;
+    showCountryScreenPage();
+    heads({{175, "Date"}, {504, "Opposition"}, {275, "Ground"}, {452, "Comp"}, {713, "Result"}}, 150);
+    heads({{230, "Rest Days: " + std::to_string(g_countryRestDays)},
+           {440, "One Day: " + std::to_string(g_countryOneDayDays)},
+           {650, "Multiday: " + std::to_string(g_countryMultiDayDays)}},
+          670);
+    g_countryScreenPage = kCountryPageContracts;
+    showCountryScreenPage();
+    heads({{285, "Name"}, {655, "Orders"}}, 244);
+    for (size_t k = 0; k < own.size(); ++k) {
+        const CPlayer& p = db_players[static_cast<size_t>(own[k])];
+        const int y = 270 + 25 * static_cast<int>(k);
+        EXPECT_EQ(std::string(p.ms_firstName) + " " + p.ms_surname, textAtOr(g_countryDrawList, 285, y)) << k;
+        EXPECT_EQ(k == 1 ? "You must rest" : "You are free to play domestic cricket", textAtOr(g_countryDrawList, 655, y))
+            << k;
+    }
+    db_players[static_cast<size_t>(own[1])].mb_restedByCountry = 0;
+}
+
+// The sort chooser's items for each view of the player lists, and the
+// records formats on the records page.
+TEST_F(CountryScreen, SortChooserItemsOfEveryView)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    using Items = std::vector<std::pair<int32_t, std::string>>;
+    const auto items = [] {
+        Items out;
+        for (const CListItem& item : g_countrySortChooser->mv_items)
+            out.emplace_back(item.mi_id, item.ms_text);
+        return out;
+    };
+    const Items basic = {{1, "Name"},     {2, "Bat Form"},  {3, "Bat Rating"}, {4, "Bat Position"},
+                         {5, "Bat Hand"}, {6, "Bowl Form"}, {7, "Bowling Classification"}, {8, "Bowl Rating"}};
+    const Items overview = {{1, "Name"}, {2, "Matches"}, {3, "Runs"}, {4, "Bat Average"}, {5, "Wickets"}, {6, "Bowl Average"}};
+    const Items batting = {{1, "Name"},    {2, "Matches"},        {3, "Innings"}, {4, "Not Outs"},
+                           {5, "Runs"},    {6, "Average"},        {7, "Highest Score"}, {8, "100's"},
+                           {9, "50's"},    {10, "Catches"},       {11, "Stumpings"}};
+    const Items bowling = {{1, "Name"}, {2, "Matches"}, {3, "Overs"}, {4, "Runs Conceded"},
+                           {5, "Wickets"}, {6, "Average"}, {7, "Best Bowling (Innings)"}};
+    const struct {
+        int32_t view;
+        Items expected;
+    } views[] = {
+        {5001, basic},
+        {5095, overview},
+        {5096, overview},
+        {5064, {{1, "Name"}, {2, "Front Foot"}, {3, "Back Foot"}, {4, "Off Side"}, {5, "On Side"}, {6, "vs Pace"},
+                {7, "vs Spin"}, {8, "Scoring Speed"}}},
+        {5065, {{1, "Name"}, {2, "Rating"}, {3, "Class"}, {4, "Skill"}, {5, "Consistency"}, {6, "Variation"},
+                {7, "Movement"}}},
+        {5063, {{1, "Name"}, {2, "International Duty"}, {3, "Condition"}, {4, "Morale"}}},
+        {5005, batting},
+        {5027, batting},
+        {5006, bowling},
+        {5028, bowling},
+    };
+    const int32_t savedView = g_countryView;
+    for (const auto& v : views) {
+        g_countryView = v.view;
+        fillCountrySortChooser();
+        EXPECT_EQ(v.expected, items()) << v.view;
+        EXPECT_EQ((std::vector<int>{560, 160, 140, 25, 630}),
+                  (std::vector<int>{g_countrySortChooser->mi_x, g_countrySortChooser->mi_y, g_countrySortChooser->mi_w,
+                                    g_countrySortChooser->mi_h, g_countrySortChooser->mi_captionX}))
+            << v.view;
+    }
+    g_countryView = savedView;
+    g_countryScreenPage = kCountryPageRecords;
+    fillCountrySortChooser();
+    EXPECT_EQ((Items{{1, "Tests"}, {2, "ODIs"}, {3, "T20Is"}, {4, "Tests (Season)"}, {5, "ODIs (Season)"},
+                     {6, "T20Is (Season)"}}),
+              items());
+    EXPECT_EQ((std::vector<int>{410, 118, 130, 25, 475}),
+              (std::vector<int>{g_countrySortChooser->mi_x, g_countrySortChooser->mi_y, g_countrySortChooser->mi_w,
+                                g_countrySortChooser->mi_h, g_countrySortChooser->mi_captionX}));
 }

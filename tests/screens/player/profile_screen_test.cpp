@@ -911,3 +911,640 @@ TEST_F(ProfileScreen, SaveAsWebPageReportsAFailedPage)
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
+
+namespace {
+
+// Whether the profile's list holds a rectangle of the kind (panel or fill)
+// at exactly these corners.
+bool rectDrawn(bool isPanel, int x1, int y1, int x2, int y2)
+{
+    for (const CDrawRectItem& r : g_profileDrawList.shapes())
+        if ((r.isPanel != 0) == isPanel && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Every labelled row of the Details page with its panel across its block and
+// its value where the block puts it, the section lines, the form boxes and
+// the Availability box, with the picture and without.
+TEST_F(ProfileScreen, DetailsPageEveryRowWithItsPanelAndValue)
+{
+    CPlayer& x = p(3);
+    x.mi_nationality = 1;
+    x.mi_secondNationality = 2;
+    x.mi_nhTeam = kClubA;
+    x.mi_shTeam = 0;
+    x.mi_islTeam = 1003;
+    x.mi_bblTeam = 1004;
+    x.mi_battingHand = 1;
+    x.mi_fcPosition = 2;
+    x.mi_loPosition = 7;
+    const int32_t batting[7] = {61, 62, 63, 64, 65, 66, 67};
+    x.mi_frontFoot = batting[0];
+    x.mi_backFoot = batting[1];
+    x.mi_offside = batting[2];
+    x.mi_onside = batting[3];
+    x.mi_vsPace = batting[4];
+    x.mi_vsSpin = batting[5];
+    x.mi_aggression = batting[6];
+    x.mi_bowlingType = 4;
+    x.mi_bowlSkill = 71;
+    x.mi_consistency = 72;
+    x.mi_variation = 73;
+    x.mi_movement = 74;
+    x.mi_keeper = 1;
+    x.mi_throwing = 81;
+    x.mi_speed = 82;
+    x.mi_catchingNear = 83;
+    x.mi_catchingFar = 84;
+    x.mi_keepingCatching = 85;
+    x.mi_keepingMovement = 86;
+    x.mi_leadership = 44;
+    x.mi_daysInjuredThisSeason = 12;
+    x.mb_injured = 0;
+    x.mf_fitness = 90.0f;
+    struct Row {
+        const char* label;
+        int labelX, y, left, right;
+        int valueX;  // -1: no value checked
+        std::string value;
+        int alignment;
+    };
+    const int L = ALIGN_LEFT, R = ALIGN_RIGHT;
+    const std::vector<Row> rows = {
+        {"First Name", 233, 180, 228, 646, 400, "First3", L},
+        {"Initials", 233, 200, 228, 646, 400, "F", L},
+        {"Surname", 233, 220, 228, 646, 400, "Player3", L},
+        {"Date of Birth (Age)", 233, 240, 228, 646, -1, "", L},
+        {"Nationality", 233, 260, 228, 646, 400, "Eastland", L},
+        {"Other Nationality", 233, 280, 228, 646, 400, "Westmark", L},
+        {"Team (NH)", 653, 180, 648, 968, 810, "Hamwick Town", L},
+        {"Team (SH)", 653, 200, 648, 968, 810, "-", L},
+        {"Team (ISL)", 653, 220, 648, 968, 810, "Ashby Castle", L},
+        {"Team (BBL)", 653, 240, 648, 968, 810, "Brenton Rays", L},
+        {"Batting Type", 653, 260, 648, 968, 810, "LHB", L},
+        {"Bowling Type", 653, 280, 648, 968, 810, x.getBowlingTypeText(), L},
+        {"Fielding Type", 653, 300, 648, 968, 810, x.getFieldingPositionText(), L},
+        {"Morale", 623, 500, 615, 930, 830, x.getMoraleWord(), L},
+        {"Leadership", 623, 520, 615, 930, 830, "44", L},
+        {"Days Injured (This Season)", 623, 540, 615, 930, 830, "12", L},
+        {"Position (FC)", 233, 340, 228, 518, 398, "Opener", L},
+        {"Position (OD/T20)", 233, 360, 228, 518, 398, "Lower Order", L},
+        {"Front foot", 233, 380, 228, 518, 415, "61", R},
+        {"Back foot", 233, 400, 228, 518, 415, "62", R},
+        {"Offside shots", 233, 420, 228, 518, 415, "63", R},
+        {"Onside shots", 233, 440, 228, 518, 415, "64", R},
+        {"Playing pace", 233, 460, 228, 518, 415, "65", R},
+        {"Playing spin", 233, 480, 228, 518, 415, "66", R},
+        {"Aggression", 233, 500, 228, 518, 415, "67", R},
+        {"Type", 525, 340, 520, 770, 737, x.getBowlingTypeText(), R},
+        {"Skill", 525, 360, 520, 770, 737, "71", R},
+        {"Consistency", 525, 380, 520, 770, 737, "72", R},
+        {"Variation", 525, 400, 520, 770, 737, "73", R},
+        {"Movement", 525, 420, 520, 770, 737, "74", R},
+        {"Wicket Keeper", 777, 340, 772, 968, -1, "", L},
+        {"Throwing accuracy", 777, 360, 772, 968, 954, "81", R},
+        {"Speed", 777, 380, 772, 968, 954, "82", R},
+        {"Catching (near)", 777, 400, 772, 968, 954, "83", R},
+        {"Catching (far)", 777, 420, 772, 968, 954, "84", R},
+        {"Keeping Catching", 777, 440, 772, 968, 954, "85", R},
+        {"Keeping Movement", 777, 460, 772, 968, 954, "86", R},
+    };
+    for (const uint8_t picture : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "picture " << int(picture));
+        g_profilePictureShown = picture;
+        draw(kProfileTabDetails);
+        const int f = picture ? 135 : 0;
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.label);
+            const CDrawTextItem* label = textAt(r.labelX, f + r.y);
+            ASSERT_NE(nullptr, label);
+            EXPECT_EQ(r.label, label->text);
+            EXPECT_EQ(10, label->colour);
+            EXPECT_EQ(4, label->font);
+            EXPECT_TRUE(rectDrawn(true, r.left, f + r.y - 2, r.right, f + r.y + 17));
+            if (r.valueX < 0)
+                continue;
+            const CDrawTextItem* value = textAt(r.valueX, f + r.y);
+            ASSERT_NE(nullptr, value);
+            EXPECT_EQ(r.value, value->text);
+            EXPECT_EQ(r.alignment, value->alignment);
+            EXPECT_EQ(2, value->colour);
+            EXPECT_EQ(1, value->font);
+        }
+        // Section headings and lines, the two form boxes.
+        const struct {
+            const char* text;
+            int x, y;
+        } headings[] = {{"Personal", 233, 158}, {"Batting", 233, 320}, {"Bowling", 525, 320}, {"Fielding", 777, 320},
+                        {"Batting Form", 233, 525}, {"Bowling Form", 525, 445}};
+        for (const auto& h : headings) {
+            const CDrawTextItem* item = textAt(h.x, f + h.y);
+            ASSERT_NE(nullptr, item) << h.text;
+            EXPECT_EQ(h.text, item->text);
+        }
+        EXPECT_TRUE(rectDrawn(false, 210, f + 175, 986, f + 177));
+        EXPECT_TRUE(rectDrawn(false, 210, f + 337, 986, f + 339));
+        EXPECT_TRUE(rectDrawn(true, 228, f + 518, 518, f + 547));
+        EXPECT_TRUE(rectDrawn(true, 520, f + 438, 770, f + 467));
+        // The Availability box beside the picture or below the rows.
+        const int x0 = picture ? 450 : 230;
+        const int y0 = picture ? 170 : 560;
+        EXPECT_TRUE(rectDrawn(false, 210, picture ? 158 : 578, 986, picture ? 160 : 580));
+        EXPECT_TRUE(rectDrawn(true, x0, y0 + 18, 968, y0 + 80));
+        EXPECT_EQ("Availability", textAt(x0 + 5, y0) ? textAt(x0 + 5, y0)->text : "");
+        EXPECT_EQ("90 per cent fit", textAt(x0 + 5, y0 + 40) ? textAt(x0 + 5, y0 + 40)->text : "");
+    }
+}
+
+// The Availability box's third line: today's match before a central
+// contract, then the rest his country orders, then the contract itself.
+TEST_F(ProfileScreen, AvailabilityMatchAndContractLines)
+{
+    CPlayer& x = p(3);
+    x.mb_injured = 0;
+    x.mi_currentMatch = -1;
+    CMatch& today = addMatch(55, kMatchTwenty, 499, kClubA, kClubB, 0, false);
+    today.mi_ground = kGroundB;
+    for (CGround& g : db_grounds)
+        std::snprintf(g.ms_town, sizeof g.ms_town, "Town of %s", g.ms_name);
+    const struct {
+        int32_t match;
+        uint8_t rested, central;
+        const char* text;  // nullptr: no line
+        int colour, font;
+    } cases[] = {
+        {55, 1, 1, "Currently playing in Town of Quarry Oval in the HAM v OLD game", 4, 4},
+        {56, 1, 1, "Being rested by Eastland (centrally contracted)", 7, 1},
+        {-1, 0, 1, "Centrally contracted to Eastland", 7, 1},
+        {-1, 0, 0, nullptr, 0, 0},
+    };
+    g_profilePictureShown = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.match);
+        x.mi_currentMatch = c.match;
+        x.mb_restedByCountry = c.rested;
+        x.mb_centralContract = c.central;
+        draw(kProfileTabDetails);
+        const CDrawTextItem* line = textAt(235, 620);
+        if (c.text == nullptr) {
+            EXPECT_EQ(nullptr, line);
+            continue;
+        }
+        ASSERT_NE(nullptr, line);
+        EXPECT_EQ(c.text, line->text);
+        EXPECT_EQ(c.colour, line->colour);
+        EXPECT_EQ(c.font, line->font);
+    }
+    x.mi_currentMatch = -1;
+    x.mb_restedByCountry = 0;
+    x.mb_centralContract = 0;
+}
+
+// The History page's columns for batting and bowling: each heading over its
+// column, each figure of a season row and of the career row beneath it.
+TEST_F(ProfileScreen, HistoryColumnsOfBothDisciplines)
+{
+    g_profileWidgets = new CProfileWidgets;
+    CHistoryRecord r;
+    r.mi_teams[0] = kClubA;
+    r.mi_teams[1] = kClubB;
+    r.mi_teams[2] = 1003;
+    r.mi_extraA = 375;
+    r.mi_matches = 9;
+    r.mi_innings = 14;
+    r.mi_notOuts = 3;
+    r.mi_runs = 456;
+    r.mf_battingAverage = 41.4545f;
+    r.mi_highScore = 102;
+    r.mb_highScoreNotOut = 1;
+    r.mi_hundreds = 1;
+    r.mi_fifties = 2;
+    r.mi_catches = 5;
+    r.mi_stumpings = 6;
+    r.mi_ballsBowled = 73;
+    r.mi_runsConceded = 301;
+    r.mi_wickets = 11;
+    r.mf_bowlingAverage = 27.3636f;
+    r.mi_bestWickets = 4;
+    r.mi_bestRuns = 19;
+    r.mi_fiveWickets = 7;
+    r.mi_tenWicketMatches = 8;
+    r.mf_bowlingStrikeRate = 6.6363f;
+    r.md_economyRate = 24.74;
+    g_historyRows = {r};
+    p(3).mc_stats[0] = r;
+    p(3).mc_stats[0].mb_highScoreNotOut = 0;
+    p(3).mc_stats[0].mi_ballsBowled = 72;
+    p(3).mc_stats[0].mi_bestWickets = 0;
+    using Cell = std::pair<int, std::string>;
+    const auto cells = [](int y) {
+        std::vector<Cell> out;
+        for (const CDrawTextItem& item : g_profileDrawList.texts())
+            if (item.y == y && item.x > 400) {
+                EXPECT_EQ(ALIGN_CENTRE, item.alignment) << item.text;
+                if (y != 180) {
+                    EXPECT_EQ(1, item.font) << item.text;
+                }
+                out.emplace_back(item.x, item.text);
+            }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    g_profileHistoryView = 99101;
+    draw(kProfileTabHistory);
+    EXPECT_EQ((std::vector<Cell>{{485, "M"}, {525, "Inns"}, {565, "NO"}, {625, "Runs"}, {690, "Ave"}, {755, "HS"},
+                                 {805, "100s"}, {855, "50s"}, {905, "Ct"}, {955, "St"}}),
+              cells(180));
+    EXPECT_EQ((std::vector<Cell>{{485, "9"}, {525, "14"}, {565, "3"}, {625, "456"}, {690, "41.45"}, {755, "102*"},
+                                 {805, "1"}, {855, "2"}, {905, "5"}, {955, "6"}}),
+              cells(200));
+    EXPECT_EQ("HAM / OLD / ASH", textAt(220, 200) ? textAt(220, 200)->text : "");
+    EXPECT_EQ("Career", textAt(380, 260) ? textAt(380, 260)->text : "");
+    EXPECT_EQ("102", textAt(755, 260) ? textAt(755, 260)->text : "");
+    EXPECT_EQ(10u, cells(260).size()) << "the career row's figures, in the rows' font";
+
+    g_profileHistoryView = 99102;
+    draw(kProfileTabHistory);
+    EXPECT_EQ((std::vector<Cell>{{505, "Overs"}, {585, "Runs"}, {645, "W"}, {705, "Ave"}, {765, "BB"}, {815, "5w"},
+                                 {855, "10w"}, {905, "SR"}, {955, "Eco"}}),
+              cells(180));
+    EXPECT_EQ((std::vector<Cell>{{505, "12.1"}, {585, "301"}, {645, "11"}, {705, "27.36"}, {765, "4-19"}, {815, "7"},
+                                 {855, "8"}, {905, "6.64"}, {955, "24.74"}}),
+              cells(200));
+    EXPECT_EQ("12.0", textAt(505, 260) ? textAt(505, 260)->text : "");
+    EXPECT_EQ("-", textAt(765, 260) ? textAt(765, 260)->text : "");
+    EXPECT_EQ(9u, cells(260).size());
+    for (const CDrawTextItem& item : g_profileDrawList.texts())
+        if (item.y == 180) {
+            EXPECT_EQ(4, item.colour) << item.text;
+            EXPECT_EQ(4, item.font) << item.text;
+        }
+}
+
+// The transfer panel's explanation, a line every 20 pixels.
+TEST_F(ContractPage, TransferRulesLineByLine)
+{
+    draw(kProfileTabContract);
+    const struct {
+        int y;
+        int colour;
+        const char* text;
+    } lines[] = {
+        {570, 7, "Transfer system explanation"},
+        {590, 2, "- Only players out of contract or with one season remaining on their contracts can be approached."},
+        {610, 2, "- Southern hemisphere clubs can approach players with contracts ending from 14th Oct - 1st Nov."},
+        {630, 2, "- Northern hemisphere clubs can approach players with contracts ending from 14th Apr - 1st May."},
+        {650, 2, "- Out of contract players can be signed at any time."},
+    };
+    for (const auto& l : lines) {
+        const CDrawTextItem* item = textAt(223, l.y);
+        ASSERT_NE(nullptr, item) << l.y;
+        EXPECT_EQ(l.text, item->text);
+        EXPECT_EQ(l.colour, item->colour) << l.y;
+        EXPECT_EQ(4, item->font) << l.y;
+        EXPECT_EQ(ALIGN_LEFT, item->alignment) << l.y;
+    }
+    EXPECT_TRUE(rectDrawn(true, 221, 568, 1001, 692));
+    EXPECT_TRUE(rectDrawn(true, 221, 140, 609, 550));
+    EXPECT_TRUE(rectDrawn(true, 613, 140, 1001, 550));
+    EXPECT_TRUE(rectDrawn(false, 610, 140, 612, 550));
+    EXPECT_TRUE(rectDrawn(false, 221, 400, 1001, 402));
+}
+
+// The profile's widgets where the screen makes them, in a career and in a
+// custom series.
+TEST_F(ProfileScreen, WidgetsWhereTheScreenMakesThem)
+{
+    // The player's picture, when the game has one for him, is made for the
+    // display.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+    ASSERT_NE(nullptr, SDL_SetVideoMode(1024, 768, 16, 0));
+    const CScreenRecord record = profileScreenRecord();
+    using Geometry = std::vector<int>;
+    const auto geometry = [](const CGUIObject& w) { return Geometry{w.mi_x, w.mi_y, w.mi_w, w.mi_h}; };
+    for (const int32_t mode : {1, kGameModeCustomSeries}) {
+        SCOPED_TRACE(mode);
+        m_game.mi_gameMode = mode;
+        record.mp_enter();
+        ASSERT_NE(nullptr, g_profileWidgets);
+        const CProfileWidgets& w = *g_profileWidgets;
+        // With a picture the links beside the details move down with the rows.
+        const int shift = w.picture != nullptr ? 135 : 0;
+        EXPECT_EQ((Geometry{160, 125, 864, 25}), geometry(w.header));
+        EXPECT_EQ((Geometry{592, 129}), (Geometry{w.header.mi_captionX, w.header.mi_captionY}));
+        if (mode == kGameModeCustomSeries) {
+            const int order[3] = {0, 2, 3};
+            for (int k = 0; k < 3; ++k) {
+                const CButton& b = w.tabs[order[k]];
+                EXPECT_EQ((Geometry{160 + 288 * k, 81, 288, 33, 304 + 288 * k, 89}),
+                          (Geometry{b.mi_x, b.mi_y, b.mi_w, b.mi_h, b.mi_captionX, b.mi_captionY}))
+                    << k;
+            }
+        } else {
+            for (int k = 0; k < 6; ++k) {
+                const CButton& b = w.tabs[k];
+                EXPECT_EQ((Geometry{160 + 124 * k, 81, 124, 33, 222 + 124 * k, 89}),
+                          (Geometry{b.mi_x, b.mi_y, b.mi_w, b.mi_h, b.mi_captionX, b.mi_captionY}))
+                    << k;
+            }
+            EXPECT_EQ((Geometry{904, 81, 120, 33, 964, 89}),
+                      (Geometry{w.actionsTab.mi_x, w.actionsTab.mi_y, w.actionsTab.mi_w, w.actionsTab.mi_h,
+                                w.actionsTab.mi_captionX, w.actionsTab.mi_captionY}));
+        }
+        EXPECT_EQ((Geometry{300, 480, 540, 160}), geometry(w.releaseDialog));
+        EXPECT_EQ((Geometry{570, 552}), (Geometry{w.releaseDialog.mi_captionX, w.releaseDialog.mi_captionY}));
+        EXPECT_EQ((Geometry{120, 90, 100, 23}), geometry(w.releaseYes));
+        EXPECT_EQ((Geometry{320, 90, 100, 23}), geometry(w.releaseNo));
+        for (int n = 0; n < 4; ++n)
+            EXPECT_EQ((Geometry{808, 178 + 20 * n + shift, 160, 19}), geometry(w.teamSpots[n])) << n;
+        EXPECT_EQ((Geometry{398, 258 + shift, 248, 19}), geometry(w.countrySpots[0]));
+        EXPECT_EQ((Geometry{398, 278 + shift, 248, 19}), geometry(w.countrySpots[1]));
+        for (int r = 0; r < 20; ++r) {
+            const CHighlightedSpot& s = w.formSpots[r];
+            const int y = r < 10 ? 200 + 20 * r : 270 + 20 * r;
+            EXPECT_EQ((Geometry{180, y, 808, 19, 584, y + 1}),
+                      (Geometry{s.mi_x, s.mi_y, s.mi_w, s.mi_h, s.mi_captionX, s.mi_captionY}))
+                << r;
+        }
+        EXPECT_EQ((Geometry{870, 10, 143, 23}), geometry(w.webPageButton));
+        // Plain buttons carry their captions at their middles.
+        for (const CButton* b : {&w.webPageButton, &w.releaseYes, &w.releaseNo})
+            EXPECT_EQ((Geometry{b->mi_x + b->mi_w / 2, b->mi_y + 8}), (Geometry{b->mi_captionX, b->mi_captionY}))
+                << b->ms_caption;
+        EXPECT_EQ((Geometry{800, 125, 150, 25}), geometry(w.historyList));
+        EXPECT_EQ((Geometry{980, 180, 18, 440}), geometry(w.historyScroll));
+        record.mp_leave();
+    }
+    g_profilePictureShown = 0;
+    SDL_Quit();
+}
+
+// The comparison page's headings and basic rows, each row on its panel
+// across the page.
+TEST_F(ProfileScreen, ComparisonPageHeadingsBasicRowsAndPanels)
+{
+    g_comparisonPlayer = 5;
+    p(3).mi_secondNationality = 2;
+    p(5).mi_secondNationality = 0;
+    p(3).mi_battingHand = 0;
+    p(5).mi_battingHand = 1;
+    p(3).mi_fcPosition = 1;
+    p(5).mi_fcPosition = 10;
+    draw(kProfileTabComparison);
+    const struct {
+        int y;
+        const char* label;
+        int colour;
+        std::string a, b;  // empty: a heading
+    } rows[] = {
+        {150, "Basic", 4, "", ""},
+        {170, "Name", 10, "First3 Player3", "First5 Player5"},
+        {190, "First Nationality", 10, "Eastland", "Eastland"},
+        {210, "Second Nationality", 10, "Westmark", "-"},
+        {250, "Batting Style", 10, "Opener (RHB)", "Tail Ender (LHB)"},
+        {270, "Bowling Classification", 10, p(3).getBowlingTypeText(), p(5).getBowlingTypeText()},
+        {290, "Fielding Position", 10, p(3).getFieldingPositionText(), p(5).getFieldingPositionText()},
+        {310, "Batting Attributes", 4, "", ""},
+        {470, "Bowling Attributes", 4, "", ""},
+        {570, "Fielding Attributes", 4, "", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.label);
+        const CDrawTextItem* label = textAt(210, r.y);
+        ASSERT_NE(nullptr, label);
+        EXPECT_EQ(r.label, label->text);
+        EXPECT_EQ(r.colour, label->colour);
+        EXPECT_TRUE(rectDrawn(true, 209, r.y, 1017, r.y + 19));
+        if (r.a.empty()) {
+            EXPECT_EQ(nullptr, textAt(500, r.y));
+            continue;
+        }
+        ASSERT_NE(nullptr, textAt(500, r.y));
+        ASSERT_NE(nullptr, textAt(800, r.y));
+        EXPECT_EQ(r.a, textAt(500, r.y)->text);
+        EXPECT_EQ(r.b, textAt(800, r.y)->text);
+    }
+    for (int y = 150; y <= 690; y += 20)
+        EXPECT_TRUE(rectDrawn(true, 209, y, 1017, y + 19)) << y;
+}
+
+// The stats pages name their six formats down the left of both tables.
+TEST_F(ProfileScreen, StatsPagesNameTheirFormats)
+{
+    const int offsets[6] = {0, 20, 40, 80, 100, 120};
+    const char* names[6] = {"First Class", "List-A", "T20", "Test", "ODI", "Int T20"};
+    for (const int32_t tab : {kProfileTabCareer, kProfileTabSeason}) {
+        draw(tab);
+        for (int k = 0; k < 6; ++k)
+            for (const int top : {200, 450}) {
+                const CDrawTextItem* item = textAt(230, top + offsets[k]);
+                ASSERT_NE(nullptr, item) << tab << " " << names[k];
+                EXPECT_EQ(names[k], item->text);
+                EXPECT_EQ(7, item->colour);
+                EXPECT_EQ(1, item->font);
+            }
+    }
+}
+
+// The Form page: headings over both tables, each row on its panel with its
+// figures in their columns, and the notices of an empty table.
+TEST_F(ProfileScreen, FormPageColumnsAndRows)
+{
+    draw(kProfileTabForm);
+    EXPECT_EQ("Player hasn't batted yet this season", textAt(612, 260) ? textAt(612, 260)->text : "");
+    EXPECT_EQ("Player hasn't bowled yet this season", textAt(612, 540) ? textAt(612, 540)->text : "");
+    EXPECT_TRUE(rectDrawn(true, 180, 258, 988, 282));
+    EXPECT_TRUE(rectDrawn(true, 180, 538, 988, 562));
+
+    CMatch& m = addMatch(40);
+    bat(m.mc_innings[0].mc_batting[3], 3, 20, 3, 2);  // 20 + 12 + 12 = 44 out
+    bowl(m.mc_innings[1].mc_bowling[3], 20, 2, 31, 1);
+    g_profileMatches = {{0, 40, 0, 3}, {1, 40, 1, 3}};
+    draw(kProfileTabForm);
+    EXPECT_EQ(nullptr, textAt(612, 260));
+    EXPECT_EQ(nullptr, textAt(612, 540));
+    const struct {
+        int x, y;
+        const char* text;
+    } heads[] = {{202, 180, "Date"}, {306, 180, "Match"}, {420, 180, "Competition"}, {650, 180, "Score"},
+                 {750, 180, "Howout"}, {850, 180, "4's"}, {900, 180, "6's"},
+                 {202, 450, "Date"}, {306, 450, "Match"}, {420, 450, "Competition"}, {650, 450, "O"},
+                 {700, 450, "M"},    {750, 450, "R"},     {800, 450, "W"}};
+    for (const auto& h : heads) {
+        const CDrawTextItem* item = textAt(h.x, h.y);
+        ASSERT_NE(nullptr, item) << h.text;
+        EXPECT_EQ(h.text, item->text);
+        EXPECT_EQ(4, item->colour);
+        EXPECT_EQ(4, item->font);
+    }
+    EXPECT_EQ("Most Recent Batting Performances", textAt(612, 150) ? textAt(612, 150)->text : "");
+    EXPECT_EQ("Most Recent Bowling Performances", textAt(612, 420) ? textAt(612, 420)->text : "");
+    EXPECT_TRUE(rectDrawn(false, 180, 197, 988, 199));
+    EXPECT_TRUE(rectDrawn(false, 180, 467, 988, 469));
+    const struct {
+        int x, y;
+        std::string text;
+        int colour;
+    } cells[] = {{650, 200, "44 (25)", 7}, {850, 200, "3", 2}, {900, 200, "2", 2},
+                 {650, 470, "3.2", 2},     {700, 470, "1", 2}, {750, 470, "31", 2}, {800, 470, "2", 7}};
+    for (const auto& c : cells) {
+        const CDrawTextItem* item = textAt(c.x, c.y);
+        ASSERT_NE(nullptr, item) << c.x << "," << c.y;
+        EXPECT_EQ(c.text, item->text) << c.x << "," << c.y;
+        EXPECT_EQ(c.colour, item->colour) << c.x << "," << c.y;
+        EXPECT_EQ(1, item->font) << c.x << "," << c.y;
+    }
+    ASSERT_NE(nullptr, textAt(750, 200));
+    for (const int y : {200, 470}) {
+        EXPECT_TRUE(rectDrawn(true, 180, y - 2, 988, y + 17)) << y;
+        for (const int x : {202, 306, 420}) {
+            const CDrawTextItem* item = textAt(x, y);
+            ASSERT_NE(nullptr, item) << x << "," << y;
+            EXPECT_EQ(1, item->font);
+        }
+    }
+}
+
+// The batting position in words, for every position, on the Details page.
+TEST_F(ProfileScreen, BattingPositionWords)
+{
+    const char* words[13] = {"?",           "Opener",      "Opener",      "Top Order",  "Top Order",
+                             "Middle Order", "Middle Order", "Lower Order", "Lower Order", "Lower Order",
+                             "Tail Ender",  "Tail Ender",  "?"};
+    g_profilePictureShown = 0;
+    for (int32_t position = 0; position <= 12; ++position) {
+        p(3).mi_fcPosition = position;
+        p(3).mi_loPosition = 12 - position;
+        draw(kProfileTabDetails);
+        EXPECT_EQ(words[position], textAt(398, 340) ? textAt(398, 340)->text : "") << position;
+        EXPECT_EQ(words[12 - position], textAt(398, 360) ? textAt(398, 360)->text : "") << position;
+    }
+}
+
+// A player of one of the nationalities known by first name has no Initials
+// row: his surname takes its place and its panel; the Availability title
+// keeps its style.
+TEST_F(ProfileScreen, SurnameRowWithoutInitials)
+{
+    p(3).mi_nationality = 10;
+    g_profilePictureShown = 0;
+    draw(kProfileTabDetails);
+    EXPECT_EQ("Surname", textAt(233, 200) ? textAt(233, 200)->text : "");
+    EXPECT_EQ("Player3", textAt(400, 200) ? textAt(400, 200)->text : "");
+    EXPECT_TRUE(rectDrawn(true, 228, 198, 646, 217));
+    EXPECT_EQ(nullptr, textAt(233, 220));
+    const CDrawTextItem* title = textAt(235, 560);
+    ASSERT_NE(nullptr, title);
+    EXPECT_EQ("Availability", title->text);
+    EXPECT_EQ(7, title->colour);
+    EXPECT_EQ(4, title->font);
+}
+
+// On entry the skills are hidden for a player on a youth trial contract in
+// either contract, and shown otherwise.
+TEST_F(ProfileScreen, EntryHidesTheSkillsOfAYouthTrial)
+{
+    const CScreenRecord record = profileScreenRecord();
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+    ASSERT_NE(nullptr, SDL_SetVideoMode(1024, 768, 16, 0));
+    const struct {
+        int32_t northern, southern;
+        uint8_t hidden;
+    } cases[] = {{0, 0, 0}, {6, 0, 1}, {0, 6, 1}, {1, 2, 0}};
+    for (const auto& c : cases) {
+        p(3).mc_nhContract.mi_status = c.northern;
+        p(3).mc_shContract.mi_status = c.southern;
+        record.mp_enter();
+        EXPECT_EQ(c.hidden, g_profileHideSkills) << c.northern << "/" << c.southern;
+        record.mp_leave();
+    }
+    p(3).mc_nhContract.mi_status = 0;
+    p(3).mc_shContract.mi_status = 0;
+    g_profileHideSkills = 0;
+    g_profilePictureShown = 0;
+    SDL_Quit();
+}
+
+// Both club contract blocks: titles, labels and values in their columns.
+TEST_F(ContractPage, BothBlocksLabelsAndValues)
+{
+    contracted(1, 2);
+    p(3).mc_nhContract.mc_dateJoined = m_game.mo_date;
+    p(3).mc_shContract.mc_dateJoined = CDate();
+    draw(kProfileTabContract);
+    const struct {
+        bool northern;
+        int centre, labelX, valueX;
+        const char* title;
+        const char* months;
+        std::string team, joined, ends;
+    } blocks[] = {{true, 407, 228, 373, "Northern Hemisphere contract", "April 1st - September 30th", "Hamwick Town",
+                   m_game.mo_date.toText(), "Apr " + std::to_string(m_game.mo_date.mi_year + 2)},
+                  {false, 815, 631, 781, "Southern Hemisphere contract", "October 1st - March 31st", "Oldbury Rovers", "-",
+                   "Oct " + std::to_string(m_game.mo_date.mi_year + 2)}};
+    const char* labels[5] = {"Team", "Contract Type", "Salary", "Date Joined", "Contract Ends"};
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.title);
+        EXPECT_EQ(b.title, textOrNone(b.centre, 155));
+        EXPECT_EQ(b.months, textOrNone(b.centre, 175));
+        for (int k = 0; k < 5; ++k) {
+            const CDrawTextItem* label = textAt(b.labelX, 200 + 20 * k);
+            ASSERT_NE(nullptr, label) << labels[k];
+            EXPECT_EQ(labels[k], label->text);
+            EXPECT_EQ(10, label->colour);
+            EXPECT_EQ(4, label->font);
+        }
+        const std::string values[5] = {b.team, CPlayer::getContractStatusText(1), "12000", b.joined, b.ends};
+        for (int k = 0; k < 5; ++k) {
+            const CDrawTextItem* value = textAt(b.valueX, 200 + 20 * k);
+            ASSERT_NE(nullptr, value) << labels[k];
+            EXPECT_EQ(values[k], value->text) << labels[k];
+            EXPECT_EQ(1, value->font) << labels[k];
+            EXPECT_EQ(2, value->colour) << labels[k];
+        }
+    }
+}
+
+// The history page's rule under its headings; the comparison bar's ground.
+TEST_F(ProfileScreen, HistoryRuleAndComparisonBarGround)
+{
+    g_profileWidgets = new CProfileWidgets;
+    draw(kProfileTabHistory);
+    EXPECT_TRUE(rectDrawn(false, 210, 198, 980, 200));
+    g_comparisonPlayer = 5;
+    draw(kProfileTabComparison);
+    for (const int y : {330, 450, 490, 690}) {
+        EXPECT_TRUE(rectDrawn(false, 550, y + 5, 750, y + 15)) << y;
+        EXPECT_TRUE(rectDrawn(false, 650, y + 4, 651, y + 16)) << y;
+    }
+}
+
+// The header: the player's name, and in a career the line of his clubs
+// under it, on every page.
+TEST_F(ProfileScreen, HeaderClubLine)
+{
+    m_game.mi_gameMode = 1;
+    p(3).mi_nhTeam = kClubA;
+    p(3).mi_shTeam = kClubB;
+    for (const int32_t tab : {kProfileTabDetails, kProfileTabForm, kProfileTabContract}) {
+        draw(tab);
+        const CDrawTextItem* line = textAt(512, 53);
+        ASSERT_NE(nullptr, line) << tab;
+        EXPECT_EQ(profileTeamLine(p(3)), line->text);
+        EXPECT_EQ(ALIGN_CENTRE, line->alignment);
+        EXPECT_EQ(1, line->font);
+        EXPECT_EQ(2, line->colour);
+        const CDrawTextItem* name = textAt(512, 15);
+        ASSERT_NE(nullptr, name);
+        EXPECT_EQ("First3 Player3", name->text);
+        EXPECT_EQ(2, name->font);
+    }
+    m_game.mi_gameMode = 0;
+    draw(kProfileTabDetails);
+    EXPECT_EQ(nullptr, textAt(512, 53)) << "no club line outside a career";
+}

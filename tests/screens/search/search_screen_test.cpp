@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "app/application.h"
+#include "gui/draw.h"
+#include "gui/window.h"
+#include "career/day_simulation.h"
+#include "stats/player_rankings.h"
 #include "people/search_sort_keys.h"
 #include "screens/search/search_screen.h"
 #include "stats/stats_world.h"
@@ -769,4 +773,300 @@ TEST_F(SearchScreen, FrameLayout)
         rows += r.isPanel == 1 && r.x1 == 182 && r.x2 == 975 && (r.y1 - 238) % 20 == 0 && r.y2 == r.y1 + 19;
     EXPECT_EQ(20, rows);
     record.mp_leave();
+}
+
+// Every widget of the frame and of the filter panel where the screen makes it.
+TEST_F(SearchScreen, EveryWidgetWhereItIsMade)
+{
+    useOwnCoach();
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    const CSearchWidgets& w = *g_searchWidgets;
+    using Geometry = std::vector<int>;
+    const auto geometry = [](const CGUIObject& o) { return Geometry{o.mi_x, o.mi_y, o.mi_w, o.mi_h}; };
+    const struct {
+        const char* name;
+        const CGUIObject& widget;
+        Geometry at;
+    } places[] = {
+        {"header", w.header, {160, 125, 864, 25}},
+        {"coach link", w.coachSpot, {382, 51, 260, 20}},
+        {"filter", w.filterButton, {390, 153, 170, 20}},
+        {"name", w.nameEdit, {750, 150, 180, 30}},
+        {"find", w.findButton, {940, 153, 70, 20}},
+        {"view list", w.dataViewList, {310, 185, 250, 25}},
+        {"sort list", w.sortList, {750, 185, 180, 25}},
+        {"scroll bar", w.scroll, {988, 240, 18, 400}},
+        {"filter panel", w.filterPanel, {311, 234, 600, 300}},
+        {"injuries", w.injuriesTick, {5, 170, 20, 20}},
+        {"none", w.noneTick, {150, 150, 20, 20}},
+        {"keepers", w.keepersTick, {150, 170, 20, 20}},
+        {"available", w.availableTick, {330, 70, 20, 20}},
+        {"country list", w.countryList, {310, 30, 120, 25}},
+        {"age list", w.ageList, {310, 100, 120, 25}},
+        {"apply", w.applyButton, {150, 220, 100, 20}},
+    };
+    for (const auto& p : places)
+        EXPECT_EQ(p.at, geometry(p.widget)) << p.name;
+    // Buttons carry their captions at their middles.
+    for (const CGUIObject* b : {static_cast<const CGUIObject*>(&w.header), static_cast<const CGUIObject*>(&w.filterButton),
+                                static_cast<const CGUIObject*>(&w.findButton), static_cast<const CGUIObject*>(&w.applyButton),
+                                static_cast<const CGUIObject*>(&w.tabs[0]), static_cast<const CGUIObject*>(&w.tabs[4])})
+        EXPECT_EQ((Geometry{b->mi_x + b->mi_w / 2, b->mi_y + b->mi_h / 2 - 8}), (Geometry{b->mi_captionX, b->mi_captionY}))
+            << b->ms_caption;
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ((Geometry{5, 30 + 20 * k, 20, 20}), geometry(w.bandTicks[k])) << k;
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ((Geometry{150, 30 + 20 * k, 20, 20}), geometry(w.bowlTicks[k])) << k;
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ((Geometry{182, 238 + 20 * i, 793, 18}), geometry(w.rowSpots[i])) << i;
+    std::vector<std::pair<int32_t, std::string>> ages;
+    for (const CListItem& item : w.ageList.mv_items)
+        ages.emplace_back(item.mi_id, item.ms_text);
+    EXPECT_EQ((std::vector<std::pair<int32_t, std::string>>{
+                  {0, "All Ages"}, {1, "Under 19s"}, {2, "Under 27s"}, {3, "Over 34s"}}),
+              ages);
+    record.mp_leave();
+}
+
+// The filter panel's labels, each beside its tick box or after its list.
+TEST_F(SearchScreen, FilterPanelLabelsBesideTheirBoxes)
+{
+    useOwnCoach();
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    setSearchView(kSearchViewPlayers);
+    buildFilterPanelLabels();
+    const CDialog& d = g_searchWidgets->filterPanel;
+    const int top = d.mi_y + d.mi_titleHeight;
+    const struct {
+        int dx, dy;
+        const char* text;
+    } labels[] = {
+        {30, 32, "Opener"},        {30, 52, "Top Order"},   {30, 72, "Middle Order"}, {30, 92, "Late Order"},
+        {30, 112, "Tail Ender"},   {30, 172, "Allow injuries"},
+        {180, 32, "Fast"},         {180, 52, "Fast Medium"}, {180, 72, "Medium Fast"}, {180, 92, "Medium"},
+        {180, 112, "Off Spin"},    {180, 132, "Leg Spin"},  {180, 152, "None"},       {180, 172, "Wicket Keepers"},
+        {350, 72, "Only available players"},
+        {440, 34, "Nationality"},  {440, 104, "Age"},
+    };
+    std::vector<std::string> expected, drawn;
+    for (const auto& l : labels)
+        expected.push_back(std::string(l.text) + "@" + std::to_string(d.mi_x + l.dx) + "," + std::to_string(top + l.dy));
+    for (const CDrawTextItem& item : g_searchFilterLabels.texts()) {
+        drawn.push_back(item.text + "@" + std::to_string(item.x) + "," + std::to_string(item.y));
+        EXPECT_EQ(1, item.font) << item.text;
+        EXPECT_EQ(2, item.colour) << item.text;
+        EXPECT_EQ(ALIGN_LEFT, item.alignment) << item.text;
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(expected, drawn);
+    record.mp_leave();
+    g_searchFilterLabels.clear();
+}
+
+// A row of the list opens the entry it shows, counted from the scroll
+// position.
+TEST_F(SearchScreen, RowsOpenTheEntriesTheyShow)
+{
+    useOwnCoach();
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    const int32_t savedPlayer = g_selectedPlayer;
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    setSearchView(kSearchViewPlayers);
+    g_searchResults.clear();
+    for (int32_t i = 0; i < 30; ++i)
+        g_searchResults.push_back({kSearchPlayer, i});
+    updateSearchScrollBar();
+    const struct {
+        int scroll, row;
+        int32_t player;
+    } cases[] = {{0, 0, 0}, {0, 4, 4}, {3, 2, 5}, {10, 19, 29}};
+    for (const auto& c : cases) {
+        g_searchWidgets->scroll.mi_value = c.scroll;
+        g_selectedPlayer = -1;
+        g_searchWidgets->rowSpots[c.row].mi_state = GUI_CLICKED;
+        record.mp_update();
+        EXPECT_EQ(c.player, g_selectedPlayer) << "row " << c.row << " from " << c.scroll;
+    }
+    record.mp_leave();
+    g_selectedPlayer = savedPlayer;
+    g_window = savedWindow;
+}
+
+// The Overview names a player's club, or "Unattached", in the club column;
+// a best innings of one wicket is a figure.
+TEST_F(SearchScreen, OverviewClubColumnAndSingleWicketBest)
+{
+    g_searchView = kSearchViewOverview;
+    p(4).mi_nhTeam = p(4).mi_shTeam = p(4).mi_islTeam = p(4).mi_bblTeam = 0;
+    g_searchResults.assign(1, {kSearchPlayer, 4});
+    searchScreen_draw();
+    const CDrawTextItem* club = searchTextAt(562, 240);
+    ASSERT_NE(nullptr, club);
+    EXPECT_EQ("Unattached", club->text);
+    EXPECT_EQ(7, club->colour);
+    EXPECT_EQ(1, club->font);
+    EXPECT_EQ(ALIGN_LEFT, club->alignment);
+    p(4).mi_nhTeam = kClubA;
+    searchScreen_draw();
+    if (p(4).getCurrentClub() == kClubA) {
+        ASSERT_NE(nullptr, searchTextAt(562, 240));
+        EXPECT_EQ("Hamwick Town", searchTextAt(562, 240)->text);
+    }
+
+    g_searchView = kSearchViewPlayers;
+    CHistoryRecord& bowl = p(4).mc_stats[7];
+    bowl.mi_bestWickets = 1;
+    bowl.mi_bestRuns = 12;
+    g_searchDataView = 8120;
+    searchScreen_draw();
+    EXPECT_EQ("1-12", searchTextAt(770, 240) ? searchTextAt(770, 240)->text : "");
+    bowl.mi_bestWickets = 0;
+    searchScreen_draw();
+    EXPECT_EQ("-", searchTextAt(770, 240) ? searchTextAt(770, 240)->text : "");
+}
+
+// The View list of the Players view: every data view under its caption,
+// each item choosing its view.
+TEST_F(SearchScreen, ViewListChoosesEveryDataView)
+{
+    useOwnCoach();
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    setSearchView(kSearchViewPlayers);
+    const struct {
+        int32_t item, view;
+        const char* caption;
+    } views[28] = {
+        {1, 8101, "Basic"},
+        {2, 8102, "Contract"},
+        {3, 8103, "Bat Skills"},
+        {4, 8104, "Bowl Skills"},
+        {6, 8105, "Career Batting First Class"},
+        {7, 8107, "Career Batting List A"},
+        {8, 8109, "Career Batting T20"},
+        {9, 8111, "Career Batting Tests"},
+        {10, 8113, "Career Batting One Day"},
+        {11, 8115, "Career Batting International T20"},
+        {12, 8106, "Career Bowling First Class"},
+        {13, 8108, "Career Bowling List A"},
+        {14, 8110, "Career Bowling T20"},
+        {15, 8112, "Career Bowling Tests"},
+        {16, 8114, "Career Bowling One Day"},
+        {17, 8116, "Career Bowling International T20"},
+        {18, 8117, "Season Batting First Class"},
+        {19, 8119, "Season Batting List A"},
+        {20, 8121, "Season Batting T20"},
+        {21, 8123, "Season Batting Tests"},
+        {22, 8125, "Season Batting One Day"},
+        {23, 8127, "Season Batting International T20"},
+        {24, 8118, "Season Bowling First Class"},
+        {25, 8120, "Season Bowling List A"},
+        {26, 8122, "Season Bowling T20"},
+        {27, 8124, "Season Bowling Tests"},
+        {28, 8126, "Season Bowling One Day"},
+        {29, 8128, "Season Bowling International T20"},
+    };
+    CDropDownListBox& list = g_searchWidgets->dataViewList;
+    ASSERT_EQ(28u, list.mv_items.size());
+    for (size_t k = 0; k < 28; ++k) {
+        EXPECT_EQ(views[k].item, list.mv_items[k].mi_id) << k;
+        EXPECT_STREQ(views[k].caption, list.mv_items[k].ms_text) << k;
+    }
+    for (const auto& v : views) {
+        list.selectById(v.item);
+        list.mi_mode = DROPDOWN_PICKED;
+        record.mp_update();
+        EXPECT_EQ(v.view, g_searchDataView) << v.caption;
+    }
+    record.mp_leave();
+}
+
+// A player's row in the Basic view: his name on its panel, his four clubs,
+// his birth date, batting position and bowling code on the other.
+TEST_F(SearchScreen, BasicRowCellsAndPanels)
+{
+    CPlayer& x = p(4);
+    x.mi_nhTeam = kClubA;
+    x.mi_shTeam = 0;
+    x.mi_islTeam = kClubB;
+    x.mi_bblTeam = 0;
+    x.mi_fcPosition = 8;
+    g_searchDataView = kSearchDataBasic;
+    g_searchResults.assign(1, {kSearchPlayer, 4});
+    searchScreen_draw();
+    const struct {
+        int x;
+        int alignment;
+        std::string text;
+        int colour;
+    } cells[] = {{215, ALIGN_LEFT, x.getFullName(), 2},  {435, ALIGN_CENTRE, "HAM", 10},
+                 {519, ALIGN_CENTRE, "OLD", 10},          {760, ALIGN_LEFT, "Lower Order", 2},
+                 {870, ALIGN_LEFT, x.getBowlingTypeCode(), 2}};
+    for (const auto& c : cells) {
+        const CDrawTextItem* item = searchTextAt(c.x, 240);
+        ASSERT_NE(nullptr, item) << c.x;
+        EXPECT_EQ(c.text, item->text) << c.x;
+        EXPECT_EQ(c.alignment, item->alignment) << c.x;
+        EXPECT_EQ(c.colour, item->colour) << c.x;
+        EXPECT_EQ(1, item->font) << c.x;
+    }
+    ASSERT_NE(nullptr, searchTextAt(650, 240));
+    int panels = 0;
+    for (const CDrawRectItem& r : g_searchDrawList.shapes())
+        panels += r.isPanel == 1 && r.y1 == 238 && r.y2 == 257 &&
+                  ((r.x1 == 182 && r.x2 == 410) || (r.x1 == 412 && r.x2 == 975));
+    EXPECT_EQ(2, panels);
+}
+
+// A player on a youth trial contract shows "?" in every skill column of the
+// two skills views.
+TEST_F(SearchScreen, YouthTrialSkillsAreQuestionMarks)
+{
+    for (const int block : {0, 1}) {
+        CPlayer& x = p(4);
+        x.mc_nhContract.mi_status = block == 0 ? 6 : 0;
+        x.mc_shContract.mi_status = block == 1 ? 6 : 0;
+        g_searchResults.assign(1, {kSearchPlayer, 4});
+        const struct {
+            int32_t view;
+            std::vector<int> xs;
+        } views[] = {{kSearchDataBatSkills, {570, 620, 670, 720, 770, 820, 870, 920}},
+                     {kSearchDataBowlSkills, {570, 700, 780, 860, 940}}};
+        for (const auto& v : views) {
+            g_searchDataView = v.view;
+            searchScreen_draw();
+            std::vector<int> marks;
+            for (const CDrawTextItem& item : g_searchDrawList.texts())
+                if (item.y == 240 && item.text == "?")
+                    marks.push_back(item.x);
+            std::sort(marks.begin(), marks.end());
+            EXPECT_EQ(v.xs, marks) << v.view << " block " << block;
+        }
+    }
+    p(4).mc_nhContract.mi_status = 0;
+    p(4).mc_shContract.mi_status = 0;
+}
+
+// The count of what was found, centred under the list.
+TEST_F(SearchScreen, FoundCountUnderTheList)
+{
+    g_searchView = kSearchViewPlayers;
+    g_searchResults.assign(3, {kSearchPlayer, 4});
+    searchScreen_draw();
+    const CDrawTextItem* found = searchTextAt(579, 660);
+    ASSERT_NE(nullptr, found);
+    EXPECT_EQ("Found: 3 items", found->text);
+    EXPECT_EQ(ALIGN_CENTRE, found->alignment);
+    EXPECT_EQ(7, found->colour);
+    EXPECT_EQ(1, found->font);
 }
