@@ -538,6 +538,108 @@ TEST_F(MatchPanels, SituationBoxLimitedOversAndSessions)
     EXPECT_TRUE(hasText("Day 2 of 5"));
 }
 
+// Every line of the situation box in its place and font: a limited-overs
+// innings before and in the chase (the required rate held at 0), and a
+// multi-day match in each session, at the close and once it is over.
+TEST_F(MatchPanels, SituationBoxLayoutOfEveryForm)
+{
+    struct Text {
+        int x, y, font, alignment;
+        std::string text;
+    };
+    auto expectTexts = [](const std::vector<Text>& texts, const char* what) {
+        for (const Text& t : texts) {
+            const CDrawTextItem* item = textAt(t.x, t.y);
+            ASSERT_NE(nullptr, item) << what << ": " << t.text << " at " << t.x << "," << t.y;
+            EXPECT_EQ(t.text, item->text) << what << " at " << t.x << "," << t.y;
+            EXPECT_EQ(t.font, item->font) << what << ": " << t.text;
+            EXPECT_EQ(t.alignment, item->alignment) << what << ": " << t.text;
+            EXPECT_EQ(2, item->colour) << what << ": " << t.text;
+        }
+    };
+    CMatch& m = liveMatch();
+    CInnings& first = m.mc_innings[0];
+    bat(first.mc_batting[0], -1, 30);
+    first.mi_legalBalls = 36;
+    first.mc_partnerships[0].mi_runsA = 30;
+    first.mc_partnerships[0].mi_ballsA = 36;
+    drawSituationBox();
+    expectTexts({{700, 295, 4, 1, "Run Rate"},
+                 {830, 295, 4, 1, "5.00"},
+                 {700, 320, 4, 1, "Partnership"},
+                 {830, 320, 4, 1, "30 from 36 (at 5.00)"}},
+                "first innings");
+    EXPECT_EQ(4u, g_matchDrawLists.texts().size());
+
+    // The chase: 12 from 12 balls, then a chase already won.
+    m.mi_curInnings = 1;
+    CInnings& second = m.mc_innings[1];
+    second.mb_started = 1;
+    bat(second.mc_batting[0], -1, 12);
+    second.mi_legalBalls = 12;
+    second.mc_partnerships[0].mi_runsA = 12;
+    second.mc_partnerships[0].mi_ballsA = 12;
+    g_matchDrawLists.clear();
+    drawSituationBox();
+    const std::string required = findText("RR Req:") ? textAtOr(940, 295) : "<none>";
+    expectTexts({{700, 295, 6, 1, "Run Rate"},
+                 {780, 295, 4, 1, "6.00"},
+                 {860, 295, 6, 1, "RR Req:"},
+                 {940, 295, 4, 1, required},
+                 {700, 320, 4, 1, "Partnership"},
+                 {830, 320, 4, 1, "12 from 12 (at 6.00)"}},
+                "chase");
+    bat(second.mc_batting[0], -1, 200);
+    second.mc_partnerships[0].mi_runsA = 200;
+    g_matchDrawLists.clear();
+    drawSituationBox();
+    EXPECT_EQ("0.00", textAtOr(940, 295)) << "a chase past its target needs nothing";
+
+    // Multi-day, day 3 of 5.
+    m.mi_type = kMatchTest;
+    m.mi_length = 5;
+    m.mi_matchDay = 2;
+    m.mi_oversLeftToday = 31;
+    m.mc_clock.mi_hour = 14;
+    CPlayingConditions& pc = m.mc_playingConditions;
+    pc.mc_lunch.mi_hour = 13;
+    pc.mc_lunch.mi_minute = 0;
+    pc.mc_tea.mi_hour = 15;
+    pc.mc_tea.mi_minute = 40;
+    pc.mc_closeOfPlay.mi_hour = 18;
+    pc.mc_closeOfPlay.mi_minute = 0;
+    g_viewedInnings = 0;
+    const struct {
+        int32_t state, session;
+        const char* line;
+        const char* interval;
+    } sessions[] = {{kStatePlay, 1, "Afternoon Session", "Tea at 15:40"},
+                    {kStatePlay, 2, "Evening Session", "Sched Close 18:00"},
+                    {kStateCloseOfPlay, 1, "Close of Play", nullptr},
+                    {kStateMatchOver, 1, nullptr, nullptr},
+                    {kStatePlay, 3, nullptr, nullptr}};
+    for (const auto& c : sessions) {
+        m.mi_state = c.state;
+        m.mi_session = c.session;
+        g_matchDrawLists.clear();
+        drawSituationBox();
+        std::vector<Text> texts = {{700, 285, 4, 1, "Run Rate"},
+                                   {780, 285, 4, 1, "5.00"},
+                                   {855, 285, 4, 1, "Partnership:"},
+                                   {1005, 285, 4, 2, "200"},
+                                   {855, 305, 4, 1, "Day 3 of 5"}};
+        if (c.line)
+            texts.push_back({700, 305, 4, 1, c.line});
+        if (c.interval) {
+            texts.push_back({700, 325, 7, 1, c.interval});
+            texts.push_back({855, 325, 7, 1, "Min Overs To Go:"});
+            texts.push_back({1005, 325, 7, 2, "31"});
+        }
+        expectTexts(texts, c.line ? c.line : "no session");
+        EXPECT_EQ(texts.size(), g_matchDrawLists.texts().size()) << (c.line ? c.line : "no session");
+    }
+}
+
 TEST_F(MatchPanels, ConditionsBoxParScoreOnlyInTheChase)
 {
     CMatch& m = liveMatch();
@@ -612,6 +714,54 @@ TEST_F(MatchPanels, OtherScoresListsAndScrolls)
 
 // ---------------------------------------------------------------------------
 // Recent overs and balls
+
+// The panels that show one innings draw nothing for an innings slot out of
+// range, and no panel draws without a watched match.
+TEST_F(MatchPanels, PanelsDrawNothingWithoutAMatchOrAnInnings)
+{
+    CMatch& m = liveMatch();
+    addBall(m.mc_innings[0], 0, 1, 4);
+    const struct {
+        const char* name;
+        void (*draw)();
+    } ofInnings[] = {{"recent overs", drawRecentOvers},
+                     {"recent balls", drawRecentBalls},
+                     {"partnerships", drawPartnershipTable},
+                     {"innings card", drawPanelInningsCard}};
+    for (const auto& panel : ofInnings) {
+        g_viewedInnings = 0;
+        g_matchDrawLists.clear();
+        panel.draw();
+        EXPECT_FALSE(g_matchDrawLists.texts().empty() && g_matchDrawLists.shapes().empty()) << panel.name;
+        for (int32_t innings : {-1, 4}) {
+            g_viewedInnings = innings;
+            g_matchDrawLists.clear();
+            panel.draw();
+            EXPECT_TRUE(g_matchDrawLists.texts().empty()) << panel.name << " of innings " << innings;
+            EXPECT_TRUE(g_matchDrawLists.shapes().empty()) << panel.name << " of innings " << innings;
+        }
+    }
+    g_viewedInnings = 0;
+    const struct {
+        const char* name;
+        void (*draw)();
+    } panels[] = {{"recent overs", drawRecentOvers},   {"recent balls", drawRecentBalls},
+                  {"partnerships", drawPartnershipTable}, {"innings card", drawPanelInningsCard},
+                  {"partnership", drawCurrentPartnership}, {"conditions", drawConditionsBox},
+                  {"full score", drawFullScorePanel},
+                  {"header", drawScoreHeader},           {"situation", drawSituationBox},
+                  {"batting", drawBattingPanel},         {"bowling", drawBowlingPanel},
+                  {"scoreboard", drawScoreboard}};
+    const int32_t watched = g_watchedMatch;
+    g_watchedMatch = static_cast<int32_t>(db_matches.size());
+    for (const auto& panel : panels) {
+        g_matchDrawLists.clear();
+        panel.draw();
+        EXPECT_TRUE(g_matchDrawLists.texts().empty()) << panel.name;
+        EXPECT_TRUE(g_matchDrawLists.shapes().empty()) << panel.name;
+    }
+    g_watchedMatch = watched;
+}
 
 TEST_F(MatchPanels, RecentOversBeforeTheFirstBall)
 {
@@ -963,6 +1113,106 @@ TEST_F(MatchPanels, BattingPanelAtTheStartOfAnInnings)
     EXPECT_TRUE(hasShape(45, 214, 85, 224, 15));
     EXPECT_EQ("vs Player21", textAtOr(10, 191));
     EXPECT_EQ("vs Player20", textAtOr(10, 231));
+}
+
+// Every text and box of the batting panel in its place, for both batsmen's
+// sections (204 pixels apart) and both bowler rows (40 apart), with the
+// energy bars' colours on each side of their thresholds and the
+// confidence boxes on each side of theirs.
+TEST_F(MatchPanels, BattingPanelLayoutOfBothSections)
+{
+    CMatch& m = liveMatch();
+    // Runs are the strokes of 1 to 6 runs each.
+    const int32_t strokes[6] = {3, 2, 0, 4, 0, 2};  // 3 + 4 + 16 + 12 = 35
+    std::copy(std::begin(strokes), std::end(strokes), m.mc_innings[0].mc_batting[0].mi_strokes);
+    std::fill(std::begin(m.mc_innings[0].mc_batting[1].mi_strokes), std::end(m.mc_innings[0].mc_batting[1].mi_strokes), 0);
+    m.mc_innings[0].mc_batting[1].mi_strokes[3] = 1;
+    db_players[static_cast<size_t>(m.mc_side1.mc_players[0].mi_player)].mi_battingHand = 1;
+    db_players[static_cast<size_t>(m.mc_side1.mc_players[1].mi_player)].mi_battingHand = 0;
+    const float aggression[2][2] = {{0.0f, 100.0f}, {59.0f, 60.0f}};
+    const float confidence[2][2] = {{7.9f, 8.0f}, {-1.0f, 2.0f}};
+    const int lit[2][2] = {{4, 5}, {0, 2}};
+    const char* words[2][2] = {{"Ultra Defensive", "All out attack"}, {"Normal", "Aggressive"}};
+    const int32_t bowlers[2] = {m.mi_endBowler1, m.mi_endBowler2};
+    for (int b = 0; b < 2; ++b) {
+        CMatchPlayer& p = m.mc_side1.mc_players[b];
+        p.mf_startFitness = 80.0f;
+        for (int e = 0; e < 2; ++e) {
+            p.mf_opponentValue[bowlers[e]] = aggression[b][e];
+            p.mf_settled[bowlers[e]] = confidence[b][e];
+        }
+    }
+    drawBattingPanel();
+
+    struct Text {
+        int x, y, alignment, colour, font;
+        std::string text;
+    };
+    std::vector<Text> texts = {
+        {10, 507, 1, 7, 6, "Current Bowler"},
+        {10, 109, 1, 7, 1, "F Player0"},
+        {10, 313, 1, 2, 1, "F Player1"},
+        {82, 132, 3, 2, 6, "LHB"},
+        {82, 336, 3, 2, 6, "RHB"},
+        {175, 128, 2, 2, 8, "35"},
+        {175, 332, 2, 2, 8, "4"},
+    };
+    for (int d : {0, 204}) {
+        texts.push_back({10, 278 + d, 1, 2, 6, "Lock agg"});
+        texts.push_back({110, 160 + d, 1, 2, 6, "Fit"});
+        for (int e : {0, 40}) {
+            texts.push_back({10, 191 + d + e, 1, 2, 6, e == 0 ? "vs Player21" : "vs Player20"});
+            texts.push_back({135, 193 + d + e, 2, 2, 6, "Conf"});
+            texts.push_back({95, 212 + d + e, 3, 2, 3, words[d / 204][e / 40]});
+        }
+    }
+    for (const Text& t : texts) {
+        const CDrawTextItem* item = textAt(t.x, t.y);
+        ASSERT_NE(nullptr, item) << t.text << " at " << t.x << "," << t.y;
+        EXPECT_EQ(t.text, item->text) << t.x << "," << t.y;
+        EXPECT_EQ(t.alignment, item->alignment) << t.text;
+        EXPECT_EQ(t.colour, item->colour) << t.text;
+        EXPECT_EQ(t.font, item->font) << t.text;
+    }
+    // The current bowler's name, figures and type stand in their places.
+    for (const auto& at : {std::pair<int, int>{10, 527}, {175, 546}, {175, 581}})
+        EXPECT_NE(nullptr, textAt(at.first, at.second)) << at.first << "," << at.second;
+
+    for (int d : {0, 204}) {
+        const int b = d / 204;
+        EXPECT_TRUE(hasPanel(5, 107 + d, 180, 128 + d)) << d;
+        EXPECT_TRUE(hasPanel(100, 129 + d, 180, 159 + d)) << d;
+        EXPECT_TRUE(hasShape(125, 163 + d, 175, 168 + d, 5)) << d;
+        EXPECT_TRUE(hasShape(125, 163 + d, 165, 168 + d, 12)) << d;
+        for (int e : {0, 40}) {
+            const int top = 214 + d + e;
+            EXPECT_TRUE(hasShape(43, top, 45, top + 10, 15)) << d << "/" << e;
+            EXPECT_TRUE(hasShape(45, top, 145, top + 10, 16)) << d << "/" << e;
+            EXPECT_TRUE(hasShape(45, top, 45 + static_cast<int>(aggression[b][e / 40]), top + 10, 15)) << d << "/" << e;
+            for (int k = 0; k < 5; ++k) {
+                const int x = 140 + 10 * k;
+                EXPECT_TRUE(hasShape(x, 193 + d + e, x + 5, 203 + d + e, k < lit[b][e / 40] ? 18 : 22))
+                    << d << "/" << e << " box " << k;
+            }
+        }
+    }
+
+    // Energy: batsman 1 green above 34 pixels, red above 22, dark red below;
+    // batsman 2 green above 35, deep red above 22, red below.
+    const struct {
+        int batsman;
+        float energy;
+        int colour;
+    } bars[] = {{0, 70.0f, 18}, {0, 68.0f, 14}, {0, 46.0f, 14}, {0, 44.0f, 11},
+                {1, 72.0f, 18}, {1, 70.0f, 22}, {1, 46.0f, 22}, {1, 44.0f, 14}};
+    for (const auto& bar : bars) {
+        m.mc_side1.mc_players[bar.batsman].mf_stamina = bar.energy;
+        g_matchDrawLists.clear();
+        drawBattingPanel();
+        const int d = bar.batsman * 204;
+        EXPECT_TRUE(hasShape(125, 163 + d, 125 + static_cast<int>(bar.energy / 2.0f), 168 + d, bar.colour))
+            << bar.batsman << " at " << bar.energy;
+    }
 }
 
 TEST_F(MatchPanels, AggressionButtonsClampAndLock)

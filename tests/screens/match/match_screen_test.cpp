@@ -42,6 +42,7 @@
 #include "screens/match/match_screen.h"
 #include "screens/match/pre_match_screen.h"
 #include "screens/match/match_screen_fixture.h"
+#include "screens/match/screen_text_probe.h"
 
 namespace fs = std::filesystem;
 
@@ -355,6 +356,78 @@ TEST_F(MatchScreenTest, PreMatchNamesBothSidesAlike)
         db_players[static_cast<size_t>(index)].mi_nationality = nationality;
 }
 
+// Without a watched match, or without the application, the pre-match
+// screen draws nothing.
+TEST_F(MatchScreenTest, PreMatchDrawsNothingWithoutAMatchOrTheApplication)
+{
+    ASSERT_TRUE(db_matches.empty());
+    preMatchDrawList.addText(1, 1, ALIGN_LEFT, 2, 1, "stale");
+    preMatchScreen_draw();
+    EXPECT_TRUE(preMatchDrawList.texts().empty());
+    addMatch(0);
+    g_application = nullptr;
+    preMatchScreen_draw();
+    g_application = m_application;
+    EXPECT_TRUE(preMatchDrawList.texts().empty());
+    preMatchScreen_draw();
+    EXPECT_FALSE(preMatchDrawList.texts().empty());
+    preMatchDrawList.clear();
+}
+
+// Head to head of two international sides: each international format reads
+// its own records, side 1's figure first; any other type shows the heading
+// alone.
+TEST_F(MatchScreenTest, PreMatchHeadToHeadReadsTheRecordsOfTheMatchesFormat)
+{
+    CMatch& m = addMatch(0);
+    ASSERT_GE(db_countries.size(), 2u);
+    const int32_t one = db_countries[0].mi_id, two = db_countries[1].mi_id;
+    ASSERT_LT(one, 1000);
+    ASSERT_LT(two, 1000);
+    const std::vector<CIntRecord> savedRecords = db_intRecords;
+    const int32_t team1 = m.mi_team1, team2 = m.mi_team2, type = m.mi_type;
+    db_intRecords.clear();
+    for (int format = 0; format < 3; ++format)
+        for (int s = 0; s < 2; ++s) {
+            CIntRecord r;
+            r.mi_format = format;
+            r.mi_team = s == 0 ? one : two;
+            r.mi_opponent = s == 0 ? two : one;
+            r.mi_won = 10 * (s + 1) + format;
+            r.mi_lost = 40 + format;
+            db_intRecords.push_back(r);
+        }
+    m.mi_team1 = one;
+    m.mi_team2 = two;
+    setScreen(m_application, kPreMatchScreen);
+    const struct {
+        int32_t type;
+        const char* title;
+        const char* won;
+    } cases[] = {{kMatchTest, "Test Matches", "10 - WON - 20"},
+                 {kMatchOdi, "ODI Matches", "11 - WON - 21"},
+                 {kMatchT20i, "T20I Matches", "12 - WON - 22"},
+                 {kMatchTwenty, nullptr, nullptr},
+                 {kMatchOneDay, nullptr, nullptr}};
+    for (const auto& c : cases) {
+        m.mi_type = c.type;
+        preMatchScreen_draw();
+        EXPECT_TRUE(hasText(preMatchDrawList, "Head To Head")) << c.type;
+        if (!c.title) {
+            EXPECT_FALSE(hasText(preMatchDrawList, "10 - WON - 20")) << c.type;
+            EXPECT_FALSE(hasText(preMatchDrawList, "11 - WON - 21")) << c.type;
+            EXPECT_FALSE(hasText(preMatchDrawList, "12 - WON - 22")) << c.type;
+            continue;
+        }
+        EXPECT_EQ(c.title, textAtOr(preMatchDrawList, 282, 475)) << c.type;
+        EXPECT_EQ(c.won, textAtOr(preMatchDrawList, 282, 495)) << c.type;
+    }
+    m.mi_team1 = team1;
+    m.mi_team2 = team2;
+    m.mi_type = type;
+    db_intRecords = savedRecords;
+}
+
 // The captain's pitch report before the toss and the Playing Conditions box
 // of the match screen describe one pitch: its bounce (a twenty-over report
 // reads it two points higher), never the pace value, which only a
@@ -565,25 +638,68 @@ TEST_F(MatchScreenTest, ThePaceIsNamedUnderTheSliderInEveryMode)
 {
     addMatch(0);
     enterMatch(1);
-    auto paintUnderTheSlider = [&](int32_t mode) {
+    auto paint = [&](int32_t mode) {
         g_playMode = mode;
         clearScreen();
         m_window->mb_redraw = 1;
         g_window->mp_overlay();
-        std::vector<SDL_Color> band;
-        for (int y = 699; y < 720; ++y)
-            for (int x = 10; x < 185; ++x)
-                band.push_back(pixel(x, y));
-        return band;
     };
-    const std::vector<SDL_Color> unnamed = paintUnderTheSlider(0);
-    for (int32_t mode : {PLAYMODE_MANUAL_BALL, PLAYMODE_MANUAL_OVER, PLAYMODE_AUTO_MANIC}) {
-        const std::vector<SDL_Color> named = paintUnderTheSlider(mode);
-        int changed = 0;
-        for (size_t k = 0; k < named.size(); ++k)
-            changed += named[k].r != unnamed[k].r || named[k].g != unnamed[k].g || named[k].b != unnamed[k].b;
-        EXPECT_GT(changed, 20) << "mode " << mode;
+    // The screen without a pace named is the background of each caption.
+    paint(0);
+    SDL_Surface* screen = m_window->mp_screen;
+    SDL_Surface* unnamed = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+    ASSERT_NE(nullptr, unnamed);
+    const struct {
+        int32_t mode;
+        const char* caption;
+        int colour;
+    } modes[] = {
+        {PLAYMODE_MANUAL_BALL, "MANUAL: Each Ball", 7},   {PLAYMODE_MANUAL_OVER, "MANUAL: Each Over", 7},
+        {PLAYMODE_AUTO_SLOW, "AUTO: Slow", 18},            {PLAYMODE_AUTO_NORMAL, "AUTO: Normal", 18},
+        {PLAYMODE_AUTO_SWIFT, "AUTO: Swift", 18},          {PLAYMODE_AUTO_FASTER, "AUTO: Faster", 18},
+        {PLAYMODE_AUTO_PRETTY_QUICK, "AUTO: Pretty Quick", 18}, {PLAYMODE_AUTO_FAST, "AUTO: Fast", 18},
+        {PLAYMODE_AUTO_MANIC, "AUTO: Manic", 18},
+    };
+    // Centred under the slider (10, 680, 170 x 18), clear of its knob.
+    for (const auto& m : modes) {
+        paint(m.mode);
+        EXPECT_TRUE(textDrawnAt(screen, m_application->map_fonts[6], ALIGN_CENTRE, 97, 701, m.colour, m.caption,
+                                unnamed))
+            << m.mode;
     }
+    SDL_FreeSurface(unnamed);
+}
+
+// Left and Right step the pace by one, held at the slowest and the fastest,
+// and each step halts play with the main button named for the new pace.
+TEST_F(MatchScreenTest, ArrowKeysStepThePaceOneAtATime)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    enterMatch(1);
+    auto press = [&](int key) {
+        m_window->mab_keys[key] = 1;
+        matchScreen_update();
+        matchScreen_update();  // held: acts once
+        m_window->mab_keys[key] = 0;
+        matchScreen_update();
+    };
+    for (int k = 1; k <= 9; ++k) {
+        g_playState = PLAYSTATE_RUNNING;
+        press(205);
+        const int32_t mode = std::min(PLAYMODE_MANUAL_BALL + k, static_cast<int32_t>(PLAYMODE_AUTO_MANIC));
+        EXPECT_EQ(mode, g_playMode) << k;
+        EXPECT_EQ(mode - PLAYMODE_MANUAL_BALL, g_playModeSlider->mi_value) << k;
+        EXPECT_EQ(PLAYSTATE_HALTED, g_playState) << k;
+    }
+    EXPECT_STREQ("Continue", g_mainButton->ms_caption);
+    for (int k = 1; k <= 9; ++k) {
+        press(203);
+        const int32_t mode = std::max(PLAYMODE_AUTO_MANIC - k, static_cast<int32_t>(PLAYMODE_MANUAL_BALL));
+        EXPECT_EQ(mode, g_playMode) << k;
+        EXPECT_EQ(mode - PLAYMODE_MANUAL_BALL, g_playModeSlider->mi_value) << k;
+    }
+    EXPECT_STREQ("Bowl Ball", g_mainButton->ms_caption);
 }
 
 TEST_F(MatchScreenTest, TheWidgetBlockKeepsItsOrder)

@@ -8,6 +8,8 @@
 #include "gui/draw.h"
 #include "gui/draw_list.h"
 #include "gui/draw_list_probe.h"
+#include "data/helpers.h"
+#include "gui/sprite.h"
 #include "gui/lists.h"
 #include "people/player.h"
 #include "screens/match/match_screen_fixture.h"
@@ -242,6 +244,57 @@ TEST_F(PlayerSelectionTest, UpAndDownSkipDisabledRowsAndWrap)
     EXPECT_EQ(9, g_selectedPlayerRow);
     press(kDown);  // 10 disabled: round to 0
     EXPECT_EQ(0, g_selectedPlayerRow);
+    // From the last row down round to the first: the last row's tick goes.
+    g_playerSelectBoxes[10]->mb_disabled = 0;
+    press(kUp);
+    ASSERT_EQ(10, g_selectedPlayerRow);
+    EXPECT_TRUE(g_playerSelectBoxes[10]->mb_checked);
+    press(kDown);
+    EXPECT_EQ(0, g_selectedPlayerRow);
+    EXPECT_FALSE(g_playerSelectBoxes[10]->mb_checked);
+    EXPECT_TRUE(g_playerSelectBoxes[0]->mb_checked);
+}
+
+// Each row's role icon beside its name (one pixel below the text's top),
+// in both lists; the keeper's is his general role icon.
+TEST_F(PlayerSelectionTest, RoleIconsStandBesideEveryRow)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    const int x = 209, y = 117;
+    auto iconAt = [](const CDrawList& list, int ix, int iy) -> const CSprite* {
+        for (const CDrawSpriteItem& item : list.frontSprites())
+            if (item.x == ix && item.y == iy)
+                return item.sprite;
+        for (const CDrawSpriteItem& item : list.rearSprites())
+            if (item.x == ix && item.y == iy)
+                return item.sprite;
+        return nullptr;
+    };
+    g_playerSelectMode = SELECT_NEW_BOWLER;
+    CDrawList bowlers;
+    buildPlayerSelectContent(bowlers, m, x, y);
+    const CMatchSide& fielding = m.fieldingSheet();
+    const int32_t keeper = fielding.getInningsSlotB(m.mi_curInnings);
+    for (int r = 0; r < 11; ++r) {
+        const int32_t index = checkPlayerIndex(fielding.mc_players[r].mi_player);
+        const int32_t icon = r == keeper ? getPlayerRoleIcon(index) : getMatchPlayerRoleIcon(index);
+        EXPECT_EQ(spriteAt(icon), iconAt(bowlers, x + 40, y + 93 + 25 * r)) << "bowler row " << r;
+    }
+    g_playerSelectMode = SELECT_NEXT_BATSMAN;
+    CDrawList batsmen;
+    buildPlayerSelectContent(batsmen, m, x, y);
+    const CInnings& innings = m.currentInnings();
+    int rows = 0;
+    for (int r = 0; r < 11; ++r) {
+        const CBattingRecord& line = innings.mc_batting[innings.mi_battingOrder[r]];
+        if (line.mi_player < 0)
+            continue;
+        ++rows;
+        EXPECT_NE(nullptr, iconAt(batsmen, x + 40, y + 93 + 25 * r)) << "batting row " << r;
+    }
+    EXPECT_EQ(11, rows);
 }
 
 TEST_F(PlayerSelectionTest, AViewChosenStaysForTheNextOpening)
