@@ -702,6 +702,94 @@ TEST_F(MatchScreenTest, ArrowKeysStepThePaceOneAtATime)
     EXPECT_STREQ("Bowl Ball", g_mainButton->ms_caption);
 }
 
+// The scoreboard's row spots by view: on the card eleven batting rows 20
+// apart and four bowling rows 25 apart, as many enabled as bowlers have
+// bowled, with the bowlers' scroll bar from the fifth; on the scoreboard
+// only its three rows.
+TEST_F(MatchScreenTest, ScoreRowSpotsOfTheCardAndTheScoreboard)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    g_viewedInnings = m.mi_curInnings;
+    CInnings& innings = m.currentInnings();
+    auto rectIs = [](const CGUIObject* w, int x, int y, int width, int height) {
+        return w->mi_x == x && w->mi_y == y && w->mi_w == width && w->mi_h == height;
+    };
+    g_scorePanelView = SCOREPANEL_CARD;
+    for (int bowled : {0, 3, 4, 5, 6}) {
+        for (int k = 0; k < 11; ++k)
+            innings.mc_bowling[k].mi_balls = k < bowled ? 6 : 0;
+        g_bowlingRowsScrollBar->setMaximum(0);
+        layoutScoreRowSpots();
+        for (int i = 0; i < 11; ++i) {
+            EXPECT_TRUE(rectIs(g_battingRowSpots[i], 205, 195 + 20 * i, 478, 19)) << i;
+            EXPECT_FALSE(g_battingRowSpots[i]->mb_disabled) << i;
+        }
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_TRUE(rectIs(g_bowlingRowSpots[k], 689, 165 + 25 * k, 300, 24)) << k;
+            EXPECT_EQ(k == 4 || k >= bowled, g_bowlingRowSpots[k]->mb_disabled != 0)
+                << bowled << " bowlers, spot " << k;
+        }
+        EXPECT_EQ(bowled > 4, g_bowlingRowsScrollBar->mb_visible != 0) << bowled;
+        if (bowled > 4) {
+            EXPECT_EQ(bowled - 4, g_bowlingRowsScrollBar->mi_maximum) << bowled;
+            EXPECT_EQ(0, g_bowlingRowsScrollBar->mi_value) << bowled;
+        }
+    }
+    g_scorePanelView = SCOREPANEL_SCOREBOARD;
+    layoutScoreRowSpots();
+    const int rows[3] = {205, 235, 282};
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(i >= 3, g_battingRowSpots[i]->mb_disabled != 0) << i;
+        if (i < 3)
+            EXPECT_TRUE(rectIs(g_battingRowSpots[i], 371, rows[i], 409, 29)) << i;
+    }
+    for (int k = 0; k < 5; ++k)
+        EXPECT_TRUE(g_bowlingRowSpots[k]->mb_disabled) << k;
+    EXPECT_FALSE(g_bowlingRowsScrollBar->mb_visible);
+}
+
+// Under the delivery animation: the scoreboard's widgets go, and of the
+// panels' the lock boxes and "Declare" while batting, "Change Bowler" while
+// fielding, and in both views the spots, the aggression buttons, the main
+// button and the pace slider.
+TEST_F(MatchScreenTest, WidgetsHiddenUnderTheAnimationByView)
+{
+    addMatch(0);
+    enterMatch(1);
+    ASSERT_EQ(USER_BATTING, g_userRole);
+    for (int32_t role : {USER_BATTING, USER_FIELDING}) {
+        g_userRole = role;
+        const bool batting = role == USER_BATTING;
+        for (CGUIObject* w : g_matchWidgets.mvp_widgets)
+            w->show();
+        hideScoreboardWidgets();
+        hidePanelWidgets();
+        std::vector<CGUIObject*> hidden = {g_inningsSpots[0], g_inningsSpots[1], g_inningsSpots[2],
+                                           g_inningsSpots[3], g_viewModeButton,  g_conditionsButton,
+                                           g_infoPanelList,  g_infoPanelScrollBar, g_panelNameSpots[0],
+                                           g_panelNameSpots[1], g_mainButton,   g_playModeSlider};
+        for (CGUIObject* w : g_battingRowSpots)
+            hidden.push_back(w);
+        for (CGUIObject* w : g_bowlingRowSpots)
+            hidden.push_back(w);
+        for (CGUIObject* w : g_bowlPlanSpots)
+            hidden.push_back(w);
+        for (CGUIObject* w : g_aggressionButtons)
+            hidden.push_back(w);
+        for (const CGUIObject* w : hidden) {
+            ASSERT_NE(nullptr, w);
+            EXPECT_FALSE(w->mb_visible) << w->ms_caption << " (" << w->mi_x << "," << w->mi_y << ")";
+        }
+        EXPECT_EQ(!batting, g_lockAggressionBoxes[0]->mb_visible != 0) << role;
+        EXPECT_EQ(!batting, g_lockAggressionBoxes[1]->mb_visible != 0) << role;
+        if (g_declareButton)
+            EXPECT_EQ(!batting, g_declareButton->mb_visible != 0) << role;
+        EXPECT_EQ(batting, g_changeBowlerButton->mb_visible != 0) << role;
+    }
+    g_userRole = USER_BATTING;
+}
+
 TEST_F(MatchScreenTest, TheWidgetBlockKeepsItsOrder)
 {
     addMatch(0);

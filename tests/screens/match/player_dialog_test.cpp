@@ -179,6 +179,99 @@ TEST_F(PlayerDialogTest, PlanButtonsAreDisabledOnceNoBallIsLeftToPlan)
         EXPECT_TRUE(b->mb_disabled);
 }
 
+// The header of either subject and every figure of the bowler's tactics
+// page in its place, in a twenty-over match (dot balls, no spell maidens)
+// and in a longer one.
+TEST_F(PlayerDialogTest, HeaderAndTacticsFiguresInTheirPlaces)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    const int32_t type = m.mi_type;
+    const int32_t slot = m.mi_endBowler1;
+    CBowlingRecord& line = m.currentInnings().mc_bowling[slot];
+    line.mi_balls = 27;
+    line.mi_maidens = 1;
+    line.mi_dots = 11;
+    line.mi_runs = 23;
+    line.mi_wickets = 2;
+    line.mi_spellBalls = 13;
+    line.mi_spellMaidens = 1;
+    line.mi_spellRuns = 9;
+    line.mi_spellWickets = 1;
+    openOn(504, m.mi_curInnings, slot);
+    ASSERT_EQ(1, g_playerDialogTab);
+    const CPlayer& bowler = db_players[static_cast<size_t>(line.mi_player)];
+    struct Text {
+        int x, y, alignment, colour;
+        std::string text;
+    };
+    for (int32_t matchType : {type, static_cast<int32_t>(kMatchOdi)}) {
+        m.mi_type = matchType;
+        const bool twenty = isTwentyOverType(matchType);
+        CDrawList list;
+        buildPlayerDialogContent(list, m);
+        std::vector<Text> texts = {
+            {588, 48, ALIGN_CENTRE, 2, std::string(bowler.ms_firstName) + " " + bowler.ms_surname},
+            {880, 58, ALIGN_CENTRE, 2, bowler.getBowlingTypeText()},
+            {211, 138, ALIGN_LEFT, 4, "Innings Figures:"},
+            {371, 138, ALIGN_LEFT, 2, "Overs: 4.3"},
+            {480, 138, ALIGN_LEFT, 2, twenty ? "Dot Balls: 11" : "Maidens: 1"},
+            {609, 138, ALIGN_LEFT, 2, "Runs: 23"},
+            {808, 138, ALIGN_LEFT, 2, "Wickets: 2"},
+            {211, 158, ALIGN_LEFT, 4, "This Spell Figures:"},
+            {371, 158, ALIGN_LEFT, 2, "Overs: 2.1"},
+            {609, 158, ALIGN_LEFT, 2, "Runs: 9"},
+            {808, 158, ALIGN_LEFT, 2, "Wickets: 1"},
+        };
+        if (!twenty)
+            texts.push_back({480, 158, ALIGN_LEFT, 2, "Maidens: 1"});
+        else
+            EXPECT_EQ(nullptr, textAt(list, 480, 158));
+        for (const Text& t : texts) {
+            const CDrawTextItem* item = textAt(list, t.x, t.y);
+            ASSERT_NE(nullptr, item) << t.text << " at " << t.x << "," << t.y << ", type " << matchType;
+            EXPECT_EQ(t.text, item->text) << t.x << "," << t.y << ", type " << matchType;
+            EXPECT_EQ(t.alignment, item->alignment) << t.text;
+            EXPECT_EQ(t.colour, item->colour) << t.text;
+        }
+        EXPECT_EQ(8, textAt(list, 588, 48)->font);
+        int icons = 0;
+        for (const CDrawSpriteItem& icon : list.frontSprites())
+            if (icon.sprite == spriteAt(34) && icon.y == 58 && (icon.x == 195 || icon.x == 965))
+                ++icons;
+        EXPECT_EQ(2, icons) << "the bowler's icon at both ends";
+    }
+    m.mi_type = type;
+    click(g_playerDialogClose);
+
+    // A batsman: his runs and balls beside his name, his icon at both ends.
+    const int32_t batting = lineOfPosition(m, m.mi_batsmanA);
+    CBattingRecord& bat = m.currentInnings().mc_batting[batting];
+    bat.mi_dots = 5;
+    std::fill(std::begin(bat.mi_strokes), std::end(bat.mi_strokes), 0);
+    bat.mi_strokes[0] = 3;
+    bat.mi_strokes[3] = 2;
+    openOn(503, m.mi_curInnings, batting);
+    CDrawList list;
+    buildPlayerDialogContent(list, m);
+    const CDrawTextItem* runs = textAt(list, 880, 48);
+    ASSERT_NE(nullptr, runs);
+    EXPECT_EQ("11", runs->text);
+    EXPECT_EQ(ALIGN_RIGHT, runs->alignment);
+    const CDrawTextItem* balls = textAt(list, 900, 48);
+    ASSERT_NE(nullptr, balls);
+    EXPECT_EQ("(10)", balls->text);
+    EXPECT_EQ(ALIGN_LEFT, balls->alignment);
+    EXPECT_EQ(6, balls->colour);
+    int icons = 0;
+    for (const CDrawSpriteItem& icon : list.frontSprites())
+        if (icon.sprite == spriteAt(35) && icon.y == 58 && (icon.x == 195 || icon.x == 965))
+            ++icons;
+    EXPECT_EQ(2, icons) << "the batsman's icon at both ends";
+    click(g_playerDialogClose);
+}
+
 TEST_F(PlayerDialogTest, TacticsPageOfATwentyOverBowler)
 {
     addMatch(0);
