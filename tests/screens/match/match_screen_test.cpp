@@ -677,6 +677,11 @@ TEST_F(MatchScreenTest, ArrowKeysStepThePaceOneAtATime)
     addMatch(0);
     g_playMode = PLAYMODE_MANUAL_BALL;
     enterMatch(1);
+    // No message or prompt in front of the screen.
+    clearMatchMessages();
+    g_messageDialog->reset();
+    g_playerSelectDialog->reset();
+    matchScreen_update();  // a frame with no key down
     auto press = [&](int key) {
         m_window->mab_keys[key] = 1;
         matchScreen_update();
@@ -761,10 +766,6 @@ TEST_F(MatchScreenTest, WidgetsHiddenUnderTheAnimationByView)
     for (int32_t role : {USER_BATTING, USER_FIELDING}) {
         g_userRole = role;
         const bool batting = role == USER_BATTING;
-        for (CGUIObject* w : g_matchWidgets.mvp_widgets)
-            w->show();
-        hideScoreboardWidgets();
-        hidePanelWidgets();
         std::vector<CGUIObject*> hidden = {g_inningsSpots[0], g_inningsSpots[1], g_inningsSpots[2],
                                            g_inningsSpots[3], g_viewModeButton,  g_conditionsButton,
                                            g_infoPanelList,  g_infoPanelScrollBar, g_panelNameSpots[0],
@@ -777,6 +778,15 @@ TEST_F(MatchScreenTest, WidgetsHiddenUnderTheAnimationByView)
             hidden.push_back(w);
         for (CGUIObject* w : g_aggressionButtons)
             hidden.push_back(w);
+        for (CGUIObject* w : hidden)
+            if (w)
+                w->show();
+        for (CGUIObject* w : std::initializer_list<CGUIObject*>{g_lockAggressionBoxes[0], g_lockAggressionBoxes[1],
+                                                                g_declareButton, g_changeBowlerButton})
+            if (w)
+                w->show();
+        hideScoreboardWidgets();
+        hidePanelWidgets();
         for (const CGUIObject* w : hidden) {
             ASSERT_NE(nullptr, w);
             EXPECT_FALSE(w->mb_visible) << w->ms_caption << " (" << w->mi_x << "," << w->mi_y << ")";

@@ -624,6 +624,7 @@ TEST_F(PlanEditorDialogsTest, CreateNewFieldTwiceThenDoneUpdatesTheSecond)
 
 TEST_F(PlanEditorDialogsTest, TheNamesBoxAndTheZKeyDump)
 {
+    const uint8_t showNames = g_fieldShowNames;
     click(g_bowlPlanSpots[0]);
     click(g_bowlPlanFieldEditorButton);
     click(g_fieldNamesBox);
@@ -637,6 +638,7 @@ TEST_F(PlanEditorDialogsTest, TheNamesBoxAndTheZKeyDump)
     m_window->mab_keys[44] = 0;
     matchScreen_update();
     EXPECT_EQ(1, g_fieldDumpKeyLatch);
+    g_fieldShowNames = showNames;
 }
 
 TEST_F(PlanEditorDialogsTest, PlanBallsAndFieldDiagramsAreDrawnFromThePlan)
@@ -1042,12 +1044,26 @@ TEST_F(PlanEditorDialogsTest, TheFieldEditorsTextsStandInTheirPlaces)
     const int y = g_fieldEditorDialog->mi_y;
     SDL_Surface* screen = m_window->mp_screen;
     TTF_Font* const* fonts = m_application->map_fonts;
-    // The texts are read on black: the ground picture is left out.
-    CSprite& ground = m_application->mao_panelSprites[8];
-    SDL_Surface* const groundSurface = ground.mp_surface;
-    ground.mp_surface = nullptr;
+    // The texts are read on black: the ground picture and the fielders'
+    // pictures (when an earlier screen loaded them) are left out.
+    struct Kept {
+        CSprite& ground;
+        SDL_Surface* groundSurface = ground.mp_surface;
+        CSprite* fielder = g_animSprites[4];
+        uint8_t showNames = g_fieldShowNames;
+        ~Kept()
+        {
+            ground.mp_surface = groundSurface;
+            g_animSprites[4] = fielder;
+            g_fieldShowNames = showNames;
+            g_fieldSelectedSlot = -1;
+        }
+    } kept{m_application->mao_panelSprites[8]};
+    kept.ground.mp_surface = nullptr;
+    g_animSprites[4] = nullptr;
     const int32_t selected = 3;
     g_fieldSelectedSlot = selected;
+    g_fieldShowNames = 0;
 
     clearScreen();
     drawFieldEditorDialog();
@@ -1080,8 +1096,6 @@ TEST_F(PlanEditorDialogsTest, TheFieldEditorsTextsStandInTheirPlaces)
         EXPECT_FALSE(textDrawnAt(screen, fonts[5], ALIGN_CENTRE, x + 22 + p.mi_x, y + 70 + p.mi_y, 2, p.ms_name))
             << "slot " << slot;
     }
-    ground.mp_surface = groundSurface;
-    g_fieldSelectedSlot = -1;
 }
 
 }  // namespace
