@@ -10,6 +10,7 @@
 #include "match/delivery/match_view.h"
 #include "match/display.h"
 #include "screens/match/animation_hud.h"
+#include "gui/shell_fixture.h"
 
 namespace {
 
@@ -454,19 +455,21 @@ TEST_F(AnimationHudTest, CommentaryBoxesByKind)
     struct Fill {
         int x1, y1, x2, y2, colour;
     };
+    // The text is dark (20) on a white box, white (2) otherwise.
     const struct {
         int32_t kind, frame;
         std::vector<Fill> fills;
+        int textColour;
     } cases[] = {
-        {7, 0, {{212, 683, 812, 710, 14}}},
-        {7, 16, {{212, 683, 812, 710, 2}}},
-        {7, 32, {{212, 683, 812, 710, 14}}},
-        {18, 15, {{212, 683, 812, 710, 18}}},
-        {18, 16, {{212, 683, 812, 710, 2}}},
-        {19, 0, {{212, 683, 812, 710, 17}, {214, 685, 810, 708, 19}}},
-        {21, 16, {{212, 683, 812, 710, 22}, {214, 685, 810, 708, 11}}},
-        {2, 0, {}},
-        {20, 0, {}},
+        {7, 0, {{212, 683, 812, 710, 14}}, 2},
+        {7, 16, {{212, 683, 812, 710, 2}}, 20},
+        {7, 32, {{212, 683, 812, 710, 14}}, 2},
+        {18, 15, {{212, 683, 812, 710, 18}}, 20},
+        {18, 16, {{212, 683, 812, 710, 2}}, 20},
+        {19, 0, {{212, 683, 812, 710, 17}, {214, 685, 810, 708, 19}}, 2},
+        {21, 16, {{212, 683, 812, 710, 22}, {214, 685, 810, 708, 11}}, 2},
+        {2, 0, {}, 2},
+        {20, 0, {}, 2},
     };
     for (const auto& c : cases) {
         CMatchViewRecord r = four();
@@ -505,7 +508,9 @@ TEST_F(AnimationHudTest, CommentaryBoxesByKind)
                 line = &item;
         ASSERT_NE(nullptr, line);
         EXPECT_EQ(512, line->mi_x);
+        EXPECT_EQ(688, line->mi_y);
         EXPECT_EQ(3, line->mi_alignment);
+        EXPECT_EQ(c.textColour, line->mi_colour) << c.kind << " at " << c.frame;
     }
 }
 
@@ -674,6 +679,32 @@ TEST_F(AnimationHudTest, WicketCodesBeforeTheBall)
         items = buildAnimationHudFor(r);
         EXPECT_TRUE(hasText(items, "40/3")) << c.outcome;
         EXPECT_TRUE(hasText(items, "2/26")) << c.outcome;
+    }
+}
+
+// The boundary circle is plotted up to the screen's edges: a circle that
+// touches each edge lights the pixel on it.
+class AnimationHudScreenTest : public ShellTest {};
+
+TEST_F(AnimationHudScreenTest, TheBoundaryCircleReachesEveryEdgeOfTheScreen)
+{
+    auto white = [this](int x, int y) {
+        const SDL_Color c = pixel(x, y);
+        return c.r == 255 && c.g == 255 && c.b == 255;
+    };
+    std::vector<CHudItem> items(1);
+    items[0].mi_kind = kHudCircle;
+    items[0].mi_w = 100;
+    const struct {
+        int cx, cy;
+        int edgeX, edgeY;
+    } circles[] = {{100, 300, 0, 300}, {400, 100, 400, 0}, {923, 300, 1023, 300}, {400, 667, 400, 767}};
+    for (const auto& c : circles) {
+        clearScreen();
+        items[0].mi_x = c.cx;
+        items[0].mi_y = c.cy;
+        paintHudItems(items);
+        EXPECT_TRUE(white(c.edgeX, c.edgeY)) << c.edgeX << "," << c.edgeY;
     }
 }
 

@@ -294,6 +294,59 @@ TEST(MatchPanelTexts, OutcomeTiles)
     }
 }
 
+// Every band of the ball-age picture on both sides of its bounds, for the
+// three multi-day types (the red ball's six pictures) and the others (the
+// white ball's four); every row of the outcome pictures.
+TEST(MatchPanelTexts, BallAgeBandsAndEveryOutcomePicture)
+{
+    const struct {
+        int32_t overs;
+        int red, white;
+    } bands[] = {{0, 0, 175},  {9, 0, 175},  {10, 1, 176}, {19, 1, 176}, {20, 2, 177},
+                 {34, 2, 177}, {35, 3, 178}, {49, 3, 178}, {50, 4, 178}, {64, 4, 178},
+                 {65, 5, 178}, {120, 5, 178}};
+    for (const auto& b : bands) {
+        for (int32_t type : {kMatchTest, kMatchFirstClass, kMatchYouthMultiDay})
+            EXPECT_EQ(b.red, ballAgePicture(type, b.overs)) << type << " at " << b.overs;
+        for (int32_t type : {kMatchOdi, kMatchTwenty, kMatchT20i, kMatchOneDay})
+            EXPECT_EQ(b.white, ballAgePicture(type, b.overs)) << type << " at " << b.overs;
+    }
+
+    struct Case {
+        int outcome, runs, tile;
+    };
+    const Case cases[] = {{298, 0, 65}, {180, 1, 60}, {181, 1, 64}, {320, 0, 62}, {330, 0, 61}, {345, 0, 66},
+                          {400, 0, 63}, {490, 1, 67}, {491, 0, 67}, {492, 2, 67}, {0, 1, 37},  {0, 2, 38},
+                          {0, 3, 39},   {0, 5, 41},   {0, 6, 42},   {7, 3, 39},   {0, 7, 36},  {489, 0, -1},
+                          {493, 0, -1}, {297, 0, -1}, {299, 0, -1}, {179, 0, -1}, {182, 0, -1}};
+    for (const Case& c : cases) {
+        CInningsSummary s;
+        s.mi_fields[kSumKind] = 1;
+        s.mi_fields[kSumOutcome] = c.outcome;
+        s.mi_fields[kSumRuns] = c.runs;
+        EXPECT_EQ(c.tile, outcomeTile(s)) << c.outcome << " " << c.runs;
+    }
+
+    const std::pair<int, const char*> weather[] = {{104, ""},
+                                                   {105, "Weather: V.Cloudy"},
+                                                   {106, "Weather: Cloudy"},
+                                                   {107, "Weather: Overcast"},
+                                                   {108, "Weather: Sunny"},
+                                                   {109, "Weather: V.Hot"},
+                                                   {110, "Weather: Tropical"},
+                                                   {111, ""}};
+    for (const auto& [picture, word] : weather)
+        EXPECT_STREQ(word, weatherWord(picture)) << picture;
+
+    EXPECT_EQ("(2 x 4, 1 x 6)", boundariesText(2, 1));
+    EXPECT_EQ("(3 x 4)", boundariesText(3, 0));
+    EXPECT_EQ("(1 x 6)", boundariesText(0, 1));
+    EXPECT_EQ("", boundariesText(0, 0));
+    EXPECT_FLOAT_EQ(0.0f, runRateOf(10, 0));
+    EXPECT_FLOAT_EQ(0.0f, runRateOf(10, -6));
+    EXPECT_FLOAT_EQ(7.5f, runRateOf(15, 12));
+}
+
 // ---------------------------------------------------------------------------
 // Scoreboard and header
 
@@ -321,6 +374,81 @@ TEST_F(MatchPanels, ScoreboardScoreInBothOrdersAndAllOut)
     g_matchDrawLists.clear();
     drawScoreboard();
     EXPECT_EQ("180", textAtOr(681, 148));
+}
+
+// The scoreboard's grid of seventeen dark panels and its fixed texts, the
+// batsmen's runs and balls on their rows, a bowler's figures below 100 runs
+// in the large font, and the partnership line of a multi-day innings (none
+// at ten wickets down).
+TEST_F(MatchPanels, ScoreboardGridTextsAndMultiDayPartnership)
+{
+    CMatch& m = liveMatch();
+    bat(m.mc_innings[0].mc_batting[0], -1, 31);
+    bat(m.mc_innings[0].mc_batting[1], -1, 12);
+    bowl(m.mc_innings[0].mc_bowling[10], 19, 1, 99);
+    m.mi_ballAge = 7;
+    drawScoreboard();
+    const struct {
+        int y1, y2;
+        std::vector<std::pair<int, int>> columns;
+    } bands[] = {
+        {139, 186, {{372, 780}}},
+        {188, 203, {{372, 780}}},
+        {205, 233, {{372, 394}, {396, 569}, {571, 659}, {661, 780}}},
+        {235, 263, {{372, 394}, {396, 569}, {571, 659}, {661, 780}}},
+        {265, 280, {{372, 780}}},
+        {282, 310, {{372, 394}, {396, 569}, {571, 659}, {661, 780}}},
+        {312, 340, {{372, 780}}},
+        {342, 437, {{372, 780}}},
+    };
+    int panels = 0;
+    for (const auto& band : bands)
+        for (const auto& [x1, x2] : band.columns) {
+            EXPECT_TRUE(hasPanel(x1, band.y1, x2, band.y2)) << x1 << "," << band.y1;
+            ++panels;
+        }
+    EXPECT_EQ(17, panels);
+    struct Text {
+        int x, y, alignment, colour, font;
+        std::string text;
+    };
+    const Text texts[] = {
+        {391, 188, 1, 6, 6, "BATTING"},      {391, 265, 1, 6, 6, "BOWLING"},
+        {391, 358, 1, 2, 6, "Ball Age: 7"},  {391, 398, 1, 2, 6, "Pitch Condition:"},
+        {641, 398, 1, 2, 6, "Spin Info:"},   {651, 203, 2, 2, 8, "31"},
+        {676, 210, 1, 6, 1, std::to_string(m.mc_innings[0].mc_batting[0].getBallsFaced()) + " balls"},
+        {651, 233, 2, 2, 8, "12"},
+        {676, 240, 1, 6, 1, std::to_string(m.mc_innings[0].mc_batting[1].getBallsFaced()) + " balls"},
+        {651, 280, 2, 2, 8, "1/99"},         {676, 287, 1, 6, 1, "3.1 overs"},
+    };
+    for (const Text& t : texts) {
+        const CDrawTextItem* item = textAt(t.x, t.y);
+        ASSERT_NE(nullptr, item) << t.text << " at " << t.x << "," << t.y;
+        EXPECT_EQ(t.text, item->text) << t.x << "," << t.y;
+        EXPECT_EQ(t.alignment, item->alignment) << t.text;
+        EXPECT_EQ(t.colour, item->colour) << t.text;
+        EXPECT_EQ(t.font, item->font) << t.text;
+    }
+    const CDrawTextItem* bowler = textAt(402, 280);
+    ASSERT_NE(nullptr, bowler);
+    EXPECT_EQ(568, bowler->right);
+    EXPECT_EQ(8, bowler->font);
+
+    // A multi-day innings: the partnership in place of the over line.
+    m.mi_type = kMatchTest;
+    CInnings& in = m.mc_innings[0];
+    in.mc_partnerships[0].mi_runsA = 20;
+    in.mc_partnerships[0].mi_runsB = 17;
+    in.mc_partnerships[0].mi_extras = 6;
+    g_matchDrawLists.clear();
+    drawScoreboard();
+    EXPECT_EQ("Partnership: 43", textAtOr(399, 318));
+    EXPECT_EQ(nullptr, textAt(389, 318));
+    for (int k = 0; k < 10; ++k)
+        bat(in.mc_batting[k], 1, k == 0 ? 31 : 0);
+    g_matchDrawLists.clear();
+    drawScoreboard();
+    EXPECT_EQ(nullptr, textAt(399, 318)) << "no partnership once ten are out";
 }
 
 TEST_F(MatchPanels, ScoreboardOverLineAndRequiredRate)
@@ -468,6 +596,36 @@ TEST_F(MatchPanels, InningsCardColumnsTotalAndDismissals)
     EXPECT_EQ("Total (after 40 overs, 4 extras)", textAtOr(230, 422));
     EXPECT_EQ("M", textAtOr(890, 140));
     EXPECT_EQ("W", textAtOr(980, 140));
+}
+
+// The bowling card's headings, each right-aligned in its column, white, in
+// the small font, for the twenty-over types and the others.
+TEST_F(MatchPanels, InningsCardBowlingHeadingsOfEachType)
+{
+    CMatch& m = liveMatch();
+    g_scorePanelView = SCOREPANEL_CARD;
+    const struct {
+        int32_t type;
+        const char* headings[4];
+    } types[] = {{kMatchTwenty, {"O", "R", "W", "DB"}}, {kMatchOdi, {"O", "M", "R", "W"}}};
+    for (const auto& t : types) {
+        m.mi_type = t.type;
+        g_matchDrawLists.clear();
+        drawPanelInningsCard();
+        const int columns[4] = {845, 890, 935, 980};
+        for (int k = 0; k < 4; ++k) {
+            const CDrawTextItem* item = textAt(columns[k], 140);
+            ASSERT_NE(nullptr, item) << t.type << " column " << k;
+            EXPECT_EQ(t.headings[k], item->text) << t.type;
+            EXPECT_EQ(2, item->alignment) << t.headings[k];
+            EXPECT_EQ(2, item->colour) << t.headings[k];
+            EXPECT_EQ(6, item->font) << t.headings[k];
+        }
+        const CDrawTextItem* side = textAt(710, 140);
+        ASSERT_NE(nullptr, side);
+        EXPECT_EQ(6, side->font);
+        EXPECT_EQ(1, side->alignment);
+    }
 }
 
 TEST_F(MatchPanels, InningsCardBowlerScrollAndUnstartedInnings)
@@ -761,6 +919,26 @@ TEST_F(MatchPanels, PanelsDrawNothingWithoutAMatchOrAnInnings)
         EXPECT_TRUE(g_matchDrawLists.shapes().empty()) << panel.name;
     }
     g_watchedMatch = watched;
+}
+
+// The information area's backing panel: every view but the two lists of
+// balls (which frame their own rows) stands on one dark panel.
+TEST_F(MatchPanels, InformationAreaPanelByView)
+{
+    liveMatch();
+    const struct {
+        int32_t view;
+        bool panel;
+    } views[] = {{INFOVIEW_RECENT_OVERS, false}, {INFOVIEW_RECENT_BALLS, false}, {INFOVIEW_CONDITIONS, true},
+                 {INFOVIEW_PARTNERSHIP, true},   {INFOVIEW_OTHER_SCORES, true},  {INFOVIEW_MANHATTAN, true},
+                 {INFOVIEW_WORM, true},          {INFOVIEW_CUMULATIVE, true},    {INFOVIEW_FALL_OF_WICKETS, true}};
+    for (const auto& v : views) {
+        matchview_currentview = v.view;
+        g_matchDrawLists.clear();
+        drawFullScorePanel();
+        EXPECT_EQ(v.panel, hasPanel(203, 452, 1019, 715)) << v.view;
+    }
+    matchview_currentview = INFOVIEW_RECENT_OVERS;
 }
 
 TEST_F(MatchPanels, RecentOversBeforeTheFirstBall)

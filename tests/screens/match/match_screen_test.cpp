@@ -800,6 +800,75 @@ TEST_F(MatchScreenTest, WidgetsHiddenUnderTheAnimationByView)
     g_userRole = USER_BATTING;
 }
 
+// The player panels' widgets in each view: batting, eight aggression
+// buttons in four rows, both name spots, the lock boxes and "Info"; in the
+// field, four buttons in two rows, the upper name spot over the bowler, the
+// first two plan spots and "Change Bowler".
+TEST_F(MatchScreenTest, PanelWidgetsOfTheBattingAndFieldingViews)
+{
+    addMatch(0);
+    enterMatch(1);
+    auto at = [](const CGUIObject* w, int x, int y) { return w->mi_x == x && w->mi_y == y; };
+    layoutBattingViewPanels();
+    const int battingRows[4] = {208, 248, 412, 452};
+    for (int k = 0; k < 4; ++k) {
+        for (int side = 0; side < 2; ++side) {
+            const CButton* b = g_aggressionButtons[2 * k + side];
+            EXPECT_TRUE(at(b, side == 0 ? 10 : 150, battingRows[k])) << k << "/" << side;
+            EXPECT_EQ(30, b->mi_w);
+            EXPECT_EQ(20, b->mi_h);
+            EXPECT_TRUE(b->mb_visible);
+            EXPECT_FALSE(b->mb_disabled);
+        }
+    }
+    EXPECT_TRUE(at(g_panelNameSpots[0], 5, 109));
+    EXPECT_TRUE(at(g_panelNameSpots[1], 5, 313));
+    for (const CGUIObject* spot : g_panelNameSpots) {
+        EXPECT_EQ(175, spot->mi_w);
+        EXPECT_EQ(21, spot->mi_h);
+        EXPECT_TRUE(spot->mb_visible);
+    }
+    for (const CGUIObject* spot : g_bowlPlanSpots)
+        EXPECT_FALSE(spot->mb_visible);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(g_lockAggressionBoxes[k]->mb_visible) << k;
+        EXPECT_TRUE(g_batsmanInfoButtons[k]->mb_visible) << k;
+    }
+    EXPECT_FALSE(g_changeBowlerButton->mb_visible);
+    EXPECT_TRUE(g_changeBowlerButton->mb_disabled);
+
+    layoutFieldingViewPanels();
+    const int fieldingRows[2] = {308, 348};
+    for (int k = 0; k < 4; ++k) {
+        const CButton* b = g_aggressionButtons[k];
+        EXPECT_TRUE(at(b, k % 2 == 0 ? 10 : 150, fieldingRows[k / 2])) << k;
+        EXPECT_TRUE(b->mb_visible) << k;
+        EXPECT_FALSE(b->mb_disabled) << k;
+    }
+    for (int k = 4; k < 8; ++k)
+        EXPECT_FALSE(g_aggressionButtons[k]->mb_visible) << k;
+    EXPECT_TRUE(at(g_panelNameSpots[0], 70, 128));
+    EXPECT_EQ(105, g_panelNameSpots[0]->mi_w);
+    EXPECT_EQ(45, g_panelNameSpots[0]->mi_h);
+    EXPECT_TRUE(g_panelNameSpots[0]->mb_visible);
+    EXPECT_FALSE(g_panelNameSpots[1]->mb_visible);
+    const int planRows[2] = {311, 351};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(k < 2, g_bowlPlanSpots[k]->mb_visible != 0) << k;
+        if (k < 2) {
+            EXPECT_TRUE(at(g_bowlPlanSpots[k], 45, planRows[k])) << k;
+            EXPECT_EQ(100, g_bowlPlanSpots[k]->mi_w);
+            EXPECT_EQ(20, g_bowlPlanSpots[k]->mi_h);
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_FALSE(g_lockAggressionBoxes[k]->mb_visible) << k;
+        EXPECT_FALSE(g_batsmanInfoButtons[k]->mb_visible) << k;
+    }
+    EXPECT_TRUE(g_changeBowlerButton->mb_visible);
+    layoutBattingViewPanels();
+}
+
 TEST_F(MatchScreenTest, TheWidgetBlockKeepsItsOrder)
 {
     addMatch(0);

@@ -402,6 +402,61 @@ TEST_F(PlayerSelectionTest, ListsStandInTheirColumnsAtTheDialogsCorner)
     (void)innings;
 }
 
+// The batting list's average heading for every match type, and the
+// bowlers' energy boxes with their bars' colours on both sides of the two
+// thresholds.
+TEST_F(PlayerSelectionTest, AverageHeadingsByTypeAndEnergyBars)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    const int32_t type = m.mi_type;
+    const int x = 209, y = 117;
+    const std::pair<int32_t, const char*> headings[] = {
+        {kMatchTest, "Test Ave"},          {kMatchOdi, "ODI Ave"},          {kMatchFirstClass, "FC Ave"},
+        {kMatchOneDay, "List-A Ave"},      {kMatchYouthMultiDay, "FC Ave"}, {kMatchYouthOneDay, "List-A Ave"},
+        {kMatchTwenty, "T20 Ave"},         {kMatchT20i, "T20I Ave"},        {kMatchYouthTwenty, "T20 Ave"},
+    };
+    g_playerSelectMode = SELECT_NEXT_BATSMAN;
+    for (const auto& [matchType, heading] : headings) {
+        m.mi_type = matchType;
+        CDrawList list;
+        buildPlayerSelectContent(list, m, x, y);
+        const CDrawTextItem* item = textAt(list, x + 650, y + 60);
+        ASSERT_NE(nullptr, item) << matchType;
+        EXPECT_EQ(heading, item->text) << matchType;
+        EXPECT_EQ(ALIGN_RIGHT, item->alignment);
+    }
+    m.mi_type = type;
+
+    g_playerSelectMode = SELECT_NEW_BOWLER;
+    CMatchSide& fielding = m.fieldingSheet();
+    const int32_t keeper = fielding.getInningsSlotB(m.mi_curInnings);
+    const struct {
+        float energy;
+        int colour;
+    } bars[] = {{100.0f, 18}, {71.0f, 18}, {70.9f, 11}, {46.0f, 11}, {45.9f, 14}, {10.0f, 14}};
+    int row = 0;
+    for (const auto& bar : bars) {
+        while (row == keeper)
+            ++row;
+        ASSERT_LT(row, 11);
+        fielding.mc_players[row].mf_stamina = bar.energy;
+        CDrawList list;
+        buildPlayerSelectContent(list, m, x, y);
+        const int energy = static_cast<int>(bar.energy);
+        EXPECT_NE(nullptr, filledRectAt(list, x + 640, y + 94 + 25 * row, 5)) << row;
+        const CDrawRectItem* fill = filledRectAt(list, x + 641, y + 95 + 25 * row, bar.colour);
+        ASSERT_NE(nullptr, fill) << bar.energy;
+        EXPECT_EQ(x + 639 + energy, fill->x2) << bar.energy;
+        EXPECT_EQ(y + 108 + 25 * row, fill->y2) << bar.energy;
+        const CDrawRectItem* box = filledRectAt(list, x + 640, y + 94 + 25 * row, 5);
+        ASSERT_NE(nullptr, box);
+        EXPECT_EQ(x + 740, box->x2);
+        EXPECT_EQ(y + 109 + 25 * row, box->y2);
+        ++row;
+    }
+}
+
 TEST_F(PlayerSelectionTest, ALowerBatsmanSwapsIntoTheNextPlaceAndTheKeeperFollows)
 {
     addMatch(0);
