@@ -869,6 +869,65 @@ TEST_F(MatchScreenTest, PanelWidgetsOfTheBattingAndFieldingViews)
     layoutBattingViewPanels();
 }
 
+// The screen's own widgets where enter puts them (those no view layout
+// moves), and the two question dialogs with their buttons.
+TEST_F(MatchScreenTest, ScreenWidgetsStandInTheirPlaces)
+{
+    addMatch(0);
+    enterMatch(1);
+    const struct {
+        const CGUIObject* widget;
+        const char* name;
+        int x, y, w, h;
+    } widgets[] = {
+        {g_mainButton, "main", 873, 723, 170, 45},
+        {g_nextStageButton, "next stage", 895, 730, 127, 27},
+        {g_optionsButton, "options", 138, 737, 120, 23},
+        {g_leaveMatchButton, "leave", 10, 737, 118, 23},
+        {g_autoplayButton, "autoplay", 266, 737, 118, 23},
+        {g_newBallButton, "new ball", 15, 640, 150, 23},
+        {g_changeBowlerButton, "change bowler", 15, 610, 150, 23},
+        {g_viewModeButton, "view", 780, 87, 180, 23},
+        {g_conditionsButton, "conditions", 900, 85, 82, 23},
+        {g_inningsSpots[0], "innings 1", 275, 85, 166, 25},
+        {g_inningsSpots[1], "innings 2", 519, 85, 166, 25},
+        {g_playModeSlider, "pace", 10, 680, 170, 18},
+        {g_infoPanelList, "information list", 461, 460, 300, 30},
+        {g_infoPanelScrollBar, "information bar", 985, 460, 18, 225},
+        {g_bowlingRowsScrollBar, "bowling bar", 993, 170, 18, 100},
+        {g_lockAggressionBoxes[0], "lock 1", 70, 273, 20, 23},
+        {g_lockAggressionBoxes[1], "lock 2", 70, 477, 20, 23},
+        {g_batsmanInfoButtons[0], "info 1", 100, 273, 60, 23},
+        {g_batsmanInfoButtons[1], "info 2", 100, 477, 60, 23},
+        {g_followOnDialog, "follow-on", 300, 480, 540, 160},
+        {g_declareDialog, "declare", 300, 480, 540, 160},
+    };
+    for (const auto& w : widgets) {
+        ASSERT_NE(nullptr, w.widget) << w.name;
+        EXPECT_EQ(w.x, w.widget->mi_x) << w.name;
+        EXPECT_EQ(w.y, w.widget->mi_y) << w.name;
+        EXPECT_EQ(w.w, w.widget->mi_w) << w.name;
+        EXPECT_EQ(w.h, w.widget->mi_h) << w.name;
+    }
+    for (const CDialog* d : {g_followOnDialog, g_declareDialog}) {
+        ASSERT_EQ(2u, d->mvp_children.size());
+        const int xs[2] = {120, 320};
+        for (int k = 0; k < 2; ++k) {
+            const CGUIObject* b = d->mvp_children[static_cast<size_t>(k)];
+            EXPECT_EQ(xs[k], b->mi_x) << d->ms_caption;
+            EXPECT_EQ(90, b->mi_y) << d->ms_caption;
+            EXPECT_EQ(100, b->mi_w) << d->ms_caption;
+            EXPECT_EQ(23, b->mi_h) << d->ms_caption;
+        }
+    }
+    EXPECT_EQ(0, g_playModeSlider->mi_minimum);
+    EXPECT_EQ(8, g_playModeSlider->mi_maximum);
+    EXPECT_FALSE(g_inningsSpots[2]->mb_visible);
+    EXPECT_FALSE(g_inningsSpots[3]->mb_visible);
+    EXPECT_TRUE(g_lockAggressionBoxes[0]->mb_checked);
+    EXPECT_TRUE(g_lockAggressionBoxes[1]->mb_checked);
+}
+
 TEST_F(MatchScreenTest, TheWidgetBlockKeepsItsOrder)
 {
     addMatch(0);

@@ -272,6 +272,49 @@ TEST_F(PlayerDialogTest, HeaderAndTacticsFiguresInTheirPlaces)
     click(g_playerDialogClose);
 }
 
+// The player dialog and its controls where the screen makes them, and the
+// player-selection dialog with its eleven rows 25 pixels apart.
+TEST_F(PlayerDialogTest, DialogControlsStandInTheirPlaces)
+{
+    addMatch(0);
+    enterMatch(2);
+    const struct {
+        const CGUIObject* widget;
+        const char* name;
+        int x, y, w, h;
+    } widgets[] = {
+        {g_playerDialogBox, "player dialog", 180, 43, 816, 683},
+        {g_playerDialogClose, "close", 670, 612, 127, 27},
+        {g_planEditButton1, "edit 1", 300, 130, 60, 23},
+        {g_planPrevButton1, "previous 1", 400, 130, 30, 23},
+        {g_planNextButton1, "next 1", 700, 130, 30, 23},
+        {g_planEditButton2, "edit 2", 300, 371, 60, 23},
+        {g_planPrevButton2, "previous 2", 400, 371, 30, 23},
+        {g_planNextButton2, "next 2", 700, 371, 30, 23},
+        {g_planScrollBar1, "plan bar 1", 7, 351, 760, 18},
+        {g_planScrollBar2, "plan bar 2", 7, 592, 760, 18},
+        {g_playerStatsList, "statistics list", 236, 483, 220, 30},
+        {g_playerSelectDialog, "selection dialog", 209, 117, 812, 605},
+        {g_playerSelectDeclareButton, "selection declare", 600, 360, 100, 23},
+        {g_playerSelectConfirmButton, "confirm", 630, 525, 170, 27},
+    };
+    for (const auto& w : widgets) {
+        ASSERT_NE(nullptr, w.widget) << w.name;
+        EXPECT_EQ(w.x, w.widget->mi_x) << w.name;
+        EXPECT_EQ(w.y, w.widget->mi_y) << w.name;
+        EXPECT_EQ(w.w, w.widget->mi_w) << w.name;
+        EXPECT_EQ(w.h, w.widget->mi_h) << w.name;
+    }
+    for (int i = 0; i < 11; ++i) {
+        const CGUIObject* box = g_playerSelectBoxes[i];
+        ASSERT_NE(nullptr, box);
+        EXPECT_EQ(15, box->mi_x) << i;
+        EXPECT_EQ(65 + 25 * i, box->mi_y) << i;
+        EXPECT_EQ(490, box->mi_w) << i;
+        EXPECT_EQ(24, box->mi_h) << i;
+    }
+}
+
 TEST_F(PlayerDialogTest, TacticsPageOfATwentyOverBowler)
 {
     addMatch(0);
