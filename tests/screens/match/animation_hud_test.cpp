@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "match/display.h"
 #include "screens/match/animation_hud.h"
 #include "gui/shell_fixture.h"
+#include "gui/picture_files.h"
+#include "gui/sprite.h"
 
 namespace {
 
@@ -706,6 +709,41 @@ TEST_F(AnimationHudScreenTest, TheBoundaryCircleReachesEveryEdgeOfTheScreen)
         paintHudItems(items);
         EXPECT_TRUE(white(c.edgeX, c.edgeY)) << c.edgeX << "," << c.edgeY;
     }
+}
+
+// Every picture of the HUD comes from the sprite of its own file: the
+// animation's sprites and the numbered list are stood in for by distinct
+// sprites, and each picture must pick the one loaded from its file.
+TEST_F(AnimationHudScreenTest, EveryPictureIsTheSpriteOfItsFile)
+{
+    std::vector<std::unique_ptr<CSprite>> listSprites;
+    for (int k = 0; k < kSpriteListSize; ++k) {
+        listSprites.push_back(std::make_unique<CSprite>());
+        m_application->mvp_sprites.push_back(listSprites.back().get());
+    }
+    CSprite animSprites[kAnimSpriteCount];
+    CSprite* kept[kAnimSpriteCount];
+    for (int k = 0; k < kAnimSpriteCount; ++k) {
+        kept[k] = g_animSprites[k];
+        g_animSprites[k] = &animSprites[k];
+    }
+    for (int32_t picture = 1; picture < kHudPictureCount; ++picture) {
+        const std::string file = hudPictureFile(picture);
+        const CSprite* expected = nullptr;
+        for (int k = 0; k < kAnimSpriteCount && !expected; ++k)
+            if (file == kAnimSpriteFiles[k])
+                expected = &animSprites[k];
+        for (int k = 0; k < kSpriteListSize && !expected; ++k)
+            if (file == kSpriteListFiles[k])
+                expected = listSprites[static_cast<size_t>(k)].get();
+        ASSERT_NE(nullptr, expected) << file << " is loaded by no table";
+        EXPECT_EQ(expected, hudSprite(picture)) << file;
+    }
+    EXPECT_EQ(nullptr, hudSprite(kHudNoPicture));
+    EXPECT_EQ(nullptr, hudSprite(kHudPictureCount));
+    for (int k = 0; k < kAnimSpriteCount; ++k)
+        g_animSprites[k] = kept[k];
+    m_application->mvp_sprites.clear();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "gui/lists.h"
 #include "gui/sprite.h"
 #include "match/bowl_plan.h"
+#include "match/display.h"
 #include "match/duckworth_lewis.h"
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
@@ -249,6 +251,9 @@ TEST(MatchPanelTexts, OrdinalsMappingsAndScales)
     EXPECT_EQ(112, rainPicture(60.0f));
     EXPECT_STREQ("Raining Hard", rainWord(60.5f));
     EXPECT_EQ(113, rainPicture(134.0f));
+    EXPECT_EQ(113, rainPicture(60.5f));
+    EXPECT_EQ(112, rainPicture(15.0f));
+    EXPECT_EQ(111, rainPicture(14.9f));
 
     // Ball age: 34 is the third picture of its set, 35 the fourth; limited
     // overs stay on the last white ball from 35.
@@ -1106,6 +1111,160 @@ TEST_F(MatchPanels, RecentBallsWicketsOversEndsAndShots)
 
 // ---------------------------------------------------------------------------
 // Partnerships
+
+// Every kind of row of the Recent Balls list in its place: a ball with its
+// four pictures, a caught, an lbw and a stumped wicket with the batsman's
+// figures, the three intervals, both milestones and an over's end; and the
+// list's frame and headings.
+TEST_F(MatchPanels, RecentBallsEveryKindOfRowInItsPlace)
+{
+    CMatch& m = liveMatch();
+    CInnings& in = m.mc_innings[0];
+    db_players[0].mi_battingHand = 0;
+    auto pictureAt = [this](int x, int y) -> std::string {
+        for (const auto& [px, picture] : frontAt(y))
+            if (px == x && picture >= 0)
+                return kSpriteListFiles[picture];
+        return "<none>";
+    };
+    struct Text {
+        int x, y, alignment, colour, font;
+        std::string text;
+    };
+    auto expectTexts = [](const std::vector<Text>& texts) {
+        for (const Text& t : texts) {
+            const CDrawTextItem* item = textAt(t.x, t.y);
+            ASSERT_NE(nullptr, item) << t.text << " at " << t.x << "," << t.y;
+            EXPECT_EQ(t.text, item->text) << t.x << "," << t.y;
+            EXPECT_EQ(t.alignment, item->alignment) << t.text;
+            EXPECT_EQ(t.colour, item->colour) << t.text;
+            EXPECT_EQ(t.font, item->font) << t.text;
+        }
+    };
+    auto wicket = [](int32_t howOut, int32_t fielder) {
+        CInningsSummary w;
+        w.mi_fields[kSumKind] = 2;
+        w.mi_fields[kSumEventCode] = 11;
+        w.mi_fields[kSumBatsman] = 1;
+        w.mi_fields[kSumBowler] = 11;
+        w.mi_fields[kSumRuns] = 23;
+        w.mi_fields[kSumWicketBalls] = 31;
+        w.mi_fields[kSumWicketMinutes] = 45;
+        w.mi_fields[kSumWicketFours] = 3;
+        w.mi_fields[kSumWicketSixes] = 1;
+        w.mi_fields[kSumWicketHowOut] = howOut;
+        w.mi_fields[kSumWicketFielder] = fielder;
+        return w;
+    };
+    // Oldest first: row 3 is the ball, rows 2, 1, 0 the wickets.
+    addBall(in, 2, 4, 4);
+    CInningsSummary& ball = in.mvo_summaries.back();
+    ball.mi_fields[kSumBowler] = 11;
+    ball.mi_fields[kSumBatsman] = 0;
+    ball.mi_fields[kSumLength] = 8002;
+    ball.mi_fields[kSumMovement] = 9010;
+    ball.mi_fields[kSumShot] = 20107;
+    in.mvo_summaries.push_back(wicket(kHowOutStumped, 13));
+    in.mvo_summaries.push_back(wicket(kHowOutLbw, 0));
+    in.mvo_summaries.push_back(wicket(kHowOutCaught, 12));
+    drawRecentBalls();
+    std::vector<Text> texts = {
+        {285, 490, 1, 2, 6, "Bowler"}, {485, 490, 1, 2, 6, "Batsman"}, {675, 490, 3, 2, 6, "Pitch"},
+        {745, 490, 3, 2, 6, "Movement"}, {825, 490, 3, 2, 6, "Shot"}, {925, 490, 3, 2, 6, "Outcome"},
+        {220, 640, 1, 2, 1, "2.4"}, {285, 640, 1, 2, 1, "Player11"}, {450, 640, 1, 7, 1, "to"},
+        {485, 640, 1, 2, 1, "Player0"},
+    };
+    const char* words[3] = {"c F Player12", "lbw", "st F Player13"};
+    for (int r = 0; r < 3; ++r) {
+        const int y = 520 + 40 * r;
+        texts.push_back({220, y, 1, 7, 1, "F Player1"});
+        texts.push_back({380, y, 1, 7, 1, words[r]});
+        texts.push_back({520, y, 1, 7, 1, "b F Player11"});
+        texts.push_back({800, y, 1, 7, 1, "31b"});
+        texts.push_back({845, y, 1, 7, 1, "45m"});
+        texts.push_back({960, y, 2, 7, 1, "(3x4, 1x6)"});
+    }
+    expectTexts(texts);
+    EXPECT_EQ("graphics/tiles/balltypesl/btlen_sh.bmp", pictureAt(660, 630));
+    EXPECT_EQ("graphics/tiles/balltypesm/btmov_wro.bmp", pictureAt(730, 630));
+    EXPECT_EQ("graphics/tiles/shots/SHOT_PULL.bmp", pictureAt(810, 630));
+    EXPECT_EQ("graphics/tiles/outcomes/RUN4.bmp", pictureAt(910, 630));
+    const std::vector<std::array<int, 4>> frame = {
+        {969, 452, 1019, 695}, {203, 508, 206, 666}, {203, 452, 967, 506}, {203, 670, 967, 695}};
+    for (const auto& f : frame)
+        EXPECT_TRUE(hasPanel(f[0], f[1], f[2], f[3])) << f[0] << "," << f[1];
+    for (int r = 0; r < 4; ++r)
+        EXPECT_TRUE(hasPanel(208, 508 + 40 * r, 967, 546 + 40 * r)) << "row box " << r;
+
+    // Intervals, milestones and an over's end.
+    in.mvo_summaries.clear();
+    CInningsSummary overEnd;
+    overEnd.mi_fields[kSumKind] = 3;
+    overEnd.mi_fields[kSnapOver] = 6;
+    overEnd.mi_fields[kSnapOverRuns] = 9;
+    overEnd.mi_fields[kSnapTotal] = 57;
+    overEnd.mi_fields[kSnapWickets] = 1;
+    overEnd.mi_fields[kSnapBatsmanA] = 0;
+    overEnd.mi_fields[kSnapRunsA] = 30;
+    overEnd.mi_fields[kSnapBallsA] = 25;
+    overEnd.mi_fields[kSnapFoursA] = 4;
+    overEnd.mi_fields[kSnapSixesA] = 1;
+    overEnd.mi_fields[kSnapBatsmanB] = 1;
+    overEnd.mi_fields[kSnapRunsB] = 12;
+    overEnd.mi_fields[kSnapBallsB] = 14;
+    overEnd.mi_fields[kSnapBowler] = 11;
+    overEnd.mi_fields[kSnapBowlerOvers] = 3;
+    overEnd.mi_fields[kSnapBowlerMaidens] = 0;
+    overEnd.mi_fields[kSnapBowlerRuns] = 21;
+    overEnd.mi_fields[kSnapBowlerWickets] = 1;
+    in.mvo_summaries.push_back(overEnd);
+    CInningsSummary milestone;
+    milestone.mi_fields[kSumKind] = 2;
+    milestone.mi_fields[kSumEventCode] = kMilestoneEvent;
+    milestone.mi_fields[kSumMilestoneKind] = 2;
+    milestone.mi_fields[kSumRuns] = 5;
+    milestone.mi_fields[kSumBowler] = 11;
+    in.mvo_summaries.push_back(milestone);
+    milestone.mi_fields[kSumMilestoneKind] = 1;
+    milestone.mi_fields[kSumRuns] = 50;
+    milestone.mi_fields[kSumBatsman] = 0;
+    in.mvo_summaries.push_back(milestone);
+    CInningsSummary interval;
+    interval.mi_fields[kSumKind] = 2;
+    interval.mi_fields[kSumEventCode] = kIntervalEvent;
+    interval.mi_fields[kSumOver] = 2;
+    in.mvo_summaries.push_back(interval);
+    g_matchDrawLists.clear();
+    drawRecentBalls();
+    expectTexts({
+        {593, 520, 3, 7, 3, "Tea"},
+        {593, 560, 3, 7, 3, "That's 50 runs for Player0"},
+        {593, 600, 3, 7, 3, "That's 5 wickets for Player11"},
+        {220, 640, 1, 7, 1, "End Of Over 7"},
+        {401, 640, 3, 7, 1, "9 runs"},
+        {950, 633, 2, 7, 1, "57/1"},
+        {475, 631, 1, 7, 6, "Player0"},
+        {570, 631, 1, 7, 6, "30 (25)"},
+        {632, 631, 1, 7, 6, "(4 x 4, 1 x 6)"},
+        {475, 646, 1, 7, 6, "Player1"},
+        {570, 646, 1, 7, 6, "12 (14)"},
+        {720, 639, 1, 7, 6, "Player11"},
+        {825, 639, 1, 7, 6, "3-0-21-1"},
+    });
+    EXPECT_EQ(nullptr, textAt(632, 646)) << "no boundaries, no text";
+    const int boxes[5][2] = {{208, 333}, {335, 463}, {465, 708}, {710, 885}, {887, 967}};
+    for (const auto& b : boxes)
+        EXPECT_TRUE(hasPanel(b[0], 628, b[1], 666)) << b[0];
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(-1, g_overGridEvents[r]) << r;
+    const std::pair<int32_t, const char*> intervals[] = {{1, "Lunch"}, {3, "Close"}};
+    for (const auto& [code, word] : intervals) {
+        in.mvo_summaries.back().mi_fields[kSumOver] = code;
+        g_matchDrawLists.clear();
+        drawRecentBalls();
+        EXPECT_EQ(word, textAtOr(593, 520)) << code;
+    }
+}
 
 TEST_F(MatchPanels, PartnershipTableAndCurrentPartnership)
 {

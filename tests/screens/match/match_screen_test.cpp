@@ -901,6 +901,7 @@ TEST_F(MatchScreenTest, ScreenWidgetsStandInTheirPlaces)
         {g_batsmanInfoButtons[1], "info 2", 100, 477, 60, 23},
         {g_followOnDialog, "follow-on", 300, 480, 540, 160},
         {g_declareDialog, "declare", 300, 480, 540, 160},
+        {animationDialog(), "highlights", 203, 103, 816, 592},
     };
     for (const auto& w : widgets) {
         ASSERT_NE(nullptr, w.widget) << w.name;
