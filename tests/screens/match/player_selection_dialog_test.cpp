@@ -457,6 +457,82 @@ TEST_F(PlayerSelectionTest, AverageHeadingsByTypeAndEnergyBars)
     }
 }
 
+// The bowler list's columns in each view: the skills centred, the figures
+// of the innings or the spell right-aligned, and the statistics of the
+// block the view names, each under its heading.
+TEST_F(PlayerSelectionTest, BowlerColumnsOfEveryView)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    ASSERT_TRUE(isTwentyOverType(m.mi_type));
+    const int x = 209, y = 117;
+    CMatchSide& fielding = m.fieldingSheet();
+    const int32_t keeper = fielding.getInningsSlotB(m.mi_curInnings);
+    const int32_t row = keeper == 0 ? 1 : 0;
+    const int ty = y + 92 + 25 * row;
+    CBowlingRecord& line = m.currentInnings().mc_bowling[row];
+    line.mi_balls = 14;
+    line.mi_maidens = 1;
+    line.mi_runs = 21;
+    line.mi_wickets = 2;
+    line.mi_spellBalls = 8;
+    line.mi_spellMaidens = 0;
+    line.mi_spellRuns = 12;
+    line.mi_spellWickets = 1;
+    CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(line.mi_player))];
+    const CPlayer saved = p;
+    p.mi_bowlSkill = 61;
+    p.mi_consistency = 52;
+    p.mi_movement = 43;
+    p.mi_variation = 34;
+    for (int32_t block : {2, 5, 8, 11}) {
+        CHistoryRecord& h = p.mc_stats[block];
+        h.mi_matches = 7 + block;
+        h.mi_ballsBowled = 120;
+        h.mi_runsConceded = 150;
+        h.mi_wickets = 10;
+    }
+    struct Column {
+        int dx, alignment;
+        std::string head, value;
+    };
+    const struct {
+        int32_t view;
+        std::vector<Column> columns;
+    } views[] = {
+        {VIEW_BOWLING_SKILLS, {{400, 3, "Skill", "61"}, {450, 3, "Con", "52"}, {500, 3, "Mov", "43"}, {550, 3, "Var", "34"}}},
+        {VIEW_INNINGS_FIGURES,
+         {{400, 2, "O", "2.2"}, {440, 2, "M", "1"}, {480, 2, "R", "21"}, {520, 2, "W", "2"}, {560, 2, "Rpo", "9.0"}}},
+        {VIEW_SPELL_FIGURES,
+         {{400, 2, "O", "1.2"}, {440, 2, "M", "0"}, {480, 2, "R", "12"}, {520, 2, "W", "1"}, {560, 2, "Rpo", "9.0"}}},
+        {VIEW_CAREER_STATS, {{400, 2, "Mat", "9"}, {450, 2, "Wks", "10"}, {500, 2, "Ave", "15.0"}, {560, 2, "", "7.5"}}},
+        {VIEW_SEASON_STATS, {{400, 2, "Mat", "15"}, {450, 2, "Wks", "10"}}},
+        {VIEW_INTL_CAREER_STATS, {{400, 2, "Mat", "12"}}},
+        {VIEW_INTL_SEASON_STATS, {{400, 2, "Mat", "18"}}},
+    };
+    g_playerSelectMode = SELECT_NEW_BOWLER;
+    const int32_t savedView = g_playerSelectView;
+    for (const auto& v : views) {
+        g_playerSelectView = v.view;
+        CDrawList list;
+        buildPlayerSelectContent(list, m, x, y);
+        for (const Column& c : v.columns) {
+            if (!c.head.empty()) {
+                const CDrawTextItem* head = textAt(list, x + c.dx, y + 65);
+                ASSERT_NE(nullptr, head) << v.view << ": " << c.head;
+                EXPECT_EQ(c.head, head->text) << v.view;
+                EXPECT_EQ(c.alignment, head->alignment) << v.view << ": " << c.head;
+            }
+            const CDrawTextItem* value = textAt(list, x + c.dx, ty);
+            ASSERT_NE(nullptr, value) << v.view << " at " << c.dx;
+            EXPECT_EQ(c.value, value->text) << v.view << " at " << c.dx;
+            EXPECT_EQ(c.alignment, value->alignment) << v.view << " at " << c.dx;
+        }
+    }
+    g_playerSelectView = savedView;
+    p = saved;
+}
+
 TEST_F(PlayerSelectionTest, ALowerBatsmanSwapsIntoTheNextPlaceAndTheKeeperFollows)
 {
     addMatch(0);
