@@ -533,6 +533,18 @@ TEST_F(PlayerSelectionTest, BowlerColumnsOfEveryView)
     p = saved;
 }
 
+// A view kept from an earlier match opens the selector on its own item.
+TEST_F(PlayerSelectionTest, TheKeptViewOpensOnItsItem)
+{
+    const int32_t savedView = g_playerSelectView;
+    g_playerSelectView = VIEW_SEASON_STATS;
+    addMatch(0);
+    enterMatch(2);
+    EXPECT_EQ(3, g_playerSelectViewList->getSelectedId());
+    EXPECT_EQ(VIEW_SEASON_STATS, g_playerSelectView);
+    g_playerSelectView = savedView;
+}
+
 TEST_F(PlayerSelectionTest, ALowerBatsmanSwapsIntoTheNextPlaceAndTheKeeperFollows)
 {
     addMatch(0);
