@@ -540,6 +540,36 @@ TEST_F(MatchPanels, HeaderScoresBySideAndDeclarations)
     EXPECT_EQ("250/3", textAtOr(358, 89));
 }
 
+// The header's four innings in their places in either kind of match, the
+// current one in yellow; a third or fourth innings shows its declaration
+// in any type.
+TEST_F(MatchPanels, HeaderInningsPlacesAndLateDeclarations)
+{
+    CMatch& m = liveMatch(kMatchTest);
+    for (int slot = 0; slot < 4; ++slot) {
+        m.mc_innings[slot].mb_started = 1;
+        bat(m.mc_innings[slot].mc_batting[0], -1, 11 + slot);
+    }
+    m.mc_innings[2].mi_closure = kInningsDeclared;
+    m.mi_curInnings = 3;
+    const struct {
+        int32_t type;
+        int xs[4];
+    } types[] = {{kMatchTest, {316, 560, 400, 644}}, {kMatchTwenty, {358, 602, 400, 644}}};
+    for (const auto& t : types) {
+        m.mi_type = t.type;
+        g_matchDrawLists.clear();
+        drawScoreHeader();
+        for (int slot = 0; slot < 4; ++slot) {
+            const CDrawTextItem* item = textAt(t.xs[slot], 89);
+            ASSERT_NE(nullptr, item) << t.type << " slot " << slot;
+            EXPECT_EQ(std::to_string(11 + slot) + "/0" + (slot == 2 ? " dec" : ""), item->text) << t.type;
+            EXPECT_EQ(slot == 3 ? 7 : 2, item->colour) << t.type << " slot " << slot;
+            EXPECT_EQ(3, item->alignment);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Full score panel, situation box and innings card
 
@@ -873,6 +903,40 @@ TEST_F(MatchPanels, OtherScoresListsAndScrolls)
     EXPECT_EQ(1, g_firstOtherScore);
     EXPECT_EQ(1, m_infoBar.mb_visible);
     EXPECT_EQ("10", textAtOr(430, 530));
+}
+
+// A match's box in the other scores: its two sides, the four innings in
+// their places (first innings of each side in the first column), the result
+// line, and the next match 90 pixels lower.
+TEST_F(MatchPanels, OtherScoresEveryInningsInItsPlace)
+{
+    CMatch& m = liveMatch(kMatchTest);
+    const int32_t runs[4] = {101, 102, 103, 104};
+    for (int slot = 0; slot < 4; ++slot) {
+        m.mc_innings[slot].mb_started = 1;
+        bat(m.mc_innings[slot].mc_batting[0], -1, runs[slot]);
+    }
+    addMatch(2, kMatchTwenty, 499, kClubB, kClubA, 0, false);
+    matchview_currentview = INFOVIEW_OTHER_SCORES;
+    drawOtherScores();
+    struct Text {
+        int x, y, font;
+        std::string text;
+    };
+    const Text texts[] = {
+        {230, 530, 3, m.getSideName(m.mi_team1)}, {230, 550, 3, m.getSideName(m.mi_team2)},
+        {430, 530, 3, "101/0"}, {430, 550, 3, "102/0"}, {530, 530, 3, "103/0"}, {530, 550, 3, "104/0"},
+        {230, 570, 6, m.getResultText()},
+    };
+    for (const Text& t : texts) {
+        const CDrawTextItem* item = textAt(t.x, t.y);
+        ASSERT_NE(nullptr, item) << t.text << " at " << t.x << "," << t.y;
+        EXPECT_EQ(t.text, item->text) << t.x << "," << t.y;
+        EXPECT_EQ(t.font, item->font) << t.text;
+        EXPECT_EQ(1, item->alignment) << t.text;
+    }
+    EXPECT_NE(nullptr, textAt(230, 620)) << "the second match's first side";
+    EXPECT_NE(nullptr, textAt(230, 640)) << "the second match's second side";
 }
 
 // ---------------------------------------------------------------------------
