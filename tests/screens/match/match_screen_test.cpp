@@ -497,6 +497,36 @@ TEST_F(MatchScreenTest, PreMatchMarksWhoeverKeepsWicket)
     freeApplicationResources(m_application);
 }
 
+// The pre-match screen's five buttons in their places and states after
+// enter.
+TEST_F(MatchScreenTest, PreMatchButtonsInTheirPlaces)
+{
+    addMatch(0);
+    setScreen(m_application, kPreMatchScreen);
+    ASSERT_EQ(5u, preMatchWidgets.mvp_widgets.size());
+    const struct {
+        const char* caption;
+        int x, y, w, h;
+        bool shown, enabled;
+    } buttons[] = {
+        {"Continue", 888, 731, 127, 27, true, false}, {"Main Menu", 20, 735, 110, 23, true, false},
+        {"Toss the coin", 650, 640, 220, 23, true, true}, {"Bat", 590, 640, 140, 23, false, false},
+        {"Bowl", 790, 640, 140, 23, false, false},
+    };
+    for (size_t k = 0; k < 5; ++k) {
+        const CGUIObject* b = preMatchWidgets.mvp_widgets[k];
+        EXPECT_STREQ(buttons[k].caption, b->ms_caption);
+        EXPECT_EQ(buttons[k].x, b->mi_x) << buttons[k].caption;
+        EXPECT_EQ(buttons[k].y, b->mi_y) << buttons[k].caption;
+        EXPECT_EQ(buttons[k].w, b->mi_w) << buttons[k].caption;
+        EXPECT_EQ(buttons[k].h, b->mi_h) << buttons[k].caption;
+        EXPECT_EQ(buttons[k].shown, b->mb_visible != 0) << buttons[k].caption;
+        EXPECT_EQ(buttons[k].enabled, b->mb_disabled == 0) << buttons[k].caption;
+    }
+    EXPECT_EQ(TOSS_PENDING, g_tossState);
+    EXPECT_EQ(TOSS_DECISION_NONE, g_tossDecision);
+}
+
 TEST_F(MatchScreenTest, PreMatchTossForTheUserAndTheComputer)
 {
     CMatch& m = addMatch(0);
