@@ -83,16 +83,6 @@ const PictureSource kPictures[kHudPictureCount] = {
     {"graphics/sprites/bat.bmp", 202, -1},
 };
 
-CSprite* hudSprite(int32_t picture)
-{
-    if (picture <= 0 || picture >= kHudPictureCount)
-        return nullptr;
-    const PictureSource& p = kPictures[picture];
-    if (p.animIndex >= 0)
-        return g_animSprites[p.animIndex];
-    return spriteAt(p.listIndex);
-}
-
 std::vector<CHudItem> g_items;
 
 CHudItem& push(int32_t kind)
@@ -568,6 +558,17 @@ void drawWhiteCircle(int radius, int cx, int cy)
 }
 
 }  // namespace
+
+CSprite* hudSprite(int32_t picture)
+{
+    if (picture <= 0 || picture >= kHudPictureCount)
+        return nullptr;
+    const PictureSource& p = kPictures[picture];
+    if (p.animIndex >= 0)
+        return g_animSprites[p.animIndex];
+    return spriteAt(p.listIndex);
+}
+
 
 const char* hudPictureFile(int32_t picture)
 {

@@ -53,6 +53,9 @@ enum HudPicture : int32_t {
 };
 // The file of a HUD picture.
 const char* hudPictureFile(int32_t picture);
+// The loaded sprite of a HUD picture (null for none or when not loaded).
+class CSprite;
+CSprite* hudSprite(int32_t picture);
 
 enum HudItemKind : int32_t {
     kHudBlit = 1,        // picture at x, y

@@ -104,35 +104,12 @@ CFieldSetup* setupOfField(int32_t field)
     return index < 0 ? nullptr : &(*g_curFieldSetups)[static_cast<size_t>(index)];
 }
 
-int lengthPicture(int32_t length)
-{
-    return length >= kLengthGood && length <= kLengthBouncer ? 68 + (length - kLengthGood) : -1;
-}
-
-int movementPicture(int32_t movement)
-{
-    switch (movement) {
-    case kMoveLegBreak: return 134;
-    case kMoveOffBreak: return 133;
-    case kMoveStraightOne: return 135;
-    case kMoveWrongun: return 136;
-    case kMoveSpeciality: return 137;
-    default:
-        return movement >= kMoveStraight && movement <= kMoveSlower ? 72 + (movement - kMoveStraight) : -1;
-    }
-}
-
 void blitPicture(int picture, int x, int y)
 {
     if (picture < 0)
         return;
     if (CSprite* s = spriteAt(picture))
         s->blit(x, y);
-}
-
-const char* shortSide(int32_t side)
-{
-    return side == 0 ? "Over" : side == 1 ? "Rnd" : "";
 }
 
 // The ball spots of the balls there are; Add, Remove, Up and Down by the
@@ -217,6 +194,28 @@ void openFieldEditorOnBall()
 
 }  // namespace
 
+int lengthPicture(int32_t length)
+{
+    return length >= kLengthGood && length <= kLengthBouncer ? 68 + (length - kLengthGood) : -1;
+}
+
+int movementPicture(int32_t movement)
+{
+    switch (movement) {
+    case kMoveLegBreak: return 134;
+    case kMoveOffBreak: return 133;
+    case kMoveStraightOne: return 135;
+    case kMoveWrongun: return 136;
+    case kMoveSpeciality: return 137;
+    default:
+        return movement >= kMoveStraight && movement <= kMoveSlower ? 72 + (movement - kMoveStraight) : -1;
+    }
+}
+
+const char* shortSide(int32_t side)
+{
+    return side == 0 ? "Over" : side == 1 ? "Rnd" : "";
+}
 
 CMatchPlayer* editedPlanBowler(CMatch& match)
 {

@@ -76,3 +76,9 @@ void drawBowlPlanBalls(const CBowlPlan& plan, int y, int first);
 // The field setup of a ball's field value as white dots on the small pitch
 // at screen position (x, y).
 void drawPlanFieldDiagram(int32_t field, int x, int y);
+
+// The application pictures of a ball's length (68..71) and movement (72..77,
+// 133..137), -1 for a code without one; the ball list's short side text.
+int lengthPicture(int32_t length);
+int movementPicture(int32_t movement);
+const char* shortSide(int32_t side);

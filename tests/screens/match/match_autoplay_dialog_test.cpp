@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "screens/match/match_autoplay_dialog.h"
 #include "screens/match/match_screen_fixture.h"
+#include "screens/match/screen_text_probe.h"
 
 namespace {
 
@@ -78,6 +79,37 @@ TEST_F(AutoplayDialogTest, YesPlaysToTheLastTenOvers)
     EXPECT_TRUE(g_nextStageButton->mb_visible);
     EXPECT_FALSE(g_mainButton->mb_visible);
     EXPECT_TRUE(g_autoplayButton->mb_disabled);
+}
+
+// The labels of the offered stops beside their boxes, 30 pixels apart from
+// 110 below the dialog's top, and each box choosing its own stop point.
+TEST_F(AutoplayDialogTest, LabelsBesideTheBoxesAndTheStopPointOfEachBox)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    const int32_t savedStop = g_autoplayStopPoint;
+    g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
+    click(g_autoplayButton);
+    ASSERT_TRUE(g_autoplayDialog->mb_visible);
+    const int x = g_autoplayDialog->mi_x;
+    const int y = g_autoplayDialog->mi_y;
+    clearScreen();
+    drawAutoplayDialog();
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(box(k)->mb_visible) << k;
+        EXPECT_TRUE(textDrawnAt(m_window->mp_screen, m_application->map_fonts[0], ALIGN_LEFT, x + 50, y + 110 + 30 * k,
+                                2, autoplayBoxLabel(m, k + 1)))
+            << k;
+    }
+    const int32_t stops[3] = {AUTOPLAY_END_OF_MATCH, AUTOPLAY_END_OF_INNINGS, AUTOPLAY_LAST_TEN_OVERS};
+    for (int k : {1, 0, 2, 1}) {
+        click(box(k));
+        EXPECT_EQ(stops[k], g_autoplayStopPoint) << k;
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(j == k, box(j)->mb_checked != 0) << k << "/" << j;
+    }
+    click(g_autoplayDialog->mvp_children[5]);  // "No"
+    g_autoplayStopPoint = savedStop;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "match/display.h"
 #include "screens/match/match_panel_controls.h"
 #include "screens/match/match_screen_fixture.h"
+#include "screens/scorecard/scorecard_screen.h"
 
 namespace {
 
@@ -206,6 +207,107 @@ TEST(PanelHitAreas, CellsRowsAndReplayIndices)
     EXPECT_FALSE(infoViewOfItem(6, choice));
     EXPECT_TRUE(infoViewOfItem(34, choice));
     EXPECT_EQ(INFOVIEW_FALL_OF_WICKETS, choice.mi_view);
+}
+
+// Every item of the information selector: its view, whether the panel's
+// scroll bar shows, and the graphs starting to grow again.
+TEST_F(PanelControlsTest, EverySelectorItemSetsItsViewAndScrollBar)
+{
+    addMatch(0);
+    addMatch(1);
+    addMatch(2);
+    enterMatch(1);
+    const struct {
+        int id, view;
+        bool bar, restart;
+    } items[] = {
+        {1, INFOVIEW_RECENT_OVERS, true, false},   {2, INFOVIEW_RECENT_BALLS, true, false},
+        {3, INFOVIEW_CONDITIONS, false, false},    {4, INFOVIEW_PARTNERSHIP, false, false},
+        {5, INFOVIEW_OTHER_SCORES, true, false},   {31, INFOVIEW_MANHATTAN, false, true},
+        {32, INFOVIEW_WORM, false, true},          {33, INFOVIEW_CUMULATIVE, false, true},
+        {34, INFOVIEW_FALL_OF_WICKETS, false, true},
+    };
+    // From a view of the other kind each time, so that every item has to
+    // set the bar and the view itself.
+    for (const auto& item : items)
+        for (int from : {3, 1, item.id}) {
+            g_infoPanelList->selectById(from);
+            g_infoPanelList->mi_mode = DROPDOWN_PICKED;
+            matchScreen_update();
+            g_graphGrowthTicks = 30;
+            g_infoPanelList->selectById(item.id);
+            ASSERT_EQ(item.id, g_infoPanelList->getSelectedId());
+            g_infoPanelList->mi_mode = DROPDOWN_PICKED;
+            matchScreen_update();
+            EXPECT_EQ(item.view, matchview_currentview) << item.id << " from " << from;
+            EXPECT_EQ(item.bar, g_infoPanelScrollBar->mb_visible != 0) << item.id << " from " << from;
+            EXPECT_EQ(item.restart ? 0 : 30, g_graphGrowthTicks) << item.id << " from " << from;
+            EXPECT_EQ(DROPDOWN_CLOSED, g_infoPanelList->mi_mode);
+        }
+    // Three matches today: "Other Scores" scrolls by one.
+    g_infoPanelList->selectById(5);
+    g_infoPanelList->mi_mode = DROPDOWN_PICKED;
+    matchScreen_update();
+    EXPECT_FALSE(g_infoPanelScrollBar->mb_disabled);
+    EXPECT_EQ(1, g_infoPanelScrollBar->mi_maximum);
+    EXPECT_EQ(0, g_infoPanelScrollBar->mi_value);
+}
+
+// A click on the "Other Scores" list opens the scorecard of the match on the
+// row, the upper row the first listed and the lower row the next; the same
+// click in another view opens nothing.
+TEST_F(PanelControlsTest, OtherScoresRowsOpenTheirScorecards)
+{
+    addMatch(0);
+    addMatch(1);
+    addMatch(2);
+    enterMatch(1);
+    CScreenRecord scorecard;
+    scorecard.mi_id = kScorecardScreen;
+    m_application->mvo_screens.push_back(scorecard);
+    CMatch* const savedMatch = g_scorecardMatch;
+    const int savedIndex = g_scorecardListIndex;
+    const int savedKind = g_scorecardListKind;
+    // The match screen stays entered: its leave is kept for the tear-down.
+    const ScreenCallback leave = g_window->mp_leave;
+    g_window->mp_leave = emptyScreenCallback;
+
+    g_window->mb_leftButton = 1;
+    g_window->mi_mouseX = 300;
+    for (int view : {INFOVIEW_RECENT_OVERS, INFOVIEW_CONDITIONS, INFOVIEW_PARTNERSHIP}) {
+        matchview_currentview = view;
+        g_scorecardMatch = nullptr;
+        g_window->mi_mouseY = 560;
+        handlePanelControls(false, false);
+        EXPECT_EQ(nullptr, g_scorecardMatch) << view;
+        EXPECT_EQ(kMatchScreen, m_application->mi_screenId) << view;
+    }
+    matchview_currentview = INFOVIEW_OTHER_SCORES;
+    g_firstOtherScore = 1;
+    const struct {
+        int y, index;
+    } rows[] = {{520, 1}, {600, 1}, {601, 2}, {665, 2}};
+    for (const auto& row : rows) {
+        g_scorecardMatch = nullptr;
+        g_window->mi_mouseY = row.y;
+        EXPECT_TRUE(handlePanelControls(false, false)) << row.y;
+        EXPECT_EQ(db_matches[static_cast<size_t>(row.index)], g_scorecardMatch) << row.y;
+        EXPECT_EQ(0, g_scorecardListKind);
+        EXPECT_EQ(kScorecardScreen, m_application->mi_screenId);
+        m_application->mi_screenId = kMatchScreen;
+        g_window->mp_leave = emptyScreenCallback;
+    }
+    // Past the last match of the day: nothing.
+    g_firstOtherScore = 2;
+    g_scorecardMatch = nullptr;
+    g_window->mi_mouseY = 650;
+    handlePanelControls(false, false);
+    EXPECT_EQ(nullptr, g_scorecardMatch);
+    g_window->mb_leftButton = 0;
+    g_scorecardMatch = savedMatch;
+    g_scorecardListIndex = savedIndex;
+    g_scorecardListKind = savedKind;
+    g_window->mp_leave = leave;
 }
 
 }  // namespace

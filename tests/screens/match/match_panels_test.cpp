@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "gui/lists.h"
 #include "gui/sprite.h"
 #include "match/bowl_plan.h"
+#include "match/display.h"
 #include "match/duckworth_lewis.h"
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
@@ -249,6 +251,9 @@ TEST(MatchPanelTexts, OrdinalsMappingsAndScales)
     EXPECT_EQ(112, rainPicture(60.0f));
     EXPECT_STREQ("Raining Hard", rainWord(60.5f));
     EXPECT_EQ(113, rainPicture(134.0f));
+    EXPECT_EQ(113, rainPicture(60.5f));
+    EXPECT_EQ(112, rainPicture(15.0f));
+    EXPECT_EQ(111, rainPicture(14.9f));
 
     // Ball age: 34 is the third picture of its set, 35 the fourth; limited
     // overs stay on the last white ball from 35.
@@ -294,6 +299,59 @@ TEST(MatchPanelTexts, OutcomeTiles)
     }
 }
 
+// Every band of the ball-age picture on both sides of its bounds, for the
+// three multi-day types (the red ball's six pictures) and the others (the
+// white ball's four); every row of the outcome pictures.
+TEST(MatchPanelTexts, BallAgeBandsAndEveryOutcomePicture)
+{
+    const struct {
+        int32_t overs;
+        int red, white;
+    } bands[] = {{0, 0, 175},  {9, 0, 175},  {10, 1, 176}, {19, 1, 176}, {20, 2, 177},
+                 {34, 2, 177}, {35, 3, 178}, {49, 3, 178}, {50, 4, 178}, {64, 4, 178},
+                 {65, 5, 178}, {120, 5, 178}};
+    for (const auto& b : bands) {
+        for (int32_t type : {kMatchTest, kMatchFirstClass, kMatchYouthMultiDay})
+            EXPECT_EQ(b.red, ballAgePicture(type, b.overs)) << type << " at " << b.overs;
+        for (int32_t type : {kMatchOdi, kMatchTwenty, kMatchT20i, kMatchOneDay})
+            EXPECT_EQ(b.white, ballAgePicture(type, b.overs)) << type << " at " << b.overs;
+    }
+
+    struct Case {
+        int outcome, runs, tile;
+    };
+    const Case cases[] = {{298, 0, 65}, {180, 1, 60}, {181, 1, 64}, {320, 0, 62}, {330, 0, 61}, {345, 0, 66},
+                          {400, 0, 63}, {490, 1, 67}, {491, 0, 67}, {492, 2, 67}, {0, 1, 37},  {0, 2, 38},
+                          {0, 3, 39},   {0, 5, 41},   {0, 6, 42},   {7, 3, 39},   {0, 7, 36},  {489, 0, -1},
+                          {493, 0, -1}, {297, 0, -1}, {299, 0, -1}, {179, 0, -1}, {182, 0, -1}};
+    for (const Case& c : cases) {
+        CInningsSummary s;
+        s.mi_fields[kSumKind] = 1;
+        s.mi_fields[kSumOutcome] = c.outcome;
+        s.mi_fields[kSumRuns] = c.runs;
+        EXPECT_EQ(c.tile, outcomeTile(s)) << c.outcome << " " << c.runs;
+    }
+
+    const std::pair<int, const char*> weather[] = {{104, ""},
+                                                   {105, "Weather: V.Cloudy"},
+                                                   {106, "Weather: Cloudy"},
+                                                   {107, "Weather: Overcast"},
+                                                   {108, "Weather: Sunny"},
+                                                   {109, "Weather: V.Hot"},
+                                                   {110, "Weather: Tropical"},
+                                                   {111, ""}};
+    for (const auto& [picture, word] : weather)
+        EXPECT_STREQ(word, weatherWord(picture)) << picture;
+
+    EXPECT_EQ("(2 x 4, 1 x 6)", boundariesText(2, 1));
+    EXPECT_EQ("(3 x 4)", boundariesText(3, 0));
+    EXPECT_EQ("(1 x 6)", boundariesText(0, 1));
+    EXPECT_EQ("", boundariesText(0, 0));
+    EXPECT_FLOAT_EQ(0.0f, runRateOf(10, 0));
+    EXPECT_FLOAT_EQ(0.0f, runRateOf(10, -6));
+    EXPECT_FLOAT_EQ(7.5f, runRateOf(15, 12));
+}
+
 // ---------------------------------------------------------------------------
 // Scoreboard and header
 
@@ -321,6 +379,81 @@ TEST_F(MatchPanels, ScoreboardScoreInBothOrdersAndAllOut)
     g_matchDrawLists.clear();
     drawScoreboard();
     EXPECT_EQ("180", textAtOr(681, 148));
+}
+
+// The scoreboard's grid of seventeen dark panels and its fixed texts, the
+// batsmen's runs and balls on their rows, a bowler's figures below 100 runs
+// in the large font, and the partnership line of a multi-day innings (none
+// at ten wickets down).
+TEST_F(MatchPanels, ScoreboardGridTextsAndMultiDayPartnership)
+{
+    CMatch& m = liveMatch();
+    bat(m.mc_innings[0].mc_batting[0], -1, 31);
+    bat(m.mc_innings[0].mc_batting[1], -1, 12);
+    bowl(m.mc_innings[0].mc_bowling[10], 19, 1, 99);
+    m.mi_ballAge = 7;
+    drawScoreboard();
+    const struct {
+        int y1, y2;
+        std::vector<std::pair<int, int>> columns;
+    } bands[] = {
+        {139, 186, {{372, 780}}},
+        {188, 203, {{372, 780}}},
+        {205, 233, {{372, 394}, {396, 569}, {571, 659}, {661, 780}}},
+        {235, 263, {{372, 394}, {396, 569}, {571, 659}, {661, 780}}},
+        {265, 280, {{372, 780}}},
+        {282, 310, {{372, 394}, {396, 569}, {571, 659}, {661, 780}}},
+        {312, 340, {{372, 780}}},
+        {342, 437, {{372, 780}}},
+    };
+    int panels = 0;
+    for (const auto& band : bands)
+        for (const auto& [x1, x2] : band.columns) {
+            EXPECT_TRUE(hasPanel(x1, band.y1, x2, band.y2)) << x1 << "," << band.y1;
+            ++panels;
+        }
+    EXPECT_EQ(17, panels);
+    struct Text {
+        int x, y, alignment, colour, font;
+        std::string text;
+    };
+    const Text texts[] = {
+        {391, 188, 1, 6, 6, "BATTING"},      {391, 265, 1, 6, 6, "BOWLING"},
+        {391, 358, 1, 2, 6, "Ball Age: 7"},  {391, 398, 1, 2, 6, "Pitch Condition:"},
+        {641, 398, 1, 2, 6, "Spin Info:"},   {651, 203, 2, 2, 8, "31"},
+        {676, 210, 1, 6, 1, std::to_string(m.mc_innings[0].mc_batting[0].getBallsFaced()) + " balls"},
+        {651, 233, 2, 2, 8, "12"},
+        {676, 240, 1, 6, 1, std::to_string(m.mc_innings[0].mc_batting[1].getBallsFaced()) + " balls"},
+        {651, 280, 2, 2, 8, "1/99"},         {676, 287, 1, 6, 1, "3.1 overs"},
+    };
+    for (const Text& t : texts) {
+        const CDrawTextItem* item = textAt(t.x, t.y);
+        ASSERT_NE(nullptr, item) << t.text << " at " << t.x << "," << t.y;
+        EXPECT_EQ(t.text, item->text) << t.x << "," << t.y;
+        EXPECT_EQ(t.alignment, item->alignment) << t.text;
+        EXPECT_EQ(t.colour, item->colour) << t.text;
+        EXPECT_EQ(t.font, item->font) << t.text;
+    }
+    const CDrawTextItem* bowler = textAt(402, 280);
+    ASSERT_NE(nullptr, bowler);
+    EXPECT_EQ(568, bowler->right);
+    EXPECT_EQ(8, bowler->font);
+
+    // A multi-day innings: the partnership in place of the over line.
+    m.mi_type = kMatchTest;
+    CInnings& in = m.mc_innings[0];
+    in.mc_partnerships[0].mi_runsA = 20;
+    in.mc_partnerships[0].mi_runsB = 17;
+    in.mc_partnerships[0].mi_extras = 6;
+    g_matchDrawLists.clear();
+    drawScoreboard();
+    EXPECT_EQ("Partnership: 43", textAtOr(399, 318));
+    EXPECT_EQ(nullptr, textAt(389, 318));
+    for (int k = 0; k < 10; ++k)
+        bat(in.mc_batting[k], 1, k == 0 ? 31 : 0);
+    g_matchDrawLists.clear();
+    drawScoreboard();
+    EXPECT_EQ(nullptr, textAt(399, 318)) << "no partnership once ten are out";
 }
 
 TEST_F(MatchPanels, ScoreboardOverLineAndRequiredRate)
@@ -407,6 +540,36 @@ TEST_F(MatchPanels, HeaderScoresBySideAndDeclarations)
     EXPECT_EQ("250/3", textAtOr(358, 89));
 }
 
+// The header's four innings in their places in either kind of match, the
+// current one in yellow; a third or fourth innings shows its declaration
+// in any type.
+TEST_F(MatchPanels, HeaderInningsPlacesAndLateDeclarations)
+{
+    CMatch& m = liveMatch(kMatchTest);
+    for (int slot = 0; slot < 4; ++slot) {
+        m.mc_innings[slot].mb_started = 1;
+        bat(m.mc_innings[slot].mc_batting[0], -1, 11 + slot);
+    }
+    m.mc_innings[2].mi_closure = kInningsDeclared;
+    m.mi_curInnings = 3;
+    const struct {
+        int32_t type;
+        int xs[4];
+    } types[] = {{kMatchTest, {316, 560, 400, 644}}, {kMatchTwenty, {358, 602, 400, 644}}};
+    for (const auto& t : types) {
+        m.mi_type = t.type;
+        g_matchDrawLists.clear();
+        drawScoreHeader();
+        for (int slot = 0; slot < 4; ++slot) {
+            const CDrawTextItem* item = textAt(t.xs[slot], 89);
+            ASSERT_NE(nullptr, item) << t.type << " slot " << slot;
+            EXPECT_EQ(std::to_string(11 + slot) + "/0" + (slot == 2 ? " dec" : ""), item->text) << t.type;
+            EXPECT_EQ(slot == 3 ? 7 : 2, item->colour) << t.type << " slot " << slot;
+            EXPECT_EQ(3, item->alignment);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Full score panel, situation box and innings card
 
@@ -468,6 +631,36 @@ TEST_F(MatchPanels, InningsCardColumnsTotalAndDismissals)
     EXPECT_EQ("Total (after 40 overs, 4 extras)", textAtOr(230, 422));
     EXPECT_EQ("M", textAtOr(890, 140));
     EXPECT_EQ("W", textAtOr(980, 140));
+}
+
+// The bowling card's headings, each right-aligned in its column, white, in
+// the small font, for the twenty-over types and the others.
+TEST_F(MatchPanels, InningsCardBowlingHeadingsOfEachType)
+{
+    CMatch& m = liveMatch();
+    g_scorePanelView = SCOREPANEL_CARD;
+    const struct {
+        int32_t type;
+        const char* headings[4];
+    } types[] = {{kMatchTwenty, {"O", "R", "W", "DB"}}, {kMatchOdi, {"O", "M", "R", "W"}}};
+    for (const auto& t : types) {
+        m.mi_type = t.type;
+        g_matchDrawLists.clear();
+        drawPanelInningsCard();
+        const int columns[4] = {845, 890, 935, 980};
+        for (int k = 0; k < 4; ++k) {
+            const CDrawTextItem* item = textAt(columns[k], 140);
+            ASSERT_NE(nullptr, item) << t.type << " column " << k;
+            EXPECT_EQ(t.headings[k], item->text) << t.type;
+            EXPECT_EQ(2, item->alignment) << t.headings[k];
+            EXPECT_EQ(2, item->colour) << t.headings[k];
+            EXPECT_EQ(6, item->font) << t.headings[k];
+        }
+        const CDrawTextItem* side = textAt(710, 140);
+        ASSERT_NE(nullptr, side);
+        EXPECT_EQ(6, side->font);
+        EXPECT_EQ(1, side->alignment);
+    }
 }
 
 TEST_F(MatchPanels, InningsCardBowlerScrollAndUnstartedInnings)
@@ -536,6 +729,108 @@ TEST_F(MatchPanels, SituationBoxLimitedOversAndSessions)
     EXPECT_FALSE(hasText("Morning Session"));
     EXPECT_FALSE(hasText("Min Overs To Go:"));
     EXPECT_TRUE(hasText("Day 2 of 5"));
+}
+
+// Every line of the situation box in its place and font: a limited-overs
+// innings before and in the chase (the required rate held at 0), and a
+// multi-day match in each session, at the close and once it is over.
+TEST_F(MatchPanels, SituationBoxLayoutOfEveryForm)
+{
+    struct Text {
+        int x, y, font, alignment;
+        std::string text;
+    };
+    auto expectTexts = [](const std::vector<Text>& texts, const char* what) {
+        for (const Text& t : texts) {
+            const CDrawTextItem* item = textAt(t.x, t.y);
+            ASSERT_NE(nullptr, item) << what << ": " << t.text << " at " << t.x << "," << t.y;
+            EXPECT_EQ(t.text, item->text) << what << " at " << t.x << "," << t.y;
+            EXPECT_EQ(t.font, item->font) << what << ": " << t.text;
+            EXPECT_EQ(t.alignment, item->alignment) << what << ": " << t.text;
+            EXPECT_EQ(2, item->colour) << what << ": " << t.text;
+        }
+    };
+    CMatch& m = liveMatch();
+    CInnings& first = m.mc_innings[0];
+    bat(first.mc_batting[0], -1, 30);
+    first.mi_legalBalls = 36;
+    first.mc_partnerships[0].mi_runsA = 30;
+    first.mc_partnerships[0].mi_ballsA = 36;
+    drawSituationBox();
+    expectTexts({{700, 295, 4, 1, "Run Rate"},
+                 {830, 295, 4, 1, "5.00"},
+                 {700, 320, 4, 1, "Partnership"},
+                 {830, 320, 4, 1, "30 from 36 (at 5.00)"}},
+                "first innings");
+    EXPECT_EQ(4u, g_matchDrawLists.texts().size());
+
+    // The chase: 12 from 12 balls, then a chase already won.
+    m.mi_curInnings = 1;
+    CInnings& second = m.mc_innings[1];
+    second.mb_started = 1;
+    bat(second.mc_batting[0], -1, 12);
+    second.mi_legalBalls = 12;
+    second.mc_partnerships[0].mi_runsA = 12;
+    second.mc_partnerships[0].mi_ballsA = 12;
+    g_matchDrawLists.clear();
+    drawSituationBox();
+    const std::string required = findText("RR Req:") ? textAtOr(940, 295) : "<none>";
+    expectTexts({{700, 295, 6, 1, "Run Rate"},
+                 {780, 295, 4, 1, "6.00"},
+                 {860, 295, 6, 1, "RR Req:"},
+                 {940, 295, 4, 1, required},
+                 {700, 320, 4, 1, "Partnership"},
+                 {830, 320, 4, 1, "12 from 12 (at 6.00)"}},
+                "chase");
+    bat(second.mc_batting[0], -1, 200);
+    second.mc_partnerships[0].mi_runsA = 200;
+    g_matchDrawLists.clear();
+    drawSituationBox();
+    EXPECT_EQ("0.00", textAtOr(940, 295)) << "a chase past its target needs nothing";
+
+    // Multi-day, day 3 of 5.
+    m.mi_type = kMatchTest;
+    m.mi_length = 5;
+    m.mi_matchDay = 2;
+    m.mi_oversLeftToday = 31;
+    m.mc_clock.mi_hour = 14;
+    CPlayingConditions& pc = m.mc_playingConditions;
+    pc.mc_lunch.mi_hour = 13;
+    pc.mc_lunch.mi_minute = 0;
+    pc.mc_tea.mi_hour = 15;
+    pc.mc_tea.mi_minute = 40;
+    pc.mc_closeOfPlay.mi_hour = 18;
+    pc.mc_closeOfPlay.mi_minute = 0;
+    g_viewedInnings = 0;
+    const struct {
+        int32_t state, session;
+        const char* line;
+        const char* interval;
+    } sessions[] = {{kStatePlay, 1, "Afternoon Session", "Tea at 15:40"},
+                    {kStatePlay, 2, "Evening Session", "Sched Close 18:00"},
+                    {kStateCloseOfPlay, 1, "Close of Play", nullptr},
+                    {kStateMatchOver, 1, nullptr, nullptr},
+                    {kStatePlay, 3, nullptr, nullptr}};
+    for (const auto& c : sessions) {
+        m.mi_state = c.state;
+        m.mi_session = c.session;
+        g_matchDrawLists.clear();
+        drawSituationBox();
+        std::vector<Text> texts = {{700, 285, 4, 1, "Run Rate"},
+                                   {780, 285, 4, 1, "5.00"},
+                                   {855, 285, 4, 1, "Partnership:"},
+                                   {1005, 285, 4, 2, "200"},
+                                   {855, 305, 4, 1, "Day 3 of 5"}};
+        if (c.line)
+            texts.push_back({700, 305, 4, 1, c.line});
+        if (c.interval) {
+            texts.push_back({700, 325, 7, 1, c.interval});
+            texts.push_back({855, 325, 7, 1, "Min Overs To Go:"});
+            texts.push_back({1005, 325, 7, 2, "31"});
+        }
+        expectTexts(texts, c.line ? c.line : "no session");
+        EXPECT_EQ(texts.size(), g_matchDrawLists.texts().size()) << (c.line ? c.line : "no session");
+    }
 }
 
 TEST_F(MatchPanels, ConditionsBoxParScoreOnlyInTheChase)
@@ -610,8 +905,110 @@ TEST_F(MatchPanels, OtherScoresListsAndScrolls)
     EXPECT_EQ("10", textAtOr(430, 530));
 }
 
+// A match's box in the other scores: its two sides, the four innings in
+// their places (first innings of each side in the first column), the result
+// line, and the next match 90 pixels lower.
+TEST_F(MatchPanels, OtherScoresEveryInningsInItsPlace)
+{
+    CMatch& m = liveMatch(kMatchTest);
+    const int32_t runs[4] = {101, 102, 103, 104};
+    for (int slot = 0; slot < 4; ++slot) {
+        m.mc_innings[slot].mb_started = 1;
+        bat(m.mc_innings[slot].mc_batting[0], -1, runs[slot]);
+    }
+    addMatch(2, kMatchTwenty, 499, kClubB, kClubA, 0, false);
+    matchview_currentview = INFOVIEW_OTHER_SCORES;
+    drawOtherScores();
+    struct Text {
+        int x, y, font;
+        std::string text;
+    };
+    const Text texts[] = {
+        {230, 530, 3, m.getSideName(m.mi_team1)}, {230, 550, 3, m.getSideName(m.mi_team2)},
+        {430, 530, 3, "101/0"}, {430, 550, 3, "102/0"}, {530, 530, 3, "103/0"}, {530, 550, 3, "104/0"},
+        {230, 570, 6, m.getResultText()},
+    };
+    for (const Text& t : texts) {
+        const CDrawTextItem* item = textAt(t.x, t.y);
+        ASSERT_NE(nullptr, item) << t.text << " at " << t.x << "," << t.y;
+        EXPECT_EQ(t.text, item->text) << t.x << "," << t.y;
+        EXPECT_EQ(t.font, item->font) << t.text;
+        EXPECT_EQ(1, item->alignment) << t.text;
+    }
+    EXPECT_NE(nullptr, textAt(230, 620)) << "the second match's first side";
+    EXPECT_NE(nullptr, textAt(230, 640)) << "the second match's second side";
+}
+
 // ---------------------------------------------------------------------------
 // Recent overs and balls
+
+// The panels that show one innings draw nothing for an innings slot out of
+// range, and no panel draws without a watched match.
+TEST_F(MatchPanels, PanelsDrawNothingWithoutAMatchOrAnInnings)
+{
+    CMatch& m = liveMatch();
+    addBall(m.mc_innings[0], 0, 1, 4);
+    const struct {
+        const char* name;
+        void (*draw)();
+    } ofInnings[] = {{"recent overs", drawRecentOvers},
+                     {"recent balls", drawRecentBalls},
+                     {"partnerships", drawPartnershipTable},
+                     {"innings card", drawPanelInningsCard}};
+    for (const auto& panel : ofInnings) {
+        g_viewedInnings = 0;
+        g_matchDrawLists.clear();
+        panel.draw();
+        EXPECT_FALSE(g_matchDrawLists.texts().empty() && g_matchDrawLists.shapes().empty()) << panel.name;
+        for (int32_t innings : {-1, 4}) {
+            g_viewedInnings = innings;
+            g_matchDrawLists.clear();
+            panel.draw();
+            EXPECT_TRUE(g_matchDrawLists.texts().empty()) << panel.name << " of innings " << innings;
+            EXPECT_TRUE(g_matchDrawLists.shapes().empty()) << panel.name << " of innings " << innings;
+        }
+    }
+    g_viewedInnings = 0;
+    const struct {
+        const char* name;
+        void (*draw)();
+    } panels[] = {{"recent overs", drawRecentOvers},   {"recent balls", drawRecentBalls},
+                  {"partnerships", drawPartnershipTable}, {"innings card", drawPanelInningsCard},
+                  {"partnership", drawCurrentPartnership}, {"conditions", drawConditionsBox},
+                  {"full score", drawFullScorePanel},
+                  {"header", drawScoreHeader},           {"situation", drawSituationBox},
+                  {"batting", drawBattingPanel},         {"bowling", drawBowlingPanel},
+                  {"scoreboard", drawScoreboard}};
+    const int32_t watched = g_watchedMatch;
+    g_watchedMatch = static_cast<int32_t>(db_matches.size());
+    for (const auto& panel : panels) {
+        g_matchDrawLists.clear();
+        panel.draw();
+        EXPECT_TRUE(g_matchDrawLists.texts().empty()) << panel.name;
+        EXPECT_TRUE(g_matchDrawLists.shapes().empty()) << panel.name;
+    }
+    g_watchedMatch = watched;
+}
+
+// The information area's backing panel: every view but the two lists of
+// balls (which frame their own rows) stands on one dark panel.
+TEST_F(MatchPanels, InformationAreaPanelByView)
+{
+    liveMatch();
+    const struct {
+        int32_t view;
+        bool panel;
+    } views[] = {{INFOVIEW_RECENT_OVERS, false}, {INFOVIEW_RECENT_BALLS, false}, {INFOVIEW_CONDITIONS, true},
+                 {INFOVIEW_PARTNERSHIP, true},   {INFOVIEW_OTHER_SCORES, true},  {INFOVIEW_MANHATTAN, true},
+                 {INFOVIEW_WORM, true},          {INFOVIEW_CUMULATIVE, true},    {INFOVIEW_FALL_OF_WICKETS, true}};
+    for (const auto& v : views) {
+        matchview_currentview = v.view;
+        g_matchDrawLists.clear();
+        drawFullScorePanel();
+        EXPECT_EQ(v.panel, hasPanel(203, 452, 1019, 715)) << v.view;
+    }
+    matchview_currentview = INFOVIEW_RECENT_OVERS;
+}
 
 TEST_F(MatchPanels, RecentOversBeforeTheFirstBall)
 {
@@ -778,6 +1175,160 @@ TEST_F(MatchPanels, RecentBallsWicketsOversEndsAndShots)
 
 // ---------------------------------------------------------------------------
 // Partnerships
+
+// Every kind of row of the Recent Balls list in its place: a ball with its
+// four pictures, a caught, an lbw and a stumped wicket with the batsman's
+// figures, the three intervals, both milestones and an over's end; and the
+// list's frame and headings.
+TEST_F(MatchPanels, RecentBallsEveryKindOfRowInItsPlace)
+{
+    CMatch& m = liveMatch();
+    CInnings& in = m.mc_innings[0];
+    db_players[0].mi_battingHand = 0;
+    auto pictureAt = [this](int x, int y) -> std::string {
+        for (const auto& [px, picture] : frontAt(y))
+            if (px == x && picture >= 0)
+                return kSpriteListFiles[picture];
+        return "<none>";
+    };
+    struct Text {
+        int x, y, alignment, colour, font;
+        std::string text;
+    };
+    auto expectTexts = [](const std::vector<Text>& texts) {
+        for (const Text& t : texts) {
+            const CDrawTextItem* item = textAt(t.x, t.y);
+            ASSERT_NE(nullptr, item) << t.text << " at " << t.x << "," << t.y;
+            EXPECT_EQ(t.text, item->text) << t.x << "," << t.y;
+            EXPECT_EQ(t.alignment, item->alignment) << t.text;
+            EXPECT_EQ(t.colour, item->colour) << t.text;
+            EXPECT_EQ(t.font, item->font) << t.text;
+        }
+    };
+    auto wicket = [](int32_t howOut, int32_t fielder) {
+        CInningsSummary w;
+        w.mi_fields[kSumKind] = 2;
+        w.mi_fields[kSumEventCode] = 11;
+        w.mi_fields[kSumBatsman] = 1;
+        w.mi_fields[kSumBowler] = 11;
+        w.mi_fields[kSumRuns] = 23;
+        w.mi_fields[kSumWicketBalls] = 31;
+        w.mi_fields[kSumWicketMinutes] = 45;
+        w.mi_fields[kSumWicketFours] = 3;
+        w.mi_fields[kSumWicketSixes] = 1;
+        w.mi_fields[kSumWicketHowOut] = howOut;
+        w.mi_fields[kSumWicketFielder] = fielder;
+        return w;
+    };
+    // Oldest first: row 3 is the ball, rows 2, 1, 0 the wickets.
+    addBall(in, 2, 4, 4);
+    CInningsSummary& ball = in.mvo_summaries.back();
+    ball.mi_fields[kSumBowler] = 11;
+    ball.mi_fields[kSumBatsman] = 0;
+    ball.mi_fields[kSumLength] = 8002;
+    ball.mi_fields[kSumMovement] = 9010;
+    ball.mi_fields[kSumShot] = 20107;
+    in.mvo_summaries.push_back(wicket(kHowOutStumped, 13));
+    in.mvo_summaries.push_back(wicket(kHowOutLbw, 0));
+    in.mvo_summaries.push_back(wicket(kHowOutCaught, 12));
+    drawRecentBalls();
+    std::vector<Text> texts = {
+        {285, 490, 1, 2, 6, "Bowler"}, {485, 490, 1, 2, 6, "Batsman"}, {675, 490, 3, 2, 6, "Pitch"},
+        {745, 490, 3, 2, 6, "Movement"}, {825, 490, 3, 2, 6, "Shot"}, {925, 490, 3, 2, 6, "Outcome"},
+        {220, 640, 1, 2, 1, "2.4"}, {285, 640, 1, 2, 1, "Player11"}, {450, 640, 1, 7, 1, "to"},
+        {485, 640, 1, 2, 1, "Player0"},
+    };
+    const char* words[3] = {"c F Player12", "lbw", "st F Player13"};
+    for (int r = 0; r < 3; ++r) {
+        const int y = 520 + 40 * r;
+        texts.push_back({220, y, 1, 7, 1, "F Player1"});
+        texts.push_back({380, y, 1, 7, 1, words[r]});
+        texts.push_back({520, y, 1, 7, 1, "b F Player11"});
+        texts.push_back({800, y, 1, 7, 1, "31b"});
+        texts.push_back({845, y, 1, 7, 1, "45m"});
+        texts.push_back({960, y, 2, 7, 1, "(3x4, 1x6)"});
+    }
+    expectTexts(texts);
+    EXPECT_EQ("graphics/tiles/balltypesl/btlen_sh.bmp", pictureAt(660, 630));
+    EXPECT_EQ("graphics/tiles/balltypesm/btmov_wro.bmp", pictureAt(730, 630));
+    EXPECT_EQ("graphics/tiles/shots/SHOT_PULL.bmp", pictureAt(810, 630));
+    EXPECT_EQ("graphics/tiles/outcomes/RUN4.bmp", pictureAt(910, 630));
+    const std::vector<std::array<int, 4>> frame = {
+        {969, 452, 1019, 695}, {203, 508, 206, 666}, {203, 452, 967, 506}, {203, 670, 967, 695}};
+    for (const auto& f : frame)
+        EXPECT_TRUE(hasPanel(f[0], f[1], f[2], f[3])) << f[0] << "," << f[1];
+    for (int r = 0; r < 4; ++r)
+        EXPECT_TRUE(hasPanel(208, 508 + 40 * r, 967, 546 + 40 * r)) << "row box " << r;
+
+    // Intervals, milestones and an over's end.
+    in.mvo_summaries.clear();
+    CInningsSummary overEnd;
+    overEnd.mi_fields[kSumKind] = 3;
+    overEnd.mi_fields[kSnapOver] = 6;
+    overEnd.mi_fields[kSnapOverRuns] = 9;
+    overEnd.mi_fields[kSnapTotal] = 57;
+    overEnd.mi_fields[kSnapWickets] = 1;
+    overEnd.mi_fields[kSnapBatsmanA] = 0;
+    overEnd.mi_fields[kSnapRunsA] = 30;
+    overEnd.mi_fields[kSnapBallsA] = 25;
+    overEnd.mi_fields[kSnapFoursA] = 4;
+    overEnd.mi_fields[kSnapSixesA] = 1;
+    overEnd.mi_fields[kSnapBatsmanB] = 1;
+    overEnd.mi_fields[kSnapRunsB] = 12;
+    overEnd.mi_fields[kSnapBallsB] = 14;
+    overEnd.mi_fields[kSnapBowler] = 11;
+    overEnd.mi_fields[kSnapBowlerOvers] = 3;
+    overEnd.mi_fields[kSnapBowlerMaidens] = 0;
+    overEnd.mi_fields[kSnapBowlerRuns] = 21;
+    overEnd.mi_fields[kSnapBowlerWickets] = 1;
+    in.mvo_summaries.push_back(overEnd);
+    CInningsSummary milestone;
+    milestone.mi_fields[kSumKind] = 2;
+    milestone.mi_fields[kSumEventCode] = kMilestoneEvent;
+    milestone.mi_fields[kSumMilestoneKind] = 2;
+    milestone.mi_fields[kSumRuns] = 5;
+    milestone.mi_fields[kSumBowler] = 11;
+    in.mvo_summaries.push_back(milestone);
+    milestone.mi_fields[kSumMilestoneKind] = 1;
+    milestone.mi_fields[kSumRuns] = 50;
+    milestone.mi_fields[kSumBatsman] = 0;
+    in.mvo_summaries.push_back(milestone);
+    CInningsSummary interval;
+    interval.mi_fields[kSumKind] = 2;
+    interval.mi_fields[kSumEventCode] = kIntervalEvent;
+    interval.mi_fields[kSumOver] = 2;
+    in.mvo_summaries.push_back(interval);
+    g_matchDrawLists.clear();
+    drawRecentBalls();
+    expectTexts({
+        {593, 520, 3, 7, 3, "Tea"},
+        {593, 560, 3, 7, 3, "That's 50 runs for Player0"},
+        {593, 600, 3, 7, 3, "That's 5 wickets for Player11"},
+        {220, 640, 1, 7, 1, "End Of Over 7"},
+        {401, 640, 3, 7, 1, "9 runs"},
+        {950, 633, 2, 7, 1, "57/1"},
+        {475, 631, 1, 7, 6, "Player0"},
+        {570, 631, 1, 7, 6, "30 (25)"},
+        {632, 631, 1, 7, 6, "(4 x 4, 1 x 6)"},
+        {475, 646, 1, 7, 6, "Player1"},
+        {570, 646, 1, 7, 6, "12 (14)"},
+        {720, 639, 1, 7, 6, "Player11"},
+        {825, 639, 1, 7, 6, "3-0-21-1"},
+    });
+    EXPECT_EQ(nullptr, textAt(632, 646)) << "no boundaries, no text";
+    const int boxes[5][2] = {{208, 333}, {335, 463}, {465, 708}, {710, 885}, {887, 967}};
+    for (const auto& b : boxes)
+        EXPECT_TRUE(hasPanel(b[0], 628, b[1], 666)) << b[0];
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(-1, g_overGridEvents[r]) << r;
+    const std::pair<int32_t, const char*> intervals[] = {{1, "Lunch"}, {3, "Close"}};
+    for (const auto& [code, word] : intervals) {
+        in.mvo_summaries.back().mi_fields[kSumOver] = code;
+        g_matchDrawLists.clear();
+        drawRecentBalls();
+        EXPECT_EQ(word, textAtOr(593, 520)) << code;
+    }
+}
 
 TEST_F(MatchPanels, PartnershipTableAndCurrentPartnership)
 {
@@ -963,6 +1514,106 @@ TEST_F(MatchPanels, BattingPanelAtTheStartOfAnInnings)
     EXPECT_TRUE(hasShape(45, 214, 85, 224, 15));
     EXPECT_EQ("vs Player21", textAtOr(10, 191));
     EXPECT_EQ("vs Player20", textAtOr(10, 231));
+}
+
+// Every text and box of the batting panel in its place, for both batsmen's
+// sections (204 pixels apart) and both bowler rows (40 apart), with the
+// energy bars' colours on each side of their thresholds and the
+// confidence boxes on each side of theirs.
+TEST_F(MatchPanels, BattingPanelLayoutOfBothSections)
+{
+    CMatch& m = liveMatch();
+    // Runs are the strokes of 1 to 6 runs each.
+    const int32_t strokes[6] = {3, 2, 0, 4, 0, 2};  // 3 + 4 + 16 + 12 = 35
+    std::copy(std::begin(strokes), std::end(strokes), m.mc_innings[0].mc_batting[0].mi_strokes);
+    std::fill(std::begin(m.mc_innings[0].mc_batting[1].mi_strokes), std::end(m.mc_innings[0].mc_batting[1].mi_strokes), 0);
+    m.mc_innings[0].mc_batting[1].mi_strokes[3] = 1;
+    db_players[static_cast<size_t>(m.mc_side1.mc_players[0].mi_player)].mi_battingHand = 1;
+    db_players[static_cast<size_t>(m.mc_side1.mc_players[1].mi_player)].mi_battingHand = 0;
+    const float aggression[2][2] = {{0.0f, 100.0f}, {59.0f, 60.0f}};
+    const float confidence[2][2] = {{7.9f, 8.0f}, {-1.0f, 2.0f}};
+    const int lit[2][2] = {{4, 5}, {0, 2}};
+    const char* words[2][2] = {{"Ultra Defensive", "All out attack"}, {"Normal", "Aggressive"}};
+    const int32_t bowlers[2] = {m.mi_endBowler1, m.mi_endBowler2};
+    for (int b = 0; b < 2; ++b) {
+        CMatchPlayer& p = m.mc_side1.mc_players[b];
+        p.mf_startFitness = 80.0f;
+        for (int e = 0; e < 2; ++e) {
+            p.mf_opponentValue[bowlers[e]] = aggression[b][e];
+            p.mf_settled[bowlers[e]] = confidence[b][e];
+        }
+    }
+    drawBattingPanel();
+
+    struct Text {
+        int x, y, alignment, colour, font;
+        std::string text;
+    };
+    std::vector<Text> texts = {
+        {10, 507, 1, 7, 6, "Current Bowler"},
+        {10, 109, 1, 7, 1, "F Player0"},
+        {10, 313, 1, 2, 1, "F Player1"},
+        {82, 132, 3, 2, 6, "LHB"},
+        {82, 336, 3, 2, 6, "RHB"},
+        {175, 128, 2, 2, 8, "35"},
+        {175, 332, 2, 2, 8, "4"},
+    };
+    for (int d : {0, 204}) {
+        texts.push_back({10, 278 + d, 1, 2, 6, "Lock agg"});
+        texts.push_back({110, 160 + d, 1, 2, 6, "Fit"});
+        for (int e : {0, 40}) {
+            texts.push_back({10, 191 + d + e, 1, 2, 6, e == 0 ? "vs Player21" : "vs Player20"});
+            texts.push_back({135, 193 + d + e, 2, 2, 6, "Conf"});
+            texts.push_back({95, 212 + d + e, 3, 2, 3, words[d / 204][e / 40]});
+        }
+    }
+    for (const Text& t : texts) {
+        const CDrawTextItem* item = textAt(t.x, t.y);
+        ASSERT_NE(nullptr, item) << t.text << " at " << t.x << "," << t.y;
+        EXPECT_EQ(t.text, item->text) << t.x << "," << t.y;
+        EXPECT_EQ(t.alignment, item->alignment) << t.text;
+        EXPECT_EQ(t.colour, item->colour) << t.text;
+        EXPECT_EQ(t.font, item->font) << t.text;
+    }
+    // The current bowler's name, figures and type stand in their places.
+    for (const auto& at : {std::pair<int, int>{10, 527}, {175, 546}, {175, 581}})
+        EXPECT_NE(nullptr, textAt(at.first, at.second)) << at.first << "," << at.second;
+
+    for (int d : {0, 204}) {
+        const int b = d / 204;
+        EXPECT_TRUE(hasPanel(5, 107 + d, 180, 128 + d)) << d;
+        EXPECT_TRUE(hasPanel(100, 129 + d, 180, 159 + d)) << d;
+        EXPECT_TRUE(hasShape(125, 163 + d, 175, 168 + d, 5)) << d;
+        EXPECT_TRUE(hasShape(125, 163 + d, 165, 168 + d, 12)) << d;
+        for (int e : {0, 40}) {
+            const int top = 214 + d + e;
+            EXPECT_TRUE(hasShape(43, top, 45, top + 10, 15)) << d << "/" << e;
+            EXPECT_TRUE(hasShape(45, top, 145, top + 10, 16)) << d << "/" << e;
+            EXPECT_TRUE(hasShape(45, top, 45 + static_cast<int>(aggression[b][e / 40]), top + 10, 15)) << d << "/" << e;
+            for (int k = 0; k < 5; ++k) {
+                const int x = 140 + 10 * k;
+                EXPECT_TRUE(hasShape(x, 193 + d + e, x + 5, 203 + d + e, k < lit[b][e / 40] ? 18 : 22))
+                    << d << "/" << e << " box " << k;
+            }
+        }
+    }
+
+    // Energy: batsman 1 green above 34 pixels, red above 22, dark red below;
+    // batsman 2 green above 35, deep red above 22, red below.
+    const struct {
+        int batsman;
+        float energy;
+        int colour;
+    } bars[] = {{0, 70.0f, 18}, {0, 68.0f, 14}, {0, 46.0f, 14}, {0, 44.0f, 11},
+                {1, 72.0f, 18}, {1, 70.0f, 22}, {1, 46.0f, 22}, {1, 44.0f, 14}};
+    for (const auto& bar : bars) {
+        m.mc_side1.mc_players[bar.batsman].mf_stamina = bar.energy;
+        g_matchDrawLists.clear();
+        drawBattingPanel();
+        const int d = bar.batsman * 204;
+        EXPECT_TRUE(hasShape(125, 163 + d, 125 + static_cast<int>(bar.energy / 2.0f), 168 + d, bar.colour))
+            << bar.batsman << " at " << bar.energy;
+    }
 }
 
 TEST_F(MatchPanels, AggressionButtonsClampAndLock)

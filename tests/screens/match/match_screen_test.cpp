@@ -42,6 +42,7 @@
 #include "screens/match/match_screen.h"
 #include "screens/match/pre_match_screen.h"
 #include "screens/match/match_screen_fixture.h"
+#include "screens/match/screen_text_probe.h"
 
 namespace fs = std::filesystem;
 
@@ -355,6 +356,78 @@ TEST_F(MatchScreenTest, PreMatchNamesBothSidesAlike)
         db_players[static_cast<size_t>(index)].mi_nationality = nationality;
 }
 
+// Without a watched match, or without the application, the pre-match
+// screen draws nothing.
+TEST_F(MatchScreenTest, PreMatchDrawsNothingWithoutAMatchOrTheApplication)
+{
+    ASSERT_TRUE(db_matches.empty());
+    preMatchDrawList.addText(1, 1, ALIGN_LEFT, 2, 1, "stale");
+    preMatchScreen_draw();
+    EXPECT_TRUE(preMatchDrawList.texts().empty());
+    addMatch(0);
+    g_application = nullptr;
+    preMatchScreen_draw();
+    g_application = m_application;
+    EXPECT_TRUE(preMatchDrawList.texts().empty());
+    preMatchScreen_draw();
+    EXPECT_FALSE(preMatchDrawList.texts().empty());
+    preMatchDrawList.clear();
+}
+
+// Head to head of two international sides: each international format reads
+// its own records, side 1's figure first; any other type shows the heading
+// alone.
+TEST_F(MatchScreenTest, PreMatchHeadToHeadReadsTheRecordsOfTheMatchesFormat)
+{
+    CMatch& m = addMatch(0);
+    ASSERT_GE(db_countries.size(), 2u);
+    const int32_t one = db_countries[0].mi_id, two = db_countries[1].mi_id;
+    ASSERT_LT(one, 1000);
+    ASSERT_LT(two, 1000);
+    const std::vector<CIntRecord> savedRecords = db_intRecords;
+    const int32_t team1 = m.mi_team1, team2 = m.mi_team2, type = m.mi_type;
+    db_intRecords.clear();
+    for (int format = 0; format < 3; ++format)
+        for (int s = 0; s < 2; ++s) {
+            CIntRecord r;
+            r.mi_format = format;
+            r.mi_team = s == 0 ? one : two;
+            r.mi_opponent = s == 0 ? two : one;
+            r.mi_won = 10 * (s + 1) + format;
+            r.mi_lost = 40 + format;
+            db_intRecords.push_back(r);
+        }
+    m.mi_team1 = one;
+    m.mi_team2 = two;
+    setScreen(m_application, kPreMatchScreen);
+    const struct {
+        int32_t type;
+        const char* title;
+        const char* won;
+    } cases[] = {{kMatchTest, "Test Matches", "10 - WON - 20"},
+                 {kMatchOdi, "ODI Matches", "11 - WON - 21"},
+                 {kMatchT20i, "T20I Matches", "12 - WON - 22"},
+                 {kMatchTwenty, nullptr, nullptr},
+                 {kMatchOneDay, nullptr, nullptr}};
+    for (const auto& c : cases) {
+        m.mi_type = c.type;
+        preMatchScreen_draw();
+        EXPECT_TRUE(hasText(preMatchDrawList, "Head To Head")) << c.type;
+        if (!c.title) {
+            EXPECT_FALSE(hasText(preMatchDrawList, "10 - WON - 20")) << c.type;
+            EXPECT_FALSE(hasText(preMatchDrawList, "11 - WON - 21")) << c.type;
+            EXPECT_FALSE(hasText(preMatchDrawList, "12 - WON - 22")) << c.type;
+            continue;
+        }
+        EXPECT_EQ(c.title, textAtOr(preMatchDrawList, 282, 475)) << c.type;
+        EXPECT_EQ(c.won, textAtOr(preMatchDrawList, 282, 495)) << c.type;
+    }
+    m.mi_team1 = team1;
+    m.mi_team2 = team2;
+    m.mi_type = type;
+    db_intRecords = savedRecords;
+}
+
 // The captain's pitch report before the toss and the Playing Conditions box
 // of the match screen describe one pitch: its bounce (a twenty-over report
 // reads it two points higher), never the pace value, which only a
@@ -422,6 +495,36 @@ TEST_F(MatchScreenTest, PreMatchMarksWhoeverKeepsWicket)
     paintScreen("match_conditions");
     matchview_currentview = savedView;
     freeApplicationResources(m_application);
+}
+
+// The pre-match screen's five buttons in their places and states after
+// enter.
+TEST_F(MatchScreenTest, PreMatchButtonsInTheirPlaces)
+{
+    addMatch(0);
+    setScreen(m_application, kPreMatchScreen);
+    ASSERT_EQ(5u, preMatchWidgets.mvp_widgets.size());
+    const struct {
+        const char* caption;
+        int x, y, w, h;
+        bool shown, enabled;
+    } buttons[] = {
+        {"Continue", 888, 731, 127, 27, true, false}, {"Main Menu", 20, 735, 110, 23, true, false},
+        {"Toss the coin", 650, 640, 220, 23, true, true}, {"Bat", 590, 640, 140, 23, false, false},
+        {"Bowl", 790, 640, 140, 23, false, false},
+    };
+    for (size_t k = 0; k < 5; ++k) {
+        const CGUIObject* b = preMatchWidgets.mvp_widgets[k];
+        EXPECT_STREQ(buttons[k].caption, b->ms_caption);
+        EXPECT_EQ(buttons[k].x, b->mi_x) << buttons[k].caption;
+        EXPECT_EQ(buttons[k].y, b->mi_y) << buttons[k].caption;
+        EXPECT_EQ(buttons[k].w, b->mi_w) << buttons[k].caption;
+        EXPECT_EQ(buttons[k].h, b->mi_h) << buttons[k].caption;
+        EXPECT_EQ(buttons[k].shown, b->mb_visible != 0) << buttons[k].caption;
+        EXPECT_EQ(buttons[k].enabled, b->mb_disabled == 0) << buttons[k].caption;
+    }
+    EXPECT_EQ(TOSS_PENDING, g_tossState);
+    EXPECT_EQ(TOSS_DECISION_NONE, g_tossDecision);
 }
 
 TEST_F(MatchScreenTest, PreMatchTossForTheUserAndTheComputer)
@@ -565,25 +668,295 @@ TEST_F(MatchScreenTest, ThePaceIsNamedUnderTheSliderInEveryMode)
 {
     addMatch(0);
     enterMatch(1);
-    auto paintUnderTheSlider = [&](int32_t mode) {
+    auto paint = [&](int32_t mode) {
         g_playMode = mode;
         clearScreen();
         m_window->mb_redraw = 1;
         g_window->mp_overlay();
-        std::vector<SDL_Color> band;
-        for (int y = 699; y < 720; ++y)
-            for (int x = 10; x < 185; ++x)
-                band.push_back(pixel(x, y));
-        return band;
     };
-    const std::vector<SDL_Color> unnamed = paintUnderTheSlider(0);
-    for (int32_t mode : {PLAYMODE_MANUAL_BALL, PLAYMODE_MANUAL_OVER, PLAYMODE_AUTO_MANIC}) {
-        const std::vector<SDL_Color> named = paintUnderTheSlider(mode);
-        int changed = 0;
-        for (size_t k = 0; k < named.size(); ++k)
-            changed += named[k].r != unnamed[k].r || named[k].g != unnamed[k].g || named[k].b != unnamed[k].b;
-        EXPECT_GT(changed, 20) << "mode " << mode;
+    // The screen without a pace named is the background of each caption.
+    paint(0);
+    SDL_Surface* screen = m_window->mp_screen;
+    SDL_Surface* unnamed = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+    ASSERT_NE(nullptr, unnamed);
+    const struct {
+        int32_t mode;
+        const char* caption;
+        int colour;
+    } modes[] = {
+        {PLAYMODE_MANUAL_BALL, "MANUAL: Each Ball", 7},   {PLAYMODE_MANUAL_OVER, "MANUAL: Each Over", 7},
+        {PLAYMODE_AUTO_SLOW, "AUTO: Slow", 18},            {PLAYMODE_AUTO_NORMAL, "AUTO: Normal", 18},
+        {PLAYMODE_AUTO_SWIFT, "AUTO: Swift", 18},          {PLAYMODE_AUTO_FASTER, "AUTO: Faster", 18},
+        {PLAYMODE_AUTO_PRETTY_QUICK, "AUTO: Pretty Quick", 18}, {PLAYMODE_AUTO_FAST, "AUTO: Fast", 18},
+        {PLAYMODE_AUTO_MANIC, "AUTO: Manic", 18},
+    };
+    // Centred under the slider (10, 680, 170 x 18), clear of its knob.
+    for (const auto& m : modes) {
+        paint(m.mode);
+        EXPECT_TRUE(textDrawnAt(screen, m_application->map_fonts[6], ALIGN_CENTRE, 97, 701, m.colour, m.caption,
+                                unnamed))
+            << m.mode;
     }
+    SDL_FreeSurface(unnamed);
+}
+
+// Left and Right step the pace by one, held at the slowest and the fastest,
+// and each step halts play with the main button named for the new pace.
+TEST_F(MatchScreenTest, ArrowKeysStepThePaceOneAtATime)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    enterMatch(1);
+    // No message or prompt in front of the screen.
+    clearMatchMessages();
+    g_messageDialog->reset();
+    g_playerSelectDialog->reset();
+    matchScreen_update();  // a frame with no key down
+    auto press = [&](int key) {
+        m_window->mab_keys[key] = 1;
+        matchScreen_update();
+        matchScreen_update();  // held: acts once
+        m_window->mab_keys[key] = 0;
+        matchScreen_update();
+    };
+    for (int k = 1; k <= 9; ++k) {
+        g_playState = PLAYSTATE_RUNNING;
+        press(205);
+        const int32_t mode = std::min(PLAYMODE_MANUAL_BALL + k, static_cast<int32_t>(PLAYMODE_AUTO_MANIC));
+        EXPECT_EQ(mode, g_playMode) << k;
+        EXPECT_EQ(mode - PLAYMODE_MANUAL_BALL, g_playModeSlider->mi_value) << k;
+        EXPECT_EQ(PLAYSTATE_HALTED, g_playState) << k;
+    }
+    EXPECT_STREQ("Continue", g_mainButton->ms_caption);
+    for (int k = 1; k <= 9; ++k) {
+        press(203);
+        const int32_t mode = std::max(PLAYMODE_AUTO_MANIC - k, static_cast<int32_t>(PLAYMODE_MANUAL_BALL));
+        EXPECT_EQ(mode, g_playMode) << k;
+        EXPECT_EQ(mode - PLAYMODE_MANUAL_BALL, g_playModeSlider->mi_value) << k;
+    }
+    EXPECT_STREQ("Bowl Ball", g_mainButton->ms_caption);
+}
+
+// The scoreboard's row spots by view: on the card eleven batting rows 20
+// apart and four bowling rows 25 apart, as many enabled as bowlers have
+// bowled, with the bowlers' scroll bar from the fifth; on the scoreboard
+// only its three rows.
+TEST_F(MatchScreenTest, ScoreRowSpotsOfTheCardAndTheScoreboard)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    g_viewedInnings = m.mi_curInnings;
+    CInnings& innings = m.currentInnings();
+    auto rectIs = [](const CGUIObject* w, int x, int y, int width, int height) {
+        return w->mi_x == x && w->mi_y == y && w->mi_w == width && w->mi_h == height;
+    };
+    g_scorePanelView = SCOREPANEL_CARD;
+    for (int bowled : {0, 3, 4, 5, 6}) {
+        for (int k = 0; k < 11; ++k)
+            innings.mc_bowling[k].mi_balls = k < bowled ? 6 : 0;
+        g_bowlingRowsScrollBar->setMaximum(0);
+        layoutScoreRowSpots();
+        for (int i = 0; i < 11; ++i) {
+            EXPECT_TRUE(rectIs(g_battingRowSpots[i], 205, 195 + 20 * i, 478, 19)) << i;
+            EXPECT_FALSE(g_battingRowSpots[i]->mb_disabled) << i;
+        }
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_TRUE(rectIs(g_bowlingRowSpots[k], 689, 165 + 25 * k, 300, 24)) << k;
+            EXPECT_EQ(k == 4 || k >= bowled, g_bowlingRowSpots[k]->mb_disabled != 0)
+                << bowled << " bowlers, spot " << k;
+        }
+        EXPECT_EQ(bowled > 4, g_bowlingRowsScrollBar->mb_visible != 0) << bowled;
+        if (bowled > 4) {
+            EXPECT_EQ(bowled - 4, g_bowlingRowsScrollBar->mi_maximum) << bowled;
+            EXPECT_EQ(0, g_bowlingRowsScrollBar->mi_value) << bowled;
+        }
+    }
+    g_scorePanelView = SCOREPANEL_SCOREBOARD;
+    layoutScoreRowSpots();
+    const int rows[3] = {205, 235, 282};
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(i >= 3, g_battingRowSpots[i]->mb_disabled != 0) << i;
+        if (i < 3)
+            EXPECT_TRUE(rectIs(g_battingRowSpots[i], 371, rows[i], 409, 29)) << i;
+    }
+    for (int k = 0; k < 5; ++k)
+        EXPECT_TRUE(g_bowlingRowSpots[k]->mb_disabled) << k;
+    EXPECT_FALSE(g_bowlingRowsScrollBar->mb_visible);
+}
+
+// Under the delivery animation: the scoreboard's widgets go, and of the
+// panels' the lock boxes and "Declare" while batting, "Change Bowler" while
+// fielding, and in both views the spots, the aggression buttons, the main
+// button and the pace slider.
+TEST_F(MatchScreenTest, WidgetsHiddenUnderTheAnimationByView)
+{
+    addMatch(0);
+    enterMatch(1);
+    ASSERT_EQ(USER_BATTING, g_userRole);
+    for (int32_t role : {USER_BATTING, USER_FIELDING}) {
+        g_userRole = role;
+        const bool batting = role == USER_BATTING;
+        std::vector<CGUIObject*> hidden = {g_inningsSpots[0], g_inningsSpots[1], g_inningsSpots[2],
+                                           g_inningsSpots[3], g_viewModeButton,  g_conditionsButton,
+                                           g_infoPanelList,  g_infoPanelScrollBar, g_panelNameSpots[0],
+                                           g_panelNameSpots[1], g_mainButton,   g_playModeSlider};
+        for (CGUIObject* w : g_battingRowSpots)
+            hidden.push_back(w);
+        for (CGUIObject* w : g_bowlingRowSpots)
+            hidden.push_back(w);
+        for (CGUIObject* w : g_bowlPlanSpots)
+            hidden.push_back(w);
+        for (CGUIObject* w : g_aggressionButtons)
+            hidden.push_back(w);
+        for (CGUIObject* w : hidden)
+            if (w)
+                w->show();
+        for (CGUIObject* w : std::initializer_list<CGUIObject*>{g_lockAggressionBoxes[0], g_lockAggressionBoxes[1],
+                                                                g_declareButton, g_changeBowlerButton})
+            if (w)
+                w->show();
+        hideScoreboardWidgets();
+        hidePanelWidgets();
+        for (const CGUIObject* w : hidden) {
+            ASSERT_NE(nullptr, w);
+            EXPECT_FALSE(w->mb_visible) << w->ms_caption << " (" << w->mi_x << "," << w->mi_y << ")";
+        }
+        EXPECT_EQ(!batting, g_lockAggressionBoxes[0]->mb_visible != 0) << role;
+        EXPECT_EQ(!batting, g_lockAggressionBoxes[1]->mb_visible != 0) << role;
+        if (g_declareButton)
+            EXPECT_EQ(!batting, g_declareButton->mb_visible != 0) << role;
+        EXPECT_EQ(batting, g_changeBowlerButton->mb_visible != 0) << role;
+    }
+    g_userRole = USER_BATTING;
+}
+
+// The player panels' widgets in each view: batting, eight aggression
+// buttons in four rows, both name spots, the lock boxes and "Info"; in the
+// field, four buttons in two rows, the upper name spot over the bowler, the
+// first two plan spots and "Change Bowler".
+TEST_F(MatchScreenTest, PanelWidgetsOfTheBattingAndFieldingViews)
+{
+    addMatch(0);
+    enterMatch(1);
+    auto at = [](const CGUIObject* w, int x, int y) { return w->mi_x == x && w->mi_y == y; };
+    layoutBattingViewPanels();
+    const int battingRows[4] = {208, 248, 412, 452};
+    for (int k = 0; k < 4; ++k) {
+        for (int side = 0; side < 2; ++side) {
+            const CButton* b = g_aggressionButtons[2 * k + side];
+            EXPECT_TRUE(at(b, side == 0 ? 10 : 150, battingRows[k])) << k << "/" << side;
+            EXPECT_EQ(30, b->mi_w);
+            EXPECT_EQ(20, b->mi_h);
+            EXPECT_TRUE(b->mb_visible);
+            EXPECT_FALSE(b->mb_disabled);
+        }
+    }
+    EXPECT_TRUE(at(g_panelNameSpots[0], 5, 109));
+    EXPECT_TRUE(at(g_panelNameSpots[1], 5, 313));
+    for (const CGUIObject* spot : g_panelNameSpots) {
+        EXPECT_EQ(175, spot->mi_w);
+        EXPECT_EQ(21, spot->mi_h);
+        EXPECT_TRUE(spot->mb_visible);
+    }
+    for (const CGUIObject* spot : g_bowlPlanSpots)
+        EXPECT_FALSE(spot->mb_visible);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(g_lockAggressionBoxes[k]->mb_visible) << k;
+        EXPECT_TRUE(g_batsmanInfoButtons[k]->mb_visible) << k;
+    }
+    EXPECT_FALSE(g_changeBowlerButton->mb_visible);
+    EXPECT_TRUE(g_changeBowlerButton->mb_disabled);
+
+    layoutFieldingViewPanels();
+    const int fieldingRows[2] = {308, 348};
+    for (int k = 0; k < 4; ++k) {
+        const CButton* b = g_aggressionButtons[k];
+        EXPECT_TRUE(at(b, k % 2 == 0 ? 10 : 150, fieldingRows[k / 2])) << k;
+        EXPECT_TRUE(b->mb_visible) << k;
+        EXPECT_FALSE(b->mb_disabled) << k;
+    }
+    for (int k = 4; k < 8; ++k)
+        EXPECT_FALSE(g_aggressionButtons[k]->mb_visible) << k;
+    EXPECT_TRUE(at(g_panelNameSpots[0], 70, 128));
+    EXPECT_EQ(105, g_panelNameSpots[0]->mi_w);
+    EXPECT_EQ(45, g_panelNameSpots[0]->mi_h);
+    EXPECT_TRUE(g_panelNameSpots[0]->mb_visible);
+    EXPECT_FALSE(g_panelNameSpots[1]->mb_visible);
+    const int planRows[2] = {311, 351};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(k < 2, g_bowlPlanSpots[k]->mb_visible != 0) << k;
+        if (k < 2) {
+            EXPECT_TRUE(at(g_bowlPlanSpots[k], 45, planRows[k])) << k;
+            EXPECT_EQ(100, g_bowlPlanSpots[k]->mi_w);
+            EXPECT_EQ(20, g_bowlPlanSpots[k]->mi_h);
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_FALSE(g_lockAggressionBoxes[k]->mb_visible) << k;
+        EXPECT_FALSE(g_batsmanInfoButtons[k]->mb_visible) << k;
+    }
+    EXPECT_TRUE(g_changeBowlerButton->mb_visible);
+    layoutBattingViewPanels();
+}
+
+// The screen's own widgets where enter puts them (those no view layout
+// moves), and the two question dialogs with their buttons.
+TEST_F(MatchScreenTest, ScreenWidgetsStandInTheirPlaces)
+{
+    addMatch(0);
+    enterMatch(1);
+    const struct {
+        const CGUIObject* widget;
+        const char* name;
+        int x, y, w, h;
+    } widgets[] = {
+        {g_mainButton, "main", 873, 723, 170, 45},
+        {g_nextStageButton, "next stage", 895, 730, 127, 27},
+        {g_optionsButton, "options", 138, 737, 120, 23},
+        {g_leaveMatchButton, "leave", 10, 737, 118, 23},
+        {g_autoplayButton, "autoplay", 266, 737, 118, 23},
+        {g_newBallButton, "new ball", 15, 640, 150, 23},
+        {g_changeBowlerButton, "change bowler", 15, 610, 150, 23},
+        {g_viewModeButton, "view", 780, 87, 180, 23},
+        {g_conditionsButton, "conditions", 900, 85, 82, 23},
+        {g_inningsSpots[0], "innings 1", 275, 85, 166, 25},
+        {g_inningsSpots[1], "innings 2", 519, 85, 166, 25},
+        {g_playModeSlider, "pace", 10, 680, 170, 18},
+        {g_infoPanelList, "information list", 461, 460, 300, 30},
+        {g_infoPanelScrollBar, "information bar", 985, 460, 18, 225},
+        {g_bowlingRowsScrollBar, "bowling bar", 993, 170, 18, 100},
+        {g_lockAggressionBoxes[0], "lock 1", 70, 273, 20, 23},
+        {g_lockAggressionBoxes[1], "lock 2", 70, 477, 20, 23},
+        {g_batsmanInfoButtons[0], "info 1", 100, 273, 60, 23},
+        {g_batsmanInfoButtons[1], "info 2", 100, 477, 60, 23},
+        {g_followOnDialog, "follow-on", 300, 480, 540, 160},
+        {g_declareDialog, "declare", 300, 480, 540, 160},
+        {animationDialog(), "highlights", 203, 103, 816, 592},
+    };
+    for (const auto& w : widgets) {
+        ASSERT_NE(nullptr, w.widget) << w.name;
+        EXPECT_EQ(w.x, w.widget->mi_x) << w.name;
+        EXPECT_EQ(w.y, w.widget->mi_y) << w.name;
+        EXPECT_EQ(w.w, w.widget->mi_w) << w.name;
+        EXPECT_EQ(w.h, w.widget->mi_h) << w.name;
+    }
+    for (const CDialog* d : {g_followOnDialog, g_declareDialog}) {
+        ASSERT_EQ(2u, d->mvp_children.size());
+        const int xs[2] = {120, 320};
+        for (int k = 0; k < 2; ++k) {
+            const CGUIObject* b = d->mvp_children[static_cast<size_t>(k)];
+            EXPECT_EQ(xs[k], b->mi_x) << d->ms_caption;
+            EXPECT_EQ(90, b->mi_y) << d->ms_caption;
+            EXPECT_EQ(100, b->mi_w) << d->ms_caption;
+            EXPECT_EQ(23, b->mi_h) << d->ms_caption;
+        }
+    }
+    EXPECT_EQ(0, g_playModeSlider->mi_minimum);
+    EXPECT_EQ(8, g_playModeSlider->mi_maximum);
+    EXPECT_FALSE(g_inningsSpots[2]->mb_visible);
+    EXPECT_FALSE(g_inningsSpots[3]->mb_visible);
+    EXPECT_TRUE(g_lockAggressionBoxes[0]->mb_checked);
+    EXPECT_TRUE(g_lockAggressionBoxes[1]->mb_checked);
 }
 
 TEST_F(MatchScreenTest, TheWidgetBlockKeepsItsOrder)

@@ -25,6 +25,7 @@
 #include "gui/draw_list_probe.h"
 #include "screens/match/match_panel_state.h"
 #include "screens/match/match_screen_fixture.h"
+#include "screens/match/screen_text_probe.h"
 
 namespace {
 
@@ -623,6 +624,7 @@ TEST_F(PlanEditorDialogsTest, CreateNewFieldTwiceThenDoneUpdatesTheSecond)
 
 TEST_F(PlanEditorDialogsTest, TheNamesBoxAndTheZKeyDump)
 {
+    const uint8_t showNames = g_fieldShowNames;
     click(g_bowlPlanSpots[0]);
     click(g_bowlPlanFieldEditorButton);
     click(g_fieldNamesBox);
@@ -636,6 +638,7 @@ TEST_F(PlanEditorDialogsTest, TheNamesBoxAndTheZKeyDump)
     m_window->mab_keys[44] = 0;
     matchScreen_update();
     EXPECT_EQ(1, g_fieldDumpKeyLatch);
+    g_fieldShowNames = showNames;
 }
 
 TEST_F(PlanEditorDialogsTest, PlanBallsAndFieldDiagramsAreDrawnFromThePlan)
@@ -934,6 +937,165 @@ TEST_F(PlanEditorDialogsTest, TheCoachsOwnFieldIsToldApartByItsColour)
     ASSERT_EQ(m_setupsBefore + 1, g_curFieldSetups->size());
     EXPECT_STREQ(stockName.c_str(), g_curFieldSetups->back().ms_name);
     EXPECT_GT(yellowInLabel(), 20);
+}
+
+// The pictures of every length and movement code, and the ball list's side
+// texts; codes outside the lists have none.
+TEST(BowlPlanPictures, EveryLengthMovementAndSide)
+{
+    const struct {
+        int32_t code;
+        int picture;
+    } lengths[] = {{kLengthGood - 1, -1}, {kLengthGood, 68},   {kLengthShortOutsideOff, 69},
+                   {kLengthYorker, 70},   {kLengthBouncer, 71}, {kLengthBouncer + 1, -1}};
+    for (const auto& c : lengths)
+        EXPECT_EQ(c.picture, lengthPicture(c.code)) << c.code;
+    const struct {
+        int32_t code;
+        int picture;
+    } movements[] = {{kMoveStraight - 1, -1}, {kMoveStraight, 72},     {kMoveInSwing, 73},  {kMoveOutSwing, 74},
+                     {kMoveOffCutter, 75},    {kMoveLegCutter, 76},    {kMoveSlower, 77},   {kMoveLegBreak, 134},
+                     {kMoveOffBreak, 133},    {kMoveStraightOne, 135}, {kMoveWrongun, 136}, {kMoveSpeciality, 137},
+                     {kMoveSpeciality + 1, -1}};
+    for (const auto& c : movements)
+        EXPECT_EQ(c.picture, movementPicture(c.code)) << c.code;
+    EXPECT_STREQ("Over", shortSide(0));
+    EXPECT_STREQ("Rnd", shortSide(1));
+    EXPECT_STREQ("", shortSide(2));
+    EXPECT_STREQ("", shortSide(-1));
+}
+
+// Every text of the plan editor in its place, font and colour: the fixed
+// texts, the ball list with the edited row marked and showing its pending
+// change, and the edited ball's details.
+TEST_F(PlanEditorDialogsTest, TheEditorsTextsStandInTheirPlaces)
+{
+    click(g_bowlPlanSpots[0]);
+    ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
+    while (g_editedBowlPlan.mvo_balls.size() < 3)
+        click(g_bowlPlanAddButton);
+    click(g_bowlPlanBallSpots[1]);
+    ASSERT_EQ(1, g_editedBallIndex);
+    click(g_bowlPlanSideButton);  // pending: the list's row 2 shows it, the plan does not hold it yet
+    const int count = static_cast<int>(g_editedBowlPlan.mvo_balls.size());
+    ASSERT_NE(g_editedBall.mi_bowlSide, g_editedBowlPlan.mvo_balls[1].mi_bowlSide);
+
+    const int x = g_bowlPlanEditorDialog->mi_x;
+    const int y = g_bowlPlanEditorDialog->mi_y;
+    clearScreen();
+    drawBowlPlanEditorDialog();
+    SDL_Surface* screen = m_window->mp_screen;
+    TTF_Font* const* fonts = m_application->map_fonts;
+    const struct {
+        int font, alignment, x, y, colour;
+        std::string text;
+    } texts[] = {
+        {4, ALIGN_CENTRE, 408, 5, 2, "Bowl Plan Editor"},
+        {5, ALIGN_LEFT, 20, 47, 4, "Bowl Plan Name"},
+        {0, ALIGN_LEFT, 20, 160, 4, "Bowling Plan has " + std::to_string(count) + " balls"},
+        {5, ALIGN_LEFT, 20, 491, 4, "Ball order functions"},
+        {0, ALIGN_CENTRE, 522, 50, 2, "Editing Ball: 2 of " + std::to_string(count)},
+        {0, ALIGN_CENTRE, 522, 150, 4, "Bowl Side"},
+        {0, ALIGN_CENTRE, 522, 200, 4, "Ball Length"},
+        {0, ALIGN_CENTRE, 522, 250, 4, "Ball Movement"},
+        {0, ALIGN_CENTRE, 522, 320, 4, "Field"},
+        {0, ALIGN_CENTRE, 522, 566, 7, "Hint - The skill of a bowler will affect his ability to follow the plan"},
+        {0, ALIGN_CENTRE, 522, 170, 2, bowlPlanSideLabel(g_editedBall.mi_bowlSide)},
+        {0, ALIGN_CENTRE, 522, 220, 2, bowlPlanLengthLabel(g_editedBall.mi_ballLength)},
+        {0, ALIGN_CENTRE, 522, 270, 2, bowlPlanMovementLabel(g_editedBall.mi_ballMovement)},
+    };
+    for (const auto& t : texts)
+        EXPECT_TRUE(textDrawnAt(screen, fonts[t.font], t.alignment, x + t.x, y + t.y, t.colour, t.text));
+    // The field's name with its place in the table, white for a stock field.
+    const int32_t field = fieldSetupIndexOfId(*g_curFieldSetups, g_editedBall.mi_fieldSetup);
+    ASSERT_GE(field, 0);
+    const CFieldSetup& setup = (*g_curFieldSetups)[static_cast<size_t>(field)];
+    ASSERT_EQ(0, setup.mb_userSetup);
+    EXPECT_TRUE(textDrawnAt(screen, fonts[5], ALIGN_CENTRE, x + 522, y + 345, 2,
+                            std::string(setup.ms_name) + " (" + std::to_string(field + 1) + "/" +
+                                std::to_string(g_curFieldSetups->size()) + ")"));
+    EXPECT_EQ(0, litPixels(x + 240, y + 455, x + 805, y + 480)) << "no deletion line for a stock field";
+
+    // The ball list: number, marker and short side on each row, 40 apart.
+    for (int i = 0; i < count; ++i) {
+        const int r = y + 200 + 40 * i;
+        const bool edited = i == 1;
+        const CBowlPlanBall& ball = edited ? g_editedBall : g_editedBowlPlan.mvo_balls[static_cast<size_t>(i)];
+        EXPECT_TRUE(textDrawnAt(screen, fonts[0], ALIGN_LEFT, x + 22, r + 5, edited ? 7 : 2, std::to_string(i + 1)));
+        EXPECT_TRUE(textDrawnAt(screen, fonts[0], ALIGN_CENTRE, x + 72, r + 5, 2, shortSide(ball.mi_bowlSide)));
+        if (edited)
+            EXPECT_TRUE(textDrawnAt(screen, fonts[0], ALIGN_LEFT, x + 190, r + 5, 7, "<<"));
+        else
+            EXPECT_EQ(0, litPixels(x + 185, r, x + 232, r + 30)) << "a marker on row " << i + 1;
+    }
+    click(g_bowlPlanCancelButton);
+}
+
+// The field editor's texts in their places: the title, the rule, the two
+// labels, and under each fielder his position's name, yellow for the one
+// under the mouse; with the names box ticked every position is named on its
+// spot and the fielders' labels go.
+TEST_F(PlanEditorDialogsTest, TheFieldEditorsTextsStandInTheirPlaces)
+{
+    click(g_bowlPlanSpots[0]);
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
+    const int x = g_fieldEditorDialog->mi_x;
+    const int y = g_fieldEditorDialog->mi_y;
+    SDL_Surface* screen = m_window->mp_screen;
+    TTF_Font* const* fonts = m_application->map_fonts;
+    // The texts are read on black: the ground picture and the fielders'
+    // pictures (when an earlier screen loaded them) are left out.
+    struct Kept {
+        CSprite& ground;
+        SDL_Surface* groundSurface = ground.mp_surface;
+        CSprite* fielder = g_animSprites[4];
+        uint8_t showNames = g_fieldShowNames;
+        ~Kept()
+        {
+            ground.mp_surface = groundSurface;
+            g_animSprites[4] = fielder;
+            g_fieldShowNames = showNames;
+            g_fieldSelectedSlot = -1;
+        }
+    } kept{m_application->mao_panelSprites[8]};
+    kept.ground.mp_surface = nullptr;
+    g_animSprites[4] = nullptr;
+    const int32_t selected = 3;
+    g_fieldSelectedSlot = selected;
+    g_fieldShowNames = 0;
+
+    clearScreen();
+    drawFieldEditorDialog();
+    EXPECT_TRUE(textDrawnAt(screen, fonts[4], ALIGN_CENTRE, x + 408, y + 5, 2, "Field Editor"));
+    EXPECT_TRUE(textDrawnAt(screen, fonts[5], ALIGN_CENTRE, x + 408, y + 40, 2,
+                            "Only 2 players are allowed behind square on the legside"));
+    EXPECT_TRUE(textDrawnAt(screen, fonts[0], ALIGN_LEFT, x + 260,
+                            y + g_fieldEditorDialog->mi_titleHeight + kMatchEditorBottomRowY, 7, "Field Name"));
+    EXPECT_TRUE(textDrawnAt(screen, fonts[0], ALIGN_LEFT, x + 35, y + 36, 7, "Show Names"));
+    for (int slot = 0; slot < 9; ++slot) {
+        const CFieldingPosition& p =
+            db_fieldingPositions[static_cast<size_t>(g_editedFieldSetup.mi_positions[slot])];
+        EXPECT_TRUE(textDrawnAt(screen, fonts[5], ALIGN_CENTRE, x + 22 + p.mi_x, y + 70 + p.mi_y,
+                                slot == selected ? 7 : 2, p.ms_name))
+            << "slot " << slot;
+    }
+
+    g_fieldShowNames = 1;
+    clearScreen();
+    drawFieldEditorDialog();
+    g_fieldShowNames = 0;
+    int named = 0;
+    for (const CFieldingPosition& p : db_fieldingPositions)
+        named += textDrawnAt(screen, fonts[5], ALIGN_CENTRE, x + 22 + p.mi_x, y + 52 + p.mi_y, 7, p.ms_name) ? 1 : 0;
+    // Names of neighbouring spots may cross; many stand clear.
+    EXPECT_GT(named, static_cast<int>(db_fieldingPositions.size()) / 4);
+    for (int slot = 0; slot < 9; ++slot) {
+        const CFieldingPosition& p =
+            db_fieldingPositions[static_cast<size_t>(g_editedFieldSetup.mi_positions[slot])];
+        EXPECT_FALSE(textDrawnAt(screen, fonts[5], ALIGN_CENTRE, x + 22 + p.mi_x, y + 70 + p.mi_y, 2, p.ms_name))
+            << "slot " << slot;
+    }
 }
 
 }  // namespace

@@ -179,6 +179,142 @@ TEST_F(PlayerDialogTest, PlanButtonsAreDisabledOnceNoBallIsLeftToPlan)
         EXPECT_TRUE(b->mb_disabled);
 }
 
+// The header of either subject and every figure of the bowler's tactics
+// page in its place, in a twenty-over match (dot balls, no spell maidens)
+// and in a longer one.
+TEST_F(PlayerDialogTest, HeaderAndTacticsFiguresInTheirPlaces)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    const int32_t type = m.mi_type;
+    const int32_t slot = m.mi_endBowler1;
+    CBowlingRecord& line = m.currentInnings().mc_bowling[slot];
+    line.mi_balls = 27;
+    line.mi_maidens = 1;
+    line.mi_dots = 11;
+    line.mi_runs = 23;
+    line.mi_wickets = 2;
+    line.mi_spellBalls = 13;
+    line.mi_spellMaidens = 1;
+    line.mi_spellRuns = 9;
+    line.mi_spellWickets = 1;
+    openOn(504, m.mi_curInnings, slot);
+    ASSERT_EQ(1, g_playerDialogTab);
+    const CPlayer& bowler = db_players[static_cast<size_t>(line.mi_player)];
+    struct Text {
+        int x, y, alignment, colour;
+        std::string text;
+    };
+    for (int32_t matchType : {type, static_cast<int32_t>(kMatchOdi)}) {
+        m.mi_type = matchType;
+        const bool twenty = isTwentyOverType(matchType);
+        CDrawList list;
+        buildPlayerDialogContent(list, m);
+        std::vector<Text> texts = {
+            {588, 48, ALIGN_CENTRE, 2, std::string(bowler.ms_firstName) + " " + bowler.ms_surname},
+            {880, 58, ALIGN_CENTRE, 2, bowler.getBowlingTypeText()},
+            {211, 138, ALIGN_LEFT, 4, "Innings Figures:"},
+            {371, 138, ALIGN_LEFT, 2, "Overs: 4.3"},
+            {480, 138, ALIGN_LEFT, 2, twenty ? "Dot Balls: 11" : "Maidens: 1"},
+            {609, 138, ALIGN_LEFT, 2, "Runs: 23"},
+            {808, 138, ALIGN_LEFT, 2, "Wickets: 2"},
+            {211, 158, ALIGN_LEFT, 4, "This Spell Figures:"},
+            {371, 158, ALIGN_LEFT, 2, "Overs: 2.1"},
+            {609, 158, ALIGN_LEFT, 2, "Runs: 9"},
+            {808, 158, ALIGN_LEFT, 2, "Wickets: 1"},
+        };
+        if (!twenty)
+            texts.push_back({480, 158, ALIGN_LEFT, 2, "Maidens: 1"});
+        else
+            EXPECT_EQ(nullptr, textAt(list, 480, 158));
+        for (const Text& t : texts) {
+            const CDrawTextItem* item = textAt(list, t.x, t.y);
+            ASSERT_NE(nullptr, item) << t.text << " at " << t.x << "," << t.y << ", type " << matchType;
+            EXPECT_EQ(t.text, item->text) << t.x << "," << t.y << ", type " << matchType;
+            EXPECT_EQ(t.alignment, item->alignment) << t.text;
+            EXPECT_EQ(t.colour, item->colour) << t.text;
+        }
+        EXPECT_EQ(8, textAt(list, 588, 48)->font);
+        int icons = 0;
+        for (const CDrawSpriteItem& icon : list.frontSprites())
+            if (icon.sprite == spriteAt(34) && icon.y == 58 && (icon.x == 195 || icon.x == 965))
+                ++icons;
+        EXPECT_EQ(2, icons) << "the bowler's icon at both ends";
+    }
+    m.mi_type = type;
+    click(g_playerDialogClose);
+
+    // A batsman: his runs and balls beside his name, his icon at both ends.
+    const int32_t batting = lineOfPosition(m, m.mi_batsmanA);
+    CBattingRecord& bat = m.currentInnings().mc_batting[batting];
+    bat.mi_dots = 5;
+    std::fill(std::begin(bat.mi_strokes), std::end(bat.mi_strokes), 0);
+    bat.mi_strokes[0] = 3;
+    bat.mi_strokes[3] = 2;
+    openOn(503, m.mi_curInnings, batting);
+    CDrawList list;
+    buildPlayerDialogContent(list, m);
+    const CDrawTextItem* runs = textAt(list, 880, 48);
+    ASSERT_NE(nullptr, runs);
+    EXPECT_EQ("11", runs->text);
+    EXPECT_EQ(ALIGN_RIGHT, runs->alignment);
+    const CDrawTextItem* balls = textAt(list, 900, 48);
+    ASSERT_NE(nullptr, balls);
+    EXPECT_EQ("(10)", balls->text);
+    EXPECT_EQ(ALIGN_LEFT, balls->alignment);
+    EXPECT_EQ(6, balls->colour);
+    int icons = 0;
+    for (const CDrawSpriteItem& icon : list.frontSprites())
+        if (icon.sprite == spriteAt(35) && icon.y == 58 && (icon.x == 195 || icon.x == 965))
+            ++icons;
+    EXPECT_EQ(2, icons) << "the batsman's icon at both ends";
+    click(g_playerDialogClose);
+}
+
+// The player dialog and its controls where the screen makes them, and the
+// player-selection dialog with its eleven rows 25 pixels apart.
+TEST_F(PlayerDialogTest, DialogControlsStandInTheirPlaces)
+{
+    addMatch(0);
+    enterMatch(2);
+    const struct {
+        const CGUIObject* widget;
+        const char* name;
+        int x, y, w, h;
+    } widgets[] = {
+        {g_playerDialogBox, "player dialog", 180, 43, 816, 683},
+        {g_playerDialogClose, "close", 670, 612, 127, 27},
+        {g_planEditButton1, "edit 1", 300, 130, 60, 23},
+        {g_planPrevButton1, "previous 1", 400, 130, 30, 23},
+        {g_planNextButton1, "next 1", 700, 130, 30, 23},
+        {g_planEditButton2, "edit 2", 300, 371, 60, 23},
+        {g_planPrevButton2, "previous 2", 400, 371, 30, 23},
+        {g_planNextButton2, "next 2", 700, 371, 30, 23},
+        {g_planScrollBar1, "plan bar 1", 7, 351, 760, 18},
+        {g_planScrollBar2, "plan bar 2", 7, 592, 760, 18},
+        {g_playerStatsList, "statistics list", 236, 483, 220, 30},
+        {g_playerSelectDialog, "selection dialog", 209, 117, 812, 605},
+        {g_playerSelectDeclareButton, "selection declare", 600, 360, 100, 23},
+        {g_playerSelectConfirmButton, "confirm", 630, 525, 170, 27},
+    };
+    for (const auto& w : widgets) {
+        ASSERT_NE(nullptr, w.widget) << w.name;
+        EXPECT_EQ(w.x, w.widget->mi_x) << w.name;
+        EXPECT_EQ(w.y, w.widget->mi_y) << w.name;
+        EXPECT_EQ(w.w, w.widget->mi_w) << w.name;
+        EXPECT_EQ(w.h, w.widget->mi_h) << w.name;
+    }
+    for (int i = 0; i < 11; ++i) {
+        const CGUIObject* box = g_playerSelectBoxes[i];
+        ASSERT_NE(nullptr, box);
+        EXPECT_EQ(15, box->mi_x) << i;
+        EXPECT_EQ(65 + 25 * i, box->mi_y) << i;
+        EXPECT_EQ(490, box->mi_w) << i;
+        EXPECT_EQ(24, box->mi_h) << i;
+    }
+}
+
 TEST_F(PlayerDialogTest, TacticsPageOfATwentyOverBowler)
 {
     addMatch(0);
@@ -389,6 +525,164 @@ TEST_F(PlayerDialogTest, StatisticsTablesMarkersLabelsAndTheSeriesSeason)
     for (int x : {565, 630, 680, 850, 900})
         EXPECT_EQ("-", textAt(bowler, x, 253)->text) << x;
     EXPECT_TRUE(hasText(bowler, "Bowling Skills"));
+}
+
+// Every cell of both statistics tables, each in its column and row, for a
+// batsman and for a bowler whose twelve blocks all differ; the skills with
+// their values and bars.
+TEST_F(PlayerDialogTest, StatisticsPageEveryCellOfEveryRow)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    const std::string shortFormat = g_shortFormatName;
+    std::snprintf(g_shortFormatName, sizeof g_shortFormatName, "%s", "T20");
+    struct Cell {
+        int x, y, alignment, colour;
+        std::string text;
+    };
+    auto expectCells = [](const CDrawList& list, const std::vector<Cell>& cells, const char* who) {
+        for (const Cell& c : cells) {
+            const CDrawTextItem* item = textAt(list, c.x, c.y);
+            ASSERT_NE(nullptr, item) << who << ": " << c.text << " at " << c.x << "," << c.y;
+            EXPECT_EQ(c.text, item->text) << who << " at " << c.x << "," << c.y;
+            EXPECT_EQ(c.alignment, item->alignment) << who << ": " << c.text;
+            EXPECT_EQ(c.colour, item->colour) << who << ": " << c.text << " at " << c.x << "," << c.y;
+        }
+    };
+    auto rowY = [](int block) { return block < 6 ? 193 + 20 * block : 393 + 20 * (block - 6); };
+
+    const int32_t lineIndex = lineOfPosition(m, 0);
+    CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(m.currentInnings().mc_batting[lineIndex].mi_player))];
+    std::vector<Cell> cells;
+    const char* const battingHeads[12] = {"Mat", "Inn", "NO's", "Runs", "HS", "Ave", "100s", "50s", "4s", "6s", "Ca", "St"};
+    for (int c = 0; c < 12; ++c) {
+        cells.push_back({390 + 50 * c, 173, ALIGN_RIGHT, 4, battingHeads[c]});
+        cells.push_back({390 + 50 * c, 373, ALIGN_RIGHT, 4, battingHeads[c]});
+    }
+    for (int b = 0; b < 12; ++b) {
+        CHistoryRecord& r = p.mc_stats[b];
+        r.mi_matches = 10 + b;
+        r.mi_innings = 20 + b;
+        r.mi_notOuts = 30 + b;
+        r.mi_runs = 400 + b;
+        r.mi_highScore = 50 + b;
+        r.mb_highScoreNotOut = b % 2;
+        r.mf_battingAverage = b == 3 ? -1.0f : 12.25f + static_cast<float>(b);
+        r.mi_hundreds = 60 + b;
+        r.mi_fifties = 70 + b;
+        r.mi_fours = 80 + b;
+        r.mi_sixes = 90 + b;
+        r.mi_catches = 110 + b;
+        r.mi_stumpings = 120 + b;
+        const int y = rowY(b);
+        const int values[12] = {10 + b, 20 + b, 30 + b, 400 + b, 0, 0, 60 + b, 70 + b, 80 + b, 90 + b, 110 + b, 120 + b};
+        for (int c = 0; c < 12; ++c) {
+            std::string text = std::to_string(values[c]);
+            if (c == 4)
+                text = std::to_string(50 + b) + (b % 2 ? "*" : "");
+            if (c == 5) {
+                char average[16];
+                std::snprintf(average, sizeof average, "%1.2f", 12.25 + b);
+                text = b == 3 ? "-" : average;
+            }
+            cells.push_back({390 + 50 * c, y, ALIGN_RIGHT, c == 5 ? 7 : 2, text});
+        }
+    }
+    const char* const battingLabels[12] = {"First Class", "List A", "T20", "Test Match", "ODI", "Int T20",
+                                           "First Class", "List A", "T20", "Test Match", "ODI", "Int T20"};
+    for (int b = 0; b < 12; ++b)
+        cells.push_back({240, rowY(b), ALIGN_LEFT, 4, battingLabels[b]});
+    cells.push_back({240, 143, ALIGN_LEFT, 2, "Career Batting & Fielding"});
+    const int32_t skills[7] = {11, 22, 33, 44, 55, 66, 77};
+    p.mi_frontFoot = skills[0];
+    p.mi_backFoot = skills[1];
+    p.mi_offside = skills[2];
+    p.mi_onside = skills[3];
+    p.mi_vsPace = skills[4];
+    p.mi_vsSpin = skills[5];
+    p.mi_aggression = skills[6];
+    const char* const skillLabels[7] = {"Front foot", "Back foot", "Offside shots", "Onside shots",
+                                        "Playing pace", "Playing spin", "Scoring speed"};
+    for (int k = 0; k < 7; ++k) {
+        cells.push_back({280, 523 + 20 * k, ALIGN_LEFT, 7, skillLabels[k]});
+        cells.push_back({480, 523 + 20 * k, ALIGN_LEFT, 2, std::to_string(skills[k])});
+    }
+    cells.push_back({280, 668, ALIGN_LEFT, 7, "Batting Form"});
+    openOn(503, m.mi_curInnings, lineIndex);
+    CDrawList batsman;
+    buildStatsAndSkillsPage(batsman, m, true);
+    expectCells(batsman, cells, "batsman");
+    for (int k = 0; k < 7; ++k) {
+        const int y = 523 + 20 * k;
+        EXPECT_NE(nullptr, filledRectAt(batsman, 560, y + 5, 6)) << k;
+        const CDrawRectItem* bar = filledRectAt(batsman, 560, y + 7, 22);
+        ASSERT_NE(nullptr, bar) << k;
+        EXPECT_EQ(560 + 4 * skills[k], bar->x2) << k;
+        EXPECT_EQ(y + 11, bar->y2) << k;
+    }
+    click(g_playerDialogClose);
+
+    // A bowler.
+    CPlayer& w = db_players[static_cast<size_t>(m.currentInnings().mc_bowling[m.mi_endBowler1].mi_player)];
+    cells.clear();
+    const char* const bowlingHeads[10] = {"Ov", "Ru", "Wi", "Ave", "BBI", "BBM", "4/5", "5/10", "SR", "Econ"};
+    const int xs[10] = {390, 460, 510, 565, 630, 680, 740, 800, 850, 900};
+    for (int c = 0; c < 10; ++c) {
+        cells.push_back({xs[c], 173, ALIGN_RIGHT, 4, bowlingHeads[c]});
+        cells.push_back({xs[c], 373, ALIGN_RIGHT, 4, bowlingHeads[c]});
+    }
+    for (int b = 0; b < 12; ++b) {
+        CHistoryRecord& r = w.mc_stats[b];
+        r.mi_ballsBowled = 61 + 7 * b;
+        r.mi_runsConceded = 200 + b;
+        r.mi_wickets = 5 + b;
+        r.mf_bowlingAverage = 20.5f + static_cast<float>(b);
+        r.mi_bestWickets = b == 4 ? 0 : 1 + b % 5;
+        r.mi_bestRuns = 30 + b;
+        r.mi_bestMatchWickets = b == 5 ? 0 : 2 + b % 5;
+        r.mi_bestMatchRuns = 60 + b;
+        r.mi_fiveWickets = 70 + b;
+        r.mi_tenWicketMatches = 80 + b;
+        r.mf_bowlingStrikeRate = 30.25f + static_cast<float>(b);
+        r.md_economyRate = 4.5 + b;
+        const int y = rowY(b);
+        char text[10][24];
+        std::snprintf(text[0], 24, "%d.%d", (61 + 7 * b) / 6, (61 + 7 * b) % 6);
+        std::snprintf(text[1], 24, "%d", 200 + b);
+        std::snprintf(text[2], 24, "%d", 5 + b);
+        std::snprintf(text[3], 24, "%1.2f", 20.5 + b);
+        std::snprintf(text[4], 24, b == 4 ? "-" : "%d-%d", 1 + b % 5, 30 + b);
+        std::snprintf(text[5], 24, b == 5 ? "-" : "%d-%d", 2 + b % 5, 60 + b);
+        std::snprintf(text[6], 24, "%d", 70 + b);
+        std::snprintf(text[7], 24, "%d", 80 + b);
+        std::snprintf(text[8], 24, "%1.2f", 30.25 + b);
+        std::snprintf(text[9], 24, "%1.2f", 4.5 + b);
+        for (int c = 0; c < 10; ++c)
+            cells.push_back({xs[c], y, ALIGN_RIGHT, c == 3 ? 7 : 2, text[c]});
+    }
+    const char* const bowlingLabels[12] = {"First Class", "List A", "T20", "Test Match", "ODI", "T20I",
+                                           "First Class", "List A", "T20", "Tests",      "ODI", "T20I"};
+    for (int b = 0; b < 12; ++b)
+        cells.push_back({240, rowY(b), ALIGN_LEFT, 4, bowlingLabels[b]});
+    cells.push_back({240, 143, ALIGN_LEFT, 2, "Career Bowling"});
+    cells.push_back({240, 343, ALIGN_LEFT, 2, "Season Bowling"});
+    cells.push_back({240, 523, ALIGN_LEFT, 2, "Bowling Skills"});
+    cells.push_back({240, 633, ALIGN_LEFT, 7, "Bowling Form"});
+    w.mi_bowlSkill = 81;
+    w.mi_consistency = 72;
+    w.mi_variation = 63;
+    w.mi_movement = 54;
+    const std::pair<const char*, int> bowlingSkills[4] = {{"Skill", 81}, {"Consistency", 72}, {"Variation", 63}, {"Movement", 54}};
+    for (int k = 0; k < 4; ++k) {
+        cells.push_back({240, 553 + 20 * k, ALIGN_LEFT, 7, bowlingSkills[k].first});
+        cells.push_back({480, 553 + 20 * k, ALIGN_LEFT, 2, std::to_string(bowlingSkills[k].second)});
+    }
+    openOn(504, m.mi_curInnings, m.mi_endBowler1);
+    CDrawList bowler;
+    buildStatsAndSkillsPage(bowler, m, false);
+    expectCells(bowler, cells, "bowler");
+    click(g_playerDialogClose);
+    std::snprintf(g_shortFormatName, sizeof g_shortFormatName, "%s", shortFormat.c_str());
 }
 
 TEST_F(PlayerDialogTest, PanelSpotsOpenTheDialogAndRepliesCheckTheirIndex)

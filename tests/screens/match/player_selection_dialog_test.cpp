@@ -8,6 +8,8 @@
 #include "gui/draw.h"
 #include "gui/draw_list.h"
 #include "gui/draw_list_probe.h"
+#include "data/helpers.h"
+#include "gui/sprite.h"
 #include "gui/lists.h"
 #include "people/player.h"
 #include "screens/match/match_screen_fixture.h"
@@ -242,6 +244,57 @@ TEST_F(PlayerSelectionTest, UpAndDownSkipDisabledRowsAndWrap)
     EXPECT_EQ(9, g_selectedPlayerRow);
     press(kDown);  // 10 disabled: round to 0
     EXPECT_EQ(0, g_selectedPlayerRow);
+    // From the last row down round to the first: the last row's tick goes.
+    g_playerSelectBoxes[10]->mb_disabled = 0;
+    press(kUp);
+    ASSERT_EQ(10, g_selectedPlayerRow);
+    EXPECT_TRUE(g_playerSelectBoxes[10]->mb_checked);
+    press(kDown);
+    EXPECT_EQ(0, g_selectedPlayerRow);
+    EXPECT_FALSE(g_playerSelectBoxes[10]->mb_checked);
+    EXPECT_TRUE(g_playerSelectBoxes[0]->mb_checked);
+}
+
+// Each row's role icon beside its name (one pixel below the text's top),
+// in both lists; the keeper's is his general role icon.
+TEST_F(PlayerSelectionTest, RoleIconsStandBesideEveryRow)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    const int x = 209, y = 117;
+    auto iconAt = [](const CDrawList& list, int ix, int iy) -> const CSprite* {
+        for (const CDrawSpriteItem& item : list.frontSprites())
+            if (item.x == ix && item.y == iy)
+                return item.sprite;
+        for (const CDrawSpriteItem& item : list.rearSprites())
+            if (item.x == ix && item.y == iy)
+                return item.sprite;
+        return nullptr;
+    };
+    g_playerSelectMode = SELECT_NEW_BOWLER;
+    CDrawList bowlers;
+    buildPlayerSelectContent(bowlers, m, x, y);
+    const CMatchSide& fielding = m.fieldingSheet();
+    const int32_t keeper = fielding.getInningsSlotB(m.mi_curInnings);
+    for (int r = 0; r < 11; ++r) {
+        const int32_t index = checkPlayerIndex(fielding.mc_players[r].mi_player);
+        const int32_t icon = r == keeper ? getPlayerRoleIcon(index) : getMatchPlayerRoleIcon(index);
+        EXPECT_EQ(spriteAt(icon), iconAt(bowlers, x + 40, y + 93 + 25 * r)) << "bowler row " << r;
+    }
+    g_playerSelectMode = SELECT_NEXT_BATSMAN;
+    CDrawList batsmen;
+    buildPlayerSelectContent(batsmen, m, x, y);
+    const CInnings& innings = m.currentInnings();
+    int rows = 0;
+    for (int r = 0; r < 11; ++r) {
+        const CBattingRecord& line = innings.mc_batting[innings.mi_battingOrder[r]];
+        if (line.mi_player < 0)
+            continue;
+        ++rows;
+        EXPECT_NE(nullptr, iconAt(batsmen, x + 40, y + 93 + 25 * r)) << "batting row " << r;
+    }
+    EXPECT_EQ(11, rows);
 }
 
 TEST_F(PlayerSelectionTest, AViewChosenStaysForTheNextOpening)
@@ -347,6 +400,149 @@ TEST_F(PlayerSelectionTest, ListsStandInTheirColumnsAtTheDialogsCorner)
     EXPECT_NE(std::string::npos, lefty->text.find("(Left)")) << lefty->text;
     EXPECT_NE(std::string::npos, righty->text.find("(Right)")) << righty->text;
     (void)innings;
+}
+
+// The batting list's average heading for every match type, and the
+// bowlers' energy boxes with their bars' colours on both sides of the two
+// thresholds.
+TEST_F(PlayerSelectionTest, AverageHeadingsByTypeAndEnergyBars)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    const int32_t type = m.mi_type;
+    const int x = 209, y = 117;
+    const std::pair<int32_t, const char*> headings[] = {
+        {kMatchTest, "Test Ave"},          {kMatchOdi, "ODI Ave"},          {kMatchFirstClass, "FC Ave"},
+        {kMatchOneDay, "List-A Ave"},      {kMatchYouthMultiDay, "FC Ave"}, {kMatchYouthOneDay, "List-A Ave"},
+        {kMatchTwenty, "T20 Ave"},         {kMatchT20i, "T20I Ave"},        {kMatchYouthTwenty, "T20 Ave"},
+    };
+    g_playerSelectMode = SELECT_NEXT_BATSMAN;
+    for (const auto& [matchType, heading] : headings) {
+        m.mi_type = matchType;
+        CDrawList list;
+        buildPlayerSelectContent(list, m, x, y);
+        const CDrawTextItem* item = textAt(list, x + 650, y + 60);
+        ASSERT_NE(nullptr, item) << matchType;
+        EXPECT_EQ(heading, item->text) << matchType;
+        EXPECT_EQ(ALIGN_RIGHT, item->alignment);
+    }
+    m.mi_type = type;
+
+    g_playerSelectMode = SELECT_NEW_BOWLER;
+    CMatchSide& fielding = m.fieldingSheet();
+    const int32_t keeper = fielding.getInningsSlotB(m.mi_curInnings);
+    const struct {
+        float energy;
+        int colour;
+    } bars[] = {{100.0f, 18}, {71.0f, 18}, {70.9f, 11}, {46.0f, 11}, {45.9f, 14}, {10.0f, 14}};
+    int row = 0;
+    for (const auto& bar : bars) {
+        while (row == keeper)
+            ++row;
+        ASSERT_LT(row, 11);
+        fielding.mc_players[row].mf_stamina = bar.energy;
+        CDrawList list;
+        buildPlayerSelectContent(list, m, x, y);
+        const int energy = static_cast<int>(bar.energy);
+        EXPECT_NE(nullptr, filledRectAt(list, x + 640, y + 94 + 25 * row, 5)) << row;
+        const CDrawRectItem* fill = filledRectAt(list, x + 641, y + 95 + 25 * row, bar.colour);
+        ASSERT_NE(nullptr, fill) << bar.energy;
+        EXPECT_EQ(x + 639 + energy, fill->x2) << bar.energy;
+        EXPECT_EQ(y + 108 + 25 * row, fill->y2) << bar.energy;
+        const CDrawRectItem* box = filledRectAt(list, x + 640, y + 94 + 25 * row, 5);
+        ASSERT_NE(nullptr, box);
+        EXPECT_EQ(x + 740, box->x2);
+        EXPECT_EQ(y + 109 + 25 * row, box->y2);
+        ++row;
+    }
+}
+
+// The bowler list's columns in each view: the skills centred, the figures
+// of the innings or the spell right-aligned, and the statistics of the
+// block the view names, each under its heading.
+TEST_F(PlayerSelectionTest, BowlerColumnsOfEveryView)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    ASSERT_TRUE(isTwentyOverType(m.mi_type));
+    const int x = 209, y = 117;
+    CMatchSide& fielding = m.fieldingSheet();
+    const int32_t keeper = fielding.getInningsSlotB(m.mi_curInnings);
+    const int32_t row = keeper == 0 ? 1 : 0;
+    const int ty = y + 92 + 25 * row;
+    CBowlingRecord& line = m.currentInnings().mc_bowling[row];
+    line.mi_balls = 14;
+    line.mi_maidens = 1;
+    line.mi_runs = 21;
+    line.mi_wickets = 2;
+    line.mi_spellBalls = 8;
+    line.mi_spellMaidens = 0;
+    line.mi_spellRuns = 12;
+    line.mi_spellWickets = 1;
+    CPlayer& p = db_players[static_cast<size_t>(checkPlayerIndex(line.mi_player))];
+    const CPlayer saved = p;
+    p.mi_bowlSkill = 61;
+    p.mi_consistency = 52;
+    p.mi_movement = 43;
+    p.mi_variation = 34;
+    for (int32_t block : {2, 5, 8, 11}) {
+        CHistoryRecord& h = p.mc_stats[block];
+        h.mi_matches = 7 + block;
+        h.mi_ballsBowled = 120;
+        h.mi_runsConceded = 150;
+        h.mi_wickets = 10;
+    }
+    struct Column {
+        int dx, alignment;
+        std::string head, value;
+    };
+    const struct {
+        int32_t view;
+        std::vector<Column> columns;
+    } views[] = {
+        {VIEW_BOWLING_SKILLS, {{400, 3, "Skill", "61"}, {450, 3, "Con", "52"}, {500, 3, "Mov", "43"}, {550, 3, "Var", "34"}}},
+        {VIEW_INNINGS_FIGURES,
+         {{400, 2, "O", "2.2"}, {440, 2, "M", "1"}, {480, 2, "R", "21"}, {520, 2, "W", "2"}, {560, 2, "Rpo", "9.0"}}},
+        {VIEW_SPELL_FIGURES,
+         {{400, 2, "O", "1.2"}, {440, 2, "M", "0"}, {480, 2, "R", "12"}, {520, 2, "W", "1"}, {560, 2, "Rpo", "9.0"}}},
+        {VIEW_CAREER_STATS, {{400, 2, "Mat", "9"}, {450, 2, "Wks", "10"}, {500, 2, "Ave", "15.0"}, {560, 2, "", "7.5"}}},
+        {VIEW_SEASON_STATS, {{400, 2, "Mat", "15"}, {450, 2, "Wks", "10"}}},
+        {VIEW_INTL_CAREER_STATS, {{400, 2, "Mat", "12"}}},
+        {VIEW_INTL_SEASON_STATS, {{400, 2, "Mat", "18"}}},
+    };
+    g_playerSelectMode = SELECT_NEW_BOWLER;
+    const int32_t savedView = g_playerSelectView;
+    for (const auto& v : views) {
+        g_playerSelectView = v.view;
+        CDrawList list;
+        buildPlayerSelectContent(list, m, x, y);
+        for (const Column& c : v.columns) {
+            if (!c.head.empty()) {
+                const CDrawTextItem* head = textAt(list, x + c.dx, y + 65);
+                ASSERT_NE(nullptr, head) << v.view << ": " << c.head;
+                EXPECT_EQ(c.head, head->text) << v.view;
+                EXPECT_EQ(c.alignment, head->alignment) << v.view << ": " << c.head;
+            }
+            const CDrawTextItem* value = textAt(list, x + c.dx, ty);
+            ASSERT_NE(nullptr, value) << v.view << " at " << c.dx;
+            EXPECT_EQ(c.value, value->text) << v.view << " at " << c.dx;
+            EXPECT_EQ(c.alignment, value->alignment) << v.view << " at " << c.dx;
+        }
+    }
+    g_playerSelectView = savedView;
+    p = saved;
+}
+
+// A view kept from an earlier match opens the selector on its own item.
+TEST_F(PlayerSelectionTest, TheKeptViewOpensOnItsItem)
+{
+    const int32_t savedView = g_playerSelectView;
+    g_playerSelectView = VIEW_SEASON_STATS;
+    addMatch(0);
+    enterMatch(2);
+    EXPECT_EQ(3, g_playerSelectViewList->getSelectedId());
+    EXPECT_EQ(VIEW_SEASON_STATS, g_playerSelectView);
+    g_playerSelectView = savedView;
 }
 
 TEST_F(PlayerSelectionTest, ALowerBatsmanSwapsIntoTheNextPlaceAndTheKeeperFollows)
