@@ -757,6 +757,70 @@ TEST_F(BallInPlayTest, InitialRunSpeedByMatchOversRateAndSpin)
     }
 }
 
+// Both sides of every band of the striker's aggression against this bowler,
+// of the bowler's skill over the stroke's and of the multi-day run rate, in
+// a twenty-over match (+ 0.06 early on).
+TEST_F(BallInPlayTest, InitialRunSpeedByAggressionSkillGapAndRunRate)
+{
+    CMatch& m = *match;
+    m.mi_type = kMatchT20i;
+    d().mi_overNumber = 2;
+    d().mi_bowlerType = 1;
+    float& aggression = m.mc_side1.mc_players[0].mf_opponentValue[10];
+    const struct {
+        float value, speed;
+    } bands[] = {{0.0f, 0.19f},  {20.0f, 0.19f}, {20.5f, 0.2f},  {40.0f, 0.2f},   {40.5f, 0.21f}, {60.0f, 0.21f},
+                 {60.5f, 0.22f}, {80.0f, 0.22f}, {80.5f, 0.23f}, {100.0f, 0.23f}, {100.5f, 0.17f}};
+    for (const auto& band : bands) {
+        aggression = band.value;
+        EXPECT_NEAR(band.speed + 0.06f, initialRunSpeed(m), 1e-5f) << "aggression " << band.value;
+    }
+
+    aggression = 50.0f;
+    const struct {
+        float gap, change;
+    } gaps[] = {{41.0f, -0.025f}, {40.0f, -0.015f}, {31.0f, -0.015f}, {30.0f, -0.007f}, {16.0f, -0.007f},
+                {15.0f, 0.0f},    {0.0f, 0.0f},     {-15.0f, 0.0f},   {-16.0f, 0.005f}, {-30.0f, 0.005f},
+                {-31.0f, 0.023f}, {-40.0f, 0.023f}, {-41.0f, 0.035f}};
+    for (const auto& g : gaps) {
+        d().mf_shotSkill = 50.0f;
+        d().mf_bowlerSkill = 50.0f + g.gap;
+        EXPECT_NEAR(0.21f + 0.06f + g.change, initialRunSpeed(m), 1e-5f) << "skill gap " << g.gap;
+    }
+    d().mf_bowlerSkill = d().mf_shotSkill = 60.0f;
+
+    // The twenty-over bonus from the fifteenth over on.
+    d().mi_overNumber = 14;
+    EXPECT_NEAR(0.21f + 0.06f, initialRunSpeed(m), 1e-5f);
+    d().mi_overNumber = 15;
+    EXPECT_NEAR(0.21f + 0.06f + 0.02f, initialRunSpeed(m), 1e-5f);
+
+    // One-day overs bands and multi-day run rates: 60 balls, the runs give
+    // the rate.
+    const struct {
+        int32_t type, overNumber, runs;
+        float change;
+    } rates[] = {
+        {kMatchFirstClass, 10, 24, 0.03f + 0.2f},  {kMatchFirstClass, 10, 25, 0.03f + 0.1f},
+        {kMatchFirstClass, 10, 30, 0.03f + 0.1f},  {kMatchFirstClass, 10, 31, 0.03f},
+        {kMatchTest, 10, 24, 0.03f + 0.2f},        {kMatchYouthMultiDay, 10, 31, 0.03f},
+        {kMatchOneDay, 19, 60, 0.02f},             {kMatchOneDay, 20, 60, 0.005f},
+        {kMatchOneDay, 38, 60, 0.005f},            {kMatchOneDay, 39, 60, 0.05f},
+        {kMatchYouthOneDay, 11, 37, 0.02f + 0.3f}, {kMatchYouthOneDay, 11, 38, 0.02f + 0.25f},
+        {kMatchOdi, 11, 43, 0.02f + 0.25f},        {kMatchOdi, 11, 44, 0.02f},
+        {kMatchTwenty, 2, 60, 0.06f},              {kMatchYouthTwenty, 15, 60, 0.08f},
+    };
+    for (const auto& r : rates) {
+        m.mi_type = r.type;
+        d().mi_overNumber = r.overNumber;
+        current().mi_legalBalls = 60;
+        current().mc_batting[5].mi_strokes[0] = r.runs - (current().getTotal() - current().mc_batting[5].mi_strokes[0]);
+        ASSERT_EQ(r.runs, current().getTotal());
+        EXPECT_NEAR(0.21f + r.change, initialRunSpeed(m), 1e-5f)
+            << "type " << r.type << ", over " << r.overNumber << ", " << r.runs << " off 10 overs";
+    }
+}
+
 TEST_F(BallInPlayTest, RunDecisionTable)
 {
     struct Case {
