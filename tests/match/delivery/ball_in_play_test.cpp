@@ -464,6 +464,7 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
             for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
                 if (std::strcmp(e.ms_text, c.call) == 0) {
                     EXPECT_EQ(203 + 230, e.mi_fromFrame);
+                    EXPECT_EQ(203 + 230, e.mi_toFrame);
                 }
             }
         } else {
@@ -476,10 +477,18 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
             EXPECT_EQ(203 + 850, replay->mi_toFrame);
             EXPECT_EQ(7, replay->mi_style);
         }
-        if (c.verdict != nullptr) {
-            EXPECT_TRUE(hasText(c.verdict));
-        }
         const bool out = c.outcome != 0;
+        if (c.verdict != nullptr) {
+            ASSERT_TRUE(hasText(c.verdict));
+            // The verdict comes well into the replay: later for an out.
+            const int32_t at = 203 + (out ? 705 : 500);
+            for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
+                if (std::strcmp(e.ms_text, c.verdict) == 0) {
+                    EXPECT_EQ(at, e.mi_fromFrame);
+                    EXPECT_EQ(at, e.mi_toFrame);
+                }
+            }
+        }
         EXPECT_EQ(out, g_matchViewEvents.mb_wicketMarker != 0);
         EXPECT_EQ(!out && c.replayCue != 0, g_matchViewEvents.mb_appealMarker != 0);
         if (out) {

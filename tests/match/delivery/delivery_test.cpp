@@ -46,6 +46,40 @@ protected:
             current().mc_batting[k].mi_dismissal = kHowOutBowled;
     }
 
+    const CViewEvent* findText(const char* text) const
+    {
+        for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
+            if (e.mi_kind == kViewEventText && std::string(e.ms_text) == text)
+                return &e;
+        }
+        return nullptr;
+    }
+
+    // An extra's call in the watched match: the cue at the frame r itself,
+    // the umpire's signal for 80 frames, the word for 20, and the warning, if
+    // any, from r + 10 to r + 30.
+    void expectCall(int32_t cueKind, int32_t signalKind, const char* word, const char* warning)
+    {
+        const CViewEvent* cue = findCue(cueKind);
+        ASSERT_NE(nullptr, cue);
+        const int32_t r = cue->mi_fromFrame;
+        EXPECT_EQ(r, cue->mi_toFrame);
+        const CViewEvent* signal = findCue(signalKind);
+        ASSERT_NE(nullptr, signal);
+        EXPECT_EQ(r, signal->mi_fromFrame);
+        EXPECT_EQ(r + 80, signal->mi_toFrame);
+        const CViewEvent* call = findText(word);
+        ASSERT_NE(nullptr, call);
+        EXPECT_EQ(r, call->mi_fromFrame);
+        EXPECT_EQ(r + 20, call->mi_toFrame);
+        if (warning != nullptr) {
+            const CViewEvent* line = findText(warning);
+            ASSERT_NE(nullptr, line) << warning;
+            EXPECT_EQ(r + 10, line->mi_fromFrame);
+            EXPECT_EQ(r + 30, line->mi_toFrame);
+        }
+    }
+
     const CViewEvent* findCue(int32_t kind) const
     {
         for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
@@ -554,9 +588,7 @@ TEST_F(DeliveryTest, NoBallCallAndTheBowlersWarnings)
         EXPECT_LT(call->mi_fromFrame, d.mi_releaseFrame + 20);
         ASSERT_NE(nullptr, findCue(244));
         EXPECT_EQ(call->mi_fromFrame + 80, findCue(244)->mi_toFrame);
-        if (c.warning) {
-            EXPECT_TRUE(hasText(c.warning)) << c.noBallsBefore;
-        }
+        expectCall(103, 244, "NO BALL!", c.warning);
         // The call, the run-up line and any warning.
         EXPECT_EQ(c.warning ? 3 : 2, countTexts()) << c.noBallsBefore;
         // In the watched match the no ball goes through to the keeper.
@@ -572,18 +604,34 @@ TEST_F(DeliveryTest, WideCallInTheWatchedMatch)
     bowlerRecord().mi_bowlingType = 0;
     bowlerRecord().mi_bowlSkill = 40;
     bowlOnly(kLengthGood, kMoveOutSwing, 10);
-    current().mc_bowling[match->mi_bowler].mi_wides = 4;
+    struct Case {
+        int32_t widesBefore;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {1, nullptr},
+        {2, "That's his 3rd wide of the innings, captain won't be happy"},
+        {3, "That's his 4th wide of the innings, he's got a problem there"},
+        {4, "That's his 5th wide so far this innings, not good at all"},
+        {13, "That's his 14th wide so far this innings, not good at all"},
+        {14, nullptr},
+    };
     CDeliveryState& d = match->mc_delivery;
-    bool seen = false;
-    for (unsigned seed = 1; seed < 400 && !seen; ++seed) {
-        seedRandom(seed);
-        match->mi_overExtras = 0;
-        firstSteps();
-        seen = d.mb_wide != 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.widesBefore << " wides before");
+        current().mc_bowling[match->mi_bowler].mi_wides = c.widesBefore;
+        bool seen = false;
+        for (unsigned seed = 1; seed < 400 && !seen; ++seed) {
+            seedRandom(seed);
+            match->mi_overExtras = 0;
+            firstSteps();
+            seen = d.mb_wide != 0;
+        }
+        ASSERT_TRUE(seen);
+        expectCall(105, 246, "WIDE!", c.warning);
+        // The call, the run-up line and any warning.
+        EXPECT_EQ(c.warning ? 3 : 2, countTexts());
     }
-    ASSERT_TRUE(seen);
-    EXPECT_TRUE(hasText("WIDE!"));
-    EXPECT_TRUE(hasText("That's his 5th wide so far this innings, not good at all"));
     const CViewEvent* call = findCue(105);
     ASSERT_NE(nullptr, call);
     EXPECT_GE(call->mi_fromFrame, d.mi_arrivalFrame + 5);
