@@ -1064,6 +1064,82 @@ TEST(ShotDrawTest, LbwIsNeverOutLeftOfTheLine)
     EXPECT_EQ(shot::drawLbwAppeal(0.001f, 390.0f), shot::kLbwNotOut);
 }
 
+// The final values of a struck ball: the speed of a ball left still by
+// intent and power band with the match type's addition, the carry share by
+// the ball's speed, and the big hit's weight.
+TEST(ShotFinalTest, StillBallSpeedByIntentPowerAndMatchType)
+{
+    const float speeds[5][3] = {{0.18f, 0.45f, 0.43f}, {0.2f, 0.45f, 0.53f}, {0.2f, 0.45f, 0.58f},
+                                {0.3f, 0.47f, 0.59f},  {0.4f, 0.6f, 0.69f}};
+    const struct {
+        float power;
+        int band;
+    } powers[] = {{0.0f, 0}, {79.9f, 0}, {80.0f, 1}, {149.9f, 1}, {150.0f, 2}, {400.0f, 2}};
+    const struct {
+        int32_t type, overs;
+        float pitch, add;
+    } types[] = {
+        {kMatchOneDay, 41, 5.0f, 0.03f},      {kMatchOneDay, 40, 5.0f, 0.09f},  {kMatchYouthOneDay, 50, 9.0f, 0.03f},
+        {kMatchYouthOneDay, 40, 9.0f, 0.09f}, {kMatchOdi, 50, 5.0f, 0.0f},      {kMatchOdi, 50, 8.5f, 0.04f},
+        {kMatchTwenty, 20, 9.0f, 0.14f},      {kMatchT20i, 20, 5.0f, 0.14f},    {kMatchYouthTwenty, 20, 5.0f, 0.14f},
+        {kMatchTest, 90, 8.0f, 0.0f},         {kMatchFirstClass, 90, 8.1f, 0.04f},
+        {kMatchYouthMultiDay, 90, 9.0f, 0.04f},
+    };
+    for (int i = 0; i < 5; ++i) {
+        for (const auto& p : powers) {
+            for (const auto& t : types) {
+                EXPECT_FLOAT_EQ(shot::stillBallSpeed(kIntentMostDefensive + i, p.power, t.type, t.overs, t.pitch),
+                                speeds[i][p.band] + t.add)
+                    << "intent " << i << ", power " << p.power << ", type " << t.type << ", overs " << t.overs
+                    << ", pitch " << t.pitch;
+            }
+        }
+    }
+}
+
+TEST(ShotFinalTest, CarryShareBySpeed)
+{
+    const struct {
+        float speed, share;
+    } cases[] = {{6.5f, 0.75f}, {0.61f, 0.75f}, {0.6f, 0.7f},  {0.51f, 0.7f},  {0.5f, 0.65f},
+                 {0.41f, 0.65f}, {0.4f, 0.5f},  {0.21f, 0.5f}, {0.2f, 0.35f}, {0.0f, 0.35f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(shot::carryShare(c.speed), c.share) << "speed " << c.speed;
+}
+
+TEST(ShotFinalTest, BigHitWeightByTypeAggressionIntentAndSettled)
+{
+    const struct {
+        int32_t aggression;
+        float factor;
+    } skills[] = {
+        {100, 100.0f / 95.0f + 1.15f}, {86, 86.0f / 95.0f + 1.15f},       {85, 85.0f / 180.0f + 1.04f},
+        {73, 73.0f / 180.0f + 1.04f},  {72, 72.0f / 250.0f + 1.0f},       {54, 54.0f / 250.0f + 1.0f},
+        {53, 1.0f - (51.0f - 53.0f) / 140.0f}, {26, 1.0f - (51.0f - 26.0f) / 140.0f},
+        {25, 1.0f}, {10, 1.0f - 15.0f / 18.0f},
+    };
+    const struct {
+        int32_t type;
+        float base;
+    } types[] = {{kMatchTest, 5.5f},   {kMatchFirstClass, 5.5f}, {kMatchYouthMultiDay, 5.5f},
+                 {kMatchOdi, 8.0f},    {kMatchOneDay, 8.0f},     {kMatchYouthOneDay, 8.0f},
+                 {kMatchTwenty, 16.0f}, {kMatchT20i, 16.0f},      {kMatchYouthTwenty, 16.0f}};
+    const float intents[5] = {0.1f, 0.7f, 1.5f, 3.0f, 5.0f};
+    for (const auto& t : types) {
+        for (const auto& s : skills) {
+            for (int i = 0; i < 5; ++i) {
+                for (const float settled : {7.9f, 8.0f}) {
+                    const float expected = t.base * s.factor * intents[i] * (settled >= 8.0f ? 1.5f : 1.0f);
+                    EXPECT_NEAR(shot::bigHitWeight(t.type, s.aggression, kIntentMostDefensive + i, settled), expected,
+                                expected * 1e-5f)
+                        << "type " << t.type << ", aggression " << s.aggression << ", intent " << i << ", settled "
+                        << settled;
+                }
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Whole balls
 
