@@ -639,6 +639,57 @@ TEST_F(BallInPlayTest, RunOutOfAMatchNotViewedEndsTheLoopSilently)
     EXPECT_EQ(0, g_matchViewEvents.mb_wicketMarker);
 }
 
+// A run completed at either end in either direction: each batsman who
+// reaches his end counts it, is placed on the crease and turns for the next
+// one while there is time; only the striker's turn slows them.
+TEST_F(BallInPlayTest, EachEndReachedCountsARunAndTurnsTheBatsmen)
+{
+    const struct {
+        const char* name;
+        bool strikerOut;   // the striker heading for the bowler's end
+        float striker, nonStriker;
+    } cases[] = {
+        {"first run", true, 52.8f, 0.2f},
+        {"second run, back to the ends they started from", false, 0.2f, 52.8f},
+    };
+    for (const bool viewed : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (viewed ? ", watched" : ", not watched"));
+            match->mb_viewed = viewed ? 1 : 0;
+            resetBallInPlayGlobals();
+            strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
+            inPhaseFour(300);
+            d().mb_noMoreRuns = 0;
+            d().mi_lastRunFrame = 0;
+            d().mb_strikerRunning = 1;
+            d().mb_nonStrikerRunning = 1;
+            d().mb_strikerToBowlerEnd = c.strikerOut ? 1 : 0;
+            d().mb_nonStrikerToStrikerEnd = c.strikerOut ? 1 : 0;
+            d().mi_strikerRuns = c.strikerOut ? 0 : 1;
+            d().mi_nonStrikerRuns = c.strikerOut ? 0 : 1;
+            d().mf_runSpeed = 0.5f;
+            d().mf_strikerRunPos = c.striker;
+            d().mf_nonStrikerRunPos = c.nonStriker;
+            g_returnFrame = 2000;
+            match->runBetweenWickets();
+            const int32_t runs = c.strikerOut ? 1 : 2;
+            EXPECT_EQ(runs, d().mi_strikerRuns);
+            EXPECT_EQ(runs, d().mi_nonStrikerRuns);
+            EXPECT_EQ(c.strikerOut ? 53.0f : 0.0f, d().mf_strikerRunPos);
+            EXPECT_EQ(c.strikerOut ? 0.0f : 53.0f, d().mf_nonStrikerRunPos);
+            EXPECT_EQ(c.strikerOut ? 0 : 1, d().mb_strikerToBowlerEnd);
+            EXPECT_EQ(c.strikerOut ? 0 : 1, d().mb_nonStrikerToStrikerEnd);
+            EXPECT_EQ(300, d().mi_strikerTurnFrame);
+            EXPECT_EQ(300, d().mi_nonStrikerTurnFrame);
+            EXPECT_EQ(1, d().mb_strikerRunning);
+            EXPECT_EQ(1, d().mb_nonStrikerRunning);
+            EXPECT_EQ(300, d().mi_lastRunFrame);
+            EXPECT_NEAR(0.47f, d().mf_runSpeed, 1e-6f);
+            EXPECT_EQ(0, d().mb_noMoreRuns);
+        }
+    }
+}
+
 // The rest counters run on from ball to ball: nothing clears them when a
 // ball starts, nor when a batsman stops because another run cannot be made
 // in time; only stopping at an end because they will not run does.
