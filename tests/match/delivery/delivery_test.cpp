@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "match/delivery/ball_in_play.h"
 #include "match/delivery/delivery_fixture.h"
 #include "platform/random.h"
 
@@ -735,6 +739,73 @@ TEST_F(DeliveryTest, LeaveableByMovementAndLength)
             EXPECT_TRUE(yes > 0 && yes < balls) << c.length << " " << c.movement;
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// Whole balls not watched
+
+// A ball not watched passes its frames of steady motion together; without
+// the single draw over a wait it must end exactly as stepping every frame
+// ends it: the outcome, the runs, the frames, the return frame, the
+// pass-140 frame and every figure where stepping leaves it.
+TEST_F(DeliveryTest, QuietFramesPassedTogetherEndTheBallAsSteppedFrames)
+{
+    CMatch& m = *match;
+    m.mb_viewed = 0;
+    for (CPlayer& p : db_players) {
+        p.mi_frontFoot = 60;
+        p.mi_backFoot = 60;
+        p.mi_offside = 60;
+        p.mi_onside = 60;
+        p.mi_aggression = 60;
+    }
+    bowlOnly(kLengthGood, kMoveStraight);
+    const CMatch start = m;
+    CGroundFigure figures[16];
+    std::copy(std::begin(g_groundFigures), std::end(g_groundFigures), std::begin(figures));
+    const int32_t rest[2] = {g_strikerRestFrames, g_nonStrikerRestFrames};
+
+    auto play = [&](bool together, unsigned seed) {
+        m = start;
+        std::copy(std::begin(figures), std::end(figures), std::begin(g_groundFigures));
+        g_strikerRestFrames = rest[0];
+        g_nonStrikerRestFrames = rest[1];
+        g_passQuietFrames = together;
+        g_passWaitingFrames = false;
+        seedRandom(seed);
+        firstSteps();
+        m.simulateShot();
+        if (!g_skipBallInPlay)
+            m.runBallInPlay();
+        g_passQuietFrames = true;
+        g_passWaitingFrames = true;
+        const CDeliveryState& d = m.mc_delivery;
+        std::vector<float> end = {static_cast<float>(d.mi_playOutcome), static_cast<float>(d.mi_runsCompleted),
+                                  static_cast<float>(d.mi_endFrame),   static_cast<float>(d.mi_lastRunFrame),
+                                  static_cast<float>(d.mvo_frame),     static_cast<float>(d.mi_strikerRuns),
+                                  static_cast<float>(d.mi_nonStrikerRuns), static_cast<float>(g_pass140Frame),
+                                  static_cast<float>(g_returnFrame),   static_cast<float>(g_caughtFlag),
+                                  static_cast<float>(g_sixFlag),       d.mf_ballDistance,
+                                  static_cast<float>(d.mb_ballBounced), static_cast<float>(g_strikerRestFrames),
+                                  static_cast<float>(g_nonStrikerRestFrames), d.mf_runSpeed};
+        for (const CGroundFigure& f : g_groundFigures) {
+            end.push_back(f.mf_x);
+            end.push_back(f.mf_y);
+            end.push_back(static_cast<float>(f.mi_state));
+        }
+        return end;
+    };
+    int32_t run = 0;
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        const std::vector<float> stepped = play(false, seed);
+        run += m.mc_delivery.mi_runsCompleted > 0 ? 1 : 0;
+        EXPECT_EQ(stepped, play(true, seed)) << "seed " << seed;
+    }
+    m = start;
+    std::copy(std::begin(figures), std::end(figures), std::begin(g_groundFigures));
+    g_strikerRestFrames = rest[0];
+    g_nonStrikerRestFrames = rest[1];
+    EXPECT_GT(run, 10);
 }
 
 } // namespace
