@@ -134,6 +134,81 @@ TEST_F(DeliveryTest, ExtrasChanceByTypeSkillEffortAndRecord)
     }
 }
 
+// The whole table of the extras' chances: every bowling type, both sides of
+// every skill bound, every effort and every count of extras so far.
+TEST_F(DeliveryTest, ExtrasChanceTableOverEveryTypeSkillEffortAndCount)
+{
+    struct PaceRow {
+        float base, above90, above80, above70;
+        float effort[5];   // efforts 9, 8, 7, 2, 1
+    };
+    const PaceRow pace[4] = {
+        {0.023f, 0.018f, 0.02f, 0.02f, {1.4f, 1.25f, 1.1f, 0.6f, 0.3f}},
+        {0.02f, 0.014f, 0.0172f, 0.0185f, {1.5f, 1.3f, 1.15f, 0.7f, 0.4f}},
+        {0.016f, 0.012f, 0.014f, 0.015f, {1.5f, 1.3f, 1.15f, 0.7f, 0.4f}},
+        {0.017f, 0.012f, 0.0155f, 0.0165f, {1.65f, 1.35f, 1.2f, 0.6f, 0.3f}},
+    };
+    const float spinEffort[5] = {1.5f, 1.2f, 1.1f, 0.8f, 0.6f};
+    const int32_t efforts[5] = {9, 8, 7, 2, 1};
+    auto noBallChance = [&](int32_t type, float s, int32_t effort, int32_t soFar) {
+        double c = 0.0106;
+        if (type == 0) {
+            c = 0.03;
+        } else if (type >= 1 && type <= 4) {
+            const PaceRow& row = pace[type - 1];
+            c = s > 90 ? row.above90 : s > 80 ? row.above80 : s > 70 ? row.above70 : row.base;
+            for (int k = 0; k < 5; ++k)
+                c *= effort == efforts[k] ? row.effort[k] : 1.0f;
+        } else if (type == 5 || type == 6) {
+            c = s < 60 ? 0.013 : 0.003;
+            c += s < 45 ? 0.005 : 0.0;
+            c -= s > 80 ? 0.001 : 0.0;
+            c -= s > 90 ? 0.001 : 0.0;
+            for (int k = 0; k < 5; ++k)
+                c *= effort == efforts[k] ? spinEffort[k] : 1.0f;
+        }
+        return c * (soFar == 2 ? 1.27 : soFar == 3 ? 1.45 : soFar > 3 ? 1.65 : 1.0);
+    };
+    auto wideChance = [](int32_t type, float s, int32_t effort, int32_t soFar) {
+        double c = type == 0 ? 0.035 : (type <= 4 ? 0.016 : 0.002);
+        const double byEffort[11] = {0.3, 0.5, 0.75, 1, 1, 1, 1, 1, 1, 1.4, 2.5};
+        c *= byEffort[effort];
+        if (type == 1) {
+            c *= s < 60 ? 1.25 : 1.0;
+        } else {
+            c *= s > 80 ? 0.8 : 1.0;
+            c *= s > 90 ? 0.85 : 1.0;
+            c *= s < 50 ? 1.2 : 1.0;
+        }
+        return c * (soFar == 2 ? 1.27 : soFar == 3 ? 1.45 : soFar > 3 ? 1.6 : 1.0);
+    };
+    const float skills[] = {30.0f, 44.5f, 45.0f, 49.5f, 50.0f, 59.5f, 60.0f, 70.0f,
+                            70.5f, 80.0f, 80.5f, 90.0f, 90.5f, 99.0f};
+    CDeliveryState& d = match->mc_delivery;
+    CBowlingRecord& line = current().mc_bowling[match->mi_bowler];
+    for (int32_t type = 0; type <= 7; ++type) {
+        for (const float s : skills) {
+            for (int32_t effort = 0; effort <= 10; ++effort) {
+                for (int32_t soFar = 0; soFar <= 5; ++soFar) {
+                    d.mi_bowlerType = type;
+                    d.mf_bowlerSkill = s;
+                    d.mi_ballEffort = effort;
+                    line.mi_noBalls = soFar;
+                    line.mi_wides = soFar;
+                    match->mi_overExtras = 0;
+                    match->decideExtras();
+                    const double noBall = noBallChance(type, s, effort, soFar);
+                    const double wide = wideChance(type, s, effort, soFar);
+                    ASSERT_NEAR(noBall, d.mf_noBallChance, noBall * 1e-5)
+                        << "no ball: type " << type << ", skill " << s << ", effort " << effort << ", " << soFar;
+                    ASSERT_NEAR(wide, d.mf_wideChance, wide * 1e-5)
+                        << "wide: type " << type << ", skill " << s << ", effort " << effort << ", " << soFar;
+                }
+            }
+        }
+    }
+}
+
 // Each extra is a draw from 1001 outcomes against its chance x 1000: the no
 // ball first, then the wide, dropped when the ball is already a no ball.
 TEST_F(DeliveryTest, ExtrasDrawsNeverBothAndAtMostFourExtrasInAnOver)
