@@ -194,6 +194,13 @@ protected:
                 return true;
         return false;
     }
+    const CViewEvent* findText(const char* text) const
+    {
+        for (const CViewEvent& e : g_matchViewEvents.mvo_events)
+            if (e.mi_kind == kViewEventText && std::strcmp(e.ms_text, text) == 0)
+                return &e;
+        return nullptr;
+    }
     const CViewEvent* findEvent(int32_t kind) const
     {
         for (const CViewEvent& e : g_matchViewEvents.mvo_events)
@@ -1124,6 +1131,153 @@ TEST_F(BallInPlayTest, BigHitMayGoUnrun)
 
 // ---------------------------------------------------------------------------
 // Catches and throws
+
+// Every catch chance of the watched match: at the first contact or after a
+// run to the ball, for the keeper, the bowler and a fielder, taken or not;
+// not taken, a draw of 10 makes it a drop (0, 1), a ball that fell short
+// (2 to 5) or a bump ball (6 to 9). Each line and cue at its frames.
+TEST_F(BallInPlayTest, EveryCatchChanceWithItsLinesAndCues)
+{
+    enum Kind { kCaught, kDrop, kShort, kBump };
+    struct Who {
+        int32_t figure;
+        const char* name;
+    };
+    const Who keeper{kFigureKeeper, "P20"};
+    const Who bowler{kFigureBowler, "P21"};
+    const Who cover{kFigureFirstFielder + 2, "P13"};
+    struct Row {
+        bool first;
+        Who who;
+        Kind kind;
+        int32_t kindDraw;
+        const char* line;
+        int32_t from, to, style;   // the line's frames after now and its style
+        int32_t cue, cueFrom, cueTo;   // cue 0: none
+    };
+    const Row rows[] = {
+        {true, keeper, kCaught, 0, "Taken by P20 behind the stumps", 55, 190, kTextCommentary, 158, 35, 190},
+        {true, cover, kCaught, 0, "Caught by P13 at cover..", 55, 190, kTextCommentary, 158, 35, 190},
+        {false, keeper, kCaught, 0, "Caught by P20 behind the stumps", 25, 155, kTextCommentary, 158, 25, 155},
+        {false, bowler, kCaught, 0, "Return catch taken by P21..", 25, 155, kTextCommentary, 158, 25, 155},
+        {false, cover, kCaught, 0, "Caught by P13 at cover..", 25, 155, kTextCommentary, 158, 25, 155},
+        {true, keeper, kDrop, 0, "DROPPED!....Dropped by the keeper P20", 15, 190, kTextCommentary, 153, 25, 190},
+        {true, cover, kDrop, 1, "DROPPED!.... Ball put down by P13 at cover..", 15, 190, kTextCommentary, 153, 25, 190},
+        {true, keeper, kShort, 2, "The ball just falls short of the keeper P20", 15, 190, kTextCommentary, 153, 25, 190},
+        {true, cover, kShort, 5, "The ball just falls short of P13 at cover!", 15, 190, kTextCommentary, 153, 25, 190},
+        {true, keeper, kBump, 6, "Collected by P20 behind the stumps, an appeal, but it was a bump ball", 15, 190,
+         kTextCommentary, 153, 25, 190},
+        {true, cover, kBump, 9, "The crowd cheers but it was a bump ball, so no catch on offer", 15, 190,
+         kTextCommentary, 153, 25, 190},
+        {false, keeper, kDrop, 1, "DROPPED!...The ball is fumbled by P20..", 5, 155, kTextWicket, 153, 5, 155},
+        {false, cover, kDrop, 0, "DROPPED! The ball slips through P13's fingers at cover..", 5, 155, kTextWicket, 153,
+         5, 155},
+        {false, keeper, kShort, 5, "The ball bounces just short of the keeper..", 5, 155, kTextCommentary, 0, 0, 0},
+        {false, cover, kShort, 2, "The ball just falls short of P13 at cover..", 5, 155, kTextCommentary, 0, 0, 0},
+        {false, keeper, kBump, 9,
+         "P20 takes it behind the stumps but it was hit into the ground so no catch..", 5, 155, kTextCommentary, 0,
+         0, 0},
+        {false, cover, kBump, 6, "The crowd cheers but it was a bump ball...", 5, 155, kTextCommentary, 0, 0, 0},
+    };
+    constexpr int32_t kNow = 400;
+    // A twenty-over match early on: the catch draw is out of 125.
+    ASSERT_EQ(125, catchDivisor(*match));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        SetUpFigures();
+        resetBallInPlayGlobals();
+        g_matchViewEvents = CMatchViewRecord();
+        d().mi_playOutcome = 0;
+        d().mb_ballStopped = 0;
+        d().mb_noMoreRuns = 0;
+        d().mi_endFrame = -1;
+        d().mf_ballDistance = 90.0f;
+        d().mvo_frame = kNow;
+        unsigned seed = 1;
+        for (; seed < 20000; ++seed) {
+            seedRandom(seed);
+            // 0 is below every catching value, 124 above them all.
+            const int32_t draw = randomDraw(125);
+            if (row.kind == kCaught ? draw == 0 : (draw == 124 && randomDraw(10) == row.kindDraw))
+                break;
+        }
+        seedRandom(seed);
+        catchChance(*match, row.who.figure, row.first);
+
+        const CGroundFigure& f = g_groundFigures[row.who.figure];
+        EXPECT_EQ(1, d().mb_ballStopped);
+        EXPECT_EQ(row.who.figure, g_chaserIndex);
+        if (row.kind == kCaught) {
+            EXPECT_EQ(kOutcomeCaught, d().mi_playOutcome);
+            EXPECT_EQ(1, g_caughtFlag);
+            EXPECT_EQ(f.mi_player, g_catcherPlayer);
+            EXPECT_EQ(1, d().mb_noMoreRuns);
+            EXPECT_EQ(kFigureCelebrating, f.mi_state);
+            EXPECT_EQ(200, f.mi_stepCount);
+            EXPECT_EQ(1, g_matchViewEvents.mb_wicketMarker);
+            const CViewEvent* out = findText("OUT! Caught!");
+            ASSERT_NE(nullptr, out);
+            EXPECT_EQ(kNow + (row.first ? 15 : 1), out->mi_fromFrame);
+            EXPECT_EQ(kNow + (row.first ? 190 : 150), out->mi_toFrame);
+            EXPECT_EQ(kTextWicket, out->mi_style);
+            ASSERT_NE(nullptr, findEvent(211));
+            EXPECT_EQ(kNow, findEvent(211)->mi_fromFrame);
+        } else {
+            EXPECT_EQ(0, d().mi_playOutcome);
+            EXPECT_EQ(0, g_caughtFlag);
+            EXPECT_EQ(kFigureHoldingBall, f.mi_state);
+            EXPECT_EQ(row.kind != kBump, g_matchViewEvents.mb_appealMarker != 0);
+            EXPECT_EQ(0, g_matchViewEvents.mb_wicketMarker);
+        }
+        const CViewEvent* line = findText(row.line);
+        ASSERT_NE(nullptr, line);
+        EXPECT_EQ(kNow + row.from, line->mi_fromFrame);
+        EXPECT_EQ(kNow + row.to, line->mi_toFrame);
+        EXPECT_EQ(row.style, line->mi_style);
+        const CViewEvent* cue = findEvent(row.kind == kCaught ? 158 : 153);
+        if (row.cue == 0) {
+            EXPECT_EQ(nullptr, cue);
+        } else {
+            ASSERT_NE(nullptr, cue);
+            EXPECT_EQ(kNow + row.cueFrom, cue->mi_fromFrame);
+            EXPECT_EQ(kNow + row.cueTo, cue->mi_toFrame);
+        }
+    }
+}
+
+// The catching value: the keeper's keeping catch, a fielder's near catching
+// for a ball short of 85 and far beyond, the bowler 0.15 of his; at most
+// 100. The divisor of the draw by match type and overs.
+TEST_F(BallInPlayTest, CatchingValueAndTheDivisorOfTheCatchDraw)
+{
+    db_players[20].mi_keepingCatching = 70;
+    db_players[13].mi_catchingNear = 40;
+    db_players[13].mi_catchingFar = 80;
+    db_players[21].mi_catchingNear = 60;
+    db_players[21].mi_catchingFar = 90;
+    const int32_t coverFigure = kFigureFirstFielder + 2;
+    EXPECT_FLOAT_EQ(70.0f, catchingValue(kFigureKeeper, 10.0f));
+    EXPECT_FLOAT_EQ(70.0f, catchingValue(kFigureKeeper, 200.0f));
+    EXPECT_FLOAT_EQ(40.0f, catchingValue(coverFigure, 84.9f));
+    EXPECT_FLOAT_EQ(80.0f, catchingValue(coverFigure, 85.0f));
+    EXPECT_FLOAT_EQ(60.0f * 0.15f, catchingValue(kFigureBowler, 84.0f));
+    EXPECT_FLOAT_EQ(90.0f * 0.15f, catchingValue(kFigureBowler, 86.0f));
+    db_players[13].mi_catchingFar = 130;
+    EXPECT_FLOAT_EQ(100.0f, catchingValue(coverFigure, 100.0f));
+
+    const struct {
+        int32_t type, over, divisor;
+    } cases[] = {
+        {kMatchOdi, 30, 140},       {kMatchOdi, 31, 130},    {kMatchOneDay, 0, 140},   {kMatchYouthOneDay, 45, 130},
+        {kMatchT20i, 11, 125},      {kMatchT20i, 12, 110},   {kMatchTwenty, 0, 125},   {kMatchYouthTwenty, 19, 110},
+        {kMatchTest, 0, 150},       {kMatchFirstClass, 80, 150}, {kMatchYouthMultiDay, 40, 150},
+    };
+    for (const auto& c : cases) {
+        match->mi_type = c.type;
+        d().mi_overNumber = c.over;
+        EXPECT_EQ(c.divisor, catchDivisor(*match)) << "type " << c.type << ", over " << c.over;
+    }
+}
 
 TEST_F(BallInPlayTest, CatchChanceOffANoBallIsNeverTakenOrMentioned)
 {
