@@ -1452,6 +1452,70 @@ TEST_F(BallInPlayTest, ThrowGoesWhereTheRunnersAre)
     }
 }
 
+// Where the holder throws, on both sides of each test: at the stumps of an
+// end a batsman is more than 7 short of, when the holder is within 140 of
+// them (the striker's end first), else to whichever of bowler and keeper
+// the distance and the runs still to make favour. Nobody running after a run
+// is a throw at the stumps too.
+TEST_F(BallInPlayTest, ThrowTargetOnBothSidesOfEachTest)
+{
+    struct Case {
+        const char* name;
+        float x, y;
+        bool running;
+        float striker, nonStriker;   // striker coming back, non-striker going out
+        int32_t runsDone;
+        int32_t target;
+    };
+    // (392, 200) is 48 from the striker's stumps and 107 from the bowler's;
+    // (392, 600) is 352 and 293.
+    const Case cases[] = {
+        {"both 7 short: the keeper, nearer", 392, 200, true, 7.0f, 46.0f, 1, 2},
+        {"striker 7.5 short: his stumps", 392, 200, true, 7.5f, 46.0f, 1, 0},
+        {"non-striker 7.5 short: his stumps", 392, 200, true, 7.0f, 45.5f, 1, 1},
+        {"far out, the bowler's end closer in all", 392, 600, true, 30.0f, 30.0f, 1, 3},
+        {"far out, the striker nearly home", 392, 600, true, 10.0f, 13.0f, 1, 2},
+        {"nobody running after a run", 392, 200, false, 0.0f, 53.0f, 1, 0},
+        // (392, 100): 148 and 207, both beyond 140: a tenth of each distance
+        // and the runs still to make, 20 by the striker.
+        {"beyond 140, the keeper just the better", 392, 100, true, 20.0f, 37.0f, 1, 2},
+        {"beyond 140, the bowler just the better", 392, 100, true, 20.0f, 39.5f, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetBallInPlayGlobals();
+        seedRandom(3);
+        for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k)
+            g_groundFigures[k].mi_state = kFigureStanding;
+        CGroundFigure& holder = g_groundFigures[kFigureFirstFielder + 3];
+        const float keptX = holder.mf_x;
+        const float keptY = holder.mf_y;
+        holder.mf_x = c.x;
+        holder.mf_y = c.y;
+        holder.mi_state = kFigureHoldingBall;
+        ball().mf_x = c.x;
+        ball().mf_y = c.y;
+        ball().mf_height = 0.0f;
+        d().mb_strikerRunning = c.running ? 1 : 0;
+        d().mb_nonStrikerRunning = c.running ? 1 : 0;
+        d().mb_strikerToBowlerEnd = 0;
+        d().mb_nonStrikerToStrikerEnd = 0;
+        d().mf_strikerRunPos = c.striker;
+        d().mf_nonStrikerRunPos = c.nonStriker;
+        d().mi_strikerRuns = c.runsDone;
+        d().mi_nonStrikerRuns = c.runsDone;
+        d().mf_ballDistance = 10.0f;
+        inPhaseFour(500);
+        g_holdUntilFrame = 500;
+        match->moveFielders();
+        EXPECT_EQ(1, g_ballThrown);
+        EXPECT_EQ(c.target, g_throwTarget);
+        holder.mf_x = keptX;
+        holder.mf_y = keptY;
+        g_ballThrown = 0;
+    }
+}
+
 TEST_F(BallInPlayTest, HolderWaitsBeforeThrowing)
 {
     CGroundFigure& cover = g_groundFigures[kFigureFirstFielder + 2];
