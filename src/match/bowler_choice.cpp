@@ -22,6 +22,8 @@ int32_t lineEconomy(const CBowlingRecord& line)
     return overs > 0 ? line.mi_runs / overs : 0;
 }
 
+} // namespace
+
 // The factor of the age of the ball for a bowling type, multi-day matches.
 float ballAgeFactor(int32_t age, int32_t type)
 {
@@ -97,6 +99,8 @@ bool isLongSpell(int32_t type, int32_t sb)
         return (sb > 42 && randomDraw(20) < 16) || (sb > 24 && randomDraw(33) < 7);
     return false;
 }
+
+namespace {
 
 // Adds a bowling line to the innings' order of bowlers after the last used
 // place, unless it is there already or the order is full.

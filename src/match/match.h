@@ -779,3 +779,13 @@ bool readInnings(ByteReader& r, CInnings& innings);
 // constructed match and links its innings to it.
 void writeMatch(ByteWriter& w, const CMatch& match, bool live);
 bool readMatch(ByteReader& r, CMatch& match, bool live);
+
+// The computer captain's tests when he weighs a bowling change
+// (bowler_choice.cpp): the factor of the ball's age for a bowling type in a
+// multi-day match, and whether the bowler due is tired (stamina), expensive
+// (his spell) or has bowled a long enough spell for the match type. The
+// draws are made only as far as each test reaches.
+float ballAgeFactor(int32_t age, int32_t type);
+bool isTired(float stamina);
+bool isExpensive(const CBowlingRecord& line);
+bool isLongSpell(int32_t matchType, int32_t spellBalls);

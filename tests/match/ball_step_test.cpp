@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "match/innings_fixture.h"
@@ -360,12 +361,16 @@ TEST_F(BallStepTest, InningsBreakStartsTheNextInningsUnlessTheUserMustAnswer)
 TEST_F(BallStepTest, BallStepOutsidePlayRunsNoStep)
 {
     CMatch& m = *match;
-    m.mi_type = kMatchFirstClass;
-    m.mi_curInnings = 7;
-    m.mi_state = kStateMatchOver;
-    m.bowlOneBall();
-    EXPECT_EQ(m.mi_type, kMatchT20i);
-    EXPECT_EQ(m.mi_curInnings, 3);
+    // A slot past the last is brought back to the last, the first one past
+    // it included; the last slot itself stays.
+    for (const auto& [from, to] : {std::pair{3, 3}, std::pair{4, 3}, std::pair{7, 3}}) {
+        m.mi_type = kMatchFirstClass;
+        m.mi_curInnings = from;
+        m.mi_state = kStateMatchOver;
+        m.bowlOneBall();
+        EXPECT_EQ(m.mi_type, kMatchT20i);
+        EXPECT_EQ(m.mi_curInnings, to) << from;
+    }
     EXPECT_EQ(m.mc_innings[3].mi_legalBalls, 0);
     EXPECT_EQ(m.mc_innings[0].mi_legalBalls, 0);
     EXPECT_TRUE(m.mc_innings[3].mvo_summaries.empty());

@@ -133,6 +133,111 @@ private:
     int m_savedStepped = 0;
 };
 
+// The factor of the ball's age for every bowling type on both sides of each
+// band's bound: types 0 and 7 always 0.1, any other type 1.
+TEST(BowlerChoiceRules, BallAgeFactorTable)
+{
+    const float table[6][6] = {
+        {1.05f, 1.03f, 1.01f, 0.7f, 0.55f, 0.55f},    {1.01f, 1.015f, 1.023f, 0.96f, 0.95f, 0.95f},
+        {0.89f, 0.86f, 0.83f, 0.7f, 1.1f, 1.1f},      {0.98f, 1.005f, 1.01f, 1.03f, 1.2f, 1.2f},
+        {0.9f, 0.9f, 0.9f, 0.95f, 1.25f, 1.25f},      {1.4f, 1.2f, 1.0f, 0.95f, 0.5f, 0.5f},
+    };
+    const struct {
+        int32_t age, row;
+    } ages[] = {{0, 0},  {4, 0},  {5, 1},  {19, 1}, {20, 2}, {39, 2},
+                {40, 3}, {55, 3}, {56, 4}, {79, 4}, {80, 5}, {200, 5}};
+    for (const auto& a : ages) {
+        for (int32_t type = 0; type <= 8; ++type) {
+            const float expected =
+                (type == 0 || type == 7) ? 0.1f : (type >= 1 && type <= 6 ? table[a.row][type - 1] : 1.0f);
+            EXPECT_EQ(expected, ballAgeFactor(a.age, type)) << "age " << a.age << ", type " << type;
+        }
+    }
+}
+
+// The tests of a change, each draw made only where it is reached: the same
+// seed drawn in the listed order gives the expected verdict, over every
+// stamina band, spell rate and spell length.
+TEST(BowlerChoiceRules, TiredExpensiveAndLongSpellByTheirBands)
+{
+    auto tired = [](float s) {
+        if (s < 30.0f)
+            return true;
+        if (s < 45.0f && randomDraw(10) < 9)
+            return true;
+        if (s < 55.0f && randomDraw(10) < 7)
+            return true;
+        if (s < 65.0f && randomDraw(12) < 8)
+            return true;
+        return s < 80.0f && randomDraw(12) < 8;
+    };
+    auto expensive = [](int32_t runs, int32_t sb) {
+        if (sb <= 5)
+            return false;
+        const int32_t r = runs / sb;
+        if (r >= 3)
+            return true;
+        if (r >= 2 && randomDraw(12) < 7 && sb >= 12)
+            return true;
+        return r >= 2 && randomDraw(22) < 6 && sb >= 12;
+    };
+    auto longSpell = [](int32_t type, int32_t sb) {
+        switch (type) {
+        case kMatchOdi:
+        case kMatchOneDay:
+        case kMatchYouthOneDay:
+            return (sb > 30 && randomDraw(20) < 18) || (sb > 18 && randomDraw(43) < 20);
+        case kMatchTwenty:
+        case kMatchT20i:
+        case kMatchYouthTwenty:
+            return sb >= 12;
+        case kMatchTest:
+        case kMatchFirstClass:
+        case kMatchYouthMultiDay:
+            return (sb > 42 && randomDraw(20) < 16) || (sb > 24 && randomDraw(33) < 7);
+        default:
+            return false;
+        }
+    };
+    int32_t yes = 0;
+    int32_t no = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        for (const float s : {0.0f, 29.9f, 30.0f, 44.9f, 45.0f, 54.9f, 55.0f, 64.9f, 65.0f, 79.9f, 80.0f, 100.0f}) {
+            seedRandom(seed);
+            const bool expected = tired(s);
+            seedRandom(seed);
+            EXPECT_EQ(expected, isTired(s)) << "seed " << seed << ", stamina " << s;
+            (expected ? yes : no) += 1;
+        }
+        for (const int32_t sb : {5, 6, 11, 12, 18}) {
+            for (const int32_t perBall : {1, 2, 3}) {
+                for (const int32_t extra : {0, 1}) {
+                    CBowlingRecord line;
+                    line.mi_spellBalls = sb;
+                    line.mi_spellRuns = perBall * sb + extra;
+                    seedRandom(seed);
+                    const bool expected = expensive(line.mi_spellRuns, sb);
+                    seedRandom(seed);
+                    EXPECT_EQ(expected, isExpensive(line))
+                        << "seed " << seed << ", " << line.mi_spellRuns << " off " << sb;
+                    (expected ? yes : no) += 1;
+                }
+            }
+        }
+        for (int32_t type = 0; type <= 9; ++type) {
+            for (const int32_t sb : {11, 12, 18, 19, 24, 25, 30, 31, 42, 43}) {
+                seedRandom(seed);
+                const bool expected = longSpell(type, sb);
+                seedRandom(seed);
+                EXPECT_EQ(expected, isLongSpell(type, sb)) << "seed " << seed << ", type " << type << ", " << sb;
+                (expected ? yes : no) += 1;
+            }
+        }
+    }
+    EXPECT_GT(yes, 100);
+    EXPECT_GT(no, 100);
+}
+
 TEST_F(BowlerChoiceTest, FirstBallGoesToTheOpeningBowlers)
 {
     CMatch& m = *match;

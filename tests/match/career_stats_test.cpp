@@ -327,6 +327,119 @@ TEST_F(CareerStatsTest, BattingAndBowlingFormBands)
     EXPECT_FLOAT_EQ(4.0f, db_players[6].mf_bowlingForm);
 }
 
+// The batting form over every band of runs and of skill, both ways, with
+// the change and the form limits and the drift of a batsman who faced no
+// ball; eleven batsmen of side 1 per match.
+TEST_F(CareerStatsTest, BattingFormOverEveryBandOfRunsAndSkill)
+{
+    struct Row {
+        int32_t runs, dots, skill;
+        float from, to;
+    };
+    const Row rows[] = {
+        // Below 5 runs, by skill.
+        {0, 4, 49, 0, -2.5f}, {4, 4, 50, 0, -3.0f}, {0, 4, 59, 0, -3.0f}, {0, 4, 60, 0, -3.5f},
+        {0, 4, 69, 0, -3.5f}, {0, 4, 70, 0, -4.0f}, {0, 4, 79, 0, -4.0f}, {0, 4, 80, 0, -5.0f},
+        // 5 to 20.
+        {5, 4, 49, 0, -0.5f}, {5, 4, 50, 0, -1.0f}, {20, 4, 59, 0, -1.0f}, {5, 4, 60, 0, -1.7f},
+        {5, 4, 69, 0, -1.7f}, {5, 4, 70, 0, -2.3f}, {5, 4, 79, 0, -2.3f}, {20, 4, 80, 0, -2.8f},
+        // 21 to 37: toward nothing, by skill.
+        {21, 4, 64, -5, -4.0f}, {37, 4, 64, 5, 3.8f}, {21, 4, 63, -5, -3.5f}, {37, 4, 63, 5, 4.7f},
+        {30, 4, 70, 0, 0.0f},
+        // 38 to 99, and 100 or more, the change at most 8.
+        {38, 4, 75, 0, 1.0f / 23.0f + 2.0f}, {99, 4, 75, 0, 62.0f / 23.0f + 2.0f}, {100, 4, 75, 0, 7.0f},
+        {113, 4, 75, 0, 8.0f}, {139, 4, 75, 0, 8.0f},
+        // The form stays within -20 .. 20.
+        {100, 4, 75, 19, 20.0f}, {0, 4, 80, -19, -20.0f},
+        // No ball faced: 0.3 back toward nothing.
+        {0, 0, 75, -5, -4.7f}, {0, 0, 75, 5, 4.7f}, {0, 0, 75, 0, 0.0f},
+    };
+    const size_t count = sizeof rows / sizeof rows[0];
+    for (size_t first = 0; first < count; first += 11) {
+        setUpMatch(kMatchTwenty, kHome, kAway);
+        CInnings& innings = match->mc_innings[0];
+        innings.mb_started = 1;
+        for (int k = 0; k < 11; ++k) {
+            innings.mc_batting[k] = CBattingRecord();
+            innings.mc_batting[k].mi_player = k;
+            db_players[k].mf_battingForm = 0.0f;
+        }
+        for (size_t i = first; i < count && i < first + 11; ++i) {
+            const Row& r = rows[i];
+            const int k = static_cast<int>(i - first);
+            bat(innings, k, kHowOutBowled, r.runs, 0, 0, r.dots);
+            db_players[k].mi_backFoot = r.skill;
+            db_players[k].mf_battingForm = r.from;
+        }
+        updateCareerStats(*match);
+        for (size_t i = first; i < count && i < first + 11; ++i) {
+            const Row& r = rows[i];
+            EXPECT_NEAR(r.to, db_players[i - first].mf_battingForm, 1e-5f)
+                << r.runs << " runs off " << r.runs + r.dots << ", skill " << r.skill << ", from " << r.from;
+        }
+    }
+}
+
+// The bowling form over every band of wickets and, without a wicket, of
+// runs and balls; the change at most 8.
+TEST_F(CareerStatsTest, BowlingFormOverEveryBandOfWicketsRunsAndBalls)
+{
+    struct Row {
+        int32_t balls, wickets, runs;
+        float from, to;
+    };
+    const Row rows[] = {
+        {24, 7, 30, 0, 8.0f},   {24, 6, 30, 0, 7.5f},    {24, 5, 30, 0, 4.5f},  {24, 3, 30, 0, 3.5f},
+        {24, 2, 30, 0, 2.0f},   {24, 1, 30, 0, 0.5f},    {24, 0, 76, 0, -3.75f}, {24, 0, 75, 0, -2.5f},
+        {24, 0, 36, 0, -2.5f},  {24, 0, 35, 0, -1.2f},   {13, 0, 10, 0, -1.2f}, {12, 0, 10, 0, 0.0f},
+        {24, 6, 30, 15, 20.0f}, {24, 0, 80, -18, -20.0f},
+    };
+    const size_t count = sizeof rows / sizeof rows[0];
+    for (size_t first = 0; first < count; first += 11) {
+        setUpMatch(kMatchTwenty, kHome, kAway);
+        CInnings& innings = match->mc_innings[1];
+        innings.mb_started = 1;
+        for (int k = 0; k < 11; ++k) {
+            innings.mc_bowling[k] = CBowlingRecord();
+            innings.mc_bowling[k].mi_player = k;
+            db_players[k].mf_bowlingForm = 0.0f;
+        }
+        for (size_t i = first; i < count && i < first + 11; ++i) {
+            const Row& r = rows[i];
+            const int k = static_cast<int>(i - first);
+            bowl(innings, k, r.balls, 0, r.wickets, r.runs);
+            db_players[k].mf_bowlingForm = r.from;
+        }
+        updateCareerStats(*match);
+        for (size_t i = first; i < count && i < first + 11; ++i) {
+            const Row& r = rows[i];
+            EXPECT_NEAR(r.to, db_players[i - first].mf_bowlingForm, 1e-5f)
+                << r.wickets << " for " << r.runs << " off " << r.balls << ", from " << r.from;
+        }
+    }
+}
+
+// The last match is dated by the type: always for the three international
+// types, for the club types when eligible, never for the youth types.
+TEST_F(CareerStatsTest, LastMatchDateByMatchType)
+{
+    const struct {
+        int32_t type;
+        bool dated;
+    } cases[] = {{kMatchTest, true},        {kMatchOdi, true},          {kMatchT20i, true},
+                 {kMatchFirstClass, true},  {kMatchOneDay, true},       {kMatchTwenty, true},
+                 {kMatchYouthMultiDay, false}, {kMatchYouthOneDay, false}, {kMatchYouthTwenty, false}};
+    for (const auto& c : cases) {
+        setUpMatch(c.type, kHome, kAway);
+        scriptHomeWin();
+        for (CPlayer& p : db_players)
+            p.mc_lastMatchDate = CDate();
+        updateCareerStats(*match);
+        EXPECT_EQ(c.dated ? 2012 : 0, db_players[3].mc_lastMatchDate.mi_year) << "type " << c.type;
+        EXPECT_EQ(c.dated ? 2012 : 0, db_players[14].mc_lastMatchDate.mi_year) << "type " << c.type;
+    }
+}
+
 TEST_F(CareerStatsTest, TestMatchCombinesBothInningsIntoMatchFigures)
 {
     setUpMatch(kMatchTest, kLand, 2);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -41,6 +43,10 @@ protected:
         m_triSeries = std::move(db_triSeries);
         m_intRecords = std::move(db_intRecords);
         m_cricket = g_cricket;
+        for (int k = 0; k < 6; ++k) {
+            m_globalStores[k] = *kGlobalStores[k];
+            *kGlobalStores[k] = CRecordsBasin();
+        }
 
         db_teams.assign(2, CTeam());
         db_teams[0].mi_id = kHome;
@@ -90,6 +96,8 @@ protected:
         db_triSeries = std::move(m_triSeries);
         db_intRecords = std::move(m_intRecords);
         g_cricket = m_cricket;
+        for (int k = 0; k < 6; ++k)
+            *kGlobalStores[k] = m_globalStores[k];
         g_playerRankings = CPlayerRankings();
         g_recordNotices.clear();
     }
@@ -157,6 +165,11 @@ protected:
     CMatch* match = nullptr;
     CCricket m_game;
 
+    // The global stores a finished match may be written into, in one order.
+    static inline CRecordsBasin* const kGlobalStores[6] = {&db_firstClassRecords, &db_testRecords,
+                                                           &db_listARecords,      &db_odiRecords,
+                                                           &db_t20Records,        &db_t20iRecords};
+
 private:
     std::vector<CTeam> m_teams;
     std::vector<CCountry> m_countries;
@@ -170,6 +183,7 @@ private:
     std::vector<CTriSeries> m_triSeries;
     std::vector<CIntRecord> m_intRecords;
     CCricket* m_cricket = nullptr;
+    CRecordsBasin m_globalStores[6];
 };
 
 TEST_F(FinishedMatchTest, MatchNotOverChangesNothing)
@@ -279,6 +293,56 @@ TEST_F(FinishedMatchTest, GateReceiptsByMatchType)
     db_teams[1].mf_balance = 0.0f;
     processFinishedMatch(0);
     EXPECT_FLOAT_EQ(0.0f, db_teams[1].mf_balance);
+}
+
+// Every match type against every records store it may reach: the sides' six
+// stores, the six global stores, the rankings and the head-to-head rows.
+TEST_F(FinishedMatchTest, RecordsStoresByMatchType)
+{
+    enum { FC = 1, TEST = 2, LISTA = 4, ODI = 8, T20 = 16, T20I = 32 };
+    struct Case {
+        int32_t type;
+        int allTime;  // the sides' store pair (allTime, allTime + 3), -1 for none
+        int global;   // the global stores written
+        int ranking;  // the rankings format marked processed, -1 for none
+    } cases[] = {
+        {kMatchTest, 0, TEST | FC, 0},    {kMatchOdi, 1, ODI | LISTA, 1},   {kMatchFirstClass, 0, FC, -1},
+        {kMatchOneDay, 1, LISTA, -1},     {kMatchTwenty, 2, T20, -1},       {kMatchT20i, 2, T20I | T20, 2},
+        {kMatchYouthMultiDay, -1, 0, -1}, {kMatchYouthOneDay, -1, 0, -1},   {kMatchYouthTwenty, -1, 0, -1},
+    };
+    const int globalBit[6] = {FC, TEST, LISTA, ODI, T20, T20I};
+    const int32_t none = CRecordsBasin().mo_highestScores[0].mi_value;
+    for (const Case& c : cases) {
+        const bool international = c.type == kMatchTest || c.type == kMatchOdi || c.type == kMatchT20i;
+        for (CTeam& club : db_teams)
+            std::fill(std::begin(club.mo_records), std::end(club.mo_records), CRecordsBasin());
+        for (CCountry& side : db_countries)
+            std::fill(std::begin(side.mo_records), std::end(side.mo_records), CRecordsBasin());
+        for (CRecordsBasin* store : kGlobalStores)
+            *store = CRecordsBasin();
+        g_playerRankings = CPlayerRankings();
+        db_intRecords.clear();
+        if (international)
+            setUpMatch(c.type, kLandA, kLandB, 1);
+        else
+            setUpMatch(c.type, kHome, kAway, 0);
+        match->mi_competition = 509;
+        processFinishedMatch(0);
+
+        for (int k = 0; k < 6; ++k) {
+            const bool written = c.allTime >= 0 && (k == c.allTime || k == c.allTime + 3);
+            const CRecordsBasin& side1 = international ? db_countries[0].mo_records[k] : db_teams[0].mo_records[k];
+            const CRecordsBasin& side2 = international ? db_countries[1].mo_records[k] : db_teams[1].mo_records[k];
+            EXPECT_EQ(written ? 80 : none, side1.mo_highestScores[0].mi_value) << c.type << " side 1 store " << k;
+            EXPECT_EQ(written ? 45 : none, side2.mo_highestScores[0].mi_value) << c.type << " side 2 store " << k;
+            const bool global = (c.global & globalBit[k]) != 0;
+            EXPECT_EQ(global ? 80 : none, kGlobalStores[k]->mo_highestScores[0].mi_value) << c.type << " global " << k;
+            EXPECT_EQ(global ? 45 : none, kGlobalStores[k]->mo_highestScores[1].mi_value) << c.type << " global " << k;
+        }
+        for (int f = 0; f < 3; ++f)
+            EXPECT_EQ(f == c.ranking ? 1 : 0, g_playerRankings.mb_matchProcessed[f]) << c.type << " rankings " << f;
+        EXPECT_EQ(international ? 2u : 0u, db_intRecords.size()) << c.type;
+    }
 }
 
 TEST_F(FinishedMatchTest, HeadToHeadRowsCountResults)

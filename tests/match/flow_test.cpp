@@ -1050,13 +1050,17 @@ TEST_F(MultiDayFlowTest, LastDayEndsDrawnOrOnFirstInnings)
         int32_t type;
         bool required;
         int32_t t0, t1;
-        int32_t result, winner, margin;
+        int32_t balls0, balls1;
+        int32_t result, winner, loser, margin;
     };
     const Case cases[] = {
-        {"drawn", kMatchFirstClass, false, 300, 200, 4, -1, 0},
-        {"a Test is drawn", kMatchTest, true, 300, 200, 4, -1, 0},
-        {"first innings decide", kMatchFirstClass, true, 300, 200, 2, kHome, -75},
-        {"the side batting second led", kMatchFirstClass, true, 200, 300, 1, kAway, -75},
+        {"drawn", kMatchFirstClass, false, 300, 200, 500, 500, 4, -1, -1, 0},
+        {"a Test is drawn", kMatchTest, true, 300, 200, 500, 500, 4, -1, -1, 0},
+        {"first innings decide", kMatchFirstClass, true, 300, 200, 500, 500, 2, kHome, kAway, -75},
+        {"the side batting second led", kMatchFirstClass, true, 200, 300, 500, 500, 1, kAway, kHome, -75},
+        {"level: the faster first innings", kMatchFirstClass, true, 300, 300, 480, 500, 2, kHome, kAway, -100},
+        {"level: the faster second innings", kMatchFirstClass, true, 300, 300, 500, 480, 1, kAway, kHome, -100},
+        {"level at the same rate: the second", kMatchFirstClass, true, 300, 300, 500, 500, 1, kAway, kHome, -100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1068,8 +1072,8 @@ TEST_F(MultiDayFlowTest, LastDayEndsDrawnOrOnFirstInnings)
         m.mi_matchDay = 3;
         m.mi_session = 2;
         m.mi_oversLeftToday = 0;
-        setInnings(0, c.t0, 10, 500);
-        setInnings(1, c.t1, 10, 500);
+        setInnings(0, c.t0, 10, c.balls0);
+        setInnings(1, c.t1, 10, c.balls1);
         startInnings(2);
         setInnings(2, 50, 2, 60);
         m.mc_clock.mi_hour = 17;
@@ -1078,6 +1082,7 @@ TEST_F(MultiDayFlowTest, LastDayEndsDrawnOrOnFirstInnings)
         EXPECT_EQ(m.mi_state, kStateMatchOver);
         EXPECT_EQ(m.mi_result, c.result);
         EXPECT_EQ(m.mi_winner, c.winner);
+        EXPECT_EQ(m.mi_loser, c.loser);
         EXPECT_EQ(m.mi_margin, c.margin);
     }
 }

@@ -373,6 +373,150 @@ TEST_F(InningsEndTest, FollowOn)
 // ---------------------------------------------------------------------------
 // Declarations
 
+// The first two innings' declaration rules over every day, length, session
+// and overs-left band that changes them, and every total from well below to
+// well above each threshold. Each threshold is base + rand() % n drawn in the
+// order the rules are listed; the expectation draws the same numbers from the
+// same seed, so every total just at and just past a drawn threshold is met.
+class DeclarationRule {
+public:
+    explicit DeclarationRule(unsigned seed) { seedRandom(seed); }
+    bool above(int32_t value, int32_t base, int32_t n) { return value > base + randomDraw(n); }
+};
+
+bool firstInningsDeclares(unsigned seed, int32_t d, int32_t length, int32_t s, int32_t left, int32_t t0)
+{
+    DeclarationRule r(seed);
+    if (d == 0)
+        return false;
+    bool wish = false;
+    if (d == 1) {
+        wish = r.above(t0, 752, 40);
+        if (length <= 3 && s >= 1 && r.above(t0, 350, 25))
+            wish = true;
+        if (length > 3 && s >= 2) {
+            if (length == 4 && left > 5 && r.above(t0, 520, 80))
+                wish = true;
+            if (length >= 5) {
+                if (r.above(t0, 650, 20))
+                    wish = true;
+                if (left > 5 && left < 15 && r.above(t0, 530, 150))
+                    wish = true;
+                if (r.above(t0, 650, 20))
+                    wish = true;
+            }
+        }
+    }
+    return (d >= 2 && r.above(t0, 455, 50)) || wish;
+}
+
+bool secondInningsDeclares(unsigned seed, int32_t d, int32_t length, int32_t s, int32_t left, int32_t t0, int32_t t1)
+{
+    DeclarationRule r(seed);
+    const int32_t lead = t1 - t0;
+    if (lead < 0)
+        return false;
+    bool wish = false;
+    if (d < 2) {
+        wish = t0 < 150 && r.above(t1, 380, 100);
+        return r.above(t1, 700, 50) || wish;
+    }
+    if (d == 2 && length == 3) {
+        wish = s > 0 && r.above(lead, 100, 30);
+        if (s == 2 && left > 20)
+            return r.above(lead, 75, 30) || wish;
+        return wish;
+    }
+    if (d == 2 && length == 4)
+        return r.above(lead, 230, 100);
+    if (d == 2) {
+        wish = lead > 150 && t1 > 600;
+        if (lead > 100 && r.above(t1, 600, 80))
+            wish = true;
+        return r.above(t1, 700, 50) || wish;
+    }
+    wish = (lead > 50 && t1 > 650) || lead > 100;
+    return r.above(t1, 650, 10) || wish;
+}
+
+TEST_F(InningsEndTest, FirstInningsDeclarationThresholds)
+{
+    int32_t declared = 0;
+    for (unsigned seed : {3u, 17u, 40u}) {
+        for (int32_t d = 0; d <= 2; ++d) {
+            for (int32_t length : {3, 4, 5}) {
+                for (int32_t s = 0; s <= 2; ++s) {
+                    for (int32_t left : {5, 6, 14, 15}) {
+                        resetMatch();
+                        CMatch& m = *match;
+                        m.mi_type = kMatchFirstClass;
+                        m.mi_matchDay = d;
+                        m.mi_length = length;
+                        m.mi_session = s;
+                        m.mi_oversLeftToday = left;
+                        for (int32_t t0 = 340; t0 <= 800; ++t0) {
+                            setInnings(0, t0, 3, 600);
+                            m.mc_innings[0].mi_closure = 0;
+                            m.mi_state = kStatePlay;
+                            seedRandom(seed);
+                            m.applyDeclarationRules();
+                            const bool expected = firstInningsDeclares(seed, d, length, s, left, t0);
+                            declared += expected;
+                            ASSERT_EQ(m.mc_innings[0].mi_closure == 402, expected)
+                                << "seed " << seed << " day " << d << " length " << length << " session " << s
+                                << " overs left " << left << " total " << t0;
+                            ASSERT_EQ(m.mi_state, expected ? 602 : 600);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(declared, 0);
+}
+
+TEST_F(InningsEndTest, SecondInningsDeclarationThresholds)
+{
+    int32_t declared = 0;
+    for (unsigned seed : {3u, 17u}) {
+        for (int32_t d = 0; d <= 3; ++d) {
+            for (int32_t length : {3, 4, 5}) {
+                for (int32_t s = 0; s <= 2; ++s) {
+                    for (int32_t left : {20, 21}) {
+                        if ((s != 2 || d != 2 || length != 3) && left == 21)
+                            continue;   // the overs left matter only there
+                        resetMatch();
+                        CMatch& m = *match;
+                        m.mi_type = kMatchFirstClass;
+                        m.mi_matchDay = d;
+                        m.mi_length = length;
+                        m.mi_session = s;
+                        m.mi_oversLeftToday = left;
+                        setInnings(0, 0, 10, 600);
+                        startInnings(1);
+                        for (int32_t t0 : {149, 150, 500}) {
+                            setInnings(0, t0, 10, 600);
+                            for (int32_t t1 = t0 - 1; t1 <= 800; ++t1) {
+                                setInnings(1, t1, 3, 600);
+                                m.mc_innings[1].mi_closure = 0;
+                                m.mi_state = kStatePlay;
+                                seedRandom(seed);
+                                m.applyDeclarationRules();
+                                const bool expected = secondInningsDeclares(seed, d, length, s, left, t0, t1);
+                                declared += expected;
+                                ASSERT_EQ(m.mc_innings[1].mi_closure == 402, expected)
+                                    << "seed " << seed << " day " << d << " length " << length << " session "
+                                    << s << " overs left " << left << " totals " << t0 << ", " << t1;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(declared, 0);
+}
+
 TEST_F(InningsEndTest, NoDeclarationWithABatsmanNearHisHundred)
 {
     struct Case {

@@ -785,6 +785,103 @@ TEST_F(MatchDayTest, MessageLinesKeepTheirPlacesAndColours)
     g_resumeValue2 = savedResume2;
 }
 
+// The places of every line of the messages a whole watched match posts:
+// the batting block of a fall of wicket and of a milestone (name, dismissal,
+// runs at the right, the counts along y 115, the fall and the last
+// partnership along y 145), the result of the finished match and of the
+// first innings, each line found by its words; then the messages of one
+// fixed line.
+TEST_F(MatchDayTest, MessageBlocksOfAPlayedMatchKeepTheirPlaces)
+{
+    seedRandom(5);
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(1);
+    m.mb_viewed = 1;
+    const std::vector<int32_t> kinds = playToEnd(PLAYMODE_AUTO_MANIC);
+    ASSERT_EQ(kStateMatchOver, m.mi_state);
+    ASSERT_EQ(kinds.size(), m_texts.size());
+
+    struct Place {
+        const char* prefix;
+        int32_t x, y, alignment, colour, font;
+    };
+    const Place counts[] = {
+        {"Minutes: ", 20, 115, 1, 2, 1},           {"Balls Faced: ", 170, 115, 1, 2, 1},
+        {"Fours: ", 320, 115, 1, 2, 1},            {"Sixes: ", 470, 115, 1, 2, 1},
+        {"Strike Rate: ", 620, 115, 1, 2, 1},      {"FOW: ", 20, 145, 1, 2, 1},
+        {"Last Partnership: ", 170, 145, 1, 2, 1},
+    };
+    auto expectPlace = [](const CMessageLine& l, int32_t x, int32_t y, int32_t alignment, int32_t colour,
+                          int32_t font) {
+        EXPECT_EQ(x, l.mi_x) << l.ms_text;
+        EXPECT_EQ(y, l.mi_y) << l.ms_text;
+        EXPECT_EQ(alignment, l.mi_alignment) << l.ms_text;
+        EXPECT_EQ(colour, l.mi_colour) << l.ms_text;
+        EXPECT_EQ(font, l.mi_font) << l.ms_text;
+    };
+    int32_t wickets = 0, milestones = 0, results = 0;
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        const CMessageText& text = m_texts[k];
+        if (kinds[k] == kMessageWicket || kinds[k] == kMessageMilestone) {
+            const bool wicket = kinds[k] == kMessageWicket;
+            (wicket ? wickets : milestones) += 1;
+            std::vector<const CMessageLine*> lines;
+            for (const CMessageLine& l : text.mvo_lines)
+                if (l.mi_colour != 10)   // the career notes have their own test
+                    lines.push_back(&l);
+            ASSERT_EQ(wicket ? 10u : 8u, lines.size()) << text.ms_title;
+            expectPlace(*lines[0], 30, 45, 1, 2, 2);     // the batsman's name
+            expectPlace(*lines[1], 30, 85, 1, 7, 1);     // how out
+            if (!wicket)
+                EXPECT_EQ("not out", lines[1]->ms_text);
+            expectPlace(*lines[2], 740, 45, 2, 2, 2);    // his runs, ending at 740
+            EXPECT_EQ(std::string::npos, lines[2]->ms_text.find_first_not_of("0123456789"));
+            for (size_t c = 0; c + 3 < lines.size(); ++c) {
+                const CMessageLine& l = *lines[c + 3];
+                EXPECT_EQ(0u, l.ms_text.rfind(counts[c].prefix, 0)) << l.ms_text;
+                expectPlace(l, counts[c].x, counts[c].y, counts[c].alignment, counts[c].colour, counts[c].font);
+            }
+        } else if (kinds[k] == kMessageMatchCompleted || kinds[k] == kMessageHalfTime) {
+            ++results;
+            ASSERT_FALSE(text.mvo_lines.empty());
+            expectPlace(text.mvo_lines[0], 20, 45, 1, 2, 1);
+            EXPECT_EQ(620, text.mvo_lines[0].mi_right);
+            if (kinds[k] == kMessageHalfTime) {
+                ASSERT_EQ(2u, text.mvo_lines.size());
+                expectPlace(text.mvo_lines[1], 20, 75, 1, 2, 1);
+                EXPECT_EQ(0u, text.mvo_lines[1].ms_text.rfind("At ", 0));
+            }
+        }
+    }
+    EXPECT_GT(wickets, 0);
+    EXPECT_GT(milestones, 0);
+    EXPECT_EQ(2, results);
+
+    // The messages of one fixed line.
+    const struct {
+        int32_t kind;
+        int32_t x, y, alignment, colour;
+        const char* text;
+    } fixed[] = {
+        {kMessageDeclared, 270, 40, 3, 2, "The innings has been declared"},
+        {kMessageFollowOn, 20, 40, 1, 2, "The follow on has been enforced"},
+        {kMessageNewBallTaken, 20, 45, 1, 2, "The fielding side has taken the new ball."},
+        {kMessageNewBallAvailable, 20, 45, 1, 2, "A new ball is now available."},
+        {kMessageRainOff, 20, 45, 1, 7, "The players have gone off for rain"},
+        {kMessageRainInspection, 20, 45, 1, 7, "The umpires are inspecting the pitch"},
+        {kMessageLightOff, 20, 45, 1, 7, "The players have gone off bad light"},
+    };
+    for (const auto& f : fixed) {
+        clearMatchMessages();
+        postMatchMessage(0, f.kind, 0);
+        const CMessageText text = matchMessageText(m);
+        ASSERT_EQ(1u, text.mvo_lines.size()) << f.kind;
+        EXPECT_EQ(f.text, text.mvo_lines[0].ms_text);
+        expectPlace(text.mvo_lines[0], f.x, f.y, f.alignment, f.colour, 1);
+    }
+    clearMatchMessages();
+}
+
 TEST_F(MatchDayTest, MessageTextsReadTheLiveMatch)
 {
     addMatch(0, true);

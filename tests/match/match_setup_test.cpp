@@ -352,6 +352,35 @@ TEST_F(MatchSetupTest, TypeAndLengthByCompetitionAndSides)
     }
 }
 
+// A club's eleven in a domestic competition keeps to the competition's
+// overseas limit; without a limit (-1) the best players play wherever they
+// come from.
+TEST_F(MatchSetupTest, ClubElevenKeepsToTheCompetitionsOverseasLimit)
+{
+    // Four of the home club's best batsmen are not qualified for its country.
+    for (int32_t p : {3, 4, 5, 6}) {
+        db_players[static_cast<size_t>(p)].mi_nationality = kCountryB;
+        db_players[static_cast<size_t>(p)].mi_secondNationality = -1;
+    }
+    for (const int32_t limit : {-1, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "limit " << limit);
+        for (CCompetition& c : db_competitions)
+            if (c.mi_id == kLeague)
+                c.mi_overseasLimit = limit;
+        for (CPlayer& p : db_players)
+            p.mi_currentMatch = -1;
+        seedRandom(4);
+        std::unique_ptr<CMatch> match = setUp(kLeague, kHomeClub, kAwayClub);
+        int32_t overseas = 0;
+        for (int32_t p : sheet(match->mc_side1))
+            overseas += db_players[static_cast<size_t>(p)].mi_nationality == kCountryB ? 1 : 0;
+        if (limit < 0)
+            EXPECT_EQ(4, overseas);
+        else
+            EXPECT_EQ(limit, overseas);
+    }
+}
+
 TEST_F(MatchSetupTest, FixtureGivesGroundWeatherDatesAndLimits)
 {
     CMatch m;

@@ -479,6 +479,12 @@ TEST_F(ResultTextsTest, OneDaySeriesBonusForAHeavyWin)
         {"team 1 batting second", kHome, false, 180, 10, true},
         {"team 2 batting first", kAway, true, 180, 10, true},
         {"team 2 batting second, exactly 1.25", kAway, false, 210, 8, false},
+        // 45 all out is a whole rate of 0: no quotient, no point, whichever
+        // side batted first.
+        {"team 1 batting first against a rate of 0", kHome, true, 45, 10, false},
+        {"team 1 batting second against a rate of 0", kHome, false, 45, 10, false},
+        {"team 2 batting first against a rate of 0", kAway, true, 45, 10, false},
+        {"team 2 batting second against a rate of 0", kAway, false, 45, 10, false},
     };
     for (const Case& c : cases) {
         resetWorld();

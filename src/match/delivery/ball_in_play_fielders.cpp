@@ -30,6 +30,8 @@ bool isFielderFigure(int32_t k)
     return k >= kFigureBowler && k < kFigureBowlerUmpire;
 }
 
+} // namespace
+
 // The catching value of a fielder for a catch after the ball has travelled
 // that far: the keeper's keeping catch, a fielder's near or far catching, a
 // fifth of that and less for the bowler; at most 100.
@@ -59,6 +61,8 @@ int32_t catchDivisor(const CMatch& m)
     return 150;
 }
 
+namespace {
+
 // Places a figure on a straight walk or run from where it stands.
 void sendFigure(CGroundFigure& f, int32_t state, float targetX, float targetY, int32_t steps)
 {
@@ -70,6 +74,8 @@ void sendFigure(CGroundFigure& f, int32_t state, float targetX, float targetY, i
     f.mi_step = 0;
     f.mi_stepCount = steps > 0 ? steps : 1;
 }
+
+} // namespace
 
 // A catch chance for a fielder: at his first contact with the ball in the
 // air, or after running to it.
@@ -197,6 +203,8 @@ void catchChance(CMatch& m, int32_t k, bool firstContact)
     if (kind == kDrop)
         addViewCue(153, now + 5, now + 155);
 }
+
+namespace {
 
 // The holder of the ball throws it in: at the stumps a batsman is running
 // to, or to the keeper or the bowler.

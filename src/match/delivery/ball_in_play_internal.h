@@ -101,3 +101,11 @@ void runCallTiming(const CMatch& m, int32_t& delay, int32_t& spread);
 // the keeper setting off, a start that may give a run, the frame limit) is
 // left to the loop. Returns the frames passed.
 int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft);
+
+// The catches (ball_in_play_fielders.cpp). The catching value of figure k
+// for a ball that has travelled that far, at most 100; the divisor of the
+// catch draw by the match type and the overs; a catch chance of figure k at
+// his first contact with the ball in the air, or after running to it.
+float catchingValue(int32_t figure, float travelled);
+int32_t catchDivisor(const CMatch& m);
+void catchChance(CMatch& m, int32_t k, bool firstContact);

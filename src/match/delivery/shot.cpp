@@ -645,6 +645,38 @@ float playAndMissThreshold(int32_t intent, float skill, float settled, bool twen
     return t;
 }
 
+float stillBallSpeed(int32_t intent, float power, int32_t matchType, int32_t oversAllowed, float pitch)
+{
+    const int band = power < 80.0f ? 0 : (power < 150.0f ? 1 : 2);
+    float speed = kBallSpeeds[intentIndex(intent)][band];
+    if (matchType == kMatchOneDay || matchType == kMatchYouthOneDay)
+        speed += oversAllowed >= 41 ? 0.03f : 0.09f;
+    else if (isTwentyOverType(matchType))
+        speed += 0.14f;
+    else if (pitch > 8.0f)
+        speed += 0.04f;
+    return speed;
+}
+
+float carryShare(float ballSpeed)
+{
+    for (const CCarryShare& row : kCarryShares) {
+        if (ballSpeed > row.mf_speed)
+            return row.mf_share;
+    }
+    return kCarryShareOtherwise;
+}
+
+float bigHitWeight(int32_t matchType, int32_t aggressionSkill, int32_t intent, float settled)
+{
+    float h = isMultiDayType(matchType) ? 5.5f : (isOneDayType(matchType) ? 8.0f : 16.0f);
+    h *= aggressionSkillFactor(aggressionSkill);
+    h *= kBigHitIntent[intentIndex(intent)];
+    if (settled >= 8.0f)
+        h *= 1.5f;
+    return h;
+}
+
 } // namespace shot
 
 // ---------------------------------------------------------------------------
@@ -911,37 +943,16 @@ void CMatch::simulateShot()
     // Final values.
     f.power = std::min(f.power, kMaxPower);
     d.mf_ballSpeed = std::min(d.mf_ballSpeed, kMaxBallSpeed);
-    if (d.mf_ballSpeed == -0.1f) {
-        const int band = f.power < 80.0f ? 0 : (f.power < 150.0f ? 1 : 2);
-        float speed = kBallSpeeds[intentIndex(d.mi_intent)][band];
-        if (mi_type == kMatchOneDay || mi_type == kMatchYouthOneDay)
-            speed += innings.mi_overs >= 41 ? 0.03f : 0.09f;
-        else if (isTwentyOverType(mi_type))
-            speed += 0.14f;
-        else if (mc_conditions.mf_bounce > 8.0f)
-            speed += 0.04f;
-        d.mf_ballSpeed = speed;
-    }
+    if (d.mf_ballSpeed == -0.1f)
+        d.mf_ballSpeed = shot::stillBallSpeed(d.mi_intent, f.power, mi_type, innings.mi_overs, mc_conditions.mf_bounce);
     if (d.mb_wide || d.mb_noBall)
         f.power = 0.0f;
     if (d.mi_shotCode == kShotLegGlance)
         f.height = 0.0f;
-    if (f.height > 0.0f) {
-        float share = kCarryShareOtherwise;
-        for (const CCarryShare& row : kCarryShares) {
-            if (d.mf_ballSpeed > row.mf_speed) {
-                share = row.mf_share;
-                break;
-            }
-        }
-        g_carryDistance = f.power * share;
-    }
+    if (f.height > 0.0f)
+        g_carryDistance = f.power * shot::carryShare(d.mf_ballSpeed);
     if (f.power >= kBigHitPower) {
-        float h = isMultiDayType(mi_type) ? 5.5f : (isOneDayType(mi_type) ? 8.0f : 16.0f);
-        h *= aggressionSkillFactor(d.mi_strikerAggressionSkill);
-        h *= kBigHitIntent[intentIndex(d.mi_intent)];
-        if (settled >= 8.0f)
-            h *= 1.5f;
+        const float h = shot::bigHitWeight(mi_type, d.mi_strikerAggressionSkill, d.mi_intent, settled);
         if (static_cast<float>(randomDraw(1000)) <= 10.0f * h) {
             g_carryDistance = f.power;
             f.power *= 1.28f;

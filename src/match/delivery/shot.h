@@ -96,4 +96,15 @@ bool drawHeldDown(float direction, float power, float height);
 // and by how settled he is.
 float playAndMissThreshold(int32_t intent, float skill, float settled, bool twentyOver);
 
+// The final values of a struck ball. The speed of a ball the stroke left
+// still (-0.1), by intent and power, raised by the match type (one-day by
+// the overs allowed, the pitch in the others).
+float stillBallSpeed(int32_t intent, float power, int32_t matchType, int32_t oversAllowed, float pitch);
+// The carry of a lofted ball as a share of its power, by the ball's speed.
+float carryShare(float ballSpeed);
+// The weight h of a big hit (a draw out of 1000 at or below 10 h) by the
+// match type, the striker's Aggression skill, the intent and how settled
+// he is.
+float bigHitWeight(int32_t matchType, int32_t aggressionSkill, int32_t intent, float settled);
+
 } // namespace shot

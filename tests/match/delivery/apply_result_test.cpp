@@ -14,6 +14,7 @@
 #include "match/delivery/view_events.h"
 #include "match/display.h"
 #include "platform/log.h"
+#include "stats/milestone_commentary.h"
 #include "platform/random.h"
 
 namespace {
@@ -369,6 +370,44 @@ TEST_F(ApplyResultTest, ABatsmanIsAnnouncedOncePerMilestone)
     ASSERT_EQ(2, countEvents(3005));
     EXPECT_EQ(100, lastEvent(3005)->mi_values[1]);
     EXPECT_EQ(150, opener.mi_nextMilestone);
+}
+
+// In the watched match each batting milestone up to 400 brings the batsman's
+// career line of its kind (50, 100, then the later multiples alike); 450 and
+// 500 bring none. The line is read off the note slot the message dialog
+// shows.
+TEST_F(ApplyResultTest, BattingMilestonesBringTheCareerLineOfTheirKind)
+{
+    const struct {
+        int32_t milestone;
+        const char* says;   // nullptr: no line
+    } cases[] = {
+        {50, "has passed 50"},         {100, "100 in International T20s"}, {150, "now has a total of"},
+        {200, "now has a total of"},   {250, "now has a total of"},        {300, "now has a total of"},
+        {350, "now has a total of"},   {400, "now has a total of"},        {450, nullptr},
+        {500, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.milestone);
+        freshMatch();
+        watch(false);
+        match->mi_type = kMatchT20i;
+        CBattingRecord& opener = lineOf(0);
+        opener.mi_strokes[0] = c.milestone - 2;
+        opener.mi_nextMilestone = c.milestone;
+        clearMilestoneNotes();
+        g_battingMilestoneText[0] = '\0';
+        bowl(0, 2);
+        ASSERT_EQ(c.milestone, lastEvent(3005)->mi_values[1]);
+        if (c.says == nullptr) {
+            EXPECT_EQ(0, g_battingMilestonePending);
+        } else {
+            EXPECT_EQ(1, g_battingMilestonePending);
+            EXPECT_NE(std::string(g_battingMilestoneText).find(c.says), std::string::npos) << g_battingMilestoneText;
+        }
+    }
+    clearMilestoneNotes();
+    g_battingMilestoneText[0] = '\0';
 }
 
 TEST_F(ApplyResultTest, TheLastBattingMilestoneIsAnnouncedOnce)

@@ -194,6 +194,13 @@ protected:
                 return true;
         return false;
     }
+    const CViewEvent* findText(const char* text) const
+    {
+        for (const CViewEvent& e : g_matchViewEvents.mvo_events)
+            if (e.mi_kind == kViewEventText && std::strcmp(e.ms_text, text) == 0)
+                return &e;
+        return nullptr;
+    }
     const CViewEvent* findEvent(int32_t kind) const
     {
         for (const CViewEvent& e : g_matchViewEvents.mvo_events)
@@ -464,6 +471,7 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
             for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
                 if (std::strcmp(e.ms_text, c.call) == 0) {
                     EXPECT_EQ(203 + 230, e.mi_fromFrame);
+                    EXPECT_EQ(203 + 230, e.mi_toFrame);
                 }
             }
         } else {
@@ -476,10 +484,18 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
             EXPECT_EQ(203 + 850, replay->mi_toFrame);
             EXPECT_EQ(7, replay->mi_style);
         }
-        if (c.verdict != nullptr) {
-            EXPECT_TRUE(hasText(c.verdict));
-        }
         const bool out = c.outcome != 0;
+        if (c.verdict != nullptr) {
+            ASSERT_TRUE(hasText(c.verdict));
+            // The verdict comes well into the replay: later for an out.
+            const int32_t at = 203 + (out ? 705 : 500);
+            for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
+                if (std::strcmp(e.ms_text, c.verdict) == 0) {
+                    EXPECT_EQ(at, e.mi_fromFrame);
+                    EXPECT_EQ(at, e.mi_toFrame);
+                }
+            }
+        }
         EXPECT_EQ(out, g_matchViewEvents.mb_wicketMarker != 0);
         EXPECT_EQ(!out && c.replayCue != 0, g_matchViewEvents.mb_appealMarker != 0);
         if (out) {
@@ -630,6 +646,57 @@ TEST_F(BallInPlayTest, RunOutOfAMatchNotViewedEndsTheLoopSilently)
     EXPECT_EQ(0, g_matchViewEvents.mb_wicketMarker);
 }
 
+// A run completed at either end in either direction: each batsman who
+// reaches his end counts it, is placed on the crease and turns for the next
+// one while there is time; only the striker's turn slows them.
+TEST_F(BallInPlayTest, EachEndReachedCountsARunAndTurnsTheBatsmen)
+{
+    const struct {
+        const char* name;
+        bool strikerOut;   // the striker heading for the bowler's end
+        float striker, nonStriker;
+    } cases[] = {
+        {"first run", true, 52.8f, 0.2f},
+        {"second run, back to the ends they started from", false, 0.2f, 52.8f},
+    };
+    for (const bool viewed : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (viewed ? ", watched" : ", not watched"));
+            match->mb_viewed = viewed ? 1 : 0;
+            resetBallInPlayGlobals();
+            strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
+            inPhaseFour(300);
+            d().mb_noMoreRuns = 0;
+            d().mi_lastRunFrame = 0;
+            d().mb_strikerRunning = 1;
+            d().mb_nonStrikerRunning = 1;
+            d().mb_strikerToBowlerEnd = c.strikerOut ? 1 : 0;
+            d().mb_nonStrikerToStrikerEnd = c.strikerOut ? 1 : 0;
+            d().mi_strikerRuns = c.strikerOut ? 0 : 1;
+            d().mi_nonStrikerRuns = c.strikerOut ? 0 : 1;
+            d().mf_runSpeed = 0.5f;
+            d().mf_strikerRunPos = c.striker;
+            d().mf_nonStrikerRunPos = c.nonStriker;
+            g_returnFrame = 2000;
+            match->runBetweenWickets();
+            const int32_t runs = c.strikerOut ? 1 : 2;
+            EXPECT_EQ(runs, d().mi_strikerRuns);
+            EXPECT_EQ(runs, d().mi_nonStrikerRuns);
+            EXPECT_EQ(c.strikerOut ? 53.0f : 0.0f, d().mf_strikerRunPos);
+            EXPECT_EQ(c.strikerOut ? 0.0f : 53.0f, d().mf_nonStrikerRunPos);
+            EXPECT_EQ(c.strikerOut ? 0 : 1, d().mb_strikerToBowlerEnd);
+            EXPECT_EQ(c.strikerOut ? 0 : 1, d().mb_nonStrikerToStrikerEnd);
+            EXPECT_EQ(300, d().mi_strikerTurnFrame);
+            EXPECT_EQ(300, d().mi_nonStrikerTurnFrame);
+            EXPECT_EQ(1, d().mb_strikerRunning);
+            EXPECT_EQ(1, d().mb_nonStrikerRunning);
+            EXPECT_EQ(300, d().mi_lastRunFrame);
+            EXPECT_NEAR(0.47f, d().mf_runSpeed, 1e-6f);
+            EXPECT_EQ(0, d().mb_noMoreRuns);
+        }
+    }
+}
+
 // The rest counters run on from ball to ball: nothing clears them when a
 // ball starts, nor when a batsman stops because another run cannot be made
 // in time; only stopping at an end because they will not run does.
@@ -754,6 +821,70 @@ TEST_F(BallInPlayTest, InitialRunSpeedByMatchOversRateAndSpin)
         current().mc_batting[5].mi_strokes[0] = c.runs - (current().getTotal() - current().mc_batting[5].mi_strokes[0]);
         ASSERT_EQ(c.runs, current().getTotal());
         EXPECT_NEAR(c.speed, initialRunSpeed(*match), 1e-5f);
+    }
+}
+
+// Both sides of every band of the striker's aggression against this bowler,
+// of the bowler's skill over the stroke's and of the multi-day run rate, in
+// a twenty-over match (+ 0.06 early on).
+TEST_F(BallInPlayTest, InitialRunSpeedByAggressionSkillGapAndRunRate)
+{
+    CMatch& m = *match;
+    m.mi_type = kMatchT20i;
+    d().mi_overNumber = 2;
+    d().mi_bowlerType = 1;
+    float& aggression = m.mc_side1.mc_players[0].mf_opponentValue[10];
+    const struct {
+        float value, speed;
+    } bands[] = {{0.0f, 0.19f},  {20.0f, 0.19f}, {20.5f, 0.2f},  {40.0f, 0.2f},   {40.5f, 0.21f}, {60.0f, 0.21f},
+                 {60.5f, 0.22f}, {80.0f, 0.22f}, {80.5f, 0.23f}, {100.0f, 0.23f}, {100.5f, 0.17f}};
+    for (const auto& band : bands) {
+        aggression = band.value;
+        EXPECT_NEAR(band.speed + 0.06f, initialRunSpeed(m), 1e-5f) << "aggression " << band.value;
+    }
+
+    aggression = 50.0f;
+    const struct {
+        float gap, change;
+    } gaps[] = {{41.0f, -0.025f}, {40.0f, -0.015f}, {31.0f, -0.015f}, {30.0f, -0.007f}, {16.0f, -0.007f},
+                {15.0f, 0.0f},    {0.0f, 0.0f},     {-15.0f, 0.0f},   {-16.0f, 0.005f}, {-30.0f, 0.005f},
+                {-31.0f, 0.023f}, {-40.0f, 0.023f}, {-41.0f, 0.035f}};
+    for (const auto& g : gaps) {
+        d().mf_shotSkill = 50.0f;
+        d().mf_bowlerSkill = 50.0f + g.gap;
+        EXPECT_NEAR(0.21f + 0.06f + g.change, initialRunSpeed(m), 1e-5f) << "skill gap " << g.gap;
+    }
+    d().mf_bowlerSkill = d().mf_shotSkill = 60.0f;
+
+    // The twenty-over bonus from the fifteenth over on.
+    d().mi_overNumber = 14;
+    EXPECT_NEAR(0.21f + 0.06f, initialRunSpeed(m), 1e-5f);
+    d().mi_overNumber = 15;
+    EXPECT_NEAR(0.21f + 0.06f + 0.02f, initialRunSpeed(m), 1e-5f);
+
+    // One-day overs bands and multi-day run rates: 60 balls, the runs give
+    // the rate.
+    const struct {
+        int32_t type, overNumber, runs;
+        float change;
+    } rates[] = {
+        {kMatchFirstClass, 10, 24, 0.03f + 0.2f},  {kMatchFirstClass, 10, 25, 0.03f + 0.1f},
+        {kMatchFirstClass, 10, 30, 0.03f + 0.1f},  {kMatchFirstClass, 10, 31, 0.03f},
+        {kMatchTest, 10, 24, 0.03f + 0.2f},        {kMatchYouthMultiDay, 10, 31, 0.03f},
+        {kMatchOneDay, 19, 60, 0.02f},             {kMatchOneDay, 20, 60, 0.005f},
+        {kMatchOneDay, 38, 60, 0.005f},            {kMatchOneDay, 39, 60, 0.05f},
+        {kMatchYouthOneDay, 11, 37, 0.02f + 0.3f}, {kMatchYouthOneDay, 11, 38, 0.02f + 0.25f},
+        {kMatchOdi, 11, 43, 0.02f + 0.25f},        {kMatchOdi, 11, 44, 0.02f},
+        {kMatchTwenty, 2, 60, 0.06f},              {kMatchYouthTwenty, 15, 60, 0.08f},
+    };
+    for (const auto& r : rates) {
+        m.mi_type = r.type;
+        d().mi_overNumber = r.overNumber;
+        current().mi_legalBalls = 60;
+        current().mc_batting[5].mi_strokes[0] = r.runs - (current().getTotal() - current().mc_batting[5].mi_strokes[0]);
+        ASSERT_EQ(r.runs, current().getTotal());
+        EXPECT_NEAR(0.21f + r.change, initialRunSpeed(m), 1e-5f)
+            << "type " << r.type << ", over " << r.overNumber << ", " << r.runs << " off 10 overs";
     }
 }
 
@@ -1001,6 +1132,153 @@ TEST_F(BallInPlayTest, BigHitMayGoUnrun)
 // ---------------------------------------------------------------------------
 // Catches and throws
 
+// Every catch chance of the watched match: at the first contact or after a
+// run to the ball, for the keeper, the bowler and a fielder, taken or not;
+// not taken, a draw of 10 makes it a drop (0, 1), a ball that fell short
+// (2 to 5) or a bump ball (6 to 9). Each line and cue at its frames.
+TEST_F(BallInPlayTest, EveryCatchChanceWithItsLinesAndCues)
+{
+    enum Kind { kCaught, kDrop, kShort, kBump };
+    struct Who {
+        int32_t figure;
+        const char* name;
+    };
+    const Who keeper{kFigureKeeper, "P20"};
+    const Who bowler{kFigureBowler, "P21"};
+    const Who cover{kFigureFirstFielder + 2, "P13"};
+    struct Row {
+        bool first;
+        Who who;
+        Kind kind;
+        int32_t kindDraw;
+        const char* line;
+        int32_t from, to, style;   // the line's frames after now and its style
+        int32_t cue, cueFrom, cueTo;   // cue 0: none
+    };
+    const Row rows[] = {
+        {true, keeper, kCaught, 0, "Taken by P20 behind the stumps", 55, 190, kTextCommentary, 158, 35, 190},
+        {true, cover, kCaught, 0, "Caught by P13 at cover..", 55, 190, kTextCommentary, 158, 35, 190},
+        {false, keeper, kCaught, 0, "Caught by P20 behind the stumps", 25, 155, kTextCommentary, 158, 25, 155},
+        {false, bowler, kCaught, 0, "Return catch taken by P21..", 25, 155, kTextCommentary, 158, 25, 155},
+        {false, cover, kCaught, 0, "Caught by P13 at cover..", 25, 155, kTextCommentary, 158, 25, 155},
+        {true, keeper, kDrop, 0, "DROPPED!....Dropped by the keeper P20", 15, 190, kTextCommentary, 153, 25, 190},
+        {true, cover, kDrop, 1, "DROPPED!.... Ball put down by P13 at cover..", 15, 190, kTextCommentary, 153, 25, 190},
+        {true, keeper, kShort, 2, "The ball just falls short of the keeper P20", 15, 190, kTextCommentary, 153, 25, 190},
+        {true, cover, kShort, 5, "The ball just falls short of P13 at cover!", 15, 190, kTextCommentary, 153, 25, 190},
+        {true, keeper, kBump, 6, "Collected by P20 behind the stumps, an appeal, but it was a bump ball", 15, 190,
+         kTextCommentary, 153, 25, 190},
+        {true, cover, kBump, 9, "The crowd cheers but it was a bump ball, so no catch on offer", 15, 190,
+         kTextCommentary, 153, 25, 190},
+        {false, keeper, kDrop, 1, "DROPPED!...The ball is fumbled by P20..", 5, 155, kTextWicket, 153, 5, 155},
+        {false, cover, kDrop, 0, "DROPPED! The ball slips through P13's fingers at cover..", 5, 155, kTextWicket, 153,
+         5, 155},
+        {false, keeper, kShort, 5, "The ball bounces just short of the keeper..", 5, 155, kTextCommentary, 0, 0, 0},
+        {false, cover, kShort, 2, "The ball just falls short of P13 at cover..", 5, 155, kTextCommentary, 0, 0, 0},
+        {false, keeper, kBump, 9,
+         "P20 takes it behind the stumps but it was hit into the ground so no catch..", 5, 155, kTextCommentary, 0,
+         0, 0},
+        {false, cover, kBump, 6, "The crowd cheers but it was a bump ball...", 5, 155, kTextCommentary, 0, 0, 0},
+    };
+    constexpr int32_t kNow = 400;
+    // A twenty-over match early on: the catch draw is out of 125.
+    ASSERT_EQ(125, catchDivisor(*match));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        SetUpFigures();
+        resetBallInPlayGlobals();
+        g_matchViewEvents = CMatchViewRecord();
+        d().mi_playOutcome = 0;
+        d().mb_ballStopped = 0;
+        d().mb_noMoreRuns = 0;
+        d().mi_endFrame = -1;
+        d().mf_ballDistance = 90.0f;
+        d().mvo_frame = kNow;
+        unsigned seed = 1;
+        for (; seed < 20000; ++seed) {
+            seedRandom(seed);
+            // 0 is below every catching value, 124 above them all.
+            const int32_t draw = randomDraw(125);
+            if (row.kind == kCaught ? draw == 0 : (draw == 124 && randomDraw(10) == row.kindDraw))
+                break;
+        }
+        seedRandom(seed);
+        catchChance(*match, row.who.figure, row.first);
+
+        const CGroundFigure& f = g_groundFigures[row.who.figure];
+        EXPECT_EQ(1, d().mb_ballStopped);
+        EXPECT_EQ(row.who.figure, g_chaserIndex);
+        if (row.kind == kCaught) {
+            EXPECT_EQ(kOutcomeCaught, d().mi_playOutcome);
+            EXPECT_EQ(1, g_caughtFlag);
+            EXPECT_EQ(f.mi_player, g_catcherPlayer);
+            EXPECT_EQ(1, d().mb_noMoreRuns);
+            EXPECT_EQ(kFigureCelebrating, f.mi_state);
+            EXPECT_EQ(200, f.mi_stepCount);
+            EXPECT_EQ(1, g_matchViewEvents.mb_wicketMarker);
+            const CViewEvent* out = findText("OUT! Caught!");
+            ASSERT_NE(nullptr, out);
+            EXPECT_EQ(kNow + (row.first ? 15 : 1), out->mi_fromFrame);
+            EXPECT_EQ(kNow + (row.first ? 190 : 150), out->mi_toFrame);
+            EXPECT_EQ(kTextWicket, out->mi_style);
+            ASSERT_NE(nullptr, findEvent(211));
+            EXPECT_EQ(kNow, findEvent(211)->mi_fromFrame);
+        } else {
+            EXPECT_EQ(0, d().mi_playOutcome);
+            EXPECT_EQ(0, g_caughtFlag);
+            EXPECT_EQ(kFigureHoldingBall, f.mi_state);
+            EXPECT_EQ(row.kind != kBump, g_matchViewEvents.mb_appealMarker != 0);
+            EXPECT_EQ(0, g_matchViewEvents.mb_wicketMarker);
+        }
+        const CViewEvent* line = findText(row.line);
+        ASSERT_NE(nullptr, line);
+        EXPECT_EQ(kNow + row.from, line->mi_fromFrame);
+        EXPECT_EQ(kNow + row.to, line->mi_toFrame);
+        EXPECT_EQ(row.style, line->mi_style);
+        const CViewEvent* cue = findEvent(row.kind == kCaught ? 158 : 153);
+        if (row.cue == 0) {
+            EXPECT_EQ(nullptr, cue);
+        } else {
+            ASSERT_NE(nullptr, cue);
+            EXPECT_EQ(kNow + row.cueFrom, cue->mi_fromFrame);
+            EXPECT_EQ(kNow + row.cueTo, cue->mi_toFrame);
+        }
+    }
+}
+
+// The catching value: the keeper's keeping catch, a fielder's near catching
+// for a ball short of 85 and far beyond, the bowler 0.15 of his; at most
+// 100. The divisor of the draw by match type and overs.
+TEST_F(BallInPlayTest, CatchingValueAndTheDivisorOfTheCatchDraw)
+{
+    db_players[20].mi_keepingCatching = 70;
+    db_players[13].mi_catchingNear = 40;
+    db_players[13].mi_catchingFar = 80;
+    db_players[21].mi_catchingNear = 60;
+    db_players[21].mi_catchingFar = 90;
+    const int32_t coverFigure = kFigureFirstFielder + 2;
+    EXPECT_FLOAT_EQ(70.0f, catchingValue(kFigureKeeper, 10.0f));
+    EXPECT_FLOAT_EQ(70.0f, catchingValue(kFigureKeeper, 200.0f));
+    EXPECT_FLOAT_EQ(40.0f, catchingValue(coverFigure, 84.9f));
+    EXPECT_FLOAT_EQ(80.0f, catchingValue(coverFigure, 85.0f));
+    EXPECT_FLOAT_EQ(60.0f * 0.15f, catchingValue(kFigureBowler, 84.0f));
+    EXPECT_FLOAT_EQ(90.0f * 0.15f, catchingValue(kFigureBowler, 86.0f));
+    db_players[13].mi_catchingFar = 130;
+    EXPECT_FLOAT_EQ(100.0f, catchingValue(coverFigure, 100.0f));
+
+    const struct {
+        int32_t type, over, divisor;
+    } cases[] = {
+        {kMatchOdi, 30, 140},       {kMatchOdi, 31, 130},    {kMatchOneDay, 0, 140},   {kMatchYouthOneDay, 45, 130},
+        {kMatchT20i, 11, 125},      {kMatchT20i, 12, 110},   {kMatchTwenty, 0, 125},   {kMatchYouthTwenty, 19, 110},
+        {kMatchTest, 0, 150},       {kMatchFirstClass, 80, 150}, {kMatchYouthMultiDay, 40, 150},
+    };
+    for (const auto& c : cases) {
+        match->mi_type = c.type;
+        d().mi_overNumber = c.over;
+        EXPECT_EQ(c.divisor, catchDivisor(*match)) << "type " << c.type << ", over " << c.over;
+    }
+}
+
 TEST_F(BallInPlayTest, CatchChanceOffANoBallIsNeverTakenOrMentioned)
 {
     CGroundFigure& cover = g_groundFigures[kFigureFirstFielder + 2];
@@ -1168,6 +1446,70 @@ TEST_F(BallInPlayTest, ThrowGoesWhereTheRunnersAre)
         EXPECT_EQ(c.holder, g_throwerIndex);
         EXPECT_EQ(kFigureStanding, holder.mi_state);
         EXPECT_EQ(1, d().mb_ballStopped);
+        holder.mf_x = keptX;
+        holder.mf_y = keptY;
+        g_ballThrown = 0;
+    }
+}
+
+// Where the holder throws, on both sides of each test: at the stumps of an
+// end a batsman is more than 7 short of, when the holder is within 140 of
+// them (the striker's end first), else to whichever of bowler and keeper
+// the distance and the runs still to make favour. Nobody running after a run
+// is a throw at the stumps too.
+TEST_F(BallInPlayTest, ThrowTargetOnBothSidesOfEachTest)
+{
+    struct Case {
+        const char* name;
+        float x, y;
+        bool running;
+        float striker, nonStriker;   // striker coming back, non-striker going out
+        int32_t runsDone;
+        int32_t target;
+    };
+    // (392, 200) is 48 from the striker's stumps and 107 from the bowler's;
+    // (392, 600) is 352 and 293.
+    const Case cases[] = {
+        {"both 7 short: the keeper, nearer", 392, 200, true, 7.0f, 46.0f, 1, 2},
+        {"striker 7.5 short: his stumps", 392, 200, true, 7.5f, 46.0f, 1, 0},
+        {"non-striker 7.5 short: his stumps", 392, 200, true, 7.0f, 45.5f, 1, 1},
+        {"far out, the bowler's end closer in all", 392, 600, true, 30.0f, 30.0f, 1, 3},
+        {"far out, the striker nearly home", 392, 600, true, 10.0f, 13.0f, 1, 2},
+        {"nobody running after a run", 392, 200, false, 0.0f, 53.0f, 1, 0},
+        // (392, 100): 148 and 207, both beyond 140: a tenth of each distance
+        // and the runs still to make, 20 by the striker.
+        {"beyond 140, the keeper just the better", 392, 100, true, 20.0f, 37.0f, 1, 2},
+        {"beyond 140, the bowler just the better", 392, 100, true, 20.0f, 39.5f, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetBallInPlayGlobals();
+        seedRandom(3);
+        for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k)
+            g_groundFigures[k].mi_state = kFigureStanding;
+        CGroundFigure& holder = g_groundFigures[kFigureFirstFielder + 3];
+        const float keptX = holder.mf_x;
+        const float keptY = holder.mf_y;
+        holder.mf_x = c.x;
+        holder.mf_y = c.y;
+        holder.mi_state = kFigureHoldingBall;
+        ball().mf_x = c.x;
+        ball().mf_y = c.y;
+        ball().mf_height = 0.0f;
+        d().mb_strikerRunning = c.running ? 1 : 0;
+        d().mb_nonStrikerRunning = c.running ? 1 : 0;
+        d().mb_strikerToBowlerEnd = 0;
+        d().mb_nonStrikerToStrikerEnd = 0;
+        d().mf_strikerRunPos = c.striker;
+        d().mf_nonStrikerRunPos = c.nonStriker;
+        d().mi_strikerRuns = c.runsDone;
+        d().mi_nonStrikerRuns = c.runsDone;
+        d().mf_ballDistance = 10.0f;
+        inPhaseFour(500);
+        g_holdUntilFrame = 500;
+        match->moveFielders();
+        EXPECT_EQ(1, g_ballThrown);
+        EXPECT_EQ(c.target, g_throwTarget);
         holder.mf_x = keptX;
         holder.mf_y = keptY;
         g_ballThrown = 0;

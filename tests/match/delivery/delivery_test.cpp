@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "match/delivery/ball_in_play.h"
 #include "match/delivery/delivery_fixture.h"
 #include "platform/random.h"
 
@@ -44,6 +48,40 @@ protected:
     {
         for (int k = 2; k < 9; ++k)
             current().mc_batting[k].mi_dismissal = kHowOutBowled;
+    }
+
+    const CViewEvent* findText(const char* text) const
+    {
+        for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
+            if (e.mi_kind == kViewEventText && std::string(e.ms_text) == text)
+                return &e;
+        }
+        return nullptr;
+    }
+
+    // An extra's call in the watched match: the cue at the frame r itself,
+    // the umpire's signal for 80 frames, the word for 20, and the warning, if
+    // any, from r + 10 to r + 30.
+    void expectCall(int32_t cueKind, int32_t signalKind, const char* word, const char* warning)
+    {
+        const CViewEvent* cue = findCue(cueKind);
+        ASSERT_NE(nullptr, cue);
+        const int32_t r = cue->mi_fromFrame;
+        EXPECT_EQ(r, cue->mi_toFrame);
+        const CViewEvent* signal = findCue(signalKind);
+        ASSERT_NE(nullptr, signal);
+        EXPECT_EQ(r, signal->mi_fromFrame);
+        EXPECT_EQ(r + 80, signal->mi_toFrame);
+        const CViewEvent* call = findText(word);
+        ASSERT_NE(nullptr, call);
+        EXPECT_EQ(r, call->mi_fromFrame);
+        EXPECT_EQ(r + 20, call->mi_toFrame);
+        if (warning != nullptr) {
+            const CViewEvent* line = findText(warning);
+            ASSERT_NE(nullptr, line) << warning;
+            EXPECT_EQ(r + 10, line->mi_fromFrame);
+            EXPECT_EQ(r + 30, line->mi_toFrame);
+        }
     }
 
     const CViewEvent* findCue(int32_t kind) const
@@ -93,6 +131,81 @@ TEST_F(DeliveryTest, ExtrasChanceByTypeSkillEffortAndRecord)
         match->decideExtras();
         EXPECT_NEAR(c.noBall, d.mf_noBallChance, 1e-6) << "type " << c.type;
         EXPECT_NEAR(c.wide, d.mf_wideChance, 1e-6) << "type " << c.type;
+    }
+}
+
+// The whole table of the extras' chances: every bowling type, both sides of
+// every skill bound, every effort and every count of extras so far.
+TEST_F(DeliveryTest, ExtrasChanceTableOverEveryTypeSkillEffortAndCount)
+{
+    struct PaceRow {
+        float base, above90, above80, above70;
+        float effort[5];   // efforts 9, 8, 7, 2, 1
+    };
+    const PaceRow pace[4] = {
+        {0.023f, 0.018f, 0.02f, 0.02f, {1.4f, 1.25f, 1.1f, 0.6f, 0.3f}},
+        {0.02f, 0.014f, 0.0172f, 0.0185f, {1.5f, 1.3f, 1.15f, 0.7f, 0.4f}},
+        {0.016f, 0.012f, 0.014f, 0.015f, {1.5f, 1.3f, 1.15f, 0.7f, 0.4f}},
+        {0.017f, 0.012f, 0.0155f, 0.0165f, {1.65f, 1.35f, 1.2f, 0.6f, 0.3f}},
+    };
+    const float spinEffort[5] = {1.5f, 1.2f, 1.1f, 0.8f, 0.6f};
+    const int32_t efforts[5] = {9, 8, 7, 2, 1};
+    auto noBallChance = [&](int32_t type, float s, int32_t effort, int32_t soFar) {
+        double c = 0.0106;
+        if (type == 0) {
+            c = 0.03;
+        } else if (type >= 1 && type <= 4) {
+            const PaceRow& row = pace[type - 1];
+            c = s > 90 ? row.above90 : s > 80 ? row.above80 : s > 70 ? row.above70 : row.base;
+            for (int k = 0; k < 5; ++k)
+                c *= effort == efforts[k] ? row.effort[k] : 1.0f;
+        } else if (type == 5 || type == 6) {
+            c = s < 60 ? 0.013 : 0.003;
+            c += s < 45 ? 0.005 : 0.0;
+            c -= s > 80 ? 0.001 : 0.0;
+            c -= s > 90 ? 0.001 : 0.0;
+            for (int k = 0; k < 5; ++k)
+                c *= effort == efforts[k] ? spinEffort[k] : 1.0f;
+        }
+        return c * (soFar == 2 ? 1.27 : soFar == 3 ? 1.45 : soFar > 3 ? 1.65 : 1.0);
+    };
+    auto wideChance = [](int32_t type, float s, int32_t effort, int32_t soFar) {
+        double c = type == 0 ? 0.035 : (type <= 4 ? 0.016 : 0.002);
+        const double byEffort[11] = {0.3, 0.5, 0.75, 1, 1, 1, 1, 1, 1, 1.4, 2.5};
+        c *= byEffort[effort];
+        if (type == 1) {
+            c *= s < 60 ? 1.25 : 1.0;
+        } else {
+            c *= s > 80 ? 0.8 : 1.0;
+            c *= s > 90 ? 0.85 : 1.0;
+            c *= s < 50 ? 1.2 : 1.0;
+        }
+        return c * (soFar == 2 ? 1.27 : soFar == 3 ? 1.45 : soFar > 3 ? 1.6 : 1.0);
+    };
+    const float skills[] = {30.0f, 44.5f, 45.0f, 49.5f, 50.0f, 59.5f, 60.0f, 70.0f,
+                            70.5f, 80.0f, 80.5f, 90.0f, 90.5f, 99.0f};
+    CDeliveryState& d = match->mc_delivery;
+    CBowlingRecord& line = current().mc_bowling[match->mi_bowler];
+    for (int32_t type = 0; type <= 7; ++type) {
+        for (const float s : skills) {
+            for (int32_t effort = 0; effort <= 10; ++effort) {
+                for (int32_t soFar = 0; soFar <= 5; ++soFar) {
+                    d.mi_bowlerType = type;
+                    d.mf_bowlerSkill = s;
+                    d.mi_ballEffort = effort;
+                    line.mi_noBalls = soFar;
+                    line.mi_wides = soFar;
+                    match->mi_overExtras = 0;
+                    match->decideExtras();
+                    const double noBall = noBallChance(type, s, effort, soFar);
+                    const double wide = wideChance(type, s, effort, soFar);
+                    ASSERT_NEAR(noBall, d.mf_noBallChance, noBall * 1e-5)
+                        << "no ball: type " << type << ", skill " << s << ", effort " << effort << ", " << soFar;
+                    ASSERT_NEAR(wide, d.mf_wideChance, wide * 1e-5)
+                        << "wide: type " << type << ", skill " << s << ", effort " << effort << ", " << soFar;
+                }
+            }
+        }
     }
 }
 
@@ -554,9 +667,7 @@ TEST_F(DeliveryTest, NoBallCallAndTheBowlersWarnings)
         EXPECT_LT(call->mi_fromFrame, d.mi_releaseFrame + 20);
         ASSERT_NE(nullptr, findCue(244));
         EXPECT_EQ(call->mi_fromFrame + 80, findCue(244)->mi_toFrame);
-        if (c.warning) {
-            EXPECT_TRUE(hasText(c.warning)) << c.noBallsBefore;
-        }
+        expectCall(103, 244, "NO BALL!", c.warning);
         // The call, the run-up line and any warning.
         EXPECT_EQ(c.warning ? 3 : 2, countTexts()) << c.noBallsBefore;
         // In the watched match the no ball goes through to the keeper.
@@ -572,18 +683,34 @@ TEST_F(DeliveryTest, WideCallInTheWatchedMatch)
     bowlerRecord().mi_bowlingType = 0;
     bowlerRecord().mi_bowlSkill = 40;
     bowlOnly(kLengthGood, kMoveOutSwing, 10);
-    current().mc_bowling[match->mi_bowler].mi_wides = 4;
+    struct Case {
+        int32_t widesBefore;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {1, nullptr},
+        {2, "That's his 3rd wide of the innings, captain won't be happy"},
+        {3, "That's his 4th wide of the innings, he's got a problem there"},
+        {4, "That's his 5th wide so far this innings, not good at all"},
+        {13, "That's his 14th wide so far this innings, not good at all"},
+        {14, nullptr},
+    };
     CDeliveryState& d = match->mc_delivery;
-    bool seen = false;
-    for (unsigned seed = 1; seed < 400 && !seen; ++seed) {
-        seedRandom(seed);
-        match->mi_overExtras = 0;
-        firstSteps();
-        seen = d.mb_wide != 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.widesBefore << " wides before");
+        current().mc_bowling[match->mi_bowler].mi_wides = c.widesBefore;
+        bool seen = false;
+        for (unsigned seed = 1; seed < 400 && !seen; ++seed) {
+            seedRandom(seed);
+            match->mi_overExtras = 0;
+            firstSteps();
+            seen = d.mb_wide != 0;
+        }
+        ASSERT_TRUE(seen);
+        expectCall(105, 246, "WIDE!", c.warning);
+        // The call, the run-up line and any warning.
+        EXPECT_EQ(c.warning ? 3 : 2, countTexts());
     }
-    ASSERT_TRUE(seen);
-    EXPECT_TRUE(hasText("WIDE!"));
-    EXPECT_TRUE(hasText("That's his 5th wide so far this innings, not good at all"));
     const CViewEvent* call = findCue(105);
     ASSERT_NE(nullptr, call);
     EXPECT_GE(call->mi_fromFrame, d.mi_arrivalFrame + 5);
@@ -687,6 +814,73 @@ TEST_F(DeliveryTest, LeaveableByMovementAndLength)
             EXPECT_TRUE(yes > 0 && yes < balls) << c.length << " " << c.movement;
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// Whole balls not watched
+
+// A ball not watched passes its frames of steady motion together; without
+// the single draw over a wait it must end exactly as stepping every frame
+// ends it: the outcome, the runs, the frames, the return frame, the
+// pass-140 frame and every figure where stepping leaves it.
+TEST_F(DeliveryTest, QuietFramesPassedTogetherEndTheBallAsSteppedFrames)
+{
+    CMatch& m = *match;
+    m.mb_viewed = 0;
+    for (CPlayer& p : db_players) {
+        p.mi_frontFoot = 60;
+        p.mi_backFoot = 60;
+        p.mi_offside = 60;
+        p.mi_onside = 60;
+        p.mi_aggression = 60;
+    }
+    bowlOnly(kLengthGood, kMoveStraight);
+    const CMatch start = m;
+    CGroundFigure figures[16];
+    std::copy(std::begin(g_groundFigures), std::end(g_groundFigures), std::begin(figures));
+    const int32_t rest[2] = {g_strikerRestFrames, g_nonStrikerRestFrames};
+
+    auto play = [&](bool together, unsigned seed) {
+        m = start;
+        std::copy(std::begin(figures), std::end(figures), std::begin(g_groundFigures));
+        g_strikerRestFrames = rest[0];
+        g_nonStrikerRestFrames = rest[1];
+        g_passQuietFrames = together;
+        g_passWaitingFrames = false;
+        seedRandom(seed);
+        firstSteps();
+        m.simulateShot();
+        if (!g_skipBallInPlay)
+            m.runBallInPlay();
+        g_passQuietFrames = true;
+        g_passWaitingFrames = true;
+        const CDeliveryState& d = m.mc_delivery;
+        std::vector<float> end = {static_cast<float>(d.mi_playOutcome), static_cast<float>(d.mi_runsCompleted),
+                                  static_cast<float>(d.mi_endFrame),   static_cast<float>(d.mi_lastRunFrame),
+                                  static_cast<float>(d.mvo_frame),     static_cast<float>(d.mi_strikerRuns),
+                                  static_cast<float>(d.mi_nonStrikerRuns), static_cast<float>(g_pass140Frame),
+                                  static_cast<float>(g_returnFrame),   static_cast<float>(g_caughtFlag),
+                                  static_cast<float>(g_sixFlag),       d.mf_ballDistance,
+                                  static_cast<float>(d.mb_ballBounced), static_cast<float>(g_strikerRestFrames),
+                                  static_cast<float>(g_nonStrikerRestFrames), d.mf_runSpeed};
+        for (const CGroundFigure& f : g_groundFigures) {
+            end.push_back(f.mf_x);
+            end.push_back(f.mf_y);
+            end.push_back(static_cast<float>(f.mi_state));
+        }
+        return end;
+    };
+    int32_t run = 0;
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        const std::vector<float> stepped = play(false, seed);
+        run += m.mc_delivery.mi_runsCompleted > 0 ? 1 : 0;
+        EXPECT_EQ(stepped, play(true, seed)) << "seed " << seed;
+    }
+    m = start;
+    std::copy(std::begin(figures), std::end(figures), std::begin(g_groundFigures));
+    g_strikerRestFrames = rest[0];
+    g_nonStrikerRestFrames = rest[1];
+    EXPECT_GT(run, 10);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -661,6 +663,77 @@ TEST_F(ShotTest, FlightsAtTheEndsOfTheirDraws)
     }
 }
 
+// Every mishit flight at both ends of each of its draws (height, power and
+// direction, drawn in that order): base + 0 and base + n - 1, the other two
+// within their ranges; the hook keeps the stroke's direction.
+TEST_F(ShotTest, MishitFlightsOverTheirWholeRanges)
+{
+    struct Range {
+        int32_t base, n;   // n 0: not drawn
+    };
+    struct Row {
+        const char* name;
+        int32_t shot;
+        int32_t preN, preValue;   // a first draw choosing the variant, preN 0 none
+        bool preEquals;           // the variant when the draw equals preValue
+        Range height, power, direction;
+        int32_t variant;
+    };
+    const Row rows[] = {
+        {"straight drive back to the bowler", kShotStraightDrive, 20, 3, true, {10, 15}, {40, 20}, {175, 13},
+         kMishitBackToBowler},
+        {"straight drive", kShotStraightDrive, 20, 3, false, {0, 50}, {50, 120}, {165, 30}, kMishitPlain},
+        {"cover drive", kShotCoverDrive, 0, 0, true, {0, 50}, {50, 120}, {225, 55}, kMishitPlain},
+        {"on drive", kShotOnDrive, 0, 0, true, {0, 50}, {70, 130}, {130, 40}, kMishitPlain},
+        {"off drive", kShotOffDrive, 0, 0, true, {0, 50}, {70, 130}, {190, 50}, kMishitPlain},
+        {"cut, high", kShotCut, 2, 1, true, {65, 50}, {80, 140}, {230, 80}, kMishitCutHigh},
+        {"cut, fine", kShotCut, 2, 1, false, {15, 30}, {40, 30}, {320, 30}, kMishitCutFine},
+        {"leg glance", kShotLegGlance, 0, 0, true, {0, 20}, {15, 50}, {15, 25}, kMishitPlain},
+        {"pull", kShotPull, 0, 0, true, {0, 40}, {10, 80}, {100, 60}, kMishitPlain},
+        {"hook", kShotHook, 0, 0, true, {40, 30}, {35, 220}, {0, 0}, kMishitPlain},
+        {"sweep", kShotSweep, 0, 0, true, {0, 10}, {5, 40}, {10, 95}, kMishitPlain},
+    };
+    for (const Row& row : rows) {
+        const Range ranges[3] = {row.height, row.power, row.direction};
+        for (int which = 0; which < 3; ++which) {
+            if (ranges[which].n == 0)
+                continue;
+            for (const bool top : {false, true}) {
+                SCOPED_TRACE(testing::Message() << row.name << ", value " << which << (top ? ", top" : ", bottom"));
+                seedWhere([&] {
+                    if (row.preN > 0 && (randomDraw(row.preN) == row.preValue) != row.preEquals)
+                        return false;
+                    for (int k = 0; k < 3; ++k) {
+                        if (ranges[k].n == 0)
+                            continue;
+                        const int32_t draw = randomDraw(ranges[k].n);
+                        if (k == which && draw != (top ? ranges[k].n - 1 : 0))
+                            return false;
+                    }
+                    return true;
+                });
+                shot::CFlight f;
+                f.direction = 33.0f;
+                shot::mishitFlight(row.shot, f);
+                const float values[3] = {f.height, f.power, f.direction};
+                for (int k = 0; k < 3; ++k) {
+                    if (ranges[k].n == 0) {
+                        EXPECT_EQ(values[k], 33.0f);
+                        continue;
+                    }
+                    const float low = static_cast<float>(ranges[k].base);
+                    const float high = static_cast<float>(ranges[k].base + ranges[k].n - 1);
+                    if (k == which)
+                        EXPECT_EQ(values[k], top ? high : low) << "value " << k;
+                    else
+                        EXPECT_TRUE(values[k] >= low && values[k] <= high) << "value " << k << ": " << values[k];
+                }
+                EXPECT_EQ(f.mishitVariant, row.variant);
+            }
+        }
+    }
+}
+
 // The all-out attack hits harder the more the striker is settled: above 8
 // by 1.8, above 6 by 1.5, above 4 by 1.2; the other modes leave the power.
 TEST_F(ShotTest, AllOutAttackPowerBySettled)
@@ -738,6 +811,44 @@ TEST_F(ShotTest, DismissalChances)
     // The two further values keep their share of the base (skill 35).
     EXPECT_NEAR(d.mf_otherChanceA, 0.02f * 2.4f / 35.0f, 1e-7);
     EXPECT_NEAR(d.mf_otherChanceB, 0.03f * 2.4f / 35.0f, 1e-7);
+}
+
+// The base of the chances is k / skill with k by the band the stroke skill
+// reaches: on a ball where nothing else changes, each chance times the skill
+// over k is the same on both sides of every band's bound.
+TEST_F(ShotTest, ChanceBaseBandsBySkill)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    const struct {
+        float skill, k;
+    } bands[] = {{99.0f, 0.75f}, {87.0f, 0.75f}, {86.5f, 0.9f},  {79.0f, 0.9f},  {78.5f, 1.05f},
+                 {70.0f, 1.05f}, {69.5f, 1.4f},  {60.0f, 1.4f},  {59.5f, 1.5f},  {50.0f, 1.5f},
+                 {49.5f, 2.25f}, {40.0f, 2.25f}, {39.5f, 2.4f},  {30.0f, 2.4f},  {29.5f, 2.8f},
+                 {10.0f, 2.8f}};
+    float unit[4] = {};
+    for (const auto& band : bands) {
+        m.mi_type = kMatchT20i;
+        d.mb_wide = 0;
+        d.mf_shotSkill = band.skill;
+        d.mf_strikerSettled = 5.0f;
+        m.mc_conditions.mf_bounce = 5.0f;
+        d.mi_battingAggression = 50;
+        d.mf_deliveryQuality = 60.0f;
+        d.mf_strikerEnergy = 90.0f;
+        seedRandom(3);
+        m.computeDismissalChances(current().getTotal());
+        const float scale = band.skill / band.k;
+        const float perUnit[4] = {d.mf_bowledChance * scale, d.mf_lbwChance * scale, d.mf_mishitChance * scale,
+                                  d.mf_edgeChance * scale};
+        if (unit[0] == 0.0f)
+            std::copy(std::begin(perUnit), std::end(perUnit), std::begin(unit));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(perUnit[i], unit[i], unit[i] * 1e-4f) << "skill " << band.skill << ", chance " << i;
+        EXPECT_NEAR(d.mf_otherChanceA, 0.02f * band.k / band.skill, 1e-7f) << band.skill;
+        EXPECT_NEAR(d.mf_otherChanceB, 0.03f * band.k / band.skill, 1e-7f) << band.skill;
+    }
+    EXPECT_GT(unit[0], 0.0f);
 }
 
 // The striker's energy scales bowled and lbw by f and the mishit chance by e,
@@ -951,6 +1062,82 @@ TEST(ShotDrawTest, LbwIsNeverOutLeftOfTheLine)
     EXPECT_EQ(shot::drawLbwAppeal(0.001f, 390.0f), shot::kLbwOut);
     seedWhere([] { return randomDraw(1001) == 0 && randomDraw(4) == 1; });
     EXPECT_EQ(shot::drawLbwAppeal(0.001f, 390.0f), shot::kLbwNotOut);
+}
+
+// The final values of a struck ball: the speed of a ball left still by
+// intent and power band with the match type's addition, the carry share by
+// the ball's speed, and the big hit's weight.
+TEST(ShotFinalTest, StillBallSpeedByIntentPowerAndMatchType)
+{
+    const float speeds[5][3] = {{0.18f, 0.45f, 0.43f}, {0.2f, 0.45f, 0.53f}, {0.2f, 0.45f, 0.58f},
+                                {0.3f, 0.47f, 0.59f},  {0.4f, 0.6f, 0.69f}};
+    const struct {
+        float power;
+        int band;
+    } powers[] = {{0.0f, 0}, {79.9f, 0}, {80.0f, 1}, {149.9f, 1}, {150.0f, 2}, {400.0f, 2}};
+    const struct {
+        int32_t type, overs;
+        float pitch, add;
+    } types[] = {
+        {kMatchOneDay, 41, 5.0f, 0.03f},      {kMatchOneDay, 40, 5.0f, 0.09f},  {kMatchYouthOneDay, 50, 9.0f, 0.03f},
+        {kMatchYouthOneDay, 40, 9.0f, 0.09f}, {kMatchOdi, 50, 5.0f, 0.0f},      {kMatchOdi, 50, 8.5f, 0.04f},
+        {kMatchTwenty, 20, 9.0f, 0.14f},      {kMatchT20i, 20, 5.0f, 0.14f},    {kMatchYouthTwenty, 20, 5.0f, 0.14f},
+        {kMatchTest, 90, 8.0f, 0.0f},         {kMatchFirstClass, 90, 8.1f, 0.04f},
+        {kMatchYouthMultiDay, 90, 9.0f, 0.04f},
+    };
+    for (int i = 0; i < 5; ++i) {
+        for (const auto& p : powers) {
+            for (const auto& t : types) {
+                EXPECT_FLOAT_EQ(shot::stillBallSpeed(kIntentMostDefensive + i, p.power, t.type, t.overs, t.pitch),
+                                speeds[i][p.band] + t.add)
+                    << "intent " << i << ", power " << p.power << ", type " << t.type << ", overs " << t.overs
+                    << ", pitch " << t.pitch;
+            }
+        }
+    }
+}
+
+TEST(ShotFinalTest, CarryShareBySpeed)
+{
+    const struct {
+        float speed, share;
+    } cases[] = {{6.5f, 0.75f}, {0.61f, 0.75f}, {0.6f, 0.7f},  {0.51f, 0.7f},  {0.5f, 0.65f},
+                 {0.41f, 0.65f}, {0.4f, 0.5f},  {0.21f, 0.5f}, {0.2f, 0.35f}, {0.0f, 0.35f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(shot::carryShare(c.speed), c.share) << "speed " << c.speed;
+}
+
+TEST(ShotFinalTest, BigHitWeightByTypeAggressionIntentAndSettled)
+{
+    const struct {
+        int32_t aggression;
+        float factor;
+    } skills[] = {
+        {100, 100.0f / 95.0f + 1.15f}, {86, 86.0f / 95.0f + 1.15f},       {85, 85.0f / 180.0f + 1.04f},
+        {73, 73.0f / 180.0f + 1.04f},  {72, 72.0f / 250.0f + 1.0f},       {54, 54.0f / 250.0f + 1.0f},
+        {53, 1.0f - (51.0f - 53.0f) / 140.0f}, {26, 1.0f - (51.0f - 26.0f) / 140.0f},
+        {25, 1.0f}, {10, 1.0f - 15.0f / 18.0f},
+    };
+    const struct {
+        int32_t type;
+        float base;
+    } types[] = {{kMatchTest, 5.5f},   {kMatchFirstClass, 5.5f}, {kMatchYouthMultiDay, 5.5f},
+                 {kMatchOdi, 8.0f},    {kMatchOneDay, 8.0f},     {kMatchYouthOneDay, 8.0f},
+                 {kMatchTwenty, 16.0f}, {kMatchT20i, 16.0f},      {kMatchYouthTwenty, 16.0f}};
+    const float intents[5] = {0.1f, 0.7f, 1.5f, 3.0f, 5.0f};
+    for (const auto& t : types) {
+        for (const auto& s : skills) {
+            for (int i = 0; i < 5; ++i) {
+                for (const float settled : {7.9f, 8.0f}) {
+                    const float expected = t.base * s.factor * intents[i] * (settled >= 8.0f ? 1.5f : 1.0f);
+                    EXPECT_NEAR(shot::bigHitWeight(t.type, s.aggression, kIntentMostDefensive + i, settled), expected,
+                                expected * 1e-5f)
+                        << "type " << t.type << ", aggression " << s.aggression << ", intent " << i << ", settled "
+                        << settled;
+                }
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
