@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -504,6 +505,152 @@ TEST_F(DaySimulationTest, RecoveryByAgeAndInjuryCountdown)
     EXPECT_LE(young.mf_fitness, 26.41f);
     EXPECT_EQ(0, hurt.mb_injured);
     EXPECT_EQ(-1, hurt.mi_injuryDays);
+}
+
+TEST_F(DaySimulationTest, RecoveryAmountByEveryAgeBand)
+{
+    // Fitness returns by a / 10, or a / 9 for a spinner (type 5 or more),
+    // with a drawn by age band; both ends of every band are reached.
+    struct Band {
+        int32_t youngest, oldest, lo, hi;
+    };
+    const Band bands[] = {{17, 19, 50, 64}, {20, 23, 43, 52}, {24, 27, 40, 47}, {28, 31, 37, 46}, {32, 36, 10, 16}};
+    db_injuries.clear(); // fitness only
+    for (CPlayer& p : db_players) {
+        p.mb_injured = 1;
+        p.mi_currentMatch = -1;
+    }
+    struct Probe {
+        size_t player;
+        int32_t band;
+        float divisor;
+    };
+    std::vector<Probe> probes;
+    size_t next = 0;
+    for (int32_t b = 0; b < 5; ++b) {
+        for (int32_t age : {bands[b].youngest, bands[b].oldest}) {
+            for (int32_t type : {4, 5}) {
+                ASSERT_LT(next, db_players.size());
+                CPlayer& p = db_players[next];
+                p.mb_injured = 0;
+                p.mi_bowlingType = type;
+                p.mi_birthYear = game.mo_date.mi_year - age;
+                p.mi_birthMonth = 1;
+                p.mi_birthDay = 1;
+                ASSERT_EQ(age, p.getAge());
+                probes.push_back({next++, b, type >= 5 ? 9.0f : 10.0f});
+            }
+        }
+    }
+    std::vector<int32_t> lo(5, INT_MAX), hi(5, INT_MIN);
+    for (int day = 0; day < 150; ++day) {
+        for (const Probe& probe : probes)
+            db_players[probe.player].mf_fitness = 0.0f;
+        recoverPlayersDaily();
+        for (const Probe& probe : probes) {
+            const float scaled = db_players[probe.player].mf_fitness * probe.divisor;
+            const int32_t a = static_cast<int32_t>(std::lround(scaled));
+            ASSERT_NEAR(static_cast<float>(a), scaled, 1e-3f) << "player " << probe.player;
+            lo[probe.band] = std::min(lo[probe.band], a);
+            hi[probe.band] = std::max(hi[probe.band], a);
+        }
+    }
+    for (int32_t b = 0; b < 5; ++b) {
+        EXPECT_EQ(bands[b].lo, lo[b]) << "band from " << bands[b].youngest;
+        EXPECT_EQ(bands[b].hi, hi[b]) << "band from " << bands[b].youngest;
+    }
+
+    // Fitness never passes 100.
+    db_players[0].mf_fitness = 99.5f;
+    recoverPlayersDaily();
+    EXPECT_FLOAT_EQ(100.0f, db_players[0].mf_fitness);
+}
+
+TEST_F(DaySimulationTest, NewInjuriesByRiskBandAndSquadState)
+{
+    // One club of sixteen fit players whose risks straddle every threshold;
+    // all of them are in today's matches on paper, so that only the injury
+    // pass draws: one draw per slot, rand() % (T - risk) == 13 strikes.
+    ASSERT_FALSE(db_injuries.empty());
+    const int32_t risks[] = {0, 3, 4, 9, 10, 14, 15, 19, 20, 29, 30, 49, 50, 79, 80, 100};
+    auto threshold = [](int32_t r) {
+        return r < 4 ? 600 : r < 10 ? 450 : r < 15 ? 350 : r < 20 ? 290 : r < 30 ? 250 : r < 50 ? 180 : r < 80 ? 130 : 114;
+    };
+    db_teams.resize(1);
+    CTeam& club = db_teams[0];
+    club.mb_playingToday = 0;
+    for (int32_t& slot : club.mi_squad)
+        slot = -1;
+    for (CPlayer& p : db_players) {
+        p.mb_injured = 0;
+        p.mb_away = 0;
+        p.mi_currentMatch = 0;
+    }
+    ASSERT_GE(db_players.size(), 20u);
+    for (int32_t i = 0; i < 16; ++i) {
+        club.mi_squad[i] = i;
+        db_players[static_cast<size_t>(i)].mi_injuryProneness = risks[i];
+    }
+    auto firstInjured = [&](int32_t count) {
+        for (int32_t i = 0; i < count; ++i)
+            if (db_players[static_cast<size_t>(club.mi_squad[i])].mb_injured)
+                return i;
+        return -1;
+    };
+    auto heal = [&] {
+        for (int32_t i = 0; i < 20; ++i) {
+            db_players[static_cast<size_t>(i)].mb_injured = 0;
+            db_players[static_cast<size_t>(i)].mi_injuryDays = 0;
+        }
+    };
+    int strikes = 0;
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        seedRandom(seed);
+        int32_t expected = -1;
+        for (int32_t i = 0; i < 16 && expected < 0; ++i)
+            if (randomDraw(threshold(risks[i]) - risks[i]) == 13)
+                expected = i;
+        seedRandom(seed);
+        recoverPlayersDaily();
+        ASSERT_EQ(expected, firstInjured(16)) << "seed " << seed;
+        strikes += expected >= 0;
+        heal();
+    }
+    EXPECT_GT(strikes, 50);
+
+    // A squad of high risk (a strike in fourteen draws) is struck only with
+    // 13 available, fewer than 3 injured and no match today.
+    struct Case {
+        int32_t fit;
+        int32_t injured;
+        bool playing;
+        bool struck;
+    };
+    const Case cases[] = {{13, 0, false, true}, {12, 0, false, false}, {13, 2, false, true}, {13, 3, false, false},
+                          {14, 0, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fit << " fit, " << c.injured << " injured");
+        for (int32_t& slot : club.mi_squad)
+            slot = -1;
+        for (int32_t i = 0; i < c.fit + c.injured; ++i) {
+            club.mi_squad[i] = i;
+            db_players[static_cast<size_t>(i)].mi_injuryProneness = 100;
+        }
+        club.mb_playingToday = c.playing ? 1 : 0;
+        bool struck = false;
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            heal();
+            for (int32_t i = c.fit; i < c.fit + c.injured; ++i) {
+                db_players[static_cast<size_t>(i)].mb_injured = 1;
+                db_players[static_cast<size_t>(i)].mi_injuryDays = 50;
+            }
+            seedRandom(seed);
+            recoverPlayersDaily();
+            struck = struck || firstInjured(c.fit) >= 0;
+        }
+        EXPECT_EQ(c.struck, struck);
+        heal();
+    }
 }
 
 TEST_F(DaySimulationTest, InjuryDrawsSurviveAnyRiskAndStoreTheKindsId)
