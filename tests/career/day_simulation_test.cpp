@@ -1166,7 +1166,19 @@ TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
         {509, 1, 2, 0, 183, 1, 1},
         {499, clubs[0], clubs[1], 0, clubGround, 0, 0},
         {league, clubs[0], clubs[1], -84, clubGround, 1, 0},
+        {494, clubs[0], clubs[1], 0, clubGround, 0, 0},  // youth multi-day
+        {498, clubs[0], clubs[1], 0, clubGround, 0, 0},  // youth one-day
+        {509, clubs[0], clubs[1], 0, clubGround, 1, 1},  // twenty-over of clubs
+        {503, clubs[0], 1, 0, clubGround, 0, 2},         // one-day tour match
     };
+    // The last XI of the home side by format group: 0 for match types 1, 3
+    // and 5, 2 for 7, 8 and 9, 1 for the rest.
+    auto lastXis = [](int32_t side) -> int32_t(*)[kXiSlots] {
+        if (side >= 1000)
+            return db_teams[static_cast<size_t>(getTeamIndex(side))].mi_fieldedXi;
+        return db_countries[static_cast<size_t>(getCountryIndex(side))].mi_matchSheet;
+    };
+    std::set<int32_t> types;
     db_fixtures.clear();
     int32_t number = 1;
     for (const Case& c : cases) {
@@ -1182,6 +1194,8 @@ TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
     std::set<int32_t> ids;
     for (size_t k = 0; k < std::size(cases); ++k) {
         const Case& c = cases[k];
+        for (int g = 0; g < kFormats; ++g)
+            std::fill(lastXis(c.home)[g], lastXis(c.home)[g] + kXiSlots, -1);
         startMatchFromFixture(game, static_cast<int32_t>(k) + 1);
         ASSERT_EQ(k + 1, db_matches.size());
         const CMatch& m = *db_matches.back();
@@ -1195,8 +1209,17 @@ TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
         for (const CMatchSide* side : {&m.mc_side1, &m.mc_side2})
             for (const CMatchPlayer& p : side->mc_players)
                 EXPECT_GE(p.mi_player, 0);
+        const int t = m.mi_type;
+        types.insert(t);
+        const int group = t == 1 || t == 3 || t == 5 ? 0 : t == 7 || t == 8 || t == 9 ? 2 : 1;
+        for (int g = 0; g < kFormats; ++g)
+            for (int slot = 0; slot < kXiSlots; ++slot)
+                EXPECT_EQ(g == group ? m.mc_side1.mc_players[slot].mi_player : -1, lastXis(c.home)[g][slot])
+                    << "case " << k << " type " << t << " group " << g;
     }
     EXPECT_EQ(std::size(cases), ids.size());
+    // A multi-day, a one-day and a twenty-over type at least.
+    EXPECT_GE(types.size(), 4u);
 }
 
 // A fixture of the day marks its sides as playing today by the kind of its
