@@ -473,6 +473,30 @@ TEST_F(DaySimulationTest, MatchIdsNeverRepeatAfterTheArchiveIsCleared)
     EXPECT_EQ(152, takeNextMatchId());
 }
 
+TEST(CareerEndTest, OnTheTwentySeventhOfOctoberOrDayTwentySevenOfTheHalf)
+{
+    CCricket game;
+    game.mi_gameMode = kGameModeTournamentCareer;
+    struct Case {
+        int32_t day, month, seasonDay;
+        bool ended;
+    } const cases[] = {
+        {26, 10, 26, false}, {27, 10, 26, true},  {26, 10, 27, true},  {1, 10, 0, false},
+        {27, 9, 27, false},  {27, 11, 27, false}, {27, 10, 50, true},  {27, 10, 51, false},
+    };
+    for (const Case& c : cases) {
+        game.mo_date.mi_day = c.day;
+        game.mo_date.mi_month = c.month;
+        game.mo_date.mi_seasonDay = c.seasonDay;
+        EXPECT_EQ(c.ended, careerHasEnded(game)) << c.day << "/" << c.month << " day " << c.seasonDay;
+    }
+    game.mi_gameMode = kGameModeCustomSeries;
+    game.mo_date.mi_day = 27;
+    game.mo_date.mi_month = 10;
+    game.mo_date.mi_seasonDay = 27;
+    EXPECT_FALSE(careerHasEnded(game));
+}
+
 TEST_F(DaySimulationTest, RecoveryByAgeAndInjuryCountdown)
 {
     ASSERT_TRUE(buildTournamentCareer(0));
