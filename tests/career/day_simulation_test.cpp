@@ -1097,6 +1097,34 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
             EXPECT_EQ(std::string(c.message), shell.m_requests.front().text);
         }
     }
+
+    // A full sheet in any format is legal whatever the other formats' XIs
+    // hold.
+    for (CPlayer& player : db_players) {
+        player.mb_injured = 0;
+        player.mb_away = 0;
+        player.mb_restedByCountry = 0;
+    }
+    competition.mi_overseasLimit = -1;
+    for (int32_t format = 0; format < kFormats; ++format) {
+        SCOPED_TRACE(::testing::Message() << "format " << format);
+        for (int32_t other = 0; other < kFormats; ++other)
+            std::fill(club->mi_xi[other], club->mi_xi[other] + kXiSlots, -1);
+        club->mi_xiFormat = format;
+        for (int k = 0; k < kXiSlots; ++k)
+            club->mi_xi[format][k] = squad[static_cast<size_t>(k)];
+        const int32_t roles[4] = {0, squad[1], squad[9], squad[10]};
+        std::copy(roles, roles + 4, club->mi_roleSlots[format]);
+        g_dayFixtureQueue.assign(1, {0, club->mi_id});
+        g_dayFixtureCursor = 0;
+        game.mi_nextStep = kStepCheckSheet;
+        shell.setScreen(kScreenClub);
+        shell.m_requests.clear();
+        simulateDay();
+        EXPECT_EQ(kStepWalkQueue, game.mi_nextStep);
+        EXPECT_EQ(1, g_dayFixtureCursor);
+        EXPECT_TRUE(shell.m_requests.empty() || shell.m_requests.front().kind != ShellRequest::Popup);
+    }
     installShellSeam(nullptr);
 
     // Off the club screen the sheet is opened again on this club's team
