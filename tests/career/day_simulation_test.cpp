@@ -27,6 +27,7 @@
 #include "world/shell_seam.h"
 #include "career_runner.h"
 #include "career/tournament_news_truth.h"
+#include "competitions/career_start.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
@@ -674,6 +675,90 @@ TEST_F(DaySimulationTest, NewInjuriesByRiskBandAndSquadState)
         }
         EXPECT_EQ(c.struck, struck);
         heal();
+    }
+}
+
+TEST_F(DaySimulationTest, MonthlyGrantAndWagesByMonthAndSeasonOfTheCountry)
+{
+    // A club of a country that plays from October pays full wages (first
+    // contract / 12) from October to March and a quarter of the second
+    // contract / 12 otherwise; any other club the other way round. Clubs of
+    // class 3 and 4 get no grant and pay nothing.
+    // The domestic competitions of the first club's country are moved to
+    // the October half.
+    const CTeam* october = nullptr;
+    const CTeam* april = nullptr;
+    ASSERT_FALSE(db_teams.empty());
+    const int32_t octoberCountry = db_teams.front().mi_country;
+    bool any = false;
+    for (CCompetition& c : db_competitions)
+        if (c.mi_id < 490 && c.mi_country == octoberCountry) {
+            c.mi_seasonHalf = 2;
+            c.mb_active = 1;
+            any = true;
+        }
+    ASSERT_TRUE(any);
+    for (const CTeam& t : db_teams) {
+        if (t.mi_class != 1 && t.mi_class != 2)
+            continue;
+        const bool fromOctober = domesticSeasonStartMonth(t.mi_country) == 10;
+        if (fromOctober && !october)
+            october = &t;
+        if (!fromOctober && !april)
+            april = &t;
+    }
+    ASSERT_NE(nullptr, october);
+    ASSERT_NE(nullptr, april);
+    const size_t clubs[2] = {static_cast<size_t>(october - db_teams.data()), static_cast<size_t>(april - db_teams.data())};
+    ASSERT_GE(db_players.size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+        CPlayer& p = db_players[k];
+        p.mc_nhContract.mi_salary = k == 0 ? 24000 : 12000;
+        p.mc_shContract.mi_salary = k == 0 ? 48000 : 24000;
+    }
+    // Both players in both clubs, the April club of class 2; two more clubs
+    // of classes 3 and 4 with the same squad.
+    db_teams[clubs[1]].mi_class = 2;
+    std::vector<size_t> all(clubs, clubs + 2);
+    std::vector<size_t> minors;
+    for (size_t t = 0; t < db_teams.size() && t < static_cast<size_t>(g_teamCount) && minors.size() < 2; ++t)
+        if (t != clubs[0] && t != clubs[1]) {
+            db_teams[t].mi_class = minors.empty() ? 3 : 4;
+            minors.push_back(t);
+        }
+    ASSERT_EQ(2u, minors.size());
+    all.insert(all.end(), minors.begin(), minors.end());
+    for (size_t t : all) {
+        std::fill(std::begin(db_teams[t].mi_squad), std::end(db_teams[t].mi_squad), -1);
+        db_teams[t].mi_squad[0] = 0;
+        db_teams[t].mi_squad[5] = 1;
+    }
+    const float full = 24000.0f / 12.0f + 12000.0f / 12.0f;
+    const float quarter = 48000.0f / 12.0f * 0.25f + 24000.0f / 12.0f * 0.25f;
+    for (int32_t month = 1; month <= 12; ++month) {
+        game.mo_date.mi_month = month;
+        for (size_t t : all) {
+            db_teams[t].mf_balance = 1000.0f;
+            std::fill(std::begin(db_teams[t].mf_handouts), std::end(db_teams[t].mf_handouts), 0.0f);
+            std::fill(std::begin(db_teams[t].mf_wages), std::end(db_teams[t].mf_wages), 0.0f);
+        }
+        applyMonthlyTeamFinances();
+        const bool winter = month >= 10 || month <= 3;
+        for (int c = 0; c < 2; ++c) {
+            const CTeam& t = db_teams[clubs[c]];
+            const float wages = (c == 0) == winter ? full : quarter;
+            SCOPED_TRACE(testing::Message() << "month " << month << (c == 0 ? " October club" : " April club"));
+            EXPECT_FLOAT_EQ(1000.0f + 10000.0f - wages, t.mf_balance);
+            for (int m = 1; m <= 12; ++m) {
+                EXPECT_FLOAT_EQ(m == month ? 10000.0f : 0.0f, t.mf_handouts[m - 1]) << m;
+                EXPECT_FLOAT_EQ(m == month ? -wages : 0.0f, t.mf_wages[m - 1]) << m;
+            }
+        }
+        for (size_t minor : minors) {
+            EXPECT_FLOAT_EQ(1000.0f, db_teams[minor].mf_balance) << "class " << db_teams[minor].mi_class;
+            EXPECT_FLOAT_EQ(0.0f, db_teams[minor].mf_handouts[month - 1]);
+            EXPECT_FLOAT_EQ(0.0f, db_teams[minor].mf_wages[month - 1]);
+        }
     }
 }
 
