@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -378,6 +379,82 @@ TEST_F(TurnoverTest, BowlingDevelopmentOverAgesSkillsTypesAndSeasons)
             EXPECT_LE(skill, hi);
         }
         EXPECT_EQ(10, p.mi_frontFoot); // a bowler's batting is left alone
+    }
+}
+
+// The keeping and fielding gain for each target the draw can give.
+std::set<int32_t> keepingGainsRule(int32_t age, int32_t keeping, int32_t fielding, bool international, float e)
+{
+    std::set<int32_t> gains;
+    const bool high = keeping > 70;
+    for (int32_t r = 0; r < (high ? 8 : 13); ++r) {
+        const int32_t t = keeping + r - (high ? 3 : 5);
+        if (age > 30) {
+            gains.insert(0);
+            continue;
+        }
+        const int32_t c = age == 30 ? 1 : 30 - age;
+        const int32_t s = keeping + fielding;
+        float g = 0.0f;
+        if (s < 75 && s < t)
+            g = static_cast<float>(t - s) / static_cast<float>(2 * c) * (international ? 1.1f : 1.0f);
+        else if (s < 88 && s < t)
+            g = static_cast<float>(t - s) / static_cast<float>(4 * c) * (international ? 1.0f : 0.75f);
+        if (s < t && s < 88 && e < 27.0f)
+            g *= 0.75f;
+        gains.insert(g > 0.0f ? static_cast<int32_t>(g) : 0);
+    }
+    return gains;
+}
+
+TEST_F(TurnoverTest, KeepingAndFieldingGrowTogetherTowardsTheDrawnTarget)
+{
+    struct Start {
+        int32_t keeping, fielding, keeper;
+    };
+    const Start starts[] = {{70, 1, 1}, {71, 1, 1}, {73, 1, 1}, {60, 5, 1}, {40, 30, 1}, {50, 30, 1}, {75, 10, 1},
+                            {40, 20, 0}, {31, 10, 0}, {30, 10, 0}};
+    struct Made {
+        int32_t first, age;
+        Start start;
+        int32_t e;
+        bool international;
+    };
+    const int copies = 150;
+    std::vector<Made> made;
+    for (int32_t age : {24, 28, 29, 30, 31})
+        for (const Start& s : starts)
+            for (int32_t e : {20, 30})
+                for (bool international : {false, true}) {
+                    made.push_back({static_cast<int32_t>(db_players.size()), age, s, e, international});
+                    for (int k = 0; k < copies; ++k) {
+                        const int32_t i = addPlayer(age, 70, 70, 10, 10);
+                        CPlayer& p = db_players[static_cast<size_t>(i)];
+                        p.mi_keeper = s.keeper;
+                        p.mi_keepingCatching = s.keeping;
+                        p.mi_keepingMovement = s.fielding;
+                        setSeason(p, e, international);
+                    }
+                }
+    seedRandom(8);
+    updatePlayersAtSeasonEnd();
+    for (const Made& m : made) {
+        SCOPED_TRACE(testing::Message() << "age " << m.age << " keeping " << m.start.keeping << " fielding "
+                                        << m.start.fielding << " e " << m.e << (m.international ? " international" : ""));
+        // A non-keeper of keeping 30 or less is left alone.
+        const std::set<int32_t> gains = m.start.keeper == 0 && m.start.keeping <= 30
+                                            ? std::set<int32_t>{0}
+                                            : keepingGainsRule(m.age, m.start.keeping, m.start.fielding,
+                                                               m.international, static_cast<float>(m.e));
+        std::set<int32_t> seen;
+        for (int k = 0; k < copies; ++k) {
+            const CPlayer& p = db_players[static_cast<size_t>(m.first + k)];
+            const int32_t gain = p.mi_keepingCatching - m.start.keeping;
+            EXPECT_EQ(gain, p.mi_keepingMovement - m.start.fielding);
+            EXPECT_TRUE(gains.count(gain)) << "gain " << gain;
+            seen.insert(gain);
+        }
+        EXPECT_EQ(gains, seen);
     }
 }
 
