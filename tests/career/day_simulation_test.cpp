@@ -1434,6 +1434,107 @@ TEST_F(DaySimulationTest, ANewDayGivesEachSideTheFormatOfItsOwnNextFixture)
 // competition ids that need no table: the other-format club competitions,
 // the tour matches and the tournament visits; an unknown series gives the
 // twenty-over duty and no squad kind.
+TEST_F(DaySimulationTest, ANewDaySetsTheFormatOfASideByEveryKindOfNextFixture)
+{
+    // Side 1's next fixture, against side 2, by its competition; 7 / 7
+    // stands for "left as it was".
+    for (int k = 0; k < 40; ++k)
+        game.mo_date.advanceDay();
+    for (int32_t id : {530, 531, 532, 533}) {
+        CCompetition c;
+        c.mi_id = id;
+        c.mi_format = id == 530 ? 1 : id == 531 ? 2 : id == 532 ? 8 : 5;
+        db_competitions.push_back(c);
+    }
+    for (int32_t type : {0, 1, 2, 3, 4}) {
+        CSeries series;
+        series.mi_id = 250000 + type;
+        series.mi_format = type;
+        db_series.push_back(series);
+    }
+    for (int32_t id : {300000, 300001}) { // the last series id and one beyond
+        CSeries series;
+        series.mi_id = id;
+        series.mi_format = 1;
+        db_series.push_back(series);
+    }
+    ASSERT_GE(db_tours.size(), 2u);
+    for (CTour& t : db_tours)
+        t.mi_state = 0;
+    db_tours[0].mi_id = 0;
+    db_tours[0].mi_host = 1;
+    db_tours[1].mi_id = 1;
+    db_tours[1].mi_host = 3;
+    const int32_t beyond = static_cast<int32_t>(db_tours.size());
+    struct Case {
+        int32_t compo, tour, format, squadType;
+    };
+    const Case cases[] = {
+        {494, -1, 0, 2},    {495, -1, 0, 2},    {496, -1, 0, 2},    {497, -1, 0, 2},    {502, -1, 0, 2},
+        {504, -1, 0, 2},    {498, -1, 1, 1},    {503, -1, 1, 1},    {499, -1, 2, 6},    {509, -1, 2, 6},
+        {530, -1, 0, 2},    {531, -1, 1, 1},    {532, -1, 2, 6},    {533, -1, 7, 7},    {250000, 0, 0, 0},
+        {250000, 1, 0, 2},  {250000, -1, 0, 7}, {250000, beyond, 0, 7}, {250001, -1, 1, 1}, {250003, -1, 1, 1},
+        {250002, -1, 2, 6}, {250004, -1, 7, 7}, {500, -1, 7, 7},    {501, -1, 7, 7},    {493, -1, 7, 7},
+        {550, -1, 7, 7},    {300000, -1, 1, 1}, {300001, -1, 7, 7},
+    };
+    CCountry& side = db_countries[static_cast<size_t>(getCountryIndex(1))];
+    ASSERT_EQ(1, side.mi_id);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "competition " << c.compo << " tour " << c.tour);
+        db_fixtures.clear();
+        CFixture f;
+        f.mi_number = 1;
+        f.mi_compo = c.compo;
+        f.mi_homeTeam = 2;
+        f.mi_awayTeam = 1;
+        f.mi_tourId = c.tour;
+        f.mo_date = game.mo_date;
+        f.mo_date.advanceDay();
+        db_fixtures.push_back(f);
+        side.mi_xiFormat = 7;
+        side.mi_squadType = 7;
+        game.newDay();
+        EXPECT_EQ(c.format, side.mi_xiFormat);
+        EXPECT_EQ(c.squadType, side.mi_squadType);
+    }
+
+    // Which fixture is next: one of a day gone by is passed over, today's
+    // counts, the smallest day within the half wins and of equal days the
+    // first in the table.
+    struct Dated {
+        int32_t compo, daysOn;
+    };
+    auto next = [&](std::initializer_list<Dated> fixtures) {
+        db_fixtures.clear();
+        for (const Dated& d : fixtures) {
+            CFixture f;
+            f.mi_number = static_cast<int32_t>(db_fixtures.size()) + 1;
+            f.mi_compo = d.compo;
+            f.mi_homeTeam = 1;
+            f.mi_awayTeam = 2;
+            f.mo_date = game.mo_date;
+            if (d.daysOn < 0)
+                f.mo_date.mi_day += d.daysOn; // an earlier day of the month
+            for (int k = 0; k < d.daysOn; ++k)
+                f.mo_date.advanceDay();
+            if (d.daysOn < 0)
+                f.mo_date.mi_seasonDay += d.daysOn;
+            db_fixtures.push_back(f);
+        }
+        side.mi_xiFormat = 7;
+        side.mi_squadType = 7;
+        game.newDay();
+        return side.mi_xiFormat;
+    };
+    ASSERT_GT(game.mo_date.mi_day, 2);
+    EXPECT_EQ(1, next({{509, -1}, {503, 2}}));
+    EXPECT_EQ(2, next({{509, 0}, {503, 2}}));
+    EXPECT_EQ(1, next({{509, 3}, {503, 2}}));
+    EXPECT_EQ(2, next({{509, 2}, {503, 2}}));
+    EXPECT_EQ(0, next({}));
+    EXPECT_EQ(2, side.mi_squadType);
+}
+
 TEST_F(DaySimulationTest, FixtureDutyAndSquadKindByCompetition)
 {
     struct Case {
