@@ -1535,6 +1535,121 @@ TEST_F(DaySimulationTest, ANewDaySetsTheFormatOfASideByEveryKindOfNextFixture)
     EXPECT_EQ(2, side.mi_squadType);
 }
 
+TEST_F(DaySimulationTest, ANewDayFindsTheOppositionOfEveryPlaceholder)
+{
+    // A senior club of the club screen; two other clubs become its 'A' and
+    // U19 sides.
+    ASSERT_GE(db_teams.size(), 3u);
+    CTeam& club = db_teams[0];
+    club.mi_kind = TEAM_KIND_SENIOR;
+    club.mi_parent = -1;
+    for (size_t k : {size_t{1}, size_t{2}}) {
+        db_teams[k].mi_kind = k == 1 ? TEAM_KIND_SECOND_XI : TEAM_KIND_U19;
+        db_teams[k].mi_parent = club.mi_id;
+    }
+    const int32_t senior = club.mi_id;
+    const int32_t aSide = findAffiliateTeam(senior, TEAM_KIND_SECOND_XI);
+    const int32_t u19 = findAffiliateTeam(senior, TEAM_KIND_U19);
+    ASSERT_EQ(db_teams[1].mi_id, aSide);
+    ASSERT_EQ(db_teams[2].mi_id, u19);
+    ASSERT_GE(db_teams.size(), 4u);
+    db_teams[3].mi_kind = 3;
+    const int32_t other = db_teams[3].mi_id;
+    ASSERT_NE(-1, senior);
+    const int32_t savedSelected = g_selectedTeam;
+    g_selectedTeam = senior;
+    // Own opposition comes from the club on show (g_selectedTeam), by the
+    // kind of the fixture's home side.
+    struct Case {
+        int32_t selected, home, away, state;
+        std::set<int32_t> candidates; // empty: cancelled, or left as it was
+    };
+    const Case cases[] = {
+        {senior, senior, -5000, 0, {aSide, u19}},
+        {senior, aSide, -5000, 0, {u19}},  // the senior club has no parent
+        {senior, u19, -5000, 0, {aSide}},
+        {aSide, aSide, -5000, 0, {senior}}, // the 'A' side has no U19 side of its own
+        {aSide, u19, -5000, 0, {senior}},
+        {aSide, senior, -5000, 0, {}},      // no candidate: cancelled
+        {senior, other, -5000, 0, {}},      // a side of no known kind: cancelled
+        {senior, senior, -5001, 0, {1315, 1316, 1317}}, // weak opposition
+        {senior, senior, -5002, 0, {10}},               // similar
+        {senior, senior, -5003, 0, {2}},                // best
+        {senior, senior, -5004, 0, {}},                 // no such placeholder: left alone
+        {senior, senior, -4999, 0, {}},
+        {senior, senior, -5001, kFixtureCancelled, {}}, // a cancelled fixture is passed over
+    };
+    std::vector<std::set<int32_t>> seen(std::size(cases));
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        for (size_t k = 0; k < std::size(cases); ++k) {
+            const Case& c = cases[k];
+            SCOPED_TRACE(testing::Message() << "case " << k);
+            db_fixtures.clear();
+            CFixture fixture;
+            fixture.mi_number = 1;
+            fixture.mi_compo = 494;
+            fixture.mi_homeTeam = c.home;
+            fixture.mi_awayTeam = c.away;
+            fixture.mi_state = c.state;
+            fixture.mo_date = game.mo_date;
+            for (int d = 0; d < 20; ++d)
+                fixture.mo_date.advanceDay();
+            db_fixtures.push_back(fixture);
+            g_selectedTeam = c.selected;
+            seedRandom(seed);
+            game.newDay();
+            const CFixture& f = db_fixtures[0];
+            if (!c.candidates.empty()) {
+                EXPECT_EQ(c.state, f.mi_state);
+                EXPECT_TRUE(c.candidates.count(f.mi_awayTeam)) << f.mi_awayTeam;
+                seen[k].insert(f.mi_awayTeam);
+            } else if (c.away == -5000) {
+                EXPECT_EQ(kFixtureCancelled, f.mi_state);
+            } else {
+                EXPECT_EQ(c.away, f.mi_awayTeam);
+                EXPECT_EQ(c.state, f.mi_state);
+            }
+        }
+    }
+    for (size_t k = 0; k < std::size(cases); ++k)
+        if (!cases[k].candidates.empty()) {
+            EXPECT_EQ(cases[k].candidates, seen[k]) << "case " << k;
+        }
+
+    // The user's coach runs the senior club and arranges its friendlies
+    // himself: he hears of the opponent found (12002) or of the friendly
+    // called off (12000); the friendly of a club he does not run is silent.
+    if (db_coaches.empty())
+        db_coaches.emplace_back();
+    db_coaches[0].mi_club = senior;
+    ASSERT_TRUE(isTeamControlledByAnyCoach(senior));
+    ASSERT_EQ(0, db_coaches[0].getDutySetting(5, senior));
+    struct News {
+        int32_t selected, home, away, kind;
+    };
+    for (const News& n : {News{senior, senior, -5002, 12002}, News{aSide, senior, -5000, 12000},
+                          News{senior, other, -5003, 0}}) {
+        db_fixtures.clear();
+        CFixture fixture;
+        fixture.mi_number = 1;
+        fixture.mi_compo = 494;
+        fixture.mi_homeTeam = n.home;
+        fixture.mi_awayTeam = n.away;
+        fixture.mo_date = game.mo_date;
+        db_fixtures.push_back(fixture);
+        g_selectedTeam = n.selected;
+        const size_t before = db_coaches[0].mc_messages.size();
+        game.newDay();
+        int found = 0;
+        for (size_t m = before; m < db_coaches[0].mc_messages.size(); ++m)
+            found += db_coaches[0].mc_messages[m].mi_kind == 12000 || db_coaches[0].mc_messages[m].mi_kind == 12002
+                         ? (db_coaches[0].mc_messages[m].mi_kind == n.kind ? 1 : 100)
+                         : 0;
+        EXPECT_EQ(n.kind == 0 ? 0 : 1, found) << "away " << n.away;
+    }
+    g_selectedTeam = savedSelected;
+}
+
 TEST_F(DaySimulationTest, FixtureDutyAndSquadKindByCompetition)
 {
     struct Case {
