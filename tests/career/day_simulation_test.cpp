@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "world/shell_seam.h"
 #include "career_runner.h"
 #include "career/tournament_news_truth.h"
+#include "competitions/career_start.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
@@ -472,6 +474,30 @@ TEST_F(DaySimulationTest, MatchIdsNeverRepeatAfterTheArchiveIsCleared)
     EXPECT_EQ(152, takeNextMatchId());
 }
 
+TEST(CareerEndTest, OnTheTwentySeventhOfOctoberOrDayTwentySevenOfTheHalf)
+{
+    CCricket game;
+    game.mi_gameMode = kGameModeTournamentCareer;
+    struct Case {
+        int32_t day, month, seasonDay;
+        bool ended;
+    } const cases[] = {
+        {26, 10, 26, false}, {27, 10, 26, true},  {26, 10, 27, true},  {1, 10, 0, false},
+        {27, 9, 27, false},  {27, 11, 27, false}, {27, 10, 50, true},  {27, 10, 51, false},
+    };
+    for (const Case& c : cases) {
+        game.mo_date.mi_day = c.day;
+        game.mo_date.mi_month = c.month;
+        game.mo_date.mi_seasonDay = c.seasonDay;
+        EXPECT_EQ(c.ended, careerHasEnded(game)) << c.day << "/" << c.month << " day " << c.seasonDay;
+    }
+    game.mi_gameMode = kGameModeCustomSeries;
+    game.mo_date.mi_day = 27;
+    game.mo_date.mi_month = 10;
+    game.mo_date.mi_seasonDay = 27;
+    EXPECT_FALSE(careerHasEnded(game));
+}
+
 TEST_F(DaySimulationTest, RecoveryByAgeAndInjuryCountdown)
 {
     ASSERT_TRUE(buildTournamentCareer(0));
@@ -504,6 +530,236 @@ TEST_F(DaySimulationTest, RecoveryByAgeAndInjuryCountdown)
     EXPECT_LE(young.mf_fitness, 26.41f);
     EXPECT_EQ(0, hurt.mb_injured);
     EXPECT_EQ(-1, hurt.mi_injuryDays);
+}
+
+TEST_F(DaySimulationTest, RecoveryAmountByEveryAgeBand)
+{
+    // Fitness returns by a / 10, or a / 9 for a spinner (type 5 or more),
+    // with a drawn by age band; both ends of every band are reached.
+    struct Band {
+        int32_t youngest, oldest, lo, hi;
+    };
+    const Band bands[] = {{17, 19, 50, 64}, {20, 23, 43, 52}, {24, 27, 40, 47}, {28, 31, 37, 46}, {32, 36, 10, 16}};
+    db_injuries.clear(); // fitness only
+    for (CPlayer& p : db_players) {
+        p.mb_injured = 1;
+        p.mi_currentMatch = -1;
+    }
+    struct Probe {
+        size_t player;
+        int32_t band;
+        float divisor;
+    };
+    std::vector<Probe> probes;
+    size_t next = 0;
+    for (int32_t b = 0; b < 5; ++b) {
+        for (int32_t age : {bands[b].youngest, bands[b].oldest}) {
+            for (int32_t type : {4, 5}) {
+                ASSERT_LT(next, db_players.size());
+                CPlayer& p = db_players[next];
+                p.mb_injured = 0;
+                p.mi_bowlingType = type;
+                p.mi_birthYear = game.mo_date.mi_year - age;
+                p.mi_birthMonth = 1;
+                p.mi_birthDay = 1;
+                ASSERT_EQ(age, p.getAge());
+                probes.push_back({next++, b, type >= 5 ? 9.0f : 10.0f});
+            }
+        }
+    }
+    std::vector<int32_t> lo(5, INT_MAX), hi(5, INT_MIN);
+    for (int day = 0; day < 150; ++day) {
+        for (const Probe& probe : probes)
+            db_players[probe.player].mf_fitness = 0.0f;
+        recoverPlayersDaily();
+        for (const Probe& probe : probes) {
+            const float scaled = db_players[probe.player].mf_fitness * probe.divisor;
+            const int32_t a = static_cast<int32_t>(std::lround(scaled));
+            ASSERT_NEAR(static_cast<float>(a), scaled, 1e-3f) << "player " << probe.player;
+            lo[probe.band] = std::min(lo[probe.band], a);
+            hi[probe.band] = std::max(hi[probe.band], a);
+        }
+    }
+    for (int32_t b = 0; b < 5; ++b) {
+        EXPECT_EQ(bands[b].lo, lo[b]) << "band from " << bands[b].youngest;
+        EXPECT_EQ(bands[b].hi, hi[b]) << "band from " << bands[b].youngest;
+    }
+
+    // Fitness never passes 100.
+    db_players[0].mf_fitness = 99.5f;
+    recoverPlayersDaily();
+    EXPECT_FLOAT_EQ(100.0f, db_players[0].mf_fitness);
+}
+
+TEST_F(DaySimulationTest, NewInjuriesByRiskBandAndSquadState)
+{
+    // One club of sixteen fit players whose risks straddle every threshold;
+    // all of them are in today's matches on paper, so that only the injury
+    // pass draws: one draw per slot, rand() % (T - risk) == 13 strikes.
+    ASSERT_FALSE(db_injuries.empty());
+    const int32_t risks[] = {0, 3, 4, 9, 10, 14, 15, 19, 20, 29, 30, 49, 50, 79, 80, 100};
+    auto threshold = [](int32_t r) {
+        return r < 4 ? 600 : r < 10 ? 450 : r < 15 ? 350 : r < 20 ? 290 : r < 30 ? 250 : r < 50 ? 180 : r < 80 ? 130 : 114;
+    };
+    db_teams.resize(1);
+    CTeam& club = db_teams[0];
+    club.mb_playingToday = 0;
+    for (int32_t& slot : club.mi_squad)
+        slot = -1;
+    for (CPlayer& p : db_players) {
+        p.mb_injured = 0;
+        p.mb_away = 0;
+        p.mi_currentMatch = 0;
+    }
+    ASSERT_GE(db_players.size(), 20u);
+    for (int32_t i = 0; i < 16; ++i) {
+        club.mi_squad[i] = i;
+        db_players[static_cast<size_t>(i)].mi_injuryProneness = risks[i];
+    }
+    auto firstInjured = [&](int32_t count) {
+        for (int32_t i = 0; i < count; ++i)
+            if (db_players[static_cast<size_t>(club.mi_squad[i])].mb_injured)
+                return i;
+        return -1;
+    };
+    auto heal = [&] {
+        for (int32_t i = 0; i < 20; ++i) {
+            db_players[static_cast<size_t>(i)].mb_injured = 0;
+            db_players[static_cast<size_t>(i)].mi_injuryDays = 0;
+        }
+    };
+    int strikes = 0;
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        seedRandom(seed);
+        int32_t expected = -1;
+        for (int32_t i = 0; i < 16 && expected < 0; ++i)
+            if (randomDraw(threshold(risks[i]) - risks[i]) == 13)
+                expected = i;
+        seedRandom(seed);
+        recoverPlayersDaily();
+        ASSERT_EQ(expected, firstInjured(16)) << "seed " << seed;
+        strikes += expected >= 0;
+        heal();
+    }
+    EXPECT_GT(strikes, 50);
+
+    // A squad of high risk (a strike in fourteen draws) is struck only with
+    // 13 available, fewer than 3 injured and no match today.
+    struct Case {
+        int32_t fit;
+        int32_t injured;
+        bool playing;
+        bool struck;
+    };
+    const Case cases[] = {{13, 0, false, true}, {12, 0, false, false}, {13, 2, false, true}, {13, 3, false, false},
+                          {14, 0, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fit << " fit, " << c.injured << " injured");
+        for (int32_t& slot : club.mi_squad)
+            slot = -1;
+        for (int32_t i = 0; i < c.fit + c.injured; ++i) {
+            club.mi_squad[i] = i;
+            db_players[static_cast<size_t>(i)].mi_injuryProneness = 100;
+        }
+        club.mb_playingToday = c.playing ? 1 : 0;
+        bool struck = false;
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            heal();
+            for (int32_t i = c.fit; i < c.fit + c.injured; ++i) {
+                db_players[static_cast<size_t>(i)].mb_injured = 1;
+                db_players[static_cast<size_t>(i)].mi_injuryDays = 50;
+            }
+            seedRandom(seed);
+            recoverPlayersDaily();
+            struck = struck || firstInjured(c.fit) >= 0;
+        }
+        EXPECT_EQ(c.struck, struck);
+        heal();
+    }
+}
+
+TEST_F(DaySimulationTest, MonthlyGrantAndWagesByMonthAndSeasonOfTheCountry)
+{
+    // A club of a country that plays from October pays full wages (first
+    // contract / 12) from October to March and a quarter of the second
+    // contract / 12 otherwise; any other club the other way round. Clubs of
+    // class 3 and 4 get no grant and pay nothing.
+    // The domestic competitions of the first club's country are moved to
+    // the October half.
+    const CTeam* october = nullptr;
+    const CTeam* april = nullptr;
+    ASSERT_FALSE(db_teams.empty());
+    const int32_t octoberCountry = db_teams.front().mi_country;
+    bool any = false;
+    for (CCompetition& c : db_competitions)
+        if (c.mi_id < 490 && c.mi_country == octoberCountry) {
+            c.mi_seasonHalf = 2;
+            c.mb_active = 1;
+            any = true;
+        }
+    ASSERT_TRUE(any);
+    for (const CTeam& t : db_teams) {
+        if (t.mi_class != 1 && t.mi_class != 2)
+            continue;
+        const bool fromOctober = domesticSeasonStartMonth(t.mi_country) == 10;
+        if (fromOctober && !october)
+            october = &t;
+        if (!fromOctober && !april)
+            april = &t;
+    }
+    ASSERT_NE(nullptr, october);
+    ASSERT_NE(nullptr, april);
+    const size_t clubs[2] = {static_cast<size_t>(october - db_teams.data()), static_cast<size_t>(april - db_teams.data())};
+    ASSERT_GE(db_players.size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+        CPlayer& p = db_players[k];
+        p.mc_nhContract.mi_salary = k == 0 ? 24000 : 12000;
+        p.mc_shContract.mi_salary = k == 0 ? 48000 : 24000;
+    }
+    // Both players in both clubs, the April club of class 2; two more clubs
+    // of classes 3 and 4 with the same squad.
+    db_teams[clubs[1]].mi_class = 2;
+    std::vector<size_t> all(clubs, clubs + 2);
+    std::vector<size_t> minors;
+    for (size_t t = 0; t < db_teams.size() && t < static_cast<size_t>(g_teamCount) && minors.size() < 2; ++t)
+        if (t != clubs[0] && t != clubs[1]) {
+            db_teams[t].mi_class = minors.empty() ? 3 : 4;
+            minors.push_back(t);
+        }
+    ASSERT_EQ(2u, minors.size());
+    all.insert(all.end(), minors.begin(), minors.end());
+    for (size_t t : all) {
+        std::fill(std::begin(db_teams[t].mi_squad), std::end(db_teams[t].mi_squad), -1);
+        db_teams[t].mi_squad[0] = 0;
+        db_teams[t].mi_squad[5] = 1;
+    }
+    const float full = 24000.0f / 12.0f + 12000.0f / 12.0f;
+    const float quarter = 48000.0f / 12.0f * 0.25f + 24000.0f / 12.0f * 0.25f;
+    for (int32_t month = 1; month <= 12; ++month) {
+        game.mo_date.mi_month = month;
+        for (size_t t : all) {
+            db_teams[t].mf_balance = 1000.0f;
+            std::fill(std::begin(db_teams[t].mf_handouts), std::end(db_teams[t].mf_handouts), 0.0f);
+            std::fill(std::begin(db_teams[t].mf_wages), std::end(db_teams[t].mf_wages), 0.0f);
+        }
+        applyMonthlyTeamFinances();
+        const bool winter = month >= 10 || month <= 3;
+        for (int c = 0; c < 2; ++c) {
+            const CTeam& t = db_teams[clubs[c]];
+            const float wages = (c == 0) == winter ? full : quarter;
+            SCOPED_TRACE(testing::Message() << "month " << month << (c == 0 ? " October club" : " April club"));
+            EXPECT_FLOAT_EQ(1000.0f + 10000.0f - wages, t.mf_balance);
+            for (int m = 1; m <= 12; ++m) {
+                EXPECT_FLOAT_EQ(m == month ? 10000.0f : 0.0f, t.mf_handouts[m - 1]) << m;
+                EXPECT_FLOAT_EQ(m == month ? -wages : 0.0f, t.mf_wages[m - 1]) << m;
+            }
+        }
+        for (size_t minor : minors) {
+            EXPECT_FLOAT_EQ(1000.0f, db_teams[minor].mf_balance) << "class " << db_teams[minor].mi_class;
+            EXPECT_FLOAT_EQ(0.0f, db_teams[minor].mf_handouts[month - 1]);
+            EXPECT_FLOAT_EQ(0.0f, db_teams[minor].mf_wages[month - 1]);
+        }
+    }
 }
 
 TEST_F(DaySimulationTest, InjuryDrawsSurviveAnyRiskAndStoreTheKindsId)
@@ -926,6 +1182,34 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
             EXPECT_EQ(std::string(c.message), shell.m_requests.front().text);
         }
     }
+
+    // A full sheet in any format is legal whatever the other formats' XIs
+    // hold.
+    for (CPlayer& player : db_players) {
+        player.mb_injured = 0;
+        player.mb_away = 0;
+        player.mb_restedByCountry = 0;
+    }
+    competition.mi_overseasLimit = -1;
+    for (int32_t format = 0; format < kFormats; ++format) {
+        SCOPED_TRACE(::testing::Message() << "format " << format);
+        for (int32_t other = 0; other < kFormats; ++other)
+            std::fill(club->mi_xi[other], club->mi_xi[other] + kXiSlots, -1);
+        club->mi_xiFormat = format;
+        for (int k = 0; k < kXiSlots; ++k)
+            club->mi_xi[format][k] = squad[static_cast<size_t>(k)];
+        const int32_t roles[4] = {0, squad[1], squad[9], squad[10]};
+        std::copy(roles, roles + 4, club->mi_roleSlots[format]);
+        g_dayFixtureQueue.assign(1, {0, club->mi_id});
+        g_dayFixtureCursor = 0;
+        game.mi_nextStep = kStepCheckSheet;
+        shell.setScreen(kScreenClub);
+        shell.m_requests.clear();
+        simulateDay();
+        EXPECT_EQ(kStepWalkQueue, game.mi_nextStep);
+        EXPECT_EQ(1, g_dayFixtureCursor);
+        EXPECT_TRUE(shell.m_requests.empty() || shell.m_requests.front().kind != ShellRequest::Popup);
+    }
     installShellSeam(nullptr);
 
     // Off the club screen the sheet is opened again on this club's team
@@ -1019,7 +1303,19 @@ TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
         {509, 1, 2, 0, 183, 1, 1},
         {499, clubs[0], clubs[1], 0, clubGround, 0, 0},
         {league, clubs[0], clubs[1], -84, clubGround, 1, 0},
+        {494, clubs[0], clubs[1], 0, clubGround, 0, 0},  // youth multi-day
+        {498, clubs[0], clubs[1], 0, clubGround, 0, 0},  // youth one-day
+        {509, clubs[0], clubs[1], 0, clubGround, 1, 1},  // twenty-over of clubs
+        {503, clubs[0], 1, 0, clubGround, 0, 2},         // one-day tour match
     };
+    // The last XI of the home side by format group: 0 for match types 1, 3
+    // and 5, 2 for 7, 8 and 9, 1 for the rest.
+    auto lastXis = [](int32_t side) -> int32_t(*)[kXiSlots] {
+        if (side >= 1000)
+            return db_teams[static_cast<size_t>(getTeamIndex(side))].mi_fieldedXi;
+        return db_countries[static_cast<size_t>(getCountryIndex(side))].mi_matchSheet;
+    };
+    std::set<int32_t> types;
     db_fixtures.clear();
     int32_t number = 1;
     for (const Case& c : cases) {
@@ -1035,6 +1331,8 @@ TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
     std::set<int32_t> ids;
     for (size_t k = 0; k < std::size(cases); ++k) {
         const Case& c = cases[k];
+        for (int g = 0; g < kFormats; ++g)
+            std::fill(lastXis(c.home)[g], lastXis(c.home)[g] + kXiSlots, -1);
         startMatchFromFixture(game, static_cast<int32_t>(k) + 1);
         ASSERT_EQ(k + 1, db_matches.size());
         const CMatch& m = *db_matches.back();
@@ -1048,8 +1346,17 @@ TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
         for (const CMatchSide* side : {&m.mc_side1, &m.mc_side2})
             for (const CMatchPlayer& p : side->mc_players)
                 EXPECT_GE(p.mi_player, 0);
+        const int t = m.mi_type;
+        types.insert(t);
+        const int group = t == 1 || t == 3 || t == 5 ? 0 : t == 7 || t == 8 || t == 9 ? 2 : 1;
+        for (int g = 0; g < kFormats; ++g)
+            for (int slot = 0; slot < kXiSlots; ++slot)
+                EXPECT_EQ(g == group ? m.mc_side1.mc_players[slot].mi_player : -1, lastXis(c.home)[g][slot])
+                    << "case " << k << " type " << t << " group " << g;
     }
     EXPECT_EQ(std::size(cases), ids.size());
+    // A multi-day, a one-day and a twenty-over type at least.
+    EXPECT_GE(types.size(), 4u);
 }
 
 // A fixture of the day marks its sides as playing today by the kind of its
@@ -1127,6 +1434,222 @@ TEST_F(DaySimulationTest, ANewDayGivesEachSideTheFormatOfItsOwnNextFixture)
 // competition ids that need no table: the other-format club competitions,
 // the tour matches and the tournament visits; an unknown series gives the
 // twenty-over duty and no squad kind.
+TEST_F(DaySimulationTest, ANewDaySetsTheFormatOfASideByEveryKindOfNextFixture)
+{
+    // Side 1's next fixture, against side 2, by its competition; 7 / 7
+    // stands for "left as it was".
+    for (int k = 0; k < 40; ++k)
+        game.mo_date.advanceDay();
+    for (int32_t id : {530, 531, 532, 533}) {
+        CCompetition c;
+        c.mi_id = id;
+        c.mi_format = id == 530 ? 1 : id == 531 ? 2 : id == 532 ? 8 : 5;
+        db_competitions.push_back(c);
+    }
+    for (int32_t type : {0, 1, 2, 3, 4}) {
+        CSeries series;
+        series.mi_id = 250000 + type;
+        series.mi_format = type;
+        db_series.push_back(series);
+    }
+    for (int32_t id : {300000, 300001}) { // the last series id and one beyond
+        CSeries series;
+        series.mi_id = id;
+        series.mi_format = 1;
+        db_series.push_back(series);
+    }
+    ASSERT_GE(db_tours.size(), 2u);
+    for (CTour& t : db_tours)
+        t.mi_state = 0;
+    db_tours[0].mi_id = 0;
+    db_tours[0].mi_host = 1;
+    db_tours[1].mi_id = 1;
+    db_tours[1].mi_host = 3;
+    const int32_t beyond = static_cast<int32_t>(db_tours.size());
+    struct Case {
+        int32_t compo, tour, format, squadType;
+    };
+    const Case cases[] = {
+        {494, -1, 0, 2},    {495, -1, 0, 2},    {496, -1, 0, 2},    {497, -1, 0, 2},    {502, -1, 0, 2},
+        {504, -1, 0, 2},    {498, -1, 1, 1},    {503, -1, 1, 1},    {499, -1, 2, 6},    {509, -1, 2, 6},
+        {530, -1, 0, 2},    {531, -1, 1, 1},    {532, -1, 2, 6},    {533, -1, 7, 7},    {250000, 0, 0, 0},
+        {250000, 1, 0, 2},  {250000, -1, 0, 7}, {250000, beyond, 0, 7}, {250001, -1, 1, 1}, {250003, -1, 1, 1},
+        {250002, -1, 2, 6}, {250004, -1, 7, 7}, {500, -1, 7, 7},    {501, -1, 7, 7},    {493, -1, 7, 7},
+        {550, -1, 7, 7},    {300000, -1, 1, 1}, {300001, -1, 7, 7},
+    };
+    CCountry& side = db_countries[static_cast<size_t>(getCountryIndex(1))];
+    ASSERT_EQ(1, side.mi_id);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "competition " << c.compo << " tour " << c.tour);
+        db_fixtures.clear();
+        CFixture f;
+        f.mi_number = 1;
+        f.mi_compo = c.compo;
+        f.mi_homeTeam = 2;
+        f.mi_awayTeam = 1;
+        f.mi_tourId = c.tour;
+        f.mo_date = game.mo_date;
+        f.mo_date.advanceDay();
+        db_fixtures.push_back(f);
+        side.mi_xiFormat = 7;
+        side.mi_squadType = 7;
+        game.newDay();
+        EXPECT_EQ(c.format, side.mi_xiFormat);
+        EXPECT_EQ(c.squadType, side.mi_squadType);
+    }
+
+    // Which fixture is next: one of a day gone by is passed over, today's
+    // counts, the smallest day within the half wins and of equal days the
+    // first in the table.
+    struct Dated {
+        int32_t compo, daysOn;
+    };
+    auto next = [&](std::initializer_list<Dated> fixtures) {
+        db_fixtures.clear();
+        for (const Dated& d : fixtures) {
+            CFixture f;
+            f.mi_number = static_cast<int32_t>(db_fixtures.size()) + 1;
+            f.mi_compo = d.compo;
+            f.mi_homeTeam = 1;
+            f.mi_awayTeam = 2;
+            f.mo_date = game.mo_date;
+            if (d.daysOn < 0)
+                f.mo_date.mi_day += d.daysOn; // an earlier day of the month
+            for (int k = 0; k < d.daysOn; ++k)
+                f.mo_date.advanceDay();
+            if (d.daysOn < 0)
+                f.mo_date.mi_seasonDay += d.daysOn;
+            db_fixtures.push_back(f);
+        }
+        side.mi_xiFormat = 7;
+        side.mi_squadType = 7;
+        game.newDay();
+        return side.mi_xiFormat;
+    };
+    ASSERT_GT(game.mo_date.mi_day, 2);
+    EXPECT_EQ(1, next({{509, -1}, {503, 2}}));
+    EXPECT_EQ(2, next({{509, 0}, {503, 2}}));
+    EXPECT_EQ(1, next({{509, 3}, {503, 2}}));
+    EXPECT_EQ(2, next({{509, 2}, {503, 2}}));
+    EXPECT_EQ(0, next({}));
+    EXPECT_EQ(2, side.mi_squadType);
+}
+
+TEST_F(DaySimulationTest, ANewDayFindsTheOppositionOfEveryPlaceholder)
+{
+    // A senior club of the club screen; two other clubs become its 'A' and
+    // U19 sides.
+    ASSERT_GE(db_teams.size(), 3u);
+    CTeam& club = db_teams[0];
+    club.mi_kind = TEAM_KIND_SENIOR;
+    club.mi_parent = -1;
+    for (size_t k : {size_t{1}, size_t{2}}) {
+        db_teams[k].mi_kind = k == 1 ? TEAM_KIND_SECOND_XI : TEAM_KIND_U19;
+        db_teams[k].mi_parent = club.mi_id;
+    }
+    const int32_t senior = club.mi_id;
+    const int32_t aSide = findAffiliateTeam(senior, TEAM_KIND_SECOND_XI);
+    const int32_t u19 = findAffiliateTeam(senior, TEAM_KIND_U19);
+    ASSERT_EQ(db_teams[1].mi_id, aSide);
+    ASSERT_EQ(db_teams[2].mi_id, u19);
+    ASSERT_GE(db_teams.size(), 4u);
+    db_teams[3].mi_kind = 3;
+    const int32_t other = db_teams[3].mi_id;
+    ASSERT_NE(-1, senior);
+    const int32_t savedSelected = g_selectedTeam;
+    g_selectedTeam = senior;
+    // Own opposition comes from the club on show (g_selectedTeam), by the
+    // kind of the fixture's home side.
+    struct Case {
+        int32_t selected, home, away, state;
+        std::set<int32_t> candidates; // empty: cancelled, or left as it was
+    };
+    const Case cases[] = {
+        {senior, senior, -5000, 0, {aSide, u19}},
+        {senior, aSide, -5000, 0, {u19}},  // the senior club has no parent
+        {senior, u19, -5000, 0, {aSide}},
+        {aSide, aSide, -5000, 0, {senior}}, // the 'A' side has no U19 side of its own
+        {aSide, u19, -5000, 0, {senior}},
+        {aSide, senior, -5000, 0, {}},      // no candidate: cancelled
+        {senior, other, -5000, 0, {}},      // a side of no known kind: cancelled
+        {senior, senior, -5001, 0, {1315, 1316, 1317}}, // weak opposition
+        {senior, senior, -5002, 0, {10}},               // similar
+        {senior, senior, -5003, 0, {2}},                // best
+        {senior, senior, -5004, 0, {}},                 // no such placeholder: left alone
+        {senior, senior, -4999, 0, {}},
+        {senior, senior, -5001, kFixtureCancelled, {}}, // a cancelled fixture is passed over
+    };
+    std::vector<std::set<int32_t>> seen(std::size(cases));
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        for (size_t k = 0; k < std::size(cases); ++k) {
+            const Case& c = cases[k];
+            SCOPED_TRACE(testing::Message() << "case " << k);
+            db_fixtures.clear();
+            CFixture fixture;
+            fixture.mi_number = 1;
+            fixture.mi_compo = 494;
+            fixture.mi_homeTeam = c.home;
+            fixture.mi_awayTeam = c.away;
+            fixture.mi_state = c.state;
+            fixture.mo_date = game.mo_date;
+            for (int d = 0; d < 20; ++d)
+                fixture.mo_date.advanceDay();
+            db_fixtures.push_back(fixture);
+            g_selectedTeam = c.selected;
+            seedRandom(seed);
+            game.newDay();
+            const CFixture& f = db_fixtures[0];
+            if (!c.candidates.empty()) {
+                EXPECT_EQ(c.state, f.mi_state);
+                EXPECT_TRUE(c.candidates.count(f.mi_awayTeam)) << f.mi_awayTeam;
+                seen[k].insert(f.mi_awayTeam);
+            } else if (c.away == -5000) {
+                EXPECT_EQ(kFixtureCancelled, f.mi_state);
+            } else {
+                EXPECT_EQ(c.away, f.mi_awayTeam);
+                EXPECT_EQ(c.state, f.mi_state);
+            }
+        }
+    }
+    for (size_t k = 0; k < std::size(cases); ++k)
+        if (!cases[k].candidates.empty()) {
+            EXPECT_EQ(cases[k].candidates, seen[k]) << "case " << k;
+        }
+
+    // The user's coach runs the senior club and arranges its friendlies
+    // himself: he hears of the opponent found (12002) or of the friendly
+    // called off (12000); the friendly of a club he does not run is silent.
+    if (db_coaches.empty())
+        db_coaches.emplace_back();
+    db_coaches[0].mi_club = senior;
+    ASSERT_TRUE(isTeamControlledByAnyCoach(senior));
+    ASSERT_EQ(0, db_coaches[0].getDutySetting(5, senior));
+    struct News {
+        int32_t selected, home, away, kind;
+    };
+    for (const News& n : {News{senior, senior, -5002, 12002}, News{aSide, senior, -5000, 12000},
+                          News{senior, other, -5003, 0}}) {
+        db_fixtures.clear();
+        CFixture fixture;
+        fixture.mi_number = 1;
+        fixture.mi_compo = 494;
+        fixture.mi_homeTeam = n.home;
+        fixture.mi_awayTeam = n.away;
+        fixture.mo_date = game.mo_date;
+        db_fixtures.push_back(fixture);
+        g_selectedTeam = n.selected;
+        const size_t before = db_coaches[0].mc_messages.size();
+        game.newDay();
+        int found = 0;
+        for (size_t m = before; m < db_coaches[0].mc_messages.size(); ++m)
+            found += db_coaches[0].mc_messages[m].mi_kind == 12000 || db_coaches[0].mc_messages[m].mi_kind == 12002
+                         ? (db_coaches[0].mc_messages[m].mi_kind == n.kind ? 1 : 100)
+                         : 0;
+        EXPECT_EQ(n.kind == 0 ? 0 : 1, found) << "away " << n.away;
+    }
+    g_selectedTeam = savedSelected;
+}
+
 TEST_F(DaySimulationTest, FixtureDutyAndSquadKindByCompetition)
 {
     struct Case {

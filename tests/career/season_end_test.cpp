@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,301 @@ TEST_F(TurnoverTest, RolesDecideWhichSkillsDevelop)
     }
     EXPECT_GT(grew, 0);
     EXPECT_EQ(70, db_players[static_cast<size_t>(excluded)].mi_frontFoot);
+}
+
+// The growth G of a season's development, as the rules give it (float, as
+// the game keeps it); `growth` tells the growth step from the decline step.
+float battingGrowthRule(int32_t age, int32_t bat, int32_t x, bool international, float e, bool& growth)
+{
+    const int32_t peak = age < 21 && x > 82 ? 27 : 29;
+    int32_t c = peak - age;
+    if (c == 0)
+        c = 1;
+    float g = 0.0f;
+    if (age <= peak) {
+        if (bat < 75 && bat < x)
+            g = static_cast<float>(x - bat) / static_cast<float>(2 * c) * (international ? 1.24f : 1.0f);
+        else if (bat < 95 && bat < x)
+            g = static_cast<float>(x - bat) / static_cast<float>(4 * c) * (international ? 1.0f : 0.75f);
+        if (bat < x && bat < 95 && e < 27.0f)
+            g *= 0.75f;
+    } else if (age >= 34) {
+        if (!international)
+            g = -1.0f;
+        if (e < 27.0f)
+            g -= 1.7f;
+        if (age > 37)
+            g -= static_cast<float>(age - 36);
+    }
+    if (age < 23)
+        g = std::min(g, 5.0f);
+    else if (age <= 29)
+        g = std::min(g, 4.0f);
+    if (x - bat < 8 && c > 4 && g > 1.0f) {
+        growth = true;
+        return 1.0f;
+    }
+    g = std::max(g, -5.0f);
+    growth = g > 0.0f;
+    return g;
+}
+
+float bowlingGrowthRule(int32_t age, int32_t bowl, int32_t y, int32_t type, bool international, float e)
+{
+    const int32_t peak = y > 80 && age < 24 ? 27 : 28;
+    int32_t c = peak - age;
+    if (c == 0)
+        c = 1;
+    float g = 0.0f;
+    if (age <= peak) {
+        if (bowl < 75 && bowl < y)
+            g = static_cast<float>(y - bowl) / static_cast<float>(2 * c) * (international ? 1.1f : 1.0f);
+        else if (bowl < 88 && bowl < y)
+            g = static_cast<float>(y - bowl) / static_cast<float>(4 * c) * (international ? 1.0f : 0.75f);
+        if (bowl < y && bowl < 88 && e < 27.0f)
+            g *= 0.8f;
+    } else if (age >= 33) {
+        if (!international)
+            g = -1.0f;
+        if (e < 27.0f)
+            g -= 3.5f;
+        if (type == 1 || type == 2)
+            g -= static_cast<float>(age - 30) + (e < 27.0f ? 1.0f : 1.5f);
+    }
+    return g;
+}
+
+// Sets a season of `e` matches' experience: first-class matches, plus one
+// Test (seven) for an international.
+void setSeason(CPlayer& p, int32_t e, bool international)
+{
+    for (int block = 6; block < 12; ++block)
+        p.mc_stats[block].mi_matches = 0;
+    p.mc_stats[6].mi_matches = international ? e - 7 : e;
+    p.mc_stats[9].mi_matches = international ? 1 : 0;
+}
+
+TEST_F(TurnoverTest, BattingDevelopmentOverAgesSkillsAndSeasons)
+{
+    struct Start {
+        int32_t bat, potential;
+    };
+    const int32_t ages[] = {18, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 33, 34, 35, 37, 38, 40};
+    const Start starts[] = {{40, 90}, {60, 82}, {60, 83}, {60, 86}, {60, 65}, {70, 76}, {70, 78},
+                            {74, 90}, {75, 90}, {80, 86}, {94, 99}, {95, 99}, {70, 60}, {50, 90}};
+    struct Made {
+        int32_t index, age;
+        Start start;
+        int32_t e;
+        bool international;
+    };
+    std::vector<Made> made;
+    for (int32_t age : ages)
+        for (const Start& s : starts)
+            for (int32_t e : {20, 26, 27, 40})
+                for (bool international : {false, true}) {
+                    const int32_t i = addPlayer(age, s.bat, s.potential, 10, 10);
+                    setSeason(db_players[static_cast<size_t>(i)], e, international);
+                    made.push_back({i, age, s, e, international});
+                }
+    for (const Made& m : made) {
+        ASSERT_EQ(m.age, db_players[static_cast<size_t>(m.index)].getAge());
+        ASSERT_EQ(m.start.bat, CPlayer::getBattingRating(m.index));
+    }
+    seedRandom(4);
+    updatePlayersAtSeasonEnd();
+    for (const Made& m : made) {
+        const CPlayer& p = db_players[static_cast<size_t>(m.index)];
+        const int32_t bat = m.start.bat;
+        const int32_t x = m.start.potential;
+        bool growth = false;
+        const float g = battingGrowthRule(m.age, bat, x, m.international, static_cast<float>(m.e), growth);
+        SCOPED_TRACE(testing::Message() << "age " << m.age << " bat " << bat << " potential " << x << " e " << m.e
+                                        << (m.international ? " international" : "") << " G " << g);
+        int32_t lo, hi;
+        if (growth) {
+            lo = hi = x > bat ? bat + static_cast<int32_t>(g) : bat;
+            if (lo > x) {
+                lo = x - 2;
+                hi = x + 1;
+            }
+        } else {
+            const int32_t floor = static_cast<int32_t>(static_cast<float>(x) * (x > 85 ? 0.75f : 0.7f));
+            lo = hi = std::max(std::min(bat + static_cast<int32_t>(g), 100), floor);
+        }
+        for (int32_t skill : {p.mi_frontFoot, p.mi_backFoot, p.mi_offside, p.mi_onside, p.mi_vsPace, p.mi_vsSpin}) {
+            EXPECT_GE(skill, lo);
+            EXPECT_LE(skill, hi);
+        }
+        EXPECT_EQ(10, p.mi_bowlSkill); // a batsman's bowling is left alone
+    }
+}
+
+TEST_F(TurnoverTest, BowlingDevelopmentOverAgesSkillsTypesAndSeasons)
+{
+    struct Start {
+        int32_t bowl, potential;
+    };
+    const int32_t ages[] = {20, 23, 24, 26, 27, 28, 29, 32, 33, 35, 38};
+    const Start starts[] = {{40, 90}, {60, 80}, {60, 81}, {70, 86}, {74, 90}, {75, 90},
+                            {87, 95}, {88, 95}, {70, 60}, {50, 50}, {50, 1}};
+    struct Made {
+        int32_t index, age;
+        Start start;
+        int32_t type, e;
+        bool international;
+    };
+    std::vector<Made> made;
+    for (int32_t age : ages)
+        for (const Start& s : starts)
+            for (int32_t type : {1, 2, 3, 4, 5})
+                for (int32_t e : {26, 27})
+                    for (bool international : {false, true}) {
+                        const int32_t i = addPlayer(age, 10, 20, s.bowl, s.potential);
+                        db_players[static_cast<size_t>(i)].mi_bowlingType = type;
+                        setSeason(db_players[static_cast<size_t>(i)], e, international);
+                        made.push_back({i, age, s, type, e, international});
+                    }
+    for (const Made& m : made)
+        ASSERT_EQ(m.start.bowl, CPlayer::getBowlingRating(m.index));
+    seedRandom(6);
+    updatePlayersAtSeasonEnd();
+    for (const Made& m : made) {
+        const CPlayer& p = db_players[static_cast<size_t>(m.index)];
+        const int32_t bowl = m.start.bowl;
+        // A potential of 1 or less is unset: the first bowling skill stands in.
+        const int32_t y = m.start.potential > 1 ? m.start.potential : bowl;
+        const float g = bowlingGrowthRule(m.age, bowl, y, m.type, m.international, static_cast<float>(m.e));
+        SCOPED_TRACE(testing::Message() << "age " << m.age << " bowl " << bowl << " potential " << y << " type "
+                                        << m.type << " e " << m.e << (m.international ? " international" : "")
+                                        << " G " << g);
+        int32_t lo, hi;
+        if (g > 0.0f) {
+            lo = hi = y > bowl ? bowl + static_cast<int32_t>(g) : bowl;
+            if (y > bowl && lo > y) {
+                lo = y - 2;
+                hi = y - 1;
+            }
+        } else {
+            const float potential = static_cast<float>(m.start.potential);
+            const int32_t floor = static_cast<int32_t>(potential * (y > 80 ? 0.75f : 0.7f));
+            lo = hi = std::max(std::min(bowl + static_cast<int32_t>(g), 100), floor);
+        }
+        for (int32_t skill : {p.mi_bowlSkill, p.mi_consistency, p.mi_variation, p.mi_movement}) {
+            EXPECT_GE(skill, lo);
+            EXPECT_LE(skill, hi);
+        }
+        EXPECT_EQ(10, p.mi_frontFoot); // a bowler's batting is left alone
+    }
+}
+
+// The keeping and fielding gain for each target the draw can give.
+std::set<int32_t> keepingGainsRule(int32_t age, int32_t keeping, int32_t fielding, bool international, float e)
+{
+    std::set<int32_t> gains;
+    const bool high = keeping > 70;
+    for (int32_t r = 0; r < (high ? 8 : 13); ++r) {
+        const int32_t t = keeping + r - (high ? 3 : 5);
+        if (age > 30) {
+            gains.insert(0);
+            continue;
+        }
+        const int32_t c = age == 30 ? 1 : 30 - age;
+        const int32_t s = keeping + fielding;
+        float g = 0.0f;
+        if (s < 75 && s < t)
+            g = static_cast<float>(t - s) / static_cast<float>(2 * c) * (international ? 1.1f : 1.0f);
+        else if (s < 88 && s < t)
+            g = static_cast<float>(t - s) / static_cast<float>(4 * c) * (international ? 1.0f : 0.75f);
+        if (s < t && s < 88 && e < 27.0f)
+            g *= 0.75f;
+        gains.insert(g > 0.0f ? static_cast<int32_t>(g) : 0);
+    }
+    return gains;
+}
+
+TEST_F(TurnoverTest, KeepingAndFieldingGrowTogetherTowardsTheDrawnTarget)
+{
+    struct Start {
+        int32_t keeping, fielding, keeper;
+    };
+    const Start starts[] = {{70, 1, 1}, {71, 1, 1}, {73, 1, 1}, {60, 5, 1}, {40, 30, 1}, {50, 30, 1}, {75, 10, 1},
+                            {40, 20, 0}, {31, 10, 0}, {30, 10, 0}};
+    struct Made {
+        int32_t first, age;
+        Start start;
+        int32_t e;
+        bool international;
+    };
+    const int copies = 150;
+    std::vector<Made> made;
+    for (int32_t age : {24, 28, 29, 30, 31})
+        for (const Start& s : starts)
+            for (int32_t e : {20, 30})
+                for (bool international : {false, true}) {
+                    made.push_back({static_cast<int32_t>(db_players.size()), age, s, e, international});
+                    for (int k = 0; k < copies; ++k) {
+                        const int32_t i = addPlayer(age, 70, 70, 10, 10);
+                        CPlayer& p = db_players[static_cast<size_t>(i)];
+                        p.mi_keeper = s.keeper;
+                        p.mi_keepingCatching = s.keeping;
+                        p.mi_keepingMovement = s.fielding;
+                        setSeason(p, e, international);
+                    }
+                }
+    seedRandom(8);
+    updatePlayersAtSeasonEnd();
+    for (const Made& m : made) {
+        SCOPED_TRACE(testing::Message() << "age " << m.age << " keeping " << m.start.keeping << " fielding "
+                                        << m.start.fielding << " e " << m.e << (m.international ? " international" : ""));
+        // A non-keeper of keeping 30 or less is left alone.
+        const std::set<int32_t> gains = m.start.keeper == 0 && m.start.keeping <= 30
+                                            ? std::set<int32_t>{0}
+                                            : keepingGainsRule(m.age, m.start.keeping, m.start.fielding,
+                                                               m.international, static_cast<float>(m.e));
+        std::set<int32_t> seen;
+        for (int k = 0; k < copies; ++k) {
+            const CPlayer& p = db_players[static_cast<size_t>(m.first + k)];
+            const int32_t gain = p.mi_keepingCatching - m.start.keeping;
+            EXPECT_EQ(gain, p.mi_keepingMovement - m.start.fielding);
+            EXPECT_TRUE(gains.count(gain)) << "gain " << gain;
+            seen.insert(gain);
+        }
+        EXPECT_EQ(gains, seen);
+    }
+}
+
+TEST_F(TurnoverTest, SeasonExperienceWeighsEachKindOfMatch)
+{
+    // A batsman of 35 loses one point with 27 or more matches' experience
+    // and two below it; an international keeps his skills at 27 or more
+    // and loses one below. Test and one-day internationals make him an
+    // international; twenty-over internationals do not.
+    struct Case {
+        int32_t fc, oneDay, t20, tests, odis, t20is;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {27, 0, 0, 0, 0, 0, 69}, {26, 0, 0, 0, 0, 0, 68}, {26, 1, 0, 0, 0, 0, 68}, {26, 2, 0, 0, 0, 0, 69},
+        {25, 3, 0, 0, 0, 0, 68}, {24, 6, 0, 0, 0, 0, 69}, {26, 0, 2, 0, 0, 0, 68}, {26, 0, 3, 0, 0, 0, 69},
+        {24, 0, 8, 0, 0, 0, 68}, {26, 0, 0, 0, 0, 1, 69}, {19, 0, 0, 1, 0, 0, 69}, {20, 0, 0, 1, 0, 0, 70},
+        {24, 0, 0, 0, 1, 0, 69}, {25, 0, 0, 0, 1, 0, 70}, {0, 0, 0, 3, 3, 0, 70},  {12, 0, 0, 2, 0, 0, 69},
+    };
+    std::vector<int32_t> made;
+    for (const Case& c : cases) {
+        const int32_t i = addPlayer(35, 70, 80, 10, 10);
+        CPlayer& p = db_players[static_cast<size_t>(i)];
+        p.mc_stats[6].mi_matches = c.fc;
+        p.mc_stats[7].mi_matches = c.oneDay;
+        p.mc_stats[8].mi_matches = c.t20;
+        p.mc_stats[9].mi_matches = c.tests;
+        p.mc_stats[10].mi_matches = c.odis;
+        p.mc_stats[11].mi_matches = c.t20is;
+        made.push_back(i);
+    }
+    updatePlayersAtSeasonEnd();
+    for (size_t k = 0; k < made.size(); ++k)
+        EXPECT_EQ(cases[k].after, db_players[static_cast<size_t>(made[k])].mi_frontFoot) << "case " << k;
 }
 
 TEST_F(TurnoverTest, YouthTrialContractsEndByAgeAndBirthMonth)

@@ -188,6 +188,33 @@ TEST_F(TodaysListsTest, UnknownFilterCodesTakeNothingAndReportNoRows)
     EXPECT_EQ(2u, reported);
 }
 
+TEST_F(TodaysListsTest, CountryFiltersEndAtTheTenthSide)
+{
+    // Grounds and domestic competitions of countries 10 and 11: the filter
+    // of side 10 takes its own, a code of 11 names no side and takes nothing.
+    for (int32_t id : {10, 11}) {
+        CGround g;
+        g.mi_id = id;
+        g.mi_country = id;
+        db_grounds.push_back(g);
+        addCompetition(id * 10, id, 8, 1001);
+    }
+    addFixture(100, 1001, 1010, 1);  // competition of country 10
+    addFixture(521, 1, 2, 10);       // ground of country 10
+    addFixture(110, 1001, 1010, 1);  // competition of country 11
+    addFixture(521, 3, 4, 11);       // ground of country 11
+    addMatch(100, 1001, 1010, 1);
+    addMatch(521, 1, 2, 10);
+    addMatch(110, 1001, 1010, 1);
+    addMatch(521, 3, 4, 11);
+    EXPECT_EQ((Rows{0, 1}), fixtureRows(10));
+    EXPECT_EQ((Rows{0, 1}), scoreboardRows(10));
+    EXPECT_EQ((Rows{1}), inProgressRows(10));
+    EXPECT_TRUE(fixtureRows(11).empty());
+    EXPECT_TRUE(scoreboardRows(11).empty());
+    EXPECT_TRUE(inProgressRows(11).empty());
+}
+
 TEST_F(TodaysListsTest, InternationalFilterLeavesTournamentMatchesInProgressOut)
 {
     addFixture(10, 1001, 1010, 1);

@@ -336,6 +336,118 @@ TEST_F(GenerationTest, EachRoleGetsItsShape)
     EXPECT_EQ(static_cast<int32_t>(db_players.size()), g_playerCount);
 }
 
+// The base skills of a senior player by role, over a spread of qualities:
+// every value lies in the range its role's draw allows, and the fixed ranges
+// (a bowler's batting by quality band, the least a spinner and a seamer
+// bowl) are met at both ends.
+TEST_F(GenerationTest, BaseSkillsFollowTheRoleDraws)
+{
+    twoCountries();
+    struct Range {
+        int32_t lo = std::numeric_limits<int32_t>::max();
+        int32_t hi = std::numeric_limits<int32_t>::min();
+        void add(int32_t v)
+        {
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    };
+    auto shrinkOf = [](int32_t age) { return age < 21 ? 0.85 : age <= 24 ? 0.9 : age <= 29 ? 0.95 : 1.0; };
+    auto trunc = [](double v) { return static_cast<int32_t>(v); };
+    // A value of rand() % bound + base, truncated.
+    auto inDraw = [&](int32_t v, int32_t bound, double base) { return v >= trunc(base) && v <= trunc(base + bound - 1); };
+    // The fielding floor: below the band's threshold the value is redrawn.
+    auto inFielding = [&](int32_t f, int32_t bound, double base, double x) {
+        const int32_t threshold = x > 65 ? 35 : x > 40 ? 25 : 20;
+        const int32_t from = x > 65 ? 35 : 30;
+        const int32_t to = x > 65 ? 39 : x > 40 ? 53 : 44;
+        if (f >= threshold && inDraw(f, bound, base))
+            return true;
+        return trunc(base) < threshold && f >= from && f <= to;
+    };
+    // Batting of a spinner (0) and a seamer (1) by band of x: above 70,
+    // above 50, above 30, the rest.
+    const int32_t battingBands[2][4][2] = {{{9, 20}, {6, 24}, {6, 17}, {4, 10}}, {{8, 17}, {5, 21}, {5, 14}, {3, 7}}};
+    Range batting[2][4];
+    Range lowBowling[2];
+    Range keeperBatting;
+
+    const int32_t roles[] = {kRoleKeeper, kRoleOpener, kRoleBatsman, kRoleAllRounder, kRoleSpinner, kRoleSeamer};
+    const float qualities[] = {5, 12, 17, 20, 27, 30, 31, 35, 40, 41, 44, 50, 51, 58, 65, 66, 70, 71, 80, 90};
+    for (int32_t role : roles) {
+        for (float q : qualities) {
+            db_players.clear();
+            for (int i = 0; i < 300; ++i) {
+                const CPlayer& p = db_players[static_cast<size_t>(createRandomPlayer(2, kAgeClassSenior, role, q, -1, 0))];
+                const double s = shrinkOf(p.getAge());
+                const double x1 = q * s;
+                const double x2 = x1 * s;
+                const int32_t b = p.mi_baseBatting;
+                const int32_t w = p.mi_baseBowling;
+                const int32_t f = p.mi_baseFielding;
+                SCOPED_TRACE(testing::Message() << "role " << role << " quality " << q << " age " << p.getAge());
+                switch (role) {
+                case kRoleKeeper:
+                    EXPECT_TRUE(inDraw(b, trunc(q / 2.0), q / 2.0)) << b;
+                    if (q == 50)
+                        keeperBatting.add(b);
+                    EXPECT_EQ(0, w);
+                    EXPECT_TRUE(inDraw(f, 6, x1 - 3)) << f;
+                    EXPECT_TRUE(inDraw(p.mi_keepingCatching, 6, x1 - 3));
+                    EXPECT_TRUE(inDraw(p.mi_keepingMovement, 6, x1 - 3));
+                    break;
+                case kRoleOpener:
+                case kRoleBatsman:
+                    EXPECT_TRUE(inDraw(b, 2, x1 - 2)) << b;
+                    EXPECT_EQ(0, w);
+                    EXPECT_TRUE(inFielding(f, trunc(x1 / 2), x1 / 2, x1)) << f;
+                    break;
+                case kRoleAllRounder:
+                    EXPECT_TRUE(inDraw(b, 12, x1 - 6)) << b;
+                    if (p.mi_bowlingType != 0)
+                        EXPECT_TRUE(inDraw(w, 12, x1 - 6)) << w;
+                    EXPECT_TRUE(inFielding(f, trunc(x2 / 1.7), x2 / 2, x2)) << f;
+                    break;
+                case kRoleSpinner:
+                case kRoleSeamer: {
+                    const int side = role == kRoleSpinner ? 0 : 1;
+                    const int band = x1 > 70 ? 0 : x1 > 50 ? 1 : x1 > 30 ? 2 : 3;
+                    EXPECT_GE(b, battingBands[side][band][0]) << "band " << band;
+                    EXPECT_LE(b, battingBands[side][band][1]) << "band " << band;
+                    batting[side][band].add(b);
+                    // A spinner bowls at least 24, redrawn 24..25 at 24 or
+                    // less; a seamer below 15 is redrawn 15..19.
+                    const int32_t least = side == 0 ? 25 : 15;
+                    const bool redrawn = trunc(x1 - 2) < least;
+                    if (redrawn && trunc(x1 - 1) < least)
+                        lowBowling[side].add(w);
+                    if (!redrawn)
+                        EXPECT_TRUE(inDraw(w, 2, x1 - 2)) << w;
+                    else
+                        EXPECT_TRUE(inDraw(w, 2, x1 - 2) && w >= least ||
+                                    (side == 0 ? w >= 24 && w <= 25 : w >= 15 && w <= 19))
+                            << w;
+                    EXPECT_TRUE(inFielding(f, trunc(x2 / 2), x2 / 2, x2)) << f;
+                    break;
+                }
+                }
+            }
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        for (int band = 0; band < 4; ++band) {
+            EXPECT_EQ(battingBands[side][band][0], batting[side][band].lo) << side << " band " << band;
+            EXPECT_EQ(battingBands[side][band][1], batting[side][band].hi) << side << " band " << band;
+        }
+    }
+    EXPECT_EQ(24, lowBowling[0].lo);
+    EXPECT_EQ(25, lowBowling[0].hi);
+    EXPECT_EQ(15, lowBowling[1].lo);
+    EXPECT_EQ(19, lowBowling[1].hi);
+    EXPECT_EQ(25, keeperBatting.lo);
+    EXPECT_EQ(49, keeperBatting.hi);
+}
+
 TEST_F(GenerationTest, FastSeamersOfTheHighestPotential)
 {
     twoCountries();

@@ -84,6 +84,100 @@ TEST_F(InvitationsTest, InvitationAnswers)
     EXPECT_EQ(expected, acceptsSeriesInvitation(side(2), 5));
 }
 
+// The answer to an invitation as the rules give it, drawing as they do.
+bool invitationRule(const CCountry& invited, int32_t a, int32_t month)
+{
+    const int32_t t = invited.mi_id;
+    auto tests = [](int32_t id) { return countryExists(id) && getCountry(getCountryIndex(id)).mi_testStatus == 1; };
+    auto odi = [](int32_t id) { return countryExists(id) ? getCountry(getCountryIndex(id)).mi_odiStatus : 0; };
+    const bool busy = (t == 3 && (month == 4 || month == 5)) || (t == 2 && month >= 5 && month <= 8) ||
+                      (t == 1 && (month >= 11 || month <= 2));
+    if (invited.mi_testStatus == 1) {
+        if (a > 100)
+            return false;
+        if (tests(a))
+            return busy ? false : randomDraw(3) == 1;
+        if (odi(a) > 4 || busy)
+            return false;
+        return randomDraw(15) == 3;
+    }
+    if (t > 200 && a < 100) {
+        if (tests(a))
+            return true;
+        if (odi(a) > 4)
+            return false;
+        if (randomDraw(2) == 1)
+            return true;
+    } else if (t > 100 && a < 100) {
+        if (tests(a))
+            return true;
+        if (odi(a) > 4)
+            return false;
+        if (randomDraw(3) == 1)
+            return true;
+    }
+    if (t > 200 && a > 200) {
+        if (randomDraw(3) == 2)
+            return true;
+    } else if (t > 100 && a > 100) {
+        if (randomDraw(3) == 2)
+            return true;
+    }
+    if (t >= 100)
+        return false;
+    if (invited.mi_odiStatus <= 4) {
+        if (a > 200)
+            return false;
+        if (a > 100)
+            return tests(a - 100) ? randomDraw(10) < 7 : randomDraw(30) < 3;
+        if (tests(a))
+            return true;
+        if (odi(a) <= 4)
+            return randomDraw(3) == 2;
+        return randomDraw(40) < 3;
+    }
+    if (tests(a))
+        return true;
+    if (odi(a) <= 4 && randomDraw(2) == 1)
+        return true;
+    return randomDraw(3) == 1;
+}
+
+TEST_F(InvitationsTest, InvitationAnswersOverEverySideAndMonth)
+{
+    // Test sides 1, 2 and 3 (each busy in its own months) and 4; sides 7,
+    // 8 and 9 without Tests (one-day status 3, 4 and 5); 'A' and U19 sides.
+    addSide(1, 1, 1);
+    addSide(2, 1, 1);
+    addSide(3, 1, 1);
+    addSide(4, 1, 1);
+    addSide(7, 0, 3);
+    addSide(8, 0, 4);
+    addSide(9, 0, 5);
+    for (int32_t id : {101, 103, 108, 109, 201, 203, 208, 209})
+        addSide(id, 0, id % 100 == 9 ? 5 : 4);
+    const int32_t sides[] = {1, 2, 3, 4, 7, 8, 9, 101, 103, 108, 109, 201, 203, 208, 209};
+    int accepted = 0, refused = 0;
+    for (int32_t month = 1; month <= 12; ++month) {
+        m_game.mo_date.mi_month = month;
+        for (int32_t t : sides)
+            for (int32_t a : sides) {
+                if (a == t)
+                    continue;
+                for (unsigned seed = 1; seed <= 12; ++seed) {
+                    seedRandom(seed);
+                    const bool expected = invitationRule(side(t), a, month);
+                    seedRandom(seed);
+                    ASSERT_EQ(expected, acceptsSeriesInvitation(side(t), a))
+                        << "side " << t << " invited by " << a << " in month " << month << " seed " << seed;
+                    (expected ? accepted : refused)++;
+                }
+            }
+    }
+    EXPECT_GT(accepted, 1000);
+    EXPECT_GT(refused, 1000);
+}
+
 TEST_F(InvitationsTest, NewCountryGetsTheRoleMixInOrder)
 {
     addSide(4, 1, 1, 60.0f);

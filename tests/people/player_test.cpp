@@ -611,6 +611,69 @@ TEST_F(PlayerTest, LoadDefaultsDeriveTheFirstClassPosition)
     }
 }
 
+TEST_F(PlayerTest, LoadDefaultsKeepPositionsInsideOneToEleven)
+{
+    // Bowling 20 against front foot 76 derives position 4; a position of
+    // 1..11 is kept as it stands, and a one-day position outside that range
+    // takes the first-class one.
+    setDate(1, 5, 2012);
+    struct Case {
+        int fc, lo, fcAfter, loAfter;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 1},   {11, 11, 11, 11}, {0, 1, 4, 1},  {12, 11, 4, 11},
+        {-1, 0, 4, 4},  {1, 0, 1, 1},     {11, 12, 11, 11}, {5, -3, 5, 5},
+    };
+    for (const Case& c : cases) {
+        CPlayer p;
+        p.mi_birthYear = 1990;
+        p.mi_bowlingType = 1;
+        p.mi_bowlSkill = 20;
+        p.mi_consistency = p.mi_variation = p.mi_movement = 50;
+        p.mi_frontFoot = 76;
+        p.mi_backFoot = p.mi_offside = p.mi_onside = p.mi_vsPace = p.mi_vsSpin = 50;
+        p.mi_aggression = 50;
+        p.mi_fcPosition = c.fc;
+        p.mi_loPosition = c.lo;
+        p.setLoadDefaults();
+        SCOPED_TRACE(testing::Message() << c.fc << " / " << c.lo);
+        EXPECT_EQ(c.fcAfter, p.mi_fcPosition);
+        EXPECT_EQ(c.loAfter, p.mi_loPosition);
+    }
+}
+
+TEST_F(PlayerTest, LoadDefaultsInjuryChanceByProneness)
+{
+    // The morale draw comes first; then one in N hits on a draw of 4, with N
+    // by proneness on both sides of every band.
+    setDate(1, 5, 2012);
+    CInjury injury;
+    injury.mi_id = 3;
+    injury.mi_days = 8;
+    db_injuries.push_back(injury);
+    struct Band {
+        int proneness, chance;
+    };
+    const Band bands[] = {{0, 50}, {10, 50}, {11, 35}, {20, 35}, {21, 27}, {40, 27},
+                          {41, 23}, {60, 23}, {61, 20}, {100, 20}};
+    for (const Band& band : bands) {
+        int hits = 0;
+        for (unsigned seed = 1; seed <= 600; ++seed) {
+            seedRandom(seed);
+            randomDraw(60);
+            const bool expected = randomDraw(band.chance) == 4;
+            seedRandom(seed);
+            CPlayer p;
+            p.mi_birthYear = 1990;
+            p.mi_injuryProneness = band.proneness;
+            p.setLoadDefaults();
+            ASSERT_EQ(expected, p.mb_injured == 1) << "proneness " << band.proneness << " seed " << seed;
+            hits += expected;
+        }
+        EXPECT_GT(hits, 0) << band.proneness;
+    }
+}
+
 TEST_F(PlayerTest, LoadDefaultsSurnamesContractsAndFranchises)
 {
     setDate(1, 5, 2012);

@@ -328,6 +328,89 @@ TEST_F(PlayingXiTest, PitchDecidesBatsmenAndSpinners)
     }
 }
 
+TEST_F(PlayingXiTest, BatsmenAndSpinnersOnBothSidesOfEveryPitchThreshold)
+{
+    add(Role::Keeper);
+    add(Role::Opener, 2);
+    add(Role::Opener, 1);
+    for (int k = 0; k < 6; ++k)
+        add(Role::Batsman, k);
+    for (int k = 0; k < 3; ++k)
+        add(Role::Spinner, k);
+    for (int k = 0; k < 6; ++k)
+        add(Role::Pacer, k);
+
+    // Batsmen by turn: 7 below 7; from 7 and from 8 one draw (rand() % 4,
+    // then rand() % 3, equal to 2 for seven); 6 from 9. With a ground it is
+    // the first draw of the call.
+    struct Batsmen {
+        float turn;
+        int outOf; // 0: no draw
+        int fixed;
+    };
+    for (const Batsmen& b : {Batsmen{6.9f, 0, 7}, Batsmen{7.0f, 4, 0}, Batsmen{7.9f, 4, 0}, Batsmen{8.0f, 3, 0},
+                             Batsmen{8.9f, 3, 0}, Batsmen{9.0f, 0, 6}}) {
+        setPitch(b.turn, 5.0f);
+        int sevens = 0;
+        for (unsigned seed = 1; seed <= 24; ++seed) {
+            seedRandom(seed);
+            const int expected = b.outOf == 0 ? b.fixed : randomDraw(b.outOf) == 2 ? 7 : 6;
+            seedRandom(seed);
+            const std::vector<int32_t> chosen = eleven(select(kClub, 2, kGround, -1));
+            EXPECT_EQ(expected, 11 - count(chosen, 5) - count(chosen, 1)) << "turn " << b.turn << " seed " << seed;
+            sevens += expected == 7;
+        }
+        if (b.outOf != 0) {
+            EXPECT_GT(sevens, 0) << b.turn;
+            EXPECT_LT(sevens, 24) << b.turn;
+        }
+    }
+
+    // Spinners: two below turn 3.5, else none above bounce 9, else one.
+    struct Spin {
+        float turn, bounce;
+        int spinners;
+    };
+    for (const Spin& c : {Spin{3.4f, 9.5f, 2}, Spin{3.5f, 5.0f, 1}, Spin{3.5f, 9.0f, 1}, Spin{3.5f, 9.1f, 0}}) {
+        setPitch(c.turn, c.bounce);
+        const std::vector<int32_t> chosen = eleven(select(kClub, 2, kGround, -1));
+        EXPECT_EQ(c.spinners, count(chosen, 5)) << c.turn << " " << c.bounce;
+    }
+}
+
+TEST_F(PlayingXiTest, ALeftOutCaptainTakesThePlaceOfHisOwnKind)
+{
+    // A designated batsman left out by the orders replaces the weakest
+    // batsman, an all-rounder the weakest bowler.
+    addBalancedSquad();
+    const int32_t batsman = add(Role::Batsman, -45);
+    const int32_t allRounder = add(Role::Pacer, -45);
+    for (int32_t* skill : {&player(allRounder).mi_frontFoot, &player(allRounder).mi_backFoot,
+                           &player(allRounder).mi_offside, &player(allRounder).mi_onside,
+                           &player(allRounder).mi_vsPace, &player(allRounder).mi_vsSpin})
+        *skill = 12;
+    ASSERT_EQ(1, player(batsman).getRoleClass());
+    ASSERT_EQ(3, player(allRounder).getRoleClass());
+    std::vector<int32_t> chosen = eleven(select(kClub, 2, kGround, -1));
+    ASSERT_FALSE(in(chosen, batsman));
+    ASSERT_FALSE(in(chosen, allRounder));
+    const int bowlers = count(chosen, 5) + count(chosen, 1);
+
+    club().mi_captains[2] = batsman;
+    std::vector<int32_t> result = select(kClub, 2, kGround, -1);
+    chosen = eleven(result);
+    EXPECT_EQ(batsman, result[static_cast<size_t>(result[11])]);
+    EXPECT_EQ(bowlers, count(chosen, 5) + count(chosen, 1));
+
+    club().mi_captains[2] = allRounder;
+    result = select(kClub, 2, kGround, -1);
+    chosen = eleven(result);
+    EXPECT_EQ(allRounder, result[static_cast<size_t>(result[11])]);
+    // His bowling (15) is below what counts as a bowler here: one bowler
+    // fewer, the batsmen all kept.
+    EXPECT_EQ(bowlers - 1, count(chosen, 5) + count(chosen, 1));
+}
+
 TEST_F(PlayingXiTest, KeeperWhoOpensLeavesRoomForOneOpenerOnly)
 {
     // A weak opener gets in only as the second opener; six batsmen outrank

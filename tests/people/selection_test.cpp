@@ -223,6 +223,57 @@ TEST_F(SelectionTest, OpenerFactorFollowsTheWeight)
     }
 }
 
+TEST_F(SelectionTest, BattingPositionBandsOfEveryOpenerAndBatsmanOrder)
+{
+    // Two players alike in all but their positions: the order puts one in
+    // front when his position's factor is the larger.
+    struct Case {
+        const char* name;
+        Order order;
+        bool limited; // the position is tried as the one-day position too
+        float (*factor)(int fc, int lo);
+    };
+    const Case cases[] = {
+        {"MatchOpener", comparePlayersAsMatchOpener, false, [](int fc, int) { return fc < 3 ? 2.5f : 0.5f; }},
+        {"Opener", comparePlayersAsOpener, false, [](int fc, int) { return fc < 3 ? 2.5f : 0.5f; }},
+        {"LimitedMatchOpener", comparePlayersAsLimitedMatchOpener, true,
+         [](int fc, int lo) { return fc < 3 || lo < 3 ? 2.5f : 0.5f; }},
+        {"MatchBatsman", comparePlayersAsMatchBatsman, true,
+         [](int fc, int) { return fc < 3 ? 0.92f : fc > 7 ? 0.7f : 1.0f; }},
+        {"TestSquadOpener", comparePlayersAsTestSquadOpener, true, [](int fc, int) { return fc < 3 ? 1.35f : 0.65f; }},
+        {"LimitedSquadOpener", comparePlayersAsLimitedSquadOpener, true,
+         [](int fc, int lo) { return fc >= 3 && lo >= 3 ? 0.85f : 1.1f; }},
+        {"SquadBatsman", comparePlayersAsSquadBatsman, true,
+         [](int fc, int) { return fc < 3 ? 0.75f : fc <= 6 ? 1.25f : 0.65f; }},
+    };
+    g_battingAggressionWeight = 0.05f;
+    for (const Case& c : cases) {
+        for (bool byLimited : {false, true}) {
+            if (byLimited && !c.limited)
+                continue;
+            for (int a = 1; a <= 11; ++a) {
+                for (int b = 1; b <= 11; ++b) {
+                    db_players.clear();
+                    // The other position is 11 for both.
+                    const int fcA = byLimited ? 11 : a, loA = byLimited ? a : 11;
+                    const int fcB = byLimited ? 11 : b, loB = byLimited ? b : 11;
+                    add({"A", 60, 60, 0, 0, 0, 0, 0, 0, fcA, loA, 0});
+                    add({"B", 60, 60, 0, 0, 0, 0, 0, 0, fcB, loB, 0});
+                    const float fa = c.factor(fcA, loA), fb = c.factor(fcB, loB);
+                    SCOPED_TRACE(testing::Message() << c.name << (byLimited ? " one-day " : " first-class ") << a
+                                                    << " against " << b);
+                    if (fa == fb) {
+                        EXPECT_NE(c.order(0, 1), c.order(1, 0)); // a tie is broken either way
+                    } else {
+                        EXPECT_EQ(fa > fb, c.order(0, 1));
+                        EXPECT_EQ(fb > fa, c.order(1, 0));
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SelectionTest, LimitedOpenerCountsEitherPosition)
 {
     add({"First", 60, 60, 0, 0, 0, 0, 0, 0, 5, 1, 0});  // opens only in limited-overs cricket
