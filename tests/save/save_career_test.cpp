@@ -427,6 +427,19 @@ TEST_F(SaveCareerTest, TheAutosaveIsWrittenOnTheFifteenthAndAFailureKeepsThePrev
     ASSERT_TRUE(readWholeFile(path, after));
     EXPECT_EQ(autosave, after);
     EXPECT_EQ(0, g_autosaveRequested);
+
+    // The writer's answer: true when nothing was asked, false for a write
+    // that failed, true once it is written; each answer clears the request.
+    EXPECT_TRUE(writeRequestedAutosave());
+    g_autosaveRequested = 1;
+    EXPECT_FALSE(writeRequestedAutosave());
+    EXPECT_EQ(0, g_autosaveRequested);
+    std::filesystem::remove_all(path + ".tmp");
+    g_autosaveRequested = 1;
+    EXPECT_TRUE(writeRequestedAutosave());
+    EXPECT_EQ(0, g_autosaveRequested);
+    ASSERT_TRUE(readWholeFile(path, after));
+    EXPECT_NE(autosave, after);
 }
 
 // A career saved on a day and continued for ten days from memory and from
