@@ -1199,6 +1199,33 @@ TEST_F(SaveCareerTest, EveryCheckedValueIsRefusedJustPastTheEndsOfItsRange)
     check(tournament.mi_quarterFinalists[7], {{999, "tournaments: knockout sides"}, {0, ""}, {-1, ""}}, "quarter");
     check(tournament.mi_placings[4], {{999, "tournaments: knockout sides"}, {0, ""}}, "placing");
 
+    // A tour names a tournament that is held, and once started a series or
+    // three-country table that is held.
+    const size_t seriesHeld = db_series.size();
+    const size_t tablesHeld = db_triSeries.size();
+    const size_t toursHeld = db_tours.size();
+    CSeries series;
+    series.mi_id = 700;
+    series.mi_side1 = clubs[0]->mi_id;
+    series.mi_side2 = clubs[1]->mi_id;
+    db_series.push_back(series);
+    CTriSeries table;
+    table.mi_id = 800;
+    db_triSeries.push_back(table);
+    db_tours.push_back(CTour{});
+    CTour& tour = db_tours.back();
+    tour.mb_started = 1;
+    ASSERT_EQ("", checkLoadedWorld());
+    check(db_series.back().mi_side2, {{5000, "series: sides"}, {0, "series: sides"}}, "series side");
+    check(tour.mi_seriesId, {{600, "tours: series"}, {701, "tours: series"}, {801, "tours: series"}, {599, ""},
+                             {700, ""}, {800, ""}}, "started tour's series");
+    tour.mb_started = 0;
+    check(tour.mi_seriesId, {{600, ""}, {701, ""}}, "series of a tour not started");
+    check(tour.mi_format, {{551, "tours: tournament"}, {tournament.mi_id, ""}, {504, ""}, {3, ""}}, "tour format");
+    db_tours.resize(toursHeld);
+    db_triSeries.resize(tablesHeld);
+    db_series.resize(seriesHeld);
+
     // A bowling plan's format and its balls' side of the wicket and effort.
     CBowlPlan* plan = nullptr;
     for (std::vector<CBowlPlan>& plans : db_allBowlPlans)
