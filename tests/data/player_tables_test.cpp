@@ -529,6 +529,23 @@ TEST_F(PlayerTablesTest, ExtrasFindTheirPlayersAndApplyCaptaincies)
     EXPECT_EQ(-1, db_countries[0].mi_captains[0]);
     EXPECT_EQ(1, db_teams[0].mi_captains[2]);
     EXPECT_TRUE(logContains("no country 9"));
+
+    // Ids from 1000 are clubs, below are international sides.
+    club.mi_id = 1000;
+    db_teams.push_back(club);
+    CCountry side;
+    side.mi_id = 999;
+    db_countries.push_back(side);
+    db_playerExtras.clear();
+    addPlayerExtra(2, 1000, 1);
+    addPlayerExtra(1, 999, 3);
+    addPlayerExtra(0, 1000, 2);
+    db_playerExtras[0].mi_type = kExtraCaptaincy;
+    db_playerExtras[1].mi_type = kExtraCaptaincy; // the last one is no captaincy
+    applyPlayerExtras();
+    EXPECT_EQ(2, db_teams[1].mi_captains[0]);
+    EXPECT_EQ(-1, db_teams[1].mi_captains[1]);
+    EXPECT_EQ(1, db_countries[2].mi_captains[2]);
 }
 
 TEST_F(PlayerTablesTest, FindingAPlayerBySurnameAndBirth)
