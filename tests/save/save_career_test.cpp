@@ -1263,6 +1263,8 @@ TEST_F(SaveCareerTest, AListCountIsBoundByItsSmallestItem)
         {"db_tourTemplates", "tour templates", [](ByteWriter& o) { writeSavedTour(o, CTour{}, true); }},
         {"db_tournaments", "tournaments", [](ByteWriter& o) { writeSavedTournament(o, CTournament{}); }},
         {"db_newsTemplates", "news templates", [](ByteWriter& o) { writeSavedNewsTemplate(o, CNewsTemplate{}); }},
+        {"db_triSeries", "three-country series", [](ByteWriter& o) { writeSavedTriSeries(o, CTriSeries{}); }},
+        {"db_weatherRegions", "weather regions", [](ByteWriter& o) { writeSavedWeatherRegion(o, CWeatherRegion{}); }},
     };
     // Enough items that a bound loose by a single byte an item lets the
     // count of one more item through.
