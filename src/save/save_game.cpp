@@ -359,7 +359,7 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
     if (!readSection(in, "series", db_series, kSavedSeriesSize, readSavedSeries))
         return false;
     logMessage("db_series.size() %d", static_cast<int>(db_series.size()));
-    if (!readSection(in, "three-country series", db_triSeries, 4 * 12 + kDateImageSize + 16, readSavedTriSeries))
+    if (!readSection(in, "three-country series", db_triSeries, 4 * 13 + kDateImageSize + 16, readSavedTriSeries))
         return false;
     if (!readSection(in, "weather regions", db_weatherRegions, 4 * 2 + 50 + 4 * 8, readSavedWeatherRegion))
         return false;

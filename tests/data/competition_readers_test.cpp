@@ -319,6 +319,20 @@ TEST_F(CompetitionReadersTest, CompetitionsTextEndsAtAnEmptyName)
     EXPECT_TRUE(db_competitions.empty());
 }
 
+TEST_F(CompetitionReadersTest, CompetitionsWithoutAUsableIdAreRefused)
+{
+    const std::string tail = "-1,0,0,0,100,50,25,0,-1";
+    std::string text;
+    for (const char* id : {"0", "1", "-3", "1073741823", "1073741824"})
+        text += competitionLine(std::string(id) + ",1,2,1,1,0,1,Cup,C1,1,1,20,7,0,0,0,2,1,1,0", {}, tail);
+    writeBaseText("competitions.csv", text);
+    ASSERT_TRUE(Read_Competitions());
+    ASSERT_EQ(2u, db_competitions.size());
+    EXPECT_EQ(1, db_competitions[0].mi_id);
+    EXPECT_EQ(1073741823, db_competitions[1].mi_id);
+    EXPECT_TRUE(logContains("competition id 0 outside 1..1073741823"));
+}
+
 TEST_F(CompetitionReadersTest, CompetitionNamingMoreThanSixtyFourSidesKeepsSixtyFour)
 {
     std::vector<int32_t> sides;

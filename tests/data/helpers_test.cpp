@@ -50,6 +50,20 @@ TEST(Logos, SidesShareTheirFullSidesLogo)
     EXPECT_EQ(234, getTeamLogoSprite(1003, 2));
     EXPECT_EQ(235, getTeamLogoSprite(47, 1));
     EXPECT_EQ(235, getTeamLogoSprite(0, 1));
+    EXPECT_EQ(234, getTeamLogoSprite(-2, 2));
+    // Selector 1 is set 1, anything else set 2; 'A' and U19 ids at the ends of their ranges.
+    struct Case {
+        int32_t side;
+        int selector;
+        int sprite;
+    };
+    const Case cases[] = {
+        {1, 0, 43},    {1, 1, 179},   {1, 3, 43},    {-1, 0, 268},  {99, 1, 235},  {100, 1, 235},
+        {101, 1, 179}, {146, 2, 263}, {147, 1, 235}, {199, 2, 234}, {200, 1, 235}, {201, 2, 43},
+        {246, 1, 264}, {247, 1, 235}, {300, 1, 235}, {999, 2, 234},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.sprite, getTeamLogoSprite(c.side, c.selector)) << c.side << "/" << c.selector;
 }
 
 TEST(Logos, EverySideHasItsOwnPairOfSprites)
@@ -97,11 +111,17 @@ TEST(Geometry, AnglesDistancesAndFloatOrder)
     EXPECT_EQ(1, compareFloats(3.0f, 1.5f));
     EXPECT_EQ(-1, compareFloats(1.5f, 3.0f));
     EXPECT_EQ(0, compareFloats(0.5f, 0.0f));
+    EXPECT_EQ(0, compareFloats(-2.9f, -2.1f));
+    // Differences beyond an int are held at its ends.
+    EXPECT_EQ(2147483647, compareFloats(2.5e9f, 0.0f));
+    EXPECT_EQ(-2147483647 - 1, compareFloats(0.0f, 2.5e9f));
+    EXPECT_EQ(2000000000, compareFloats(2.0e9f, 0.0f));
 
     // Each square is truncated before the sum.
     EXPECT_EQ(0.0f, squaredDistance(0.0f, 0.0f, 0.5f, 0.5f));
     EXPECT_EQ(25.0f, squaredDistance(0.0f, 0.0f, 3.0f, 4.0f));
     EXPECT_EQ(2.0f + 6.0f, squaredDistance(1.5f, 1.5f, 0.0f, 4.0f));
+    EXPECT_EQ(1.0f + 4.0f, squaredDistance(3.0f, 5.0f, 2.0f, 3.0f));
 }
 
 class IconTest : public testing::Test {
@@ -136,6 +156,8 @@ protected:
 
 TEST_F(IconTest, RoleIconsByRatingsPositionAndType)
 {
+    // bat - bowl is the rating difference d; both sides of d = 16 and d = -16,
+    // of bowling types 1..6 and 5, and of positions 2/3 and 9/10.
     struct Case {
         int32_t bat, bowl, type, position, keeper;
         int roleIcon;
@@ -143,22 +165,48 @@ TEST_F(IconTest, RoleIconsByRatingsPositionAndType)
     };
     const Case cases[] = {
         {60, 10, 0, 1, 1, 139, 101}, // keeper opener; no keeper case on the match screens
+        {60, 10, 0, 2, 1, 139, 101},
+        {60, 10, 0, 3, 1, 59, 35},
         {60, 10, 0, 5, 1, 59, 35},
-        {60, 10, 3, 2, 0, 101, 101}, // batsman
+        {30, 30, 3, 2, 1, 139, 138},
+        {30, 30, 3, 9, 1, 59, 58},
+        {46, 30, 3, 1, 0, 101, 101}, // d = 16: batsman
+        {46, 30, 3, 2, 0, 101, 101},
+        {46, 30, 3, 3, 0, 35, 35},
         {60, 10, 3, 4, 0, 35, 35},
-        {10, 70, 5, 9, 0, 233, 233}, // spinner
-        {10, 70, 2, 9, 0, 34, 34},   // pace bowler
-        {10, 70, 2, 1, 0, 140, 140},
-        {30, 30, 4, 2, 0, 138, 138}, // all-rounders by batting position
+        {45, 30, 3, 3, 0, 58, 58},   // d = 15: by type and position
+        {45, 30, 0, 3, 0, 35, 35},
+        {30, 46, 5, 9, 0, 233, 233}, // d = -16: bowler, spin from type 5
+        {30, 46, 6, 3, 0, 233, 233},
+        {30, 46, 9, 10, 0, 233, 233},
+        {30, 46, 4, 9, 0, 34, 34},
+        {30, 46, 0, 3, 0, 34, 34},
+        {30, 46, 5, 1, 0, 140, 140},
+        {30, 46, 2, 2, 0, 140, 140},
+        {30, 46, 2, 3, 0, 34, 34},
+        {30, 45, 0, 3, 0, 35, 35},   // d = -15: by type and position
+        {30, 45, 2, 3, 0, 58, 58},
+        {30, 30, 1, 1, 0, 138, 138}, // all-rounders by batting position
+        {30, 30, 4, 2, 0, 138, 138},
+        {30, 30, 6, 3, 0, 58, 58},
         {30, 30, 4, 9, 0, 58, 58},
         {30, 30, 4, 10, 0, 34, 34},
+        {30, 30, 1, 11, 0, 34, 34},
         {30, 30, 0, 3, 0, 35, 35},
+        {30, 30, 7, 2, 0, 35, 35},
+        {30, 30, 7, 10, 0, 35, 35},
     };
     for (const Case& c : cases) {
         int32_t p = addPlayer(c.bat, c.bowl, c.type, c.position, c.keeper);
         EXPECT_EQ(c.roleIcon, getPlayerRoleIcon(p)) << c.bat << "/" << c.bowl << "/" << c.type << "/" << c.position;
         EXPECT_EQ(c.matchIcon, getMatchPlayerRoleIcon(p)) << c.bat << "/" << c.bowl << "/" << c.type << "/" << c.position;
     }
+    // Anyone not in the table gets the batsman's icon and the middle form bands.
+    EXPECT_EQ(35, getPlayerRoleIcon(-1));
+    EXPECT_EQ(35, getMatchPlayerRoleIcon(g_playerCount));
+    EXPECT_EQ(90, getBattingFormIcon(-1));
+    EXPECT_EQ(97, getBowlingFormIcon(g_playerCount));
+    EXPECT_EQ(90, getPlayerFormIconByRole(-1));
 }
 
 TEST_F(IconTest, MatchRoleIconResetsTheAggressionWeight)
@@ -174,14 +222,17 @@ TEST_F(IconTest, MatchRoleIconResetsTheAggressionWeight)
 
 TEST_F(IconTest, FormIconsAtTheBandEdges)
 {
+    // Just below and exactly on every band edge of both tables.
     struct Case {
         float form;
         int batting;
         int bowling;
     };
     const Case cases[] = {
-        {-16.5f, 93, 100}, {-16.0f, 92, 99}, {-8.0f, 91, 98}, {-3.0f, 90, 97}, {2.9f, 90, 97},
-        {3.0f, 89, 96},    {8.0f, 88, 95},   {14.9f, 88, 95}, {15.0f, 88, 94}, {16.0f, 87, 94},
+        {-40.0f, 93, 100}, {-16.5f, 93, 100}, {-16.0f, 92, 99}, {-8.5f, 92, 99}, {-8.0f, 91, 98},
+        {-3.5f, 91, 98},   {-3.0f, 90, 97},   {0.0f, 90, 97},   {2.5f, 90, 97},  {3.0f, 89, 96},
+        {7.5f, 89, 96},    {8.0f, 88, 95},    {14.5f, 88, 95},  {15.0f, 88, 94}, {15.5f, 88, 94},
+        {16.0f, 87, 94},   {40.0f, 87, 94},
     };
     int32_t p = addPlayer(30, 30, 0, 5, 0);
     for (const Case& c : cases) {
@@ -194,20 +245,26 @@ TEST_F(IconTest, FormIconsAtTheBandEdges)
 
 TEST_F(IconTest, FormIconByRole)
 {
-    int32_t keeper = addPlayer(10, 70, 2, 9, 1);
-    int32_t batsman = addPlayer(60, 10, 3, 4, 0);
-    int32_t bowler = addPlayer(10, 70, 0, 9, 0);
-    int32_t allRounder = addPlayer(30, 30, 4, 7, 0);
-    int32_t nonBowler = addPlayer(30, 30, 0, 7, 0);
-    for (CPlayer& p : db_players) {
-        p.mf_battingForm = 20.0f; // icon 87
-        p.mf_bowlingForm = -20.0f; // icon 100
+    // Batting form gives 87, bowling form 100, so the icon tells which was used.
+    struct Case {
+        int32_t bat, bowl, type, keeper;
+        int icon;
+    };
+    const Case cases[] = {
+        {10, 70, 2, 1, 87},  // a keeper always by his batting
+        {46, 30, 3, 0, 87},  // d = 16
+        {45, 30, 3, 0, 100}, // d = 15, a bowling type
+        {45, 30, 0, 0, 87},  // d = 15, no bowling type
+        {30, 46, 0, 0, 100}, // d = -16
+        {30, 45, 0, 0, 87},  // d = -15
+        {30, 30, 1, 0, 100}, {30, 30, 6, 0, 100}, {30, 30, 7, 0, 87}, {30, 30, 0, 0, 87},
+    };
+    for (const Case& c : cases) {
+        int32_t p = addPlayer(c.bat, c.bowl, c.type, 7, c.keeper);
+        db_players[static_cast<size_t>(p)].mf_battingForm = 20.0f;
+        db_players[static_cast<size_t>(p)].mf_bowlingForm = -20.0f;
+        EXPECT_EQ(c.icon, getPlayerFormIconByRole(p)) << c.bat << "/" << c.bowl << "/" << c.type << "/" << c.keeper;
     }
-    EXPECT_EQ(87, getPlayerFormIconByRole(keeper));
-    EXPECT_EQ(87, getPlayerFormIconByRole(batsman));
-    EXPECT_EQ(100, getPlayerFormIconByRole(bowler));
-    EXPECT_EQ(100, getPlayerFormIconByRole(allRounder));
-    EXPECT_EQ(87, getPlayerFormIconByRole(nonBowler));
 }
 
 } // namespace
@@ -216,6 +273,8 @@ namespace {
 
 TEST(CompetitionEntry, AClubIsFoundThroughItsSecondEleven)
 {
+    const std::vector<CTeam> savedTeams = db_teams;
+    const std::vector<CCompetition> savedCompetitions = db_competitions;
     db_teams.clear();
     db_competitions.clear();
     CTeam senior;
@@ -226,7 +285,11 @@ TEST(CompetitionEntry, AClubIsFoundThroughItsSecondEleven)
     second.mi_parent = 1005;
     CTeam other;
     other.mi_id = 1010;
-    db_teams = {senior, second, other};
+    CTeam youth;
+    youth.mi_id = 1012;
+    youth.mi_kind = TEAM_KIND_U19;
+    youth.mi_parent = 1011;
+    db_teams = {senior, second, other, youth};
 
     CCompetition secondXiLeague;
     secondXiLeague.mi_id = 40;
@@ -236,16 +299,25 @@ TEST(CompetitionEntry, AClubIsFoundThroughItsSecondEleven)
     international.mi_id = 500;
     international.mi_kind = 1;
     international.mai_teams[0] = 1010;
-    db_competitions = {secondXiLeague, international};
+    international.mai_teams[1] = 0; // an empty slot names no club (the first one least of all)
+    CCompetition youthLeague;
+    youthLeague.mi_id = 60;
+    youthLeague.mi_kind = 3;
+    youthLeague.mai_teams[63] = 1012;
+    db_competitions = {secondXiLeague, international, youthLeague};
 
     EXPECT_TRUE(isTeamInAnyCompetition(1005, true));
     EXPECT_FALSE(isTeamInAnyCompetition(1005, false));
     EXPECT_FALSE(isTeamInAnyCompetition(1006, true)); // compared by the parent's id
     EXPECT_FALSE(isTeamInAnyCompetition(1010, false)); // competitions from 500 are not looked at
+    EXPECT_TRUE(isTeamInAnyCompetition(1011, false)); // a U19 side stands for its parent, last slot too
+    EXPECT_FALSE(isTeamInAnyCompetition(1011, true));
+    EXPECT_FALSE(isTeamInAnyCompetition(1012, false));
     db_competitions[1].mi_id = 499;
     EXPECT_TRUE(isTeamInAnyCompetition(1010, false));
-    db_teams.clear();
-    db_competitions.clear();
+    EXPECT_FALSE(isTeamInAnyCompetition(1005, false));
+    db_teams = savedTeams;
+    db_competitions = savedCompetitions;
 }
 
 } // namespace

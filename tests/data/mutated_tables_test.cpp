@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -332,10 +334,32 @@ protected:
             if (digest != cleanDigest && mustLog(what, clean, table)) {
                 EXPECT_TRUE(loggedAbout(table.file)) << table.file << ", " << what << ": the table differs silently";
             }
+            noteClampedValues(table.file);
             stopLogCapture();
         }
     }
 
+    // Keeps, per file and field, the values that the logged corrections of
+    // the last read held a number to.
+    void noteClampedValues(const char* file)
+    {
+        const std::string log = capturedLog();
+        size_t start = 0;
+        while ((start = log.find("Clamped ", start)) != std::string::npos) {
+            size_t end = log.find('\n', start);
+            if (end == std::string::npos)
+                end = log.size();
+            const std::string line = log.substr(start, end - start);
+            start = end;
+            const size_t of = line.find(" of record ");
+            const size_t to = line.rfind(" to ");
+            if (of == std::string::npos || to == std::string::npos)
+                continue;
+            m_clampedTo[std::string(file) + ": " + line.substr(8, of - 8)].insert(line.substr(to + 4));
+        }
+    }
+
+    std::map<std::string, std::set<std::string>> m_clampedTo;
     CCricket m_game;
     CCricket* m_savedGame = nullptr;
 };
@@ -440,6 +464,158 @@ TEST_F(MutatedTablesTest, EveryDamagedTableLoadsBoundedAndLogged)
         const bool wholeFile = strcmp(table.file, "bowlplans.csv") == 0 || strcmp(table.file, "dl.dat") == 0;
         checkTable(table, wholeFile ? (table.file[0] == 'd' ? 300 : 18) : 3);
     }
+    // The values a number at the int32 extremes (or not a number) is held
+    // to, by file and field: the ends of each field's range. A range moved
+    // by one would change a real value at its end or let a damaged one in.
+    const std::map<std::string, std::string> kClampedTo = {
+        {"bowlplans.csv: id", "0 1073741823"},
+        {"competitions.csv: country", "-1 1073741823"},
+        {"competitions.csv: extra value", "-1000000 1000000"},
+        {"competitions.csv: format", "0 100"},
+        {"competitions.csv: kind", "0 100"},
+        {"competitions.csv: linked competition", "-1 1073741823"},
+        {"competitions.csv: match length", "0 100"},
+        {"competitions.csv: news competition", "-1 1073741823"},
+        {"competitions.csv: overseas limit", "-1 11"},
+        {"competitions.csv: points", "-1000 1000"},
+        {"competitions.csv: points system", "0 100"},
+        {"competitions.csv: promotion places", "0 64"},
+        {"competitions.csv: relegation places", "0 64"},
+        {"competitions.csv: round robin", "0 100"},
+        {"competitions.csv: season half", "0 3"},
+        {"competitions.csv: setting", "-1000000 1000000"},
+        {"competitions.csv: side", "-1 1073741823"},
+        {"countries.dcc: Test status", "0 2"},
+        {"countries.dcc: central-contract limit", "0 100"},
+        {"countries.dcc: one-day status", "0 5"},
+        {"countries.dcc: region group", "0 1000"},
+        {"countries.dcc: table setting", "-1000 1000"},
+        {"db020803.dbj: threshold", "0 100"},
+        {"db020803.dbj: weather kind", "0 100"},
+        {"db080106.dbj: value", "-100000 100000"},
+        {"db080106.dbj: x", "0 782"},
+        {"db080106.dbj: y", "0 782"},
+        {"db131184.dbj: class", "0 4"},
+        {"db131184.dbj: coach", "-1 1073741823"},
+        {"db131184.dbj: country", "0 1073741823"},
+        {"db131184.dbj: home ground", "-1 1073741823"},
+        {"db131184.dbj: tier", "0 100"},
+        {"db200791.dbj: birth day", "1 31"},
+        {"db200791.dbj: birth month", "1 12"},
+        {"db200791.dbj: birth year", "1900 2100"},
+        {"db200791.dbj: club", "-1 1073741823"},
+        {"db200791.dbj: country post", "-1 1073741823"},
+        {"db200791.dbj: employed", "-1 1"},
+        {"db200791.dbj: extra value", "-1000000 1000000"},
+        {"db200791.dbj: nationality", "0 1073741823"},
+        {"db240782.dbj: batting hand", "0 1"},
+        {"db240782.dbj: batting position", "-1 11"},
+        {"db240782.dbj: batting potential", "-2 100"},
+        {"db240782.dbj: birth day", "1 31"},
+        {"db240782.dbj: birth month", "1 12"},
+        {"db240782.dbj: birth year", "1900 2100"},
+        {"db240782.dbj: bowling arm", "0 1"},
+        {"db240782.dbj: bowling potential", "-2 100"},
+        {"db240782.dbj: bowling type", "0 6"},
+        {"db240782.dbj: club", "-1 1073741823"},
+        {"db240782.dbj: contract day", "0 31"},
+        {"db240782.dbj: contract month", "0 12"},
+        {"db240782.dbj: contract salary", "0 100000000"},
+        {"db240782.dbj: contract season", "-1 1073741823"},
+        {"db240782.dbj: contract season day", "0 363"},
+        {"db240782.dbj: contract status", "0 6"},
+        {"db240782.dbj: contract year", "1900 2100"},
+        {"db240782.dbj: contract years", "0 20"},
+        {"db240782.dbj: fielding preference", "0 3"},
+        {"db240782.dbj: franchise seasons", "0 20"},
+        {"db240782.dbj: franchise wage", "0 100000"},
+        {"db240782.dbj: keeper", "0 2"},
+        {"db240782.dbj: kept skill", "100"},
+        {"db240782.dbj: kept value", "-10000000 10000000"},
+        {"db240782.dbj: leadership", "0"},
+        {"db240782.dbj: nationality", "0 1073741823"},
+        {"db240782.dbj: second nationality", "-1 1073741823"},
+        {"db240782.dbj: skill", "0 100"},
+        {"db240782.dbj: statistics count", "0 10000000"},
+        {"db240782.dbj: statistics match type", "-1 1073741823"},
+        {"db240782.dbj: statistics player", "-1 1073741823"},
+        {"db240782.dbj: statistics season", "-1 1073741823"},
+        {"db240782.dbj: statistics side", "-1 1073741823"},
+        {"db291299.dbj: injury days", "0 1000"},
+        {"db291299.dbj: injury id", "0 1073741823"},
+        {"db311202.dbj: bounce", "6"},
+        {"db311202.dbj: country", "0 1073741823"},
+        {"db311202.dbj: first size", "0 1000000"},
+        {"db311202.dbj: importance", "-1000000 1000000"},
+        {"db311202.dbj: second size", "0 1000000"},
+        {"db311202.dbj: turn", "6"},
+        {"db311202.dbj: value C", "-1000000 1000000"},
+        {"db311202.dbj: value D", "-1000000 1000000"},
+        {"db311202.dbj: value E", "-1000000 1000000"},
+        {"db311202.dbj: value F", "-1000000 1000000"},
+        {"db311202.dbj: view value", "-1000000 1000000"},
+        {"db311202.dbj: weather region", "0 1073741823"},
+        {"dl.dat: resource", "0 100"},
+        {"grounds.csv: bounce", "0 10"},
+        {"grounds.csv: country", "0 1073741823"},
+        {"grounds.csv: first size", "0 1000000"},
+        {"grounds.csv: importance", "-1000000 1000000"},
+        {"grounds.csv: second size", "0 1000000"},
+        {"grounds.csv: turn", "0 10"},
+        {"grounds.csv: value C", "-1000000 1000000"},
+        {"grounds.csv: value D", "-1000000 1000000"},
+        {"grounds.csv: weather region", "0 1073741823"},
+        {"players.cd9: aggression", "0"},
+        {"players.cd9: batting hand", "0 1"},
+        {"players.cd9: batting position", "-1 11"},
+        {"players.cd9: batting potential", "-2 100"},
+        {"players.cd9: birth day", "1 31"},
+        {"players.cd9: birth month", "1 12"},
+        {"players.cd9: birth year", "1900 2100"},
+        {"players.cd9: bowling arm", "0 1"},
+        {"players.cd9: bowling potential", "-2 100"},
+        {"players.cd9: bowling type", "0 6"},
+        {"players.cd9: club", "-1 1073741823"},
+        {"players.cd9: fielding preference", "0 3"},
+        {"players.cd9: franchise seasons", "0 20"},
+        {"players.cd9: franchise wage", "0 100000"},
+        {"players.cd9: keeper", "0 2"},
+        {"players.cd9: kept value", "-10000000 10000000"},
+        {"players.cd9: leadership", "0"},
+        {"players.cd9: nationality", "0"},
+        {"players.cd9: second nationality", "-1 1073741823"},
+        {"players.cd9: skill", "0 100"},
+        {"players.cd9: statistics count", "0 10000000"},
+        {"staff.csv: birth day", "1 31"},
+        {"staff.csv: birth month", "1 12"},
+        {"staff.csv: birth year", "1900 2100"},
+        {"staff.csv: club", "-1 1073741823"},
+        {"staff.csv: country post", "-1 1073741823"},
+        {"staff.csv: employed", "-1 1"},
+        {"staff.csv: extra value", "-1000000 1000000"},
+        {"staff.csv: nationality", "0 1073741823"},
+        {"staff.csv: reputation", "0 100"},
+        {"staff.csv: skill", "0 100"},
+        {"teams.cd9: class", "0 4"},
+        {"teams.cd9: coach", "1073741823"},
+        {"teams.cd9: country", "0 1073741823"},
+        {"teams.cd9: home ground", "-1 1073741823"},
+        {"teams.cd9: parent", "-1 1073741823"},
+        {"teams.cd9: second XI ground", "-1 1073741823"},
+        {"teams.cd9: tier", "0 100"},
+        {"tournaments.csv: entrant group", "-1 1000"},
+        {"tournaments.csv: entrant position", "-1 1000"},
+        {"tournaments.csv: entrant source", "-1 1073741823"},
+    };
+    for (const auto& [field, values] : m_clampedTo) {
+        std::string all;
+        for (const std::string& v : values)
+            all += (all.empty() ? "" : " ") + v;
+        const auto expected = kClampedTo.find(field);
+        EXPECT_TRUE(expected != kClampedTo.end() && expected->second == all) << field << " held to " << all;
+    }
+    for (const auto& [field, values] : kClampedTo)
+        EXPECT_TRUE(m_clampedTo.count(field)) << field << " was never corrected";
 }
 
 } // namespace

@@ -183,6 +183,71 @@ TEST(PlayerTableRecords, ByteImagesHaveTheFileSizesAndOffsets)
     EXPECT_EQ(kInjuryRecordSize, out.size());
 }
 
+// Every statistics block at its place in the record (a career block, then
+// its season block), each of its fields at its offset in the block, and the
+// same blocks back from the file.
+TEST_F(PlayerTablesTest, EveryStatisticsBlockLiesAtItsPlaceAndReadsBack)
+{
+    const int kFileOrder[12] = {0, 6, 1, 7, 2, 8, 3, 9, 4, 10, 5, 11};
+    CPlayer p = namedPlayer("Blake", "Orde");
+    auto fieldsOf = [](CHistoryRecord& b) {
+        return std::vector<int32_t*>{&b.mi_ballsFaced, &b.mi_hundreds, &b.mi_fifties, &b.mi_catches,
+                                     &b.mi_stumpings, &b.mi_fours, &b.mi_sixes, &b.mi_ballsBowled,
+                                     &b.mi_maidens, &b.mi_runsConceded, &b.mi_wickets, &b.mi_bestWickets,
+                                     &b.mi_bestRuns, &b.mi_bestMatchWickets, &b.mi_bestMatchRuns,
+                                     &b.mi_fourWickets, &b.mi_fiveWickets, &b.mi_tenWicketMatches};
+    };
+    for (int k = 0; k < 12; ++k) {
+        CHistoryRecord& b = p.mc_stats[k];
+        const int32_t base = 1000 * (k + 1);
+        b.mi_teams[0] = 1001 + k;
+        b.mi_player = 0;
+        b.mi_matches = base + 1;
+        b.mi_innings = base + 2;
+        b.mi_notOuts = base + 3;
+        b.mi_runs = base + 4;
+        b.mi_highScore = base + 5;
+        b.mb_highScoreNotOut = static_cast<uint8_t>(k % 2);
+        int32_t n = 10;
+        for (int32_t* field : fieldsOf(b))
+            *field = base + n++;
+        b.mi_extraA = base + 50;
+        b.mi_extraB = base + 51;
+    }
+    const std::vector<uint8_t> bytes = recordBytes(p);
+    for (int at = 0; at < 12; ++at) {
+        const int k = kFileOrder[at];
+        const size_t block = 305 + 109 * static_cast<size_t>(at);
+        const int32_t base = 1000 * (k + 1);
+        EXPECT_EQ(1001 + k, int32At(bytes, block)) << at;
+        EXPECT_EQ(0, int32At(bytes, block + 4)) << at;
+        for (int32_t n = 1; n <= 5; ++n)
+            EXPECT_EQ(base + n, int32At(bytes, block + 4 + 4 * static_cast<size_t>(n))) << at << "/" << n;
+        EXPECT_EQ(k % 2, bytes[block + 28]) << at;
+        for (int32_t n = 0; n < 18; ++n)
+            EXPECT_EQ(base + 10 + n, int32At(bytes, block + 29 + 4 * static_cast<size_t>(n))) << at << "/" << n;
+        EXPECT_EQ(base + 50, int32At(bytes, block + 101)) << at;
+        EXPECT_EQ(base + 51, int32At(bytes, block + 105)) << at;
+    }
+
+    writeBase("db240782.dbj", playersBinary(1, {p}));
+    ASSERT_TRUE(Read_PlayersBinary());
+    ASSERT_EQ(1u, db_players.size());
+    for (int k = 0; k < 12; ++k) {
+        CHistoryRecord& b = db_players[0].mc_stats[k];
+        const int32_t base = 1000 * (k + 1);
+        EXPECT_EQ(1001 + k, b.mi_teams[0]) << k;
+        EXPECT_EQ(base + 1, b.mi_matches) << k;
+        EXPECT_EQ(base + 5, b.mi_highScore) << k;
+        EXPECT_EQ(k % 2, b.mb_highScoreNotOut) << k;
+        int32_t n = 10;
+        for (int32_t* field : fieldsOf(b))
+            EXPECT_EQ(base + n++, *field) << k << "/" << n;
+        EXPECT_EQ(base + 50, b.mi_extraA) << k;
+        EXPECT_EQ(base + 51, b.mi_extraB) << k;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // players.cd9
 
@@ -464,6 +529,23 @@ TEST_F(PlayerTablesTest, ExtrasFindTheirPlayersAndApplyCaptaincies)
     EXPECT_EQ(-1, db_countries[0].mi_captains[0]);
     EXPECT_EQ(1, db_teams[0].mi_captains[2]);
     EXPECT_TRUE(logContains("no country 9"));
+
+    // Ids from 1000 are clubs, below are international sides.
+    club.mi_id = 1000;
+    db_teams.push_back(club);
+    CCountry side;
+    side.mi_id = 999;
+    db_countries.push_back(side);
+    db_playerExtras.clear();
+    addPlayerExtra(2, 1000, 1);
+    addPlayerExtra(1, 999, 3);
+    addPlayerExtra(0, 1000, 2);
+    db_playerExtras[0].mi_type = kExtraCaptaincy;
+    db_playerExtras[1].mi_type = kExtraCaptaincy; // the last one is no captaincy
+    applyPlayerExtras();
+    EXPECT_EQ(2, db_teams[1].mi_captains[0]);
+    EXPECT_EQ(-1, db_teams[1].mi_captains[1]);
+    EXPECT_EQ(1, db_countries[2].mi_captains[2]);
 }
 
 TEST_F(PlayerTablesTest, FindingAPlayerBySurnameAndBirth)

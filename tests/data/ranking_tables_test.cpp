@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -181,6 +182,38 @@ TEST_F(RankingTablesTest, TextRoundsWrapTheDayAndEndAtANegativeRound)
     g_useMirror = 1;
     EXPECT_FALSE(Read_Rounds());
     EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
+}
+
+TEST_F(RankingTablesTest, DamagedNumbersAreHeldToTheEndsOfTheirRanges)
+{
+    // Side, rated matches and rating points: at the ends of their ranges,
+    // then past them on either side.
+    const int32_t kSideMax = kTableIdLimit - 1;
+    writeBase("db200903.dbj", rankingFile({{kSideMax, 1000000, 100000000},
+                                           {INT32_MAX, INT32_MAX, INT32_MAX},
+                                           {INT32_MIN, INT32_MIN, INT32_MIN},
+                                           {0, 0, 0}}));
+    ASSERT_TRUE(Read_ODIRankings());
+    const std::vector<CStandingsRow>& rows = competition(501).mvo_standings;
+    ASSERT_EQ(4u, rows.size());
+    const int32_t expected[4][3] = {{kSideMax, 1000000, 100000000}, {kSideMax, 1000000, 100000000}, {0, 0, 0}, {0, 0, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(expected[i][0], rows[i].mi_team) << i;
+        EXPECT_EQ(expected[i][1], rows[i].mi_ratedMatches) << i;
+        EXPECT_EQ(expected[i][2], rows[i].mi_ratingPoints) << i;
+    }
+
+    // Round 0..1000 and day 0..182 in the binary rounds.
+    writeBase("db290103.dbj", roundsFile({{1000, 0, 12}, {1001, -1, 12}, {-1, 182, 12}}));
+    ASSERT_TRUE(Read_RoundsBinary());
+    const std::vector<CRoundDate>& dates = competition(12).mvo_roundDates;
+    ASSERT_EQ(3u, dates.size());
+    EXPECT_EQ(1000, dates[0].mi_round);
+    EXPECT_EQ(0, dates[0].mi_day);
+    EXPECT_EQ(1000, dates[1].mi_round);
+    EXPECT_EQ(0, dates[1].mi_day);
+    EXPECT_EQ(0, dates[2].mi_round);
+    EXPECT_EQ(182, dates[2].mi_day);
 }
 
 TEST_F(RankingTablesTest, DamagedRankingAndRoundsFilesLoadWithoutHarm)

@@ -489,6 +489,17 @@ TEST_F(TableFileTest, LongTextFieldsAreCutNeverOverrun)
     EXPECT_EQ(6, readIntField('\n'));
     EXPECT_FALSE(textTableHasMore());
     closeTextTable();
+
+    // The same for a last field, read to the end of its line.
+    writeText(basePath("t.csv"), "7," + longField + "\n" + std::string(254, 'b') + "\n8\n");
+    ASSERT_TRUE(openTextTable(basePath("t.csv"), "t.csv"));
+    EXPECT_EQ(7, readIntField());
+    EXPECT_TRUE(readTextField(field, '\n'));
+    EXPECT_EQ(std::string(254, 'a'), field);
+    EXPECT_TRUE(readTextField(field, '\n'));
+    EXPECT_EQ(std::string(254, 'b'), field);
+    EXPECT_EQ(8, readIntField('\n'));
+    closeTextTable();
 }
 
 TEST_F(TableFileTest, EndOfFileEndsTheLinesWithoutAPhantomRecord)

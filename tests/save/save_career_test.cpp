@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "world/cricket.h"
@@ -427,6 +428,19 @@ TEST_F(SaveCareerTest, TheAutosaveIsWrittenOnTheFifteenthAndAFailureKeepsThePrev
     ASSERT_TRUE(readWholeFile(path, after));
     EXPECT_EQ(autosave, after);
     EXPECT_EQ(0, g_autosaveRequested);
+
+    // The writer's answer: true when nothing was asked, false for a write
+    // that failed, true once it is written; each answer clears the request.
+    EXPECT_TRUE(writeRequestedAutosave());
+    g_autosaveRequested = 1;
+    EXPECT_FALSE(writeRequestedAutosave());
+    EXPECT_EQ(0, g_autosaveRequested);
+    std::filesystem::remove_all(path + ".tmp");
+    g_autosaveRequested = 1;
+    EXPECT_TRUE(writeRequestedAutosave());
+    EXPECT_EQ(0, g_autosaveRequested);
+    ASSERT_TRUE(readWholeFile(path, after));
+    EXPECT_NE(autosave, after);
 }
 
 // A career saved on a day and continued for ten days from memory and from
@@ -1061,6 +1075,173 @@ TEST_F(SaveCareerTest, TheWorldCheckNamesTheFirstValueOutOfItsRange)
     EXPECT_EQ("", checkLoadedWorld());
 }
 
+// Every value the world check bounds, at the ends of its range and just
+// past them: the ends pass, one past names the value's section and field.
+TEST_F(SaveCareerTest, EveryCheckedValueIsRefusedJustPastTheEndsOfItsRange)
+{
+    buildCareer(4);
+    runOctoberCareer(2000, 1);
+    ASSERT_EQ("", checkLoadedWorld());
+    struct Case {
+        int32_t value;
+        const char* fault; // "" when the value passes
+    };
+    auto check = [](auto& field, std::initializer_list<Case> cases, const char* what) {
+        for (const Case& c : cases) {
+            const auto kept = field;
+            field = static_cast<std::remove_reference_t<decltype(field)>>(c.value);
+            const std::string fault = checkLoadedWorld();
+            field = kept;
+            EXPECT_EQ(c.fault, fault) << what << " = " << c.value;
+        }
+    };
+
+    CCricket& game = m_game;
+    check(game.mi_gameMode, {{-1, "game state: game mode"}, {4, "game state: game mode"}, {6, "game state: game mode"},
+                             {0, ""}, {1, ""}, {2, ""}, {3, ""}, {5, ""}}, "game mode");
+    CDate& date = game.mo_date;
+    check(date.mi_month, {{0, "game state: month"}, {13, "game state: month"}}, "month");
+    check(date.mi_year, {{date.mi_year - 1, "game state: year"}, {date.mi_year + 2, "game state: year"}}, "year");
+    check(date.mi_day, {{-1, "game state: day"}, {32, "game state: day"}}, "day");
+    check(date.mi_seasonDay, {{-1, "game state: day of the season"}, {364, "game state: day of the season"}},
+          "day of the season");
+    check(date.mi_hour, {{-1, "game state: hour"}, {24, "game state: hour"}, {0, ""}, {23, ""}}, "hour");
+    check(date.mi_second, {{-1, "game state: second"}, {60, "game state: second"}, {0, ""}, {59, ""}}, "second");
+    check(date.mi_lostSeconds, {{1, "game state: lost seconds"}, {0, ""}}, "lost seconds");
+    check(game.mi_stampDay, {{-1, "game state: stamp"}, {32, "game state: stamp"}, {0, ""}, {31, ""}}, "stamp day");
+    check(game.mi_stampMonth, {{-1, "game state: stamp"}, {13, "game state: stamp"}, {0, ""}, {12, ""}},
+          "stamp month");
+    check(game.mi_stampNumber, {{-1, "game state: stamp"}, {777, "game state: stamp"}, {0, ""}, {776, ""}},
+          "stamp number");
+    check(game.mi_daysSimulated, {{-1, "game state: days simulated"}, {0, ""}}, "days simulated");
+    check(game.mi_transferRule,
+          {{-1, "game state: transfer rule"}, {3, "game state: transfer rule"}, {99, "game state: transfer rule"},
+           {103, "game state: transfer rule"}, {299, "game state: transfer rule"}, {303, "game state: transfer rule"},
+           {0, ""}, {2, ""}, {100, ""}, {102, ""}, {300, ""}, {302, ""}},
+          "transfer rule");
+    check(game.mi_userTeam, {{5000, "game state: user side"}, {0, ""}, {-2, ""}}, "user side");
+    check(game.mi_tournamentHost, {{999, "game state: host"}, {0, ""}}, "host");
+    const int32_t coaches = static_cast<int32_t>(db_coaches.size());
+    check(game.mi_userCoach, {{-1, "game state: user coach"}, {coaches, "game state: user coach"}, {0, ""}},
+          "user coach");
+    check(game.mi_weatherMonth, {{-1, "game state: weather month"}, {12, "game state: weather month"}, {0, ""},
+                                 {11, ""}}, "weather month");
+    const int32_t messages = static_cast<int32_t>(db_coaches[0].mc_messages.size());
+    check(game.mi_pendingMessage, {{-2, "game state: pending message"}, {messages, "game state: pending message"},
+                                   {-1, ""}}, "pending message");
+    for (uint8_t* flag : {&game.mb_keepLowPlayerValues, &game.mb_autosave, &game.mb_noAuctionsYearOne})
+        check(*flag, {{2, "game state: options"}, {0, ""}, {1, ""}}, "option flag");
+    for (int32_t* option : {&game.mi_simulateReserveSides, &game.mi_simulateAssociates, &game.mi_almanacMode})
+        check(*option, {{-1, "game state: options"}, {3, "game state: options"}, {0, ""}, {2, ""}}, "option");
+
+    // A finished match.
+    std::vector<const CTeam*> clubs;
+    for (const CTeam& team : db_teams)
+        if (team.mi_kind == -1 && team.mi_id >= 1001 && team.mi_id <= 1060)
+            clubs.push_back(&team);
+    ASSERT_GE(clubs.size(), 2u);
+    CMatch* made = new CMatch;
+    made->mi_fixture = -1;
+    made->setUpFromFixture(400000, 499, clubs[0]->mi_homeGround, clubs[0]->mi_id, clubs[1]->mi_id, 3, 10, 2012, 0);
+    made->selectEleven(clubs[0]->mi_id, 2, 0);
+    made->selectEleven(clubs[1]->mi_id, 2, 0);
+    made->prepareMatchStart();
+    db_archivedMatches.push_back(made);
+    ASSERT_EQ("", checkLoadedWorld());
+    CMatch& match = *made;
+    db_fixtures.push_back(CFixture{});
+    ASSERT_EQ("", checkLoadedWorld());
+    const int32_t fixtures = static_cast<int32_t>(db_fixtures.size());
+    const int32_t players = static_cast<int32_t>(db_players.size());
+    check(match.mi_team1, {{5000, "finished matches: sides"}, {0, "finished matches: sides"}}, "side 1");
+    check(match.mi_team2, {{999, "finished matches: sides"}}, "side 2");
+    check(match.mi_fixture, {{-2, "finished matches: fixture"}, {fixtures, "finished matches: fixture"}, {-1, ""},
+                             {fixtures - 1, ""}}, "fixture");
+    check(match.mi_ground, {{999999, "finished matches: ground"}, {0, ""}, {-3, ""}}, "ground");
+    check(match.mi_curInnings, {{-1, "finished matches: innings"}, {4, "finished matches: innings"}, {0, ""},
+                                {3, ""}}, "innings");
+    check(match.mi_sessionNo, {{-1, "finished matches: session"}, {16, "finished matches: session"}, {0, ""},
+                               {15, ""}}, "session");
+    for (int32_t* place : {&match.mi_bowler, &match.mi_striker, &match.mi_batsmanA, &match.mi_batsmanB})
+        check(*place, {{0, ""}, {10, ""}}, "batsman or bowler");
+    check(match.mc_side2.mc_players[0].mi_player, {{-1, "finished matches: team sheet"},
+                                                   {players, "finished matches: team sheet"}}, "team sheet");
+    CInnings& innings = match.mc_innings[3];
+    for (int line : {0, 10}) {
+        check(innings.mc_batting[line].mi_player, {{-1, "finished matches: innings lines"}, {0, ""}, {players - 1, ""}},
+              "batting line");
+        check(innings.mc_bowling[line].mi_player, {{players, "finished matches: innings lines"}}, "bowling line");
+        check(innings.mc_batting[line].mi_fielder, {{-2, "finished matches: fielder"},
+                                                    {players, "finished matches: fielder"}, {-1, ""},
+                                                    {players - 1, ""}}, "fielder");
+        check(innings.mi_battingOrder[line], {{-1, "finished matches: batting order"}, {0, ""}, {10, ""}},
+              "batting order");
+        check(innings.mi_bowlersUsed[line], {{-2, "finished matches: bowlers used"},
+                                             {11, "finished matches: bowlers used"}, {-1, ""}, {10, ""}},
+              "bowlers used");
+    }
+
+    // A fixture's sides and ground.
+    CFixture& fixture = db_fixtures.back();
+    check(fixture.mi_homeTeam, {{5000, "fixtures: home side"}, {0, ""}, {-3, ""}}, "home side");
+    check(fixture.mi_awayTeam, {{999, "fixtures: away side"}, {0, ""}, {-3, ""}}, "away side");
+    check(fixture.mi_ground, {{999999, "fixtures: ground"}, {0, ""}}, "fixture ground");
+    db_fixtures.pop_back();
+
+    // A tournament's state.
+    ASSERT_FALSE(db_tournaments.empty());
+    CTournament& tournament = db_tournaments[0];
+    check(tournament.mb_started, {{2, "tournaments: started"}, {0, ""}, {1, ""}}, "started");
+    check(tournament.mi_curstage, {{-1, "tournaments: stage"}, {9, "tournaments: stage"}, {0, ""}, {8, ""}},
+          "stage");
+    check(tournament.mi_id, {{504, "tournaments: id"}, {551, "tournaments: id"}}, "tournament id");
+    check(tournament.mi_host, {{999, "tournaments: host"}, {0, ""}, {-1, ""}}, "tournament host");
+    check(tournament.mi_quarterFinalists[7], {{999, "tournaments: knockout sides"}, {0, ""}, {-1, ""}}, "quarter");
+    check(tournament.mi_placings[4], {{999, "tournaments: knockout sides"}, {0, ""}}, "placing");
+
+    // A tour names a tournament that is held, and once started a series or
+    // three-country table that is held.
+    const size_t seriesHeld = db_series.size();
+    const size_t tablesHeld = db_triSeries.size();
+    const size_t toursHeld = db_tours.size();
+    CSeries series;
+    series.mi_id = 700;
+    series.mi_side1 = clubs[0]->mi_id;
+    series.mi_side2 = clubs[1]->mi_id;
+    db_series.push_back(series);
+    CTriSeries table;
+    table.mi_id = 800;
+    db_triSeries.push_back(table);
+    db_tours.push_back(CTour{});
+    CTour& tour = db_tours.back();
+    tour.mb_started = 1;
+    ASSERT_EQ("", checkLoadedWorld());
+    check(db_series.back().mi_side2, {{5000, "series: sides"}, {0, "series: sides"}}, "series side");
+    check(tour.mi_seriesId, {{600, "tours: series"}, {701, "tours: series"}, {801, "tours: series"}, {599, ""},
+                             {700, ""}, {800, ""}}, "started tour's series");
+    tour.mb_started = 0;
+    check(tour.mi_seriesId, {{600, ""}, {701, ""}}, "series of a tour not started");
+    check(tour.mi_format, {{551, "tours: tournament"}, {tournament.mi_id, ""}, {504, ""}, {3, ""}}, "tour format");
+    db_tours.resize(toursHeld);
+    db_triSeries.resize(tablesHeld);
+    db_series.resize(seriesHeld);
+
+    // A bowling plan's format and its balls' side of the wicket and effort.
+    CBowlPlan* plan = nullptr;
+    for (std::vector<CBowlPlan>& plans : db_allBowlPlans)
+        for (CBowlPlan& p : plans)
+            if (!plan && !p.mvo_balls.empty())
+                plan = &p;
+    ASSERT_NE(nullptr, plan);
+    check(plan->mi_format, {{-1, "bowling plans: format"}, {3, "bowling plans: format"}}, "plan format");
+    CBowlPlanBall& ball = plan->mvo_balls.back();
+    check(ball.mi_bowlSide, {{-1, "bowling plans: side of the wicket"}, {2, "bowling plans: side of the wicket"},
+                             {0, ""}, {1, ""}}, "side of the wicket");
+    check(ball.mi_intensity, {{-1, "bowling plans: effort"}, {11, "bowling plans: effort"}, {0, ""}, {10, ""}},
+          "effort");
+    EXPECT_EQ("", checkLoadedWorld());
+}
+
 // A list's count is refused where it stands exactly when the bytes left
 // cannot hold that many of the smallest item the writer writes: a save cut
 // after c smallest items reads a count of c past the count, and refuses a
@@ -1082,6 +1263,8 @@ TEST_F(SaveCareerTest, AListCountIsBoundByItsSmallestItem)
         {"db_tourTemplates", "tour templates", [](ByteWriter& o) { writeSavedTour(o, CTour{}, true); }},
         {"db_tournaments", "tournaments", [](ByteWriter& o) { writeSavedTournament(o, CTournament{}); }},
         {"db_newsTemplates", "news templates", [](ByteWriter& o) { writeSavedNewsTemplate(o, CNewsTemplate{}); }},
+        {"db_triSeries", "three-country series", [](ByteWriter& o) { writeSavedTriSeries(o, CTriSeries{}); }},
+        {"db_weatherRegions", "weather regions", [](ByteWriter& o) { writeSavedWeatherRegion(o, CWeatherRegion{}); }},
     };
     // Enough items that a bound loose by a single byte an item lets the
     // count of one more item through.

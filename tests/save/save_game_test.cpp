@@ -511,6 +511,77 @@ TEST_F(SaveGameTest, PlansOfOneFormatAloneAreSaved)
     EXPECT_EQ(1, db_bowlPlans[3][0].back().mb_userPlan);
 }
 
+// Plans saved for the long format only: after the load the one-day and
+// twenty-over tables of each class hold the long format's plans, in order,
+// marked with their own format, and count them as the long table does.
+TEST_F(SaveGameTest, EmptyFormatsTakeTheLongFormatsPlansOnALoad)
+{
+    buildCareer();
+    for (int group = 2; group <= 3; ++group)
+        for (std::vector<CBowlPlan>& plans : db_bowlPlans[group])
+            plans.clear();
+    for (int group = 0; group < 3; ++group)
+        for (int cls = 0; cls < 3; ++cls)
+            g_bowlPlanCounts[group * 3 + cls] = static_cast<int32_t>(db_bowlPlans[group + 1][cls].size());
+    selectFormatTables(8);
+    std::vector<std::string> names[3];
+    for (int cls = 0; cls < 3; ++cls) {
+        ASSERT_FALSE(db_bowlPlans[1][cls].empty()) << cls;
+        for (const CBowlPlan& plan : db_bowlPlans[1][cls])
+            names[cls].push_back(plan.ms_name);
+    }
+
+    const std::vector<uint8_t> image = buildSaveImage();
+    resetGameState();
+    resetDatabase();
+    m_game = CCricket();
+    ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+    for (int group = 0; group < 3; ++group) {
+        for (int cls = 0; cls < 3; ++cls) {
+            SCOPED_TRACE(testing::Message() << "format " << group << ", class " << cls);
+            const std::vector<CBowlPlan>& plans = db_bowlPlans[group + 1][cls];
+            ASSERT_EQ(names[cls].size(), plans.size());
+            for (size_t k = 0; k < plans.size(); ++k) {
+                EXPECT_EQ(names[cls][k], plans[k].ms_name) << k;
+                EXPECT_EQ(group, plans[k].mi_format) << k;
+            }
+            EXPECT_EQ(static_cast<int32_t>(names[cls].size()), g_bowlPlanCounts[group * 3 + cls]);
+        }
+    }
+}
+
+// A match of the day is set up anew by its next advance when it was saved
+// at close of play, or before the first ball of a day's first session.
+TEST_F(SaveGameTest, AMatchOfTheDayIsSetUpAnewOnlyAtTheStartOfADay)
+{
+    buildCareer();
+    ASSERT_EQ(1u, db_matches.size());
+    ASSERT_NE(kStateCloseOfPlay, db_matches[0]->mi_state);
+    const int32_t playing = db_matches[0]->mi_state;
+    struct Case {
+        int32_t state, sessionIndex, session, balls;
+        uint8_t dayStarted;
+    };
+    const Case cases[] = {
+        {playing, 0, 0, 0, 0},  {playing, 15, 0, 0, 0},  {playing, 3, 0, 0, 0},
+        {playing, 3, 0, 1, 1},  {playing, 3, 1, 0, 1},   {playing, 2, 2, 30, 1},
+        {kStateCloseOfPlay, 2, 1, 30, 0},
+    };
+    for (const Case& c : cases) {
+        CMatch& match = *db_matches[0];
+        match.mi_state = c.state;
+        match.mi_sessionNo = c.sessionIndex;
+        match.mi_session = c.session;
+        match.mc_sessions[c.sessionIndex].mi_balls = c.balls;
+        match.mb_dayStarted = static_cast<uint8_t>(1 - c.dayStarted);
+        const std::vector<uint8_t> image = buildSaveImage();
+        ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+        ASSERT_EQ(1u, db_matches.size());
+        EXPECT_EQ(c.dayStarted, db_matches[0]->mb_dayStarted)
+            << c.state << " " << c.sessionIndex << " " << c.session << " " << c.balls;
+    }
+}
+
 TEST_F(SaveGameTest, TheHeadLiesAtItsFixedOffsets)
 {
     buildCareer();
@@ -776,6 +847,23 @@ TEST_F(SaveGameTest, TheReaderRepairsOrRefusesOutOfRangeValues)
     for (int32_t watched : {1, -1, 40}) {
         EXPECT_FALSE(readSaveImage(patched(kSaveStep3Offset, watched), false)) << watched;
         EXPECT_TRUE(db_players.empty());
+    }
+
+    // A ranked player is a player of the world, or -1.
+    ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+    const int32_t players = static_cast<int32_t>(db_players.size());
+    for (int format = 0; format < 3; ++format) {
+        for (const int32_t player : {-2, -1, players - 1, players}) {
+            const bool fits = player >= -1 && player < players;
+            ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+            CPlayerRanking entry;
+            entry.mi_player = player;
+            g_playerRankings.list(format).push_back(entry);
+            const std::vector<uint8_t> ranked = buildSaveImage();
+            EXPECT_EQ(fits, readSaveImage(ranked, false)) << format << " " << player;
+            if (!fits)
+                EXPECT_NE(std::string::npos, g_saveLoadError.find("(player rankings: player)")) << g_saveLoadError;
+        }
     }
 }
 
