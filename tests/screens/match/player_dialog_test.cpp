@@ -185,6 +185,10 @@ TEST_F(PlayerDialogTest, PlanButtonsAreDisabledOnceNoBallIsLeftToPlan)
 TEST_F(PlayerDialogTest, HeaderAndTacticsFiguresInTheirPlaces)
 {
     ASSERT_EQ(0, loadSprites(m_application));
+    struct Freed {
+        CApplication* application;
+        ~Freed() { freeApplicationResources(application); }
+    } freed{m_application};
     addMatch(0);
     CMatch& m = enterMatch(2);
     const int32_t type = m.mi_type;

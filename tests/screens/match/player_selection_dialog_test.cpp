@@ -260,6 +260,10 @@ TEST_F(PlayerSelectionTest, UpAndDownSkipDisabledRowsAndWrap)
 TEST_F(PlayerSelectionTest, RoleIconsStandBesideEveryRow)
 {
     ASSERT_EQ(0, loadSprites(m_application));
+    struct Freed {
+        CApplication* application;
+        ~Freed() { freeApplicationResources(application); }
+    } freed{m_application};
     addMatch(0);
     CMatch& m = enterMatch(2);
     const int x = 209, y = 117;
