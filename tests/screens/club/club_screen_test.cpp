@@ -899,6 +899,11 @@ TEST_F(ClubScreen, HoverBandOnlyOverTheSheet)
     ASSERT_NE(nullptr, window.mp_screen);
     CWindow* savedWindow = g_window;
     g_window = &window;
+    // The screen's widgets keep the skin of whichever test registered the
+    // screen last, whose pictures may be freed by now: the band is drawn
+    // without them.
+    CSkinSet* savedSkin = g_teamScreenWidgets.mp_skin;
+    g_teamScreenWidgets.mp_skin = nullptr;
     teamScreen_enter();
     g_hoverXiSlot = 0;
     // The colour of a pixel of slot 0's row, away from its texts.
@@ -932,6 +937,7 @@ TEST_F(ClubScreen, HoverBandOnlyOverTheSheet)
     teamScreen_leave();
     g_hoverXiSlot = -1;
     g_window = savedWindow;
+    g_teamScreenWidgets.mp_skin = savedSkin;
     SDL_Quit();
 }
 
