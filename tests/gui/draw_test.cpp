@@ -200,6 +200,17 @@ TEST_F(DrawTest, LinesWithAnEndOffTheScreenAreNotDrawn)
     EXPECT_EQ(litPixels(0, 0, 1024, 30), 0);
     drawLine(10, 10, 1023, 10, 2);
     EXPECT_FALSE(isBlack(1023, 10));
+    // Ends on the screen's first and last rows and columns are drawn.
+    const struct {
+        int x1, y1, x2, y2;
+    } edges[] = {{0, 40, 30, 40}, {40, 0, 40, 30}, {60, 40, 0, 40}, {70, 30, 70, 0},
+                 {1023, 200, 1000, 200}, {900, 767, 900, 740}, {980, 300, 1023, 300}, {800, 740, 800, 767}};
+    for (const auto& e : edges) {
+        clearScreen();
+        drawLine(e.x1, e.y1, e.x2, e.y2, 2);
+        EXPECT_FALSE(isBlack(e.x1, e.y1)) << e.x1 << "," << e.y1;
+        EXPECT_FALSE(isBlack(e.x2, e.y2)) << e.x2 << "," << e.y2;
+    }
 }
 
 TEST_F(DrawTest, PanelsDarkenOrTintWhatIsUnder)

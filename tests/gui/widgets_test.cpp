@@ -416,6 +416,15 @@ TEST_F(WidgetTest, ListBoxScrollsToItsEndsAndNoFurther)
 {
     CListBox list;
     list.setStandardGeometry(100);
+    EXPECT_EQ(list.mi_x, 100);
+    EXPECT_EQ(list.mi_y, 230);
+    EXPECT_EQ(list.mi_w, 250);
+    EXPECT_EQ(list.mi_h, 300);
+    EXPECT_EQ(list.m_scrollBar.mi_x, 100 + 232);
+    EXPECT_EQ(list.m_scrollBar.mi_y, 231);
+    EXPECT_EQ(list.m_scrollBar.mi_w, 17);
+    EXPECT_EQ(list.m_scrollBar.mi_h, 298);
+    EXPECT_EQ(list.mi_rowsPerPage, 15);
     std::vector<CListItem> rows(30);
     for (size_t i = 0; i < rows.size(); ++i) {
         rows[i].setText(("Row " + std::to_string(i)).c_str());
@@ -1162,4 +1171,27 @@ TEST_F(WidgetTest, SideBarCaptionsStandClearOfTheirIcons)
     }
     EXPECT_EQ(iconRight + 1, nearest) << "the captions could stand nearer their icons";
     freeSkin(&m_skin);
+}
+
+// A block asks for a repaint only when one of its widgets changed since the
+// last look, and each change is taken once.
+TEST_F(WidgetTest, ABlockRepaintsOnlyForAChangedWidget)
+{
+    CButton first;
+    CButton second;
+    first.setRect(10, 10, 80, 20);
+    second.setRect(10, 40, 80, 20);
+    CWidgetBlock block;
+    block.add(&first);
+    block.add(&second);
+    block.takeDirty();
+    block.mb_redraw = 0;
+    block.takeDirty();
+    EXPECT_EQ(block.mb_redraw, 0) << "nothing changed";
+    second.mb_dirty = 1;
+    block.takeDirty();
+    EXPECT_EQ(block.mb_redraw, 1) << "the second widget changed";
+    block.mb_redraw = 0;
+    block.takeDirty();
+    EXPECT_EQ(block.mb_redraw, 0) << "the change was taken";
 }
