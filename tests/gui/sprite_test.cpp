@@ -29,6 +29,15 @@ TEST_F(SpriteTest, LoadingKeepsTheLoadedSizeAndMagentaIsTransparent)
     EXPECT_EQ(sprite.mi_width, 32);
     EXPECT_EQ(sprite.mp_surface->w, 64);
     EXPECT_EQ(sprite.mp_surface->h, 16);
+    // A part of no width or height, or of a negative one, draws nothing.
+    for (const auto& [w, h] : {std::pair{0, 10}, {-5, 10}, {10, 0}, {10, -5}}) {
+        clearScreen(0, 0, 0);
+        sprite.blitPart(100, 100, 0, 0, w, h);
+        EXPECT_EQ(litPixels(0, 0, 1024, 768), 0) << w << " x " << h;
+    }
+    clearScreen(0, 0, 0);
+    sprite.blitPart(100, 100, 0, 0, 4, 4);
+    EXPECT_FALSE(isBlack(100, 100));
 
     CSprite missing;
     missing.mb_reportErrors = 0;
