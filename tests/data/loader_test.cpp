@@ -27,6 +27,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "stats/player_rankings.h"
 #include "career/news_globals.h"
 #include "stats/broken_records.h"
 
@@ -708,6 +709,9 @@ TEST_F(LoaderTest, ResetEmptiesEveryTable)
     g_newsScreenSelection = 2;
     g_cricket->mi_pendingMessage = 3;
     db_testRecords.mo_highestScores[0].mi_value = 250;
+    // A day's results waiting for the rankings in every format.
+    for (uint8_t& processed : g_playerRankings.mb_matchProcessed)
+        processed = 1;
 
     resetDatabase();
     EXPECT_TRUE(db_players.empty());
@@ -748,6 +752,8 @@ TEST_F(LoaderTest, ResetEmptiesEveryTable)
     EXPECT_EQ(-1, g_cricket->mi_pendingMessage);
     EXPECT_EQ(-1, db_testRecords.mo_highestScores[0].mi_value);
     EXPECT_EQ(0, g_databaseInfo.mb_valid);
+    for (uint8_t processed : g_playerRankings.mb_matchProcessed)
+        EXPECT_EQ(0, processed);
 }
 
 } // namespace

@@ -259,6 +259,10 @@ TEST_F(PlayerTablesTest, TextColumnsAreFixedUpWhileRead)
     nationality51.set(7, 51).set(12, -5).set(187, 4500).set(188, 3).set(189, 77).set(10, 1);
     PlayerLine nationality50("Dan", "Gessop");
     nationality50.set(7, 50).set(12, -1).set(198, 2).set(182, 1).set(183, 2);
+    // The last three columns: not available for first-class, one-day and
+    // twenty-over matches.
+    nationality51.set(199, 1).set(201, 1);
+    nationality50.set(200, 1);
     // Best innings 6 for 40, best match 5 for 80, in block 0 and block 3.
     for (int block : {0, 3})
         nationality50.stat(block, 16, 6).stat(block, 17, 40).stat(block, 18, 5).stat(block, 19, 80);
@@ -284,6 +288,9 @@ TEST_F(PlayerTablesTest, TextColumnsAreFixedUpWhileRead)
     EXPECT_EQ(0, c.mi_islWage);
     EXPECT_GE(c.mi_leadership, 5);
     EXPECT_LE(c.mi_leadership, 24);
+    EXPECT_EQ(1, c.mb_noFirstClass);
+    EXPECT_EQ(0, c.mb_noOneDay);
+    EXPECT_EQ(1, c.mb_noT20);
 
     const CPlayer& d = db_players[3];
     EXPECT_EQ(50, d.mi_nationality);
@@ -292,6 +299,9 @@ TEST_F(PlayerTablesTest, TextColumnsAreFixedUpWhileRead)
     EXPECT_EQ(1, d.mb_retiredT20i);
     EXPECT_EQ(1, d.mb_retiredTest);
     EXPECT_EQ(0, d.mb_retiredOdi); // only a 1 sets it
+    EXPECT_EQ(0, d.mb_noFirstClass);
+    EXPECT_EQ(1, d.mb_noOneDay);
+    EXPECT_EQ(0, d.mb_noT20);
     EXPECT_EQ(6, d.mc_stats[0].mi_bestMatchWickets);
     EXPECT_EQ(40, d.mc_stats[0].mi_bestMatchRuns);
     EXPECT_EQ(5, d.mc_stats[3].mi_bestMatchWickets);

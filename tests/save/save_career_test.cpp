@@ -23,6 +23,7 @@
 #include "career/day_steps.h"
 #include "world/shell_seam.h"
 #include "career_runner.h"
+#include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
@@ -559,6 +560,7 @@ TEST_F(SaveCareerTest, ADamagedCountIsRefusedUnderItsOwnName)
         {"save/save_game.cpp", "db_fixtures,", -2, "(fixtures: count)"},
         {"save/save_game.cpp", "histories.empty()", -2, "(player histories: count)"},
         {"save/save_game.cpp", "matches.size()", 1 << 24, "(matches of the day: count)"},
+        {"save/save_game.cpp", "db_playerExtras", 1 << 24, "(player extras: count)"},
         {"people/team.cpp", "mc_jobs", 1 << 24, "(clubs: jobs count)"},
         {"people/staff.cpp", "mc_messages", 1 << 24, "(coaches: messages count)"},
         {"people/country.cpp", "mi_centralContracts", -1, "(international sides: contracts count)"},
@@ -1240,6 +1242,22 @@ TEST_F(SaveCareerTest, EveryCheckedValueIsRefusedJustPastTheEndsOfItsRange)
     check(ball.mi_intensity, {{-1, "bowling plans: effort"}, {11, "bowling plans: effort"}, {0, ""}, {10, ""}},
           "effort");
     EXPECT_EQ("", checkLoadedWorld());
+}
+
+// A competition's four table settings each come back in their own place.
+TEST_F(SaveCareerTest, ACompetitionsFourSettingsComeBackInTheirPlaces)
+{
+    CCompetition written;
+    for (int k = 0; k < 4; ++k)
+        written.mai_settings[k] = 10 + k;
+    ByteWriter out;
+    writeSavedCompetition(out, written);
+    ByteReader in(out.bytes().data(), out.size());
+    CCompetition read;
+    ASSERT_TRUE(readSavedCompetition(in, read));
+    EXPECT_EQ(0u, in.remaining());
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(10 + k, read.mai_settings[k]) << "setting " << k;
 }
 
 // A list's count is refused where it stands exactly when the bytes left

@@ -392,6 +392,9 @@ TEST_F(SaveGameTest, AWatchedMatchKeepsItsReplaysAndMarksOverALoad)
         m->mvo_ballRecords.clear();
     ASSERT_TRUE(writeSaveGame("Watched.scc"));
     EXPECT_FALSE(std::filesystem::exists(views));
+    // Having nothing to keep is no failure of the views file.
+    EXPECT_TRUE(writeMatchViews(g_saveFolder + "/Watched.scc"));
+    EXPECT_FALSE(std::filesystem::exists(views));
 }
 
 // The coach's own plans and fields, made by the editors in a twenty-over and
