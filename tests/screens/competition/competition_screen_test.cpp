@@ -380,6 +380,7 @@ TEST_F(CompetitionScreenCareer, RankingTableFromACopy)
     const std::vector<int32_t> before = teamsOf(c.mvo_standings);
     enter(509);
     EXPECT_STREQ("Rankings", g_competitionStandingsButton->ms_caption);
+    EXPECT_EQ(c.ms_name, textAtOr(list(), 512, 15));
     EXPECT_FALSE(g_competitionSaveButton->mb_visible);
     EXPECT_FALSE(g_competitionPlayerStatsButton->mb_visible);
     EXPECT_EQ(before, teamsOf(c.mvo_standings));
@@ -477,6 +478,7 @@ TEST_F(CompetitionScreenCareer, LeagueTableRowsAndBars)
         EXPECT_EQ(std::to_string(9 + i), textAtOr(list(), 200, y));
         EXPECT_EQ(clubName(clubs[static_cast<size_t>(8 + i)]), textAtOr(list(), 235, y));
         EXPECT_EQ(clubs[static_cast<size_t>(8 + i)] == userClub ? 7 : 2, textAt(list(), 235, y)->colour);
+        EXPECT_EQ(1, textAt(list(), 235, y)->font);
         EXPECT_EQ("0.000", textAtOr(list(), 950, y));
     }
     EXPECT_EQ(0, countFilledRects(list(), 18));
@@ -577,10 +579,23 @@ TEST_F(CompetitionScreenCareer, OverallTableColumns)
     const std::vector<CStandingsRow> saved = t.mvo_overallTable;
     ASSERT_FALSE(t.mvo_firstStage.empty());
     t.mvo_overallTable = t.mvo_firstStage[0].mvo_rows;
+    // A tournament in its Super Eight opens on the overall table.
+    const int32_t savedStage = t.mi_curstage;
+    t.mi_curstage = 2;
     enter(kWorldTwenty);
+    t.mi_curstage = savedStage;
+    EXPECT_EQ(3, g_competitionStage);
+    EXPECT_STREQ("Super Eight", g_competitionStageList->ms_caption);
     g_competitionStage = 3;
     layoutCompetitionView();
     EXPECT_EQ("Super Eight Stage", textAtOr(list(), 230, 160));
+    const struct {
+        int x;
+        const char* text;
+    } heads[] = {{230, "Pos"}, {320, "Team"}, {490, "P"},   {540, "W"},   {590, "L"},
+                 {640, "NR"},  {690, "T"},    {740, "Bon"}, {810, "Pts"}, {880, "NRR"}};
+    for (const auto& h : heads)
+        EXPECT_EQ(h.text, textAtOr(list(), h.x, 190)) << h.x;
     const std::vector<CStandingsRow> rows = sortedTournamentTable(t.mvo_overallTable);
     ASSERT_FALSE(rows.empty());
     int losses = 0;
@@ -1191,6 +1206,10 @@ TEST_F(CompetitionScreenCareer, EmptySeriesListSaysSoOnItsBand)
     for (const CDrawRectItem& r : list().shapes())
         bands += r.isPanel == 1 && r.x1 == 182 && r.y1 == 190 && r.x2 == 989 && r.y2 == 212;
     EXPECT_EQ(1, bands);
+    int underlines = 0;
+    for (const CDrawRectItem& r : list().shapes())
+        underlines += r.isPanel == 0 && r.x1 == 183 && r.y1 == 188 && r.x2 == 989 && r.y2 == 190;
+    EXPECT_EQ(1, underlines);
     const struct {
         int x;
         const char* text;
@@ -1467,6 +1486,17 @@ TEST_F(CompetitionScreenCareer, FutureSeriesSeasonButtons)
     EXPECT_EQ(current, g_competitionSeason);
     EXPECT_TRUE(g_competitionPreviousSeasonButton->mb_disabled);
     EXPECT_FALSE(g_competitionNextSeasonButton->mb_disabled);
+
+    // A season without tours says so on a band under the headings.
+    Restore<std::vector<CTour>> tours(db_tours);
+    db_tours.clear();
+    click(g_competitionCurrentSeasonButton);
+    ASSERT_TRUE(g_competitionFutureTours.empty());
+    EXPECT_EQ("No fixtures to show", textAtOr(list(), 350, 190));
+    int bands = 0;
+    for (const CDrawRectItem& r : list().shapes())
+        bands += r.isPanel == 1 && r.x1 == 182 && r.y1 == 190 && r.x2 == 989 && r.y2 == 212;
+    EXPECT_EQ(1, bands);
 }
 
 // The history and fixtures views of a club competition: their headings,
@@ -1511,4 +1541,19 @@ TEST_F(CompetitionScreenCareer, HistoryAndFixturesHeadingsAndEmptyLists)
     } else {
         EXPECT_EQ(1, rectAt(1, 183, 190, 986, 209));
     }
+}
+
+// An international competition in status 1 keeps the spots of its match
+// rows (only a club competition in that state loses them).
+TEST_F(CompetitionScreenCareer, FixtureSpotsOfAnInternationalCompetitionInStatusOne)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(kWorldTwenty));
+    ASSERT_EQ(kWorldTwenty, c.mi_id);
+    Restore<CCompetition> restore(c);
+    c.mi_status = 1;
+    enter(kWorldTwenty);
+    click(g_competitionFixturesButton);
+    ASSERT_EQ(kCompViewFixtures, g_competitionView);
+    ASSERT_FALSE(g_competitionMatchRows.empty());
+    EXPECT_TRUE(g_competitionRowSpots[0]->mb_visible);
 }

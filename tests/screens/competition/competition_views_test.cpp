@@ -61,8 +61,9 @@ TEST(CompetitionViews, KnockoutOpeningAndSpotTops)
         {kOpensFinal, {-1, -1, -1, -1, -1, -1, 200}},
     };
     for (const Case& c : cases)
-        for (int spot = 0; spot < 7; ++spot)
-            EXPECT_EQ(c.tops[spot], knockoutSpotTop(c.opening, spot)) << c.opening << " spot " << spot;
+        for (int spot = -1; spot < 8; ++spot)
+            EXPECT_EQ(spot < 0 || spot > 6 ? -1 : c.tops[spot], knockoutSpotTop(c.opening, spot))
+                << c.opening << " spot " << spot;
 
     CTournament t;
     EXPECT_EQ(kOpensNone, tournamentKnockoutOpening(t));

@@ -6,12 +6,15 @@
 
 #include "world/cricket.h"
 #include "data/tables.h"
+#include "app/screen_registry.h"
+#include "gui/shell_fixture.h"
 #include "screens/custom/custom_game_screen.h"
 
-class CustomGameScreens : public ::testing::Test {
+class CustomGameScreens : public ShellTest {
 protected:
     void SetUp() override
     {
+        ShellTest::SetUp();
         m_saved = g_cricket;
         g_cricket = &m_game;
         db_teams.clear();
@@ -30,6 +33,7 @@ protected:
         db_teams.clear();
         db_fixtures.clear();
         g_cricket = m_saved;
+        ShellTest::TearDown();
     }
 
     CCricket m_game;
@@ -106,4 +110,76 @@ TEST_F(CustomGameScreens, CreatedLeagueHoldsTheListedClubs)
     createCustomLeague();
     EXPECT_EQ(g_customLeague.mi_teamCount, 0);
     EXPECT_TRUE(g_customLeague.mvo_standings.empty());
+}
+
+TEST_F(CustomGameScreens, ButtonsSitWhereTheyAreDrawn)
+{
+    customGameScreen_enter();
+    customLeagueScreen_enter();
+    const CCustomGameWidgets& m = g_customGameControls;
+    const CCustomLeagueWidgets& l = g_customLeagueControls;
+    const struct {
+        const char* name;
+        const CButton* button;
+        int x, y, w, h;
+    } cases[] = {
+        {"menu Back", m.back, 20, 730, 110, 23},
+        {"Create Series", m.createSeries, 362, 150, 300, 23},
+        {"Play Classic Match", m.classicMatch, 362, 300, 300, 23},
+        {"league Back", l.back, 20, 725, 160, 30},
+        {"Play", l.play, 894, 725, 110, 30},
+        {"Add", l.add, 400, 310, 110, 30},
+        {"Remove", l.remove, 600, 310, 110, 30},
+        {"Setup", l.tabs[0], 160, 120, 150, 23},
+        {"Statistics", l.tabs[3], 640, 120, 150, 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(nullptr, c.button);
+        EXPECT_EQ(c.x, c.button->mi_x);
+        EXPECT_EQ(c.y, c.button->mi_y);
+        EXPECT_EQ(c.w, c.button->mi_w);
+        EXPECT_EQ(c.h, c.button->mi_h);
+    }
+}
+
+namespace {
+int s_titleEntries = 0;
+void titleEnter()
+{
+    ++s_titleEntries;
+}
+} // namespace
+
+// The menu and the league set-up lead to each other and back to the title.
+TEST_F(CustomGameScreens, MenuAndLeagueSetupSwitchScreens)
+{
+    std::vector<CScreenRecord>& registry = m_application->mvo_screens;
+    registerScreen(customGameScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel), registry);
+    registerScreen(customLeagueScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel), registry);
+    CScreenRecord title;
+    title.mi_id = kTitleScreen;
+    title.mi_kind = 1;
+    title.mp_enter = titleEnter;
+    registerScreen(title, registry);
+    s_titleEntries = 0;
+
+    setScreen(m_application, 120);
+    ASSERT_EQ(120, m_application->mi_screenId);
+    // Pressed although disabled, "Play Classic Match" still does its work.
+    g_customGameControls.classicMatch->mi_state = GUI_CLICKED;
+    g_window->mp_update();
+    EXPECT_EQ(kGameModeClassicMatch, m_game.mi_gameMode);
+    EXPECT_EQ(118, m_application->mi_screenId);
+    ASSERT_NE(nullptr, g_customLeagueControls.back);
+
+    g_customLeagueControls.back->mi_state = GUI_CLICKED;
+    g_window->mp_update();
+    EXPECT_EQ(120, m_application->mi_screenId);
+
+    g_customGameControls.back->mi_state = GUI_CLICKED;
+    g_window->mp_update();
+    EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
+    EXPECT_EQ(1, s_titleEntries);
+    setScreen(m_application, 0);
 }

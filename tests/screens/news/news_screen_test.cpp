@@ -800,3 +800,18 @@ TEST_F(NewsScreenTest, ALoadedSaveKeepsTheReadStateOfItsMessages)
     enter();
     EXPECT_EQ(1, inbox()[static_cast<size_t>(g_selectedNewsMessage)].mb_read);
 }
+
+// Line breaks and spaces become single spaces, with none left at either end.
+TEST(NewsTexts, PlainTextJoinsLinesWithSingleSpaces)
+{
+    CCoachMessage message;
+    const struct {
+        const char* text;
+        const char* plain;
+    } cases[] = {{"|Dear coach,||you are hired.|", "Dear coach, you are hired."},
+                 {"  two  words ", "two words"},
+                 {"| |", ""},
+                 {"one", "one"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.plain, newsPlainText(message, c.text)) << c.text;
+}

@@ -104,7 +104,11 @@ TEST_F(RankingsScreen, EmptyTableSaysSo)
     rankingsScreen_enter();
     EXPECT_STREQ("Test Batting Rankings", g_rankingsTitle->ms_caption);
     EXPECT_EQ("World Batting Rankings", textAtOr(list(), 512, 15));
-    EXPECT_NE(nullptr, findText(list(), "Not enough matches played yet to generate rankings."));
+    EXPECT_EQ("Not enough matches played yet to generate rankings.", textAtOr(list(), 310, 180));
+    int bands = 0;
+    for (const CDrawRectItem& r : list().shapes())
+        bands += r.isPanel == 1 && r.x1 == 215 && r.y1 == 180 && r.x2 == 980 && r.y2 == 199;
+    EXPECT_EQ(1, bands);
     EXPECT_TRUE(g_rankingsScrollBar->mb_disabled);
     for (CHighlightedSpot* spot : g_rankingsRowSpots)
         EXPECT_TRUE(spot->mb_disabled);

@@ -723,6 +723,19 @@ TEST_F(TodayScreensTest, FixturesHeadingsOfEveryCompetitionId)
     }
 }
 
+// The named competitions start at id 505: the first of them is headed by
+// its name in both views, not taken for a series match.
+TEST_F(TodayScreensTest, FixturesHeadingsNameTheFirstCompetitionId)
+{
+    const CCompetition& cup = db_competitions[static_cast<size_t>(getCompetitionIndex(505))];
+    ASSERT_EQ(505, cup.mi_id);
+    const std::string name = cup.ms_name;
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(name, inProgressHeading(505));
+    EXPECT_EQ(name + " Final", startingTodayHeading(505, -90));
+    EXPECT_EQ(name, scoreboardHeading(505, 0, kStatePlay));
+}
+
 // The fixtures screen's widgets in their places and its filter's items.
 TEST_F(TodayScreensTest, FixturesScreenWidgetsAndFilterItems)
 {

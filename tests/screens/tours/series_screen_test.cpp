@@ -208,6 +208,9 @@ TEST_F(SeriesScreen, ThreeCountrySeriesHasNoItineraryAndShowsTheRules)
     EXPECT_TRUE(drawn("Current standings"));
     EXPECT_TRUE(drawn("NRR"));
     EXPECT_TRUE(drawn("If a bonus point is awarded, the losing team scores no points."));
+    // The explanation is a block of lines 20 pixels apart.
+    EXPECT_EQ("Explanation", textAtOr(g_seriesDrawList, 230, 340));
+    EXPECT_EQ("If a bonus point is awarded, the losing team scores no points.", textAtOr(g_seriesDrawList, 230, 400));
     g_seriesControls.itineraryTab->mi_state = GUI_CLICKED;
     seriesScreen_update();
     EXPECT_EQ(g_selectedTour, -1);
@@ -275,6 +278,7 @@ TEST_F(SeriesScreen, PlayerStatsColumnsOfEveryStatistic)
           {950, "5"}}},
         {10, 2, {{570, "O"}, {900, "5w"}, {950, "10w"}}, {{570, "20.5"}, {900, "8"}, {950, "5"}}},
         {8, 1, {{900, "4w"}, {950, "5w"}}, {{950, "8"}}},
+        {8, 3, {{900, "4w"}, {950, "5w"}}, {{950, "8"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -336,6 +340,29 @@ TEST_F(SeriesScreen, KindAndMatchWordBySidesAndStatus)
         EXPECT_EQ(c.first, textAtOr(g_seriesDrawList, 346, 400));
     }
     db_countries[0].mi_odiStatus = savedStatus;
+    // The same tests hold for the first side's id and the second side's status.
+    const struct {
+        int32_t side1, odiStatus2;
+        const char* kind;
+    } others[] = {{99, 0, "ODI Series"}, {100, 0, "Limited Overs Series"}, {1, 4, "ODI Series"},
+                  {1, 5, "Limited Overs Series"}};
+    const int32_t savedSide1 = db_series.back().mi_side1;
+    const int32_t savedStatus2 = db_countries[1].mi_odiStatus;
+    for (const auto& c : others) {
+        SCOPED_TRACE(std::to_string(c.side1) + " status " + std::to_string(c.odiStatus2));
+        seriesScreen_leave();
+        db_series.back().mi_format = 1;
+        db_series.back().mi_side1 = c.side1;
+        db_series.back().mi_side2 = 2;
+        db_countries[0].mi_odiStatus = 0;
+        db_countries[1].mi_odiStatus = c.odiStatus2;
+        g_seriesScreenTab = 7001;
+        seriesScreen_enter();
+        EXPECT_EQ(c.kind, textAtOr(g_seriesDrawList, 512, 53));
+    }
+    db_series.back().mi_side1 = savedSide1;
+    db_countries[0].mi_odiStatus = savedStatus;
+    db_countries[1].mi_odiStatus = savedStatus2;
     // One Test country short of Test status: a first-class series.
     seriesScreen_leave();
     db_series.back().mi_format = 0;
