@@ -412,7 +412,13 @@ TEST_F(MatchScreenTest, PreMatchHeadToHeadReadsTheRecordsOfTheMatchesFormat)
     for (const auto& c : cases) {
         m.mi_type = c.type;
         preMatchScreen_draw();
-        EXPECT_TRUE(hasText(preMatchDrawList, "Head To Head")) << c.type;
+        // The heading over the box's left edge, in the big font.
+        const CDrawTextItem* heading = textAt(preMatchDrawList, 180, 450);
+        ASSERT_NE(nullptr, heading) << c.type;
+        EXPECT_EQ("Head To Head", heading->text) << c.type;
+        EXPECT_EQ(ALIGN_LEFT, heading->alignment);
+        EXPECT_EQ(2, heading->colour);
+        EXPECT_EQ(1, heading->font);
         if (!c.title) {
             EXPECT_FALSE(hasText(preMatchDrawList, "10 - WON - 20")) << c.type;
             EXPECT_FALSE(hasText(preMatchDrawList, "11 - WON - 21")) << c.type;
@@ -659,6 +665,14 @@ TEST_F(MatchScreenTest, TheMultiDayScreensSpotsDialogButtonsAndDeclare)
         m.mc_innings[1].mc_batting[0].mi_strokes[0] = c.reply;
         layoutBattingViewPanels();
         EXPECT_EQ(c.enabled, g_declareButton->mb_disabled == 0) << "reply " << c.reply;
+    }
+
+    // The second innings' spot opens with the second innings.
+    for (int32_t innings : {0, 1}) {
+        m.mi_curInnings = innings;
+        setMatchViewMode();
+        EXPECT_EQ(0, g_inningsSpots[0]->mb_disabled) << "innings " << innings;
+        EXPECT_EQ(innings >= 1, g_inningsSpots[1]->mb_disabled == 0) << "innings " << innings;
     }
 }
 
