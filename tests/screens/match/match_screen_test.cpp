@@ -649,9 +649,20 @@ TEST_F(MatchScreenTest, TheMultiDayScreensSpotsDialogButtonsAndDeclare)
             EXPECT_EQ(23, b->mi_h) << d->ms_caption << " " << b->ms_caption;
         }
     }
-    ASSERT_NE(nullptr, g_viewHighlightsButton);
-    EXPECT_EQ(140, g_viewHighlightsButton->mi_w);
-    EXPECT_EQ(23, g_viewHighlightsButton->mi_h);
+    // The message dialog's three buttons in one column before any message
+    // places them.
+    const struct {
+        CButton* const* button;
+        int y;
+    } column[] = {{&g_viewHighlightsButton, 100}, {&g_viewWicketButton, 140}, {&g_messageContinueButton, 180}};
+    for (const auto& c : column) {
+        const CButton* b = *c.button;
+        ASSERT_NE(nullptr, b) << c.y;
+        EXPECT_EQ(485, b->mi_x) << b->ms_caption;
+        EXPECT_EQ(c.y, b->mi_y) << b->ms_caption;
+        EXPECT_EQ(140, b->mi_w) << b->ms_caption;
+        EXPECT_EQ(23, b->mi_h) << b->ms_caption;
+    }
 
     // Second innings, first innings 300: the reply may declare from 100 on.
     ASSERT_NE(nullptr, g_declareButton);
