@@ -335,7 +335,8 @@ TEST_F(AnimationHudTest, TheThirdUmpireReplaySlidesTheBatSlowerEachRun)
         int32_t screen;
     } cases[] = {{0, -1, kHudThirdUmpireOn},    {50, 103, kHudThirdUmpireOn},   {70, 83, kHudThirdUmpireOff},
                  {100, -1, kHudThirdUmpireOn},  {200, 103, kHudThirdUmpireOn},  {250, 78, kHudThirdUmpireOff},
-                 {300, 100, kHudThirdUmpireOn}, {401, 75, kHudThirdUmpireOff}, {599, 75, kHudThirdUmpireOff}};
+                 {300, 100, kHudThirdUmpireOn}, {301, 99, kHudThirdUmpireOn},  {396, 76, kHudThirdUmpireOn},
+                 {401, 75, kHudThirdUmpireOff}, {599, 75, kHudThirdUmpireOff}};
     for (const Case& c : cases) {
         r.mi_cursor = 100 + c.t;
         const auto items = buildAnimationHudFor(r);
@@ -347,7 +348,11 @@ TEST_F(AnimationHudTest, TheThirdUmpireReplaySlidesTheBatSlowerEachRun)
             continue;
         }
         ASSERT_NE(nullptr, bat) << c.t;
+        EXPECT_EQ(407, bat->mi_x) << c.t;
         EXPECT_EQ(255 + c.offset, bat->mi_y) << c.t;
+        EXPECT_EQ(0, bat->mi_sourceX) << c.t;
+        EXPECT_EQ(c.offset, bat->mi_sourceY) << c.t;  // its top rows cut
+        EXPECT_EQ(40, bat->mi_w) << c.t;
         EXPECT_EQ(130 - c.offset, bat->mi_h) << c.t;
     }
     // From 600 frames on the screen shows neither bat nor verdict; the

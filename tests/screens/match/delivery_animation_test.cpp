@@ -255,6 +255,35 @@ TEST_F(DeliveryAnimationTest, ABallAwayFromTheMatchScreenRunsUnseen)
 
 namespace {
 
+// A record runs to its last frame, or on to the end of an umpire's signal or
+// a third-umpire replay that outlasts it; no other event lengthens it.
+TEST_F(DeliveryAnimationTest, OnlySignalsAndReviewsLengthenARecord)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);
+    playBalls(m, 1);
+    ASSERT_FALSE(m.mvo_ballRecords.empty());
+    const CMatchViewRecord played = m.mvo_ballRecords[0];
+    const int32_t base = animationFrameCount(played);
+    ASSERT_LT(base, 1000);
+    const int32_t end = base + 200;
+    const struct {
+        int32_t kind;
+        bool lengthens;
+    } cases[] = {{100, false}, {239, false}, {240, true}, {249, true}, {250, false},
+                 {299, false}, {300, true}, {314, true}, {315, false}};
+    for (const auto& c : cases) {
+        CMatchViewRecord r = played;
+        CViewEvent e;
+        e.mi_kind = c.kind;
+        e.mi_fromFrame = 0;
+        e.mi_toFrame = end;
+        r.mvo_events.push_back(e);
+        EXPECT_EQ(c.lengthens ? end + 1 : base, animationFrameCount(r)) << "kind " << c.kind;
+    }
+}
+
 TEST_F(DeliveryAnimationTest, LeavingFreesTheFramesOfFinishedMatchesOnly)
 {
     addMatch(0);

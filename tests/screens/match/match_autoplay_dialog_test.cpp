@@ -4,6 +4,7 @@
 
 #include "match/match_autoplay.h"
 #include "platform/random.h"
+#include "screens/match/delivery_animation.h"
 #include "screens/match/match_autoplay_dialog.h"
 #include "screens/match/match_screen_fixture.h"
 #include "screens/match/screen_text_probe.h"
@@ -79,6 +80,43 @@ TEST_F(AutoplayDialogTest, YesPlaysToTheLastTenOvers)
     EXPECT_TRUE(g_nextStageButton->mb_visible);
     EXPECT_FALSE(g_mainButton->mb_visible);
     EXPECT_TRUE(g_autoplayButton->mb_disabled);
+}
+
+// Played to the end of the first innings, "Continue" starts the second and
+// the screen is drawn afresh in the same tick.
+TEST_F(AutoplayDialogTest, TheNextInningsIsDrawnAtOnce)
+{
+    seedRandom(11);
+    addMatch(0);
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = db_matches[0]->mi_team1;
+    CMatch& m = enterMatch(1);
+    click(g_autoplayButton);
+    click(box(2));
+    click(g_autoplayDialog->mvp_children[4]);  // "Yes": to the last ten overs
+    // The rest of the innings ball by ball, as the coach plays it.
+    for (int guard = 0; m.mi_state != kStateInningsBreak && m.mi_curInnings == 0 && guard < 400; ++guard) {
+        clearMatchMessages();
+        g_messageDialog->reset();
+        if (g_playerSelectDialog->mb_visible)
+            click(g_playerSelectConfirmButton);
+        click(g_mainButton);
+        while (animationDialogVisible())
+            matchScreen_postUpdate();
+    }
+    ASSERT_EQ(kStateInningsBreak, m.mi_state);
+    ASSERT_EQ(1, m.mi_curInnings);
+    ASSERT_TRUE(g_nextStageButton->mb_visible);
+    clearMatchMessages();
+    g_messageDialog->reset();
+    matchScreen_update();
+    g_matchDrawLists.clear();
+    m_window->mb_redraw = 0;
+    click(g_nextStageButton);
+    EXPECT_EQ(kStatePlay, m.mi_state);
+    EXPECT_EQ(1, g_viewedInnings);
+    EXPECT_FALSE(g_matchDrawLists.texts().empty());
+    EXPECT_EQ(1, m_window->mb_redraw);
 }
 
 // The labels of the offered stops beside their boxes, 30 pixels apart from

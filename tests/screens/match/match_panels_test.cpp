@@ -669,6 +669,16 @@ TEST_F(MatchPanels, InningsCardBowlerScrollAndUnstartedInnings)
     g_scorePanelView = SCOREPANEL_CARD;
     for (int line = 5; line <= 10; ++line)
         bowl(m.mc_innings[0].mc_bowling[line], 6, 0, 10);
+    // Six bowlers unscrolled: the card has room for four of them.
+    for (CHighlightedSpot& spot : m_rowSpots)
+        spot.hide();
+    drawPanelInningsCard();
+    EXPECT_EQ(10, g_bowlingRowLines[0]);
+    EXPECT_EQ(7, g_bowlingRowLines[3]);
+    EXPECT_EQ(1, m_rowSpots[3].mb_visible);
+    EXPECT_EQ(0, m_rowSpots[4].mb_visible);
+    EXPECT_EQ(nullptr, textAt(710, 268)) << "a fifth bowler row";
+    g_matchDrawLists.clear();
     m_bowlingBar.mi_value = 2;
     for (CHighlightedSpot& spot : m_rowSpots)
         spot.hide();
@@ -1049,6 +1059,54 @@ TEST_F(MatchPanels, RecentOversAnOverWithAWideShowsSevenTiles)
     // Celebration wins over chance; the hovered cell with a replay is framed.
     EXPECT_EQ((std::vector<std::pair<int, int>>{{694, 201}, {614, 200}}), frontAt(514));
     EXPECT_TRUE(hasShape(449 + 160, 508, 487 + 160, 546, 7));
+}
+
+// The grid's frame and headings, and the hover frame on whichever row and
+// column the mouse is over.
+TEST_F(MatchPanels, RecentOversFrameHeadingsAndTheHoverFrameOfEveryRow)
+{
+    CMatch& m = liveMatch();
+    CInnings& in = m.mc_innings[0];
+    for (int over = 0; over < 4; ++over)
+        for (int b = 0; b < 6; ++b)
+            addBall(in, over, b, 0, 0, 6 * over + b);
+    m.mvo_ballRecords.resize(24);
+    const int savedCell[2] = {g_overGridCell[0], g_overGridCell[1]};
+    g_overGridCell[0] = g_overGridCell[1] = -1;
+    drawRecentOvers();
+    const struct {
+        int x1, y1, x2, y2;
+    } frame[] = {{969, 452, 1019, 695}, {203, 508, 206, 666}, {203, 452, 967, 506}, {203, 670, 967, 695}};
+    for (const auto& f : frame)
+        EXPECT_TRUE(hasPanel(f.x1, f.y1, f.x2, f.y2)) << f.x1 << "," << f.y1 << " to " << f.x2 << "," << f.y2;
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_TRUE(hasPanel(208, 508 + 40 * r, 270, 546 + 40 * r)) << r;
+        EXPECT_TRUE(hasPanel(272, 508 + 40 * r, 890, 546 + 40 * r)) << r;
+        EXPECT_TRUE(hasPanel(892, 508 + 40 * r, 967, 546 + 40 * r)) << r;
+    }
+    const struct {
+        int x;
+        const char* text;
+        int alignment;
+    } heads[] = {{215, "Over", 1}, {280, "Bowler", 1}, {920, "Runs", 3}};
+    for (const auto& h : heads) {
+        const CDrawTextItem* item = textAt(h.x, 490);
+        ASSERT_NE(nullptr, item) << h.text;
+        EXPECT_EQ(h.text, item->text);
+        EXPECT_EQ(h.alignment, item->alignment) << h.text;
+        EXPECT_EQ(2, item->colour) << h.text;
+        EXPECT_EQ(6, item->font) << h.text;
+    }
+    for (int r = 0; r < 4; ++r)
+        for (int c : {1, 3, 5}) {
+            g_overGridCell[0] = c;
+            g_overGridCell[1] = r;
+            g_matchDrawLists.clear();
+            drawRecentOvers();
+            EXPECT_TRUE(hasShape(449 + 40 * c, 508 + 40 * r, 487 + 40 * c, 546 + 40 * r, 7)) << c << "/" << r;
+        }
+    g_overGridCell[0] = savedCell[0];
+    g_overGridCell[1] = savedCell[1];
 }
 
 TEST_F(MatchPanels, RecentOversOrdinalsAndScrolling)

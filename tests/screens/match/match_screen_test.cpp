@@ -412,7 +412,13 @@ TEST_F(MatchScreenTest, PreMatchHeadToHeadReadsTheRecordsOfTheMatchesFormat)
     for (const auto& c : cases) {
         m.mi_type = c.type;
         preMatchScreen_draw();
-        EXPECT_TRUE(hasText(preMatchDrawList, "Head To Head")) << c.type;
+        // The heading over the box's left edge, in the big font.
+        const CDrawTextItem* heading = textAt(preMatchDrawList, 180, 450);
+        ASSERT_NE(nullptr, heading) << c.type;
+        EXPECT_EQ("Head To Head", heading->text) << c.type;
+        EXPECT_EQ(ALIGN_LEFT, heading->alignment);
+        EXPECT_EQ(2, heading->colour);
+        EXPECT_EQ(1, heading->font);
         if (!c.title) {
             EXPECT_FALSE(hasText(preMatchDrawList, "10 - WON - 20")) << c.type;
             EXPECT_FALSE(hasText(preMatchDrawList, "11 - WON - 21")) << c.type;
@@ -643,9 +649,20 @@ TEST_F(MatchScreenTest, TheMultiDayScreensSpotsDialogButtonsAndDeclare)
             EXPECT_EQ(23, b->mi_h) << d->ms_caption << " " << b->ms_caption;
         }
     }
-    ASSERT_NE(nullptr, g_viewHighlightsButton);
-    EXPECT_EQ(140, g_viewHighlightsButton->mi_w);
-    EXPECT_EQ(23, g_viewHighlightsButton->mi_h);
+    // The message dialog's three buttons in one column before any message
+    // places them.
+    const struct {
+        CButton* const* button;
+        int y;
+    } column[] = {{&g_viewHighlightsButton, 100}, {&g_viewWicketButton, 140}, {&g_messageContinueButton, 180}};
+    for (const auto& c : column) {
+        const CButton* b = *c.button;
+        ASSERT_NE(nullptr, b) << c.y;
+        EXPECT_EQ(485, b->mi_x) << b->ms_caption;
+        EXPECT_EQ(c.y, b->mi_y) << b->ms_caption;
+        EXPECT_EQ(140, b->mi_w) << b->ms_caption;
+        EXPECT_EQ(23, b->mi_h) << b->ms_caption;
+    }
 
     // Second innings, first innings 300: the reply may declare from 100 on.
     ASSERT_NE(nullptr, g_declareButton);
@@ -659,6 +676,14 @@ TEST_F(MatchScreenTest, TheMultiDayScreensSpotsDialogButtonsAndDeclare)
         m.mc_innings[1].mc_batting[0].mi_strokes[0] = c.reply;
         layoutBattingViewPanels();
         EXPECT_EQ(c.enabled, g_declareButton->mb_disabled == 0) << "reply " << c.reply;
+    }
+
+    // The second innings' spot opens with the second innings.
+    for (int32_t innings : {0, 1}) {
+        m.mi_curInnings = innings;
+        setMatchViewMode();
+        EXPECT_EQ(0, g_inningsSpots[0]->mb_disabled) << "innings " << innings;
+        EXPECT_EQ(innings >= 1, g_inningsSpots[1]->mb_disabled == 0) << "innings " << innings;
     }
 }
 

@@ -797,6 +797,21 @@ TEST_F(PlanEditorDialogsTest, ThePlanEditorsButtonsRuleAndMovementLabel)
         EXPECT_EQ(b.w, button->mi_w) << button->ms_caption << " at y " << b.y;
         EXPECT_EQ(b.h, button->mi_h) << button->ms_caption << " at y " << b.y;
     }
+    // The name boxes: the plan's at the top of its list, the field's on the
+    // bottom row as high as the buttons beside it.
+    ASSERT_NE(nullptr, g_bowlPlanNameEdit);
+    EXPECT_EQ(20, g_bowlPlanNameEdit->mi_x);
+    EXPECT_EQ(60, g_bowlPlanNameEdit->mi_y);
+    EXPECT_EQ(195, g_bowlPlanNameEdit->mi_w);
+    EXPECT_EQ(30, g_bowlPlanNameEdit->mi_h);
+    ASSERT_NE(nullptr, g_fieldEditorNameEdit);
+    ASSERT_NE(nullptr, g_fieldEditorDoneButton);
+    EXPECT_EQ(350, g_fieldEditorNameEdit->mi_x);
+    EXPECT_EQ(180, g_fieldEditorNameEdit->mi_w);
+    EXPECT_EQ(g_fieldEditorDoneButton->mi_y, g_fieldEditorNameEdit->mi_y);
+    EXPECT_EQ(g_fieldEditorDoneButton->mi_h, g_fieldEditorNameEdit->mi_h);
+    EXPECT_EQ(kMatchEditorBottomRowY, g_fieldEditorDoneButton->mi_y);
+    EXPECT_EQ(23, g_fieldEditorDoneButton->mi_h);
 
     click(g_bowlPlanSpots[strikerSpot()]);
     ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
@@ -1061,9 +1076,18 @@ TEST_F(PlanEditorDialogsTest, TheFieldEditorsTextsStandInTheirPlaces)
     } kept{m_application->mao_panelSprites[8]};
     kept.ground.mp_surface = nullptr;
     g_animSprites[4] = nullptr;
+    g_fieldShowNames = 0;
+    // A freshly opened editor marks no fielder.
+    clearScreen();
+    drawFieldEditorDialog();
+    for (int slot = 0; slot < 9; ++slot) {
+        const CFieldingPosition& p =
+            db_fieldingPositions[static_cast<size_t>(g_editedFieldSetup.mi_positions[slot])];
+        EXPECT_TRUE(textDrawnAt(screen, fonts[5], ALIGN_CENTRE, x + 22 + p.mi_x, y + 70 + p.mi_y, 2, p.ms_name))
+            << "slot " << slot << " marked on opening";
+    }
     const int32_t selected = 3;
     g_fieldSelectedSlot = selected;
-    g_fieldShowNames = 0;
 
     clearScreen();
     drawFieldEditorDialog();

@@ -358,6 +358,7 @@ TEST_F(PlayerDialogTest, TacticsPageOfATwentyOverBowler)
     CBowlPlan four = table[1];
     four.mvo_balls.assign(4, six.mvo_balls[0]);
     std::strcpy(four.ms_name, "Four balls");
+    six.mvo_balls[0].mi_intensity = 3;
     const CBowlPlan keep0 = table[0], keep1 = table[1];
     table[0] = six;
     table[1] = four;
@@ -373,6 +374,20 @@ TEST_F(PlayerDialogTest, TacticsPageOfATwentyOverBowler)
     EXPECT_TRUE(hasText(plans, "Ball 4 of 6"));
     EXPECT_FALSE(hasText(plans, "Ball 5 of 6"));
     EXPECT_TRUE(hasText(plans, "Four balls"));
+    // Under the first ball its intensity: ten segments left to right, green
+    // up to its level of 3, red beyond.
+    const CDrawTextItem* first = findText(plans, "Ball 1 of 6");
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(213, first->x);
+    const int y = first->y - 30;
+    for (int j = 0; j < 10; ++j) {
+        int colour = -1;
+        for (const CDrawRectItem& r : plans.shapes())
+            if (r.kind != kDrawLineKind && r.x1 == 233 + 10 * j && r.y1 == y + 165 && r.x2 == 241 + 10 * j &&
+                r.y2 == y + 173)
+                colour = r.colour;
+        EXPECT_EQ(j <= 3 ? 18 : 14, colour) << "segment " << j;
+    }
     // From the bar's end the last four balls are shown.
     g_planScrollBar1->setValue(2);
     CDrawList later;
@@ -421,6 +436,25 @@ TEST_F(PlayerDialogTest, InningsStatisticsSpiderDiagramAndPitchMap)
             bar |= r.kind != kDrawLineKind && r.x1 == l.x - 35 && r.y1 == l.y + 8 && r.x2 == l.x - 5 &&
                    r.y2 == l.y + 10 && r.colour == l.colour;
         EXPECT_TRUE(bar) << l.text;
+    }
+
+    // The pitch map's key: each colour's square left of its words.
+    const struct {
+        int y, colour;
+        const char* text;
+    } key[] = {{250, 2, "Dot Ball"}, {280, 7, "1,2,3 or 5 runs"}, {310, 14, "4 runs"},
+               {340, 8, "6 runs"},   {370, 5, "Wicket"},          {400, 19, "Chance"}};
+    for (const auto& k : key) {
+        const CDrawTextItem* item = textAt(empty, 870, k.y - 5);
+        ASSERT_NE(nullptr, item) << k.text;
+        EXPECT_EQ(k.text, item->text);
+        EXPECT_EQ(ALIGN_LEFT, item->alignment) << k.text;
+        EXPECT_EQ(2, item->colour) << k.text;
+        bool square = false;
+        for (const CDrawRectItem& r : empty.shapes())
+            square |= r.kind != kDrawLineKind && r.x1 == 858 && r.y1 == k.y && r.x2 == 864 && r.y2 == k.y + 6 &&
+                      r.colour == k.colour;
+        EXPECT_TRUE(square) << k.text;
     }
 
     // A five and a four off the bat: lines in white and red, the figures

@@ -379,6 +379,9 @@ TEST_F(PlayerSelectionTest, ListsStandInTheirColumnsAtTheDialogsCorner)
     in.mc_batting[opener].mi_dismissal = kHowOutStumped;
     in.mc_batting[opener].mi_bowlerLine = m.mi_endBowler1;
     in.mc_batting[opener].mi_fielder = in.mc_bowling[m.mi_endBowler1].mi_player;
+    const int32_t second = in.mi_battingOrder[1];
+    in.mc_batting[second].mi_dismissal = kHowOutLbw;
+    in.mc_batting[second].mi_bowlerLine = m.mi_endBowler1;
     const int32_t third = in.mi_battingOrder[2];
     const int32_t fourth = in.mi_battingOrder[3];
     in.mc_batting[third].mi_dismissal = kHowOutDidNotBat;
@@ -397,6 +400,9 @@ TEST_F(PlayerSelectionTest, ListsStandInTheirColumnsAtTheDialogsCorner)
     const CDrawTextItem* stumped = textAt(batsmen, x + 290, y + 92);
     ASSERT_NE(nullptr, stumped);
     EXPECT_EQ(0u, stumped->text.rfind("st ", 0)) << stumped->text;
+    const CDrawTextItem* lbw = textAt(batsmen, x + 290, y + 92 + 25);
+    ASSERT_NE(nullptr, lbw);
+    EXPECT_EQ(0u, lbw->text.rfind("lbw b ", 0)) << lbw->text;
     const CDrawTextItem* lefty = textAt(batsmen, x + 290, y + 92 + 50);
     const CDrawTextItem* righty = textAt(batsmen, x + 290, y + 92 + 75);
     ASSERT_NE(nullptr, lefty);
@@ -532,6 +538,18 @@ TEST_F(PlayerSelectionTest, BowlerColumnsOfEveryView)
             EXPECT_EQ(c.value, value->text) << v.view << " at " << c.dx;
             EXPECT_EQ(c.alignment, value->alignment) << v.view << " at " << c.dx;
         }
+    }
+    // A youth on trial keeps his skills to himself: "?" in each of the four
+    // columns, centred where the numbers stand.
+    p.mc_nhContract.mi_status = 6;
+    g_playerSelectView = VIEW_BOWLING_SKILLS;
+    CDrawList hidden;
+    buildPlayerSelectContent(hidden, m, x, y);
+    for (int k = 0; k < 4; ++k) {
+        const CDrawTextItem* value = textAt(hidden, x + 400 + 50 * k, ty);
+        ASSERT_NE(nullptr, value) << k;
+        EXPECT_EQ("?", value->text) << k;
+        EXPECT_EQ(3, value->alignment) << k;
     }
     g_playerSelectView = savedView;
     p = saved;
