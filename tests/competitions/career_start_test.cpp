@@ -69,6 +69,10 @@ TEST_F(CareerStartTest, TournamentCareerStartsInOctober2012WithFreshPlayers)
 {
     game.mi_gameMode = 5;
     game.mb_randomForm = 0;
+    // The career start names every reserve side's parent itself.
+    for (CCountry& c : db_countries)
+        if (c.mi_kind != COUNTRY_KIND_SENIOR)
+            copyFieldText(c.ms_parentName, "-");
     setUpCareerStart(0, 7);
     EXPECT_EQ(10, game.mo_date.mi_month);
     EXPECT_EQ(2012, game.mo_date.mi_year);
