@@ -752,21 +752,21 @@ TEST_F(TournamentTest, LevelPlacedFinalGoesToTheFirstNamedSide)
 // stronger side costs less than one by a weaker side.
 TEST_F(TournamentTest, CoachSecurityWeighsTheOpponentsEleven)
 {
-    for (int k = 0; k < 2; ++k) {
-        CPlayer p;
-        p.mi_keeper = 1;
-        p.mi_keepingCatching = 80;
-        db_players.push_back(p);
-    }
-    g_playerCount = 2;
-    CCountry& strong = db_countries[1];   // country 2: an eleven rated 80
-    strong.mi_xiFormat = 0;
-    strong.mi_xi[0][0] = 1;
-    strong.mf_jobSecurity = 50.0f;
-    CCountry& weak = db_countries[0];     // country 1: no eleven
-    weak.mf_jobSecurity = 50.0f;
     CTournament& t = addTournament(505, {{1, 2, 3, 4}});
-    t.generateSchedule();
+    t.generateSchedule();   // names the squads: the elevens are set after it
+    CPlayer keeper;
+    keeper.mi_keeper = 1;
+    keeper.mi_keepingCatching = 80;
+    db_players.push_back(keeper);
+    g_playerCount = static_cast<int32_t>(db_players.size());
+    CCountry& strong = db_countries[1];   // country 2: an eleven rated 80
+    CCountry& weak = db_countries[0];     // country 1: no eleven
+    for (CCountry* c : {&strong, &weak}) {
+        c->mi_xiFormat = 0;
+        std::fill(std::begin(c->mi_xi[0]), std::end(c->mi_xi[0]), -1);
+        c->mf_jobSecurity = 50.0f;
+    }
+    strong.mi_xi[0][0] = g_playerCount - 1;
     t.recordResult(1, 2, 2, 2, 0, 0, 0, 0, 100, 120, 101, 110);
     EXPECT_FLOAT_EQ(50.0f * 0.9825f, db_countries[0].mf_jobSecurity);   // lost to a stronger side
     EXPECT_FLOAT_EQ(50.0f * 1.0375f, db_countries[1].mf_jobSecurity);   // beat a weaker one
