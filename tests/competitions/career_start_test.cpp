@@ -69,6 +69,10 @@ TEST_F(CareerStartTest, TournamentCareerStartsInOctober2012WithFreshPlayers)
 {
     game.mi_gameMode = 5;
     game.mb_randomForm = 0;
+    // The career start names every reserve side's parent itself.
+    for (CCountry& c : db_countries)
+        if (c.mi_kind != COUNTRY_KIND_SENIOR)
+            copyFieldText(c.ms_parentName, "-");
     setUpCareerStart(0, 7);
     EXPECT_EQ(10, game.mo_date.mi_month);
     EXPECT_EQ(2012, game.mo_date.mi_year);
@@ -120,13 +124,18 @@ TEST_F(CareerStartTest, TournamentCareerStartsInOctober2012WithFreshPlayers)
             EXPECT_EQ(1, s.mc_jobHistory.back().mo_start.mi_day);
         }
     }
+    int juniorSides = 0;
     for (const CCountry& c : db_countries) {
         if (c.mi_kind == COUNTRY_KIND_SENIOR) {
             EXPECT_STREQ(c.ms_name, c.ms_parentName);
         } else if (c.mi_kind == COUNTRY_KIND_A && countryExists(c.mi_id - 100)) {
             EXPECT_STREQ(getCountry(getCountryIndex(c.mi_id - 100)).ms_name, c.ms_parentName);
+        } else if (c.mi_kind == COUNTRY_KIND_U19 && countryExists(c.mi_id - 200)) {
+            ++juniorSides;
+            EXPECT_STREQ(getCountry(getCountryIndex(c.mi_id - 200)).ms_name, c.ms_parentName) << c.mi_id;
         }
     }
+    EXPECT_GT(juniorSides, 0);   // the under-19 sides are named after their seniors too
     for (const CGround& g : db_grounds) {
         EXPECT_FLOAT_EQ(g.mf_turn, g.mf_target[0]);
         EXPECT_FLOAT_EQ(g.mf_bounce, g.mf_saved[1]);

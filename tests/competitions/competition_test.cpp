@@ -883,6 +883,23 @@ TEST_F(CompetitionTest, MatchPrizeAndCoaches)
     EXPECT_EQ(3, coach1.mc_career.mi_results[2][COACH_PLAYED]);
 }
 
+// A coach id below 1 names nobody; an id of no staff member is logged.
+TEST_F(CompetitionTest, ResultsOfClubsWithoutACoach)
+{
+    CCompetition& c = addLeague(4, 0);
+    buildTable(c);
+    club(1003).mi_coach = 0;
+    club(1004).mi_coach = 99;
+    startLogCapture();
+    c.recordResult(1003, 1001, 1001, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_FALSE(logContains("names coach"));
+    EXPECT_EQ(1, findStaff(1)->mc_career.mi_results[2][COACH_WON]);
+    EXPECT_LT(club(1003).mf_jobSecurity, 100.0f);   // the post is less secure, held or not
+    c.recordResult(1004, 1002, 1002, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_TRUE(logContains("club 1004 names coach 99, who does not exist"));
+    stopLogCapture();
+}
+
 TEST_F(CompetitionTest, KnockoutProgressionWithPrizesAndNews)
 {
     CCompetition& c = addLeague(8, 3);
@@ -976,6 +993,10 @@ TEST_F(CompetitionTest, KnockoutWithoutAWinnerAdvancesTheSidePlacedHigher)
     cup.mi_knockoutStage = 5;
     cup.mai_knockout[12] = 1004;
     cup.mai_knockout[13] = 1002;
+    // Even with table rows placing the second-named side higher.
+    buildTable(cup);
+    cup.mvo_standings[static_cast<size_t>(cup.findStandingsRow(1002))].mi_position = 1;
+    cup.mvo_standings[static_cast<size_t>(cup.findStandingsRow(1004))].mi_position = 2;
     cup.recordResult(1004, 1002, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(1004, cup.mai_knockout[14]);
     ASSERT_EQ(1u, cup.mvo_history.size());

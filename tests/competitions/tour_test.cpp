@@ -197,6 +197,26 @@ TEST_F(TourTest, ASeriesStartSetsBothSquadTypes)
     }
 }
 
+// Tours in the tournament slots start their tournament instead of a series;
+// slot 509 is the twenty-over ranking table's, an ordinary series.
+TEST_F(TourTest, TournamentSlotsStartNoSeries)
+{
+    const struct {
+        int32_t slot;
+        bool series;
+    } cases[] = {{504, true}, {505, false}, {508, false}, {509, true}, {510, false}, {550, false}, {551, true}};
+    for (const auto& c : cases) {
+        db_series.clear();
+        CTour& tour = addTour(2, {event(14, 0, 11)});
+        tour.mi_slot = c.slot;
+        startLogCapture();
+        tour.startSeries();
+        EXPECT_EQ(!c.series, logContains(("no tournament " + std::to_string(c.slot) + " to start").c_str())) << c.slot;
+        stopLogCapture();
+        EXPECT_EQ(c.series ? 1u : 0u, db_series.size()) << c.slot;
+    }
+}
+
 TEST_F(TourTest, OneDaySeriesCountsBothKindsAndTwentyOverToursUse503)
 {
     CTour& tour = addTour(1, {event(7, 0, 11), event(7, 2, 12), event(7, 4, 13), event(14, 6, 11), event(14, 8, 12)});

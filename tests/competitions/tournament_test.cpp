@@ -726,6 +726,55 @@ TEST_F(TournamentTest, LevelSidesAreOrderedByNetRunRate)
     EXPECT_EQ(1, rows[1].mi_team);
 }
 
+// A final without a winner between two group winners (both placed first)
+// goes to the first-named side.
+TEST_F(TournamentTest, LevelPlacedFinalGoesToTheFirstNamedSide)
+{
+    CTournament& t = addTournament(505, {{1, 2, 3, 4}, {5, 6, 7, 8}});
+    t.generateSchedule();
+    setTable(t.mvo_firstStage[0], {1, 2, 3, 4}, 505);
+    setTable(t.mvo_firstStage[1], {5, 6, 7, 8}, 505);
+    t.drawQuarterFinals();
+    t.recordResult(1, 8, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0);
+    t.recordResult(3, 6, 6, 2, 0, 0, 0, 0, 0, 0, 0, 0);
+    t.recordResult(2, 7, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0);
+    t.recordResult(4, 5, 5, 2, 0, 0, 0, 0, 0, 0, 0, 0);
+    t.drawSemiFinalsFromQuarterFinals();
+    t.recordResult(1, 6, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0);
+    t.recordResult(2, 5, 5, 2, 0, 0, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(kStageFinal, t.mi_curstage);
+    t.recordResult(1, 5, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0);   // tied
+    EXPECT_EQ(1, t.mi_placings[0]);
+    EXPECT_EQ(5, t.mi_placings[1]);
+}
+
+// A country's coach is judged against the opponent's eleven: a defeat by a
+// stronger side costs less than one by a weaker side.
+TEST_F(TournamentTest, CoachSecurityWeighsTheOpponentsEleven)
+{
+    CTournament& t = addTournament(505, {{1, 2, 3, 4}});
+    t.generateSchedule();   // names the squads: the elevens are set after it
+    CPlayer keeper;
+    keeper.mi_keeper = 1;
+    keeper.mi_keepingCatching = 80;
+    db_players.push_back(keeper);
+    g_playerCount = static_cast<int32_t>(db_players.size());
+    CCountry& strong = db_countries[1];   // country 2: an eleven rated 80
+    CCountry& weak = db_countries[0];     // country 1: no eleven
+    for (CCountry* c : {&strong, &weak}) {
+        c->mi_xiFormat = 0;
+        std::fill(std::begin(c->mi_xi[0]), std::end(c->mi_xi[0]), -1);
+        c->mf_jobSecurity = 50.0f;
+    }
+    strong.mi_xi[0][0] = g_playerCount - 1;
+    t.recordResult(1, 2, 2, 2, 0, 0, 0, 0, 100, 120, 101, 110);
+    EXPECT_FLOAT_EQ(50.0f * 0.9825f, db_countries[0].mf_jobSecurity);   // lost to a stronger side
+    EXPECT_FLOAT_EQ(50.0f * 1.0375f, db_countries[1].mf_jobSecurity);   // beat a weaker one
+    t.recordResult(2, 1, 1, 2, 0, 0, 0, 0, 100, 120, 101, 110);
+    EXPECT_FLOAT_EQ(50.0f * 1.0375f * 0.9775f, db_countries[1].mf_jobSecurity);
+    EXPECT_FLOAT_EQ(50.0f * 0.9825f * 1.05f, db_countries[0].mf_jobSecurity);
+}
+
 TEST_F(TournamentTest, StagesFromGroupsToTheChampion)
 {
     CStaff coach;

@@ -181,8 +181,27 @@ TEST_F(ToursFilesTest, SlotNamesAndTheTextTable)
     const struct {
         const char* name;
         int32_t code;
-    } cases[] = {{"AUS_EARLY_TEST", 101}, {"ZIM_LATE_TEST", 1003}, {"GEN_TOUR_3T20", 1108}, {"WORLD20", 508},
-                 {"ICCTROPHY", 506},      {"WCL_DIV6", 526},      {"world20", -99},        {"", -99}};
+    } cases[] = {
+        {"AUS_EARLY_TEST", 101}, {"AUS_LATE_TEST", 102}, {"AUS_ODI_TRI", 103}, {"AUS_EARLY_ASHES_TEST", 104},
+        {"AUS_ASHES_TEST", 105}, {"AUS_ODI_ASHES_TRI", 106}, {"AUS_MID_TEST", 107}, {"AUS_LATE_ODI", 108},
+        {"BAN_FEB_TEST", 203}, {"BAN_FEB_ODI", 204}, {"BAN_APR_TEST", 201}, {"BAN_APR_ODI", 202},
+        {"ENG_EARLY_TEST", 301}, {"ENG_EARLY_ODI", 302}, {"ENG_MAIN_TEST", 303}, {"ENG_MAIN_ODI", 304},
+        {"ENG_EARLY_ASHES_TEST", 305}, {"ENG_EARLY_ASHES_ODI", 306}, {"ENG_ASHES_TEST", 307},
+        {"ENG_ASHES_ODI", 308}, {"IND_OCT_TEST", 401}, {"IND_OCT_ODI", 402}, {"IND_FEB_TEST", 403},
+        {"IND_FEB_ODI", 404}, {"NZL_MAIN_TEST", 561}, {"NZL_MAIN_ODI", 562}, {"NZL_DEC_TEST", 563},
+        {"NZL_DEC_ODI", 564}, {"NZL_CHAP_ODIS", 565}, {"PAK_NOV_TEST", 601}, {"PAK_NOV_ODI", 602},
+        {"PAK_JAN_TEST", 603}, {"PAK_JAN_ODI", 604}, {"SRI_AUG_TEST", 701}, {"SRI_AUG_ODI", 702},
+        {"SRI_OCT_TEST", 703}, {"SRI_OCT_ODI", 704}, {"SRI_MARCH_TEST", 705}, {"SRI_MARCH_ODI", 706},
+        {"SAF_EARLY_ODI", 801}, {"SAF_MAIN_TEST", 802}, {"SAF_MAIN_ODI", 803}, {"SAF_LATE_TEST", 804},
+        {"WIN_EARLY_TEST", 901}, {"WIN_EARLY_ODI", 902}, {"WIN_LATE_TEST", 903}, {"WIN_LATE_ODI", 904},
+        {"ZIM_EARLY_TEST", 1001}, {"ZIM_LATE_ODI", 1004}, {"ZIM_LATE_TEST", 1003}, {"GEN_TOUR_1ODI", 1101},
+        {"GEN_TOUR_1TEST", 1102}, {"GEN_TOUR_2ODI", 1103}, {"GEN_TOUR_7ODI", 1104}, {"GEN_TOUR_2T20", 1105},
+        {"GEN_TOUR_3ODI", 1106}, {"GEN_TOUR_6ODI", 1109}, {"GEN_TOUR_1T20", 1107}, {"GEN_TOUR_3T20", 1108},
+        {"WORLDCUP", 505}, {"CHAMPIONS", 507}, {"WORLD20", 508}, {"ICCTROPHY", 506}, {"INTCONT", 520},
+        {"INTCONT2", 527}, {"WCL_DIV1", 521}, {"WCL_DIV2", 522}, {"WCL_DIV3", 523}, {"WCL_DIV4", 524},
+        {"WCL_DIV5", 525}, {"WCL_DIV6", 526},
+        // Exact and whole names only; there is no code 1002.
+        {"world20", -99}, {"", -99}, {"WORLD", -99}, {"WORLD20 ", -99}, {"ZIM_MID_TEST", -99}};
     for (const auto& c : cases)
         EXPECT_EQ(c.code, tourSlotCode(c.name)) << c.name;
 

@@ -759,3 +759,71 @@ TEST_F(HtmlPages, AlmanacPlayerPagesLinkTheirCountry)
     ASSERT_FALSE(page.empty());
     EXPECT_TRUE(contains(page, "<a href='../teams/1.html'>Eastland</a>")) << page.substr(0, 1500);
 }
+
+// The history's sides: the second when it differs from the first, the third
+// only when both the second and the third differ from the first.
+TEST_F(HtmlPages, HistorySidesColumn)
+{
+    const std::string dir = tempDir("history_sides");
+    const struct {
+        int32_t teams[3];
+        const char* cell;
+    } cases[] = {
+        {{kClubA, -1, -1}, "<td>HAM</td>"},           {{kClubA, kClubB, -1}, "<td>HAM / OLD</td>"},
+        {{kClubA, kClubB, 1}, "<td>HAM / OLD / EAS</td>"}, {{kClubA, kClubB, kClubA}, "<td>HAM / OLD</td>"},
+        {{kClubA, kClubA, 1}, "<td>HAM</td>"},        {{1, kClubA, kClubA}, "<td>EAS / HAM / HAM</td>"},
+    };
+    CPlayer& p = db_players[2];
+    CHistoryRecord& r = p.mc_stats[6];
+    r.mi_player = 2;
+    r.mi_matches = 1;
+    r.mi_extraA = kSeason;
+    r.mi_extraB = 3;
+    for (const auto& c : cases) {
+        std::copy(std::begin(c.teams), std::end(c.teams), r.mi_teams);
+        ASSERT_TRUE(writePlayerProfileHtml(p, 0, dir + "/p.html"));
+        const std::string page = readAll(dir + "/p.html");
+        EXPECT_TRUE(contains(page, std::string("<td align=center>First Class</td>") + c.cell)) << c.cell;
+    }
+}
+
+// A country's head-to-head line counts every kind of result among its
+// matches, no results too.
+TEST_F(HtmlPages, HeadToHeadMatchesCountEveryResult)
+{
+    CIntRecord& record = db_intRecords[0];   // country 1 against 2, twenty-over
+    record.mi_won = 3;
+    record.mi_lost = 2;
+    record.mi_tied = 1;
+    record.mi_drawn = 4;
+    record.mi_noResult = 5;
+    std::ostringstream out;
+    writeHeadToHeadTables(out, 2);
+    EXPECT_TRUE(contains(out.str(), "teams/1.html'>EAS</a></td><td align=right>15</td><td align=right>3</td>"
+                                    "<td align=right>4</td><td align=right>2</td><td align=right>1</td>"))
+        << out.str();
+}
+
+// The knockout tables of a league hold the rows of their own round only.
+TEST_F(HtmlPages, StandingsKnockoutRoundsHoldTheirOwnMatches)
+{
+    const CCompetition& league = db_competitions[static_cast<size_t>(getCompetitionIndex(kLeague))];
+    std::ostringstream plain;
+    writeCompetitionStandingsTable(league, plain);
+    for (const char* caption : {"Quarter Finals", "Semi Finals", "Final"})
+        EXPECT_FALSE(contains(plain.str(), std::string("<caption>") + caption + "</caption>")) << caption;
+
+    playedMatch(101, kMatchTwenty, kLeague, kClubB, kClubA, 20, 1);   // the final's fixture
+    std::ostringstream out;
+    writeCompetitionStandingsTable(league, out);
+    const std::string text = out.str();
+    EXPECT_FALSE(contains(text, "<caption>Quarter Finals</caption>"));
+    EXPECT_FALSE(contains(text, "<caption>Semi Finals</caption>"));
+    const size_t final = text.find("<caption>Final</caption>");
+    ASSERT_NE(std::string::npos, final);
+    // One match under the final (Oldbury at home); the league match before it.
+    EXPECT_EQ(final, text.rfind("<caption>"));
+    EXPECT_EQ(text.find("<tr><td>", final), text.rfind("<tr><td>"));
+    EXPECT_TRUE(contains(text.substr(final), "<td>Oldbury Rovers</td><td>Hamwick Town</td>"));
+    EXPECT_FALSE(contains(text.substr(0, final), "<td>Oldbury Rovers</td><td>Hamwick Town</td>"));
+}

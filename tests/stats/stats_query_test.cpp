@@ -268,6 +268,8 @@ TEST_F(StatsQueryTest, RunAggregatesCoverEveryPlayerWithCatchesAndStumpings)
     bat(m1.mc_innings[0].mc_batting[1], kHowOutStumped, 0, 0, 0, 3); // a duck, stumped by 21
     m1.mc_innings[0].mc_batting[1].mi_fielder = 21;
     bat(m1.mc_innings[1].mc_batting[1], kHowOutNotOut, 10);         // player 12
+    bat(m1.mc_innings[1].mc_batting[0], kHowOutCaught, 0);          // player 11, caught by 0
+    m1.mc_innings[1].mc_batting[0].mi_fielder = 0;
     CMatch& m2 = addMatch(2);
     bat(m2.mc_innings[0].mc_batting[0], kHowOutNotOut, 40, 15, 0);  // 100*
 
@@ -286,6 +288,7 @@ TEST_F(StatsQueryTest, RunAggregatesCoverEveryPlayerWithCatchesAndStumpings)
     EXPECT_EQ(20, top.mi_fours);
     EXPECT_EQ(2, top.mi_sixes);
     EXPECT_EQ(30, top.mi_areaRuns[2]);
+    EXPECT_EQ(1, top.mi_catches);   // the first player listed holds catches too
     EXPECT_EQ(-1, top.mi_matchId);
     EXPECT_EQ(0, rows.back().mi_runs);
 
