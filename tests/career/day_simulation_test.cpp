@@ -591,6 +591,48 @@ TEST_F(DaySimulationTest, RecoveryAmountByEveryAgeBand)
     EXPECT_FLOAT_EQ(100.0f, db_players[0].mf_fitness);
 }
 
+TEST_F(DaySimulationTest, ANewInjuryCostsADayOfFormPerDayOutUpToTwenty)
+{
+    // A squad of thirteen fit, injury-prone players, one kind of injury; the
+    // struck player's batting form drops by its days, at most 20, not below 5.
+    db_teams.resize(1);
+    CTeam& club = db_teams[0];
+    club.mb_playingToday = 0;
+    for (int32_t& slot : club.mi_squad)
+        slot = -1;
+    ASSERT_GE(db_players.size(), 13u);
+    const struct {
+        int32_t days;
+        float form, after;
+    } cases[] = {{5, 80.0f, 75.0f}, {19, 80.0f, 61.0f}, {20, 80.0f, 60.0f}, {35, 80.0f, 60.0f}, {35, 12.0f, 5.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.days << " days, form " << c.form);
+        CInjury kind;
+        kind.mi_id = 7;
+        kind.mi_days = c.days;
+        db_injuries = {kind};
+        int32_t struck = -1;
+        for (unsigned seed = 1; seed <= 200 && struck < 0; ++seed) {
+            for (int32_t i = 0; i < 13; ++i) {
+                CPlayer& p = db_players[static_cast<size_t>(i)];
+                club.mi_squad[i] = i;
+                p.mi_injuryProneness = 100;
+                p.mb_injured = 0;
+                p.mb_away = 0;
+                p.mi_injuryDays = 0;
+                p.mf_battingForm = c.form;
+            }
+            seedRandom(seed);
+            recoverPlayersDaily();
+            for (int32_t i = 0; i < 13 && struck < 0; ++i)
+                if (db_players[static_cast<size_t>(i)].mb_injured)
+                    struck = i;
+        }
+        ASSERT_GE(struck, 0);
+        EXPECT_FLOAT_EQ(c.after, db_players[static_cast<size_t>(struck)].mf_battingForm);
+    }
+}
+
 TEST_F(DaySimulationTest, NewInjuriesByRiskBandAndSquadState)
 {
     // One club of sixteen fit players whose risks straddle every threshold;
