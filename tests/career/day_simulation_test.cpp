@@ -1401,6 +1401,56 @@ TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
     EXPECT_GE(types.size(), 4u);
 }
 
+// The user's eleven leaves out players the automatic choice would have
+// picked: each of them loses a tenth of his batting form.
+TEST_F(DaySimulationTest, PlayersTheUserPassesOverLoseATenthOfTheirForm)
+{
+    std::vector<int32_t> clubs;
+    for (const CTeam& t : db_teams)
+        if (clubs.size() < 2 && t.mi_kind == TEAM_KIND_SENIOR)
+            clubs.push_back(t.mi_id);
+    ASSERT_EQ(2u, clubs.size());
+    if (db_coaches.empty())
+        db_coaches.resize(1);  // the user's coach
+    db_coaches[0].mi_club = clubs[0];
+    db_coaches[0].mi_countryPost = -1;
+    CTeam& home = db_teams[static_cast<size_t>(getTeamIndex(clubs[0]))];
+    std::vector<int32_t> squad;
+    for (int32_t p : home.mi_squad)
+        if (p >= 0)
+            squad.push_back(p);
+    ASSERT_GE(squad.size(), 16u);
+    // The user's eleven: the last eleven of the squad.
+    for (int k = 0; k < kXiSlots; ++k)
+        home.mi_xi[2][k] = squad[squad.size() - 1 - static_cast<size_t>(k)];
+    for (int g = 0; g < kFormats; ++g)
+        std::fill(home.mi_fieldedXi[g], home.mi_fieldedXi[g] + kXiSlots, -1);
+    for (CPlayer& p : db_players)
+        p.mf_battingForm = 50.0f;
+    db_fixtures.clear();
+    CFixture f;
+    f.mi_number = 1;
+    f.mi_compo = 499;
+    f.mi_homeTeam = clubs[0];
+    f.mi_awayTeam = clubs[1];
+    f.mo_date = game.mo_date;
+    db_fixtures.push_back(f);
+    startMatchFromFixture(game, 1);
+    ASSERT_EQ(1u, db_matches.size());
+    const CMatch& m = *db_matches.back();
+    std::set<int32_t> sheet;
+    for (const CMatchPlayer& p : m.mc_side1.mc_players)
+        sheet.insert(p.mi_player);
+    int passedOver = 0;
+    for (int g = 0; g < kFormats; ++g)
+        for (int32_t p : home.mi_sheetXi[g])
+            if (p >= 0 && sheet.count(p) == 0) {
+                ++passedOver;
+                EXPECT_FLOAT_EQ(45.0f, db_players[static_cast<size_t>(p)].mf_battingForm) << "player " << p;
+            }
+    EXPECT_GT(passedOver, 0);
+}
+
 // A fixture of the day marks its sides as playing today by the kind of its
 // competition: clubs below 500, international sides for 500, 501 and from
 // 505, the home club and the visiting side for the tour matches 502 to 504.
