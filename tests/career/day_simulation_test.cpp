@@ -591,6 +591,48 @@ TEST_F(DaySimulationTest, RecoveryAmountByEveryAgeBand)
     EXPECT_FLOAT_EQ(100.0f, db_players[0].mf_fitness);
 }
 
+TEST_F(DaySimulationTest, ANewInjuryCostsADayOfFormPerDayOutUpToTwenty)
+{
+    // A squad of thirteen fit, injury-prone players, one kind of injury; the
+    // struck player's batting form drops by its days, at most 20, not below 5.
+    db_teams.resize(1);
+    CTeam& club = db_teams[0];
+    club.mb_playingToday = 0;
+    for (int32_t& slot : club.mi_squad)
+        slot = -1;
+    ASSERT_GE(db_players.size(), 13u);
+    const struct {
+        int32_t days;
+        float form, after;
+    } cases[] = {{5, 80.0f, 75.0f}, {19, 80.0f, 61.0f}, {20, 80.0f, 60.0f}, {35, 80.0f, 60.0f}, {35, 12.0f, 5.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.days << " days, form " << c.form);
+        CInjury kind;
+        kind.mi_id = 7;
+        kind.mi_days = c.days;
+        db_injuries = {kind};
+        int32_t struck = -1;
+        for (unsigned seed = 1; seed <= 200 && struck < 0; ++seed) {
+            for (int32_t i = 0; i < 13; ++i) {
+                CPlayer& p = db_players[static_cast<size_t>(i)];
+                club.mi_squad[i] = i;
+                p.mi_injuryProneness = 100;
+                p.mb_injured = 0;
+                p.mb_away = 0;
+                p.mi_injuryDays = 0;
+                p.mf_battingForm = c.form;
+            }
+            seedRandom(seed);
+            recoverPlayersDaily();
+            for (int32_t i = 0; i < 13 && struck < 0; ++i)
+                if (db_players[static_cast<size_t>(i)].mb_injured)
+                    struck = i;
+        }
+        ASSERT_GE(struck, 0);
+        EXPECT_FLOAT_EQ(c.after, db_players[static_cast<size_t>(struck)].mf_battingForm);
+    }
+}
+
 TEST_F(DaySimulationTest, NewInjuriesByRiskBandAndSquadState)
 {
     // One club of sixteen fit players whose risks straddle every threshold;
@@ -1357,6 +1399,56 @@ TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
     EXPECT_EQ(std::size(cases), ids.size());
     // A multi-day, a one-day and a twenty-over type at least.
     EXPECT_GE(types.size(), 4u);
+}
+
+// The user's eleven leaves out players the automatic choice would have
+// picked: each of them loses a tenth of his batting form.
+TEST_F(DaySimulationTest, PlayersTheUserPassesOverLoseATenthOfTheirForm)
+{
+    std::vector<int32_t> clubs;
+    for (const CTeam& t : db_teams)
+        if (clubs.size() < 2 && t.mi_kind == TEAM_KIND_SENIOR)
+            clubs.push_back(t.mi_id);
+    ASSERT_EQ(2u, clubs.size());
+    if (db_coaches.empty())
+        db_coaches.resize(1);  // the user's coach
+    db_coaches[0].mi_club = clubs[0];
+    db_coaches[0].mi_countryPost = -1;
+    CTeam& home = db_teams[static_cast<size_t>(getTeamIndex(clubs[0]))];
+    std::vector<int32_t> squad;
+    for (int32_t p : home.mi_squad)
+        if (p >= 0)
+            squad.push_back(p);
+    ASSERT_GE(squad.size(), 16u);
+    // The user's eleven: the last eleven of the squad.
+    for (int k = 0; k < kXiSlots; ++k)
+        home.mi_xi[2][k] = squad[squad.size() - 1 - static_cast<size_t>(k)];
+    for (int g = 0; g < kFormats; ++g)
+        std::fill(home.mi_fieldedXi[g], home.mi_fieldedXi[g] + kXiSlots, -1);
+    for (CPlayer& p : db_players)
+        p.mf_battingForm = 50.0f;
+    db_fixtures.clear();
+    CFixture f;
+    f.mi_number = 1;
+    f.mi_compo = 499;
+    f.mi_homeTeam = clubs[0];
+    f.mi_awayTeam = clubs[1];
+    f.mo_date = game.mo_date;
+    db_fixtures.push_back(f);
+    startMatchFromFixture(game, 1);
+    ASSERT_EQ(1u, db_matches.size());
+    const CMatch& m = *db_matches.back();
+    std::set<int32_t> sheet;
+    for (const CMatchPlayer& p : m.mc_side1.mc_players)
+        sheet.insert(p.mi_player);
+    int passedOver = 0;
+    for (int g = 0; g < kFormats; ++g)
+        for (int32_t p : home.mi_sheetXi[g])
+            if (p >= 0 && sheet.count(p) == 0) {
+                ++passedOver;
+                EXPECT_FLOAT_EQ(45.0f, db_players[static_cast<size_t>(p)].mf_battingForm) << "player " << p;
+            }
+    EXPECT_GT(passedOver, 0);
 }
 
 // A fixture of the day marks its sides as playing today by the kind of its

@@ -335,6 +335,52 @@ TEST_F(NewsTagsTest, TheLastTagThatSetsALinkWins)
     db_archivedMatches.clear();
 }
 
+TEST_F(NewsTagsTest, SquadSizeAndGroundTagsClearALinkSetBeforeThem)
+{
+    const struct {
+        const char* tag;
+        const char* text;
+    } cases[] = {{"<SQUAD_SIZE_HOME_TEST>", "14"}, {"<SQUAD_SIZE_TOUR_TEST>", "16"}, {"<SQUAD_SIZE_ODI>", "16"},
+                 {"<SQUAD_SIZE_WORLDCUP>", "16"},  {"<SQUAD_SIZE_T20>", "16"},     {"<GR#0042>", "Fairfield Oval"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::string("F.2 Surname2 ") + c.text, expand(std::string("<PL#000002> ") + c.tag)) << c.tag;
+        EXPECT_EQ(NEWS_LINK_NONE, linkKind) << c.tag;
+        EXPECT_EQ(-1, linkValue) << c.tag;
+    }
+}
+
+TEST_F(NewsTagsTest, ControlledSidesFromAnyLevelOfTheCoachsCountry)
+{
+    addCountry(0, "Dunmore");
+    addCountry(100, "Dunmore A");
+    addCountry(200, "Dunmore U19");
+    addCountry(101, "Avalonia A");
+    db_coaches.resize(1);
+    // The coach's post at each level names the senior side and both others;
+    // a side without an 'A' or U19 side is named alone.
+    const struct {
+        int32_t post;
+        const char* text;
+        int32_t second, youth;
+    } cases[] = {{0, "Teams you have to control: <tm1> <tm2> <tm3>", 100, 200},
+                 {100, "Teams you have to control: <tm1> <tm2> <tm3>", 100, 200},
+                 {200, "Teams you have to control: <tm1> <tm2> <tm3>", 100, 200},
+                 {101, "Teams you have to control: <tm1> <tm2>", 101, -5},
+                 {2, "Teams you have to control: <tm1>", -5, -5}};
+    for (const auto& c : cases) {
+        db_coaches[0].mi_countryPost = c.post;
+        message.mi_side1 = c.post;
+        message.mi_side2 = -5;
+        message.mi_side3 = -5;
+        EXPECT_EQ(c.text, expandSquadNewsTags(message, "<CLUBSQDS>")) << c.post;
+        EXPECT_EQ(c.second, message.mi_side2) << c.post;
+        EXPECT_EQ(c.youth, message.mi_side3) << c.post;
+    }
+    // A side that is not the coach's post controls nothing.
+    message.mi_side1 = 1;
+    EXPECT_EQ(" ", expandSquadNewsTags(message, "<CLUBSQDS>"));
+}
+
 TEST_F(NewsTagsTest, InjuryTagsReadTheFirstListedPlayer)
 {
     db_players[4].mi_injuryId = 3;

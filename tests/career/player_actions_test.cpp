@@ -226,6 +226,19 @@ TEST_F(PlayerActions, ReleaseIsJudgedByTheSquadLeft)
     EXPECT_EQ(db_players[1].mi_nhTeam, 1001);
 }
 
+TEST_F(PlayerActions, ReleaseFindsTheUsersClubInEveryClass)
+{
+    // A player whose only club is the user's, held in each class in turn.
+    db_coaches[0].mi_club = 1010;
+    for (int32_t teamClass = 1; teamClass <= 4; ++teamClass) {
+        const int32_t p = addPlayer(0, 1985);
+        int32_t* const held[] = {&db_players[p].mi_nhTeam, &db_players[p].mi_shTeam, &db_players[p].mi_islTeam,
+                                 &db_players[p].mi_bblTeam};
+        *held[teamClass - 1] = 1010;
+        EXPECT_NE(releaseFromUserClub(p), 0) << "class " << teamClass;
+    }
+}
+
 TEST_F(PlayerActions, SquadPairsFollowMembershipAndRetirement)
 {
     db_coaches[0].mi_club = 0;

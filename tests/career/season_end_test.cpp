@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -995,6 +996,40 @@ TEST_F(AssociateSeasonEndTest, DivisionsExchangeSidesAndTheWorldEventsAreSeeded)
         }
     }
     EXPECT_FALSE(tournament(508).mb_started);
+}
+
+TEST_F(AssociateSeasonEndTest, ChampionsAndWorldOneDayEntriesFollowTheRanks)
+{
+    closeSeason(m_game);
+    const CCompetition& ranks = db_competitions[getCompetitionIndex(501)];
+    ASSERT_GE(ranks.mvo_standings.size(), 10u);
+    // Group, rank in the one-day table (0: a side of division `from`), the
+    // division, its place there, and the entry's selector.
+    struct Seed {
+        int32_t group, rank, from, place, selector;
+    };
+    const Seed champions[] = {{1, 1, 0, 0, 1}, {1, 8, 0, 0, 8}, {1, 4, 0, 0, 4}, {1, 5, 0, 0, 5},
+                              {2, 2, 0, 0, 2}, {2, 7, 0, 0, 7}, {2, 3, 0, 0, 3}, {2, 6, 0, 0, 6}};
+    const Seed oneDay[] = {{1, 1, 0, 0, 1},   {1, 5, 0, 0, 5}, {1, 0, 521, 2, 2}, {1, 0, 522, 2, 6},
+                           {2, 2, 0, 0, 2},   {2, 8, 0, 0, 8}, {2, 0, 521, 1, 1}, {2, 0, 522, 1, 5},
+                           {3, 3, 0, 0, 3},   {3, 7, 0, 0, 7}, {3, 10, 0, 0, 10}, {3, 0, 521, 4, 4},
+                           {4, 4, 0, 0, 4},   {4, 6, 0, 0, 6}};
+    const auto check = [&](int32_t id, const Seed* seeds, size_t count) {
+        const CTournament& t = tournament(id);
+        ASSERT_GE(t.mvo_entrants.size(), count) << id;
+        for (size_t k = 0; k < count; ++k) {
+            const Seed& want = seeds[k];
+            const CTournamentEntrant& e = t.mvo_entrants[k];
+            const int32_t source = want.rank > 0
+                                       ? ranks.mvo_standings[static_cast<size_t>(want.rank - 1)].mi_team
+                                       : side(want.from, want.place);
+            EXPECT_EQ(want.group, e.mi_group) << id << " entry " << k + 1;
+            EXPECT_EQ(10000 + source, e.mi_source) << id << " entry " << k + 1;
+            EXPECT_EQ(want.selector, e.mi_position) << id << " entry " << k + 1;
+        }
+    };
+    check(507, champions, std::size(champions));
+    check(505, oneDay, std::size(oneDay));
 }
 
 TEST_F(AssociateSeasonEndTest, ThreeTitlesInARowBringTestStatus)

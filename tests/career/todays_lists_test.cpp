@@ -310,6 +310,20 @@ TEST_F(TodaysListsTest, LocalAndIntScoreboardTakesTheUsersOwnMatch)
     EXPECT_EQ((Rows{0, 1, 2, 3}), inProgressRows(FILTER_LOCAL_AND_INT));
 }
 
+TEST_F(TodaysListsTest, InternationalMatchesInProgressAreAlwaysLocalAndInt)
+{
+    // Competitions whose first entrant is of another country than the user's.
+    addCompetition(501, -1, 1, 1010);
+    addCompetition(600, -1, 1, 1010);
+    addCompetition(599, -1, 1, 1010);
+    coach().mi_club = 1001;  // country 1
+    addMatch(500, 4, 5, 3);
+    addMatch(501, 4, 5, 2);
+    addMatch(600, 4, 5, 1);
+    addMatch(599, 4, 5, 1);
+    EXPECT_EQ((Rows{0, 1, 2}), inProgressRows(FILTER_LOCAL_AND_INT));
+}
+
 TEST_F(TodaysListsTest, TourMatchesInProgressGoByTheCoachsPost)
 {
     addMatch(502, 1001, 3, 1);

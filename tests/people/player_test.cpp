@@ -753,7 +753,7 @@ TEST_F(PlayerTest, LoadDefaultsDrawInjuries)
     setDate(1, 5, 2012);
     CInjury shortOne;
     shortOne.mi_id = 11;
-    shortOne.mi_days = 10;
+    shortOne.mi_days = 20;  // the longest injury kept whole
     CInjury longOne;
     longOne.mi_id = 12;
     longOne.mi_days = 60;
@@ -773,7 +773,7 @@ TEST_F(PlayerTest, LoadDefaultsDrawInjuries)
         }
         ++injured;
         if (p.mi_injuryId == 11) {
-            EXPECT_EQ(p.mi_injuryDays, 10);
+            EXPECT_EQ(p.mi_injuryDays, 20);
         } else {
             EXPECT_EQ(p.mi_injuryId, 12);
             EXPECT_GE(p.mi_injuryDays, 51);

@@ -493,12 +493,16 @@ TEST_F(PlayingXiTest, SecondXiPlayersEngagedTodayStayOutEvenUnconditionally)
     const int32_t second2 = add(Role::Pacer, 0, kSecondXi);
     const int32_t playing = add(Role::Batsman, 50, kSecondXi);
     player(playing).mi_currentMatch = 3;
+    // Match 0 is a match like any other.
+    const int32_t inFirstMatch = add(Role::Batsman, 50, kSecondXi);
+    player(inFirstMatch).mi_currentMatch = 0;
 
     for (int32_t limit : {-1, -10}) {
         const std::vector<int32_t> chosen = eleven(select(kClub, 2, kGround, limit));
         EXPECT_TRUE(in(chosen, second1)) << limit;
         EXPECT_TRUE(in(chosen, second2)) << limit;
         EXPECT_FALSE(in(chosen, playing)) << limit;
+        EXPECT_FALSE(in(chosen, inFirstMatch)) << limit;
     }
     // The 2nd XI chooses from its own squad alone.
     EXPECT_EQ(std::vector<int32_t>(15, -1), select(kSecondXi, 2, kGround, -1));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,46 @@ TEST_F(SearchSortKeys, ContractYearsAndSalaries)
     for (int i = 0; i < 4; ++i)
         p(i).mc_shContract.mi_salary = salaries[i];
     EXPECT_EQ(sorted(kSearchDataContract, 9527), (std::vector<int32_t>{1, 2, 0, 3}));
+}
+
+TEST_F(SearchSortKeys, BasicAndContractRowsInListOrder)
+{
+    const struct Row {
+        int32_t item;
+        const char* text;
+        int32_t code;
+        SearchSortKey key;
+        const char* caption;
+    } basic[] = {
+        {2, "NH Team", 9502, SearchSortKey::Club1, "NH Team"},
+        {3, "SH Team", 9503, SearchSortKey::Club2, "SH Team"},
+        {8, "Ind T20 Team", 9504, SearchSortKey::Club3, "Ind T20 Team"},
+        {9, "Aus T20 Team", 95041, SearchSortKey::Club4, "Aus T20 Team"},
+        {4, "Country", 9505, SearchSortKey::Nationality, "Country"},
+        {5, "DOB", 9506, SearchSortKey::DateOfBirth, "DOB"},
+    },
+      contract[] = {
+          {2, "NH End Date", 9523, SearchSortKey::YearsLeft1, "NH End Date"},
+          {3, "SH End Date", 9524, SearchSortKey::YearsLeft2, "SH End Date"},
+          {4, "NH Salary", 9526, SearchSortKey::Salary1, "NH Salary"},
+          {5, "SH Salary", 9527, SearchSortKey::Salary2, "SH Salary"},
+      };
+    const auto check = [](int32_t view, const Row* want, size_t count, size_t total) {
+        const std::vector<CSearchSortRow> rows = searchSortRows(view);
+        ASSERT_EQ(rows.size(), total) << view;
+        EXPECT_EQ(rows[0].mi_item, 1);
+        EXPECT_EQ(rows[0].mi_code, 9501);
+        for (size_t i = 0; i < count; ++i) {
+            const CSearchSortRow& got = rows[i + 1];
+            EXPECT_EQ(got.mi_item, want[i].item) << view << " row " << i + 1;
+            EXPECT_STREQ(got.ms_text, want[i].text) << view << " row " << i + 1;
+            EXPECT_EQ(got.mi_code, want[i].code) << view << " row " << i + 1;
+            EXPECT_EQ(got.me_key, want[i].key) << view << " row " << i + 1;
+            EXPECT_STREQ(got.ms_caption, want[i].caption) << view << " row " << i + 1;
+        }
+    };
+    check(kSearchDataBasic, basic, std::size(basic), 9);
+    check(kSearchDataContract, contract, std::size(contract), 5);
 }
 
 TEST_F(SearchSortKeys, TableTextsAndCaptions)

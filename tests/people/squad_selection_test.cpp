@@ -241,6 +241,30 @@ TEST_F(SquadSelectionTest, U19SquadLeavesOutSeniorAndAPicksAndPlayersOverNinetee
     EXPECT_EQ(2, side(205).mi_xiFormat);
 }
 
+TEST_F(SquadSelectionTest, EveryLevelPicksFromItsSeniorSidesNationals)
+{
+    // Country 0's sides sit on the edges of the levels' id ranges.
+    for (int32_t id : {0, 100, 200}) {
+        CCountry c;
+        c.mi_id = id;
+        c.mi_kind = id / 100;
+        c.mf_quality = 50.0f;
+        db_countries.push_back(c);
+    }
+    const char* roles = "kkkbbbbbbbbbbpppppppssss";
+    for (int32_t nationality : {0, 5})
+        for (int i = 0; roles[i]; ++i)
+            addPlayer(roles[i], 18, 40 + (i * 13) % 50, nationality);
+    const size_t stock = db_players.size();
+    for (int32_t id : {0, 100, 200, 5, 105, 205}) {
+        const std::vector<int32_t> squad = buildT20Squad(side(id), true, kSquadComputeOnly, {});
+        EXPECT_EQ(stock, db_players.size()) << "side " << id << " made players";
+        ASSERT_EQ(16u, squad.size()) << id;
+        for (int32_t p : squad)
+            EXPECT_EQ(id % 100, db_players[static_cast<size_t>(p)].mi_nationality) << "side " << id;
+    }
+}
+
 TEST_F(SquadSelectionTest, ShortSideGetsPlayersAndNamesItsSquad)
 {
     for (char role : {'k', 'b', 'b', 'p', 's'})

@@ -475,6 +475,10 @@ TEST_F(StaffTest, DutySettingsBySideKind)
 
     db_teams[3].mi_kind = 7; // a club of an unknown kind
     EXPECT_EQ(-1, coach.getDutySetting(0, 1004));
+
+    // 1000 is the first club id.
+    addClub(1000, TEAM_KIND_SENIOR, -1, "Carrow");
+    EXPECT_EQ(1, coach.getDutySetting(2, 1000));
 }
 
 TEST_F(StaffTest, AffiliateSidesAreRunByTheSeniorSidesCoach)
