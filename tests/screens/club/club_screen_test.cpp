@@ -1322,6 +1322,7 @@ TEST_F(ClubScreen, FixtureListAndCalendarColumnsAndColours)
             ASSERT_NE(nullptr, item) << k << " at " << b[0];
             EXPECT_EQ(b[1], item->right) << k << " at " << b[0];
             EXPECT_EQ(y + 17, item->bottom) << k << " at " << b[0];
+            EXPECT_EQ(1, item->font) << k << " at " << b[0];
         }
         EXPECT_EQ("Oldbury Rovers", textAtOr(list, 315, y)) << "the other side, home or away: " << k;
         const int panels[5][2] = {{168, 306}, {308, 496}, {498, 616}, {618, 676}, {678, 980}};

@@ -1119,7 +1119,10 @@ TEST_F(CountryScreen, HeadToHeadTableOfEachFormatChoice)
         EXPECT_EQ("Opposition", opposition->text);
         EXPECT_EQ(ALIGN_LEFT, opposition->alignment);
         EXPECT_EQ("Overall", textAtOr(g_countryDrawList, 270, 220));
-        EXPECT_EQ(getCountry(getCountryIndex(3)).ms_name, textAtOr(g_countryDrawList, 270, 260));
+        const CDrawTextItem* opponent = textAt(g_countryDrawList, 270, 260);
+        ASSERT_NE(nullptr, opponent);
+        EXPECT_EQ(getCountry(getCountryIndex(3)).ms_name, opponent->text);
+        EXPECT_EQ(1, opponent->font);
         for (const Column& column : columns) {
             EXPECT_EQ(column.heading, textAtOr(g_countryDrawList, column.x, 180)) << column.x;
             EXPECT_EQ(column.overall, textAtOr(g_countryDrawList, column.x, 220)) << column.x;
@@ -1518,18 +1521,18 @@ TEST_F(CountryScreen, PoolListAnswersRightClicksOnlyOverItsRows)
 // items and in the modes where the user may not change sides.
 TEST_F(CountryScreen, SideChooserShownOnlyForAFamilyOutsideTheFixedModes)
 {
-    int32_t withFamily = -1, alone = -1;
-    for (const CCountry& c : db_countries) {
-        if (c.mi_kind != COUNTRY_KIND_SENIOR)
-            continue;
-        const bool family = countryExists(c.mi_id + 100) || countryExists(c.mi_id + 200);
-        if (family && withFamily < 0)
-            withFamily = c.mi_id;
-        if (!family && alone < 0)
+    // Side 2 with its 'A' side alone (two items), and a side with no family.
+    int32_t alone = -1;
+    for (const CCountry& c : db_countries)
+        if (c.mi_kind == COUNTRY_KIND_SENIOR && c.mi_id != 2 && !countryExists(c.mi_id + 100) &&
+            !countryExists(c.mi_id + 200) && alone < 0)
             alone = c.mi_id;
-    }
-    ASSERT_GE(withFamily, 0);
     ASSERT_GE(alone, 0);
+    ASSERT_TRUE(countryExists(102));
+    const int32_t withFamily = 2;
+    if (countryExists(202))
+        db_countries.erase(db_countries.begin() + getCountryIndex(202));
+    ASSERT_FALSE(countryExists(202));
     for (const int32_t mode : {1, 2, 3, 4, 5, 6}) {
         for (const int32_t id : {withFamily, alone}) {
             m_game.mi_gameMode = mode;
