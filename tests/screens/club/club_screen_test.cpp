@@ -1321,6 +1321,15 @@ TEST_F(ClubScreen, FixtureListAndCalendarColumnsAndColours)
                 EXPECT_EQ(colour, item->colour) << k << " at " << x;
             }
         }
+        // Every text but the date is kept to its cell's box.
+        const int boxes[4][2] = {{315, 496}, {505, 616}, {625, 676}, {685, 980}};
+        for (const auto& b : boxes) {
+            const CDrawTextItem* item = textAt(list, b[0], y);
+            ASSERT_NE(nullptr, item) << k << " at " << b[0];
+            EXPECT_EQ(b[1], item->right) << k << " at " << b[0];
+            EXPECT_EQ(y + 17, item->bottom) << k << " at " << b[0];
+            EXPECT_EQ(1, item->font) << k << " at " << b[0];
+        }
         EXPECT_EQ("Oldbury Rovers", textAtOr(list, 315, y)) << "the other side, home or away: " << k;
         const int panels[5][2] = {{168, 306}, {308, 496}, {498, 616}, {618, 676}, {678, 980}};
         for (const auto& p : panels) {
@@ -1671,6 +1680,41 @@ TEST_F(ClubScreen, ScheduleMenusOfferEveryFriendly)
     EXPECT_EQ((Items{{101, "Cancel Fixture"}, {102, "Demand different opposition"}, {100, "Cancel"}}),
               items(*c.scheduleMenu));
     g_friendlyKind = kNoFriendly;
+    teamScreen_leave();
+    g_window = savedWindow;
+}
+
+// A right click on the calendar day of a scheduled friendly offers to
+// cancel it, the first fixture of the list included.
+TEST_F(ClubScreen, RightClickOnAScheduledFriendlyOffersToCancelIt)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    CFixture f;
+    f.mi_homeTeam = kClubA;
+    f.mi_awayTeam = kClubB;
+    f.mi_compo = 499;
+    f.mi_number = 1;
+    makeSeasonDate(375, 20, f.mo_date);
+    db_fixtures.clear();
+    db_fixtures.push_back(f);
+    g_teamScreenTab = kClubTabSchedule;
+    teamScreen_enter();
+    CClubWidgets& c = g_clubControls;
+    ASSERT_NE(nullptr, c.scheduleMenu);
+    ASSERT_GT(g_calendarRows.size(), 20u);
+    ASSERT_TRUE(g_calendarRows[20].mb_match);
+    c.listScroll->mi_value = 10;
+    g_fixtureMenuTarget = -1;
+    c.rows[10]->mi_state = GUI_RIGHT_CLICKED;
+    teamScreen_update();
+    EXPECT_EQ(0, g_fixtureMenuTarget);
+    EXPECT_EQ(MENU_OPEN, c.scheduleMenu->mi_mode);
+    ASSERT_FALSE(c.scheduleMenu->mv_items.empty());
+    EXPECT_STREQ("Cancel Fixture", c.scheduleMenu->mv_items[0].ms_text);
+    c.scheduleMenu->close();
+    g_fixtureMenuTarget = -1;
     teamScreen_leave();
     g_window = savedWindow;
 }

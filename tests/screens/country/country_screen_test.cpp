@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/application.h"
 #include "app/navigation_globals.h"
 #include "career_runner.h"
 #include "world/cricket.h"
@@ -19,9 +20,11 @@
 #include "data/places.h"
 #include "data/date.h"
 #include "data/default_world.h"
+#include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/draw_list_probe.h"
 #include "gui/popup.h"
+#include "gui/sprite.h"
 #include "gui/shell_fixture.h"
 #include "people/country.h"
 #include "people/national_selection.h"
@@ -481,6 +484,23 @@ TEST_F(CountryScreen, ListLayoutViewsAndFormats)
     countryScreen_update();
     EXPECT_EQ(5023, g_countryView);
     EXPECT_STREQ("Int T20", g_countryFormatChooser->ms_caption);
+
+    // Every format picks the career figures of its international family:
+    // Tests for the first-class formats, ODIs for the one-day ones, T20Is
+    // for the twenty-over ones.
+    const struct {
+        int32_t format;
+        int32_t international;
+    } families[] = {{1, 4}, {4, 4}, {2, 5}, {5, 5}, {3, 6}, {6, 6}};
+    for (const auto& f : families) {
+        g_statsFormat = f.format;
+        g_countryViewChooser->selectById(100);
+        g_countryViewChooser->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+        EXPECT_EQ(statisticsViewCode(STATS_CAREER_BATTING, f.international), g_countryView) << f.format;
+    }
+    EXPECT_NE(statisticsViewCode(STATS_CAREER_BATTING, 4), statisticsViewCode(STATS_CAREER_BATTING, 5));
+    g_statsFormat = 6;
 
     // The bowling and season views are captioned by their item.
     const struct {
@@ -1099,6 +1119,10 @@ TEST_F(CountryScreen, HeadToHeadTableOfEachFormatChoice)
         EXPECT_EQ("Opposition", opposition->text);
         EXPECT_EQ(ALIGN_LEFT, opposition->alignment);
         EXPECT_EQ("Overall", textAtOr(g_countryDrawList, 270, 220));
+        const CDrawTextItem* opponent = textAt(g_countryDrawList, 270, 260);
+        ASSERT_NE(nullptr, opponent);
+        EXPECT_EQ(getCountry(getCountryIndex(3)).ms_name, opponent->text);
+        EXPECT_EQ(1, opponent->font);
         for (const Column& column : columns) {
             EXPECT_EQ(column.heading, textAtOr(g_countryDrawList, column.x, 180)) << column.x;
             EXPECT_EQ(column.overall, textAtOr(g_countryDrawList, column.x, 220)) << column.x;
@@ -1467,4 +1491,130 @@ TEST_F(CountryScreen, SortChooserItemsOfEveryView)
     EXPECT_EQ((std::vector<int>{410, 118, 130, 25, 475}),
               (std::vector<int>{g_countrySortChooser->mi_x, g_countrySortChooser->mi_y, g_countrySortChooser->mi_w,
                                 g_countrySortChooser->mi_h, g_countrySortChooser->mi_captionX}));
+}
+
+// The pool list answers a right click anywhere over its rows, from x 213
+// to 397 and y 271 to 594, and nowhere beside them.
+TEST_F(CountryScreen, PoolListAnswersRightClicksOnlyOverItsRows)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryEligibleButton);
+    ASSERT_EQ(kCountryPagePool, g_countryScreenPage);
+    ASSERT_GE(g_countryEligiblePlayers.size(), 13u);
+    const struct {
+        int x, y;
+        bool opens;
+    } cases[] = {{213, 280, true},  {212, 280, false}, {397, 280, true},  {398, 280, false},
+                 {300, 271, true},  {300, 270, false}, {300, 594, true},  {300, 595, false}};
+    for (const auto& c : cases) {
+        g_countrySquadMenu->mi_mode = MENU_CLOSED;
+        mouse(c.x, c.y, false);
+        mouse(c.x, c.y, false, true);
+        EXPECT_EQ(c.opens, g_countrySquadMenu->mi_mode == MENU_OPEN) << c.x << "," << c.y;
+        g_countrySquadMenu->mi_mode = MENU_CLOSED;
+        mouse(c.x, c.y, false);
+    }
+}
+
+// The side chooser offers the side's family: hidden with fewer than two
+// items and in the modes where the user may not change sides.
+TEST_F(CountryScreen, SideChooserShownOnlyForAFamilyOutsideTheFixedModes)
+{
+    // Side 2 with its 'A' side alone (two items), and a side with no family.
+    int32_t alone = -1;
+    for (const CCountry& c : db_countries)
+        if (c.mi_kind == COUNTRY_KIND_SENIOR && c.mi_id != 2 && !countryExists(c.mi_id + 100) &&
+            !countryExists(c.mi_id + 200) && alone < 0)
+            alone = c.mi_id;
+    ASSERT_GE(alone, 0);
+    ASSERT_TRUE(countryExists(102));
+    const int32_t withFamily = 2;
+    if (countryExists(202))
+        db_countries.erase(db_countries.begin() + getCountryIndex(202));
+    ASSERT_FALSE(countryExists(202));
+    for (const int32_t mode : {1, 2, 3, 4, 5, 6}) {
+        for (const int32_t id : {withFamily, alone}) {
+            m_game.mi_gameMode = mode;
+            g_selectedCountry = id;
+            countryScreen_enter();
+            const bool shown = id == withFamily && mode != 2 && mode != 4 && mode != 5 && mode != 6;
+            EXPECT_EQ(shown, g_countrySideChooser->mb_visible != 0) << "mode " << mode << " side " << id;
+            countryScreen_leave();
+        }
+    }
+}
+
+// The squad block under the pool is left off while the next fixture belongs
+// to a tournament (competitions 520 to 550).
+TEST_F(CountryScreen, SquadInformationLeftOffForATournamentFixture)
+{
+    m_game.mi_gameMode = 1;
+    const struct {
+        int32_t compo;
+        bool shown;
+    } cases[] = {{519, true}, {520, false}, {535, false}, {550, false}, {551, true}};
+    for (const auto& c : cases) {
+        longGroundFixture();
+        db_fixtures.back().mi_compo = c.compo;
+        g_selectedCountry = 2;
+        countryScreen_enter();
+        ASSERT_EQ(0, g_countryNextFixture) << c.compo;
+        click(g_countryEligibleButton);
+        ASSERT_EQ(kCountryPagePool, g_countryScreenPage);
+        countryScreen_draw();
+        EXPECT_EQ(c.shown, drawn("Squad Type:")) << c.compo;
+        countryScreen_leave();
+    }
+}
+
+namespace {
+
+// A sprite table standing in for the game's pictures, put back when done.
+class SpriteTable {
+public:
+    SpriteTable() : m_saved(g_application)
+    {
+        for (int i = 0; i < 300; ++i)
+            m_application.mvp_sprites.push_back(new CSprite);
+        g_application = &m_application;
+    }
+    ~SpriteTable()
+    {
+        for (CSprite* s : m_application.mvp_sprites)
+            delete s;
+        m_application.mvp_sprites.clear();
+        g_application = m_saved;
+    }
+    // The table index of the front sprite at (x, y), -1 for none.
+    int at(const CDrawList& list, int x, int y) const
+    {
+        for (const CDrawSpriteItem& item : list.frontSprites())
+            if (item.x == x && item.y == y)
+                for (size_t i = 0; i < m_application.mvp_sprites.size(); ++i)
+                    if (m_application.mvp_sprites[i] == item.sprite)
+                        return static_cast<int>(i);
+        return -1;
+    }
+
+private:
+    CApplication m_application;
+    CApplication* m_saved;
+};
+
+} // namespace
+
+// The side's name and logo head every page.
+TEST_F(CountryScreen, SideNameAndLogoInTheHeader)
+{
+    SpriteTable sprites;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    countryScreen_draw();
+    const CDrawTextItem* name = textAt(g_countryDrawList, 512, 15);
+    ASSERT_NE(nullptr, name);
+    EXPECT_EQ(country(2).ms_name, name->text);
+    EXPECT_EQ(2, name->font);
+    EXPECT_EQ(getTeamLogoSprite(2, 0), sprites.at(g_countryDrawList, 936, 22));
+    countryScreen_leave();
 }

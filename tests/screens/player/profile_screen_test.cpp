@@ -1355,6 +1355,7 @@ TEST_F(ProfileScreen, StatsPagesNameTheirFormats)
 TEST_F(ProfileScreen, FormPageColumnsAndRows)
 {
     draw(kProfileTabForm);
+    EXPECT_TRUE(rectDrawn(true, 167, 150, 1019, 715)) << "the page's panel";
     EXPECT_EQ("Player hasn't batted yet this season", textAt(612, 260) ? textAt(612, 260)->text : "");
     EXPECT_EQ("Player hasn't bowled yet this season", textAt(612, 540) ? textAt(612, 540)->text : "");
     EXPECT_TRUE(rectDrawn(true, 180, 258, 988, 282));
@@ -1547,4 +1548,38 @@ TEST_F(ProfileScreen, HeaderClubLine)
     m_game.mi_gameMode = 0;
     draw(kProfileTabDetails);
     EXPECT_EQ(nullptr, textAt(512, 53)) << "no club line outside a career";
+}
+
+// The Details page links each club the player has, by its class, and the
+// Form page a row for each listed performance: ten of each kind at most.
+TEST_F(ProfileScreen, DetailsAndFormLinksFollowWhatIsShown)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+    ASSERT_NE(nullptr, SDL_SetVideoMode(1024, 768, 16, 0));
+    m_game.mi_gameMode = 1;
+    const CScreenRecord record = profileScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(nullptr, g_profileWidgets);
+    const CProfileWidgets& w = *g_profileWidgets;
+    CPlayer& x = p(3);
+    int32_t* clubs[4] = {&x.mi_nhTeam, &x.mi_shTeam, &x.mi_islTeam, &x.mi_bblTeam};
+    for (int only = 0; only < 4; ++only) {
+        for (int n = 0; n < 4; ++n)
+            *clubs[n] = n == only ? 1003 : 0;
+        g_profileTab = kProfileTabForm;
+        showProfileTab();
+        g_profileTab = kProfileTabDetails;
+        showProfileTab();
+        for (int n = 0; n < 4; ++n)
+            EXPECT_EQ(n == only, w.teamSpots[n].mb_visible != 0) << "club of class " << only + 1 << ", spot " << n;
+    }
+    g_profileMatches.assign(12, {0, 40, 0, 3});
+    g_profileTab = kProfileTabForm;
+    showProfileTab();
+    for (int r = 0; r < 20; ++r)
+        EXPECT_EQ(r < 10, w.formSpots[r].mb_visible != 0) << "twelve innings, no bowling: row " << r;
+    g_profileMatches.clear();
+    record.mp_leave();
+    SDL_Quit();
 }

@@ -653,6 +653,9 @@ TEST_F(SearchScreen, FiguresAndSkillCells)
     bat.mi_fifties = 2;
     bat.mi_catches = 5;
     bat.mi_stumpings = 6;
+    // The first and the last stores of the figures views.
+    x.mc_stats[0].mi_matches = 21;
+    x.mc_stats[11].mi_wickets = 9;
     CHistoryRecord& bowl = x.mc_stats[7];
     bowl.mi_ballsBowled = 33;
     bowl.mi_runsConceded = 41;
@@ -681,6 +684,7 @@ TEST_F(SearchScreen, FiguresAndSkillCells)
         const char* text;
         int colour;
     } cells[] = {
+        {8105, 490, "21", 2},    {8128, 650, "9", 2},
         {8109, 490, "11", 2},    {8109, 530, "12", 2},    {8109, 570, "3", 2},   {8109, 630, "345", 2},
         {8109, 695, "38.33", 7}, {8109, 760, "88", 2},    {8109, 810, "1", 2},   {8109, 860, "2", 2},
         {8109, 910, "5", 2},     {8109, 960, "6", 2},     {8120, 510, "5.3", 2}, {8120, 590, "41", 2},
@@ -772,6 +776,10 @@ TEST_F(SearchScreen, FrameLayout)
     for (const CDrawRectItem& r : g_searchDrawList.shapes())
         rows += r.isPanel == 1 && r.x1 == 182 && r.x2 == 975 && (r.y1 - 238) % 20 == 0 && r.y2 == r.y1 + 19;
     EXPECT_EQ(20, rows);
+    bool rule = false;
+    for (const CDrawRectItem& r : g_searchDrawList.shapes())
+        rule = rule || (r.isPanel == 0 && r.x1 == 186 && r.y1 == 238 && r.x2 == 975 && r.y2 == 240 && r.colour == 2);
+    EXPECT_TRUE(rule) << "the white rule under the headings";
     record.mp_leave();
 }
 
@@ -889,13 +897,22 @@ TEST_F(SearchScreen, RowsOpenTheEntriesTheyShow)
         int scroll, row;
         int32_t player;
     } cases[] = {{0, 0, 0}, {0, 4, 4}, {3, 2, 5}, {10, 19, 29}};
+    // Each opening leaves the search for the player's profile.
+    CApplication application;
+    application.mb_recordHistory = 1;
+    application.mi_screenId = 7777;
+    CApplication* savedApplication = g_application;
+    g_application = &application;
     for (const auto& c : cases) {
         g_searchWidgets->scroll.mi_value = c.scroll;
         g_selectedPlayer = -1;
         g_searchWidgets->rowSpots[c.row].mi_state = GUI_CLICKED;
         record.mp_update();
         EXPECT_EQ(c.player, g_selectedPlayer) << "row " << c.row << " from " << c.scroll;
+        EXPECT_EQ(std::vector<int>{7777}, application.mvi_backHistory) << "row " << c.row;
+        application.mvi_backHistory.clear();
     }
+    g_application = savedApplication;
     record.mp_leave();
     g_selectedPlayer = savedPlayer;
     g_window = savedWindow;
