@@ -50,6 +50,8 @@ TEST(WrappedText, WordsThatDoNotFitWrapOrAreLeftOut)
         {"enormousword x", 50, 0, {"x "}},
         // A word exactly as wide as the band is set whole on its own line.
         {"abc defg", 40, 1, {"abc ", "defg "}},
+        // A single letter wider than the band cannot be broken.
+        {"W", 5, 1, {"W "}},
         {"", 50, 1, {""}},
     };
     for (const Case& c : cases) {

@@ -1235,12 +1235,16 @@ TEST_F(WidgetTest, AScrollingMenuDrawsItsDownArrowInsideItsRow)
     const int down = menu.mi_y + 20 + 20 * menu.mi_rowsShown;
     clearScreen();
     menu.draw();
-    const uint32_t yellow = mapColour(7);
+    // The arrow's yellow, blended into the blue row.
+    auto yellowish = [this](int x, int y) {
+        const SDL_Color c = pixel(x, y);
+        return c.r > 100 && c.g > 100 && c.b < 100;
+    };
     int first = -1;
     int last = -1;
     for (int y = down - 20; y < down + 20; ++y)
         for (int x = menu.mi_x + menu.mi_w / 2 - 10; x < menu.mi_x + menu.mi_w / 2 + 10; ++x)
-            if (screenValue(m_window, x, y) == yellow) {
+            if (yellowish(x, y)) {
                 first = first < 0 ? y : first;
                 last = y;
             }
