@@ -363,6 +363,32 @@ TEST_F(MainLoopTest, EventsSetTheWindowsInputState)
     EXPECT_EQ(g_minimised, 0);
 }
 
+// On the platform's own clock the loop takes the events SDL holds.
+TEST_F(MainLoopTest, ThePlatformClockTakesTheQueuedEvents)
+{
+    setLoopClock(nullptr);
+    struct Drained {
+        ~Drained()
+        {
+            SDL_Event left;
+            while (SDL_PollEvent(&left) == 1) {
+            }
+        }
+    } drained;
+    SDL_Event motion = {};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 321;
+    motion.motion.y = 123;
+    ASSERT_EQ(0, SDL_PushEvent(&motion));
+    // The screen stops the loop after a few ticks of its own.
+    DrivenClock::now = 0;
+    g_tickCost = 1;
+    g_stopAt = 3;
+    runMainLoop();
+    EXPECT_EQ(321, m_window->mi_mouseX);
+    EXPECT_EQ(123, m_window->mi_mouseY);
+}
+
 // The progress text is word-wrapped in its band: a text too long for one
 // line goes on below it, and nothing is drawn right of the band.
 TEST_F(MainLoopTest, ProgressTextWrapsWithinItsBand)

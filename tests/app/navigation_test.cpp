@@ -136,6 +136,7 @@ TEST_F(NavigationTest, MenuValuesSwitchByTheirRange)
     tour.mi_seriesId = 77;
     tour.mi_format = 2;
     db_tours.assign(3, CTour());
+    db_tours[0].mi_seriesId = 70;
     db_tours.push_back(tour);
     CNavigationBar& bar = g_navigationBar;
     struct Case {
@@ -148,6 +149,11 @@ TEST_F(NavigationTest, MenuValuesSwitchByTheirRange)
         {&bar.u19Menu, 508, 110, 508},
         {&bar.aTeamMenu, 603, 127, -1},
         {&bar.otherInternationalMenu, 4012, 110, 12},
+        // The ends of the tour items: the first tour, an item past the last
+        // tour, and the first competition item after them.
+        {&bar.aTeamMenu, 600, 127, -1},
+        {&bar.aTeamMenu, 3999, 0, -1},
+        {&bar.otherInternationalMenu, 4000, 110, 0},
         {&bar.internationalMenu, 501, 110, 501},
         {&bar.internationalMenu, 9999, 0, -1},
         {&bar.internationalMenu, -5000, 0, -1},
@@ -176,6 +182,8 @@ TEST_F(NavigationTest, MenuValuesSwitchByTheirRange)
     choose(bar.aTeamMenu, 603);
     EXPECT_EQ(g_selectedSeries, 77);
     EXPECT_EQ(g_seriesScreenPage, 2);
+    choose(bar.aTeamMenu, 600);
+    EXPECT_EQ(g_selectedSeries, 70);
     // The U19 item of the International menu opened its sub-menu.
     choose(bar.internationalMenu, -5000);
     EXPECT_NE(bar.u19Menu.mi_mode, MENU_CLOSED);

@@ -50,6 +50,8 @@ TEST(WrappedText, WordsThatDoNotFitWrapOrAreLeftOut)
         {"enormousword x", 50, 0, {"x "}},
         // A word exactly as wide as the band is set whole on its own line.
         {"abc defg", 40, 1, {"abc ", "defg "}},
+        // A single letter wider than the band cannot be broken.
+        {"W", 5, 1, {"W "}},
         {"", 50, 1, {""}},
     };
     for (const Case& c : cases) {
@@ -236,4 +238,29 @@ TEST_F(DrawTest, SkillsShownOutOfTwenty)
     EXPECT_EQ(skillForDisplay(4), 0);
 }
 
+}
+
+// The four fonts are the game's font file at 18, 14, 12 and 10 points.
+TEST_F(DrawTest, TheFourFontsHaveTheirPointSizes)
+{
+    const struct {
+        TTF_Font* font;
+        int points;
+    } fonts[] = {{g_font18, 18}, {g_font14, 14}, {g_font12, 12}, {g_font10, 10}};
+    const char* sample = "The quick brown fox jumps over the lazy dog";
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.points);
+        ASSERT_NE(nullptr, f.font);
+        TTF_Font* expected = TTF_OpenFont(kFontFile, f.points);
+        ASSERT_NE(nullptr, expected);
+        int wantWidth = 0;
+        int wantHeight = 0;
+        int width = 0;
+        int height = 0;
+        TTF_SizeText(expected, sample, &wantWidth, &wantHeight);
+        TTF_SizeText(f.font, sample, &width, &height);
+        EXPECT_EQ(wantWidth, width);
+        EXPECT_EQ(wantHeight, height);
+        TTF_CloseFont(expected);
+    }
 }

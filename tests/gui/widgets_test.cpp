@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -1194,4 +1195,144 @@ TEST_F(WidgetTest, ABlockRepaintsOnlyForAChangedWidget)
     block.mb_redraw = 0;
     block.takeDirty();
     EXPECT_EQ(block.mb_redraw, 0) << "the change was taken";
+}
+
+namespace {
+
+// The screen's pixel value at x, y, to compare with a colour code's.
+uint32_t screenValue(const CWindow* window, int x, int y)
+{
+    const SDL_Surface* s = window->mp_screen;
+    return static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x];
+}
+
+} // namespace
+
+// An open list that scrolls: an arrow row is shaded while the mouse is on it
+// or holds it, the rows are striped and the chosen row stands out.
+TEST_F(WidgetTest, AScrollingDropDownShadesItsArrowRowsAndStripesItsRows)
+{
+    CDropDownListBox list;
+    list.setRect(100, 100, 200, 25);
+    list.mp_block = &m_block;
+    for (int i = 0; i < 40; ++i)
+        list.addItem(("Item " + std::to_string(i)).c_str(), i + 10);
+    list.selectById(12);
+    list.open();
+    ASSERT_EQ(1, list.mb_scrolling);
+    ASSERT_EQ(0, list.mi_firstShown);
+    ASSERT_GT(list.mi_rowsShown, 4);
+    const int up = list.mi_y + list.mi_closedHeight;
+    const int firstRow = up + 20;
+    const int down = firstRow + 20 * list.mi_rowsShown;
+    clearScreen();
+    list.draw();
+    for (int index = 0; index < 4; ++index) {
+        const int code = index == 2 ? 16 : (index % 2 ? 25 : 26);
+        const int y = firstRow + 20 * index;
+        EXPECT_EQ(mapColour(code), screenValue(m_window, list.mi_x + 2, y + 10)) << index;
+        EXPECT_EQ(mapColour(code), screenValue(m_window, list.mi_x + list.mi_w - 3, y + 19)) << index;
+        EXPECT_TRUE(isBlack(list.mi_x + list.mi_w - 2, y + 10)) << index;
+    }
+    // The up arrow in white (lighter than its grey row) at the middle.
+    int whites = 0;
+    for (int y = up; y < up + 20; ++y)
+        for (int x = list.mi_x; x < list.mi_x + list.mi_w; ++x)
+            if (pixel(x, y).r > 215 && pixel(x, y).g > 215) {
+                ++whites;
+                EXPECT_LE(std::abs(x - (list.mi_x + list.mi_w / 2)), 8) << x;
+            }
+    EXPECT_GT(whites, 0);
+    // Modes 1 and 2 hover or hold the up arrow, 3 and 4 the down arrow.
+    for (int mode = 0; mode <= 4; ++mode) {
+        SCOPED_TRACE(mode);
+        list.mi_arrowMode = mode;
+        clearScreen();
+        list.draw();
+        EXPECT_EQ(mode == 1 || mode == 2, screenValue(m_window, list.mi_x + 5, up + 10) != mapColour(6));
+        EXPECT_EQ(mode == 3 || mode == 4, screenValue(m_window, list.mi_x + 5, down + 10) != mapColour(9));
+    }
+    list.close();
+}
+
+// A scrolling menu's down arrow stands inside its own row, below the last
+// row shown.
+TEST_F(WidgetTest, AScrollingMenuDrawsItsDownArrowInsideItsRow)
+{
+    CMenu menu;
+    for (int i = 0; i < 40; ++i)
+        menu.addItem(("Row " + std::to_string(i)).c_str(), i + 1);
+    menu.open(300, 100);
+    ASSERT_EQ(1, menu.mb_scrolling);
+    const int down = menu.mi_y + 20 + 20 * menu.mi_rowsShown;
+    clearScreen();
+    menu.draw();
+    // The arrow's yellow, blended into the blue row.
+    auto yellowish = [this](int x, int y) {
+        const SDL_Color c = pixel(x, y);
+        return c.r > 100 && c.g > 100 && c.b < 100;
+    };
+    int first = -1;
+    int last = -1;
+    for (int y = down - 20; y < down + 20; ++y)
+        for (int x = menu.mi_x + menu.mi_w / 2 - 10; x < menu.mi_x + menu.mi_w / 2 + 10; ++x)
+            if (yellowish(x, y)) {
+                first = first < 0 ? y : first;
+                last = y;
+            }
+    ASSERT_GE(first, 0);
+    EXPECT_GE(first, down + 5);
+    EXPECT_LT(last, down + 20);
+    menu.close();
+}
+
+// The tip: a black frame one pixel wide round a dark blue box.
+TEST_F(WidgetTest, ATipIsADarkBoxInABlackFrame)
+{
+    CButton button;
+    button.setRect(400, 300, 120, 30);
+    button.setHint("Allow time to pass");
+    clearScreen(200, 200, 200);
+    button.drawToolTip();
+    const int left = 400 - 11;
+    const int top = 300 - 23;
+    const int right = left + button.mi_hintWidth + 12;   // one past the frame
+    const uint32_t grey = screenValue(m_window, 10, 10);
+    EXPECT_EQ(grey, screenValue(m_window, left - 1, top + 10));
+    EXPECT_EQ(grey, screenValue(m_window, left + 5, top - 1));
+    EXPECT_EQ(grey, screenValue(m_window, right, top + 10));
+    EXPECT_EQ(grey, screenValue(m_window, left + 5, top + 22));
+    for (const auto& [x, y] : {std::pair{left, top + 10}, std::pair{left + 3, top}, std::pair{right - 1, top + 10},
+                               std::pair{left + 3, top + 21}})
+        EXPECT_TRUE(isBlack(x, y)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{left + 1, top + 1}, std::pair{right - 2, top + 20}, std::pair{left + 1, top + 20},
+                               std::pair{right - 2, top + 1}})
+        EXPECT_EQ(mapColour(16), screenValue(m_window, x, y)) << x << "," << y;
+}
+
+// A horizontal bar's track between its arrows: grey when the bar is off,
+// blue when it is on.
+TEST_F(WidgetTest, AHorizontalTrackShowsWhetherTheBarIsOn)
+{
+    CScrollBar bar;
+    bar.mb_horizontal = 1;
+    bar.setRect(100, 300, 300, 16);
+    bar.mp_block = &m_block;
+    bar.mi_minimum = 0;
+    bar.mi_maximum = 9;
+    bar.mi_value = 9;
+    for (int disabled : {1, 0}) {
+        SCOPED_TRACE(disabled);
+        bar.mb_disabled = static_cast<uint8_t>(disabled);
+        clearScreen();
+        bar.draw();
+        const uint32_t track = mapColour(disabled ? 9 : 3);
+        EXPECT_EQ(track, screenValue(m_window, 116, 300));
+        EXPECT_EQ(track, screenValue(m_window, 116, 315));
+        EXPECT_EQ(track, screenValue(m_window, 200, 308));
+        EXPECT_EQ(track, screenValue(m_window, 383, 308));
+        EXPECT_TRUE(isBlack(115, 308));
+        EXPECT_TRUE(isBlack(384, 308));
+        EXPECT_TRUE(isBlack(116, 316));
+    }
 }

@@ -23,6 +23,7 @@
 #include "world/cricket.h"
 #include "data/date.h"
 #include "data/default_world.h"
+#include "data/helpers.h"
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "data/tables.h"
@@ -758,4 +759,23 @@ TEST_F(PlayedScorecard, SummaryOfAPlayedMatchLaysOutBothInningsBlocks)
     }
     for (const Placed& p : texts)
         EXPECT_TRUE(placed(p)) << describe(p);
+
+    // Two countries: their flags either side of the "v" at the top right.
+    EXPECT_FALSE(spriteAtPlace(910, 8));
+    const int32_t clubs[2] = {m->mi_team1, m->mi_team2};
+    m->mi_team1 = 1;
+    m->mi_team2 = 2;
+    scorecardScreen_draw();
+    m->mi_team1 = clubs[0];
+    m->mi_team2 = clubs[1];
+    const auto flagAt = [](int x, int y) -> const CSprite* {
+        for (const CDrawSpriteItem& item : g_scorecardDrawList.frontSprites())
+            if (item.x == x && item.y == y)
+                return item.sprite;
+        return nullptr;
+    };
+    ASSERT_NE(nullptr, spriteAt(getTeamLogoSprite(1, 1)));
+    EXPECT_EQ(spriteAt(getTeamLogoSprite(1, 1)), flagAt(910, 8));
+    EXPECT_EQ(spriteAt(getTeamLogoSprite(2, 1)), flagAt(970, 8));
+    EXPECT_TRUE(placed({960, 11, ALIGN_CENTRE, 2, 6, "v"}));
 }

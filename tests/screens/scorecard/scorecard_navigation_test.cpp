@@ -184,6 +184,12 @@ TEST_F(ScorecardNavigation, FromTheSummaryToACardABatsmanAndBack)
 TEST_F(ScorecardNavigation, BowlingCardSpotsFollowTheBowlingOrder)
 {
     CMatch& m = limitedOvers();
+    // A bowler named first who never bowled a ball has no row.
+    CInnings& chase = m.mc_innings[1];
+    ASSERT_EQ(0, chase.mc_bowling[7].mi_balls);
+    chase.mi_bowlersUsed[2] = chase.mi_bowlersUsed[1];
+    chase.mi_bowlersUsed[1] = chase.mi_bowlersUsed[0];
+    chase.mi_bowlersUsed[0] = 7;
     open(m);
     click(g_scorecardRowSpots[1]);   // the heading of slot 1
     EXPECT_EQ(12, g_scorecardPage);
@@ -213,6 +219,58 @@ TEST_F(ScorecardNavigation, BowlingCardSpotsFollowTheBowlingOrder)
     EXPECT_EQ(116, g_scorecardView);
     EXPECT_TRUE(shownAt(g_scorecardScrollBar, 985, 210, 18, 478));
     EXPECT_EQ(8, g_scorecardScrollBar->mi_maximum);
+}
+
+// The competition link opens the competition or the series the match
+// belongs to, in a career only; the tours and the ids between lead nowhere.
+TEST_F(ScorecardNavigation, CompetitionLinkByCompetitionId)
+{
+    constexpr int kCompetition = 110;
+    constexpr int kSeries = 127;
+    for (int id : {kCompetition, kSeries}) {
+        CScreenRecord target;
+        target.mi_id = id;
+        target.mi_kind = 2;
+        registerScreen(target, m_application.mvo_screens);
+    }
+    struct Selections {
+        int32_t competition = g_selectedCompetition;
+        int32_t series = g_selectedSeries;
+        ~Selections()
+        {
+            g_selectedCompetition = competition;
+            g_selectedSeries = series;
+        }
+    } kept;
+    struct Case {
+        int32_t competition;
+        int screen;   // 0: the scorecard stays
+    };
+    const Case cases[] = {{1, kCompetition},   {492, kCompetition}, {493, 0},          {499, 0},
+                          {504, 0},            {505, kCompetition}, {598, kCompetition}, {599, 0},
+                          {600, kSeries},      {750, kSeries}};
+    CMatch& m = limitedOvers();
+    m_game.mi_gameMode = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.competition);
+        m.mi_competition = c.competition;
+        g_selectedCompetition = -1;
+        g_selectedSeries = -1;
+        open(m);
+        EXPECT_TRUE(shownAt(g_scorecardCompetitionSpot, 340, 53, 344, 23));
+        EXPECT_EQ(512, g_scorecardCompetitionSpot->mi_captionX);
+        EXPECT_EQ(56, g_scorecardCompetitionSpot->mi_captionY);
+        click(g_scorecardCompetitionSpot);
+        EXPECT_EQ(c.screen == 0 ? kScorecardScreen : c.screen, m_application.mi_screenId);
+        EXPECT_EQ(c.screen == kCompetition ? c.competition : -1, g_selectedCompetition);
+        EXPECT_EQ(c.screen == kSeries ? c.competition : -1, g_selectedSeries);
+    }
+    // In the other game modes the link is off.
+    for (int32_t mode : {kGameModeCustomSeries, kGameModeClassicMatch, kGameModeTournamentCareer}) {
+        m_game.mi_gameMode = mode;
+        open(m);
+        EXPECT_TRUE(g_scorecardCompetitionSpot->mb_disabled) << mode;
+    }
 }
 
 TEST_F(ScorecardNavigation, TabsOpenChartsAndNotesWheelStaysInRange)

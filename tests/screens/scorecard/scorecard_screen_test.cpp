@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "gui/draw.h"
 #include "gui/popup.h"
+#include "match/display.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "stats/stats_world.h"
 
@@ -198,6 +199,9 @@ TEST_F(ScorecardScreen, MultiDayFollowOnRowsAndCloseOfPlay)
     const CDrawTextItem* following = findText("Following on");
     ASSERT_NE(nullptr, following);
     EXPECT_EQ(397 + 26, following->y);
+    // The follow-on innings has its heading raised above that line.
+    ASSERT_NE(nullptr, textAt(590, 397 + 6));
+    EXPECT_EQ("2nd Innings", textAt(590, 397 + 6)->text);
     EXPECT_EQ(nullptr, findText("MOM: First0 Player0"));
     const std::string result = m.getResultText();
     EXPECT_NE(nullptr, findText("End of Day 2 of 4 - " + result));
@@ -216,6 +220,10 @@ TEST_F(ScorecardScreen, MultiDayFollowOnRowsAndCloseOfPlay)
     ASSERT_NE(nullptr, target);
     EXPECT_EQ(555, target->x);
     EXPECT_EQ(157 + 120 * 3 + 26, target->y);
+    ASSERT_NE(nullptr, textAt(590, 157 + 120 * 3 + 6));
+    EXPECT_EQ("2nd Innings", textAt(590, 157 + 120 * 3 + 6)->text);
+    ASSERT_NE(nullptr, textAt(590, 157 + 120 * 2 + 18));
+    EXPECT_EQ("2nd Innings", textAt(590, 157 + 120 * 2 + 18)->text);
 }
 
 TEST_F(ScorecardScreen, OpeningFindsTheMatchOrLeavesThingsAlone)
@@ -501,6 +509,28 @@ TEST_F(ScorecardScreen, WicketAndMilestoneNotes)
     const CDrawTextItem* fifty = findText("That's 50 runs for First0 Player0");
     ASSERT_NE(nullptr, fifty);
     EXPECT_TRUE(hasPanel(208, fifty->y - 12, 967, fifty->y + 26));
+}
+
+TEST_F(ScorecardScreen, IntervalNotesFromTheMatchLog)
+{
+    CMatch& m = twentyOver();
+    m.mi_curInnings = 0;
+    CInnings& a = m.mc_innings[0];
+    a.mvo_summaries.clear();
+    for (int code = 1; code <= 3; ++code)
+        m.logInningsEvent(kIntervalEvent, code, 0, 0);
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 116;
+    g_scorecardScroll = 0;
+    scorecardScreen_draw();
+    for (const char* name : {"Lunch", "Tea", "Close"}) {
+        const CDrawTextItem* note = findText(name);
+        ASSERT_NE(nullptr, note) << name;
+        EXPECT_EQ(593, note->x) << name;
+        EXPECT_EQ(ALIGN_CENTRE, note->alignment) << name;
+        EXPECT_TRUE(hasPanel(212, note->y - 12, 967, note->y + 26)) << name;
+    }
 }
 
 TEST_F(ScorecardScreen, MatchNotesRowsFromTheScrollValue)
