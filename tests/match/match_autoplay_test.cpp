@@ -211,6 +211,7 @@ TEST_F(AutoplayTest, WithoutTheCoachTheWatchedMatchPlaysOnWithTheOthers)
     EXPECT_EQ(kStateMatchOver, other.mi_state);
     EXPECT_EQ(1, matchScreenSeam().m_nextStageShown);
     EXPECT_EQ(100, matchScreenSeam().m_progress);
+    EXPECT_EQ(0, matchScreenSeam().m_busy);  // the screen answers again
     EXPECT_EQ(0, g_steppedMatch);
     EXPECT_EQ(watched.mi_curInnings, g_viewedInnings);
 }

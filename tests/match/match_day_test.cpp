@@ -879,6 +879,23 @@ TEST_F(MatchDayTest, MessageBlocksOfAPlayedMatchKeepTheirPlaces)
         EXPECT_EQ(f.text, text.mvo_lines[0].ms_text);
         expectPlace(text.mvo_lines[0], f.x, f.y, f.alignment, f.colour, 1);
     }
+
+    // The rain picture follows how hard it rains: light to 15, heavy from 60.
+    const float savedRain = m.mc_conditions.mf_rain;
+    const struct {
+        float rain;
+        int32_t picture;
+    } rains[] = {{0.0f, 111}, {15.0f, 111}, {15.5f, 112}, {59.5f, 112}, {60.0f, 113}, {100.0f, 113}};
+    for (const auto& r : rains) {
+        m.mc_conditions.mf_rain = r.rain;
+        clearMatchMessages();
+        postMatchMessage(0, kMessageRainOff, 0);
+        const CMessageText text = matchMessageText(m);
+        EXPECT_EQ(r.picture, text.mi_picture) << r.rain;
+        EXPECT_EQ(360, text.mi_pictureX);
+        EXPECT_EQ(45, text.mi_pictureY);
+    }
+    m.mc_conditions.mf_rain = savedRain;
     clearMatchMessages();
 }
 

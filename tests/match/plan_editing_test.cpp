@@ -78,6 +78,14 @@ TEST_F(PlanEditingTest, BallLimitsAndMovesKeepThePendingEditWithItsBall)
     EXPECT_EQ(0, g_editedBallIndex);
     EXPECT_FALSE(chooseEditedBall(6));
 
+    // An index past the last ball moves nothing either way.
+    g_editedBallIndex = 6;
+    moveEditedBallUp();
+    EXPECT_EQ(6, g_editedBallIndex);
+    moveEditedBallDown();
+    EXPECT_EQ(6, g_editedBallIndex);
+    g_editedBallIndex = 0;
+
     // Down to the last and no further.
     for (int k = 0; k < 8; ++k)
         moveEditedBallDown();

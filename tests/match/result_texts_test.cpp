@@ -510,6 +510,26 @@ TEST_F(ResultTextsTest, OneDaySeriesBonusForAHeavyWin)
         EXPECT_EQ(m.mi_bonusPoints[1 - slot], 0) << c.name;
         EXPECT_EQ(m.mi_bonusPoints[2] + m.mi_bonusPoints[3], 0) << c.name;
     }
+
+    // A side that scored inside its first over and batted no further has no
+    // whole rate either: no point, and no division by its overs.
+    resetWorld();
+    CMatch& m = *match;
+    m.mi_type = kMatchOdi;
+    m.mi_competition = kSeries;
+    m.mi_state = kStateMatchOver;
+    m.mi_curInnings = 1;
+    m.mi_winner = kHome;
+    CInnings& winner = m.mc_innings[0];
+    CInnings& loser = m.mc_innings[1];
+    winner.mi_battingTeam = loser.mi_fieldingTeam = kHome;
+    loser.mi_battingTeam = winner.mi_fieldingTeam = kAway;
+    setTotal(winner, 250, 300);
+    setWickets(winner, 5);
+    setTotal(loser, 9, 5);
+    setWickets(loser, 1);
+    m.updateBonusPoints();
+    EXPECT_EQ(m.mi_bonusPoints[0] + m.mi_bonusPoints[1], 0);
 }
 
 TEST_F(ResultTextsTest, SeriesBonusOnlyForAFinishedOneDayInternational)

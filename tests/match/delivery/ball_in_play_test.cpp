@@ -1364,6 +1364,28 @@ TEST_F(BallInPlayTest, BallStillInTheAirAfterTheRunningIsStillCatchable)
 
 // A ball over the rope is a boundary: nobody near it beyond the rope takes
 // it, on the ground or in the air, nor brings it back into play.
+// The chaser runs to where the struck ball would stop; a ball that would stop
+// beyond the rope sends him 245 out along its line instead.
+TEST_F(BallInPlayTest, ChaserRunsToTheBallOrToTheRopeSideOfIt)
+{
+    g_ballLineX = kGroundCentreX;
+    g_ballLineY = kGroundCentreY;
+    for (const float direction : {90.0f, 45.0f}) {
+        for (const float power : {100.0f, 200.0f, 300.0f}) {
+            SCOPED_TRACE(testing::Message() << "direction " << direction << ", power " << power);
+            strike(kShotPull, direction, power, 0.0f, 1.0f);
+            inPhaseFour(kArrival + 20);
+            match->startChase();
+            ASSERT_GE(g_chaserIndex, 0);
+            const CGroundFigure& f = g_groundFigures[g_chaserIndex];
+            float x = 0.0f, y = 0.0f;
+            movePointByAngle(g_ballLineX, g_ballLineY, direction, power < kPlayingAreaRadius ? power : 245.0f, x, y);
+            EXPECT_NEAR(f.mf_targetX, x, 0.01f);
+            EXPECT_NEAR(f.mf_targetY, y, 0.01f);
+        }
+    }
+}
+
 TEST_F(BallInPlayTest, NobodyFieldsABallOverTheRope)
 {
     CGroundFigure& deep = g_groundFigures[kFigureFirstFielder + 7];

@@ -403,6 +403,36 @@ TEST_F(DeliveryTest, QualityFromSkillPitchBallAgeAndWeather)
     }
 }
 
+// On a bouncy pitch (7.5 and more) each type loses a tenth of the bounce from
+// its own factor: 1.6 for the fast types, 1.5 medium, 1.4 slow medium and
+// 1.05 for the spinners. Two bounces give the factor apart from the rest.
+TEST_F(DeliveryTest, BouncyPitchFactorByType)
+{
+    const struct {
+        int32_t type;
+        float factor;
+    } cases[] = {{1, 1.6f}, {2, 1.5f}, {3, 1.5f}, {4, 1.4f}, {5, 1.05f}, {6, 1.05f}};
+    CDeliveryState& d = match->mc_delivery;
+    for (const auto& c : cases) {
+        bowlerRecord().mi_bowlingType = c.type;
+        bowlerRecord().mi_bowlSkill = 70;
+        bowlerRecord().mi_movement = 0;
+        match->mc_conditions.mf_turn = 0.0f;
+        match->mc_conditions.mi_weatherType = 4;
+        match->mi_ballAge = 10;
+        float quality[2] = {0.0f, 0.0f};
+        const float bounces[2] = {8.0f, 9.0f};
+        for (int k = 0; k < 2; ++k) {
+            bowlOnly(kLengthGood, kMoveStraight);
+            match->mc_conditions.mf_bounce = bounces[k];
+            firstSteps();
+            quality[k] = d.mf_deliveryQuality;
+        }
+        ASSERT_GT(quality[1], 0.0f) << "type " << c.type;
+        EXPECT_NEAR(quality[0] / quality[1], (c.factor - 0.8f) / (c.factor - 0.9f), 1e-3) << "type " << c.type;
+    }
+}
+
 TEST_F(DeliveryTest, ConditionFactorsAndTheBowlerAreReadAtTheOverStartWhenNoUserPlays)
 {
     bowlOnly(kLengthGood, kMoveStraight);
@@ -675,6 +705,21 @@ TEST_F(DeliveryTest, NoBallCallAndTheBowlersWarnings)
         EXPECT_EQ(d.mi_arrivalFrame + match->keeperTakeFrames(), g_keeperTakeFrame);
         EXPECT_EQ(g_keeperTakeFrame + 115, d.mi_endFrame);
     }
+
+    // The call comes 10 to 19 frames after the release, both ends reached.
+    current().mc_bowling[match->mi_bowler].mi_noBalls = 0;
+    int32_t low = 1000, high = -1;
+    for (unsigned int seed = 1; seed <= 100; ++seed) {
+        seedRandom(seed);
+        firstSteps();
+        ASSERT_EQ(1, d.mb_noBall);
+        const CViewEvent* call = findCue(103);
+        ASSERT_NE(nullptr, call);
+        low = std::min(low, call->mi_fromFrame - d.mi_releaseFrame);
+        high = std::max(high, call->mi_fromFrame - d.mi_releaseFrame);
+    }
+    EXPECT_EQ(10, low);
+    EXPECT_EQ(19, high);
 }
 
 TEST_F(DeliveryTest, WideCallInTheWatchedMatch)

@@ -663,6 +663,112 @@ TEST_F(ShotTest, FlightsAtTheEndsOfTheirDraws)
     }
 }
 
+// The drawn strokes' directions and powers at both ends of their draws, and
+// the cover drive through the gap when extra cover stands without a cover.
+TEST_F(ShotTest, StrokeDirectionsAtTheEndsOfTheirDraws)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    d.mf_shotSkill = 50.0f;
+    d.mi_intent = kIntentMostDefensive;
+    const struct {
+        int32_t shot;
+        int32_t base, n;
+        int32_t field;  // 0 empty, 1 extra cover and cover, 2 extra cover alone
+        bool bonus;
+    } rows[] = {
+        {kShotStraightDrive, 165, 30, 0, true}, {kShotCoverDrive, 225, 55, 0, true},
+        {kShotOnDrive, 130, 40, 0, true},       {kShotOffDrive, 190, 50, 0, true},
+        {kShotCut, 260, 50, 0, false},          {kShotLegGlance, 35, 45, 0, false},
+        {kShotPull, 92, 48, 0, true},           {kShotCoverDrive, 225, 55, 1, true},
+        {kShotCoverDrive, 240, 20, 2, true},
+    };
+    m.mi_type = kMatchOdi;
+    const int32_t savedBonus = g_aggressionBonus;
+    g_aggressionBonus = 9;
+    for (const auto& row : rows) {
+        if (row.field == 0)
+            setField({});
+        else if (row.field == 1)
+            setField({18, 19});  // extra cover, cover
+        else
+            setField({18});
+        d.mi_shotCode = row.shot;
+        for (const bool top : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "stroke " << row.shot << " from " << row.base
+                                            << (top ? ", top" : ", bottom"));
+            const int32_t n = row.n;
+            seedWhere([n, top] { return randomDraw(n) == (top ? n - 1 : 0) && randomDraw(150) == (top ? 149 : 0); });
+            d.mb_riskyShot = 0;
+            shot::CFlight f;
+            shot::strokeFlight(m, f);
+            EXPECT_EQ(f.direction, static_cast<float>(row.base + (top ? n - 1 : 0)));
+            // The most defensive power: 120 - 35, the bonus for the bolder
+            // strokes in a limited-overs match, and a draw of 150.
+            EXPECT_EQ(f.power, static_cast<float>(85 + (row.bonus ? 9 : 0) + (top ? 149 : 0)));
+        }
+    }
+    g_aggressionBonus = savedBonus;
+}
+
+// A risky stroke's height over many draws, and the fielders that keep it on
+// the ground.
+TEST_F(ShotTest, RiskyStrokeHeightsAndTheirDeterrents)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    d.mf_shotSkill = 50.0f;
+    d.mi_intent = kIntentMostDefensive;
+    const struct {
+        int32_t shot;
+        int32_t base, n;
+        int32_t deterrents[2];
+    } rows[] = {
+        {kShotStraightDrive, 15, 20, {17, 16}}, {kShotCoverDrive, 15, 20, {19, 18}},
+        {kShotOnDrive, 15, 20, {16, -1}},       {kShotOffDrive, 15, 23, {17, 18}},
+        {kShotCut, 15, 20, {20, -1}},           {kShotPull, 8, 35, {16, 15}},
+        {kShotLegGlance, 0, 0, {-1, -1}},
+    };
+    for (const auto& row : rows) {
+        d.mi_shotCode = row.shot;
+        // Each fielder alone, then an empty field.
+        for (int which = 0; which < 3; ++which) {
+            if (which < 2 && row.deterrents[which] < 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << "stroke " << row.shot << ", field " << which);
+            if (which < 2)
+                setField({row.deterrents[which]});
+            else
+                setField({});
+            int32_t low = 1000, high = -1, grounded = 0;
+            for (unsigned int seed = 1; seed <= 400; ++seed) {
+                seedRandom(seed);
+                d.mb_riskyShot = 1;
+                shot::CFlight f;
+                shot::strokeFlight(m, f);
+                if (!d.mb_riskyShot) {
+                    ++grounded;
+                    EXPECT_EQ(f.height, 0.0f);
+                    continue;
+                }
+                low = std::min(low, static_cast<int32_t>(f.height));
+                high = std::max(high, static_cast<int32_t>(f.height));
+            }
+            if (which < 2) {
+                EXPECT_GT(grounded, 0);
+            } else {
+                EXPECT_EQ(grounded, 0);
+            }
+            if (row.n > 0) {
+                EXPECT_EQ(low, row.base);
+                EXPECT_EQ(high, row.base + row.n - 1);
+            } else {
+                EXPECT_EQ(high, 0);  // kept on the ground
+            }
+        }
+    }
+}
+
 // Every mishit flight at both ends of each of its draws (height, power and
 // direction, drawn in that order): base + 0 and base + n - 1, the other two
 // within their ranges; the hook keeps the stroke's direction.
