@@ -5,6 +5,7 @@
 #include <string>
 
 #include "career/club_selection.h"
+#include "match/match_types.h"
 #include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "career/day_steps.h"
@@ -437,7 +438,7 @@ void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int3
         int32_t format = 0;
         if (competitionExists(compo))
             format = getCompetition(getCompetitionIndex(compo)).mi_format;
-        if (format == 1 || format == 3 || format == 5) {
+        if (isMultiDayType(format)) {
             duty = 0;
             squadKind = international ? 2 : -1;
         } else if (international && (format == 7 || format == 8 || format == 9)) {

@@ -5,6 +5,7 @@
 #include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "career/day_steps.h"
+#include "data/helpers.h"
 #include "world/news.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
@@ -20,15 +21,6 @@
 namespace {
 
 constexpr int32_t kDefaultGround = 183;
-
-int32_t formatGroup(int32_t type)
-{
-    if (type == 1 || type == 3 || type == 5)
-        return 0;
-    if (type == 7 || type == 8 || type == 9)
-        return 2;
-    return 1;
-}
 
 bool validPlayer(int32_t p)
 {
@@ -158,7 +150,7 @@ void startMatchFromFixture(CCricket& game, int32_t fixtureNumber)
     match->mi_round = f.mi_round;
     match->mb_resultRequired = 0;
 
-    const int32_t group = formatGroup(match->mi_type);
+    const int32_t group = formatGroupOfMatchType(match->mi_type);
     int32_t overseas = -1;
     if (compo < 500) {
         if (competitionExists(compo))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/helpers.h"
 #include "world/cricket.h"
 #include "career/day_fixtures.h"
 #include "competitions/competition.h"
@@ -95,19 +96,6 @@ bool isNamedLocal(int32_t c)
     return c == 65 || c == 66 || c == 67;
 }
 
-int formatGroup(int32_t format)
-{
-    switch (format) {
-    case 1:
-    case 3:
-    case 5: return 0;
-    case 2:
-    case 4:
-    case 6: return 1;
-    default: return 2;
-    }
-}
-
 // The entries a filter other than "Local & Int" takes.
 bool fixtureByFilter(const CFixture& f, int32_t filter)
 {
@@ -144,7 +132,7 @@ bool fixtureLocalAndInt(const CFixture& f, int32_t userCountry)
     const int32_t format = compo ? compo->mi_format : 0;
     if (flag && (format == 5 || format == 6 || format == 9))
         flag = false;
-    if (!flag && isDutySharedWithCoach(f.mi_homeTeam, formatGroup(format)))
+    if (!flag && isDutySharedWithCoach(f.mi_homeTeam, formatGroupOfMatchType(format)))
         flag = true;
     if (knockoutHasUserClub(c, userCountry))
         flag = true;

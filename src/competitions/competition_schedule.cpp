@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "match/match_types.h"
 #include "world/news.h"
 #include "competitions/competition.h"
 #include "competitions/conditions.h"
@@ -119,7 +120,7 @@ void CCompetition::generateRoundRobin()
         return;
     }
 
-    const int32_t matchDays = (mi_format == 1 || mi_format == 3 || mi_format == 5) ? mi_matchLength : 1;
+    const int32_t matchDays = isMultiDayType(mi_format) ? mi_matchLength : 1;
     // The circle method: the first position stays, the last moves into the
     // second place each round.
     std::vector<int32_t> row(static_cast<size_t>(n));

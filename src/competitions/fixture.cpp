@@ -1,5 +1,6 @@
 #include "competitions/fixture.h"
 
+#include "match/match_types.h"
 #include "world/cricket.h"
 #include "competitions/custom_series.h"
 #include "competitions/tournament.h"
@@ -157,7 +158,7 @@ bool hasFixtureClash(int32_t ground, int32_t seasonDay, int32_t days)
         int64_t length = 1;
         if (f.mi_compo < 500) {
             int32_t format = competitionFormat(f.mi_compo);
-            if (format == 1 || format == 3 || format == 5)
+            if (isMultiDayType(format))
                 length = getCompetition(getCompetitionIndex(f.mi_compo)).mi_matchLength;
         } else if (f.mi_compo >= 600) {
             const CSeries* series = seriesOf(f.mi_compo);

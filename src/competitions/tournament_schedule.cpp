@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/helpers.h"
 #include "world/news.h"
 #include "competitions/competition.h"
 #include "competitions/conditions.h"
@@ -329,9 +330,7 @@ void CTournament::prepareSquads()
     default: break;
     }
     int32_t format = competitionExists(mi_id) ? getCompetition(getCompetitionIndex(mi_id)).mi_format : 0;
-    const int32_t formatClass = (format == 1 || format == 3 || format == 5)   ? 0
-                                : (format == 2 || format == 4 || format == 6) ? 1
-                                                                              : 2;
+    const int32_t formatClass = formatGroupOfMatchType(format);
     const size_t groups = std::min<size_t>(static_cast<size_t>(std::max(mi_firstStageGroupCount, 0)),
                                            mvo_firstStage.size());
     for (size_t g = 0; g < groups; ++g) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "data/helpers.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "match/match_day.h"
@@ -31,16 +32,6 @@ bool hasUserSide(const CMatch& m)
 int32_t completeOvers(const CInnings& innings)
 {
     return innings.mi_legalBalls / 6;
-}
-
-// The duty of a match type's format for the coaches' duty settings.
-int32_t formatDuty(int32_t type)
-{
-    if (type == 1 || type == 3 || type == 5)
-        return 0;
-    if (type == 7 || type == 8 || type == 9)
-        return 2;
-    return 1;
 }
 
 // Plays a match without a user side on to its day's stop.
@@ -274,7 +265,7 @@ bool runAutoplayToStop()
     m.mi_autoplaying = 0;
 
     // The user sides come back where the coach handles the match himself.
-    const int32_t duty = formatDuty(m.mi_type);
+    const int32_t duty = formatGroupOfMatchType(m.mi_type);
     if (isDutyHandledByCoach(m.mi_team2, duty))
         m.mb_userSide2 = 1;
     if (isDutyHandledByCoach(m.mi_team1, duty)) {

@@ -9,14 +9,10 @@
 #include "competitions/fixture.h"
 #include "competitions/tournament.h"
 #include "data/tables.h"
+#include "match/match_types.h"
 #include "stats/html_page.h"
 
 namespace {
-
-bool multiDayFormat(int32_t format)
-{
-    return format == 1 || format == 3 || format == 5;
-}
 
 std::string nrrText(const CStandingsRow& row)
 {
@@ -372,7 +368,7 @@ void writeCompetitionStandingsTable(const CCompetition& c, std::ostream& out)
 {
     const int promotion = c.mi_promotionPlaces;
     const int relegation = c.mi_relegationPlaces;
-    const bool multiDay = multiDayFormat(c.mi_format);
+    const bool multiDay = isMultiDayType(c.mi_format);
     out << "<table width=700><tr><th width=210>&nbsp</th><th width=70 align=right>Mat</th>"
            "<th width=70 align=right>Won</th>";
     if (multiDay)
@@ -475,7 +471,7 @@ void writeLeagueTable(const CCompetition& c, bool withLinks, std::ostream& out)
         return;
     const int promotion = c.mi_promotionPlaces;
     const int relegation = c.mi_relegationPlaces;
-    const bool multiDay = multiDayFormat(c.mi_format);
+    const bool multiDay = isMultiDayType(c.mi_format);
     out << "<table><thead><caption>League Table</caption></thead>";
     if (multiDay)
         out << "<tr><th width=70>Pos</th><th width=270>Team</th><th width=70 align=right>P</th>"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/navigation_globals.h"
+#include "match/match_types.h"
 #include "world/cricket.h"
 #include "competitions/fixture.h"
 #include "competitions/match_row_texts.h"
@@ -121,7 +122,7 @@ void drawFrame()
 
 void drawLeagueTable(const CCompetition& c)
 {
-    const bool multiDay = c.mi_format == 1 || c.mi_format == 3 || c.mi_format == 5;
+    const bool multiDay = isMultiDayType(c.mi_format);
     const int scheme = c.mi_pointsSystem;
     const std::vector<CStandingsRow> rows = sortedStandingsCopy(c);
     const int scroll = g_competitionTableScroll;
@@ -209,7 +210,7 @@ void drawGroupTable(const CCompetition& c, const std::vector<CStandingsRow>& sou
         text(230, 170, kLeft, kYellow, 1, "No data to show");
         return;
     }
-    const bool multiDay = !secondStage && (c.mi_format == 1 || c.mi_format == 3 || c.mi_format == 5);
+    const bool multiDay = !secondStage && isMultiDayType(c.mi_format);
     if (!secondStage) {
         if (c.mi_id < 520 || c.mi_id > 538)
             text(230, 160, kLeft, kYellow, 1, "Group Stage");

@@ -8,6 +8,7 @@
 
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
+#include "match/match_types.h"
 #include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "career/todays_lists.h"
@@ -88,17 +89,12 @@ void fitScrollBar(size_t rows)
     }
 }
 
-bool isMultiDay(int32_t type)
-{
-    return type == 1 || type == 3 || type == 5;
-}
-
 } // namespace
 
 std::string scoreboardSideName(const CMatch& m, int32_t side, bool home)
 {
     const int32_t c = m.mi_competition;
-    const bool multiDay = isMultiDay(m.mi_type);
+    const bool multiDay = isMultiDayType(m.mi_type);
     if (c < 490)
         return clubName(side);
     if (c <= 493)
@@ -164,7 +160,7 @@ void drawCards()
         const std::string away = scoreboardSideName(m, m.mi_team2, false);
         list.addText(230, y, ALIGN_LEFT, kWhite, 1, "%s v %s", home.c_str(), away.c_str());
         list.addText(800, y, ALIGN_LEFT, kWhite, 1, "%s", groundPlace(m.mi_ground));
-        const bool multiDay = isMultiDay(m.mi_type);
+        const bool multiDay = isMultiDayType(m.mi_type);
         if (multiDay)
             list.addText(630, y, ALIGN_LEFT, kWhite, 1, "Day %d of %d", m.mi_matchDay + 1, m.mi_length);
         y += 35;
