@@ -1336,3 +1336,302 @@ TEST_F(WidgetTest, AHorizontalTrackShowsWhetherTheBarIsOn)
         EXPECT_TRUE(isBlack(116, 316));
     }
 }
+
+// A list box: a red box with a grey inside, one 20-pixel row of text per
+// item from the first row shown while a whole row still fits above the
+// bottom edge, each in its item's colour, and the selected row on a dark blue
+// bar from 3 pixels in to 10 short of the right edge.
+TEST_F(WidgetTest, AListBoxDrawsItsFrameItsRowsAndItsSelection)
+{
+    CListBox list;
+    list.setRect(100, 100, 250, 140);
+    list.m_scrollBar.mb_visible = 0;
+    std::vector<CListItem> rows(10);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].setText(("Row number " + std::to_string(i)).c_str());
+        list.mvp_items.push_back(&rows[i]);
+    }
+    rows[3].mi_textColour = 7;   // yellow
+    list.mi_firstRow = 1;
+    list.mi_selected = 2;
+    clearScreen();
+    list.draw();
+    const uint32_t red = mapColour(14);
+    const uint32_t grey = mapColour(9);
+    const uint32_t blue = mapColour(16);
+    for (const auto& [x, y] : {std::pair{100, 100}, std::pair{349, 100}, std::pair{100, 239}, std::pair{349, 239},
+                               std::pair{220, 100}, std::pair{220, 239}, std::pair{100, 170}, std::pair{349, 170}})
+        EXPECT_EQ(red, screenValue(m_window, x, y)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{350, 100}, std::pair{100, 240}, std::pair{99, 100}, std::pair{100, 99}})
+        EXPECT_TRUE(isBlack(x, y)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{101, 101}, std::pair{348, 238}, std::pair{101, 238}, std::pair{348, 101}})
+        EXPECT_EQ(grey, screenValue(m_window, x, y)) << x << "," << y;
+    // The selected item (2) is the second row shown: y 125 to 143.
+    for (const auto& [x, y] : {std::pair{103, 125}, std::pair{339, 125}, std::pair{103, 143}, std::pair{339, 143}})
+        EXPECT_EQ(blue, screenValue(m_window, x, y)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{102, 125}, std::pair{340, 125}, std::pair{103, 124}, std::pair{103, 144},
+                               std::pair{339, 144}, std::pair{340, 143}})
+        EXPECT_EQ(grey, screenValue(m_window, x, y)) << x << "," << y;
+    // Text in rows 0 to 5 only: a seventh row would reach the bottom edge.
+    auto inked = [&](int row) {
+        int n = 0;
+        for (int y = 105 + 20 * row; y < std::min(105 + 20 * row + 16, 239); ++y)
+            for (int x = 105; x < 330; ++x) {
+                const uint32_t v = screenValue(m_window, x, y);
+                n += v != grey && v != blue ? 1 : 0;
+            }
+        return n;
+    };
+    for (int row = 0; row < 6; ++row)
+        EXPECT_GT(inked(row), 20) << row;
+    EXPECT_EQ(0, inked(6));
+    // The yellow item's row (the third shown) and no other.
+    auto yellow = [&](int row) {
+        int n = 0;
+        for (int y = 105 + 20 * row; y < 105 + 20 * row + 16; ++y)
+            for (int x = 105; x < 330; ++x) {
+                const SDL_Color c = pixel(x, y);
+                n += c.r > 200 && c.g > 200 && c.b < 60 ? 1 : 0;
+            }
+        return n;
+    };
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(row == 2, yellow(row) > 0) << row;
+    // The text starts 5 pixels in.
+    int leftmost = 1024;
+    for (int y = 105; y < 120; ++y)
+        for (int x = 101; x < 200; ++x)
+            if (screenValue(m_window, x, y) != grey) {
+                leftmost = std::min(leftmost, x);
+                break;
+            }
+    EXPECT_GE(leftmost, 105);
+    EXPECT_LE(leftmost, 108);
+}
+
+// A press selects the row under it, counted from the first row shown, in
+// the list's width less the 30 pixels of its bar; past the last row it
+// selects the last; outside, nothing changes.
+TEST_F(WidgetTest, AListBoxPressSelectsTheRowUnderIt)
+{
+    CListBox list;
+    list.setStandardGeometry(100);   // at (100, 230), 250 x 300
+    list.mp_block = &m_block;
+    std::vector<CListItem> rows(30);
+    for (CListItem& row : rows)
+        list.mvp_items.push_back(&row);
+    list.m_scrollBar.setMaximum(16);
+    struct Case {
+        int first, rx, ry, selected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},     {0, 219, 19, 0},  {0, 5, 20, 1},    {0, 5, 299, 14},  {3, 5, 0, 3},
+        {3, 5, 59, 5},    {16, 5, 299, 29}, {0, 220, 40, 7},  {0, -1, 40, 7},   {0, 5, -1, 7},
+        {0, 5, 300, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "first " << c.first << " at " << c.rx << "," << c.ry);
+        list.m_scrollBar.mi_value = c.first;
+        list.mi_selected = 7;
+        list.handleMouse(100 + c.rx, 230 + c.ry, 1, 0);
+        EXPECT_EQ(c.first, list.mi_firstRow);
+        EXPECT_EQ(c.selected, list.mi_selected);
+        list.handleMouse(100 + c.rx, 230 + c.ry, 0, 0);
+    }
+    // Past the end of a short list: its last row.
+    list.mvp_items.resize(4);
+    list.m_scrollBar.mi_value = 0;
+    list.handleMouse(150, 230 + 100, 1, 0);
+    EXPECT_EQ(3, list.mi_selected);
+    list.handleMouse(150, 230 + 100, 0, 0);
+    // A disabled list takes nothing.
+    list.mb_disabled = 1;
+    list.handleMouse(150, 230, 1, 0);
+    EXPECT_EQ(3, list.mi_selected);
+    EXPECT_NE(GUI_CLICKED, list.mi_state);
+}
+
+// A vertical bar's track between its arrow places, blue when on and grey
+// when off; a bar larger than the screen in any direction draws nothing.
+TEST_F(WidgetTest, AVerticalTrackAndBarsTooLargeToDraw)
+{
+    CScrollBar bar;
+    bar.mb_horizontal = 0;
+    bar.setRect(300, 100, 17, 200);
+    bar.mp_block = &m_block;
+    for (int disabled : {0, 1}) {
+        SCOPED_TRACE(disabled);
+        bar.mb_disabled = static_cast<uint8_t>(disabled);
+        clearScreen();
+        bar.draw();
+        const uint32_t track = mapColour(disabled ? 9 : 3);
+        for (const auto& [x, y] : {std::pair{300, 116}, std::pair{316, 116}, std::pair{300, 283}, std::pair{316, 283}})
+            EXPECT_EQ(track, screenValue(m_window, x, y)) << x << "," << y;
+        for (const auto& [x, y] : {std::pair{300, 115}, std::pair{300, 284}, std::pair{317, 200}, std::pair{299, 200}})
+            EXPECT_TRUE(isBlack(x, y)) << x << "," << y;
+    }
+    bar.mb_disabled = 0;
+    struct Case {
+        int horizontal, x, y, w, h;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {1, 0, 300, 1024, 16, true},  {1, 0, 300, 1025, 16, false}, {0, 500, 0, 17, 768, true},
+        {0, 500, 0, 17, 769, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        bar.mb_horizontal = static_cast<uint8_t>(c.horizontal);
+        bar.setRect(c.x, c.y, c.w, c.h);
+        clearScreen();
+        bar.draw();
+        EXPECT_EQ(c.drawn, litPixels(0, 0, 1024, 768) > 0);
+    }
+}
+
+// Where a drop-down's open list ends: below the box, row by row, unless it
+// would pass the list's own limit or y 735; then it scrolls, with the rows
+// that fit between its two arrow rows.
+TEST_F(WidgetTest, ADropDownOpensWholeOrScrollsByItsLimit)
+{
+    struct Case {
+        int y, dropLimit, rows;
+        bool scrolling;
+        int shown;
+    };
+    const Case cases[] = {
+        {100, 755, 10, false, 10}, {110, 755, 30, false, 30}, {111, 755, 30, true, 27},
+        {100, 200, 8, false, 8},   {100, 200, 9, true, 6},    {700, 755, 2, true, 0},
+        {600, 125, 5, false, 5},   {600, 124, 5, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y << ", limit " << c.dropLimit << ", " << c.rows << " rows");
+        CDropDownListBox list;
+        list.setRect(100, c.y, 200, 25);
+        list.mi_dropLimit = c.dropLimit;
+        for (int i = 0; i < c.rows; ++i)
+            list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+        list.mi_selected = 1;
+        list.open();
+        EXPECT_EQ(DROPDOWN_OPEN, list.mi_mode);
+        EXPECT_EQ(1, list.mi_savedSelection);
+        EXPECT_EQ(c.scrolling, list.mb_scrolling == 1);
+        EXPECT_EQ(c.shown, list.mi_rowsShown);
+        EXPECT_EQ(25 + 20 * c.rows, list.mi_h);
+        EXPECT_EQ(0, list.mi_firstShown);
+        EXPECT_EQ(1, list.mb_modal);
+        list.close();
+        EXPECT_EQ(DROPDOWN_CLOSED, list.mi_mode);
+        EXPECT_EQ(25, list.mi_h);
+        EXPECT_EQ(0, list.mb_modal);
+        EXPECT_STREQ("Item 1", list.ms_caption);
+    }
+}
+
+// A menu opened at y shows every row when they end above y 736; else it is
+// 735 - y high and shows (695 - y) / 20 rows between arrow rows. Closed, it
+// goes back to where it was opened, hidden and 2 pixels high.
+TEST_F(WidgetTest, AMenuOpensWholeOrScrollsAboveY736)
+{
+    struct Case {
+        int y, rows;
+        bool scrolling;
+        int height, shown;
+    };
+    const Case cases[] = {
+        {535, 10, false, 200, 10}, {536, 10, true, 199, 7}, {100, 30, false, 600, 30}, {135, 30, false, 600, 30},
+        {136, 30, true, 599, 27},  {700, 3, true, 35, 0},   {720, 3, true, 15, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y << ", " << c.rows << " rows");
+        CMenu menu;
+        for (int i = 0; i < c.rows; ++i)
+            menu.addItem(("Row " + std::to_string(i)).c_str(), i + 1);
+        menu.open(250, c.y);
+        EXPECT_EQ(MENU_OPEN, menu.mi_mode);
+        EXPECT_EQ(1, menu.mb_visible);
+        EXPECT_EQ(1, menu.mb_modal);
+        EXPECT_EQ(-1, menu.mi_highlighted);
+        EXPECT_EQ(250, menu.mi_x);
+        EXPECT_EQ(c.y, menu.mi_y);
+        EXPECT_EQ(c.scrolling, menu.mb_scrolling == 1);
+        EXPECT_EQ(c.height, menu.mi_h);
+        EXPECT_EQ(c.shown, menu.mi_rowsShown);
+        menu.mi_x = 400;
+        menu.mi_y = 50;
+        menu.close();
+        EXPECT_EQ(MENU_CLOSED, menu.mi_mode);
+        EXPECT_EQ(250, menu.mi_x);
+        EXPECT_EQ(c.y, menu.mi_y);
+        EXPECT_EQ(2, menu.mi_h);
+        EXPECT_EQ(250 + 100, menu.mi_captionX);
+        EXPECT_EQ(c.y - 7, menu.mi_captionY);
+        EXPECT_EQ(0, menu.mb_visible);
+        EXPECT_EQ(0, menu.mb_modal);
+    }
+}
+
+// A menu's rows: a heading on dark blue, a sub-heading on blue, other rows
+// on their own colour, a separator as a 2-pixel gap; a row that leads to a
+// further menu shows ">>>" near its right end, yellow, or grey when greyed.
+TEST_F(WidgetTest, AMenuDrawsEachKindOfRow)
+{
+    CMenu menu;
+    menu.addItem("Heading", ITEM_HEADER);
+    menu.addItem("Sub-heading", ITEM_SUBHEADER);
+    menu.addItem("Plain", 5);
+    menu.addItem("", ITEM_SEPARATOR);
+    menu.addItem("Red row", 6);
+    menu.mv_items.back().mi_rowColour = 14;
+    menu.addItem("More", -5);
+    menu.addItem("Greyed more", -6);
+    menu.mv_items.back().mb_greyed = 1;
+    menu.open(300, 100);
+    ASSERT_EQ(0, menu.mb_scrolling);
+    clearScreen();
+    menu.draw();
+    // Row tops: 100, 120, 140, then the gap, 162, 182, 202.
+    struct Row {
+        int top, colour;
+        bool arrows;
+    };
+    const Row rows[] = {{100, 16, false}, {120, 15, false}, {140, 25, false},
+                        {162, 14, false}, {182, 25, true},  {202, 25, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.top);
+        for (const auto& [x, y] : {std::pair{300, row.top}, std::pair{499, row.top}, std::pair{300, row.top + 19},
+                                   std::pair{499, row.top + 19}})
+            EXPECT_EQ(mapColour(row.colour), screenValue(m_window, x, y)) << x << "," << y;
+        int marked = 0;
+        for (int y = row.top + 2; y < row.top + 18; ++y)
+            for (int x = 470; x < 500; ++x)
+                marked += screenValue(m_window, x, y) != mapColour(row.colour) ? 1 : 0;
+        EXPECT_EQ(row.arrows, marked > 0);
+    }
+    EXPECT_TRUE(isBlack(350, 160));
+    EXPECT_TRUE(isBlack(350, 161));
+    EXPECT_TRUE(isBlack(350, 222));
+    // The greyed row's arrows are not the yellow of the other's.
+    auto yellow = [&](int top) {
+        int n = 0;
+        for (int y = top + 2; y < top + 18; ++y)
+            for (int x = 470; x < 500; ++x) {
+                const SDL_Color c = pixel(x, y);
+                n += c.r > 200 && c.g > 200 && c.b < 60 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(yellow(182), 0);
+    EXPECT_EQ(0, yellow(202));
+    // Text starts 3 pixels in.
+    int leftmost = 1024;
+    for (int y = 142; y < 158; ++y)
+        for (int x = 300; x < 400; ++x)
+            if (screenValue(m_window, x, y) != mapColour(25)) {
+                leftmost = std::min(leftmost, x);
+                break;
+            }
+    EXPECT_GE(leftmost, 303);
+    EXPECT_LE(leftmost, 306);
+    menu.close();
+}
