@@ -1635,3 +1635,165 @@ TEST_F(WidgetTest, AMenuDrawsEachKindOfRow)
     EXPECT_LE(leftmost, 306);
     menu.close();
 }
+
+// The row under the mouse: a translucent highlight across the whole row and
+// yellow text; a greyed row is never highlighted and its text is grey.
+TEST_F(WidgetTest, AMenuHighlightsTheRowUnderTheMouseAndGreysItsGreyedRows)
+{
+    CMenu menu;
+    menu.addItem("Plain row", 5);
+    menu.addItem("Hovered row", 6);
+    menu.addItem("Greyed row", 7);
+    menu.mv_items.back().mb_greyed = 1;
+    menu.open(300, 100);
+    menu.handleMouse(350, 130, 0, 0);
+    ASSERT_EQ(1, menu.mi_highlighted);
+    EXPECT_EQ(MENU_ROW_HOVER, menu.mi_state);
+    clearScreen();
+    menu.draw();
+    const uint32_t plain = mapColour(25);
+    auto count = [&](int top, auto test) {
+        int n = 0;
+        for (int y = top; y < top + 20; ++y)
+            for (int x = 300; x < 500; ++x)
+                n += test(pixel(x, y), screenValue(m_window, x, y)) ? 1 : 0;
+        return n;
+    };
+    auto yellow = [](SDL_Color c, uint32_t) { return c.r > 200 && c.g > 200 && c.b < 60; };
+    auto white = [](SDL_Color c, uint32_t) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    // The highlight covers the row's corners and none of its neighbours'.
+    for (const auto& [x, y] : {std::pair{300, 120}, std::pair{498, 120}, std::pair{300, 139}, std::pair{498, 139}})
+        EXPECT_NE(plain, screenValue(m_window, x, y)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{300, 119}, std::pair{498, 119}, std::pair{300, 140}, std::pair{498, 140}})
+        EXPECT_EQ(plain, screenValue(m_window, x, y)) << x << "," << y;
+    EXPECT_GT(count(120, yellow), 0);
+    EXPECT_EQ(0, count(100, yellow));
+    EXPECT_GT(count(100, white), 0);
+    EXPECT_EQ(0, count(140, white));
+    EXPECT_EQ(0, count(140, yellow));
+    EXPECT_GT(count(140, [plain](SDL_Color, uint32_t v) { return v != plain; }), 0);
+
+    // On the greyed row nothing is highlighted.
+    menu.handleMouse(350, 150, 0, 0);
+    EXPECT_EQ(-1, menu.mi_highlighted);
+    clearScreen();
+    menu.draw();
+    EXPECT_EQ(plain, screenValue(m_window, 300, 120));
+    EXPECT_EQ(plain, screenValue(m_window, 300, 140));
+    EXPECT_GT(count(120, white), 0);
+    menu.close();
+}
+
+// A vertical bar's thumb: (height - 32) / the number of values long, moved
+// that far per value above the minimum, between the arrows at both ends.
+TEST_F(WidgetTest, AVerticalThumbFollowsTheValueFromItsMinimum)
+{
+    ASSERT_EQ(0, loadSkin(&m_skin, "std"));
+    CScrollBar bar;
+    bar.mb_horizontal = 0;
+    bar.setRect(300, 100, 17, 200);
+    bar.mp_block = &m_block;
+    bar.mi_minimum = 2;
+    bar.mi_maximum = 11;
+    // unit = (200 - 32) / 10 = 16.8: a thumb of 16 steps, 151 down at 11.
+    const struct {
+        int value, thumbFrom, trackAt;
+    } cases[] = {{2, 116, 250}, {11, 116 + 151, 180}, {6, 116 + 67, 250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        bar.mi_value = c.value;
+        clearScreen();
+        bar.draw();
+        const SDL_Color track = pixel(308, c.trackAt);
+        auto differs = [&](int y) {
+            const SDL_Color p = pixel(308, y);
+            return p.r != track.r || p.g != track.g || p.b != track.b;
+        };
+        // The scroller picture (16 pixels high) is drawn every second pixel
+        // of the thumb's length: 30 pixels in all.
+        EXPECT_TRUE(differs(c.thumbFrom)) << "no thumb at the top of its place";
+        EXPECT_TRUE(differs(c.thumbFrom + 29)) << "no thumb at the bottom of its place";
+        if (c.thumbFrom - 1 > 115)
+            EXPECT_FALSE(differs(c.thumbFrom - 1)) << "the thumb reaches above its place";
+        if (c.thumbFrom + 30 < 284)
+            EXPECT_FALSE(differs(c.thumbFrom + 30)) << "the thumb reaches below its place";
+        // The arrows: at the top and at the bottom 16 pixels.
+        EXPECT_TRUE(differs(100));
+        EXPECT_TRUE(differs(115));
+        EXPECT_TRUE(differs(284));
+        EXPECT_FALSE(isBlack(308, 299));
+        EXPECT_TRUE(isBlack(308, 300));
+    }
+    freeSkin(&m_skin);
+}
+
+// An open drop-down that fits: below the box each row is 20 pixels on a
+// one-pixel black frame, striped by its index (26 even, 25 odd), the
+// selected row dark blue; a separator is a 2-pixel gap. Closed, only the
+// caption shows, light grey, or grey when the list is disabled.
+TEST_F(WidgetTest, AnOpenDropDownStripesItsRowsAndLeavesGapsForSeparators)
+{
+    CDropDownListBox list;
+    list.setRect(100, 100, 200, 25);
+    list.addItem("Zero", 1);
+    list.addItem("One", 2);
+    list.addItem("", ITEM_SEPARATOR);
+    list.addItem("Three", 4);
+    list.selectById(2);
+    const uint32_t background = [&] {
+        clearScreen(200, 0, 200);
+        return screenValue(m_window, 0, 0);
+    }();
+    list.draw();
+    EXPECT_EQ(0, [&] {
+        int n = 0;
+        for (int y = 125; y < 200; ++y)
+            for (int x = 90; x < 310; ++x)
+                n += screenValue(m_window, x, y) != background ? 1 : 0;
+        return n;
+    }()) << "a closed list shows no rows";
+    auto caption = [&] {
+        std::vector<uint32_t> out;
+        for (int y = 100; y < 125; ++y)
+            for (int x = 100; x < 300; ++x)
+                out.push_back(screenValue(m_window, x, y));
+        return out;
+    };
+    const std::vector<uint32_t> enabled = caption();
+    int leftmost = 1024;
+    for (int y = 100; y < 125; ++y)
+        for (int x = 100; x < 300; ++x)
+            if (screenValue(m_window, x, y) != background) {
+                leftmost = std::min(leftmost, x);
+                break;
+            }
+    EXPECT_GE(leftmost, 107);
+    EXPECT_LE(leftmost, 110);
+    list.mb_disabled = 1;
+    clearScreen(200, 0, 200);
+    list.draw();
+    EXPECT_NE(enabled, caption()) << "the disabled caption is drawn in the same colour";
+    list.mb_disabled = 0;
+
+    list.open();
+    ASSERT_EQ(0, list.mb_scrolling);
+    clearScreen(200, 0, 200);
+    list.draw();
+    struct Row {
+        int top, colour;
+    };
+    for (const Row& row : {Row{125, 26}, Row{145, 16}, Row{167, 25}}) {
+        SCOPED_TRACE(row.top);
+        for (int y : {row.top, row.top + 19}) {
+            EXPECT_EQ(background, screenValue(m_window, 100, y));
+            EXPECT_TRUE(isBlack(101, y));
+            EXPECT_EQ(mapColour(row.colour), screenValue(m_window, 102, y));
+            EXPECT_EQ(mapColour(row.colour), screenValue(m_window, 297, y));
+            EXPECT_TRUE(isBlack(298, y));
+            EXPECT_EQ(background, screenValue(m_window, 299, y));
+        }
+    }
+    for (int y : {165, 166, 187})
+        EXPECT_EQ(background, screenValue(m_window, 150, y)) << y;
+    list.close();
+}
