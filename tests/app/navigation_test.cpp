@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -1045,3 +1046,228 @@ TEST_F(NavigationTest, TeamSheetHintsEndClearOfTheBackButton)
     }
     db_staff.clear();
 }
+
+namespace {
+
+// Showing the bar by game mode: the tournament modes (4 World Cup, 5 World
+// T20, 6 Champions Trophy) rename International and leave Domestic, World
+// Rankings and Jobs hidden; every other mode shows them. The layout then
+// puts the column's buttons in their places, and the records button of a
+// tournament mode in Domestic's place under its own caption. Hiding takes
+// every control away, or every one but Continue.
+TEST_F(NavigationTest, TheBarShownAndLaidOutByGameModeAndHiddenWhole)
+{
+    CNavigationBar& bar = g_navigationBar;
+    const struct {
+        int mode;
+        const char* international;
+        bool domestic;
+        const char* records;
+        int recordsY;
+    } cases[] = {
+        {0, "International", true, "All Time Records", 300}, {1, "International", true, "All Time Records", 300},
+        {2, "International", true, "All Time Records", 300}, {3, "International", true, "All Time Records", 300},
+        {4, "World Cup", false, "ODI Records", 195},          {5, "World T20", false, "Int T20 Records", 195},
+        {6, "Champs Tro", false, "ODI Records", 195},         {7, "International", true, "All Time Records", 300},
+    };
+    CGUIObject* const always[] = {&bar.saveExitButton, &bar.continueButton,  &bar.newsButton,
+                                  &bar.squadButton,    &bar.internationalButton, &bar.searchButton,
+                                  &bar.backButton,     &bar.forwardButton,   &bar.optionsButton,
+                                  &bar.recordsButton,  &bar.fastForwardButton, &bar.quickSearch,
+                                  &bar.goButton,       &bar.liveMatchSpots[0], &bar.liveMatchSpots[1],
+                                  &bar.liveMatchSpots[2]};
+    CGUIObject* const byMode[] = {&bar.domesticButton, &bar.rankingsButton, &bar.jobsButton};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        m_cricket.mi_gameMode = c.mode;
+        buildNavigationBar(m_application);
+        createPopupDialog(&m_application->mo_navigationPanel);
+        hideNavigationBar();
+        bar.optionsDialog.show();
+        hideNavigationBar();
+        for (CGUIObject* widget : always)
+            EXPECT_EQ(0, widget->mb_visible) << widget->ms_caption;
+        for (CGUIObject* widget : byMode)
+            EXPECT_EQ(0, widget->mb_visible) << widget->ms_caption;
+        EXPECT_EQ(0, bar.optionsDialog.mb_visible);
+        EXPECT_EQ(0, bar.listScrollBar.mb_visible);
+
+        showNavigationBar();
+        layoutNavigationButtons(105);
+        for (CGUIObject* widget : always)
+            EXPECT_EQ(1, widget->mb_visible) << widget->ms_caption;
+        for (CGUIObject* widget : byMode)
+            EXPECT_EQ(c.domestic, widget->mb_visible == 1) << widget->ms_caption;
+        EXPECT_EQ(0, bar.listScrollBar.mb_visible) << "no matches in play";
+        EXPECT_STREQ(c.international, bar.internationalButton.ms_caption);
+        EXPECT_STREQ(c.records, bar.recordsButton.ms_caption);
+        EXPECT_EQ(c.recordsY, bar.recordsButton.mi_y);
+        EXPECT_EQ(1, bar.recordsButton.mi_x);
+        EXPECT_EQ(146, bar.recordsButton.mi_w);
+        EXPECT_EQ(34, bar.recordsButton.mi_h);
+        const struct {
+            const CButton& button;
+            int y;
+        } column[] = {{bar.internationalButton, 160}, {bar.domesticButton, 195}, {bar.searchButton, 230},
+                      {bar.rankingsButton, 265}};
+        for (const auto& placed : column) {
+            EXPECT_EQ(placed.y, placed.button.mi_y) << placed.button.ms_caption;
+            EXPECT_EQ(1, placed.button.mi_x) << placed.button.ms_caption;
+            EXPECT_EQ(74, placed.button.mi_captionX) << placed.button.ms_caption;
+            EXPECT_EQ(9, placed.button.mi_captionY) << placed.button.ms_caption;
+        }
+
+        hideNavigationBarExceptContinue();
+        for (CGUIObject* widget : always)
+            EXPECT_EQ(widget == &bar.continueButton, widget->mb_visible == 1) << widget->ms_caption;
+        for (CGUIObject* widget : byMode)
+            EXPECT_EQ(0, widget->mb_visible) << widget->ms_caption;
+        deletePopupDialog();
+    }
+    createPopupDialog(&m_application->mo_navigationPanel);
+}
+
+// Four matches or more in play show the list's scroll bar, up to the
+// matches beyond the three rows; fewer enable one row per match. Either way
+// the list starts again at its top.
+TEST_F(NavigationTest, LiveMatchRowsForNoneToFiveMatches)
+{
+    CNavigationBar& bar = g_navigationBar;
+    for (int n : {0, 1, 2, 5, 2}) {
+        SCOPED_TRACE(n);
+        for (CMatch* match : db_matches)
+            delete match;
+        db_matches.clear();
+        for (int i = 0; i < n; ++i)
+            db_matches.push_back(new CMatch);
+        bar.listScrollBar.mi_maximum = 4;
+        bar.listScrollBar.mi_value = 1;
+        layoutLiveMatchButtons();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(n > i, bar.liveMatchSpots[i].mb_disabled == 0) << i;
+        EXPECT_EQ(0, bar.listScrollBar.mi_value);
+        EXPECT_EQ(n > 3, bar.listScrollBar.mb_visible == 1);
+        EXPECT_EQ(n > 3, bar.listScrollBar.mb_disabled == 0);
+        if (n > 3)
+            EXPECT_EQ(n - 3, bar.listScrollBar.mi_maximum);
+        // Shown again, the bar follows the matches.
+        showNavigationBar();
+        EXPECT_EQ(n > 3, bar.listScrollBar.mb_visible == 1);
+    }
+    for (CMatch* match : db_matches)
+        delete match;
+    db_matches.clear();
+}
+
+// The squad button names the user's international side before his club,
+// and reads "No team", disabled, without either; a build without the club
+// and country screens keeps it disabled.
+TEST_F(NavigationTest, TheSquadButtonNamesTheUsersSide)
+{
+    CNavigationBar& bar = g_navigationBar;
+    CTeam club;
+    club.mi_id = 1004;
+    snprintf(club.ms_name, sizeof club.ms_name, "%s", "Harbour Town");
+    db_teams = {club};
+    CCountry country;
+    country.mi_id = 3;
+    snprintf(country.ms_name, sizeof country.ms_name, "%s", "Estoria");
+    db_countries = {country};
+    db_coaches = {CCoach()};
+    m_cricket.mi_userCoach = 0;
+    const struct {
+        int club, country;
+        bool registered;
+        const char* caption;
+        bool enabled;
+    } cases[] = {
+        {1004, 3, true, "Estoria", true},  {1004, 0, true, "Harbour Town", true}, {0, 3, true, "Estoria", true},
+        {1005, 4, true, "No team", false}, {0, 0, true, "No team", false},        {1004, 3, false, "Estoria", false},
+        {1004, 0, false, "Harbour Town", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.club << " " << c.country << " " << c.registered);
+        db_coaches[0].mi_club = c.club;
+        db_coaches[0].mi_countryPost = c.country;
+        std::vector<CScreenRecord>& screens = m_application->mvo_screens;
+        screens.erase(std::remove_if(screens.begin(), screens.end(),
+                                     [](const CScreenRecord& r) { return r.mi_id == kTeamScreen; }),
+                      screens.end());
+        if (c.registered) {
+            CScreenRecord record;
+            record.mi_id = kTeamScreen;
+            record.mi_kind = 2;
+            registerScreen(record, screens);
+        }
+        bar.squadButton.disable();
+        updateSquadButton();
+        EXPECT_STREQ(c.caption, bar.squadButton.ms_caption);
+        EXPECT_EQ(c.enabled, bar.squadButton.mb_disabled == 0);
+    }
+    // No user coach at all.
+    m_cricket.mi_userCoach = 1;
+    updateSquadButton();
+    EXPECT_STREQ("No team", bar.squadButton.ms_caption);
+}
+
+// While the day loop runs every control of the bar is off; restored, the
+// controls come back but "<<<" and ">>>" (the history starts again), and
+// those whose screens this build lacks. A negotiation takes the controls
+// that leave the screen and leaves the rest alone.
+TEST_F(NavigationTest, TheBarOffForTheDayLoopAndANegotiationAndBackAgain)
+{
+    CNavigationBar& bar = g_navigationBar;
+    for (int id : {102, 108, 109, 122, static_cast<int>(kAutoSimScreen), static_cast<int>(kScorecardScreen)}) {
+        CScreenRecord record;
+        record.mi_id = id;
+        record.mi_kind = 2;
+        registerScreen(record, m_application->mvo_screens);
+    }
+    CGUIObject* const every[] = {&bar.saveExitButton,    &bar.continueButton,    &bar.optionsButton,
+                                 &bar.newsButton,        &bar.squadButton,       &bar.internationalButton,
+                                 &bar.recordsButton,     &bar.domesticButton,    &bar.searchButton,
+                                 &bar.rankingsButton,    &bar.jobsButton,        &bar.backButton,
+                                 &bar.forwardButton,     &bar.fastForwardButton, &bar.quickSearch,
+                                 &bar.goButton,          &bar.liveMatchSpots[0], &bar.liveMatchSpots[1],
+                                 &bar.liveMatchSpots[2], &bar.listScrollBar};
+    disableNavigationPanel();
+    for (CGUIObject* widget : every)
+        EXPECT_EQ(1, widget->mb_disabled) << widget->ms_caption;
+
+    restoreNavigationPanel();
+    for (CGUIObject* widget : every) {
+        const bool off = widget == &bar.backButton || widget == &bar.forwardButton || widget == &bar.squadButton;
+        EXPECT_EQ(off, widget->mb_disabled == 1) << widget->ms_caption;
+    }
+    EXPECT_STREQ("No team", bar.squadButton.ms_caption);
+
+    // Screens this build lacks: Records (131) is registered by the fixture,
+    // World Rankings (109) now is not.
+    m_application->mvo_screens.erase(std::remove_if(m_application->mvo_screens.begin(),
+                                                    m_application->mvo_screens.end(),
+                                                    [](const CScreenRecord& r) { return r.mi_id == 109; }),
+                                     m_application->mvo_screens.end());
+    disableNavigationPanel();
+    restoreNavigationPanel();
+    EXPECT_EQ(1, bar.rankingsButton.mb_disabled);
+    EXPECT_EQ(0, bar.recordsButton.mb_disabled);
+
+    disableNavigationForNegotiation();
+    for (CGUIObject* widget : every) {
+        const bool kept = widget == &bar.recordsButton || widget == &bar.quickSearch || widget == &bar.goButton ||
+                          widget == &bar.liveMatchSpots[0] || widget == &bar.liveMatchSpots[1] ||
+                          widget == &bar.liveMatchSpots[2] || widget == &bar.listScrollBar;
+        EXPECT_EQ(!kept, widget->mb_disabled == 1) << widget->ms_caption;
+    }
+
+    // On the auto-simulation screen the list's scroll bar also goes.
+    bar.listScrollBar.show();
+    setScreen(m_application, kAutoSimScreen);
+    disableNavigationPanel();
+    EXPECT_EQ(0, bar.listScrollBar.mb_visible);
+    bar.listScrollBar.show();
+    restoreNavigationPanel();
+    EXPECT_EQ(0, bar.listScrollBar.mb_visible);
+}
+
+} // namespace
