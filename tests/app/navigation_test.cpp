@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -1268,6 +1269,171 @@ TEST_F(NavigationTest, TheBarOffForTheDayLoopAndANegotiationAndBackAgain)
     bar.listScrollBar.show();
     restoreNavigationPanel();
     EXPECT_EQ(0, bar.listScrollBar.mb_visible);
+}
+
+} // namespace
+
+namespace {
+
+// A chosen item that leads to a further menu opens that menu one pixel
+// right of the chosen menu, level with the chosen row as shown (a scrolled
+// menu counts from its first row shown); the chosen menu closes. Other
+// values switch screens, or do nothing and leave the International menu as
+// it is.
+TEST_F(NavigationTest, EachMenuItemOpensItsSubMenuBesideItsRow)
+{
+    CNavigationBar& bar = g_navigationBar;
+    CMenu* const none = nullptr;
+    struct Case {
+        CMenu* menu;
+        int value;
+        CMenu* opened;
+        int screen;   // 0: no switch
+    };
+    const Case cases[] = {
+        {&bar.internationalMenu, -1, &bar.domesticMenu, 0},
+        {&bar.internationalMenu, -2, &bar.recordsMenu, 0},
+        {&bar.internationalMenu, -5000, &bar.u19Menu, 0},
+        {&bar.internationalMenu, -5001, &bar.otherInternationalMenu, 0},
+        {&bar.internationalMenu, -5002, &bar.aTeamMenu, 0},
+        {&bar.internationalMenu, -3, none, 0},
+        {&bar.internationalMenu, -5003, none, 0},
+        {&bar.internationalMenu, 499, none, 0},
+        {&bar.internationalMenu, 599, none, 110},
+        {&bar.internationalMenu, 7999, none, 110},
+        {&bar.internationalMenu, 8000, none, 0},
+        {&bar.recordsMenu, -1, &bar.recordsSubMenus[0], 0},
+        {&bar.recordsMenu, -2, &bar.recordsSubMenus[1], 0},
+        {&bar.recordsMenu, -3, &bar.recordsSubMenus[2], 0},
+        {&bar.recordsMenu, -4, &bar.recordsSubMenus[3], 0},
+        {&bar.recordsMenu, -5, &bar.recordsSubMenus[4], 0},
+        {&bar.recordsMenu, -6, &bar.recordsSubMenus[5], 0},
+        {&bar.recordsMenu, -7, none, 0},
+        {&bar.recordsMenu, 0, none, 0},
+        {&bar.standAloneMenu, -1, &bar.domesticMenu, 0},
+        {&bar.standAloneMenu, 9, none, 110},
+        {&bar.domesticMenu, -101, &bar.domesticSubMenus[0], 0},
+        {&bar.domesticMenu, -200, &bar.domesticSubMenus[0], 0},
+        {&bar.domesticMenu, -100, none, 110},
+        {&bar.domesticMenu, -201, none, 110},
+    };
+    CMenu* const everyMenu[] = {&bar.domesticMenu,      &bar.recordsMenu,        &bar.u19Menu,
+                                &bar.otherInternationalMenu, &bar.aTeamMenu,     &bar.domesticSubMenus[0],
+                                &bar.recordsSubMenus[0], &bar.recordsSubMenus[1], &bar.recordsSubMenus[2],
+                                &bar.recordsSubMenus[3], &bar.recordsSubMenus[4], &bar.recordsSubMenus[5]};
+    for (bool scrolled : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.menu->mi_w << " wide, value " << c.value << (scrolled ? ", scrolled" : ""));
+            for (CMenu* menu : everyMenu)
+                menu->close();
+            g_entered.clear();
+            // The chosen value is row 5 of the list; a scrolled menu shows
+            // from row 3, so its row is the third shown.
+            c.menu->mv_items.clear();
+            for (int i = 0; i < (scrolled ? 40 : 8); ++i)
+                c.menu->addItem("item", i == 5 ? c.value : 12345);
+            c.menu->open(10, 100);
+            ASSERT_EQ(scrolled, c.menu->mb_scrolling == 1);
+            c.menu->mi_firstShown = scrolled ? 3 : 0;
+            c.menu->mi_highlighted = 5;
+            c.menu->mi_mode = MENU_CHOSEN;
+            tick();
+            const bool unnamed = c.menu == &bar.internationalMenu && !c.opened && c.screen == 0;
+            EXPECT_EQ(unnamed ? MENU_CHOSEN : MENU_CLOSED, c.menu->mi_mode);
+            for (CMenu* menu : everyMenu) {
+                if (menu == c.menu)
+                    continue;
+                EXPECT_EQ(menu == c.opened, menu->mi_mode == MENU_OPEN) << "menu " << menu->mi_w;
+            }
+            if (c.opened) {
+                EXPECT_EQ(10 + c.menu->mi_w + 1, c.opened->mi_x);
+                EXPECT_EQ(100 + 20 * (scrolled ? 2 : 5), c.opened->mi_y);
+            }
+            EXPECT_EQ(c.screen == 0 ? std::vector<int>{} : std::vector<int>{c.screen}, g_entered);
+        }
+    }
+    for (CMenu* menu : everyMenu)
+        menu->close();
+    bar.internationalMenu.close();
+    bar.standAloneMenu.close();
+    fillRecordsMenu();
+}
+
+// International: in the tournament modes it opens the tournament's page; in
+// a full career (mode 1) it opens its menu 30 pixels below the button's top,
+// scrolling through twenty rows at a time once it holds more than twenty;
+// other modes do nothing. The button is ready again either way.
+TEST_F(NavigationTest, TheInternationalButtonByGameMode)
+{
+    CNavigationBar& bar = g_navigationBar;
+    const struct {
+        int mode, rows, competition;
+        bool opened, scrolling;
+    } cases[] = {
+        {4, 5, 505, false, false}, {6, 5, 507, false, false}, {5, 5, 508, false, false},
+        {1, 20, -1, true, false},  {1, 21, -1, true, true},   {1, 40, -1, true, true},
+        {2, 5, -1, false, false},  {3, 5, -1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.rows << " rows");
+        m_cricket.mi_gameMode = c.mode;
+        CMenu& menu = bar.internationalMenu;
+        menu.close();
+        menu.mv_items.clear();
+        for (int i = 0; i < c.rows; ++i)
+            menu.addItem("Competition", 501 + i);
+        g_entered.clear();
+        g_selectedCompetition = -1;
+        bar.internationalButton.show();
+        bar.internationalButton.enable();
+        click(bar.internationalButton);
+        EXPECT_EQ(c.competition, g_selectedCompetition);
+        EXPECT_EQ(c.competition > 0 ? std::vector<int>{110} : std::vector<int>{}, g_entered);
+        EXPECT_EQ(c.opened, menu.mi_mode == MENU_OPEN);
+        EXPECT_NE(GUI_CLICKED, bar.internationalButton.mi_state);
+        if (!c.opened)
+            continue;
+        EXPECT_EQ(bar.internationalButton.mi_x, menu.mi_x);
+        EXPECT_EQ(bar.internationalButton.mi_y + 30, menu.mi_y);
+        EXPECT_EQ(c.scrolling, menu.mb_scrolling == 1);
+        EXPECT_EQ(c.scrolling ? 20 : c.rows, menu.mi_rowsShown);
+        EXPECT_EQ(c.scrolling ? 440 : 20 * c.rows, menu.mi_h);
+        EXPECT_EQ(0, menu.mi_firstShown);
+        menu.close();
+    }
+    bar.internationalMenu.mv_items.clear();
+}
+
+} // namespace
+
+namespace {
+
+// A button whose screen is not in this build is off; the squad button goes
+// to the club screen or the country screen, and either is enough.
+TEST_F(NavigationTest, TheSquadButtonNeedsTheClubOrTheCountryScreen)
+{
+    CNavigationBar& bar = g_navigationBar;
+    std::vector<CScreenRecord>& screens = m_application->mvo_screens;
+    const std::vector<CScreenRecord> kept = screens;
+    for (const auto& [club, country, enabled] : {std::tuple{false, false, false}, std::tuple{true, false, true},
+                                                 std::tuple{false, true, true}, std::tuple{true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << club << country);
+        screens = kept;
+        for (const auto& [wanted, id] : {std::pair{club, 102}, std::pair{country, 123}}) {
+            if (!wanted)
+                continue;
+            CScreenRecord record;
+            record.mi_id = id;
+            record.mi_kind = 2;
+            registerScreen(record, screens);
+        }
+        bar.squadButton.enable();
+        disableUnregisteredTargets(m_application);
+        EXPECT_EQ(enabled, bar.squadButton.mb_disabled == 0);
+        EXPECT_EQ(0, bar.newsButton.mb_disabled);
+        EXPECT_EQ(1, bar.searchButton.mb_disabled);
+    }
+    screens = kept;
 }
 
 } // namespace
