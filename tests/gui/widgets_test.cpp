@@ -1797,3 +1797,186 @@ TEST_F(WidgetTest, AnOpenDropDownStripesItsRowsAndLeavesGapsForSeparators)
         EXPECT_EQ(background, screenValue(m_window, 150, y)) << y;
     list.close();
 }
+
+namespace {
+
+// The screen's pixels in a rectangle, to compare two drawings.
+std::vector<uint16_t> screenPixels(const CWindow* window, int x1, int y1, int x2, int y2)
+{
+    std::vector<uint16_t> out;
+    const SDL_Surface* s = window->mp_screen;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            out.push_back(static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x]);
+    return out;
+}
+
+} // namespace
+
+// Each button look in each state draws the pictures and the caption of its
+// row of the look table: the button's drawing matches one made of those
+// pieces by hand.
+TEST_F(WidgetTest, EveryButtonLookDrawsItsPicturesAndCaptionInEachState)
+{
+    ASSERT_EQ(0, loadSkin(&m_skin, "std"));
+    constexpr int x = 200, y = 300, w = 146, h = 34, cx = 273, cy = 305;
+    enum Kind { ThreePieces, Single, SideBar };
+    struct Case {
+        int style, state;
+        bool disabled;
+        Kind kind;
+        int picture;   // the left piece, or the one picture; -1 none
+        TTF_Font** font;
+        int align, tx, ty, colour;   // caption; colour -1: none
+    };
+    const int sideX = x + 39, sideY = y + h / 2 - 8;   // the side bar's caption, clear of its icon
+    const Case cases[] = {
+        {kButtonGeneral, GUI_NORMAL, false, ThreePieces, kSkinGeneralLeft, &g_font12, ALIGN_CENTRE, cx, cy, 2},
+        {kButtonGeneral, GUI_NORMAL, true, ThreePieces, kSkinGeneralLeft, &g_font12, ALIGN_CENTRE, cx, cy, 5},
+        {kButtonGeneral, GUI_HOVER, false, ThreePieces, kSkinGeneralOverLeft, &g_font12, ALIGN_CENTRE, cx, cy, 7},
+        {kButtonGeneral, GUI_PRESSED, false, ThreePieces, kSkinGeneralClickedLeft, &g_font12, ALIGN_CENTRE, cx + 2,
+         cy + 2, 2},
+        {kButtonNavLarge, GUI_NORMAL, false, ThreePieces, kSkinNavLeft, &g_font18, ALIGN_CENTRE, cx, cy - 2, 2},
+        {kButtonNavLarge, GUI_NORMAL, true, ThreePieces, kSkinNavLeft, &g_font18, ALIGN_CENTRE, cx, cy - 2, 9},
+        {kButtonNavLarge, GUI_HOVER, false, ThreePieces, kSkinNavOverLeft, &g_font18, ALIGN_CENTRE, cx, cy - 2, 7},
+        {kButtonNavLarge, GUI_PRESSED, false, ThreePieces, kSkinNavClickedLeft, &g_font18, ALIGN_CENTRE, cx + 2, cy,
+         2},
+        {kButtonNavSmall, GUI_NORMAL, false, ThreePieces, kSkinNavLeft, &g_font14, ALIGN_CENTRE, cx, cy - 2, 2},
+        {kButtonNavSmall, GUI_NORMAL, true, ThreePieces, kSkinNavLeft, &g_font14, ALIGN_CENTRE, cx, cy - 2, 5},
+        {kButtonNavSmall, GUI_HOVER, false, ThreePieces, kSkinNavOverLeft, &g_font14, ALIGN_CENTRE, cx, cy - 2, 7},
+        {kButtonNavSmall, GUI_PRESSED, false, ThreePieces, kSkinNavClickedLeft, &g_font14, ALIGN_CENTRE, cx + 2, cy,
+         7},
+        {kButtonContinue, GUI_NORMAL, false, Single, kSkinContNormal, nullptr, 0, 0, 0, -1},
+        {kButtonContinue, GUI_HOVER, false, Single, kSkinContOver, nullptr, 0, 0, 0, -1},
+        {kButtonContinue, GUI_PRESSED, false, Single, kSkinContClicked, nullptr, 0, 0, 0, -1},
+        {kButtonContinue, GUI_NORMAL, true, Single, kSkinContDisabled, nullptr, 0, 0, 0, -1},
+        {kButtonContinue, GUI_HOVER, true, Single, kSkinContDisabled, nullptr, 0, 0, 0, -1},
+        {kButtonBowling, GUI_NORMAL, false, Single, kSkinBowlNormal, nullptr, 0, 0, 0, -1},
+        {kButtonBowling, GUI_HOVER, false, Single, kSkinBowlOver, nullptr, 0, 0, 0, -1},
+        {kButtonBowling, GUI_PRESSED, false, Single, kSkinBowlDown, nullptr, 0, 0, 0, -1},
+        {kButtonBowling, GUI_PRESSED, true, Single, kSkinBowlDisabled, nullptr, 0, 0, 0, -1},
+        {kButtonNews, GUI_NORMAL, false, SideBar, kSkinNewsNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonNews, GUI_NORMAL, true, SideBar, kSkinNewsNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 9},
+        {kButtonNews, GUI_HOVER, false, SideBar, kSkinNewsOver, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonNews, GUI_PRESSED, false, SideBar, kSkinNewsOver, &g_font12, ALIGN_LEFT, sideX, sideY, 7},
+        {kButtonTeam, GUI_NORMAL, false, SideBar, kSkinTeamNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonTeam, GUI_HOVER, false, SideBar, kSkinTeamOver, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonSave, GUI_NORMAL, false, SideBar, kSkinSaveNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonSave, GUI_PRESSED, false, SideBar, kSkinSaveOver, &g_font12, ALIGN_LEFT, sideX, sideY, 7},
+        {kButtonOptions, GUI_NORMAL, false, SideBar, kSkinOptionsNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonOptions, GUI_HOVER, false, SideBar, kSkinOptionsOver, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonSearch, GUI_NORMAL, false, SideBar, kSkinSearchNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonSearch, GUI_HOVER, false, SideBar, kSkinSearchOver, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonWorld, GUI_NORMAL, false, SideBar, kSkinWorldNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonWorld, GUI_HOVER, false, SideBar, kSkinWorldOver, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonComps, GUI_NORMAL, false, SideBar, kSkinCompsNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonComps, GUI_PRESSED, false, SideBar, kSkinCompsOver, &g_font12, ALIGN_LEFT, sideX, sideY, 7},
+        // A released button (state 14) draws nothing at all.
+        {kButtonGeneral, GUI_CLICKED, false, Single, -1, nullptr, 0, 0, 0, -1},
+        {kButtonNews, GUI_CLICKED, false, Single, -1, nullptr, 0, 0, 0, -1},
+        {kButtonContinue, GUI_CLICKED, false, Single, -1, nullptr, 0, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", state " << c.state
+                                        << (c.disabled ? ", disabled" : ""));
+        clearScreen();
+        if (c.kind == ThreePieces) {
+            m_skin.mao_images[c.picture].blit(x, y);
+            for (int k = 0; 5 * k < w - 20; ++k)
+                m_skin.mao_images[c.picture + 1].blit(x + 10 + 5 * k, y);
+            m_skin.mao_images[c.picture + 2].blit(x + w - 10, y);
+        } else if (c.picture >= 0) {
+            m_skin.mao_images[c.picture].blit(x, y);
+        }
+        if (c.colour >= 0)
+            drawTextAt(*c.font, c.align, m_window, c.tx, c.ty, c.colour, "%s", "Play On");
+        const std::vector<uint16_t> expected = screenPixels(m_window, 0, y - 40, 1024, y + 80);
+        EXPECT_EQ(c.picture >= 0, std::count(expected.begin(), expected.end(), 0) < static_cast<long>(expected.size()))
+            << "the picture is missing from the skin";
+        CButton button;
+        button.setRect(x, y, w, h);
+        button.setCaption("Play On");
+        button.mi_captionX = cx;
+        button.mi_captionY = cy;
+        button.mi_style = c.style;
+        button.mp_block = &m_block;
+        button.mb_disabled = c.disabled ? 1 : 0;
+        button.mi_state = c.state;
+        clearScreen();
+        button.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 0, y - 40, 1024, y + 80));
+    }
+    freeSkin(&m_skin);
+}
+
+// A tick box's picture by its kind, its tick and its state; a header's
+// pieces and caption by its style.
+TEST_F(WidgetTest, TickBoxPicturesAndHeaderLooks)
+{
+    ASSERT_EQ(0, loadSkin(&m_skin, "std"));
+    const struct {
+        bool radio, checked, disabled;
+        int state, picture;   // -1: nothing
+    } ticks[] = {
+        {false, false, false, GUI_NORMAL, kSkinTickbox},
+        {false, false, false, GUI_HOVER, kSkinTickboxOver},
+        {false, false, false, GUI_PRESSED, kSkinTickboxOver},
+        {false, false, true, GUI_HOVER, kSkinTickboxDisabled},
+        {false, true, false, GUI_NORMAL, kSkinTickboxChecked},
+        {false, true, false, GUI_PRESSED, kSkinTickboxCheckedOver},
+        {false, true, true, GUI_NORMAL, kSkinTickboxCheckedDisabled},
+        {true, false, false, GUI_NORMAL, kSkinTickbox},
+        {true, false, false, GUI_HOVER, kSkinTickboxOver},
+        {true, false, true, GUI_NORMAL, kSkinTickboxDisabled},
+        {true, true, false, GUI_NORMAL, kSkinRadioChecked},
+        {true, true, false, GUI_HOVER, kSkinRadioCheckedOver},
+        {true, true, true, GUI_PRESSED, kSkinRadioCheckedDisabled},
+        {false, true, false, GUI_CLICKED, -1},
+        {true, true, true, GUI_CLICKED, kSkinRadioCheckedDisabled},
+    };
+    for (const auto& c : ticks) {
+        SCOPED_TRACE(testing::Message() << (c.radio ? "radio" : "check") << " " << c.checked << " " << c.disabled
+                                        << " state " << c.state);
+        clearScreen();
+        if (c.picture >= 0)
+            m_skin.mao_images[c.picture].blit(400, 200);
+        const std::vector<uint16_t> expected = screenPixels(m_window, 350, 150, 500, 300);
+        EXPECT_EQ(c.picture >= 0, std::count(expected.begin(), expected.end(), 0) < static_cast<long>(expected.size()))
+            << "the picture is missing from the skin";
+        CTickBox tick;
+        tick.setRect(400, 200, 30, 30);
+        tick.mp_block = &m_block;
+        tick.mb_radio = c.radio ? 1 : 0;
+        tick.mb_checked = c.checked ? 1 : 0;
+        tick.mb_disabled = c.disabled ? 1 : 0;
+        tick.mi_state = c.state;
+        clearScreen();
+        tick.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 350, 150, 500, 300));
+    }
+    for (int style : {0, 1, 2}) {
+        SCOPED_TRACE(style);
+        clearScreen();
+        const int left = style == 1 ? kSkinMajorLeft : kSkinMinorLeft;
+        if (style != 2) {
+            m_skin.mao_images[left].blit(100, 400);
+            for (int k = 0; 5 * k < 300 - 10; ++k)
+                m_skin.mao_images[left + 1].blit(100 + 5 + 5 * k, 400);
+            m_skin.mao_images[left + 2].blit(100 + 300 - 5, 400);
+            if (style == 1)
+                drawTextAt(g_font18, ALIGN_CENTRE, m_window, 250, 400, 7, "%s", "Averages");
+            else
+                drawTextAt(g_font18, ALIGN_LEFT, m_window, 113, 403, 2, "%s", "Averages");
+        }
+        const std::vector<uint16_t> expected = screenPixels(m_window, 50, 370, 450, 460);
+        CHeader header;
+        header.setRect(100, 400, 300, 30);
+        header.setCaption("Averages");
+        header.mi_style = style;
+        header.mp_block = &m_block;
+        clearScreen();
+        header.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 50, 370, 450, 460));
+    }
+    freeSkin(&m_skin);
+}
