@@ -1980,3 +1980,159 @@ TEST_F(WidgetTest, TickBoxPicturesAndHeaderLooks)
     }
     freeSkin(&m_skin);
 }
+
+// An edit text: a white box on a grey inside, with a 2-pixel red frame while
+// the mouse is over it and it is not being edited; while edited, a red caret
+// 2 pixels wide right of the text before it. The text is black, red while
+// hovered, left-aligned 5 pixels in or centred 8 pixels left of the middle.
+TEST_F(WidgetTest, AnEditTextDrawsItsBoxCaretAndTextInEachState)
+{
+    CEditText field;
+    field.setRect(100, 100, 200, 20);
+    field.setCaption("Ada");
+    field.mp_block = &m_block;
+    m_block.add(&field);
+    struct Case {
+        const char* what;
+        bool hovered, editing;
+        int caret, align;
+    };
+    const Case cases[] = {
+        {"idle", false, false, 0, 1},      {"hovered", true, false, 0, 1}, {"edited, caret at the end", true, true, 3, 1},
+        {"edited, caret at 1", false, true, 1, 1}, {"centred", false, false, 0, 3}, {"centred and hovered", true, false, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field.mi_align = c.align;
+        field.mb_editing = 0;
+        field.mi_state = GUI_NORMAL;
+        if (c.editing) {
+            tick(150, 110, 1);   // a press inside starts the editing, caret at the end
+            tick(150, 110, 0);
+            ASSERT_EQ(1, field.mb_editing);
+            ASSERT_EQ(3, field.mi_caret);
+            for (int i = c.caret; i < 3; ++i)
+                pressKey(203, 1, 150, 110);   // Left
+            ASSERT_EQ(c.caret, field.mi_caret);
+        }
+        if (c.hovered)
+            tick(150, 110, 0);
+        else
+            field.mi_state = GUI_NORMAL;
+        ASSERT_EQ(c.hovered, field.mi_state == GUI_HOVER);
+
+        clearScreen();
+        const bool frame = c.hovered && !c.editing;
+        fillRect(102, 102, 298, 118, 9);
+        if (frame) {
+            fillRect(100, 100, 300, 120, 14);
+            fillRect(102, 102, 298, 118, 2);
+        } else {
+            fillRect(100, 100, 300, 120, 2);
+        }
+        if (c.editing) {
+            int caretX = 0, h = 0;
+            TTF_SizeText(g_font12, std::string("Ada").substr(0, static_cast<size_t>(c.caret)).c_str(), &caretX, &h);
+            if (c.caret == 0)
+                caretX = 0;
+            fillRect(100 + caretX + 5, 102, 100 + caretX + 7, 118, 14);
+        }
+        if (c.align == 3)
+            drawTextAt(g_font12, ALIGN_CENTRE, m_window, 100 + 100 - 8, 100, frame ? 14 : 5, "%s", "Ada");
+        else
+            drawTextAt(g_font12, ALIGN_LEFT, m_window, 105, 100 + 10 - 8, frame ? 14 : 5, "%s", "Ada");
+        const std::vector<uint16_t> expected = screenPixels(m_window, 60, 80, 340, 140);
+        clearScreen();
+        field.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 60, 80, 340, 140));
+        if (c.editing)
+            pressKey(28, 1, 150, 110);   // Return ends the editing
+    }
+}
+
+// The caret keys: Home and End go to the ends; Left and Right move one
+// place per press and stop at the ends; a character is typed only while the
+// text has at most its maximum length.
+TEST_F(WidgetTest, EditTextCaretKeysAndTheMaximumLength)
+{
+    CEditText field;
+    field.setRect(100, 100, 200, 20);
+    field.setCaption("abcd");
+    m_block.add(&field);
+    click(150, 110);
+    ASSERT_EQ(1, field.mb_editing);
+    ASSERT_EQ(4, field.mi_caret);
+    const int kHome = 199, kEnd = 207, kLeft = 203, kRight = 205, kUp = 200, kDown = 208;
+    const struct {
+        int key, held, caret;
+    } steps[] = {
+        {kLeft, 1, 3}, {kLeft, 3, 2}, {kRight, 1, 3}, {kRight, 1, 4}, {kRight, 1, 4}, {kHome, 1, 0},
+        {kLeft, 1, 0}, {kRight, 4, 1}, {kEnd, 1, 4},  {kUp, 1, 4},    {kDown, 1, 4},
+    };
+    int n = 0;
+    for (const auto& s : steps) {
+        pressKey(s.key, s.held, 150, 110);
+        EXPECT_EQ(s.caret, field.mi_caret) << "step " << n;
+        EXPECT_STREQ("abcd", field.ms_caption) << "step " << n;
+        int width = 0, h = 0;
+        TTF_SizeText(g_font12, std::string("abcd").substr(0, static_cast<size_t>(s.caret)).c_str(), &width, &h);
+        EXPECT_EQ(s.caret == 0 ? 0 : width, field.mi_caretX) << "step " << n;
+        ++n;
+    }
+    // Typed at the caret, inside the text.
+    pressKey(kHome, 1, 150, 110);
+    pressKey(kRight, 1, 150, 110);
+    field.mi_maxLength = 5;
+    pressKey(45, 1, 150, 110);   // x
+    EXPECT_STREQ("axbcd", field.ms_caption);
+    EXPECT_EQ(2, field.mi_caret);
+    pressKey(57, 1, 150, 110);   // space
+    EXPECT_STREQ("ax bcd", field.ms_caption);
+    // Six characters: one more than the maximum, so nothing more is typed.
+    pressKey(45, 1, 150, 110);
+    pressKey(57, 1, 150, 110);
+    EXPECT_STREQ("ax bcd", field.ms_caption);
+    EXPECT_EQ(3, field.mi_caret);
+    // Backspace still works past the maximum.
+    pressKey(14, 1, 150, 110);
+    EXPECT_STREQ("axbcd", field.ms_caption);
+    pressKey(28, 1, 150, 110);
+    EXPECT_EQ(0, field.mb_editing);
+    // Not editing: keys do nothing.
+    pressKey(45, 1, 150, 110);
+    pressKey(kHome, 1, 150, 110);
+    EXPECT_STREQ("axbcd", field.ms_caption);
+    EXPECT_EQ(2, field.mi_caret);
+}
+
+// A hot spot darkens its whole rectangle while the mouse is over it, held
+// or just released on it; never when idle, right-clicked, disabled or hidden.
+TEST_F(WidgetTest, AHotSpotDarkensOnlyWhileTheMouseIsOnIt)
+{
+    const struct {
+        int state;
+        bool disabled, hidden, dark;
+    } cases[] = {
+        {GUI_NORMAL, false, false, false}, {GUI_HOVER, false, false, true},    {GUI_PRESSED, false, false, true},
+        {GUI_CLICKED, false, false, true}, {GUI_RIGHT_CLICKED, false, false, false},
+        {GUI_HOVER, true, false, false},   {GUI_HOVER, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << " " << c.disabled << " " << c.hidden);
+        clearScreen(120, 160, 200);
+        if (c.dark)
+            drawTintedPanel(300, 200, 300 + 115, 200 + 19, 5);
+        const std::vector<uint16_t> expected = screenPixels(m_window, 250, 150, 500, 260);
+        CHighlightedSpot spot;
+        spot.setRect(300, 200, 115, 19);
+        spot.mp_block = &m_block;
+        spot.mi_state = c.state;
+        spot.mb_disabled = c.disabled ? 1 : 0;
+        spot.mb_visible = c.hidden ? 0 : 1;
+        clearScreen(120, 160, 200);
+        spot.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 250, 150, 500, 260));
+        if (c.dark)
+            EXPECT_NE(screenValue(m_window, 300, 200), screenValue(m_window, 299, 200));
+    }
+}
