@@ -1149,8 +1149,9 @@ TEST_F(NavigationTest, LiveMatchRowsForNoneToFiveMatches)
         EXPECT_EQ(0, bar.listScrollBar.mi_value);
         EXPECT_EQ(n > 3, bar.listScrollBar.mb_visible == 1);
         EXPECT_EQ(n > 3, bar.listScrollBar.mb_disabled == 0);
-        if (n > 3)
+        if (n > 3) {
             EXPECT_EQ(n - 3, bar.listScrollBar.mi_maximum);
+        }
         // Shown again, the bar follows the matches.
         showNavigationBar();
         EXPECT_EQ(n > 3, bar.listScrollBar.mb_visible == 1);
@@ -1434,6 +1435,149 @@ TEST_F(NavigationTest, TheSquadButtonNeedsTheClubOrTheCountryScreen)
         EXPECT_EQ(1, bar.searchButton.mb_disabled);
     }
     screens = kept;
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> g_serviceCalls;
+
+void recordQuickSearch(const char* text)
+{
+    g_serviceCalls.push_back(std::string("quick search ") + text);
+}
+
+void recordSearch()
+{
+    g_serviceCalls.push_back("search");
+}
+
+void recordScorecard(int32_t match)
+{
+    g_serviceCalls.push_back("scorecard " + std::to_string(match));
+}
+
+// Where each button of the bar goes: its screen, the page or side it
+// selects, the service it calls, or the menu it opens below itself.
+TEST_F(NavigationTest, EachBarButtonGoesWhereItShould)
+{
+    CNavigationBar& bar = g_navigationBar;
+    for (int id : {102, 108, 109, 122, 123}) {
+        CScreenRecord record;
+        record.mi_id = id;
+        record.mi_kind = 2;
+        record.mp_enter = id == 102 ? enterScreen<102> : id == 108 ? enterScreen<108> : id == 109 ? enterScreen<109>
+                          : id == 122 ? enterScreen<122> : enterScreen<123>;
+        registerScreen(record, m_application->mvo_screens);
+    }
+    g_shellServices.runQuickSearch = recordQuickSearch;
+    g_shellServices.openSearch = recordSearch;
+    g_shellServices.openScorecardByMatchId = recordScorecard;
+    const int32_t keptTab = g_teamScreenTab, keptTeam = g_selectedTeam, keptPage = g_countryScreenPage,
+                  keptCountry = g_selectedCountry;
+    auto press = [&](CGUIObject& widget) {
+        g_entered.clear();
+        g_serviceCalls.clear();
+        setScreen(m_application, 100);
+        g_entered.clear();
+        click(widget);
+    };
+
+    press(bar.newsButton);
+    EXPECT_EQ(std::vector<int>{105}, g_entered);
+    EXPECT_TRUE(g_serviceCalls.empty());
+
+    bar.quickSearch.setCaption("Smith");
+    press(bar.goButton);
+    EXPECT_EQ(std::vector<int>{108}, g_entered);
+    EXPECT_EQ(std::vector<std::string>{"quick search Smith"}, g_serviceCalls);
+    EXPECT_STREQ("", bar.quickSearch.ms_caption);
+
+    m_cricket.mi_userTeam = 1004;
+    press(bar.squadButton);
+    EXPECT_EQ(std::vector<int>{102}, g_entered);
+    EXPECT_EQ(5041, g_teamScreenTab);
+    EXPECT_EQ(1004, g_selectedTeam);
+    m_cricket.mi_userTeam = 1000;
+    press(bar.squadButton);
+    EXPECT_EQ(std::vector<int>{102}, g_entered);
+    EXPECT_EQ(1000, g_selectedTeam);
+    m_cricket.mi_userTeam = 7;
+    press(bar.squadButton);
+    EXPECT_EQ(std::vector<int>{123}, g_entered);
+    EXPECT_EQ(5504, g_countryScreenPage);
+    EXPECT_EQ(7, g_selectedCountry);
+
+    press(bar.rankingsButton);
+    EXPECT_EQ(std::vector<int>{109}, g_entered);
+    press(bar.searchButton);
+    EXPECT_EQ(std::vector<int>{108}, g_entered);
+    EXPECT_EQ(std::vector<std::string>{"search"}, g_serviceCalls);
+    press(bar.jobsButton);
+    EXPECT_EQ(std::vector<int>{122}, g_entered);
+
+    // A live-match row opens the scorecard of the match it shows: the
+    // list's first row shown plus the row's place.
+    for (int i = 0; i < 5; ++i) {
+        db_matches.push_back(new CMatch);
+        db_matches.back()->mi_id = 900 + i;
+    }
+    const struct {
+        int first, spot;
+        const char* call;
+    } rows[] = {{0, 0, "scorecard 900"}, {0, 2, "scorecard 902"}, {2, 1, "scorecard 903"}, {2, 2, "scorecard 904"},
+                {3, 2, ""}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.first << " " << r.spot);
+        bar.listScrollBar.mi_maximum = 3;
+        bar.listScrollBar.mi_value = r.first;
+        press(bar.liveMatchSpots[r.spot]);
+        EXPECT_EQ(*r.call ? std::vector<std::string>{r.call} : std::vector<std::string>{}, g_serviceCalls);
+        EXPECT_EQ(GUI_NORMAL, bar.liveMatchSpots[r.spot].mi_state);
+    }
+    for (CMatch* match : db_matches)
+        delete match;
+    db_matches.clear();
+
+    // Records: the records menu 30 pixels below the button's top; in a
+    // tournament, the one records menu of its format alone, 300 wide.
+    const struct {
+        int mode;
+        CMenu* menu;
+    } records[] = {{1, &bar.recordsMenu},        {2, &bar.recordsMenu},        {4, &bar.recordsSubMenus[3]},
+                   {6, &bar.recordsSubMenus[3]}, {5, &bar.recordsSubMenus[5]}};
+    for (const auto& r : records) {
+        SCOPED_TRACE(r.mode);
+        m_cricket.mi_gameMode = r.mode;
+        buildNavigationBar(m_application);
+        layoutNavigationButtons(105);
+        press(bar.recordsButton);
+        EXPECT_EQ(MENU_OPEN, r.menu->mi_mode);
+        EXPECT_EQ(bar.recordsButton.mi_x, r.menu->mi_x);
+        EXPECT_EQ(bar.recordsButton.mi_y + 30, r.menu->mi_y);
+        if (r.menu != &bar.recordsMenu) {
+            EXPECT_EQ(300, r.menu->mi_w);
+            EXPECT_EQ(nullptr, r.menu->mp_linkedMenu);
+            EXPECT_EQ(MENU_CLOSED, bar.recordsMenu.mi_mode);
+        }
+        r.menu->close();
+    }
+
+    // Domestic: its menu right below the button.
+    m_cricket.mi_gameMode = 1;
+    buildNavigationBar(m_application);
+    press(bar.domesticButton);
+    EXPECT_EQ(MENU_OPEN, bar.domesticMenu.mi_mode);
+    EXPECT_EQ(bar.domesticButton.mi_x, bar.domesticMenu.mi_x);
+    EXPECT_EQ(bar.domesticButton.mi_y + bar.domesticButton.mi_h, bar.domesticMenu.mi_y);
+    EXPECT_EQ(GUI_NORMAL, bar.domesticButton.mi_state);
+    bar.domesticMenu.close();
+
+    g_teamScreenTab = keptTab;
+    g_selectedTeam = keptTeam;
+    g_countryScreenPage = keptPage;
+    g_selectedCountry = keptCountry;
 }
 
 } // namespace
