@@ -2136,3 +2136,157 @@ TEST_F(WidgetTest, AHotSpotDarkensOnlyWhileTheMouseIsOnIt)
             EXPECT_NE(screenValue(m_window, 300, 200), screenValue(m_window, 299, 200));
     }
 }
+
+namespace {
+int g_contentDrawn = 0;
+void countContent()
+{
+    ++g_contentDrawn;
+    fillRect(400, 300, 410, 310, 7);
+}
+} // namespace
+
+// A dialog's look: the grey body and the bottom frame, the top frame and the
+// title, each only when asked for; then its content; then its children,
+// moved into the body below the title bar, their anchors centred. Afterwards
+// the children stand where they were, anchors centred. The screen matches
+// one drawn of those pieces by hand.
+TEST_F(WidgetTest, ADialogDrawsItsFrameTitleContentAndChildrenInTheBody)
+{
+    ASSERT_EQ(0, loadSkin(&m_skin, "std"));
+    auto pieces = [&](int left, int middle, int right, int x, int y, int w) {
+        m_skin.mao_images[left].blit(x, y);
+        int k = 0;
+        for (; 5 * k < w - 41; ++k)
+            m_skin.mao_images[middle].blit(x + 23 + 5 * k, y);
+        m_skin.mao_images[right].blit(x + 23 + 5 * k, y);
+    };
+    for (const auto& [frame, title] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false},
+                                       std::pair{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame << ", title " << title);
+        constexpr int x = 200, y = 150, w = 403, h = 260;
+        clearScreen();
+        if (frame) {
+            fillRect(x + 5, y + 45, x + w - 4, y + h - 22, 24);
+            pieces(kSkinDialogBottomLeft, kSkinDialogBottomMiddle, kSkinDialogBottomRight, x, y + h - 22, w);
+        }
+        if (title) {
+            pieces(kSkinDialogTopLeft, kSkinDialogTopMiddle, kSkinDialogTopRight, x, y, w);
+            drawTextAt(g_font18, ALIGN_LEFT, m_window, x + 12, y + 10, 2, "%s", "Bowling plan");
+        }
+        fillRect(400, 300, 410, 310, 7);
+        CButton expectedChild;
+        expectedChild.setRect(x + 40, y + 25 + 60, 140, 20);
+        expectedChild.setCaption("Done");
+        expectedChild.mi_captionX = x + 40 + 70;
+        expectedChild.mi_captionY = y + 25 + 60 + 10 - 8;
+        expectedChild.mp_block = &m_block;
+        expectedChild.draw();
+        const std::vector<uint16_t> expected = screenPixels(m_window, 150, 100, 660, 450);
+
+        CDialog dialog;
+        dialog.setRect(x, y, w, h);
+        dialog.setCaption("Bowling plan");
+        dialog.mp_block = &m_block;
+        dialog.mb_drawFrame = frame ? 1 : 0;
+        dialog.mb_drawTitle = title ? 1 : 0;
+        dialog.mf_drawContent = countContent;
+        CButton child;
+        child.setRect(40, 60, 140, 20);
+        child.setCaption("Done");
+        dialog.addChild(&child);
+        EXPECT_EQ(&m_block, child.mp_block);
+        dialog.show();
+        g_contentDrawn = 0;
+        clearScreen();
+        dialog.draw();
+        EXPECT_EQ(1, g_contentDrawn);
+        EXPECT_TRUE(expected == screenPixels(m_window, 150, 100, 660, 450));
+        EXPECT_EQ(40, child.mi_x);
+        EXPECT_EQ(60, child.mi_y);
+        EXPECT_EQ(40 + 70, child.mi_captionX);
+        EXPECT_EQ(60 + 10 - 8, child.mi_captionY);
+        // Hidden, it draws nothing.
+        dialog.reset();
+        clearScreen();
+        dialog.draw();
+        EXPECT_EQ(0, litPixels(0, 0, 1024, 768));
+        EXPECT_EQ(1, g_contentDrawn);
+    }
+    freeSkin(&m_skin);
+}
+
+// Show and reset put every child back to its resting state; reset hides the
+// dialog and ends a drag. A dialog asks for a repaint when it or (while shown)
+// any child does, and asks every child. Keys reach every child, typing keys
+// and Space, Return, Backspace and Delete as they are, others as no key.
+TEST_F(WidgetTest, ADialogShowsResetsRepaintsAndPassesKeysToEveryChild)
+{
+    CDialog dialog;
+    dialog.setRect(100, 100, 300, 200);
+    dialog.mp_block = &m_block;
+    CButton first, second;
+    first.setRect(10, 10, 50, 20);
+    second.setRect(10, 40, 50, 20);
+    dialog.addChild(&first);
+    dialog.addChild(&second);
+    for (CButton* child : {&first, &second}) {
+        child->mi_state = GUI_PRESSED;
+        child->mb_dirty = 0;
+    }
+    dialog.show();
+    EXPECT_EQ(1, dialog.mb_visible);
+    for (CButton* child : {&first, &second}) {
+        EXPECT_EQ(GUI_NORMAL, child->mi_state);
+        EXPECT_EQ(1, child->mb_dirty);
+    }
+    EXPECT_TRUE(dialog.takeDirty());   // its own request
+    EXPECT_TRUE(dialog.takeDirty());   // the children's, all of them taken
+    EXPECT_EQ(0, first.mb_dirty);
+    EXPECT_EQ(0, second.mb_dirty);
+    EXPECT_FALSE(dialog.takeDirty());
+    second.mb_dirty = 1;
+    EXPECT_TRUE(dialog.takeDirty());
+    EXPECT_FALSE(dialog.takeDirty());
+
+    dialog.mi_dragMode = 2;
+    dialog.mi_state = GUI_HOVER;
+    first.mi_state = GUI_HOVER;
+    dialog.reset();
+    EXPECT_EQ(0, dialog.mb_visible);
+    EXPECT_EQ(1, dialog.mi_dragMode);
+    EXPECT_EQ(GUI_NORMAL, dialog.mi_state);
+    EXPECT_EQ(GUI_NORMAL, first.mi_state);
+    EXPECT_TRUE(dialog.takeDirty());
+    // Hidden, its children are not asked.
+    first.mb_dirty = 1;
+    EXPECT_FALSE(dialog.takeDirty());
+    EXPECT_EQ(1, first.mb_dirty);
+
+    dialog.show();
+    CEditText a, b;
+    a.setRect(0, 80, 100, 20);
+    b.setRect(0, 110, 100, 20);
+    dialog.addChild(&a);
+    dialog.addChild(&b);
+    const struct {
+        int key;
+        const char* after;
+    } keys[] = {{30, "xa"}, {57, "xa "}, {14, "xa"}, {211, "xa"}, {199, "xa"}, {203, "xa"}, {59, "xa"}, {28, "xa"}};
+    for (CEditText* field : {&a, &b}) {
+        field->setCaption("x");
+        field->mb_editing = 1;
+        field->mi_caret = 1;
+    }
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        m_window->mab_keys[k.key] = 1;
+        dialog.handleKeys(k.key, SHIFT_UP);
+        m_window->mab_keys[k.key] = 0;
+        dialog.handleKeys(NO_KEY, SHIFT_UP);
+        EXPECT_STREQ(k.after, a.ms_caption);
+        EXPECT_STREQ(k.after, b.ms_caption);
+    }
+    EXPECT_EQ(0, a.mb_editing) << "Return reached the field";
+    EXPECT_EQ(0, b.mb_editing);
+}
