@@ -334,3 +334,30 @@ TEST_F(CountriesTableTest, SideIdsOutsideTheIdRangeAreRefused)
     for (int record : {1, 3, 5})
         EXPECT_FALSE(logContains(("Refused record " + std::to_string(record) + " of ").c_str())) << record;
 }
+
+// The countries table reads at most 400 records: a senior side in record
+// 401 is not read, and the log says so.
+TEST_F(CountriesTableTest, AtMostFourHundredRecordsAreRead)
+{
+    for (int32_t total : {400, 401}) {
+        SCOPED_TRACE(total);
+        std::vector<std::unique_ptr<CCountry>> sides;
+        for (int32_t i = 0; i + 1 < total; ++i)
+            sides.push_back(makeCountry(100 + i, "Other side"));
+        sides.push_back(makeCountry(5, "Last"));
+        std::vector<const CCountry*> records;
+        for (const auto& side : sides)
+            records.push_back(side.get());
+        writeBase("countries.dcc", countriesFile(records));
+        startLogCapture();
+        ASSERT_TRUE(Read_CountriesBinary());
+        if (total == 400) {
+            ASSERT_EQ(1u, db_countries.size());
+            EXPECT_EQ(5, db_countries[0].mi_id);
+            EXPECT_FALSE(logContains("only the first"));
+        } else {
+            EXPECT_TRUE(db_countries.empty());
+            EXPECT_TRUE(logContains("holds 401 records: only the first 400 are read")) << capturedLog();
+        }
+    }
+}
