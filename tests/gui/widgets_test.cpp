@@ -2290,3 +2290,76 @@ TEST_F(WidgetTest, ADialogShowsResetsRepaintsAndPassesKeysToEveryChild)
     EXPECT_EQ(0, a.mb_editing) << "Return reached the field";
     EXPECT_EQ(0, b.mb_editing);
 }
+
+// The pop-up box: 440 x 150 at (292, 324), titled with the game's name and
+// modal; each kind shows its own buttons (OK alone in the middle; OK and
+// Cancel, or Yes and No, side by side), each button gives its own answer,
+// and the text is wrapped inside the box below its title.
+TEST_F(WidgetTest, EachPopUpKindShowsItsButtonsAndGivesTheirAnswers)
+{
+    CWidgetBlock panel;
+    panel.mp_skin = &m_skin;
+    panel.mb_isNavigationPanel = 1;
+    createPopupDialog(&panel);
+    ASSERT_NE(nullptr, g_popupDialog);
+    EXPECT_EQ(292, g_popupDialog->mi_x);
+    EXPECT_EQ(324, g_popupDialog->mi_y);
+    EXPECT_EQ(440, g_popupDialog->mi_w);
+    EXPECT_EQ(150, g_popupDialog->mi_h);
+    EXPECT_STREQ("Kestrove", g_popupDialog->ms_caption);
+    EXPECT_EQ(1, g_popupDialog->mb_modal);
+    EXPECT_EQ(0, g_popupDialog->mb_visible);
+    const struct {
+        const char* caption;
+        int x, answer;
+    } buttons[] = {{"OK", 150, 301}, {"OK", 60, 302}, {"Cancel", 240, 303}, {"Yes", 60, 304}, {"No", 240, 305}};
+    for (int b = 0; b < 5; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_STREQ(buttons[b].caption, g_popupButtons[b]->ms_caption);
+        EXPECT_EQ(buttons[b].x, g_popupButtons[b]->mi_x);
+        EXPECT_EQ(80, g_popupButtons[b]->mi_y);
+        EXPECT_EQ(110, g_popupButtons[b]->mi_w);
+        EXPECT_EQ(23, g_popupButtons[b]->mi_h);
+    }
+    const struct {
+        int kind;
+        std::vector<int> shown;
+    } kinds[] = {{POPUP_OK, {0}}, {POPUP_OK_CANCEL, {1, 2}}, {POPUP_YES_NO, {3, 4}}};
+    const int savedAnswer = g_popupAnswer;
+    for (const auto& k : kinds) {
+        for (int pressed : k.shown) {
+            SCOPED_TRACE(testing::Message() << "kind " << k.kind << ", button " << pressed);
+            postPopupMessage("A question of some length that needs more than one line of the box to be shown whole",
+                             k.kind);
+            showNextPopup();
+            ASSERT_TRUE(popupOpen());
+            EXPECT_EQ(k.kind, g_popupKind);
+            for (int b = 0; b < 5; ++b)
+                EXPECT_EQ(std::count(k.shown.begin(), k.shown.end(), b) == 1, g_popupButtons[b]->mb_visible == 1) << b;
+            // The text: wrapped from 10 pixels in and 45 below the top to 10
+            // pixels short of the right edge.
+            clearScreen();
+            drawWrappedText(m_window, 302, 369, 722, 1, 2, m_application->map_fonts[0], "%s", g_popupText);
+            const std::vector<uint16_t> expected = screenPixels(m_window, 250, 300, 780, 500);
+            clearScreen();
+            drawPopupText();
+            EXPECT_TRUE(expected == screenPixels(m_window, 250, 300, 780, 500));
+            g_popupAnswer = 0;
+            g_popupButtons[pressed]->mi_state = GUI_CLICKED;
+            handlePopupButtons();
+            EXPECT_EQ(buttons[pressed].answer, g_popupAnswer);
+            EXPECT_FALSE(popupOpen());
+            EXPECT_TRUE(g_popupMessages.empty());
+            for (int b = 0; b < 5; ++b)
+                EXPECT_EQ(GUI_NORMAL, g_popupButtons[b]->mi_state) << b;
+        }
+    }
+    // A message of no known kind opens no box, and none after it opens.
+    postPopupMessage("Odd", 999);
+    postPopupMessage("Next", POPUP_OK);
+    showNextPopup();
+    EXPECT_FALSE(popupOpen());
+    g_popupMessages.clear();
+    g_popupAnswer = savedAnswer;
+    deletePopupDialog();
+}
