@@ -2363,3 +2363,52 @@ TEST_F(WidgetTest, EachPopUpKindShowsItsButtonsAndGivesTheirAnswers)
     g_popupAnswer = savedAnswer;
     deletePopupDialog();
 }
+
+// Where a tip stands: 11 pixels left of its widget and 23 above it, kept 5
+// pixels in from the left edge and 20 clear of the right one, and below the
+// widget when there is no room above; a hint of fewer than three letters, or
+// a hidden or disabled widget, shows none.
+TEST_F(WidgetTest, ATipStandsAboveItsWidgetAndKeepsOnTheScreen)
+{
+    CButton probe;
+    probe.setHint("Allow time to pass");
+    const int w = probe.mi_hintWidth;
+    ASSERT_GT(w, 20);
+    const struct {
+        int x, y, h, left, top;
+    } cases[] = {
+        {400, 300, 30, 389, 277}, {16, 300, 30, 5, 277},        {15, 300, 30, 5, 277},   {3, 300, 30, 5, 277},
+        {1015 - w, 300, 30, 1004 - w, 277}, {1016 - w, 300, 30, 1004 - w, 277}, {1017 - w, 300, 30, 1004 - w, 277},
+        {400, 23, 30, 389, 0},    {400, 22, 30, 389, 53},       {400, 0, 20, 389, 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        clearScreen(200, 200, 200);
+        fillRect(c.left, c.top, c.left + w + 12, c.top + 22, 5);
+        fillRect(c.left + 1, c.top + 1, c.left + w + 11, c.top + 21, 16);
+        drawTextAt(g_font14, ALIGN_LEFT, m_window, c.left + 6, c.top + 3, 2, "%s", "Allow time to pass");
+        const std::vector<uint16_t> expected = screenPixels(m_window, 0, 0, 1024, 400);
+        CButton button;
+        button.setRect(c.x, c.y, 120, c.h);
+        button.setHint("Allow time to pass");
+        clearScreen(200, 200, 200);
+        button.drawToolTip();
+        EXPECT_TRUE(expected == screenPixels(m_window, 0, 0, 1024, 400));
+    }
+    CButton button;
+    button.setRect(400, 300, 120, 30);
+    for (const char* hint : {"", "Go", "Run"}) {
+        button.setHint(hint);
+        clearScreen();
+        button.drawToolTip();
+        EXPECT_EQ(std::string(hint).size() >= 3, litPixels(0, 0, 1024, 768) > 0) << hint;
+    }
+    button.disable();
+    clearScreen();
+    button.drawToolTip();
+    EXPECT_EQ(0, litPixels(0, 0, 1024, 768));
+    button.enable();
+    button.hide();
+    button.drawToolTip();
+    EXPECT_EQ(0, litPixels(0, 0, 1024, 768));
+}
