@@ -1581,3 +1581,159 @@ TEST_F(NavigationTest, EachBarButtonGoesWhereItShould)
 }
 
 } // namespace
+
+namespace {
+
+// The career's menus, refilled on the news screen: the user's domestic
+// competitions and the countries that run some; in a full career the three
+// championships, the reserve and associate sub-menus by the game's options,
+// this season's started tours by format in the menu of their sides' level,
+// and the running tournaments. An item whose screen this build lacks is
+// greyed.
+TEST_F(NavigationTest, TheCareerMenusListTheUsersCompetitionsToursAndTournaments)
+{
+    CNavigationBar& bar = g_navigationBar;
+    const std::vector<CCompetition> keptCompetitions = db_competitions;
+    const std::vector<CTournament> keptTournaments = db_tournaments;
+    auto side = [](int32_t id, const char* name) {
+        CCountry c;
+        c.mi_id = id;
+        snprintf(c.ms_name, sizeof c.ms_name, "%s", name);
+        return c;
+    };
+    db_countries = {side(3, "Caldoria"), side(5, "Estoria"), side(103, "Caldoria A"), side(105, "Estoria A"),
+                    side(203, "Caldoria U19"), side(205, "Estoria U19")};
+    CCoach coach;
+    coach.mi_club = 1004;
+    db_coaches = {coach};
+    m_cricket.mi_userCoach = 0;
+    m_cricket.mo_date.mi_season = 374;
+    auto competition = [](int32_t id, const char* name, int32_t kind, int32_t status, int32_t country) {
+        CCompetition c;
+        c.mi_id = id;
+        snprintf(c.ms_name, sizeof c.ms_name, "%s", name);
+        c.mi_kind = kind;
+        c.mi_status = status;
+        c.mi_country = country;
+        c.mb_active = 1;
+        std::fill(std::begin(c.mai_teams), std::end(c.mai_teams), -1);
+        std::fill(std::begin(c.mai_knockout), std::end(c.mai_knockout), -1);
+        return c;
+    };
+    db_competitions = {competition(11, "County Cup", 0, 2, 3), competition(12, "Shield", 0, 1, 3),
+                       competition(13, "Knockout", 1, 2, 5), competition(14, "Plate", 1, 2, 5),
+                       competition(501, "ODI Championship", 0, 2, 0), competition(15, "Twice", 0, 2, 3)};
+    db_competitions[0].mi_teamCount = 3;
+    db_competitions[0].mai_teams[2] = 1004;
+    db_competitions[1].mi_teamCount = 2;
+    db_competitions[1].mai_teams[0] = 1004;     // not running
+    db_competitions[2].mai_knockout[9] = 1004;  // a semi-finalist
+    db_competitions[3].mai_knockout[5] = 1004;  // only a quarter-final slot not listed
+    db_competitions[4].mi_teamCount = 1;
+    db_competitions[4].mai_teams[0] = 1004;
+    db_competitions[5].mi_teamCount = 4;
+    db_competitions[5].mai_teams[0] = 1004;
+    db_competitions[5].mai_teams[3] = 1004;
+    auto tour = [](int32_t host, int32_t visitor, int32_t format, int32_t season, uint8_t started, int32_t slot) {
+        CTour t;
+        t.mi_host = host;
+        t.mi_visitor = visitor;
+        t.mi_format = format;
+        t.mi_season = season;
+        t.mb_started = started;
+        t.mi_slot = slot;
+        return t;
+    };
+    db_tours = {tour(3, 5, 0, 374, 1, 1),     tour(5, 3, 1, 374, 1, 2),    tour(3, 5, 2, 374, 0, 3),
+                tour(3, 5, 1, 375, 1, 4),     tour(103, 105, 0, 374, 1, 5), tour(203, 205, 2, 374, 1, 6),
+                tour(3, 5, 1, 374, 1, 530),   tour(5, 0, 3, 374, 1, 7),    tour(3, 5, 7, 374, 1, 8)};
+    db_tournaments.assign(2, CTournament{});
+    db_tournaments[0].mi_id = 508;
+    db_tournaments[0].mi_year = 2012;
+    db_tournaments[0].mb_started = 1;
+    db_tournaments[1].mi_id = 525;
+    db_tournaments[1].mi_year = 2013;
+    db_tournaments[1].mb_started = 1;
+    db_competitions.push_back(competition(508, "World Twenty", 3, 2, 0));
+    db_competitions.push_back(competition(525, "Associates Cup", 3, 2, 0));
+
+    using Items = std::vector<std::pair<std::string, int>>;
+    auto items = [](const CMenu& menu) {
+        Items out;
+        for (const CListItem& item : menu.mv_items)
+            out.emplace_back(item.ms_text, item.mi_id);
+        return out;
+    };
+    m_cricket.mi_gameMode = 1;
+    m_cricket.mi_simulateAssociates = 1;
+    m_cricket.mi_simulateReserveSides = 1;
+    fillCareerMenus();
+    EXPECT_EQ(1004, m_cricket.mi_userTeam);
+    EXPECT_EQ((Items{{"County Cup", 11}, {"Knockout", 13}, {"Twice", 15}, {"Twice", 15}, {"Caldoria", -103},
+                     {"Estoria", -105}}),
+              items(bar.domesticMenu));
+    EXPECT_EQ(43, bar.domesticMenu.mi_textIndent);
+    EXPECT_EQ((Items{{"Test Championship", 500},
+                     {"ODI Championship", 501},
+                     {"T20 Championship", 509},
+                     {"Other International Cricket", -5001},
+                     {"U19", -5000},
+                     {"'A' Team", -5002},
+                     {"SEPERATOR", -9999},
+                     {"Estoria in Caldoria (Tests)", 600},
+                     {"Caldoria in Estoria (ODIs)", 601},
+                     {"Estoria Triangular Series", 607},
+                     {"Error 8 8", 608},
+                     {"World Twenty 2012", 4508}}),
+              items(bar.internationalMenu));
+    EXPECT_EQ((Items{{"Estoria A in Caldoria (Tests)", 604}}), items(bar.aTeamMenu));
+    EXPECT_EQ((Items{{"Estoria U19 in Caldoria (T20s)", 605}}), items(bar.u19Menu));
+    EXPECT_EQ((Items{{"Associates Cup 2013", 4525}}), items(bar.otherInternationalMenu));
+    for (CMenu* menu : {&bar.internationalMenu, &bar.otherInternationalMenu, &bar.u19Menu, &bar.aTeamMenu})
+        EXPECT_EQ(43, menu->mi_textIndent);
+    // The series screen (127) and the competition screen (110) are in this
+    // build: nothing is greyed.
+    for (const CListItem& item : bar.internationalMenu.mv_items)
+        EXPECT_EQ(0, item.mb_greyed) << item.ms_text;
+
+    // Without the series screen, the tours are greyed; without the options,
+    // the sub-menus are not offered, and empty tour menus say so.
+    m_application->mvo_screens.erase(std::remove_if(m_application->mvo_screens.begin(),
+                                                    m_application->mvo_screens.end(),
+                                                    [](const CScreenRecord& r) { return r.mi_id == kSeriesScreen; }),
+                                     m_application->mvo_screens.end());
+    m_cricket.mi_simulateAssociates = 2;
+    m_cricket.mi_simulateReserveSides = 0;
+    db_tours.resize(2);
+    fillCareerMenus();
+    EXPECT_EQ((Items{{"Test Championship", 500},
+                     {"ODI Championship", 501},
+                     {"T20 Championship", 509},
+                     {"SEPERATOR", -9999},
+                     {"Estoria in Caldoria (Tests)", 600},
+                     {"Caldoria in Estoria (ODIs)", 601},
+                     {"World Twenty 2012", 4508}}),
+              items(bar.internationalMenu));
+    for (const CListItem& item : bar.internationalMenu.mv_items)
+        EXPECT_EQ(item.mi_id == 600 || item.mi_id == 601, item.mb_greyed == 1) << item.ms_text;
+    EXPECT_EQ((Items{{"No tours currently active", 9999}}), items(bar.aTeamMenu));
+    EXPECT_EQ((Items{{"No tours currently active", 9999}}), items(bar.u19Menu));
+
+    // Outside a full career the international menus stay empty; a coach
+    // without a post has no side and no competitions of his own.
+    m_cricket.mi_gameMode = 2;
+    db_coaches[0].mi_club = 0;
+    db_coaches[0].mi_countryPost = 0;
+    fillCareerMenus();
+    EXPECT_EQ(0, m_cricket.mi_userTeam);
+    for (CMenu* menu : {&bar.internationalMenu, &bar.otherInternationalMenu, &bar.u19Menu, &bar.aTeamMenu})
+        EXPECT_TRUE(menu->mv_items.empty());
+    EXPECT_EQ((Items{{"Caldoria", -103}, {"Estoria", -105}}), items(bar.domesticMenu));
+
+    db_competitions = keptCompetitions;
+    db_tournaments = keptTournaments;
+    db_tours.clear();
+    m_cricket.mi_gameMode = 1;
+}
+
+} // namespace
