@@ -2412,3 +2412,72 @@ TEST_F(WidgetTest, ATipStandsAboveItsWidgetAndKeepsOnTheScreen)
     button.drawToolTip();
     EXPECT_EQ(0, litPixels(0, 0, 1024, 768));
 }
+
+// The layout's measures: each line a capital Q's height plus 2 lower, a
+// word that would pass the right edge starting the next line 4 pixels in,
+// words 4 pixels apart; font code 0 is the 18-point font, 1 the 10-point
+// one, any other draws nothing. Drawn, a link under the mouse stands on a
+// highlight 2 pixels round its word; other words are white.
+TEST_F(WidgetTest, HotLinkedTextWrapsAtItsRightEdgeAndHighlightsTheLinkUnderTheMouse)
+{
+    for (int font : {0, 1}) {
+        SCOPED_TRACE(font);
+        TTF_Font* ttf = font == 0 ? g_font18 : g_font10;
+        auto width = [&](const char* word) {
+            int w = 0, h = 0;
+            TTF_SizeText(ttf, word, &w, &h);
+            return w;
+        };
+        int qw = 0, qh = 0;
+        TTF_SizeText(ttf, "Q", &qw, &qh);
+        const int line = qh + 2;
+        CHotLinkedTextRectangle text;
+        // Room for "Signed" and "Ferris" but not "today" after them.
+        const int room = width("Signed") + 4 + width("Ferris") + 4 + width("today") - 1;
+        text.setRect(100, 100, room, 200);
+        text.mi_font = font;
+        text.mf_expandTag = expandTag;
+        text.layoutTextLines("Signed <p12> today");
+        ASSERT_EQ(3u, text.mv_pieces.size());
+        const CTextPiece& signed_ = text.mv_pieces[0];
+        const CTextPiece& link = text.mv_pieces[1];
+        const CTextPiece& today = text.mv_pieces[2];
+        EXPECT_EQ(100, signed_.mi_x);
+        EXPECT_EQ(100, signed_.mi_y);
+        EXPECT_EQ(width("Signed"), signed_.mi_w);
+        EXPECT_EQ(line, signed_.mi_h);
+        EXPECT_EQ(100 + width("Signed") + 4, link.mi_x);
+        EXPECT_EQ(100, link.mi_y);
+        EXPECT_EQ(104, today.mi_x);
+        EXPECT_EQ(100 + line, today.mi_y);
+        // One pixel more and "today" fits on the first line.
+        text.setRect(100, 100, room + 1, 200);
+        text.layoutTextLines("Signed <p12> today");
+        EXPECT_EQ(100, text.mv_pieces[2].mi_y);
+        text.setRect(100, 100, room, 200);
+        text.layoutTextLines("Signed <p12> today");
+
+        for (int hover : {0, 2, 1}) {
+            SCOPED_TRACE(hover);
+            text.mv_links[0].mi_hover = hover;
+            clearScreen();
+            for (const CTextPiece* piece : {&signed_, &link, &today}) {
+                if (piece == &link && hover == 2)
+                    drawTintedPanel(link.mi_x - 2, link.mi_y - 2, link.mi_x + link.mi_w + 2, link.mi_y + link.mi_h + 2, 2);
+                drawTextAt(ttf, ALIGN_LEFT, m_window, piece->mi_x, piece->mi_y, piece == &link && hover == 1 ? 16 : 2,
+                           "%s", piece->ms_word.c_str());
+            }
+            const std::vector<uint16_t> expected = screenPixels(m_window, 60, 60, 700, 260);
+            clearScreen();
+            text.draw();
+            EXPECT_TRUE(expected == screenPixels(m_window, 60, 60, 700, 260));
+        }
+    }
+    CHotLinkedTextRectangle none;
+    none.setRect(100, 100, 400, 100);
+    none.mi_font = 2;
+    none.layoutTextLines("Nothing shows");
+    clearScreen();
+    none.draw();
+    EXPECT_EQ(0, litPixels(0, 0, 1024, 768));
+}
