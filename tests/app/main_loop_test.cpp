@@ -10,6 +10,7 @@
 
 #include "app/application.h"
 #include "app/main_loop.h"
+#include "app/navigation_bar.h"
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
 #include "career/day_simulation.h"
@@ -623,6 +624,62 @@ TEST_F(MainLoopTest, TheProgressOverlayAndTheTransferNoticeDrawTheirPieces)
     g_autoSimStopRequested = keptStop;
     m_cricket.mo_date = keptDate;
     freeSkin(&m_application->mo_skin);
+}
+
+} // namespace
+
+namespace {
+
+// Saving at the close box dims the screen and shows the progress overlay at
+// 20 per cent with its text for one frame; then the text is a blank and the
+// overlay hidden, and the screen is no longer dimmed.
+TEST_F(MainLoopTest, TheSaveShowsItsProgressAtTwentyPerCentOverADimmedScreen)
+{
+    const std::string folder = scratchFolder();
+    ASSERT_FALSE(folder.empty());
+    g_saveFolder = folder;
+    g_databaseInfo.mb_valid = 1;
+    m_cricket.mi_gameMode = kGameModeTournamentCareer;
+    m_cricket.mi_userTeam = 0;
+    db_coaches.resize(1);
+    setScreen(m_application, kNewsScreen);
+    TTF_Font* font = m_application->map_fonts[6];
+    auto region = [&] {
+        std::vector<uint16_t> out;
+        const SDL_Surface* s = m_window->mp_screen;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 600; x < 1024; ++x)
+                out.push_back(static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x]);
+        return out;
+    };
+    clearScreen(90, 140, 200);
+    drawPanel(0, 0, 1023, 767);
+    drawText(856, 31, m_window, ALIGN_CENTRE, 2, font, "Setting up game");
+    fillRect(731, 57, 981, 67, 9);
+    fillRect(731, 57, 731 + 50, 67, 7);
+    drawWrappedText(m_window, 726, 75, 986, 1, 2, font, "%s", "Saving game file, please wait.....");
+    const std::vector<uint16_t> expected = region();
+
+    clearScreen(90, 140, 200);
+    m_cricket.mo_date.mi_day = -50;
+    m_window->mb_redraw = 0;
+    m_application->mb_quitRequested = 1;
+    globalUiTick(m_application);
+    EXPECT_EQ(kExitQuestion, g_pendingQuestion);
+    EXPECT_TRUE(expected == region());
+    EXPECT_EQ(20.0f, g_progressFraction);
+    EXPECT_STREQ(" ", g_progressText);
+    EXPECT_EQ(0, g_progressVisible);
+    EXPECT_EQ(0, m_application->mb_dimScreen);
+    g_popupMessages.clear();
+    g_pendingQuestion = 0;
+    // Without an application there is nothing to save or ask.
+    saveAndExit(nullptr, true);
+    EXPECT_TRUE(g_popupMessages.empty());
+    EXPECT_EQ(0, g_pendingQuestion);
+    db_coaches.clear();
+    snprintf(g_progressText, sizeof g_progressText, "%s", "");
+    g_progressFraction = 0.0f;
 }
 
 } // namespace

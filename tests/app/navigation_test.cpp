@@ -1737,3 +1737,34 @@ TEST_F(NavigationTest, TheCareerMenusListTheUsersCompetitionsToursAndTournaments
 }
 
 } // namespace
+
+namespace {
+
+// A competition that is no running league lists the user's side when it
+// stands in knockout slot 1 to 4 or 9 to 14; slots 0 and 5 to 8 do not count.
+TEST_F(NavigationTest, KnockoutSlotsThatPutACompetitionInTheDomesticMenu)
+{
+    CNavigationBar& bar = g_navigationBar;
+    const std::vector<CCompetition> kept = db_competitions;
+    CCoach coach;
+    coach.mi_club = 1004;
+    db_coaches = {coach};
+    m_cricket.mi_userCoach = 0;
+    for (int slot = 0; slot < kCompetitionKnockoutSlots; ++slot) {
+        SCOPED_TRACE(slot);
+        CCompetition cup;
+        cup.mi_id = 21;
+        snprintf(cup.ms_name, sizeof cup.ms_name, "%s", "Cup");
+        cup.mi_kind = 1;
+        cup.mi_status = 2;
+        std::fill(std::begin(cup.mai_knockout), std::end(cup.mai_knockout), -1);
+        cup.mai_knockout[slot] = 1004;
+        db_competitions = {cup};
+        fillCareerMenus();
+        const bool listed = (slot >= 1 && slot <= 4) || slot >= 9;
+        EXPECT_EQ(listed ? 1u : 0u, bar.domesticMenu.mv_items.size());
+    }
+    db_competitions = kept;
+}
+
+} // namespace

@@ -1502,7 +1502,7 @@ TEST_F(WidgetTest, ADropDownOpensWholeOrScrollsByItsLimit)
     const Case cases[] = {
         {100, 755, 10, false, 10}, {110, 755, 30, false, 30}, {111, 755, 30, true, 27},
         {100, 200, 8, false, 8},   {100, 200, 9, true, 6},    {700, 755, 2, true, 0},
-        {600, 125, 5, false, 5},   {600, 124, 5, true, 2},
+        {600, 125, 5, false, 5},   {600, 124, 5, true, 2},    {110, 755, 31, true, 28},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "y " << c.y << ", limit " << c.dropLimit << ", " << c.rows << " rows");
@@ -2480,4 +2480,86 @@ TEST_F(WidgetTest, HotLinkedTextWrapsAtItsRightEdgeAndHighlightsTheLinkUnderTheM
     clearScreen();
     none.draw();
     EXPECT_EQ(0, litPixels(0, 0, 1024, 768));
+}
+
+// The wheel scrolls an open list that scrolls: a row a notch (six with the
+// left Ctrl key), never past its ends; without a notch, or on a list that
+// fits, nothing moves.
+TEST_F(WidgetTest, TheWheelScrollsAScrollingDropDownOnly)
+{
+    CDropDownListBox list;
+    list.setRect(100, 600, 200, 25);
+    list.mp_block = &m_block;
+    for (int i = 0; i < 20; ++i)
+        list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+    list.open();
+    ASSERT_EQ(1, list.mb_scrolling);
+    const int last = 20 - list.mi_rowsShown;
+    ASSERT_GT(last, 7);
+    const struct {
+        int from, wheel;
+        bool ctrl;
+        int to;
+    } cases[] = {
+        {3, 0, false, 3},     {3, 1, false, 4},      {3, -1, false, 2},    {0, -1, false, 0},  {last, 1, false, last},
+        {3, 1, true, 9},      {3, -1, true, 0},      {last - 2, 1, true, last}, {7, -1, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " wheel " << c.wheel << (c.ctrl ? " with Ctrl" : ""));
+        list.mi_firstShown = c.from;
+        m_window->mi_wheel = c.wheel;
+        m_window->mab_keys[29] = c.ctrl ? 1 : 0;
+        list.handleMouse(500, 100, 0, 0);
+        EXPECT_EQ(c.to, list.mi_firstShown);
+    }
+    // A list that fits does not scroll.
+    CDropDownListBox fits;
+    fits.setRect(100, 100, 200, 25);
+    fits.addItem("One", 1);
+    fits.addItem("Two", 2);
+    fits.open();
+    ASSERT_EQ(0, fits.mb_scrolling);
+    for (int wheel : {1, -1, 0}) {
+        m_window->mi_wheel = wheel;
+        fits.handleMouse(500, 100, 0, 0);
+        EXPECT_EQ(0, fits.mi_firstShown) << wheel;
+    }
+    m_window->mi_wheel = 0;
+    m_window->mab_keys[29] = 0;
+    list.close();
+    fits.close();
+}
+
+// A link is under the mouse inside its word's box, edges included, and not
+// one pixel outside it on any side.
+TEST_F(WidgetTest, ALinkIsUnderTheMouseOnlyInsideItsWordsBox)
+{
+    CHotLinkedTextRectangle text;
+    text.setRect(100, 100, 600, 200);
+    text.mf_expandTag = expandTag;
+    text.mf_onLinkClick = linkClicked;
+    text.layoutTextLines("Signed <p12> today");
+    ASSERT_EQ(1u, text.mv_links.size());
+    const CTextPiece link = text.mv_pieces[1];
+    const int x1 = link.mi_x, y1 = link.mi_y, x2 = link.mi_x + link.mi_w, y2 = link.mi_y + link.mi_h;
+    const struct {
+        int x, y;
+        bool inside;
+    } points[] = {
+        {x1, y1, true},     {x2, y2, true},     {x1, y2, true},     {x2, y1, true},     {(x1 + x2) / 2, y1 + 3, true},
+        {x1 - 1, y1 + 3, false}, {x2 + 1, y1 + 3, false}, {x1 + 3, y1 - 1, false}, {x1 + 3, y2 + 1, false},
+        {x1 - 1, y1 - 1, false}, {x2 + 1, y2 + 1, false},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        g_clickedType = 0;
+        text.mv_links[0].mi_hover = 0;
+        EXPECT_EQ(0, text.handleMouse(p.x, p.y, 0, 0));
+        EXPECT_EQ(p.inside ? 2 : 0, text.mv_links[0].mi_hover);
+        EXPECT_EQ(p.inside ? GUI_CLICK_TAKEN : 0, text.handleMouse(p.x, p.y, 1, 0));
+        EXPECT_EQ(p.inside ? 1 : 0, g_clickedType);
+    }
+    text.mv_links[0].mi_hover = 2;
+    text.resetState(0, 0);
+    EXPECT_EQ(0, text.mv_links[0].mi_hover);
 }
