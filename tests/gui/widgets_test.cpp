@@ -2563,3 +2563,47 @@ TEST_F(WidgetTest, ALinkIsUnderTheMouseOnlyInsideItsWordsBox)
     text.resetState(0, 0);
     EXPECT_EQ(0, text.mv_links[0].mi_hover);
 }
+
+// A click on a button or a tick box starts its hover time again: the tip
+// that showed goes, and comes back only after the mouse has rested the whole
+// delay once more. (An edit text draws its tip itself whenever it has one.)
+TEST_F(WidgetTest, AClickStartsTheTipsDelayAgain)
+{
+    CButton button;
+    CTickBox tick;
+    CGUIObject* const widgets[] = {&button, &tick};
+    for (CGUIObject* widget : widgets) {
+        SCOPED_TRACE(widget == &button ? "button" : "tick box");
+        CWidgetBlock block;
+        block.mp_skin = &m_skin;
+        widget->setRect(400, 300, 120, 30);
+        widget->setHint("Allow time to pass");
+        widget->mi_state = GUI_NORMAL;
+        block.add(widget);
+        auto rest = [&](int ticks, int left = 0) {
+            for (int k = 0; k < ticks; ++k) {
+                m_window->mi_mouseX = 460;
+                m_window->mi_mouseY = 315;
+                m_window->mb_leftButton = static_cast<uint8_t>(left);
+                block.handleMouse(460, 315, left, 0);
+                m_window->mf_clock += 0.01f;
+            }
+        };
+        auto tipShown = [&] {
+            clearScreen();
+            block.draw();
+            // The tip stands above the widget.
+            return litPixels(380, 270, 700, 299) > 100;
+        };
+        rest(40);
+        ASSERT_TRUE(tipShown());
+        rest(1, 1);
+        rest(1);
+        EXPECT_FALSE(tipShown()) << "the tip stayed after the press";
+        rest(20);
+        EXPECT_FALSE(tipShown()) << "the tip came back before its delay";
+        rest(20);
+        EXPECT_TRUE(tipShown()) << "no tip after the delay";
+        block.remove(widget);
+    }
+}
