@@ -1206,6 +1206,17 @@ uint32_t screenValue(const CWindow* window, int x, int y)
     return static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x];
 }
 
+// The screen's pixels in a rectangle, to compare two drawings.
+std::vector<uint16_t> screenPixels(const CWindow* window, int x1, int y1, int x2, int y2)
+{
+    std::vector<uint16_t> out;
+    const SDL_Surface* s = window->mp_screen;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            out.push_back(static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x]);
+    return out;
+}
+
 } // namespace
 
 // An open list that scrolls: an arrow row is shaded while the mouse is on it
@@ -1407,6 +1418,17 @@ TEST_F(WidgetTest, AListBoxDrawsItsFrameItsRowsAndItsSelection)
             }
     EXPECT_GE(leftmost, 105);
     EXPECT_LE(leftmost, 108);
+    // The whole box matches one drawn by hand: each row's text wrapped from
+    // 5 pixels in and 5 below the row's top to the box's right edge.
+    const std::vector<uint16_t> drawn = screenPixels(m_window, 80, 80, 380, 260);
+    clearScreen();
+    fillRect(100, 100, 350, 240, 14);
+    fillRect(101, 101, 349, 239, 9);
+    fillRect(103, 125, 340, 144, 16);
+    for (int i = 0; i < 6; ++i)
+        drawWrappedText(m_window, 105, 105 + 20 * i, 349, 1, rows[static_cast<size_t>(1 + i)].mi_textColour, g_font12,
+                        "%s", rows[static_cast<size_t>(1 + i)].ms_text);
+    EXPECT_TRUE(drawn == screenPixels(m_window, 80, 80, 380, 260));
 }
 
 // A press selects the row under it, counted from the first row shown, in
@@ -1520,9 +1542,13 @@ TEST_F(WidgetTest, ADropDownOpensWholeOrScrollsByItsLimit)
         EXPECT_EQ(25 + 20 * c.rows, list.mi_h);
         EXPECT_EQ(0, list.mi_firstShown);
         EXPECT_EQ(1, list.mb_modal);
+        EXPECT_EQ(100 + 100, list.mi_captionX);
+        EXPECT_EQ(c.y + list.mi_h / 2 - 8, list.mi_captionY);
         list.close();
         EXPECT_EQ(DROPDOWN_CLOSED, list.mi_mode);
         EXPECT_EQ(25, list.mi_h);
+        EXPECT_EQ(100 + 100, list.mi_captionX);
+        EXPECT_EQ(c.y + 25 / 2 - 8, list.mi_captionY);
         EXPECT_EQ(0, list.mb_modal);
         EXPECT_STREQ("Item 1", list.ms_caption);
     }
@@ -1798,20 +1824,6 @@ TEST_F(WidgetTest, AnOpenDropDownStripesItsRowsAndLeavesGapsForSeparators)
     list.close();
 }
 
-namespace {
-
-// The screen's pixels in a rectangle, to compare two drawings.
-std::vector<uint16_t> screenPixels(const CWindow* window, int x1, int y1, int x2, int y2)
-{
-    std::vector<uint16_t> out;
-    const SDL_Surface* s = window->mp_screen;
-    for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x)
-            out.push_back(static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x]);
-    return out;
-}
-
-} // namespace
 
 // Each button look in each state draws the pictures and the caption of its
 // row of the look table: the button's drawing matches one made of those
@@ -2606,4 +2618,62 @@ TEST_F(WidgetTest, AClickStartsTheTipsDelayAgain)
         EXPECT_TRUE(tipShown()) << "no tip after the delay";
         block.remove(widget);
     }
+}
+
+// The file dialog: a grey body, the bottom and top frames, the title in the
+// 12-point font, then the list and the name field when they are shown and
+// both buttons. The screen matches one drawn of those pieces by hand.
+TEST_F(WidgetTest, TheFileDialogDrawsItsFramesTitleAndShownParts)
+{
+    ASSERT_EQ(0, loadSkin(&m_skin, "std"));
+    auto pieces = [&](int left, int middle, int right, int x, int y, int w) {
+        m_skin.mao_images[left].blit(x, y);
+        int k = 0;
+        for (; 5 * k < w - 41; ++k)
+            m_skin.mao_images[middle].blit(x + 23 + 5 * k, y);
+        m_skin.mao_images[right].blit(x + 23 + 5 * k, y);
+    };
+    std::vector<CListItem> rows(3);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].setText(("page" + std::to_string(i) + ".html").c_str());
+    for (const auto& [list, field] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "list " << list << ", field " << field);
+        CFileDialogObject dialog;
+        dialog.setRect(100, 100, 800, 400);
+        dialog.setCaption("Save the page as");
+        dialog.mp_block = &m_block;
+        dialog.mb_visible = 1;
+        dialog.mb_showList = list ? 1 : 0;
+        dialog.mb_showEditText = field ? 1 : 0;
+        for (CGUIObject* part : std::initializer_list<CGUIObject*>{&dialog.m_okButton, &dialog.m_cancelButton,
+                                                                   &dialog.m_list, &dialog.m_nameField})
+            part->mp_block = &m_block;
+        dialog.m_okButton.setRect(300, 440, 140, 20);
+        dialog.m_okButton.setCaption("OK");
+        dialog.m_cancelButton.setRect(560, 440, 140, 20);
+        dialog.m_cancelButton.setCaption("Cancel");
+        dialog.m_list.setStandardGeometry(150);
+        dialog.m_list.m_scrollBar.mp_block = &m_block;
+        for (CListItem& row : rows)
+            dialog.m_list.mvp_items.push_back(&row);
+        dialog.m_nameField.setRect(450, 250, 300, 20);
+        dialog.m_nameField.setCaption("page1.html");
+
+        clearScreen();
+        fillRect(105, 145, 896, 478, 9);
+        pieces(kSkinDialogBottomLeft, kSkinDialogBottomMiddle, kSkinDialogBottomRight, 100, 478, 800);
+        pieces(kSkinDialogTopLeft, kSkinDialogTopMiddle, kSkinDialogTopRight, 100, 100, 800);
+        drawTextAt(g_font12, ALIGN_LEFT, m_window, 112, 110, 2, "%s", "Save the page as");
+        if (list)
+            dialog.m_list.draw();
+        dialog.m_okButton.draw();
+        dialog.m_cancelButton.draw();
+        if (field)
+            dialog.m_nameField.draw();
+        const std::vector<uint16_t> expected = screenPixels(m_window, 50, 50, 950, 560);
+        clearScreen();
+        dialog.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 50, 50, 950, 560));
+    }
+    freeSkin(&m_skin);
 }
