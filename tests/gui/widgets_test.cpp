@@ -2677,3 +2677,47 @@ TEST_F(WidgetTest, TheFileDialogDrawsItsFramesTitleAndShownParts)
     }
     freeSkin(&m_skin);
 }
+
+// On an open list that scrolls, the mouse over the top arrow row sets arrow
+// mode 1 and a press there 2, moving the list up a row; over the bottom
+// arrow row 3, and a press 4, moving it down a row; neither past its ends.
+// On an arrow row no row is selected; over a row the mode is 0 and the row
+// under the mouse is selected.
+TEST_F(WidgetTest, ADropDownsArrowRowsScrollItAndShowTheirMode)
+{
+    CDropDownListBox list;
+    list.setRect(100, 500, 200, 25);
+    list.mp_block = &m_block;
+    for (int i = 0; i < 20; ++i)
+        list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+    list.open();
+    ASSERT_EQ(1, list.mb_scrolling);
+    ASSERT_EQ(8, list.mi_rowsShown);   // (735 - 500 - 25 - 40) / 20
+    const int last = 20 - 8;
+    // Rows below the box (y 525): the top arrow 0..19, rows 20..179, the
+    // bottom arrow 181..199.
+    const struct {
+        int ry;
+        bool press;
+        int from, arrowMode, to, selected;
+    } cases[] = {
+        {0, false, 3, 1, 3, -1},     {19, false, 3, 1, 3, -1},   {0, true, 3, 2, 2, -1},      {10, true, 0, 2, 0, -1},
+        {181, false, 3, 3, 3, -1},   {199, false, 3, 3, 3, -1},  {190, true, 3, 4, 4, -1},    {190, true, last, 4, last, -1},
+        {20, false, 3, 0, 3, 3},     {59, false, 3, 0, 3, 4},    {179, false, 5, 0, 5, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ry " << c.ry << (c.press ? " pressed" : "") << " from " << c.from);
+        list.mi_mode = DROPDOWN_OPEN;
+        list.mi_firstShown = c.from;
+        list.mi_arrowMode = 0;
+        list.mi_selected = 7;
+        list.handleMouse(150, 525 + c.ry, 0, 0);   // the button up first: a fresh press follows
+        if (c.press)
+            list.handleMouse(150, 525 + c.ry, 1, 0);
+        EXPECT_EQ(c.arrowMode, list.mi_arrowMode);
+        EXPECT_EQ(c.to, list.mi_firstShown);
+        EXPECT_EQ(c.selected, list.mi_selected);
+        list.handleMouse(150, 525 + c.ry, 0, 0);
+    }
+    list.close();
+}
