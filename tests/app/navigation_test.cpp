@@ -1125,6 +1125,10 @@ TEST_F(NavigationTest, TheBarShownAndLaidOutByGameModeAndHiddenWhole)
             EXPECT_EQ(0, widget->mb_visible) << widget->ms_caption;
         deletePopupDialog();
     }
+    // The bar is left as a build leaves it: on show, the list's bar hidden.
+    m_cricket.mi_gameMode = 1;
+    buildNavigationBar(m_application);
+    showNavigationBar();
     createPopupDialog(&m_application->mo_navigationPanel);
 }
 
@@ -1476,6 +1480,8 @@ TEST_F(NavigationTest, EachBarButtonGoesWhereItShould)
     g_shellServices.openScorecardByMatchId = recordScorecard;
     const int32_t keptTab = g_teamScreenTab, keptTeam = g_selectedTeam, keptPage = g_countryScreenPage,
                   keptCountry = g_selectedCountry;
+    for (CHighlightedSpot& spot : bar.liveMatchSpots)
+        spot.show();
     auto press = [&](CGUIObject& widget) {
         g_entered.clear();
         g_serviceCalls.clear();
