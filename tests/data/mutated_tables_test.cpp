@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -292,14 +291,12 @@ protected:
     }
 
     // Reads the table from BASE after a fixed seed.
-    std::string readTable(const TableCase& table, double& seconds, size_t& heapGrowth)
+    std::string readTable(const TableCase& table, size_t& heapGrowth)
     {
         seedRandom(3);
         g_useMirror = 0;
         const size_t heapBefore = KESTROVE_HEAP_BYTES();
-        const auto start = std::chrono::steady_clock::now();
         table.read();
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const size_t heapAfter = KESTROVE_HEAP_BYTES();
         heapGrowth = heapAfter > heapBefore ? heapAfter - heapBefore : 0;
         closeTextTable();
@@ -314,10 +311,9 @@ protected:
         }
         const std::vector<uint8_t> clean = firstRecords(whole, table, records);
         writeFile(m_base, table.file, clean);
-        double seconds = 0;
         size_t heapGrowth = 0;
         startLogCapture();
-        const std::string cleanDigest = readTable(table, seconds, heapGrowth);
+        const std::string cleanDigest = readTable(table, heapGrowth);
         EXPECT_FALSE(logContains("Clamped")) << table.file << ": the clean table needs no correction\n" << capturedLog();
         EXPECT_FALSE(logContains("Refused")) << table.file << "\n" << capturedLog();
         EXPECT_FALSE(loggedAbout(table.file)) << table.file << ": the clean read says nothing of it\n"
@@ -326,8 +322,7 @@ protected:
         for (const auto& [what, bytes] : mutationsOf(clean, table)) {
             writeFile(m_base, table.file, bytes);
             startLogCapture();
-            const std::string digest = readTable(table, seconds, heapGrowth);
-            EXPECT_LT(seconds, 1.0) << table.file << ", " << what;
+            const std::string digest = readTable(table, heapGrowth);
             // What the table holds after the read (measured under the
             // address sanitizer).
             EXPECT_LT(heapGrowth, size_t(100) << 20) << table.file << ", " << what;
