@@ -1774,3 +1774,34 @@ TEST_F(NavigationTest, KnockoutSlotsThatPutACompetitionInTheDomesticMenu)
 }
 
 } // namespace
+
+namespace {
+
+// The Options dialog's labels, each at its place from the dialog's corner
+// (the right-hand column moved left so that its longest label keeps inside
+// the dialog), left-aligned, white, in font 1.
+TEST_F(NavigationTest, TheOptionsLabelsStandAtTheirPlaces)
+{
+    const CDialog& dialog = g_navigationBar.optionsDialog;
+    drawOptionsDialog();
+    const struct {
+        const char* text;
+        int x, y;
+    } labels[] = {{"Autosave each month", 55, 75},  {"Play Match View Sounds", 55, 115},
+                  {"Select a different skin", 160, 155}, {"Windowed mode", 300, 75},
+                  {"Show skills as out of 20", 300, 115}};
+    ASSERT_EQ(std::size(labels), g_optionsDialogTexts.texts().size());
+    for (size_t k = 0; k < std::size(labels); ++k) {
+        SCOPED_TRACE(labels[k].text);
+        const CDrawTextItem& item = g_optionsDialogTexts.texts()[k];
+        EXPECT_EQ(labels[k].text, item.text);
+        EXPECT_EQ(dialog.mi_x + labels[k].x, item.x);
+        EXPECT_EQ(dialog.mi_y + labels[k].y, item.y);
+        EXPECT_EQ(1, item.alignment);
+        EXPECT_EQ(2, item.colour);
+        EXPECT_EQ(1, item.font);
+    }
+    g_optionsDialogTexts.clear();
+}
+
+} // namespace

@@ -2721,3 +2721,67 @@ TEST_F(WidgetTest, ADropDownsArrowRowsScrollItAndShowTheirMode)
     }
     list.close();
 }
+
+// A scrolling list's rows start right below its 20-pixel top arrow row, 20
+// pixels each, and the bottom arrow row right below the last row shown.
+TEST_F(WidgetTest, AScrollingDropDownsRowsStartBelowItsTopArrowRow)
+{
+    CDropDownListBox list;
+    list.setRect(100, 500, 200, 25);
+    list.mp_block = &m_block;
+    for (int i = 0; i < 20; ++i)
+        list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+    list.selectById(1);
+    list.open();
+    ASSERT_EQ(1, list.mb_scrolling);
+    clearScreen();
+    list.draw();
+    const int first = 525 + 20;
+    EXPECT_EQ(mapColour(6), screenValue(m_window, 102, first - 1));
+    EXPECT_EQ(mapColour(16), screenValue(m_window, 102, first));        // row 0, selected
+    EXPECT_EQ(mapColour(16), screenValue(m_window, 102, first + 19));
+    EXPECT_EQ(mapColour(25), screenValue(m_window, 102, first + 20));   // row 1, odd
+    const int bottom = first + 20 * list.mi_rowsShown;
+    EXPECT_EQ(mapColour(list.mi_rowsShown % 2 ? 26 : 25), screenValue(m_window, 102, bottom - 1));
+    EXPECT_EQ(mapColour(9), screenValue(m_window, 102, bottom));
+    EXPECT_EQ(mapColour(9), screenValue(m_window, 102, bottom + 19));
+    EXPECT_TRUE(isBlack(102, bottom + 20));
+    list.close();
+}
+
+// On a scrolling menu the top arrow row is hovered (mode 1) or pressed
+// (mode 2, the menu up a row), the bottom one hovered (3) or pressed (4,
+// down a row), never past the ends; a row between them is mode 0.
+TEST_F(WidgetTest, AMenusArrowRowsScrollItAndShowTheirMode)
+{
+    CMenu menu;
+    for (int i = 0; i < 40; ++i)
+        menu.addItem(("Row " + std::to_string(i)).c_str(), i + 1);
+    menu.open(300, 100);
+    ASSERT_EQ(1, menu.mb_scrolling);
+    const int shown = menu.mi_rowsShown;
+    const int last = 40 - shown;
+    const int bottom = 100 + 20 + 20 * shown;
+    const struct {
+        int y;
+        bool press;
+        int from, arrowMode, to;
+    } cases[] = {
+        {105, false, 3, 1, 3},        {105, true, 3, 2, 2},         {105, true, 0, 2, 0},
+        {bottom + 5, false, 3, 3, 3}, {bottom + 5, true, 3, 4, 4},  {bottom + 5, true, last, 4, last},
+        {130, false, 3, 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y << (c.press ? " pressed" : "") << " from " << c.from);
+        menu.mi_mode = MENU_OPEN;
+        menu.mi_firstShown = c.from;
+        menu.mi_arrowMode = 0;
+        menu.handleMouse(350, c.y, 0, 0);
+        if (c.press)
+            menu.handleMouse(350, c.y, 1, 0);
+        EXPECT_EQ(c.arrowMode, menu.mi_arrowMode);
+        EXPECT_EQ(c.to, menu.mi_firstShown);
+        menu.handleMouse(350, c.y, 0, 0);
+    }
+    menu.close();
+}
