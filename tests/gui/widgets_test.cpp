@@ -2785,3 +2785,25 @@ TEST_F(WidgetTest, AMenusArrowRowsScrollItAndShowTheirMode)
     }
     menu.close();
 }
+
+// Each step of a hot spot's press asks for a repaint: the press, the
+// release (a left or a right click), and the mouse leaving afterwards.
+TEST_F(WidgetTest, AHotSpotAsksForARepaintAtEachStepOfAClick)
+{
+    CHighlightedSpot spot;
+    spot.setRect(100, 100, 50, 20);
+    for (int right : {0, 1}) {
+        SCOPED_TRACE(right);
+        spot.resetState(0, 0);
+        spot.takeDirty();
+        spot.handleMouse(120, 110, right ? 0 : 1, right);
+        EXPECT_EQ(GUI_PRESSED, spot.mi_state);
+        EXPECT_TRUE(spot.takeDirty());
+        spot.handleMouse(120, 110, 0, 0);
+        EXPECT_EQ(right ? GUI_RIGHT_CLICKED : GUI_CLICKED, spot.mi_state);
+        EXPECT_TRUE(spot.takeDirty());
+        spot.handleMouse(300, 300, 0, 0);
+        EXPECT_EQ(GUI_NORMAL, spot.mi_state);
+        EXPECT_TRUE(spot.takeDirty());
+    }
+}
