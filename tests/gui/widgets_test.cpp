@@ -2807,3 +2807,40 @@ TEST_F(WidgetTest, AHotSpotAsksForARepaintAtEachStepOfAClick)
         EXPECT_TRUE(spot.takeDirty());
     }
 }
+
+// A row's text wraps at the box's right edge less one pixel: a text exactly
+// as wide as the band stays on its line, one a pixel wider goes on below.
+TEST_F(WidgetTest, AListBoxRowWrapsAtTheBoxsRightEdge)
+{
+    int first = 0, space = 0, second = 0, h = 0;
+    TTF_SizeText(g_font12, "Harbour", &first, &h);
+    TTF_SizeText(g_font12, " ", &space, &h);
+    TTF_SizeText(g_font12, "Town", &second, &h);
+    const int text = first + space + second;
+    for (int extra : {0, 1}) {
+        SCOPED_TRACE(extra);
+        CListItem row;
+        row.setText("Harbour Town");
+        CListBox list;
+        // The band runs from 5 pixels in to 1 short of the right edge.
+        const int w = text + 6 - extra;
+        list.setRect(100, 100, w, 100);
+        list.m_scrollBar.mb_visible = 0;
+        list.mvp_items.push_back(&row);
+        list.mi_selected = -1;
+        clearScreen();
+        fillRect(100, 100, 100 + w, 200, 14);
+        fillRect(101, 101, 100 + w - 1, 199, 9);
+        drawWrappedText(m_window, 105, 105, 100 + w - 1, 1, 2, g_font12, "%s", "Harbour Town");
+        const std::vector<uint16_t> expected = screenPixels(m_window, 80, 80, 400, 220);
+        // The second word on the first line, or below it.
+        int lower = 0;
+        for (int y = 105 + TTF_FontLineSkip(g_font12); y < 105 + 2 * TTF_FontLineSkip(g_font12); ++y)
+            for (int x = 105; x < 100 + w - 1; ++x)
+                lower += screenValue(m_window, x, y) != mapColour(9) ? 1 : 0;
+        EXPECT_EQ(extra == 1, lower > 0);
+        clearScreen();
+        list.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 80, 80, 400, 220));
+    }
+}
