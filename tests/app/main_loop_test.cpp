@@ -15,6 +15,7 @@
 #include "app/screen_registry.h"
 #include "career/day_simulation.h"
 #include "world/cricket.h"
+#include "world/news.h"
 #include "data/byte_io.h"
 #include "data/loader.h"
 #include "data/tables.h"
@@ -680,6 +681,50 @@ TEST_F(MainLoopTest, TheSaveShowsItsProgressAtTwentyPerCentOverADimmedScreen)
     db_coaches.clear();
     snprintf(g_progressText, sizeof g_progressText, "%s", "");
     g_progressFraction = 0.0f;
+}
+
+} // namespace
+
+namespace {
+
+// The number of unread messages stands on the News button on every page of
+// the career, but not in a custom series, nor on the match or the
+// auto-simulation screens, nor when every message is read.
+TEST_F(MainLoopTest, TheUnreadCountShowsWhereItBelongs)
+{
+    registerLoopScreen(kMatchScreen, 2);
+    registerLoopScreen(kAutoSimScreen, 2);
+    db_coaches.resize(1);
+    CCoachMessage message;
+    message.mb_read = 0;
+    const struct {
+        int screen, mode, unread;
+        bool shown;
+    } cases[] = {
+        {kNewsScreen, 1, 3, true},    {kNewsScreen, 5, 1, true},     {kNewsScreen, 2, 3, false},
+        {kMatchScreen, 1, 3, false},  {kAutoSimScreen, 1, 3, false}, {kNewsScreen, 1, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "screen " << c.screen << ", mode " << c.mode << ", " << c.unread);
+        db_coaches[0].mc_messages.assign(static_cast<size_t>(c.unread), message);
+        db_coaches[0].mc_messages.push_back(CCoachMessage());
+        db_coaches[0].mc_messages.back().mb_read = 1;
+        m_cricket.mi_gameMode = c.mode;
+        setScreen(m_application, c.screen);
+        clearScreen();
+        m_window->mb_redraw = 1;
+        renderFrame(m_application);
+        int yellow = 0;
+        for (int y = 92; y < 125; ++y)
+            for (int x = 100; x < 170; ++x) {
+                const SDL_Color p = pixel(x, y);
+                yellow += p.r > 200 && p.g > 200 && p.b < 80 ? 1 : 0;
+            }
+        EXPECT_EQ(c.shown, yellow > 0);
+        EXPECT_EQ(c.unread, g_unreadMessages);
+    }
+    db_coaches.clear();
+    countUnreadMessages();
 }
 
 } // namespace
