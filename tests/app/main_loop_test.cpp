@@ -10,15 +10,19 @@
 
 #include "app/application.h"
 #include "app/main_loop.h"
+#include "app/navigation_bar.h"
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
+#include "career/day_simulation.h"
 #include "world/cricket.h"
+#include "world/news.h"
 #include "data/byte_io.h"
 #include "data/loader.h"
 #include "data/tables.h"
 #include "gui/buttons.h"
 #include "gui/draw.h"
 #include "gui/popup.h"
+#include "gui/skin.h"
 #include "people/staff.h"
 #include "save/save_game.h"
 #include "gui/shell_fixture.h"
@@ -542,6 +546,189 @@ TEST_F(MainLoopTest, CloseBoxWhoseSaveFailsOffersToLeaveWithoutSaving)
 
 // The unread count stands at 130 beside a short caption and moves right,
 // clear of the caption, for a long first name, never past the bar's frame.
+namespace {
+
+// The progress overlay: the panel picture at (706, 23), the game date (or
+// "Setting up game" before there is one) centred at (856, 31), a grey bar
+// from x 731 to 981 filled 2.5 pixels a per cent in yellow (red while a stop
+// of the auto-simulation is asked for), and the text wrapped from (726, 75)
+// to x 986. The transfer window's notice stands in the same place. The
+// screen matches one drawn of those pieces by hand.
+TEST_F(MainLoopTest, TheProgressOverlayAndTheTransferNoticeDrawTheirPieces)
+{
+    setScreen(m_application, kTitleScreen);
+    ASSERT_EQ(0, loadSkin(&m_application->mo_skin, "std"));
+    TTF_Font* font = m_application->map_fonts[6];
+    const std::string keptText = g_progressText;
+    const uint8_t keptStop = g_autoSimStopRequested;
+    const CDate keptDate = m_cricket.mo_date;
+    CDate date;
+    date.mi_day = 14;
+    date.mi_month = 6;
+    date.mi_year = 2012;
+    CDate none;
+    none.mi_day = -50;
+    const char* const longText = "Simulating the fixtures of the day for every club and country of the world";
+    auto region = [&] {
+        std::vector<uint16_t> out;
+        const SDL_Surface* s = m_window->mp_screen;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 680; x < 1024; ++x)
+                out.push_back(static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x]);
+        return out;
+    };
+    auto panelAndDate = [&](const CDate& shown) {
+        m_application->mo_skin.image(kSkinSimUpdate).blit(706, 23);
+        if (shown.mi_day == -50)
+            drawText(856, 31, m_window, ALIGN_CENTRE, 2, font, "Setting up game");
+        else
+            drawText(856, 31, m_window, ALIGN_CENTRE, 2, font, "%s", shown.toText());
+    };
+    const struct {
+        float percent;
+        bool stop, dated;
+        const char* text;
+    } cases[] = {{0.0f, false, true, "Loading"}, {40.0f, false, true, longText}, {100.0f, false, false, "Done"},
+                 {55.5f, true, true, "Stopping"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        m_cricket.mo_date = c.dated ? date : none;
+        g_autoSimStopRequested = c.stop ? 1 : 0;
+        clearScreen();
+        panelAndDate(m_cricket.mo_date);
+        fillRect(731, 57, 981, 67, 9);
+        fillRect(731, 57, 731 + static_cast<int>(2.5f * c.percent), 67, c.stop ? 14 : 7);
+        drawWrappedText(m_window, 726, 75, 986, 1, 2, font, "%s", c.text);
+        const std::vector<uint16_t> expected = region();
+        clearScreen();
+        m_window->mb_redraw = 0;
+        showProgress(c.text, c.percent);
+        EXPECT_TRUE(expected == region());
+        EXPECT_STREQ(c.text, g_progressText);
+    }
+
+    // The transfer window's notice on a full repaint.
+    m_cricket.mo_date = date;
+    clearScreen();
+    panelAndDate(date);
+    drawWrappedText(m_window, 726, 75, 986, 1, 2, font, "%s",
+                    "Computing Transfer Window... this may take a few minutes!....");
+    const std::vector<uint16_t> expected = region();
+    clearScreen();
+    g_transferWindowNotice = 1;
+    m_window->mb_redraw = 1;
+    renderFrame(m_application);
+    g_transferWindowNotice = 0;
+    EXPECT_TRUE(expected == region());
+
+    snprintf(g_progressText, sizeof g_progressText, "%s", keptText.c_str());
+    g_autoSimStopRequested = keptStop;
+    m_cricket.mo_date = keptDate;
+    freeSkin(&m_application->mo_skin);
+}
+
+} // namespace
+
+namespace {
+
+// Saving at the close box dims the screen and shows the progress overlay at
+// 20 per cent with its text for one frame; then the text is a blank and the
+// overlay hidden, and the screen is no longer dimmed.
+TEST_F(MainLoopTest, TheSaveShowsItsProgressAtTwentyPerCentOverADimmedScreen)
+{
+    const std::string folder = scratchFolder();
+    ASSERT_FALSE(folder.empty());
+    g_saveFolder = folder;
+    g_databaseInfo.mb_valid = 1;
+    m_cricket.mi_gameMode = kGameModeTournamentCareer;
+    m_cricket.mi_userTeam = 0;
+    db_coaches.resize(1);
+    setScreen(m_application, kNewsScreen);
+    TTF_Font* font = m_application->map_fonts[6];
+    auto region = [&] {
+        std::vector<uint16_t> out;
+        const SDL_Surface* s = m_window->mp_screen;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 600; x < 1024; ++x)
+                out.push_back(static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x]);
+        return out;
+    };
+    clearScreen(90, 140, 200);
+    drawPanel(0, 0, 1023, 767);
+    drawText(856, 31, m_window, ALIGN_CENTRE, 2, font, "Setting up game");
+    fillRect(731, 57, 981, 67, 9);
+    fillRect(731, 57, 731 + 50, 67, 7);
+    drawWrappedText(m_window, 726, 75, 986, 1, 2, font, "%s", "Saving game file, please wait.....");
+    const std::vector<uint16_t> expected = region();
+
+    clearScreen(90, 140, 200);
+    m_cricket.mo_date.mi_day = -50;
+    m_window->mb_redraw = 0;
+    m_application->mb_quitRequested = 1;
+    globalUiTick(m_application);
+    EXPECT_EQ(kExitQuestion, g_pendingQuestion);
+    EXPECT_TRUE(expected == region());
+    EXPECT_EQ(20.0f, g_progressFraction);
+    EXPECT_STREQ(" ", g_progressText);
+    EXPECT_EQ(0, g_progressVisible);
+    EXPECT_EQ(0, m_application->mb_dimScreen);
+    g_popupMessages.clear();
+    g_pendingQuestion = 0;
+    // Without an application there is nothing to save or ask.
+    saveAndExit(nullptr, true);
+    EXPECT_TRUE(g_popupMessages.empty());
+    EXPECT_EQ(0, g_pendingQuestion);
+    db_coaches.clear();
+    snprintf(g_progressText, sizeof g_progressText, "%s", "");
+    g_progressFraction = 0.0f;
+}
+
+} // namespace
+
+namespace {
+
+// The number of unread messages stands on the News button on every page of
+// the career, but not in a custom series, nor on the match or the
+// auto-simulation screens, nor when every message is read.
+TEST_F(MainLoopTest, TheUnreadCountShowsWhereItBelongs)
+{
+    registerLoopScreen(kMatchScreen, 2);
+    registerLoopScreen(kAutoSimScreen, 2);
+    db_coaches.resize(1);
+    CCoachMessage message;
+    message.mb_read = 0;
+    const struct {
+        int screen, mode, unread;
+        bool shown;
+    } cases[] = {
+        {kNewsScreen, 1, 3, true},    {kNewsScreen, 5, 1, true},     {kNewsScreen, 2, 3, false},
+        {kMatchScreen, 1, 3, false},  {kAutoSimScreen, 1, 3, false}, {kNewsScreen, 1, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "screen " << c.screen << ", mode " << c.mode << ", " << c.unread);
+        db_coaches[0].mc_messages.assign(static_cast<size_t>(c.unread), message);
+        db_coaches[0].mc_messages.push_back(CCoachMessage());
+        db_coaches[0].mc_messages.back().mb_read = 1;
+        m_cricket.mi_gameMode = c.mode;
+        setScreen(m_application, c.screen);
+        clearScreen();
+        m_window->mb_redraw = 1;
+        renderFrame(m_application);
+        int yellow = 0;
+        for (int y = 92; y < 125; ++y)
+            for (int x = 100; x < 170; ++x) {
+                const SDL_Color p = pixel(x, y);
+                yellow += p.r > 200 && p.g > 200 && p.b < 80 ? 1 : 0;
+            }
+        EXPECT_EQ(c.shown, yellow > 0);
+        EXPECT_EQ(c.unread, g_unreadMessages);
+    }
+    db_coaches.clear();
+    countUnreadMessages();
+}
+
+} // namespace
+
 TEST(UnreadCount, StandsClearOfTheNewsCaption)
 {
     ASSERT_EQ(0, TTF_Init());

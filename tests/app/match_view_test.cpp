@@ -121,6 +121,16 @@ TEST_F(MatchViewTest, DueCuesAndKeyframesApply)
     EXPECT_EQ(g_viewFlag212, 1);
     EXPECT_FLOAT_EQ(g_matchViewFigures[0].mf_x, 4.0f);
     EXPECT_EQ(g_matchViewFigures[0].mi_state, 108);
+    // A keyframe that names no figure moves nothing; the last figure moves.
+    key(kMatchViewFigureCount, 5, 7.0f, 109);
+    key(-1, 5, 7.5f, 110);
+    key(kMatchViewFigureCount - 1, 5, 6.0f, 111);
+    g_matchViewEvents.mi_cursor = 5;
+    animateMatchView();
+    EXPECT_FLOAT_EQ(g_matchViewFigures[kMatchViewFigureCount - 1].mf_x, 6.0f);
+    EXPECT_EQ(g_matchViewFigures[kMatchViewFigureCount - 1].mi_state, 111);
+    EXPECT_FLOAT_EQ(g_matchViewFigures[0].mf_x, 4.0f);
+    EXPECT_EQ(g_matchViewFigures[0].mi_state, 108);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -1045,3 +1047,761 @@ TEST_F(NavigationTest, TeamSheetHintsEndClearOfTheBackButton)
     }
     db_staff.clear();
 }
+
+namespace {
+
+// Showing the bar by game mode: the tournament modes (4 World Cup, 5 World
+// T20, 6 Champions Trophy) rename International and leave Domestic, World
+// Rankings and Jobs hidden; every other mode shows them. The layout then
+// puts the column's buttons in their places, and the records button of a
+// tournament mode in Domestic's place under its own caption. Hiding takes
+// every control away, or every one but Continue.
+TEST_F(NavigationTest, TheBarShownAndLaidOutByGameModeAndHiddenWhole)
+{
+    CNavigationBar& bar = g_navigationBar;
+    const struct {
+        int mode;
+        const char* international;
+        bool domestic;
+        const char* records;
+        int recordsY;
+    } cases[] = {
+        {0, "International", true, "All Time Records", 300}, {1, "International", true, "All Time Records", 300},
+        {2, "International", true, "All Time Records", 300}, {3, "International", true, "All Time Records", 300},
+        {4, "World Cup", false, "ODI Records", 195},          {5, "World T20", false, "Int T20 Records", 195},
+        {6, "Champs Tro", false, "ODI Records", 195},         {7, "International", true, "All Time Records", 300},
+    };
+    CGUIObject* const always[] = {&bar.saveExitButton, &bar.continueButton,  &bar.newsButton,
+                                  &bar.squadButton,    &bar.internationalButton, &bar.searchButton,
+                                  &bar.backButton,     &bar.forwardButton,   &bar.optionsButton,
+                                  &bar.recordsButton,  &bar.fastForwardButton, &bar.quickSearch,
+                                  &bar.goButton,       &bar.liveMatchSpots[0], &bar.liveMatchSpots[1],
+                                  &bar.liveMatchSpots[2]};
+    CGUIObject* const byMode[] = {&bar.domesticButton, &bar.rankingsButton, &bar.jobsButton};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        m_cricket.mi_gameMode = c.mode;
+        buildNavigationBar(m_application);
+        createPopupDialog(&m_application->mo_navigationPanel);
+        hideNavigationBar();
+        bar.optionsDialog.show();
+        hideNavigationBar();
+        for (CGUIObject* widget : always)
+            EXPECT_EQ(0, widget->mb_visible) << widget->ms_caption;
+        for (CGUIObject* widget : byMode)
+            EXPECT_EQ(0, widget->mb_visible) << widget->ms_caption;
+        EXPECT_EQ(0, bar.optionsDialog.mb_visible);
+        EXPECT_EQ(0, bar.listScrollBar.mb_visible);
+
+        showNavigationBar();
+        layoutNavigationButtons(105);
+        for (CGUIObject* widget : always)
+            EXPECT_EQ(1, widget->mb_visible) << widget->ms_caption;
+        for (CGUIObject* widget : byMode)
+            EXPECT_EQ(c.domestic, widget->mb_visible == 1) << widget->ms_caption;
+        EXPECT_EQ(0, bar.listScrollBar.mb_visible) << "no matches in play";
+        EXPECT_STREQ(c.international, bar.internationalButton.ms_caption);
+        EXPECT_STREQ(c.records, bar.recordsButton.ms_caption);
+        EXPECT_EQ(c.recordsY, bar.recordsButton.mi_y);
+        EXPECT_EQ(1, bar.recordsButton.mi_x);
+        EXPECT_EQ(146, bar.recordsButton.mi_w);
+        EXPECT_EQ(34, bar.recordsButton.mi_h);
+        const struct {
+            const CButton& button;
+            int y;
+        } column[] = {{bar.internationalButton, 160}, {bar.domesticButton, 195}, {bar.searchButton, 230},
+                      {bar.rankingsButton, 265}};
+        for (const auto& placed : column) {
+            EXPECT_EQ(placed.y, placed.button.mi_y) << placed.button.ms_caption;
+            EXPECT_EQ(1, placed.button.mi_x) << placed.button.ms_caption;
+            EXPECT_EQ(74, placed.button.mi_captionX) << placed.button.ms_caption;
+            EXPECT_EQ(9, placed.button.mi_captionY) << placed.button.ms_caption;
+        }
+
+        hideNavigationBarExceptContinue();
+        for (CGUIObject* widget : always)
+            EXPECT_EQ(widget == &bar.continueButton, widget->mb_visible == 1) << widget->ms_caption;
+        for (CGUIObject* widget : byMode)
+            EXPECT_EQ(0, widget->mb_visible) << widget->ms_caption;
+        deletePopupDialog();
+    }
+    // The bar is left as a build leaves it: on show, the list's bar hidden.
+    m_cricket.mi_gameMode = 1;
+    buildNavigationBar(m_application);
+    showNavigationBar();
+    createPopupDialog(&m_application->mo_navigationPanel);
+}
+
+// Four matches or more in play show the list's scroll bar, up to the
+// matches beyond the three rows; fewer enable one row per match. Either way
+// the list starts again at its top.
+TEST_F(NavigationTest, LiveMatchRowsForNoneToFiveMatches)
+{
+    CNavigationBar& bar = g_navigationBar;
+    for (int n : {0, 1, 2, 5, 2}) {
+        SCOPED_TRACE(n);
+        for (CMatch* match : db_matches)
+            delete match;
+        db_matches.clear();
+        for (int i = 0; i < n; ++i)
+            db_matches.push_back(new CMatch);
+        bar.listScrollBar.mi_maximum = 4;
+        bar.listScrollBar.mi_value = 1;
+        layoutLiveMatchButtons();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(n > i, bar.liveMatchSpots[i].mb_disabled == 0) << i;
+        EXPECT_EQ(0, bar.listScrollBar.mi_value);
+        EXPECT_EQ(n > 3, bar.listScrollBar.mb_visible == 1);
+        EXPECT_EQ(n > 3, bar.listScrollBar.mb_disabled == 0);
+        if (n > 3) {
+            EXPECT_EQ(n - 3, bar.listScrollBar.mi_maximum);
+        }
+        // Shown again, the bar follows the matches.
+        showNavigationBar();
+        EXPECT_EQ(n > 3, bar.listScrollBar.mb_visible == 1);
+    }
+    for (CMatch* match : db_matches)
+        delete match;
+    db_matches.clear();
+}
+
+// The squad button names the user's international side before his club,
+// and reads "No team", disabled, without either; a build without the club
+// and country screens keeps it disabled.
+TEST_F(NavigationTest, TheSquadButtonNamesTheUsersSide)
+{
+    CNavigationBar& bar = g_navigationBar;
+    CTeam club;
+    club.mi_id = 1004;
+    snprintf(club.ms_name, sizeof club.ms_name, "%s", "Harbour Town");
+    db_teams = {club};
+    CCountry country;
+    country.mi_id = 3;
+    snprintf(country.ms_name, sizeof country.ms_name, "%s", "Estoria");
+    db_countries = {country};
+    db_coaches = {CCoach()};
+    m_cricket.mi_userCoach = 0;
+    const struct {
+        int club, country;
+        bool registered;
+        const char* caption;
+        bool enabled;
+    } cases[] = {
+        {1004, 3, true, "Estoria", true},  {1004, 0, true, "Harbour Town", true}, {0, 3, true, "Estoria", true},
+        {1005, 4, true, "No team", false}, {0, 0, true, "No team", false},        {1004, 3, false, "Estoria", false},
+        {1004, 0, false, "Harbour Town", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.club << " " << c.country << " " << c.registered);
+        db_coaches[0].mi_club = c.club;
+        db_coaches[0].mi_countryPost = c.country;
+        std::vector<CScreenRecord>& screens = m_application->mvo_screens;
+        screens.erase(std::remove_if(screens.begin(), screens.end(),
+                                     [](const CScreenRecord& r) { return r.mi_id == kTeamScreen; }),
+                      screens.end());
+        if (c.registered) {
+            CScreenRecord record;
+            record.mi_id = kTeamScreen;
+            record.mi_kind = 2;
+            registerScreen(record, screens);
+        }
+        bar.squadButton.disable();
+        updateSquadButton();
+        EXPECT_STREQ(c.caption, bar.squadButton.ms_caption);
+        EXPECT_EQ(c.enabled, bar.squadButton.mb_disabled == 0);
+    }
+    // No user coach at all.
+    m_cricket.mi_userCoach = 1;
+    updateSquadButton();
+    EXPECT_STREQ("No team", bar.squadButton.ms_caption);
+}
+
+// While the day loop runs every control of the bar is off; restored, the
+// controls come back but "<<<" and ">>>" (the history starts again), and
+// those whose screens this build lacks. A negotiation takes the controls
+// that leave the screen and leaves the rest alone.
+TEST_F(NavigationTest, TheBarOffForTheDayLoopAndANegotiationAndBackAgain)
+{
+    CNavigationBar& bar = g_navigationBar;
+    for (int id : {102, 108, 109, 122, static_cast<int>(kAutoSimScreen), static_cast<int>(kScorecardScreen)}) {
+        CScreenRecord record;
+        record.mi_id = id;
+        record.mi_kind = 2;
+        registerScreen(record, m_application->mvo_screens);
+    }
+    CGUIObject* const every[] = {&bar.saveExitButton,    &bar.continueButton,    &bar.optionsButton,
+                                 &bar.newsButton,        &bar.squadButton,       &bar.internationalButton,
+                                 &bar.recordsButton,     &bar.domesticButton,    &bar.searchButton,
+                                 &bar.rankingsButton,    &bar.jobsButton,        &bar.backButton,
+                                 &bar.forwardButton,     &bar.fastForwardButton, &bar.quickSearch,
+                                 &bar.goButton,          &bar.liveMatchSpots[0], &bar.liveMatchSpots[1],
+                                 &bar.liveMatchSpots[2], &bar.listScrollBar};
+    disableNavigationPanel();
+    for (CGUIObject* widget : every)
+        EXPECT_EQ(1, widget->mb_disabled) << widget->ms_caption;
+
+    restoreNavigationPanel();
+    for (CGUIObject* widget : every) {
+        const bool off = widget == &bar.backButton || widget == &bar.forwardButton || widget == &bar.squadButton;
+        EXPECT_EQ(off, widget->mb_disabled == 1) << widget->ms_caption;
+    }
+    EXPECT_STREQ("No team", bar.squadButton.ms_caption);
+
+    // Screens this build lacks: Records (131) is registered by the fixture,
+    // World Rankings (109) now is not.
+    m_application->mvo_screens.erase(std::remove_if(m_application->mvo_screens.begin(),
+                                                    m_application->mvo_screens.end(),
+                                                    [](const CScreenRecord& r) { return r.mi_id == 109; }),
+                                     m_application->mvo_screens.end());
+    disableNavigationPanel();
+    restoreNavigationPanel();
+    EXPECT_EQ(1, bar.rankingsButton.mb_disabled);
+    EXPECT_EQ(0, bar.recordsButton.mb_disabled);
+
+    disableNavigationForNegotiation();
+    for (CGUIObject* widget : every) {
+        const bool kept = widget == &bar.recordsButton || widget == &bar.quickSearch || widget == &bar.goButton ||
+                          widget == &bar.liveMatchSpots[0] || widget == &bar.liveMatchSpots[1] ||
+                          widget == &bar.liveMatchSpots[2] || widget == &bar.listScrollBar;
+        EXPECT_EQ(!kept, widget->mb_disabled == 1) << widget->ms_caption;
+    }
+
+    // On the auto-simulation screen the list's scroll bar also goes.
+    bar.listScrollBar.show();
+    setScreen(m_application, kAutoSimScreen);
+    disableNavigationPanel();
+    EXPECT_EQ(0, bar.listScrollBar.mb_visible);
+    bar.listScrollBar.show();
+    restoreNavigationPanel();
+    EXPECT_EQ(0, bar.listScrollBar.mb_visible);
+}
+
+} // namespace
+
+namespace {
+
+// A chosen item that leads to a further menu opens that menu one pixel
+// right of the chosen menu, level with the chosen row as shown (a scrolled
+// menu counts from its first row shown); the chosen menu closes. Other
+// values switch screens, or do nothing and leave the International menu as
+// it is.
+TEST_F(NavigationTest, EachMenuItemOpensItsSubMenuBesideItsRow)
+{
+    CNavigationBar& bar = g_navigationBar;
+    CMenu* const none = nullptr;
+    struct Case {
+        CMenu* menu;
+        int value;
+        CMenu* opened;
+        int screen;   // 0: no switch
+    };
+    const Case cases[] = {
+        {&bar.internationalMenu, -1, &bar.domesticMenu, 0},
+        {&bar.internationalMenu, -2, &bar.recordsMenu, 0},
+        {&bar.internationalMenu, -5000, &bar.u19Menu, 0},
+        {&bar.internationalMenu, -5001, &bar.otherInternationalMenu, 0},
+        {&bar.internationalMenu, -5002, &bar.aTeamMenu, 0},
+        {&bar.internationalMenu, -3, none, 0},
+        {&bar.internationalMenu, -5003, none, 0},
+        {&bar.internationalMenu, 499, none, 0},
+        {&bar.internationalMenu, 599, none, 110},
+        {&bar.internationalMenu, 7999, none, 110},
+        {&bar.internationalMenu, 8000, none, 0},
+        {&bar.recordsMenu, -1, &bar.recordsSubMenus[0], 0},
+        {&bar.recordsMenu, -2, &bar.recordsSubMenus[1], 0},
+        {&bar.recordsMenu, -3, &bar.recordsSubMenus[2], 0},
+        {&bar.recordsMenu, -4, &bar.recordsSubMenus[3], 0},
+        {&bar.recordsMenu, -5, &bar.recordsSubMenus[4], 0},
+        {&bar.recordsMenu, -6, &bar.recordsSubMenus[5], 0},
+        {&bar.recordsMenu, -7, none, 0},
+        {&bar.recordsMenu, 0, none, 0},
+        {&bar.standAloneMenu, -1, &bar.domesticMenu, 0},
+        {&bar.standAloneMenu, 9, none, 110},
+        {&bar.domesticMenu, -101, &bar.domesticSubMenus[0], 0},
+        {&bar.domesticMenu, -200, &bar.domesticSubMenus[0], 0},
+        {&bar.domesticMenu, -100, none, 110},
+        {&bar.domesticMenu, -201, none, 110},
+    };
+    CMenu* const everyMenu[] = {&bar.domesticMenu,      &bar.recordsMenu,        &bar.u19Menu,
+                                &bar.otherInternationalMenu, &bar.aTeamMenu,     &bar.domesticSubMenus[0],
+                                &bar.recordsSubMenus[0], &bar.recordsSubMenus[1], &bar.recordsSubMenus[2],
+                                &bar.recordsSubMenus[3], &bar.recordsSubMenus[4], &bar.recordsSubMenus[5]};
+    for (bool scrolled : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.menu->mi_w << " wide, value " << c.value << (scrolled ? ", scrolled" : ""));
+            for (CMenu* menu : everyMenu)
+                menu->close();
+            g_entered.clear();
+            // The chosen value is row 5 of the list; a scrolled menu shows
+            // from row 3, so its row is the third shown.
+            c.menu->mv_items.clear();
+            for (int i = 0; i < (scrolled ? 40 : 8); ++i)
+                c.menu->addItem("item", i == 5 ? c.value : 12345);
+            c.menu->open(10, 100);
+            ASSERT_EQ(scrolled, c.menu->mb_scrolling == 1);
+            c.menu->mi_firstShown = scrolled ? 3 : 0;
+            c.menu->mi_highlighted = 5;
+            c.menu->mi_mode = MENU_CHOSEN;
+            tick();
+            const bool unnamed = c.menu == &bar.internationalMenu && !c.opened && c.screen == 0;
+            EXPECT_EQ(unnamed ? MENU_CHOSEN : MENU_CLOSED, c.menu->mi_mode);
+            for (CMenu* menu : everyMenu) {
+                if (menu == c.menu)
+                    continue;
+                EXPECT_EQ(menu == c.opened, menu->mi_mode == MENU_OPEN) << "menu " << menu->mi_w;
+            }
+            if (c.opened) {
+                EXPECT_EQ(10 + c.menu->mi_w + 1, c.opened->mi_x);
+                EXPECT_EQ(100 + 20 * (scrolled ? 2 : 5), c.opened->mi_y);
+            }
+            EXPECT_EQ(c.screen == 0 ? std::vector<int>{} : std::vector<int>{c.screen}, g_entered);
+        }
+    }
+    for (CMenu* menu : everyMenu)
+        menu->close();
+    bar.internationalMenu.close();
+    bar.standAloneMenu.close();
+    fillRecordsMenu();
+}
+
+// International: in the tournament modes it opens the tournament's page; in
+// a full career (mode 1) it opens its menu 30 pixels below the button's top,
+// scrolling through twenty rows at a time once it holds more than twenty;
+// other modes do nothing. The button is ready again either way.
+TEST_F(NavigationTest, TheInternationalButtonByGameMode)
+{
+    CNavigationBar& bar = g_navigationBar;
+    const struct {
+        int mode, rows, competition;
+        bool opened, scrolling;
+    } cases[] = {
+        {4, 5, 505, false, false}, {6, 5, 507, false, false}, {5, 5, 508, false, false},
+        {1, 20, -1, true, false},  {1, 21, -1, true, true},   {1, 40, -1, true, true},
+        {2, 5, -1, false, false},  {3, 5, -1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.rows << " rows");
+        m_cricket.mi_gameMode = c.mode;
+        CMenu& menu = bar.internationalMenu;
+        menu.close();
+        menu.mv_items.clear();
+        for (int i = 0; i < c.rows; ++i)
+            menu.addItem("Competition", 501 + i);
+        g_entered.clear();
+        g_selectedCompetition = -1;
+        bar.internationalButton.show();
+        bar.internationalButton.enable();
+        click(bar.internationalButton);
+        EXPECT_EQ(c.competition, g_selectedCompetition);
+        EXPECT_EQ(c.competition > 0 ? std::vector<int>{110} : std::vector<int>{}, g_entered);
+        EXPECT_EQ(c.opened, menu.mi_mode == MENU_OPEN);
+        EXPECT_NE(GUI_CLICKED, bar.internationalButton.mi_state);
+        if (!c.opened)
+            continue;
+        EXPECT_EQ(bar.internationalButton.mi_x, menu.mi_x);
+        EXPECT_EQ(bar.internationalButton.mi_y + 30, menu.mi_y);
+        EXPECT_EQ(c.scrolling, menu.mb_scrolling == 1);
+        EXPECT_EQ(c.scrolling ? 20 : c.rows, menu.mi_rowsShown);
+        EXPECT_EQ(c.scrolling ? 440 : 20 * c.rows, menu.mi_h);
+        EXPECT_EQ(0, menu.mi_firstShown);
+        menu.close();
+    }
+    bar.internationalMenu.mv_items.clear();
+}
+
+} // namespace
+
+namespace {
+
+// A button whose screen is not in this build is off; the squad button goes
+// to the club screen or the country screen, and either is enough.
+TEST_F(NavigationTest, TheSquadButtonNeedsTheClubOrTheCountryScreen)
+{
+    CNavigationBar& bar = g_navigationBar;
+    std::vector<CScreenRecord>& screens = m_application->mvo_screens;
+    const std::vector<CScreenRecord> kept = screens;
+    for (const auto& [club, country, enabled] : {std::tuple{false, false, false}, std::tuple{true, false, true},
+                                                 std::tuple{false, true, true}, std::tuple{true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << club << country);
+        screens = kept;
+        for (const auto& [wanted, id] : {std::pair{club, 102}, std::pair{country, 123}}) {
+            if (!wanted)
+                continue;
+            CScreenRecord record;
+            record.mi_id = id;
+            record.mi_kind = 2;
+            registerScreen(record, screens);
+        }
+        bar.squadButton.enable();
+        disableUnregisteredTargets(m_application);
+        EXPECT_EQ(enabled, bar.squadButton.mb_disabled == 0);
+        EXPECT_EQ(0, bar.newsButton.mb_disabled);
+        EXPECT_EQ(1, bar.searchButton.mb_disabled);
+    }
+    screens = kept;
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> g_serviceCalls;
+
+void recordQuickSearch(const char* text)
+{
+    g_serviceCalls.push_back(std::string("quick search ") + text);
+}
+
+void recordSearch()
+{
+    g_serviceCalls.push_back("search");
+}
+
+void recordScorecard(int32_t match)
+{
+    g_serviceCalls.push_back("scorecard " + std::to_string(match));
+}
+
+// Where each button of the bar goes: its screen, the page or side it
+// selects, the service it calls, or the menu it opens below itself.
+TEST_F(NavigationTest, EachBarButtonGoesWhereItShould)
+{
+    CNavigationBar& bar = g_navigationBar;
+    for (int id : {102, 108, 109, 122, 123}) {
+        CScreenRecord record;
+        record.mi_id = id;
+        record.mi_kind = 2;
+        record.mp_enter = id == 102 ? enterScreen<102> : id == 108 ? enterScreen<108> : id == 109 ? enterScreen<109>
+                          : id == 122 ? enterScreen<122> : enterScreen<123>;
+        registerScreen(record, m_application->mvo_screens);
+    }
+    g_shellServices.runQuickSearch = recordQuickSearch;
+    g_shellServices.openSearch = recordSearch;
+    g_shellServices.openScorecardByMatchId = recordScorecard;
+    const int32_t keptTab = g_teamScreenTab, keptTeam = g_selectedTeam, keptPage = g_countryScreenPage,
+                  keptCountry = g_selectedCountry;
+    for (CHighlightedSpot& spot : bar.liveMatchSpots)
+        spot.show();
+    auto press = [&](CGUIObject& widget) {
+        g_entered.clear();
+        g_serviceCalls.clear();
+        setScreen(m_application, 100);
+        g_entered.clear();
+        click(widget);
+    };
+
+    press(bar.newsButton);
+    EXPECT_EQ(std::vector<int>{105}, g_entered);
+    EXPECT_TRUE(g_serviceCalls.empty());
+
+    bar.quickSearch.setCaption("Smith");
+    press(bar.goButton);
+    EXPECT_EQ(std::vector<int>{108}, g_entered);
+    EXPECT_EQ(std::vector<std::string>{"quick search Smith"}, g_serviceCalls);
+    EXPECT_STREQ("", bar.quickSearch.ms_caption);
+
+    m_cricket.mi_userTeam = 1004;
+    press(bar.squadButton);
+    EXPECT_EQ(std::vector<int>{102}, g_entered);
+    EXPECT_EQ(5041, g_teamScreenTab);
+    EXPECT_EQ(1004, g_selectedTeam);
+    m_cricket.mi_userTeam = 1000;
+    press(bar.squadButton);
+    EXPECT_EQ(std::vector<int>{102}, g_entered);
+    EXPECT_EQ(1000, g_selectedTeam);
+    m_cricket.mi_userTeam = 7;
+    press(bar.squadButton);
+    EXPECT_EQ(std::vector<int>{123}, g_entered);
+    EXPECT_EQ(5504, g_countryScreenPage);
+    EXPECT_EQ(7, g_selectedCountry);
+
+    press(bar.rankingsButton);
+    EXPECT_EQ(std::vector<int>{109}, g_entered);
+    press(bar.searchButton);
+    EXPECT_EQ(std::vector<int>{108}, g_entered);
+    EXPECT_EQ(std::vector<std::string>{"search"}, g_serviceCalls);
+    press(bar.jobsButton);
+    EXPECT_EQ(std::vector<int>{122}, g_entered);
+
+    // A live-match row opens the scorecard of the match it shows: the
+    // list's first row shown plus the row's place.
+    for (int i = 0; i < 5; ++i) {
+        db_matches.push_back(new CMatch);
+        db_matches.back()->mi_id = 900 + i;
+    }
+    const struct {
+        int first, spot;
+        const char* call;
+    } rows[] = {{0, 0, "scorecard 900"}, {0, 2, "scorecard 902"}, {2, 1, "scorecard 903"}, {2, 2, "scorecard 904"},
+                {3, 2, ""}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.first << " " << r.spot);
+        bar.listScrollBar.mi_maximum = 3;
+        bar.listScrollBar.mi_value = r.first;
+        press(bar.liveMatchSpots[r.spot]);
+        EXPECT_EQ(*r.call ? std::vector<std::string>{r.call} : std::vector<std::string>{}, g_serviceCalls);
+        EXPECT_EQ(GUI_NORMAL, bar.liveMatchSpots[r.spot].mi_state);
+    }
+    for (CMatch* match : db_matches)
+        delete match;
+    db_matches.clear();
+
+    // Records: the records menu 30 pixels below the button's top; in a
+    // tournament, the one records menu of its format alone, 300 wide.
+    const struct {
+        int mode;
+        CMenu* menu;
+    } records[] = {{1, &bar.recordsMenu},        {2, &bar.recordsMenu},        {4, &bar.recordsSubMenus[3]},
+                   {6, &bar.recordsSubMenus[3]}, {5, &bar.recordsSubMenus[5]}};
+    for (const auto& r : records) {
+        SCOPED_TRACE(r.mode);
+        m_cricket.mi_gameMode = r.mode;
+        buildNavigationBar(m_application);
+        layoutNavigationButtons(105);
+        press(bar.recordsButton);
+        EXPECT_EQ(MENU_OPEN, r.menu->mi_mode);
+        EXPECT_EQ(bar.recordsButton.mi_x, r.menu->mi_x);
+        EXPECT_EQ(bar.recordsButton.mi_y + 30, r.menu->mi_y);
+        if (r.menu != &bar.recordsMenu) {
+            EXPECT_EQ(300, r.menu->mi_w);
+            EXPECT_EQ(nullptr, r.menu->mp_linkedMenu);
+            EXPECT_EQ(MENU_CLOSED, bar.recordsMenu.mi_mode);
+        }
+        r.menu->close();
+    }
+
+    // Domestic: its menu right below the button.
+    m_cricket.mi_gameMode = 1;
+    buildNavigationBar(m_application);
+    press(bar.domesticButton);
+    EXPECT_EQ(MENU_OPEN, bar.domesticMenu.mi_mode);
+    EXPECT_EQ(bar.domesticButton.mi_x, bar.domesticMenu.mi_x);
+    EXPECT_EQ(bar.domesticButton.mi_y + bar.domesticButton.mi_h, bar.domesticMenu.mi_y);
+    EXPECT_EQ(GUI_NORMAL, bar.domesticButton.mi_state);
+    bar.domesticMenu.close();
+
+    g_teamScreenTab = keptTab;
+    g_selectedTeam = keptTeam;
+    g_countryScreenPage = keptPage;
+    g_selectedCountry = keptCountry;
+}
+
+} // namespace
+
+namespace {
+
+// The career's menus, refilled on the news screen: the user's domestic
+// competitions and the countries that run some; in a full career the three
+// championships, the reserve and associate sub-menus by the game's options,
+// this season's started tours by format in the menu of their sides' level,
+// and the running tournaments. An item whose screen this build lacks is
+// greyed.
+TEST_F(NavigationTest, TheCareerMenusListTheUsersCompetitionsToursAndTournaments)
+{
+    CNavigationBar& bar = g_navigationBar;
+    const std::vector<CCompetition> keptCompetitions = db_competitions;
+    const std::vector<CTournament> keptTournaments = db_tournaments;
+    auto side = [](int32_t id, const char* name) {
+        CCountry c;
+        c.mi_id = id;
+        snprintf(c.ms_name, sizeof c.ms_name, "%s", name);
+        return c;
+    };
+    db_countries = {side(3, "Caldoria"), side(5, "Estoria"), side(103, "Caldoria A"), side(105, "Estoria A"),
+                    side(203, "Caldoria U19"), side(205, "Estoria U19")};
+    CCoach coach;
+    coach.mi_club = 1004;
+    db_coaches = {coach};
+    m_cricket.mi_userCoach = 0;
+    m_cricket.mo_date.mi_season = 374;
+    auto competition = [](int32_t id, const char* name, int32_t kind, int32_t status, int32_t country) {
+        CCompetition c;
+        c.mi_id = id;
+        snprintf(c.ms_name, sizeof c.ms_name, "%s", name);
+        c.mi_kind = kind;
+        c.mi_status = status;
+        c.mi_country = country;
+        c.mb_active = 1;
+        std::fill(std::begin(c.mai_teams), std::end(c.mai_teams), -1);
+        std::fill(std::begin(c.mai_knockout), std::end(c.mai_knockout), -1);
+        return c;
+    };
+    db_competitions = {competition(11, "County Cup", 0, 2, 3), competition(12, "Shield", 0, 1, 3),
+                       competition(13, "Knockout", 1, 2, 5), competition(14, "Plate", 1, 2, 5),
+                       competition(501, "ODI Championship", 0, 2, 0), competition(15, "Twice", 0, 2, 3)};
+    db_competitions[0].mi_teamCount = 3;
+    db_competitions[0].mai_teams[2] = 1004;
+    db_competitions[1].mi_teamCount = 2;
+    db_competitions[1].mai_teams[0] = 1004;     // not running
+    db_competitions[2].mai_knockout[9] = 1004;  // a semi-finalist
+    db_competitions[3].mai_knockout[5] = 1004;  // only a quarter-final slot not listed
+    db_competitions[4].mi_teamCount = 1;
+    db_competitions[4].mai_teams[0] = 1004;
+    db_competitions[5].mi_teamCount = 4;
+    db_competitions[5].mai_teams[0] = 1004;
+    db_competitions[5].mai_teams[3] = 1004;
+    auto tour = [](int32_t host, int32_t visitor, int32_t format, int32_t season, uint8_t started, int32_t slot) {
+        CTour t;
+        t.mi_host = host;
+        t.mi_visitor = visitor;
+        t.mi_format = format;
+        t.mi_season = season;
+        t.mb_started = started;
+        t.mi_slot = slot;
+        return t;
+    };
+    db_tours = {tour(3, 5, 0, 374, 1, 1),     tour(5, 3, 1, 374, 1, 2),    tour(3, 5, 2, 374, 0, 3),
+                tour(3, 5, 1, 375, 1, 4),     tour(103, 105, 0, 374, 1, 5), tour(203, 205, 2, 374, 1, 6),
+                tour(3, 5, 1, 374, 1, 530),   tour(5, 0, 3, 374, 1, 7),    tour(3, 5, 7, 374, 1, 8)};
+    db_tournaments.assign(2, CTournament{});
+    db_tournaments[0].mi_id = 508;
+    db_tournaments[0].mi_year = 2012;
+    db_tournaments[0].mb_started = 1;
+    db_tournaments[1].mi_id = 525;
+    db_tournaments[1].mi_year = 2013;
+    db_tournaments[1].mb_started = 1;
+    db_competitions.push_back(competition(508, "World Twenty", 3, 2, 0));
+    db_competitions.push_back(competition(525, "Associates Cup", 3, 2, 0));
+
+    using Items = std::vector<std::pair<std::string, int>>;
+    auto items = [](const CMenu& menu) {
+        Items out;
+        for (const CListItem& item : menu.mv_items)
+            out.emplace_back(item.ms_text, item.mi_id);
+        return out;
+    };
+    m_cricket.mi_gameMode = 1;
+    m_cricket.mi_simulateAssociates = 1;
+    m_cricket.mi_simulateReserveSides = 1;
+    fillCareerMenus();
+    EXPECT_EQ(1004, m_cricket.mi_userTeam);
+    EXPECT_EQ((Items{{"County Cup", 11}, {"Knockout", 13}, {"Twice", 15}, {"Twice", 15}, {"Caldoria", -103},
+                     {"Estoria", -105}}),
+              items(bar.domesticMenu));
+    EXPECT_EQ(43, bar.domesticMenu.mi_textIndent);
+    EXPECT_EQ((Items{{"Test Championship", 500},
+                     {"ODI Championship", 501},
+                     {"T20 Championship", 509},
+                     {"Other International Cricket", -5001},
+                     {"U19", -5000},
+                     {"'A' Team", -5002},
+                     {"SEPERATOR", -9999},
+                     {"Estoria in Caldoria (Tests)", 600},
+                     {"Caldoria in Estoria (ODIs)", 601},
+                     {"Estoria Triangular Series", 607},
+                     {"Error 8 8", 608},
+                     {"World Twenty 2012", 4508}}),
+              items(bar.internationalMenu));
+    EXPECT_EQ((Items{{"Estoria A in Caldoria (Tests)", 604}}), items(bar.aTeamMenu));
+    EXPECT_EQ((Items{{"Estoria U19 in Caldoria (T20s)", 605}}), items(bar.u19Menu));
+    EXPECT_EQ((Items{{"Associates Cup 2013", 4525}}), items(bar.otherInternationalMenu));
+    for (CMenu* menu : {&bar.internationalMenu, &bar.otherInternationalMenu, &bar.u19Menu, &bar.aTeamMenu})
+        EXPECT_EQ(43, menu->mi_textIndent);
+    // The series screen (127) and the competition screen (110) are in this
+    // build: nothing is greyed.
+    for (const CListItem& item : bar.internationalMenu.mv_items)
+        EXPECT_EQ(0, item.mb_greyed) << item.ms_text;
+
+    // Without the series screen, the tours are greyed; without the options,
+    // the sub-menus are not offered, and empty tour menus say so.
+    m_application->mvo_screens.erase(std::remove_if(m_application->mvo_screens.begin(),
+                                                    m_application->mvo_screens.end(),
+                                                    [](const CScreenRecord& r) { return r.mi_id == kSeriesScreen; }),
+                                     m_application->mvo_screens.end());
+    m_cricket.mi_simulateAssociates = 2;
+    m_cricket.mi_simulateReserveSides = 0;
+    db_tours.resize(2);
+    fillCareerMenus();
+    EXPECT_EQ((Items{{"Test Championship", 500},
+                     {"ODI Championship", 501},
+                     {"T20 Championship", 509},
+                     {"SEPERATOR", -9999},
+                     {"Estoria in Caldoria (Tests)", 600},
+                     {"Caldoria in Estoria (ODIs)", 601},
+                     {"World Twenty 2012", 4508}}),
+              items(bar.internationalMenu));
+    for (const CListItem& item : bar.internationalMenu.mv_items)
+        EXPECT_EQ(item.mi_id == 600 || item.mi_id == 601, item.mb_greyed == 1) << item.ms_text;
+    EXPECT_EQ((Items{{"No tours currently active", 9999}}), items(bar.aTeamMenu));
+    EXPECT_EQ((Items{{"No tours currently active", 9999}}), items(bar.u19Menu));
+
+    // Outside a full career the international menus stay empty; a coach
+    // without a post has no side and no competitions of his own.
+    m_cricket.mi_gameMode = 2;
+    db_coaches[0].mi_club = 0;
+    db_coaches[0].mi_countryPost = 0;
+    fillCareerMenus();
+    EXPECT_EQ(0, m_cricket.mi_userTeam);
+    for (CMenu* menu : {&bar.internationalMenu, &bar.otherInternationalMenu, &bar.u19Menu, &bar.aTeamMenu})
+        EXPECT_TRUE(menu->mv_items.empty());
+    EXPECT_EQ((Items{{"Caldoria", -103}, {"Estoria", -105}}), items(bar.domesticMenu));
+
+    db_competitions = keptCompetitions;
+    db_tournaments = keptTournaments;
+    db_tours.clear();
+    m_cricket.mi_gameMode = 1;
+}
+
+} // namespace
+
+namespace {
+
+// A competition that is no running league lists the user's side when it
+// stands in knockout slot 1 to 4 or 9 to 14; slots 0 and 5 to 8 do not count.
+TEST_F(NavigationTest, KnockoutSlotsThatPutACompetitionInTheDomesticMenu)
+{
+    CNavigationBar& bar = g_navigationBar;
+    const std::vector<CCompetition> kept = db_competitions;
+    CCoach coach;
+    coach.mi_club = 1004;
+    db_coaches = {coach};
+    m_cricket.mi_userCoach = 0;
+    for (int slot = 0; slot < kCompetitionKnockoutSlots; ++slot) {
+        SCOPED_TRACE(slot);
+        CCompetition cup;
+        cup.mi_id = 21;
+        snprintf(cup.ms_name, sizeof cup.ms_name, "%s", "Cup");
+        cup.mi_kind = 1;
+        cup.mi_status = 2;
+        std::fill(std::begin(cup.mai_knockout), std::end(cup.mai_knockout), -1);
+        cup.mai_knockout[slot] = 1004;
+        db_competitions = {cup};
+        fillCareerMenus();
+        const bool listed = (slot >= 1 && slot <= 4) || slot >= 9;
+        EXPECT_EQ(listed ? 1u : 0u, bar.domesticMenu.mv_items.size());
+    }
+    db_competitions = kept;
+}
+
+} // namespace
+
+namespace {
+
+// The Options dialog's labels, each at its place from the dialog's corner
+// (the right-hand column moved left so that its longest label keeps inside
+// the dialog), left-aligned, white, in font 1.
+TEST_F(NavigationTest, TheOptionsLabelsStandAtTheirPlaces)
+{
+    const CDialog& dialog = g_navigationBar.optionsDialog;
+    drawOptionsDialog();
+    const struct {
+        const char* text;
+        int x, y;
+    } labels[] = {{"Autosave each month", 55, 75},  {"Play Match View Sounds", 55, 115},
+                  {"Select a different skin", 160, 155}, {"Windowed mode", 300, 75},
+                  {"Show skills as out of 20", 300, 115}};
+    ASSERT_EQ(std::size(labels), g_optionsDialogTexts.texts().size());
+    for (size_t k = 0; k < std::size(labels); ++k) {
+        SCOPED_TRACE(labels[k].text);
+        const CDrawTextItem& item = g_optionsDialogTexts.texts()[k];
+        EXPECT_EQ(labels[k].text, item.text);
+        EXPECT_EQ(dialog.mi_x + labels[k].x, item.x);
+        EXPECT_EQ(dialog.mi_y + labels[k].y, item.y);
+        EXPECT_EQ(1, item.alignment);
+        EXPECT_EQ(2, item.colour);
+        EXPECT_EQ(1, item.font);
+    }
+    g_optionsDialogTexts.clear();
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 
 #include "app/application.h"
 #include "app/options.h"
+#include "app/score_format.h"
 #include "people/history_files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -455,3 +456,22 @@ TEST_F(OptionsTest, SkinAndShortFormatNamesArePlainNamesOrTheDefault)
         EXPECT_EQ(refused, logContains("short-format name is no plain name")) << c.name;
     }
 }
+
+namespace {
+
+// Scores are shown the Australian way (wickets first) only when the option
+// is on, and never without an application.
+TEST_F(OptionsTest, TheAustralianScoreFormatFollowsItsOption)
+{
+    application_.mb_australianScoreFormat = 0;
+    EXPECT_FALSE(australianScoreFormat());
+    application_.mb_australianScoreFormat = 1;
+    EXPECT_TRUE(australianScoreFormat());
+    CApplication* const kept = g_application;
+    g_application = nullptr;
+    EXPECT_FALSE(australianScoreFormat());
+    g_application = kept;
+    application_.mb_australianScoreFormat = 0;
+}
+
+} // namespace

@@ -17,30 +17,83 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Waits for what each step needs rather than for a fixed time: play is read
+// from the main button's log line, which gives the overs bowled when it was
+// pressed. In the over-at-a-time pace play stops at the end of each over; a
+// press while an over runs pauses it and the next press resumes it (the two
+// lines then give the same count). So a press that logs a whole number of
+// overs not logged before found play stopped at the end of that over.
+const char* const kWaitHelpers = R"SH(
+presses() { grep -c '^Main button:' "$LOG"; }
+last_overs() { grep '^Main button:' "$LOG" | tail -n 1 | sed -E 's/.*, ([0-9]+\.[0-9]+) overs.*/\1/'; }
+# Presses the main button until a press is logged: a message or a prompt
+# that came up meanwhile holds the button, so each try first answers them.
+press_main() {
+  n=$(presses)
+  tries=0
+  while [ "$(presses)" -le "$n" ]; do
+    tries=$((tries + 1)); [ $tries -gt 40 ] && fail "press_main"
+    answer_all
+    click 940 745
+    j=0; while [ "$(presses)" -le "$n" ] && [ $j -lt 30 ]; do sleep 0.1; j=$((j + 1)); done
+  done
+}
+# Plays on an over at a time, every message and prompt answered, until a
+# press finds play stopped after $1 whole overs; that press starts the next
+# over, and one more press pauses it.
+play_overs() {
+  last=""
+  rounds=0
+  while :; do
+    rounds=$((rounds + 1)); [ $rounds -gt 200 ] && fail "play_overs $1"
+    answer_all
+    press_main
+    now=$(last_overs)
+    if [ "$now" != "$last" ] && [ "${now#*.}" = 0 ] && [ "${now%.*}" -ge "$1" ]; then
+      break
+    fi
+    last=$now
+    sleep 0.3
+  done
+  answer_all
+  press_main
+}
+# Waits until a file matching the pattern exists.
+wait_file() {
+  t=${2:-120}; i=0
+  while ! ls $1 >/dev/null 2>&1; do
+    i=$((i + 1)); [ $i -gt $((t * 10)) ] && fail "wait_file $1"; sleep 0.1
+  done
+}
+)SH";
+
 // The first run: to the match, three overs an over at a time with every
 // message and prompt answered, then the close box, which saves the career
 // and asks whether to leave; the question is answered as Save & Exit's is
 // (its button, pressed under the open question, does nothing more).
 std::string firstRunSteps(const fs::path& closer)
 {
-    return std::string(xvfb::kMatchDayShell) + R"SH(
+    return std::string(xvfb::kMatchDayShell) + kWaitHelpers + R"SH(
 to_team_sheet
 continue_until 117
 toss_and_start
 watch_nothing
 key Right
-for i in 1 2 3; do click 940 745; pause 1; answer_all; done
+play_overs 3
 shot before_save
+SAVES="$(dirname "$LOG")/Documents/Kestrove/Saves"
 ')SH" + closer.string() + R"SH(' Kestrove 10 >/dev/null 2>&1
-pause 3
+wait_log 'Close box during a career: Save & Exit' 60
+wait_file "$SAVES/*.scc.views" 120
 shot saved_question
 )SH" + xvfb::kSaveAndExit;
 }
 
 // The second run: the saved career loaded ("Load Game" (522, 661), its only
 // save (307, 445)) and "Continue" on to the match screen; there a ball of
-// the Recent Overs grid's top row, the third over's (its tiles stand from
-// x 492, 40 pixels apart, at y 512), is clicked for its replay.
+// the Recent Overs grid's top row, the newest over's (its tiles stand from
+// x 492, 40 pixels apart, at y 512), is clicked for its replay, again until
+// the replay is logged, and the replay is watched to its end.
 const char* const kSecondRun = R"SH(
 wait_log 'Screen 103'
 click 522 661; pause 1
@@ -48,12 +101,15 @@ click 307 445
 wait_log 'Loaded saved game' 90
 shot loaded
 continue_until 101
-pause 2
 shot match_after_load
-click 512 532
-wait_log 'Replay of delivery' 30
+tries=0
+until grep -qF 'Replay of delivery' "$LOG"; do
+  tries=$((tries + 1)); [ $tries -gt 20 ] && fail "no replay"
+  click 512 532
+  j=0; while ! grep -qF 'Replay of delivery' "$LOG" && [ $j -lt 20 ]; do sleep 0.1; j=$((j + 1)); done
+done
 wait_log 'Delivery animation: ball record' 30
-pause 2
+wait_log 'Delivery animation ended' 60
 shot replay_after_load
 )SH";
 

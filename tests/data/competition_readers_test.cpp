@@ -635,6 +635,41 @@ TEST_F(CompetitionReadersTest, CompoEventsAreReadInFileOrder)
     EXPECT_EQ(file, copy.bytes());
 }
 
+// A damaged event is held to its fields' ranges: a day of the season 0 to
+// 363, a season selector from -3 and a competition id from -1 (none) up to
+// the highest id, arguments within a million either way; values at the
+// ends stay as they are.
+TEST_F(CompetitionReadersTest, CompoEventNumbersAreHeldToTheirRanges)
+{
+    const int32_t top = (1 << 30) - 1;
+    writeBase("db010170.dbj", intTable({{28, 0, -3, -1, 1000000, -1000000, 0, 0},
+                                        {28, 363, top, top, 5, 5, 5, 5},
+                                        {28, -1, -4, -2, 1000001, -1000001, INT32_MAX, INT32_MIN},
+                                        {28, 364, INT32_MAX, top + 1, 0, 0, 0, 0}}));
+    startLogCapture();
+    ASSERT_TRUE(Read_CompoEvents());
+    ASSERT_EQ(4u, db_compoEvents.size());
+    const struct {
+        int day, season, compo;
+        int args[4];
+    } expected[] = {{0, -3, -1, {1000000, -1000000, 0, 0}},
+                    {363, top, top, {5, 5, 5, 5}},
+                    {0, -3, -1, {1000000, -1000000, 1000000, -1000000}},
+                    {363, top, top, {0, 0, 0, 0}}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const CCompoEvent& e = db_compoEvents[i];
+        EXPECT_EQ(expected[i].day, e.mi_day);
+        EXPECT_EQ(expected[i].season, e.mi_seasonSelector);
+        EXPECT_EQ(expected[i].compo, e.mi_compo);
+        for (int a = 0; a < 4; ++a)
+            EXPECT_EQ(expected[i].args[a], e.mai_args[a]) << a;
+    }
+    EXPECT_FALSE(logContains("of record 0 in")) << capturedLog();
+    EXPECT_FALSE(logContains("of record 1 in")) << capturedLog();
+    EXPECT_TRUE(logContains("Clamped competition of record 3 in ")) << capturedLog();
+}
+
 TEST_F(CompetitionReadersTest, ConditionsBecomeTheDaysOfTheirCompetition)
 {
     addCompetitions({3, 500});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -307,4 +308,56 @@ TEST_F(CountriesTableTest, DefaultDatabaseCountriesLoadFromTheGameFolder)
 
     ASSERT_TRUE(readMirrorThenBase(Read_IntRecs));
     EXPECT_TRUE(logContains("SUCCESS reading intrecs.csv from BASE..."));
+}
+
+// A side's id is 1 to 2^30 - 1: a record with any other id is refused and
+// logged with its id and the range; the others read on.
+TEST_F(CountriesTableTest, SideIdsOutsideTheIdRangeAreRefused)
+{
+    std::vector<std::unique_ptr<CCountry>> sides;
+    for (int32_t id : {0, 1, -5, (1 << 30) - 1, 1 << 30, 7, INT32_MIN})
+        sides.push_back(makeCountry(id, "Side"));
+    std::vector<const CCountry*> records;
+    for (const auto& side : sides)
+        records.push_back(side.get());
+    writeBase("countries.dcc", countriesFile(records));
+    ASSERT_TRUE(Read_CountriesBinary());
+    std::vector<int32_t> kept;
+    for (const CCountry& c : db_countries)
+        kept.push_back(c.mi_id);
+    // 2^30 - 1 is a usable id, but no senior side's: it is read and not kept.
+    EXPECT_EQ((std::vector<int32_t>{1, 7}), kept);
+    for (const auto& [record, id] : {std::pair{0, 0}, std::pair{2, -5}, std::pair{4, 1 << 30}, std::pair{6, INT32_MIN}}) {
+        EXPECT_TRUE(logContains(("Refused record " + std::to_string(record) + " of ").c_str())) << record;
+        EXPECT_TRUE(logContains((": side id " + std::to_string(id) + " outside 1..1073741823").c_str())) << record;
+    }
+    for (int record : {1, 3, 5})
+        EXPECT_FALSE(logContains(("Refused record " + std::to_string(record) + " of ").c_str())) << record;
+}
+
+// The countries table reads at most 400 records: a senior side in record
+// 401 is not read, and the log says so.
+TEST_F(CountriesTableTest, AtMostFourHundredRecordsAreRead)
+{
+    for (int32_t total : {400, 401}) {
+        SCOPED_TRACE(total);
+        std::vector<std::unique_ptr<CCountry>> sides;
+        for (int32_t i = 0; i + 1 < total; ++i)
+            sides.push_back(makeCountry(100 + i, "Other side"));
+        sides.push_back(makeCountry(5, "Last"));
+        std::vector<const CCountry*> records;
+        for (const auto& side : sides)
+            records.push_back(side.get());
+        writeBase("countries.dcc", countriesFile(records));
+        startLogCapture();
+        ASSERT_TRUE(Read_CountriesBinary());
+        if (total == 400) {
+            ASSERT_EQ(1u, db_countries.size());
+            EXPECT_EQ(5, db_countries[0].mi_id);
+            EXPECT_FALSE(logContains("only the first"));
+        } else {
+            EXPECT_TRUE(db_countries.empty());
+            EXPECT_TRUE(logContains("holds 401 records: only the first 400 are read")) << capturedLog();
+        }
+    }
 }

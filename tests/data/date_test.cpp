@@ -317,3 +317,51 @@ TEST(Date, ImageIsNineWordsInOrder)
     readDate(shortIn);
     EXPECT_FALSE(shortIn.ok());
 }
+
+// The game's date form for every month, the ends of the month range, a
+// birth date with no day or no month, and texts cut to their room; no text
+// is written without room or without a buffer.
+TEST(Date, GameAndBirthDateTexts)
+{
+    const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int month = 1; month <= 12; ++month) {
+        char text[32] = "untouched";
+        ASSERT_TRUE(formatGameDate(text, sizeof text, 9, month, 2012)) << month;
+        EXPECT_EQ(std::string("09 ") + months[month - 1] + " 2012", text);
+        EXPECT_EQ(std::string("09 ") + months[month - 1] + " 2012", dayMonthYear(9, month, 2012).toText());
+        char born[32];
+        formatBirthDate(born, sizeof born, -1, month, 1983);
+        EXPECT_EQ(std::string(months[month - 1]) + " 1983", born);
+    }
+    for (int month : {0, 13, -1}) {
+        char text[32] = "untouched";
+        EXPECT_FALSE(formatGameDate(text, sizeof text, 9, month, 2012)) << month;
+        EXPECT_STREQ("untouched", text);
+        EXPECT_STREQ("", dayMonthYear(9, month, 2012).toText()) << month;
+        char born[32];
+        formatBirthDate(born, sizeof born, 9, month, 1983);
+        EXPECT_STREQ("1983", born);
+    }
+    char born[32];
+    formatBirthDate(born, sizeof born, 7, 4, 1970);
+    EXPECT_STREQ("07 Apr 1970", born);
+    formatBirthDate(born, sizeof born, 31, 12, 2001);
+    EXPECT_STREQ("31 Dec 2001", born);
+    // Cut to the room given, always ended.
+    char small[7];
+    ASSERT_TRUE(formatGameDate(small, sizeof small, 5, 4, 2012));
+    EXPECT_STREQ("05 Apr", small);
+    formatBirthDate(small, sizeof small, 5, 4, 2012);
+    EXPECT_STREQ("05 Apr", small);
+    formatBirthDate(small, sizeof small, -1, 4, 2012);
+    EXPECT_STREQ("Apr 20", small);
+    // No room, no buffer: nothing written, nothing read.
+    char none[4] = "abc";
+    EXPECT_FALSE(formatGameDate(none, 0, 5, 4, 2012));
+    EXPECT_STREQ("abc", none);
+    formatBirthDate(none, 0, 5, 4, 2012);
+    EXPECT_STREQ("abc", none);
+    EXPECT_FALSE(formatGameDate(nullptr, 12, 5, 4, 2012));
+    formatBirthDate(nullptr, 12, 5, 4, 2012);
+}

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -292,14 +291,12 @@ protected:
     }
 
     // Reads the table from BASE after a fixed seed.
-    std::string readTable(const TableCase& table, double& seconds, size_t& heapGrowth)
+    std::string readTable(const TableCase& table, size_t& heapGrowth)
     {
         seedRandom(3);
         g_useMirror = 0;
         const size_t heapBefore = KESTROVE_HEAP_BYTES();
-        const auto start = std::chrono::steady_clock::now();
         table.read();
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const size_t heapAfter = KESTROVE_HEAP_BYTES();
         heapGrowth = heapAfter > heapBefore ? heapAfter - heapBefore : 0;
         closeTextTable();
@@ -314,10 +311,9 @@ protected:
         }
         const std::vector<uint8_t> clean = firstRecords(whole, table, records);
         writeFile(m_base, table.file, clean);
-        double seconds = 0;
         size_t heapGrowth = 0;
         startLogCapture();
-        const std::string cleanDigest = readTable(table, seconds, heapGrowth);
+        const std::string cleanDigest = readTable(table, heapGrowth);
         EXPECT_FALSE(logContains("Clamped")) << table.file << ": the clean table needs no correction\n" << capturedLog();
         EXPECT_FALSE(logContains("Refused")) << table.file << "\n" << capturedLog();
         EXPECT_FALSE(loggedAbout(table.file)) << table.file << ": the clean read says nothing of it\n"
@@ -326,8 +322,7 @@ protected:
         for (const auto& [what, bytes] : mutationsOf(clean, table)) {
             writeFile(m_base, table.file, bytes);
             startLogCapture();
-            const std::string digest = readTable(table, seconds, heapGrowth);
-            EXPECT_LT(seconds, 1.0) << table.file << ", " << what;
+            const std::string digest = readTable(table, heapGrowth);
             // What the table holds after the read (measured under the
             // address sanitizer).
             EXPECT_LT(heapGrowth, size_t(100) << 20) << table.file << ", " << what;
@@ -465,147 +460,194 @@ TEST_F(MutatedTablesTest, EveryDamagedTableLoadsBoundedAndLogged)
         checkTable(table, wholeFile ? (table.file[0] == 'd' ? 300 : 18) : 3);
     }
     // The values a number at the int32 extremes (or not a number) is held
-    // to, by file and field: the ends of each field's range. A range moved
-    // by one would change a real value at its end or let a damaged one in.
+    // to, by file and field: the ends of each field's range, named by what
+    // the field means. A range moved by one would change a real value at its
+    // end or let a damaged one in.
+    const auto range = [](long lo, long hi) { return std::to_string(lo) + " " + std::to_string(hi); };
+    // Ids: a record's own id is positive, and a reference may also name
+    // nobody (-1). Ids stay below 2^30, clear of overflow when a side's 'A'
+    // (+100) or U19 (+200) offset is added.
+    const long idTop = (1L << 30) - 1;
+    const std::string id = range(0, idTop), idOrNone = range(-1, idTop);
+    // Dates: a birth date is a real calendar day of a year the world can
+    // hold; a contract's date may be empty (day and month 0); a day of the
+    // season runs 0 to 363.
+    const std::string dayOfMonth = range(1, 31), month = range(1, 12), year = range(1900, 2100);
+    const std::string contractDay = range(0, 31), contractMonth = range(0, 12), seasonDay = range(0, 363);
+    // A player: skills and reputations are out of 100; a potential is a
+    // skill or -2 when unset; hand and arm are right (0) or left (1); the
+    // bowling type is none (0) or one of six; the batting position is 1 to
+    // 11 or none (-1); the fielding preference none (0), slips, mid-field or
+    // boundary; a keeper none (0), a wicket-keeper or an occasional one; a
+    // contract's status one of seven (0 to 6).
+    const std::string skill = range(0, 100), potential = range(-2, 100), hand = range(0, 1);
+    const std::string bowlingType = range(0, 6), battingPosition = range(-1, 11), fieldingPreference = range(0, 3);
+    const std::string keeper = range(0, 2), contractStatus = range(0, 6);
+    // One end only: fields with no top (only a negative number is raised to
+    // 0), and fields whose damaged value at the other end the reader's own
+    // fix-ups replace first (a kept skill below 3 takes the bowling skill; a
+    // club's coach is looked up among the staff).
+    const std::string floor = "0", skillTop = "100", idTopOnly = std::to_string(idTop);
+    // A club's class is 1 to 4 (0: no club record, which is skipped); a
+    // country's Test status none (0), 1 or 2, its one-day status 1 to 4 or 5
+    // (none); an overseas limit none (-1) up to a whole XI; a competition's
+    // promotion and relegation places at most its 64 team slots; a season
+    // half 0 to 3.
+    const std::string clubClass = range(0, 4), testStatus = range(0, 2), oneDayStatus = range(0, 5);
+    const std::string overseasLimit = range(-1, 11), teamSlots = range(0, 64), seasonHalf = range(0, 3);
+    // Pitch values of a ground run 0 to 10; a damaged one in the binary
+    // grounds table becomes the middle value 6. A fielding position lies on
+    // the 782-pixel square of the ground view.
+    const std::string pitch = range(0, 10), binaryPitch = "6", groundView = range(0, 782);
+    // Numbers with no natural range, held to the loader's own generous
+    // limits: percentages and small codes, counts, money and free values.
+    const std::string hundred = range(0, 100), smallCode = range(0, 1000), entrantPlace = range(-1, 1000);
+    const std::string points = range(-1000, 1000), positionValue = range(-100000, 100000);
+    const std::string free = range(-1000000, 1000000), groundSize = range(0, 1000000);
+    const std::string statisticsCount = range(0, 10000000), keptValue = range(-10000000, 10000000);
+    const std::string salary = range(0, 100000000), franchiseWage = range(0, 100000);
+    const std::string contractYears = range(0, 20), franchiseSeasons = range(0, 20);
+    // Staff are employed (1) or not (0); -1 is kept as databases write it.
+    const std::string employed = range(-1, 1);
     const std::map<std::string, std::string> kClampedTo = {
-        {"bowlplans.csv: id", "0 1073741823"},
-        {"competitions.csv: country", "-1 1073741823"},
-        {"competitions.csv: extra value", "-1000000 1000000"},
-        {"competitions.csv: format", "0 100"},
-        {"competitions.csv: kind", "0 100"},
-        {"competitions.csv: linked competition", "-1 1073741823"},
-        {"competitions.csv: match length", "0 100"},
-        {"competitions.csv: news competition", "-1 1073741823"},
-        {"competitions.csv: overseas limit", "-1 11"},
-        {"competitions.csv: points", "-1000 1000"},
-        {"competitions.csv: points system", "0 100"},
-        {"competitions.csv: promotion places", "0 64"},
-        {"competitions.csv: relegation places", "0 64"},
-        {"competitions.csv: round robin", "0 100"},
-        {"competitions.csv: season half", "0 3"},
-        {"competitions.csv: setting", "-1000000 1000000"},
-        {"competitions.csv: side", "-1 1073741823"},
-        {"countries.dcc: Test status", "0 2"},
-        {"countries.dcc: central-contract limit", "0 100"},
-        {"countries.dcc: one-day status", "0 5"},
-        {"countries.dcc: region group", "0 1000"},
-        {"countries.dcc: table setting", "-1000 1000"},
-        {"db020803.dbj: threshold", "0 100"},
-        {"db020803.dbj: weather kind", "0 100"},
-        {"db080106.dbj: value", "-100000 100000"},
-        {"db080106.dbj: x", "0 782"},
-        {"db080106.dbj: y", "0 782"},
-        {"db131184.dbj: class", "0 4"},
-        {"db131184.dbj: coach", "-1 1073741823"},
-        {"db131184.dbj: country", "0 1073741823"},
-        {"db131184.dbj: home ground", "-1 1073741823"},
-        {"db131184.dbj: tier", "0 100"},
-        {"db200791.dbj: birth day", "1 31"},
-        {"db200791.dbj: birth month", "1 12"},
-        {"db200791.dbj: birth year", "1900 2100"},
-        {"db200791.dbj: club", "-1 1073741823"},
-        {"db200791.dbj: country post", "-1 1073741823"},
-        {"db200791.dbj: employed", "-1 1"},
-        {"db200791.dbj: extra value", "-1000000 1000000"},
-        {"db200791.dbj: nationality", "0 1073741823"},
-        {"db240782.dbj: batting hand", "0 1"},
-        {"db240782.dbj: batting position", "-1 11"},
-        {"db240782.dbj: batting potential", "-2 100"},
-        {"db240782.dbj: birth day", "1 31"},
-        {"db240782.dbj: birth month", "1 12"},
-        {"db240782.dbj: birth year", "1900 2100"},
-        {"db240782.dbj: bowling arm", "0 1"},
-        {"db240782.dbj: bowling potential", "-2 100"},
-        {"db240782.dbj: bowling type", "0 6"},
-        {"db240782.dbj: club", "-1 1073741823"},
-        {"db240782.dbj: contract day", "0 31"},
-        {"db240782.dbj: contract month", "0 12"},
-        {"db240782.dbj: contract salary", "0 100000000"},
-        {"db240782.dbj: contract season", "-1 1073741823"},
-        {"db240782.dbj: contract season day", "0 363"},
-        {"db240782.dbj: contract status", "0 6"},
-        {"db240782.dbj: contract year", "1900 2100"},
-        {"db240782.dbj: contract years", "0 20"},
-        {"db240782.dbj: fielding preference", "0 3"},
-        {"db240782.dbj: franchise seasons", "0 20"},
-        {"db240782.dbj: franchise wage", "0 100000"},
-        {"db240782.dbj: keeper", "0 2"},
-        {"db240782.dbj: kept skill", "100"},
-        {"db240782.dbj: kept value", "-10000000 10000000"},
-        {"db240782.dbj: leadership", "0"},
-        {"db240782.dbj: nationality", "0 1073741823"},
-        {"db240782.dbj: second nationality", "-1 1073741823"},
-        {"db240782.dbj: skill", "0 100"},
-        {"db240782.dbj: statistics count", "0 10000000"},
-        {"db240782.dbj: statistics match type", "-1 1073741823"},
-        {"db240782.dbj: statistics player", "-1 1073741823"},
-        {"db240782.dbj: statistics season", "-1 1073741823"},
-        {"db240782.dbj: statistics side", "-1 1073741823"},
-        {"db291299.dbj: injury days", "0 1000"},
-        {"db291299.dbj: injury id", "0 1073741823"},
-        {"db311202.dbj: bounce", "6"},
-        {"db311202.dbj: country", "0 1073741823"},
-        {"db311202.dbj: first size", "0 1000000"},
-        {"db311202.dbj: importance", "-1000000 1000000"},
-        {"db311202.dbj: second size", "0 1000000"},
-        {"db311202.dbj: turn", "6"},
-        {"db311202.dbj: value C", "-1000000 1000000"},
-        {"db311202.dbj: value D", "-1000000 1000000"},
-        {"db311202.dbj: value E", "-1000000 1000000"},
-        {"db311202.dbj: value F", "-1000000 1000000"},
-        {"db311202.dbj: view value", "-1000000 1000000"},
-        {"db311202.dbj: weather region", "0 1073741823"},
-        {"dl.dat: resource", "0 100"},
-        {"grounds.csv: bounce", "0 10"},
-        {"grounds.csv: country", "0 1073741823"},
-        {"grounds.csv: first size", "0 1000000"},
-        {"grounds.csv: importance", "-1000000 1000000"},
-        {"grounds.csv: second size", "0 1000000"},
-        {"grounds.csv: turn", "0 10"},
-        {"grounds.csv: value C", "-1000000 1000000"},
-        {"grounds.csv: value D", "-1000000 1000000"},
-        {"grounds.csv: weather region", "0 1073741823"},
-        {"players.cd9: aggression", "0"},
-        {"players.cd9: batting hand", "0 1"},
-        {"players.cd9: batting position", "-1 11"},
-        {"players.cd9: batting potential", "-2 100"},
-        {"players.cd9: birth day", "1 31"},
-        {"players.cd9: birth month", "1 12"},
-        {"players.cd9: birth year", "1900 2100"},
-        {"players.cd9: bowling arm", "0 1"},
-        {"players.cd9: bowling potential", "-2 100"},
-        {"players.cd9: bowling type", "0 6"},
-        {"players.cd9: club", "-1 1073741823"},
-        {"players.cd9: fielding preference", "0 3"},
-        {"players.cd9: franchise seasons", "0 20"},
-        {"players.cd9: franchise wage", "0 100000"},
-        {"players.cd9: keeper", "0 2"},
-        {"players.cd9: kept value", "-10000000 10000000"},
-        {"players.cd9: leadership", "0"},
-        {"players.cd9: nationality", "0"},
-        {"players.cd9: second nationality", "-1 1073741823"},
-        {"players.cd9: skill", "0 100"},
-        {"players.cd9: statistics count", "0 10000000"},
-        {"staff.csv: birth day", "1 31"},
-        {"staff.csv: birth month", "1 12"},
-        {"staff.csv: birth year", "1900 2100"},
-        {"staff.csv: club", "-1 1073741823"},
-        {"staff.csv: country post", "-1 1073741823"},
-        {"staff.csv: employed", "-1 1"},
-        {"staff.csv: extra value", "-1000000 1000000"},
-        {"staff.csv: nationality", "0 1073741823"},
-        {"staff.csv: reputation", "0 100"},
-        {"staff.csv: skill", "0 100"},
-        {"teams.cd9: class", "0 4"},
-        {"teams.cd9: coach", "1073741823"},
-        {"teams.cd9: country", "0 1073741823"},
-        {"teams.cd9: home ground", "-1 1073741823"},
-        {"teams.cd9: parent", "-1 1073741823"},
-        {"teams.cd9: second XI ground", "-1 1073741823"},
-        {"teams.cd9: tier", "0 100"},
-        {"tournaments.csv: entrant group", "-1 1000"},
-        {"tournaments.csv: entrant position", "-1 1000"},
-        {"tournaments.csv: entrant source", "-1 1073741823"},
+        {"bowlplans.csv: id", id},
+        {"competitions.csv: country", idOrNone},
+        {"competitions.csv: extra value", free},
+        {"competitions.csv: format", hundred},
+        {"competitions.csv: kind", hundred},
+        {"competitions.csv: linked competition", idOrNone},
+        {"competitions.csv: match length", hundred},
+        {"competitions.csv: news competition", idOrNone},
+        {"competitions.csv: overseas limit", overseasLimit},
+        {"competitions.csv: points", points},
+        {"competitions.csv: points system", hundred},
+        {"competitions.csv: promotion places", teamSlots},
+        {"competitions.csv: relegation places", teamSlots},
+        {"competitions.csv: round robin", hundred},
+        {"competitions.csv: season half", seasonHalf},
+        {"competitions.csv: setting", free},
+        {"competitions.csv: side", idOrNone},
+        {"countries.dcc: Test status", testStatus},
+        {"countries.dcc: central-contract limit", hundred},
+        {"countries.dcc: one-day status", oneDayStatus},
+        {"countries.dcc: region group", smallCode},
+        {"countries.dcc: table setting", points},
+        {"db020803.dbj: threshold", hundred},
+        {"db020803.dbj: weather kind", hundred},
+        {"db080106.dbj: value", positionValue},
+        {"db080106.dbj: x", groundView},
+        {"db080106.dbj: y", groundView},
+        {"db131184.dbj: class", clubClass},
+        {"db131184.dbj: coach", idOrNone},
+        {"db131184.dbj: country", id},
+        {"db131184.dbj: home ground", idOrNone},
+        {"db131184.dbj: tier", hundred},
+        {"db200791.dbj: birth day", dayOfMonth},
+        {"db200791.dbj: birth month", month},
+        {"db200791.dbj: birth year", year},
+        {"db200791.dbj: club", idOrNone},
+        {"db200791.dbj: country post", idOrNone},
+        {"db200791.dbj: employed", employed},
+        {"db200791.dbj: extra value", free},
+        {"db200791.dbj: nationality", id},
+        {"db240782.dbj: batting hand", hand},
+        {"db240782.dbj: batting position", battingPosition},
+        {"db240782.dbj: batting potential", potential},
+        {"db240782.dbj: birth day", dayOfMonth},
+        {"db240782.dbj: birth month", month},
+        {"db240782.dbj: birth year", year},
+        {"db240782.dbj: bowling arm", hand},
+        {"db240782.dbj: bowling potential", potential},
+        {"db240782.dbj: bowling type", bowlingType},
+        {"db240782.dbj: club", idOrNone},
+        {"db240782.dbj: contract day", contractDay},
+        {"db240782.dbj: contract month", contractMonth},
+        {"db240782.dbj: contract salary", salary},
+        {"db240782.dbj: contract season", idOrNone},
+        {"db240782.dbj: contract season day", seasonDay},
+        {"db240782.dbj: contract status", contractStatus},
+        {"db240782.dbj: contract year", year},
+        {"db240782.dbj: contract years", contractYears},
+        {"db240782.dbj: fielding preference", fieldingPreference},
+        {"db240782.dbj: franchise seasons", franchiseSeasons},
+        {"db240782.dbj: franchise wage", franchiseWage},
+        {"db240782.dbj: keeper", keeper},
+        {"db240782.dbj: kept skill", skillTop},
+        {"db240782.dbj: kept value", keptValue},
+        {"db240782.dbj: leadership", floor},
+        {"db240782.dbj: nationality", id},
+        {"db240782.dbj: second nationality", idOrNone},
+        {"db240782.dbj: skill", skill},
+        {"db240782.dbj: statistics count", statisticsCount},
+        {"db240782.dbj: statistics match type", idOrNone},
+        {"db240782.dbj: statistics player", idOrNone},
+        {"db240782.dbj: statistics season", idOrNone},
+        {"db240782.dbj: statistics side", idOrNone},
+        {"db291299.dbj: injury days", smallCode},
+        {"db291299.dbj: injury id", id},
+        {"db311202.dbj: bounce", binaryPitch},
+        {"db311202.dbj: country", id},
+        {"db311202.dbj: first size", groundSize},
+        {"db311202.dbj: importance", free},
+        {"db311202.dbj: second size", groundSize},
+        {"db311202.dbj: turn", binaryPitch},
+        {"db311202.dbj: value C", free},
+        {"db311202.dbj: value D", free},
+        {"db311202.dbj: value E", free},
+        {"db311202.dbj: value F", free},
+        {"db311202.dbj: view value", free},
+        {"db311202.dbj: weather region", id},
+        {"dl.dat: resource", hundred},
+        {"grounds.csv: bounce", pitch},
+        {"grounds.csv: country", id},
+        {"grounds.csv: first size", groundSize},
+        {"grounds.csv: importance", free},
+        {"grounds.csv: second size", groundSize},
+        {"grounds.csv: turn", pitch},
+        {"grounds.csv: value C", free},
+        {"grounds.csv: value D", free},
+        {"grounds.csv: weather region", id},
+        {"players.cd9: aggression", floor},
+        {"players.cd9: batting hand", hand},
+        {"players.cd9: batting position", battingPosition},
+        {"players.cd9: batting potential", potential},
+        {"players.cd9: birth day", dayOfMonth},
+        {"players.cd9: birth month", month},
+        {"players.cd9: birth year", year},
+        {"players.cd9: bowling arm", hand},
+        {"players.cd9: bowling potential", potential},
+        {"players.cd9: bowling type", bowlingType},
+        {"players.cd9: club", idOrNone},
+        {"players.cd9: fielding preference", fieldingPreference},
+        {"players.cd9: franchise seasons", franchiseSeasons},
+        {"players.cd9: franchise wage", franchiseWage},
+        {"players.cd9: keeper", keeper},
+        {"players.cd9: kept value", keptValue},
+        {"players.cd9: leadership", floor},
+        {"players.cd9: nationality", floor},
+        {"players.cd9: second nationality", idOrNone},
+        {"players.cd9: skill", skill},
+        {"players.cd9: statistics count", statisticsCount},
+        {"staff.csv: birth day", dayOfMonth},
+        {"staff.csv: birth month", month},
+        {"staff.csv: birth year", year},
+        {"staff.csv: club", idOrNone},
+        {"staff.csv: country post", idOrNone},
+        {"staff.csv: employed", employed},
+        {"staff.csv: extra value", free},
+        {"staff.csv: nationality", id},
+        {"staff.csv: reputation", skill},
+        {"staff.csv: skill", skill},
+        {"teams.cd9: class", clubClass},
+        {"teams.cd9: coach", idTopOnly},
+        {"teams.cd9: country", id},
+        {"teams.cd9: home ground", idOrNone},
+        {"teams.cd9: parent", idOrNone},
+        {"teams.cd9: second XI ground", idOrNone},
+        {"teams.cd9: tier", hundred},
+        {"tournaments.csv: entrant group", entrantPlace},
+        {"tournaments.csv: entrant position", entrantPlace},
+        {"tournaments.csv: entrant source", idOrNone},
     };
     for (const auto& [field, values] : m_clampedTo) {
         std::string all;

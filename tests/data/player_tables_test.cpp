@@ -558,6 +558,66 @@ TEST_F(PlayerTablesTest, ExtrasFindTheirPlayersAndApplyCaptaincies)
     EXPECT_EQ(1, db_countries[2].mi_captains[2]);
 }
 
+// Only a captaincy (type 40) of a format 1 to 3 names a captain: of the
+// international side for an id below 1000, of the club from 1000; any other
+// type or format, or a side that is not there, names nobody.
+TEST_F(PlayerTablesTest, EachExtraNamesACaptainOnlyWhenItIsACaptaincyOfAFormat)
+{
+    for (int id : {3, 999}) {
+        CCountry country;
+        country.mi_id = id;
+        db_countries.push_back(country);
+    }
+    for (int id : {1000, 1004}) {
+        CTeam club;
+        club.mi_id = id;
+        db_teams.push_back(club);
+    }
+    const struct {
+        int type, value, kind;
+        const char* side;   // "" nobody
+        int format;
+        const char* log;
+    } cases[] = {
+        {40, 3, 1, "country 3", 0, ""},     {40, 3, 3, "country 3", 2, ""},   {40, 999, 2, "country 999", 1, ""},
+        {40, 1000, 1, "club 1000", 0, ""},  {40, 1004, 3, "club 1004", 2, ""}, {40, 3, 0, "", 0, ""},
+        {40, 3, 4, "", 0, ""},              {40, 1004, -1, "", 0, ""},         {41, 3, 1, "", 0, ""},
+        {39, 1004, 2, "", 0, ""},           {0, 3, 1, "", 0, ""},
+        {40, 5, 1, "", 0, "Captaincy of player 8 skipped: no country 5"},
+        {40, 1001, 1, "", 0, "Captaincy of player 8 skipped: no club 1001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", side " << c.value << ", format " << c.kind);
+        for (CCountry& country : db_countries)
+            std::fill(std::begin(country.mi_captains), std::end(country.mi_captains), -1);
+        for (CTeam& club : db_teams)
+            std::fill(std::begin(club.mi_captains), std::end(club.mi_captains), -1);
+        CPlayerExtra extra;
+        extra.mi_player = 8;
+        extra.mi_type = c.type;
+        extra.mi_value = c.value;
+        extra.mi_kind = c.kind;
+        db_playerExtras = {extra};
+        startLogCapture();
+        applyPlayerExtras();
+        for (const CCountry& country : db_countries)
+            for (int f = 0; f < 3; ++f) {
+                const bool named = std::string(c.side) == "country " + std::to_string(country.mi_id) && f == c.format;
+                EXPECT_EQ(named ? 8 : -1, country.mi_captains[f]) << country.mi_id << " format " << f;
+            }
+        for (const CTeam& club : db_teams)
+            for (int f = 0; f < 3; ++f) {
+                const bool named = std::string(c.side) == "club " + std::to_string(club.mi_id) && f == c.format;
+                EXPECT_EQ(named ? 8 : -1, club.mi_captains[f]) << club.mi_id << " format " << f;
+            }
+        if (*c.log)
+            EXPECT_TRUE(logContains(c.log)) << capturedLog();
+        else
+            EXPECT_FALSE(logContains("Captaincy of player")) << capturedLog();
+    }
+    db_playerExtras.clear();
+}
+
 TEST_F(PlayerTablesTest, FindingAPlayerBySurnameAndBirth)
 {
     EXPECT_EQ(-1, findPlayerBySurnameAndBirth("Brack", 3, 4, 1990));

@@ -754,7 +754,13 @@ TEST_F(TableFileTest, ChecksClampLogAndStopLoggingAfterTheirShare)
     EXPECT_TRUE(tableHasRoom(2, 3));
     EXPECT_FALSE(tableHasRoom(3, 3));
     EXPECT_FALSE(tableHasRoom(4, 3));
+    EXPECT_FALSE(tableHasRoom(5, 3));
     EXPECT_TRUE(logContains("Table /x/table.csv holds more than 3 records: only the first 3 are read"));
+    const std::string log = capturedLog();
+    size_t lines = 0;
+    for (size_t at = log.find("holds more than"); at != std::string::npos; at = log.find("holds more than", at + 1))
+        ++lines;
+    EXPECT_EQ(1u, lines) << log;
 }
 
 TEST_F(TableFileTest, BinaryCountBeyondTheCapReadsTheCap)

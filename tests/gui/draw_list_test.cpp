@@ -197,6 +197,84 @@ TEST(StatsRow, BattingFiguresStandUnderTheirHeadings)
     }
 }
 
+// Every item of a stats row: counts in colour 2, averages and rates in
+// colour 7, all right-aligned in font 1; a batting average of -1, a rate
+// with no figure and best figures without a wicket show "-", a high score
+// not out carries a star; headings are colour 4 in font 4.
+TEST(StatsRow, EveryItemHasItsTextColourAndFont)
+{
+    CHistoryRecord record;
+    record.clearTotals();
+    record.mi_matches = 3;
+    record.mi_innings = 5;
+    record.mi_notOuts = 1;
+    record.mi_runs = 204;
+    record.mi_highScore = 97;
+    record.mb_highScoreNotOut = 1;
+    record.mf_battingAverage = -1.0f;
+    record.mi_ballsBowled = 61;
+    record.mi_runsConceded = 58;
+    record.mi_wickets = 4;
+    record.mf_bowlingAverage = 14.5f;
+    record.mi_bestWickets = 1;
+    record.mi_bestRuns = 9;
+    record.mi_bestMatchWickets = 0;
+    record.mi_fiveWickets = 2;
+    record.mi_tenWicketMatches = 1;
+    record.mf_bowlingStrikeRate = kNoFigure;
+    record.md_economyRate = 5.75;
+    struct Item {
+        int x;
+        const char* text;
+        int colour;
+    };
+    auto check = [](const CDrawList& list, const std::vector<Item>& items, int y, int font) {
+        ASSERT_EQ(items.size(), list.texts().size());
+        for (size_t k = 0; k < items.size(); ++k) {
+            SCOPED_TRACE(items[k].x);
+            const CDrawTextItem& t = list.texts()[k];
+            EXPECT_EQ(items[k].x, t.x);
+            EXPECT_EQ(y, t.y);
+            EXPECT_EQ(items[k].text, t.text);
+            EXPECT_EQ(items[k].colour, t.colour);
+            EXPECT_EQ(font, t.font);
+            EXPECT_EQ(ALIGN_RIGHT, t.alignment);
+        }
+    };
+    CDrawList batting, bowling, battingHeads, bowlingHeads;
+    addStatsRowToDrawList(&batting, true, 200, record, false);
+    check(batting,
+          {{430, "3", 2},    {480, "5", 2},   {530, "1", 2},   {580, "204", 2}, {630, "97*", 2}, {680, "-", 7},
+           {730, "0", 2},    {780, "0", 2},   {830, "0", 2},   {880, "0", 2},   {930, "0", 2},   {980, "0", 2}},
+          200, 1);
+    record.mb_highScoreNotOut = 0;
+    record.mf_battingAverage = 40.8f;
+    CDrawList batting2;
+    addStatsRowToDrawList(&batting2, true, 220, record, false);
+    ASSERT_EQ(12u, batting2.texts().size());
+    EXPECT_EQ("97", batting2.texts()[4].text);
+    EXPECT_EQ("40.80", batting2.texts()[5].text);
+    EXPECT_EQ(7, batting2.texts()[5].colour);
+
+    addStatsRowToDrawList(&bowling, false, 240, record, false);
+    check(bowling,
+          {{430, "10.1", 2}, {500, "58", 2}, {550, "4", 2}, {612, "14.50", 7}, {670, "1-9", 2}, {720, "-", 2},
+           {775, "2", 2},    {830, "1", 2},  {880, "-", 7}, {930, "5.75", 7}},
+          240, 1);
+
+    addStatsRowToDrawList(&battingHeads, true, 180, record, true);
+    check(battingHeads,
+          {{430, "Mat", 4}, {480, "Inn", 4}, {530, "NO's", 4}, {580, "Runs", 4}, {630, "HS", 4}, {680, "Ave", 4},
+           {730, "100s", 4}, {780, "50s", 4}, {830, "4s", 4}, {880, "6s", 4}, {930, "Ca", 4}, {980, "St", 4}},
+          180, 4);
+    addStatsRowToDrawList(&bowlingHeads, false, 180, record, true);
+    check(bowlingHeads,
+          {{430, "Ov", 4}, {500, "Ru", 4}, {550, "Wi", 4}, {612, "Ave", 4}, {670, "BBI", 4}, {720, "BBM", 4},
+           {775, "5wi", 4}, {830, "10wm", 4}, {880, "SR", 4}, {930, "Econ", 4}},
+          180, 4);
+    addStatsRowToDrawList(nullptr, true, 180, record, false);   // no list: nothing happens
+}
+
 // Wide figures keep clear of the columns beside them: a wicket and an
 // average of three figures, a century of wickets, a best of three figures.
 TEST_F(DrawListTest, StatsRowFiguresKeepClearOfTheirNeighbours)

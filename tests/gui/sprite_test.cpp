@@ -49,9 +49,10 @@ TEST_F(SpriteTest, LoadingKeepsTheLoadedSizeAndMagentaIsTransparent)
 
 TEST_F(SpriteTest, AGapInTheListTakesTheFirstEntry)
 {
-    addSpriteToList("graphics/tiles/ball/BALL-new.bmp", m_application);
-    addSpriteToList("graphics/no-such-picture.bmp", m_application);
-    addSpriteToList("graphics/tiles/ball/BALL-old.bmp", m_application);
+    // Loaded or not, each entry is added and reported as added.
+    EXPECT_TRUE(addSpriteToList("graphics/tiles/ball/BALL-new.bmp", m_application));
+    EXPECT_TRUE(addSpriteToList("graphics/no-such-picture.bmp", m_application));
+    EXPECT_TRUE(addSpriteToList("graphics/tiles/ball/BALL-old.bmp", m_application));
     ASSERT_EQ(m_application->mvp_sprites.size(), 3u);
     EXPECT_EQ(m_application->mvp_sprites[1], m_application->mvp_sprites[0]);
     EXPECT_NE(m_application->mvp_sprites[2], m_application->mvp_sprites[0]);
@@ -63,8 +64,8 @@ TEST_F(SpriteTest, AGapInTheListTakesTheFirstEntry)
 
 TEST_F(SpriteTest, AMissingFirstEntryLeavesAnEmptyPlaceholder)
 {
-    addSpriteToList("graphics/no-such-picture.bmp", m_application);
-    addSpriteToList("graphics/tiles/ball/BALL-old.bmp", m_application);
+    EXPECT_TRUE(addSpriteToList("graphics/no-such-picture.bmp", m_application));
+    EXPECT_TRUE(addSpriteToList("graphics/tiles/ball/BALL-old.bmp", m_application));
     ASSERT_EQ(m_application->mvp_sprites.size(), 2u);
     EXPECT_TRUE(m_application->mvp_sprites[0]->empty());
     EXPECT_FALSE(m_application->mvp_sprites[1]->empty());

@@ -1206,6 +1206,17 @@ uint32_t screenValue(const CWindow* window, int x, int y)
     return static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x];
 }
 
+// The screen's pixels in a rectangle, to compare two drawings.
+std::vector<uint16_t> screenPixels(const CWindow* window, int x1, int y1, int x2, int y2)
+{
+    std::vector<uint16_t> out;
+    const SDL_Surface* s = window->mp_screen;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            out.push_back(static_cast<const Uint16*>(s->pixels)[y * s->pitch / 2 + x]);
+    return out;
+}
+
 } // namespace
 
 // An open list that scrolls: an arrow row is shaded while the mouse is on it
@@ -1334,5 +1345,1502 @@ TEST_F(WidgetTest, AHorizontalTrackShowsWhetherTheBarIsOn)
         EXPECT_TRUE(isBlack(115, 308));
         EXPECT_TRUE(isBlack(384, 308));
         EXPECT_TRUE(isBlack(116, 316));
+    }
+}
+
+// A list box: a red box with a grey inside, one 20-pixel row of text per
+// item from the first row shown while a whole row still fits above the
+// bottom edge, each in its item's colour, and the selected row on a dark blue
+// bar from 3 pixels in to 10 short of the right edge.
+TEST_F(WidgetTest, AListBoxDrawsItsFrameItsRowsAndItsSelection)
+{
+    CListBox list;
+    list.setRect(100, 100, 250, 140);
+    list.m_scrollBar.mb_visible = 0;
+    std::vector<CListItem> rows(10);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].setText(("Row number " + std::to_string(i)).c_str());
+        list.mvp_items.push_back(&rows[i]);
+    }
+    rows[3].mi_textColour = 7;   // yellow
+    list.mi_firstRow = 1;
+    list.mi_selected = 2;
+    clearScreen();
+    list.draw();
+    const uint32_t red = mapColour(14);
+    const uint32_t grey = mapColour(9);
+    const uint32_t blue = mapColour(16);
+    for (const auto& [x, y] : {std::pair{100, 100}, std::pair{349, 100}, std::pair{100, 239}, std::pair{349, 239},
+                               std::pair{220, 100}, std::pair{220, 239}, std::pair{100, 170}, std::pair{349, 170}})
+        EXPECT_EQ(red, screenValue(m_window, x, y)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{350, 100}, std::pair{100, 240}, std::pair{99, 100}, std::pair{100, 99}})
+        EXPECT_TRUE(isBlack(x, y)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{101, 101}, std::pair{348, 238}, std::pair{101, 238}, std::pair{348, 101}})
+        EXPECT_EQ(grey, screenValue(m_window, x, y)) << x << "," << y;
+    // The selected item (2) is the second row shown: y 125 to 143.
+    for (const auto& [x, y] : {std::pair{103, 125}, std::pair{339, 125}, std::pair{103, 143}, std::pair{339, 143}})
+        EXPECT_EQ(blue, screenValue(m_window, x, y)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{102, 125}, std::pair{340, 125}, std::pair{103, 124}, std::pair{103, 144},
+                               std::pair{339, 144}, std::pair{340, 143}})
+        EXPECT_EQ(grey, screenValue(m_window, x, y)) << x << "," << y;
+    // Text in rows 0 to 5 only: a seventh row would reach the bottom edge.
+    auto inked = [&](int row) {
+        int n = 0;
+        for (int y = 105 + 20 * row; y < std::min(105 + 20 * row + 16, 239); ++y)
+            for (int x = 105; x < 330; ++x) {
+                const uint32_t v = screenValue(m_window, x, y);
+                n += v != grey && v != blue ? 1 : 0;
+            }
+        return n;
+    };
+    for (int row = 0; row < 6; ++row)
+        EXPECT_GT(inked(row), 20) << row;
+    EXPECT_EQ(0, inked(6));
+    // The yellow item's row (the third shown) and no other.
+    auto yellow = [&](int row) {
+        int n = 0;
+        for (int y = 105 + 20 * row; y < 105 + 20 * row + 16; ++y)
+            for (int x = 105; x < 330; ++x) {
+                const SDL_Color c = pixel(x, y);
+                n += c.r > 200 && c.g > 200 && c.b < 60 ? 1 : 0;
+            }
+        return n;
+    };
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(row == 2, yellow(row) > 0) << row;
+    // The text starts 5 pixels in.
+    int leftmost = 1024;
+    for (int y = 105; y < 120; ++y)
+        for (int x = 101; x < 200; ++x)
+            if (screenValue(m_window, x, y) != grey) {
+                leftmost = std::min(leftmost, x);
+                break;
+            }
+    EXPECT_GE(leftmost, 105);
+    EXPECT_LE(leftmost, 108);
+    // The whole box matches one drawn by hand: each row's text wrapped from
+    // 5 pixels in and 5 below the row's top to the box's right edge.
+    const std::vector<uint16_t> drawn = screenPixels(m_window, 80, 80, 380, 260);
+    clearScreen();
+    fillRect(100, 100, 350, 240, 14);
+    fillRect(101, 101, 349, 239, 9);
+    fillRect(103, 125, 340, 144, 16);
+    for (int i = 0; i < 6; ++i)
+        drawWrappedText(m_window, 105, 105 + 20 * i, 349, 1, rows[static_cast<size_t>(1 + i)].mi_textColour, g_font12,
+                        "%s", rows[static_cast<size_t>(1 + i)].ms_text);
+    EXPECT_TRUE(drawn == screenPixels(m_window, 80, 80, 380, 260));
+}
+
+// A press selects the row under it, counted from the first row shown, in
+// the list's width less the 30 pixels of its bar; past the last row it
+// selects the last; outside, nothing changes.
+TEST_F(WidgetTest, AListBoxPressSelectsTheRowUnderIt)
+{
+    CListBox list;
+    list.setStandardGeometry(100);   // at (100, 230), 250 x 300
+    list.mp_block = &m_block;
+    std::vector<CListItem> rows(30);
+    for (CListItem& row : rows)
+        list.mvp_items.push_back(&row);
+    list.m_scrollBar.setMaximum(16);
+    struct Case {
+        int first, rx, ry, selected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},     {0, 219, 19, 0},  {0, 5, 20, 1},    {0, 5, 299, 14},  {3, 5, 0, 3},
+        {3, 5, 59, 5},    {16, 5, 299, 29}, {0, 220, 40, 7},  {0, -1, 40, 7},   {0, 5, -1, 7},
+        {0, 5, 300, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "first " << c.first << " at " << c.rx << "," << c.ry);
+        list.m_scrollBar.mi_value = c.first;
+        list.mi_selected = 7;
+        list.handleMouse(100 + c.rx, 230 + c.ry, 1, 0);
+        EXPECT_EQ(c.first, list.mi_firstRow);
+        EXPECT_EQ(c.selected, list.mi_selected);
+        list.handleMouse(100 + c.rx, 230 + c.ry, 0, 0);
+    }
+    // Past the end of a short list: its last row.
+    list.mvp_items.resize(4);
+    list.m_scrollBar.mi_value = 0;
+    list.handleMouse(150, 230 + 100, 1, 0);
+    EXPECT_EQ(3, list.mi_selected);
+    list.handleMouse(150, 230 + 100, 0, 0);
+    // A disabled list takes nothing.
+    list.mb_disabled = 1;
+    list.handleMouse(150, 230, 1, 0);
+    EXPECT_EQ(3, list.mi_selected);
+    EXPECT_NE(GUI_CLICKED, list.mi_state);
+}
+
+// A vertical bar's track between its arrow places, blue when on and grey
+// when off; a bar larger than the screen in any direction draws nothing.
+TEST_F(WidgetTest, AVerticalTrackAndBarsTooLargeToDraw)
+{
+    CScrollBar bar;
+    bar.mb_horizontal = 0;
+    bar.setRect(300, 100, 17, 200);
+    bar.mp_block = &m_block;
+    for (int disabled : {0, 1}) {
+        SCOPED_TRACE(disabled);
+        bar.mb_disabled = static_cast<uint8_t>(disabled);
+        clearScreen();
+        bar.draw();
+        const uint32_t track = mapColour(disabled ? 9 : 3);
+        for (const auto& [x, y] : {std::pair{300, 116}, std::pair{316, 116}, std::pair{300, 283}, std::pair{316, 283}})
+            EXPECT_EQ(track, screenValue(m_window, x, y)) << x << "," << y;
+        for (const auto& [x, y] : {std::pair{300, 115}, std::pair{300, 284}, std::pair{317, 200}, std::pair{299, 200}})
+            EXPECT_TRUE(isBlack(x, y)) << x << "," << y;
+    }
+    bar.mb_disabled = 0;
+    struct Case {
+        int horizontal, x, y, w, h;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {1, 0, 300, 1024, 16, true},  {1, 0, 300, 1025, 16, false}, {0, 500, 0, 17, 768, true},
+        {0, 500, 0, 17, 769, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        bar.mb_horizontal = static_cast<uint8_t>(c.horizontal);
+        bar.setRect(c.x, c.y, c.w, c.h);
+        clearScreen();
+        bar.draw();
+        EXPECT_EQ(c.drawn, litPixels(0, 0, 1024, 768) > 0);
+    }
+}
+
+// Where a drop-down's open list ends: below the box, row by row, unless it
+// would pass the list's own limit or y 735; then it scrolls, with the rows
+// that fit between its two arrow rows.
+TEST_F(WidgetTest, ADropDownOpensWholeOrScrollsByItsLimit)
+{
+    struct Case {
+        int y, dropLimit, rows;
+        bool scrolling;
+        int shown;
+    };
+    const Case cases[] = {
+        {100, 755, 10, false, 10}, {110, 755, 30, false, 30}, {111, 755, 30, true, 27},
+        {100, 200, 8, false, 8},   {100, 200, 9, true, 6},    {700, 755, 2, true, 0},
+        {600, 125, 5, false, 5},   {600, 124, 5, true, 2},    {110, 755, 31, true, 28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y << ", limit " << c.dropLimit << ", " << c.rows << " rows");
+        CDropDownListBox list;
+        list.setRect(100, c.y, 200, 25);
+        list.mi_dropLimit = c.dropLimit;
+        for (int i = 0; i < c.rows; ++i)
+            list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+        list.mi_selected = 1;
+        list.open();
+        EXPECT_EQ(DROPDOWN_OPEN, list.mi_mode);
+        EXPECT_EQ(1, list.mi_savedSelection);
+        EXPECT_EQ(c.scrolling, list.mb_scrolling == 1);
+        EXPECT_EQ(c.shown, list.mi_rowsShown);
+        EXPECT_EQ(25 + 20 * c.rows, list.mi_h);
+        EXPECT_EQ(0, list.mi_firstShown);
+        EXPECT_EQ(1, list.mb_modal);
+        EXPECT_EQ(100 + 100, list.mi_captionX);
+        EXPECT_EQ(c.y + list.mi_h / 2 - 8, list.mi_captionY);
+        list.close();
+        EXPECT_EQ(DROPDOWN_CLOSED, list.mi_mode);
+        EXPECT_EQ(25, list.mi_h);
+        EXPECT_EQ(100 + 100, list.mi_captionX);
+        EXPECT_EQ(c.y + 25 / 2 - 8, list.mi_captionY);
+        EXPECT_EQ(0, list.mb_modal);
+        EXPECT_STREQ("Item 1", list.ms_caption);
+    }
+}
+
+// A menu opened at y shows every row when they end above y 736; else it is
+// 735 - y high and shows (695 - y) / 20 rows between arrow rows. Closed, it
+// goes back to where it was opened, hidden and 2 pixels high.
+TEST_F(WidgetTest, AMenuOpensWholeOrScrollsAboveY736)
+{
+    struct Case {
+        int y, rows;
+        bool scrolling;
+        int height, shown;
+    };
+    const Case cases[] = {
+        {535, 10, false, 200, 10}, {536, 10, true, 199, 7}, {100, 30, false, 600, 30}, {135, 30, false, 600, 30},
+        {136, 30, true, 599, 27},  {700, 3, true, 35, 0},   {720, 3, true, 15, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y << ", " << c.rows << " rows");
+        CMenu menu;
+        for (int i = 0; i < c.rows; ++i)
+            menu.addItem(("Row " + std::to_string(i)).c_str(), i + 1);
+        menu.open(250, c.y);
+        EXPECT_EQ(MENU_OPEN, menu.mi_mode);
+        EXPECT_EQ(1, menu.mb_visible);
+        EXPECT_EQ(1, menu.mb_modal);
+        EXPECT_EQ(-1, menu.mi_highlighted);
+        EXPECT_EQ(250, menu.mi_x);
+        EXPECT_EQ(c.y, menu.mi_y);
+        EXPECT_EQ(c.scrolling, menu.mb_scrolling == 1);
+        EXPECT_EQ(c.height, menu.mi_h);
+        EXPECT_EQ(c.shown, menu.mi_rowsShown);
+        menu.mi_x = 400;
+        menu.mi_y = 50;
+        menu.close();
+        EXPECT_EQ(MENU_CLOSED, menu.mi_mode);
+        EXPECT_EQ(250, menu.mi_x);
+        EXPECT_EQ(c.y, menu.mi_y);
+        EXPECT_EQ(2, menu.mi_h);
+        EXPECT_EQ(250 + 100, menu.mi_captionX);
+        EXPECT_EQ(c.y - 7, menu.mi_captionY);
+        EXPECT_EQ(0, menu.mb_visible);
+        EXPECT_EQ(0, menu.mb_modal);
+    }
+}
+
+// A menu's rows: a heading on dark blue, a sub-heading on blue, other rows
+// on their own colour, a separator as a 2-pixel gap; a row that leads to a
+// further menu shows ">>>" near its right end, yellow, or grey when greyed.
+TEST_F(WidgetTest, AMenuDrawsEachKindOfRow)
+{
+    CMenu menu;
+    menu.addItem("Heading", ITEM_HEADER);
+    menu.addItem("Sub-heading", ITEM_SUBHEADER);
+    menu.addItem("Plain", 5);
+    menu.addItem("", ITEM_SEPARATOR);
+    menu.addItem("Red row", 6);
+    menu.mv_items.back().mi_rowColour = 14;
+    menu.addItem("More", -5);
+    menu.addItem("Greyed more", -6);
+    menu.mv_items.back().mb_greyed = 1;
+    menu.open(300, 100);
+    ASSERT_EQ(0, menu.mb_scrolling);
+    clearScreen();
+    menu.draw();
+    // Row tops: 100, 120, 140, then the gap, 162, 182, 202.
+    struct Row {
+        int top, colour;
+        bool arrows;
+    };
+    const Row rows[] = {{100, 16, false}, {120, 15, false}, {140, 25, false},
+                        {162, 14, false}, {182, 25, true},  {202, 25, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.top);
+        for (const auto& [x, y] : {std::pair{300, row.top}, std::pair{499, row.top}, std::pair{300, row.top + 19},
+                                   std::pair{499, row.top + 19}})
+            EXPECT_EQ(mapColour(row.colour), screenValue(m_window, x, y)) << x << "," << y;
+        int marked = 0;
+        for (int y = row.top + 2; y < row.top + 18; ++y)
+            for (int x = 470; x < 500; ++x)
+                marked += screenValue(m_window, x, y) != mapColour(row.colour) ? 1 : 0;
+        EXPECT_EQ(row.arrows, marked > 0);
+    }
+    EXPECT_TRUE(isBlack(350, 160));
+    EXPECT_TRUE(isBlack(350, 161));
+    EXPECT_TRUE(isBlack(350, 222));
+    // The greyed row's arrows are not the yellow of the other's.
+    auto yellow = [&](int top) {
+        int n = 0;
+        for (int y = top + 2; y < top + 18; ++y)
+            for (int x = 470; x < 500; ++x) {
+                const SDL_Color c = pixel(x, y);
+                n += c.r > 200 && c.g > 200 && c.b < 60 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(yellow(182), 0);
+    EXPECT_EQ(0, yellow(202));
+    // Text starts 3 pixels in.
+    int leftmost = 1024;
+    for (int y = 142; y < 158; ++y)
+        for (int x = 300; x < 400; ++x)
+            if (screenValue(m_window, x, y) != mapColour(25)) {
+                leftmost = std::min(leftmost, x);
+                break;
+            }
+    EXPECT_GE(leftmost, 303);
+    EXPECT_LE(leftmost, 306);
+    menu.close();
+}
+
+// The row under the mouse: a translucent highlight across the whole row and
+// yellow text; a greyed row is never highlighted and its text is grey.
+TEST_F(WidgetTest, AMenuHighlightsTheRowUnderTheMouseAndGreysItsGreyedRows)
+{
+    CMenu menu;
+    menu.addItem("Plain row", 5);
+    menu.addItem("Hovered row", 6);
+    menu.addItem("Greyed row", 7);
+    menu.mv_items.back().mb_greyed = 1;
+    menu.open(300, 100);
+    menu.handleMouse(350, 130, 0, 0);
+    ASSERT_EQ(1, menu.mi_highlighted);
+    EXPECT_EQ(MENU_ROW_HOVER, menu.mi_state);
+    clearScreen();
+    menu.draw();
+    const uint32_t plain = mapColour(25);
+    auto count = [&](int top, auto test) {
+        int n = 0;
+        for (int y = top; y < top + 20; ++y)
+            for (int x = 300; x < 500; ++x)
+                n += test(pixel(x, y), screenValue(m_window, x, y)) ? 1 : 0;
+        return n;
+    };
+    auto yellow = [](SDL_Color c, uint32_t) { return c.r > 200 && c.g > 200 && c.b < 60; };
+    auto white = [](SDL_Color c, uint32_t) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    // The highlight covers the row's corners and none of its neighbours'.
+    for (const auto& [x, y] : {std::pair{300, 120}, std::pair{498, 120}, std::pair{300, 139}, std::pair{498, 139}})
+        EXPECT_NE(plain, screenValue(m_window, x, y)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{300, 119}, std::pair{498, 119}, std::pair{300, 140}, std::pair{498, 140}})
+        EXPECT_EQ(plain, screenValue(m_window, x, y)) << x << "," << y;
+    EXPECT_GT(count(120, yellow), 0);
+    EXPECT_EQ(0, count(100, yellow));
+    EXPECT_GT(count(100, white), 0);
+    EXPECT_EQ(0, count(140, white));
+    EXPECT_EQ(0, count(140, yellow));
+    EXPECT_GT(count(140, [plain](SDL_Color, uint32_t v) { return v != plain; }), 0);
+
+    // On the greyed row nothing is highlighted.
+    menu.handleMouse(350, 150, 0, 0);
+    EXPECT_EQ(-1, menu.mi_highlighted);
+    clearScreen();
+    menu.draw();
+    EXPECT_EQ(plain, screenValue(m_window, 300, 120));
+    EXPECT_EQ(plain, screenValue(m_window, 300, 140));
+    EXPECT_GT(count(120, white), 0);
+    menu.close();
+}
+
+// A vertical bar's thumb: (height - 32) / the number of values long, moved
+// that far per value above the minimum, between the arrows at both ends.
+TEST_F(WidgetTest, AVerticalThumbFollowsTheValueFromItsMinimum)
+{
+    ASSERT_EQ(0, loadSkin(&m_skin, "std"));
+    CScrollBar bar;
+    bar.mb_horizontal = 0;
+    bar.setRect(300, 100, 17, 200);
+    bar.mp_block = &m_block;
+    bar.mi_minimum = 2;
+    bar.mi_maximum = 11;
+    // unit = (200 - 32) / 10 = 16.8: a thumb of 16 steps, 151 down at 11.
+    const struct {
+        int value, thumbFrom, trackAt;
+    } cases[] = {{2, 116, 250}, {11, 116 + 151, 180}, {6, 116 + 67, 250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        bar.mi_value = c.value;
+        clearScreen();
+        bar.draw();
+        const SDL_Color track = pixel(308, c.trackAt);
+        auto differs = [&](int y) {
+            const SDL_Color p = pixel(308, y);
+            return p.r != track.r || p.g != track.g || p.b != track.b;
+        };
+        // The scroller picture (16 pixels high) is drawn every second pixel
+        // of the thumb's length: 30 pixels in all.
+        EXPECT_TRUE(differs(c.thumbFrom)) << "no thumb at the top of its place";
+        EXPECT_TRUE(differs(c.thumbFrom + 29)) << "no thumb at the bottom of its place";
+        if (c.thumbFrom - 1 > 115)
+            EXPECT_FALSE(differs(c.thumbFrom - 1)) << "the thumb reaches above its place";
+        if (c.thumbFrom + 30 < 284)
+            EXPECT_FALSE(differs(c.thumbFrom + 30)) << "the thumb reaches below its place";
+        // The arrows: at the top and at the bottom 16 pixels.
+        EXPECT_TRUE(differs(100));
+        EXPECT_TRUE(differs(115));
+        EXPECT_TRUE(differs(284));
+        EXPECT_FALSE(isBlack(308, 299));
+        EXPECT_TRUE(isBlack(308, 300));
+    }
+    freeSkin(&m_skin);
+}
+
+// An open drop-down that fits: below the box each row is 20 pixels on a
+// one-pixel black frame, striped by its index (26 even, 25 odd), the
+// selected row dark blue; a separator is a 2-pixel gap. Closed, only the
+// caption shows, light grey, or grey when the list is disabled.
+TEST_F(WidgetTest, AnOpenDropDownStripesItsRowsAndLeavesGapsForSeparators)
+{
+    CDropDownListBox list;
+    list.setRect(100, 100, 200, 25);
+    list.addItem("Zero", 1);
+    list.addItem("One", 2);
+    list.addItem("", ITEM_SEPARATOR);
+    list.addItem("Three", 4);
+    list.selectById(2);
+    const uint32_t background = [&] {
+        clearScreen(200, 0, 200);
+        return screenValue(m_window, 0, 0);
+    }();
+    list.draw();
+    EXPECT_EQ(0, [&] {
+        int n = 0;
+        for (int y = 125; y < 200; ++y)
+            for (int x = 90; x < 310; ++x)
+                n += screenValue(m_window, x, y) != background ? 1 : 0;
+        return n;
+    }()) << "a closed list shows no rows";
+    auto caption = [&] {
+        std::vector<uint32_t> out;
+        for (int y = 100; y < 125; ++y)
+            for (int x = 100; x < 300; ++x)
+                out.push_back(screenValue(m_window, x, y));
+        return out;
+    };
+    const std::vector<uint32_t> enabled = caption();
+    int leftmost = 1024;
+    for (int y = 100; y < 125; ++y)
+        for (int x = 100; x < 300; ++x)
+            if (screenValue(m_window, x, y) != background) {
+                leftmost = std::min(leftmost, x);
+                break;
+            }
+    EXPECT_GE(leftmost, 107);
+    EXPECT_LE(leftmost, 110);
+    list.mb_disabled = 1;
+    clearScreen(200, 0, 200);
+    list.draw();
+    EXPECT_NE(enabled, caption()) << "the disabled caption is drawn in the same colour";
+    list.mb_disabled = 0;
+
+    list.open();
+    ASSERT_EQ(0, list.mb_scrolling);
+    clearScreen(200, 0, 200);
+    list.draw();
+    struct Row {
+        int top, colour;
+    };
+    for (const Row& row : {Row{125, 26}, Row{145, 16}, Row{167, 25}}) {
+        SCOPED_TRACE(row.top);
+        for (int y : {row.top, row.top + 19}) {
+            EXPECT_EQ(background, screenValue(m_window, 100, y));
+            EXPECT_TRUE(isBlack(101, y));
+            EXPECT_EQ(mapColour(row.colour), screenValue(m_window, 102, y));
+            EXPECT_EQ(mapColour(row.colour), screenValue(m_window, 297, y));
+            EXPECT_TRUE(isBlack(298, y));
+            EXPECT_EQ(background, screenValue(m_window, 299, y));
+        }
+    }
+    for (int y : {165, 166, 187})
+        EXPECT_EQ(background, screenValue(m_window, 150, y)) << y;
+    list.close();
+}
+
+
+// Each button look in each state draws the pictures and the caption of its
+// row of the look table: the button's drawing matches one made of those
+// pieces by hand.
+TEST_F(WidgetTest, EveryButtonLookDrawsItsPicturesAndCaptionInEachState)
+{
+    ASSERT_EQ(0, loadSkin(&m_skin, "std"));
+    constexpr int x = 200, y = 300, w = 146, h = 34, cx = 273, cy = 305;
+    enum Kind { ThreePieces, Single, SideBar };
+    struct Case {
+        int style, state;
+        bool disabled;
+        Kind kind;
+        int picture;   // the left piece, or the one picture; -1 none
+        TTF_Font** font;
+        int align, tx, ty, colour;   // caption; colour -1: none
+    };
+    const int sideX = x + 39, sideY = y + h / 2 - 8;   // the side bar's caption, clear of its icon
+    const Case cases[] = {
+        {kButtonGeneral, GUI_NORMAL, false, ThreePieces, kSkinGeneralLeft, &g_font12, ALIGN_CENTRE, cx, cy, 2},
+        {kButtonGeneral, GUI_NORMAL, true, ThreePieces, kSkinGeneralLeft, &g_font12, ALIGN_CENTRE, cx, cy, 5},
+        {kButtonGeneral, GUI_HOVER, false, ThreePieces, kSkinGeneralOverLeft, &g_font12, ALIGN_CENTRE, cx, cy, 7},
+        {kButtonGeneral, GUI_PRESSED, false, ThreePieces, kSkinGeneralClickedLeft, &g_font12, ALIGN_CENTRE, cx + 2,
+         cy + 2, 2},
+        {kButtonNavLarge, GUI_NORMAL, false, ThreePieces, kSkinNavLeft, &g_font18, ALIGN_CENTRE, cx, cy - 2, 2},
+        {kButtonNavLarge, GUI_NORMAL, true, ThreePieces, kSkinNavLeft, &g_font18, ALIGN_CENTRE, cx, cy - 2, 9},
+        {kButtonNavLarge, GUI_HOVER, false, ThreePieces, kSkinNavOverLeft, &g_font18, ALIGN_CENTRE, cx, cy - 2, 7},
+        {kButtonNavLarge, GUI_PRESSED, false, ThreePieces, kSkinNavClickedLeft, &g_font18, ALIGN_CENTRE, cx + 2, cy,
+         2},
+        {kButtonNavSmall, GUI_NORMAL, false, ThreePieces, kSkinNavLeft, &g_font14, ALIGN_CENTRE, cx, cy - 2, 2},
+        {kButtonNavSmall, GUI_NORMAL, true, ThreePieces, kSkinNavLeft, &g_font14, ALIGN_CENTRE, cx, cy - 2, 5},
+        {kButtonNavSmall, GUI_HOVER, false, ThreePieces, kSkinNavOverLeft, &g_font14, ALIGN_CENTRE, cx, cy - 2, 7},
+        {kButtonNavSmall, GUI_PRESSED, false, ThreePieces, kSkinNavClickedLeft, &g_font14, ALIGN_CENTRE, cx + 2, cy,
+         7},
+        {kButtonContinue, GUI_NORMAL, false, Single, kSkinContNormal, nullptr, 0, 0, 0, -1},
+        {kButtonContinue, GUI_HOVER, false, Single, kSkinContOver, nullptr, 0, 0, 0, -1},
+        {kButtonContinue, GUI_PRESSED, false, Single, kSkinContClicked, nullptr, 0, 0, 0, -1},
+        {kButtonContinue, GUI_NORMAL, true, Single, kSkinContDisabled, nullptr, 0, 0, 0, -1},
+        {kButtonContinue, GUI_HOVER, true, Single, kSkinContDisabled, nullptr, 0, 0, 0, -1},
+        {kButtonBowling, GUI_NORMAL, false, Single, kSkinBowlNormal, nullptr, 0, 0, 0, -1},
+        {kButtonBowling, GUI_HOVER, false, Single, kSkinBowlOver, nullptr, 0, 0, 0, -1},
+        {kButtonBowling, GUI_PRESSED, false, Single, kSkinBowlDown, nullptr, 0, 0, 0, -1},
+        {kButtonBowling, GUI_PRESSED, true, Single, kSkinBowlDisabled, nullptr, 0, 0, 0, -1},
+        {kButtonNews, GUI_NORMAL, false, SideBar, kSkinNewsNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonNews, GUI_NORMAL, true, SideBar, kSkinNewsNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 9},
+        {kButtonNews, GUI_HOVER, false, SideBar, kSkinNewsOver, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonNews, GUI_PRESSED, false, SideBar, kSkinNewsOver, &g_font12, ALIGN_LEFT, sideX, sideY, 7},
+        {kButtonTeam, GUI_NORMAL, false, SideBar, kSkinTeamNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonTeam, GUI_HOVER, false, SideBar, kSkinTeamOver, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonSave, GUI_NORMAL, false, SideBar, kSkinSaveNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonSave, GUI_PRESSED, false, SideBar, kSkinSaveOver, &g_font12, ALIGN_LEFT, sideX, sideY, 7},
+        {kButtonOptions, GUI_NORMAL, false, SideBar, kSkinOptionsNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonOptions, GUI_HOVER, false, SideBar, kSkinOptionsOver, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonSearch, GUI_NORMAL, false, SideBar, kSkinSearchNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonSearch, GUI_HOVER, false, SideBar, kSkinSearchOver, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonWorld, GUI_NORMAL, false, SideBar, kSkinWorldNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonWorld, GUI_HOVER, false, SideBar, kSkinWorldOver, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonComps, GUI_NORMAL, false, SideBar, kSkinCompsNormal, &g_font12, ALIGN_LEFT, sideX, sideY, 2},
+        {kButtonComps, GUI_PRESSED, false, SideBar, kSkinCompsOver, &g_font12, ALIGN_LEFT, sideX, sideY, 7},
+        // A released button (state 14) draws nothing at all.
+        {kButtonGeneral, GUI_CLICKED, false, Single, -1, nullptr, 0, 0, 0, -1},
+        {kButtonNews, GUI_CLICKED, false, Single, -1, nullptr, 0, 0, 0, -1},
+        {kButtonContinue, GUI_CLICKED, false, Single, -1, nullptr, 0, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << ", state " << c.state
+                                        << (c.disabled ? ", disabled" : ""));
+        clearScreen();
+        if (c.kind == ThreePieces) {
+            m_skin.mao_images[c.picture].blit(x, y);
+            for (int k = 0; 5 * k < w - 20; ++k)
+                m_skin.mao_images[c.picture + 1].blit(x + 10 + 5 * k, y);
+            m_skin.mao_images[c.picture + 2].blit(x + w - 10, y);
+        } else if (c.picture >= 0) {
+            m_skin.mao_images[c.picture].blit(x, y);
+        }
+        if (c.colour >= 0)
+            drawTextAt(*c.font, c.align, m_window, c.tx, c.ty, c.colour, "%s", "Play On");
+        const std::vector<uint16_t> expected = screenPixels(m_window, 0, y - 40, 1024, y + 80);
+        EXPECT_EQ(c.picture >= 0, std::count(expected.begin(), expected.end(), 0) < static_cast<long>(expected.size()))
+            << "the picture is missing from the skin";
+        CButton button;
+        button.setRect(x, y, w, h);
+        button.setCaption("Play On");
+        button.mi_captionX = cx;
+        button.mi_captionY = cy;
+        button.mi_style = c.style;
+        button.mp_block = &m_block;
+        button.mb_disabled = c.disabled ? 1 : 0;
+        button.mi_state = c.state;
+        clearScreen();
+        button.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 0, y - 40, 1024, y + 80));
+    }
+    freeSkin(&m_skin);
+}
+
+// A tick box's picture by its kind, its tick and its state; a header's
+// pieces and caption by its style.
+TEST_F(WidgetTest, TickBoxPicturesAndHeaderLooks)
+{
+    ASSERT_EQ(0, loadSkin(&m_skin, "std"));
+    const struct {
+        bool radio, checked, disabled;
+        int state, picture;   // -1: nothing
+    } ticks[] = {
+        {false, false, false, GUI_NORMAL, kSkinTickbox},
+        {false, false, false, GUI_HOVER, kSkinTickboxOver},
+        {false, false, false, GUI_PRESSED, kSkinTickboxOver},
+        {false, false, true, GUI_HOVER, kSkinTickboxDisabled},
+        {false, true, false, GUI_NORMAL, kSkinTickboxChecked},
+        {false, true, false, GUI_PRESSED, kSkinTickboxCheckedOver},
+        {false, true, true, GUI_NORMAL, kSkinTickboxCheckedDisabled},
+        {true, false, false, GUI_NORMAL, kSkinTickbox},
+        {true, false, false, GUI_HOVER, kSkinTickboxOver},
+        {true, false, true, GUI_NORMAL, kSkinTickboxDisabled},
+        {true, true, false, GUI_NORMAL, kSkinRadioChecked},
+        {true, true, false, GUI_HOVER, kSkinRadioCheckedOver},
+        {true, true, true, GUI_PRESSED, kSkinRadioCheckedDisabled},
+        {false, true, false, GUI_CLICKED, -1},
+        {true, true, true, GUI_CLICKED, kSkinRadioCheckedDisabled},
+    };
+    for (const auto& c : ticks) {
+        SCOPED_TRACE(testing::Message() << (c.radio ? "radio" : "check") << " " << c.checked << " " << c.disabled
+                                        << " state " << c.state);
+        clearScreen();
+        if (c.picture >= 0)
+            m_skin.mao_images[c.picture].blit(400, 200);
+        const std::vector<uint16_t> expected = screenPixels(m_window, 350, 150, 500, 300);
+        EXPECT_EQ(c.picture >= 0, std::count(expected.begin(), expected.end(), 0) < static_cast<long>(expected.size()))
+            << "the picture is missing from the skin";
+        CTickBox tick;
+        tick.setRect(400, 200, 30, 30);
+        tick.mp_block = &m_block;
+        tick.mb_radio = c.radio ? 1 : 0;
+        tick.mb_checked = c.checked ? 1 : 0;
+        tick.mb_disabled = c.disabled ? 1 : 0;
+        tick.mi_state = c.state;
+        clearScreen();
+        tick.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 350, 150, 500, 300));
+    }
+    for (int style : {0, 1, 2}) {
+        SCOPED_TRACE(style);
+        clearScreen();
+        const int left = style == 1 ? kSkinMajorLeft : kSkinMinorLeft;
+        if (style != 2) {
+            m_skin.mao_images[left].blit(100, 400);
+            for (int k = 0; 5 * k < 300 - 10; ++k)
+                m_skin.mao_images[left + 1].blit(100 + 5 + 5 * k, 400);
+            m_skin.mao_images[left + 2].blit(100 + 300 - 5, 400);
+            if (style == 1)
+                drawTextAt(g_font18, ALIGN_CENTRE, m_window, 250, 400, 7, "%s", "Averages");
+            else
+                drawTextAt(g_font18, ALIGN_LEFT, m_window, 113, 403, 2, "%s", "Averages");
+        }
+        const std::vector<uint16_t> expected = screenPixels(m_window, 50, 370, 450, 460);
+        CHeader header;
+        header.setRect(100, 400, 300, 30);
+        header.setCaption("Averages");
+        header.mi_style = style;
+        header.mp_block = &m_block;
+        clearScreen();
+        header.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 50, 370, 450, 460));
+    }
+    freeSkin(&m_skin);
+}
+
+// An edit text: a white box on a grey inside, with a 2-pixel red frame while
+// the mouse is over it and it is not being edited; while edited, a red caret
+// 2 pixels wide right of the text before it. The text is black, red while
+// hovered, left-aligned 5 pixels in or centred 8 pixels left of the middle.
+TEST_F(WidgetTest, AnEditTextDrawsItsBoxCaretAndTextInEachState)
+{
+    CEditText field;
+    field.setRect(100, 100, 200, 20);
+    field.setCaption("Ada");
+    field.mp_block = &m_block;
+    m_block.add(&field);
+    struct Case {
+        const char* what;
+        bool hovered, editing;
+        int caret, align;
+    };
+    const Case cases[] = {
+        {"idle", false, false, 0, 1},      {"hovered", true, false, 0, 1}, {"edited, caret at the end", true, true, 3, 1},
+        {"edited, caret at 1", false, true, 1, 1}, {"centred", false, false, 0, 3}, {"centred and hovered", true, false, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field.mi_align = c.align;
+        field.mb_editing = 0;
+        field.mi_state = GUI_NORMAL;
+        if (c.editing) {
+            tick(150, 110, 1);   // a press inside starts the editing, caret at the end
+            tick(150, 110, 0);
+            ASSERT_EQ(1, field.mb_editing);
+            ASSERT_EQ(3, field.mi_caret);
+            for (int i = c.caret; i < 3; ++i)
+                pressKey(203, 1, 150, 110);   // Left
+            ASSERT_EQ(c.caret, field.mi_caret);
+        }
+        if (c.hovered)
+            tick(150, 110, 0);
+        else
+            field.mi_state = GUI_NORMAL;
+        ASSERT_EQ(c.hovered, field.mi_state == GUI_HOVER);
+
+        clearScreen();
+        const bool frame = c.hovered && !c.editing;
+        fillRect(102, 102, 298, 118, 9);
+        if (frame) {
+            fillRect(100, 100, 300, 120, 14);
+            fillRect(102, 102, 298, 118, 2);
+        } else {
+            fillRect(100, 100, 300, 120, 2);
+        }
+        if (c.editing) {
+            int caretX = 0, h = 0;
+            TTF_SizeText(g_font12, std::string("Ada").substr(0, static_cast<size_t>(c.caret)).c_str(), &caretX, &h);
+            if (c.caret == 0)
+                caretX = 0;
+            fillRect(100 + caretX + 5, 102, 100 + caretX + 7, 118, 14);
+        }
+        if (c.align == 3)
+            drawTextAt(g_font12, ALIGN_CENTRE, m_window, 100 + 100 - 8, 100, frame ? 14 : 5, "%s", "Ada");
+        else
+            drawTextAt(g_font12, ALIGN_LEFT, m_window, 105, 100 + 10 - 8, frame ? 14 : 5, "%s", "Ada");
+        const std::vector<uint16_t> expected = screenPixels(m_window, 60, 80, 340, 140);
+        clearScreen();
+        field.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 60, 80, 340, 140));
+        if (c.editing)
+            pressKey(28, 1, 150, 110);   // Return ends the editing
+    }
+}
+
+// The caret keys: Home and End go to the ends; Left and Right move one
+// place per press and stop at the ends; a character is typed only while the
+// text has at most its maximum length.
+TEST_F(WidgetTest, EditTextCaretKeysAndTheMaximumLength)
+{
+    CEditText field;
+    field.setRect(100, 100, 200, 20);
+    field.setCaption("abcd");
+    m_block.add(&field);
+    click(150, 110);
+    ASSERT_EQ(1, field.mb_editing);
+    ASSERT_EQ(4, field.mi_caret);
+    const int kHome = 199, kEnd = 207, kLeft = 203, kRight = 205, kUp = 200, kDown = 208;
+    const struct {
+        int key, held, caret;
+    } steps[] = {
+        {kLeft, 1, 3}, {kLeft, 3, 2}, {kRight, 1, 3}, {kRight, 1, 4}, {kRight, 1, 4}, {kHome, 1, 0},
+        {kLeft, 1, 0}, {kRight, 4, 1}, {kEnd, 1, 4},  {kUp, 1, 4},    {kDown, 1, 4},
+    };
+    int n = 0;
+    for (const auto& s : steps) {
+        pressKey(s.key, s.held, 150, 110);
+        EXPECT_EQ(s.caret, field.mi_caret) << "step " << n;
+        EXPECT_STREQ("abcd", field.ms_caption) << "step " << n;
+        int width = 0, h = 0;
+        TTF_SizeText(g_font12, std::string("abcd").substr(0, static_cast<size_t>(s.caret)).c_str(), &width, &h);
+        EXPECT_EQ(s.caret == 0 ? 0 : width, field.mi_caretX) << "step " << n;
+        ++n;
+    }
+    // Typed at the caret, inside the text.
+    pressKey(kHome, 1, 150, 110);
+    pressKey(kRight, 1, 150, 110);
+    field.mi_maxLength = 5;
+    pressKey(45, 1, 150, 110);   // x
+    EXPECT_STREQ("axbcd", field.ms_caption);
+    EXPECT_EQ(2, field.mi_caret);
+    pressKey(57, 1, 150, 110);   // space
+    EXPECT_STREQ("ax bcd", field.ms_caption);
+    // Six characters: one more than the maximum, so nothing more is typed.
+    pressKey(45, 1, 150, 110);
+    pressKey(57, 1, 150, 110);
+    EXPECT_STREQ("ax bcd", field.ms_caption);
+    EXPECT_EQ(3, field.mi_caret);
+    // Backspace still works past the maximum.
+    pressKey(14, 1, 150, 110);
+    EXPECT_STREQ("axbcd", field.ms_caption);
+    pressKey(28, 1, 150, 110);
+    EXPECT_EQ(0, field.mb_editing);
+    // Not editing: keys do nothing.
+    pressKey(45, 1, 150, 110);
+    pressKey(kHome, 1, 150, 110);
+    EXPECT_STREQ("axbcd", field.ms_caption);
+    EXPECT_EQ(2, field.mi_caret);
+}
+
+// A hot spot darkens its whole rectangle while the mouse is over it, held
+// or just released on it; never when idle, right-clicked, disabled or hidden.
+TEST_F(WidgetTest, AHotSpotDarkensOnlyWhileTheMouseIsOnIt)
+{
+    const struct {
+        int state;
+        bool disabled, hidden, dark;
+    } cases[] = {
+        {GUI_NORMAL, false, false, false}, {GUI_HOVER, false, false, true},    {GUI_PRESSED, false, false, true},
+        {GUI_CLICKED, false, false, true}, {GUI_RIGHT_CLICKED, false, false, false},
+        {GUI_HOVER, true, false, false},   {GUI_HOVER, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << " " << c.disabled << " " << c.hidden);
+        clearScreen(120, 160, 200);
+        if (c.dark)
+            drawTintedPanel(300, 200, 300 + 115, 200 + 19, 5);
+        const std::vector<uint16_t> expected = screenPixels(m_window, 250, 150, 500, 260);
+        CHighlightedSpot spot;
+        spot.setRect(300, 200, 115, 19);
+        spot.mp_block = &m_block;
+        spot.mi_state = c.state;
+        spot.mb_disabled = c.disabled ? 1 : 0;
+        spot.mb_visible = c.hidden ? 0 : 1;
+        clearScreen(120, 160, 200);
+        spot.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 250, 150, 500, 260));
+        if (c.dark)
+            EXPECT_NE(screenValue(m_window, 300, 200), screenValue(m_window, 299, 200));
+    }
+}
+
+namespace {
+int g_contentDrawn = 0;
+void countContent()
+{
+    ++g_contentDrawn;
+    fillRect(400, 300, 410, 310, 7);
+}
+} // namespace
+
+// A dialog's look: the grey body and the bottom frame, the top frame and the
+// title, each only when asked for; then its content; then its children,
+// moved into the body below the title bar, their anchors centred. Afterwards
+// the children stand where they were, anchors centred. The screen matches
+// one drawn of those pieces by hand.
+TEST_F(WidgetTest, ADialogDrawsItsFrameTitleContentAndChildrenInTheBody)
+{
+    ASSERT_EQ(0, loadSkin(&m_skin, "std"));
+    auto pieces = [&](int left, int middle, int right, int x, int y, int w) {
+        m_skin.mao_images[left].blit(x, y);
+        int k = 0;
+        for (; 5 * k < w - 41; ++k)
+            m_skin.mao_images[middle].blit(x + 23 + 5 * k, y);
+        m_skin.mao_images[right].blit(x + 23 + 5 * k, y);
+    };
+    for (const auto& [frame, title] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false},
+                                       std::pair{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame << ", title " << title);
+        constexpr int x = 200, y = 150, w = 403, h = 260;
+        clearScreen();
+        if (frame) {
+            fillRect(x + 5, y + 45, x + w - 4, y + h - 22, 24);
+            pieces(kSkinDialogBottomLeft, kSkinDialogBottomMiddle, kSkinDialogBottomRight, x, y + h - 22, w);
+        }
+        if (title) {
+            pieces(kSkinDialogTopLeft, kSkinDialogTopMiddle, kSkinDialogTopRight, x, y, w);
+            drawTextAt(g_font18, ALIGN_LEFT, m_window, x + 12, y + 10, 2, "%s", "Bowling plan");
+        }
+        fillRect(400, 300, 410, 310, 7);
+        CButton expectedChild;
+        expectedChild.setRect(x + 40, y + 25 + 60, 140, 20);
+        expectedChild.setCaption("Done");
+        expectedChild.mi_captionX = x + 40 + 70;
+        expectedChild.mi_captionY = y + 25 + 60 + 10 - 8;
+        expectedChild.mp_block = &m_block;
+        expectedChild.draw();
+        const std::vector<uint16_t> expected = screenPixels(m_window, 150, 100, 660, 450);
+
+        CDialog dialog;
+        dialog.setRect(x, y, w, h);
+        dialog.setCaption("Bowling plan");
+        dialog.mp_block = &m_block;
+        dialog.mb_drawFrame = frame ? 1 : 0;
+        dialog.mb_drawTitle = title ? 1 : 0;
+        dialog.mf_drawContent = countContent;
+        CButton child;
+        child.setRect(40, 60, 140, 20);
+        child.setCaption("Done");
+        dialog.addChild(&child);
+        EXPECT_EQ(&m_block, child.mp_block);
+        dialog.show();
+        g_contentDrawn = 0;
+        clearScreen();
+        dialog.draw();
+        EXPECT_EQ(1, g_contentDrawn);
+        EXPECT_TRUE(expected == screenPixels(m_window, 150, 100, 660, 450));
+        EXPECT_EQ(40, child.mi_x);
+        EXPECT_EQ(60, child.mi_y);
+        EXPECT_EQ(40 + 70, child.mi_captionX);
+        EXPECT_EQ(60 + 10 - 8, child.mi_captionY);
+        // Hidden, it draws nothing.
+        dialog.reset();
+        clearScreen();
+        dialog.draw();
+        EXPECT_EQ(0, litPixels(0, 0, 1024, 768));
+        EXPECT_EQ(1, g_contentDrawn);
+    }
+    freeSkin(&m_skin);
+}
+
+// Show and reset put every child back to its resting state; reset hides the
+// dialog and ends a drag. A dialog asks for a repaint when it or (while shown)
+// any child does, and asks every child. Keys reach every child, typing keys
+// and Space, Return, Backspace and Delete as they are, others as no key.
+TEST_F(WidgetTest, ADialogShowsResetsRepaintsAndPassesKeysToEveryChild)
+{
+    CDialog dialog;
+    dialog.setRect(100, 100, 300, 200);
+    dialog.mp_block = &m_block;
+    CButton first, second;
+    first.setRect(10, 10, 50, 20);
+    second.setRect(10, 40, 50, 20);
+    dialog.addChild(&first);
+    dialog.addChild(&second);
+    for (CButton* child : {&first, &second}) {
+        child->mi_state = GUI_PRESSED;
+        child->mb_dirty = 0;
+    }
+    dialog.show();
+    EXPECT_EQ(1, dialog.mb_visible);
+    for (CButton* child : {&first, &second}) {
+        EXPECT_EQ(GUI_NORMAL, child->mi_state);
+        EXPECT_EQ(1, child->mb_dirty);
+    }
+    EXPECT_TRUE(dialog.takeDirty());   // its own request
+    EXPECT_TRUE(dialog.takeDirty());   // the children's, all of them taken
+    EXPECT_EQ(0, first.mb_dirty);
+    EXPECT_EQ(0, second.mb_dirty);
+    EXPECT_FALSE(dialog.takeDirty());
+    second.mb_dirty = 1;
+    EXPECT_TRUE(dialog.takeDirty());
+    EXPECT_FALSE(dialog.takeDirty());
+
+    dialog.mi_dragMode = 2;
+    dialog.mi_state = GUI_HOVER;
+    first.mi_state = GUI_HOVER;
+    dialog.reset();
+    EXPECT_EQ(0, dialog.mb_visible);
+    EXPECT_EQ(1, dialog.mi_dragMode);
+    EXPECT_EQ(GUI_NORMAL, dialog.mi_state);
+    EXPECT_EQ(GUI_NORMAL, first.mi_state);
+    EXPECT_TRUE(dialog.takeDirty());
+    // Hidden, its children are not asked.
+    first.mb_dirty = 1;
+    EXPECT_FALSE(dialog.takeDirty());
+    EXPECT_EQ(1, first.mb_dirty);
+
+    dialog.show();
+    CEditText a, b;
+    a.setRect(0, 80, 100, 20);
+    b.setRect(0, 110, 100, 20);
+    dialog.addChild(&a);
+    dialog.addChild(&b);
+    const struct {
+        int key;
+        const char* after;
+    } keys[] = {{30, "xa"}, {57, "xa "}, {14, "xa"}, {211, "xa"}, {199, "xa"}, {203, "xa"}, {59, "xa"}, {28, "xa"}};
+    for (CEditText* field : {&a, &b}) {
+        field->setCaption("x");
+        field->mb_editing = 1;
+        field->mi_caret = 1;
+    }
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        m_window->mab_keys[k.key] = 1;
+        dialog.handleKeys(k.key, SHIFT_UP);
+        m_window->mab_keys[k.key] = 0;
+        dialog.handleKeys(NO_KEY, SHIFT_UP);
+        EXPECT_STREQ(k.after, a.ms_caption);
+        EXPECT_STREQ(k.after, b.ms_caption);
+    }
+    EXPECT_EQ(0, a.mb_editing) << "Return reached the field";
+    EXPECT_EQ(0, b.mb_editing);
+}
+
+// The pop-up box: 440 x 150 at (292, 324), titled with the game's name and
+// modal; each kind shows its own buttons (OK alone in the middle; OK and
+// Cancel, or Yes and No, side by side), each button gives its own answer,
+// and the text is wrapped inside the box below its title.
+TEST_F(WidgetTest, EachPopUpKindShowsItsButtonsAndGivesTheirAnswers)
+{
+    CWidgetBlock panel;
+    panel.mp_skin = &m_skin;
+    panel.mb_isNavigationPanel = 1;
+    createPopupDialog(&panel);
+    ASSERT_NE(nullptr, g_popupDialog);
+    EXPECT_EQ(292, g_popupDialog->mi_x);
+    EXPECT_EQ(324, g_popupDialog->mi_y);
+    EXPECT_EQ(440, g_popupDialog->mi_w);
+    EXPECT_EQ(150, g_popupDialog->mi_h);
+    EXPECT_STREQ("Kestrove", g_popupDialog->ms_caption);
+    EXPECT_EQ(1, g_popupDialog->mb_modal);
+    EXPECT_EQ(0, g_popupDialog->mb_visible);
+    const struct {
+        const char* caption;
+        int x, answer;
+    } buttons[] = {{"OK", 150, 301}, {"OK", 60, 302}, {"Cancel", 240, 303}, {"Yes", 60, 304}, {"No", 240, 305}};
+    for (int b = 0; b < 5; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_STREQ(buttons[b].caption, g_popupButtons[b]->ms_caption);
+        EXPECT_EQ(buttons[b].x, g_popupButtons[b]->mi_x);
+        EXPECT_EQ(80, g_popupButtons[b]->mi_y);
+        EXPECT_EQ(110, g_popupButtons[b]->mi_w);
+        EXPECT_EQ(23, g_popupButtons[b]->mi_h);
+    }
+    const struct {
+        int kind;
+        std::vector<int> shown;
+    } kinds[] = {{POPUP_OK, {0}}, {POPUP_OK_CANCEL, {1, 2}}, {POPUP_YES_NO, {3, 4}}};
+    const int savedAnswer = g_popupAnswer;
+    for (const auto& k : kinds) {
+        for (int pressed : k.shown) {
+            SCOPED_TRACE(testing::Message() << "kind " << k.kind << ", button " << pressed);
+            postPopupMessage("A question of some length that needs more than one line of the box to be shown whole",
+                             k.kind);
+            showNextPopup();
+            ASSERT_TRUE(popupOpen());
+            EXPECT_EQ(k.kind, g_popupKind);
+            for (int b = 0; b < 5; ++b)
+                EXPECT_EQ(std::count(k.shown.begin(), k.shown.end(), b) == 1, g_popupButtons[b]->mb_visible == 1) << b;
+            // The text: wrapped from 10 pixels in and 45 below the top to 10
+            // pixels short of the right edge.
+            clearScreen();
+            drawWrappedText(m_window, 302, 369, 722, 1, 2, m_application->map_fonts[0], "%s", g_popupText);
+            const std::vector<uint16_t> expected = screenPixels(m_window, 250, 300, 780, 500);
+            clearScreen();
+            drawPopupText();
+            EXPECT_TRUE(expected == screenPixels(m_window, 250, 300, 780, 500));
+            g_popupAnswer = 0;
+            g_popupButtons[pressed]->mi_state = GUI_CLICKED;
+            handlePopupButtons();
+            EXPECT_EQ(buttons[pressed].answer, g_popupAnswer);
+            EXPECT_FALSE(popupOpen());
+            EXPECT_TRUE(g_popupMessages.empty());
+            for (int b = 0; b < 5; ++b)
+                EXPECT_EQ(GUI_NORMAL, g_popupButtons[b]->mi_state) << b;
+        }
+    }
+    // A message of no known kind opens no box, and none after it opens.
+    postPopupMessage("Odd", 999);
+    postPopupMessage("Next", POPUP_OK);
+    showNextPopup();
+    EXPECT_FALSE(popupOpen());
+    g_popupMessages.clear();
+    g_popupAnswer = savedAnswer;
+    deletePopupDialog();
+}
+
+// Where a tip stands: 11 pixels left of its widget and 23 above it, kept 5
+// pixels in from the left edge and 20 clear of the right one, and below the
+// widget when there is no room above; a hint of fewer than three letters, or
+// a hidden or disabled widget, shows none.
+TEST_F(WidgetTest, ATipStandsAboveItsWidgetAndKeepsOnTheScreen)
+{
+    CButton probe;
+    probe.setHint("Allow time to pass");
+    const int w = probe.mi_hintWidth;
+    ASSERT_GT(w, 20);
+    const struct {
+        int x, y, h, left, top;
+    } cases[] = {
+        {400, 300, 30, 389, 277}, {16, 300, 30, 5, 277},        {15, 300, 30, 5, 277},   {3, 300, 30, 5, 277},
+        {1015 - w, 300, 30, 1004 - w, 277}, {1016 - w, 300, 30, 1004 - w, 277}, {1017 - w, 300, 30, 1004 - w, 277},
+        {400, 23, 30, 389, 0},    {400, 22, 30, 389, 53},       {400, 0, 20, 389, 21},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        clearScreen(200, 200, 200);
+        fillRect(c.left, c.top, c.left + w + 12, c.top + 22, 5);
+        fillRect(c.left + 1, c.top + 1, c.left + w + 11, c.top + 21, 16);
+        drawTextAt(g_font14, ALIGN_LEFT, m_window, c.left + 6, c.top + 3, 2, "%s", "Allow time to pass");
+        const std::vector<uint16_t> expected = screenPixels(m_window, 0, 0, 1024, 400);
+        CButton button;
+        button.setRect(c.x, c.y, 120, c.h);
+        button.setHint("Allow time to pass");
+        clearScreen(200, 200, 200);
+        button.drawToolTip();
+        EXPECT_TRUE(expected == screenPixels(m_window, 0, 0, 1024, 400));
+    }
+    CButton button;
+    button.setRect(400, 300, 120, 30);
+    for (const char* hint : {"", "Go", "Run"}) {
+        button.setHint(hint);
+        clearScreen();
+        button.drawToolTip();
+        EXPECT_EQ(std::string(hint).size() >= 3, litPixels(0, 0, 1024, 768) > 0) << hint;
+    }
+    button.disable();
+    clearScreen();
+    button.drawToolTip();
+    EXPECT_EQ(0, litPixels(0, 0, 1024, 768));
+    button.enable();
+    button.hide();
+    button.drawToolTip();
+    EXPECT_EQ(0, litPixels(0, 0, 1024, 768));
+}
+
+// The layout's measures: each line a capital Q's height plus 2 lower, a
+// word that would pass the right edge starting the next line 4 pixels in,
+// words 4 pixels apart; font code 0 is the 18-point font, 1 the 10-point
+// one, any other draws nothing. Drawn, a link under the mouse stands on a
+// highlight 2 pixels round its word; other words are white.
+TEST_F(WidgetTest, HotLinkedTextWrapsAtItsRightEdgeAndHighlightsTheLinkUnderTheMouse)
+{
+    for (int font : {0, 1}) {
+        SCOPED_TRACE(font);
+        TTF_Font* ttf = font == 0 ? g_font18 : g_font10;
+        auto width = [&](const char* word) {
+            int w = 0, h = 0;
+            TTF_SizeText(ttf, word, &w, &h);
+            return w;
+        };
+        int qw = 0, qh = 0;
+        TTF_SizeText(ttf, "Q", &qw, &qh);
+        const int line = qh + 2;
+        CHotLinkedTextRectangle text;
+        // Room for "Signed" and "Ferris" but not "today" after them.
+        const int room = width("Signed") + 4 + width("Ferris") + 4 + width("today") - 1;
+        text.setRect(100, 100, room, 200);
+        text.mi_font = font;
+        text.mf_expandTag = expandTag;
+        text.layoutTextLines("Signed <p12> today");
+        ASSERT_EQ(3u, text.mv_pieces.size());
+        const CTextPiece& signed_ = text.mv_pieces[0];
+        const CTextPiece& link = text.mv_pieces[1];
+        const CTextPiece& today = text.mv_pieces[2];
+        EXPECT_EQ(100, signed_.mi_x);
+        EXPECT_EQ(100, signed_.mi_y);
+        EXPECT_EQ(width("Signed"), signed_.mi_w);
+        EXPECT_EQ(line, signed_.mi_h);
+        EXPECT_EQ(100 + width("Signed") + 4, link.mi_x);
+        EXPECT_EQ(100, link.mi_y);
+        EXPECT_EQ(104, today.mi_x);
+        EXPECT_EQ(100 + line, today.mi_y);
+        // One pixel more and "today" fits on the first line.
+        text.setRect(100, 100, room + 1, 200);
+        text.layoutTextLines("Signed <p12> today");
+        EXPECT_EQ(100, text.mv_pieces[2].mi_y);
+        text.setRect(100, 100, room, 200);
+        text.layoutTextLines("Signed <p12> today");
+
+        for (int hover : {0, 2, 1}) {
+            SCOPED_TRACE(hover);
+            text.mv_links[0].mi_hover = hover;
+            clearScreen();
+            for (const CTextPiece* piece : {&signed_, &link, &today}) {
+                if (piece == &link && hover == 2)
+                    drawTintedPanel(link.mi_x - 2, link.mi_y - 2, link.mi_x + link.mi_w + 2, link.mi_y + link.mi_h + 2, 2);
+                drawTextAt(ttf, ALIGN_LEFT, m_window, piece->mi_x, piece->mi_y, piece == &link && hover == 1 ? 16 : 2,
+                           "%s", piece->ms_word.c_str());
+            }
+            const std::vector<uint16_t> expected = screenPixels(m_window, 60, 60, 700, 260);
+            clearScreen();
+            text.draw();
+            EXPECT_TRUE(expected == screenPixels(m_window, 60, 60, 700, 260));
+        }
+    }
+    CHotLinkedTextRectangle none;
+    none.setRect(100, 100, 400, 100);
+    none.mi_font = 2;
+    none.layoutTextLines("Nothing shows");
+    clearScreen();
+    none.draw();
+    EXPECT_EQ(0, litPixels(0, 0, 1024, 768));
+}
+
+// The wheel scrolls an open list that scrolls: a row a notch (six with the
+// left Ctrl key), never past its ends; without a notch, or on a list that
+// fits, nothing moves.
+TEST_F(WidgetTest, TheWheelScrollsAScrollingDropDownOnly)
+{
+    CDropDownListBox list;
+    list.setRect(100, 600, 200, 25);
+    list.mp_block = &m_block;
+    for (int i = 0; i < 20; ++i)
+        list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+    list.open();
+    ASSERT_EQ(1, list.mb_scrolling);
+    const int last = 20 - list.mi_rowsShown;
+    ASSERT_GT(last, 7);
+    const struct {
+        int from, wheel;
+        bool ctrl;
+        int to;
+    } cases[] = {
+        {3, 0, false, 3},     {3, 1, false, 4},      {3, -1, false, 2},    {0, -1, false, 0},  {last, 1, false, last},
+        {3, 1, true, 9},      {3, -1, true, 0},      {last - 2, 1, true, last}, {7, -1, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " wheel " << c.wheel << (c.ctrl ? " with Ctrl" : ""));
+        list.mi_firstShown = c.from;
+        m_window->mi_wheel = c.wheel;
+        m_window->mab_keys[29] = c.ctrl ? 1 : 0;
+        list.handleMouse(500, 100, 0, 0);
+        EXPECT_EQ(c.to, list.mi_firstShown);
+    }
+    // A list that fits does not scroll.
+    CDropDownListBox fits;
+    fits.setRect(100, 100, 200, 25);
+    fits.addItem("One", 1);
+    fits.addItem("Two", 2);
+    fits.open();
+    ASSERT_EQ(0, fits.mb_scrolling);
+    for (int wheel : {1, -1, 0}) {
+        m_window->mi_wheel = wheel;
+        fits.handleMouse(500, 100, 0, 0);
+        EXPECT_EQ(0, fits.mi_firstShown) << wheel;
+    }
+    m_window->mi_wheel = 0;
+    m_window->mab_keys[29] = 0;
+    list.close();
+    fits.close();
+}
+
+// A link is under the mouse inside its word's box, edges included, and not
+// one pixel outside it on any side.
+TEST_F(WidgetTest, ALinkIsUnderTheMouseOnlyInsideItsWordsBox)
+{
+    CHotLinkedTextRectangle text;
+    text.setRect(100, 100, 600, 200);
+    text.mf_expandTag = expandTag;
+    text.mf_onLinkClick = linkClicked;
+    text.layoutTextLines("Signed <p12> today");
+    ASSERT_EQ(1u, text.mv_links.size());
+    const CTextPiece link = text.mv_pieces[1];
+    const int x1 = link.mi_x, y1 = link.mi_y, x2 = link.mi_x + link.mi_w, y2 = link.mi_y + link.mi_h;
+    const struct {
+        int x, y;
+        bool inside;
+    } points[] = {
+        {x1, y1, true},     {x2, y2, true},     {x1, y2, true},     {x2, y1, true},     {(x1 + x2) / 2, y1 + 3, true},
+        {x1 - 1, y1 + 3, false}, {x2 + 1, y1 + 3, false}, {x1 + 3, y1 - 1, false}, {x1 + 3, y2 + 1, false},
+        {x1 - 1, y1 - 1, false}, {x2 + 1, y2 + 1, false},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        g_clickedType = 0;
+        text.mv_links[0].mi_hover = 0;
+        EXPECT_EQ(0, text.handleMouse(p.x, p.y, 0, 0));
+        EXPECT_EQ(p.inside ? 2 : 0, text.mv_links[0].mi_hover);
+        EXPECT_EQ(p.inside ? GUI_CLICK_TAKEN : 0, text.handleMouse(p.x, p.y, 1, 0));
+        EXPECT_EQ(p.inside ? 1 : 0, g_clickedType);
+    }
+    text.mv_links[0].mi_hover = 2;
+    text.resetState(0, 0);
+    EXPECT_EQ(0, text.mv_links[0].mi_hover);
+}
+
+// A click on a button or a tick box starts its hover time again: the tip
+// that showed goes, and comes back only after the mouse has rested the whole
+// delay once more. (An edit text draws its tip itself whenever it has one.)
+TEST_F(WidgetTest, AClickStartsTheTipsDelayAgain)
+{
+    CButton button;
+    CTickBox tick;
+    CGUIObject* const widgets[] = {&button, &tick};
+    for (CGUIObject* widget : widgets) {
+        SCOPED_TRACE(widget == &button ? "button" : "tick box");
+        CWidgetBlock block;
+        block.mp_skin = &m_skin;
+        widget->setRect(400, 300, 120, 30);
+        widget->setHint("Allow time to pass");
+        widget->mi_state = GUI_NORMAL;
+        block.add(widget);
+        auto rest = [&](int ticks, int left = 0) {
+            for (int k = 0; k < ticks; ++k) {
+                m_window->mi_mouseX = 460;
+                m_window->mi_mouseY = 315;
+                m_window->mb_leftButton = static_cast<uint8_t>(left);
+                block.handleMouse(460, 315, left, 0);
+                m_window->mf_clock += 0.01f;
+            }
+        };
+        auto tipShown = [&] {
+            clearScreen();
+            block.draw();
+            // The tip stands above the widget.
+            return litPixels(380, 270, 700, 299) > 100;
+        };
+        rest(40);
+        ASSERT_TRUE(tipShown());
+        rest(1, 1);
+        rest(1);
+        EXPECT_FALSE(tipShown()) << "the tip stayed after the press";
+        rest(20);
+        EXPECT_FALSE(tipShown()) << "the tip came back before its delay";
+        rest(20);
+        EXPECT_TRUE(tipShown()) << "no tip after the delay";
+        block.remove(widget);
+    }
+}
+
+// The file dialog: a grey body, the bottom and top frames, the title in the
+// 12-point font, then the list and the name field when they are shown and
+// both buttons. The screen matches one drawn of those pieces by hand.
+TEST_F(WidgetTest, TheFileDialogDrawsItsFramesTitleAndShownParts)
+{
+    ASSERT_EQ(0, loadSkin(&m_skin, "std"));
+    auto pieces = [&](int left, int middle, int right, int x, int y, int w) {
+        m_skin.mao_images[left].blit(x, y);
+        int k = 0;
+        for (; 5 * k < w - 41; ++k)
+            m_skin.mao_images[middle].blit(x + 23 + 5 * k, y);
+        m_skin.mao_images[right].blit(x + 23 + 5 * k, y);
+    };
+    std::vector<CListItem> rows(3);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].setText(("page" + std::to_string(i) + ".html").c_str());
+    for (const auto& [list, field] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "list " << list << ", field " << field);
+        CFileDialogObject dialog;
+        dialog.setRect(100, 100, 800, 400);
+        dialog.setCaption("Save the page as");
+        dialog.mp_block = &m_block;
+        dialog.mb_visible = 1;
+        dialog.mb_showList = list ? 1 : 0;
+        dialog.mb_showEditText = field ? 1 : 0;
+        for (CGUIObject* part : std::initializer_list<CGUIObject*>{&dialog.m_okButton, &dialog.m_cancelButton,
+                                                                   &dialog.m_list, &dialog.m_nameField})
+            part->mp_block = &m_block;
+        dialog.m_okButton.setRect(300, 440, 140, 20);
+        dialog.m_okButton.setCaption("OK");
+        dialog.m_cancelButton.setRect(560, 440, 140, 20);
+        dialog.m_cancelButton.setCaption("Cancel");
+        dialog.m_list.setStandardGeometry(150);
+        dialog.m_list.m_scrollBar.mp_block = &m_block;
+        for (CListItem& row : rows)
+            dialog.m_list.mvp_items.push_back(&row);
+        dialog.m_nameField.setRect(450, 250, 300, 20);
+        dialog.m_nameField.setCaption("page1.html");
+
+        clearScreen();
+        fillRect(105, 145, 896, 478, 9);
+        pieces(kSkinDialogBottomLeft, kSkinDialogBottomMiddle, kSkinDialogBottomRight, 100, 478, 800);
+        pieces(kSkinDialogTopLeft, kSkinDialogTopMiddle, kSkinDialogTopRight, 100, 100, 800);
+        drawTextAt(g_font12, ALIGN_LEFT, m_window, 112, 110, 2, "%s", "Save the page as");
+        if (list)
+            dialog.m_list.draw();
+        dialog.m_okButton.draw();
+        dialog.m_cancelButton.draw();
+        if (field)
+            dialog.m_nameField.draw();
+        const std::vector<uint16_t> expected = screenPixels(m_window, 50, 50, 950, 560);
+        clearScreen();
+        dialog.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 50, 50, 950, 560));
+    }
+    freeSkin(&m_skin);
+}
+
+// On an open list that scrolls, the mouse over the top arrow row sets arrow
+// mode 1 and a press there 2, moving the list up a row; over the bottom
+// arrow row 3, and a press 4, moving it down a row; neither past its ends.
+// On an arrow row no row is selected; over a row the mode is 0 and the row
+// under the mouse is selected.
+TEST_F(WidgetTest, ADropDownsArrowRowsScrollItAndShowTheirMode)
+{
+    CDropDownListBox list;
+    list.setRect(100, 500, 200, 25);
+    list.mp_block = &m_block;
+    for (int i = 0; i < 20; ++i)
+        list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+    list.open();
+    ASSERT_EQ(1, list.mb_scrolling);
+    ASSERT_EQ(8, list.mi_rowsShown);   // (735 - 500 - 25 - 40) / 20
+    const int last = 20 - 8;
+    // Rows below the box (y 525): the top arrow 0..19, rows 20..179, the
+    // bottom arrow 181..199.
+    const struct {
+        int ry;
+        bool press;
+        int from, arrowMode, to, selected;
+    } cases[] = {
+        {0, false, 3, 1, 3, -1},     {19, false, 3, 1, 3, -1},   {0, true, 3, 2, 2, -1},      {10, true, 0, 2, 0, -1},
+        {181, false, 3, 3, 3, -1},   {199, false, 3, 3, 3, -1},  {190, true, 3, 4, 4, -1},    {190, true, last, 4, last, -1},
+        {20, false, 3, 0, 3, 3},     {59, false, 3, 0, 3, 4},    {179, false, 5, 0, 5, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ry " << c.ry << (c.press ? " pressed" : "") << " from " << c.from);
+        list.mi_mode = DROPDOWN_OPEN;
+        list.mi_firstShown = c.from;
+        list.mi_arrowMode = 0;
+        list.mi_selected = 7;
+        list.handleMouse(150, 525 + c.ry, 0, 0);   // the button up first: a fresh press follows
+        if (c.press)
+            list.handleMouse(150, 525 + c.ry, 1, 0);
+        EXPECT_EQ(c.arrowMode, list.mi_arrowMode);
+        EXPECT_EQ(c.to, list.mi_firstShown);
+        EXPECT_EQ(c.selected, list.mi_selected);
+        list.handleMouse(150, 525 + c.ry, 0, 0);
+    }
+    list.close();
+}
+
+// A scrolling list's rows start right below its 20-pixel top arrow row, 20
+// pixels each, and the bottom arrow row right below the last row shown.
+TEST_F(WidgetTest, AScrollingDropDownsRowsStartBelowItsTopArrowRow)
+{
+    CDropDownListBox list;
+    list.setRect(100, 500, 200, 25);
+    list.mp_block = &m_block;
+    for (int i = 0; i < 20; ++i)
+        list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+    list.selectById(1);
+    list.open();
+    ASSERT_EQ(1, list.mb_scrolling);
+    clearScreen();
+    list.draw();
+    const int first = 525 + 20;
+    EXPECT_EQ(mapColour(6), screenValue(m_window, 102, first - 1));
+    EXPECT_EQ(mapColour(16), screenValue(m_window, 102, first));        // row 0, selected
+    EXPECT_EQ(mapColour(16), screenValue(m_window, 102, first + 19));
+    EXPECT_EQ(mapColour(25), screenValue(m_window, 102, first + 20));   // row 1, odd
+    const int bottom = first + 20 * list.mi_rowsShown;
+    EXPECT_EQ(mapColour(list.mi_rowsShown % 2 ? 26 : 25), screenValue(m_window, 102, bottom - 1));
+    EXPECT_EQ(mapColour(9), screenValue(m_window, 102, bottom));
+    EXPECT_EQ(mapColour(9), screenValue(m_window, 102, bottom + 19));
+    EXPECT_TRUE(isBlack(102, bottom + 20));
+    list.close();
+}
+
+// On a scrolling menu the top arrow row is hovered (mode 1) or pressed
+// (mode 2, the menu up a row), the bottom one hovered (3) or pressed (4,
+// down a row), never past the ends; a row between them is mode 0.
+TEST_F(WidgetTest, AMenusArrowRowsScrollItAndShowTheirMode)
+{
+    CMenu menu;
+    for (int i = 0; i < 40; ++i)
+        menu.addItem(("Row " + std::to_string(i)).c_str(), i + 1);
+    menu.open(300, 100);
+    ASSERT_EQ(1, menu.mb_scrolling);
+    const int shown = menu.mi_rowsShown;
+    const int last = 40 - shown;
+    const int bottom = 100 + 20 + 20 * shown;
+    const struct {
+        int y;
+        bool press;
+        int from, arrowMode, to;
+    } cases[] = {
+        {105, false, 3, 1, 3},        {105, true, 3, 2, 2},         {105, true, 0, 2, 0},
+        {bottom + 5, false, 3, 3, 3}, {bottom + 5, true, 3, 4, 4},  {bottom + 5, true, last, 4, last},
+        {130, false, 3, 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y << (c.press ? " pressed" : "") << " from " << c.from);
+        menu.mi_mode = MENU_OPEN;
+        menu.mi_firstShown = c.from;
+        menu.mi_arrowMode = 0;
+        menu.handleMouse(350, c.y, 0, 0);
+        if (c.press)
+            menu.handleMouse(350, c.y, 1, 0);
+        EXPECT_EQ(c.arrowMode, menu.mi_arrowMode);
+        EXPECT_EQ(c.to, menu.mi_firstShown);
+        menu.handleMouse(350, c.y, 0, 0);
+    }
+    menu.close();
+}
+
+// Each step of a hot spot's press asks for a repaint: the press, the
+// release (a left or a right click), and the mouse leaving afterwards.
+TEST_F(WidgetTest, AHotSpotAsksForARepaintAtEachStepOfAClick)
+{
+    CHighlightedSpot spot;
+    spot.setRect(100, 100, 50, 20);
+    for (int right : {0, 1}) {
+        SCOPED_TRACE(right);
+        spot.resetState(0, 0);
+        spot.takeDirty();
+        spot.handleMouse(120, 110, right ? 0 : 1, right);
+        EXPECT_EQ(GUI_PRESSED, spot.mi_state);
+        EXPECT_TRUE(spot.takeDirty());
+        spot.handleMouse(120, 110, 0, 0);
+        EXPECT_EQ(right ? GUI_RIGHT_CLICKED : GUI_CLICKED, spot.mi_state);
+        EXPECT_TRUE(spot.takeDirty());
+        spot.handleMouse(300, 300, 0, 0);
+        EXPECT_EQ(GUI_NORMAL, spot.mi_state);
+        EXPECT_TRUE(spot.takeDirty());
+    }
+}
+
+// A row's text wraps at the box's right edge less one pixel: a text exactly
+// as wide as the band stays on its line, one a pixel wider goes on below.
+TEST_F(WidgetTest, AListBoxRowWrapsAtTheBoxsRightEdge)
+{
+    int first = 0, space = 0, second = 0, h = 0;
+    TTF_SizeText(g_font12, "Harbour", &first, &h);
+    TTF_SizeText(g_font12, " ", &space, &h);
+    TTF_SizeText(g_font12, "Town", &second, &h);
+    const int text = first + space + second;
+    for (int extra : {0, 1}) {
+        SCOPED_TRACE(extra);
+        CListItem row;
+        row.setText("Harbour Town");
+        CListBox list;
+        // The band runs from 5 pixels in to 1 short of the right edge.
+        const int w = text + 6 - extra;
+        list.setRect(100, 100, w, 100);
+        list.m_scrollBar.mb_visible = 0;
+        list.mvp_items.push_back(&row);
+        list.mi_selected = -1;
+        clearScreen();
+        fillRect(100, 100, 100 + w, 200, 14);
+        fillRect(101, 101, 100 + w - 1, 199, 9);
+        drawWrappedText(m_window, 105, 105, 100 + w - 1, 1, 2, g_font12, "%s", "Harbour Town");
+        const std::vector<uint16_t> expected = screenPixels(m_window, 80, 80, 400, 220);
+        // The second word on the first line, or below it.
+        int lower = 0;
+        for (int y = 105 + TTF_FontLineSkip(g_font12); y < 105 + 2 * TTF_FontLineSkip(g_font12); ++y)
+            for (int x = 105; x < 100 + w - 1; ++x)
+                lower += screenValue(m_window, x, y) != mapColour(9) ? 1 : 0;
+        EXPECT_EQ(extra == 1, lower > 0);
+        clearScreen();
+        list.draw();
+        EXPECT_TRUE(expected == screenPixels(m_window, 80, 80, 400, 220));
     }
 }
