@@ -33,6 +33,7 @@
 #include "people/staff.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "screens/today/auto_sim_screen.h"
+#include "screens/today/career_page.h"
 #include "screens/today/todays_fixtures_screen.h"
 #include "screens/today/todays_scoreboard_screen.h"
 
@@ -798,4 +799,83 @@ TEST_F(TodayScreensTest, FixturesScreenWidgetsAndFilterItems)
     EXPECT_TRUE(title);
     EXPECT_TRUE(filterLabel);
     EXPECT_TRUE(clock);
+}
+
+// The first card of the day's scoreboard item by item: its heading, the
+// sides and the ground, the rule, one line per innings with its score, the
+// result, the weather icon and the spot over the card; then the same match
+// drawn as a multi-day card, with its day and the innings labels.
+TEST_F(TodayScreensTest, ScoreboardCardItemsInTheirPlaces)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
+    ASSERT_FALSE(db_matches.empty());
+    todaysScoreboardScreen_enter();
+    ASSERT_FALSE(g_scoreboardRows.empty());
+    CMatch& m = *db_matches[static_cast<size_t>(g_scoreboardRows[0])];
+    ASSERT_TRUE(m.mc_innings[0].mb_started);
+    const CDrawList& list = g_todaysScoreboardDrawList;
+    auto at = [&](int x, int y) {
+        const CDrawTextItem* item = nullptr;
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == y)
+                item = &t;  // the card's, drawn after the panel's list
+        return item ? item->text : std::string("<none>");
+    };
+    const int32_t first = m.mc_innings[0].mi_battingTeam;
+    const int32_t second = first == m.mi_team1 ? m.mi_team2 : m.mi_team1;
+    auto score = [](const CInnings& in) {
+        const int wickets = in.countWicketsFallen();
+        return wickets >= 10 ? std::to_string(in.getTotal())
+                             : std::to_string(in.getTotal()) + "/" + std::to_string(wickets);
+    };
+    EXPECT_EQ(scoreboardHeading(m.mi_competition, m.mi_round, m.mi_state), at(230, 190));
+    EXPECT_EQ(scoreboardSideName(m, m.mi_team1, true) + " v " + scoreboardSideName(m, m.mi_team2, false),
+              at(230, 215));
+    EXPECT_EQ(groundPlace(m.mi_ground), at(800, 215));
+    EXPECT_EQ("<none>", at(630, 215));
+    EXPECT_EQ(scoreboardSideName(m, first, first == m.mi_team1), at(230, 250));
+    EXPECT_EQ(score(m.mc_innings[0]), at(430, 250));
+    EXPECT_EQ(scoreboardSideName(m, second, second == m.mi_team1), at(230, 270));
+    if (m.mc_innings[1].mb_started) {
+        EXPECT_EQ(score(m.mc_innings[1]), at(430, 270));
+    }
+    EXPECT_EQ(m.getResultText(), at(230, 290));
+    for (const CDrawTextItem& t : list.texts())
+        if (t.y >= 190 && t.y <= 290 && t.x >= 230) {
+            EXPECT_EQ(1, t.font) << t.text;
+        }
+    bool rule = false;
+    for (const CDrawRectItem& r : list.shapes())
+        rule = rule || (r.isPanel == 0 && r.x1 == 230 && r.y1 == 242 && r.x2 == 984 && r.y2 == 244);
+    EXPECT_TRUE(rule);
+    bool icon = false;
+    for (const CDrawSpriteItem& s : list.frontSprites())
+        icon = icon || (s.x == 952 && s.y == 218);
+    EXPECT_TRUE(icon);
+    const CHighlightedSpot& spot = *g_todaysScoreboardUi.cards[0];
+    EXPECT_EQ((std::vector<int>{210, 215, 774, 95}), (std::vector<int>{spot.mi_x, spot.mi_y, spot.mi_w, spot.mi_h}));
+
+    // The same match as the second day of five of a first-class match.
+    const int32_t type = m.mi_type;
+    const int32_t day = m.mi_matchDay;
+    const int32_t length = m.mi_length;
+    m.mi_type = 1;
+    m.mi_matchDay = 1;
+    m.mi_length = 5;
+    todaysScoreboardScreen_draw();
+    EXPECT_EQ("Day 2 of 5", at(630, 215));
+    EXPECT_EQ("1st inn", at(450, 250));
+    EXPECT_EQ(inningsScoreText(m.mc_innings[0]), at(530, 250));
+    const int secondY = 280;
+    EXPECT_EQ(scoreboardSideName(m, second, second == m.mi_team1), at(230, secondY));
+    if (m.mc_innings[1].mb_started) {
+        EXPECT_EQ("1st inn", at(450, secondY));
+    }
+    EXPECT_EQ(m.getResultText(), at(230, 310));
+    EXPECT_EQ((std::vector<int>{210, 212, 774, 118}), (std::vector<int>{spot.mi_x, spot.mi_y, spot.mi_w, spot.mi_h}));
+    m.mi_type = type;
+    m.mi_matchDay = day;
+    m.mi_length = length;
 }

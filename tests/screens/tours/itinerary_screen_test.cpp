@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/application.h"
 #include "app/navigation_globals.h"
 #include "competitions/tour.h"
 #include "gui/draw.h"
@@ -558,4 +559,131 @@ TEST_F(ItineraryScreen, SeriesTitleOfEveryKindOfTour)
         ASSERT_NE(nullptr, title);
         EXPECT_EQ(c.title, title->text) << c.host << " v " << c.visitor;
     }
+}
+
+// Every widget of the editor: place, size, caption and hint, the eighteen
+// row areas and the event-kind menu's width.
+TEST_F(ItineraryScreen, WidgetsInTheirPlaces)
+{
+    itineraryScreen_enter();
+    const CItineraryWidgets& c = g_itineraryControls;
+    const struct {
+        const CGUIObject* widget;
+        int x, y, w, h;
+        const char* caption;
+        const char* hint;
+    } widgets[] = {
+        {c.header, 209, 100, 808, 30, "Itinerary", nullptr},
+        {c.itineraryTab, 220, 206, 150, 23, "Itinerary", "View itinerary"},
+        {c.overviewTab, 380, 206, 200, 23, "Overview and Schedule", "View series overview"},
+        {c.statsTab, 590, 206, 150, 23, "Player Stats", "View series player statistics"},
+        {c.earlier, 620, 590, 90, 23, "<<< 1 Day", "Move whole tour backward by 1 day"},
+        {c.later, 715, 590, 90, 23, ">>> 1 Day", "Move whole tour forward by 1 day"},
+        {c.shorter, 810, 590, 75, 23, "-1 Day", nullptr},
+        {c.longer, 890, 590, 75, 23, "+1 Day", "Increase length of tour by 1 day"},
+        {c.addEvent, 450, 640, 140, 23, "Add Event", nullptr},
+        {c.eventBack, 450, 670, 40, 23, "<", "Move event back"},
+        {c.eventForward, 500, 670, 40, 23, ">", "Move event forward"},
+        {c.cancelEvent, 550, 670, 50, 23, "Cancel", nullptr},
+        {c.scrollBar, 970, 250, 20, 360, nullptr, nullptr},
+    };
+    for (const auto& w : widgets) {
+        ASSERT_NE(nullptr, w.widget);
+        SCOPED_TRACE(w.caption ? w.caption : "scroll bar");
+        EXPECT_EQ((std::vector<int>{w.x, w.y, w.w, w.h}),
+                  (std::vector<int>{w.widget->mi_x, w.widget->mi_y, w.widget->mi_w, w.widget->mi_h}));
+        if (w.caption) {
+            EXPECT_STREQ(w.caption, w.widget->ms_caption);
+        }
+        if (w.hint) {
+            EXPECT_STREQ(w.hint, w.widget->ms_hint);
+        }
+    }
+    EXPECT_EQ(0, c.scrollBar->mb_horizontal);
+    EXPECT_EQ(0, c.scrollBar->mi_minimum);
+    for (int r = 0; r < 18; ++r) {
+        const CHighlightedSpot& row = *c.rows[r];
+        EXPECT_EQ((std::vector<int>{220, 250 + 20 * r, 745, 19}),
+                  (std::vector<int>{row.mi_x, row.mi_y, row.mi_w, row.mi_h}))
+            << r;
+    }
+    EXPECT_EQ(150, c.kindMenu->mi_w);
+    EXPECT_FALSE(c.kindMenu->mb_visible);
+}
+
+// The items of the page in their places and fonts: the title, the series
+// title, the selected event's heading, day and kind, each event's label and
+// highlight (the selected one in its own colour), its ground and the count.
+TEST_F(ItineraryScreen, PageItemsInTheirPlacesAndFonts)
+{
+    addGround(9, "Bay Road", 1);
+    std::snprintf(db_grounds.back().ms_displayName, sizeof db_grounds.back().ms_displayName, "Bay Road");
+    tour().mvo_itinerary[1].mi_arg2 = 9;
+    itineraryScreen_enter();
+    itinerarySelectRow(9);
+    ASSERT_EQ(1, g_itinerarySelectedEvent);
+    const CDrawList& l = g_itineraryDrawList;
+    const struct {
+        int x, y, font, alignment;
+        std::string text;
+    } texts[] = {
+        {512, 15, 4, ALIGN_CENTRE, "Westmark in Eastland Land"},
+        {512, 53, 2, ALIGN_CENTRE, "First Class Series"},
+        {230, 630, 2, ALIGN_LEFT, "Selected Event"},
+        {230, 655, 1, ALIGN_LEFT, "9"},
+        {260, 655, 1, ALIGN_LEFT, "First Class Match"},
+        {370, 250 + 20 * 2, 2, ALIGN_LEFT, "1st Match - Day 1"},
+        {370, 250 + 20 * 6, 2, ALIGN_LEFT, "1st Match - Day 5"},
+        {370, 250 + 20 * 9, 2, ALIGN_LEFT, "2nd Match - Day 1"},
+        {670, 250 + 20 * 2, 1, ALIGN_LEFT, "TBC"},
+        {670, 250 + 20 * 9, 1, ALIGN_LEFT, "Bay Road"},
+        {812, 627, 2, ALIGN_CENTRE, "2 Matches scheduled"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.text);
+        const CDrawTextItem* item = drawnAt(t.y, t.x);
+        ASSERT_NE(nullptr, item);
+        EXPECT_EQ(t.text, item->text);
+        EXPECT_EQ(t.font, item->font);
+        EXPECT_EQ(t.alignment, item->alignment);
+    }
+    // Later days of an event carry no ground.
+    EXPECT_EQ(nullptr, drawnAt(250 + 20 * 3, 670));
+    // The highlight of each day of both Tests: the selected one's colour
+    // differs from the other's.
+    auto highlight = [&](int row) {
+        const int y = 250 + 20 * row;
+        for (const CDrawRectItem& r : l.shapes())
+            if (r.isPanel == 0 && r.x1 == 221 && r.y1 == y + 1 && r.x2 == 964 && r.y2 == y + 18)
+                return r.colour;
+        return -1;
+    };
+    for (int row : {2, 3, 4, 5, 6})
+        EXPECT_EQ(9, highlight(row)) << row;
+    for (int row : {9, 10, 11, 12, 13})
+        EXPECT_EQ(12, highlight(row)) << row;
+    for (int row : {0, 1, 7, 8, 14})
+        EXPECT_EQ(-1, highlight(row)) << row;
+    // With the date shown: the date and the clock in the corner.
+    {
+        CApplication application;
+        application.mb_showDate = 1;
+        CApplication* const saved = g_application;
+        g_application = &application;
+        itineraryScreen_draw();
+        g_application = saved;
+        const CDrawTextItem* date = drawnAt(14, 13);
+        const CDrawTextItem* clock = drawnAt(34, 13);
+        ASSERT_NE(nullptr, date);
+        ASSERT_NE(nullptr, clock);
+        EXPECT_EQ(std::string(g_cricket->mo_date.toText()), date->text);
+        EXPECT_EQ(std::string(g_cricket->mo_date.timeText()), clock->text);
+        EXPECT_EQ(1, date->font);
+        EXPECT_EQ(1, clock->font);
+    }
+    // The panel of the whole page.
+    int page = 0;
+    for (const CDrawRectItem& r : l.shapes())
+        page += r.isPanel == 1 && r.x1 == 209 && r.y1 == 152 && r.x2 == 1017 && r.y2 == 713;
+    EXPECT_EQ(1, page);
 }

@@ -1,6 +1,7 @@
 // The series screen on the statistics world: a series of two countries with
 // its matches, and a three-country series, checked through the draw list,
 // the widgets' states and the screen's tables.
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/application.h"
 #include "app/navigation_globals.h"
 #include "gui/draw_list_probe.h"
 #include "competitions/tour.h"
@@ -222,12 +224,23 @@ TEST_F(SeriesScreen, ThreeCountrySeriesHasNoItineraryAndShowsTheRules)
     seriesScreen_leave();
     db_series[0].mi_format = 2;
     g_itinerarySelectedDay = 4;
+    g_itinerarySelectedEvent = 2;
     seriesScreen_enter();
     g_seriesControls.itineraryTab->mi_state = GUI_CLICKED;
     seriesScreen_update();
     EXPECT_EQ(g_selectedTour, 0);
     EXPECT_EQ(g_itineraryReadOnly, 1);
     EXPECT_EQ(g_itinerarySelectedDay, -1);
+    EXPECT_EQ(g_itinerarySelectedEvent, -1);
+    // The same tour again: its selection is kept.
+    g_itinerarySelectedDay = 4;
+    g_itinerarySelectedEvent = 2;
+    g_seriesControls.itineraryTab->mi_state = GUI_CLICKED;
+    seriesScreen_update();
+    EXPECT_EQ(g_itinerarySelectedDay, 4);
+    EXPECT_EQ(g_itinerarySelectedEvent, 2);
+    g_itinerarySelectedDay = -1;
+    g_itinerarySelectedEvent = -1;
 }
 
 // Every statistic's columns: each heading and each value of one player's
@@ -280,8 +293,10 @@ TEST_F(SeriesScreen, PlayerStatsColumnsOfEveryStatistic)
          {{570, "20.5"}, {650, "4"}, {700, "300"}, {750, "12"}, {800, "5-40"}, {850, "25.00"}, {900, "8"},
           {950, "5"}}},
         {10, 2, {{570, "O"}, {900, "5w"}, {950, "10w"}}, {{570, "20.5"}, {900, "8"}, {950, "5"}}},
-        {8, 1, {{900, "4w"}, {950, "5w"}}, {{950, "8"}}},
-        {8, 3, {{900, "4w"}, {950, "5w"}}, {{950, "8"}}},
+        // One-day kinds: four-wicket innings (kept in the fours' field)
+        // and five-wicket ones.
+        {8, 1, {{900, "4w"}, {950, "5w"}}, {{900, "44"}, {950, "8"}}},
+        {8, 3, {{900, "4w"}, {950, "5w"}}, {{900, "44"}, {950, "8"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -299,6 +314,16 @@ TEST_F(SeriesScreen, PlayerStatsColumnsOfEveryStatistic)
             EXPECT_EQ(text, textAtOr(g_seriesDrawList, x, 200)) << x;
         for (const auto& [x, text] : c.cells)
             EXPECT_EQ(text, textAtOr(g_seriesDrawList, x, 220)) << x;
+        // Heads and cells in the small font, the title in the larger one.
+        for (const CDrawTextItem& t : g_seriesDrawList.texts()) {
+            if (t.y == 200 || t.y == 220) {
+                EXPECT_EQ(1, t.font) << t.x << "," << t.y << " " << t.text;
+            }
+            if (t.y == 170) {
+                EXPECT_EQ(230, t.x);
+                EXPECT_EQ(2, t.font);
+            }
+        }
         g_seriesPlayerRows.clear();
     }
 }
@@ -402,10 +427,12 @@ TEST_F(SeriesScreen, WidgetsInTheirPlacesOnBothPages)
         SCOPED_TRACE(w.caption ? w.caption : "");
         EXPECT_EQ((std::vector<int>{w.x, w.y, w.w, w.h}),
                   (std::vector<int>{w.widget->mi_x, w.widget->mi_y, w.widget->mi_w, w.widget->mi_h}));
-        if (w.caption)
+        if (w.caption) {
             EXPECT_STREQ(w.caption, w.widget->ms_caption);
-        if (w.hint)
+        }
+        if (w.hint) {
             EXPECT_STREQ(w.hint, w.widget->ms_hint);
+        }
     }
     EXPECT_TRUE(c.logos[0]->mb_visible);
     EXPECT_TRUE(c.logos[1]->mb_visible);
@@ -421,15 +448,25 @@ TEST_F(SeriesScreen, WidgetsInTheirPlacesOnBothPages)
     for (const CListItem& item : c.statistics->mv_items)
         listed.emplace_back(item.mi_id, item.ms_text);
     EXPECT_EQ(items, listed);
+    // Each control once in the screen's block.
+    std::vector<const CGUIObject*> expected = {c.header, c.itineraryTab, c.overviewTab, c.statsTab,
+                                               c.logos[0], c.logos[1], c.scrollBar, c.statistics};
+    for (const CHighlightedSpot* row : c.rows)
+        expected.push_back(row);
+    std::vector<const CGUIObject*> block(g_seriesWidgets.mvp_widgets.begin(), g_seriesWidgets.mvp_widgets.end());
+    std::sort(expected.begin(), expected.end());
+    std::sort(block.begin(), block.end());
+    EXPECT_EQ(expected, block);
 
     // The schedule's twelve row areas, 40 pixels apart; those without a
     // match are hidden and disabled, the rest beyond twelve always so.
     for (int i = 0; i < 25; ++i) {
         SCOPED_TRACE(i);
         const CHighlightedSpot& row = *c.rows[i];
-        if (i < 12)
+        if (i < 12) {
             EXPECT_EQ((std::vector<int>{230, 388 + 40 * i, 770, 39}),
                       (std::vector<int>{row.mi_x, row.mi_y, row.mi_w, row.mi_h}));
+        }
         EXPECT_EQ(i < 2, row.mb_visible != 0);
         EXPECT_EQ(i >= 2, row.mb_disabled != 0);
     }
@@ -511,10 +548,32 @@ TEST_F(SeriesScreen, OverviewItemsInTheirPlaces)
         EXPECT_TRUE(panel);
     }
     EXPECT_EQ(nullptr, textAt(list, 346, 600));
+    // The schedule is written in the small font.
+    for (const CDrawTextItem& t : list.texts())
+        if (t.y >= 370 && t.y < 675) {
+            EXPECT_EQ(1, t.font) << t.x << "," << t.y << " " << t.text;
+        }
     bool background = false;
     for (const CDrawRectItem& r : list.shapes())
         background = background || (r.isPanel == 1 && r.x1 == 209 && r.y1 == 165 && r.x2 == 1017 && r.y2 == 700);
     EXPECT_TRUE(background);
+    // With the date shown: the date and the clock in the corner.
+    {
+        CApplication application;
+        application.mb_showDate = 1;
+        CApplication* const saved = g_application;
+        g_application = &application;
+        seriesScreen_draw();
+        g_application = saved;
+        EXPECT_EQ(std::string(g_cricket->mo_date.toText()), textAtOr(g_seriesDrawList, 13, 14));
+        EXPECT_EQ(std::string(g_cricket->mo_date.timeText()), textAtOr(g_seriesDrawList, 13, 34));
+        for (const CDrawTextItem& t : g_seriesDrawList.texts())
+            if (t.x == 13) {
+                EXPECT_EQ(1, t.font);
+                EXPECT_EQ(ALIGN_LEFT, t.alignment);
+            }
+    }
+
     // The three-country standings heads along y 170.
     seriesScreen_leave();
     db_series.back().mi_format = 3;
