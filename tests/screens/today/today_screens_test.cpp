@@ -879,3 +879,56 @@ TEST_F(TodayScreensTest, ScoreboardCardItemsInTheirPlaces)
     m.mi_matchDay = day;
     m.mi_length = length;
 }
+
+// The rows of "Starting Today" item by item: the heading, then one row
+// every 20 pixels with the home side, "vs", the away side, the ground's
+// place and the weather icon, all in the small font.
+TEST_F(TodayScreensTest, FixturesRowsItemByItem)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    todaysFixturesScreen_leave();
+    todaysFixturesScreen_enter();
+    ASSERT_GE(g_todaysRows.size(), 2u);
+    const CDrawList& list = g_todaysFixturesDrawList;
+    auto at = [&](int x, int y) -> const CDrawTextItem* {
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == y)
+                return &t;
+        return nullptr;
+    };
+    const CFixture& first = g_todaysFixtures[static_cast<size_t>(g_todaysRows[0])];
+    const CDrawTextItem* heading = at(230, 190);
+    ASSERT_NE(nullptr, heading);
+    EXPECT_EQ(startingTodayHeading(first.mi_compo, first.mi_round), heading->text);
+    const size_t shown = std::min<size_t>(g_todaysRows.size(), 12);
+    int y = 225;
+    int32_t previous = first.mi_compo;
+    for (size_t k = 0; k < shown; ++k) {
+        SCOPED_TRACE(k);
+        const CFixture& f = g_todaysFixtures[static_cast<size_t>(g_todaysRows[k])];
+        if (f.mi_compo != previous) {
+            y += 50;
+            previous = f.mi_compo;
+        }
+        const std::string home = db_countries[static_cast<size_t>(getCountryIndex(f.mi_homeTeam))].ms_name;
+        const std::string away = db_countries[static_cast<size_t>(getCountryIndex(f.mi_awayTeam))].ms_name;
+        const struct {
+            int x;
+            std::string text;
+        } cells[] = {{230, home}, {450, "vs"}, {560, away}, {780, groundPlace(f.mi_ground)}};
+        for (const auto& c : cells) {
+            const CDrawTextItem* item = at(c.x, y);
+            ASSERT_NE(nullptr, item) << c.x;
+            EXPECT_EQ(c.text, item->text);
+            EXPECT_EQ(1, item->font);
+            EXPECT_EQ(ALIGN_LEFT, item->alignment);
+        }
+        bool icon = false;
+        for (const CDrawSpriteItem& s : list.frontSprites())
+            icon = icon || (s.x == 940 && s.y == y + 3);
+        EXPECT_TRUE(icon);
+        y += 20;
+    }
+    EXPECT_EQ(nullptr, at(450, y));
+}
