@@ -815,3 +815,38 @@ TEST(NewsTexts, PlainTextJoinsLinesWithSingleSpaces)
     for (const auto& c : cases)
         EXPECT_EQ(c.plain, newsPlainText(message, c.text)) << c.text;
 }
+
+// The Up arrow selects the next message, the Down arrow the previous one,
+// once per press and never past the ends; a key left alone moves nothing.
+TEST_F(NewsScreenTest, ArrowKeysStepOncePerPressWithinTheList)
+{
+    constexpr int kUp = 200;
+    constexpr int kDown = 208;
+    add(1, "First", 1, true);
+    add(2, "Second", 1, true);
+    add(3, "Third", 1, true);
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = 0;
+    enter();
+    ASSERT_EQ(0, g_selectedNewsMessage);
+    // Nothing held: the selection stays.
+    tick();
+    tick();
+    EXPECT_EQ(0, g_selectedNewsMessage);
+    const struct {
+        int key;
+        int after;  // the selection once the key is pressed, held and released
+    } presses[] = {{kUp, 1}, {kUp, 2}, {kUp, 2}, {kDown, 1}, {kDown, 0}, {kDown, 0}, {kUp, 1}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(std::to_string(p.key) + " to " + std::to_string(p.after));
+        m_window->mab_keys[p.key] = 1;
+        tick();
+        EXPECT_EQ(p.after, g_selectedNewsMessage);
+        tick();
+        tick();
+        EXPECT_EQ(p.after, g_selectedNewsMessage);
+        m_window->mab_keys[p.key] = 0;
+        tick();
+        EXPECT_EQ(p.after, g_selectedNewsMessage);
+    }
+}
