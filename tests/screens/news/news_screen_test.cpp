@@ -850,3 +850,169 @@ TEST_F(NewsScreenTest, ArrowKeysStepOncePerPressWithinTheList)
         EXPECT_EQ(p.after, g_selectedNewsMessage);
     }
 }
+
+// Every type of link: the selection it writes and the screen it opens, on
+// both sides of each boundary of the competition and records ranges, and
+// links to records that do not exist opening nothing.
+TEST_F(NewsScreenTest, HotLinksOfEveryTypeAndRange)
+{
+    struct Selections {
+        int32_t player = g_selectedPlayer, team = g_selectedTeam, country = g_selectedCountry,
+                staff = g_selectedStaff, page = g_coachScreenPage, competition = g_selectedCompetition,
+                series = g_selectedSeries, ground = g_selectedGround, kind = g_recordsKind,
+                basin = g_recordsBasin, store = g_recordsStore;
+        CMatch* match = g_scorecardMatch;
+        int listKind = g_scorecardListKind, listIndex = g_scorecardListIndex;
+        ~Selections()
+        {
+            g_selectedPlayer = player;
+            g_selectedTeam = team;
+            g_selectedCountry = country;
+            g_selectedStaff = staff;
+            g_coachScreenPage = page;
+            g_selectedCompetition = competition;
+            g_selectedSeries = series;
+            g_selectedGround = ground;
+            g_recordsKind = kind;
+            g_recordsBasin = basin;
+            g_recordsStore = store;
+            g_scorecardMatch = match;
+            g_scorecardListKind = listKind;
+            g_scorecardListIndex = listIndex;
+        }
+    } saved;
+    addStandIn(102, enterStandIn<102>);
+    addStandIn(106, enterStandIn<106>);
+    addStandIn(110, enterStandIn<110>);
+    addStandIn(115, enterStandIn<115>);
+    addStandIn(116, enterStandIn<116>);
+    addStandIn(123, enterStandIn<123>);
+    addStandIn(127, enterStandIn<127>);
+    addStandIn(131, enterStandIn<131>);
+    addStandIn(132, enterStandIn<132>);
+    for (int32_t id : {499, 500, 504, 505, 550, 551, 599}) {
+        CCompetition competition;
+        competition.mi_id = id;
+        db_competitions.push_back(competition);
+    }
+    CSeries series;
+    series.mi_id = 600;
+    db_series.push_back(series);
+    ASSERT_FALSE(db_teams.empty());
+    ASSERT_FALSE(db_countries.empty());
+    ASSERT_FALSE(db_staff.empty());
+    ASSERT_FALSE(db_grounds.empty());
+    const int32_t club = db_teams.back().mi_id;
+    const int32_t side = db_countries.back().mi_id;
+    const int32_t staffId = db_staff.back().mi_id;
+    const int32_t groundId = db_grounds.back().mi_id;
+    const int32_t players = static_cast<int32_t>(db_players.size());
+    enter();
+
+    struct Case {
+        int type;
+        int value;
+        int screen;        // 0: stays on the news
+        int32_t* global;   // the selection written, when one is
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {1, 0, 106, &g_selectedPlayer, 0},
+        {1, players - 1, 106, &g_selectedPlayer, players - 1},
+        {1, players, 0, nullptr, 0},
+        {1, -1, 0, nullptr, 0},
+        {2, club, 102, &g_selectedTeam, club},
+        {3, side, 123, &g_selectedCountry, side},
+        {3, 99999, 0, nullptr, 0},
+        {4, staffId, 116, &g_selectedStaff, staffId},
+        {4, 99999, 0, nullptr, 0},
+        {5, 499, 110, &g_selectedCompetition, 499},
+        {5, 500, 0, nullptr, 0},
+        {5, 504, 0, nullptr, 0},
+        {5, 505, 110, &g_selectedCompetition, 505},
+        {5, 550, 110, &g_selectedCompetition, 550},
+        {5, 551, 0, nullptr, 0},
+        {5, 599, 0, nullptr, 0},
+        {5, 600, 127, &g_selectedSeries, 600},
+        {7, groundId, 132, &g_selectedGround, groundId},
+        {7, 99999, 0, nullptr, 0},
+        {9, 1, 0, nullptr, 0},
+        {12, 1, 0, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.value));
+        g_entered.clear();
+        if (c.global)
+            *c.global = -77;
+        onHotLinkClicked(c.type, c.value);
+        tick();
+        EXPECT_EQ(0, g_hotLinkPending);
+        if (c.screen == 0) {
+            EXPECT_TRUE(g_entered.empty());
+            EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+        } else {
+            EXPECT_EQ(std::vector<int>{c.screen}, g_entered);
+            EXPECT_EQ(c.expected, *c.global);
+        }
+        setScreen(m_application, kNewsScreen);
+    }
+
+    // Records links: the thousands give the store, the rest the table.
+    const struct {
+        int value, basin, store, kind;
+    } records[] = {
+        {999, 0, 4, 0},     {1000, 1, 1, 0},   {1999, 1, 1, 999}, {2100, 2, 2, 100}, {3123, 3, 3, 123},
+        {4105, 4, 4, 105},  {5000, 0, 4, 0},   {6110, 0, 4, 0},   {7101, 7, 7, 101}, {8999, 8, 8, 999},
+        {9000, 0, 4, 0},
+    };
+    for (const auto& r : records) {
+        SCOPED_TRACE(r.value);
+        g_entered.clear();
+        onHotLinkClicked(11, r.value);
+        tick();
+        EXPECT_EQ(std::vector<int>{131}, g_entered);
+        EXPECT_EQ(r.basin, g_recordsBasin);
+        EXPECT_EQ(r.store, g_recordsStore);
+        EXPECT_EQ(r.kind, g_recordsKind);
+        setScreen(m_application, kNewsScreen);
+    }
+
+    // Match links: a match of today by its place among today's matches, a
+    // finished one by its place among the finished; an unknown id opens
+    // nothing.
+    CMatch* today = new CMatch;
+    today->mi_id = 880001;
+    CMatch* other = new CMatch;
+    other->mi_id = 880002;
+    db_matches.push_back(other);
+    db_matches.push_back(today);
+    CMatch* finished = new CMatch;
+    finished->mi_id = 880003;
+    db_archivedMatches.push_back(finished);
+    const struct {
+        int32_t id;
+        const CMatch* match;
+        int kind;
+        int index;
+    } matches[] = {
+        {880001, today, 2, static_cast<int>(db_matches.size()) - 1},
+        {880003, finished, 1, static_cast<int>(db_archivedMatches.size()) - 1},
+        {880009, nullptr, 0, 0},
+    };
+    for (const auto& m : matches) {
+        SCOPED_TRACE(m.id);
+        g_entered.clear();
+        g_scorecardMatch = nullptr;
+        onHotLinkClicked(6, m.id);
+        tick();
+        EXPECT_EQ(m.match, g_scorecardMatch);
+        if (m.match) {
+            EXPECT_EQ(std::vector<int>{115}, g_entered);
+            EXPECT_EQ(m.kind, g_scorecardListKind);
+            EXPECT_EQ(m.index, g_scorecardListIndex);
+        } else {
+            EXPECT_TRUE(g_entered.empty());
+        }
+        setScreen(m_application, kNewsScreen);
+    }
+}
