@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -1015,4 +1016,37 @@ TEST_F(NewsScreenTest, HotLinksOfEveryTypeAndRange)
         }
         setScreen(m_application, kNewsScreen);
     }
+}
+
+// A save that cannot be read: the load answers false, says why in a pop-up
+// and leaves the user on the title screen with the game reset.
+TEST_F(NewsScreenTest, AFailedLoadSaysSoAndStaysOnTheTitle)
+{
+    const std::string savedSaves = g_saveFolder;
+    const std::vector<std::string> savedPaths = g_databasePaths;
+    const std::vector<std::string> savedEditPaths = g_databaseEditPaths;
+    char savedBase[kTableFolderSize];
+    char savedMirror[kTableFolderSize];
+    copyFieldText(savedBase, g_basePath);
+    copyFieldText(savedMirror, g_mirrorPath);
+    g_saveFolder = m_world.folder();
+    {
+        std::ofstream damaged(std::string(m_world.folder()) + "/Damaged.scc", std::ios::binary);
+        damaged << "BBTCQ6 but nothing after it";
+    }
+    Find_DatabasesAvailable();
+    setScreen(m_application, kTitleScreen);
+    g_popupMessages.clear();
+    const bool loaded = loadCareerSave("Damaged.scc");
+    g_saveFolder = savedSaves;
+    g_databasePaths = savedPaths;
+    g_databaseEditPaths = savedEditPaths;
+    copyFieldText(g_basePath, savedBase);
+    copyFieldText(g_mirrorPath, savedMirror);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
+    ASSERT_FALSE(g_popupMessages.empty());
+    EXPECT_EQ(0u, std::string(g_popupMessages.back().ms_text).find("The saved game could not be loaded ("))
+        << g_popupMessages.back().ms_text;
+    EXPECT_TRUE(db_coaches.empty());
 }
