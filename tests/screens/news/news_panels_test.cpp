@@ -971,5 +971,15 @@ TEST_F(NewsPanelsTest, HeaderOfEveryClockAndPost)
         EXPECT_EQ(p.post, under->text);
         EXPECT_EQ(6, under->font);
         EXPECT_EQ(ALIGN_CENTRE, under->alignment);
+        // The Next Fixture panel's title, in yellow.
+        const CDrawTextItem* title = nullptr;
+        for (const CDrawTextItem& t : list.texts())
+            if (t.text == "Next Fixture")
+                title = &t;
+        ASSERT_NE(nullptr, title);
+        EXPECT_EQ(190, title->x);
+        EXPECT_EQ(120, title->y);
+        EXPECT_EQ(7, title->colour);
+        EXPECT_EQ(1, title->font);
     }
 }
