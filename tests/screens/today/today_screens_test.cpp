@@ -932,3 +932,47 @@ TEST_F(TodayScreensTest, FixturesRowsItemByItem)
     }
     EXPECT_EQ(nullptr, at(450, y));
 }
+
+// The auto-simulation page's fixed items in their places, fonts and
+// colours: the title, the list's heading, the percentage, the bar's track
+// and the hint box.
+TEST_F(TodayScreensTest, AutoSimulationFixedItemsInTheirPlaces)
+{
+    const float savedPercent = g_autoSimPercent;
+    g_autoSimPercent = 25.0f;
+    autoSimScreen_draw();
+    g_autoSimPercent = savedPercent;
+    const CDrawList& list = g_autoSimDrawList;
+    const struct {
+        int x, y, font, alignment;
+        std::string text;
+    } texts[] = {
+        {512, 15, 2, ALIGN_CENTRE, "Auto simulating"},
+        {611, 185, 9, ALIGN_CENTRE, "News Headlines"},
+        {611, 660, 9, ALIGN_CENTRE, " 25 percent complete..."},
+    };
+    for (const auto& t : texts) {
+        const CDrawTextItem* item = findText(list, t.text);
+        ASSERT_NE(nullptr, item) << t.text;
+        EXPECT_EQ((std::vector<int>{t.x, t.y, t.font, t.alignment}),
+                  (std::vector<int>{item->x, item->y, item->font, item->alignment}))
+            << t.text;
+    }
+    const CDrawTextItem* hint = nullptr;
+    for (const CDrawTextItem& t : list.texts())
+        if (t.text.rfind("Hint: Hold down the SPACE BAR", 0) == 0)
+            hint = &t;
+    ASSERT_NE(nullptr, hint);
+    EXPECT_EQ((std::vector<int>{235, 598, 965, 638, ALIGN_CENTRE, 1}),
+              (std::vector<int>{hint->x, hint->y, hint->right, hint->bottom, hint->alignment, hint->font}));
+    EXPECT_EQ(1, hint->wrap);
+    int track = 0;
+    int bar = 0;
+    for (const CDrawRectItem& r : list.shapes()) {
+        track += r.isPanel == 0 && r.x1 == 183 && r.y1 == 685 && r.x2 == 1009 && r.y2 == 690 && r.colour == 9;
+        bar += r.isPanel == 0 && r.x1 == 183 && r.y1 == 685 && r.x2 == 213 + static_cast<int>(7.96f * 25.0f) &&
+               r.y2 == 690 && r.colour == 7;
+    }
+    EXPECT_EQ(1, track);
+    EXPECT_EQ(1, bar);
+}
