@@ -1050,3 +1050,85 @@ TEST_F(NewsScreenTest, AFailedLoadSaysSoAndStaysOnTheTitle)
         << g_popupMessages.back().ms_text;
     EXPECT_TRUE(db_coaches.empty());
 }
+
+// Every widget of the news screen in its place, with its caption, tool tip
+// and style, and the headline rows numbered and enabled for the messages
+// there are.
+TEST_F(NewsScreenTest, EveryWidgetInItsPlace)
+{
+    add(1, "Older", 1, true);
+    add(2, "Newer", 1, true);
+    add(3, "Newest", 1, true);
+    enter();
+    CNewsScreenWidgets& w = g_newsScreen;
+    const struct {
+        const CGUIObject* widget;
+        int x, y, wide, high;
+        const char* caption;
+        const char* hint;
+    } places[] = {
+        {&w.tabs[0], 160, 81, 216, 33, "News", "View news headlines"},
+        {&w.tabs[1], 376, 81, 216, 33, "Overview", "View staff profile"},
+        {&w.tabs[2], 592, 81, 216, 33, "Job Settings", "Change job settings"},
+        {&w.tabs[3], 808, 81, 216, 33, "Record of Achievement", "View achievements"},
+        {&w.profileSpot, 362, 54, 300, 17, nullptr, "Visit profile page"},
+        {&w.competitionSpot, 170, kNextFixtureRows[1], 380, 19, nullptr, "Visit competition page"},
+        {&w.oppositionSpot, 170, kNextFixtureRows[2], 380, 19, nullptr, "Visit opposition team page"},
+        {&w.fixtureHeader, 160, 120, 436, 21, "Next Fixture", nullptr},
+        {&w.newsLineScroll, 995, 120, 18, 120, nullptr, nullptr},
+        {&w.headlinesHeader, 160, 247, 862, 21, "News Headlines", nullptr},
+        {&w.headlineScroll, 985, 277, 18, 160, nullptr, nullptr},
+        {&w.bodyHeader, 160, 445, 862, 21, nullptr, nullptr},
+        {&w.body, 176, 501, 830, 200, nullptr, nullptr},
+        {&w.positive, 220, 610, 200, 23, "Positive", "Respond positively to this piece of news"},
+        {&w.negative, 430, 610, 200, 23, "Negative", "Respond negatively to this piece of news"},
+        {&w.nextUnread, 220, 685, 250, 23, "Next Unread", "View next unread"},
+        {&w.markAll, 500, 685, 250, 23, "Mark all news as read", nullptr},
+        {&w.prev, 872, 685, 60, 23, "Prev", "View previous news"},
+        {&w.next, 937, 685, 60, 23, "Next", "View next news"},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.caption ? p.caption : p.hint ? p.hint : "");
+        EXPECT_EQ((std::vector<int>{p.x, p.y, p.wide, p.high}),
+                  (std::vector<int>{p.widget->mi_x, p.widget->mi_y, p.widget->mi_w, p.widget->mi_h}));
+        if (p.caption) {
+            EXPECT_STREQ(p.caption, p.widget->ms_caption);
+        }
+        if (p.hint) {
+            EXPECT_STREQ(p.hint, p.widget->ms_hint);
+        }
+    }
+    EXPECT_EQ(1, w.fixtureHeader.mi_style);
+    EXPECT_EQ(0, w.headlinesHeader.mi_style);
+    EXPECT_EQ(0, w.bodyHeader.mi_style);
+    for (const CButton& tab : w.tabs)
+        EXPECT_EQ(2, tab.mi_style) << tab.ms_caption;
+    EXPECT_EQ(0, w.headlineScroll.mi_maximum);
+    EXPECT_EQ(0, w.newsLineScroll.mb_horizontal);
+    EXPECT_EQ(0, w.headlineScroll.mb_horizontal);
+    for (int r = 0; r < 8; ++r) {
+        SCOPED_TRACE(r);
+        const CHighlightedSpot& row = w.headlineRows[r];
+        EXPECT_EQ((std::vector<int>{175, 277 + 20 * r, 810, 19}), (std::vector<int>{row.mi_x, row.mi_y, row.mi_w, row.mi_h}));
+        EXPECT_EQ(std::to_string(r), row.ms_caption);
+        EXPECT_EQ(r >= 3, row.mb_disabled != 0);
+    }
+}
+
+// A message waiting for an answer is the one selected on entry, the
+// first of the inbox included.
+TEST_F(NewsScreenTest, APendingMessageIsSelectedOnEntry)
+{
+    add(1, "Older", 1, true);
+    add(2, "Newer", 1, true);
+    add(3, "Newest", 1, true);
+    const int32_t saved = m_game.mi_pendingMessage;
+    g_newsJumpToUnread = 0;
+    for (int32_t pending : {0, 1, 2}) {
+        m_game.mi_pendingMessage = pending;
+        g_selectedNewsMessage = pending == 0 ? 2 : 0;
+        enter();
+        EXPECT_EQ(pending, g_selectedNewsMessage);
+    }
+    m_game.mi_pendingMessage = saved;
+}
