@@ -1113,6 +1113,18 @@ TEST_F(NewsScreenTest, EveryWidgetInItsPlace)
         EXPECT_EQ(std::to_string(r), row.ms_caption);
         EXPECT_EQ(r >= 3, row.mb_disabled != 0);
     }
+    // The Next Fixture spots go with a next fixture.
+    for (int32_t next : {-1, 0}) {
+        SCOPED_TRACE(next);
+        g_userNextFixture = next;
+        g_nextFixtureCheckedDay = m_game.mo_date.mi_seasonDay;
+        enter();
+        for (const CHighlightedSpot* spot : {&w.competitionSpot, &w.oppositionSpot}) {
+            EXPECT_EQ(next != -1, spot->mb_visible != 0) << spot->ms_hint;
+            EXPECT_EQ(next == -1, spot->mb_disabled != 0) << spot->ms_hint;
+        }
+    }
+    g_nextFixtureCheckedDay = -1;
 }
 
 // A message waiting for an answer is the one selected on entry, the
