@@ -681,9 +681,39 @@ TEST_F(ItineraryScreen, PageItemsInTheirPlacesAndFonts)
         EXPECT_EQ(1, date->font);
         EXPECT_EQ(1, clock->font);
     }
+    // The season strip's names in the small font.
+    for (const CDrawTextItem& t : l.texts())
+        if (t.y == 160 || t.y == 180) {
+            EXPECT_EQ(1, t.font) << t.text;
+            EXPECT_EQ(ALIGN_CENTRE, t.alignment) << t.text;
+        }
     // The panel of the whole page.
     int page = 0;
     for (const CDrawRectItem& r : l.shapes())
         page += r.isPanel == 1 && r.x1 == 209 && r.y1 == 152 && r.x2 == 1017 && r.y2 == 713;
     EXPECT_EQ(1, page);
+}
+
+// A click on a row selects the event that occupies its day: each kind over
+// the days it lasts and not the day after; a free day selects nothing.
+TEST_F(ItineraryScreen, ARowSelectsTheEventCoveringItsDay)
+{
+    tour().mvo_itinerary = {event(TOUR_EVENT_TEST, 1),          event(TOUR_EVENT_FOUR_DAY_GAME, 7),
+                            event(TOUR_EVENT_THREE_DAY_GAME, 12), event(TOUR_EVENT_ONE_DAY_GAME, 16),
+                            event(TOUR_EVENT_ODI, 18),          event(TOUR_EVENT_T20I, 20),
+                            event(TOUR_EVENT_END, 30)};
+    itineraryScreen_enter();
+    const struct {
+        int32_t day, event;  // -1: none
+    } rows[] = {
+        {0, -1},  {1, 0},   {5, 0},   {6, -1},  {7, 1},   {10, 1},  {11, -1}, {12, 2},
+        {14, 2},  {15, -1}, {16, 3},  {17, -1}, {18, 4},  {19, -1}, {20, 5},  {21, -1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.day);
+        g_itineraryControls.scrollBar->setValue(r.day < 17 ? 0 : r.day - 17);
+        itinerarySelectRow(r.day - g_itineraryControls.scrollBar->mi_value);
+        EXPECT_EQ(r.day, g_itinerarySelectedDay);
+        EXPECT_EQ(r.event, g_itinerarySelectedEvent);
+    }
 }
