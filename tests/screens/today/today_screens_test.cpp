@@ -10,6 +10,7 @@
 
 #include "data/default_world_fixture.h"
 #include "app/app_shell_seam.h"
+#include "app/navigation_globals.h"
 #include "app/navigation_bar.h"
 #include "app/screen_registry.h"
 #include "app/shell_services.h"
@@ -975,4 +976,99 @@ TEST_F(TodayScreensTest, AutoSimulationFixedItemsInTheirPlaces)
     }
     EXPECT_EQ(1, track);
     EXPECT_EQ(1, bar);
+}
+
+// The scoreboard page around its cards: the widgets where the screen makes
+// them, the title, the coach, the filter's label, the day shown and the
+// clock (the close of play on the day itself, the clock on a later one);
+// the profile spot and the filter's choices with their captions.
+TEST_F(TodayScreensTest, ScoreboardPageWidgetsTextsAndControls)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
+    todaysScoreboardScreen_enter();
+    const TodaysScoreboardWidgets& ui = g_todaysScoreboardUi;
+    const struct {
+        const CGUIObject* widget;
+        int x, y, w, h;
+    } places[] = {{ui.profile, 362, 51, 300, 20}, {ui.filter, 770, 127, 200, 25}, {ui.scrollBar, 988, 180, 18, 495}};
+    for (const auto& p : places) {
+        ASSERT_NE(nullptr, p.widget);
+        EXPECT_EQ((std::vector<int>{p.x, p.y, p.w, p.h}),
+                  (std::vector<int>{p.widget->mi_x, p.widget->mi_y, p.widget->mi_w, p.widget->mi_h}));
+    }
+    EXPECT_STREQ("Visit profile page", ui.profile->ms_hint);
+    EXPECT_STREQ("Local & Int", ui.filter->ms_caption);
+    EXPECT_EQ(99, ui.filter->getSelectedId());
+    EXPECT_EQ(0, ui.scrollBar->mb_horizontal);
+
+    const CDrawList& list = g_todaysScoreboardDrawList;
+    auto at = [&](int x, int y) -> const CDrawTextItem* {
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == y)
+                return &t;
+        return nullptr;
+    };
+    const CCoach& coach = db_coaches[static_cast<size_t>(m_game.mi_userCoach)];
+    char day[32];
+    ASSERT_TRUE(formatGameDate(day, sizeof day, g_lastScoreboardDate.mi_day, g_lastScoreboardDate.mi_month,
+                               g_lastScoreboardDate.mi_year));
+    const struct {
+        int x, y, font, alignment;
+        std::string text;
+    } texts[] = {
+        {512, 15, 2, ALIGN_CENTRE, "Today's Scoreboard"},
+        {512, 53, 6, ALIGN_CENTRE, std::string(coach.ms_firstName) + " " + coach.ms_surname},
+        {700, 127, 1, ALIGN_LEFT, "Filter"},
+        {230, 120, 1, ALIGN_LEFT, day},
+        {13, 14, 1, ALIGN_LEFT, m_game.mo_date.toText()},
+        {13, 34, 1, ALIGN_LEFT, "22:45"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.text);
+        const CDrawTextItem* item = at(t.x, t.y);
+        ASSERT_NE(nullptr, item);
+        EXPECT_EQ(t.text, item->text);
+        EXPECT_EQ(t.font, item->font);
+        EXPECT_EQ(t.alignment, item->alignment);
+    }
+    int panels = 0;
+    for (const CDrawRectItem& r : list.shapes())
+        panels += r.isPanel == 1 && ((r.x1 == 167 && r.y1 == 110 && r.x2 == 1019 && r.y2 == 168) ||
+                                     (r.x1 == 167 && r.y1 == 170 && r.x2 == 1019 && r.y2 == 695));
+    EXPECT_EQ(2, panels);
+    // A later day than the scoreboard's: the clock instead.
+    const ScoreboardDate savedDate = g_lastScoreboardDate;
+    g_lastScoreboardDate.mi_day = m_game.mo_date.mi_day == 1 ? 2 : m_game.mo_date.mi_day - 1;
+    todaysScoreboardScreen_draw();
+    ASSERT_NE(nullptr, at(13, 34));
+    EXPECT_EQ(std::string(m_game.mo_date.timeText()), at(13, 34)->text);
+    g_lastScoreboardDate = savedDate;
+
+    // The profile spot opens the user's coach.
+    const int32_t savedStaff = g_selectedStaff;
+    g_selectedStaff = -1;
+    ui.profile->mi_state = GUI_CLICKED;
+    todaysScoreboardScreen_update();
+    EXPECT_EQ(coach.mi_id, g_selectedStaff);
+    g_selectedStaff = savedStaff;
+
+    // The filter's choices and their captions; each puts the list back at
+    // its first card.
+    const struct {
+        int32_t value;
+        std::string caption;
+    } choices[] = {{0, "All games"}, {-1, "International Games"}, {3, db_countries[2].ms_name},
+                   {99, "Local & Int"}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.value);
+        ui.scrollBar->mi_value = ui.scrollBar->mi_maximum;
+        ui.filter->selectById(c.value);
+        ui.filter->mi_mode = DROPDOWN_PICKED;
+        todaysScoreboardScreen_update();
+        EXPECT_EQ(c.caption, ui.filter->ms_caption);
+        EXPECT_NE(DROPDOWN_PICKED, ui.filter->mi_mode);
+        EXPECT_EQ(0, ui.scrollBar->mi_value);
+    }
 }
