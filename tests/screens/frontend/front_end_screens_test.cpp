@@ -589,3 +589,89 @@ TEST_F(FrontEndScreens, ScreenRecordsOfTheCareerScreens)
         EXPECT_NE(nullptr, s.record.mp_update) << s.name;
     }
 }
+
+// The side list's rows: each row's four edges, the name of the side shown
+// there (the chosen one in yellow), moving with the wheel;
+// the group options as a pair of radio buttons; the host list's choice; Tab
+// moving the text focus between the two names once per press.
+TEST_F(FrontEndScreens, SetupRowsWheelGroupsHostAndTab)
+{
+    openSetup();
+    CNewGameWidgets& w = *g_newGame;
+    ASSERT_GT(g_setupTeamList.size(), 11u);
+    const CDrawList& l = g_newGameDrawList;
+    auto nameAt = [&](int row) -> const CDrawTextItem* {
+        for (const CDrawTextItem& t : l.texts())
+            if (t.x == 387 && t.y == 269 + 40 * row)
+                return &t;
+        return nullptr;
+    };
+    auto nameOf = [](int side) { return std::string(getTeamOrCountryName(side)); };
+    for (int row = 0; row < 10; ++row) {
+        SCOPED_TRACE(row);
+        const int y = 260 + 40 * row;
+        int edges = 0;
+        for (const CDrawRectItem& r : l.shapes())
+            edges += r.kind == kDrawLineKind && ((r.x1 == 220 && r.y1 == y && r.x2 == 970 && r.y2 == y) ||
+                                                 (r.x1 == 220 && r.y1 == y + 39 && r.x2 == 970 && r.y2 == y + 39) ||
+                                                 (r.x1 == 220 && r.y1 == y && r.x2 == 220 && r.y2 == y + 39) ||
+                                                 (r.x1 == 970 && r.y1 == y && r.x2 == 970 && r.y2 == y + 39));
+        EXPECT_EQ(4, edges);
+        const CDrawTextItem* name = nameAt(row);
+        ASSERT_NE(nullptr, name);
+        EXPECT_EQ(nameOf(g_setupTeamList[static_cast<size_t>(row)]), name->text);
+        EXPECT_EQ(2, name->colour);
+    }
+    // A row chosen: its name in yellow.
+    w.mo_rows[3].mi_state = GUI_CLICKED;
+    newGameScreen_update();
+    EXPECT_EQ(g_setupTeamList[3], g_setupTeam);
+    ASSERT_NE(nullptr, nameAt(3));
+    EXPECT_EQ(7, nameAt(3)->colour);
+    EXPECT_EQ(2, nameAt(2)->colour);
+    // The wheel moves the list a row at a time, within its range.
+    m_window->mi_wheel = -1;
+    newGameScreen_update();
+    EXPECT_EQ(1, w.mo_scroll.mi_value);
+    ASSERT_NE(nullptr, nameAt(0));
+    EXPECT_EQ(nameOf(g_setupTeamList[1]), nameAt(0)->text);
+    EXPECT_EQ(7, nameAt(2)->colour);  // the chosen side, a row higher
+    m_window->mi_wheel = 1;
+    newGameScreen_update();
+    m_window->mi_wheel = 1;
+    newGameScreen_update();
+    EXPECT_EQ(0, w.mo_scroll.mi_value);
+    m_window->mi_wheel = 0;
+
+    // The groups: one or the other.
+    for (CTickBox* box : {&w.mo_randomGroups, &w.mo_defaultGroups, &w.mo_randomGroups}) {
+        box->mi_state = GUI_CLICKED;
+        newGameScreen_update();
+        EXPECT_EQ(box == &w.mo_randomGroups, w.mo_randomGroups.mb_checked != 0);
+        EXPECT_EQ(box == &w.mo_defaultGroups, w.mo_defaultGroups.mb_checked != 0);
+    }
+    // The host list keeps the side picked and closes.
+    w.mo_host.selectById(5);
+    w.mo_host.mi_mode = DROPDOWN_PICKED;
+    newGameScreen_update();
+    EXPECT_EQ(5, w.mo_host.getSelectedId());
+    EXPECT_NE(DROPDOWN_PICKED, w.mo_host.mi_mode);
+
+    // Tab: to the surname from the first name, back to the first name.
+    constexpr int kTab = 15;
+    w.mo_firstName.mb_editing = 1;
+    w.mo_surname.mb_editing = 0;
+    m_window->mab_keys[kTab] = 1;
+    newGameScreen_update();
+    EXPECT_EQ(1, w.mo_surname.mb_editing);
+    EXPECT_EQ(0, w.mo_firstName.mb_editing);
+    newGameScreen_update();  // still held: no second move
+    EXPECT_EQ(1, w.mo_surname.mb_editing);
+    m_window->mab_keys[kTab] = 0;
+    newGameScreen_update();
+    m_window->mab_keys[kTab] = 1;
+    newGameScreen_update();
+    EXPECT_EQ(1, w.mo_firstName.mb_editing);
+    EXPECT_EQ(0, w.mo_surname.mb_editing);
+    m_window->mab_keys[kTab] = 0;
+}
