@@ -963,3 +963,78 @@ TEST(ResetGameStateTest, EmptiesCoachesMatchesAndTheCustomSeries)
 }
 
 }  // namespace
+
+// The views image bounds each count by the bytes its smallest item takes:
+// matches without a record, events without text and figure tracks, packed
+// to the end of the image, still read back whole. A missing views file is
+// no fault; one that is not a views file is.
+TEST(MatchViewsTest, ImagesOfTheSmallestItemsReadBackWhole)
+{
+    std::vector<CMatch*> savedMatches;
+    std::vector<CMatch*> savedArchive;
+    savedMatches.swap(db_matches);
+    savedArchive.swap(db_archivedMatches);
+    for (int32_t id : {41, 42, 43}) {
+        CMatch* m = new CMatch;
+        m->mi_id = id;
+        db_archivedMatches.push_back(m);
+    }
+    // Three finished matches without records: eight bytes each, to the end.
+    const std::vector<uint8_t> bare = buildMatchViewsImage();
+    EXPECT_TRUE(readMatchViewsImage(bare));
+
+    // The last match's one record: 2000 events without text and no track,
+    // then 600 tracks and no event; each list reaches the image's end but
+    // for the record's own fields.
+    CMatchViewRecord events;
+    events.mvo_events.resize(2000);
+    for (size_t k = 0; k < events.mvo_events.size(); ++k)
+        events.mvo_events[k].mi_kind = static_cast<int32_t>(k);
+    CMatchViewRecord tracks;
+    tracks.mvo_tracks.resize(600);
+    for (size_t k = 0; k < tracks.mvo_tracks.size(); ++k)
+        tracks.mvo_tracks[k].mi_frame = static_cast<int32_t>(k);
+    for (const CMatchViewRecord* record : {&events, &tracks}) {
+        db_archivedMatches.back()->mvo_ballRecords.assign(1, *record);
+        const std::vector<uint8_t> full = buildMatchViewsImage();
+        db_archivedMatches.back()->mvo_ballRecords.clear();
+        ASSERT_TRUE(readMatchViewsImage(full));
+        ASSERT_EQ(1u, db_archivedMatches.back()->mvo_ballRecords.size());
+        const CMatchViewRecord& back = db_archivedMatches.back()->mvo_ballRecords[0];
+        ASSERT_EQ(record->mvo_events.size(), back.mvo_events.size());
+        ASSERT_EQ(record->mvo_tracks.size(), back.mvo_tracks.size());
+        if (!back.mvo_events.empty()) {
+            EXPECT_EQ(1999, back.mvo_events.back().mi_kind);
+        }
+        if (!back.mvo_tracks.empty()) {
+            EXPECT_EQ(599, back.mvo_tracks.back().mi_frame);
+        }
+    }
+    const CMatchViewRecord& record = tracks;
+
+    // The files beside a save.
+    char folder[] = "/tmp/kestrove_views_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string save = std::string(folder) + "/Views.scc";
+    EXPECT_TRUE(readMatchViews(save));
+    {
+        std::FILE* f = std::fopen(matchViewsPath(save).c_str(), "wb");
+        ASSERT_NE(nullptr, f);
+        std::fputs("not a views file", f);
+        std::fclose(f);
+    }
+    EXPECT_FALSE(readMatchViews(save));
+    db_archivedMatches.back()->mvo_ballRecords.assign(1, record);
+    EXPECT_TRUE(writeMatchViews(save));
+    db_archivedMatches.back()->mvo_ballRecords.clear();
+    EXPECT_TRUE(readMatchViews(save));
+    EXPECT_EQ(1u, db_archivedMatches.back()->mvo_ballRecords.size());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+
+    for (CMatch* m : db_archivedMatches)
+        delete m;
+    db_archivedMatches.clear();
+    savedMatches.swap(db_matches);
+    savedArchive.swap(db_archivedMatches);
+}
