@@ -130,6 +130,15 @@ TEST_F(NewsPanelsTest, ClubLeagueLine)
     drawNewsPanels(list, at);
     EXPECT_EQ("Test League", textAt(list, 600, 120));
     EXPECT_EQ("Not started", textAt(list, 600, 140));
+    // The league's name in yellow, "Not started" in grey.
+    auto colourAt = [&list](int x, int y) {
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == y)
+                return t.colour;
+        return -1;
+    };
+    EXPECT_EQ(7, colourAt(600, 120));
+    EXPECT_EQ(8, colourAt(600, 140));
 
     CCompetition& played = db_competitions.back();
     played.mvo_standings[0].mi_position = 3;
@@ -143,6 +152,17 @@ TEST_F(NewsPanelsTest, ClubLeagueLine)
     EXPECT_EQ("3rd", textAt(list, 680, 140));
     EXPECT_EQ("3 / 18", textAt(list, 840, 140));
     EXPECT_EQ("8 pts", textAt(list, 940, 140));
+    EXPECT_EQ("Pos:", textAt(list, 600, 140));
+    EXPECT_EQ("Pld:", textAt(list, 750, 140));
+    // The standing in yellow.
+    for (int x : {600, 680, 750, 840, 940})
+        EXPECT_EQ(7, colourAt(x, 140)) << x;
+    // A single round robin: each side played once.
+    played.mi_roundRobinMode = 0;
+    list.clear();
+    drawNewsPanels(list, at);
+    EXPECT_EQ("3 / 9", textAt(list, 840, 140));
+    played.mi_roundRobinMode = 1;
     // The standing's labels and values share one font.
     int font = -1;
     for (const CDrawTextItem& t : list.texts())
