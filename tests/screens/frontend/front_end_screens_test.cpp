@@ -423,6 +423,25 @@ TEST_F(FrontEndScreens, GroundScreenShowsEndNamesOnlyWhenKnown)
     EXPECT_TRUE(hasText(g_groundDrawList, "End Names"));
     EXPECT_TRUE(hasText(g_groundDrawList, "Pavilion End"));
     EXPECT_TRUE(hasText(g_groundDrawList, "Sea End"));
+    // Each item in its place, centred.
+    const struct {
+        int x, y;
+        const char* text;
+    } items[] = {{512, 15, "Harbour Oval"}, {512, 53, "Portmere, Westland"}, {612, 380, "End Names"},
+                 {612, 410, "Pavilion End"}, {612, 440, "Sea End"}};
+    for (const auto& item : items) {
+        const CDrawTextItem* t = nullptr;
+        for (const CDrawTextItem& drawn : g_groundDrawList.texts())
+            if (drawn.text == item.text)
+                t = &drawn;
+        ASSERT_NE(nullptr, t) << item.text;
+        EXPECT_EQ((std::vector<int>{item.x, item.y, ALIGN_CENTRE}), (std::vector<int>{t->x, t->y, t->alignment}))
+            << item.text;
+    }
+    int panels = 0;
+    for (const CDrawRectItem& r : g_groundDrawList.shapes())
+        panels += r.isPanel == 1 && r.x1 == 167 && r.y1 == 150 && r.x2 == 1019 && r.y2 == 715;
+    EXPECT_EQ(1, panels);
     db_grounds.clear();
 }
 
