@@ -456,6 +456,30 @@ TEST_F(NewsPanelsTest, TodaysMatchLines)
     EXPECT_EQ(7, line.colour);
     EXPECT_EQ(std::string(db_matches[1]->getSideShortName(3)) + " v " + db_matches[1]->getSideShortName(4),
               line.text);
+    EXPECT_EQ(160, line.right);
+    EXPECT_EQ(459, line.bottom);
+    EXPECT_EQ(6, line.font);
+    EXPECT_EQ(ALIGN_LEFT, line.alignment);
+    EXPECT_EQ(1, line.wrap);
+    // From the top with four matches: three lines, 20 pixels apart.
+    for (int k = 2; k < 4; ++k) {
+        CMatch* m = new CMatch;
+        m->mi_team1 = 1 + 2 * k;
+        m->mi_team2 = 2 + 2 * k;
+        db_matches.push_back(m);
+    }
+    g_navigationBar.listScrollBar.mi_value = 0;
+    list.clear();
+    drawTodaysMatchLines(list);
+    ASSERT_EQ(3u, list.texts().size());
+    for (int r = 0; r < 3; ++r) {
+        const CDrawTextItem& row = list.texts()[static_cast<size_t>(r)];
+        EXPECT_EQ(440 + 20 * r, row.y) << r;
+        EXPECT_EQ(459 + 20 * r, row.bottom) << r;
+        EXPECT_EQ(std::string(db_matches[static_cast<size_t>(r)]->getSideShortName(1 + 2 * r)) + " v " +
+                      db_matches[static_cast<size_t>(r)]->getSideShortName(2 + 2 * r),
+                  row.text);
+    }
     list.clear();
     m_game.mi_gameMode = kGameModeCustomSeries;
     drawTodaysMatchLines(list);
