@@ -694,3 +694,35 @@ TEST_F(FrontEndScreens, SetupRowsWheelGroupsHostAndTab)
     EXPECT_EQ(0, w.mo_surname.mb_editing);
     m_window->mab_keys[kTab] = 0;
 }
+
+// The open list of saves never takes more than three rows: one or two
+// entries show whole, three or more scroll one at a time; a closed list is
+// left alone.
+TEST_F(FrontEndScreens, TheOpenListOfSavesShowsAtMostThreeRows)
+{
+    setScreen(m_application, kTitleScreen);
+    ASSERT_NE(nullptr, g_title);
+    CDropDownListBox& list = g_title->mo_saveList;
+    const struct {
+        int entries;
+        int scrolling, rows;
+    } cases[] = {{1, 0, 1}, {2, 0, 2}, {3, 1, 1}, {7, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries);
+        list.clearItems();
+        for (int k = 0; k < c.entries; ++k)
+            list.addItem(("#" + std::to_string(k + 1) + " Save.scc").c_str(), k);
+        list.mb_scrolling = 9;
+        list.mi_rowsShown = 9;
+        list.mi_mode = DROPDOWN_CLOSED;
+        titleScreen_postUpdate();
+        EXPECT_EQ(9, list.mb_scrolling);
+        EXPECT_EQ(9, list.mi_rowsShown);
+        list.mi_mode = DROPDOWN_OPEN;
+        titleScreen_postUpdate();
+        EXPECT_EQ(c.scrolling, list.mb_scrolling);
+        EXPECT_EQ(c.rows, list.mi_rowsShown);
+    }
+    list.mi_mode = DROPDOWN_CLOSED;
+    list.clearItems();
+}
