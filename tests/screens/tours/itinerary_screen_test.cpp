@@ -717,3 +717,40 @@ TEST_F(ItineraryScreen, ARowSelectsTheEventCoveringItsDay)
         EXPECT_EQ(r.event, g_itinerarySelectedEvent);
     }
 }
+
+// The event-kind menu's captions and ids on a free day, by the tour's
+// format and class; a three-country tour offers nothing.
+TEST_F(ItineraryScreen, KindMenuCaptionsByFormatAndClass)
+{
+    using Items = std::vector<std::pair<int, std::string>>;
+    const struct {
+        int32_t format, cls;
+        Items items;
+    } cases[] = {
+        {0, 0, {{6, "Test Match"}, {4, "3 Day Tour Game"}, {5, "4 Day Tour Game"}, {1000, "Cancel"}}},
+        {0, 1, {{6, "First Class Match"}, {4, "3 Day Tour Game"}, {5, "4 Day Tour Game"}, {1000, "Cancel"}}},
+        {0, 2, {{6, "Match in series"}, {4, "3 Day Tour Game"}, {5, "4 Day Tour Game"}, {1000, "Cancel"}}},
+        {1, 0, {{2, "ODI"}, {3, "One Day Tour Game"}, {1000, "Cancel"}}},
+        {1, 1, {{2, "List-A match"}, {3, "One Day Tour Game"}, {1000, "Cancel"}}},
+        {1, 2, {{2, "Match in series"}, {3, "One Day Tour Game"}, {1000, "Cancel"}}},
+        {2, 0, {{1, "Int T20"}, {1000, "Cancel"}}},
+        {2, 1, {{1, "T20"}, {1000, "Cancel"}}},
+        {2, 2, {{1, "T20"}, {1000, "Cancel"}}},
+        {3, 0, {}},
+    };
+    tour().mvo_itinerary = {event(TOUR_EVENT_END, 30)};
+    itineraryScreen_enter();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.format) + "/" + std::to_string(c.cls));
+        tour().mi_format = c.format;
+        g_itineraryTourClass = c.cls;
+        g_itinerarySelectedEvent = -1;
+        itinerarySelectRow(3);
+        ASSERT_EQ(3, g_itinerarySelectedDay);
+        Items items;
+        for (const CListItem& item : g_itineraryControls.kindMenu->mv_items)
+            items.emplace_back(item.mi_id, item.ms_text);
+        EXPECT_EQ(c.items, items);
+        EXPECT_EQ(c.items.empty(), g_itineraryControls.addEvent->mb_disabled != 0);
+    }
+}
