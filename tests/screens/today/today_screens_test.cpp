@@ -932,6 +932,17 @@ TEST_F(TodayScreensTest, FixturesRowsItemByItem)
         y += 20;
     }
     EXPECT_EQ(nullptr, at(450, y));
+    // The day's date above the list.
+    ASSERT_NE(nullptr, at(230, 120));
+    EXPECT_EQ(std::string(m_game.mo_date.toText()), at(230, 120)->text);
+
+    // The profile spot opens the user's coach.
+    const int32_t savedStaff = g_selectedStaff;
+    g_selectedStaff = -1;
+    g_todaysFixturesUi.profile->mi_state = GUI_CLICKED;
+    todaysFixturesScreen_update();
+    EXPECT_EQ(db_coaches[static_cast<size_t>(m_game.mi_userCoach)].mi_id, g_selectedStaff);
+    g_selectedStaff = savedStaff;
 }
 
 // The auto-simulation page's fixed items in their places, fonts and
