@@ -1038,3 +1038,41 @@ TEST(MatchViewsTest, ImagesOfTheSmallestItemsReadBackWhole)
     savedMatches.swap(db_matches);
     savedArchive.swap(db_archivedMatches);
 }
+
+// The selected message is one of the user coach's messages, or -1: any
+// other value fails the load under its own name.
+TEST_F(SaveGameTest, TheSelectedMessageIsOneOfTheCoachsMessages)
+{
+    buildCareer();
+    ASSERT_FALSE(db_coaches.empty());
+    if (db_coaches[0].mc_messages.empty()) {
+        CCoachMessage message;
+        message.ms_body = "A message";
+        db_coaches[0].mc_messages.push_back(message);
+    }
+    const int32_t messages = static_cast<int32_t>(db_coaches[0].mc_messages.size());
+    const int32_t kept = g_selectedMessage;
+    for (const int32_t selected : {-2, -1, 0, messages - 1, messages, messages + 5}) {
+        SCOPED_TRACE(selected);
+        g_selectedMessage = selected;
+        const std::vector<uint8_t> image = buildSaveImage();
+        const bool fits = selected >= -1 && selected < messages;
+        EXPECT_EQ(fits, readSaveImage(image, false)) << g_saveLoadError;
+        if (fits) {
+            EXPECT_EQ(selected, g_selectedMessage);
+        } else {
+            EXPECT_NE(std::string::npos, g_saveLoadError.find("(message selection: selected message)"))
+                << g_saveLoadError;
+        }
+        // A failed load leaves an empty game: set the career up again.
+        if (!fits) {
+            buildCareer();
+            if (db_coaches[0].mc_messages.empty()) {
+                CCoachMessage message;
+                message.ms_body = "A message";
+                db_coaches[0].mc_messages.push_back(message);
+            }
+        }
+    }
+    g_selectedMessage = kept;
+}
