@@ -383,6 +383,8 @@ TEST_F(FrontEndScreens, ExitShowsFivePicturesThenEnds)
     std::vector<std::string> captions;
     for (int k = 0; k < 5 && g_exitButton; ++k) {
         captions.push_back(g_exitButton->ms_caption);
+        EXPECT_EQ((std::vector<int>{20, 740, 984, 23}), (std::vector<int>{g_exitButton->mi_x, g_exitButton->mi_y,
+                                                                          g_exitButton->mi_w, g_exitButton->mi_h}));
         // The game folder holds the five pictures the asset maker draws.
         EXPECT_FALSE(g_advertPicture.empty()) << k + 1;
         g_exitButton->mi_state = GUI_CLICKED;
