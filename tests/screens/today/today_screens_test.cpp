@@ -1083,3 +1083,72 @@ TEST_F(TodayScreensTest, ScoreboardPageWidgetsTextsAndControls)
         EXPECT_EQ(0, ui.scrollBar->mi_value);
     }
 }
+
+// "In Progress" item by item: a match of the day taken up again on its
+// second day of four as a first-class match: the heading, the sides, the
+// coming day and the ground, the rule, each side's innings line and the
+// state; a one-day match takes only its heading.
+TEST_F(TodayScreensTest, InProgressCardItemByItem)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
+    ASSERT_FALSE(db_matches.empty());
+    CMatch& m = *db_matches.front();
+    ASSERT_TRUE(m.mc_innings[0].mb_started);
+    const CMatch kept = m;
+    while (db_matches.size() > 1) {
+        delete db_matches.back();
+        db_matches.pop_back();
+    }
+    m.mi_type = 1;
+    m.mi_state = kStatePlay;
+    m.mi_matchDay = 0;
+    m.mi_length = 4;
+    m.mc_innings[2].mb_started = 0;
+    m.mc_innings[3].mb_started = 0;
+    todaysFixturesScreen_leave();
+    todaysFixturesScreen_enter();
+    g_todaysFixturesUi.inProgress->mi_state = GUI_CLICKED;
+    todaysFixturesScreen_update();
+    ASSERT_EQ(VIEW_IN_PROGRESS, g_todaysView);
+    // Every game of the day.
+    g_todaysFixturesUi.filter->selectById(0);
+    g_todaysFixturesUi.filter->mi_mode = DROPDOWN_PICKED;
+    todaysFixturesScreen_update();
+    ASSERT_EQ(1u, g_todaysRows.size());
+    const CDrawList& list = g_todaysFixturesDrawList;
+    auto at = [&](int x, int y) {
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == y)
+                return t.text;
+        return std::string("<none>");
+    };
+    const int32_t first = m.mc_innings[0].mi_battingTeam;
+    const int32_t second = m.mc_innings[1].mi_battingTeam;
+    EXPECT_EQ(inProgressHeading(m.mi_competition), at(230, 190));
+    EXPECT_EQ(std::string(m.getSideName(m.mi_team1)) + " vs " + m.getSideName(m.mi_team2), at(230, 215));
+    EXPECT_EQ("Day 2 of 4", at(630, 215));
+    EXPECT_NE("<none>", at(800, 215));
+    bool rule = false;
+    for (const CDrawRectItem& r : list.shapes())
+        rule = rule || (r.isPanel == 0 && r.x1 == 230 && r.y1 == 242 && r.x2 == 984 && r.y2 == 244);
+    EXPECT_TRUE(rule);
+    EXPECT_EQ(m.getSideName(first), at(230, 250));
+    EXPECT_EQ("1st inn", at(450, 250));
+    EXPECT_EQ(inningsScoreText(m.mc_innings[0]), at(530, 250));
+    EXPECT_EQ(m.getSideName(second), at(230, 280));
+    if (m.mc_innings[1].mb_started) {
+        EXPECT_EQ("1st inn", at(450, 280));
+        EXPECT_EQ(inningsScoreText(m.mc_innings[1]), at(530, 280));
+    }
+    EXPECT_EQ(m.getResultText(), at(230, 310));
+
+    // The same match as a one-day match: its heading alone.
+    m.mi_type = 2;
+    todaysFixturesScreen_draw();
+    EXPECT_EQ(inProgressHeading(m.mi_competition), at(230, 190));
+    EXPECT_EQ("<none>", at(230, 215));
+    EXPECT_EQ("<none>", at(630, 215));
+    m = kept;
+}
