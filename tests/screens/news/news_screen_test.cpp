@@ -1144,3 +1144,45 @@ TEST_F(NewsScreenTest, APendingMessageIsSelectedOnEntry)
     }
     m_game.mi_pendingMessage = saved;
 }
+
+// Stepping through twelve messages keeps the selected one on the list's
+// bottom row while the bar can go there, and leaves the bar where it is
+// once it cannot.
+TEST_F(NewsScreenTest, TheListFollowsTheSelectionToItsBottomRow)
+{
+    constexpr int kUp = 200;
+    constexpr int kDown = 208;
+    for (int k = 1; k <= 12; ++k)
+        add(k, ("Item " + std::to_string(k)).c_str(), 1, true);
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = 0;
+    enter();
+    CScrollBar& bar = g_newsScreen.headlineScroll;
+    ASSERT_EQ(4, bar.mi_maximum);
+    bar.mi_value = 4;
+    const struct {
+        int key;
+        int selected, value;  // after the press
+    } presses[] = {
+        {kUp, 1, 3}, {kUp, 2, 2}, {kUp, 3, 1}, {kUp, 4, 0}, {kUp, 5, 0}, {kUp, 6, 0},
+        {kDown, 5, 0}, {kDown, 4, 0}, {kDown, 3, 1}, {kDown, 2, 2}, {kDown, 1, 3}, {kDown, 0, 4},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(std::to_string(p.key) + " to " + std::to_string(p.selected));
+        m_window->mab_keys[p.key] = 1;
+        tick();
+        m_window->mab_keys[p.key] = 0;
+        tick();
+        EXPECT_EQ(p.selected, g_selectedNewsMessage);
+        EXPECT_EQ(p.value, bar.mi_value);
+    }
+    // From the far end the bar cannot follow: it stays.
+    bar.mi_value = 2;
+    g_selectedNewsMessage = 10;
+    m_window->mab_keys[kUp] = 1;
+    tick();
+    m_window->mab_keys[kUp] = 0;
+    tick();
+    EXPECT_EQ(11, g_selectedNewsMessage);
+    EXPECT_EQ(2, bar.mi_value);
+}
