@@ -1186,3 +1186,41 @@ TEST_F(NewsScreenTest, TheListFollowsTheSelectionToItsBottomRow)
     EXPECT_EQ(11, g_selectedNewsMessage);
     EXPECT_EQ(2, bar.mi_value);
 }
+
+// The wheel steps the selection while the list scrolls (more than eight
+// messages), within the list; with eight it does nothing.
+TEST_F(NewsScreenTest, TheWheelStepsTheSelectionOnlyWhenTheListScrolls)
+{
+    for (int k = 1; k <= 9; ++k)
+        add(k, ("Item " + std::to_string(k)).c_str(), 1, true);
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = 7;
+    enter();
+    ASSERT_TRUE(g_newsScreen.headlineScroll.mb_visible);
+    const struct {
+        int wheel, selected;
+    } steps[] = {{1, 8}, {1, 8}, {-1, 7}, {-1, 6}, {0, 6}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.wheel);
+        m_window->mi_wheel = s.wheel;
+        tick();
+        m_window->mi_wheel = 0;
+        EXPECT_EQ(s.selected, g_selectedNewsMessage);
+    }
+    g_selectedNewsMessage = 0;
+    m_window->mi_wheel = -1;
+    tick();
+    m_window->mi_wheel = 0;
+    EXPECT_EQ(0, g_selectedNewsMessage);
+
+    inbox().pop_back();
+    g_selectedNewsMessage = 3;
+    enter();
+    ASSERT_FALSE(g_newsScreen.headlineScroll.mb_visible);
+    for (int wheel : {1, -1}) {
+        m_window->mi_wheel = wheel;
+        tick();
+        m_window->mi_wheel = 0;
+        EXPECT_EQ(3, g_selectedNewsMessage) << wheel;
+    }
+}
