@@ -906,6 +906,20 @@ TEST(SaveHeaderTest, OnlyTheHeadIsReadAndOtherFilesAreIncompatible)
     header = readSaveHeaderBytes(nullptr, 0);
     EXPECT_EQ(-2, header.mi_status);
     EXPECT_STREQ("---", header.ms_description);
+    // A whole magic field of another kind, and a known magic cut short.
+    {
+        ByteWriter other;
+        other.chars("BBTCQ5", kSaveMagicSize);
+        CCricket game;
+        writeCricket(other, game);
+        header = readSaveHeaderBytes(other.bytes().data(), other.size());
+        EXPECT_EQ(-2, header.mi_status);
+        EXPECT_EQ(0, header.mb_knownMagic);
+        const std::vector<uint8_t> cut = {'B', 'B', 'T', 'C', 'Q', '6', 0};
+        header = readSaveHeaderBytes(cut.data(), cut.size());
+        EXPECT_EQ(-2, header.mi_status);
+        EXPECT_EQ(0, header.mb_knownMagic);
+    }
 
     // A career head without its description: the starting values stay.
     ByteWriter out;
