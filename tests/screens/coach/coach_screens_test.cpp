@@ -732,6 +732,12 @@ TEST_F(CoachScreensTest, OverviewRowsInTheirPlaces)
     EXPECT_EQ("-", textAtOr(draw, 400, 500));
     EXPECT_EQ("-", textAtOr(draw, 400, 520));
     EXPECT_EQ("-", textAtOr(draw, 400, 260));
+    // The first club id names a club.
+    addClub(1000, TEAM_KIND_SENIOR, -1, 1, "Millbrook");
+    other.mc_career.mi_longestSide = 1000;
+    other.mc_career.mi_longestSpell = 30;
+    coachScreen_draw();
+    EXPECT_EQ("30 days (Millbrook)", textAtOr(draw, 400, 520));
 
     // A career coach: skill, reputation and his club's job security in the
     // personal column; only the club and country spots lead anywhere.
