@@ -1090,3 +1090,23 @@ TEST_F(SaveGameTest, TheSelectedMessageIsOneOfTheCoachsMessages)
     }
     g_selectedMessage = kept;
 }
+
+// A file of another kind read after a career was loaded: refused at its
+// magic, with nothing of the earlier load's reading left to search.
+TEST_F(SaveGameTest, AForeignFileAfterALoadIsRefusedAtItsMagic)
+{
+    buildCareer();
+    ASSERT_TRUE(writeSaveGame("Loaded.scc"));
+    ASSERT_TRUE(readSaveGame("Loaded.scc", false)) << g_saveLoadError;
+    for (const char* head : {"BBTCQ7", "BBZXQ6", "Not a save at all, only text"}) {
+        SCOPED_TRACE(head);
+        {
+            std::FILE* f = std::fopen((g_saveFolder + "/Foreign.scc").c_str(), "wb");
+            ASSERT_NE(nullptr, f);
+            std::fwrite(head, 1, std::strlen(head) + 1, f);
+            std::fclose(f);
+        }
+        EXPECT_FALSE(readSaveGame("Foreign.scc", false));
+        EXPECT_EQ("Incompatible with this version", g_saveLoadError);
+    }
+}
