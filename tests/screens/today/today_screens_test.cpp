@@ -843,6 +843,20 @@ TEST_F(TodayScreensTest, ScoreboardCardItemsInTheirPlaces)
         EXPECT_EQ(score(m.mc_innings[1]), at(430, 270));
     }
     EXPECT_EQ(m.getResultText(), at(230, 290));
+    // Each innings' top scorer past 30 runs with a short enough text, and
+    // its best bowler past one wicket, on the innings' line.
+    for (int slot = 0; slot < 2; ++slot) {
+        SCOPED_TRACE(slot);
+        const CInnings& in = m.mc_innings[slot];
+        if (!in.mb_started)
+            continue;
+        const int y = 250 + 20 * slot;
+        const std::string top = in.topScorerText();
+        const bool showsTop = topScorerRuns(in) > 30 && top.size() < 17;
+        EXPECT_EQ(showsTop ? top : std::string("<none>"), at(660, y));
+        const bool showsBowler = bestBowlerWickets(in) > 1;
+        EXPECT_EQ(showsBowler ? std::string(in.bestBowlerText()) : std::string("<none>"), at(805, y));
+    }
     for (const CDrawTextItem& t : list.texts())
         if (t.y >= 190 && t.y <= 290 && t.x >= 230) {
             EXPECT_EQ(1, t.font) << t.text;
