@@ -784,6 +784,16 @@ TEST_F(CoachScreensTest, OverviewRowsInTheirPlaces)
     ui.clubSpot.mi_state = GUI_CLICKED;
     coachScreen_update();
     EXPECT_EQ(1001, g_selectedTeam);
+
+    // The national coach of the first country: that side's job security.
+    employUser(-1, 1);
+    db_countries[0].mf_jobSecurity = 20.0f;
+    db_teams[0].mf_jobSecurity = 90.0f;
+    ASSERT_NE(db_countries[0].getJobSecurityWord(), db_teams[0].getJobSecurityWord());
+    open(2, kCoachPageOverview);
+    EXPECT_EQ(db_countries[0].getJobSecurityWord(), textAtOr(draw, 400, 260));
+    EXPECT_EQ("Aland", textAtOr(draw, 400, 300));
+    EXPECT_EQ("-", textAtOr(draw, 400, 280));
 }
 
 // A job's lines: the counts under M, W, L, D and T in that order, the win
