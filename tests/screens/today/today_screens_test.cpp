@@ -1166,3 +1166,43 @@ TEST_F(TodayScreensTest, InProgressCardItemByItem)
     EXPECT_EQ("<none>", at(630, 215));
     m = kept;
 }
+
+// Which view the fixtures screen opens on and which view buttons it offers:
+// today's fixtures with no match yet; no fixture but the day's matches; or
+// neither.
+TEST_F(TodayScreensTest, FixturesScreenOpensOnTheViewThatHasRows)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    ASSERT_FALSE(g_todaysFixtures.empty());
+    std::vector<CMatch*> matches;
+    matches.swap(db_matches);
+    todaysFixturesScreen_leave();
+    todaysFixturesScreen_enter();
+    EXPECT_EQ(VIEW_STARTING_TODAY, g_todaysView);
+    EXPECT_FALSE(g_todaysFixturesUi.startingToday->mb_disabled);
+    EXPECT_TRUE(g_todaysFixturesUi.inProgress->mb_disabled);
+    matches.swap(db_matches);
+
+    // The day played: its matches remain, its fixtures are gone.
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
+    ASSERT_FALSE(db_matches.empty());
+    const std::vector<CFixture> fixtures = g_todaysFixtures;
+    g_todaysFixtures.clear();
+    todaysFixturesScreen_leave();
+    todaysFixturesScreen_enter();
+    EXPECT_EQ(VIEW_IN_PROGRESS, g_todaysView);
+    EXPECT_TRUE(g_todaysFixturesUi.startingToday->mb_disabled);
+    EXPECT_FALSE(g_todaysFixturesUi.inProgress->mb_disabled);
+
+    matches.clear();
+    matches.swap(db_matches);
+    todaysFixturesScreen_leave();
+    todaysFixturesScreen_enter();
+    EXPECT_EQ(VIEW_IN_PROGRESS, g_todaysView);
+    EXPECT_TRUE(g_todaysFixturesUi.startingToday->mb_disabled);
+    EXPECT_TRUE(g_todaysFixturesUi.inProgress->mb_disabled);
+    EXPECT_TRUE(hasText(g_todaysFixturesDrawList, "No games to show"));
+    matches.swap(db_matches);
+    g_todaysFixtures = fixtures;
+}
