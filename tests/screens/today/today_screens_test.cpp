@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -1157,6 +1158,27 @@ TEST_F(TodayScreensTest, InProgressCardItemByItem)
         EXPECT_EQ(inningsScoreText(m.mc_innings[1]), at(530, 280));
     }
     EXPECT_EQ(m.getResultText(), at(230, 310));
+
+    // The top scorer of the first innings shows while his text stays under
+    // 17 characters: a surname that makes it 16 shows, one that makes it
+    // 17 does not.
+    const CInnings& opening = m.mc_innings[0];
+    if (topScorerRuns(opening) > 30) {
+        CPlayer& batsman =
+            db_players[static_cast<size_t>(opening.mc_batting[opening.mi_topBatsmen[0]].mi_player)];
+        const std::string savedSurname = batsman.ms_surname;
+        const size_t rest = std::strlen(opening.topScorerText()) - savedSurname.size();
+        for (const size_t length : {size_t{16}, size_t{17}}) {
+            SCOPED_TRACE(length);
+            ASSERT_LT(rest, length);
+            std::snprintf(batsman.ms_surname, sizeof batsman.ms_surname, "%s",
+                          std::string(length - rest, 'q').c_str());
+            ASSERT_EQ(length, std::strlen(opening.topScorerText()));
+            todaysFixturesScreen_draw();
+            EXPECT_EQ(length < 17 ? std::string(opening.topScorerText()) : std::string("<none>"), at(660, 250));
+        }
+        std::snprintf(batsman.ms_surname, sizeof batsman.ms_surname, "%s", savedSurname.c_str());
+    }
 
     // The same match as a one-day match: its heading alone.
     m.mi_type = 2;
