@@ -715,6 +715,14 @@ TEST_F(ItineraryScreen, ARowSelectsTheEventCoveringItsDay)
         itinerarySelectRow(r.day - g_itineraryControls.scrollBar->mi_value);
         EXPECT_EQ(r.day, g_itinerarySelectedDay);
         EXPECT_EQ(r.event, g_itinerarySelectedEvent);
+        // The event's own buttons go with a selected event; "Add Event"
+        // with a free day.
+        const CItineraryWidgets& c = g_itineraryControls;
+        for (const CButton* button : {c.eventBack, c.eventForward, c.cancelEvent})
+            EXPECT_EQ(r.event >= 0, button->mb_visible != 0) << button->ms_caption;
+        if (r.event >= 0) {
+            EXPECT_TRUE(c.addEvent->mb_disabled);
+        }
     }
 }
 
