@@ -891,6 +891,19 @@ TEST_F(TodayScreensTest, ScoreboardCardItemsInTheirPlaces)
     }
     EXPECT_EQ(m.getResultText(), at(230, 310));
     EXPECT_EQ((std::vector<int>{210, 212, 774, 118}), (std::vector<int>{spot.mi_x, spot.mi_y, spot.mi_w, spot.mi_h}));
+    // A second innings of the first side: its line 20 pixels under the
+    // first, the rest of the card as much lower.
+    const CInnings keptThird = m.mc_innings[2];
+    m.mc_innings[2] = m.mc_innings[0];
+    m.mc_innings[2].mb_started = 1;
+    todaysScoreboardScreen_draw();
+    EXPECT_EQ("1st inn", at(450, 250));
+    EXPECT_EQ("2nd inn", at(450, 270));
+    EXPECT_EQ(inningsScoreText(m.mc_innings[2]), at(530, 270));
+    EXPECT_EQ(scoreboardSideName(m, second, second == m.mi_team1), at(230, 300));
+    EXPECT_EQ(m.getResultText(), at(230, 330));
+    EXPECT_EQ((std::vector<int>{210, 212, 774, 138}), (std::vector<int>{spot.mi_x, spot.mi_y, spot.mi_w, spot.mi_h}));
+    m.mc_innings[2] = keptThird;
     m.mi_type = type;
     m.mi_matchDay = day;
     m.mi_length = length;
