@@ -715,3 +715,32 @@ TEST_F(SeriesScreen, PlayerRowsNameThePlayerTheMatchAndTheSide)
     }
     g_seriesPlayerRows.clear();
 }
+
+// The wheel leaves the schedule alone while the bar is being dragged, and
+// moves it again once the button is up or away from the bar.
+TEST_F(SeriesScreen, TheWheelWaitsWhileTheBarIsDragged)
+{
+    addSeriesMatches(14);
+    seriesScreen_enter();
+    CScrollBar& bar = *g_seriesControls.scrollBar;
+    ASSERT_TRUE(bar.mb_visible);
+    CWindow window;
+    g_window = &window;
+    window.mb_leftButton = 1;
+    window.mi_mouseX = bar.mi_x + bar.mi_w / 2;
+    window.mi_mouseY = bar.mi_y + bar.mi_h / 2;
+    window.mi_wheel = -1;
+    seriesScreen_update();
+    EXPECT_EQ(0, bar.mi_value);
+    // The button held elsewhere: the wheel works.
+    window.mi_mouseX = 300;
+    window.mi_wheel = -1;
+    seriesScreen_update();
+    EXPECT_EQ(1, bar.mi_value);
+    window.mb_leftButton = 0;
+    window.mi_mouseX = bar.mi_x + bar.mi_w / 2;
+    window.mi_wheel = -1;
+    seriesScreen_update();
+    EXPECT_EQ(2, bar.mi_value);
+    g_window = nullptr;
+}
