@@ -762,3 +762,43 @@ TEST_F(ItineraryScreen, KindMenuCaptionsByFormatAndClass)
         EXPECT_EQ(c.items.empty(), g_itineraryControls.addEvent->mb_disabled != 0);
     }
 }
+
+// The wheel moves the calendar a day at a time within the bar's range, and
+// not while the bar is being dragged.
+TEST_F(ItineraryScreen, TheWheelMovesTheCalendarADayAtATime)
+{
+    tour().mvo_itinerary.back().mi_day = 30;
+    itineraryScreen_enter();
+    CScrollBar& bar = *g_itineraryControls.scrollBar;
+    const int most = bar.mi_maximum;
+    ASSERT_GT(most, 1);
+    CWindow window;
+    CWindow* const saved = g_window;
+    g_window = &window;
+    const std::string firstDate = drawnAt(250, 235)->text;
+    window.mi_wheel = -1;
+    itineraryScreen_update();
+    EXPECT_EQ(1, bar.mi_value);
+    ASSERT_NE(nullptr, drawnAt(250, 235));
+    EXPECT_NE(firstDate, drawnAt(250, 235)->text);
+    window.mi_wheel = 1;
+    itineraryScreen_update();
+    window.mi_wheel = 1;
+    itineraryScreen_update();
+    EXPECT_EQ(0, bar.mi_value);
+    EXPECT_EQ(firstDate, drawnAt(250, 235)->text);
+    // Dragging the bar: the wheel waits.
+    window.mb_leftButton = 1;
+    window.mi_mouseX = bar.mi_x + bar.mi_w / 2;
+    window.mi_mouseY = bar.mi_y + bar.mi_h / 2;
+    window.mi_wheel = -1;
+    itineraryScreen_update();
+    EXPECT_EQ(0, bar.mi_value);
+    window.mb_leftButton = 0;
+    for (int k = 0; k < most + 3; ++k) {
+        window.mi_wheel = -1;
+        itineraryScreen_update();
+    }
+    EXPECT_EQ(most, bar.mi_value);
+    g_window = saved;
+}
