@@ -1110,3 +1110,56 @@ TEST_F(SaveGameTest, AForeignFileAfterALoadIsRefusedAtItsMagic)
         EXPECT_EQ("Incompatible with this version", g_saveLoadError);
     }
 }
+
+// The tables stored as record images: one more record makes the save
+// longer by exactly the record's image.
+TEST_F(SaveGameTest, EachStoredRecordImageHasItsSize)
+{
+    buildCareer();
+    // A record in each table to copy.
+    auto ensureOne = [](auto& table) {
+        if (table.empty())
+            table.emplace_back();
+    };
+    ensureOne(db_fixtures);
+    ensureOne(db_grounds);
+    ensureOne(db_transfers);
+    ensureOne(db_seasons);
+    ensureOne(db_injuries);
+    ensureOne(db_compoEvents);
+    ensureOne(db_contractOffers);
+    const size_t before = buildSaveImage().size();
+    auto grown = [&](auto& table, size_t size, const char* name) {
+        SCOPED_TRACE(name);
+        table.push_back(table.back());
+        EXPECT_EQ(before + size, buildSaveImage().size());
+        table.pop_back();
+        EXPECT_EQ(before, buildSaveImage().size());
+    };
+    grown(db_fixtures, 84, "fixtures");
+    grown(db_grounds, 320, "grounds");
+    grown(db_transfers, 100, "signings");
+    grown(db_seasons, 16, "seasons");
+    grown(db_injuries, 40, "injury kinds");
+    grown(db_compoEvents, 36, "competition events");
+    grown(db_contractOffers, 60, "contract offers");
+}
+
+// A save cut short within its first lists: refused, the search for a count
+// one off ending at the first list.
+TEST_F(SaveGameTest, ASaveCutShortInItsFirstListsIsRefused)
+{
+    buildCareer();
+    ASSERT_TRUE(writeSaveGame("Whole.scc"));
+    std::vector<uint8_t> whole;
+    ASSERT_TRUE(readWholeFile(g_saveFolder + "/Whole.scc", whole));
+    for (const size_t length : {kSaveStep4Offset + 2, kSaveStep4Offset + 40, kSaveStep4Offset + 400}) {
+        SCOPED_TRACE(length);
+        ASSERT_LT(length, whole.size());
+        const std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+        ASSERT_TRUE(writeWholeFile(g_saveFolder + "/Cut.scc", cut));
+        EXPECT_FALSE(readSaveGame("Cut.scc", false));
+        EXPECT_FALSE(g_saveLoadError.empty());
+        buildCareer();
+    }
+}
