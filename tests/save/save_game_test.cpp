@@ -1128,6 +1128,9 @@ TEST_F(SaveGameTest, EachStoredRecordImageHasItsSize)
     ensureOne(db_injuries);
     ensureOne(db_compoEvents);
     ensureOne(db_contractOffers);
+    ensureOne(db_fieldingPositions);
+    ensureOne(db_fieldSetupsMultiDay);
+    ensureOne(db_series);
     const size_t before = buildSaveImage().size();
     auto grown = [&](auto& table, size_t size, const char* name) {
         SCOPED_TRACE(name);
@@ -1143,6 +1146,9 @@ TEST_F(SaveGameTest, EachStoredRecordImageHasItsSize)
     grown(db_injuries, 40, "injury kinds");
     grown(db_compoEvents, 36, "competition events");
     grown(db_contractOffers, 60, "contract offers");
+    grown(db_fieldingPositions, 60, "fielding positions");
+    grown(db_fieldSetupsMultiDay, 360, "multi-day field setups");
+    grown(db_series, 144, "series");
 }
 
 // A save cut short within its first lists: refused, the search for a count
