@@ -1188,3 +1188,33 @@ TEST_F(CoachScreensTest, EveryWidgetInItsPlaceAndTheBlocksOrder)
     check({&other.overviewTab, 160, 81, 432, 33, "Overview", "View staff profile"});
     check({&other.recordTab, 592, 81, 432, 33, "Record of Achievement", "View achievements"});
 }
+
+// The job market shows the date and the clock in the corner; its panel,
+// and the fonts and colours of its titles, heads and rows.
+TEST_F(JobMarketScreenTest, DateClockPanelAndFonts)
+{
+    posts(3);
+    ASSERT_EQ(1, m_application->mb_showDate);
+    const CDrawList& l = g_jobMarketDrawList;
+    EXPECT_EQ(std::string(m_game.mo_date.toText()), textAtOr(l, 13, 14));
+    EXPECT_EQ(std::string(m_game.mo_date.timeText()), textAtOr(l, 13, 34));
+    int panels = 0;
+    for (const CDrawRectItem& r : l.shapes())
+        panels += r.isPanel == 1 && r.x1 == 167 && r.y1 == 150 && r.x2 == 1019 && r.y2 == 715;
+    EXPECT_EQ(1, panels);
+    const struct {
+        int x, y, font, colour;
+    } items[] = {{512, 15, 2, 2}, {512, 53, 6, 2}, {230, 160, 1, -1}, {500, 160, 1, -1}, {750, 160, 1, -1},
+                 {230, 185, 1, 2}, {500, 185, 1, 2}, {750, 185, 1, 7}};
+    for (const auto& item : items) {
+        const CDrawTextItem* t = textAt(l, item.x, item.y);
+        ASSERT_NE(nullptr, t) << item.x << "," << item.y;
+        EXPECT_EQ(item.font, t->font) << t->text;
+        if (item.colour >= 0) {
+            EXPECT_EQ(item.colour, t->colour) << t->text;
+        }
+    }
+    // The three heads in one colour, not the rows'.
+    EXPECT_EQ(textAt(l, 230, 160)->colour, textAt(l, 750, 160)->colour);
+    EXPECT_NE(2, textAt(l, 230, 160)->colour);
+}
