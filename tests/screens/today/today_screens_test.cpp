@@ -882,6 +882,11 @@ TEST_F(TodayScreensTest, ScoreboardCardItemsInTheirPlaces)
     m.mi_length = 5;
     todaysScoreboardScreen_draw();
     EXPECT_EQ("Day 2 of 5", at(630, 215));
+    for (const CDrawTextItem& t : list.texts())
+        if (t.x >= 230 && t.y >= 215 && t.y <= 310) {
+            EXPECT_EQ(1, t.font) << t.text;
+            EXPECT_EQ(ALIGN_LEFT, t.alignment) << t.text;
+        }
     EXPECT_EQ("1st inn", at(450, 250));
     EXPECT_EQ(inningsScoreText(m.mc_innings[0]), at(530, 250));
     const int secondY = 280;
