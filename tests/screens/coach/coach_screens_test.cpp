@@ -552,6 +552,14 @@ TEST_F(CoachScreensTest, DutyGridOfANationalPostWithBothJuniorSides)
     EXPECT_EQ("Manager Options", textAtOr(draw, 593, 604));
     EXPECT_EQ("Ignore job offers?", textAtOr(draw, 290, 640));
     EXPECT_EQ("Ignore auctions if not involved?", textAtOr(draw, 690, 640));
+    // The options' heading large and centred, their labels small.
+    EXPECT_EQ((std::vector<int>{9, ALIGN_CENTRE}),
+              (std::vector<int>{textAt(draw, 593, 604)->font, textAt(draw, 593, 604)->alignment}));
+    for (int x : {290, 690}) {
+        EXPECT_EQ((std::vector<int>{1, ALIGN_LEFT}),
+                  (std::vector<int>{textAt(draw, x, 640)->font, textAt(draw, x, 640)->alignment}))
+            << x;
+    }
     const struct {
         int nameY;
         const char* name;
