@@ -802,3 +802,25 @@ TEST_F(ItineraryScreen, TheWheelMovesTheCalendarADayAtATime)
     EXPECT_EQ(most, bar.mi_value);
     g_window = saved;
 }
+
+// "Add Event" opens the event-kind menu just below itself.
+TEST_F(ItineraryScreen, AddEventOpensTheMenuBelowTheButton)
+{
+    itineraryScreen_enter();
+    itinerarySelectRow(15);
+    ASSERT_EQ(-1, g_itinerarySelectedEvent);
+    CItineraryWidgets& c = g_itineraryControls;
+    ASSERT_FALSE(c.addEvent->mb_disabled);
+    ASSERT_FALSE(c.kindMenu->mb_visible);
+    CWindow window;
+    CWindow* const saved = g_window;
+    g_window = &window;
+    c.addEvent->mi_state = GUI_CLICKED;
+    itineraryScreen_update();
+    g_window = saved;
+    EXPECT_TRUE(c.kindMenu->mb_visible);
+    EXPECT_EQ(MENU_OPEN, c.kindMenu->mi_mode);
+    EXPECT_EQ(450, c.kindMenu->mi_x);
+    EXPECT_EQ(640 + 23, c.kindMenu->mi_y);
+    EXPECT_EQ(20 * static_cast<int>(c.kindMenu->mv_items.size()), c.kindMenu->mi_h);
+}
