@@ -738,6 +738,9 @@ void resetForLoad()
 bool readSaveImage(const std::vector<uint8_t>& bytes, bool customSeries)
 {
     g_saveLoadError.clear();
+    // The list starts noted belong to this image only: a file refused at
+    // its magic must not leave an earlier load's for the count search.
+    s_listStarts.clear();
     ByteReader in(bytes);
     char magic[kSaveMagicSize + 1];
     in.chars(magic, sizeof magic, kSaveMagicSize);

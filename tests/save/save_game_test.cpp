@@ -906,6 +906,20 @@ TEST(SaveHeaderTest, OnlyTheHeadIsReadAndOtherFilesAreIncompatible)
     header = readSaveHeaderBytes(nullptr, 0);
     EXPECT_EQ(-2, header.mi_status);
     EXPECT_STREQ("---", header.ms_description);
+    // A whole magic field of another kind, and a known magic cut short.
+    {
+        ByteWriter other;
+        other.chars("BBTCQ5", kSaveMagicSize);
+        CCricket game;
+        writeCricket(other, game);
+        header = readSaveHeaderBytes(other.bytes().data(), other.size());
+        EXPECT_EQ(-2, header.mi_status);
+        EXPECT_EQ(0, header.mb_knownMagic);
+        const std::vector<uint8_t> cut = {'B', 'B', 'T', 'C', 'Q', '6', 0};
+        header = readSaveHeaderBytes(cut.data(), cut.size());
+        EXPECT_EQ(-2, header.mi_status);
+        EXPECT_EQ(0, header.mb_knownMagic);
+    }
 
     // A career head without its description: the starting values stay.
     ByteWriter out;
@@ -963,3 +977,195 @@ TEST(ResetGameStateTest, EmptiesCoachesMatchesAndTheCustomSeries)
 }
 
 }  // namespace
+
+// The views image bounds each count by the bytes its smallest item takes:
+// matches without a record, events without text and figure tracks, packed
+// to the end of the image, still read back whole. A missing views file is
+// no fault; one that is not a views file is.
+TEST(MatchViewsTest, ImagesOfTheSmallestItemsReadBackWhole)
+{
+    std::vector<CMatch*> savedMatches;
+    std::vector<CMatch*> savedArchive;
+    savedMatches.swap(db_matches);
+    savedArchive.swap(db_archivedMatches);
+    for (int32_t id : {41, 42, 43}) {
+        CMatch* m = new CMatch;
+        m->mi_id = id;
+        db_archivedMatches.push_back(m);
+    }
+    // Three finished matches without records: eight bytes each, to the end.
+    const std::vector<uint8_t> bare = buildMatchViewsImage();
+    EXPECT_TRUE(readMatchViewsImage(bare));
+
+    // The last match's one record: 2000 events without text and no track,
+    // then 600 tracks and no event; each list reaches the image's end but
+    // for the record's own fields.
+    CMatchViewRecord events;
+    events.mvo_events.resize(2000);
+    for (size_t k = 0; k < events.mvo_events.size(); ++k)
+        events.mvo_events[k].mi_kind = static_cast<int32_t>(k);
+    CMatchViewRecord tracks;
+    tracks.mvo_tracks.resize(600);
+    for (size_t k = 0; k < tracks.mvo_tracks.size(); ++k)
+        tracks.mvo_tracks[k].mi_frame = static_cast<int32_t>(k);
+    for (const CMatchViewRecord* record : {&events, &tracks}) {
+        db_archivedMatches.back()->mvo_ballRecords.assign(1, *record);
+        const std::vector<uint8_t> full = buildMatchViewsImage();
+        db_archivedMatches.back()->mvo_ballRecords.clear();
+        ASSERT_TRUE(readMatchViewsImage(full));
+        ASSERT_EQ(1u, db_archivedMatches.back()->mvo_ballRecords.size());
+        const CMatchViewRecord& back = db_archivedMatches.back()->mvo_ballRecords[0];
+        ASSERT_EQ(record->mvo_events.size(), back.mvo_events.size());
+        ASSERT_EQ(record->mvo_tracks.size(), back.mvo_tracks.size());
+        if (!back.mvo_events.empty()) {
+            EXPECT_EQ(1999, back.mvo_events.back().mi_kind);
+        }
+        if (!back.mvo_tracks.empty()) {
+            EXPECT_EQ(599, back.mvo_tracks.back().mi_frame);
+        }
+    }
+    const CMatchViewRecord& record = tracks;
+
+    // The files beside a save.
+    char folder[] = "/tmp/kestrove_views_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string save = std::string(folder) + "/Views.scc";
+    EXPECT_TRUE(readMatchViews(save));
+    {
+        std::FILE* f = std::fopen(matchViewsPath(save).c_str(), "wb");
+        ASSERT_NE(nullptr, f);
+        std::fputs("not a views file", f);
+        std::fclose(f);
+    }
+    EXPECT_FALSE(readMatchViews(save));
+    db_archivedMatches.back()->mvo_ballRecords.assign(1, record);
+    EXPECT_TRUE(writeMatchViews(save));
+    db_archivedMatches.back()->mvo_ballRecords.clear();
+    EXPECT_TRUE(readMatchViews(save));
+    EXPECT_EQ(1u, db_archivedMatches.back()->mvo_ballRecords.size());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+
+    for (CMatch* m : db_archivedMatches)
+        delete m;
+    db_archivedMatches.clear();
+    savedMatches.swap(db_matches);
+    savedArchive.swap(db_archivedMatches);
+}
+
+// The selected message is one of the user coach's messages, or -1: any
+// other value fails the load under its own name.
+TEST_F(SaveGameTest, TheSelectedMessageIsOneOfTheCoachsMessages)
+{
+    buildCareer();
+    ASSERT_FALSE(db_coaches.empty());
+    if (db_coaches[0].mc_messages.empty()) {
+        CCoachMessage message;
+        message.ms_body = "A message";
+        db_coaches[0].mc_messages.push_back(message);
+    }
+    const int32_t messages = static_cast<int32_t>(db_coaches[0].mc_messages.size());
+    const int32_t kept = g_selectedMessage;
+    for (const int32_t selected : {-2, -1, 0, messages - 1, messages, messages + 5}) {
+        SCOPED_TRACE(selected);
+        g_selectedMessage = selected;
+        const std::vector<uint8_t> image = buildSaveImage();
+        const bool fits = selected >= -1 && selected < messages;
+        EXPECT_EQ(fits, readSaveImage(image, false)) << g_saveLoadError;
+        if (fits) {
+            EXPECT_EQ(selected, g_selectedMessage);
+        } else {
+            EXPECT_NE(std::string::npos, g_saveLoadError.find("(message selection: selected message)"))
+                << g_saveLoadError;
+        }
+        // A failed load leaves an empty game: set the career up again.
+        if (!fits) {
+            buildCareer();
+            if (db_coaches[0].mc_messages.empty()) {
+                CCoachMessage message;
+                message.ms_body = "A message";
+                db_coaches[0].mc_messages.push_back(message);
+            }
+        }
+    }
+    g_selectedMessage = kept;
+}
+
+// A file of another kind read after a career was loaded: refused at its
+// magic, with nothing of the earlier load's reading left to search.
+TEST_F(SaveGameTest, AForeignFileAfterALoadIsRefusedAtItsMagic)
+{
+    buildCareer();
+    ASSERT_TRUE(writeSaveGame("Loaded.scc"));
+    ASSERT_TRUE(readSaveGame("Loaded.scc", false)) << g_saveLoadError;
+    for (const char* head : {"BBTCQ7", "BBZXQ6", "Not a save at all, only text"}) {
+        SCOPED_TRACE(head);
+        {
+            std::FILE* f = std::fopen((g_saveFolder + "/Foreign.scc").c_str(), "wb");
+            ASSERT_NE(nullptr, f);
+            std::fwrite(head, 1, std::strlen(head) + 1, f);
+            std::fclose(f);
+        }
+        EXPECT_FALSE(readSaveGame("Foreign.scc", false));
+        EXPECT_EQ("Incompatible with this version", g_saveLoadError);
+    }
+}
+
+// The tables stored as record images: one more record makes the save
+// longer by exactly the record's image.
+TEST_F(SaveGameTest, EachStoredRecordImageHasItsSize)
+{
+    buildCareer();
+    // A record in each table to copy.
+    auto ensureOne = [](auto& table) {
+        if (table.empty())
+            table.emplace_back();
+    };
+    ensureOne(db_fixtures);
+    ensureOne(db_grounds);
+    ensureOne(db_transfers);
+    ensureOne(db_seasons);
+    ensureOne(db_injuries);
+    ensureOne(db_compoEvents);
+    ensureOne(db_contractOffers);
+    ensureOne(db_fieldingPositions);
+    ensureOne(db_fieldSetupsMultiDay);
+    ensureOne(db_series);
+    const size_t before = buildSaveImage().size();
+    auto grown = [&](auto& table, size_t size, const char* name) {
+        SCOPED_TRACE(name);
+        table.push_back(table.back());
+        EXPECT_EQ(before + size, buildSaveImage().size());
+        table.pop_back();
+        EXPECT_EQ(before, buildSaveImage().size());
+    };
+    grown(db_fixtures, 84, "fixtures");
+    grown(db_grounds, 320, "grounds");
+    grown(db_transfers, 100, "signings");
+    grown(db_seasons, 16, "seasons");
+    grown(db_injuries, 40, "injury kinds");
+    grown(db_compoEvents, 36, "competition events");
+    grown(db_contractOffers, 60, "contract offers");
+    grown(db_fieldingPositions, 60, "fielding positions");
+    grown(db_fieldSetupsMultiDay, 360, "multi-day field setups");
+    grown(db_series, 144, "series");
+}
+
+// A save cut short within its first lists: refused, the search for a count
+// one off ending at the first list.
+TEST_F(SaveGameTest, ASaveCutShortInItsFirstListsIsRefused)
+{
+    buildCareer();
+    ASSERT_TRUE(writeSaveGame("Whole.scc"));
+    std::vector<uint8_t> whole;
+    ASSERT_TRUE(readWholeFile(g_saveFolder + "/Whole.scc", whole));
+    for (const size_t length : {kSaveStep4Offset + 2, kSaveStep4Offset + 40, kSaveStep4Offset + 400}) {
+        SCOPED_TRACE(length);
+        ASSERT_LT(length, whole.size());
+        const std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+        ASSERT_TRUE(writeWholeFile(g_saveFolder + "/Cut.scc", cut));
+        EXPECT_FALSE(readSaveGame("Cut.scc", false));
+        EXPECT_FALSE(g_saveLoadError.empty());
+        buildCareer();
+    }
+}

@@ -552,6 +552,14 @@ TEST_F(CoachScreensTest, DutyGridOfANationalPostWithBothJuniorSides)
     EXPECT_EQ("Manager Options", textAtOr(draw, 593, 604));
     EXPECT_EQ("Ignore job offers?", textAtOr(draw, 290, 640));
     EXPECT_EQ("Ignore auctions if not involved?", textAtOr(draw, 690, 640));
+    // The options' heading large and centred, their labels small.
+    EXPECT_EQ((std::vector<int>{9, ALIGN_CENTRE}),
+              (std::vector<int>{textAt(draw, 593, 604)->font, textAt(draw, 593, 604)->alignment}));
+    for (int x : {290, 690}) {
+        EXPECT_EQ((std::vector<int>{1, ALIGN_LEFT}),
+                  (std::vector<int>{textAt(draw, x, 640)->font, textAt(draw, x, 640)->alignment}))
+            << x;
+    }
     const struct {
         int nameY;
         const char* name;
@@ -732,6 +740,12 @@ TEST_F(CoachScreensTest, OverviewRowsInTheirPlaces)
     EXPECT_EQ("-", textAtOr(draw, 400, 500));
     EXPECT_EQ("-", textAtOr(draw, 400, 520));
     EXPECT_EQ("-", textAtOr(draw, 400, 260));
+    // The first club id names a club.
+    addClub(1000, TEAM_KIND_SENIOR, -1, 1, "Millbrook");
+    other.mc_career.mi_longestSide = 1000;
+    other.mc_career.mi_longestSpell = 30;
+    coachScreen_draw();
+    EXPECT_EQ("30 days (Millbrook)", textAtOr(draw, 400, 520));
 
     // A career coach: skill, reputation and his club's job security in the
     // personal column; only the club and country spots lead anywhere.
@@ -778,6 +792,16 @@ TEST_F(CoachScreensTest, OverviewRowsInTheirPlaces)
     ui.clubSpot.mi_state = GUI_CLICKED;
     coachScreen_update();
     EXPECT_EQ(1001, g_selectedTeam);
+
+    // The national coach of the first country: that side's job security.
+    employUser(-1, 1);
+    db_countries[0].mf_jobSecurity = 20.0f;
+    db_teams[0].mf_jobSecurity = 90.0f;
+    ASSERT_NE(db_countries[0].getJobSecurityWord(), db_teams[0].getJobSecurityWord());
+    open(2, kCoachPageOverview);
+    EXPECT_EQ(db_countries[0].getJobSecurityWord(), textAtOr(draw, 400, 260));
+    EXPECT_EQ("Aland", textAtOr(draw, 400, 300));
+    EXPECT_EQ("-", textAtOr(draw, 400, 280));
 }
 
 // A job's lines: the counts under M, W, L, D and T in that order, the win
@@ -1082,3 +1106,123 @@ TEST_F(JobMarketScreenTest, WidgetsHeadingsAndRowColumns)
 }
 
 } // namespace
+
+// Every widget of the coach screen where the screen makes it, with its
+// caption and tool tip, for a career coach and for other staff; the widget
+// block's order; the answers of the dialog about its middle.
+TEST_F(CoachScreensTest, EveryWidgetInItsPlaceAndTheBlocksOrder)
+{
+    open(2, kCoachPageOverview);
+    CoachScreenWidgets& ui = *g_coachUi;
+    struct Place {
+        const CGUIObject* widget;
+        int x, y, w, h;
+        const char* caption;
+        const char* hint;
+    };
+    const Place places[] = {
+        {&ui.newsTab, 160, 81, 216, 33, "News", "View news"},
+        {&ui.overviewTab, 376, 81, 216, 33, "Overview", "View staff profile"},
+        {&ui.settingsTab, 592, 81, 216, 33, "Job Settings", "Change job settings"},
+        {&ui.recordTab, 808, 81, 216, 33, "Record of Achievement", "View achievements"},
+        {&ui.header, 160, 125, 864, 25, nullptr, nullptr},
+        {&ui.resign, 200, 674, 250, 23, "Resign from job", nullptr},
+        {&ui.holidaySeason, 452, 674, 250, 23, "Go on holiday for rest of season", nullptr},
+        {&ui.holidayUntil, 704, 674, 250, 23, "Go on holiday until next action/match", nullptr},
+        {&ui.nationalitySpot, 400, 240, 200, 19, nullptr, "Visit country page"},
+        {&ui.otherNationalitySpot, 400, 260, 200, 19, nullptr, nullptr},
+        {&ui.clubSpot, 400, 280, 200, 19, nullptr, "Visit team page"},
+        {&ui.countrySpot, 400, 300, 200, 19, nullptr, nullptr},
+        {&ui.auctions, 650, 640, 20, 20, nullptr, nullptr},
+        {&ui.jobOffers, 250, 640, 20, 20, nullptr, nullptr},
+        {&ui.dialog, 242, 304, 540, 160, "Are you sure you want to?", nullptr},
+        {&ui.yes, 120, 90, 100, 20, "Yes", nullptr},
+        {&ui.no, 320, 90, 100, 20, "No", nullptr},
+        {&ui.jobBar, 990, 200, 18, 200, nullptr, nullptr},
+        {&ui.trophyBar, 990, 440, 18, 200, nullptr, nullptr},
+    };
+    auto check = [](const Place& p) {
+        SCOPED_TRACE(p.caption ? p.caption : p.hint ? p.hint : "");
+        EXPECT_EQ((std::vector<int>{p.x, p.y, p.w, p.h}),
+                  (std::vector<int>{p.widget->mi_x, p.widget->mi_y, p.widget->mi_w, p.widget->mi_h}));
+        if (p.caption) {
+            EXPECT_STREQ(p.caption, p.widget->ms_caption);
+        }
+        if (p.hint) {
+            EXPECT_STREQ(p.hint, p.widget->ms_hint);
+        }
+    };
+    for (const Place& p : places)
+        check(p);
+    EXPECT_FALSE(ui.dialog.mb_visible);
+    EXPECT_EQ(0, ui.jobBar.mb_horizontal);
+    EXPECT_EQ(0, ui.trophyBar.mb_horizontal);
+
+    // The block: the drop-downs, the dialog, the options, the buttons, the
+    // spots, the tabs, the bars and the header.
+    std::vector<const CGUIObject*> order;
+    for (const CDropDownListBox& list : ui.duties)
+        order.push_back(&list);
+    for (const CGUIObject* w : std::initializer_list<const CGUIObject*>{
+             &ui.dialog, &ui.auctions, &ui.jobOffers, &ui.resign, &ui.holidaySeason, &ui.newsTab, &ui.holidayUntil,
+             &ui.nationalitySpot, &ui.otherNationalitySpot, &ui.clubSpot, &ui.countrySpot, &ui.overviewTab,
+             &ui.recordTab, &ui.settingsTab, &ui.jobBar, &ui.trophyBar, &ui.header})
+        order.push_back(w);
+    EXPECT_EQ(order, std::vector<const CGUIObject*>(g_coachWidgets.mvp_widgets.begin(),
+                                                    g_coachWidgets.mvp_widgets.end()));
+
+    // Each question: the dialog about the screen's middle, Yes 150 pixels
+    // left of its middle, No 50 right of it.
+    for (CButton* button : {&ui.resign, &ui.holidaySeason, &ui.holidayUntil}) {
+        button->mb_disabled = 0;
+        button->mi_state = GUI_CLICKED;
+        coachScreen_update();
+        ASSERT_TRUE(ui.dialog.mb_visible) << button->ms_caption;
+        const int width = ui.dialog.mi_w;
+        EXPECT_GE(width, 540);
+        EXPECT_EQ(512 - width / 2, ui.dialog.mi_x) << button->ms_caption;
+        EXPECT_EQ(160, ui.dialog.mi_h);
+        check({&ui.yes, width / 2 - 150, 90, 100, 20, "Yes", nullptr});
+        check({&ui.no, width / 2 + 50, 90, 100, 20, "No", nullptr});
+        ui.no.mi_state = GUI_CLICKED;
+        coachScreen_update();
+        EXPECT_FALSE(ui.dialog.mb_visible);
+        EXPECT_EQ(0, ui.dialog.mb_modal);
+    }
+
+    // Other staff: two wide tabs.
+    open(1, kCoachPageOverview);
+    CoachScreenWidgets& other = *g_coachUi;
+    check({&other.overviewTab, 160, 81, 432, 33, "Overview", "View staff profile"});
+    check({&other.recordTab, 592, 81, 432, 33, "Record of Achievement", "View achievements"});
+}
+
+// The job market shows the date and the clock in the corner; its panel,
+// and the fonts and colours of its titles, heads and rows.
+TEST_F(JobMarketScreenTest, DateClockPanelAndFonts)
+{
+    posts(3);
+    ASSERT_EQ(1, m_application->mb_showDate);
+    const CDrawList& l = g_jobMarketDrawList;
+    EXPECT_EQ(std::string(m_game.mo_date.toText()), textAtOr(l, 13, 14));
+    EXPECT_EQ(std::string(m_game.mo_date.timeText()), textAtOr(l, 13, 34));
+    int panels = 0;
+    for (const CDrawRectItem& r : l.shapes())
+        panels += r.isPanel == 1 && r.x1 == 167 && r.y1 == 150 && r.x2 == 1019 && r.y2 == 715;
+    EXPECT_EQ(1, panels);
+    const struct {
+        int x, y, font, colour;
+    } items[] = {{512, 15, 2, 2}, {512, 53, 6, 2}, {230, 160, 1, -1}, {500, 160, 1, -1}, {750, 160, 1, -1},
+                 {230, 185, 1, 2}, {500, 185, 1, 2}, {750, 185, 1, 7}};
+    for (const auto& item : items) {
+        const CDrawTextItem* t = textAt(l, item.x, item.y);
+        ASSERT_NE(nullptr, t) << item.x << "," << item.y;
+        EXPECT_EQ(item.font, t->font) << t->text;
+        if (item.colour >= 0) {
+            EXPECT_EQ(item.colour, t->colour) << t->text;
+        }
+    }
+    // The three heads in one colour, not the rows'.
+    EXPECT_EQ(textAt(l, 230, 160)->colour, textAt(l, 750, 160)->colour);
+    EXPECT_NE(2, textAt(l, 230, 160)->colour);
+}

@@ -183,3 +183,62 @@ TEST_F(CustomGameScreens, MenuAndLeagueSetupSwitchScreens)
     EXPECT_EQ(1, s_titleEntries);
     setScreen(m_application, 0);
 }
+
+// Every button's caption and place, the two lists' places, and every entry
+// the league record gets: its points, both legs and two round dates a club.
+TEST_F(CustomGameScreens, EveryCaptionPlaceAndLeagueEntry)
+{
+    customGameScreen_enter();
+    customLeagueScreen_enter();
+    const CCustomGameWidgets& m = g_customGameControls;
+    const CCustomLeagueWidgets& l = g_customLeagueControls;
+    EXPECT_STREQ("Back", m.back->ms_caption);
+    EXPECT_STREQ("Create Series", m.createSeries->ms_caption);
+    EXPECT_STREQ("Play Classic Match", m.classicMatch->ms_caption);
+    EXPECT_STREQ("Back", l.back->ms_caption);
+    EXPECT_STREQ("Play", l.play->ms_caption);
+    EXPECT_STREQ("Add", l.add->ms_caption);
+    EXPECT_STREQ("Remove", l.remove->ms_caption);
+    const char* const tabs[] = {"Setup", "League Table", "Fixtures", "Statistics"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(tabs[i]);
+        EXPECT_STREQ(tabs[i], l.tabs[i]->ms_caption);
+        EXPECT_EQ((std::vector<int>{160 + 160 * i, 120, 150, 23}),
+                  (std::vector<int>{l.tabs[i]->mi_x, l.tabs[i]->mi_y, l.tabs[i]->mi_w, l.tabs[i]->mi_h}));
+    }
+    EXPECT_EQ(30, l.clubs->mi_x);
+    EXPECT_EQ(700, l.league->mi_x);
+    EXPECT_EQ(l.clubs->mi_y, l.league->mi_y);
+    EXPECT_EQ(std::string(db_teams[0].ms_name), l.clubs->mvp_items[0]->ms_text);
+    EXPECT_EQ(db_teams[0].mi_id, l.clubs->mvp_items[0]->mi_id);
+
+    // "Add" takes the club of the selected row.
+    l.clubs->mi_selected = 6;
+    l.add->mi_state = GUI_CLICKED;
+    customLeagueScreen_update();
+    ASSERT_EQ(1u, l.league->mvp_items.size());
+    EXPECT_EQ(1007, l.league->mvp_items[0]->mi_id);
+    EXPECT_EQ(std::string("Club 6"), l.league->mvp_items[0]->ms_text);
+
+    for (int r : {2, 9, 11})
+        addCustomLeagueClub(r);
+    createCustomLeague();
+    const CCompetition& league = g_customLeague;
+    const int n = 4;
+    EXPECT_EQ(n, league.mi_teamCount);
+    EXPECT_EQ(3, league.mi_winPoints);
+    EXPECT_EQ(1, league.mi_tiePoints);
+    EXPECT_EQ(0, league.mi_lossPoints);
+    EXPECT_EQ(1, league.mi_roundRobinMode);
+    for (int k = n; k < static_cast<int>(std::size(league.mai_teams)); ++k)
+        EXPECT_EQ(-1, league.mai_teams[k]) << k;
+    ASSERT_EQ(static_cast<size_t>(2 * n), league.mvo_roundDates.size());
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        const CRoundDate& first = league.mvo_roundDates[static_cast<size_t>(2 * i)];
+        const CRoundDate& second = league.mvo_roundDates[static_cast<size_t>(2 * i + 1)];
+        EXPECT_EQ((std::vector<int>{i, 3, i + 1}), (std::vector<int>{first.mi_round, first.mi_compo, first.mi_day}));
+        EXPECT_EQ((std::vector<int>{i + n - 1, 3, i + n}),
+                  (std::vector<int>{second.mi_round, second.mi_compo, second.mi_day}));
+    }
+}

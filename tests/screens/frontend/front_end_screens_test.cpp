@@ -383,6 +383,8 @@ TEST_F(FrontEndScreens, ExitShowsFivePicturesThenEnds)
     std::vector<std::string> captions;
     for (int k = 0; k < 5 && g_exitButton; ++k) {
         captions.push_back(g_exitButton->ms_caption);
+        EXPECT_EQ((std::vector<int>{20, 740, 984, 23}), (std::vector<int>{g_exitButton->mi_x, g_exitButton->mi_y,
+                                                                          g_exitButton->mi_w, g_exitButton->mi_h}));
         // The game folder holds the five pictures the asset maker draws.
         EXPECT_FALSE(g_advertPicture.empty()) << k + 1;
         g_exitButton->mi_state = GUI_CLICKED;
@@ -423,6 +425,25 @@ TEST_F(FrontEndScreens, GroundScreenShowsEndNamesOnlyWhenKnown)
     EXPECT_TRUE(hasText(g_groundDrawList, "End Names"));
     EXPECT_TRUE(hasText(g_groundDrawList, "Pavilion End"));
     EXPECT_TRUE(hasText(g_groundDrawList, "Sea End"));
+    // Each item in its place, centred.
+    const struct {
+        int x, y;
+        const char* text;
+    } items[] = {{512, 15, "Harbour Oval"}, {512, 53, "Portmere, Westland"}, {612, 380, "End Names"},
+                 {612, 410, "Pavilion End"}, {612, 440, "Sea End"}};
+    for (const auto& item : items) {
+        const CDrawTextItem* t = nullptr;
+        for (const CDrawTextItem& drawn : g_groundDrawList.texts())
+            if (drawn.text == item.text)
+                t = &drawn;
+        ASSERT_NE(nullptr, t) << item.text;
+        EXPECT_EQ((std::vector<int>{item.x, item.y, ALIGN_CENTRE}), (std::vector<int>{t->x, t->y, t->alignment}))
+            << item.text;
+    }
+    int panels = 0;
+    for (const CDrawRectItem& r : g_groundDrawList.shapes())
+        panels += r.isPanel == 1 && r.x1 == 167 && r.y1 == 150 && r.x2 == 1019 && r.y2 == 715;
+    EXPECT_EQ(1, panels);
     db_grounds.clear();
 }
 
@@ -588,4 +609,122 @@ TEST_F(FrontEndScreens, ScreenRecordsOfTheCareerScreens)
         EXPECT_NE(nullptr, s.record.mp_overlay) << s.name;
         EXPECT_NE(nullptr, s.record.mp_update) << s.name;
     }
+}
+
+// The side list's rows: each row's four edges, the name of the side shown
+// there (the chosen one in yellow), moving with the wheel;
+// the group options as a pair of radio buttons; the host list's choice; Tab
+// moving the text focus between the two names once per press.
+TEST_F(FrontEndScreens, SetupRowsWheelGroupsHostAndTab)
+{
+    openSetup();
+    CNewGameWidgets& w = *g_newGame;
+    ASSERT_GT(g_setupTeamList.size(), 11u);
+    const CDrawList& l = g_newGameDrawList;
+    auto nameAt = [&](int row) -> const CDrawTextItem* {
+        for (const CDrawTextItem& t : l.texts())
+            if (t.x == 387 && t.y == 269 + 40 * row)
+                return &t;
+        return nullptr;
+    };
+    auto nameOf = [](int side) { return std::string(getTeamOrCountryName(side)); };
+    for (int row = 0; row < 10; ++row) {
+        SCOPED_TRACE(row);
+        const int y = 260 + 40 * row;
+        int edges = 0;
+        for (const CDrawRectItem& r : l.shapes())
+            edges += r.kind == kDrawLineKind && ((r.x1 == 220 && r.y1 == y && r.x2 == 970 && r.y2 == y) ||
+                                                 (r.x1 == 220 && r.y1 == y + 39 && r.x2 == 970 && r.y2 == y + 39) ||
+                                                 (r.x1 == 220 && r.y1 == y && r.x2 == 220 && r.y2 == y + 39) ||
+                                                 (r.x1 == 970 && r.y1 == y && r.x2 == 970 && r.y2 == y + 39));
+        EXPECT_EQ(4, edges);
+        const CDrawTextItem* name = nameAt(row);
+        ASSERT_NE(nullptr, name);
+        EXPECT_EQ(nameOf(g_setupTeamList[static_cast<size_t>(row)]), name->text);
+        EXPECT_EQ(2, name->colour);
+    }
+    // A row chosen: its name in yellow.
+    w.mo_rows[3].mi_state = GUI_CLICKED;
+    newGameScreen_update();
+    EXPECT_EQ(g_setupTeamList[3], g_setupTeam);
+    ASSERT_NE(nullptr, nameAt(3));
+    EXPECT_EQ(7, nameAt(3)->colour);
+    EXPECT_EQ(2, nameAt(2)->colour);
+    // The wheel moves the list a row at a time, within its range.
+    m_window->mi_wheel = -1;
+    newGameScreen_update();
+    EXPECT_EQ(1, w.mo_scroll.mi_value);
+    ASSERT_NE(nullptr, nameAt(0));
+    EXPECT_EQ(nameOf(g_setupTeamList[1]), nameAt(0)->text);
+    EXPECT_EQ(7, nameAt(2)->colour);  // the chosen side, a row higher
+    m_window->mi_wheel = 1;
+    newGameScreen_update();
+    m_window->mi_wheel = 1;
+    newGameScreen_update();
+    EXPECT_EQ(0, w.mo_scroll.mi_value);
+    m_window->mi_wheel = 0;
+
+    // The groups: one or the other.
+    for (CTickBox* box : {&w.mo_randomGroups, &w.mo_defaultGroups, &w.mo_randomGroups}) {
+        box->mi_state = GUI_CLICKED;
+        newGameScreen_update();
+        EXPECT_EQ(box == &w.mo_randomGroups, w.mo_randomGroups.mb_checked != 0);
+        EXPECT_EQ(box == &w.mo_defaultGroups, w.mo_defaultGroups.mb_checked != 0);
+    }
+    // The host list keeps the side picked and closes.
+    w.mo_host.selectById(5);
+    w.mo_host.mi_mode = DROPDOWN_PICKED;
+    newGameScreen_update();
+    EXPECT_EQ(5, w.mo_host.getSelectedId());
+    EXPECT_NE(DROPDOWN_PICKED, w.mo_host.mi_mode);
+
+    // Tab: to the surname from the first name, back to the first name.
+    constexpr int kTab = 15;
+    w.mo_firstName.mb_editing = 1;
+    w.mo_surname.mb_editing = 0;
+    m_window->mab_keys[kTab] = 1;
+    newGameScreen_update();
+    EXPECT_EQ(1, w.mo_surname.mb_editing);
+    EXPECT_EQ(0, w.mo_firstName.mb_editing);
+    newGameScreen_update();  // still held: no second move
+    EXPECT_EQ(1, w.mo_surname.mb_editing);
+    m_window->mab_keys[kTab] = 0;
+    newGameScreen_update();
+    m_window->mab_keys[kTab] = 1;
+    newGameScreen_update();
+    EXPECT_EQ(1, w.mo_firstName.mb_editing);
+    EXPECT_EQ(0, w.mo_surname.mb_editing);
+    m_window->mab_keys[kTab] = 0;
+}
+
+// The open list of saves never takes more than three rows: one or two
+// entries show whole, three or more scroll one at a time; a closed list is
+// left alone.
+TEST_F(FrontEndScreens, TheOpenListOfSavesShowsAtMostThreeRows)
+{
+    setScreen(m_application, kTitleScreen);
+    ASSERT_NE(nullptr, g_title);
+    CDropDownListBox& list = g_title->mo_saveList;
+    const struct {
+        int entries;
+        int scrolling, rows;
+    } cases[] = {{1, 0, 1}, {2, 0, 2}, {3, 1, 1}, {7, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries);
+        list.clearItems();
+        for (int k = 0; k < c.entries; ++k)
+            list.addItem(("#" + std::to_string(k + 1) + " Save.scc").c_str(), k);
+        list.mb_scrolling = 9;
+        list.mi_rowsShown = 9;
+        list.mi_mode = DROPDOWN_CLOSED;
+        titleScreen_postUpdate();
+        EXPECT_EQ(9, list.mb_scrolling);
+        EXPECT_EQ(9, list.mi_rowsShown);
+        list.mi_mode = DROPDOWN_OPEN;
+        titleScreen_postUpdate();
+        EXPECT_EQ(c.scrolling, list.mb_scrolling);
+        EXPECT_EQ(c.rows, list.mi_rowsShown);
+    }
+    list.mi_mode = DROPDOWN_CLOSED;
+    list.clearItems();
 }

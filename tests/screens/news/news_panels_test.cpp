@@ -18,8 +18,10 @@
 #include "competitions/tournament.h"
 #include "people/country.h"
 #include "data/default_world.h"
+#include "gui/draw.h"
 #include "gui/draw_list.h"
 #include "match/match.h"
+#include "match/match_day_globals.h"
 #include "people/staff.h"
 #include "screens/career_panels.h"
 #include "screens/news/news_panels.h"
@@ -128,6 +130,15 @@ TEST_F(NewsPanelsTest, ClubLeagueLine)
     drawNewsPanels(list, at);
     EXPECT_EQ("Test League", textAt(list, 600, 120));
     EXPECT_EQ("Not started", textAt(list, 600, 140));
+    // The league's name in yellow, "Not started" in grey.
+    auto colourAt = [&list](int x, int y) {
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == y)
+                return t.colour;
+        return -1;
+    };
+    EXPECT_EQ(7, colourAt(600, 120));
+    EXPECT_EQ(8, colourAt(600, 140));
 
     CCompetition& played = db_competitions.back();
     played.mvo_standings[0].mi_position = 3;
@@ -141,6 +152,17 @@ TEST_F(NewsPanelsTest, ClubLeagueLine)
     EXPECT_EQ("3rd", textAt(list, 680, 140));
     EXPECT_EQ("3 / 18", textAt(list, 840, 140));
     EXPECT_EQ("8 pts", textAt(list, 940, 140));
+    EXPECT_EQ("Pos:", textAt(list, 600, 140));
+    EXPECT_EQ("Pld:", textAt(list, 750, 140));
+    // The standing in yellow.
+    for (int x : {600, 680, 750, 840, 940})
+        EXPECT_EQ(7, colourAt(x, 140)) << x;
+    // A single round robin: each side played once.
+    played.mi_roundRobinMode = 0;
+    list.clear();
+    drawNewsPanels(list, at);
+    EXPECT_EQ("3 / 9", textAt(list, 840, 140));
+    played.mi_roundRobinMode = 1;
     // The standing's labels and values share one font.
     int font = -1;
     for (const CDrawTextItem& t : list.texts())
@@ -434,6 +456,30 @@ TEST_F(NewsPanelsTest, TodaysMatchLines)
     EXPECT_EQ(7, line.colour);
     EXPECT_EQ(std::string(db_matches[1]->getSideShortName(3)) + " v " + db_matches[1]->getSideShortName(4),
               line.text);
+    EXPECT_EQ(160, line.right);
+    EXPECT_EQ(459, line.bottom);
+    EXPECT_EQ(6, line.font);
+    EXPECT_EQ(ALIGN_LEFT, line.alignment);
+    EXPECT_EQ(1, line.wrap);
+    // From the top with four matches: three lines, 20 pixels apart.
+    for (int k = 2; k < 4; ++k) {
+        CMatch* m = new CMatch;
+        m->mi_team1 = 1 + 2 * k;
+        m->mi_team2 = 2 + 2 * k;
+        db_matches.push_back(m);
+    }
+    g_navigationBar.listScrollBar.mi_value = 0;
+    list.clear();
+    drawTodaysMatchLines(list);
+    ASSERT_EQ(3u, list.texts().size());
+    for (int r = 0; r < 3; ++r) {
+        const CDrawTextItem& row = list.texts()[static_cast<size_t>(r)];
+        EXPECT_EQ(440 + 20 * r, row.y) << r;
+        EXPECT_EQ(459 + 20 * r, row.bottom) << r;
+        EXPECT_EQ(std::string(db_matches[static_cast<size_t>(r)]->getSideShortName(1 + 2 * r)) + " v " +
+                      db_matches[static_cast<size_t>(r)]->getSideShortName(2 + 2 * r),
+                  row.text);
+    }
     list.clear();
     m_game.mi_gameMode = kGameModeCustomSeries;
     drawTodaysMatchLines(list);
@@ -866,5 +912,118 @@ TEST_F(NewsPanelsTest, NextEngagementIsTheEarlierOfFixtureAndTour)
         g_nextFixtureCheckedDay = -1;
         findUserNextFixture();
         EXPECT_EQ(startsIn == 5 ? 0 : kNextTourEvent, g_userNextFixture) << startsIn;
+    }
+}
+
+// The header of the news screen: the date and the clock in the corner (the
+// close of play once the day's matches are done, the watched match's clock
+// while it is played, only the clock in a custom series), the coach's name
+// and his post.
+TEST_F(NewsPanelsTest, HeaderOfEveryClockAndPost)
+{
+    const int32_t club = clubCareer();
+    CCoach& coach = db_coaches[0];
+    m_game.mo_date.mi_hour = 9;
+    m_game.mo_date.mi_minute = 5;
+    const std::string dateText = m_game.mo_date.toText();
+    const std::string clockText = m_game.mo_date.timeText();
+    CMatch* match = new CMatch;
+    match->mc_clock = m_game.mo_date;
+    match->mc_clock.mi_hour = 14;
+    match->mc_clock.mi_minute = 30;
+    const std::string matchClock = match->mc_clock.timeText();
+    ASSERT_NE(clockText, matchClock);
+    db_matches.push_back(nullptr);
+    db_matches.push_back(match);
+    const int savedWatched = g_watchedMatch;
+    const int32_t savedStep = m_game.mi_nextStep;
+    const struct {
+        int32_t mode, step;
+        int watched;
+        const char* date;  // null: none drawn
+        std::string clock;
+    } cases[] = {
+        {1, 0, 1, dateText.c_str(), clockText},
+        {1, 10, 1, dateText.c_str(), "22:45"},
+        {1, 7, 1, dateText.c_str(), matchClock},
+        {1, 7, 0, dateText.c_str(), clockText},   // no match at that place
+        {1, 7, 2, dateText.c_str(), clockText},   // past the list
+        {1, 7, -1, dateText.c_str(), clockText},
+        {1, 6, 1, dateText.c_str(), clockText},
+        {kGameModeCustomSeries, 10, 1, nullptr, clockText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.step) + "/" + std::to_string(c.watched));
+        m_game.mi_gameMode = c.mode;
+        m_game.mi_nextStep = c.step;
+        g_watchedMatch = c.watched;
+        CDrawList list;
+        drawNewsPanels(list, 0);
+        const CDrawTextItem* date = nullptr;
+        const CDrawTextItem* clock = nullptr;
+        for (const CDrawTextItem& t : list.texts()) {
+            if (t.x == 13 && t.y == 14)
+                date = &t;
+            if (t.x == 13 && t.y == 34)
+                clock = &t;
+        }
+        if (c.date) {
+            ASSERT_NE(nullptr, date);
+            EXPECT_EQ(c.date, date->text);
+            EXPECT_EQ(1, date->font);
+        } else {
+            EXPECT_EQ(nullptr, date);
+        }
+        ASSERT_NE(nullptr, clock);
+        EXPECT_EQ(c.clock, clock->text);
+        EXPECT_EQ(1, clock->font);
+        EXPECT_EQ(ALIGN_LEFT, clock->alignment);
+    }
+    m_game.mi_gameMode = 1;
+    m_game.mi_nextStep = savedStep;
+    g_watchedMatch = savedWatched;
+
+    // The name and the post under it.
+    const std::string name = std::string(coach.ms_firstName) + " " + coach.ms_surname;
+    const struct {
+        int32_t club, country;
+        std::string post;
+    } posts[] = {
+        {club, -1, std::string("Coach of ") + db_teams[static_cast<size_t>(getTeamIndex(club))].ms_name},
+        {-1, 4, std::string("Coach of ") + getCountry(getCountryIndex(4)).ms_name},
+        {-1, -1, "Currently unemployed"},
+    };
+    for (const auto& p : posts) {
+        SCOPED_TRACE(p.post);
+        coach.mi_club = p.club;
+        coach.mi_countryPost = p.country;
+        CDrawList list;
+        drawNewsPanels(list, 0);
+        const CDrawTextItem* top = nullptr;
+        const CDrawTextItem* under = nullptr;
+        for (const CDrawTextItem& t : list.texts()) {
+            if (t.x == 512 && t.y == 15)
+                top = &t;
+            if (t.x == 512 && t.y == 53)
+                under = &t;
+        }
+        ASSERT_NE(nullptr, top);
+        ASSERT_NE(nullptr, under);
+        EXPECT_EQ(name, top->text);
+        EXPECT_EQ(2, top->font);
+        EXPECT_EQ(ALIGN_CENTRE, top->alignment);
+        EXPECT_EQ(p.post, under->text);
+        EXPECT_EQ(6, under->font);
+        EXPECT_EQ(ALIGN_CENTRE, under->alignment);
+        // The Next Fixture panel's title, in yellow.
+        const CDrawTextItem* title = nullptr;
+        for (const CDrawTextItem& t : list.texts())
+            if (t.text == "Next Fixture")
+                title = &t;
+        ASSERT_NE(nullptr, title);
+        EXPECT_EQ(190, title->x);
+        EXPECT_EQ(120, title->y);
+        EXPECT_EQ(7, title->colour);
+        EXPECT_EQ(1, title->font);
     }
 }

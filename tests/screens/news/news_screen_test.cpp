@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -814,4 +815,412 @@ TEST(NewsTexts, PlainTextJoinsLinesWithSingleSpaces)
                  {"one", "one"}};
     for (const auto& c : cases)
         EXPECT_EQ(c.plain, newsPlainText(message, c.text)) << c.text;
+}
+
+// The Up arrow selects the next message, the Down arrow the previous one,
+// once per press and never past the ends; a key left alone moves nothing.
+TEST_F(NewsScreenTest, ArrowKeysStepOncePerPressWithinTheList)
+{
+    constexpr int kUp = 200;
+    constexpr int kDown = 208;
+    add(1, "First", 1, true);
+    add(2, "Second", 1, true);
+    add(3, "Third", 1, true);
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = 0;
+    enter();
+    ASSERT_EQ(0, g_selectedNewsMessage);
+    // Nothing held: the selection stays.
+    tick();
+    tick();
+    EXPECT_EQ(0, g_selectedNewsMessage);
+    const struct {
+        int key;
+        int after;  // the selection once the key is pressed, held and released
+    } presses[] = {{kUp, 1}, {kUp, 2}, {kUp, 2}, {kDown, 1}, {kDown, 0}, {kDown, 0}, {kUp, 1}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(std::to_string(p.key) + " to " + std::to_string(p.after));
+        m_window->mab_keys[p.key] = 1;
+        tick();
+        EXPECT_EQ(p.after, g_selectedNewsMessage);
+        tick();
+        tick();
+        EXPECT_EQ(p.after, g_selectedNewsMessage);
+        m_window->mab_keys[p.key] = 0;
+        tick();
+        EXPECT_EQ(p.after, g_selectedNewsMessage);
+    }
+}
+
+// Every type of link: the selection it writes and the screen it opens, on
+// both sides of each boundary of the competition and records ranges, and
+// links to records that do not exist opening nothing.
+TEST_F(NewsScreenTest, HotLinksOfEveryTypeAndRange)
+{
+    struct Selections {
+        int32_t player = g_selectedPlayer, team = g_selectedTeam, country = g_selectedCountry,
+                staff = g_selectedStaff, page = g_coachScreenPage, competition = g_selectedCompetition,
+                series = g_selectedSeries, ground = g_selectedGround, kind = g_recordsKind,
+                basin = g_recordsBasin, store = g_recordsStore;
+        CMatch* match = g_scorecardMatch;
+        int listKind = g_scorecardListKind, listIndex = g_scorecardListIndex;
+        ~Selections()
+        {
+            g_selectedPlayer = player;
+            g_selectedTeam = team;
+            g_selectedCountry = country;
+            g_selectedStaff = staff;
+            g_coachScreenPage = page;
+            g_selectedCompetition = competition;
+            g_selectedSeries = series;
+            g_selectedGround = ground;
+            g_recordsKind = kind;
+            g_recordsBasin = basin;
+            g_recordsStore = store;
+            g_scorecardMatch = match;
+            g_scorecardListKind = listKind;
+            g_scorecardListIndex = listIndex;
+        }
+    } saved;
+    addStandIn(102, enterStandIn<102>);
+    addStandIn(106, enterStandIn<106>);
+    addStandIn(110, enterStandIn<110>);
+    addStandIn(115, enterStandIn<115>);
+    addStandIn(116, enterStandIn<116>);
+    addStandIn(123, enterStandIn<123>);
+    addStandIn(127, enterStandIn<127>);
+    addStandIn(131, enterStandIn<131>);
+    addStandIn(132, enterStandIn<132>);
+    for (int32_t id : {499, 500, 504, 505, 550, 551, 599}) {
+        CCompetition competition;
+        competition.mi_id = id;
+        db_competitions.push_back(competition);
+    }
+    CSeries series;
+    series.mi_id = 600;
+    db_series.push_back(series);
+    ASSERT_FALSE(db_teams.empty());
+    ASSERT_FALSE(db_countries.empty());
+    ASSERT_FALSE(db_staff.empty());
+    ASSERT_FALSE(db_grounds.empty());
+    const int32_t club = db_teams.back().mi_id;
+    const int32_t side = db_countries.back().mi_id;
+    const int32_t staffId = db_staff.back().mi_id;
+    const int32_t groundId = db_grounds.back().mi_id;
+    const int32_t players = static_cast<int32_t>(db_players.size());
+    enter();
+
+    struct Case {
+        int type;
+        int value;
+        int screen;        // 0: stays on the news
+        int32_t* global;   // the selection written, when one is
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {1, 0, 106, &g_selectedPlayer, 0},
+        {1, players - 1, 106, &g_selectedPlayer, players - 1},
+        {1, players, 0, nullptr, 0},
+        {1, -1, 0, nullptr, 0},
+        {2, club, 102, &g_selectedTeam, club},
+        {3, side, 123, &g_selectedCountry, side},
+        {3, 99999, 0, nullptr, 0},
+        {4, staffId, 116, &g_selectedStaff, staffId},
+        {4, 99999, 0, nullptr, 0},
+        {5, 499, 110, &g_selectedCompetition, 499},
+        {5, 500, 0, nullptr, 0},
+        {5, 504, 0, nullptr, 0},
+        {5, 505, 110, &g_selectedCompetition, 505},
+        {5, 550, 110, &g_selectedCompetition, 550},
+        {5, 551, 0, nullptr, 0},
+        {5, 599, 0, nullptr, 0},
+        {5, 600, 127, &g_selectedSeries, 600},
+        {7, groundId, 132, &g_selectedGround, groundId},
+        {7, 99999, 0, nullptr, 0},
+        {9, 1, 0, nullptr, 0},
+        {12, 1, 0, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.value));
+        g_entered.clear();
+        if (c.global)
+            *c.global = -77;
+        onHotLinkClicked(c.type, c.value);
+        tick();
+        EXPECT_EQ(0, g_hotLinkPending);
+        if (c.screen == 0) {
+            EXPECT_TRUE(g_entered.empty());
+            EXPECT_EQ(kNewsScreen, m_application->mi_screenId);
+        } else {
+            EXPECT_EQ(std::vector<int>{c.screen}, g_entered);
+            EXPECT_EQ(c.expected, *c.global);
+        }
+        setScreen(m_application, kNewsScreen);
+    }
+
+    // Records links: the thousands give the store, the rest the table.
+    const struct {
+        int value, basin, store, kind;
+    } records[] = {
+        {999, 0, 4, 0},     {1000, 1, 1, 0},   {1999, 1, 1, 999}, {2100, 2, 2, 100}, {3123, 3, 3, 123},
+        {4105, 4, 4, 105},  {5000, 0, 4, 0},   {6110, 0, 4, 0},   {7101, 7, 7, 101}, {8999, 8, 8, 999},
+        {9000, 0, 4, 0},
+    };
+    for (const auto& r : records) {
+        SCOPED_TRACE(r.value);
+        g_entered.clear();
+        onHotLinkClicked(11, r.value);
+        tick();
+        EXPECT_EQ(std::vector<int>{131}, g_entered);
+        EXPECT_EQ(r.basin, g_recordsBasin);
+        EXPECT_EQ(r.store, g_recordsStore);
+        EXPECT_EQ(r.kind, g_recordsKind);
+        setScreen(m_application, kNewsScreen);
+    }
+
+    // Match links: a match of today by its place among today's matches, a
+    // finished one by its place among the finished; an unknown id opens
+    // nothing.
+    CMatch* today = new CMatch;
+    today->mi_id = 880001;
+    CMatch* other = new CMatch;
+    other->mi_id = 880002;
+    db_matches.push_back(other);
+    db_matches.push_back(today);
+    CMatch* finished = new CMatch;
+    finished->mi_id = 880003;
+    db_archivedMatches.push_back(finished);
+    const struct {
+        int32_t id;
+        const CMatch* match;
+        int kind;
+        int index;
+    } matches[] = {
+        {880001, today, 2, static_cast<int>(db_matches.size()) - 1},
+        {880003, finished, 1, static_cast<int>(db_archivedMatches.size()) - 1},
+        {880009, nullptr, 0, 0},
+    };
+    for (const auto& m : matches) {
+        SCOPED_TRACE(m.id);
+        g_entered.clear();
+        g_scorecardMatch = nullptr;
+        onHotLinkClicked(6, m.id);
+        tick();
+        EXPECT_EQ(m.match, g_scorecardMatch);
+        if (m.match) {
+            EXPECT_EQ(std::vector<int>{115}, g_entered);
+            EXPECT_EQ(m.kind, g_scorecardListKind);
+            EXPECT_EQ(m.index, g_scorecardListIndex);
+        } else {
+            EXPECT_TRUE(g_entered.empty());
+        }
+        setScreen(m_application, kNewsScreen);
+    }
+}
+
+// A save that cannot be read: the load answers false, says why in a pop-up
+// and leaves the user on the title screen with the game reset.
+TEST_F(NewsScreenTest, AFailedLoadSaysSoAndStaysOnTheTitle)
+{
+    const std::string savedSaves = g_saveFolder;
+    const std::vector<std::string> savedPaths = g_databasePaths;
+    const std::vector<std::string> savedEditPaths = g_databaseEditPaths;
+    char savedBase[kTableFolderSize];
+    char savedMirror[kTableFolderSize];
+    copyFieldText(savedBase, g_basePath);
+    copyFieldText(savedMirror, g_mirrorPath);
+    g_saveFolder = m_world.folder();
+    {
+        std::ofstream damaged(std::string(m_world.folder()) + "/Damaged.scc", std::ios::binary);
+        damaged << "BBTCQ6 but nothing after it";
+    }
+    Find_DatabasesAvailable();
+    setScreen(m_application, kTitleScreen);
+    g_popupMessages.clear();
+    const bool loaded = loadCareerSave("Damaged.scc");
+    g_saveFolder = savedSaves;
+    g_databasePaths = savedPaths;
+    g_databaseEditPaths = savedEditPaths;
+    copyFieldText(g_basePath, savedBase);
+    copyFieldText(g_mirrorPath, savedMirror);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
+    ASSERT_FALSE(g_popupMessages.empty());
+    EXPECT_EQ(0u, std::string(g_popupMessages.back().ms_text).find("The saved game could not be loaded ("))
+        << g_popupMessages.back().ms_text;
+    EXPECT_TRUE(db_coaches.empty());
+}
+
+// Every widget of the news screen in its place, with its caption, tool tip
+// and style, and the headline rows numbered and enabled for the messages
+// there are.
+TEST_F(NewsScreenTest, EveryWidgetInItsPlace)
+{
+    add(1, "Older", 1, true);
+    add(2, "Newer", 1, true);
+    add(3, "Newest", 1, true);
+    enter();
+    CNewsScreenWidgets& w = g_newsScreen;
+    const struct {
+        const CGUIObject* widget;
+        int x, y, wide, high;
+        const char* caption;
+        const char* hint;
+    } places[] = {
+        {&w.tabs[0], 160, 81, 216, 33, "News", "View news headlines"},
+        {&w.tabs[1], 376, 81, 216, 33, "Overview", "View staff profile"},
+        {&w.tabs[2], 592, 81, 216, 33, "Job Settings", "Change job settings"},
+        {&w.tabs[3], 808, 81, 216, 33, "Record of Achievement", "View achievements"},
+        {&w.profileSpot, 362, 54, 300, 17, nullptr, "Visit profile page"},
+        {&w.competitionSpot, 170, kNextFixtureRows[1], 380, 19, nullptr, "Visit competition page"},
+        {&w.oppositionSpot, 170, kNextFixtureRows[2], 380, 19, nullptr, "Visit opposition team page"},
+        {&w.fixtureHeader, 160, 120, 436, 21, "Next Fixture", nullptr},
+        {&w.newsLineScroll, 995, 120, 18, 120, nullptr, nullptr},
+        {&w.headlinesHeader, 160, 247, 862, 21, "News Headlines", nullptr},
+        {&w.headlineScroll, 985, 277, 18, 160, nullptr, nullptr},
+        {&w.bodyHeader, 160, 445, 862, 21, nullptr, nullptr},
+        {&w.body, 176, 501, 830, 200, nullptr, nullptr},
+        {&w.positive, 220, 610, 200, 23, "Positive", "Respond positively to this piece of news"},
+        {&w.negative, 430, 610, 200, 23, "Negative", "Respond negatively to this piece of news"},
+        {&w.nextUnread, 220, 685, 250, 23, "Next Unread", "View next unread"},
+        {&w.markAll, 500, 685, 250, 23, "Mark all news as read", nullptr},
+        {&w.prev, 872, 685, 60, 23, "Prev", "View previous news"},
+        {&w.next, 937, 685, 60, 23, "Next", "View next news"},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.caption ? p.caption : p.hint ? p.hint : "");
+        EXPECT_EQ((std::vector<int>{p.x, p.y, p.wide, p.high}),
+                  (std::vector<int>{p.widget->mi_x, p.widget->mi_y, p.widget->mi_w, p.widget->mi_h}));
+        if (p.caption) {
+            EXPECT_STREQ(p.caption, p.widget->ms_caption);
+        }
+        if (p.hint) {
+            EXPECT_STREQ(p.hint, p.widget->ms_hint);
+        }
+    }
+    EXPECT_EQ(1, w.fixtureHeader.mi_style);
+    EXPECT_EQ(0, w.headlinesHeader.mi_style);
+    EXPECT_EQ(0, w.bodyHeader.mi_style);
+    for (const CButton& tab : w.tabs)
+        EXPECT_EQ(2, tab.mi_style) << tab.ms_caption;
+    EXPECT_EQ(0, w.headlineScroll.mi_maximum);
+    EXPECT_EQ(0, w.newsLineScroll.mb_horizontal);
+    EXPECT_EQ(0, w.headlineScroll.mb_horizontal);
+    for (int r = 0; r < 8; ++r) {
+        SCOPED_TRACE(r);
+        const CHighlightedSpot& row = w.headlineRows[r];
+        EXPECT_EQ((std::vector<int>{175, 277 + 20 * r, 810, 19}), (std::vector<int>{row.mi_x, row.mi_y, row.mi_w, row.mi_h}));
+        EXPECT_EQ(std::to_string(r), row.ms_caption);
+        EXPECT_EQ(r >= 3, row.mb_disabled != 0);
+    }
+    // The Next Fixture spots go with a next fixture.
+    for (int32_t next : {-1, 0}) {
+        SCOPED_TRACE(next);
+        g_userNextFixture = next;
+        g_nextFixtureCheckedDay = m_game.mo_date.mi_seasonDay;
+        enter();
+        for (const CHighlightedSpot* spot : {&w.competitionSpot, &w.oppositionSpot}) {
+            EXPECT_EQ(next != -1, spot->mb_visible != 0) << spot->ms_hint;
+            EXPECT_EQ(next == -1, spot->mb_disabled != 0) << spot->ms_hint;
+        }
+    }
+    g_nextFixtureCheckedDay = -1;
+}
+
+// A message waiting for an answer is the one selected on entry, the
+// first of the inbox included.
+TEST_F(NewsScreenTest, APendingMessageIsSelectedOnEntry)
+{
+    add(1, "Older", 1, true);
+    add(2, "Newer", 1, true);
+    add(3, "Newest", 1, true);
+    const int32_t saved = m_game.mi_pendingMessage;
+    g_newsJumpToUnread = 0;
+    for (int32_t pending : {0, 1, 2}) {
+        m_game.mi_pendingMessage = pending;
+        g_selectedNewsMessage = pending == 0 ? 2 : 0;
+        enter();
+        EXPECT_EQ(pending, g_selectedNewsMessage);
+    }
+    m_game.mi_pendingMessage = saved;
+}
+
+// Stepping through twelve messages keeps the selected one on the list's
+// bottom row while the bar can go there, and leaves the bar where it is
+// once it cannot.
+TEST_F(NewsScreenTest, TheListFollowsTheSelectionToItsBottomRow)
+{
+    constexpr int kUp = 200;
+    constexpr int kDown = 208;
+    for (int k = 1; k <= 12; ++k)
+        add(k, ("Item " + std::to_string(k)).c_str(), 1, true);
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = 0;
+    enter();
+    CScrollBar& bar = g_newsScreen.headlineScroll;
+    ASSERT_EQ(4, bar.mi_maximum);
+    bar.mi_value = 4;
+    const struct {
+        int key;
+        int selected, value;  // after the press
+    } presses[] = {
+        {kUp, 1, 3}, {kUp, 2, 2}, {kUp, 3, 1}, {kUp, 4, 0}, {kUp, 5, 0}, {kUp, 6, 0},
+        {kDown, 5, 0}, {kDown, 4, 0}, {kDown, 3, 1}, {kDown, 2, 2}, {kDown, 1, 3}, {kDown, 0, 4},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(std::to_string(p.key) + " to " + std::to_string(p.selected));
+        m_window->mab_keys[p.key] = 1;
+        tick();
+        m_window->mab_keys[p.key] = 0;
+        tick();
+        EXPECT_EQ(p.selected, g_selectedNewsMessage);
+        EXPECT_EQ(p.value, bar.mi_value);
+    }
+    // From the far end the bar cannot follow: it stays.
+    bar.mi_value = 2;
+    g_selectedNewsMessage = 10;
+    m_window->mab_keys[kUp] = 1;
+    tick();
+    m_window->mab_keys[kUp] = 0;
+    tick();
+    EXPECT_EQ(11, g_selectedNewsMessage);
+    EXPECT_EQ(2, bar.mi_value);
+}
+
+// The wheel steps the selection while the list scrolls (more than eight
+// messages), within the list; with eight it does nothing.
+TEST_F(NewsScreenTest, TheWheelStepsTheSelectionOnlyWhenTheListScrolls)
+{
+    for (int k = 1; k <= 9; ++k)
+        add(k, ("Item " + std::to_string(k)).c_str(), 1, true);
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = 7;
+    enter();
+    ASSERT_TRUE(g_newsScreen.headlineScroll.mb_visible);
+    const struct {
+        int wheel, selected;
+    } steps[] = {{1, 8}, {1, 8}, {-1, 7}, {-1, 6}, {0, 6}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.wheel);
+        m_window->mi_wheel = s.wheel;
+        tick();
+        m_window->mi_wheel = 0;
+        EXPECT_EQ(s.selected, g_selectedNewsMessage);
+    }
+    g_selectedNewsMessage = 0;
+    m_window->mi_wheel = -1;
+    tick();
+    m_window->mi_wheel = 0;
+    EXPECT_EQ(0, g_selectedNewsMessage);
+
+    inbox().pop_back();
+    g_selectedNewsMessage = 3;
+    enter();
+    ASSERT_FALSE(g_newsScreen.headlineScroll.mb_visible);
+    for (int wheel : {1, -1}) {
+        m_window->mi_wheel = wheel;
+        tick();
+        m_window->mi_wheel = 0;
+        EXPECT_EQ(3, g_selectedNewsMessage) << wheel;
+    }
 }

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "data/default_world_fixture.h"
 #include "app/app_shell_seam.h"
+#include "app/navigation_globals.h"
 #include "app/navigation_bar.h"
 #include "app/screen_registry.h"
 #include "app/shell_services.h"
@@ -33,6 +35,7 @@
 #include "people/staff.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "screens/today/auto_sim_screen.h"
+#include "screens/today/career_page.h"
 #include "screens/today/todays_fixtures_screen.h"
 #include "screens/today/todays_scoreboard_screen.h"
 
@@ -798,4 +801,448 @@ TEST_F(TodayScreensTest, FixturesScreenWidgetsAndFilterItems)
     EXPECT_TRUE(title);
     EXPECT_TRUE(filterLabel);
     EXPECT_TRUE(clock);
+}
+
+// The first card of the day's scoreboard item by item: its heading, the
+// sides and the ground, the rule, one line per innings with its score, the
+// result, the weather icon and the spot over the card; then the same match
+// drawn as a multi-day card, with its day and the innings labels.
+TEST_F(TodayScreensTest, ScoreboardCardItemsInTheirPlaces)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
+    ASSERT_FALSE(db_matches.empty());
+    todaysScoreboardScreen_enter();
+    ASSERT_FALSE(g_scoreboardRows.empty());
+    CMatch& m = *db_matches[static_cast<size_t>(g_scoreboardRows[0])];
+    ASSERT_TRUE(m.mc_innings[0].mb_started);
+    const CDrawList& list = g_todaysScoreboardDrawList;
+    auto at = [&](int x, int y) {
+        const CDrawTextItem* item = nullptr;
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == y)
+                item = &t;  // the card's, drawn after the panel's list
+        return item ? item->text : std::string("<none>");
+    };
+    const int32_t first = m.mc_innings[0].mi_battingTeam;
+    const int32_t second = first == m.mi_team1 ? m.mi_team2 : m.mi_team1;
+    auto score = [](const CInnings& in) {
+        const int wickets = in.countWicketsFallen();
+        return wickets >= 10 ? std::to_string(in.getTotal())
+                             : std::to_string(in.getTotal()) + "/" + std::to_string(wickets);
+    };
+    EXPECT_EQ(scoreboardHeading(m.mi_competition, m.mi_round, m.mi_state), at(230, 190));
+    EXPECT_EQ(scoreboardSideName(m, m.mi_team1, true) + " v " + scoreboardSideName(m, m.mi_team2, false),
+              at(230, 215));
+    EXPECT_EQ(groundPlace(m.mi_ground), at(800, 215));
+    EXPECT_EQ("<none>", at(630, 215));
+    EXPECT_EQ(scoreboardSideName(m, first, first == m.mi_team1), at(230, 250));
+    EXPECT_EQ(score(m.mc_innings[0]), at(430, 250));
+    EXPECT_EQ(scoreboardSideName(m, second, second == m.mi_team1), at(230, 270));
+    if (m.mc_innings[1].mb_started) {
+        EXPECT_EQ(score(m.mc_innings[1]), at(430, 270));
+    }
+    EXPECT_EQ(m.getResultText(), at(230, 290));
+    // Each innings' top scorer past 30 runs with a short enough text, and
+    // its best bowler past one wicket, on the innings' line.
+    for (int slot = 0; slot < 2; ++slot) {
+        SCOPED_TRACE(slot);
+        const CInnings& in = m.mc_innings[slot];
+        if (!in.mb_started)
+            continue;
+        const int y = 250 + 20 * slot;
+        const std::string top = in.topScorerText();
+        const bool showsTop = topScorerRuns(in) > 30 && top.size() < 17;
+        EXPECT_EQ(showsTop ? top : std::string("<none>"), at(660, y));
+        const bool showsBowler = bestBowlerWickets(in) > 1;
+        EXPECT_EQ(showsBowler ? std::string(in.bestBowlerText()) : std::string("<none>"), at(805, y));
+    }
+    for (const CDrawTextItem& t : list.texts())
+        if (t.y >= 190 && t.y <= 290 && t.x >= 230) {
+            EXPECT_EQ(1, t.font) << t.text;
+        }
+    bool rule = false;
+    for (const CDrawRectItem& r : list.shapes())
+        rule = rule || (r.isPanel == 0 && r.x1 == 230 && r.y1 == 242 && r.x2 == 984 && r.y2 == 244);
+    EXPECT_TRUE(rule);
+    bool icon = false;
+    for (const CDrawSpriteItem& s : list.frontSprites())
+        icon = icon || (s.x == 952 && s.y == 218);
+    EXPECT_TRUE(icon);
+    const CHighlightedSpot& spot = *g_todaysScoreboardUi.cards[0];
+    EXPECT_EQ((std::vector<int>{210, 215, 774, 95}), (std::vector<int>{spot.mi_x, spot.mi_y, spot.mi_w, spot.mi_h}));
+
+    // The same match as the second day of five of a first-class match.
+    const int32_t type = m.mi_type;
+    const int32_t day = m.mi_matchDay;
+    const int32_t length = m.mi_length;
+    m.mi_type = 1;
+    m.mi_matchDay = 1;
+    m.mi_length = 5;
+    todaysScoreboardScreen_draw();
+    EXPECT_EQ("Day 2 of 5", at(630, 215));
+    for (const CDrawTextItem& t : list.texts())
+        if (t.x >= 230 && t.y >= 215 && t.y <= 310) {
+            EXPECT_EQ(1, t.font) << t.text;
+            EXPECT_EQ(ALIGN_LEFT, t.alignment) << t.text;
+        }
+    EXPECT_EQ("1st inn", at(450, 250));
+    EXPECT_EQ(inningsScoreText(m.mc_innings[0]), at(530, 250));
+    const int secondY = 280;
+    EXPECT_EQ(scoreboardSideName(m, second, second == m.mi_team1), at(230, secondY));
+    if (m.mc_innings[1].mb_started) {
+        EXPECT_EQ("1st inn", at(450, secondY));
+    }
+    EXPECT_EQ(m.getResultText(), at(230, 310));
+    EXPECT_EQ((std::vector<int>{210, 212, 774, 118}), (std::vector<int>{spot.mi_x, spot.mi_y, spot.mi_w, spot.mi_h}));
+    // A second innings of the first side: its line 20 pixels under the
+    // first, the rest of the card as much lower.
+    const CInnings keptThird = m.mc_innings[2];
+    m.mc_innings[2] = m.mc_innings[0];
+    m.mc_innings[2].mb_started = 1;
+    todaysScoreboardScreen_draw();
+    EXPECT_EQ("1st inn", at(450, 250));
+    EXPECT_EQ("2nd inn", at(450, 270));
+    EXPECT_EQ(inningsScoreText(m.mc_innings[2]), at(530, 270));
+    EXPECT_EQ(scoreboardSideName(m, second, second == m.mi_team1), at(230, 300));
+    EXPECT_EQ(m.getResultText(), at(230, 330));
+    EXPECT_EQ((std::vector<int>{210, 212, 774, 138}), (std::vector<int>{spot.mi_x, spot.mi_y, spot.mi_w, spot.mi_h}));
+    m.mc_innings[2] = keptThird;
+    m.mi_type = type;
+    m.mi_matchDay = day;
+    m.mi_length = length;
+}
+
+// The rows of "Starting Today" item by item: the heading, then one row
+// every 20 pixels with the home side, "vs", the away side, the ground's
+// place and the weather icon, all in the small font.
+TEST_F(TodayScreensTest, FixturesRowsItemByItem)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    todaysFixturesScreen_leave();
+    todaysFixturesScreen_enter();
+    ASSERT_GE(g_todaysRows.size(), 2u);
+    const CDrawList& list = g_todaysFixturesDrawList;
+    auto at = [&](int x, int y) -> const CDrawTextItem* {
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == y)
+                return &t;
+        return nullptr;
+    };
+    const CFixture& first = g_todaysFixtures[static_cast<size_t>(g_todaysRows[0])];
+    const CDrawTextItem* heading = at(230, 190);
+    ASSERT_NE(nullptr, heading);
+    EXPECT_EQ(startingTodayHeading(first.mi_compo, first.mi_round), heading->text);
+    const size_t shown = std::min<size_t>(g_todaysRows.size(), 12);
+    int y = 225;
+    int32_t previous = first.mi_compo;
+    for (size_t k = 0; k < shown; ++k) {
+        SCOPED_TRACE(k);
+        const CFixture& f = g_todaysFixtures[static_cast<size_t>(g_todaysRows[k])];
+        if (f.mi_compo != previous) {
+            y += 50;
+            previous = f.mi_compo;
+        }
+        const std::string home = db_countries[static_cast<size_t>(getCountryIndex(f.mi_homeTeam))].ms_name;
+        const std::string away = db_countries[static_cast<size_t>(getCountryIndex(f.mi_awayTeam))].ms_name;
+        const struct {
+            int x;
+            std::string text;
+        } cells[] = {{230, home}, {450, "vs"}, {560, away}, {780, groundPlace(f.mi_ground)}};
+        for (const auto& c : cells) {
+            const CDrawTextItem* item = at(c.x, y);
+            ASSERT_NE(nullptr, item) << c.x;
+            EXPECT_EQ(c.text, item->text);
+            EXPECT_EQ(1, item->font);
+            EXPECT_EQ(ALIGN_LEFT, item->alignment);
+        }
+        bool icon = false;
+        for (const CDrawSpriteItem& s : list.frontSprites())
+            icon = icon || (s.x == 940 && s.y == y + 3);
+        EXPECT_TRUE(icon);
+        y += 20;
+    }
+    EXPECT_EQ(nullptr, at(450, y));
+    // The day's date above the list.
+    ASSERT_NE(nullptr, at(230, 120));
+    EXPECT_EQ(std::string(m_game.mo_date.toText()), at(230, 120)->text);
+
+    // The profile spot opens the user's coach.
+    const int32_t savedStaff = g_selectedStaff;
+    g_selectedStaff = -1;
+    g_todaysFixturesUi.profile->mi_state = GUI_CLICKED;
+    todaysFixturesScreen_update();
+    EXPECT_EQ(db_coaches[static_cast<size_t>(m_game.mi_userCoach)].mi_id, g_selectedStaff);
+    g_selectedStaff = savedStaff;
+}
+
+// The auto-simulation page's fixed items in their places, fonts and
+// colours: the title, the list's heading, the percentage, the bar's track
+// and the hint box.
+TEST_F(TodayScreensTest, AutoSimulationFixedItemsInTheirPlaces)
+{
+    const float savedPercent = g_autoSimPercent;
+    g_autoSimPercent = 25.0f;
+    autoSimScreen_draw();
+    g_autoSimPercent = savedPercent;
+    const CDrawList& list = g_autoSimDrawList;
+    const struct {
+        int x, y, font, alignment;
+        std::string text;
+    } texts[] = {
+        {512, 15, 2, ALIGN_CENTRE, "Auto simulating"},
+        {611, 185, 9, ALIGN_CENTRE, "News Headlines"},
+        {611, 660, 9, ALIGN_CENTRE, " 25 percent complete..."},
+    };
+    for (const auto& t : texts) {
+        const CDrawTextItem* item = findText(list, t.text);
+        ASSERT_NE(nullptr, item) << t.text;
+        EXPECT_EQ((std::vector<int>{t.x, t.y, t.font, t.alignment}),
+                  (std::vector<int>{item->x, item->y, item->font, item->alignment}))
+            << t.text;
+    }
+    const CDrawTextItem* hint = nullptr;
+    for (const CDrawTextItem& t : list.texts())
+        if (t.text.rfind("Hint: Hold down the SPACE BAR", 0) == 0)
+            hint = &t;
+    ASSERT_NE(nullptr, hint);
+    EXPECT_EQ((std::vector<int>{235, 598, 965, 638, ALIGN_CENTRE, 1}),
+              (std::vector<int>{hint->x, hint->y, hint->right, hint->bottom, hint->alignment, hint->font}));
+    EXPECT_EQ(1, hint->wrap);
+    int track = 0;
+    int bar = 0;
+    for (const CDrawRectItem& r : list.shapes()) {
+        track += r.isPanel == 0 && r.x1 == 183 && r.y1 == 685 && r.x2 == 1009 && r.y2 == 690 && r.colour == 9;
+        bar += r.isPanel == 0 && r.x1 == 183 && r.y1 == 685 && r.x2 == 213 + static_cast<int>(7.96f * 25.0f) &&
+               r.y2 == 690 && r.colour == 7;
+    }
+    EXPECT_EQ(1, track);
+    EXPECT_EQ(1, bar);
+}
+
+// The scoreboard page around its cards: the widgets where the screen makes
+// them, the title, the coach, the filter's label, the day shown and the
+// clock (the close of play on the day itself, the clock on a later one);
+// the profile spot and the filter's choices with their captions.
+TEST_F(TodayScreensTest, ScoreboardPageWidgetsTextsAndControls)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
+    todaysScoreboardScreen_enter();
+    const TodaysScoreboardWidgets& ui = g_todaysScoreboardUi;
+    const struct {
+        const CGUIObject* widget;
+        int x, y, w, h;
+    } places[] = {{ui.profile, 362, 51, 300, 20}, {ui.filter, 770, 127, 200, 25}, {ui.scrollBar, 988, 180, 18, 495}};
+    for (const auto& p : places) {
+        ASSERT_NE(nullptr, p.widget);
+        EXPECT_EQ((std::vector<int>{p.x, p.y, p.w, p.h}),
+                  (std::vector<int>{p.widget->mi_x, p.widget->mi_y, p.widget->mi_w, p.widget->mi_h}));
+    }
+    EXPECT_STREQ("Visit profile page", ui.profile->ms_hint);
+    EXPECT_STREQ("Local & Int", ui.filter->ms_caption);
+    EXPECT_EQ(99, ui.filter->getSelectedId());
+    EXPECT_EQ(0, ui.scrollBar->mb_horizontal);
+
+    const CDrawList& list = g_todaysScoreboardDrawList;
+    auto at = [&](int x, int y) -> const CDrawTextItem* {
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == y)
+                return &t;
+        return nullptr;
+    };
+    const CCoach& coach = db_coaches[static_cast<size_t>(m_game.mi_userCoach)];
+    char day[32];
+    ASSERT_TRUE(formatGameDate(day, sizeof day, g_lastScoreboardDate.mi_day, g_lastScoreboardDate.mi_month,
+                               g_lastScoreboardDate.mi_year));
+    const struct {
+        int x, y, font, alignment;
+        std::string text;
+    } texts[] = {
+        {512, 15, 2, ALIGN_CENTRE, "Today's Scoreboard"},
+        {512, 53, 6, ALIGN_CENTRE, std::string(coach.ms_firstName) + " " + coach.ms_surname},
+        {700, 127, 1, ALIGN_LEFT, "Filter"},
+        {230, 120, 1, ALIGN_LEFT, day},
+        {13, 14, 1, ALIGN_LEFT, m_game.mo_date.toText()},
+        {13, 34, 1, ALIGN_LEFT, "22:45"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.text);
+        const CDrawTextItem* item = at(t.x, t.y);
+        ASSERT_NE(nullptr, item);
+        EXPECT_EQ(t.text, item->text);
+        EXPECT_EQ(t.font, item->font);
+        EXPECT_EQ(t.alignment, item->alignment);
+    }
+    int panels = 0;
+    for (const CDrawRectItem& r : list.shapes())
+        panels += r.isPanel == 1 && ((r.x1 == 167 && r.y1 == 110 && r.x2 == 1019 && r.y2 == 168) ||
+                                     (r.x1 == 167 && r.y1 == 170 && r.x2 == 1019 && r.y2 == 695));
+    EXPECT_EQ(2, panels);
+    // A later day than the scoreboard's: the clock instead.
+    const ScoreboardDate savedDate = g_lastScoreboardDate;
+    g_lastScoreboardDate.mi_day = m_game.mo_date.mi_day == 1 ? 2 : m_game.mo_date.mi_day - 1;
+    todaysScoreboardScreen_draw();
+    ASSERT_NE(nullptr, at(13, 34));
+    EXPECT_EQ(std::string(m_game.mo_date.timeText()), at(13, 34)->text);
+    g_lastScoreboardDate = savedDate;
+
+    // The profile spot opens the user's coach.
+    const int32_t savedStaff = g_selectedStaff;
+    g_selectedStaff = -1;
+    ui.profile->mi_state = GUI_CLICKED;
+    todaysScoreboardScreen_update();
+    EXPECT_EQ(coach.mi_id, g_selectedStaff);
+    g_selectedStaff = savedStaff;
+
+    // The filter's choices and their captions; each puts the list back at
+    // its first card.
+    const struct {
+        int32_t value;
+        std::string caption;
+    } choices[] = {{0, "All games"}, {-1, "International Games"}, {3, db_countries[2].ms_name},
+                   {99, "Local & Int"}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.value);
+        ui.scrollBar->mi_value = ui.scrollBar->mi_maximum;
+        ui.filter->selectById(c.value);
+        ui.filter->mi_mode = DROPDOWN_PICKED;
+        todaysScoreboardScreen_update();
+        EXPECT_EQ(c.caption, ui.filter->ms_caption);
+        EXPECT_NE(DROPDOWN_PICKED, ui.filter->mi_mode);
+        EXPECT_EQ(0, ui.scrollBar->mi_value);
+    }
+}
+
+// "In Progress" item by item: a match of the day taken up again on its
+// second day of four as a first-class match: the heading, the sides, the
+// coming day and the ground, the rule, each side's innings line and the
+// state; a one-day match takes only its heading.
+TEST_F(TodayScreensTest, InProgressCardItemByItem)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
+    ASSERT_FALSE(db_matches.empty());
+    CMatch& m = *db_matches.front();
+    ASSERT_TRUE(m.mc_innings[0].mb_started);
+    const CMatch kept = m;
+    while (db_matches.size() > 1) {
+        delete db_matches.back();
+        db_matches.pop_back();
+    }
+    m.mi_type = 1;
+    m.mi_state = kStatePlay;
+    m.mi_matchDay = 0;
+    m.mi_length = 4;
+    m.mc_innings[2].mb_started = 0;
+    m.mc_innings[3].mb_started = 0;
+    todaysFixturesScreen_leave();
+    todaysFixturesScreen_enter();
+    g_todaysFixturesUi.inProgress->mi_state = GUI_CLICKED;
+    todaysFixturesScreen_update();
+    ASSERT_EQ(VIEW_IN_PROGRESS, g_todaysView);
+    // Every game of the day.
+    g_todaysFixturesUi.filter->selectById(0);
+    g_todaysFixturesUi.filter->mi_mode = DROPDOWN_PICKED;
+    todaysFixturesScreen_update();
+    ASSERT_EQ(1u, g_todaysRows.size());
+    const CDrawList& list = g_todaysFixturesDrawList;
+    auto at = [&](int x, int y) {
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == y)
+                return t.text;
+        return std::string("<none>");
+    };
+    const int32_t first = m.mc_innings[0].mi_battingTeam;
+    const int32_t second = m.mc_innings[1].mi_battingTeam;
+    EXPECT_EQ(inProgressHeading(m.mi_competition), at(230, 190));
+    EXPECT_EQ(std::string(m.getSideName(m.mi_team1)) + " vs " + m.getSideName(m.mi_team2), at(230, 215));
+    EXPECT_EQ("Day 2 of 4", at(630, 215));
+    EXPECT_NE("<none>", at(800, 215));
+    bool rule = false;
+    for (const CDrawRectItem& r : list.shapes())
+        rule = rule || (r.isPanel == 0 && r.x1 == 230 && r.y1 == 242 && r.x2 == 984 && r.y2 == 244);
+    EXPECT_TRUE(rule);
+    EXPECT_EQ(m.getSideName(first), at(230, 250));
+    EXPECT_EQ("1st inn", at(450, 250));
+    EXPECT_EQ(inningsScoreText(m.mc_innings[0]), at(530, 250));
+    EXPECT_EQ(m.getSideName(second), at(230, 280));
+    if (m.mc_innings[1].mb_started) {
+        EXPECT_EQ("1st inn", at(450, 280));
+        EXPECT_EQ(inningsScoreText(m.mc_innings[1]), at(530, 280));
+    }
+    EXPECT_EQ(m.getResultText(), at(230, 310));
+
+    // The top scorer of the first innings shows while his text stays under
+    // 17 characters: a surname that makes it 16 shows, one that makes it
+    // 17 does not.
+    const CInnings& opening = m.mc_innings[0];
+    if (topScorerRuns(opening) > 30) {
+        CPlayer& batsman =
+            db_players[static_cast<size_t>(opening.mc_batting[opening.mi_topBatsmen[0]].mi_player)];
+        const std::string savedSurname = batsman.ms_surname;
+        const size_t rest = std::strlen(opening.topScorerText()) - savedSurname.size();
+        for (const size_t length : {size_t{16}, size_t{17}}) {
+            SCOPED_TRACE(length);
+            ASSERT_LT(rest, length);
+            std::snprintf(batsman.ms_surname, sizeof batsman.ms_surname, "%s",
+                          std::string(length - rest, 'q').c_str());
+            ASSERT_EQ(length, std::strlen(opening.topScorerText()));
+            todaysFixturesScreen_draw();
+            EXPECT_EQ(length < 17 ? std::string(opening.topScorerText()) : std::string("<none>"), at(660, 250));
+        }
+        std::snprintf(batsman.ms_surname, sizeof batsman.ms_surname, "%s", savedSurname.c_str());
+    }
+
+    // The same match as a one-day match: its heading alone.
+    m.mi_type = 2;
+    todaysFixturesScreen_draw();
+    EXPECT_EQ(inProgressHeading(m.mi_competition), at(230, 190));
+    EXPECT_EQ("<none>", at(230, 215));
+    EXPECT_EQ("<none>", at(630, 215));
+    m = kept;
+}
+
+// Which view the fixtures screen opens on and which view buttons it offers:
+// today's fixtures with no match yet; no fixture but the day's matches; or
+// neither.
+TEST_F(TodayScreensTest, FixturesScreenOpensOnTheViewThatHasRows)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    ASSERT_FALSE(g_todaysFixtures.empty());
+    std::vector<CMatch*> matches;
+    matches.swap(db_matches);
+    todaysFixturesScreen_leave();
+    todaysFixturesScreen_enter();
+    EXPECT_EQ(VIEW_STARTING_TODAY, g_todaysView);
+    EXPECT_FALSE(g_todaysFixturesUi.startingToday->mb_disabled);
+    EXPECT_TRUE(g_todaysFixturesUi.inProgress->mb_disabled);
+    matches.swap(db_matches);
+
+    // The day played: its matches remain, its fixtures are gone.
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
+    ASSERT_FALSE(db_matches.empty());
+    const std::vector<CFixture> fixtures = g_todaysFixtures;
+    g_todaysFixtures.clear();
+    todaysFixturesScreen_leave();
+    todaysFixturesScreen_enter();
+    EXPECT_EQ(VIEW_IN_PROGRESS, g_todaysView);
+    EXPECT_TRUE(g_todaysFixturesUi.startingToday->mb_disabled);
+    EXPECT_FALSE(g_todaysFixturesUi.inProgress->mb_disabled);
+
+    matches.clear();
+    matches.swap(db_matches);
+    todaysFixturesScreen_leave();
+    todaysFixturesScreen_enter();
+    EXPECT_EQ(VIEW_IN_PROGRESS, g_todaysView);
+    EXPECT_TRUE(g_todaysFixturesUi.startingToday->mb_disabled);
+    EXPECT_TRUE(g_todaysFixturesUi.inProgress->mb_disabled);
+    EXPECT_TRUE(hasText(g_todaysFixturesDrawList, "No games to show"));
+    matches.swap(db_matches);
+    g_todaysFixtures = fixtures;
 }

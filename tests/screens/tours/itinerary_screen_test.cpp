@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/application.h"
 #include "app/navigation_globals.h"
 #include "competitions/tour.h"
 #include "gui/draw.h"
@@ -558,4 +559,268 @@ TEST_F(ItineraryScreen, SeriesTitleOfEveryKindOfTour)
         ASSERT_NE(nullptr, title);
         EXPECT_EQ(c.title, title->text) << c.host << " v " << c.visitor;
     }
+}
+
+// Every widget of the editor: place, size, caption and hint, the eighteen
+// row areas and the event-kind menu's width.
+TEST_F(ItineraryScreen, WidgetsInTheirPlaces)
+{
+    itineraryScreen_enter();
+    const CItineraryWidgets& c = g_itineraryControls;
+    const struct {
+        const CGUIObject* widget;
+        int x, y, w, h;
+        const char* caption;
+        const char* hint;
+    } widgets[] = {
+        {c.header, 209, 100, 808, 30, "Itinerary", nullptr},
+        {c.itineraryTab, 220, 206, 150, 23, "Itinerary", "View itinerary"},
+        {c.overviewTab, 380, 206, 200, 23, "Overview and Schedule", "View series overview"},
+        {c.statsTab, 590, 206, 150, 23, "Player Stats", "View series player statistics"},
+        {c.earlier, 620, 590, 90, 23, "<<< 1 Day", "Move whole tour backward by 1 day"},
+        {c.later, 715, 590, 90, 23, ">>> 1 Day", "Move whole tour forward by 1 day"},
+        {c.shorter, 810, 590, 75, 23, "-1 Day", nullptr},
+        {c.longer, 890, 590, 75, 23, "+1 Day", "Increase length of tour by 1 day"},
+        {c.addEvent, 450, 640, 140, 23, "Add Event", nullptr},
+        {c.eventBack, 450, 670, 40, 23, "<", "Move event back"},
+        {c.eventForward, 500, 670, 40, 23, ">", "Move event forward"},
+        {c.cancelEvent, 550, 670, 50, 23, "Cancel", nullptr},
+        {c.scrollBar, 970, 250, 20, 360, nullptr, nullptr},
+    };
+    for (const auto& w : widgets) {
+        ASSERT_NE(nullptr, w.widget);
+        SCOPED_TRACE(w.caption ? w.caption : "scroll bar");
+        EXPECT_EQ((std::vector<int>{w.x, w.y, w.w, w.h}),
+                  (std::vector<int>{w.widget->mi_x, w.widget->mi_y, w.widget->mi_w, w.widget->mi_h}));
+        if (w.caption) {
+            EXPECT_STREQ(w.caption, w.widget->ms_caption);
+        }
+        if (w.hint) {
+            EXPECT_STREQ(w.hint, w.widget->ms_hint);
+        }
+    }
+    EXPECT_EQ(0, c.scrollBar->mb_horizontal);
+    EXPECT_EQ(0, c.scrollBar->mi_minimum);
+    for (int r = 0; r < 18; ++r) {
+        const CHighlightedSpot& row = *c.rows[r];
+        EXPECT_EQ((std::vector<int>{220, 250 + 20 * r, 745, 19}),
+                  (std::vector<int>{row.mi_x, row.mi_y, row.mi_w, row.mi_h}))
+            << r;
+    }
+    EXPECT_EQ(150, c.kindMenu->mi_w);
+    EXPECT_FALSE(c.kindMenu->mb_visible);
+}
+
+// The items of the page in their places and fonts: the title, the series
+// title, the selected event's heading, day and kind, each event's label and
+// highlight (the selected one in its own colour), its ground and the count.
+TEST_F(ItineraryScreen, PageItemsInTheirPlacesAndFonts)
+{
+    addGround(9, "Bay Road", 1);
+    std::snprintf(db_grounds.back().ms_displayName, sizeof db_grounds.back().ms_displayName, "Bay Road");
+    tour().mvo_itinerary[1].mi_arg2 = 9;
+    itineraryScreen_enter();
+    itinerarySelectRow(9);
+    ASSERT_EQ(1, g_itinerarySelectedEvent);
+    const CDrawList& l = g_itineraryDrawList;
+    const struct {
+        int x, y, font, alignment;
+        std::string text;
+    } texts[] = {
+        {512, 15, 4, ALIGN_CENTRE, "Westmark in Eastland Land"},
+        {512, 53, 2, ALIGN_CENTRE, "First Class Series"},
+        {230, 630, 2, ALIGN_LEFT, "Selected Event"},
+        {230, 655, 1, ALIGN_LEFT, "9"},
+        {260, 655, 1, ALIGN_LEFT, "First Class Match"},
+        {370, 250 + 20 * 2, 2, ALIGN_LEFT, "1st Match - Day 1"},
+        {370, 250 + 20 * 6, 2, ALIGN_LEFT, "1st Match - Day 5"},
+        {370, 250 + 20 * 9, 2, ALIGN_LEFT, "2nd Match - Day 1"},
+        {670, 250 + 20 * 2, 1, ALIGN_LEFT, "TBC"},
+        {670, 250 + 20 * 9, 1, ALIGN_LEFT, "Bay Road"},
+        {812, 627, 2, ALIGN_CENTRE, "2 Matches scheduled"},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.text);
+        const CDrawTextItem* item = drawnAt(t.y, t.x);
+        ASSERT_NE(nullptr, item);
+        EXPECT_EQ(t.text, item->text);
+        EXPECT_EQ(t.font, item->font);
+        EXPECT_EQ(t.alignment, item->alignment);
+    }
+    // Later days of an event carry no ground.
+    EXPECT_EQ(nullptr, drawnAt(250 + 20 * 3, 670));
+    // The highlight of each day of both Tests: the selected one's colour
+    // differs from the other's.
+    auto highlight = [&](int row) {
+        const int y = 250 + 20 * row;
+        for (const CDrawRectItem& r : l.shapes())
+            if (r.isPanel == 0 && r.x1 == 221 && r.y1 == y + 1 && r.x2 == 964 && r.y2 == y + 18)
+                return r.colour;
+        return -1;
+    };
+    for (int row : {2, 3, 4, 5, 6})
+        EXPECT_EQ(9, highlight(row)) << row;
+    for (int row : {9, 10, 11, 12, 13})
+        EXPECT_EQ(12, highlight(row)) << row;
+    for (int row : {0, 1, 7, 8, 14})
+        EXPECT_EQ(-1, highlight(row)) << row;
+    // With the date shown: the date and the clock in the corner.
+    {
+        CApplication application;
+        application.mb_showDate = 1;
+        CApplication* const saved = g_application;
+        g_application = &application;
+        itineraryScreen_draw();
+        g_application = saved;
+        const CDrawTextItem* date = drawnAt(14, 13);
+        const CDrawTextItem* clock = drawnAt(34, 13);
+        ASSERT_NE(nullptr, date);
+        ASSERT_NE(nullptr, clock);
+        EXPECT_EQ(std::string(g_cricket->mo_date.toText()), date->text);
+        EXPECT_EQ(std::string(g_cricket->mo_date.timeText()), clock->text);
+        EXPECT_EQ(1, date->font);
+        EXPECT_EQ(1, clock->font);
+    }
+    // The season strip's names in the small font.
+    for (const CDrawTextItem& t : l.texts())
+        if (t.y == 160 || t.y == 180) {
+            EXPECT_EQ(1, t.font) << t.text;
+            EXPECT_EQ(ALIGN_CENTRE, t.alignment) << t.text;
+        }
+    // The panel of the whole page.
+    int page = 0;
+    for (const CDrawRectItem& r : l.shapes())
+        page += r.isPanel == 1 && r.x1 == 209 && r.y1 == 152 && r.x2 == 1017 && r.y2 == 713;
+    EXPECT_EQ(1, page);
+}
+
+// A click on a row selects the event that occupies its day: each kind over
+// the days it lasts and not the day after; a free day selects nothing.
+TEST_F(ItineraryScreen, ARowSelectsTheEventCoveringItsDay)
+{
+    tour().mvo_itinerary = {event(TOUR_EVENT_TEST, 1),          event(TOUR_EVENT_FOUR_DAY_GAME, 7),
+                            event(TOUR_EVENT_THREE_DAY_GAME, 12), event(TOUR_EVENT_ONE_DAY_GAME, 16),
+                            event(TOUR_EVENT_ODI, 18),          event(TOUR_EVENT_T20I, 20),
+                            event(TOUR_EVENT_END, 30)};
+    itineraryScreen_enter();
+    const struct {
+        int32_t day, event;  // -1: none
+    } rows[] = {
+        {0, -1},  {1, 0},   {5, 0},   {6, -1},  {7, 1},   {10, 1},  {11, -1}, {12, 2},
+        {14, 2},  {15, -1}, {16, 3},  {17, -1}, {18, 4},  {19, -1}, {20, 5},  {21, -1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.day);
+        g_itineraryControls.scrollBar->setValue(r.day < 17 ? 0 : r.day - 17);
+        itinerarySelectRow(r.day - g_itineraryControls.scrollBar->mi_value);
+        EXPECT_EQ(r.day, g_itinerarySelectedDay);
+        EXPECT_EQ(r.event, g_itinerarySelectedEvent);
+        // The event's own buttons go with a selected event; "Add Event"
+        // with a free day.
+        const CItineraryWidgets& c = g_itineraryControls;
+        for (const CButton* button : {c.eventBack, c.eventForward, c.cancelEvent})
+            EXPECT_EQ(r.event >= 0, button->mb_visible != 0) << button->ms_caption;
+        if (r.event >= 0) {
+            EXPECT_TRUE(c.addEvent->mb_disabled);
+        }
+    }
+}
+
+// The event-kind menu's captions and ids on a free day, by the tour's
+// format and class; a three-country tour offers nothing.
+TEST_F(ItineraryScreen, KindMenuCaptionsByFormatAndClass)
+{
+    using Items = std::vector<std::pair<int, std::string>>;
+    const struct {
+        int32_t format, cls;
+        Items items;
+    } cases[] = {
+        {0, 0, {{6, "Test Match"}, {4, "3 Day Tour Game"}, {5, "4 Day Tour Game"}, {1000, "Cancel"}}},
+        {0, 1, {{6, "First Class Match"}, {4, "3 Day Tour Game"}, {5, "4 Day Tour Game"}, {1000, "Cancel"}}},
+        {0, 2, {{6, "Match in series"}, {4, "3 Day Tour Game"}, {5, "4 Day Tour Game"}, {1000, "Cancel"}}},
+        {1, 0, {{2, "ODI"}, {3, "One Day Tour Game"}, {1000, "Cancel"}}},
+        {1, 1, {{2, "List-A match"}, {3, "One Day Tour Game"}, {1000, "Cancel"}}},
+        {1, 2, {{2, "Match in series"}, {3, "One Day Tour Game"}, {1000, "Cancel"}}},
+        {2, 0, {{1, "Int T20"}, {1000, "Cancel"}}},
+        {2, 1, {{1, "T20"}, {1000, "Cancel"}}},
+        {2, 2, {{1, "T20"}, {1000, "Cancel"}}},
+        {3, 0, {}},
+    };
+    tour().mvo_itinerary = {event(TOUR_EVENT_END, 30)};
+    itineraryScreen_enter();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.format) + "/" + std::to_string(c.cls));
+        tour().mi_format = c.format;
+        g_itineraryTourClass = c.cls;
+        g_itinerarySelectedEvent = -1;
+        itinerarySelectRow(3);
+        ASSERT_EQ(3, g_itinerarySelectedDay);
+        Items items;
+        for (const CListItem& item : g_itineraryControls.kindMenu->mv_items)
+            items.emplace_back(item.mi_id, item.ms_text);
+        EXPECT_EQ(c.items, items);
+        EXPECT_EQ(c.items.empty(), g_itineraryControls.addEvent->mb_disabled != 0);
+    }
+}
+
+// The wheel moves the calendar a day at a time within the bar's range, and
+// not while the bar is being dragged.
+TEST_F(ItineraryScreen, TheWheelMovesTheCalendarADayAtATime)
+{
+    tour().mvo_itinerary.back().mi_day = 30;
+    itineraryScreen_enter();
+    CScrollBar& bar = *g_itineraryControls.scrollBar;
+    const int most = bar.mi_maximum;
+    ASSERT_GT(most, 1);
+    CWindow window;
+    CWindow* const saved = g_window;
+    g_window = &window;
+    const std::string firstDate = drawnAt(250, 235)->text;
+    window.mi_wheel = -1;
+    itineraryScreen_update();
+    EXPECT_EQ(1, bar.mi_value);
+    ASSERT_NE(nullptr, drawnAt(250, 235));
+    EXPECT_NE(firstDate, drawnAt(250, 235)->text);
+    window.mi_wheel = 1;
+    itineraryScreen_update();
+    window.mi_wheel = 1;
+    itineraryScreen_update();
+    EXPECT_EQ(0, bar.mi_value);
+    EXPECT_EQ(firstDate, drawnAt(250, 235)->text);
+    // Dragging the bar: the wheel waits.
+    window.mb_leftButton = 1;
+    window.mi_mouseX = bar.mi_x + bar.mi_w / 2;
+    window.mi_mouseY = bar.mi_y + bar.mi_h / 2;
+    window.mi_wheel = -1;
+    itineraryScreen_update();
+    EXPECT_EQ(0, bar.mi_value);
+    window.mb_leftButton = 0;
+    for (int k = 0; k < most + 3; ++k) {
+        window.mi_wheel = -1;
+        itineraryScreen_update();
+    }
+    EXPECT_EQ(most, bar.mi_value);
+    g_window = saved;
+}
+
+// "Add Event" opens the event-kind menu just below itself.
+TEST_F(ItineraryScreen, AddEventOpensTheMenuBelowTheButton)
+{
+    itineraryScreen_enter();
+    itinerarySelectRow(15);
+    ASSERT_EQ(-1, g_itinerarySelectedEvent);
+    CItineraryWidgets& c = g_itineraryControls;
+    ASSERT_FALSE(c.addEvent->mb_disabled);
+    ASSERT_FALSE(c.kindMenu->mb_visible);
+    CWindow window;
+    CWindow* const saved = g_window;
+    g_window = &window;
+    c.addEvent->mi_state = GUI_CLICKED;
+    itineraryScreen_update();
+    g_window = saved;
+    EXPECT_TRUE(c.kindMenu->mb_visible);
+    EXPECT_EQ(MENU_OPEN, c.kindMenu->mi_mode);
+    EXPECT_EQ(450, c.kindMenu->mi_x);
+    EXPECT_EQ(640 + 23, c.kindMenu->mi_y);
+    EXPECT_EQ(20 * static_cast<int>(c.kindMenu->mv_items.size()), c.kindMenu->mi_h);
 }
