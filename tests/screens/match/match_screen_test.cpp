@@ -984,6 +984,103 @@ TEST_F(MatchScreenTest, ScreenWidgetsStandInTheirPlaces)
     EXPECT_TRUE(g_lockAggressionBoxes[1]->mb_checked);
 }
 
+// Every screen widget enter builds, as built: caption, hint, rectangle and
+// skin style; the power-play button only in a one-day international and
+// "Declare" only in a match that may declare; the aggression pairs in the
+// widget block with ">" before "<".
+TEST_F(MatchScreenTest, EveryScreenWidgetAsBuilt)
+{
+    struct Want {
+        const CGUIObject* widget;
+        const char* caption;
+        const char* hint;
+        int x, y, w, h, style;
+    };
+    auto expectWidget = [](const Want& want, const char* type) {
+        ASSERT_NE(nullptr, want.widget) << want.caption << " " << type;
+        const CGUIObject& w = *want.widget;
+        EXPECT_STREQ(want.caption, w.ms_caption) << type;
+        EXPECT_STREQ(want.hint, w.ms_hint) << want.caption << " " << type;
+        EXPECT_EQ(want.x, w.mi_x) << want.caption << " " << type;
+        if (want.y >= 0)  // the panel layouts move some of them down
+            EXPECT_EQ(want.y, w.mi_y) << want.caption << " " << type;
+        EXPECT_EQ(want.w, w.mi_w) << want.caption << " " << type;
+        if (want.h >= 0)  // and set their heights
+            EXPECT_EQ(want.h, w.mi_h) << want.caption << " " << type;
+        EXPECT_EQ(want.style, w.mi_style) << want.caption << " " << type;
+    };
+    for (const int32_t type : {kMatchOdi, kMatchTest}) {
+        CMatch& added = addMatch(0);
+        added.mi_type = type;
+        enterMatch(1);
+        const char* name = type == kMatchOdi ? "one-day international" : "Test";
+        const Want fixed[] = {
+            {g_mainButton, g_mainButton->ms_caption, "Continue the simulation", 873, 723, 170, 45, 15},
+            {g_nextStageButton, "Continue", "Move on to the next stage of the game", 895, 730, 127, 27, 4},
+            {g_optionsButton, "Options", " ", 138, 737, 120, 23, 0},
+            {g_leaveMatchButton, "Main Screen", "Return to the main screen", 10, 737, 118, 23, 0},
+            {g_autoplayButton, "Autoplay", "Fast forward without watching game", 266, 737, 118, 23, 0},
+            {g_newBallButton, "Take new ball", "Accept the offer of a brand new ball", 15, 640, 150, 23, 0},
+            {g_changeBowlerButton, "Change Bowler", "Make a bowling change", 15, 610, 150, 23, 0},
+            {g_conditionsButton, "Conditions", "View pitch conditions", 900, 85, 82, 23, 0},
+            {g_batsmanInfoButtons[0], "Info", " ", 100, 273, 60, 23, 0},
+            {g_batsmanInfoButtons[1], "Info", " ", 100, 477, 60, 23, 0},
+            {g_panelNameSpots[0], g_panelNameSpots[0]->ms_caption, g_panelNameSpots[0]->ms_hint, 5, -1, 175, -1, 0},
+            {g_panelNameSpots[1], g_panelNameSpots[1]->ms_caption, g_panelNameSpots[1]->ms_hint, 5, -1, 175, -1, 0},
+        };
+        for (const Want& w : fixed)
+            expectWidget(w, name);
+        const int rows[4] = {208, 248, 412, 452};
+        for (int k = 0; k < 4; ++k) {
+            expectWidget({g_aggressionButtons[2 * k], "<", "Decrease aggression", 10, rows[k], 30, -1, 0}, name);
+            expectWidget({g_aggressionButtons[2 * k + 1], ">", "Increase aggression", 150, rows[k], 30, -1, 0}, name);
+            ASSERT_NE(nullptr, g_bowlPlanSpots[k]);
+            EXPECT_EQ(45, g_bowlPlanSpots[k]->mi_x) << k;
+            EXPECT_EQ(rows[k], g_bowlPlanSpots[k]->mi_y) << k;
+            EXPECT_EQ(100, g_bowlPlanSpots[k]->mi_w) << k;
+            EXPECT_EQ(20, g_bowlPlanSpots[k]->mi_h) << k;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const std::string caption = std::to_string(k + 1);
+            const std::string hint = "View innings " + caption;
+            ASSERT_NE(nullptr, g_inningsSpots[k]) << name;
+            EXPECT_EQ(caption, g_inningsSpots[k]->ms_caption) << name;
+            EXPECT_EQ(hint, g_inningsSpots[k]->ms_hint) << name;
+        }
+        const std::vector<CGUIObject*>& block = g_matchWidgets.mvp_widgets;
+        auto at = [&](const CGUIObject* widget) {
+            const auto found = std::find(block.begin(), block.end(), widget);
+            return found == block.end() ? -1 : static_cast<int>(found - block.begin());
+        };
+        for (int k = 0; k < 4; ++k) {
+            ASSERT_GE(at(g_aggressionButtons[2 * k + 1]), 0) << k;
+            EXPECT_EQ(at(g_aggressionButtons[2 * k + 1]) + 1, at(g_aggressionButtons[2 * k])) << k;
+            if (k > 0)
+                EXPECT_EQ(at(g_aggressionButtons[2 * k - 2]) + 1, at(g_aggressionButtons[2 * k + 1])) << k;
+        }
+        if (type == kMatchOdi) {
+            expectWidget({g_powerplayButton, "Take Power Play", "Take one of the two optional powerplays", 15, 640, 150,
+                          23, 0},
+                         name);
+            EXPECT_GE(at(g_powerplayButton), 0);
+            EXPECT_EQ(-1, at(g_declareButton));
+        } else {
+            expectWidget({g_declareButton, "Declare", "End this innings prematurely", 15, 610, 150, 23, 0}, name);
+            EXPECT_GE(at(g_declareButton), 0);
+            EXPECT_EQ(-1, at(g_powerplayButton));
+        }
+        ASSERT_NE(nullptr, g_rowMenu);
+        EXPECT_FALSE(g_rowMenu->mb_visible);
+        EXPECT_EQ(130, g_rowMenu->mi_w);
+        g_window->mp_leave();
+        g_window->mp_leave = emptyScreenCallback;
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        g_matchStartDone = 0;
+    }
+}
+
 TEST_F(MatchScreenTest, TheWidgetBlockKeepsItsOrder)
 {
     addMatch(0);
