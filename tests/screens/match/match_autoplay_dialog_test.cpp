@@ -303,9 +303,20 @@ TEST_F(AutoplayDialogTest, TheBoxesOfferedThroughATwentyOverMatch)
         click(box(k));
         EXPECT_EQ(firstStops[k], g_autoplayStopPoint) << k;
     }
-    // "Yes" on "End of Innings": the reply opens.
+    // "Yes" on "End of Innings": the reply opens, and the next opening is on
+    // the first box again.
     click(g_autoplayDialog->mvp_children[4]);
     ASSERT_EQ(1, m.mi_curInnings);
+    EXPECT_EQ(AUTOPLAY_END_OF_MATCH, g_autoplayStopPoint);
+    click(g_autoplayButton);
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(j == 0, box(j)->mb_checked != 0) << j;
+    // "No" closes it and asks for no redraw.
+    g_matchDrawLists.clear();
+    m_window->mb_redraw = 0;
+    click(g_autoplayDialog->mvp_children[5]);
+    EXPECT_FALSE(g_autoplayDialog->mb_visible);
+    EXPECT_TRUE(g_matchDrawLists.texts().empty());
     clearMatchMessages();
     g_messageDialog->reset();
     if (g_nextStageButton->mb_visible)
