@@ -301,34 +301,44 @@ TEST_F(BallInPlayTest, FieldersRunToMeetTheBallAtItsArrival)
         float lineX, direction, power;
         bool edged;
         std::vector<Figure> figures;
-        int32_t chaser;  // -1: nobody runs
+        int32_t chaser;      // -1: nobody runs
+        bool stands = true;  // nobody running: those placed stand, or are left alone
+        float speed = 0.5f;
     };
     const float kAway = 100.0f;  // everybody else stands at this y, behind the striker
     const Case cases[] = {
         {"a fielder down the line", kMatchT20i, 391, 180, 300, false, {{7, 391, 420}}, 7},
         {"the same in a one-day match", kMatchOdi, 391, 180, 300, false, {{7, 391, 420}}, 7},
         {"held to a short run", kMatchT20i, 391, 180, 40, false, {{7, 391, 420}}, 7},
-        {"far out, beyond the rope", kMatchT20i, 391, 180, 400, false, {{7, 391, 530}}, 7},
-        {"off the line", kMatchT20i, 391, 180, 300, false, {{7, 430, 400}}, 7},
+        {"far out, beyond the rope", kMatchT20i, 391, 180, 300, false, {{7, 391, 640}}, 7, true, 2.0f},
+        {"far out, 140 from the middle", kMatchT20i, 391, 180, 400, false, {{7, 391, 640}}, 7},
+        {"off the line, leg side", kMatchT20i, 391, 180, 300, false, {{7, 430, 400}}, 7},
+        {"off the line, off side", kMatchT20i, 391, 180, 300, false, {{7, 360, 400}}, 7},
         {"the bowler", kMatchT20i, 391, 180, 300, false, {{kFigureBowler, 391, 420}}, kFigureBowler},
-        {"the bowler by the bowler's stumps", kMatchT20i, 400, 180, 300, false, {{kFigureBowler, 400, 330}},
+        {"the bowler by the bowler's stumps", kMatchT20i, 400, 180, 300, false, {{kFigureBowler, 400, 300}},
          kFigureBowler},
-        {"the bowler too deep", kMatchT20i, 391, 180, 400, false, {{kFigureBowler, 391, 520}}, -1},
+        {"the bowler too deep", kMatchT20i, 391, 180, 400, false, {{kFigureBowler, 391, 520}}, -1, false},
         {"by the pitch", kMatchT20i, 391, 180, 300, false, {{7, 391, 345}}, 7},
         {"too near the bat", kMatchT20i, 391, 180, 300, false, {{7, 391, 262}}, -1},
         {"behind the ball", kMatchT20i, 391, 180, 300, false, {{7, 391, 250}}, -1},
         {"an edge", kMatchT20i, 391, 180, 300, true, {{7, 420, 400}}, 7},
         {"a nearer man takes over", kMatchT20i, 391, 180, 300, false, {{6, 391, 500}, {7, 391, 380}}, 7},
         {"a farther man leaves it", kMatchT20i, 391, 180, 300, false, {{6, 391, 380}, {7, 391, 500}}, 6},
-        {"out of the way of a ball going up", kMatchT20i, 391, 30, 300, false, {{7, 420, 300}}, -1},
+        {"wrong side of a ball to leg", kMatchT20i, 391, 200, 300, false, {{7, 415, 420}}, -1, false},
+        {"wrong side of a ball to off", kMatchT20i, 391, 160, 300, false, {{7, 370, 420}}, -1, false},
+        {"out of the way of a ball going up", kMatchT20i, 391, 30, 300, false, {{7, 420, 300}}, -1, false},
+        {"level with a ball going up", kMatchT20i, 391, 30, 300, false, {{7, 420, 285}}, -1},
+        {"square of a ball going left", kMatchT20i, 391, 270, 300, false, {{7, 300, 400}}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUpFigures();
         resetBallInPlayGlobals();
         for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k) {
-            g_groundFigures[k].mf_x = 250.0f + 12.0f * static_cast<float>(k);
-            g_groundFigures[k].mf_y = c.direction == 180 ? kAway : 600.0f;
+            // On the wrong side of the ball, or out of its way.
+            const bool across = c.direction > 120.0f && c.direction < 250.0f;
+            g_groundFigures[k].mf_x = (c.direction > 250.0f ? 420.0f : 250.0f) + 12.0f * static_cast<float>(k);
+            g_groundFigures[k].mf_y = across ? kAway : 600.0f;
             g_groundFigures[k].mi_state = kFigureWalking;  // with no step left to take
             g_groundFigures[k].mi_step = 0;
             g_groundFigures[k].mi_stepCount = 0;
@@ -340,7 +350,7 @@ TEST_F(BallInPlayTest, FieldersRunToMeetTheBallAtItsArrival)
         match->mi_type = c.type;
         g_ballLineX = c.lineX;
         g_ballLineY = 255.0f;
-        strike(kShotStraightDrive, c.direction, c.power, 0.0f, 0.5f);
+        strike(kShotStraightDrive, c.direction, c.power, 0.0f, c.speed);
         d().mb_edged = c.edged ? 1 : 0;
         d().mb_chaseStarted = 0;
         g_ballHit = 0;  // no chase to the ball's stop after this: only the meetings
@@ -360,10 +370,8 @@ TEST_F(BallInPlayTest, FieldersRunToMeetTheBallAtItsArrival)
                 EXPECT_EQ(kFigureWalking, g_groundFigures[k].mi_state) << k;
         }
         if (c.chaser < 0) {
-            for (const Figure& f : c.figures) {
-                const bool skipped = f.k == kFigureBowler || c.direction != 180;
-                EXPECT_EQ(skipped ? kFigureWalking : kFigureStanding, g_groundFigures[f.k].mi_state) << f.k;
-            }
+            for (const Figure& f : c.figures)
+                EXPECT_EQ(c.stands ? kFigureStanding : kFigureWalking, g_groundFigures[f.k].mi_state) << f.k;
             EXPECT_EQ(-7, g_returnFrame);
             continue;
         }
@@ -378,7 +386,7 @@ TEST_F(BallInPlayTest, FieldersRunToMeetTheBallAtItsArrival)
         rec.mf_startX = c.lineX;
         rec.mf_startY = 255.0f;
         rec.mf_direction = c.direction;
-        rec.mf_speed = 5.0f;
+        rec.mf_speed = c.speed * 10.0f;
         rec.mf_carry = -1.0f;
         rec.mf_fielderX = fx;
         rec.mf_fielderY = fy;
@@ -396,7 +404,7 @@ TEST_F(BallInPlayTest, FieldersRunToMeetTheBallAtItsArrival)
         if (c.edged) {
             const float own = fastDistance(fx, fy, c.lineX, 255.0f);
             movePointByAngle(c.lineX, 255.0f, c.direction, own, targetX, targetY);
-            steps = static_cast<int32_t>(own / 0.5f * 0.8f);
+            steps = static_cast<int32_t>(own / c.speed * 0.8f);
         }
         if (fastDistance(c.lineX, 255.0f, meetX, meetY) > c.power) {
             movePointByAngle(c.lineX, 255.0f, c.direction, c.power, meetX, meetY);

@@ -828,35 +828,39 @@ TEST_F(DeliveryTest, UnwatchedMatchAddsNoEventsAndSetsNoKeeperTakeForANoBall)
 // ---------------------------------------------------------------------------
 // May the striker leave it?
 
+// The share of balls the striker may leave, over 400 seeded balls: an out
+// swinger and an off cutter always; a slower ball, a leg break and an off
+// break on 2 draws in 10; otherwise by length: a bouncer always, short
+// outside off on 6 in 20, a yorker on 17 in 20, a good length never.
 TEST_F(DeliveryTest, LeaveableByMovementAndLength)
 {
     struct Case {
         int32_t length;
         int32_t movement;
-        int expected; // 1 always, 0 never, -1 sometimes
+        double share;
     };
     const Case cases[] = {
-        {kLengthGood, kMoveOutSwing, 1},          {kLengthGood, kMoveOffCutter, 1},
-        {kLengthBouncer, kMoveStraight, 1},       {kLengthGood, kMoveStraight, 0},
-        {kLengthGood, kMoveInSwing, 0},           {kLengthGood, kMoveSlower, -1},
-        {kLengthShortOutsideOff, kMoveStraight, -1}, {kLengthYorker, kMoveLegCutter, -1},
+        {kLengthGood, kMoveOutSwing, 1.0},          {kLengthGood, kMoveOffCutter, 1.0},
+        {kLengthBouncer, kMoveStraight, 1.0},       {kLengthGood, kMoveStraight, 0.0},
+        {kLengthGood, kMoveInSwing, 0.0},           {kLengthGood, kMoveSlower, 0.2},
+        {kLengthGood, kMoveLegBreak, 0.2},          {kLengthGood, kMoveOffBreak, 0.2},
+        {kLengthShortOutsideOff, kMoveStraight, 0.3}, {kLengthYorker, kMoveLegCutter, 0.85},
+        {kLengthBouncer, kMoveLegBreak, 1.0},
     };
     for (const Case& c : cases) {
         bowlOnly(c.length, c.movement);
         int yes = 0;
-        const int balls = 200;
+        const int balls = 400;
         for (int i = 0; i < balls; ++i) {
             seedRandom(100 + i);
             match->mi_overExtras = 4;
             firstSteps();
             yes += match->mc_delivery.mb_leaveable;
         }
-        if (c.expected == 1) {
-            EXPECT_EQ(balls, yes) << c.length << " " << c.movement;
-        } else if (c.expected == 0) {
-            EXPECT_EQ(0, yes) << c.length << " " << c.movement;
+        if (c.share == 1.0 || c.share == 0.0) {
+            EXPECT_EQ(static_cast<int>(c.share * balls), yes) << c.length << " " << c.movement;
         } else {
-            EXPECT_TRUE(yes > 0 && yes < balls) << c.length << " " << c.movement;
+            EXPECT_NEAR(c.share, static_cast<double>(yes) / balls, 0.06) << c.length << " " << c.movement;
         }
     }
 }

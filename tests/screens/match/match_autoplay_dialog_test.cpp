@@ -311,8 +311,12 @@ TEST_F(AutoplayDialogTest, TheBoxesOfferedThroughATwentyOverMatch)
     click(g_autoplayButton);
     for (int j = 0; j < 4; ++j)
         EXPECT_EQ(j == 0, box(j)->mb_checked != 0) << j;
-    // "No" closes it and asks for no redraw.
+    // Open, a tick without a click rebuilds nothing; "No" closes it and asks
+    // for no redraw either.
     g_matchDrawLists.clear();
+    matchScreen_update();
+    EXPECT_TRUE(g_autoplayDialog->mb_visible);
+    EXPECT_TRUE(g_matchDrawLists.texts().empty());
     m_window->mb_redraw = 0;
     click(g_autoplayDialog->mvp_children[5]);
     EXPECT_FALSE(g_autoplayDialog->mb_visible);
