@@ -305,7 +305,7 @@ TEST_F(BallInPlayTest, FieldersRunToMeetTheBallAtItsArrival)
         bool stands = true;  // nobody running: those placed stand, or are left alone
         float speed = 0.5f;
     };
-    const float kAway = 100.0f;  // everybody else stands at this y, behind the striker
+    const float kAway = 100.0f;  // everybody else stands behind the striker
     const Case cases[] = {
         {"a fielder down the line", kMatchT20i, 391, 180, 300, false, {{7, 391, 420}}, 7},
         {"the same in a one-day match", kMatchOdi, 391, 180, 300, false, {{7, 391, 420}}, 7},
@@ -317,6 +317,8 @@ TEST_F(BallInPlayTest, FieldersRunToMeetTheBallAtItsArrival)
         {"the bowler", kMatchT20i, 391, 180, 300, false, {{kFigureBowler, 391, 420}}, kFigureBowler},
         {"the bowler by the bowler's stumps", kMatchT20i, 400, 180, 300, false, {{kFigureBowler, 400, 300}},
          kFigureBowler},
+        {"the bowler wide of his stumps", kMatchT20i, 430, 180, 300, false, {{kFigureBowler, 430, 300}}, kFigureBowler},
+        {"the bowler down the pitch", kMatchT20i, 400, 180, 300, false, {{kFigureBowler, 400, 350}}, kFigureBowler},
         {"the bowler too deep", kMatchT20i, 391, 180, 400, false, {{kFigureBowler, 391, 520}}, -1, false},
         {"by the pitch", kMatchT20i, 391, 180, 300, false, {{7, 391, 345}}, 7},
         {"too near the bat", kMatchT20i, 391, 180, 300, false, {{7, 391, 262}}, -1},
@@ -329,6 +331,13 @@ TEST_F(BallInPlayTest, FieldersRunToMeetTheBallAtItsArrival)
         {"out of the way of a ball going up", kMatchT20i, 391, 30, 300, false, {{7, 420, 300}}, -1, false},
         {"level with a ball going up", kMatchT20i, 391, 30, 300, false, {{7, 420, 285}}, -1},
         {"square of a ball going left", kMatchT20i, 391, 270, 300, false, {{7, 300, 400}}, -1},
+        // On the bounds of the sides and of the square ball's gate: each is
+        // looked at, and stands.
+        {"a ball at 170, off side", kMatchT20i, 391, 170, 300, false, {{7, 360, 420}}, -1},
+        {"a ball at 190, leg side", kMatchT20i, 391, 190, 300, false, {{7, 420, 420}}, -1},
+        {"at x 374 to a ball to off", kMatchT20i, 391, 160, 300, false, {{7, 374, 420}}, -1},
+        {"at x 410 to a ball to leg", kMatchT20i, 391, 200, 300, false, {{7, 410, 420}}, -1},
+        {"square of a ball at 90", kMatchT20i, 391, 90, 300, false, {{7, 480, 300}}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -336,9 +345,9 @@ TEST_F(BallInPlayTest, FieldersRunToMeetTheBallAtItsArrival)
         resetBallInPlayGlobals();
         for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k) {
             // On the wrong side of the ball, or out of its way.
-            const bool across = c.direction > 120.0f && c.direction < 250.0f;
-            g_groundFigures[k].mf_x = (c.direction > 250.0f ? 420.0f : 250.0f) + 12.0f * static_cast<float>(k);
-            g_groundFigures[k].mf_y = across ? kAway : 600.0f;
+            g_groundFigures[k].mf_x = c.direction > 190.0f ? 420.0f + 12.0f * static_cast<float>(k)
+                                                           : 250.0f + 9.0f * static_cast<float>(k);
+            g_groundFigures[k].mf_y = kAway;
             g_groundFigures[k].mi_state = kFigureWalking;  // with no step left to take
             g_groundFigures[k].mi_step = 0;
             g_groundFigures[k].mi_stepCount = 0;

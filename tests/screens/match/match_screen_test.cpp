@@ -357,6 +357,74 @@ TEST_F(MatchScreenTest, PreMatchNamesBothSidesAlike)
 }
 
 // Without a watched match, or without the application, the pre-match
+// The whole pre-match page of a club match before the toss: every text in
+// its place, font and colour, a box behind each row of side 1's list
+// reaching across both columns, and neither logos nor head to head.
+TEST_F(MatchScreenTest, PreMatchPageOfAClubMatchBeforeTheToss)
+{
+    CMatch& m = addMatch(0);
+    setScreen(m_application, kPreMatchScreen);
+    const CGround& ground = getGround(getGroundIndex(m.mi_ground));
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d:%02d", m.mc_clock.mi_hour, m.mc_clock.mi_minute);
+    const struct {
+        int x, y, alignment, colour, font;
+        std::string text;
+    } texts[] = {
+        {13, 14, ALIGN_LEFT, 2, 1, m.mc_clock.toText()},
+        {13, 34, ALIGN_LEFT, 2, 1, time},
+        {512, 15, ALIGN_CENTRE, 7, 2, std::string(m.getSideName(m.mi_team1)) + " vs " + m.getSideName(m.mi_team2)},
+        {512, 55, ALIGN_CENTRE, 2, 6, std::string(m.getTitle()) + ", " + ground.ms_name},
+        {540, 170, ALIGN_CENTRE, 2, 1, m.getSideName(m.mi_team1)},
+        {800, 170, ALIGN_CENTRE, 2, 1, m.getSideName(m.mi_team2)},
+        {690, 130, ALIGN_CENTRE, 7, 9, "The Teams"},
+        {760, 480, ALIGN_CENTRE, 7, 9, "The Toss"},
+        {180, 140, ALIGN_LEFT, 2, 6, "Confirmed pitch and weather conditions"},
+        {180, 155, ALIGN_LEFT, 2, 6, "reported by the captain at the toss"},
+        {760, 510, ALIGN_CENTRE, 2, 1, "The captains are ready and the toss is about to take place."},
+    };
+    for (const auto& t : texts) {
+        const CDrawTextItem* item = findText(preMatchDrawList, t.text);
+        ASSERT_NE(nullptr, item) << t.text;
+        EXPECT_EQ(t.x, item->x) << t.text;
+        EXPECT_EQ(t.y, item->y) << t.text;
+        EXPECT_EQ(t.alignment, item->alignment) << t.text;
+        EXPECT_EQ(t.colour, item->colour) << t.text;
+        EXPECT_EQ(t.font, item->font) << t.text;
+    }
+    // The three condition lines, each boxed beside its picture.
+    const struct {
+        int y;
+        const char* start;
+    } conditions[] = {{190, "Pitch Condition: "}, {270, "Spin Info: "}, {350, "Weather: "}};
+    for (const auto& c : conditions) {
+        const CDrawTextItem* item = textAt(preMatchDrawList, 240, c.y);
+        ASSERT_NE(nullptr, item) << c.start;
+        EXPECT_EQ(0u, item->text.rfind(c.start, 0)) << item->text;
+        EXPECT_EQ(390, item->right) << c.start;
+        EXPECT_EQ(c.y + 70, item->bottom) << c.start;
+        EXPECT_EQ(6, item->font) << c.start;
+    }
+    EXPECT_FALSE(hasText(preMatchDrawList, "v"));
+    EXPECT_FALSE(hasText(preMatchDrawList, "Head To Head"));
+    int rows = 0;
+    for (int k = 0; k < 11; ++k) {
+        if (m.mc_side1.mc_players[k].mi_player < 0)
+            continue;
+        ++rows;
+        const int y = 200 + 25 * k;
+        bool boxed = false;
+        for (const CDrawRectItem& r : preMatchDrawList.shapes())
+            boxed = boxed || (r.x1 == 395 && r.y1 == y - 2 && r.x2 == 1000 && r.y2 == y + 21 && r.colour == 5);
+        EXPECT_TRUE(boxed) << "row " << k;
+    }
+    EXPECT_EQ(11, rows);
+    int boxes = 0;
+    for (const CDrawRectItem& r : preMatchDrawList.shapes())
+        boxes += r.x1 == 395 ? 1 : 0;
+    EXPECT_EQ(rows, boxes);
+}
+
 // screen draws nothing.
 TEST_F(MatchScreenTest, PreMatchDrawsNothingWithoutAMatchOrTheApplication)
 {
