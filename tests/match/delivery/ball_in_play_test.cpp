@@ -338,6 +338,7 @@ TEST_F(BallInPlayTest, FieldersRunToMeetTheBallAtItsArrival)
         {"at x 374 to a ball to off", kMatchT20i, 391, 160, 300, false, {{7, 374, 420}}, -1},
         {"at x 410 to a ball to leg", kMatchT20i, 391, 200, 300, false, {{7, 410, 420}}, -1},
         {"square of a ball at 90", kMatchT20i, 391, 90, 300, false, {{7, 480, 300}}, -1},
+        {"level with the bat, behind it", kMatchT20i, 391, 180, 300, false, {{7, 391, 245}}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -313,8 +313,8 @@ TEST_F(PanelControlsTest, OtherScoresRowsOpenTheirScorecards)
 }
 
 // A card row opens the player dialog; with X held it opens the row menu
-// instead, and that ends the tick: a main button clicked in the same tick
-// waits. A tick with nothing to do rebuilds nothing.
+// instead, and that ends the tick: an arrow key held in the same tick waits.
+// A tick with nothing to do rebuilds nothing.
 TEST_F(PanelControlsTest, CardRowsOpenTheDialogOrWithXTheMenuThatEndsTheTick)
 {
     addMatch(0);
@@ -339,17 +339,18 @@ TEST_F(PanelControlsTest, CardRowsOpenTheDialogOrWithXTheMenuThatEndsTheTick)
     click(g_playerDialogClose);
     ASSERT_FALSE(g_playerDialogBox->mb_visible);
 
-    const int32_t state = g_playState;
+    // With the Right arrow held in the same tick the pace stays.
+    const int32_t mode = g_playMode;
     g_window->mab_keys[45] = 1;
-    g_mainButton->mi_state = GUI_CLICKED;
+    g_window->mab_keys[205] = 1;
     click(g_battingRowSpots[0]);
     g_window->mab_keys[45] = 0;
+    g_window->mab_keys[205] = 0;
     EXPECT_TRUE(g_rowMenu->mb_visible);
     EXPECT_FALSE(g_playerDialogBox->mb_visible);
-    EXPECT_EQ(state, g_playState);
-    EXPECT_EQ(GUI_CLICKED, g_mainButton->mi_state);
-    g_mainButton->mi_state = GUI_NORMAL;
+    EXPECT_EQ(mode, g_playMode);
     g_rowMenu->close();
+    matchScreen_update();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "app/screen_registry.h"
 #include "app/startup.h"
 #include "world/cricket.h"
+#include "competitions/conditions.h"
 #include "data/date.h"
 #include "data/default_world.h"
 #include "data/helpers.h"
@@ -28,6 +30,7 @@
 #include "gui/shell_fixture.h"
 #include "gui/sprite.h"
 #include "match/match.h"
+#include "match/match_autoplay.h"
 #include "match/match_day.h"
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
@@ -357,10 +360,10 @@ TEST_F(MatchScreenTest, PreMatchNamesBothSidesAlike)
 }
 
 // Without a watched match, or without the application, the pre-match
-// The whole pre-match page of a club match before the toss: every text in
-// its place, font and colour, a box behind each row of side 1's list
+// The whole pre-match page of a club match before and after the toss: every
+// text in its place, font and colour, a box behind each row of side 1's list
 // reaching across both columns, and neither logos nor head to head.
-TEST_F(MatchScreenTest, PreMatchPageOfAClubMatchBeforeTheToss)
+TEST_F(MatchScreenTest, PreMatchPageOfAClubMatchAroundTheToss)
 {
     CMatch& m = addMatch(0);
     setScreen(m_application, kPreMatchScreen);
@@ -423,6 +426,35 @@ TEST_F(MatchScreenTest, PreMatchPageOfAClubMatchBeforeTheToss)
     for (const CDrawRectItem& r : preMatchDrawList.shapes())
         boxes += r.x1 == 395 ? 1 : 0;
     EXPECT_EQ(rows, boxes);
+
+    // After the toss, won by the user who bats: the winner in yellow, then
+    // the captain's choice below it.
+    m.mi_tossWinner = m.mi_team1;
+    preMatchWidgets.mvp_widgets[2]->mi_state = GUI_CLICKED;
+    preMatchScreen_update();
+    preMatchWidgets.mvp_widgets[3]->mi_state = GUI_CLICKED;
+    preMatchScreen_update();
+    ASSERT_EQ(TOSS_DECISION_BAT, g_tossDecision);
+    const CPlayer& captain =
+        db_players[static_cast<size_t>(m.mc_side1.mc_players[m.mc_side1.getInningsSlotA(0)].mi_player)];
+    const struct {
+        int y, colour;
+        std::string text;
+    } toss[] = {
+        {510, 7, std::string(m.getSideName(m.mi_team1)) + " have won the toss"},
+        {540, 2, std::string("Their captain ") + captain.ms_firstName + " " + captain.ms_surname +
+                     " has chosen to bat first"},
+    };
+    for (const auto& t : toss) {
+        const CDrawTextItem* item = findText(preMatchDrawList, t.text);
+        ASSERT_NE(nullptr, item) << t.text;
+        EXPECT_EQ(760, item->x) << t.text;
+        EXPECT_EQ(t.y, item->y) << t.text;
+        EXPECT_EQ(ALIGN_CENTRE, item->alignment) << t.text;
+        EXPECT_EQ(t.colour, item->colour) << t.text;
+        EXPECT_EQ(1, item->font) << t.text;
+    }
+    EXPECT_FALSE(hasText(preMatchDrawList, "The captains are ready and the toss is about to take place."));
 }
 
 // screen draws nothing.
@@ -1147,6 +1179,70 @@ TEST_F(MatchScreenTest, EveryScreenWidgetAsBuilt)
         db_matches.clear();
         g_matchStartDone = 0;
     }
+}
+
+// The conditions column of the pre-match page: the bounce report and its
+// picture read 2 more in the twenty-over types; the weather's words by its
+// kind; while rain stops play the rain picture by the rain, heavy above 60,
+// rain from 15, light below.
+TEST_F(MatchScreenTest, PreMatchConditionsPicturesAndWords)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    CMatch& m = addMatch(0);
+    auto pictureAt = [](int x, int y) -> const CSprite* {
+        for (const CDrawSpriteItem& item : preMatchDrawList.frontSprites())
+            if (item.x == x && item.y == y)
+                return item.sprite;
+        return nullptr;
+    };
+    for (const int32_t type : {kMatchTwenty, kMatchT20i, kMatchOdi}) {
+        m.mi_type = type;
+        m.mc_conditions.mf_bounce = 4.6f;
+        setScreen(m_application, kPreMatchScreen);
+        const float read = type == kMatchOdi ? 4.6f : 6.6f;
+        EXPECT_EQ(std::string("Pitch Condition: ") + pitchBounceText(read), textAtOr(preMatchDrawList, 240, 190))
+            << type;
+        EXPECT_EQ(spriteAt(pitchBounceIcon(read)), pictureAt(180, 190)) << type;
+        EXPECT_EQ(spriteAt(pitchTurnIcon(m.mc_conditions.mf_turn)), pictureAt(180, 270)) << type;
+    }
+
+    const char* const words[7] = {"Raining",
+                                  "Very cloudy. Big help for pace bowlers.",
+                                  "Cloudy. Some help for fast bowlers.",
+                                  "Overcast. Will suit seamers",
+                                  "A sunny day. Good for batting",
+                                  "A very hot day. Excellent for batting",
+                                  "Tropical conditions. Ideal for batting"};
+    const CGround& ground = getGround(getGroundIndex(m.mi_ground));
+    const int32_t weather = m.mi_weather;
+    const float climate = m.mc_conditions.mf_climate;
+    const float rain = m.mc_conditions.mf_rain;
+    m.mi_weather = 5001;
+    std::set<int> kinds;
+    for (float value = 0.0f; value <= 100.0f; value += 2.5f) {
+        m.mc_conditions.mf_climate = value;
+        const int kind = weatherType(ground, value);
+        if (kind < 1 || kind > 6 || !kinds.insert(kind).second)
+            continue;
+        setScreen(m_application, kPreMatchScreen);
+        EXPECT_EQ(std::string("Weather: ") + words[kind], textAtOr(preMatchDrawList, 240, 350)) << value;
+        EXPECT_EQ(spriteAt(weatherIcon(ground, value, false)), pictureAt(180, 350)) << value;
+    }
+    EXPECT_GE(kinds.size(), 2u);
+    m.mc_conditions.mf_climate = climate;
+    m.mi_weather = 5002;
+    const struct {
+        float rain;
+        int picture;
+    } rains[] = {{14.9f, 111}, {15.0f, 112}, {60.0f, 112}, {60.1f, 113}};
+    for (const auto& r : rains) {
+        m.mc_conditions.mf_rain = r.rain;
+        setScreen(m_application, kPreMatchScreen);
+        EXPECT_EQ(spriteAt(r.picture), pictureAt(180, 350)) << r.rain;
+    }
+    m.mi_weather = weather;
+    m.mc_conditions.mf_rain = rain;
+    freeApplicationResources(m_application);
 }
 
 TEST_F(MatchScreenTest, TheWidgetBlockKeepsItsOrder)
