@@ -611,9 +611,13 @@ TEST_F(PlayerSelectionTest, EveryWayOutAndTheBatsmenStillToCome)
     m.mi_curInnings = 0;
     CInnings& in = m.currentInnings();
     ASSERT_TRUE(isSlot(m.mi_endBowler1));
-    const int32_t bowlerLine = m.mi_endBowler1;
-    const std::string bowler = db_players[static_cast<size_t>(in.mc_bowling[bowlerLine].mi_player)].ms_surname;
-    const int32_t fielderPlayer = in.mc_bowling[(bowlerLine + 1) % 11].mi_player;
+    // Two bowlers: the one at end 1, and the last line of the card.
+    const int32_t bowlerLines[2] = {m.mi_endBowler1, 10};
+    auto bowlerOf = [&](int r) {
+        return std::string(
+            db_players[static_cast<size_t>(in.mc_bowling[bowlerLines[r % 2]].mi_player)].ms_surname);
+    };
+    const int32_t fielderPlayer = in.mc_bowling[(m.mi_endBowler1 + 1) % 10].mi_player;
     const std::string fielder = db_players[static_cast<size_t>(fielderPlayer)].ms_surname;
     const int32_t ways[11] = {kHowOutBowled, kHowOutLbw,     kHowOutCaught,     kHowOutStumped,
                               kHowOutRunOut, kHowOutHitWicket, kHowOutNotOut,   kHowOutNotOut,
@@ -625,7 +629,7 @@ TEST_F(PlayerSelectionTest, EveryWayOutAndTheBatsmenStillToCome)
     for (int r = 0; r < 11; ++r) {
         CBattingRecord& line = in.mc_batting[in.mi_battingOrder[r]];
         line.mi_dismissal = ways[r];
-        line.mi_bowlerLine = bowlerLine;
+        line.mi_bowlerLine = bowlerLines[r % 2];
         line.mi_fielder = fielderPlayer;
         CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
         averages.push_back(p.mc_stats[block].mf_battingAverage);
@@ -634,10 +638,20 @@ TEST_F(PlayerSelectionTest, EveryWayOutAndTheBatsmenStillToCome)
         if (r == 9)
             p.mc_stats[block].mf_battingAverage = 23.456f;
     }
+    // The first batsman's name in the first-name form, set in a box.
+    CPlayer& first = db_players[static_cast<size_t>(in.mc_batting[in.mi_battingOrder[0]].mi_player)];
+    const int32_t nationality = first.mi_nationality;
+    first.mi_nationality = 5;
     const int x = 209, y = 117;
     g_playerSelectMode = SELECT_NEXT_BATSMAN;
     CDrawList list;
     buildPlayerSelectContent(list, m, x, y);
+    first.mi_nationality = nationality;
+    const CDrawTextItem* boxed = textAt(list, x + 60, y + 92);
+    ASSERT_NE(nullptr, boxed);
+    EXPECT_EQ(std::string(first.ms_firstName) + " " + first.ms_surname, boxed->text);
+    EXPECT_EQ(x + 285, boxed->right);
+    EXPECT_EQ(y + 92 + 25, boxed->bottom);
     for (int r = 0; r < 11; ++r) {
         const int ty = y + 92 + 25 * r;
         const CDrawTextItem* name = textAt(list, x + 60, ty);
@@ -656,9 +670,9 @@ TEST_F(PlayerSelectionTest, EveryWayOutAndTheBatsmenStillToCome)
         if (ways[r] > 0) {
             std::string want = lines[r];
             if (ways[r] == kHowOutBowled || ways[r] == kHowOutLbw)
-                want += bowler;
+                want += bowlerOf(r);
             else if (ways[r] != kHowOutRunOut)
-                want += fielder + " b " + bowler;
+                want += fielder + " b " + bowlerOf(r);
             EXPECT_EQ(want, beside->text) << r;
             EXPECT_EQ(6, beside->colour) << r;
             EXPECT_EQ(nullptr, textAt(list, x + 650, ty)) << r;
