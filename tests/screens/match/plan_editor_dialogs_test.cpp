@@ -1270,4 +1270,74 @@ TEST_F(PlanEditorDialogsTest, TheFieldDiagramsDotsAreThreePixelsSquare)
     }
 }
 
+// Every child of the two editors as built: captions and hints, the six ball
+// spots hidden over the list's rows, the name boxes' 25 characters, the
+// field editor's names box and its two buttons on the bottom row.
+TEST_F(PlanEditorDialogsTest, EveryEditorChildsCaptionHintAndPlace)
+{
+    const struct {
+        CButton* const* button;
+        const char* caption;
+        const char* hint;
+    } buttons[] = {
+        {&g_bowlPlanAddButton, "Add", "Add a new ball to the plan"},
+        {&g_bowlPlanRemoveButton, "Remove", "Remove the selected ball from the plan"},
+        {&g_bowlPlanUpButton, "Up", "Move the selected ball up in the plan"},
+        {&g_bowlPlanDownButton, "Down", "Move the selected ball down in the plan"},
+        {&g_bowlPlanNewButton, "Create New Bowling Plan", "Create a new bowl plan"},
+        {&g_bowlPlanCancelButton, "Cancel", "Cancel all changes"},
+        {&g_bowlPlanDoneButton, "Done", "Confirm changes"},
+        {&g_bowlPlanSideButton, "Change", " "},
+        {&g_bowlPlanLengthButton, "Change", " "},
+        {&g_bowlPlanMovementButton, "Change", " "},
+        {&g_bowlPlanFieldButton, "Change", " "},
+        {&g_bowlPlanFieldEditorButton, "Field Editor", " "},
+        {&g_markUserFieldButton, "Mark user field for deletion", " "},
+        {&g_fieldEditorDoneButton, "Done", "Select this field"},
+        {&g_fieldEditorNewButton, "Create New Field", "Create a new field based upon the current one"},
+    };
+    for (const auto& b : buttons) {
+        ASSERT_NE(nullptr, *b.button) << b.caption;
+        EXPECT_STREQ(b.caption, (*b.button)->ms_caption);
+        EXPECT_STREQ(b.hint, (*b.button)->ms_hint) << b.caption;
+    }
+    // Add and Remove side by side, Up and Down under them, all 100 wide.
+    EXPECT_EQ(15, g_bowlPlanAddButton->mi_x);
+    EXPECT_EQ(125, g_bowlPlanRemoveButton->mi_x);
+    EXPECT_EQ(15, g_bowlPlanUpButton->mi_x);
+    EXPECT_EQ(125, g_bowlPlanDownButton->mi_x);
+    EXPECT_EQ(g_bowlPlanAddButton->mi_y, g_bowlPlanRemoveButton->mi_y);
+    EXPECT_EQ(g_bowlPlanUpButton->mi_y, g_bowlPlanDownButton->mi_y);
+    EXPECT_EQ(g_bowlPlanAddButton->mi_y + 40, g_bowlPlanUpButton->mi_y);
+    for (const CButton* b : {g_bowlPlanAddButton, g_bowlPlanRemoveButton, g_bowlPlanUpButton, g_bowlPlanDownButton}) {
+        EXPECT_EQ(100, b->mi_w) << b->ms_caption;
+        EXPECT_EQ(23, b->mi_h) << b->ms_caption;
+        EXPECT_LT(b->mi_y + b->mi_h, kMatchEditorBottomRowY) << b->ms_caption;
+    }
+    for (int k = 0; k < 6; ++k) {
+        const CHighlightedSpot* spot = g_bowlPlanBallSpots[k];
+        ASSERT_NE(nullptr, spot) << k;
+        EXPECT_EQ(15, spot->mi_x) << k;
+        EXPECT_EQ(170 + 40 * k, spot->mi_y) << k;
+        EXPECT_EQ(200, spot->mi_w) << k;
+        EXPECT_EQ(39, spot->mi_h) << k;
+        EXPECT_FALSE(spot->mb_visible) << k;
+    }
+    EXPECT_EQ(25, g_bowlPlanNameEdit->mi_maxLength);
+    EXPECT_EQ(25, g_fieldEditorNameEdit->mi_maxLength);
+    ASSERT_NE(nullptr, g_fieldNamesBox);
+    EXPECT_EQ(10, g_fieldNamesBox->mi_x);
+    EXPECT_EQ(10, g_fieldNamesBox->mi_y);
+    EXPECT_EQ(20, g_fieldNamesBox->mi_w);
+    EXPECT_EQ(20, g_fieldNamesBox->mi_h);
+    EXPECT_FALSE(g_fieldNamesBox->mb_checked);
+    EXPECT_EQ(20, g_fieldEditorNewButton->mi_x);
+    EXPECT_EQ(600, g_fieldEditorDoneButton->mi_x);
+    for (const CButton* b : {g_fieldEditorNewButton, g_fieldEditorDoneButton}) {
+        EXPECT_EQ(kMatchEditorBottomRowY, b->mi_y) << b->ms_caption;
+        EXPECT_EQ(200, b->mi_w) << b->ms_caption;
+        EXPECT_EQ(23, b->mi_h) << b->ms_caption;
+    }
+}
+
 }  // namespace
