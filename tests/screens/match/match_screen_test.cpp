@@ -304,6 +304,129 @@ TEST_F(MatchScreenTest, MessageDialogLayoutsAndDismissal)
     EXPECT_EQ(0, g_messageDialog->mb_visible);
 }
 
+// The message dialog laid out for every kind of message: its place, the
+// "Continue" button's place and style, and which of "View Highlights" and
+// "View Wicket" show and where.
+TEST_F(MatchScreenTest, MessageDialogLayoutOfEveryKind)
+{
+    addMatch(0);
+    enterMatch(1);
+    struct Rect {
+        int x, y, w, h;
+    };
+    auto expectRect = [](const CGUIObject* w, Rect r, const std::string& what) {
+        EXPECT_EQ(r.x, w->mi_x) << what;
+        EXPECT_EQ(r.y, w->mi_y) << what;
+        EXPECT_EQ(r.w, w->mi_w) << what;
+        EXPECT_EQ(r.h, w->mi_h) << what;
+    };
+    const Rect framed = {675, 205, 127, 27};
+    const int32_t withHighlights[] = {kMessagePartnership, kMessageMilestone, kMessageCloseOfPlay, kMessageLunch,
+                                      kMessageTea};
+    const int32_t plain[] = {kMessageBowlingChange, kMessageDeclared,       kMessageNewBallTaken,
+                             kMessageNewBallAvailable, kMessageRainOff,     kMessageRainInspection,
+                             kMessageRainBackOn,    kMessageLightOff,       kMessageLightInspection,
+                             kMessageLightBackOn,   kMessageMatchCompleted};
+    auto dialogAsUsual = [&](int32_t kind, const std::string& what) {
+        EXPECT_EQ(209, g_messageDialog->mi_x) << what;
+        EXPECT_EQ(812, g_messageDialog->mi_w) << what;
+        // A batting message stands taller; every one ends on the same line.
+        EXPECT_EQ(452 + 270, g_messageDialog->mi_y + g_messageDialog->mi_h) << what;
+        if (kind != kMessageWicket && kind != kMessageMilestone)
+            EXPECT_EQ(452, g_messageDialog->mi_y) << what;
+    };
+
+    setMatchMessageButtons(kMessageWicket);
+    dialogAsUsual(kMessageWicket, "wicket");
+    expectRect(g_messageContinueButton, framed, "wicket: continue");
+    EXPECT_EQ(4, g_messageContinueButton->mi_style);
+    EXPECT_TRUE(g_viewHighlightsButton->mb_visible);
+    expectRect(g_viewHighlightsButton, {675, 140, 127, 23}, "wicket: highlights");
+    EXPECT_STREQ("View Highlights", g_viewHighlightsButton->ms_caption);
+    EXPECT_TRUE(g_viewWicketButton->mb_visible);
+    expectRect(g_viewWicketButton, {675, 172, 127, 23}, "wicket: wicket");
+    EXPECT_STREQ("View Wicket", g_viewWicketButton->ms_caption);
+
+    for (const int32_t kind : withHighlights) {
+        const std::string what = "kind " + std::to_string(kind);
+        g_viewHighlightsButton->setCaption("x");
+        setMatchMessageButtons(kind);
+        dialogAsUsual(kind, what);
+        expectRect(g_messageContinueButton, framed, what + ": continue");
+        EXPECT_EQ(4, g_messageContinueButton->mi_style) << what;
+        EXPECT_TRUE(g_viewHighlightsButton->mb_visible) << what;
+        expectRect(g_viewHighlightsButton, {675, 172, 127, 23}, what + ": highlights");
+        EXPECT_STREQ("View Highlights", g_viewHighlightsButton->ms_caption) << what;
+        EXPECT_FALSE(g_viewWicketButton->mb_visible) << what;
+    }
+    for (const int32_t kind : plain) {
+        const std::string what = "kind " + std::to_string(kind);
+        setMatchMessageButtons(kind);
+        dialogAsUsual(kind, what);
+        expectRect(g_messageContinueButton, framed, what + ": continue");
+        EXPECT_EQ(4, g_messageContinueButton->mi_style) << what;
+        EXPECT_FALSE(g_viewHighlightsButton->mb_visible) << what;
+        EXPECT_FALSE(g_viewWicketButton->mb_visible) << what;
+        EXPECT_STREQ("-", g_messageDialog->ms_caption) << what;
+    }
+    // Any other kind: the plain "Continue", the highlights button where it
+    // was last put.
+    for (const int32_t kind : {kMessageFollowOn, kMessageHalfTime}) {
+        const std::string what = "kind " + std::to_string(kind);
+        setMatchMessageButtons(kMessageLunch);
+        setMatchMessageButtons(kind);
+        dialogAsUsual(kind, what);
+        expectRect(g_messageContinueButton, {250, 180, 160, 20}, what + ": continue");
+        EXPECT_EQ(0, g_messageContinueButton->mi_style) << what;
+        EXPECT_TRUE(g_viewHighlightsButton->mb_visible) << what;
+        expectRect(g_viewHighlightsButton, {675, 172, 127, 23}, what + ": highlights");
+        EXPECT_FALSE(g_viewWicketButton->mb_visible) << what;
+    }
+    setMatchMessageButtons(kMessageFieldRestrictions);
+    expectRect(g_messageDialog, {300, 220, 540, 430}, "restrictions");
+    EXPECT_STREQ("Fielding Restrictions", g_messageDialog->ms_caption);
+    expectRect(g_messageContinueButton, {190, 360, 160, 20}, "restrictions: continue");
+    EXPECT_EQ(0, g_messageContinueButton->mi_style);
+    EXPECT_FALSE(g_viewHighlightsButton->mb_visible);
+    EXPECT_FALSE(g_viewWicketButton->mb_visible);
+}
+
+// Q while the match runs at an automatic pace asks for a halt at the end of
+// the over, once per press; halted, or at a manual pace, it asks nothing.
+TEST_F(MatchScreenTest, QAsksForAHaltAtTheOversEndOnlyWhileRunningAutomatically)
+{
+    addMatch(0);
+    enterMatch(1);
+    const struct {
+        int32_t mode, state;
+        uint8_t asked;
+    } cases[] = {
+        {PLAYMODE_AUTO_SLOW, PLAYSTATE_RUNNING, 1},
+        {PLAYMODE_AUTO_NORMAL, PLAYSTATE_RUNNING, 1},
+        {PLAYMODE_AUTO_SLOW, PLAYSTATE_HALTED, 0},
+        {PLAYMODE_MANUAL_OVER, PLAYSTATE_RUNNING, 0},
+        {PLAYMODE_MANUAL_BALL, PLAYSTATE_RUNNING, 0},
+    };
+    for (const auto& c : cases) {
+        g_playMode = c.mode;
+        g_playState = c.state;
+        g_pauseAtOverEnd = 0;
+        m_window->mab_keys[16] = 0;
+        matchScreen_update();  // the key up: its latch is set again
+        m_window->mab_keys[16] = 1;
+        matchScreen_update();
+        EXPECT_EQ(c.asked, g_pauseAtOverEnd) << c.mode << " " << c.state;
+        // Held on, it asks no more.
+        g_pauseAtOverEnd = 0;
+        matchScreen_update();
+        EXPECT_EQ(0, g_pauseAtOverEnd) << c.mode << " " << c.state;
+        m_window->mab_keys[16] = 0;
+    }
+    g_playState = PLAYSTATE_HALTED;
+    g_pauseAtOverEnd = 0;
+    matchScreen_update();
+}
+
 TEST_F(MatchScreenTest, TheBowlerPromptChangesTheBowler)
 {
     addMatch(0);
