@@ -905,34 +905,39 @@ TEST_F(BallInPlayTest, RestCountersAreKeptBetweenBallsAndClearedOnlyByARefusal)
 // the striker stands still.
 TEST_F(BallInPlayTest, WatchedStrikerShufflesOnAStumpingChance)
 {
-    for (const bool chance : {true, false}) {
-        SCOPED_TRACE(chance ? "stumping chance" : "no chance");
-        SetUpFigures();
-        d().mi_playOutcome = chance ? kOutcomeStumped : 0;
-        d().mi_shotCode = kShotLeave;
-        d().mi_deliveryPhase = 3;
-        CGroundFigure& striker = g_groundFigures[kFigureStriker];
-        CGroundFigure& nonStriker = g_groundFigures[kFigureNonStriker];
-        float expected = striker.mf_y;
-        for (int32_t now = kArrival - 30; now <= kArrival + 90; ++now) {
-            d().mvo_frame = now;
-            match->runBetweenWickets();
-            const int32_t t = now - kArrival;
-            if (chance) {
-                if (t >= -24 && t <= -12 && now % 2 != 0)
-                    expected += 1.0f;
-                if (t >= 12 && t <= 36 && now % 4 == 1)
-                    expected -= 1.0f;
-                if (t >= 36 && t <= 82 && now % 8 == 1)
-                    expected -= 1.0f;
+    // Arrivals that put each end of the three stretches on a counted frame.
+    for (const int32_t arrival : {149, 150, 151}) {
+        for (const bool chance : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (chance ? "stumping chance" : "no chance") << ", arrival " << arrival);
+            SetUpFigures();
+            d().mi_arrivalFrame = arrival;
+            d().mi_playOutcome = chance ? kOutcomeStumped : 0;
+            d().mi_shotCode = kShotLeave;
+            d().mi_deliveryPhase = 3;
+            CGroundFigure& striker = g_groundFigures[kFigureStriker];
+            CGroundFigure& nonStriker = g_groundFigures[kFigureNonStriker];
+            float expected = striker.mf_y;
+            for (int32_t now = arrival - 30; now <= arrival + 90; ++now) {
+                d().mvo_frame = now;
+                match->runBetweenWickets();
+                const int32_t t = now - arrival;
+                if (chance) {
+                    if (t >= -24 && t <= -12 && now % 2 != 0)
+                        expected += 1.0f;
+                    if (t >= 12 && t <= 36 && now % 4 == 1)
+                        expected -= 1.0f;
+                    if (t >= 36 && t <= 82 && now % 8 == 1)
+                        expected -= 1.0f;
+                }
+                ASSERT_EQ(expected, striker.mf_y) << "frame " << t;
+                const int backing[5] = {-24, -18, -12, -6, 0};
+                for (int k = 0; k < 5; ++k)
+                    if (t == backing[k])
+                        EXPECT_EQ(308.0f - static_cast<float>(k), nonStriker.mf_y) << "frame " << t;
             }
-            ASSERT_EQ(expected, striker.mf_y) << "frame " << t;
-            const int backing[5] = {-24, -18, -12, -6, 0};
-            for (int k = 0; k < 5; ++k)
-                if (t == backing[k])
-                    EXPECT_EQ(308.0f - static_cast<float>(k), nonStriker.mf_y) << "frame " << t;
         }
     }
+    d().mi_arrivalFrame = kArrival;
 }
 
 TEST_F(BallInPlayTest, StumpingChanceBecomesAStumpingAtTheTake)
