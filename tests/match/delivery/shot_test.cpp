@@ -1519,6 +1519,22 @@ TEST_F(ShotBallTest, LbwAppealInTheViewedMatch)
     for (unsigned int seed = 1; seed <= 300; ++seed) {
         const Ball b = play(seed);
         EXPECT_LE(b.power, g_lbwOutFlag || g_lbwNotOutFlag ? 30.0f : 1000.0f);
+        if (g_lbwOutFlag || g_lbwNotOutFlag) {
+            // The appeal at arrival + 25, the line about the pads at + 65.
+            int appealLines = 0, padLines = 0;
+            for (const CViewEvent* e : texts()) {
+                appealLines += e->mi_style == kTextAppeal && e->mi_fromFrame == arrival + 25 &&
+                                       e->mi_toFrame == arrival + 25
+                                   ? 1
+                                   : 0;
+                padLines += e->mi_style == kTextCommentary && e->mi_fromFrame == arrival + 65 &&
+                                    e->mi_toFrame == arrival + 65
+                                ? 1
+                                : 0;
+            }
+            EXPECT_EQ(1, appealLines) << "seed " << seed;
+            EXPECT_EQ(1, padLines) << "seed " << seed;
+        }
         if (g_lbwOutFlag) {
             ++outs;
             EXPECT_EQ(b.outcome, kOutcomeLbw);

@@ -1368,6 +1368,36 @@ TEST_F(MatchScreenTest, PreMatchConditionsPicturesAndWords)
     freeApplicationResources(m_application);
 }
 
+// Every dialog enter builds for the screen: its caption, hidden, fixed in
+// place and, open, holding the input from the widgets under it.
+TEST_F(MatchScreenTest, EveryDialogOfTheScreenAsBuilt)
+{
+    addMatch(0);
+    enterMatch(1);
+    const struct {
+        const CDialog* dialog;
+        const char* caption;
+    } dialogs[] = {
+        {g_watchOptionsDialog, "Options"},
+        {g_autoplayDialog, "Autoplay"},
+        {g_followOnDialog, "Enforce the follow on?"},
+        {g_declareDialog, "Are you sure you want to declare?"},
+        {g_messageDialog, "Kestrove"},
+        {g_playerSelectDialog, "Select Bowler"},
+    };
+    for (const auto& d : dialogs) {
+        ASSERT_NE(nullptr, d.dialog) << d.caption;
+        EXPECT_STREQ(d.caption, d.dialog->ms_caption);
+        EXPECT_FALSE(d.dialog->mb_visible) << d.caption;
+        EXPECT_TRUE(d.dialog->mb_fixed) << d.caption;
+        EXPECT_TRUE(d.dialog->mb_modal) << d.caption;
+    }
+    EXPECT_EQ(291, g_messageDialog->mi_x);
+    EXPECT_EQ(400, g_messageDialog->mi_y);
+    EXPECT_EQ(640, g_messageDialog->mi_w);
+    EXPECT_EQ(240, g_messageDialog->mi_h);
+}
+
 TEST_F(MatchScreenTest, TheWidgetBlockKeepsItsOrder)
 {
     addMatch(0);
