@@ -59,6 +59,7 @@ CDialog* createAutoplayDialog(std::vector<CGUIObject*>& created)
         CTickBox* box = new CTickBox;
         box->setRect(18, kBoxTop[k] - d->mi_titleHeight - 3, 24, 22);
         box->mb_radio = 1;
+        box->mb_checked = k == 0 ? 1 : 0;
         created.push_back(box);
         d->addChild(box);
         g_boxes[k] = box;

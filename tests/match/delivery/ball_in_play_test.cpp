@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -277,6 +278,164 @@ TEST(InterceptionTest, StatesAndMeetingPoints)
             EXPECT_NEAR(c.meetX, rec.mf_meetX, 0.3f);
             EXPECT_NEAR(c.meetY, rec.mf_meetY, 0.3f);
         }
+    }
+}
+
+// At the ball's arrival each fielder on the ball's side of the ground works
+// out where he meets it: one who cannot, or would take 160 or less, stands;
+// the others run there (time / 9.5 steps) and take over as the chaser unless
+// the chaser already running is quick enough. The meeting point is held to
+// the ball's run and, beyond 261 from the centre, moved 245 out; the return
+// frame adds the throw, 100 beyond 140 out and the allowance of the match
+// type, or is now for a meeting by the pitch. An edge sends him across the
+// ball's line instead.
+TEST_F(BallInPlayTest, FieldersRunToMeetTheBallAtItsArrival)
+{
+    struct Figure {
+        int32_t k;
+        float x, y;
+    };
+    struct Case {
+        const char* name;
+        int32_t type;
+        float lineX, direction, power;
+        bool edged;
+        std::vector<Figure> figures;
+        int32_t chaser;      // -1: nobody runs
+        bool stands = true;  // nobody running: those placed stand, or are left alone
+        float speed = 0.5f;
+    };
+    const float kAway = 100.0f;  // everybody else stands behind the striker
+    const Case cases[] = {
+        {"a fielder down the line", kMatchT20i, 391, 180, 300, false, {{7, 391, 420}}, 7},
+        {"the same in a one-day match", kMatchOdi, 391, 180, 300, false, {{7, 391, 420}}, 7},
+        {"held to a short run", kMatchT20i, 391, 180, 40, false, {{7, 391, 420}}, 7},
+        {"far out, beyond the rope", kMatchT20i, 391, 180, 300, false, {{7, 391, 640}}, 7, true, 2.0f},
+        {"far out, 140 from the middle", kMatchT20i, 391, 180, 400, false, {{7, 391, 640}}, 7},
+        {"off the line, leg side", kMatchT20i, 391, 180, 300, false, {{7, 430, 400}}, 7},
+        {"off the line, off side", kMatchT20i, 391, 180, 300, false, {{7, 360, 400}}, 7},
+        {"the bowler", kMatchT20i, 391, 180, 300, false, {{kFigureBowler, 391, 420}}, kFigureBowler},
+        {"the bowler by the bowler's stumps", kMatchT20i, 400, 180, 300, false, {{kFigureBowler, 400, 300}},
+         kFigureBowler},
+        {"the bowler wide of his stumps", kMatchT20i, 430, 180, 300, false, {{kFigureBowler, 430, 300}}, kFigureBowler},
+        {"the bowler down the pitch", kMatchT20i, 400, 180, 300, false, {{kFigureBowler, 400, 350}}, kFigureBowler},
+        {"the bowler too deep", kMatchT20i, 391, 180, 400, false, {{kFigureBowler, 391, 520}}, -1, false},
+        {"by the pitch", kMatchT20i, 391, 180, 300, false, {{7, 391, 345}}, 7},
+        {"too near the bat", kMatchT20i, 391, 180, 300, false, {{7, 391, 262}}, -1},
+        {"behind the ball", kMatchT20i, 391, 180, 300, false, {{7, 391, 250}}, -1},
+        {"an edge", kMatchT20i, 391, 180, 300, true, {{7, 420, 400}}, 7},
+        {"a nearer man takes over", kMatchT20i, 391, 180, 300, false, {{6, 391, 500}, {7, 391, 380}}, 7},
+        {"a farther man leaves it", kMatchT20i, 391, 180, 300, false, {{6, 391, 380}, {7, 391, 500}}, 6},
+        {"wrong side of a ball to leg", kMatchT20i, 391, 200, 300, false, {{7, 415, 420}}, -1, false},
+        {"wrong side of a ball to off", kMatchT20i, 391, 160, 300, false, {{7, 370, 420}}, -1, false},
+        {"out of the way of a ball going up", kMatchT20i, 391, 30, 300, false, {{7, 420, 300}}, -1, false},
+        {"level with a ball going up", kMatchT20i, 391, 30, 300, false, {{7, 420, 285}}, -1},
+        {"square of a ball going left", kMatchT20i, 391, 270, 300, false, {{7, 300, 400}}, -1},
+        // On the bounds of the sides and of the square ball's gate: each is
+        // looked at, and stands.
+        {"a ball at 170, off side", kMatchT20i, 391, 170, 300, false, {{7, 360, 420}}, -1},
+        {"a ball at 190, leg side", kMatchT20i, 391, 190, 300, false, {{7, 420, 420}}, -1},
+        {"at x 374 to a ball to off", kMatchT20i, 391, 160, 300, false, {{7, 374, 420}}, -1},
+        {"at x 410 to a ball to leg", kMatchT20i, 391, 200, 300, false, {{7, 410, 420}}, -1},
+        {"square of a ball at 90", kMatchT20i, 391, 90, 300, false, {{7, 480, 300}}, -1},
+        {"level with the bat, behind it", kMatchT20i, 391, 180, 300, false, {{7, 391, 245}}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpFigures();
+        resetBallInPlayGlobals();
+        for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k) {
+            // On the wrong side of the ball, or out of its way.
+            g_groundFigures[k].mf_x = c.direction > 190.0f ? 420.0f + 12.0f * static_cast<float>(k)
+                                                           : 250.0f + 9.0f * static_cast<float>(k);
+            g_groundFigures[k].mf_y = kAway;
+            g_groundFigures[k].mi_state = kFigureWalking;  // with no step left to take
+            g_groundFigures[k].mi_step = 0;
+            g_groundFigures[k].mi_stepCount = 0;
+        }
+        for (const Figure& f : c.figures) {
+            g_groundFigures[f.k].mf_x = f.x;
+            g_groundFigures[f.k].mf_y = f.y;
+        }
+        match->mi_type = c.type;
+        g_ballLineX = c.lineX;
+        g_ballLineY = 255.0f;
+        strike(kShotStraightDrive, c.direction, c.power, 0.0f, c.speed);
+        d().mb_edged = c.edged ? 1 : 0;
+        d().mb_chaseStarted = 0;
+        g_ballHit = 0;  // no chase to the ball's stop after this: only the meetings
+        d().mi_deliveryPhase = 3;
+        d().mvo_frame = kArrival;
+        g_returnFrame = -7;
+        match->moveFielders();
+
+        EXPECT_EQ(c.chaser, g_chaserIndex);
+        EXPECT_EQ(c.chaser >= 0 ? 1 : 0, d().mb_chaseStarted);
+        // Everybody on the wrong side, or out of the ball's way, is left alone.
+        for (int32_t k = kFigureBowler; k < kFigureBowlerUmpire; ++k) {
+            bool placed = false;
+            for (const Figure& f : c.figures)
+                placed = placed || f.k == k;
+            if (!placed)
+                EXPECT_EQ(kFigureWalking, g_groundFigures[k].mi_state) << k;
+        }
+        if (c.chaser < 0) {
+            for (const Figure& f : c.figures)
+                EXPECT_EQ(c.stands ? kFigureStanding : kFigureWalking, g_groundFigures[f.k].mi_state) << f.k;
+            EXPECT_EQ(-7, g_returnFrame);
+            continue;
+        }
+        const CGroundFigure& f = g_groundFigures[c.chaser];
+        float fx = 0.0f, fy = 0.0f;
+        for (const Figure& p : c.figures)
+            if (p.k == c.chaser) {
+                fx = p.x;
+                fy = p.y;
+            }
+        CInterception rec;
+        rec.mf_startX = c.lineX;
+        rec.mf_startY = 255.0f;
+        rec.mf_direction = c.direction;
+        rec.mf_speed = c.speed * 10.0f;
+        rec.mf_carry = -1.0f;
+        rec.mf_fielderX = fx;
+        rec.mf_fielderY = fy;
+        rec.mf_fielderValue = 2.0f;
+        computeInterception(rec);
+        ASSERT_EQ(3, rec.mi_state);
+        float time = rec.mf_time;
+        float meetX = rec.mf_meetX, meetY = rec.mf_meetY;
+        ASSERT_GT(time, 160.0f);
+        EXPECT_EQ(kFigureMovingToTarget, f.mi_state);
+        if (c.chaser == kFigureBowler && meetX > 375.0f && meetX < 415.0f && meetY > 255.0f && meetY < 280.0f)
+            time *= 7.0f;
+        float targetX = meetX, targetY = meetY;
+        int32_t steps = static_cast<int32_t>(rec.mf_time / 9.5f);
+        if (c.edged) {
+            const float own = fastDistance(fx, fy, c.lineX, 255.0f);
+            movePointByAngle(c.lineX, 255.0f, c.direction, own, targetX, targetY);
+            steps = static_cast<int32_t>(own / c.speed * 0.8f);
+        }
+        if (fastDistance(c.lineX, 255.0f, meetX, meetY) > c.power) {
+            movePointByAngle(c.lineX, 255.0f, c.direction, c.power, meetX, meetY);
+            if (!c.edged) {
+                targetX = meetX;
+                targetY = meetY;
+            }
+        }
+        if (fastDistance(meetX, meetY, kGroundCentreX, kGroundCentreY) > 261.0f)
+            movePointByAngle(c.lineX, 255.0f, c.direction, 245.0f, targetX, targetY);
+        EXPECT_EQ(std::max(steps, 1), f.mi_stepCount);
+        EXPECT_NEAR(targetX, f.mf_targetX, 0.01f);
+        EXPECT_NEAR(targetY, f.mf_targetY, 0.01f);
+        int32_t back = kArrival + static_cast<int32_t>(time) + static_cast<int32_t>(fastDistance(fx, fy, 392.0f, 274.0f) / 1.6f);
+        if (fastDistance(meetX, meetY, kGroundCentreX, kGroundCentreY) > 140.0f)
+            back += 100;
+        const int32_t allowance = c.type == kMatchT20i ? 5 : 25;
+        back += c.chaser == kFigureBowler ? -allowance : allowance;
+        if (meetX >= 285.0f && meetX < 393.0f && meetY >= 250.0f && meetY < 300.0f)
+            back = kArrival;
+        EXPECT_EQ(back, g_returnFrame);
     }
 }
 
@@ -738,6 +897,48 @@ TEST_F(BallInPlayTest, RestCountersAreKeptBetweenBallsAndClearedOnlyByARefusal)
 
 // ---------------------------------------------------------------------------
 // The keeper's take and stumpings
+
+// Watched, the striker shuffles on a stumping chance: a step forward on the
+// odd frames from 24 to 12 before the arrival, back on the frames 12 to 36
+// after it with remainder 1 by 4, and on those 36 to 82 after it with
+// remainder 1 by 8; the non-striker backs up to 308..304. Without the chance
+// the striker stands still.
+TEST_F(BallInPlayTest, WatchedStrikerShufflesOnAStumpingChance)
+{
+    // Arrivals that put each end of the three stretches on a counted frame.
+    for (const int32_t arrival : {149, 150, 151}) {
+        for (const bool chance : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (chance ? "stumping chance" : "no chance") << ", arrival " << arrival);
+            SetUpFigures();
+            d().mi_arrivalFrame = arrival;
+            d().mi_playOutcome = chance ? kOutcomeStumped : 0;
+            d().mi_shotCode = kShotLeave;
+            d().mi_deliveryPhase = 3;
+            CGroundFigure& striker = g_groundFigures[kFigureStriker];
+            CGroundFigure& nonStriker = g_groundFigures[kFigureNonStriker];
+            float expected = striker.mf_y;
+            for (int32_t now = arrival - 30; now <= arrival + 90; ++now) {
+                d().mvo_frame = now;
+                match->runBetweenWickets();
+                const int32_t t = now - arrival;
+                if (chance) {
+                    if (t >= -24 && t <= -12 && now % 2 != 0)
+                        expected += 1.0f;
+                    if (t >= 12 && t <= 36 && now % 4 == 1)
+                        expected -= 1.0f;
+                    if (t >= 36 && t <= 82 && now % 8 == 1)
+                        expected -= 1.0f;
+                }
+                ASSERT_EQ(expected, striker.mf_y) << "frame " << t;
+                const int backing[5] = {-24, -18, -12, -6, 0};
+                for (int k = 0; k < 5; ++k)
+                    if (t == backing[k])
+                        EXPECT_EQ(308.0f - static_cast<float>(k), nonStriker.mf_y) << "frame " << t;
+            }
+        }
+    }
+    d().mi_arrivalFrame = kArrival;
+}
 
 TEST_F(BallInPlayTest, StumpingChanceBecomesAStumpingAtTheTake)
 {

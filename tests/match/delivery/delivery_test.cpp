@@ -433,6 +433,119 @@ TEST_F(DeliveryTest, BouncyPitchFactorByType)
     }
 }
 
+// The pitch, ball-age and weather factors of the delivery's quality, row by
+// row and on both sides of each bound, each read as the ratio of two
+// qualities that differ in that input only.
+TEST_F(DeliveryTest, QualityFactorsOfPitchBallAgeAndWeatherRowByRow)
+{
+    CDeliveryState& d = match->mc_delivery;
+    struct Input {
+        int32_t type = 1;
+        int32_t skill = 70;
+        int32_t movement = kMoveStraight;
+        float bounce = 8.0f;
+        float turn = 8.0f;
+        int32_t age = 30;
+        int32_t weather = 4;
+    };
+    auto quality = [&](const Input& in) {
+        bowlerRecord().mi_bowlingType = in.type;
+        bowlerRecord().mi_bowlSkill = in.skill;
+        bowlerRecord().mi_movement = 0;
+        bowlOnly(kLengthGood, in.movement);
+        match->mc_conditions.mf_bounce = in.bounce;
+        match->mc_conditions.mf_turn = in.turn;
+        match->mc_conditions.mi_weatherType = in.weather;
+        match->mi_ballAge = in.age;
+        firstSteps();
+        return d.mf_deliveryQuality;
+    };
+    auto ratio = [&](Input changed, const Input& reference) {
+        const float base = quality(reference);
+        return base > 0.0f ? quality(changed) / base : 0.0f;
+    };
+
+    // Bounce, against 8 (pace 1.6 - 0.8, a finger spinner 1.05 - 0.8).
+    for (const float v : {2.9f, 3.0f, 4.9f, 5.0f, 7.4f, 7.5f}) {
+        const float pace = v < 3.0f   ? 1.1f + (1.5f - v) / 25.0f
+                           : v < 5.0f ? 1.0f + (1.5f - (v - 3.0f)) / 25.0f
+                           : v < 7.5f ? 1.2f - v / 14.0f
+                                      : 1.6f - v / 10.0f;
+        const float spin = v < 3.0f   ? 1.1f + (3.0f - v) / 30.0f
+                           : v < 5.0f ? 1.0f + (1.25f - (v - 3.0f)) / 25.0f
+                           : v < 7.5f ? 1.01f - v / 13.0f
+                                      : 1.05f - v / 10.0f;
+        Input in;
+        in.bounce = v;
+        EXPECT_NEAR(pace / 0.8f, ratio(in, Input{}), 1e-4) << "pace, bounce " << v;
+        Input spinner;
+        spinner.type = 5;
+        spinner.movement = kMoveOffBreak;
+        Input at = spinner;
+        at.bounce = v;
+        EXPECT_NEAR(spin / 0.25f, ratio(at, spinner), 1e-4) << "spin, bounce " << v;
+    }
+
+    // Turn for a finger spinner by his skill band, against 8 (1.035 - 0.8).
+    for (const int32_t skill : {85, 80, 79, 70, 69}) {
+        for (const float t : {2.9f, 3.0f, 4.9f, 5.0f, 7.4f, 7.5f}) {
+            const float u = 1.5f - (t - 3.0f);
+            float f = 0.0f;
+            if (t < 3.0f)
+                f = (skill >= 80 ? 1.05f + (1.5f - t) / 25.0f : skill >= 70 ? 1.023f : 1.015f) +
+                    (skill >= 80 ? 0.0f : (1.0f - t) / 25.0f);
+            else if (t < 5.0f)
+                f = (skill >= 80 ? 1.03f : skill >= 70 ? 1.016f : 1.006f) + u / 25.0f;
+            else if (t < 7.5f)
+                f = 1.0f - t / 12.5f;
+            else
+                f = 1.035f - t / 10.0f;
+            Input spinner;
+            spinner.type = 5;
+            spinner.skill = skill;
+            spinner.movement = kMoveOffBreak;
+            spinner.bounce = 6.0f;
+            Input at = spinner;
+            at.turn = t;
+            EXPECT_NEAR(f / 0.235f, ratio(at, spinner), 1e-4) << "skill " << skill << ", turn " << t;
+        }
+    }
+
+    // Age of the ball, against 30 overs (pace 1.23 - 0.3; spinners none).
+    const struct {
+        int32_t age;
+        float pace, spin;
+    } ages[] = {{9, 1.28f, 0.38f + 70.0f / 400.0f}, {10, 0.9f, 0.62f}, {24, 0.9f, 0.62f},
+                {25, 1.23f - 0.25f, 1.0f},       {49, 1.23f - 0.49f, 1.0f}, {50, 0.73f - 50.0f / 2000.0f, 1.0f}};
+    for (const auto& a : ages) {
+        Input in;
+        in.age = a.age;
+        EXPECT_NEAR(a.pace / 0.93f, ratio(in, Input{}), 1e-4) << "pace, age " << a.age;
+        Input spinner;
+        spinner.type = 6;
+        spinner.movement = kMoveLegBreak;
+        Input at = spinner;
+        at.age = a.age;
+        EXPECT_NEAR(a.spin, ratio(at, spinner), 1e-4) << "spin, age " << a.age;
+    }
+
+    // Weather, against a sunny day (0.98).
+    const float cloud[3][5] = {{1.017f, 1.033f, 1.024f, 1.013f, 0.35f},
+                               {1.008f, 1.023f, 1.02f, 1.011f, 0.65f},
+                               {1.008f, 1.02f, 1.013f, 1.002f, 0.67f}};
+    for (int32_t w = 1; w <= 6; ++w) {
+        for (int32_t type = 1; type <= 5; ++type) {
+            Input in;
+            in.type = type;
+            in.movement = type == 5 ? kMoveOffBreak : kMoveStraight;
+            Input at = in;
+            at.weather = w;
+            const float f = w <= 3 ? cloud[w - 1][type - 1] : w == 4 ? 0.98f : w == 5 ? 0.97f : 0.94f;
+            EXPECT_NEAR(f / 0.98f, ratio(at, in), 1e-4) << "type " << type << ", weather " << w;
+        }
+    }
+}
+
 TEST_F(DeliveryTest, ConditionFactorsAndTheBowlerAreReadAtTheOverStartWhenNoUserPlays)
 {
     bowlOnly(kLengthGood, kMoveStraight);
@@ -828,35 +941,39 @@ TEST_F(DeliveryTest, UnwatchedMatchAddsNoEventsAndSetsNoKeeperTakeForANoBall)
 // ---------------------------------------------------------------------------
 // May the striker leave it?
 
+// The share of balls the striker may leave, over 400 seeded balls: an out
+// swinger and an off cutter always; a slower ball, a leg break and an off
+// break on 2 draws in 10; otherwise by length: a bouncer always, short
+// outside off on 6 in 20, a yorker on 17 in 20, a good length never.
 TEST_F(DeliveryTest, LeaveableByMovementAndLength)
 {
     struct Case {
         int32_t length;
         int32_t movement;
-        int expected; // 1 always, 0 never, -1 sometimes
+        double share;
     };
     const Case cases[] = {
-        {kLengthGood, kMoveOutSwing, 1},          {kLengthGood, kMoveOffCutter, 1},
-        {kLengthBouncer, kMoveStraight, 1},       {kLengthGood, kMoveStraight, 0},
-        {kLengthGood, kMoveInSwing, 0},           {kLengthGood, kMoveSlower, -1},
-        {kLengthShortOutsideOff, kMoveStraight, -1}, {kLengthYorker, kMoveLegCutter, -1},
+        {kLengthGood, kMoveOutSwing, 1.0},          {kLengthGood, kMoveOffCutter, 1.0},
+        {kLengthBouncer, kMoveStraight, 1.0},       {kLengthGood, kMoveStraight, 0.0},
+        {kLengthGood, kMoveInSwing, 0.0},           {kLengthGood, kMoveSlower, 0.2},
+        {kLengthGood, kMoveLegBreak, 0.2},          {kLengthGood, kMoveOffBreak, 0.2},
+        {kLengthShortOutsideOff, kMoveStraight, 0.3}, {kLengthYorker, kMoveLegCutter, 0.85},
+        {kLengthBouncer, kMoveLegBreak, 1.0},
     };
     for (const Case& c : cases) {
         bowlOnly(c.length, c.movement);
         int yes = 0;
-        const int balls = 200;
+        const int balls = 400;
         for (int i = 0; i < balls; ++i) {
             seedRandom(100 + i);
             match->mi_overExtras = 4;
             firstSteps();
             yes += match->mc_delivery.mb_leaveable;
         }
-        if (c.expected == 1) {
-            EXPECT_EQ(balls, yes) << c.length << " " << c.movement;
-        } else if (c.expected == 0) {
-            EXPECT_EQ(0, yes) << c.length << " " << c.movement;
+        if (c.share == 1.0 || c.share == 0.0) {
+            EXPECT_EQ(static_cast<int>(c.share * balls), yes) << c.length << " " << c.movement;
         } else {
-            EXPECT_TRUE(yes > 0 && yes < balls) << c.length << " " << c.movement;
+            EXPECT_NEAR(c.share, static_cast<double>(yes) / balls, 0.06) << c.length << " " << c.movement;
         }
     }
 }

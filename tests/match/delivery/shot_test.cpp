@@ -919,6 +919,55 @@ TEST_F(ShotTest, DismissalChances)
     EXPECT_NEAR(d.mf_otherChanceB, 0.03f * 2.4f / 35.0f, 1e-7);
 }
 
+// The aggression factor of the dismissal chances, every band on both sides
+// of its bounds, read against a striker of aggression 50 (factor 1): the
+// cautious bands by the stroke skill (65 and above the first value), the
+// aggressive ones by how settled he is; only the two most reckless rows
+// raise the edge chance too.
+TEST_F(ShotTest, AggressionFactorOfTheChancesBandByBand)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    struct Case {
+        int32_t aggression;
+        float skill, settled, factor;
+        bool edge;
+    };
+    const Case cases[] = {
+        {4, 70, 5, 0.1f, false},   {4, 65, 5, 0.1f, false},    {4, 64.5f, 5, 0.5f, false}, {5, 70, 5, 0.15f, false},
+        {9, 60, 5, 0.55f, false},  {10, 70, 5, 0.2f, false},   {19, 60, 5, 0.6f, false},   {20, 70, 5, 0.4f, false},
+        {29, 60, 5, 0.8f, false},  {30, 70, 5, 0.55f, false},  {39, 60, 5, 0.85f, false},  {40, 70, 5, 0.7f, false},
+        {44, 60, 5, 0.7f, false},  {45, 70, 5, 1.0f, false},   {55, 60, 5, 1.0f, false},   {56, 70, 5, 1.25f, false},
+        {59, 70, 5, 1.25f, false}, {60, 70, 4.5f, 1.6f, false}, {69, 70, 4, 2.0f, false},  {70, 70, 4.5f, 6.5f, false},
+        {79, 70, 4, 10.0f, false}, {80, 70, 5.5f, 20.0f, false}, {89, 70, 5, 25.0f, false}, {90, 70, 7, 40.0f, false},
+        {100, 70, 6.9f, 41.0f, true}, {90, 70, 4, 41.0f, true}, {95, 70, 3.9f, 60.0f, true},
+    };
+    m.mi_type = kMatchT20i;
+    m.mc_conditions.mf_bounce = 5.0f;
+    d.mb_wide = 0;
+    d.mf_deliveryQuality = 60.0f;
+    d.mf_strikerEnergy = 90.0f;
+    current().mi_extras[0] = 0;
+    auto chances = [&](int32_t aggression, float skill, float settled) {
+        d.mf_shotSkill = skill;
+        d.mf_strikerSettled = settled;
+        d.mi_battingAggression = aggression;
+        seedRandom(3);
+        m.computeDismissalChances(current().getTotal());
+        return std::array<float, 4>{d.mf_bowledChance, d.mf_lbwChance, d.mf_mishitChance, d.mf_edgeChance};
+    };
+    for (const Case& c : cases) {
+        const std::array<float, 4> base = chances(50, c.skill, c.settled);
+        const std::array<float, 4> got = chances(c.aggression, c.skill, c.settled);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(c.factor, got[k] / base[k], c.factor * 1e-4)
+                << "aggression " << c.aggression << ", skill " << c.skill << ", settled " << c.settled << ", chance " << k;
+        EXPECT_NEAR(c.edge ? c.factor : 1.0f, got[3] / base[3], 1e-4 * c.factor)
+            << "aggression " << c.aggression << ", settled " << c.settled << ", edge";
+    }
+}
+
+
 // The base of the chances is k / skill with k by the band the stroke skill
 // reaches: on a ball where nothing else changes, each chance times the skill
 // over k is the same on both sides of every band's bound.
@@ -1470,6 +1519,22 @@ TEST_F(ShotBallTest, LbwAppealInTheViewedMatch)
     for (unsigned int seed = 1; seed <= 300; ++seed) {
         const Ball b = play(seed);
         EXPECT_LE(b.power, g_lbwOutFlag || g_lbwNotOutFlag ? 30.0f : 1000.0f);
+        if (g_lbwOutFlag || g_lbwNotOutFlag) {
+            // The appeal at arrival + 25, the line about the pads at + 65.
+            int appealLines = 0, padLines = 0;
+            for (const CViewEvent* e : texts()) {
+                appealLines += e->mi_style == kTextAppeal && e->mi_fromFrame == arrival + 25 &&
+                                       e->mi_toFrame == arrival + 25
+                                   ? 1
+                                   : 0;
+                padLines += e->mi_style == kTextCommentary && e->mi_fromFrame == arrival + 65 &&
+                                    e->mi_toFrame == arrival + 65
+                                ? 1
+                                : 0;
+            }
+            EXPECT_EQ(1, appealLines) << "seed " << seed;
+            EXPECT_EQ(1, padLines) << "seed " << seed;
+        }
         if (g_lbwOutFlag) {
             ++outs;
             EXPECT_EQ(b.outcome, kOutcomeLbw);

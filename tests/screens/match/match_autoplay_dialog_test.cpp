@@ -2,6 +2,10 @@
 // when it opens, the radio group, "No", and "Yes" playing the watched match to
 // the last ten overs with the user side given back.
 
+#include <string>
+#include <vector>
+
+#include "gui/draw.h"
 #include "match/match_autoplay.h"
 #include "platform/random.h"
 #include "screens/match/delivery_animation.h"
@@ -147,6 +151,241 @@ TEST_F(AutoplayDialogTest, LabelsBesideTheBoxesAndTheStopPointOfEachBox)
             EXPECT_EQ(j == k, box(j)->mb_checked != 0) << k << "/" << j;
     }
     click(g_autoplayDialog->mvp_children[5]);  // "No"
+    g_autoplayStopPoint = savedStop;
+}
+
+// The heading, word-wrapped from 18 right of the dialog's left edge and 50
+// below its top up to 8 short of its right edge, stands line by line.
+void expectHeading(SDL_Surface* screen, TTF_Font* font)
+{
+    const int x = g_autoplayDialog->mi_x;
+    const int y = g_autoplayDialog->mi_y;
+    int space = 0, height = 0;
+    TTF_SizeText(font, " ", &space, &height);
+    const auto measure = [font](const std::string& word) {
+        int w = 0, h = 0;
+        TTF_SizeText(font, word.c_str(), &w, &h);
+        return w;
+    };
+    const std::vector<std::string> lines =
+        wrapTextLines("Choose how far into the match you would like to autoplay", g_autoplayDialog->mi_w - 8 - 18, 1,
+                      space, measure);
+    ASSERT_FALSE(lines.empty());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(textDrawnAt(screen, font, ALIGN_LEFT, x + 18, y + 50 + static_cast<int>(i) * TTF_FontLineSkip(font),
+                                2, lines[i]))
+            << i;
+}
+
+// The dialog as enter builds it: hidden, fixed and modal, four radio boxes
+// (the first ticked) each beside its label's row, then "Yes" and "No" with
+// their hints side by side at the foot, inside the dialog.
+TEST_F(AutoplayDialogTest, TheDialogAsBuilt)
+{
+    addMatch(0);
+    enterMatch(1);
+    ASSERT_NE(nullptr, g_autoplayDialog);
+    const CDialog& d = *g_autoplayDialog;
+    EXPECT_STREQ("Autoplay", d.ms_caption);
+    EXPECT_FALSE(d.mb_visible);
+    EXPECT_TRUE(d.mb_fixed);
+    EXPECT_TRUE(d.mb_modal);
+    ASSERT_EQ(6u, d.mvp_children.size());
+    TTF_Font* font = m_application->map_fonts[0];
+    const int labelHeight = TTF_FontHeight(font);
+    for (int k = 0; k < 4; ++k) {
+        const CTickBox* b = box(k);
+        EXPECT_TRUE(b->mb_radio) << k;
+        EXPECT_EQ(k == 0, b->mb_checked != 0) << k;
+        EXPECT_TRUE(b->mb_visible) << k;
+        // On the screen the box's middle is level with its label, left of it.
+        const int middle = d.mi_y + d.mi_titleHeight + b->mi_y + b->mi_h / 2;
+        const int labelTop = d.mi_y + 110 + 30 * k;
+        EXPECT_GE(middle, labelTop) << k;
+        EXPECT_LE(middle, labelTop + labelHeight) << k;
+        EXPECT_LE(d.mi_x + b->mi_x + b->mi_w, d.mi_x + 50) << k;
+        EXPECT_GE(d.mi_x + b->mi_x + b->mi_w, d.mi_x + 50 - 20) << k;
+    }
+    const struct {
+        const char* caption;
+        const char* hint;
+    } buttons[2] = {{"Yes", "Do autoplay"}, {"No", "Return to match without autoplay"}};
+    for (int k = 0; k < 2; ++k) {
+        const CGUIObject* b = d.mvp_children[static_cast<size_t>(4 + k)];
+        EXPECT_STREQ(buttons[k].caption, b->ms_caption);
+        EXPECT_STREQ(buttons[k].hint, b->ms_hint);
+        EXPECT_EQ(100, b->mi_w) << buttons[k].caption;
+        EXPECT_EQ(23, b->mi_h) << buttons[k].caption;
+        // Below the last box, inside the dialog.
+        EXPECT_GT(b->mi_y, box(3)->mi_y + box(3)->mi_h) << buttons[k].caption;
+        EXPECT_LE(d.mi_titleHeight + b->mi_y + b->mi_h, d.mi_h) << buttons[k].caption;
+        EXPECT_GE(b->mi_x, 0) << buttons[k].caption;
+        EXPECT_LE(b->mi_x + b->mi_w, d.mi_w) << buttons[k].caption;
+    }
+    const CGUIObject* yes = d.mvp_children[4];
+    const CGUIObject* no = d.mvp_children[5];
+    EXPECT_EQ(yes->mi_y, no->mi_y);
+    EXPECT_LT(yes->mi_x + yes->mi_w, no->mi_x);
+}
+
+// The boxes and labels offered through a twenty-over match: before the
+// first ball no "Next wicket"; after it all four; in the second innings no
+// "End of Innings" and the third box is "30 runs to win". A stored stop
+// whose box is hidden falls back to the first box.
+TEST_F(AutoplayDialogTest, TheBoxesOfferedThroughATwentyOverMatch)
+{
+    seedRandom(5);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    addMatch(0);
+    // The user's coach keeps the side, so the autoplay hands it back.
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = db_matches[0]->mi_team1;
+    CMatch& m = enterMatch(1);
+    const int32_t savedStop = g_autoplayStopPoint;
+    TTF_Font* font = m_application->map_fonts[0];
+    auto expectOffered = [&](const char* when, const bool shown[4], const char* const labels[4]) {
+        ASSERT_TRUE(g_autoplayDialog->mb_visible) << when;
+        const int x = g_autoplayDialog->mi_x;
+        const int y = g_autoplayDialog->mi_y;
+        clearScreen();
+        drawAutoplayDialog();
+        expectHeading(m_window->mp_screen, font);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(shown[k], box(k)->mb_visible != 0) << when << " box " << k;
+            EXPECT_EQ(shown[k], box(k)->mb_disabled == 0) << when << " box " << k;
+            if (labels[k][0] != '\0') {
+                EXPECT_TRUE(textDrawnAt(m_window->mp_screen, font, ALIGN_LEFT, x + 50, y + 110 + 30 * k, 2, labels[k]))
+                    << when << " box " << k;
+                EXPECT_EQ(labels[k], autoplayBoxLabel(m, k + 1));
+            } else {
+                EXPECT_EQ(0, litPixels(x + 50, y + 110 + 30 * k, x + 250, y + 128 + 30 * k)) << when << " box " << k;
+            }
+        }
+    };
+
+    // Before the first ball: a stored "Next wicket" falls back to the first.
+    g_autoplayStopPoint = AUTOPLAY_NEXT_WICKET;
+    click(g_autoplayButton);
+    {
+        const bool shown[4] = {true, true, true, false};
+        const char* const labels[4] = {"End of Match", "End of Innings", "Last 10 overs", ""};
+        expectOffered("no ball yet", shown, labels);
+    }
+    EXPECT_EQ(AUTOPLAY_END_OF_MATCH, g_autoplayStopPoint);
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(j == 0, box(j)->mb_checked != 0) << j;
+    click(g_autoplayDialog->mvp_children[5]);  // "No"
+    ASSERT_FALSE(g_autoplayDialog->mb_visible);
+
+    // One ball later every box is offered, and a stored stop ticks its box.
+    while (m.currentInnings().mi_legalBalls == 0 && m.mi_state == kStatePlay) {
+        clearMatchMessages();
+        g_messageDialog->reset();
+        click(g_mainButton);
+        while (animationDialogVisible())
+            matchScreen_postUpdate();
+    }
+    ASSERT_EQ(0, m.mi_curInnings);
+    g_autoplayStopPoint = AUTOPLAY_NEXT_WICKET;
+    click(g_autoplayButton);
+    {
+        const bool shown[4] = {true, true, true, true};
+        const char* const labels[4] = {"End of Match", "End of Innings", "Last 10 overs", "Next wicket"};
+        expectOffered("after a ball", shown, labels);
+    }
+    EXPECT_EQ(AUTOPLAY_NEXT_WICKET, g_autoplayStopPoint);
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(j == 3, box(j)->mb_checked != 0) << j;
+    // The stop of each box, the third one in the first innings.
+    const int32_t firstStops[4] = {AUTOPLAY_END_OF_MATCH, AUTOPLAY_END_OF_INNINGS, AUTOPLAY_LAST_TEN_OVERS,
+                                   AUTOPLAY_NEXT_WICKET};
+    for (int k : {2, 0, 3, 1}) {
+        click(box(k));
+        EXPECT_EQ(firstStops[k], g_autoplayStopPoint) << k;
+    }
+    // "Yes" on "End of Innings": the reply opens, and the next opening is on
+    // the first box again.
+    click(g_autoplayDialog->mvp_children[4]);
+    ASSERT_EQ(1, m.mi_curInnings);
+    EXPECT_EQ(AUTOPLAY_END_OF_MATCH, g_autoplayStopPoint);
+    click(g_autoplayButton);
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(j == 0, box(j)->mb_checked != 0) << j;
+    // Open, a tick without a click rebuilds nothing; "No" closes it and asks
+    // for no redraw either.
+    g_matchDrawLists.clear();
+    matchScreen_update();
+    EXPECT_TRUE(g_autoplayDialog->mb_visible);
+    EXPECT_TRUE(g_matchDrawLists.texts().empty());
+    m_window->mb_redraw = 0;
+    click(g_autoplayDialog->mvp_children[5]);
+    EXPECT_FALSE(g_autoplayDialog->mb_visible);
+    EXPECT_TRUE(g_matchDrawLists.texts().empty());
+    clearMatchMessages();
+    g_messageDialog->reset();
+    if (g_nextStageButton->mb_visible)
+        click(g_nextStageButton);
+    ASSERT_EQ(0, m.currentInnings().mi_legalBalls);
+    ASSERT_GE(m.mc_innings[0].getTotal(), 31) << "the reply must need more than 30";
+
+    // Second innings: "End of Innings" is gone, the third box chases.
+    g_autoplayStopPoint = AUTOPLAY_END_OF_INNINGS;
+    click(g_autoplayButton);
+    {
+        const bool shown[4] = {true, false, true, false};
+        const char* const labels[4] = {"End of Match", "", "30 runs to win", ""};
+        expectOffered("second innings", shown, labels);
+    }
+    EXPECT_EQ(AUTOPLAY_END_OF_MATCH, g_autoplayStopPoint);
+    click(box(2));
+    EXPECT_EQ(AUTOPLAY_THIRTY_TO_WIN, g_autoplayStopPoint);
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(j == 2, box(j)->mb_checked != 0) << j;
+    click(g_autoplayDialog->mvp_children[5]);  // "No" keeps the choice...
+    EXPECT_EQ(AUTOPLAY_THIRTY_TO_WIN, g_autoplayStopPoint);
+    EXPECT_EQ(0, m.currentInnings().mi_legalBalls);
+    // ...and a stored chase leaves the boxes as they were.
+    click(g_autoplayButton);
+    EXPECT_EQ(AUTOPLAY_THIRTY_TO_WIN, g_autoplayStopPoint);
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(j == 2, box(j)->mb_checked != 0) << j;
+    click(g_autoplayDialog->mvp_children[5]);
+    g_autoplayStopPoint = savedStop;
+}
+
+// A multi-day match offers all four boxes from the first ball on, by day and
+// by session.
+TEST_F(AutoplayDialogTest, AMultiDayMatchOffersDayInningsSessionAndWicket)
+{
+    CMatch& added = addMatch(0);
+    added.mi_type = kMatchTest;
+    CMatch& m = enterMatch(1);
+    const int32_t savedStop = g_autoplayStopPoint;
+    g_autoplayStopPoint = AUTOPLAY_NEXT_WICKET;
+    click(g_autoplayButton);
+    ASSERT_TRUE(g_autoplayDialog->mb_visible);
+    EXPECT_EQ(AUTOPLAY_NEXT_WICKET, g_autoplayStopPoint);
+    TTF_Font* font = m_application->map_fonts[0];
+    const int x = g_autoplayDialog->mi_x;
+    const int y = g_autoplayDialog->mi_y;
+    clearScreen();
+    drawAutoplayDialog();
+    expectHeading(m_window->mp_screen, font);
+    const char* const labels[4] = {"End of Day", "End of Innings", "End of Session", "Next wicket"};
+    const int32_t stops[4] = {AUTOPLAY_END_OF_MATCH, AUTOPLAY_END_OF_INNINGS, AUTOPLAY_END_OF_SESSION,
+                              AUTOPLAY_NEXT_WICKET};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(box(k)->mb_visible) << k;
+        EXPECT_EQ(k == 3, box(k)->mb_checked != 0) << k;
+        EXPECT_TRUE(textDrawnAt(m_window->mp_screen, font, ALIGN_LEFT, x + 50, y + 110 + 30 * k, 2, labels[k])) << k;
+    }
+    for (int k : {2, 1, 0, 3, 2}) {
+        click(box(k));
+        EXPECT_EQ(stops[k], g_autoplayStopPoint) << k;
+    }
+    click(g_autoplayDialog->mvp_children[5]);  // "No"
+    EXPECT_FALSE(g_autoplayDialog->mb_visible);
+    EXPECT_EQ(0, m.currentInnings().mi_legalBalls);
     g_autoplayStopPoint = savedStop;
 }
 

@@ -9,6 +9,8 @@
 #include "gui/lists.h"
 #include "match/display.h"
 #include "screens/match/match_panel_controls.h"
+#include "screens/match/match_panel_state.h"
+#include "screens/match/player_dialog.h"
 #include "screens/match/match_screen_fixture.h"
 #include "screens/scorecard/scorecard_screen.h"
 
@@ -308,6 +310,47 @@ TEST_F(PanelControlsTest, OtherScoresRowsOpenTheirScorecards)
     g_scorecardListIndex = savedIndex;
     g_scorecardListKind = savedKind;
     g_window->mp_leave = leave;
+}
+
+// A card row opens the player dialog; with X held it opens the row menu
+// instead, and that ends the tick: an arrow key held in the same tick waits.
+// A tick with nothing to do rebuilds nothing.
+TEST_F(PanelControlsTest, CardRowsOpenTheDialogOrWithXTheMenuThatEndsTheTick)
+{
+    addMatch(0);
+    enterMatch(1);
+    g_scorePanelView = SCOREPANEL_CARD;
+    layoutScoreRowSpots();
+    ASSERT_FALSE(g_playerDialogBox->mb_visible);
+    ASSERT_FALSE(g_rowMenu->mb_visible);
+
+    // Nothing clicked: no redraw is asked for.
+    matchScreen_update();
+    g_matchDrawLists.clear();
+    m_window->mb_redraw = 0;
+    matchScreen_update();
+    EXPECT_EQ(0, m_window->mb_redraw);
+    EXPECT_TRUE(g_matchDrawLists.texts().empty());
+
+    click(g_battingRowSpots[0]);
+    EXPECT_TRUE(g_playerDialogBox->mb_visible);
+    EXPECT_FALSE(g_rowMenu->mb_visible);
+    EXPECT_EQ(1, m_window->mb_redraw);
+    click(g_playerDialogClose);
+    ASSERT_FALSE(g_playerDialogBox->mb_visible);
+
+    // With the Right arrow held in the same tick the pace stays.
+    const int32_t mode = g_playMode;
+    g_window->mab_keys[45] = 1;
+    g_window->mab_keys[205] = 1;
+    click(g_battingRowSpots[0]);
+    g_window->mab_keys[45] = 0;
+    g_window->mab_keys[205] = 0;
+    EXPECT_TRUE(g_rowMenu->mb_visible);
+    EXPECT_FALSE(g_playerDialogBox->mb_visible);
+    EXPECT_EQ(mode, g_playMode);
+    g_rowMenu->close();
+    matchScreen_update();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "app/screen_registry.h"
 #include "app/startup.h"
 #include "world/cricket.h"
+#include "competitions/conditions.h"
 #include "data/date.h"
 #include "data/default_world.h"
 #include "data/helpers.h"
@@ -28,6 +30,7 @@
 #include "gui/shell_fixture.h"
 #include "gui/sprite.h"
 #include "match/match.h"
+#include "match/match_autoplay.h"
 #include "match/match_day.h"
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
@@ -301,6 +304,129 @@ TEST_F(MatchScreenTest, MessageDialogLayoutsAndDismissal)
     EXPECT_EQ(0, g_messageDialog->mb_visible);
 }
 
+// The message dialog laid out for every kind of message: its place, the
+// "Continue" button's place and style, and which of "View Highlights" and
+// "View Wicket" show and where.
+TEST_F(MatchScreenTest, MessageDialogLayoutOfEveryKind)
+{
+    addMatch(0);
+    enterMatch(1);
+    struct Rect {
+        int x, y, w, h;
+    };
+    auto expectRect = [](const CGUIObject* w, Rect r, const std::string& what) {
+        EXPECT_EQ(r.x, w->mi_x) << what;
+        EXPECT_EQ(r.y, w->mi_y) << what;
+        EXPECT_EQ(r.w, w->mi_w) << what;
+        EXPECT_EQ(r.h, w->mi_h) << what;
+    };
+    const Rect framed = {675, 205, 127, 27};
+    const int32_t withHighlights[] = {kMessagePartnership, kMessageMilestone, kMessageCloseOfPlay, kMessageLunch,
+                                      kMessageTea};
+    const int32_t plain[] = {kMessageBowlingChange, kMessageDeclared,       kMessageNewBallTaken,
+                             kMessageNewBallAvailable, kMessageRainOff,     kMessageRainInspection,
+                             kMessageRainBackOn,    kMessageLightOff,       kMessageLightInspection,
+                             kMessageLightBackOn,   kMessageMatchCompleted};
+    auto dialogAsUsual = [&](int32_t kind, const std::string& what) {
+        EXPECT_EQ(209, g_messageDialog->mi_x) << what;
+        EXPECT_EQ(812, g_messageDialog->mi_w) << what;
+        // A batting message stands taller; every one ends on the same line.
+        EXPECT_EQ(452 + 270, g_messageDialog->mi_y + g_messageDialog->mi_h) << what;
+        if (kind != kMessageWicket && kind != kMessageMilestone)
+            EXPECT_EQ(452, g_messageDialog->mi_y) << what;
+    };
+
+    setMatchMessageButtons(kMessageWicket);
+    dialogAsUsual(kMessageWicket, "wicket");
+    expectRect(g_messageContinueButton, framed, "wicket: continue");
+    EXPECT_EQ(4, g_messageContinueButton->mi_style);
+    EXPECT_TRUE(g_viewHighlightsButton->mb_visible);
+    expectRect(g_viewHighlightsButton, {675, 140, 127, 23}, "wicket: highlights");
+    EXPECT_STREQ("View Highlights", g_viewHighlightsButton->ms_caption);
+    EXPECT_TRUE(g_viewWicketButton->mb_visible);
+    expectRect(g_viewWicketButton, {675, 172, 127, 23}, "wicket: wicket");
+    EXPECT_STREQ("View Wicket", g_viewWicketButton->ms_caption);
+
+    for (const int32_t kind : withHighlights) {
+        const std::string what = "kind " + std::to_string(kind);
+        g_viewHighlightsButton->setCaption("x");
+        setMatchMessageButtons(kind);
+        dialogAsUsual(kind, what);
+        expectRect(g_messageContinueButton, framed, what + ": continue");
+        EXPECT_EQ(4, g_messageContinueButton->mi_style) << what;
+        EXPECT_TRUE(g_viewHighlightsButton->mb_visible) << what;
+        expectRect(g_viewHighlightsButton, {675, 172, 127, 23}, what + ": highlights");
+        EXPECT_STREQ("View Highlights", g_viewHighlightsButton->ms_caption) << what;
+        EXPECT_FALSE(g_viewWicketButton->mb_visible) << what;
+    }
+    for (const int32_t kind : plain) {
+        const std::string what = "kind " + std::to_string(kind);
+        setMatchMessageButtons(kind);
+        dialogAsUsual(kind, what);
+        expectRect(g_messageContinueButton, framed, what + ": continue");
+        EXPECT_EQ(4, g_messageContinueButton->mi_style) << what;
+        EXPECT_FALSE(g_viewHighlightsButton->mb_visible) << what;
+        EXPECT_FALSE(g_viewWicketButton->mb_visible) << what;
+        EXPECT_STREQ("-", g_messageDialog->ms_caption) << what;
+    }
+    // Any other kind: the plain "Continue", the highlights button where it
+    // was last put.
+    for (const int32_t kind : {kMessageFollowOn, kMessageHalfTime}) {
+        const std::string what = "kind " + std::to_string(kind);
+        setMatchMessageButtons(kMessageLunch);
+        setMatchMessageButtons(kind);
+        dialogAsUsual(kind, what);
+        expectRect(g_messageContinueButton, {250, 180, 160, 20}, what + ": continue");
+        EXPECT_EQ(0, g_messageContinueButton->mi_style) << what;
+        EXPECT_TRUE(g_viewHighlightsButton->mb_visible) << what;
+        expectRect(g_viewHighlightsButton, {675, 172, 127, 23}, what + ": highlights");
+        EXPECT_FALSE(g_viewWicketButton->mb_visible) << what;
+    }
+    setMatchMessageButtons(kMessageFieldRestrictions);
+    expectRect(g_messageDialog, {300, 220, 540, 430}, "restrictions");
+    EXPECT_STREQ("Fielding Restrictions", g_messageDialog->ms_caption);
+    expectRect(g_messageContinueButton, {190, 360, 160, 20}, "restrictions: continue");
+    EXPECT_EQ(0, g_messageContinueButton->mi_style);
+    EXPECT_FALSE(g_viewHighlightsButton->mb_visible);
+    EXPECT_FALSE(g_viewWicketButton->mb_visible);
+}
+
+// Q while the match runs at an automatic pace asks for a halt at the end of
+// the over, once per press; halted, or at a manual pace, it asks nothing.
+TEST_F(MatchScreenTest, QAsksForAHaltAtTheOversEndOnlyWhileRunningAutomatically)
+{
+    addMatch(0);
+    enterMatch(1);
+    const struct {
+        int32_t mode, state;
+        uint8_t asked;
+    } cases[] = {
+        {PLAYMODE_AUTO_SLOW, PLAYSTATE_RUNNING, 1},
+        {PLAYMODE_AUTO_NORMAL, PLAYSTATE_RUNNING, 1},
+        {PLAYMODE_AUTO_SLOW, PLAYSTATE_HALTED, 0},
+        {PLAYMODE_MANUAL_OVER, PLAYSTATE_RUNNING, 0},
+        {PLAYMODE_MANUAL_BALL, PLAYSTATE_RUNNING, 0},
+    };
+    for (const auto& c : cases) {
+        g_playMode = c.mode;
+        g_playState = c.state;
+        g_pauseAtOverEnd = 0;
+        m_window->mab_keys[16] = 0;
+        matchScreen_update();  // the key up: its latch is set again
+        m_window->mab_keys[16] = 1;
+        matchScreen_update();
+        EXPECT_EQ(c.asked, g_pauseAtOverEnd) << c.mode << " " << c.state;
+        // Held on, it asks no more.
+        g_pauseAtOverEnd = 0;
+        matchScreen_update();
+        EXPECT_EQ(0, g_pauseAtOverEnd) << c.mode << " " << c.state;
+        m_window->mab_keys[16] = 0;
+    }
+    g_playState = PLAYSTATE_HALTED;
+    g_pauseAtOverEnd = 0;
+    matchScreen_update();
+}
+
 TEST_F(MatchScreenTest, TheBowlerPromptChangesTheBowler)
 {
     addMatch(0);
@@ -357,6 +483,103 @@ TEST_F(MatchScreenTest, PreMatchNamesBothSidesAlike)
 }
 
 // Without a watched match, or without the application, the pre-match
+// The whole pre-match page of a club match before and after the toss: every
+// text in its place, font and colour, a box behind each row of side 1's list
+// reaching across both columns, and neither logos nor head to head.
+TEST_F(MatchScreenTest, PreMatchPageOfAClubMatchAroundTheToss)
+{
+    CMatch& m = addMatch(0);
+    setScreen(m_application, kPreMatchScreen);
+    const CGround& ground = getGround(getGroundIndex(m.mi_ground));
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d:%02d", m.mc_clock.mi_hour, m.mc_clock.mi_minute);
+    const struct {
+        int x, y, alignment, colour, font;
+        std::string text;
+    } texts[] = {
+        {13, 14, ALIGN_LEFT, 2, 1, m.mc_clock.toText()},
+        {13, 34, ALIGN_LEFT, 2, 1, time},
+        {512, 15, ALIGN_CENTRE, 7, 2, std::string(m.getSideName(m.mi_team1)) + " vs " + m.getSideName(m.mi_team2)},
+        {512, 55, ALIGN_CENTRE, 2, 6, std::string(m.getTitle()) + ", " + ground.ms_name},
+        {540, 170, ALIGN_CENTRE, 2, 1, m.getSideName(m.mi_team1)},
+        {800, 170, ALIGN_CENTRE, 2, 1, m.getSideName(m.mi_team2)},
+        {690, 130, ALIGN_CENTRE, 7, 9, "The Teams"},
+        {760, 480, ALIGN_CENTRE, 7, 9, "The Toss"},
+        {180, 140, ALIGN_LEFT, 2, 6, "Confirmed pitch and weather conditions"},
+        {180, 155, ALIGN_LEFT, 2, 6, "reported by the captain at the toss"},
+        {760, 510, ALIGN_CENTRE, 2, 1, "The captains are ready and the toss is about to take place."},
+    };
+    for (const auto& t : texts) {
+        const CDrawTextItem* item = findText(preMatchDrawList, t.text);
+        ASSERT_NE(nullptr, item) << t.text;
+        EXPECT_EQ(t.x, item->x) << t.text;
+        EXPECT_EQ(t.y, item->y) << t.text;
+        EXPECT_EQ(t.alignment, item->alignment) << t.text;
+        EXPECT_EQ(t.colour, item->colour) << t.text;
+        EXPECT_EQ(t.font, item->font) << t.text;
+    }
+    // The three condition lines, each boxed beside its picture.
+    const struct {
+        int y;
+        const char* start;
+    } conditions[] = {{190, "Pitch Condition: "}, {270, "Spin Info: "}, {350, "Weather: "}};
+    for (const auto& c : conditions) {
+        const CDrawTextItem* item = textAt(preMatchDrawList, 240, c.y);
+        ASSERT_NE(nullptr, item) << c.start;
+        EXPECT_EQ(0u, item->text.rfind(c.start, 0)) << item->text;
+        EXPECT_EQ(390, item->right) << c.start;
+        EXPECT_EQ(c.y + 70, item->bottom) << c.start;
+        EXPECT_EQ(6, item->font) << c.start;
+    }
+    EXPECT_FALSE(hasText(preMatchDrawList, "v"));
+    EXPECT_FALSE(hasText(preMatchDrawList, "Head To Head"));
+    int rows = 0;
+    for (int k = 0; k < 11; ++k) {
+        if (m.mc_side1.mc_players[k].mi_player < 0)
+            continue;
+        ++rows;
+        const int y = 200 + 25 * k;
+        bool boxed = false;
+        for (const CDrawRectItem& r : preMatchDrawList.shapes())
+            boxed = boxed || (r.x1 == 395 && r.y1 == y - 2 && r.x2 == 1000 && r.y2 == y + 21 && r.colour == 5);
+        EXPECT_TRUE(boxed) << "row " << k;
+    }
+    EXPECT_EQ(11, rows);
+    int boxes = 0;
+    for (const CDrawRectItem& r : preMatchDrawList.shapes())
+        boxes += r.x1 == 395 ? 1 : 0;
+    EXPECT_EQ(rows, boxes);
+
+    // After the toss, won by the user who bats: the winner in yellow, then
+    // the captain's choice below it.
+    m.mi_tossWinner = m.mi_team1;
+    preMatchWidgets.mvp_widgets[2]->mi_state = GUI_CLICKED;
+    preMatchScreen_update();
+    preMatchWidgets.mvp_widgets[3]->mi_state = GUI_CLICKED;
+    preMatchScreen_update();
+    ASSERT_EQ(TOSS_DECISION_BAT, g_tossDecision);
+    const CPlayer& captain =
+        db_players[static_cast<size_t>(m.mc_side1.mc_players[m.mc_side1.getInningsSlotA(0)].mi_player)];
+    const struct {
+        int y, colour;
+        std::string text;
+    } toss[] = {
+        {510, 7, std::string(m.getSideName(m.mi_team1)) + " have won the toss"},
+        {540, 2, std::string("Their captain ") + captain.ms_firstName + " " + captain.ms_surname +
+                     " has chosen to bat first"},
+    };
+    for (const auto& t : toss) {
+        const CDrawTextItem* item = findText(preMatchDrawList, t.text);
+        ASSERT_NE(nullptr, item) << t.text;
+        EXPECT_EQ(760, item->x) << t.text;
+        EXPECT_EQ(t.y, item->y) << t.text;
+        EXPECT_EQ(ALIGN_CENTRE, item->alignment) << t.text;
+        EXPECT_EQ(t.colour, item->colour) << t.text;
+        EXPECT_EQ(1, item->font) << t.text;
+    }
+    EXPECT_FALSE(hasText(preMatchDrawList, "The captains are ready and the toss is about to take place."));
+}
+
 // screen draws nothing.
 TEST_F(MatchScreenTest, PreMatchDrawsNothingWithoutAMatchOrTheApplication)
 {
@@ -982,6 +1205,197 @@ TEST_F(MatchScreenTest, ScreenWidgetsStandInTheirPlaces)
     EXPECT_FALSE(g_inningsSpots[3]->mb_visible);
     EXPECT_TRUE(g_lockAggressionBoxes[0]->mb_checked);
     EXPECT_TRUE(g_lockAggressionBoxes[1]->mb_checked);
+}
+
+// Every screen widget enter builds, as built: caption, hint, rectangle and
+// skin style; the power-play button only in a one-day international and
+// "Declare" only in a match that may declare; the aggression pairs in the
+// widget block with ">" before "<".
+TEST_F(MatchScreenTest, EveryScreenWidgetAsBuilt)
+{
+    struct Want {
+        const CGUIObject* widget;
+        const char* caption;
+        const char* hint;
+        int x, y, w, h, style;
+    };
+    auto expectWidget = [](const Want& want, const char* type) {
+        ASSERT_NE(nullptr, want.widget) << want.caption << " " << type;
+        const CGUIObject& w = *want.widget;
+        EXPECT_STREQ(want.caption, w.ms_caption) << type;
+        EXPECT_STREQ(want.hint, w.ms_hint) << want.caption << " " << type;
+        EXPECT_EQ(want.x, w.mi_x) << want.caption << " " << type;
+        if (want.y >= 0)  // the panel layouts move some of them down
+            EXPECT_EQ(want.y, w.mi_y) << want.caption << " " << type;
+        EXPECT_EQ(want.w, w.mi_w) << want.caption << " " << type;
+        if (want.h >= 0)  // and set their heights
+            EXPECT_EQ(want.h, w.mi_h) << want.caption << " " << type;
+        EXPECT_EQ(want.style, w.mi_style) << want.caption << " " << type;
+    };
+    for (const int32_t type : {kMatchOdi, kMatchTest}) {
+        CMatch& added = addMatch(0);
+        added.mi_type = type;
+        enterMatch(1);
+        const char* name = type == kMatchOdi ? "one-day international" : "Test";
+        const Want fixed[] = {
+            {g_mainButton, g_mainButton->ms_caption, "Continue the simulation", 873, 723, 170, 45, 15},
+            {g_nextStageButton, "Continue", "Move on to the next stage of the game", 895, 730, 127, 27, 4},
+            {g_optionsButton, "Options", " ", 138, 737, 120, 23, 0},
+            {g_leaveMatchButton, "Main Screen", "Return to the main screen", 10, 737, 118, 23, 0},
+            {g_autoplayButton, "Autoplay", "Fast forward without watching game", 266, 737, 118, 23, 0},
+            {g_newBallButton, "Take new ball", "Accept the offer of a brand new ball", 15, 640, 150, 23, 0},
+            {g_changeBowlerButton, "Change Bowler", "Make a bowling change", 15, 610, 150, 23, 0},
+            {g_conditionsButton, "Conditions", "View pitch conditions", 900, 85, 82, 23, 0},
+            {g_batsmanInfoButtons[0], "Info", " ", 100, 273, 60, 23, 0},
+            {g_batsmanInfoButtons[1], "Info", " ", 100, 477, 60, 23, 0},
+            {g_panelNameSpots[0], g_panelNameSpots[0]->ms_caption, g_panelNameSpots[0]->ms_hint, 5, -1, 175, -1, 0},
+            {g_panelNameSpots[1], g_panelNameSpots[1]->ms_caption, g_panelNameSpots[1]->ms_hint, 5, -1, 175, -1, 0},
+        };
+        for (const Want& w : fixed)
+            expectWidget(w, name);
+        const int rows[4] = {208, 248, 412, 452};
+        for (int k = 0; k < 4; ++k) {
+            expectWidget({g_aggressionButtons[2 * k], "<", "Decrease aggression", 10, rows[k], 30, -1, 0}, name);
+            expectWidget({g_aggressionButtons[2 * k + 1], ">", "Increase aggression", 150, rows[k], 30, -1, 0}, name);
+            ASSERT_NE(nullptr, g_bowlPlanSpots[k]);
+            EXPECT_EQ(45, g_bowlPlanSpots[k]->mi_x) << k;
+            EXPECT_EQ(rows[k], g_bowlPlanSpots[k]->mi_y) << k;
+            EXPECT_EQ(100, g_bowlPlanSpots[k]->mi_w) << k;
+            EXPECT_EQ(20, g_bowlPlanSpots[k]->mi_h) << k;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const std::string caption = std::to_string(k + 1);
+            const std::string hint = "View innings " + caption;
+            ASSERT_NE(nullptr, g_inningsSpots[k]) << name;
+            EXPECT_EQ(caption, g_inningsSpots[k]->ms_caption) << name;
+            EXPECT_EQ(hint, g_inningsSpots[k]->ms_hint) << name;
+        }
+        const std::vector<CGUIObject*>& block = g_matchWidgets.mvp_widgets;
+        auto at = [&](const CGUIObject* widget) {
+            const auto found = std::find(block.begin(), block.end(), widget);
+            return found == block.end() ? -1 : static_cast<int>(found - block.begin());
+        };
+        for (int k = 0; k < 4; ++k) {
+            ASSERT_GE(at(g_aggressionButtons[2 * k + 1]), 0) << k;
+            EXPECT_EQ(at(g_aggressionButtons[2 * k + 1]) + 1, at(g_aggressionButtons[2 * k])) << k;
+            if (k > 0)
+                EXPECT_EQ(at(g_aggressionButtons[2 * k - 2]) + 1, at(g_aggressionButtons[2 * k + 1])) << k;
+        }
+        if (type == kMatchOdi) {
+            expectWidget({g_powerplayButton, "Take Power Play", "Take one of the two optional powerplays", 15, 640, 150,
+                          23, 0},
+                         name);
+            EXPECT_GE(at(g_powerplayButton), 0);
+            EXPECT_EQ(-1, at(g_declareButton));
+        } else {
+            expectWidget({g_declareButton, "Declare", "End this innings prematurely", 15, 610, 150, 23, 0}, name);
+            EXPECT_GE(at(g_declareButton), 0);
+            EXPECT_EQ(-1, at(g_powerplayButton));
+        }
+        ASSERT_NE(nullptr, g_rowMenu);
+        EXPECT_FALSE(g_rowMenu->mb_visible);
+        EXPECT_EQ(130, g_rowMenu->mi_w);
+        g_window->mp_leave();
+        g_window->mp_leave = emptyScreenCallback;
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        g_matchStartDone = 0;
+    }
+}
+
+// The conditions column of the pre-match page: the bounce report and its
+// picture read 2 more in the twenty-over types; the weather's words by its
+// kind; while rain stops play the rain picture by the rain, heavy above 60,
+// rain from 15, light below.
+TEST_F(MatchScreenTest, PreMatchConditionsPicturesAndWords)
+{
+    ASSERT_EQ(0, loadSprites(m_application));
+    CMatch& m = addMatch(0);
+    auto pictureAt = [](int x, int y) -> const CSprite* {
+        for (const CDrawSpriteItem& item : preMatchDrawList.frontSprites())
+            if (item.x == x && item.y == y)
+                return item.sprite;
+        return nullptr;
+    };
+    for (const int32_t type : {kMatchTwenty, kMatchT20i, kMatchOdi}) {
+        m.mi_type = type;
+        m.mc_conditions.mf_bounce = 4.6f;
+        setScreen(m_application, kPreMatchScreen);
+        const float read = type == kMatchOdi ? 4.6f : 6.6f;
+        EXPECT_EQ(std::string("Pitch Condition: ") + pitchBounceText(read), textAtOr(preMatchDrawList, 240, 190))
+            << type;
+        EXPECT_EQ(spriteAt(pitchBounceIcon(read)), pictureAt(180, 190)) << type;
+        EXPECT_EQ(spriteAt(pitchTurnIcon(m.mc_conditions.mf_turn)), pictureAt(180, 270)) << type;
+    }
+
+    const char* const words[7] = {"Raining",
+                                  "Very cloudy. Big help for pace bowlers.",
+                                  "Cloudy. Some help for fast bowlers.",
+                                  "Overcast. Will suit seamers",
+                                  "A sunny day. Good for batting",
+                                  "A very hot day. Excellent for batting",
+                                  "Tropical conditions. Ideal for batting"};
+    const CGround& ground = getGround(getGroundIndex(m.mi_ground));
+    const int32_t weather = m.mi_weather;
+    const float climate = m.mc_conditions.mf_climate;
+    const float rain = m.mc_conditions.mf_rain;
+    m.mi_weather = 5001;
+    std::set<int> kinds;
+    for (float value = 0.0f; value <= 100.0f; value += 2.5f) {
+        m.mc_conditions.mf_climate = value;
+        const int kind = weatherType(ground, value);
+        if (kind < 1 || kind > 6 || !kinds.insert(kind).second)
+            continue;
+        setScreen(m_application, kPreMatchScreen);
+        EXPECT_EQ(std::string("Weather: ") + words[kind], textAtOr(preMatchDrawList, 240, 350)) << value;
+        EXPECT_EQ(spriteAt(weatherIcon(ground, value, false)), pictureAt(180, 350)) << value;
+    }
+    EXPECT_GE(kinds.size(), 2u);
+    m.mc_conditions.mf_climate = climate;
+    m.mi_weather = 5002;
+    const struct {
+        float rain;
+        int picture;
+    } rains[] = {{14.9f, 111}, {15.0f, 112}, {60.0f, 112}, {60.1f, 113}};
+    for (const auto& r : rains) {
+        m.mc_conditions.mf_rain = r.rain;
+        setScreen(m_application, kPreMatchScreen);
+        EXPECT_EQ(spriteAt(r.picture), pictureAt(180, 350)) << r.rain;
+    }
+    m.mi_weather = weather;
+    m.mc_conditions.mf_rain = rain;
+    freeApplicationResources(m_application);
+}
+
+// Every dialog enter builds for the screen: its caption, hidden, fixed in
+// place and, open, holding the input from the widgets under it.
+TEST_F(MatchScreenTest, EveryDialogOfTheScreenAsBuilt)
+{
+    addMatch(0);
+    enterMatch(1);
+    const struct {
+        const CDialog* dialog;
+        const char* caption;
+    } dialogs[] = {
+        {g_watchOptionsDialog, "Options"},
+        {g_autoplayDialog, "Autoplay"},
+        {g_followOnDialog, "Enforce the follow on?"},
+        {g_declareDialog, "Are you sure you want to declare?"},
+        {g_messageDialog, "Kestrove"},
+        {g_playerSelectDialog, "Select Bowler"},
+    };
+    for (const auto& d : dialogs) {
+        ASSERT_NE(nullptr, d.dialog) << d.caption;
+        EXPECT_STREQ(d.caption, d.dialog->ms_caption);
+        EXPECT_FALSE(d.dialog->mb_visible) << d.caption;
+        EXPECT_TRUE(d.dialog->mb_fixed) << d.caption;
+        EXPECT_TRUE(d.dialog->mb_modal) << d.caption;
+    }
+    EXPECT_EQ(291, g_messageDialog->mi_x);
+    EXPECT_EQ(400, g_messageDialog->mi_y);
+    EXPECT_EQ(640, g_messageDialog->mi_w);
+    EXPECT_EQ(240, g_messageDialog->mi_h);
 }
 
 TEST_F(MatchScreenTest, TheWidgetBlockKeepsItsOrder)

@@ -1122,4 +1122,222 @@ TEST_F(PlanEditorDialogsTest, TheFieldEditorsTextsStandInTheirPlaces)
     }
 }
 
+// The field editor's picture: the hint wrapped in its narrow band below the
+// ground, the fielder's picture on each of the nine places and nowhere else,
+// darkened under the one chosen.
+TEST_F(PlanEditorDialogsTest, TheFieldEditorsHintAndItsNineFielders)
+{
+    click(g_bowlPlanSpots[0]);
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
+    const int x = g_fieldEditorDialog->mi_x;
+    const int y = g_fieldEditorDialog->mi_y;
+    SDL_Surface* screen = m_window->mp_screen;
+    TTF_Font* small = m_application->map_fonts[5];
+    CSprite fielder;
+    fielder.mp_surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, screen->format->BitsPerPixel,
+                                              screen->format->Rmask, screen->format->Gmask, screen->format->Bmask, 0);
+    ASSERT_NE(nullptr, fielder.mp_surface);
+    SDL_FillRect(fielder.mp_surface, nullptr, SDL_MapRGB(fielder.mp_surface->format, 0, 0, 255));
+    struct Kept {
+        CSprite& ground;
+        SDL_Surface* groundSurface = ground.mp_surface;
+        CSprite* fielder = g_animSprites[4];
+        uint8_t showNames = g_fieldShowNames;
+        ~Kept()
+        {
+            ground.mp_surface = groundSurface;
+            g_animSprites[4] = fielder;
+            g_fieldShowNames = showNames;
+            g_fieldSelectedSlot = -1;
+        }
+    } kept{m_application->mao_panelSprites[8]};
+    kept.ground.mp_surface = nullptr;
+    g_animSprites[4] = &fielder;
+    g_fieldShowNames = 0;
+    g_fieldSelectedSlot = -1;
+    auto blue = [this](int px, int py) {
+        const SDL_Color c = pixel(px, py);
+        return c.b > 200 && c.r < 60 && c.g < 60;
+    };
+    clearScreen();
+    drawFieldEditorDialog();
+
+    int space = 0, height = 0;
+    TTF_SizeText(small, " ", &space, &height);
+    const auto measure = [small](const std::string& word) {
+        int w = 0, h = 0;
+        TTF_SizeText(small, word.c_str(), &w, &h);
+        return w;
+    };
+    const std::vector<std::string> lines =
+        wrapTextLines("Click and drag fielders to move them into new positions", 90, 1, space, measure);
+    ASSERT_GT(lines.size(), 1u);
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(textDrawnAt(screen, small, ALIGN_LEFT, x + 90, y + 525 + static_cast<int>(i) * TTF_FontLineSkip(small),
+                                7, lines[i]))
+            << i;
+
+    std::vector<int32_t> slots(g_editedFieldSetup.mi_positions, g_editedFieldSetup.mi_positions + 9);
+    for (size_t j = 0; j < db_fieldingPositions.size(); ++j) {
+        const CFieldingPosition& p = db_fieldingPositions[j];
+        const bool taken = std::find(slots.begin(), slots.end(), static_cast<int32_t>(j)) != slots.end();
+        if (taken) {
+            EXPECT_TRUE(blue(x + p.mi_x + 22, y + p.mi_y + 52)) << p.ms_name;
+            EXPECT_TRUE(blue(x + p.mi_x + 37, y + p.mi_y + 67)) << p.ms_name;
+            continue;
+        }
+        // An empty place shows nothing, unless a fielder's picture nearby covers it.
+        bool covered = false;
+        for (int32_t s : slots) {
+            const CFieldingPosition& q = db_fieldingPositions[static_cast<size_t>(s)];
+            covered = covered || (std::abs(q.mi_x - p.mi_x) < 18 && std::abs(q.mi_y - p.mi_y) < 18);
+        }
+        if (!covered)
+            EXPECT_FALSE(blue(x + p.mi_x + 30, y + p.mi_y + 60)) << p.ms_name;
+    }
+
+    g_fieldSelectedSlot = 3;
+    clearScreen();
+    drawFieldEditorDialog();
+    for (int slot = 0; slot < 9; ++slot) {
+        const CFieldingPosition& p = db_fieldingPositions[static_cast<size_t>(slots[static_cast<size_t>(slot)])];
+        const SDL_Color c = pixel(x + p.mi_x + 30, y + p.mi_y + 60);
+        if (slot == 3) {
+            EXPECT_LT(c.b, 250) << "the chosen fielder is darkened";
+            EXPECT_GT(c.b, 0);
+        } else {
+            EXPECT_TRUE(blue(x + p.mi_x + 30, y + p.mi_y + 60)) << slot;
+        }
+    }
+}
+
+// A coach's own field marked for deletion says so under its diagram; with
+// the mark taken off again the line goes.
+TEST_F(PlanEditorDialogsTest, AFieldMarkedForDeletionSaysSo)
+{
+    click(g_bowlPlanSpots[0]);
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_NO_FATAL_FAILURE(moveOneFielder());
+    click(g_fieldEditorDoneButton);
+    const int32_t index = fieldSetupIndexOfId(*g_curFieldSetups, g_editedBall.mi_fieldSetup);
+    ASSERT_GE(index, 0);
+    CFieldSetup& setup = (*g_curFieldSetups)[static_cast<size_t>(index)];
+    ASSERT_EQ(1, setup.mb_userSetup);
+    ASSERT_NE(kTemporaryFieldSetupMark, setup.mi_valueSum);
+    const int x = g_bowlPlanEditorDialog->mi_x;
+    const int y = g_bowlPlanEditorDialog->mi_y;
+    TTF_Font* text = m_application->map_fonts[0];
+    const char* line = "Field will be deleted after game";
+
+    click(g_markUserFieldButton);
+    EXPECT_EQ(kTemporaryFieldSetupMark, setup.mi_valueSum);
+    clearScreen();
+    drawBowlPlanEditorDialog();
+    EXPECT_TRUE(textDrawnAt(m_window->mp_screen, text, ALIGN_CENTRE, x + 522, y + 460, 22, line));
+
+    click(g_markUserFieldButton);
+    EXPECT_NE(kTemporaryFieldSetupMark, setup.mi_valueSum);
+    clearScreen();
+    drawBowlPlanEditorDialog();
+    EXPECT_FALSE(textDrawnAt(m_window->mp_screen, text, ALIGN_CENTRE, x + 522, y + 460, 22, line));
+    click(g_bowlPlanCancelButton);
+}
+
+// Each fielder of the plan's field diagram is a dot of three by three
+// pixels centred on his place scaled down.
+TEST_F(PlanEditorDialogsTest, TheFieldDiagramsDotsAreThreePixelsSquare)
+{
+    CSprite* const pitch = g_smallPitchPicture;
+    g_smallPitchPicture = nullptr;
+    const CFieldSetup& setup = (*g_curFieldSetups)[1];
+    clearScreen();
+    drawPlanFieldDiagram(setup.mi_id, 100, 100);
+    g_smallPitchPicture = pitch;
+    std::vector<std::pair<int, int>> dots;
+    for (int32_t index : setup.mi_positions) {
+        const CFieldingPosition& p = db_fieldingPositions[static_cast<size_t>(index)];
+        dots.emplace_back(100 + static_cast<int>(p.mi_x / 4.84 - 15), 100 + static_cast<int>(p.mi_y / 4.84));
+    }
+    for (const auto& [cx, cy] : dots) {
+        bool alone = true;
+        for (const auto& [ox, oy] : dots)
+            alone = alone && ((ox == cx && oy == cy) || std::abs(ox - cx) > 4 || std::abs(oy - cy) > 4);
+        if (!alone)
+            continue;
+        EXPECT_EQ(9, litPixels(cx - 1, cy - 1, cx + 2, cy + 2)) << cx << "," << cy;
+        EXPECT_EQ(9, litPixels(cx - 2, cy - 2, cx + 3, cy + 3)) << cx << "," << cy;
+    }
+}
+
+// Every child of the two editors as built: captions and hints, the six ball
+// spots hidden over the list's rows, the name boxes' 25 characters, the
+// field editor's names box and its two buttons on the bottom row.
+TEST_F(PlanEditorDialogsTest, EveryEditorChildsCaptionHintAndPlace)
+{
+    const struct {
+        CButton* const* button;
+        const char* caption;
+        const char* hint;
+    } buttons[] = {
+        {&g_bowlPlanAddButton, "Add", "Add a new ball to the plan"},
+        {&g_bowlPlanRemoveButton, "Remove", "Remove the selected ball from the plan"},
+        {&g_bowlPlanUpButton, "Up", "Move the selected ball up in the plan"},
+        {&g_bowlPlanDownButton, "Down", "Move the selected ball down in the plan"},
+        {&g_bowlPlanNewButton, "Create New Bowling Plan", "Create a new bowl plan"},
+        {&g_bowlPlanCancelButton, "Cancel", "Cancel all changes"},
+        {&g_bowlPlanDoneButton, "Done", "Confirm changes"},
+        {&g_bowlPlanSideButton, "Change", " "},
+        {&g_bowlPlanLengthButton, "Change", " "},
+        {&g_bowlPlanMovementButton, "Change", " "},
+        {&g_bowlPlanFieldButton, "Change", " "},
+        {&g_bowlPlanFieldEditorButton, "Field Editor", " "},
+        {&g_markUserFieldButton, "Mark user field for deletion", " "},
+        {&g_fieldEditorDoneButton, "Done", "Select this field"},
+        {&g_fieldEditorNewButton, "Create New Field", "Create a new field based upon the current one"},
+    };
+    for (const auto& b : buttons) {
+        ASSERT_NE(nullptr, *b.button) << b.caption;
+        EXPECT_STREQ(b.caption, (*b.button)->ms_caption);
+        EXPECT_STREQ(b.hint, (*b.button)->ms_hint) << b.caption;
+    }
+    // Add and Remove side by side, Up and Down under them, all 100 wide.
+    EXPECT_EQ(15, g_bowlPlanAddButton->mi_x);
+    EXPECT_EQ(125, g_bowlPlanRemoveButton->mi_x);
+    EXPECT_EQ(15, g_bowlPlanUpButton->mi_x);
+    EXPECT_EQ(125, g_bowlPlanDownButton->mi_x);
+    EXPECT_EQ(g_bowlPlanAddButton->mi_y, g_bowlPlanRemoveButton->mi_y);
+    EXPECT_EQ(g_bowlPlanUpButton->mi_y, g_bowlPlanDownButton->mi_y);
+    EXPECT_EQ(g_bowlPlanAddButton->mi_y + 40, g_bowlPlanUpButton->mi_y);
+    for (const CButton* b : {g_bowlPlanAddButton, g_bowlPlanRemoveButton, g_bowlPlanUpButton, g_bowlPlanDownButton}) {
+        EXPECT_EQ(100, b->mi_w) << b->ms_caption;
+        EXPECT_EQ(23, b->mi_h) << b->ms_caption;
+        EXPECT_LT(b->mi_y + b->mi_h, kMatchEditorBottomRowY) << b->ms_caption;
+    }
+    for (int k = 0; k < 6; ++k) {
+        const CHighlightedSpot* spot = g_bowlPlanBallSpots[k];
+        ASSERT_NE(nullptr, spot) << k;
+        EXPECT_EQ(15, spot->mi_x) << k;
+        EXPECT_EQ(170 + 40 * k, spot->mi_y) << k;
+        EXPECT_EQ(200, spot->mi_w) << k;
+        EXPECT_EQ(39, spot->mi_h) << k;
+        EXPECT_FALSE(spot->mb_visible) << k;
+    }
+    EXPECT_EQ(25, g_bowlPlanNameEdit->mi_maxLength);
+    EXPECT_EQ(25, g_fieldEditorNameEdit->mi_maxLength);
+    ASSERT_NE(nullptr, g_fieldNamesBox);
+    EXPECT_EQ(10, g_fieldNamesBox->mi_x);
+    EXPECT_EQ(10, g_fieldNamesBox->mi_y);
+    EXPECT_EQ(20, g_fieldNamesBox->mi_w);
+    EXPECT_EQ(20, g_fieldNamesBox->mi_h);
+    EXPECT_FALSE(g_fieldNamesBox->mb_checked);
+    EXPECT_EQ(20, g_fieldEditorNewButton->mi_x);
+    EXPECT_EQ(600, g_fieldEditorDoneButton->mi_x);
+    for (const CButton* b : {g_fieldEditorNewButton, g_fieldEditorDoneButton}) {
+        EXPECT_EQ(kMatchEditorBottomRowY, b->mi_y) << b->ms_caption;
+        EXPECT_EQ(200, b->mi_w) << b->ms_caption;
+        EXPECT_EQ(23, b->mi_h) << b->ms_caption;
+    }
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 // lists, and the handler's rules (the preselected bowler, Up and Down over
 // disabled rows, the view kept between openings, the batsman's swap).
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "gui/draw.h"
 #include "gui/draw_list.h"
@@ -596,6 +598,101 @@ TEST_F(PlayerSelectionTest, ALowerBatsmanSwapsIntoTheNextPlaceAndTheKeeperFollow
     EXPECT_EQ(a, innings.mi_battingOrder[chosen]);
     EXPECT_EQ(a, side.getInningsSlotB(m.mi_curInnings));
     EXPECT_EQ(kHowOutNotOut, innings.mc_batting[b].mi_dismissal);
+}
+
+// The batting list row by row: the out batsmen in light grey with every way
+// out after their names, the ones at the crease in yellow with nothing
+// beside, the ones to come in white with their place, hand and average
+// ("-" without one).
+TEST_F(PlayerSelectionTest, EveryWayOutAndTheBatsmenStillToCome)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    m.mi_curInnings = 0;
+    CInnings& in = m.currentInnings();
+    ASSERT_TRUE(isSlot(m.mi_endBowler1));
+    // Two bowlers: the one at end 1, and the last line of the card.
+    const int32_t bowlerLines[2] = {m.mi_endBowler1, 10};
+    auto bowlerOf = [&](int r) {
+        return std::string(
+            db_players[static_cast<size_t>(in.mc_bowling[bowlerLines[r % 2]].mi_player)].ms_surname);
+    };
+    const int32_t fielderPlayer = in.mc_bowling[(m.mi_endBowler1 + 1) % 10].mi_player;
+    const std::string fielder = db_players[static_cast<size_t>(fielderPlayer)].ms_surname;
+    const int32_t ways[11] = {kHowOutBowled, kHowOutLbw,     kHowOutCaught,     kHowOutStumped,
+                              kHowOutRunOut, kHowOutHitWicket, kHowOutNotOut,   kHowOutNotOut,
+                              kHowOutDidNotBat, kHowOutDidNotBat, kHowOutDidNotBat};
+    const char* const lines[6] = {"b ", "lbw b ", "c ", "st ", "run out", nullptr};
+    std::vector<CBattingRecord> kept(in.mc_batting, in.mc_batting + 11);
+    const int32_t block = battingAverageBlock(m.mi_type);
+    std::vector<float> averages;
+    for (int r = 0; r < 11; ++r) {
+        CBattingRecord& line = in.mc_batting[in.mi_battingOrder[r]];
+        line.mi_dismissal = ways[r];
+        line.mi_bowlerLine = bowlerLines[r % 2];
+        line.mi_fielder = fielderPlayer;
+        CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
+        averages.push_back(p.mc_stats[block].mf_battingAverage);
+        if (r == 8)
+            p.mc_stats[block].mf_battingAverage = -1.0f;
+        if (r == 9)
+            p.mc_stats[block].mf_battingAverage = 23.456f;
+    }
+    // The first batsman's name in the first-name form, set in a box.
+    CPlayer& first = db_players[static_cast<size_t>(in.mc_batting[in.mi_battingOrder[0]].mi_player)];
+    const int32_t nationality = first.mi_nationality;
+    first.mi_nationality = 5;
+    const int x = 209, y = 117;
+    g_playerSelectMode = SELECT_NEXT_BATSMAN;
+    CDrawList list;
+    buildPlayerSelectContent(list, m, x, y);
+    first.mi_nationality = nationality;
+    const CDrawTextItem* boxed = textAt(list, x + 60, y + 92);
+    ASSERT_NE(nullptr, boxed);
+    EXPECT_EQ(std::string(first.ms_firstName) + " " + first.ms_surname, boxed->text);
+    EXPECT_EQ(x + 285, boxed->right);
+    EXPECT_EQ(y + 92 + 25, boxed->bottom);
+    for (int r = 0; r < 11; ++r) {
+        const int ty = y + 92 + 25 * r;
+        const CDrawTextItem* name = textAt(list, x + 60, ty);
+        ASSERT_NE(nullptr, name) << r;
+        const int colour = ways[r] > 0 ? 6 : ways[r] == kHowOutNotOut ? 7 : 2;
+        EXPECT_EQ(colour, name->colour) << r;
+        const CDrawTextItem* beside = textAt(list, x + 290, ty);
+        if (ways[r] == kHowOutNotOut || ways[r] == kHowOutHitWicket) {
+            EXPECT_EQ(nullptr, beside) << r;
+            EXPECT_EQ(nullptr, textAt(list, x + 650, ty)) << r;
+            continue;
+        }
+        ASSERT_NE(nullptr, beside) << r;
+        EXPECT_EQ(ALIGN_LEFT, beside->alignment) << r;
+        EXPECT_EQ(1, beside->font) << r;
+        if (ways[r] > 0) {
+            std::string want = lines[r];
+            if (ways[r] == kHowOutBowled || ways[r] == kHowOutLbw)
+                want += bowlerOf(r);
+            else if (ways[r] != kHowOutRunOut)
+                want += fielder + " b " + bowlerOf(r);
+            EXPECT_EQ(want, beside->text) << r;
+            EXPECT_EQ(6, beside->colour) << r;
+            EXPECT_EQ(nullptr, textAt(list, x + 650, ty)) << r;
+        } else {
+            EXPECT_EQ(2, beside->colour) << r;
+            const CDrawTextItem* average = textAt(list, x + 650, ty);
+            ASSERT_NE(nullptr, average) << r;
+            EXPECT_EQ(ALIGN_RIGHT, average->alignment) << r;
+            if (r == 8)
+                EXPECT_EQ("-", average->text);
+            if (r == 9)
+                EXPECT_EQ("23.46", average->text);
+        }
+    }
+    for (int r = 0; r < 11; ++r) {
+        const int32_t slot = in.mi_battingOrder[r];
+        db_players[static_cast<size_t>(in.mc_batting[slot].mi_player)].mc_stats[block].mf_battingAverage =
+            averages[static_cast<size_t>(r)];
+    }
+    std::copy(kept.begin(), kept.end(), in.mc_batting);
 }
 
 }  // namespace
