@@ -12,7 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "gui/sprite.h"
 #include "app/match_view.h"
 #include "match/delivery/match_view.h"
+#include "match/display.h"
 #include "match/duckworth_lewis.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
@@ -820,4 +823,416 @@ TEST_F(PlayedMatchPanels, TheScorecardWormLeavesOutTheExtras)
     g_scorecardDrawList.clear();
     g_scorecardMatch = savedMatch;
     g_scorecardPage = savedPage;
+}
+
+// ---------------------------------------------------------------------------
+// Recent Balls, from the summary records the engine writes
+
+namespace {
+
+// The pictures of a ball's length, movement and shot codes (shots: right-
+// and left-handed), and of its outcome; any other code has none.
+const std::map<int32_t, std::string> kLengthPictures = {
+    {8001, "graphics/tiles/balltypesl/btlen_gl.bmp"},
+    {8002, "graphics/tiles/balltypesl/btlen_sh.bmp"},
+    {8003, "graphics/tiles/balltypesl/btlen_yo.bmp"},
+    {8004, "graphics/tiles/balltypesl/btlen_bo.bmp"},
+};
+const std::map<int32_t, std::string> kMovementPictures = {
+    {9001, "graphics/tiles/balltypesm/btmov_st.bmp"},    {9002, "graphics/tiles/balltypesm/btmov_in.bmp"},
+    {9003, "graphics/tiles/balltypesm/btmov_out.bmp"},   {9004, "graphics/tiles/balltypesm/btmov_offcut.bmp"},
+    {9005, "graphics/tiles/balltypesm/btmov_legcut.bmp"}, {9006, "graphics/tiles/balltypesm/btmov_slow.bmp"},
+    {9007, "graphics/tiles/balltypesm/btmov_legb.bmp"},  {9008, "graphics/tiles/balltypesm/btmov_offb.bmp"},
+    {9009, "graphics/tiles/balltypesm/btmov_stra.bmp"},  {9010, "graphics/tiles/balltypesm/btmov_wro.bmp"},
+    {9011, "graphics/tiles/balltypesm/btmov_spe.bmp"},
+};
+const std::map<int32_t, std::pair<std::string, std::string>> kShotPictures = {
+    {20100, {"SHOT_LEAVE", "SHOT_LEAVE_L"}},         {20101, {"SHOT_FRDEF", "SHOT_FRDEF"}},
+    {20102, {"SHOT_BDEF", "SHOT_BDEF"}},             {20103, {"SHOT_STRDRV", "SHOT_STRDRV"}},
+    {20104, {"SHOT_CDRIVE", "SHOT_CDRIVE_L"}},       {20105, {"SHOT_LEGGLANCE", "SHOT_LEGGLANCE_L"}},
+    {20106, {"SHOT_CUT", "SHOT_CUT_L"}},             {20107, {"SHOT_PULL", "SHOT_PULL_L"}},
+    {20108, {"SHOT_HOOK", "SHOT_HOOK_L"}},           {20109, {"SHOT_SWEEP", "SHOT_SWEEP_L"}},
+    {20111, {"SHOT_ONDRIVE", "SHOT_ONDRIVE_L"}},     {20112, {"SHOT_DRIVE", "SHOT_DRIVE_L"}},
+};
+
+std::string outcomePicture(const CInningsSummary& s)
+{
+    const int32_t outcome = s.mi_fields[kSumOutcome];
+    const int32_t runs = s.mi_fields[kSumRuns];
+    const std::string dir = "graphics/tiles/outcomes/";
+    const std::map<int32_t, std::string> byOutcome = {
+        {298, "runbye"}, {180, "runnb"}, {181, "runwide"}, {320, "runwb"}, {330, "runwlbw"},
+        {345, "runst"},  {400, "runwct"}, {490, "runruno"}, {491, "runruno"}, {492, "runruno"},
+    };
+    if (byOutcome.count(outcome))
+        return dir + byOutcome.at(outcome) + ".bmp";
+    if (runs >= 1 && runs <= 6)
+        return dir + "RUN" + std::to_string(runs) + ".bmp";
+    if (outcome == 0)
+        return dir + "RUN0.bmp";
+    return "<none>";
+}
+
+std::string fmt(const char* format, int a, int b = 0, int c = 0, int d = 0)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, a, b, c, d);
+    return text;
+}
+
+std::string initialsAndSurname(int32_t player)
+{
+    const CPlayer& p = db_players[static_cast<size_t>(player)];
+    return std::string(p.ms_initials) + " " + p.ms_surname;
+}
+
+std::string surname(int32_t player)
+{
+    return db_players[static_cast<size_t>(player)].ms_surname;
+}
+
+bool hasDarkPanel(int x1, int y1, int x2, int y2)
+{
+    for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+        if (r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2 && r.isPanel == 1)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class PlayedRecentBalls : public PlayedMatchPanels {
+protected:
+    void SetUp() override
+    {
+        PlayedMatchPanels::SetUp();
+        m_savedAustralian = m_application->mb_australianScoreFormat;
+        m_application->mb_australianScoreFormat = 0;
+    }
+
+    void TearDown() override
+    {
+        m_application->mb_australianScoreFormat = m_savedAustralian;
+        PlayedMatchPanels::TearDown();
+    }
+
+    // A twenty-over friendly, watched with commentary, played ball by ball
+    // until `stop` says so or the match is over; `afterCall` sees the match
+    // after every call.
+    template <typename Stop, typename After>
+    CMatch* playMatch(Stop stop, After afterCall)
+    {
+        std::vector<int32_t> clubs = defaultSeniorClubs();
+        if (clubs.size() < 4)
+            return nullptr;
+        CMatch* m = new CMatch;
+        m->mi_fixture = -1;
+        m->setUpFromFixture(600003, 499, getTeam(getTeamIndex(clubs[2])).mi_homeGround, clubs[2], clubs[3], 14, 5,
+                            2013, 0);
+        m->selectEleven(clubs[2], 2, 0);
+        m->selectEleven(clubs[3], 2, 0);
+        m->prepareMatchStart();
+        m->mb_commentary = 1;
+        m->mb_viewed = 1;
+        db_matches.push_back(m);
+        g_watchedMatch = 0;
+        g_steppedMatch = 0;
+        for (int calls = 0; calls < 5000 && m->mi_state != kStateMatchOver && !stop(*m); ++calls) {
+            m->playToNextStop();
+            afterCall(*m);
+        }
+        return m;
+    }
+    template <typename Stop>
+    CMatch* playMatch(Stop stop)
+    {
+        return playMatch(stop, [](CMatch&) {});
+    }
+
+    void drawRecentBallsOf(int innings, int value)
+    {
+        g_viewedInnings = innings;
+        m_infoBar.mi_value = value;
+        std::fill(std::begin(g_overGridEvents), std::end(g_overGridEvents), -7);
+        g_matchDrawLists.clear();
+        drawRecentBalls();
+    }
+
+    std::string frontPictureAt(int x, int y) const
+    {
+        for (const CDrawSpriteItem& item : g_matchDrawLists.frontSprites())
+            if (item.x == x && item.y == y)
+                for (size_t i = 0; i < m_application->mvp_sprites.size(); ++i)
+                    if (m_application->mvp_sprites[i] == item.sprite)
+                        return kSpriteListFiles[i];
+        return "<none>";
+    }
+
+    // One text of a row with its alignment, colour and font.
+    static void expectText(int x, int y, int alignment, int colour, int font, const std::string& text)
+    {
+        const CDrawTextItem* item = textAt(g_matchDrawLists, x, y);
+        ASSERT_NE(nullptr, item) << "\"" << text << "\" at " << x << "," << y;
+        EXPECT_EQ(text, item->text) << x << "," << y;
+        EXPECT_EQ(alignment, item->alignment) << text;
+        EXPECT_EQ(colour, item->colour) << text;
+        EXPECT_EQ(font, item->font) << text;
+    }
+
+    // Row r as the record's kind draws it: every text, box and picture.
+    void expectRow(const CMatch& m, const CInningsSummary& s, int r)
+    {
+        SCOPED_TRACE("row " + std::to_string(r) + " of kind " + std::to_string(s.kind()));
+        const int32_t* f = s.mi_fields;
+        const int ty = 520 + 40 * r;
+        const int top = 508 + 40 * r;
+        const int bottom = 546 + 40 * r;
+        if (s.kind() == 1) {
+            expectText(220, ty, 1, 2, 1, fmt("%d.%d", f[kSumOver], f[kSumBallInOver]));
+            expectText(285, ty, 1, 2, 1, surname(f[kSumBowler]));
+            expectText(450, ty, 1, 7, 1, "to");
+            expectText(485, ty, 1, 2, 1, surname(f[kSumBatsman]));
+            const int py = 510 + 40 * r;
+            const auto length = kLengthPictures.find(f[kSumLength]);
+            EXPECT_EQ(length != kLengthPictures.end() ? length->second : "<none>", frontPictureAt(660, py));
+            const auto movement = kMovementPictures.find(f[kSumMovement]);
+            EXPECT_EQ(movement != kMovementPictures.end() ? movement->second : "<none>", frontPictureAt(730, py));
+            const auto shot = kShotPictures.find(f[kSumShot]);
+            const bool left = db_players[static_cast<size_t>(f[kSumBatsman])].mi_battingHand != 0;
+            EXPECT_EQ(shot == kShotPictures.end()
+                          ? std::string("<none>")
+                          : "graphics/tiles/shots/" + (left ? shot->second.second : shot->second.first) + ".bmp",
+                      frontPictureAt(810, py))
+                << f[kSumShot];
+            EXPECT_EQ(outcomePicture(s), frontPictureAt(910, py)) << f[kSumOutcome];
+            const int32_t replay = f[kSumBallRecord];
+            std::string mark = "<none>";
+            if (replay >= 0 && static_cast<size_t>(replay) < m.mvo_ballRecords.size()) {
+                const CMatchViewRecord& record = m.mvo_ballRecords[static_cast<size_t>(replay)];
+                if (record.isCelebration())
+                    mark = "graphics/tiles/outcomes/CEL.bmp";
+                else if (record.isChance())
+                    mark = "graphics/tiles/outcomes/CHA.bmp";
+            }
+            EXPECT_EQ(mark, frontPictureAt(912, 512 + 40 * r));
+            EXPECT_EQ(replay, g_overGridEvents[r]);
+            return;
+        }
+        EXPECT_EQ(-1, g_overGridEvents[r]);
+        if (s.kind() == 3) {
+            const int boxes[5][2] = {{208, 333}, {335, 463}, {465, 708}, {710, 885}, {887, 967}};
+            for (const auto& b : boxes)
+                EXPECT_TRUE(hasDarkPanel(b[0], top, b[1], bottom)) << b[0];
+            expectText(220, ty, 1, 7, 1, fmt("End Of Over %d", f[kSnapOver] + 1));
+            expectText(401, ty, 3, 7, 1, f[kSnapOverRuns] == 1 ? "1 run" : fmt("%d runs", f[kSnapOverRuns]));
+            expectText(950, 513 + 40 * r, 2, 7, 1, fmt("%d/%d", f[kSnapTotal], f[kSnapWickets]));
+            const int batsmen[2][6] = {
+                {f[kSnapBatsmanA], f[kSnapRunsA], f[kSnapBallsA], f[kSnapFoursA], f[kSnapSixesA], 511 + 40 * r},
+                {f[kSnapBatsmanB], f[kSnapRunsB], f[kSnapBallsB], f[kSnapFoursB], f[kSnapSixesB], 526 + 40 * r},
+            };
+            for (const auto& b : batsmen) {
+                expectText(475, b[5], 1, 7, 6, surname(b[0]));
+                expectText(570, b[5], 1, 7, 6, fmt("%d (%d)", b[1], b[2]));
+                const int fours = b[3], sixes = b[4];
+                if (fours > 0 && sixes > 0)
+                    expectText(632, b[5], 1, 7, 6, fmt("(%d x 4, %d x 6)", fours, sixes));
+                else if (fours > 0)
+                    expectText(632, b[5], 1, 7, 6, fmt("(%d x 4)", fours));
+                else if (sixes > 0)
+                    expectText(632, b[5], 1, 7, 6, fmt("(%d x 6)", sixes));
+                else
+                    EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 632, b[5])) << "no boundaries, no text";
+            }
+            expectText(720, 519 + 40 * r, 1, 7, 6, surname(f[kSnapBowler]));
+            expectText(825, 519 + 40 * r, 1, 7, 6,
+                       fmt("%d-%d-%d-%d", f[kSnapBowlerOvers], f[kSnapBowlerMaidens], f[kSnapBowlerRuns],
+                           f[kSnapBowlerWickets]));
+            return;
+        }
+        ASSERT_EQ(2, s.kind());
+        switch (f[kSumEventCode]) {
+        case 11: {
+            EXPECT_TRUE(hasDarkPanel(208, top, 368, bottom));
+            EXPECT_TRUE(hasDarkPanel(370, top, 678, bottom));
+            EXPECT_TRUE(hasDarkPanel(680, top, 967, bottom));
+            expectText(220, ty, 1, 7, 1, initialsAndSurname(f[kSumBatsman]));
+            const int32_t howOut = f[kSumWicketHowOut];
+            if (howOut == kHowOutRunOut) {
+                expectText(380, ty, 1, 7, 1, "Run out");
+                for (int x : {520, 740, 800, 845, 960})
+                    EXPECT_EQ(nullptr, textAt(g_matchDrawLists, x, ty)) << "a run out row ends at its word";
+                return;
+            }
+            if (howOut == kHowOutCaught)
+                expectText(380, ty, 1, 7, 1, "c " + initialsAndSurname(f[kSumWicketFielder]));
+            else if (howOut == kHowOutLbw)
+                expectText(380, ty, 1, 7, 1, "lbw");
+            else if (howOut == kHowOutStumped)
+                expectText(380, ty, 1, 7, 1, "st " + initialsAndSurname(f[kSumWicketFielder]));
+            else
+                EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 380, ty)) << "no word for how-out " << howOut;
+            expectText(520, ty, 1, 7, 1, "b " + initialsAndSurname(f[kSumBowler]));
+            // The runs stand in the row at the row's size.
+            expectText(740, ty, 2, 7, 1, fmt("%d", f[kSumRuns]));
+            expectText(800, ty, 1, 7, 1, fmt("%db", f[kSumWicketBalls]));
+            expectText(845, ty, 1, 7, 1, fmt("%dm", f[kSumWicketMinutes]));
+            expectText(960, ty, 2, 7, 1, fmt("(%dx4, %dx6)", f[kSumWicketFours], f[kSumWicketSixes]));
+            return;
+        }
+        case kIntervalEvent: {
+            EXPECT_TRUE(hasDarkPanel(208, top, 967, bottom));
+            const char* words[4] = {"", "Lunch", "Tea", "Close"};
+            ASSERT_GE(f[kSumOver], 1);
+            ASSERT_LE(f[kSumOver], 3);
+            expectText(593, ty, 3, 7, 3, words[f[kSumOver]]);
+            return;
+        }
+        case kMilestoneEvent:
+            EXPECT_TRUE(hasDarkPanel(208, top, 967, bottom));
+            if (f[kSumMilestoneKind] == 1)
+                expectText(593, ty, 3, 7, 3,
+                           "That's " + std::to_string(f[kSumRuns]) + " runs for " + surname(f[kSumBatsman]));
+            else
+                expectText(593, ty, 3, 7, 3,
+                           "That's " + std::to_string(f[kSumRuns]) + " wickets for " + surname(f[kSumBowler]));
+            return;
+        default:
+            ADD_FAILURE() << "an event the list does not show: " << f[kSumEventCode];
+        }
+    }
+
+    bool m_savedAustralian = false;
+};
+
+// Every record of a played match, scrolled through four at a time, newest
+// first: balls with their pictures and replays, the wickets of every kind
+// that fell, milestones and the ends of overs, and the interval and bowling
+// milestone records the engine logs for the day loop, each drawn as its kind
+// is; and the list's frame and headings.
+TEST_F(PlayedRecentBalls, EveryRecordOfAPlayedMatchInItsRow)
+{
+    // The intervals and a bowling milestone, logged at the ends of overs 3,
+    // 6, 9 and 12 of the first innings.
+    int logged = 0;
+    CMatch* m = playMatch([](const CMatch&) { return false; },
+                          [&](CMatch& match) {
+                              const CInnings& in = match.mc_innings[0];
+                              if (logged >= 4 || match.mi_curInnings != 0 || in.mvo_summaries.empty() ||
+                                  in.mvo_summaries.back().kind() != 3 || in.mi_legalBalls != 18 * (logged + 1))
+                                  return;
+                              ++logged;
+                              if (logged <= 3)
+                                  match.logInningsEvent(kIntervalEvent, logged, 0, 0);
+                              else if (logged == 4)
+                                  match.logInningsEvent(kMilestoneEvent, 2,
+                                                        in.mvo_summaries.back().mi_fields[kSnapBowler], 3);
+                          });
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(4, logged);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+
+    std::set<int32_t> kinds, events, howOuts, milestones;
+    bool leftShot = false, rightShot = false;
+    for (int innings = 0; innings < 2; ++innings) {
+        const std::vector<CInningsSummary>& records = m->mc_innings[innings].mvo_summaries;
+        const int n = static_cast<int>(records.size());
+        ASSERT_GT(n, 40) << innings;
+        for (int value = 0; value <= n - 4; ++value) {
+            drawRecentBallsOf(innings, value);
+            ASSERT_EQ(0, m_infoBar.mb_disabled);
+            ASSERT_EQ(n - 4, m_infoBar.mi_maximum);
+            if (value == 0) {
+                const char* heads[6] = {"Bowler", "Batsman", "Pitch", "Movement", "Shot", "Outcome"};
+                const int xs[6] = {285, 485, 675, 745, 825, 925};
+                for (int h = 0; h < 6; ++h)
+                    expectText(xs[h], 490, h < 2 ? 1 : 3, 2, 6, heads[h]);
+                const int frame[4][4] = {{969, 452, 1019, 695}, {203, 508, 206, 666}, {203, 452, 967, 506},
+                                         {203, 670, 967, 695}};
+                for (const auto& b : frame)
+                    EXPECT_TRUE(hasDarkPanel(b[0], b[1], b[2], b[3])) << b[0] << "," << b[1];
+                for (int r = 0; r < 4; ++r)
+                    EXPECT_TRUE(hasDarkPanel(208, 508 + 40 * r, 967, 546 + 40 * r)) << "row box " << r;
+                EXPECT_EQ(nullptr, findText(g_matchDrawLists, "No balls bowled"));
+            }
+            for (int r = 0; r < 4; ++r) {
+                const CInningsSummary& s = records[static_cast<size_t>(n - 1 - value - r)];
+                ASSERT_NO_FATAL_FAILURE(expectRow(*m, s, r)) << "record " << n - 1 - value - r;
+                kinds.insert(s.kind());
+                if (s.kind() == 2)
+                    events.insert(s.mi_fields[kSumEventCode]);
+                if (s.kind() == 2 && s.mi_fields[kSumEventCode] == 11)
+                    howOuts.insert(s.mi_fields[kSumWicketHowOut]);
+                if (s.kind() == 2 && s.mi_fields[kSumEventCode] == kMilestoneEvent)
+                    milestones.insert(s.mi_fields[kSumMilestoneKind]);
+                if (s.kind() == 1 && kShotPictures.count(s.mi_fields[kSumShot])) {
+                    const bool left = db_players[static_cast<size_t>(s.mi_fields[kSumBatsman])].mi_battingHand != 0;
+                    (left ? leftShot : rightShot) = true;
+                }
+            }
+        }
+    }
+    EXPECT_EQ((std::set<int32_t>{1, 2}), milestones) << "a batting milestone in the match";
+    EXPECT_EQ((std::set<int32_t>{1, 2, 3}), kinds);
+    EXPECT_EQ((std::set<int32_t>{11, kIntervalEvent, kMilestoneEvent}), events);
+    EXPECT_GE(howOuts.size(), 2u) << "too few kinds of dismissal to show";
+    EXPECT_TRUE(leftShot && rightShot) << "shots of both hands";
+
+    // A scroll value past the oldest four is pulled back to them.
+    const std::vector<CInningsSummary>& records = m->mc_innings[0].mvo_summaries;
+    const int n = static_cast<int>(records.size());
+    drawRecentBallsOf(0, n + 5);
+    EXPECT_EQ(n - 4, m_infoBar.mi_value);
+    ASSERT_NO_FATAL_FAILURE(expectRow(*m, records[3], 0));
+    ASSERT_NO_FATAL_FAILURE(expectRow(*m, records[0], 3));
+
+    // An innings not started: no rows, the bar off.
+    drawRecentBallsOf(2, 0);
+    expectText(574, 516, 3, 8, 1, "No balls bowled");
+    EXPECT_EQ(1, m_infoBar.mb_disabled);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(-7, g_overGridEvents[r]) << "a row not drawn keeps its cell";
+}
+
+// The first balls of a match: with four records or fewer the bar is off and
+// the newest record is the top row whatever value the bar kept; the fifth
+// turns the bar on.
+TEST_F(PlayedRecentBalls, TheFirstBallsFillTheRowsNewestFirst)
+{
+    CMatch* m = playMatch([](const CMatch& match) { return match.mc_innings[0].mvo_summaries.size() >= 3; });
+    ASSERT_NE(nullptr, m);
+    const std::vector<CInningsSummary>& records = m->mc_innings[0].mvo_summaries;
+    ASSERT_EQ(3u, records.size());
+    drawRecentBallsOf(0, 2);
+    EXPECT_EQ(1, m_infoBar.mb_disabled);
+    for (int r = 0; r < 3; ++r)
+        ASSERT_NO_FATAL_FAILURE(expectRow(*m, records[static_cast<size_t>(2 - r)], r));
+    EXPECT_EQ(-7, g_overGridEvents[3]) << "a row not drawn keeps its cell";
+    EXPECT_EQ(nullptr, findText(g_matchDrawLists, "No balls bowled"));
+
+    while (m->mc_innings[0].mvo_summaries.size() < 5)
+        m->playToNextStop();
+    const int n = static_cast<int>(records.size());
+    drawRecentBallsOf(0, 0);
+    EXPECT_EQ(0, m_infoBar.mb_disabled);
+    EXPECT_EQ(n - 4, m_infoBar.mi_maximum);
+    for (int r = 0; r < 4; ++r)
+        ASSERT_NO_FATAL_FAILURE(expectRow(*m, records[static_cast<size_t>(n - 1 - r)], r));
+}
+
+// With the Australian option every over's end of a played innings reads
+// wickets first.
+TEST_F(PlayedRecentBalls, AnOversEndInTheAustralianOrder)
+{
+    CMatch* m = playMatch([](const CMatch& match) {
+        const std::vector<CInningsSummary>& records = match.mc_innings[0].mvo_summaries;
+        return match.mc_innings[0].countWicketsFallen() >= 1 && !records.empty() && records.back().kind() == 3;
+    });
+    ASSERT_NE(nullptr, m);
+    const std::vector<CInningsSummary>& records = m->mc_innings[0].mvo_summaries;
+    ASSERT_EQ(3, records.back().kind());
+    const int32_t* f = records.back().mi_fields;
+    ASSERT_GE(f[kSnapWickets], 1);
+    m_application->mb_australianScoreFormat = 1;
+    drawRecentBallsOf(0, 0);
+    expectText(950, 513, 2, 7, 1, fmt("%d/%d", f[kSnapWickets], f[kSnapTotal]));
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "data/helpers.h"
@@ -840,6 +841,98 @@ TEST_F(PlayerDialogTest, PaintsTheDialogsOverTheMatchScreen)
     paint("player_selection_bowler");
     g_playerSelectDialog->reset();
     freeApplicationResources(m_application);
+}
+
+// A plan's balls side by side, from the first ball asked for and held so the
+// last four fit: each column's caption, pitch, ten-segment level bar and the
+// pictures of its length and movement, by every code of the tables; a code
+// outside them shows no picture.
+TEST_F(PlayerDialogTest, PlanBallsColumnsOfEveryLengthAndMovement)
+{
+    ASSERT_TRUE(m_application->mvp_sprites.empty());
+    std::vector<std::unique_ptr<CSprite>> sprites;
+    for (int k = 0; k < kSpriteListSize; ++k) {
+        sprites.push_back(std::make_unique<CSprite>());
+        m_application->mvp_sprites.push_back(sprites.back().get());
+    }
+    CSprite pitch;
+    CSprite* const keptPitch = g_smallPitchPicture;
+    g_smallPitchPicture = &pitch;
+    const std::vector<std::pair<int32_t, int>> lengths = {
+        {8001, 68}, {8002, 69}, {8003, 70}, {8004, 71}, {8000, -1}, {8005, -1}};
+    const std::vector<std::pair<int32_t, int>> movements = {
+        {9001, 72},  {9002, 73},  {9003, 74},  {9004, 75},  {9005, 76}, {9006, 77}, {9007, 134},
+        {9008, 133}, {9009, 135}, {9010, 136}, {9011, 137}, {9000, -1}, {9012, -1}};
+    auto pictureAt = [&](const CDrawList& list, int x, int y) {
+        for (const CDrawSpriteItem& item : list.frontSprites())
+            if (item.x == x && item.y == y)
+                for (int k = 0; k < kSpriteListSize; ++k)
+                    if (sprites[static_cast<size_t>(k)].get() == item.sprite)
+                        return k;
+        return -1;
+    };
+    auto expectText = [](const CDrawList& list, int x, int y, int alignment, int colour, const std::string& text) {
+        const CDrawTextItem* item = textAt(list, x, y);
+        ASSERT_NE(nullptr, item) << text;
+        EXPECT_EQ(text, item->text);
+        EXPECT_EQ(alignment, item->alignment) << text;
+        EXPECT_EQ(colour, item->colour) << text;
+    };
+    const int y = 226;
+    // Thirteen movements in balls of four: every code lands in some column.
+    for (size_t from = 0; from < movements.size(); from += 4) {
+        CBowlPlan plan;
+        std::strcpy(plan.ms_name, "Test plan");
+        std::strcpy(plan.ms_description, "Balls to see");
+        for (size_t k = from; k < from + 4 && k < movements.size(); ++k) {
+            const int32_t level = static_cast<int32_t>(k % 11);
+            plan.mvo_balls.push_back(
+                {0, 0, lengths[k % lengths.size()].first, movements[k].first, 0, level});
+        }
+        const int n = static_cast<int>(plan.mvo_balls.size());
+        CDrawList list;
+        addBowlPlanBallsToList(list, plan, y, 0);
+        expectText(list, 713, y - 27, 1, 2, "Test plan");
+        expectText(list, 558, y, 3, 2, "Balls to see");
+        for (int i = 0; i < 4; ++i) {
+            const int x0 = 213 + 200 * i;
+            if (i >= n) {
+                EXPECT_EQ(nullptr, textAt(list, x0, y + 30)) << "no column " << i;
+                continue;
+            }
+            const size_t k = from + static_cast<size_t>(i);
+            SCOPED_TRACE("movement " + std::to_string(movements[k].first));
+            expectText(list, x0, y + 30, 1, 7, "Ball " + std::to_string(i + 1) + " of " + std::to_string(n));
+            EXPECT_EQ(lengths[k % lengths.size()].second, pictureAt(list, x0 + 130, y + 65));
+            EXPECT_EQ(movements[k].second, pictureAt(list, x0 + 130, y + 105));
+            bool pitchShown = false;
+            for (const CDrawSpriteItem& item : list.rearSprites())
+                pitchShown |= item.sprite == &pitch && item.x == x0 && item.y == y + 50;
+            EXPECT_TRUE(pitchShown);
+            const int level = static_cast<int>(k % 11);
+            for (int j = 0; j < 10; ++j) {
+                const CDrawRectItem* bar = filledRectAt(list, x0 + 20 + 10 * j, y + 165, j <= level ? 18 : 14);
+                ASSERT_NE(nullptr, bar) << "segment " << j << " of level " << level;
+                EXPECT_EQ(x0 + 28 + 10 * j, bar->x2);
+                EXPECT_EQ(y + 173, bar->y2);
+            }
+        }
+    }
+
+    // Six balls asked from the fourth, the sixth and below zero: from the
+    // third, the third and the first.
+    CBowlPlan six;
+    for (int b = 0; b < 6; ++b)
+        six.mvo_balls.push_back({0, 0, 8001, 9001, 0, 5});
+    for (const auto& [asked, first] : std::vector<std::pair<int, int>>{{3, 3}, {5, 3}, {-2, 1}, {1, 2}}) {
+        CDrawList list;
+        addBowlPlanBallsToList(list, six, y, asked);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ("Ball " + std::to_string(first + i) + " of 6", textAtOr(list, 213 + 200 * i, y + 30))
+                << "asked " << asked;
+    }
+    g_smallPitchPicture = keptPitch;
+    m_application->mvp_sprites.clear();
 }
 
 }  // namespace
