@@ -21,6 +21,7 @@
 #include "world/cricket.h"
 #include "data/default_world_fixture.h"
 #include "data/default_world.h"
+#include "data/helpers.h"
 #include "gui/buttons.h"
 #include "gui/draw_list_probe.h"
 #include "gui/lists.h"
@@ -33,6 +34,7 @@
 #include "match/duckworth_lewis.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
+#include "match/match_types.h"
 #include "screens/match/animation_hud.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
@@ -891,12 +893,17 @@ std::string surname(int32_t player)
     return db_players[static_cast<size_t>(player)].ms_surname;
 }
 
+int countDarkPanels(int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+        n += r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2 && r.isPanel == 1;
+    return n;
+}
+
 bool hasDarkPanel(int x1, int y1, int x2, int y2)
 {
-    for (const CDrawRectItem& r : g_matchDrawLists.shapes())
-        if (r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2 && r.isPanel == 1)
-            return true;
-    return false;
+    return countDarkPanels(x1, y1, x2, y2) > 0;
 }
 
 }  // namespace
@@ -1016,6 +1023,7 @@ protected:
             }
             EXPECT_EQ(mark, frontPictureAt(912, 512 + 40 * r));
             EXPECT_EQ(replay, g_overGridEvents[r]);
+            EXPECT_EQ(1, countDarkPanels(208, top, 967, bottom)) << "the row's own box";
             return;
         }
         EXPECT_EQ(-1, g_overGridEvents[r]);
@@ -1080,7 +1088,7 @@ protected:
             return;
         }
         case kIntervalEvent: {
-            EXPECT_TRUE(hasDarkPanel(208, top, 967, bottom));
+            EXPECT_EQ(2, countDarkPanels(208, top, 967, bottom)) << "its own box over the row's";
             const char* words[4] = {"", "Lunch", "Tea", "Close"};
             ASSERT_GE(f[kSumOver], 1);
             ASSERT_LE(f[kSumOver], 3);
@@ -1088,7 +1096,7 @@ protected:
             return;
         }
         case kMilestoneEvent:
-            EXPECT_TRUE(hasDarkPanel(208, top, 967, bottom));
+            EXPECT_EQ(2, countDarkPanels(208, top, 967, bottom)) << "its own box over the row's";
             if (f[kSumMilestoneKind] == 1)
                 expectText(593, ty, 3, 7, 3,
                            "That's " + std::to_string(f[kSumRuns]) + " runs for " + surname(f[kSumBatsman]));
@@ -1154,6 +1162,8 @@ TEST_F(PlayedRecentBalls, EveryRecordOfAPlayedMatchInItsRow)
                     EXPECT_TRUE(hasDarkPanel(208, 508 + 40 * r, 967, 546 + 40 * r)) << "row box " << r;
                 EXPECT_EQ(nullptr, findText(g_matchDrawLists, "No balls bowled"));
             }
+            for (const CDrawTextItem& item : g_matchDrawLists.texts())
+                ASSERT_LT(item.y, 670) << "a fifth row: " << item.text;
             for (int r = 0; r < 4; ++r) {
                 const CInningsSummary& s = records[static_cast<size_t>(n - 1 - value - r)];
                 ASSERT_NO_FATAL_FAILURE(expectRow(*m, s, r)) << "record " << n - 1 - value - r;
@@ -1235,4 +1245,149 @@ TEST_F(PlayedRecentBalls, AnOversEndInTheAustralianOrder)
     m_application->mb_australianScoreFormat = 1;
     drawRecentBallsOf(0, 0);
     expectText(950, 513, 2, 7, 1, fmt("%d/%d", f[kSnapWickets], f[kSnapTotal]));
+}
+
+// ---------------------------------------------------------------------------
+// The innings card, from a played match
+
+// Both innings of a finished twenty-over match on the card, every row: the
+// batting rows in order with their boxes, role icons, names (the captain
+// starred), dismissals, runs and balls in the colours of not out, out and
+// not batted; the total line; the caption; and the bowlers from the last
+// line up, four at a time, each figure in its column.
+using PlayedInningsCard = PlayedRecentBalls;
+
+TEST_F(PlayedInningsCard, BothInningsOfAFinishedMatchRowByRow)
+{
+    CMatch* m = playMatch([](const CMatch&) { return false; });
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    ASSERT_TRUE(isTwentyOverType(m->mi_type));
+    g_scorePanelView = SCOREPANEL_CARD;
+    auto spriteIndexAt = [this](int x, int y) {
+        for (const CDrawSpriteItem& item : g_matchDrawLists.frontSprites())
+            if (item.x == x && item.y == y)
+                for (size_t i = 0; i < m_application->mvp_sprites.size(); ++i)
+                    if (m_application->mvp_sprites[i] == item.sprite)
+                        return static_cast<int>(i);
+        return -1;
+    };
+    auto surnameOf = [](int32_t player) { return std::string(db_players[static_cast<size_t>(player)].ms_surname); };
+    std::set<int> colours;
+    std::set<int32_t> howOuts;
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE("innings " + std::to_string(s));
+        const CInnings& in = m->mc_innings[s];
+        g_viewedInnings = s;
+        m_bowlingBar.mi_value = 0;
+        g_matchDrawLists.clear();
+        drawPanelInningsCard();
+
+        // Caption: the chase carries its overs and target.
+        expectText(230, 155, 1, 2, 2, m->getSideName(in.mi_battingTeam));
+        if (s == 1) {
+            expectText(560, 150, 1, 6, 4, fmt("From %d overs", m->mc_innings[1].mi_overs));
+            expectText(560, 170, 1, 6, 4, fmt("Target: %d", m->mc_innings[1].mi_target));
+        } else {
+            EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 560, 150));
+            EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 560, 170));
+        }
+
+        const CMatchSide& side = in.mi_battingTeam == m->mi_team1 ? m->mc_side1 : m->mc_side2;
+        const int32_t captain = side.getInningsSlotA(m->mi_curInnings);
+        const int32_t keeper = side.getInningsSlotB(s);
+        for (int j = 0; j <= 10; ++j) {
+            SCOPED_TRACE("batting position " + std::to_string(j));
+            const int y = 194 + 20 * j;
+            EXPECT_TRUE(hasDarkPanel(203, y, 358, y + 19));
+            EXPECT_TRUE(hasDarkPanel(360, y, 598, y + 19));
+            EXPECT_TRUE(hasDarkPanel(600, y, 685, y + 19));
+            const int32_t lineIndex = in.mi_battingOrder[j];
+            const CBattingRecord& line = in.mc_batting[lineIndex];
+            const int32_t howOut = line.mi_dismissal;
+            howOuts.insert(howOut);
+            const int rowColour = howOut == kHowOutNotOut ? 21 : howOut != 0 ? 10 : 2;
+            const int ballsColour = howOut == kHowOutNotOut ? 21 : 9;
+            colours.insert(rowColour);
+            EXPECT_EQ(lineIndex == keeper ? getPlayerRoleIcon(line.mi_player) : getMatchPlayerRoleIcon(line.mi_player),
+                      spriteIndexAt(210, y + 2));
+            const CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
+            const std::string name = std::string(p.ms_initials) + " " + p.ms_surname;
+            expectText(230, y + 2, 1, rowColour, 4, lineIndex == captain ? name + " *" : name);
+            const std::string bowler = surnameOf(in.mc_bowling[line.mi_bowlerLine].mi_player);
+            std::string dismissal;
+            switch (howOut) {
+            case kHowOutNotOut: dismissal = "Not Out"; break;
+            case kHowOutBowled: dismissal = "b " + bowler; break;
+            case kHowOutLbw: dismissal = "lbw b " + bowler; break;
+            case kHowOutStumped: dismissal = "st " + surnameOf(line.mi_fielder) + " b " + bowler; break;
+            case kHowOutCaught:
+                dismissal = in.mc_bowling[line.mi_bowlerLine].mi_player == line.mi_fielder
+                                ? "c & b " + bowler
+                                : "c " + surnameOf(line.mi_fielder) + " b " + bowler;
+                break;
+            case kHowOutRunOut: dismissal = "run out"; break;
+            default: break;
+            }
+            expectText(380, y + 2, 1, rowColour, 7, dismissal);
+            if (howOut == 0) {
+                EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 630, y + 2)) << "no runs before the innings";
+                EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 677, y + 2));
+            } else {
+                expectText(630, y + 2, 2, rowColour, 1, std::to_string(line.getRuns()));
+                expectText(677, y + 2, 2, ballsColour, 6, "(" + std::to_string(line.getBallsFaced()) + ")");
+            }
+        }
+
+        // The total line.
+        const int32_t total = in.getTotal();
+        const int32_t wickets = in.countWicketsFallen();
+        if (wickets >= 10)
+            expectText(605, 422, 1, 2, 1, std::to_string(total));
+        else
+            expectText(605, 422, 1, 2, 1, fmt("%d for %d", total, wickets));
+        const int32_t balls = in.mi_legalBalls;
+        const int32_t extras = in.mi_extras[0] + in.mi_extras[1] + in.mi_extras[2] + in.mi_extras[3];
+        expectText(230, 422, 1, 2, 1,
+                   balls % 6 != 0 ? fmt("Total (after %d.%d overs, %d extras)", balls / 6, balls % 6, extras)
+                                  : fmt("Total (after %d overs, %d extras)", balls / 6, extras));
+
+        // The bowlers from line 10 up, four rows from each scroll value.
+        std::vector<int> bowled;
+        for (int k = 10; k >= 0; --k)
+            if (in.mc_bowling[k].mi_balls > 0)
+                bowled.push_back(k);
+        ASSERT_GE(bowled.size(), 5u);
+        expectText(710, 140, 1, 2, 6, std::string(m->getSideShortName(in.mi_fieldingTeam)) + " BOWLING");
+        for (int skip = 0; skip <= static_cast<int>(bowled.size()) - 4; ++skip) {
+            m_bowlingBar.mi_value = skip;
+            std::fill(std::begin(g_bowlingRowLines), std::end(g_bowlingRowLines), -5);
+            g_matchDrawLists.clear();
+            drawPanelInningsCard();
+            for (int r = 0; r < 4; ++r) {
+                SCOPED_TRACE("bowling row " + std::to_string(r) + " from " + std::to_string(skip));
+                const int k = bowled[static_cast<size_t>(skip + r)];
+                const CBowlingRecord& line = in.mc_bowling[k];
+                const int y = 168 + 25 * r;
+                EXPECT_EQ(k, g_bowlingRowLines[r]);
+                EXPECT_EQ(getMatchPlayerRoleIcon(line.mi_player), spriteIndexAt(690, y));
+                const int colour = k == m->mi_bowler ? 7 : 2;
+                const CDrawTextItem* name = textAt(g_matchDrawLists, 710, y);
+                ASSERT_NE(nullptr, name);
+                EXPECT_NE(std::string::npos, name->text.find(surnameOf(line.mi_player).substr(0, 3))) << name->text;
+                EXPECT_EQ(colour, name->colour);
+                EXPECT_EQ(4, name->font);
+                expectText(845, y, 2, colour, 4,
+                           line.mi_balls % 6 ? fmt("%d.%d", line.mi_balls / 6, line.mi_balls % 6)
+                                             : fmt("%d", line.mi_balls / 6));
+                expectText(890, y, 2, colour, 4, std::to_string(line.mi_runs));
+                expectText(935, y, 2, colour, 4, std::to_string(line.mi_wickets));
+                expectText(980, y, 2, colour, 4, std::to_string(line.mi_dots));
+            }
+            EXPECT_EQ(-5, g_bowlingRowLines[4]);
+            EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 845, 268)) << "a fifth bowling row";
+        }
+    }
+    EXPECT_EQ((std::set<int>{2, 10, 21}), colours) << "rows not out, out and not batted";
+    EXPECT_GE(howOuts.size(), 4u);
 }
