@@ -1290,6 +1290,7 @@ TEST_F(MatchPanels, MultiDayCardTargetIsShownForTheFourthInningsOnly)
         {3, 0, "Target: 271"},   // 300 + 90 - 120 + 1
         {2, 0, nullptr},
         {1, 0, nullptr},
+        {0, 1, nullptr},
     };
     for (const auto& c : cases) {
         m.mb_followOnOrder = c.followOnOrder;
@@ -1298,6 +1299,18 @@ TEST_F(MatchPanels, MultiDayCardTargetIsShownForTheFourthInningsOnly)
         drawFullScorePanel();
         EXPECT_EQ(c.target ? std::string(c.target) : std::string("<none>"), textAtOr(560, 140))
             << "slot " << c.viewed << ", follow-on order " << int(c.followOnOrder);
+        // Each side's first innings, then its second, as the caption.
+        const CDrawTextItem* caption = textAt(560, 170);
+        ASSERT_NE(nullptr, caption) << c.viewed;
+        EXPECT_EQ(c.viewed < 2 ? "1st Innings" : "2nd Innings", caption->text) << c.viewed;
+        EXPECT_EQ(6, caption->colour);
+        EXPECT_EQ(4, caption->font);
+        EXPECT_EQ(1, caption->alignment);
+        if (c.target) {
+            EXPECT_EQ(6, textAt(560, 140)->colour);
+            EXPECT_EQ(4, textAt(560, 140)->font);
+        }
+        EXPECT_EQ(nullptr, textAt(560, 150)) << "no overs in a multi-day card";
     }
 }
 

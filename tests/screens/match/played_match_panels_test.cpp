@@ -1391,3 +1391,102 @@ TEST_F(PlayedInningsCard, BothInningsOfAFinishedMatchRowByRow)
     EXPECT_EQ((std::set<int>{2, 10, 21}), colours) << "rows not out, out and not batted";
     EXPECT_GE(howOuts.size(), 4u);
 }
+
+// The replay board of every ball of a played match, before and after the
+// ball: after it, each text reads the ball's own record; before it, the
+// score, the overs and the batsmen's figures are those the board showed
+// after the ball before it.
+TEST_F(PlayedMatchPanels, TheReplayBoardOfEveryBallBeforeAndAfter)
+{
+    CMatch* m = playIntoTheChase(true, true);
+    ASSERT_NE(nullptr, m);
+    const uint8_t savedFlag = g_viewFlag211;
+    const uint8_t savedShown = g_hudMessageShown;
+    g_hudMessageShown = 0;
+    struct Board {
+        std::map<std::pair<int, int>, CHudItem> texts;
+        std::string at(int x, int y) const
+        {
+            const auto it = texts.find({x, y});
+            return it == texts.end() ? std::string("<none>") : std::string(it->second.ms_text);
+        }
+    };
+    auto board = [](const CMatchViewRecord& r, uint8_t after) {
+        g_viewFlag211 = after;
+        Board b;
+        for (const CHudItem& item : buildAnimationHudFor(r))
+            if (item.mi_kind == kHudText && item.mi_x >= 814)
+                b.texts[{item.mi_x, item.mi_y}] = item;
+        return b;
+    };
+    auto name = [](int32_t id) {
+        const CPlayer& p = db_players[static_cast<size_t>(id)];
+        return std::string(p.ms_initials) + " " + p.ms_surname;
+    };
+    auto figures = [](int32_t a, int32_t b, const char* format) {
+        char text[64];
+        std::snprintf(text, sizeof text, format, a, b);
+        return std::string(text);
+    };
+    const std::vector<CMatchViewRecord>& records = m->mvo_ballRecords;
+    ASSERT_GT(records.size(), 100u);
+    // Each text of the board: place, alignment, colour and font.
+    const struct {
+        int x, y, alignment, colour, font;
+    } places[] = {
+        {822, 14, 1, 4, 1},  {1012, 14, 2, 2, 1}, {822, 42, 1, 2, 1},  {1012, 42, 2, 2, 1}, {822, 66, 1, 2, 1},
+        {1012, 66, 2, 2, 1}, {1012, 88, 2, 6, 6}, {822, 114, 1, 6, 1}, {1012, 114, 2, 6, 1},
+    };
+    int compared = 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const CMatchViewRecord& r = records[i];
+        SCOPED_TRACE("ball record " + std::to_string(i));
+        const Board after = board(r, 1);
+        for (const auto& p : places) {
+            const auto it = after.texts.find({p.x, p.y});
+            ASSERT_NE(after.texts.end(), it) << p.x << "," << p.y;
+            EXPECT_EQ(p.alignment, it->second.mi_alignment) << p.x << "," << p.y;
+            EXPECT_EQ(p.colour, it->second.mi_colour) << p.x << "," << p.y;
+            EXPECT_EQ(p.font, it->second.mi_font) << p.x << "," << p.y;
+        }
+        const bool legal = r.mi_outcome != 180 && r.mi_outcome != 181;
+        const int32_t balls = r.mi_overNumber * 6 + std::max(0, r.mi_ballInOver - 1) + (legal ? 1 : 0);
+        EXPECT_EQ(sideShortName(r.mi_battingTeam), after.at(822, 14));
+        EXPECT_EQ(figures(r.mi_total, r.mi_wickets, "%d/%d"), after.at(1012, 14));
+        EXPECT_EQ(figures(balls / 6, balls % 6, "%d.%d overs"), after.at(1012, 88));
+        EXPECT_EQ(name(r.mi_bowler), after.at(822, 114));
+        EXPECT_EQ(figures(r.mi_bowlerWickets, r.mi_bowlerRuns, "%d/%d"), after.at(1012, 114));
+        const int32_t rows[2] = {r.mi_batsman1, r.mi_batsman2};
+        for (int k = 0; k < 2; ++k) {
+            const bool striker = rows[k] == r.mi_striker;
+            EXPECT_EQ(name(rows[k]) + (striker ? "*" : ""), after.at(822, 42 + 24 * k));
+            EXPECT_EQ(striker ? figures(r.mi_strikerRuns, r.mi_strikerBalls, "%d (%d)")
+                              : figures(r.mi_nonStrikerRuns, r.mi_nonStrikerBalls, "%d (%d)"),
+                      after.at(1012, 42 + 24 * k));
+        }
+
+        // Before the ball: what the previous ball of the innings left.
+        if (i == 0 || records[i - 1].mi_innings != r.mi_innings)
+            continue;
+        const CMatchViewRecord& previous = records[i - 1];
+        const Board before = board(r, 0);
+        const Board last = board(previous, 1);
+        EXPECT_EQ(last.at(1012, 14), before.at(1012, 14)) << "the score";
+        if (r.mi_overNumber == previous.mi_overNumber || r.mi_ballInOver <= 1)
+            EXPECT_EQ(last.at(1012, 88), before.at(1012, 88)) << "the overs";
+        if (r.mi_bowler == previous.mi_bowler)
+            EXPECT_EQ(last.at(1012, 114), before.at(1012, 114)) << "the bowler";
+        // Batsmen at the crease for both balls keep their figures.
+        for (int k = 0; k < 2; ++k) {
+            const int32_t id = rows[k];
+            for (int j = 0; j < 2; ++j)
+                if ((j == 0 ? previous.mi_batsman1 : previous.mi_batsman2) == id &&
+                    !(previous.mi_outcome >= 300 && previous.mi_outcome <= 600))
+                    EXPECT_EQ(last.at(1012, 42 + 24 * j), before.at(1012, 42 + 24 * k)) << name(id);
+        }
+        ++compared;
+    }
+    g_viewFlag211 = savedFlag;
+    g_hudMessageShown = savedShown;
+    EXPECT_GT(compared, 100);
+}
