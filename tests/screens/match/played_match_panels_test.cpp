@@ -1490,3 +1490,176 @@ TEST_F(PlayedMatchPanels, TheReplayBoardOfEveryBallBeforeAndAfter)
     g_hudMessageShown = savedShown;
     EXPECT_GT(compared, 100);
 }
+
+// ---------------------------------------------------------------------------
+// Recent Overs, from the summary records the engine writes
+
+namespace {
+
+std::string ordinalOf(int n)
+{
+    const char* suffix = "th";
+    if (n % 100 < 10 || n % 100 > 19) {
+        if (n % 10 == 1)
+            suffix = "st";
+        else if (n % 10 == 2)
+            suffix = "nd";
+        else if (n % 10 == 3)
+            suffix = "rd";
+    }
+    return std::to_string(n) + suffix;
+}
+
+}  // namespace
+
+using PlayedRecentOvers = PlayedRecentBalls;
+
+// Every over of both innings of a played match, scrolled through four at a
+// time, newest first: its ordinal, bowler and runs (the extras of wides,
+// no-balls and byes included), each ball's tile left to right in the order
+// bowled from column 1, the cell table, the replay marks and the hover frame
+// of a cell with a replay.
+TEST_F(PlayedRecentOvers, EveryOverOfAPlayedMatchInItsRow)
+{
+    CMatch* m = playMatch([](const CMatch&) { return false; });
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    const int keptCell[2] = {g_overGridCell[0], g_overGridCell[1]};
+    int framed = 0;
+    bool extrasCounted = false;
+    for (int innings = 0; innings < 2; ++innings) {
+        SCOPED_TRACE("innings " + std::to_string(innings));
+        // The innings' balls by over, oldest first.
+        std::vector<std::vector<const CInningsSummary*>> overs;
+        for (const CInningsSummary& s : m->mc_innings[innings].mvo_summaries) {
+            if (s.kind() != 1)
+                continue;
+            const size_t over = static_cast<size_t>(s.mi_fields[kSumOver]);
+            if (overs.size() <= over)
+                overs.resize(over + 1);
+            overs[over].push_back(&s);
+        }
+        ASSERT_GE(overs.size(), 6u);
+        const int latest = static_cast<int>(overs.size()) - 1;
+        g_viewedInnings = innings;
+        for (int value = 0; value <= latest - 3; ++value) {
+            SCOPED_TRACE("scrolled " + std::to_string(value));
+            m_infoBar.mi_value = value;
+            g_overGridCell[0] = 1 + value % 6;
+            g_overGridCell[1] = value % 4;
+            std::fill(std::begin(g_overGridEvents), std::end(g_overGridEvents), -7);
+            g_matchDrawLists.clear();
+            drawRecentOvers();
+            ASSERT_EQ(0, m_infoBar.mb_disabled);
+            ASSERT_EQ(latest - 3, m_infoBar.mi_maximum);
+            ASSERT_EQ(value, m_infoBar.mi_value);
+            if (value == 0) {
+                expectText(215, 490, 1, 2, 6, "Over");
+                expectText(280, 490, 1, 2, 6, "Bowler");
+                expectText(920, 490, 3, 2, 6, "Runs");
+                const int frame[4][4] = {{969, 452, 1019, 695}, {203, 508, 206, 666}, {203, 452, 967, 506},
+                                         {203, 670, 967, 695}};
+                for (const auto& b : frame)
+                    EXPECT_TRUE(hasDarkPanel(b[0], b[1], b[2], b[3])) << b[0] << "," << b[1];
+            }
+            for (const CDrawTextItem& item : g_matchDrawLists.texts())
+                ASSERT_LT(item.y, 670) << "a fifth row: " << item.text;
+            for (int r = 0; r < 4; ++r) {
+                const int over = latest - value - r;
+                const std::vector<const CInningsSummary*>& balls = overs[static_cast<size_t>(over)];
+                SCOPED_TRACE("row " + std::to_string(r) + ", over " + std::to_string(over));
+                EXPECT_TRUE(hasDarkPanel(208, 508 + 40 * r, 270, 546 + 40 * r));
+                EXPECT_TRUE(hasDarkPanel(272, 508 + 40 * r, 890, 546 + 40 * r));
+                EXPECT_TRUE(hasDarkPanel(892, 508 + 40 * r, 967, 546 + 40 * r));
+                int runs = 0;
+                for (const CInningsSummary* s : balls) {
+                    const int32_t outcome = s->mi_fields[kSumOutcome];
+                    const bool extra = outcome == 180 || outcome == 181 || outcome == 298;
+                    runs += s->mi_fields[kSumRuns] + (extra ? 1 : 0);
+                    extrasCounted |= extra;
+                }
+                const int y = 516 + 40 * r;
+                expectText(215, y, 1, 2, 1, ordinalOf(over + 1));
+                expectText(280, y, 1, 2, 1, surname(balls.back()->mi_fields[kSumBowler]));
+                expectText(920, y, 3, 2, 1, std::to_string(runs));
+                EXPECT_EQ(-1, g_overGridEvents[r]) << "column 0 stays empty";
+                for (size_t b = 0; b < balls.size(); ++b) {
+                    const int c = static_cast<int>(b) + 1;
+                    const CInningsSummary& s = *balls[b];
+                    EXPECT_EQ(outcomePicture(s), frontPictureAt(452 + 40 * c, 512 + 40 * r)) << "column " << c;
+                    const int32_t replay = s.mi_fields[kSumBallRecord];
+                    if (c < 10)
+                        EXPECT_EQ(replay, g_overGridEvents[c * 4 + r]) << "column " << c;
+                    std::string mark = "<none>";
+                    if (replay >= 0) {
+                        const CMatchViewRecord& record = m->mvo_ballRecords[static_cast<size_t>(replay)];
+                        if (record.isCelebration())
+                            mark = "graphics/tiles/outcomes/CEL.bmp";
+                        else if (record.isChance())
+                            mark = "graphics/tiles/outcomes/CHA.bmp";
+                    }
+                    EXPECT_EQ(mark, frontPictureAt(454 + 40 * c, 514 + 40 * r)) << "column " << c;
+                    const bool hovered = g_overGridCell[0] == c && g_overGridCell[1] == r && replay != -1;
+                    const CDrawRectItem* frame = filledRectAt(g_matchDrawLists, 449 + 40 * c, 508 + 40 * r, 7);
+                    EXPECT_EQ(hovered, frame != nullptr) << "column " << c;
+                    if (frame) {
+                        EXPECT_EQ(487 + 40 * c, frame->x2);
+                        EXPECT_EQ(546 + 40 * r, frame->y2);
+                        ++framed;
+                    }
+                }
+                for (int c = static_cast<int>(balls.size()) + 1; c < 10; ++c)
+                    EXPECT_EQ(-1, g_overGridEvents[c * 4 + r]) << "an empty cell, column " << c;
+            }
+        }
+    }
+    EXPECT_TRUE(extrasCounted) << "no wide, no-ball or bye to count";
+    EXPECT_GT(framed, 5);
+
+    // A value past the oldest four overs is pulled down; an innings not
+    // begun has no rows and every cell empty.
+    g_overGridCell[0] = keptCell[0];
+    g_overGridCell[1] = keptCell[1];
+    g_viewedInnings = 0;
+    m_infoBar.mi_value = 1000;
+    g_matchDrawLists.clear();
+    drawRecentOvers();
+    EXPECT_EQ(m_infoBar.mi_maximum, m_infoBar.mi_value);
+    g_viewedInnings = 2;
+    std::fill(std::begin(g_overGridEvents), std::end(g_overGridEvents), -7);
+    g_matchDrawLists.clear();
+    drawRecentOvers();
+    expectText(574, 516, 3, 8, 1, "No balls bowled");
+    EXPECT_EQ(1, m_infoBar.mb_disabled);
+    for (int32_t cell : g_overGridEvents)
+        EXPECT_EQ(-1, cell);
+}
+
+// The fifth over leaves the bar off and shows the fifth to the second over;
+// the first ball of the sixth turns it on with a maximum of 2.
+TEST_F(PlayedRecentOvers, TheSixthOverTurnsTheBarOn)
+{
+    auto inOver = [](int over) {
+        return [over](const CMatch& match) {
+            const std::vector<CInningsSummary>& records = match.mc_innings[0].mvo_summaries;
+            return !records.empty() && records.back().kind() == 1 && records.back().mi_fields[kSumOver] == over;
+        };
+    };
+    CMatch* m = playMatch(inOver(4));
+    ASSERT_NE(nullptr, m);
+    g_viewedInnings = 0;
+    m_infoBar.mi_value = 2;
+    g_matchDrawLists.clear();
+    drawRecentOvers();
+    EXPECT_EQ(1, m_infoBar.mb_disabled);
+    const char* rows[4] = {"5th", "4th", "3rd", "2nd"};
+    for (int r = 0; r < 4; ++r)
+        expectText(215, 516 + 40 * r, 1, 2, 1, rows[r]);
+    while (!inOver(5)(*m))
+        m->playToNextStop();
+    g_matchDrawLists.clear();
+    drawRecentOvers();
+    EXPECT_EQ(0, m_infoBar.mb_disabled);
+    EXPECT_EQ(2, m_infoBar.mi_maximum);
+    expectText(215, 516, 1, 2, 1, "4th");
+}
