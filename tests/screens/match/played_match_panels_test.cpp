@@ -1438,6 +1438,7 @@ TEST_F(PlayedMatchPanels, TheReplayBoardOfEveryBallBeforeAndAfter)
         {1012, 66, 2, 2, 1}, {1012, 88, 2, 6, 6}, {822, 114, 1, 6, 1}, {1012, 114, 2, 6, 1},
     };
     int compared = 0;
+    int notes[2] = {0, 0};
     for (size_t i = 0; i < records.size(); ++i) {
         const CMatchViewRecord& r = records[i];
         SCOPED_TRACE("ball record " + std::to_string(i));
@@ -1465,6 +1466,32 @@ TEST_F(PlayedMatchPanels, TheReplayBoardOfEveryBallBeforeAndAfter)
                       after.at(1012, 42 + 24 * k));
         }
 
+        // The note under the board: the chase or the partnership.
+        auto expectNote = [&](int y, int colour, const std::string& text) {
+            const auto it = after.texts.find({919, y});
+            ASSERT_NE(after.texts.end(), it) << text;
+            EXPECT_EQ(text, it->second.ms_text);
+            EXPECT_EQ(3, it->second.mi_alignment) << text;
+            EXPECT_EQ(colour, it->second.mi_colour) << text;
+            EXPECT_EQ(6, it->second.mi_font) << text;
+        };
+        const int32_t v1 = r.mi_noteValue1, v2 = r.mi_noteValue2;
+        const std::string runsWord = v1 == 1 ? " run" : " runs";
+        const std::string ballsWord = v2 == 1 ? " ball" : " balls";
+        if (r.mi_note == 401) {
+            ++notes[0];
+            expectNote(165, 2, v2 == -2 ? std::to_string(v1) + runsWord + " to win"
+                                        : std::to_string(v1) + runsWord + " to win from " + std::to_string(v2) +
+                                              ballsWord);
+        } else if (r.mi_note == 402) {
+            ++notes[1];
+            expectNote(157, 4, "Current Partnership");
+            expectNote(175, 2, std::to_string(v1) + runsWord + " from " + std::to_string(v2) + ballsWord);
+        } else {
+            EXPECT_EQ(0u, after.texts.count({919, 165}));
+            EXPECT_EQ(0u, after.texts.count({919, 175}));
+        }
+
         // Before the ball: what the previous ball of the innings left.
         if (i == 0 || records[i - 1].mi_innings != r.mi_innings)
             continue;
@@ -1472,6 +1499,10 @@ TEST_F(PlayedMatchPanels, TheReplayBoardOfEveryBallBeforeAndAfter)
         const Board before = board(r, 0);
         const Board last = board(previous, 1);
         EXPECT_EQ(last.at(1012, 14), before.at(1012, 14)) << "the score";
+        if (r.mi_note == 401 && previous.mi_note == 401)
+            EXPECT_EQ(last.at(919, 165), before.at(919, 165)) << "the chase";
+        if (r.mi_note == 402 && previous.mi_note == 402 && !(previous.mi_outcome >= 300 && previous.mi_outcome <= 600))
+            EXPECT_EQ(last.at(919, 175), before.at(919, 175)) << "the partnership";
         if (r.mi_overNumber == previous.mi_overNumber || r.mi_ballInOver <= 1)
             EXPECT_EQ(last.at(1012, 88), before.at(1012, 88)) << "the overs";
         if (r.mi_bowler == previous.mi_bowler)
@@ -1489,6 +1520,8 @@ TEST_F(PlayedMatchPanels, TheReplayBoardOfEveryBallBeforeAndAfter)
     g_viewFlag211 = savedFlag;
     g_hudMessageShown = savedShown;
     EXPECT_GT(compared, 100);
+    EXPECT_GT(notes[0], 0) << "no chase line";
+    EXPECT_GT(notes[1], 0) << "no partnership line";
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // statistics with the spider diagram and pitch map, and the statistics
 // tables with their markers).
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -933,6 +934,135 @@ TEST_F(PlayerDialogTest, PlanBallsColumnsOfEveryLengthAndMovement)
     }
     g_smallPitchPicture = keptPitch;
     m_application->mvp_sprites.clear();
+}
+
+// The innings statistics page of every batsman of an innings the engine
+// played: his figures, one spider line per ball he faced in the innings'
+// records, coloured by its runs and ending where the ball went at half
+// scale, his sector totals, and the pitch map of the balls the match
+// listed for him, each square in the colour of its runs, then of a wicket,
+// then of a chance; the page's four panels.
+TEST_F(PlayerDialogTest, InningsStatisticsOfEveryBatsmanOfAPlayedInnings)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
+    ASSERT_TRUE(runAutoplayToStop());
+    ASSERT_EQ(kStateMatchOver, m.mi_state);
+    const CInnings& innings = m.mc_innings[0];
+    const std::vector<CPitchMapBall> keptMap = g_pitchMapBalls;
+    auto spiderColour = [](int32_t runs) {
+        switch (runs) {
+        case 0: return 5;
+        case 1: return 21;
+        case 2: return 18;
+        case 3: return 19;
+        case 4: return 14;
+        case 6: return 15;
+        default: return 2;
+        }
+    };
+    auto mapColour = [](int32_t runs) {
+        switch (runs) {
+        case 0: return 2;
+        case 1: case 2: case 3: case 5: return 7;
+        case 4: return 14;
+        case 6: return 8;
+        default: return -1;
+        }
+    };
+    int batsmen = 0, mapped = 0, marked = 0;
+    for (int32_t lineIndex = 0; lineIndex < 11; ++lineIndex) {
+        const CBattingRecord& line = innings.mc_batting[lineIndex];
+        if (line.getBallsFaced() == 0)
+            continue;
+        SCOPED_TRACE("batting line " + std::to_string(lineIndex));
+        ++batsmen;
+        const int32_t player = checkPlayerIndex(line.mi_player);
+        openOn(503, 0, lineIndex);
+        fillPitchMapBalls(m, player, 0);
+        CDrawList page;
+        buildInningsStatsPage(page, m);
+
+        const int panels[4][4] = {{190, 123, 986, 178}, {190, 180, 587, 666}, {590, 180, 986, 666},
+                                  {190, 668, 986, 716}};
+        for (const auto& p : panels) {
+            int n = 0;
+            for (const CDrawRectItem& r : page.shapes())
+                n += r.isPanel == 1 && r.x1 == p[0] && r.y1 == p[1] && r.x2 == p[2] && r.y2 == p[3];
+            EXPECT_EQ(1, n) << p[0] << "," << p[1];
+        }
+        const int32_t runs = line.getRuns();
+        const int32_t balls = line.getBallsFaced();
+        char rate[32];
+        std::snprintf(rate, sizeof rate, "SR: %2.1f", 100.0 * runs / balls);
+        const struct {
+            int x;
+            std::string text;
+        } figures[] = {{245, "Runs: " + std::to_string(runs)},
+                       {365, "Balls: " + std::to_string(balls)},
+                       {485, "Mins: " + std::to_string(line.mi_seconds / 60)},
+                       {605, "4s: " + std::to_string(line.mi_strokes[3])},
+                       {725, "6s: " + std::to_string(line.mi_strokes[5])},
+                       {845, rate}};
+        for (const auto& f : figures) {
+            const CDrawTextItem* item = textAt(page, f.x, 153);
+            ASSERT_NE(nullptr, item) << f.text;
+            EXPECT_EQ(f.text, item->text);
+            EXPECT_EQ(ALIGN_LEFT, item->alignment) << f.text;
+            EXPECT_EQ(2, item->colour) << f.text;
+        }
+        EXPECT_EQ("Basic Innings Data", textAtOr(page, 588, 133));
+        EXPECT_EQ(7, textAt(page, 588, 133)->colour);
+
+        // The spider: his balls of the innings, in order.
+        std::vector<std::array<int, 3>> expected;
+        for (const CInningsSummary& s : innings.mvo_summaries)
+            if (s.kind() == 1 && s.mi_fields[kSumBatsman] == player)
+                expected.push_back({static_cast<int>(193.0f + static_cast<float>(s.mi_fields[23]) * 0.5f),
+                                    static_cast<int>(225.0f + static_cast<float>(s.mi_fields[24]) * 0.5f),
+                                    spiderColour(s.mi_fields[kSumRuns])});
+        std::vector<std::array<int, 3>> drawn;
+        for (const CDrawRectItem& r : page.shapes())
+            if (r.kind == kDrawLineKind) {
+                EXPECT_EQ(389, r.x1);
+                EXPECT_EQ(351, r.y1);
+                drawn.push_back({r.x2, r.y2, r.colour});
+            }
+        EXPECT_EQ(expected, drawn);
+        const int sectors[6][2] = {{320, 270}, {450, 270}, {280, 360}, {490, 360}, {320, 440}, {450, 440}};
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(std::to_string(line.mi_wagonWheel[k]), textAtOr(page, sectors[k][0], sectors[k][1]))
+                << "sector " << k;
+
+        // The pitch map: the squares of each listed ball in their order.
+        std::vector<std::array<int, 3>> squares;
+        for (const CPitchMapBall& ball : g_pitchMapBalls) {
+            EXPECT_EQ(player, ball.mi_batsman);
+            const int cx = static_cast<int>(648.0f + 10.0f * ball.mf_x);
+            const int cy = static_cast<int>(240.0f + 10.0f * ball.mf_y);
+            if (cx < 592 || cx > 984 || cy < 182 || cy > 664)
+                continue;
+            if (mapColour(ball.mi_runs) >= 0)
+                squares.push_back({cx, cy, mapColour(ball.mi_runs)});
+            if (ball.mb_wicket)
+                squares.push_back({cx, cy, 5});
+            if (ball.mb_chance)
+                squares.push_back({cx, cy, 19});
+            marked += ball.mb_wicket + ball.mb_chance;
+            ++mapped;
+        }
+        std::vector<std::array<int, 3>> filledSquares;
+        for (const CDrawRectItem& r : page.shapes())
+            if (r.kind != kDrawLineKind && r.isPanel == 0 && r.x2 - r.x1 == 4 && r.y2 - r.y1 == 4) {
+                filledSquares.push_back({r.x1 + 2, r.y1 + 2, r.colour});
+            }
+        EXPECT_EQ(squares, filledSquares);
+    }
+    g_pitchMapBalls = keptMap;
+    EXPECT_GE(batsmen, 3);
+    EXPECT_GT(mapped, 20) << "the pitch maps are empty";
+    EXPECT_GT(marked, 0) << "no wicket or chance on any map";
 }
 
 }  // namespace
