@@ -1492,6 +1492,22 @@ TEST_F(PlayedMatchPanels, TheReplayBoardOfEveryBallBeforeAndAfter)
             EXPECT_EQ(0u, after.texts.count({919, 175}));
         }
 
+        // Before the ball the note takes the ball back: its runs (a wide's or
+        // no-ball's extra one too) and, when legal, the ball itself.
+        if (r.mi_note == 401 || r.mi_note == 402) {
+            const Board early = board(r, 0);
+            const int32_t ballRuns = r.mi_runs + (legal ? 0 : 1);
+            const bool chase = r.mi_note == 401;
+            const int32_t runs = chase ? v1 + ballRuns : v1 - ballRuns;
+            const int32_t count = v2 == -2 ? -2 : chase ? v2 + (legal ? 1 : 0) : v2 - (legal ? 1 : 0);
+            const std::string words = std::to_string(runs) + (runs == 1 ? " run" : " runs");
+            const std::string ballsText = std::to_string(count) + (count == 1 ? " ball" : " balls");
+            if (chase)
+                EXPECT_EQ(count == -2 ? words + " to win" : words + " to win from " + ballsText, early.at(919, 165));
+            else
+                EXPECT_EQ(words + " from " + ballsText, early.at(919, 175));
+        }
+
         // Before the ball: what the previous ball of the innings left.
         if (i == 0 || records[i - 1].mi_innings != r.mi_innings)
             continue;
