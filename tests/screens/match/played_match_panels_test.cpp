@@ -1712,3 +1712,105 @@ TEST_F(PlayedRecentOvers, TheSixthOverTurnsTheBarOn)
     EXPECT_EQ(2, m_infoBar.mi_maximum);
     expectText(215, 516, 1, 2, 1, "4th");
 }
+
+// ---------------------------------------------------------------------------
+// The partnership views, from a match the engine plays
+
+using PlayedPartnerships = PlayedRecentBalls;
+
+// The Current Partnership view after every ball of a played match, as the
+// innings stands: the pair's runs and balls, each batsman's whole innings
+// and his share, the striker's name highlighted; and at the end the table
+// of both innings, every partnership with its fall, runs, overs, minutes,
+// rate and the two batsmen's shares.
+TEST_F(PlayedPartnerships, EveryBallsPairAndBothInningsTables)
+{
+    int checked = 0, strikerB = 0;
+    auto fullName = [](int32_t id) {
+        const CPlayer& p = db_players[static_cast<size_t>(id)];
+        return std::string(p.ms_firstName) + " " + p.ms_surname;
+    };
+    auto checkCurrent = [&](const CMatch& m) {
+        if (m.mi_state == kStateMatchOver || m.mi_curInnings < 0 || m.mi_curInnings > 1)
+            return;
+        const CInnings& in = m.mc_innings[m.mi_curInnings];
+        const int32_t wickets = in.countWicketsFallen();
+        if (wickets >= 10 || in.mi_legalBalls == 0)
+            return;
+        const CPartnership& p = in.mc_partnerships[wickets];
+        g_matchDrawLists.clear();
+        m_infoBar.show();
+        drawCurrentPartnership();
+        EXPECT_FALSE(m_infoBar.mb_visible);
+        SCOPED_TRACE("innings " + std::to_string(m.mi_curInnings) + " ball " + std::to_string(in.mi_legalBalls));
+        expectText(611, 500, 3, 4, 4, "Current Partnership");
+        expectText(611, 565, 3, 2, 1,
+                   std::to_string(p.getRuns()) + " runs from " + std::to_string(p.mi_ballsA + p.mi_ballsB) +
+                       " balls");
+        const struct {
+            int x;
+            int32_t player, runs, balls;
+        } columns[2] = {{341, p.mi_batsmanA, p.mi_runsA, p.mi_ballsA}, {881, p.mi_batsmanB, p.mi_runsB, p.mi_ballsB}};
+        for (const auto& c : columns) {
+            int32_t q = -1;
+            for (int32_t position : {m.mi_batsmanA, m.mi_batsmanB})
+                if (in.mc_batting[in.mi_battingOrder[position]].mi_player == c.player)
+                    q = position;
+            ASSERT_GE(q, 0) << "the pair is at the crease";
+            const CBattingRecord& line = in.mc_batting[in.mi_battingOrder[q]];
+            expectText(c.x, 500, 3, q == m.mi_striker ? 7 : 2, 1, fullName(c.player));
+            strikerB += c.x == 881 && q == m.mi_striker;
+            expectText(c.x, 535, 3, 4, 4, "Overall");
+            expectText(c.x, 555, 3, 2, 1, std::to_string(line.getRuns()) + " runs");
+            expectText(c.x, 575, 3, 2, 1, std::to_string(line.getBallsFaced()) + " balls");
+            expectText(c.x, 620, 3, 4, 4, "Contribution");
+            expectText(c.x, 640, 3, 2, 1, std::to_string(c.runs) + " runs");
+            expectText(c.x, 660, 3, 2, 1, std::to_string(c.balls) + " balls");
+        }
+        ++checked;
+    };
+    CMatch* m = playMatch([](const CMatch&) { return false; }, checkCurrent);
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    EXPECT_GT(checked, 150);
+    EXPECT_GT(strikerB, 20);
+
+    int ended = 0;
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE("innings " + std::to_string(s));
+        const CInnings& in = m->mc_innings[s];
+        g_viewedInnings = s;
+        g_matchDrawLists.clear();
+        drawPartnershipTable();
+        const char* heads[6] = {"Wkt", "Fell", "Runs", "Ovs", "Mins", "RPO"};
+        for (int h = 0; h < 6; ++h)
+            expectText(250 + 65 * h, 490, 2, 4, 1, heads[h]);
+        expectText(600, 490, 1, 4, 1, "Batsmen");
+        const int rows = std::min(in.countWicketsFallen() + 1, 10);
+        for (int i = 0; i < rows; ++i) {
+            const CPartnership& p = in.mc_partnerships[i];
+            const int y = 510 + 20 * i;
+            const int32_t balls = p.mi_ballsA + p.mi_ballsB;
+            const int32_t runs = p.mi_runsA + p.mi_runsB + p.mi_extras;
+            expectText(250, y, 2, 2, 1, std::to_string(i + 1));
+            if (p.mi_state == kPartnershipEnded) {
+                expectText(315, y, 2, 2, 1, fmt("%d/%d", p.mi_totalAtFall, p.mi_wicket));
+                EXPECT_EQ(i + 1, p.mi_wicket);
+                ++ended;
+            } else {
+                expectText(315, y, 2, 2, 1, "-");
+            }
+            expectText(380, y, 2, 2, 1, std::to_string(runs));
+            expectText(445, y, 2, 2, 1, fmt("%d.%d", balls / 6, balls % 6));
+            expectText(510, y, 2, 2, 1, std::to_string(p.mi_seconds / 60));
+            char rate[16];
+            std::snprintf(rate, sizeof rate, "%2.1f", runRateOf(runs, balls));
+            expectText(575, y, 2, 2, 1, balls < 1 ? std::string("-") : std::string(rate));
+            expectText(600, y, 1, 2, 1,
+                       initialsAndSurname(p.mi_batsmanA) + " (" + std::to_string(p.mi_runsA) + ") / " +
+                           initialsAndSurname(p.mi_batsmanB) + " (" + std::to_string(p.mi_runsB) + ")");
+        }
+        EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 250, 510 + 20 * rows)) << "a row past the wickets";
+    }
+    EXPECT_GE(ended, 4);
+}
