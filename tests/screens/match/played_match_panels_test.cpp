@@ -1814,3 +1814,91 @@ TEST_F(PlayedPartnerships, EveryBallsPairAndBothInningsTables)
     }
     EXPECT_GE(ended, 4);
 }
+
+// ---------------------------------------------------------------------------
+// The scoreboard, from a match the engine plays
+
+using PlayedScoreboard = PlayedRecentBalls;
+
+// The scoreboard after every ball of a played match: the side and its
+// score, both batsmen (the name's form by the surname's length, the runs,
+// the balls, the striker's icon on his row only), the bowler of the over
+// with his figures, the run rate, the over line and, in the chase, the
+// required rate.
+TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
+{
+    int checked = 0, longNames = 0, chase = 0;
+    auto spriteIndexAt = [this](int x, int y) {
+        int found = -1, count = 0;
+        for (const CDrawSpriteItem& item : g_matchDrawLists.frontSprites())
+            if (item.x == x && item.y == y)
+                for (size_t i = 0; i < m_application->mvp_sprites.size(); ++i)
+                    if (m_application->mvp_sprites[i] == item.sprite) {
+                        found = static_cast<int>(i);
+                        ++count;
+                    }
+        return count > 1 ? -2 : found;
+    };
+    auto check = [&](const CMatch& m) {
+        if (m.mi_state == kStateMatchOver || m.mi_curInnings < 0 || m.mi_curInnings > 1)
+            return;
+        const CInnings& in = m.mc_innings[m.mi_curInnings];
+        if (in.mi_legalBalls == 0)
+            return;
+        SCOPED_TRACE("innings " + std::to_string(m.mi_curInnings) + " ball " + std::to_string(in.mi_legalBalls));
+        g_matchDrawLists.clear();
+        drawScoreboard();
+        const int32_t positions[2] = {m.mi_batsmanA, m.mi_batsmanB};
+        const int tops[2] = {205, 235}, rights[2] = {618, 568};
+        for (int k = 0; k < 2; ++k) {
+            const CBattingRecord& line = in.mc_batting[in.mi_battingOrder[positions[k]]];
+            const CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
+            const int t = tops[k];
+            const bool shortName = std::strlen(p.ms_surname) < 10;
+            longNames += !shortName;
+            const CDrawTextItem* name = textAt(g_matchDrawLists, 402, shortName ? t - 2 : t + 10);
+            ASSERT_NE(nullptr, name) << p.ms_surname;
+            EXPECT_EQ(shortName ? std::string(p.ms_surname) : std::string(p.ms_initials) + " " + p.ms_surname,
+                      name->text);
+            EXPECT_EQ(shortName ? 8 : 1, name->font);
+            EXPECT_EQ(rights[k], name->right);
+            EXPECT_EQ(2, name->colour);
+            expectText(651, t - 2, 2, 2, 8, std::to_string(line.getRuns()));
+            expectText(676, t + 5, 1, 6, 1, std::to_string(line.getBallsFaced()) + " balls");
+            EXPECT_EQ(positions[k] == m.mi_striker ? 35 : -1, spriteIndexAt(376, t + 5)) << "row " << k;
+        }
+        EXPECT_EQ(34, spriteIndexAt(376, 287));
+        const CBowlingRecord& bowler = in.mc_bowling[m.mi_bowler];
+        const CDrawTextItem* bowlerName = textAt(g_matchDrawLists, 402, 280);
+        ASSERT_NE(nullptr, bowlerName);
+        EXPECT_EQ(surname(bowler.mi_player), bowlerName->text);
+        EXPECT_EQ(568, bowlerName->right);
+        EXPECT_EQ(8, bowlerName->font);
+        if (bowler.mi_runs < 100)
+            expectText(651, 280, 2, 2, 8, fmt("%d/%d", bowler.mi_wickets, bowler.mi_runs));
+        else
+            expectText(651, 287, 2, 2, 1, fmt("%d/%d", bowler.mi_wickets, bowler.mi_runs));
+        expectText(676, 287, 1, 6, 1, fmt("%d.%d overs", bowler.mi_balls / 6, bowler.mi_balls % 6));
+        expectText(429, 148, 1, 2, 8, m.getSideShortName(in.mi_battingTeam));
+        const int32_t total = in.getTotal(), wickets = in.countWicketsFallen();
+        expectText(681, 148, 1, 2, 8, wickets >= 10 ? std::to_string(total) : fmt("%d/%d", total, wickets));
+        const int32_t done = in.mi_legalBalls / 6;
+        expectText(389, 318, 1, 6, 1, fmt("Over %d/%d", done + 1, std::max(in.mi_overs, done)));
+        if (m.mi_curInnings == 1) {
+            ++chase;
+            expectText(489, 318, 1, 6, 1, "R.R. Req");
+            char rate[16];
+            std::snprintf(rate, sizeof rate, "%2.2f", std::max(0.0f, m.getRequiredRunRate()));
+            expectText(559, 318, 1, 6, 1, rate);
+        } else {
+            EXPECT_EQ(nullptr, findText(g_matchDrawLists, "R.R. Req"));
+        }
+        EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 399, 318)) << "no partnership line in a limited-overs match";
+        ++checked;
+    };
+    CMatch* m = playMatch([](const CMatch&) { return false; }, check);
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    EXPECT_GT(checked, 150);
+    EXPECT_GT(chase, 40);
+}
