@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1901,4 +1902,96 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
     ASSERT_EQ(kStateMatchOver, m->mi_state);
     EXPECT_GT(checked, 150);
     EXPECT_GT(chase, 40);
+}
+
+// The batting panel after every ball of a played match, for the side batting
+// first and for the side chasing: each batsman's name (on strike in yellow),
+// hand, runs and energy bar from his own entry, and against each bowler in
+// operation his aggression bar and word and his confidence boxes, moved left
+// for the second batsman of side 2; the current bowler's figures.
+TEST_F(PlayedScoreboard, BattingPanelAfterEveryBall)
+{
+    int checked = 0, side2 = 0, lit = 0;
+    auto filledAt = [](int x1, int y1, int x2, int y2) {
+        int colour = -1;
+        for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+            if (r.isPanel == 0 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+                colour = r.colour;
+        return colour;
+    };
+    auto check = [&](const CMatch& m) {
+        if (m.mi_state == kStateMatchOver || m.mi_curInnings < 0 || m.mi_curInnings > 1)
+            return;
+        const CInnings& in = m.mc_innings[m.mi_curInnings];
+        if (in.mi_legalBalls == 0 || in.countWicketsFallen() >= 10)
+            return;
+        SCOPED_TRACE("innings " + std::to_string(m.mi_curInnings) + " ball " + std::to_string(in.mi_legalBalls));
+        g_matchDrawLists.clear();
+        drawBattingPanel();
+        const bool side1Bats = in.mi_battingTeam == m.mi_team1;
+        const CMatchSide& batting = side1Bats ? m.mc_side1 : m.mc_side2;
+        const CMatchSide& fielding = side1Bats ? m.mc_side2 : m.mc_side1;
+        side2 += !side1Bats;
+        for (int which = 1; which <= 2; ++which) {
+            const int d = which == 1 ? 0 : 204;
+            const int32_t position = which == 1 ? m.mi_batsmanA : m.mi_batsmanB;
+            const int32_t slot = in.mi_battingOrder[position];
+            const CBattingRecord& line = in.mc_batting[slot];
+            const CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
+            expectText(10, 109 + d, 1, position == m.mi_striker ? 7 : 2, 1,
+                       which == 1 ? std::string(p.getFullName()) : std::string(p.ms_initials) + " " + p.ms_surname);
+            expectText(82, 132 + d, 3, 2, 6, p.mi_battingHand == 0 ? "RHB" : p.mi_battingHand == 1 ? "LHB" : " ");
+            expectText(175, 128 + d, 2, 2, 8, std::to_string(line.getRuns()));
+            expectText(110, 160 + d, 1, 2, 6, "Fit");
+            expectText(10, 278 + d, 1, 2, 6, "Lock agg");
+            const CMatchPlayer& entry = batting.mc_players[slot];
+            const int start = static_cast<int>(entry.mf_startFitness / 2.0f);
+            const int energy = static_cast<int>(entry.mf_stamina / 2.0f);
+            const int colour = which == 1 ? (energy > 34 ? 18 : energy > 22 ? 14 : 11)
+                                          : (energy > 35 ? 18 : energy > 22 ? 22 : 14);
+            // The track, the start bar, then the energy bar over them.
+            std::vector<std::array<int, 2>> bars;
+            for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+                if (r.isPanel == 0 && r.x1 == 125 && r.y1 == 163 + d && r.y2 == 168 + d)
+                    bars.push_back({r.x2, r.colour});
+            EXPECT_EQ((std::vector<std::array<int, 2>>{{175, 5}, {125 + start, 12}, {125 + energy, colour}}), bars)
+                << "energy " << energy << " of " << start;
+            const int shift = which == 2 && !side1Bats ? 10 : 0;
+            const int32_t bowlers[2] = {m.mi_endBowler1, m.mi_endBowler2};
+            for (int k = 0; k < 2; ++k) {
+                const int e = 40 * k;
+                const int32_t b = bowlers[k];
+                const float a = entry.mf_opponentValue[b];
+                const float c = entry.mf_settled[b];
+                expectText(10, 191 + d + e, 1, 2, 6,
+                           "vs " + std::string(db_players[static_cast<size_t>(fielding.mc_players[b].mi_player)].ms_surname));
+                // The marker, the navy track, then the aggression over it.
+                std::vector<std::array<int, 3>> bar;
+                for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+                    if (r.isPanel == 0 && r.y1 == 214 + d + e && r.y2 == 224 + d + e)
+                        bar.push_back({r.x1, r.x2, r.colour});
+                EXPECT_EQ((std::vector<std::array<int, 3>>{{43, 45, 15}, {45, 145, 16}, {45, 45 + static_cast<int>(a), 15}}),
+                          bar)
+                    << "aggression " << a;
+                expectText(95, 212 + d + e, 3, 2, 3, aggressionWord(a));
+                expectText(135 - shift, 193 + d + e, 2, 2, 6, "Conf");
+                for (int box = 0; box < 5; ++box) {
+                    const int x = 140 + 10 * box - shift;
+                    const bool on = c >= static_cast<float>(2 * box);
+                    lit += on && box > 0;
+                    EXPECT_EQ(on ? 18 : 22, filledAt(x, 193 + d + e, x + 5, 203 + d + e)) << "box " << box;
+                }
+            }
+        }
+        const CBowlingRecord& bowler = in.mc_bowling[m.mi_bowler];
+        expectText(10, 507, 1, 7, 6, "Current Bowler");
+        expectText(175, 546, 2, 2, 8, fmt("%d/%d", bowler.mi_wickets, bowler.mi_runs));
+        expectText(175, 581, 2, 2, 6, db_players[static_cast<size_t>(bowler.mi_player)].getBowlingTypeCode());
+        ++checked;
+    };
+    CMatch* m = playMatch([](const CMatch&) { return false; }, check);
+    ASSERT_NE(nullptr, m);
+    EXPECT_GT(checked, 150);
+    EXPECT_GT(side2, 40);
+    EXPECT_GT(lit, 0) << "no batsman grew in confidence";
 }
