@@ -1995,3 +1995,68 @@ TEST_F(PlayedScoreboard, BattingPanelAfterEveryBall)
     EXPECT_GT(side2, 40);
     EXPECT_GT(lit, 0) << "no batsman grew in confidence";
 }
+
+// The bowling panel after every ball of a played match: the bowler of the
+// over with his innings and spell figures, his type and names, his energy
+// bar from his own entry, and his plans to both batsmen, each with its place
+// in the plan table and its name.
+TEST_F(PlayedScoreboard, BowlingPanelAfterEveryBall)
+{
+    int checked = 0;
+    uint8_t keptAllowed[4];
+    std::copy(std::begin(g_planAllowed), std::end(g_planAllowed), keptAllowed);
+    std::fill(std::begin(g_planAllowed), std::end(g_planAllowed), 1);
+    auto check = [&](const CMatch& m) {
+        if (m.mi_state == kStateMatchOver || m.mi_curInnings < 0 || m.mi_curInnings > 1)
+            return;
+        const CInnings& in = m.mc_innings[m.mi_curInnings];
+        if (in.mi_legalBalls == 0 || in.countWicketsFallen() >= 10)
+            return;
+        SCOPED_TRACE("innings " + std::to_string(m.mi_curInnings) + " ball " + std::to_string(in.mi_legalBalls));
+        selectFormatTables(m.mi_type);
+        g_matchDrawLists.clear();
+        drawBowlingPanel();
+        const CBowlingRecord& b = in.mc_bowling[m.mi_bowler];
+        expectText(10, 220, 1, 2, 1,
+                   "Innings: " + fmt("%d.%d", b.mi_balls / 6, b.mi_balls % 6) + " - " +
+                       fmt("%d - %d - %d", b.mi_maidens, b.mi_runs, b.mi_wickets));
+        expectText(10, 240, 1, 2, 1,
+                   "Spell: " + fmt("%d.%d", b.mi_spellBalls / 6, b.mi_spellBalls % 6) + " - " +
+                       fmt("%d - %d - %d", b.mi_spellMaidens, b.mi_spellRuns, b.mi_spellWickets));
+        const CPlayer& p = db_players[static_cast<size_t>(b.mi_player)];
+        expectText(10, 200, 1, 2, 1, p.getBowlingTypeText());
+        expectText(75, 128, 1, 2, 1, p.ms_firstName);
+        expectText(75, 148, 1, 2, 1, p.ms_surname);
+        const bool side1Fields = in.mi_fieldingTeam == m.mi_team1;
+        const CMatchPlayer& entry = (side1Fields ? m.mc_side1 : m.mc_side2).mc_players[m.mi_bowler];
+        const int start = static_cast<int>(std::min(entry.mf_startFitness, 100.0f));
+        const int energy = static_cast<int>(std::min(entry.mf_stamina, 100.0f));
+        auto filledColour = [](int x1, int y1, int x2, int y2) {
+            for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+                if (r.isPanel == 0 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+                    return r.colour;
+            return -1;
+        };
+        EXPECT_EQ(5, filledColour(68, 172, 172, 182));
+        EXPECT_EQ(12, filledColour(69, 173, 71 + start, 181));
+        EXPECT_EQ(energy > 70 ? 18 : energy > 45 ? 11 : 14, filledColour(70, 174, 70 + energy, 180))
+            << "energy " << energy;
+        const int planClass = p.mi_bowlingType == 5 ? 1 : p.mi_bowlingType == 6 ? 2 : 0;
+        const std::vector<CBowlPlan>& table = *g_curBowlPlans[planClass];
+        const int32_t positions[2] = {m.mi_batsmanA, m.mi_batsmanB};
+        for (int k = 0; k < 2; ++k) {
+            const int32_t plan = entry.mi_bowlPlans[positions[k]];
+            expectText(175, 291 + 40 * k, 3, 2, 6, fmt("%d/%d", plan + 1, static_cast<int>(table.size())));
+            const CBowlPlan& chosen = table[static_cast<size_t>(plan)];
+            expectText(95, 311 + 40 * k, 3, chosen.mb_userPlan == 1 ? 7 : 2, 6, chosen.ms_name);
+            const CDrawTextItem* to = textAt(g_matchDrawLists, 10, 291 + 40 * k);
+            ASSERT_NE(nullptr, to);
+            EXPECT_EQ(0u, to->text.rfind("Bowl plan to ", 0)) << to->text;
+        }
+        ++checked;
+    };
+    CMatch* m = playMatch([](const CMatch&) { return false; }, check);
+    std::copy(std::begin(keptAllowed), std::end(keptAllowed), g_planAllowed);
+    ASSERT_NE(nullptr, m);
+    EXPECT_GT(checked, 150);
+}
