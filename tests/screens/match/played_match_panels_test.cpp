@@ -1516,21 +1516,26 @@ TEST_F(PlayedMatchPanels, TheReplayBoardOfEveryBallBeforeAndAfter)
         const Board before = board(r, 0);
         const Board last = board(previous, 1);
         EXPECT_EQ(last.at(1012, 14), before.at(1012, 14)) << "the score";
-        if (r.mi_note == 401 && previous.mi_note == 401)
+        if (r.mi_note == 401 && previous.mi_note == 401) {
             EXPECT_EQ(last.at(919, 165), before.at(919, 165)) << "the chase";
-        if (r.mi_note == 402 && previous.mi_note == 402 && !(previous.mi_outcome >= 300 && previous.mi_outcome <= 600))
+        }
+        if (r.mi_note == 402 && previous.mi_note == 402 && !(previous.mi_outcome >= 300 && previous.mi_outcome <= 600)) {
             EXPECT_EQ(last.at(919, 175), before.at(919, 175)) << "the partnership";
-        if (r.mi_overNumber == previous.mi_overNumber || r.mi_ballInOver <= 1)
+        }
+        if (r.mi_overNumber == previous.mi_overNumber || r.mi_ballInOver <= 1) {
             EXPECT_EQ(last.at(1012, 88), before.at(1012, 88)) << "the overs";
-        if (r.mi_bowler == previous.mi_bowler)
+        }
+        if (r.mi_bowler == previous.mi_bowler) {
             EXPECT_EQ(last.at(1012, 114), before.at(1012, 114)) << "the bowler";
+        }
         // Batsmen at the crease for both balls keep their figures.
         for (int k = 0; k < 2; ++k) {
             const int32_t id = rows[k];
             for (int j = 0; j < 2; ++j)
                 if ((j == 0 ? previous.mi_batsman1 : previous.mi_batsman2) == id &&
-                    !(previous.mi_outcome >= 300 && previous.mi_outcome <= 600))
+                    !(previous.mi_outcome >= 300 && previous.mi_outcome <= 600)) {
                     EXPECT_EQ(last.at(1012, 42 + 24 * j), before.at(1012, 42 + 24 * k)) << name(id);
+                }
         }
         ++compared;
     }
@@ -1638,8 +1643,9 @@ TEST_F(PlayedRecentOvers, EveryOverOfAPlayedMatchInItsRow)
                     const CInningsSummary& s = *balls[b];
                     EXPECT_EQ(outcomePicture(s), frontPictureAt(452 + 40 * c, 512 + 40 * r)) << "column " << c;
                     const int32_t replay = s.mi_fields[kSumBallRecord];
-                    if (c < 10)
+                    if (c < 10) {
                         EXPECT_EQ(replay, g_overGridEvents[c * 4 + r]) << "column " << c;
+                    }
                     std::string mark = "<none>";
                     if (replay >= 0) {
                         const CMatchViewRecord& record = m->mvo_ballRecords[static_cast<size_t>(replay)];
