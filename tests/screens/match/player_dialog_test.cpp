@@ -24,6 +24,7 @@
 #include "match/plan_editing.h"
 #include "people/player.h"
 #include "screens/match/match_panel_controls.h"
+#include "screens/match/match_panels.h"
 #include "screens/match/match_screen_fixture.h"
 #include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/player_dialog.h"
@@ -910,6 +911,19 @@ TEST_F(PlayerDialogTest, PlanBallsColumnsOfEveryLengthAndMovement)
             for (const CDrawSpriteItem& item : list.rearSprites())
                 pitchShown |= item.sprite == &pitch && item.x == x0 && item.y == y + 50;
             EXPECT_TRUE(pitchShown);
+            // The field's nine fielders as white dots on the pitch.
+            if (g_curFieldSetups && !g_curFieldSetups->empty()) {
+                const int32_t setup = getFieldSetupIndex(0);
+                for (int f = 0; f < 9; ++f) {
+                    int dx = 0, dy = 0;
+                    fieldDiagramPoint(fieldSetupPositionX(false, setup, f), fieldSetupPositionY(setup, f), dx, dy);
+                    bool dot = false;
+                    for (const CDrawRectItem& r : list.shapes())
+                        dot |= r.x1 == x0 + dx - 1 && r.y1 == y + 50 + dy - 1 && r.x2 == x0 + dx + 2 &&
+                               r.y2 == y + 50 + dy + 2 && r.colour == 2;
+                    EXPECT_TRUE(dot) << "fielder " << f;
+                }
+            }
             const int level = static_cast<int>(k % 11);
             for (int j = 0; j < 10; ++j) {
                 const CDrawRectItem* bar = filledRectAt(list, x0 + 20 + 10 * j, y + 165, j <= level ? 18 : 14);
@@ -1063,6 +1077,16 @@ TEST_F(PlayerDialogTest, InningsStatisticsOfEveryBatsmanOfAPlayedInnings)
     EXPECT_GE(batsmen, 3);
     EXPECT_GT(mapped, 20) << "the pitch maps are empty";
     EXPECT_GT(marked, 0) << "no wicket or chance on any map";
+}
+
+// The plan table of each bowling type: pace for 0 to 4 and 7, finger spin
+// for 5, wrist spin for 6, none for any other type.
+TEST(PlayerDialogPlans, PlanClassOfEveryBowlingType)
+{
+    const std::pair<int32_t, int32_t> classes[] = {{-1, -1}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0},
+                                                   {5, 1},   {6, 2}, {7, 0}, {8, -1}, {100, -1}};
+    for (const auto& [type, planClass] : classes)
+        EXPECT_EQ(planClass, planClassOfBowlingType(type)) << "type " << type;
 }
 
 }  // namespace
