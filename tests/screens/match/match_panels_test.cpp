@@ -1633,3 +1633,17 @@ TEST_F(MatchPanels, WormsSpreadOverAtLeastOneHundredAndTwentyBalls)
     EXPECT_EQ(330 + 119 * 600 / 120, maxX);
     EXPECT_EQ(659 - 12 * 15, minY) << "a rate of 36 drawn at 12";
 }
+
+// The pitch view's placeholder: the score area's panel and its one line.
+TEST_F(MatchPanels, PitchDescriptionPlaceholder)
+{
+    liveMatch();
+    drawPitchDescription();
+    EXPECT_TRUE(hasPanel(203, 123, 1019, 448));
+    const CDrawTextItem* line = textAt(512, 200);
+    ASSERT_NE(nullptr, line);
+    EXPECT_EQ("Needs to show description of pitch", line->text);
+    EXPECT_EQ(1, line->alignment);
+    EXPECT_EQ(6, line->colour);
+    EXPECT_EQ(1, line->font);
+}

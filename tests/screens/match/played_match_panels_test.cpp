@@ -1869,6 +1869,7 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
                       name->text);
             EXPECT_EQ(shortName ? 8 : 1, name->font);
             EXPECT_EQ(rights[k], name->right);
+            EXPECT_EQ(t + 28, name->bottom);
             EXPECT_EQ(2, name->colour);
             expectText(651, t - 2, 2, 2, 8, std::to_string(line.getRuns()));
             expectText(676, t + 5, 1, 6, 1, std::to_string(line.getBallsFaced()) + " balls");
@@ -1880,6 +1881,7 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
         ASSERT_NE(nullptr, bowlerName);
         EXPECT_EQ(surname(bowler.mi_player), bowlerName->text);
         EXPECT_EQ(568, bowlerName->right);
+        EXPECT_EQ(308, bowlerName->bottom);
         EXPECT_EQ(8, bowlerName->font);
         if (bowler.mi_runs < 100)
             expectText(651, 280, 2, 2, 8, fmt("%d/%d", bowler.mi_wickets, bowler.mi_runs));
@@ -1901,6 +1903,22 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
             EXPECT_EQ(nullptr, findText(g_matchDrawLists, "R.R. Req"));
         }
         EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 399, 318)) << "no partnership line in a limited-overs match";
+
+        // The conditions: the white ball's age, the pitch's bounce (two
+        // points up in a twenty-over match) and its turn.
+        const int32_t age = m.mi_ballAge;
+        expectText(391, 358, 1, 2, 6, "Ball Age: " + std::to_string(age));
+        expectText(495, 353, 3, 7, 1, std::to_string(age));
+        EXPECT_EQ(age <= 9 ? 175 : age <= 19 ? 176 : age <= 34 ? 177 : 178, spriteIndexAt(481, 348)) << age;
+        const float bounce = m.mc_conditions.mf_bounce + 2.0f;
+        const int bouncePictures[10] = {123, 123, 124, 125, 126, 127, 236, 237, 238, 239};
+        EXPECT_EQ(bouncePictures[std::clamp(static_cast<int>(bounce), 0, 9)], spriteIndexAt(481, 388)) << bounce;
+        const float turn = m.mc_conditions.mf_turn;
+        EXPECT_EQ(turn < 2.0f ? 128 : turn < 4.0f ? 129 : turn < 6.0f ? 130 : turn < 8.0f ? 131 : 132,
+                  spriteIndexAt(711, 388))
+            << turn;
+        expectText(391, 398, 1, 2, 6, "Pitch Condition:");
+        expectText(641, 398, 1, 2, 6, "Spin Info:");
         ++checked;
     };
     CMatch* m = playMatch([](const CMatch&) { return false; }, check);
@@ -2065,4 +2083,24 @@ TEST_F(PlayedScoreboard, BowlingPanelAfterEveryBall)
     std::copy(std::begin(keptAllowed), std::end(keptAllowed), g_planAllowed);
     ASSERT_NE(nullptr, m);
     EXPECT_GT(checked, 150);
+}
+
+// The Cumulative chart of a twenty-over match played to its end: its overs
+// axis along the foot with its labels, the last one the nineteenth over.
+TEST_F(PlayedScoreboard, TheCumulativeChartsOversAxis)
+{
+    CMatch* m = playMatch([](const CMatch&) { return false; });
+    ASSERT_NE(nullptr, m);
+    const int keptView = matchview_currentview;
+    matchview_currentview = INFOVIEW_CUMULATIVE;
+    CDrawList graph;
+    buildMatchGraphs(graph);
+    matchview_currentview = keptView;
+    bool axis = false;
+    for (const CDrawRectItem& r : graph.shapes())
+        axis |= r.kind == kDrawLineKind && r.x1 == 249 && r.y1 == 666 && r.x2 == 999 && r.y2 == 666 && r.colour == 2;
+    EXPECT_TRUE(axis);
+    EXPECT_EQ("Overs", textAtOr(graph, 570, 680));
+    EXPECT_EQ("0", textAtOr(graph, 250, 680));
+    EXPECT_EQ("19", textAtOr(graph, 850, 680));
 }
