@@ -1647,3 +1647,37 @@ TEST_F(MatchPanels, PitchDescriptionPlaceholder)
     EXPECT_EQ(6, line->colour);
     EXPECT_EQ(1, line->font);
 }
+
+// The bounce picture of a pitch: its bounce, two points more in a
+// twenty-over match, through the table's nine steps; the turn picture by
+// the pitch's turn.
+TEST_F(MatchPanels, PitchBounceAndTurnPicturesByType)
+{
+    CMatch& m = liveMatch();
+    const int bounceSteps[10] = {123, 123, 124, 125, 126, 127, 236, 237, 238, 239};
+    auto pictureAt = [this](int x, int y) {
+        for (const auto& [px, picture] : frontAt(y))
+            if (px == x)
+                return picture;
+        return -1;
+    };
+    for (const int32_t type : {kMatchTwenty, kMatchOdi, kMatchTest}) {
+        m.mi_type = type;
+        const float lift = isTwentyOverType(type) ? 2.0f : 0.0f;
+        for (const float bounce : {0.0f, 0.6f, 1.4f, 2.6f, 3.5f, 4.2f, 5.9f, 6.5f, 7.7f, 8.5f}) {
+            m.mc_conditions.mf_bounce = bounce;
+            g_matchDrawLists.clear();
+            drawPitchBounceIcon(481, 388);
+            const int step = std::min(9, static_cast<int>(bounce + lift));
+            EXPECT_EQ(bounceSteps[step], pictureAt(481, 388)) << "type " << type << ", bounce " << bounce;
+        }
+    }
+    for (const auto& [turn, picture] : {std::pair{0.0f, 128}, std::pair{1.9f, 128}, std::pair{2.0f, 129},
+                                        std::pair{3.9f, 129}, std::pair{4.0f, 130}, std::pair{6.0f, 131},
+                                        std::pair{7.9f, 131}, std::pair{8.0f, 132}, std::pair{10.0f, 132}}) {
+        m.mc_conditions.mf_turn = turn;
+        g_matchDrawLists.clear();
+        drawPitchTurnIcon(711, 388);
+        EXPECT_EQ(picture, pictureAt(711, 388)) << "turn " << turn;
+    }
+}
