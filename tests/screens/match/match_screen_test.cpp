@@ -1166,6 +1166,16 @@ TEST_F(MatchScreenTest, InterruptionPowerplayHeaderAndSubtitleLines)
     matchScreen_draw();
     expectLine(13, 51, ALIGN_LEFT, 2, 6, std::to_string(m.mi_length - 3) + " Overs Maximum");
     in.mi_overs = keptOvers;
+    // A multi-day match counts its days instead, in the larger font.
+    const int32_t keptDay = m.mi_matchDay, keptLength = m.mi_length;
+    m.mi_type = kMatchFirstClass;
+    m.mi_matchDay = 1;
+    m.mi_length = 4;
+    matchScreen_draw();
+    expectLine(13, 51, ALIGN_LEFT, 2, 1, "Day 2 of 4");
+    m.mi_type = kMatchT20i;
+    m.mi_matchDay = keptDay;
+    m.mi_length = keptLength;
     const std::string ground = getGround(getGroundIndex(m.mi_ground)).ms_name;
     m.mi_competition = 503;
     matchScreen_draw();
