@@ -543,4 +543,27 @@ TEST_F(BowlerChoiceTest, MultiDayEconomyAndStaminaBands)
     }
 }
 
+// With the first two slots bowling at the two ends the search starts from
+// slot 2: the bowler at the other end is never brought on again, however
+// well he rates.
+TEST_F(BowlerChoiceTest, TheOtherEndsBowlerIsNeverTheChoice)
+{
+    CMatch& m = *match;
+    innings().mi_legalBalls = 36;
+    m.mi_ballAge = 6;
+    m.mi_endBowler1 = 0;
+    m.mi_endBowler2 = 1;
+    m.mi_bowler = 0;
+    line(0).mi_balls = 18;
+    line(0).mi_runs = 18;
+    line(0).mi_spellBalls = 12;   // his spell ends
+    line(0).mi_spellRuns = 12;
+    setRating(11 + 1, 90);
+    seedRandom(7);
+    m.chooseBowler();
+    EXPECT_EQ(9, m.mi_bowler) << "the best of slots 2 to 10";
+    EXPECT_EQ(9, m.mi_endBowler1);
+    EXPECT_EQ(1, m.mi_endBowler2);
+}
+
 } // namespace
