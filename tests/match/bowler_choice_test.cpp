@@ -487,4 +487,83 @@ TEST_F(BowlerChoiceTest, WholeInningsKeepsTheRules)
     }
 }
 
+// A multi-day line of more than six overs is weighed by its economy, and
+// every bowler by his stamina: slot 8 (rated 100) against a fresh rival in
+// slot 7 rated just under, then just over, what slot 8's factor leaves him.
+TEST_F(BowlerChoiceTest, MultiDayEconomyAndStaminaBands)
+{
+    struct Case {
+        const char* name;
+        int32_t runs;      // in slot 8's seven overs (0 overs when negative)
+        float stamina;     // of slot 8
+        float factor;      // what the bands make of his 100
+    };
+    const Case cases[] = {
+        {"eight an over", 56, 100.0f, 0.4f},  {"seven an over", 49, 100.0f, 0.7f},
+        {"six an over", 42, 100.0f, 0.7f},    {"five an over", 35, 100.0f, 0.8f},
+        {"four an over", 28, 100.0f, 1.0f},   {"three an over", 21, 100.0f, 1.0f},
+        {"two an over", 14, 100.0f, 1.05f},   {"stamina 20", -1, 20.0f, 0.1f},
+        {"stamina 29.5", -1, 29.5f, 0.025f},  {"stamina 40", -1, 40.0f, 0.25f},
+        {"stamina 60", -1, 60.0f, 0.6f},      {"stamina 84", -1, 84.0f, 0.8f},
+        {"stamina 85", -1, 85.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        for (const int side : {-1, 1}) {
+            // The rival's rating, one point under or over slot 8's score
+            // (its factor of the ball's age is the same for both).
+            const int32_t rival = static_cast<int32_t>(100.0f * c.factor + 0.5f) + side;
+            SCOPED_TRACE(testing::Message() << c.name << ", rival rated " << rival);
+            if (rival < 1)
+                continue;
+            build();
+            CMatch& m = *match;
+            m.mi_type = kMatchFirstClass;
+            m.mi_length = 4;
+            m.mc_playingConditions.mi_oversInDay = 90;
+            m.mi_oversLeftToday = 80;
+            afterSixOvers();
+            m.mi_sessionNo = 1;
+            m.mc_sessions[1].mi_balls = 4;   // a session has just begun
+            m.mi_ballAge = 10;
+            for (int32_t k = 0; k < 11; ++k) {
+                setRating(11 + k, 1);
+                db_players[11 + k].mi_bowlingType = 2;
+            }
+            setRating(11 + 8, 100);
+            setRating(11 + 7, rival);
+            if (c.runs >= 0) {
+                line(8).mi_balls = 42;
+                line(8).mi_runs = c.runs;
+            }
+            m.mc_side2.mc_players[8].mf_stamina = c.stamina;
+            seedRandom(7);
+            m.chooseBowler();
+            EXPECT_EQ(side < 0 ? 8 : 7, m.mi_bowler);
+        }
+    }
+}
+
+// With the first two slots bowling at the two ends the search starts from
+// slot 2: the bowler at the other end is never brought on again, however
+// well he rates.
+TEST_F(BowlerChoiceTest, TheOtherEndsBowlerIsNeverTheChoice)
+{
+    CMatch& m = *match;
+    innings().mi_legalBalls = 36;
+    m.mi_ballAge = 6;
+    m.mi_endBowler1 = 0;
+    m.mi_endBowler2 = 1;
+    m.mi_bowler = 0;
+    line(0).mi_balls = 18;
+    line(0).mi_runs = 18;
+    line(0).mi_spellBalls = 12;   // his spell ends
+    line(0).mi_spellRuns = 12;
+    setRating(11 + 1, 90);
+    seedRandom(7);
+    m.chooseBowler();
+    EXPECT_EQ(9, m.mi_bowler) << "the best of slots 2 to 10";
+    EXPECT_EQ(9, m.mi_endBowler1);
+    EXPECT_EQ(1, m.mi_endBowler2);
+}
+
 } // namespace

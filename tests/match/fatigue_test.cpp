@@ -118,6 +118,32 @@ TEST_F(FatigueTest, BatsmanTiresBySkillAndWeather)
     }
 }
 
+// Every weather step of each skill band's table, at the bands' edges.
+TEST_F(FatigueTest, BatsmanWeatherCostOfEveryStepInEachBand)
+{
+    const struct {
+        int32_t skill;
+        float spread;
+        float steps[6];
+    } bands[] = {
+        {70, 110.0f, {1.0f, 1.03f, 1.07f, 1.11f, 1.18f, 1.32f}},
+        {99, 110.0f, {1.0f, 1.03f, 1.07f, 1.11f, 1.18f, 1.32f}},
+        {50, 110.0f, {1.0f, 1.05f, 1.10f, 1.15f, 1.28f, 1.60f}},
+        {69, 110.0f, {1.0f, 1.05f, 1.10f, 1.15f, 1.28f, 1.60f}},
+        {49, 50.0f, {1.2f, 1.25f, 1.30f, 1.45f, 1.55f, 1.85f}},
+        {10, 50.0f, {1.2f, 1.25f, 1.30f, 1.45f, 1.55f, 1.85f}},
+    };
+    for (const auto& band : bands) {
+        const int32_t id = addPlayer(band.skill, 0);
+        for (int32_t weather = 1; weather <= 6; ++weather) {
+            CMatchPlayer e = entry(id, 80.0f);
+            e.tireBatsman(weather);
+            const float cost = (100.0f - static_cast<float>(band.skill)) / band.spread + band.steps[weather - 1];
+            EXPECT_NEAR(80.0f - cost, e.mf_stamina, 1e-4f) << band.skill << " in weather " << weather;
+        }
+    }
+}
+
 TEST_F(FatigueTest, BatsmanFatigueCountsOnlyStaminaTaken)
 {
     int32_t id = addPlayer(40, 0);

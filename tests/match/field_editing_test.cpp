@@ -185,4 +185,33 @@ TEST_F(FieldEditingTest, CreateTwiceThenDoneUpdatesTheSecondAndIdsAreNotReused)
     EXPECT_STREQ("Leg trap", table[2].ms_name);
 }
 
+// A changed built-in field is added as a new user field even when the
+// table's first field is a user's; an unchanged one adds nothing.
+TEST_F(FieldEditingTest, DoneOnABuiltInFieldNeverWritesOverTheFirstUserField)
+{
+    std::vector<CFieldSetup> table(3);
+    for (int k = 0; k < 3; ++k)
+        table[static_cast<size_t>(k)].mi_id = k;
+    table[0].mb_userSetup = 1;
+    std::snprintf(table[0].ms_name, sizeof table[0].ms_name, "%s", "Users own");
+    CFieldSetup working = field(1);
+    working.mi_id = 0;
+    working.mb_userSetup = 0;
+    uint8_t modified = 0;
+    int32_t ballField = 0;
+    ASSERT_TRUE(finishFieldEditing(working, "Unchanged", modified, table, ballField));
+    EXPECT_EQ(3u, table.size());
+    EXPECT_EQ(0, ballField);
+    EXPECT_STREQ("Users own", table[0].ms_name);
+
+    modified = 1;
+    ASSERT_TRUE(finishFieldEditing(working, "Changed", modified, table, ballField));
+    ASSERT_EQ(4u, table.size());
+    EXPECT_STREQ("Users own", table[0].ms_name);
+    EXPECT_STREQ("Changed", table[3].ms_name);
+    EXPECT_EQ(3, table[3].mi_id);
+    EXPECT_EQ(3, ballField);
+    EXPECT_EQ(0, modified);
+}
+
 }  // namespace

@@ -273,6 +273,33 @@ TEST_F(AutoplayTest, MilestonesPassedDuringAnAutoplayAreNotAnnouncedAfterwards)
     EXPECT_GT(currentInningsFifties, 0) << "no fifty was passed in the innings being autoplayed";
 }
 
+// The side comes back to the user after an autoplay only when his coach does
+// the twenty-over duty himself: the one-day duty does not count, whoever
+// does it.
+TEST_F(AutoplayTest, TheTwentyOverDutyDecidesWhetherTheSideComesBack)
+{
+    const struct {
+        int32_t delegated;
+        int comesBack;
+    } cases[] = {{-1, 1}, {1, 1}, {0, 1}, {2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delegated);
+        for (CMatch* old : db_matches)
+            delete old;
+        db_matches.clear();
+        db_coaches.clear();
+        seedRandom(3);
+        CMatch& m = addMatch(0, true);
+        coachRunsSide1(m);
+        if (c.delegated >= 0)
+            db_coaches.back().delegateDuty(c.delegated, m.mi_team1);
+        autoplay(AUTOPLAY_END_OF_INNINGS);
+        ASSERT_TRUE(isTwentyOverType(m.mi_type));
+        EXPECT_EQ(c.comesBack, m.mb_userSide1);
+        EXPECT_EQ(0, m.mb_userSide2);
+    }
+}
+
 TEST(AutoplayMarkers, NextFiftyAboveTheRuns)
 {
     const struct {

@@ -1144,4 +1144,94 @@ TEST_F(MatchDayTest, ABowlerBroughtOnInThePowerplayKeepsToTheRestrictions)
     }));
 }
 
+// Every line of the rain and bad-light messages: the rain picture by the
+// rain's amount, the time off and the overs lost (none, one, more) of a
+// multi-day match and of the light, and a limited-overs match cut in its
+// first innings or given a new target in its second.
+TEST_F(MatchDayTest, RainAndLightMessagesLineByLine)
+{
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(1);
+    const int32_t savedType = m.mi_type;
+    const int32_t savedInnings = m.mi_curInnings;
+    const int32_t savedOvers = m.mc_innings[0].mi_overs;
+    const float savedRain = m.mc_conditions.mf_rain;
+    const int32_t savedResume1 = g_resumeValue1;
+    const int32_t savedResume2 = g_resumeValue2;
+    auto textOf = [&](int32_t kind) {
+        clearMatchMessages();
+        postMatchMessage(0, kind, 0);
+        return matchMessageText(m);
+    };
+    auto lines = [](const CMessageText& text) {
+        std::vector<std::string> out;
+        for (const CMessageLine& l : text.mvo_lines) {
+            EXPECT_EQ(20, l.mi_x) << l.ms_text;
+            EXPECT_EQ(1, l.mi_alignment) << l.ms_text;
+            EXPECT_EQ(7, l.mi_colour) << l.ms_text;
+            EXPECT_EQ(45 + 20 * static_cast<int32_t>(out.size()), l.mi_y) << l.ms_text;
+            out.push_back(l.ms_text);
+        }
+        return out;
+    };
+    using Lines = std::vector<std::string>;
+
+    // The rain picture: light up to 15, heavy from 60.
+    for (const auto& [rain, picture] : {std::pair{0.0f, 111}, std::pair{15.0f, 111}, std::pair{15.5f, 112},
+                                        std::pair{59.5f, 112}, std::pair{60.0f, 113}, std::pair{90.0f, 113}}) {
+        m.mc_conditions.mf_rain = rain;
+        const CMessageText text = textOf(kMessageRainOff);
+        EXPECT_EQ("Rain Delay", text.ms_title);
+        EXPECT_EQ(Lines{"The players have gone off for rain"}, lines(text));
+        EXPECT_EQ(picture, text.mi_picture) << rain;
+        EXPECT_EQ(360, text.mi_pictureX);
+        EXPECT_EQ(45, text.mi_pictureY);
+    }
+    CMessageText text = textOf(kMessageRainInspection);
+    EXPECT_EQ("Rain Delay - Inspection", text.ms_title);
+    EXPECT_EQ(Lines{"The umpires are inspecting the pitch"}, lines(text));
+    text = textOf(kMessageLightOff);
+    EXPECT_EQ("Bad Light - Off", text.ms_title);
+    EXPECT_EQ(Lines{"The players have gone off bad light"}, lines(text));
+
+    // Back on after rain in a multi-day match, and after bad light.
+    m.mi_type = kMatchFirstClass;
+    g_resumeValue1 = 35;
+    m.mi_minutesLostAtStop = 50;
+    for (const auto& [lost, words] : {std::pair{0, "No overs have been lost"}, std::pair{1, "1 overs have been lost"},
+                                      std::pair{2, "2 overs have been lost"}}) {
+        g_resumeValue2 = lost;
+        text = textOf(kMessageRainBackOn);
+        EXPECT_EQ("Rain Delay - Back On", text.ms_title);
+        EXPECT_EQ((Lines{"The players are back on", "They were off the field for 35 minutes", words}), lines(text));
+        m.mi_oversLostAtStop = lost;
+        text = textOf(kMessageLightBackOn);
+        EXPECT_EQ("Bad Light - Back On", text.ms_title);
+        EXPECT_EQ((Lines{"The players are back on", "They were off the field for 50 minutes", words}), lines(text));
+    }
+
+    // A limited-overs match: cut in the first innings (nothing said when
+    // the innings keeps the match's length), a new target in the chase.
+    m.mi_type = kMatchT20i;
+    g_resumeValue1 = 16;
+    g_resumeValue2 = 141;
+    m.mi_curInnings = 0;
+    m.mc_innings[0].mi_overs = m.mi_length;
+    EXPECT_EQ(Lines{"The players are back on"}, lines(textOf(kMessageRainBackOn)));
+    m.mc_innings[0].mi_overs = 16;
+    EXPECT_EQ((Lines{"The players are back on", "Match reduced to 16 overs per side"}),
+              lines(textOf(kMessageRainBackOn)));
+    m.mi_curInnings = 1;
+    EXPECT_EQ((Lines{"The players are back on", "Match reduced to 16 overs per side", "New DL target is 141 to win"}),
+              lines(textOf(kMessageRainBackOn)));
+
+    clearMatchMessages();
+    m.mi_type = savedType;
+    m.mi_curInnings = savedInnings;
+    m.mc_innings[0].mi_overs = savedOvers;
+    m.mc_conditions.mf_rain = savedRain;
+    g_resumeValue1 = savedResume1;
+    g_resumeValue2 = savedResume2;
+}
+
 } // namespace

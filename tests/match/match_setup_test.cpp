@@ -541,12 +541,16 @@ TEST_F(MatchSetupTest, BowlerLimitsAndOversInADay)
 {
     addSeries(600, 0, kCountryA, kCountryB);
     addSeries(601, 0, kCountryA + 200, kCountryB + 200);
+    addSeries(602, 1, kCountryA, kCountryB);
+    addSeries(603, 2, kCountryA, kCountryB);
     giveSquad(kCountryA, 0, 14);
     giveSquad(kCountryB, 0, 14);
     giveSquad(kCountryA + 200, 0, 14);
     giveSquad(kCountryB + 200, 0, 14);
-    for (int32_t side : {kCountryA, kCountryB})
+    for (int32_t side : {kCountryA, kCountryB}) {
+        giveSquad(side, 1, 14);
         giveSquad(side, 2, 14);
+    }
 
     struct Case {
         int32_t competition, home, away, maxOvers, oversInDay;
@@ -558,6 +562,8 @@ TEST_F(MatchSetupTest, BowlerLimitsAndOversInADay)
         {600, kCountryA, kCountryB, 90, 90},        // a Test
         {601, kCountryA + 200, kCountryB + 200, 90, 110},  // youth multi-day: 110 overs a day
         {499, kHomeClub, kAwayClub, 4, 50},         // twenty overs whatever the conditions say
+        {602, kCountryA, kCountryB, 10, 50},        // a one-day international: the rankings' conditions
+        {603, kCountryA, kCountryB, 4, 50},         // a twenty-over international: the same, four overs
     };
     for (const Case& c : cases) {
         for (CPlayer& p : db_players)

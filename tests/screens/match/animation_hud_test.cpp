@@ -10,6 +10,7 @@
 #include "app/match_view.h"
 #include "match/delivery/match_view.h"
 #include "match/display.h"
+#include "match/match_hud.h"
 #include "screens/match/animation_hud.h"
 #include "gui/shell_fixture.h"
 #include "gui/picture_files.h"
@@ -749,6 +750,36 @@ TEST_F(AnimationHudScreenTest, EveryPictureIsTheSpriteOfItsFile)
     for (int k = 0; k < kAnimSpriteCount; ++k)
         g_animSprites[k] = kept[k];
     m_application->mvp_sprites.clear();
+}
+
+// The message line over the ground view, centred at the top in yellow while
+// it is shown and has words; a blank or hidden line draws nothing.
+TEST_F(AnimationHudTest, TheMessageLineWhileShownAndWithWords)
+{
+    const std::string keptMessage = g_hudMessage;
+    const CMatchViewRecord r = four();
+    auto lineAt = [](const std::vector<CHudItem>& items) -> const CHudItem* {
+        for (const CHudItem& item : items)
+            if (item.mi_kind == kHudText && item.mi_x == 512 && item.mi_y == 8)
+                return &item;
+        return nullptr;
+    };
+    setMatchHudMessage("FIFTY for the opener");
+    std::vector<CHudItem> items = buildAnimationHudFor(r);
+    const CHudItem* line = lineAt(items);
+    ASSERT_NE(nullptr, line);
+    EXPECT_STREQ("FIFTY for the opener", line->ms_text);
+    EXPECT_EQ(3, line->mi_alignment);
+    EXPECT_EQ(4, line->mi_colour);
+    EXPECT_EQ(1, line->mi_font);
+    g_hudMessageShown = 0;
+    EXPECT_EQ(nullptr, lineAt(buildAnimationHudFor(r))) << "hidden";
+    for (const char* blank : {"", " "}) {
+        setMatchHudMessage(blank);
+        EXPECT_EQ(nullptr, lineAt(buildAnimationHudFor(r))) << "\"" << blank << "\"";
+    }
+    g_hudMessageShown = 0;
+    g_hudMessage = keptMessage;
 }
 
 } // namespace

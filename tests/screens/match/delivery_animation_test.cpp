@@ -437,4 +437,19 @@ TEST_F(DeliveryAnimationTest, ThePanelAndTheCommentaryNameTheSameEnd)
     EXPECT_GT(compared, 0) << "no commentary named an end";
 }
 
+// ">>" stands at (863, 360) on the screen, 80 by 23, over the ground view.
+TEST_F(DeliveryAnimationTest, TheSkipButtonStandsAtItsScreenPlace)
+{
+    addMatch(0);
+    enterMatch(1);
+    ASSERT_NE(nullptr, g_animationDialog);
+    ASSERT_NE(nullptr, g_animationSkipButton);
+    EXPECT_EQ(863, g_animationDialog->mi_x + g_animationSkipButton->mi_x);
+    EXPECT_EQ(360, g_animationDialog->mi_y + static_cast<CDialog*>(g_animationDialog)->mi_titleHeight +
+                       g_animationSkipButton->mi_y);
+    EXPECT_EQ(80, g_animationSkipButton->mi_w);
+    EXPECT_EQ(23, g_animationSkipButton->mi_h);
+    EXPECT_STREQ(">>", g_animationSkipButton->ms_caption);
+}
+
 } // namespace

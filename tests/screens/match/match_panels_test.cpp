@@ -1150,243 +1150,8 @@ TEST_F(MatchPanels, RecentOversOrdinalsAndScrolling)
     EXPECT_EQ("4th", textAtOr(215, 516));
 }
 
-TEST_F(MatchPanels, RecentBallsRowsAndScrolling)
-{
-    CMatch& m = liveMatch();
-    CInnings& in = m.mc_innings[0];
-    for (int i = 0; i < 10; ++i)
-        addBall(in, i / 6, i % 6, 0, 0, i);
-    m_infoBar.mi_value = 3;
-    drawRecentBalls();
-    EXPECT_EQ("1.0", textAtOr(220, 520));  // record 6
-    EXPECT_EQ("0.3", textAtOr(220, 640));  // record 3
-    EXPECT_EQ(6, g_overGridEvents[0]);
-    EXPECT_EQ(3, g_overGridEvents[3]);
-
-    m_infoBar.mi_value = 9;
-    g_matchDrawLists.clear();
-    drawRecentBalls();
-    EXPECT_EQ(6, m_infoBar.mi_value);
-    EXPECT_EQ("0.3", textAtOr(220, 520));
-
-    // Four or fewer records: the bar is off and the newest is on top,
-    // whatever value it kept.
-    in.mvo_summaries.resize(3);
-    g_matchDrawLists.clear();
-    drawRecentBalls();
-    EXPECT_EQ(1, m_infoBar.mb_disabled);
-    EXPECT_EQ("0.2", textAtOr(220, 520));
-}
-
-TEST_F(MatchPanels, RecentBallsWicketsOversEndsAndShots)
-{
-    CMatch& m = liveMatch();
-    CInnings& in = m.mc_innings[0];
-    db_players[0].mi_battingHand = 1;
-    addBall(in, 0, 0, 0);
-    in.mvo_summaries.back().mi_fields[kSumShot] = 20104;
-    CInningsSummary bowled;
-    bowled.mi_fields[kSumKind] = 2;
-    bowled.mi_fields[kSumEventCode] = 11;
-    bowled.mi_fields[kSumBatsman] = 0;
-    bowled.mi_fields[kSumBowler] = 11;
-    bowled.mi_fields[kSumRuns] = 23;
-    bowled.mi_fields[kSumWicketHowOut] = kHowOutBowled;
-    in.mvo_summaries.push_back(bowled);
-    CInningsSummary runOut = bowled;
-    runOut.mi_fields[kSumWicketHowOut] = kHowOutRunOut;
-    in.mvo_summaries.push_back(runOut);
-    CInningsSummary overEnd;
-    overEnd.mi_fields[kSumKind] = 3;
-    overEnd.mi_fields[kSnapOver] = 0;
-    overEnd.mi_fields[kSnapOverRuns] = 1;
-    overEnd.mi_fields[kSnapTotal] = 31;
-    overEnd.mi_fields[kSnapWickets] = 2;
-    overEnd.mi_fields[kSnapFoursA] = 2;
-    overEnd.mi_fields[kSnapSixesB] = 1;
-    in.mvo_summaries.push_back(overEnd);
-    m_application.mb_australianScoreFormat = 1;
-    drawRecentBalls();
-
-    EXPECT_EQ("End Of Over 1", textAtOr(220, 520));
-    EXPECT_EQ("1 run", textAtOr(401, 520));
-    EXPECT_EQ("2/31", textAtOr(950, 513)) << "the Australian order";
-    EXPECT_EQ("(2 x 4)", textAtOr(632, 511));
-    EXPECT_EQ("(1 x 6)", textAtOr(632, 526));
-    EXPECT_EQ("Run out", textAtOr(380, 560));
-    EXPECT_EQ(nullptr, textAt(520, 560));
-    EXPECT_EQ(nullptr, textAt(380, 600)) << "no word for bowled";
-    EXPECT_EQ("b F Player11", textAtOr(520, 600));
-    // Each wicket row sits in its three boxes, 40 pixels below the row above.
-    for (int r : {1, 2}) {
-        EXPECT_TRUE(hasPanel(208, 508 + 40 * r, 368, 546 + 40 * r)) << "row " << r;
-        EXPECT_TRUE(hasPanel(370, 508 + 40 * r, 678, 546 + 40 * r)) << "row " << r;
-        EXPECT_TRUE(hasPanel(680, 508 + 40 * r, 967, 546 + 40 * r)) << "row " << r;
-    }
-    EXPECT_EQ(-1, g_overGridEvents[0]);
-    // The left-handed cover drive.
-    bool leftDrive = false;
-    for (const auto& [x, picture] : frontAt(630))
-        leftDrive |= x == 810 && std::string(kSpriteListFiles[picture]) == "graphics/tiles/shots/SHOT_CDRIVE_L.bmp";
-    EXPECT_TRUE(leftDrive);
-}
-
 // ---------------------------------------------------------------------------
 // Partnerships
-
-// Every kind of row of the Recent Balls list in its place: a ball with its
-// four pictures, a caught, an lbw and a stumped wicket with the batsman's
-// figures, the three intervals, both milestones and an over's end; and the
-// list's frame and headings.
-TEST_F(MatchPanels, RecentBallsEveryKindOfRowInItsPlace)
-{
-    CMatch& m = liveMatch();
-    CInnings& in = m.mc_innings[0];
-    db_players[0].mi_battingHand = 0;
-    auto pictureAt = [this](int x, int y) -> std::string {
-        for (const auto& [px, picture] : frontAt(y))
-            if (px == x && picture >= 0)
-                return kSpriteListFiles[picture];
-        return "<none>";
-    };
-    struct Text {
-        int x, y, alignment, colour, font;
-        std::string text;
-    };
-    auto expectTexts = [](const std::vector<Text>& texts) {
-        for (const Text& t : texts) {
-            const CDrawTextItem* item = textAt(t.x, t.y);
-            ASSERT_NE(nullptr, item) << t.text << " at " << t.x << "," << t.y;
-            EXPECT_EQ(t.text, item->text) << t.x << "," << t.y;
-            EXPECT_EQ(t.alignment, item->alignment) << t.text;
-            EXPECT_EQ(t.colour, item->colour) << t.text;
-            EXPECT_EQ(t.font, item->font) << t.text;
-        }
-    };
-    auto wicket = [](int32_t howOut, int32_t fielder) {
-        CInningsSummary w;
-        w.mi_fields[kSumKind] = 2;
-        w.mi_fields[kSumEventCode] = 11;
-        w.mi_fields[kSumBatsman] = 1;
-        w.mi_fields[kSumBowler] = 11;
-        w.mi_fields[kSumRuns] = 23;
-        w.mi_fields[kSumWicketBalls] = 31;
-        w.mi_fields[kSumWicketMinutes] = 45;
-        w.mi_fields[kSumWicketFours] = 3;
-        w.mi_fields[kSumWicketSixes] = 1;
-        w.mi_fields[kSumWicketHowOut] = howOut;
-        w.mi_fields[kSumWicketFielder] = fielder;
-        return w;
-    };
-    // Oldest first: row 3 is the ball, rows 2, 1, 0 the wickets.
-    addBall(in, 2, 4, 4);
-    CInningsSummary& ball = in.mvo_summaries.back();
-    ball.mi_fields[kSumBowler] = 11;
-    ball.mi_fields[kSumBatsman] = 0;
-    ball.mi_fields[kSumLength] = 8002;
-    ball.mi_fields[kSumMovement] = 9010;
-    ball.mi_fields[kSumShot] = 20107;
-    in.mvo_summaries.push_back(wicket(kHowOutStumped, 13));
-    in.mvo_summaries.push_back(wicket(kHowOutLbw, 0));
-    in.mvo_summaries.push_back(wicket(kHowOutCaught, 12));
-    drawRecentBalls();
-    std::vector<Text> texts = {
-        {285, 490, 1, 2, 6, "Bowler"}, {485, 490, 1, 2, 6, "Batsman"}, {675, 490, 3, 2, 6, "Pitch"},
-        {745, 490, 3, 2, 6, "Movement"}, {825, 490, 3, 2, 6, "Shot"}, {925, 490, 3, 2, 6, "Outcome"},
-        {220, 640, 1, 2, 1, "2.4"}, {285, 640, 1, 2, 1, "Player11"}, {450, 640, 1, 7, 1, "to"},
-        {485, 640, 1, 2, 1, "Player0"},
-    };
-    const char* words[3] = {"c F Player12", "lbw", "st F Player13"};
-    for (int r = 0; r < 3; ++r) {
-        const int y = 520 + 40 * r;
-        texts.push_back({220, y, 1, 7, 1, "F Player1"});
-        texts.push_back({380, y, 1, 7, 1, words[r]});
-        texts.push_back({520, y, 1, 7, 1, "b F Player11"});
-        texts.push_back({800, y, 1, 7, 1, "31b"});
-        texts.push_back({845, y, 1, 7, 1, "45m"});
-        texts.push_back({960, y, 2, 7, 1, "(3x4, 1x6)"});
-    }
-    expectTexts(texts);
-    EXPECT_EQ("graphics/tiles/balltypesl/btlen_sh.bmp", pictureAt(660, 630));
-    EXPECT_EQ("graphics/tiles/balltypesm/btmov_wro.bmp", pictureAt(730, 630));
-    EXPECT_EQ("graphics/tiles/shots/SHOT_PULL.bmp", pictureAt(810, 630));
-    EXPECT_EQ("graphics/tiles/outcomes/RUN4.bmp", pictureAt(910, 630));
-    const std::vector<std::array<int, 4>> frame = {
-        {969, 452, 1019, 695}, {203, 508, 206, 666}, {203, 452, 967, 506}, {203, 670, 967, 695}};
-    for (const auto& f : frame)
-        EXPECT_TRUE(hasPanel(f[0], f[1], f[2], f[3])) << f[0] << "," << f[1];
-    for (int r = 0; r < 4; ++r)
-        EXPECT_TRUE(hasPanel(208, 508 + 40 * r, 967, 546 + 40 * r)) << "row box " << r;
-
-    // Intervals, milestones and an over's end.
-    in.mvo_summaries.clear();
-    CInningsSummary overEnd;
-    overEnd.mi_fields[kSumKind] = 3;
-    overEnd.mi_fields[kSnapOver] = 6;
-    overEnd.mi_fields[kSnapOverRuns] = 9;
-    overEnd.mi_fields[kSnapTotal] = 57;
-    overEnd.mi_fields[kSnapWickets] = 1;
-    overEnd.mi_fields[kSnapBatsmanA] = 0;
-    overEnd.mi_fields[kSnapRunsA] = 30;
-    overEnd.mi_fields[kSnapBallsA] = 25;
-    overEnd.mi_fields[kSnapFoursA] = 4;
-    overEnd.mi_fields[kSnapSixesA] = 1;
-    overEnd.mi_fields[kSnapBatsmanB] = 1;
-    overEnd.mi_fields[kSnapRunsB] = 12;
-    overEnd.mi_fields[kSnapBallsB] = 14;
-    overEnd.mi_fields[kSnapBowler] = 11;
-    overEnd.mi_fields[kSnapBowlerOvers] = 3;
-    overEnd.mi_fields[kSnapBowlerMaidens] = 0;
-    overEnd.mi_fields[kSnapBowlerRuns] = 21;
-    overEnd.mi_fields[kSnapBowlerWickets] = 1;
-    in.mvo_summaries.push_back(overEnd);
-    CInningsSummary milestone;
-    milestone.mi_fields[kSumKind] = 2;
-    milestone.mi_fields[kSumEventCode] = kMilestoneEvent;
-    milestone.mi_fields[kSumMilestoneKind] = 2;
-    milestone.mi_fields[kSumRuns] = 5;
-    milestone.mi_fields[kSumBowler] = 11;
-    in.mvo_summaries.push_back(milestone);
-    milestone.mi_fields[kSumMilestoneKind] = 1;
-    milestone.mi_fields[kSumRuns] = 50;
-    milestone.mi_fields[kSumBatsman] = 0;
-    in.mvo_summaries.push_back(milestone);
-    CInningsSummary interval;
-    interval.mi_fields[kSumKind] = 2;
-    interval.mi_fields[kSumEventCode] = kIntervalEvent;
-    interval.mi_fields[kSumOver] = 2;
-    in.mvo_summaries.push_back(interval);
-    g_matchDrawLists.clear();
-    drawRecentBalls();
-    expectTexts({
-        {593, 520, 3, 7, 3, "Tea"},
-        {593, 560, 3, 7, 3, "That's 50 runs for Player0"},
-        {593, 600, 3, 7, 3, "That's 5 wickets for Player11"},
-        {220, 640, 1, 7, 1, "End Of Over 7"},
-        {401, 640, 3, 7, 1, "9 runs"},
-        {950, 633, 2, 7, 1, "57/1"},
-        {475, 631, 1, 7, 6, "Player0"},
-        {570, 631, 1, 7, 6, "30 (25)"},
-        {632, 631, 1, 7, 6, "(4 x 4, 1 x 6)"},
-        {475, 646, 1, 7, 6, "Player1"},
-        {570, 646, 1, 7, 6, "12 (14)"},
-        {720, 639, 1, 7, 6, "Player11"},
-        {825, 639, 1, 7, 6, "3-0-21-1"},
-    });
-    EXPECT_EQ(nullptr, textAt(632, 646)) << "no boundaries, no text";
-    const int boxes[5][2] = {{208, 333}, {335, 463}, {465, 708}, {710, 885}, {887, 967}};
-    for (const auto& b : boxes)
-        EXPECT_TRUE(hasPanel(b[0], 628, b[1], 666)) << b[0];
-    for (int r = 0; r < 4; ++r)
-        EXPECT_EQ(-1, g_overGridEvents[r]) << r;
-    const std::pair<int32_t, const char*> intervals[] = {{1, "Lunch"}, {3, "Close"}};
-    for (const auto& [code, word] : intervals) {
-        in.mvo_summaries.back().mi_fields[kSumOver] = code;
-        g_matchDrawLists.clear();
-        drawRecentBalls();
-        EXPECT_EQ(word, textAtOr(593, 520)) << code;
-    }
-}
 
 TEST_F(MatchPanels, PartnershipTableAndCurrentPartnership)
 {
@@ -1525,6 +1290,7 @@ TEST_F(MatchPanels, MultiDayCardTargetIsShownForTheFourthInningsOnly)
         {3, 0, "Target: 271"},   // 300 + 90 - 120 + 1
         {2, 0, nullptr},
         {1, 0, nullptr},
+        {0, 1, nullptr},
     };
     for (const auto& c : cases) {
         m.mb_followOnOrder = c.followOnOrder;
@@ -1533,6 +1299,18 @@ TEST_F(MatchPanels, MultiDayCardTargetIsShownForTheFourthInningsOnly)
         drawFullScorePanel();
         EXPECT_EQ(c.target ? std::string(c.target) : std::string("<none>"), textAtOr(560, 140))
             << "slot " << c.viewed << ", follow-on order " << int(c.followOnOrder);
+        // Each side's first innings, then its second, as the caption.
+        const CDrawTextItem* caption = textAt(560, 170);
+        ASSERT_NE(nullptr, caption) << c.viewed;
+        EXPECT_EQ(c.viewed < 2 ? "1st Innings" : "2nd Innings", caption->text) << c.viewed;
+        EXPECT_EQ(6, caption->colour);
+        EXPECT_EQ(4, caption->font);
+        EXPECT_EQ(1, caption->alignment);
+        if (c.target) {
+            EXPECT_EQ(6, textAt(560, 140)->colour);
+            EXPECT_EQ(4, textAt(560, 140)->font);
+        }
+        EXPECT_EQ(nullptr, textAt(560, 150)) << "no overs in a multi-day card";
     }
 }
 
@@ -1854,4 +1632,52 @@ TEST_F(MatchPanels, WormsSpreadOverAtLeastOneHundredAndTwentyBalls)
         }
     EXPECT_EQ(330 + 119 * 600 / 120, maxX);
     EXPECT_EQ(659 - 12 * 15, minY) << "a rate of 36 drawn at 12";
+}
+
+// The pitch view's placeholder: the score area's panel and its one line.
+TEST_F(MatchPanels, PitchDescriptionPlaceholder)
+{
+    liveMatch();
+    drawPitchDescription();
+    EXPECT_TRUE(hasPanel(203, 123, 1019, 448));
+    const CDrawTextItem* line = textAt(512, 200);
+    ASSERT_NE(nullptr, line);
+    EXPECT_EQ("Needs to show description of pitch", line->text);
+    EXPECT_EQ(1, line->alignment);
+    EXPECT_EQ(6, line->colour);
+    EXPECT_EQ(1, line->font);
+}
+
+// The bounce picture of a pitch: its bounce, two points more in a
+// twenty-over match, through the table's nine steps; the turn picture by
+// the pitch's turn.
+TEST_F(MatchPanels, PitchBounceAndTurnPicturesByType)
+{
+    CMatch& m = liveMatch();
+    const int bounceSteps[10] = {123, 123, 124, 125, 126, 127, 236, 237, 238, 239};
+    auto pictureAt = [this](int x, int y) {
+        for (const auto& [px, picture] : frontAt(y))
+            if (px == x)
+                return picture;
+        return -1;
+    };
+    for (const int32_t type : {kMatchTwenty, kMatchOdi, kMatchTest}) {
+        m.mi_type = type;
+        const float lift = isTwentyOverType(type) ? 2.0f : 0.0f;
+        for (const float bounce : {0.0f, 0.6f, 1.4f, 2.6f, 3.5f, 4.2f, 5.9f, 6.5f, 7.7f, 8.5f}) {
+            m.mc_conditions.mf_bounce = bounce;
+            g_matchDrawLists.clear();
+            drawPitchBounceIcon(481, 388);
+            const int step = std::min(9, static_cast<int>(bounce + lift));
+            EXPECT_EQ(bounceSteps[step], pictureAt(481, 388)) << "type " << type << ", bounce " << bounce;
+        }
+    }
+    for (const auto& [turn, picture] : {std::pair{0.0f, 128}, std::pair{1.9f, 128}, std::pair{2.0f, 129},
+                                        std::pair{3.9f, 129}, std::pair{4.0f, 130}, std::pair{6.0f, 131},
+                                        std::pair{7.9f, 131}, std::pair{8.0f, 132}, std::pair{10.0f, 132}}) {
+        m.mc_conditions.mf_turn = turn;
+        g_matchDrawLists.clear();
+        drawPitchTurnIcon(711, 388);
+        EXPECT_EQ(picture, pictureAt(711, 388)) << "turn " << turn;
+    }
 }

@@ -1481,4 +1481,131 @@ TEST_F(MatchScreenTest, PaintsTheScreenWithItsMessageAndPrompt)
     freeApplicationResources(m_application);
 }
 
+// The line of an interruption in each weather state, in play and once play
+// has stopped for the day or the match; the powerplay line of a one-day
+// international in each powerplay taken; the header lines by type and the
+// subtitle by competition, each in its place, colour and font.
+TEST_F(MatchScreenTest, InterruptionPowerplayHeaderAndSubtitleLines)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    const int32_t keptType = m.mi_type;
+    const int32_t keptState = m.mi_state;
+    const int32_t keptCompetition = m.mi_competition;
+    m.mc_inspection.mi_hour = 14;
+    m.mc_inspection.mi_minute = 15;
+    auto expectLine = [](int x, int y, int alignment, int colour, int font, const std::string& text) {
+        const CDrawTextItem* item = textAt(g_matchDrawLists, x, y);
+        ASSERT_NE(nullptr, item) << text;
+        EXPECT_EQ(text, item->text);
+        EXPECT_EQ(alignment, item->alignment) << text;
+        EXPECT_EQ(colour, item->colour) << text;
+        EXPECT_EQ(font, item->font) << text;
+    };
+    const struct {
+        int32_t weather;
+        int32_t state;
+        const char* line;
+    } interruptions[] = {
+        {5002, kStatePlay, "Off for bad light, next inspection at 14:15"},
+        {5003, kStatePlay, "Rain stopped play, next inspection at 14:15"},
+        {5004, kStatePlay, "Off for bad light, play due to resume at 14:15"},
+        {5005, kStatePlay, "Rain stopped play, play due to resume at 14:15"},
+        {5002, kStateCloseOfPlay, "Off for bad light."},
+        {5003, kStateCloseOfPlay, "Rain stopped play"},
+        {5004, kStateCloseOfPlay, "Off for bad light, play due to resume at 14:15"},
+        {5005, kStateCloseOfPlay, "Rain stopped play"},
+        {5002, kStateMatchOver, "Off for bad light."},
+        {5005, kStateMatchOver, "Rain stopped play"},
+        {5001, kStatePlay, nullptr},
+        {5006, kStatePlay, nullptr},
+    };
+    for (const auto& c : interruptions) {
+        SCOPED_TRACE(std::to_string(c.weather) + " in state " + std::to_string(c.state));
+        m.mi_weather = c.weather;
+        m.mi_state = c.state;
+        matchScreen_draw();
+        if (c.line)
+            expectLine(1014, 50, ALIGN_RIGHT, 2, 6, c.line);
+        else
+            EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 1014, 50));
+    }
+    m.mi_weather = 5001;
+    m.mi_state = kStatePlay;
+
+    // Powerplays of a one-day international, taken through the innings.
+    CInnings& in = m.currentInnings();
+    const CInnings keptInnings = in;
+    m.mi_type = kMatchOdi;
+    matchScreen_draw();
+    EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 10, 90)) << "no powerplay taken";
+    in.mi_legalBalls = 0;
+    in.takePowerplay(0);
+    matchScreen_draw();
+    expectLine(10, 90, ALIGN_LEFT, 2, 6, "POWERPLAY 1 (until 10.0 ov)");
+    m.mi_type = kMatchT20i;
+    matchScreen_draw();
+    EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 10, 90)) << "only a one-day international";
+    m.mi_type = kMatchOdi;
+    in.mi_legalBalls = 62;   // the first powerplay is over
+    matchScreen_draw();
+    EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 10, 90));
+    in.mi_legalBalls = 123;
+    in.takePowerplay(1);     // fielding, from 20.3
+    matchScreen_draw();
+    expectLine(10, 90, ALIGN_LEFT, 2, 6, "FIELDING POWERPLAY (until 25.3 ov)");
+    in.mi_legalBalls = 200;
+    in.takePowerplay(2);     // batting, from 33.2
+    matchScreen_draw();
+    expectLine(10, 90, ALIGN_LEFT, 2, 6, "BATTING POWERPLAY (until 38.2 ov)");
+    in = keptInnings;
+    in.mi_legalBalls = 0;
+    in.takePowerplay(0);
+    in.mi_legalBalls = 100;
+    in.takePowerplay(2);     // batting, from 16.4, with no fielding one
+    matchScreen_draw();
+    expectLine(10, 90, ALIGN_LEFT, 2, 6, "BATTING POWERPLAY (until 21.4 ov)");
+    in = keptInnings;
+
+    // The third header line by type and overs; the subtitle by competition.
+    m.mi_type = kMatchT20i;
+    const int32_t keptOvers = in.mi_overs;
+    in.mi_overs = m.mi_length;
+    matchScreen_draw();
+    expectLine(13, 51, ALIGN_LEFT, 2, 6, std::to_string(m.mi_length) + " Over Match");
+    expectLine(13, 34, ALIGN_LEFT, 2, 1,
+               (m.mc_clock.mi_hour < 10 ? "0" : "") + std::to_string(m.mc_clock.mi_hour) + ":" +
+                   (m.mc_clock.mi_minute < 10 ? "0" : "") + std::to_string(m.mc_clock.mi_minute));
+    in.mi_overs = m.mi_length - 3;
+    matchScreen_draw();
+    expectLine(13, 51, ALIGN_LEFT, 2, 6, std::to_string(m.mi_length - 3) + " Overs Maximum");
+    in.mi_overs = keptOvers;
+    // A multi-day match counts its days instead, in the larger font.
+    const int32_t keptDay = m.mi_matchDay, keptLength = m.mi_length;
+    m.mi_type = kMatchFirstClass;
+    m.mi_matchDay = 1;
+    m.mi_length = 4;
+    matchScreen_draw();
+    expectLine(13, 51, ALIGN_LEFT, 2, 1, "Day 2 of 4");
+    m.mi_type = kMatchT20i;
+    m.mi_matchDay = keptDay;
+    m.mi_length = keptLength;
+    const std::string ground = getGround(getGroundIndex(m.mi_ground)).ms_name;
+    m.mi_competition = 503;
+    matchScreen_draw();
+    expectLine(512, 53, ALIGN_CENTRE, 2, 6, "Tour Match, " + ground);
+    for (int32_t quiet : {500, 501, 550, 599}) {
+        m.mi_competition = quiet;
+        matchScreen_draw();
+        EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 512, 53)) << quiet;
+    }
+    m.mi_competition = keptCompetition;
+    matchScreen_draw();
+    expectLine(512, 53, ALIGN_CENTRE, 2, 6, std::string(m.getTitle()) + ", " + ground);
+    expectLine(512, 15, ALIGN_CENTRE, 7, 2,
+               std::string(m.getSideName(m.mi_team1)) + " vs " + m.getSideName(m.mi_team2));
+    m.mi_type = keptType;
+    m.mi_state = keptState;
+}
+
 } // namespace

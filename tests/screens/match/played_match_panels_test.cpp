@@ -7,18 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "world/cricket.h"
 #include "data/default_world_fixture.h"
 #include "data/default_world.h"
+#include "data/helpers.h"
 #include "gui/buttons.h"
 #include "gui/draw_list_probe.h"
 #include "gui/lists.h"
@@ -27,9 +31,11 @@
 #include "gui/sprite.h"
 #include "app/match_view.h"
 #include "match/delivery/match_view.h"
+#include "match/display.h"
 #include "match/duckworth_lewis.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
+#include "match/match_types.h"
 #include "screens/match/animation_hud.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
@@ -820,4 +826,1279 @@ TEST_F(PlayedMatchPanels, TheScorecardWormLeavesOutTheExtras)
     g_scorecardDrawList.clear();
     g_scorecardMatch = savedMatch;
     g_scorecardPage = savedPage;
+}
+
+// ---------------------------------------------------------------------------
+// Recent Balls, from the summary records the engine writes
+
+namespace {
+
+// The pictures of a ball's length, movement and shot codes (shots: right-
+// and left-handed), and of its outcome; any other code has none.
+const std::map<int32_t, std::string> kLengthPictures = {
+    {8001, "graphics/tiles/balltypesl/btlen_gl.bmp"},
+    {8002, "graphics/tiles/balltypesl/btlen_sh.bmp"},
+    {8003, "graphics/tiles/balltypesl/btlen_yo.bmp"},
+    {8004, "graphics/tiles/balltypesl/btlen_bo.bmp"},
+};
+const std::map<int32_t, std::string> kMovementPictures = {
+    {9001, "graphics/tiles/balltypesm/btmov_st.bmp"},    {9002, "graphics/tiles/balltypesm/btmov_in.bmp"},
+    {9003, "graphics/tiles/balltypesm/btmov_out.bmp"},   {9004, "graphics/tiles/balltypesm/btmov_offcut.bmp"},
+    {9005, "graphics/tiles/balltypesm/btmov_legcut.bmp"}, {9006, "graphics/tiles/balltypesm/btmov_slow.bmp"},
+    {9007, "graphics/tiles/balltypesm/btmov_legb.bmp"},  {9008, "graphics/tiles/balltypesm/btmov_offb.bmp"},
+    {9009, "graphics/tiles/balltypesm/btmov_stra.bmp"},  {9010, "graphics/tiles/balltypesm/btmov_wro.bmp"},
+    {9011, "graphics/tiles/balltypesm/btmov_spe.bmp"},
+};
+const std::map<int32_t, std::pair<std::string, std::string>> kShotPictures = {
+    {20100, {"SHOT_LEAVE", "SHOT_LEAVE_L"}},         {20101, {"SHOT_FRDEF", "SHOT_FRDEF"}},
+    {20102, {"SHOT_BDEF", "SHOT_BDEF"}},             {20103, {"SHOT_STRDRV", "SHOT_STRDRV"}},
+    {20104, {"SHOT_CDRIVE", "SHOT_CDRIVE_L"}},       {20105, {"SHOT_LEGGLANCE", "SHOT_LEGGLANCE_L"}},
+    {20106, {"SHOT_CUT", "SHOT_CUT_L"}},             {20107, {"SHOT_PULL", "SHOT_PULL_L"}},
+    {20108, {"SHOT_HOOK", "SHOT_HOOK_L"}},           {20109, {"SHOT_SWEEP", "SHOT_SWEEP_L"}},
+    {20111, {"SHOT_ONDRIVE", "SHOT_ONDRIVE_L"}},     {20112, {"SHOT_DRIVE", "SHOT_DRIVE_L"}},
+};
+
+std::string outcomePicture(const CInningsSummary& s)
+{
+    const int32_t outcome = s.mi_fields[kSumOutcome];
+    const int32_t runs = s.mi_fields[kSumRuns];
+    const std::string dir = "graphics/tiles/outcomes/";
+    const std::map<int32_t, std::string> byOutcome = {
+        {298, "runbye"}, {180, "runnb"}, {181, "runwide"}, {320, "runwb"}, {330, "runwlbw"},
+        {345, "runst"},  {400, "runwct"}, {490, "runruno"}, {491, "runruno"}, {492, "runruno"},
+    };
+    if (byOutcome.count(outcome))
+        return dir + byOutcome.at(outcome) + ".bmp";
+    if (runs >= 1 && runs <= 6)
+        return dir + "RUN" + std::to_string(runs) + ".bmp";
+    if (outcome == 0)
+        return dir + "RUN0.bmp";
+    return "<none>";
+}
+
+std::string fmt(const char* format, int a, int b = 0, int c = 0, int d = 0)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, a, b, c, d);
+    return text;
+}
+
+std::string initialsAndSurname(int32_t player)
+{
+    const CPlayer& p = db_players[static_cast<size_t>(player)];
+    return std::string(p.ms_initials) + " " + p.ms_surname;
+}
+
+std::string surname(int32_t player)
+{
+    return db_players[static_cast<size_t>(player)].ms_surname;
+}
+
+int countDarkPanels(int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+        n += r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2 && r.isPanel == 1;
+    return n;
+}
+
+bool hasDarkPanel(int x1, int y1, int x2, int y2)
+{
+    return countDarkPanels(x1, y1, x2, y2) > 0;
+}
+
+}  // namespace
+
+class PlayedRecentBalls : public PlayedMatchPanels {
+protected:
+    void SetUp() override
+    {
+        PlayedMatchPanels::SetUp();
+        m_savedAustralian = m_application->mb_australianScoreFormat;
+        m_application->mb_australianScoreFormat = 0;
+    }
+
+    void TearDown() override
+    {
+        m_application->mb_australianScoreFormat = m_savedAustralian;
+        PlayedMatchPanels::TearDown();
+    }
+
+    // A twenty-over friendly, watched with commentary, played ball by ball
+    // until `stop` says so or the match is over; `afterCall` sees the match
+    // after every call.
+    template <typename Stop, typename After>
+    CMatch* playMatch(Stop stop, After afterCall)
+    {
+        std::vector<int32_t> clubs = defaultSeniorClubs();
+        if (clubs.size() < 4)
+            return nullptr;
+        CMatch* m = new CMatch;
+        m->mi_fixture = -1;
+        m->setUpFromFixture(600003, 499, getTeam(getTeamIndex(clubs[2])).mi_homeGround, clubs[2], clubs[3], 14, 5,
+                            2013, 0);
+        m->selectEleven(clubs[2], 2, 0);
+        m->selectEleven(clubs[3], 2, 0);
+        m->prepareMatchStart();
+        m->mb_commentary = 1;
+        m->mb_viewed = 1;
+        db_matches.push_back(m);
+        g_watchedMatch = 0;
+        g_steppedMatch = 0;
+        for (int calls = 0; calls < 5000 && m->mi_state != kStateMatchOver && !stop(*m); ++calls) {
+            m->playToNextStop();
+            afterCall(*m);
+        }
+        return m;
+    }
+    template <typename Stop>
+    CMatch* playMatch(Stop stop)
+    {
+        return playMatch(stop, [](CMatch&) {});
+    }
+
+    void drawRecentBallsOf(int innings, int value)
+    {
+        g_viewedInnings = innings;
+        m_infoBar.mi_value = value;
+        std::fill(std::begin(g_overGridEvents), std::end(g_overGridEvents), -7);
+        g_matchDrawLists.clear();
+        drawRecentBalls();
+    }
+
+    std::string frontPictureAt(int x, int y) const
+    {
+        for (const CDrawSpriteItem& item : g_matchDrawLists.frontSprites())
+            if (item.x == x && item.y == y)
+                for (size_t i = 0; i < m_application->mvp_sprites.size(); ++i)
+                    if (m_application->mvp_sprites[i] == item.sprite)
+                        return kSpriteListFiles[i];
+        return "<none>";
+    }
+
+    // One text of a row with its alignment, colour and font.
+    static void expectText(int x, int y, int alignment, int colour, int font, const std::string& text)
+    {
+        const CDrawTextItem* item = textAt(g_matchDrawLists, x, y);
+        ASSERT_NE(nullptr, item) << "\"" << text << "\" at " << x << "," << y;
+        EXPECT_EQ(text, item->text) << x << "," << y;
+        EXPECT_EQ(alignment, item->alignment) << text;
+        EXPECT_EQ(colour, item->colour) << text;
+        EXPECT_EQ(font, item->font) << text;
+    }
+
+    // Row r as the record's kind draws it: every text, box and picture.
+    void expectRow(const CMatch& m, const CInningsSummary& s, int r)
+    {
+        SCOPED_TRACE("row " + std::to_string(r) + " of kind " + std::to_string(s.kind()));
+        const int32_t* f = s.mi_fields;
+        const int ty = 520 + 40 * r;
+        const int top = 508 + 40 * r;
+        const int bottom = 546 + 40 * r;
+        if (s.kind() == 1) {
+            expectText(220, ty, 1, 2, 1, fmt("%d.%d", f[kSumOver], f[kSumBallInOver]));
+            expectText(285, ty, 1, 2, 1, surname(f[kSumBowler]));
+            expectText(450, ty, 1, 7, 1, "to");
+            expectText(485, ty, 1, 2, 1, surname(f[kSumBatsman]));
+            const int py = 510 + 40 * r;
+            const auto length = kLengthPictures.find(f[kSumLength]);
+            EXPECT_EQ(length != kLengthPictures.end() ? length->second : "<none>", frontPictureAt(660, py));
+            const auto movement = kMovementPictures.find(f[kSumMovement]);
+            EXPECT_EQ(movement != kMovementPictures.end() ? movement->second : "<none>", frontPictureAt(730, py));
+            const auto shot = kShotPictures.find(f[kSumShot]);
+            const bool left = db_players[static_cast<size_t>(f[kSumBatsman])].mi_battingHand != 0;
+            EXPECT_EQ(shot == kShotPictures.end()
+                          ? std::string("<none>")
+                          : "graphics/tiles/shots/" + (left ? shot->second.second : shot->second.first) + ".bmp",
+                      frontPictureAt(810, py))
+                << f[kSumShot];
+            EXPECT_EQ(outcomePicture(s), frontPictureAt(910, py)) << f[kSumOutcome];
+            const int32_t replay = f[kSumBallRecord];
+            std::string mark = "<none>";
+            if (replay >= 0 && static_cast<size_t>(replay) < m.mvo_ballRecords.size()) {
+                const CMatchViewRecord& record = m.mvo_ballRecords[static_cast<size_t>(replay)];
+                if (record.isCelebration())
+                    mark = "graphics/tiles/outcomes/CEL.bmp";
+                else if (record.isChance())
+                    mark = "graphics/tiles/outcomes/CHA.bmp";
+            }
+            EXPECT_EQ(mark, frontPictureAt(912, 512 + 40 * r));
+            EXPECT_EQ(replay, g_overGridEvents[r]);
+            EXPECT_EQ(1, countDarkPanels(208, top, 967, bottom)) << "the row's own box";
+            return;
+        }
+        EXPECT_EQ(-1, g_overGridEvents[r]);
+        if (s.kind() == 3) {
+            const int boxes[5][2] = {{208, 333}, {335, 463}, {465, 708}, {710, 885}, {887, 967}};
+            for (const auto& b : boxes)
+                EXPECT_TRUE(hasDarkPanel(b[0], top, b[1], bottom)) << b[0];
+            expectText(220, ty, 1, 7, 1, fmt("End Of Over %d", f[kSnapOver] + 1));
+            expectText(401, ty, 3, 7, 1, f[kSnapOverRuns] == 1 ? "1 run" : fmt("%d runs", f[kSnapOverRuns]));
+            expectText(950, 513 + 40 * r, 2, 7, 1, fmt("%d/%d", f[kSnapTotal], f[kSnapWickets]));
+            const int batsmen[2][6] = {
+                {f[kSnapBatsmanA], f[kSnapRunsA], f[kSnapBallsA], f[kSnapFoursA], f[kSnapSixesA], 511 + 40 * r},
+                {f[kSnapBatsmanB], f[kSnapRunsB], f[kSnapBallsB], f[kSnapFoursB], f[kSnapSixesB], 526 + 40 * r},
+            };
+            for (const auto& b : batsmen) {
+                expectText(475, b[5], 1, 7, 6, surname(b[0]));
+                expectText(570, b[5], 1, 7, 6, fmt("%d (%d)", b[1], b[2]));
+                const int fours = b[3], sixes = b[4];
+                if (fours > 0 && sixes > 0)
+                    expectText(632, b[5], 1, 7, 6, fmt("(%d x 4, %d x 6)", fours, sixes));
+                else if (fours > 0)
+                    expectText(632, b[5], 1, 7, 6, fmt("(%d x 4)", fours));
+                else if (sixes > 0)
+                    expectText(632, b[5], 1, 7, 6, fmt("(%d x 6)", sixes));
+                else
+                    EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 632, b[5])) << "no boundaries, no text";
+            }
+            expectText(720, 519 + 40 * r, 1, 7, 6, surname(f[kSnapBowler]));
+            expectText(825, 519 + 40 * r, 1, 7, 6,
+                       fmt("%d-%d-%d-%d", f[kSnapBowlerOvers], f[kSnapBowlerMaidens], f[kSnapBowlerRuns],
+                           f[kSnapBowlerWickets]));
+            return;
+        }
+        ASSERT_EQ(2, s.kind());
+        switch (f[kSumEventCode]) {
+        case 11: {
+            EXPECT_TRUE(hasDarkPanel(208, top, 368, bottom));
+            EXPECT_TRUE(hasDarkPanel(370, top, 678, bottom));
+            EXPECT_TRUE(hasDarkPanel(680, top, 967, bottom));
+            expectText(220, ty, 1, 7, 1, initialsAndSurname(f[kSumBatsman]));
+            const int32_t howOut = f[kSumWicketHowOut];
+            if (howOut == kHowOutRunOut) {
+                expectText(380, ty, 1, 7, 1, "Run out");
+                for (int x : {520, 740, 800, 845, 960})
+                    EXPECT_EQ(nullptr, textAt(g_matchDrawLists, x, ty)) << "a run out row ends at its word";
+                return;
+            }
+            if (howOut == kHowOutCaught)
+                expectText(380, ty, 1, 7, 1, "c " + initialsAndSurname(f[kSumWicketFielder]));
+            else if (howOut == kHowOutLbw)
+                expectText(380, ty, 1, 7, 1, "lbw");
+            else if (howOut == kHowOutStumped)
+                expectText(380, ty, 1, 7, 1, "st " + initialsAndSurname(f[kSumWicketFielder]));
+            else
+                EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 380, ty)) << "no word for how-out " << howOut;
+            expectText(520, ty, 1, 7, 1, "b " + initialsAndSurname(f[kSumBowler]));
+            // The runs stand in the row at the row's size.
+            expectText(740, ty, 2, 7, 1, fmt("%d", f[kSumRuns]));
+            expectText(800, ty, 1, 7, 1, fmt("%db", f[kSumWicketBalls]));
+            expectText(845, ty, 1, 7, 1, fmt("%dm", f[kSumWicketMinutes]));
+            expectText(960, ty, 2, 7, 1, fmt("(%dx4, %dx6)", f[kSumWicketFours], f[kSumWicketSixes]));
+            return;
+        }
+        case kIntervalEvent: {
+            EXPECT_EQ(2, countDarkPanels(208, top, 967, bottom)) << "its own box over the row's";
+            const char* words[4] = {"", "Lunch", "Tea", "Close"};
+            ASSERT_GE(f[kSumOver], 1);
+            ASSERT_LE(f[kSumOver], 3);
+            expectText(593, ty, 3, 7, 3, words[f[kSumOver]]);
+            return;
+        }
+        case kMilestoneEvent:
+            EXPECT_EQ(2, countDarkPanels(208, top, 967, bottom)) << "its own box over the row's";
+            if (f[kSumMilestoneKind] == 1)
+                expectText(593, ty, 3, 7, 3,
+                           "That's " + std::to_string(f[kSumRuns]) + " runs for " + surname(f[kSumBatsman]));
+            else
+                expectText(593, ty, 3, 7, 3,
+                           "That's " + std::to_string(f[kSumRuns]) + " wickets for " + surname(f[kSumBowler]));
+            return;
+        default:
+            ADD_FAILURE() << "an event the list does not show: " << f[kSumEventCode];
+        }
+    }
+
+    bool m_savedAustralian = false;
+};
+
+// Every record of a played match, scrolled through four at a time, newest
+// first: balls with their pictures and replays, the wickets of every kind
+// that fell, milestones and the ends of overs, and the interval and bowling
+// milestone records the engine logs for the day loop, each drawn as its kind
+// is; and the list's frame and headings.
+TEST_F(PlayedRecentBalls, EveryRecordOfAPlayedMatchInItsRow)
+{
+    // The intervals and a bowling milestone, logged at the ends of the
+    // first four overs of the first innings.
+    int logged = 0;
+    CMatch* m = playMatch([](const CMatch&) { return false; },
+                          [&](CMatch& match) {
+                              const CInnings& in = match.mc_innings[0];
+                              if (logged >= 4 || match.mi_curInnings != 0 || in.mvo_summaries.empty() ||
+                                  in.mvo_summaries.back().kind() != 3 || in.mi_legalBalls != 6 * (logged + 1))
+                                  return;
+                              ++logged;
+                              if (logged <= 3)
+                                  match.logInningsEvent(kIntervalEvent, logged, 0, 0);
+                              else if (logged == 4)
+                                  match.logInningsEvent(kMilestoneEvent, 2,
+                                                        in.mvo_summaries.back().mi_fields[kSnapBowler], 3);
+                          });
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(4, logged);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+
+    std::set<int32_t> kinds, events, howOuts, milestones;
+    bool leftShot = false, rightShot = false;
+    for (int innings = 0; innings < 2; ++innings) {
+        const std::vector<CInningsSummary>& records = m->mc_innings[innings].mvo_summaries;
+        const int n = static_cast<int>(records.size());
+        ASSERT_GT(n, 4) << innings;
+        for (int value = 0; value <= n - 4; ++value) {
+            drawRecentBallsOf(innings, value);
+            ASSERT_EQ(0, m_infoBar.mb_disabled);
+            ASSERT_EQ(n - 4, m_infoBar.mi_maximum);
+            if (value == 0) {
+                const char* heads[6] = {"Bowler", "Batsman", "Pitch", "Movement", "Shot", "Outcome"};
+                const int xs[6] = {285, 485, 675, 745, 825, 925};
+                for (int h = 0; h < 6; ++h)
+                    expectText(xs[h], 490, h < 2 ? 1 : 3, 2, 6, heads[h]);
+                const int frame[4][4] = {{969, 452, 1019, 695}, {203, 508, 206, 666}, {203, 452, 967, 506},
+                                         {203, 670, 967, 695}};
+                for (const auto& b : frame)
+                    EXPECT_TRUE(hasDarkPanel(b[0], b[1], b[2], b[3])) << b[0] << "," << b[1];
+                for (int r = 0; r < 4; ++r)
+                    EXPECT_TRUE(hasDarkPanel(208, 508 + 40 * r, 967, 546 + 40 * r)) << "row box " << r;
+                EXPECT_EQ(nullptr, findText(g_matchDrawLists, "No balls bowled"));
+            }
+            for (const CDrawTextItem& item : g_matchDrawLists.texts())
+                ASSERT_LT(item.y, 670) << "a fifth row: " << item.text;
+            for (int r = 0; r < 4; ++r) {
+                const CInningsSummary& s = records[static_cast<size_t>(n - 1 - value - r)];
+                ASSERT_NO_FATAL_FAILURE(expectRow(*m, s, r)) << "record " << n - 1 - value - r;
+                kinds.insert(s.kind());
+                if (s.kind() == 2)
+                    events.insert(s.mi_fields[kSumEventCode]);
+                if (s.kind() == 2 && s.mi_fields[kSumEventCode] == 11)
+                    howOuts.insert(s.mi_fields[kSumWicketHowOut]);
+                if (s.kind() == 2 && s.mi_fields[kSumEventCode] == kMilestoneEvent)
+                    milestones.insert(s.mi_fields[kSumMilestoneKind]);
+                if (s.kind() == 1 && kShotPictures.count(s.mi_fields[kSumShot])) {
+                    const bool left = db_players[static_cast<size_t>(s.mi_fields[kSumBatsman])].mi_battingHand != 0;
+                    (left ? leftShot : rightShot) = true;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(1u, milestones.count(2)) << "the bowling milestone logged";
+    EXPECT_EQ((std::set<int32_t>{1, 2, 3}), kinds);
+    EXPECT_EQ((std::set<int32_t>{11, kIntervalEvent, kMilestoneEvent}), events);
+    EXPECT_FALSE(howOuts.empty()) << "no dismissal to show";
+    EXPECT_TRUE(leftShot || rightShot) << "no shot with a picture";
+
+    // A scroll value past the oldest four is pulled back to them.
+    const std::vector<CInningsSummary>& records = m->mc_innings[0].mvo_summaries;
+    const int n = static_cast<int>(records.size());
+    drawRecentBallsOf(0, n + 5);
+    EXPECT_EQ(n - 4, m_infoBar.mi_value);
+    ASSERT_NO_FATAL_FAILURE(expectRow(*m, records[3], 0));
+    ASSERT_NO_FATAL_FAILURE(expectRow(*m, records[0], 3));
+
+    // An innings not started: no rows, the bar off.
+    drawRecentBallsOf(2, 0);
+    expectText(574, 516, 3, 8, 1, "No balls bowled");
+    EXPECT_EQ(1, m_infoBar.mb_disabled);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(-7, g_overGridEvents[r]) << "a row not drawn keeps its cell";
+}
+
+// The first balls of a match: with four records or fewer the bar is off and
+// the newest record is the top row whatever value the bar kept; the fifth
+// turns the bar on.
+TEST_F(PlayedRecentBalls, TheFirstBallsFillTheRowsNewestFirst)
+{
+    CMatch* m = playMatch([](const CMatch& match) { return match.mc_innings[0].mvo_summaries.size() >= 3; });
+    ASSERT_NE(nullptr, m);
+    const std::vector<CInningsSummary>& records = m->mc_innings[0].mvo_summaries;
+    ASSERT_EQ(3u, records.size());
+    drawRecentBallsOf(0, 2);
+    EXPECT_EQ(1, m_infoBar.mb_disabled);
+    for (int r = 0; r < 3; ++r)
+        ASSERT_NO_FATAL_FAILURE(expectRow(*m, records[static_cast<size_t>(2 - r)], r));
+    EXPECT_EQ(-7, g_overGridEvents[3]) << "a row not drawn keeps its cell";
+    EXPECT_EQ(nullptr, findText(g_matchDrawLists, "No balls bowled"));
+
+    while (m->mc_innings[0].mvo_summaries.size() < 5)
+        m->playToNextStop();
+    const int n = static_cast<int>(records.size());
+    drawRecentBallsOf(0, 0);
+    EXPECT_EQ(0, m_infoBar.mb_disabled);
+    EXPECT_EQ(n - 4, m_infoBar.mi_maximum);
+    for (int r = 0; r < 4; ++r)
+        ASSERT_NO_FATAL_FAILURE(expectRow(*m, records[static_cast<size_t>(n - 1 - r)], r));
+}
+
+// With the Australian option every over's end of a played innings reads
+// wickets first.
+TEST_F(PlayedRecentBalls, AnOversEndInTheAustralianOrder)
+{
+    CMatch* m = playMatch([](const CMatch& match) {
+        const std::vector<CInningsSummary>& records = match.mc_innings[0].mvo_summaries;
+        return match.mc_innings[0].countWicketsFallen() >= 1 && !records.empty() && records.back().kind() == 3;
+    });
+    ASSERT_NE(nullptr, m);
+    const std::vector<CInningsSummary>& records = m->mc_innings[0].mvo_summaries;
+    ASSERT_EQ(3, records.back().kind());
+    const int32_t* f = records.back().mi_fields;
+    ASSERT_GE(f[kSnapWickets], 1);
+    m_application->mb_australianScoreFormat = 1;
+    drawRecentBallsOf(0, 0);
+    expectText(950, 513, 2, 7, 1, fmt("%d/%d", f[kSnapWickets], f[kSnapTotal]));
+}
+
+// ---------------------------------------------------------------------------
+// The innings card, from a played match
+
+// Both innings of a finished twenty-over match on the card, every row: the
+// batting rows in order with their boxes, role icons, names (the captain
+// starred), dismissals, runs and balls in the colours of not out, out and
+// not batted; the total line; the caption; and the bowlers from the last
+// line up, four at a time, each figure in its column.
+using PlayedInningsCard = PlayedRecentBalls;
+
+TEST_F(PlayedInningsCard, BothInningsOfAFinishedMatchRowByRow)
+{
+    CMatch* m = playMatch([](const CMatch&) { return false; });
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    ASSERT_TRUE(isTwentyOverType(m->mi_type));
+    g_scorePanelView = SCOREPANEL_CARD;
+    auto spriteIndexAt = [this](int x, int y) {
+        for (const CDrawSpriteItem& item : g_matchDrawLists.frontSprites())
+            if (item.x == x && item.y == y)
+                for (size_t i = 0; i < m_application->mvp_sprites.size(); ++i)
+                    if (m_application->mvp_sprites[i] == item.sprite)
+                        return static_cast<int>(i);
+        return -1;
+    };
+    auto surnameOf = [](int32_t player) { return std::string(db_players[static_cast<size_t>(player)].ms_surname); };
+    std::set<int> colours;
+    std::set<int32_t> howOuts;
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE("innings " + std::to_string(s));
+        const CInnings& in = m->mc_innings[s];
+        g_viewedInnings = s;
+        m_bowlingBar.mi_value = 0;
+        g_matchDrawLists.clear();
+        drawPanelInningsCard();
+
+        // Caption: the chase carries its overs and target.
+        expectText(230, 155, 1, 2, 2, m->getSideName(in.mi_battingTeam));
+        if (s == 1) {
+            expectText(560, 150, 1, 6, 4, fmt("From %d overs", m->mc_innings[1].mi_overs));
+            expectText(560, 170, 1, 6, 4, fmt("Target: %d", m->mc_innings[1].mi_target));
+        } else {
+            EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 560, 150));
+            EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 560, 170));
+        }
+
+        const CMatchSide& side = in.mi_battingTeam == m->mi_team1 ? m->mc_side1 : m->mc_side2;
+        const int32_t captain = side.getInningsSlotA(m->mi_curInnings);
+        const int32_t keeper = side.getInningsSlotB(s);
+        for (int j = 0; j <= 10; ++j) {
+            SCOPED_TRACE("batting position " + std::to_string(j));
+            const int y = 194 + 20 * j;
+            EXPECT_TRUE(hasDarkPanel(203, y, 358, y + 19));
+            EXPECT_TRUE(hasDarkPanel(360, y, 598, y + 19));
+            EXPECT_TRUE(hasDarkPanel(600, y, 685, y + 19));
+            const int32_t lineIndex = in.mi_battingOrder[j];
+            const CBattingRecord& line = in.mc_batting[lineIndex];
+            const int32_t howOut = line.mi_dismissal;
+            howOuts.insert(howOut);
+            const int rowColour = howOut == kHowOutNotOut ? 21 : howOut != 0 ? 10 : 2;
+            const int ballsColour = howOut == kHowOutNotOut ? 21 : 9;
+            colours.insert(rowColour);
+            EXPECT_EQ(lineIndex == keeper ? getPlayerRoleIcon(line.mi_player) : getMatchPlayerRoleIcon(line.mi_player),
+                      spriteIndexAt(210, y + 2));
+            const CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
+            const std::string name = std::string(p.ms_initials) + " " + p.ms_surname;
+            expectText(230, y + 2, 1, rowColour, 4, lineIndex == captain ? name + " *" : name);
+            const std::string bowler = surnameOf(in.mc_bowling[line.mi_bowlerLine].mi_player);
+            std::string dismissal;
+            switch (howOut) {
+            case kHowOutNotOut: dismissal = "Not Out"; break;
+            case kHowOutBowled: dismissal = "b " + bowler; break;
+            case kHowOutLbw: dismissal = "lbw b " + bowler; break;
+            case kHowOutStumped: dismissal = "st " + surnameOf(line.mi_fielder) + " b " + bowler; break;
+            case kHowOutCaught:
+                dismissal = in.mc_bowling[line.mi_bowlerLine].mi_player == line.mi_fielder
+                                ? "c & b " + bowler
+                                : "c " + surnameOf(line.mi_fielder) + " b " + bowler;
+                break;
+            case kHowOutRunOut: dismissal = "run out"; break;
+            default: break;
+            }
+            expectText(380, y + 2, 1, rowColour, 7, dismissal);
+            if (howOut == 0) {
+                EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 630, y + 2)) << "no runs before the innings";
+                EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 677, y + 2));
+            } else {
+                expectText(630, y + 2, 2, rowColour, 1, std::to_string(line.getRuns()));
+                expectText(677, y + 2, 2, ballsColour, 6, "(" + std::to_string(line.getBallsFaced()) + ")");
+            }
+        }
+
+        // The total line.
+        const int32_t total = in.getTotal();
+        const int32_t wickets = in.countWicketsFallen();
+        if (wickets >= 10)
+            expectText(605, 422, 1, 2, 1, std::to_string(total));
+        else
+            expectText(605, 422, 1, 2, 1, fmt("%d for %d", total, wickets));
+        const int32_t balls = in.mi_legalBalls;
+        const int32_t extras = in.mi_extras[0] + in.mi_extras[1] + in.mi_extras[2] + in.mi_extras[3];
+        expectText(230, 422, 1, 2, 1,
+                   balls % 6 != 0 ? fmt("Total (after %d.%d overs, %d extras)", balls / 6, balls % 6, extras)
+                                  : fmt("Total (after %d overs, %d extras)", balls / 6, extras));
+
+        // The bowlers from line 10 up, four rows from each scroll value.
+        std::vector<int> bowled;
+        for (int k = 10; k >= 0; --k)
+            if (in.mc_bowling[k].mi_balls > 0)
+                bowled.push_back(k);
+        ASSERT_FALSE(bowled.empty());
+        expectText(710, 140, 1, 2, 6, std::string(m->getSideShortName(in.mi_fieldingTeam)) + " BOWLING");
+        for (int skip = 0; skip <= static_cast<int>(bowled.size()) - 4; ++skip) {
+            m_bowlingBar.mi_value = skip;
+            std::fill(std::begin(g_bowlingRowLines), std::end(g_bowlingRowLines), -5);
+            g_matchDrawLists.clear();
+            drawPanelInningsCard();
+            for (int r = 0; r < 4; ++r) {
+                SCOPED_TRACE("bowling row " + std::to_string(r) + " from " + std::to_string(skip));
+                const int k = bowled[static_cast<size_t>(skip + r)];
+                const CBowlingRecord& line = in.mc_bowling[k];
+                const int y = 168 + 25 * r;
+                EXPECT_EQ(k, g_bowlingRowLines[r]);
+                EXPECT_EQ(getMatchPlayerRoleIcon(line.mi_player), spriteIndexAt(690, y));
+                const int colour = k == m->mi_bowler ? 7 : 2;
+                const CDrawTextItem* name = textAt(g_matchDrawLists, 710, y);
+                ASSERT_NE(nullptr, name);
+                EXPECT_NE(std::string::npos, name->text.find(surnameOf(line.mi_player).substr(0, 3))) << name->text;
+                EXPECT_EQ(colour, name->colour);
+                EXPECT_EQ(4, name->font);
+                expectText(845, y, 2, colour, 4,
+                           line.mi_balls % 6 ? fmt("%d.%d", line.mi_balls / 6, line.mi_balls % 6)
+                                             : fmt("%d", line.mi_balls / 6));
+                expectText(890, y, 2, colour, 4, std::to_string(line.mi_runs));
+                expectText(935, y, 2, colour, 4, std::to_string(line.mi_wickets));
+                expectText(980, y, 2, colour, 4, std::to_string(line.mi_dots));
+            }
+            EXPECT_EQ(-5, g_bowlingRowLines[4]);
+            EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 845, 268)) << "a fifth bowling row";
+        }
+    }
+    EXPECT_EQ(1u, colours.count(10)) << "no batsman out";
+    EXPECT_EQ(1u, colours.count(21)) << "no batsman not out";
+}
+
+// The replay board of every ball of a played match, before and after the
+// ball: after it, each text reads the ball's own record; before it, the
+// score, the overs and the batsmen's figures are those the board showed
+// after the ball before it.
+TEST_F(PlayedMatchPanels, TheReplayBoardOfEveryBallBeforeAndAfter)
+{
+    CMatch* m = playIntoTheChase(true, true);
+    ASSERT_NE(nullptr, m);
+    const uint8_t savedFlag = g_viewFlag211;
+    const uint8_t savedShown = g_hudMessageShown;
+    g_hudMessageShown = 0;
+    struct Board {
+        std::map<std::pair<int, int>, CHudItem> texts;
+        std::string at(int x, int y) const
+        {
+            const auto it = texts.find({x, y});
+            return it == texts.end() ? std::string("<none>") : std::string(it->second.ms_text);
+        }
+    };
+    auto board = [](const CMatchViewRecord& r, uint8_t after) {
+        g_viewFlag211 = after;
+        Board b;
+        for (const CHudItem& item : buildAnimationHudFor(r))
+            if (item.mi_kind == kHudText && item.mi_x >= 814)
+                b.texts[{item.mi_x, item.mi_y}] = item;
+        return b;
+    };
+    auto name = [](int32_t id) {
+        const CPlayer& p = db_players[static_cast<size_t>(id)];
+        return std::string(p.ms_initials) + " " + p.ms_surname;
+    };
+    auto figures = [](int32_t a, int32_t b, const char* format) {
+        char text[64];
+        std::snprintf(text, sizeof text, format, a, b);
+        return std::string(text);
+    };
+    const std::vector<CMatchViewRecord>& records = m->mvo_ballRecords;
+    ASSERT_GT(records.size(), 20u);
+    // Each text of the board: place, alignment, colour and font.
+    const struct {
+        int x, y, alignment, colour, font;
+    } places[] = {
+        {822, 14, 1, 4, 1},  {1012, 14, 2, 2, 1}, {822, 42, 1, 2, 1},  {1012, 42, 2, 2, 1}, {822, 66, 1, 2, 1},
+        {1012, 66, 2, 2, 1}, {1012, 88, 2, 6, 6}, {822, 114, 1, 6, 1}, {1012, 114, 2, 6, 1},
+    };
+    int compared = 0;
+    int notes[2] = {0, 0};
+    for (size_t i = 0; i < records.size(); ++i) {
+        const CMatchViewRecord& r = records[i];
+        SCOPED_TRACE("ball record " + std::to_string(i));
+        const Board after = board(r, 1);
+        for (const auto& p : places) {
+            const auto it = after.texts.find({p.x, p.y});
+            ASSERT_NE(after.texts.end(), it) << p.x << "," << p.y;
+            EXPECT_EQ(p.alignment, it->second.mi_alignment) << p.x << "," << p.y;
+            EXPECT_EQ(p.colour, it->second.mi_colour) << p.x << "," << p.y;
+            EXPECT_EQ(p.font, it->second.mi_font) << p.x << "," << p.y;
+        }
+        const bool legal = r.mi_outcome != 180 && r.mi_outcome != 181;
+        const int32_t balls = r.mi_overNumber * 6 + std::max(0, r.mi_ballInOver - 1) + (legal ? 1 : 0);
+        EXPECT_EQ(sideShortName(r.mi_battingTeam), after.at(822, 14));
+        EXPECT_EQ(figures(r.mi_total, r.mi_wickets, "%d/%d"), after.at(1012, 14));
+        EXPECT_EQ(figures(balls / 6, balls % 6, "%d.%d overs"), after.at(1012, 88));
+        EXPECT_EQ(name(r.mi_bowler), after.at(822, 114));
+        EXPECT_EQ(figures(r.mi_bowlerWickets, r.mi_bowlerRuns, "%d/%d"), after.at(1012, 114));
+        const int32_t rows[2] = {r.mi_batsman1, r.mi_batsman2};
+        for (int k = 0; k < 2; ++k) {
+            const bool striker = rows[k] == r.mi_striker;
+            EXPECT_EQ(name(rows[k]) + (striker ? "*" : ""), after.at(822, 42 + 24 * k));
+            EXPECT_EQ(striker ? figures(r.mi_strikerRuns, r.mi_strikerBalls, "%d (%d)")
+                              : figures(r.mi_nonStrikerRuns, r.mi_nonStrikerBalls, "%d (%d)"),
+                      after.at(1012, 42 + 24 * k));
+        }
+
+        // The note under the board: the chase or the partnership.
+        auto expectNote = [&](int y, int colour, const std::string& text) {
+            const auto it = after.texts.find({919, y});
+            ASSERT_NE(after.texts.end(), it) << text;
+            EXPECT_EQ(text, it->second.ms_text);
+            EXPECT_EQ(3, it->second.mi_alignment) << text;
+            EXPECT_EQ(colour, it->second.mi_colour) << text;
+            EXPECT_EQ(6, it->second.mi_font) << text;
+        };
+        const int32_t v1 = r.mi_noteValue1, v2 = r.mi_noteValue2;
+        const std::string runsWord = v1 == 1 ? " run" : " runs";
+        const std::string ballsWord = v2 == 1 ? " ball" : " balls";
+        if (r.mi_note == 401) {
+            ++notes[0];
+            expectNote(165, 2, v2 == -2 ? std::to_string(v1) + runsWord + " to win"
+                                        : std::to_string(v1) + runsWord + " to win from " + std::to_string(v2) +
+                                              ballsWord);
+        } else if (r.mi_note == 402) {
+            ++notes[1];
+            expectNote(157, 4, "Current Partnership");
+            expectNote(175, 2, std::to_string(v1) + runsWord + " from " + std::to_string(v2) + ballsWord);
+        } else {
+            EXPECT_EQ(0u, after.texts.count({919, 165}));
+            EXPECT_EQ(0u, after.texts.count({919, 175}));
+        }
+
+        // Before the ball the note takes the ball back: its runs (a wide's or
+        // no-ball's extra one too) and, when legal, the ball itself.
+        if (r.mi_note == 401 || r.mi_note == 402) {
+            const Board early = board(r, 0);
+            const int32_t ballRuns = r.mi_runs + (legal ? 0 : 1);
+            const bool chase = r.mi_note == 401;
+            const int32_t runs = chase ? v1 + ballRuns : v1 - ballRuns;
+            const int32_t count = v2 == -2 ? -2 : chase ? v2 + (legal ? 1 : 0) : v2 - (legal ? 1 : 0);
+            const std::string words = std::to_string(runs) + (runs == 1 ? " run" : " runs");
+            const std::string ballsText = std::to_string(count) + (count == 1 ? " ball" : " balls");
+            if (chase)
+                EXPECT_EQ(count == -2 ? words + " to win" : words + " to win from " + ballsText, early.at(919, 165));
+            else
+                EXPECT_EQ(words + " from " + ballsText, early.at(919, 175));
+        }
+
+        // Before the ball: what the previous ball of the innings left.
+        if (i == 0 || records[i - 1].mi_innings != r.mi_innings)
+            continue;
+        const CMatchViewRecord& previous = records[i - 1];
+        const Board before = board(r, 0);
+        const Board last = board(previous, 1);
+        EXPECT_EQ(last.at(1012, 14), before.at(1012, 14)) << "the score";
+        if (r.mi_note == 401 && previous.mi_note == 401) {
+            EXPECT_EQ(last.at(919, 165), before.at(919, 165)) << "the chase";
+        }
+        if (r.mi_note == 402 && previous.mi_note == 402 && !(previous.mi_outcome >= 300 && previous.mi_outcome <= 600)) {
+            EXPECT_EQ(last.at(919, 175), before.at(919, 175)) << "the partnership";
+        }
+        if (r.mi_overNumber == previous.mi_overNumber || r.mi_ballInOver <= 1) {
+            EXPECT_EQ(last.at(1012, 88), before.at(1012, 88)) << "the overs";
+        }
+        if (r.mi_bowler == previous.mi_bowler) {
+            EXPECT_EQ(last.at(1012, 114), before.at(1012, 114)) << "the bowler";
+        }
+        // Batsmen at the crease for both balls keep their figures.
+        for (int k = 0; k < 2; ++k) {
+            const int32_t id = rows[k];
+            for (int j = 0; j < 2; ++j)
+                if ((j == 0 ? previous.mi_batsman1 : previous.mi_batsman2) == id &&
+                    !(previous.mi_outcome >= 300 && previous.mi_outcome <= 600)) {
+                    EXPECT_EQ(last.at(1012, 42 + 24 * j), before.at(1012, 42 + 24 * k)) << name(id);
+                }
+        }
+        ++compared;
+    }
+    g_viewFlag211 = savedFlag;
+    g_hudMessageShown = savedShown;
+    EXPECT_GT(compared, 20);
+    EXPECT_GT(notes[0] + notes[1], 0) << "no note under the board";
+}
+
+// ---------------------------------------------------------------------------
+// Recent Overs, from the summary records the engine writes
+
+namespace {
+
+std::string ordinalOf(int n)
+{
+    const char* suffix = "th";
+    if (n % 100 < 10 || n % 100 > 19) {
+        if (n % 10 == 1)
+            suffix = "st";
+        else if (n % 10 == 2)
+            suffix = "nd";
+        else if (n % 10 == 3)
+            suffix = "rd";
+    }
+    return std::to_string(n) + suffix;
+}
+
+}  // namespace
+
+using PlayedRecentOvers = PlayedRecentBalls;
+
+// Every over of both innings of a played match, scrolled through four at a
+// time, newest first: its ordinal, bowler and runs (the extras of wides,
+// no-balls and byes included), each ball's tile left to right in the order
+// bowled from column 1, the cell table, the replay marks and the hover frame
+// of a cell with a replay.
+TEST_F(PlayedRecentOvers, EveryOverOfAPlayedMatchInItsRow)
+{
+    CMatch* m = playMatch([](const CMatch&) { return false; });
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    const int keptCell[2] = {g_overGridCell[0], g_overGridCell[1]};
+    int framed = 0;
+    bool extrasCounted = false;
+    for (int innings = 0; innings < 2; ++innings) {
+        SCOPED_TRACE("innings " + std::to_string(innings));
+        // The innings' balls by over, oldest first.
+        std::vector<std::vector<const CInningsSummary*>> overs;
+        for (const CInningsSummary& s : m->mc_innings[innings].mvo_summaries) {
+            if (s.kind() != 1)
+                continue;
+            const size_t over = static_cast<size_t>(s.mi_fields[kSumOver]);
+            if (overs.size() <= over)
+                overs.resize(over + 1);
+            overs[over].push_back(&s);
+        }
+        if (overs.size() < 5)
+            continue;   // too short an innings to scroll
+        const int latest = static_cast<int>(overs.size()) - 1;
+        g_viewedInnings = innings;
+        for (int value = 0; value <= latest - 3; ++value) {
+            SCOPED_TRACE("scrolled " + std::to_string(value));
+            m_infoBar.mi_value = value;
+            g_overGridCell[0] = 1 + value % 6;
+            g_overGridCell[1] = value % 4;
+            std::fill(std::begin(g_overGridEvents), std::end(g_overGridEvents), -7);
+            g_matchDrawLists.clear();
+            drawRecentOvers();
+            ASSERT_EQ(0, m_infoBar.mb_disabled);
+            ASSERT_EQ(latest - 3, m_infoBar.mi_maximum);
+            ASSERT_EQ(value, m_infoBar.mi_value);
+            if (value == 0) {
+                expectText(215, 490, 1, 2, 6, "Over");
+                expectText(280, 490, 1, 2, 6, "Bowler");
+                expectText(920, 490, 3, 2, 6, "Runs");
+                const int frame[4][4] = {{969, 452, 1019, 695}, {203, 508, 206, 666}, {203, 452, 967, 506},
+                                         {203, 670, 967, 695}};
+                for (const auto& b : frame)
+                    EXPECT_TRUE(hasDarkPanel(b[0], b[1], b[2], b[3])) << b[0] << "," << b[1];
+            }
+            for (const CDrawTextItem& item : g_matchDrawLists.texts())
+                ASSERT_LT(item.y, 670) << "a fifth row: " << item.text;
+            for (int r = 0; r < 4; ++r) {
+                const int over = latest - value - r;
+                const std::vector<const CInningsSummary*>& balls = overs[static_cast<size_t>(over)];
+                SCOPED_TRACE("row " + std::to_string(r) + ", over " + std::to_string(over));
+                EXPECT_TRUE(hasDarkPanel(208, 508 + 40 * r, 270, 546 + 40 * r));
+                EXPECT_TRUE(hasDarkPanel(272, 508 + 40 * r, 890, 546 + 40 * r));
+                EXPECT_TRUE(hasDarkPanel(892, 508 + 40 * r, 967, 546 + 40 * r));
+                int runs = 0;
+                for (const CInningsSummary* s : balls) {
+                    const int32_t outcome = s->mi_fields[kSumOutcome];
+                    const bool extra = outcome == 180 || outcome == 181 || outcome == 298;
+                    runs += s->mi_fields[kSumRuns] + (extra ? 1 : 0);
+                    extrasCounted |= extra;
+                }
+                const int y = 516 + 40 * r;
+                expectText(215, y, 1, 2, 1, ordinalOf(over + 1));
+                expectText(280, y, 1, 2, 1, surname(balls.back()->mi_fields[kSumBowler]));
+                expectText(920, y, 3, 2, 1, std::to_string(runs));
+                EXPECT_EQ(-1, g_overGridEvents[r]) << "column 0 stays empty";
+                for (size_t b = 0; b < balls.size(); ++b) {
+                    const int c = static_cast<int>(b) + 1;
+                    const CInningsSummary& s = *balls[b];
+                    EXPECT_EQ(outcomePicture(s), frontPictureAt(452 + 40 * c, 512 + 40 * r)) << "column " << c;
+                    const int32_t replay = s.mi_fields[kSumBallRecord];
+                    if (c < 10) {
+                        EXPECT_EQ(replay, g_overGridEvents[c * 4 + r]) << "column " << c;
+                    }
+                    std::string mark = "<none>";
+                    if (replay >= 0) {
+                        const CMatchViewRecord& record = m->mvo_ballRecords[static_cast<size_t>(replay)];
+                        if (record.isCelebration())
+                            mark = "graphics/tiles/outcomes/CEL.bmp";
+                        else if (record.isChance())
+                            mark = "graphics/tiles/outcomes/CHA.bmp";
+                    }
+                    EXPECT_EQ(mark, frontPictureAt(454 + 40 * c, 514 + 40 * r)) << "column " << c;
+                    const bool hovered = g_overGridCell[0] == c && g_overGridCell[1] == r && replay != -1;
+                    const CDrawRectItem* frame = filledRectAt(g_matchDrawLists, 449 + 40 * c, 508 + 40 * r, 7);
+                    EXPECT_EQ(hovered, frame != nullptr) << "column " << c;
+                    if (frame) {
+                        EXPECT_EQ(487 + 40 * c, frame->x2);
+                        EXPECT_EQ(546 + 40 * r, frame->y2);
+                        ++framed;
+                    }
+                }
+                for (int c = static_cast<int>(balls.size()) + 1; c < 10; ++c)
+                    EXPECT_EQ(-1, g_overGridEvents[c * 4 + r]) << "an empty cell, column " << c;
+            }
+        }
+    }
+    EXPECT_GT(framed, 0);
+
+    // A value past the oldest four overs is pulled down; an innings not
+    // begun has no rows and every cell empty.
+    g_overGridCell[0] = keptCell[0];
+    g_overGridCell[1] = keptCell[1];
+    g_viewedInnings = 0;
+    m_infoBar.mi_value = 1000;
+    g_matchDrawLists.clear();
+    drawRecentOvers();
+    EXPECT_EQ(m_infoBar.mi_maximum, m_infoBar.mi_value);
+    g_viewedInnings = 2;
+    std::fill(std::begin(g_overGridEvents), std::end(g_overGridEvents), -7);
+    g_matchDrawLists.clear();
+    drawRecentOvers();
+    expectText(574, 516, 3, 8, 1, "No balls bowled");
+    EXPECT_EQ(1, m_infoBar.mb_disabled);
+    for (int32_t cell : g_overGridEvents)
+        EXPECT_EQ(-1, cell);
+}
+
+// The fifth over leaves the bar off and shows the fifth to the second over;
+// the first ball of the sixth turns it on with a maximum of 2.
+TEST_F(PlayedRecentOvers, TheSixthOverTurnsTheBarOn)
+{
+    auto inOver = [](int over) {
+        return [over](const CMatch& match) {
+            const std::vector<CInningsSummary>& records = match.mc_innings[0].mvo_summaries;
+            return !records.empty() && records.back().kind() == 1 && records.back().mi_fields[kSumOver] == over;
+        };
+    };
+    CMatch* m = playMatch(inOver(4));
+    ASSERT_NE(nullptr, m);
+    g_viewedInnings = 0;
+    m_infoBar.mi_value = 2;
+    g_matchDrawLists.clear();
+    drawRecentOvers();
+    EXPECT_EQ(1, m_infoBar.mb_disabled);
+    const char* rows[4] = {"5th", "4th", "3rd", "2nd"};
+    for (int r = 0; r < 4; ++r)
+        expectText(215, 516 + 40 * r, 1, 2, 1, rows[r]);
+    while (!inOver(5)(*m))
+        m->playToNextStop();
+    g_matchDrawLists.clear();
+    drawRecentOvers();
+    EXPECT_EQ(0, m_infoBar.mb_disabled);
+    EXPECT_EQ(2, m_infoBar.mi_maximum);
+    expectText(215, 516, 1, 2, 1, "4th");
+}
+
+// ---------------------------------------------------------------------------
+// The partnership views, from a match the engine plays
+
+using PlayedPartnerships = PlayedRecentBalls;
+
+// The Current Partnership view after every ball of a played match, as the
+// innings stands: the pair's runs and balls, each batsman's whole innings
+// and his share, the striker's name highlighted; and at the end the table
+// of both innings, every partnership with its fall, runs, overs, minutes,
+// rate and the two batsmen's shares.
+TEST_F(PlayedPartnerships, EveryBallsPairAndBothInningsTables)
+{
+    int checked = 0, strikerB = 0;
+    auto fullName = [](int32_t id) {
+        const CPlayer& p = db_players[static_cast<size_t>(id)];
+        return std::string(p.ms_firstName) + " " + p.ms_surname;
+    };
+    auto checkCurrent = [&](const CMatch& m) {
+        if (m.mi_state == kStateMatchOver || m.mi_curInnings < 0 || m.mi_curInnings > 1)
+            return;
+        const CInnings& in = m.mc_innings[m.mi_curInnings];
+        const int32_t wickets = in.countWicketsFallen();
+        if (wickets >= 10 || in.mi_legalBalls == 0)
+            return;
+        const CPartnership& p = in.mc_partnerships[wickets];
+        g_matchDrawLists.clear();
+        m_infoBar.show();
+        drawCurrentPartnership();
+        EXPECT_FALSE(m_infoBar.mb_visible);
+        SCOPED_TRACE("innings " + std::to_string(m.mi_curInnings) + " ball " + std::to_string(in.mi_legalBalls));
+        expectText(611, 500, 3, 4, 4, "Current Partnership");
+        expectText(611, 565, 3, 2, 1,
+                   std::to_string(p.getRuns()) + " runs from " + std::to_string(p.mi_ballsA + p.mi_ballsB) +
+                       " balls");
+        const struct {
+            int x;
+            int32_t player, runs, balls;
+        } columns[2] = {{341, p.mi_batsmanA, p.mi_runsA, p.mi_ballsA}, {881, p.mi_batsmanB, p.mi_runsB, p.mi_ballsB}};
+        for (const auto& c : columns) {
+            int32_t q = -1;
+            for (int32_t position : {m.mi_batsmanA, m.mi_batsmanB})
+                if (in.mc_batting[in.mi_battingOrder[position]].mi_player == c.player)
+                    q = position;
+            ASSERT_GE(q, 0) << "the pair is at the crease";
+            const CBattingRecord& line = in.mc_batting[in.mi_battingOrder[q]];
+            expectText(c.x, 500, 3, q == m.mi_striker ? 7 : 2, 1, fullName(c.player));
+            strikerB += c.x == 881 && q == m.mi_striker;
+            expectText(c.x, 535, 3, 4, 4, "Overall");
+            expectText(c.x, 555, 3, 2, 1, std::to_string(line.getRuns()) + " runs");
+            expectText(c.x, 575, 3, 2, 1, std::to_string(line.getBallsFaced()) + " balls");
+            expectText(c.x, 620, 3, 4, 4, "Contribution");
+            expectText(c.x, 640, 3, 2, 1, std::to_string(c.runs) + " runs");
+            expectText(c.x, 660, 3, 2, 1, std::to_string(c.balls) + " balls");
+        }
+        ++checked;
+    };
+    CMatch* m = playMatch([](const CMatch&) { return false; }, checkCurrent);
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    EXPECT_GT(checked, 20);
+    EXPECT_GT(strikerB, 0);
+
+    int ended = 0;
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE("innings " + std::to_string(s));
+        const CInnings& in = m->mc_innings[s];
+        g_viewedInnings = s;
+        g_matchDrawLists.clear();
+        drawPartnershipTable();
+        const char* heads[6] = {"Wkt", "Fell", "Runs", "Ovs", "Mins", "RPO"};
+        for (int h = 0; h < 6; ++h)
+            expectText(250 + 65 * h, 490, 2, 4, 1, heads[h]);
+        expectText(600, 490, 1, 4, 1, "Batsmen");
+        const int rows = std::min(in.countWicketsFallen() + 1, 10);
+        for (int i = 0; i < rows; ++i) {
+            const CPartnership& p = in.mc_partnerships[i];
+            const int y = 510 + 20 * i;
+            const int32_t balls = p.mi_ballsA + p.mi_ballsB;
+            const int32_t runs = p.mi_runsA + p.mi_runsB + p.mi_extras;
+            expectText(250, y, 2, 2, 1, std::to_string(i + 1));
+            if (p.mi_state == kPartnershipEnded) {
+                expectText(315, y, 2, 2, 1, fmt("%d/%d", p.mi_totalAtFall, p.mi_wicket));
+                EXPECT_EQ(i + 1, p.mi_wicket);
+                ++ended;
+            } else {
+                expectText(315, y, 2, 2, 1, "-");
+            }
+            expectText(380, y, 2, 2, 1, std::to_string(runs));
+            expectText(445, y, 2, 2, 1, fmt("%d.%d", balls / 6, balls % 6));
+            expectText(510, y, 2, 2, 1, std::to_string(p.mi_seconds / 60));
+            char rate[16];
+            std::snprintf(rate, sizeof rate, "%2.1f", runRateOf(runs, balls));
+            expectText(575, y, 2, 2, 1, balls < 1 ? std::string("-") : std::string(rate));
+            expectText(600, y, 1, 2, 1,
+                       initialsAndSurname(p.mi_batsmanA) + " (" + std::to_string(p.mi_runsA) + ") / " +
+                           initialsAndSurname(p.mi_batsmanB) + " (" + std::to_string(p.mi_runsB) + ")");
+        }
+        EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 250, 510 + 20 * rows)) << "a row past the wickets";
+    }
+    EXPECT_GE(ended, 1);
+}
+
+// ---------------------------------------------------------------------------
+// The scoreboard, from a match the engine plays
+
+using PlayedScoreboard = PlayedRecentBalls;
+
+// The scoreboard after every ball of a played match: the side and its
+// score, both batsmen (the name's form by the surname's length, the runs,
+// the balls, the striker's icon on his row only), the bowler of the over
+// with his figures, the run rate, the over line and, in the chase, the
+// required rate.
+TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
+{
+    int checked = 0, longNames = 0, chase = 0;
+    auto spriteIndexAt = [this](int x, int y) {
+        int found = -1, count = 0;
+        for (const CDrawSpriteItem& item : g_matchDrawLists.frontSprites())
+            if (item.x == x && item.y == y)
+                for (size_t i = 0; i < m_application->mvp_sprites.size(); ++i)
+                    if (m_application->mvp_sprites[i] == item.sprite) {
+                        found = static_cast<int>(i);
+                        ++count;
+                    }
+        return count > 1 ? -2 : found;
+    };
+    auto check = [&](const CMatch& m) {
+        if (m.mi_state == kStateMatchOver || m.mi_curInnings < 0 || m.mi_curInnings > 1)
+            return;
+        const CInnings& in = m.mc_innings[m.mi_curInnings];
+        if (in.mi_legalBalls == 0)
+            return;
+        SCOPED_TRACE("innings " + std::to_string(m.mi_curInnings) + " ball " + std::to_string(in.mi_legalBalls));
+        g_matchDrawLists.clear();
+        drawScoreboard();
+        const int32_t positions[2] = {m.mi_batsmanA, m.mi_batsmanB};
+        const int tops[2] = {205, 235}, rights[2] = {618, 568};
+        for (int k = 0; k < 2; ++k) {
+            const CBattingRecord& line = in.mc_batting[in.mi_battingOrder[positions[k]]];
+            const CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
+            const int t = tops[k];
+            const bool shortName = std::strlen(p.ms_surname) < 10;
+            longNames += !shortName;
+            const CDrawTextItem* name = textAt(g_matchDrawLists, 402, shortName ? t - 2 : t + 10);
+            ASSERT_NE(nullptr, name) << p.ms_surname;
+            EXPECT_EQ(shortName ? std::string(p.ms_surname) : std::string(p.ms_initials) + " " + p.ms_surname,
+                      name->text);
+            EXPECT_EQ(shortName ? 8 : 1, name->font);
+            EXPECT_EQ(rights[k], name->right);
+            EXPECT_EQ(t + 28, name->bottom);
+            EXPECT_EQ(2, name->colour);
+            expectText(651, t - 2, 2, 2, 8, std::to_string(line.getRuns()));
+            expectText(676, t + 5, 1, 6, 1, std::to_string(line.getBallsFaced()) + " balls");
+            EXPECT_EQ(positions[k] == m.mi_striker ? 35 : -1, spriteIndexAt(376, t + 5)) << "row " << k;
+        }
+        EXPECT_EQ(34, spriteIndexAt(376, 287));
+        const CBowlingRecord& bowler = in.mc_bowling[m.mi_bowler];
+        const CDrawTextItem* bowlerName = textAt(g_matchDrawLists, 402, 280);
+        ASSERT_NE(nullptr, bowlerName);
+        EXPECT_EQ(surname(bowler.mi_player), bowlerName->text);
+        EXPECT_EQ(568, bowlerName->right);
+        EXPECT_EQ(308, bowlerName->bottom);
+        EXPECT_EQ(8, bowlerName->font);
+        if (bowler.mi_runs < 100)
+            expectText(651, 280, 2, 2, 8, fmt("%d/%d", bowler.mi_wickets, bowler.mi_runs));
+        else
+            expectText(651, 287, 2, 2, 1, fmt("%d/%d", bowler.mi_wickets, bowler.mi_runs));
+        expectText(676, 287, 1, 6, 1, fmt("%d.%d overs", bowler.mi_balls / 6, bowler.mi_balls % 6));
+        expectText(429, 148, 1, 2, 8, m.getSideShortName(in.mi_battingTeam));
+        const int32_t total = in.getTotal(), wickets = in.countWicketsFallen();
+        expectText(681, 148, 1, 2, 8, wickets >= 10 ? std::to_string(total) : fmt("%d/%d", total, wickets));
+        const int32_t done = in.mi_legalBalls / 6;
+        expectText(389, 318, 1, 6, 1, fmt("Over %d/%d", done + 1, std::max(in.mi_overs, done)));
+        if (m.mi_curInnings == 1) {
+            ++chase;
+            expectText(489, 318, 1, 6, 1, "R.R. Req");
+            char rate[16];
+            std::snprintf(rate, sizeof rate, "%2.2f", std::max(0.0f, m.getRequiredRunRate()));
+            expectText(559, 318, 1, 6, 1, rate);
+        } else {
+            EXPECT_EQ(nullptr, findText(g_matchDrawLists, "R.R. Req"));
+        }
+        EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 399, 318)) << "no partnership line in a limited-overs match";
+
+        // The conditions: the white ball's age, the pitch's bounce (two
+        // points up in a twenty-over match) and its turn.
+        const int32_t age = m.mi_ballAge;
+        expectText(391, 358, 1, 2, 6, "Ball Age: " + std::to_string(age));
+        expectText(495, 353, 3, 7, 1, std::to_string(age));
+        EXPECT_EQ(age <= 9 ? 175 : age <= 19 ? 176 : age <= 34 ? 177 : 178, spriteIndexAt(481, 348)) << age;
+        const float bounce = m.mc_conditions.mf_bounce + 2.0f;
+        const int bouncePictures[10] = {123, 123, 124, 125, 126, 127, 236, 237, 238, 239};
+        EXPECT_EQ(bouncePictures[std::clamp(static_cast<int>(bounce), 0, 9)], spriteIndexAt(481, 388)) << bounce;
+        const float turn = m.mc_conditions.mf_turn;
+        EXPECT_EQ(turn < 2.0f ? 128 : turn < 4.0f ? 129 : turn < 6.0f ? 130 : turn < 8.0f ? 131 : 132,
+                  spriteIndexAt(711, 388))
+            << turn;
+        expectText(391, 398, 1, 2, 6, "Pitch Condition:");
+        expectText(641, 398, 1, 2, 6, "Spin Info:");
+        ++checked;
+    };
+    CMatch* m = playMatch([](const CMatch&) { return false; }, check);
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    EXPECT_GT(checked, 20);
+    EXPECT_GT(chase, 0);
+}
+
+// The batting panel after every ball of a played match, for the side batting
+// first and for the side chasing: each batsman's name (on strike in yellow),
+// hand, runs and energy bar from his own entry, and against each bowler in
+// operation his aggression bar and word and his confidence boxes, moved left
+// for the second batsman of side 2; the current bowler's figures.
+TEST_F(PlayedScoreboard, BattingPanelAfterEveryBall)
+{
+    int checked = 0, side2 = 0, lit = 0;
+    auto filledAt = [](int x1, int y1, int x2, int y2) {
+        int colour = -1;
+        for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+            if (r.isPanel == 0 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+                colour = r.colour;
+        return colour;
+    };
+    auto check = [&](const CMatch& m) {
+        if (m.mi_state == kStateMatchOver || m.mi_curInnings < 0 || m.mi_curInnings > 1)
+            return;
+        const CInnings& in = m.mc_innings[m.mi_curInnings];
+        if (in.mi_legalBalls == 0 || in.countWicketsFallen() >= 10)
+            return;
+        SCOPED_TRACE("innings " + std::to_string(m.mi_curInnings) + " ball " + std::to_string(in.mi_legalBalls));
+        g_matchDrawLists.clear();
+        drawBattingPanel();
+        const bool side1Bats = in.mi_battingTeam == m.mi_team1;
+        const CMatchSide& batting = side1Bats ? m.mc_side1 : m.mc_side2;
+        const CMatchSide& fielding = side1Bats ? m.mc_side2 : m.mc_side1;
+        side2 += !side1Bats;
+        for (int which = 1; which <= 2; ++which) {
+            const int d = which == 1 ? 0 : 204;
+            const int32_t position = which == 1 ? m.mi_batsmanA : m.mi_batsmanB;
+            const int32_t slot = in.mi_battingOrder[position];
+            const CBattingRecord& line = in.mc_batting[slot];
+            const CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
+            expectText(10, 109 + d, 1, position == m.mi_striker ? 7 : 2, 1,
+                       which == 1 ? std::string(p.getFullName()) : std::string(p.ms_initials) + " " + p.ms_surname);
+            expectText(82, 132 + d, 3, 2, 6, p.mi_battingHand == 0 ? "RHB" : p.mi_battingHand == 1 ? "LHB" : " ");
+            expectText(175, 128 + d, 2, 2, 8, std::to_string(line.getRuns()));
+            expectText(110, 160 + d, 1, 2, 6, "Fit");
+            expectText(10, 278 + d, 1, 2, 6, "Lock agg");
+            const CMatchPlayer& entry = batting.mc_players[slot];
+            const int start = static_cast<int>(entry.mf_startFitness / 2.0f);
+            const int energy = static_cast<int>(entry.mf_stamina / 2.0f);
+            const int colour = which == 1 ? (energy > 34 ? 18 : energy > 22 ? 14 : 11)
+                                          : (energy > 35 ? 18 : energy > 22 ? 22 : 14);
+            // The track, the start bar, then the energy bar over them.
+            std::vector<std::array<int, 2>> bars;
+            for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+                if (r.isPanel == 0 && r.x1 == 125 && r.y1 == 163 + d && r.y2 == 168 + d)
+                    bars.push_back({r.x2, r.colour});
+            EXPECT_EQ((std::vector<std::array<int, 2>>{{175, 5}, {125 + start, 12}, {125 + energy, colour}}), bars)
+                << "energy " << energy << " of " << start;
+            const int shift = which == 2 && !side1Bats ? 10 : 0;
+            const int32_t bowlers[2] = {m.mi_endBowler1, m.mi_endBowler2};
+            for (int k = 0; k < 2; ++k) {
+                const int e = 40 * k;
+                const int32_t b = bowlers[k];
+                const float a = entry.mf_opponentValue[b];
+                const float c = entry.mf_settled[b];
+                expectText(10, 191 + d + e, 1, 2, 6,
+                           "vs " + std::string(db_players[static_cast<size_t>(fielding.mc_players[b].mi_player)].ms_surname));
+                // The marker, the navy track, then the aggression over it.
+                std::vector<std::array<int, 3>> bar;
+                for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+                    if (r.isPanel == 0 && r.y1 == 214 + d + e && r.y2 == 224 + d + e)
+                        bar.push_back({r.x1, r.x2, r.colour});
+                EXPECT_EQ((std::vector<std::array<int, 3>>{{43, 45, 15}, {45, 145, 16}, {45, 45 + static_cast<int>(a), 15}}),
+                          bar)
+                    << "aggression " << a;
+                expectText(95, 212 + d + e, 3, 2, 3, aggressionWord(a));
+                expectText(135 - shift, 193 + d + e, 2, 2, 6, "Conf");
+                for (int box = 0; box < 5; ++box) {
+                    const int x = 140 + 10 * box - shift;
+                    const bool on = c >= static_cast<float>(2 * box);
+                    lit += on && box > 0;
+                    EXPECT_EQ(on ? 18 : 22, filledAt(x, 193 + d + e, x + 5, 203 + d + e)) << "box " << box;
+                }
+            }
+        }
+        const CBowlingRecord& bowler = in.mc_bowling[m.mi_bowler];
+        expectText(10, 507, 1, 7, 6, "Current Bowler");
+        expectText(175, 546, 2, 2, 8, fmt("%d/%d", bowler.mi_wickets, bowler.mi_runs));
+        expectText(175, 581, 2, 2, 6, db_players[static_cast<size_t>(bowler.mi_player)].getBowlingTypeCode());
+        ++checked;
+    };
+    CMatch* m = playMatch([](const CMatch&) { return false; }, check);
+    ASSERT_NE(nullptr, m);
+    EXPECT_GT(checked, 20);
+    EXPECT_GT(side2, 0);
+}
+
+// The bowling panel after every ball of a played match: the bowler of the
+// over with his innings and spell figures, his type and names, his energy
+// bar from his own entry, and his plans to both batsmen, each with its place
+// in the plan table and its name.
+TEST_F(PlayedScoreboard, BowlingPanelAfterEveryBall)
+{
+    int checked = 0;
+    uint8_t keptAllowed[4];
+    std::copy(std::begin(g_planAllowed), std::end(g_planAllowed), keptAllowed);
+    std::fill(std::begin(g_planAllowed), std::end(g_planAllowed), 1);
+    auto check = [&](const CMatch& m) {
+        if (m.mi_state == kStateMatchOver || m.mi_curInnings < 0 || m.mi_curInnings > 1)
+            return;
+        const CInnings& in = m.mc_innings[m.mi_curInnings];
+        if (in.mi_legalBalls == 0 || in.countWicketsFallen() >= 10)
+            return;
+        SCOPED_TRACE("innings " + std::to_string(m.mi_curInnings) + " ball " + std::to_string(in.mi_legalBalls));
+        selectFormatTables(m.mi_type);
+        g_matchDrawLists.clear();
+        drawBowlingPanel();
+        const CBowlingRecord& b = in.mc_bowling[m.mi_bowler];
+        expectText(10, 220, 1, 2, 1,
+                   "Innings: " + fmt("%d.%d", b.mi_balls / 6, b.mi_balls % 6) + " - " +
+                       fmt("%d - %d - %d", b.mi_maidens, b.mi_runs, b.mi_wickets));
+        expectText(10, 240, 1, 2, 1,
+                   "Spell: " + fmt("%d.%d", b.mi_spellBalls / 6, b.mi_spellBalls % 6) + " - " +
+                       fmt("%d - %d - %d", b.mi_spellMaidens, b.mi_spellRuns, b.mi_spellWickets));
+        const CPlayer& p = db_players[static_cast<size_t>(b.mi_player)];
+        expectText(10, 200, 1, 2, 1, p.getBowlingTypeText());
+        expectText(75, 128, 1, 2, 1, p.ms_firstName);
+        expectText(75, 148, 1, 2, 1, p.ms_surname);
+        const bool side1Fields = in.mi_fieldingTeam == m.mi_team1;
+        const CMatchPlayer& entry = (side1Fields ? m.mc_side1 : m.mc_side2).mc_players[m.mi_bowler];
+        const int start = static_cast<int>(std::min(entry.mf_startFitness, 100.0f));
+        const int energy = static_cast<int>(std::min(entry.mf_stamina, 100.0f));
+        auto filledColour = [](int x1, int y1, int x2, int y2) {
+            for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+                if (r.isPanel == 0 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+                    return r.colour;
+            return -1;
+        };
+        EXPECT_EQ(5, filledColour(68, 172, 172, 182));
+        EXPECT_EQ(12, filledColour(69, 173, 71 + start, 181));
+        EXPECT_EQ(energy > 70 ? 18 : energy > 45 ? 11 : 14, filledColour(70, 174, 70 + energy, 180))
+            << "energy " << energy;
+        const int planClass = p.mi_bowlingType == 5 ? 1 : p.mi_bowlingType == 6 ? 2 : 0;
+        const std::vector<CBowlPlan>& table = *g_curBowlPlans[planClass];
+        const int32_t positions[2] = {m.mi_batsmanA, m.mi_batsmanB};
+        for (int k = 0; k < 2; ++k) {
+            const int32_t plan = entry.mi_bowlPlans[positions[k]];
+            expectText(175, 291 + 40 * k, 3, 2, 6, fmt("%d/%d", plan + 1, static_cast<int>(table.size())));
+            const CBowlPlan& chosen = table[static_cast<size_t>(plan)];
+            expectText(95, 311 + 40 * k, 3, chosen.mb_userPlan == 1 ? 7 : 2, 6, chosen.ms_name);
+            const CDrawTextItem* to = textAt(g_matchDrawLists, 10, 291 + 40 * k);
+            ASSERT_NE(nullptr, to);
+            EXPECT_EQ(0u, to->text.rfind("Bowl plan to ", 0)) << to->text;
+        }
+        ++checked;
+    };
+    CMatch* m = playMatch([](const CMatch&) { return false; }, check);
+    std::copy(std::begin(keptAllowed), std::end(keptAllowed), g_planAllowed);
+    ASSERT_NE(nullptr, m);
+    EXPECT_GT(checked, 20);
+}
+
+// The Cumulative chart of a twenty-over match played to its end: its overs
+// axis along the foot with its labels, the last one the nineteenth over.
+TEST_F(PlayedScoreboard, TheCumulativeChartsOversAxis)
+{
+    CMatch* m = playMatch([](const CMatch&) { return false; });
+    ASSERT_NE(nullptr, m);
+    const int keptView = matchview_currentview;
+    matchview_currentview = INFOVIEW_CUMULATIVE;
+    CDrawList graph;
+    buildMatchGraphs(graph);
+    matchview_currentview = keptView;
+    bool axis = false;
+    for (const CDrawRectItem& r : graph.shapes())
+        axis |= r.kind == kDrawLineKind && r.x1 == 249 && r.y1 == 666 && r.x2 == 999 && r.y2 == 666 && r.colour == 2;
+    EXPECT_TRUE(axis);
+    EXPECT_EQ("Overs", textAtOr(graph, 570, 680));
+    EXPECT_EQ("0", textAtOr(graph, 250, 680));
+    EXPECT_EQ("19", textAtOr(graph, 850, 680));
 }

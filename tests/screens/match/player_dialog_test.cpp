@@ -4,9 +4,11 @@
 // statistics with the spider diagram and pitch map, and the statistics
 // tables with their markers).
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "data/helpers.h"
@@ -22,6 +24,7 @@
 #include "match/plan_editing.h"
 #include "people/player.h"
 #include "screens/match/match_panel_controls.h"
+#include "screens/match/match_panels.h"
 #include "screens/match/match_screen_fixture.h"
 #include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/player_dialog.h"
@@ -840,6 +843,248 @@ TEST_F(PlayerDialogTest, PaintsTheDialogsOverTheMatchScreen)
     paint("player_selection_bowler");
     g_playerSelectDialog->reset();
     freeApplicationResources(m_application);
+}
+
+// A plan's balls side by side, from the first ball asked for and held so the
+// last four fit: each column's caption, pitch, ten-segment level bar and the
+// pictures of its length and movement, by every code of the tables; a code
+// outside them shows no picture.
+TEST_F(PlayerDialogTest, PlanBallsColumnsOfEveryLengthAndMovement)
+{
+    ASSERT_TRUE(m_application->mvp_sprites.empty());
+    std::vector<std::unique_ptr<CSprite>> sprites;
+    for (int k = 0; k < kSpriteListSize; ++k) {
+        sprites.push_back(std::make_unique<CSprite>());
+        m_application->mvp_sprites.push_back(sprites.back().get());
+    }
+    CSprite pitch;
+    CSprite* const keptPitch = g_smallPitchPicture;
+    g_smallPitchPicture = &pitch;
+    const std::vector<std::pair<int32_t, int>> lengths = {
+        {8001, 68}, {8002, 69}, {8003, 70}, {8004, 71}, {8000, -1}, {8005, -1}};
+    const std::vector<std::pair<int32_t, int>> movements = {
+        {9001, 72},  {9002, 73},  {9003, 74},  {9004, 75},  {9005, 76}, {9006, 77}, {9007, 134},
+        {9008, 133}, {9009, 135}, {9010, 136}, {9011, 137}, {9000, -1}, {9012, -1}};
+    auto pictureAt = [&](const CDrawList& list, int x, int y) {
+        for (const CDrawSpriteItem& item : list.frontSprites())
+            if (item.x == x && item.y == y)
+                for (int k = 0; k < kSpriteListSize; ++k)
+                    if (sprites[static_cast<size_t>(k)].get() == item.sprite)
+                        return k;
+        return -1;
+    };
+    auto expectText = [](const CDrawList& list, int x, int y, int alignment, int colour, const std::string& text) {
+        const CDrawTextItem* item = textAt(list, x, y);
+        ASSERT_NE(nullptr, item) << text;
+        EXPECT_EQ(text, item->text);
+        EXPECT_EQ(alignment, item->alignment) << text;
+        EXPECT_EQ(colour, item->colour) << text;
+    };
+    const int y = 226;
+    // Thirteen movements in balls of four: every code lands in some column.
+    for (size_t from = 0; from < movements.size(); from += 4) {
+        CBowlPlan plan;
+        std::strcpy(plan.ms_name, "Test plan");
+        std::strcpy(plan.ms_description, "Balls to see");
+        for (size_t k = from; k < from + 4 && k < movements.size(); ++k) {
+            const int32_t level = static_cast<int32_t>(k % 11);
+            plan.mvo_balls.push_back(
+                {0, 0, lengths[k % lengths.size()].first, movements[k].first, 0, level});
+        }
+        const int n = static_cast<int>(plan.mvo_balls.size());
+        CDrawList list;
+        addBowlPlanBallsToList(list, plan, y, 0);
+        expectText(list, 713, y - 27, 1, 2, "Test plan");
+        expectText(list, 558, y, 3, 2, "Balls to see");
+        for (int i = 0; i < 4; ++i) {
+            const int x0 = 213 + 200 * i;
+            if (i >= n) {
+                EXPECT_EQ(nullptr, textAt(list, x0, y + 30)) << "no column " << i;
+                continue;
+            }
+            const size_t k = from + static_cast<size_t>(i);
+            SCOPED_TRACE("movement " + std::to_string(movements[k].first));
+            expectText(list, x0, y + 30, 1, 7, "Ball " + std::to_string(i + 1) + " of " + std::to_string(n));
+            EXPECT_EQ(lengths[k % lengths.size()].second, pictureAt(list, x0 + 130, y + 65));
+            EXPECT_EQ(movements[k].second, pictureAt(list, x0 + 130, y + 105));
+            bool pitchShown = false;
+            for (const CDrawSpriteItem& item : list.rearSprites())
+                pitchShown |= item.sprite == &pitch && item.x == x0 && item.y == y + 50;
+            EXPECT_TRUE(pitchShown);
+            // The field's nine fielders as white dots on the pitch.
+            if (g_curFieldSetups && !g_curFieldSetups->empty()) {
+                const int32_t setup = getFieldSetupIndex(0);
+                for (int f = 0; f < 9; ++f) {
+                    int dx = 0, dy = 0;
+                    fieldDiagramPoint(fieldSetupPositionX(false, setup, f), fieldSetupPositionY(setup, f), dx, dy);
+                    bool dot = false;
+                    for (const CDrawRectItem& r : list.shapes())
+                        dot |= r.x1 == x0 + dx - 1 && r.y1 == y + 50 + dy - 1 && r.x2 == x0 + dx + 2 &&
+                               r.y2 == y + 50 + dy + 2 && r.colour == 2;
+                    EXPECT_TRUE(dot) << "fielder " << f;
+                }
+            }
+            const int level = static_cast<int>(k % 11);
+            for (int j = 0; j < 10; ++j) {
+                const CDrawRectItem* bar = filledRectAt(list, x0 + 20 + 10 * j, y + 165, j <= level ? 18 : 14);
+                ASSERT_NE(nullptr, bar) << "segment " << j << " of level " << level;
+                EXPECT_EQ(x0 + 28 + 10 * j, bar->x2);
+                EXPECT_EQ(y + 173, bar->y2);
+            }
+        }
+    }
+
+    // Six balls asked from the fourth, the sixth and below zero: from the
+    // third, the third and the first.
+    CBowlPlan six;
+    for (int b = 0; b < 6; ++b)
+        six.mvo_balls.push_back({0, 0, 8001, 9001, 0, 5});
+    for (const auto& [asked, first] : std::vector<std::pair<int, int>>{{3, 3}, {5, 3}, {-2, 1}, {1, 2}}) {
+        CDrawList list;
+        addBowlPlanBallsToList(list, six, y, asked);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ("Ball " + std::to_string(first + i) + " of 6", textAtOr(list, 213 + 200 * i, y + 30))
+                << "asked " << asked;
+    }
+    g_smallPitchPicture = keptPitch;
+    m_application->mvp_sprites.clear();
+}
+
+// The innings statistics page of every batsman of an innings the engine
+// played: his figures, one spider line per ball he faced in the innings'
+// records, coloured by its runs and ending where the ball went at half
+// scale, his sector totals, and the pitch map of the balls the match
+// listed for him, each square in the colour of its runs, then of a wicket,
+// then of a chance; the page's four panels.
+TEST_F(PlayerDialogTest, InningsStatisticsOfEveryBatsmanOfAPlayedInnings)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
+    ASSERT_TRUE(runAutoplayToStop());
+    ASSERT_EQ(kStateMatchOver, m.mi_state);
+    const CInnings& innings = m.mc_innings[0];
+    const std::vector<CPitchMapBall> keptMap = g_pitchMapBalls;
+    auto spiderColour = [](int32_t runs) {
+        switch (runs) {
+        case 0: return 5;
+        case 1: return 21;
+        case 2: return 18;
+        case 3: return 19;
+        case 4: return 14;
+        case 6: return 15;
+        default: return 2;
+        }
+    };
+    auto mapColour = [](int32_t runs) {
+        switch (runs) {
+        case 0: return 2;
+        case 1: case 2: case 3: case 5: return 7;
+        case 4: return 14;
+        case 6: return 8;
+        default: return -1;
+        }
+    };
+    int batsmen = 0, mapped = 0;
+    for (int32_t lineIndex = 0; lineIndex < 11; ++lineIndex) {
+        const CBattingRecord& line = innings.mc_batting[lineIndex];
+        if (line.getBallsFaced() == 0)
+            continue;
+        SCOPED_TRACE("batting line " + std::to_string(lineIndex));
+        ++batsmen;
+        const int32_t player = checkPlayerIndex(line.mi_player);
+        openOn(503, 0, lineIndex);
+        fillPitchMapBalls(m, player, 0);
+        CDrawList page;
+        buildInningsStatsPage(page, m);
+
+        const int panels[4][4] = {{190, 123, 986, 178}, {190, 180, 587, 666}, {590, 180, 986, 666},
+                                  {190, 668, 986, 716}};
+        for (const auto& p : panels) {
+            int n = 0;
+            for (const CDrawRectItem& r : page.shapes())
+                n += r.isPanel == 1 && r.x1 == p[0] && r.y1 == p[1] && r.x2 == p[2] && r.y2 == p[3];
+            EXPECT_EQ(1, n) << p[0] << "," << p[1];
+        }
+        const int32_t runs = line.getRuns();
+        const int32_t balls = line.getBallsFaced();
+        char rate[32];
+        std::snprintf(rate, sizeof rate, "SR: %2.1f", 100.0 * runs / balls);
+        const struct {
+            int x;
+            std::string text;
+        } figures[] = {{245, "Runs: " + std::to_string(runs)},
+                       {365, "Balls: " + std::to_string(balls)},
+                       {485, "Mins: " + std::to_string(line.mi_seconds / 60)},
+                       {605, "4s: " + std::to_string(line.mi_strokes[3])},
+                       {725, "6s: " + std::to_string(line.mi_strokes[5])},
+                       {845, rate}};
+        for (const auto& f : figures) {
+            const CDrawTextItem* item = textAt(page, f.x, 153);
+            ASSERT_NE(nullptr, item) << f.text;
+            EXPECT_EQ(f.text, item->text);
+            EXPECT_EQ(ALIGN_LEFT, item->alignment) << f.text;
+            EXPECT_EQ(2, item->colour) << f.text;
+        }
+        EXPECT_EQ("Basic Innings Data", textAtOr(page, 588, 133));
+        EXPECT_EQ(7, textAt(page, 588, 133)->colour);
+
+        // The spider: his balls of the innings, in order.
+        std::vector<std::array<int, 3>> expected;
+        for (const CInningsSummary& s : innings.mvo_summaries)
+            if (s.kind() == 1 && s.mi_fields[kSumBatsman] == player)
+                expected.push_back({static_cast<int>(193.0f + static_cast<float>(s.mi_fields[23]) * 0.5f),
+                                    static_cast<int>(225.0f + static_cast<float>(s.mi_fields[24]) * 0.5f),
+                                    spiderColour(s.mi_fields[kSumRuns])});
+        std::vector<std::array<int, 3>> drawn;
+        for (const CDrawRectItem& r : page.shapes())
+            if (r.kind == kDrawLineKind) {
+                EXPECT_EQ(389, r.x1);
+                EXPECT_EQ(351, r.y1);
+                drawn.push_back({r.x2, r.y2, r.colour});
+            }
+        EXPECT_EQ(expected, drawn);
+        const int sectors[6][2] = {{320, 270}, {450, 270}, {280, 360}, {490, 360}, {320, 440}, {450, 440}};
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(std::to_string(line.mi_wagonWheel[k]), textAtOr(page, sectors[k][0], sectors[k][1]))
+                << "sector " << k;
+
+        // The pitch map: the squares of each listed ball in their order.
+        std::vector<std::array<int, 3>> squares;
+        for (const CPitchMapBall& ball : g_pitchMapBalls) {
+            EXPECT_EQ(player, ball.mi_batsman);
+            const int cx = static_cast<int>(648.0f + 10.0f * ball.mf_x);
+            const int cy = static_cast<int>(240.0f + 10.0f * ball.mf_y);
+            if (cx < 592 || cx > 984 || cy < 182 || cy > 664)
+                continue;
+            if (mapColour(ball.mi_runs) >= 0)
+                squares.push_back({cx, cy, mapColour(ball.mi_runs)});
+            if (ball.mb_wicket)
+                squares.push_back({cx, cy, 5});
+            if (ball.mb_chance)
+                squares.push_back({cx, cy, 19});
+            ++mapped;
+        }
+        std::vector<std::array<int, 3>> filledSquares;
+        for (const CDrawRectItem& r : page.shapes())
+            if (r.kind != kDrawLineKind && r.isPanel == 0 && r.x2 - r.x1 == 4 && r.y2 - r.y1 == 4) {
+                filledSquares.push_back({r.x1 + 2, r.y1 + 2, r.colour});
+            }
+        EXPECT_EQ(squares, filledSquares);
+    }
+    g_pitchMapBalls = keptMap;
+    EXPECT_GE(batsmen, 2);
+    EXPECT_GT(mapped, 0) << "the pitch maps are empty";
+}
+
+// The plan table of each bowling type: pace for 0 to 4 and 7, finger spin
+// for 5, wrist spin for 6, none for any other type.
+TEST(PlayerDialogPlans, PlanClassOfEveryBowlingType)
+{
+    const std::pair<int32_t, int32_t> classes[] = {{-1, -1}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0},
+                                                   {5, 1},   {6, 2}, {7, 0}, {8, -1}, {100, -1}};
+    for (const auto& [type, planClass] : classes)
+        EXPECT_EQ(planClass, planClassOfBowlingType(type)) << "type " << type;
 }
 
 }  // namespace
