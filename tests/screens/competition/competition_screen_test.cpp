@@ -1557,3 +1557,597 @@ TEST_F(CompetitionScreenCareer, FixtureSpotsOfAnInternationalCompetitionInStatus
     ASSERT_FALSE(g_competitionMatchRows.empty());
     EXPECT_TRUE(g_competitionRowSpots[0]->mb_visible);
 }
+
+namespace {
+
+constexpr int kLeftText = 1;
+constexpr int kRightText = 2;
+constexpr int kCentredText = 3;
+
+// One drawn text with everything that places and styles it.
+struct Drawn {
+    int x, y, alignment, colour, font;
+    std::string text;
+};
+
+std::string describe(const Drawn& d)
+{
+    return "(" + std::to_string(d.x) + "," + std::to_string(d.y) + ") align " + std::to_string(d.alignment) +
+           " colour " + std::to_string(d.colour) + " font " + std::to_string(d.font) + " \"" + d.text + "\"";
+}
+
+std::string drawnAt(const CDrawList& l, int x, int y)
+{
+    std::string out;
+    for (const CDrawTextItem& t : l.texts())
+        if (t.x == x && t.y == y)
+            out += describe({t.x, t.y, t.alignment, t.colour, t.font, t.text}) + " ";
+    return out.empty() ? "nothing" : out;
+}
+
+// Every expected text is in the list, unboxed, with its place, alignment,
+// colour and font.
+void expectDrawn(const CDrawList& l, const std::vector<Drawn>& expected)
+{
+    for (const Drawn& d : expected) {
+        bool found = false;
+        for (const CDrawTextItem& t : l.texts())
+            found = found || (t.x == d.x && t.y == d.y && t.alignment == d.alignment && t.colour == d.colour &&
+                              t.font == d.font && t.text == d.text && t.right < 0);
+        EXPECT_TRUE(found) << "missing " << describe(d) << "; at that place: " << drawnAt(l, d.x, d.y);
+    }
+}
+
+// A rectangle: a translucent band (panel 1, colour 0) or a filled one.
+struct Shape {
+    int panel, x1, y1, x2, y2, colour;
+};
+
+int countShape(const CDrawList& l, const Shape& s)
+{
+    int n = 0;
+    for (const CDrawRectItem& r : l.shapes())
+        n += r.isPanel == s.panel && r.x1 == s.x1 && r.y1 == s.y1 && r.x2 == s.x2 && r.y2 == s.y2 &&
+             (s.panel == 1 || r.colour == s.colour);
+    return n;
+}
+
+void expectShapes(const CDrawList& l, const std::vector<Shape>& expected)
+{
+    for (const Shape& s : expected)
+        EXPECT_EQ(1, countShape(l, s)) << "panel " << s.panel << " (" << s.x1 << "," << s.y1 << ")-(" << s.x2 << ","
+                                       << s.y2 << ") colour " << s.colour;
+}
+
+std::vector<int32_t> firstClubs(size_t count)
+{
+    std::vector<int32_t> clubs;
+    for (const CTeam& team : db_teams)
+        if (team.mi_id >= 1001 && clubs.size() < count)
+            clubs.push_back(team.mi_id);
+    return clubs;
+}
+
+} // namespace
+
+// Every heading, cell, band and bar of a club league table, in the one-day
+// layout and in the multi-day layout under each points scheme: place,
+// alignment, colour and font of each item.
+TEST_F(CompetitionScreenCareer, LeagueTableEveryItemOfEachLayout)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    Restore<int32_t> coachClub(db_coaches[0].mi_club);
+    const std::vector<int32_t> clubs = firstClubs(3);
+    ASSERT_EQ(3u, clubs.size());
+    db_coaches[0].mi_club = clubs[1];
+    c.mi_status = 2;
+    c.mi_kind = 1;
+    c.mi_knockoutStage = 0;
+    c.mi_teamCount = 3;
+    c.mi_promotionPlaces = 1;
+    c.mi_relegationPlaces = 1;
+    c.mvo_standings.clear();
+    for (int k = 0; k < 3; ++k) {
+        c.mai_teams[k] = clubs[static_cast<size_t>(k)];
+        CStandingsRow r(clubs[static_cast<size_t>(k)], 1);
+        r.mi_won = 6 - k;
+        r.mi_drawn = k;
+        r.mi_tied = k == 1 ? 1 : 0;
+        r.mi_lost = 2 + k;
+        r.mi_battingBonus = 375 + 100 * k;
+        r.mi_bowlingBonus = 20 + k;
+        r.mi_points = 1250 - 100 * k;
+        // Run rates 7.5 against 6.0, 6.0 against 6.0 and 6.0 against 7.5.
+        r.mi_runsFor = k == 2 ? 240 : 300;
+        r.mi_ballsFaced = k == 2 ? 240 : (k == 0 ? 240 : 300);
+        r.mi_runsAgainst = k == 2 ? 300 : 240;
+        r.mi_ballsBowled = 240;
+        r.mi_wicketsLost = 10 + k;
+        r.mi_wicketsTaken = 12 - k;
+        c.mvo_standings.push_back(r);
+    }
+    const char* nrr[3] = {"1.500", "0.000", "-1.500"};
+
+    struct Layout {
+        int format, scheme;
+        std::vector<std::pair<int, const char*>> heads;  // centred headings after Team
+    };
+    const Layout layouts[] = {
+        {7, 0, {{530, "P"}, {590, "W"}, {650, "L"}, {710, "NR"}, {770, "T"}, {830, "Bon"}, {890, "Pts"}, {950, "NRR"}}},
+        {1, 0, {{530, "P"}, {590, "W"}, {650, "D"}, {710, "T"}, {770, "L"}, {950, "Pts"}}},
+        {3, 1, {{530, "P"}, {590, "W"}, {650, "D"}, {710, "T"}, {770, "L"}, {830, "Bat"}, {890, "Bowl"}, {950, "Pts"}}},
+        {5, 5, {{530, "P"}, {590, "W"}, {650, "D"}, {710, "T"}, {770, "L"}, {830, "Bat"}, {890, "Bowl"}, {950, "Pts"}}},
+        {1, 2, {{530, "P"}, {590, "W"}, {650, "D"}, {710, "T"}, {770, "L"}, {830, "Quo"}, {950, "Pts"}}},
+        {1, 3, {{530, "P"}, {590, "W"}, {650, "D"}, {710, "T"}, {770, "L"}, {830, "Q-Dif"}, {950, "Pts"}}},
+        {1, 4, {{530, "P"}, {590, "W"}, {650, "D"}, {710, "T"}, {770, "L"}, {830, "NetRR"}, {950, "Pts"}}},
+    };
+    enter(1);
+    ASSERT_EQ(kCompViewStandings, g_competitionView);
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE("format " + std::to_string(layout.format) + " scheme " + std::to_string(layout.scheme));
+        c.mi_format = layout.format;
+        c.mi_pointsSystem = layout.scheme;
+        competitionScreen_draw();
+        const bool multiDay = layout.format != 7;
+        std::vector<Drawn> expected = {{196, 166, kLeftText, 4, 4, "Pos"}, {235, 166, kLeftText, 4, 4, "Team"}};
+        for (const auto& [x, head] : layout.heads)
+            expected.push_back({x, 166, kCentredText, 4, 4, head});
+        int headings = 0;
+        for (const CDrawTextItem& t : list().texts())
+            headings += t.y == 166;
+        EXPECT_EQ(static_cast<int>(expected.size()), headings);
+
+        std::vector<Shape> shapes = {{0, 182, 188, 1009, 190, 2}, {0, 182, 228, 1009, 230, 18},
+                                     {0, 182, 268, 1009, 270, 14}};
+        for (int i = 0; i < 3; ++i) {
+            const CStandingsRow& r = c.mvo_standings[static_cast<size_t>(i)];
+            const int y = 197 + 40 * i;
+            shapes.push_back({1, 182, y - 7, 1009, y + 32, 0});
+            expected.push_back({200, y, kLeftText, 2, 1, std::to_string(i + 1)});
+            expected.push_back({235, y, kLeftText, i == 1 ? 7 : 2, 1, clubName(clubs[static_cast<size_t>(i)])});
+            const int played = r.mi_won + r.mi_drawn + r.mi_tied + r.mi_lost;
+            auto cell = [&](int x, const std::string& s, int colour = 2) {
+                expected.push_back({x, y, kCentredText, colour, 1, s});
+            };
+            cell(530, std::to_string(played));
+            cell(590, std::to_string(r.mi_won));
+            if (!multiDay) {
+                cell(650, std::to_string(r.mi_lost));
+                cell(710, std::to_string(r.mi_drawn));
+                cell(770, std::to_string(r.mi_tied));
+                cell(830, std::to_string(r.mi_battingBonus + r.mi_bowlingBonus));
+                cell(890, std::to_string(r.mi_points), 7);
+                cell(950, nrr[i]);
+                continue;
+            }
+            cell(650, std::to_string(r.mi_drawn));
+            cell(710, std::to_string(r.mi_tied));
+            cell(770, std::to_string(r.mi_lost));
+            char buffer[32];
+            CStandingsRow copy = r;
+            switch (layout.scheme) {
+            case 1:
+                cell(830, std::to_string(r.mi_battingBonus));
+                cell(890, std::to_string(r.mi_bowlingBonus));
+                break;
+            case 5:
+                std::snprintf(buffer, sizeof buffer, "%d.75", 3 + i);
+                cell(830, buffer);
+                cell(890, std::to_string(r.mi_bowlingBonus));
+                break;
+            case 2:
+                std::snprintf(buffer, sizeof buffer, "%2.1f", static_cast<double>(r.runsPerWicketRatio()));
+                cell(830, buffer);
+                break;
+            case 3:
+                std::snprintf(buffer, sizeof buffer, "%2.1f", static_cast<double>(r.runsPerWicketDifference()));
+                cell(830, buffer);
+                break;
+            case 4:
+                std::snprintf(buffer, sizeof buffer, "%2.1f", static_cast<double>(copy.computeNetRunRate()));
+                cell(830, buffer);
+                break;
+            default: break;
+            }
+            // Scheme 5 keeps points in hundredths: 1250 shows 12.50.
+            cell(950, layout.scheme == 5 ? std::to_string(12 - i) + ".50" : std::to_string(r.mi_points), 7);
+        }
+        expectDrawn(list(), expected);
+        expectShapes(list(), shapes);
+    }
+}
+
+namespace {
+
+// Three rows of a tournament table in points order with net run rates of
+// +1.5, 0 and -1.5 (from their runs and balls as well as stored).
+std::vector<CStandingsRow> threeTournamentRows(int32_t competition)
+{
+    std::vector<CStandingsRow> rows;
+    for (int k = 0; k < 3; ++k) {
+        CStandingsRow r(1 + k, competition);
+        r.mi_won = 4 - k;
+        r.mi_drawn = k;
+        r.mi_tied = k == 1 ? 1 : 0;
+        r.mi_lost = 1 + k;
+        r.mi_battingBonus = 5 + k;
+        r.mi_bowlingBonus = 10 + k;
+        r.mi_points = 30 - 10 * k;
+        r.mi_runsFor = k == 2 ? 240 : 300;
+        r.mi_ballsFaced = k == 1 ? 300 : 240;
+        r.mi_runsAgainst = k == 2 ? 300 : 240;
+        r.mi_ballsBowled = 240;
+        r.mf_netRunRate = k == 0 ? 1.5f : k == 1 ? 0.0f : -1.5f;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+} // namespace
+
+// The tournament tables whole: the heading and host line, a first-stage
+// group in the one-day and the multi-day layouts (with and without bonus
+// columns), a second-stage group, an empty second-stage group and the
+// overall table; every item's place, alignment, colour and font.
+TEST_F(CompetitionScreenCareer, TournamentTablesEveryItem)
+{
+    CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    Restore<CTournament> restoreTournament(t);
+    CCompetition& c = getCompetition(getCompetitionIndex(kWorldTwenty));
+    Restore<CCompetition> restoreCompetition(c);
+    ASSERT_FALSE(t.mvo_firstStage.empty());
+    ASSERT_FALSE(t.mvo_secondStage.empty());
+    const std::vector<CStandingsRow> rows = threeTournamentRows(kWorldTwenty);
+    t.mvo_firstStage[0].mvo_rows = rows;
+    t.mvo_secondStage[0].mvo_rows = rows;
+    t.mvo_overallTable = rows;
+    t.mi_host = 2;
+    c.mi_promotionPlaces = 2;
+    c.mi_relegationPlaces = 1;
+    enter(kWorldTwenty);
+    g_competitionGroup = 0;
+    const char* nrr[3] = {"+1.500", "+0.000", "-1.500"};
+
+    // Heading and host, whatever the table.
+    g_competitionStage = 1;
+    c.mi_format = 8;
+    competitionScreen_draw();
+    expectDrawn(list(), {{512, 15, kCentredText, 2, 2, std::string(c.ms_name) + " " + std::to_string(t.mi_year)},
+                         {512, 53, kCentredText, 2, 1, std::string("In ") + countryName(2)}});
+
+    struct Table {
+        const char* name;
+        int stage, format, scheme;
+        const char* caption;
+        int captionX;
+        std::vector<std::pair<int, const char*>> heads;  // right-aligned number headings
+        Shape mark;
+    };
+    const std::vector<std::pair<int, const char*>> oneDay = {{490, "P"}, {540, "W"}, {590, "L"},   {640, "NR"},
+                                                             {690, "T"}, {740, "Bon"}, {810, "Pts"}, {880, "NRR"}};
+    const Table tables[] = {
+        {"first stage, one-day", 1, 8, 0, "Group Stage", 230, oneDay,
+         {0, 182, 290, 1014, 291, 2}},
+        {"first stage, multi-day", 1, 1, 0, "Group Stage", 230,
+         {{490, "P"}, {540, "W"}, {590, "D"}, {640, "T"}, {690, "L"}, {810, "Pts"}},
+         {0, 182, 290, 1014, 291, 2}},
+        {"first stage, multi-day with bonus", 1, 3, 1, "Group Stage", 230,
+         {{490, "P"}, {540, "W"}, {590, "D"}, {640, "T"}, {690, "L"}, {760, "Bat"}, {830, "Bowl"}, {930, "Pts"}},
+         {0, 182, 290, 1014, 291, 2}},
+        {"second stage", 8, 8, 0, "Second Group Stage", 200, oneDay,
+         {0, 182, 290, 1014, 291, 2}},
+    };
+    for (const Table& table : tables) {
+        SCOPED_TRACE(table.name);
+        g_competitionStage = table.stage;
+        c.mi_format = table.format;
+        c.mi_pointsSystem = table.scheme;
+        competitionScreen_draw();
+        std::vector<Drawn> expected = {{table.captionX, 160, kLeftText, 7, 1, table.caption},
+                                       {200, 190, kLeftText, 4, 4, "Pos"},
+                                       {290, 190, kLeftText, 4, 4, "Team"}};
+        for (const auto& [x, head] : table.heads)
+            expected.push_back({x, 190, kRightText, 4, 4, head});
+        int headings = 0;
+        for (const CDrawTextItem& t190 : list().texts())
+            headings += t190.y == 190;
+        EXPECT_EQ(static_cast<int>(table.heads.size()) + 2, headings);
+        std::vector<Shape> shapes = {{0, 182, 208, 1014, 210, 2}};
+        // First stage: a mark under the promotion places and one over the
+        // relegation places (2 and 1 of 3: both under the second row).
+        // Second stage: under the second row always.
+        EXPECT_EQ(table.stage == 1 ? 2 : 1, countShape(list(), table.mark));
+        const bool multiDay = table.format != 8;
+        const int ptsX = table.scheme > 0 && multiDay ? 930 : 810;
+        for (int i = 0; i < 3; ++i) {
+            const CStandingsRow& r = rows[static_cast<size_t>(i)];
+            const int y = 220 + 40 * i;
+            shapes.push_back({1, 182, y - 12, 1014, y + 27, 0});
+            expected.push_back({200, y, kLeftText, 2, 1, std::to_string(i + 1)});
+            expected.push_back({290, y, kLeftText, i == 0 ? 7 : 2, 1, countryName(1 + i)});
+            auto cell = [&](int x, const std::string& s, int colour = 2) {
+                expected.push_back({x, y, kRightText, colour, 1, s});
+            };
+            cell(490, std::to_string(r.mi_won + r.mi_drawn + r.mi_tied + r.mi_lost));
+            cell(540, std::to_string(r.mi_won));
+            if (!multiDay) {
+                cell(590, std::to_string(r.mi_lost));
+                cell(640, std::to_string(r.mi_drawn));
+                cell(690, std::to_string(r.mi_tied));
+                cell(740, std::to_string(r.mi_battingBonus + r.mi_bowlingBonus));
+                cell(880, nrr[i]);
+            } else {
+                cell(590, std::to_string(r.mi_drawn));
+                cell(640, std::to_string(r.mi_tied));
+                cell(690, std::to_string(r.mi_lost));
+                if (table.scheme > 0) {
+                    cell(760, std::to_string(r.mi_battingBonus));
+                    cell(830, std::to_string(r.mi_bowlingBonus));
+                }
+                EXPECT_EQ("<none>", textAtOr(list(), 880, y));
+            }
+            cell(ptsX, std::to_string(r.mi_points), 7);
+        }
+        expectDrawn(list(), expected);
+        expectShapes(list(), shapes);
+    }
+
+    // A first stage drawn without promotion or relegation places has no
+    // marks; a format the first stage does not know shows no table.
+    g_competitionStage = 1;
+    c.mi_format = 8;
+    c.mi_promotionPlaces = 0;
+    c.mi_relegationPlaces = 0;
+    competitionScreen_draw();
+    EXPECT_EQ(0, countShape(list(), {0, 182, 290, 1014, 291, 2}));
+    EXPECT_EQ(0, countShape(list(), {0, 182, 330, 1014, 331, 2}));
+    c.mi_format = 6;
+    competitionScreen_draw();
+    EXPECT_EQ(nullptr, findText(list(), "Pos"));
+
+    // An empty second-stage group: the one line and nothing else.
+    t.mvo_secondStage[0].mvo_rows.clear();
+    g_competitionStage = 8;
+    competitionScreen_draw();
+    expectDrawn(list(), {{230, 170, kLeftText, 7, 1, "No data to show"}});
+    EXPECT_EQ(nullptr, findText(list(), "Second Group Stage"));
+    EXPECT_EQ(nullptr, findText(list(), "Pos"));
+    EXPECT_EQ(0, countShape(list(), {0, 182, 290, 1014, 291, 2}));
+
+    // The overall table: headings right-aligned, numbers centred under them.
+    g_competitionStage = 3;
+    competitionScreen_draw();
+    std::vector<Drawn> expected = {{230, 160, kLeftText, 7, 1, "Super Eight Stage"},
+                                   {230, 190, kLeftText, 4, 4, "Pos"},
+                                   {320, 190, kLeftText, 4, 4, "Team"}};
+    for (const auto& [x, head] : oneDay)
+        expected.push_back({x, 190, kRightText, 4, 4, head});
+    std::vector<Shape> shapes = {{0, 212, 208, 1014, 210, 2}, {0, 212, 369, 1014, 370, 2}};
+    for (int i = 0; i < 3; ++i) {
+        const CStandingsRow& r = rows[static_cast<size_t>(i)];
+        const int y = 220 + 40 * i;
+        shapes.push_back({1, 212, y - 10, 1014, y + 29, 0});
+        expected.push_back({230, y, kLeftText, 2, 1, std::to_string(i + 1)});
+        expected.push_back({320, y, kLeftText, i == 0 ? 7 : 2, 1, countryName(1 + i)});
+        const int values[6] = {r.mi_won + r.mi_drawn + r.mi_tied + r.mi_lost, r.mi_won, r.mi_lost, r.mi_drawn,
+                               r.mi_tied, r.mi_battingBonus + r.mi_bowlingBonus};
+        for (int k = 0; k < 6; ++k)
+            expected.push_back({oneDay[static_cast<size_t>(k)].first, y, kCentredText, 2, 1, std::to_string(values[k])});
+        expected.push_back({810, y, kCentredText, 7, 1, std::to_string(r.mi_points)});
+        expected.push_back({880, y, kCentredText, 2, 1, nrr[i]});
+    }
+    expectDrawn(list(), expected);
+    expectShapes(list(), shapes);
+}
+
+namespace {
+
+// The last match row between two sides, optionally of one round only.
+const CStatsRow* lastRowBetween(int32_t a, int32_t b, int round = 0)
+{
+    const CStatsRow* found = nullptr;
+    for (const CStatsRow& row : g_competitionMatchRows) {
+        if (!((row.mi_home == a && row.mi_away == b) || (row.mi_home == b && row.mi_away == a)))
+            continue;
+        if (round != 0 && (row.mi_fixture < 0 || row.mi_fixture >= static_cast<int32_t>(db_fixtures.size()) ||
+                           db_fixtures[static_cast<size_t>(row.mi_fixture)].mi_round != round))
+            continue;
+        found = &row;
+    }
+    return found;
+}
+
+CMatch* archivedMatchOf(const CStatsRow& row)
+{
+    for (CMatch* m : db_archivedMatches)
+        if (m != nullptr && m->mi_id == row.mi_matchId)
+            return m;
+    return nullptr;
+}
+
+// A side's one innings made a given score: runs and wickets on a clean card.
+void setInnings(CMatch& m, int32_t side, int runs, int wickets)
+{
+    for (CInnings& in : m.mc_innings) {
+        if (!in.mb_started || in.mi_battingTeam != side)
+            continue;
+        for (CBattingRecord& line : in.mc_batting) {
+            std::fill(std::begin(line.mi_strokes), std::end(line.mi_strokes), 0);
+            line.mi_dismissal = 0;
+        }
+        std::fill(std::begin(in.mi_extras), std::end(in.mi_extras), 0);
+        in.mc_batting[0].mi_strokes[0] = runs;
+        for (int k = 0; k < wickets; ++k)
+            in.mc_batting[k].mi_dismissal = 1;
+        return;
+    }
+}
+
+} // namespace
+
+// The tournament draw whole: captions, each tie's verb, ground, date,
+// result sentence and named sides with their scores, in their places,
+// colours and fonts; the first quarter-final tie's verb in the larger font.
+TEST_F(CompetitionScreenCareer, TournamentDrawEveryItemOfEachTie)
+{
+    CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    Restore<CTournament> restore(t);
+    enter(kWorldTwenty);
+    ASSERT_EQ(4, g_competitionStage);
+    expectDrawn(list(), {{230, 180, kLeftText, 4, 4, "Semi Finals"}, {230, 310, kLeftText, 4, 4, "Final"}});
+    const int32_t pairs[3][2] = {{t.mi_semiFinalists[0], t.mi_semiFinalists[1]},
+                                 {t.mi_semiFinalists[2], t.mi_semiFinalists[3]},
+                                 {t.mi_finalists[0], t.mi_finalists[1]}};
+    const int tops[3] = {200, 250, 330};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const CStatsRow* row = lastRowBetween(pairs[k][0], pairs[k][1], k < 2 ? -87 : -90);
+        ASSERT_NE(nullptr, row);
+        const int y = tops[k];
+        const bool swapped = row->mi_home == pairs[k][1];
+        const std::string home = matchRowHomeScoreText(*row);
+        const std::string away = matchRowAwayScoreText(*row);
+        const std::string scoreA = swapped ? away : home;
+        const std::string scoreB = swapped ? home : away;
+        expectDrawn(list(), {{450, y, kLeftText, 2, 5, matchRowResultVerb(*row)},
+                             {880, y, kLeftText, 8, 1, matchRowGroundPlaceText(*row)},
+                             {880, y + 20, kLeftText, 8, 1, matchRowDateText(*row)},
+                             {230, y + 20, kLeftText, 7, 1, matchRowResultText(*row)},
+                             {270, y, kLeftText, pairs[k][0] == kUserSide ? 7 : 2, 1,
+                              std::string(countryName(pairs[k][0])) + " (" + scoreA + ")"},
+                             {630, y, kLeftText, pairs[k][1] == kUserSide ? 7 : 2, 1,
+                              std::string(countryName(pairs[k][1])) + " (" + scoreB + ")"}});
+    }
+    const int32_t champion = t.mi_placings[0];
+    expectDrawn(list(), {{612, 650, kCentredText, champion == kUserSide ? 7 : 2, 1,
+                          std::string("Winners: ") + countryName(champion)}});
+
+    // The semi-final pairs as quarter-finals: a quarter-final matches on the
+    // sides alone, its verb stands at 490, large on the first tie only.
+    for (int k = 0; k < 4; ++k) {
+        t.mi_quarterFinalists[k] = t.mi_semiFinalists[k];
+        t.mi_quarterFinalists[4 + k] = -1;
+    }
+    competitionScreen_draw();
+    expectDrawn(list(), {{230, 160, kLeftText, 4, 4, "Quarter Finals"},
+                         {230, 410, kLeftText, 4, 4, "Semi Finals"},
+                         {230, 540, kLeftText, 4, 4, "Final"}});
+    for (int k = 0; k < 2; ++k) {
+        const CStatsRow* row = lastRowBetween(pairs[k][0], pairs[k][1]);
+        ASSERT_NE(nullptr, row);
+        expectDrawn(list(), {{490, 200 + 50 * k, kLeftText, 2, k == 0 ? 1 : 5, matchRowResultVerb(*row)}});
+    }
+    EXPECT_EQ("<none>", textAtOr(list(), 490, 300));
+    EXPECT_EQ("<none>", textAtOr(list(), 450, 200));
+}
+
+// Scores stand beside the names unless both sides' score texts are shorter
+// than three characters: one side all out for three figures, or for a
+// score like 9/2, is enough.
+TEST_F(CompetitionScreenCareer, TournamentFinalScoresByTheirLength)
+{
+    CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    enter(kWorldTwenty);
+    ASSERT_EQ(4, g_competitionStage);
+    const int32_t a = t.mi_finalists[0];
+    const int32_t b = t.mi_finalists[1];
+    const CStatsRow* row = lastRowBetween(a, b, -90);
+    ASSERT_NE(nullptr, row);
+    ASSERT_GT(std::string(matchRowResultText(*row)).size(), 3u);
+    CMatch* m = archivedMatchOf(*row);
+    ASSERT_NE(nullptr, m);
+    CInnings saved[4];
+    std::copy(std::begin(m->mc_innings), std::end(m->mc_innings), saved);
+    const int32_t home = row->mi_home;
+    const int32_t away = row->mi_away;
+    const struct {
+        int homeRuns, homeWickets, awayRuns, awayWickets;
+        const char *homeScore, *awayScore;
+    } cases[] = {
+        {150, 10, 87, 10, "150", "87"},   {87, 10, 150, 10, "87", "150"}, {9, 2, 8, 10, "9/2", "8"},
+        {8, 10, 9, 2, "8", "9/2"},        {87, 10, 99, 10, nullptr, nullptr}, {150, 10, 151, 4, "150", "151/4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.homeRuns) + " against " + std::to_string(c.awayRuns));
+        setInnings(*m, home, c.homeRuns, c.homeWickets);
+        setInnings(*m, away, c.awayRuns, c.awayWickets);
+        competitionScreen_draw();
+        auto shown = [&](int32_t side) {
+            const char* score = side == home ? c.homeScore : c.awayScore;
+            return score == nullptr ? std::string(countryName(side))
+                                    : std::string(countryName(side)) + " (" + score + ")";
+        };
+        EXPECT_EQ(shown(a), textAtOr(list(), 270, 330));
+        EXPECT_EQ(shown(b), textAtOr(list(), 630, 330));
+        // The result sentence stands either way.
+        EXPECT_EQ(matchRowResultText(*row), textAtOr(list(), 230, 350));
+    }
+    std::copy(std::begin(saved), std::end(saved), m->mc_innings);
+}
+
+// A club cup's draw round by round as its knockout stage moves on: the
+// panel, each round's caption and ties gated by the stage, the sides' names
+// in their colours, the not-reached line and the winner line.
+TEST_F(CompetitionScreenCareer, ClubCupDrawEveryItemByStage)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(2));
+    Restore<CCompetition> restore(c);
+    Restore<int32_t> coachClub(db_coaches[0].mi_club);
+    const std::vector<int32_t> clubs = firstClubs(8);
+    ASSERT_EQ(8u, clubs.size());
+    db_coaches[0].mi_club = clubs[3];
+    c.mi_status = 3;
+    c.mi_kind = 2;
+    for (int k = 0; k < 8; ++k)
+        c.mai_knockout[k] = clubs[static_cast<size_t>(k)];
+    for (int k = 0; k < 4; ++k)
+        c.mai_knockout[8 + k] = clubs[static_cast<size_t>(2 * k + 1)];
+    c.mai_knockout[12] = clubs[1];
+    c.mai_knockout[13] = clubs[3];
+    c.mai_knockout[14] = -1;
+    auto name = [&](int32_t club, int x, int y) {
+        return Drawn{x, y, kLeftText, club == clubs[3] ? 7 : 2, 1, clubName(club)};
+    };
+    const Drawn notReached = {230, 200, kLeftText, 7, 1, "Knockout stage hasn't yet been reached for this competition"};
+    c.mi_knockoutStage = 2;
+    enter(2);
+    ASSERT_EQ(kCompViewStandings, g_competitionView);
+    for (int stage = 2; stage <= 5; ++stage) {
+        SCOPED_TRACE(stage);
+        c.mi_knockoutStage = stage;
+        competitionScreen_draw();
+        expectShapes(list(), {{1, 182, 150, 1009, 600, 0}});
+        expectDrawn(list(), {{230, 180, kLeftText, 4, 4, "Quarter Finals"}});
+        if (stage < 3) {
+            expectDrawn(list(), {notReached});
+            EXPECT_EQ("<none>", textAtOr(list(), 630, 350));
+        } else {
+            EXPECT_EQ(nullptr, findText(list(), notReached.text));
+            for (int k = 0; k < 4; ++k)
+                expectDrawn(list(), {name(clubs[static_cast<size_t>(2 * k)], 230, 200 + 50 * k),
+                                     name(clubs[static_cast<size_t>(2 * k + 1)], 630, 200 + 50 * k)});
+        }
+        if (stage >= 4)
+            expectDrawn(list(), {{230, 410, kLeftText, 4, 4, "Semi Finals"},
+                                 name(clubs[1], 230, 430),
+                                 name(clubs[3], 630, 430),
+                                 name(clubs[5], 230, 480),
+                                 name(clubs[7], 630, 480)});
+        else
+            EXPECT_EQ(nullptr, findText(list(), "Semi Finals"));
+        if (stage >= 5)
+            expectDrawn(list(), {{230, 540, kLeftText, 4, 4, "Final"}, name(clubs[1], 230, 560),
+                                 name(clubs[3], 630, 560)});
+        else
+            EXPECT_EQ(nullptr, findText(list(), "Final"));
+        EXPECT_EQ("<none>", textAtOr(list(), 230, 630));
+    }
+    // The winner line, in the user's colour or not.
+    for (const int32_t winner : {clubs[3], clubs[1]}) {
+        c.mai_knockout[14] = winner;
+        competitionScreen_draw();
+        expectDrawn(list(), {{230, 630, kLeftText, winner == clubs[3] ? 7 : 2, 1,
+                              std::string("Winners: ") + clubName(winner)}});
+    }
+}
