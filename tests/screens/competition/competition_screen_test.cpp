@@ -1034,6 +1034,78 @@ struct Restore {
 
 } // namespace
 
+namespace {
+
+constexpr int kLeftText = 1;
+constexpr int kRightText = 2;
+constexpr int kCentredText = 3;
+
+// One drawn text with everything that places and styles it.
+struct Drawn {
+    int x, y, alignment, colour, font;
+    std::string text;
+};
+
+std::string describe(const Drawn& d)
+{
+    return "(" + std::to_string(d.x) + "," + std::to_string(d.y) + ") align " + std::to_string(d.alignment) +
+           " colour " + std::to_string(d.colour) + " font " + std::to_string(d.font) + " \"" + d.text + "\"";
+}
+
+std::string drawnAt(const CDrawList& l, int x, int y)
+{
+    std::string out;
+    for (const CDrawTextItem& t : l.texts())
+        if (t.x == x && t.y == y)
+            out += describe({t.x, t.y, t.alignment, t.colour, t.font, t.text}) + " ";
+    return out.empty() ? "nothing" : out;
+}
+
+// Every expected text is in the list, unboxed, with its place, alignment,
+// colour and font.
+void expectDrawn(const CDrawList& l, const std::vector<Drawn>& expected)
+{
+    for (const Drawn& d : expected) {
+        bool found = false;
+        for (const CDrawTextItem& t : l.texts())
+            found = found || (t.x == d.x && t.y == d.y && t.alignment == d.alignment && t.colour == d.colour &&
+                              t.font == d.font && t.text == d.text && t.right < 0);
+        EXPECT_TRUE(found) << "missing " << describe(d) << "; at that place: " << drawnAt(l, d.x, d.y);
+    }
+}
+
+// A rectangle: a translucent band (panel 1, colour 0) or a filled one.
+struct Shape {
+    int panel, x1, y1, x2, y2, colour;
+};
+
+int countShape(const CDrawList& l, const Shape& s)
+{
+    int n = 0;
+    for (const CDrawRectItem& r : l.shapes())
+        n += r.isPanel == s.panel && r.x1 == s.x1 && r.y1 == s.y1 && r.x2 == s.x2 && r.y2 == s.y2 &&
+             (s.panel == 1 || r.colour == s.colour);
+    return n;
+}
+
+void expectShapes(const CDrawList& l, const std::vector<Shape>& expected)
+{
+    for (const Shape& s : expected)
+        EXPECT_EQ(1, countShape(l, s)) << "panel " << s.panel << " (" << s.x1 << "," << s.y1 << ")-(" << s.x2 << ","
+                                       << s.y2 << ") colour " << s.colour;
+}
+
+std::vector<int32_t> firstClubs(size_t count)
+{
+    std::vector<int32_t> clubs;
+    for (const CTeam& team : db_teams)
+        if (team.mi_id >= 1001 && clubs.size() < count)
+            clubs.push_back(team.mi_id);
+    return clubs;
+}
+
+} // namespace
+
 // Every line of a club competition's rules, label and value in their
 // columns; the managing country's short name only when there is one.
 TEST_F(CompetitionScreenCareer, RulesLinesInTheirPlaces)
@@ -1448,7 +1520,14 @@ TEST_F(CompetitionScreenCareer, PlayerStatsColumnsOfEveryStatistic)
                 EXPECT_EQ(cell.text, t->text) << cell.x << "," << y;
                 EXPECT_EQ(cell.alignment, t->alignment) << cell.text;
                 EXPECT_EQ(cell.colour, t->colour) << cell.text;
+                EXPECT_EQ(y == 195 ? 4 : 1, t->font) << cell.text;
             }
+        expectDrawn(list(), {{205, 195, kLeftText, 4, 4, "Player"}, {380, 195, kLeftText, 4, 4, "Team"},
+                             {380, 220, kLeftText, 2, 1, r.teamName()}});
+        expectShapes(list(), {{0, 183, 214, 1009, 216, 2}, {1, 182, 220, 984, 239, 0}});
+        if (k.item <= 5)
+            expectDrawn(list(), {{520, 220, kLeftText, 2, 1, r.matchTitle()},
+                                 {k.item == 5 ? 710 : 780, 220, kLeftText, 2, 1, r.matchDate()}});
     }
     g_competitionPlayerRows.clear();
     competitionScreen_draw();
@@ -1557,78 +1636,6 @@ TEST_F(CompetitionScreenCareer, FixtureSpotsOfAnInternationalCompetitionInStatus
     ASSERT_FALSE(g_competitionMatchRows.empty());
     EXPECT_TRUE(g_competitionRowSpots[0]->mb_visible);
 }
-
-namespace {
-
-constexpr int kLeftText = 1;
-constexpr int kRightText = 2;
-constexpr int kCentredText = 3;
-
-// One drawn text with everything that places and styles it.
-struct Drawn {
-    int x, y, alignment, colour, font;
-    std::string text;
-};
-
-std::string describe(const Drawn& d)
-{
-    return "(" + std::to_string(d.x) + "," + std::to_string(d.y) + ") align " + std::to_string(d.alignment) +
-           " colour " + std::to_string(d.colour) + " font " + std::to_string(d.font) + " \"" + d.text + "\"";
-}
-
-std::string drawnAt(const CDrawList& l, int x, int y)
-{
-    std::string out;
-    for (const CDrawTextItem& t : l.texts())
-        if (t.x == x && t.y == y)
-            out += describe({t.x, t.y, t.alignment, t.colour, t.font, t.text}) + " ";
-    return out.empty() ? "nothing" : out;
-}
-
-// Every expected text is in the list, unboxed, with its place, alignment,
-// colour and font.
-void expectDrawn(const CDrawList& l, const std::vector<Drawn>& expected)
-{
-    for (const Drawn& d : expected) {
-        bool found = false;
-        for (const CDrawTextItem& t : l.texts())
-            found = found || (t.x == d.x && t.y == d.y && t.alignment == d.alignment && t.colour == d.colour &&
-                              t.font == d.font && t.text == d.text && t.right < 0);
-        EXPECT_TRUE(found) << "missing " << describe(d) << "; at that place: " << drawnAt(l, d.x, d.y);
-    }
-}
-
-// A rectangle: a translucent band (panel 1, colour 0) or a filled one.
-struct Shape {
-    int panel, x1, y1, x2, y2, colour;
-};
-
-int countShape(const CDrawList& l, const Shape& s)
-{
-    int n = 0;
-    for (const CDrawRectItem& r : l.shapes())
-        n += r.isPanel == s.panel && r.x1 == s.x1 && r.y1 == s.y1 && r.x2 == s.x2 && r.y2 == s.y2 &&
-             (s.panel == 1 || r.colour == s.colour);
-    return n;
-}
-
-void expectShapes(const CDrawList& l, const std::vector<Shape>& expected)
-{
-    for (const Shape& s : expected)
-        EXPECT_EQ(1, countShape(l, s)) << "panel " << s.panel << " (" << s.x1 << "," << s.y1 << ")-(" << s.x2 << ","
-                                       << s.y2 << ") colour " << s.colour;
-}
-
-std::vector<int32_t> firstClubs(size_t count)
-{
-    std::vector<int32_t> clubs;
-    for (const CTeam& team : db_teams)
-        if (team.mi_id >= 1001 && clubs.size() < count)
-            clubs.push_back(team.mi_id);
-    return clubs;
-}
-
-} // namespace
 
 // Every heading, cell, band and bar of a club league table, in the one-day
 // layout and in the multi-day layout under each points scheme: place,
@@ -2149,5 +2156,122 @@ TEST_F(CompetitionScreenCareer, ClubCupDrawEveryItemByStage)
         competitionScreen_draw();
         expectDrawn(list(), {{230, 630, kLeftText, winner == clubs[3] ? 7 : 2, 1,
                               std::string("Winners: ") + clubName(winner)}});
+    }
+}
+
+// The frame every page shares: the panel behind the content, the game date
+// and clock while the display flag is set, the competition's name and its
+// season; a competition not begun says so instead of a table.
+TEST_F(CompetitionScreenCareer, FrameAndOrdinaryHeading)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    c.mi_season = s_game.mo_date.mi_season;
+    enter(1);
+    ASSERT_NE(0, g_application->mb_showDate);
+    expectShapes(list(), {{1, 167, 150, 1019, 715, 0}});
+    const std::string season = std::string(getSeason(getSeasonIndex(c.mi_season)).ms_name) + " season";
+    expectDrawn(list(), {{13, 14, kLeftText, 2, 1, s_game.mo_date.toText()},
+                         {13, 34, kLeftText, 2, 1, s_game.mo_date.timeText()},
+                         {512, 15, kCentredText, 2, 2, c.ms_name},
+                         {512, 53, kCentredText, 2, 1, season}});
+
+    g_application->mb_showDate = 0;
+    c.mi_season = -1;
+    c.mi_status = 1;
+    competitionScreen_draw();
+    EXPECT_EQ("<none>", textAtOr(list(), 13, 14));
+    EXPECT_EQ("<none>", textAtOr(list(), 13, 34));
+    EXPECT_EQ("<none>", textAtOr(list(), 512, 53));
+    expectDrawn(list(), {{200, 240, kLeftText, 2, 1,
+                          "There are currently no results or standings for this competition"}});
+    EXPECT_EQ(nullptr, findText(list(), "Pos"));
+    EXPECT_EQ(nullptr, findText(list(), "Quarter Finals"));
+}
+
+namespace {
+
+struct Boxed {
+    int x1, y1, x2, y2;
+    std::string text;
+};
+
+// The wrapped, centred white boxes of the list, as they were drawn.
+std::vector<std::string> boxedTexts(const CDrawList& l)
+{
+    std::vector<std::string> out;
+    for (const CDrawTextItem& t : l.texts())
+        if (t.right >= 0)
+            out.push_back("(" + std::to_string(t.x) + "," + std::to_string(t.y) + ")-(" + std::to_string(t.right) + "," +
+                          std::to_string(t.bottom) + ") align " + std::to_string(t.alignment) + " colour " +
+                          std::to_string(t.colour) + " font " + std::to_string(t.font) + " " + t.text);
+    return out;
+}
+
+std::string boxedText(const Boxed& b)
+{
+    return "(" + std::to_string(b.x1) + "," + std::to_string(b.y1) + ")-(" + std::to_string(b.x2) + "," +
+           std::to_string(b.y2) + ") align 3 colour 2 font 1 " + b.text;
+}
+
+} // namespace
+
+// The qualification notes under a tournament's standings: which note each
+// tournament shows for the next season's tournaments, in which box. The
+// notes follow the id alone, whether or not that tournament is in the world.
+TEST_F(CompetitionScreenCareer, TournamentQualificationNotes)
+{
+    Restore<bool> has505(g_nextSeasonHas505);
+    Restore<bool> has508(g_nextSeasonHas508);
+    auto name = [](int32_t id) { return std::string(getCompetition(getCompetitionIndex(id)).ms_name); };
+    const Boxed test = {252, 600, 974, 750,
+                        "Winning the " + name(520) +
+                            " three years in a row will lead to the country being given Test Match status for a "
+                            "period of at least 18 months at the expense of the worst performing nation currently "
+                            "in the World Test Championship"};
+    const Boxed league = {252, 600, 974, 750,
+                          "The World Cricket League structure enables lower ranked countries to rise to a position "
+                          "from where they can qualify for the " +
+                              name(505) + " and " + name(508) + " competitions"};
+    const Boxed topTwo508 = {252, 550, 974, 750, "The top two sides will qualify for the next " + name(508)};
+    const Boxed topTwo505 = {252, 550, 974, 750, "The top two sides will qualify for the next " + name(505)};
+    const Boxed topFour = {252, 550, 974, 750, "The top four sides will all qualify for the next " + name(505)};
+    const Boxed promotion = {252, 600, 974, 715,
+                             "Winning the " + name(527) + " results in promotion to the " + name(520) +
+                                 ". From which Test Match status can be earnt"};
+    const Boxed last = {252, 650, 974, 770,
+                        "Finishing last in the " + name(527) +
+                            " will result in removal from the competition to be replaced by the highest placed "
+                            "country in the World Cricket League not already playing Test cricket or in the " +
+                            name(520) + " or " + name(527)};
+    const struct {
+        int32_t id;
+        bool next505, next508;
+        std::vector<Boxed> notes;
+    } cases[] = {
+        {520, false, false, {test}},
+        {531, false, true, {topTwo508}},
+        {531, true, false, {}},
+        {521, true, false, {topFour, league}},
+        {521, true, true, {league}},
+        {522, true, true, {topTwo505, league}},
+        {522, false, true, {league}},
+        {526, true, true, {league}},
+        {527, true, true, {promotion, last}},
+        {528, true, true, {}},
+        {519, true, true, {}},
+        {kWorldTwenty, true, true, {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.id) + (k.next505 ? " 505" : "") + (k.next508 ? " 508" : ""));
+        g_nextSeasonHas505 = k.next505;
+        g_nextSeasonHas508 = k.next508;
+        g_selectedCompetition = k.id;
+        g_competitionView = kCompViewStandings;
+        competitionScreen_draw();
+        std::vector<std::string> expected;
+        for (const Boxed& b : k.notes)
+            expected.push_back(boxedText(b));
+        EXPECT_EQ(expected, boxedTexts(list()));
     }
 }
