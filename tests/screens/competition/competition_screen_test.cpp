@@ -18,7 +18,9 @@
 #include "career_runner.h"
 #include "competitions/competition.h"
 #include "competitions/match_row_texts.h"
+#include "competitions/tour.h"
 #include "competitions/tournament.h"
+#include "data/date.h"
 #include "data/default_world.h"
 #include "data/default_world_fixture.h"
 #include "data/tables.h"
@@ -35,6 +37,7 @@
 #include "screens/competition/competition_screen.h"
 #include "screens/competition/competition_views.h"
 #include "gui/draw_list_probe.h"
+#include "stats/html_match.h"
 #include "stats/player_rankings.h"
 
 namespace {
@@ -2273,5 +2276,248 @@ TEST_F(CompetitionScreenCareer, TournamentQualificationNotes)
         for (const Boxed& b : k.notes)
             expected.push_back(boxedText(b));
         EXPECT_EQ(expected, boxedTexts(list()));
+    }
+}
+
+// The fixture list and the team totals of the tournament, every item of
+// their lines: band, texts in their columns, the user's matches in yellow;
+// the headings and underline of each.
+TEST_F(CompetitionScreenCareer, FixturesAndTeamTotalsEveryItem)
+{
+    enter(kWorldTwenty);
+    click(g_competitionFixturesButton);
+    ASSERT_EQ(kCompViewFixtures, g_competitionView);
+    ASSERT_GE(g_competitionMatchRows.size(), 25u);
+    expectDrawn(list(), {{200, 165, kLeftText, 4, 4, "Date"},
+                         {325, 165, kLeftText, 4, 4, "Teams"},
+                         {680, 165, kLeftText, 4, 4, "Venue / Result"}});
+    expectShapes(list(), {{0, 183, 186, 1009, 188, 2}});
+    int users = 0;
+    for (int j = 0; j < 25; ++j) {
+        const CStatsRow& r = g_competitionMatchRows[static_cast<size_t>(j)];
+        const int y = 190 + 20 * j;
+        const int colour = r.mi_home == kUserSide || r.mi_away == kUserSide ? 7 : 2;
+        users += colour == 7;
+        expectShapes(list(), {{1, 183, y, 986, y + 19, 0}});
+        expectDrawn(list(), {{200, y, kLeftText, colour, 1, matchRowDateText(r)},
+                             {325, y, kLeftText, colour, 1, matchRowTeamsText(r)},
+                             {680, y, kLeftText, colour, 1,
+                              r.mi_matchId == -1 ? matchRowGroundText(r) : matchRowResultText(r)}});
+    }
+    EXPECT_GT(users, 0);
+    EXPECT_LT(users, 25);
+    EXPECT_EQ(0, countShape(list(), {1, 183, 190 + 20 * 25, 986, 209 + 20 * 25, 0}));
+
+    click(g_competitionTeamStatsButton);
+    ASSERT_EQ(9005, g_competitionTeamStat);
+    ASSERT_FALSE(g_competitionTeamTotals.empty());
+    expectDrawn(list(), {{210, 165, kLeftText, 4, 4, "Team"},
+                         {370, 165, kLeftText, 4, 4, "Match"},
+                         {780, 165, kLeftText, 4, 4, "Date"},
+                         {930, 165, kLeftText, 4, 4, "Total"}});
+    expectShapes(list(), {{0, 182, 214, 1009, 216, 2}});
+    const size_t n = std::min<size_t>(20, g_competitionTeamTotals.size());
+    for (size_t j = 0; j < n; ++j) {
+        const CTeamTotalRow& r = g_competitionTeamTotals[j];
+        const int y = 220 + 20 * static_cast<int>(j);
+        expectShapes(list(), {{1, 182, y, 1009, y + 19, 0}});
+        expectDrawn(list(), {{210, y, kLeftText, 2, 1, archivedMatchSideName(r.mi_matchId, r.mi_team)},
+                             {370, y, kLeftText, 2, 1, matchRowVersusText(r.mi_matchId)},
+                             {780, y, kLeftText, 2, 1, archivedMatchDateText(r.mi_matchId)},
+                             {930, y, kLeftText, 2, 1, inningsScoreText(r.mi_matchId, r.mi_total, r.mi_wickets)}});
+    }
+    // No totals: the line that says so on its band.
+    g_competitionTeamTotals.clear();
+    competitionScreen_draw();
+    expectShapes(list(), {{1, 182, 220, 1009, 242, 0}});
+    expectDrawn(list(), {{210, 220, kLeftText, 2, 1, "No statistics available"}});
+    // The run counters belong to club competitions: an international one
+    // draws their headings and no lines.
+    g_competitionTeamStat = 9001;
+    g_competitionStreakRows = getCompetition(getCompetitionIndex(kWorldTwenty)).mvo_standings;
+    competitionScreen_draw();
+    expectDrawn(list(), {{210, 185, kLeftText, 4, 4, "Team"}, {930, 185, kLeftText, 4, 4, "Games"}});
+    EXPECT_EQ("<none>", textAtOr(list(), 210, 220));
+    g_competitionStreakRows.clear();
+    runCompetitionStatsQuery();
+}
+
+// A club competition's run counters in their styles: each line's band,
+// club name and counter.
+TEST_F(CompetitionScreenCareer, StreakLinesEveryItem)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    c.mvo_standings.clear();
+    for (size_t k = 0; k < 3; ++k) {
+        c.mvo_standings.emplace_back(db_teams[k].mi_id, 1);
+        c.mvo_standings.back().mi_lossStreak = 5 - static_cast<int32_t>(k);
+    }
+    enter(1);
+    click(g_competitionTeamStatsButton);
+    pick(g_competitionTeamStatList, 2);
+    ASSERT_EQ(9002, g_competitionTeamStat);
+    expectShapes(list(), {{0, 182, 214, 1009, 216, 2}});
+    for (int j = 0; j < 3; ++j) {
+        const int y = 220 + 20 * j;
+        expectShapes(list(), {{1, 182, y, 1009, y + 19, 0}});
+        expectDrawn(list(), {{210, y, kLeftText, 2, 1, clubName(db_teams[static_cast<size_t>(j)].mi_id)},
+                             {930, y, kLeftText, 2, 1, std::to_string(5 - j)}});
+    }
+    EXPECT_EQ(0, countShape(list(), {1, 182, 280, 1009, 299, 0}));
+}
+
+// Every line of the history list: the season, the winner and runner-up by
+// club or country name, and the lines of a season not held, a shared
+// title and a season without a recorded winner.
+TEST_F(CompetitionScreenCareer, HistoryLinesEveryItem)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    const std::vector<int32_t> clubs = firstClubs(2);
+    ASSERT_GE(db_seasons.size(), 5u);
+    c.mi_newsCompo = 1;
+    c.mvo_history.clear();
+    const int32_t entries[5][2] = {{clubs[0], clubs[1]}, {-50, clubs[1]}, {-25, clubs[0]}, {0, 0}, {3, 4}};
+    for (int k = 0; k < 5; ++k) {
+        CCompetitionHistory h;
+        h.mi_season = db_seasons[static_cast<size_t>(k)].mi_id;
+        h.mi_compo = 1;
+        h.mi_champion = entries[k][0];
+        h.mi_runnerUp = entries[k][1];
+        c.mvo_history.push_back(h);
+    }
+    enter(1);
+    click(g_competitionHistoryButton);
+    ASSERT_EQ(kCompViewHistory, g_competitionView);
+    expectDrawn(list(), {{200, 165, kLeftText, 4, 4, "Season"},
+                         {400, 165, kLeftText, 4, 4, "Winner"},
+                         {650, 165, kLeftText, 4, 4, "Runner-up"}});
+    expectShapes(list(), {{0, 183, 188, 1009, 190, 2}});
+    const struct {
+        Drawn winner;
+        const char* runnerUp;  // nullptr: none drawn
+    } lines[] = {
+        {{400, 0, kLeftText, 2, 1, clubName(clubs[0])}, clubName(clubs[1])},
+        {{400, 0, kLeftText, 7, 1, "No competition"}, nullptr},
+        {{400, 0, kLeftText, 7, 1, "Shared"}, nullptr},
+        {{400, 0, kLeftText, 2, 1, ""}, "-"},
+        {{400, 0, kLeftText, 2, 1, countryName(3)}, countryName(4)},
+    };
+    for (int j = 0; j < 5; ++j) {
+        SCOPED_TRACE(j);
+        const int y = 192 + 20 * j;
+        Drawn winner = lines[j].winner;
+        winner.y = y;
+        expectShapes(list(), {{1, 183, y - 2, 989, y + 17, 0}});
+        expectDrawn(list(), {{200, y, kLeftText, 2, 1, db_seasons[static_cast<size_t>(j)].ms_name}, winner});
+        if (lines[j].runnerUp != nullptr)
+            expectDrawn(list(), {{650, y, kLeftText, 2, 1, lines[j].runnerUp}});
+        else
+            EXPECT_EQ("<none>", textAtOr(list(), 650, y));
+    }
+    EXPECT_EQ("<none>", textAtOr(list(), 200, 192 + 20 * 5));
+}
+
+// The ranking tables whole: headings, every row's band, name, matches,
+// points and rating in their styles, what stands under each table, and the
+// future tours and series lines.
+TEST_F(CompetitionScreenCareer, RankingViewsEveryItem)
+{
+    Restore<bool> has507(g_nextSeasonHas507);
+    for (const int32_t id : {500, 501, 509}) {
+        SCOPED_TRACE(id);
+        const CCompetition& c = getCompetition(getCompetitionIndex(id));
+        enter(id);
+        ASSERT_EQ(kCompViewStandings, g_competitionView);
+        expectDrawn(list(), {{512, 15, kCentredText, 2, 2, c.ms_name},
+                             {320, 166, kLeftText, 4, 1, "Team"},
+                             {570, 166, kCentredText, 4, 1, "Matches"},
+                             {670, 166, kCentredText, 4, 1, "Points"},
+                             {770, 166, kCentredText, 7, 1, "Rating"}});
+        expectShapes(list(), {{0, 182, 188, 1009, 190, 2}});
+        const std::vector<CStandingsRow> rows = sortedStandingsCopy(c);
+        ASSERT_FALSE(rows.empty());
+        const int shown = std::min(10, static_cast<int>(rows.size()));
+        for (int i = 0; i < shown; ++i) {
+            const CStandingsRow& r = rows[static_cast<size_t>(i)];
+            const int y = 195 + 40 * i;
+            const int32_t points = rankingPoints(r, id);
+            const int32_t matches = rankingMatches(r, id);
+            expectShapes(list(), {{1, 182, y - 5, 1009, y + 34, 0}});
+            expectDrawn(list(), {{290, y, kLeftText, r.mi_team == kUserSide ? 7 : 2, 1, countryName(r.mi_team)},
+                                 {570, y, kCentredText, 2, 1, std::to_string(matches)},
+                                 {670, y, kCentredText, 2, 1, std::to_string(points)},
+                                 {770, y, kCentredText, 7, 1, std::to_string(rankingRating(points, matches))}});
+        }
+        // Under the Test table an empty band; under the ODI table the
+        // qualification line while the next season has its tournament.
+        EXPECT_EQ(id == 500 ? 1 : 0, countShape(list(), {1, 182, 598, 1009, 682, 0}));
+        const std::string note = "The top eight countries as of the end of this season will qualify for the next " +
+                                 std::string(getCompetition(getCompetitionIndex(507)).ms_name);
+        for (const bool next : {false, true}) {
+            g_nextSeasonHas507 = next;
+            competitionScreen_draw();
+            if (id == 501 && next)
+                expectDrawn(list(), {{230, 600, kLeftText, 2, 1, note}});
+            else
+                EXPECT_EQ(nullptr, findText(list(), note)) << next;
+        }
+        competitionScreen_leave();
+    }
+
+    // The future tours of the twenty-over table, season by season until one
+    // has any.
+    enter(509);
+    click(g_competitionFixturesButton);
+    ASSERT_EQ(kCompViewFutureSeries, g_competitionView);
+    for (int k = 0; k < 4 && g_competitionFutureTours.empty(); ++k)
+        click(g_competitionNextSeasonButton);
+    ASSERT_FALSE(g_competitionFutureTours.empty());
+    expectDrawn(list(), {{512, 53, kCentredText, 2, 1,
+                          std::string("Tours in ") + getSeason(getSeasonIndex(g_competitionSeason)).ms_name},
+                         {200, 166, kLeftText, 4, 4, "Date"},
+                         {350, 166, kLeftText, 4, 4, "Tour details"}});
+    expectShapes(list(), {{0, 183, 188, 989, 190, 2}});
+    const size_t tours = std::min<size_t>(25, g_competitionFutureTours.size());
+    for (size_t i = 0; i < tours; ++i) {
+        const CTour& tour = db_tours[static_cast<size_t>(getTourIndex(g_competitionFutureTours[i]))];
+        const int y = 190 + 20 * static_cast<int>(i);
+        CDate date;
+        makeSeasonDate(tour.mi_season, tour.mi_startDay, date);
+        expectShapes(list(), {{1, 182, y, 989, y + 19, 0}});
+        expectDrawn(list(), {{200, y, kLeftText, 2, 1, std::string(monthName(&date)) + " " + std::to_string(date.mi_year)},
+                             {350, y, kLeftText, 2, 1,
+                              std::string(countryName(tour.mi_host)) + " host " + countryName(tour.mi_visitor)}});
+    }
+    g_competitionFutureTours.clear();
+    competitionScreen_draw();
+    expectShapes(list(), {{1, 182, 190, 989, 212, 0}});
+    expectDrawn(list(), {{350, 190, kLeftText, 2, 1, "No fixtures to show"}});
+
+    // The series of the first table that has any.
+    for (const int32_t id : {500, 501, 509}) {
+        competitionScreen_leave();
+        enter(id);
+        click(g_competitionResultsButton);
+        ASSERT_EQ(kCompViewSeries, g_competitionView);
+        if (!g_competitionSeriesIds.empty())
+            break;
+    }
+    ASSERT_FALSE(g_competitionSeriesIds.empty());
+    expectDrawn(list(), {{200, 166, kLeftText, 4, 4, "Date"},
+                         {380, 166, kLeftText, 4, 4, "Tour details"},
+                         {700, 166, kLeftText, 4, 4, "Status"}});
+    expectShapes(list(), {{0, 183, 188, 989, 190, 2}});
+    const size_t series = std::min<size_t>(25, g_competitionSeriesIds.size());
+    for (size_t i = 0; i < series; ++i) {
+        const CSeries& s = getSeries(getSeriesIndex(g_competitionSeriesIds[i]));
+        const int y = 190 + 20 * static_cast<int>(i);
+        expectShapes(list(), {{1, 182, y, 989, y + 19, 0}});
+        const std::string first = countryName(s.mi_side1);
+        expectDrawn(list(), {{200, y, kLeftText, 2, 1,
+                              std::string(monthName(&s.mo_startDate)) + " " + std::to_string(s.mo_startDate.mi_year)},
+                             {380, y, kLeftText, 2, 1, seriesDetailText(s, first.c_str(), countryName(s.mi_side2))},
+                             {700, y, kLeftText, 7, 1, s.stateText()}});
     }
 }
