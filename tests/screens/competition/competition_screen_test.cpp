@@ -17,6 +17,7 @@
 #include "world/cricket.h"
 #include "career_runner.h"
 #include "competitions/competition.h"
+#include "competitions/fixture.h"
 #include "competitions/match_row_texts.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
@@ -29,7 +30,9 @@
 #include "app/options.h"
 #include "app/startup.h"
 #include "gui/sprite.h"
+#include "match/finished_match.h"
 #include "match/match.h"
+#include "match/match_day_globals.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "people/country.h"
 #include "people/staff.h"
@@ -2307,6 +2310,24 @@ TEST_F(CompetitionScreenCareer, FixturesAndTeamTotalsEveryItem)
     EXPECT_GT(users, 0);
     EXPECT_LT(users, 25);
     EXPECT_EQ(0, countShape(list(), {1, 183, 190 + 20 * 25, 986, 209 + 20 * 25, 0}));
+    // The user's matches stand out in club competitions and tournaments,
+    // not under the ids 500 to 504.
+    const CStatsRow* usersRow = nullptr;
+    for (int j = 0; j < 25 && usersRow == nullptr; ++j) {
+        const CStatsRow& r = g_competitionMatchRows[static_cast<size_t>(j)];
+        if (r.mi_home == kUserSide || r.mi_away == kUserSide)
+            usersRow = &r;
+    }
+    ASSERT_NE(nullptr, usersRow);
+    for (const auto& [id, colour] : {std::make_pair(499, 7), std::make_pair(500, 2), std::make_pair(504, 2),
+                                     std::make_pair(505, 7)}) {
+        g_selectedCompetition = id;
+        competitionScreen_draw();
+        const CDrawTextItem* teams = findText(list(), matchRowTeamsText(*usersRow));
+        ASSERT_NE(nullptr, teams) << id;
+        EXPECT_EQ(colour, teams->colour) << id;
+    }
+    g_selectedCompetition = kWorldTwenty;
 
     click(g_competitionTeamStatsButton);
     ASSERT_EQ(9005, g_competitionTeamStat);
@@ -2365,6 +2386,18 @@ TEST_F(CompetitionScreenCareer, StreakLinesEveryItem)
                              {930, y, kLeftText, 2, 1, std::to_string(5 - j)}});
     }
     EXPECT_EQ(0, countShape(list(), {1, 182, 280, 1009, 299, 0}));
+
+    // Twenty-two clubs: the first twenty lines only.
+    c.mvo_standings.clear();
+    for (size_t k = 0; k < 22; ++k)
+        c.mvo_standings.emplace_back(db_teams[k].mi_id, 1);
+    competitionScreen_leave();
+    enter(1);
+    click(g_competitionTeamStatsButton);
+    pick(g_competitionTeamStatList, 2);
+    EXPECT_EQ(20u, column(list(), 930, 220).size());
+    EXPECT_EQ(1, countShape(list(), {1, 182, 600, 1009, 619, 0}));
+    EXPECT_EQ(0, countShape(list(), {1, 182, 620, 1009, 639, 0}));
 }
 
 // Every line of the history list: the season, the winner and runner-up by
@@ -2495,29 +2528,223 @@ TEST_F(CompetitionScreenCareer, RankingViewsEveryItem)
     expectShapes(list(), {{1, 182, 190, 989, 212, 0}});
     expectDrawn(list(), {{350, 190, kLeftText, 2, 1, "No fixtures to show"}});
 
-    // The series of the first table that has any.
-    for (const int32_t id : {500, 501, 509}) {
-        competitionScreen_leave();
-        enter(id);
-        click(g_competitionResultsButton);
-        ASSERT_EQ(kCompViewSeries, g_competitionView);
-        if (!g_competitionSeriesIds.empty())
-            break;
+    // The one-day table's series: one not begun, one under way, one over.
+    Restore<std::vector<CSeries>> savedSeries(db_series);
+    const struct {
+        int32_t id, played, state;
+        const char* details;
+    } kinds[] = {{991, 0, 500, "%s to host %s"}, {992, 2, 500, "%s are playing %s"}, {993, 3, 501, "%s hosted %s"}};
+    for (const auto& k : kinds) {
+        CSeries s;
+        s.mi_id = k.id;
+        s.mi_format = 1;
+        s.mi_side1 = 1;
+        s.mi_side2 = 2;
+        s.mi_matches = 3;
+        s.mi_played = k.played;
+        s.mi_state = k.state;
+        s.mo_startDate = s_game.mo_date;
+        db_series.push_back(s);
     }
+    competitionScreen_leave();
+    enter(501);
+    click(g_competitionResultsButton);
+    ASSERT_EQ(kCompViewSeries, g_competitionView);
     ASSERT_FALSE(g_competitionSeriesIds.empty());
     expectDrawn(list(), {{200, 166, kLeftText, 4, 4, "Date"},
                          {380, 166, kLeftText, 4, 4, "Tour details"},
                          {700, 166, kLeftText, 4, 4, "Status"}});
     expectShapes(list(), {{0, 183, 188, 989, 190, 2}});
+    int found = 0;
     const size_t series = std::min<size_t>(25, g_competitionSeriesIds.size());
     for (size_t i = 0; i < series; ++i) {
         const CSeries& s = getSeries(getSeriesIndex(g_competitionSeriesIds[i]));
         const int y = 190 + 20 * static_cast<int>(i);
         expectShapes(list(), {{1, 182, y, 989, y + 19, 0}});
-        const std::string first = countryName(s.mi_side1);
         expectDrawn(list(), {{200, y, kLeftText, 2, 1,
                               std::string(monthName(&s.mo_startDate)) + " " + std::to_string(s.mo_startDate.mi_year)},
-                             {380, y, kLeftText, 2, 1, seriesDetailText(s, first.c_str(), countryName(s.mi_side2))},
                              {700, y, kLeftText, 7, 1, s.stateText()}});
+        for (const auto& k : kinds) {
+            if (k.id != s.mi_id)
+                continue;
+            char details[128];
+            std::snprintf(details, sizeof details, k.details, countryName(1), countryName(2));
+            expectDrawn(list(), {{380, y, kLeftText, 2, 1, details}});
+            ++found;
+        }
     }
+    EXPECT_EQ(3, found);
+}
+
+// A club league two fixtures into its season: the fixtures played by the
+// engine with computer sides and archived as the day loop archives them.
+class CompetitionScreenClubSeason : public ShellTest {
+protected:
+    static constexpr int32_t kLeague = 1;
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        g_lastCompetitionShown = 0;
+        ASSERT_NO_FATAL_FAILURE(m_world.load(11));
+        makeSeasonDate(374, 0, m_world.game.mo_date);
+        CCompetition& c = getCompetition(getCompetitionIndex(kLeague));
+        c.begin();
+        c.start();
+        ASSERT_EQ(2, c.mi_status);
+        std::vector<size_t> order;
+        for (size_t i = 0; i < db_fixtures.size(); ++i)
+            if (db_fixtures[i].mi_compo == kLeague && db_fixtures[i].mi_state == kFixtureScheduled)
+                order.push_back(i);
+        std::stable_sort(order.begin(), order.end(), [](size_t a, size_t b) {
+            return db_fixtures[a].mo_date.mi_seasonDay < db_fixtures[b].mo_date.mi_seasonDay;
+        });
+        ASSERT_GT(order.size(), 2u);
+        for (size_t k = 0; k < 2; ++k)
+            ASSERT_NO_FATAL_FAILURE(play(order[k], 600000 + static_cast<int32_t>(k)));
+        m_played = {order[0], order[1]};
+    }
+
+    void TearDown() override
+    {
+        competitionScreen_leave();
+        m_world.unload();
+        ShellTest::TearDown();
+    }
+
+    void play(size_t index, int32_t matchId)
+    {
+        CFixture& f = db_fixtures[index];
+        makeSeasonDate(374, f.mo_date.mi_seasonDay, m_world.game.mo_date);
+        CMatch* m = new CMatch;
+        db_matches.push_back(m);
+        m->mi_fixture = static_cast<int32_t>(index);
+        m->setUpFromFixture(matchId, f.mi_compo, f.mi_ground, f.mi_homeTeam, f.mi_awayTeam, f.mo_date.mi_day,
+                            f.mo_date.mi_month, f.mo_date.mi_year, 0);
+        m->selectEleven(f.mi_homeTeam, 2, 0);
+        m->selectEleven(f.mi_awayTeam, 2, 0);
+        m->prepareMatchStart();
+        g_steppedMatch = 0;
+        for (int calls = 0; m->mi_state != kStateMatchOver && calls < 5000; ++calls) {
+            m->playToNextStop();
+            if (m->mi_state == kStateCloseOfPlay)
+                m->mi_state = kStatePlay;
+        }
+        ASSERT_EQ(kStateMatchOver, m->mi_state);
+        f.mi_matchId = m->mi_id;
+        f.mi_state = kFixturePlayed;
+        processFinishedMatch(0);
+        db_matches.clear();
+        db_archivedMatches.push_back(m);
+        // The day is over.
+        makeSeasonDate(374, db_fixtures[index].mo_date.mi_seasonDay + 1, m_world.game.mo_date);
+    }
+
+    void enter()
+    {
+        g_selectedCompetition = kLeague;
+        competitionScreen_enter();
+    }
+
+    const CDrawList& list() const { return g_competitionDrawList; }
+
+    TestWorld m_world;
+    std::vector<size_t> m_played;
+};
+
+// The fixture list of a club league under way: the played fixtures with
+// their results, the others with their grounds, the user's club in yellow;
+// a row spot over each line while the league runs, none while it is still
+// in its loaded state.
+TEST_F(CompetitionScreenClubSeason, FixturesPlayedAndToPlay)
+{
+    const CFixture& first = db_fixtures[m_played[0]];
+    // The user's coach at the home side of the first match.
+    ASSERT_TRUE(db_coaches.empty());
+    CCoach coach;
+    coach.mi_club = first.mi_homeTeam;
+    db_coaches.push_back(coach);
+    auto userClub = [&](int32_t side) { return getTeam(getTeamIndex(side)).getParentTeamId() == coach.mi_club; };
+    enter();
+    click(g_competitionFixturesButton);
+    ASSERT_EQ(kCompViewFixtures, g_competitionView);
+    const int n = static_cast<int>(g_competitionMatchRows.size());
+    ASSERT_GT(n, 2);
+    int played = 0;
+    int users = 0;
+    for (int j = 0; j < std::min(n, 25); ++j) {
+        const CStatsRow& r = g_competitionMatchRows[static_cast<size_t>(j)];
+        const int y = 190 + 20 * j;
+        const bool user = userClub(r.mi_home) || userClub(r.mi_away);
+        users += user;
+        played += r.mi_matchId != -1;
+        const std::string last = r.mi_matchId == -1 ? matchRowGroundText(r) : matchRowResultText(r);
+        expectDrawn(list(), {{200, y, kLeftText, user ? 7 : 2, 1, matchRowDateText(r)},
+                             {325, y, kLeftText, user ? 7 : 2, 1, matchRowTeamsText(r)},
+                             {680, y, kLeftText, user ? 7 : 2, 1, last}});
+        EXPECT_TRUE(g_competitionRowSpots[j]->mb_visible) << j;
+    }
+    EXPECT_EQ(2, played);
+    EXPECT_GT(users, 0);
+    for (int j = n; j < kCompetitionRowSpots; ++j)
+        EXPECT_FALSE(g_competitionRowSpots[j]->mb_visible) << j;
+
+    // A club competition back in its loaded state keeps its lines but
+    // offers no row to open.
+    CCompetition& c = getCompetition(getCompetitionIndex(kLeague));
+    c.mi_status = 1;
+    layoutCompetitionView();
+    EXPECT_EQ(matchRowTeamsText(g_competitionMatchRows[0]), textAtOr(list(), 325, 190));
+    for (int j = 0; j < kCompetitionRowSpots; ++j)
+        EXPECT_FALSE(g_competitionRowSpots[j]->mb_visible) << j;
+    c.mi_status = 2;
+}
+
+// A league's knockout drawn over its played matches: the tie of two sides
+// that met home and away shows the last of their matches with its verb,
+// ground, date, result and each side's own score beside its name, in the
+// ordinary draw's places and styles, whichever way round the slots hold them.
+TEST_F(CompetitionScreenClubSeason, KnockoutTieOverAPlayedMatch)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(kLeague));
+    const CFixture f = db_fixtures[m_played[0]];
+    size_t reverse = db_fixtures.size();
+    for (size_t i = 0; i < db_fixtures.size(); ++i)
+        if (db_fixtures[i].mi_compo == kLeague && db_fixtures[i].mi_homeTeam == f.mi_awayTeam &&
+            db_fixtures[i].mi_awayTeam == f.mi_homeTeam)
+            reverse = i;
+    ASSERT_LT(reverse, db_fixtures.size());
+    ASSERT_NO_FATAL_FAILURE(play(reverse, 600010));
+    std::fill(std::begin(c.mai_knockout), std::end(c.mai_knockout), -1);
+    c.mi_knockoutStage = 4;
+    enter();
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        const int32_t a = swapped ? f.mi_homeTeam : f.mi_awayTeam;
+        const int32_t b = swapped ? f.mi_awayTeam : f.mi_homeTeam;
+        c.mai_knockout[8] = a;
+        c.mai_knockout[9] = b;
+        g_competitionStage = 3;
+        competitionScreen_draw();
+        const CStatsRow* row = lastRowBetween(a, b);
+        ASSERT_NE(nullptr, row);
+        ASSERT_EQ(db_fixtures[reverse].mi_matchId, row->mi_matchId);
+        const std::string home = matchRowHomeScoreText(*row);
+        const std::string away = matchRowAwayScoreText(*row);
+        ASSERT_TRUE(home.size() >= 3 || away.size() >= 3) << home << " " << away;
+        const std::string& scoreA = row->mi_home == a ? home : away;
+        const std::string& scoreB = row->mi_home == a ? away : home;
+        expectDrawn(list(), {{230, 180, kLeftText, 4, 4, "Semi Finals"},
+                             {450, 200, kLeftText, 2, 5, matchRowResultVerb(*row)},
+                             {880, 200, kLeftText, 8, 1, matchRowGroundPlaceText(*row)},
+                             {880, 220, kLeftText, 8, 1, matchRowDateText(*row)},
+                             {230, 220, kLeftText, 7, 1, matchRowResultText(*row)},
+                             {230, 200, kLeftText, 2, 1, std::string(clubName(a)) + " (" + scoreA + ")"},
+                             {630, 200, kLeftText, 2, 1, std::string(clubName(b)) + " (" + scoreB + ")"}});
+    }
+    // The league table again with the stage list on "League".
+    g_competitionStage = 1;
+    competitionScreen_draw();
+    EXPECT_EQ(nullptr, findText(list(), "Semi Finals"));
+    EXPECT_EQ("Pos", textAtOr(list(), 196, 166));
 }
