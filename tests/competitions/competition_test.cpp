@@ -969,6 +969,27 @@ TEST_F(CompetitionTest, KnockoutProgressionWithPrizesAndNews)
     EXPECT_EQ(played + 1, findStaff(1)->mc_career.mi_results[2][COACH_PLAYED]);
 }
 
+// A round's winners fill that round's slots and no further: a result
+// beyond the round's ties leaves the next round's slots alone.
+TEST_F(CompetitionTest, KnockoutWinnersStayWithinTheirRoundsSlots)
+{
+    CCompetition& c = addLeague(8, 3);
+    c.mi_kind = 2;
+    c.mi_knockoutStage = 3;
+    for (int k = 0; k < 5; ++k)
+        c.recordResult(1001 + k, 1006, 1001 + k, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ((std::vector<int32_t>{1001, 1002, 1003, 1004}),
+              (std::vector<int32_t>{c.mai_knockout[8], c.mai_knockout[9], c.mai_knockout[10], c.mai_knockout[11]}));
+    EXPECT_EQ(-1, c.mai_knockout[12]);
+    c.mi_knockoutStage = 4;
+    for (int k = 0; k < 3; ++k)
+        c.recordResult(1001 + k, 1007, 1001 + k, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(1001, c.mai_knockout[12]);
+    EXPECT_EQ(1002, c.mai_knockout[13]);
+    EXPECT_EQ(-1, c.mai_knockout[14]);
+    EXPECT_NE(3, c.mi_status) << "no final was played";
+}
+
 TEST_F(CompetitionTest, KnockoutWithoutAWinnerAdvancesTheSidePlacedHigher)
 {
     // A league's play-off: the better league position goes through.

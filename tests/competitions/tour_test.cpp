@@ -651,7 +651,10 @@ TEST_F(TourTest, MatchWords)
         const char* many;
     } cases[] = {{1, 1, 101, 1, "Match", "Matches"}, {1, 1, 2, 4, "ODI", "ODIs"}, {1, 1, 2, 5, "Match", "Matches"},
                  {0, 102, 203, 1, "Match", "Matches"}, {0, 1, 2, 1, "Test", "Tests"}, {2, 1, 2, 1, "T20", "T20s"},
-                 {3, 1, 2, 1, "ODI", "ODIs"},         {7, 1, 2, 1, "-", "-"}};
+                 {3, 1, 2, 1, "ODI", "ODIs"},         {7, 1, 2, 1, "-", "-"},
+                 // A side from 100 up is no full member: its one-day games are matches.
+                 {1, 100, 2, 1, "Match", "Matches"},  {1, 2, 100, 1, "Match", "Matches"},
+                 {1, 99, 2, 1, "ODI", "ODIs"}};
     for (const auto& c : cases) {
         db_countries[1].mi_odiStatus = c.odiStatus;
         CTour t;

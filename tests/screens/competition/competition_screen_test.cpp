@@ -2291,6 +2291,9 @@ TEST_F(CompetitionScreenCareer, FixturesAndTeamTotalsEveryItem)
     click(g_competitionFixturesButton);
     ASSERT_EQ(kCompViewFixtures, g_competitionView);
     ASSERT_GE(g_competitionMatchRows.size(), 25u);
+    const CScrollBar* bar = g_competitionScrollBar;
+    EXPECT_EQ((std::vector<int>{990, 190, 17, 500, 998, 432}),
+              (std::vector<int>{bar->mi_x, bar->mi_y, bar->mi_w, bar->mi_h, bar->mi_captionX, bar->mi_captionY}));
     expectDrawn(list(), {{200, 165, kLeftText, 4, 4, "Date"},
                          {325, 165, kLeftText, 4, 4, "Teams"},
                          {680, 165, kLeftText, 4, 4, "Venue / Result"}});
@@ -2310,6 +2313,14 @@ TEST_F(CompetitionScreenCareer, FixturesAndTeamTotalsEveryItem)
     EXPECT_GT(users, 0);
     EXPECT_LT(users, 25);
     EXPECT_EQ(0, countShape(list(), {1, 183, 190 + 20 * 25, 986, 209 + 20 * 25, 0}));
+    // Each line's spot, its caption point in its middle.
+    for (int j : {0, 24}) {
+        const CHighlightedSpot* spot = g_competitionRowSpots[j];
+        EXPECT_EQ((std::vector<int>{183, 190 + 20 * j, 801, 19, 183 + 801 / 2, 190 + 20 * j + 19 / 2 - 8}),
+                  (std::vector<int>{spot->mi_x, spot->mi_y, spot->mi_w, spot->mi_h, spot->mi_captionX,
+                                    spot->mi_captionY}))
+            << j;
+    }
     // The user's matches stand out in club competitions and tournaments,
     // not under the ids 500 to 504.
     const CStatsRow* usersRow = nullptr;
@@ -2742,9 +2753,195 @@ TEST_F(CompetitionScreenClubSeason, KnockoutTieOverAPlayedMatch)
                              {230, 200, kLeftText, 2, 1, std::string(clubName(a)) + " (" + scoreA + ")"},
                              {630, 200, kLeftText, 2, 1, std::string(clubName(b)) + " (" + scoreB + ")"}});
     }
+    // The tie's spot opens that last match's scorecard.
+    g_scorecardMatch = nullptr;
+    click(g_competitionRowSpots[4]);
+    ASSERT_NE(nullptr, g_scorecardMatch);
+    EXPECT_EQ(db_fixtures[reverse].mi_matchId, g_scorecardMatch->mi_id);
+    g_scorecardMatch = nullptr;
     // The league table again with the stage list on "League".
     g_competitionStage = 1;
     competitionScreen_draw();
     EXPECT_EQ(nullptr, findText(list(), "Semi Finals"));
     EXPECT_EQ("Pos", textAtOr(list(), 196, 166));
+}
+
+// The statistic lists open on their first statistic: the team list of a
+// club competition on the run counters, of any other on the highest
+// totals; a list closes to its box, its caption centred in it.
+TEST_F(CompetitionScreenCareer, StatisticListsOpenAndCloseInTheirBoxes)
+{
+    const struct {
+        int32_t id;
+        int teamStat;
+        const char* caption;
+    } cases[] = {{1, 1, "Games won in a row"}, {kWorldTwenty, 5, "Highest team totals"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        enter(k.id);
+        EXPECT_EQ(k.teamStat, g_competitionTeamStatList->getSelectedId());
+        EXPECT_STREQ(k.caption, g_competitionTeamStatList->ms_caption);
+        EXPECT_EQ(1, g_competitionPlayerStatList->getSelectedId());
+        competitionScreen_leave();
+    }
+    // The one-day table's series list opens on the standard series.
+    enter(501);
+    EXPECT_EQ(1, g_competitionSeriesKindList->getSelectedId());
+    EXPECT_STREQ("Standard series", g_competitionSeriesKindList->ms_caption);
+    competitionScreen_leave();
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    for (int item : {2, 1}) {
+        g_competitionPlayerStatList->mi_h = 300;
+        pick(g_competitionPlayerStatList, item);
+        EXPECT_EQ(8000 + item, g_competitionPlayerStat);
+        EXPECT_EQ(25, g_competitionPlayerStatList->mi_h);
+        EXPECT_EQ(740 + 260 / 2, g_competitionPlayerStatList->mi_captionX);
+        EXPECT_EQ(124 + 25 / 2 - 8, g_competitionPlayerStatList->mi_captionY);
+    }
+}
+
+// Every item of the tournament's stage list leads to its page: a group of
+// the first stage, a group of the second, the knockout draw.
+TEST_F(CompetitionScreenCareer, StageListItemsOpenTheirPages)
+{
+    const CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    ASSERT_GE(t.mvo_secondStage.size(), 2u);
+    enter(kWorldTwenty);
+    const struct {
+        int item;
+        int32_t stage, group;
+        const char* caption;  // drawn at (230,160) or (200,160)
+        int x;
+    } cases[] = {{10, 1, 0, "Group Stage", 230}, {13, 1, 3, "Group Stage", 230},
+                 {20, 8, 0, "Second Group Stage", 200}, {21, 8, 1, "Second Group Stage", 200},
+                 {3, 4, -1, nullptr, 0}, {11, 1, 1, "Group Stage", 230}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.item);
+        pick(g_competitionStageList, k.item);
+        EXPECT_EQ(k.stage, g_competitionStage);
+        if (k.group >= 0) {
+            EXPECT_EQ(k.group, g_competitionGroup);
+            EXPECT_EQ(k.caption, textAtOr(list(), k.x, 160));
+            const std::vector<CStandingsRow>& rows =
+                (k.stage == 1 ? t.mvo_firstStage : t.mvo_secondStage)[static_cast<size_t>(k.group)].mvo_rows;
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(countryName(sortedTournamentTable(rows)[0].mi_team), textAtOr(list(), 290, 220));
+            if (k.stage == 1) {
+                // A spot over each row of the group.
+                for (int j = 0; j < static_cast<int>(rows.size()); ++j) {
+                    const CHighlightedSpot* spot = g_competitionRowSpots[j];
+                    EXPECT_EQ((std::vector<int>{182, 208 + 40 * j, 832, 39}),
+                              (std::vector<int>{spot->mi_x, spot->mi_y, spot->mi_w, spot->mi_h}))
+                        << j;
+                }
+            }
+        } else {
+            EXPECT_EQ("Final", textAtOr(list(), 230, 310));
+        }
+        EXPECT_EQ(25, g_competitionStageList->mi_h);
+    }
+}
+
+// A club league's stage list: its two items once the league has a
+// knockout stage and has begun, opening on the knockout; "League" and "Knockout"
+// switch the page.
+TEST_F(CompetitionScreenCareer, LeagueStageListOnceTheKnockoutIsReached)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    Restore<int32_t> stage(g_competitionStage);
+    const struct {
+        int32_t status, kind, knockoutStage;
+        bool offered;
+    } cases[] = {{2, 1, 4, true}, {3, 1, 5, true}, {2, 1, 1, true},
+                 {1, 1, 4, false}, {2, 2, 4, false}, {2, 1, 0, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.status) + " " + std::to_string(k.kind) + " " + std::to_string(k.knockoutStage));
+        c.mi_status = k.status;
+        c.mi_kind = k.kind;
+        c.mi_knockoutStage = k.knockoutStage;
+        g_competitionStage = 1;
+        enter(1);
+        if (k.offered) {
+            EXPECT_TRUE(g_competitionStageList->mb_visible);
+            EXPECT_EQ((std::vector<int>{1, 4}), itemIds(g_competitionStageList));
+            EXPECT_EQ(4, g_competitionStageList->getSelectedId());
+            EXPECT_EQ(4, g_competitionStage);
+        } else {
+            EXPECT_TRUE(itemIds(g_competitionStageList).empty());
+            EXPECT_EQ(1, g_competitionStage);
+        }
+        competitionScreen_leave();
+    }
+    c.mi_status = 2;
+    c.mi_kind = 1;
+    c.mi_knockoutStage = 4;
+    c.mi_format = 7;
+    enter(1);
+    pick(g_competitionStageList, 1);
+    EXPECT_EQ(1, g_competitionStage);
+    EXPECT_EQ("Pos", textAtOr(list(), 196, 166));
+    pick(g_competitionStageList, 4);
+    EXPECT_EQ(4, g_competitionStage);
+    EXPECT_EQ(nullptr, findText(list(), "Pos"));
+    EXPECT_NE(nullptr, findText(list(), "Semi Finals"));
+}
+
+// A series line opens the series screen with the series and its kind: Test,
+// one-day or twenty-over by the table, the three-country kind from the
+// one-day table's triangular list; a retired series opens nothing.
+TEST_F(CompetitionScreenCareer, SeriesLinesOpenTheSeriesOfTheirKind)
+{
+    Restore<std::vector<CSeries>> series(db_series);
+    Restore<int32_t> kind(g_competitionSeriesKind);
+    Restore<int32_t> selected(g_selectedSeries);
+    Restore<int32_t> selectedKind(g_selectedSeriesKind);
+    for (int32_t format = 0; format < 3; ++format) {
+        CSeries s;
+        s.mi_id = 980 + format;
+        s.mi_format = format;
+        s.mi_side1 = 1;
+        s.mi_side2 = 2;
+        db_series.push_back(s);
+    }
+    CSeries retired;
+    retired.mi_id = 985;
+    retired.mi_format = 1;
+    retired.mi_state = kSeriesRetiredState;
+    db_series.push_back(retired);
+    const struct {
+        int32_t id, series, kind;
+    } cases[] = {{500, 980, 0}, {501, 981, 1}, {509, 982, 2}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        enter(k.id);
+        click(g_competitionResultsButton);
+        ASSERT_EQ(kCompViewSeries, g_competitionView);
+        const auto at = std::find(g_competitionSeriesIds.begin(), g_competitionSeriesIds.end(), k.series);
+        ASSERT_NE(g_competitionSeriesIds.end(), at);
+        const int row = static_cast<int>(at - g_competitionSeriesIds.begin());
+        ASSERT_LT(row, 25);
+        g_selectedSeries = -1;
+        g_selectedSeriesKind = -1;
+        click(g_competitionRowSpots[row]);
+        EXPECT_EQ(k.series, g_selectedSeries);
+        EXPECT_EQ(k.kind, g_selectedSeriesKind);
+        competitionScreen_leave();
+    }
+    // The retired one-day series stays closed.
+    enter(501);
+    click(g_competitionResultsButton);
+    const auto at = std::find(g_competitionSeriesIds.begin(), g_competitionSeriesIds.end(), 985);
+    ASSERT_NE(g_competitionSeriesIds.end(), at);
+    g_selectedSeries = -1;
+    click(g_competitionRowSpots[at - g_competitionSeriesIds.begin()]);
+    EXPECT_EQ(-1, g_selectedSeries);
+    // The triangular list: its first line opens the three-country kind.
+    g_competitionTriSeriesIds = {977};
+    g_competitionSeriesKind = 2;
+    layoutCompetitionView();
+    click(g_competitionRowSpots[0]);
+    EXPECT_EQ(977, g_selectedSeries);
+    EXPECT_EQ(3, g_selectedSeriesKind);
 }
