@@ -1185,6 +1185,23 @@ protected:
 
 } // namespace
 
+// The captain's chance by the series result: a clean sweep, one short of it
+// over more than three matches, one short of it over three or fewer, and
+// anything closer; the host losing at home costs more.
+TEST(SeriesCaptaincyChance, EveryMarginByTheSideThatWon)
+{
+    const struct {
+        int32_t margin, played, host, visitor;
+    } cases[] = {
+        {3, 3, 50, 70}, {2, 3, 10, 20}, {1, 3, 0, 0}, {3, 4, 30, 40}, {2, 4, 0, 0},
+        {4, 4, 50, 70}, {4, 5, 30, 40}, {2, 2, 50, 70}, {1, 2, 10, 20}, {0, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.host, captaincyChance(c.margin, c.played, true)) << c.margin << " of " << c.played;
+        EXPECT_EQ(c.visitor, captaincyChance(c.margin, c.played, false)) << c.margin << " of " << c.played;
+    }
+}
+
 TEST_F(SeriesEndTest, TheBeatenSideLosesItsCaptainByTheMargin)
 {
     // The chance in 100 that the beaten side's Test captain goes: he goes
