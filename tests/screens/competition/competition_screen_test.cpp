@@ -24,6 +24,7 @@
 #include "data/date.h"
 #include "data/default_world.h"
 #include "data/default_world_fixture.h"
+#include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
@@ -2944,4 +2945,57 @@ TEST_F(CompetitionScreenCareer, SeriesLinesOpenTheSeriesOfTheirKind)
     click(g_competitionRowSpots[0]);
     EXPECT_EQ(977, g_selectedSeries);
     EXPECT_EQ(3, g_selectedSeriesKind);
+}
+
+// With the sprites loaded, each side's logo stands beside it: the knockout
+// ties and the champion, a group's rows, the ranking table's rows, and the
+// managing country on a club competition's heading and rules.
+TEST_F(CompetitionScreenCareer, LogosBesideTheirSides)
+{
+    struct Sprites {
+        CApplication* app;
+        ~Sprites() { freeApplicationResources(app); }
+    } sprites{m_application};
+    ASSERT_EQ(0, loadSprites(m_application));
+    auto logoAt = [this](int x, int y) -> CSprite* {
+        for (const CDrawSpriteItem& s : list().frontSprites())
+            if (s.x == x && s.y == y)
+                return s.sprite;
+        return nullptr;
+    };
+    auto logoOf = [](int32_t side, int selector) { return spriteAt(getTeamLogoSprite(side, selector)); };
+
+    const CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    enter(kWorldTwenty);
+    ASSERT_EQ(4, g_competitionStage);
+    const int32_t pairs[3][2] = {{t.mi_semiFinalists[0], t.mi_semiFinalists[1]},
+                                 {t.mi_semiFinalists[2], t.mi_semiFinalists[3]},
+                                 {t.mi_finalists[0], t.mi_finalists[1]}};
+    const int tops[3] = {200, 250, 330};
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_NE(nullptr, logoOf(pairs[k][0], 1));
+        EXPECT_EQ(logoOf(pairs[k][0], 1), logoAt(220, tops[k])) << k;
+        EXPECT_EQ(logoOf(pairs[k][1], 1), logoAt(580, tops[k])) << k;
+    }
+    EXPECT_EQ(logoOf(t.mi_placings[0], 1), logoAt(470, 650));
+
+    pick(g_competitionStageList, 10);
+    const std::vector<CStandingsRow> rows = sortedTournamentTable(t.mvo_firstStage[0].mvo_rows);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(logoOf(rows[i].mi_team, 1), logoAt(230, 220 + 40 * static_cast<int>(i))) << i;
+    competitionScreen_leave();
+
+    enter(509);
+    const std::vector<CStandingsRow> ranked = sortedStandingsCopy(getCompetition(getCompetitionIndex(509)));
+    for (size_t i = 0; i < std::min<size_t>(10, ranked.size()); ++i)
+        EXPECT_EQ(logoOf(ranked[i].mi_team, 0), logoAt(200, 190 + 40 * static_cast<int>(i))) << i;
+    competitionScreen_leave();
+
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    c.mi_country = 2;
+    enter(1);
+    EXPECT_EQ(logoOf(2, 0), logoAt(932, 37));
+    click(g_competitionRulesButton);
+    EXPECT_EQ(logoOf(2, 1), logoAt(660, 372));
 }
