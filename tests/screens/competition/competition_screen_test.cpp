@@ -2983,6 +2983,14 @@ TEST_F(CompetitionScreenCareer, LogosBesideTheirSides)
     const std::vector<CStandingsRow> rows = sortedTournamentTable(t.mvo_firstStage[0].mvo_rows);
     for (size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(logoOf(rows[i].mi_team, 1), logoAt(230, 220 + 40 * static_cast<int>(i))) << i;
+    // The overall table's logos, from the first group's rows.
+    CTournament& shown = getTournament(getTournamentIndex(kWorldTwenty));
+    Restore<std::vector<CStandingsRow>> overall(shown.mvo_overallTable);
+    shown.mvo_overallTable = t.mvo_firstStage[0].mvo_rows;
+    g_competitionStage = 3;
+    competitionScreen_draw();
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(logoOf(rows[i].mi_team, 1), logoAt(260, 220 + 40 * static_cast<int>(i))) << i;
     competitionScreen_leave();
 
     enter(509);
@@ -2998,4 +3006,32 @@ TEST_F(CompetitionScreenCareer, LogosBesideTheirSides)
     EXPECT_EQ(logoOf(2, 0), logoAt(932, 37));
     click(g_competitionRulesButton);
     EXPECT_EQ(logoOf(2, 1), logoAt(660, 372));
+}
+
+// The most boundaries in an innings: each line's fours within its
+// boundaries, in order, and the best at least the best fours and the best
+// sixes of the competition.
+TEST_F(CompetitionScreenCareer, MostBoundariesOutdoFoursAndSixes)
+{
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    int32_t best[2] = {0, 0};
+    for (int item : {3, 4}) {
+        pick(g_competitionPlayerStatList, item);
+        ASSERT_FALSE(g_competitionPlayerRows.empty()) << item;
+        best[item - 3] = g_competitionPlayerRows[0].performance();
+    }
+    pick(g_competitionPlayerStatList, 5);
+    ASSERT_EQ(8005, g_competitionPlayerStat);
+    ASSERT_FALSE(g_competitionPlayerRows.empty());
+    for (size_t i = 0; i < g_competitionPlayerRows.size(); ++i) {
+        const CPlayerStatsRow& r = g_competitionPlayerRows[i];
+        EXPECT_GE(r.performance(), r.mi_wickets) << i;
+        EXPECT_GE(r.mi_wickets, 0) << i;
+        if (i > 0) {
+            EXPECT_GE(g_competitionPlayerRows[i - 1].performance(), r.performance()) << i;
+        }
+    }
+    EXPECT_GE(g_competitionPlayerRows[0].performance(), best[0]);
+    EXPECT_GE(g_competitionPlayerRows[0].performance(), best[1]);
 }
