@@ -3035,3 +3035,17 @@ TEST_F(CompetitionScreenCareer, MostBoundariesOutdoFoursAndSixes)
     EXPECT_GE(g_competitionPlayerRows[0].performance(), best[0]);
     EXPECT_GE(g_competitionPlayerRows[0].performance(), best[1]);
 }
+
+// The most wickets: the competition's bowlers in order of their wickets.
+TEST_F(CompetitionScreenCareer, MostWicketsInOrder)
+{
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    pick(g_competitionPlayerStatList, 10);
+    ASSERT_EQ(8010, g_competitionPlayerStat);
+    ASSERT_FALSE(g_competitionPlayerRows.empty());
+    EXPECT_GT(g_competitionPlayerRows[0].mi_wickets, 0);
+    for (size_t i = 1; i < g_competitionPlayerRows.size(); ++i)
+        EXPECT_GE(g_competitionPlayerRows[i - 1].mi_wickets, g_competitionPlayerRows[i].mi_wickets) << i;
+    EXPECT_EQ(std::to_string(g_competitionPlayerRows[0].mi_wickets), textAtOr(list(), 750, 220));
+}
