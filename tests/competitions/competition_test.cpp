@@ -855,6 +855,20 @@ TEST_F(CompetitionTest, ResultForASideWithoutARowIsSkipped)
     EXPECT_EQ(1, other.mi_lost);
 }
 
+// A prize counts in the month it was won: January in the first entry,
+// December in the last.
+TEST_F(CompetitionTest, PrizeMoneyByTheMonthOfTheWin)
+{
+    CCompetition& c = addLeague(2, 0);
+    buildTable(c);
+    for (const int32_t month : {1, 12}) {
+        m_game.mo_date.mi_month = month;
+        c.recordResult(1002, 1001, 1001, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        EXPECT_FLOAT_EQ(400.0f, club(1001).mf_prizeMoney[month - 1]) << month;
+    }
+    EXPECT_FLOAT_EQ(800.0f, club(1001).mf_balance);
+}
+
 TEST_F(CompetitionTest, MatchPrizeAndCoaches)
 {
     CCompetition& c = addLeague(2, 0);
