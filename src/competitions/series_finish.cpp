@@ -86,6 +86,8 @@ void loseCaptain(int32_t side, int32_t format)
     }
 }
 
+} // namespace
+
 // The chance in 100 that the loser loses its captain, by the winner's margin.
 int32_t captaincyChance(int32_t margin, int32_t played, bool hostWon)
 {
@@ -97,6 +99,8 @@ int32_t captaincyChance(int32_t margin, int32_t played, bool hostWon)
         return hostWon ? 10 : 20;
     return 0;
 }
+
+namespace {
 
 std::string movement(int32_t start, int32_t end)
 {

@@ -237,6 +237,11 @@ void postSeriesResultNews(int32_t tourId);
 // "<host> climbed from position 3 to position 2 meanwhile <visitor> ...".
 std::string rankingMovementText(const CTour& tour);
 
+// The chance in 100 that a beaten side loses its captain at the end of a
+// series: by the winner's margin of wins over the matches played, higher
+// when the visitor won (exposed for its tests).
+int32_t captaincyChance(int32_t margin, int32_t played, bool hostWon);
+
 // The name of match number mi_played - offset + 1 of the series ("2nd One Day
 // International"). Static buffer, kept from the previous call when there is
 // no name.

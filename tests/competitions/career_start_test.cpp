@@ -169,6 +169,24 @@ TEST_F(CareerStartTest, RandomFormStaysInItsRanges)
         varied = varied || p.mf_morale != db_players[0].mf_morale;
     }
     EXPECT_TRUE(varied);
+    // Fitness comes in whole points from two bands: 87 to 98 for most, 67 to
+    // 86 for about one player in 24; over a world of players each band
+    // reaches its floor.
+    int low = 0;
+    bool floorLow = false;
+    bool floorHigh = false;
+    for (int32_t i = 0; i < g_playerCount; ++i) {
+        const float f = db_players[static_cast<size_t>(i)].mf_fitness;
+        EXPECT_EQ(f, static_cast<float>(static_cast<int>(f))) << i;
+        low += f < 87.0f;
+        floorLow = floorLow || f == 67.0f;
+        floorHigh = floorHigh || f == 87.0f;
+    }
+    ASSERT_GT(g_playerCount, 1000);
+    EXPECT_GT(low, 0);
+    EXPECT_LT(low, g_playerCount / 10);
+    EXPECT_TRUE(floorLow);
+    EXPECT_TRUE(floorHigh);
 }
 
 TEST_F(CareerStartTest, StartDateByModeAndOption)

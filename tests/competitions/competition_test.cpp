@@ -855,6 +855,20 @@ TEST_F(CompetitionTest, ResultForASideWithoutARowIsSkipped)
     EXPECT_EQ(1, other.mi_lost);
 }
 
+// A prize counts in the month it was won: January in the first entry,
+// December in the last.
+TEST_F(CompetitionTest, PrizeMoneyByTheMonthOfTheWin)
+{
+    CCompetition& c = addLeague(2, 0);
+    buildTable(c);
+    for (const int32_t month : {1, 12}) {
+        m_game.mo_date.mi_month = month;
+        c.recordResult(1002, 1001, 1001, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        EXPECT_FLOAT_EQ(400.0f, club(1001).mf_prizeMoney[month - 1]) << month;
+    }
+    EXPECT_FLOAT_EQ(800.0f, club(1001).mf_balance);
+}
+
 TEST_F(CompetitionTest, MatchPrizeAndCoaches)
 {
     CCompetition& c = addLeague(2, 0);
@@ -967,6 +981,27 @@ TEST_F(CompetitionTest, KnockoutProgressionWithPrizesAndNews)
     EXPECT_EQ(1u, c.mvo_history.size());
     EXPECT_FLOAT_EQ(balance, club(1006).mf_balance);
     EXPECT_EQ(played + 1, findStaff(1)->mc_career.mi_results[2][COACH_PLAYED]);
+}
+
+// A round's winners fill that round's slots and no further: a result
+// beyond the round's ties leaves the next round's slots alone.
+TEST_F(CompetitionTest, KnockoutWinnersStayWithinTheirRoundsSlots)
+{
+    CCompetition& c = addLeague(8, 3);
+    c.mi_kind = 2;
+    c.mi_knockoutStage = 3;
+    for (int k = 0; k < 5; ++k)
+        c.recordResult(1001 + k, 1006, 1001 + k, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ((std::vector<int32_t>{1001, 1002, 1003, 1004}),
+              (std::vector<int32_t>{c.mai_knockout[8], c.mai_knockout[9], c.mai_knockout[10], c.mai_knockout[11]}));
+    EXPECT_EQ(-1, c.mai_knockout[12]);
+    c.mi_knockoutStage = 4;
+    for (int k = 0; k < 3; ++k)
+        c.recordResult(1001 + k, 1007, 1001 + k, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(1001, c.mai_knockout[12]);
+    EXPECT_EQ(1002, c.mai_knockout[13]);
+    EXPECT_EQ(-1, c.mai_knockout[14]);
+    EXPECT_NE(3, c.mi_status) << "no final was played";
 }
 
 TEST_F(CompetitionTest, KnockoutWithoutAWinnerAdvancesTheSidePlacedHigher)

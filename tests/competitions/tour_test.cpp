@@ -651,7 +651,10 @@ TEST_F(TourTest, MatchWords)
         const char* many;
     } cases[] = {{1, 1, 101, 1, "Match", "Matches"}, {1, 1, 2, 4, "ODI", "ODIs"}, {1, 1, 2, 5, "Match", "Matches"},
                  {0, 102, 203, 1, "Match", "Matches"}, {0, 1, 2, 1, "Test", "Tests"}, {2, 1, 2, 1, "T20", "T20s"},
-                 {3, 1, 2, 1, "ODI", "ODIs"},         {7, 1, 2, 1, "-", "-"}};
+                 {3, 1, 2, 1, "ODI", "ODIs"},         {7, 1, 2, 1, "-", "-"},
+                 // A side from 100 up is no full member: its one-day games are matches.
+                 {1, 100, 2, 1, "Match", "Matches"},  {1, 2, 100, 1, "Match", "Matches"},
+                 {1, 99, 2, 1, "ODI", "ODIs"}};
     for (const auto& c : cases) {
         db_countries[1].mi_odiStatus = c.odiStatus;
         CTour t;
@@ -1181,6 +1184,23 @@ protected:
 };
 
 } // namespace
+
+// The captain's chance by the series result: a clean sweep, one short of it
+// over more than three matches, one short of it over three or fewer, and
+// anything closer; the host losing at home costs more.
+TEST(SeriesCaptaincyChance, EveryMarginByTheSideThatWon)
+{
+    const struct {
+        int32_t margin, played, host, visitor;
+    } cases[] = {
+        {3, 3, 50, 70}, {2, 3, 10, 20}, {1, 3, 0, 0}, {3, 4, 30, 40}, {2, 4, 0, 0},
+        {4, 4, 50, 70}, {4, 5, 30, 40}, {2, 2, 50, 70}, {1, 2, 10, 20}, {0, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.host, captaincyChance(c.margin, c.played, true)) << c.margin << " of " << c.played;
+        EXPECT_EQ(c.visitor, captaincyChance(c.margin, c.played, false)) << c.margin << " of " << c.played;
+    }
+}
 
 TEST_F(SeriesEndTest, TheBeatenSideLosesItsCaptainByTheMargin)
 {

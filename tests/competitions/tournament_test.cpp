@@ -191,6 +191,15 @@ TEST_F(TournamentTest, ResetAndLookups)
     EXPECT_EQ(7, t.mi_placings[0]);  // placings stay
 }
 
+// Groups are lettered A to Z, then numbered from 27.
+TEST(TournamentGroupLabels, LettersThenNumbers)
+{
+    const std::pair<int, const char*> cases[] = {{0, "Group A"}, {1, "Group B"},  {25, "Group Z"},
+                                                 {26, "Group 27"}, {30, "Group 31"}, {-1, "Group 0"}};
+    for (const auto& [index, label] : cases)
+        EXPECT_EQ(label, groupLabel(index)) << index;
+}
+
 TEST_F(TournamentTest, EntrantSources)
 {
     CCompetition league;

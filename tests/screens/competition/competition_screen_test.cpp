@@ -17,17 +17,23 @@
 #include "world/cricket.h"
 #include "career_runner.h"
 #include "competitions/competition.h"
+#include "competitions/fixture.h"
 #include "competitions/match_row_texts.h"
+#include "competitions/tour.h"
 #include "competitions/tournament.h"
+#include "data/date.h"
 #include "data/default_world.h"
 #include "data/default_world_fixture.h"
+#include "data/helpers.h"
 #include "data/tables.h"
 #include "gui/popup.h"
 #include "gui/shell_fixture.h"
 #include "app/options.h"
 #include "app/startup.h"
 #include "gui/sprite.h"
+#include "match/finished_match.h"
 #include "match/match.h"
+#include "match/match_day_globals.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "people/country.h"
 #include "people/staff.h"
@@ -35,6 +41,7 @@
 #include "screens/competition/competition_screen.h"
 #include "screens/competition/competition_views.h"
 #include "gui/draw_list_probe.h"
+#include "stats/html_match.h"
 #include "stats/player_rankings.h"
 
 namespace {
@@ -1034,6 +1041,78 @@ struct Restore {
 
 } // namespace
 
+namespace {
+
+constexpr int kLeftText = 1;
+constexpr int kRightText = 2;
+constexpr int kCentredText = 3;
+
+// One drawn text with everything that places and styles it.
+struct Drawn {
+    int x, y, alignment, colour, font;
+    std::string text;
+};
+
+std::string describe(const Drawn& d)
+{
+    return "(" + std::to_string(d.x) + "," + std::to_string(d.y) + ") align " + std::to_string(d.alignment) +
+           " colour " + std::to_string(d.colour) + " font " + std::to_string(d.font) + " \"" + d.text + "\"";
+}
+
+std::string drawnAt(const CDrawList& l, int x, int y)
+{
+    std::string out;
+    for (const CDrawTextItem& t : l.texts())
+        if (t.x == x && t.y == y)
+            out += describe({t.x, t.y, t.alignment, t.colour, t.font, t.text}) + " ";
+    return out.empty() ? "nothing" : out;
+}
+
+// Every expected text is in the list, unboxed, with its place, alignment,
+// colour and font.
+void expectDrawn(const CDrawList& l, const std::vector<Drawn>& expected)
+{
+    for (const Drawn& d : expected) {
+        bool found = false;
+        for (const CDrawTextItem& t : l.texts())
+            found = found || (t.x == d.x && t.y == d.y && t.alignment == d.alignment && t.colour == d.colour &&
+                              t.font == d.font && t.text == d.text && t.right < 0);
+        EXPECT_TRUE(found) << "missing " << describe(d) << "; at that place: " << drawnAt(l, d.x, d.y);
+    }
+}
+
+// A rectangle: a translucent band (panel 1, colour 0) or a filled one.
+struct Shape {
+    int panel, x1, y1, x2, y2, colour;
+};
+
+int countShape(const CDrawList& l, const Shape& s)
+{
+    int n = 0;
+    for (const CDrawRectItem& r : l.shapes())
+        n += r.isPanel == s.panel && r.x1 == s.x1 && r.y1 == s.y1 && r.x2 == s.x2 && r.y2 == s.y2 &&
+             (s.panel == 1 || r.colour == s.colour);
+    return n;
+}
+
+void expectShapes(const CDrawList& l, const std::vector<Shape>& expected)
+{
+    for (const Shape& s : expected)
+        EXPECT_EQ(1, countShape(l, s)) << "panel " << s.panel << " (" << s.x1 << "," << s.y1 << ")-(" << s.x2 << ","
+                                       << s.y2 << ") colour " << s.colour;
+}
+
+std::vector<int32_t> firstClubs(size_t count)
+{
+    std::vector<int32_t> clubs;
+    for (const CTeam& team : db_teams)
+        if (team.mi_id >= 1001 && clubs.size() < count)
+            clubs.push_back(team.mi_id);
+    return clubs;
+}
+
+} // namespace
+
 // Every line of a club competition's rules, label and value in their
 // columns; the managing country's short name only when there is one.
 TEST_F(CompetitionScreenCareer, RulesLinesInTheirPlaces)
@@ -1448,7 +1527,14 @@ TEST_F(CompetitionScreenCareer, PlayerStatsColumnsOfEveryStatistic)
                 EXPECT_EQ(cell.text, t->text) << cell.x << "," << y;
                 EXPECT_EQ(cell.alignment, t->alignment) << cell.text;
                 EXPECT_EQ(cell.colour, t->colour) << cell.text;
+                EXPECT_EQ(y == 195 ? 4 : 1, t->font) << cell.text;
             }
+        expectDrawn(list(), {{205, 195, kLeftText, 4, 4, "Player"}, {380, 195, kLeftText, 4, 4, "Team"},
+                             {380, 220, kLeftText, 2, 1, r.teamName()}});
+        expectShapes(list(), {{0, 183, 214, 1009, 216, 2}, {1, 182, 220, 984, 239, 0}});
+        if (k.item <= 5)
+            expectDrawn(list(), {{520, 220, kLeftText, 2, 1, r.matchTitle()},
+                                 {k.item == 5 ? 710 : 780, 220, kLeftText, 2, 1, r.matchDate()}});
     }
     g_competitionPlayerRows.clear();
     competitionScreen_draw();
@@ -1556,4 +1642,1410 @@ TEST_F(CompetitionScreenCareer, FixtureSpotsOfAnInternationalCompetitionInStatus
     ASSERT_EQ(kCompViewFixtures, g_competitionView);
     ASSERT_FALSE(g_competitionMatchRows.empty());
     EXPECT_TRUE(g_competitionRowSpots[0]->mb_visible);
+}
+
+// Every heading, cell, band and bar of a club league table, in the one-day
+// layout and in the multi-day layout under each points scheme: place,
+// alignment, colour and font of each item.
+TEST_F(CompetitionScreenCareer, LeagueTableEveryItemOfEachLayout)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    Restore<int32_t> coachClub(db_coaches[0].mi_club);
+    const std::vector<int32_t> clubs = firstClubs(3);
+    ASSERT_EQ(3u, clubs.size());
+    db_coaches[0].mi_club = clubs[1];
+    c.mi_status = 2;
+    c.mi_kind = 1;
+    c.mi_knockoutStage = 0;
+    c.mi_teamCount = 3;
+    c.mi_promotionPlaces = 1;
+    c.mi_relegationPlaces = 1;
+    c.mvo_standings.clear();
+    for (int k = 0; k < 3; ++k) {
+        c.mai_teams[k] = clubs[static_cast<size_t>(k)];
+        CStandingsRow r(clubs[static_cast<size_t>(k)], 1);
+        r.mi_won = 6 - k;
+        r.mi_drawn = k;
+        r.mi_tied = k == 1 ? 1 : 0;
+        r.mi_lost = 2 + k;
+        r.mi_battingBonus = 375 + 100 * k;
+        r.mi_bowlingBonus = 20 + k;
+        r.mi_points = 1250 - 100 * k;
+        // Run rates 7.5 against 6.0, 6.0 against 6.0 and 6.0 against 7.5.
+        r.mi_runsFor = k == 2 ? 240 : 300;
+        r.mi_ballsFaced = k == 2 ? 240 : (k == 0 ? 240 : 300);
+        r.mi_runsAgainst = k == 2 ? 300 : 240;
+        r.mi_ballsBowled = 240;
+        r.mi_wicketsLost = 10 + k;
+        r.mi_wicketsTaken = 12 - k;
+        c.mvo_standings.push_back(r);
+    }
+    const char* nrr[3] = {"1.500", "0.000", "-1.500"};
+
+    struct Layout {
+        int format, scheme;
+        std::vector<std::pair<int, const char*>> heads;  // centred headings after Team
+    };
+    const Layout layouts[] = {
+        {7, 0, {{530, "P"}, {590, "W"}, {650, "L"}, {710, "NR"}, {770, "T"}, {830, "Bon"}, {890, "Pts"}, {950, "NRR"}}},
+        {1, 0, {{530, "P"}, {590, "W"}, {650, "D"}, {710, "T"}, {770, "L"}, {950, "Pts"}}},
+        {3, 1, {{530, "P"}, {590, "W"}, {650, "D"}, {710, "T"}, {770, "L"}, {830, "Bat"}, {890, "Bowl"}, {950, "Pts"}}},
+        {5, 5, {{530, "P"}, {590, "W"}, {650, "D"}, {710, "T"}, {770, "L"}, {830, "Bat"}, {890, "Bowl"}, {950, "Pts"}}},
+        {1, 2, {{530, "P"}, {590, "W"}, {650, "D"}, {710, "T"}, {770, "L"}, {830, "Quo"}, {950, "Pts"}}},
+        {1, 3, {{530, "P"}, {590, "W"}, {650, "D"}, {710, "T"}, {770, "L"}, {830, "Q-Dif"}, {950, "Pts"}}},
+        {1, 4, {{530, "P"}, {590, "W"}, {650, "D"}, {710, "T"}, {770, "L"}, {830, "NetRR"}, {950, "Pts"}}},
+    };
+    enter(1);
+    ASSERT_EQ(kCompViewStandings, g_competitionView);
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE("format " + std::to_string(layout.format) + " scheme " + std::to_string(layout.scheme));
+        c.mi_format = layout.format;
+        c.mi_pointsSystem = layout.scheme;
+        competitionScreen_draw();
+        const bool multiDay = layout.format != 7;
+        std::vector<Drawn> expected = {{196, 166, kLeftText, 4, 4, "Pos"}, {235, 166, kLeftText, 4, 4, "Team"}};
+        for (const auto& [x, head] : layout.heads)
+            expected.push_back({x, 166, kCentredText, 4, 4, head});
+        int headings = 0;
+        for (const CDrawTextItem& t : list().texts())
+            headings += t.y == 166;
+        EXPECT_EQ(static_cast<int>(expected.size()), headings);
+
+        std::vector<Shape> shapes = {{0, 182, 188, 1009, 190, 2}, {0, 182, 228, 1009, 230, 18},
+                                     {0, 182, 268, 1009, 270, 14}};
+        for (int i = 0; i < 3; ++i) {
+            const CStandingsRow& r = c.mvo_standings[static_cast<size_t>(i)];
+            const int y = 197 + 40 * i;
+            shapes.push_back({1, 182, y - 7, 1009, y + 32, 0});
+            expected.push_back({200, y, kLeftText, 2, 1, std::to_string(i + 1)});
+            expected.push_back({235, y, kLeftText, i == 1 ? 7 : 2, 1, clubName(clubs[static_cast<size_t>(i)])});
+            const int played = r.mi_won + r.mi_drawn + r.mi_tied + r.mi_lost;
+            auto cell = [&](int x, const std::string& s, int colour = 2) {
+                expected.push_back({x, y, kCentredText, colour, 1, s});
+            };
+            cell(530, std::to_string(played));
+            cell(590, std::to_string(r.mi_won));
+            if (!multiDay) {
+                cell(650, std::to_string(r.mi_lost));
+                cell(710, std::to_string(r.mi_drawn));
+                cell(770, std::to_string(r.mi_tied));
+                cell(830, std::to_string(r.mi_battingBonus + r.mi_bowlingBonus));
+                cell(890, std::to_string(r.mi_points), 7);
+                cell(950, nrr[i]);
+                continue;
+            }
+            cell(650, std::to_string(r.mi_drawn));
+            cell(710, std::to_string(r.mi_tied));
+            cell(770, std::to_string(r.mi_lost));
+            char buffer[32];
+            CStandingsRow copy = r;
+            switch (layout.scheme) {
+            case 1:
+                cell(830, std::to_string(r.mi_battingBonus));
+                cell(890, std::to_string(r.mi_bowlingBonus));
+                break;
+            case 5:
+                std::snprintf(buffer, sizeof buffer, "%d.75", 3 + i);
+                cell(830, buffer);
+                cell(890, std::to_string(r.mi_bowlingBonus));
+                break;
+            case 2:
+                std::snprintf(buffer, sizeof buffer, "%2.1f", static_cast<double>(r.runsPerWicketRatio()));
+                cell(830, buffer);
+                break;
+            case 3:
+                std::snprintf(buffer, sizeof buffer, "%2.1f", static_cast<double>(r.runsPerWicketDifference()));
+                cell(830, buffer);
+                break;
+            case 4:
+                std::snprintf(buffer, sizeof buffer, "%2.1f", static_cast<double>(copy.computeNetRunRate()));
+                cell(830, buffer);
+                break;
+            default: break;
+            }
+            // Scheme 5 keeps points in hundredths: 1250 shows 12.50.
+            cell(950, layout.scheme == 5 ? std::to_string(12 - i) + ".50" : std::to_string(r.mi_points), 7);
+        }
+        expectDrawn(list(), expected);
+        expectShapes(list(), shapes);
+    }
+}
+
+namespace {
+
+// Three rows of a tournament table in points order with net run rates of
+// +1.5, 0 and -1.5 (from their runs and balls as well as stored).
+std::vector<CStandingsRow> threeTournamentRows(int32_t competition)
+{
+    std::vector<CStandingsRow> rows;
+    for (int k = 0; k < 3; ++k) {
+        CStandingsRow r(1 + k, competition);
+        r.mi_won = 4 - k;
+        r.mi_drawn = k;
+        r.mi_tied = k == 1 ? 1 : 0;
+        r.mi_lost = 1 + k;
+        r.mi_battingBonus = 5 + k;
+        r.mi_bowlingBonus = 10 + k;
+        r.mi_points = 30 - 10 * k;
+        r.mi_runsFor = k == 2 ? 240 : 300;
+        r.mi_ballsFaced = k == 1 ? 300 : 240;
+        r.mi_runsAgainst = k == 2 ? 300 : 240;
+        r.mi_ballsBowled = 240;
+        r.mf_netRunRate = k == 0 ? 1.5f : k == 1 ? 0.0f : -1.5f;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+} // namespace
+
+// The tournament tables whole: the heading and host line, a first-stage
+// group in the one-day and the multi-day layouts (with and without bonus
+// columns), a second-stage group, an empty second-stage group and the
+// overall table; every item's place, alignment, colour and font.
+TEST_F(CompetitionScreenCareer, TournamentTablesEveryItem)
+{
+    CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    Restore<CTournament> restoreTournament(t);
+    CCompetition& c = getCompetition(getCompetitionIndex(kWorldTwenty));
+    Restore<CCompetition> restoreCompetition(c);
+    ASSERT_FALSE(t.mvo_firstStage.empty());
+    ASSERT_FALSE(t.mvo_secondStage.empty());
+    const std::vector<CStandingsRow> rows = threeTournamentRows(kWorldTwenty);
+    t.mvo_firstStage[0].mvo_rows = rows;
+    t.mvo_secondStage[0].mvo_rows = rows;
+    t.mvo_overallTable = rows;
+    t.mi_host = 2;
+    c.mi_promotionPlaces = 2;
+    c.mi_relegationPlaces = 1;
+    enter(kWorldTwenty);
+    g_competitionGroup = 0;
+    const char* nrr[3] = {"+1.500", "+0.000", "-1.500"};
+
+    // Heading and host, whatever the table.
+    g_competitionStage = 1;
+    c.mi_format = 8;
+    competitionScreen_draw();
+    expectDrawn(list(), {{512, 15, kCentredText, 2, 2, std::string(c.ms_name) + " " + std::to_string(t.mi_year)},
+                         {512, 53, kCentredText, 2, 1, std::string("In ") + countryName(2)}});
+
+    struct Table {
+        const char* name;
+        int stage, format, scheme;
+        const char* caption;
+        int captionX;
+        std::vector<std::pair<int, const char*>> heads;  // right-aligned number headings
+        Shape mark;
+    };
+    const std::vector<std::pair<int, const char*>> oneDay = {{490, "P"}, {540, "W"}, {590, "L"},   {640, "NR"},
+                                                             {690, "T"}, {740, "Bon"}, {810, "Pts"}, {880, "NRR"}};
+    const Table tables[] = {
+        {"first stage, one-day", 1, 8, 0, "Group Stage", 230, oneDay,
+         {0, 182, 290, 1014, 291, 2}},
+        {"first stage, multi-day", 1, 1, 0, "Group Stage", 230,
+         {{490, "P"}, {540, "W"}, {590, "D"}, {640, "T"}, {690, "L"}, {810, "Pts"}},
+         {0, 182, 290, 1014, 291, 2}},
+        {"first stage, multi-day with bonus", 1, 3, 1, "Group Stage", 230,
+         {{490, "P"}, {540, "W"}, {590, "D"}, {640, "T"}, {690, "L"}, {760, "Bat"}, {830, "Bowl"}, {930, "Pts"}},
+         {0, 182, 290, 1014, 291, 2}},
+        {"second stage", 8, 8, 0, "Second Group Stage", 200, oneDay,
+         {0, 182, 290, 1014, 291, 2}},
+    };
+    for (const Table& table : tables) {
+        SCOPED_TRACE(table.name);
+        g_competitionStage = table.stage;
+        c.mi_format = table.format;
+        c.mi_pointsSystem = table.scheme;
+        competitionScreen_draw();
+        std::vector<Drawn> expected = {{table.captionX, 160, kLeftText, 7, 1, table.caption},
+                                       {200, 190, kLeftText, 4, 4, "Pos"},
+                                       {290, 190, kLeftText, 4, 4, "Team"}};
+        for (const auto& [x, head] : table.heads)
+            expected.push_back({x, 190, kRightText, 4, 4, head});
+        int headings = 0;
+        for (const CDrawTextItem& t190 : list().texts())
+            headings += t190.y == 190;
+        EXPECT_EQ(static_cast<int>(table.heads.size()) + 2, headings);
+        std::vector<Shape> shapes = {{0, 182, 208, 1014, 210, 2}};
+        // First stage: a mark under the promotion places and one over the
+        // relegation places (2 and 1 of 3: both under the second row).
+        // Second stage: under the second row always.
+        EXPECT_EQ(table.stage == 1 ? 2 : 1, countShape(list(), table.mark));
+        const bool multiDay = table.format != 8;
+        const int ptsX = table.scheme > 0 && multiDay ? 930 : 810;
+        for (int i = 0; i < 3; ++i) {
+            const CStandingsRow& r = rows[static_cast<size_t>(i)];
+            const int y = 220 + 40 * i;
+            shapes.push_back({1, 182, y - 12, 1014, y + 27, 0});
+            expected.push_back({200, y, kLeftText, 2, 1, std::to_string(i + 1)});
+            expected.push_back({290, y, kLeftText, i == 0 ? 7 : 2, 1, countryName(1 + i)});
+            auto cell = [&](int x, const std::string& s, int colour = 2) {
+                expected.push_back({x, y, kRightText, colour, 1, s});
+            };
+            cell(490, std::to_string(r.mi_won + r.mi_drawn + r.mi_tied + r.mi_lost));
+            cell(540, std::to_string(r.mi_won));
+            if (!multiDay) {
+                cell(590, std::to_string(r.mi_lost));
+                cell(640, std::to_string(r.mi_drawn));
+                cell(690, std::to_string(r.mi_tied));
+                cell(740, std::to_string(r.mi_battingBonus + r.mi_bowlingBonus));
+                cell(880, nrr[i]);
+            } else {
+                cell(590, std::to_string(r.mi_drawn));
+                cell(640, std::to_string(r.mi_tied));
+                cell(690, std::to_string(r.mi_lost));
+                if (table.scheme > 0) {
+                    cell(760, std::to_string(r.mi_battingBonus));
+                    cell(830, std::to_string(r.mi_bowlingBonus));
+                }
+                EXPECT_EQ("<none>", textAtOr(list(), 880, y));
+            }
+            cell(ptsX, std::to_string(r.mi_points), 7);
+        }
+        expectDrawn(list(), expected);
+        expectShapes(list(), shapes);
+    }
+
+    // A first stage drawn without promotion or relegation places has no
+    // marks; a format the first stage does not know shows no table.
+    g_competitionStage = 1;
+    c.mi_format = 8;
+    c.mi_promotionPlaces = 0;
+    c.mi_relegationPlaces = 0;
+    competitionScreen_draw();
+    EXPECT_EQ(0, countShape(list(), {0, 182, 290, 1014, 291, 2}));
+    EXPECT_EQ(0, countShape(list(), {0, 182, 330, 1014, 331, 2}));
+    c.mi_format = 6;
+    competitionScreen_draw();
+    EXPECT_EQ(nullptr, findText(list(), "Pos"));
+
+    // An empty second-stage group: the one line and nothing else.
+    t.mvo_secondStage[0].mvo_rows.clear();
+    g_competitionStage = 8;
+    competitionScreen_draw();
+    expectDrawn(list(), {{230, 170, kLeftText, 7, 1, "No data to show"}});
+    EXPECT_EQ(nullptr, findText(list(), "Second Group Stage"));
+    EXPECT_EQ(nullptr, findText(list(), "Pos"));
+    EXPECT_EQ(0, countShape(list(), {0, 182, 290, 1014, 291, 2}));
+
+    // The overall table: headings right-aligned, numbers centred under them.
+    g_competitionStage = 3;
+    competitionScreen_draw();
+    std::vector<Drawn> expected = {{230, 160, kLeftText, 7, 1, "Super Eight Stage"},
+                                   {230, 190, kLeftText, 4, 4, "Pos"},
+                                   {320, 190, kLeftText, 4, 4, "Team"}};
+    for (const auto& [x, head] : oneDay)
+        expected.push_back({x, 190, kRightText, 4, 4, head});
+    std::vector<Shape> shapes = {{0, 212, 208, 1014, 210, 2}, {0, 212, 369, 1014, 370, 2}};
+    for (int i = 0; i < 3; ++i) {
+        const CStandingsRow& r = rows[static_cast<size_t>(i)];
+        const int y = 220 + 40 * i;
+        shapes.push_back({1, 212, y - 10, 1014, y + 29, 0});
+        expected.push_back({230, y, kLeftText, 2, 1, std::to_string(i + 1)});
+        expected.push_back({320, y, kLeftText, i == 0 ? 7 : 2, 1, countryName(1 + i)});
+        const int values[6] = {r.mi_won + r.mi_drawn + r.mi_tied + r.mi_lost, r.mi_won, r.mi_lost, r.mi_drawn,
+                               r.mi_tied, r.mi_battingBonus + r.mi_bowlingBonus};
+        for (int k = 0; k < 6; ++k)
+            expected.push_back({oneDay[static_cast<size_t>(k)].first, y, kCentredText, 2, 1, std::to_string(values[k])});
+        expected.push_back({810, y, kCentredText, 7, 1, std::to_string(r.mi_points)});
+        expected.push_back({880, y, kCentredText, 2, 1, nrr[i]});
+    }
+    expectDrawn(list(), expected);
+    expectShapes(list(), shapes);
+}
+
+namespace {
+
+// The last match row between two sides, optionally of one round only.
+const CStatsRow* lastRowBetween(int32_t a, int32_t b, int round = 0)
+{
+    const CStatsRow* found = nullptr;
+    for (const CStatsRow& row : g_competitionMatchRows) {
+        if (!((row.mi_home == a && row.mi_away == b) || (row.mi_home == b && row.mi_away == a)))
+            continue;
+        if (round != 0 && (row.mi_fixture < 0 || row.mi_fixture >= static_cast<int32_t>(db_fixtures.size()) ||
+                           db_fixtures[static_cast<size_t>(row.mi_fixture)].mi_round != round))
+            continue;
+        found = &row;
+    }
+    return found;
+}
+
+CMatch* archivedMatchOf(const CStatsRow& row)
+{
+    for (CMatch* m : db_archivedMatches)
+        if (m != nullptr && m->mi_id == row.mi_matchId)
+            return m;
+    return nullptr;
+}
+
+// A side's one innings made a given score: runs and wickets on a clean card.
+void setInnings(CMatch& m, int32_t side, int runs, int wickets)
+{
+    for (CInnings& in : m.mc_innings) {
+        if (!in.mb_started || in.mi_battingTeam != side)
+            continue;
+        for (CBattingRecord& line : in.mc_batting) {
+            std::fill(std::begin(line.mi_strokes), std::end(line.mi_strokes), 0);
+            line.mi_dismissal = 0;
+        }
+        std::fill(std::begin(in.mi_extras), std::end(in.mi_extras), 0);
+        in.mc_batting[0].mi_strokes[0] = runs;
+        for (int k = 0; k < wickets; ++k)
+            in.mc_batting[k].mi_dismissal = 1;
+        return;
+    }
+}
+
+} // namespace
+
+// The tournament draw whole: captions, each tie's verb, ground, date,
+// result sentence and named sides with their scores, in their places,
+// colours and fonts; the first quarter-final tie's verb in the larger font.
+TEST_F(CompetitionScreenCareer, TournamentDrawEveryItemOfEachTie)
+{
+    CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    Restore<CTournament> restore(t);
+    enter(kWorldTwenty);
+    ASSERT_EQ(4, g_competitionStage);
+    expectDrawn(list(), {{230, 180, kLeftText, 4, 4, "Semi Finals"}, {230, 310, kLeftText, 4, 4, "Final"}});
+    const int32_t pairs[3][2] = {{t.mi_semiFinalists[0], t.mi_semiFinalists[1]},
+                                 {t.mi_semiFinalists[2], t.mi_semiFinalists[3]},
+                                 {t.mi_finalists[0], t.mi_finalists[1]}};
+    const int tops[3] = {200, 250, 330};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const CStatsRow* row = lastRowBetween(pairs[k][0], pairs[k][1], k < 2 ? -87 : -90);
+        ASSERT_NE(nullptr, row);
+        const int y = tops[k];
+        const bool swapped = row->mi_home == pairs[k][1];
+        const std::string home = matchRowHomeScoreText(*row);
+        const std::string away = matchRowAwayScoreText(*row);
+        const std::string scoreA = swapped ? away : home;
+        const std::string scoreB = swapped ? home : away;
+        expectDrawn(list(), {{450, y, kLeftText, 2, 5, matchRowResultVerb(*row)},
+                             {880, y, kLeftText, 8, 1, matchRowGroundPlaceText(*row)},
+                             {880, y + 20, kLeftText, 8, 1, matchRowDateText(*row)},
+                             {230, y + 20, kLeftText, 7, 1, matchRowResultText(*row)},
+                             {270, y, kLeftText, pairs[k][0] == kUserSide ? 7 : 2, 1,
+                              std::string(countryName(pairs[k][0])) + " (" + scoreA + ")"},
+                             {630, y, kLeftText, pairs[k][1] == kUserSide ? 7 : 2, 1,
+                              std::string(countryName(pairs[k][1])) + " (" + scoreB + ")"}});
+    }
+    const int32_t champion = t.mi_placings[0];
+    expectDrawn(list(), {{612, 650, kCentredText, champion == kUserSide ? 7 : 2, 1,
+                          std::string("Winners: ") + countryName(champion)}});
+
+    // The semi-final pairs as quarter-finals: a quarter-final matches on the
+    // sides alone, its verb stands at 490, large on the first tie only.
+    for (int k = 0; k < 4; ++k) {
+        t.mi_quarterFinalists[k] = t.mi_semiFinalists[k];
+        t.mi_quarterFinalists[4 + k] = -1;
+    }
+    competitionScreen_draw();
+    expectDrawn(list(), {{230, 160, kLeftText, 4, 4, "Quarter Finals"},
+                         {230, 410, kLeftText, 4, 4, "Semi Finals"},
+                         {230, 540, kLeftText, 4, 4, "Final"}});
+    for (int k = 0; k < 2; ++k) {
+        const CStatsRow* row = lastRowBetween(pairs[k][0], pairs[k][1]);
+        ASSERT_NE(nullptr, row);
+        expectDrawn(list(), {{490, 200 + 50 * k, kLeftText, 2, k == 0 ? 1 : 5, matchRowResultVerb(*row)}});
+    }
+    EXPECT_EQ("<none>", textAtOr(list(), 490, 300));
+    EXPECT_EQ("<none>", textAtOr(list(), 450, 200));
+}
+
+// Scores stand beside the names unless both sides' score texts are shorter
+// than three characters: one side all out for three figures, or for a
+// score like 9/2, is enough.
+TEST_F(CompetitionScreenCareer, TournamentFinalScoresByTheirLength)
+{
+    CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    enter(kWorldTwenty);
+    ASSERT_EQ(4, g_competitionStage);
+    const int32_t a = t.mi_finalists[0];
+    const int32_t b = t.mi_finalists[1];
+    const CStatsRow* row = lastRowBetween(a, b, -90);
+    ASSERT_NE(nullptr, row);
+    ASSERT_GT(std::string(matchRowResultText(*row)).size(), 3u);
+    CMatch* m = archivedMatchOf(*row);
+    ASSERT_NE(nullptr, m);
+    CInnings saved[4];
+    std::copy(std::begin(m->mc_innings), std::end(m->mc_innings), saved);
+    const int32_t home = row->mi_home;
+    const int32_t away = row->mi_away;
+    const struct {
+        int homeRuns, homeWickets, awayRuns, awayWickets;
+        const char *homeScore, *awayScore;
+    } cases[] = {
+        {150, 10, 87, 10, "150", "87"},   {87, 10, 150, 10, "87", "150"}, {9, 2, 8, 10, "9/2", "8"},
+        {8, 10, 9, 2, "8", "9/2"},        {87, 10, 99, 10, nullptr, nullptr}, {150, 10, 151, 4, "150", "151/4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.homeRuns) + " against " + std::to_string(c.awayRuns));
+        setInnings(*m, home, c.homeRuns, c.homeWickets);
+        setInnings(*m, away, c.awayRuns, c.awayWickets);
+        competitionScreen_draw();
+        auto shown = [&](int32_t side) {
+            const char* score = side == home ? c.homeScore : c.awayScore;
+            return score == nullptr ? std::string(countryName(side))
+                                    : std::string(countryName(side)) + " (" + score + ")";
+        };
+        EXPECT_EQ(shown(a), textAtOr(list(), 270, 330));
+        EXPECT_EQ(shown(b), textAtOr(list(), 630, 330));
+        // The result sentence stands either way.
+        EXPECT_EQ(matchRowResultText(*row), textAtOr(list(), 230, 350));
+    }
+    std::copy(std::begin(saved), std::end(saved), m->mc_innings);
+}
+
+// A club cup's draw round by round as its knockout stage moves on: the
+// panel, each round's caption and ties gated by the stage, the sides' names
+// in their colours, the not-reached line and the winner line.
+TEST_F(CompetitionScreenCareer, ClubCupDrawEveryItemByStage)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(2));
+    Restore<CCompetition> restore(c);
+    Restore<int32_t> coachClub(db_coaches[0].mi_club);
+    const std::vector<int32_t> clubs = firstClubs(8);
+    ASSERT_EQ(8u, clubs.size());
+    db_coaches[0].mi_club = clubs[3];
+    c.mi_status = 3;
+    c.mi_kind = 2;
+    for (int k = 0; k < 8; ++k)
+        c.mai_knockout[k] = clubs[static_cast<size_t>(k)];
+    for (int k = 0; k < 4; ++k)
+        c.mai_knockout[8 + k] = clubs[static_cast<size_t>(2 * k + 1)];
+    c.mai_knockout[12] = clubs[1];
+    c.mai_knockout[13] = clubs[3];
+    c.mai_knockout[14] = -1;
+    auto name = [&](int32_t club, int x, int y) {
+        return Drawn{x, y, kLeftText, club == clubs[3] ? 7 : 2, 1, clubName(club)};
+    };
+    const Drawn notReached = {230, 200, kLeftText, 7, 1, "Knockout stage hasn't yet been reached for this competition"};
+    c.mi_knockoutStage = 2;
+    enter(2);
+    ASSERT_EQ(kCompViewStandings, g_competitionView);
+    for (int stage = 2; stage <= 5; ++stage) {
+        SCOPED_TRACE(stage);
+        c.mi_knockoutStage = stage;
+        competitionScreen_draw();
+        expectShapes(list(), {{1, 182, 150, 1009, 600, 0}});
+        expectDrawn(list(), {{230, 180, kLeftText, 4, 4, "Quarter Finals"}});
+        if (stage < 3) {
+            expectDrawn(list(), {notReached});
+            EXPECT_EQ("<none>", textAtOr(list(), 630, 350));
+        } else {
+            EXPECT_EQ(nullptr, findText(list(), notReached.text));
+            for (int k = 0; k < 4; ++k)
+                expectDrawn(list(), {name(clubs[static_cast<size_t>(2 * k)], 230, 200 + 50 * k),
+                                     name(clubs[static_cast<size_t>(2 * k + 1)], 630, 200 + 50 * k)});
+        }
+        if (stage >= 4)
+            expectDrawn(list(), {{230, 410, kLeftText, 4, 4, "Semi Finals"},
+                                 name(clubs[1], 230, 430),
+                                 name(clubs[3], 630, 430),
+                                 name(clubs[5], 230, 480),
+                                 name(clubs[7], 630, 480)});
+        else
+            EXPECT_EQ(nullptr, findText(list(), "Semi Finals"));
+        if (stage >= 5)
+            expectDrawn(list(), {{230, 540, kLeftText, 4, 4, "Final"}, name(clubs[1], 230, 560),
+                                 name(clubs[3], 630, 560)});
+        else
+            EXPECT_EQ(nullptr, findText(list(), "Final"));
+        EXPECT_EQ("<none>", textAtOr(list(), 230, 630));
+    }
+    // The winner line, in the user's colour or not.
+    for (const int32_t winner : {clubs[3], clubs[1]}) {
+        c.mai_knockout[14] = winner;
+        competitionScreen_draw();
+        expectDrawn(list(), {{230, 630, kLeftText, winner == clubs[3] ? 7 : 2, 1,
+                              std::string("Winners: ") + clubName(winner)}});
+    }
+}
+
+// The frame every page shares: the panel behind the content, the game date
+// and clock while the display flag is set, the competition's name and its
+// season; a competition not begun says so instead of a table.
+TEST_F(CompetitionScreenCareer, FrameAndOrdinaryHeading)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    c.mi_season = s_game.mo_date.mi_season;
+    enter(1);
+    ASSERT_NE(0, g_application->mb_showDate);
+    expectShapes(list(), {{1, 167, 150, 1019, 715, 0}});
+    const std::string season = std::string(getSeason(getSeasonIndex(c.mi_season)).ms_name) + " season";
+    expectDrawn(list(), {{13, 14, kLeftText, 2, 1, s_game.mo_date.toText()},
+                         {13, 34, kLeftText, 2, 1, s_game.mo_date.timeText()},
+                         {512, 15, kCentredText, 2, 2, c.ms_name},
+                         {512, 53, kCentredText, 2, 1, season}});
+
+    g_application->mb_showDate = 0;
+    c.mi_season = -1;
+    c.mi_status = 1;
+    competitionScreen_draw();
+    EXPECT_EQ("<none>", textAtOr(list(), 13, 14));
+    EXPECT_EQ("<none>", textAtOr(list(), 13, 34));
+    EXPECT_EQ("<none>", textAtOr(list(), 512, 53));
+    expectDrawn(list(), {{200, 240, kLeftText, 2, 1,
+                          "There are currently no results or standings for this competition"}});
+    EXPECT_EQ(nullptr, findText(list(), "Pos"));
+    EXPECT_EQ(nullptr, findText(list(), "Quarter Finals"));
+}
+
+namespace {
+
+struct Boxed {
+    int x1, y1, x2, y2;
+    std::string text;
+};
+
+// The wrapped, centred white boxes of the list, as they were drawn.
+std::vector<std::string> boxedTexts(const CDrawList& l)
+{
+    std::vector<std::string> out;
+    for (const CDrawTextItem& t : l.texts())
+        if (t.right >= 0)
+            out.push_back("(" + std::to_string(t.x) + "," + std::to_string(t.y) + ")-(" + std::to_string(t.right) + "," +
+                          std::to_string(t.bottom) + ") align " + std::to_string(t.alignment) + " colour " +
+                          std::to_string(t.colour) + " font " + std::to_string(t.font) + " " + t.text);
+    return out;
+}
+
+std::string boxedText(const Boxed& b)
+{
+    return "(" + std::to_string(b.x1) + "," + std::to_string(b.y1) + ")-(" + std::to_string(b.x2) + "," +
+           std::to_string(b.y2) + ") align 3 colour 2 font 1 " + b.text;
+}
+
+} // namespace
+
+// The qualification notes under a tournament's standings: which note each
+// tournament shows for the next season's tournaments, in which box. The
+// notes follow the id alone, whether or not that tournament is in the world.
+TEST_F(CompetitionScreenCareer, TournamentQualificationNotes)
+{
+    Restore<bool> has505(g_nextSeasonHas505);
+    Restore<bool> has508(g_nextSeasonHas508);
+    auto name = [](int32_t id) { return std::string(getCompetition(getCompetitionIndex(id)).ms_name); };
+    const Boxed test = {252, 600, 974, 750,
+                        "Winning the " + name(520) +
+                            " three years in a row will lead to the country being given Test Match status for a "
+                            "period of at least 18 months at the expense of the worst performing nation currently "
+                            "in the World Test Championship"};
+    const Boxed league = {252, 600, 974, 750,
+                          "The World Cricket League structure enables lower ranked countries to rise to a position "
+                          "from where they can qualify for the " +
+                              name(505) + " and " + name(508) + " competitions"};
+    const Boxed topTwo508 = {252, 550, 974, 750, "The top two sides will qualify for the next " + name(508)};
+    const Boxed topTwo505 = {252, 550, 974, 750, "The top two sides will qualify for the next " + name(505)};
+    const Boxed topFour = {252, 550, 974, 750, "The top four sides will all qualify for the next " + name(505)};
+    const Boxed promotion = {252, 600, 974, 715,
+                             "Winning the " + name(527) + " results in promotion to the " + name(520) +
+                                 ". From which Test Match status can be earnt"};
+    const Boxed last = {252, 650, 974, 770,
+                        "Finishing last in the " + name(527) +
+                            " will result in removal from the competition to be replaced by the highest placed "
+                            "country in the World Cricket League not already playing Test cricket or in the " +
+                            name(520) + " or " + name(527)};
+    const struct {
+        int32_t id;
+        bool next505, next508;
+        std::vector<Boxed> notes;
+    } cases[] = {
+        {520, false, false, {test}},
+        {531, false, true, {topTwo508}},
+        {531, true, false, {}},
+        {521, true, false, {topFour, league}},
+        {521, true, true, {league}},
+        {522, true, true, {topTwo505, league}},
+        {522, false, true, {league}},
+        {526, true, true, {league}},
+        {527, true, true, {promotion, last}},
+        {528, true, true, {}},
+        {519, true, true, {}},
+        {kWorldTwenty, true, true, {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.id) + (k.next505 ? " 505" : "") + (k.next508 ? " 508" : ""));
+        g_nextSeasonHas505 = k.next505;
+        g_nextSeasonHas508 = k.next508;
+        g_selectedCompetition = k.id;
+        g_competitionView = kCompViewStandings;
+        competitionScreen_draw();
+        std::vector<std::string> expected;
+        for (const Boxed& b : k.notes)
+            expected.push_back(boxedText(b));
+        EXPECT_EQ(expected, boxedTexts(list()));
+    }
+}
+
+// The fixture list and the team totals of the tournament, every item of
+// their lines: band, texts in their columns, the user's matches in yellow;
+// the headings and underline of each.
+TEST_F(CompetitionScreenCareer, FixturesAndTeamTotalsEveryItem)
+{
+    enter(kWorldTwenty);
+    click(g_competitionFixturesButton);
+    ASSERT_EQ(kCompViewFixtures, g_competitionView);
+    ASSERT_GE(g_competitionMatchRows.size(), 25u);
+    const CScrollBar* bar = g_competitionScrollBar;
+    EXPECT_EQ((std::vector<int>{990, 190, 17, 500, 998, 432}),
+              (std::vector<int>{bar->mi_x, bar->mi_y, bar->mi_w, bar->mi_h, bar->mi_captionX, bar->mi_captionY}));
+    expectDrawn(list(), {{200, 165, kLeftText, 4, 4, "Date"},
+                         {325, 165, kLeftText, 4, 4, "Teams"},
+                         {680, 165, kLeftText, 4, 4, "Venue / Result"}});
+    expectShapes(list(), {{0, 183, 186, 1009, 188, 2}});
+    int users = 0;
+    for (int j = 0; j < 25; ++j) {
+        const CStatsRow& r = g_competitionMatchRows[static_cast<size_t>(j)];
+        const int y = 190 + 20 * j;
+        const int colour = r.mi_home == kUserSide || r.mi_away == kUserSide ? 7 : 2;
+        users += colour == 7;
+        expectShapes(list(), {{1, 183, y, 986, y + 19, 0}});
+        expectDrawn(list(), {{200, y, kLeftText, colour, 1, matchRowDateText(r)},
+                             {325, y, kLeftText, colour, 1, matchRowTeamsText(r)},
+                             {680, y, kLeftText, colour, 1,
+                              r.mi_matchId == -1 ? matchRowGroundText(r) : matchRowResultText(r)}});
+    }
+    EXPECT_GT(users, 0);
+    EXPECT_LT(users, 25);
+    EXPECT_EQ(0, countShape(list(), {1, 183, 190 + 20 * 25, 986, 209 + 20 * 25, 0}));
+    // Each line's spot, its caption point in its middle.
+    for (int j : {0, 24}) {
+        const CHighlightedSpot* spot = g_competitionRowSpots[j];
+        EXPECT_EQ((std::vector<int>{183, 190 + 20 * j, 801, 19, 183 + 801 / 2, 190 + 20 * j + 19 / 2 - 8}),
+                  (std::vector<int>{spot->mi_x, spot->mi_y, spot->mi_w, spot->mi_h, spot->mi_captionX,
+                                    spot->mi_captionY}))
+            << j;
+    }
+    // The user's matches stand out in club competitions and tournaments,
+    // not under the ids 500 to 504.
+    const CStatsRow* usersRow = nullptr;
+    for (int j = 0; j < 25 && usersRow == nullptr; ++j) {
+        const CStatsRow& r = g_competitionMatchRows[static_cast<size_t>(j)];
+        if (r.mi_home == kUserSide || r.mi_away == kUserSide)
+            usersRow = &r;
+    }
+    ASSERT_NE(nullptr, usersRow);
+    for (const auto& [id, colour] : {std::make_pair(499, 7), std::make_pair(500, 2), std::make_pair(504, 2),
+                                     std::make_pair(505, 7)}) {
+        g_selectedCompetition = id;
+        competitionScreen_draw();
+        const CDrawTextItem* teams = findText(list(), matchRowTeamsText(*usersRow));
+        ASSERT_NE(nullptr, teams) << id;
+        EXPECT_EQ(colour, teams->colour) << id;
+    }
+    g_selectedCompetition = kWorldTwenty;
+
+    click(g_competitionTeamStatsButton);
+    ASSERT_EQ(9005, g_competitionTeamStat);
+    ASSERT_FALSE(g_competitionTeamTotals.empty());
+    expectDrawn(list(), {{210, 165, kLeftText, 4, 4, "Team"},
+                         {370, 165, kLeftText, 4, 4, "Match"},
+                         {780, 165, kLeftText, 4, 4, "Date"},
+                         {930, 165, kLeftText, 4, 4, "Total"}});
+    expectShapes(list(), {{0, 182, 214, 1009, 216, 2}});
+    const size_t n = std::min<size_t>(20, g_competitionTeamTotals.size());
+    for (size_t j = 0; j < n; ++j) {
+        const CTeamTotalRow& r = g_competitionTeamTotals[j];
+        const int y = 220 + 20 * static_cast<int>(j);
+        expectShapes(list(), {{1, 182, y, 1009, y + 19, 0}});
+        expectDrawn(list(), {{210, y, kLeftText, 2, 1, archivedMatchSideName(r.mi_matchId, r.mi_team)},
+                             {370, y, kLeftText, 2, 1, matchRowVersusText(r.mi_matchId)},
+                             {780, y, kLeftText, 2, 1, archivedMatchDateText(r.mi_matchId)},
+                             {930, y, kLeftText, 2, 1, inningsScoreText(r.mi_matchId, r.mi_total, r.mi_wickets)}});
+    }
+    // No totals: the line that says so on its band.
+    g_competitionTeamTotals.clear();
+    competitionScreen_draw();
+    expectShapes(list(), {{1, 182, 220, 1009, 242, 0}});
+    expectDrawn(list(), {{210, 220, kLeftText, 2, 1, "No statistics available"}});
+    // The run counters belong to club competitions: an international one
+    // draws their headings and no lines.
+    g_competitionTeamStat = 9001;
+    g_competitionStreakRows = getCompetition(getCompetitionIndex(kWorldTwenty)).mvo_standings;
+    competitionScreen_draw();
+    expectDrawn(list(), {{210, 185, kLeftText, 4, 4, "Team"}, {930, 185, kLeftText, 4, 4, "Games"}});
+    EXPECT_EQ("<none>", textAtOr(list(), 210, 220));
+    g_competitionStreakRows.clear();
+    runCompetitionStatsQuery();
+}
+
+// A club competition's run counters in their styles: each line's band,
+// club name and counter.
+TEST_F(CompetitionScreenCareer, StreakLinesEveryItem)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    c.mvo_standings.clear();
+    for (size_t k = 0; k < 3; ++k) {
+        c.mvo_standings.emplace_back(db_teams[k].mi_id, 1);
+        c.mvo_standings.back().mi_lossStreak = 5 - static_cast<int32_t>(k);
+    }
+    enter(1);
+    click(g_competitionTeamStatsButton);
+    pick(g_competitionTeamStatList, 2);
+    ASSERT_EQ(9002, g_competitionTeamStat);
+    expectShapes(list(), {{0, 182, 214, 1009, 216, 2}});
+    for (int j = 0; j < 3; ++j) {
+        const int y = 220 + 20 * j;
+        expectShapes(list(), {{1, 182, y, 1009, y + 19, 0}});
+        expectDrawn(list(), {{210, y, kLeftText, 2, 1, clubName(db_teams[static_cast<size_t>(j)].mi_id)},
+                             {930, y, kLeftText, 2, 1, std::to_string(5 - j)}});
+    }
+    EXPECT_EQ(0, countShape(list(), {1, 182, 280, 1009, 299, 0}));
+
+    // Twenty-two clubs: the first twenty lines only.
+    c.mvo_standings.clear();
+    for (size_t k = 0; k < 22; ++k)
+        c.mvo_standings.emplace_back(db_teams[k].mi_id, 1);
+    competitionScreen_leave();
+    enter(1);
+    click(g_competitionTeamStatsButton);
+    pick(g_competitionTeamStatList, 2);
+    EXPECT_EQ(20u, column(list(), 930, 220).size());
+    EXPECT_EQ(1, countShape(list(), {1, 182, 600, 1009, 619, 0}));
+    EXPECT_EQ(0, countShape(list(), {1, 182, 620, 1009, 639, 0}));
+}
+
+// Every line of the history list: the season, the winner and runner-up by
+// club or country name, and the lines of a season not held, a shared
+// title and a season without a recorded winner.
+TEST_F(CompetitionScreenCareer, HistoryLinesEveryItem)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    const std::vector<int32_t> clubs = firstClubs(2);
+    ASSERT_GE(db_seasons.size(), 5u);
+    c.mi_newsCompo = 1;
+    c.mvo_history.clear();
+    const int32_t entries[5][2] = {{clubs[0], clubs[1]}, {-50, clubs[1]}, {-25, clubs[0]}, {0, 0}, {3, 4}};
+    for (int k = 0; k < 5; ++k) {
+        CCompetitionHistory h;
+        h.mi_season = db_seasons[static_cast<size_t>(k)].mi_id;
+        h.mi_compo = 1;
+        h.mi_champion = entries[k][0];
+        h.mi_runnerUp = entries[k][1];
+        c.mvo_history.push_back(h);
+    }
+    enter(1);
+    click(g_competitionHistoryButton);
+    ASSERT_EQ(kCompViewHistory, g_competitionView);
+    expectDrawn(list(), {{200, 165, kLeftText, 4, 4, "Season"},
+                         {400, 165, kLeftText, 4, 4, "Winner"},
+                         {650, 165, kLeftText, 4, 4, "Runner-up"}});
+    expectShapes(list(), {{0, 183, 188, 1009, 190, 2}});
+    const struct {
+        Drawn winner;
+        const char* runnerUp;  // nullptr: none drawn
+    } lines[] = {
+        {{400, 0, kLeftText, 2, 1, clubName(clubs[0])}, clubName(clubs[1])},
+        {{400, 0, kLeftText, 7, 1, "No competition"}, nullptr},
+        {{400, 0, kLeftText, 7, 1, "Shared"}, nullptr},
+        {{400, 0, kLeftText, 2, 1, ""}, "-"},
+        {{400, 0, kLeftText, 2, 1, countryName(3)}, countryName(4)},
+    };
+    for (int j = 0; j < 5; ++j) {
+        SCOPED_TRACE(j);
+        const int y = 192 + 20 * j;
+        Drawn winner = lines[j].winner;
+        winner.y = y;
+        expectShapes(list(), {{1, 183, y - 2, 989, y + 17, 0}});
+        expectDrawn(list(), {{200, y, kLeftText, 2, 1, db_seasons[static_cast<size_t>(j)].ms_name}, winner});
+        if (lines[j].runnerUp != nullptr)
+            expectDrawn(list(), {{650, y, kLeftText, 2, 1, lines[j].runnerUp}});
+        else
+            EXPECT_EQ("<none>", textAtOr(list(), 650, y));
+    }
+    EXPECT_EQ("<none>", textAtOr(list(), 200, 192 + 20 * 5));
+}
+
+// The ranking tables whole: headings, every row's band, name, matches,
+// points and rating in their styles, what stands under each table, and the
+// future tours and series lines.
+TEST_F(CompetitionScreenCareer, RankingViewsEveryItem)
+{
+    Restore<bool> has507(g_nextSeasonHas507);
+    for (const int32_t id : {500, 501, 509}) {
+        SCOPED_TRACE(id);
+        const CCompetition& c = getCompetition(getCompetitionIndex(id));
+        enter(id);
+        ASSERT_EQ(kCompViewStandings, g_competitionView);
+        expectDrawn(list(), {{512, 15, kCentredText, 2, 2, c.ms_name},
+                             {320, 166, kLeftText, 4, 1, "Team"},
+                             {570, 166, kCentredText, 4, 1, "Matches"},
+                             {670, 166, kCentredText, 4, 1, "Points"},
+                             {770, 166, kCentredText, 7, 1, "Rating"}});
+        expectShapes(list(), {{0, 182, 188, 1009, 190, 2}});
+        const std::vector<CStandingsRow> rows = sortedStandingsCopy(c);
+        ASSERT_FALSE(rows.empty());
+        const int shown = std::min(10, static_cast<int>(rows.size()));
+        for (int i = 0; i < shown; ++i) {
+            const CStandingsRow& r = rows[static_cast<size_t>(i)];
+            const int y = 195 + 40 * i;
+            const int32_t points = rankingPoints(r, id);
+            const int32_t matches = rankingMatches(r, id);
+            expectShapes(list(), {{1, 182, y - 5, 1009, y + 34, 0}});
+            expectDrawn(list(), {{290, y, kLeftText, r.mi_team == kUserSide ? 7 : 2, 1, countryName(r.mi_team)},
+                                 {570, y, kCentredText, 2, 1, std::to_string(matches)},
+                                 {670, y, kCentredText, 2, 1, std::to_string(points)},
+                                 {770, y, kCentredText, 7, 1, std::to_string(rankingRating(points, matches))}});
+        }
+        // Under the Test table an empty band; under the ODI table the
+        // qualification line while the next season has its tournament.
+        EXPECT_EQ(id == 500 ? 1 : 0, countShape(list(), {1, 182, 598, 1009, 682, 0}));
+        const std::string note = "The top eight countries as of the end of this season will qualify for the next " +
+                                 std::string(getCompetition(getCompetitionIndex(507)).ms_name);
+        for (const bool next : {false, true}) {
+            g_nextSeasonHas507 = next;
+            competitionScreen_draw();
+            if (id == 501 && next)
+                expectDrawn(list(), {{230, 600, kLeftText, 2, 1, note}});
+            else
+                EXPECT_EQ(nullptr, findText(list(), note)) << next;
+        }
+        competitionScreen_leave();
+    }
+
+    // The future tours of the twenty-over table, season by season until one
+    // has any.
+    enter(509);
+    click(g_competitionFixturesButton);
+    ASSERT_EQ(kCompViewFutureSeries, g_competitionView);
+    for (int k = 0; k < 4 && g_competitionFutureTours.empty(); ++k)
+        click(g_competitionNextSeasonButton);
+    ASSERT_FALSE(g_competitionFutureTours.empty());
+    expectDrawn(list(), {{512, 53, kCentredText, 2, 1,
+                          std::string("Tours in ") + getSeason(getSeasonIndex(g_competitionSeason)).ms_name},
+                         {200, 166, kLeftText, 4, 4, "Date"},
+                         {350, 166, kLeftText, 4, 4, "Tour details"}});
+    expectShapes(list(), {{0, 183, 188, 989, 190, 2}});
+    const size_t tours = std::min<size_t>(25, g_competitionFutureTours.size());
+    for (size_t i = 0; i < tours; ++i) {
+        const CTour& tour = db_tours[static_cast<size_t>(getTourIndex(g_competitionFutureTours[i]))];
+        const int y = 190 + 20 * static_cast<int>(i);
+        CDate date;
+        makeSeasonDate(tour.mi_season, tour.mi_startDay, date);
+        expectShapes(list(), {{1, 182, y, 989, y + 19, 0}});
+        expectDrawn(list(), {{200, y, kLeftText, 2, 1, std::string(monthName(&date)) + " " + std::to_string(date.mi_year)},
+                             {350, y, kLeftText, 2, 1,
+                              std::string(countryName(tour.mi_host)) + " host " + countryName(tour.mi_visitor)}});
+    }
+    g_competitionFutureTours.clear();
+    competitionScreen_draw();
+    expectShapes(list(), {{1, 182, 190, 989, 212, 0}});
+    expectDrawn(list(), {{350, 190, kLeftText, 2, 1, "No fixtures to show"}});
+
+    // The one-day table's series: one not begun, one under way, one over.
+    Restore<std::vector<CSeries>> savedSeries(db_series);
+    const struct {
+        int32_t id, played, state;
+        const char* details;
+    } kinds[] = {{991, 0, 500, "%s to host %s"}, {992, 2, 500, "%s are playing %s"}, {993, 3, 501, "%s hosted %s"}};
+    for (const auto& k : kinds) {
+        CSeries s;
+        s.mi_id = k.id;
+        s.mi_format = 1;
+        s.mi_side1 = 1;
+        s.mi_side2 = 2;
+        s.mi_matches = 3;
+        s.mi_played = k.played;
+        s.mi_state = k.state;
+        s.mo_startDate = s_game.mo_date;
+        db_series.push_back(s);
+    }
+    competitionScreen_leave();
+    enter(501);
+    click(g_competitionResultsButton);
+    ASSERT_EQ(kCompViewSeries, g_competitionView);
+    ASSERT_FALSE(g_competitionSeriesIds.empty());
+    expectDrawn(list(), {{200, 166, kLeftText, 4, 4, "Date"},
+                         {380, 166, kLeftText, 4, 4, "Tour details"},
+                         {700, 166, kLeftText, 4, 4, "Status"}});
+    expectShapes(list(), {{0, 183, 188, 989, 190, 2}});
+    int found = 0;
+    const size_t series = std::min<size_t>(25, g_competitionSeriesIds.size());
+    for (size_t i = 0; i < series; ++i) {
+        const CSeries& s = getSeries(getSeriesIndex(g_competitionSeriesIds[i]));
+        const int y = 190 + 20 * static_cast<int>(i);
+        expectShapes(list(), {{1, 182, y, 989, y + 19, 0}});
+        expectDrawn(list(), {{200, y, kLeftText, 2, 1,
+                              std::string(monthName(&s.mo_startDate)) + " " + std::to_string(s.mo_startDate.mi_year)},
+                             {700, y, kLeftText, 7, 1, s.stateText()}});
+        for (const auto& k : kinds) {
+            if (k.id != s.mi_id)
+                continue;
+            char details[128];
+            std::snprintf(details, sizeof details, k.details, countryName(1), countryName(2));
+            expectDrawn(list(), {{380, y, kLeftText, 2, 1, details}});
+            ++found;
+        }
+    }
+    EXPECT_EQ(3, found);
+}
+
+// A club league two fixtures into its season: the fixtures played by the
+// engine with computer sides and archived as the day loop archives them.
+class CompetitionScreenClubSeason : public ShellTest {
+protected:
+    static constexpr int32_t kLeague = 1;
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        g_lastCompetitionShown = 0;
+        ASSERT_NO_FATAL_FAILURE(m_world.load(11));
+        makeSeasonDate(374, 0, m_world.game.mo_date);
+        CCompetition& c = getCompetition(getCompetitionIndex(kLeague));
+        c.begin();
+        c.start();
+        ASSERT_EQ(2, c.mi_status);
+        std::vector<size_t> order;
+        for (size_t i = 0; i < db_fixtures.size(); ++i)
+            if (db_fixtures[i].mi_compo == kLeague && db_fixtures[i].mi_state == kFixtureScheduled)
+                order.push_back(i);
+        std::stable_sort(order.begin(), order.end(), [](size_t a, size_t b) {
+            return db_fixtures[a].mo_date.mi_seasonDay < db_fixtures[b].mo_date.mi_seasonDay;
+        });
+        ASSERT_GT(order.size(), 2u);
+        for (size_t k = 0; k < 2; ++k)
+            ASSERT_NO_FATAL_FAILURE(play(order[k], 600000 + static_cast<int32_t>(k)));
+        m_played = {order[0], order[1]};
+    }
+
+    void TearDown() override
+    {
+        competitionScreen_leave();
+        m_world.unload();
+        ShellTest::TearDown();
+    }
+
+    void play(size_t index, int32_t matchId)
+    {
+        CFixture& f = db_fixtures[index];
+        makeSeasonDate(374, f.mo_date.mi_seasonDay, m_world.game.mo_date);
+        CMatch* m = new CMatch;
+        db_matches.push_back(m);
+        m->mi_fixture = static_cast<int32_t>(index);
+        m->setUpFromFixture(matchId, f.mi_compo, f.mi_ground, f.mi_homeTeam, f.mi_awayTeam, f.mo_date.mi_day,
+                            f.mo_date.mi_month, f.mo_date.mi_year, 0);
+        m->selectEleven(f.mi_homeTeam, 2, 0);
+        m->selectEleven(f.mi_awayTeam, 2, 0);
+        m->prepareMatchStart();
+        g_steppedMatch = 0;
+        for (int calls = 0; m->mi_state != kStateMatchOver && calls < 5000; ++calls) {
+            m->playToNextStop();
+            if (m->mi_state == kStateCloseOfPlay)
+                m->mi_state = kStatePlay;
+        }
+        ASSERT_EQ(kStateMatchOver, m->mi_state);
+        f.mi_matchId = m->mi_id;
+        f.mi_state = kFixturePlayed;
+        processFinishedMatch(0);
+        db_matches.clear();
+        db_archivedMatches.push_back(m);
+        // The day is over.
+        makeSeasonDate(374, db_fixtures[index].mo_date.mi_seasonDay + 1, m_world.game.mo_date);
+    }
+
+    void enter()
+    {
+        g_selectedCompetition = kLeague;
+        competitionScreen_enter();
+    }
+
+    const CDrawList& list() const { return g_competitionDrawList; }
+
+    TestWorld m_world;
+    std::vector<size_t> m_played;
+};
+
+// The fixture list of a club league under way: the played fixtures with
+// their results, the others with their grounds, the user's club in yellow;
+// a row spot over each line while the league runs, none while it is still
+// in its loaded state.
+TEST_F(CompetitionScreenClubSeason, FixturesPlayedAndToPlay)
+{
+    const CFixture& first = db_fixtures[m_played[0]];
+    // The user's coach at the home side of the first match.
+    ASSERT_TRUE(db_coaches.empty());
+    CCoach coach;
+    coach.mi_club = first.mi_homeTeam;
+    db_coaches.push_back(coach);
+    auto userClub = [&](int32_t side) { return getTeam(getTeamIndex(side)).getParentTeamId() == coach.mi_club; };
+    enter();
+    click(g_competitionFixturesButton);
+    ASSERT_EQ(kCompViewFixtures, g_competitionView);
+    const int n = static_cast<int>(g_competitionMatchRows.size());
+    ASSERT_GT(n, 2);
+    int played = 0;
+    int users = 0;
+    for (int j = 0; j < std::min(n, 25); ++j) {
+        const CStatsRow& r = g_competitionMatchRows[static_cast<size_t>(j)];
+        const int y = 190 + 20 * j;
+        const bool user = userClub(r.mi_home) || userClub(r.mi_away);
+        users += user;
+        played += r.mi_matchId != -1;
+        const std::string last = r.mi_matchId == -1 ? matchRowGroundText(r) : matchRowResultText(r);
+        expectDrawn(list(), {{200, y, kLeftText, user ? 7 : 2, 1, matchRowDateText(r)},
+                             {325, y, kLeftText, user ? 7 : 2, 1, matchRowTeamsText(r)},
+                             {680, y, kLeftText, user ? 7 : 2, 1, last}});
+        EXPECT_TRUE(g_competitionRowSpots[j]->mb_visible) << j;
+    }
+    EXPECT_EQ(2, played);
+    EXPECT_GT(users, 0);
+    for (int j = n; j < kCompetitionRowSpots; ++j)
+        EXPECT_FALSE(g_competitionRowSpots[j]->mb_visible) << j;
+
+    // A club competition back in its loaded state keeps its lines but
+    // offers no row to open.
+    CCompetition& c = getCompetition(getCompetitionIndex(kLeague));
+    c.mi_status = 1;
+    layoutCompetitionView();
+    EXPECT_EQ(matchRowTeamsText(g_competitionMatchRows[0]), textAtOr(list(), 325, 190));
+    for (int j = 0; j < kCompetitionRowSpots; ++j)
+        EXPECT_FALSE(g_competitionRowSpots[j]->mb_visible) << j;
+    c.mi_status = 2;
+}
+
+// A league's knockout drawn over its played matches: the tie of two sides
+// that met home and away shows the last of their matches with its verb,
+// ground, date, result and each side's own score beside its name, in the
+// ordinary draw's places and styles, whichever way round the slots hold them.
+TEST_F(CompetitionScreenClubSeason, KnockoutTieOverAPlayedMatch)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(kLeague));
+    const CFixture f = db_fixtures[m_played[0]];
+    size_t reverse = db_fixtures.size();
+    for (size_t i = 0; i < db_fixtures.size(); ++i)
+        if (db_fixtures[i].mi_compo == kLeague && db_fixtures[i].mi_homeTeam == f.mi_awayTeam &&
+            db_fixtures[i].mi_awayTeam == f.mi_homeTeam)
+            reverse = i;
+    ASSERT_LT(reverse, db_fixtures.size());
+    ASSERT_NO_FATAL_FAILURE(play(reverse, 600010));
+    std::fill(std::begin(c.mai_knockout), std::end(c.mai_knockout), -1);
+    c.mi_knockoutStage = 4;
+    enter();
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped);
+        const int32_t a = swapped ? f.mi_homeTeam : f.mi_awayTeam;
+        const int32_t b = swapped ? f.mi_awayTeam : f.mi_homeTeam;
+        c.mai_knockout[8] = a;
+        c.mai_knockout[9] = b;
+        g_competitionStage = 3;
+        competitionScreen_draw();
+        const CStatsRow* row = lastRowBetween(a, b);
+        ASSERT_NE(nullptr, row);
+        ASSERT_EQ(db_fixtures[reverse].mi_matchId, row->mi_matchId);
+        const std::string home = matchRowHomeScoreText(*row);
+        const std::string away = matchRowAwayScoreText(*row);
+        ASSERT_TRUE(home.size() >= 3 || away.size() >= 3) << home << " " << away;
+        const std::string& scoreA = row->mi_home == a ? home : away;
+        const std::string& scoreB = row->mi_home == a ? away : home;
+        expectDrawn(list(), {{230, 180, kLeftText, 4, 4, "Semi Finals"},
+                             {450, 200, kLeftText, 2, 5, matchRowResultVerb(*row)},
+                             {880, 200, kLeftText, 8, 1, matchRowGroundPlaceText(*row)},
+                             {880, 220, kLeftText, 8, 1, matchRowDateText(*row)},
+                             {230, 220, kLeftText, 7, 1, matchRowResultText(*row)},
+                             {230, 200, kLeftText, 2, 1, std::string(clubName(a)) + " (" + scoreA + ")"},
+                             {630, 200, kLeftText, 2, 1, std::string(clubName(b)) + " (" + scoreB + ")"}});
+    }
+    // The tie's spot opens that last match's scorecard.
+    g_scorecardMatch = nullptr;
+    click(g_competitionRowSpots[4]);
+    ASSERT_NE(nullptr, g_scorecardMatch);
+    EXPECT_EQ(db_fixtures[reverse].mi_matchId, g_scorecardMatch->mi_id);
+    g_scorecardMatch = nullptr;
+    // The league table again with the stage list on "League".
+    g_competitionStage = 1;
+    competitionScreen_draw();
+    EXPECT_EQ(nullptr, findText(list(), "Semi Finals"));
+    EXPECT_EQ("Pos", textAtOr(list(), 196, 166));
+}
+
+// The statistic lists open on their first statistic: the team list of a
+// club competition on the run counters, of any other on the highest
+// totals; a list closes to its box, its caption centred in it.
+TEST_F(CompetitionScreenCareer, StatisticListsOpenAndCloseInTheirBoxes)
+{
+    const struct {
+        int32_t id;
+        int teamStat;
+        const char* caption;
+    } cases[] = {{1, 1, "Games won in a row"}, {kWorldTwenty, 5, "Highest team totals"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        enter(k.id);
+        EXPECT_EQ(k.teamStat, g_competitionTeamStatList->getSelectedId());
+        EXPECT_STREQ(k.caption, g_competitionTeamStatList->ms_caption);
+        EXPECT_EQ(1, g_competitionPlayerStatList->getSelectedId());
+        competitionScreen_leave();
+    }
+    // The one-day table's series list opens on the standard series.
+    enter(501);
+    EXPECT_EQ(1, g_competitionSeriesKindList->getSelectedId());
+    EXPECT_STREQ("Standard series", g_competitionSeriesKindList->ms_caption);
+    competitionScreen_leave();
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    for (int item : {2, 1}) {
+        g_competitionPlayerStatList->mi_h = 300;
+        pick(g_competitionPlayerStatList, item);
+        EXPECT_EQ(8000 + item, g_competitionPlayerStat);
+        EXPECT_EQ(25, g_competitionPlayerStatList->mi_h);
+        EXPECT_EQ(740 + 260 / 2, g_competitionPlayerStatList->mi_captionX);
+        EXPECT_EQ(124 + 25 / 2 - 8, g_competitionPlayerStatList->mi_captionY);
+    }
+}
+
+// Every item of the tournament's stage list leads to its page: a group of
+// the first stage, a group of the second, the knockout draw.
+TEST_F(CompetitionScreenCareer, StageListItemsOpenTheirPages)
+{
+    const CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    ASSERT_GE(t.mvo_secondStage.size(), 2u);
+    enter(kWorldTwenty);
+    const struct {
+        int item;
+        int32_t stage, group;
+        const char* caption;  // drawn at (230,160) or (200,160)
+        int x;
+    } cases[] = {{10, 1, 0, "Group Stage", 230}, {13, 1, 3, "Group Stage", 230},
+                 {20, 8, 0, "Second Group Stage", 200}, {21, 8, 1, "Second Group Stage", 200},
+                 {3, 4, -1, nullptr, 0}, {11, 1, 1, "Group Stage", 230}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.item);
+        pick(g_competitionStageList, k.item);
+        EXPECT_EQ(k.stage, g_competitionStage);
+        if (k.group >= 0) {
+            EXPECT_EQ(k.group, g_competitionGroup);
+            EXPECT_EQ(k.caption, textAtOr(list(), k.x, 160));
+            const std::vector<CStandingsRow>& rows =
+                (k.stage == 1 ? t.mvo_firstStage : t.mvo_secondStage)[static_cast<size_t>(k.group)].mvo_rows;
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(countryName(sortedTournamentTable(rows)[0].mi_team), textAtOr(list(), 290, 220));
+            if (k.stage == 1) {
+                // A spot over each row of the group.
+                for (int j = 0; j < static_cast<int>(rows.size()); ++j) {
+                    const CHighlightedSpot* spot = g_competitionRowSpots[j];
+                    EXPECT_EQ((std::vector<int>{182, 208 + 40 * j, 832, 39}),
+                              (std::vector<int>{spot->mi_x, spot->mi_y, spot->mi_w, spot->mi_h}))
+                        << j;
+                }
+            }
+        } else {
+            EXPECT_EQ("Final", textAtOr(list(), 230, 310));
+        }
+        EXPECT_EQ(25, g_competitionStageList->mi_h);
+    }
+}
+
+// A club league's stage list: its two items once the league has a
+// knockout stage and has begun, opening on the knockout; "League" and "Knockout"
+// switch the page.
+TEST_F(CompetitionScreenCareer, LeagueStageListOnceTheKnockoutIsReached)
+{
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    Restore<int32_t> stage(g_competitionStage);
+    const struct {
+        int32_t status, kind, knockoutStage;
+        bool offered;
+    } cases[] = {{2, 1, 4, true}, {3, 1, 5, true}, {2, 1, 1, true},
+                 {1, 1, 4, false}, {2, 2, 4, false}, {2, 1, 0, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.status) + " " + std::to_string(k.kind) + " " + std::to_string(k.knockoutStage));
+        c.mi_status = k.status;
+        c.mi_kind = k.kind;
+        c.mi_knockoutStage = k.knockoutStage;
+        g_competitionStage = 1;
+        enter(1);
+        if (k.offered) {
+            EXPECT_TRUE(g_competitionStageList->mb_visible);
+            EXPECT_EQ((std::vector<int>{1, 4}), itemIds(g_competitionStageList));
+            EXPECT_EQ(4, g_competitionStageList->getSelectedId());
+            EXPECT_EQ(4, g_competitionStage);
+        } else {
+            EXPECT_TRUE(itemIds(g_competitionStageList).empty());
+            EXPECT_EQ(1, g_competitionStage);
+        }
+        competitionScreen_leave();
+    }
+    c.mi_status = 2;
+    c.mi_kind = 1;
+    c.mi_knockoutStage = 4;
+    c.mi_format = 7;
+    enter(1);
+    pick(g_competitionStageList, 1);
+    EXPECT_EQ(1, g_competitionStage);
+    EXPECT_EQ("Pos", textAtOr(list(), 196, 166));
+    pick(g_competitionStageList, 4);
+    EXPECT_EQ(4, g_competitionStage);
+    EXPECT_EQ(nullptr, findText(list(), "Pos"));
+    EXPECT_NE(nullptr, findText(list(), "Semi Finals"));
+}
+
+// A series line opens the series screen with the series and its kind: Test,
+// one-day or twenty-over by the table, the three-country kind from the
+// one-day table's triangular list; a retired series opens nothing.
+TEST_F(CompetitionScreenCareer, SeriesLinesOpenTheSeriesOfTheirKind)
+{
+    Restore<std::vector<CSeries>> series(db_series);
+    Restore<int32_t> kind(g_competitionSeriesKind);
+    Restore<int32_t> selected(g_selectedSeries);
+    Restore<int32_t> selectedKind(g_selectedSeriesKind);
+    for (int32_t format = 0; format < 3; ++format) {
+        CSeries s;
+        s.mi_id = 980 + format;
+        s.mi_format = format;
+        s.mi_side1 = 1;
+        s.mi_side2 = 2;
+        db_series.push_back(s);
+    }
+    CSeries retired;
+    retired.mi_id = 985;
+    retired.mi_format = 1;
+    retired.mi_state = kSeriesRetiredState;
+    db_series.push_back(retired);
+    const struct {
+        int32_t id, series, kind;
+    } cases[] = {{500, 980, 0}, {501, 981, 1}, {509, 982, 2}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        enter(k.id);
+        click(g_competitionResultsButton);
+        ASSERT_EQ(kCompViewSeries, g_competitionView);
+        const auto at = std::find(g_competitionSeriesIds.begin(), g_competitionSeriesIds.end(), k.series);
+        ASSERT_NE(g_competitionSeriesIds.end(), at);
+        const int row = static_cast<int>(at - g_competitionSeriesIds.begin());
+        ASSERT_LT(row, 25);
+        g_selectedSeries = -1;
+        g_selectedSeriesKind = -1;
+        click(g_competitionRowSpots[row]);
+        EXPECT_EQ(k.series, g_selectedSeries);
+        EXPECT_EQ(k.kind, g_selectedSeriesKind);
+        competitionScreen_leave();
+    }
+    // The retired one-day series stays closed.
+    enter(501);
+    click(g_competitionResultsButton);
+    const auto at = std::find(g_competitionSeriesIds.begin(), g_competitionSeriesIds.end(), 985);
+    ASSERT_NE(g_competitionSeriesIds.end(), at);
+    g_selectedSeries = -1;
+    click(g_competitionRowSpots[at - g_competitionSeriesIds.begin()]);
+    EXPECT_EQ(-1, g_selectedSeries);
+    // The triangular list: its first line opens the three-country kind.
+    g_competitionTriSeriesIds = {977};
+    g_competitionSeriesKind = 2;
+    layoutCompetitionView();
+    click(g_competitionRowSpots[0]);
+    EXPECT_EQ(977, g_selectedSeries);
+    EXPECT_EQ(3, g_selectedSeriesKind);
+}
+
+// With the sprites loaded, each side's logo stands beside it: the knockout
+// ties and the champion, a group's rows, the ranking table's rows, and the
+// managing country on a club competition's heading and rules.
+TEST_F(CompetitionScreenCareer, LogosBesideTheirSides)
+{
+    struct Sprites {
+        CApplication* app;
+        ~Sprites() { freeApplicationResources(app); }
+    } sprites{m_application};
+    ASSERT_EQ(0, loadSprites(m_application));
+    auto logoAt = [this](int x, int y) -> CSprite* {
+        for (const CDrawSpriteItem& s : list().frontSprites())
+            if (s.x == x && s.y == y)
+                return s.sprite;
+        return nullptr;
+    };
+    auto logoOf = [](int32_t side, int selector) { return spriteAt(getTeamLogoSprite(side, selector)); };
+
+    const CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    enter(kWorldTwenty);
+    ASSERT_EQ(4, g_competitionStage);
+    const int32_t pairs[3][2] = {{t.mi_semiFinalists[0], t.mi_semiFinalists[1]},
+                                 {t.mi_semiFinalists[2], t.mi_semiFinalists[3]},
+                                 {t.mi_finalists[0], t.mi_finalists[1]}};
+    const int tops[3] = {200, 250, 330};
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_NE(nullptr, logoOf(pairs[k][0], 1));
+        EXPECT_EQ(logoOf(pairs[k][0], 1), logoAt(220, tops[k])) << k;
+        EXPECT_EQ(logoOf(pairs[k][1], 1), logoAt(580, tops[k])) << k;
+    }
+    EXPECT_EQ(logoOf(t.mi_placings[0], 1), logoAt(470, 650));
+
+    pick(g_competitionStageList, 10);
+    const std::vector<CStandingsRow> rows = sortedTournamentTable(t.mvo_firstStage[0].mvo_rows);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(logoOf(rows[i].mi_team, 1), logoAt(230, 220 + 40 * static_cast<int>(i))) << i;
+    // The overall table's logos, from the first group's rows.
+    CTournament& shown = getTournament(getTournamentIndex(kWorldTwenty));
+    Restore<std::vector<CStandingsRow>> overall(shown.mvo_overallTable);
+    shown.mvo_overallTable = t.mvo_firstStage[0].mvo_rows;
+    g_competitionStage = 3;
+    competitionScreen_draw();
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(logoOf(rows[i].mi_team, 1), logoAt(260, 220 + 40 * static_cast<int>(i))) << i;
+    competitionScreen_leave();
+
+    enter(509);
+    const std::vector<CStandingsRow> ranked = sortedStandingsCopy(getCompetition(getCompetitionIndex(509)));
+    for (size_t i = 0; i < std::min<size_t>(10, ranked.size()); ++i)
+        EXPECT_EQ(logoOf(ranked[i].mi_team, 0), logoAt(200, 190 + 40 * static_cast<int>(i))) << i;
+    competitionScreen_leave();
+
+    CCompetition& c = getCompetition(getCompetitionIndex(1));
+    Restore<CCompetition> restore(c);
+    c.mi_country = 2;
+    enter(1);
+    EXPECT_EQ(logoOf(2, 0), logoAt(932, 37));
+    click(g_competitionRulesButton);
+    EXPECT_EQ(logoOf(2, 1), logoAt(660, 372));
+}
+
+// The most boundaries in an innings: each line's fours within its
+// boundaries, in order, and the best at least the best fours and the best
+// sixes of the competition.
+TEST_F(CompetitionScreenCareer, MostBoundariesOutdoFoursAndSixes)
+{
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    int32_t best[2] = {0, 0};
+    for (int item : {3, 4}) {
+        pick(g_competitionPlayerStatList, item);
+        ASSERT_FALSE(g_competitionPlayerRows.empty()) << item;
+        best[item - 3] = g_competitionPlayerRows[0].performance();
+    }
+    pick(g_competitionPlayerStatList, 5);
+    ASSERT_EQ(8005, g_competitionPlayerStat);
+    ASSERT_FALSE(g_competitionPlayerRows.empty());
+    for (size_t i = 0; i < g_competitionPlayerRows.size(); ++i) {
+        const CPlayerStatsRow& r = g_competitionPlayerRows[i];
+        EXPECT_GE(r.performance(), r.mi_wickets) << i;
+        EXPECT_GE(r.mi_wickets, 0) << i;
+        if (i > 0) {
+            EXPECT_GE(g_competitionPlayerRows[i - 1].performance(), r.performance()) << i;
+        }
+    }
+    EXPECT_GE(g_competitionPlayerRows[0].performance(), best[0]);
+    EXPECT_GE(g_competitionPlayerRows[0].performance(), best[1]);
+}
+
+// The most wickets: the competition's bowlers in order of their wickets.
+TEST_F(CompetitionScreenCareer, MostWicketsInOrder)
+{
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    pick(g_competitionPlayerStatList, 10);
+    ASSERT_EQ(8010, g_competitionPlayerStat);
+    ASSERT_FALSE(g_competitionPlayerRows.empty());
+    EXPECT_GT(g_competitionPlayerRows[0].mi_wickets, 0);
+    for (size_t i = 1; i < g_competitionPlayerRows.size(); ++i)
+        EXPECT_GE(g_competitionPlayerRows[i - 1].mi_wickets, g_competitionPlayerRows[i].mi_wickets) << i;
+    EXPECT_EQ(std::to_string(g_competitionPlayerRows[0].mi_wickets), textAtOr(list(), 750, 220));
 }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "world/cricket.h"
 #include "data/default_world_fixture.h"
@@ -105,6 +106,10 @@ TEST_F(RankingsScreen, EmptyTableSaysSo)
     EXPECT_STREQ("Test Batting Rankings", g_rankingsTitle->ms_caption);
     EXPECT_EQ("World Batting Rankings", textAtOr(list(), 512, 15));
     EXPECT_EQ("Not enough matches played yet to generate rankings.", textAtOr(list(), 310, 180));
+    const CDrawTextItem* none = textAt(list(), 310, 180);
+    EXPECT_EQ((std::vector<int>{1, 2, 1}), (std::vector<int>{none->alignment, none->colour, none->font}));
+    // The format chooser keeps its closed height.
+    EXPECT_EQ(20, g_rankingsFormatChooser->mi_closedHeight);
     int bands = 0;
     for (const CDrawRectItem& r : list().shapes())
         bands += r.isPanel == 1 && r.x1 == 215 && r.y1 == 180 && r.x2 == 980 && r.y2 == 199;
@@ -350,6 +355,22 @@ TEST_F(RankingsScreen, MarkersAndColoursOfARow)
     EXPECT_EQ(2, none->colour);
     for (int x : {600, 655, 890})
         EXPECT_EQ(7, textAt(l, x, 180)->colour) << x;
+    // The first row's items in their places and styles: the rank ends at the
+    // flag, the rest start at their columns; all in the rows' font.
+    const struct {
+        int x, alignment, colour;
+    } items[] = {{240, 2, 2}, {310, 1, 2}, {490, 1, 7}, {600, 1, 7}, {655, 1, 7}, {890, 1, 7}};
+    for (const auto& item : items) {
+        const CDrawTextItem* t = textAt(l, item.x, 180);
+        ASSERT_NE(nullptr, t) << item.x;
+        EXPECT_EQ((std::vector<int>{item.alignment, item.colour, 1}), (std::vector<int>{t->alignment, t->colour, t->font}))
+            << item.x;
+    }
+    EXPECT_EQ("1", textAtOr(l, 240, 180));
+    int bands = 0;
+    for (const CDrawRectItem& r : l.shapes())
+        bands += r.isPanel == 1 && r.x1 == 215 && r.y1 == 200 && r.x2 == 980 && r.y2 == 219;
+    EXPECT_EQ(1, bands);
 
     g_rankingsBowlingButton->mi_state = GUI_CLICKED;
     rankingsScreen_update();

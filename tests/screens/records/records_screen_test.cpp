@@ -525,3 +525,85 @@ TEST_F(RecordsTable, ScreenRecordsOfTheCompetitionScreens)
         EXPECT_NE(nullptr, s.record.mp_draw) << s.name;
     }
 }
+
+// Every item of a team records row and of a partnership row: the headings,
+// the band, each cell's box or place, alignment, colour and font; the line
+// of an empty table.
+TEST_F(RecordsTable, RowItemsInTheirBoxesAndStyles)
+{
+    const CDrawList& l = g_recordsDrawList;
+    auto boxed = [&](int x1, int y1, int x2, int y2, const std::string& text) {
+        int n = 0;
+        for (const CDrawTextItem& t : l.texts())
+            n += t.x == x1 && t.y == y1 && t.right == x2 && t.bottom == y2 && t.alignment == 1 && t.colour == 2 &&
+                 t.font == 1 && t.text == text;
+        return n;
+    };
+    auto drawn = [&](int x, int y, int alignment, int colour, const std::string& text) {
+        int n = 0;
+        for (const CDrawTextItem& t : l.texts())
+            n += t.x == x && t.y == y && t.right < 0 && t.alignment == alignment && t.colour == colour &&
+                 t.font == 1 && t.text == text;
+        return n;
+    };
+    m_store.reset();
+    int rows = 0;
+    CTeamRecordEntry* table = m_store.teamTable(kRecHighestTotals, &rows);
+    ASSERT_NE(nullptr, table);
+    teamEntry(table[1], "Northmoor", 412, 6, 1);
+    g_recordsKind = kRecHighestTotals;
+    drawRecordsTable(g_recordsDrawList, true);
+    const int y = 194 + 25;
+    // The title, centred, and the store's subtitle under it, both large.
+    int titles = 0;
+    for (const CDrawTextItem& t : l.texts())
+        titles += (t.x == 512 && t.y == 15 && t.alignment == 3 && t.colour == 2 && t.font == 2 &&
+                   t.text == recordsKindHeading(kRecHighestTotals)) +
+                  (t.x == 512 && t.y == 53 && t.alignment == 1 && t.colour == 2 && t.font == 2 &&
+                   t.text == "Test Match Records");
+    EXPECT_EQ(2, titles);
+    for (const auto& [x, text] : {std::make_pair(310, "Team"), std::make_pair(490, "Match"),
+                                  std::make_pair(790, "Ground")})
+        EXPECT_EQ(1, drawn(x, 150, 1, 4, text)) << text;
+    int bands = 0;
+    for (const CDrawRectItem& r : l.shapes())
+        bands += r.isPanel == 1 && r.x1 == 182 && r.y1 == y - 26 && r.x2 == 1014 && r.y2 == y - 3;
+    EXPECT_EQ(1, bands);
+    EXPECT_EQ(1, boxed(225, y - 24, 305, y, "412/6 dec"));
+    EXPECT_EQ(1, boxed(310, y - 24, 485, y, recordEntryTeamName(table[1])));
+    EXPECT_EQ(1, boxed(490, y - 24, 785, y, recordEntryMatchText(table[1].mo_match)));
+    EXPECT_EQ(1, boxed(790, y - 24, 935, y, recordEntryGroundText(table[1].mo_match)));
+    EXPECT_EQ(1, boxed(940, y - 24, 1019, y, recordEntryDateText(table[1].mo_match)));
+
+    // A partnership still unbroken when the record was set.
+    m_store.reset();
+    g_recordsKind = kRecPartnerships;
+    CPartnershipRecordEntry& p = m_store.mo_partnerships[2];
+    name(p.ms_name1, "A Opener");
+    name(p.ms_name2, "B Second");
+    p.mi_runs = 187;
+    p.mb_ended = 0;
+    std::strncpy(p.mo_match.ms_match, "Northmoor vs Eastvale", sizeof p.mo_match.ms_match - 1);
+    std::strncpy(p.mo_match.ms_ground, "The Park", sizeof p.mo_match.ms_ground - 1);
+    std::strncpy(p.mo_match.ms_season, "2012", sizeof p.mo_match.ms_season - 1);
+    drawRecordsTable(g_recordsDrawList, true);
+    const int py = 170 + 47 * 2;
+    EXPECT_EQ(1, drawn(225, py, 1, 7, "3rd"));
+    EXPECT_EQ(1, drawn(290, py, 1, 2, "187*"));
+    EXPECT_EQ(1, drawn(350, py, 1, 2, recordEntryPlayerName(p.ms_name1, p.mi_player1)));
+    EXPECT_EQ(1, drawn(520, py, 1, 6, "and"));
+    EXPECT_EQ(1, drawn(580, py, 1, 2, recordEntryPlayerName(p.ms_name2, p.mi_player2)));
+    EXPECT_EQ(1, boxed(790, py, 935, py + 21, recordEntryGroundText(p.mo_match)));
+    EXPECT_EQ(1, drawn(940, py, 1, 2, recordEntryDateText(p.mo_match)));
+    EXPECT_EQ(1, drawn(350, py + 22, 1, 2, recordEntryMatchText(p.mo_match)));
+    for (int w = 0; w < 10; ++w) {
+        static const char* const ordinals[10] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
+        EXPECT_EQ(1, drawn(225, 170 + 47 * w, 1, 7, ordinals[w])) << w;
+    }
+
+    // An empty table.
+    m_store.reset();
+    g_recordsKind = kRecHighestTotals;
+    drawRecordsTable(g_recordsDrawList, true);
+    EXPECT_EQ(1, drawn(598, 200, 3, 2, "No records yet"));
+}
