@@ -1718,3 +1718,73 @@ TEST_F(ClubScreen, RightClickOnAScheduledFriendlyOffersToCancelIt)
     teamScreen_leave();
     g_window = savedWindow;
 }
+
+// Every item of the data view selector in every format: the view it sets,
+// and the sort selector refilled for it at its place with "Name" first and
+// the view's own sort keys after.
+TEST_F(ClubScreen, EveryViewItemSetsItsViewAndItsSortKeys)
+{
+    teamScreen_enter();
+    CDropDownListBox* box = g_clubControls.sortSelector;
+    ASSERT_NE(nullptr, box);
+    using Items = std::vector<std::pair<std::string, int32_t>>;
+    const Items overview = {{"Name", 1}, {"Matches", 2}, {"Runs", 3}, {"Bat Average", 4}, {"Wickets", 5},
+                            {"Bowl Average", 6}};
+    const Items batting = {{"Name", 1}, {"Matches", 2}, {"Runs", 5}, {"Average", 6}, {"Highest Score", 7},
+                           {"100's", 8}, {"50's", 9}, {"Catches", 10}};
+    const std::vector<int32_t> bowlingIds = {1, 2, 3, 4, 5, 6, 7, 11, 12};
+    const struct {
+        int32_t item;
+        int32_t views[6];  // by format 1..6
+        Items sort;        // empty: the bowling keys, checked by id
+    } cases[] = {
+        {0, {5095, 5095, 5095, 5095, 5095, 5095}, overview},
+        {99, {5096, 5096, 5096, 5096, 5096, 5096}, overview},
+        {1, {5001, 5001, 5001, 5001, 5001, 5001},
+         {{"Name", 1}, {"Batting Form", 2}, {"Batting Rating", 3}, {"Batting Position", 4}, {"Batting Hand", 5},
+          {"Bowling Form", 6}, {"Bowling Classification", 7}, {"Bowling Rating", 8}}},
+        {2, {5062, 5062, 5062, 5062, 5062, 5062}, {{"Name", 1}, {"Contract End Date", 2}, {"Salary", 3}}},
+        {21, {5063, 5063, 5063, 5063, 5063, 5063},
+         {{"Name", 1}, {"International Duty", 2}, {"Condition", 3}, {"Morale", 4}}},
+        {3, {5064, 5064, 5064, 5064, 5064, 5064},
+         {{"Name", 1}, {"Front Foot", 2}, {"Back Foot", 3}, {"Off Side", 4}, {"On Side", 5}, {"vs Pace", 6},
+          {"vs Spin", 7}, {"Scoring Speed", 8}}},
+        {4, {5065, 5065, 5065, 5065, 5065, 5065},
+         {{"Name", 1}, {"Bowling Rating", 2}, {"Bowling Classification", 3}, {"Skill", 4}, {"Consistency", 5},
+          {"Variation", 6}, {"Movement", 7}}},
+        {100, {5005, 5007, 5021, 5009, 5011, 5023}, batting},
+        {101, {5006, 5008, 5022, 5010, 5012, 5024}, {}},
+        {102, {5013, 5015, 5025, 5017, 5019, 5027}, batting},
+        {103, {5014, 5016, 5026, 5018, 5020, 5028}, {}},
+        {208, {208, 208, 208, 208, 208, 208}, {{"Name", 1}, {"Batting Form", 2}}},
+        {209, {209, 209, 209, 209, 209, 209}, {{"Name", 1}, {"Bowling Form", 2}}},
+    };
+    for (int32_t format = 1; format <= 6; ++format) {
+        g_teamScreenFormat = format;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "item " << c.item << " in format " << format);
+            g_squadView = 0;
+            chooseSquadView(c.item);
+            EXPECT_EQ(c.views[format - 1], g_squadView);
+            EXPECT_EQ(560, box->mi_x);
+            EXPECT_EQ(160, box->mi_y);
+            EXPECT_EQ(140, box->mi_w);
+            EXPECT_EQ(25, box->mi_h);
+            EXPECT_STREQ("Name", box->ms_caption);
+            Items items;
+            std::vector<int32_t> ids;
+            for (const CListItem& item : box->mv_items) {
+                items.emplace_back(item.ms_text, item.mi_id);
+                ids.push_back(item.mi_id);
+            }
+            if (c.sort.empty())
+                EXPECT_EQ(bowlingIds, ids);
+            else
+                EXPECT_EQ(c.sort, items);
+        }
+    }
+    // An unknown item changes nothing.
+    g_squadView = 5064;
+    chooseSquadView(7);
+    EXPECT_EQ(5064, g_squadView);
+}

@@ -687,3 +687,84 @@ TEST_F(PlayerTable, TeamSheetHintByTheCoachsMatches)
     db_coaches.clear();
     db_staff.clear();
 }
+
+// Every text of every view in its font and on its line: the captions in the
+// caption font at the heading line (two overview headings above it), in the
+// caption colour, the two selector labels in yellow; a row's cells in the
+// table font on the row's line, its fitness figure in the small figure font
+// two pixels lower. The sweep covers each view with figures, without them,
+// and for a youth on trial.
+TEST_F(PlayerTable, EveryViewWritesInItsFontsOnItsLines)
+{
+    std::vector<int32_t> views = {5095, 5096, 5001, 5062, 5063, 5064, 5065};
+    for (int32_t v = 5005; v <= 5028; ++v)
+        views.push_back(v);
+    for (const int32_t view : views) {
+        SCOPED_TRACE(view);
+        CDrawList head;
+        drawPlayerTableHeader(view, head);
+        ASSERT_GE(head.texts().size(), 4u);
+        for (const CDrawTextItem& item : head.texts()) {
+            SCOPED_TRACE(item.text);
+            EXPECT_EQ(4, item.font);
+            const bool label = item.text == "Format:" || item.text == "Sort By:";
+            EXPECT_EQ(label ? 7 : 4, item.colour);
+            const bool raised = (view == 5095 || view == 5096) && (item.text == "Bat" || item.text == "Ball");
+            EXPECT_EQ(label ? 162 : raised ? 227 : 245, item.y);
+        }
+    }
+    CPlayer& p = db_players[3];
+    CHistoryRecord& s = p.mc_stats[1];
+    s.mi_matches = 9;
+    s.mi_runs = 250;
+    s.mf_battingAverage = 31.25f;
+    s.mi_ballsFaced = 200;
+    s.mi_highScore = 70;
+    s.mi_hundreds = 1;
+    s.mi_fifties = 2;
+    s.mi_wickets = 8;
+    s.mf_bowlingAverage = 25.5f;
+    s.mi_ballsBowled = 130;
+    s.mi_bestWickets = 3;
+    s.mi_bestRuns = 18;
+    s.mf_bowlingStrikeRate = 16.2f;
+    s.md_economyRate = 5.1;
+    p.mi_nhTeam = kClubA;
+    for (const int variant : {0, 1, 2}) {
+        SCOPED_TRACE(variant == 0 ? "figures" : variant == 1 ? "no figures" : "youth on trial, injured");
+        if (variant == 1) {
+            s.mf_battingAverage = -1.0f;
+            s.mi_ballsFaced = 0;
+            s.mf_bowlingAverage = 9999.16f;
+            s.mi_bestWickets = 0;
+            s.mf_bowlingStrikeRate = 9999.16f;
+            s.md_economyRate = 9999.16;
+            s.mi_hundreds = 0;
+            s.mi_fifties = 0;
+        }
+        if (variant == 2) {
+            p.mc_nhContract.mi_status = 6;
+            p.mb_injured = 1;
+        }
+        for (const int32_t view : views) {
+            SCOPED_TRACE(view);
+            const CDrawList list = clubRow(3, view, 1);
+            size_t cells = 0;
+            for (const CDrawTextItem& item : list.texts()) {
+                SCOPED_TRACE(item.text);
+                if (item.x == 184) {
+                    EXPECT_EQ(6, item.font);
+                    EXPECT_EQ(272, item.y);
+                    continue;
+                }
+                EXPECT_EQ(270, item.y);
+                if (item.x != 242)
+                    EXPECT_EQ(1, item.font);
+                cells += item.x > 400 ? 1 : 0;
+            }
+            EXPECT_GE(cells, 2u);
+        }
+    }
+    p.mc_nhContract.mi_status = 0;
+    p.mb_injured = 0;
+}

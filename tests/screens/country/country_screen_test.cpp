@@ -1618,3 +1618,341 @@ TEST_F(CountryScreen, SideNameAndLogoInTheHeader)
     EXPECT_EQ(getTeamLogoSprite(2, 0), sprites.at(g_countryDrawList, 936, 22));
     countryScreen_leave();
 }
+
+namespace {
+
+// Every text of the country screen inside a box, with its place, alignment,
+// colour and font: "text@x,y a/c/f", sorted.
+std::vector<std::string> itemsIn(int x1, int y1, int x2, int y2)
+{
+    std::vector<std::string> out;
+    for (const CDrawTextItem& item : g_countryDrawList.texts())
+        if (item.x >= x1 && item.x <= x2 && item.y >= y1 && item.y <= y2)
+            out.push_back(item.text + "@" + std::to_string(item.x) + "," + std::to_string(item.y) + " " +
+                          std::to_string(item.alignment) + "/" + std::to_string(item.colour) + "/" +
+                          std::to_string(item.font));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string item(const std::string& text, int x, int y, int alignment, int colour, int font)
+{
+    return text + "@" + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(alignment) + "/" +
+           std::to_string(colour) + "/" + std::to_string(font);
+}
+
+bool hasPanel(int x1, int y1, int x2, int y2)
+{
+    for (const CDrawRectItem& r : g_countryDrawList.shapes())
+        if (r.isPanel == 1 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+            return true;
+    return false;
+}
+
+int filledColourAt(int x1, int y1, int x2, int y2)
+{
+    for (const CDrawRectItem& r : g_countryDrawList.shapes())
+        if (r.isPanel == 0 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+            return r.colour;
+    return -1;
+}
+
+int panelsAt(int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (const CDrawRectItem& r : g_countryDrawList.shapes())
+        n += r.isPanel == 1 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// The eligible-players page: its two panels, its title and the pool counted
+// by role (batsmen 1, 10, 12; bowlers 4; all-rounders 3, 14; keepers 2, 21,
+// 24; nothing else), with the squad-options hint in the tournament career
+// only. An empty pool keeps the summary at nought and draws no message.
+TEST_F(CountryScreen, PoolSummaryCountsThePoolByRole)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryEligibleButton);
+    ASSERT_EQ(kCountryPagePool, g_countryScreenPage);
+    ASSERT_FALSE(g_countryEligiblePlayers.empty());
+    // Give the pool's players every role class in turn through the role
+    // override, two of them classes the summary does not count.
+    const int32_t overrides[] = {1, 4, 3, 2, 5, 0, 10, 14, 24};
+    std::vector<std::pair<int32_t, int32_t>> saved;
+    int counts[4] = {0, 0, 0, 0};
+    for (size_t k = 0; k < g_countryEligiblePlayers.size(); ++k) {
+        CPlayer& p = db_players[static_cast<size_t>(g_countryEligiblePlayers[k])];
+        saved.push_back({g_countryEligiblePlayers[k], p.mi_roleOverride});
+        p.mi_roleOverride = overrides[k % std::size(overrides)];
+        const int c = p.getRoleClass();
+        const int kind = c == 1 || c == 10 || c == 12 ? 0 : c == 4 ? 1 : c == 3 || c == 14 ? 2
+                       : c == 2 || c == 21 || c == 24 ? 3 : -1;
+        if (kind >= 0)
+            ++counts[kind];
+    }
+    for (int kind = 0; kind < 4; ++kind)
+        ASSERT_GT(counts[kind], 0) << kind;
+    const int total = static_cast<int>(g_countryEligiblePlayers.size());
+    for (const int32_t mode : {kGameModeTournamentCareer, 4}) {
+        SCOPED_TRACE(mode);
+        m_game.mi_gameMode = mode;
+        countryScreen_draw();
+        const std::vector<std::string> expected = {
+            item(std::to_string(counts[0]) + " batsmen", 904, 218, ALIGN_CENTRE, 2, 1),
+            item(std::to_string(counts[1]) + " bowlers", 904, 258, ALIGN_CENTRE, 2, 1),
+            item(std::to_string(counts[2]) + " allrounders", 904, 298, ALIGN_CENTRE, 2, 1),
+            item(std::to_string(counts[3]) + " keepers", 904, 338, ALIGN_CENTRE, 2, 1),
+            item(std::to_string(total) + " eligible players", 904, 178, ALIGN_CENTRE, 2, 1)};
+        std::vector<std::string> sorted = expected;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, itemsIn(750, 133, 1019, 715));
+        EXPECT_EQ((std::vector<std::string>{item("Eligible Players", 490, 198, ALIGN_CENTRE, 2, 8)}),
+                  itemsIn(490, 198, 490, 198));
+        const std::vector<std::string> hint = {
+            item("Right click on players for squad options", 220, 610, ALIGN_LEFT, 2, 4)};
+        EXPECT_EQ(mode == kGameModeTournamentCareer ? hint : std::vector<std::string>{},
+                  itemsIn(220, 610, 220, 610));
+        EXPECT_TRUE(hasPanel(167, 133, 748, 715));
+        EXPECT_TRUE(hasPanel(750, 133, 1019, 715));
+        EXPECT_FALSE(hasPanel(167, 150, 1019, 715)) << "the list pages have no frame panel";
+    }
+    for (const auto& [index, was] : saved)
+        db_players[static_cast<size_t>(index)].mi_roleOverride = was;
+    g_countryEligiblePlayers.clear();
+    countryScreen_draw();
+    EXPECT_EQ((std::vector<std::string>{item("0 allrounders", 904, 298, ALIGN_CENTRE, 2, 1),
+                                        item("0 batsmen", 904, 218, ALIGN_CENTRE, 2, 1),
+                                        item("0 bowlers", 904, 258, ALIGN_CENTRE, 2, 1),
+                                        item("0 eligible players", 904, 178, ALIGN_CENTRE, 2, 1),
+                                        item("0 keepers", 904, 338, ALIGN_CENTRE, 2, 1)}),
+              itemsIn(750, 133, 1019, 715));
+    EXPECT_EQ(std::vector<std::string>{}, itemsIn(168, 260, 748, 600)) << "an empty pool draws no rows nor message";
+}
+
+// An empty squad on the team selection page: the first line always, the two
+// pointers to the pool only for the side the user runs.
+TEST_F(CountryScreen, EmptySquadLinesForTheUsersSideOnly)
+{
+    const std::vector<std::string> all = {
+        item("Click 'Eligible players' to view your pool of players.", 458, 380, ALIGN_CENTRE, 2, 1),
+        item("No players currently in squad", 458, 350, ALIGN_CENTRE, 2, 1),
+        item("Right click on a player to add to the squad", 458, 410, ALIGN_CENTRE, 2, 1)};
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    ASSERT_TRUE(g_countrySquadPlayers.empty());
+    EXPECT_EQ(all, itemsIn(300, 340, 600, 420));
+    EXPECT_TRUE(hasPanel(167, 133, 748, 715));
+    countryScreen_leave();
+    country(3).mi_squads[2].clear();
+    country(3).mi_squadType = 6;
+    g_selectedCountry = 3;
+    countryScreen_enter();
+    ASSERT_EQ(0, g_shownSideIsUsers);
+    ASSERT_TRUE(g_countrySquadPlayers.empty());
+    EXPECT_EQ((std::vector<std::string>{all[1]}), itemsIn(300, 340, 600, 420));
+}
+
+// The team sheet, slot by slot: the fitness box, "INJ" or the fitness
+// figure, the name cell's fill, the role letters and the name, for the
+// user's side and for another side; the titles above the sheet and the
+// squad by XI format, squad type and status.
+TEST_F(CountryScreen, TeamSheetSlotBySlot)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryAutoSquadButton);
+    click(g_countryAdviceButton);
+    CCountry& side = country(2);
+    ASSERT_EQ(2, side.mi_xiFormat);
+    for (int i = 0; i < 8; ++i)
+        ASSERT_GE(side.mi_xi[2][i], 0) << i;
+    struct Saved {
+        int32_t index;
+        float fitness;
+        uint8_t injured;
+    };
+    std::vector<Saved> saved;
+    for (int i = 0; i < 11; ++i) {
+        const int32_t p = side.mi_xi[2][i];
+        if (p >= 0)
+            saved.push_back({p, db_players[static_cast<size_t>(p)].mf_fitness, db_players[static_cast<size_t>(p)].mb_injured});
+    }
+    // Slot 0 injured, captain; slot 1 keeper and opening bowler 1 (two
+    // letters in one place); slot 2 opening bowler 2; slots 3 and 4 either
+    // side of the fitness bands; slot 10 empty.
+    auto player = [&](int slot) -> CPlayer& { return db_players[static_cast<size_t>(side.mi_xi[2][slot])]; };
+    const float fitness[8] = {90.0f, 75.0f, 74.9f, 40.0f, 39.9f, 100.0f, 80.0f, 76.5f};
+    for (int i = 0; i < 8; ++i) {
+        player(i).mf_fitness = fitness[i];
+        player(i).mb_injured = i == 0 ? 1 : 0;
+    }
+    side.mi_xi[2][10] = -1;
+    side.mi_roleSlots[2][0] = side.mi_xi[2][1];
+    side.mi_roleSlots[2][1] = side.mi_xi[2][0];
+    side.mi_roleSlots[2][2] = side.mi_xi[2][1];
+    side.mi_roleSlots[2][3] = side.mi_xi[2][2];
+    click(g_countryTeamSelectionButton);
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    ASSERT_EQ(1, g_shownSideIsUsers);
+    for (const bool users : {true, false}) {
+        SCOPED_TRACE(users ? "the user's side" : "another side");
+        g_shownSideIsUsers = users ? 1 : 0;
+        countryScreen_draw();
+        for (int i = 0; i < 11; ++i) {
+            SCOPED_TRACE(i);
+            const int y = 25 * i;
+            const bool held = side.mi_xi[2][i] >= 0;
+            EXPECT_EQ(1, panelsAt(947, 227 + y, 1008, 250 + y));
+            std::vector<std::string> expected;
+            if (i == 0)
+                expected.push_back(item("INJ", 771, 232 + y, ALIGN_CENTRE, 7, 6));
+            else if (held) {
+                const float fit = fitness[std::min(i, 7)];
+                const int value = i < 8 ? static_cast<int>(fit) : static_cast<int>(player(i).mf_fitness);
+                const float f = i < 8 ? fit : player(i).mf_fitness;
+                expected.push_back(item(std::to_string(value), 771, 232 + y, ALIGN_CENTRE,
+                                        f >= 75.0f ? 2 : f >= 40.0f ? 22 : 14, 6));
+            }
+            if (i == 0)
+                expected.push_back(item("C", 983, 231 + y, ALIGN_RIGHT, 7, 6));
+            if (i == 1) {
+                expected.push_back(item("W", 1003, 231 + y, ALIGN_RIGHT, 7, 6));
+                expected.push_back(item("B1", 1003, 231 + y, ALIGN_RIGHT, 7, 6));
+            }
+            if (i == 2)
+                expected.push_back(item("B2", 1003, 231 + y, ALIGN_RIGHT, 7, 6));
+            std::sort(expected.begin(), expected.end());
+            std::vector<std::string> got;
+            const CDrawTextItem* name = nullptr;
+            for (const CDrawTextItem& t : g_countryDrawList.texts()) {
+                if (t.y < 227 + y || t.y > 232 + y || t.x < 760)
+                    continue;
+                if (t.x == 829 && t.y == 229 + y) {
+                    name = &t;
+                    continue;
+                }
+                got.push_back(item(t.text, t.x, t.y, t.alignment, t.colour, t.font));
+            }
+            std::sort(got.begin(), got.end());
+            EXPECT_EQ(expected, got);
+            if (held) {
+                ASSERT_NE(nullptr, name);
+                EXPECT_EQ(ALIGN_LEFT, name->alignment);
+                EXPECT_EQ(i == 0 ? 6 : 2, name->colour);
+                EXPECT_NE(std::string::npos, name->text.find(player(i).ms_surname)) << name->text;
+            } else {
+                EXPECT_EQ(nullptr, name);
+            }
+            const int fill = filledColourAt(760, 227 + y, 986, 250 + y);
+            if (!users)
+                EXPECT_EQ(13, fill);
+            else if (!held) {
+                EXPECT_EQ(-1, fill);
+                EXPECT_EQ(2, panelsAt(760, 227 + y, 986, 250 + y));
+            } else
+                EXPECT_EQ(i == 0 ? 22 : 13, fill);
+        }
+    }
+    g_shownSideIsUsers = 1;
+    // The titles: the eleven's format over the sheet, the squad type over
+    // the list.
+    const struct {
+        int32_t format, type, testStatus, odiStatus;
+        const char *team, *squad;
+    } titles[] = {
+        {0, 0, 1, 1, "Test Team", "Test Squad"},         {0, 2, 0, 1, "First Class Team", "FC Squad"},
+        {1, 1, 1, 4, "ODI Team", "ODI Squad"},           {1, 3, 1, 5, "One Day Team", "Limited Overs Squad"},
+        {2, 6, 0, 5, "T20 Team", "T20 Squad"},           {2, 4, 1, 4, "T20 Team", "ODI Squad"},
+    };
+    const int32_t wasStatus[2] = {side.mi_testStatus, side.mi_odiStatus};
+    const int32_t wasType = g_countrySquadType;
+    for (const auto& t : titles) {
+        SCOPED_TRACE(t.team);
+        side.mi_xiFormat = t.format;
+        side.mi_testStatus = t.testStatus;
+        side.mi_odiStatus = t.odiStatus;
+        g_countrySquadType = t.type;
+        countryScreen_draw();
+        EXPECT_EQ((std::vector<std::string>{item(t.team, 904, 178, ALIGN_CENTRE, 2, 8)}), itemsIn(904, 178, 904, 178));
+        EXPECT_EQ((std::vector<std::string>{item(t.squad, 490, 198, ALIGN_CENTRE, 2, 8)}), itemsIn(490, 198, 490, 198));
+        EXPECT_TRUE(hasPanel(750, 133, 1019, 523));
+        EXPECT_TRUE(hasPanel(750, 525, 1019, 715));
+    }
+    side.mi_xiFormat = 2;
+    side.mi_testStatus = wasStatus[0];
+    side.mi_odiStatus = wasStatus[1];
+    g_countrySquadType = wasType;
+    for (const Saved& s : saved) {
+        db_players[static_cast<size_t>(s.index)].mf_fitness = s.fitness;
+        db_players[static_cast<size_t>(s.index)].mb_injured = s.injured;
+    }
+}
+
+// The contract list answers the mouse over x 255..967 and y 246..569, a row
+// every 25 pixels from 245 with the table head on the first: the menu taken
+// at the first and the last pixel row of each list row orders the player
+// shown there, one scrolled down orders the one further on; the head row,
+// the pixels outside the area and a side the user does not run do nothing.
+TEST_F(CountryScreen, ContractRowsUnderTheMouse)
+{
+    CCountry& side = country(2);
+    side.mb_usesCentralContracts = 1;
+    side.mb_contractsLocked = 0;
+    side.mi_contractLimit = 20;
+    side.mi_centralContracts.clear();
+    for (int32_t p = 0; p < 14; ++p)
+        side.mi_centralContracts.push_back(p);
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryContractsButton);
+    ASSERT_EQ(kCountryPageContracts, g_countryScreenPage);
+    ASSERT_NE(nullptr, g_countryListScrollBar);
+    const auto restAt = [&](int x, int y) {
+        for (int32_t p : side.mi_centralContracts)
+            db_players[static_cast<size_t>(p)].mb_restedByCountry = 0;
+        mouse(x, y, false);
+        mouse(x, y, false, true);
+        if (g_countryContractMenu->mi_mode != MENU_OPEN)
+            return -1;
+        g_countryContractMenu->mi_highlighted = 0;  // "Order him to rest"
+        EXPECT_EQ(0, g_countryContractMenu->getHighlightedId());
+        g_countryContractMenu->mi_mode = MENU_CHOSEN;
+        mouse(x, y, false);
+        EXPECT_EQ(MENU_CLOSED, g_countryContractMenu->mi_mode);
+        int rested = -1;
+        for (int32_t p : side.mi_centralContracts)
+            if (db_players[static_cast<size_t>(p)].mb_restedByCountry)
+                rested = rested == -1 ? p : -2;
+        return rested;
+    };
+    const struct {
+        int x, y, scroll, rested;
+    } cases[] = {
+        {400, 246, 0, -1}, {400, 269, 0, -1}, {400, 270, 0, 0}, {400, 294, 0, 0},  {400, 295, 0, 1},
+        {255, 300, 0, 1},  {967, 300, 0, 1},  {254, 300, 0, -1}, {968, 300, 0, -1}, {400, 569, 0, 11},
+        {400, 570, 0, -1}, {400, 245, 0, -1}, {400, 270, 2, 2},  {400, 569, 2, 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " scrolled " << c.scroll);
+        g_countryListScrollBar->mi_value = c.scroll;
+        EXPECT_EQ(c.rested, restAt(c.x, c.y));
+        g_countryContractMenu->close();
+    }
+    g_countryListScrollBar->mi_value = 0;
+    // "Tell him that he can play domestic cricket" lifts the order and keeps
+    // him on the list.
+    db_players[1].mb_restedByCountry = 1;
+    mouse(400, 300, false);
+    mouse(400, 300, false, true);
+    ASSERT_EQ(MENU_OPEN, g_countryContractMenu->mi_mode);
+    g_countryContractMenu->mi_highlighted = 1;
+    ASSERT_EQ(1, g_countryContractMenu->getHighlightedId());
+    g_countryContractMenu->mi_mode = MENU_CHOSEN;
+    mouse(400, 300, false);
+    EXPECT_EQ(0, db_players[1].mb_restedByCountry);
+    EXPECT_EQ(14u, side.mi_centralContracts.size());
+}
