@@ -1788,3 +1788,69 @@ TEST_F(ClubScreen, EveryViewItemSetsItsViewAndItsSortKeys)
     chooseSquadView(7);
     EXPECT_EQ(5064, g_squadView);
 }
+
+// An empty squad: the line in place of the table, the key, the sheet and
+// the next-fixture panel still drawn.
+TEST_F(ClubScreen, EmptySquadLineInPlaceOfTheTable)
+{
+    for (int k = 0; k < kSquadSlots; ++k)
+        club().mi_squad[k] = -1;
+    teamScreen_enter();
+    ASSERT_TRUE(g_squadRows.empty());
+    const CDrawTextItem* line = drawnText("No players available to select");
+    ASSERT_NE(nullptr, line);
+    EXPECT_EQ((std::vector<int>{458, 350, ALIGN_CENTRE, 2, 1}),
+              (std::vector<int>{line->x, line->y, line->alignment, line->colour, line->font}));
+    EXPECT_FALSE(drawn("Name")) << "no table header";
+    EXPECT_TRUE(drawn("Key"));
+    EXPECT_TRUE(drawn("T20 Team"));
+    EXPECT_NE(nullptr, textAt(g_teamScreenDrawList, 884, 552)) << "the next-fixture panel";
+    club().mi_squad[0] = 0;
+    teamScreen_leave();
+    teamScreen_enter();
+    ASSERT_FALSE(g_squadRows.empty());
+    EXPECT_FALSE(drawn("No players available to select"));
+}
+
+// The fixture and schedule tabs: a clickable row every 20 pixels from 168
+// for each listed row up to 25, the rest hidden; the list's scroll bar for
+// rows past 25; the season selector beside the view ticks.
+TEST_F(ClubScreen, FixtureTabsPlaceARowSpotForEachRow)
+{
+    for (int day = 0; day < 27; ++day) {
+        CFixture f;
+        f.mi_homeTeam = day % 2 == 0 ? kClubA : kClubB;
+        f.mi_awayTeam = day % 2 == 0 ? kClubB : kClubA;
+        f.mi_compo = 499;
+        f.mi_number = day + 1;
+        makeSeasonDate(375, 20 + 2 * day, f.mo_date);
+        db_fixtures.push_back(f);
+    }
+    for (const size_t keep : {27u, 3u}) {
+        SCOPED_TRACE(keep);
+        db_fixtures.resize(keep);
+        g_teamScreenTab = kClubTabFixtures;
+        teamScreen_enter();
+        ASSERT_EQ(keep, g_fixtureRows.size());
+        const CClubWidgets& c = g_clubControls;
+        for (int i = 0; i < 25; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_NE(nullptr, c.rows[i]);
+            const bool shown = static_cast<size_t>(i) < keep;
+            EXPECT_EQ(shown, c.rows[i]->mb_visible != 0);
+            if (shown)
+                EXPECT_EQ((std::vector<int>{168, 168 + 20 * i, 812, 19}),
+                          (std::vector<int>{c.rows[i]->mi_x, c.rows[i]->mi_y, c.rows[i]->mi_w, c.rows[i]->mi_h}));
+        }
+        ASSERT_NE(nullptr, c.listScroll);
+        EXPECT_EQ((std::vector<int>{990, 170, 18, 500}),
+                  (std::vector<int>{c.listScroll->mi_x, c.listScroll->mi_y, c.listScroll->mi_w, c.listScroll->mi_h}));
+        if (keep > 25)
+            EXPECT_EQ(2, c.listScroll->mi_maximum);
+        ASSERT_NE(nullptr, c.fixtureSeasonSelector);
+        EXPECT_EQ((std::vector<int>{800, 120, 150, 25}),
+                  (std::vector<int>{c.fixtureSeasonSelector->mi_x, c.fixtureSeasonSelector->mi_y,
+                                    c.fixtureSeasonSelector->mi_w, c.fixtureSeasonSelector->mi_h}));
+        teamScreen_leave();
+    }
+}

@@ -13,6 +13,7 @@
 #include "app/application.h"
 #include "career/day_simulation.h"
 #include "competitions/fixture.h"
+#include "data/helpers.h"
 #include "gui/draw.h"
 #include "gui/draw_list_probe.h"
 #include "gui/sprite.h"
@@ -767,4 +768,64 @@ TEST_F(PlayerTable, EveryViewWritesInItsFontsOnItsLines)
     }
     p.mc_nhContract.mi_status = 0;
     p.mb_injured = 0;
+}
+
+// Each view's shaded cells over a row's height, and the pictures of a row:
+// the role and form icons of every view, the form icons of the basic and
+// recent views.
+TEST_F(PlayerTable, EveryViewShadesItsCellsAndPlacesItsIcons)
+{
+    CPlayer& p = db_players[3];
+    p.mi_nhTeam = kClubA;
+    using Span = std::pair<int, int>;
+    const std::vector<Span> wide = {{401, 718}};
+    const struct {
+        int32_t view;
+        std::vector<Span> cells;
+    } cases[] = {
+        {5095, wide},
+        {5096, wide},
+        {5001, {{401, 452}, {454, 481}, {483, 598}, {600, 633}, {635, 718}}},
+        {5062, {{401, 574}, {576, 718}}},
+        {5063, wide},
+        {5064, wide},
+        {5065, wide},
+        {5011, wide},
+        {5012, wide},
+        {208, {{401, 440}, {442, 488}, {490, 536}, {538, 584}, {586, 632}, {634, 680}, {682, 718}}},
+        {209, {{401, 440}, {442, 488}, {490, 536}, {538, 584}, {586, 632}, {634, 680}, {682, 718}}},
+    };
+    const std::vector<CRecentRow> recent;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        CDrawList list;
+        CPlayerTableView table;
+        table.view = c.view;
+        table.block = 1;
+        table.team = &db_teams[0];
+        table.recent = &recent;
+        drawPlayerTableRows(list, {3}, table);
+        std::vector<Span> cells;
+        int nameCells = 0;
+        for (const CDrawRectItem& r : list.shapes()) {
+            if (r.isPanel != 1)
+                continue;
+            EXPECT_EQ((std::vector<int>{268, 291}), (std::vector<int>{r.y1, r.y2})) << r.x1;
+            if (r.x1 == 173 && r.x2 == 399)
+                ++nameCells;
+            else
+                cells.emplace_back(r.x1, r.x2);
+        }
+        EXPECT_EQ(2, nameCells) << "two shaded panels under a name that is neither chosen nor flagged";
+        std::sort(cells.begin(), cells.end());
+        EXPECT_EQ(c.cells, cells);
+        EXPECT_EQ(getPlayerRoleIcon(3), spriteIndexAt(list, 224, 273));
+        EXPECT_EQ(getPlayerFormIconByRole(3), spriteIndexAt(list, 198, 271));
+        if (c.view == 5001) {
+            EXPECT_EQ(getBattingFormIcon(3), spriteIndexAt(list, 419, 269));
+            EXPECT_EQ(getBowlingFormIcon(3), spriteIndexAt(list, 605, 269));
+        }
+        if (c.view == 208 || c.view == 209)
+            EXPECT_EQ(c.view == 208 ? getBattingFormIcon(3) : getBowlingFormIcon(3), spriteIndexAt(list, 410, 270));
+    }
 }

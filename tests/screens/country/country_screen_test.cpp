@@ -1956,3 +1956,91 @@ TEST_F(CountryScreen, ContractRowsUnderTheMouse)
     EXPECT_EQ(0, db_players[1].mb_restedByCountry);
     EXPECT_EQ(14u, side.mi_centralContracts.size());
 }
+
+// Each side of a family knows the other two: the full side, its 'A' side
+// (id + 100) and its U19 side (id + 200), whichever of them is shown.
+TEST_F(CountryScreen, EachSideOfTheFamilyFindsTheOtherTwo)
+{
+    ASSERT_TRUE(countryExists(102));
+    if (!countryExists(202)) {
+        CCountry u19 = country(102);
+        u19.mi_id = 202;
+        u19.mi_kind = COUNTRY_KIND_U19;
+        db_countries.push_back(u19);
+    }
+    const int32_t full = getCountryIndex(2), a = getCountryIndex(102), u19 = getCountryIndex(202);
+    ASSERT_NE(full, a);
+    ASSERT_NE(a, u19);
+    for (const int32_t id : {2, 102, 202}) {
+        SCOPED_TRACE(id);
+        g_countryFullSideIndex = g_countryASideIndex = g_countryU19SideIndex = -9;
+        g_selectedCountry = id;
+        countryScreen_enter();
+        EXPECT_EQ(getCountryIndex(id), g_countryIndex);
+        EXPECT_EQ(full, g_countryFullSideIndex);
+        EXPECT_EQ(a, g_countryASideIndex);
+        EXPECT_EQ(u19, g_countryU19SideIndex);
+        countryScreen_leave();
+    }
+}
+
+// The country-by-country record scrolls once it has more than nine
+// opponents, to the last nine; nine or fewer need no scroll bar. The rows
+// start at the scroll bar's value, one every 40 pixels from 260.
+TEST_F(CountryScreen, HeadToHeadRowsScrollPastNine)
+{
+    std::vector<int32_t> opponents;
+    for (const CCountry& c : db_countries)
+        if (c.mi_id != 2 && c.mi_kind == COUNTRY_KIND_SENIOR)
+            opponents.push_back(c.mi_id);
+    ASSERT_GE(opponents.size(), 10u);
+    for (const size_t count : {9u, 10u}) {
+        SCOPED_TRACE(count);
+        db_intRecords.clear();
+        for (size_t k = 0; k < count; ++k) {
+            CIntRecord row;
+            row.mi_team = 2;
+            row.mi_opponent = opponents[k];
+            row.mi_format = 1;
+            row.mi_won = static_cast<int32_t>(k);
+            row.mi_highestTotal = 200 + static_cast<int32_t>(k);
+            row.mi_lowestTotal = 100;
+            db_intRecords.push_back(row);
+        }
+        g_selectedCountry = 2;
+        countryScreen_enter();
+        click(g_countryRecordsButton);
+        ASSERT_EQ(kCountryPageRecords, g_countryScreenPage);
+        g_countrySortChooser->selectById(2);  // ODI
+        g_countrySortChooser->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+        g_countrySeasonChooser->selectById(9999);
+        g_countrySeasonChooser->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+        ASSERT_EQ(1, static_cast<int>(g_countryHeadToHead[1].size() == count));
+        ASSERT_NE(nullptr, g_countryListScrollBar);
+        EXPECT_EQ(count > 9, g_countryListScrollBar->mb_visible != 0);
+        if (count > 9)
+            EXPECT_EQ(static_cast<int>(count) - 9, g_countryListScrollBar->mi_maximum);
+        for (const int scroll : {0, 1}) {
+            if (scroll == 1 && count <= 9)
+                continue;
+            g_countryListScrollBar->mi_value = scroll;
+            countryScreen_draw();
+            std::vector<std::string> names, highs;
+            for (size_t k = static_cast<size_t>(scroll); k < count && names.size() < 9; ++k) {
+                const CHeadToHead& row = g_countryHeadToHead[1][k];
+                names.push_back(getCountry(getCountryIndex(row.mi_opponent)).ms_name);
+                highs.push_back(std::to_string(row.mi_highestTotal));
+            }
+            EXPECT_EQ(names, column(g_countryDrawList, 270, 260));
+            EXPECT_EQ(highs, column(g_countryDrawList, 770, 260));
+            for (size_t k = 0; k < names.size(); ++k) {
+                const int y = 260 + 40 * static_cast<int>(k);
+                EXPECT_EQ(names[k], textAtOr(g_countryDrawList, 270, y)) << k;
+                EXPECT_TRUE(hasPanel(175, y - 8, 988, y + 31)) << k;
+            }
+        }
+        countryScreen_leave();
+    }
+}
