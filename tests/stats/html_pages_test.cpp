@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "world/shell_seam.h"
@@ -826,4 +827,119 @@ TEST_F(HtmlPages, StandingsKnockoutRoundsHoldTheirOwnMatches)
     EXPECT_EQ(text.find("<tr><td>", final), text.rfind("<tr><td>"));
     EXPECT_TRUE(contains(text.substr(final), "<td>Oldbury Rovers</td><td>Hamwick Town</td>"));
     EXPECT_FALSE(contains(text.substr(0, final), "<td>Oldbury Rovers</td><td>Hamwick Town</td>"));
+}
+
+namespace {
+
+// The rows of the first table of a fragment, "+" for a row whose first cell
+// is highlighted and "-" for any other.
+std::string rowMarks(const std::string& html)
+{
+    std::string out;
+    const size_t end = html.find("</table>");
+    for (size_t at = html.find("<tr><td"); at != std::string::npos && at < end; at = html.find("<tr><td", at + 1))
+        out += html.compare(at, 20, "<tr><td class='pos'>") == 0 ? '+' : '-';
+    return out;
+}
+
+} // namespace
+
+// The promotion and relegation bands of each standings table: the league
+// page and the tournament's groups mark the relegation places, the
+// competition screen's page one row more; a table too short for the band
+// marks nothing at the bottom. The tournament's second stage marks its top
+// two whatever the places.
+TEST_F(HtmlPages, PromotionAndRelegationBandsOfEveryStandingsTable)
+{
+    const struct {
+        int n, promotion, relegation;
+        const char* screen;
+        const char* league;
+    } cases[] = {
+        {10, 0, 1, "--------++", "---------+"}, {10, 0, 0, "----------", "----------"},
+        {10, 3, 0, "+++-------", "+++-------"}, {5, 1, 1, "+--++", "+---+"},
+        {3, 0, 2, "+++", "-++"},                {2, 0, 2, "--", "++"},
+        {1, 0, 2, "-", "-"},                    {4, -1, -1, "----", "----"},
+    };
+    CCompetition league = db_competitions[static_cast<size_t>(getCompetitionIndex(kLeague))];
+    CCompetition& cup = db_competitions[static_cast<size_t>(getCompetitionIndex(kTournament))];
+    CTournament& tournament = db_tournaments[0];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " rows, " << c.promotion << " up, " << c.relegation << " down");
+        league.mi_promotionPlaces = cup.mi_promotionPlaces = c.promotion;
+        league.mi_relegationPlaces = cup.mi_relegationPlaces = c.relegation;
+        league.mvo_standings.assign(static_cast<size_t>(c.n), CStandingsRow(kClubA, kLeague));
+        std::ostringstream screen, table;
+        writeCompetitionStandingsTable(league, screen);
+        EXPECT_EQ(c.screen, rowMarks(screen.str()));
+        writeLeagueTable(league, false, table);
+        EXPECT_EQ(c.league, rowMarks(table.str()));
+        tournament.mvo_firstStage.resize(1);
+        tournament.mvo_secondStage.clear();
+        tournament.mvo_firstStage[0].mvo_rows.assign(static_cast<size_t>(c.n), CStandingsRow(1, kTournament));
+        std::ostringstream groups;
+        writeCompetitionLeagueTables(tournament, groups, false);
+        EXPECT_EQ(c.league, rowMarks(groups.str()));
+        tournament.mvo_firstStage.clear();
+        tournament.mvo_secondStage.resize(1);
+        tournament.mvo_secondStage[0].mvo_rows.assign(static_cast<size_t>(c.n), CStandingsRow(1, kTournament));
+        std::ostringstream second;
+        writeCompetitionLeagueTables(tournament, second, false);
+        EXPECT_EQ(std::string(static_cast<size_t>(std::min(c.n, 2)), '+') + std::string(static_cast<size_t>(std::max(c.n - 2, 0)), '-'),
+                  rowMarks(second.str()));
+    }
+}
+
+// One standings row in each table and format: played counts every result,
+// the drawn column of the screen's multi-day table adds the ties, its bonus
+// column both bonuses; the league page keeps the two bonuses apart in
+// multi-day formats and adds them otherwise.
+TEST_F(HtmlPages, StandingsRowValuesOfEachTableAndFormat)
+{
+    CCompetition league = db_competitions[static_cast<size_t>(getCompetitionIndex(kLeague))];
+    league.mi_promotionPlaces = 0;
+    league.mi_relegationPlaces = 0;
+    CStandingsRow row(kClubA, kLeague);
+    row.mi_won = 5;
+    row.mi_drawn = 2;
+    row.mi_tied = 1;
+    row.mi_lost = 3;
+    row.mi_points = 40;
+    row.mi_battingBonus = 6;
+    row.mi_bowlingBonus = 7;
+    league.mvo_standings = {row};
+    const std::string name = "<td>Hamwick Town</td>";
+    const auto cells = [](std::initializer_list<int> values) {
+        std::string out;
+        for (int v : values)
+            out += "<td align=right>" + std::to_string(v) + "</td>";
+        return out;
+    };
+    for (const int32_t format : {1, 3, 5, 2, 8}) {
+        SCOPED_TRACE(format);
+        const bool multiDay = format == 1 || format == 3 || format == 5;
+        league.mi_format = format;
+        std::ostringstream screen, table;
+        writeCompetitionStandingsTable(league, screen);
+        writeLeagueTable(league, false, table);
+        if (multiDay) {
+            EXPECT_TRUE(contains(screen.str(), "<tr>" + name + cells({11, 5, 3, 3, 13, 40}) + "</tr>")) << screen.str();
+            EXPECT_TRUE(contains(table.str(), "<tr><td>1</td>" + name + cells({11, 5, 2, 1, 3, 6, 7, 40}) + "</tr>\n"))
+                << table.str();
+        } else {
+            EXPECT_TRUE(contains(screen.str(), "<tr>" + name + cells({11, 5, 3, 1, 2, 40}) + "<td align=right>"))
+                << screen.str();
+            EXPECT_TRUE(contains(table.str(), "<tr><td>1</td>" + name + cells({11, 5, 3, 2, 1, 13, 40}) + "<td align=right>"))
+                << table.str();
+        }
+    }
+    // Only leagues below 490 have a league table.
+    for (const auto& [id, kind, written] : std::vector<std::tuple<int32_t, int32_t, bool>>{
+             {489, 1, true}, {490, 1, false}, {kLeague, 2, false}, {kLeague, 0, false}}) {
+        league.mi_id = id;
+        league.mi_kind = kind;
+        std::ostringstream out;
+        writeLeagueTable(league, false, out);
+        EXPECT_EQ(written, !out.str().empty()) << id << " kind " << kind;
+    }
 }
