@@ -943,3 +943,109 @@ TEST_F(HtmlPages, StandingsRowValuesOfEachTableAndFormat)
         EXPECT_EQ(written, !out.str().empty()) << id << " kind " << kind;
     }
 }
+
+// The batting and bowling aggregate rows of the player tables, cell by
+// cell, narrow and with the extended columns (the run shares by area, the
+// dismissals of the top order and the tail), and the figures that have no
+// value.
+TEST_F(HtmlPages, PlayerTableAggregateRowsCellByCell)
+{
+    const auto rowOf = [](const CPlayerStatsRow& r, int kind, int extended) {
+        std::ostringstream out;
+        writePlayerStatsTable({r}, out, 0, "C", kind, 10, false, extended);
+        const std::string html = out.str();
+        const size_t from = html.find("<tr><td>");
+        const size_t to = html.find("</tr>", from);
+        return from == std::string::npos || to == std::string::npos ? html : html.substr(from, to + 5 - from);
+    };
+    const auto cells = [](std::initializer_list<const char*> values) {
+        std::string out;
+        for (const char* v : values)
+            out += v;
+        return out;
+    };
+    CPlayerStatsRow bat;
+    bat.mi_player = 5;
+    bat.mi_matches = 12;
+    bat.mi_innings = 10;
+    bat.mi_notOuts = 2;
+    bat.mi_runs = 400;
+    bat.mi_balls = 500;
+    bat.mi_highScore = 120;
+    bat.mb_highScoreNotOut = 1;
+    bat.mi_hundreds = 1;
+    bat.mi_fifties = 2;
+    bat.mi_ducks = 3;
+    bat.mi_fours = 30;
+    bat.mi_sixes = 4;
+    const int32_t areas[6] = {100, 50, 0, 250, 0, 0};
+    std::copy(areas, areas + 6, bat.mi_areaRuns);
+    const std::string name = "<tr><td>" + htmlEscape(bat.playerName());
+    const std::string batting = cells({"</td><td align = right>12</td><td align = right>10</td><td align = right>2",
+                                       "</td><td align = right>400</td><td align = right>50.00</td><td align = right>80.00",
+                                       "</td><td align = right>120*</td><td align = right>1</td><td align = right>2</td>",
+                                       "<td align=right>3</td><td align=right>30</td><td align=right>4</td>"});
+    EXPECT_EQ(name + batting + "</tr>", rowOf(bat, 1, 0));
+    EXPECT_EQ(name + batting +
+                  cells({"<td align=right bgcolor=#CCFFFF>25.0%</td>", "<td align=right bgcolor=#CCFFFF>12.5%</td>",
+                         "<td align=right bgcolor=#CCFFFF>0.0%</td>", "<td align=right bgcolor=#CCFFFF>62.5%</td>",
+                         "<td align=right bgcolor=#CCFFFF>0.0%</td>", "<td align=right bgcolor=#CCFFFF>0.0%</td>"}) +
+                  "</tr>",
+              rowOf(bat, 1, 1));
+    // No average without an out innings or without runs; no balls, no rate.
+    CPlayerStatsRow quiet = bat;
+    quiet.mi_notOuts = 10;
+    quiet.mi_balls = 0;
+    quiet.mb_highScoreNotOut = 0;
+    EXPECT_NE(std::string::npos,
+              rowOf(quiet, 1, 0).find("<td align = right>400</td><td align = right>-</td><td align = right>0.00"
+                                      "</td><td align = right>120</td>"));
+    quiet.mi_notOuts = 9;
+    EXPECT_NE(std::string::npos, rowOf(quiet, 1, 0).find("<td align = right>400</td><td align = right>400.00</td>"));
+    quiet.mi_runs = 0;
+    EXPECT_NE(std::string::npos, rowOf(quiet, 1, 0).find("<td align = right>0</td><td align = right>-</td>"));
+
+    CPlayerStatsRow bowl;
+    bowl.mi_player = 5;
+    bowl.mi_matches = 8;
+    bowl.mi_balls = 301;
+    bowl.mi_maidens = 7;
+    bowl.mi_runsConceded = 240;
+    bowl.mi_wickets = 12;
+    bowl.mi_bestWickets = 5;
+    bowl.mi_bestRuns = 40;
+    bowl.mi_fiveWickets = 1;
+    bowl.mi_tenWickets = 2;
+    bowl.mi_notOuts = 3;        // bowled, top order
+    bowl.mi_runs = 4;           // leg before, top order
+    bowl.mi_highScore = 5;      // caught, top order
+    bowl.mi_dismissalOther = 6; // other, top order
+    bowl.mi_ducks = 7;          // bowled, tail
+    bowl.mi_fifties = 8;        // leg before, tail
+    bowl.mi_hundreds = 9;       // caught, tail
+    bowl.mi_sixes = 10;         // other, tail
+    char economy[16], strike[16];
+    std::snprintf(economy, sizeof economy, "%2.2f", static_cast<double>(240.0f / 301.0f * 6.0f));
+    std::snprintf(strike, sizeof strike, "%2.2f", static_cast<double>(301.0f / 12.0f));
+    const std::string bowling = "</td><td align = right>8</td><td align = right>50.1</td><td align = right>7"
+                                "</td><td align = right>240</td><td align = right>12</td><td align = right>20.00"
+                                "</td><td align = right>5/40</td><td align = right>\n" +
+                                std::string(economy) + "</td><td align = right>" + strike +
+                                "</td><td align = right>1</td><td align = right>2</td>";
+    EXPECT_EQ(name + bowling + "</tr>", rowOf(bowl, 2, 0));
+    std::string extended;
+    for (int v = 3; v <= 6; ++v)
+        extended += "<td align=right bgcolor=#CCFFFF>" + std::to_string(v) + "</td>";
+    for (int v = 7; v <= 10; ++v)
+        extended += "<td align=right bgcolor=#CCCCCC>" + std::to_string(v) + "</td>";
+    EXPECT_EQ(name + bowling + extended + "</tr>", rowOf(bowl, 2, 1));
+    // No wickets: no average and no strike rate; no balls: no economy.
+    CPlayerStatsRow idle = bowl;
+    idle.mi_wickets = 0;
+    idle.mi_balls = 0;
+    EXPECT_NE(std::string::npos, rowOf(idle, 2, 0).find("<td align = right>0</td><td align = right>-</td><td align = right>5/40"
+                                                        "</td><td align = right>\n-</td><td align = right>-</td>"));
+    idle = bowl;
+    idle.mi_runsConceded = 0;
+    EXPECT_NE(std::string::npos, rowOf(idle, 2, 0).find("<td align = right>12</td><td align = right>-</td>"));
+}

@@ -2044,3 +2044,109 @@ TEST_F(CountryScreen, HeadToHeadRowsScrollPastNine)
         countryScreen_leave();
     }
 }
+
+namespace {
+
+// A table of 300 empty sprites in the test application for the life of the
+// object, so that the draw list keeps its pictures.
+class CountrySprites {
+public:
+    explicit CountrySprites(CApplication& application) : m_application(application)
+    {
+        m_saved = m_application.mvp_sprites;
+        m_application.mvp_sprites.clear();
+        for (int i = 0; i < 300; ++i)
+            m_application.mvp_sprites.push_back(new CSprite);
+    }
+    ~CountrySprites()
+    {
+        for (CSprite* s : m_application.mvp_sprites)
+            delete s;
+        m_application.mvp_sprites = m_saved;
+    }
+    CountrySprites(const CountrySprites&) = delete;
+    CountrySprites& operator=(const CountrySprites&) = delete;
+    // The sprite-table index of the front sprite at (x, y), -1 for none.
+    int at(int x, int y) const
+    {
+        for (const CDrawSpriteItem& item : g_countryDrawList.frontSprites())
+            if (item.x == x && item.y == y)
+                for (size_t i = 0; i < m_application.mvp_sprites.size(); ++i)
+                    if (m_application.mvp_sprites[i] == item.sprite)
+                        return static_cast<int>(i);
+        return -1;
+    }
+
+private:
+    CApplication& m_application;
+    std::vector<CSprite*> m_saved;
+};
+
+} // namespace
+
+// The pictures of the pages: the side's logo in the header; on the team
+// sheet each player's form and role icons and the injury mark; on the
+// records page the logos of the overall row and of each opponent; on the
+// contracts page the shirt of a player's place in the eleven and his role.
+TEST_F(CountryScreen, PicturesOfThePagesInTheirPlaces)
+{
+    CountrySprites sprites(*m_application);
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryAutoSquadButton);
+    click(g_countryAdviceButton);
+    CCountry& side = country(2);
+    for (int i = 0; i < 11; ++i)
+        ASSERT_GE(side.mi_xi[2][i], 0) << i;
+    const int32_t hurt = side.mi_xi[2][3];
+    const uint8_t wasInjured = db_players[static_cast<size_t>(hurt)].mb_injured;
+    db_players[static_cast<size_t>(hurt)].mb_injured = 1;
+    click(g_countryTeamSelectionButton);
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    EXPECT_EQ(getTeamLogoSprite(2, 0), sprites.at(936, 22));
+    for (int i = 0; i < 11; ++i) {
+        SCOPED_TRACE(i);
+        const int32_t p = side.mi_xi[2][i];
+        const int y = 25 * i;
+        EXPECT_EQ(getPlayerFormIconByRole(p), sprites.at(785, 230 + y));
+        EXPECT_EQ(getPlayerRoleIcon(p), sprites.at(809, 232 + y));
+        EXPECT_EQ(p == hurt ? 157 : -1, sprites.at(955, 232 + y));
+    }
+    db_players[static_cast<size_t>(hurt)].mb_injured = wasInjured;
+
+    click(g_countryRecordsButton);
+    g_countrySortChooser->selectById(1);
+    g_countrySortChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    g_countrySeasonChooser->selectById(9999);
+    g_countrySeasonChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    ASSERT_EQ("Historical Record - Test Matches", textAtOr(g_countryDrawList, 270, 150));
+    EXPECT_EQ(getTeamLogoSprite(-1, 0), sprites.at(180, 215));
+    ASSERT_FALSE(g_countryHeadToHead[0].empty());
+    EXPECT_EQ(getTeamLogoSprite(g_countryHeadToHead[0][0].mi_opponent, 0), sprites.at(180, 255));
+    EXPECT_TRUE(hasPanel(175, 212, 988, 251));
+    EXPECT_TRUE(hasPanel(175, 252, 988, 291));
+
+    // Contracts: the eleven's slot 4 player first, a player outside it next.
+    int32_t outsider = -1;
+    for (int32_t p : side.mi_squads[2])
+        if (std::find(side.mi_xi[2], side.mi_xi[2] + 11, p) == side.mi_xi[2] + 11)
+            outsider = p;
+    ASSERT_GE(outsider, 0);
+    side.mb_usesCentralContracts = 1;
+    side.mi_centralContracts = {side.mi_xi[2][4], outsider};
+    click(g_countryContractsButton);
+    ASSERT_EQ(kCountryPageContracts, g_countryScreenPage);
+    EXPECT_EQ(142 + 4, sprites.at(232, 270));
+    EXPECT_TRUE(hasPanel(229, 268, 252, 291));
+    EXPECT_EQ(-1, sprites.at(232, 295)) << "no shirt outside the eleven";
+    EXPECT_FALSE(hasPanel(229, 293, 252, 316));
+    for (int k = 0; k < 2; ++k) {
+        const int y = 291 + 25 * k;
+        EXPECT_EQ(getPlayerRoleIcon(side.mi_centralContracts[static_cast<size_t>(k)]), sprites.at(258, y - 21)) << k;
+        EXPECT_TRUE(hasPanel(254, y - 23, 276, y)) << k;
+        EXPECT_TRUE(hasPanel(278, y - 23, 646, y)) << k;
+        EXPECT_TRUE(hasPanel(648, y - 23, 968, y)) << k;
+    }
+}
