@@ -1049,3 +1049,78 @@ TEST_F(HtmlPages, PlayerTableAggregateRowsCellByCell)
     idle.mi_runsConceded = 0;
     EXPECT_NE(std::string::npos, rowOf(idle, 2, 0).find("<td align = right>12</td><td align = right>-</td>"));
 }
+
+// The country page from head to foot: the title with no line break, the
+// heading, the side's own running domestic competitions of this season
+// below 490, the squads (full names for nationalities 5, 10 and 37, a blank
+// after each one-day and twenty-over name, links only with the player
+// switch), the four sections in order and the way back only with links.
+TEST_F(HtmlPages, CountryPageFromHeadToFoot)
+{
+    const std::string dir = tempDir("country_whole");
+    const struct {
+        int32_t id;
+        int32_t country;
+        int32_t season;
+        uint8_t active;
+        bool listed;
+    } competitions[] = {{489, 1, kSeason, 1, true},  {490, 1, kSeason, 1, false}, {488, 1, 374, 1, false},
+                        {487, 1, kSeason, 0, false}, {486, 2, kSeason, 1, false}};
+    for (const auto& c : competitions) {
+        CCompetition& added = addCompetition(c.id, ("Comp " + std::to_string(c.id)).c_str(), c.id, c.country);
+        added.mi_season = c.season;
+        added.mb_active = c.active;
+    }
+    CCountry side = db_countries[0];
+    side.mi_squads[0] = {0, 1};
+    side.mi_squads[1].clear();
+    side.mi_squads[2] = {0, 1};
+    db_players[0].mi_nationality = 5;
+    db_players[1].mi_nationality = 3;
+    const std::string full = std::string(db_players[0].ms_firstName) + " " + db_players[0].ms_surname;
+    const std::string brief = std::string(db_players[1].ms_initials) + " " + db_players[1].ms_surname;
+    ASSERT_NE(full, std::string(db_players[0].ms_initials) + " " + db_players[0].ms_surname);
+    for (const int links : {0, 1}) {
+        SCOPED_TRACE(links);
+        ASSERT_TRUE(writeTeamProfilePage(side, links, dir + "/c.html", 0, links));
+        const std::string page = readAll(dir + "/c.html");
+        const std::string name = side.ms_name;
+        EXPECT_EQ(0u, page.find("<html><head>"));
+        EXPECT_TRUE(contains(page, "<title>" + name + " - Team Profile</title><style type='text/css'>"));
+        EXPECT_TRUE(contains(page, "</head>\n<body>\n<center><h2>" + name + " - 2012/13</h2></center><center>"));
+        std::string domestic = "<table>\n<tr>\n<td width=650><center><b>Domestic Competitions</b></center></td>\n</tr>\n";
+        for (const CCompetition& c : db_competitions)
+            if (c.mi_country == 1 && c.mi_id < 490 && c.mi_season == kSeason && c.mb_active)
+                domestic += "<tr><td><center><a href='../competitions/" + std::to_string(c.mi_id) + ".html'>" +
+                            htmlEscape(c.ms_name) + "</a>\n</center></td></tr>\n";
+        domestic += "</table>\n";
+        EXPECT_TRUE(contains(page, domestic)) << page.substr(0, 2500);
+        EXPECT_TRUE(contains(domestic, "Comp 489"));
+        for (const auto& c : competitions)
+            EXPECT_EQ(c.listed, contains(page, "Comp " + std::to_string(c.id))) << c.id;
+        const auto linked = [&](int32_t id, const std::string& text) {
+            return links ? "<a href='../players/" + std::to_string(id) + ".html'>" + text + "</a>" : text;
+        };
+        EXPECT_TRUE(contains(page, "<p><b>Most Recent Squads</b></p><table width=650>\n<tr>\n"
+                                   "<td width=650><center><b>First Class Squad</b></center></td>\n</tr>\n<tr><td>" +
+                                       linked(0, full) + ", " + linked(1, brief) + "</td></tr></table><br>"));
+        EXPECT_FALSE(contains(page, "One Day Squad"));
+        EXPECT_TRUE(contains(page, "<td width=650><center><b>T20 Squad</b></center></td>\n</tr>\n<tr><td>" +
+                                       linked(0, full) + " , " + linked(1, brief) + " </td></tr></table><br>"));
+        size_t at = 0;
+        for (const char* section : {"<p><b>Seasonal Results</b></p>", "<p>T20 Matches</p>\n",
+                                    "<p><b>National Team Averages</b></p>", "<p>T20 Averages</p>",
+                                    "<p><b>Overall Country Averages</b></p>", "<p><b>Records</b></p>", "T20I Records",
+                                    "</center>"}) {
+            const size_t next = page.find(section, at);
+            EXPECT_NE(std::string::npos, next) << section;
+            if (next != std::string::npos)
+                at = next;
+        }
+        EXPECT_FALSE(contains(page, "<p>Test Match Averages</p>"));
+        EXPECT_FALSE(contains(page, "<p>ODI Averages</p>"));
+        const std::string foot = links ? "</center><p><a href='../index.htm'>Back</a></p></body>\n</html>\n"
+                                       : "</center></body>\n</html>\n";
+        EXPECT_EQ(page.size() - foot.size(), page.rfind(foot));
+    }
+}

@@ -1854,3 +1854,101 @@ TEST_F(ClubScreen, FixtureTabsPlaceARowSpotForEachRow)
         teamScreen_leave();
     }
 }
+
+// The records tab: its sort selector lists the record kinds at its own place,
+// the four first-class kinds only for the first-class stores; each format
+// choice picks its store and format and words the selector.
+TEST_F(ClubScreen, RecordsTabFormatChoicesAndTheirRecordKinds)
+{
+    const int32_t savedFormat = g_recordsFormat, savedStore = g_clubRecordsStore, savedKind = g_clubRecordsKind,
+                  savedRecordsKind = g_recordsKind;
+    CRecordsBasin* savedBasin = g_shownRecordsBasin;
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    teamScreen_enter();
+    const CClubWidgets& c = g_clubControls;
+    g_clubRecordsKind = 0;
+    c.recordsTab->mi_state = GUI_CLICKED;
+    teamScreen_update();
+    ASSERT_EQ(kClubTabRecords, g_teamScreenTab);
+    EXPECT_EQ(104, g_clubRecordsKind);
+    EXPECT_EQ(1, g_recordsFormat);
+    EXPECT_EQ(0, g_clubRecordsStore);
+    CDropDownListBox* box = c.sortSelector;
+    EXPECT_EQ((std::vector<int>{670, 121, 300, 25}), (std::vector<int>{box->mi_x, box->mi_y, box->mi_w, box->mi_h}));
+    EXPECT_STREQ("Highest Innings Totals", box->ms_caption);
+    using Items = std::vector<std::pair<int32_t, std::string>>;
+    const Items all = {{120, "Highest Winning Margin By An Innings"},
+                       {121, "Highest Winning Margin By Runs"},
+                       {122, "Narrowest Winning Margin By Runs"},
+                       {123, "Closest Draw By Runs Remaining"},
+                       {104, "Highest Innings Totals"},
+                       {105, "Highest Fourth Innings To Win"},
+                       {108, "Highest Match Aggregate"},
+                       {106, "Lowest Completed Innings Total"},
+                       {107, "Lowest Match Aggregate"},
+                       {101, "Highest Individual Score"},
+                       {100, "Highest Partnership Per Wicket"},
+                       {102, "Fastest 50 (Balls)"},
+                       {103, "Fastest 100 (Balls)"},
+                       {110, "Best Bowling (Innings)"},
+                       {111, "Best Bowling (Match)"}};
+    Items limited;
+    for (const auto& item : all)
+        if (item.first != 120 && item.first != 123 && item.first != 105 && item.first != 110)
+            limited.push_back(item);
+    const auto items = [&] {
+        Items out;
+        for (const CListItem& item : box->mv_items)
+            out.emplace_back(item.mi_id, item.ms_text);
+        return out;
+    };
+    EXPECT_EQ(all, items());
+    const char* captions[6] = {"First Class", "Limited Overs", "T20", "First Class (This Season)",
+                               "Limited Overs (This Season)", "T20 (This Season)"};
+    for (int32_t choice = 1; choice <= 6; ++choice) {
+        SCOPED_TRACE(choice);
+        c.recordsFormatSelector->selectById(choice);
+        c.recordsFormatSelector->mi_mode = DROPDOWN_PICKED;
+        teamScreen_update();
+        EXPECT_EQ((choice - 1) % 3 + 1, g_recordsFormat);
+        EXPECT_EQ(choice - 1, g_clubRecordsStore);
+        EXPECT_STREQ(captions[choice - 1], c.recordsFormatSelector->ms_caption);
+        EXPECT_EQ((choice - 1) % 3 == 0 ? all : limited, items());
+        EXPECT_EQ(104, g_clubRecordsKind);
+    }
+    teamScreen_leave();
+    g_window = savedWindow;
+    g_recordsFormat = savedFormat;
+    g_clubRecordsStore = savedStore;
+    g_clubRecordsKind = savedKind;
+    g_recordsKind = savedRecordsKind;
+    g_shownRecordsBasin = savedBasin;
+}
+
+// The sheet follows the mouse over x 761..945 and y 228..501, a slot every
+// 25 pixels from 227; anywhere else lets the slot go.
+TEST_F(ClubScreen, HoveredSlotFollowsTheMouseOverTheSheet)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    teamScreen_enter();
+    ASSERT_EQ(1, g_userControlsShownSide);
+    const struct {
+        int x, y, slot;
+    } cases[] = {{761, 228, 0}, {945, 228, 0}, {800, 251, 0}, {800, 252, 1}, {800, 477, 10},
+                 {800, 501, 10}, {760, 300, -1}, {946, 300, -1}, {800, 227, -1}, {800, 502, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        g_hoverXiSlot = 5;
+        window.mi_mouseX = c.x;
+        window.mi_mouseY = c.y;
+        teamScreen_update();
+        EXPECT_EQ(c.slot, g_hoverXiSlot);
+    }
+    teamScreen_leave();
+    g_hoverXiSlot = -1;
+    g_window = savedWindow;
+}
