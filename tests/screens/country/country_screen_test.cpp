@@ -1373,6 +1373,19 @@ TEST_F(CountryScreen, EveryWidgetWhereItIsMade)
                      {102, "Season Batting/Fielding"},
                      {103, "Season Bowling"}}),
               items(*g_countryViewChooser));
+    // The three menus, each as wide as its longest choice needs.
+    ASSERT_NE(nullptr, g_countrySquadMenu);
+    ASSERT_NE(nullptr, g_countryContractMenu);
+    ASSERT_NE(nullptr, g_countryRoleMenu);
+    EXPECT_EQ((std::vector<int>{300, 250, 150}),
+              (std::vector<int>{g_countrySquadMenu->mi_w, g_countryContractMenu->mi_w, g_countryRoleMenu->mi_w}));
+    using MenuItems = std::vector<std::pair<int32_t, std::string>>;
+    MenuItems roles;
+    for (const auto& item : g_countryRoleMenu->mv_items)
+        roles.emplace_back(item.mi_id, item.ms_text);
+    EXPECT_EQ((MenuItems{{1, "Captain"}, {2, "Wicket Keeper"}, {3, "Opening Bowler 1"}, {4, "Opening Bowler 2"},
+                         {5, "Cancel"}}),
+              roles);
 }
 
 // The fixture pages and the contracts page: each heading in its column,
