@@ -1952,3 +1952,142 @@ TEST_F(ClubScreen, HoveredSlotFollowsTheMouseOverTheSheet)
     g_hoverXiSlot = -1;
     g_window = savedWindow;
 }
+
+// Each tab shows its own widgets under its own header and hides the
+// others': the squad selectors, Auto Select and the format selector on the
+// team selection, the record selectors on the records, the view ticks on
+// the fixture tabs (Schedule Game only on the calendar of a class 1 or 2
+// club), the coach link and the pitch selectors on the information.
+TEST_F(ClubScreen, EachTabShowsItsOwnWidgets)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    CRecordsBasin* savedBasin = g_shownRecordsBasin;
+    const int32_t savedRecordsKind = g_recordsKind;
+    teamScreen_enter();
+    ASSERT_EQ(1, g_userControlsShownSide);
+    const CClubWidgets& c = g_clubControls;
+    const struct {
+        const char* name;
+        const CGUIObject* widget;
+    } widgets[] = {
+        {"view", c.viewSelector},         {"sort", c.sortSelector},           {"scope", c.scopeSelector},
+        {"auto select", c.autoSelect},    {"format", c.formatSelector},       {"fixture tick", c.fixtureListTick},
+        {"day tick", c.dayByDayTick},     {"records format", c.recordsFormatSelector},
+        {"coach link", c.coachLinkSpot},  {"schedule", c.scheduleGame},       {"turn", c.pitchTurn},
+        {"bounce", c.pitchBounce},        {"pace", c.pitchPace},
+    };
+    const struct {
+        int32_t tab;
+        const char* header;
+        std::vector<std::string> shown;
+    } tabs[] = {
+        {kClubTabTeamSelection, "Team Selection", {"view", "sort", "scope", "auto select", "format"}},
+        {kClubTabRecords, "Records", {"sort", "records format"}},
+        {kClubTabTransfers, "Players In/Out", {}},
+        {kClubTabSchedule, "Schedule", {"fixture tick", "day tick", "schedule"}},
+        {kClubTabFixtures, "Fixtures", {"fixture tick", "day tick"}},
+        {kClubTabInformation, "General Information", {"coach link", "turn", "bounce", "pace"}},
+        {kClubTabFinances, "Finances", {}},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.header);
+        g_teamScreenTab = t.tab;
+        showTeamScreenTab();
+        EXPECT_STREQ(t.header, c.sectionHeader->ms_caption);
+        for (const auto& w : widgets) {
+            ASSERT_NE(nullptr, w.widget) << w.name;
+            const bool expected = std::find(t.shown.begin(), t.shown.end(), w.name) != t.shown.end();
+            EXPECT_EQ(expected, w.widget->mb_visible != 0) << w.name;
+        }
+        if (t.tab == kClubTabTeamSelection)
+            for (const CButton* b : c.formatTeams) {
+                ASSERT_NE(nullptr, b);
+                EXPECT_NE(0, b->mb_visible);
+                EXPECT_EQ(0, b->mb_disabled);
+            }
+    }
+    // Schedule Game is for class 1 and 2 clubs only.
+    for (const int32_t cls : {2, 3, 4}) {
+        club().mi_class = cls;
+        g_teamScreenTab = kClubTabSchedule;
+        showTeamScreenTab();
+        EXPECT_EQ(cls <= 2, c.scheduleGame->mb_visible != 0) << cls;
+    }
+    club().mi_class = 1;
+    teamScreen_leave();
+    g_window = savedWindow;
+    g_shownRecordsBasin = savedBasin;
+    g_recordsKind = savedRecordsKind;
+}
+
+// The recent performances of a listed player: the matches of the group
+// (3: first-class and Tests, 4: List A and one-day internationals, 7: both
+// twenty-over types; no other group holds a match), most recent first,
+// every started innings, the walk ending after the match that brought the
+// fifth row; bowling spells only with a ball bowled. The views and the
+// format choice rebuild them for the format's group.
+TEST_F(ClubScreen, RecentRowsByGroupMostRecentFirst)
+{
+    const int32_t types[] = {kMatchTest, kMatchOdi, kMatchFirstClass, kMatchOneDay, kMatchTwenty, kMatchT20i, 9};
+    for (size_t k = 0; k < std::size(types); ++k)
+        addMatch(100 + static_cast<int32_t>(k), types[k]).mc_innings[0].mb_started = 1;
+    teamScreen_enter();
+    const auto rowsOf = [](int32_t player) {
+        std::vector<int32_t> out;
+        for (const CRecentRow& row : g_recentRows)
+            if (row.mi_player == player)
+                out.push_back(row.mi_match);
+        return out;
+    };
+    const struct {
+        int32_t group;
+        std::vector<int32_t> matches;
+    } groups[] = {{3, {2, 0}}, {4, {3, 1}}, {7, {5, 4}}, {1, {}}, {2, {}}, {8, {}}};
+    for (const auto& g : groups) {
+        buildRecentRows(g.group, 1);
+        EXPECT_EQ(g.matches, rowsOf(2)) << "group " << g.group;
+    }
+    // Three later twenty-over matches with two innings each: six rows, the
+    // walk stopping after the match of the fifth.
+    for (int k = 0; k < 3; ++k) {
+        CMatch& m = addMatch(200 + k, kMatchTwenty);
+        m.mc_innings[0].mb_started = 1;
+        m.mc_innings[2].mb_started = 1;
+    }
+    buildRecentRows(7, 1);
+    EXPECT_EQ((std::vector<int32_t>{9, 9, 8, 8, 7, 7}), rowsOf(2));
+    // Bowling: a spell of a ball or more only.
+    db_archivedMatches[4]->mc_innings[1].mb_started = 1;
+    db_archivedMatches[4]->mc_innings[1].mc_bowling[2].mi_balls = 6;
+    db_archivedMatches[5]->mc_innings[1].mb_started = 1;
+    db_archivedMatches[5]->mc_innings[1].mc_bowling[2].mi_balls = 0;
+    buildRecentRows(7, 0);
+    EXPECT_EQ((std::vector<int32_t>{4}), rowsOf(2));
+    // The views and the format choice take the format's group.
+    for (int k = 7; k <= 9; ++k)
+        db_archivedMatches[static_cast<size_t>(k)]->mc_innings[2].mb_started = 0;
+    const struct {
+        int32_t format;
+        std::vector<int32_t> batting;
+    } formats[] = {{1, {2, 0}}, {2, {3, 1}}, {3, {9, 8, 7, 5, 4}}, {4, {}}, {5, {}}, {6, {}}};
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.format);
+        g_teamScreenFormat = f.format;
+        chooseSquadView(208);
+        EXPECT_EQ(208, g_squadView);
+        EXPECT_EQ(f.batting, rowsOf(2));
+        chooseSquadView(209);
+        EXPECT_EQ(209, g_squadView);
+        EXPECT_EQ(f.format == 3 ? std::vector<int32_t>{4} : std::vector<int32_t>{}, rowsOf(2));
+        g_squadView = 208;
+        g_teamScreenFormat = 0;
+        chooseClubFormat(f.format);
+        EXPECT_EQ(f.format, g_teamScreenFormat);
+        EXPECT_EQ(f.batting, rowsOf(2)) << "the format choice";
+    }
+    teamScreen_leave();
+    g_recentRows.clear();
+    g_teamScreenFormat = 3;
+}

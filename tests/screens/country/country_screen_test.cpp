@@ -2163,3 +2163,48 @@ TEST_F(CountryScreen, PicturesOfThePagesInTheirPlaces)
         EXPECT_TRUE(hasPanel(648, y - 23, 968, y)) << k;
     }
 }
+
+// The records page's format choices: each words the chooser, sets the
+// format and the basin code, and shows its own store of the side (all time
+// first, then this season's); a record kind taken from the season chooser
+// is shown and named.
+TEST_F(CountryScreen, RecordsFormatChoicesShowTheirOwnStores)
+{
+    CRecordsBasin* savedBasin = g_shownRecordsBasin;
+    const int32_t savedKind = g_recordsKind, savedBasinCode = g_recordsBasin;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryRecordsButton);
+    ASSERT_EQ(kCountryPageRecords, g_countryScreenPage);
+    EXPECT_EQ(104, g_recordsKind);
+    const CCountry& side = country(2);
+    const struct {
+        int32_t id;
+        const char* caption;
+        int32_t format, basin;
+    } choices[] = {{1, "Tests", 1, 2},          {2, "ODIs", 2, 4},          {3, "T20Is", 3, 8},
+                   {4, "Tests (Season)", 1, 2}, {5, "ODIs (Season)", 2, 4}, {6, "T20Is (Season)", 3, 8}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.id);
+        g_countrySortChooser->selectById(c.id);
+        g_countrySortChooser->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+        EXPECT_STREQ(c.caption, g_countrySortChooser->ms_caption);
+        EXPECT_EQ(c.format, g_countryRecordsFormat);
+        EXPECT_EQ(c.basin, g_recordsBasin);
+        EXPECT_EQ(104, g_recordsKind);
+        EXPECT_EQ(&side.mo_records[c.id - 1], g_shownRecordsBasin);
+    }
+    // A record kind from the season chooser.
+    ASSERT_GE(g_countrySeasonChooser->mv_items.size(), 2u);
+    const CListItem second = g_countrySeasonChooser->mv_items[1];
+    g_countrySeasonChooser->selectById(second.mi_id);
+    g_countrySeasonChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    EXPECT_EQ(second.mi_id, g_recordsKind);
+    EXPECT_STREQ(second.ms_text, g_countrySeasonChooser->ms_caption);
+    countryScreen_leave();
+    g_shownRecordsBasin = savedBasin;
+    g_recordsKind = savedKind;
+    g_recordsBasin = savedBasinCode;
+}
