@@ -2091,3 +2091,105 @@ TEST_F(ClubScreen, RecentRowsByGroupMostRecentFirst)
     g_recentRows.clear();
     g_teamScreenFormat = 3;
 }
+
+// The fixture list and the calendar in their fonts: the headings and the
+// calendar's three tallies in the caption font and colour, every row text
+// in the table font; a day without a match in light grey.
+TEST_F(ClubScreen, FixtureListAndCalendarFonts)
+{
+    for (int k = 0; k < 2; ++k) {
+        CFixture f;
+        f.mi_homeTeam = k == 0 ? kClubA : kClubB;
+        f.mi_awayTeam = k == 0 ? kClubB : kClubA;
+        f.mi_compo = 499;
+        f.mi_number = k + 1;
+        makeSeasonDate(375, 30 + 10 * k, f.mo_date);
+        db_fixtures.push_back(f);
+    }
+    addMatch(21);
+    g_teamScreenTab = kClubTabFixtures;
+    teamScreen_enter();
+    for (const int32_t tab : {kClubTabFixtures, kClubTabSchedule}) {
+        SCOPED_TRACE(tab);
+        g_teamScreenTab = tab;
+        showTeamScreenTab();
+        ASSERT_FALSE(g_fixtureRows.empty());
+        const std::vector<int> heads = tab == kClubTabFixtures ? std::vector<int>{175, 315, 505, 625, 685}
+                                                               : std::vector<int>{175, 275, 452, 504, 713};
+        size_t rowTexts = 0, greyDays = 0;
+        for (const CDrawTextItem& item : g_teamScreenDrawList.texts()) {
+            SCOPED_TRACE(testing::Message() << item.text << " at " << item.x << "," << item.y);
+            if (item.y == 150) {
+                EXPECT_NE(heads.end(), std::find(heads.begin(), heads.end(), item.x));
+                EXPECT_EQ(4, item.font);
+                EXPECT_EQ(4, item.colour);
+                EXPECT_EQ(ALIGN_LEFT, item.alignment);
+            } else if (item.y == 670) {
+                EXPECT_EQ(kClubTabSchedule, tab);
+                EXPECT_EQ(4, item.font);
+                EXPECT_EQ(4, item.colour);
+            } else if (item.y >= 170 && item.y < 670) {
+                EXPECT_EQ(1, item.font);
+                ++rowTexts;
+                greyDays += item.colour == 6 && item.x == 175 ? 1 : 0;
+            }
+        }
+        EXPECT_GE(rowTexts, 2u);
+        if (tab == kClubTabSchedule) {
+            EXPECT_GE(greyDays, 1u);
+            for (const auto& [x, prefix] : std::vector<std::pair<int, std::string>>{
+                     {230, "Rest Days: "}, {440, "One Day: "}, {650, "Multiday: "}})
+                EXPECT_EQ(0u, textAtOr(g_teamScreenDrawList, x, 670).find(prefix)) << x;
+        }
+    }
+    teamScreen_leave();
+}
+
+// A left press starts a drag from the squad list (x 174..709, y 271..593,
+// a row every 25 pixels from 270) or from the sheet (x 761..985, y
+// 228..501), taking the player under the mouse and the grab point inside
+// his row; anywhere else starts nothing.
+TEST_F(ClubScreen, DragStartsFromTheRowOrSlotUnderTheMouse)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    teamScreen_enter();
+    ASSERT_EQ(1, g_userControlsShownSide);
+    ASSERT_GE(g_squadRows.size(), 13u);
+    const int32_t* xi = club().mi_xi[club().mi_xiFormat];
+    const struct {
+        int x, y;
+        int fromXi;     // -1: no drag
+        int index;      // list row or sheet slot
+        int grabX, grabY;
+    } cases[] = {
+        {174, 271, 0, 0, 1, 3},    {709, 294, 0, 0, 536, 26},  {300, 295, 0, 1, 127, 2},  {300, 593, 0, 12, 127, 25},
+        {173, 300, -1, 0, 0, 0},   {710, 300, -1, 0, 0, 0},    {300, 270, -1, 0, 0, 0},   {300, 594, -1, 0, 0, 0},
+        {761, 228, 1, 0, 1, 1},    {985, 251, 1, 0, 225, 24},  {800, 252, 1, 1, 40, 0},   {800, 501, 1, 10, 40, 24},
+        {986, 300, -1, 0, 0, 0},   {800, 502, -1, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        g_dragging = 0;
+        g_dragPlayer = -1;
+        window.mb_leftButton = 0;
+        teamScreen_update();  // arms the click
+        window.mi_mouseX = c.x;
+        window.mi_mouseY = c.y;
+        window.mb_leftButton = 1;
+        teamScreen_update();
+        if (c.fromXi < 0) {
+            EXPECT_EQ(0, g_dragging);
+            continue;
+        }
+        ASSERT_EQ(1, g_dragging);
+        EXPECT_EQ(c.fromXi, g_dragFromXi);
+        EXPECT_EQ(c.fromXi ? xi[c.index] : g_squadRows[static_cast<size_t>(c.index)], g_dragPlayer);
+        EXPECT_EQ((std::vector<int>{c.grabX, c.grabY}), (std::vector<int>{g_dragGrabX, g_dragGrabY}));
+    }
+    g_dragging = 0;
+    window.mb_leftButton = 0;
+    teamScreen_leave();
+    g_window = savedWindow;
+}

@@ -2208,3 +2208,31 @@ TEST_F(CountryScreen, RecordsFormatChoicesShowTheirOwnStores)
     g_recordsKind = savedKind;
     g_recordsBasin = savedBasinCode;
 }
+
+// Entering sets the eleven's format and the statistics format from the game
+// mode: in the all-formats career by the squad type, in the one-day
+// tournaments one-day, in the twenty-over career twenty-over; the custom
+// and classic modes keep what the side had.
+TEST_F(CountryScreen, EnteringSetsTheElevensFormatByModeAndSquadType)
+{
+    const int32_t savedFormat = g_statsFormat;
+    const struct {
+        int32_t mode, squadType, format, stats;
+    } cases[] = {
+        {1, 0, 0, 4}, {1, 2, 0, 4}, {1, 1, 1, 5}, {1, 3, 1, 5}, {1, 5, 1, 5}, {1, 4, 2, 6}, {1, 6, 2, 6},
+        {4, 0, 1, 5}, {6, 6, 1, 5}, {5, 0, 2, 6}, {2, 0, -1, -1}, {3, 6, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " squad type " << c.squadType);
+        m_game.mi_gameMode = c.mode;
+        country(2).mi_squadType = c.squadType;
+        country(2).mi_xiFormat = 0;
+        g_statsFormat = 3;
+        g_selectedCountry = 2;
+        countryScreen_enter();
+        EXPECT_EQ(c.format < 0 ? 0 : c.format, country(2).mi_xiFormat);
+        EXPECT_EQ(c.stats < 0 ? 3 : c.stats, g_statsFormat);
+        countryScreen_leave();
+    }
+    g_statsFormat = savedFormat;
+}
