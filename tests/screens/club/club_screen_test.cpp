@@ -2191,5 +2191,23 @@ TEST_F(ClubScreen, DragStartsFromTheRowOrSlotUnderTheMouse)
     g_dragging = 0;
     window.mb_leftButton = 0;
     teamScreen_leave();
+    // A press below the last row of a short squad starts nothing.
+    for (int k = 5; k < kSquadSlots; ++k)
+        club().mi_squad[k] = -1;
+    teamScreen_enter();
+    ASSERT_EQ(5u, g_squadRows.size());
+    for (const int row : {4, 5}) {
+        g_dragging = 0;
+        window.mb_leftButton = 0;
+        teamScreen_update();
+        window.mi_mouseX = 300;
+        window.mi_mouseY = 280 + 25 * row;
+        window.mb_leftButton = 1;
+        teamScreen_update();
+        EXPECT_EQ(row < 5 ? 1 : 0, g_dragging) << row;
+    }
+    g_dragging = 0;
+    window.mb_leftButton = 0;
+    teamScreen_leave();
     g_window = savedWindow;
 }

@@ -11,6 +11,7 @@
 
 #include "app/application.h"
 #include "app/navigation_globals.h"
+#include "app/screen_registry.h"
 #include "career_runner.h"
 #include "world/cricket.h"
 #include "competitions/competition.h"
@@ -2235,4 +2236,130 @@ TEST_F(CountryScreen, EnteringSetsTheElevensFormatByModeAndSquadType)
         countryScreen_leave();
     }
     g_statsFormat = savedFormat;
+}
+
+// Each page shows its own widgets: the squad buttons only for the user's
+// side on the team selection, the find and filter widgets on the pool, the
+// two choosers of the records, the ticks, the season chooser and (in the
+// all-formats career, for the user's full side) the new series button on
+// the fixture pages; the format chooser on the two list pages only.
+TEST_F(CountryScreen, EachPageShowsItsOwnWidgets)
+{
+    m_game.mi_gameMode = 1;
+    // The widgets are made anew at each entry.
+    const auto widgets = [] {
+        return std::vector<std::pair<std::string, const CGUIObject*>>{
+            {"filters", g_countryFiltersButton},   {"find edit", g_countryFindEdit},
+            {"find", g_countryFindButton},         {"auto squad", g_countryAutoSquadButton},
+            {"clear squad", g_countryClearSquadButton}, {"view", g_countryViewChooser},
+            {"sort", g_countrySortChooser},        {"season", g_countrySeasonChooser},
+            {"advice", g_countryAdviceButton},     {"new series", g_countryNewSeriesButton},
+            {"list tick", g_countryFixtureListTick}, {"day tick", g_countryDayByDayTick},
+            {"format", g_countryFormatChooser}};
+    };
+    const std::vector<std::string> squadButtons = {"auto squad", "clear squad", "advice"};
+    const struct {
+        int32_t page;
+        std::vector<std::string> shown;
+        bool usersOnly;  // the squad buttons and the new series button
+    } pages[] = {
+        {kCountryPageTeamSelection, {"view", "sort", "format"}, true},
+        {kCountryPagePool, {"find edit", "find", "filters", "view", "sort", "format"}, false},
+        {kCountryPageRecords, {"sort", "season"}, false},
+        {kCountryPageInfo, {}, false},
+        {kCountryPageContracts, {}, false},
+        {kCountryPageFixtureList, {"list tick", "day tick", "season"}, true},
+        {kCountryPageDayByDay, {"list tick", "day tick", "season"}, true},
+    };
+    for (const int32_t id : {2, 3}) {
+        g_selectedCountry = id;
+        countryScreen_enter();
+        const bool users = id == 2;
+        ASSERT_EQ(users ? 1 : 0, g_shownSideIsUsers);
+        for (const auto& p : pages) {
+            SCOPED_TRACE(testing::Message() << "side " << id << " page " << p.page);
+            g_countryScreenPage = p.page;
+            showCountryScreenPage();
+            std::vector<std::string> shown = p.shown;
+            if (p.usersOnly && users) {
+                if (p.page == kCountryPageTeamSelection)
+                    shown.insert(shown.end(), squadButtons.begin(), squadButtons.end());
+                else
+                    shown.push_back("new series");
+            }
+            for (const auto& [name, widget] : widgets()) {
+                ASSERT_NE(nullptr, widget) << name;
+                const bool expected = std::find(shown.begin(), shown.end(), name) != shown.end();
+                EXPECT_EQ(expected, widget->mb_visible != 0) << name;
+            }
+            if (p.page == kCountryPageFixtureList || p.page == kCountryPageDayByDay) {
+                EXPECT_EQ(p.page == kCountryPageFixtureList, g_countryFixtureListTick->mb_checked != 0);
+                EXPECT_EQ(p.page == kCountryPageDayByDay, g_countryDayByDayTick->mb_checked != 0);
+            }
+        }
+        countryScreen_leave();
+    }
+    // The new series button belongs to the all-formats career's full sides.
+    for (const int32_t mode : {4, 5, 6}) {
+        m_game.mi_gameMode = mode;
+        g_selectedCountry = 2;
+        countryScreen_enter();
+        g_countryScreenPage = kCountryPageFixtureList;
+        showCountryScreenPage();
+        EXPECT_EQ(0, g_countryNewSeriesButton->mb_visible) << mode;
+        countryScreen_leave();
+    }
+}
+
+// A fixture row without a match opens what its event id names: the
+// competition screen below 493, from 505 to 508 and from 510 to 549; the
+// series screen from 600; the club screen for a tour match against a club
+// (502 to 504); any other id only records the competition.
+TEST_F(CountryScreen, FixtureRowsOpenWhatTheirEventIdNames)
+{
+    for (const int id : {kCompetitionScreen, kSeriesScreen, kTeamScreen}) {
+        CScreenRecord record;
+        record.mi_id = id;
+        m_application->mvo_screens.push_back(record);
+    }
+    const int32_t season = db_seasons.front().mi_id;
+    makeSeasonDate(season, 0, m_game.mo_date);
+    const int32_t club = db_teams.front().mi_id;
+    ASSERT_GE(club, 1000);
+    const struct {
+        int32_t event;
+        int screen;  // 0: stays
+    } cases[] = {{492, kCompetitionScreen}, {493, 0}, {501, 0}, {505, kCompetitionScreen}, {508, kCompetitionScreen},
+                 {509, 0}, {510, kCompetitionScreen}, {549, kCompetitionScreen}, {550, 0}, {599, 0},
+                 {600, kSeriesScreen}, {502, kTeamScreen}, {504, kTeamScreen}};
+    const int32_t savedSeries = g_selectedSeries, savedTeam = g_selectedTeam;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        db_fixtures.clear();
+        CFixture f;
+        const bool tourMatch = c.event >= 502 && c.event <= 504;
+        f.mi_homeTeam = tourMatch ? club : 2;
+        f.mi_awayTeam = tourMatch ? 2 : 3;
+        f.mi_compo = c.event;
+        f.mi_ground = db_grounds.front().mi_id;
+        makeSeasonDate(season, 3, f.mo_date);
+        addFixture(f);
+        g_selectedCountry = 2;
+        countryScreen_enter();
+        click(g_countryFixturesButton);
+        ASSERT_EQ(kCountryPageFixtureList, g_countryScreenPage);
+        ASSERT_EQ(1u, g_countrySeasonMatches.size());
+        m_application->mi_screenId = kCountryScreen;
+        g_selectedCompetition = -1;
+        g_selectedSeries = -1;
+        g_selectedTeam = -1;
+        click(g_countryRowSpots[0]);
+        EXPECT_EQ(c.screen == 0 ? kCountryScreen : c.screen, m_application->mi_screenId);
+        EXPECT_EQ(c.event, g_selectedCompetition);
+        EXPECT_EQ(c.screen == kSeriesScreen ? c.event : -1, g_selectedSeries);
+        EXPECT_EQ(c.screen == kTeamScreen ? club : -1, g_selectedTeam);
+        countryScreen_leave();
+    }
+    g_selectedSeries = savedSeries;
+    g_selectedTeam = savedTeam;
 }
