@@ -2211,3 +2211,106 @@ TEST_F(ClubScreen, DragStartsFromTheRowOrSlotUnderTheMouse)
     teamScreen_leave();
     g_window = savedWindow;
 }
+
+// The scope and side selectors by the family: a senior side lists all
+// contracted players only with an affiliate and each affiliate it has; a 2nd
+// XI its own team and the U19 side when there is one; a U19 side itself.
+TEST_F(ClubScreen, ScopeAndSideSelectorsFollowTheFamily)
+{
+    using Items = std::vector<std::pair<int32_t, std::string>>;
+    const auto items = [](const CDropDownListBox* box) {
+        Items out;
+        for (const CListItem& item : box->mv_items)
+            out.emplace_back(item.mi_id, item.ms_text);
+        return out;
+    };
+    const int32_t savedScope = g_squadScope;
+    g_squadScope = 0;
+    // Alone.
+    teamScreen_enter();
+    EXPECT_EQ((Items{{0, "First Team"}}), items(g_clubControls.scopeSelector));
+    EXPECT_EQ((Items{{-1, "1st XI"}}), items(g_clubControls.sideSelector));
+    teamScreen_leave();
+    // With a 2nd XI only, then with both.
+    addClub(1003, "Hamwick Town 2nd XI", "HA2");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_SECOND_XI;
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    teamScreen_enter();
+    EXPECT_EQ((Items{{4, "All Contracted"}, {0, "First Team"}, {1, "Inc 2nd XI"}}), items(g_clubControls.scopeSelector));
+    EXPECT_EQ((Items{{-1, "1st XI"}, {1, "2nd XI"}}), items(g_clubControls.sideSelector));
+    teamScreen_leave();
+    g_selectedTeam = 1003;
+    teamScreen_enter();
+    EXPECT_EQ((Items{{0, "2nd XI Team"}}), items(g_clubControls.scopeSelector));
+    teamScreen_leave();
+    addClub(1004, "Hamwick Town U19", "HAU");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_U19;
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    teamScreen_enter();
+    EXPECT_EQ((Items{{0, "2nd XI Team"}, {3, "Inc U19"}}), items(g_clubControls.scopeSelector));
+    EXPECT_EQ((Items{{-1, "1st XI"}, {1, "2nd XI"}, {2, "U19"}}), items(g_clubControls.sideSelector));
+    teamScreen_leave();
+    g_selectedTeam = 1004;
+    teamScreen_enter();
+    EXPECT_EQ((Items{{0, "U19"}}), items(g_clubControls.scopeSelector));
+    teamScreen_leave();
+    g_selectedTeam = kClubA;
+    teamScreen_enter();
+    EXPECT_EQ((Items{{4, "All Contracted"}, {0, "First Team"}, {1, "Inc 2nd XI"}, {2, "Inc U19"}}),
+              items(g_clubControls.scopeSelector));
+    EXPECT_STREQ("First Team", g_clubControls.scopeSelector->ms_caption);
+    teamScreen_leave();
+    g_squadScope = savedScope;
+}
+
+// The team selection tab's frame: the panels behind the table, the sheet
+// and the next fixture; the titles of the table and the sheet; the side's
+// name and the coach's in the header; the other tabs' one panel instead.
+TEST_F(ClubScreen, TeamSelectionFramePanelsAndTitles)
+{
+    teamScreen_enter();
+    teamScreen_draw();
+    const auto panel = [](int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (const CDrawRectItem& r : g_teamScreenDrawList.shapes())
+            n += r.isPanel == 1 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(1, panel(167, 133, 748, 715));
+    EXPECT_EQ(1, panel(750, 133, 1019, 523));
+    EXPECT_EQ(1, panel(750, 525, 1019, 715));
+    EXPECT_EQ(0, panel(162, 150, 1019, 715));
+    const struct {
+        const char* text;
+        int x, y, alignment, colour, font;
+    } texts[] = {{"Squad", 490, 198, ALIGN_CENTRE, 2, 8},        {"T20 Team", 904, 173, ALIGN_CENTRE, 2, 8},
+                 {"Hamwick Town", 512, 15, ALIGN_CENTRE, 2, 2},  {"Ann Coach", 512, 53, ALIGN_CENTRE, 2, 1},
+                 {"Key", 240, 635, ALIGN_LEFT, 2, 4}};
+    for (const auto& t : texts) {
+        const CDrawTextItem* item = drawnText(t.text);
+        ASSERT_NE(nullptr, item) << t.text;
+        EXPECT_EQ((std::vector<int>{t.x, t.y, t.alignment, t.colour, t.font}),
+                  (std::vector<int>{item->x, item->y, item->alignment, item->colour, item->font}))
+            << t.text;
+    }
+    // A clickable spot over each squad row.
+    ASSERT_EQ(15, g_squadRowCount);
+    for (int i = 0; i < 25; ++i) {
+        const CHighlightedSpot* spot = g_clubControls.rows[i];
+        ASSERT_NE(nullptr, spot) << i;
+        EXPECT_EQ(i < 15, spot->mb_visible != 0) << i;
+        if (i < 15)
+            EXPECT_EQ((std::vector<int>{173, 268 + 25 * i, 226, 24}),
+                      (std::vector<int>{spot->mi_x, spot->mi_y, spot->mi_w, spot->mi_h}))
+                << i;
+    }
+    for (const int32_t tab : {kClubTabFixtures, kClubTabFinances, kClubTabInformation}) {
+        g_teamScreenTab = tab;
+        teamScreen_draw();
+        EXPECT_EQ(1, panel(162, 150, 1019, 715)) << tab;
+        EXPECT_EQ(0, panel(750, 133, 1019, 523)) << tab;
+    }
+    teamScreen_leave();
+}

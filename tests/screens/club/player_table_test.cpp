@@ -768,6 +768,25 @@ TEST_F(PlayerTable, EveryViewWritesInItsFontsOnItsLines)
     }
     p.mc_nhContract.mi_status = 0;
     p.mb_injured = 0;
+    // The contract view for each kind of club holding the player.
+    for (int cls = 1; cls <= 4; ++cls) {
+        SCOPED_TRACE(testing::Message() << "contract of class " << cls);
+        p.mi_nhTeam = cls == 1 ? kClubA : kClubB;
+        p.mi_shTeam = cls == 2 ? kClubA : kClubB;
+        p.mi_islTeam = cls == 3 ? kClubA : kClubB;
+        p.mi_bblTeam = cls == 4 ? kClubA : kClubB;
+        const CDrawList list = clubRow(3, 5062, 1);
+        size_t cells = 0;
+        for (const CDrawTextItem& item : list.texts()) {
+            if (item.x < 400)
+                continue;
+            ++cells;
+            EXPECT_EQ(270, item.y) << item.text;
+            EXPECT_EQ(1, item.font) << item.text;
+            EXPECT_EQ(2, item.colour) << item.text;
+        }
+        EXPECT_EQ(2u, cells);
+    }
 }
 
 // Each view's shaded cells over a row's height, and the pictures of a row:

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +38,7 @@
 #include "save/save_game.h"
 #include "screens/country/country_lists.h"
 #include "screens/country/country_screen.h"
+#include "screens/country/country_screen_parts.h"
 #include "screens/records/records_screen.h"
 #include "screens/club/club_screen.h"
 #include "screens/team/player_table.h"
@@ -2362,4 +2365,75 @@ TEST_F(CountryScreen, FixtureRowsOpenWhatTheirEventIdNames)
     }
     g_selectedSeries = savedSeries;
     g_selectedTeam = savedTeam;
+}
+
+namespace {
+
+// The screen's pixels, to compare two paintings.
+std::vector<uint8_t> screenPixels(SDL_Surface* s)
+{
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels);
+    return std::vector<uint8_t>(p, p + static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h));
+}
+
+} // namespace
+
+// The filter dialog's labels and the series wizard's prompts are painted
+// where each belongs relative to its dialog: the painting matches the same
+// texts drawn at those places, and is not empty.
+TEST_F(CountryScreen, DialogTextsPaintedBesideTheirDialogs)
+{
+    m_game.mi_gameMode = 1;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_NE(nullptr, g_countryFilterDialog);
+    ASSERT_NE(nullptr, g_seriesDialog);
+    SDL_Surface* screen = m_window->mp_screen;
+    TTF_Font* font = m_application->map_fonts[0];
+    const auto paint = [&](const std::function<void()>& draw) {
+        SDL_FillRect(screen, nullptr, 0);
+        draw();
+        return screenPixels(screen);
+    };
+    const std::vector<uint8_t> blank = paint([] {});
+    g_countryFilterDialog->mi_x = 300;
+    g_countryFilterDialog->mi_y = 200;
+    const struct {
+        int dx, dy;
+        const char* text;
+    } labels[] = {{30, 55, "Openers"},    {30, 75, "Specialists"},  {30, 95, "All rounders"},
+                  {30, 115, "Late order"}, {30, 135, "Tail enders"}, {30, 195, "Allow injuries"},
+                  {180, 55, "Fast"},       {180, 75, "Fast Medium"}, {180, 95, "Medium Fast"},
+                  {180, 115, "Medium"},    {180, 135, "Off Spin"},   {180, 155, "Leg Spin"},
+                  {180, 175, "None"},      {180, 195, "Wicket Keepers"}};
+    const std::vector<uint8_t> filters = paint(drawCountryFilterLabels);
+    EXPECT_NE(blank, filters);
+    EXPECT_TRUE(filters == paint([&] {
+        for (const auto& l : labels)
+            drawText(300 + l.dx, 200 + l.dy, m_window, ALIGN_LEFT, 2, font, "%s", l.text);
+    })) << "the filter labels";
+    g_seriesDialog->mi_x = 250;
+    g_seriesDialog->mi_y = 150;
+    const struct {
+        int step;
+        std::vector<std::tuple<int, int, const char*>> texts;
+    } steps[] = {
+        {1, {{200, 40, "Choose the type of tour to arrange"}, {220, 75, "Home series"}, {220, 105, "Overseas tour"}}},
+        {2, {{200, 40, "Choose the date the tour should start"}}},
+        {3, {{200, 40, "Choose your desired opposition"}}},
+        {4, {{200, 100, "Click next to create tour"}}},
+        {5, {}},
+    };
+    const int32_t savedStep = g_seriesWizardStep;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        g_seriesWizardStep = s.step;
+        const std::vector<uint8_t> painted = paint(drawSeriesWizardText);
+        EXPECT_EQ(s.texts.empty(), painted == blank);
+        EXPECT_TRUE(painted == paint([&] {
+            for (const auto& [dx, dy, text] : s.texts)
+                drawText(250 + dx, 150 + dy, m_window, ALIGN_CENTRE, 2, font, "%s", text);
+        }));
+    }
+    g_seriesWizardStep = savedStep;
 }
