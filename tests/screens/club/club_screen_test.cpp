@@ -15,6 +15,7 @@
 #include "competitions/conditions.h"
 #include "competitions/fixture.h"
 #include "competitions/match_row_texts.h"
+#include "data/helpers.h"
 #include "people/staff.h"
 #include "people/team.h"
 #include "people/transfers.h"
@@ -2313,4 +2314,56 @@ TEST_F(ClubScreen, TeamSelectionFramePanelsAndTitles)
         EXPECT_EQ(0, panel(750, 133, 1019, 523)) << tab;
     }
     teamScreen_leave();
+}
+
+// The dragged player's box, item by item: its panel, his fitness figure (or
+// "INJ") in the small font, his form and role icons, his name in grey when
+// he is inactive.
+TEST_F(ClubScreen, DraggedPlayerBoxItemByItem)
+{
+    SpriteTable sprites;
+    const int32_t savedPlayer = g_dragPlayer;
+    g_dragging = 1;
+    g_dragPlayer = 7;
+    g_dragGrabX = 30;
+    g_dragGrabY = 12;
+    CPlayer& p = db_players[7];
+    const struct {
+        uint8_t injured;
+        int32_t inactive;
+        float fitness;
+        const char* figure;
+        int figureColour, nameColour;
+    } cases[] = {{0, 0, 88.6f, "88", 2, 2}, {1, 0, 88.6f, "INJ", 7, 2}, {0, 1, 42.0f, "42", 2, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.figure);
+        p.mb_injured = c.injured;
+        p.mi_auxA = c.inactive;
+        p.mf_fitness = c.fitness;
+        CDrawList live;
+        ASSERT_TRUE(addDraggedPlayerBox(live, 400, 300));
+        const int x0 = 370, y0 = 288;
+        ASSERT_EQ(1u, live.shapes().size());
+        const CDrawRectItem& box = live.shapes()[0];
+        EXPECT_EQ((std::vector<int>{1, x0, y0, x0 + 226, y0 + 24}),
+                  (std::vector<int>{box.isPanel, box.x1, box.y1, box.x2, box.y2}));
+        const CDrawTextItem* figure = textAt(live, x0 + 11, y0 + 4);
+        ASSERT_NE(nullptr, figure);
+        EXPECT_EQ(c.figure, figure->text);
+        EXPECT_EQ((std::vector<int>{ALIGN_CENTRE, c.figureColour, 6}),
+                  (std::vector<int>{figure->alignment, figure->colour, figure->font}));
+        const CDrawTextItem* name = textAt(live, x0 + 69, y0 + 2);
+        ASSERT_NE(nullptr, name);
+        EXPECT_EQ("First7 Player7", name->text);
+        EXPECT_EQ((std::vector<int>{ALIGN_LEFT, c.nameColour, 1}),
+                  (std::vector<int>{name->alignment, name->colour, name->font}));
+        EXPECT_EQ(getPlayerFormIconByRole(7), sprites.at(live, x0 + 26, y0 + 3));
+        EXPECT_EQ(getPlayerRoleIcon(7), sprites.at(live, x0 + 50, y0 + 5));
+        EXPECT_EQ(2u, live.texts().size());
+    }
+    p.mb_injured = 0;
+    p.mi_auxA = 0;
+    g_dragging = 0;
+    g_dragPlayer = savedPlayer;
+    g_dragGrabX = g_dragGrabY = 0;
 }

@@ -2437,3 +2437,121 @@ TEST_F(CountryScreen, DialogTextsPaintedBesideTheirDialogs)
     }
     g_seriesWizardStep = savedStep;
 }
+
+// What the overlay paints over the list and the widgets: the choosers'
+// labels of each page, the band over the team sheet's selected slot while
+// the role menu is closed, and the box of a dragged player (a panel, his
+// role icon and his name) where the mouse holds it.
+TEST_F(CountryScreen, OverlayLabelsBandAndDragBox)
+{
+    CountrySprites sprites(*m_application);
+    CSkinSet* savedSkin = g_countryWidgets.mp_skin;
+    g_countryWidgets.mp_skin = nullptr;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryAutoSquadButton);
+    click(g_countryAdviceButton);
+    SDL_Surface* screen = m_window->mp_screen;
+    TTF_Font* font = m_application->map_fonts[0];
+    // Everything the overlay paints before its own additions.
+    const auto under = [&] {
+        SDL_FillRect(screen, nullptr, 0);
+        m_application->mo_skin.image(kSkinBackground).blit(0, 0);
+        g_countryDrawList.render();
+        g_countryWidgets.draw();
+    };
+    const auto overlay = [&] {
+        SDL_FillRect(screen, nullptr, 0);
+        countryScreen_overlay();
+        return screenPixels(screen);
+    };
+    const auto expected = [&](const std::function<void()>& more) {
+        under();
+        more();
+        return screenPixels(screen);
+    };
+    g_countryRoleSlot = -1;
+    const struct {
+        int32_t page;
+        std::vector<std::tuple<int, const char*>> labels;
+    } pages[] = {
+        {kCountryPageRecords, {{340, "Format:"}, {600, "Record:"}}},
+        {kCountryPageFixtureList, {{290, "Day by Day:"}, {460, "Fixture List:"}}},
+        {kCountryPageDayByDay, {{290, "Day by Day:"}, {460, "Fixture List:"}}},
+        {kCountryPagePool, {{430, "View:"}}},
+        {kCountryPageInfo, {}},
+        {kCountryPageContracts, {}},
+        {kCountryPageTeamSelection, {{430, "View:"}}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        g_countryScreenPage = p.page;
+        showCountryScreenPage();
+        EXPECT_TRUE(overlay() == expected([&] {
+            for (const auto& [x, text] : p.labels)
+                drawText(x, 123, m_window, ALIGN_LEFT, 7, font, "%s", text);
+        }));
+    }
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    const auto view = [&] { drawText(430, 123, m_window, ALIGN_LEFT, 7, font, "View:"); };
+    // The selected slot's band, only with the role menu closed.
+    for (const int slot : {0, 4, 10}) {
+        g_countryRoleSlot = slot;
+        EXPECT_TRUE(overlay() == expected([&] {
+            view();
+            drawPanel(760, 227 + 25 * slot, 986, 250 + 25 * slot);
+        })) << slot;
+    }
+    g_countryRoleMenu->mi_mode = MENU_OPEN;
+    EXPECT_TRUE(overlay() == expected(view)) << "no band under an open menu";
+    g_countryRoleMenu->mi_mode = MENU_CLOSED;
+    g_countryRoleSlot = -1;
+    // The dragged player's box.
+    const int32_t p = country(2).mi_xi[2][0];
+    ASSERT_GE(p, 0);
+    CSprite* icon = m_application->mvp_sprites[static_cast<size_t>(getPlayerRoleIcon(p))];
+    icon->mp_surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 6, 6, 16, 0, 0, 0, 0);
+    SDL_FillRect(icon->mp_surface, nullptr, 0xFFFF);
+    const CPlayer& player = db_players[static_cast<size_t>(p)];
+    g_countryDragging = 1;
+    g_countryDragPlayer = p;
+    g_countryDragOffsetX = 20;
+    g_countryDragOffsetY = 10;
+    m_window->mi_mouseX = 500;
+    m_window->mi_mouseY = 400;
+    const std::vector<uint8_t> dragged = overlay();
+    EXPECT_TRUE(dragged == expected([&] {
+        view();
+        drawPanel(480, 390, 706, 414);
+        icon->blit(488, 395);
+        drawText(508, 392, m_window, ALIGN_LEFT, 2, font, "%s %s",
+                 player.isNamedFirstNameFirst() ? player.ms_firstName : player.ms_initials, player.ms_surname);
+    }));
+    EXPECT_FALSE(dragged == expected(view)) << "the box shows";
+    g_countryDragging = 0;
+    EXPECT_TRUE(overlay() == expected(view));
+    g_countryWidgets.mp_skin = savedSkin;
+}
+
+// After each update an open series chooser scrolls five rows at a time; a
+// closed one is left as it is.
+TEST_F(CountryScreen, OpenSeriesChoosersScrollFiveRows)
+{
+    m_game.mi_gameMode = 1;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    for (CDropDownListBox* chooser : {g_seriesOpponentChooser, g_seriesDateChooser}) {
+        ASSERT_NE(nullptr, chooser);
+        chooser->mb_scrolling = 0;
+        chooser->mi_rowsShown = 9;
+        chooser->mi_mode = DROPDOWN_CLOSED;
+        countryScreen_postUpdate();
+        EXPECT_EQ(0, chooser->mb_scrolling);
+        EXPECT_EQ(9, chooser->mi_rowsShown);
+        chooser->mi_mode = DROPDOWN_OPEN;
+        countryScreen_postUpdate();
+        EXPECT_EQ(1, chooser->mb_scrolling);
+        EXPECT_EQ(5, chooser->mi_rowsShown);
+        chooser->mi_mode = DROPDOWN_CLOSED;
+    }
+}
