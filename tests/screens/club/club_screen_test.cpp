@@ -19,6 +19,7 @@
 #include "people/staff.h"
 #include "people/team.h"
 #include "people/transfers.h"
+#include "gui/popup.h"
 #include "gui/sprite.h"
 #include "gui/window.h"
 #include "screens/club/club_screen.h"
@@ -2366,4 +2367,57 @@ TEST_F(ClubScreen, DraggedPlayerBoxItemByItem)
     g_dragging = 0;
     g_dragPlayer = savedPlayer;
     g_dragGrabX = g_dragGrabY = 0;
+}
+
+// Another club: no Auto Select, the pitch selectors and the coach link
+// disabled, no Finances; "Apply" only for a club whose senior side has no
+// coach, and once applied it stays disabled, also on the next visit.
+TEST_F(ClubScreen, AnotherClubOffersOnlyTheApplication)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    db_coaches[0].mi_club = kClubB;
+    club().mi_coach = 0;
+    teamScreen_enter();
+    ASSERT_EQ(0, g_userControlsShownSide);
+    const CClubWidgets& c = g_clubControls;
+    EXPECT_EQ(0, c.autoSelect->mb_visible);
+    for (const CDropDownListBox* box : {c.pitchTurn, c.pitchBounce, c.pitchPace})
+        EXPECT_NE(0, box->mb_disabled);
+    EXPECT_NE(0, c.userCoachSpot->mb_disabled);
+    EXPECT_NE(0, c.financesTab->mb_disabled);
+    EXPECT_NE(0, c.apply->mb_visible) << "the senior side has no coach";
+    EXPECT_EQ(0, c.apply->mb_disabled);
+    c.apply->mi_state = GUI_CLICKED;
+    teamScreen_update();
+    EXPECT_NE(0, c.apply->mb_disabled);
+    ASSERT_FALSE(club().mc_jobs.empty());
+    EXPECT_EQ(77, club().mc_jobs.back().mi_staff);
+    EXPECT_EQ(0, club().mc_jobs.back().mi_kind);
+    ASSERT_FALSE(g_popupMessages.empty());
+    EXPECT_EQ("You have applied for this job", std::string(g_popupMessages.back().ms_text));
+    g_popupMessages.clear();
+    teamScreen_leave();
+    teamScreen_enter();
+    EXPECT_NE(0, c.apply->mb_visible);
+    EXPECT_NE(0, c.apply->mb_disabled) << "already applied";
+    teamScreen_leave();
+    // A club with a coach takes no applications; the user's own club shows
+    // its pitch selectors and Finances.
+    club().mi_coach = 55;
+    teamScreen_enter();
+    EXPECT_EQ(0, c.apply->mb_visible);
+    teamScreen_leave();
+    db_coaches[0].mi_club = kClubA;
+    club().mi_coach = 77;
+    teamScreen_enter();
+    ASSERT_EQ(1, g_userControlsShownSide);
+    EXPECT_EQ(0, c.apply->mb_visible);
+    EXPECT_EQ(0, c.financesTab->mb_disabled);
+    for (const CDropDownListBox* box : {c.pitchTurn, c.pitchBounce, c.pitchPace})
+        EXPECT_EQ(0, box->mb_disabled);
+    EXPECT_EQ(0, c.userCoachSpot->mb_disabled);
+    teamScreen_leave();
+    g_window = savedWindow;
 }
