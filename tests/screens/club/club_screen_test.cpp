@@ -2421,3 +2421,39 @@ TEST_F(ClubScreen, AnotherClubOffersOnlyTheApplication)
     teamScreen_leave();
     g_window = savedWindow;
 }
+
+// A match day on the calendar: its date, ground, competition, the opponent
+// with the day of a longer match, and the result on its first day, each in
+// its column; the home side's rows white, the away side's yellow.
+TEST_F(ClubScreen, CalendarMatchDayColumns)
+{
+    CFixture f;
+    f.mi_homeTeam = kClubB;
+    f.mi_awayTeam = kClubA;
+    f.mi_compo = 499;
+    f.mi_number = 1;
+    makeSeasonDate(375, 20, f.mo_date);
+    db_fixtures.push_back(f);
+    g_teamScreenTab = kClubTabSchedule;
+    teamScreen_enter();
+    g_teamScreenTab = kClubTabSchedule;
+    showTeamScreenTab();
+    int found = 0;
+    for (size_t k = 0; k < g_calendarRows.size() && k < 25; ++k) {
+        const CCalendarRow& day = g_calendarRows[k];
+        if (!day.mb_match)
+            continue;
+        ++found;
+        const int y = 170 + 20 * static_cast<int>(k);
+        for (const int x : {175, 275, 452, 504}) {
+            const CDrawTextItem* item = textAt(g_teamScreenDrawList, x, y);
+            ASSERT_NE(nullptr, item) << x;
+            EXPECT_EQ(7, item->colour) << x;
+            EXPECT_EQ(1, item->font) << x;
+        }
+        EXPECT_EQ(0u, textAtOr(g_teamScreenDrawList, 504, y).find("Oldbury Rovers"));
+        EXPECT_EQ(day.mi_matchDay <= 0, textAt(g_teamScreenDrawList, 713, y) != nullptr);
+    }
+    EXPECT_GE(found, 1);
+    teamScreen_leave();
+}

@@ -36,6 +36,7 @@
 #include "match/match.h"
 #include "match/match_types.h"
 #include "save/save_game.h"
+#include "stats/player_rankings.h"
 #include "screens/country/country_lists.h"
 #include "screens/country/country_screen.h"
 #include "screens/country/country_screen_parts.h"
@@ -1340,6 +1341,9 @@ TEST_F(CountryScreen, EveryWidgetWhereItIsMade)
         {"series date", g_seriesDateChooser, 20, 110, 300, 20, 170, 112},
         {"series cancel", g_seriesCancelButton, 20, 280, 160, 20, 100, 282},
         {"series next", g_seriesNextButton, 220, 280, 160, 20, 300, 282},
+        {"info", g_countryInfoButton, 880, 81, 144, 33, 952, 89},
+        {"find edit", g_countryFindEdit, 600, 650, 180, 30, 690, 657},
+        {"find", g_countryFindButton, 800, 650, 150, 23, 875, 653},
     };
     for (const Place& p : places) {
         ASSERT_NE(nullptr, p.widget) << p.name;
@@ -2554,4 +2558,111 @@ TEST_F(CountryScreen, OpenSeriesChoosersScrollFiveRows)
         EXPECT_EQ(5, chooser->mi_rowsShown);
         chooser->mi_mode = DROPDOWN_CLOSED;
     }
+}
+
+// Drags on the team selection page: a press over the squad list (x
+// 212..397, y 271..594, a row every 25 pixels) or over a filled slot of the
+// sheet takes the player with his grab point; released where it started it
+// was a click that selects him; dropped on the sheet he takes the slot; let
+// go off the sheet the drag is cancelled.
+TEST_F(CountryScreen, DragsFromTheListAndTheSheet)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryAutoSquadButton);
+    CCountry& side = country(2);
+    ASSERT_GE(g_countrySquadPlayers.size(), 13u);
+    for (int32_t& slot : side.mi_xi[2])
+        slot = -1;
+    side.mi_xi[2][3] = g_countrySquadPlayers[5];
+    const auto press = [&](int x, int y) {
+        g_countryDragging = 0;
+        mouse(x, y, false);
+        mouse(x, y, true);
+    };
+    const struct {
+        int x, y;
+        int fromSheet;  // -1: nothing starts
+        int index;      // list row or sheet slot
+        int offsetX, offsetY;
+    } cases[] = {
+        {212, 271, 0, 0, 0, 3},   {397, 294, 0, 0, 185, 26}, {300, 295, 0, 1, 88, 2},  {300, 594, 0, 12, 88, 26},
+        {211, 300, -1, 0, 0, 0},  {398, 300, -1, 0, 0, 0},   {300, 270, -1, 0, 0, 0},  {300, 595, -1, 0, 0, 0},
+        {761, 303, 1, 3, 1, 1},   {945, 326, 1, 3, 185, 24}, {800, 327, -1, 0, 0, 0},  {800, 228, -1, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        press(c.x, c.y);
+        if (c.fromSheet < 0) {
+            EXPECT_EQ(0, g_countryDragging);
+            continue;
+        }
+        ASSERT_EQ(1, g_countryDragging);
+        EXPECT_EQ(c.fromSheet, g_countryDragFromSheet);
+        EXPECT_EQ(c.fromSheet ? side.mi_xi[2][c.index] : g_countrySquadPlayers[static_cast<size_t>(c.index)],
+                  g_countryDragPlayer);
+        EXPECT_EQ((std::vector<int>{c.offsetX, c.offsetY}),
+                  (std::vector<int>{g_countryDragOffsetX, g_countryDragOffsetY}));
+        EXPECT_EQ((std::vector<int>{c.x, c.y}), (std::vector<int>{g_countryDragStartX, g_countryDragStartY}));
+        g_countryDragging = 0;
+    }
+    // Off the sheet: cancelled, nothing placed.
+    press(300, 300);
+    ASSERT_EQ(1, g_countryDragging);
+    const int32_t dragged = g_countryDragPlayer;
+    mouse(600, 650, false);
+    EXPECT_EQ(0, g_countryDragging);
+    EXPECT_EQ(0, g_countryDragPlayer);
+    for (const int32_t slot : side.mi_xi[2])
+        EXPECT_NE(dragged, slot);
+    // Onto slot 7.
+    press(300, 300);
+    mouse(850, 227 + 25 * 7, true);
+    mouse(850, 227 + 25 * 7, false);
+    EXPECT_EQ(0, g_countryDragging);
+    EXPECT_EQ(dragged, side.mi_xi[2][7]);
+    // Pressed and let go in place: a click that selects the player.
+    const int32_t savedSelected = g_selectedPlayer;
+    g_selectedPlayer = -1;
+    press(300, 325);
+    const int32_t clicked = g_countryDragPlayer;
+    mouse(300, 325, false);
+    EXPECT_EQ(0, g_countryDragging);
+    EXPECT_EQ(clicked, g_selectedPlayer);
+    g_selectedPlayer = savedSelected;
+}
+
+// The lowest total of a record row: "-" while there is none (below 1), the
+// figure from 1 up.
+TEST(CountryRecordTexts, LowestTotalShownFromOneUp)
+{
+    CIntRecord row;
+    for (const auto& [total, text] : std::vector<std::pair<int32_t, std::string>>{
+             {-5, "-"}, {0, "-"}, {1, "1"}, {2, "2"}, {88, "88"}}) {
+        row.mi_lowestTotal = total;
+        EXPECT_EQ(text, lowestTotalText(row)) << total;
+    }
+}
+
+// In a custom series the coach of the side's family reads, under the lists,
+// that he chooses from all eligible players through the squad.
+TEST_F(CountryScreen, CustomSeriesSquadNote)
+{
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    g_countryScreenPage = kCountryPageTeamSelection;
+    countryScreen_draw();
+    const CDrawTextItem* note = nullptr;
+    for (const CDrawTextItem& item : g_countryDrawList.texts())
+        if (item.text.rfind("You are free to choose from all eligible players.", 0) == 0)
+            note = &item;
+    ASSERT_NE(nullptr, note);
+    EXPECT_EQ("You are free to choose from all eligible players. To include a player from the eligible players pool "
+              "in your team you need to transfer them into the squad first",
+              note->text);
+    EXPECT_EQ((std::vector<int>{225, 630, 750, 670, ALIGN_LEFT, 2, 6, 1}),
+              (std::vector<int>{note->x, note->y, note->right, note->bottom, note->alignment, note->colour, note->font,
+                                note->wrap}));
+    EXPECT_FALSE(drawn("Squad Type:"));
 }
