@@ -12,6 +12,7 @@
 
 #include "app/application.h"
 #include "career/day_simulation.h"
+#include "competitions/conditions.h"
 #include "competitions/fixture.h"
 #include "data/helpers.h"
 #include "gui/draw.h"
@@ -847,4 +848,67 @@ TEST_F(PlayerTable, EveryViewShadesItsCellsAndPlacesItsIcons)
         if (c.view == 208 || c.view == 209)
             EXPECT_EQ(c.view == 208 ? getBattingFormIcon(3) : getBowlingFormIcon(3), spriteIndexAt(list, 410, 270));
     }
+}
+
+// The next-fixture panel's three condition columns: on match day the
+// bounce and turn pictures under "Pitch Condition" and "Spin Info", always
+// the weather picture of today's chance under "Weather"; without a fixture
+// but with a ground, "Bounce", "Spin" and "Weather".
+TEST_F(PlayerTable, NextFixtureConditionColumns)
+{
+    // The pitch pictures lie past the first 210 sprites; the fixture frees
+    // them all.
+    while (m_application.mvp_sprites.size() < 300)
+        m_application.mvp_sprites.push_back(new CSprite);
+    CGround& ground = db_grounds[static_cast<size_t>(getGroundIndex(kGroundB))];
+    ground.mf_bounce = 7.5f;
+    ground.mf_turn = 2.5f;
+    CFixture f;
+    f.mi_homeTeam = kClubB;
+    f.mi_awayTeam = kClubA;
+    f.mi_compo = 490;
+    f.mi_ground = kGroundB;
+    f.mo_date = m_game.mo_date;
+    db_fixtures.push_back(f);
+    // A region whose first day's chance, 35, falls in its fourth band.
+    std::vector<CWeatherRegion> savedRegions;
+    savedRegions.swap(db_weatherRegions);
+    CWeatherRegion region;
+    region.mi_id = 4;
+    const int32_t thresholds[5] = {10, 20, 30, 40, 50};
+    std::copy(thresholds, thresholds + 5, region.mi_thresholds);
+    region.mvf_daily = {35.0f, 5.0f};
+    db_weatherRegions.push_back(region);
+    ground.mi_weatherRegion = 4;
+    const float today = 35.0f;
+    ASSERT_NE(weatherIcon(ground, today, false), weatherIcon(ground, today, true));
+    const auto labelAt = [](const CDrawList& list, int x) -> std::string {
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == 594) {
+                EXPECT_EQ((std::vector<int>{ALIGN_CENTRE, 2, 6}), (std::vector<int>{t.alignment, t.colour, t.font}));
+                return t.text;
+            }
+        return "<none>";
+    };
+    for (const bool matchDay : {true, false}) {
+        SCOPED_TRACE(matchDay);
+        db_fixtures[0].mo_date.mi_day = m_game.mo_date.mi_day + (matchDay ? 0 : 1);
+        CDrawList list;
+        drawNextFixturePanel(-1, list, kClubA, 0, -1, -1, CXiQualification{490, 0});
+        EXPECT_EQ(matchDay ? "Pitch Condition" : "<none>", labelAt(list, 800));
+        EXPECT_EQ(matchDay ? "Spin Info" : "<none>", labelAt(list, 884));
+        EXPECT_EQ("Weather", labelAt(list, 968));
+        EXPECT_EQ(matchDay ? pitchBounceIcon(7.5f) : -1, spriteIndexAt(list, 776, 610));
+        EXPECT_EQ(matchDay ? pitchTurnIcon(2.5f) : -1, spriteIndexAt(list, 860, 610));
+        EXPECT_EQ(weatherIcon(ground, today, false), spriteIndexAt(list, 944, 610));
+    }
+    CDrawList noFixture;
+    drawNextFixturePanel(kGroundB, noFixture, 1, -1, 2, 20);
+    EXPECT_EQ("Bounce", labelAt(noFixture, 800));
+    EXPECT_EQ("Spin", labelAt(noFixture, 884));
+    EXPECT_EQ("Weather", labelAt(noFixture, 968));
+    EXPECT_EQ(pitchBounceIcon(7.5f), spriteIndexAt(noFixture, 776, 610));
+    EXPECT_EQ(pitchTurnIcon(2.5f), spriteIndexAt(noFixture, 860, 610));
+    EXPECT_EQ(weatherIcon(ground, today, false), spriteIndexAt(noFixture, 944, 610));
+    db_weatherRegions.swap(savedRegions);
 }
