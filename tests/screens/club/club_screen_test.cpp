@@ -2457,3 +2457,120 @@ TEST_F(ClubScreen, CalendarMatchDayColumns)
     EXPECT_GE(found, 1);
     teamScreen_leave();
 }
+
+// The squad rows of each scope: the side alone, the first team with the 2nd
+// XI or with the U19 side, the 2nd XI with the U19 side, or the whole
+// family, each side's squad in squad order; a choice in the scope selector
+// rebuilds them.
+TEST_F(ClubScreen, SquadRowsOfEachScope)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    const int32_t savedScope = g_squadScope;
+    addClub(1003, "Hamwick Town 2nd XI", "HA2");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_SECOND_XI;
+    addClub(1004, "Hamwick Town U19", "HAU");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_U19;
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    CTeam& second = db_teams[db_teams.size() - 2];
+    CTeam& youth = db_teams.back();
+    for (int k = 0; k < kSquadSlots; ++k) {
+        second.mi_squad[k] = k < 3 ? 15 + k : -1;
+        youth.mi_squad[k] = k < 2 ? 18 + k : -1;
+    }
+    second.mi_xiFormat = youth.mi_xiFormat = 2;
+    std::vector<int32_t> first, seconds = {15, 16, 17}, youths = {18, 19};
+    for (int32_t p = 0; p < 15; ++p)
+        first.push_back(p);
+    const auto join = [](std::vector<int32_t> a, const std::vector<int32_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        int32_t scope;
+        std::vector<int32_t> rows;
+    } scopes[] = {{0, first}, {1, join(first, seconds)}, {2, join(first, youths)},
+                  {4, join(join(first, seconds), youths)}};
+    g_squadScope = 0;
+    teamScreen_enter();
+    const auto sorted = [](std::vector<int32_t> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    for (const auto& s : scopes) {
+        SCOPED_TRACE(s.scope);
+        g_squadScope = s.scope;
+        rebuildSquadRows();
+        EXPECT_EQ(s.rows, g_squadRows);
+        EXPECT_EQ(static_cast<int32_t>(s.rows.size()), g_squadRowCount);
+        // The same through the selector, whatever order the table is sorted in.
+        g_squadScope = 0;
+        rebuildSquadRows();
+        g_clubControls.scopeSelector->selectById(s.scope);
+        g_clubControls.scopeSelector->mi_mode = DROPDOWN_PICKED;
+        teamScreen_update();
+        EXPECT_EQ(s.scope, g_squadScope);
+        EXPECT_EQ(sorted(s.rows), sorted(g_squadRows));
+    }
+    teamScreen_leave();
+    // The 2nd XI with the U19 side.
+    g_selectedTeam = 1003;
+    g_squadScope = 3;
+    teamScreen_enter();
+    EXPECT_EQ(join(seconds, youths), g_squadRows);
+    teamScreen_leave();
+    g_selectedTeam = kClubA;
+    g_squadScope = savedScope;
+    g_window = savedWindow;
+}
+
+// Who the squad table lists, by the eleven's format and the club's class:
+// not a player barred from the format, nor one whose contract keeps him to
+// twenty-over matches (extras 30 and 31, by class 1 and 2) outside them, nor
+// one kept to limited overs (32 and 33) in first-class cricket.
+TEST_F(ClubScreen, SquadListLeavesOutWhoCannotPlayTheFormat)
+{
+    teamScreen_enter();
+    std::vector<CPlayerExtra> savedExtras = db_playerExtras;
+    CPlayer& p = db_players[3];
+    ASSERT_EQ(3, p.mi_id);
+    enum Bar { None, NoFirstClass, NoOneDay, NoT20, Extra30, Extra31, Extra32, Extra33 };
+    const struct {
+        int32_t format, cls;
+        Bar bar;
+        bool listed;
+    } cases[] = {
+        {0, 1, None, true},        {0, 1, NoFirstClass, false}, {1, 1, NoFirstClass, true}, {1, 1, NoOneDay, false},
+        {2, 1, NoOneDay, true},    {2, 1, NoT20, false},        {0, 1, NoT20, true},        {0, 1, Extra30, false},
+        {1, 1, Extra30, false},    {2, 1, Extra30, true},       {0, 1, Extra31, true},      {0, 1, Extra32, false},
+        {1, 1, Extra32, true},     {0, 1, Extra33, true},       {0, 2, Extra31, false},     {1, 2, Extra31, false},
+        {2, 2, Extra31, true},     {0, 2, Extra30, true},       {0, 2, Extra33, false},     {1, 2, Extra33, true},
+        {0, 2, Extra32, true},     {0, 3, Extra30, true},       {0, 3, Extra32, true},      {1, 4, Extra31, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format << " class " << c.cls << " bar " << c.bar);
+        club().mi_xiFormat = c.format;
+        club().mi_class = c.cls;
+        p.mb_noFirstClass = c.bar == NoFirstClass;
+        p.mb_noOneDay = c.bar == NoOneDay;
+        p.mb_noT20 = c.bar == NoT20;
+        db_playerExtras = savedExtras;
+        if (c.bar >= Extra30) {
+            CPlayerExtra extra;
+            extra.mi_player = 3;
+            extra.mi_type = 30 + (c.bar - Extra30);
+            db_playerExtras.push_back(extra);
+        }
+        rebuildSquadRows();
+        EXPECT_EQ(c.listed, std::find(g_squadRows.begin(), g_squadRows.end(), 3) != g_squadRows.end());
+        EXPECT_EQ(c.listed ? 15 : 14, g_squadRowCount);
+    }
+    p.mb_noFirstClass = p.mb_noOneDay = p.mb_noT20 = 0;
+    db_playerExtras = savedExtras;
+    club().mi_class = 1;
+    club().mi_xiFormat = 2;
+    teamScreen_leave();
+}

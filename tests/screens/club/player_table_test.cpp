@@ -13,6 +13,8 @@
 #include "app/application.h"
 #include "career/day_simulation.h"
 #include "competitions/conditions.h"
+#include "competitions/custom_series.h"
+#include "world/cricket.h"
 #include "competitions/fixture.h"
 #include "data/helpers.h"
 #include "gui/draw.h"
@@ -911,4 +913,31 @@ TEST_F(PlayerTable, NextFixtureConditionColumns)
     EXPECT_EQ(pitchTurnIcon(2.5f), spriteIndexAt(noFixture, 860, 610));
     EXPECT_EQ(weatherIcon(ground, today, false), spriteIndexAt(noFixture, 944, 610));
     db_weatherRegions.swap(savedRegions);
+}
+
+// In a custom series the panel without a fixture dates the match by its
+// place in the series at the series ground; with no opponent it has no line.
+TEST_F(PlayerTable, CustomSeriesPanelLine)
+{
+    const int32_t savedMode = m_game.mi_gameMode;
+    const int32_t savedMatch = g_customSeriesMatch;
+    const std::vector<CCustomMatch> savedMatches = db_customMatches;
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    db_customMatches.assign(3, CCustomMatch{});
+    g_customSeriesMatch = 0;
+    for (CGround& g : db_grounds)
+        std::snprintf(g.ms_displayName, sizeof g.ms_displayName, "%s", g.ms_name);
+    CDrawList list;
+    drawNextFixturePanel(kGroundA, list, 1, -1, 2, -1);
+    const CDrawTextItem* line = textAt(list, 884, 527);
+    ASSERT_NE(nullptr, line);
+    EXPECT_EQ("1/3 - Mill Lane", line->text);
+    EXPECT_EQ((std::vector<int>{ALIGN_CENTRE, 7, 5}), (std::vector<int>{line->alignment, line->colour, line->font}));
+    CDrawList none;
+    drawNextFixturePanel(kGroundA, none, 1, -1, -1, -1);
+    EXPECT_EQ(nullptr, textAt(none, 884, 527));
+    EXPECT_EQ("No fixtures", textAtOr(none, 884, 552));
+    m_game.mi_gameMode = savedMode;
+    g_customSeriesMatch = savedMatch;
+    db_customMatches = savedMatches;
 }

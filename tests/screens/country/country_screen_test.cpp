@@ -2225,10 +2225,10 @@ TEST_F(CountryScreen, EnteringSetsTheElevensFormatByModeAndSquadType)
 {
     const int32_t savedFormat = g_statsFormat;
     const struct {
-        int32_t mode, squadType, format, stats;
+        int32_t mode, squadType, format, stats, shownType;
     } cases[] = {
-        {1, 0, 0, 4}, {1, 2, 0, 4}, {1, 1, 1, 5}, {1, 3, 1, 5}, {1, 5, 1, 5}, {1, 4, 2, 6}, {1, 6, 2, 6},
-        {4, 0, 1, 5}, {6, 6, 1, 5}, {5, 0, 2, 6}, {2, 0, -1, -1}, {3, 6, -1, -1},
+        {1, 0, 0, 4, 0},   {1, 2, 0, 4, 2},   {1, 1, 1, 5, 1},  {1, 3, 1, 5, 3},  {1, 5, 1, 5, 5},  {1, 4, 2, 6, 4},
+        {1, 6, 2, 6, 6},   {4, 0, 1, 5, 1},   {6, 6, 1, 5, 1},  {5, 0, 2, 6, 6},  {2, 0, -1, -1, 0}, {3, 6, -1, -1, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " squad type " << c.squadType);
@@ -2240,6 +2240,7 @@ TEST_F(CountryScreen, EnteringSetsTheElevensFormatByModeAndSquadType)
         countryScreen_enter();
         EXPECT_EQ(c.format < 0 ? 0 : c.format, country(2).mi_xiFormat);
         EXPECT_EQ(c.stats < 0 ? 3 : c.stats, g_statsFormat);
+        EXPECT_EQ(c.shownType, g_countrySquadType) << "the squad the one-format modes play";
         countryScreen_leave();
     }
     g_statsFormat = savedFormat;
@@ -2665,4 +2666,48 @@ TEST_F(CountryScreen, CustomSeriesSquadNote)
               (std::vector<int>{note->x, note->y, note->right, note->bottom, note->alignment, note->colour, note->font,
                                 note->wrap}));
     EXPECT_FALSE(drawn("Squad Type:"));
+}
+
+// The filter dialog's ticks are kept with the coach: unticked and applied,
+// they come back unticked on the next visit, the others ticked.
+TEST_F(CountryScreen, FilterTicksComeBackOnTheNextVisit)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    const std::vector<int> off = {0, 4, 6, 10, 13};
+    for (int t = 0; t < 14; ++t)
+        g_countryFilterTicks[t]->mb_checked = std::find(off.begin(), off.end(), t) == off.end() ? 1 : 0;
+    click(g_countryFilterOkButton);
+    countryScreen_leave();
+    countryScreen_enter();
+    for (int t = 0; t < 14; ++t)
+        EXPECT_EQ(std::find(off.begin(), off.end(), t) == off.end() ? 1 : 0, g_countryFilterTicks[t]->mb_checked)
+            << t;
+}
+
+// The side chooser opens the side of the family chosen: the full side, its
+// 'A' side or its U19 side.
+TEST_F(CountryScreen, SideChooserOpensTheChosenSideOfTheFamily)
+{
+    m_game.mi_gameMode = 1;
+    if (!countryExists(202)) {
+        CCountry u19 = country(102);
+        u19.mi_id = 202;
+        u19.mi_kind = COUNTRY_KIND_U19;
+        db_countries.push_back(u19);
+    }
+    const struct {
+        int32_t from, item, to;
+    } cases[] = {{2, 1, 102}, {2, 2, 202}, {102, 0, 2}, {102, 2, 202}, {202, 1, 102}, {202, 0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " item " << c.item);
+        g_selectedCountry = c.from;
+        countryScreen_enter();
+        ASSERT_NE(0, g_countrySideChooser->mb_visible);
+        g_countrySideChooser->selectById(c.item);
+        g_countrySideChooser->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+        EXPECT_EQ(c.to, g_selectedCountry);
+        countryScreen_leave();
+    }
 }
