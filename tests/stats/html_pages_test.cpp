@@ -1124,3 +1124,28 @@ TEST_F(HtmlPages, CountryPageFromHeadToFoot)
         EXPECT_EQ(page.size() - foot.size(), page.rfind(foot));
     }
 }
+
+// The league page's performance lists name each player's side after him.
+TEST_F(HtmlPages, LeaguePerformancesNameThePlayersSide)
+{
+    const std::string dir = tempDir("league_performances");
+    const CCompetition& league = db_competitions[static_cast<size_t>(getCompetitionIndex(kLeague))];
+    ASSERT_TRUE(writeLeaguePage(league, dir + "/league.html", 0, 0));
+    const std::string page = readAll(dir + "/league.html");
+    for (const char* caption : {"Best Batting Performances", "Best Bowling Performances"}) {
+        SCOPED_TRACE(caption);
+        const size_t from = page.find(std::string("<b>") + caption + "</b>");
+        ASSERT_NE(std::string::npos, from);
+        const size_t to = page.find("</table>", from);
+        const std::string table = page.substr(from, to - from);
+        size_t rows = 0;
+        for (size_t at = table.find("<tr><td>"); at != std::string::npos; at = table.find("<tr><td>", at + 1)) {
+            const size_t end = table.find("</td>", at);
+            const std::string name = table.substr(at + 8, end - at - 8);
+            EXPECT_EQ(')', name.back()) << name;
+            EXPECT_NE(std::string::npos, name.find(" (")) << name;
+            ++rows;
+        }
+        EXPECT_GE(rows, 1u);
+    }
+}
