@@ -2711,3 +2711,35 @@ TEST_F(CountryScreen, SideChooserOpensTheChosenSideOfTheFamily)
         countryScreen_leave();
     }
 }
+
+// The filter button opens the filter dialog over the screen, modal; the
+// team selection's thirteen row spots open their players' profiles, and a
+// fourteenth spot, never shown there, opens nothing.
+TEST_F(CountryScreen, FilterDialogAndTheThirteenRowsOfTheSquad)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryEligibleButton);
+    ASSERT_EQ(kCountryPagePool, g_countryScreenPage);
+    g_countryFilterDialog->hide();
+    g_countryFilterDialog->mb_modal = 0;
+    click(g_countryFiltersButton);
+    EXPECT_NE(0, g_countryFilterDialog->mb_visible);
+    EXPECT_EQ(1, g_countryFilterDialog->mb_modal);
+    g_countryFilterDialog->hide();
+    g_countryFilterDialog->mb_modal = 0;
+
+    country(2).mi_squads[2].clear();
+    click(g_countryTeamSelectionButton);
+    click(g_countryAutoSquadButton);
+    ASSERT_GE(g_countrySquadPlayers.size(), 14u);
+    const int32_t savedSelected = g_selectedPlayer;
+    for (const int r : {0, 12, 13}) {
+        SCOPED_TRACE(r);
+        g_selectedPlayer = -1;
+        mouse(100, 100, false);
+        click(g_countryRowSpots[r]);
+        EXPECT_EQ(r < 13 ? g_countrySquadPlayers[static_cast<size_t>(r)] : -1, g_selectedPlayer);
+    }
+    g_selectedPlayer = savedSelected;
+}
