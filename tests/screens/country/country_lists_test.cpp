@@ -398,3 +398,29 @@ TEST_F(CountryListsTest, EveryViewsSortKeysAndCaptions)
     ASSERT_NE(nullptr, runs);
     EXPECT_EQ(0u, std::string(runs).find("Runs Concede"));
 }
+
+// The squad menu names the squad of the shown side's type: a Test squad for
+// types 0 and 2, a T20 squad for 6, a one-day squad otherwise; and its level:
+// full, 'A' team or U19.
+TEST_F(CountryListsTest, SquadMenuNamesTheSquadOfTheType)
+{
+    const int32_t p = add("Typed");
+    const int32_t family[3] = {0, 1, 2};
+    const struct {
+        int32_t type;
+        const char* format;
+    } types[] = {{0, "test"}, {1, "ODI"}, {2, "test"}, {3, "ODI"}, {4, "ODI"}, {5, "ODI"}, {6, "T20"}};
+    const struct {
+        int32_t index;
+        const char* level;
+    } levels[] = {{0, "full"}, {1, "'A' team"}, {2, "U19"}};
+    for (const auto& l : levels)
+        for (const auto& t : types) {
+            SCOPED_TRACE(testing::Message() << l.level << " type " << t.type);
+            db_countries[static_cast<size_t>(l.index)].mi_squadType = t.type;
+            const std::vector<CSquadMenuItem> items = buildSquadMenuItems(l.index, family, p);
+            ASSERT_EQ(3u, items.size());
+            EXPECT_EQ(std::string("Add to ") + l.level + " " + t.format + " squad", items[0].text);
+            EXPECT_EQ(std::string("Remove from ") + l.level + " " + t.format + " squad", items[1].text);
+        }
+}

@@ -2743,3 +2743,27 @@ TEST_F(CountryScreen, FilterDialogAndTheThirteenRowsOfTheSquad)
     }
     g_selectedPlayer = savedSelected;
 }
+
+// The header: the user's coach under the side's name for the side he runs,
+// nobody's name for another side.
+TEST_F(CountryScreen, CoachLineUnderTheNameOfHisOwnSide)
+{
+    for (const int32_t id : {2, 3}) {
+        SCOPED_TRACE(id);
+        g_selectedCountry = id;
+        countryScreen_enter();
+        const CDrawTextItem* coach = findText(g_countryDrawList, "Pat Coach");
+        if (id == 2) {
+            ASSERT_NE(nullptr, coach);
+            EXPECT_EQ((std::vector<int>{512, 53, ALIGN_CENTRE, 2, 1}),
+                      (std::vector<int>{coach->x, coach->y, coach->alignment, coach->colour, coach->font}));
+        } else {
+            EXPECT_EQ(nullptr, coach);
+        }
+        const CDrawTextItem* name = textAt(g_countryDrawList, 512, 15);
+        ASSERT_NE(nullptr, name);
+        EXPECT_EQ(country(id).ms_name, name->text);
+        EXPECT_EQ((std::vector<int>{ALIGN_CENTRE, 2, 2}), (std::vector<int>{name->alignment, name->colour, name->font}));
+        countryScreen_leave();
+    }
+}
