@@ -322,7 +322,8 @@ TEST_F(HtmlMatchPage, SuspensionTimesBackOn)
         int32_t minute;
         const char* on;
     } cases[] = {{15, 5, "<td>15:05</td>"}, {14, 0, "<td>14:00</td>"}, {0, 30, "<td>00:30</td>"},
-                 {0, 0, "<td>00:00</td>"},  {-1, 30, "<td>-</td>"},    {15, -1, "<td>-</td>"}};
+                 {0, 0, "<td>00:00</td>"},  {-1, 30, "<td>-</td>"},    {15, -1, "<td>-</td>"},
+                 {9, 9, "<td>09:09</td>"},  {10, 10, "<td>10:10</td>"}};
     for (const auto& c : cases) {
         CMatch m;
         CStoppage s;
@@ -371,4 +372,23 @@ TEST_F(HtmlMatchPage, WriteReportsFailureAndTheAlmanacUsesThePage)
     EXPECT_NE(std::string::npos, almanacPage.find("Target: 110 from 17 overs (DL)"));
     EXPECT_NE(std::string::npos, almanacPage.find("<a href='../teams/1001.html'>"));
     std::filesystem::remove_all(dir);
+}
+
+// Without a follow-on the second innings of the side that batted first is
+// plain, and the last innings chases the first side's two totals less the
+// second side's first, plus one.
+TEST_F(HtmlMatchPage, TheFourthInningsTargetWithoutAFollowOn)
+{
+    CMatch& m = followOnMatch();
+    m.mb_followOnOrder = 0;
+    CInnings& c = m.mc_innings[2];
+    lineUp(c, {0});
+    c.mb_started = 1;
+    bat(c.mc_batting[0], kHowOutNotOut, 7);
+    const int32_t target = m.mc_innings[0].getTotal() + m.mc_innings[2].getTotal() - m.mc_innings[1].getTotal() + 1;
+    const std::string page = pageOf(m, 0);
+    EXPECT_NE(std::string::npos, page.find("<th width=154>2nd Innings</th>"));
+    EXPECT_NE(std::string::npos, page.find("<th width=154>2nd Innings (Target: " + std::to_string(target) + ")</th>"))
+        << target;
+    EXPECT_EQ(std::string::npos, page.find("Following on"));
 }

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "world/shell_seam.h"
@@ -826,4 +827,325 @@ TEST_F(HtmlPages, StandingsKnockoutRoundsHoldTheirOwnMatches)
     EXPECT_EQ(text.find("<tr><td>", final), text.rfind("<tr><td>"));
     EXPECT_TRUE(contains(text.substr(final), "<td>Oldbury Rovers</td><td>Hamwick Town</td>"));
     EXPECT_FALSE(contains(text.substr(0, final), "<td>Oldbury Rovers</td><td>Hamwick Town</td>"));
+}
+
+namespace {
+
+// The rows of the first table of a fragment, "+" for a row whose first cell
+// is highlighted and "-" for any other.
+std::string rowMarks(const std::string& html)
+{
+    std::string out;
+    const size_t end = html.find("</table>");
+    for (size_t at = html.find("<tr><td"); at != std::string::npos && at < end; at = html.find("<tr><td", at + 1))
+        out += html.compare(at, 20, "<tr><td class='pos'>") == 0 ? '+' : '-';
+    return out;
+}
+
+} // namespace
+
+// The promotion and relegation bands of each standings table: the league
+// page and the tournament's groups mark the relegation places, the
+// competition screen's page one row more; a table too short for the band
+// marks nothing at the bottom. The tournament's second stage marks its top
+// two whatever the places.
+TEST_F(HtmlPages, PromotionAndRelegationBandsOfEveryStandingsTable)
+{
+    const struct {
+        int n, promotion, relegation;
+        const char* screen;
+        const char* league;
+    } cases[] = {
+        {10, 0, 1, "--------++", "---------+"}, {10, 0, 0, "----------", "----------"},
+        {10, 3, 0, "+++-------", "+++-------"}, {5, 1, 1, "+--++", "+---+"},
+        {3, 0, 2, "+++", "-++"},                {2, 0, 2, "--", "++"},
+        {1, 0, 2, "-", "-"},                    {4, -1, -1, "----", "----"},
+    };
+    CCompetition league = db_competitions[static_cast<size_t>(getCompetitionIndex(kLeague))];
+    CCompetition& cup = db_competitions[static_cast<size_t>(getCompetitionIndex(kTournament))];
+    CTournament& tournament = db_tournaments[0];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " rows, " << c.promotion << " up, " << c.relegation << " down");
+        league.mi_promotionPlaces = cup.mi_promotionPlaces = c.promotion;
+        league.mi_relegationPlaces = cup.mi_relegationPlaces = c.relegation;
+        league.mvo_standings.assign(static_cast<size_t>(c.n), CStandingsRow(kClubA, kLeague));
+        std::ostringstream screen, table;
+        writeCompetitionStandingsTable(league, screen);
+        EXPECT_EQ(c.screen, rowMarks(screen.str()));
+        writeLeagueTable(league, false, table);
+        EXPECT_EQ(c.league, rowMarks(table.str()));
+        tournament.mvo_firstStage.resize(1);
+        tournament.mvo_secondStage.clear();
+        tournament.mvo_firstStage[0].mvo_rows.assign(static_cast<size_t>(c.n), CStandingsRow(1, kTournament));
+        std::ostringstream groups;
+        writeCompetitionLeagueTables(tournament, groups, false);
+        EXPECT_EQ(c.league, rowMarks(groups.str()));
+        tournament.mvo_firstStage.clear();
+        tournament.mvo_secondStage.resize(1);
+        tournament.mvo_secondStage[0].mvo_rows.assign(static_cast<size_t>(c.n), CStandingsRow(1, kTournament));
+        std::ostringstream second;
+        writeCompetitionLeagueTables(tournament, second, false);
+        EXPECT_EQ(std::string(static_cast<size_t>(std::min(c.n, 2)), '+') + std::string(static_cast<size_t>(std::max(c.n - 2, 0)), '-'),
+                  rowMarks(second.str()));
+    }
+}
+
+// One standings row in each table and format: played counts every result,
+// the drawn column of the screen's multi-day table adds the ties, its bonus
+// column both bonuses; the league page keeps the two bonuses apart in
+// multi-day formats and adds them otherwise.
+TEST_F(HtmlPages, StandingsRowValuesOfEachTableAndFormat)
+{
+    CCompetition league = db_competitions[static_cast<size_t>(getCompetitionIndex(kLeague))];
+    league.mi_promotionPlaces = 0;
+    league.mi_relegationPlaces = 0;
+    CStandingsRow row(kClubA, kLeague);
+    row.mi_won = 5;
+    row.mi_drawn = 2;
+    row.mi_tied = 1;
+    row.mi_lost = 3;
+    row.mi_points = 40;
+    row.mi_battingBonus = 6;
+    row.mi_bowlingBonus = 7;
+    league.mvo_standings = {row};
+    const std::string name = "<td>Hamwick Town</td>";
+    const auto cells = [](std::initializer_list<int> values) {
+        std::string out;
+        for (int v : values)
+            out += "<td align=right>" + std::to_string(v) + "</td>";
+        return out;
+    };
+    for (const int32_t format : {1, 3, 5, 2, 8}) {
+        SCOPED_TRACE(format);
+        const bool multiDay = format == 1 || format == 3 || format == 5;
+        league.mi_format = format;
+        std::ostringstream screen, table;
+        writeCompetitionStandingsTable(league, screen);
+        writeLeagueTable(league, false, table);
+        if (multiDay) {
+            EXPECT_TRUE(contains(screen.str(), "<tr>" + name + cells({11, 5, 3, 3, 13, 40}) + "</tr>")) << screen.str();
+            EXPECT_TRUE(contains(table.str(), "<tr><td>1</td>" + name + cells({11, 5, 2, 1, 3, 6, 7, 40}) + "</tr>\n"))
+                << table.str();
+        } else {
+            EXPECT_TRUE(contains(screen.str(), "<tr>" + name + cells({11, 5, 3, 1, 2, 40}) + "<td align=right>"))
+                << screen.str();
+            EXPECT_TRUE(contains(table.str(), "<tr><td>1</td>" + name + cells({11, 5, 3, 2, 1, 13, 40}) + "<td align=right>"))
+                << table.str();
+        }
+    }
+    // Only leagues below 490 have a league table.
+    for (const auto& [id, kind, written] : std::vector<std::tuple<int32_t, int32_t, bool>>{
+             {489, 1, true}, {490, 1, false}, {kLeague, 2, false}, {kLeague, 0, false}}) {
+        league.mi_id = id;
+        league.mi_kind = kind;
+        std::ostringstream out;
+        writeLeagueTable(league, false, out);
+        EXPECT_EQ(written, !out.str().empty()) << id << " kind " << kind;
+    }
+}
+
+// The batting and bowling aggregate rows of the player tables, cell by
+// cell, narrow and with the extended columns (the run shares by area, the
+// dismissals of the top order and the tail), and the figures that have no
+// value.
+TEST_F(HtmlPages, PlayerTableAggregateRowsCellByCell)
+{
+    const auto rowOf = [](const CPlayerStatsRow& r, int kind, int extended) {
+        std::ostringstream out;
+        writePlayerStatsTable({r}, out, 0, "C", kind, 10, false, extended);
+        const std::string html = out.str();
+        const size_t from = html.find("<tr><td>");
+        const size_t to = html.find("</tr>", from);
+        return from == std::string::npos || to == std::string::npos ? html : html.substr(from, to + 5 - from);
+    };
+    const auto cells = [](std::initializer_list<const char*> values) {
+        std::string out;
+        for (const char* v : values)
+            out += v;
+        return out;
+    };
+    CPlayerStatsRow bat;
+    bat.mi_player = 5;
+    bat.mi_matches = 12;
+    bat.mi_innings = 10;
+    bat.mi_notOuts = 2;
+    bat.mi_runs = 400;
+    bat.mi_balls = 500;
+    bat.mi_highScore = 120;
+    bat.mb_highScoreNotOut = 1;
+    bat.mi_hundreds = 1;
+    bat.mi_fifties = 2;
+    bat.mi_ducks = 3;
+    bat.mi_fours = 30;
+    bat.mi_sixes = 4;
+    const int32_t areas[6] = {100, 50, 0, 250, 0, 0};
+    std::copy(areas, areas + 6, bat.mi_areaRuns);
+    const std::string name = "<tr><td>" + htmlEscape(bat.playerName());
+    const std::string batting = cells({"</td><td align = right>12</td><td align = right>10</td><td align = right>2",
+                                       "</td><td align = right>400</td><td align = right>50.00</td><td align = right>80.00",
+                                       "</td><td align = right>120*</td><td align = right>1</td><td align = right>2</td>",
+                                       "<td align=right>3</td><td align=right>30</td><td align=right>4</td>"});
+    EXPECT_EQ(name + batting + "</tr>", rowOf(bat, 1, 0));
+    EXPECT_EQ(name + batting +
+                  cells({"<td align=right bgcolor=#CCFFFF>25.0%</td>", "<td align=right bgcolor=#CCFFFF>12.5%</td>",
+                         "<td align=right bgcolor=#CCFFFF>0.0%</td>", "<td align=right bgcolor=#CCFFFF>62.5%</td>",
+                         "<td align=right bgcolor=#CCFFFF>0.0%</td>", "<td align=right bgcolor=#CCFFFF>0.0%</td>"}) +
+                  "</tr>",
+              rowOf(bat, 1, 1));
+    // No average without an out innings or without runs; no balls, no rate.
+    CPlayerStatsRow quiet = bat;
+    quiet.mi_notOuts = 10;
+    quiet.mi_balls = 0;
+    quiet.mb_highScoreNotOut = 0;
+    EXPECT_NE(std::string::npos,
+              rowOf(quiet, 1, 0).find("<td align = right>400</td><td align = right>-</td><td align = right>0.00"
+                                      "</td><td align = right>120</td>"));
+    quiet.mi_notOuts = 9;
+    EXPECT_NE(std::string::npos, rowOf(quiet, 1, 0).find("<td align = right>400</td><td align = right>400.00</td>"));
+    quiet.mi_runs = 0;
+    EXPECT_NE(std::string::npos, rowOf(quiet, 1, 0).find("<td align = right>0</td><td align = right>-</td>"));
+
+    CPlayerStatsRow bowl;
+    bowl.mi_player = 5;
+    bowl.mi_matches = 8;
+    bowl.mi_balls = 301;
+    bowl.mi_maidens = 7;
+    bowl.mi_runsConceded = 240;
+    bowl.mi_wickets = 12;
+    bowl.mi_bestWickets = 5;
+    bowl.mi_bestRuns = 40;
+    bowl.mi_fiveWickets = 1;
+    bowl.mi_tenWickets = 2;
+    bowl.mi_notOuts = 3;        // bowled, top order
+    bowl.mi_runs = 4;           // leg before, top order
+    bowl.mi_highScore = 5;      // caught, top order
+    bowl.mi_dismissalOther = 6; // other, top order
+    bowl.mi_ducks = 7;          // bowled, tail
+    bowl.mi_fifties = 8;        // leg before, tail
+    bowl.mi_hundreds = 9;       // caught, tail
+    bowl.mi_sixes = 10;         // other, tail
+    char economy[16], strike[16];
+    std::snprintf(economy, sizeof economy, "%2.2f", static_cast<double>(240.0f / 301.0f * 6.0f));
+    std::snprintf(strike, sizeof strike, "%2.2f", static_cast<double>(301.0f / 12.0f));
+    const std::string bowling = "</td><td align = right>8</td><td align = right>50.1</td><td align = right>7"
+                                "</td><td align = right>240</td><td align = right>12</td><td align = right>20.00"
+                                "</td><td align = right>5/40</td><td align = right>\n" +
+                                std::string(economy) + "</td><td align = right>" + strike +
+                                "</td><td align = right>1</td><td align = right>2</td>";
+    EXPECT_EQ(name + bowling + "</tr>", rowOf(bowl, 2, 0));
+    std::string extended;
+    for (int v = 3; v <= 6; ++v)
+        extended += "<td align=right bgcolor=#CCFFFF>" + std::to_string(v) + "</td>";
+    for (int v = 7; v <= 10; ++v)
+        extended += "<td align=right bgcolor=#CCCCCC>" + std::to_string(v) + "</td>";
+    EXPECT_EQ(name + bowling + extended + "</tr>", rowOf(bowl, 2, 1));
+    // No wickets: no average and no strike rate; no balls: no economy.
+    CPlayerStatsRow idle = bowl;
+    idle.mi_wickets = 0;
+    idle.mi_balls = 0;
+    EXPECT_NE(std::string::npos, rowOf(idle, 2, 0).find("<td align = right>0</td><td align = right>-</td><td align = right>5/40"
+                                                        "</td><td align = right>\n-</td><td align = right>-</td>"));
+    idle = bowl;
+    idle.mi_runsConceded = 0;
+    EXPECT_NE(std::string::npos, rowOf(idle, 2, 0).find("<td align = right>12</td><td align = right>-</td>"));
+}
+
+// The country page from head to foot: the title with no line break, the
+// heading, the side's own running domestic competitions of this season
+// below 490, the squads (full names for nationalities 5, 10 and 37, a blank
+// after each one-day and twenty-over name, links only with the player
+// switch), the four sections in order and the way back only with links.
+TEST_F(HtmlPages, CountryPageFromHeadToFoot)
+{
+    const std::string dir = tempDir("country_whole");
+    const struct {
+        int32_t id;
+        int32_t country;
+        int32_t season;
+        uint8_t active;
+        bool listed;
+    } competitions[] = {{489, 1, kSeason, 1, true},  {490, 1, kSeason, 1, false}, {488, 1, 374, 1, false},
+                        {487, 1, kSeason, 0, false}, {486, 2, kSeason, 1, false}};
+    for (const auto& c : competitions) {
+        CCompetition& added = addCompetition(c.id, ("Comp " + std::to_string(c.id)).c_str(), c.id, c.country);
+        added.mi_season = c.season;
+        added.mb_active = c.active;
+    }
+    CCountry side = db_countries[0];
+    side.mi_squads[0] = {0, 1};
+    side.mi_squads[1].clear();
+    side.mi_squads[2] = {0, 1};
+    db_players[0].mi_nationality = 5;
+    db_players[1].mi_nationality = 3;
+    const std::string full = std::string(db_players[0].ms_firstName) + " " + db_players[0].ms_surname;
+    const std::string brief = std::string(db_players[1].ms_initials) + " " + db_players[1].ms_surname;
+    ASSERT_NE(full, std::string(db_players[0].ms_initials) + " " + db_players[0].ms_surname);
+    for (const int links : {0, 1}) {
+        SCOPED_TRACE(links);
+        ASSERT_TRUE(writeTeamProfilePage(side, links, dir + "/c.html", 0, links));
+        const std::string page = readAll(dir + "/c.html");
+        const std::string name = side.ms_name;
+        EXPECT_EQ(0u, page.find("<html><head>"));
+        EXPECT_TRUE(contains(page, "<title>" + name + " - Team Profile</title><style type='text/css'>"));
+        EXPECT_TRUE(contains(page, "</head>\n<body>\n<center><h2>" + name + " - 2012/13</h2></center><center>"));
+        std::string domestic = "<table>\n<tr>\n<td width=650><center><b>Domestic Competitions</b></center></td>\n</tr>\n";
+        for (const CCompetition& c : db_competitions)
+            if (c.mi_country == 1 && c.mi_id < 490 && c.mi_season == kSeason && c.mb_active)
+                domestic += "<tr><td><center><a href='../competitions/" + std::to_string(c.mi_id) + ".html'>" +
+                            htmlEscape(c.ms_name) + "</a>\n</center></td></tr>\n";
+        domestic += "</table>\n";
+        EXPECT_TRUE(contains(page, domestic)) << page.substr(0, 2500);
+        EXPECT_TRUE(contains(domestic, "Comp 489"));
+        for (const auto& c : competitions)
+            EXPECT_EQ(c.listed, contains(page, "Comp " + std::to_string(c.id))) << c.id;
+        const auto linked = [&](int32_t id, const std::string& text) {
+            return links ? "<a href='../players/" + std::to_string(id) + ".html'>" + text + "</a>" : text;
+        };
+        EXPECT_TRUE(contains(page, "<p><b>Most Recent Squads</b></p><table width=650>\n<tr>\n"
+                                   "<td width=650><center><b>First Class Squad</b></center></td>\n</tr>\n<tr><td>" +
+                                       linked(0, full) + ", " + linked(1, brief) + "</td></tr></table><br>"));
+        EXPECT_FALSE(contains(page, "One Day Squad"));
+        EXPECT_TRUE(contains(page, "<td width=650><center><b>T20 Squad</b></center></td>\n</tr>\n<tr><td>" +
+                                       linked(0, full) + " , " + linked(1, brief) + " </td></tr></table><br>"));
+        size_t at = 0;
+        for (const char* section : {"<p><b>Seasonal Results</b></p>", "<p>T20 Matches</p>\n",
+                                    "<p><b>National Team Averages</b></p>", "<p>T20 Averages</p>",
+                                    "<p><b>Overall Country Averages</b></p>", "<p><b>Records</b></p>", "T20I Records",
+                                    "</center>"}) {
+            const size_t next = page.find(section, at);
+            EXPECT_NE(std::string::npos, next) << section;
+            if (next != std::string::npos)
+                at = next;
+        }
+        EXPECT_FALSE(contains(page, "<p>Test Match Averages</p>"));
+        EXPECT_FALSE(contains(page, "<p>ODI Averages</p>"));
+        const std::string foot = links ? "</center><p><a href='../index.htm'>Back</a></p></body>\n</html>\n"
+                                       : "</center></body>\n</html>\n";
+        EXPECT_EQ(page.size() - foot.size(), page.rfind(foot));
+    }
+}
+
+// The league page's performance lists name each player's side after him.
+TEST_F(HtmlPages, LeaguePerformancesNameThePlayersSide)
+{
+    const std::string dir = tempDir("league_performances");
+    const CCompetition& league = db_competitions[static_cast<size_t>(getCompetitionIndex(kLeague))];
+    ASSERT_TRUE(writeLeaguePage(league, dir + "/league.html", 0, 0));
+    const std::string page = readAll(dir + "/league.html");
+    for (const char* caption : {"Best Batting Performances", "Best Bowling Performances"}) {
+        SCOPED_TRACE(caption);
+        const size_t from = page.find(std::string("<b>") + caption + "</b>");
+        ASSERT_NE(std::string::npos, from);
+        const size_t to = page.find("</table>", from);
+        const std::string table = page.substr(from, to - from);
+        size_t rows = 0;
+        for (size_t at = table.find("<tr><td>"); at != std::string::npos; at = table.find("<tr><td>", at + 1)) {
+            const size_t end = table.find("</td>", at);
+            const std::string name = table.substr(at + 8, end - at - 8);
+            EXPECT_EQ(')', name.back()) << name;
+            EXPECT_NE(std::string::npos, name.find(" (")) << name;
+            ++rows;
+        }
+        EXPECT_GE(rows, 1u);
+    }
 }

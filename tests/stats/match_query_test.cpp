@@ -282,3 +282,65 @@ TEST_F(MatchQueryTest, LastDayOfAMatchInProgressByItsCompetition)
         EXPECT_EQ(last.mi_day, rows[0].mo_end.mi_day) << c.compo << " type " << c.type;
     }
 }
+
+// Every kind of itinerary entry for the visitors: its fixture code, its
+// sides, its last day and the match type a type filter tests it by.
+TEST_F(MatchQueryTest, EveryKindOfTourEntryWithItsCodeLengthAndType)
+{
+    CTour tour;
+    tour.mi_id = 901;
+    tour.mi_state = kTourWaiting;
+    tour.mi_season = 375;
+    tour.mi_startDay = 30;
+    tour.mi_host = 1;
+    tour.mi_visitor = 2;
+    const struct {
+        int32_t code, day, fixture, home, extraDays, type;
+    } entries[] = {
+        {12, 0, -1000, -2, 0, kMatchOneDay},     {11, 2, -1002, -2, 3, kMatchFirstClass},
+        {5, 7, -1001, -2, 2, kMatchFirstClass},   {4, 11, -1, 1, 4, kMatchTest},
+        {7, 17, -1, 1, 0, kMatchOdi},             {14, 19, -1, 1, 0, kMatchT20i},
+        {4, 22, -2, 1, 4, kMatchTest},
+    };
+    for (const auto& e : entries) {
+        CTourEvent event;
+        event.mi_code = e.code;
+        event.mi_day = e.day;
+        event.mi_arg2 = kGroundA;
+        tour.mvo_itinerary.push_back(event);
+    }
+    db_tours.push_back(tour);
+    CMatchQuery visitor;
+    visitor.mvi_teams = {2};
+    const std::vector<CStatsRow> rows = run(2001, visitor);
+    ASSERT_EQ(std::size(entries), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(entries[i].code);
+        EXPECT_EQ(entries[i].fixture, rows[i].mi_fixture);
+        EXPECT_EQ(entries[i].home, rows[i].mi_home);
+        EXPECT_EQ(2, rows[i].mi_away);
+        EXPECT_EQ(901, rows[i].mi_competition);
+        CDate start, end;
+        makeSeasonDate(375, 30 + entries[i].day, start);
+        end = start;
+        for (int k = 0; k < entries[i].extraDays; ++k)
+            end.advanceDay();
+        EXPECT_EQ((std::vector<int>{start.mi_day, start.mi_month}),
+                  (std::vector<int>{rows[i].mo_start.mi_day, rows[i].mo_start.mi_month}));
+        EXPECT_EQ((std::vector<int>{end.mi_day, end.mi_month}),
+                  (std::vector<int>{rows[i].mo_end.mi_day, rows[i].mo_end.mi_month}));
+    }
+    for (const int32_t type : {kMatchOneDay, kMatchFirstClass, kMatchTest, kMatchOdi, kMatchT20i}) {
+        SCOPED_TRACE(type);
+        CMatchQuery typed = visitor;
+        typed.mvi_matchTypes = {type};
+        std::vector<int32_t> codes, expected;
+        for (const CStatsRow& row : run(2001, typed))
+            codes.push_back(row.mi_fixture);
+        for (const auto& e : entries)
+            if (e.type == type)
+                expected.push_back(e.fixture);
+        EXPECT_EQ(expected, codes);
+    }
+    db_tours.clear();
+}

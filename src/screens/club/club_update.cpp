@@ -718,12 +718,14 @@ void teamScreen_update()
         const int32_t choice = c.recordsFormatSelector->getSelectedId();
         static const char* const captions[] = {"First Class", "Limited Overs", "T20", "First Class (This Season)",
                                                "Limited Overs (This Season)", "T20 (This Season)"};
+        // Closing re-selects the item, caption and all: close first, then
+        // caption the selector as the screen words it.
+        c.recordsFormatSelector->close();
         if (choice >= 1 && choice <= 6) {
             g_recordsFormat = (choice - 1) % 3 + 1;
             g_clubRecordsStore = choice - 1;
             c.recordsFormatSelector->setCaption(captions[choice - 1]);
         }
-        c.recordsFormatSelector->close();
         fillSortSelector(kClubTabRecords);
         showTeamScreenTab();
     }

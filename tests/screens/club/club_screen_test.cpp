@@ -15,9 +15,11 @@
 #include "competitions/conditions.h"
 #include "competitions/fixture.h"
 #include "competitions/match_row_texts.h"
+#include "data/helpers.h"
 #include "people/staff.h"
 #include "people/team.h"
 #include "people/transfers.h"
+#include "gui/popup.h"
 #include "gui/sprite.h"
 #include "gui/window.h"
 #include "screens/club/club_screen.h"
@@ -1717,4 +1719,858 @@ TEST_F(ClubScreen, RightClickOnAScheduledFriendlyOffersToCancelIt)
     g_fixtureMenuTarget = -1;
     teamScreen_leave();
     g_window = savedWindow;
+}
+
+// Every item of the data view selector in every format: the view it sets,
+// and the sort selector refilled for it at its place with "Name" first and
+// the view's own sort keys after.
+TEST_F(ClubScreen, EveryViewItemSetsItsViewAndItsSortKeys)
+{
+    teamScreen_enter();
+    CDropDownListBox* box = g_clubControls.sortSelector;
+    ASSERT_NE(nullptr, box);
+    using Items = std::vector<std::pair<std::string, int32_t>>;
+    const Items overview = {{"Name", 1}, {"Matches", 2}, {"Runs", 3}, {"Bat Average", 4}, {"Wickets", 5},
+                            {"Bowl Average", 6}};
+    const Items batting = {{"Name", 1}, {"Matches", 2}, {"Runs", 5}, {"Average", 6}, {"Highest Score", 7},
+                           {"100's", 8}, {"50's", 9}, {"Catches", 10}};
+    const std::vector<int32_t> bowlingIds = {1, 2, 3, 4, 5, 6, 7, 11, 12};
+    const struct {
+        int32_t item;
+        int32_t views[6];  // by format 1..6
+        Items sort;        // empty: the bowling keys, checked by id
+    } cases[] = {
+        {0, {5095, 5095, 5095, 5095, 5095, 5095}, overview},
+        {99, {5096, 5096, 5096, 5096, 5096, 5096}, overview},
+        {1, {5001, 5001, 5001, 5001, 5001, 5001},
+         {{"Name", 1}, {"Batting Form", 2}, {"Batting Rating", 3}, {"Batting Position", 4}, {"Batting Hand", 5},
+          {"Bowling Form", 6}, {"Bowling Classification", 7}, {"Bowling Rating", 8}}},
+        {2, {5062, 5062, 5062, 5062, 5062, 5062}, {{"Name", 1}, {"Contract End Date", 2}, {"Salary", 3}}},
+        {21, {5063, 5063, 5063, 5063, 5063, 5063},
+         {{"Name", 1}, {"International Duty", 2}, {"Condition", 3}, {"Morale", 4}}},
+        {3, {5064, 5064, 5064, 5064, 5064, 5064},
+         {{"Name", 1}, {"Front Foot", 2}, {"Back Foot", 3}, {"Off Side", 4}, {"On Side", 5}, {"vs Pace", 6},
+          {"vs Spin", 7}, {"Scoring Speed", 8}}},
+        {4, {5065, 5065, 5065, 5065, 5065, 5065},
+         {{"Name", 1}, {"Bowling Rating", 2}, {"Bowling Classification", 3}, {"Skill", 4}, {"Consistency", 5},
+          {"Variation", 6}, {"Movement", 7}}},
+        {100, {5005, 5007, 5021, 5009, 5011, 5023}, batting},
+        {101, {5006, 5008, 5022, 5010, 5012, 5024}, {}},
+        {102, {5013, 5015, 5025, 5017, 5019, 5027}, batting},
+        {103, {5014, 5016, 5026, 5018, 5020, 5028}, {}},
+        {208, {208, 208, 208, 208, 208, 208}, {{"Name", 1}, {"Batting Form", 2}}},
+        {209, {209, 209, 209, 209, 209, 209}, {{"Name", 1}, {"Bowling Form", 2}}},
+    };
+    for (int32_t format = 1; format <= 6; ++format) {
+        g_teamScreenFormat = format;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "item " << c.item << " in format " << format);
+            g_squadView = 0;
+            chooseSquadView(c.item);
+            EXPECT_EQ(c.views[format - 1], g_squadView);
+            EXPECT_EQ(560, box->mi_x);
+            EXPECT_EQ(160, box->mi_y);
+            EXPECT_EQ(140, box->mi_w);
+            EXPECT_EQ(25, box->mi_h);
+            EXPECT_STREQ("Name", box->ms_caption);
+            Items items;
+            std::vector<int32_t> ids;
+            for (const CListItem& item : box->mv_items) {
+                items.emplace_back(item.ms_text, item.mi_id);
+                ids.push_back(item.mi_id);
+            }
+            if (c.sort.empty())
+                EXPECT_EQ(bowlingIds, ids);
+            else
+                EXPECT_EQ(c.sort, items);
+        }
+    }
+    // An unknown item changes nothing.
+    g_squadView = 5064;
+    chooseSquadView(7);
+    EXPECT_EQ(5064, g_squadView);
+}
+
+// An empty squad: the line in place of the table, the key, the sheet and
+// the next-fixture panel still drawn.
+TEST_F(ClubScreen, EmptySquadLineInPlaceOfTheTable)
+{
+    for (int k = 0; k < kSquadSlots; ++k)
+        club().mi_squad[k] = -1;
+    teamScreen_enter();
+    ASSERT_TRUE(g_squadRows.empty());
+    const CDrawTextItem* line = drawnText("No players available to select");
+    ASSERT_NE(nullptr, line);
+    EXPECT_EQ((std::vector<int>{458, 350, ALIGN_CENTRE, 2, 1}),
+              (std::vector<int>{line->x, line->y, line->alignment, line->colour, line->font}));
+    EXPECT_FALSE(drawn("Name")) << "no table header";
+    EXPECT_TRUE(drawn("Key"));
+    EXPECT_TRUE(drawn("T20 Team"));
+    EXPECT_NE(nullptr, textAt(g_teamScreenDrawList, 884, 552)) << "the next-fixture panel";
+    club().mi_squad[0] = 0;
+    teamScreen_leave();
+    teamScreen_enter();
+    ASSERT_FALSE(g_squadRows.empty());
+    EXPECT_FALSE(drawn("No players available to select"));
+}
+
+// The fixture and schedule tabs: a clickable row every 20 pixels from 168
+// for each listed row up to 25, the rest hidden; the list's scroll bar for
+// rows past 25; the season selector beside the view ticks.
+TEST_F(ClubScreen, FixtureTabsPlaceARowSpotForEachRow)
+{
+    for (int day = 0; day < 27; ++day) {
+        CFixture f;
+        f.mi_homeTeam = day % 2 == 0 ? kClubA : kClubB;
+        f.mi_awayTeam = day % 2 == 0 ? kClubB : kClubA;
+        f.mi_compo = 499;
+        f.mi_number = day + 1;
+        makeSeasonDate(375, 20 + 2 * day, f.mo_date);
+        db_fixtures.push_back(f);
+    }
+    for (const size_t keep : {27u, 3u}) {
+        SCOPED_TRACE(keep);
+        db_fixtures.resize(keep);
+        g_teamScreenTab = kClubTabFixtures;
+        teamScreen_enter();
+        ASSERT_EQ(keep, g_fixtureRows.size());
+        const CClubWidgets& c = g_clubControls;
+        for (int i = 0; i < 25; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_NE(nullptr, c.rows[i]);
+            const bool shown = static_cast<size_t>(i) < keep;
+            EXPECT_EQ(shown, c.rows[i]->mb_visible != 0);
+            if (shown)
+                EXPECT_EQ((std::vector<int>{168, 168 + 20 * i, 812, 19}),
+                          (std::vector<int>{c.rows[i]->mi_x, c.rows[i]->mi_y, c.rows[i]->mi_w, c.rows[i]->mi_h}));
+        }
+        ASSERT_NE(nullptr, c.listScroll);
+        EXPECT_EQ((std::vector<int>{990, 170, 18, 500}),
+                  (std::vector<int>{c.listScroll->mi_x, c.listScroll->mi_y, c.listScroll->mi_w, c.listScroll->mi_h}));
+        if (keep > 25)
+            EXPECT_EQ(2, c.listScroll->mi_maximum);
+        ASSERT_NE(nullptr, c.fixtureSeasonSelector);
+        EXPECT_EQ((std::vector<int>{800, 120, 150, 25}),
+                  (std::vector<int>{c.fixtureSeasonSelector->mi_x, c.fixtureSeasonSelector->mi_y,
+                                    c.fixtureSeasonSelector->mi_w, c.fixtureSeasonSelector->mi_h}));
+        teamScreen_leave();
+    }
+}
+
+// The records tab: its sort selector lists the record kinds at its own place,
+// the four first-class kinds only for the first-class stores; each format
+// choice picks its store and format and words the selector.
+TEST_F(ClubScreen, RecordsTabFormatChoicesAndTheirRecordKinds)
+{
+    const int32_t savedFormat = g_recordsFormat, savedStore = g_clubRecordsStore, savedKind = g_clubRecordsKind,
+                  savedRecordsKind = g_recordsKind;
+    CRecordsBasin* savedBasin = g_shownRecordsBasin;
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    teamScreen_enter();
+    const CClubWidgets& c = g_clubControls;
+    g_clubRecordsKind = 0;
+    c.recordsTab->mi_state = GUI_CLICKED;
+    teamScreen_update();
+    ASSERT_EQ(kClubTabRecords, g_teamScreenTab);
+    EXPECT_EQ(104, g_clubRecordsKind);
+    EXPECT_EQ(1, g_recordsFormat);
+    EXPECT_EQ(0, g_clubRecordsStore);
+    CDropDownListBox* box = c.sortSelector;
+    EXPECT_EQ((std::vector<int>{670, 121, 300, 25}), (std::vector<int>{box->mi_x, box->mi_y, box->mi_w, box->mi_h}));
+    EXPECT_STREQ("Highest Innings Totals", box->ms_caption);
+    using Items = std::vector<std::pair<int32_t, std::string>>;
+    const Items all = {{120, "Highest Winning Margin By An Innings"},
+                       {121, "Highest Winning Margin By Runs"},
+                       {122, "Narrowest Winning Margin By Runs"},
+                       {123, "Closest Draw By Runs Remaining"},
+                       {104, "Highest Innings Totals"},
+                       {105, "Highest Fourth Innings To Win"},
+                       {108, "Highest Match Aggregate"},
+                       {106, "Lowest Completed Innings Total"},
+                       {107, "Lowest Match Aggregate"},
+                       {101, "Highest Individual Score"},
+                       {100, "Highest Partnership Per Wicket"},
+                       {102, "Fastest 50 (Balls)"},
+                       {103, "Fastest 100 (Balls)"},
+                       {110, "Best Bowling (Innings)"},
+                       {111, "Best Bowling (Match)"}};
+    Items limited;
+    for (const auto& item : all)
+        if (item.first != 120 && item.first != 123 && item.first != 105 && item.first != 110)
+            limited.push_back(item);
+    const auto items = [&] {
+        Items out;
+        for (const CListItem& item : box->mv_items)
+            out.emplace_back(item.mi_id, item.ms_text);
+        return out;
+    };
+    EXPECT_EQ(all, items());
+    const char* captions[6] = {"First Class", "Limited Overs", "T20", "First Class (This Season)",
+                               "Limited Overs (This Season)", "T20 (This Season)"};
+    for (int32_t choice = 1; choice <= 6; ++choice) {
+        SCOPED_TRACE(choice);
+        c.recordsFormatSelector->selectById(choice);
+        c.recordsFormatSelector->mi_mode = DROPDOWN_PICKED;
+        teamScreen_update();
+        EXPECT_EQ((choice - 1) % 3 + 1, g_recordsFormat);
+        EXPECT_EQ(choice - 1, g_clubRecordsStore);
+        EXPECT_STREQ(captions[choice - 1], c.recordsFormatSelector->ms_caption);
+        EXPECT_EQ((choice - 1) % 3 == 0 ? all : limited, items());
+        EXPECT_EQ(104, g_clubRecordsKind);
+    }
+    teamScreen_leave();
+    g_window = savedWindow;
+    g_recordsFormat = savedFormat;
+    g_clubRecordsStore = savedStore;
+    g_clubRecordsKind = savedKind;
+    g_recordsKind = savedRecordsKind;
+    g_shownRecordsBasin = savedBasin;
+}
+
+// The sheet follows the mouse over x 761..945 and y 228..501, a slot every
+// 25 pixels from 227; anywhere else lets the slot go.
+TEST_F(ClubScreen, HoveredSlotFollowsTheMouseOverTheSheet)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    teamScreen_enter();
+    ASSERT_EQ(1, g_userControlsShownSide);
+    const struct {
+        int x, y, slot;
+    } cases[] = {{761, 228, 0}, {945, 228, 0}, {800, 251, 0}, {800, 252, 1}, {800, 477, 10},
+                 {800, 501, 10}, {760, 300, -1}, {946, 300, -1}, {800, 227, -1}, {800, 502, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        g_hoverXiSlot = 5;
+        window.mi_mouseX = c.x;
+        window.mi_mouseY = c.y;
+        teamScreen_update();
+        EXPECT_EQ(c.slot, g_hoverXiSlot);
+    }
+    teamScreen_leave();
+    g_hoverXiSlot = -1;
+    g_window = savedWindow;
+}
+
+// Each tab shows its own widgets under its own header and hides the
+// others': the squad selectors, Auto Select and the format selector on the
+// team selection, the record selectors on the records, the view ticks on
+// the fixture tabs (Schedule Game only on the calendar of a class 1 or 2
+// club), the coach link and the pitch selectors on the information.
+TEST_F(ClubScreen, EachTabShowsItsOwnWidgets)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    CRecordsBasin* savedBasin = g_shownRecordsBasin;
+    const int32_t savedRecordsKind = g_recordsKind;
+    teamScreen_enter();
+    ASSERT_EQ(1, g_userControlsShownSide);
+    const CClubWidgets& c = g_clubControls;
+    const struct {
+        const char* name;
+        const CGUIObject* widget;
+    } widgets[] = {
+        {"view", c.viewSelector},         {"sort", c.sortSelector},           {"scope", c.scopeSelector},
+        {"auto select", c.autoSelect},    {"format", c.formatSelector},       {"fixture tick", c.fixtureListTick},
+        {"day tick", c.dayByDayTick},     {"records format", c.recordsFormatSelector},
+        {"coach link", c.coachLinkSpot},  {"schedule", c.scheduleGame},       {"turn", c.pitchTurn},
+        {"bounce", c.pitchBounce},        {"pace", c.pitchPace},
+    };
+    const struct {
+        int32_t tab;
+        const char* header;
+        std::vector<std::string> shown;
+    } tabs[] = {
+        {kClubTabTeamSelection, "Team Selection", {"view", "sort", "scope", "auto select", "format"}},
+        {kClubTabRecords, "Records", {"sort", "records format"}},
+        {kClubTabTransfers, "Players In/Out", {}},
+        {kClubTabSchedule, "Schedule", {"fixture tick", "day tick", "schedule"}},
+        {kClubTabFixtures, "Fixtures", {"fixture tick", "day tick"}},
+        {kClubTabInformation, "General Information", {"coach link", "turn", "bounce", "pace"}},
+        {kClubTabFinances, "Finances", {}},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.header);
+        g_teamScreenTab = t.tab;
+        showTeamScreenTab();
+        EXPECT_STREQ(t.header, c.sectionHeader->ms_caption);
+        for (const auto& w : widgets) {
+            ASSERT_NE(nullptr, w.widget) << w.name;
+            const bool expected = std::find(t.shown.begin(), t.shown.end(), w.name) != t.shown.end();
+            EXPECT_EQ(expected, w.widget->mb_visible != 0) << w.name;
+        }
+        if (t.tab == kClubTabTeamSelection)
+            for (const CButton* b : c.formatTeams) {
+                ASSERT_NE(nullptr, b);
+                EXPECT_NE(0, b->mb_visible);
+                EXPECT_EQ(0, b->mb_disabled);
+            }
+    }
+    // Schedule Game is for class 1 and 2 clubs only.
+    for (const int32_t cls : {2, 3, 4}) {
+        club().mi_class = cls;
+        g_teamScreenTab = kClubTabSchedule;
+        showTeamScreenTab();
+        EXPECT_EQ(cls <= 2, c.scheduleGame->mb_visible != 0) << cls;
+    }
+    club().mi_class = 1;
+    teamScreen_leave();
+    g_window = savedWindow;
+    g_shownRecordsBasin = savedBasin;
+    g_recordsKind = savedRecordsKind;
+}
+
+// The recent performances of a listed player: the matches of the group
+// (3: first-class and Tests, 4: List A and one-day internationals, 7: both
+// twenty-over types; no other group holds a match), most recent first,
+// every started innings, the walk ending after the match that brought the
+// fifth row; bowling spells only with a ball bowled. The views and the
+// format choice rebuild them for the format's group.
+TEST_F(ClubScreen, RecentRowsByGroupMostRecentFirst)
+{
+    const int32_t types[] = {kMatchTest, kMatchOdi, kMatchFirstClass, kMatchOneDay, kMatchTwenty, kMatchT20i, 9};
+    for (size_t k = 0; k < std::size(types); ++k)
+        addMatch(100 + static_cast<int32_t>(k), types[k]).mc_innings[0].mb_started = 1;
+    teamScreen_enter();
+    const auto rowsOf = [](int32_t player) {
+        std::vector<int32_t> out;
+        for (const CRecentRow& row : g_recentRows)
+            if (row.mi_player == player)
+                out.push_back(row.mi_match);
+        return out;
+    };
+    const struct {
+        int32_t group;
+        std::vector<int32_t> matches;
+    } groups[] = {{3, {2, 0}}, {4, {3, 1}}, {7, {5, 4}}, {1, {}}, {2, {}}, {8, {}}};
+    for (const auto& g : groups) {
+        buildRecentRows(g.group, 1);
+        EXPECT_EQ(g.matches, rowsOf(2)) << "group " << g.group;
+    }
+    // Three later twenty-over matches with two innings each: six rows, the
+    // walk stopping after the match of the fifth.
+    for (int k = 0; k < 3; ++k) {
+        CMatch& m = addMatch(200 + k, kMatchTwenty);
+        m.mc_innings[0].mb_started = 1;
+        m.mc_innings[2].mb_started = 1;
+    }
+    buildRecentRows(7, 1);
+    EXPECT_EQ((std::vector<int32_t>{9, 9, 8, 8, 7, 7}), rowsOf(2));
+    // Bowling: a spell of a ball or more only.
+    db_archivedMatches[4]->mc_innings[1].mb_started = 1;
+    db_archivedMatches[4]->mc_innings[1].mc_bowling[2].mi_balls = 6;
+    db_archivedMatches[5]->mc_innings[1].mb_started = 1;
+    db_archivedMatches[5]->mc_innings[1].mc_bowling[2].mi_balls = 0;
+    buildRecentRows(7, 0);
+    EXPECT_EQ((std::vector<int32_t>{4}), rowsOf(2));
+    // The views and the format choice take the format's group.
+    for (int k = 7; k <= 9; ++k)
+        db_archivedMatches[static_cast<size_t>(k)]->mc_innings[2].mb_started = 0;
+    const struct {
+        int32_t format;
+        std::vector<int32_t> batting;
+    } formats[] = {{1, {2, 0}}, {2, {3, 1}}, {3, {9, 8, 7, 5, 4}}, {4, {}}, {5, {}}, {6, {}}};
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.format);
+        g_teamScreenFormat = f.format;
+        chooseSquadView(208);
+        EXPECT_EQ(208, g_squadView);
+        EXPECT_EQ(f.batting, rowsOf(2));
+        chooseSquadView(209);
+        EXPECT_EQ(209, g_squadView);
+        EXPECT_EQ(f.format == 3 ? std::vector<int32_t>{4} : std::vector<int32_t>{}, rowsOf(2));
+        g_squadView = 208;
+        g_teamScreenFormat = 0;
+        chooseClubFormat(f.format);
+        EXPECT_EQ(f.format, g_teamScreenFormat);
+        EXPECT_EQ(f.batting, rowsOf(2)) << "the format choice";
+    }
+    teamScreen_leave();
+    g_recentRows.clear();
+    g_teamScreenFormat = 3;
+}
+
+// The fixture list and the calendar in their fonts: the headings and the
+// calendar's three tallies in the caption font and colour, every row text
+// in the table font; a day without a match in light grey.
+TEST_F(ClubScreen, FixtureListAndCalendarFonts)
+{
+    for (int k = 0; k < 2; ++k) {
+        CFixture f;
+        f.mi_homeTeam = k == 0 ? kClubA : kClubB;
+        f.mi_awayTeam = k == 0 ? kClubB : kClubA;
+        f.mi_compo = 499;
+        f.mi_number = k + 1;
+        makeSeasonDate(375, 30 + 10 * k, f.mo_date);
+        db_fixtures.push_back(f);
+    }
+    addMatch(21);
+    g_teamScreenTab = kClubTabFixtures;
+    teamScreen_enter();
+    for (const int32_t tab : {kClubTabFixtures, kClubTabSchedule}) {
+        SCOPED_TRACE(tab);
+        g_teamScreenTab = tab;
+        showTeamScreenTab();
+        ASSERT_FALSE(g_fixtureRows.empty());
+        const std::vector<int> heads = tab == kClubTabFixtures ? std::vector<int>{175, 315, 505, 625, 685}
+                                                               : std::vector<int>{175, 275, 452, 504, 713};
+        size_t rowTexts = 0, greyDays = 0;
+        for (const CDrawTextItem& item : g_teamScreenDrawList.texts()) {
+            SCOPED_TRACE(testing::Message() << item.text << " at " << item.x << "," << item.y);
+            if (item.y == 150) {
+                EXPECT_NE(heads.end(), std::find(heads.begin(), heads.end(), item.x));
+                EXPECT_EQ(4, item.font);
+                EXPECT_EQ(4, item.colour);
+                EXPECT_EQ(ALIGN_LEFT, item.alignment);
+            } else if (item.y == 670) {
+                EXPECT_EQ(kClubTabSchedule, tab);
+                EXPECT_EQ(4, item.font);
+                EXPECT_EQ(4, item.colour);
+            } else if (item.y >= 170 && item.y < 670) {
+                EXPECT_EQ(1, item.font);
+                ++rowTexts;
+                greyDays += item.colour == 6 && item.x == 175 ? 1 : 0;
+            }
+        }
+        EXPECT_GE(rowTexts, 2u);
+        if (tab == kClubTabSchedule) {
+            EXPECT_GE(greyDays, 1u);
+            for (const auto& [x, prefix] : std::vector<std::pair<int, std::string>>{
+                     {230, "Rest Days: "}, {440, "One Day: "}, {650, "Multiday: "}})
+                EXPECT_EQ(0u, textAtOr(g_teamScreenDrawList, x, 670).find(prefix)) << x;
+        }
+    }
+    teamScreen_leave();
+}
+
+// A left press starts a drag from the squad list (x 174..709, y 271..593,
+// a row every 25 pixels from 270) or from the sheet (x 761..985, y
+// 228..501), taking the player under the mouse and the grab point inside
+// his row; anywhere else starts nothing.
+TEST_F(ClubScreen, DragStartsFromTheRowOrSlotUnderTheMouse)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    teamScreen_enter();
+    ASSERT_EQ(1, g_userControlsShownSide);
+    ASSERT_GE(g_squadRows.size(), 13u);
+    const int32_t* xi = club().mi_xi[club().mi_xiFormat];
+    const struct {
+        int x, y;
+        int fromXi;     // -1: no drag
+        int index;      // list row or sheet slot
+        int grabX, grabY;
+    } cases[] = {
+        {174, 271, 0, 0, 1, 3},    {709, 294, 0, 0, 536, 26},  {300, 295, 0, 1, 127, 2},  {300, 593, 0, 12, 127, 25},
+        {173, 300, -1, 0, 0, 0},   {710, 300, -1, 0, 0, 0},    {300, 270, -1, 0, 0, 0},   {300, 594, -1, 0, 0, 0},
+        {761, 228, 1, 0, 1, 1},    {985, 251, 1, 0, 225, 24},  {800, 252, 1, 1, 40, 0},   {800, 501, 1, 10, 40, 24},
+        {986, 300, -1, 0, 0, 0},   {800, 502, -1, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        g_dragging = 0;
+        g_dragPlayer = -1;
+        window.mb_leftButton = 0;
+        teamScreen_update();  // arms the click
+        window.mi_mouseX = c.x;
+        window.mi_mouseY = c.y;
+        window.mb_leftButton = 1;
+        teamScreen_update();
+        if (c.fromXi < 0) {
+            EXPECT_EQ(0, g_dragging);
+            continue;
+        }
+        ASSERT_EQ(1, g_dragging);
+        EXPECT_EQ(c.fromXi, g_dragFromXi);
+        EXPECT_EQ(c.fromXi ? xi[c.index] : g_squadRows[static_cast<size_t>(c.index)], g_dragPlayer);
+        EXPECT_EQ((std::vector<int>{c.grabX, c.grabY}), (std::vector<int>{g_dragGrabX, g_dragGrabY}));
+    }
+    g_dragging = 0;
+    window.mb_leftButton = 0;
+    teamScreen_leave();
+    // A press below the last row of a short squad starts nothing.
+    for (int k = 5; k < kSquadSlots; ++k)
+        club().mi_squad[k] = -1;
+    teamScreen_enter();
+    ASSERT_EQ(5u, g_squadRows.size());
+    for (const int row : {4, 5}) {
+        g_dragging = 0;
+        window.mb_leftButton = 0;
+        teamScreen_update();
+        window.mi_mouseX = 300;
+        window.mi_mouseY = 280 + 25 * row;
+        window.mb_leftButton = 1;
+        teamScreen_update();
+        EXPECT_EQ(row < 5 ? 1 : 0, g_dragging) << row;
+    }
+    g_dragging = 0;
+    window.mb_leftButton = 0;
+    teamScreen_leave();
+    g_window = savedWindow;
+}
+
+// The scope and side selectors by the family: a senior side lists all
+// contracted players only with an affiliate and each affiliate it has; a 2nd
+// XI its own team and the U19 side when there is one; a U19 side itself.
+TEST_F(ClubScreen, ScopeAndSideSelectorsFollowTheFamily)
+{
+    using Items = std::vector<std::pair<int32_t, std::string>>;
+    const auto items = [](const CDropDownListBox* box) {
+        Items out;
+        for (const CListItem& item : box->mv_items)
+            out.emplace_back(item.mi_id, item.ms_text);
+        return out;
+    };
+    const int32_t savedScope = g_squadScope;
+    g_squadScope = 0;
+    // Alone.
+    teamScreen_enter();
+    EXPECT_EQ((Items{{0, "First Team"}}), items(g_clubControls.scopeSelector));
+    EXPECT_EQ((Items{{-1, "1st XI"}}), items(g_clubControls.sideSelector));
+    teamScreen_leave();
+    // With a 2nd XI only, then with both.
+    addClub(1003, "Hamwick Town 2nd XI", "HA2");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_SECOND_XI;
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    teamScreen_enter();
+    EXPECT_EQ((Items{{4, "All Contracted"}, {0, "First Team"}, {1, "Inc 2nd XI"}}), items(g_clubControls.scopeSelector));
+    EXPECT_EQ((Items{{-1, "1st XI"}, {1, "2nd XI"}}), items(g_clubControls.sideSelector));
+    teamScreen_leave();
+    g_selectedTeam = 1003;
+    teamScreen_enter();
+    EXPECT_EQ((Items{{0, "2nd XI Team"}}), items(g_clubControls.scopeSelector));
+    teamScreen_leave();
+    addClub(1004, "Hamwick Town U19", "HAU");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_U19;
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    teamScreen_enter();
+    EXPECT_EQ((Items{{0, "2nd XI Team"}, {3, "Inc U19"}}), items(g_clubControls.scopeSelector));
+    EXPECT_EQ((Items{{-1, "1st XI"}, {1, "2nd XI"}, {2, "U19"}}), items(g_clubControls.sideSelector));
+    teamScreen_leave();
+    g_selectedTeam = 1004;
+    teamScreen_enter();
+    EXPECT_EQ((Items{{0, "U19"}}), items(g_clubControls.scopeSelector));
+    teamScreen_leave();
+    g_selectedTeam = kClubA;
+    teamScreen_enter();
+    EXPECT_EQ((Items{{4, "All Contracted"}, {0, "First Team"}, {1, "Inc 2nd XI"}, {2, "Inc U19"}}),
+              items(g_clubControls.scopeSelector));
+    EXPECT_STREQ("First Team", g_clubControls.scopeSelector->ms_caption);
+    teamScreen_leave();
+    g_squadScope = savedScope;
+}
+
+// The team selection tab's frame: the panels behind the table, the sheet
+// and the next fixture; the titles of the table and the sheet; the side's
+// name and the coach's in the header; the other tabs' one panel instead.
+TEST_F(ClubScreen, TeamSelectionFramePanelsAndTitles)
+{
+    teamScreen_enter();
+    teamScreen_draw();
+    const auto panel = [](int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (const CDrawRectItem& r : g_teamScreenDrawList.shapes())
+            n += r.isPanel == 1 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(1, panel(167, 133, 748, 715));
+    EXPECT_EQ(1, panel(750, 133, 1019, 523));
+    EXPECT_EQ(1, panel(750, 525, 1019, 715));
+    EXPECT_EQ(0, panel(162, 150, 1019, 715));
+    const struct {
+        const char* text;
+        int x, y, alignment, colour, font;
+    } texts[] = {{"Squad", 490, 198, ALIGN_CENTRE, 2, 8},        {"T20 Team", 904, 173, ALIGN_CENTRE, 2, 8},
+                 {"Hamwick Town", 512, 15, ALIGN_CENTRE, 2, 2},  {"Ann Coach", 512, 53, ALIGN_CENTRE, 2, 1},
+                 {"Key", 240, 635, ALIGN_LEFT, 2, 4}};
+    for (const auto& t : texts) {
+        const CDrawTextItem* item = drawnText(t.text);
+        ASSERT_NE(nullptr, item) << t.text;
+        EXPECT_EQ((std::vector<int>{t.x, t.y, t.alignment, t.colour, t.font}),
+                  (std::vector<int>{item->x, item->y, item->alignment, item->colour, item->font}))
+            << t.text;
+    }
+    // A clickable spot over each squad row.
+    ASSERT_EQ(15, g_squadRowCount);
+    for (int i = 0; i < 25; ++i) {
+        const CHighlightedSpot* spot = g_clubControls.rows[i];
+        ASSERT_NE(nullptr, spot) << i;
+        EXPECT_EQ(i < 15, spot->mb_visible != 0) << i;
+        if (i < 15)
+            EXPECT_EQ((std::vector<int>{173, 268 + 25 * i, 226, 24}),
+                      (std::vector<int>{spot->mi_x, spot->mi_y, spot->mi_w, spot->mi_h}))
+                << i;
+    }
+    for (const int32_t tab : {kClubTabFixtures, kClubTabFinances, kClubTabInformation}) {
+        g_teamScreenTab = tab;
+        teamScreen_draw();
+        EXPECT_EQ(1, panel(162, 150, 1019, 715)) << tab;
+        EXPECT_EQ(0, panel(750, 133, 1019, 523)) << tab;
+    }
+    teamScreen_leave();
+}
+
+// The dragged player's box, item by item: its panel, his fitness figure (or
+// "INJ") in the small font, his form and role icons, his name in grey when
+// he is inactive.
+TEST_F(ClubScreen, DraggedPlayerBoxItemByItem)
+{
+    SpriteTable sprites;
+    const int32_t savedPlayer = g_dragPlayer;
+    g_dragging = 1;
+    g_dragPlayer = 7;
+    g_dragGrabX = 30;
+    g_dragGrabY = 12;
+    CPlayer& p = db_players[7];
+    const struct {
+        uint8_t injured;
+        int32_t inactive;
+        float fitness;
+        const char* figure;
+        int figureColour, nameColour;
+    } cases[] = {{0, 0, 88.6f, "88", 2, 2}, {1, 0, 88.6f, "INJ", 7, 2}, {0, 1, 42.0f, "42", 2, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.figure);
+        p.mb_injured = c.injured;
+        p.mi_auxA = c.inactive;
+        p.mf_fitness = c.fitness;
+        CDrawList live;
+        ASSERT_TRUE(addDraggedPlayerBox(live, 400, 300));
+        const int x0 = 370, y0 = 288;
+        ASSERT_EQ(1u, live.shapes().size());
+        const CDrawRectItem& box = live.shapes()[0];
+        EXPECT_EQ((std::vector<int>{1, x0, y0, x0 + 226, y0 + 24}),
+                  (std::vector<int>{box.isPanel, box.x1, box.y1, box.x2, box.y2}));
+        const CDrawTextItem* figure = textAt(live, x0 + 11, y0 + 4);
+        ASSERT_NE(nullptr, figure);
+        EXPECT_EQ(c.figure, figure->text);
+        EXPECT_EQ((std::vector<int>{ALIGN_CENTRE, c.figureColour, 6}),
+                  (std::vector<int>{figure->alignment, figure->colour, figure->font}));
+        const CDrawTextItem* name = textAt(live, x0 + 69, y0 + 2);
+        ASSERT_NE(nullptr, name);
+        EXPECT_EQ("First7 Player7", name->text);
+        EXPECT_EQ((std::vector<int>{ALIGN_LEFT, c.nameColour, 1}),
+                  (std::vector<int>{name->alignment, name->colour, name->font}));
+        EXPECT_EQ(getPlayerFormIconByRole(7), sprites.at(live, x0 + 26, y0 + 3));
+        EXPECT_EQ(getPlayerRoleIcon(7), sprites.at(live, x0 + 50, y0 + 5));
+        EXPECT_EQ(2u, live.texts().size());
+    }
+    p.mb_injured = 0;
+    p.mi_auxA = 0;
+    g_dragging = 0;
+    g_dragPlayer = savedPlayer;
+    g_dragGrabX = g_dragGrabY = 0;
+}
+
+// Another club: no Auto Select, the pitch selectors and the coach link
+// disabled, no Finances; "Apply" only for a club whose senior side has no
+// coach, and once applied it stays disabled, also on the next visit.
+TEST_F(ClubScreen, AnotherClubOffersOnlyTheApplication)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    db_coaches[0].mi_club = kClubB;
+    club().mi_coach = 0;
+    teamScreen_enter();
+    ASSERT_EQ(0, g_userControlsShownSide);
+    const CClubWidgets& c = g_clubControls;
+    EXPECT_EQ(0, c.autoSelect->mb_visible);
+    for (const CDropDownListBox* box : {c.pitchTurn, c.pitchBounce, c.pitchPace})
+        EXPECT_NE(0, box->mb_disabled);
+    EXPECT_NE(0, c.userCoachSpot->mb_disabled);
+    EXPECT_NE(0, c.financesTab->mb_disabled);
+    EXPECT_NE(0, c.apply->mb_visible) << "the senior side has no coach";
+    EXPECT_EQ(0, c.apply->mb_disabled);
+    c.apply->mi_state = GUI_CLICKED;
+    teamScreen_update();
+    EXPECT_NE(0, c.apply->mb_disabled);
+    ASSERT_FALSE(club().mc_jobs.empty());
+    EXPECT_EQ(77, club().mc_jobs.back().mi_staff);
+    EXPECT_EQ(0, club().mc_jobs.back().mi_kind);
+    ASSERT_FALSE(g_popupMessages.empty());
+    EXPECT_EQ("You have applied for this job", std::string(g_popupMessages.back().ms_text));
+    g_popupMessages.clear();
+    teamScreen_leave();
+    teamScreen_enter();
+    EXPECT_NE(0, c.apply->mb_visible);
+    EXPECT_NE(0, c.apply->mb_disabled) << "already applied";
+    teamScreen_leave();
+    // A club with a coach takes no applications; the user's own club shows
+    // its pitch selectors and Finances.
+    club().mi_coach = 55;
+    teamScreen_enter();
+    EXPECT_EQ(0, c.apply->mb_visible);
+    teamScreen_leave();
+    db_coaches[0].mi_club = kClubA;
+    club().mi_coach = 77;
+    teamScreen_enter();
+    ASSERT_EQ(1, g_userControlsShownSide);
+    EXPECT_EQ(0, c.apply->mb_visible);
+    EXPECT_EQ(0, c.financesTab->mb_disabled);
+    for (const CDropDownListBox* box : {c.pitchTurn, c.pitchBounce, c.pitchPace})
+        EXPECT_EQ(0, box->mb_disabled);
+    EXPECT_EQ(0, c.userCoachSpot->mb_disabled);
+    teamScreen_leave();
+    g_window = savedWindow;
+}
+
+// A match day on the calendar: its date, ground, competition, the opponent
+// with the day of a longer match, and the result on its first day, each in
+// its column; the home side's rows white, the away side's yellow.
+TEST_F(ClubScreen, CalendarMatchDayColumns)
+{
+    CFixture f;
+    f.mi_homeTeam = kClubB;
+    f.mi_awayTeam = kClubA;
+    f.mi_compo = 499;
+    f.mi_number = 1;
+    makeSeasonDate(375, 20, f.mo_date);
+    db_fixtures.push_back(f);
+    g_teamScreenTab = kClubTabSchedule;
+    teamScreen_enter();
+    g_teamScreenTab = kClubTabSchedule;
+    showTeamScreenTab();
+    int found = 0;
+    for (size_t k = 0; k < g_calendarRows.size() && k < 25; ++k) {
+        const CCalendarRow& day = g_calendarRows[k];
+        if (!day.mb_match)
+            continue;
+        ++found;
+        const int y = 170 + 20 * static_cast<int>(k);
+        for (const int x : {175, 275, 452, 504}) {
+            const CDrawTextItem* item = textAt(g_teamScreenDrawList, x, y);
+            ASSERT_NE(nullptr, item) << x;
+            EXPECT_EQ(7, item->colour) << x;
+            EXPECT_EQ(1, item->font) << x;
+        }
+        EXPECT_EQ(0u, textAtOr(g_teamScreenDrawList, 504, y).find("Oldbury Rovers"));
+        EXPECT_EQ(day.mi_matchDay <= 0, textAt(g_teamScreenDrawList, 713, y) != nullptr);
+    }
+    EXPECT_GE(found, 1);
+    teamScreen_leave();
+}
+
+// The squad rows of each scope: the side alone, the first team with the 2nd
+// XI or with the U19 side, the 2nd XI with the U19 side, or the whole
+// family, each side's squad in squad order; a choice in the scope selector
+// rebuilds them.
+TEST_F(ClubScreen, SquadRowsOfEachScope)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    const int32_t savedScope = g_squadScope;
+    addClub(1003, "Hamwick Town 2nd XI", "HA2");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_SECOND_XI;
+    addClub(1004, "Hamwick Town U19", "HAU");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_U19;
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    CTeam& second = db_teams[db_teams.size() - 2];
+    CTeam& youth = db_teams.back();
+    for (int k = 0; k < kSquadSlots; ++k) {
+        second.mi_squad[k] = k < 3 ? 15 + k : -1;
+        youth.mi_squad[k] = k < 2 ? 18 + k : -1;
+    }
+    second.mi_xiFormat = youth.mi_xiFormat = 2;
+    std::vector<int32_t> first, seconds = {15, 16, 17}, youths = {18, 19};
+    for (int32_t p = 0; p < 15; ++p)
+        first.push_back(p);
+    const auto join = [](std::vector<int32_t> a, const std::vector<int32_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        int32_t scope;
+        std::vector<int32_t> rows;
+    } scopes[] = {{0, first}, {1, join(first, seconds)}, {2, join(first, youths)},
+                  {4, join(join(first, seconds), youths)}};
+    g_squadScope = 0;
+    teamScreen_enter();
+    const auto sorted = [](std::vector<int32_t> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    for (const auto& s : scopes) {
+        SCOPED_TRACE(s.scope);
+        g_squadScope = s.scope;
+        rebuildSquadRows();
+        EXPECT_EQ(s.rows, g_squadRows);
+        EXPECT_EQ(static_cast<int32_t>(s.rows.size()), g_squadRowCount);
+        // The same through the selector, whatever order the table is sorted in.
+        g_squadScope = 0;
+        rebuildSquadRows();
+        g_clubControls.scopeSelector->selectById(s.scope);
+        g_clubControls.scopeSelector->mi_mode = DROPDOWN_PICKED;
+        teamScreen_update();
+        EXPECT_EQ(s.scope, g_squadScope);
+        EXPECT_EQ(sorted(s.rows), sorted(g_squadRows));
+    }
+    teamScreen_leave();
+    // The 2nd XI with the U19 side.
+    g_selectedTeam = 1003;
+    g_squadScope = 3;
+    teamScreen_enter();
+    EXPECT_EQ(join(seconds, youths), g_squadRows);
+    teamScreen_leave();
+    g_selectedTeam = kClubA;
+    g_squadScope = savedScope;
+    g_window = savedWindow;
+}
+
+// Who the squad table lists, by the eleven's format and the club's class:
+// not a player barred from the format, nor one whose contract keeps him to
+// twenty-over matches (extras 30 and 31, by class 1 and 2) outside them, nor
+// one kept to limited overs (32 and 33) in first-class cricket.
+TEST_F(ClubScreen, SquadListLeavesOutWhoCannotPlayTheFormat)
+{
+    teamScreen_enter();
+    std::vector<CPlayerExtra> savedExtras = db_playerExtras;
+    CPlayer& p = db_players[3];
+    ASSERT_EQ(3, p.mi_id);
+    enum Bar { None, NoFirstClass, NoOneDay, NoT20, Extra30, Extra31, Extra32, Extra33 };
+    const struct {
+        int32_t format, cls;
+        Bar bar;
+        bool listed;
+    } cases[] = {
+        {0, 1, None, true},        {0, 1, NoFirstClass, false}, {1, 1, NoFirstClass, true}, {1, 1, NoOneDay, false},
+        {2, 1, NoOneDay, true},    {2, 1, NoT20, false},        {0, 1, NoT20, true},        {0, 1, Extra30, false},
+        {1, 1, Extra30, false},    {2, 1, Extra30, true},       {0, 1, Extra31, true},      {0, 1, Extra32, false},
+        {1, 1, Extra32, true},     {0, 1, Extra33, true},       {0, 2, Extra31, false},     {1, 2, Extra31, false},
+        {2, 2, Extra31, true},     {0, 2, Extra30, true},       {0, 2, Extra33, false},     {1, 2, Extra33, true},
+        {0, 2, Extra32, true},     {0, 3, Extra30, true},       {0, 3, Extra32, true},      {1, 4, Extra31, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format << " class " << c.cls << " bar " << c.bar);
+        club().mi_xiFormat = c.format;
+        club().mi_class = c.cls;
+        p.mb_noFirstClass = c.bar == NoFirstClass;
+        p.mb_noOneDay = c.bar == NoOneDay;
+        p.mb_noT20 = c.bar == NoT20;
+        db_playerExtras = savedExtras;
+        if (c.bar >= Extra30) {
+            CPlayerExtra extra;
+            extra.mi_player = 3;
+            extra.mi_type = 30 + (c.bar - Extra30);
+            db_playerExtras.push_back(extra);
+        }
+        rebuildSquadRows();
+        EXPECT_EQ(c.listed, std::find(g_squadRows.begin(), g_squadRows.end(), 3) != g_squadRows.end());
+        EXPECT_EQ(c.listed ? 15 : 14, g_squadRowCount);
+    }
+    p.mb_noFirstClass = p.mb_noOneDay = p.mb_noT20 = 0;
+    db_playerExtras = savedExtras;
+    club().mi_class = 1;
+    club().mi_xiFormat = 2;
+    teamScreen_leave();
 }

@@ -12,7 +12,11 @@
 
 #include "app/application.h"
 #include "career/day_simulation.h"
+#include "competitions/conditions.h"
+#include "competitions/custom_series.h"
+#include "world/cricket.h"
 #include "competitions/fixture.h"
+#include "data/helpers.h"
 #include "gui/draw.h"
 #include "gui/draw_list_probe.h"
 #include "gui/sprite.h"
@@ -686,4 +690,254 @@ TEST_F(PlayerTable, TeamSheetHintByTheCoachsMatches)
     }
     db_coaches.clear();
     db_staff.clear();
+}
+
+// Every text of every view in its font and on its line: the captions in the
+// caption font at the heading line (two overview headings above it), in the
+// caption colour, the two selector labels in yellow; a row's cells in the
+// table font on the row's line, its fitness figure in the small figure font
+// two pixels lower. The sweep covers each view with figures, without them,
+// and for a youth on trial.
+TEST_F(PlayerTable, EveryViewWritesInItsFontsOnItsLines)
+{
+    std::vector<int32_t> views = {5095, 5096, 5001, 5062, 5063, 5064, 5065};
+    for (int32_t v = 5005; v <= 5028; ++v)
+        views.push_back(v);
+    for (const int32_t view : views) {
+        SCOPED_TRACE(view);
+        CDrawList head;
+        drawPlayerTableHeader(view, head);
+        ASSERT_GE(head.texts().size(), 4u);
+        for (const CDrawTextItem& item : head.texts()) {
+            SCOPED_TRACE(item.text);
+            EXPECT_EQ(4, item.font);
+            const bool label = item.text == "Format:" || item.text == "Sort By:";
+            EXPECT_EQ(label ? 7 : 4, item.colour);
+            const bool raised = (view == 5095 || view == 5096) && (item.text == "Bat" || item.text == "Ball");
+            EXPECT_EQ(label ? 162 : raised ? 227 : 245, item.y);
+        }
+    }
+    CPlayer& p = db_players[3];
+    CHistoryRecord& s = p.mc_stats[1];
+    s.mi_matches = 9;
+    s.mi_runs = 250;
+    s.mf_battingAverage = 31.25f;
+    s.mi_ballsFaced = 200;
+    s.mi_highScore = 70;
+    s.mi_hundreds = 1;
+    s.mi_fifties = 2;
+    s.mi_wickets = 8;
+    s.mf_bowlingAverage = 25.5f;
+    s.mi_ballsBowled = 130;
+    s.mi_bestWickets = 3;
+    s.mi_bestRuns = 18;
+    s.mf_bowlingStrikeRate = 16.2f;
+    s.md_economyRate = 5.1;
+    p.mi_nhTeam = kClubA;
+    for (const int variant : {0, 1, 2}) {
+        SCOPED_TRACE(variant == 0 ? "figures" : variant == 1 ? "no figures" : "youth on trial, injured");
+        if (variant == 1) {
+            s.mf_battingAverage = -1.0f;
+            s.mi_ballsFaced = 0;
+            s.mf_bowlingAverage = 9999.16f;
+            s.mi_bestWickets = 0;
+            s.mf_bowlingStrikeRate = 9999.16f;
+            s.md_economyRate = 9999.16;
+            s.mi_hundreds = 0;
+            s.mi_fifties = 0;
+        }
+        if (variant == 2) {
+            p.mc_nhContract.mi_status = 6;
+            p.mb_injured = 1;
+        }
+        for (const int32_t view : views) {
+            SCOPED_TRACE(view);
+            const CDrawList list = clubRow(3, view, 1);
+            size_t cells = 0;
+            for (const CDrawTextItem& item : list.texts()) {
+                SCOPED_TRACE(item.text);
+                if (item.x == 184) {
+                    EXPECT_EQ(6, item.font);
+                    EXPECT_EQ(272, item.y);
+                    continue;
+                }
+                EXPECT_EQ(270, item.y);
+                if (item.x != 242)
+                    EXPECT_EQ(1, item.font);
+                cells += item.x > 400 ? 1 : 0;
+            }
+            EXPECT_GE(cells, 2u);
+        }
+    }
+    p.mc_nhContract.mi_status = 0;
+    p.mb_injured = 0;
+    // The contract view for each kind of club holding the player.
+    for (int cls = 1; cls <= 4; ++cls) {
+        SCOPED_TRACE(testing::Message() << "contract of class " << cls);
+        p.mi_nhTeam = cls == 1 ? kClubA : kClubB;
+        p.mi_shTeam = cls == 2 ? kClubA : kClubB;
+        p.mi_islTeam = cls == 3 ? kClubA : kClubB;
+        p.mi_bblTeam = cls == 4 ? kClubA : kClubB;
+        const CDrawList list = clubRow(3, 5062, 1);
+        size_t cells = 0;
+        for (const CDrawTextItem& item : list.texts()) {
+            if (item.x < 400)
+                continue;
+            ++cells;
+            EXPECT_EQ(270, item.y) << item.text;
+            EXPECT_EQ(1, item.font) << item.text;
+            EXPECT_EQ(2, item.colour) << item.text;
+        }
+        EXPECT_EQ(2u, cells);
+    }
+}
+
+// Each view's shaded cells over a row's height, and the pictures of a row:
+// the role and form icons of every view, the form icons of the basic and
+// recent views.
+TEST_F(PlayerTable, EveryViewShadesItsCellsAndPlacesItsIcons)
+{
+    CPlayer& p = db_players[3];
+    p.mi_nhTeam = kClubA;
+    using Span = std::pair<int, int>;
+    const std::vector<Span> wide = {{401, 718}};
+    const struct {
+        int32_t view;
+        std::vector<Span> cells;
+    } cases[] = {
+        {5095, wide},
+        {5096, wide},
+        {5001, {{401, 452}, {454, 481}, {483, 598}, {600, 633}, {635, 718}}},
+        {5062, {{401, 574}, {576, 718}}},
+        {5063, wide},
+        {5064, wide},
+        {5065, wide},
+        {5011, wide},
+        {5012, wide},
+        {208, {{401, 440}, {442, 488}, {490, 536}, {538, 584}, {586, 632}, {634, 680}, {682, 718}}},
+        {209, {{401, 440}, {442, 488}, {490, 536}, {538, 584}, {586, 632}, {634, 680}, {682, 718}}},
+    };
+    const std::vector<CRecentRow> recent;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        CDrawList list;
+        CPlayerTableView table;
+        table.view = c.view;
+        table.block = 1;
+        table.team = &db_teams[0];
+        table.recent = &recent;
+        drawPlayerTableRows(list, {3}, table);
+        std::vector<Span> cells;
+        int nameCells = 0;
+        for (const CDrawRectItem& r : list.shapes()) {
+            if (r.isPanel != 1)
+                continue;
+            EXPECT_EQ((std::vector<int>{268, 291}), (std::vector<int>{r.y1, r.y2})) << r.x1;
+            if (r.x1 == 173 && r.x2 == 399)
+                ++nameCells;
+            else
+                cells.emplace_back(r.x1, r.x2);
+        }
+        EXPECT_EQ(2, nameCells) << "two shaded panels under a name that is neither chosen nor flagged";
+        std::sort(cells.begin(), cells.end());
+        EXPECT_EQ(c.cells, cells);
+        EXPECT_EQ(getPlayerRoleIcon(3), spriteIndexAt(list, 224, 273));
+        EXPECT_EQ(getPlayerFormIconByRole(3), spriteIndexAt(list, 198, 271));
+        if (c.view == 5001) {
+            EXPECT_EQ(getBattingFormIcon(3), spriteIndexAt(list, 419, 269));
+            EXPECT_EQ(getBowlingFormIcon(3), spriteIndexAt(list, 605, 269));
+        }
+        if (c.view == 208 || c.view == 209)
+            EXPECT_EQ(c.view == 208 ? getBattingFormIcon(3) : getBowlingFormIcon(3), spriteIndexAt(list, 410, 270));
+    }
+}
+
+// The next-fixture panel's three condition columns: on match day the
+// bounce and turn pictures under "Pitch Condition" and "Spin Info", always
+// the weather picture of today's chance under "Weather"; without a fixture
+// but with a ground, "Bounce", "Spin" and "Weather".
+TEST_F(PlayerTable, NextFixtureConditionColumns)
+{
+    // The pitch pictures lie past the first 210 sprites; the fixture frees
+    // them all.
+    while (m_application.mvp_sprites.size() < 300)
+        m_application.mvp_sprites.push_back(new CSprite);
+    CGround& ground = db_grounds[static_cast<size_t>(getGroundIndex(kGroundB))];
+    ground.mf_bounce = 7.5f;
+    ground.mf_turn = 2.5f;
+    CFixture f;
+    f.mi_homeTeam = kClubB;
+    f.mi_awayTeam = kClubA;
+    f.mi_compo = 490;
+    f.mi_ground = kGroundB;
+    f.mo_date = m_game.mo_date;
+    db_fixtures.push_back(f);
+    // A region whose first day's chance, 35, falls in its fourth band.
+    std::vector<CWeatherRegion> savedRegions;
+    savedRegions.swap(db_weatherRegions);
+    CWeatherRegion region;
+    region.mi_id = 4;
+    const int32_t thresholds[5] = {10, 20, 30, 40, 50};
+    std::copy(thresholds, thresholds + 5, region.mi_thresholds);
+    region.mvf_daily = {35.0f, 5.0f};
+    db_weatherRegions.push_back(region);
+    ground.mi_weatherRegion = 4;
+    const float today = 35.0f;
+    ASSERT_NE(weatherIcon(ground, today, false), weatherIcon(ground, today, true));
+    const auto labelAt = [](const CDrawList& list, int x) -> std::string {
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == 594) {
+                EXPECT_EQ((std::vector<int>{ALIGN_CENTRE, 2, 6}), (std::vector<int>{t.alignment, t.colour, t.font}));
+                return t.text;
+            }
+        return "<none>";
+    };
+    for (const bool matchDay : {true, false}) {
+        SCOPED_TRACE(matchDay);
+        db_fixtures[0].mo_date.mi_day = m_game.mo_date.mi_day + (matchDay ? 0 : 1);
+        CDrawList list;
+        drawNextFixturePanel(-1, list, kClubA, 0, -1, -1, CXiQualification{490, 0});
+        EXPECT_EQ(matchDay ? "Pitch Condition" : "<none>", labelAt(list, 800));
+        EXPECT_EQ(matchDay ? "Spin Info" : "<none>", labelAt(list, 884));
+        EXPECT_EQ("Weather", labelAt(list, 968));
+        EXPECT_EQ(matchDay ? pitchBounceIcon(7.5f) : -1, spriteIndexAt(list, 776, 610));
+        EXPECT_EQ(matchDay ? pitchTurnIcon(2.5f) : -1, spriteIndexAt(list, 860, 610));
+        EXPECT_EQ(weatherIcon(ground, today, false), spriteIndexAt(list, 944, 610));
+    }
+    CDrawList noFixture;
+    drawNextFixturePanel(kGroundB, noFixture, 1, -1, 2, 20);
+    EXPECT_EQ("Bounce", labelAt(noFixture, 800));
+    EXPECT_EQ("Spin", labelAt(noFixture, 884));
+    EXPECT_EQ("Weather", labelAt(noFixture, 968));
+    EXPECT_EQ(pitchBounceIcon(7.5f), spriteIndexAt(noFixture, 776, 610));
+    EXPECT_EQ(pitchTurnIcon(2.5f), spriteIndexAt(noFixture, 860, 610));
+    EXPECT_EQ(weatherIcon(ground, today, false), spriteIndexAt(noFixture, 944, 610));
+    db_weatherRegions.swap(savedRegions);
+}
+
+// In a custom series the panel without a fixture dates the match by its
+// place in the series at the series ground; with no opponent it has no line.
+TEST_F(PlayerTable, CustomSeriesPanelLine)
+{
+    const int32_t savedMode = m_game.mi_gameMode;
+    const int32_t savedMatch = g_customSeriesMatch;
+    const std::vector<CCustomMatch> savedMatches = db_customMatches;
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    db_customMatches.assign(3, CCustomMatch{});
+    g_customSeriesMatch = 0;
+    for (CGround& g : db_grounds)
+        std::snprintf(g.ms_displayName, sizeof g.ms_displayName, "%s", g.ms_name);
+    CDrawList list;
+    drawNextFixturePanel(kGroundA, list, 1, -1, 2, -1);
+    const CDrawTextItem* line = textAt(list, 884, 527);
+    ASSERT_NE(nullptr, line);
+    EXPECT_EQ("1/3 - Mill Lane", line->text);
+    EXPECT_EQ((std::vector<int>{ALIGN_CENTRE, 7, 5}), (std::vector<int>{line->alignment, line->colour, line->font}));
+    CDrawList none;
+    drawNextFixturePanel(kGroundA, none, 1, -1, -1, -1);
+    EXPECT_EQ(nullptr, textAt(none, 884, 527));
+    EXPECT_EQ("No fixtures", textAtOr(none, 884, 552));
+    m_game.mi_gameMode = savedMode;
+    g_customSeriesMatch = savedMatch;
+    db_customMatches = savedMatches;
 }

@@ -341,3 +341,86 @@ TEST(CoachSettingsTest, EveryFieldStartsSetWhateverTheMemoryHeld)
 }
 
 } // namespace
+
+// Every sort key of every view with its caption, and the keys a view does
+// not have.
+TEST_F(CountryListsTest, EveryViewsSortKeysAndCaptions)
+{
+    const struct {
+        int32_t view;
+        std::vector<std::pair<int32_t, std::string>> keys;
+        std::vector<int32_t> missing;
+    } views[] = {
+        {COUNTRY_VIEW_BASIC,
+         {{1, "Name"}, {2, "Bat Form"}, {3, "Bat Rating"}, {4, "Bat Position"}, {5, "Bat Hand"}, {6, "Bowl Form"},
+          {7, "Bowl Class"}, {8, "Bowl Rating"}},
+         {9, 12}},
+        {COUNTRY_VIEW_AVAILABILITY, {{1, "Name"}, {2, "International Duty"}, {3, "Condition"}, {4, "Morale"}}, {5}},
+        {COUNTRY_VIEW_BATTING,
+         {{1, "Name"}, {2, "Front Foot"}, {3, "Back Foot"}, {4, "Off Side"}, {5, "On Side"}, {6, "vs Pace"},
+          {7, "vs Spin"}, {8, "Scoring Speed"}, {12, "Rating"}},
+         {9, 11, 13}},
+        {COUNTRY_VIEW_BOWLING,
+         {{1, "Name"}, {2, "Rating"}, {3, "Class"}, {4, "Skill"}, {5, "Consistency"}, {6, "Variation"},
+          {7, "Movement"}},
+         {8}},
+        {COUNTRY_VIEW_CAREER,
+         {{1, "Name"}, {2, "Matches"}, {3, "Runs"}, {4, "Bat Average"}, {5, "Wickets"}, {6, "Bowl Average"}},
+         {7}},
+        {COUNTRY_VIEW_SEASON,
+         {{1, "Name"}, {2, "Matches"}, {3, "Runs"}, {4, "Bat Average"}, {5, "Wickets"}, {6, "Bowl Average"}},
+         {7}},
+        {5011,
+         {{1, "Name"}, {2, "Matches"}, {3, "Innings"}, {4, "Not Outs"}, {5, "Runs"}, {6, "Average"},
+          {7, "Highest Score"}, {8, "100's"}, {9, "50's"}, {10, "Catches"}, {11, "Stumpings"}},
+         {12}},
+        {5012,
+         {{1, "Name"}, {2, "Matches"}, {3, "Balls"}, {5, "Wickets"}, {6, "Average"}, {7, "Best Bowling (Innings)"},
+          {8, "Best Bowling (Match)"}, {9, "4 wicket innings/5wi"}, {10, "5wm/10wm"}},
+         {11}},
+    };
+    const int32_t a = add("Apple"), b = add("Berry");
+    for (const auto& v : views) {
+        for (const auto& [key, caption] : v.keys) {
+            std::vector<int32_t> list = {b, a};
+            const char* got = sortCountryPlayerList(list, v.view, key, 5);
+            ASSERT_NE(nullptr, got) << v.view << " key " << key;
+            EXPECT_EQ(caption, got) << v.view << " key " << key;
+        }
+        for (const int32_t key : v.missing) {
+            std::vector<int32_t> list = {b, a};
+            EXPECT_EQ(nullptr, sortCountryPlayerList(list, v.view, key, 5)) << v.view << " key " << key;
+        }
+    }
+    // The bowling views' runs conceded column.
+    std::vector<int32_t> list = {b, a};
+    const char* runs = sortCountryPlayerList(list, 5012, 4, 5);
+    ASSERT_NE(nullptr, runs);
+    EXPECT_EQ(0u, std::string(runs).find("Runs Concede"));
+}
+
+// The squad menu names the squad of the shown side's type: a Test squad for
+// types 0 and 2, a T20 squad for 6, a one-day squad otherwise; and its level:
+// full, 'A' team or U19.
+TEST_F(CountryListsTest, SquadMenuNamesTheSquadOfTheType)
+{
+    const int32_t p = add("Typed");
+    const int32_t family[3] = {0, 1, 2};
+    const struct {
+        int32_t type;
+        const char* format;
+    } types[] = {{0, "test"}, {1, "ODI"}, {2, "test"}, {3, "ODI"}, {4, "ODI"}, {5, "ODI"}, {6, "T20"}};
+    const struct {
+        int32_t index;
+        const char* level;
+    } levels[] = {{0, "full"}, {1, "'A' team"}, {2, "U19"}};
+    for (const auto& l : levels)
+        for (const auto& t : types) {
+            SCOPED_TRACE(testing::Message() << l.level << " type " << t.type);
+            db_countries[static_cast<size_t>(l.index)].mi_squadType = t.type;
+            const std::vector<CSquadMenuItem> items = buildSquadMenuItems(l.index, family, p);
+            ASSERT_EQ(3u, items.size());
+            EXPECT_EQ(std::string("Add to ") + l.level + " " + t.format + " squad", items[0].text);
+            EXPECT_EQ(std::string("Remove from ") + l.level + " " + t.format + " squad", items[1].text);
+        }
+}

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/application.h"
 #include "app/navigation_globals.h"
+#include "app/screen_registry.h"
 #include "career_runner.h"
 #include "world/cricket.h"
 #include "competitions/competition.h"
@@ -33,8 +36,10 @@
 #include "match/match.h"
 #include "match/match_types.h"
 #include "save/save_game.h"
+#include "stats/player_rankings.h"
 #include "screens/country/country_lists.h"
 #include "screens/country/country_screen.h"
+#include "screens/country/country_screen_parts.h"
 #include "screens/records/records_screen.h"
 #include "screens/club/club_screen.h"
 #include "screens/team/player_table.h"
@@ -1336,6 +1341,9 @@ TEST_F(CountryScreen, EveryWidgetWhereItIsMade)
         {"series date", g_seriesDateChooser, 20, 110, 300, 20, 170, 112},
         {"series cancel", g_seriesCancelButton, 20, 280, 160, 20, 100, 282},
         {"series next", g_seriesNextButton, 220, 280, 160, 20, 300, 282},
+        {"info", g_countryInfoButton, 880, 81, 144, 33, 952, 89},
+        {"find edit", g_countryFindEdit, 600, 650, 180, 30, 690, 657},
+        {"find", g_countryFindButton, 800, 650, 150, 23, 875, 653},
     };
     for (const Place& p : places) {
         ASSERT_NE(nullptr, p.widget) << p.name;
@@ -1373,6 +1381,19 @@ TEST_F(CountryScreen, EveryWidgetWhereItIsMade)
                      {102, "Season Batting/Fielding"},
                      {103, "Season Bowling"}}),
               items(*g_countryViewChooser));
+    // The three menus, each as wide as its longest choice needs.
+    ASSERT_NE(nullptr, g_countrySquadMenu);
+    ASSERT_NE(nullptr, g_countryContractMenu);
+    ASSERT_NE(nullptr, g_countryRoleMenu);
+    EXPECT_EQ((std::vector<int>{300, 250, 150}),
+              (std::vector<int>{g_countrySquadMenu->mi_w, g_countryContractMenu->mi_w, g_countryRoleMenu->mi_w}));
+    using MenuItems = std::vector<std::pair<int32_t, std::string>>;
+    MenuItems roles;
+    for (const auto& item : g_countryRoleMenu->mv_items)
+        roles.emplace_back(item.mi_id, item.ms_text);
+    EXPECT_EQ((MenuItems{{1, "Captain"}, {2, "Wicket Keeper"}, {3, "Opening Bowler 1"}, {4, "Opening Bowler 2"},
+                         {5, "Cancel"}}),
+              roles);
 }
 
 // The fixture pages and the contracts page: each heading in its column,
@@ -1617,4 +1638,1132 @@ TEST_F(CountryScreen, SideNameAndLogoInTheHeader)
     EXPECT_EQ(2, name->font);
     EXPECT_EQ(getTeamLogoSprite(2, 0), sprites.at(g_countryDrawList, 936, 22));
     countryScreen_leave();
+}
+
+namespace {
+
+// Every text of the country screen inside a box, with its place, alignment,
+// colour and font: "text@x,y a/c/f", sorted.
+std::vector<std::string> itemsIn(int x1, int y1, int x2, int y2)
+{
+    std::vector<std::string> out;
+    for (const CDrawTextItem& item : g_countryDrawList.texts())
+        if (item.x >= x1 && item.x <= x2 && item.y >= y1 && item.y <= y2)
+            out.push_back(item.text + "@" + std::to_string(item.x) + "," + std::to_string(item.y) + " " +
+                          std::to_string(item.alignment) + "/" + std::to_string(item.colour) + "/" +
+                          std::to_string(item.font));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string item(const std::string& text, int x, int y, int alignment, int colour, int font)
+{
+    return text + "@" + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(alignment) + "/" +
+           std::to_string(colour) + "/" + std::to_string(font);
+}
+
+bool hasPanel(int x1, int y1, int x2, int y2)
+{
+    for (const CDrawRectItem& r : g_countryDrawList.shapes())
+        if (r.isPanel == 1 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+            return true;
+    return false;
+}
+
+int filledColourAt(int x1, int y1, int x2, int y2)
+{
+    for (const CDrawRectItem& r : g_countryDrawList.shapes())
+        if (r.isPanel == 0 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+            return r.colour;
+    return -1;
+}
+
+int panelsAt(int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (const CDrawRectItem& r : g_countryDrawList.shapes())
+        n += r.isPanel == 1 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// The eligible-players page: its two panels, its title and the pool counted
+// by role (batsmen 1, 10, 12; bowlers 4; all-rounders 3, 14; keepers 2, 21,
+// 24; nothing else), with the squad-options hint in the tournament career
+// only. An empty pool keeps the summary at nought and draws no message.
+TEST_F(CountryScreen, PoolSummaryCountsThePoolByRole)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryEligibleButton);
+    ASSERT_EQ(kCountryPagePool, g_countryScreenPage);
+    ASSERT_FALSE(g_countryEligiblePlayers.empty());
+    // Give the pool's players every role class in turn through the role
+    // override, two of them classes the summary does not count.
+    const int32_t overrides[] = {1, 4, 3, 2, 5, 0, 10, 14, 24};
+    std::vector<std::pair<int32_t, int32_t>> saved;
+    int counts[4] = {0, 0, 0, 0};
+    for (size_t k = 0; k < g_countryEligiblePlayers.size(); ++k) {
+        CPlayer& p = db_players[static_cast<size_t>(g_countryEligiblePlayers[k])];
+        saved.push_back({g_countryEligiblePlayers[k], p.mi_roleOverride});
+        p.mi_roleOverride = overrides[k % std::size(overrides)];
+        const int c = p.getRoleClass();
+        const int kind = c == 1 || c == 10 || c == 12 ? 0 : c == 4 ? 1 : c == 3 || c == 14 ? 2
+                       : c == 2 || c == 21 || c == 24 ? 3 : -1;
+        if (kind >= 0)
+            ++counts[kind];
+    }
+    for (int kind = 0; kind < 4; ++kind)
+        ASSERT_GT(counts[kind], 0) << kind;
+    const int total = static_cast<int>(g_countryEligiblePlayers.size());
+    for (const int32_t mode : {kGameModeTournamentCareer, 4}) {
+        SCOPED_TRACE(mode);
+        m_game.mi_gameMode = mode;
+        countryScreen_draw();
+        const std::vector<std::string> expected = {
+            item(std::to_string(counts[0]) + " batsmen", 904, 218, ALIGN_CENTRE, 2, 1),
+            item(std::to_string(counts[1]) + " bowlers", 904, 258, ALIGN_CENTRE, 2, 1),
+            item(std::to_string(counts[2]) + " allrounders", 904, 298, ALIGN_CENTRE, 2, 1),
+            item(std::to_string(counts[3]) + " keepers", 904, 338, ALIGN_CENTRE, 2, 1),
+            item(std::to_string(total) + " eligible players", 904, 178, ALIGN_CENTRE, 2, 1)};
+        std::vector<std::string> sorted = expected;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, itemsIn(750, 133, 1019, 715));
+        EXPECT_EQ((std::vector<std::string>{item("Eligible Players", 490, 198, ALIGN_CENTRE, 2, 8)}),
+                  itemsIn(490, 198, 490, 198));
+        const std::vector<std::string> hint = {
+            item("Right click on players for squad options", 220, 610, ALIGN_LEFT, 2, 4)};
+        EXPECT_EQ(mode == kGameModeTournamentCareer ? hint : std::vector<std::string>{},
+                  itemsIn(220, 610, 220, 610));
+        EXPECT_TRUE(hasPanel(167, 133, 748, 715));
+        EXPECT_TRUE(hasPanel(750, 133, 1019, 715));
+        EXPECT_FALSE(hasPanel(167, 150, 1019, 715)) << "the list pages have no frame panel";
+    }
+    for (const auto& [index, was] : saved)
+        db_players[static_cast<size_t>(index)].mi_roleOverride = was;
+    g_countryEligiblePlayers.clear();
+    countryScreen_draw();
+    EXPECT_EQ((std::vector<std::string>{item("0 allrounders", 904, 298, ALIGN_CENTRE, 2, 1),
+                                        item("0 batsmen", 904, 218, ALIGN_CENTRE, 2, 1),
+                                        item("0 bowlers", 904, 258, ALIGN_CENTRE, 2, 1),
+                                        item("0 eligible players", 904, 178, ALIGN_CENTRE, 2, 1),
+                                        item("0 keepers", 904, 338, ALIGN_CENTRE, 2, 1)}),
+              itemsIn(750, 133, 1019, 715));
+    EXPECT_EQ(std::vector<std::string>{}, itemsIn(168, 260, 748, 600)) << "an empty pool draws no rows nor message";
+}
+
+// An empty squad on the team selection page: the first line always, the two
+// pointers to the pool only for the side the user runs.
+TEST_F(CountryScreen, EmptySquadLinesForTheUsersSideOnly)
+{
+    const std::vector<std::string> all = {
+        item("Click 'Eligible players' to view your pool of players.", 458, 380, ALIGN_CENTRE, 2, 1),
+        item("No players currently in squad", 458, 350, ALIGN_CENTRE, 2, 1),
+        item("Right click on a player to add to the squad", 458, 410, ALIGN_CENTRE, 2, 1)};
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    ASSERT_TRUE(g_countrySquadPlayers.empty());
+    EXPECT_EQ(all, itemsIn(300, 340, 600, 420));
+    EXPECT_TRUE(hasPanel(167, 133, 748, 715));
+    countryScreen_leave();
+    country(3).mi_squads[2].clear();
+    country(3).mi_squadType = 6;
+    g_selectedCountry = 3;
+    countryScreen_enter();
+    ASSERT_EQ(0, g_shownSideIsUsers);
+    ASSERT_TRUE(g_countrySquadPlayers.empty());
+    EXPECT_EQ((std::vector<std::string>{all[1]}), itemsIn(300, 340, 600, 420));
+}
+
+// The team sheet, slot by slot: the fitness box, "INJ" or the fitness
+// figure, the name cell's fill, the role letters and the name, for the
+// user's side and for another side; the titles above the sheet and the
+// squad by XI format, squad type and status.
+TEST_F(CountryScreen, TeamSheetSlotBySlot)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryAutoSquadButton);
+    click(g_countryAdviceButton);
+    CCountry& side = country(2);
+    ASSERT_EQ(2, side.mi_xiFormat);
+    for (int i = 0; i < 8; ++i)
+        ASSERT_GE(side.mi_xi[2][i], 0) << i;
+    struct Saved {
+        int32_t index;
+        float fitness;
+        uint8_t injured;
+    };
+    std::vector<Saved> saved;
+    for (int i = 0; i < 11; ++i) {
+        const int32_t p = side.mi_xi[2][i];
+        if (p >= 0)
+            saved.push_back({p, db_players[static_cast<size_t>(p)].mf_fitness, db_players[static_cast<size_t>(p)].mb_injured});
+    }
+    // Slot 0 injured, captain; slot 1 keeper and opening bowler 1 (two
+    // letters in one place); slot 2 opening bowler 2; slots 3 and 4 either
+    // side of the fitness bands; slot 10 empty.
+    auto player = [&](int slot) -> CPlayer& { return db_players[static_cast<size_t>(side.mi_xi[2][slot])]; };
+    const float fitness[8] = {90.0f, 75.0f, 74.9f, 40.0f, 39.9f, 100.0f, 80.0f, 76.5f};
+    for (int i = 0; i < 8; ++i) {
+        player(i).mf_fitness = fitness[i];
+        player(i).mb_injured = i == 0 ? 1 : 0;
+    }
+    side.mi_xi[2][10] = -1;
+    side.mi_roleSlots[2][0] = side.mi_xi[2][1];
+    side.mi_roleSlots[2][1] = side.mi_xi[2][0];
+    side.mi_roleSlots[2][2] = side.mi_xi[2][1];
+    side.mi_roleSlots[2][3] = side.mi_xi[2][2];
+    click(g_countryTeamSelectionButton);
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    ASSERT_EQ(1, g_shownSideIsUsers);
+    for (const bool users : {true, false}) {
+        SCOPED_TRACE(users ? "the user's side" : "another side");
+        g_shownSideIsUsers = users ? 1 : 0;
+        countryScreen_draw();
+        for (int i = 0; i < 11; ++i) {
+            SCOPED_TRACE(i);
+            const int y = 25 * i;
+            const bool held = side.mi_xi[2][i] >= 0;
+            EXPECT_EQ(1, panelsAt(947, 227 + y, 1008, 250 + y));
+            std::vector<std::string> expected;
+            if (i == 0)
+                expected.push_back(item("INJ", 771, 232 + y, ALIGN_CENTRE, 7, 6));
+            else if (held) {
+                const float fit = fitness[std::min(i, 7)];
+                const int value = i < 8 ? static_cast<int>(fit) : static_cast<int>(player(i).mf_fitness);
+                const float f = i < 8 ? fit : player(i).mf_fitness;
+                expected.push_back(item(std::to_string(value), 771, 232 + y, ALIGN_CENTRE,
+                                        f >= 75.0f ? 2 : f >= 40.0f ? 22 : 14, 6));
+            }
+            if (i == 0)
+                expected.push_back(item("C", 983, 231 + y, ALIGN_RIGHT, 7, 6));
+            if (i == 1) {
+                expected.push_back(item("W", 1003, 231 + y, ALIGN_RIGHT, 7, 6));
+                expected.push_back(item("B1", 1003, 231 + y, ALIGN_RIGHT, 7, 6));
+            }
+            if (i == 2)
+                expected.push_back(item("B2", 1003, 231 + y, ALIGN_RIGHT, 7, 6));
+            std::sort(expected.begin(), expected.end());
+            std::vector<std::string> got;
+            const CDrawTextItem* name = nullptr;
+            for (const CDrawTextItem& t : g_countryDrawList.texts()) {
+                if (t.y < 227 + y || t.y > 232 + y || t.x < 760)
+                    continue;
+                if (t.x == 829 && t.y == 229 + y) {
+                    name = &t;
+                    continue;
+                }
+                got.push_back(item(t.text, t.x, t.y, t.alignment, t.colour, t.font));
+            }
+            std::sort(got.begin(), got.end());
+            EXPECT_EQ(expected, got);
+            if (held) {
+                ASSERT_NE(nullptr, name);
+                EXPECT_EQ(ALIGN_LEFT, name->alignment);
+                EXPECT_EQ(i == 0 ? 6 : 2, name->colour);
+                EXPECT_NE(std::string::npos, name->text.find(player(i).ms_surname)) << name->text;
+            } else {
+                EXPECT_EQ(nullptr, name);
+            }
+            const int fill = filledColourAt(760, 227 + y, 986, 250 + y);
+            if (!users)
+                EXPECT_EQ(13, fill);
+            else if (!held) {
+                EXPECT_EQ(-1, fill);
+                EXPECT_EQ(2, panelsAt(760, 227 + y, 986, 250 + y));
+            } else
+                EXPECT_EQ(i == 0 ? 22 : 13, fill);
+        }
+    }
+    g_shownSideIsUsers = 1;
+    // The titles: the eleven's format over the sheet, the squad type over
+    // the list.
+    const struct {
+        int32_t format, type, testStatus, odiStatus;
+        const char *team, *squad;
+    } titles[] = {
+        {0, 0, 1, 1, "Test Team", "Test Squad"},         {0, 2, 0, 1, "First Class Team", "FC Squad"},
+        {1, 1, 1, 4, "ODI Team", "ODI Squad"},           {1, 3, 1, 5, "One Day Team", "Limited Overs Squad"},
+        {2, 6, 0, 5, "T20 Team", "T20 Squad"},           {2, 4, 1, 4, "T20 Team", "ODI Squad"},
+    };
+    const int32_t wasStatus[2] = {side.mi_testStatus, side.mi_odiStatus};
+    const int32_t wasType = g_countrySquadType;
+    for (const auto& t : titles) {
+        SCOPED_TRACE(t.team);
+        side.mi_xiFormat = t.format;
+        side.mi_testStatus = t.testStatus;
+        side.mi_odiStatus = t.odiStatus;
+        g_countrySquadType = t.type;
+        countryScreen_draw();
+        EXPECT_EQ((std::vector<std::string>{item(t.team, 904, 178, ALIGN_CENTRE, 2, 8)}), itemsIn(904, 178, 904, 178));
+        EXPECT_EQ((std::vector<std::string>{item(t.squad, 490, 198, ALIGN_CENTRE, 2, 8)}), itemsIn(490, 198, 490, 198));
+        EXPECT_TRUE(hasPanel(750, 133, 1019, 523));
+        EXPECT_TRUE(hasPanel(750, 525, 1019, 715));
+    }
+    side.mi_xiFormat = 2;
+    side.mi_testStatus = wasStatus[0];
+    side.mi_odiStatus = wasStatus[1];
+    g_countrySquadType = wasType;
+    for (const Saved& s : saved) {
+        db_players[static_cast<size_t>(s.index)].mf_fitness = s.fitness;
+        db_players[static_cast<size_t>(s.index)].mb_injured = s.injured;
+    }
+}
+
+// The contract list answers the mouse over x 255..967 and y 246..569, a row
+// every 25 pixels from 245 with the table head on the first: the menu taken
+// at the first and the last pixel row of each list row orders the player
+// shown there, one scrolled down orders the one further on; the head row,
+// the pixels outside the area and a side the user does not run do nothing.
+TEST_F(CountryScreen, ContractRowsUnderTheMouse)
+{
+    CCountry& side = country(2);
+    side.mb_usesCentralContracts = 1;
+    side.mb_contractsLocked = 0;
+    side.mi_contractLimit = 20;
+    side.mi_centralContracts.clear();
+    for (int32_t p = 0; p < 14; ++p)
+        side.mi_centralContracts.push_back(p);
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryContractsButton);
+    ASSERT_EQ(kCountryPageContracts, g_countryScreenPage);
+    ASSERT_NE(nullptr, g_countryListScrollBar);
+    const auto restAt = [&](int x, int y) {
+        for (int32_t p : side.mi_centralContracts)
+            db_players[static_cast<size_t>(p)].mb_restedByCountry = 0;
+        mouse(x, y, false);
+        mouse(x, y, false, true);
+        if (g_countryContractMenu->mi_mode != MENU_OPEN)
+            return -1;
+        g_countryContractMenu->mi_highlighted = 0;  // "Order him to rest"
+        EXPECT_EQ(0, g_countryContractMenu->getHighlightedId());
+        g_countryContractMenu->mi_mode = MENU_CHOSEN;
+        mouse(x, y, false);
+        EXPECT_EQ(MENU_CLOSED, g_countryContractMenu->mi_mode);
+        int rested = -1;
+        for (int32_t p : side.mi_centralContracts)
+            if (db_players[static_cast<size_t>(p)].mb_restedByCountry)
+                rested = rested == -1 ? p : -2;
+        return rested;
+    };
+    const struct {
+        int x, y, scroll, rested;
+    } cases[] = {
+        {400, 246, 0, -1}, {400, 269, 0, -1}, {400, 270, 0, 0}, {400, 294, 0, 0},  {400, 295, 0, 1},
+        {255, 300, 0, 1},  {967, 300, 0, 1},  {254, 300, 0, -1}, {968, 300, 0, -1}, {400, 569, 0, 11},
+        {400, 570, 0, -1}, {400, 245, 0, -1}, {400, 270, 2, 2},  {400, 569, 2, 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " scrolled " << c.scroll);
+        g_countryListScrollBar->mi_value = c.scroll;
+        EXPECT_EQ(c.rested, restAt(c.x, c.y));
+        g_countryContractMenu->close();
+    }
+    g_countryListScrollBar->mi_value = 0;
+    // "Tell him that he can play domestic cricket" lifts the order and keeps
+    // him on the list.
+    db_players[1].mb_restedByCountry = 1;
+    mouse(400, 300, false);
+    mouse(400, 300, false, true);
+    ASSERT_EQ(MENU_OPEN, g_countryContractMenu->mi_mode);
+    g_countryContractMenu->mi_highlighted = 1;
+    ASSERT_EQ(1, g_countryContractMenu->getHighlightedId());
+    g_countryContractMenu->mi_mode = MENU_CHOSEN;
+    mouse(400, 300, false);
+    EXPECT_EQ(0, db_players[1].mb_restedByCountry);
+    EXPECT_EQ(14u, side.mi_centralContracts.size());
+}
+
+// Each side of a family knows the other two: the full side, its 'A' side
+// (id + 100) and its U19 side (id + 200), whichever of them is shown.
+TEST_F(CountryScreen, EachSideOfTheFamilyFindsTheOtherTwo)
+{
+    ASSERT_TRUE(countryExists(102));
+    if (!countryExists(202)) {
+        CCountry u19 = country(102);
+        u19.mi_id = 202;
+        u19.mi_kind = COUNTRY_KIND_U19;
+        db_countries.push_back(u19);
+    }
+    const int32_t full = getCountryIndex(2), a = getCountryIndex(102), u19 = getCountryIndex(202);
+    ASSERT_NE(full, a);
+    ASSERT_NE(a, u19);
+    for (const int32_t id : {2, 102, 202}) {
+        SCOPED_TRACE(id);
+        g_countryFullSideIndex = g_countryASideIndex = g_countryU19SideIndex = -9;
+        g_selectedCountry = id;
+        countryScreen_enter();
+        EXPECT_EQ(getCountryIndex(id), g_countryIndex);
+        EXPECT_EQ(full, g_countryFullSideIndex);
+        EXPECT_EQ(a, g_countryASideIndex);
+        EXPECT_EQ(u19, g_countryU19SideIndex);
+        countryScreen_leave();
+    }
+}
+
+// The country-by-country record scrolls once it has more than nine
+// opponents, to the last nine; nine or fewer need no scroll bar. The rows
+// start at the scroll bar's value, one every 40 pixels from 260.
+TEST_F(CountryScreen, HeadToHeadRowsScrollPastNine)
+{
+    std::vector<int32_t> opponents;
+    for (const CCountry& c : db_countries)
+        if (c.mi_id != 2 && c.mi_kind == COUNTRY_KIND_SENIOR)
+            opponents.push_back(c.mi_id);
+    ASSERT_GE(opponents.size(), 10u);
+    for (const size_t count : {9u, 10u}) {
+        SCOPED_TRACE(count);
+        db_intRecords.clear();
+        for (size_t k = 0; k < count; ++k) {
+            CIntRecord row;
+            row.mi_team = 2;
+            row.mi_opponent = opponents[k];
+            row.mi_format = 1;
+            row.mi_won = static_cast<int32_t>(k);
+            row.mi_highestTotal = 200 + static_cast<int32_t>(k);
+            row.mi_lowestTotal = 100;
+            db_intRecords.push_back(row);
+        }
+        g_selectedCountry = 2;
+        countryScreen_enter();
+        click(g_countryRecordsButton);
+        ASSERT_EQ(kCountryPageRecords, g_countryScreenPage);
+        g_countrySortChooser->selectById(2);  // ODI
+        g_countrySortChooser->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+        g_countrySeasonChooser->selectById(9999);
+        g_countrySeasonChooser->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+        ASSERT_EQ(1, static_cast<int>(g_countryHeadToHead[1].size() == count));
+        ASSERT_NE(nullptr, g_countryListScrollBar);
+        EXPECT_EQ(count > 9, g_countryListScrollBar->mb_visible != 0);
+        if (count > 9)
+            EXPECT_EQ(static_cast<int>(count) - 9, g_countryListScrollBar->mi_maximum);
+        for (const int scroll : {0, 1}) {
+            if (scroll == 1 && count <= 9)
+                continue;
+            g_countryListScrollBar->mi_value = scroll;
+            countryScreen_draw();
+            std::vector<std::string> names, highs;
+            for (size_t k = static_cast<size_t>(scroll); k < count && names.size() < 9; ++k) {
+                const CHeadToHead& row = g_countryHeadToHead[1][k];
+                names.push_back(getCountry(getCountryIndex(row.mi_opponent)).ms_name);
+                highs.push_back(std::to_string(row.mi_highestTotal));
+            }
+            EXPECT_EQ(names, column(g_countryDrawList, 270, 260));
+            EXPECT_EQ(highs, column(g_countryDrawList, 770, 260));
+            for (size_t k = 0; k < names.size(); ++k) {
+                const int y = 260 + 40 * static_cast<int>(k);
+                EXPECT_EQ(names[k], textAtOr(g_countryDrawList, 270, y)) << k;
+                EXPECT_TRUE(hasPanel(175, y - 8, 988, y + 31)) << k;
+            }
+        }
+        countryScreen_leave();
+    }
+}
+
+namespace {
+
+// A table of 300 empty sprites in the test application for the life of the
+// object, so that the draw list keeps its pictures.
+class CountrySprites {
+public:
+    explicit CountrySprites(CApplication& application) : m_application(application)
+    {
+        m_saved = m_application.mvp_sprites;
+        m_application.mvp_sprites.clear();
+        for (int i = 0; i < 300; ++i)
+            m_application.mvp_sprites.push_back(new CSprite);
+    }
+    ~CountrySprites()
+    {
+        for (CSprite* s : m_application.mvp_sprites)
+            delete s;
+        m_application.mvp_sprites = m_saved;
+    }
+    CountrySprites(const CountrySprites&) = delete;
+    CountrySprites& operator=(const CountrySprites&) = delete;
+    // The sprite-table index of the front sprite at (x, y), -1 for none.
+    int at(int x, int y) const
+    {
+        for (const CDrawSpriteItem& item : g_countryDrawList.frontSprites())
+            if (item.x == x && item.y == y)
+                for (size_t i = 0; i < m_application.mvp_sprites.size(); ++i)
+                    if (m_application.mvp_sprites[i] == item.sprite)
+                        return static_cast<int>(i);
+        return -1;
+    }
+
+private:
+    CApplication& m_application;
+    std::vector<CSprite*> m_saved;
+};
+
+} // namespace
+
+// The pictures of the pages: the side's logo in the header; on the team
+// sheet each player's form and role icons and the injury mark; on the
+// records page the logos of the overall row and of each opponent; on the
+// contracts page the shirt of a player's place in the eleven and his role.
+TEST_F(CountryScreen, PicturesOfThePagesInTheirPlaces)
+{
+    CountrySprites sprites(*m_application);
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryAutoSquadButton);
+    click(g_countryAdviceButton);
+    CCountry& side = country(2);
+    for (int i = 0; i < 11; ++i)
+        ASSERT_GE(side.mi_xi[2][i], 0) << i;
+    const int32_t hurt = side.mi_xi[2][3];
+    const uint8_t wasInjured = db_players[static_cast<size_t>(hurt)].mb_injured;
+    db_players[static_cast<size_t>(hurt)].mb_injured = 1;
+    click(g_countryTeamSelectionButton);
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    EXPECT_EQ(getTeamLogoSprite(2, 0), sprites.at(936, 22));
+    for (int i = 0; i < 11; ++i) {
+        SCOPED_TRACE(i);
+        const int32_t p = side.mi_xi[2][i];
+        const int y = 25 * i;
+        EXPECT_EQ(getPlayerFormIconByRole(p), sprites.at(785, 230 + y));
+        EXPECT_EQ(getPlayerRoleIcon(p), sprites.at(809, 232 + y));
+        EXPECT_EQ(p == hurt ? 157 : -1, sprites.at(955, 232 + y));
+    }
+    db_players[static_cast<size_t>(hurt)].mb_injured = wasInjured;
+
+    click(g_countryRecordsButton);
+    g_countrySortChooser->selectById(1);
+    g_countrySortChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    g_countrySeasonChooser->selectById(9999);
+    g_countrySeasonChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    ASSERT_EQ("Historical Record - Test Matches", textAtOr(g_countryDrawList, 270, 150));
+    EXPECT_EQ(getTeamLogoSprite(-1, 0), sprites.at(180, 215));
+    ASSERT_FALSE(g_countryHeadToHead[0].empty());
+    EXPECT_EQ(getTeamLogoSprite(g_countryHeadToHead[0][0].mi_opponent, 0), sprites.at(180, 255));
+    EXPECT_TRUE(hasPanel(175, 212, 988, 251));
+    EXPECT_TRUE(hasPanel(175, 252, 988, 291));
+
+    // Contracts: the eleven's slot 4 player first, a player outside it next.
+    int32_t outsider = -1;
+    for (int32_t p : side.mi_squads[2])
+        if (std::find(side.mi_xi[2], side.mi_xi[2] + 11, p) == side.mi_xi[2] + 11)
+            outsider = p;
+    ASSERT_GE(outsider, 0);
+    side.mb_usesCentralContracts = 1;
+    side.mi_centralContracts = {side.mi_xi[2][4], outsider};
+    click(g_countryContractsButton);
+    ASSERT_EQ(kCountryPageContracts, g_countryScreenPage);
+    EXPECT_EQ(142 + 4, sprites.at(232, 270));
+    EXPECT_TRUE(hasPanel(229, 268, 252, 291));
+    EXPECT_EQ(-1, sprites.at(232, 295)) << "no shirt outside the eleven";
+    EXPECT_FALSE(hasPanel(229, 293, 252, 316));
+    for (int k = 0; k < 2; ++k) {
+        const int y = 291 + 25 * k;
+        EXPECT_EQ(getPlayerRoleIcon(side.mi_centralContracts[static_cast<size_t>(k)]), sprites.at(258, y - 21)) << k;
+        EXPECT_TRUE(hasPanel(254, y - 23, 276, y)) << k;
+        EXPECT_TRUE(hasPanel(278, y - 23, 646, y)) << k;
+        EXPECT_TRUE(hasPanel(648, y - 23, 968, y)) << k;
+    }
+}
+
+// The records page's format choices: each words the chooser, sets the
+// format and the basin code, and shows its own store of the side (all time
+// first, then this season's); a record kind taken from the season chooser
+// is shown and named.
+TEST_F(CountryScreen, RecordsFormatChoicesShowTheirOwnStores)
+{
+    CRecordsBasin* savedBasin = g_shownRecordsBasin;
+    const int32_t savedKind = g_recordsKind, savedBasinCode = g_recordsBasin;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryRecordsButton);
+    ASSERT_EQ(kCountryPageRecords, g_countryScreenPage);
+    EXPECT_EQ(104, g_recordsKind);
+    const CCountry& side = country(2);
+    const struct {
+        int32_t id;
+        const char* caption;
+        int32_t format, basin;
+    } choices[] = {{1, "Tests", 1, 2},          {2, "ODIs", 2, 4},          {3, "T20Is", 3, 8},
+                   {4, "Tests (Season)", 1, 2}, {5, "ODIs (Season)", 2, 4}, {6, "T20Is (Season)", 3, 8}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.id);
+        g_countrySortChooser->selectById(c.id);
+        g_countrySortChooser->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+        EXPECT_STREQ(c.caption, g_countrySortChooser->ms_caption);
+        EXPECT_EQ(c.format, g_countryRecordsFormat);
+        EXPECT_EQ(c.basin, g_recordsBasin);
+        EXPECT_EQ(104, g_recordsKind);
+        EXPECT_EQ(&side.mo_records[c.id - 1], g_shownRecordsBasin);
+    }
+    // A record kind from the season chooser.
+    ASSERT_GE(g_countrySeasonChooser->mv_items.size(), 2u);
+    const CListItem second = g_countrySeasonChooser->mv_items[1];
+    g_countrySeasonChooser->selectById(second.mi_id);
+    g_countrySeasonChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    EXPECT_EQ(second.mi_id, g_recordsKind);
+    EXPECT_STREQ(second.ms_text, g_countrySeasonChooser->ms_caption);
+    countryScreen_leave();
+    g_shownRecordsBasin = savedBasin;
+    g_recordsKind = savedKind;
+    g_recordsBasin = savedBasinCode;
+}
+
+// Entering sets the eleven's format and the statistics format from the game
+// mode: in the all-formats career by the squad type, in the one-day
+// tournaments one-day, in the twenty-over career twenty-over; the custom
+// and classic modes keep what the side had.
+TEST_F(CountryScreen, EnteringSetsTheElevensFormatByModeAndSquadType)
+{
+    const int32_t savedFormat = g_statsFormat;
+    const struct {
+        int32_t mode, squadType, format, stats, shownType;
+    } cases[] = {
+        {1, 0, 0, 4, 0},   {1, 2, 0, 4, 2},   {1, 1, 1, 5, 1},  {1, 3, 1, 5, 3},  {1, 5, 1, 5, 5},  {1, 4, 2, 6, 4},
+        {1, 6, 2, 6, 6},   {4, 0, 1, 5, 1},   {6, 6, 1, 5, 1},  {5, 0, 2, 6, 6},  {2, 0, -1, -1, 0}, {3, 6, -1, -1, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " squad type " << c.squadType);
+        m_game.mi_gameMode = c.mode;
+        country(2).mi_squadType = c.squadType;
+        country(2).mi_xiFormat = 0;
+        g_statsFormat = 3;
+        g_selectedCountry = 2;
+        countryScreen_enter();
+        EXPECT_EQ(c.format < 0 ? 0 : c.format, country(2).mi_xiFormat);
+        EXPECT_EQ(c.stats < 0 ? 3 : c.stats, g_statsFormat);
+        EXPECT_EQ(c.shownType, g_countrySquadType) << "the squad the one-format modes play";
+        countryScreen_leave();
+    }
+    g_statsFormat = savedFormat;
+}
+
+// Each page shows its own widgets: the squad buttons only for the user's
+// side on the team selection, the find and filter widgets on the pool, the
+// two choosers of the records, the ticks, the season chooser and (in the
+// all-formats career, for the user's full side) the new series button on
+// the fixture pages; the format chooser on the two list pages only.
+TEST_F(CountryScreen, EachPageShowsItsOwnWidgets)
+{
+    m_game.mi_gameMode = 1;
+    // The widgets are made anew at each entry.
+    const auto widgets = [] {
+        return std::vector<std::pair<std::string, const CGUIObject*>>{
+            {"filters", g_countryFiltersButton},   {"find edit", g_countryFindEdit},
+            {"find", g_countryFindButton},         {"auto squad", g_countryAutoSquadButton},
+            {"clear squad", g_countryClearSquadButton}, {"view", g_countryViewChooser},
+            {"sort", g_countrySortChooser},        {"season", g_countrySeasonChooser},
+            {"advice", g_countryAdviceButton},     {"new series", g_countryNewSeriesButton},
+            {"list tick", g_countryFixtureListTick}, {"day tick", g_countryDayByDayTick},
+            {"format", g_countryFormatChooser}};
+    };
+    const std::vector<std::string> squadButtons = {"auto squad", "clear squad", "advice"};
+    const struct {
+        int32_t page;
+        std::vector<std::string> shown;
+        bool usersOnly;  // the squad buttons and the new series button
+    } pages[] = {
+        {kCountryPageTeamSelection, {"view", "sort", "format"}, true},
+        {kCountryPagePool, {"find edit", "find", "filters", "view", "sort", "format"}, false},
+        {kCountryPageRecords, {"sort", "season"}, false},
+        {kCountryPageInfo, {}, false},
+        {kCountryPageContracts, {}, false},
+        {kCountryPageFixtureList, {"list tick", "day tick", "season"}, true},
+        {kCountryPageDayByDay, {"list tick", "day tick", "season"}, true},
+    };
+    for (const int32_t id : {2, 3}) {
+        g_selectedCountry = id;
+        countryScreen_enter();
+        const bool users = id == 2;
+        ASSERT_EQ(users ? 1 : 0, g_shownSideIsUsers);
+        for (const auto& p : pages) {
+            SCOPED_TRACE(testing::Message() << "side " << id << " page " << p.page);
+            g_countryScreenPage = p.page;
+            showCountryScreenPage();
+            std::vector<std::string> shown = p.shown;
+            if (p.usersOnly && users) {
+                if (p.page == kCountryPageTeamSelection)
+                    shown.insert(shown.end(), squadButtons.begin(), squadButtons.end());
+                else
+                    shown.push_back("new series");
+            }
+            for (const auto& [name, widget] : widgets()) {
+                ASSERT_NE(nullptr, widget) << name;
+                const bool expected = std::find(shown.begin(), shown.end(), name) != shown.end();
+                EXPECT_EQ(expected, widget->mb_visible != 0) << name;
+            }
+            if (p.page == kCountryPageFixtureList || p.page == kCountryPageDayByDay) {
+                EXPECT_EQ(p.page == kCountryPageFixtureList, g_countryFixtureListTick->mb_checked != 0);
+                EXPECT_EQ(p.page == kCountryPageDayByDay, g_countryDayByDayTick->mb_checked != 0);
+            }
+        }
+        countryScreen_leave();
+    }
+    // The new series button belongs to the all-formats career's full sides.
+    for (const int32_t mode : {4, 5, 6}) {
+        m_game.mi_gameMode = mode;
+        g_selectedCountry = 2;
+        countryScreen_enter();
+        g_countryScreenPage = kCountryPageFixtureList;
+        showCountryScreenPage();
+        EXPECT_EQ(0, g_countryNewSeriesButton->mb_visible) << mode;
+        countryScreen_leave();
+    }
+}
+
+// A fixture row without a match opens what its event id names: the
+// competition screen below 493, from 505 to 508 and from 510 to 549; the
+// series screen from 600; the club screen for a tour match against a club
+// (502 to 504); any other id only records the competition.
+TEST_F(CountryScreen, FixtureRowsOpenWhatTheirEventIdNames)
+{
+    for (const int id : {kCompetitionScreen, kSeriesScreen, kTeamScreen}) {
+        CScreenRecord record;
+        record.mi_id = id;
+        m_application->mvo_screens.push_back(record);
+    }
+    const int32_t season = db_seasons.front().mi_id;
+    makeSeasonDate(season, 0, m_game.mo_date);
+    const int32_t club = db_teams.front().mi_id;
+    ASSERT_GE(club, 1000);
+    const struct {
+        int32_t event;
+        int screen;  // 0: stays
+    } cases[] = {{492, kCompetitionScreen}, {493, 0}, {501, 0}, {505, kCompetitionScreen}, {508, kCompetitionScreen},
+                 {509, 0}, {510, kCompetitionScreen}, {549, kCompetitionScreen}, {550, 0}, {599, 0},
+                 {600, kSeriesScreen}, {502, kTeamScreen}, {504, kTeamScreen}};
+    const int32_t savedSeries = g_selectedSeries, savedTeam = g_selectedTeam;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        db_fixtures.clear();
+        CFixture f;
+        const bool tourMatch = c.event >= 502 && c.event <= 504;
+        f.mi_homeTeam = tourMatch ? club : 2;
+        f.mi_awayTeam = tourMatch ? 2 : 3;
+        f.mi_compo = c.event;
+        f.mi_ground = db_grounds.front().mi_id;
+        makeSeasonDate(season, 3, f.mo_date);
+        addFixture(f);
+        g_selectedCountry = 2;
+        countryScreen_enter();
+        click(g_countryFixturesButton);
+        ASSERT_EQ(kCountryPageFixtureList, g_countryScreenPage);
+        ASSERT_EQ(1u, g_countrySeasonMatches.size());
+        m_application->mi_screenId = kCountryScreen;
+        g_selectedCompetition = -1;
+        g_selectedSeries = -1;
+        g_selectedTeam = -1;
+        click(g_countryRowSpots[0]);
+        EXPECT_EQ(c.screen == 0 ? kCountryScreen : c.screen, m_application->mi_screenId);
+        EXPECT_EQ(c.event, g_selectedCompetition);
+        EXPECT_EQ(c.screen == kSeriesScreen ? c.event : -1, g_selectedSeries);
+        EXPECT_EQ(c.screen == kTeamScreen ? club : -1, g_selectedTeam);
+        countryScreen_leave();
+    }
+    g_selectedSeries = savedSeries;
+    g_selectedTeam = savedTeam;
+}
+
+namespace {
+
+// The screen's pixels, to compare two paintings.
+std::vector<uint8_t> screenPixels(SDL_Surface* s)
+{
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels);
+    return std::vector<uint8_t>(p, p + static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h));
+}
+
+} // namespace
+
+// The filter dialog's labels and the series wizard's prompts are painted
+// where each belongs relative to its dialog: the painting matches the same
+// texts drawn at those places, and is not empty.
+TEST_F(CountryScreen, DialogTextsPaintedBesideTheirDialogs)
+{
+    m_game.mi_gameMode = 1;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_NE(nullptr, g_countryFilterDialog);
+    ASSERT_NE(nullptr, g_seriesDialog);
+    SDL_Surface* screen = m_window->mp_screen;
+    TTF_Font* font = m_application->map_fonts[0];
+    const auto paint = [&](const std::function<void()>& draw) {
+        SDL_FillRect(screen, nullptr, 0);
+        draw();
+        return screenPixels(screen);
+    };
+    const std::vector<uint8_t> blank = paint([] {});
+    g_countryFilterDialog->mi_x = 300;
+    g_countryFilterDialog->mi_y = 200;
+    const struct {
+        int dx, dy;
+        const char* text;
+    } labels[] = {{30, 55, "Openers"},    {30, 75, "Specialists"},  {30, 95, "All rounders"},
+                  {30, 115, "Late order"}, {30, 135, "Tail enders"}, {30, 195, "Allow injuries"},
+                  {180, 55, "Fast"},       {180, 75, "Fast Medium"}, {180, 95, "Medium Fast"},
+                  {180, 115, "Medium"},    {180, 135, "Off Spin"},   {180, 155, "Leg Spin"},
+                  {180, 175, "None"},      {180, 195, "Wicket Keepers"}};
+    const std::vector<uint8_t> filters = paint(drawCountryFilterLabels);
+    EXPECT_NE(blank, filters);
+    EXPECT_TRUE(filters == paint([&] {
+        for (const auto& l : labels)
+            drawText(300 + l.dx, 200 + l.dy, m_window, ALIGN_LEFT, 2, font, "%s", l.text);
+    })) << "the filter labels";
+    g_seriesDialog->mi_x = 250;
+    g_seriesDialog->mi_y = 150;
+    const struct {
+        int step;
+        std::vector<std::tuple<int, int, const char*>> texts;
+    } steps[] = {
+        {1, {{200, 40, "Choose the type of tour to arrange"}, {220, 75, "Home series"}, {220, 105, "Overseas tour"}}},
+        {2, {{200, 40, "Choose the date the tour should start"}}},
+        {3, {{200, 40, "Choose your desired opposition"}}},
+        {4, {{200, 100, "Click next to create tour"}}},
+        {5, {}},
+    };
+    const int32_t savedStep = g_seriesWizardStep;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        g_seriesWizardStep = s.step;
+        const std::vector<uint8_t> painted = paint(drawSeriesWizardText);
+        EXPECT_EQ(s.texts.empty(), painted == blank);
+        EXPECT_TRUE(painted == paint([&] {
+            for (const auto& [dx, dy, text] : s.texts)
+                drawText(250 + dx, 150 + dy, m_window, ALIGN_CENTRE, 2, font, "%s", text);
+        }));
+    }
+    g_seriesWizardStep = savedStep;
+}
+
+// What the overlay paints over the list and the widgets: the choosers'
+// labels of each page, the band over the team sheet's selected slot while
+// the role menu is closed, and the box of a dragged player (a panel, his
+// role icon and his name) where the mouse holds it.
+TEST_F(CountryScreen, OverlayLabelsBandAndDragBox)
+{
+    CountrySprites sprites(*m_application);
+    CSkinSet* savedSkin = g_countryWidgets.mp_skin;
+    g_countryWidgets.mp_skin = nullptr;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryAutoSquadButton);
+    click(g_countryAdviceButton);
+    SDL_Surface* screen = m_window->mp_screen;
+    TTF_Font* font = m_application->map_fonts[0];
+    // Everything the overlay paints before its own additions.
+    const auto under = [&] {
+        SDL_FillRect(screen, nullptr, 0);
+        m_application->mo_skin.image(kSkinBackground).blit(0, 0);
+        g_countryDrawList.render();
+        g_countryWidgets.draw();
+    };
+    const auto overlay = [&] {
+        SDL_FillRect(screen, nullptr, 0);
+        countryScreen_overlay();
+        return screenPixels(screen);
+    };
+    const auto expected = [&](const std::function<void()>& more) {
+        under();
+        more();
+        return screenPixels(screen);
+    };
+    g_countryRoleSlot = -1;
+    const struct {
+        int32_t page;
+        std::vector<std::tuple<int, const char*>> labels;
+    } pages[] = {
+        {kCountryPageRecords, {{340, "Format:"}, {600, "Record:"}}},
+        {kCountryPageFixtureList, {{290, "Day by Day:"}, {460, "Fixture List:"}}},
+        {kCountryPageDayByDay, {{290, "Day by Day:"}, {460, "Fixture List:"}}},
+        {kCountryPagePool, {{430, "View:"}}},
+        {kCountryPageInfo, {}},
+        {kCountryPageContracts, {}},
+        {kCountryPageTeamSelection, {{430, "View:"}}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        g_countryScreenPage = p.page;
+        showCountryScreenPage();
+        EXPECT_TRUE(overlay() == expected([&] {
+            for (const auto& [x, text] : p.labels)
+                drawText(x, 123, m_window, ALIGN_LEFT, 7, font, "%s", text);
+        }));
+    }
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    const auto view = [&] { drawText(430, 123, m_window, ALIGN_LEFT, 7, font, "View:"); };
+    // The selected slot's band, only with the role menu closed.
+    for (const int slot : {0, 4, 10}) {
+        g_countryRoleSlot = slot;
+        EXPECT_TRUE(overlay() == expected([&] {
+            view();
+            drawPanel(760, 227 + 25 * slot, 986, 250 + 25 * slot);
+        })) << slot;
+    }
+    g_countryRoleMenu->mi_mode = MENU_OPEN;
+    EXPECT_TRUE(overlay() == expected(view)) << "no band under an open menu";
+    g_countryRoleMenu->mi_mode = MENU_CLOSED;
+    g_countryRoleSlot = -1;
+    // The dragged player's box.
+    const int32_t p = country(2).mi_xi[2][0];
+    ASSERT_GE(p, 0);
+    CSprite* icon = m_application->mvp_sprites[static_cast<size_t>(getPlayerRoleIcon(p))];
+    icon->mp_surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 6, 6, 16, 0, 0, 0, 0);
+    SDL_FillRect(icon->mp_surface, nullptr, 0xFFFF);
+    const CPlayer& player = db_players[static_cast<size_t>(p)];
+    g_countryDragging = 1;
+    g_countryDragPlayer = p;
+    g_countryDragOffsetX = 20;
+    g_countryDragOffsetY = 10;
+    m_window->mi_mouseX = 500;
+    m_window->mi_mouseY = 400;
+    const std::vector<uint8_t> dragged = overlay();
+    EXPECT_TRUE(dragged == expected([&] {
+        view();
+        drawPanel(480, 390, 706, 414);
+        icon->blit(488, 395);
+        drawText(508, 392, m_window, ALIGN_LEFT, 2, font, "%s %s",
+                 player.isNamedFirstNameFirst() ? player.ms_firstName : player.ms_initials, player.ms_surname);
+    }));
+    EXPECT_FALSE(dragged == expected(view)) << "the box shows";
+    g_countryDragging = 0;
+    EXPECT_TRUE(overlay() == expected(view));
+    g_countryWidgets.mp_skin = savedSkin;
+}
+
+// After each update an open series chooser scrolls five rows at a time; a
+// closed one is left as it is.
+TEST_F(CountryScreen, OpenSeriesChoosersScrollFiveRows)
+{
+    m_game.mi_gameMode = 1;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    for (CDropDownListBox* chooser : {g_seriesOpponentChooser, g_seriesDateChooser}) {
+        ASSERT_NE(nullptr, chooser);
+        chooser->mb_scrolling = 0;
+        chooser->mi_rowsShown = 9;
+        chooser->mi_mode = DROPDOWN_CLOSED;
+        countryScreen_postUpdate();
+        EXPECT_EQ(0, chooser->mb_scrolling);
+        EXPECT_EQ(9, chooser->mi_rowsShown);
+        chooser->mi_mode = DROPDOWN_OPEN;
+        countryScreen_postUpdate();
+        EXPECT_EQ(1, chooser->mb_scrolling);
+        EXPECT_EQ(5, chooser->mi_rowsShown);
+        chooser->mi_mode = DROPDOWN_CLOSED;
+    }
+}
+
+// Drags on the team selection page: a press over the squad list (x
+// 212..397, y 271..594, a row every 25 pixels) or over a filled slot of the
+// sheet takes the player with his grab point; released where it started it
+// was a click that selects him; dropped on the sheet he takes the slot; let
+// go off the sheet the drag is cancelled.
+TEST_F(CountryScreen, DragsFromTheListAndTheSheet)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryAutoSquadButton);
+    CCountry& side = country(2);
+    ASSERT_GE(g_countrySquadPlayers.size(), 13u);
+    for (int32_t& slot : side.mi_xi[2])
+        slot = -1;
+    side.mi_xi[2][3] = g_countrySquadPlayers[5];
+    const auto press = [&](int x, int y) {
+        g_countryDragging = 0;
+        mouse(x, y, false);
+        mouse(x, y, true);
+    };
+    const struct {
+        int x, y;
+        int fromSheet;  // -1: nothing starts
+        int index;      // list row or sheet slot
+        int offsetX, offsetY;
+    } cases[] = {
+        {212, 271, 0, 0, 0, 3},   {397, 294, 0, 0, 185, 26}, {300, 295, 0, 1, 88, 2},  {300, 594, 0, 12, 88, 26},
+        {211, 300, -1, 0, 0, 0},  {398, 300, -1, 0, 0, 0},   {300, 270, -1, 0, 0, 0},  {300, 595, -1, 0, 0, 0},
+        {761, 303, 1, 3, 1, 1},   {945, 326, 1, 3, 185, 24}, {800, 327, -1, 0, 0, 0},  {800, 228, -1, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        press(c.x, c.y);
+        if (c.fromSheet < 0) {
+            EXPECT_EQ(0, g_countryDragging);
+            continue;
+        }
+        ASSERT_EQ(1, g_countryDragging);
+        EXPECT_EQ(c.fromSheet, g_countryDragFromSheet);
+        EXPECT_EQ(c.fromSheet ? side.mi_xi[2][c.index] : g_countrySquadPlayers[static_cast<size_t>(c.index)],
+                  g_countryDragPlayer);
+        EXPECT_EQ((std::vector<int>{c.offsetX, c.offsetY}),
+                  (std::vector<int>{g_countryDragOffsetX, g_countryDragOffsetY}));
+        EXPECT_EQ((std::vector<int>{c.x, c.y}), (std::vector<int>{g_countryDragStartX, g_countryDragStartY}));
+        g_countryDragging = 0;
+    }
+    // Off the sheet: cancelled, nothing placed.
+    press(300, 300);
+    ASSERT_EQ(1, g_countryDragging);
+    const int32_t dragged = g_countryDragPlayer;
+    mouse(600, 650, false);
+    EXPECT_EQ(0, g_countryDragging);
+    EXPECT_EQ(0, g_countryDragPlayer);
+    for (const int32_t slot : side.mi_xi[2])
+        EXPECT_NE(dragged, slot);
+    // Onto slot 7.
+    press(300, 300);
+    mouse(850, 227 + 25 * 7, true);
+    mouse(850, 227 + 25 * 7, false);
+    EXPECT_EQ(0, g_countryDragging);
+    EXPECT_EQ(dragged, side.mi_xi[2][7]);
+    // Pressed and let go in place: a click that selects the player.
+    const int32_t savedSelected = g_selectedPlayer;
+    g_selectedPlayer = -1;
+    press(300, 325);
+    const int32_t clicked = g_countryDragPlayer;
+    mouse(300, 325, false);
+    EXPECT_EQ(0, g_countryDragging);
+    EXPECT_EQ(clicked, g_selectedPlayer);
+    g_selectedPlayer = savedSelected;
+}
+
+// The lowest total of a record row: "-" while there is none (below 1), the
+// figure from 1 up.
+TEST(CountryRecordTexts, LowestTotalShownFromOneUp)
+{
+    CIntRecord row;
+    for (const auto& [total, text] : std::vector<std::pair<int32_t, std::string>>{
+             {-5, "-"}, {0, "-"}, {1, "1"}, {2, "2"}, {88, "88"}}) {
+        row.mi_lowestTotal = total;
+        EXPECT_EQ(text, lowestTotalText(row)) << total;
+    }
+}
+
+// In a custom series the coach of the side's family reads, under the lists,
+// that he chooses from all eligible players through the squad.
+TEST_F(CountryScreen, CustomSeriesSquadNote)
+{
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    g_countryScreenPage = kCountryPageTeamSelection;
+    countryScreen_draw();
+    const CDrawTextItem* note = nullptr;
+    for (const CDrawTextItem& item : g_countryDrawList.texts())
+        if (item.text.rfind("You are free to choose from all eligible players.", 0) == 0)
+            note = &item;
+    ASSERT_NE(nullptr, note);
+    EXPECT_EQ("You are free to choose from all eligible players. To include a player from the eligible players pool "
+              "in your team you need to transfer them into the squad first",
+              note->text);
+    EXPECT_EQ((std::vector<int>{225, 630, 750, 670, ALIGN_LEFT, 2, 6, 1}),
+              (std::vector<int>{note->x, note->y, note->right, note->bottom, note->alignment, note->colour, note->font,
+                                note->wrap}));
+    EXPECT_FALSE(drawn("Squad Type:"));
+}
+
+// The filter dialog's ticks are kept with the coach: unticked and applied,
+// they come back unticked on the next visit, the others ticked.
+TEST_F(CountryScreen, FilterTicksComeBackOnTheNextVisit)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    const std::vector<int> off = {0, 4, 6, 10, 13};
+    for (int t = 0; t < 14; ++t)
+        g_countryFilterTicks[t]->mb_checked = std::find(off.begin(), off.end(), t) == off.end() ? 1 : 0;
+    click(g_countryFilterOkButton);
+    countryScreen_leave();
+    countryScreen_enter();
+    for (int t = 0; t < 14; ++t)
+        EXPECT_EQ(std::find(off.begin(), off.end(), t) == off.end() ? 1 : 0, g_countryFilterTicks[t]->mb_checked)
+            << t;
+}
+
+// The side chooser opens the side of the family chosen: the full side, its
+// 'A' side or its U19 side.
+TEST_F(CountryScreen, SideChooserOpensTheChosenSideOfTheFamily)
+{
+    m_game.mi_gameMode = 1;
+    if (!countryExists(202)) {
+        CCountry u19 = country(102);
+        u19.mi_id = 202;
+        u19.mi_kind = COUNTRY_KIND_U19;
+        db_countries.push_back(u19);
+    }
+    const struct {
+        int32_t from, item, to;
+    } cases[] = {{2, 1, 102}, {2, 2, 202}, {102, 0, 2}, {102, 2, 202}, {202, 1, 102}, {202, 0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " item " << c.item);
+        g_selectedCountry = c.from;
+        countryScreen_enter();
+        ASSERT_NE(0, g_countrySideChooser->mb_visible);
+        g_countrySideChooser->selectById(c.item);
+        g_countrySideChooser->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+        EXPECT_EQ(c.to, g_selectedCountry);
+        countryScreen_leave();
+    }
+}
+
+// The filter button opens the filter dialog over the screen, modal; the
+// team selection's thirteen row spots open their players' profiles, and a
+// fourteenth spot, never shown there, opens nothing.
+TEST_F(CountryScreen, FilterDialogAndTheThirteenRowsOfTheSquad)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryEligibleButton);
+    ASSERT_EQ(kCountryPagePool, g_countryScreenPage);
+    g_countryFilterDialog->hide();
+    g_countryFilterDialog->mb_modal = 0;
+    click(g_countryFiltersButton);
+    EXPECT_NE(0, g_countryFilterDialog->mb_visible);
+    EXPECT_EQ(1, g_countryFilterDialog->mb_modal);
+    g_countryFilterDialog->hide();
+    g_countryFilterDialog->mb_modal = 0;
+
+    country(2).mi_squads[2].clear();
+    click(g_countryTeamSelectionButton);
+    click(g_countryAutoSquadButton);
+    ASSERT_GE(g_countrySquadPlayers.size(), 14u);
+    const int32_t savedSelected = g_selectedPlayer;
+    for (const int r : {0, 12, 13}) {
+        SCOPED_TRACE(r);
+        g_selectedPlayer = -1;
+        mouse(100, 100, false);
+        click(g_countryRowSpots[r]);
+        EXPECT_EQ(r < 13 ? g_countrySquadPlayers[static_cast<size_t>(r)] : -1, g_selectedPlayer);
+    }
+    g_selectedPlayer = savedSelected;
+}
+
+// The header: the user's coach under the side's name for the side he runs,
+// nobody's name for another side.
+TEST_F(CountryScreen, CoachLineUnderTheNameOfHisOwnSide)
+{
+    for (const int32_t id : {2, 3}) {
+        SCOPED_TRACE(id);
+        g_selectedCountry = id;
+        countryScreen_enter();
+        const CDrawTextItem* coach = findText(g_countryDrawList, "Pat Coach");
+        if (id == 2) {
+            ASSERT_NE(nullptr, coach);
+            EXPECT_EQ((std::vector<int>{512, 53, ALIGN_CENTRE, 2, 1}),
+                      (std::vector<int>{coach->x, coach->y, coach->alignment, coach->colour, coach->font}));
+        } else {
+            EXPECT_EQ(nullptr, coach);
+        }
+        const CDrawTextItem* name = textAt(g_countryDrawList, 512, 15);
+        ASSERT_NE(nullptr, name);
+        EXPECT_EQ(country(id).ms_name, name->text);
+        EXPECT_EQ((std::vector<int>{ALIGN_CENTRE, 2, 2}), (std::vector<int>{name->alignment, name->colour, name->font}));
+        countryScreen_leave();
+    }
 }
