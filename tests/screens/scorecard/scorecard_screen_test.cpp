@@ -866,3 +866,34 @@ TEST_F(ScorecardScreen, HeaderListsTodaysMatchesUnderTheNavigationPanel)
     EXPECT_EQ(440, findText(line2)->y);
     g_navigationBar.listScrollBar.mi_value = 0;
 }
+
+// The first innings card of a limited-overs match states the chase's
+// overs: those allowed, or those bowled when the chase ran past them.
+TEST_F(ScorecardScreen, MaximumOversLineOfTheFirstCard)
+{
+    CMatch& m = twentyOver();
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 111;
+    const struct {
+        int allowed, balls;
+        const char* text;
+    } cases[] = {
+        {12, 71, "12 overs maximum"},   {12, 72, "12 overs maximum"},   {12, 73, "12.1 overs maximum"},
+        {11, 72, "12.0 overs maximum"}, {11, 71, "11.5 overs maximum"},  {13, 73, "13 overs maximum"},
+        {0, 0, "0 overs maximum"},      {0, 5, "0.5 overs maximum"},
+    };
+    for (const auto& c : cases) {
+        m.mc_innings[1].mi_overs = c.allowed;
+        m.mc_innings[1].mi_legalBalls = c.balls;
+        scorecardScreen_draw();
+        const CDrawTextItem* line = textAt(390, 160);
+        ASSERT_NE(nullptr, line) << c.allowed << " " << c.balls;
+        EXPECT_EQ(c.text, line->text) << c.allowed << " " << c.balls;
+        EXPECT_EQ(ALIGN_LEFT, line->alignment);
+    }
+    // Only on the batting, partnership and bowling views of the first card.
+    g_scorecardView = 116;
+    scorecardScreen_draw();
+    EXPECT_EQ(nullptr, textAt(390, 160));
+}
