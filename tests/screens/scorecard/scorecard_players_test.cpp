@@ -416,3 +416,34 @@ TEST_F(ScorecardPlayers, PlayerPagesLayOutTheirFramesLabelsAndHeadings)
         }
     }
 }
+
+// The bowler's list shows nine of his deliveries from the scroll value on,
+// however many he bowled.
+TEST_F(ScorecardPlayers, BowlerListShowsNineDeliveriesFromTheScrollValue)
+{
+    CInnings& in = m_match->mc_innings[0];
+    bowl(in.mc_bowling[2], 12, 0, 12);
+    for (int over = 0; over < 2; ++over)
+        for (int ball = 1; ball <= 6; ++ball)
+            delivery(in, over, ball, 13, 0, 1);
+    g_scorecardPage = 22;
+    g_scorecardLine = 2;
+    const struct {
+        int scroll, rows;
+        const char* first;
+        const char* last;
+    } cases[] = {{0, 9, "0.1", "1.3"}, {3, 9, "0.4", "1.6"}, {5, 7, "0.6", "1.6"}, {11, 1, "1.6", "1.6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scroll " << c.scroll);
+        g_scorecardScroll = c.scroll;
+        scorecardScreen_draw();
+        int rows = 0;
+        for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+            rows += item.x == 225 && item.y >= 295;
+        EXPECT_EQ(c.rows, rows);
+        EXPECT_EQ(c.first, textOf(225, 295));
+        EXPECT_EQ(c.last, textOf(225, 295 + 40 * (c.rows - 1)));
+        EXPECT_EQ("<none>", textOf(225, 295 + 40 * c.rows));
+    }
+    g_scorecardScroll = 0;
+}
