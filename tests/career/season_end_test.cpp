@@ -145,11 +145,16 @@ TEST_F(TurnoverTest, GrowthResetsSkillsAboveTheTargetButNotAbove97)
     p.mi_frontFoot = 90;  // above the target: reset near it
     p.mi_backFoot = 98;   // above 97: left alone
     p.mi_offside = 10;    // keeps the mean (the batting rating) at 66
+    p.mi_vsPace = 97;     // not above 97: reset near the target too
+    p.mi_vsSpin = 35;     // with vsPace, keeps the mean; grows by G = 1.5
     seedRandom(9);
     updatePlayersAtSeasonEnd();
     EXPECT_GE(p.mi_frontFoot, 84);
     EXPECT_LE(p.mi_frontFoot, 87);
     EXPECT_EQ(98, p.mi_backFoot);
+    EXPECT_GE(p.mi_vsPace, 84);
+    EXPECT_LE(p.mi_vsPace, 87);
+    EXPECT_EQ(36, p.mi_vsSpin);
 }
 
 TEST_F(TurnoverTest, RolesDecideWhichSkillsDevelop)

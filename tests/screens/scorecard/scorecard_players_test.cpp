@@ -444,6 +444,10 @@ TEST_F(ScorecardPlayers, BowlerListShowsNineDeliveriesFromTheScrollValue)
         EXPECT_EQ(c.first, textOf(225, 295));
         EXPECT_EQ(c.last, textOf(225, 295 + 40 * (c.rows - 1)));
         EXPECT_EQ("<none>", textOf(225, 295 + 40 * c.rows));
+        // Each row's four tiles, 5 pixels above its texts.
+        for (int r = 0; r <= c.rows; ++r)
+            for (int x : {480, 530, 580, 630})
+                EXPECT_EQ(r < c.rows, tileAt(x, 290 + 40 * r) >= 0) << "row " << r << " x " << x;
     }
     g_scorecardScroll = 0;
 }

@@ -948,6 +948,7 @@ TEST_F(ScorecardScreen, BattingCardRowOfEveryHowOut)
         EXPECT_EQ(text, item->text);
         EXPECT_EQ(colour, item->colour);
         EXPECT_EQ(ALIGN_LEFT, item->alignment);
+        EXPECT_EQ(1, item->font);
     };
     for (size_t c = 0; c < std::size(rows); ++c) {
         SCOPED_TRACE(testing::Message() << "row " << c);
@@ -966,7 +967,9 @@ TEST_F(ScorecardScreen, BattingCardRowOfEveryHowOut)
             EXPECT_EQ("3", runs->text);
             EXPECT_EQ(rows[c].colour, runs->colour);
             EXPECT_EQ(ALIGN_RIGHT, runs->alignment);
+            EXPECT_EQ(1, runs->font);
         }
+        EXPECT_EQ(1, name->font);
     }
 }
 
@@ -1016,10 +1019,17 @@ TEST_F(ScorecardScreen, ChartAxesAndATickAtEveryScaleNumber)
             const int y = 660 - static_cast<int>(static_cast<float>(runs) * (375.0f / 40.0f));
             EXPECT_EQ(y - 7, t.y) << runs;
             EXPECT_TRUE(hasLine(226, y, 230, y)) << "runs " << runs;
+            EXPECT_EQ(1, t.font);
+            EXPECT_EQ(2, t.colour);
             ++runNumbers;
         }
         if (t.y == 665 && t.alignment == ALIGN_CENTRE) {
             EXPECT_TRUE(hasLine(t.x, 660, t.x, 664)) << "over " << t.text;
+            // Twenty overs of six balls span the 770 pixels.
+            EXPECT_EQ(1, t.font);
+            EXPECT_EQ(2, t.colour);
+            const int over = std::stoi(t.text);
+            EXPECT_EQ(230 + static_cast<int>(static_cast<float>(6 * over) * (770.0f / 120.0f)), t.x) << over;
             ++overMarks;
         }
     }
@@ -1031,4 +1041,6 @@ TEST_F(ScorecardScreen, ChartAxesAndATickAtEveryScaleNumber)
     ASSERT_NE(nullptr, findText("Runs"));
     EXPECT_EQ(212, findText("Runs")->x);
     EXPECT_EQ(263, findText("Runs")->y);
+    EXPECT_EQ(1, findText("Runs")->font);
+    EXPECT_EQ(1, overs->font);
 }
