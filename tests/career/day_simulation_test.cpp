@@ -1891,6 +1891,15 @@ TEST_F(DaySimulationTest, FormMovesOfEveryKindOfSelectionChange)
         for (int32_t p : squad)
             db_players[static_cast<size_t>(p)].mi_nhTeam = user;
         const std::vector<int32_t> last(squad.begin(), squad.begin() + kXiSlots);
+        // A player of the last XI counts as dropped while any one of his four
+        // club fields names the club; player 1 of the squad has none that do.
+        for (int k = 0; k < kXiSlots; ++k) {
+            CPlayer& pl = db_players[static_cast<size_t>(squad[static_cast<size_t>(k)])];
+            pl.mi_nhTeam = pl.mi_shTeam = pl.mi_islTeam = pl.mi_bblTeam = 0;
+            if (k != 1)
+                (k % 4 == 0 ? pl.mi_nhTeam : k % 4 == 1 ? pl.mi_shTeam : k % 4 == 2 ? pl.mi_islTeam : pl.mi_bblTeam) = user;
+        }
+        const int32_t unnamed = squad[1];
 
         for (CMatch* m : db_matches)
             delete m;
@@ -1921,7 +1930,7 @@ TEST_F(DaySimulationTest, FormMovesOfEveryKindOfSelectionChange)
         std::map<std::string, int> seen;
         for (int32_t p : squad) {
             const bool onSheet = has(sheet, p);
-            const bool wasLast = std::find(last.begin(), last.end(), p) != last.end();
+            const bool wasLast = p != unnamed && std::find(last.begin(), last.end(), p) != last.end();
             const bool isSelected = has(selected, p);
             float expected = 40.0f;
             std::string kind;

@@ -1045,9 +1045,30 @@ TEST_F(AssociateSeasonEndTest, ThreeTitlesInARowBringTestStatus)
     const CCompetition& tests = db_competitions[getCompetitionIndex(500)];
     if (tests.mvo_standings.size() < 10 || !countryExists(champion))
         GTEST_SKIP() << "the default Test table has fewer than ten rows";
+    // The associate events that seed the champion seed the side that loses
+    // its Test status in its place.
+    const int32_t events[] = {520, 521, 522, 523, 524, 525, 526, 531, 532, 533, 534, 535, 536};
+    std::vector<int32_t> held;
+    for (int32_t id : events)
+        if (seeded(id, champion))
+            held.push_back(id);
+    std::vector<int32_t> testSides;
+    for (const CCountry& c : db_countries)
+        if (c.mi_testStatus == 1)
+            testSides.push_back(c.mi_id);
     closeSeason(m_game);
     ASSERT_TRUE(countryExists(champion));
     EXPECT_EQ(1, db_countries[getCountryIndex(champion)].mi_testStatus);
+    int32_t demoted = -1;
+    for (int32_t id : testSides)
+        if (db_countries[getCountryIndex(id)].mi_testStatus == 2)
+            demoted = id;
+    ASSERT_NE(-1, demoted);
+    ASSERT_FALSE(held.empty());
+    for (int32_t id : events)
+        EXPECT_FALSE(seeded(id, champion)) << id;
+    for (int32_t id : held)
+        EXPECT_TRUE(seeded(id, demoted)) << id;
     bool inTable = false;
     for (const CStandingsRow& row : db_competitions[getCompetitionIndex(500)].mvo_standings)
         inTable = inTable || row.mi_team == champion;
