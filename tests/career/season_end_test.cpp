@@ -1048,10 +1048,13 @@ TEST_F(AssociateSeasonEndTest, ThreeTitlesInARowBringTestStatus)
     // The associate events that seed the champion seed the side that loses
     // its Test status in its place.
     const int32_t events[] = {520, 521, 522, 523, 524, 525, 526, 531, 532, 533, 534, 535, 536};
+    // Every one of them seeds the champion at a seventh entry of its own.
     std::vector<int32_t> held;
-    for (int32_t id : events)
-        if (seeded(id, champion))
-            held.push_back(id);
+    for (int32_t id : events) {
+        if (!seeded(id, champion))
+            db_tournaments[getTournamentIndex(id)].mvo_entrants.push_back({1, 10000 + champion, 7});
+        held.push_back(id);
+    }
     std::vector<int32_t> testSides;
     for (const CCountry& c : db_countries)
         if (c.mi_testStatus == 1)
