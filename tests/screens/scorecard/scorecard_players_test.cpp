@@ -305,6 +305,15 @@ TEST_F(ScorecardPlayers, SpiderLinesByRunsAndClampedToThePicture)
     EXPECT_EQ(14, lines[2].colour);
     EXPECT_EQ(921, lines[2].x2);
     EXPECT_FALSE(hasText("Ball by Ball Breakdown"));
+    // The small pitch picture behind the lines.
+    int pictures = 0;
+    for (const CDrawSpriteItem& item : g_scorecardDrawList.rearSprites())
+        if (item.sprite == &m_application.mao_panelSprites[8]) {
+            ++pictures;
+            EXPECT_EQ(219, item.x);
+            EXPECT_EQ(150, item.y);
+        }
+    EXPECT_EQ(1, pictures);
 }
 
 TEST_F(ScorecardPlayers, BowlerRunningFiguresCountByesAndRunOuts)

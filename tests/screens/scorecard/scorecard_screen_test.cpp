@@ -102,7 +102,12 @@ TEST_F(ScorecardScreen, SummaryHeaderAndLimitedOversBlocks)
     const CDrawTextItem* ground = findText("Mill Lane, Hamwick");
     ASSERT_NE(nullptr, ground);
     EXPECT_EQ(1005, ground->x);
+    EXPECT_EQ(56, ground->y);
     EXPECT_EQ(ALIGN_RIGHT, ground->alignment);
+    EXPECT_EQ(2, ground->colour);
+    EXPECT_EQ(6, ground->font);
+    EXPECT_EQ(2, title->colour);
+    EXPECT_EQ(2, title->font);
     const CDrawTextItem* revised = findText("Target revised after D/L calculations. 40 to win from 12 overs");
     ASSERT_NE(nullptr, revised);
     EXPECT_EQ(590, revised->y);
@@ -446,7 +451,13 @@ TEST_F(ScorecardScreen, BallByBallRowsAndOverSummaries)
     EXPECT_EQ(300, over->y);
     for (const auto& [left, right] : {std::pair{212, 333}, {335, 463}, {465, 708}, {710, 885}, {887, 967}})
         EXPECT_TRUE(hasPanel(left, 300 - 12, right, 300 + 26)) << left;
-    EXPECT_NE(nullptr, findText("1 run"));
+    const CDrawTextItem* runs = findText("1 run");
+    ASSERT_NE(nullptr, runs);
+    EXPECT_EQ(401, runs->x);
+    EXPECT_EQ(300, runs->y);
+    EXPECT_EQ(ALIGN_CENTRE, runs->alignment);
+    EXPECT_EQ(7, runs->colour);
+    EXPECT_EQ(1, runs->font);
     EXPECT_NE(nullptr, findText("8/1"));
     EXPECT_NE(nullptr, findText("5 (4)"));
     EXPECT_NE(nullptr, findText("(1 x 4)"));
