@@ -972,6 +972,11 @@ TEST_F(AssociateSeasonEndTest, DivisionsExchangeSidesAndTheWorldEventsAreSeeded)
     EXPECT_TRUE(seeded(520, side(527, 1)));
     EXPECT_FALSE(seeded(520, side(520, 6)));
     EXPECT_FALSE(seeded(527, side(527, 6)));
+    // Its sixth place goes to the first side of the divisions, from 521 on,
+    // that neither intercontinental table holds: the top of 521.
+    EXPECT_TRUE(seeded(527, side(521, 1)));
+    for (int32_t division : {522, 523, 524, 525, 526})
+        EXPECT_FALSE(seeded(527, side(division, 1))) << division;
 
     // Honours of every associate tournament for the ending season.
     const CCompetition& honours = db_competitions[getCompetitionIndex(523)];

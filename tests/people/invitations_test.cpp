@@ -152,6 +152,10 @@ TEST_F(InvitationsTest, InvitationAnswersOverEverySideAndMonth)
         {203, 109, 6, kDrawn, 3, {2}, 0, {}},
         {103, 109, 6, kDrawn, 3, {2}, 0, {}},
         {103, 209, 6, kDrawn, 3, {2}, 0, {}},
+        {101, 109, 6, kDrawn, 3, {2}, 0, {}},
+        {103, 101, 6, kDrawn, 3, {2}, 0, {}},
+        {201, 209, 6, kDrawn, 3, {2}, 0, {}},
+        {203, 201, 6, kDrawn, 3, {2}, 0, {}},
         // A senior side without Tests, one-day status up to 4.
         {8, 209, 6, kNever, 0, {}, 0, {}},
         {8, 103, 6, kDrawn, 10, {0, 1, 2, 3, 4, 5, 6}, 0, {}},
