@@ -1252,6 +1252,38 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
         EXPECT_EQ(1, g_dayFixtureCursor);
         EXPECT_TRUE(shell.m_requests.empty() || shell.m_requests.front().kind != ShellRequest::Popup);
     }
+    // Each of the four role slots (keeper, captain, two opening bowlers) must
+    // be filled, and the two bowlers must differ.
+    const int32_t s1 = squad[1], s9 = squad[9], s10 = squad[10];
+    const struct {
+        int32_t roles[4];
+        bool legal;
+    } roleCases[] = {
+        {{0, s1, s9, s10}, true},  {{-1, s1, s9, s10}, false}, {{0, -1, s9, s10}, false},
+        {{0, s1, -1, s10}, false}, {{0, s1, s9, -1}, false},   {{0, s1, s9, s9}, false},
+        {{0, s1, s10, s9}, true},
+    };
+    for (const auto& c : roleCases) {
+        SCOPED_TRACE(::testing::Message() << "roles " << c.roles[0] << " " << c.roles[1] << " " << c.roles[2] << " "
+                                          << c.roles[3]);
+        club->mi_xiFormat = 2;
+        for (int k = 0; k < kXiSlots; ++k)
+            club->mi_xi[2][k] = squad[static_cast<size_t>(k)];
+        std::copy(c.roles, c.roles + 4, club->mi_roleSlots[2]);
+        g_dayFixtureQueue.assign(1, {0, club->mi_id});
+        g_dayFixtureCursor = 0;
+        game.mi_nextStep = kStepCheckSheet;
+        shell.setScreen(kScreenClub);
+        shell.m_requests.clear();
+        simulateDay();
+        EXPECT_EQ(c.legal ? 1 : 0, g_dayFixtureCursor);
+        if (!c.legal) {
+            ASSERT_FALSE(shell.m_requests.empty());
+            EXPECT_EQ("Illegal team selection. Please select 11 fit players, then assign a captain, wicket keeper "
+                      "and two opening bowlers.",
+                      shell.m_requests.front().text);
+        }
+    }
     installShellSeam(nullptr);
 
     // Off the club screen the sheet is opened again on this club's team
