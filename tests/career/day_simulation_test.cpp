@@ -1262,6 +1262,8 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
         {{0, s1, s9, s10}, true},  {{-1, s1, s9, s10}, false}, {{0, -1, s9, s10}, false},
         {{0, s1, -1, s10}, false}, {{0, s1, s9, -1}, false},   {{0, s1, s9, s9}, false},
         {{0, s1, s10, s9}, true},
+        // Player 0 stands in any slot.
+        {{s1, 0, s9, s10}, true},  {{s1, s9, 0, s10}, true},   {{s1, s10, s9, 0}, true},
     };
     for (const auto& c : roleCases) {
         SCOPED_TRACE(::testing::Message() << "roles " << c.roles[0] << " " << c.roles[1] << " " << c.roles[2] << " "
