@@ -1212,3 +1212,26 @@ TEST_F(SeasonEndWorldTest, TwoHalfSeasonsAfterARoundOfMatches)
 }
 
 } // namespace
+
+// Divisions without a table seed the world events with the stored side codes
+// of their places.
+TEST_F(AssociateSeasonEndTest, ShortDivisionTablesSeedTheStoredSides)
+{
+    for (int32_t id : {521, 522, 531})
+        db_tournaments[getTournamentIndex(id)].mvo_firstStage[0].mvo_rows.clear();
+    closeSeason(m_game);
+    const struct {
+        int32_t tournament;
+        size_t entry;  // from 0
+        int32_t source;
+    } cases[] = {{505, 2, 10033}, {505, 3, 10034}, {505, 6, 10025}, {505, 7, 10026}, {505, 11, 10036},
+                 {508, 2, 10030}, {508, 5, 10031}};
+    for (const auto& c : cases) {
+        const CTournament& t = tournament(c.tournament);
+        if (t.mvo_entrants.size() <= c.entry)
+            continue;
+        EXPECT_EQ(c.source, t.mvo_entrants[c.entry].mi_source) << c.tournament << " entry " << c.entry + 1;
+    }
+    ASSERT_GE(tournament(505).mvo_entrants.size(), 12u);
+    ASSERT_GE(tournament(508).mvo_entrants.size(), 6u);
+}
