@@ -1252,6 +1252,40 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
         EXPECT_EQ(1, g_dayFixtureCursor);
         EXPECT_TRUE(shell.m_requests.empty() || shell.m_requests.front().kind != ShellRequest::Popup);
     }
+    // Each of the four role slots (keeper, captain, two opening bowlers) must
+    // be filled, and the two bowlers must differ.
+    const int32_t s1 = squad[1], s9 = squad[9], s10 = squad[10];
+    const struct {
+        int32_t roles[4];
+        bool legal;
+    } roleCases[] = {
+        {{0, s1, s9, s10}, true},  {{-1, s1, s9, s10}, false}, {{0, -1, s9, s10}, false},
+        {{0, s1, -1, s10}, false}, {{0, s1, s9, -1}, false},   {{0, s1, s9, s9}, false},
+        {{0, s1, s10, s9}, true},
+        // Player 0 stands in any slot.
+        {{s1, 0, s9, s10}, true},  {{s1, s9, 0, s10}, true},   {{s1, s10, s9, 0}, true},
+    };
+    for (const auto& c : roleCases) {
+        SCOPED_TRACE(::testing::Message() << "roles " << c.roles[0] << " " << c.roles[1] << " " << c.roles[2] << " "
+                                          << c.roles[3]);
+        club->mi_xiFormat = 2;
+        for (int k = 0; k < kXiSlots; ++k)
+            club->mi_xi[2][k] = squad[static_cast<size_t>(k)];
+        std::copy(c.roles, c.roles + 4, club->mi_roleSlots[2]);
+        g_dayFixtureQueue.assign(1, {0, club->mi_id});
+        g_dayFixtureCursor = 0;
+        game.mi_nextStep = kStepCheckSheet;
+        shell.setScreen(kScreenClub);
+        shell.m_requests.clear();
+        simulateDay();
+        EXPECT_EQ(c.legal ? 1 : 0, g_dayFixtureCursor);
+        if (!c.legal) {
+            ASSERT_FALSE(shell.m_requests.empty());
+            EXPECT_EQ("Illegal team selection. Please select 11 fit players, then assign a captain, wicket keeper "
+                      "and two opening bowlers.",
+                      shell.m_requests.front().text);
+        }
+    }
     installShellSeam(nullptr);
 
     // Off the club screen the sheet is opened again on this club's team
@@ -1847,4 +1881,178 @@ TEST_F(DaySimulationTest, ARecordNoticeOfAStoreOfUnknownKindIsSkipped)
         EXPECT_EQ(8, message.mi_class);
     }
     EXPECT_GT(told, 0);
+}
+
+// The form moves of a match start between two clubs, the user's side home
+// and then away: new in the XI x 1.05, picked against the selector x 1.15 at
+// home and x 1.1 away, passed over x 0.9, dropped x 0.98 and then x 0.95
+// unless injured, each step cut to a whole number. Everyone starts at 40.
+TEST_F(DaySimulationTest, FormMovesOfEveryKindOfSelectionChange)
+{
+    std::vector<int32_t> clubs;
+    for (const CTeam& t : db_teams)
+        if (clubs.size() < 2 && t.mi_kind == TEAM_KIND_SENIOR)
+            clubs.push_back(t.mi_id);
+    ASSERT_EQ(2u, clubs.size());
+    if (db_coaches.empty())
+        db_coaches.resize(1);
+    db_coaches[0].mi_countryPost = -1;
+    for (int userSide = 0; userSide < 2; ++userSide) {
+        SCOPED_TRACE(userSide == 0 ? "the user at home" : "the user away");
+        const int32_t user = clubs[static_cast<size_t>(userSide)];
+        db_coaches[0].mi_club = user;
+        CTeam& team = db_teams[static_cast<size_t>(getTeamIndex(user))];
+        std::vector<int32_t> squad;
+        for (int32_t p : team.mi_squad)
+            if (p >= 0)
+                squad.push_back(p);
+        ASSERT_GE(squad.size(), 16u);
+        // The user's eleven is the last eleven of the squad; the last XI the
+        // first eleven, so that some stay, some come in and some drop out.
+        for (int g = 0; g < kFormats; ++g)
+            for (int k = 0; k < kXiSlots; ++k) {
+                team.mi_xi[g][k] = squad[squad.size() - 1 - static_cast<size_t>(k)];
+                team.mi_fieldedXi[g][k] = squad[static_cast<size_t>(k)];
+            }
+        for (CPlayer& p : db_players) {
+            p.mf_battingForm = 40.0f;
+            p.mb_injured = 0;
+            p.mb_centralContract = 0;
+        }
+        // One of the last XI not in the user's eleven is injured.
+        const int32_t injured = squad[0];
+        db_players[static_cast<size_t>(injured)].mb_injured = 1;
+        for (int32_t p : squad)
+            db_players[static_cast<size_t>(p)].mi_nhTeam = user;
+        const std::vector<int32_t> last(squad.begin(), squad.begin() + kXiSlots);
+        // A player of the last XI counts as dropped while any one of his four
+        // club fields names the club; player 1 of the squad has none that do.
+        for (int k = 0; k < kXiSlots; ++k) {
+            CPlayer& pl = db_players[static_cast<size_t>(squad[static_cast<size_t>(k)])];
+            pl.mi_nhTeam = pl.mi_shTeam = pl.mi_islTeam = pl.mi_bblTeam = 0;
+            if (k != 1)
+                (k % 4 == 0 ? pl.mi_nhTeam : k % 4 == 1 ? pl.mi_shTeam : k % 4 == 2 ? pl.mi_islTeam : pl.mi_bblTeam) = user;
+        }
+        const int32_t unnamed = squad[1];
+
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        db_fixtures.clear();
+        CFixture f;
+        f.mi_number = 1;
+        f.mi_compo = 499;
+        f.mi_homeTeam = clubs[0];
+        f.mi_awayTeam = clubs[1];
+        f.mo_date = game.mo_date;
+        db_fixtures.push_back(f);
+        startMatchFromFixture(game, 1);
+        ASSERT_EQ(1u, db_matches.size());
+        const CMatch& m = *db_matches.back();
+        const CMatchSide& side = userSide == 0 ? m.mc_side1 : m.mc_side2;
+        const int t = m.mi_type;
+        const int group = t == 1 || t == 3 || t == 5 ? 0 : t == 7 || t == 8 || t == 9 ? 2 : 1;
+        const int32_t* selected = team.mi_sheetXi[group];
+        auto has = [](const int32_t* list, int32_t p) { return std::find(list, list + kXiSlots, p) != list + kXiSlots; };
+        int32_t sheet[kXiSlots];
+        for (int k = 0; k < kXiSlots; ++k)
+            sheet[k] = side.mc_players[k].mi_player;
+
+        // The worked form of each kind of move, from 40.
+        const float against = userSide == 0 ? 46.0f : 44.0f;           // 40 x 1.15 = 46; x 1.1 = 44
+        const float inAndAgainst = userSide == 0 ? 48.0f : 46.0f;      // 42 x 1.15 = 48.3; x 1.1 = 46.2
+        std::map<std::string, int> seen;
+        for (int32_t p : squad) {
+            const bool onSheet = has(sheet, p);
+            const bool wasLast = p != unnamed && std::find(last.begin(), last.end(), p) != last.end();
+            const bool isSelected = has(selected, p);
+            float expected = 40.0f;
+            std::string kind;
+            if (onSheet && !wasLast && !isSelected) {
+                kind = "in, against the selector";
+                expected = inAndAgainst;
+            } else if (onSheet && !wasLast) {
+                kind = "in";
+                expected = 42.0f;  // 40 x 1.05
+            } else if (onSheet && !isSelected) {
+                kind = "against the selector";
+                expected = against;
+            } else if (!onSheet && wasLast && isSelected) {
+                kind = "dropped, passed over";
+                expected = p == injured ? 35.0f : 33.0f;  // 39 x 0.9 = 35.1, x 0.95 = 33.25
+            } else if (!onSheet && wasLast) {
+                kind = "dropped";
+                expected = p == injured ? 39.0f : 37.0f;  // 40 x 0.98 = 39.2, x 0.95 = 37.05
+            } else if (!onSheet && isSelected) {
+                kind = "passed over";
+                expected = 36.0f;
+            } else {
+                kind = "unchanged";
+            }
+            ++seen[kind];
+            EXPECT_FLOAT_EQ(expected, db_players[static_cast<size_t>(p)].mf_battingForm)
+                << "player " << p << ": " << kind << (p == injured ? ", injured" : "");
+        }
+        EXPECT_GT(seen["in"] + seen["in, against the selector"], 0);
+        EXPECT_GT(seen["dropped"] + seen["dropped, passed over"], 1);
+        EXPECT_GT(seen["against the selector"] + seen["in, against the selector"], 0);
+        EXPECT_GT(seen["passed over"] + seen["dropped, passed over"], 0);
+        // The side's last XI is now its sheet.
+        for (int k = 0; k < kXiSlots; ++k)
+            EXPECT_EQ(sheet[k], team.mi_fieldedXi[group][k]);
+    }
+}
+
+// Form moves only between two clubs or two full international sides: a tour
+// match of a club against a country moves nobody's form.
+TEST_F(DaySimulationTest, FormMovesOnlyBetweenSidesOfOneKind)
+{
+    std::vector<int32_t> clubs;
+    for (const CTeam& t : db_teams)
+        if (clubs.empty() && t.mi_kind == TEAM_KIND_SENIOR)
+            clubs.push_back(t.mi_id);
+    ASSERT_EQ(1u, clubs.size());
+    const struct {
+        int32_t compo, home, away;
+        bool moves;
+    } cases[] = {{503, clubs[0], 1, false}, {509, 1, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "competition " << c.compo);
+        for (CPlayer& p : db_players)
+            p.mf_battingForm = 40.0f;
+        // No last XI: everyone on a sheet comes in.
+        for (CTeam& t : db_teams)
+            for (int g = 0; g < kFormats; ++g)
+                std::fill(t.mi_fieldedXi[g], t.mi_fieldedXi[g] + kXiSlots, -1);
+        for (CCountry& country : db_countries)
+            for (int g = 0; g < kFormats; ++g)
+                std::fill(country.mi_matchSheet[g], country.mi_matchSheet[g] + kXiSlots, -1);
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        db_fixtures.clear();
+        CFixture f;
+        f.mi_number = 1;
+        f.mi_compo = c.compo;
+        f.mi_homeTeam = c.home;
+        f.mi_awayTeam = c.away;
+        f.mo_date = game.mo_date;
+        db_fixtures.push_back(f);
+        // Players made for a short side start with a form of their own.
+        const size_t known = db_players.size();
+        startMatchFromFixture(game, 1);
+        ASSERT_EQ(1u, db_matches.size());
+        const CMatch& m = *db_matches.back();
+        for (const CMatchSide* side : {&m.mc_side1, &m.mc_side2})
+            for (const CMatchPlayer& p : side->mc_players) {
+                ASSERT_GE(p.mi_player, 0);
+                if (static_cast<size_t>(p.mi_player) >= known)
+                    continue;
+                const float form = db_players[static_cast<size_t>(p.mi_player)].mf_battingForm;
+                if (c.moves)
+                    EXPECT_GE(form, 42.0f) << "player " << p.mi_player;
+                else
+                    EXPECT_FLOAT_EQ(40.0f, form) << "player " << p.mi_player;
+            }
+    }
 }

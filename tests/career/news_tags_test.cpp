@@ -739,6 +739,9 @@ TEST_F(NewsTagsTourLeaderTest, LeadersAreNamedByTheirTagsAndTheirFiguresFollow)
               expandSquadNewsTags(message, "<touroverall_mostruns_player> made <touroverall_mostruns_runs>, "
                                            "<touroverall_mostwickets_player> took "
                                            "<touroverall_mostwickets_wickets>"));
+    // Their averages: 40 runs for one dismissal, 45 runs for three wickets.
+    EXPECT_EQ("40 / 15", expandSquadNewsTags(message, "<touroverall_mostruns_average> / "
+                                                      "<touroverall_mostwickets_average>"));
 }
 
 } // namespace

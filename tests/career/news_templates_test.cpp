@@ -162,3 +162,29 @@ TEST(NewsNumbersTest, GroundNumbersArePaddedToFourDigits)
 }
 
 } // namespace
+
+// Injury (4) and recovery (5) headlines carry no player paragraph; the
+// kinds either side of them do.
+TEST_F(NewsFileTest, OnlyInjuryAndRecoveryHeadlinesGoWithoutThePlayer)
+{
+    db_newsTemplates = {
+        {2, 3, 0, 1, "three. "},
+        {2, 4, 0, 2, "four. "},
+        {2, 5, 0, 3, "five. "},
+        {2, 6, 0, 4, "six. "},
+    };
+    CCoachMessage message;
+    message.mv_entries = {{NEWS_ENTRY_PLAYER, 12}};
+    const struct {
+        int32_t kind;
+        const char* headline;
+    } cases[] = {{3, "three. -Error#13-   "}, {4, "four.  "}, {5, "five.  "}, {6, "six. -Error#13-   "}};
+    for (const auto& c : cases) {
+        composeNewsHeadline(c.kind, message);
+        EXPECT_EQ(c.headline, message.ms_headline) << c.kind;
+    }
+    // Without a player entry no kind has one.
+    message.mv_entries.clear();
+    composeNewsHeadline(3, message);
+    EXPECT_EQ("three.  ", message.ms_headline);
+}

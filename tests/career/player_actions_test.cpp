@@ -199,6 +199,11 @@ TEST_F(PlayerActions, SideMovesOfA2ndXiAndAU19Player)
     const std::vector<CPlayerAction> items = buildPlayerActions(junior);
     EXPECT_EQ(items[0].mi_code, 500);
     EXPECT_EQ(items[1].ms_text, "Promote to 2nd XI");
+    // Each side offers the moves to the other two and none to itself.
+    EXPECT_EQ(nullptr, find(buildPlayerActions(second), ACTION_SECOND_XI));
+    EXPECT_NE(nullptr, find(buildPlayerActions(second), ACTION_PROMOTE_FIRST_XI));
+    EXPECT_EQ(nullptr, find(items, ACTION_DEMOTE_U19));
+    EXPECT_NE(nullptr, find(items, ACTION_PROMOTE_FIRST_XI));
 
     // Moving the senior player 0 to the 2nd XI, then to the U19 side is refused
     // for his age, the promotion brings him back.

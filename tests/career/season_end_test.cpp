@@ -145,11 +145,16 @@ TEST_F(TurnoverTest, GrowthResetsSkillsAboveTheTargetButNotAbove97)
     p.mi_frontFoot = 90;  // above the target: reset near it
     p.mi_backFoot = 98;   // above 97: left alone
     p.mi_offside = 10;    // keeps the mean (the batting rating) at 66
+    p.mi_vsPace = 97;     // not above 97: reset near the target too
+    p.mi_vsSpin = 35;     // with vsPace, keeps the mean; grows by G = 1.5
     seedRandom(9);
     updatePlayersAtSeasonEnd();
     EXPECT_GE(p.mi_frontFoot, 84);
     EXPECT_LE(p.mi_frontFoot, 87);
     EXPECT_EQ(98, p.mi_backFoot);
+    EXPECT_GE(p.mi_vsPace, 84);
+    EXPECT_LE(p.mi_vsPace, 87);
+    EXPECT_EQ(36, p.mi_vsSpin);
 }
 
 TEST_F(TurnoverTest, RolesDecideWhichSkillsDevelop)
@@ -967,6 +972,11 @@ TEST_F(AssociateSeasonEndTest, DivisionsExchangeSidesAndTheWorldEventsAreSeeded)
     EXPECT_TRUE(seeded(520, side(527, 1)));
     EXPECT_FALSE(seeded(520, side(520, 6)));
     EXPECT_FALSE(seeded(527, side(527, 6)));
+    // Its sixth place goes to the first side of the divisions, from 521 on,
+    // that neither intercontinental table holds: the top of 521.
+    EXPECT_TRUE(seeded(527, side(521, 1)));
+    for (int32_t division : {522, 523, 524, 525, 526})
+        EXPECT_FALSE(seeded(527, side(division, 1))) << division;
 
     // Honours of every associate tournament for the ending season.
     const CCompetition& honours = db_competitions[getCompetitionIndex(523)];
@@ -1040,9 +1050,33 @@ TEST_F(AssociateSeasonEndTest, ThreeTitlesInARowBringTestStatus)
     const CCompetition& tests = db_competitions[getCompetitionIndex(500)];
     if (tests.mvo_standings.size() < 10 || !countryExists(champion))
         GTEST_SKIP() << "the default Test table has fewer than ten rows";
+    // The associate events that seed the champion seed the side that loses
+    // its Test status in its place.
+    const int32_t events[] = {520, 521, 522, 523, 524, 525, 526, 531, 532, 533, 534, 535, 536};
+    // Every one of them seeds the champion at a seventh entry of its own.
+    std::vector<int32_t> held;
+    for (int32_t id : events) {
+        if (!seeded(id, champion))
+            db_tournaments[getTournamentIndex(id)].mvo_entrants.push_back({1, 10000 + champion, 7});
+        held.push_back(id);
+    }
+    std::vector<int32_t> testSides;
+    for (const CCountry& c : db_countries)
+        if (c.mi_testStatus == 1)
+            testSides.push_back(c.mi_id);
     closeSeason(m_game);
     ASSERT_TRUE(countryExists(champion));
     EXPECT_EQ(1, db_countries[getCountryIndex(champion)].mi_testStatus);
+    int32_t demoted = -1;
+    for (int32_t id : testSides)
+        if (db_countries[getCountryIndex(id)].mi_testStatus == 2)
+            demoted = id;
+    ASSERT_NE(-1, demoted);
+    ASSERT_FALSE(held.empty());
+    for (int32_t id : events)
+        EXPECT_FALSE(seeded(id, champion)) << id;
+    for (int32_t id : held)
+        EXPECT_TRUE(seeded(id, demoted)) << id;
     bool inTable = false;
     for (const CStandingsRow& row : db_competitions[getCompetitionIndex(500)].mvo_standings)
         inTable = inTable || row.mi_team == champion;
@@ -1178,3 +1212,26 @@ TEST_F(SeasonEndWorldTest, TwoHalfSeasonsAfterARoundOfMatches)
 }
 
 } // namespace
+
+// Divisions without a table seed the world events with the stored side codes
+// of their places.
+TEST_F(AssociateSeasonEndTest, ShortDivisionTablesSeedTheStoredSides)
+{
+    for (int32_t id : {521, 522, 531})
+        db_tournaments[getTournamentIndex(id)].mvo_firstStage[0].mvo_rows.clear();
+    closeSeason(m_game);
+    const struct {
+        int32_t tournament;
+        size_t entry;  // from 0
+        int32_t source;
+    } cases[] = {{505, 2, 10033}, {505, 3, 10034}, {505, 6, 10025}, {505, 7, 10026}, {505, 11, 10036},
+                 {508, 2, 10030}, {508, 5, 10031}};
+    for (const auto& c : cases) {
+        const CTournament& t = tournament(c.tournament);
+        if (t.mvo_entrants.size() <= c.entry)
+            continue;
+        EXPECT_EQ(c.source, t.mvo_entrants[c.entry].mi_source) << c.tournament << " entry " << c.entry + 1;
+    }
+    ASSERT_GE(tournament(505).mvo_entrants.size(), 12u);
+    ASSERT_GE(tournament(508).mvo_entrants.size(), 6u);
+}

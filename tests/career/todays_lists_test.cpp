@@ -420,3 +420,15 @@ TEST_F(TodaysListsTest, UserTeamPlaysWhenItsCoachPicksThatKindOfMatch)
 }
 
 } // namespace
+
+// A tour match is local when the touring side plays a club of the user's
+// country, and not otherwise.
+TEST_F(TodaysListsTest, LocalAndIntTourMatchesByTheHomeClubsCountry)
+{
+    addClub(1020, TEAM_KIND_SENIOR, -1, 2);
+    coach().mi_club = 1010;  // country 2
+    addFixture(502, 1020, 4, 2);   // a club of country 2 hosts the tourists
+    addFixture(503, 1001, 5, 1);   // a club of country 1 does
+    addFixture(504, 1020, 3, 2);
+    EXPECT_EQ((Rows{0, 2}), fixtureRows(FILTER_LOCAL_AND_INT));
+}

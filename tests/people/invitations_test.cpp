@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "world/cricket.h"
@@ -84,64 +85,19 @@ TEST_F(InvitationsTest, InvitationAnswers)
     EXPECT_EQ(expected, acceptsSeriesInvitation(side(2), 5));
 }
 
-// The answer to an invitation as the rules give it, drawing as they do.
-bool invitationRule(const CCountry& invited, int32_t a, int32_t month)
-{
-    const int32_t t = invited.mi_id;
-    auto tests = [](int32_t id) { return countryExists(id) && getCountry(getCountryIndex(id)).mi_testStatus == 1; };
-    auto odi = [](int32_t id) { return countryExists(id) ? getCountry(getCountryIndex(id)).mi_odiStatus : 0; };
-    const bool busy = (t == 3 && (month == 4 || month == 5)) || (t == 2 && month >= 5 && month <= 8) ||
-                      (t == 1 && (month >= 11 || month <= 2));
-    if (invited.mi_testStatus == 1) {
-        if (a > 100)
-            return false;
-        if (tests(a))
-            return busy ? false : randomDraw(3) == 1;
-        if (odi(a) > 4 || busy)
-            return false;
-        return randomDraw(15) == 3;
-    }
-    if (t > 200 && a < 100) {
-        if (tests(a))
-            return true;
-        if (odi(a) > 4)
-            return false;
-        if (randomDraw(2) == 1)
-            return true;
-    } else if (t > 100 && a < 100) {
-        if (tests(a))
-            return true;
-        if (odi(a) > 4)
-            return false;
-        if (randomDraw(3) == 1)
-            return true;
-    }
-    if (t > 200 && a > 200) {
-        if (randomDraw(3) == 2)
-            return true;
-    } else if (t > 100 && a > 100) {
-        if (randomDraw(3) == 2)
-            return true;
-    }
-    if (t >= 100)
-        return false;
-    if (invited.mi_odiStatus <= 4) {
-        if (a > 200)
-            return false;
-        if (a > 100)
-            return tests(a - 100) ? randomDraw(10) < 7 : randomDraw(30) < 3;
-        if (tests(a))
-            return true;
-        if (odi(a) <= 4)
-            return randomDraw(3) == 2;
-        return randomDraw(40) < 3;
-    }
-    if (tests(a))
-        return true;
-    if (odi(a) <= 4 && randomDraw(2) == 1)
-        return true;
-    return randomDraw(3) == 1;
-}
+// The answer to an invitation, worked out by hand for each pair of sides: a
+// fixed answer, or the draws it takes (rand() % modulus) and which remainders
+// accept. A second draw is taken only when the first one refuses.
+struct InvitationCase {
+    int32_t invited;
+    int32_t inviting;
+    int32_t month;
+    int answer; // 1 always, 0 never, -1 drawn
+    int modulus;
+    std::vector<int> accepted;
+    int secondModulus;
+    std::vector<int> secondAccepted;
+};
 
 TEST_F(InvitationsTest, InvitationAnswersOverEverySideAndMonth)
 {
@@ -156,26 +112,89 @@ TEST_F(InvitationsTest, InvitationAnswersOverEverySideAndMonth)
     addSide(9, 0, 5);
     for (int32_t id : {101, 103, 108, 109, 201, 203, 208, 209})
         addSide(id, 0, id % 100 == 9 ? 5 : 4);
-    const int32_t sides[] = {1, 2, 3, 4, 7, 8, 9, 101, 103, 108, 109, 201, 203, 208, 209};
-    int accepted = 0, refused = 0;
-    for (int32_t month = 1; month <= 12; ++month) {
-        m_game.mo_date.mi_month = month;
-        for (int32_t t : sides)
-            for (int32_t a : sides) {
-                if (a == t)
-                    continue;
-                for (unsigned seed = 1; seed <= 12; ++seed) {
-                    seedRandom(seed);
-                    const bool expected = invitationRule(side(t), a, month);
-                    seedRandom(seed);
-                    ASSERT_EQ(expected, acceptsSeriesInvitation(side(t), a))
-                        << "side " << t << " invited by " << a << " in month " << month << " seed " << seed;
-                    (expected ? accepted : refused)++;
-                }
+    const int kAlways = 1, kNever = 0, kDrawn = -1;
+    const InvitationCase cases[] = {
+        // A Test side: never by an 'A' or U19 side.
+        {4, 101, 10, kNever, 0, {}, 0, {}},
+        {4, 201, 10, kNever, 0, {}, 0, {}},
+        // By another Test side: one in three, except in its busy months.
+        {4, 1, 6, kDrawn, 3, {1}, 0, {}},
+        {2, 4, 6, kNever, 0, {}, 0, {}},
+        {2, 4, 4, kDrawn, 3, {1}, 0, {}},
+        {2, 4, 5, kNever, 0, {}, 0, {}},
+        {2, 4, 8, kNever, 0, {}, 0, {}},
+        {2, 4, 9, kDrawn, 3, {1}, 0, {}},
+        {3, 4, 3, kDrawn, 3, {1}, 0, {}},
+        {3, 4, 4, kNever, 0, {}, 0, {}},
+        {3, 4, 5, kNever, 0, {}, 0, {}},
+        {3, 4, 6, kDrawn, 3, {1}, 0, {}},
+        {1, 4, 10, kDrawn, 3, {1}, 0, {}},
+        {1, 4, 11, kNever, 0, {}, 0, {}},
+        {1, 4, 12, kNever, 0, {}, 0, {}},
+        {1, 4, 1, kNever, 0, {}, 0, {}},
+        {1, 4, 2, kNever, 0, {}, 0, {}},
+        {1, 4, 3, kDrawn, 3, {1}, 0, {}},
+        // By a side without Tests: one in fifteen up to one-day status 4.
+        {4, 8, 6, kDrawn, 15, {3}, 0, {}},
+        {4, 7, 6, kDrawn, 15, {3}, 0, {}},
+        {4, 9, 6, kNever, 0, {}, 0, {}},
+        {2, 8, 6, kNever, 0, {}, 0, {}},
+        {2, 8, 9, kDrawn, 15, {3}, 0, {}},
+        // A U19 or 'A' side by a senior side.
+        {203, 4, 6, kAlways, 0, {}, 0, {}},
+        {203, 9, 6, kNever, 0, {}, 0, {}},
+        {203, 8, 6, kDrawn, 2, {1}, 0, {}},
+        {103, 4, 6, kAlways, 0, {}, 0, {}},
+        {103, 9, 6, kNever, 0, {}, 0, {}},
+        {103, 8, 6, kDrawn, 3, {1}, 0, {}},
+        // ... by another 'A' or U19 side.
+        {203, 209, 6, kDrawn, 3, {2}, 0, {}},
+        {203, 109, 6, kDrawn, 3, {2}, 0, {}},
+        {103, 109, 6, kDrawn, 3, {2}, 0, {}},
+        {103, 209, 6, kDrawn, 3, {2}, 0, {}},
+        {101, 109, 6, kDrawn, 3, {2}, 0, {}},
+        {103, 101, 6, kDrawn, 3, {2}, 0, {}},
+        {201, 209, 6, kDrawn, 3, {2}, 0, {}},
+        {203, 201, 6, kDrawn, 3, {2}, 0, {}},
+        // A senior side without Tests, one-day status up to 4.
+        {8, 209, 6, kNever, 0, {}, 0, {}},
+        {8, 103, 6, kDrawn, 10, {0, 1, 2, 3, 4, 5, 6}, 0, {}},
+        {8, 109, 6, kDrawn, 30, {0, 1, 2}, 0, {}},
+        {8, 4, 6, kAlways, 0, {}, 0, {}},
+        {8, 7, 6, kDrawn, 3, {2}, 0, {}},
+        {8, 9, 6, kDrawn, 40, {0, 1, 2}, 0, {}},
+        {7, 2, 6, kAlways, 0, {}, 0, {}},
+        // ... above status 4.
+        {9, 4, 6, kAlways, 0, {}, 0, {}},
+        {9, 8, 6, kDrawn, 2, {1}, 3, {1}},
+        {9, 108, 6, kDrawn, 2, {1}, 3, {1}},
+        {9, 109, 6, kDrawn, 3, {1}, 0, {}},
+        {9, 209, 6, kDrawn, 3, {1}, 0, {}},
+    };
+    for (const InvitationCase& c : cases) {
+        m_game.mo_date.mi_month = c.month;
+        int accepted = 0;
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            bool expected = c.answer == kAlways;
+            if (c.answer == kDrawn) {
+                seedRandom(seed);
+                const int first = randomDraw(c.modulus);
+                const int second = c.secondModulus > 0 ? randomDraw(c.secondModulus) : -1;
+                auto in = [](const std::vector<int>& v, int d) { return std::find(v.begin(), v.end(), d) != v.end(); };
+                expected = in(c.accepted, first) || (c.secondModulus > 0 && in(c.secondAccepted, second));
             }
+            seedRandom(seed);
+            ASSERT_EQ(expected, acceptsSeriesInvitation(side(c.invited), c.inviting))
+                << "side " << c.invited << " invited by " << c.inviting << " in month " << c.month << " seed "
+                << seed;
+            accepted += expected ? 1 : 0;
+        }
+        // Each drawn answer both accepts and refuses over the seeds.
+        if (c.answer == kDrawn) {
+            EXPECT_GT(accepted, 0) << c.invited << " by " << c.inviting;
+            EXPECT_LT(accepted, 60) << c.invited << " by " << c.inviting;
+        }
     }
-    EXPECT_GT(accepted, 1000);
-    EXPECT_GT(refused, 1000);
 }
 
 TEST_F(InvitationsTest, NewCountryGetsTheRoleMixInOrder)

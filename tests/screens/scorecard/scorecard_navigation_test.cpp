@@ -539,3 +539,94 @@ TEST_F(ScorecardNavigation, InningsCardLinksAndTheBallListScrollBar)
             EXPECT_FALSE(g_scorecardRowSpots[i]->mb_visible) << i;
     }
 }
+
+// Every tab and header widget as entering lays them out, in the multi-day
+// layout (an innings tab per slot, those not begun disabled) and in the
+// limited-overs one (two wide side tabs, then the three charts).
+TEST_F(ScorecardNavigation, EveryTabAndHeaderWidgetInBothLayouts)
+{
+    struct Placed {
+        int x, y, w, h, cx, cy;
+        const char* caption;
+        bool disabled;
+    };
+    const auto check = [](const CGUIObject* w, const Placed& p, const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(nullptr, w);
+        EXPECT_EQ(p.x, w->mi_x);
+        EXPECT_EQ(p.y, w->mi_y);
+        EXPECT_EQ(p.w, w->mi_w);
+        EXPECT_EQ(p.h, w->mi_h);
+        EXPECT_EQ(p.cx, w->mi_captionX);
+        EXPECT_EQ(p.cy, w->mi_captionY);
+        if (p.caption != nullptr)
+            EXPECT_STREQ(p.caption, w->ms_caption);
+        EXPECT_EQ(p.disabled, w->mb_disabled != 0);
+    };
+    const auto checkHeader = [&]() {
+        check(g_scorecardSaveButton, {870, 125, 143, 23, 941, 128, "Save As Web Page", false}, "save");
+        check(g_scorecardGroundSpot, {800, 53, 218, 23, 909, 56, nullptr, false}, "ground");
+        EXPECT_STREQ("View ground information", g_scorecardGroundSpot->ms_hint);
+        check(g_scorecardCompetitionSpot, {340, 53, 344, 23, 512, 56, nullptr, true}, "competition");
+        EXPECT_STREQ("View competition screen", g_scorecardCompetitionSpot->ms_hint);
+        check(g_scorecardViewList, {700, 123, 100, 25, 750, 127, nullptr, true}, "view list");
+        check(g_scorecardScrollBar, {1000, 152, 18, 550, 1009, 419, nullptr, false}, "scroll bar");
+        for (int i = 0; i < 4; ++i)
+            EXPECT_STREQ("Hold LEFT SHIFT and click to view team screen", g_scorecardRowSpots[i]->ms_hint) << i;
+    };
+
+    CMatch& multi = addMatch(503, kMatchFirstClass);
+    for (int s : {0, 1}) {
+        multi.mc_innings[s].mb_started = 1;
+        multi.mc_innings[s].mi_legalBalls = 30;
+    }
+    multi.mc_innings[2].mi_battingTeam = multi.mc_innings[0].mi_battingTeam;
+    multi.mc_innings[3].mi_battingTeam = multi.mc_innings[1].mi_battingTeam;
+    open(multi);
+    const Placed multiDayTabs[kScorecardTabCount] = {
+        {160, 81, 126, 33, 223, 89, "Summary", false},     {286, 81, 123, 33, 347, 89, "HAM 1st Inn", false},
+        {409, 81, 123, 33, 470, 89, "OLD 1st Inn", false}, {532, 81, 123, 33, 593, 89, "HAM 2nd Inn", true},
+        {655, 81, 123, 33, 716, 89, "OLD 2nd Inn", true},  {778, 81, 123, 33, 839, 89, "Cumulative", false},
+        {901, 81, 123, 33, 962, 89, "Match Notes", false}};
+    for (int t = 0; t < kScorecardTabCount; ++t)
+        check(g_scorecardPageTabs[t], multiDayTabs[t], ("multi-day tab " + std::to_string(t)).c_str());
+    checkHeader();
+
+    CMatch& limited = limitedOvers();
+    open(limited);
+    const Placed limitedTabs[kScorecardTabCount] = {
+        {160, 81, 126, 33, 223, 89, "Summary", false},        {286, 81, 153, 33, 362, 89, "Hamwick Town", false},
+        {439, 81, 153, 33, 515, 89, "Oldbury Rovers", false}, {592, 81, 103, 33, 643, 89, "Over by Over", false},
+        {695, 81, 103, 33, 746, 89, "Run Rate", false},       {798, 81, 103, 33, 849, 89, "Cumulative", false},
+        {901, 81, 123, 33, 962, 89, "Match Notes", false}};
+    for (int t = 0; t < kScorecardTabCount; ++t)
+        check(g_scorecardPageTabs[t], limitedTabs[t], ("limited-overs tab " + std::to_string(t)).c_str());
+    checkHeader();
+}
+
+// A side id of 1000 or more is a club; below it a country, opened on its
+// team selection.
+TEST_F(ScorecardNavigation, TeamLinkSplitsClubsFromCountriesAtOneThousand)
+{
+    struct Kept {
+        int32_t team = g_selectedTeam, country = g_selectedCountry, page = g_countryScreenPage;
+        ~Kept()
+        {
+            g_selectedTeam = team;
+            g_selectedCountry = country;
+            g_countryScreenPage = page;
+        }
+    } kept;
+    g_selectedTeam = -1;
+    g_selectedCountry = -1;
+    g_countryScreenPage = 0;
+    openTeamFromScorecard(1000);
+    EXPECT_EQ(1000, g_selectedTeam);
+    EXPECT_EQ(-1, g_selectedCountry);
+    EXPECT_EQ(0, g_countryScreenPage);
+    g_selectedTeam = -1;
+    openTeamFromScorecard(999);
+    EXPECT_EQ(-1, g_selectedTeam);
+    EXPECT_EQ(999, g_selectedCountry);
+    EXPECT_EQ(5504, g_countryScreenPage);
+}

@@ -305,6 +305,15 @@ TEST_F(ScorecardPlayers, SpiderLinesByRunsAndClampedToThePicture)
     EXPECT_EQ(14, lines[2].colour);
     EXPECT_EQ(921, lines[2].x2);
     EXPECT_FALSE(hasText("Ball by Ball Breakdown"));
+    // The small pitch picture behind the lines.
+    int pictures = 0;
+    for (const CDrawSpriteItem& item : g_scorecardDrawList.rearSprites())
+        if (item.sprite == &m_application.mao_panelSprites[8]) {
+            ++pictures;
+            EXPECT_EQ(219, item.x);
+            EXPECT_EQ(150, item.y);
+        }
+    EXPECT_EQ(1, pictures);
 }
 
 TEST_F(ScorecardPlayers, BowlerRunningFiguresCountByesAndRunOuts)
@@ -415,4 +424,39 @@ TEST_F(ScorecardPlayers, PlayerPagesLayOutTheirFramesLabelsAndHeadings)
             EXPECT_EQ(t.text, item->text);
         }
     }
+}
+
+// The bowler's list shows nine of his deliveries from the scroll value on,
+// however many he bowled.
+TEST_F(ScorecardPlayers, BowlerListShowsNineDeliveriesFromTheScrollValue)
+{
+    CInnings& in = m_match->mc_innings[0];
+    bowl(in.mc_bowling[2], 12, 0, 12);
+    for (int over = 0; over < 2; ++over)
+        for (int ball = 1; ball <= 6; ++ball)
+            delivery(in, over, ball, 13, 0, 1);
+    g_scorecardPage = 22;
+    g_scorecardLine = 2;
+    const struct {
+        int scroll, rows;
+        const char* first;
+        const char* last;
+    } cases[] = {{0, 9, "0.1", "1.3"}, {3, 9, "0.4", "1.6"}, {5, 7, "0.6", "1.6"}, {11, 1, "1.6", "1.6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scroll " << c.scroll);
+        g_scorecardScroll = c.scroll;
+        scorecardScreen_draw();
+        int rows = 0;
+        for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+            rows += item.x == 225 && item.y >= 295;
+        EXPECT_EQ(c.rows, rows);
+        EXPECT_EQ(c.first, textOf(225, 295));
+        EXPECT_EQ(c.last, textOf(225, 295 + 40 * (c.rows - 1)));
+        EXPECT_EQ("<none>", textOf(225, 295 + 40 * c.rows));
+        // Each row's four tiles, 5 pixels above its texts.
+        for (int r = 0; r <= c.rows; ++r)
+            for (int x : {480, 530, 580, 630})
+                EXPECT_EQ(r < c.rows, tileAt(x, 290 + 40 * r) >= 0) << "row " << r << " x " << x;
+    }
+    g_scorecardScroll = 0;
 }

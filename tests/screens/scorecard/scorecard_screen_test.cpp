@@ -102,7 +102,12 @@ TEST_F(ScorecardScreen, SummaryHeaderAndLimitedOversBlocks)
     const CDrawTextItem* ground = findText("Mill Lane, Hamwick");
     ASSERT_NE(nullptr, ground);
     EXPECT_EQ(1005, ground->x);
+    EXPECT_EQ(56, ground->y);
     EXPECT_EQ(ALIGN_RIGHT, ground->alignment);
+    EXPECT_EQ(2, ground->colour);
+    EXPECT_EQ(6, ground->font);
+    EXPECT_EQ(2, title->colour);
+    EXPECT_EQ(2, title->font);
     const CDrawTextItem* revised = findText("Target revised after D/L calculations. 40 to win from 12 overs");
     ASSERT_NE(nullptr, revised);
     EXPECT_EQ(590, revised->y);
@@ -446,7 +451,13 @@ TEST_F(ScorecardScreen, BallByBallRowsAndOverSummaries)
     EXPECT_EQ(300, over->y);
     for (const auto& [left, right] : {std::pair{212, 333}, {335, 463}, {465, 708}, {710, 885}, {887, 967}})
         EXPECT_TRUE(hasPanel(left, 300 - 12, right, 300 + 26)) << left;
-    EXPECT_NE(nullptr, findText("1 run"));
+    const CDrawTextItem* runs = findText("1 run");
+    ASSERT_NE(nullptr, runs);
+    EXPECT_EQ(401, runs->x);
+    EXPECT_EQ(300, runs->y);
+    EXPECT_EQ(ALIGN_CENTRE, runs->alignment);
+    EXPECT_EQ(7, runs->colour);
+    EXPECT_EQ(1, runs->font);
     EXPECT_NE(nullptr, findText("8/1"));
     EXPECT_NE(nullptr, findText("5 (4)"));
     EXPECT_NE(nullptr, findText("(1 x 4)"));
@@ -865,4 +876,182 @@ TEST_F(ScorecardScreen, HeaderListsTodaysMatchesUnderTheNavigationPanel)
     ASSERT_NE(nullptr, findText(line2));
     EXPECT_EQ(440, findText(line2)->y);
     g_navigationBar.listScrollBar.mi_value = 0;
+}
+
+// The first innings card of a limited-overs match states the chase's
+// overs: those allowed, or those bowled when the chase ran past them.
+TEST_F(ScorecardScreen, MaximumOversLineOfTheFirstCard)
+{
+    CMatch& m = twentyOver();
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 111;
+    const struct {
+        int allowed, balls;
+        const char* text;
+    } cases[] = {
+        {12, 71, "12 overs maximum"},   {12, 72, "12 overs maximum"},   {12, 73, "12.1 overs maximum"},
+        {11, 72, "12.0 overs maximum"}, {11, 71, "11.5 overs maximum"},  {13, 73, "13 overs maximum"},
+        {0, 0, "0 overs maximum"},      {0, 5, "0.5 overs maximum"},
+    };
+    for (const auto& c : cases) {
+        m.mc_innings[1].mi_overs = c.allowed;
+        m.mc_innings[1].mi_legalBalls = c.balls;
+        scorecardScreen_draw();
+        const CDrawTextItem* line = textAt(390, 160);
+        ASSERT_NE(nullptr, line) << c.allowed << " " << c.balls;
+        EXPECT_EQ(c.text, line->text) << c.allowed << " " << c.balls;
+        EXPECT_EQ(ALIGN_LEFT, line->alignment);
+        EXPECT_EQ(2, line->colour);
+        EXPECT_EQ(1, line->font);
+    }
+    // Only on the batting, partnership and bowling views of the first card.
+    g_scorecardView = 116;
+    scorecardScreen_draw();
+    EXPECT_EQ(nullptr, textAt(390, 160));
+}
+
+// Every how-out of the batting card: the dismissal texts at 435 and 600 (or
+// "Not Out" at 530), the row colour, and the figures only for those who batted.
+TEST_F(ScorecardScreen, BattingCardRowOfEveryHowOut)
+{
+    CMatch& m = twentyOver();
+    CInnings& a = m.mc_innings[0];
+    for (int k = 0; k < 11; ++k) {
+        a.mi_battingOrder[k] = k;
+        a.mc_batting[k].mi_bowlerLine = 2;   // Player13
+        a.mc_batting[k].mi_fielder = 15;     // Player15
+    }
+    const struct {
+        int32_t howOut;
+        bool byTheBowler;
+        const char* at435;
+        const char* at530;
+        const char* at600;
+        int colour;
+    } rows[] = {
+        {kHowOutNotOut, false, nullptr, "Not Out", nullptr, 21},
+        {kHowOutBowled, false, nullptr, nullptr, "b Player13", 2},
+        {kHowOutCaught, false, "c Player15", nullptr, "b Player13", 2},
+        {kHowOutCaught, true, nullptr, nullptr, "c & b Player13", 2},
+        {kHowOutLbw, false, "lbw", nullptr, "b Player13", 2},
+        {kHowOutStumped, false, "st Player15", nullptr, "b Player13", 2},
+        {kHowOutRunOut, false, "run out", nullptr, nullptr, 2},
+        {kHowOutHitWicket, false, nullptr, nullptr, nullptr, 2},
+        {kHowOutDidNotBat, false, nullptr, nullptr, nullptr, 10},
+    };
+    for (size_t c = 0; c < std::size(rows); ++c) {
+        bat(a.mc_batting[c], rows[c].howOut, rows[c].howOut == kHowOutDidNotBat ? 0 : 3);
+        if (rows[c].byTheBowler)
+            a.mc_batting[c].mi_fielder = a.mc_bowling[2].mi_player;
+    }
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 111;
+    scorecardScreen_draw();
+    const auto expectAt = [](int x, int y, const char* text, int colour) {
+        const CDrawTextItem* item = textAt(x, y);
+        if (text == nullptr) {
+            EXPECT_EQ(nullptr, item) << x << "," << y << ": " << (item ? item->text : "");
+            return;
+        }
+        ASSERT_NE(nullptr, item) << x << "," << y << " " << text;
+        EXPECT_EQ(text, item->text);
+        EXPECT_EQ(colour, item->colour);
+        EXPECT_EQ(ALIGN_LEFT, item->alignment);
+        EXPECT_EQ(1, item->font);
+    };
+    for (size_t c = 0; c < std::size(rows); ++c) {
+        SCOPED_TRACE(testing::Message() << "row " << c);
+        const int y = 180 + 20 * static_cast<int>(c);
+        expectAt(435, y, rows[c].at435, rows[c].colour);
+        expectAt(530, y, rows[c].at530, rows[c].colour);
+        expectAt(600, y, rows[c].at600, rows[c].colour);
+        const CDrawTextItem* name = textAt(190, y);
+        ASSERT_NE(nullptr, name);
+        EXPECT_EQ(rows[c].colour, name->colour);
+        const CDrawTextItem* runs = textAt(780, y);
+        if (rows[c].howOut == kHowOutDidNotBat) {
+            EXPECT_EQ(nullptr, runs);
+        } else {
+            ASSERT_NE(nullptr, runs);
+            EXPECT_EQ("3", runs->text);
+            EXPECT_EQ(rows[c].colour, runs->colour);
+            EXPECT_EQ(ALIGN_RIGHT, runs->alignment);
+            EXPECT_EQ(1, runs->font);
+        }
+        EXPECT_EQ(1, name->font);
+    }
+}
+
+// The scales of the worm and cumulative charts: the axes, and a tick beside
+// every scale number, in white.
+TEST_F(ScorecardScreen, ChartAxesAndATickAtEveryScaleNumber)
+{
+    CMatch& m = twentyOver();
+    CInnings& a = m.mc_innings[0];
+    for (int k = 0; k < 6; ++k)
+        ball(a, 0, 13, 0, 6);
+    g_scorecardMatch = &m;
+    const auto hasLine = [](int x1, int y1, int x2, int y2) {
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+            if (r.kind == kDrawLineKind && r.colour == 2 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+                return true;
+        return false;
+    };
+    // The worm: its axes, and a tick above each over number.
+    g_scorecardPage = 24;
+    scorecardScreen_draw();
+    EXPECT_TRUE(hasLine(249, 661, 999, 661));
+    EXPECT_TRUE(hasLine(249, 661, 249, 180));
+    int overNumbers = 0;
+    for (const CDrawTextItem& t : g_scorecardDrawList.texts())
+        if (t.y == 664 && t.alignment == ALIGN_CENTRE) {
+            ++overNumbers;
+            EXPECT_TRUE(hasLine(t.x, 661, t.x, 665)) << "over " << t.text;
+        }
+    EXPECT_EQ(11, overNumbers);  // 0 to 20 in twos
+    ASSERT_NE(nullptr, findText("Overs"));
+    EXPECT_EQ(630, findText("Overs")->x);
+    EXPECT_EQ(678, findText("Overs")->y);
+
+    // The cumulative chart: the runs 0 to 40 in fives left of the axis, each
+    // with its tick, and the overs under it with theirs.
+    for (size_t k = 0; k < a.mvo_summaries.size(); ++k)
+        a.mvo_summaries[k].mi_fields[kSumBallInOver] = static_cast<int32_t>(k) + 1;
+    g_scorecardPage = 25;
+    scorecardScreen_draw();
+    EXPECT_TRUE(hasLine(230, 285, 230, 660));
+    EXPECT_TRUE(hasLine(230, 660, 1000, 660));
+    int runNumbers = 0, overMarks = 0;
+    for (const CDrawTextItem& t : g_scorecardDrawList.texts()) {
+        if (t.x == 224 && t.alignment == ALIGN_RIGHT) {
+            const int runs = std::stoi(t.text);
+            const int y = 660 - static_cast<int>(static_cast<float>(runs) * (375.0f / 40.0f));
+            EXPECT_EQ(y - 7, t.y) << runs;
+            EXPECT_TRUE(hasLine(226, y, 230, y)) << "runs " << runs;
+            EXPECT_EQ(1, t.font);
+            EXPECT_EQ(2, t.colour);
+            ++runNumbers;
+        }
+        if (t.y == 665 && t.alignment == ALIGN_CENTRE) {
+            EXPECT_TRUE(hasLine(t.x, 660, t.x, 664)) << "over " << t.text;
+            // Twenty overs of six balls span the 770 pixels.
+            EXPECT_EQ(1, t.font);
+            EXPECT_EQ(2, t.colour);
+            const int over = std::stoi(t.text);
+            EXPECT_EQ(230 + static_cast<int>(static_cast<float>(6 * over) * (770.0f / 120.0f)), t.x) << over;
+            ++overMarks;
+        }
+    }
+    EXPECT_EQ(9, runNumbers);
+    EXPECT_GE(overMarks, 3);
+    const CDrawTextItem* overs = textAt(615, 679);
+    ASSERT_NE(nullptr, overs);
+    EXPECT_EQ("Overs", overs->text);
+    ASSERT_NE(nullptr, findText("Runs"));
+    EXPECT_EQ(212, findText("Runs")->x);
+    EXPECT_EQ(263, findText("Runs")->y);
+    EXPECT_EQ(1, findText("Runs")->font);
+    EXPECT_EQ(1, overs->font);
 }
