@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "data/helpers.h"
 #include "data/tables.h"
 #include "match/duckworth_lewis.h"
 #include "match/match.h"
@@ -51,6 +52,12 @@ protected:
         m_playerCount = g_playerCount;
         m_cricket = g_cricket;
         g_cricket = &m_game;
+        // A match set-up makes its format's field and plan tables current.
+        m_curSetups = g_curFieldSetups;
+        for (int c = 0; c < 3; ++c) {
+            m_curPlans[c] = g_curBowlPlans[c];
+            m_curPlanCounts[c] = g_curBowlPlanCounts[c];
+        }
         clearTables();
 
         for (int32_t id : {kCountryA, kCountryB, kCountryC}) {
@@ -121,6 +128,11 @@ protected:
         db_playerExtras = std::move(m_extras);
         g_playerCount = m_playerCount;
         g_cricket = m_cricket;
+        g_curFieldSetups = m_curSetups;
+        for (int c = 0; c < 3; ++c) {
+            g_curBowlPlans[c] = m_curPlans[c];
+            g_curBowlPlanCounts[c] = m_curPlanCounts[c];
+        }
     }
 
     static void clearTables()
@@ -274,6 +286,9 @@ private:
     std::vector<CPlayerExtra> m_extras;
     int32_t m_playerCount = 0;
     CCricket* m_cricket = nullptr;
+    std::vector<CFieldSetup>* m_curSetups = nullptr;
+    std::vector<CBowlPlan>* m_curPlans[3] = {};
+    int32_t m_curPlanCounts[3] = {};
 };
 
 TEST_F(MatchSetupTest, TypeAndLengthByCompetitionAndSides)
