@@ -2328,3 +2328,51 @@ TEST_F(ProfileScreen, HistoryEveryItemOfBothDisciplines)
     }
     db_seasons.swap(savedSeasons);
 }
+
+// Offering a contract and approaching a player hand over to the contract
+// negotiation screen: while no screen serves it, both items are greyed; with
+// one registered they are offered like any other item.
+TEST_F(ProfileScreen, ContractItemsWaitForTheNegotiationScreen)
+{
+    std::vector<CCoach> savedCoaches;
+    savedCoaches.swap(db_coaches);
+    db_coaches.emplace_back();
+    db_coaches[0].mi_club = kClubA;
+    m_game.mi_userCoach = 0;
+    for (CTeam& team : db_teams) {
+        team.mi_kind = -1;
+        if (team.mi_id == kClubA)
+            team.mi_class = TEAM_CLASS_NORTHERN;
+    }
+    CApplication application;
+    CApplication* saved = g_application;
+    g_application = &application;
+    g_profileWidgets = new CProfileWidgets;
+    // Player 3 of the user's club, player 5 of another.
+    p(3).mi_nhTeam = kClubA;
+    p(5).mi_nhTeam = kClubB;
+    const auto greyed = [](int32_t code) {
+        for (const CListItem& item : g_profileWidgets->actionsMenu.mv_items)
+            if (item.mi_id == code)
+                return int(item.mb_greyed);
+        return -1;  // not offered
+    };
+    for (const bool served : {false, true}) {
+        SCOPED_TRACE(served);
+        if (served) {
+            CScreenRecord negotiation;
+            negotiation.mi_id = kNegotiationScreen;
+            registerScreen(negotiation, application.mvo_screens);
+        }
+        g_selectedPlayer = 3;
+        buildPlayerActionsMenu();
+        EXPECT_EQ(served ? 0 : 1, greyed(ACTION_OFFER_CONTRACT));
+        EXPECT_EQ(0, greyed(ACTION_RELEASE));
+        g_selectedPlayer = 5;
+        buildPlayerActionsMenu();
+        EXPECT_EQ(served ? 0 : 1, greyed(ACTION_APPROACH));
+        EXPECT_EQ(0, greyed(ACTION_SET_COMPARISON));
+    }
+    g_application = saved;
+    db_coaches.swap(savedCoaches);
+}

@@ -1087,3 +1087,38 @@ TEST_F(SearchScreen, FoundCountUnderTheList)
     EXPECT_EQ(7, found->colour);
     EXPECT_EQ(1, found->font);
 }
+
+// The filter panel holds each of its boxes, lists and the Apply button once,
+// in the order they stand; at the start every box is ticked but "Only
+// available players", which a coach without a club cannot tick.
+TEST_F(SearchScreen, FilterPanelChildrenAndTheirStartingTicks)
+{
+    useOwnCoach();
+    const CScreenRecord record = searchScreenRecord();
+    for (const int32_t club : {0, 1, kClubA}) {
+        SCOPED_TRACE(club);
+        db_coaches[0] = CCoach();  // nothing saved from a visit before
+        db_coaches[0].mi_club = club;
+        record.mp_enter();
+        ASSERT_NE(g_searchWidgets, nullptr);
+        CSearchWidgets& w = *g_searchWidgets;
+        std::vector<CGUIObject*> expected;
+        for (CTickBox& t : w.bandTicks)
+            expected.push_back(&t);
+        expected.push_back(&w.injuriesTick);
+        for (CTickBox& t : w.bowlTicks)
+            expected.push_back(&t);
+        for (CGUIObject* o : std::initializer_list<CGUIObject*>{&w.noneTick, &w.keepersTick, &w.availableTick,
+                                                                 &w.countryList, &w.ageList, &w.applyButton})
+            expected.push_back(o);
+        EXPECT_EQ(expected, w.filterPanel.mvp_children);
+        for (CTickBox* t : {&w.bandTicks[0], &w.bandTicks[4], &w.injuriesTick, &w.bowlTicks[0], &w.bowlTicks[5],
+                            &w.noneTick, &w.keepersTick})
+            EXPECT_EQ(1, t->mb_checked);
+        EXPECT_EQ(0, w.availableTick.mb_checked);
+        EXPECT_EQ(club < 1 ? 1 : 0, w.availableTick.mb_disabled);
+        EXPECT_STREQ("Filter Search", w.filterPanel.ms_caption);
+        EXPECT_EQ(0, w.filterPanel.mb_visible);
+        record.mp_leave();
+    }
+}
