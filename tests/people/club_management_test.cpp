@@ -725,3 +725,71 @@ TEST_F(ClubManagementTest, FriendliesOfThisSeasonAreCountedByKind)
     EXPECT_EQ(0, countTeamFixturesThisSeason(1001, 4));
     EXPECT_EQ(0, countTeamFixturesThisSeason(1001, 0));
 }
+
+// Every bonus and cut of a club contract's salary, each on both sides of its
+// bound: the Test batting and bowling averages and the wicket counts that
+// open them, the first-class experience, a Test retirement; then the random
+// reduction of 1000, 1500 or 2000.
+TEST_F(ClubManagementTest, ClubSalaryBonusesOnBothSidesOfEveryBound)
+{
+    CTeam& club = addClub(1001);
+    club.mf_balance = 0.0f;
+    const int32_t index = addPlayer(1980);
+    CPlayer& player = db_players[index];
+    player.mi_nhTeam = 1001;
+    for (int32_t* skill : {&player.mi_frontFoot, &player.mi_backFoot, &player.mi_offside, &player.mi_onside,
+                           &player.mi_bowlSkill, &player.mi_consistency, &player.mi_variation, &player.mi_movement,
+                           &player.mi_keepingCatching, &player.mi_keepingMovement})
+        *skill = 60;
+    const float base = player.getAbility() * 400.0f;
+    struct Case {
+        const char* what;
+        int32_t tests, runs, wickets, conceded, firstClass;
+        uint8_t retired;
+        std::vector<float> factors;
+    };
+    // 20 innings, no not-outs: runs / 20 is the batting average.
+    const Case cases[] = {
+        {"averaging 40.0", 16, 800, 0, 0, 40, 0, {}},
+        {"averaging 40.05", 16, 801, 0, 0, 40, 0, {1.2f}},
+        {"averaging 50.05 over 15 Tests", 15, 1001, 0, 0, 40, 0, {}},
+        {"15 wickets at 20", 16, 0, 15, 300, 40, 0, {}},
+        {"16 wickets at 24.9", 16, 0, 16, 398, 40, 0, {1.4f}},
+        {"16 wickets at 25.0", 16, 0, 16, 400, 40, 0, {1.2f}},
+        {"16 wickets at 29.9", 16, 0, 16, 479, 40, 0, {1.2f}},
+        {"16 wickets at 30.0", 16, 0, 16, 480, 40, 0, {}},
+        {"300 wickets at 31", 16, 0, 300, 9300, 40, 0, {}},
+        {"301 wickets at 31", 16, 0, 301, 9331, 40, 0, {1.3f}},
+        {"301 wickets at 20", 16, 0, 301, 6020, 40, 0, {1.4f, 1.3f}},
+        {"all of them", 16, 1002, 301, 6020, 40, 0, {1.4f, 1.4f, 1.3f}},
+        {"29 first-class matches", 16, 0, 0, 0, 29, 0, {0.5f}},
+        {"30 first-class matches", 16, 0, 0, 0, 30, 0, {}},
+        {"retired from Tests", 16, 0, 0, 0, 40, 1, {0.75f}},
+        {"retired, inexperienced", 16, 0, 0, 0, 10, 1, {0.5f, 0.75f}},
+    };
+    const float reductions[3] = {1000.0f, 1500.0f, 2000.0f};
+    int seed = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHistoryRecord& tests = player.mc_stats[3];
+        tests.mi_matches = c.tests;
+        tests.mi_innings = 20;
+        tests.mi_notOuts = 0;
+        tests.mi_runs = c.runs;
+        tests.mi_wickets = c.wickets;
+        tests.mi_runsConceded = c.conceded;
+        player.mc_stats[0].mi_matches = c.firstClass;
+        player.mb_retiredTest = c.retired;
+        float s = base;
+        for (float f : c.factors)
+            s *= f;
+        if (s < 12000.0f)
+            s = 12000.0f;
+        ++seed;
+        seedRandom(seed);
+        s -= reductions[randomDraw(3)];
+        seedRandom(seed);
+        setClubContract(index, 1001);
+        EXPECT_EQ(static_cast<int32_t>(s), player.mc_nhContract.mi_salary);
+    }
+}

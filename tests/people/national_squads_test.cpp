@@ -689,3 +689,41 @@ TEST_F(NationalSquadsTest, NamedSquadIsStoredCaptainFirstThenBySurname)
 }
 
 } // namespace
+
+// Each release clears its own confirmation flag only (ODI 2, T20 3), calls
+// back only the players of its own list and empties only its own XI.
+TEST_F(NationalSquadsTest, EachReleaseTouchesOnlyItsOwnFormat)
+{
+    struct Case {
+        const char* what;
+        void (CCountry::*release)();
+        int format;
+        int flag;
+    };
+    const Case cases[] = {
+        {"ODI", &CCountry::releaseOdiSquad, 1, 2},
+        {"T20", &CCountry::releaseT20Squad, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<int32_t> ids = addPlayers(3);
+        for (int f = 0; f < 3; ++f) {
+            side().mi_squads[f] = {ids[static_cast<size_t>(f)]};
+            side().mi_xi[f][0] = ids[static_cast<size_t>(f)];
+            player(ids[static_cast<size_t>(f)]).mb_away = 1;
+            player(ids[static_cast<size_t>(f)]).mi_awayKind = 1;
+        }
+        for (uint8_t& confirmed : side().mb_squadConfirmed)
+            confirmed = 1;
+        side().mi_xiFormat = 0;
+        (side().*c.release)();
+        for (int flag = 0; flag < 4; ++flag)
+            EXPECT_EQ(flag == c.flag ? 0 : 1, side().mb_squadConfirmed[flag]) << "flag " << flag;
+        for (int f = 0; f < 3; ++f) {
+            const int32_t id = ids[static_cast<size_t>(f)];
+            EXPECT_EQ(f == c.format ? 0 : 1, player(id).mb_away) << "format " << f;
+            EXPECT_EQ(f == c.format ? -1 : id, side().mi_xi[f][0]) << "format " << f;
+        }
+        EXPECT_EQ(c.format, side().mi_xiFormat);
+    }
+}
