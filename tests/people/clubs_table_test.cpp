@@ -506,3 +506,21 @@ TEST_F(ClubsTableTest, TextTableIsCappedAndDamagedIdsRefused)
     EXPECT_TRUE(logContains("teams.cd9: club id 2147483647 outside 1..1073741823"));
     EXPECT_TRUE(logContains("teams.cd9 holds more than 640 records: only the first 640 are read"));
 }
+
+// The club ids the game can use run from 1 to one below the table id limit:
+// both ends are kept, the ids beyond them refused.
+TEST_F(ClubsTableTest, ClubIdsAreKeptFromOneToBelowTheLimit)
+{
+    const int32_t ids[] = {0, 1, kTableIdLimit - 1, kTableIdLimit, -5, 1001};
+    std::string text;
+    for (int32_t id : ids)
+        text += "1,Club " + std::to_string(id) + ",C," + std::to_string(id) + ",1,0,11,18,0,0,0,13,-1,-1\n";
+    writeText(m_base, "teams.cd9", text);
+    ASSERT_TRUE(Read_TeamsFile((m_base + "/teams.cd9").c_str()));
+    std::vector<int32_t> kept;
+    for (const CTeam& t : db_teams)
+        kept.push_back(t.mi_id);
+    EXPECT_EQ((std::vector<int32_t>{1, kTableIdLimit - 1, 1001}), kept);
+    for (int32_t refused : {0, kTableIdLimit, -5})
+        EXPECT_TRUE(logContains(("club id " + std::to_string(refused) + " outside 1..1073741823").c_str())) << refused;
+}

@@ -752,4 +752,40 @@ TEST_F(GenerationTest, RegeneratedPlayersKeepTheirPlace)
     EXPECT_EQ(2, db_players[3].mi_nationality);
 }
 
+// A regenerated player is made with the quality rand() % 30 + (his
+// country's quality - 15), never below 20: the same draws with that quality
+// make the same player.
+TEST_F(GenerationTest, RegeneratedQualityFromTheCountryWithItsFloor)
+{
+    twoCountries();
+    addCountry(3, "Lowmark", 10.0f, 4);
+    const int32_t roles[13] = {kRoleOpener,     kRoleOpener,  kRoleBatsman, kRoleBatsman, kRoleBatsman,
+                               kRoleAllRounder, kRoleAllRounder, kRoleKeeper, kRoleSpinner, kRoleSpinner,
+                               kRoleSeamer,     kRoleSeamer,  kRoleSeamer};
+    int floored = 0;
+    for (const int32_t country : {3, 2}) {
+        for (unsigned seed = 1; seed < 40; ++seed) {
+            db_players.clear();
+            createRandomPlayer(country, kAgeClassSenior, kRoleOpener, 60.0f, -1, 0);
+            seedRandom(seed);
+            const int32_t role = roles[randomDraw(13)];
+            const float drawn = static_cast<float>(randomDraw(30)) + (country == 3 ? 10.0f : 70.0f) - 15.0f;
+            const float quality = drawn < 20.0f ? 20.0f : drawn;
+            floored += drawn < 20.0f ? 1 : 0;
+            const int32_t made = createRandomPlayer(country, kAgeClassYoung, role, quality, -1, 0);
+            ASSERT_EQ(1, made);
+            seedRandom(seed);
+            regeneratePlayer(0, 0, 0);
+            const CPlayer& a = db_players[0];
+            const CPlayer& b = db_players[1];
+            SCOPED_TRACE(testing::Message() << "country " << country << " seed " << seed << " quality " << quality);
+            EXPECT_EQ(std::vector<int32_t>({b.mi_frontFoot, b.mi_backFoot, b.mi_offside, b.mi_vsPace, b.mi_bowlSkill,
+                                            b.mi_consistency, b.mi_throwing, b.mi_keepingCatching, b.mi_birthYear}),
+                      std::vector<int32_t>({a.mi_frontFoot, a.mi_backFoot, a.mi_offside, a.mi_vsPace, a.mi_bowlSkill,
+                                            a.mi_consistency, a.mi_throwing, a.mi_keepingCatching, a.mi_birthYear}));
+        }
+    }
+    EXPECT_GT(floored, 10);
+}
+
 } // namespace
