@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cstring>
 #include <vector>
 
@@ -1001,6 +1003,33 @@ TEST_F(PlayerTest, CareerAverages)
     EXPECT_FLOAT_EQ(r.mf_battingAverage, -1.0f);
 }
 
+// Every one of the twelve blocks is brought up to date, each from its own
+// figures.
+TEST_F(PlayerTest, CareerAveragesOfEveryBlock)
+{
+    CPlayer p;
+    for (int k = 0; k < 12; ++k) {
+        CHistoryRecord& r = p.mc_stats[k];
+        r.mi_innings = 11;
+        r.mi_notOuts = 1;
+        r.mi_runs = 100 * (k + 1);
+        r.mi_ballsFaced = 200 * (k + 1);
+        r.mi_ballsBowled = 60 * (k + 1);
+        r.mi_runsConceded = 40 * (k + 1);
+        r.mi_wickets = 2;
+    }
+    p.recalcCareerAverages();
+    for (int k = 0; k < 12; ++k) {
+        const CHistoryRecord& r = p.mc_stats[k];
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ(10.0f * (k + 1), r.mf_battingAverage);
+        EXPECT_FLOAT_EQ(0.5f, r.mf_runsPerBall);
+        EXPECT_FLOAT_EQ(20.0f * (k + 1), r.mf_bowlingAverage);
+        EXPECT_FLOAT_EQ(30.0f * (k + 1), r.mf_bowlingStrikeRate);
+        EXPECT_DOUBLE_EQ(4.0, r.md_economyRate);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Texts
 
@@ -1293,3 +1322,59 @@ TEST_F(PlayerTest, ShortPlayerImageFails)
 }
 
 } // namespace
+
+// The load's floors of the skills, each on both sides of its bound: a skill
+// below 3 comes from its base (within 2 of it), then a bowling skill, a
+// batting skill below 6 is drawn from 5..14 and an aggression below 35 from
+// 35..44; a skill at its bound stays as it is.
+TEST_F(PlayerTest, LoadDefaultsSkillFloorsOnBothSidesOfTheirBounds)
+{
+    setDate(1, 5, 2012);
+    struct Case {
+        const char* what;
+        int32_t CPlayer::*skill;
+        int32_t value, base;  // the base of its kind: batting, bowling or aggression
+        int32_t lo, hi;       // lo == hi: the value stays
+    };
+    const Case cases[] = {
+        {"bowling skill 2, base 40", &CPlayer::mi_bowlSkill, 2, 40, 38, 42},
+        {"bowling skill 2, base 4", &CPlayer::mi_bowlSkill, 2, 4, 5, 14},
+        {"bowling skill 3", &CPlayer::mi_bowlSkill, 3, 40, 5, 14},
+        {"bowling skill 5", &CPlayer::mi_bowlSkill, 5, 40, 5, 14},
+        {"bowling skill 6", &CPlayer::mi_bowlSkill, 6, 40, 6, 6},
+        {"consistency 2", &CPlayer::mi_consistency, 2, 40, 38, 42},
+        {"consistency 3", &CPlayer::mi_consistency, 3, 40, 3, 3},
+        {"movement 2", &CPlayer::mi_movement, 2, 50, 48, 52},
+        {"back foot 2, base 60", &CPlayer::mi_backFoot, 2, 60, 58, 62},
+        {"back foot 2, base 4", &CPlayer::mi_backFoot, 2, 4, 5, 14},
+        {"back foot 3", &CPlayer::mi_backFoot, 3, 60, 5, 14},
+        {"playing spin 5", &CPlayer::mi_vsSpin, 5, 60, 5, 14},
+        {"playing spin 6", &CPlayer::mi_vsSpin, 6, 60, 6, 6},
+        {"aggression 2, base 70", &CPlayer::mi_aggression, 2, 70, 68, 72},
+        {"aggression 2, base 20", &CPlayer::mi_aggression, 2, 20, 35, 44},
+        {"aggression 3", &CPlayer::mi_aggression, 3, 70, 35, 44},
+        {"aggression 34", &CPlayer::mi_aggression, 34, 70, 35, 44},
+        {"aggression 35", &CPlayer::mi_aggression, 35, 70, 35, 35},
+    };
+    for (const Case& c : cases) {
+        std::set<int32_t> seen;
+        for (unsigned seed = 1; seed <= 25; ++seed) {
+            seedRandom(seed);
+            CPlayer p;
+            p.mi_birthYear = 1985;
+            for (int32_t* skill : {&p.mi_frontFoot, &p.mi_backFoot, &p.mi_offside, &p.mi_onside, &p.mi_vsPace,
+                                   &p.mi_vsSpin, &p.mi_bowlSkill, &p.mi_consistency, &p.mi_variation,
+                                   &p.mi_movement})
+                *skill = 50;
+            p.mi_aggression = 50;
+            p.mi_baseBatting = p.mi_baseBowling = p.mi_baseAggression = c.base;
+            p.*c.skill = c.value;
+            p.setLoadDefaults();
+            EXPECT_GE(p.*c.skill, c.lo) << c.what;
+            EXPECT_LE(p.*c.skill, c.hi) << c.what;
+            seen.insert(p.*c.skill);
+        }
+        // A drawn value is drawn: over 25 loads it takes several values.
+        EXPECT_EQ(c.lo == c.hi, seen.size() == 1) << c.what;
+    }
+}
