@@ -952,3 +952,22 @@ TEST_F(StaffTest, CoachSaveBlockRoundTripsWithItsSize)
 }
 
 } // namespace
+
+// A day counts as one in post only with a club or a country above 0; a
+// coach with either at 0 or below is idle and loses reputation.
+TEST_F(StaffTest, DayInPostNeedsAClubOrACountryAboveZero)
+{
+    const struct {
+        int32_t club, country;
+        bool inPost;
+    } cases[] = {{0, 0, false}, {-1, 0, false}, {0, -1, false}, {1, 0, true}, {0, 1, true}, {-1, 3, true}};
+    for (const auto& c : cases) {
+        CStaff staff;
+        staff.mi_club = c.club;
+        staff.mi_countryPost = c.country;
+        staff.mf_reputation = 40.0f;
+        staff.countDayInPost();
+        EXPECT_EQ(c.inPost ? 1 : 0, staff.mc_career.mi_currentSpell) << c.club << "/" << c.country;
+        EXPECT_FLOAT_EQ(c.inPost ? 40.0f : 40.0f - 0.04f, staff.mf_reputation) << c.club << "/" << c.country;
+    }
+}
