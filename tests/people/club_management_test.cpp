@@ -793,3 +793,31 @@ TEST_F(ClubManagementTest, ClubSalaryBonusesOnBothSidesOfEveryBound)
         EXPECT_EQ(static_cast<int32_t>(s), player.mc_nhContract.mi_salary);
     }
 }
+
+// Removing a captaincy by its kind: 0 all three, 1..3 one slot each with its
+// news kind; -1 and 4 change nothing at all.
+TEST_F(ClubManagementTest, RemovingEachKindOfCaptaincy)
+{
+    CTeam& club = addClub(1001);
+    const int32_t a = addPlayer();
+    const struct {
+        int32_t kind;
+        std::vector<int32_t> left;  // the three slots after
+        bool removed;
+    } cases[] = {{0, {-1, -1, -1}, true}, {1, {-1, a, a}, true}, {2, {a, -1, a}, true},
+                 {3, {a, a, -1}, true},   {4, {a, a, a}, false}, {-1, {a, a, a}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (int32_t& captain : club.mi_captains)
+            captain = a;
+        db_players[a].mf_morale = 50.0f;
+        db_coaches[0].mc_messages.clear();
+        db_coaches[0].mc_news.clear();
+        club.removeCaptain(a, c.kind, 1);
+        EXPECT_EQ(c.left, std::vector<int32_t>(std::begin(club.mi_captains), std::end(club.mi_captains)));
+        EXPECT_EQ(c.removed ? 0.0f : 50.0f, db_players[a].mf_morale);
+        if (c.removed) {
+            EXPECT_NE(nullptr, messageOfKind(9205 + c.kind));
+        }
+    }
+}
