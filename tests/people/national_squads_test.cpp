@@ -727,3 +727,28 @@ TEST_F(NationalSquadsTest, EachReleaseTouchesOnlyItsOwnFormat)
         EXPECT_EQ(c.format, side().mi_xiFormat);
     }
 }
+
+// A retirement closes only its own format's squads: Tests for squad types 0
+// and 2, one-day internationals for 1 and 3, T20 internationals for 6.
+TEST_F(NationalSquadsTest, RetirementClosesOnlyItsOwnFormatsSquads)
+{
+    const struct {
+        int32_t squadType;
+        int retiredFrom;  // 0 Test, 1 ODI, 2 T20I
+    } types[] = {{0, 0}, {2, 0}, {1, 1}, {3, 1}, {6, 2}};
+    for (const auto& t : types) {
+        for (int retired = 0; retired < 3; ++retired) {
+            SCOPED_TRACE(testing::Message() << "squad type " << t.squadType << " retired from " << retired);
+            clearTables();
+            CCountry fresh;
+            fresh.mi_id = kSide;
+            fresh.mi_squadType = t.squadType;
+            db_countries.push_back(fresh);
+            const int32_t p = addPlayer();
+            player(p).mb_retiredTest = retired == 0;
+            player(p).mb_retiredOdi = retired == 1;
+            player(p).mb_retiredT20i = retired == 2;
+            EXPECT_EQ(retired != t.retiredFrom, side().addToSquad(p));
+        }
+    }
+}
