@@ -308,6 +308,14 @@ TEST_F(ClubsTableTest, SquadsAreRebuiltFromThePlayersClubIds)
     EXPECT_EQ(1, filledSlots(db_teams[2]));
     EXPECT_EQ(b, db_teams[2].mi_squad[0]);
     EXPECT_TRUE(logContains("names club 4999, which does not exist"));
+
+    // Ids up to 999 are international sides, never looked up as clubs; from
+    // 1000 they are clubs.
+    db_players[b].mi_bblTeam = 999;
+    db_players[a].mi_islTeam = 1000;
+    EXPECT_TRUE(rebuildTeamSquads());
+    EXPECT_FALSE(logContains("names club 999,"));
+    EXPECT_TRUE(logContains("names club 1000, which does not exist"));
 }
 
 TEST_F(ClubsTableTest, AssignedPlayersComeFromTheClubsCountryFirst)
