@@ -239,3 +239,67 @@ TEST_F(CountryPostsTest, ACareerCoachLeavingClosesTheMessagesNamingTheSide)
 }
 
 } // namespace
+
+// Every cell of the national coach's security table: the side stronger (its
+// strength at least the opponent's, equal included) or weaker, run by the
+// user or not, for each result; then every tournament event's security gain
+// and squad morale.
+TEST_F(CountryPostsTest, EverySecurityFactorAndTournamentEvent)
+{
+    const struct {
+        float opponent;  // the side's own strength is 0
+        bool user;
+        float factors[4];  // won, lost, tied, drawn
+    } rows[] = {
+        {0.0f, false, {1.0375f, 0.9775f, 1.03125f, 1.03125f}},
+        {-5.0f, true, {1.0375f, 0.985f, 1.0375f, 1.0375f}},
+        {0.5f, false, {1.05f, 0.9825f, 1.0375f, 1.0375f}},
+        {10.0f, true, {1.05f, 0.9925f, 1.04375f, 1.04375f}},
+    };
+    for (const auto& r : rows) {
+        for (int32_t result = 0; result <= 5; ++result) {
+            side().mi_coach = 30;
+            side().mf_jobSecurity = 80.0f;
+            db_coaches[0].mi_countryPost = r.user ? side().mi_id : 0;
+            side().updateCoachSecurity(result, r.opponent);
+            const float factor = result >= 1 && result <= 4 ? r.factors[result - 1] : 1.0f;
+            EXPECT_NEAR(80.0f * factor, side().mf_jobSecurity, 1e-3)
+                << "opponent " << r.opponent << " user " << r.user << " result " << result;
+        }
+    }
+    db_coaches[0].mi_countryPost = 0;
+
+    const struct {
+        float code;
+        float security;  // gained from 76
+        int moraleSign;  // of the one-day squad's change
+    } events[] = {
+        {-150.0f, 100.0f, 1}, {-151.0f, 10.0f, 1}, {-152.0f, 15.0f, 1},  {-153.0f, 15.0f, 0}, {-154.0f, 15.0f, 0},
+        {-155.0f, 15.0f, 0},  {-156.0f, 15.0f, 0}, {-160.0f, 15.0f, -1}, {-161.0f, 15.0f, -1},
+    };
+    g_playerCount = 1;
+    db_players.emplace_back();
+    side().mi_squads[1] = {0};
+    for (const auto& e : events) {
+        side().mi_coach = 30;
+        side().mf_jobSecurity = 76.0f;
+        db_players[0].mf_morale = 50.0f;
+        side().updateCoachSecurity(1, e.code);
+        EXPECT_FLOAT_EQ(std::min(100.0f, 76.0f + e.security), side().mf_jobSecurity) << e.code;
+        const float change = db_players[0].mf_morale - 50.0f;
+        EXPECT_EQ(e.moraleSign, (change > 0.0f) - (change < 0.0f)) << e.code;
+    }
+    // -161 costs about twice what -160 does; -152 gives what -151 gives.
+    const auto moraleAfter = [this](float code) {
+        seedRandom(3);
+        db_players[0].mf_morale = 50.0f;
+        side().updateCoachSecurity(1, code);
+        return db_players[0].mf_morale - 50.0f;
+    };
+    EXPECT_NEAR(2.0f * moraleAfter(-160.0f), moraleAfter(-161.0f), 0.5f);
+    EXPECT_NEAR(moraleAfter(-151.0f), moraleAfter(-152.0f), 0.01f);
+    // A value between the codes is a strength, not an event.
+    side().mf_jobSecurity = 80.0f;
+    side().updateCoachSecurity(2, -157.0f);
+    EXPECT_NEAR(80.0f * 0.9775f, side().mf_jobSecurity, 1e-3);
+}
