@@ -2376,3 +2376,136 @@ TEST_F(ProfileScreen, ContractItemsWaitForTheNegotiationScreen)
     g_application = saved;
     db_coaches.swap(savedCoaches);
 }
+
+// The frame's reactions as the shell runs the profile: each tab button sets
+// its code, header and widgets; the history list's choice sets the view and
+// its caption; the Actions button opens the menu below it; the club links,
+// tested in the order 1, 3, 4, 2, and the country links open their screens;
+// an inactive player's Actions button is disabled on every tab.
+TEST_F(ProfileScreen, FrameReactionsOfTabsListLinksAndActions)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+    ASSERT_NE(nullptr, SDL_SetVideoMode(1024, 768, 16, 0));
+    CApplication application;
+    CWindow window;
+    CApplication* savedApplication = g_application;
+    CWindow* savedWindow = g_window;
+    const int32_t savedTeam = g_selectedTeam;
+    const int32_t savedCountry = g_selectedCountry;
+    g_application = &application;
+    g_window = &window;
+    registerScreen(profileScreenRecord(), application.mvo_screens);
+    for (const int id : {static_cast<int>(kTeamScreen), 123}) {
+        CScreenRecord other;
+        other.mi_id = id;
+        registerScreen(other, application.mvo_screens);
+    }
+    std::vector<CSeason> savedSeasons;
+    savedSeasons.swap(db_seasons);
+    db_seasons.push_back({m_game.mo_date.mi_season, "2012/13"});
+    m_game.mi_gameMode = 1;
+    CPlayer& x = p(3);
+    x.mi_nhTeam = 0;
+    x.mi_shTeam = kClubB;
+    x.mi_islTeam = 1003;
+    x.mi_bblTeam = 0;
+    x.mi_nationality = 1;
+    x.mi_secondNationality = 2;
+    const auto show = [&application]() {
+        setScreen(&application, kProfileScreen);
+        return g_profileWidgets;
+    };
+    CProfileWidgets* w = show();
+    ASSERT_NE(nullptr, w);
+
+    const struct {
+        int button;
+        int32_t code;
+        const char* header;
+    } tabs[] = {{1, kProfileTabForm, "Form"},           {2, kProfileTabCareer, "Career Averages"},
+                {3, kProfileTabSeason, "Current Season: 2012/13"}, {4, kProfileTabContract, "Contracts"},
+                {5, kProfileTabHistory, "History"},     {0, kProfileTabDetails, "Details"}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.header);
+        w->tabs[t.button].mi_state = GUI_CLICKED;
+        window.mp_update();
+        EXPECT_EQ(t.code, g_profileTab);
+        EXPECT_STREQ(t.header, w->header.ms_caption);
+        EXPECT_EQ(GUI_NORMAL, w->tabs[t.button].mi_state);
+        EXPECT_EQ(t.code == kProfileTabHistory ? 1 : 0, w->historyList.mb_visible);
+        EXPECT_EQ(t.code == kProfileTabDetails ? 1 : 0, w->countrySpots[0].mb_visible);
+    }
+
+    // The history list's fourth item.
+    w->tabs[5].mi_state = GUI_CLICKED;
+    window.mp_update();
+    w->historyList.selectById(4);
+    w->historyList.mi_mode = DROPDOWN_PICKED;
+    window.mp_update();
+    EXPECT_EQ(99104, g_profileHistoryView);
+    EXPECT_STREQ("List A Bowling", w->historyList.ms_caption);
+    EXPECT_NE(DROPDOWN_PICKED, w->historyList.mi_mode);
+
+    // The Actions button opens the menu 120 pixels left of it, a pixel below.
+    w->actionsTab.mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(MENU_OPEN, w->actionsMenu.mi_mode);
+    EXPECT_EQ(904 - 120, w->actionsMenu.mi_x);
+    EXPECT_EQ(81 + 33 + 1, w->actionsMenu.mi_y);
+    EXPECT_EQ(GUI_NORMAL, w->actionsTab.mi_state);
+
+    // Club links: spot 3 before spot 2; a spot without its club does nothing.
+    g_selectedTeam = -1;
+    w->teamSpots[0].mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(kProfileScreen, application.mi_screenId);
+    EXPECT_EQ(-1, g_selectedTeam);
+    w->teamSpots[0].mi_state = GUI_NORMAL;
+    w->teamSpots[1].mi_state = GUI_CLICKED;
+    w->teamSpots[2].mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(kTeamScreen, application.mi_screenId);
+    EXPECT_EQ(1003, g_selectedTeam);
+    w = show();
+    ASSERT_NE(nullptr, w);
+    w->teamSpots[1].mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(kClubB, g_selectedTeam);
+    // Country links: the second nationality's spot.
+    w = show();
+    w->countrySpots[1].mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(123, application.mi_screenId);
+    EXPECT_EQ(2, g_selectedCountry);
+    x.mi_secondNationality = 0;
+    w = show();
+    g_selectedCountry = -1;
+    w->countrySpots[1].mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(kProfileScreen, application.mi_screenId);
+    EXPECT_EQ(-1, g_selectedCountry);
+
+    // An inactive player: the Actions button is disabled on every tab.
+    x.mi_auxA = 1;
+    for (const int32_t code : {kProfileTabDetails, kProfileTabForm, kProfileTabContract, kProfileTabHistory}) {
+        w->actionsTab.enable();
+        g_profileTab = code;
+        showProfileTab();
+        EXPECT_EQ(1, w->actionsTab.mb_disabled) << code;
+    }
+    x.mi_auxA = 0;
+    g_profileTab = kProfileTabForm;
+    w->actionsTab.enable();
+    showProfileTab();
+    EXPECT_EQ(0, w->actionsTab.mb_disabled);
+
+    window.mp_leave();
+    db_seasons.swap(savedSeasons);
+    g_selectedTeam = savedTeam;
+    g_selectedCountry = savedCountry;
+    g_application = savedApplication;
+    g_window = savedWindow;
+    g_profilePictureShown = 0;
+    SDL_Quit();
+}
