@@ -195,6 +195,8 @@ int32_t applyFieldingFloor(int32_t f, double x)
     return f;
 }
 
+} // namespace
+
 int32_t seamerBowlingType(int32_t potential)
 {
     if (potential > 85) {
@@ -224,6 +226,8 @@ int32_t seamerBowlingType(int32_t potential)
         return randomDraw(7) == 2 ? 2 : 1;
     return 4;
 }
+
+namespace {
 
 // A youth intake of a club, recorded from the second season of a game on.
 void recordYouthIntake(int32_t clubId, int32_t player)

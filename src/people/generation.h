@@ -39,6 +39,10 @@ void readNameListsFrom(const char* folder);
 // name as initials.
 void randomisePlayerNames();
 
+// A new seamer's bowling type (1..4) drawn by his bowling potential's band:
+// above 85, 71..85, 51..70, 50 or less. (For its tests.)
+int32_t seamerBowlingType(int32_t potential);
+
 // base plus or minus 0..2; a result of 4 or less is replaced by 5..12.
 int32_t varySkill(int32_t base);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -703,6 +705,7 @@ TEST_F(GenerationTest, RegeneratedPlayersKeepTheirPlace)
     old.mi_catchRating = 71;
     old.mf_battingForm = 4.5f;
     old.mi_awayKind = 500;
+    old.mi_currentMatch = 55;
     old.mi_nhTeam = 1001;
     old.mc_nhContract.mi_salary = 20000;
     old.mc_shContract.mi_salary = 15000;
@@ -723,6 +726,7 @@ TEST_F(GenerationTest, RegeneratedPlayersKeepTheirPlace)
     EXPECT_EQ(71, p.mi_catchRating);
     EXPECT_FLOAT_EQ(4.5f, p.mf_battingForm);
     EXPECT_EQ(500, p.mi_awayKind);
+    EXPECT_EQ(-1, p.mi_currentMatch) << "the new player plays in no match yet";
     EXPECT_EQ(20000, p.mc_nhContract.mi_salary); // a club he no longer has
     EXPECT_EQ(15000, p.mc_shContract.mi_salary);
     for (const CHistoryRecord& block : p.mc_stats) {
@@ -786,6 +790,44 @@ TEST_F(GenerationTest, RegeneratedQualityFromTheCountryWithItsFloor)
         }
     }
     EXPECT_GT(floored, 10);
+}
+
+// A new seamer's bowling type by his potential's band, measured over 400000
+// draws against the chances the band's draws give: above 85 half are fast;
+// 71..85 three in seven fast-medium; 51..70 a third medium-fast and three
+// in five medium; 50 or less a quarter medium-fast.
+TEST_F(GenerationTest, SeamerBowlingTypeChancesByPotentialBand)
+{
+    struct Band {
+        int32_t potential;
+        double chance[5];  // of types 1..4 (index 0 unused)
+    };
+    const double b85 = 0.5, b70 = 4.0 / 7.0;
+    const Band bands[] = {
+        {86, {0, 0.5, b85 * 0.5, b85 * 0.25, b85 * 0.25}},
+        {99, {0, 0.5, b85 * 0.5, b85 * 0.25, b85 * 0.25}},
+        {85, {0, b70 / 3.0, 3.0 / 7.0, b70 * 2.0 / 3.0 / 2.0, b70 * 2.0 / 3.0 / 2.0}},
+        {71, {0, b70 / 3.0, 3.0 / 7.0, b70 * 2.0 / 3.0 / 2.0, b70 * 2.0 / 3.0 / 2.0}},
+        {70, {0, 2.0 / 3.0 / 10.0 * 0.8, 2.0 / 3.0 / 10.0 * 0.2, 1.0 / 3.0, 2.0 / 3.0 * 0.9}},
+        {51, {0, 2.0 / 3.0 / 10.0 * 0.8, 2.0 / 3.0 / 10.0 * 0.2, 1.0 / 3.0, 2.0 / 3.0 * 0.9}},
+        {50, {0, 0.75 / 17.0 * 6.0 / 7.0, 0.75 / 17.0 / 7.0, 0.25, 0.75 * 16.0 / 17.0}},
+        {10, {0, 0.75 / 17.0 * 6.0 / 7.0, 0.75 / 17.0 / 7.0, 0.25, 0.75 * 16.0 / 17.0}},
+    };
+    const int draws = 400000;
+    for (const Band& b : bands) {
+        seedRandom(21);
+        int counts[5] = {};
+        for (int k = 0; k < draws; ++k) {
+            const int32_t type = seamerBowlingType(b.potential);
+            ASSERT_GE(type, 1);
+            ASSERT_LE(type, 4);
+            ++counts[type];
+        }
+        for (int type = 1; type <= 4; ++type)
+            EXPECT_NEAR(b.chance[type], static_cast<double>(counts[type]) / draws,
+                        4.5 * std::sqrt(b.chance[type] * (1.0 - b.chance[type]) / draws))
+                << "potential " << b.potential << ", type " << type;
+    }
 }
 
 } // namespace
