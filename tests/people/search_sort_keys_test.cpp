@@ -256,4 +256,74 @@ TEST_F(SearchSortKeys, SkillAndStatisticsViewsRowByRow)
     }
 }
 
+// Every key of the search's own (the club, nationality, birth, contract
+// years and salary keys of all four club classes) orders strictly: of two
+// equal players neither comes first; of two different ones exactly one, in
+// the key's direction.
+TEST_F(SearchSortKeys, EveryOwnKeyIsStrictAndFacesItsWay)
+{
+    struct Case {
+        const char* what;
+        SearchSortKey key;
+        void (*set)(CPlayer&, int32_t);  // a value of the key, bigger for 2 than for 1
+        bool ascending;
+    };
+    const Case cases[] = {
+        {"club 1", SearchSortKey::Club1, [](CPlayer& p, int32_t v) { p.mi_nhTeam = 1000 + v; }, true},
+        {"club 2", SearchSortKey::Club2, [](CPlayer& p, int32_t v) { p.mi_shTeam = 1000 + v; }, true},
+        {"club 3", SearchSortKey::Club3, [](CPlayer& p, int32_t v) { p.mi_islTeam = 1000 + v; }, true},
+        {"club 4", SearchSortKey::Club4, [](CPlayer& p, int32_t v) { p.mi_bblTeam = 1000 + v; }, true},
+        {"nationality", SearchSortKey::Nationality, [](CPlayer& p, int32_t v) { p.mi_nationality = v; }, true},
+        {"birth year", SearchSortKey::DateOfBirth, [](CPlayer& p, int32_t v) { p.mi_birthYear = 1980 + v; }, false},
+        {"birth month", SearchSortKey::DateOfBirth, [](CPlayer& p, int32_t v) { p.mi_birthMonth = v; }, false},
+        {"birth day", SearchSortKey::DateOfBirth, [](CPlayer& p, int32_t v) { p.mi_birthDay = v; }, false},
+        {"years 1", SearchSortKey::YearsLeft1,
+         [](CPlayer& p, int32_t v) {
+             p.mi_nhTeam = 1001;
+             p.mc_nhContract.mi_years = v;
+         },
+         true},
+        {"years 2", SearchSortKey::YearsLeft2,
+         [](CPlayer& p, int32_t v) {
+             p.mi_shTeam = 1001;
+             p.mc_shContract.mi_years = v;
+         },
+         true},
+        {"years 3", SearchSortKey::YearsLeft3,
+         [](CPlayer& p, int32_t v) {
+             p.mi_islTeam = 1001;
+             p.mi_islSeasons = v;
+         },
+         true},
+        {"years 4", SearchSortKey::YearsLeft4,
+         [](CPlayer& p, int32_t v) {
+             p.mi_bblTeam = 1001;
+             p.mi_bblSeasons = v;
+         },
+         true},
+        {"salary 1", SearchSortKey::Salary1, [](CPlayer& p, int32_t v) { p.mc_nhContract.mi_salary = v; }, false},
+        {"salary 2", SearchSortKey::Salary2, [](CPlayer& p, int32_t v) { p.mc_shContract.mi_salary = v; }, false},
+        {"salary 3", SearchSortKey::Salary3, [](CPlayer& p, int32_t v) { p.mi_islWage = v; }, false},
+        {"salary 4", SearchSortKey::Salary4, [](CPlayer& p, int32_t v) { p.mi_bblWage = v; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSearchSortRow row;
+        row.me_key = c.key;
+        for (int i = 0; i < 2; ++i) {
+            p(i) = CPlayer();
+            p(i).mi_id = i;
+            p(i).mi_birthYear = 1985;
+            p(i).mi_birthMonth = 6;
+            p(i).mi_birthDay = 15;
+            c.set(p(i), 2);
+        }
+        EXPECT_FALSE(compareSearchPlayers(row, 0, 1));
+        EXPECT_FALSE(compareSearchPlayers(row, 1, 0));
+        c.set(p(1), 3);
+        EXPECT_EQ(c.ascending, compareSearchPlayers(row, 0, 1));
+        EXPECT_EQ(!c.ascending, compareSearchPlayers(row, 1, 0));
+    }
+}
+
 } // namespace
