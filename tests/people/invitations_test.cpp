@@ -388,4 +388,39 @@ TEST_F(InvitationsTest, AcceptanceChanceOfEveryKindOfInvitation)
     }
 }
 
+// A country's own players count against each role's target (an excluded
+// player, one home-qualified abroad and a spinner's override do not): only
+// the missing roles are made, in the order openers, all-rounders, other
+// batsmen, seamers, spinners, keepers.
+TEST_F(InvitationsTest, ExistingPlayersCountAgainstTheirRolesTargets)
+{
+    addSide(4, 1, 1, 60.0f);
+    const struct {
+        int32_t role;
+        int count;
+    } have[] = {{10, 1}, {14, 2}, {12, 3}, {24, 8}, {2, 1}, {21, 1}};
+    for (const auto& h : have)
+        for (int i = 0; i < h.count; ++i) {
+            CPlayer p;
+            p.mi_nationality = 4;
+            p.mi_roleOverride = h.role;
+            db_players.push_back(p);
+        }
+    for (int i = 0; i < 2; ++i) {
+        CPlayer p;
+        p.mi_nationality = 4;
+        p.mi_roleOverride = 10;
+        (i == 0 ? p.mb_excluded : p.mb_homeQualifiedAbroad) = 1;
+        db_players.push_back(p);
+    }
+    const size_t before = db_players.size();
+    g_playerCount = static_cast<int32_t>(before);
+    generateInternationalPlayers(0);
+    std::vector<int32_t> made;
+    for (size_t i = before; i < db_players.size(); ++i)
+        made.push_back(db_players[i].mi_roleOverride);
+    // Targets 4, 3, 7, 8, 3, 3 less 1, 2, 3, 8, 0, 1.
+    EXPECT_EQ((std::vector<int32_t>{10, 10, 10, 14, 12, 12, 12, 12, 21, 21, 21, 2, 2}), made);
+}
+
 } // namespace
