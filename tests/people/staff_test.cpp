@@ -971,3 +971,25 @@ TEST_F(StaffTest, DayInPostNeedsAClubOrACountryAboveZero)
         EXPECT_FLOAT_EQ(c.inPost ? 40.0f : 40.0f - 0.04f, staff.mf_reputation) << c.club << "/" << c.country;
     }
 }
+
+// The inbox order: a message still waiting for its answer comes after every
+// other (one that needs no answer, or has had it), whatever else.
+TEST_F(StaffTest, InboxOrderPutsTheQuestionsStillOpenLast)
+{
+    struct State {
+        uint8_t needsAnswer, answered;
+        bool waits;
+    };
+    const State states[] = {{1, 0, true}, {0, 0, false}, {1, 1, false}, {0, 1, false}};
+    for (const State& a : states)
+        for (const State& b : states) {
+            CCoachMessage x;
+            x.mb_needsAnswer = a.needsAnswer;
+            x.mb_answered = a.answered;
+            CCoachMessage y;
+            y.mb_needsAnswer = b.needsAnswer;
+            y.mb_answered = b.answered;
+            EXPECT_EQ(!a.waits && b.waits, compareCoachMessages(x, y))
+                << int(a.needsAnswer) << int(a.answered) << " before " << int(b.needsAnswer) << int(b.answered);
+        }
+}
