@@ -303,3 +303,35 @@ TEST_F(CountryPostsTest, EverySecurityFactorAndTournamentEvent)
     side().updateCoachSecurity(2, -157.0f);
     EXPECT_NEAR(80.0f * 0.9775f, side().mf_jobSecurity, 1e-3);
 }
+
+// A resignation is news for every coach, dated tomorrow: kind 6 from a club
+// with the club and the staff member, kind 22 from a country with the
+// country and him.
+TEST_F(CountryPostsTest, ResignationsAreNewsOfTheirOwnKinds)
+{
+    db_teams.emplace_back();
+    db_teams.back().mi_id = 1001;
+    db_staff[0].mi_club = 1001;
+    db_staff[0].resignClubJob();
+    db_staff[0].resignCountryJob();
+    const std::vector<CNewsItem>& news = db_coaches[0].mc_news;
+    ASSERT_EQ(2u, news.size());
+    const struct {
+        int32_t kind, sideKind, side;
+    } expected[] = {{6, NEWS_ENTRY_CLUB, 1001}, {22, NEWS_ENTRY_COUNTRY, 4}};
+    CDate tomorrow = m_game.mo_date;
+    tomorrow.advanceDay();
+    for (size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(expected[k].kind);
+        EXPECT_EQ(expected[k].kind, news[k].mi_kind);
+        ASSERT_EQ(2u, news[k].mv_entries.size());
+        EXPECT_EQ(expected[k].sideKind, news[k].mv_entries[0].mi_kind);
+        EXPECT_EQ(expected[k].side, news[k].mv_entries[0].mi_value);
+        EXPECT_EQ(NEWS_ENTRY_STAFF, news[k].mv_entries[1].mi_kind);
+        EXPECT_EQ(30, news[k].mv_entries[1].mi_value);
+        EXPECT_EQ(tomorrow.mi_day, news[k].mi_day);
+        EXPECT_EQ(tomorrow.mi_month, news[k].mi_month);
+    }
+    EXPECT_EQ(0, db_staff[0].mi_club);
+    EXPECT_EQ(0, db_staff[0].mi_countryPost);
+}
