@@ -2509,3 +2509,85 @@ TEST_F(ProfileScreen, FrameReactionsOfTabsListLinksAndActions)
     g_profilePictureShown = 0;
     SDL_Quit();
 }
+
+// The profile's widgets as made: tab captions, hints and style, the history
+// list's twelve items, the links' hints, the widget block's members; in a
+// custom series only three tabs, the season tab named for the series, and no
+// club links.
+TEST_F(ProfileScreen, CaptionsHintsAndTheBlockInACareerAndASeries)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+    ASSERT_NE(nullptr, SDL_SetVideoMode(1024, 768, 16, 0));
+    const CScreenRecord record = profileScreenRecord();
+    const char* captions[6] = {"Details", "Form", "Career Stats", "Season Stats", "Contract", "History"};
+    const char* hints[6] = {"View personal details and skill ratings", "View latest performances",
+                            "View career statistics",                  "View seasonal statistics",
+                            "View contract/transfer information",      "View player history"};
+    const char* items[12] = {"First Class Batting", "First Class Bowling", "List A Batting",     "List A Bowling",
+                             "T20 Batting",         "T20 Bowling",         "Test Match Batting", "Test Match Bowling",
+                             "One Day Batting",     "One Day Bowling",     "T20I Batting",       "T20I Bowling"};
+    p(3).mi_nhTeam = kClubA;
+    p(3).mi_secondNationality = 2;
+    const auto inBlock = [](const CGUIObject* o) {
+        return std::find(g_profileBlock.mvp_widgets.begin(), g_profileBlock.mvp_widgets.end(), o) !=
+               g_profileBlock.mvp_widgets.end();
+    };
+    for (const int32_t mode : {1, kGameModeCustomSeries}) {
+        SCOPED_TRACE(mode);
+        const bool custom = mode == kGameModeCustomSeries;
+        m_game.mi_gameMode = mode;
+        record.mp_enter();
+        ASSERT_NE(nullptr, g_profileWidgets);
+        CProfileWidgets& w = *g_profileWidgets;
+        for (int k = 0; k < 6; ++k) {
+            const bool made = !custom || k == 0 || k == 2 || k == 3;
+            EXPECT_EQ(made, inBlock(&w.tabs[k])) << k;
+            if (!made)
+                continue;
+            EXPECT_STREQ(custom && k == 3 ? "International Series Statistics" : captions[k], w.tabs[k].ms_caption);
+            EXPECT_STREQ(hints[k], w.tabs[k].ms_hint);
+            EXPECT_EQ(2, w.tabs[k].mi_style) << k;
+        }
+        EXPECT_EQ(!custom, inBlock(&w.actionsTab));
+        EXPECT_EQ(!custom, inBlock(&w.actionsMenu));
+        if (!custom) {
+            EXPECT_STREQ("Actions", w.actionsTab.ms_caption);
+            EXPECT_STREQ("Things to do with this player", w.actionsTab.ms_hint);
+            EXPECT_EQ(2, w.actionsTab.mi_style);
+        }
+        for (const CGUIObject* o : std::initializer_list<const CGUIObject*>{
+                 &w.header, &w.webPageButton, &w.historyScroll, &w.historyList, &w.releaseDialog, &w.teamSpots[0],
+                 &w.teamSpots[3], &w.countrySpots[1], &w.formSpots[0], &w.formSpots[19]})
+            EXPECT_TRUE(inBlock(o));
+        ASSERT_EQ(12u, w.historyList.mv_items.size());
+        for (int k = 0; k < 12; ++k) {
+            EXPECT_STREQ(items[k], w.historyList.mv_items[static_cast<size_t>(k)].ms_text);
+            EXPECT_EQ(k + 1, w.historyList.mv_items[static_cast<size_t>(k)].mi_id);
+        }
+        EXPECT_STREQ("First Class Batting", w.historyList.ms_caption);
+        EXPECT_STREQ("Select data to view", w.historyList.ms_hint);
+        EXPECT_STREQ("Visit team page", w.teamSpots[2].ms_hint);
+        EXPECT_STREQ("Visit country page", w.countrySpots[0].ms_hint);
+        EXPECT_STREQ("Save As Web Page", w.webPageButton.ms_caption);
+        EXPECT_STREQ("Are you sure you want to?", w.releaseDialog.ms_caption);
+        EXPECT_STREQ("Yes", w.releaseYes.ms_caption);
+        EXPECT_STREQ("No", w.releaseNo.ms_caption);
+        EXPECT_EQ(0, w.releaseDialog.mb_visible);
+        // Club links only in a career; country links in both.
+        EXPECT_EQ(custom ? 0 : 1, w.teamSpots[0].mb_visible);
+        EXPECT_EQ(1, w.countrySpots[0].mb_visible);
+        EXPECT_EQ(1, w.countrySpots[1].mb_visible);
+        EXPECT_STREQ("Details", w.header.ms_caption);
+        g_profileTab = kProfileTabSeason;
+        showProfileTab();
+        if (custom) {
+            EXPECT_STREQ("International Series Averages", w.header.ms_caption);
+        } else {
+            EXPECT_EQ(0u, std::string(w.header.ms_caption).find("Current Season: "));
+        }
+        record.mp_leave();
+    }
+    g_profilePictureShown = 0;
+    SDL_Quit();
+}
