@@ -2591,3 +2591,34 @@ TEST_F(ProfileScreen, CaptionsHintsAndTheBlockInACareerAndASeries)
     g_profilePictureShown = 0;
     SDL_Quit();
 }
+
+// Each row of both statistics pages shows its own block: the career page
+// blocks 0 to 5, the season page 6 to 11, batting above and bowling below,
+// under the two heading rows.
+TEST_F(ProfileScreen, StatsPagesEveryRowFromItsOwnBlock)
+{
+    for (int k = 0; k < 12; ++k) {
+        CHistoryRecord& r = p(3).mc_stats[k];
+        r.mi_runs = 100 + k;
+        r.mi_wickets = 30 + k;
+    }
+    const int offsets[6] = {0, 20, 40, 80, 100, 120};
+    for (const bool career : {true, false}) {
+        SCOPED_TRACE(career ? "career" : "season");
+        draw(career ? kProfileTabCareer : kProfileTabSeason);
+        EXPECT_EQ("Runs", textAt(580, 180) ? textAt(580, 180)->text : "(none)");
+        EXPECT_EQ("Wi", textAt(550, 430) ? textAt(550, 430)->text : "(none)");
+        for (int k = 0; k < 6; ++k) {
+            const int block = (career ? 0 : 6) + k;
+            const CDrawTextItem* runs = textAt(580, 200 + offsets[k]);
+            const CDrawTextItem* wickets = textAt(550, 450 + offsets[k]);
+            ASSERT_NE(nullptr, runs) << k;
+            ASSERT_NE(nullptr, wickets) << k;
+            EXPECT_EQ(std::to_string(100 + block), runs->text) << k;
+            EXPECT_EQ(std::to_string(30 + block), wickets->text) << k;
+        }
+        // Nothing between the two tables' rows but the bowling heading.
+        for (const int y : {260, 340, 510, 590})
+            EXPECT_EQ(nullptr, textAt(580, y)) << y;
+    }
+}
