@@ -2622,3 +2622,41 @@ TEST_F(ProfileScreen, StatsPagesEveryRowFromItsOwnBlock)
             EXPECT_EQ(nullptr, textAt(580, y)) << y;
     }
 }
+
+// The Form page counts each kind on its own: the n-th batting entry at
+// 180 + 20n, the n-th bowling entry at 450 + 20n, ten of each at most; an
+// entry naming an innings or a line outside the match's cards is left out
+// and takes no row.
+TEST_F(ProfileScreen, FormRowsCountEachKindToTen)
+{
+    CMatch& m = addMatch(40);
+    for (int line = 0; line < 11; ++line)
+        bat(m.mc_innings[0].mc_batting[line], 3, line + 1);
+    bowl(m.mc_innings[1].mc_bowling[0], 12, 1, 20);
+    bowl(m.mc_innings[1].mc_bowling[1], 18, 2, 30);
+    g_profileMatches.clear();
+    g_profileMatches.push_back({0, 40, 4, 0});   // no fifth innings
+    g_profileMatches.push_back({1, 40, 1, 11});  // no twelfth line
+    g_profileMatches.push_back({0, 40, -1, 0});
+    for (int line = 0; line < 11; ++line) {
+        g_profileMatches.push_back({0, 40, 0, line});
+        if (line < 2)
+            g_profileMatches.push_back({1, 40, 1, line});
+    }
+    draw(kProfileTabForm);
+    for (int n = 1; n <= 11; ++n) {
+        const CDrawTextItem* score = textAt(650, 180 + 20 * n);
+        if (n > 10) {
+            EXPECT_EQ(nullptr, score) << "an eleventh batting row";
+            continue;
+        }
+        ASSERT_NE(nullptr, score) << n;
+        EXPECT_EQ(std::to_string(n) + " (" + std::to_string(n) + ")", score->text);
+        EXPECT_TRUE(rectDrawn(true, 180, 178 + 20 * n, 988, 197 + 20 * n)) << n;
+    }
+    EXPECT_EQ("2", textAt(650, 470) ? textAt(650, 470)->text : "(none)");
+    EXPECT_EQ("3", textAt(650, 490) ? textAt(650, 490)->text : "(none)");
+    EXPECT_EQ(nullptr, textAt(650, 510));
+    EXPECT_EQ(nullptr, findText("Player hasn't batted yet this season"));
+    EXPECT_EQ(nullptr, findText("Player hasn't bowled yet this season"));
+}
