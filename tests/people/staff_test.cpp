@@ -993,3 +993,22 @@ TEST_F(StaffTest, InboxOrderPutsTheQuestionsStillOpenLast)
                 << int(a.needsAnswer) << int(a.answered) << " before " << int(b.needsAnswer) << int(b.answered);
         }
 }
+
+// The user's coach is the game state's index into the coaches: -1 (and no
+// coach) for an index outside them, at either end, or without a game state.
+TEST_F(StaffTest, UserCoachOnlyInsideTheCoaches)
+{
+    db_coaches.resize(3);
+    const struct {
+        int32_t index;
+        int32_t expected;
+    } cases[] = {{0, 0}, {2, 2}, {3, -1}, {-1, -1}, {7, -1}};
+    for (const auto& c : cases) {
+        m_game.mi_userCoach = c.index;
+        EXPECT_EQ(c.expected, userCoachIndex()) << c.index;
+        EXPECT_EQ(c.expected < 0 ? nullptr : &db_coaches[static_cast<size_t>(c.expected)], userCoach()) << c.index;
+    }
+    g_cricket = nullptr;
+    EXPECT_EQ(-1, userCoachIndex());
+    g_cricket = &m_game;
+}
