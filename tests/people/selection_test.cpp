@@ -426,3 +426,21 @@ TEST_F(SelectionTest, MatchBatsmanRefusesInvalidPlayers)
 }
 
 } // namespace
+
+// The limited-overs batting order reads the one-day position when it is 1
+// to 11, else the first-class position.
+TEST_F(SelectionTest, LimitedOversOrderUsesTheOneDayPositionFromOneToEleven)
+{
+    const struct {
+        int32_t lo, fc;
+        bool beforeFive;  // against a player at one-day position 5
+    } cases[] = {{1, 9, true}, {11, 1, false}, {0, 1, true}, {12, 1, true}, {-1, 9, false}, {4, 9, true},
+                 {6, 1, false}};
+    for (const auto& c : cases) {
+        db_players.clear();
+        add({"Avery", 50, 50, 10, 10, 0, 0, 0, 0, c.fc, c.lo, 40});
+        add({"Baird", 50, 50, 10, 10, 0, 0, 0, 0, 5, 5, 40});
+        EXPECT_EQ(c.beforeFive, comparePlayersByLimitedOversBattingOrder(0, 1)) << c.lo << "/" << c.fc;
+        EXPECT_EQ(!c.beforeFive, comparePlayersByLimitedOversBattingOrder(1, 0)) << c.lo << "/" << c.fc;
+    }
+}
