@@ -475,6 +475,14 @@ TEST_F(StaffTest, DutySettingsBySideKind)
 
     db_teams[3].mi_kind = 7; // a club of an unknown kind
     EXPECT_EQ(-1, coach.getDutySetting(0, 1004));
+    // International sides of a kind outside senior to U19, either side.
+    for (const int32_t kind : {COUNTRY_KIND_SENIOR - 1, COUNTRY_KIND_U19 + 1}) {
+        db_countries[1].mi_kind = kind;
+        EXPECT_EQ(-1, coach.getDutySetting(0, 2)) << kind;
+        coach.delegateDuty(1, 2);
+    }
+    db_countries[1].mi_kind = COUNTRY_KIND_SENIOR;
+    EXPECT_EQ(0, coach.getDutySetting(1, 2)) << "a side of no kind delegates nothing";
 
     // 1000 is the first club id.
     addClub(1000, TEAM_KIND_SENIOR, -1, "Carrow");
@@ -1011,4 +1019,35 @@ TEST_F(StaffTest, UserCoachOnlyInsideTheCoaches)
     g_cricket = nullptr;
     EXPECT_EQ(-1, userCoachIndex());
     g_cricket = &m_game;
+}
+
+// An achievement's text by its code: up to 2000 a competition won, 2001 to
+// 3000 a Test series win over the side code - 2000, above that a one-day
+// series win over the side code - 3000.
+TEST_F(StaffTest, AchievementTextsAtTheCodeBounds)
+{
+    buildWorld();
+    std::vector<CCompetition> savedCompetitions;
+    savedCompetitions.swap(db_competitions);
+    CCompetition cup;
+    cup.mi_id = 12;
+    std::snprintf(cup.ms_name, sizeof cup.ms_name, "Shire Cup");
+    db_competitions.push_back(cup);
+    const struct {
+        int32_t code;
+        const char* text;
+    } cases[] = {
+        {12, "Shire Cup"},
+        {2000, "Shire Cup"},  // no competition 2000: the table's first
+        {2001, "Test series win over Averland"},
+        {2002, "Test series win over Brennia"},
+        {3000, "Test series win over Averland"},  // no side 1000: the table's first
+        {3001, "ODI series win over Averland"},
+        {3002, "ODI series win over Brennia"},
+    };
+    for (const auto& c : cases) {
+        CStaffAchievement a{1, c.code, 1, CDate()};
+        EXPECT_STREQ(c.text, a.getText()) << c.code;
+    }
+    db_competitions.swap(savedCompetitions);
 }
