@@ -509,6 +509,11 @@ TEST_F(StaffTest, AffiliateSidesAreRunByTheSeniorSidesCoach)
     EXPECT_FALSE(isTeamControlledByCoach(-1, 1));
     EXPECT_TRUE(isTeamControlledByAnyCoach(201));
     EXPECT_FALSE(isTeamControlledByAnyCoach(2));
+    // 1000 is the first club id.
+    addClub(1000, TEAM_KIND_SENIOR, -1, "Carrow");
+    db_coaches[0].mi_club = 1000;
+    EXPECT_TRUE(isTeamControlledByCoach(1000, 0));
+    EXPECT_FALSE(isTeamControlledByCoach(1000, 1));
 }
 
 TEST_F(StaffTest, CustomSeriesDecidesControlFromItsFirstMatch)
