@@ -406,6 +406,8 @@ TEST_F(ProfileScreen, DetailsInitialsRowByNationality)
 // player is or which international cricket he has retired from.
 TEST_F(ProfileScreen, AvailabilityLineInACareer)
 {
+    // Another competition first, so that no lookup falls back on the leagues.
+    addCompetition(12, "Shire Cup", 0, 1);
     addCompetition(62, "Spring Bash", 0, 1);
     addCompetition(106, "Summer Slog", 0, 2);
     const struct {
