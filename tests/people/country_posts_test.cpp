@@ -335,3 +335,20 @@ TEST_F(CountryPostsTest, ResignationsAreNewsOfTheirOwnKinds)
     EXPECT_EQ(0, db_staff[0].mi_club);
     EXPECT_EQ(0, db_staff[0].mi_countryPost);
 }
+
+// A tournament event's morale reaches only the squad's valid players: an
+// index beyond the player count (even one the table still holds) or a
+// negative one is passed over.
+TEST_F(CountryPostsTest, EventMoraleOnlyForValidPlayers)
+{
+    db_players.resize(3);
+    g_playerCount = 2;  // the third record is not a player
+    for (CPlayer& p : db_players)
+        p.mf_morale = 50.0f;
+    side().mi_squads[1] = {-1, 1, 2};
+    side().updateCoachSecurity(1, -151.0f);
+    EXPECT_GT(db_players[1].mf_morale, 50.0f);
+    EXPECT_EQ(50.0f, db_players[2].mf_morale);
+    EXPECT_EQ(50.0f, db_players[0].mf_morale);
+    g_playerCount = 0;
+}
