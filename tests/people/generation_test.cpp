@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include <algorithm>
 #include <cstdlib>
@@ -828,6 +829,32 @@ TEST_F(GenerationTest, SeamerBowlingTypeChancesByPotentialBand)
                         4.5 * std::sqrt(b.chance[type] * (1.0 - b.chance[type]) / draws))
                 << "potential " << b.potential << ", type " << type;
     }
+}
+
+// An opener's batting potential grows his quality by his age's factor (below
+// 21: 1.1; 21 to 24: 1.06; 25 to 29: 1.05; 30 and older: 1.0), and his base
+// batting is drawn from the quality shrunk by the age's other factor (0.85,
+// 0.9, 0.95, 1.0): rand() % 2 + x - 2.
+TEST_F(GenerationTest, OpenersPotentialAndBaseByTheirAgesFactors)
+{
+    twoCountries();
+    std::set<int> bands;
+    for (const int32_t ageClass : {kAgeClassSenior, kAgeClassYouth}) {
+        for (int k = 0; k < 60; ++k) {
+            const int32_t i = createRandomPlayer(2, ageClass, kRoleOpener, 100.0f, -1, 0);
+            ASSERT_GE(i, 0);
+            const CPlayer& p = db_players[static_cast<size_t>(i)];
+            const int32_t age = p.getAge();
+            const int band = age < 21 ? 0 : age <= 24 ? 1 : age <= 29 ? 2 : 3;
+            bands.insert(band);
+            const int32_t potential[4] = {110, 106, 105, 100};
+            const int32_t shrunk[4] = {85, 90, 95, 100};
+            EXPECT_EQ(potential[band], p.mi_battingPotential) << "age " << age;
+            EXPECT_GE(p.mi_baseBatting, shrunk[band] - 2) << "age " << age;
+            EXPECT_LE(p.mi_baseBatting, shrunk[band] - 1) << "age " << age;
+        }
+    }
+    EXPECT_EQ(4u, bands.size()) << "every age band met";
 }
 
 } // namespace
