@@ -821,3 +821,21 @@ TEST_F(ClubManagementTest, RemovingEachKindOfCaptaincy)
         }
     }
 }
+
+// A club coach's security never rises above 100; with sackings stopped it is
+// held at 100 whatever the result.
+TEST_F(ClubManagementTest, ClubSecurityIsHeldAtOneHundred)
+{
+    CTeam& club = addClub(1001);
+    club.mi_coach = 5;
+    addStaff(5, 1001);
+    club.mf_jobSecurity = 99.5f;
+    club.updateCoachSecurity(1, 10.0f);  // x 1.02625
+    EXPECT_EQ(100.0f, club.mf_jobSecurity);
+    m_game.mb_noSackings = 1;
+    club.mf_jobSecurity = 76.0f;
+    club.updateCoachSecurity(2, 0.0f);
+    EXPECT_EQ(100.0f, club.mf_jobSecurity);
+    EXPECT_EQ(5, club.mi_coach);
+    m_game.mb_noSackings = 0;
+}

@@ -532,3 +532,25 @@ TEST_F(ClubsTableTest, ClubIdsAreKeptFromOneToBelowTheLimit)
     for (int32_t refused : {0, kTableIdLimit, -5})
         EXPECT_TRUE(logContains(("club id " + std::to_string(refused) + " outside 1..1073741823").c_str())) << refused;
 }
+
+// A club's numbers are held inside the ranges the game uses: class 0 to 4
+// (a class of 0 or less leaves the club out), country from 0, grounds and
+// parent from -1.
+TEST_F(ClubsTableTest, ClubNumbersAreHeldInsideTheirRanges)
+{
+    writeBaseText("teams.cd9", "4,Four,F4,1001,4,0,41,12,0,0,0,-1,-1,-1\n"
+                               "5,Five,F5,1002,4,0,41,12,0,0,0,-1,-1,-1\n"
+                               "-2,Below,BL,1003,4,0,41,12,0,0,0,-1,-1,-1\n"
+                               "1,Low Numbers,LN,1004,-3,0,-5,12,0,0,0,-4,-1,-9\n");
+    ASSERT_TRUE(Read_Teams());
+    std::vector<int32_t> ids;
+    for (const CTeam& t : db_teams)
+        ids.push_back(t.mi_id);
+    ASSERT_EQ((std::vector<int32_t>{1001, 1002, 1004}), ids);
+    EXPECT_EQ(4, db_teams[0].mi_class);
+    EXPECT_EQ(4, db_teams[1].mi_class);
+    const CTeam& low = db_teams[2];
+    EXPECT_EQ(0, low.mi_country);
+    EXPECT_EQ(-1, low.mi_homeGround);
+    EXPECT_EQ(-1, low.mi_parent);
+}
