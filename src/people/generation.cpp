@@ -180,6 +180,8 @@ void ageFactors(int32_t age, double& grow, double& shrink)
     }
 }
 
+} // namespace
+
 // The fielding floor with the current quality.
 int32_t applyFieldingFloor(int32_t f, double x)
 {
@@ -194,8 +196,6 @@ int32_t applyFieldingFloor(int32_t f, double x)
     }
     return f;
 }
-
-} // namespace
 
 int32_t seamerBowlingType(int32_t potential)
 {

@@ -857,4 +857,32 @@ TEST_F(GenerationTest, OpenersPotentialAndBaseByTheirAgesFactors)
     EXPECT_EQ(4u, bands.size()) << "every age band met";
 }
 
+// The fielding floor by the quality's band, on both sides of each bound of
+// the quality and of the fielding base: over many draws a floored base
+// takes every value of its range and nothing else; a base at its floor's
+// bound stays.
+TEST_F(GenerationTest, FieldingFloorByQualityBand)
+{
+    struct Case {
+        int32_t f;
+        double x;
+        int32_t lo, hi;  // lo == hi: stays
+    };
+    const Case cases[] = {
+        {34, 65.01, 35, 39}, {35, 65.01, 35, 35}, {10, 99.0, 35, 39},
+        {34, 65.0, 34, 34},  {24, 65.0, 30, 53},  {25, 65.0, 25, 25},
+        {24, 40.01, 30, 53}, {24, 40.0, 24, 24},  {19, 40.0, 30, 44},
+        {20, 40.0, 20, 20},  {0, 5.0, 30, 44},
+    };
+    seedRandom(13);
+    for (const Case& c : cases) {
+        std::set<int32_t> seen;
+        for (int k = 0; k < 400; ++k)
+            seen.insert(applyFieldingFloor(c.f, c.x));
+        EXPECT_EQ(c.lo, *seen.begin()) << c.f << " at " << c.x;
+        EXPECT_EQ(c.hi, *seen.rbegin()) << c.f << " at " << c.x;
+        EXPECT_EQ(static_cast<size_t>(c.hi - c.lo + 1), seen.size()) << c.f << " at " << c.x;
+    }
+}
+
 } // namespace
