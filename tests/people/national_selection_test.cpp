@@ -176,6 +176,11 @@ TEST_F(NationalSelectionTest, RolesFromTheMenuAndTheirGreying)
     EXPECT_TRUE(isSheetRoleGreyed(side(), 3, SHEET_ROLE_BOWLER1)) << "the keeper cannot open the bowling";
     EXPECT_TRUE(isSheetRoleGreyed(side(), 3, SHEET_ROLE_BOWLER2));
     EXPECT_FALSE(isSheetRoleGreyed(side(), 3, SHEET_ROLE_CAPTAIN));
+
+    // Player 0 is a player like any other.
+    xi()[6] = 0;
+    EXPECT_TRUE(assignSheetRole(side(), 6, SHEET_ROLE_CAPTAIN));
+    EXPECT_EQ(0, roles()[1]);
 }
 
 TEST_F(NationalSelectionTest, AutoSquadLeavesItOpenAndRefusesAConfirmedOne)
