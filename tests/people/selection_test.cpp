@@ -444,3 +444,22 @@ TEST_F(SelectionTest, LimitedOversOrderUsesTheOneDayPositionFromOneToEleven)
         EXPECT_EQ(!c.beforeFive, comparePlayersByLimitedOversBattingOrder(1, 0)) << c.lo << "/" << c.fc;
     }
 }
+
+// Every cell of the bowling-rating table: bowling skill x 5 times the
+// factor of each bowling type, 1 for any other type (fitness 100).
+TEST_F(SelectionTest, BowlingRatingFactorsOfEveryType)
+{
+    const float squadPace[7] = {0.2f, 1.3f, 1.25f, 1.25f, 1.15f, 0.6f, 0.6f};
+    const float matchPace[7] = {0.2f, 1.32f, 1.25f, 1.25f, 1.25f, 0.6f, 0.6f};
+    const float spin[7] = {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 1.8f, 1.8f};
+    for (int32_t type = -1; type <= 7; ++type) {
+        db_players.clear();
+        CPlayer& p = add({"Avery", 50, 50, 40, 40, 0, 0, 0, 0, 9, 9, 40});
+        p.mi_bowlingType = type;
+        p.mf_fitness = 100.0f;
+        const bool listed = type >= 0 && type <= 6;
+        EXPECT_FLOAT_EQ(200.0f * (listed ? squadPace[type] : 1.0f), CPlayer::getSquadPaceRating(0)) << type;
+        EXPECT_FLOAT_EQ(200.0f * (listed ? matchPace[type] : 1.0f), CPlayer::getMatchPaceRating(0)) << type;
+        EXPECT_FLOAT_EQ(200.0f * (listed ? spin[type] : 1.0f), CPlayer::getSpinRating(0)) << type;
+    }
+}
