@@ -2662,3 +2662,38 @@ TEST_F(ProfileScreen, FormRowsCountEachKindToTen)
     EXPECT_EQ(nullptr, findText("Player hasn't batted yet this season"));
     EXPECT_EQ(nullptr, findText("Player hasn't bowled yet this season"));
 }
+
+// The header's corner shows the game's date and time of day, once the
+// screen has asked for them, except in a custom series; the player's flag
+// from the header's set stands at the top right on every page.
+TEST_F(ProfileScreen, HeaderDateCornerAndFlag)
+{
+    FakeSprites sprites;
+    const struct {
+        int32_t mode;
+        uint8_t showDate;
+        bool shown;
+    } cases[] = {{1, 1, true}, {0, 1, true}, {1, 0, false}, {kGameModeCustomSeries, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " date " << int(c.showDate));
+        m_game.mi_gameMode = c.mode;
+        sprites.application().mb_showDate = c.showDate;
+        for (const int32_t tab : {kProfileTabDetails, kProfileTabHistory}) {
+            g_profileWidgets = new CProfileWidgets;
+            draw(tab);
+            delete g_profileWidgets;
+            g_profileWidgets = nullptr;
+            const CDrawTextItem* date = textAt(13, 14);
+            const CDrawTextItem* time = textAt(13, 34);
+            EXPECT_EQ(c.shown, date != nullptr);
+            EXPECT_EQ(c.shown, time != nullptr);
+            if (c.shown && date != nullptr && time != nullptr) {
+                EXPECT_EQ(m_game.mo_date.toText(), date->text);
+                EXPECT_EQ(m_game.mo_date.timeText(), time->text);
+                EXPECT_EQ(ALIGN_LEFT, date->alignment);
+            }
+            EXPECT_EQ((Places{"932,37"}), sprites.placesOf(getTeamLogoSprite(1, 0))) << tab;
+        }
+    }
+    m_game.mi_gameMode = 0;
+}
