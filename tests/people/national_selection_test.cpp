@@ -181,6 +181,22 @@ TEST_F(NationalSelectionTest, RolesFromTheMenuAndTheirGreying)
     xi()[6] = 0;
     EXPECT_TRUE(assignSheetRole(side(), 6, SHEET_ROLE_CAPTAIN));
     EXPECT_EQ(0, roles()[1]);
+
+    // Slots outside the eleven, and a sheet of no format, take no role.
+    for (auto& row : side().mi_xi)
+        for (int32_t& slot : row)
+            if (slot < 0)
+                slot = 30;
+    const int32_t format = side().mi_xiFormat;
+    side().mi_xiFormat = 1;  // a sheet with sheets on both sides of it
+    EXPECT_FALSE(assignSheetRole(side(), 11, SHEET_ROLE_CAPTAIN));
+    EXPECT_FALSE(assignSheetRole(side(), -1, SHEET_ROLE_CAPTAIN));
+    side().mi_xiFormat = kFormats;
+    EXPECT_FALSE(assignSheetRole(side(), 0, SHEET_ROLE_CAPTAIN));
+    side().mi_xiFormat = -1;
+    EXPECT_FALSE(assignSheetRole(side(), 0, SHEET_ROLE_CAPTAIN));
+    side().mi_xiFormat = format;
+    EXPECT_EQ(0, roles()[1]);
 }
 
 TEST_F(NationalSelectionTest, AutoSquadLeavesItOpenAndRefusesAConfirmedOne)
