@@ -1056,3 +1056,34 @@ TEST_F(StaffTest, AchievementTextsAtTheCodeBounds)
     }
     db_competitions.swap(savedCompetitions);
 }
+
+// A message's headline longer than its field is cut to 499 characters, and
+// the cut moves back before a tag it would split; a tag that closes before
+// the cut stays whole.
+TEST_F(StaffTest, LongHeadlinesAreCutBeforeASplitTag)
+{
+    const auto saved = [](const std::string& headline) {
+        CCoach coach;
+        CCoachMessage message;
+        message.mi_kind = 4;
+        message.ms_headline = headline;
+        coach.mc_messages.push_back(message);
+        ByteWriter out;
+        coach.write(out);
+        CCoach back;
+        ByteReader in(out.bytes());
+        EXPECT_TRUE(back.read(in));
+        return back.mc_messages.empty() ? std::string("(none)") : back.mc_messages[0].ms_headline;
+    };
+    const std::string a(495, 'a');
+    // A tag from 495 to 506 across the cut at 499: cut at 495.
+    EXPECT_EQ(a, saved(a + "<PLF#000001>" + std::string(20, 'b')));
+    // The same with another '<' right at the cut.
+    EXPECT_EQ(a, saved(a + "<PLF<X>" + std::string(20, 'b')));
+    // A tag closed before the cut stays: cut at 499.
+    const std::string closed = std::string(490, 'a') + "<P#01>" + std::string(30, 'b');
+    EXPECT_EQ(closed.substr(0, 499), saved(closed));
+    // No tag at all: 499 characters.
+    EXPECT_EQ(std::string(499, 'c'), saved(std::string(600, 'c')));
+    EXPECT_EQ("short <PLF#000002> headline", saved("short <PLF#000002> headline"));
+}
