@@ -1087,3 +1087,39 @@ TEST_F(StaffTest, LongHeadlinesAreCutBeforeASplitTag)
     EXPECT_EQ(std::string(499, 'c'), saved(std::string(600, 'c')));
     EXPECT_EQ("short <PLF#000002> headline", saved("short <PLF#000002> headline"));
 }
+
+// The chance that a staff member retires by his age: none below 60, 60 per
+// cent from 60, 80 per cent from 65; measured over 2000 of each age.
+TEST_F(StaffTest, StaffRetireByTheChanceOfTheirAge)
+{
+    buildWorld();
+    setDate(1, 4, 2012);
+    std::vector<int> savedFirst, savedSurnames;
+    savedFirst.swap(g_firstNameCount);
+    savedSurnames.swap(g_surnameCount);
+    const struct {
+        int age;
+        double chance;
+    } ages[] = {{59, 0.0}, {60, 0.6}, {64, 0.6}, {65, 0.8}, {80, 0.8}};
+    seedRandom(29);
+    for (const auto& a : ages) {
+        db_staff.clear();
+        for (int i = 0; i < 2000; ++i) {
+            CStaff staff;
+            staff.mi_id = i + 1;
+            staff.mi_birthDay = 1;
+            staff.mi_birthMonth = 1;
+            staff.mi_birthYear = 2012 - a.age;
+            staff.mc_jobHistory.emplace_back();
+            db_staff.push_back(staff);
+        }
+        retireOldStaff();
+        int retired = 0;
+        for (const CStaff& s : db_staff)
+            retired += s.mc_jobHistory.empty() ? 1 : 0;
+        EXPECT_NEAR(a.chance, retired / 2000.0, 0.04) << "age " << a.age;
+    }
+    db_staff.clear();
+    g_firstNameCount.swap(savedFirst);
+    g_surnameCount.swap(savedSurnames);
+}
