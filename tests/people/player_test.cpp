@@ -1378,3 +1378,36 @@ TEST_F(PlayerTest, LoadDefaultsSkillFloorsOnBothSidesOfTheirBounds)
         EXPECT_EQ(c.lo == c.hi, seen.size() == 1) << c.what;
     }
 }
+
+// An unset batting potential is drawn at the load from the front foot and
+// the age: up to 25 front foot + 0..14, 26 to 30 front foot + 0..3, older
+// just the front foot; a set one is kept.
+TEST_F(PlayerTest, LoadDefaultsBattingPotentialByAge)
+{
+    setDate(1, 5, 2012);
+    const struct {
+        int32_t age, potential;
+        int lo, hi;
+    } cases[] = {{25, 0, 50, 64}, {26, 0, 50, 53}, {30, -2, 50, 53}, {31, 0, 50, 50}, {22, 77, 77, 77}};
+    for (const auto& c : cases) {
+        std::set<int32_t> seen;
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            seedRandom(seed);
+            CPlayer p;
+            p.mi_birthDay = 1;
+            p.mi_birthMonth = 1;
+            p.mi_birthYear = 2012 - c.age;
+            for (int32_t* s : {&p.mi_frontFoot, &p.mi_backFoot, &p.mi_offside, &p.mi_onside, &p.mi_vsPace,
+                               &p.mi_vsSpin})
+                *s = 50;
+            p.mi_aggression = 50;
+            p.mi_bowlSkill = p.mi_consistency = p.mi_variation = p.mi_movement = 20;
+            p.mi_battingPotential = c.potential;
+            p.setLoadDefaults();
+            seen.insert(p.mi_battingPotential);
+        }
+        EXPECT_EQ(c.lo, *seen.begin()) << "age " << c.age;
+        EXPECT_EQ(c.hi, *seen.rbegin()) << "age " << c.age;
+        EXPECT_EQ(static_cast<size_t>(c.hi - c.lo + 1), seen.size()) << "age " << c.age;
+    }
+}
