@@ -971,6 +971,29 @@ TEST_F(PlayerTest, Composition)
     EXPECT_EQ(c.mi_allRounders, 2);
     EXPECT_EQ(c.mi_seamers, 2);
     EXPECT_EQ(c.mi_spinners, 1);
+
+    // Bowlers by type: 1 to 4 are seamers, 5 and 6 spinners; an opener is
+    // below position 3.
+    for (const int32_t type : {1, 4, 5, 6}) {
+        CPlayerComposition d;
+        CPlayer p;
+        p.mi_frontFoot = p.mi_backFoot = p.mi_offside = p.mi_onside = p.mi_vsPace = p.mi_vsSpin = 20;
+        p.mi_bowlSkill = 80;
+        p.mi_bowlingType = type;
+        p.addToComposition(d);
+        EXPECT_EQ(type <= 4 ? 1 : 0, d.mi_seamers) << type;
+        EXPECT_EQ(type >= 5 ? 1 : 0, d.mi_spinners) << type;
+    }
+    for (const int32_t position : {2, 3}) {
+        CPlayerComposition d;
+        CPlayer p;
+        p.mi_frontFoot = p.mi_backFoot = p.mi_offside = p.mi_onside = p.mi_vsPace = p.mi_vsSpin = 70;
+        p.mi_bowlSkill = 10;
+        p.mi_fcPosition = position;
+        p.addToComposition(d);
+        EXPECT_EQ(position < 3 ? 1 : 0, d.mi_openers) << position;
+        EXPECT_EQ(position < 3 ? 0 : 1, d.mi_batsmen) << position;
+    }
 }
 
 TEST_F(PlayerTest, CareerAverages)
