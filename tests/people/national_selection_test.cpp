@@ -336,3 +336,40 @@ TEST(SquadTypeTest, ListsAndFlags)
 }
 
 } // namespace
+
+// Each squad request still open when the coach leaves is settled by its own
+// squad: the home and touring Test requests, the one-day ones and the
+// twenty-over ones, each confirming only its own flag.
+TEST_F(NationalSelectionTest, EveryOpenSquadRequestIsSettledByItsOwnSquad)
+{
+    const struct {
+        int32_t kind;
+        int list, flag;
+    } requests[] = {{6003, 0, 0},  {60039, 0, 0}, {6005, 0, 1},   {60059, 0, 1},  {6004, 1, 2},
+                    {60049, 1, 2}, {6006, 1, 2},  {60069, 1, 2},  {6007, 1, 2},   {60041, 2, 3},
+                    {600419, 2, 3}, {60061, 2, 3}, {600619, 2, 3}};
+    for (const auto& r : requests) {
+        SCOPED_TRACE(r.kind);
+        for (auto& squad : side().mi_squads)
+            squad.clear();
+        for (uint8_t& confirmed : side().mb_squadConfirmed)
+            confirmed = 0;
+        for (CPlayer& p : db_players)
+            p.mb_away = 0;
+        db_coaches.clear();
+        db_coaches.emplace_back();
+        CCoach& coach = db_coaches[0];
+        coach.mb_careerCoach = 1;
+        coach.mi_countryPost = 5;
+        CCoachMessage request;
+        request.mi_kind = r.kind;
+        request.mi_side1 = 5;
+        coach.mc_messages = {request};
+        releaseCareerCoachesFromCountry(5);
+        for (int list = 0; list < 3; ++list)
+            EXPECT_EQ(list == r.list, !side().mi_squads[list].empty()) << "list " << list;
+        for (int flag = 0; flag < 4; ++flag)
+            EXPECT_EQ(flag == r.flag ? 1 : 0, side().mb_squadConfirmed[flag]) << "flag " << flag;
+    }
+    db_coaches.clear();
+}
