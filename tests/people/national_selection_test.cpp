@@ -9,6 +9,7 @@
 #include "people/country.h"
 #include "people/country_posts.h"
 #include "people/national_selection.h"
+#include "people/playing_xi.h"
 #include "people/player.h"
 #include "people/staff.h"
 #include "platform/log.h"
@@ -220,7 +221,19 @@ TEST_F(NationalSelectionTest, AssistantElevenTakesOnlyPositionsWithinTheEleven)
     side().mi_squads[2] = {};
     for (int i = 0; i < 16; ++i)
         side().mi_squads[2].push_back(i + 2);
+    seedRandom(41);
+    int32_t chosen[15];
+    selectPlayingXi(chosen, side().mi_id, side().mi_xiFormat, 0, -1);
+    seedRandom(41);
     applyAssistantXi(side(), 0);
+    // The roles are the players at the positions the choice gives for the
+    // captain, the keeper and the two opening bowlers.
+    for (int k = 0; k < 11; ++k)
+        EXPECT_EQ(chosen[k], xi()[k]) << k;
+    EXPECT_EQ(chosen[chosen[11]], roles()[1]) << "captain";
+    EXPECT_EQ(chosen[chosen[12]], roles()[0]) << "keeper";
+    EXPECT_EQ(chosen[chosen[13]], roles()[2]) << "opening bowler";
+    EXPECT_EQ(chosen[chosen[14]], roles()[3]) << "second opening bowler";
     int filled = 0;
     for (int k = 0; k < 11; ++k)
         filled += xi()[k] >= 0 ? 1 : 0;
