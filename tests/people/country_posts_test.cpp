@@ -352,3 +352,36 @@ TEST_F(CountryPostsTest, EventMoraleOnlyForValidPlayers)
     EXPECT_EQ(50.0f, db_players[0].mf_morale);
     g_playerCount = 0;
 }
+
+// An appointment is news only in a career of every format (game mode 1):
+// kind 20 to a vacant post, 21 in place of a coach; in any other mode, or
+// without a game state, none.
+TEST_F(CountryPostsTest, AppointmentNewsOnlyInACareerOfEveryFormat)
+{
+    const struct {
+        int32_t mode;
+        bool vacant;
+        int32_t kind;  // -1: no news
+    } cases[] = {{1, true, 20}, {1, false, 21}, {5, true, -1}, {0, false, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " vacant " << c.vacant);
+        m_game.mi_gameMode = c.mode;
+        db_coaches[0].mc_news.clear();
+        db_coaches[0].mc_messages.clear();
+        side().mi_coach = c.vacant ? -1 : 30;
+        db_staff[0].mi_countryPost = c.vacant ? 0 : 4;
+        db_staff[1].mi_countryPost = 0;
+        db_staff[1].mi_club = 0;
+        side().appointCoach(7);
+        EXPECT_EQ(7, side().mi_coach);
+        const std::vector<CNewsItem>& news = db_coaches[0].mc_news;
+        bool found = false;
+        for (const CNewsItem& item : news)
+            found = found || item.mi_kind == c.kind;
+        EXPECT_EQ(c.kind >= 0, found);
+        if (c.kind < 0) {
+            EXPECT_TRUE(news.empty());
+        }
+    }
+    m_game.mi_gameMode = 0;
+}

@@ -901,6 +901,7 @@ TEST_F(PlayerTest, RoleClassAndCode)
         {0, 245, 29, 0, 5, 3, 14},    // mean 40.8 -> 40; 0.7 x 40 = 28 <= 29
         {0, 245, 27, 0, 5, 1, 1},     // 28 > 27: batsman
         {0, 245, 27, 0, 2, 1, 10},    // batsman opening
+        {0, 245, 27, 0, 3, 1, 1},     // position 3 opens no more
         {0, 240, 40, 4, 5, 3, 15},    // equal: bowling side; 0.7 x 40 = 28 <= 40
         {0, 120, 80, 5, 9, 4, 21},    // spinner
         {0, 120, 80, 6, 9, 4, 21},
