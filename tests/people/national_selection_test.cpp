@@ -177,6 +177,9 @@ TEST_F(NationalSelectionTest, RolesFromTheMenuAndTheirGreying)
     EXPECT_TRUE(isSheetRoleGreyed(side(), 3, SHEET_ROLE_BOWLER1)) << "the keeper cannot open the bowling";
     EXPECT_TRUE(isSheetRoleGreyed(side(), 3, SHEET_ROLE_BOWLER2));
     EXPECT_FALSE(isSheetRoleGreyed(side(), 3, SHEET_ROLE_CAPTAIN));
+    EXPECT_FALSE(isSheetRoleGreyed(side(), 4, SHEET_ROLE_KEEPER)) << "an empty slot greys nothing";
+    EXPECT_FALSE(isSheetRoleGreyed(side(), 11, SHEET_ROLE_KEEPER));
+    EXPECT_FALSE(isSheetRoleGreyed(side(), 0, SHEET_ROLE_CANCEL));
 
     // Player 0 is a player like any other.
     xi()[6] = 0;

@@ -327,3 +327,24 @@ TEST_F(SearchSortKeys, EveryOwnKeyIsStrictAndFacesItsWay)
 }
 
 } // namespace
+
+// The contract keys of the club screens by club class 1 to 4, years or
+// salary; no key for a class outside them.
+TEST_F(SearchSortKeys, ContractKeysOfEachClubClass)
+{
+    const SearchSortKey years[4] = {SearchSortKey::YearsLeft1, SearchSortKey::YearsLeft2, SearchSortKey::YearsLeft3,
+                                    SearchSortKey::YearsLeft4};
+    const SearchSortKey salaries[4] = {SearchSortKey::Salary1, SearchSortKey::Salary2, SearchSortKey::Salary3,
+                                       SearchSortKey::Salary4};
+    for (int32_t clubClass = 0; clubClass <= 5; ++clubClass)
+        for (const bool salary : {false, true}) {
+            SearchSortKey key = SearchSortKey::Shared;
+            const bool known = clubClass >= 1 && clubClass <= 4;
+            EXPECT_EQ(known, contractSortKey(clubClass, salary, key)) << clubClass;
+            if (known) {
+                EXPECT_EQ((salary ? salaries : years)[clubClass - 1], key) << clubClass;
+            } else {
+                EXPECT_EQ(SearchSortKey::Shared, key) << clubClass;
+            }
+        }
+}
