@@ -885,4 +885,25 @@ TEST_F(GenerationTest, FieldingFloorByQualityBand)
     }
 }
 
+// A new player's base aggression is rand() % 30 + 25, his morale
+// rand() % 50 + 30, his fitness 100.
+TEST_F(GenerationTest, NewPlayersAggressionMoraleAndFitness)
+{
+    twoCountries();
+    std::set<int32_t> aggression;
+    std::set<int32_t> morale;
+    for (int k = 0; k < 600; ++k) {
+        const int32_t i = createRandomPlayer(2, kAgeClassSenior, kRoleBatsman, 60.0f, -1, 0);
+        ASSERT_GE(i, 0);
+        const CPlayer& p = db_players[static_cast<size_t>(i)];
+        aggression.insert(p.mi_baseAggression);
+        morale.insert(static_cast<int32_t>(p.mf_morale));
+        EXPECT_EQ(100.0f, p.mf_fitness);
+    }
+    EXPECT_EQ(25, *aggression.begin());
+    EXPECT_EQ(54, *aggression.rbegin());
+    EXPECT_EQ(30, *morale.begin());
+    EXPECT_EQ(79, *morale.rbegin());
+}
+
 } // namespace
