@@ -463,3 +463,18 @@ TEST_F(SelectionTest, BowlingRatingFactorsOfEveryType)
         EXPECT_FLOAT_EQ(200.0f * (listed ? spin[type] : 1.0f), CPlayer::getSpinRating(0)) << type;
     }
 }
+
+// The match pace rating by fitness on both sides of its bounds: below 80
+// times the fitness, from 80 to below 95 times fitness + 4, from 95 whole.
+TEST_F(SelectionTest, MatchPaceRatingAtTheFitnessBounds)
+{
+    const struct {
+        float fitness, factor;
+    } cases[] = {{79.0f, 0.79f}, {80.0f, 0.84f}, {94.0f, 0.98f}, {95.0f, 1.0f}, {100.0f, 1.0f}};
+    for (const auto& c : cases) {
+        db_players.clear();
+        CPlayer& p = add({"Avery", 50, 50, 40, 40, 4, 0, 0, 0, 9, 9, 40});
+        p.mf_fitness = c.fitness;
+        EXPECT_NEAR(200.0f * 1.25f * c.factor, CPlayer::getMatchPaceRating(0), 1e-3) << c.fitness;
+    }
+}
