@@ -180,6 +180,8 @@ void ageFactors(int32_t age, double& grow, double& shrink)
     }
 }
 
+} // namespace
+
 // The fielding floor with the current quality.
 int32_t applyFieldingFloor(int32_t f, double x)
 {
@@ -224,6 +226,8 @@ int32_t seamerBowlingType(int32_t potential)
         return randomDraw(7) == 2 ? 2 : 1;
     return 4;
 }
+
+namespace {
 
 // A youth intake of a club, recorded from the second season of a game on.
 void recordYouthIntake(int32_t clubId, int32_t player)

@@ -39,6 +39,15 @@ void readNameListsFrom(const char* folder);
 // name as initials.
 void randomisePlayerNames();
 
+// A new player's fielding base F held above the floor of his current
+// quality x: x above 65 and F below 35 gives 35..39; x above 40 and F below
+// 25 gives 30..53; else F below 20 gives 30..44. (For its tests.)
+int32_t applyFieldingFloor(int32_t f, double x);
+
+// A new seamer's bowling type (1..4) drawn by his bowling potential's band:
+// above 85, 71..85, 51..70, 50 or less. (For its tests.)
+int32_t seamerBowlingType(int32_t potential);
+
 // base plus or minus 0..2; a result of 4 or less is replaced by 5..12.
 int32_t varySkill(int32_t base);
 

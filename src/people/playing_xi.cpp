@@ -26,40 +26,6 @@ void setWeightForFormat(int32_t format)
         g_battingAggressionWeight = 0.45f;
 }
 
-// Whether a club player may play in a match of the format for a side of the
-// club class.
-bool isAvailableForClub(const CPlayer& p, int32_t format, int32_t sideClass)
-{
-    if (p.mi_currentMatch >= 0)
-        return false;
-    if ((format == 0 && p.mb_noFirstClass) || (format == 1 && p.mb_noOneDay) || (format == 2 && p.mb_noT20))
-        return false;
-    // Contracts limited to the shorter formats.
-    if (format == 0 || format == 1) {
-        if ((sideClass == TEAM_CLASS_NORTHERN && p.hasExtra(30)) || (sideClass == TEAM_CLASS_SOUTHERN && p.hasExtra(31)))
-            return false;
-    }
-    if (format == 0) {
-        if ((sideClass == TEAM_CLASS_NORTHERN && p.hasExtra(32)) || (sideClass == TEAM_CLASS_SOUTHERN && p.hasExtra(33)))
-            return false;
-    }
-    if (p.mb_injured)
-        return false;
-    if (p.mb_away) {
-        if (p.mi_awayKind == 1)
-            return false;
-        if (p.mi_awayKind == 500 &&
-            (sideClass == TEAM_CLASS_NORTHERN || sideClass == TEAM_CLASS_SOUTHERN || sideClass == TEAM_CLASS_WINTER_T20))
-            return false;
-        if (p.mi_awayKind == 501 &&
-            (sideClass == TEAM_CLASS_NORTHERN || sideClass == TEAM_CLASS_SOUTHERN || sideClass == TEAM_CLASS_SPRING_T20))
-            return false;
-    }
-    if (p.mb_restedByCountry)
-        return false;
-    return true;
-}
-
 // A club's pool: its own squad and, for a senior club, its 2nd XI and U19
 // squads slot by slot.
 void gatherClubPool(CXiPool& pool, int32_t sideId, int32_t format, bool unconditional)
@@ -191,6 +157,40 @@ int32_t positionIn(const std::vector<int32_t>& eleven, int32_t player, int32_t f
 }
 
 } // namespace
+
+// Whether a club player may play in a match of the format for a side of the
+// club class.
+bool isAvailableForClub(const CPlayer& p, int32_t format, int32_t sideClass)
+{
+    if (p.mi_currentMatch >= 0)
+        return false;
+    if ((format == 0 && p.mb_noFirstClass) || (format == 1 && p.mb_noOneDay) || (format == 2 && p.mb_noT20))
+        return false;
+    // Contracts limited to the shorter formats.
+    if (format == 0 || format == 1) {
+        if ((sideClass == TEAM_CLASS_NORTHERN && p.hasExtra(30)) || (sideClass == TEAM_CLASS_SOUTHERN && p.hasExtra(31)))
+            return false;
+    }
+    if (format == 0) {
+        if ((sideClass == TEAM_CLASS_NORTHERN && p.hasExtra(32)) || (sideClass == TEAM_CLASS_SOUTHERN && p.hasExtra(33)))
+            return false;
+    }
+    if (p.mb_injured)
+        return false;
+    if (p.mb_away) {
+        if (p.mi_awayKind == 1)
+            return false;
+        if (p.mi_awayKind == 500 &&
+            (sideClass == TEAM_CLASS_NORTHERN || sideClass == TEAM_CLASS_SOUTHERN || sideClass == TEAM_CLASS_WINTER_T20))
+            return false;
+        if (p.mi_awayKind == 501 &&
+            (sideClass == TEAM_CLASS_NORTHERN || sideClass == TEAM_CLASS_SOUTHERN || sideClass == TEAM_CLASS_SPRING_T20))
+            return false;
+    }
+    if (p.mb_restedByCountry)
+        return false;
+    return true;
+}
 
 bool placeOnTeamSheet(int32_t* xi, int32_t* roles, int32_t player, int32_t slot)
 {

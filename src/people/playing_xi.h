@@ -42,5 +42,12 @@ int32_t* choosePlayingXi(int32_t* out, CXiPool& pool, int32_t format, int32_t gr
 // or a negative player.
 bool placeOnTeamSheet(int32_t* xi, int32_t* roles, int32_t player, int32_t slot);
 
+class CPlayer;
+// Whether a club player may play in a match of the format (0, 1 or 2) for a
+// side of the club class (1..4): not playing today, allowed the format by his
+// flags and his contract extras, fit, not away where the side cannot reach
+// him, not rested by his country. (For its tests.)
+bool isAvailableForClub(const CPlayer& p, int32_t format, int32_t sideClass);
+
 // True when the id stands in the list.
 bool isIdInList(int32_t id, std::vector<int32_t> list);

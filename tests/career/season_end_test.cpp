@@ -1235,3 +1235,58 @@ TEST_F(AssociateSeasonEndTest, ShortDivisionTablesSeedTheStoredSides)
     ASSERT_GE(tournament(505).mvo_entrants.size(), 12u);
     ASSERT_GE(tournament(508).mvo_entrants.size(), 6u);
 }
+
+// Batting development of a batsman whose six skills are equal, worked out by
+// hand from the rules' steps for each case (peak age, the two bands, the
+// international and inexperience factors, the caps, the decline by age and
+// its floor), not from a model of them.
+TEST_F(TurnoverTest, BattingDevelopmentWorkedCases)
+{
+    struct Case {
+        const char* working;
+        int32_t age, bat, potential, e;
+        bool international;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {"c 4: 30/8 = 3.75", 25, 60, 90, 30, false, 63},
+        {"x 1.24 = 4.65, cap 4", 25, 60, 90, 30, true, 64},
+        {"x 0.75 = 2.81", 25, 60, 90, 20, false, 62},
+        {"x 1.24 x 0.75 = 3.49", 25, 60, 90, 20, true, 63},
+        {"second band, c 1: 10/4 x 0.75 = 1.88", 28, 80, 90, 30, false, 81},
+        {"second band, international: 2.5", 28, 80, 90, 30, true, 82},
+        {"second band, inexperienced: 1.88", 28, 80, 90, 20, true, 81},
+        {"peak 27 above 82: c 7, 33/14 = 2.36", 20, 50, 83, 30, false, 52},
+        {"peak 29 at 82: c 9, 32/18 = 1.78", 20, 50, 82, 30, false, 51},
+        {"at the peak c is 1: 15, cap 4", 29, 60, 90, 30, false, 64},
+        {"under 23: 4.93", 22, 30, 99, 30, false, 34},
+        {"under 23: 6.11, cap 5", 22, 30, 99, 30, true, 35},
+        {"23: 7.13, cap 4", 23, 30, 99, 30, true, 34},
+        {"33: no change", 33, 70, 80, 30, false, 70},
+        {"34: -1", 34, 70, 80, 30, false, 69},
+        {"34, international: 0", 34, 70, 80, 30, true, 70},
+        {"35, inexperienced: -2.7", 35, 70, 80, 20, false, 68},
+        {"37, international: 0", 37, 70, 80, 30, true, 70},
+        {"38, international: -2", 38, 70, 80, 30, true, 68},
+        {"40: -6.7, held at -5", 40, 70, 80, 20, false, 65},
+        {"40, international: -4", 40, 70, 80, 30, true, 66},
+        {"floor 80 x 0.7 = 56", 40, 58, 80, 20, false, 56},
+        {"floor 90 x 0.75 = 67", 40, 70, 90, 20, false, 67},
+    };
+    std::vector<int32_t> made;
+    for (const Case& c : cases) {
+        const int32_t i = addPlayer(c.age, c.bat, c.potential, 10, 10);
+        setSeason(db_players[static_cast<size_t>(i)], c.e, c.international);
+        made.push_back(i);
+    }
+    seedRandom(9);
+    updatePlayersAtSeasonEnd();
+    for (size_t k = 0; k < made.size(); ++k) {
+        const CPlayer& p = db_players[static_cast<size_t>(made[k])];
+        const Case& c = cases[k];
+        EXPECT_EQ((std::vector<int32_t>(6, c.after)),
+                  (std::vector<int32_t>{p.mi_frontFoot, p.mi_backFoot, p.mi_offside, p.mi_onside, p.mi_vsPace,
+                                        p.mi_vsSpin}))
+            << c.working;
+    }
+}

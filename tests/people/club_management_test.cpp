@@ -725,3 +725,117 @@ TEST_F(ClubManagementTest, FriendliesOfThisSeasonAreCountedByKind)
     EXPECT_EQ(0, countTeamFixturesThisSeason(1001, 4));
     EXPECT_EQ(0, countTeamFixturesThisSeason(1001, 0));
 }
+
+// Every bonus and cut of a club contract's salary, each on both sides of its
+// bound: the Test batting and bowling averages and the wicket counts that
+// open them, the first-class experience, a Test retirement; then the random
+// reduction of 1000, 1500 or 2000.
+TEST_F(ClubManagementTest, ClubSalaryBonusesOnBothSidesOfEveryBound)
+{
+    CTeam& club = addClub(1001);
+    club.mf_balance = 0.0f;
+    const int32_t index = addPlayer(1980);
+    CPlayer& player = db_players[index];
+    player.mi_nhTeam = 1001;
+    for (int32_t* skill : {&player.mi_frontFoot, &player.mi_backFoot, &player.mi_offside, &player.mi_onside,
+                           &player.mi_bowlSkill, &player.mi_consistency, &player.mi_variation, &player.mi_movement,
+                           &player.mi_keepingCatching, &player.mi_keepingMovement})
+        *skill = 60;
+    const float base = player.getAbility() * 400.0f;
+    struct Case {
+        const char* what;
+        int32_t tests, runs, wickets, conceded, firstClass;
+        uint8_t retired;
+        std::vector<float> factors;
+    };
+    // 20 innings, no not-outs: runs / 20 is the batting average.
+    const Case cases[] = {
+        {"averaging 40.0", 16, 800, 0, 0, 40, 0, {}},
+        {"averaging 40.05", 16, 801, 0, 0, 40, 0, {1.2f}},
+        {"averaging 50.05 over 15 Tests", 15, 1001, 0, 0, 40, 0, {}},
+        {"15 wickets at 20", 16, 0, 15, 300, 40, 0, {}},
+        {"16 wickets at 24.9", 16, 0, 16, 398, 40, 0, {1.4f}},
+        {"16 wickets at 25.0", 16, 0, 16, 400, 40, 0, {1.2f}},
+        {"16 wickets at 29.9", 16, 0, 16, 479, 40, 0, {1.2f}},
+        {"16 wickets at 30.0", 16, 0, 16, 480, 40, 0, {}},
+        {"300 wickets at 31", 16, 0, 300, 9300, 40, 0, {}},
+        {"301 wickets at 31", 16, 0, 301, 9331, 40, 0, {1.3f}},
+        {"301 wickets at 20", 16, 0, 301, 6020, 40, 0, {1.4f, 1.3f}},
+        {"all of them", 16, 1002, 301, 6020, 40, 0, {1.4f, 1.4f, 1.3f}},
+        {"29 first-class matches", 16, 0, 0, 0, 29, 0, {0.5f}},
+        {"30 first-class matches", 16, 0, 0, 0, 30, 0, {}},
+        {"retired from Tests", 16, 0, 0, 0, 40, 1, {0.75f}},
+        {"retired, inexperienced", 16, 0, 0, 0, 10, 1, {0.5f, 0.75f}},
+    };
+    const float reductions[3] = {1000.0f, 1500.0f, 2000.0f};
+    int seed = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHistoryRecord& tests = player.mc_stats[3];
+        tests.mi_matches = c.tests;
+        tests.mi_innings = 20;
+        tests.mi_notOuts = 0;
+        tests.mi_runs = c.runs;
+        tests.mi_wickets = c.wickets;
+        tests.mi_runsConceded = c.conceded;
+        player.mc_stats[0].mi_matches = c.firstClass;
+        player.mb_retiredTest = c.retired;
+        float s = base;
+        for (float f : c.factors)
+            s *= f;
+        if (s < 12000.0f)
+            s = 12000.0f;
+        ++seed;
+        seedRandom(seed);
+        s -= reductions[randomDraw(3)];
+        seedRandom(seed);
+        setClubContract(index, 1001);
+        EXPECT_EQ(static_cast<int32_t>(s), player.mc_nhContract.mi_salary);
+    }
+}
+
+// Removing a captaincy by its kind: 0 all three, 1..3 one slot each with its
+// news kind; -1 and 4 change nothing at all.
+TEST_F(ClubManagementTest, RemovingEachKindOfCaptaincy)
+{
+    CTeam& club = addClub(1001);
+    const int32_t a = addPlayer();
+    const struct {
+        int32_t kind;
+        std::vector<int32_t> left;  // the three slots after
+        bool removed;
+    } cases[] = {{0, {-1, -1, -1}, true}, {1, {-1, a, a}, true}, {2, {a, -1, a}, true},
+                 {3, {a, a, -1}, true},   {4, {a, a, a}, false}, {-1, {a, a, a}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        for (int32_t& captain : club.mi_captains)
+            captain = a;
+        db_players[a].mf_morale = 50.0f;
+        db_coaches[0].mc_messages.clear();
+        db_coaches[0].mc_news.clear();
+        club.removeCaptain(a, c.kind, 1);
+        EXPECT_EQ(c.left, std::vector<int32_t>(std::begin(club.mi_captains), std::end(club.mi_captains)));
+        EXPECT_EQ(c.removed ? 0.0f : 50.0f, db_players[a].mf_morale);
+        if (c.removed) {
+            EXPECT_NE(nullptr, messageOfKind(9205 + c.kind));
+        }
+    }
+}
+
+// A club coach's security never rises above 100; with sackings stopped it is
+// held at 100 whatever the result.
+TEST_F(ClubManagementTest, ClubSecurityIsHeldAtOneHundred)
+{
+    CTeam& club = addClub(1001);
+    club.mi_coach = 5;
+    addStaff(5, 1001);
+    club.mf_jobSecurity = 99.5f;
+    club.updateCoachSecurity(1, 10.0f);  // x 1.02625
+    EXPECT_EQ(100.0f, club.mf_jobSecurity);
+    m_game.mb_noSackings = 1;
+    club.mf_jobSecurity = 76.0f;
+    club.updateCoachSecurity(2, 0.0f);
+    EXPECT_EQ(100.0f, club.mf_jobSecurity);
+    EXPECT_EQ(5, club.mi_coach);
+    m_game.mb_noSackings = 0;
+}

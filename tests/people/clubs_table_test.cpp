@@ -308,6 +308,14 @@ TEST_F(ClubsTableTest, SquadsAreRebuiltFromThePlayersClubIds)
     EXPECT_EQ(1, filledSlots(db_teams[2]));
     EXPECT_EQ(b, db_teams[2].mi_squad[0]);
     EXPECT_TRUE(logContains("names club 4999, which does not exist"));
+
+    // Ids up to 999 are international sides, never looked up as clubs; from
+    // 1000 they are clubs.
+    db_players[b].mi_bblTeam = 999;
+    db_players[a].mi_islTeam = 1000;
+    EXPECT_TRUE(rebuildTeamSquads());
+    EXPECT_FALSE(logContains("names club 999,"));
+    EXPECT_TRUE(logContains("names club 1000, which does not exist"));
 }
 
 TEST_F(ClubsTableTest, AssignedPlayersComeFromTheClubsCountryFirst)
@@ -505,4 +513,44 @@ TEST_F(ClubsTableTest, TextTableIsCappedAndDamagedIdsRefused)
     EXPECT_EQ(1001, db_teams[0].mi_id);
     EXPECT_TRUE(logContains("teams.cd9: club id 2147483647 outside 1..1073741823"));
     EXPECT_TRUE(logContains("teams.cd9 holds more than 640 records: only the first 640 are read"));
+}
+
+// The club ids the game can use run from 1 to one below the table id limit:
+// both ends are kept, the ids beyond them refused.
+TEST_F(ClubsTableTest, ClubIdsAreKeptFromOneToBelowTheLimit)
+{
+    const int32_t ids[] = {0, 1, kTableIdLimit - 1, kTableIdLimit, -5, 1001};
+    std::string text;
+    for (int32_t id : ids)
+        text += "1,Club " + std::to_string(id) + ",C," + std::to_string(id) + ",1,0,11,18,0,0,0,13,-1,-1\n";
+    writeText(m_base, "teams.cd9", text);
+    ASSERT_TRUE(Read_TeamsFile((m_base + "/teams.cd9").c_str()));
+    std::vector<int32_t> kept;
+    for (const CTeam& t : db_teams)
+        kept.push_back(t.mi_id);
+    EXPECT_EQ((std::vector<int32_t>{1, kTableIdLimit - 1, 1001}), kept);
+    for (int32_t refused : {0, kTableIdLimit, -5})
+        EXPECT_TRUE(logContains(("club id " + std::to_string(refused) + " outside 1..1073741823").c_str())) << refused;
+}
+
+// A club's numbers are held inside the ranges the game uses: class 0 to 4
+// (a class of 0 or less leaves the club out), country from 0, grounds and
+// parent from -1.
+TEST_F(ClubsTableTest, ClubNumbersAreHeldInsideTheirRanges)
+{
+    writeBaseText("teams.cd9", "4,Four,F4,1001,4,0,41,12,0,0,0,-1,-1,-1\n"
+                               "5,Five,F5,1002,4,0,41,12,0,0,0,-1,-1,-1\n"
+                               "-2,Below,BL,1003,4,0,41,12,0,0,0,-1,-1,-1\n"
+                               "1,Low Numbers,LN,1004,-3,0,-5,12,0,0,0,-4,-1,-9\n");
+    ASSERT_TRUE(Read_Teams());
+    std::vector<int32_t> ids;
+    for (const CTeam& t : db_teams)
+        ids.push_back(t.mi_id);
+    ASSERT_EQ((std::vector<int32_t>{1001, 1002, 1004}), ids);
+    EXPECT_EQ(4, db_teams[0].mi_class);
+    EXPECT_EQ(4, db_teams[1].mi_class);
+    const CTeam& low = db_teams[2];
+    EXPECT_EQ(0, low.mi_country);
+    EXPECT_EQ(-1, low.mi_homeGround);
+    EXPECT_EQ(-1, low.mi_parent);
 }

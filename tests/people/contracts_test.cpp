@@ -136,6 +136,13 @@ TEST_F(ContractsTest, OfferThresholdsByRoleAgeAndKeenness)
         {"young batsman", 1, 0, 10, 1989, 30.0f},
         {"bowler", 9, 0, 31, 1980, 35.0f},
         {"young bowler", 10, 0, 50, 1989, 25.0f},
+        // The bounds of the roles and of youth.
+        {"position 6, bowling 31", 6, 0, 31, 1980, 35.0f},
+        {"position 5, bowling 30", 5, 0, 30, 1989, 30.0f},
+        {"position 6, bowling 30: no role, always offered", 6, 0, 30, 1980, -1.0f},
+        {"tail ender who does not bowl", 11, 0, 0, 1989, -1.0f},
+        {"batsman aged 24", 5, 0, 10, 1987, 30.0f},
+        {"batsman aged 25", 5, 0, 10, 1986, 40.0f},
     };
     // The squad's average ability sets the keenness: 35 none, 25 five.
     for (float average : {35.0f, 25.0f}) {
@@ -144,7 +151,9 @@ TEST_F(ContractsTest, OfferThresholdsByRoleAgeAndKeenness)
             for (float delta : {0.0f, -1.0f}) {
                 clearPeopleTables();
                 CTeam& club = addClub(1001, TEAM_CLASS_NORTHERN);
-                const int32_t target = static_cast<int32_t>(c.threshold - keenness + delta);
+                const bool none = c.threshold < 0.0f;
+                const int32_t target = none ? 20 + static_cast<int32_t>(delta)
+                                            : static_cast<int32_t>(c.threshold - keenness + delta);
                 const int32_t p = addPlayer(target, c.birthYear);
                 {
                     CPlayer& player = db_players[p];
@@ -167,7 +176,7 @@ TEST_F(ContractsTest, OfferThresholdsByRoleAgeAndKeenness)
                 ASSERT_NEAR(static_cast<float>(target), db_players[p].getAbility(), 0.001f) << c.what;
 
                 makeContractOffers(1, db_teams[0]);
-                const bool expected = delta == 0.0f;
+                const bool expected = none || delta == 0.0f;
                 ASSERT_EQ(expected ? 1u : 0u, db_contractOffers.size())
                     << c.what << " average " << average << " ability " << target;
                 if (expected) {

@@ -239,3 +239,149 @@ TEST_F(CountryPostsTest, ACareerCoachLeavingClosesTheMessagesNamingTheSide)
 }
 
 } // namespace
+
+// Every cell of the national coach's security table: the side stronger (its
+// strength at least the opponent's, equal included) or weaker, run by the
+// user or not, for each result; then every tournament event's security gain
+// and squad morale.
+TEST_F(CountryPostsTest, EverySecurityFactorAndTournamentEvent)
+{
+    const struct {
+        float opponent;  // the side's own strength is 0
+        bool user;
+        float factors[4];  // won, lost, tied, drawn
+    } rows[] = {
+        {0.0f, false, {1.0375f, 0.9775f, 1.03125f, 1.03125f}},
+        {-5.0f, true, {1.0375f, 0.985f, 1.0375f, 1.0375f}},
+        {0.5f, false, {1.05f, 0.9825f, 1.0375f, 1.0375f}},
+        {10.0f, true, {1.05f, 0.9925f, 1.04375f, 1.04375f}},
+    };
+    for (const auto& r : rows) {
+        for (int32_t result = 0; result <= 5; ++result) {
+            side().mi_coach = 30;
+            side().mf_jobSecurity = 80.0f;
+            db_coaches[0].mi_countryPost = r.user ? side().mi_id : 0;
+            side().updateCoachSecurity(result, r.opponent);
+            const float factor = result >= 1 && result <= 4 ? r.factors[result - 1] : 1.0f;
+            EXPECT_NEAR(80.0f * factor, side().mf_jobSecurity, 1e-3)
+                << "opponent " << r.opponent << " user " << r.user << " result " << result;
+        }
+    }
+    db_coaches[0].mi_countryPost = 0;
+
+    const struct {
+        float code;
+        float security;  // gained from 76
+        int moraleSign;  // of the one-day squad's change
+    } events[] = {
+        {-150.0f, 100.0f, 1}, {-151.0f, 10.0f, 1}, {-152.0f, 15.0f, 1},  {-153.0f, 15.0f, 0}, {-154.0f, 15.0f, 0},
+        {-155.0f, 15.0f, 0},  {-156.0f, 15.0f, 0}, {-160.0f, 15.0f, -1}, {-161.0f, 15.0f, -1},
+    };
+    g_playerCount = 1;
+    db_players.emplace_back();
+    side().mi_squads[1] = {0};
+    for (const auto& e : events) {
+        side().mi_coach = 30;
+        side().mf_jobSecurity = 76.0f;
+        db_players[0].mf_morale = 50.0f;
+        side().updateCoachSecurity(1, e.code);
+        EXPECT_FLOAT_EQ(std::min(100.0f, 76.0f + e.security), side().mf_jobSecurity) << e.code;
+        const float change = db_players[0].mf_morale - 50.0f;
+        EXPECT_EQ(e.moraleSign, (change > 0.0f) - (change < 0.0f)) << e.code;
+    }
+    // -161 costs about twice what -160 does; -152 gives what -151 gives.
+    const auto moraleAfter = [this](float code) {
+        seedRandom(3);
+        db_players[0].mf_morale = 50.0f;
+        side().updateCoachSecurity(1, code);
+        return db_players[0].mf_morale - 50.0f;
+    };
+    EXPECT_NEAR(2.0f * moraleAfter(-160.0f), moraleAfter(-161.0f), 0.5f);
+    EXPECT_NEAR(moraleAfter(-151.0f), moraleAfter(-152.0f), 0.01f);
+    // A value between the codes is a strength, not an event.
+    side().mf_jobSecurity = 80.0f;
+    side().updateCoachSecurity(2, -157.0f);
+    EXPECT_NEAR(80.0f * 0.9775f, side().mf_jobSecurity, 1e-3);
+}
+
+// A resignation is news for every coach, dated tomorrow: kind 6 from a club
+// with the club and the staff member, kind 22 from a country with the
+// country and him.
+TEST_F(CountryPostsTest, ResignationsAreNewsOfTheirOwnKinds)
+{
+    db_teams.emplace_back();
+    db_teams.back().mi_id = 1001;
+    db_staff[0].mi_club = 1001;
+    db_staff[0].resignClubJob();
+    db_staff[0].resignCountryJob();
+    const std::vector<CNewsItem>& news = db_coaches[0].mc_news;
+    ASSERT_EQ(2u, news.size());
+    const struct {
+        int32_t kind, sideKind, side;
+    } expected[] = {{6, NEWS_ENTRY_CLUB, 1001}, {22, NEWS_ENTRY_COUNTRY, 4}};
+    CDate tomorrow = m_game.mo_date;
+    tomorrow.advanceDay();
+    for (size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(expected[k].kind);
+        EXPECT_EQ(expected[k].kind, news[k].mi_kind);
+        ASSERT_EQ(2u, news[k].mv_entries.size());
+        EXPECT_EQ(expected[k].sideKind, news[k].mv_entries[0].mi_kind);
+        EXPECT_EQ(expected[k].side, news[k].mv_entries[0].mi_value);
+        EXPECT_EQ(NEWS_ENTRY_STAFF, news[k].mv_entries[1].mi_kind);
+        EXPECT_EQ(30, news[k].mv_entries[1].mi_value);
+        EXPECT_EQ(tomorrow.mi_day, news[k].mi_day);
+        EXPECT_EQ(tomorrow.mi_month, news[k].mi_month);
+    }
+    EXPECT_EQ(0, db_staff[0].mi_club);
+    EXPECT_EQ(0, db_staff[0].mi_countryPost);
+}
+
+// A tournament event's morale reaches only the squad's valid players: an
+// index beyond the player count (even one the table still holds) or a
+// negative one is passed over.
+TEST_F(CountryPostsTest, EventMoraleOnlyForValidPlayers)
+{
+    db_players.resize(3);
+    g_playerCount = 2;  // the third record is not a player
+    for (CPlayer& p : db_players)
+        p.mf_morale = 50.0f;
+    side().mi_squads[1] = {-1, 1, 2};
+    side().updateCoachSecurity(1, -151.0f);
+    EXPECT_GT(db_players[1].mf_morale, 50.0f);
+    EXPECT_EQ(50.0f, db_players[2].mf_morale);
+    EXPECT_EQ(50.0f, db_players[0].mf_morale);
+    g_playerCount = 0;
+}
+
+// An appointment is news only in a career of every format (game mode 1):
+// kind 20 to a vacant post, 21 in place of a coach; in any other mode, or
+// without a game state, none.
+TEST_F(CountryPostsTest, AppointmentNewsOnlyInACareerOfEveryFormat)
+{
+    const struct {
+        int32_t mode;
+        bool vacant;
+        int32_t kind;  // -1: no news
+    } cases[] = {{1, true, 20}, {1, false, 21}, {5, true, -1}, {0, false, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " vacant " << c.vacant);
+        m_game.mi_gameMode = c.mode;
+        db_coaches[0].mc_news.clear();
+        db_coaches[0].mc_messages.clear();
+        side().mi_coach = c.vacant ? -1 : 30;
+        db_staff[0].mi_countryPost = c.vacant ? 0 : 4;
+        db_staff[1].mi_countryPost = 0;
+        db_staff[1].mi_club = 0;
+        side().appointCoach(7);
+        EXPECT_EQ(7, side().mi_coach);
+        const std::vector<CNewsItem>& news = db_coaches[0].mc_news;
+        bool found = false;
+        for (const CNewsItem& item : news)
+            found = found || item.mi_kind == c.kind;
+        EXPECT_EQ(c.kind >= 0, found);
+        if (c.kind < 0) {
+            EXPECT_TRUE(news.empty());
+        }
+    }
+    m_game.mi_gameMode = 0;
+}

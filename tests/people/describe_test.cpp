@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <vector>
 #include <string>
 
 #include "world/cricket.h"
@@ -210,3 +212,181 @@ TEST_F(DescribeAfterMatchTest, TheInternationalNoteGivesTheAverageAfterTheMatch)
 }
 
 } // namespace
+
+namespace {
+
+// A block of figures: innings averaging 30 over one match more than the
+// innings, wickets costing 25 each.
+void setBlock(CHistoryRecord& r, int32_t innings, int32_t wickets)
+{
+    r.mi_innings = innings;
+    r.mi_matches = innings + 1;
+    r.mi_notOuts = 0;
+    r.mi_runs = 30 * innings;
+    r.mi_highScore = innings > 0 ? 40 : 0;
+    r.mi_wickets = wickets;
+    r.mi_runsConceded = 25 * wickets;
+    r.mi_bestWickets = wickets > 0 ? 3 : 0;
+}
+
+// A seed whose first draw leaves the caps sentence out (want false) or
+// brings it in.
+unsigned seedForCaps(bool want)
+{
+    for (unsigned seed = 1;; ++seed) {
+        seedRandom(seed);
+        if ((randomDraw(3) == 0) == want)
+            return seed;
+    }
+}
+
+} // namespace
+
+// Every sentence of every mode and role, each on both sides of the count
+// that chooses it.
+TEST_F(DescribeTest, SentencesOfEveryModeAndRoleAtTheirBounds)
+{
+    enum Role { kBatsman, kBowler, kAllRounder };
+    struct Case {
+        int32_t mode;
+        Role role;
+        int32_t format;
+        // {block, innings, wickets} set before the call; every other block empty.
+        std::vector<std::array<int32_t, 3>> blocks;
+        const char* text;  // after the tag, before the full stop
+    };
+    const Case cases[] = {
+        // First-class careers, batsmen.
+        {1, kBatsman, 0, {{6, 7, 0}}, " is averaging 30 from 8 matches in first class cricket so far this season"},
+        {1, kBatsman, 0, {{6, 6, 0}, {0, 5, 0}}, " is averaging 30 from 6 matches in first class cricket"},
+        {1, kBatsman, 0, {{6, 6, 0}, {0, 4, 0}}, " has yet to make any real impact as a batsman at first-class level"},
+        {1, kBatsman, 1, {{7, 7, 0}}, " is averaging 30 from 8 matches in List A cricket so far this season"},
+        {1, kBatsman, 1, {{1, 5, 0}}, " is averaging 30 from 6 matches in List A cricket"},
+        {1, kBatsman, 1, {{1, 4, 0}}, " has yet to make any real impact as a batsman in limited overs cricket"},
+        {1, kBatsman, 2, {{8, 7, 0}}, " is averaging 30 from 8 matches in T20 cricket so far this season"},
+        {1, kBatsman, 2, {{2, 5, 0}}, " is averaging 30 from 6 matches in T20 cricket"},
+        {1, kBatsman, 2, {{2, 4, 0}}, " has yet to make any real impact as a batsman in T20 cricket"},
+        // First-class careers, bowlers.
+        {1, kBowler, 0, {{6, 0, 16}}, " is averaging 25 with 16 wickets in first class cricket so far this season"},
+        {1, kBowler, 0, {{6, 0, 15}, {0, 0, 16}}, " is averaging 25 with 16 wickets in first class cricket in his career so far"},
+        {1, kBowler, 0, {{6, 0, 15}, {0, 0, 15}}, " has yet to make any real impact as a bowler so far in his career"},
+        {1, kBowler, 1, {{7, 0, 16}}, " is averaging 25 with 16 wickets in List A cricket so far this season"},
+        {1, kBowler, 1, {{1, 0, 16}}, " is averaging 25 with 16 wickets in List A cricket"},
+        {1, kBowler, 2, {{8, 0, 16}}, " is averaging 25 with 16 wickets in T20 cricket so far this season"},
+        {1, kBowler, 2, {{2, 0, 16}}, " is averaging 25 with 16 wickets in T20 cricket"},
+        // First-class careers, all-rounders: the batting sentence, then the ball.
+        {1, kAllRounder, 0, {{6, 7, 9}},
+         " is averaging 30 from 8 matches in first class cricket so far this season and is averaging 25 with 9 wickets "
+         "in first class cricket so far this season"},
+        {1, kAllRounder, 1, {{7, 7, 8}, {1, 0, 16}},
+         " is averaging 30 from 8 matches in List A cricket so far this season and is averaging 25 with 16 wickets in "
+         "List A cricket in his career so far"},
+        {1, kAllRounder, 2, {{8, 7, 8}, {2, 0, 15}},
+         " is averaging 30 from 8 matches in T20 cricket so far this season and hasn't impressed with the ball, "
+         "despite labelling himself as an allrounder"},
+        // Limited-overs careers.
+        {4, kBatsman, 0, {{4, 6, 0}}, " is averaging 30 from 7 matches in One Day International cricket"},
+        {6, kBatsman, 0, {{4, 5, 0}, {1, 4, 0}}, " is averaging 30 from 5 matches in List A cricket"},
+        {4, kBatsman, 0, {{4, 5, 0}, {1, 3, 0}}, " has yet to make any real impact as a batsman in limited overs cricket"},
+        {4, kBowler, 0, {{4, 0, 11}}, " is averaging 25 with 11 wickets in One Day International cricket"},
+        {6, kBowler, 0, {{4, 0, 10}, {1, 0, 11}}, " is averaging 25 with 11 wickets in List A cricket"},
+        {4, kBowler, 0, {{4, 0, 10}, {1, 0, 10}}, " has yet to make any real impact as a bowler so far in his career"},
+        // Twenty-over careers, bowlers.
+        {5, kBowler, 2, {{5, 0, 11}}, " is averaging 25 with 11 wickets in T20 International cricket"},
+        {5, kBowler, 2, {{5, 0, 10}, {2, 0, 11}}, " is averaging 25 with 11 wickets in T20 cricket"},
+        {5, kBowler, 2, {{5, 0, 10}, {2, 0, 10}}, " has yet to make any real impact as a bowler so far in his T20 career"},
+        // A mode without sentences of its own: the tag and the full stop.
+        {2, kBatsman, 0, {{0, 9, 0}}, ""},
+    };
+    const unsigned seed = seedForCaps(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_game.mi_gameMode = c.mode;
+        CPlayer& p = player();
+        for (CHistoryRecord& r : p.mc_stats)
+            r = CHistoryRecord();
+        const int32_t bat = c.role == kBowler ? 15 : 60;
+        const int32_t ball = c.role == kBatsman ? 10 : c.role == kBowler ? 80 : 60;
+        for (int32_t* s : {&p.mi_frontFoot, &p.mi_backFoot, &p.mi_offside, &p.mi_onside, &p.mi_vsPace, &p.mi_vsSpin,
+                           &p.mi_aggression})
+            *s = bat;
+        for (int32_t* s : {&p.mi_bowlSkill, &p.mi_consistency, &p.mi_variation, &p.mi_movement})
+            *s = ball;
+        p.mi_bowlingType = 4;
+        const int icon = getPlayerRoleIcon(0);
+        ASSERT_EQ(c.role != kBowler, isBattingRoleIcon(icon)) << icon;
+        ASSERT_EQ(c.role == kAllRounder, isAllRounderRoleIcon(icon)) << icon;
+        for (const auto& b : c.blocks)
+            setBlock(p.mc_stats[b[0]], b[1], b[2]);
+        seedRandom(seed);
+        EXPECT_EQ(std::string("<PLF#000000>") + c.text + ".", p.describe(c.format));
+    }
+}
+
+// The retirement clause of every combination, and the caps sentence of each
+// mode on both sides of its counts.
+TEST_F(DescribeTest, RetirementClausesAndCapsSentences)
+{
+    m_game.mi_gameMode = 1;
+    const struct {
+        uint8_t test, odi, t20;
+        const char* clause;
+    } clauses[] = {
+        {1, 1, 1, ", who is retired from all forms of international cricket, "},
+        {1, 1, 0, ", who is retired from test and one day international cricket, "},
+        {1, 0, 1, ", who is retired from test and T20 international cricket, "},
+        {0, 1, 1, ", who is retired from ODI and T20 international cricket, "},
+        {1, 0, 0, ", who is retired from test cricket, "},
+        {0, 1, 0, ", who is retired from one day international cricket, "},
+        {0, 0, 1, ", who is retired from T20 internationals, "},
+        {0, 0, 0, ""},
+    };
+    const std::string tag = "<PLF#000000>";
+    const std::string noImpact = " has yet to make any real impact as a batsman at first-class level.";
+    for (const auto& c : clauses) {
+        player().mb_retiredTest = c.test;
+        player().mb_retiredOdi = c.odi;
+        player().mb_retiredT20i = c.t20;
+        seedRandom(seedForCaps(false));
+        EXPECT_EQ(tag + c.clause + noImpact, player().describe(0));
+        // Outside a first-class career no clause is written.
+        m_game.mi_gameMode = 5;
+        seedRandom(seedForCaps(false));
+        EXPECT_EQ(tag + " has yet to make any real impact as a batsman in T20 cricket.", player().describe(2));
+        m_game.mi_gameMode = 1;
+    }
+    player().mb_retiredTest = player().mb_retiredOdi = player().mb_retiredT20i = 0;
+
+    const struct {
+        int32_t mode, tests, odis, t20is;
+        const char* caps;  // nullptr: none
+    } caps[] = {
+        {1, 2, 2, 2, " has 2 test caps, 2 ODI caps, and 2 T20 caps for Westland. "},
+        {1, 3, 2, 1, " has 3 test caps and 2 ODI caps for Westland. "},
+        {1, 2, 1, 5, " has 2 test caps for Westland. "},
+        {1, 1, 4, 9, " has made 4 one day appearances for Westland. "},
+        {1, 1, 1, 9, nullptr},
+        {4, 9, 2, 0, " has made 2 one day appearances for Westland. "},
+        {6, 9, 1, 9, nullptr},
+        {5, 9, 9, 2, " has made 2 T20 appearances for Westland. "},
+        {5, 9, 9, 1, nullptr},
+    };
+    for (const auto& c : caps) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " caps " << c.tests << "/" << c.odis << "/" << c.t20is);
+        m_game.mi_gameMode = c.mode;
+        player().mc_stats[3].mi_matches = c.tests;
+        player().mc_stats[4].mi_matches = c.odis;
+        player().mc_stats[5].mi_matches = c.t20is;
+        seedRandom(seedForCaps(true));
+        const std::string text = player().describe(c.mode == 5 ? 2 : 0);
+        const std::string expected = c.caps == nullptr ? tag : tag + c.caps + tag;
+        EXPECT_EQ(0u, text.find(expected)) << text;
+        if (c.caps == nullptr) {
+            EXPECT_EQ(std::string::npos, text.find("caps")) << text;
+            EXPECT_EQ(std::string::npos, text.find("appearances")) << text;
+        }
+        // Without the draw there is never a caps sentence.
+        seedRandom(seedForCaps(false));
+        EXPECT_EQ(std::string::npos, std::string(player().describe(c.mode == 5 ? 2 : 0)).find("for Westland")) << c.mode;
+    }
+}

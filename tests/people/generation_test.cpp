@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -703,6 +706,7 @@ TEST_F(GenerationTest, RegeneratedPlayersKeepTheirPlace)
     old.mi_catchRating = 71;
     old.mf_battingForm = 4.5f;
     old.mi_awayKind = 500;
+    old.mi_currentMatch = 55;
     old.mi_nhTeam = 1001;
     old.mc_nhContract.mi_salary = 20000;
     old.mc_shContract.mi_salary = 15000;
@@ -723,6 +727,7 @@ TEST_F(GenerationTest, RegeneratedPlayersKeepTheirPlace)
     EXPECT_EQ(71, p.mi_catchRating);
     EXPECT_FLOAT_EQ(4.5f, p.mf_battingForm);
     EXPECT_EQ(500, p.mi_awayKind);
+    EXPECT_EQ(-1, p.mi_currentMatch) << "the new player plays in no match yet";
     EXPECT_EQ(20000, p.mc_nhContract.mi_salary); // a club he no longer has
     EXPECT_EQ(15000, p.mc_shContract.mi_salary);
     for (const CHistoryRecord& block : p.mc_stats) {
@@ -750,6 +755,155 @@ TEST_F(GenerationTest, RegeneratedPlayersKeepTheirPlace)
     EXPECT_EQ(kept, playerImage(db_players[0]));
     EXPECT_EQ(3, db_players[3].mi_id);
     EXPECT_EQ(2, db_players[3].mi_nationality);
+}
+
+// A regenerated player is made with the quality rand() % 30 + (his
+// country's quality - 15), never below 20: the same draws with that quality
+// make the same player.
+TEST_F(GenerationTest, RegeneratedQualityFromTheCountryWithItsFloor)
+{
+    twoCountries();
+    addCountry(3, "Lowmark", 10.0f, 4);
+    const int32_t roles[13] = {kRoleOpener,     kRoleOpener,  kRoleBatsman, kRoleBatsman, kRoleBatsman,
+                               kRoleAllRounder, kRoleAllRounder, kRoleKeeper, kRoleSpinner, kRoleSpinner,
+                               kRoleSeamer,     kRoleSeamer,  kRoleSeamer};
+    int floored = 0;
+    for (const int32_t country : {3, 2}) {
+        for (unsigned seed = 1; seed < 40; ++seed) {
+            db_players.clear();
+            createRandomPlayer(country, kAgeClassSenior, kRoleOpener, 60.0f, -1, 0);
+            seedRandom(seed);
+            const int32_t role = roles[randomDraw(13)];
+            const float drawn = static_cast<float>(randomDraw(30)) + (country == 3 ? 10.0f : 70.0f) - 15.0f;
+            const float quality = drawn < 20.0f ? 20.0f : drawn;
+            floored += drawn < 20.0f ? 1 : 0;
+            const int32_t made = createRandomPlayer(country, kAgeClassYoung, role, quality, -1, 0);
+            ASSERT_EQ(1, made);
+            seedRandom(seed);
+            regeneratePlayer(0, 0, 0);
+            const CPlayer& a = db_players[0];
+            const CPlayer& b = db_players[1];
+            SCOPED_TRACE(testing::Message() << "country " << country << " seed " << seed << " quality " << quality);
+            EXPECT_EQ(std::vector<int32_t>({b.mi_frontFoot, b.mi_backFoot, b.mi_offside, b.mi_vsPace, b.mi_bowlSkill,
+                                            b.mi_consistency, b.mi_throwing, b.mi_keepingCatching, b.mi_birthYear}),
+                      std::vector<int32_t>({a.mi_frontFoot, a.mi_backFoot, a.mi_offside, a.mi_vsPace, a.mi_bowlSkill,
+                                            a.mi_consistency, a.mi_throwing, a.mi_keepingCatching, a.mi_birthYear}));
+        }
+    }
+    EXPECT_GT(floored, 10);
+}
+
+// A new seamer's bowling type by his potential's band, measured over 400000
+// draws against the chances the band's draws give: above 85 half are fast;
+// 71..85 three in seven fast-medium; 51..70 a third medium-fast and three
+// in five medium; 50 or less a quarter medium-fast.
+TEST_F(GenerationTest, SeamerBowlingTypeChancesByPotentialBand)
+{
+    struct Band {
+        int32_t potential;
+        double chance[5];  // of types 1..4 (index 0 unused)
+    };
+    const double b85 = 0.5, b70 = 4.0 / 7.0;
+    const Band bands[] = {
+        {86, {0, 0.5, b85 * 0.5, b85 * 0.25, b85 * 0.25}},
+        {99, {0, 0.5, b85 * 0.5, b85 * 0.25, b85 * 0.25}},
+        {85, {0, b70 / 3.0, 3.0 / 7.0, b70 * 2.0 / 3.0 / 2.0, b70 * 2.0 / 3.0 / 2.0}},
+        {71, {0, b70 / 3.0, 3.0 / 7.0, b70 * 2.0 / 3.0 / 2.0, b70 * 2.0 / 3.0 / 2.0}},
+        {70, {0, 2.0 / 3.0 / 10.0 * 0.8, 2.0 / 3.0 / 10.0 * 0.2, 1.0 / 3.0, 2.0 / 3.0 * 0.9}},
+        {51, {0, 2.0 / 3.0 / 10.0 * 0.8, 2.0 / 3.0 / 10.0 * 0.2, 1.0 / 3.0, 2.0 / 3.0 * 0.9}},
+        {50, {0, 0.75 / 17.0 * 6.0 / 7.0, 0.75 / 17.0 / 7.0, 0.25, 0.75 * 16.0 / 17.0}},
+        {10, {0, 0.75 / 17.0 * 6.0 / 7.0, 0.75 / 17.0 / 7.0, 0.25, 0.75 * 16.0 / 17.0}},
+    };
+    const int draws = 400000;
+    for (const Band& b : bands) {
+        seedRandom(21);
+        int counts[5] = {};
+        for (int k = 0; k < draws; ++k) {
+            const int32_t type = seamerBowlingType(b.potential);
+            ASSERT_GE(type, 1);
+            ASSERT_LE(type, 4);
+            ++counts[type];
+        }
+        for (int type = 1; type <= 4; ++type)
+            EXPECT_NEAR(b.chance[type], static_cast<double>(counts[type]) / draws,
+                        4.5 * std::sqrt(b.chance[type] * (1.0 - b.chance[type]) / draws))
+                << "potential " << b.potential << ", type " << type;
+    }
+}
+
+// An opener's batting potential grows his quality by his age's factor (below
+// 21: 1.1; 21 to 24: 1.06; 25 to 29: 1.05; 30 and older: 1.0), and his base
+// batting is drawn from the quality shrunk by the age's other factor (0.85,
+// 0.9, 0.95, 1.0): rand() % 2 + x - 2.
+TEST_F(GenerationTest, OpenersPotentialAndBaseByTheirAgesFactors)
+{
+    twoCountries();
+    std::set<int> bands;
+    for (const int32_t ageClass : {kAgeClassSenior, kAgeClassYouth}) {
+        for (int k = 0; k < 60; ++k) {
+            const int32_t i = createRandomPlayer(2, ageClass, kRoleOpener, 100.0f, -1, 0);
+            ASSERT_GE(i, 0);
+            const CPlayer& p = db_players[static_cast<size_t>(i)];
+            const int32_t age = p.getAge();
+            const int band = age < 21 ? 0 : age <= 24 ? 1 : age <= 29 ? 2 : 3;
+            bands.insert(band);
+            const int32_t potential[4] = {110, 106, 105, 100};
+            const int32_t shrunk[4] = {85, 90, 95, 100};
+            EXPECT_EQ(potential[band], p.mi_battingPotential) << "age " << age;
+            EXPECT_GE(p.mi_baseBatting, shrunk[band] - 2) << "age " << age;
+            EXPECT_LE(p.mi_baseBatting, shrunk[band] - 1) << "age " << age;
+        }
+    }
+    EXPECT_EQ(4u, bands.size()) << "every age band met";
+}
+
+// The fielding floor by the quality's band, on both sides of each bound of
+// the quality and of the fielding base: over many draws a floored base
+// takes every value of its range and nothing else; a base at its floor's
+// bound stays.
+TEST_F(GenerationTest, FieldingFloorByQualityBand)
+{
+    struct Case {
+        int32_t f;
+        double x;
+        int32_t lo, hi;  // lo == hi: stays
+    };
+    const Case cases[] = {
+        {34, 65.01, 35, 39}, {35, 65.01, 35, 35}, {10, 99.0, 35, 39},
+        {34, 65.0, 34, 34},  {24, 65.0, 30, 53},  {25, 65.0, 25, 25},
+        {24, 40.01, 30, 53}, {24, 40.0, 24, 24},  {19, 40.0, 30, 44},
+        {20, 40.0, 20, 20},  {0, 5.0, 30, 44},
+    };
+    seedRandom(13);
+    for (const Case& c : cases) {
+        std::set<int32_t> seen;
+        for (int k = 0; k < 400; ++k)
+            seen.insert(applyFieldingFloor(c.f, c.x));
+        EXPECT_EQ(c.lo, *seen.begin()) << c.f << " at " << c.x;
+        EXPECT_EQ(c.hi, *seen.rbegin()) << c.f << " at " << c.x;
+        EXPECT_EQ(static_cast<size_t>(c.hi - c.lo + 1), seen.size()) << c.f << " at " << c.x;
+    }
+}
+
+// A new player's base aggression is rand() % 30 + 25, his morale
+// rand() % 50 + 30, his fitness 100.
+TEST_F(GenerationTest, NewPlayersAggressionMoraleAndFitness)
+{
+    twoCountries();
+    std::set<int32_t> aggression;
+    std::set<int32_t> morale;
+    for (int k = 0; k < 600; ++k) {
+        const int32_t i = createRandomPlayer(2, kAgeClassSenior, kRoleBatsman, 60.0f, -1, 0);
+        ASSERT_GE(i, 0);
+        const CPlayer& p = db_players[static_cast<size_t>(i)];
+        aggression.insert(p.mi_baseAggression);
+        morale.insert(static_cast<int32_t>(p.mf_morale));
+        EXPECT_EQ(100.0f, p.mf_fitness);
+    }
+    EXPECT_EQ(25, *aggression.begin());
+    EXPECT_EQ(54, *aggression.rbegin());
+    EXPECT_EQ(30, *morale.begin());
+    EXPECT_EQ(79, *morale.rbegin());
 }
 
 } // namespace

@@ -327,4 +327,119 @@ TEST_F(InvitationsTest, CountsOfClubsAndCompetitions)
     EXPECT_EQ(2, countActiveCompetitionsOfSide(3));
 }
 
+// The chance that each kind of invitation is accepted, worked out from the
+// rules' own steps (not from a copy of them) and measured over 4000 answers
+// each: certain answers always, the drawn ones near their chance.
+TEST_F(InvitationsTest, AcceptanceChanceOfEveryKindOfInvitation)
+{
+    addSide(1, 1, 1);
+    addSide(2, 1, 1);
+    addSide(3, 1, 1);
+    addSide(4, 1, 1);
+    addSide(7, 0, 3);
+    addSide(8, 0, 4);
+    addSide(9, 0, 5);
+    addSide(101, 0, 4);
+    addSide(103, 0, 4);
+    addSide(108, 0, 4);
+    addSide(201, 0, 4);
+    addSide(203, 0, 4);
+    struct Case {
+        const char* what;
+        int32_t invited, asking, month;
+        double chance;
+    };
+    const Case cases[] = {
+        // A Test side.
+        {"Test side asked by an 'A' side", 4, 101, 10, 0.0},
+        {"Test side asked by a Test side", 4, 1, 10, 1.0 / 3},
+        {"side 1 in November", 1, 4, 11, 0.0},
+        {"side 1 in February", 1, 4, 2, 0.0},
+        {"side 1 in March", 1, 4, 3, 1.0 / 3},
+        {"side 1 in October", 1, 4, 10, 1.0 / 3},
+        {"side 2 in May", 2, 4, 5, 0.0},
+        {"side 2 in August", 2, 4, 8, 0.0},
+        {"side 2 in April", 2, 4, 4, 1.0 / 3},
+        {"side 2 in September", 2, 4, 9, 1.0 / 3},
+        {"side 3 in April", 3, 4, 4, 0.0},
+        {"side 3 in May", 3, 4, 5, 0.0},
+        {"side 3 in June", 3, 4, 6, 1.0 / 3},
+        {"Test side asked by one-day status 4", 4, 8, 10, 1.0 / 15},
+        {"Test side asked by one-day status 5", 4, 9, 10, 0.0},
+        {"busy Test side asked by one-day status 3", 3, 7, 4, 0.0},
+        // 'A' and U19 sides asked by senior sides.
+        {"U19 side asked by a Test side", 201, 4, 10, 1.0},
+        {"U19 side asked by one-day status 5", 201, 9, 10, 0.0},
+        {"U19 side asked by one-day status 4", 201, 8, 10, 0.5},
+        {"'A' side asked by a Test side", 101, 4, 10, 1.0},
+        {"'A' side asked by one-day status 5", 101, 9, 10, 0.0},
+        {"'A' side asked by one-day status 3", 101, 7, 10, 1.0 / 3},
+        // By each other.
+        {"U19 side asked by a U19 side", 201, 203, 10, 1.0 / 3},
+        {"'A' side asked by an 'A' side", 101, 103, 10, 1.0 / 3},
+        {"U19 side asked by an 'A' side", 201, 103, 10, 1.0 / 3},
+        {"'A' side asked by a U19 side", 101, 203, 10, 1.0 / 3},
+        // Senior sides without Tests, one-day status 4 or less.
+        {"status 3 asked by a U19 side", 7, 201, 10, 0.0},
+        {"status 3 asked by the 'A' side of a Test side", 7, 101, 10, 0.7},
+        {"status 3 asked by another 'A' side", 7, 108, 10, 0.1},
+        {"status 3 asked by a Test side", 7, 4, 10, 1.0},
+        {"status 3 asked by status 4", 7, 8, 10, 1.0 / 3},
+        {"status 4 asked by status 5", 8, 9, 10, 3.0 / 40},
+        // One-day status above 4.
+        {"status 5 asked by a Test side", 9, 4, 10, 1.0},
+        {"status 5 asked by status 4", 9, 8, 10, 0.5 + 0.5 / 3},
+        {"status 5 asked by status 3", 9, 7, 10, 0.5 + 0.5 / 3},
+        {"status 5 asked by status 5", 9, 9, 10, 1.0 / 3},
+    };
+    const int answers = 4000;
+    for (const Case& c : cases) {
+        m_game.mo_date.mi_month = c.month;
+        seedRandom(17);
+        int accepted = 0;
+        for (int k = 0; k < answers; ++k)
+            accepted += acceptsSeriesInvitation(side(c.invited), c.asking) ? 1 : 0;
+        const double rate = static_cast<double>(accepted) / answers;
+        if (c.chance == 0.0 || c.chance == 1.0)
+            EXPECT_EQ(c.chance, rate) << c.what;
+        else
+            EXPECT_NEAR(c.chance, rate, 0.025) << c.what;
+    }
+}
+
+// A country's own players count against each role's target (an excluded
+// player, one home-qualified abroad and a spinner's override do not): only
+// the missing roles are made, in the order openers, all-rounders, other
+// batsmen, seamers, spinners, keepers.
+TEST_F(InvitationsTest, ExistingPlayersCountAgainstTheirRolesTargets)
+{
+    addSide(4, 1, 1, 60.0f);
+    const struct {
+        int32_t role;
+        int count;
+    } have[] = {{10, 1}, {14, 2}, {12, 3}, {24, 8}, {2, 1}, {21, 1}};
+    for (const auto& h : have)
+        for (int i = 0; i < h.count; ++i) {
+            CPlayer p;
+            p.mi_nationality = 4;
+            p.mi_roleOverride = h.role;
+            db_players.push_back(p);
+        }
+    for (int i = 0; i < 2; ++i) {
+        CPlayer p;
+        p.mi_nationality = 4;
+        p.mi_roleOverride = 10;
+        (i == 0 ? p.mb_excluded : p.mb_homeQualifiedAbroad) = 1;
+        db_players.push_back(p);
+    }
+    const size_t before = db_players.size();
+    g_playerCount = static_cast<int32_t>(before);
+    generateInternationalPlayers(0);
+    std::vector<int32_t> made;
+    for (size_t i = before; i < db_players.size(); ++i)
+        made.push_back(db_players[i].mi_roleOverride);
+    // Targets 4, 3, 7, 8, 3, 3 less 1, 2, 3, 8, 0, 1.
+    EXPECT_EQ((std::vector<int32_t>{10, 10, 10, 14, 12, 12, 12, 12, 21, 21, 21, 2, 2}), made);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "people/country.h"
 #include "people/country_posts.h"
 #include "people/national_selection.h"
+#include "people/playing_xi.h"
 #include "people/player.h"
 #include "people/staff.h"
 #include "platform/log.h"
@@ -176,6 +177,30 @@ TEST_F(NationalSelectionTest, RolesFromTheMenuAndTheirGreying)
     EXPECT_TRUE(isSheetRoleGreyed(side(), 3, SHEET_ROLE_BOWLER1)) << "the keeper cannot open the bowling";
     EXPECT_TRUE(isSheetRoleGreyed(side(), 3, SHEET_ROLE_BOWLER2));
     EXPECT_FALSE(isSheetRoleGreyed(side(), 3, SHEET_ROLE_CAPTAIN));
+    EXPECT_FALSE(isSheetRoleGreyed(side(), 4, SHEET_ROLE_KEEPER)) << "an empty slot greys nothing";
+    EXPECT_FALSE(isSheetRoleGreyed(side(), 11, SHEET_ROLE_KEEPER));
+    EXPECT_FALSE(isSheetRoleGreyed(side(), 0, SHEET_ROLE_CANCEL));
+
+    // Player 0 is a player like any other.
+    xi()[6] = 0;
+    EXPECT_TRUE(assignSheetRole(side(), 6, SHEET_ROLE_CAPTAIN));
+    EXPECT_EQ(0, roles()[1]);
+
+    // Slots outside the eleven, and a sheet of no format, take no role.
+    for (auto& row : side().mi_xi)
+        for (int32_t& slot : row)
+            if (slot < 0)
+                slot = 30;
+    const int32_t format = side().mi_xiFormat;
+    side().mi_xiFormat = 1;  // a sheet with sheets on both sides of it
+    EXPECT_FALSE(assignSheetRole(side(), 11, SHEET_ROLE_CAPTAIN));
+    EXPECT_FALSE(assignSheetRole(side(), -1, SHEET_ROLE_CAPTAIN));
+    side().mi_xiFormat = kFormats;
+    EXPECT_FALSE(assignSheetRole(side(), 0, SHEET_ROLE_CAPTAIN));
+    side().mi_xiFormat = -1;
+    EXPECT_FALSE(assignSheetRole(side(), 0, SHEET_ROLE_CAPTAIN));
+    side().mi_xiFormat = format;
+    EXPECT_EQ(0, roles()[1]);
 }
 
 TEST_F(NationalSelectionTest, AutoSquadLeavesItOpenAndRefusesAConfirmedOne)
@@ -199,7 +224,19 @@ TEST_F(NationalSelectionTest, AssistantElevenTakesOnlyPositionsWithinTheEleven)
     side().mi_squads[2] = {};
     for (int i = 0; i < 16; ++i)
         side().mi_squads[2].push_back(i + 2);
+    seedRandom(41);
+    int32_t chosen[15];
+    selectPlayingXi(chosen, side().mi_id, side().mi_xiFormat, 0, -1);
+    seedRandom(41);
     applyAssistantXi(side(), 0);
+    // The roles are the players at the positions the choice gives for the
+    // captain, the keeper and the two opening bowlers.
+    for (int k = 0; k < 11; ++k)
+        EXPECT_EQ(chosen[k], xi()[k]) << k;
+    EXPECT_EQ(chosen[chosen[11]], roles()[1]) << "captain";
+    EXPECT_EQ(chosen[chosen[12]], roles()[0]) << "keeper";
+    EXPECT_EQ(chosen[chosen[13]], roles()[2]) << "opening bowler";
+    EXPECT_EQ(chosen[chosen[14]], roles()[3]) << "second opening bowler";
     int filled = 0;
     for (int k = 0; k < 11; ++k)
         filled += xi()[k] >= 0 ? 1 : 0;
@@ -315,3 +352,40 @@ TEST(SquadTypeTest, ListsAndFlags)
 }
 
 } // namespace
+
+// Each squad request still open when the coach leaves is settled by its own
+// squad: the home and touring Test requests, the one-day ones and the
+// twenty-over ones, each confirming only its own flag.
+TEST_F(NationalSelectionTest, EveryOpenSquadRequestIsSettledByItsOwnSquad)
+{
+    const struct {
+        int32_t kind;
+        int list, flag;
+    } requests[] = {{6003, 0, 0},  {60039, 0, 0}, {6005, 0, 1},   {60059, 0, 1},  {6004, 1, 2},
+                    {60049, 1, 2}, {6006, 1, 2},  {60069, 1, 2},  {6007, 1, 2},   {60041, 2, 3},
+                    {600419, 2, 3}, {60061, 2, 3}, {600619, 2, 3}};
+    for (const auto& r : requests) {
+        SCOPED_TRACE(r.kind);
+        for (auto& squad : side().mi_squads)
+            squad.clear();
+        for (uint8_t& confirmed : side().mb_squadConfirmed)
+            confirmed = 0;
+        for (CPlayer& p : db_players)
+            p.mb_away = 0;
+        db_coaches.clear();
+        db_coaches.emplace_back();
+        CCoach& coach = db_coaches[0];
+        coach.mb_careerCoach = 1;
+        coach.mi_countryPost = 5;
+        CCoachMessage request;
+        request.mi_kind = r.kind;
+        request.mi_side1 = 5;
+        coach.mc_messages = {request};
+        releaseCareerCoachesFromCountry(5);
+        for (int list = 0; list < 3; ++list)
+            EXPECT_EQ(list == r.list, !side().mi_squads[list].empty()) << "list " << list;
+        for (int flag = 0; flag < 4; ++flag)
+            EXPECT_EQ(flag == r.flag ? 1 : 0, side().mb_squadConfirmed[flag]) << "flag " << flag;
+    }
+    db_coaches.clear();
+}

@@ -689,3 +689,66 @@ TEST_F(NationalSquadsTest, NamedSquadIsStoredCaptainFirstThenBySurname)
 }
 
 } // namespace
+
+// Each release clears its own confirmation flag only (ODI 2, T20 3), calls
+// back only the players of its own list and empties only its own XI.
+TEST_F(NationalSquadsTest, EachReleaseTouchesOnlyItsOwnFormat)
+{
+    struct Case {
+        const char* what;
+        void (CCountry::*release)();
+        int format;
+        int flag;
+    };
+    const Case cases[] = {
+        {"ODI", &CCountry::releaseOdiSquad, 1, 2},
+        {"T20", &CCountry::releaseT20Squad, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<int32_t> ids = addPlayers(3);
+        for (int f = 0; f < 3; ++f) {
+            side().mi_squads[f] = {ids[static_cast<size_t>(f)]};
+            side().mi_xi[f][0] = ids[static_cast<size_t>(f)];
+            player(ids[static_cast<size_t>(f)]).mb_away = 1;
+            player(ids[static_cast<size_t>(f)]).mi_awayKind = 1;
+        }
+        for (uint8_t& confirmed : side().mb_squadConfirmed)
+            confirmed = 1;
+        side().mi_xiFormat = 0;
+        (side().*c.release)();
+        for (int flag = 0; flag < 4; ++flag)
+            EXPECT_EQ(flag == c.flag ? 0 : 1, side().mb_squadConfirmed[flag]) << "flag " << flag;
+        for (int f = 0; f < 3; ++f) {
+            const int32_t id = ids[static_cast<size_t>(f)];
+            EXPECT_EQ(f == c.format ? 0 : 1, player(id).mb_away) << "format " << f;
+            EXPECT_EQ(f == c.format ? -1 : id, side().mi_xi[f][0]) << "format " << f;
+        }
+        EXPECT_EQ(c.format, side().mi_xiFormat);
+    }
+}
+
+// A retirement closes only its own format's squads: Tests for squad types 0
+// and 2, one-day internationals for 1 and 3, T20 internationals for 6.
+TEST_F(NationalSquadsTest, RetirementClosesOnlyItsOwnFormatsSquads)
+{
+    const struct {
+        int32_t squadType;
+        int retiredFrom;  // 0 Test, 1 ODI, 2 T20I
+    } types[] = {{0, 0}, {2, 0}, {1, 1}, {3, 1}, {6, 2}};
+    for (const auto& t : types) {
+        for (int retired = 0; retired < 3; ++retired) {
+            SCOPED_TRACE(testing::Message() << "squad type " << t.squadType << " retired from " << retired);
+            clearTables();
+            CCountry fresh;
+            fresh.mi_id = kSide;
+            fresh.mi_squadType = t.squadType;
+            db_countries.push_back(fresh);
+            const int32_t p = addPlayer();
+            player(p).mb_retiredTest = retired == 0;
+            player(p).mb_retiredOdi = retired == 1;
+            player(p).mb_retiredT20i = retired == 2;
+            EXPECT_EQ(retired != t.retiredFrom, side().addToSquad(p));
+        }
+    }
+}

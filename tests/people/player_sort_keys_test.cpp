@@ -143,3 +143,42 @@ TEST_F(PlayerSortKeys, NamesSortByCharacterCode)
     EXPECT_FALSE(comparePlayers(name, 2, 3));
     EXPECT_FALSE(comparePlayers(name, 3, 2));
 }
+
+// The batting skill total counts each of the six skills: a point more in
+// any one of them puts a player first; the bowling total likewise with its
+// four skills.
+TEST_F(PlayerSortKeys, SkillTotalsCountEverySkill)
+{
+    int32_t CPlayer::*const batting[6] = {&CPlayer::mi_frontFoot, &CPlayer::mi_backFoot, &CPlayer::mi_offside,
+                                         &CPlayer::mi_onside,    &CPlayer::mi_vsPace,   &CPlayer::mi_vsSpin};
+    int32_t CPlayer::*const bowling[4] = {&CPlayer::mi_bowlSkill, &CPlayer::mi_consistency, &CPlayer::mi_variation,
+                                         &CPlayer::mi_movement};
+    const auto check = [this](SortAttribute key, int32_t CPlayer::*const* skills, int count) {
+        for (int k = 0; k < count; ++k) {
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < count; ++j)
+                    p(i).*skills[j] = 50;
+            p(0).*skills[k] = 51;
+            EXPECT_TRUE(comparePlayers(CPlayerSortKey::ofAttribute(key), 0, 1)) << k;
+            EXPECT_FALSE(comparePlayers(CPlayerSortKey::ofAttribute(key), 1, 0)) << k;
+        }
+    };
+    check(SortAttribute::BattingSkillTotal, batting, 6);
+    check(SortAttribute::BowlingSkillTotal, bowling, 4);
+}
+
+// The two form orders put the better form first and leave equal forms in
+// no order.
+TEST_F(PlayerSortKeys, FormOrdersAreStrict)
+{
+    for (const SortAttribute key : {SortAttribute::BattingForm, SortAttribute::BowlingForm}) {
+        const bool batting = key == SortAttribute::BattingForm;
+        for (int i = 0; i < 2; ++i)
+            (batting ? p(i).mf_battingForm : p(i).mf_bowlingForm) = 3.5f;
+        EXPECT_FALSE(comparePlayers(CPlayerSortKey::ofAttribute(key), 0, 1));
+        EXPECT_FALSE(comparePlayers(CPlayerSortKey::ofAttribute(key), 1, 0));
+        (batting ? p(0).mf_battingForm : p(0).mf_bowlingForm) = 4.0f;
+        EXPECT_TRUE(comparePlayers(CPlayerSortKey::ofAttribute(key), 0, 1));
+        EXPECT_FALSE(comparePlayers(CPlayerSortKey::ofAttribute(key), 1, 0));
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cstring>
 #include <vector>
 
@@ -899,6 +901,7 @@ TEST_F(PlayerTest, RoleClassAndCode)
         {0, 245, 29, 0, 5, 3, 14},    // mean 40.8 -> 40; 0.7 x 40 = 28 <= 29
         {0, 245, 27, 0, 5, 1, 1},     // 28 > 27: batsman
         {0, 245, 27, 0, 2, 1, 10},    // batsman opening
+        {0, 245, 27, 0, 3, 1, 1},     // position 3 opens no more
         {0, 240, 40, 4, 5, 3, 15},    // equal: bowling side; 0.7 x 40 = 28 <= 40
         {0, 120, 80, 5, 9, 4, 21},    // spinner
         {0, 120, 80, 6, 9, 4, 21},
@@ -969,6 +972,29 @@ TEST_F(PlayerTest, Composition)
     EXPECT_EQ(c.mi_allRounders, 2);
     EXPECT_EQ(c.mi_seamers, 2);
     EXPECT_EQ(c.mi_spinners, 1);
+
+    // Bowlers by type: 1 to 4 are seamers, 5 and 6 spinners; an opener is
+    // below position 3.
+    for (const int32_t type : {1, 4, 5, 6}) {
+        CPlayerComposition d;
+        CPlayer p;
+        p.mi_frontFoot = p.mi_backFoot = p.mi_offside = p.mi_onside = p.mi_vsPace = p.mi_vsSpin = 20;
+        p.mi_bowlSkill = 80;
+        p.mi_bowlingType = type;
+        p.addToComposition(d);
+        EXPECT_EQ(type <= 4 ? 1 : 0, d.mi_seamers) << type;
+        EXPECT_EQ(type >= 5 ? 1 : 0, d.mi_spinners) << type;
+    }
+    for (const int32_t position : {2, 3}) {
+        CPlayerComposition d;
+        CPlayer p;
+        p.mi_frontFoot = p.mi_backFoot = p.mi_offside = p.mi_onside = p.mi_vsPace = p.mi_vsSpin = 70;
+        p.mi_bowlSkill = 10;
+        p.mi_fcPosition = position;
+        p.addToComposition(d);
+        EXPECT_EQ(position < 3 ? 1 : 0, d.mi_openers) << position;
+        EXPECT_EQ(position < 3 ? 0 : 1, d.mi_batsmen) << position;
+    }
 }
 
 TEST_F(PlayerTest, CareerAverages)
@@ -999,6 +1025,33 @@ TEST_F(PlayerTest, CareerAverages)
     r.mi_notOuts = 10; // innings all not out
     p.recalcCareerAverages();
     EXPECT_FLOAT_EQ(r.mf_battingAverage, -1.0f);
+}
+
+// Every one of the twelve blocks is brought up to date, each from its own
+// figures.
+TEST_F(PlayerTest, CareerAveragesOfEveryBlock)
+{
+    CPlayer p;
+    for (int k = 0; k < 12; ++k) {
+        CHistoryRecord& r = p.mc_stats[k];
+        r.mi_innings = 11;
+        r.mi_notOuts = 1;
+        r.mi_runs = 100 * (k + 1);
+        r.mi_ballsFaced = 200 * (k + 1);
+        r.mi_ballsBowled = 60 * (k + 1);
+        r.mi_runsConceded = 40 * (k + 1);
+        r.mi_wickets = 2;
+    }
+    p.recalcCareerAverages();
+    for (int k = 0; k < 12; ++k) {
+        const CHistoryRecord& r = p.mc_stats[k];
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ(10.0f * (k + 1), r.mf_battingAverage);
+        EXPECT_FLOAT_EQ(0.5f, r.mf_runsPerBall);
+        EXPECT_FLOAT_EQ(20.0f * (k + 1), r.mf_bowlingAverage);
+        EXPECT_FLOAT_EQ(30.0f * (k + 1), r.mf_bowlingStrikeRate);
+        EXPECT_DOUBLE_EQ(4.0, r.md_economyRate);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -1293,3 +1346,92 @@ TEST_F(PlayerTest, ShortPlayerImageFails)
 }
 
 } // namespace
+
+// The load's floors of the skills, each on both sides of its bound: a skill
+// below 3 comes from its base (within 2 of it), then a bowling skill, a
+// batting skill below 6 is drawn from 5..14 and an aggression below 35 from
+// 35..44; a skill at its bound stays as it is.
+TEST_F(PlayerTest, LoadDefaultsSkillFloorsOnBothSidesOfTheirBounds)
+{
+    setDate(1, 5, 2012);
+    struct Case {
+        const char* what;
+        int32_t CPlayer::*skill;
+        int32_t value, base;  // the base of its kind: batting, bowling or aggression
+        int32_t lo, hi;       // lo == hi: the value stays
+    };
+    const Case cases[] = {
+        {"bowling skill 2, base 40", &CPlayer::mi_bowlSkill, 2, 40, 38, 42},
+        {"bowling skill 2, base 4", &CPlayer::mi_bowlSkill, 2, 4, 5, 14},
+        {"bowling skill 3", &CPlayer::mi_bowlSkill, 3, 40, 5, 14},
+        {"bowling skill 5", &CPlayer::mi_bowlSkill, 5, 40, 5, 14},
+        {"bowling skill 6", &CPlayer::mi_bowlSkill, 6, 40, 6, 6},
+        {"consistency 2", &CPlayer::mi_consistency, 2, 40, 38, 42},
+        {"consistency 3", &CPlayer::mi_consistency, 3, 40, 3, 3},
+        {"movement 2", &CPlayer::mi_movement, 2, 50, 48, 52},
+        {"back foot 2, base 60", &CPlayer::mi_backFoot, 2, 60, 58, 62},
+        {"back foot 2, base 4", &CPlayer::mi_backFoot, 2, 4, 5, 14},
+        {"back foot 3", &CPlayer::mi_backFoot, 3, 60, 5, 14},
+        {"playing spin 5", &CPlayer::mi_vsSpin, 5, 60, 5, 14},
+        {"playing spin 6", &CPlayer::mi_vsSpin, 6, 60, 6, 6},
+        {"aggression 2, base 70", &CPlayer::mi_aggression, 2, 70, 68, 72},
+        {"aggression 2, base 20", &CPlayer::mi_aggression, 2, 20, 35, 44},
+        {"aggression 3", &CPlayer::mi_aggression, 3, 70, 35, 44},
+        {"aggression 34", &CPlayer::mi_aggression, 34, 70, 35, 44},
+        {"aggression 35", &CPlayer::mi_aggression, 35, 70, 35, 35},
+    };
+    for (const Case& c : cases) {
+        std::set<int32_t> seen;
+        for (unsigned seed = 1; seed <= 25; ++seed) {
+            seedRandom(seed);
+            CPlayer p;
+            p.mi_birthYear = 1985;
+            for (int32_t* skill : {&p.mi_frontFoot, &p.mi_backFoot, &p.mi_offside, &p.mi_onside, &p.mi_vsPace,
+                                   &p.mi_vsSpin, &p.mi_bowlSkill, &p.mi_consistency, &p.mi_variation,
+                                   &p.mi_movement})
+                *skill = 50;
+            p.mi_aggression = 50;
+            p.mi_baseBatting = p.mi_baseBowling = p.mi_baseAggression = c.base;
+            p.*c.skill = c.value;
+            p.setLoadDefaults();
+            EXPECT_GE(p.*c.skill, c.lo) << c.what;
+            EXPECT_LE(p.*c.skill, c.hi) << c.what;
+            seen.insert(p.*c.skill);
+        }
+        // A drawn value is drawn: over 25 loads it takes several values.
+        EXPECT_EQ(c.lo == c.hi, seen.size() == 1) << c.what;
+    }
+}
+
+// An unset batting potential is drawn at the load from the front foot and
+// the age: up to 25 front foot + 0..14, 26 to 30 front foot + 0..3, older
+// just the front foot; a set one is kept.
+TEST_F(PlayerTest, LoadDefaultsBattingPotentialByAge)
+{
+    setDate(1, 5, 2012);
+    const struct {
+        int32_t age, potential;
+        int lo, hi;
+    } cases[] = {{25, 0, 50, 64}, {26, 0, 50, 53}, {30, -2, 50, 53}, {31, 0, 50, 50}, {22, 77, 77, 77}};
+    for (const auto& c : cases) {
+        std::set<int32_t> seen;
+        for (unsigned seed = 1; seed <= 300; ++seed) {
+            seedRandom(seed);
+            CPlayer p;
+            p.mi_birthDay = 1;
+            p.mi_birthMonth = 1;
+            p.mi_birthYear = 2012 - c.age;
+            for (int32_t* s : {&p.mi_frontFoot, &p.mi_backFoot, &p.mi_offside, &p.mi_onside, &p.mi_vsPace,
+                               &p.mi_vsSpin})
+                *s = 50;
+            p.mi_aggression = 50;
+            p.mi_bowlSkill = p.mi_consistency = p.mi_variation = p.mi_movement = 20;
+            p.mi_battingPotential = c.potential;
+            p.setLoadDefaults();
+            seen.insert(p.mi_battingPotential);
+        }
+        EXPECT_EQ(c.lo, *seen.begin()) << "age " << c.age;
+        EXPECT_EQ(c.hi, *seen.rbegin()) << "age " << c.age;
+        EXPECT_EQ(static_cast<size_t>(c.hi - c.lo + 1), seen.size()) << "age " << c.age;
+    }
+}

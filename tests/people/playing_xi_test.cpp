@@ -651,3 +651,81 @@ TEST_F(PlayingXiDefaultWorldTest, EverySideFieldsASoundEleven)
 }
 
 } // namespace
+
+// Every availability rule of a club player, each in the formats and club
+// classes where it holds and where it does not.
+TEST(ClubAvailability, EveryRuleByFormatAndClubClass)
+{
+    std::vector<CPlayerExtra> savedExtras;
+    savedExtras.swap(db_playerExtras);
+    struct Case {
+        const char* what;
+        void (*set)(CPlayer&);
+        int32_t extra;  // a player extra of this type, 0 none
+        // Available in formats 0, 1, 2 (rows) for club classes 1..4 (columns).
+        bool available[3][4];
+    };
+    constexpr bool Y = true, N = false;
+    const Case cases[] = {
+        {"free", [](CPlayer&) {}, 0, {{Y, Y, Y, Y}, {Y, Y, Y, Y}, {Y, Y, Y, Y}}},
+        {"playing today", [](CPlayer& p) { p.mi_currentMatch = 0; }, 0, {{N, N, N, N}, {N, N, N, N}, {N, N, N, N}}},
+        {"no first-class", [](CPlayer& p) { p.mb_noFirstClass = 1; }, 0, {{N, N, N, N}, {Y, Y, Y, Y}, {Y, Y, Y, Y}}},
+        {"no one-day", [](CPlayer& p) { p.mb_noOneDay = 1; }, 0, {{Y, Y, Y, Y}, {N, N, N, N}, {Y, Y, Y, Y}}},
+        {"no T20", [](CPlayer& p) { p.mb_noT20 = 1; }, 0, {{Y, Y, Y, Y}, {Y, Y, Y, Y}, {N, N, N, N}}},
+        {"T20 only (northern)", [](CPlayer&) {}, 30, {{N, Y, Y, Y}, {N, Y, Y, Y}, {Y, Y, Y, Y}}},
+        {"T20 only (southern)", [](CPlayer&) {}, 31, {{Y, N, Y, Y}, {Y, N, Y, Y}, {Y, Y, Y, Y}}},
+        {"limited overs only (northern)", [](CPlayer&) {}, 32, {{N, Y, Y, Y}, {Y, Y, Y, Y}, {Y, Y, Y, Y}}},
+        {"limited overs only (southern)", [](CPlayer&) {}, 33, {{Y, N, Y, Y}, {Y, Y, Y, Y}, {Y, Y, Y, Y}}},
+        {"injured", [](CPlayer& p) { p.mb_injured = 1; }, 0, {{N, N, N, N}, {N, N, N, N}, {N, N, N, N}}},
+        {"on international duty",
+         [](CPlayer& p) {
+             p.mb_away = 1;
+             p.mi_awayKind = 1;
+         },
+         0,
+         {{N, N, N, N}, {N, N, N, N}, {N, N, N, N}}},
+        {"in the spring league",
+         [](CPlayer& p) {
+             p.mb_away = 1;
+             p.mi_awayKind = 500;
+         },
+         0,
+         {{N, N, Y, N}, {N, N, Y, N}, {N, N, Y, N}}},
+        {"in the winter league",
+         [](CPlayer& p) {
+             p.mb_away = 1;
+             p.mi_awayKind = 501;
+         },
+         0,
+         {{N, N, N, Y}, {N, N, N, Y}, {N, N, N, Y}}},
+        {"away on another kind",
+         [](CPlayer& p) {
+             p.mb_away = 1;
+             p.mi_awayKind = 7;
+         },
+         0,
+         {{Y, Y, Y, Y}, {Y, Y, Y, Y}, {Y, Y, Y, Y}}},
+        {"a league kind while not away", [](CPlayer& p) { p.mi_awayKind = 500; }, 0,
+         {{Y, Y, Y, Y}, {Y, Y, Y, Y}, {Y, Y, Y, Y}}},
+        {"rested by his country", [](CPlayer& p) { p.mb_restedByCountry = 1; }, 0,
+         {{N, N, N, N}, {N, N, N, N}, {N, N, N, N}}},
+    };
+    for (const Case& c : cases) {
+        CPlayer p;
+        p.mi_id = 0;
+        p.mi_currentMatch = -1;
+        c.set(p);
+        db_playerExtras.clear();
+        if (c.extra != 0) {
+            CPlayerExtra extra;
+            extra.mi_player = 0;
+            extra.mi_type = c.extra;
+            db_playerExtras.push_back(extra);
+        }
+        for (int32_t format = 0; format < 3; ++format)
+            for (int32_t sideClass = 1; sideClass <= 4; ++sideClass)
+                EXPECT_EQ(c.available[format][sideClass - 1], isAvailableForClub(p, format, sideClass))
+                    << c.what << ": format " << format << ", class " << sideClass;
+    }
+    db_playerExtras.swap(savedExtras);
+}

@@ -176,4 +176,59 @@ TEST_F(RetirementTest, NotableRetirementDrawsTheNewsDate)
     EXPECT_EQ(1, db_players[1].mb_retired);
 }
 
+// Which retirements are news: a player of the user's clubs, or one with 60
+// Tests, 160 one-day or 160 twenty-over internationals; never one of the
+// quiet spring-league clubs 4501 to 4599.
+TEST_F(RetirementTest, NotableRetirementsByCapsAndClubs)
+{
+    std::vector<CCoach> savedCoaches;
+    std::vector<CTeam> savedTeams;
+    savedCoaches.swap(db_coaches);
+    savedTeams.swap(db_teams);
+    db_coaches.emplace_back();
+    db_coaches[0].mi_club = 1001;
+    db_teams.emplace_back();
+    db_teams.back().mi_id = 1001;
+    const struct {
+        const char* what;
+        int32_t tests, odis, t20is, nhTeam, islTeam;
+        bool news;
+    } cases[] = {
+        {"59 Tests", 59, 0, 0, 0, 0, false},
+        {"60 Tests", 60, 0, 0, 0, 0, true},
+        {"159 one-day internationals", 0, 159, 0, 0, 0, false},
+        {"160 one-day internationals", 0, 160, 0, 0, 0, true},
+        {"159 twenty-over internationals", 0, 0, 159, 0, 0, false},
+        {"160 twenty-over internationals", 0, 0, 160, 0, 0, true},
+        {"the user's club", 0, 0, 0, 1001, 0, true},
+        {"another club", 0, 0, 0, 1002, 0, false},
+        {"spring club 4500", 60, 0, 0, 0, 4500, true},
+        {"quiet spring club 4501", 60, 0, 0, 0, 4501, false},
+        {"quiet spring club 4599", 60, 0, 0, 0, 4599, false},
+        {"spring club 4600", 60, 0, 0, 0, 4600, true},
+        {"quiet spring club, the user's club", 0, 0, 0, 1001, 4550, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db_coaches[0].mc_news.clear();
+        db_coaches[0].mc_messages.clear();
+        db_players.clear();
+        CPlayer p = makePlayer(45, 1, false);
+        p.mc_stats[3].mi_matches = c.tests;
+        p.mc_stats[4].mi_matches = c.odis;
+        p.mc_stats[5].mi_matches = c.t20is;
+        p.mi_nhTeam = c.nhTeam;
+        p.mi_islTeam = c.islTeam;
+        db_players.push_back(p);
+        g_playerCount = 1;
+        seedRandom(5);
+        considerRetirement(db_players[0]);
+        ASSERT_EQ(1, db_players[0].mb_retired);
+        const size_t items = db_coaches[0].mc_news.size() + db_coaches[0].mc_messages.size();
+        EXPECT_EQ(c.news ? 1u : 0u, items);
+    }
+    db_coaches.swap(savedCoaches);
+    db_teams.swap(savedTeams);
+}
+
 } // namespace

@@ -168,4 +168,183 @@ TEST_F(SearchSortKeys, TableTextsAndCaptions)
     EXPECT_EQ(sorted(8127, 9535).front(), 2);
 }
 
+// Every row of the skill views and of the 24 statistics views: item, text,
+// code, caption and the key it sorts by (the view's own block).
+TEST_F(SearchSortKeys, SkillAndStatisticsViewsRowByRow)
+{
+    struct Row {
+        int32_t item;
+        std::string text;
+        int32_t code;
+        std::string caption;
+        CPlayerSortKey key;
+    };
+    const auto attribute = [](int32_t item, const char* text, int32_t code, const char* caption, SortAttribute a) {
+        return Row{item, text, code, caption, CPlayerSortKey::ofAttribute(a)};
+    };
+    const auto describeRows = [](const std::vector<Row>& rows) {
+        std::string out;
+        for (const Row& r : rows)
+            out += std::to_string(r.item) + " " + r.text + " " + std::to_string(r.code) + " " + r.caption + " " +
+                   std::to_string(static_cast<int>(r.key.attribute)) + "/" +
+                   std::to_string(static_cast<int>(r.key.statistic)) + "/" + std::to_string(r.key.block) + "\n";
+        return out;
+    };
+    const auto actual = [](int32_t view) {
+        std::vector<Row> out;
+        for (const CSearchSortRow& r : searchSortRows(view)) {
+            EXPECT_EQ(SearchSortKey::Shared, r.me_key) << view << " " << r.mi_code;
+            out.push_back({r.mi_item, r.ms_text, r.mi_code, r.ms_caption, r.mo_shared});
+        }
+        return out;
+    };
+    const Row name = attribute(1, "Name", 9501, "Name", SortAttribute::Name);
+    const std::vector<Row> bat = {
+        name,
+        attribute(12, "Av Rating", 9509, "Av Skill", SortAttribute::BattingSkillTotal),
+        attribute(2, "Front Foot", 9510, "Front Foot", SortAttribute::FrontFoot),
+        attribute(3, "Back Foot", 9511, "Back Foot", SortAttribute::BackFoot),
+        attribute(4, "Off Side", 9512, "Off Side", SortAttribute::OffSide),
+        attribute(5, "On Side", 9513, "On Side", SortAttribute::OnSide),
+        attribute(6, "vs Pace", 9514, "vs Pace", SortAttribute::VersusPace),
+        attribute(7, "vs Spin", 9515, "vs Spin", SortAttribute::VersusSpin),
+        attribute(8, "Scoring Speed", 9516, "Scoring Speed", SortAttribute::ScoringSpeed),
+    };
+    const std::vector<Row> bowl = {
+        name,
+        attribute(2, "Rating", 9517, "Rating", SortAttribute::BowlingSkillTotal),
+        attribute(3, "Class", 9518, "Class", SortAttribute::BowlingType),
+        attribute(4, "Skill", 9519, "Skill", SortAttribute::BowlingSkill),
+        attribute(5, "Consistency", 9520, "Consistency", SortAttribute::BowlingConsistency),
+        attribute(6, "Variation", 9521, "Variation", SortAttribute::BowlingVariation),
+        attribute(7, "Movement", 9522, "Movement", SortAttribute::BowlingMovement),
+    };
+    EXPECT_EQ(describeRows(bat), describeRows(actual(kSearchDataBatSkills)));
+    EXPECT_EQ(describeRows(bowl), describeRows(actual(kSearchDataBowlSkills)));
+    for (int32_t block = 0; block < 12; ++block) {
+        const auto stat = [block](int32_t item, const char* text, int32_t code, SortStatistic s) {
+            return Row{item, text, code, text, CPlayerSortKey::ofStatistic(block, s)};
+        };
+        const bool longForm = block % 3 == 0;
+        const std::vector<Row> batting = {
+            name,
+            stat(2, "Matches", 9532, SortStatistic::Matches),
+            stat(3, "Innings", 9533, SortStatistic::Innings),
+            stat(4, "Not Outs", 9534, SortStatistic::NotOuts),
+            stat(5, "Runs", 9535, SortStatistic::Runs),
+            stat(6, "Average", 9536, SortStatistic::BattingAverage),
+            stat(7, "Highest Score", 9537, SortStatistic::HighestScore),
+            stat(8, "100's", 9538, SortStatistic::Hundreds),
+            stat(9, "50's", 9539, SortStatistic::Fifties),
+            stat(10, "Catches", 9540, SortStatistic::Catches),
+            stat(11, "Stumpings", 9541, SortStatistic::Stumpings),
+        };
+        const std::vector<Row> bowling = {
+            name,
+            stat(2, "Matches", 9532, SortStatistic::Matches),
+            stat(3, "Balls", 9542, SortStatistic::BallsBowled),
+            stat(4, "Runs Conceded", 9543, SortStatistic::RunsConceded),
+            stat(5, "Wickets", 9544, SortStatistic::Wickets),
+            stat(6, "Average", 9545, SortStatistic::BowlingAverage),
+            stat(7, "Best Bowling (Innings)", 9546, SortStatistic::BestInningsBowling),
+            stat(8, "Best Bowling (Match)", 9547, SortStatistic::BestMatchBowling),
+            stat(9, longForm ? "5wi" : "4wm", 9548, SortStatistic::FiveWicketInnings),
+            stat(10, longForm ? "10wm" : "5wm", 9549, SortStatistic::TenWicketMatches),
+        };
+        EXPECT_EQ(describeRows(batting), describeRows(actual(8105 + 2 * block))) << "block " << block;
+        EXPECT_EQ(describeRows(bowling), describeRows(actual(8106 + 2 * block))) << "block " << block;
+    }
+}
+
+// Every key of the search's own (the club, nationality, birth, contract
+// years and salary keys of all four club classes) orders strictly: of two
+// equal players neither comes first; of two different ones exactly one, in
+// the key's direction.
+TEST_F(SearchSortKeys, EveryOwnKeyIsStrictAndFacesItsWay)
+{
+    struct Case {
+        const char* what;
+        SearchSortKey key;
+        void (*set)(CPlayer&, int32_t);  // a value of the key, bigger for 2 than for 1
+        bool ascending;
+    };
+    const Case cases[] = {
+        {"club 1", SearchSortKey::Club1, [](CPlayer& p, int32_t v) { p.mi_nhTeam = 1000 + v; }, true},
+        {"club 2", SearchSortKey::Club2, [](CPlayer& p, int32_t v) { p.mi_shTeam = 1000 + v; }, true},
+        {"club 3", SearchSortKey::Club3, [](CPlayer& p, int32_t v) { p.mi_islTeam = 1000 + v; }, true},
+        {"club 4", SearchSortKey::Club4, [](CPlayer& p, int32_t v) { p.mi_bblTeam = 1000 + v; }, true},
+        {"nationality", SearchSortKey::Nationality, [](CPlayer& p, int32_t v) { p.mi_nationality = v; }, true},
+        {"birth year", SearchSortKey::DateOfBirth, [](CPlayer& p, int32_t v) { p.mi_birthYear = 1980 + v; }, false},
+        {"birth month", SearchSortKey::DateOfBirth, [](CPlayer& p, int32_t v) { p.mi_birthMonth = v; }, false},
+        {"birth day", SearchSortKey::DateOfBirth, [](CPlayer& p, int32_t v) { p.mi_birthDay = v; }, false},
+        {"years 1", SearchSortKey::YearsLeft1,
+         [](CPlayer& p, int32_t v) {
+             p.mi_nhTeam = 1001;
+             p.mc_nhContract.mi_years = v;
+         },
+         true},
+        {"years 2", SearchSortKey::YearsLeft2,
+         [](CPlayer& p, int32_t v) {
+             p.mi_shTeam = 1001;
+             p.mc_shContract.mi_years = v;
+         },
+         true},
+        {"years 3", SearchSortKey::YearsLeft3,
+         [](CPlayer& p, int32_t v) {
+             p.mi_islTeam = 1001;
+             p.mi_islSeasons = v;
+         },
+         true},
+        {"years 4", SearchSortKey::YearsLeft4,
+         [](CPlayer& p, int32_t v) {
+             p.mi_bblTeam = 1001;
+             p.mi_bblSeasons = v;
+         },
+         true},
+        {"salary 1", SearchSortKey::Salary1, [](CPlayer& p, int32_t v) { p.mc_nhContract.mi_salary = v; }, false},
+        {"salary 2", SearchSortKey::Salary2, [](CPlayer& p, int32_t v) { p.mc_shContract.mi_salary = v; }, false},
+        {"salary 3", SearchSortKey::Salary3, [](CPlayer& p, int32_t v) { p.mi_islWage = v; }, false},
+        {"salary 4", SearchSortKey::Salary4, [](CPlayer& p, int32_t v) { p.mi_bblWage = v; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSearchSortRow row;
+        row.me_key = c.key;
+        for (int i = 0; i < 2; ++i) {
+            p(i) = CPlayer();
+            p(i).mi_id = i;
+            p(i).mi_birthYear = 1985;
+            p(i).mi_birthMonth = 6;
+            p(i).mi_birthDay = 15;
+            c.set(p(i), 2);
+        }
+        EXPECT_FALSE(compareSearchPlayers(row, 0, 1));
+        EXPECT_FALSE(compareSearchPlayers(row, 1, 0));
+        c.set(p(1), 3);
+        EXPECT_EQ(c.ascending, compareSearchPlayers(row, 0, 1));
+        EXPECT_EQ(!c.ascending, compareSearchPlayers(row, 1, 0));
+    }
+}
+
 } // namespace
+
+// The contract keys of the club screens by club class 1 to 4, years or
+// salary; no key for a class outside them.
+TEST_F(SearchSortKeys, ContractKeysOfEachClubClass)
+{
+    const SearchSortKey years[4] = {SearchSortKey::YearsLeft1, SearchSortKey::YearsLeft2, SearchSortKey::YearsLeft3,
+                                    SearchSortKey::YearsLeft4};
+    const SearchSortKey salaries[4] = {SearchSortKey::Salary1, SearchSortKey::Salary2, SearchSortKey::Salary3,
+                                       SearchSortKey::Salary4};
+    for (int32_t clubClass = 0; clubClass <= 5; ++clubClass)
+        for (const bool salary : {false, true}) {
+            SearchSortKey key = SearchSortKey::Shared;
+            const bool known = clubClass >= 1 && clubClass <= 4;
+            EXPECT_EQ(known, contractSortKey(clubClass, salary, key)) << clubClass;
+            if (known) {
+                EXPECT_EQ((salary ? salaries : years)[clubClass - 1], key) << clubClass;
+            } else {
+                EXPECT_EQ(SearchSortKey::Shared, key) << clubClass;
+            }
+        }
+}

@@ -426,3 +426,55 @@ TEST_F(SelectionTest, MatchBatsmanRefusesInvalidPlayers)
 }
 
 } // namespace
+
+// The limited-overs batting order reads the one-day position when it is 1
+// to 11, else the first-class position.
+TEST_F(SelectionTest, LimitedOversOrderUsesTheOneDayPositionFromOneToEleven)
+{
+    const struct {
+        int32_t lo, fc;
+        bool beforeFive;  // against a player at one-day position 5
+    } cases[] = {{1, 9, true}, {11, 1, false}, {0, 1, true}, {12, 1, true}, {-1, 9, false}, {4, 9, true},
+                 {6, 1, false}};
+    for (const auto& c : cases) {
+        db_players.clear();
+        add({"Avery", 50, 50, 10, 10, 0, 0, 0, 0, c.fc, c.lo, 40});
+        add({"Baird", 50, 50, 10, 10, 0, 0, 0, 0, 5, 5, 40});
+        EXPECT_EQ(c.beforeFive, comparePlayersByLimitedOversBattingOrder(0, 1)) << c.lo << "/" << c.fc;
+        EXPECT_EQ(!c.beforeFive, comparePlayersByLimitedOversBattingOrder(1, 0)) << c.lo << "/" << c.fc;
+    }
+}
+
+// Every cell of the bowling-rating table: bowling skill x 5 times the
+// factor of each bowling type, 1 for any other type (fitness 100).
+TEST_F(SelectionTest, BowlingRatingFactorsOfEveryType)
+{
+    const float squadPace[7] = {0.2f, 1.3f, 1.25f, 1.25f, 1.15f, 0.6f, 0.6f};
+    const float matchPace[7] = {0.2f, 1.32f, 1.25f, 1.25f, 1.25f, 0.6f, 0.6f};
+    const float spin[7] = {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 1.8f, 1.8f};
+    for (int32_t type = -1; type <= 7; ++type) {
+        db_players.clear();
+        CPlayer& p = add({"Avery", 50, 50, 40, 40, 0, 0, 0, 0, 9, 9, 40});
+        p.mi_bowlingType = type;
+        p.mf_fitness = 100.0f;
+        const bool listed = type >= 0 && type <= 6;
+        EXPECT_FLOAT_EQ(200.0f * (listed ? squadPace[type] : 1.0f), CPlayer::getSquadPaceRating(0)) << type;
+        EXPECT_FLOAT_EQ(200.0f * (listed ? matchPace[type] : 1.0f), CPlayer::getMatchPaceRating(0)) << type;
+        EXPECT_FLOAT_EQ(200.0f * (listed ? spin[type] : 1.0f), CPlayer::getSpinRating(0)) << type;
+    }
+}
+
+// The match pace rating by fitness on both sides of its bounds: below 80
+// times the fitness, from 80 to below 95 times fitness + 4, from 95 whole.
+TEST_F(SelectionTest, MatchPaceRatingAtTheFitnessBounds)
+{
+    const struct {
+        float fitness, factor;
+    } cases[] = {{79.0f, 0.79f}, {80.0f, 0.84f}, {94.0f, 0.98f}, {95.0f, 1.0f}, {100.0f, 1.0f}};
+    for (const auto& c : cases) {
+        db_players.clear();
+        CPlayer& p = add({"Avery", 50, 50, 40, 40, 4, 0, 0, 0, 9, 9, 40});
+        p.mf_fitness = c.fitness;
+        EXPECT_NEAR(200.0f * 1.25f * c.factor, CPlayer::getMatchPaceRating(0), 1e-3) << c.fitness;
+    }
+}

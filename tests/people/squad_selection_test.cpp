@@ -324,3 +324,49 @@ TEST_F(SquadSelectionTest, NamingOnlyReleasesThePreviousSquadAndCallsNobodyUp)
 }
 
 } // namespace
+
+// The built squad in its building order: the keepers, then openers, other
+// batsmen, pace bowlers and spinners up to each kind's counts (keepers 1 or
+// 2; openers up to 3, 4, 5, 5; batsmen up to 7, 9, 9, 9; pace up to 12, 14,
+// 14, 13; spinners up to 14, 16, 16, 16).
+TEST_F(SquadSelectionTest, EachKindsSectionsUpToItsCounts)
+{
+    // 3 keepers, 6 openers and 8 middle-order batsmen of one skill, 9 pace
+    // bowlers, 6 spinners.
+    for (int i = 0; i < 3; ++i)
+        addPlayer('k', 26, 45);
+    for (int i = 0; i < 14; ++i) {
+        const int32_t id = addPlayer('b', 26, 60);
+        db_players[static_cast<size_t>(id)].mi_fcPosition = i < 6 ? 1 : 4;
+        db_players[static_cast<size_t>(id)].mi_loPosition = i < 6 ? 1 : 4;
+        db_players[static_cast<size_t>(id)].mi_aggression = 60;
+    }
+    for (int i = 0; i < 9; ++i)
+        addPlayer('p', 26, 50 + i);
+    for (int i = 0; i < 6; ++i)
+        addPlayer('s', 26, 50 + i);
+    const struct {
+        int32_t kind;
+        int keepers, openers, batsmen, pace, spin;
+    } kinds[] = {
+        {SQUAD_KIND_HOME_TEST, 1, 3, 7, 12, 14},
+        {SQUAD_KIND_TOUR_TEST, 2, 4, 9, 14, 16},
+        {SQUAD_KIND_ODI, 1, 5, 9, 14, 16},
+        {SQUAD_KIND_T20, 1, 5, 9, 13, 16},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        const std::vector<int32_t> squad = buildSquad(side(5), k.kind, true, kSquadComputeOnly, {});
+        ASSERT_EQ(static_cast<size_t>(k.spin), squad.size());
+        std::string shape;
+        for (int32_t id : squad) {
+            const CPlayer& p = db_players[static_cast<size_t>(id)];
+            shape += p.mi_keeper == 1 ? 'k' : p.mi_bowlingType == 1 ? 'p' : p.mi_bowlingType == 5 ? 's'
+                                                 : p.mi_fcPosition < 3 ? 'o' : 'b';
+        }
+        const std::string expected = std::string(k.keepers, 'k') + std::string(k.openers - k.keepers, 'o') +
+                                     std::string(k.batsmen - k.openers, 'b') + std::string(k.pace - k.batsmen, 'p') +
+                                     std::string(k.spin - k.pace, 's');
+        EXPECT_EQ(expected, shape);
+    }
+}

@@ -475,6 +475,14 @@ TEST_F(StaffTest, DutySettingsBySideKind)
 
     db_teams[3].mi_kind = 7; // a club of an unknown kind
     EXPECT_EQ(-1, coach.getDutySetting(0, 1004));
+    // International sides of a kind outside senior to U19, either side.
+    for (const int32_t kind : {COUNTRY_KIND_SENIOR - 1, COUNTRY_KIND_U19 + 1}) {
+        db_countries[1].mi_kind = kind;
+        EXPECT_EQ(-1, coach.getDutySetting(0, 2)) << kind;
+        coach.delegateDuty(1, 2);
+    }
+    db_countries[1].mi_kind = COUNTRY_KIND_SENIOR;
+    EXPECT_EQ(0, coach.getDutySetting(1, 2)) << "a side of no kind delegates nothing";
 
     // 1000 is the first club id.
     addClub(1000, TEAM_KIND_SENIOR, -1, "Carrow");
@@ -501,6 +509,11 @@ TEST_F(StaffTest, AffiliateSidesAreRunByTheSeniorSidesCoach)
     EXPECT_FALSE(isTeamControlledByCoach(-1, 1));
     EXPECT_TRUE(isTeamControlledByAnyCoach(201));
     EXPECT_FALSE(isTeamControlledByAnyCoach(2));
+    // 1000 is the first club id.
+    addClub(1000, TEAM_KIND_SENIOR, -1, "Carrow");
+    db_coaches[0].mi_club = 1000;
+    EXPECT_TRUE(isTeamControlledByCoach(1000, 0));
+    EXPECT_FALSE(isTeamControlledByCoach(1000, 1));
 }
 
 TEST_F(StaffTest, CustomSeriesDecidesControlFromItsFirstMatch)
@@ -952,3 +965,161 @@ TEST_F(StaffTest, CoachSaveBlockRoundTripsWithItsSize)
 }
 
 } // namespace
+
+// A day counts as one in post only with a club or a country above 0; a
+// coach with either at 0 or below is idle and loses reputation.
+TEST_F(StaffTest, DayInPostNeedsAClubOrACountryAboveZero)
+{
+    const struct {
+        int32_t club, country;
+        bool inPost;
+    } cases[] = {{0, 0, false}, {-1, 0, false}, {0, -1, false}, {1, 0, true}, {0, 1, true}, {-1, 3, true}};
+    for (const auto& c : cases) {
+        CStaff staff;
+        staff.mi_club = c.club;
+        staff.mi_countryPost = c.country;
+        staff.mf_reputation = 40.0f;
+        staff.countDayInPost();
+        EXPECT_EQ(c.inPost ? 1 : 0, staff.mc_career.mi_currentSpell) << c.club << "/" << c.country;
+        EXPECT_FLOAT_EQ(c.inPost ? 40.0f : 40.0f - 0.04f, staff.mf_reputation) << c.club << "/" << c.country;
+    }
+}
+
+// The inbox order: a message still waiting for its answer comes after every
+// other (one that needs no answer, or has had it), whatever else.
+TEST_F(StaffTest, InboxOrderPutsTheQuestionsStillOpenLast)
+{
+    struct State {
+        uint8_t needsAnswer, answered;
+        bool waits;
+    };
+    const State states[] = {{1, 0, true}, {0, 0, false}, {1, 1, false}, {0, 1, false}};
+    for (const State& a : states)
+        for (const State& b : states) {
+            CCoachMessage x;
+            x.mb_needsAnswer = a.needsAnswer;
+            x.mb_answered = a.answered;
+            CCoachMessage y;
+            y.mb_needsAnswer = b.needsAnswer;
+            y.mb_answered = b.answered;
+            EXPECT_EQ(!a.waits && b.waits, compareCoachMessages(x, y))
+                << int(a.needsAnswer) << int(a.answered) << " before " << int(b.needsAnswer) << int(b.answered);
+        }
+}
+
+// The user's coach is the game state's index into the coaches: -1 (and no
+// coach) for an index outside them, at either end, or without a game state.
+TEST_F(StaffTest, UserCoachOnlyInsideTheCoaches)
+{
+    db_coaches.resize(3);
+    const struct {
+        int32_t index;
+        int32_t expected;
+    } cases[] = {{0, 0}, {2, 2}, {3, -1}, {-1, -1}, {7, -1}};
+    for (const auto& c : cases) {
+        m_game.mi_userCoach = c.index;
+        EXPECT_EQ(c.expected, userCoachIndex()) << c.index;
+        EXPECT_EQ(c.expected < 0 ? nullptr : &db_coaches[static_cast<size_t>(c.expected)], userCoach()) << c.index;
+    }
+    g_cricket = nullptr;
+    EXPECT_EQ(-1, userCoachIndex());
+    g_cricket = &m_game;
+}
+
+// An achievement's text by its code: up to 2000 a competition won, 2001 to
+// 3000 a Test series win over the side code - 2000, above that a one-day
+// series win over the side code - 3000.
+TEST_F(StaffTest, AchievementTextsAtTheCodeBounds)
+{
+    buildWorld();
+    std::vector<CCompetition> savedCompetitions;
+    savedCompetitions.swap(db_competitions);
+    CCompetition cup;
+    cup.mi_id = 12;
+    std::snprintf(cup.ms_name, sizeof cup.ms_name, "Shire Cup");
+    db_competitions.push_back(cup);
+    const struct {
+        int32_t code;
+        const char* text;
+    } cases[] = {
+        {12, "Shire Cup"},
+        {2000, "Shire Cup"},  // no competition 2000: the table's first
+        {2001, "Test series win over Averland"},
+        {2002, "Test series win over Brennia"},
+        {3000, "Test series win over Averland"},  // no side 1000: the table's first
+        {3001, "ODI series win over Averland"},
+        {3002, "ODI series win over Brennia"},
+    };
+    for (const auto& c : cases) {
+        CStaffAchievement a{1, c.code, 1, CDate()};
+        EXPECT_STREQ(c.text, a.getText()) << c.code;
+    }
+    db_competitions.swap(savedCompetitions);
+}
+
+// A message's headline longer than its field is cut to 499 characters, and
+// the cut moves back before a tag it would split; a tag that closes before
+// the cut stays whole.
+TEST_F(StaffTest, LongHeadlinesAreCutBeforeASplitTag)
+{
+    const auto saved = [](const std::string& headline) {
+        CCoach coach;
+        CCoachMessage message;
+        message.mi_kind = 4;
+        message.ms_headline = headline;
+        coach.mc_messages.push_back(message);
+        ByteWriter out;
+        coach.write(out);
+        CCoach back;
+        ByteReader in(out.bytes());
+        EXPECT_TRUE(back.read(in));
+        return back.mc_messages.empty() ? std::string("(none)") : back.mc_messages[0].ms_headline;
+    };
+    const std::string a(495, 'a');
+    // A tag from 495 to 506 across the cut at 499: cut at 495.
+    EXPECT_EQ(a, saved(a + "<PLF#000001>" + std::string(20, 'b')));
+    // The same with another '<' right at the cut.
+    EXPECT_EQ(a, saved(a + "<PLF<X>" + std::string(20, 'b')));
+    // A tag closed before the cut stays: cut at 499.
+    const std::string closed = std::string(490, 'a') + "<P#01>" + std::string(30, 'b');
+    EXPECT_EQ(closed.substr(0, 499), saved(closed));
+    // No tag at all: 499 characters.
+    EXPECT_EQ(std::string(499, 'c'), saved(std::string(600, 'c')));
+    EXPECT_EQ("short <PLF#000002> headline", saved("short <PLF#000002> headline"));
+}
+
+// The chance that a staff member retires by his age: none below 60, 60 per
+// cent from 60, 80 per cent from 65; measured over 2000 of each age.
+TEST_F(StaffTest, StaffRetireByTheChanceOfTheirAge)
+{
+    buildWorld();
+    setDate(1, 4, 2012);
+    std::vector<int> savedFirst, savedSurnames;
+    savedFirst.swap(g_firstNameCount);
+    savedSurnames.swap(g_surnameCount);
+    const struct {
+        int age;
+        double chance;
+    } ages[] = {{59, 0.0}, {60, 0.6}, {64, 0.6}, {65, 0.8}, {80, 0.8}};
+    seedRandom(29);
+    for (const auto& a : ages) {
+        db_staff.clear();
+        for (int i = 0; i < 2000; ++i) {
+            CStaff staff;
+            staff.mi_id = i + 1;
+            staff.mi_birthDay = 1;
+            staff.mi_birthMonth = 1;
+            staff.mi_birthYear = 2012 - a.age;
+            staff.mc_jobHistory.emplace_back();
+            db_staff.push_back(staff);
+        }
+        retireOldStaff();
+        int retired = 0;
+        for (const CStaff& s : db_staff)
+            retired += s.mc_jobHistory.empty() ? 1 : 0;
+        EXPECT_NEAR(a.chance, retired / 2000.0, 0.04) << "age " << a.age;
+    }
+    db_staff.clear();
+    g_firstNameCount.swap(savedFirst);
+    g_surnameCount.swap(savedSurnames);
+}

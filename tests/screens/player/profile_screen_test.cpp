@@ -8,11 +8,15 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/application.h"
@@ -28,6 +32,8 @@
 #include "gui/draw.h"
 #include "gui/draw_list.h"
 #include "data/date.h"
+#include "data/helpers.h"
+#include "data/seasons.h"
 #include "screens/player/profile_screen.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "stats/averages.h"
@@ -400,6 +406,8 @@ TEST_F(ProfileScreen, DetailsInitialsRowByNationality)
 // player is or which international cricket he has retired from.
 TEST_F(ProfileScreen, AvailabilityLineInACareer)
 {
+    // Another competition first, so that no lookup falls back on the leagues.
+    addCompetition(12, "Shire Cup", 0, 1);
     addCompetition(62, "Spring Bash", 0, 1);
     addCompetition(106, "Summer Slog", 0, 2);
     const struct {
@@ -1582,4 +1590,1110 @@ TEST_F(ProfileScreen, DetailsAndFormLinksFollowWhatIsShown)
     g_profileMatches.clear();
     record.mp_leave();
     SDL_Quit();
+}
+
+namespace {
+
+// One drawn text as the page's reader sees it: where, how and what. A text
+// without a box has right and bottom -1.
+struct Shown {
+    std::string text;
+    int x, y, alignment, colour, font;
+    int right = -1;
+    int bottom = -1;
+    auto key() const { return std::tie(y, x, text, alignment, colour, font, right, bottom); }
+    bool operator<(const Shown& o) const { return key() < o.key(); }
+    bool operator==(const Shown& o) const { return key() == o.key(); }
+};
+
+std::string describe(const Shown& s)
+{
+    std::ostringstream out;
+    out << "(" << s.x << "," << s.y << " align " << s.alignment << " colour " << s.colour << " font " << s.font;
+    if (s.right != -1 || s.bottom != -1)
+        out << " box to " << s.right << "," << s.bottom;
+    out << ") \"" << s.text << "\"";
+    return out.str();
+}
+
+// The page's texts below the header (the header's own lines stand above
+// y 100), sorted.
+std::vector<Shown> pageTexts()
+{
+    std::vector<Shown> out;
+    for (const CDrawTextItem& t : g_profileDrawList.texts())
+        if (t.y >= 100)
+            out.push_back({t.text, t.x, t.y, t.alignment, t.colour, t.font, t.right, t.bottom});
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A rectangle: a panel (whose shade is the drawing's own) or a fill in its
+// colour.
+struct Box {
+    bool panel;
+    int x1, y1, x2, y2;
+    int colour = 0;
+    auto key() const { return std::tie(y1, x1, y2, x2, panel, colour); }
+    bool operator<(const Box& o) const { return key() < o.key(); }
+    bool operator==(const Box& o) const { return key() == o.key(); }
+};
+
+std::string describe(const Box& b)
+{
+    std::ostringstream out;
+    out << (b.panel ? "panel " : "fill ") << b.x1 << "," << b.y1 << " to " << b.x2 << "," << b.y2;
+    if (!b.panel)
+        out << " colour " << b.colour;
+    return out.str();
+}
+
+std::vector<Box> pageBoxes()
+{
+    std::vector<Box> out;
+    for (const CDrawRectItem& r : g_profileDrawList.shapes())
+        out.push_back({r.isPanel != 0, r.x1, r.y1, r.x2, r.y2, r.isPanel != 0 ? 0 : r.colour});
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// What is missing from the page and what it has besides, one item a line;
+// empty when the page is exactly the expected one.
+template <typename Item>
+std::string differences(std::vector<Item> expected, const std::vector<Item>& actual)
+{
+    std::sort(expected.begin(), expected.end());
+    std::vector<Item> missing, extra;
+    std::set_difference(expected.begin(), expected.end(), actual.begin(), actual.end(), std::back_inserter(missing));
+    std::set_difference(actual.begin(), actual.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+    std::string out;
+    for (const Item& m : missing)
+        out += "missing " + describe(m) + "\n";
+    for (const Item& e : extra)
+        out += "extra   " + describe(e) + "\n";
+    return out;
+}
+
+constexpr int kLeft = ALIGN_LEFT;
+constexpr int kCentre = ALIGN_CENTRE;
+constexpr int kRight = ALIGN_RIGHT;
+
+} // namespace
+
+// The whole contract page of a player with every kind of contract: both
+// club blocks, a signing for a northern club, both overseas leagues (one
+// with a club, one without), a central contract and the transfer rules;
+// then of a player with none, retiring, signed by a southern club, in a
+// country without central contracts.
+TEST_F(ContractPage, EveryItemOfThePageInBothCases)
+{
+    addCompetition(62, "Spring Bash", 0, 1);
+    addCompetition(106, "Summer Slog", 0, 2);
+    for (CTeam& team : db_teams)
+        if (team.mi_id == 1003)
+            team.mi_class = TEAM_CLASS_NORTHERN;
+    addClub(1005, "Cape Wanderers", "CAP");
+    db_teams.back().mi_class = TEAM_CLASS_SOUTHERN;
+    makeSeasonDate(374, 5, m_game.mo_date);
+    const int year = m_game.mo_date.mi_year;
+    CPlayer& x = p(3);
+    contracted(1, 0);
+    x.mc_shContract.mi_status = 2;
+    x.mc_shContract.mi_salary = 9000;
+    x.mc_shContract.mi_years = 1;
+    x.mc_nhContract.mc_dateJoined = m_game.mo_date;
+    x.mc_nhContract.mc_dateJoined.mi_day = 4;
+    x.mi_islTeam = 1003;
+    x.mi_islWage = 25;
+    x.mi_islSeasons = 2;
+    addExtra(3, 30);
+    addExtra(3, 33);
+    db_countries[0].mb_usesCentralContracts = 1;
+    db_countries[0].mi_contractLimit = 20;
+    x.mb_centralContract = 1;
+    CContractOffer offer;
+    offer.mi_player = 3;
+    offer.mi_offerTeam = 1003;
+    offer.mi_offerStatus = 6;
+    db_contractOffers.push_back(offer);
+    g_profileSignedClub = 1003;
+    draw(kProfileTabContract);
+
+    const std::vector<Box> boxes = {
+        {true, 167, 150, 1019, 715},    {true, 221, 140, 609, 550},  {true, 613, 140, 1001, 550},
+        {false, 610, 140, 612, 550, 2}, {false, 221, 400, 1001, 402, 2}, {true, 221, 568, 1001, 692},
+    };
+    EXPECT_EQ("", differences(boxes, pageBoxes()));
+    std::vector<Shown> transfer = {
+        {"Transfer system explanation", 223, 570, kLeft, 7, 4},
+        {"- Only players out of contract or with one season remaining on their contracts can be approached.", 223,
+         590, kLeft, 2, 4},
+        {"- Southern hemisphere clubs can approach players with contracts ending from 14th Oct - 1st Nov.", 223, 610, kLeft,
+         2, 4},
+        {"- Northern hemisphere clubs can approach players with contracts ending from 14th Apr - 1st May.", 223, 630, kLeft,
+         2, 4},
+        {"- Out of contract players can be signed at any time.", 223, 650, kLeft, 2, 4},
+    };
+    std::vector<Shown> texts = {
+        {"Northern Hemisphere contract", 407, 155, kCentre, 7, 4},
+        {"April 1st - September 30th", 407, 175, kCentre, 7, 4},
+        {"Team", 228, 200, kLeft, 10, 4},
+        {"Contract Type", 228, 220, kLeft, 10, 4},
+        {"Salary", 228, 240, kLeft, 10, 4},
+        {"Date Joined", 228, 260, kLeft, 10, 4},
+        {"Contract Ends", 228, 280, kLeft, 10, 4},
+        {"Contract is to play T20 matches only", 228, 300, kLeft, 10, 4},
+        {"Hamwick Town", 373, 200, kLeft, 2, 1},
+        {CPlayer::getContractStatusText(1), 373, 220, kLeft, 2, 1},
+        {"12000", 373, 240, kLeft, 2, 1},
+        {x.mc_nhContract.mc_dateJoined.toText(), 373, 260, kLeft, 2, 1},
+        {"Apr " + std::to_string(year), 373, 280, kLeft, 7, 1},
+        {kRunningOut, 223, 320, kLeft, 7, 1, 573, 440},
+        {"Signed contract with Ashby Castle. Set to join them on May 1st", 373, 440, kLeft, 2, 1, 610, 620},
+        {"Southern Hemisphere contract", 815, 155, kCentre, 7, 4},
+        {"October 1st - March 31st", 815, 175, kCentre, 7, 4},
+        {"Team", 631, 200, kLeft, 10, 4},
+        {"Contract Type", 631, 220, kLeft, 10, 4},
+        {"Salary", 631, 240, kLeft, 10, 4},
+        {"Date Joined", 631, 260, kLeft, 10, 4},
+        {"Contract Ends", 631, 280, kLeft, 10, 4},
+        {"Contract is to play limited overs matches only", 631, 300, kLeft, 10, 4},
+        {"Oldbury Rovers", 781, 200, kLeft, 2, 1},
+        {CPlayer::getContractStatusText(2), 781, 220, kLeft, 2, 1},
+        {"9000", 781, 240, kLeft, 2, 1},
+        {"-", 781, 260, kLeft, 2, 1},
+        {"Oct " + std::to_string(year + 1), 781, 280, kLeft, 2, 1},
+        {"Spring Bash contract (Apr/May)", 407, 410, kCentre, 7, 4},
+        {"Salary / Seasons", 228, 430, kLeft, 10, 4},
+        {"Ashby Castle / 25000 / 2", 373, 430, kLeft, 2, 4},
+        {"Summer Slog contract (Dec/Jan)", 407, 470, kCentre, 7, 4},
+        {kNoClub, 407, 490, kCentre, 10, 4},
+        {"International contract", 815, 410, kCentre, 7, 4},
+        {"All year round", 815, 430, kCentre, 7, 4},
+        {"Player3 is one of 20 centrally contracted players with Eastland. He is free to play domestic cricket.", 620,
+         460, kCentre, 2, 4, 1000, 510},
+    };
+    texts.insert(texts.end(), transfer.begin(), transfer.end());
+    EXPECT_EQ("", differences(texts, pageTexts()));
+
+    // Nothing held, retiring, signed by a club of the other half, in a
+    // country without the system; the leagues' competitions are gone.
+    x.mi_nhTeam = x.mi_shTeam = x.mi_islTeam = 0;
+    x.mb_retired = 1;
+    db_contractOffers.back().mi_offerTeam = 1005;
+    g_profileSignedClub = 1005;
+    db_countries[0].mi_contractLimit = 0;
+    db_competitions.clear();
+    draw(kProfileTabContract);
+    EXPECT_EQ("", differences(boxes, pageBoxes()));
+    const std::vector<Shown> bare = {
+        {"Northern Hemisphere contract", 407, 155, kCentre, 7, 4},
+        {"April 1st - September 30th", 407, 175, kCentre, 7, 4},
+        {kNoClub, 407, 230, kCentre, 10, 1},
+        {"-", 373, 300, kLeft, 2, 1},
+        {"Southern Hemisphere contract", 815, 155, kCentre, 7, 4},
+        {"October 1st - March 31st", 815, 175, kCentre, 7, 4},
+        {kNoClub, 815, 230, kCentre, 10, 1},
+        {"International contract", 815, 410, kCentre, 7, 4},
+        {"All year round", 815, 430, kCentre, 7, 4},
+        {"Eastland do not have a central contracts system", 815, 460, kCentre, 10, 4},
+        {"- This player is retiring at the end of the current season and is therefore not interested in any offers.",
+         223, 590, kLeft, 2, 4},
+    };
+    EXPECT_EQ("", differences(bare, pageTexts()));
+
+    // The southern block's run-out note has its own box; a rested player's
+    // contract line says so.
+    x.mi_shTeam = kClubB;
+    x.mc_shContract.mi_years = 0;
+    x.mb_restedByCountry = 1;
+    db_countries[0].mi_contractLimit = 14;
+    makeSeasonDate(375, 29, m_game.mo_date);
+    draw(kProfileTabContract);
+    const std::vector<Shown> page = pageTexts();
+    for (const Shown& s : std::vector<Shown>{
+             {kRunningOut, 631, 320, kLeft, 7, 1, 981, 440},
+             {"Oct " + std::to_string(m_game.mo_date.mi_year), 781, 280, kLeft, 7, 1},
+             {"Player3 is one of 14 centrally contracted players with Eastland. He is currently being ordered to rest.",
+              620, 460, kCentre, 2, 4, 1000, 510}})
+        EXPECT_TRUE(std::find(page.begin(), page.end(), s) != page.end()) << describe(s);
+    x.mb_centralContract = 0;
+    draw(kProfileTabContract);
+    const std::vector<Shown> unlisted = pageTexts();
+    const Shown notOne = {"Eastland centrally contract 14 players but Player3 is currently not one of them", 620, 460,
+                          kCentre, 10, 4, 1000, 480};
+    EXPECT_TRUE(std::find(unlisted.begin(), unlisted.end(), notOne) != unlisted.end()) << describe(notOne);
+}
+
+namespace {
+
+// Fake sprites for the profile's pictures, with the application that holds
+// them put in place and taken away again.
+class FakeSprites {
+public:
+    FakeSprites()
+    {
+        for (int i = 0; i < 300; ++i)
+            m_application.mvp_sprites.push_back(new CSprite);
+        m_saved = g_application;
+        g_application = &m_application;
+    }
+    ~FakeSprites()
+    {
+        g_application = m_saved;
+        g_profileDrawList.clear();
+        for (CSprite* s : m_application.mvp_sprites)
+            delete s;
+        m_application.mvp_sprites.clear();
+    }
+    CApplication& application() { return m_application; }
+    // Where the list shows sprite `number`, "x,y" each, in drawing order.
+    std::vector<std::string> placesOf(int number) const
+    {
+        std::vector<std::string> out;
+        const CSprite* s = m_application.mvp_sprites[static_cast<size_t>(number)];
+        for (const CDrawSpriteItem& item : g_profileDrawList.frontSprites())
+            if (item.sprite == s)
+                out.push_back(std::to_string(item.x) + "," + std::to_string(item.y));
+        return out;
+    }
+
+private:
+    CApplication m_application;
+    CApplication* m_saved = nullptr;
+};
+
+using Places = std::vector<std::string>;
+
+} // namespace
+
+// The whole Details page of a keeper who bowls, with two nationalities,
+// three clubs and a central contract, in a career: every text, every panel
+// and line, every flag and icon, without the picture and beside it.
+TEST_F(ProfileScreen, DetailsEveryItemWithAndWithoutThePicture)
+{
+    FakeSprites sprites;
+    m_game.mi_gameMode = 1;
+    CPlayer& x = p(3);
+    x.mi_nationality = 1;
+    x.mi_secondNationality = 2;
+    x.mi_nhTeam = kClubA;
+    x.mi_shTeam = 0;
+    x.mi_islTeam = 1003;
+    x.mi_bblTeam = 1004;
+    x.mi_battingHand = 1;
+    x.mi_fcPosition = 2;
+    x.mi_loPosition = 7;
+    x.mi_frontFoot = 61;
+    x.mi_backFoot = 62;
+    x.mi_offside = 63;
+    x.mi_onside = 64;
+    x.mi_vsPace = 65;
+    x.mi_vsSpin = 66;
+    x.mi_aggression = 67;
+    x.mi_bowlingType = 4;
+    x.mi_bowlSkill = 71;
+    x.mi_consistency = 72;
+    x.mi_variation = 73;
+    x.mi_movement = 74;
+    x.mi_keeper = 1;
+    x.mi_throwing = 81;
+    x.mi_speed = 82;
+    x.mi_catchingNear = 83;
+    x.mi_catchingFar = 84;
+    x.mi_keepingCatching = 85;
+    x.mi_keepingMovement = 86;
+    x.mi_leadership = 44;
+    x.mi_daysInjuredThisSeason = 12;
+    x.mb_injured = 0;
+    x.mf_fitness = 90.0f;
+    x.mb_centralContract = 1;
+    x.mf_battingForm = -10.0f;
+    x.mf_bowlingForm = 10.0f;
+    const std::string born = "01 Jan 1985 (" + std::to_string(x.getAge()) + ")";
+    CSprite picture;
+    g_profileWidgets = new CProfileWidgets;
+    g_profileWidgets->picture = &picture;
+    for (const uint8_t shown : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "picture " << int(shown));
+        g_profilePictureShown = shown;
+        draw(kProfileTabDetails);
+        const int f = shown ? 135 : 0;
+        const int x0 = shown ? 450 : 230;
+        const int y0 = shown ? 170 : 560;
+        std::vector<Shown> texts = {
+            {"Personal", 233, f + 158, kLeft, 4, 4},
+            {"First3", 400, f + 180, kLeft, 2, 1},
+            {"F", 400, f + 200, kLeft, 2, 1},
+            {"Player3", 400, f + 220, kLeft, 2, 1},
+            {born, 400, f + 240, kLeft, 2, 1},
+            {"Eastland", 400, f + 260, kLeft, 2, 1},
+            {"Westmark", 400, f + 280, kLeft, 2, 1},
+            {"Hamwick Town", 810, f + 180, kLeft, 2, 1},
+            {"-", 810, f + 200, kLeft, 2, 1},
+            {"Ashby Castle", 810, f + 220, kLeft, 2, 1},
+            {"Brenton Rays", 810, f + 240, kLeft, 2, 1},
+            {"LHB", 810, f + 260, kLeft, 2, 1},
+            {x.getBowlingTypeText(), 810, f + 280, kLeft, 2, 1},
+            {x.getFieldingPositionText(), 810, f + 300, kLeft, 2, 1},
+            {x.getMoraleWord(), 830, f + 500, kLeft, 2, 1},
+            {"44", 830, f + 520, kLeft, 2, 1},
+            {"12", 830, f + 540, kLeft, 2, 1},
+            {"Batting", 233, f + 320, kLeft, 4, 4},
+            {"Opener", 398, f + 340, kLeft, 2, 1},
+            {"Lower Order", 398, f + 360, kLeft, 2, 1},
+            {"Batting Form", 233, f + 525, kLeft, 10, 4},
+            {"Bowling", 525, f + 320, kLeft, 4, 4},
+            {x.getBowlingTypeText(), 737, f + 340, kRight, 2, 1},
+            {"Bowling Form", 525, f + 445, kLeft, 10, 4},
+            {"Fielding", 777, f + 320, kLeft, 4, 4},
+            {"Availability", x0 + 5, y0, kLeft, 7, 4},
+            {"Not on international duty", x0 + 5, y0 + 20, kLeft, 2, 1},
+            {"90 per cent fit", x0 + 5, y0 + 40, kLeft, 2, 1},
+            {"Centrally contracted to Eastland", x0 + 5, y0 + 60, kLeft, 7, 1},
+        };
+        std::vector<Box> boxes = {
+            {true, 167, 150, 1019, 715},
+            {false, 210, f + 175, 986, f + 177, 2},
+            {false, 210, f + 337, 986, f + 339, 2},
+            {true, 228, f + 518, 518, f + 547},
+            {true, 520, f + 438, 770, f + 467},
+            {true, x0, y0 + 18, 968, y0 + 80},
+            {false, 210, shown ? 158 : 578, 986, shown ? 160 : 580, 2},
+        };
+        // Labelled rows: the label in its block, the panel across the block.
+        const struct {
+            const char* label;
+            int labelX, y, left, right;
+        } rows[] = {
+            {"First Name", 233, 180, 228, 646},         {"Initials", 233, 200, 228, 646},
+            {"Surname", 233, 220, 228, 646},            {"Date of Birth (Age)", 233, 240, 228, 646},
+            {"Nationality", 233, 260, 228, 646},        {"Other Nationality", 233, 280, 228, 646},
+            {"Team (NH)", 653, 180, 648, 968},          {"Team (SH)", 653, 200, 648, 968},
+            {"Team (ISL)", 653, 220, 648, 968},         {"Team (BBL)", 653, 240, 648, 968},
+            {"Batting Type", 653, 260, 648, 968},       {"Bowling Type", 653, 280, 648, 968},
+            {"Fielding Type", 653, 300, 648, 968},      {"Morale", 623, 500, 615, 930},
+            {"Leadership", 623, 520, 615, 930},         {"Days Injured (This Season)", 623, 540, 615, 930},
+            {"Position (FC)", 233, 340, 228, 518},      {"Position (OD/T20)", 233, 360, 228, 518},
+            {"Front foot", 233, 380, 228, 518},         {"Back foot", 233, 400, 228, 518},
+            {"Offside shots", 233, 420, 228, 518},      {"Onside shots", 233, 440, 228, 518},
+            {"Playing pace", 233, 460, 228, 518},       {"Playing spin", 233, 480, 228, 518},
+            {"Aggression", 233, 500, 228, 518},         {"Type", 525, 340, 520, 770},
+            {"Skill", 525, 360, 520, 770},              {"Consistency", 525, 380, 520, 770},
+            {"Variation", 525, 400, 520, 770},          {"Movement", 525, 420, 520, 770},
+            {"Wicket Keeper", 777, 340, 772, 968},      {"Throwing accuracy", 777, 360, 772, 968},
+            {"Speed", 777, 380, 772, 968},              {"Catching (near)", 777, 400, 772, 968},
+            {"Catching (far)", 777, 420, 772, 968},     {"Keeping Catching", 777, 440, 772, 968},
+            {"Keeping Movement", 777, 460, 772, 968},
+        };
+        for (const auto& r : rows) {
+            texts.push_back({r.label, r.labelX, f + r.y, kLeft, 10, 4});
+            boxes.push_back({true, r.left, f + r.y - 2, r.right, f + r.y + 17});
+        }
+        // Skill values, right-aligned at their block's value edge.
+        const struct {
+            int x, y, value;
+        } skills[] = {{415, 380, 61}, {415, 400, 62}, {415, 420, 63}, {415, 440, 64}, {415, 460, 65},
+                      {415, 480, 66}, {415, 500, 67}, {737, 360, 71}, {737, 380, 72}, {737, 400, 73},
+                      {737, 420, 74}, {954, 360, 81}, {954, 380, 82}, {954, 400, 83}, {954, 420, 84},
+                      {954, 440, 85}, {954, 460, 86}};
+        for (const auto& s : skills)
+            texts.push_back({std::to_string(s.value), s.x, f + s.y, kRight, 2, 1});
+        EXPECT_EQ("", differences(texts, pageTexts()));
+        EXPECT_EQ("", differences(boxes, pageBoxes()));
+        // The flags of both nationalities from the profile's set, the form
+        // icons in their boxes, the picture at the top left.
+        EXPECT_EQ((Places{"932,37"}), sprites.placesOf(getTeamLogoSprite(1, 0)));
+        EXPECT_EQ((Places{"580," + std::to_string(f + 258)}), sprites.placesOf(getTeamLogoSprite(1, 1)));
+        EXPECT_EQ((Places{"580," + std::to_string(f + 278)}), sprites.placesOf(getTeamLogoSprite(2, 1)));
+        EXPECT_EQ((Places{"395," + std::to_string(f + 523)}), sprites.placesOf(getBattingFormIcon(3)));
+        EXPECT_EQ((Places{"717," + std::to_string(f + 443)}), sprites.placesOf(getBowlingFormIcon(3)));
+        bool pictured = false;
+        for (const CDrawSpriteItem& item : g_profileDrawList.frontSprites())
+            if (item.sprite == &picture) {
+                pictured = true;
+                EXPECT_EQ(230, item.x);
+                EXPECT_EQ(166, item.y);
+            }
+        EXPECT_EQ(shown == 1, pictured);
+    }
+    g_profileWidgets->picture = nullptr;
+    g_profilePictureShown = 0;
+}
+
+// The Details page of a player whose skills are hidden, who does not bowl
+// and keeps only now and then, injured and playing today: the rows that
+// stay and the lines that change.
+TEST_F(ProfileScreen, DetailsOfAHiddenNonBowlerInjuredAndPlaying)
+{
+    m_game.mi_gameMode = 1;
+    CPlayer& x = p(3);
+    x.mi_nationality = 5;
+    x.mi_secondNationality = 0;
+    x.mi_nhTeam = x.mi_shTeam = x.mi_islTeam = x.mi_bblTeam = 0;
+    x.mi_battingHand = 2;
+    x.mi_bowlingType = 0;
+    x.mi_keeper = 2;
+    x.mb_injured = 1;
+    x.mb_retiredTest = 1;
+    x.mb_retiredT20i = 1;
+    CMatch& today = addMatch(55, kMatchTwenty, 499, kClubA, kClubB, 0, false);
+    today.mi_ground = kGroundB;
+    for (CGround& g : db_grounds)
+        std::snprintf(g.ms_town, sizeof g.ms_town, "Town of %s", g.ms_name);
+    x.mi_currentMatch = 55;
+    std::vector<CInjury> savedInjuries;
+    savedInjuries.swap(db_injuries);
+    db_injuries.push_back({2, "Sore back", 5});
+    db_injuries.push_back({3, "Torn hamstring", 20});
+    x.mi_injuryId = 3;
+    x.mi_injuryDays = 9;
+    g_profileHideSkills = 1;
+    g_profilePictureShown = 0;
+    draw(kProfileTabDetails);
+    const std::vector<Shown> page = pageTexts();
+    const auto has = [&page](const Shown& s) { return std::find(page.begin(), page.end(), s) != page.end(); };
+    const auto at = [&page](int x, int y) {
+        for (const Shown& s : page)
+            if (s.x == x && s.y == y)
+                return s.text;
+        return std::string("(none)");
+    };
+    EXPECT_TRUE(has({"Surname", 233, 200, kLeft, 10, 4}));
+    EXPECT_TRUE(has({"Player3", 400, 200, kLeft, 2, 1}));
+    EXPECT_EQ("(none)", at(233, 220));
+    EXPECT_TRUE(has({"-", 400, 280, kLeft, 2, 1}));
+    for (int y : {180, 200, 220, 240})
+        EXPECT_TRUE(has({"-", 810, y, kLeft, 2, 1})) << y;
+    EXPECT_TRUE(has({" ", 810, 260, kLeft, 2, 1}));
+    EXPECT_TRUE(has({"Occasional Keeper", 777, 340, kLeft, 10, 4}));
+    // Hidden skills: no skill rows, no bowling form; the batting form stays.
+    for (const char* gone : {"Front foot", "Aggression", "Skill", "Bowling Form", "Throwing accuracy",
+                             "Keeping Catching", "Keeping Movement"})
+        EXPECT_EQ(std::find_if(page.begin(), page.end(), [gone](const Shown& s) { return s.text == gone; }),
+                  page.end())
+            << gone;
+    EXPECT_TRUE(has({"Batting Form", 233, 525, kLeft, 10, 4}));
+    EXPECT_TRUE(has({"Type", 525, 340, kLeft, 10, 4}));
+    EXPECT_TRUE(has({"Retired from test and T20 international cricket", 235, 580, kLeft, 7, 1}));
+    EXPECT_TRUE(has({"Out for about ten days with Torn hamstring", 235, 600, kLeft, 1, 1}));
+    EXPECT_TRUE(has({"Currently playing in Town of Quarry Oval in the HAM v OLD game", 235, 620, kLeft, 4, 4}));
+
+    // Shown skills of a non-bowler: the bowling Type row alone; bowling
+    // types 1 and 6 bound the bowlers.
+    g_profileHideSkills = 0;
+    for (const int32_t type : {0, 1, 6, 7}) {
+        x.mi_bowlingType = type;
+        draw(kProfileTabDetails);
+        const std::vector<Shown> rows = pageTexts();
+        const bool bowler = std::find_if(rows.begin(), rows.end(), [](const Shown& s) {
+                                return s.text == "Skill" && s.x == 525 && s.y == 360;
+                            }) != rows.end();
+        EXPECT_EQ(type >= 1 && type <= 6, bowler) << type;
+    }
+    x.mi_currentMatch = -1;
+    g_profileHideSkills = 0;
+    db_injuries.swap(savedInjuries);
+}
+
+// The whole comparison page: every row's label, panel and both values, and
+// each skill row's bar in its three colours, ending half a point a pixel
+// from the centre (truncated toward zero).
+TEST_F(ProfileScreen, ComparisonEveryRowValueAndBar)
+{
+    g_comparisonPlayer = 5;
+    CPlayer& a = p(3);
+    CPlayer& b = p(5);
+    a.mi_secondNationality = 2;
+    b.mi_secondNationality = 0;
+    a.mi_birthDay = 14;
+    a.mi_birthMonth = 3;
+    b.mi_birthDay = -1;
+    b.mi_birthMonth = 11;
+    a.mi_battingHand = 0;
+    b.mi_battingHand = 2;
+    a.mi_fcPosition = 4;
+    b.mi_fcPosition = 9;
+    a.mi_keeper = 1;
+    b.mi_keeper = 0;
+    b.mi_bowlingType = 1;
+    int32_t CPlayer::*const skills[17] = {
+        &CPlayer::mi_frontFoot, &CPlayer::mi_backFoot,     &CPlayer::mi_offside,     &CPlayer::mi_onside,
+        &CPlayer::mi_vsPace,    &CPlayer::mi_vsSpin,       &CPlayer::mi_aggression,  &CPlayer::mi_bowlSkill,
+        &CPlayer::mi_consistency, &CPlayer::mi_variation,  &CPlayer::mi_movement,    &CPlayer::mi_throwing,
+        &CPlayer::mi_speed,     &CPlayer::mi_catchingNear, &CPlayer::mi_catchingFar, &CPlayer::mi_keepingCatching,
+        &CPlayer::mi_keepingMovement};
+    // Differences both ways, odd and even, and none.
+    const int32_t differences17[17] = {0, 1, -1, 2, -3, 40, -40, 7, -9, 25, -26, 99, -99, 13, -14, 5, -6};
+    for (int k = 0; k < 17; ++k) {
+        a.*skills[k] = 50 + k;
+        b.*skills[k] = 50 + k - differences17[k];
+    }
+    draw(kProfileTabComparison);
+    std::vector<Shown> texts;
+    std::vector<Box> boxes = {{true, 167, 150, 1019, 715}};
+    const struct {
+        int y;
+        const char* label;
+        std::string a, b;  // both empty: a heading
+    } rows[] = {
+        {150, "Basic", "", ""},
+        {170, "Name", "First3 Player3", "First5 Player5"},
+        {190, "First Nationality", "Eastland", "Eastland"},
+        {210, "Second Nationality", "Westmark", "-"},
+        {230, "DOB (Age)", "14 Mar 1985 (" + std::to_string(a.getAge()) + ")",
+         "Nov 1985 (" + std::to_string(b.getAge()) + ")"},
+        {250, "Batting Style", "Top Order (RHB)", "Lower Order ( )"},
+        {270, "Bowling Classification", a.getBowlingTypeText(), b.getBowlingTypeText()},
+        {290, "Fielding Position", a.getFieldingPositionText(), b.getFieldingPositionText()},
+        {310, "Batting Attributes", "", ""},
+        {470, "Bowling Attributes", "", ""},
+        {570, "Fielding Attributes", "", ""},
+    };
+    for (const auto& r : rows) {
+        const bool heading = r.a.empty();
+        texts.push_back({r.label, 210, r.y, kLeft, heading ? 4 : 10, 4});
+        boxes.push_back({true, 209, r.y, 1017, r.y + 19});
+        if (heading)
+            continue;
+        texts.push_back({r.a, 500, r.y, kLeft, 2, 1});
+        texts.push_back({r.b, 800, r.y, kLeft, 2, 1});
+    }
+    const char* skillLabels[17] = {"Front foot",      "Back foot",         "Offside shots",  "Onside shots",
+                                   "Playing pace",    "Playing spin",      "Scoring speed",  "Skill",
+                                   "Consistency",     "Variation",         "Movement",       "Throwing Accuracy",
+                                   "Speed",           "Catching (near)",   "Catching (far)", "Keeping Catching",
+                                   "Keeping Movement"};
+    const int skillY[17] = {330, 350, 370, 390, 410, 430, 450, 490, 510, 530, 550, 590, 610, 630, 650, 670, 690};
+    // The bar's right end by the table of differences: 1 and -1 stay at the
+    // centre, 40 reaches 670, -99 reaches 601.
+    const int ends[17] = {650, 650, 650, 651, 649, 670, 630, 653, 646, 662, 637, 699, 601, 656, 643, 652, 647};
+    for (int k = 0; k < 17; ++k) {
+        const int y = skillY[k];
+        texts.push_back({skillLabels[k], 210, y, kLeft, 10, 4});
+        texts.push_back({std::to_string(a.*skills[k]), 500, y, kLeft, 2, 1});
+        texts.push_back({std::to_string(b.*skills[k]), 800, y, kLeft, 2, 1});
+        boxes.push_back({true, 209, y, 1017, y + 19});
+        boxes.push_back({false, 550, y + 5, 750, y + 15, 10});
+        boxes.push_back({false, 550, y + 5, ends[k], y + 15, 17});
+        boxes.push_back({false, 650, y + 4, 651, y + 16, 5});
+    }
+    EXPECT_EQ("", differences(texts, pageTexts()));
+    EXPECT_EQ("", differences(boxes, pageBoxes()));
+    // The bar's pieces in drawing order: ground, bar, centre mark.
+    g_profileDrawList.clear();
+    drawComparisonBar(-7, 400);
+    ASSERT_EQ(3u, g_profileDrawList.shapes().size());
+    EXPECT_EQ(10, g_profileDrawList.shapes()[0].colour);
+    EXPECT_EQ(17, g_profileDrawList.shapes()[1].colour);
+    EXPECT_EQ(647, g_profileDrawList.shapes()[1].x2);
+    EXPECT_EQ(5, g_profileDrawList.shapes()[2].colour);
+}
+
+// The whole History page of a view, batting and bowling: the rule, the
+// headings, the title, each season row (one club by its full name, two or
+// three teams by their short names, a national side too) with its season's
+// name, and the career row of the view's block with its lines.
+TEST_F(ProfileScreen, HistoryEveryItemOfBothDisciplines)
+{
+    g_profileWidgets = new CProfileWidgets;
+    std::vector<CSeason> savedSeasons;
+    savedSeasons.swap(db_seasons);
+    db_seasons.push_back({374, "2012"});
+    db_seasons.push_back({375, "2012/13"});
+    CHistoryRecord one;
+    one.mi_teams[0] = kClubA;
+    one.mi_teams[1] = one.mi_teams[2] = -1;
+    one.mi_extraA = 374;
+    one.mi_matches = 3;
+    one.mi_innings = 5;
+    one.mi_notOuts = 1;
+    one.mi_runs = 88;
+    one.mf_battingAverage = 22.0f;
+    one.mi_highScore = 40;
+    one.mi_hundreds = 0;
+    one.mi_fifties = 0;
+    one.mi_catches = 2;
+    one.mi_stumpings = 1;
+    one.mi_ballsBowled = 60;
+    one.mi_runsConceded = 51;
+    one.mi_wickets = 0;
+    one.mf_bowlingAverage = kNoFigure;
+    one.mf_bowlingStrikeRate = kNoFigure;
+    one.md_economyRate = kNoFigure;
+    CHistoryRecord two = one;
+    two.mi_teams[0] = 2;
+    two.mi_teams[1] = kClubB;
+    two.mi_extraA = 375;
+    two.mf_battingAverage = -1.0f;
+    two.mi_ballsBowled = 61;
+    two.mi_wickets = 3;
+    two.mi_bestWickets = 2;
+    two.mi_bestRuns = 9;
+    two.mf_bowlingAverage = 17.0f;
+    two.mf_bowlingStrikeRate = 20.33f;
+    two.md_economyRate = 5.02;
+    g_historyRows = {one, two};
+    CHistoryRecord career = one;
+    career.mi_runs = 1234;
+    career.mi_ballsBowled = 600;
+    career.mi_bestWickets = 5;
+    career.mi_bestRuns = 30;
+    p(3).mc_stats[4] = career;
+
+    const std::vector<Shown> common = {
+        {"Team", 220, 180, kLeft, 4, 4},
+        {"Season", 380, 180, kLeft, 4, 4},
+        {"Hamwick Town", 220, 200, kLeft, 2, 1},
+        {"2012", 380, 200, kLeft, 2, 1},
+        {"WES / OLD", 220, 220, kLeft, 2, 1},
+        {"2012/13", 380, 220, kLeft, 2, 1},
+        {"Career", 380, 280, kLeft, 2, 1},
+    };
+    const std::vector<Box> boxes = {
+        {true, 167, 150, 1019, 715},     {false, 210, 198, 980, 200, 2}, {true, 218, 200, 972, 217},
+        {true, 218, 220, 972, 237},      {true, 218, 280, 972, 300},     {false, 210, 278, 980, 280, 2},
+        {false, 210, 298, 980, 300, 2},
+    };
+    const auto row = [](int y, const std::vector<std::pair<int, std::string>>& cells, int highlighted) {
+        std::vector<Shown> out;
+        for (const auto& c : cells)
+            out.push_back({c.second, c.first, y, kCentre, c.first == highlighted && c.second != "-" ? 7 : 2, 1});
+        return out;
+    };
+    const auto heads = [](const std::vector<std::pair<int, std::string>>& cells) {
+        std::vector<Shown> out;
+        for (const auto& c : cells)
+            out.push_back({c.second, c.first, 180, kCentre, 4, 4});
+        return out;
+    };
+    struct View {
+        int32_t code;
+        const char* title;
+        std::vector<Shown> extra;
+    };
+    std::vector<View> views;
+    {
+        View v{99109, "Player History - ODI Batting Statistics by Season", {}};
+        for (const auto& part :
+             {heads({{485, "M"}, {525, "Inns"}, {565, "NO"}, {625, "Runs"}, {690, "Ave"}, {755, "HS"},
+                     {805, "100s"}, {855, "50s"}, {905, "Ct"}, {955, "St"}}),
+              row(200, {{485, "3"}, {525, "5"}, {565, "1"}, {625, "88"}, {690, "22.00"}, {755, "40"}, {805, "0"},
+                        {855, "0"}, {905, "2"}, {955, "1"}}, 690),
+              row(220, {{485, "3"}, {525, "5"}, {565, "1"}, {625, "88"}, {690, "-"}, {755, "40"}, {805, "0"},
+                        {855, "0"}, {905, "2"}, {955, "1"}}, 690),
+              row(280, {{485, "3"}, {525, "5"}, {565, "1"}, {625, "1234"}, {690, "22.00"}, {755, "40"}, {805, "0"},
+                        {855, "0"}, {905, "2"}, {955, "1"}}, 690)})
+            v.extra.insert(v.extra.end(), part.begin(), part.end());
+        views.push_back(v);
+    }
+    {
+        View v{99110, "Player History - ODI Bowling Statistics by Season", {}};
+        for (const auto& part :
+             {heads({{505, "Overs"}, {585, "Runs"}, {645, "W"}, {705, "Ave"}, {765, "BB"}, {815, "5w"},
+                     {855, "10w"}, {905, "SR"}, {955, "Eco"}}),
+              row(200, {{505, "10.0"}, {585, "51"}, {645, "0"}, {705, "-"}, {765, "-"}, {815, "0"}, {855, "0"},
+                        {905, "-"}, {955, "-"}}, 0),
+              row(220, {{505, "10.1"}, {585, "51"}, {645, "3"}, {705, "17.00"}, {765, "2-9"}, {815, "0"},
+                        {855, "0"}, {905, "20.33"}, {955, "5.02"}}, 0),
+              row(280, {{505, "100.0"}, {585, "51"}, {645, "0"}, {705, "-"}, {765, "5-30"}, {815, "0"}, {855, "0"},
+                        {905, "-"}, {955, "-"}}, 0)})
+            v.extra.insert(v.extra.end(), part.begin(), part.end());
+        // The three rates are highlighted figures.
+        for (Shown& s : v.extra)
+            if (s.y == 220 && (s.x == 705 || s.x == 905 || s.x == 955))
+                s.colour = 7;
+        views.push_back(v);
+    }
+    for (const View& v : views) {
+        SCOPED_TRACE(v.code);
+        g_profileHistoryView = v.code;
+        draw(kProfileTabHistory);
+        std::vector<Shown> texts = common;
+        texts.push_back({v.title, 240, 150, kLeft, 2, 4});
+        texts.insert(texts.end(), v.extra.begin(), v.extra.end());
+        EXPECT_EQ("", differences(texts, pageTexts()));
+        EXPECT_EQ("", differences(boxes, pageBoxes()));
+    }
+    // Every view's title and discipline.
+    const char* titles[12] = {"First Class Batting", "First Class Bowling", "List A Batting", "List A Bowling",
+                              "T20 Batting",         "T20 Bowling",         "Test Match Batting", "Test Match Bowling",
+                              "ODI Batting",         "ODI Bowling",         "T20 Batting",      "T20 Bowling"};
+    for (int k = 0; k < 12; ++k) {
+        g_profileHistoryView = 99101 + k;
+        draw(kProfileTabHistory);
+        const CDrawTextItem* title = textAt(240, 150);
+        ASSERT_NE(nullptr, title) << k;
+        EXPECT_EQ(std::string("Player History - ") + titles[k] + " Statistics by Season", title->text);
+        EXPECT_EQ(k % 2 == 0 ? "M" : "Overs", textAt(k % 2 == 0 ? 485 : 505, 180) ? textAt(k % 2 == 0 ? 485 : 505, 180)->text : "")
+            << k;
+    }
+    db_seasons.swap(savedSeasons);
+}
+
+// Offering a contract and approaching a player hand over to the contract
+// negotiation screen: while no screen serves it, both items are greyed; with
+// one registered they are offered like any other item.
+TEST_F(ProfileScreen, ContractItemsWaitForTheNegotiationScreen)
+{
+    std::vector<CCoach> savedCoaches;
+    savedCoaches.swap(db_coaches);
+    db_coaches.emplace_back();
+    db_coaches[0].mi_club = kClubA;
+    m_game.mi_userCoach = 0;
+    for (CTeam& team : db_teams) {
+        team.mi_kind = -1;
+        if (team.mi_id == kClubA)
+            team.mi_class = TEAM_CLASS_NORTHERN;
+    }
+    CApplication application;
+    CApplication* saved = g_application;
+    g_application = &application;
+    g_profileWidgets = new CProfileWidgets;
+    // Player 3 of the user's club, player 5 of another.
+    p(3).mi_nhTeam = kClubA;
+    p(5).mi_nhTeam = kClubB;
+    const auto greyed = [](int32_t code) {
+        for (const CListItem& item : g_profileWidgets->actionsMenu.mv_items)
+            if (item.mi_id == code)
+                return int(item.mb_greyed);
+        return -1;  // not offered
+    };
+    for (const bool served : {false, true}) {
+        SCOPED_TRACE(served);
+        if (served) {
+            CScreenRecord negotiation;
+            negotiation.mi_id = kNegotiationScreen;
+            registerScreen(negotiation, application.mvo_screens);
+        }
+        g_selectedPlayer = 3;
+        buildPlayerActionsMenu();
+        EXPECT_EQ(served ? 0 : 1, greyed(ACTION_OFFER_CONTRACT));
+        EXPECT_EQ(0, greyed(ACTION_RELEASE));
+        g_selectedPlayer = 5;
+        buildPlayerActionsMenu();
+        EXPECT_EQ(served ? 0 : 1, greyed(ACTION_APPROACH));
+        EXPECT_EQ(0, greyed(ACTION_SET_COMPARISON));
+    }
+    g_application = saved;
+    db_coaches.swap(savedCoaches);
+}
+
+// The frame's reactions as the shell runs the profile: each tab button sets
+// its code, header and widgets; the history list's choice sets the view and
+// its caption; the Actions button opens the menu below it; the club links,
+// tested in the order 1, 3, 4, 2, and the country links open their screens;
+// an inactive player's Actions button is disabled on every tab.
+TEST_F(ProfileScreen, FrameReactionsOfTabsListLinksAndActions)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+    ASSERT_NE(nullptr, SDL_SetVideoMode(1024, 768, 16, 0));
+    CApplication application;
+    CWindow window;
+    CApplication* savedApplication = g_application;
+    CWindow* savedWindow = g_window;
+    const int32_t savedTeam = g_selectedTeam;
+    const int32_t savedCountry = g_selectedCountry;
+    g_application = &application;
+    g_window = &window;
+    registerScreen(profileScreenRecord(), application.mvo_screens);
+    for (const int id : {static_cast<int>(kTeamScreen), 123}) {
+        CScreenRecord other;
+        other.mi_id = id;
+        registerScreen(other, application.mvo_screens);
+    }
+    std::vector<CSeason> savedSeasons;
+    savedSeasons.swap(db_seasons);
+    db_seasons.push_back({m_game.mo_date.mi_season, "2012/13"});
+    m_game.mi_gameMode = 1;
+    CPlayer& x = p(3);
+    x.mi_nhTeam = 0;
+    x.mi_shTeam = kClubB;
+    x.mi_islTeam = 1003;
+    x.mi_bblTeam = 0;
+    x.mi_nationality = 1;
+    x.mi_secondNationality = 2;
+    const auto show = [&application]() {
+        setScreen(&application, kProfileScreen);
+        return g_profileWidgets;
+    };
+    CProfileWidgets* w = show();
+    ASSERT_NE(nullptr, w);
+
+    const struct {
+        int button;
+        int32_t code;
+        const char* header;
+    } tabs[] = {{1, kProfileTabForm, "Form"},           {2, kProfileTabCareer, "Career Averages"},
+                {3, kProfileTabSeason, "Current Season: 2012/13"}, {4, kProfileTabContract, "Contracts"},
+                {5, kProfileTabHistory, "History"},     {0, kProfileTabDetails, "Details"}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.header);
+        w->tabs[t.button].mi_state = GUI_CLICKED;
+        window.mp_update();
+        EXPECT_EQ(t.code, g_profileTab);
+        EXPECT_STREQ(t.header, w->header.ms_caption);
+        EXPECT_EQ(GUI_NORMAL, w->tabs[t.button].mi_state);
+        EXPECT_EQ(t.code == kProfileTabHistory ? 1 : 0, w->historyList.mb_visible);
+        EXPECT_EQ(t.code == kProfileTabDetails ? 1 : 0, w->countrySpots[0].mb_visible);
+    }
+
+    // The history list's fourth item.
+    w->tabs[5].mi_state = GUI_CLICKED;
+    window.mp_update();
+    w->historyList.selectById(4);
+    w->historyList.mi_mode = DROPDOWN_PICKED;
+    window.mp_update();
+    EXPECT_EQ(99104, g_profileHistoryView);
+    EXPECT_STREQ("List A Bowling", w->historyList.ms_caption);
+    EXPECT_NE(DROPDOWN_PICKED, w->historyList.mi_mode);
+
+    // The Actions button opens the menu 120 pixels left of it, a pixel below.
+    w->actionsTab.mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(MENU_OPEN, w->actionsMenu.mi_mode);
+    EXPECT_EQ(904 - 120, w->actionsMenu.mi_x);
+    EXPECT_EQ(81 + 33 + 1, w->actionsMenu.mi_y);
+    EXPECT_EQ(GUI_NORMAL, w->actionsTab.mi_state);
+
+    // Club links: spot 3 before spot 2; a spot without its club does nothing.
+    g_selectedTeam = -1;
+    w->teamSpots[0].mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(kProfileScreen, application.mi_screenId);
+    EXPECT_EQ(-1, g_selectedTeam);
+    w->teamSpots[0].mi_state = GUI_NORMAL;
+    w->teamSpots[1].mi_state = GUI_CLICKED;
+    w->teamSpots[2].mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(kTeamScreen, application.mi_screenId);
+    EXPECT_EQ(1003, g_selectedTeam);
+    w = show();
+    ASSERT_NE(nullptr, w);
+    w->teamSpots[1].mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(kClubB, g_selectedTeam);
+    // Country links: the second nationality's spot.
+    w = show();
+    w->countrySpots[1].mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(123, application.mi_screenId);
+    EXPECT_EQ(2, g_selectedCountry);
+    x.mi_secondNationality = 0;
+    w = show();
+    g_selectedCountry = -1;
+    w->countrySpots[1].mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(kProfileScreen, application.mi_screenId);
+    EXPECT_EQ(-1, g_selectedCountry);
+
+    // An inactive player: the Actions button is disabled on every tab.
+    x.mi_auxA = 1;
+    for (const int32_t code : {kProfileTabDetails, kProfileTabForm, kProfileTabContract, kProfileTabHistory}) {
+        w->actionsTab.enable();
+        g_profileTab = code;
+        showProfileTab();
+        EXPECT_EQ(1, w->actionsTab.mb_disabled) << code;
+    }
+    x.mi_auxA = 0;
+    g_profileTab = kProfileTabForm;
+    w->actionsTab.enable();
+    showProfileTab();
+    EXPECT_EQ(0, w->actionsTab.mb_disabled);
+
+    window.mp_leave();
+    db_seasons.swap(savedSeasons);
+    g_selectedTeam = savedTeam;
+    g_selectedCountry = savedCountry;
+    g_application = savedApplication;
+    g_window = savedWindow;
+    g_profilePictureShown = 0;
+    SDL_Quit();
+}
+
+// The profile's widgets as made: tab captions, hints and style, the history
+// list's twelve items, the links' hints, the widget block's members; in a
+// custom series only three tabs, the season tab named for the series, and no
+// club links.
+TEST_F(ProfileScreen, CaptionsHintsAndTheBlockInACareerAndASeries)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+    ASSERT_NE(nullptr, SDL_SetVideoMode(1024, 768, 16, 0));
+    const CScreenRecord record = profileScreenRecord();
+    const char* captions[6] = {"Details", "Form", "Career Stats", "Season Stats", "Contract", "History"};
+    const char* hints[6] = {"View personal details and skill ratings", "View latest performances",
+                            "View career statistics",                  "View seasonal statistics",
+                            "View contract/transfer information",      "View player history"};
+    const char* items[12] = {"First Class Batting", "First Class Bowling", "List A Batting",     "List A Bowling",
+                             "T20 Batting",         "T20 Bowling",         "Test Match Batting", "Test Match Bowling",
+                             "One Day Batting",     "One Day Bowling",     "T20I Batting",       "T20I Bowling"};
+    p(3).mi_nhTeam = kClubA;
+    p(3).mi_secondNationality = 2;
+    const auto inBlock = [](const CGUIObject* o) {
+        return std::find(g_profileBlock.mvp_widgets.begin(), g_profileBlock.mvp_widgets.end(), o) !=
+               g_profileBlock.mvp_widgets.end();
+    };
+    for (const int32_t mode : {1, kGameModeCustomSeries}) {
+        SCOPED_TRACE(mode);
+        const bool custom = mode == kGameModeCustomSeries;
+        m_game.mi_gameMode = mode;
+        record.mp_enter();
+        ASSERT_NE(nullptr, g_profileWidgets);
+        CProfileWidgets& w = *g_profileWidgets;
+        for (int k = 0; k < 6; ++k) {
+            const bool made = !custom || k == 0 || k == 2 || k == 3;
+            EXPECT_EQ(made, inBlock(&w.tabs[k])) << k;
+            if (!made)
+                continue;
+            EXPECT_STREQ(custom && k == 3 ? "International Series Statistics" : captions[k], w.tabs[k].ms_caption);
+            EXPECT_STREQ(hints[k], w.tabs[k].ms_hint);
+            EXPECT_EQ(2, w.tabs[k].mi_style) << k;
+        }
+        EXPECT_EQ(!custom, inBlock(&w.actionsTab));
+        EXPECT_EQ(!custom, inBlock(&w.actionsMenu));
+        if (!custom) {
+            EXPECT_STREQ("Actions", w.actionsTab.ms_caption);
+            EXPECT_STREQ("Things to do with this player", w.actionsTab.ms_hint);
+            EXPECT_EQ(2, w.actionsTab.mi_style);
+        }
+        for (const CGUIObject* o : std::initializer_list<const CGUIObject*>{
+                 &w.header, &w.webPageButton, &w.historyScroll, &w.historyList, &w.releaseDialog, &w.teamSpots[0],
+                 &w.teamSpots[3], &w.countrySpots[1], &w.formSpots[0], &w.formSpots[19]})
+            EXPECT_TRUE(inBlock(o));
+        ASSERT_EQ(12u, w.historyList.mv_items.size());
+        for (int k = 0; k < 12; ++k) {
+            EXPECT_STREQ(items[k], w.historyList.mv_items[static_cast<size_t>(k)].ms_text);
+            EXPECT_EQ(k + 1, w.historyList.mv_items[static_cast<size_t>(k)].mi_id);
+        }
+        EXPECT_STREQ("First Class Batting", w.historyList.ms_caption);
+        EXPECT_STREQ("Select data to view", w.historyList.ms_hint);
+        EXPECT_STREQ("Visit team page", w.teamSpots[2].ms_hint);
+        EXPECT_STREQ("Visit country page", w.countrySpots[0].ms_hint);
+        EXPECT_STREQ("Save As Web Page", w.webPageButton.ms_caption);
+        EXPECT_STREQ("Are you sure you want to?", w.releaseDialog.ms_caption);
+        EXPECT_STREQ("Yes", w.releaseYes.ms_caption);
+        EXPECT_STREQ("No", w.releaseNo.ms_caption);
+        EXPECT_EQ(0, w.releaseDialog.mb_visible);
+        // Club links only in a career; country links in both.
+        EXPECT_EQ(custom ? 0 : 1, w.teamSpots[0].mb_visible);
+        EXPECT_EQ(1, w.countrySpots[0].mb_visible);
+        EXPECT_EQ(1, w.countrySpots[1].mb_visible);
+        EXPECT_STREQ("Details", w.header.ms_caption);
+        g_profileTab = kProfileTabSeason;
+        showProfileTab();
+        if (custom) {
+            EXPECT_STREQ("International Series Averages", w.header.ms_caption);
+        } else {
+            EXPECT_EQ(0u, std::string(w.header.ms_caption).find("Current Season: "));
+        }
+        record.mp_leave();
+    }
+    g_profilePictureShown = 0;
+    SDL_Quit();
+}
+
+// Each row of both statistics pages shows its own block: the career page
+// blocks 0 to 5, the season page 6 to 11, batting above and bowling below,
+// under the two heading rows.
+TEST_F(ProfileScreen, StatsPagesEveryRowFromItsOwnBlock)
+{
+    for (int k = 0; k < 12; ++k) {
+        CHistoryRecord& r = p(3).mc_stats[k];
+        r.mi_runs = 100 + k;
+        r.mi_wickets = 30 + k;
+    }
+    const int offsets[6] = {0, 20, 40, 80, 100, 120};
+    for (const bool career : {true, false}) {
+        SCOPED_TRACE(career ? "career" : "season");
+        draw(career ? kProfileTabCareer : kProfileTabSeason);
+        EXPECT_EQ("Runs", textAt(580, 180) ? textAt(580, 180)->text : "(none)");
+        EXPECT_EQ("Wi", textAt(550, 430) ? textAt(550, 430)->text : "(none)");
+        for (int k = 0; k < 6; ++k) {
+            const int block = (career ? 0 : 6) + k;
+            const CDrawTextItem* runs = textAt(580, 200 + offsets[k]);
+            const CDrawTextItem* wickets = textAt(550, 450 + offsets[k]);
+            ASSERT_NE(nullptr, runs) << k;
+            ASSERT_NE(nullptr, wickets) << k;
+            EXPECT_EQ(std::to_string(100 + block), runs->text) << k;
+            EXPECT_EQ(std::to_string(30 + block), wickets->text) << k;
+        }
+        // Nothing between the two tables' rows but the bowling heading.
+        for (const int y : {260, 340, 510, 590})
+            EXPECT_EQ(nullptr, textAt(580, y)) << y;
+    }
+}
+
+// The Form page counts each kind on its own: the n-th batting entry at
+// 180 + 20n, the n-th bowling entry at 450 + 20n, ten of each at most; an
+// entry naming an innings or a line outside the match's cards is left out
+// and takes no row.
+TEST_F(ProfileScreen, FormRowsCountEachKindToTen)
+{
+    CMatch& m = addMatch(40);
+    for (int line = 0; line < 11; ++line)
+        bat(m.mc_innings[0].mc_batting[line], 3, line + 1);
+    bowl(m.mc_innings[1].mc_bowling[0], 12, 1, 20);
+    bowl(m.mc_innings[1].mc_bowling[1], 18, 2, 30);
+    g_profileMatches.clear();
+    g_profileMatches.push_back({0, 40, 4, 0});   // no fifth innings
+    g_profileMatches.push_back({1, 40, 1, 11});  // no twelfth line
+    g_profileMatches.push_back({0, 40, -1, 0});
+    for (int line = 0; line < 11; ++line) {
+        g_profileMatches.push_back({0, 40, 0, line});
+        if (line < 2)
+            g_profileMatches.push_back({1, 40, 1, line});
+    }
+    draw(kProfileTabForm);
+    for (int n = 1; n <= 11; ++n) {
+        const CDrawTextItem* score = textAt(650, 180 + 20 * n);
+        if (n > 10) {
+            EXPECT_EQ(nullptr, score) << "an eleventh batting row";
+            continue;
+        }
+        ASSERT_NE(nullptr, score) << n;
+        EXPECT_EQ(std::to_string(n) + " (" + std::to_string(n) + ")", score->text);
+        EXPECT_TRUE(rectDrawn(true, 180, 178 + 20 * n, 988, 197 + 20 * n)) << n;
+    }
+    EXPECT_EQ("2", textAt(650, 470) ? textAt(650, 470)->text : "(none)");
+    EXPECT_EQ("3", textAt(650, 490) ? textAt(650, 490)->text : "(none)");
+    EXPECT_EQ(nullptr, textAt(650, 510));
+    EXPECT_EQ(nullptr, findText("Player hasn't batted yet this season"));
+    EXPECT_EQ(nullptr, findText("Player hasn't bowled yet this season"));
+}
+
+// The header's corner shows the game's date and time of day, once the
+// screen has asked for them, except in a custom series; the player's flag
+// from the header's set stands at the top right on every page.
+TEST_F(ProfileScreen, HeaderDateCornerAndFlag)
+{
+    FakeSprites sprites;
+    const struct {
+        int32_t mode;
+        uint8_t showDate;
+        bool shown;
+    } cases[] = {{1, 1, true}, {0, 1, true}, {1, 0, false}, {kGameModeCustomSeries, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " date " << int(c.showDate));
+        m_game.mi_gameMode = c.mode;
+        sprites.application().mb_showDate = c.showDate;
+        for (const int32_t tab : {kProfileTabDetails, kProfileTabHistory}) {
+            g_profileWidgets = new CProfileWidgets;
+            draw(tab);
+            delete g_profileWidgets;
+            g_profileWidgets = nullptr;
+            const CDrawTextItem* date = textAt(13, 14);
+            const CDrawTextItem* time = textAt(13, 34);
+            EXPECT_EQ(c.shown, date != nullptr);
+            EXPECT_EQ(c.shown, time != nullptr);
+            if (c.shown && date != nullptr && time != nullptr) {
+                EXPECT_EQ(m_game.mo_date.toText(), date->text);
+                EXPECT_EQ(m_game.mo_date.timeText(), time->text);
+                EXPECT_EQ(ALIGN_LEFT, date->alignment);
+            }
+            EXPECT_EQ((Places{"932,37"}), sprites.placesOf(getTeamLogoSprite(1, 0))) << tab;
+        }
+    }
+    m_game.mi_gameMode = 0;
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/navigation_globals.h"
+#include "app/screen_registry.h"
 #include "gui/draw.h"
 #include "gui/window.h"
 #include "career/day_simulation.h"
@@ -1086,4 +1088,97 @@ TEST_F(SearchScreen, FoundCountUnderTheList)
     EXPECT_EQ(ALIGN_CENTRE, found->alignment);
     EXPECT_EQ(7, found->colour);
     EXPECT_EQ(1, found->font);
+}
+
+// The filter panel holds each of its boxes, lists and the Apply button once,
+// in the order they stand; at the start every box is ticked but "Only
+// available players", which a coach without a club cannot tick.
+TEST_F(SearchScreen, FilterPanelChildrenAndTheirStartingTicks)
+{
+    useOwnCoach();
+    const CScreenRecord record = searchScreenRecord();
+    for (const int32_t club : {0, 1, kClubA}) {
+        SCOPED_TRACE(club);
+        db_coaches[0] = CCoach();  // nothing saved from a visit before
+        db_coaches[0].mi_club = club;
+        record.mp_enter();
+        ASSERT_NE(g_searchWidgets, nullptr);
+        CSearchWidgets& w = *g_searchWidgets;
+        std::vector<CGUIObject*> expected;
+        for (CTickBox& t : w.bandTicks)
+            expected.push_back(&t);
+        expected.push_back(&w.injuriesTick);
+        for (CTickBox& t : w.bowlTicks)
+            expected.push_back(&t);
+        for (CGUIObject* o : std::initializer_list<CGUIObject*>{&w.noneTick, &w.keepersTick, &w.availableTick,
+                                                                 &w.countryList, &w.ageList, &w.applyButton})
+            expected.push_back(o);
+        EXPECT_EQ(expected, w.filterPanel.mvp_children);
+        for (CTickBox* t : {&w.bandTicks[0], &w.bandTicks[4], &w.injuriesTick, &w.bowlTicks[0], &w.bowlTicks[5],
+                            &w.noneTick, &w.keepersTick})
+            EXPECT_EQ(1, t->mb_checked);
+        EXPECT_EQ(0, w.availableTick.mb_checked);
+        EXPECT_EQ(club < 1 ? 1 : 0, w.availableTick.mb_disabled);
+        EXPECT_STREQ("Filter Search", w.filterPanel.ms_caption);
+        EXPECT_EQ(0, w.filterPanel.mb_visible);
+        record.mp_leave();
+    }
+}
+
+// The coach's link opens his staff page when the user has a coach; the
+// panel's country and age lists set the criteria's country and age group
+// when an item is picked, and close.
+TEST_F(SearchScreen, CoachLinkAndThePanelsListPicks)
+{
+    useOwnCoach();
+    db_coaches[0].mi_id = 7;
+    CApplication application;
+    CWindow window;
+    CApplication* savedApplication = g_application;
+    CWindow* savedWindow = g_window;
+    const int32_t savedStaff = g_selectedStaff;
+    g_application = &application;
+    g_window = &window;
+    registerScreen(searchScreenRecord(), application.mvo_screens);
+    CScreenRecord staffPage;
+    staffPage.mi_id = 116;
+    registerScreen(staffPage, application.mvo_screens);
+    setScreen(&application, kSearchScreen);
+    ASSERT_NE(g_searchWidgets, nullptr);
+    CSearchWidgets& w = *g_searchWidgets;
+
+    w.filterButton.mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(1, w.filterPanel.mb_visible);
+    EXPECT_EQ(1, w.filterPanel.mb_modal);
+    ASSERT_GE(w.countryList.mv_items.size(), 2u);
+    const int32_t country = w.countryList.mv_items[1].mi_id;
+    w.countryList.selectById(country);
+    w.countryList.mi_mode = DROPDOWN_PICKED;
+    w.ageList.selectById(2);
+    w.ageList.mi_mode = DROPDOWN_PICKED;
+    window.mp_update();
+    EXPECT_EQ(country, g_searchCountryId);
+    EXPECT_EQ(2, g_searchAgeGroup);
+    EXPECT_NE(DROPDOWN_PICKED, w.countryList.mi_mode);
+    EXPECT_NE(DROPDOWN_PICKED, w.ageList.mi_mode);
+    w.filterPanel.hide();
+
+    // Without a user coach the link does nothing.
+    m_game.mi_userCoach = -1;
+    g_selectedStaff = -1;
+    w.coachSpot.mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(kSearchScreen, application.mi_screenId);
+    EXPECT_EQ(-1, g_selectedStaff);
+    m_game.mi_userCoach = 0;
+    w.coachSpot.mi_state = GUI_CLICKED;
+    window.mp_update();
+    EXPECT_EQ(116, application.mi_screenId);
+    EXPECT_EQ(7, g_selectedStaff);
+
+    g_searchAgeGroup = 0;
+    g_selectedStaff = savedStaff;
+    g_application = savedApplication;
+    g_window = savedWindow;
 }
