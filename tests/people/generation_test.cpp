@@ -407,8 +407,9 @@ TEST_F(GenerationTest, BaseSkillsFollowTheRoleDraws)
                     break;
                 case kRoleAllRounder:
                     EXPECT_TRUE(inDraw(b, 12, x1 - 6)) << b;
-                    if (p.mi_bowlingType != 0)
+                    if (p.mi_bowlingType != 0) {
                         EXPECT_TRUE(inDraw(w, 12, x1 - 6)) << w;
+                    }
                     EXPECT_TRUE(inFielding(f, trunc(x2 / 1.7), x2 / 2, x2)) << f;
                     break;
                 case kRoleSpinner:
@@ -424,12 +425,13 @@ TEST_F(GenerationTest, BaseSkillsFollowTheRoleDraws)
                     const bool redrawn = trunc(x1 - 2) < least;
                     if (redrawn && trunc(x1 - 1) < least)
                         lowBowling[side].add(w);
-                    if (!redrawn)
+                    if (!redrawn) {
                         EXPECT_TRUE(inDraw(w, 2, x1 - 2)) << w;
-                    else
-                        EXPECT_TRUE(inDraw(w, 2, x1 - 2) && w >= least ||
+                    } else {
+                        EXPECT_TRUE((inDraw(w, 2, x1 - 2) && w >= least) ||
                                     (side == 0 ? w >= 24 && w <= 25 : w >= 15 && w <= 19))
                             << w;
+                    }
                     EXPECT_TRUE(inFielding(f, trunc(x2 / 2), x2 / 2, x2)) << f;
                     break;
                 }
