@@ -873,6 +873,9 @@ std::string shiftedCountSection(const std::vector<uint8_t>& bytes, bool customSe
     s_trial = true;
     for (size_t k = trail.size(); k-- > first && found.empty();) {
         const size_t at = trail[k].countAt;
+        // A file cut short inside a count has no count there to shift.
+        if (at > bytes.size() || bytes.size() - at < 4)
+            continue;
         const int32_t count = ByteReader(bytes.data() + at, 4).i32();
         for (int32_t delta : {1, -1}) {
             if ((delta < 0 && count <= 0) || (delta > 0 && count == INT32_MAX))
