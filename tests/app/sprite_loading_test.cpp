@@ -70,4 +70,39 @@ TEST_F(SpriteLoadingTest, StartUpLoadingFailsWithoutTheSkinOrTheFont)
     }
 }
 
+// The start-up loading opens the twelve application fonts from the game's
+// font file at their sizes, slot by slot.
+TEST_F(SpriteLoadingTest, TheTwelveApplicationFontsHaveTheirPointSizes)
+{
+    const int points[kApplicationFontCount] = {15, 15, 15, 15, 34, 11, 14, 15, 28, 15, 17, 20};
+    for (TTF_Font*& font : m_application->map_fonts) {
+        if (font)
+            TTF_CloseFont(font);
+        font = nullptr;
+    }
+    struct Release {
+        CApplication* application;
+        ~Release() { freeApplicationResources(application); }
+    } release{m_application};
+    ASSERT_EQ(loadSprites(m_application), 0);
+    const char* sample = "The quick brown fox jumps over the lazy dog";
+    for (int slot = 0; slot < kApplicationFontCount; ++slot) {
+        SCOPED_TRACE(slot);
+        TTF_Font* font = m_application->map_fonts[slot];
+        ASSERT_NE(nullptr, font);
+        TTF_Font* expected = TTF_OpenFont(kFontFile, points[slot]);
+        ASSERT_NE(nullptr, expected);
+        int wantWidth = 0;
+        int wantHeight = 0;
+        int width = 0;
+        int height = 0;
+        TTF_SizeText(expected, sample, &wantWidth, &wantHeight);
+        TTF_SizeText(font, sample, &width, &height);
+        EXPECT_EQ(wantWidth, width);
+        EXPECT_EQ(wantHeight, height);
+        EXPECT_EQ(TTF_FontLineSkip(expected), TTF_FontLineSkip(font));
+        TTF_CloseFont(expected);
+    }
+}
+
 }

@@ -5,6 +5,7 @@
 
 #include "gui/draw.h"
 #include "gui/shell_fixture.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -240,9 +241,16 @@ TEST_F(DrawTest, SkillsShownOutOfTwenty)
 
 }
 
-// The four fonts are the game's font file at 18, 14, 12 and 10 points.
+// The four fonts are the game's font file at 18, 14, 12 and 10 points. A
+// second loading (the fixture made the first) opens the same four again
+// without a failure.
 TEST_F(DrawTest, TheFourFontsHaveTheirPointSizes)
 {
+    startLogCapture();
+    loadFont();
+    const bool failed = logContains("Couldn't load font");
+    stopLogCapture();
+    EXPECT_FALSE(failed);
     const struct {
         TTF_Font* font;
         int points;
