@@ -490,6 +490,58 @@ TEST_F(NavigationTest, ARefusedDisplaySwitchKeepsTheGameInItsOldMode)
     m_window->mp_screen = SDL_SetVideoMode(1024, 768, 16, 0);
 }
 
+// A desktop smaller than the window (width 1 to 1023 or height 1 to 767)
+// keeps the game full screen when Alt+Return asks for a window, unless Left
+// Shift is held; going full screen is never refused, and a desktop of
+// unknown size (0) is no small desktop.
+TEST_F(NavigationTest, ASmallDesktopKeepsTheGameFullScreen)
+{
+    Uint8* sdlKeys = SDL_GetKeyState(nullptr);
+    ASSERT_NE(sdlKeys, nullptr);
+    struct Restore {
+        Uint8* keys;
+        ~Restore()
+        {
+            g_setVideoMode = nullptr;
+            keys[SDLK_LSHIFT] = 0;
+        }
+    } restore{sdlKeys};
+    g_setVideoMode = refusingModeSetter;
+    g_modeRefusals = 0;
+    const struct {
+        int width, height;
+        uint8_t windowedBefore;
+        bool leftShift;
+        uint8_t windowedAfter;
+    } cases[] = {
+        {800, 600, 0, false, 0},   {1023, 768, 0, false, 0}, {1024, 767, 0, false, 0}, {1, 1, 0, false, 0},
+        {1024, 768, 0, false, 1},  {1920, 1080, 0, false, 1}, {0, 0, 0, false, 1},   {800, 600, 0, true, 1},
+        {800, 600, 1, false, 0},   {1920, 1080, 1, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.windowedBefore ? ", windowed" : "")
+                                        << (c.leftShift ? ", Left Shift" : ""));
+        m_window->mi_desktopWidth = c.width;
+        m_window->mi_desktopHeight = c.height;
+        m_window->mb_windowed = c.windowedBefore;
+        m_window->mp_screen = SDL_SetVideoMode(1024, 768, 16, 0);
+        sdlKeys[SDLK_LSHIFT] = c.leftShift ? 1 : 0;
+        m_application->mb_running = 1;
+        g_modesAsked.clear();
+        tick();
+        m_window->mab_keys[56] = 1;  // Left Alt
+        m_window->mab_keys[28] = 1;  // Return
+        tick();
+        m_window->mab_keys[56] = 0;
+        m_window->mab_keys[28] = 0;
+        tick();
+        EXPECT_EQ(g_modesAsked, std::vector<bool>{c.windowedAfter == 1});
+        EXPECT_EQ(m_window->mb_windowed, c.windowedAfter);
+        EXPECT_EQ(m_application->mb_running, 1);
+    }
+    m_window->mp_screen = SDL_SetVideoMode(1024, 768, 16, 0);
+}
+
 // A skin whose panel pictures are missing is still the skin in use (the
 // panels come from the standard folder): its name is shown, kept and
 // written to the options file.
