@@ -1073,6 +1073,39 @@ TEST_F(NavigationTest, TheBarIsBuiltWithEveryControlInItsPlace)
     EXPECT_TRUE(bar_order == expected);
 }
 
+// The auto-sim dialog's content is the game date's line in font 0, colour 2,
+// centred 150 pixels right of and 35 below the dialog's corner, wherever the
+// dialog stands.
+TEST_F(NavigationTest, TheAutoSimDateIsCentredUnderTheDialogsCorner)
+{
+    CDialog& dialog = g_navigationBar.autoSimDialog;
+    m_cricket.mo_date.mi_day = 17;
+    m_cricket.mo_date.mi_month = 8;
+    m_cricket.mo_date.mi_year = 2013;
+    auto screenPixels = [this] {
+        std::vector<int> colours;
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x) {
+                const SDL_Color c = pixel(x, y);
+                colours.push_back(c.r << 16 | c.g << 8 | c.b);
+            }
+        return colours;
+    };
+    for (const auto& corner : {std::pair{362, 200}, std::pair{40, 500}}) {
+        SCOPED_TRACE(testing::Message() << corner.first << ", " << corner.second);
+        dialog.mi_x = corner.first;
+        dialog.mi_y = corner.second;
+        clearScreen();
+        drawAutoSimDate();
+        const std::vector<int> drawn = screenPixels();
+        EXPECT_GT(litPixels(corner.first, corner.second + 35, corner.first + 300, corner.second + 70), 0);
+        clearScreen();
+        drawTextAt(m_application->map_fonts[0], ALIGN_CENTRE, m_window, corner.first + 150, corner.second + 35, 2,
+                   "Current date %s", currentGameDate().toText());
+        EXPECT_TRUE(drawn == screenPixels());
+    }
+}
+
 } // namespace
 
 // The team sheet's hints, for a coach of no match and of two, end clear of
