@@ -1079,6 +1079,15 @@ TEST_F(NavigationTest, TheBarIsBuiltWithEveryControlInItsPlace)
 TEST_F(NavigationTest, TheAutoSimDateIsCentredUnderTheDialogsCorner)
 {
     CDialog& dialog = g_navigationBar.autoSimDialog;
+    struct Restore {
+        CDialog& dialog;
+        int x, y;
+        ~Restore()
+        {
+            dialog.mi_x = x;
+            dialog.mi_y = y;
+        }
+    } restore{dialog, dialog.mi_x, dialog.mi_y};
     m_cricket.mo_date.mi_day = 17;
     m_cricket.mo_date.mi_month = 8;
     m_cricket.mo_date.mi_year = 2013;
