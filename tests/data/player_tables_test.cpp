@@ -618,6 +618,31 @@ TEST_F(PlayerTablesTest, EachExtraNamesACaptainOnlyWhenItIsACaptaincyOfAFormat)
     db_playerExtras.clear();
 }
 
+// An extra's side may be any id the tables accept, up to the largest; a
+// value past it is taken as the largest, one below -1 as -1 (nobody).
+TEST_F(PlayerTablesTest, ExtrasKeepEverySideIdTheTablesAccept)
+{
+    db_players.push_back(namedPlayer("Amos", "Brack"));
+    CTeam club;
+    club.mi_id = kTableIdLimit - 1;
+    db_teams.push_back(club);
+    const std::string largest = std::to_string(kTableIdLimit - 1);
+    const std::string beyond = std::to_string(kTableIdLimit);
+    writeBase("pl_extra.csv", "Amos,Brack,3,4,1990,40," + largest + ",1\n"
+                              "Amos,Brack,3,4,1990,40," + beyond + ",2\n"
+                              "Amos,Brack,3,4,1990,40,-1,3\n"
+                              "Amos,Brack,3,4,1990,40,-7,3\n");
+    ASSERT_TRUE(Read_PlayerExtras());
+    std::vector<int32_t> values;
+    for (const CPlayerExtra& extra : db_playerExtras)
+        values.push_back(extra.mi_value);
+    EXPECT_EQ((std::vector<int32_t>{kTableIdLimit - 1, kTableIdLimit - 1, -1, -1}), values);
+    applyPlayerExtras();
+    EXPECT_EQ(0, db_teams[0].mi_captains[0]);
+    EXPECT_EQ(0, db_teams[0].mi_captains[1]);
+    EXPECT_EQ(-1, db_teams[0].mi_captains[2]);
+}
+
 TEST_F(PlayerTablesTest, FindingAPlayerBySurnameAndBirth)
 {
     EXPECT_EQ(-1, findPlayerBySurnameAndBirth("Brack", 3, 4, 1990));
