@@ -514,9 +514,9 @@ TEST_F(NavigationTest, ASmallDesktopKeepsTheGameFullScreen)
         bool leftShift;
         uint8_t windowedAfter;
     } cases[] = {
-        {800, 600, 0, false, 0},   {1023, 768, 0, false, 0}, {1024, 767, 0, false, 0}, {1, 1, 0, false, 0},
-        {1024, 768, 0, false, 1},  {1920, 1080, 0, false, 1}, {0, 0, 0, false, 1},   {800, 600, 0, true, 1},
-        {800, 600, 1, false, 0},   {1920, 1080, 1, false, 0},
+        {800, 600, 0, false, 0},  {1023, 768, 0, false, 0},  {1024, 767, 0, false, 0}, {1, 768, 0, false, 0},
+        {1024, 1, 0, false, 0},   {1024, 768, 0, false, 1},  {1920, 1080, 0, false, 1}, {0, 0, 0, false, 1},
+        {800, 600, 0, true, 1},   {800, 600, 1, false, 0},   {1920, 1080, 1, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.windowedBefore ? ", windowed" : "")
