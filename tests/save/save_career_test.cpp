@@ -1282,6 +1282,8 @@ TEST_F(SaveCareerTest, AListCountIsBoundByItsSmallestItem)
     };
     const Case cases[] = {
         {"g_playerRankings", "player rankings", [](ByteWriter& o) { writeSavedPlayerRanking(o, CPlayerRanking{}); }},
+        {"db_auctions", "auctions", [](ByteWriter& o) { writeSavedAuction(o, CAuction{}); }},
+        {"db_competitions", "competitions", [](ByteWriter& o) { writeSavedCompetition(o, CCompetition{}); }},
         {"db_tours,", "tours", [](ByteWriter& o) { writeSavedTour(o, CTour{}, false); }},
         {"db_tourTemplates", "tour templates", [](ByteWriter& o) { writeSavedTour(o, CTour{}, true); }},
         {"db_tournaments", "tournaments", [](ByteWriter& o) { writeSavedTournament(o, CTournament{}); }},
