@@ -336,7 +336,7 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
         return false;
 
     // The competitions, today's fixtures and the two spare lists between them.
-    if (!readSection(in, "competitions", db_competitions, 4 + 40 + 8 + 3 + 4 * 24 + 4 * 79 + 16, readSavedCompetition))
+    if (!readSection(in, "competitions", db_competitions, 4 + 40 + 8 + 3 + 4 * 26 + 4 * 79 + 16, readSavedCompetition))
         return false;
     if (!skipSpareList(in, "first spare list", 236))
         return false;

@@ -28,6 +28,7 @@
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
 #include "data/byte_io.h"
+#include "data/competition_readers.h"
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "data/tables.h"
@@ -1200,6 +1201,10 @@ TEST_F(SaveCareerTest, EveryCheckedValueIsRefusedJustPastTheEndsOfItsRange)
     check(tournament.mi_host, {{999, "tournaments: host"}, {0, ""}, {-1, ""}}, "tournament host");
     check(tournament.mi_quarterFinalists[7], {{999, "tournaments: knockout sides"}, {0, ""}, {-1, ""}}, "quarter");
     check(tournament.mi_placings[4], {{999, "tournaments: knockout sides"}, {0, ""}}, "placing");
+    // Each stage's group count on its own, the other stage's count as saved.
+    for (int32_t* count : {&tournament.mi_firstStageGroupCount, &tournament.mi_secondStageGroupCount})
+        check(*count, {{-1, "tournaments: group counts"}, {kMaxTournamentGroups + 1, "tournaments: group counts"},
+                       {0, ""}, {kMaxTournamentGroups, ""}}, "group count");
 
     // A tour names a tournament that is held, and once started a series or
     // three-country table that is held.
@@ -1277,6 +1282,8 @@ TEST_F(SaveCareerTest, AListCountIsBoundByItsSmallestItem)
     };
     const Case cases[] = {
         {"g_playerRankings", "player rankings", [](ByteWriter& o) { writeSavedPlayerRanking(o, CPlayerRanking{}); }},
+        {"db_auctions", "auctions", [](ByteWriter& o) { writeSavedAuction(o, CAuction{}); }},
+        {"db_competitions", "competitions", [](ByteWriter& o) { writeSavedCompetition(o, CCompetition{}); }},
         {"db_tours,", "tours", [](ByteWriter& o) { writeSavedTour(o, CTour{}, false); }},
         {"db_tourTemplates", "tour templates", [](ByteWriter& o) { writeSavedTour(o, CTour{}, true); }},
         {"db_tournaments", "tournaments", [](ByteWriter& o) { writeSavedTournament(o, CTournament{}); }},

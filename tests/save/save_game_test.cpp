@@ -490,28 +490,42 @@ TEST_F(SaveGameTest, TheCoachsPlansAndFieldsStayWithinReachAfterALoad)
 
 // The coach's plans of one format are saved when the other formats' tables
 // are empty: the all-formats tables are rebuilt from the per-format ones
-// that hold plans.
+// that hold plans, whichever format that is.
 TEST_F(SaveGameTest, PlansOfOneFormatAloneAreSaved)
 {
     buildCareer();
-    for (int group = 1; group <= 2; ++group)
-        for (std::vector<CBowlPlan>& plans : db_bowlPlans[group])
-            plans.clear();
-    ASSERT_FALSE(db_bowlPlans[3][0].empty());
-    CBowlPlan own = db_bowlPlans[3][0].front();
-    copyFieldText(own.ms_name, "Own Yorkers");
-    own.mb_userPlan = 1;
-    db_bowlPlans[3][0].push_back(own);
-    const size_t plans = db_bowlPlans[3][0].size();
+    std::vector<CBowlPlan> kept[3][3];
+    for (int group = 1; group <= 3; ++group)
+        for (int cls = 0; cls < 3; ++cls)
+            kept[group - 1][cls] = db_bowlPlans[group][cls];
+    for (int alone = 1; alone <= 3; ++alone) {
+        SCOPED_TRACE(testing::Message() << "plans of table group " << alone << " alone");
+        // The all-formats tables stay as the last load left them: a save
+        // must not write them unchanged.
+        for (int group = 1; group <= 3; ++group)
+            for (int cls = 0; cls < 3; ++cls) {
+                db_bowlPlans[group][cls].clear();
+                if (group == alone)
+                    db_bowlPlans[group][cls] = kept[group - 1][cls];
+            }
+        ASSERT_FALSE(db_bowlPlans[alone][0].empty());
+        CBowlPlan own = db_bowlPlans[alone][0].front();
+        const std::string name = "Own Yorkers " + std::to_string(alone);
+        copyFieldText(own.ms_name, name.c_str());
+        own.mb_userPlan = 1;
+        db_bowlPlans[alone][0].push_back(own);
+        const size_t plans = db_bowlPlans[alone][0].size();
 
-    const std::vector<uint8_t> image = buildSaveImage();
-    resetGameState();
-    resetDatabase();
-    m_game = CCricket();
-    ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
-    ASSERT_EQ(plans, db_bowlPlans[3][0].size());
-    EXPECT_STREQ("Own Yorkers", db_bowlPlans[3][0].back().ms_name);
-    EXPECT_EQ(1, db_bowlPlans[3][0].back().mb_userPlan);
+        const std::vector<uint8_t> image = buildSaveImage();
+        resetGameState();
+        resetDatabase();
+        m_game = CCricket();
+        ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+        ASSERT_EQ(plans, db_bowlPlans[alone][0].size());
+        EXPECT_EQ(name, db_bowlPlans[alone][0].back().ms_name);
+        EXPECT_EQ(1, db_bowlPlans[alone][0].back().mb_userPlan);
+        EXPECT_EQ(alone - 1, db_bowlPlans[alone][0].back().mi_format);
+    }
 }
 
 // Plans saved for the long format only: after the load the one-day and
