@@ -1814,6 +1814,47 @@ TEST_F(BallInPlayTest, ViewedBallRunsToTheEndOfItsAnimation)
     EXPECT_TRUE(hasText("P12 races after the ball..."));   // point is nearest the ball's end
 }
 
+// The crowd is cued once a ball, only after the ball has arrived: a hard
+// drive the batsmen run for rouses it once (170, with 171 thirty frames
+// on), however many frames they go on running; a soft push rouses nobody.
+TEST_F(BallInPlayTest, TheCrowdIsCuedOnceABallAndNotBeforeItArrives)
+{
+    const auto cues = [](int32_t kind) {
+        std::vector<const CViewEvent*> found;
+        for (const CViewEvent& e : g_matchViewEvents.mvo_events)
+            if (e.mi_kind == kind)
+                found.push_back(&e);
+        return found;
+    };
+    seedRandom(11);
+    strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
+    match->runBallInPlay();
+    ASSERT_GT(d().mi_runsCompleted, 0) << "the batsmen ran";
+    const std::vector<const CViewEvent*> roars = cues(170);
+    const std::vector<const CViewEvent*> echoes = cues(171);
+    ASSERT_EQ(1u, roars.size());
+    ASSERT_EQ(1u, echoes.size());
+    EXPECT_GT(roars[0]->mi_fromFrame, kArrival + 15);
+    EXPECT_EQ(roars[0]->mi_fromFrame + 30, echoes[0]->mi_fromFrame);
+
+    // Running from before the arrival does not bring the cue forward.
+    g_matchViewEvents = CMatchViewRecord();
+    resetBallInPlayGlobals();
+    d().mf_shotPower = 150.0f;
+    d().mb_strikerRunning = 1;
+    for (int32_t frame = 2; frame <= kArrival + 15; ++frame) {
+        d().mvo_frame = frame;
+        match->addCrowdCues();
+    }
+    EXPECT_TRUE(cues(170).empty());
+    d().mvo_frame = kArrival + 16;
+    match->addCrowdCues();
+    d().mvo_frame = kArrival + 17;
+    match->addCrowdCues();
+    EXPECT_EQ(1u, cues(170).size());
+    d().mb_strikerRunning = 0;
+}
+
 TEST_F(BallInPlayTest, LoopAlwaysEndsEvenFromAWildFrame)
 {
     // A frame counter far below the delivery's frames never reaches a
