@@ -573,6 +573,10 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
          nullptr},
         {"striker just short at the bowler's end", 1, 50, 3, 0, 50, kOutcomeStrikerRunOut, 3,
          "Surely run out, that's going to the third umpire", 306, "The TV umpire gives him out, by a mile"},
+        {"non-striker 4 short at the bowler's end", 1, 10, 49, 0, 50, kOutcomeNonStrikerRunOut, 4,
+         "Surely run out, that's going to the third umpire", 306, "The TV umpire gives him out, by a mile"},
+        {"non-striker 5 short at the bowler's end", 1, 10, 48, 0, 50, kOutcomeNonStrikerRunOut, 5, "Run out!", 0,
+         nullptr},
         {"striker home at the bowler's end after a run", 1, 53, 0, 1, 10, 0, -10,
          "That looks close, they will go to the third umpire", 307, "The TV umpire gives him not out"},
         {"home a long time: the margin stays", 1, 53, 0, 1, 45, 0, 0,
@@ -1812,6 +1816,47 @@ TEST_F(BallInPlayTest, ViewedBallRunsToTheEndOfItsAnimation)
     EXPECT_FALSE(g_matchViewEvents.mvo_tracks.empty());
     ASSERT_NE(nullptr, findEvent(154));   // the crowd at frame 1
     EXPECT_TRUE(hasText("P12 races after the ball..."));   // point is nearest the ball's end
+}
+
+// The crowd is cued once a ball, only after the ball has arrived: a hard
+// drive the batsmen run for rouses it once (170, with 171 thirty frames
+// on), however many frames they go on running; a soft push rouses nobody.
+TEST_F(BallInPlayTest, TheCrowdIsCuedOnceABallAndNotBeforeItArrives)
+{
+    const auto cues = [](int32_t kind) {
+        std::vector<const CViewEvent*> found;
+        for (const CViewEvent& e : g_matchViewEvents.mvo_events)
+            if (e.mi_kind == kind)
+                found.push_back(&e);
+        return found;
+    };
+    seedRandom(11);
+    strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
+    match->runBallInPlay();
+    ASSERT_GT(d().mi_runsCompleted, 0) << "the batsmen ran";
+    const std::vector<const CViewEvent*> roars = cues(170);
+    const std::vector<const CViewEvent*> echoes = cues(171);
+    ASSERT_EQ(1u, roars.size());
+    ASSERT_EQ(1u, echoes.size());
+    EXPECT_GT(roars[0]->mi_fromFrame, kArrival + 15);
+    EXPECT_EQ(roars[0]->mi_fromFrame + 30, echoes[0]->mi_fromFrame);
+
+    // Running from before the arrival does not bring the cue forward.
+    g_matchViewEvents = CMatchViewRecord();
+    resetBallInPlayGlobals();
+    d().mf_shotPower = 150.0f;
+    d().mb_strikerRunning = 1;
+    for (int32_t frame = 2; frame <= kArrival + 15; ++frame) {
+        d().mvo_frame = frame;
+        match->addCrowdCues();
+    }
+    EXPECT_TRUE(cues(170).empty());
+    d().mvo_frame = kArrival + 16;
+    match->addCrowdCues();
+    d().mvo_frame = kArrival + 17;
+    match->addCrowdCues();
+    EXPECT_EQ(1u, cues(170).size());
+    d().mb_strikerRunning = 0;
 }
 
 TEST_F(BallInPlayTest, LoopAlwaysEndsEvenFromAWildFrame)

@@ -978,6 +978,22 @@ TEST_F(DeliveryTest, LeaveableByMovementAndLength)
     }
 }
 
+// Short outside off on 6 draws in 20, over enough balls to tell it from
+// one in three.
+TEST_F(DeliveryTest, ShortOutsideOffIsLeaveableSixTimesInTwenty)
+{
+    bowlOnly(kLengthShortOutsideOff, kMoveStraight);
+    int yes = 0;
+    const int balls = 4000;
+    for (int i = 0; i < balls; ++i) {
+        seedRandom(5000 + i);
+        match->mi_overExtras = 4;
+        firstSteps();
+        yes += match->mc_delivery.mb_leaveable;
+    }
+    EXPECT_NEAR(0.3, static_cast<double>(yes) / balls, 0.015);
+}
+
 // ---------------------------------------------------------------------------
 // Whole balls not watched
 

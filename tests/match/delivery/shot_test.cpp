@@ -663,6 +663,68 @@ TEST_F(ShotTest, FlightsAtTheEndsOfTheirDraws)
     }
 }
 
+// A risky hook by a striker of skill 50 or less is skied when the draw of
+// 75 beats his skill: height 95 + r%50 and power 60 + r%20, at both ends
+// of the draws; a draw of 75 equal to the skill keeps the risky height
+// 35 + r%90.
+TEST_F(ShotTest, ASkiedHookAtTheEndsOfItsDraws)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    d.mf_shotSkill = 50.0f;
+    d.mi_intent = kIntentMostDefensive;
+    d.mi_shotCode = kShotHook;
+    setField({});
+    for (const bool top : {false, true}) {
+        SCOPED_TRACE(top ? "top draws" : "bottom draws");
+        seedWhere([top] {
+            return randomDraw(80) >= 0 && randomDraw(100) >= 0 && randomDraw(90) >= 0 && randomDraw(75) > 50 &&
+                   randomDraw(50) == (top ? 49 : 0) && randomDraw(20) == (top ? 19 : 0);
+        });
+        d.mb_riskyShot = 1;
+        shot::CFlight f;
+        shot::strokeFlight(m, f);
+        EXPECT_EQ(f.height, top ? 144.0f : 95.0f);
+        EXPECT_EQ(f.power, top ? 79.0f : 60.0f);
+    }
+    seedWhere([] { return randomDraw(80) >= 0 && randomDraw(100) >= 0 && randomDraw(90) == 89 && randomDraw(75) == 50; });
+    d.mb_riskyShot = 1;
+    shot::CFlight f;
+    shot::strokeFlight(m, f);
+    EXPECT_EQ(f.height, 124.0f);
+    EXPECT_LT(f.power, 60.0f + 100.0f);
+}
+
+// The stroke skill, and past 86 runs the striker's settledness falling by
+// (100 - skill) / 1000 + runs / 1000 for the ball; the ratio of stroke to
+// delivery, 1 for a delivery of no quality.
+TEST_F(ShotTest, StrokeSkillAndTheUnsettlingOfABigScore)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    d.mi_shotCode = kShotCoverDrive;
+    const float savedRatio = g_shotToDeliveryRatio;
+    CBattingRecord& line = current().mc_batting[current().mi_battingOrder[m.mi_striker]];
+    for (const int32_t runs : {0, 86, 87, 140}) {
+        SCOPED_TRACE(testing::Message() << runs << " runs");
+        std::fill(std::begin(line.mi_strokes), std::end(line.mi_strokes), 0);
+        line.mi_strokes[0] = runs;
+        d.mf_strikerSettled = 5.0f;
+        d.mf_deliveryQuality = 40.0f;
+        shot::computeStrokeSkill(m);
+        const float skill = d.mf_shotSkill;
+        EXPECT_NEAR(skill, 60.0f, 1e-4f);  // every skill 60
+        const float expected = runs > 86 ? 5.0f * (1.0f - (100.0f - skill) / 1000.0f - runs / 1000.0f) : 5.0f;
+        EXPECT_NEAR(d.mf_strikerSettled, expected, 1e-4f);
+        EXPECT_NEAR(g_shotToDeliveryRatio, skill / 40.0f, 1e-5f);
+    }
+    d.mf_deliveryQuality = 0.0f;
+    shot::computeStrokeSkill(m);
+    EXPECT_EQ(g_shotToDeliveryRatio, 1.0f);
+    std::fill(std::begin(line.mi_strokes), std::end(line.mi_strokes), 0);
+    g_shotToDeliveryRatio = savedRatio;
+}
+
 // The drawn strokes' directions and powers at both ends of their draws, and
 // the cover drive through the gap when extra cover stands without a cover.
 TEST_F(ShotTest, StrokeDirectionsAtTheEndsOfTheirDraws)

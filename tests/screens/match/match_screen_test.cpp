@@ -22,6 +22,7 @@
 #include "app/startup.h"
 #include "world/cricket.h"
 #include "competitions/conditions.h"
+#include "competitions/custom_series.h"
 #include "data/date.h"
 #include "data/default_world.h"
 #include "data/helpers.h"
@@ -480,6 +481,47 @@ TEST_F(MatchScreenTest, PreMatchNamesBothSidesAlike)
     }
     for (const auto& [index, nationality] : nationalities)
         db_players[static_cast<size_t>(index)].mi_nationality = nationality;
+}
+
+// In a custom series the pre-match page titles the match by its place in
+// the series, where other matches give their title and ground; a row of a
+// format without a title word leaves the line out.
+TEST_F(MatchScreenTest, PreMatchTitleOfACustomSeriesMatch)
+{
+    CMatch& m = addMatch(0);
+    const std::vector<CCustomMatch> savedRows = db_customMatches;
+    const int32_t savedCursor = g_customSeriesMatch;
+    int32_t savedScore[5];
+    std::copy(g_customSeriesScore, g_customSeriesScore + 5, savedScore);
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    db_customMatches.assign(5, CCustomMatch());
+    for (CCustomMatch& row : db_customMatches)
+        row.mi_format = 803;
+    g_customSeriesMatch = 1;
+    const int32_t score[5] = {1, 0, 0, 0, 5};
+    std::copy(score, score + 5, g_customSeriesScore);
+
+    setScreen(m_application, kPreMatchScreen);
+    const CDrawTextItem* item = findText(preMatchDrawList, "2nd ODI");
+    if (item == nullptr) {
+        ADD_FAILURE() << "no series title";
+    } else {
+        EXPECT_EQ(512, item->x);
+        EXPECT_EQ(55, item->y);
+        EXPECT_EQ(ALIGN_CENTRE, item->alignment);
+        EXPECT_EQ(2, item->colour);
+        EXPECT_EQ(6, item->font);
+    }
+    const std::string plainTitle = std::string(m.getTitle()) + ", " + getGround(getGroundIndex(m.mi_ground)).ms_name;
+    EXPECT_FALSE(hasText(preMatchDrawList, plainTitle));
+
+    db_customMatches[1].mi_format = 0;
+    preMatchScreen_draw();
+    EXPECT_EQ(nullptr, textAt(preMatchDrawList, 512, 55));
+
+    db_customMatches = savedRows;
+    g_customSeriesMatch = savedCursor;
+    std::copy(savedScore, savedScore + 5, g_customSeriesScore);
 }
 
 // Without a watched match, or without the application, the pre-match

@@ -323,6 +323,9 @@ TEST_F(PlanEditorDialogsTest, BallListControlsAndANewPlan)
     EXPECT_EQ(5, g_editedBallIndex);
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(1, g_bowlPlanBallSpots[k]->mb_visible);
+    // The ball controls leave the plan's name box alone.
+    EXPECT_EQ(1, g_bowlPlanNameEdit->mb_visible);
+    EXPECT_EQ(0, g_bowlPlanNameEdit->mb_disabled);
 
     // A ball spot makes its ball the edited one; the edit goes with it up.
     click(g_bowlPlanBallSpots[3]);
@@ -343,6 +346,8 @@ TEST_F(PlanEditorDialogsTest, BallListControlsAndANewPlan)
     EXPECT_EQ(1, g_bowlPlanDownButton->mb_disabled);
     EXPECT_EQ(0, g_bowlPlanAddButton->mb_disabled);
     EXPECT_EQ(0, g_bowlPlanBallSpots[1]->mb_visible);
+    EXPECT_EQ(1, g_bowlPlanNameEdit->mb_visible);
+    EXPECT_EQ(0, g_bowlPlanNameEdit->mb_disabled);
 
     // A new plan joins the table at once; Cancel leaves it there.
     const size_t size = planTable().size();
@@ -1120,6 +1125,168 @@ TEST_F(PlanEditorDialogsTest, TheFieldEditorsTextsStandInTheirPlaces)
         EXPECT_FALSE(textDrawnAt(screen, fonts[5], ALIGN_CENTRE, x + 22 + p.mi_x, y + 70 + p.mi_y, 2, p.ms_name))
             << "slot " << slot;
     }
+}
+
+// Ticking "Show Names" names every place on the ground and
+// drops the fielders' own labels; taking the tick off brings them back.
+TEST_F(PlanEditorDialogsTest, TheNamesBoxTickedNamesEveryPlace)
+{
+    click(g_bowlPlanSpots[0]);
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
+    const int x = g_fieldEditorDialog->mi_x;
+    const int y = g_fieldEditorDialog->mi_y;
+    SDL_Surface* screen = m_window->mp_screen;
+    TTF_Font* small = m_application->map_fonts[5];
+    struct Kept {
+        CSprite& ground;
+        SDL_Surface* groundSurface = ground.mp_surface;
+        CSprite* fielder = g_animSprites[4];
+        uint8_t showNames = g_fieldShowNames;
+        ~Kept()
+        {
+            ground.mp_surface = groundSurface;
+            g_animSprites[4] = fielder;
+            g_fieldShowNames = showNames;
+            g_fieldSelectedSlot = -1;
+        }
+    } kept{m_application->mao_panelSprites[8]};
+    kept.ground.mp_surface = nullptr;
+    g_animSprites[4] = nullptr;
+    g_fieldShowNames = 0;
+
+    // A click on the box: it turns its tick over, then the screen takes
+    // the click.
+    auto press = [this] {
+        g_fieldNamesBox->mb_checked = g_fieldNamesBox->mb_checked ? 0 : 1;
+        click(g_fieldNamesBox);
+    };
+    auto placesNamed = [&] {
+        clearScreen();
+        drawFieldEditorDialog();
+        int named = 0;
+        for (const CFieldingPosition& p : db_fieldingPositions)
+            named += textDrawnAt(screen, small, ALIGN_CENTRE, x + 22 + p.mi_x, y + 52 + p.mi_y, 7, p.ms_name) ? 1 : 0;
+        return named;
+    };
+    auto fieldersLabelled = [&] {
+        int labelled = 0;
+        for (int slot = 0; slot < 9; ++slot) {
+            const CFieldingPosition& p =
+                db_fieldingPositions[static_cast<size_t>(g_editedFieldSetup.mi_positions[slot])];
+            labelled += textDrawnAt(screen, small, ALIGN_CENTRE, x + 22 + p.mi_x, y + 70 + p.mi_y, 2, p.ms_name) ? 1 : 0;
+        }
+        return labelled;
+    };
+
+    EXPECT_EQ(0, placesNamed());
+    EXPECT_EQ(9, fieldersLabelled());
+    press();
+    ASSERT_EQ(1, g_fieldNamesBox->mb_checked);
+    // Names of neighbouring spots may cross; many stand clear.
+    EXPECT_GT(placesNamed(), static_cast<int>(db_fieldingPositions.size()) / 4);
+    EXPECT_EQ(0, fieldersLabelled());
+    press();
+    ASSERT_EQ(0, g_fieldNamesBox->mb_checked);
+    EXPECT_EQ(0, placesNamed());
+    EXPECT_EQ(9, fieldersLabelled());
+}
+
+// While a fielder is dragged every free place shows the empty-place
+// picture, and the same picture follows the mouse; it goes with the drop.
+TEST_F(PlanEditorDialogsTest, ADragShowsTheEmptyPlacesAndTheMarkerUnderTheMouse)
+{
+    click(g_bowlPlanSpots[0]);
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
+    // The numbered pictures stood in for by blank sprites; the empty
+    // place's own one is red.
+    const std::vector<CSprite*> keptSprites = m_application->mvp_sprites;
+    std::vector<CSprite> blanks(200);
+    m_application->mvp_sprites.clear();
+    for (CSprite& blank : blanks)
+        m_application->mvp_sprites.push_back(&blank);
+    struct KeptSprites {
+        CApplication& application;
+        const std::vector<CSprite*>& sprites;
+        ~KeptSprites() { application.mvp_sprites = sprites; }
+    } keptList{*m_application, keptSprites};
+    CSprite* empty = spriteAt(141);
+    ASSERT_EQ(&blanks[141], empty);
+    SDL_Surface* screen = m_window->mp_screen;
+    SDL_Surface* red = SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, screen->format->BitsPerPixel,
+                                            screen->format->Rmask, screen->format->Gmask, screen->format->Bmask, 0);
+    ASSERT_NE(nullptr, red);
+    SDL_FillRect(red, nullptr, SDL_MapRGB(red->format, 255, 0, 0));
+    struct Kept {
+        CSprite& ground;
+        CSprite& empty;
+        SDL_Surface* red;
+        SDL_Surface* groundSurface = ground.mp_surface;
+        SDL_Surface* emptySurface = empty.mp_surface;
+        CSprite* fielder = g_animSprites[4];
+        uint8_t showNames = g_fieldShowNames;
+        ~Kept()
+        {
+            ground.mp_surface = groundSurface;
+            empty.mp_surface = emptySurface;
+            SDL_FreeSurface(red);
+            g_animSprites[4] = fielder;
+            g_fieldShowNames = showNames;
+            g_fieldSelectedSlot = -1;
+            g_fieldDragging = 0;
+        }
+    } kept{m_application->mao_panelSprites[8], *empty, red};
+    kept.ground.mp_surface = nullptr;
+    kept.empty.mp_surface = red;
+    g_animSprites[4] = nullptr;
+    g_fieldShowNames = 0;
+    const int x = g_fieldEditorDialog->mi_x;
+    const int y = g_fieldEditorDialog->mi_y;
+    auto isRed = [this](int px, int py) {
+        const SDL_Color c = pixel(px, py);
+        return c.r > 200 && c.g < 60 && c.b < 60;
+    };
+    auto freePlaces = [] {
+        std::vector<size_t> free;
+        for (size_t j = 0; j < db_fieldingPositions.size(); ++j)
+            if (fieldSlotOfPosition(static_cast<int32_t>(j)) < 0)
+                free.push_back(j);
+        return free;
+    };
+
+    clearScreen();
+    drawFieldEditorDialog();
+    drawFieldEditorDragMarker();
+    for (size_t j : freePlaces()) {
+        const CFieldingPosition& p = db_fieldingPositions[j];
+        EXPECT_FALSE(isRed(x + p.mi_x + 30, y + p.mi_y + 60)) << p.ms_name << " before the drag";
+    }
+
+    const int32_t from = g_editedFieldSetup.mi_positions[2];
+    mouse(screenX(from), screenY(from), true);
+    ASSERT_EQ(1, g_fieldDragging);
+    m_window->mi_mouseX = 100;
+    m_window->mi_mouseY = 100;
+    clearScreen();
+    drawFieldEditorDialog();
+    drawFieldEditorDragMarker();
+    const std::vector<size_t> free = freePlaces();
+    ASSERT_FALSE(free.empty());
+    for (size_t j : free) {
+        const CFieldingPosition& p = db_fieldingPositions[j];
+        EXPECT_TRUE(isRed(x + p.mi_x + 22, y + p.mi_y + 52)) << p.ms_name;
+        EXPECT_TRUE(isRed(x + p.mi_x + 37, y + p.mi_y + 67)) << p.ms_name;
+    }
+    EXPECT_TRUE(isRed(92, 92));
+    EXPECT_TRUE(isRed(107, 107));
+    EXPECT_FALSE(isRed(108, 108));
+
+    mouse(screenX(from), screenY(from), false);
+    ASSERT_EQ(0, g_fieldDragging);
+    clearScreen();
+    drawFieldEditorDragMarker();
+    EXPECT_FALSE(isRed(screenX(from) - 8, screenY(from) - 8));
 }
 
 // The field editor's picture: the hint wrapped in its narrow band below the
