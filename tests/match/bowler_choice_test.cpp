@@ -487,6 +487,54 @@ TEST_F(BowlerChoiceTest, WholeInningsKeepsTheRules)
     }
 }
 
+// A one-day line is weighed by its workload while the innings is under
+// halfway: slot 8 (rated 100, four runs an over, which the economy bands
+// leave alone) against a fresh rival in slot 7 rated just under, then just
+// over, what slot 8's factor leaves him.
+TEST_F(BowlerChoiceTest, OneDayWorkloadBands)
+{
+    struct Case {
+        const char* name;
+        int32_t overs;        // of slot 8
+        int32_t legalBalls;   // of the innings, 300 in all
+        float factor;
+    };
+    const Case cases[] = {
+        {"four overs", 4, 36, 1.0f},
+        {"five overs", 5, 36, 0.65f},
+        {"six overs", 6, 36, 0.65f * 0.55f},
+        {"seven overs", 7, 36, 0.65f * 0.55f * 0.45f},
+        {"seven overs at halfway", 7, 150, 1.0f},
+    };
+    for (const Case& c : cases) {
+        for (const int side : {-1, 1}) {
+            const int32_t rival = static_cast<int32_t>(100.0f * c.factor + 0.5f) + side;
+            SCOPED_TRACE(testing::Message() << c.name << ", rival rated " << rival);
+            build();
+            CMatch& m = *match;
+            m.mi_type = kMatchOneDay;
+            m.mi_length = 50;
+            m.mc_playingConditions.mi_maxBowlerOvers = 10;
+            innings().mi_overs = 50;
+            afterSixOvers();
+            innings().mi_legalBalls = c.legalBalls;
+            // Three runs a ball in his spell: the bowler due is taken off.
+            line(9).mi_spellRuns = 18;
+            for (int32_t k = 0; k < 11; ++k) {
+                setRating(11 + k, 1);
+                db_players[11 + k].mi_bowlingType = 2;
+            }
+            setRating(11 + 8, 100);
+            setRating(11 + 7, rival);
+            line(8).mi_balls = 6 * c.overs;
+            line(8).mi_runs = 4 * c.overs;
+            seedRandom(7);
+            m.chooseBowler();
+            EXPECT_EQ(side < 0 ? 8 : 7, m.mi_bowler);
+        }
+    }
+}
+
 // A multi-day line of more than six overs is weighed by its economy, and
 // every bowler by his stamina: slot 8 (rated 100) against a fresh rival in
 // slot 7 rated just under, then just over, what slot 8's factor leaves him.
@@ -494,9 +542,10 @@ TEST_F(BowlerChoiceTest, MultiDayEconomyAndStaminaBands)
 {
     struct Case {
         const char* name;
-        int32_t runs;      // in slot 8's seven overs (0 overs when negative)
+        int32_t runs;      // in slot 8's overs (0 overs when negative)
         float stamina;     // of slot 8
         float factor;      // what the bands make of his 100
+        int32_t balls = 42;   // seven overs
     };
     const Case cases[] = {
         {"eight an over", 56, 100.0f, 0.4f},  {"seven an over", 49, 100.0f, 0.7f},
@@ -506,6 +555,7 @@ TEST_F(BowlerChoiceTest, MultiDayEconomyAndStaminaBands)
         {"stamina 29.5", -1, 29.5f, 0.025f},  {"stamina 40", -1, 40.0f, 0.25f},
         {"stamina 60", -1, 60.0f, 0.6f},      {"stamina 84", -1, 84.0f, 0.8f},
         {"stamina 85", -1, 85.0f, 1.0f},
+        {"eight an over in only six overs", 48, 100.0f, 1.0f, 36},
     };
     for (const Case& c : cases) {
         for (const int side : {-1, 1}) {
@@ -532,7 +582,7 @@ TEST_F(BowlerChoiceTest, MultiDayEconomyAndStaminaBands)
             setRating(11 + 8, 100);
             setRating(11 + 7, rival);
             if (c.runs >= 0) {
-                line(8).mi_balls = 42;
+                line(8).mi_balls = c.balls;
                 line(8).mi_runs = c.runs;
             }
             m.mc_side2.mc_players[8].mf_stamina = c.stamina;

@@ -1250,6 +1250,15 @@ TEST_F(FlowTest, ProgressPercent)
     m.mc_playingConditions.mi_oversInDay = 90;
     m.mi_oversLeftToday = 45;
     EXPECT_FLOAT_EQ(m.getProgressPercent(), 62.5f);
+    // Without a length the whole match counts as one day, whatever day it is.
+    for (const int32_t length : {0, -1}) {
+        m.mi_length = length;
+        EXPECT_FLOAT_EQ(m.getProgressPercent(), 50.0f) << "length " << length;
+    }
+    // No overs in a day counts as one.
+    m.mc_playingConditions.mi_oversInDay = 0;
+    m.mi_oversLeftToday = 0;
+    EXPECT_FLOAT_EQ(m.getProgressPercent(), 100.0f);
 }
 
 TEST_F(FlowTest, DeclarationsAskedForByTheScreen)

@@ -708,6 +708,27 @@ TEST_F(InningsEndTest, ThirdInningsLeadNeededFollowsTheOversLeft)
     setInnings(2, 501, 3, 600);
     m.afterBall(true);
     EXPECT_EQ(m.mc_innings[2].mi_closure, 402);
+
+    // A side that followed on bats its second innings in slot 3, and its
+    // lead counts both its innings: T1 + T3 - T0. With 50 overs left on the
+    // last day the lead must pass 250.
+    for (int32_t extra = 0; extra <= 1; ++extra) {
+        SCOPED_TRACE(testing::Message() << "following on, lead " << 250 + extra);
+        resetMatch();
+        CMatch& f = *match;
+        f.mi_type = kMatchFirstClass;
+        f.mi_length = 4;
+        f.mi_matchDay = 3;
+        f.mi_oversLeftToday = 50;
+        f.mc_playingConditions.mi_oversInDay = 90;
+        f.mi_followOn = 401;
+        setInnings(0, 500, 10, 600);
+        setInnings(1, 200, 10, 400);
+        startInnings(3);
+        setInnings(3, 550 + extra, 3, 600);
+        f.afterBall(true);
+        EXPECT_EQ(f.mc_innings[3].mi_closure, extra ? 402 : 0);
+    }
 }
 
 TEST_F(InningsEndTest, BonusPointTests)

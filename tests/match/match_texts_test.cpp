@@ -569,6 +569,30 @@ TEST_F(MatchTextsTest, PartnershipHighlights)
     EXPECT_EQ(g_hudMessage, "Partnership Highlights");
 }
 
+TEST_F(MatchTextsTest, PartnershipHighlightsTakeEachFourByChanceAndNothingLess)
+{
+    // The pair's fours and fives, each between balls of fewer runs.
+    std::vector<int32_t> boundaries;
+    for (int32_t k = 0; k < 12; ++k) {
+        addBall(1, 0, 11, 12, 0, k % 4);
+        boundaries.push_back(addBall(1, 0, k % 2 ? 12 : 11, k % 2 ? 11 : 12, 0, 4 + k % 2));
+    }
+    // The draws the selection makes: one in three, one per boundary.
+    seedRandom(99);
+    std::vector<int32_t> expected;
+    for (int32_t ball : boundaries)
+        if (randomDraw(3) == 1)
+            expected.insert(expected.begin(), ball);
+    const int32_t after = randomDraw(1000);
+    ASSERT_FALSE(expected.empty());
+    ASSERT_LT(expected.size(), boundaries.size());
+
+    seedRandom(99);
+    match->getHighlightsText(508, 1, 11, 12);
+    EXPECT_EQ(queued(), expected);
+    EXPECT_EQ(randomDraw(1000), after);
+}
+
 TEST_F(MatchTextsTest, AnotherModeOnlyClearsTheQueue)
 {
     addBall(0, 11, 0, 1, 0, 6);

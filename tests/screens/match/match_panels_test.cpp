@@ -503,6 +503,8 @@ TEST_F(MatchPanels, ScoreboardNamesStrikerIconAndBowlerFigures)
     EXPECT_EQ((std::vector<std::pair<int, int>>{{376, 34}}), frontAt(287));
     // 100 runs conceded drop into the small font, 7 pixels lower.
     EXPECT_EQ("2/100", textAtOr(651, 287));
+    ASSERT_NE(nullptr, textAt(651, 287));
+    EXPECT_EQ(1, textAt(651, 287)->font);
     EXPECT_EQ("3.5 overs", textAtOr(676, 287));
 }
 
@@ -1585,6 +1587,14 @@ TEST_F(MatchPanels, BarChartCapsGrowsAndNeedsALength)
     }
     EXPECT_EQ(1, plus);
     EXPECT_EQ(2, wickets);
+    // The first wicket's mark 30 above the baseline, the next 15 higher, both
+    // centred in the over's slot of 600 / 20.
+    std::vector<std::pair<int, int>> marks;
+    for (const CDrawTextItem& t : graph.texts())
+        if (t.text == "W")
+            marks.emplace_back(t.x, t.y);
+    std::sort(marks.begin(), marks.end());
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{395, 680 - 45}, {395, 680 - 30}}), marks);
     for (const CDrawTextItem& t : graph.texts())
         if (t.text == "+")
             EXPECT_EQ(680 - 96, t.y) << "the mark stands above the capped bar";

@@ -631,6 +631,35 @@ TEST_F(PlayedMatchPanels, TheMatchScreensGraphsHaveTheirScales)
         }
     EXPECT_GE(marks, 3);
     EXPECT_GE(top + 50, std::max(m->mc_innings[0].getTotal(), 100)) << "the scale reaches near the highest total";
+    // Each label's tick stands at the height the worms give its runs, the
+    // 0 tick on the worms' origin.
+    const int32_t most = std::max({m->mc_innings[0].getTotal(), m->mc_innings[1].getTotal(), 100});
+    for (const CDrawTextItem& item : runs.texts())
+        if (item.alignment == 2 && boxOf(item).right <= 249) {
+            const int y = 664 - std::atoi(item.text.c_str()) * 180 / most;
+            EXPECT_EQ(1, std::count(ticks.begin(), ticks.end(), y)) << "label " << item.text;
+        }
+    // Each innings' worm climbs from the origin through the height of its
+    // running total after every ball: 664 - R x 180 / T.
+    std::multiset<std::pair<int, int>> rises;
+    for (const CDrawRectItem& r : runs.shapes())
+        if (r.kind == kDrawLineKind && r.x1 >= 250 && r.x2 >= r.x1)
+            rises.insert({r.y1, r.y2});
+    for (int k = 0; k <= 1; ++k) {
+        int32_t total = 0;
+        int from = 664;
+        int balls = 0;
+        for (const CInningsSummary& s : m->mc_innings[k].mvo_summaries) {
+            if (s.kind() != 1)
+                continue;
+            total += s.mi_fields[kSumRuns];
+            const int to = 664 - total * 180 / most;
+            EXPECT_GE(rises.count({from, to}), 1u) << "innings " << k << ", ball " << balls << ", " << total;
+            from = to;
+            ++balls;
+        }
+        EXPECT_GT(balls, 0) << "innings " << k;
+    }
     expectNoTextsCross(runs, "runs worm");
     expectNoTextsCross(worm, "worm");
 }
@@ -1165,6 +1194,9 @@ TEST_F(PlayedRecentBalls, EveryRecordOfAPlayedMatchInItsRow)
             }
             for (const CDrawTextItem& item : g_matchDrawLists.texts())
                 ASSERT_LT(item.y, 670) << "a fifth row: " << item.text;
+            for (const CDrawRectItem& box : g_matchDrawLists.shapes())
+                if (box.isPanel == 1)
+                    ASSERT_LE(box.y2, 695) << "a box below the frame at y " << box.y1;
             for (int r = 0; r < 4; ++r) {
                 const CInningsSummary& s = records[static_cast<size_t>(n - 1 - value - r)];
                 ASSERT_NO_FATAL_FAILURE(expectRow(*m, s, r)) << "record " << n - 1 - value - r;

@@ -277,6 +277,23 @@ TEST_F(PlayerDialogTest, HeaderAndTacticsFiguresInTheirPlaces)
             ++icons;
     EXPECT_EQ(2, icons) << "the batsman's icon at both ends";
     click(g_playerDialogClose);
+
+    // Every batsman kind shows the batsman; a subject of no kind (the kind
+    // before any dialog was opened, which the scoreboard's bowler spot can
+    // pass on) is neither: nothing is drawn.
+    const int32_t keptKind = g_playerDialogKind;
+    for (const int32_t kind : {501, 502, 0, 500, 507}) {
+        g_playerDialogKind = kind;
+        CDrawList content;
+        buildPlayerDialogContent(content, m);
+        if (kind >= 501 && kind <= 503) {
+            EXPECT_EQ("11", textAtOr(content, 880, 48)) << "kind " << kind;
+            continue;
+        }
+        EXPECT_TRUE(content.texts().empty()) << "kind " << kind;
+        EXPECT_TRUE(content.frontSprites().empty()) << "kind " << kind;
+    }
+    g_playerDialogKind = keptKind;
 }
 
 // The player dialog and its controls where the screen makes them, and the
@@ -945,6 +962,10 @@ TEST_F(PlayerDialogTest, PlanBallsColumnsOfEveryLengthAndMovement)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ("Ball " + std::to_string(first + i) + " of 6", textAtOr(list, 213 + 200 * i, y + 30))
                 << "asked " << asked;
+        int columns = 0;
+        for (const CDrawTextItem& item : list.texts())
+            columns += item.text.rfind("Ball ", 0) == 0;
+        EXPECT_EQ(4, columns) << "asked " << asked << ": four columns at most";
     }
     g_smallPitchPicture = keptPitch;
     m_application->mvp_sprites.clear();
