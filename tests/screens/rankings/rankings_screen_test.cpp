@@ -221,6 +221,10 @@ TEST_F(RankingsScreen, WidgetsTitlesAndTheOnePageEdge)
         EXPECT_EQ(w.h, w.widget->mi_h) << w.x;
     }
     EXPECT_STREQ("Batting", g_rankingsBattingButton->ms_caption);
+    // Both disciplines are small navigation tabs (a style outside the
+    // button kinds draws nothing at all).
+    EXPECT_EQ(kButtonNavSmall, g_rankingsBattingButton->mi_style);
+    EXPECT_EQ(kButtonNavSmall, g_rankingsBowlingButton->mi_style);
     // The game's date and clock in the corner, the panel behind the rows.
     EXPECT_EQ(1, m_application->mb_showDate);
     EXPECT_EQ(std::string(m_game.mo_date.toText()), textAtOr(list(), 13, 14));
