@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -295,6 +296,34 @@ TEST_F(ConditionsTest, PreparationsRememberWhatTheyReplaced)
     h.setBouncePreparation(6);
     h.setPacePreparation(-1);
     EXPECT_EQ(0, h.mb_prepared[0] + h.mb_prepared[1] + h.mb_prepared[2]);
+}
+
+// Each preparation keeps its own flag and its own saved value, whichever of
+// the others was ordered before it: a second choice never moves what was
+// saved, so cancelling the orders puts back the ground as it was.
+TEST_F(ConditionsTest, EachPreparationKeepsItsOwnFlagInAnyOrder)
+{
+    using Prepare = void (CGround::*)(int);
+    const Prepare kinds[3] = {&CGround::setTurnPreparation, &CGround::setBouncePreparation,
+                              &CGround::setPacePreparation};
+    int order[3] = {0, 1, 2};
+    do {
+        SCOPED_TRACE(testing::Message() << order[0] << order[1] << order[2]);
+        CGround g;
+        g.mf_target[0] = 6.5f;
+        g.mf_target[1] = 5.5f;
+        g.mf_pace = 4.4f;
+        for (int k : order)
+            (g.*kinds[k])(1);
+        for (int k : order)
+            (g.*kinds[k])(5);
+        const std::vector<int> flags{g.mb_prepared[0], g.mb_prepared[1], g.mb_prepared[2]};
+        EXPECT_EQ((std::vector<int>{1, 1, 1}), flags);
+        const std::vector<float> saved{g.mf_saved[0], g.mf_saved[1], g.mf_saved[2]};
+        EXPECT_EQ((std::vector<float>{6.5f, 5.5f, 4.4f}), saved);
+        const std::vector<float> now{g.mf_target[0], g.mf_target[1], g.mf_pace};
+        EXPECT_EQ((std::vector<float>{7.5f, 3.5f, 8.0f}), now);
+    } while (std::next_permutation(order, order + 3));
 }
 
 TEST_F(ConditionsTest, PitchDriftsTowardsItsTargets)
