@@ -1149,3 +1149,73 @@ TEST_F(HtmlPages, LeaguePerformancesNameThePlayersSide)
         EXPECT_GE(rows, 1u);
     }
 }
+
+// Every tie of the knockout rounds gets its row, the second semi-final and
+// the last quarter-final included, in the order of the ties.
+TEST_F(HtmlPages, KnockoutRoundsListEveryTieInOrder)
+{
+    CTournament& t = db_tournaments[0];
+    const int32_t quarters[8] = {1, 2, 999, 1, 2, 999, 1, 999};
+    const int32_t semis[4] = {2, 999, 999, 1};
+    std::copy(std::begin(quarters), std::end(quarters), t.mi_quarterFinalists);
+    std::copy(std::begin(semis), std::end(semis), t.mi_semiFinalists);
+    std::ostringstream out;
+    writeCompetitionLeagueTables(t, out, false);
+    const std::string text = out.str();
+    const auto ties = [&text](const char* caption) {
+        std::vector<std::string> found;
+        const size_t from = text.find(std::string("<caption>") + caption + "</caption>");
+        if (from == std::string::npos)
+            return found;
+        const size_t to = text.find("</table>", from);
+        const std::string vs = "</td><td align=center>vs</td><td>";
+        for (size_t at = text.find(vs, from); at < to; at = text.find(vs, at + 1)) {
+            const size_t a = text.rfind("<td>", at) + 4;
+            const size_t b = at + vs.size();
+            found.push_back(text.substr(a, at - a) + " v " + text.substr(b, text.find("</td>", b) - b));
+        }
+        return found;
+    };
+    EXPECT_EQ((std::vector<std::string>{"Eastland v Westmark", "Farhampton v Eastland", "Westmark v Farhampton",
+                                        "Eastland v Farhampton"}),
+              ties("Quarter Finals"));
+    EXPECT_EQ((std::vector<std::string>{"Westmark v Farhampton", "Farhampton v Eastland"}), ties("Semi Finals"));
+    EXPECT_EQ((std::vector<std::string>{"Eastland v Westmark"}), ties("Final"));
+}
+
+// The rates of a bowling row (19 runs off 26 balls for one wicket: economy
+// 4.38462, strike rate 26): the season table writes them in the stream's
+// plain form in every row; the career table fixes two decimals in its List A,
+// twenty-over, Test and one-day international rows only.
+TEST_F(HtmlPages, BowlingRatesFixedOnlyInTheMiddleCareerRows)
+{
+    const std::string dir = tempDir("rates");
+    CPlayer& p = db_players[20];
+    for (int b = 0; b < 12; ++b) {
+        CHistoryRecord& r = p.mc_stats[b];
+        r.mi_ballsBowled = 26;
+        r.mi_runsConceded = 19;
+        r.mi_wickets = 1;
+        r.mf_bowlingAverage = 19.0f;
+        r.md_economyRate = 19.0 * 6 / 26;
+        r.mf_bowlingStrikeRate = 26.0f;
+    }
+    ASSERT_TRUE(writePlayerProfileHtml(p, 0, dir + "/p.html"));
+    const std::string page = readAll(dir + "/p.html");
+    const size_t season = page.find("<p><b>Seasonal Bowling Averages</b></p>");
+    const size_t career = page.find("<p><b>Career Bowling Averages</b></p>");
+    ASSERT_NE(std::string::npos, season);
+    ASSERT_NE(std::string::npos, career);
+    const char* labels[6] = {"First Class", "List A", "T20", "Test Matches", "ODIs", "Int T20s"};
+    for (int k = 0; k < 6; ++k)
+        for (const size_t table : {season, career}) {
+            const bool fixed = table == career && k >= 1 && k <= 4;
+            SCOPED_TRACE(testing::Message() << labels[k] << (table == career ? " career" : " season"));
+            const size_t row = page.find(std::string("<tr><td>") + labels[k] + "</td><td>4.2</td>", table);
+            ASSERT_NE(std::string::npos, row);
+            const std::string cells = page.substr(row, page.find("</tr>", row) - row);
+            EXPECT_TRUE(contains(cells, fixed ? "<td align=right>4.38</td><td align=right>26.00</td>"
+                                              : "<td align=right>4.38462</td><td align=right>26</td>"))
+                << cells;
+        }
+}

@@ -208,6 +208,33 @@ TEST_F(PlayerRankingsTest, MatchValuesOfBothSides)
     EXPECT_EQ(21u, list.size());
 }
 
+// A Test's four innings: each side's bowling value adds the wickets of its
+// own two fielding innings, never those of the innings it batted in.
+TEST_F(PlayerRankingsTest, TestMatchBowlingValueAddsBothFieldingInnings)
+{
+    CMatch match;
+    match.mi_type = kMatchTest;
+    for (int s = 0; s < 4; ++s) {
+        const bool one = s % 2 == 0;
+        for (int k = 0; k < 11; ++k) {
+            match.mc_innings[s].mc_batting[k].mi_player = one ? k : 11 + k;
+            match.mc_innings[s].mc_bowling[k].mi_player = one ? 11 + k : k;
+        }
+        match.mc_innings[s].mc_bowling[3].mi_wickets = 1 << s;  // 1, 2, 4, 8
+    }
+    updatePlayerRankingsFromMatch(kMatchTest, match);
+    const auto& list = g_playerRankings.db_testPlayerRankings;
+    const struct {
+        int32_t player, wickets;
+    } cases[] = {{3, 2 + 8}, {14, 1 + 4}, {4, 0}, {15, 0}};
+    for (const auto& c : cases) {
+        const int32_t at = findPlayerRanking(1, c.player);
+        ASSERT_GE(at, 0) << c.player;
+        ASSERT_EQ(1u, list[static_cast<size_t>(at)].mvo_matches.size()) << c.player;
+        EXPECT_EQ(20 * c.wickets, list[static_cast<size_t>(at)].mvo_matches[0].mi_bowling) << c.player;
+    }
+}
+
 TEST_F(PlayerRankingsTest, LookUps)
 {
     EXPECT_EQ(0, findPlayerRanking(8, 4));

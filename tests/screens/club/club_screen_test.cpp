@@ -150,6 +150,61 @@ TEST_F(ClubScreen, CaptaincyMenuSwapsOpeningBowlers)
     EXPECT_TRUE(drawn("B2"));
 }
 
+// The captaincy menu as the user works it: a right click on a slot of the
+// sheet opens it with the roles the player may not take greyed (a keeper
+// cannot open the bowling, an opening bowler cannot keep), and a chosen item
+// that is not greyed hands its role to the player of that slot.
+TEST_F(ClubScreen, CaptaincyMenuFromTheSheetSkipsGreyedRoles)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    teamScreen_enter();
+    CClubWidgets& c = g_clubControls;
+    ASSERT_NE(nullptr, c.captainMenu);
+    ASSERT_EQ(1, g_userControlsShownSide);
+    // Roles at the start: keeper 1, captain 0, opening bowlers 9 and 10.
+    const struct {
+        int slot;
+        int index;              // of the chosen item: Captain, Wicket Keeper, Opening Bowler 1 and 2
+        std::vector<int> greyed;
+        int32_t roles[4];       // keeper, captain, bowler 1, bowler 2 afterwards
+    } cases[] = {
+        {4, 0, {}, {1, 4, 9, 10}},
+        {1, 2, {2, 3}, {1, 4, 9, 10}},     // the keeper may not open the bowling
+        {9, 1, {1}, {1, 4, 9, 10}},        // nor an opening bowler keep wicket
+        {9, 0, {1}, {1, 9, 9, 10}},
+        {5, 3, {}, {1, 9, 9, 5}},
+        {5, 1, {1}, {1, 9, 9, 5}},
+        {6, 1, {}, {6, 9, 9, 5}},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << t.slot << ", item " << t.index);
+        window.mi_mouseX = 800;
+        window.mi_mouseY = 227 + 25 * t.slot + 10;
+        window.mb_rightButton = 1;
+        teamScreen_update();
+        window.mb_rightButton = 0;
+        ASSERT_EQ(t.slot, g_hoverXiSlot);
+        ASSERT_EQ(MENU_OPEN, c.captainMenu->mi_mode);
+        std::vector<int> greyed;
+        for (size_t k = 0; k < c.captainMenu->mv_items.size(); ++k)
+            if (c.captainMenu->mv_items[k].mb_greyed)
+                greyed.push_back(static_cast<int>(k));
+        EXPECT_EQ(t.greyed, greyed);
+        c.captainMenu->mi_highlighted = t.index;
+        c.captainMenu->mi_mode = MENU_CHOSEN;
+        teamScreen_update();
+        EXPECT_NE(MENU_OPEN, c.captainMenu->mi_mode);
+        EXPECT_NE(MENU_CHOSEN, c.captainMenu->mi_mode);
+        EXPECT_EQ(std::vector<int32_t>(t.roles, t.roles + 4),
+                  std::vector<int32_t>(club().mi_roleSlots[2], club().mi_roleSlots[2] + 4));
+    }
+    teamScreen_leave();
+    g_hoverXiSlot = -1;
+    g_window = savedWindow;
+}
+
 TEST_F(ClubScreen, FriendliesNeedFreeDaysAndThreeDaysNotice)
 {
     // Today is day 10 of season 375; fixtures on days 20 and 40.
@@ -1273,10 +1328,16 @@ TEST_F(ClubScreen, TransfersNameWhereEachCameFromAndWent)
     const struct {
         int x, y;
         const char* text;
-    } heads[] = {{230, 160, "In"},     {230, 180, "Date Joined"}, {350, 180, "Player"},
-                 {230, 400, "Out"},    {230, 420, "Date Left"},   {350, 420, "Player"}};
-    for (const auto& h : heads)
-        EXPECT_EQ(h.text, textAtOr(list, h.x, h.y)) << h.x << "," << h.y;
+    } heads[] = {{230, 160, "In"},  {230, 180, "Date Joined"}, {350, 180, "Player"}, {600, 180, "Signed From"},
+                 {230, 400, "Out"}, {230, 420, "Date Left"},   {350, 420, "Player"}, {600, 420, "Destination"}};
+    // Titles and headings alike in the caption font and colour.
+    for (const auto& h : heads) {
+        const CDrawTextItem* item = textAt(list, h.x, h.y);
+        ASSERT_NE(nullptr, item) << h.x << "," << h.y;
+        EXPECT_EQ(h.text, item->text) << h.x << "," << h.y;
+        EXPECT_EQ(4, item->font) << h.text << " at " << h.y;
+        EXPECT_EQ(4, item->colour) << h.text << " at " << h.y;
+    }
     EXPECT_EQ(db_transfers[0].mo_date.toText(), textAtOr(list, 230, 200));
     EXPECT_EQ(db_transfers[0].getPlayerName(), textAtOr(list, 350, 200));
     teamScreen_leave();
@@ -2092,6 +2153,44 @@ TEST_F(ClubScreen, RecentRowsByGroupMostRecentFirst)
     teamScreen_leave();
     g_recentRows.clear();
     g_teamScreenFormat = 3;
+}
+
+// The format buttons above the team sheet: with the recent innings open,
+// each button fills the list from the matches of its own format (first
+// class with Tests, one-day with ODIs, twenty-over with T20 internationals).
+TEST_F(ClubScreen, FormatButtonsRefillTheRecentInningsOfTheirFormat)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    const int32_t savedView = g_squadView;
+    const int32_t savedFormat = g_teamScreenFormat;
+    g_window = &window;
+    const int32_t types[] = {kMatchTest, kMatchOdi, kMatchFirstClass, kMatchOneDay, kMatchTwenty, kMatchT20i, 9};
+    for (size_t k = 0; k < std::size(types); ++k)
+        addMatch(100 + static_cast<int32_t>(k), types[k]).mc_innings[0].mb_started = 1;
+    teamScreen_enter();
+    CClubWidgets& c = g_clubControls;
+    const std::vector<int32_t> expected[3] = {{2, 0}, {3, 1}, {5, 4}};
+    for (const int i : {0, 1, 2, 0}) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(nullptr, c.formatTeams[i]);
+        g_squadView = 208;
+        g_recentRows.clear();
+        c.formatTeams[i]->mi_state = GUI_CLICKED;
+        teamScreen_update();
+        EXPECT_EQ(i + 1, g_teamScreenFormat);
+        EXPECT_EQ(i, club().mi_xiFormat);
+        std::vector<int32_t> matches;
+        for (const CRecentRow& row : g_recentRows)
+            if (row.mi_player == 2)
+                matches.push_back(row.mi_match);
+        EXPECT_EQ(expected[i], matches);
+    }
+    teamScreen_leave();
+    g_recentRows.clear();
+    g_squadView = savedView;
+    g_teamScreenFormat = savedFormat;
+    g_window = savedWindow;
 }
 
 // The fixture list and the calendar in their fonts: the headings and the

@@ -1918,6 +1918,84 @@ TEST_F(CountryScreen, TeamSheetSlotBySlot)
 // at the first and the last pixel row of each list row orders the player
 // shown there, one scrolled down orders the one further on; the head row,
 // the pixels outside the area and a side the user does not run do nothing.
+// The fixture pages' rows: five translucent cells a row, one per column,
+// each two pixels above the row's text and seventeen below, a gap of a pixel
+// or more between neighbours; the day-by-day calendar fills all 25 rows.
+TEST_F(CountryScreen, FixturePagesRowCellsColumnByColumn)
+{
+    longGroundFixture();
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryFixturesButton);
+    const struct {
+        int page;
+        int rows;
+        std::pair<int, int> spans[5];
+    } pages[] = {
+        {kCountryPageFixtureList, 1, {{168, 286}, {288, 456}, {458, 586}, {588, 676}, {678, 990}}},
+        {kCountryPageDayByDay, 25, {{168, 268}, {270, 445}, {447, 537}, {539, 706}, {708, 980}}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        click(p.page == kCountryPageDayByDay ? g_countryDayByDayTick : g_countryFixtureListTick);
+        ASSERT_EQ(p.page, g_countryScreenPage);
+        for (int k = 0; k < p.rows; ++k) {
+            const int y = 170 + 20 * k;
+            for (const auto& [x1, x2] : p.spans)
+                EXPECT_EQ(1, panelsAt(x1, y - 2, x2, y + 17)) << "row " << k << ", cell " << x1 << "-" << x2;
+        }
+        int cells = 0;
+        for (const CDrawRectItem& r : g_countryDrawList.shapes())
+            cells += r.isPanel == 1 && r.y1 >= 168 && r.y2 <= 170 + 20 * (p.rows - 1) + 17 ? 1 : 0;
+        EXPECT_EQ(5 * p.rows, cells);
+    }
+}
+
+// A long name on the team sheet is fitted to end a space short of the
+// first mark after it (C, W, B1, B2, each right-aligned at its place) or of
+// the injury picture, and on an unmarked slot short of the sheet's edge.
+TEST_F(CountryScreen, TeamSheetNamesStopShortOfTheirMarks)
+{
+    ASSERT_GT(drawListTextWidth(1, "Surname"), 0) << "the fonts are open";
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryAutoSquadButton);
+    click(g_countryAdviceButton);
+    CCountry& side = country(2);
+    ASSERT_EQ(2, side.mi_xiFormat);
+    auto player = [&](int slot) -> CPlayer& { return db_players[static_cast<size_t>(side.mi_xi[2][slot])]; };
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_GE(side.mi_xi[2][i], 0) << i;
+        CPlayer& p = player(i);
+        p.mb_injured = i == 3 ? 1 : 0;
+        if (i == 5)
+            continue;   // a name of the world's own
+        std::snprintf(p.ms_firstName, sizeof p.ms_firstName, "Bartholomew");
+        std::snprintf(p.ms_initials, sizeof p.ms_initials, "BJ");
+        std::snprintf(p.ms_surname, sizeof p.ms_surname, "Witheringtonshaw");
+    }
+    side.mi_roleSlots[2][0] = side.mi_xi[2][1];   // keeper
+    side.mi_roleSlots[2][1] = side.mi_xi[2][0];   // captain
+    side.mi_roleSlots[2][2] = side.mi_xi[2][2];
+    side.mi_roleSlots[2][3] = side.mi_xi[2][4];
+    click(g_countryTeamSelectionButton);
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    countryScreen_draw();
+    const int markEnd[5] = {983 - drawListTextWidth(6, "C"), 1003 - drawListTextWidth(6, "W"),
+                            1003 - drawListTextWidth(6, "B1"), 952 + 3, 1003 - drawListTextWidth(6, "B2")};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const int end = (i < 5 ? markEnd[i] : 1008 + 3) - 3;
+        const CDrawTextItem* name = textAt(g_countryDrawList, 829, 229 + 25 * i);
+        ASSERT_NE(nullptr, name);
+        EXPECT_LE(829 + drawListTextWidth(name->font, name->text), end) << name->text;
+        if (i < 5) {
+            EXPECT_NE(std::string::npos, name->text.find("Witheringtonshaw")) << name->text;
+            EXPECT_GT(829 + drawListTextWidth(1, "Bartholomew Witheringtonshaw"), end) << "a name too long as it is";
+        }
+    }
+}
+
 TEST_F(CountryScreen, ContractRowsUnderTheMouse)
 {
     CCountry& side = country(2);
