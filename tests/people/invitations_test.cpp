@@ -442,4 +442,61 @@ TEST_F(InvitationsTest, ExistingPlayersCountAgainstTheirRolesTargets)
     EXPECT_EQ((std::vector<int32_t>{10, 10, 10, 14, 12, 12, 12, 12, 21, 21, 21, 2, 2}), made);
 }
 
+// Once a country has as many counted players as the pass's bound (18 in the
+// senior pass, 25 in the A pass, 2 youths in the youth pass) every addition
+// is weak: its quality is cut to 0.45 of the round's. One short of the bound
+// the additions keep the full quality.
+TEST_F(InvitationsTest, AdditionsAreWeakFromEachPassBound)
+{
+    const float kFactors[7] = {1.05f, 1.03f, 0.96f, 0.93f, 0.95f, 0.85f, 1.1f};
+    addSide(4, 1, 1, 60.0f);
+    addSide(104, 0, 1);
+    addSide(204, 0, 1);
+    m_game.mo_date.mi_day = 1;
+    m_game.mo_date.mi_month = 6;
+    m_game.mo_date.mi_year = 2012;
+    const struct {
+        int32_t pass;
+        int bound;
+    } cases[] = {{0, 18}, {1, 25}, {2, 2}};
+    for (const auto& c : cases)
+        for (const int n : {c.bound - 1, c.bound}) {
+            SCOPED_TRACE(testing::Message() << "pass " << c.pass << ", " << n << " players");
+            // Seamers of 19, more than any pass wants: the first addition is
+            // an opener.
+            db_players.clear();
+            for (int i = 0; i < n; ++i) {
+                CPlayer p;
+                p.mi_nationality = 4;
+                p.mi_roleOverride = kRoleSeamer;
+                p.mi_birthDay = 1;
+                p.mi_birthMonth = 1;
+                p.mi_birthYear = 1993;
+                db_players.push_back(p);
+            }
+            const std::vector<CPlayer> before = db_players;
+            g_playerCount = n;
+            seedRandom(9);
+            generateInternationalPlayers(c.pass);
+            ASSERT_GT(db_players.size(), before.size());
+            const CPlayer made = db_players[before.size()];
+
+            db_players = before;
+            g_playerCount = n;
+            seedRandom(9);
+            const int position = randomDraw(6);
+            float quality = 60.0f * kFactors[position];
+            if (n >= c.bound)
+                quality *= 0.45f;
+            createRandomPlayer(4, c.pass == 2 ? kAgeClassYouth : kAgeClassSenior, kRoleOpener, quality, -1, 0);
+            ASSERT_EQ(before.size() + 1, db_players.size());
+            const CPlayer& expected = db_players.back();
+            EXPECT_EQ(kRoleOpener, made.mi_roleOverride);
+            EXPECT_EQ(expected.mi_frontFoot, made.mi_frontFoot);
+            EXPECT_EQ(expected.mi_backFoot, made.mi_backFoot);
+            EXPECT_EQ(expected.mi_battingPotential, made.mi_battingPotential);
+            EXPECT_EQ(expected.mi_bowlingPotential, made.mi_bowlingPotential);
+        }
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/application.h"
@@ -31,6 +32,7 @@
 #include "people/transfers.h"
 #include "gui/draw.h"
 #include "gui/draw_list.h"
+#include "gui/sprite.h"
 #include "data/date.h"
 #include "data/helpers.h"
 #include "data/seasons.h"
@@ -721,6 +723,14 @@ TEST_F(ContractPage, KolpakAndTheFormatOnlyLines)
     draw(kProfileTabContract);
     EXPECT_EQ(textOrNone(373, 220), "Home Qualified (kolpak)");
     EXPECT_EQ(textOrNone(781, 220), "Home Qualified");
+    // The suffixed value is drawn like every other value of the block.
+    for (const int x : {373, 781}) {
+        const CDrawTextItem* value = textAt(x, 220);
+        ASSERT_NE(nullptr, value) << x;
+        EXPECT_EQ(ALIGN_LEFT, value->alignment) << x;
+        EXPECT_EQ(2, value->colour) << x;
+        EXPECT_EQ(1, value->font) << x;
+    }
     EXPECT_EQ(textOrNone(228, 300), "Contract is to play T20 matches only");
     EXPECT_EQ(textOrNone(631, 300), "Contract is to play limited overs matches only");
     EXPECT_EQ(textOrNone(373, 200), "Hamwick Town");
@@ -1240,6 +1250,11 @@ TEST_F(ProfileScreen, WidgetsWhereTheScreenMakesThem)
         record.mp_enter();
         ASSERT_NE(nullptr, g_profileWidgets);
         const CProfileWidgets& w = *g_profileWidgets;
+        // The game folder has the default picture, so there is always one,
+        // scaled to the square the Details page leaves for it.
+        ASSERT_NE(nullptr, w.picture);
+        ASSERT_NE(nullptr, w.picture->mp_surface);
+        EXPECT_EQ((Geometry{116, 116}), (Geometry{w.picture->mp_surface->w, w.picture->mp_surface->h}));
         // With a picture the links beside the details move down with the rows.
         const int shift = w.picture != nullptr ? 135 : 0;
         EXPECT_EQ((Geometry{160, 125, 864, 25}), geometry(w.header));
@@ -1390,8 +1405,16 @@ TEST_F(ProfileScreen, FormPageColumnsAndRows)
         EXPECT_EQ(4, item->colour);
         EXPECT_EQ(4, item->font);
     }
-    EXPECT_EQ("Most Recent Batting Performances", textAt(612, 150) ? textAt(612, 150)->text : "");
-    EXPECT_EQ("Most Recent Bowling Performances", textAt(612, 420) ? textAt(612, 420)->text : "");
+    // Both titles centred in white in the heading font.
+    for (const auto& [y, title] : {std::pair{150, "Most Recent Batting Performances"},
+                                   std::pair{420, "Most Recent Bowling Performances"}}) {
+        const CDrawTextItem* item = textAt(612, y);
+        ASSERT_NE(nullptr, item) << title;
+        EXPECT_EQ(title, item->text);
+        EXPECT_EQ(ALIGN_CENTRE, item->alignment) << title;
+        EXPECT_EQ(2, item->colour) << title;
+        EXPECT_EQ(4, item->font) << title;
+    }
     EXPECT_TRUE(rectDrawn(false, 180, 197, 988, 199));
     EXPECT_TRUE(rectDrawn(false, 180, 467, 988, 469));
     const struct {

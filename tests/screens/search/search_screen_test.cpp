@@ -782,6 +782,12 @@ TEST_F(SearchScreen, FrameLayout)
     for (const CDrawRectItem& r : g_searchDrawList.shapes())
         rule = rule || (r.isPanel == 0 && r.x1 == 186 && r.y1 == 238 && r.x2 == 975 && r.y2 == 240 && r.colour == 2);
     EXPECT_TRUE(rule) << "the white rule under the headings";
+    // The page lies on one translucent panel, not a filled rectangle.
+    std::vector<int> page;
+    for (const CDrawRectItem& r : g_searchDrawList.shapes())
+        if (r.x1 == 167 && r.y1 == 150 && r.x2 == 1019 && r.y2 == 715)
+            page.push_back(r.isPanel);
+    EXPECT_EQ(std::vector<int>{1}, page);
     record.mp_leave();
 }
 
