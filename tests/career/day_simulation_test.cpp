@@ -44,6 +44,7 @@
 #include "people/staff.h"
 #include "people/team.h"
 #include "stats/broken_records.h"
+#include "stats/player_rankings.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 
@@ -1793,6 +1794,41 @@ TEST_F(DaySimulationTest, FixtureDutyAndSquadKindByCompetition)
     }
 }
 
+// A competition's format code decides the duty and, for an international
+// competition, the squad the coach picks: multi-day formats the Test squad,
+// one-day formats the one-day squad, twenty-over formats the twenty-over
+// squad, any other code the full duty with the one-day squad.
+TEST_F(DaySimulationTest, FixtureDutyAndSquadKindByCompetitionFormat)
+{
+    struct Case {
+        int32_t format, duty, squadKind;
+    };
+    const Case cases[] = {{0, 2, 1}, {1, 0, 2}, {2, 1, 1}, {3, 0, 2}, {4, 1, 1}, {5, 0, 2},
+                          {6, 1, 1}, {7, 2, 6}, {8, 2, 6}, {9, 2, 6}, {10, 2, 1}};
+    for (const Case& c : cases) {
+        for (int32_t id : {480 - c.format, 540 + c.format}) {
+            ASSERT_FALSE(competitionExists(id)) << id;
+            CCompetition competition;
+            competition.mi_id = id;
+            competition.mi_format = c.format;
+            db_competitions.push_back(competition);
+        }
+    }
+    for (const Case& c : cases) {
+        int32_t duty = -7;
+        int32_t squadKind = -7;
+        fixtureDutyAndSquadKind(540 + c.format, 1, 1, duty, squadKind);
+        EXPECT_EQ(c.duty, duty) << "international, format " << c.format;
+        EXPECT_EQ(c.squadKind, squadKind) << "international, format " << c.format;
+        // A domestic competition has the same duty and no squad.
+        duty = -7;
+        squadKind = -7;
+        fixtureDutyAndSquadKind(480 - c.format, 1, 1, duty, squadKind);
+        EXPECT_EQ(c.duty, duty) << "domestic, format " << c.format;
+        EXPECT_EQ(-1, squadKind) << "domestic, format " << c.format;
+    }
+}
+
 // A message that must be read stops the day whatever step it has reached,
 // not only the morning's.
 TEST_F(DaySimulationTest, AMessageToReadStopsTheDayAtAnyStep)
@@ -1848,6 +1884,47 @@ TEST_F(DaySimulationTest, ArchivedMatchesDropTheirBallAnimation)
     EXPECT_EQ(id, archived.mi_id);
     EXPECT_TRUE(archived.mvo_ballRecords.empty());
     EXPECT_GT(archived.mc_innings[0].mi_legalBalls, 0);
+}
+
+// The end of the day marks each ranking format that has no match going on
+// into tomorrow, so that its rankings are recomputed only once no match of
+// that format is in progress.
+TEST_F(DaySimulationTest, TheRankingsWaitForAMatchOfTheirFormatStillInProgress)
+{
+    uint8_t savedFlags[3];
+    std::copy(std::begin(g_playerRankings.mb_noMatchToday), std::end(g_playerRankings.mb_noMatchToday), savedFlags);
+    ASSERT_TRUE(buildTournamentCareer(0));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (int calls = 0; calls < 40 && g_todaysFixtures.empty(); ++calls)
+        simulateDay();
+    ASSERT_FALSE(g_todaysFixtures.empty());
+    ASSERT_TRUE(db_matches.empty());
+    startMatchFromFixture(game, g_todaysFixtures.front().mi_number);
+    ASSERT_EQ(1u, db_matches.size());
+    CMatch& m = *db_matches.front();
+    ASSERT_NE(kStateMatchOver, m.mi_state);
+    // The match as the tournament made it, then as each ranked format; the
+    // other match types count for no ranking.
+    struct Case {
+        int32_t type;
+        uint8_t flags[3];
+    };
+    ASSERT_EQ(kMatchT20i, m.mi_type);
+    const Case cases[] = {{kMatchT20i, {1, 1, 0}}, {kMatchTest, {0, 1, 1}}, {kMatchOdi, {1, 0, 1}},
+                          {kMatchFirstClass, {1, 1, 1}}, {kMatchTwenty, {1, 1, 1}}};
+    for (const Case& c : cases) {
+        m.mi_type = c.type;
+        std::fill(std::begin(g_playerRankings.mb_noMatchToday), std::end(g_playerRankings.mb_noMatchToday), 7);
+        game.mi_nextStep = kStepEndOfDay;
+        simulateDay();
+        ASSERT_EQ(1u, db_matches.size());
+        for (int format = 0; format < 3; ++format)
+            EXPECT_EQ(c.flags[format], g_playerRankings.mb_noMatchToday[format])
+                << "match type " << c.type << ", format " << format;
+    }
+    installShellSeam(nullptr);
+    std::copy(std::begin(savedFlags), std::end(savedFlags), g_playerRankings.mb_noMatchToday);
 }
 
 // The morning of a match day: the switch to today's fixtures is recorded in
