@@ -2023,10 +2023,30 @@ TEST_F(DaySimulationTest, FormMovesOfEveryKindOfSelectionChange)
         f.mi_awayTeam = clubs[1];
         f.mo_date = game.mo_date;
         db_fixtures.push_back(f);
+        const size_t newsBefore = db_coaches[0].mc_news.size();
+        const int32_t messagesBefore = g_messageCounter;
         startMatchFromFixture(game, 1);
         ASSERT_EQ(1u, db_matches.size());
         const CMatch& m = *db_matches.back();
         const CMatchSide& side = userSide == 0 ? m.mc_side1 : m.mc_side2;
+        // The user's news of the selection: who was dropped, who was picked
+        // against the selector, each against the other club in this match.
+        const int32_t other = clubs[static_cast<size_t>(1 - userSide)];
+        std::map<int32_t, std::set<int32_t>> told;
+        auto tell = [&](const auto& item) {
+            if (item.mi_side1 != user)
+                return;
+            EXPECT_EQ(other, item.mi_side2) << "news kind " << item.mi_kind;
+            ASSERT_FALSE(item.mv_entries.empty());
+            EXPECT_EQ(6, item.mv_entries.front().mi_kind);
+            EXPECT_EQ(m.mi_id, item.mv_entries.front().mi_value);
+            told[item.mi_kind].insert(item.mi_player1);
+        };
+        for (size_t k = newsBefore; k < db_coaches[0].mc_news.size(); ++k)
+            tell(db_coaches[0].mc_news[k]);
+        for (const CCoachMessage& message : db_coaches[0].mc_messages)
+            if (message.mi_aux0 > messagesBefore)
+                tell(message);
         const int t = m.mi_type;
         const int group = t == 1 || t == 3 || t == 5 ? 0 : t == 7 || t == 8 || t == 9 ? 2 : 1;
         const int32_t* selected = team.mi_sheetXi[group];
@@ -2067,6 +2087,8 @@ TEST_F(DaySimulationTest, FormMovesOfEveryKindOfSelectionChange)
                 kind = "unchanged";
             }
             ++seen[kind];
+            EXPECT_EQ(onSheet && !isSelected, told[9001].count(p) == 1) << "player " << p << ": " << kind;
+            EXPECT_EQ(!onSheet && wasLast && p != injured, told[9000].count(p) == 1) << "player " << p << ": " << kind;
             EXPECT_FLOAT_EQ(expected, db_players[static_cast<size_t>(p)].mf_battingForm)
                 << "player " << p << ": " << kind << (p == injured ? ", injured" : "");
         }
