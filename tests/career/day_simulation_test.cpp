@@ -1927,6 +1927,55 @@ TEST_F(DaySimulationTest, TheRankingsWaitForAMatchOfTheirFormatStillInProgress)
     std::copy(std::begin(savedFlags), std::end(savedFlags), g_playerRankings.mb_noMatchToday);
 }
 
+// Going to the user's match: one that has begun (its first innings has had
+// an over, or was closed at once) is played on to its next stop on the match
+// screen; one that has not opens the pre-match screen a quarter of an hour
+// before its start.
+TEST_F(DaySimulationTest, TheUsersMatchOpensOnTheMatchScreenOnceItHasBegun)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (int calls = 0; calls < 40 && g_todaysFixtures.empty(); ++calls)
+        simulateDay();
+    ASSERT_FALSE(g_todaysFixtures.empty());
+    const int32_t fixture = g_todaysFixtures.front().mi_number;
+    struct Case {
+        uint8_t started;
+        int32_t legalBalls, closure;
+        bool begun;
+    };
+    const Case cases[] = {{1, 5, 0, false}, {1, 6, 0, true}, {1, 7, 0, true}, {0, 6, 0, false}, {1, 0, 402, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "started " << int(c.started) << ", " << c.legalBalls << " balls, closure "
+                                        << c.closure);
+        for (CMatch* old : db_matches)
+            delete old;
+        db_matches.clear();
+        startMatchFromFixture(game, fixture);
+        ASSERT_EQ(1u, db_matches.size());
+        CMatch& m = *db_matches.front();
+        m.mb_userSide1 = 1;
+        m.mc_innings[0].mb_started = c.started;
+        m.mc_innings[0].mi_legalBalls = c.legalBalls;
+        m.mc_innings[0].mi_closure = c.closure;
+        const int32_t startMinutes = m.mc_clock.mi_hour * 60 + m.mc_clock.mi_minute;
+        shell.m_requests.clear();
+        game.mb_autoSimulating = 0;
+        game.mi_nextStep = kStepGoToMatch;
+        simulateDay();
+        EXPECT_EQ(kStepUserMatch, game.mi_nextStep);
+        ASSERT_FALSE(shell.m_requests.empty());
+        EXPECT_EQ(c.begun ? kScreenMatch : kScreenPreMatch, shell.m_requests.back().value);
+        const int32_t clock = game.mo_date.mi_hour * 60 + game.mo_date.mi_minute;
+        if (c.begun)
+            EXPECT_EQ(m.mc_clock.mi_hour * 60 + m.mc_clock.mi_minute, clock);
+        else
+            EXPECT_EQ(startMinutes - 15, clock);
+    }
+    installShellSeam(nullptr);
+}
+
 // The morning of a match day: the switch to today's fixtures is recorded in
 // the back history, and the screen the day opens from them (the team sheet
 // of the user's side) is not, so "<<<" from the sheet does not lead back to
