@@ -1973,6 +1973,33 @@ TEST_F(DaySimulationTest, TheUsersMatchOpensOnTheMatchScreenOnceItHasBegun)
         else
             EXPECT_EQ(startMinutes - 15, clock);
     }
+    // A start on the quarter hour: the pre-match screen opens on the hour.
+    for (CMatch* old : db_matches)
+        delete old;
+    db_matches.clear();
+    startMatchFromFixture(game, fixture);
+    ASSERT_EQ(1u, db_matches.size());
+    CMatch& m = *db_matches.front();
+    m.mb_userSide1 = 1;
+    m.mc_clock.mi_hour = 10;
+    m.mc_clock.mi_minute = 15;
+    game.mi_nextStep = kStepGoToMatch;
+    simulateDay();
+    EXPECT_EQ(10, game.mo_date.mi_hour);
+    EXPECT_EQ(0, game.mo_date.mi_minute);
+    // A match stopped for the day or over is not gone to.
+    for (int32_t state : {kStateCloseOfPlay, kStateMatchOver}) {
+        SCOPED_TRACE(testing::Message() << "state " << state);
+        m.mi_state = state;
+        shell.m_requests.clear();
+        game.mi_nextStep = kStepGoToMatch;
+        simulateDay();
+        EXPECT_NE(kStepUserMatch, game.mi_nextStep);
+        for (const ShellRequest& r : shell.m_requests) {
+            EXPECT_NE(kScreenMatch, r.value);
+            EXPECT_NE(kScreenPreMatch, r.value);
+        }
+    }
     installShellSeam(nullptr);
 }
 
