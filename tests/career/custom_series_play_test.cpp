@@ -14,6 +14,8 @@
 #include "data/loader.h"
 #include "data/tables.h"
 #include "match/match.h"
+#include "match/match_day.h"
+#include "match/match_day_globals.h"
 #include "stats/stats_world.h"
 
 class TeamSelectionLegality : public StatsWorld {
@@ -250,4 +252,49 @@ TEST_F(CustomSeriesFinish, ATieCountsAsATieAndNoResultCountsNothing)
     // An empty list of matches does nothing.
     finishCustomSeriesMatch();
     EXPECT_EQ(db_archivedMatches.size(), 2u);
+}
+
+// The end of the watched match's day in a custom series: a match stopped for
+// the day goes on the next day, a finished one is counted in the series and
+// its scorecard opened.
+TEST_F(CustomSeriesFinish, TheDaysEndFinishesOnlyAFinishedMatch)
+{
+    const int savedWatched = g_watchedMatch;
+    const int32_t savedPlayState = g_playState;
+    const uint8_t savedPauseAtOverEnd = g_pauseAtOverEnd;
+    const uint8_t savedSessionStartSeen = g_sessionStartSeen;
+    const int32_t savedView = matchview_currentview;
+    MatchScreenSeam seam;
+    installMatchScreenSeam(&seam);
+    g_watchedMatch = 0;
+    finished(1, 1);
+    CMatch& m = *db_matches.front();
+    m.mi_state = kStateCloseOfPlay;
+    const CDate before = m_game.mo_date;
+    endMatchDay();
+    EXPECT_EQ(kStatePlay, m.mi_state);
+    ASSERT_EQ(1u, db_matches.size());
+    EXPECT_TRUE(db_archivedMatches.empty());
+    EXPECT_NE(2, db_customMatches[0].mi_state);
+    EXPECT_NE(before.mi_day, m_game.mo_date.mi_day);
+    EXPECT_EQ(m.mi_id, seam.m_scorecardMatchId);
+
+    m.mi_state = kStateMatchOver;
+    const int32_t id = m.mi_id;
+    seam.m_scorecardMatchId = -1;
+    const CDate after = m_game.mo_date;
+    endMatchDay();
+    EXPECT_TRUE(db_matches.empty());
+    ASSERT_EQ(1u, db_archivedMatches.size());
+    EXPECT_EQ(id, db_archivedMatches.back()->mi_id);
+    EXPECT_EQ(2, db_customMatches[0].mi_state);
+    EXPECT_EQ(id, seam.m_scorecardMatchId);
+    EXPECT_EQ(after.mi_day, m_game.mo_date.mi_day);
+
+    installMatchScreenSeam(nullptr);
+    g_watchedMatch = savedWatched;
+    g_playState = savedPlayState;
+    g_pauseAtOverEnd = savedPauseAtOverEnd;
+    g_sessionStartSeen = savedSessionStartSeen;
+    matchview_currentview = savedView;
 }

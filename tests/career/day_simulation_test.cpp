@@ -44,6 +44,7 @@
 #include "people/staff.h"
 #include "people/team.h"
 #include "stats/broken_records.h"
+#include "stats/player_rankings.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 
@@ -1793,6 +1794,41 @@ TEST_F(DaySimulationTest, FixtureDutyAndSquadKindByCompetition)
     }
 }
 
+// A competition's format code decides the duty and, for an international
+// competition, the squad the coach picks: multi-day formats the Test squad,
+// one-day formats the one-day squad, twenty-over formats the twenty-over
+// squad, any other code the full duty with the one-day squad.
+TEST_F(DaySimulationTest, FixtureDutyAndSquadKindByCompetitionFormat)
+{
+    struct Case {
+        int32_t format, duty, squadKind;
+    };
+    const Case cases[] = {{0, 2, 1}, {1, 0, 2}, {2, 1, 1}, {3, 0, 2}, {4, 1, 1}, {5, 0, 2},
+                          {6, 1, 1}, {7, 2, 6}, {8, 2, 6}, {9, 2, 6}, {10, 2, 1}};
+    for (const Case& c : cases) {
+        for (int32_t id : {480 - c.format, 540 + c.format}) {
+            ASSERT_FALSE(competitionExists(id)) << id;
+            CCompetition competition;
+            competition.mi_id = id;
+            competition.mi_format = c.format;
+            db_competitions.push_back(competition);
+        }
+    }
+    for (const Case& c : cases) {
+        int32_t duty = -7;
+        int32_t squadKind = -7;
+        fixtureDutyAndSquadKind(540 + c.format, 1, 1, duty, squadKind);
+        EXPECT_EQ(c.duty, duty) << "international, format " << c.format;
+        EXPECT_EQ(c.squadKind, squadKind) << "international, format " << c.format;
+        // A domestic competition has the same duty and no squad.
+        duty = -7;
+        squadKind = -7;
+        fixtureDutyAndSquadKind(480 - c.format, 1, 1, duty, squadKind);
+        EXPECT_EQ(c.duty, duty) << "domestic, format " << c.format;
+        EXPECT_EQ(-1, squadKind) << "domestic, format " << c.format;
+    }
+}
+
 // A message that must be read stops the day whatever step it has reached,
 // not only the morning's.
 TEST_F(DaySimulationTest, AMessageToReadStopsTheDayAtAnyStep)
@@ -1848,6 +1884,123 @@ TEST_F(DaySimulationTest, ArchivedMatchesDropTheirBallAnimation)
     EXPECT_EQ(id, archived.mi_id);
     EXPECT_TRUE(archived.mvo_ballRecords.empty());
     EXPECT_GT(archived.mc_innings[0].mi_legalBalls, 0);
+}
+
+// The end of the day marks each ranking format that has no match going on
+// into tomorrow, so that its rankings are recomputed only once no match of
+// that format is in progress.
+TEST_F(DaySimulationTest, TheRankingsWaitForAMatchOfTheirFormatStillInProgress)
+{
+    uint8_t savedFlags[3];
+    std::copy(std::begin(g_playerRankings.mb_noMatchToday), std::end(g_playerRankings.mb_noMatchToday), savedFlags);
+    ASSERT_TRUE(buildTournamentCareer(0));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (int calls = 0; calls < 40 && g_todaysFixtures.empty(); ++calls)
+        simulateDay();
+    ASSERT_FALSE(g_todaysFixtures.empty());
+    ASSERT_TRUE(db_matches.empty());
+    startMatchFromFixture(game, g_todaysFixtures.front().mi_number);
+    ASSERT_EQ(1u, db_matches.size());
+    CMatch& m = *db_matches.front();
+    ASSERT_NE(kStateMatchOver, m.mi_state);
+    // The match as the tournament made it, then as each ranked format; the
+    // other match types count for no ranking.
+    struct Case {
+        int32_t type;
+        uint8_t flags[3];
+    };
+    ASSERT_EQ(kMatchT20i, m.mi_type);
+    const Case cases[] = {{kMatchT20i, {1, 1, 0}}, {kMatchTest, {0, 1, 1}}, {kMatchOdi, {1, 0, 1}},
+                          {kMatchFirstClass, {1, 1, 1}}, {kMatchTwenty, {1, 1, 1}}};
+    for (const Case& c : cases) {
+        m.mi_type = c.type;
+        std::fill(std::begin(g_playerRankings.mb_noMatchToday), std::end(g_playerRankings.mb_noMatchToday), 7);
+        game.mi_nextStep = kStepEndOfDay;
+        simulateDay();
+        ASSERT_EQ(1u, db_matches.size());
+        for (int format = 0; format < 3; ++format)
+            EXPECT_EQ(c.flags[format], g_playerRankings.mb_noMatchToday[format])
+                << "match type " << c.type << ", format " << format;
+    }
+    installShellSeam(nullptr);
+    std::copy(std::begin(savedFlags), std::end(savedFlags), g_playerRankings.mb_noMatchToday);
+}
+
+// Going to the user's match: one that has begun (its first innings has had
+// an over, or was closed at once) is played on to its next stop on the match
+// screen; one that has not opens the pre-match screen a quarter of an hour
+// before its start.
+TEST_F(DaySimulationTest, TheUsersMatchOpensOnTheMatchScreenOnceItHasBegun)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (int calls = 0; calls < 40 && g_todaysFixtures.empty(); ++calls)
+        simulateDay();
+    ASSERT_FALSE(g_todaysFixtures.empty());
+    const int32_t fixture = g_todaysFixtures.front().mi_number;
+    struct Case {
+        uint8_t started;
+        int32_t legalBalls, closure;
+        bool begun;
+    };
+    const Case cases[] = {{1, 5, 0, false}, {1, 6, 0, true}, {1, 7, 0, true}, {0, 6, 0, false}, {1, 0, 402, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "started " << int(c.started) << ", " << c.legalBalls << " balls, closure "
+                                        << c.closure);
+        for (CMatch* old : db_matches)
+            delete old;
+        db_matches.clear();
+        startMatchFromFixture(game, fixture);
+        ASSERT_EQ(1u, db_matches.size());
+        CMatch& m = *db_matches.front();
+        m.mb_userSide1 = 1;
+        m.mc_innings[0].mb_started = c.started;
+        m.mc_innings[0].mi_legalBalls = c.legalBalls;
+        m.mc_innings[0].mi_closure = c.closure;
+        const int32_t startMinutes = m.mc_clock.mi_hour * 60 + m.mc_clock.mi_minute;
+        shell.m_requests.clear();
+        game.mb_autoSimulating = 0;
+        game.mi_nextStep = kStepGoToMatch;
+        simulateDay();
+        EXPECT_EQ(kStepUserMatch, game.mi_nextStep);
+        ASSERT_FALSE(shell.m_requests.empty());
+        EXPECT_EQ(c.begun ? kScreenMatch : kScreenPreMatch, shell.m_requests.back().value);
+        const int32_t clock = game.mo_date.mi_hour * 60 + game.mo_date.mi_minute;
+        if (c.begun)
+            EXPECT_EQ(m.mc_clock.mi_hour * 60 + m.mc_clock.mi_minute, clock);
+        else
+            EXPECT_EQ(startMinutes - 15, clock);
+    }
+    // A start on the quarter hour: the pre-match screen opens on the hour.
+    for (CMatch* old : db_matches)
+        delete old;
+    db_matches.clear();
+    startMatchFromFixture(game, fixture);
+    ASSERT_EQ(1u, db_matches.size());
+    CMatch& m = *db_matches.front();
+    m.mb_userSide1 = 1;
+    m.mc_clock.mi_hour = 10;
+    m.mc_clock.mi_minute = 15;
+    game.mi_nextStep = kStepGoToMatch;
+    simulateDay();
+    EXPECT_EQ(10, game.mo_date.mi_hour);
+    EXPECT_EQ(0, game.mo_date.mi_minute);
+    // A match stopped for the day or over is not gone to.
+    for (int32_t state : {kStateCloseOfPlay, kStateMatchOver}) {
+        SCOPED_TRACE(testing::Message() << "state " << state);
+        m.mi_state = state;
+        shell.m_requests.clear();
+        game.mi_nextStep = kStepGoToMatch;
+        simulateDay();
+        EXPECT_NE(kStepUserMatch, game.mi_nextStep);
+        for (const ShellRequest& r : shell.m_requests) {
+            EXPECT_NE(kScreenMatch, r.value);
+            EXPECT_NE(kScreenPreMatch, r.value);
+        }
+    }
+    installShellSeam(nullptr);
 }
 
 // The morning of a match day: the switch to today's fixtures is recorded in
@@ -1946,10 +2099,30 @@ TEST_F(DaySimulationTest, FormMovesOfEveryKindOfSelectionChange)
         f.mi_awayTeam = clubs[1];
         f.mo_date = game.mo_date;
         db_fixtures.push_back(f);
+        const size_t newsBefore = db_coaches[0].mc_news.size();
+        const int32_t messagesBefore = g_messageCounter;
         startMatchFromFixture(game, 1);
         ASSERT_EQ(1u, db_matches.size());
         const CMatch& m = *db_matches.back();
         const CMatchSide& side = userSide == 0 ? m.mc_side1 : m.mc_side2;
+        // The user's news of the selection: who was dropped, who was picked
+        // against the selector, each against the other club in this match.
+        const int32_t other = clubs[static_cast<size_t>(1 - userSide)];
+        std::map<int32_t, std::set<int32_t>> told;
+        auto tell = [&](const auto& item) {
+            if (item.mi_side1 != user)
+                return;
+            EXPECT_EQ(other, item.mi_side2) << "news kind " << item.mi_kind;
+            ASSERT_FALSE(item.mv_entries.empty());
+            EXPECT_EQ(6, item.mv_entries.front().mi_kind);
+            EXPECT_EQ(m.mi_id, item.mv_entries.front().mi_value);
+            told[item.mi_kind].insert(item.mi_player1);
+        };
+        for (size_t k = newsBefore; k < db_coaches[0].mc_news.size(); ++k)
+            tell(db_coaches[0].mc_news[k]);
+        for (const CCoachMessage& message : db_coaches[0].mc_messages)
+            if (message.mi_aux0 > messagesBefore)
+                tell(message);
         const int t = m.mi_type;
         const int group = t == 1 || t == 3 || t == 5 ? 0 : t == 7 || t == 8 || t == 9 ? 2 : 1;
         const int32_t* selected = team.mi_sheetXi[group];
@@ -1990,6 +2163,8 @@ TEST_F(DaySimulationTest, FormMovesOfEveryKindOfSelectionChange)
                 kind = "unchanged";
             }
             ++seen[kind];
+            EXPECT_EQ(onSheet && !isSelected, told[9001].count(p) == 1) << "player " << p << ": " << kind;
+            EXPECT_EQ(!onSheet && wasLast && p != injured, told[9000].count(p) == 1) << "player " << p << ": " << kind;
             EXPECT_FLOAT_EQ(expected, db_players[static_cast<size_t>(p)].mf_battingForm)
                 << "player " << p << ": " << kind << (p == injured ? ", injured" : "");
         }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -1006,6 +1008,47 @@ TEST_F(AssociateSeasonEndTest, DivisionsExchangeSidesAndTheWorldEventsAreSeeded)
         }
     }
     EXPECT_FALSE(tournament(508).mb_started);
+}
+
+// The news of the division changes, dated the next day: for every division
+// that sends sides up its first two and the division they go up to, for every
+// division that sends sides down its fifth and sixth and the one they go down
+// to.
+TEST_F(AssociateSeasonEndTest, DivisionNewsNamesThePromotedAndRelegatedSides)
+{
+    if (db_coaches.empty())
+        db_coaches.resize(1);  // the user's coach, unemployed
+    std::map<int32_t, std::array<int32_t, 4>> before;  // division -> sides 1, 2, 5, 6
+    for (int32_t d : {521, 522, 523, 524, 525, 526, 531, 532, 533, 534, 535, 536})
+        before[d] = {side(d, 1), side(d, 2), side(d, 5), side(d, 6)};
+    const size_t newsBefore = db_coaches[0].mc_news.size();
+    closeSeason(m_game);
+    std::map<std::pair<int32_t, int32_t>, const CNewsItem*> told;  // (kind, division)
+    for (size_t k = newsBefore; k < db_coaches[0].mc_news.size(); ++k) {
+        const CNewsItem& item = db_coaches[0].mc_news[k];
+        if (item.mi_kind == 9902 || item.mi_kind == 9903)
+            told[{item.mi_kind, item.mi_number1}] = &item;
+    }
+    EXPECT_EQ(20u, told.size());
+    for (int32_t first : {521, 531}) {
+        for (int32_t d = first; d <= first + 5; ++d) {
+            SCOPED_TRACE(testing::Message() << "division " << d);
+            if (d > first) {
+                const auto up = told.find({9902, d});
+                ASSERT_NE(told.end(), up);
+                EXPECT_EQ(before[d][0], up->second->mi_side1);
+                EXPECT_EQ(before[d][1], up->second->mi_side2);
+                EXPECT_EQ(d - 1, up->second->mi_number2);
+            }
+            if (d < first + 5) {
+                const auto down = told.find({9903, d});
+                ASSERT_NE(told.end(), down);
+                EXPECT_EQ(before[d][2], down->second->mi_side1);
+                EXPECT_EQ(before[d][3], down->second->mi_side2);
+                EXPECT_EQ(d + 1, down->second->mi_number2);
+            }
+        }
+    }
 }
 
 TEST_F(AssociateSeasonEndTest, ChampionsAndWorldOneDayEntriesFollowTheRanks)

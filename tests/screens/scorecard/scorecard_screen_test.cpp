@@ -409,6 +409,45 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     EXPECT_NE(nullptr, findText("(all out, 1.0 overs)"));
 }
 
+// The bowling card's three figure columns by the match type: the
+// twenty-over types show runs, wickets and dots, every other type maidens,
+// runs and wickets.
+TEST_F(ScorecardScreen, BowlingColumnsFollowTheMatchType)
+{
+    const int savedPage = g_scorecardPage;
+    const int savedView = g_scorecardView;
+    CMatch& m = twentyOver();
+    CInnings& a = m.mc_innings[0];
+    a.mi_bowlersUsed[0] = 2;
+    for (int k = 1; k < 11; ++k)
+        a.mi_bowlersUsed[k] = -1;
+    bowl(a.mc_bowling[2], 13, 1, 21, 3);
+    a.mc_bowling[2].mi_dots = 7;
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 113;
+    for (int32_t type = 1; type <= 9; ++type) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        m.mi_type = type;
+        scorecardScreen_draw();
+        const bool twenty = type >= 7;
+        const std::vector<std::string> heads = twenty ? std::vector<std::string>{"R", "W", "Dots"}
+                                                      : std::vector<std::string>{"M", "R", "W"};
+        const std::vector<std::string> figures = twenty ? std::vector<std::string>{"21", "1", "7"}
+                                                        : std::vector<std::string>{"3", "21", "1"};
+        for (int c = 0; c < 3; ++c) {
+            const CDrawTextItem* head = textAt(580 + 50 * c, 180);
+            ASSERT_NE(nullptr, head);
+            EXPECT_EQ(heads[static_cast<size_t>(c)], head->text);
+            const CDrawTextItem* figure = textAt(580 + 50 * c, 200);
+            ASSERT_NE(nullptr, figure);
+            EXPECT_EQ(figures[static_cast<size_t>(c)], figure->text);
+        }
+    }
+    g_scorecardPage = savedPage;
+    g_scorecardView = savedView;
+}
+
 TEST_F(ScorecardScreen, BallByBallRowsAndOverSummaries)
 {
     CMatch& m = twentyOver();
