@@ -1619,6 +1619,8 @@ TEST_F(NavigationTest, EachBarButtonGoesWhereItShould)
 
     // A live-match row opens the scorecard of the match it shows: the
     // list's first row shown plus the row's place.
+    const int32_t listValue = bar.listScrollBar.mi_value;
+    const int32_t listMaximum = bar.listScrollBar.mi_maximum;
     for (int i = 0; i < 5; ++i) {
         db_matches.push_back(new CMatch);
         db_matches.back()->mi_id = 900 + i;
@@ -1636,6 +1638,8 @@ TEST_F(NavigationTest, EachBarButtonGoesWhereItShould)
         EXPECT_EQ(*r.call ? std::vector<std::string>{r.call} : std::vector<std::string>{}, g_serviceCalls);
         EXPECT_EQ(GUI_NORMAL, bar.liveMatchSpots[r.spot].mi_state);
     }
+    bar.listScrollBar.mi_value = listValue;
+    bar.listScrollBar.mi_maximum = listMaximum;
     for (CMatch* match : db_matches)
         delete match;
     db_matches.clear();
