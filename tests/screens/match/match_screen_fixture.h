@@ -17,6 +17,7 @@
 #include "data/default_world_fixture.h"
 #include "gui/dialog.h"
 #include "gui/shell_fixture.h"
+#include "match/flow.h"
 #include "match/match.h"
 #include "match/match_day.h"
 #include "match/match_day_globals.h"
@@ -35,6 +36,7 @@ protected:
         m_game.mi_gameMode = kGameModeTournamentCareer;
         ASSERT_NO_FATAL_FAILURE(m_world.load(5));
         m_savedMode = g_playMode;
+        m_savedWatchedSeconds = g_watchedBallSeconds;
         registerScreen(matchScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel),
                        m_application->mvo_screens);
         registerScreen(preMatchScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel),
@@ -69,6 +71,7 @@ protected:
         clearMatchMessages();
         installMatchScreenSeam(nullptr);
         g_playMode = m_savedMode;
+        g_watchedBallSeconds = m_savedWatchedSeconds;
         m_world.unload();
         ShellTest::TearDown();
     }
@@ -122,4 +125,5 @@ protected:
     TestWorld m_world;
     CCricket& m_game = m_world.game;
     int32_t m_savedMode = 0;
+    int32_t m_savedWatchedSeconds = 0;
 };

@@ -28,6 +28,7 @@
 #include "gui/lists.h"
 #include "gui/picture_files.h"
 #include "gui/shell_fixture.h"
+#include "match/flow.h"
 #include "gui/sprite.h"
 #include "app/match_view.h"
 #include "match/delivery/match_view.h"
@@ -105,6 +106,9 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
+        // The watched match's clock is the engine's own: start it afresh.
+        m_savedWatchedSeconds = g_watchedBallSeconds;
+        g_watchedBallSeconds = 0;
         ASSERT_NO_FATAL_FAILURE(m_world.load(23));
         for (const char* file : kSpriteListFiles) {
             m_sprites.push_back(std::make_unique<CSprite>());
@@ -132,8 +136,11 @@ protected:
         m_application->mvp_sprites.clear();
         m_sprites.clear();
         m_world.unload();
+        g_watchedBallSeconds = m_savedWatchedSeconds;
         ShellTest::TearDown();
     }
+
+    int32_t m_savedWatchedSeconds = 0;
 
     // A friendly between the first two clubs, played into the chase; with
     // `commentary` the engine also writes its event records (the wickets).
