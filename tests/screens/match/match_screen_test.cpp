@@ -699,6 +699,32 @@ TEST_F(MatchScreenTest, PreMatchHeadToHeadReadsTheRecordsOfTheMatchesFormat)
     db_intRecords = savedRecords;
 }
 
+// A country against a club (a touring side's warm-up) is no international:
+// the page shows neither the two logos nor the head to head, whichever side
+// the country is.
+TEST_F(MatchScreenTest, PreMatchOfACountryAgainstAClubHasNoLogosNorHeadToHead)
+{
+    CMatch& m = addMatch(0);
+    ASSERT_FALSE(db_countries.empty());
+    const int32_t country = db_countries[0].mi_id;
+    ASSERT_LT(country, 1000);
+    const int32_t team1 = m.mi_team1, team2 = m.mi_team2;
+    ASSERT_GE(team1, 1000);
+    ASSERT_GE(team2, 1000);
+    setScreen(m_application, kPreMatchScreen);
+    for (int side = 0; side < 2; ++side) {
+        m.mi_team1 = side == 0 ? country : team1;
+        m.mi_team2 = side == 0 ? team2 : country;
+        preMatchScreen_draw();
+        EXPECT_FALSE(hasText(preMatchDrawList, "v")) << "country as side " << side + 1;
+        EXPECT_FALSE(hasText(preMatchDrawList, "Head To Head")) << "country as side " << side + 1;
+        EXPECT_TRUE(hasText(preMatchDrawList, std::string(m.getSideName(m.mi_team1)) + " vs " +
+                                                  m.getSideName(m.mi_team2)));
+    }
+    m.mi_team1 = team1;
+    m.mi_team2 = team2;
+}
+
 // The captain's pitch report before the toss and the Playing Conditions box
 // of the match screen describe one pitch: its bounce (a twenty-over report
 // reads it two points higher), never the pace value, which only a
@@ -1651,3 +1677,44 @@ TEST_F(MatchScreenTest, InterruptionPowerplayHeaderAndSubtitleLines)
 }
 
 } // namespace
+
+// In a one-day international the user's side takes its own powerplay from
+// the button: the fielding powerplay when it fields, the batting one when it
+// bats; the header names it with the over it runs until, and the button
+// stays off once the side has had it.
+class TakePowerPlayButtonTest : public MatchScreenFixture {
+protected:
+    void takeFromTheButton(int32_t decision, int kind, const char* line)
+    {
+        addMatch(0).mi_type = kMatchOdi;
+        CMatch& m = enterMatch(decision);
+        CInnings& in = m.currentInnings();
+        ASSERT_TRUE(in.mb_powerplayTaken[0]);
+        in.mi_legalBalls = 123;  // 20.3 overs, the first powerplay long over
+        setMatchViewMode();
+        ASSERT_NE(nullptr, g_powerplayButton);
+        ASSERT_FALSE(g_powerplayButton->mb_disabled);
+        click(g_powerplayButton);
+        EXPECT_TRUE(in.mb_powerplayTaken[kind]);
+        EXPECT_FALSE(in.mb_powerplayTaken[3 - kind]);
+        EXPECT_EQ(20, in.mi_powerplayOver[kind]);
+        EXPECT_EQ(3, in.mi_powerplayBall[kind]);
+        EXPECT_TRUE(g_powerplayButton->mb_disabled);
+        matchScreen_draw();
+        EXPECT_EQ(line, textAtOr(g_matchDrawLists, 10, 90));
+        // Its five overs run out: the side has had its powerplay.
+        in.mi_legalBalls = 153;
+        setMatchViewMode();
+        EXPECT_TRUE(g_powerplayButton->mb_disabled);
+    }
+};
+
+TEST_F(TakePowerPlayButtonTest, FieldingSideTakesTheFieldingPowerplay)
+{
+    takeFromTheButton(2, 1, "FIELDING POWERPLAY (until 25.3 ov)");
+}
+
+TEST_F(TakePowerPlayButtonTest, BattingSideTakesTheBattingPowerplay)
+{
+    takeFromTheButton(1, 2, "BATTING POWERPLAY (until 25.3 ov)");
+}
