@@ -1191,6 +1191,58 @@ TEST_F(BallInPlayTest, PassedFramesLeaveTheReturnFrameOfTheLastFrame)
     }
 }
 
+// Unwatched, a wait long past its call spread starts in each frame for sure,
+// and the start gives a run uncut only when the reckoning ends before the
+// return frame: ending on it, only the cut reckoning gives the run, with the
+// cut's own chance (one in the reckoning's outcomes) a frame.
+TEST_F(BallInPlayTest, QuietWaitPastTheCallSpreadStartsARunByTheReckoning)
+{
+    match->mb_viewed = 0;
+    readyToRun(45.0f, 30.0f);
+    strike(kShotCoverDrive, 45.0f, 200.0f, 0.0f, 0.5f);
+    d().mb_chaseStarted = 1;
+    const CDeliveryState start = d();
+    CGroundFigure figures[kGroundFigureCount];
+    std::copy(std::begin(g_groundFigures), std::end(g_groundFigures), std::begin(figures));
+    const float reckonedBefore = g_runReckoned;
+    const RunReckoning r = runReckoning(*match);
+    ASSERT_GT(r.outcomes, 1);
+    ASSERT_GT(r.cut, 1.0f);
+    const int32_t now = start.mvo_frame;
+    const int32_t uncutEnd = now + static_cast<int32_t>(r.frames);
+
+    struct Case {
+        const char* name;
+        int32_t returnFrame;
+        float reckoned;      // the reckoning every start is taken with
+        double firstFrame;   // the share of starts in the first frame
+    };
+    const Case cases[] = {
+        {"ends a frame before the return", uncutEnd + 1, r.frames, 1.0},
+        {"ends on the return frame", uncutEnd, r.frames - r.cut, 1.0 / r.outcomes},
+    };
+    constexpr int32_t kSeeds = 3000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int32_t first = 0;
+        for (int32_t seed = 1; seed <= kSeeds; ++seed) {
+            d() = start;
+            std::copy(std::begin(figures), std::end(figures), std::begin(g_groundFigures));
+            g_returnFrame = c.returnFrame;
+            g_runCallDrawnFrame = -1;
+            seedRandom(static_cast<unsigned>(seed));
+            passQuietFrames(*match, 2000, 1000);
+            if (g_runCallDrawnFrame == -1)
+                continue;
+            ASSERT_EQ(g_runCallDrawnFrame, d().mvo_frame) << "seed " << seed;
+            ASSERT_EQ(c.reckoned, g_runReckoned) << "seed " << seed;
+            first += g_runCallDrawnFrame == now ? 1 : 0;
+        }
+        EXPECT_NEAR(c.firstFrame, static_cast<double>(first) / kSeeds, 0.1 / r.outcomes);
+    }
+    g_runReckoned = reckonedBefore;
+}
+
 // A run in the watched match is called: 141, 142 or 143 by a draw of 30
 // (below 10, below 20, the rest), five frames early in a twenty-over match.
 TEST_F(BallInPlayTest, RunCallByTheDraw)
