@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <tuple>
 #include <string>
@@ -56,6 +57,7 @@ protected:
         m_game.mi_gameMode = kGameModeTournamentCareer;
         char folder[] = "/tmp/kestrove_country_XXXXXX";
         ASSERT_NE(nullptr, mkdtemp(folder));
+        m_folder = folder;
         ASSERT_TRUE(loadDefaultWorld(folder, 21));
         db_coaches.clear();
         db_coaches.emplace_back();
@@ -88,8 +90,13 @@ protected:
         // The default world each test loads goes with it.
         resetForLoad();
         g_cricket = m_saved;
+        if (!m_folder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_folder, ignored);
+        }
         ShellTest::TearDown();
     }
+    std::string m_folder;
     static CCountry& country(int32_t id) { return db_countries[static_cast<size_t>(getCountryIndex(id))]; }
     // Side 2's only fixture, at home to side 3 on day 3 of the season (today
     // is day 0), at the first ground, renamed with a long name.
