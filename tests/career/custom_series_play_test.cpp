@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "world/cricket.h"
 #include "career/custom_series_play.h"
@@ -91,6 +93,7 @@ protected:
         g_cricket = &m_game;
         char folder[] = "/tmp/kestrove_custom_series_XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
+        m_folder = folder;
         ASSERT_TRUE(loadDefaultWorld(folder, 11));
         for (CCountry& c : db_countries)
             if (c.mi_id < 100)
@@ -106,6 +109,10 @@ protected:
         // empty tables.
         resetDatabase();
         g_cricket = m_saved;
+        if (!m_folder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_folder, ignored);
+        }
     }
 
     void series(int32_t kind, int32_t side1, int32_t side2, uint8_t user1)
@@ -122,6 +129,7 @@ protected:
     CCricket m_game;
     CCricket* m_saved = nullptr;
     ShellSeam m_seam;
+    std::string m_folder;
 };
 
 TEST_F(CustomSeriesStart, AComputerOnlyTwentyOverMatchIsPlayedAtOnce)
