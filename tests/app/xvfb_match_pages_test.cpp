@@ -43,6 +43,12 @@ answer_all() {
   done
   fix_plan
 }
+click 325 748
+pause 1
+shot autoplay
+click 582 487
+pause 1
+shot autoplay_no
 key Right Right Right Right Right Right Right
 play_until 1045
 click 611 475
