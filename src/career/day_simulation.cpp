@@ -441,10 +441,10 @@ void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int3
         if (isMultiDayType(format)) {
             duty = 0;
             squadKind = international ? 2 : -1;
-        } else if (international && (format == 7 || format == 8 || format == 9)) {
+        } else if (international && isTwentyOverType(format)) {
             duty = 2;
             squadKind = 6;
-        } else if (format == 2 || format == 4 || format == 6) {
+        } else if (isOneDayType(format)) {
             duty = 1;
             squadKind = international ? 1 : -1;
         } else {

@@ -10,6 +10,7 @@
 #include "competitions/fixture.h"
 #include "competitions/format_class.h"
 #include "data/tables.h"
+#include "match/match_types.h"
 #include "people/staff.h"
 #include "people/team.h"
 #include "platform/log.h"
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr int32_t kFirstClubId = 1000;
-
-bool isWin(int32_t result)
-{
-    return result == 1 || result == 2 || result == 5 || result == 7 || result == 8;
-}
 
 // The club with the id, null for a side that is no club of the table.
 CTeam* clubOf(int32_t side)
@@ -147,7 +143,7 @@ void CCompetition::recordResult(int32_t side1, int32_t side2, int32_t winner, in
                                 int32_t batting2, int32_t bowling1, int32_t bowling2, int32_t runs1,
                                 int32_t balls1, int32_t wickets1, int32_t runs2, int32_t balls2, int32_t wickets2)
 {
-    const bool win = isWin(result);
+    const bool win = isWinResult(result);
     const bool knownWinner = win && (winner == side1 || winner == side2);
     const int32_t loser = winner == side1 ? side2 : side1;
 

@@ -144,17 +144,12 @@ const char* ordinal(int32_t n)
     return n >= 1 && n <= 10 ? kOrdinals[n - 1] : "xth";
 }
 
-bool isWinType(int32_t result)
-{
-    return result == 1 || result == 2 || result == 5 || result == 7 || result == 8;
-}
-
 // The result of a side by type and margin: from a fixture (finished false)
 // or a finished match.
 const char* reasonText(char (&buffer)[64], int32_t result, int32_t margin, bool won, bool finished,
                        int32_t matchType)
 {
-    if (margin < 0 && isWinType(result)) {
+    if (margin < 0 && isWinResult(result)) {
         switch (margin) {
         case -25: return won ? "Won on better run rate" : "Lost on worse run rate";
         case -50: return won ? "Won on less wickets down" : finished ? "Lost on more wickets down" : "Lost on number of wickets down";
@@ -204,7 +199,7 @@ const char* reasonText(char (&buffer)[64], int32_t result, int32_t margin, bool 
 // The result sentence with the winner's name.
 const char* sentenceText(char (&buffer)[128], int32_t result, int32_t margin, const char* winner, bool finished)
 {
-    if (margin < 0 && isWinType(result)) {
+    if (margin < 0 && isWinResult(result)) {
         switch (margin) {
         case -25: return put(buffer, "%s won on better run rate", winner);
         case -50: return put(buffer, "%s won by less wickets down", winner);

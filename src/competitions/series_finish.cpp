@@ -11,6 +11,7 @@
 #include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
+#include "match/match_types.h"
 #include "people/captains.h"
 #include "people/country.h"
 #include "people/player.h"
@@ -281,11 +282,6 @@ int32_t CTriSeries::findRow(int32_t side) const
 
 namespace {
 
-bool decisive(int32_t type)
-{
-    return type == 1 || type == 2 || type == 5 || type == 7 || type == 8;
-}
-
 void security(CCountry* c, int32_t outcome, float value)
 {
     if (c != nullptr)
@@ -314,8 +310,8 @@ void CTriSeries::recordResult(int32_t side1, int32_t side2, int32_t winner, int3
     const float t2 = c2 != nullptr ? c2->getXiTopTenRating() : 0.0f;
     const float a1 = c1 != nullptr ? c1->getXiAverageRating() : 0.0f;
     const float a2 = c2 != nullptr ? c2->getXiAverageRating() : 0.0f;
-    const bool won1 = decisive(resultType) && winner == side1;
-    const bool won2 = decisive(resultType) && winner == side2 && !won1;
+    const bool won1 = isWinResult(resultType) && winner == side1;
+    const bool won2 = isWinResult(resultType) && winner == side2 && !won1;
 
     if (mvi_finalists.empty()) {
         CStandingsRow& r1 = mvo_table[static_cast<size_t>(findRow(side1))];
@@ -365,7 +361,7 @@ void CTriSeries::recordResult(int32_t side1, int32_t side2, int32_t winner, int3
             ++mi_finalWins2;
         security(c1, won1 ? 1 : 2, t2);
         security(c2, won1 ? 2 : 1, t1);
-    } else if (!decisive(resultType)) {
+    } else if (!isWinResult(resultType)) {
         --mi_finalsLeft;
     }
 

@@ -9,6 +9,7 @@
 #include "competitions/competition.h"
 #include "competitions/tournament.h"
 #include "data/tables.h"
+#include "match/match_types.h"
 #include "people/country.h"
 #include "people/country_posts.h"
 #include "people/staff.h"
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr int32_t kCloseNews = 6507;
-
-bool isWin(int32_t result)
-{
-    return result == 1 || result == 2 || result == 5 || result == 7 || result == 8;
-}
 
 CCountry* countryOf(int32_t side)
 {
@@ -69,7 +65,7 @@ void CTournament::recordResult(int32_t side1, int32_t side2, int32_t winner, int
                                int32_t batting2, int32_t bowling1, int32_t bowling2, int32_t runs1,
                                int32_t balls1, int32_t runs2, int32_t balls2)
 {
-    const bool win = isWin(result);
+    const bool win = isWinResult(result);
     const bool knownWinner = win && (winner == side1 || winner == side2);
 
     if (mi_curstage == kStageSecondGroups || mi_curstage == kStageGroups) {

@@ -4,6 +4,7 @@
 #include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
+#include "match/match_types.h"
 #include "people/country.h"
 #include "people/staff.h"
 #include "platform/log.h"
@@ -12,11 +13,6 @@ namespace {
 
 constexpr int32_t kSeriesFinished = 501;
 constexpr int32_t kSeriesRetired = 502;
-
-bool isWin(int32_t result)
-{
-    return result == 1 || result == 2 || result == 5 || result == 7 || result == 8;
-}
 
 int32_t rankingTableOfFormat(int32_t format)
 {
@@ -112,9 +108,9 @@ void exchangeRatingPoints(int32_t tableId, int32_t winner, CSeries& series, int3
     float result1;
     if (result == 3)
         result1 = 0.5f;
-    else if (isWin(result) && winner == series.mi_side1)
+    else if (isWinResult(result) && winner == series.mi_side1)
         result1 = 1.0f;
-    else if (isWin(result) && winner == series.mi_side2)
+    else if (isWinResult(result) && winner == series.mi_side2)
         result1 = 0.0f;
     else
         return;
@@ -225,7 +221,7 @@ void recordInternationalResult(CSeries& series, int32_t winner, int32_t result)
             logMessage("rankings: series %d sides %d and %d not both in table %d", series.mi_id, side1, side2,
                        tableId);
 
-        if (isWin(result) && (winner == side1 || winner == side2)) {
+        if (isWinResult(result) && (winner == side1 || winner == side2)) {
             const bool oneWon = winner == side1;
             if (oneWon)
                 ++series.mi_wins1;
@@ -259,7 +255,7 @@ void recordInternationalResult(CSeries& series, int32_t winner, int32_t result)
 
     ++series.mi_played;
     const int32_t formatCode = series.mi_format == 0 ? 1 : series.mi_format == 2 ? 8 : 2;
-    if (isWin(result) && (winner == side1 || winner == side2)) {
+    if (isWinResult(result) && (winner == side1 || winner == side2)) {
         const bool oneWon = winner == side1;
         coachAfterMatch(country1, country2, formatCode, oneWon ? 1 : 2, oneWon ? 1 : 2);
         coachAfterMatch(country2, country1, formatCode, oneWon ? 2 : 1, oneWon ? 2 : 1);

@@ -149,6 +149,11 @@ TEST_F(HtmlPages, FailedWritesAreNeverReportedAsSaved)
         EXPECT_FALSE(writeTeamProfilePage(db_countries[0], 0, path, 0, 0)) << path;
         EXPECT_FALSE(writeTeamProfileHtml(db_teams[0], path)) << path;
         EXPECT_FALSE(writeSeriesPage(db_series[0], path, 0)) << path;
+        // The almanac's own pages take a folder and name their page.
+        const std::string folder = full ? dir : std::string("/nonexistent-kestrove");
+        EXPECT_FALSE(writeAlmanacIndex(folder)) << folder;
+        EXPECT_FALSE(writeRecordsPage(folder, 0)) << folder;
+        EXPECT_FALSE(writeHeadToHeadsPage(folder)) << folder;
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir));
     EXPECT_TRUE(writeTeamProfileHtml(db_teams[0], dir + "/club.html"));

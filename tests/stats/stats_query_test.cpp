@@ -369,6 +369,23 @@ TEST_F(StatsQueryTest, CareerTotalsComeFromTheMatchesInProgressAndTheBlocks)
     ASSERT_EQ(1u, rows.size());
     EXPECT_EQ(940, rows[0].mi_runs);
     EXPECT_EQ(4, rows[0].mi_fifties);
+
+    // The high score over the blocks: an equal score in a later block
+    // keeps the first one's not-out mark; a higher one brings its own.
+    db_players[3].mc_stats[3].mi_highScore = 77;   // Test, not out
+    db_players[3].mc_stats[3].mb_highScoreNotOut = 1;
+    db_players[3].mc_stats[0].mi_highScore = 77;   // first-class, out
+    db_players[3].mc_stats[0].mb_highScoreNotOut = 0;
+    q.mvi_matchTypes = {kMatchTest, kMatchFirstClass};
+    auto both = runPlayerQuery(1011, 2, q);
+    ASSERT_EQ(1u, both.size());
+    EXPECT_EQ(77, both[0].mi_highScore);
+    EXPECT_EQ(1, both[0].mb_highScoreNotOut);
+    db_players[3].mc_stats[0].mi_highScore = 78;
+    both = runPlayerQuery(1011, 2, q);
+    ASSERT_EQ(1u, both.size());
+    EXPECT_EQ(78, both[0].mi_highScore);
+    EXPECT_EQ(0, both[0].mb_highScoreNotOut);
 }
 
 TEST_F(StatsQueryTest, TeamTotalsRankAndTellCompletedInnings)
