@@ -247,8 +247,8 @@ void fillCountrySortChooser()
             chooser->addItem(kCountryRecordsChoices[k], k + 1);
         return;
     }
-    chooser->setRect(560, 160, 140, 25);
-    chooser->mi_captionX = 630;
+    chooser->setRect(560, 160, 161, 25);
+    chooser->mi_captionX = 640;
     chooser->mi_captionY = 164;
     static const char* const kBasic[] = {"Name",     "Bat Form",  "Bat Rating",             "Bat Position",
                                          "Bat Hand", "Bowl Form", "Bowling Classification", "Bowl Rating"};

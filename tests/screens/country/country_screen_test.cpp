@@ -1319,7 +1319,7 @@ TEST_F(CountryScreen, EveryWidgetWhereItIsMade)
         {"title", g_countryTitle, 160, 120, 864, 25, 592, 124},
         {"side chooser", g_countrySideChooser, 835, 55, 180, 25, 925, 59},
         {"view chooser", g_countryViewChooser, 500, 118, 200, 25, 600, 122},
-        {"sort chooser", g_countrySortChooser, 560, 160, 140, 25, 630, 164},
+        {"sort chooser", g_countrySortChooser, 560, 160, 161, 25, 640, 164},
         {"season chooser", g_countrySeasonChooser, 800, 118, 150, 25, 875, 122},
         {"format chooser", g_countryFormatChooser, 300, 160, 140, 25, 370, 164},
         {"back", g_countryBackButton, 10, 737, 160, 23, 90, 740},
@@ -1505,7 +1505,7 @@ TEST_F(CountryScreen, SortChooserItemsOfEveryView)
         g_countryView = v.view;
         fillCountrySortChooser();
         EXPECT_EQ(v.expected, items()) << v.view;
-        EXPECT_EQ((std::vector<int>{560, 160, 140, 25, 630}),
+        EXPECT_EQ((std::vector<int>{560, 160, 161, 25, 640}),
                   (std::vector<int>{g_countrySortChooser->mi_x, g_countrySortChooser->mi_y, g_countrySortChooser->mi_w,
                                     g_countrySortChooser->mi_h, g_countrySortChooser->mi_captionX}))
             << v.view;
