@@ -38,6 +38,7 @@
 #include "screens/search/search_screen.h"
 #include "screens/tours/series_screen.h"
 #include "stats/player_rankings.h"
+#include "stats/player_search.h"
 
 namespace {
 
@@ -125,6 +126,8 @@ struct PageChoices {
         dialogKind{g_playerDialogKind}, dialogInnings{g_playerDialogInnings}, dialogSlot{g_playerDialogSlot};
     Restore<int> scorecardPage{g_scorecardPage}, scorecardView{g_scorecardView};
     Restore<CMatch*> scorecardMatch{g_scorecardMatch};
+    Restore<CCoachSettings> searchCriteria{g_searchCriteria};
+    Restore<std::vector<CSearchResult>> searchResults{g_searchResults};
 };
 
 } // namespace
