@@ -697,6 +697,38 @@ TEST_F(CountryScreen, RecordsPageDrawsTheSidesOwnStores)
     EXPECT_FALSE(drawn("345/7"));
 }
 
+// The season box lends its place to the records list on the Records page;
+// back on the fixtures it names the season still listed, whichever record
+// was chosen there (the first row or one past the seasons' count).
+TEST_F(CountryScreen, SeasonBoxNamesTheListedSeasonAfterTheRecordsPage)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryFixturesButton);
+    CDropDownListBox* box = g_countrySeasonChooser;
+    ASSERT_GE(box->mv_items.size(), 2u);
+    const CListItem listed = box->mv_items[1];
+    const auto pickRow = [&](size_t row) {
+        box->mi_selected = static_cast<int>(row);
+        box->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+    };
+    pickRow(1);
+    ASSERT_STREQ(listed.ms_text, box->ms_caption);
+    for (int32_t record : {9999, 103}) {
+        SCOPED_TRACE(record);
+        click(g_countryRecordsButton);
+        size_t row = 0;
+        while (row < box->mv_items.size() && box->mv_items[row].mi_id != record)
+            ++row;
+        ASSERT_LT(row, box->mv_items.size());
+        pickRow(row);
+        click(g_countryFixturesButton);
+        EXPECT_STREQ(listed.ms_text, box->ms_caption);
+        EXPECT_EQ(listed.mi_id, box->getSelectedId());
+    }
+}
+
 TEST_F(CountryScreen, DayByDayCalendarNamesEachDayOfTheSeason)
 {
     // A one-day match on day 3 and a five-day match from day 10.
