@@ -273,7 +273,7 @@ void fillSortSelector(int32_t view)
         box->setCaption("Highest Innings Totals");
         return;
     }
-    box->setRect(560, 160, 140, 25);
+    box->setRect(560, 160, 161, 25);
     box->setCaption("Name");
     box->addItem("Name", 1);
     struct Item {

@@ -354,7 +354,7 @@ void teamScreen_enter()
     if (!g_userControlsShownSide)
         c.userCoachSpot->disable();
     c.coachLinkSpot = make<CHighlightedSpot>("", nullptr, 300, 220, 300, 19);
-    c.viewSelector = make<CDropDownListBox>("Career Overview", "Select data to view", 500, 118, 200, 25);
+    c.viewSelector = make<CDropDownListBox>("Career Overview", "Select data to view", 500, 118, 204, 25);
     static const struct {
         const char* text;
         int id;
@@ -367,9 +367,9 @@ void teamScreen_enter()
                  {"Recent Bowling Performances", 209}};
     for (const auto& v : views)
         c.viewSelector->addItem(v.text, v.id);
-    c.sortSelector = make<CDropDownListBox>("Name", "Sort players by", 560, 160, 140, 25);
+    c.sortSelector = make<CDropDownListBox>("Name", "Sort players by", 560, 160, 161, 25);
     c.fixtureSeasonSelector = make<CDropDownListBox>("", "Select season", 800, 116, 150, 25);
-    c.recordsFormatSelector = make<CDropDownListBox>("First Class", "Select format", 410, 124, 130, 25);
+    c.recordsFormatSelector = make<CDropDownListBox>("First Class", "Select format", 403, 124, 193, 25);
     static const char* const recordFormats[] = {"First Class",          "Limited Overs",          "T20",
                                                 "First Class (Season)", "Limited Overs (Season)", "T20 (Season)"};
     for (int i = 0; i < 6; ++i)

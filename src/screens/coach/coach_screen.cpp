@@ -589,7 +589,7 @@ void coachScreen_enter()
         CDropDownListBox& list = ui.duties[i];
         const int row = (i / 3);  // two rows per side
         static const int rowY[6] = {190, 240, 320, 370, 450, 500};
-        list.setRect(285 + 280 * (i % 3), rowY[row], 155, 23);
+        list.setRect(285 + 280 * (i % 3), rowY[row], 162, 23);
         fillDutyItems(list, dutyOf(i));
         list.hide();
         if (dutyOf(i) >= 4)

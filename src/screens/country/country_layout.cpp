@@ -17,6 +17,9 @@
 
 namespace {
 
+// The season whose matches the fixture pages list.
+int32_t s_listedSeason = 0;
+
 void setTitle(const char* text)
 {
     if (g_countryTitle)
@@ -247,8 +250,8 @@ void fillCountrySortChooser()
             chooser->addItem(kCountryRecordsChoices[k], k + 1);
         return;
     }
-    chooser->setRect(560, 160, 140, 25);
-    chooser->mi_captionX = 630;
+    chooser->setRect(560, 160, 161, 25);
+    chooser->mi_captionX = 640;
     chooser->mi_captionY = 164;
     static const char* const kBasic[] = {"Name",     "Bat Form",  "Bat Rating",             "Bat Position",
                                          "Bat Hand", "Bowl Form", "Bowling Classification", "Bowl Rating"};
@@ -357,6 +360,9 @@ void fillCountryRecordsMenu()
     for (const CSeason& season : db_seasons)
         if (season.mi_id >= 374 && season.mi_id <= current)
             chooser->addItem(season.ms_name, season.mi_id);
+    // The chooser names the season listed, whatever row the records list
+    // that stood in its place had chosen.
+    chooser->selectById(s_listedSeason);
     const int32_t selected = chooser->getSelectedId();
     if (!db_seasons.empty() && selected > 0)
         chooser->setCaption(getSeason(getSeasonIndex(selected)).ms_name);
@@ -370,6 +376,7 @@ void queryCountrySeasonMatches(int32_t season)
     query.mvi_seasons.push_back(season);
     queryMatches(g_countrySeasonMatches, 0, query);
     queryMatches(g_countryCurrentMatches, 2002, query);
+    s_listedSeason = season;
     // The chooser shows the season asked for.
     if (g_countrySeasonChooser && !db_seasons.empty()) {
         g_countrySeasonChooser->selectById(season);

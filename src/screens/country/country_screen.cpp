@@ -344,7 +344,7 @@ void createCountryWidgets(const CCountry& side)
     for (int32_t id : {0, 99, 1, 21, 3, 4, 100, 101, 102, 103})
         g_countryViewChooser->addItem(viewItemText(id), id);
     g_countryViewChooser->setCaption("Basic");
-    g_countrySortChooser = makeWidget<CDropDownListBox>(560, 160, 140, 25, nullptr, 630, 164);
+    g_countrySortChooser = makeWidget<CDropDownListBox>(560, 160, 161, 25, nullptr, 640, 164);
     fillCountrySortChooser();
     selectItemIndex(*g_countrySortChooser, 3);
     g_countrySeasonChooser = makeWidget<CDropDownListBox>(800, 118, 150, 25, nullptr, 875, 122);

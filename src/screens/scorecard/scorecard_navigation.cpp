@@ -174,7 +174,7 @@ void resetViewListForInnings()
     CDropDownListBox* list = g_scorecardViewList;
     if (list == nullptr)
         return;
-    place(list, 700, 123, 100, 25, 750, 127);
+    place(list, 700, 123, 104, 25, 752, 127);
     list->mi_closedHeight = 25;
     list->show();
     list->enable();
@@ -527,7 +527,7 @@ void scorecardScreen_enter()
     g_scorecardGroundSpot->setHint("View ground information");
     g_scorecardCompetitionSpot = make<CHighlightedSpot>(340, 53, 344, 23, 512, 56, nullptr);
     g_scorecardCompetitionSpot->setHint("View competition screen");
-    g_scorecardViewList = make<CDropDownListBox>(700, 123, 100, 25, 750, 127, "Batting Card");
+    g_scorecardViewList = make<CDropDownListBox>(700, 123, 104, 25, 752, 127, "Batting Card");
     resetViewListForInnings();
 
     g_scorecardWidgets.mvp_widgets.clear();

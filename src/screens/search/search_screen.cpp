@@ -515,7 +515,7 @@ void fillFilterPanel(CSearchWidgets& w)
     if (userClubId() < 1)
         w.availableTick.disable();
     d.addChild(&w.availableTick);
-    w.countryList.setRect(310, 30, 120, 25);
+    w.countryList.setRect(310, 30, 138, 25);
     w.countryList.addItem("All", 0);
     for (const CCountry& c : db_countries)
         if (c.mi_kind == COUNTRY_KIND_SENIOR)

@@ -1470,8 +1470,8 @@ TEST_F(ClubScreen, EveryWidgetWhereItIsMade)
         {"save as web page", c.saveWebPage, {870, 10, 143, 23}},
         {"section header", c.sectionHeader, {160, 120, 864, 25}},
         {"coach", c.userCoachSpot, {382, 51, 260, 20}},
-        {"view selector", c.viewSelector, {500, 118, 200, 25}},
-        {"sort selector", c.sortSelector, {560, 160, 140, 25}},
+        {"view selector", c.viewSelector, {500, 118, 204, 25}},
+        {"sort selector", c.sortSelector, {560, 160, 161, 25}},
         {"transfer seasons", c.transferSeasonSelector, {800, 116, 150, 25}},
         {"team selection", c.teamSelectionTab, {160, 81, 144, 33}},
         {"fixtures", c.fixturesTab, {304, 81, 144, 33}},
@@ -1831,7 +1831,7 @@ TEST_F(ClubScreen, EveryViewItemSetsItsViewAndItsSortKeys)
             EXPECT_EQ(c.views[format - 1], g_squadView);
             EXPECT_EQ(560, box->mi_x);
             EXPECT_EQ(160, box->mi_y);
-            EXPECT_EQ(140, box->mi_w);
+            EXPECT_EQ(161, box->mi_w);
             EXPECT_EQ(25, box->mi_h);
             EXPECT_STREQ("Name", box->ms_caption);
             Items items;
@@ -1941,6 +1941,11 @@ TEST_F(ClubScreen, RecordsTabFormatChoicesAndTheirRecordKinds)
     CDropDownListBox* box = c.sortSelector;
     EXPECT_EQ((std::vector<int>{670, 121, 300, 25}), (std::vector<int>{box->mi_x, box->mi_y, box->mi_w, box->mi_h}));
     EXPECT_STREQ("Highest Innings Totals", box->ms_caption);
+    // The format box, wide enough for its longest caption, between the
+    // "Format:" label (340) and the "Record:" label (600).
+    const CDropDownListBox* format = c.recordsFormatSelector;
+    EXPECT_EQ((std::vector<int>{403, 124, 193, 25}),
+              (std::vector<int>{format->mi_x, format->mi_y, format->mi_w, format->mi_h}));
     using Items = std::vector<std::pair<int32_t, std::string>>;
     const Items all = {{120, "Highest Winning Margin By An Innings"},
                        {121, "Highest Winning Margin By Runs"},

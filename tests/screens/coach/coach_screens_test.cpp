@@ -536,7 +536,7 @@ TEST_F(CoachScreensTest, DutyGridOfANationalPostWithBothJuniorSides)
         const int duty = i % 6;
         EXPECT_EQ(285 + 280 * (i % 3), list.mi_x) << i;
         EXPECT_EQ(rowY[i / 3], list.mi_y) << i;
-        EXPECT_EQ(155, list.mi_w) << i;
+        EXPECT_EQ(162, list.mi_w) << i;
         EXPECT_TRUE(list.mb_visible) << i;
         EXPECT_EQ(duty >= 4, list.mb_disabled != 0) << i;
         const std::vector<std::string>& items = duty <= 3 ? formats : duty == 4 ? contracts : news;

@@ -697,6 +697,38 @@ TEST_F(CountryScreen, RecordsPageDrawsTheSidesOwnStores)
     EXPECT_FALSE(drawn("345/7"));
 }
 
+// The season box lends its place to the records list on the Records page;
+// back on the fixtures it names the season still listed, whichever record
+// was chosen there (the first row or one past the seasons' count).
+TEST_F(CountryScreen, SeasonBoxNamesTheListedSeasonAfterTheRecordsPage)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryFixturesButton);
+    CDropDownListBox* box = g_countrySeasonChooser;
+    ASSERT_GE(box->mv_items.size(), 2u);
+    const CListItem listed = box->mv_items[1];
+    const auto pickRow = [&](size_t row) {
+        box->mi_selected = static_cast<int>(row);
+        box->mi_mode = DROPDOWN_PICKED;
+        countryScreen_update();
+    };
+    pickRow(1);
+    ASSERT_STREQ(listed.ms_text, box->ms_caption);
+    for (int32_t record : {9999, 103}) {
+        SCOPED_TRACE(record);
+        click(g_countryRecordsButton);
+        size_t row = 0;
+        while (row < box->mv_items.size() && box->mv_items[row].mi_id != record)
+            ++row;
+        ASSERT_LT(row, box->mv_items.size());
+        pickRow(row);
+        click(g_countryFixturesButton);
+        EXPECT_STREQ(listed.ms_text, box->ms_caption);
+        EXPECT_EQ(listed.mi_id, box->getSelectedId());
+    }
+}
+
 TEST_F(CountryScreen, DayByDayCalendarNamesEachDayOfTheSeason)
 {
     // A one-day match on day 3 and a five-day match from day 10.
@@ -1319,7 +1351,7 @@ TEST_F(CountryScreen, EveryWidgetWhereItIsMade)
         {"title", g_countryTitle, 160, 120, 864, 25, 592, 124},
         {"side chooser", g_countrySideChooser, 835, 55, 180, 25, 925, 59},
         {"view chooser", g_countryViewChooser, 500, 118, 200, 25, 600, 122},
-        {"sort chooser", g_countrySortChooser, 560, 160, 140, 25, 630, 164},
+        {"sort chooser", g_countrySortChooser, 560, 160, 161, 25, 640, 164},
         {"season chooser", g_countrySeasonChooser, 800, 118, 150, 25, 875, 122},
         {"format chooser", g_countryFormatChooser, 300, 160, 140, 25, 370, 164},
         {"back", g_countryBackButton, 10, 737, 160, 23, 90, 740},
@@ -1505,7 +1537,7 @@ TEST_F(CountryScreen, SortChooserItemsOfEveryView)
         g_countryView = v.view;
         fillCountrySortChooser();
         EXPECT_EQ(v.expected, items()) << v.view;
-        EXPECT_EQ((std::vector<int>{560, 160, 140, 25, 630}),
+        EXPECT_EQ((std::vector<int>{560, 160, 161, 25, 640}),
                   (std::vector<int>{g_countrySortChooser->mi_x, g_countrySortChooser->mi_y, g_countrySortChooser->mi_w,
                                     g_countrySortChooser->mi_h, g_countrySortChooser->mi_captionX}))
             << v.view;

@@ -513,7 +513,7 @@ TEST_F(ScorecardNavigation, InningsCardLinksAndTheBallListScrollBar)
     open(m);
     click(g_scorecardPageTabs[1]);
     ASSERT_EQ(11, g_scorecardPage);
-    EXPECT_EQ(placeOf(g_scorecardViewList), (Place{700, 123, 100, 25, 750, 127}));
+    EXPECT_EQ(placeOf(g_scorecardViewList), (Place{700, 123, 104, 25, 752, 127}));
     for (int i = 0; i < 35; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(g_scorecardRowSpots[i]->mb_visible, i < 11 ? 1 : 0);
@@ -569,7 +569,7 @@ TEST_F(ScorecardNavigation, EveryTabAndHeaderWidgetInBothLayouts)
         EXPECT_STREQ("View ground information", g_scorecardGroundSpot->ms_hint);
         check(g_scorecardCompetitionSpot, {340, 53, 344, 23, 512, 56, nullptr, true}, "competition");
         EXPECT_STREQ("View competition screen", g_scorecardCompetitionSpot->ms_hint);
-        check(g_scorecardViewList, {700, 123, 100, 25, 750, 127, nullptr, true}, "view list");
+        check(g_scorecardViewList, {700, 123, 104, 25, 752, 127, nullptr, true}, "view list");
         check(g_scorecardScrollBar, {1000, 152, 18, 550, 1009, 419, nullptr, false}, "scroll bar");
         for (int i = 0; i < 4; ++i)
             EXPECT_STREQ("Hold LEFT SHIFT and click to view team screen", g_scorecardRowSpots[i]->ms_hint) << i;

@@ -819,7 +819,7 @@ TEST_F(SearchScreen, EveryWidgetWhereItIsMade)
         {"none", w.noneTick, {150, 150, 20, 20}},
         {"keepers", w.keepersTick, {150, 170, 20, 20}},
         {"available", w.availableTick, {330, 70, 20, 20}},
-        {"country list", w.countryList, {310, 30, 120, 25}},
+        {"country list", w.countryList, {310, 30, 138, 25}},
         {"age list", w.ageList, {310, 100, 120, 25}},
         {"apply", w.applyButton, {150, 220, 100, 20}},
     };
