@@ -29,14 +29,22 @@
 #include "competitions/tournament.h"
 #include "data/byte_io.h"
 #include "data/competition_readers.h"
+#include "data/international.h"
 #include "data/loader.h"
+#include "data/places.h"
+#include "data/player_tables.h"
+#include "data/seasons.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
 #include "people/clubs_table.h"
+#include "people/country.h"
 #include "people/history_files.h"
+#include "people/player.h"
 #include "people/staff.h"
+#include "people/team.h"
+#include "people/transfers.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "save/save_checks.h"
@@ -1290,10 +1298,39 @@ TEST_F(SaveCareerTest, AListCountIsBoundByItsSmallestItem)
         {"db_newsTemplates", "news templates", [](ByteWriter& o) { writeSavedNewsTemplate(o, CNewsTemplate{}); }},
         {"db_triSeries", "three-country series", [](ByteWriter& o) { writeSavedTriSeries(o, CTriSeries{}); }},
         {"db_weatherRegions", "weather regions", [](ByteWriter& o) { writeSavedWeatherRegion(o, CWeatherRegion{}); }},
+        // The lists of fixed-size items, and the spare lists whose items are
+        // skipped unread.
+        {"g_dayFixtureQueue", "team sheets", [](ByteWriter& o) { o.i32(0); o.i32(0); }},
+        {"db_coaches", "coaches", [](ByteWriter& o) { CCoach{}.write(o); }},
+        {"db_teams", "clubs", [](ByteWriter& o) { CTeam{}.write(o); }},
+        {"db_players,", "players", [](ByteWriter& o) { writePlayer(o, CPlayer{}); }},
+        {"db_fixtures,", "fixtures", [](ByteWriter& o) { writeFixture(o, CFixture{}); }},
+        {"db_staff", "staff", [](ByteWriter& o) { CStaff{}.write(o); }},
+        {"db_grounds", "grounds", [](ByteWriter& o) { writeSavedGround(o, CGround{}); }},
+        {"db_transfers", "signings", [](ByteWriter& o) { writeTransfer(o, CTransfer{}); }},
+        {"db_seasons", "seasons", [](ByteWriter& o) { writeSeason(o, CSeason{}); }},
+        {"db_injuries", "injuries", [](ByteWriter& o) { writeSavedInjury(o, CInjury{}); }},
+        {"db_compoEvents", "competition events", [](ByteWriter& o) { writeCompoEvent(o, CCompoEvent{}); }},
+        {"db_contractOffers", "contract offers", [](ByteWriter& o) { writeSavedContractOffer(o, CContractOffer{}); }},
+        {"db_countries", "international sides", [](ByteWriter& o) { CCountry{}.write(o); }},
+        {"first spare list", "first spare list", [](ByteWriter& o) { o.raw(std::vector<uint8_t>(236).data(), 236); }},
+        {"g_todaysFixtures", "today's fixtures", [](ByteWriter& o) { writeFixture(o, CFixture{}); }},
+        {"second spare list", "second spare list", [](ByteWriter& o) { o.i32(0); }},
+        {"db_fieldSetupsMultiDay", "field setups", [](ByteWriter& o) { writeSavedFieldSetup(o, CFieldSetup{}); }},
+        {"db_fieldSetupsOneDay", "field setups", [](ByteWriter& o) { writeSavedFieldSetup(o, CFieldSetup{}); }},
+        {"db_fieldSetupsT20", "field setups", [](ByteWriter& o) { writeSavedFieldSetup(o, CFieldSetup{}); }},
+        {"db_fieldingPositions", "fielding positions",
+         [](ByteWriter& o) { writeSavedFieldingPosition(o, CFieldingPosition{}); }},
+        {"db_series,", "series", [](ByteWriter& o) { writeSavedSeries(o, CSeries{}); }},
+        {"writeSavedBowlPlan", "bowling plans", [](ByteWriter& o) { writeSavedBowlPlan(o, CBowlPlan{}); }},
+        {"db_tourEvents", "tour events", [](ByteWriter& o) { writeSavedTourEvent(o, CTourEvent{}); }},
+        {"db_playerExtras", "player extras", [](ByteWriter& o) { writeSavedPlayerExtra(o, CPlayerExtra{}); }},
+        {"third spare list", "third spare list", [](ByteWriter& o) { o.raw(std::vector<uint8_t>(20).data(), 20); }},
+        {"db_testRatingPairs", "rating pairs", [](ByteWriter& o) { writeSavedRatingPair(o, CRatingPair{}); }},
+        {"db_odiRatingPairs", "rating pairs", [](ByteWriter& o) { writeSavedRatingPair(o, CRatingPair{}); }},
+        {"db_t20RatingPairs", "rating pairs", [](ByteWriter& o) { writeSavedRatingPair(o, CRatingPair{}); }},
+        {"db_intRecords", "international records", [](ByteWriter& o) { writeSavedIntRecord(o, CIntRecord{}); }},
     };
-    // Enough items that a bound loose by a single byte an item lets the
-    // count of one more item through.
-    const int32_t items = 600;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
         const CCountMark* found = countMark(marks, "save/save_game.cpp", c.word);
@@ -1302,6 +1339,10 @@ TEST_F(SaveCareerTest, AListCountIsBoundByItsSmallestItem)
         c.writeSmallest(smallest);
         ASSERT_GT(smallest.size(), 0u);
         SCOPED_TRACE("the smallest item takes " + std::to_string(smallest.size()) + " bytes");
+        // Enough items that a bound loose by a single byte an item lets the
+        // count of one more item through, fewer of the largest items (a club
+        // or a side carries its records stores).
+        const int32_t items = smallest.size() > 10000 ? 4 : 600;
         std::vector<uint8_t> cut(image.begin(), image.begin() + static_cast<long>(found->mi_offset) + 4);
         for (int32_t k = 0; k < items; ++k)
             cut.insert(cut.end(), smallest.bytes().begin(), smallest.bytes().end());
