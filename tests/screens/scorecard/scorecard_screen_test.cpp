@@ -935,6 +935,29 @@ TEST_F(ScorecardScreen, HeaderDateAndClockOnEveryPageWhileTheDisplayIsOn)
     scorecardScreen_draw();
     EXPECT_EQ(nullptr, findText("11 Oct 2012"));
     ASSERT_NE(nullptr, findText(title));
+
+    // Two countries: the "v" between their flags; a custom series names
+    // them on the "vs" line whatever the competition, and shows no "v".
+    CMatch& countries = addMatch(307, kMatchTwenty, 500, 1, 2);
+    g_scorecardMatch = &countries;
+    scorecardScreen_draw();
+    const CDrawTextItem* v = findText("v");
+    ASSERT_NE(nullptr, v);
+    EXPECT_EQ(960, v->x);
+    EXPECT_EQ(11, v->y);
+    EXPECT_EQ(ALIGN_CENTRE, v->alignment);
+    EXPECT_EQ(2, v->colour);
+    EXPECT_EQ(6, v->font);
+    EXPECT_EQ(nullptr, findText("Eastland vs Westmark"));
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    scorecardScreen_draw();
+    EXPECT_EQ(nullptr, findText("v"));
+    const CDrawTextItem* versus = findText("Eastland vs Westmark");
+    ASSERT_NE(nullptr, versus);
+    EXPECT_EQ(512, versus->x);
+    EXPECT_EQ(15, versus->y);
+    EXPECT_EQ(ALIGN_CENTRE, versus->alignment);
+    EXPECT_EQ(2, versus->font);
 }
 
 // A country's name in a chart legend stands right of its flag: on every
