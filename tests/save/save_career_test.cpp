@@ -29,14 +29,23 @@
 #include "competitions/tournament.h"
 #include "data/byte_io.h"
 #include "data/competition_readers.h"
+#include "data/helpers.h"
+#include "data/international.h"
 #include "data/loader.h"
+#include "data/places.h"
+#include "data/player_tables.h"
+#include "data/seasons.h"
 #include "data/table_file.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
 #include "people/clubs_table.h"
+#include "people/country.h"
 #include "people/history_files.h"
+#include "people/player.h"
 #include "people/staff.h"
+#include "people/team.h"
+#include "people/transfers.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "save/save_checks.h"
@@ -1205,6 +1214,27 @@ TEST_F(SaveCareerTest, EveryCheckedValueIsRefusedJustPastTheEndsOfItsRange)
     for (int32_t* count : {&tournament.mi_firstStageGroupCount, &tournament.mi_secondStageGroupCount})
         check(*count, {{-1, "tournaments: group counts"}, {kMaxTournamentGroups + 1, "tournaments: group counts"},
                        {0, ""}, {kMaxTournamentGroups, ""}}, "group count");
+    // A knockout round date sits in the list of its own kind: the extra
+    // round 25, the quarter-finals 45, the semi-finals 50, the final 75.
+    const std::pair<std::vector<CTournamentRoundDate>*, int32_t> knockouts[] = {
+        {&tournament.mvo_extraRoundDates, 25},
+        {&tournament.mvo_quarterFinalDates, 45},
+        {&tournament.mvo_semiFinalDates, 50},
+        {&tournament.mvo_finalDates, 75}};
+    for (const auto& [dates, kind] : knockouts) {
+        const size_t held = dates->size();
+        CTournamentRoundDate date;
+        date.mi_kind = kind;
+        dates->push_back(date);
+        const std::string what = "round date of kind " + std::to_string(kind);
+        check(dates->back().mi_kind, {{kind, ""}, {kind - 1, "tournaments: round dates"},
+                                      {kind + 1, "tournaments: round dates"}, {0, "tournaments: round dates"}},
+              what.c_str());
+        for (const auto& [other, otherKind] : knockouts)
+            if (other != dates)
+                check(dates->back().mi_kind, {{otherKind, "tournaments: round dates"}}, what.c_str());
+        dates->resize(held);
+    }
 
     // A tour names a tournament that is held, and once started a series or
     // three-country table that is held.
@@ -1290,10 +1320,39 @@ TEST_F(SaveCareerTest, AListCountIsBoundByItsSmallestItem)
         {"db_newsTemplates", "news templates", [](ByteWriter& o) { writeSavedNewsTemplate(o, CNewsTemplate{}); }},
         {"db_triSeries", "three-country series", [](ByteWriter& o) { writeSavedTriSeries(o, CTriSeries{}); }},
         {"db_weatherRegions", "weather regions", [](ByteWriter& o) { writeSavedWeatherRegion(o, CWeatherRegion{}); }},
+        // The lists of fixed-size items, and the spare lists whose items are
+        // skipped unread.
+        {"g_dayFixtureQueue", "team sheets", [](ByteWriter& o) { o.i32(0); o.i32(0); }},
+        {"db_coaches", "coaches", [](ByteWriter& o) { CCoach{}.write(o); }},
+        {"db_teams", "clubs", [](ByteWriter& o) { CTeam{}.write(o); }},
+        {"db_players,", "players", [](ByteWriter& o) { writePlayer(o, CPlayer{}); }},
+        {"db_fixtures,", "fixtures", [](ByteWriter& o) { writeFixture(o, CFixture{}); }},
+        {"db_staff", "staff", [](ByteWriter& o) { CStaff{}.write(o); }},
+        {"db_grounds", "grounds", [](ByteWriter& o) { writeSavedGround(o, CGround{}); }},
+        {"db_transfers", "signings", [](ByteWriter& o) { writeTransfer(o, CTransfer{}); }},
+        {"db_seasons", "seasons", [](ByteWriter& o) { writeSeason(o, CSeason{}); }},
+        {"db_injuries", "injuries", [](ByteWriter& o) { writeSavedInjury(o, CInjury{}); }},
+        {"db_compoEvents", "competition events", [](ByteWriter& o) { writeCompoEvent(o, CCompoEvent{}); }},
+        {"db_contractOffers", "contract offers", [](ByteWriter& o) { writeSavedContractOffer(o, CContractOffer{}); }},
+        {"db_countries", "international sides", [](ByteWriter& o) { CCountry{}.write(o); }},
+        {"first spare list", "first spare list", [](ByteWriter& o) { o.raw(std::vector<uint8_t>(236).data(), 236); }},
+        {"g_todaysFixtures", "today's fixtures", [](ByteWriter& o) { writeFixture(o, CFixture{}); }},
+        {"second spare list", "second spare list", [](ByteWriter& o) { o.i32(0); }},
+        {"db_fieldSetupsMultiDay", "field setups", [](ByteWriter& o) { writeSavedFieldSetup(o, CFieldSetup{}); }},
+        {"db_fieldSetupsOneDay", "field setups", [](ByteWriter& o) { writeSavedFieldSetup(o, CFieldSetup{}); }},
+        {"db_fieldSetupsT20", "field setups", [](ByteWriter& o) { writeSavedFieldSetup(o, CFieldSetup{}); }},
+        {"db_fieldingPositions", "fielding positions",
+         [](ByteWriter& o) { writeSavedFieldingPosition(o, CFieldingPosition{}); }},
+        {"db_series,", "series", [](ByteWriter& o) { writeSavedSeries(o, CSeries{}); }},
+        {"writeSavedBowlPlan", "bowling plans", [](ByteWriter& o) { writeSavedBowlPlan(o, CBowlPlan{}); }},
+        {"db_tourEvents", "tour events", [](ByteWriter& o) { writeSavedTourEvent(o, CTourEvent{}); }},
+        {"db_playerExtras", "player extras", [](ByteWriter& o) { writeSavedPlayerExtra(o, CPlayerExtra{}); }},
+        {"third spare list", "third spare list", [](ByteWriter& o) { o.raw(std::vector<uint8_t>(20).data(), 20); }},
+        {"db_testRatingPairs", "rating pairs", [](ByteWriter& o) { writeSavedRatingPair(o, CRatingPair{}); }},
+        {"db_odiRatingPairs", "rating pairs", [](ByteWriter& o) { writeSavedRatingPair(o, CRatingPair{}); }},
+        {"db_t20RatingPairs", "rating pairs", [](ByteWriter& o) { writeSavedRatingPair(o, CRatingPair{}); }},
+        {"db_intRecords", "international records", [](ByteWriter& o) { writeSavedIntRecord(o, CIntRecord{}); }},
     };
-    // Enough items that a bound loose by a single byte an item lets the
-    // count of one more item through.
-    const int32_t items = 600;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
         const CCountMark* found = countMark(marks, "save/save_game.cpp", c.word);
@@ -1302,6 +1361,10 @@ TEST_F(SaveCareerTest, AListCountIsBoundByItsSmallestItem)
         c.writeSmallest(smallest);
         ASSERT_GT(smallest.size(), 0u);
         SCOPED_TRACE("the smallest item takes " + std::to_string(smallest.size()) + " bytes");
+        // Enough items that a bound loose by a single byte an item lets the
+        // count of one more item through, fewer of the largest items (a club
+        // or a side carries its records stores).
+        const int32_t items = smallest.size() > 10000 ? 4 : 600;
         std::vector<uint8_t> cut(image.begin(), image.begin() + static_cast<long>(found->mi_offset) + 4);
         for (int32_t k = 0; k < items; ++k)
             cut.insert(cut.end(), smallest.bytes().begin(), smallest.bytes().end());
@@ -1314,4 +1377,108 @@ TEST_F(SaveCareerTest, AListCountIsBoundByItsSmallestItem)
             EXPECT_TRUE(worldIsEmpty());
         }
     }
+}
+
+// The day's selections a save holds (the watched and stepped matches, the
+// queue of the day's team sheets, each format's ranked players, the selected
+// message and the two plan counts) load at both ends of their range and are
+// refused, under their own names, just past either end.
+TEST_F(SaveCareerTest, TheDaysSelectionsAreRefusedJustPastTheEndsOfTheirRanges)
+{
+    // Globals a load sets and the fixture does not put back.
+    const uint32_t keptMessage = g_selectedMessage;
+    const int32_t keptView = g_matchViewCurrentView;
+    int32_t keptPlanCounts[3];
+    std::copy(std::begin(g_curBowlPlanCounts), std::end(g_curBowlPlanCounts), keptPlanCounts);
+    const std::vector<CFixture> keptToday = g_todaysFixtures;
+    const auto keptQueue = g_dayFixtureQueue;
+
+    // A day under way: its matches made, its fixtures and team sheets queued.
+    buildCareer(4);
+    ASSERT_TRUE(runCareerUntil([] {
+        return !db_matches.empty() && !g_todaysFixtures.empty() && !g_dayFixtureQueue.empty() &&
+               !db_coaches.empty() && !db_coaches[0].mc_messages.empty();
+    }));
+    const std::vector<uint8_t> base = buildSaveImage();
+    ASSERT_TRUE(readSaveImage(base, false)) << g_saveLoadError;
+    const int32_t matches = static_cast<int32_t>(db_matches.size());
+    const int32_t players = static_cast<int32_t>(db_players.size());
+    const int32_t today = static_cast<int32_t>(g_todaysFixtures.size());
+    ASSERT_GT(matches, 0);
+    ASSERT_GT(today, 0);
+    ASSERT_FALSE(g_dayFixtureQueue.empty());
+    ASSERT_FALSE(db_coaches.empty());
+    const int32_t messages = static_cast<int32_t>(db_coaches[0].mc_messages.size());
+    ASSERT_GT(messages, 0);
+    const int32_t plans0 = static_cast<int32_t>(db_allBowlPlans[0].size());
+    const int32_t plans1 = static_cast<int32_t>(db_allBowlPlans[1].size());
+
+    struct Case {
+        std::string what;
+        std::function<void(int32_t)> set;  // the value into the world before it is saved
+        int32_t value;
+        const char* fault;  // "" when the save loads
+    };
+    auto watched = [](int32_t v) { g_watchedMatch = v; };
+    auto stepped = [](int32_t v) { g_steppedMatch = v; };
+    auto sheet = [](int32_t v) { g_dayFixtureQueue.back().first = v; };
+    auto message = [](int32_t v) { g_selectedMessage = static_cast<uint32_t>(v); };
+    auto plan0 = [](int32_t v) { g_curBowlPlanCounts[0] = v; };
+    auto plan1 = [](int32_t v) { g_curBowlPlanCounts[1] = v; };
+    std::vector<Case> cases = {
+        {"watched", watched, 0, ""},
+        {"watched", watched, matches - 1, ""},
+        {"watched", watched, -1, "match selection: watched match"},
+        {"watched", watched, matches, "match selection: watched match"},
+        {"stepped", stepped, matches - 1, ""},
+        {"stepped", stepped, -1, "match selection: watched match"},
+        {"stepped", stepped, matches, "match selection: watched match"},
+        {"team sheet", sheet, -1, ""},
+        {"team sheet", sheet, today - 1, ""},
+        {"team sheet", sheet, -2, "team sheets: fixture of the day"},
+        {"team sheet", sheet, today, "team sheets: fixture of the day"},
+        {"message", message, -1, ""},
+        {"message", message, messages - 1, ""},
+        {"message", message, -2, "message selection: selected message"},
+        {"message", message, messages, "message selection: selected message"},
+        {"plan count 0", plan0, 0, ""},
+        {"plan count 0", plan0, plans0, ""},
+        {"plan count 0", plan0, -1, "match selection: plan counts"},
+        {"plan count 0", plan0, plans0 + 1, "match selection: plan counts"},
+        {"plan count 1", plan1, plans1, ""},
+        {"plan count 1", plan1, -1, "match selection: plan counts"},
+        {"plan count 1", plan1, plans1 + 1, "match selection: plan counts"},
+    };
+    for (int format = 0; format < 3; ++format) {
+        // An entry of its own at the end of the format's list.
+        auto ranked = [format](int32_t v) {
+            CPlayerRanking entry;
+            entry.mi_player = v;
+            g_playerRankings.list(format).push_back(entry);
+        };
+        const std::string what = "ranked player of format " + std::to_string(format);
+        cases.push_back({what, ranked, -1, ""});
+        cases.push_back({what, ranked, players - 1, ""});
+        cases.push_back({what, ranked, -2, "player rankings: player"});
+        cases.push_back({what, ranked, players, "player rankings: player"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what + " = " + std::to_string(c.value));
+        // Each case saves the world as the base save loads it, one value changed.
+        ASSERT_TRUE(readSaveImage(base, false)) << g_saveLoadError;
+        c.set(c.value);
+        const std::vector<uint8_t> image = buildSaveImage();
+        const bool read = readSaveImage(image, false);
+        EXPECT_EQ(c.fault[0] == '\0', read) << g_saveLoadError;
+        if (c.fault[0] != '\0') {
+            EXPECT_NE(std::string::npos, g_saveLoadError.find(std::string("(") + c.fault + ")")) << g_saveLoadError;
+            EXPECT_TRUE(worldIsEmpty());
+        }
+    }
+
+    g_selectedMessage = keptMessage;
+    g_matchViewCurrentView = keptView;
+    std::copy(std::begin(keptPlanCounts), std::end(keptPlanCounts), g_curBowlPlanCounts);
+    g_todaysFixtures = keptToday;
+    g_dayFixtureQueue = keptQueue;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/application.h"
 #include "app/navigation_bar.h"
 #include "app/options.h"
 #include "gui/draw.h"
@@ -818,6 +819,145 @@ TEST_F(ScorecardScreen, CountriesHeaderAndBonusPoints)
         scorecardScreen_draw();
         EXPECT_EQ(shown, findText("Bonus Points") != nullptr) << id;
     }
+}
+
+// The bonus-points lines: each side's batting and bowling points summed,
+// every item in its place and style, and the lines only for a competition
+// that awards them, id by id on both sides of each bound.
+TEST_F(ScorecardScreen, BonusPointsSumBothKindsAndFollowTheCompetitionId)
+{
+    CMatch& m = addMatch(306, kMatchTwenty, 510, 1, 2);
+    m.mi_bonusPoints[0] = 2;   // batting, side 1
+    m.mi_bonusPoints[1] = 1;   // batting, side 2
+    m.mi_bonusPoints[2] = 4;   // bowling, side 1
+    m.mi_bonusPoints[3] = 8;   // bowling, side 2
+    addCompetition(510, "Island Trophy", 510, 1).mi_pointsSystem = 1;
+    g_scorecardMatch = &m;
+    g_scorecardPage = 10;
+    scorecardScreen_draw();
+    struct Line {
+        const char* text;
+        int x, y, alignment, colour;
+    };
+    const Line lines[] = {{"Bonus Points", 980, 642, ALIGN_CENTRE, 7},
+                          {"Eastland: 6", 980, 657, ALIGN_RIGHT, 2},
+                          {"Westmark: 9", 980, 672, ALIGN_RIGHT, 2}};
+    for (const Line& l : lines) {
+        const CDrawTextItem* item = findText(l.text);
+        ASSERT_NE(nullptr, item) << l.text;
+        EXPECT_EQ(l.x, item->x) << l.text;
+        EXPECT_EQ(l.y, item->y) << l.text;
+        EXPECT_EQ(l.alignment, item->alignment) << l.text;
+        EXPECT_EQ(l.colour, item->colour) << l.text;
+        EXPECT_EQ(6, item->font) << l.text;
+    }
+
+    // Points for one side only still show both lines.
+    for (int32_t& points : m.mi_bonusPoints)
+        points = 0;
+    m.mi_bonusPoints[3] = 1;
+    scorecardScreen_draw();
+    EXPECT_NE(nullptr, findText("Eastland: 0"));
+    EXPECT_NE(nullptr, findText("Westmark: 1"));
+    m.mi_bonusPoints[3] = 0;
+    scorecardScreen_draw();
+    EXPECT_EQ(nullptr, findText("Bonus Points"));
+    m.mi_bonusPoints[0] = 1;
+
+    const std::pair<int32_t, bool> ids[] = {{489, true},  {490, false}, {500, false}, {501, true}, {502, false},
+                                            {504, false}, {505, true},  {599, true},  {600, false}};
+    for (const auto& [id, shown] : ids) {
+        addCompetition(id, "Cup", id, 1).mi_pointsSystem = 1;
+        m.mi_competition = id;
+        scorecardScreen_draw();
+        EXPECT_EQ(shown, findText("Bonus Points") != nullptr) << id;
+        EXPECT_EQ(shown, findText("Eastland: 1") != nullptr) << id;
+        db_competitions.back().mi_pointsSystem = 0;
+        scorecardScreen_draw();
+        EXPECT_EQ(nullptr, findText("Bonus Points")) << id << " without a bonus scheme";
+    }
+}
+
+// With the application's date display on, every page's header carries the
+// game's date and clock top left; with it off, with no application, and in
+// a custom series, neither.
+TEST_F(ScorecardScreen, HeaderDateAndClockOnEveryPageWhileTheDisplayIsOn)
+{
+    CApplication application;
+    struct Restore {
+        CApplication* kept = g_application;
+        ~Restore() { g_application = kept; }
+    } restore;
+    application.mb_showDate = 1;
+    g_application = &application;
+    m_game.mo_date.mi_hour = 9;
+    m_game.mo_date.mi_minute = 5;
+    CMatch& m = twentyOver();
+    g_scorecardMatch = &m;
+    const std::string title = m.getTitle();
+    for (int page : {10, 11, 15, 23, 25, 99}) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        g_scorecardPage = page;
+        scorecardScreen_draw();
+        const CDrawTextItem* date = findText("11 Oct 2012");
+        ASSERT_NE(nullptr, date);
+        EXPECT_EQ(13, date->x);
+        EXPECT_EQ(14, date->y);
+        const CDrawTextItem* clock = findText("09:05");
+        ASSERT_NE(nullptr, clock);
+        EXPECT_EQ(13, clock->x);
+        EXPECT_EQ(34, clock->y);
+        const CDrawTextItem* heading = findText(title);
+        ASSERT_NE(nullptr, heading);
+        EXPECT_EQ(512, heading->x);
+        EXPECT_EQ(53, heading->y);
+        EXPECT_EQ(ALIGN_CENTRE, heading->alignment);
+        EXPECT_EQ(6, heading->font);
+        for (const CDrawTextItem* item : {date, clock}) {
+            EXPECT_EQ(ALIGN_LEFT, item->alignment);
+            EXPECT_EQ(2, item->colour);
+            EXPECT_EQ(1, item->font);
+        }
+        EXPECT_EQ(2, heading->colour);
+    }
+    g_scorecardPage = 10;
+    application.mb_showDate = 0;
+    scorecardScreen_draw();
+    EXPECT_EQ(nullptr, findText("11 Oct 2012"));
+    EXPECT_EQ(nullptr, findText("09:05"));
+    application.mb_showDate = 1;
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    scorecardScreen_draw();
+    EXPECT_EQ(nullptr, findText("11 Oct 2012"));
+    EXPECT_EQ(nullptr, findText(title));
+    m_game.mi_gameMode = 0;
+    g_application = nullptr;
+    scorecardScreen_draw();
+    EXPECT_EQ(nullptr, findText("11 Oct 2012"));
+    ASSERT_NE(nullptr, findText(title));
+
+    // Two countries: the "v" between their flags; a custom series names
+    // them on the "vs" line whatever the competition, and shows no "v".
+    CMatch& countries = addMatch(307, kMatchTwenty, 500, 1, 2);
+    g_scorecardMatch = &countries;
+    scorecardScreen_draw();
+    const CDrawTextItem* v = findText("v");
+    ASSERT_NE(nullptr, v);
+    EXPECT_EQ(960, v->x);
+    EXPECT_EQ(11, v->y);
+    EXPECT_EQ(ALIGN_CENTRE, v->alignment);
+    EXPECT_EQ(2, v->colour);
+    EXPECT_EQ(6, v->font);
+    EXPECT_EQ(nullptr, findText("Eastland vs Westmark"));
+    m_game.mi_gameMode = kGameModeCustomSeries;
+    scorecardScreen_draw();
+    EXPECT_EQ(nullptr, findText("v"));
+    const CDrawTextItem* versus = findText("Eastland vs Westmark");
+    ASSERT_NE(nullptr, versus);
+    EXPECT_EQ(512, versus->x);
+    EXPECT_EQ(15, versus->y);
+    EXPECT_EQ(ALIGN_CENTRE, versus->alignment);
+    EXPECT_EQ(2, versus->font);
 }
 
 // A country's name in a chart legend stands right of its flag: on every
