@@ -292,7 +292,7 @@ TEST_F(AutoplayDialogTest, TheHeadingAndEveryLabelFitTheDialog)
     }
     // The buttons keep above the dialog's foot.
     for (size_t i = 4; i < 6; ++i)
-        EXPECT_LE(d.mi_titleHeight + d.mvp_children[i]->mi_y + d.mvp_children[i]->mi_h, d.mi_h - 22) << i;
+        EXPECT_LE(d.mi_titleHeight + d.mvp_children[i]->mi_y + d.mvp_children[i]->mi_h, d.mi_h - kDialogBottomBand) << i;
 }
 
 // The boxes and "No" answer the mouse where they stand on the screen: a
