@@ -21,7 +21,13 @@ CTickBox* g_boxes[4] = {};
 CButton* g_yesButton = nullptr;
 CButton* g_noButton = nullptr;
 
-constexpr int kBoxTop[4] = {110, 140, 170, 200};
+// The label of box k stands this far below the dialog's top; the box itself
+// (placed, like every child, below the 25-pixel title bar) 86 + 30k below the
+// bar, so that its tick picture's top is level with the label's.
+constexpr int kLabelTop[4] = {110, 140, 170, 200};
+constexpr int kBoxX = 65;
+constexpr int kBoxY = 86;
+constexpr int kBoxStep = 30;
 
 void setShown(CGUIObject* w, bool shown)
 {
@@ -45,7 +51,7 @@ void tickOnly(int box)
 CDialog* createAutoplayDialog(std::vector<CGUIObject*>& created)
 {
     CDialog* d = new CDialog;
-    d->setRect(312, 230, 400, 300);
+    d->setRect(372, 180, 280, 305);
     d->setCaption("Autoplay");
     d->mb_fixed = 1;
     d->mb_modal = 1;
@@ -53,11 +59,8 @@ CDialog* createAutoplayDialog(std::vector<CGUIObject*>& created)
     d->mf_drawContent = drawAutoplayDialog;
     created.push_back(d);
     for (int k = 0; k < 4; ++k) {
-        // The boxes sit beside their labels, which the content callback
-        // draws at the dialog's top plus kBoxTop (children are placed below
-        // the title bar).
         CTickBox* box = new CTickBox;
-        box->setRect(18, kBoxTop[k] - d->mi_titleHeight - 3, 24, 22);
+        box->setRect(kBoxX, kBoxY + kBoxStep * k, 100, 20);
         box->mb_radio = 1;
         box->mb_checked = k == 0 ? 1 : 0;
         created.push_back(box);
@@ -65,11 +68,11 @@ CDialog* createAutoplayDialog(std::vector<CGUIObject*>& created)
         g_boxes[k] = box;
     }
     g_yesButton = new CButton;
-    g_yesButton->setRect(80, 225, 100, 23);
+    g_yesButton->setRect(30, 215, 100, 23);
     g_yesButton->setCaption("Yes");
     g_yesButton->setHint("Do autoplay");
     g_noButton = new CButton;
-    g_noButton->setRect(220, 225, 100, 23);
+    g_noButton->setRect(140, 215, 100, 23);
     g_noButton->setCaption("No");
     g_noButton->setHint("Return to match without autoplay");
     created.push_back(g_yesButton);
@@ -120,7 +123,7 @@ void drawAutoplayDialog()
     for (int k = 0; k < 4; ++k) {
         const std::string label = autoplayBoxLabel(*m, k + 1);
         if (!label.empty() && g_boxes[k] && g_boxes[k]->mb_visible)
-            drawText(x + 50, y + kBoxTop[k], g_window, ALIGN_LEFT, 2, font, "%s", label.c_str());
+            drawText(x + kAutoplayLabelX, y + kLabelTop[k], g_window, ALIGN_LEFT, 2, font, "%s", label.c_str());
     }
 }
 

@@ -10,6 +10,10 @@ class CGUIObject;
 
 extern CDialog* g_autoplayDialog;
 
+// The left edge of the box labels, from the dialog's left edge: past the
+// boxes' 16-pixel tick pictures (the boxes stand 65 in) and a small gap.
+constexpr int kAutoplayLabelX = 89;
+
 // Makes the dialog hidden, appending every widget made to `created` (the
 // screen deletes them on leave).
 CDialog* createAutoplayDialog(std::vector<CGUIObject*>& created);

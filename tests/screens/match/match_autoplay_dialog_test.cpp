@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/draw.h"
+#include "gui/skin.h"
 #include "match/match_autoplay.h"
 #include "platform/random.h"
 #include "screens/match/delivery_animation.h"
@@ -39,8 +40,9 @@ TEST_F(AutoplayDialogTest, OpensOnTheOfferedBoxesAndNoLeavesTheMatchAlone)
     const int y = g_autoplayDialog->mi_y;
     clearScreen();
     drawAutoplayDialog();
-    EXPECT_GT(litPixels(x + 50, y + 110, x + 250, y + 128), 0);
-    EXPECT_EQ(0, litPixels(x + 50, y + 200, x + 250, y + 218));
+    const int right = x + g_autoplayDialog->mi_w - 8;
+    EXPECT_GT(litPixels(x + kAutoplayLabelX, y + 110, right, y + 128), 0);
+    EXPECT_EQ(0, litPixels(x + kAutoplayLabelX, y + 200, right, y + 218));
 
     click(box(2));
     EXPECT_EQ(AUTOPLAY_LAST_TEN_OVERS, g_autoplayStopPoint);
@@ -139,7 +141,8 @@ TEST_F(AutoplayDialogTest, LabelsBesideTheBoxesAndTheStopPointOfEachBox)
     drawAutoplayDialog();
     for (int k = 0; k < 3; ++k) {
         ASSERT_TRUE(box(k)->mb_visible) << k;
-        EXPECT_TRUE(textDrawnAt(m_window->mp_screen, m_application->map_fonts[0], ALIGN_LEFT, x + 50, y + 110 + 30 * k,
+        EXPECT_TRUE(textDrawnAt(m_window->mp_screen, m_application->map_fonts[0], ALIGN_LEFT, x + kAutoplayLabelX,
+                                y + 110 + 30 * k,
                                 2, autoplayBoxLabel(m, k + 1)))
             << k;
     }
@@ -177,9 +180,22 @@ void expectHeading(SDL_Surface* screen, TTF_Font* font)
             << i;
 }
 
-// The dialog as enter builds it: hidden, fixed and modal, four radio boxes
-// (the first ticked) each beside its label's row, then "Yes" and "No" with
-// their hints side by side at the foot, inside the dialog.
+// The tick pictures of the game's own skin: the radio picture's width and
+// height.
+SDL_Rect radioPicture()
+{
+    CSkinSet skin;
+    EXPECT_EQ(0, loadSkin(&skin, "std"));
+    SDL_Rect r = {0, 0, static_cast<Uint16>(skin.mao_images[kSkinRadioChecked].mi_width),
+                  static_cast<Uint16>(skin.mao_images[kSkinRadioChecked].mi_height)};
+    freeSkin(&skin);
+    return r;
+}
+
+// The dialog as enter builds it: hidden, fixed and modal at its place on the
+// screen, four radio boxes (the first ticked) one under another, then "Yes"
+// and "No" with their hints side by side at the foot. Each box's tick picture
+// stands level with its label's row and just left of the label.
 TEST_F(AutoplayDialogTest, TheDialogAsBuilt)
 {
     addMatch(0);
@@ -190,21 +206,36 @@ TEST_F(AutoplayDialogTest, TheDialogAsBuilt)
     EXPECT_FALSE(d.mb_visible);
     EXPECT_TRUE(d.mb_fixed);
     EXPECT_TRUE(d.mb_modal);
+    EXPECT_EQ(25, d.mi_titleHeight);
     ASSERT_EQ(6u, d.mvp_children.size());
-    TTF_Font* font = m_application->map_fonts[0];
-    const int labelHeight = TTF_FontHeight(font);
+    const auto rectOf = [](const CGUIObject& w) { return std::vector<int>{w.mi_x, w.mi_y, w.mi_w, w.mi_h}; };
+    EXPECT_EQ((std::vector<int>{372, 180, 280, 305}), rectOf(d));
+
+    // Children stand relative to the dialog's left edge and its title bar's
+    // foot.
+    const struct {
+        const char* what;
+        std::vector<int> rect;
+    } children[6] = {
+        {"box 1", {65, 86, 100, 20}},  {"box 2", {65, 116, 100, 20}},  {"box 3", {65, 146, 100, 20}},
+        {"box 4", {65, 176, 100, 20}}, {"Yes", {30, 215, 100, 23}}, {"No", {140, 215, 100, 23}},
+    };
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(children[i].rect, rectOf(*d.mvp_children[i])) << children[i].what;
+
+    const SDL_Rect picture = radioPicture();
+    ASSERT_GT(picture.w, 0);
     for (int k = 0; k < 4; ++k) {
         const CTickBox* b = box(k);
         EXPECT_TRUE(b->mb_radio) << k;
         EXPECT_EQ(k == 0, b->mb_checked != 0) << k;
         EXPECT_TRUE(b->mb_visible) << k;
-        // On the screen the box's middle is level with its label, left of it.
-        const int middle = d.mi_y + d.mi_titleHeight + b->mi_y + b->mi_h / 2;
-        const int labelTop = d.mi_y + 110 + 30 * k;
-        EXPECT_GE(middle, labelTop) << k;
-        EXPECT_LE(middle, labelTop + labelHeight) << k;
-        EXPECT_LE(d.mi_x + b->mi_x + b->mi_w, d.mi_x + 50) << k;
-        EXPECT_GE(d.mi_x + b->mi_x + b->mi_w, d.mi_x + 50 - 20) << k;
+        EXPECT_FALSE(b->mb_disabled) << k;
+        const int pictureTop = d.mi_y + d.mi_titleHeight + b->mi_y;
+        EXPECT_NEAR(d.mi_y + 110 + 30 * k, pictureTop, 1) << k;
+        const int pictureRight = b->mi_x + picture.w;
+        EXPECT_GT(kAutoplayLabelX, pictureRight) << k;
+        EXPECT_LE(kAutoplayLabelX, pictureRight + 12) << k;
     }
     const struct {
         const char* caption;
@@ -214,18 +245,90 @@ TEST_F(AutoplayDialogTest, TheDialogAsBuilt)
         const CGUIObject* b = d.mvp_children[static_cast<size_t>(4 + k)];
         EXPECT_STREQ(buttons[k].caption, b->ms_caption);
         EXPECT_STREQ(buttons[k].hint, b->ms_hint);
-        EXPECT_EQ(100, b->mi_w) << buttons[k].caption;
-        EXPECT_EQ(23, b->mi_h) << buttons[k].caption;
-        // Below the last box, inside the dialog.
-        EXPECT_GT(b->mi_y, box(3)->mi_y + box(3)->mi_h) << buttons[k].caption;
-        EXPECT_LE(d.mi_titleHeight + b->mi_y + b->mi_h, d.mi_h) << buttons[k].caption;
-        EXPECT_GE(b->mi_x, 0) << buttons[k].caption;
-        EXPECT_LE(b->mi_x + b->mi_w, d.mi_w) << buttons[k].caption;
+        EXPECT_FALSE(b->mb_disabled) << buttons[k].caption;
+        EXPECT_TRUE(b->mb_visible) << buttons[k].caption;
     }
-    const CGUIObject* yes = d.mvp_children[4];
-    const CGUIObject* no = d.mvp_children[5];
-    EXPECT_EQ(yes->mi_y, no->mi_y);
-    EXPECT_LT(yes->mi_x + yes->mi_w, no->mi_x);
+}
+
+// In our font the heading's wrapped lines end above the first box, and every
+// label any match can show stands inside the dialog, short of its right edge
+// by the heading's margin, and above the buttons.
+TEST_F(AutoplayDialogTest, TheHeadingAndEveryLabelFitTheDialog)
+{
+    addMatch(0);
+    enterMatch(1);
+    ASSERT_NE(nullptr, g_autoplayDialog);
+    const CDialog& d = *g_autoplayDialog;
+    TTF_Font* font = m_application->map_fonts[0];
+    const auto width = [font](const std::string& text) {
+        int w = 0, h = 0;
+        TTF_SizeText(font, text.c_str(), &w, &h);
+        return w;
+    };
+    int space = 0, height = 0;
+    TTF_SizeText(font, " ", &space, &height);
+    const int right = d.mi_w - 8;
+    const int firstBoxTop = d.mi_titleHeight + box(0)->mi_y;
+    const std::vector<std::string> lines =
+        wrapTextLines("Choose how far into the match you would like to autoplay", right - 18, 1, space, width);
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines)
+        EXPECT_LE(18 + width(line), right) << line;
+    const int headingBottom = 50 + static_cast<int>(lines.size() - 1) * TTF_FontLineSkip(font) + height;
+    EXPECT_LE(headingBottom, firstBoxTop) << lines.size() << " lines";
+
+    const int buttonsTop = d.mi_titleHeight + d.mvp_children[4]->mi_y;
+    const struct {
+        int row;
+        const char* label;
+    } labels[] = {
+        {0, "End of Match"},   {0, "End of Day"},    {1, "End of Innings"}, {2, "End of Session"},
+        {2, "Last 10 overs"}, {2, "30 runs to win"}, {3, "Next wicket"},
+    };
+    for (const auto& c : labels) {
+        EXPECT_LE(kAutoplayLabelX + width(c.label), right) << c.label;
+        const int top = 110 + 30 * c.row;
+        EXPECT_LE(top + height, c.row < 3 ? top + 30 : buttonsTop) << c.label;
+    }
+    // The buttons keep above the dialog's foot.
+    for (size_t i = 4; i < 6; ++i)
+        EXPECT_LE(d.mi_titleHeight + d.mvp_children[i]->mi_y + d.mvp_children[i]->mi_h, d.mi_h - kDialogBottomBand) << i;
+}
+
+// The boxes and "No" answer the mouse where they stand on the screen: a
+// press and release on each box's tick picture ticks that box alone and
+// chooses its stop, and one on "No" closes the dialog without play.
+TEST_F(AutoplayDialogTest, TheMouseOnEachBoxAndOnNo)
+{
+    CMatch& added = addMatch(0);
+    added.mi_type = kMatchTest;
+    CMatch& m = enterMatch(1);
+    const int32_t savedStop = g_autoplayStopPoint;
+    g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
+    click(g_autoplayButton);
+    ASSERT_TRUE(g_autoplayDialog->mb_visible);
+    const auto mouseClick = [](int x, int y) {
+        g_matchWidgets.handleMouse(x, y, 1, 0);
+        matchScreen_update();
+        g_matchWidgets.handleMouse(x, y, 0, 0);
+        matchScreen_update();
+    };
+    // Box k's tick picture spans 437..453 across and 291 + 30k down 16.
+    const int32_t stops[4] = {AUTOPLAY_END_OF_MATCH, AUTOPLAY_END_OF_INNINGS, AUTOPLAY_END_OF_SESSION,
+                              AUTOPLAY_NEXT_WICKET};
+    for (int k : {2, 1, 3, 0, 3}) {
+        mouseClick(445, 299 + 30 * k);
+        EXPECT_EQ(stops[k], g_autoplayStopPoint) << k;
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(j == k, box(j)->mb_checked != 0) << k << "/" << j;
+        ASSERT_TRUE(g_autoplayDialog->mb_visible) << k;
+    }
+    // "No" spans 512..612 across and 420..443 down.
+    mouseClick(562, 431);
+    EXPECT_FALSE(g_autoplayDialog->mb_visible);
+    EXPECT_EQ(AUTOPLAY_NEXT_WICKET, g_autoplayStopPoint);
+    EXPECT_EQ(0, m.currentInnings().mi_legalBalls);
+    g_autoplayStopPoint = savedStop;
 }
 
 // The boxes and labels offered through a twenty-over match: before the
@@ -254,11 +357,14 @@ TEST_F(AutoplayDialogTest, TheBoxesOfferedThroughATwentyOverMatch)
             EXPECT_EQ(shown[k], box(k)->mb_visible != 0) << when << " box " << k;
             EXPECT_EQ(shown[k], box(k)->mb_disabled == 0) << when << " box " << k;
             if (labels[k][0] != '\0') {
-                EXPECT_TRUE(textDrawnAt(m_window->mp_screen, font, ALIGN_LEFT, x + 50, y + 110 + 30 * k, 2, labels[k]))
+                EXPECT_TRUE(textDrawnAt(m_window->mp_screen, font, ALIGN_LEFT, x + kAutoplayLabelX, y + 110 + 30 * k, 2,
+                                        labels[k]))
                     << when << " box " << k;
                 EXPECT_EQ(labels[k], autoplayBoxLabel(m, k + 1));
             } else {
-                EXPECT_EQ(0, litPixels(x + 50, y + 110 + 30 * k, x + 250, y + 128 + 30 * k)) << when << " box " << k;
+                EXPECT_EQ(0, litPixels(x + kAutoplayLabelX, y + 110 + 30 * k, x + g_autoplayDialog->mi_w - 8,
+                                       y + 128 + 30 * k))
+                    << when << " box " << k;
             }
         }
     };
@@ -377,7 +483,8 @@ TEST_F(AutoplayDialogTest, AMultiDayMatchOffersDayInningsSessionAndWicket)
     for (int k = 0; k < 4; ++k) {
         EXPECT_TRUE(box(k)->mb_visible) << k;
         EXPECT_EQ(k == 3, box(k)->mb_checked != 0) << k;
-        EXPECT_TRUE(textDrawnAt(m_window->mp_screen, font, ALIGN_LEFT, x + 50, y + 110 + 30 * k, 2, labels[k])) << k;
+        EXPECT_TRUE(textDrawnAt(m_window->mp_screen, font, ALIGN_LEFT, x + kAutoplayLabelX, y + 110 + 30 * k, 2, labels[k]))
+            << k;
     }
     for (int k : {2, 1, 0, 3, 2}) {
         click(box(k));
