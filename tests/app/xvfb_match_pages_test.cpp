@@ -46,7 +46,7 @@ answer_all() {
 click 325 748
 pause 1
 shot autoplay
-click 582 487
+click 562 431
 pause 1
 shot autoplay_no
 key Right Right Right Right Right Right Right
