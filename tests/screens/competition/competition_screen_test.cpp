@@ -837,6 +837,13 @@ TEST_F(CompetitionScreenCareer, PlayerStatsIconsKeepClearOfTheNames)
     for (const CDrawSpriteItem& icon : list().frontSprites()) {
         if (icon.sprite == nullptr || icon.y < 220 || icon.x > 200)
             continue;
+        // Row i's player's role icon at (185, 222 + 20i).
+        EXPECT_EQ(185, icon.x);
+        EXPECT_EQ(222 + 20 * rows, icon.y);
+        if (static_cast<size_t>(rows) < g_competitionPlayerRows.size()) {
+            const int32_t player = g_competitionPlayerRows[static_cast<size_t>(rows)].mi_player;
+            EXPECT_EQ(m_application->mvp_sprites[static_cast<size_t>(getPlayerRoleIcon(player))], icon.sprite) << rows;
+        }
         const CDrawTextItem* name = nullptr;
         for (const CDrawTextItem& t : list().texts())
             if (t.y == icon.y - 2 && t.x > icon.x && (name == nullptr || t.x < name->x))
@@ -1919,6 +1926,20 @@ TEST_F(CompetitionScreenCareer, TournamentTablesEveryItem)
     c.mi_format = 6;
     competitionScreen_draw();
     EXPECT_EQ(nullptr, findText(list(), "Pos"));
+    // Every format: the multi-day ones (1, 3, 5) without the run-rate
+    // column, the one-day ones (2, 4, 7, 8, 9) with it, the rest no table.
+    c.mi_pointsSystem = 0;
+    for (int32_t format = 0; format <= 10; ++format) {
+        SCOPED_TRACE(format);
+        c.mi_format = format;
+        competitionScreen_draw();
+        const bool multiDay = format == 1 || format == 3 || format == 5;
+        const bool oneDayTable = format == 2 || format == 4 || format == 7 || format == 8 || format == 9;
+        EXPECT_EQ(multiDay || oneDayTable, findText(list(), "Pos") != nullptr);
+        EXPECT_EQ(oneDayTable, textAtOr(list(), 880, 190) == "NRR");
+        EXPECT_EQ(multiDay || oneDayTable ? "Pts" : "<none>", textAtOr(list(), 810, 190));
+    }
+    c.mi_format = 6;
 
     // An empty second-stage group: the one line and nothing else.
     t.mvo_secondStage[0].mvo_rows.clear();
@@ -2765,6 +2786,40 @@ TEST_F(CompetitionScreenClubSeason, KnockoutTieOverAPlayedMatch)
     competitionScreen_draw();
     EXPECT_EQ(nullptr, findText(list(), "Semi Finals"));
     EXPECT_EQ("Pos", textAtOr(list(), 196, 166));
+}
+
+// The player statistic list of each class of competition: the nine fixed
+// statistics, then for a club competition or a tournament a batting and a
+// bowling item for each entrant in turn.
+TEST_F(CompetitionScreenCareer, PlayerStatListItemsOfEachClassOfCompetition)
+{
+    const std::vector<std::pair<std::string, int>> fixed = {
+        {"Highest Batting Score", 1},     {"Best Bowling Figures", 2},     {"Most fours in an innings", 3},
+        {"Most sixes in an innings", 4},  {"Most boundaries in an innings", 5}, {"Overall Batting averages", 7},
+        {"Overall Bowling averages", 8},  {"Overall Most Runs", 9},       {"Overall Most Wickets", 10}};
+    const struct {
+        int32_t id;
+        bool entrants, clubs;
+    } cases[] = {{1, true, true}, {kWorldTwenty, true, false}, {501, false, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        enter(k.id);
+        std::vector<std::pair<std::string, int>> expected = fixed;
+        if (k.entrants) {
+            const std::vector<int32_t> sides = competitionEntrants(getCompetition(getCompetitionIndex(k.id)));
+            EXPECT_GE(sides.size(), 2u);
+            for (size_t e = 0; e < sides.size(); ++e) {
+                const std::string name = k.clubs ? clubName(sides[e]) : countryName(sides[e]);
+                expected.emplace_back(name + " Batting", 12 + 2 * static_cast<int>(e));
+                expected.emplace_back(name + " Bowling", 13 + 2 * static_cast<int>(e));
+            }
+        }
+        std::vector<std::pair<std::string, int>> items;
+        for (const CListItem& item : g_competitionPlayerStatList->mv_items)
+            items.emplace_back(item.ms_text, item.mi_id);
+        EXPECT_EQ(expected, items);
+        competitionScreen_leave();
+    }
 }
 
 // The statistic lists open on their first statistic: the team list of a
