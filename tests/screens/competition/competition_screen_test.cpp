@@ -1949,6 +1949,27 @@ TEST_F(CompetitionScreenCareer, TournamentTablesEveryItem)
     EXPECT_EQ(nullptr, findText(list(), "Second Group Stage"));
     EXPECT_EQ(nullptr, findText(list(), "Pos"));
     EXPECT_EQ(0, countShape(list(), {0, 182, 290, 1014, 291, 2}));
+    // A group either stage does not have: the second stage says so, the
+    // first stage shows nothing.
+    for (const int32_t group : {-1, static_cast<int32_t>(t.mvo_secondStage.size())}) {
+        SCOPED_TRACE(group);
+        g_competitionGroup = group;
+        g_competitionStage = 8;
+        competitionScreen_draw();
+        expectDrawn(list(), {{230, 170, kLeftText, 7, 1, "No data to show"}});
+        EXPECT_EQ(nullptr, findText(list(), "Pos"));
+    }
+    for (const int32_t group : {-1, static_cast<int32_t>(t.mvo_firstStage.size())}) {
+        SCOPED_TRACE(group);
+        g_competitionGroup = group;
+        g_competitionStage = 1;
+        c.mi_format = 8;
+        competitionScreen_draw();
+        EXPECT_EQ(nullptr, findText(list(), "Pos"));
+        EXPECT_EQ(nullptr, findText(list(), "No data to show"));
+    }
+    c.mi_format = 6;
+    g_competitionGroup = 0;
 
     // The overall table: headings right-aligned, numbers centred under them.
     g_competitionStage = 3;
@@ -2788,9 +2809,10 @@ TEST_F(CompetitionScreenClubSeason, KnockoutTieOverAPlayedMatch)
     EXPECT_EQ("Pos", textAtOr(list(), 196, 166));
 }
 
-// The player statistic list of each class of competition: the nine fixed
-// statistics, then for a club competition or a tournament a batting and a
-// bowling item for each entrant in turn.
+// The statistic lists of each class of competition: the player list's nine
+// fixed statistics, then for a club competition or a tournament a batting and
+// a bowling item for each entrant in turn; the team list's run counters for
+// a club competition only, which it opens on.
 TEST_F(CompetitionScreenCareer, PlayerStatListItemsOfEachClassOfCompetition)
 {
     const std::vector<std::pair<std::string, int>> fixed = {
@@ -2800,10 +2822,24 @@ TEST_F(CompetitionScreenCareer, PlayerStatListItemsOfEachClassOfCompetition)
     const struct {
         int32_t id;
         bool entrants, clubs;
-    } cases[] = {{1, true, true}, {kWorldTwenty, true, false}, {501, false, false}};
+    } cases[] = {{1, true, true}, {kWorldTwenty, true, false}, {500, false, false}, {501, false, false}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.id);
         enter(k.id);
+        // The team list: the run counters for a club competition only.
+        std::vector<std::pair<std::string, int>> teamExpected = {{"Highest team totals", 5},
+                                                                 {"Lowest team totals", 6}};
+        if (k.clubs)
+            teamExpected.insert(teamExpected.begin(), {{"Games won in a row", 1},
+                                                       {"Games lost in a row", 2},
+                                                       {"Games without winning", 3},
+                                                       {"Games without losing", 4}});
+        std::vector<std::pair<std::string, int>> teamItems;
+        for (const CListItem& item : g_competitionTeamStatList->mv_items)
+            teamItems.emplace_back(item.ms_text, item.mi_id);
+        EXPECT_EQ(teamExpected, teamItems);
+        EXPECT_EQ(k.clubs ? 1 : 5, g_competitionTeamStatList->getSelectedId());
+        EXPECT_EQ(1, g_competitionPlayerStatList->getSelectedId());
         std::vector<std::pair<std::string, int>> expected = fixed;
         if (k.entrants) {
             const std::vector<int32_t> sides = competitionEntrants(getCompetition(getCompetitionIndex(k.id)));
