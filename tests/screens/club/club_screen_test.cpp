@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL/SDL.h>
+#include <SDL/SDL_ttf.h>
 
 #include <algorithm>
 #include <string>
@@ -22,10 +23,12 @@
 #include "gui/popup.h"
 #include "gui/sprite.h"
 #include "gui/window.h"
+#include "gui/toolkit_context.h"
 #include "screens/club/club_screen.h"
 #include "screens/records/records_screen.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "stats/stats_world.h"
+#include "gui/draw.h"
 #include "gui/draw_list_probe.h"
 #include "screens/career_panels.h"
 
@@ -996,6 +999,128 @@ TEST_F(ClubScreen, HoverBandOnlyOverTheSheet)
     g_window = savedWindow;
     g_teamScreenWidgets.mp_skin = savedSkin;
     SDL_Quit();
+}
+
+// The labels the overlay writes straight to the screen beside each tab's
+// selectors and tick boxes, in yellow in the table font: painted over the
+// screen's list and widgets exactly as those labels alone would paint.
+TEST_F(ClubScreen, OverlayLabelsOfEachTab)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+    ASSERT_EQ(0, TTF_Init());
+    CWindow window;
+    window.mp_screen = SDL_SetVideoMode(1024, 768, 16, 0);
+    ASSERT_NE(nullptr, window.mp_screen);
+    CApplication application;
+    for (int slot = 0; slot < kApplicationFontCount; ++slot)
+        application.map_fonts[slot] = TTF_OpenFont(kFontFile, kApplicationFontSizes[slot]);
+    const bool fontsOpen = application.map_fonts[0] != nullptr;
+    CWindow* savedWindow = g_window;
+    CApplication* savedApplication = g_application;
+    g_window = &window;
+    g_application = &application;
+    CSkinSet* savedSkin = g_teamScreenWidgets.mp_skin;
+    g_teamScreenWidgets.mp_skin = nullptr;
+    const auto pixels = [&window] {
+        SDL_Surface* s = window.mp_screen;
+        const auto* first = static_cast<const uint8_t*>(s->pixels);
+        return std::vector<uint8_t>(first, first + s->pitch * s->h);
+    };
+    // A grey screen to start from, so that a band shows wherever it lies.
+    const Uint32 grey = SDL_MapRGB(window.mp_screen->format, 128, 128, 128);
+    const auto overlay = [&] {
+        SDL_FillRect(window.mp_screen, nullptr, grey);
+        teamScreen_overlay();
+        return pixels();
+    };
+    // What the overlay paints under its labels, then the hover band of a
+    // sheet slot (-1 none) and the labels given.
+    const auto expected = [&](const std::vector<std::tuple<int, int, const char*>>& labels, int band = -1) {
+        SDL_FillRect(window.mp_screen, nullptr, grey);
+        application.mo_skin.image(kSkinBackground).blit(0, 0);
+        if (g_teamPictureLoaded)
+            g_teamPicture.blit(47, 450);
+        g_teamScreenDrawList.render();
+        g_teamScreenWidgets.draw();
+        CDrawList drawn;
+        if (band >= 0)
+            drawn.addRect(1, 760, 227 + 25 * band, 986, 250 + 25 * band, 0, 0);
+        for (const auto& [x, y, text] : labels)
+            drawn.addText(x, y, ALIGN_LEFT, 7, 1, "%s", text);
+        drawn.render();
+        return pixels();
+    };
+    if (fontsOpen) {
+        teamScreen_enter();
+        // The mouse away from the sheet: no hover band.
+        window.mi_mouseX = 100;
+        window.mi_mouseY = 700;
+        const struct {
+            int32_t tab;
+            std::vector<std::tuple<int, int, const char*>> labels;
+        } tabs[] = {
+            {kClubTabTeamSelection, {{430, 121, "View:"}}},
+            {kClubTabRecords, {{340, 123, "Format:"}, {600, 123, "Record:"}}},
+            {kClubTabSchedule, {{290, 123, "Day by Day:"}, {460, 123, "Fixture List:"}}},
+            {kClubTabFixtures, {{290, 123, "Day by Day:"}, {460, 123, "Fixture List:"}}},
+            {kClubTabFinances, {}},
+            {kClubTabTransfers, {}},
+            {kClubTabInformation, {}},
+        };
+        const int savedSlot = g_hoverXiSlot;
+        g_hoverXiSlot = 4;
+        for (const auto& t : tabs) {
+            SCOPED_TRACE(t.tab);
+            g_teamScreenTab = t.tab;
+            showTeamScreenTab();
+            const std::vector<uint8_t> painted = overlay();
+            EXPECT_TRUE(painted == expected(t.labels));
+            if (!t.labels.empty()) {
+                EXPECT_FALSE(painted == expected({})) << "the labels show";
+            }
+        }
+        // Team Selection: the band over the hovered slot while the mouse is
+        // strictly inside the sheet, x 760..986 and y 227..502, and the slot
+        // is one of the eleven; on other tabs never.
+        const std::vector<std::tuple<int, int, const char*>> view = {{430, 121, "View:"}};
+        const struct {
+            int32_t tab;
+            int x, y, slot;
+            bool band;
+        } hovers[] = {
+            {kClubTabTeamSelection, 761, 228, 0, true},   {kClubTabTeamSelection, 985, 501, 10, true},
+            {kClubTabTeamSelection, 870, 350, 4, true},   {kClubTabTeamSelection, 760, 350, 4, false},
+            {kClubTabTeamSelection, 986, 350, 4, false},  {kClubTabTeamSelection, 870, 227, 4, false},
+            {kClubTabTeamSelection, 870, 502, 4, false},  {kClubTabTeamSelection, 870, 350, -1, false},
+            {kClubTabTeamSelection, 870, 350, 11, false}, {kClubTabInformation, 870, 350, 4, false},
+        };
+        for (const auto& h : hovers) {
+            SCOPED_TRACE(testing::Message() << h.tab << " at " << h.x << "," << h.y << " slot " << h.slot);
+            g_teamScreenTab = h.tab;
+            showTeamScreenTab();
+            g_hoverXiSlot = h.slot;
+            window.mi_mouseX = h.x;
+            window.mi_mouseY = h.y;
+            const std::vector<std::tuple<int, int, const char*>> labels =
+                h.tab == kClubTabTeamSelection ? view : std::vector<std::tuple<int, int, const char*>>{};
+            EXPECT_TRUE(overlay() == expected(labels, h.band ? h.slot : -1));
+        }
+        g_hoverXiSlot = savedSlot;
+        teamScreen_leave();
+    }
+    for (TTF_Font*& font : application.map_fonts) {
+        if (font != nullptr)
+            TTF_CloseFont(font);
+        font = nullptr;
+    }
+    g_teamScreenTab = kClubTabTeamSelection;
+    g_teamScreenWidgets.mp_skin = savedSkin;
+    g_window = savedWindow;
+    g_application = savedApplication;
+    TTF_Quit();
+    SDL_Quit();
+    EXPECT_TRUE(fontsOpen) << "misc/font.ttf not in the game folder";
 }
 
 namespace {

@@ -837,6 +837,13 @@ TEST_F(CompetitionScreenCareer, PlayerStatsIconsKeepClearOfTheNames)
     for (const CDrawSpriteItem& icon : list().frontSprites()) {
         if (icon.sprite == nullptr || icon.y < 220 || icon.x > 200)
             continue;
+        // Row i's player's role icon at (185, 222 + 20i).
+        EXPECT_EQ(185, icon.x);
+        EXPECT_EQ(222 + 20 * rows, icon.y);
+        if (static_cast<size_t>(rows) < g_competitionPlayerRows.size()) {
+            const int32_t player = g_competitionPlayerRows[static_cast<size_t>(rows)].mi_player;
+            EXPECT_EQ(m_application->mvp_sprites[static_cast<size_t>(getPlayerRoleIcon(player))], icon.sprite) << rows;
+        }
         const CDrawTextItem* name = nullptr;
         for (const CDrawTextItem& t : list().texts())
             if (t.y == icon.y - 2 && t.x > icon.x && (name == nullptr || t.x < name->x))
@@ -1919,6 +1926,20 @@ TEST_F(CompetitionScreenCareer, TournamentTablesEveryItem)
     c.mi_format = 6;
     competitionScreen_draw();
     EXPECT_EQ(nullptr, findText(list(), "Pos"));
+    // Every format: the multi-day ones (1, 3, 5) without the run-rate
+    // column, the one-day ones (2, 4, 7, 8, 9) with it, the rest no table.
+    c.mi_pointsSystem = 0;
+    for (int32_t format = 0; format <= 10; ++format) {
+        SCOPED_TRACE(format);
+        c.mi_format = format;
+        competitionScreen_draw();
+        const bool multiDay = format == 1 || format == 3 || format == 5;
+        const bool oneDayTable = format == 2 || format == 4 || format == 7 || format == 8 || format == 9;
+        EXPECT_EQ(multiDay || oneDayTable, findText(list(), "Pos") != nullptr);
+        EXPECT_EQ(oneDayTable, textAtOr(list(), 880, 190) == "NRR");
+        EXPECT_EQ(multiDay || oneDayTable ? "Pts" : "<none>", textAtOr(list(), 810, 190));
+    }
+    c.mi_format = 6;
 
     // An empty second-stage group: the one line and nothing else.
     t.mvo_secondStage[0].mvo_rows.clear();
@@ -1928,6 +1949,27 @@ TEST_F(CompetitionScreenCareer, TournamentTablesEveryItem)
     EXPECT_EQ(nullptr, findText(list(), "Second Group Stage"));
     EXPECT_EQ(nullptr, findText(list(), "Pos"));
     EXPECT_EQ(0, countShape(list(), {0, 182, 290, 1014, 291, 2}));
+    // A group either stage does not have: the second stage says so, the
+    // first stage shows nothing.
+    for (const int32_t group : {-1, static_cast<int32_t>(t.mvo_secondStage.size())}) {
+        SCOPED_TRACE(group);
+        g_competitionGroup = group;
+        g_competitionStage = 8;
+        competitionScreen_draw();
+        expectDrawn(list(), {{230, 170, kLeftText, 7, 1, "No data to show"}});
+        EXPECT_EQ(nullptr, findText(list(), "Pos"));
+    }
+    for (const int32_t group : {-1, static_cast<int32_t>(t.mvo_firstStage.size())}) {
+        SCOPED_TRACE(group);
+        g_competitionGroup = group;
+        g_competitionStage = 1;
+        c.mi_format = 8;
+        competitionScreen_draw();
+        EXPECT_EQ(nullptr, findText(list(), "Pos"));
+        EXPECT_EQ(nullptr, findText(list(), "No data to show"));
+    }
+    c.mi_format = 6;
+    g_competitionGroup = 0;
 
     // The overall table: headings right-aligned, numbers centred under them.
     g_competitionStage = 3;
@@ -2765,6 +2807,55 @@ TEST_F(CompetitionScreenClubSeason, KnockoutTieOverAPlayedMatch)
     competitionScreen_draw();
     EXPECT_EQ(nullptr, findText(list(), "Semi Finals"));
     EXPECT_EQ("Pos", textAtOr(list(), 196, 166));
+}
+
+// The statistic lists of each class of competition: the player list's nine
+// fixed statistics, then for a club competition or a tournament a batting and
+// a bowling item for each entrant in turn; the team list's run counters for
+// a club competition only, which it opens on.
+TEST_F(CompetitionScreenCareer, PlayerStatListItemsOfEachClassOfCompetition)
+{
+    const std::vector<std::pair<std::string, int>> fixed = {
+        {"Highest Batting Score", 1},     {"Best Bowling Figures", 2},     {"Most fours in an innings", 3},
+        {"Most sixes in an innings", 4},  {"Most boundaries in an innings", 5}, {"Overall Batting averages", 7},
+        {"Overall Bowling averages", 8},  {"Overall Most Runs", 9},       {"Overall Most Wickets", 10}};
+    const struct {
+        int32_t id;
+        bool entrants, clubs;
+    } cases[] = {{1, true, true}, {kWorldTwenty, true, false}, {500, false, false}, {501, false, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        enter(k.id);
+        // The team list: the run counters for a club competition only.
+        std::vector<std::pair<std::string, int>> teamExpected = {{"Highest team totals", 5},
+                                                                 {"Lowest team totals", 6}};
+        if (k.clubs)
+            teamExpected.insert(teamExpected.begin(), {{"Games won in a row", 1},
+                                                       {"Games lost in a row", 2},
+                                                       {"Games without winning", 3},
+                                                       {"Games without losing", 4}});
+        std::vector<std::pair<std::string, int>> teamItems;
+        for (const CListItem& item : g_competitionTeamStatList->mv_items)
+            teamItems.emplace_back(item.ms_text, item.mi_id);
+        EXPECT_EQ(teamExpected, teamItems);
+        EXPECT_EQ(k.clubs ? 1 : 5, g_competitionTeamStatList->getSelectedId());
+        EXPECT_EQ(1, g_competitionPlayerStatList->getSelectedId());
+        std::vector<std::pair<std::string, int>> expected = fixed;
+        if (k.entrants) {
+            const std::vector<int32_t> sides = competitionEntrants(getCompetition(getCompetitionIndex(k.id)));
+            EXPECT_GE(sides.size(), 2u);
+            for (size_t e = 0; e < sides.size(); ++e) {
+                const std::string name = k.clubs ? clubName(sides[e]) : countryName(sides[e]);
+                expected.emplace_back(name + " Batting", 12 + 2 * static_cast<int>(e));
+                expected.emplace_back(name + " Bowling", 13 + 2 * static_cast<int>(e));
+            }
+        }
+        std::vector<std::pair<std::string, int>> items;
+        for (const CListItem& item : g_competitionPlayerStatList->mv_items)
+            items.emplace_back(item.ms_text, item.mi_id);
+        EXPECT_EQ(expected, items);
+        competitionScreen_leave();
+    }
 }
 
 // The statistic lists open on their first statistic: the team list of a

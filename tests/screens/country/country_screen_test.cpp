@@ -937,6 +937,111 @@ TEST_F(CountryScreen, PlayerRowsMarkTheElevenTheSquadAndTheFamilysSquads)
     aSide.mi_squads[2].clear();
 }
 
+// The pool row of a player in the squads of the other sides of the family,
+// side by side in the order 'A', U19 and format by format: named turns the
+// row navy, confirmed red and ends that side; the U19 side is passed over
+// when the row is already red and he is not in its Test squad, so only its
+// Test squad turns a red row navy again. A flagged row shows a grey name.
+TEST_F(CountryScreen, FamilySquadsColourThePoolRowSideBySide)
+{
+    int32_t player = -1;
+    for (int32_t p = 0; p < static_cast<int32_t>(db_players.size()) && player < 0; ++p)
+        if (db_players[static_cast<size_t>(p)].mi_nationality == 2 && !db_players[static_cast<size_t>(p)].mb_injured &&
+            !db_players[static_cast<size_t>(p)].mb_away)
+            player = p;
+    ASSERT_GE(player, 0);
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_GE(g_countryASideIndex, 0);
+    ASSERT_GE(g_countryU19SideIndex, 0);
+    CCountry* family[3] = {&db_countries[static_cast<size_t>(g_countryASideIndex)],
+                           &db_countries[static_cast<size_t>(g_countryU19SideIndex)], &country(2)};
+    const CCountry savedA = *family[0];
+    const CCountry savedU19 = *family[1];
+    const CCountry savedShown = *family[2];
+    click(g_countryEligibleButton);
+    ASSERT_EQ(kCountryPagePool, g_countryScreenPage);
+    const int row = rowOf(g_countryEligiblePlayers, player);
+    ASSERT_GE(row, 0);
+    enum { A = 0, U19 = 1, Shown = 2 };
+    struct Entry {
+        int side, format;
+        bool confirmed;
+    };
+    const struct {
+        const char* name;
+        std::vector<Entry> squads;
+        int band, colour;  // band 0: shaded panels; colour of the name
+    } cases[] = {
+        {"in no squad", {}, 0, 2},
+        {"named by A, one-day", {{A, 1, false}}, 16, 9},
+        {"confirmed by A, one-day", {{A, 1, true}}, 14, 9},
+        {"named by A, Test, confirmed one-day", {{A, 0, false}, {A, 1, true}}, 14, 9},
+        {"confirmed by A, Test, named twenty-over", {{A, 0, true}, {A, 2, false}}, 14, 9},
+        {"confirmed by A, U19 names him one-day", {{A, 2, true}, {U19, 1, false}}, 14, 9},
+        {"confirmed by A, U19 names him Test", {{A, 2, true}, {U19, 0, false}}, 16, 9},
+        {"confirmed by A, U19 confirms him Test", {{A, 2, true}, {U19, 0, true}}, 14, 9},
+        {"named by A, U19 confirms him one-day", {{A, 1, false}, {U19, 1, true}}, 14, 9},
+        {"named by U19, twenty-over", {{U19, 2, false}}, 16, 9},
+        {"in the shown side's own Test squad", {{Shown, 0, true}}, 0, 2},
+    };
+    // Confirmation flags of each squad kind: Test (either flag), one-day,
+    // twenty-over.
+    const int flagOf[3] = {0, 2, 3};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (CCountry* side : family) {
+            for (int f = 0; f < 3; ++f)
+                side->mi_squads[f].clear();
+            for (int k = 0; k < 4; ++k)
+                side->mb_squadConfirmed[k] = 0;
+        }
+        ASSERT_FALSE(family[Shown]->isInCurrentSquad(player));
+        for (const Entry& e : c.squads) {
+            family[e.side]->mi_squads[e.format].push_back(player);
+            if (e.confirmed)
+                family[e.side]->mb_squadConfirmed[flagOf[e.format]] = 1;
+        }
+        g_countryListScrollBar->mi_value = row;
+        countryScreen_draw();
+        EXPECT_EQ(c.band, rowBand(0));
+        EXPECT_EQ(c.colour, nameColour(0));
+    }
+    *family[0] = savedA;
+    *family[1] = savedU19;
+    *family[2] = savedShown;
+
+    // The first side of the table counts like any other: shown its 'A'
+    // side, a player named by the senior side (index 0) has a navy row.
+    CCountry& first = db_countries[0];
+    ASSERT_EQ(COUNTRY_KIND_SENIOR, first.mi_kind);
+    int32_t firstsPlayer = -1;
+    for (int32_t p = 0; p < static_cast<int32_t>(db_players.size()) && firstsPlayer < 0; ++p)
+        if (db_players[static_cast<size_t>(p)].mi_nationality == first.mi_id &&
+            !db_players[static_cast<size_t>(p)].mb_injured && !db_players[static_cast<size_t>(p)].mb_away)
+            firstsPlayer = p;
+    ASSERT_GE(firstsPlayer, 0);
+    const CCountry savedFirst = first;
+    countryScreen_leave();
+    g_selectedCountry = first.mi_id + 100;
+    countryScreen_enter();
+    ASSERT_EQ(COUNTRY_KIND_A, db_countries[static_cast<size_t>(g_countryIndex)].mi_kind);
+    ASSERT_EQ(0, g_countryFullSideIndex);
+    click(g_countryEligibleButton);
+    ASSERT_EQ(kCountryPagePool, g_countryScreenPage);
+    const int firstsRow = rowOf(g_countryEligiblePlayers, firstsPlayer);
+    ASSERT_GE(firstsRow, 0);
+    for (int f = 0; f < 3; ++f)
+        first.mi_squads[f].clear();
+    first.mi_squads[1].push_back(firstsPlayer);
+    first.mb_squadConfirmed[2] = 0;
+    g_countryListScrollBar->mi_value = firstsRow;
+    countryScreen_draw();
+    EXPECT_EQ(16, rowBand(0));
+    EXPECT_EQ(9, nameColour(0));
+    first = savedFirst;
+}
+
 } // namespace
 
 

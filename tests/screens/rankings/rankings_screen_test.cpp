@@ -117,6 +117,10 @@ TEST_F(RankingsScreen, EmptyTableSaysSo)
     EXPECT_TRUE(g_rankingsScrollBar->mb_disabled);
     for (CHighlightedSpot* spot : g_rankingsRowSpots)
         EXPECT_TRUE(spot->mb_disabled);
+    // Only the rows go dark: the format and discipline switches stay usable.
+    EXPECT_FALSE(g_rankingsFormatChooser->mb_disabled);
+    EXPECT_FALSE(g_rankingsBattingButton->mb_disabled);
+    EXPECT_FALSE(g_rankingsBowlingButton->mb_disabled);
     // The chooser was filled through the rankings filter.
     ASSERT_EQ(3u, g_rankingsFormatChooser->mv_items.size());
     EXPECT_STREQ("T20s", g_rankingsFormatChooser->mv_items[2].ms_text);
@@ -302,6 +306,7 @@ TEST_F(RankingsScreen, WidgetsTitlesAndTheOnePageEdge)
     rankingsScreen_draw();
     for (int k = 0; k < kRankingsRowSpots; ++k)
         EXPECT_EQ(k >= 19, g_rankingsRowSpots[k]->mb_disabled != 0) << k;
+    EXPECT_FALSE(g_rankingsFormatChooser->mb_disabled);
     EXPECT_EQ(19u, column(list(), 240, 180).size());
     // A click on the empty last row does nothing.
     g_selectedPlayer = -5;
@@ -316,11 +321,14 @@ TEST_F(RankingsScreen, WidgetsTitlesAndTheOnePageEdge)
     table.push_back(entry(19, 1.0f, 1.0f));
     drawRankingsTitle();
     EXPECT_TRUE(g_rankingsScrollBar->mb_disabled);
-    EXPECT_FALSE(g_rankingsRowSpots[19]->mb_disabled);
+    for (int k = 0; k < kRankingsRowSpots; ++k)
+        EXPECT_FALSE(g_rankingsRowSpots[k]->mb_disabled) << k;
+    EXPECT_FALSE(g_rankingsFormatChooser->mb_disabled);
     table.push_back(entry(20, 0.5f, 1.0f));
     drawRankingsTitle();
     EXPECT_FALSE(g_rankingsScrollBar->mb_disabled);
     EXPECT_EQ(1, g_rankingsScrollBar->mi_maximum);
+    EXPECT_FALSE(g_rankingsFormatChooser->mb_disabled);
 }
 
 // A fall shows the fall marker and the places lost; bowling moves by the
