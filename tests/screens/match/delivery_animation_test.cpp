@@ -364,6 +364,102 @@ TEST_F(DeliveryAnimationTest, TheWicketMessageShowsTheBatsmansReelAndHisWicket)
     EXPECT_EQ(1, currentAnimationRecord()->mb_wicketMarker);
 }
 
+// Lunch, tea and the close of play: the message the day loop posts for each
+// interval plays the balls of the session just ended under that session's
+// title. Each session is played until it holds a ball every reel shows (a
+// six, a dismissal or a marked ball); the interval is the flag the match
+// raises, posted by the next step of the day loop.
+TEST_F(DeliveryAnimationTest, SessionMessagesPlayTheSessionJustEndedUnderItsTitle)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);
+    struct Restore {
+        std::string hud = g_hudMessage;
+        uint8_t shown = g_hudMessageShown;
+        ~Restore()
+        {
+            g_hudMessage = hud;
+            g_hudMessageShown = shown;
+        }
+    } restore;
+    auto sureOfAReel = [&m](int32_t session) {
+        for (const CMatchViewRecord& r : m.mvo_ballRecords)
+            if (r.mi_session == session &&
+                (r.mi_runs == 6 || (r.mi_outcome >= 300 && r.mi_outcome <= 499) || r.mb_highlight == 1))
+                return true;
+        return false;
+    };
+    auto step = [this] {
+        clearMatchMessages();
+        g_messageDialog->reset();
+        if (g_playerSelectDialog->mb_visible) {
+            g_playerSelectConfirmButton->mi_state = GUI_CLICKED;
+            matchScreen_update();
+        }
+        click(g_mainButton);
+        while (animationDialogVisible())
+            matchScreen_postUpdate();
+    };
+    const struct {
+        int32_t kind;
+        uint8_t CMatch::*flag;
+        int32_t played, after;  // the session played and the one the interval starts
+        const char* title;
+    } cases[] = {
+        {kMessageLunch, &CMatch::mb_lunchTaken, 0, 1, "Morning session highlights"},
+        {kMessageTea, &CMatch::mb_teaTaken, 1, 2, "Afternoon session highlights"},
+        {kMessageCloseOfPlay, &CMatch::mb_closeOfPlay, 2, 0, "Evening session highlights"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        m.mi_session = c.played;
+        for (int guard = 0; guard < 200 && !sureOfAReel(c.played) && m.mi_state != kStateMatchOver; ++guard)
+            step();
+        ASSERT_TRUE(sureOfAReel(c.played));
+        ASSERT_NE(kStateMatchOver, m.mi_state);
+
+        m.mi_session = c.after;
+        m.*c.flag = 1;
+        clearMatchMessages();
+        g_messageDialog->reset();
+        click(g_mainButton);
+        while (animationDialogVisible())
+            matchScreen_postUpdate();
+        ASSERT_EQ(0, m.*c.flag);
+        int32_t posted = -1;
+        for (size_t k = 0; k < g_matchMessages.size(); ++k)
+            if (g_matchMessages[k].mi_kind == c.kind)
+                posted = static_cast<int32_t>(k);
+        ASSERT_GE(posted, 0);
+        g_matchMessages.resize(static_cast<size_t>(posted) + 1);
+        g_currentMessage = posted;
+        matchScreen_draw();
+        matchMessageText(m);
+        setMatchMessageButtons(c.kind);
+        g_messageDialog->show();
+
+        g_hudMessage = "-";
+        click(g_viewHighlightsButton);
+        EXPECT_EQ(c.title, g_hudMessage);
+        ASSERT_TRUE(animationDialogVisible());
+        EXPECT_FALSE(g_ballAnimationQueue.empty());
+        for (const CBallAnimationRef& ref : g_ballAnimationQueue) {
+            ASSERT_GE(ref.mi_ballRecord, 0);
+            ASSERT_LT(static_cast<size_t>(ref.mi_ballRecord), m.mvo_ballRecords.size());
+            EXPECT_EQ(c.played, m.mvo_ballRecords[static_cast<size_t>(ref.mi_ballRecord)].mi_session)
+                << "ball " << ref.mi_ballRecord;
+        }
+        while (animationDialogVisible()) {
+            m_window->mab_keys[57] = 1;
+            matchScreen_update();
+            m_window->mab_keys[57] = 0;
+            matchScreen_update();
+        }
+        g_messageDialog->reset();
+    }
+}
+
 } // namespace
 
 namespace {
