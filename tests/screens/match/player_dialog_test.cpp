@@ -262,6 +262,13 @@ TEST_F(PlayerDialogTest, HeaderAndTacticsFiguresInTheirPlaces)
     openOn(503, m.mi_curInnings, batting);
     CDrawList list;
     buildPlayerDialogContent(list, m);
+    const CPlayer& batsman = db_players[static_cast<size_t>(bat.mi_player)];
+    const CDrawTextItem* name = textAt(list, 588, 48);
+    ASSERT_NE(nullptr, name);
+    EXPECT_EQ(std::string(batsman.ms_firstName) + " " + batsman.ms_surname, name->text);
+    EXPECT_EQ(ALIGN_CENTRE, name->alignment);
+    EXPECT_EQ(2, name->colour);
+    EXPECT_EQ(8, name->font);
     const CDrawTextItem* runs = textAt(list, 880, 48);
     ASSERT_NE(nullptr, runs);
     EXPECT_EQ("11", runs->text);
