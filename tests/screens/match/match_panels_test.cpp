@@ -945,6 +945,17 @@ TEST_F(MatchPanels, OtherScoresListsAndScrolls)
     EXPECT_EQ(1, g_firstOtherScore);
     EXPECT_EQ(1, m_infoBar.mb_visible);
     EXPECT_EQ("10", textAtOr(430, 530));
+
+    // Scrolled back to the top of three: still two rows, none below the
+    // second box's result line.
+    m_infoBar.mi_value = 0;
+    g_matchDrawLists.clear();
+    drawOtherScores();
+    EXPECT_EQ(0, g_firstOtherScore);
+    EXPECT_EQ("12/0", textAtOr(430, 530));
+    EXPECT_EQ("10", textAtOr(430, 620));
+    for (const CDrawTextItem& item : g_matchDrawLists.texts())
+        EXPECT_LE(item.y, 660) << item.text;
 }
 
 // A match's box in the other scores: its two sides, the four innings in

@@ -1957,6 +1957,8 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
         EXPECT_EQ(1, weather->alignment);
         EXPECT_EQ(2, weather->colour);
         EXPECT_EQ(6, weather->font);
+        const int weatherPicture = spriteIndexAt(711, 348);
+        EXPECT_TRUE(weatherPicture >= 105 && weatherPicture <= 113) << weatherPicture;
         expectText(495, 353, 3, 7, 1, std::to_string(age));
         EXPECT_EQ(age <= 9 ? 175 : age <= 19 ? 176 : age <= 34 ? 177 : 178, spriteIndexAt(481, 348)) << age;
         const float bounce = m.mc_conditions.mf_bounce + 2.0f;
