@@ -1135,6 +1135,7 @@ TEST_F(PlayerTest, MoraleWords)
     }
 }
 
+// Every band of the injury length words, at both of its ends.
 TEST_F(PlayerTest, InjuryLengthTexts)
 {
     struct Case {
@@ -1142,15 +1143,31 @@ TEST_F(PlayerTest, InjuryLengthTexts)
         const char* text;
     };
     const Case cases[] = {
-        {0, "a few days"},          {1, "a day"},
-        {5, "five days"},           {6, "about a week"},
-        {8, "about a week"},        {9, "about ten days"},
-        {16, "nearly three weeks"}, {30, "nearly four weeks"},
-        {31, "about a month"},      {52, "about two months"},
-        {104, "about three months"}, {165, "about six months"},
-        {349, "about eleven months"}, {350, "about a year"},
-        {384, "about a year"},      {385, "over a year"},
-        {-3, "-3 days"},
+        {0, "a few days"},            {1, "a day"},
+        {2, "two days"},              {3, "three days"},
+        {4, "four days"},             {5, "five days"},
+        {6, "about a week"},          {8, "about a week"},
+        {9, "about ten days"},        {10, "about ten days"},
+        {11, "about two weeks"},      {15, "about two weeks"},
+        {16, "nearly three weeks"},   {17, "nearly three weeks"},
+        {18, "about three weeks"},    {23, "about three weeks"},
+        {24, "nearly four weeks"},    {30, "nearly four weeks"},
+        {31, "about a month"},        {37, "about a month"},
+        {38, "about six weeks"},      {51, "about six weeks"},
+        {52, "about two months"},     {65, "about two months"},
+        {66, "about ten weeks"},      {77, "about ten weeks"},
+        {78, "about three months"},   {104, "about three months"},
+        {105, "about four months"},   {130, "about four months"},
+        {131, "about five months"},   {164, "about five months"},
+        {165, "about six months"},    {199, "about six months"},
+        {200, "about seven months"},  {229, "about seven months"},
+        {230, "about eight months"},  {259, "about eight months"},
+        {260, "about nine months"},   {289, "about nine months"},
+        {290, "about ten months"},    {319, "about ten months"},
+        {320, "about eleven months"}, {349, "about eleven months"},
+        {350, "about a year"},        {384, "about a year"},
+        {385, "over a year"},         {2000, "over a year"},
+        {-1, "-1 days"},              {-3, "-3 days"},
     };
     for (const Case& c : cases) {
         CPlayer p;

@@ -73,6 +73,52 @@ protected:
         startBallAnimation(1);
     }
 
+    // Plays a ball with the main button and answers what the day loop posts
+    // as a player does: each message, newest first, is shown in the message
+    // dialog and handed to `look` (which may play its highlights), then
+    // dismissed with "Continue"; then the choice the player selection dialog
+    // offers (the next batsman, a new bowler) is taken.
+    template <class Look>
+    void playBallAnswering(CMatch& m, Look look)
+    {
+        click(g_mainButton);
+        while (animationDialogVisible())
+            matchScreen_postUpdate();
+        for (int guard = 0; guard < 50 && !g_matchMessages.empty(); ++guard) {
+            g_currentMessage = static_cast<int32_t>(g_matchMessages.size()) - 1;
+            const CMatchMessage message = g_matchMessages.back();
+            matchScreen_draw();
+            matchMessageText(m);
+            setMatchMessageButtons(message.mi_kind);
+            g_messageDialog->show();
+            look(message);
+            dismissMatchMessage();
+        }
+        if (g_playerSelectDialog->mb_visible) {
+            g_playerSelectConfirmButton->mi_state = GUI_CLICKED;
+            matchScreen_update();
+        }
+        g_messageDialog->reset();
+    }
+
+    // "View Highlights" on the message shown; the hud's title is "-" before.
+    void viewHighlights()
+    {
+        g_hudMessage = "-";
+        click(g_viewHighlightsButton);
+    }
+
+    // Space through every ball of the reel running.
+    void runReelOut()
+    {
+        for (int guard = 0; guard < 200 && animationDialogVisible(); ++guard) {
+            m_window->mab_keys[57] = 1;
+            matchScreen_update();
+            m_window->mab_keys[57] = 0;
+            matchScreen_update();
+        }
+    }
+
     CMatchOptions m_savedOptions;
 };
 
@@ -362,6 +408,132 @@ TEST_F(DeliveryAnimationTest, TheWicketMessageShowsTheBatsmansReelAndHisWicket)
     EXPECT_EQ(1u, g_ballAnimationQueue.size());
     EXPECT_NE(std::string::npos, g_hudMessage.find("'s wicket")) << g_hudMessage;
     EXPECT_EQ(1, currentAnimationRecord()->mb_wicketMarker);
+}
+
+// A partnership's message plays the balls the two batsmen faced together
+// under "<one> & <other> partnership"; a batsman's milestone plays his own
+// balls under "<name>'s highlights". Both come from a match played, and its
+// messages answered, until the day loop has posted each.
+TEST_F(DeliveryAnimationTest, PartnershipAndMilestoneMessagesPlayTheirBatsmensReels)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);
+    struct Restore {
+        std::string hud = g_hudMessage;
+        uint8_t shown = g_hudMessageShown;
+        ~Restore()
+        {
+            g_hudMessage = hud;
+            g_hudMessageShown = shown;
+        }
+    } restore;
+    bool partnership = false, milestone = false;
+    auto look = [&](const CMatchMessage& message) {
+        if (message.mi_kind == kMessagePartnership && !partnership) {
+            partnership = true;
+            const CPartnership& p = m.currentInnings().currentPartnership();
+            const int32_t a = p.mi_batsmanA, b = p.mi_batsmanB;
+            EXPECT_NE(a, b);
+            const std::string nameA = db_players[static_cast<size_t>(a)].getFullName();
+            const std::string nameB = db_players[static_cast<size_t>(b)].getFullName();
+            viewHighlights();
+            EXPECT_EQ(nameA + " & " + nameB + " partnership", g_hudMessage);
+            EXPECT_TRUE(animationDialogVisible());
+            EXPECT_FALSE(g_ballAnimationQueue.empty());
+            for (const CBallAnimationRef& ref : g_ballAnimationQueue) {
+                const CMatchViewRecord& r = m.mvo_ballRecords[static_cast<size_t>(ref.mi_ballRecord)];
+                EXPECT_TRUE(r.mi_striker == a || r.mi_striker == b) << "ball " << ref.mi_ballRecord;
+                EXPECT_EQ(message.mi_innings, r.mi_innings) << "ball " << ref.mi_ballRecord;
+            }
+            runReelOut();
+        } else if (message.mi_kind == kMessageMilestone && !milestone) {
+            milestone = true;
+            const CInnings& innings = m.mc_innings[message.mi_innings];
+            const int32_t player = innings.mc_batting[innings.mi_battingOrder[message.mi_value]].mi_player;
+            viewHighlights();
+            EXPECT_EQ(std::string(db_players[static_cast<size_t>(player)].getFullName()) + "'s highlights",
+                      g_hudMessage);
+            EXPECT_TRUE(animationDialogVisible());
+            EXPECT_FALSE(g_ballAnimationQueue.empty());
+            for (const CBallAnimationRef& ref : g_ballAnimationQueue)
+                EXPECT_EQ(player, m.mvo_ballRecords[static_cast<size_t>(ref.mi_ballRecord)].mi_striker)
+                    << "ball " << ref.mi_ballRecord;
+            runReelOut();
+        }
+    };
+    for (int guard = 0; guard < 600 && !(partnership && milestone) && m.mi_state != kStateMatchOver; ++guard)
+        playBallAnswering(m, look);
+    EXPECT_TRUE(partnership);
+    EXPECT_TRUE(milestone);
+}
+
+// Lunch, tea and the close of play: the message the day loop posts for each
+// interval plays the balls of the session just ended under that session's
+// title. Each session is played until it holds a ball every reel shows (a
+// six, a dismissal or a marked ball); the interval is the flag the match
+// raises, posted by the next step of the day loop.
+TEST_F(DeliveryAnimationTest, SessionMessagesPlayTheSessionJustEndedUnderItsTitle)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);
+    struct Restore {
+        std::string hud = g_hudMessage;
+        uint8_t shown = g_hudMessageShown;
+        ~Restore()
+        {
+            g_hudMessage = hud;
+            g_hudMessageShown = shown;
+        }
+    } restore;
+    auto sureOfAReel = [&m](int32_t session) {
+        for (const CMatchViewRecord& r : m.mvo_ballRecords)
+            if (r.mi_session == session &&
+                (r.mi_runs == 6 || (r.mi_outcome >= 300 && r.mi_outcome <= 499) || r.mb_highlight == 1))
+                return true;
+        return false;
+    };
+    const struct {
+        int32_t kind;
+        uint8_t CMatch::*flag;
+        int32_t played, after;  // the session played and the one the interval starts
+        const char* title;
+    } cases[] = {
+        {kMessageLunch, &CMatch::mb_lunchTaken, 0, 1, "Morning session highlights"},
+        {kMessageTea, &CMatch::mb_teaTaken, 1, 2, "Afternoon session highlights"},
+        {kMessageCloseOfPlay, &CMatch::mb_closeOfPlay, 2, 0, "Evening session highlights"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        m.mi_session = c.played;
+        for (int guard = 0; guard < 200 && !sureOfAReel(c.played) && m.mi_state != kStateMatchOver; ++guard)
+            playBallAnswering(m, [](const CMatchMessage&) {});
+        ASSERT_TRUE(sureOfAReel(c.played));
+        ASSERT_NE(kStateMatchOver, m.mi_state);
+
+        m.mi_session = c.after;
+        m.*c.flag = 1;
+        int viewed = 0;
+        playBallAnswering(m, [&](const CMatchMessage& message) {
+            if (message.mi_kind != c.kind)
+                return;
+            ++viewed;
+            viewHighlights();
+            EXPECT_EQ(c.title, g_hudMessage);
+            EXPECT_TRUE(animationDialogVisible());
+            EXPECT_FALSE(g_ballAnimationQueue.empty());
+            for (const CBallAnimationRef& ref : g_ballAnimationQueue) {
+                ASSERT_GE(ref.mi_ballRecord, 0);
+                ASSERT_LT(static_cast<size_t>(ref.mi_ballRecord), m.mvo_ballRecords.size());
+                EXPECT_EQ(c.played, m.mvo_ballRecords[static_cast<size_t>(ref.mi_ballRecord)].mi_session)
+                    << "ball " << ref.mi_ballRecord;
+            }
+            runReelOut();
+        });
+        EXPECT_EQ(0, m.*c.flag);
+        EXPECT_EQ(1, viewed) << "the interval's message, once";
+    }
 }
 
 } // namespace

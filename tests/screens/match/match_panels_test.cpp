@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "competitions/tour.h"
 #include "data/helpers.h"
 #include "gui/buttons.h"
 #include "gui/draw.h"
@@ -572,6 +573,35 @@ TEST_F(MatchPanels, HeaderInningsPlacesAndLateDeclarations)
     }
 }
 
+// The sides' short names above their scores: the side batting first,
+// whichever it is, at 238 and the other at 482, both centred, white, font 5.
+TEST_F(MatchPanels, HeaderSideNamesInBattingOrder)
+{
+    CMatch& m = liveMatch();
+    const struct {
+        int32_t battingFirst;
+        const char* left;
+        const char* right;
+    } cases[] = {{kClubA, "HAM", "OLD"}, {kClubB, "OLD", "HAM"}};
+    for (const auto& c : cases) {
+        m.mc_innings[0].mi_battingTeam = c.battingFirst;
+        g_matchDrawLists.clear();
+        drawScoreHeader();
+        const struct {
+            int x;
+            const char* name;
+        } names[] = {{238, c.left}, {482, c.right}};
+        for (const auto& n : names) {
+            const CDrawTextItem* item = textAt(n.x, 89);
+            ASSERT_NE(nullptr, item) << n.name;
+            EXPECT_EQ(n.name, item->text);
+            EXPECT_EQ(3, item->alignment) << n.name;
+            EXPECT_EQ(2, item->colour) << n.name;
+            EXPECT_EQ(5, item->font) << n.name;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Full score panel, situation box and innings card
 
@@ -915,6 +945,17 @@ TEST_F(MatchPanels, OtherScoresListsAndScrolls)
     EXPECT_EQ(1, g_firstOtherScore);
     EXPECT_EQ(1, m_infoBar.mb_visible);
     EXPECT_EQ("10", textAtOr(430, 530));
+
+    // Scrolled back to the top of three: still two rows, none below the
+    // second box's result line.
+    m_infoBar.mi_value = 0;
+    g_matchDrawLists.clear();
+    drawOtherScores();
+    EXPECT_EQ(0, g_firstOtherScore);
+    EXPECT_EQ("12/0", textAtOr(430, 530));
+    EXPECT_EQ("10", textAtOr(430, 620));
+    for (const CDrawTextItem& item : g_matchDrawLists.texts())
+        EXPECT_LE(item.y, 660) << item.text;
 }
 
 // A match's box in the other scores: its two sides, the four innings in
@@ -949,6 +990,67 @@ TEST_F(MatchPanels, OtherScoresEveryInningsInItsPlace)
     }
     EXPECT_NE(nullptr, textAt(230, 620)) << "the second match's first side";
     EXPECT_NE(nullptr, textAt(230, 640)) << "the second match's second side";
+}
+
+// The heading line of each match's box in both rows: the ground's display
+// name, then what the match is played for: a competition's short name below
+// id 500, "Tour" for 502 to 504, and for any other id the kind of the
+// series of that id ("Test", "ODI", nothing for the others).
+TEST_F(MatchPanels, OtherScoresHeadingOfEveryKindOfMatchInBothRows)
+{
+    CMatch& first = liveMatch();
+    CMatch& second = addMatch(2, kMatchTwenty, 499, kClubB, kClubA, 0, false);
+    second.mi_ground = kGroundB;
+    for (CGround& g : db_grounds)
+        std::snprintf(g.ms_displayName, sizeof g.ms_displayName, "%s ground", g.ms_name);
+    std::snprintf(addCompetition(499, "Club Cup", 0, 1).ms_shortName, 8, "%s", "CLB");
+    std::snprintf(addCompetition(3, "County League", 0, 1).ms_shortName, 8, "%s", "CNL");
+    const int32_t seriesFormats[][2] = {{500, 0}, {501, 1}, {505, 0}, {506, 2}, {507, 3}};
+    for (const auto& [id, format] : seriesFormats) {
+        CSeries series;
+        series.mi_id = id;
+        series.mi_format = format;
+        db_series.push_back(series);
+    }
+    matchview_currentview = INFOVIEW_OTHER_SCORES;
+    const struct {
+        int32_t competition;
+        const char* heading;  // nullptr: none
+    } cases[] = {
+        {499, "CLB"},  {3, "CNL"},    {502, "Tour"}, {503, "Tour"},  {504, "Tour"},
+        {500, "Test"}, {501, "ODI"}, {505, "Test"}, {506, nullptr}, {507, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("competition " + std::to_string(c.competition));
+        first.mi_competition = c.competition;
+        second.mi_competition = c.competition;
+        g_matchDrawLists.clear();
+        drawOtherScores();
+        const std::string grounds[2] = {"Mill Lane ground", "Quarry Oval ground"};
+        for (int row = 0; row < 2; ++row) {
+            const int y = 510 + 90 * row;
+            const CDrawTextItem* ground = textAt(230, y);
+            ASSERT_NE(nullptr, ground) << "row " << row;
+            EXPECT_EQ(grounds[row], ground->text);
+            EXPECT_EQ(4, ground->font);
+            EXPECT_EQ(4, ground->colour);
+            EXPECT_EQ(1, ground->alignment);
+            const CDrawTextItem* heading = textAt(630, y);
+            if (c.heading == nullptr) {
+                EXPECT_EQ(nullptr, heading) << "row " << row << ": " << heading->text;
+                continue;
+            }
+            ASSERT_NE(nullptr, heading) << "row " << row;
+            EXPECT_EQ(c.heading, heading->text) << "row " << row;
+            EXPECT_EQ(4, heading->font);
+            EXPECT_EQ(4, heading->colour);
+            EXPECT_EQ(1, heading->alignment);
+        }
+        int headings = 0;
+        for (const CDrawTextItem& item : g_matchDrawLists.texts())
+            headings += item.x == 630 ? 1 : 0;
+        EXPECT_EQ(c.heading == nullptr ? 0 : 2, headings);
+    }
 }
 
 // ---------------------------------------------------------------------------

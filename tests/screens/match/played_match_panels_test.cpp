@@ -1946,6 +1946,19 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
         // points up in a twenty-over match) and its turn.
         const int32_t age = m.mi_ballAge;
         expectText(391, 358, 1, 2, 6, "Ball Age: " + std::to_string(age));
+        // The weather word of the day right of the ball's age.
+        const CDrawTextItem* weather = nullptr;
+        for (const CDrawTextItem& item : g_matchDrawLists.texts())
+            if (item.text.rfind("Weather: ", 0) == 0)
+                weather = &item;
+        ASSERT_NE(nullptr, weather);
+        EXPECT_EQ(581, weather->x) << weather->text;
+        EXPECT_EQ(358, weather->y) << weather->text;
+        EXPECT_EQ(1, weather->alignment);
+        EXPECT_EQ(2, weather->colour);
+        EXPECT_EQ(6, weather->font);
+        const int weatherPicture = spriteIndexAt(711, 348);
+        EXPECT_TRUE(weatherPicture >= 105 && weatherPicture <= 113) << weatherPicture;
         expectText(495, 353, 3, 7, 1, std::to_string(age));
         EXPECT_EQ(age <= 9 ? 175 : age <= 19 ? 176 : age <= 34 ? 177 : 178, spriteIndexAt(481, 348)) << age;
         const float bounce = m.mc_conditions.mf_bounce + 2.0f;

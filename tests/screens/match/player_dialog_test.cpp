@@ -262,6 +262,13 @@ TEST_F(PlayerDialogTest, HeaderAndTacticsFiguresInTheirPlaces)
     openOn(503, m.mi_curInnings, batting);
     CDrawList list;
     buildPlayerDialogContent(list, m);
+    const CPlayer& batsman = db_players[static_cast<size_t>(bat.mi_player)];
+    const CDrawTextItem* name = textAt(list, 588, 48);
+    ASSERT_NE(nullptr, name);
+    EXPECT_EQ(std::string(batsman.ms_firstName) + " " + batsman.ms_surname, name->text);
+    EXPECT_EQ(ALIGN_CENTRE, name->alignment);
+    EXPECT_EQ(2, name->colour);
+    EXPECT_EQ(8, name->font);
     const CDrawTextItem* runs = textAt(list, 880, 48);
     ASSERT_NE(nullptr, runs);
     EXPECT_EQ("11", runs->text);
@@ -294,6 +301,54 @@ TEST_F(PlayerDialogTest, HeaderAndTacticsFiguresInTheirPlaces)
         EXPECT_TRUE(content.frontSprites().empty()) << "kind " << kind;
     }
     g_playerDialogKind = keptKind;
+}
+
+// Under the header each tab draws its own page and nothing else: a bowler's
+// tactics on tab 1 and his statistics on tab 4, a batsman's innings on tab 2
+// and his statistics on tab 4; the other tabs draw no page.
+TEST_F(PlayerDialogTest, EachTabDrawsItsOwnPageUnderTheHeader)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    struct KeepTab {
+        int32_t tab = g_playerDialogTab;
+        ~KeepTab() { g_playerDialogTab = tab; }
+    } keepTab;
+    using Page = void (*)(CDrawList&, const CMatch&);
+    const Page none = nullptr;
+    const Page tactics = buildTacticsPage;
+    const Page innings = buildInningsStatsPage;
+    const Page bowlerStats = [](CDrawList& l, const CMatch& match) { buildStatsAndSkillsPage(l, match, false); };
+    const Page batsmanStats = [](CDrawList& l, const CMatch& match) { buildStatsAndSkillsPage(l, match, true); };
+    auto pageTexts = [](const CDrawList& list) {
+        std::vector<std::string> texts;
+        for (const CDrawTextItem& item : list.texts())
+            if (item.y != 48 && item.y != 58)
+                texts.push_back(std::to_string(item.x) + "," + std::to_string(item.y) + " " + item.text);
+        return texts;
+    };
+    const struct {
+        int32_t kind, slot;
+        Page pages[4];
+    } subjects[] = {
+        {504, m.mi_endBowler1, {tactics, none, none, bowlerStats}},
+        {503, lineOfPosition(m, m.mi_batsmanA), {none, innings, none, batsmanStats}},
+    };
+    for (const auto& subject : subjects) {
+        openOn(subject.kind, m.mi_curInnings, subject.slot);
+        for (int tab = 1; tab <= 4; ++tab) {
+            SCOPED_TRACE("kind " + std::to_string(subject.kind) + " tab " + std::to_string(tab));
+            g_playerDialogTab = tab;
+            CDrawList content;
+            buildPlayerDialogContent(content, m);
+            CDrawList page;
+            if (const Page build = subject.pages[tab - 1])
+                build(page, m);
+            EXPECT_EQ(pageTexts(page), pageTexts(content));
+            EXPECT_EQ(subject.pages[tab - 1] != nullptr, !pageTexts(content).empty());
+        }
+        click(g_playerDialogClose);
+    }
 }
 
 // The player dialog and its controls where the screen makes them, and the
