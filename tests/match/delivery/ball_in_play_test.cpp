@@ -1148,6 +1148,51 @@ TEST_F(BallInPlayTest, RunDecisionTable)
     }
 }
 
+// The figures by the ball rule out a run: the keeper or a fielder within 15
+// of it both ways, and the bowler in his band of the pitch (y 230..307)
+// within 10 of it across while it is less than 80 up the ground from him
+// (or anywhere beyond him). The ball lies at (200, y), away from the field.
+TEST_F(BallInPlayTest, FiguresByTheBallRuleOutTheRun)
+{
+    struct Case {
+        const char* name;
+        int32_t figure;
+        float dx, figureY, ballY;
+        bool run;
+    };
+    const Case cases[] = {
+        {"bowler, 79.9 up from him", kFigureBowler, 0, 230, 150.1f, false},
+        {"bowler, 80 up from him", kFigureBowler, 0, 230, 150, true},
+        {"bowler, 10 across", kFigureBowler, 10, 240, 200, false},
+        {"bowler, 10.1 across", kFigureBowler, 10.1f, 240, 200, true},
+        {"bowler, 10 across the other way", kFigureBowler, -10, 240, 200, false},
+        {"bowler, 10.1 across the other way", kFigureBowler, -10.1f, 240, 200, true},
+        {"bowler at 229.9", kFigureBowler, 0, 229.9f, 200, true},
+        {"bowler at 230", kFigureBowler, 0, 230, 200, false},
+        {"bowler at 307", kFigureBowler, 0, 307, 250, false},
+        {"bowler at 307.1", kFigureBowler, 0, 307.1f, 250, true},
+        {"ball beyond the bowler", kFigureBowler, 0, 300, 320, false},
+        {"keeper 15 across", kFigureKeeper, 15, 165, 150, false},
+        {"keeper 15.1 across", kFigureKeeper, 15.1f, 150, 150, true},
+        {"fielder 15 away", kFigureFirstFielder + 8, -15, 135, 150, false},
+        {"fielder 15.1 away", kFigureFirstFielder + 8, 0, 134.9f, 150, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpFigures();
+        seedRandom(77);
+        g_bigHitFlag = 1;   // no call cue drawn
+        readyToRun(45, 120);
+        ball().mf_x = 200.0f;
+        ball().mf_y = c.ballY;
+        g_groundFigures[c.figure].mf_x = 200.0f + c.dx;
+        g_groundFigures[c.figure].mf_y = c.figureY;
+        g_returnFrame = 800;
+        EXPECT_EQ(c.run, match->decideRun());
+    }
+    SetUpFigures();
+}
+
 // Unwatched frames of a run in progress passed together leave the return
 // frame the last of them sets: before the chase, with the ball past 20, the
 // frames the ball takes back from where it is; a ball still short of 50 and
