@@ -1236,6 +1236,80 @@ TEST_F(BallInPlayTest, PassedFramesLeaveTheReturnFrameOfTheLastFrame)
     }
 }
 
+// Unwatched frames passed together end with the last frame before the
+// next event of the steady motion, which is left to the frame loop: the
+// keeper, while he stands, sets off in the frame after the one that takes
+// the ball past 50 (a ball already past it passes no frame); a running
+// batsman gets home (53 at the bowler's end, 0 at the striker's); the ball
+// rolls past its power. Ball speed 0.5, run speed 0.25.
+TEST_F(BallInPlayTest, PassedFramesStopAtTheNextEventOfTheSteadyMotion)
+{
+    struct Runner {
+        bool running;
+        bool towardsBowler;
+        float from;
+    };
+    struct Case {
+        const char* name;
+        float travelled, power;
+        bool keeperWalks;
+        Runner striker, nonStriker;
+        int32_t passed;
+    };
+    const Runner longRun = {true, true, 10};
+    const Runner longBack = {true, false, 43};
+    const Runner resting = {false, true, 0};
+    const Case cases[] = {
+        {"keeper, ball struck", 0, 200, false, longRun, longBack, 101},
+        {"keeper, ball at 20", 20, 200, false, longRun, longBack, 61},
+        {"keeper, ball at 49", 49, 200, false, longRun, longBack, 3},
+        {"keeper, ball past 50", 50.5f, 200, false, longRun, longBack, 0},
+        {"both batsmen home", 30, 400, true, longRun, longBack, 171},
+        {"striker home at the bowler's end", 30, 400, true, {true, true, 40}, resting, 51},
+        {"striker home at his own end", 30, 400, true, {true, false, 13}, resting, 51},
+        {"non-striker home at the striker's end", 30, 400, true, resting, {true, false, 13}, 51},
+        {"non-striker home at the bowler's end", 30, 400, true, resting, {true, true, 40}, 51},
+        {"ball at the end of its run", 30, 60, true, longRun, longBack, 60},
+    };
+    match->mb_viewed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpFigures();
+        readyToRun(45, c.travelled);
+        strike(kShotCoverDrive, 45, c.power, 0.0f, 0.5f);
+        d().mb_chaseStarted = 1;
+        d().mb_strikerRunning = c.striker.running ? 1 : 0;
+        d().mb_strikerToBowlerEnd = c.striker.towardsBowler ? 1 : 0;
+        d().mf_strikerRunPos = c.striker.from;
+        d().mb_nonStrikerRunning = c.nonStriker.running ? 1 : 0;
+        d().mb_nonStrikerToStrikerEnd = c.nonStriker.towardsBowler ? 0 : 1;
+        d().mf_nonStrikerRunPos = c.nonStriker.from;
+        CGroundFigure& keeper = g_groundFigures[kFigureKeeper];
+        if (c.keeperWalks) {
+            keeper.mi_state = kFigureWalking;
+            keeper.mf_startX = keeper.mf_x;
+            keeper.mf_startY = keeper.mf_y;
+            keeper.mf_targetX = keeper.mf_x;
+            keeper.mf_targetY = keeper.mf_y + 25.0f;
+            keeper.mi_step = 0;
+            keeper.mi_stepCount = 25;
+        }
+        g_returnFrame = 777;
+        const int32_t passed = passQuietFrames(*match, 2000, 1000);
+        EXPECT_EQ(passed, c.passed);
+        const float frames = static_cast<float>(passed);
+        EXPECT_EQ(d().mf_ballDistance, c.travelled + 0.5f * frames);
+        auto at = [frames](const Runner& r, bool forwards) {
+            return r.running ? r.from + (forwards ? 0.25f : -0.25f) * frames : r.from;
+        };
+        EXPECT_EQ(d().mf_strikerRunPos, at(c.striker, c.striker.towardsBowler));
+        EXPECT_EQ(d().mf_nonStrikerRunPos, at(c.nonStriker, c.nonStriker.towardsBowler));
+        if (!c.keeperWalks)
+            EXPECT_EQ(keeper.mi_state, kFigureStanding);
+    }
+    SetUpFigures();
+}
+
 // Unwatched, a wait long past its call spread starts in each frame for sure,
 // and the start gives a run uncut only when the reckoning ends before the
 // return frame: ending on it, only the cut reckoning gives the run, with the
