@@ -902,6 +902,67 @@ TEST_F(ShotTest, MishitFlightsOverTheirWholeRanges)
     }
 }
 
+// Twenty-over strokes gain power early (under 25% of the overs) and late
+// (over 80%) by the intent and the power band, and the aggressive intents'
+// big strokes are lofted (40..89 high) on a draw of 1 in 10, 6 or 4; the
+// two defensive intents, the middle of the innings and other match types
+// are left alone. Every row is tried over a run of seeds, the loft
+// expected exactly when the row's own draw comes up 1.
+TEST_F(ShotTest, TwentyOverPowerAndLoftByProgressIntentAndPower)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    d.mi_bowlerType = 2;
+    d.mb_riskyShot = 0;
+    struct Case {
+        int32_t type, balls;   // legal balls of 120: 29 is under 25%, 97 over 80%
+        float power;
+        float factor[5];       // by intent, most defensive to most aggressive
+        int32_t loft[5];       // the loft's chance by intent, 0 for none
+    };
+    const Case cases[] = {
+        {kMatchT20i, 29, 141, {1, 1, 1.045f, 1.12f, 1.2f}, {0, 0, 0, 10, 6}},
+        {kMatchT20i, 29, 140, {1, 1, 1.13f, 1.17f, 1.2f}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 29, 71, {1, 1, 1.13f, 1.17f, 1.2f}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 29, 70, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 30, 200, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 96, 200, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 97, 151, {1, 1, 1.15f, 1.23f, 1.3f}, {0, 0, 0, 6, 4}},
+        {kMatchT20i, 97, 150, {1, 1, 1.05f, 1.13f, 1.26f}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 97, 81, {1, 1, 1.05f, 1.13f, 1.26f}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 97, 80, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+        {kMatchTwenty, 0, 200, {1, 1, 1.045f, 1.12f, 1.2f}, {0, 0, 0, 10, 6}},
+        {kMatchOdi, 0, 200, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        m.mi_type = c.type;
+        current().mi_legalBalls = c.balls;
+        for (int i = 0; i < 5; ++i) {
+            d.mi_intent = kIntentMostDefensive + i;
+            int lofts = 0;
+            for (unsigned int seed = 1; seed <= 60; ++seed) {
+                SCOPED_TRACE(testing::Message() << "type " << c.type << ", balls " << c.balls << ", power "
+                                                << c.power << ", intent " << i << ", seed " << seed);
+                seedRandom(seed);
+                const bool lofted = c.loft[i] > 0 && randomDraw(c.loft[i]) == 1;
+                const float height = lofted ? static_cast<float>(40 + randomDraw(50)) : 7.0f;
+                lofts += lofted ? 1 : 0;
+                seedRandom(seed);
+                shot::CFlight f;
+                f.direction = 100.0f;
+                f.power = c.power;
+                f.height = 7.0f;
+                shot::adjustFlight(m, false, f);
+                EXPECT_FLOAT_EQ(f.power, c.power * c.factor[i]);
+                EXPECT_EQ(f.height, height);
+                EXPECT_EQ(f.direction, 100.0f);
+            }
+            if (c.loft[i] > 0)
+                EXPECT_GT(lofts, 0);
+        }
+    }
+}
+
 // The all-out attack hits harder the more the striker is settled: above 8
 // by 1.8, above 6 by 1.5, above 4 by 1.2; the other modes leave the power.
 TEST_F(ShotTest, AllOutAttackPowerBySettled)
