@@ -1151,7 +1151,8 @@ TEST_F(BallInPlayTest, RunDecisionTable)
 // The figures by the ball rule out a run: the keeper or a fielder within 15
 // of it both ways, and the bowler in his band of the pitch (y 230..307)
 // within 10 of it across while it is less than 80 up the ground from him
-// (or anywhere beyond him). The ball lies at (200, y), away from the field.
+// (or anywhere beyond him), in the loop's frame and in a quiet frame alike.
+// The ball lies at (200, y), away from the field.
 TEST_F(BallInPlayTest, FiguresByTheBallRuleOutTheRun)
 {
     struct Case {
@@ -1176,6 +1177,7 @@ TEST_F(BallInPlayTest, FiguresByTheBallRuleOutTheRun)
         {"keeper 15.1 across", kFigureKeeper, 15.1f, 150, 150, true},
         {"fielder 15 away", kFigureFirstFielder + 8, -15, 135, 150, false},
         {"fielder 15.1 away", kFigureFirstFielder + 8, 0, 134.9f, 150, true},
+        {"umpire on the ball", kFigureBowlerUmpire, 0, 150, 150, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1188,8 +1190,40 @@ TEST_F(BallInPlayTest, FiguresByTheBallRuleOutTheRun)
         g_groundFigures[c.figure].mf_x = 200.0f + c.dx;
         g_groundFigures[c.figure].mf_y = c.figureY;
         g_returnFrame = 800;
+        // The unwatched quiet frames rule on the same field.
+        EXPECT_EQ(!c.run, fieldRulesOutRun(d(), 120.0f, false)) << "quiet frame";
         EXPECT_EQ(c.run, match->decideRun());
     }
+
+    // A quiet frame finds a walking figure at his next step: a fielder
+    // striding 20 a step across the ball's path stands 16 off it now, is 4
+    // off it at his next step and 24 off it at the one after.
+    SetUpFigures();
+    readyToRun(45, 120);
+    ball().mf_x = 200.0f;
+    ball().mf_y = 150.0f;
+    CGroundFigure& walker = g_groundFigures[kFigureFirstFielder + 8];
+    walker.mi_state = kFigureMovingToTarget;
+    walker.mf_startX = 236.0f;
+    walker.mf_startY = 150.0f;
+    walker.mf_targetX = 136.0f;
+    walker.mf_targetY = 150.0f;
+    walker.mi_stepCount = 5;
+    walker.mi_step = 1;
+    walker.mf_x = 216.0f;
+    walker.mf_y = 150.0f;
+    EXPECT_TRUE(fieldRulesOutRun(d(), 120.0f, false));
+    walker.mi_step = 2;
+    walker.mf_x = 196.0f;
+    EXPECT_FALSE(fieldRulesOutRun(d(), 120.0f, false));
+
+    // The close field rules too: a ball straight back short of 70.
+    SetUpFigures();
+    readyToRun(180, 69.9f);
+    ball().mf_x = 200.0f;
+    ball().mf_y = 150.0f;
+    EXPECT_TRUE(fieldRulesOutRun(d(), 69.9f, false));
+    EXPECT_FALSE(fieldRulesOutRun(d(), 70.0f, false));
     SetUpFigures();
 }
 
