@@ -612,24 +612,52 @@ TEST(MatchRecord, BowlPlansStayWithinTheClassTable)
     memcpy(g_curBowlPlanCounts, saved, sizeof saved);
 }
 
+// The match's field is the setup of its index in the current table: the
+// first and the last setup of the table count; an index off either end, or
+// no table at all, is an empty field.
 TEST(MatchRecord, CurrentFieldSetupPositions)
 {
-    std::vector<CFieldSetup> setups(2);
-    int32_t places[9] = {12, 14, 14, 20, 21, 30, 36, 37, 1};
-    memcpy(setups[1].mi_positions, places, sizeof places);
-    std::vector<CFieldSetup>* saved = g_curFieldSetups;
+    std::vector<CFieldSetup> setups(3);
+    const int32_t first[9] = {1, 2, 3, 4, 5, 6, 7, 8, 31};
+    const int32_t middle[9] = {12, 14, 14, 20, 21, 30, 36, 37, 1};
+    const int32_t last[9] = {12, 15, 22, 23, 24, 10, 11, 13, 28};
+    memcpy(setups[0].mi_positions, first, sizeof first);
+    memcpy(setups[1].mi_positions, middle, sizeof middle);
+    memcpy(setups[2].mi_positions, last, sizeof last);
+    struct Guard {
+        std::vector<CFieldSetup>* saved = g_curFieldSetups;
+        ~Guard() { g_curFieldSetups = saved; }
+    } guard;
     g_curFieldSetups = &setups;
 
+    struct Case {
+        int32_t setup;
+        int32_t present, absent, close;
+    };
+    const Case cases[] = {
+        {0, 8, 12, 1},    // the first setup of the table: 31
+        {1, 21, 22, 4},   // 12, 14 (once), 20, 36
+        {2, 28, 21, 6},   // the last: 12, 15, 22, 23, 24, 28
+    };
     std::unique_ptr<CMatch> m(new CMatch);
-    m->mi_fieldSetup = 1;
-    EXPECT_TRUE(m->fieldHasPosition(21));
-    EXPECT_FALSE(m->fieldHasPosition(22));
-    EXPECT_EQ(4, m->countCloseFielders()); // 12, 14 (once), 20, 36
-    m->mi_fieldSetup = 2;
-    EXPECT_FALSE(m->fieldHasPosition(12));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "setup " << c.setup);
+        m->mi_fieldSetup = c.setup;
+        EXPECT_TRUE(m->fieldHasPosition(c.present));
+        EXPECT_FALSE(m->fieldHasPosition(c.absent));
+        EXPECT_EQ(c.close, m->countCloseFielders());
+    }
+    for (const int32_t off : {-1, 3}) {
+        SCOPED_TRACE(testing::Message() << "setup " << off);
+        m->mi_fieldSetup = off;
+        EXPECT_FALSE(m->fieldHasPosition(12));
+        EXPECT_FALSE(m->fieldHasPosition(1));
+        EXPECT_EQ(0, m->countCloseFielders());
+    }
+    g_curFieldSetups = nullptr;
+    m->mi_fieldSetup = 0;
+    EXPECT_FALSE(m->fieldHasPosition(1));
     EXPECT_EQ(0, m->countCloseFielders());
-
-    g_curFieldSetups = saved;
 }
 
 TEST(MatchRecord, SessionRunsPerOver)

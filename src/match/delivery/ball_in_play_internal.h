@@ -102,6 +102,11 @@ void runCallTiming(const CMatch& m, int32_t& delay, int32_t& spread);
 // left to the loop. Returns the frames passed.
 int32_t passQuietFrames(CMatch& m, int32_t frameLimit, int32_t passesLeft);
 
+// Whether the field rules a run out in a quiet frame, as decideRun finds it
+// in the loop's own frame, the ball at distance and the figures on the move
+// at their next step (the all-out attack overrides it).
+bool fieldRulesOutRun(CDeliveryState& d, float distance, bool ballMoving);
+
 // The catches (ball_in_play_fielders.cpp). The catching value of figure k
 // for a ball that has travelled that far, at most 100; the divisor of the
 // catch draw by the match type and the overs; a catch chance of figure k at

@@ -199,6 +199,8 @@ int32_t passSteadyFrames(CMatch& m, int32_t most, bool held, const int32_t* move
     return n;
 }
 
+} // namespace
+
 // Whether the field rules a run out in a quiet frame, as decideRun finds it
 // in the loop's own frame (the all-out attack overrides it):
 // a fielder placed close in with the ball short, a straight ball short, or a
@@ -237,6 +239,8 @@ bool fieldRulesOutRun(CDeliveryState& d, float distance, bool ballMoving)
     placed(g_groundFigures[kFigureBowler], x, y);
     return y >= 230.0f && y <= 307.0f && std::fabs(x - ball.mf_x) <= 10.0f && y - ball.mf_y < 80.0f;
 }
+
+namespace {
 
 // Half the side of the square around the ball in which a fielder may touch
 // it (4), with a margin for the rounding of the stepped places.

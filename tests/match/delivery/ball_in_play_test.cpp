@@ -1148,6 +1148,85 @@ TEST_F(BallInPlayTest, RunDecisionTable)
     }
 }
 
+// The figures by the ball rule out a run: the keeper or a fielder within 15
+// of it both ways, and the bowler in his band of the pitch (y 230..307)
+// within 10 of it across while it is less than 80 up the ground from him
+// (or anywhere beyond him), in the loop's frame and in a quiet frame alike.
+// The ball lies at (200, y), away from the field.
+TEST_F(BallInPlayTest, FiguresByTheBallRuleOutTheRun)
+{
+    struct Case {
+        const char* name;
+        int32_t figure;
+        float dx, figureY, ballY;
+        bool run;
+    };
+    const Case cases[] = {
+        {"bowler, 79.9 up from him", kFigureBowler, 0, 230, 150.1f, false},
+        {"bowler, 80 up from him", kFigureBowler, 0, 230, 150, true},
+        {"bowler, 10 across", kFigureBowler, 10, 240, 200, false},
+        {"bowler, 10.1 across", kFigureBowler, 10.1f, 240, 200, true},
+        {"bowler, 10 across the other way", kFigureBowler, -10, 240, 200, false},
+        {"bowler, 10.1 across the other way", kFigureBowler, -10.1f, 240, 200, true},
+        {"bowler at 229.9", kFigureBowler, 0, 229.9f, 200, true},
+        {"bowler at 230", kFigureBowler, 0, 230, 200, false},
+        {"bowler at 307", kFigureBowler, 0, 307, 250, false},
+        {"bowler at 307.1", kFigureBowler, 0, 307.1f, 250, true},
+        {"ball beyond the bowler", kFigureBowler, 0, 300, 320, false},
+        {"keeper 15 across", kFigureKeeper, 15, 165, 150, false},
+        {"keeper 15.1 across", kFigureKeeper, 15.1f, 150, 150, true},
+        {"fielder 15 away", kFigureFirstFielder + 8, -15, 135, 150, false},
+        {"fielder 15.1 away", kFigureFirstFielder + 8, 0, 134.9f, 150, true},
+        {"umpire on the ball", kFigureBowlerUmpire, 0, 150, 150, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpFigures();
+        seedRandom(77);
+        g_bigHitFlag = 1;   // no call cue drawn
+        readyToRun(45, 120);
+        ball().mf_x = 200.0f;
+        ball().mf_y = c.ballY;
+        g_groundFigures[c.figure].mf_x = 200.0f + c.dx;
+        g_groundFigures[c.figure].mf_y = c.figureY;
+        g_returnFrame = 800;
+        // The unwatched quiet frames rule on the same field.
+        EXPECT_EQ(!c.run, fieldRulesOutRun(d(), 120.0f, false)) << "quiet frame";
+        EXPECT_EQ(c.run, match->decideRun());
+    }
+
+    // A quiet frame finds a walking figure at his next step: a fielder
+    // striding 20 a step across the ball's path stands 16 off it now, is 4
+    // off it at his next step and 24 off it at the one after.
+    SetUpFigures();
+    readyToRun(45, 120);
+    ball().mf_x = 200.0f;
+    ball().mf_y = 150.0f;
+    CGroundFigure& walker = g_groundFigures[kFigureFirstFielder + 8];
+    walker.mi_state = kFigureMovingToTarget;
+    walker.mf_startX = 236.0f;
+    walker.mf_startY = 150.0f;
+    walker.mf_targetX = 136.0f;
+    walker.mf_targetY = 150.0f;
+    walker.mi_stepCount = 5;
+    walker.mi_step = 1;
+    walker.mf_x = 216.0f;
+    walker.mf_y = 150.0f;
+    EXPECT_TRUE(fieldRulesOutRun(d(), 120.0f, false));
+    walker.mi_step = 2;
+    walker.mf_x = 196.0f;
+    EXPECT_FALSE(fieldRulesOutRun(d(), 120.0f, false));
+
+    // The close field rules too: a ball straight back short of 70.
+    SetUpFigures();
+    readyToRun(180, 69.9f);
+    ball().mf_x = 200.0f;
+    ball().mf_y = 150.0f;
+    EXPECT_TRUE(fieldRulesOutRun(d(), 69.9f, false));
+    EXPECT_FALSE(fieldRulesOutRun(d(), 70.0f, false));
+    SetUpFigures();
+}
+
 // Unwatched frames of a run in progress passed together leave the return
 // frame the last of them sets: before the chase, with the ball past 20, the
 // frames the ball takes back from where it is; a ball still short of 50 and
@@ -1189,6 +1268,80 @@ TEST_F(BallInPlayTest, PassedFramesLeaveTheReturnFrameOfTheLastFrame)
             expected = last + static_cast<int32_t>(distance / 1.8f) + static_cast<int32_t>(distance);
         EXPECT_EQ(g_returnFrame, expected);
     }
+}
+
+// Unwatched frames passed together end with the last frame before the
+// next event of the steady motion, which is left to the frame loop: the
+// keeper, while he stands, sets off in the frame after the one that takes
+// the ball past 50 (a ball already past it passes no frame); a running
+// batsman gets home (53 at the bowler's end, 0 at the striker's); the ball
+// rolls past its power. Ball speed 0.5, run speed 0.25.
+TEST_F(BallInPlayTest, PassedFramesStopAtTheNextEventOfTheSteadyMotion)
+{
+    struct Runner {
+        bool running;
+        bool towardsBowler;
+        float from;
+    };
+    struct Case {
+        const char* name;
+        float travelled, power;
+        bool keeperWalks;
+        Runner striker, nonStriker;
+        int32_t passed;
+    };
+    const Runner longRun = {true, true, 10};
+    const Runner longBack = {true, false, 43};
+    const Runner resting = {false, true, 0};
+    const Case cases[] = {
+        {"keeper, ball struck", 0, 200, false, longRun, longBack, 101},
+        {"keeper, ball at 20", 20, 200, false, longRun, longBack, 61},
+        {"keeper, ball at 49", 49, 200, false, longRun, longBack, 3},
+        {"keeper, ball past 50", 50.5f, 200, false, longRun, longBack, 0},
+        {"both batsmen home", 30, 400, true, longRun, longBack, 171},
+        {"striker home at the bowler's end", 30, 400, true, {true, true, 40}, resting, 51},
+        {"striker home at his own end", 30, 400, true, {true, false, 13}, resting, 51},
+        {"non-striker home at the striker's end", 30, 400, true, resting, {true, false, 13}, 51},
+        {"non-striker home at the bowler's end", 30, 400, true, resting, {true, true, 40}, 51},
+        {"ball at the end of its run", 30, 60, true, longRun, longBack, 60},
+    };
+    match->mb_viewed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpFigures();
+        readyToRun(45, c.travelled);
+        strike(kShotCoverDrive, 45, c.power, 0.0f, 0.5f);
+        d().mb_chaseStarted = 1;
+        d().mb_strikerRunning = c.striker.running ? 1 : 0;
+        d().mb_strikerToBowlerEnd = c.striker.towardsBowler ? 1 : 0;
+        d().mf_strikerRunPos = c.striker.from;
+        d().mb_nonStrikerRunning = c.nonStriker.running ? 1 : 0;
+        d().mb_nonStrikerToStrikerEnd = c.nonStriker.towardsBowler ? 0 : 1;
+        d().mf_nonStrikerRunPos = c.nonStriker.from;
+        CGroundFigure& keeper = g_groundFigures[kFigureKeeper];
+        if (c.keeperWalks) {
+            keeper.mi_state = kFigureWalking;
+            keeper.mf_startX = keeper.mf_x;
+            keeper.mf_startY = keeper.mf_y;
+            keeper.mf_targetX = keeper.mf_x;
+            keeper.mf_targetY = keeper.mf_y + 25.0f;
+            keeper.mi_step = 0;
+            keeper.mi_stepCount = 25;
+        }
+        g_returnFrame = 777;
+        const int32_t passed = passQuietFrames(*match, 2000, 1000);
+        EXPECT_EQ(passed, c.passed);
+        const float frames = static_cast<float>(passed);
+        EXPECT_EQ(d().mf_ballDistance, c.travelled + 0.5f * frames);
+        auto at = [frames](const Runner& r, bool forwards) {
+            return r.running ? r.from + (forwards ? 0.25f : -0.25f) * frames : r.from;
+        };
+        EXPECT_EQ(d().mf_strikerRunPos, at(c.striker, c.striker.towardsBowler));
+        EXPECT_EQ(d().mf_nonStrikerRunPos, at(c.nonStriker, c.nonStriker.towardsBowler));
+        if (!c.keeperWalks)
+            EXPECT_EQ(keeper.mi_state, kFigureStanding);
+    }
+    SetUpFigures();
 }
 
 // Unwatched, a wait long past its call spread starts in each frame for sure,

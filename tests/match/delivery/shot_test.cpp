@@ -902,6 +902,67 @@ TEST_F(ShotTest, MishitFlightsOverTheirWholeRanges)
     }
 }
 
+// Twenty-over strokes gain power early (under 25% of the overs) and late
+// (over 80%) by the intent and the power band, and the aggressive intents'
+// big strokes are lofted (40..89 high) on a draw of 1 in 10, 6 or 4; the
+// two defensive intents, the middle of the innings and other match types
+// are left alone. Every row is tried over a run of seeds, the loft
+// expected exactly when the row's own draw comes up 1.
+TEST_F(ShotTest, TwentyOverPowerAndLoftByProgressIntentAndPower)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    d.mi_bowlerType = 2;
+    d.mb_riskyShot = 0;
+    struct Case {
+        int32_t type, balls;   // legal balls of 120: 29 is under 25%, 97 over 80%
+        float power;
+        float factor[5];       // by intent, most defensive to most aggressive
+        int32_t loft[5];       // the loft's chance by intent, 0 for none
+    };
+    const Case cases[] = {
+        {kMatchT20i, 29, 141, {1, 1, 1.045f, 1.12f, 1.2f}, {0, 0, 0, 10, 6}},
+        {kMatchT20i, 29, 140, {1, 1, 1.13f, 1.17f, 1.2f}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 29, 71, {1, 1, 1.13f, 1.17f, 1.2f}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 29, 70, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 30, 200, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 96, 200, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 97, 151, {1, 1, 1.15f, 1.23f, 1.3f}, {0, 0, 0, 6, 4}},
+        {kMatchT20i, 97, 150, {1, 1, 1.05f, 1.13f, 1.26f}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 97, 81, {1, 1, 1.05f, 1.13f, 1.26f}, {0, 0, 0, 0, 0}},
+        {kMatchT20i, 97, 80, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+        {kMatchTwenty, 0, 200, {1, 1, 1.045f, 1.12f, 1.2f}, {0, 0, 0, 10, 6}},
+        {kMatchOdi, 0, 200, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        m.mi_type = c.type;
+        current().mi_legalBalls = c.balls;
+        for (int i = 0; i < 5; ++i) {
+            d.mi_intent = kIntentMostDefensive + i;
+            int lofts = 0;
+            for (unsigned int seed = 1; seed <= 60; ++seed) {
+                SCOPED_TRACE(testing::Message() << "type " << c.type << ", balls " << c.balls << ", power "
+                                                << c.power << ", intent " << i << ", seed " << seed);
+                seedRandom(seed);
+                const bool lofted = c.loft[i] > 0 && randomDraw(c.loft[i]) == 1;
+                const float height = lofted ? static_cast<float>(40 + randomDraw(50)) : 7.0f;
+                lofts += lofted ? 1 : 0;
+                seedRandom(seed);
+                shot::CFlight f;
+                f.direction = 100.0f;
+                f.power = c.power;
+                f.height = 7.0f;
+                shot::adjustFlight(m, false, f);
+                EXPECT_FLOAT_EQ(f.power, c.power * c.factor[i]);
+                EXPECT_EQ(f.height, height);
+                EXPECT_EQ(f.direction, 100.0f);
+            }
+            if (c.loft[i] > 0)
+                EXPECT_GT(lofts, 0);
+        }
+    }
+}
+
 // The all-out attack hits harder the more the striker is settled: above 8
 // by 1.8, above 6 by 1.5, above 4 by 1.2; the other modes leave the power.
 TEST_F(ShotTest, AllOutAttackPowerBySettled)
@@ -1643,6 +1704,71 @@ TEST_F(ShotBallTest, LeftHandedStrikerMirrorsTheStroke)
         EXPECT_EQ(left.power, right.power) << "seed " << seed;
     }
     EXPECT_GT(compared, 50);
+}
+
+// An edge flies behind the wicket, finely (350..359, a left-hander 0..9)
+// on three draws in five, else wider (308..341, a left-hander 16..49), 4
+// high (an edged leg glance stays down), with the power and speed of the bowler's type: below 3 95..114 at
+// 0.63, below 6 70..89 at 0.53, else 25..40 at 0.33. A striker fresher than
+// fresh (energy 110) has no bowled, lbw or mishit chance left, and with the
+// other factors at their worst every stroke he plays is edged; each range
+// is met at both its ends.
+TEST_F(ShotBallTest, EdgesFlyBehindTheWicketByHandAndBowlerType)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    setSkills(10, 95);
+    setStriker(95.0f, 2.0f, 110.0f);
+    m.mc_conditions.mf_bounce = 0.0f;
+    d.mf_deliveryQuality = 99.0f;
+    current().mi_extras[0] = 250;
+    setLegalBalls(40);
+    struct Band {
+        int32_t type;
+        float low, high, speed;
+    };
+    const Band bands[] = {{0, 95, 114, 0.63f}, {2, 95, 114, 0.63f}, {3, 70, 89, 0.53f},
+                          {5, 70, 89, 0.53f},  {6, 25, 40, 0.33f},  {7, 25, 40, 0.33f}};
+    for (const int32_t hand : {0, 1}) {
+        strikerPlayer().mi_battingHand = hand;
+        const float fineLow = hand == 0 ? 350.0f : 0.0f;
+        const float wideLow = hand == 0 ? 308.0f : 16.0f;
+        for (const Band& band : bands) {
+            SCOPED_TRACE(testing::Message() << (hand ? "left" : "right") << "-handed, bowler type " << band.type);
+            float fine[2] = {999, -1};
+            float wide[2] = {999, -1};
+            float power[2] = {999, -1};
+            int edges = 0;
+            int fines = 0;
+            for (unsigned int seed = 1; seed <= 400; ++seed) {
+                d.mi_bowlerType = band.type;
+                const Ball b = play(seed);
+                if (b.shot == kShotLeave)
+                    continue;
+                ASSERT_EQ(b.edged, 1) << "seed " << seed;
+                ++edges;
+                const bool isFine = b.direction >= fineLow && b.direction <= fineLow + 9.0f;
+                const bool isWide = b.direction >= wideLow && b.direction <= wideLow + 33.0f;
+                ASSERT_TRUE(isFine || isWide) << "seed " << seed << ": " << b.direction;
+                fines += isFine ? 1 : 0;
+                float* range = isFine ? fine : wide;
+                range[0] = std::min(range[0], b.direction);
+                range[1] = std::max(range[1], b.direction);
+                power[0] = std::min(power[0], b.power);
+                power[1] = std::max(power[1], b.power);
+                EXPECT_EQ(b.speed, band.speed) << "seed " << seed;
+                EXPECT_EQ(b.height, b.shot == kShotLegGlance ? 0.0f : 4.0f) << "seed " << seed;
+            }
+            EXPECT_GT(edges, 300);
+            EXPECT_NEAR(static_cast<double>(fines) / edges, 0.6, 0.07);
+            EXPECT_EQ(fine[0], fineLow);
+            EXPECT_EQ(fine[1], fineLow + 9.0f);
+            EXPECT_EQ(wide[0], wideLow);
+            EXPECT_EQ(wide[1], wideLow + 33.0f);
+            EXPECT_EQ(power[0], band.low);
+            EXPECT_EQ(power[1], band.high);
+        }
+    }
 }
 
 TEST_F(ShotBallTest, FlightLimits)
