@@ -540,6 +540,7 @@ TEST_F(MainLoopTest, CloseBoxWhoseSaveFailsOffersToLeaveWithoutSaving)
         EXPECT_EQ(0, g_pendingQuestion);
         EXPECT_EQ(answer == POPUP_ANSWER_YES ? kExitScreen : startScreen, m_application->mi_screenId);
     }
+    db_coaches.clear();
 }
 
 } // namespace
