@@ -953,7 +953,8 @@ TEST_F(TodayScreensTest, ScoreboardCardItemsInTheirPlaces)
 // them (different competitions) leave the third card exactly its room, so
 // its title is drawn at y 600 (no heading of its own) and its spot runs to
 // the list's foot. After a multi-day card and two limited-overs ones (160
-// and 115 pixels) the page ends at y 640: no fourth card.
+// and 115 pixels) the page ends at y 640: no fourth card. Tour matches:
+// each title names the home club, then the touring side.
 TEST_F(TodayScreensTest, ScoreboardStartsACardOnlyWithRoomForIt)
 {
     ASSERT_TRUE(buildTournamentCareer(0));
@@ -986,10 +987,10 @@ TEST_F(TodayScreensTest, ScoreboardStartsACardOnlyWithRoomForIt)
     kept.swap(db_matches);
     for (const auto& page : pages) {
         SCOPED_TRACE(page.name);
-        for (int32_t competition : {494, 495, 495, 495, 495}) {
+        for (int32_t competition : {502, 503, 503, 503, 503}) {
             db_matches.push_back(new CMatch(model));
             db_matches.back()->mi_competition = competition;
-            db_matches.back()->mi_type = competition == 494 ? 1 : page.secondType;
+            db_matches.back()->mi_type = competition == 502 ? 1 : page.secondType;
         }
         todaysScoreboardScreen_enter();
         CDropDownListBox& filter = *g_todaysScoreboardUi.filter;
@@ -1002,11 +1003,14 @@ TEST_F(TodayScreensTest, ScoreboardStartsACardOnlyWithRoomForIt)
             CMatch m = model;
             m.mi_competition = competition;
             m.mi_type = type;
+            // Tour matches: the home club, then the touring side by its own name.
+            EXPECT_NE(scoreboardSideName(m, m.mi_team1, true), scoreboardSideName(m, m.mi_team1, false));
+            EXPECT_NE(scoreboardSideName(m, m.mi_team2, false), scoreboardSideName(m, m.mi_team2, true));
             return scoreboardSideName(m, m.mi_team1, true) + " v " + scoreboardSideName(m, m.mi_team2, false);
         };
         std::vector<std::string> expected;
         for (size_t k = 0; k < page.titleYs.size(); ++k)
-            expected.push_back(std::to_string(page.titleYs[k]) + " " + title(k == 0 ? 494 : 495, k == 0 ? 1 : page.secondType));
+            expected.push_back(std::to_string(page.titleYs[k]) + " " + title(k == 0 ? 502 : 503, k == 0 ? 1 : page.secondType));
         std::vector<std::string> titles;
         for (const CDrawTextItem& t : list.texts())
             if (t.x == 230 && t.text.find(" v ") != std::string::npos)
@@ -1016,8 +1020,8 @@ TEST_F(TodayScreensTest, ScoreboardStartsACardOnlyWithRoomForIt)
         for (const CDrawTextItem& t : list.texts())
             if (t.x == 230 && (t.y == 190 || t.y == 405))
                 headings.push_back(std::to_string(t.y) + " " + t.text);
-        EXPECT_EQ((std::vector<std::string>{"190 " + std::string(scoreboardHeading(494, model.mi_round, model.mi_state)),
-                                            "405 " + std::string(scoreboardHeading(495, model.mi_round, model.mi_state))}),
+        EXPECT_EQ((std::vector<std::string>{"190 " + std::string(scoreboardHeading(502, model.mi_round, model.mi_state)),
+                                            "405 " + std::string(scoreboardHeading(503, model.mi_round, model.mi_state))}),
                   headings);
         for (int k = 0; k < kScoreboardSpotCount; ++k) {
             SCOPED_TRACE(k);
