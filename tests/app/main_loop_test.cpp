@@ -540,6 +540,7 @@ TEST_F(MainLoopTest, CloseBoxWhoseSaveFailsOffersToLeaveWithoutSaving)
         EXPECT_EQ(0, g_pendingQuestion);
         EXPECT_EQ(answer == POPUP_ANSWER_YES ? kExitScreen : startScreen, m_application->mi_screenId);
     }
+    db_coaches.clear();
 }
 
 } // namespace
@@ -751,10 +752,31 @@ TEST(UnreadCount, StandsClearOfTheNewsCaption)
         const int x = unreadCountCentreX(captionFont, countFont, captionX, c.caption, c.count);
         if (c.atItsPlace) {
             EXPECT_EQ(130, x);
+        } else {
+            // Pushed right: its left half (rounded up) 4 pixels past the caption.
+            EXPECT_EQ(captionX + captionWidth + 4 + (countWidth + 1) / 2, x);
         }
         EXPECT_GE(x - countWidth / 2, captionX + captionWidth + 2);
         EXPECT_LE(x + (countWidth + 1) / 2, 164);
     }
+    // A caption too long for the count beside it: the count stands against
+    // the bar's frame (right edge 163), over the caption's end, but never
+    // left of its own place.
+    const struct {
+        const char* caption;
+        const char* count;
+    } crowded[] = {{"Bartholomew's News", "3"}, {"Bartholomew's News", "148"}, {"Maximilian's News", "27"}};
+    for (const auto& c : crowded) {
+        SCOPED_TRACE(std::string(c.caption) + " " + c.count);
+        int captionWidth = 0, countWidth = 0, h = 0;
+        ASSERT_EQ(0, TTF_SizeText(captionFont, c.caption, &captionWidth, &h));
+        ASSERT_EQ(0, TTF_SizeText(countFont, c.count, &countWidth, &h));
+        const int half = (countWidth + 1) / 2;
+        ASSERT_GT(captionX + captionWidth + 4 + half, 163 - half);
+        ASSERT_GT(163 - half, 130);
+        EXPECT_EQ(163 - half, unreadCountCentreX(captionFont, countFont, captionX, c.caption, c.count));
+    }
+    EXPECT_EQ(130, unreadCountCentreX(captionFont, countFont, captionX, "Bartholomew's News", "1234567890123"));
     // Without its fonts the count keeps its place.
     EXPECT_EQ(130, unreadCountCentreX(nullptr, countFont, captionX, "Declan's News", "2"));
     TTF_CloseFont(captionFont);

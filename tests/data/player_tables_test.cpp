@@ -324,6 +324,25 @@ TEST_F(PlayerTablesTest, BlankLinesAreNoPlayers)
     EXPECT_STREQ("Cyril", db_players[1].ms_firstName);
 }
 
+// A stray carriage return where a line starts (a file with LF-CR line ends)
+// is no part of the first name; a lone one closing the file is no player
+// and no refused record.
+TEST_F(PlayerTablesTest, StrayCarriageReturnsAreNoPartOfTheFirstName)
+{
+    writeBase("players.cd9", PlayerLine("Amos", "Brack").text() + "\r" + PlayerLine("Cyril", "Dunmore").text() +
+                                 "\r\r" + PlayerLine("Edwin", "Fairley").text() + "\r");
+    ASSERT_TRUE(Read_Players());
+    ASSERT_EQ(3u, db_players.size());
+    const char* firstNames[3] = {"Amos", "Cyril", "Edwin"};
+    const char* surnames[3] = {"Brack", "Dunmore", "Fairley"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_STREQ(firstNames[i], db_players[i].ms_firstName);
+        EXPECT_STREQ(surnames[i], db_players[i].ms_surname);
+        EXPECT_EQ(1985, db_players[i].mi_birthYear);
+    }
+    EXPECT_FALSE(logContains("lacks columns")) << capturedLog();
+}
+
 TEST_F(PlayerTablesTest, InjuriesDrawnAtLoadNameTheInjuryById)
 {
     for (int32_t id : {100, 101}) {

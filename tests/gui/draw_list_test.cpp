@@ -122,6 +122,40 @@ TEST_F(DrawListTest, TextIsFormattedWhenAddedAndCut)
     EXPECT_EQ(list.texts()[1].text, "5-23");
 }
 
+// A text exactly as wide as its column stands whole; a pixel narrower it is
+// cut and marked "...": after its last whole word that fits with the mark,
+// or inside a first word too wide for the column.
+TEST_F(DrawListTest, TextsFitTheirColumnWholeOrCutWithAMark)
+{
+    const std::string ground = "Lord's Cricket Ground";
+    const int full = drawListTextWidth(1, ground);
+    ASSERT_GT(full, 0);
+    ASSERT_LE(drawListTextWidth(1, "Lord's Cricket..."), full - 1);
+    EXPECT_EQ(ground, fitDrawListText(1, ground, full));
+    EXPECT_EQ(ground, fitDrawListTextAtWord(1, ground, full));
+    EXPECT_EQ(ground, fitDrawListTextAtWord(1, ground, full + 1));
+    EXPECT_EQ("Lord's Cricket...", fitDrawListTextAtWord(1, ground, full - 1));
+    const int twoWords = drawListTextWidth(1, "Lord's Cricket...");
+    EXPECT_EQ("Lord's Cricket...", fitDrawListTextAtWord(1, ground, twoWords));
+    EXPECT_EQ("Lord's...", fitDrawListTextAtWord(1, ground, twoWords - 1));
+    // Cut inside the text: the most characters that fit with the mark.
+    for (int width : {full - 1, twoWords - 1, 40}) {
+        SCOPED_TRACE(width);
+        const std::string cut = fitDrawListText(1, ground, width);
+        ASSERT_GE(cut.size(), 4u);
+        EXPECT_EQ("...", cut.substr(cut.size() - 3));
+        EXPECT_LE(drawListTextWidth(1, cut), width);
+        const std::string kept = cut.substr(0, cut.size() - 3);
+        EXPECT_EQ(0u, ground.find(kept));
+        EXPECT_GT(drawListTextWidth(1, ground.substr(0, kept.size() + 1) + "..."), width);
+    }
+    // A first word wider than the column is cut inside it.
+    const std::string lone = "Wolverhampton";
+    const int narrow = drawListTextWidth(1, "Wolver...");
+    EXPECT_EQ("Wolver...", fitDrawListTextAtWord(1, lone + " Ground", narrow));
+    EXPECT_EQ(lone, fitDrawListTextAtWord(1, lone, drawListTextWidth(1, lone)));
+}
+
 TEST(StatsRow, FiguresWithoutAValueShowADash)
 {
     CHistoryRecord record;

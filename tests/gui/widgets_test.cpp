@@ -512,6 +512,57 @@ TEST_F(WidgetTest, ATipShowsOnceTheMouseHasRestedOnItsWidget)
     EXPECT_EQ(bare, drawnPixels());
 }
 
+// The tip's delay must be passed, not just reached: none at 3,000,000 units
+// of rest, one a unit later; none for a widget whose hover time is unset.
+TEST_F(WidgetTest, ATipWaitsForMoreThanItsDelay)
+{
+    CButton button;
+    button.setRect(400, 300, 120, 30);
+    button.setHint("Allow time to pass");
+    m_block.add(&button);
+    m_window->mf_clock = 50.0f;
+    clearScreen();
+    button.ml_hoverStart = 1;
+    m_block.draw();
+    const int bare = litPixels(0, 0, 1024, 768);
+    const struct {
+        int64_t rested;
+        bool tip;
+    } cases[] = {{0, false}, {2999999, false}, {3000000, false}, {3000001, true}, {4000000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rested);
+        button.ml_hoverStart = widgetClock() - c.rested;
+        clearScreen();
+        m_block.draw();
+        EXPECT_EQ(c.tip, litPixels(0, 0, 1024, 768) > bare + 100);
+    }
+    m_block.remove(&button);
+}
+
+// A list box names its selected row, the first and the last included, and
+// "-" when nothing (or nothing there) is selected.
+TEST_F(WidgetTest, AListBoxNamesItsSelectedRow)
+{
+    CListBox list;
+    list.setStandardGeometry(100);
+    std::vector<CListItem> rows(3);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].setText(("Row " + std::to_string(i)).c_str());
+        list.mvp_items.push_back(&rows[i]);
+    }
+    const struct {
+        int selected;
+        const char* text;
+    } cases[] = {{-1, "-"}, {0, "Row 0"}, {1, "Row 1"}, {2, "Row 2"}, {3, "-"}};
+    for (const auto& c : cases) {
+        list.mi_selected = c.selected;
+        EXPECT_STREQ(c.text, list.getSelectedText()) << c.selected;
+    }
+    list.mvp_items[0] = nullptr;
+    list.mi_selected = 0;
+    EXPECT_STREQ("-", list.getSelectedText());
+}
+
 TEST(ScrollBar, ValuesStayInRange)
 {
     CScrollBar bar;
@@ -2719,6 +2770,52 @@ TEST_F(WidgetTest, ADropDownsArrowRowsScrollItAndShowTheirMode)
         EXPECT_EQ(c.selected, list.mi_selected);
         list.handleMouse(150, 525 + c.ry, 0, 0);
     }
+    list.close();
+}
+
+// A press held on an arrow row: once more than 1,000,000 clock units have
+// passed since the press, the list moves one more row on every tick whose
+// window clock reading (hundredths) is even, and on no odd tick; until then
+// the arrow shows hovered and the list stays.
+TEST_F(WidgetTest, AHeldDropDownArrowRepeatsOnEvenTicksAfterItsDelay)
+{
+    CDropDownListBox list;
+    list.setRect(100, 500, 200, 25);
+    list.mp_block = &m_block;
+    for (int i = 0; i < 20; ++i)
+        list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+    list.open();
+    ASSERT_EQ(1, list.mb_scrolling);
+    const struct {
+        const char* arrow;
+        int ry, mode, step;
+    } arrows[] = {{"top", 10, 2, -1}, {"bottom", 190, 4, 1}};
+    const struct {
+        int tick;
+        int64_t held;
+        bool moves;
+    } cases[] = {{100, 1000001, true}, {101, 1000001, false}, {102, 1000001, true}, {103, 1000001, false},
+                 {104, 1000001, true}, {105, 1000001, false}, {106, 5000000, true}, {109, 5000000, false},
+                 {100, 1000000, false}, {104, 999999, false}};
+    for (const auto& a : arrows) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << a.arrow << " tick " << c.tick << " held " << c.held);
+            list.mi_mode = DROPDOWN_OPEN;
+            list.mi_firstShown = 5;
+            list.handleMouse(150, 525 + a.ry, 0, 0);
+            list.handleMouse(150, 525 + a.ry, 1, 0);   // the press: one row at once
+            ASSERT_EQ(5 + a.step, list.mi_firstShown);
+            ASSERT_EQ(a.mode, list.mi_arrowMode);
+            m_window->mf_clock = static_cast<float>(c.tick) / 100.0f;
+            list.ml_hoverStart = widgetClock() - c.held;
+            list.handleMouse(150, 525 + a.ry, 1, 0);   // still held
+            EXPECT_EQ(5 + a.step * (c.moves ? 2 : 1), list.mi_firstShown);
+            // Before its delay the held press shows as a hover.
+            EXPECT_EQ(c.held > 1000000 ? a.mode : a.mode - 1, list.mi_arrowMode);
+            list.handleMouse(150, 525 + a.ry, 0, 0);
+        }
+    }
+    m_window->mf_clock = 0.0f;
     list.close();
 }
 

@@ -12,6 +12,7 @@
 #include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "career/job_market.h"
+#include "data/helpers.h"
 #include "data/loader.h"
 #include "data/table_file.h"
 #include "data/date.h"
@@ -707,6 +708,24 @@ TEST_F(CoachScreensTest, OverviewRowsInTheirPlaces)
     EXPECT_EQ("Reputation", textAtOr(draw, 630, 240));
     EXPECT_EQ(other.getReputationWord(), textAtOr(draw, 800, 240));
     EXPECT_EQ("Coach of Ashford", textAtOr(draw, 512, 53));
+    // Every label and value left-aligned in white; the whole page body in
+    // the small font, the name and the post above it in their own.
+    for (const auto& row : rows)
+        for (int x : {230, 400}) {
+            const CDrawTextItem* item = textAt(draw, x, row.y);
+            ASSERT_NE(nullptr, item) << row.label << " " << x;
+            EXPECT_EQ(ALIGN_LEFT, item->alignment) << item->text;
+            EXPECT_EQ(2, item->colour) << item->text;
+        }
+    for (const CDrawTextItem& item : draw.texts())
+        if (item.y >= 149)
+            EXPECT_EQ(1, item.font) << item.text << " at " << item.x << "," << item.y;
+    ASSERT_NE(nullptr, textAt(draw, 512, 15));
+    EXPECT_EQ(2, textAt(draw, 512, 15)->font);
+    EXPECT_EQ(6, textAt(draw, 512, 53)->font);
+    EXPECT_EQ(ALIGN_CENTRE, textAt(draw, 512, 53)->alignment);
+    // A club's coach shows no country logo.
+    EXPECT_TRUE(draw.frontSprites().empty());
     // The page's two framed panels.
     std::vector<std::vector<int>> panels;
     for (const CDrawRectItem& r : draw.shapes())
@@ -800,6 +819,18 @@ TEST_F(CoachScreensTest, OverviewRowsInTheirPlaces)
     ASSERT_NE(db_countries[0].getJobSecurityWord(), db_teams[0].getJobSecurityWord());
     open(2, kCoachPageOverview);
     EXPECT_EQ(db_countries[0].getJobSecurityWord(), textAtOr(draw, 400, 260));
+    for (const CDrawTextItem& item : draw.texts())
+        if (item.y >= 149)
+            EXPECT_EQ(1, item.font) << item.text << " at " << item.x << "," << item.y;
+    // His country's logo in the top right corner.
+    CSprite* logo = spriteAt(getTeamLogoSprite(1, 0));
+    ASSERT_TRUE(logo && !logo->empty());
+    ASSERT_EQ(1u, draw.frontSprites().size());
+    EXPECT_EQ(logo, draw.frontSprites()[0].sprite);
+    EXPECT_EQ(932, draw.frontSprites()[0].x);
+    EXPECT_EQ(23, draw.frontSprites()[0].y);
+    EXPECT_EQ("Coach of Aland", textAtOr(draw, 512, 53));
+    EXPECT_EQ(6, textAt(draw, 512, 53)->font);
     EXPECT_EQ("Aland", textAtOr(draw, 400, 300));
     EXPECT_EQ("-", textAtOr(draw, 400, 280));
 }

@@ -333,6 +333,52 @@ TEST_F(NewsPanelsTest, NextTourEventOfAWaitingTour)
     }
 }
 
+// The Next Fixture panel of a national coach whose next engagement is a
+// tour: the kind of its first match by the event's code and the
+// opponent's level (a senior, an 'A' or a U19 side).
+TEST_F(NewsPanelsTest, NextTourMatchKindByCodeAndOpponent)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    m_game.mi_gameMode = 1;
+    db_fixtures.clear();
+    db_series.clear();
+    db_triSeries.clear();
+    db_tournaments.clear();
+    const struct {
+        int32_t code, format;
+        const char* kinds[3];   // against 2, 102 and 202
+    } cases[] = {{TOUR_EVENT_TEST, 0, {"Test Match", "Unofficial Test", "Youth Test"}},
+                 {TOUR_EVENT_ODI, 1, {"One Day International", "Unofficial ODI", "Youth ODI"}},
+                 {TOUR_EVENT_T20I, 2, {"T20 International", "T20 Match", "Youth T20"}}};
+    const int32_t visitors[3] = {2, 102, 202};
+    for (const auto& c : cases)
+        for (int v = 0; v < 3; ++v) {
+            SCOPED_TRACE(testing::Message() << "code " << c.code << " against " << visitors[v]);
+            db_tours.clear();
+            CTour t;
+            t.mi_id = 7;
+            t.mi_state = 1001;
+            t.mi_season = m_game.mo_date.mi_season;
+            t.mi_host = 1;
+            t.mi_visitor = visitors[v];
+            t.mi_format = c.format;
+            t.mi_startDay = m_game.mo_date.mi_seasonDay + 5;
+            CTourEvent match;
+            match.mi_code = c.code;
+            match.mi_day = 2;
+            t.mvo_itinerary.push_back(match);
+            db_tours.push_back(t);
+            g_nextFixtureCheckedDay = -1;
+            findUserNextFixture();
+            ASSERT_EQ(kNextTourEvent, g_userNextFixture);
+            CDrawList list;
+            drawNewsPanels(list, 0);
+            EXPECT_EQ(c.kinds[v], textAt(list, 190, kNextFixtureRows[1]));
+            EXPECT_EQ("vs " + std::string(getCountry(getCountryIndex(visitors[v])).ms_name),
+                      textAt(list, 190, kNextFixtureRows[2]));
+        }
+}
+
 TEST_F(NewsPanelsTest, CoachWithoutAPostSeesTheVacantJobs)
 {
     ASSERT_TRUE(buildTournamentCareer(0));

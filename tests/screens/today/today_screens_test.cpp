@@ -32,6 +32,7 @@
 #include "app/startup.h"
 #include "gui/shell_fixture.h"
 #include "match/match.h"
+#include "match/match_types.h"
 #include "people/staff.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "screens/today/auto_sim_screen.h"
@@ -57,6 +58,19 @@ const CDrawTextItem* findText(const CDrawList& list, const std::string& text)
         if (item.text == text)
             return &item;
     return nullptr;
+}
+
+// The note of an empty list: the only text at x 230, y in the small font,
+// white and left-aligned.
+void expectEmptyNote(const CDrawList& list, int y)
+{
+    const CDrawTextItem* note = findText(list, "No games to show");
+    ASSERT_NE(nullptr, note);
+    EXPECT_EQ(230, note->x);
+    EXPECT_EQ(y, note->y);
+    EXPECT_EQ(1, note->font);
+    EXPECT_EQ(2, note->colour);
+    EXPECT_EQ(ALIGN_LEFT, note->alignment);
 }
 
 int countTextsContaining(const CDrawList& list, const std::string& part)
@@ -166,11 +180,31 @@ TEST_F(TodayScreensTest, FixturesScreenListsTheTournamentDay)
     EXPECT_FALSE(g_todaysFixturesUi.scrollBar->mb_visible);
     EXPECT_GT(paint(*this, todaysFixturesScreen_overlay, "todays_fixtures", m_window->mp_screen), 2000);
 
+    // A filter that keeps no fixture of the day: the list says so.
+    CDropDownListBox& filter = *g_todaysFixturesUi.filter;
+    bool emptied = false;
+    for (const CCountry& country : db_countries) {
+        filter.selectById(country.mi_id);
+        filter.mi_mode = DROPDOWN_PICKED;
+        todaysFixturesScreen_update();
+        if (g_todaysRows.empty()) {
+            emptied = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(emptied);
+    EXPECT_EQ(VIEW_STARTING_TODAY, g_todaysView);
+    expectEmptyNote(list, 190);
+    EXPECT_EQ(0, countTextsContaining(list, "vs"));
+    filter.selectById(FILTER_LOCAL_AND_INT);
+    filter.mi_mode = DROPDOWN_PICKED;
+    todaysFixturesScreen_update();
+
     // "In Progress" on the first day: no match has been made yet.
     g_todaysFixturesUi.inProgress->mi_state = GUI_CLICKED;
     todaysFixturesScreen_update();
     EXPECT_EQ(VIEW_IN_PROGRESS, g_todaysView);
-    EXPECT_TRUE(hasText(list, "No games to show"));
+    expectEmptyNote(list, 185);
 }
 
 TEST_F(TodayScreensTest, FixturesScreenScrollsBeyondTwelveRowsAndKeepsItsFilter)
@@ -327,7 +361,7 @@ TEST_F(TodayScreensTest, ScoreboardScrollsByOneCardFromFiveRows)
     filter.selectById(host == 1 ? 2 : 1);
     filter.mi_mode = DROPDOWN_PICKED;
     todaysScoreboardScreen_update();
-    EXPECT_TRUE(hasText(g_todaysScoreboardDrawList, "No games to show"));
+    expectEmptyNote(g_todaysScoreboardDrawList, 185);
     EXPECT_FALSE(bar.mb_visible);
 }
 
@@ -912,6 +946,101 @@ TEST_F(TodayScreensTest, ScoreboardCardItemsInTheirPlaces)
     m.mi_type = type;
     m.mi_matchDay = day;
     m.mi_length = length;
+}
+
+// A card starts only with 80 pixels of room left above y 660. Multi-day
+// cards with all four innings begun take 215 pixels with a heading: two of
+// them (different competitions) leave the third card exactly its room, so
+// its title is drawn at y 600 (no heading of its own) and its spot runs to
+// the list's foot. After a multi-day card and two limited-overs ones (160
+// and 115 pixels) the page ends at y 640: no fourth card. Tour matches:
+// each title names the home club, then the touring side.
+TEST_F(TodayScreensTest, ScoreboardStartsACardOnlyWithRoomForIt)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
+    ASSERT_FALSE(db_matches.empty());
+    CMatch model = *db_matches.front();
+    ASSERT_TRUE(model.mc_innings[0].mb_started);
+    ASSERT_FALSE(isMultiDayType(model.mi_type));
+    model.mi_matchDay = 3;
+    model.mi_length = 5;
+    for (int slot = 1; slot < 4; ++slot) {
+        model.mc_innings[slot] = model.mc_innings[slot % 2];
+        model.mc_innings[slot].mb_started = 1;
+    }
+    const int32_t limited = model.mi_type;
+    struct Spot {
+        int x, y, w, h;
+    };
+    const struct {
+        const char* name;
+        int32_t secondType;          // of the cards after the first, multi-day one
+        std::vector<int> titleYs;
+        std::vector<Spot> spots;     // the cards' spots placed; the rest parked
+    } pages[] = {
+        {"multi-day", 1, {215, 430, 600}, {{210, 212, 774, 158}, {210, 427, 774, 158}, {227, 597, 757, 98}}},
+        {"limited", limited, {215, 430, 545}, {{210, 212, 774, 158}, {210, 430, 774, 95}, {210, 545, 774, 95}}},
+    };
+    std::vector<CMatch*> kept;
+    kept.swap(db_matches);
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        for (int32_t competition : {502, 503, 503, 503, 503}) {
+            db_matches.push_back(new CMatch(model));
+            db_matches.back()->mi_competition = competition;
+            db_matches.back()->mi_type = competition == 502 ? 1 : page.secondType;
+        }
+        todaysScoreboardScreen_enter();
+        CDropDownListBox& filter = *g_todaysScoreboardUi.filter;
+        filter.selectById(FILTER_ALL_GAMES);
+        filter.mi_mode = DROPDOWN_PICKED;
+        todaysScoreboardScreen_update();
+        ASSERT_EQ(5u, g_scoreboardRows.size());
+        const CDrawList& list = g_todaysScoreboardDrawList;
+        auto title = [&](int32_t competition, int32_t type) {
+            CMatch m = model;
+            m.mi_competition = competition;
+            m.mi_type = type;
+            // Tour matches: the home club, then the touring side by its own name.
+            EXPECT_NE(scoreboardSideName(m, m.mi_team1, true), scoreboardSideName(m, m.mi_team1, false));
+            EXPECT_NE(scoreboardSideName(m, m.mi_team2, false), scoreboardSideName(m, m.mi_team2, true));
+            return scoreboardSideName(m, m.mi_team1, true) + " v " + scoreboardSideName(m, m.mi_team2, false);
+        };
+        std::vector<std::string> expected;
+        for (size_t k = 0; k < page.titleYs.size(); ++k)
+            expected.push_back(std::to_string(page.titleYs[k]) + " " + title(k == 0 ? 502 : 503, k == 0 ? 1 : page.secondType));
+        std::vector<std::string> titles;
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == 230 && t.text.find(" v ") != std::string::npos)
+                titles.push_back(std::to_string(t.y) + " " + t.text);
+        EXPECT_EQ(expected, titles);
+        std::vector<std::string> headings;
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == 230 && (t.y == 190 || t.y == 405))
+                headings.push_back(std::to_string(t.y) + " " + t.text);
+        EXPECT_EQ((std::vector<std::string>{"190 " + std::string(scoreboardHeading(502, model.mi_round, model.mi_state)),
+                                            "405 " + std::string(scoreboardHeading(503, model.mi_round, model.mi_state))}),
+                  headings);
+        for (int k = 0; k < kScoreboardSpotCount; ++k) {
+            SCOPED_TRACE(k);
+            const CHighlightedSpot& spot = *g_todaysScoreboardUi.cards[k];
+            if (static_cast<size_t>(k) >= page.spots.size()) {
+                EXPECT_TRUE(spot.mb_disabled);
+                continue;
+            }
+            const Spot& want = page.spots[static_cast<size_t>(k)];
+            EXPECT_FALSE(spot.mb_disabled);
+            EXPECT_EQ((std::vector<int>{want.x, want.y, want.w, want.h}),
+                      (std::vector<int>{spot.mi_x, spot.mi_y, spot.mi_w, spot.mi_h}));
+        }
+        todaysScoreboardScreen_leave();
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+    }
+    db_matches.swap(kept);
 }
 
 // The rows of "Starting Today" item by item: the heading, then one row
