@@ -743,8 +743,9 @@ TEST_F(SearchScreen, ClubAndCompetitionRows)
     }
 }
 
-// The frame: the five tabs side by side across the page, the filter panel,
-// a panel behind each of the twenty rows, and the date in the top corner.
+// The frame: the five tabs side by side across the page, each a small
+// navigation button with its caption, the filter panel, a panel behind each
+// of the twenty rows, and the date in the top corner.
 TEST_F(SearchScreen, FrameLayout)
 {
     useOwnCoach();
@@ -752,11 +753,15 @@ TEST_F(SearchScreen, FrameLayout)
     record.mp_enter();
     ASSERT_NE(g_searchWidgets, nullptr);
     const CSearchWidgets& w = *g_searchWidgets;
+    const char* const captions[5] = {"Overview", "Players", "Teams", "Competitions", "Matches"};
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(160 + 173 * k, w.tabs[k].mi_x) << k;
         EXPECT_EQ(81, w.tabs[k].mi_y) << k;
         EXPECT_EQ(k == 4 ? 172 : 173, w.tabs[k].mi_w) << k;
         EXPECT_EQ(33, w.tabs[k].mi_h) << k;
+        EXPECT_STREQ(captions[k], w.tabs[k].ms_caption) << k;
+        EXPECT_EQ(89, w.tabs[k].mi_captionY) << k;
+        EXPECT_EQ(kButtonNavSmall, w.tabs[k].mi_style) << k;
     }
     EXPECT_EQ(1024, w.tabs[4].mi_x + w.tabs[4].mi_w);
     EXPECT_EQ(311, w.filterPanel.mi_x);
@@ -1014,6 +1019,37 @@ TEST_F(SearchScreen, ViewListChoosesEveryDataView)
         EXPECT_EQ(v.view, g_searchDataView) << v.caption;
     }
     record.mp_leave();
+}
+
+// Coming back to a saved search shows its data view in the view list: the
+// one the player chose, and the first where the saved choice is none (-1).
+TEST_F(SearchScreen, TheSavedDataViewComesBackInTheViewList)
+{
+    useOwnCoach();
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    setSearchView(kSearchViewPlayers);
+    g_searchWidgets->dataViewList.selectById(3);  // "Bat Skills", the third row
+    g_searchWidgets->dataViewList.mi_mode = DROPDOWN_PICKED;
+    record.mp_update();
+    ASSERT_EQ(8103, g_searchDataView);
+    record.mp_leave();
+    EXPECT_EQ(2, db_coaches[0].mc_settingsA.mi_leadB);
+
+    const struct {
+        int32_t saved, shown;
+    } cases[] = {{2, 2}, {1, 1}, {0, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        db_coaches[0].mc_settingsA.mi_leadB = c.saved;
+        record.mp_enter();
+        ASSERT_NE(g_searchWidgets, nullptr);
+        EXPECT_EQ(c.shown, g_searchWidgets->dataViewList.mi_selected) << c.saved;
+        EXPECT_EQ(c.shown, g_searchCriteria.mi_leadB) << c.saved;
+        EXPECT_EQ(8103, g_searchDataView) << c.saved;
+        record.mp_leave();
+        EXPECT_EQ(c.shown, db_coaches[0].mc_settingsA.mi_leadB) << c.saved;
+    }
 }
 
 // A player's row in the Basic view: his name on its panel, his four clubs,
