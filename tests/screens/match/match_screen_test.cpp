@@ -1466,6 +1466,69 @@ TEST_F(MatchScreenTest, EveryDialogOfTheScreenAsBuilt)
     EXPECT_EQ(240, g_messageDialog->mi_h);
 }
 
+// The children of the screen's own dialogs, in the order they are added,
+// each with its place in the dialog, caption, hint and id: the watch
+// options' twelve boxes and three buttons, the two questions' Yes and No,
+// and the message's three buttons.
+TEST_F(MatchScreenTest, EveryChildOfTheScreensDialogsAsBuilt)
+{
+    addMatch(0);
+    enterMatch(1);
+    struct Child {
+        int x, y, w, h;
+        const char* caption;
+        const char* hint;
+        int32_t id;
+    };
+    std::vector<Child> options;
+    for (int k = 0; k < 9; ++k)
+        options.push_back({25, 25 + 30 * k, 100, 20, " ", " ", -1});
+    for (int k = 0; k < 3; ++k)
+        options.push_back({25, 335 + 30 * k, 100, 20, " ", " ", -1});
+    options.push_back({13, 295, 120, 23, "Select All", "View all highlights", 1});
+    options.push_back({148, 295, 120, 23, "Select None", "View no highlights", 2});
+    options.push_back({90, 430, 100, 23, "Done", "Return to match", 3});
+    const struct {
+        const CDialog* dialog;
+        int x, y, w, h;
+        std::vector<Child> children;
+    } dialogs[] = {
+        {g_watchOptionsDialog, 372, 140, 280, 500, options},
+        {g_followOnDialog, 300, 480, 540, 160,
+         {{120, 90, 100, 23, "Yes", "Enforce the batting team to bat again immediately", -1},
+          {320, 90, 100, 23, "No", "Do not force them to bat again immediately", -1}}},
+        {g_declareDialog, 300, 480, 540, 160,
+         {{120, 90, 100, 23, "Yes", "Declare the innings closed", -1},
+          {320, 90, 100, 23, "No", "Do not declare, return to the action", -1}}},
+        {g_messageDialog, 291, 400, 640, 240,
+         {{485, 100, 140, 23, "View Highlights", " ", -1},
+          {485, 140, 140, 23, "View Wicket", " ", -1},
+          {485, 180, 140, 23, "Continue", " ", -1}}},
+    };
+    for (const auto& d : dialogs) {
+        ASSERT_NE(nullptr, d.dialog);
+        const std::string name = d.dialog->ms_caption;
+        EXPECT_EQ((std::vector<int>{d.x, d.y, d.w, d.h}),
+                  (std::vector<int>{d.dialog->mi_x, d.dialog->mi_y, d.dialog->mi_w, d.dialog->mi_h}))
+            << name;
+        ASSERT_EQ(d.children.size(), d.dialog->mvp_children.size()) << name;
+        for (size_t k = 0; k < d.children.size(); ++k) {
+            const Child& c = d.children[k];
+            const CGUIObject* o = d.dialog->mvp_children[k];
+            EXPECT_EQ((std::vector<int>{c.x, c.y, c.w, c.h}), (std::vector<int>{o->mi_x, o->mi_y, o->mi_w, o->mi_h}))
+                << name << " " << k;
+            EXPECT_STREQ(c.caption, o->ms_caption) << name << " " << k;
+            EXPECT_STREQ(c.hint, o->ms_hint) << name << " " << k;
+            EXPECT_EQ(c.id, o->mi_id) << name << " " << k;
+        }
+    }
+    EXPECT_EQ(g_viewHighlightsButton, g_messageDialog->mvp_children[0]);
+    EXPECT_EQ(g_viewWicketButton, g_messageDialog->mvp_children[1]);
+    EXPECT_EQ(g_messageContinueButton, g_messageDialog->mvp_children[2]);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(g_watchOptionBoxes[k], g_watchOptionsDialog->mvp_children[static_cast<size_t>(k)]) << k;
+}
+
 TEST_F(MatchScreenTest, TheWidgetBlockKeepsItsOrder)
 {
     addMatch(0);
