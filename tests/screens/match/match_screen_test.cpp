@@ -453,7 +453,8 @@ TEST_F(MatchScreenTest, TheBowlerPromptChangesTheBowler)
 }
 
 // Both sides' teams are named alike, by first name and surname, whatever
-// the players' nationalities (some go by first name in most lists).
+// the players' nationalities (some go by first name in most lists), in
+// white; the captain's name carries a star.
 TEST_F(MatchScreenTest, PreMatchNamesBothSidesAlike)
 {
     CMatch& m = addMatch(0);
@@ -476,7 +477,9 @@ TEST_F(MatchScreenTest, PreMatchNamesBothSidesAlike)
                 if (t.x == (s == 0 ? 420 : 680) && t.y == 200 + 25 * k)
                     row = &t;
             ASSERT_NE(nullptr, row) << s << " " << k;
-            EXPECT_TRUE(row->text == name || row->text == name + " *") << row->text << " / " << name;
+            EXPECT_EQ(k == side.getInningsSlotA(0) ? name + " *" : name, row->text) << s << " " << k;
+            EXPECT_EQ((std::vector<int>{ALIGN_LEFT, 2, 1}), (std::vector<int>{row->alignment, row->colour, row->font}))
+                << row->text;
         }
     }
     for (const auto& [index, nationality] : nationalities)

@@ -670,7 +670,11 @@ TEST_F(PlanEditorDialogsTest, PlanBallsAndFieldDiagramsAreDrawnFromThePlan)
         for (int j = 0; j < 10; ++j) {
             const int sx = x0 + 24 + 10 * j;
             EXPECT_TRUE(j <= level ? green(sx, y + 169) : red(sx, y + 169)) << column << "/" << j;
+            EXPECT_EQ(64, litPixels(x0 + 20 + 10 * j, y + 165, x0 + 28 + 10 * j, y + 173)) << column << "/" << j;
         }
+        // Ten squares of 8 by 8, two pixels apart, and nothing else between
+        // the field diagram above and the next column.
+        EXPECT_EQ(640, litPixels(x0 + 10, y + 163, x0 + 128, y + 180)) << column;
     }
     // Two balls: two columns from the first, nothing in the third.
     plan.mvo_balls.resize(2);
