@@ -8,6 +8,7 @@
 #include <SDL/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -486,6 +487,75 @@ TEST_F(MatchScreenTest, PreMatchNamesBothSidesAlike)
         db_players[static_cast<size_t>(index)].mi_nationality = nationality;
 }
 
+// A name wider than its column is cut with "..." to fit: the home side's
+// before the away side's icons (232 pixels from 420), the away side's before
+// the band's end (314 from 680), the captain's leaving room for his star. A
+// name exactly as wide as the room is shown whole, one a pixel wider is cut.
+TEST_F(MatchScreenTest, PreMatchNamesFitTheirColumns)
+{
+    CMatch& m = addMatch(0);
+    const int star = drawListTextWidth(1, " *");
+    ASSERT_GT(star, 0);
+    const struct {
+        int side;
+        bool captain;
+        int room;
+    } rows[] = {{0, false, 232}, {1, false, 314}, {0, true, 232 - star}, {1, true, 314 - star}};
+    // A first name and surname (each at most 19 letters) as wide as asked.
+    const auto nameOfWidth = [](int width, std::string& first, std::string& surname) {
+        for (int w = 0; w <= 19; ++w)
+            for (int e = 0; e <= 19; ++e)
+                for (int i = 0; i + e <= 19; ++i) {
+                    first = std::string(static_cast<size_t>(w), 'W');
+                    if (first.empty())
+                        first = "J";
+                    surname = std::string(static_cast<size_t>(e), 'e') + std::string(static_cast<size_t>(i), 'i');
+                    if (surname.empty())
+                        continue;
+                    if (drawListTextWidth(1, first + " " + surname) == width)
+                        return true;
+                }
+        return false;
+    };
+    for (const auto& r : rows) {
+        const CMatchSide& side = r.side == 0 ? m.mc_side1 : m.mc_side2;
+        const int captain = side.getInningsSlotA(0);
+        const int k = r.captain ? captain : (captain == 0 ? 1 : 0);
+        CPlayer& p = db_players[static_cast<size_t>(side.mc_players[k].mi_player)];
+        // The player's own names come back however the rows end.
+        struct Names {
+            CPlayer& player;
+            const std::string first = player.ms_firstName;
+            const std::string surname = player.ms_surname;
+            ~Names()
+            {
+                std::snprintf(player.ms_firstName, sizeof player.ms_firstName, "%s", first.c_str());
+                std::snprintf(player.ms_surname, sizeof player.ms_surname, "%s", surname.c_str());
+            }
+        } names{p};
+        for (const int over : {0, 1}) {
+            std::string first, surname;
+            ASSERT_TRUE(nameOfWidth(r.room + over, first, surname)) << r.room + over;
+            std::snprintf(p.ms_firstName, sizeof p.ms_firstName, "%s", first.c_str());
+            std::snprintf(p.ms_surname, sizeof p.ms_surname, "%s", surname.c_str());
+            setScreen(m_application, kPreMatchScreen);
+            const std::string name = first + " " + surname;
+            const std::string shown = textAtOr(preMatchDrawList, r.side == 0 ? 420 : 680, 200 + 25 * k);
+            const std::string mark = r.captain ? " *" : "";
+            if (over == 0) {
+                EXPECT_EQ(name + mark, shown) << r.side << " " << r.captain;
+            } else {
+                ASSERT_GT(shown.size(), 3 + mark.size()) << shown;
+                const std::string cut = shown.substr(0, shown.size() - mark.size());
+                EXPECT_EQ("...", cut.substr(cut.size() - 3)) << shown;
+                EXPECT_EQ(0u, name.rfind(cut.substr(0, cut.size() - 3), 0)) << shown;
+                EXPECT_LE(drawListTextWidth(1, cut), r.room) << shown;
+                EXPECT_EQ(mark, shown.substr(shown.size() - mark.size())) << shown;
+            }
+        }
+    }
+}
+
 // In a custom series the pre-match page titles the match by its place in
 // the series, where other matches give their title and ground; a row of a
 // format without a title word leaves the line out.
@@ -586,7 +656,8 @@ TEST_F(MatchScreenTest, PreMatchPageOfAClubMatchAroundTheToss)
         const int y = 200 + 25 * k;
         bool boxed = false;
         for (const CDrawRectItem& r : preMatchDrawList.shapes())
-            boxed = boxed || (r.x1 == 395 && r.y1 == y - 2 && r.x2 == 1000 && r.y2 == y + 21 && r.colour == 5);
+            boxed = boxed || (r.isPanel == 1 && r.x1 == 395 && r.y1 == y - 2 && r.x2 == 1000 && r.y2 == y + 21 &&
+                              r.colour == 5);
         EXPECT_TRUE(boxed) << "row " << k;
     }
     EXPECT_EQ(11, rows);
