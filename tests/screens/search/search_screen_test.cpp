@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -1049,6 +1050,60 @@ TEST_F(SearchScreen, TheSavedDataViewComesBackInTheViewList)
         EXPECT_EQ(8103, g_searchDataView) << c.saved;
         record.mp_leave();
         EXPECT_EQ(c.shown, db_coaches[0].mc_settingsA.mi_leadB) << c.saved;
+    }
+}
+
+// Coming back to a saved search puts back its sort, by its place in the
+// sort list, and its scroll position, each only when it lies inside the
+// list or the bar; out of range the list shows its first sort and the sort
+// in force stays.
+TEST_F(SearchScreen, TheSavedSortAndScrollComeBackWhenInRange)
+{
+    useOwnCoach();
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    setSearchView(kSearchViewPlayers);
+    runCriteriaSearch();
+    const std::vector<CListItem> items = g_searchWidgets->sortList.mv_items;
+    const int32_t n = static_cast<int32_t>(items.size());
+    ASSERT_GE(n, 3);
+    const int32_t maximum = g_searchWidgets->scroll.mi_maximum;
+    ASSERT_GT(maximum, 5);
+    const auto codeOf = [](int32_t item) {
+        for (const CSearchSortRow& row : searchSortRows(kSearchDataBasic))
+            if (row.mi_item == item)
+                return row.mi_code;
+        return -99;
+    };
+    // The player's own choice of the last sort, at the bottom of the list.
+    g_searchWidgets->sortList.selectById(items.back().mi_id);
+    g_searchWidgets->sortList.mi_mode = DROPDOWN_PICKED;
+    record.mp_update();
+    const int32_t lastCode = g_searchSortCode;
+    EXPECT_EQ(codeOf(items.back().mi_id), lastCode);
+    g_searchWidgets->scroll.mi_value = maximum;
+    record.mp_leave();
+    EXPECT_EQ(n - 1, db_coaches[0].mi_searchSortIndex);
+    EXPECT_EQ(maximum, db_coaches[0].mi_searchScroll);
+
+    const struct {
+        int32_t index, selected, code;
+    } sorts[] = {{n - 1, n - 1, codeOf(items.back().mi_id)}, {1, 1, codeOf(items[1].mi_id)},
+                 {0, 0, codeOf(items[0].mi_id)}, {n, 0, -2}, {-1, 0, -2}};  // -2: the code as it was
+    const struct {
+        int32_t saved, shown;
+    } scrolls[] = {{maximum, maximum}, {5, 5}, {0, 0}, {maximum + 1, 0}, {-1, 0}};
+    for (size_t k = 0; k < std::size(sorts); ++k) {
+        db_coaches[0].mi_searchSortIndex = sorts[k].index;
+        db_coaches[0].mi_searchScroll = scrolls[k].saved;
+        g_searchSortCode = -2;
+        record.mp_enter();
+        ASSERT_NE(g_searchWidgets, nullptr);
+        EXPECT_EQ(sorts[k].selected, g_searchWidgets->sortList.mi_selected) << sorts[k].index;
+        EXPECT_EQ(sorts[k].code, g_searchSortCode) << sorts[k].index;
+        EXPECT_EQ(scrolls[k].shown, g_searchWidgets->scroll.mi_value) << scrolls[k].saved;
+        record.mp_leave();
     }
 }
 
