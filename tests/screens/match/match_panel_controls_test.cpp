@@ -214,6 +214,9 @@ TEST_F(PanelControlsTest, ClicksOnTheRecentBallsAndOversReplayOnlyRealDeliveries
     ASSERT_EQ(1u, g_ballAnimationQueue.size());
     EXPECT_EQ(1, g_ballAnimationQueue.front().mi_ballRecord);
     EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    // The replayed record is marked as followed, as a bowled one is.
+    EXPECT_EQ(0, m.mvo_ballRecords[0].mb_superseded);
+    EXPECT_EQ(1, m.mvo_ballRecords[1].mb_superseded);
     g_window->mb_leftButton = 0;
     clearBallAnimationQueue();
 }
