@@ -38,6 +38,8 @@ protected:
     {
         StatsWorld::SetUp();
         m_savedCriteria = g_searchCriteria;
+        m_savedView = g_searchView;
+        m_savedDataView = g_searchDataView;
         g_searchCriteria = CCoachSettings();
         g_searchWidgets = new CSearchWidgets;
         for (CTickBox& t : g_searchWidgets->bandTicks)
@@ -62,6 +64,8 @@ protected:
         g_searchPlayerIds.clear();
         g_searchDrawList.clear();
         g_searchCriteria = m_savedCriteria;
+        g_searchView = m_savedView;
+        g_searchDataView = m_savedDataView;
         g_searchSortCode = 0;
         g_searchMatchCountry = 0;
         g_searchCountryId = 0;
@@ -86,6 +90,8 @@ protected:
         return std::find(g_searchPlayerIds.begin(), g_searchPlayerIds.end(), id) != g_searchPlayerIds.end();
     }
     CCoachSettings m_savedCriteria;
+    int32_t m_savedView = 0;
+    int32_t m_savedDataView = 0;
     std::vector<CCoach> m_savedCoaches;
     bool m_ownCoach = false;
 };
