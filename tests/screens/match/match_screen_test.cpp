@@ -267,6 +267,46 @@ TEST_F(MatchScreenTest, MainButtonArrowKeysAndTheHeaderLines)
     EXPECT_GE(left, 0);
 }
 
+// The rows of a real wicket, partnership and half-time message as the
+// dialog lays them out in its 245 pixels: each line that is not wrapped
+// stands as it is, in the point size of its font (15, 34 or 28); the
+// half-time's two wrapped lines start at their own places in the message's
+// own font while they fit.
+TEST_F(MatchScreenTest, MessageRowsKeepTheirPlacesAndFonts)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    const auto pointsOf = [](int32_t font) { return font == 2 ? 34 : font == 8 ? 28 : 15; };
+    std::set<int32_t> fonts;
+    for (const int32_t kind : {kMessageWicket, kMessagePartnership, kMessageHalfTime}) {
+        postMatchMessage(0, kind, 0);
+        const CMessageText text = matchMessageText(m);
+        const std::vector<MatchMessageRow> rows = layoutMatchMessage(text, 245);
+        int wrapped = 0;
+        for (const CMessageLine& line : text.mvo_lines) {
+            const MatchMessageRow* found = nullptr;
+            for (const MatchMessageRow& row : rows)
+                if (row.x == line.mi_x && row.y == line.mi_y && (line.mi_right > 0 || row.text == line.ms_text))
+                    found = &row;
+            ASSERT_NE(nullptr, found) << kind << ": " << line.ms_text;
+            if (line.mi_right > 0) {
+                ++wrapped;
+                EXPECT_EQ(0, found->fontSlot) << line.ms_text;
+                EXPECT_EQ(0u, line.ms_text.rfind(found->text.substr(0, found->text.find(' ')), 0)) << line.ms_text;
+                continue;
+            }
+            fonts.insert(line.mi_font);
+            EXPECT_EQ(pointsOf(line.mi_font), kApplicationFontSizes[found->fontSlot]) << line.ms_text;
+            EXPECT_EQ((std::vector<int>{line.mi_alignment, line.mi_colour}),
+                      (std::vector<int>{found->alignment, found->colour}))
+                << line.ms_text;
+        }
+        EXPECT_EQ(kind == kMessageHalfTime ? 2 : 0, wrapped) << kind;
+        clearMatchMessages();
+    }
+    EXPECT_EQ((std::set<int32_t>{1, 2, 8}), fonts);
+}
+
 TEST_F(MatchScreenTest, MessageDialogLayoutsAndDismissal)
 {
     addMatch(0);
