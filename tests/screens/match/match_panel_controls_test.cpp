@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
+#include "data/helpers.h"
 #include "gui/lists.h"
 #include "match/display.h"
 #include "screens/match/match_panel_controls.h"
@@ -75,6 +77,10 @@ TEST_F(PanelControlsTest, AggressionClampsAtTheTopAndTheLockCopiesToEveryBowler)
         EXPECT_FLOAT_EQ(50.0f, v) << "batsman 1 is left alone";
 }
 
+// The fielding user's "<" and ">" step the bowler's own plan against each
+// batsman, one plan at a time, held at the first and the last of his class;
+// the batting side's player in the bowler's slot keeps his plans, and the
+// lower pairs of buttons step nothing.
 TEST_F(PanelControlsTest, TheFieldingUserStepsTheBowlersPlans)
 {
     addMatch(0);
@@ -82,19 +88,49 @@ TEST_F(PanelControlsTest, TheFieldingUserStepsTheBowlersPlans)
     ASSERT_EQ(USER_FIELDING, g_userRole);
     ASSERT_TRUE(isSlot(m.mi_bowler));
     CMatchPlayer& bowler = crease(m, false, m.mi_bowler);
-    const int32_t position = m.mi_batsmanA;
-    bowler.mi_bowlPlans[position] = 0;
-    click(g_aggressionButtons[0]);  // "<" at the first plan stays there
-    EXPECT_EQ(0, bowler.mi_bowlPlans[position]);
-    click(g_aggressionButtons[1]);
-    const int32_t after = bowler.mi_bowlPlans[position];
-    EXPECT_LE(after, 1);
-    for (int k = 0; k < 200; ++k)
+    const CInnings& innings = m.currentInnings();
+    const CMatchPlayer& namesake =
+        (innings.mi_battingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2).mc_players[m.mi_bowler];
+    const std::vector<int32_t> namesakePlans(std::begin(namesake.mi_bowlPlans), std::end(namesake.mi_bowlPlans));
+    const int32_t last = g_curBowlPlanCounts[std::clamp(bowler.mi_bowlerClass, 0, 2)] - 1;
+    ASSERT_GE(last, 2);
+    const int32_t a = m.mi_batsmanA;
+    const int32_t b = m.mi_batsmanB;
+    ASSERT_NE(a, b);
+    bowler.mi_bowlPlans[a] = 0;
+    bowler.mi_bowlPlans[b] = 0;
+    const struct {
+        int button;
+        int32_t planA, planB;
+    } clicks[] = {
+        {0, 0, 0},  // "<" at the first plan stays there
+        {1, 1, 0}, {1, 2, 0}, {0, 1, 0},
+        {3, 1, 1}, {3, 1, 2}, {2, 1, 1},
+        {4, 1, 1}, {5, 1, 1}, {6, 1, 1}, {7, 1, 1},
+    };
+    for (const auto& c : clicks) {
+        click(g_aggressionButtons[c.button]);
+        EXPECT_EQ(c.planA, bowler.mi_bowlPlans[a]) << c.button;
+        EXPECT_EQ(c.planB, bowler.mi_bowlPlans[b]) << c.button;
+    }
+    for (int k = 0; k < last + 5; ++k)
         EXPECT_TRUE(stepBowlerPlan(m, 1, +1));
-    const int32_t last = bowler.mi_bowlPlans[position];
-    EXPECT_TRUE(stepBowlerPlan(m, 1, +1));
-    EXPECT_EQ(last, bowler.mi_bowlPlans[position]);
+    EXPECT_EQ(last, bowler.mi_bowlPlans[a]);
+    EXPECT_EQ(1, bowler.mi_bowlPlans[b]);
+    EXPECT_TRUE(stepBowlerPlan(m, 1, -1));
+    EXPECT_EQ(last - 1, bowler.mi_bowlPlans[a]);
     EXPECT_FALSE(stepBowlerPlan(m, 3, +1));
+    EXPECT_FALSE(stepBowlerPlan(m, 0, +1));
+    // Nobody to step for: no bowler, or no batsman at that end.
+    const int32_t bowlerSlot = m.mi_bowler;
+    m.mi_bowler = -1;
+    EXPECT_FALSE(stepBowlerPlan(m, 1, +1));
+    m.mi_bowler = bowlerSlot;
+    m.mi_batsmanA = -1;
+    EXPECT_FALSE(stepBowlerPlan(m, 1, +1));
+    m.mi_batsmanA = a;
+    EXPECT_EQ(last - 1, bowler.mi_bowlPlans[a]);
+    EXPECT_EQ(namesakePlans, std::vector<int32_t>(std::begin(namesake.mi_bowlPlans), std::end(namesake.mi_bowlPlans)));
 }
 
 TEST_F(PanelControlsTest, SelectorSpotsAndTheViewButton)
@@ -178,6 +214,9 @@ TEST_F(PanelControlsTest, ClicksOnTheRecentBallsAndOversReplayOnlyRealDeliveries
     ASSERT_EQ(1u, g_ballAnimationQueue.size());
     EXPECT_EQ(1, g_ballAnimationQueue.front().mi_ballRecord);
     EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+    // The replayed record is marked as followed, as a bowled one is.
+    EXPECT_EQ(0, m.mvo_ballRecords[0].mb_superseded);
+    EXPECT_EQ(1, m.mvo_ballRecords[1].mb_superseded);
     g_window->mb_leftButton = 0;
     clearBallAnimationQueue();
 }

@@ -8,6 +8,7 @@
 #include <SDL/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -266,6 +267,46 @@ TEST_F(MatchScreenTest, MainButtonArrowKeysAndTheHeaderLines)
     EXPECT_GE(left, 0);
 }
 
+// The rows of a real wicket, partnership and half-time message as the
+// dialog lays them out in its 245 pixels: each line that is not wrapped
+// stands as it is, in the point size of its font (15, 34 or 28); the
+// half-time's two wrapped lines start at their own places in the message's
+// own font while they fit.
+TEST_F(MatchScreenTest, MessageRowsKeepTheirPlacesAndFonts)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    const auto pointsOf = [](int32_t font) { return font == 2 ? 34 : font == 8 ? 28 : 15; };
+    std::set<int32_t> fonts;
+    for (const int32_t kind : {kMessageWicket, kMessagePartnership, kMessageHalfTime}) {
+        postMatchMessage(0, kind, 0);
+        const CMessageText text = matchMessageText(m);
+        const std::vector<MatchMessageRow> rows = layoutMatchMessage(text, 245);
+        int wrapped = 0;
+        for (const CMessageLine& line : text.mvo_lines) {
+            const MatchMessageRow* found = nullptr;
+            for (const MatchMessageRow& row : rows)
+                if (row.x == line.mi_x && row.y == line.mi_y && (line.mi_right > 0 || row.text == line.ms_text))
+                    found = &row;
+            ASSERT_NE(nullptr, found) << kind << ": " << line.ms_text;
+            if (line.mi_right > 0) {
+                ++wrapped;
+                EXPECT_EQ(0, found->fontSlot) << line.ms_text;
+                EXPECT_EQ(0u, line.ms_text.rfind(found->text.substr(0, found->text.find(' ')), 0)) << line.ms_text;
+                continue;
+            }
+            fonts.insert(line.mi_font);
+            EXPECT_EQ(pointsOf(line.mi_font), kApplicationFontSizes[found->fontSlot]) << line.ms_text;
+            EXPECT_EQ((std::vector<int>{line.mi_alignment, line.mi_colour}),
+                      (std::vector<int>{found->alignment, found->colour}))
+                << line.ms_text;
+        }
+        EXPECT_EQ(kind == kMessageHalfTime ? 2 : 0, wrapped) << kind;
+        clearMatchMessages();
+    }
+    EXPECT_EQ((std::set<int32_t>{1, 2, 8}), fonts);
+}
+
 TEST_F(MatchScreenTest, MessageDialogLayoutsAndDismissal)
 {
     addMatch(0);
@@ -453,7 +494,8 @@ TEST_F(MatchScreenTest, TheBowlerPromptChangesTheBowler)
 }
 
 // Both sides' teams are named alike, by first name and surname, whatever
-// the players' nationalities (some go by first name in most lists).
+// the players' nationalities (some go by first name in most lists), in
+// white; the captain's name carries a star.
 TEST_F(MatchScreenTest, PreMatchNamesBothSidesAlike)
 {
     CMatch& m = addMatch(0);
@@ -476,11 +518,82 @@ TEST_F(MatchScreenTest, PreMatchNamesBothSidesAlike)
                 if (t.x == (s == 0 ? 420 : 680) && t.y == 200 + 25 * k)
                     row = &t;
             ASSERT_NE(nullptr, row) << s << " " << k;
-            EXPECT_TRUE(row->text == name || row->text == name + " *") << row->text << " / " << name;
+            EXPECT_EQ(k == side.getInningsSlotA(0) ? name + " *" : name, row->text) << s << " " << k;
+            EXPECT_EQ((std::vector<int>{ALIGN_LEFT, 2, 1}), (std::vector<int>{row->alignment, row->colour, row->font}))
+                << row->text;
         }
     }
     for (const auto& [index, nationality] : nationalities)
         db_players[static_cast<size_t>(index)].mi_nationality = nationality;
+}
+
+// A name wider than its column is cut with "..." to fit: the home side's
+// before the away side's icons (232 pixels from 420), the away side's before
+// the band's end (314 from 680), the captain's leaving room for his star. A
+// name exactly as wide as the room is shown whole, one a pixel wider is cut.
+TEST_F(MatchScreenTest, PreMatchNamesFitTheirColumns)
+{
+    CMatch& m = addMatch(0);
+    const int star = drawListTextWidth(1, " *");
+    ASSERT_GT(star, 0);
+    const struct {
+        int side;
+        bool captain;
+        int room;
+    } rows[] = {{0, false, 232}, {1, false, 314}, {0, true, 232 - star}, {1, true, 314 - star}};
+    // A first name and surname (each at most 19 letters) as wide as asked.
+    const auto nameOfWidth = [](int width, std::string& first, std::string& surname) {
+        for (int w = 0; w <= 19; ++w)
+            for (int e = 0; e <= 19; ++e)
+                for (int i = 0; i + e <= 19; ++i) {
+                    first = std::string(static_cast<size_t>(w), 'W');
+                    if (first.empty())
+                        first = "J";
+                    surname = std::string(static_cast<size_t>(e), 'e') + std::string(static_cast<size_t>(i), 'i');
+                    if (surname.empty())
+                        continue;
+                    if (drawListTextWidth(1, first + " " + surname) == width)
+                        return true;
+                }
+        return false;
+    };
+    for (const auto& r : rows) {
+        const CMatchSide& side = r.side == 0 ? m.mc_side1 : m.mc_side2;
+        const int captain = side.getInningsSlotA(0);
+        const int k = r.captain ? captain : (captain == 0 ? 1 : 0);
+        CPlayer& p = db_players[static_cast<size_t>(side.mc_players[k].mi_player)];
+        // The player's own names come back however the rows end.
+        struct Names {
+            CPlayer& player;
+            const std::string first = player.ms_firstName;
+            const std::string surname = player.ms_surname;
+            ~Names()
+            {
+                std::snprintf(player.ms_firstName, sizeof player.ms_firstName, "%s", first.c_str());
+                std::snprintf(player.ms_surname, sizeof player.ms_surname, "%s", surname.c_str());
+            }
+        } names{p};
+        for (const int over : {0, 1}) {
+            std::string first, surname;
+            ASSERT_TRUE(nameOfWidth(r.room + over, first, surname)) << r.room + over;
+            std::snprintf(p.ms_firstName, sizeof p.ms_firstName, "%s", first.c_str());
+            std::snprintf(p.ms_surname, sizeof p.ms_surname, "%s", surname.c_str());
+            setScreen(m_application, kPreMatchScreen);
+            const std::string name = first + " " + surname;
+            const std::string shown = textAtOr(preMatchDrawList, r.side == 0 ? 420 : 680, 200 + 25 * k);
+            const std::string mark = r.captain ? " *" : "";
+            if (over == 0) {
+                EXPECT_EQ(name + mark, shown) << r.side << " " << r.captain;
+            } else {
+                ASSERT_GT(shown.size(), 3 + mark.size()) << shown;
+                const std::string cut = shown.substr(0, shown.size() - mark.size());
+                EXPECT_EQ("...", cut.substr(cut.size() - 3)) << shown;
+                EXPECT_EQ(0u, name.rfind(cut.substr(0, cut.size() - 3), 0)) << shown;
+                EXPECT_LE(drawListTextWidth(1, cut), r.room) << shown;
+                EXPECT_EQ(mark, shown.substr(shown.size() - mark.size())) << shown;
+            }
+        }
+    }
 }
 
 // In a custom series the pre-match page titles the match by its place in
@@ -583,7 +696,8 @@ TEST_F(MatchScreenTest, PreMatchPageOfAClubMatchAroundTheToss)
         const int y = 200 + 25 * k;
         bool boxed = false;
         for (const CDrawRectItem& r : preMatchDrawList.shapes())
-            boxed = boxed || (r.x1 == 395 && r.y1 == y - 2 && r.x2 == 1000 && r.y2 == y + 21 && r.colour == 5);
+            boxed = boxed || (r.isPanel == 1 && r.x1 == 395 && r.y1 == y - 2 && r.x2 == 1000 && r.y2 == y + 21 &&
+                              r.colour == 5);
         EXPECT_TRUE(boxed) << "row " << k;
     }
     EXPECT_EQ(11, rows);
@@ -1464,6 +1578,69 @@ TEST_F(MatchScreenTest, EveryDialogOfTheScreenAsBuilt)
     EXPECT_EQ(400, g_messageDialog->mi_y);
     EXPECT_EQ(640, g_messageDialog->mi_w);
     EXPECT_EQ(240, g_messageDialog->mi_h);
+}
+
+// The children of the screen's own dialogs, in the order they are added,
+// each with its place in the dialog, caption, hint and id: the watch
+// options' twelve boxes and three buttons, the two questions' Yes and No,
+// and the message's three buttons.
+TEST_F(MatchScreenTest, EveryChildOfTheScreensDialogsAsBuilt)
+{
+    addMatch(0);
+    enterMatch(1);
+    struct Child {
+        int x, y, w, h;
+        const char* caption;
+        const char* hint;
+        int32_t id;
+    };
+    std::vector<Child> options;
+    for (int k = 0; k < 9; ++k)
+        options.push_back({25, 25 + 30 * k, 100, 20, " ", " ", -1});
+    for (int k = 0; k < 3; ++k)
+        options.push_back({25, 335 + 30 * k, 100, 20, " ", " ", -1});
+    options.push_back({13, 295, 120, 23, "Select All", "View all highlights", 1});
+    options.push_back({148, 295, 120, 23, "Select None", "View no highlights", 2});
+    options.push_back({90, 430, 100, 23, "Done", "Return to match", 3});
+    const struct {
+        const CDialog* dialog;
+        int x, y, w, h;
+        std::vector<Child> children;
+    } dialogs[] = {
+        {g_watchOptionsDialog, 372, 140, 280, 500, options},
+        {g_followOnDialog, 300, 480, 540, 160,
+         {{120, 90, 100, 23, "Yes", "Enforce the batting team to bat again immediately", -1},
+          {320, 90, 100, 23, "No", "Do not force them to bat again immediately", -1}}},
+        {g_declareDialog, 300, 480, 540, 160,
+         {{120, 90, 100, 23, "Yes", "Declare the innings closed", -1},
+          {320, 90, 100, 23, "No", "Do not declare, return to the action", -1}}},
+        {g_messageDialog, 291, 400, 640, 240,
+         {{485, 100, 140, 23, "View Highlights", " ", -1},
+          {485, 140, 140, 23, "View Wicket", " ", -1},
+          {485, 180, 140, 23, "Continue", " ", -1}}},
+    };
+    for (const auto& d : dialogs) {
+        ASSERT_NE(nullptr, d.dialog);
+        const std::string name = d.dialog->ms_caption;
+        EXPECT_EQ((std::vector<int>{d.x, d.y, d.w, d.h}),
+                  (std::vector<int>{d.dialog->mi_x, d.dialog->mi_y, d.dialog->mi_w, d.dialog->mi_h}))
+            << name;
+        ASSERT_EQ(d.children.size(), d.dialog->mvp_children.size()) << name;
+        for (size_t k = 0; k < d.children.size(); ++k) {
+            const Child& c = d.children[k];
+            const CGUIObject* o = d.dialog->mvp_children[k];
+            EXPECT_EQ((std::vector<int>{c.x, c.y, c.w, c.h}), (std::vector<int>{o->mi_x, o->mi_y, o->mi_w, o->mi_h}))
+                << name << " " << k;
+            EXPECT_STREQ(c.caption, o->ms_caption) << name << " " << k;
+            EXPECT_STREQ(c.hint, o->ms_hint) << name << " " << k;
+            EXPECT_EQ(c.id, o->mi_id) << name << " " << k;
+        }
+    }
+    EXPECT_EQ(g_viewHighlightsButton, g_messageDialog->mvp_children[0]);
+    EXPECT_EQ(g_viewWicketButton, g_messageDialog->mvp_children[1]);
+    EXPECT_EQ(g_messageContinueButton, g_messageDialog->mvp_children[2]);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(g_watchOptionBoxes[k], g_watchOptionsDialog->mvp_children[static_cast<size_t>(k)]) << k;
 }
 
 TEST_F(MatchScreenTest, TheWidgetBlockKeepsItsOrder)

@@ -5,6 +5,7 @@
 // plan drawings the player dialog shares.
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include <SDL/SDL_ttf.h>
@@ -549,6 +550,79 @@ TEST_F(PlanEditorDialogsTest, AUserFieldWithThreeMenOutInThePowerplayStopsPlay)
     ASSERT_TRUE(stopped);
     EXPECT_EQ(balls, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
     EXPECT_EQ(made.mi_id, matchMessageText(m).mi_field);
+
+    // The message laid out for the dialog: the plan's line as it is; the
+    // notice wrapped within its 480 pixels from (20, 45), one line skip
+    // apart, losing no word, in the message's own font while it fits, then
+    // in the 14-point and the 11-point fonts, and last only the rows that
+    // fit.
+    const CMessageText text = matchMessageText(m);
+    ASSERT_FALSE(text.mvo_lines.empty());
+    const auto wordsOf = [](const std::string& line, std::vector<std::string>& words) {
+        std::istringstream in(line);
+        for (std::string word; in >> word;)
+            words.push_back(word);
+    };
+    std::vector<std::string> sentence;
+    wordsOf(text.mvo_lines[0].ms_text, sentence);
+    struct Laid {
+        int slot = -1;
+        int bottom = 0;
+        int rows = 0;
+        std::vector<std::string> words;
+        bool plan = false;
+    };
+    const auto lay = [&](int height) {
+        Laid laid;
+        for (const MatchMessageRow& row : layoutMatchMessage(text, height)) {
+            if (row.colour == 7) {
+                EXPECT_EQ((std::vector<int>{75, 215, ALIGN_LEFT, 0}),
+                          (std::vector<int>{row.x, row.y, row.alignment, row.fontSlot}));
+                EXPECT_EQ("Bowling plan: Ring and three out", row.text);
+                laid.plan = true;
+                continue;
+            }
+            TTF_Font* font = m_application->map_fonts[row.fontSlot];
+            const int skip = TTF_FontLineSkip(font);
+            if (laid.slot < 0)
+                laid.bottom = 45;
+            EXPECT_TRUE(laid.slot < 0 || laid.slot == row.fontSlot) << height;
+            laid.slot = row.fontSlot;
+            EXPECT_EQ((std::vector<int>{20, laid.bottom, ALIGN_LEFT, 2}),
+                      (std::vector<int>{row.x, row.y, row.alignment, row.colour}))
+                << height << " " << row.text;
+            int w = 0, h = 0;
+            TTF_SizeText(font, row.text.c_str(), &w, &h);
+            EXPECT_LE(w, 480) << row.text;
+            wordsOf(row.text, laid.words);
+            laid.bottom += skip;
+            ++laid.rows;
+        }
+        EXPECT_TRUE(laid.plan) << height;
+        return laid;
+    };
+    const int dialogHeight = g_messageDialog->mi_h - g_messageDialog->mi_titleHeight - kDialogBottomBand;
+    const Laid own = lay(dialogHeight);
+    EXPECT_EQ(0, own.slot);
+    EXPECT_EQ(sentence, own.words);
+    ASSERT_GE(own.rows, 2);
+    EXPECT_EQ(0, lay(own.bottom).slot);
+    const Laid large = lay(own.bottom - 1);
+    EXPECT_EQ(6, large.slot);
+    EXPECT_EQ(sentence, large.words);
+    EXPECT_LE(large.bottom, own.bottom - 1);
+    EXPECT_EQ(6, lay(large.bottom).slot);
+    const Laid small = lay(large.bottom - 1);
+    EXPECT_EQ(5, small.slot);
+    EXPECT_EQ(sentence, small.words);
+    EXPECT_LE(small.bottom, large.bottom - 1);
+    ASSERT_GE(small.rows, 2);
+    // Too low even for the 11-point font: its rows that end inside.
+    const int skip = TTF_FontLineSkip(m_application->map_fonts[5]);
+    const Laid cut = lay(45 + skip);
+    EXPECT_EQ(5, cut.slot);
+    EXPECT_EQ(1, cut.rows);
+    EXPECT_EQ(0, lay(45 + skip - 1).rows);
 }
 
 TEST_F(PlanEditorDialogsTest, TheFieldEditorsLegSideRuleSwapsAndPendingDrops)
@@ -670,7 +744,11 @@ TEST_F(PlanEditorDialogsTest, PlanBallsAndFieldDiagramsAreDrawnFromThePlan)
         for (int j = 0; j < 10; ++j) {
             const int sx = x0 + 24 + 10 * j;
             EXPECT_TRUE(j <= level ? green(sx, y + 169) : red(sx, y + 169)) << column << "/" << j;
+            EXPECT_EQ(64, litPixels(x0 + 20 + 10 * j, y + 165, x0 + 28 + 10 * j, y + 173)) << column << "/" << j;
         }
+        // Ten squares of 8 by 8, two pixels apart, and nothing else between
+        // the field diagram above and the next column.
+        EXPECT_EQ(640, litPixels(x0 + 10, y + 163, x0 + 128, y + 180)) << column;
     }
     // Two balls: two columns from the first, nothing in the third.
     plan.mvo_balls.resize(2);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ protected:
     {
         StatsWorld::SetUp();
         m_savedCriteria = g_searchCriteria;
+        m_savedView = g_searchView;
+        m_savedDataView = g_searchDataView;
         g_searchCriteria = CCoachSettings();
         g_searchWidgets = new CSearchWidgets;
         for (CTickBox& t : g_searchWidgets->bandTicks)
@@ -61,6 +64,8 @@ protected:
         g_searchPlayerIds.clear();
         g_searchDrawList.clear();
         g_searchCriteria = m_savedCriteria;
+        g_searchView = m_savedView;
+        g_searchDataView = m_savedDataView;
         g_searchSortCode = 0;
         g_searchMatchCountry = 0;
         g_searchCountryId = 0;
@@ -85,6 +90,8 @@ protected:
         return std::find(g_searchPlayerIds.begin(), g_searchPlayerIds.end(), id) != g_searchPlayerIds.end();
     }
     CCoachSettings m_savedCriteria;
+    int32_t m_savedView = 0;
+    int32_t m_savedDataView = 0;
     std::vector<CCoach> m_savedCoaches;
     bool m_ownCoach = false;
 };
@@ -743,8 +750,9 @@ TEST_F(SearchScreen, ClubAndCompetitionRows)
     }
 }
 
-// The frame: the five tabs side by side across the page, the filter panel,
-// a panel behind each of the twenty rows, and the date in the top corner.
+// The frame: the five tabs side by side across the page, each a small
+// navigation button with its caption, the filter panel, a panel behind each
+// of the twenty rows, and the date in the top corner.
 TEST_F(SearchScreen, FrameLayout)
 {
     useOwnCoach();
@@ -752,11 +760,15 @@ TEST_F(SearchScreen, FrameLayout)
     record.mp_enter();
     ASSERT_NE(g_searchWidgets, nullptr);
     const CSearchWidgets& w = *g_searchWidgets;
+    const char* const captions[5] = {"Overview", "Players", "Teams", "Competitions", "Matches"};
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(160 + 173 * k, w.tabs[k].mi_x) << k;
         EXPECT_EQ(81, w.tabs[k].mi_y) << k;
         EXPECT_EQ(k == 4 ? 172 : 173, w.tabs[k].mi_w) << k;
         EXPECT_EQ(33, w.tabs[k].mi_h) << k;
+        EXPECT_STREQ(captions[k], w.tabs[k].ms_caption) << k;
+        EXPECT_EQ(89, w.tabs[k].mi_captionY) << k;
+        EXPECT_EQ(kButtonNavSmall, w.tabs[k].mi_style) << k;
     }
     EXPECT_EQ(1024, w.tabs[4].mi_x + w.tabs[4].mi_w);
     EXPECT_EQ(311, w.filterPanel.mi_x);
@@ -1014,6 +1026,91 @@ TEST_F(SearchScreen, ViewListChoosesEveryDataView)
         EXPECT_EQ(v.view, g_searchDataView) << v.caption;
     }
     record.mp_leave();
+}
+
+// Coming back to a saved search shows its data view in the view list: the
+// one the player chose, and the first where the saved choice is none (-1).
+TEST_F(SearchScreen, TheSavedDataViewComesBackInTheViewList)
+{
+    useOwnCoach();
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    setSearchView(kSearchViewPlayers);
+    g_searchWidgets->dataViewList.selectById(3);  // "Bat Skills", the third row
+    g_searchWidgets->dataViewList.mi_mode = DROPDOWN_PICKED;
+    record.mp_update();
+    ASSERT_EQ(8103, g_searchDataView);
+    record.mp_leave();
+    EXPECT_EQ(2, db_coaches[0].mc_settingsA.mi_leadB);
+
+    const struct {
+        int32_t saved, shown;
+    } cases[] = {{2, 2}, {1, 1}, {0, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        db_coaches[0].mc_settingsA.mi_leadB = c.saved;
+        record.mp_enter();
+        ASSERT_NE(g_searchWidgets, nullptr);
+        EXPECT_EQ(c.shown, g_searchWidgets->dataViewList.mi_selected) << c.saved;
+        EXPECT_EQ(c.shown, g_searchCriteria.mi_leadB) << c.saved;
+        EXPECT_EQ(8103, g_searchDataView) << c.saved;
+        record.mp_leave();
+        EXPECT_EQ(c.shown, db_coaches[0].mc_settingsA.mi_leadB) << c.saved;
+    }
+}
+
+// Coming back to a saved search puts back its sort, by its place in the
+// sort list, and its scroll position, each only when it lies inside the
+// list or the bar; out of range the list shows its first sort and the sort
+// in force stays.
+TEST_F(SearchScreen, TheSavedSortAndScrollComeBackWhenInRange)
+{
+    useOwnCoach();
+    const CScreenRecord record = searchScreenRecord();
+    record.mp_enter();
+    ASSERT_NE(g_searchWidgets, nullptr);
+    setSearchView(kSearchViewPlayers);
+    runCriteriaSearch();
+    const std::vector<CListItem> items = g_searchWidgets->sortList.mv_items;
+    const int32_t n = static_cast<int32_t>(items.size());
+    ASSERT_GE(n, 3);
+    const int32_t maximum = g_searchWidgets->scroll.mi_maximum;
+    ASSERT_GT(maximum, 5);
+    const auto codeOf = [](int32_t item) {
+        for (const CSearchSortRow& row : searchSortRows(kSearchDataBasic))
+            if (row.mi_item == item)
+                return row.mi_code;
+        return -99;
+    };
+    // The player's own choice of the last sort, at the bottom of the list.
+    g_searchWidgets->sortList.selectById(items.back().mi_id);
+    g_searchWidgets->sortList.mi_mode = DROPDOWN_PICKED;
+    record.mp_update();
+    const int32_t lastCode = g_searchSortCode;
+    EXPECT_EQ(codeOf(items.back().mi_id), lastCode);
+    g_searchWidgets->scroll.mi_value = maximum;
+    record.mp_leave();
+    EXPECT_EQ(n - 1, db_coaches[0].mi_searchSortIndex);
+    EXPECT_EQ(maximum, db_coaches[0].mi_searchScroll);
+
+    const struct {
+        int32_t index, selected, code;
+    } sorts[] = {{n - 1, n - 1, codeOf(items.back().mi_id)}, {1, 1, codeOf(items[1].mi_id)},
+                 {0, 0, codeOf(items[0].mi_id)}, {n, 0, -2}, {-1, 0, -2}};  // -2: the code as it was
+    const struct {
+        int32_t saved, shown;
+    } scrolls[] = {{maximum, maximum}, {5, 5}, {0, 0}, {maximum + 1, 0}, {-1, 0}};
+    for (size_t k = 0; k < std::size(sorts); ++k) {
+        db_coaches[0].mi_searchSortIndex = sorts[k].index;
+        db_coaches[0].mi_searchScroll = scrolls[k].saved;
+        g_searchSortCode = -2;
+        record.mp_enter();
+        ASSERT_NE(g_searchWidgets, nullptr);
+        EXPECT_EQ(sorts[k].selected, g_searchWidgets->sortList.mi_selected) << sorts[k].index;
+        EXPECT_EQ(sorts[k].code, g_searchSortCode) << sorts[k].index;
+        EXPECT_EQ(scrolls[k].shown, g_searchWidgets->scroll.mi_value) << scrolls[k].saved;
+        record.mp_leave();
+    }
 }
 
 // A player's row in the Basic view: his name on its panel, his four clubs,
