@@ -247,6 +247,53 @@ TEST_F(CareerStartTest, TwelvePlayersKeepTheirElevensThirteenGetNewOnes)
     }
 }
 
+// Each format's eleven is picked for that format: a club with exactly eleven
+// players free for the format fields those eleven, its captain of the format
+// among them as captain, whoever else the squad holds.
+TEST_F(CareerStartTest, EachFormatsElevenTakesThePlayersFreeForItAndItsCaptain)
+{
+    std::vector<CTeam*> clubs;
+    for (CTeam& club : db_teams)
+        if (clubs.size() < 3 && club.mi_kind == TEAM_KIND_SENIOR && club.mi_class == TEAM_CLASS_NORTHERN)
+            clubs.push_back(&club);
+    ASSERT_EQ(3u, clubs.size());
+    std::vector<int32_t> kept[3];
+    int32_t captains[3];
+    for (int f = 0; f < 3; ++f) {
+        CTeam& club = *clubs[static_cast<size_t>(f)];
+        int32_t barred = 0;
+        for (int32_t p : club.mi_squad) {
+            if (p < 0)
+                continue;
+            CPlayer& player = db_players[static_cast<size_t>(p)];
+            const bool limited = player.hasExtra(30) || player.hasExtra(31) || player.hasExtra(32) || player.hasExtra(33);
+            if (kept[f].size() < 11 && !limited && !player.mb_injured) {
+                kept[f].push_back(p);
+                continue;
+            }
+            (f == 0 ? player.mb_noFirstClass : f == 1 ? player.mb_noOneDay : player.mb_noT20) = 1;
+            ++barred;
+        }
+        ASSERT_EQ(11u, kept[f].size()) << f;
+        ASSERT_GE(barred, 2) << f;
+        captains[f] = kept[f].back();
+        std::fill(std::begin(club.mi_captains), std::end(club.mi_captains), -1);
+        club.mi_captains[f] = captains[f];
+    }
+    game.mi_gameMode = 5;
+    setUpCareerStart(0, 0);
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(testing::Message() << "format " << f);
+        const CTeam& club = *clubs[static_cast<size_t>(f)];
+        std::vector<int32_t> xi(club.mi_xi[f], club.mi_xi[f] + 11);
+        std::sort(xi.begin(), xi.end());
+        std::sort(kept[f].begin(), kept[f].end());
+        EXPECT_EQ(kept[f], xi);
+        EXPECT_EQ(captains[f], club.mi_captains[f]);
+        EXPECT_EQ(captains[f], club.mi_roleSlots[f][1]);
+    }
+}
+
 TEST_F(CareerStartTest, ModeOneWithoutReserveSidesKeepsFullSidesOnly)
 {
     bool hadReserve = false;

@@ -708,6 +708,7 @@ TEST_F(TourTest, CountryCalendar)
     EXPECT_EQ(2, countCountryToursOfFormat(kHost, -6));
     EXPECT_EQ(2, countCountryToursOfFormat(kVisitor, -4));
     EXPECT_EQ(2, countCountryToursOfFormat(kHost, kVisitor));
+    EXPECT_EQ(2, countCountryToursOfFormat(kVisitor, kHost));  // from either side of the tours
     EXPECT_EQ(0, countCountryToursOfFormat(kHost, -9));
     // A code of 0 or more is an opponent's id, 0 included.
     EXPECT_EQ(0, countCountryToursOfFormat(kHost, 0));

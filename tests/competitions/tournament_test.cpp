@@ -577,6 +577,7 @@ TEST_F(TournamentTest, SemiFinalsAndFinalGrounds)
     CTournament& t = addTournament(508, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}, 2);
     setTable(t.mvo_secondStage[0], {1, 5, 7, 10}, 508);
     setTable(t.mvo_secondStage[1], {6, 2, 12, 9}, 508);
+    t.mvo_semiFinalDates.push_back({3, 50, 72});  // a spare date, never used
     t.drawSemiFinalsFromSecondStage();
     EXPECT_EQ(kStageSemiFinals, t.mi_curstage);
     EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {6, 5}}), pairs(-87));
@@ -641,11 +642,21 @@ TEST_F(TournamentTest, StraightSemiFinalsAndTheUsersNews)
     CTournament& t = addTournament(507, {{1, 2, 3}, {4, 5, 6}});
     setTable(t.mvo_firstStage[0], {1, 2, 3}, 507);
     setTable(t.mvo_firstStage[1], {4, 5, 6}, 507);
+    t.mvo_semiFinalDates.push_back({3, 50, 72});  // a spare date, never used
     startLogCapture();
     t.drawStraightSemi();
     EXPECT_TRUE(logContains("drawStraightSemi()  -- mi_curstage = 1  moving onto 3"));
     EXPECT_EQ(kStageSemiFinals, t.mi_curstage);
     EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{1, 5}, {4, 2}}), pairs(-87));
+    // A1 v B2 on the first semi-final date at the host's second ground, B1 v
+    // A2 on the second date at its third; both in the knockout slots.
+    ASSERT_EQ(2u, db_fixtures.size());
+    EXPECT_EQ(2, db_fixtures[0].mi_ground);
+    EXPECT_EQ(3, db_fixtures[1].mi_ground);
+    EXPECT_EQ(20 + 70, db_fixtures[0].mo_date.mi_seasonDay);
+    EXPECT_EQ(20 + 71, db_fixtures[1].mo_date.mi_seasonDay);
+    const CCompetition& c = getCompetition(getCompetitionIndex(507));
+    EXPECT_EQ((std::vector<int32_t>{1, 5, 4, 2}), std::vector<int32_t>(c.mai_knockout + 8, c.mai_knockout + 12));
     ASSERT_EQ(1u, news().size());
     EXPECT_EQ(6504, news()[0].mi_kind);  // out in the groups
     EXPECT_EQ(3, news()[0].mi_side1);
