@@ -45,6 +45,7 @@
 #include "people/team.h"
 #include "stats/broken_records.h"
 #include "stats/player_rankings.h"
+#include "stats/stats_query.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 
@@ -1287,6 +1288,38 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
                       shell.m_requests.front().text);
         }
     }
+    // An illegal sheet of a club with fewer than eleven players available is
+    // picked again for the user and the day goes on; with eleven or more he
+    // is told to mend it.
+    const struct {
+        size_t benchFit;  // players beyond the eleven still available
+        int xiInjured;    // injured players in the eleven
+        bool picked;
+    } availableCases[] = {{1, 0, false}, {0, 0, false}, {0, 1, true}};
+    for (const auto& c : availableCases) {
+        SCOPED_TRACE(::testing::Message() << "bench fit " << c.benchFit << ", injured in the eleven " << c.xiInjured);
+        for (size_t k = 0; k < squad.size(); ++k)
+            db_players[static_cast<size_t>(squad[k])].mb_injured = k >= kXiSlots + c.benchFit ? 1 : 0;
+        for (int k = 0; k < c.xiInjured; ++k)
+            db_players[static_cast<size_t>(squad[static_cast<size_t>(k + 2)])].mb_injured = 1;
+        ASSERT_EQ(static_cast<int>(kXiSlots + c.benchFit) - c.xiInjured, club->countAvailablePlayers());
+        club->mi_xiFormat = 2;
+        for (int k = 0; k < kXiSlots; ++k)
+            club->mi_xi[2][k] = squad[static_cast<size_t>(k)];
+        const int32_t roles[4] = {0, s1, s9, s9};  // one bowler twice
+        std::copy(roles, roles + 4, club->mi_roleSlots[2]);
+        g_dayFixtureQueue.assign(1, {0, club->mi_id});
+        g_dayFixtureCursor = 0;
+        game.mi_nextStep = kStepCheckSheet;
+        shell.setScreen(kScreenClub);
+        shell.m_requests.clear();
+        simulateDay();
+        EXPECT_EQ(c.picked ? 1 : 0, g_dayFixtureCursor);
+        const bool told = !shell.m_requests.empty() && shell.m_requests.front().kind == ShellRequest::Popup;
+        EXPECT_EQ(!c.picked, told);
+    }
+    for (int32_t p : squad)
+        db_players[static_cast<size_t>(p)].mb_injured = 0;
     installShellSeam(nullptr);
 
     // Off the club screen the sheet is opened again on this club's team
@@ -2008,6 +2041,35 @@ TEST_F(DaySimulationTest, TheUsersMatchOpensOnTheMatchScreenOnceItHasBegun)
 // of the user's side) is not, so "<<<" from the sheet does not lead back to
 // the fixtures of the day.
 
+// Once the day's matches are made, each is listed once in the match lists,
+// as a match: its fixture is no row of its own any more, neither a scheduled
+// one nor one with a stored result.
+TEST_F(DaySimulationTest, TodaysMatchesAreListedOnceAndTheirFixturesNotAgain)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runCareerUntil([] { return !db_matches.empty(); }));
+    const CDate today = game.mo_date;
+    for (int32_t kind : {kQueryAllMatches, kQueryComingMatches}) {
+        SCOPED_TRACE(testing::Message() << "query " << kind);
+        std::vector<CStatsRow> rows;
+        queryMatches(rows, kind, CMatchQuery());
+        for (const CMatch* m : db_matches)
+            EXPECT_EQ(1, std::count_if(rows.begin(), rows.end(),
+                                       [m](const CStatsRow& r) { return !r.mb_scheduled && r.mi_matchId == m->mi_id; }))
+                << "match " << m->mi_id;
+        for (const CStatsRow& r : rows) {
+            if (!r.mb_scheduled || r.mi_fixture < 0)
+                continue;
+            const CFixture& f = db_fixtures[static_cast<size_t>(r.mi_fixture)];
+            EXPECT_FALSE(f.mo_date.mi_day == today.mi_day && f.mo_date.mi_month == today.mi_month &&
+                         f.mo_date.mi_year == today.mi_year)
+                << "fixture " << f.mi_number;
+            EXPECT_NE(kRowResultStored, r.mi_state) << "fixture " << f.mi_number;
+        }
+    }
+    installShellSeam(nullptr);
+}
+
 // Half the international sides' stores with a kind no store holds, the
 // other half with the twenty-over internationals' kind, all with their
 // notices on (what a save's check refuses): the notices of the first half
@@ -2047,6 +2109,10 @@ TEST_F(DaySimulationTest, FormMovesOfEveryKindOfSelectionChange)
         if (clubs.size() < 2 && t.mi_kind == TEAM_KIND_SENIOR)
             clubs.push_back(t.mi_id);
     ASSERT_EQ(2u, clubs.size());
+    // The home club holds the first club id there is.
+    ASSERT_FALSE(teamExists(1000));
+    db_teams[static_cast<size_t>(getTeamIndex(clubs[0]))].mi_id = 1000;
+    clubs[0] = 1000;
     if (db_coaches.empty())
         db_coaches.resize(1);
     db_coaches[0].mi_countryPost = -1;

@@ -432,7 +432,7 @@ TEST_F(TurnoverTest, KeepingAndFieldingGrowTogetherTowardsTheDrawnTarget)
     std::vector<Made> made;
     for (int32_t age : {24, 28, 29, 30, 31})
         for (const Start& s : starts)
-            for (int32_t e : {20, 30})
+            for (int32_t e : {20, 26, 27, 30})
                 for (bool international : {false, true}) {
                     made.push_back({static_cast<int32_t>(db_players.size()), age, s, e, international});
                     for (int k = 0; k < copies; ++k) {
