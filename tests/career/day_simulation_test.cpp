@@ -1339,6 +1339,97 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
     g_selectedTeam = -1;
 }
 
+// The confirmed sheet of a national side: eleven fit players of the table
+// and the four roles filled (two different opening bowlers). An illegal one
+// is told without naming the fault, or picked again while the days run on
+// their own.
+TEST_F(DaySimulationTest, ConfirmedNationalSheetIsCheckedWithItsMessage)
+{
+    const int32_t side = 1;
+    ASSERT_TRUE(buildTournamentCareer(side));
+    CCountry& country = db_countries[static_cast<size_t>(getCountryIndex(side))];
+    ASSERT_EQ(side, country.mi_id);
+    std::vector<int32_t> eleven;
+    for (size_t p = 1; eleven.size() < kXiSlots; ++p)
+        eleven.push_back(static_cast<int32_t>(p));
+    const int32_t none = static_cast<int32_t>(db_players.size());
+    struct Case {
+        const char* what;
+        int slot;        // a slot of the eleven changed, -1 none
+        int32_t player;  // put there
+        int injured;     // slot of the eleven injured, -1 none
+        int32_t roles[4];
+        bool autoSim;
+        bool legal;
+    };
+    const int32_t a = eleven[1], b = eleven[9], c = eleven[10];
+    const Case cases[] = {
+        {"a full sheet", -1, 0, -1, {eleven[0], a, b, c}, false, true},
+        {"player 0 as keeper", -1, 0, -1, {0, a, b, c}, false, true},
+        {"player 0 as captain", -1, 0, -1, {eleven[0], 0, b, c}, false, true},
+        {"player 0 opening the bowling", -1, 0, -1, {eleven[0], a, 0, c}, false, true},
+        {"player 0 sharing the new ball", -1, 0, -1, {eleven[0], a, b, 0}, false, true},
+        {"an empty slot", 4, -1, -1, {eleven[0], a, b, c}, false, false},
+        {"a slot past the table", 4, none, -1, {eleven[0], a, b, c}, false, false},
+        {"the last player of the table", 4, none - 1, -1, {eleven[0], a, b, c}, false, true},
+        {"an injured player", -1, 0, 6, {eleven[0], a, b, c}, false, false},
+        {"no keeper", -1, 0, -1, {-1, a, b, c}, false, false},
+        {"no captain", -1, 0, -1, {eleven[0], -1, b, c}, false, false},
+        {"no first bowler", -1, 0, -1, {eleven[0], a, -1, c}, false, false},
+        {"no second bowler", -1, 0, -1, {eleven[0], a, b, -1}, false, false},
+        {"one bowler twice", -1, 0, -1, {eleven[0], a, b, b}, false, false},
+        {"an injured player, the days running on", -1, 0, 6, {eleven[0], a, b, c}, true, true},
+    };
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (CPlayer& p : db_players)
+            p.mb_injured = 0;
+        // A format of no sheet stands for the twenty-over one.
+        for (int32_t current : {0, 1, 2, 3, -1}) {
+            SCOPED_TRACE(testing::Message() << "format " << current);
+            const int32_t format = current >= 0 && current < kFormats ? current : 2;
+            country.mi_xiFormat = current;
+            std::copy(eleven.begin(), eleven.end(), country.mi_xi[format]);
+            if (k.slot >= 0)
+                country.mi_xi[format][k.slot] = k.player;
+            if (k.injured >= 0)
+                db_players[static_cast<size_t>(eleven[static_cast<size_t>(k.injured)])].mb_injured = 1;
+            std::copy(k.roles, k.roles + 4, country.mi_roleSlots[format]);
+            g_dayFixtureQueue.assign(1, {0, side});
+            g_dayFixtureCursor = 0;
+            game.mi_nextStep = kStepCheckSheet;
+            game.mb_autoSimulating = k.autoSim ? 1 : 0;
+            shell.setScreen(kScreenCountry);
+            shell.m_requests.clear();
+            simulateDay();
+            game.mb_autoSimulating = 0;
+            EXPECT_EQ(k.legal ? 1 : 0, g_dayFixtureCursor);
+            EXPECT_EQ(k.legal ? kStepWalkQueue : kStepCheckSheet, game.mi_nextStep);
+            const bool told = !shell.m_requests.empty() && shell.m_requests.front().kind == ShellRequest::Popup;
+            EXPECT_EQ(!k.legal, told);
+            if (told) {
+                EXPECT_EQ(201, shell.m_requests.front().value);
+                EXPECT_EQ("Illegal team selection. Please select 11 fit players, then assign a captain, wicket keeper "
+                          "and two opening bowlers",
+                          shell.m_requests.front().text);
+            }
+            if (k.autoSim) {
+                // The pick takes no injured player.
+                for (int s = 0; s < kXiSlots; ++s) {
+                    const int32_t p = country.mi_xi[format][s];
+                    if (p >= 0)
+                        EXPECT_EQ(0, db_players[static_cast<size_t>(p)].mb_injured) << "slot " << s;
+                }
+            }
+        }
+    }
+    for (CPlayer& p : db_players)
+        p.mb_injured = 0;
+    installShellSeam(nullptr);
+}
+
 TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMatchDay)
 {
     ASSERT_TRUE(buildTournamentCareer(0));
@@ -2257,6 +2348,17 @@ TEST_F(DaySimulationTest, FormMovesOnlyBetweenSidesOfOneKind)
         int32_t compo, home, away;
         bool moves;
     } cases[] = {{503, clubs[0], 1, false}, {509, 1, 2, true}};
+    // Eleven players of neither country: the last XI of country 1 in the
+    // second case, all left out now.
+    std::vector<int32_t> outsiders;
+    for (size_t p = 0; p < db_players.size() && outsiders.size() < kXiSlots; ++p) {
+        const CPlayer& player = db_players[p];
+        if (isValidPlayer(static_cast<int32_t>(p)) && !player.mb_injured && !player.mb_centralContract &&
+            player.mi_nationality > 2 &&
+            player.mi_secondNationality != 1 && player.mi_secondNationality != 2)
+            outsiders.push_back(static_cast<int32_t>(p));
+    }
+    ASSERT_EQ(static_cast<size_t>(kXiSlots), outsiders.size());
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "competition " << c.compo);
         for (CPlayer& p : db_players)
@@ -2268,6 +2370,11 @@ TEST_F(DaySimulationTest, FormMovesOnlyBetweenSidesOfOneKind)
         for (CCountry& country : db_countries)
             for (int g = 0; g < kFormats; ++g)
                 std::fill(country.mi_matchSheet[g], country.mi_matchSheet[g] + kXiSlots, -1);
+        if (c.moves) {
+            CCountry& home = db_countries[static_cast<size_t>(getCountryIndex(c.home))];
+            for (int g = 0; g < kFormats; ++g)
+                std::copy(outsiders.begin(), outsiders.end(), home.mi_matchSheet[g]);
+        }
         for (CMatch* m : db_matches)
             delete m;
         db_matches.clear();
@@ -2295,5 +2402,15 @@ TEST_F(DaySimulationTest, FormMovesOnlyBetweenSidesOfOneKind)
                 else
                     EXPECT_FLOAT_EQ(40.0f, form) << "player " << p.mi_player;
             }
+        // The last XI left out is dropped: 40 x 0.98 = 39, x 0.95 = 37 (whole
+        // numbers at each step).
+        for (int32_t p : outsiders) {
+            if (!c.moves)
+                continue;
+            for (const CMatchSide* side : {&m.mc_side1, &m.mc_side2})
+                for (const CMatchPlayer& on : side->mc_players)
+                    ASSERT_NE(p, on.mi_player);
+            EXPECT_FLOAT_EQ(37.0f, db_players[static_cast<size_t>(p)].mf_battingForm) << "player " << p;
+        }
     }
 }
