@@ -577,7 +577,6 @@ TEST_F(TournamentTest, SemiFinalsAndFinalGrounds)
     CTournament& t = addTournament(508, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}, 2);
     setTable(t.mvo_secondStage[0], {1, 5, 7, 10}, 508);
     setTable(t.mvo_secondStage[1], {6, 2, 12, 9}, 508);
-    t.mvo_semiFinalDates.push_back({3, 50, 72});  // a spare date, never used
     t.drawSemiFinalsFromSecondStage();
     EXPECT_EQ(kStageSemiFinals, t.mi_curstage);
     EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {6, 5}}), pairs(-87));
@@ -636,13 +635,44 @@ TEST_F(TournamentTest, KnockoutDrawsNeedTheirSidesAndDates)
     EXPECT_TRUE(logContains("semi-finals not drawn"));
 }
 
+// The semi-finals take the first two semi-final dates, which are all they
+// need, whether drawn from the second stage or straight from the groups.
+TEST_F(TournamentTest, SemiFinalsOnTheFirstTwoSemiFinalDates)
+{
+    for (bool straight : {false, true})
+        for (size_t dates : {2u, 3u}) {
+            SCOPED_TRACE(testing::Message() << (straight ? "from the groups, " : "from the second stage, ") << dates
+                                            << " dates");
+            db_tournaments.clear();
+            db_competitions.clear();
+            db_fixtures.clear();
+            CTournament& t = addTournament(508, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}, 2);
+            t.mvo_semiFinalDates = {{1, 50, 70}, {2, 50, 71}, {3, 50, 72}};
+            t.mvo_semiFinalDates.resize(dates);
+            if (straight) {
+                for (size_t g = 0; g < 4; ++g)
+                    setTable(t.mvo_firstStage[g], {static_cast<int32_t>(3 * g + 1), static_cast<int32_t>(3 * g + 2),
+                                                   static_cast<int32_t>(3 * g + 3)},
+                             508);
+                t.drawStraightSemi();
+            } else {
+                setTable(t.mvo_secondStage[0], {1, 5, 7, 10}, 508);
+                setTable(t.mvo_secondStage[1], {6, 2, 12, 9}, 508);
+                t.drawSemiFinalsFromSecondStage();
+            }
+            EXPECT_EQ(kStageSemiFinals, t.mi_curstage);
+            ASSERT_EQ(2u, db_fixtures.size());
+            EXPECT_EQ(20 + 70, db_fixtures[0].mo_date.mi_seasonDay);
+            EXPECT_EQ(20 + 71, db_fixtures[1].mo_date.mi_seasonDay);
+        }
+}
+
 TEST_F(TournamentTest, StraightSemiFinalsAndTheUsersNews)
 {
     db_coaches[0].mi_countryPost = 3;
     CTournament& t = addTournament(507, {{1, 2, 3}, {4, 5, 6}});
     setTable(t.mvo_firstStage[0], {1, 2, 3}, 507);
     setTable(t.mvo_firstStage[1], {4, 5, 6}, 507);
-    t.mvo_semiFinalDates.push_back({3, 50, 72});  // a spare date, never used
     startLogCapture();
     t.drawStraightSemi();
     EXPECT_TRUE(logContains("drawStraightSemi()  -- mi_curstage = 1  moving onto 3"));
