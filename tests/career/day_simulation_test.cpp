@@ -1471,6 +1471,78 @@ TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMa
     installShellSeam(nullptr);
 }
 
+// Auto-simulation stops at the start of a day the user's side plays,
+// whether at home or away, and the day waits for his sheet.
+TEST_F(DaySimulationTest, AutoSimulationStopsOnEachDayTheUsersSidePlays)
+{
+    const int32_t savedMode = g_autoSimMode, savedSeason = g_autoSimSeason;
+    const int32_t side = 1;
+    ASSERT_TRUE(buildTournamentCareer(side));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    startAutoSimulation();
+    bool seen[2] = {false, false};  // at home, away
+    for (int calls = 0; calls < 500 && game.mo_date.mi_day < 27 && !(seen[0] && seen[1]); ++calls) {
+        if (!game.mb_autoSimulating) {
+            for (CCoachMessage& m : db_coaches[0].mc_messages)
+                if (m.mb_needsAnswer)
+                    m.mb_answered = 1;
+            startAutoSimulation();
+        }
+        const bool dayStarts = game.mi_nextStep == kStepNewDay;
+        simulateDay();
+        if (!dayStarts || game.mi_pendingMessage != -1)
+            continue;
+        for (const CFixture& f : g_todaysFixtures) {
+            const int where = f.mi_homeTeam == side ? 0 : f.mi_awayTeam == side ? 1 : -1;
+            if (where < 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << "day " << game.mo_date.mi_day << (where == 0 ? ", at home" : ", away"));
+            EXPECT_EQ(0, game.mb_autoSimulating);
+            seen[where] = true;
+        }
+    }
+    EXPECT_TRUE(seen[0]);
+    EXPECT_TRUE(seen[1]);
+    game.mb_autoSimulating = 0;
+    g_autoSimMode = savedMode;
+    g_autoSimSeason = savedSeason;
+    installShellSeam(nullptr);
+}
+
+// A new day resumes the matches stopped for the night, and only those: a
+// finished match stays finished, one between innings waits as it was.
+TEST_F(DaySimulationTest, ANewDayResumesTheMatchesStoppedForTheNightOnly)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (int calls = 0; calls < 40 && g_todaysFixtures.size() < 2; ++calls)
+        simulateDay();
+    ASSERT_GE(g_todaysFixtures.size(), 2u);
+    for (CMatch* old : db_matches)
+        delete old;
+    db_matches.clear();
+    const int32_t states[3] = {kStateCloseOfPlay, kStateMatchOver, kStateInningsBreak};
+    for (int k = 0; k < 3; ++k) {
+        startMatchFromFixture(game, g_todaysFixtures[static_cast<size_t>(k % 2)].mi_number);
+        db_matches.back()->mi_state = db_matches.back()->mi_playState = states[k];
+    }
+    ASSERT_EQ(3u, db_matches.size());
+    // The day stops after its morning for a message to read.
+    game.mi_nextStep = kStepNewDay;
+    game.mb_autoSimulating = 0;
+    g_stopForMessage = 1;
+    simulateDay();
+    g_stopForMessage = 0;
+    installShellSeam(nullptr);
+    ASSERT_EQ(3u, db_matches.size());
+    EXPECT_EQ(kStatePlay, db_matches[0]->mi_state);
+    EXPECT_EQ(kStatePlay, db_matches[0]->mi_playState);
+    EXPECT_EQ(kStateMatchOver, db_matches[1]->mi_state);
+    EXPECT_EQ(kStateInningsBreak, db_matches[2]->mi_state);
+}
+
 TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
 {
     ASSERT_TRUE(buildTournamentCareer(0));
