@@ -649,6 +649,8 @@ TEST_F(TournamentTest, SemiFinalsOnTheFirstTwoSemiFinalDates)
             CTournament& t = addTournament(508, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}, 2);
             t.mvo_semiFinalDates = {{1, 50, 70}, {2, 50, 71}, {3, 50, 72}};
             t.mvo_semiFinalDates.resize(dates);
+            CCompetition& c = getCompetition(getCompetitionIndex(508));
+            std::fill(std::begin(c.mai_knockout), std::end(c.mai_knockout), -5);
             if (straight) {
                 for (size_t g = 0; g < 4; ++g)
                     setTable(t.mvo_firstStage[g], {static_cast<int32_t>(3 * g + 1), static_cast<int32_t>(3 * g + 2),
@@ -664,6 +666,13 @@ TEST_F(TournamentTest, SemiFinalsOnTheFirstTwoSemiFinalDates)
             ASSERT_EQ(2u, db_fixtures.size());
             EXPECT_EQ(20 + 70, db_fixtures[0].mo_date.mi_seasonDay);
             EXPECT_EQ(20 + 71, db_fixtures[1].mo_date.mi_seasonDay);
+            // The four semi-finalists in slots 8 to 11, the slots either side
+            // untouched.
+            const std::vector<int32_t> semis = {db_fixtures[0].mi_homeTeam, db_fixtures[0].mi_awayTeam,
+                                                db_fixtures[1].mi_homeTeam, db_fixtures[1].mi_awayTeam};
+            EXPECT_EQ(semis, std::vector<int32_t>(c.mai_knockout + 8, c.mai_knockout + 12));
+            EXPECT_EQ(-5, c.mai_knockout[7]);
+            EXPECT_EQ(-5, c.mai_knockout[12]);
         }
 }
 
