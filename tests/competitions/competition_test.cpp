@@ -536,6 +536,20 @@ TEST_F(CompetitionTest, RoundRobinGrounds)
     EXPECT_EQ(1004, db_fixtures[2].mi_homeTeam);
     EXPECT_EQ(1, db_fixtures[2].mi_ground);
     EXPECT_EQ(3, db_fixtures[3].mi_ground);  // 1003 at home, free
+
+    // A one-day match keeps a home ground taken from the next day on.
+    db_fixtures.clear();
+    taken.mi_ground = 4;
+    taken.mo_date.mi_seasonDay = 11;
+    db_fixtures.push_back(taken);
+    addLeague(4, 3, 0, 41).generateRoundRobin();
+    int found = 0;
+    for (const CFixture& f : db_fixtures)
+        if (f.mi_compo == 41 && f.mi_homeTeam == 1004 && f.mo_date.mi_seasonDay == 10) {
+            EXPECT_EQ(4, f.mi_ground);
+            ++found;
+        }
+    EXPECT_EQ(1, found);
 }
 
 TEST_F(CompetitionTest, BeginAndStart)
