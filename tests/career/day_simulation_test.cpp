@@ -45,6 +45,7 @@
 #include "people/team.h"
 #include "stats/broken_records.h"
 #include "stats/player_rankings.h"
+#include "stats/stats_query.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 
@@ -1287,6 +1288,38 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
                       shell.m_requests.front().text);
         }
     }
+    // An illegal sheet of a club with fewer than eleven players available is
+    // picked again for the user and the day goes on; with eleven or more he
+    // is told to mend it.
+    const struct {
+        size_t benchFit;  // players beyond the eleven still available
+        int xiInjured;    // injured players in the eleven
+        bool picked;
+    } availableCases[] = {{1, 0, false}, {0, 0, false}, {0, 1, true}};
+    for (const auto& c : availableCases) {
+        SCOPED_TRACE(::testing::Message() << "bench fit " << c.benchFit << ", injured in the eleven " << c.xiInjured);
+        for (size_t k = 0; k < squad.size(); ++k)
+            db_players[static_cast<size_t>(squad[k])].mb_injured = k >= kXiSlots + c.benchFit ? 1 : 0;
+        for (int k = 0; k < c.xiInjured; ++k)
+            db_players[static_cast<size_t>(squad[static_cast<size_t>(k + 2)])].mb_injured = 1;
+        ASSERT_EQ(static_cast<int>(kXiSlots + c.benchFit) - c.xiInjured, club->countAvailablePlayers());
+        club->mi_xiFormat = 2;
+        for (int k = 0; k < kXiSlots; ++k)
+            club->mi_xi[2][k] = squad[static_cast<size_t>(k)];
+        const int32_t roles[4] = {0, s1, s9, s9};  // one bowler twice
+        std::copy(roles, roles + 4, club->mi_roleSlots[2]);
+        g_dayFixtureQueue.assign(1, {0, club->mi_id});
+        g_dayFixtureCursor = 0;
+        game.mi_nextStep = kStepCheckSheet;
+        shell.setScreen(kScreenClub);
+        shell.m_requests.clear();
+        simulateDay();
+        EXPECT_EQ(c.picked ? 1 : 0, g_dayFixtureCursor);
+        const bool told = !shell.m_requests.empty() && shell.m_requests.front().kind == ShellRequest::Popup;
+        EXPECT_EQ(!c.picked, told);
+    }
+    for (int32_t p : squad)
+        db_players[static_cast<size_t>(p)].mb_injured = 0;
     installShellSeam(nullptr);
 
     // Off the club screen the sheet is opened again on this club's team
@@ -1304,6 +1337,97 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
     EXPECT_EQ(kClubTabTeamSheet, g_teamScreenTab);
     g_teamScreenTab = 0;
     g_selectedTeam = -1;
+}
+
+// The confirmed sheet of a national side: eleven fit players of the table
+// and the four roles filled (two different opening bowlers). An illegal one
+// is told without naming the fault, or picked again while the days run on
+// their own.
+TEST_F(DaySimulationTest, ConfirmedNationalSheetIsCheckedWithItsMessage)
+{
+    const int32_t side = 1;
+    ASSERT_TRUE(buildTournamentCareer(side));
+    CCountry& country = db_countries[static_cast<size_t>(getCountryIndex(side))];
+    ASSERT_EQ(side, country.mi_id);
+    std::vector<int32_t> eleven;
+    for (size_t p = 1; eleven.size() < kXiSlots; ++p)
+        eleven.push_back(static_cast<int32_t>(p));
+    const int32_t none = static_cast<int32_t>(db_players.size());
+    struct Case {
+        const char* what;
+        int slot;        // a slot of the eleven changed, -1 none
+        int32_t player;  // put there
+        int injured;     // slot of the eleven injured, -1 none
+        int32_t roles[4];
+        bool autoSim;
+        bool legal;
+    };
+    const int32_t a = eleven[1], b = eleven[9], c = eleven[10];
+    const Case cases[] = {
+        {"a full sheet", -1, 0, -1, {eleven[0], a, b, c}, false, true},
+        {"player 0 as keeper", -1, 0, -1, {0, a, b, c}, false, true},
+        {"player 0 as captain", -1, 0, -1, {eleven[0], 0, b, c}, false, true},
+        {"player 0 opening the bowling", -1, 0, -1, {eleven[0], a, 0, c}, false, true},
+        {"player 0 sharing the new ball", -1, 0, -1, {eleven[0], a, b, 0}, false, true},
+        {"an empty slot", 4, -1, -1, {eleven[0], a, b, c}, false, false},
+        {"a slot past the table", 4, none, -1, {eleven[0], a, b, c}, false, false},
+        {"the last player of the table", 4, none - 1, -1, {eleven[0], a, b, c}, false, true},
+        {"an injured player", -1, 0, 6, {eleven[0], a, b, c}, false, false},
+        {"no keeper", -1, 0, -1, {-1, a, b, c}, false, false},
+        {"no captain", -1, 0, -1, {eleven[0], -1, b, c}, false, false},
+        {"no first bowler", -1, 0, -1, {eleven[0], a, -1, c}, false, false},
+        {"no second bowler", -1, 0, -1, {eleven[0], a, b, -1}, false, false},
+        {"one bowler twice", -1, 0, -1, {eleven[0], a, b, b}, false, false},
+        {"an injured player, the days running on", -1, 0, 6, {eleven[0], a, b, c}, true, true},
+    };
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (CPlayer& p : db_players)
+            p.mb_injured = 0;
+        // A format of no sheet stands for the twenty-over one.
+        for (int32_t current : {0, 1, 2, 3, -1}) {
+            SCOPED_TRACE(testing::Message() << "format " << current);
+            const int32_t format = current >= 0 && current < kFormats ? current : 2;
+            country.mi_xiFormat = current;
+            std::copy(eleven.begin(), eleven.end(), country.mi_xi[format]);
+            if (k.slot >= 0)
+                country.mi_xi[format][k.slot] = k.player;
+            if (k.injured >= 0)
+                db_players[static_cast<size_t>(eleven[static_cast<size_t>(k.injured)])].mb_injured = 1;
+            std::copy(k.roles, k.roles + 4, country.mi_roleSlots[format]);
+            g_dayFixtureQueue.assign(1, {0, side});
+            g_dayFixtureCursor = 0;
+            game.mi_nextStep = kStepCheckSheet;
+            game.mb_autoSimulating = k.autoSim ? 1 : 0;
+            shell.setScreen(kScreenCountry);
+            shell.m_requests.clear();
+            simulateDay();
+            game.mb_autoSimulating = 0;
+            EXPECT_EQ(k.legal ? 1 : 0, g_dayFixtureCursor);
+            EXPECT_EQ(k.legal ? kStepWalkQueue : kStepCheckSheet, game.mi_nextStep);
+            const bool told = !shell.m_requests.empty() && shell.m_requests.front().kind == ShellRequest::Popup;
+            EXPECT_EQ(!k.legal, told);
+            if (told) {
+                EXPECT_EQ(201, shell.m_requests.front().value);
+                EXPECT_EQ("Illegal team selection. Please select 11 fit players, then assign a captain, wicket keeper "
+                          "and two opening bowlers",
+                          shell.m_requests.front().text);
+            }
+            if (k.autoSim) {
+                // The pick takes no injured player.
+                for (int s = 0; s < kXiSlots; ++s) {
+                    const int32_t p = country.mi_xi[format][s];
+                    if (p >= 0)
+                        EXPECT_EQ(0, db_players[static_cast<size_t>(p)].mb_injured) << "slot " << s;
+                }
+            }
+        }
+    }
+    for (CPlayer& p : db_players)
+        p.mb_injured = 0;
+    installShellSeam(nullptr);
 }
 
 TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMatchDay)
@@ -1345,6 +1469,78 @@ TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMa
         EXPECT_NE(kScreenTodaysScoreboard, r.value);
     }
     installShellSeam(nullptr);
+}
+
+// Auto-simulation stops at the start of a day the user's side plays,
+// whether at home or away, and the day waits for his sheet.
+TEST_F(DaySimulationTest, AutoSimulationStopsOnEachDayTheUsersSidePlays)
+{
+    const int32_t savedMode = g_autoSimMode, savedSeason = g_autoSimSeason;
+    const int32_t side = 1;
+    ASSERT_TRUE(buildTournamentCareer(side));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    startAutoSimulation();
+    bool seen[2] = {false, false};  // at home, away
+    for (int calls = 0; calls < 500 && game.mo_date.mi_day < 27 && !(seen[0] && seen[1]); ++calls) {
+        if (!game.mb_autoSimulating) {
+            for (CCoachMessage& m : db_coaches[0].mc_messages)
+                if (m.mb_needsAnswer)
+                    m.mb_answered = 1;
+            startAutoSimulation();
+        }
+        const bool dayStarts = game.mi_nextStep == kStepNewDay;
+        simulateDay();
+        if (!dayStarts || game.mi_pendingMessage != -1)
+            continue;
+        for (const CFixture& f : g_todaysFixtures) {
+            const int where = f.mi_homeTeam == side ? 0 : f.mi_awayTeam == side ? 1 : -1;
+            if (where < 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << "day " << game.mo_date.mi_day << (where == 0 ? ", at home" : ", away"));
+            EXPECT_EQ(0, game.mb_autoSimulating);
+            seen[where] = true;
+        }
+    }
+    EXPECT_TRUE(seen[0]);
+    EXPECT_TRUE(seen[1]);
+    game.mb_autoSimulating = 0;
+    g_autoSimMode = savedMode;
+    g_autoSimSeason = savedSeason;
+    installShellSeam(nullptr);
+}
+
+// A new day resumes the matches stopped for the night, and only those: a
+// finished match stays finished, one between innings waits as it was.
+TEST_F(DaySimulationTest, ANewDayResumesTheMatchesStoppedForTheNightOnly)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (int calls = 0; calls < 40 && g_todaysFixtures.size() < 2; ++calls)
+        simulateDay();
+    ASSERT_GE(g_todaysFixtures.size(), 2u);
+    for (CMatch* old : db_matches)
+        delete old;
+    db_matches.clear();
+    const int32_t states[3] = {kStateCloseOfPlay, kStateMatchOver, kStateInningsBreak};
+    for (int k = 0; k < 3; ++k) {
+        startMatchFromFixture(game, g_todaysFixtures[static_cast<size_t>(k % 2)].mi_number);
+        db_matches.back()->mi_state = db_matches.back()->mi_playState = states[k];
+    }
+    ASSERT_EQ(3u, db_matches.size());
+    // The day stops after its morning for a message to read.
+    game.mi_nextStep = kStepNewDay;
+    game.mb_autoSimulating = 0;
+    g_stopForMessage = 1;
+    simulateDay();
+    g_stopForMessage = 0;
+    installShellSeam(nullptr);
+    ASSERT_EQ(3u, db_matches.size());
+    EXPECT_EQ(kStatePlay, db_matches[0]->mi_state);
+    EXPECT_EQ(kStatePlay, db_matches[0]->mi_playState);
+    EXPECT_EQ(kStateMatchOver, db_matches[1]->mi_state);
+    EXPECT_EQ(kStateInningsBreak, db_matches[2]->mi_state);
 }
 
 TEST_F(DaySimulationTest, MatchStartFromFixtureByKindOfCompetition)
@@ -2008,6 +2204,35 @@ TEST_F(DaySimulationTest, TheUsersMatchOpensOnTheMatchScreenOnceItHasBegun)
 // of the user's side) is not, so "<<<" from the sheet does not lead back to
 // the fixtures of the day.
 
+// Once the day's matches are made, each is listed once in the match lists,
+// as a match: its fixture is no row of its own any more, neither a scheduled
+// one nor one with a stored result.
+TEST_F(DaySimulationTest, TodaysMatchesAreListedOnceAndTheirFixturesNotAgain)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runCareerUntil([] { return !db_matches.empty(); }));
+    const CDate today = game.mo_date;
+    for (int32_t kind : {kQueryAllMatches, kQueryComingMatches}) {
+        SCOPED_TRACE(testing::Message() << "query " << kind);
+        std::vector<CStatsRow> rows;
+        queryMatches(rows, kind, CMatchQuery());
+        for (const CMatch* m : db_matches)
+            EXPECT_EQ(1, std::count_if(rows.begin(), rows.end(),
+                                       [m](const CStatsRow& r) { return !r.mb_scheduled && r.mi_matchId == m->mi_id; }))
+                << "match " << m->mi_id;
+        for (const CStatsRow& r : rows) {
+            if (!r.mb_scheduled || r.mi_fixture < 0)
+                continue;
+            const CFixture& f = db_fixtures[static_cast<size_t>(r.mi_fixture)];
+            EXPECT_FALSE(f.mo_date.mi_day == today.mi_day && f.mo_date.mi_month == today.mi_month &&
+                         f.mo_date.mi_year == today.mi_year)
+                << "fixture " << f.mi_number;
+            EXPECT_NE(kRowResultStored, r.mi_state) << "fixture " << f.mi_number;
+        }
+    }
+    installShellSeam(nullptr);
+}
+
 // Half the international sides' stores with a kind no store holds, the
 // other half with the twenty-over internationals' kind, all with their
 // notices on (what a save's check refuses): the notices of the first half
@@ -2047,6 +2272,10 @@ TEST_F(DaySimulationTest, FormMovesOfEveryKindOfSelectionChange)
         if (clubs.size() < 2 && t.mi_kind == TEAM_KIND_SENIOR)
             clubs.push_back(t.mi_id);
     ASSERT_EQ(2u, clubs.size());
+    // The home club holds the first club id there is.
+    ASSERT_FALSE(teamExists(1000));
+    db_teams[static_cast<size_t>(getTeamIndex(clubs[0]))].mi_id = 1000;
+    clubs[0] = 1000;
     if (db_coaches.empty())
         db_coaches.resize(1);
     db_coaches[0].mi_countryPost = -1;
@@ -2191,6 +2420,17 @@ TEST_F(DaySimulationTest, FormMovesOnlyBetweenSidesOfOneKind)
         int32_t compo, home, away;
         bool moves;
     } cases[] = {{503, clubs[0], 1, false}, {509, 1, 2, true}};
+    // Eleven players of neither country: the last XI of country 1 in the
+    // second case, all left out now.
+    std::vector<int32_t> outsiders;
+    for (size_t p = 0; p < db_players.size() && outsiders.size() < kXiSlots; ++p) {
+        const CPlayer& player = db_players[p];
+        if (isValidPlayer(static_cast<int32_t>(p)) && !player.mb_injured && !player.mb_centralContract &&
+            player.mi_nationality > 2 &&
+            player.mi_secondNationality != 1 && player.mi_secondNationality != 2)
+            outsiders.push_back(static_cast<int32_t>(p));
+    }
+    ASSERT_EQ(static_cast<size_t>(kXiSlots), outsiders.size());
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "competition " << c.compo);
         for (CPlayer& p : db_players)
@@ -2202,6 +2442,11 @@ TEST_F(DaySimulationTest, FormMovesOnlyBetweenSidesOfOneKind)
         for (CCountry& country : db_countries)
             for (int g = 0; g < kFormats; ++g)
                 std::fill(country.mi_matchSheet[g], country.mi_matchSheet[g] + kXiSlots, -1);
+        if (c.moves) {
+            CCountry& home = db_countries[static_cast<size_t>(getCountryIndex(c.home))];
+            for (int g = 0; g < kFormats; ++g)
+                std::copy(outsiders.begin(), outsiders.end(), home.mi_matchSheet[g]);
+        }
         for (CMatch* m : db_matches)
             delete m;
         db_matches.clear();
@@ -2229,5 +2474,15 @@ TEST_F(DaySimulationTest, FormMovesOnlyBetweenSidesOfOneKind)
                 else
                     EXPECT_FLOAT_EQ(40.0f, form) << "player " << p.mi_player;
             }
+        // The last XI left out is dropped: 40 x 0.98 = 39, x 0.95 = 37 (whole
+        // numbers at each step).
+        for (int32_t p : outsiders) {
+            if (!c.moves)
+                continue;
+            for (const CMatchSide* side : {&m.mc_side1, &m.mc_side2})
+                for (const CMatchPlayer& on : side->mc_players)
+                    ASSERT_NE(p, on.mi_player);
+            EXPECT_FLOAT_EQ(37.0f, db_players[static_cast<size_t>(p)].mf_battingForm) << "player " << p;
+        }
     }
 }

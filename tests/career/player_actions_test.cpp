@@ -205,6 +205,19 @@ TEST_F(PlayerActions, SideMovesOfA2ndXiAndAU19Player)
     EXPECT_EQ(nullptr, find(items, ACTION_DEMOTE_U19));
     EXPECT_NE(nullptr, find(items, ACTION_PROMOTE_FIRST_XI));
 
+    // Between the two affiliates, through their senior club.
+    const struct {
+        int32_t player, code, side;
+    } moves[] = {{second, ACTION_DEMOTE_U19, 1003}, {second, ACTION_SECOND_XI, 1002},
+                 {junior, ACTION_SECOND_XI, 1002},  {junior, ACTION_DEMOTE_U19, 1003}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(testing::Message() << "player " << m.player << ", action " << m.code);
+        EXPECT_TRUE(moveBetweenClubSides(m.player, m.code));
+        EXPECT_EQ(m.side, db_players[static_cast<size_t>(m.player)].mi_nhTeam);
+        const auto& to = team(m.side).mi_squad;
+        EXPECT_NE(std::find(std::begin(to), std::end(to), m.player), std::end(to));
+    }
+
     // Moving the senior player 0 to the 2nd XI, then to the U19 side is refused
     // for his age, the promotion brings him back.
     EXPECT_TRUE(moveBetweenClubSides(0, ACTION_SECOND_XI));

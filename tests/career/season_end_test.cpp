@@ -420,8 +420,12 @@ TEST_F(TurnoverTest, KeepingAndFieldingGrowTogetherTowardsTheDrawnTarget)
     struct Start {
         int32_t keeping, fielding, keeper;
     };
-    const Start starts[] = {{70, 1, 1}, {71, 1, 1}, {73, 1, 1}, {60, 5, 1}, {40, 30, 1}, {50, 30, 1}, {75, 10, 1},
-                            {40, 20, 0}, {31, 10, 0}, {30, 10, 0}};
+    // The first band of growth ends at a sum of 75 ({74, 1} just in it, {80, 1}
+    // in the second, which ends at 88; {80, 0} gains a whole point there at
+    // the most, {88, 0} none).
+    const Start starts[] = {{70, 1, 1},  {71, 1, 1},  {73, 1, 1},  {74, 1, 1},  {80, 1, 1},  {80, 0, 1},
+                            {88, 0, 1},  {60, 5, 1},  {40, 30, 1}, {50, 30, 1}, {75, 10, 1}, {40, 20, 0},
+                            {31, 10, 0}, {30, 10, 0}};
     struct Made {
         int32_t first, age;
         Start start;
@@ -432,7 +436,7 @@ TEST_F(TurnoverTest, KeepingAndFieldingGrowTogetherTowardsTheDrawnTarget)
     std::vector<Made> made;
     for (int32_t age : {24, 28, 29, 30, 31})
         for (const Start& s : starts)
-            for (int32_t e : {20, 30})
+            for (int32_t e : {20, 26, 27, 30})
                 for (bool international : {false, true}) {
                     made.push_back({static_cast<int32_t>(db_players.size()), age, s, e, international});
                     for (int k = 0; k < copies; ++k) {
@@ -458,7 +462,12 @@ TEST_F(TurnoverTest, KeepingAndFieldingGrowTogetherTowardsTheDrawnTarget)
         for (int k = 0; k < copies; ++k) {
             const CPlayer& p = db_players[static_cast<size_t>(m.first + k)];
             const int32_t gain = p.mi_keepingCatching - m.start.keeping;
-            EXPECT_EQ(gain, p.mi_keepingMovement - m.start.fielding);
+            // A fielding of 0 that grows by a part of a point is raised to the
+            // least skill there is, 1.
+            if (m.start.fielding == 0 && gain == 0)
+                EXPECT_LE(p.mi_keepingMovement, 1);
+            else
+                EXPECT_EQ(gain, p.mi_keepingMovement - m.start.fielding);
             EXPECT_TRUE(gains.count(gain)) << "gain " << gain;
             seen.insert(gain);
         }

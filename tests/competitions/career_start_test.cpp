@@ -3,6 +3,7 @@
 // blocks, the clubs' elevens, the staff's jobs, grounds and the national
 // sides.
 #include <algorithm>
+#include <iterator>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -244,6 +245,130 @@ TEST_F(CareerStartTest, TwelvePlayersKeepTheirElevensThirteenGetNewOnes)
         EXPECT_NE(roles[2], roles[3]) << f;
         for (int k = 2; k < 4; ++k)
             EXPECT_NE(xi + 11, std::find(xi, xi + 11, roles[k])) << f << " " << k;
+    }
+}
+
+// Each format's eleven is picked for that format: a club with exactly eleven
+// players free for the format fields those eleven, its captain of the format
+// among them as captain, whoever else the squad holds.
+TEST_F(CareerStartTest, EachFormatsElevenTakesThePlayersFreeForItAndItsCaptain)
+{
+    std::vector<CTeam*> clubs;
+    for (CTeam& club : db_teams)
+        if (clubs.size() < 3 && club.mi_kind == TEAM_KIND_SENIOR && club.mi_class == TEAM_CLASS_NORTHERN)
+            clubs.push_back(&club);
+    ASSERT_EQ(3u, clubs.size());
+    std::vector<int32_t> kept[3];
+    int32_t captains[3];
+    for (int f = 0; f < 3; ++f) {
+        CTeam& club = *clubs[static_cast<size_t>(f)];
+        int32_t barred = 0;
+        for (int32_t p : club.mi_squad) {
+            if (p < 0)
+                continue;
+            CPlayer& player = db_players[static_cast<size_t>(p)];
+            const bool limited = player.hasExtra(30) || player.hasExtra(31) || player.hasExtra(32) || player.hasExtra(33);
+            if (kept[f].size() < 11 && !limited && !player.mb_injured) {
+                kept[f].push_back(p);
+                continue;
+            }
+            (f == 0 ? player.mb_noFirstClass : f == 1 ? player.mb_noOneDay : player.mb_noT20) = 1;
+            ++barred;
+        }
+        ASSERT_EQ(11u, kept[f].size()) << f;
+        ASSERT_GE(barred, 2) << f;
+        captains[f] = kept[f].back();
+        std::fill(std::begin(club.mi_captains), std::end(club.mi_captains), -1);
+        club.mi_captains[f] = captains[f];
+    }
+    game.mi_gameMode = 5;
+    setUpCareerStart(0, 0);
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(testing::Message() << "format " << f);
+        const CTeam& club = *clubs[static_cast<size_t>(f)];
+        std::vector<int32_t> xi(club.mi_xi[f], club.mi_xi[f] + 11);
+        std::sort(xi.begin(), xi.end());
+        std::sort(kept[f].begin(), kept[f].end());
+        EXPECT_EQ(kept[f], xi);
+        EXPECT_EQ(captains[f], club.mi_captains[f]);
+        EXPECT_EQ(captains[f], club.mi_roleSlots[f][1]);
+    }
+}
+
+// A club without a captain of a format at the career start takes the best
+// leader of that format's pick (at most four players not qualified for the
+// club's country), whatever his place in the order; a pick short of eleven
+// names none. The eleven itself has no limit of players not qualified.
+TEST_F(CareerStartTest, ClubsWithoutACaptainTakeTheBestLeaderOfTheFormatsPick)
+{
+    struct Case {
+        int format;
+        size_t free;      // players free for the format
+        int overseas;     // of them, not qualified for the club's country
+        size_t leader;    // the best leader's place in the batting order
+        bool captained;
+    };
+    const Case cases[] = {
+        {0, 11, 2, 0, true},   // the leader bats first; two not qualified
+        {1, 11, 0, 10, true},  // the leader bats last
+        {2, 11, 4, 5, true},
+        {2, 11, 5, 5, false},  // five not qualified: the captain's pick lacks eleven
+        {0, 10, 0, 0, false},  // ten free: no pick
+    };
+    std::vector<CTeam*> clubs;
+    for (CTeam& club : db_teams)
+        if (clubs.size() < std::size(cases) && club.mi_kind == TEAM_KIND_SENIOR && club.mi_class == TEAM_CLASS_NORTHERN)
+            clubs.push_back(&club);
+    ASSERT_EQ(std::size(cases), clubs.size());
+    std::vector<int32_t> kept[std::size(cases)];
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        const Case& k = cases[c];
+        CTeam& club = *clubs[c];
+        std::fill(std::begin(club.mi_captains), std::end(club.mi_captains), -1);
+        for (int32_t p : club.mi_squad) {
+            if (p < 0)
+                continue;
+            CPlayer& player = db_players[static_cast<size_t>(p)];
+            player.mi_leadership = 99;
+            const bool limited = player.hasExtra(30) || player.hasExtra(31) || player.hasExtra(32) || player.hasExtra(33);
+            if (kept[c].size() < k.free && !limited && !player.mb_injured) {
+                kept[c].push_back(p);
+                continue;
+            }
+            (k.format == 0 ? player.mb_noFirstClass : k.format == 1 ? player.mb_noOneDay : player.mb_noT20) = 1;
+        }
+        ASSERT_EQ(k.free, kept[c].size()) << c;
+        int overseas = 0;
+        for (size_t slot = 0; slot < kept[c].size(); ++slot) {
+            CPlayer& player = db_players[static_cast<size_t>(kept[c][slot])];
+            player.mi_fcPosition = player.mi_loPosition = static_cast<int32_t>(slot) + 1;
+            player.mi_leadership = slot == k.leader ? 90 : 30;
+            player.mi_nationality = player.mi_secondNationality = club.mi_country;
+            if (slot != k.leader && overseas < k.overseas) {
+                player.mi_nationality = 999;
+                player.mi_secondNationality = 998;
+                ++overseas;
+            }
+        }
+    }
+    game.mi_gameMode = 5;
+    setUpCareerStart(0, 0);
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        const Case& k = cases[c];
+        SCOPED_TRACE(testing::Message() << "format " << k.format << ", " << k.free << " free, " << k.overseas
+                                        << " not qualified, leader at " << k.leader);
+        const CTeam& club = *clubs[c];
+        const int32_t leader = kept[c][k.leader];
+        EXPECT_EQ(k.captained ? leader : -1, club.mi_captains[k.format]);
+        std::vector<int32_t> xi(club.mi_xi[k.format], club.mi_xi[k.format] + kXiSlots);
+        if (k.free < 11) {
+            EXPECT_EQ(std::vector<int32_t>(kXiSlots, -1), xi);
+            continue;
+        }
+        std::sort(xi.begin(), xi.end());
+        std::sort(kept[c].begin(), kept[c].end());
+        EXPECT_EQ(kept[c], xi);
+        EXPECT_EQ(leader, club.mi_roleSlots[k.format][1]);
     }
 }
 

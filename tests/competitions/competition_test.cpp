@@ -487,20 +487,30 @@ TEST_F(CompetitionTest, RoundRobinNeedsItsRoundDates)
 
 TEST_F(CompetitionTest, RoundRobinGrounds)
 {
-    // Competition 66 plays at its country's grounds in list order from the
-    // second one, bye pairs using up grounds too.
-    CCompetition& neutral = addLeague(3, 3, 0, 66);
-    neutral.generateRoundRobin();
-    ASSERT_EQ(3u, db_fixtures.size());
-    // Grounds listed 1..12 best first; cursor 1, 2 in round 0 (the pair with
-    // the dummy skipped), 3, 4 in round 1, 5, 6 in round 2.
-    std::vector<int32_t> grounds;
-    for (const CFixture& f : db_fixtures)
-        grounds.push_back(f.mi_ground);
-    // Row 0 is 1 2 3 4: pair (1, 4) is the bye, (2, 3) plays on ground 3.
-    // Row 1 is 1 4 2 3: (1, 3) on ground 4, (4, 2) the bye. Row 2 is 1 3 4 2:
-    // (1, 2) on ground 6, (3, 4) the bye.
-    EXPECT_EQ((std::vector<int32_t>{3, 4, 6}), grounds);
+    // Competitions 65 to 67 play at their country's grounds in list order
+    // from the second one, bye pairs using up grounds too; the others at the
+    // home club's ground.
+    for (int32_t id : {64, 65, 66, 67, 68}) {
+        SCOPED_TRACE(testing::Message() << "competition " << id);
+        db_fixtures.clear();
+        CCompetition& league = addLeague(3, 3, 0, id);
+        league.generateRoundRobin();
+        ASSERT_EQ(3u, db_fixtures.size());
+        // Grounds listed 1..12 best first; cursor 1, 2 in round 0 (the pair
+        // with the dummy skipped), 3, 4 in round 1, 5, 6 in round 2.
+        std::vector<int32_t> grounds, homeGrounds;
+        for (const CFixture& f : db_fixtures) {
+            grounds.push_back(f.mi_ground);
+            homeGrounds.push_back(f.mi_homeTeam - 1000);
+        }
+        // Row 0 is 1 2 3 4: pair (1, 4) is the bye, (2, 3) plays on ground 3.
+        // Row 1 is 1 4 2 3: (1, 3) on ground 4, (4, 2) the bye. Row 2 is
+        // 1 3 4 2: (1, 2) on ground 6, (3, 4) the bye.
+        if (id >= 65 && id <= 67)
+            EXPECT_EQ((std::vector<int32_t>{3, 4, 6}), grounds);
+        else
+            EXPECT_EQ(homeGrounds, grounds);
+    }
 
     // The home ground is taken the day before by a three-day match: the
     // away club's ground, without a second test.
@@ -526,6 +536,20 @@ TEST_F(CompetitionTest, RoundRobinGrounds)
     EXPECT_EQ(1004, db_fixtures[2].mi_homeTeam);
     EXPECT_EQ(1, db_fixtures[2].mi_ground);
     EXPECT_EQ(3, db_fixtures[3].mi_ground);  // 1003 at home, free
+
+    // A one-day match keeps a home ground taken from the next day on.
+    db_fixtures.clear();
+    taken.mi_ground = 4;
+    taken.mo_date.mi_seasonDay = 11;
+    db_fixtures.push_back(taken);
+    addLeague(4, 3, 0, 41).generateRoundRobin();
+    int found = 0;
+    for (const CFixture& f : db_fixtures)
+        if (f.mi_compo == 41 && f.mi_homeTeam == 1004 && f.mo_date.mi_seasonDay == 10) {
+            EXPECT_EQ(4, f.mi_ground);
+            ++found;
+        }
+    EXPECT_EQ(1, found);
 }
 
 TEST_F(CompetitionTest, BeginAndStart)

@@ -708,11 +708,24 @@ TEST_F(TourTest, CountryCalendar)
     EXPECT_EQ(2, countCountryToursOfFormat(kHost, -6));
     EXPECT_EQ(2, countCountryToursOfFormat(kVisitor, -4));
     EXPECT_EQ(2, countCountryToursOfFormat(kHost, kVisitor));
+    EXPECT_EQ(2, countCountryToursOfFormat(kVisitor, kHost));  // from either side of the tours
     EXPECT_EQ(0, countCountryToursOfFormat(kHost, -9));
     // A code of 0 or more is an opponent's id, 0 included.
     EXPECT_EQ(0, countCountryToursOfFormat(kHost, 0));
     db_tours[0].mi_visitor = 0;
     EXPECT_EQ(1, countCountryToursOfFormat(kHost, 0));
+    // An opponent's code counts the tours between the two only.
+    EXPECT_EQ(0, countCountryToursOfFormat(kVisitor, kThird));
+    // A one-day tour counts for one-day internationals only; one in a world
+    // tournament's slot, 505 to 508, for nothing.
+    addTour(1, {event(7, 0), event(7, 4), event(7, 8)});
+    EXPECT_EQ(3, countCountryToursOfFormat(kHost, -5));
+    EXPECT_EQ(2, countCountryToursOfFormat(kHost, -4));
+    EXPECT_EQ(2, countCountryToursOfFormat(kHost, -6));
+    for (int32_t slot : {504, 505, 508, 509}) {
+        db_tours.back().mi_slot = slot;
+        EXPECT_EQ(slot >= 505 && slot <= 508 ? 0 : 3, countCountryToursOfFormat(kHost, -5)) << "slot " << slot;
+    }
 }
 
 TEST_F(TourTest, AcceptableMatchRanges)

@@ -635,6 +635,47 @@ TEST_F(TournamentTest, KnockoutDrawsNeedTheirSidesAndDates)
     EXPECT_TRUE(logContains("semi-finals not drawn"));
 }
 
+// The semi-finals take the first two semi-final dates, which are all they
+// need, whether drawn from the second stage or straight from the groups.
+TEST_F(TournamentTest, SemiFinalsOnTheFirstTwoSemiFinalDates)
+{
+    for (bool straight : {false, true})
+        for (size_t dates : {2u, 3u}) {
+            SCOPED_TRACE(testing::Message() << (straight ? "from the groups, " : "from the second stage, ") << dates
+                                            << " dates");
+            db_tournaments.clear();
+            db_competitions.clear();
+            db_fixtures.clear();
+            CTournament& t = addTournament(508, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}, 2);
+            t.mvo_semiFinalDates = {{1, 50, 70}, {2, 50, 71}, {3, 50, 72}};
+            t.mvo_semiFinalDates.resize(dates);
+            CCompetition& c = getCompetition(getCompetitionIndex(508));
+            std::fill(std::begin(c.mai_knockout), std::end(c.mai_knockout), -5);
+            if (straight) {
+                for (size_t g = 0; g < 4; ++g)
+                    setTable(t.mvo_firstStage[g], {static_cast<int32_t>(3 * g + 1), static_cast<int32_t>(3 * g + 2),
+                                                   static_cast<int32_t>(3 * g + 3)},
+                             508);
+                t.drawStraightSemi();
+            } else {
+                setTable(t.mvo_secondStage[0], {1, 5, 7, 10}, 508);
+                setTable(t.mvo_secondStage[1], {6, 2, 12, 9}, 508);
+                t.drawSemiFinalsFromSecondStage();
+            }
+            EXPECT_EQ(kStageSemiFinals, t.mi_curstage);
+            ASSERT_EQ(2u, db_fixtures.size());
+            EXPECT_EQ(20 + 70, db_fixtures[0].mo_date.mi_seasonDay);
+            EXPECT_EQ(20 + 71, db_fixtures[1].mo_date.mi_seasonDay);
+            // The four semi-finalists in slots 8 to 11, the slots either side
+            // untouched.
+            const std::vector<int32_t> semis = {db_fixtures[0].mi_homeTeam, db_fixtures[0].mi_awayTeam,
+                                                db_fixtures[1].mi_homeTeam, db_fixtures[1].mi_awayTeam};
+            EXPECT_EQ(semis, std::vector<int32_t>(c.mai_knockout + 8, c.mai_knockout + 12));
+            EXPECT_EQ(-5, c.mai_knockout[7]);
+            EXPECT_EQ(-5, c.mai_knockout[12]);
+        }
+}
+
 TEST_F(TournamentTest, StraightSemiFinalsAndTheUsersNews)
 {
     db_coaches[0].mi_countryPost = 3;
@@ -646,6 +687,15 @@ TEST_F(TournamentTest, StraightSemiFinalsAndTheUsersNews)
     EXPECT_TRUE(logContains("drawStraightSemi()  -- mi_curstage = 1  moving onto 3"));
     EXPECT_EQ(kStageSemiFinals, t.mi_curstage);
     EXPECT_EQ((std::vector<std::pair<int32_t, int32_t>>{{1, 5}, {4, 2}}), pairs(-87));
+    // A1 v B2 on the first semi-final date at the host's second ground, B1 v
+    // A2 on the second date at its third; both in the knockout slots.
+    ASSERT_EQ(2u, db_fixtures.size());
+    EXPECT_EQ(2, db_fixtures[0].mi_ground);
+    EXPECT_EQ(3, db_fixtures[1].mi_ground);
+    EXPECT_EQ(20 + 70, db_fixtures[0].mo_date.mi_seasonDay);
+    EXPECT_EQ(20 + 71, db_fixtures[1].mo_date.mi_seasonDay);
+    const CCompetition& c = getCompetition(getCompetitionIndex(507));
+    EXPECT_EQ((std::vector<int32_t>{1, 5, 4, 2}), std::vector<int32_t>(c.mai_knockout + 8, c.mai_knockout + 12));
     ASSERT_EQ(1u, news().size());
     EXPECT_EQ(6504, news()[0].mi_kind);  // out in the groups
     EXPECT_EQ(3, news()[0].mi_side1);
