@@ -1432,6 +1432,7 @@ TEST_F(DaySimulationTest, ConfirmedNationalSheetIsCheckedWithItsMessage)
 
 TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMatchDay)
 {
+    const int32_t savedMode = g_autoSimMode, savedSeason = g_autoSimSeason;
     ASSERT_TRUE(buildTournamentCareer(0));
     RecordingShell shell;
     installShellSeam(&shell);
@@ -1469,6 +1470,8 @@ TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMa
         EXPECT_NE(kScreenTodaysScoreboard, r.value);
     }
     installShellSeam(nullptr);
+    g_autoSimMode = savedMode;
+    g_autoSimSeason = savedSeason;
 }
 
 // Auto-simulation stops at the start of a day the user's side plays,
