@@ -19,6 +19,17 @@
 
 namespace {
 
+// Puts back the hud's message and its shown flag, which the reels set.
+struct HudMessageGuard {
+    std::string hud = g_hudMessage;
+    uint8_t shown = g_hudMessageShown;
+    ~HudMessageGuard()
+    {
+        g_hudMessage = hud;
+        g_hudMessageShown = shown;
+    }
+};
+
 class DeliveryAnimationTest : public MatchScreenFixture {
 protected:
     void SetUp() override
@@ -419,15 +430,7 @@ TEST_F(DeliveryAnimationTest, PartnershipAndMilestoneMessagesPlayTheirBatsmensRe
     addMatch(0);
     g_playMode = PLAYMODE_MANUAL_BALL;
     CMatch& m = enterMatch(1);
-    struct Restore {
-        std::string hud = g_hudMessage;
-        uint8_t shown = g_hudMessageShown;
-        ~Restore()
-        {
-            g_hudMessage = hud;
-            g_hudMessageShown = shown;
-        }
-    } restore;
+    const HudMessageGuard restore;
     bool partnership = false, milestone = false;
     auto look = [&](const CMatchMessage& message) {
         if (message.mi_kind == kMessagePartnership && !partnership) {
@@ -478,15 +481,7 @@ TEST_F(DeliveryAnimationTest, SessionMessagesPlayTheSessionJustEndedUnderItsTitl
     addMatch(0);
     g_playMode = PLAYMODE_MANUAL_BALL;
     CMatch& m = enterMatch(1);
-    struct Restore {
-        std::string hud = g_hudMessage;
-        uint8_t shown = g_hudMessageShown;
-        ~Restore()
-        {
-            g_hudMessage = hud;
-            g_hudMessageShown = shown;
-        }
-    } restore;
+    const HudMessageGuard restore;
     auto sureOfAReel = [&m](int32_t session) {
         for (const CMatchViewRecord& r : m.mvo_ballRecords)
             if (r.mi_session == session &&
