@@ -1141,6 +1141,13 @@ TEST_F(FlowTest, NextBowlerChecks)
     g_chosenBowler = 42;   // outside the sheet: slot 0
     EXPECT_TRUE(m.setChosenBowler());
     EXPECT_EQ(m.mi_bowler, 0);
+    // A bowler back for another spell is taken too, and listed only once.
+    g_chosenBowler = 10;
+    EXPECT_TRUE(m.setChosenBowler());
+    EXPECT_EQ(m.mi_bowler, 10);
+    EXPECT_EQ(m.mi_endBowler1, 10);
+    EXPECT_EQ(innings.mi_bowlersUsed[3], 0);
+    EXPECT_EQ(innings.mi_bowlersUsed[4], -1);
 }
 
 TEST_F(FlowTest, UserFieldingSideWaitsForABowlerDecision)
