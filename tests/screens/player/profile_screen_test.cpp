@@ -467,7 +467,8 @@ TEST_F(ProfileScreen, FormRowCompetitionByMatchId)
     const struct {
         int32_t competition;
         const char* text;
-    } cases[] = {{12, "SHC"}, {495, "FRE"}, {509, "T20I"}, {503, "Tour"}, {612, "ODI"}, {501, ""}, {560, ""}};
+    } cases[] = {{12, "SHC"}, {495, "FRE"}, {509, "T20I"}, {502, "Tour"}, {503, "Tour"}, {504, "Tour"},
+                 {612, "ODI"}, {501, ""}, {560, ""}};
     for (const auto& c : cases) {
         g_profileMatches.clear();
         for (CMatch* m : db_archivedMatches)
@@ -1610,6 +1611,12 @@ TEST_F(ProfileScreen, DetailsAndFormLinksFollowWhatIsShown)
     showProfileTab();
     for (int r = 0; r < 20; ++r)
         EXPECT_EQ(r < 10, w.formSpots[r].mb_visible != 0) << "twelve innings, no bowling: row " << r;
+    g_profileMatches.assign(3, {0, 40, 0, 3});
+    g_profileMatches.insert(g_profileMatches.end(), 2, CProfileMatchEntry{1, 40, 1, 0});
+    showProfileTab();
+    for (int r = 0; r < 20; ++r)
+        EXPECT_EQ(r < 3 || (r >= 10 && r < 12), w.formSpots[r].mb_visible != 0)
+            << "three innings, two bowling: row " << r;
     g_profileMatches.clear();
     record.mp_leave();
     SDL_Quit();
@@ -2455,6 +2462,7 @@ TEST_F(ProfileScreen, FrameReactionsOfTabsListLinksAndActions)
         SCOPED_TRACE(t.header);
         w->tabs[t.button].mi_state = GUI_CLICKED;
         window.mp_update();
+        EXPECT_EQ(MENU_CLOSED, w->actionsMenu.mi_mode) << "the Actions menu waits for its button";
         EXPECT_EQ(t.code, g_profileTab);
         EXPECT_STREQ(t.header, w->header.ms_caption);
         EXPECT_EQ(GUI_NORMAL, w->tabs[t.button].mi_state);

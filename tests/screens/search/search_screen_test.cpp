@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/application.h"
@@ -546,6 +547,9 @@ TEST_F(SearchScreen, PlayersTableHeadings)
         {8106,
          {{"Overs", 510, 2}, {"Runs", 590, 2}, {"W", 650, 2}, {"Ave", 710, 2}, {"BB", 770, 2}, {"5w", 820, 2},
           {"10w", 860, 2}, {"SR", 910, 2}, {"Eco", 960, 2}}},
+        {8128,
+         {{"Overs", 510, 2}, {"Runs", 590, 2}, {"W", 650, 2}, {"Ave", 710, 2}, {"BB", 770, 2}, {"5w", 820, 2},
+          {"10w", 860, 2}, {"SR", 910, 2}, {"Eco", 960, 2}}},
     };
     for (const auto& v : views) {
         g_searchDataView = v.view;
@@ -561,6 +565,37 @@ TEST_F(SearchScreen, PlayersTableHeadings)
             EXPECT_EQ(4, item->colour) << v.view << " " << h.text;
             EXPECT_EQ(4, item->font) << v.view << " " << h.text;
         }
+    }
+}
+
+// The entries views head their columns at their own places, left-aligned
+// in the headings' colour and font.
+TEST_F(SearchScreen, EntriesTableHeadings)
+{
+    const struct {
+        int32_t view;
+        std::vector<std::pair<std::string, int>> headings;
+    } views[] = {
+        {kSearchViewOverview, {{"Name", 192}, {"Club or Country", 562}}},
+        {kSearchViewTeams, {{"Team", 192}, {"Country", 462}}},
+        {kSearchViewCompetitions,
+         {{"Competition", 192}, {"Country", 492}, {"Type", 692}, {"Teams", 752}, {"Format", 902}}},
+        {kSearchViewMatches, {{"Match and Result", 192}}},
+    };
+    for (const auto& v : views) {
+        g_searchView = v.view;
+        searchScreen_draw();
+        std::vector<std::pair<std::string, int>> shown;
+        for (const CDrawTextItem& t : g_searchDrawList.texts())
+            if (t.y == 215) {
+                EXPECT_EQ(1, t.alignment) << v.view << " " << t.text;
+                EXPECT_EQ(4, t.colour) << v.view << " " << t.text;
+                EXPECT_EQ(4, t.font) << v.view << " " << t.text;
+                for (const auto& h : v.headings)
+                    if (t.text == h.first)
+                        shown.push_back({h.first, t.x});
+            }
+        EXPECT_EQ(v.headings, shown) << v.view;
     }
 }
 
@@ -1169,8 +1204,10 @@ TEST_F(SearchScreen, YouthTrialSkillsAreQuestionMarks)
             searchScreen_draw();
             std::vector<int> marks;
             for (const CDrawTextItem& item : g_searchDrawList.texts())
-                if (item.y == 240 && item.text == "?")
+                if (item.y == 240 && item.text == "?") {
                     marks.push_back(item.x);
+                    EXPECT_EQ(1, item.font) << v.view << " at " << item.x;
+                }
             std::sort(marks.begin(), marks.end());
             EXPECT_EQ(v.xs, marks) << v.view << " block " << block;
         }
