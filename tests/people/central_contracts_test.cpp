@@ -71,7 +71,7 @@ TEST_F(CentralContractsTest, AwardFillsEachPhaseWithinTheLimit)
         int32_t limit;
         size_t expected;
     };
-    const Case cases[] = {{20, 20}, {9, 9}, {5, 3}, {3, 3}, {2, 2}, {1, 1}, {0, 0}, {31, 0}};
+    const Case cases[] = {{20, 20}, {9, 9}, {6, 6}, {5, 3}, {3, 3}, {2, 2}, {1, 1}, {0, 0}, {31, 0}};
     for (const Case& c : cases) {
         side().mi_contractLimit = c.limit;
         side().awardCentralContracts();

@@ -531,7 +531,8 @@ TEST_F(GenerationTest, QualityBelowFiveCountsAsFive)
 TEST_F(GenerationTest, ClubPlayersJoinTheirClub)
 {
     twoCountries();
-    CTeam& southern = addClub(1001, 1);
+    // The lowest club id.
+    CTeam& southern = addClub(1000, 1);
     southern.mi_squad[0] = 99;
     addClub(1002, 2);
     addClub(1003, 2, TEAM_KIND_U19);
@@ -539,8 +540,8 @@ TEST_F(GenerationTest, ClubPlayersJoinTheirClub)
     for (int32_t& slot : full.mi_squad)
         slot = 98;
 
-    const int32_t a = createRandomPlayer(1001, kAgeClassSenior, kRoleOpener, 50.0f, -1, 0);
-    EXPECT_EQ(1001, db_players[a].mi_shTeam);
+    const int32_t a = createRandomPlayer(1000, kAgeClassSenior, kRoleOpener, 50.0f, -1, 0);
+    EXPECT_EQ(1000, db_players[a].mi_shTeam);
     EXPECT_EQ(0, db_players[a].mi_nhTeam);
     EXPECT_EQ(1, db_players[a].mi_nationality);
     EXPECT_EQ(a, db_teams[0].mi_squad[1]);

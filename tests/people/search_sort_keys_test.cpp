@@ -145,6 +145,9 @@ TEST_F(SearchSortKeys, TableTextsAndCaptions)
     const std::vector<CSearchSortRow> basic = searchSortRows(kSearchDataBasic);
     ASSERT_EQ(basic.size(), 9u);
     EXPECT_EQ(basic[3].mi_item, 8);
+    EXPECT_EQ(basic[7].mi_item, 6);
+    EXPECT_STREQ(basic[7].ms_text, "Bat Pos");
+    EXPECT_EQ(basic[8].mi_item, 7);
     EXPECT_STREQ(basic[8].ms_text, "Bowl Class");
     EXPECT_STREQ(basic[8].ms_caption, "Bowl Classification");
     EXPECT_STREQ(rowOf(kSearchDataBatSkills, 9509).ms_caption, "Av Skill");

@@ -919,7 +919,10 @@ TEST_F(MatchPanels, OtherScoresListsAndScrolls)
     bat(m.mc_innings[0].mc_batting[0], -1, 12);
     matchview_currentview = INFOVIEW_OTHER_SCORES;
     drawOtherScores();
-    EXPECT_TRUE(hasText("No other games currently being played"));
+    const CDrawTextItem* none = textAt(574, 516);
+    ASSERT_NE(nullptr, none);
+    EXPECT_EQ("No other games currently being played", none->text);
+    EXPECT_EQ(ALIGN_CENTRE, none->alignment);
     EXPECT_EQ(0, m_infoBar.mb_visible);
 
     CMatch& other = addMatch(2, kMatchTwenty, 499, kClubB, kClubA, 0, false);
@@ -1615,8 +1618,19 @@ TEST_F(MatchPanels, BowlingPanelPlansAndFieldDiagram)
     m.mc_side2.mc_players[9].mf_stamina = 60.0f;
     m.mc_side2.mc_players[9].mf_startFitness = 120.0f;
     g_planAllowed[3] = 0;
+    // Each end's bowler has his picture; the shown one's stands in line with
+    // the batsmen's.
+    struct PortraitsGuard {
+        CSprite* saved[3];
+        PortraitsGuard() { std::copy(std::begin(g_panelPortraits), std::end(g_panelPortraits), saved); }
+        ~PortraitsGuard() { std::copy(std::begin(saved), std::end(saved), g_panelPortraits); }
+    } portraitsGuard;
+    g_panelPortraits[0] = m_sprites[0].get();
+    g_panelPortraits[1] = m_sprites[1].get();
+    g_panelPortraits[2] = nullptr;
 
     drawBowlingPanel();
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{5, 1}}), frontAt(131)) << "the bowler at end 2";
     EXPECT_EQ("Innings: 2.2 - 1 - 12 - 1", textAtOr(10, 220));
     EXPECT_EQ("Spell: 1.0 - 1 - 0 - 1", textAtOr(10, 240));
     EXPECT_EQ("Bowler 2", textAtOr(100, 105));
@@ -1682,6 +1696,8 @@ TEST_F(MatchPanels, BarChartCapsGrowsAndNeedsALength)
     ASSERT_NE(nullptr, bar(380));
     EXPECT_EQ(680 - 16 - 72, bar(380)->y1) << "15 runs drawn as 12";
     EXPECT_EQ(680 - 16 - 24, bar(392)->y1);
+    for (int x : {380, 392})
+        EXPECT_EQ(666, bar(x)->y2) << "the bar stands on the overs axis";
     int plus = 0, wickets = 0;
     for (const CDrawTextItem& t : graph.texts()) {
         plus += t.text == "+" ? 1 : 0;

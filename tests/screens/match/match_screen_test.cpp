@@ -1818,6 +1818,9 @@ TEST_F(MatchScreenTest, InterruptionPowerplayHeaderAndSubtitleLines)
     in.mi_overs = m.mi_length;
     matchScreen_draw();
     expectLine(13, 51, ALIGN_LEFT, 2, 6, std::to_string(m.mi_length) + " Over Match");
+    char date[16];
+    ASSERT_TRUE(formatGameDate(date, sizeof date, m.mc_clock.mi_day, m.mc_clock.mi_month, m.mc_clock.mi_year));
+    expectLine(13, 14, ALIGN_LEFT, 2, 1, date);
     expectLine(13, 34, ALIGN_LEFT, 2, 1,
                (m.mc_clock.mi_hour < 10 ? "0" : "") + std::to_string(m.mc_clock.mi_hour) + ":" +
                    (m.mc_clock.mi_minute < 10 ? "0" : "") + std::to_string(m.mc_clock.mi_minute));

@@ -498,6 +498,7 @@ TEST_F(PlayerDialogTest, InningsStatisticsSpiderDiagramAndPitchMap)
     EXPECT_EQ("SR: 0.0", textAt(empty, 845, 153)->text);
     EXPECT_EQ("0", textAt(empty, 490, 360)->text);
     EXPECT_EQ(0, linesDrawn(empty));
+    EXPECT_EQ("Spider Diagram", textAtOr(empty, 388, 190)) << "centred over the ground picture";
     // The legend: each count's colour bar left of its label.
     const struct {
         const char* text;
