@@ -279,7 +279,11 @@ TEST_F(ApplyResultTest, TheBatsmanWhoFacedSettles)
     const int32_t bowler = match->mi_bowler;
     opener.mf_settled[bowler] = 4.9f;
     opener.mf_settled[3] = 9.95f;
+    for (int32_t k = 0; k < 11; ++k)
+        opener.mi_opponentValue[k] = 40 + k;
     bowl(0, 1);  // he faced, then the strike changed
+    for (int32_t k = 0; k < 11; ++k)
+        EXPECT_EQ(40 + k, opener.mi_opponentValue[k]) << "the field after the settled values, " << k;
     EXPECT_NEAR(5.03f, opener.mf_settled[bowler], 1e-4f);
     EXPECT_NEAR(10.0f, opener.mf_settled[3], 1e-6f);
     EXPECT_NEAR(0.1f, opener.mf_settled[0], 1e-6f);

@@ -1093,6 +1093,61 @@ TEST_F(BallInPlayTest, InitialRunSpeedByAggressionSkillGapAndRunRate)
     }
 }
 
+// The wait before a run may be called, by the match type and the over, and
+// the spread of its drawn part by the attack mode: none in all-out attack.
+TEST_F(BallInPlayTest, RunCallWaitByTypeOverAndAttackMode)
+{
+    const struct {
+        int32_t type, overNumber, attackMode;
+        int32_t delay, spread;
+    } cases[] = {
+        {kMatchOdi, 0, 0, 20, 12},         {kMatchOdi, 43, 0, 20, 12},        {kMatchOneDay, 44, 1, 12, 2},
+        {kMatchYouthOneDay, 47, 2, 12, 0}, {kMatchOdi, 48, 0, 0, 12},         {kMatchT20i, 14, 0, 12, 12},
+        {kMatchTwenty, 15, 1, 0, 2},       {kMatchYouthTwenty, 19, 2, 0, 0},  {kMatchTest, 43, 0, 24, 12},
+        {kMatchFirstClass, 100, 2, 24, 0}, {kMatchYouthMultiDay, 5, 1, 24, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", over " << c.overNumber << ", attack mode "
+                                        << c.attackMode);
+        match->mi_type = c.type;
+        d().mi_overNumber = c.overNumber;
+        g_attackMode = c.attackMode;
+        int32_t delay = -1;
+        int32_t spread = -1;
+        runCallTiming(*match, delay, spread);
+        EXPECT_EQ(c.delay, delay);
+        EXPECT_EQ(c.spread, spread);
+    }
+}
+
+// The cut the striker's daring may win off the run's reckoning, on both
+// sides of every aggression band of each match type.
+TEST_F(BallInPlayTest, RunReckoningCutByTypeAndAggression)
+{
+    float& aggression = match->mc_side1.mc_players[0].mf_opponentValue[10];
+    const struct {
+        int32_t type;
+        float aggression;
+        int32_t outcomes, wins;
+        float cut;
+    } cases[] = {
+        {kMatchT20i, 90.0f, 3, 2, 28.0f},    {kMatchT20i, 89.9f, 4, 3, 22.0f},    {kMatchTwenty, 70.0f, 4, 3, 22.0f},
+        {kMatchTwenty, 69.9f, 5, 3, 13.0f},  {kMatchT20i, 40.0f, 5, 3, 13.0f},    {kMatchT20i, 39.9f, 10, 3, 13.0f},
+        {kMatchOdi, 90.0f, 5, 3, 23.0f},     {kMatchOdi, 89.9f, 5, 3, 17.0f},     {kMatchOneDay, 70.0f, 5, 3, 17.0f},
+        {kMatchOneDay, 69.9f, 5, 3, 13.0f},  {kMatchYouthOneDay, 39.9f, 10, 3, 13.0f},
+        {kMatchTest, 74.9f, 14, 3, 15.0f},   {kMatchFirstClass, 75.0f, 12, 3, 17.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", aggression " << c.aggression);
+        match->mi_type = c.type;
+        aggression = c.aggression;
+        const RunReckoning r = runReckoning(*match);
+        EXPECT_EQ(c.outcomes, r.outcomes);
+        EXPECT_EQ(c.wins, r.wins);
+        EXPECT_EQ(c.cut, r.cut);
+    }
+}
+
 TEST_F(BallInPlayTest, RunDecisionTable)
 {
     struct Case {

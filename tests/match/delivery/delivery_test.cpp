@@ -670,6 +670,8 @@ TEST_F(DeliveryTest, YorkerArrivesAsItPitchesAndBouncerPitchesShort)
     EXPECT_EQ(157, d.mi_arrivalFrame);
     EXPECT_GT(d.mf_pitchY, 274.0f);
     EXPECT_LE(d.mf_pitchY, 284.0f);
+    EXPECT_GE(d.mf_pitchX, 390.0f);
+    EXPECT_LT(d.mf_pitchX, 394.0f);
 }
 
 TEST_F(DeliveryTest, LineOfTheBallByMovementAndSideOfTheStumps)

@@ -298,6 +298,15 @@ TEST_F(ClubScreen, SquadSortsByTheViewsColumns)
     EXPECT_FALSE(sortSquadPlayers(5063, 9));
     ASSERT_TRUE(sortSquadPlayers(5065, 2));
     EXPECT_STREQ(g_clubControls.sortSelector->ms_caption, "Rating");
+    // Every item the selector offers for a view sorts the squad by it.
+    for (const int32_t view : {5001, 5062, 5063, 5064, 5065, 5095}) {
+        fillSortSelector(view);
+        const std::vector<CListItem> offered = g_clubControls.sortSelector->mv_items;
+        ASSERT_FALSE(offered.empty()) << view;
+        for (const CListItem& item : offered)
+            EXPECT_TRUE(sortSquadPlayers(view, item.mi_id)) << view << " " << item.ms_text;
+    }
+    fillSortSelector(g_squadView);
 }
 
 TEST_F(ClubScreen, ContractColumnsSortByTheContractWithTheClubsClass)

@@ -585,9 +585,10 @@ TEST_F(PlayerTable, NextFixtureBoxLines)
         int32_t limit;
         int32_t side;
         int colour;  // of the count line, -1 none
-    } counts[] = {{3, 2, kClubA, 7}, {2, 2, kClubA, 2}, {0, 0, kClubA, 2}, {1, 0, kClubA, 7}, {3, -1, kClubA, -1}};
+    } counts[] = {{3, 2, kClubA, 7}, {2, 2, kClubA, 2},  {0, 0, kClubA, 2}, {1, 0, kClubA, 7},
+                  {3, -1, kClubA, -1}, {1, 2, 1000, 2}, {1, 2, 5, -1}};  // the first club id; a country
     for (const auto& c : counts) {
-        SCOPED_TRACE(testing::Message() << c.ineligible << " of " << c.limit);
+        SCOPED_TRACE(testing::Message() << c.ineligible << " of " << c.limit << " for side " << c.side);
         db_competitions.back().mi_overseasLimit = c.limit;
         CDrawList list;
         drawNextFixturePanel(-1, list, c.side, 0, -1, -1, CXiQualification{40, c.ineligible});

@@ -315,6 +315,9 @@ TEST_F(CountryListsTest, SquadMenuWithNoticesFromTheFamily)
     db_countries[0].mi_squadType = 0;
     items = buildSquadMenuItems(0, family, p);
     EXPECT_EQ("Add to full test squad", items[0].text);
+    // ...and notes the 'A' team's T20 squad that names him.
+    ASSERT_EQ(4u, items.size());
+    EXPECT_EQ("Note: Already in Side 105 T20 squad", items[2].text);
 }
 
 TEST(CoachSettingsTest, EveryFieldStartsSetWhateverTheMemoryHeld)

@@ -718,6 +718,8 @@ TEST_F(CountryScreen, SeasonBoxNamesTheListedSeasonAfterTheRecordsPage)
     for (int32_t record : {9999, 103}) {
         SCOPED_TRACE(record);
         click(g_countryRecordsButton);
+        // The record kinds take the box at 670, 300 wide.
+        EXPECT_EQ((std::vector<int>{670, 300}), (std::vector<int>{box->mi_x, box->mi_w}));
         size_t row = 0;
         while (row < box->mv_items.size() && box->mv_items[row].mi_id != record)
             ++row;
