@@ -29,6 +29,7 @@
 #include "gui/game_folder_copy.h"
 #include "gui/picture_files.h"
 #include "gui/skin.h"
+#include "gui/sprite.h"
 #include "people/player.h"
 #include "screens/team/player_table.h"
 #include "save/save_game.h"
@@ -207,6 +208,26 @@ TEST_F(NavigationTest, RecordsSubMenusSetTheirStores)
         EXPECT_EQ(g_recordsBasin, stores[m]);
         EXPECT_EQ(g_recordsStore, stores[m]);
     }
+}
+
+// Every row of the six records sub-menus carries the bat icon, picture 35
+// of the numbered list.
+TEST_F(NavigationTest, RecordsSubMenuRowsCarryTheBatIcon)
+{
+    ASSERT_TRUE(m_application->mvp_sprites.empty());
+    // Blank stand-ins, told apart only by their addresses.
+    std::vector<CSprite> pictures(40);
+    for (CSprite& picture : pictures)
+        m_application->mvp_sprites.push_back(&picture);
+    buildNavigationBar(m_application);
+    for (int m = 0; m < 6; ++m)
+        for (const CListItem& item : g_navigationBar.recordsSubMenus[m].mv_items) {
+            EXPECT_EQ(&pictures[35], item.mp_icon) << m << " " << item.ms_text;
+            EXPECT_EQ(1, item.mb_hasIcon) << m << " " << item.ms_text;
+        }
+    // The bar is built again without the stand-ins before they go.
+    m_application->mvp_sprites.clear();
+    buildNavigationBar(m_application);
 }
 
 // A tournament career's records button opens its one records menu alone;

@@ -73,9 +73,10 @@ TEST_F(DrawListTest, UnknownFontCodesDrawNothingButTheRestDraws)
     list.render();
     EXPECT_EQ(litPixels(0, 0, 300, 100), 0);
     EXPECT_GT(litPixels(0, 110, 300, 150), 0);
-    EXPECT_EQ(drawListFontSlot(2), 4);
-    EXPECT_EQ(drawListFontSlot(7), 7);
-    EXPECT_EQ(drawListFontSlot(9), 11);
+    // Each font code's application font slot; codes 3 and 7 share one.
+    const int slots[11] = {-1, 0, 4, 7, 3, 1, 5, 7, 8, 11, -1};
+    for (int code = 0; code <= 10; ++code)
+        EXPECT_EQ(slots[code], drawListFontSlot(code)) << code;
 }
 
 TEST_F(DrawListTest, NullSpritesAreLoggedAndLeftOut)

@@ -2755,6 +2755,7 @@ TEST_F(WidgetTest, ADropDownsArrowRowsScrollItAndShowTheirMode)
         {0, false, 3, 1, 3, -1},     {19, false, 3, 1, 3, -1},   {0, true, 3, 2, 2, -1},      {10, true, 0, 2, 0, -1},
         {181, false, 3, 3, 3, -1},   {199, false, 3, 3, 3, -1},  {190, true, 3, 4, 4, -1},    {190, true, last, 4, last, -1},
         {20, false, 3, 0, 3, 3},     {59, false, 3, 0, 3, 4},    {179, false, 5, 0, 5, 12},
+        {40, false, 3, 0, 3, 4},     {160, false, 5, 0, 5, 12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "ry " << c.ry << (c.press ? " pressed" : "") << " from " << c.from);

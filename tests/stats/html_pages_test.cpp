@@ -257,6 +257,20 @@ TEST_F(HtmlPages, PlayerTableEdgeCases)
     for (size_t at = wide.find("<tr><td>"); at != std::string::npos; at = wide.find("<tr><td>", at + 1))
         ++count;
     EXPECT_EQ(10u, count);
+
+    // While an almanac is written only players with a page of their own are
+    // linked; the first player of the table is one like any other.
+    struct PagesBack {
+        std::vector<uint8_t> saved = almanacPlayerPages();
+        ~PagesBack() { almanacPlayerPages() = saved; }
+    } pagesBack;
+    almanacPlayerPages() = {1, 0, 1, 0};
+    std::ostringstream e;
+    writePlayerStatsTable(rows, e, 1, "C", 1, 5, false, 0);
+    for (int player = 0; player < 5; ++player)
+        EXPECT_EQ(player == 0 || player == 2,
+                  contains(e.str(), "<a href='../players/" + std::to_string(player) + ".html'>"))
+            << player;
 }
 
 TEST_F(HtmlPages, MatchListOfFixturesOnly)
@@ -736,9 +750,12 @@ TEST_F(HtmlPages, WinPercentagesOverEveryKindOfResult)
     }
 }
 
-// A team total shows its wickets unless all ten fell.
+// A team total shows its wickets unless all ten fell, beside its own
+// match; a total whose match is gone is a row of dashes.
 TEST_F(HtmlPages, TeamTotalsShowWicketsUnlessAllOut)
 {
+    // Another side's match still in play is looked up first.
+    addMatch(300, kMatchT20i, kTournament, 1, 2, 0, false);
     const struct {
         int32_t wickets;
         const char* total;
@@ -753,7 +770,18 @@ TEST_F(HtmlPages, TeamTotalsShowWicketsUnlessAllOut)
         std::ostringstream out;
         writeTeamStatsTable(out, {row}, 0, "Totals");
         EXPECT_TRUE(contains(out.str(), c.total)) << c.wickets << "\n" << out.str();
+        EXPECT_TRUE(contains(out.str(), "<tr><td>Hamwick Town</td>")) << out.str();
+        EXPECT_TRUE(contains(out.str(), "<td align = right>Hamwick Town v Oldbury Rovers</td>")) << out.str();
     }
+    CTeamTotalRow gone;
+    gone.mi_matchId = 999;
+    gone.mi_team = kClubA;
+    gone.mi_total = 121;
+    std::ostringstream out;
+    writeTeamStatsTable(out, {gone}, 0, "Totals");
+    EXPECT_TRUE(contains(out.str(), "<tr><td>-</td><td align = right>-</td><td align = right>-</td>"
+                                    "<td align = right>-</td></tr>"))
+        << out.str();
 }
 
 // The almanac's player pages link their country, the teams page beside them.
@@ -1050,9 +1078,11 @@ TEST_F(HtmlPages, PlayerTableAggregateRowsCellByCell)
     idle.mi_balls = 0;
     EXPECT_NE(std::string::npos, rowOf(idle, 2, 0).find("<td align = right>0</td><td align = right>-</td><td align = right>5/40"
                                                         "</td><td align = right>\n-</td><td align = right>-</td>"));
+    // No runs conceded: no average, but an economy of nothing.
     idle = bowl;
     idle.mi_runsConceded = 0;
     EXPECT_NE(std::string::npos, rowOf(idle, 2, 0).find("<td align = right>12</td><td align = right>-</td>"));
+    EXPECT_NE(std::string::npos, rowOf(idle, 2, 0).find("<td align = right>\n0.00</td>"));
 }
 
 // The country page from head to foot: the title with no line break, the
@@ -1115,7 +1145,9 @@ TEST_F(HtmlPages, CountryPageFromHeadToFoot)
         size_t at = 0;
         for (const char* section : {"<p><b>Seasonal Results</b></p>", "<p>T20 Matches</p>\n",
                                     "<p><b>National Team Averages</b></p>", "<p>T20 Averages</p>",
-                                    "<p><b>Overall Country Averages</b></p>", "<p><b>Records</b></p>", "T20I Records",
+                                    "<p><b>Overall Country Averages</b></p>", "<p><b>T20</b></p>",
+                                    "<caption><b>Leading Run Scorers</b>", "<caption><b>Leading Wicket Takers</b>",
+                                    "<p><b>Records</b></p>", "T20I Records",
                                     "</center>"}) {
             const size_t next = page.find(section, at);
             EXPECT_NE(std::string::npos, next) << section;

@@ -246,6 +246,8 @@ TEST_F(MatchRecordsTest, NarrowestWinsRankSmallestFirstAndEqualsGoBelow)
 {
     store.mo_narrowestWins[0].mi_value = 3;
     store.mo_narrowestWins[0].mi_side = 9;
+    store.mo_runsWins[0].mi_value = 3;
+    store.mo_runsWins[0].mi_side = 9;
     bat(0, 0, 100, true);
     bat(1, 0, 97, false);
     match.mi_result = 2;
@@ -254,6 +256,9 @@ TEST_F(MatchRecordsTest, NarrowestWinsRankSmallestFirstAndEqualsGoBelow)
     store.updateFromMatch(match, -1);
     EXPECT_EQ(9, store.mo_narrowestWins[0].mi_side);
     EXPECT_EQ(kSide1, store.mo_narrowestWins[1].mi_side);
+    // An equal margin goes below among the largest wins too.
+    EXPECT_EQ(9, store.mo_runsWins[0].mi_side);
+    EXPECT_EQ(kSide1, store.mo_runsWins[1].mi_side);
 }
 
 TEST_F(MatchRecordsTest, DrawLevelOnAggregatesIsShortByOne)
