@@ -309,15 +309,23 @@ TEST_F(DaySimulationTest, ACalendarNoticeIsPostedOnceWhileTheDayWaits)
     CCoachMessage question;
     question.mb_needsAnswer = 1;
     db_coaches[0].mc_messages.push_back(question);
+    auto notices = [] {
+        int n = 0;
+        for (const CNewsItem& item : db_coaches[0].mc_news)
+            n += item.mi_kind == 10500;
+        for (const CCoachMessage& message : db_coaches[0].mc_messages)
+            n += message.mi_kind == 10500;
+        return n;
+    };
     for (int k = 0; k < 3; ++k)
         simulateDay();
     EXPECT_EQ(2, game.mo_date.mi_day);
-    int notices = 0;
-    for (const CNewsItem& item : db_coaches[0].mc_news)
-        notices += item.mi_kind == 10500;
-    for (const CCoachMessage& message : db_coaches[0].mc_messages)
-        notices += message.mi_kind == 10500;
-    EXPECT_EQ(1, notices);
+    EXPECT_EQ(1, notices());
+    // The notice of the same day of another year's October is another
+    // notice.
+    ++game.mo_date.mi_year;
+    simulateDay();
+    EXPECT_EQ(2, notices());
 }
 
 TEST_F(DaySimulationTest, UnemployedUserWatchesTheOctoberTournament)

@@ -1267,6 +1267,23 @@ TEST_F(SeasonEndWorldTest, TwoHalfSeasonsAfterARoundOfMatches)
 
 // Divisions without a table seed the world events with the stored side codes
 // of their places.
+// The sixth place of the second intercontinental tournament passes over the
+// division sides either intercontinental table already holds: with all of
+// division 521 in the first one, it goes to the top of 522.
+TEST_F(AssociateSeasonEndTest, TheSecondIntercontinentalsSixthPlaceSkipsSidesAlreadyIn)
+{
+    std::vector<CStandingsRow>& top = db_tournaments[getTournamentIndex(521)].mvo_firstStage[0].mvo_rows;
+    for (int k = 0; k < 6; ++k)
+        top[static_cast<size_t>(k)].mi_team = side(520, k + 1);
+    const int32_t next = side(522, 1);
+    const int32_t sixth = side(527, 6);
+    closeSeason(m_game);
+    EXPECT_TRUE(seeded(527, next));
+    EXPECT_FALSE(seeded(527, sixth));
+    for (const CTournamentEntrant& e : tournament(527).mvo_entrants)
+        EXPECT_GT(e.mi_source, 10000);
+}
+
 TEST_F(AssociateSeasonEndTest, ShortDivisionTablesSeedTheStoredSides)
 {
     for (int32_t id : {521, 522, 531})

@@ -7,6 +7,7 @@
 #include "competitions/custom_series.h"
 #include "competitions/tournament.h"
 #include "competitions/fixture.h"
+#include "competitions/next_fixture.h"
 #include "data/byte_io.h"
 #include "data/tables.h"
 #include "platform/log.h"
@@ -391,4 +392,32 @@ TEST_F(FixtureTest, TournamentDateRangeOfOpenFixtures)
     EXPECT_EQ(1, none.mo_startDate.mi_day);
     EXPECT_EQ(4, none.mo_startDate.mi_month);
     EXPECT_EQ(2012, none.mo_startDate.mi_year);
+}
+
+// A side's next fixture is the earliest dated today or later that is still to
+// be played: a released, played or cancelled one before it is passed over.
+TEST_F(FixtureTest, NextFixtureSkipsTheOnesNoLongerToCome)
+{
+    const struct {
+        int32_t state;
+        bool toCome;
+    } cases[] = {{kFixtureScheduled, true},
+                 {kFixtureReleased, false},
+                 {kFixturePlayed, false},
+                 {kFixtureCancelled, false}};
+    for (const auto& c : cases) {
+        db_fixtures.clear();
+        // One before today, the fixture of the case on 20 June, a scheduled
+        // one on 25 June.
+        for (int32_t day : {10, 20, 25}) {
+            CFixture f = makeFixture(40);
+            f.mo_date.mi_year = 2012;
+            f.mo_date.mi_month = 6;
+            f.mo_date.mi_day = day;
+            f.mi_state = day == 20 ? c.state : kFixtureScheduled;
+            db_fixtures.push_back(f);
+        }
+        EXPECT_EQ(c.toCome, isFixtureToCome(db_fixtures[1])) << "state " << c.state;
+        EXPECT_EQ(c.toCome ? 1 : 2, findNextFixture([](const CFixture&) { return true; })) << "state " << c.state;
+    }
 }

@@ -168,6 +168,14 @@ TEST_F(TourTest, FiveTestsTakeTheirRoundsDatesAndGrounds)
     makeSeasonDate(kSeason, 20 + 40 + 5, end);
     EXPECT_EQ(end.mi_day, s.mo_endDate.mi_day);
     EXPECT_EQ(end.mi_month, s.mo_endDate.mi_month);
+    // All in the running season: the last Test on the tour's day 40.
+    EXPECT_EQ(end.mi_year, s.mo_endDate.mi_year);
+    EXPECT_EQ(kSeason, s.mo_endDate.mi_season);
+    CDate last;
+    makeSeasonDate(kSeason, 20 + 40, last);
+    EXPECT_EQ(kSeason, db_fixtures[4].mo_date.mi_season);
+    EXPECT_EQ(last.mi_year, db_fixtures[4].mo_date.mi_year);
+    EXPECT_EQ(last.mi_seasonDay, db_fixtures[4].mo_date.mi_seasonDay);
     // Grounds not yet used by the series, the given one kept.
     EXPECT_EQ(11, db_fixtures[0].mi_ground);
     EXPECT_EQ(12, db_fixtures[1].mi_ground);
@@ -604,6 +612,16 @@ TEST_F(TourTest, ItineraryQueriesAndEditorChecks)
     EXPECT_EQ(kVisitor, tour.firstMatchOpponent(kHost));
     EXPECT_EQ(12, tour.firstMatchGround(kHost));
     EXPECT_EQ(4, tour.firstMatchCode(kHost));
+    // The visitor's three- and four-day games count as its first match too.
+    for (int32_t code : {5, 11}) {
+        CTour early;
+        early.mi_host = kHost;
+        early.mi_visitor = kVisitor;
+        early.mvo_itinerary = {event(4, 30, 14), event(12, 20, 12), event(code, 10, 13)};
+        EXPECT_EQ(code, early.firstMatchCode(kVisitor)) << code;
+        EXPECT_EQ(13, early.firstMatchGround(kVisitor)) << code;
+        EXPECT_EQ(4, early.firstMatchCode(kHost)) << code;
+    }
 
     EXPECT_FALSE(tour.canMoveEventEarlier(3, 3));
     EXPECT_FALSE(tour.canMoveEventEarlier(16, 2));  // the Test on day 10 holds days 10 to 14

@@ -636,13 +636,14 @@ TEST_F(TournamentTest, KnockoutDrawsNeedTheirSidesAndDates)
 }
 
 // The semi-finals take the first two semi-final dates, which are all they
-// need, whether drawn from the second stage or straight from the groups.
+// need, whether drawn from the second stage, straight from the groups or from
+// the quarter-final winners.
 TEST_F(TournamentTest, SemiFinalsOnTheFirstTwoSemiFinalDates)
 {
-    for (bool straight : {false, true})
+    const char* const draws[] = {"from the second stage, ", "from the groups, ", "from the quarter-finals, "};
+    for (int draw = 0; draw < 3; ++draw)
         for (size_t dates : {2u, 3u}) {
-            SCOPED_TRACE(testing::Message() << (straight ? "from the groups, " : "from the second stage, ") << dates
-                                            << " dates");
+            SCOPED_TRACE(testing::Message() << draws[draw] << dates << " dates");
             db_tournaments.clear();
             db_competitions.clear();
             db_fixtures.clear();
@@ -651,7 +652,11 @@ TEST_F(TournamentTest, SemiFinalsOnTheFirstTwoSemiFinalDates)
             t.mvo_semiFinalDates.resize(dates);
             CCompetition& c = getCompetition(getCompetitionIndex(508));
             std::fill(std::begin(c.mai_knockout), std::end(c.mai_knockout), -5);
-            if (straight) {
+            if (draw == 2) {
+                const int32_t winners[4] = {3, 8, 5, 11};
+                std::copy(winners, winners + 4, t.mi_semiFinalists);
+                t.drawSemiFinalsFromQuarterFinals();
+            } else if (draw == 1) {
                 for (size_t g = 0; g < 4; ++g)
                     setTable(t.mvo_firstStage[g], {static_cast<int32_t>(3 * g + 1), static_cast<int32_t>(3 * g + 2),
                                                    static_cast<int32_t>(3 * g + 3)},
@@ -671,6 +676,8 @@ TEST_F(TournamentTest, SemiFinalsOnTheFirstTwoSemiFinalDates)
             const std::vector<int32_t> semis = {db_fixtures[0].mi_homeTeam, db_fixtures[0].mi_awayTeam,
                                                 db_fixtures[1].mi_homeTeam, db_fixtures[1].mi_awayTeam};
             EXPECT_EQ(semis, std::vector<int32_t>(c.mai_knockout + 8, c.mai_knockout + 12));
+            if (draw == 2)
+                EXPECT_EQ((std::vector<int32_t>{3, 8, 5, 11}), semis);
             EXPECT_EQ(-5, c.mai_knockout[7]);
             EXPECT_EQ(-5, c.mai_knockout[12]);
         }
