@@ -833,6 +833,11 @@ TEST_F(CoachScreensTest, OverviewRowsInTheirPlaces)
     EXPECT_EQ(6, textAt(draw, 512, 53)->font);
     EXPECT_EQ("Aland", textAtOr(draw, 400, 300));
     EXPECT_EQ("-", textAtOr(draw, 400, 280));
+    // The first country's post leads to that country.
+    g_selectedCountry = -1;
+    g_coachUi->countrySpot.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    EXPECT_EQ(1, g_selectedCountry);
 }
 
 // A job's lines: the counts under M, W, L, D and T in that order, the win
@@ -865,6 +870,11 @@ TEST_F(CoachScreensTest, JobAndTrophyRowsInTheirColumns)
         trophy.mo_date.mi_season = 7;
         staff.mc_achievements.push_back(trophy);
     }
+    // The first club id names a club.
+    addClub(1000, TEAM_KIND_SENIOR, -1, 1, "Millbrook");
+    CStaffAchievement clubTrophy = staff.mc_achievements.back();
+    clubTrophy.mi_side = 1000;
+    staff.mc_achievements.push_back(clubTrophy);
     open(1, kCoachPageAchievements);
     const CDrawList& draw = g_coachDrawList;
     EXPECT_EQ("Individual Job Record", textAtOr(draw, 200, 160));
@@ -908,6 +918,7 @@ TEST_F(CoachScreensTest, JobAndTrophyRowsInTheirColumns)
     }
     EXPECT_EQ("Test series win over Borvia", textAtOr(draw, 380, 480));
     EXPECT_EQ("Test series win over Cestria", textAtOr(draw, 380, 500));
+    EXPECT_EQ("with Millbrook", textAtOr(draw, 730, 520));
 }
 
 class JobMarketScreenTest : public CoachScreensTest {

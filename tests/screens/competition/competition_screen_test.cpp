@@ -42,6 +42,7 @@
 #include "screens/competition/competition_views.h"
 #include "gui/draw_list_probe.h"
 #include "stats/html_match.h"
+#include "stats/html_page.h"
 #include "stats/player_rankings.h"
 
 namespace {
@@ -373,6 +374,10 @@ TEST_F(CompetitionScreenCareer, TopTeamsView)
     EXPECT_EQ(9006, g_competitionTeamStat);
     ASSERT_FALSE(g_competitionTeamTotals.empty());
     EXPECT_LE(g_competitionTeamTotals[0].mi_total, g_competitionTeamTotals.back().mi_total);
+    // The lowest totals drawn as lines, the lowest first.
+    competitionScreen_draw();
+    const CTeamTotalRow& lowest = g_competitionTeamTotals[0];
+    EXPECT_EQ(inningsScoreText(lowest.mi_matchId, lowest.mi_total, lowest.mi_wickets), textAtOr(list(), 930, 220));
 }
 
 // The twenty-over ranking table after the tournament: ten rows by rating,
@@ -544,6 +549,11 @@ TEST_F(CompetitionScreenCareer, ClubCupDraw)
     EXPECT_EQ(std::string("Winners: ") + clubName(clubs[3]), textAtOr(list(), 230, 630));
     EXPECT_EQ(200, g_competitionRowSpots[4]->mi_y);
     EXPECT_EQ(330, g_competitionRowSpots[6]->mi_y);
+    for (int spot : {4, 6})
+        EXPECT_EQ((std::vector<int>{193, 816, 39}),
+                  (std::vector<int>{g_competitionRowSpots[spot]->mi_x, g_competitionRowSpots[spot]->mi_w,
+                                    g_competitionRowSpots[spot]->mi_h}))
+            << spot;
 
     // Stage 3: the semi-finals are not drawn yet.
     c.mi_knockoutStage = 3;
@@ -1836,6 +1846,11 @@ TEST_F(CompetitionScreenCareer, TournamentTablesEveryItem)
     competitionScreen_draw();
     expectDrawn(list(), {{512, 15, kCentredText, 2, 2, std::string(c.ms_name) + " " + std::to_string(t.mi_year)},
                          {512, 53, kCentredText, 2, 1, std::string("In ") + countryName(2)}});
+    // Without a host, no host line.
+    t.mi_host = -1;
+    competitionScreen_draw();
+    EXPECT_EQ("<none>", textAtOr(list(), 512, 53));
+    t.mi_host = 2;
 
     struct Table {
         const char* name;
@@ -2506,6 +2521,28 @@ TEST_F(CompetitionScreenCareer, HistoryLinesEveryItem)
     EXPECT_EQ("<none>", textAtOr(list(), 200, 192 + 20 * 5));
 }
 
+// The one-day table learns on entry whether next season holds the
+// qualifying tournament; the Test table has no such line.
+TEST_F(CompetitionScreenCareer, NextSeasonTournamentFoundOnEntry)
+{
+    Restore<std::vector<CTour>> tours(db_tours);
+    Restore<bool> has507(g_nextSeasonHas507);
+    CTour next;
+    next.mi_season = currentSeasonId() + 1;
+    next.mi_slot = 507;
+    db_tours.push_back(next);
+    const std::string note = "The top eight countries as of the end of this season will qualify for the next " +
+                             std::string(getCompetition(getCompetitionIndex(507)).ms_name);
+    for (const auto& [id, found] : {std::make_pair(501, true), std::make_pair(500, false)}) {
+        SCOPED_TRACE(id);
+        g_nextSeasonHas507 = !found;
+        enter(id);
+        EXPECT_EQ(found, g_nextSeasonHas507);
+        EXPECT_EQ(found, findText(list(), note) != nullptr);
+        competitionScreen_leave();
+    }
+}
+
 // The ranking tables whole: headings, every row's band, name, matches,
 // points and rating in their styles, what stands under each table, and the
 // future tours and series lines.
@@ -2935,6 +2972,27 @@ TEST_F(CompetitionScreenCareer, StageListItemsOpenTheirPages)
     }
 }
 
+// A tournament of a single group during its group stage: its league table
+// without the stage list.
+TEST_F(CompetitionScreenCareer, SingleGroupTournamentHidesTheStageList)
+{
+    CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    Restore<CTournament> restore(t);
+    Restore<int32_t> stage(g_competitionStage);
+    Restore<int32_t> group(g_competitionGroup);
+    ASSERT_FALSE(t.mvo_firstStage.empty());
+    t.mvo_firstStage.resize(1);
+    t.mi_firstStageGroupCount = 1;
+    t.mi_curstage = kStageGroups;
+    enter(kWorldTwenty);
+    g_competitionStage = 1;
+    g_competitionGroup = 0;
+    layoutCompetitionView();
+    EXPECT_FALSE(g_competitionStageList->mb_visible);
+    EXPECT_TRUE(g_competitionStageList->mb_disabled);
+    competitionScreen_leave();
+}
+
 // A club league's stage list: its two items once the league has a
 // knockout stage and has begun, opening on the knockout; "League" and "Knockout"
 // switch the page.
@@ -3014,6 +3072,17 @@ TEST_F(CompetitionScreenCareer, SeriesLinesOpenTheSeriesOfTheirKind)
         ASSERT_NE(g_competitionSeriesIds.end(), at);
         const int row = static_cast<int>(at - g_competitionSeriesIds.begin());
         ASSERT_LT(row, 25);
+        // A spot over each line of the list, 20 apart.
+        const int n = static_cast<int>(g_competitionSeriesIds.size());
+        for (int j = 0; j < kCompetitionRowSpots; ++j) {
+            const CHighlightedSpot* spot = g_competitionRowSpots[j];
+            EXPECT_EQ(j < n, spot->mb_visible != 0) << j;
+            if (j < n) {
+                EXPECT_EQ((std::vector<int>{213, 190 + 20 * j, 776, 19}),
+                          (std::vector<int>{spot->mi_x, spot->mi_y, spot->mi_w, spot->mi_h}))
+                    << j;
+            }
+        }
         g_selectedSeries = -1;
         g_selectedSeriesKind = -1;
         click(g_competitionRowSpots[row]);

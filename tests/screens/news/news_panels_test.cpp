@@ -331,6 +331,19 @@ TEST_F(NewsPanelsTest, NextTourEventOfAWaitingTour)
         findUserNextFixture();
         EXPECT_EQ(state == 1001 ? kNextTourEvent : -1, g_userNextFixture) << state;
     }
+    // A tour found stays until the next day, however many fixtures of past
+    // seasons the table holds: the played fixture of the same number is not it.
+    db_tours.front().mi_state = 1001;
+    g_nextFixtureCheckedDay = -1;
+    findUserNextFixture();
+    ASSERT_EQ(kNextTourEvent, g_userNextFixture);
+    db_tours.clear();
+    db_fixtures.resize(kNextTourEvent + 1);
+    for (CFixture& f : db_fixtures)
+        f.mi_state = kFixturePlayed;
+    findUserNextFixture();
+    EXPECT_EQ(kNextTourEvent, g_userNextFixture);
+    db_fixtures.clear();
 }
 
 // The Next Fixture panel of a national coach whose next engagement is a

@@ -322,6 +322,10 @@ TEST_F(TodayScreensTest, ScoreboardShowsACardForEveryMatchOfTheDay)
     CHighlightedSpot& spot = *g_todaysScoreboardUi.cards[0];
     EXPECT_FALSE(spot.mb_disabled);
     EXPECT_GT(spot.mi_h, 1);
+    // A card under the mouse keeps its hover until the frame is drawn.
+    spot.mi_state = GUI_HOVER;
+    todaysScoreboardScreen_update();
+    EXPECT_EQ(GUI_HOVER, spot.mi_state);
     spot.mi_state = GUI_CLICKED;
     todaysScoreboardScreen_update();
     EXPECT_EQ(&m, g_scorecardMatch);

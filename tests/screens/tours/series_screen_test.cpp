@@ -216,6 +216,13 @@ TEST_F(SeriesScreen, ThreeCountrySeriesHasNoItineraryAndShowsTheRules)
     // The explanation is a block of lines 20 pixels apart.
     EXPECT_EQ("Explanation", textAtOr(g_seriesDrawList, 230, 340));
     EXPECT_EQ("If a bonus point is awarded, the losing team scores no points.", textAtOr(g_seriesDrawList, 230, 400));
+    // Its heading in the heading font, its lines in the body font.
+    for (const auto& [y, font] : {std::make_pair(340, 2), std::make_pair(360, 1), std::make_pair(380, 1),
+                                  std::make_pair(400, 1)}) {
+        const CDrawTextItem* line = textAt(g_seriesDrawList, 230, y);
+        ASSERT_NE(nullptr, line) << y;
+        EXPECT_EQ(font, line->font) << y;
+    }
     g_seriesControls.itineraryTab->mi_state = GUI_CLICKED;
     seriesScreen_update();
     EXPECT_EQ(g_selectedTour, -1);
@@ -494,6 +501,13 @@ TEST_F(SeriesScreen, WidgetsInTheirPlacesOnBothPages)
     EXPECT_STREQ("Schedule", c.header->ms_caption);
     EXPECT_FALSE(c.statistics->mb_visible);
     EXPECT_TRUE(c.logos[0]->mb_visible);
+    // The logos back where they were: the player page moved only its rows.
+    for (int s = 0; s < 2; ++s) {
+        const CGUIObject& logo = *c.logos[s];
+        EXPECT_EQ((std::vector<int>{311 + 400 * s, 170, 200, 115}),
+                  (std::vector<int>{logo.mi_x, logo.mi_y, logo.mi_w, logo.mi_h}))
+            << s;
+    }
     g_seriesPlayerRows.clear();
 }
 
