@@ -290,6 +290,9 @@ TEST_F(SaveCareerTest, ToursSeriesAndAThreeCountryTableSurviveSaveAndLoad)
     table.mo_startDate.mi_year = 2012;
     table.mi_finalWins1 = 1;
     table.mvi_finalists = {2, 7};
+    // Entries of the spare list the table does not use: the reader steps
+    // over each whole one to the league table behind them.
+    table.mvo_spare = {41, 42};
     for (int32_t side : table.mvi_sides) {
         table.mvo_table.emplace_back(side, 602);
         table.mvo_table.back().mi_won = side;
@@ -316,6 +319,7 @@ TEST_F(SaveCareerTest, ToursSeriesAndAThreeCountryTableSurviveSaveAndLoad)
     EXPECT_EQ(19, db_series[0].mo_endDate.mi_day);
     ASSERT_EQ(1u, db_triSeries.size());
     EXPECT_EQ((std::vector<int32_t>{2, 7}), db_triSeries[0].mvi_finalists);
+    EXPECT_EQ((std::vector<int32_t>{41, 42}), db_triSeries[0].mvo_spare);
     ASSERT_EQ(3u, db_triSeries[0].mvo_table.size());
     EXPECT_EQ(7, db_triSeries[0].mvo_table[2].mi_won);
     EXPECT_EQ(3, db_triSeries[0].mi_finalsLeft);

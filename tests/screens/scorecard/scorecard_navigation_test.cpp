@@ -181,6 +181,27 @@ TEST_F(ScorecardNavigation, FromTheSummaryToACardABatsmanAndBack)
     EXPECT_EQ(3, g_selectedPlayer);
 }
 
+// The second innings' top batsman and top bowler open that innings' pages,
+// not a line of the first innings standing next to them.
+TEST_F(ScorecardNavigation, SecondInningsTopPlayersOpenTheirOwnInnings)
+{
+    struct Case {
+        int spot;
+        int page;
+    };
+    const Case cases[] = {{7, 21}, {13, 22}};
+    CMatch& m = limitedOvers();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spot);
+        open(m);
+        click(g_scorecardRowSpots[c.spot]);
+        EXPECT_EQ(c.page, g_scorecardPage);
+        EXPECT_EQ(1, g_scorecardInnings);
+        if (c.page == 22)
+            EXPECT_EQ(4, g_scorecardLine);
+    }
+}
+
 TEST_F(ScorecardNavigation, BowlingCardSpotsFollowTheBowlingOrder)
 {
     CMatch& m = limitedOvers();

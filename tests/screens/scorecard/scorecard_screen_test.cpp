@@ -408,6 +408,30 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     scorecardScreen_draw();
     EXPECT_NE(nullptr, findText("Target 40 runs from 12 overs"));
     EXPECT_NE(nullptr, findText("(all out, 1.0 overs)"));
+
+    // A declared total says so, with "wicket" singular only for one.
+    struct Declared {
+        int page;
+        int32_t notOutFrom;   // batting lines from here on are not out (rows narrow down)
+        const char* line;
+    };
+    const Declared declared[] = {
+        {11, 8, "(for 7 wickets declared, 2.1 overs)"},
+        {12, 3, "(for 3 wickets declared, 1.0 overs)"},
+        {12, 1, "(for 1 wicket declared, 1.0 overs)"},
+    };
+    for (const Declared& d : declared) {
+        CInnings& in = m.mc_innings[d.page - 11];
+        in.mi_closure = kInningsDeclared;
+        for (int k = d.notOutFrom; k < 11; ++k)
+            in.mc_batting[k].mi_dismissal = kHowOutNotOut;
+        g_scorecardPage = d.page;
+        scorecardScreen_draw();
+        const CDrawTextItem* total = findText(d.line);
+        ASSERT_NE(nullptr, total) << d.line;
+        EXPECT_EQ(420, total->x);
+        EXPECT_EQ(420, total->y);
+    }
 }
 
 // The bowling card's three figure columns by the match type: the
@@ -531,10 +555,19 @@ TEST_F(ScorecardScreen, WicketAndMilestoneNotes)
     g_scorecardScroll = 0;
     for (const Case& c : cases) {
         a.mvo_summaries.clear();
-        addWicketNote(a, c.howOut, 20);
+        addWicketNote(a, c.howOut, 20).mi_fields[kSumRuns] = 17;
         scorecardScreen_draw();
         const CDrawTextItem* batsman = findText("First0 Player0");
         ASSERT_NE(nullptr, batsman) << c.howOut;
+        // Three cells of one height under the row, and the batsman's runs
+        // right-aligned in the third.
+        for (const auto& [left, right] : {std::pair{212, 368}, {370, 678}, {680, 967}})
+            EXPECT_TRUE(hasPanel(left, batsman->y - 12, right, batsman->y + 26)) << c.howOut << " " << left;
+        const CDrawTextItem* runs = findText("17");
+        ASSERT_NE(nullptr, runs) << c.howOut;
+        EXPECT_EQ((std::vector<int>{740, batsman->y - 7, ALIGN_RIGHT, 7, 6}),
+                  (std::vector<int>{runs->x, runs->y, runs->alignment, runs->colour, runs->font}))
+            << c.howOut;
         const CDrawTextItem* fielder = textAt(380, batsman->y);
         if (c.atFielder == nullptr) {
             EXPECT_EQ(nullptr, fielder) << c.howOut;
