@@ -210,7 +210,38 @@ TEST_F(MatchListsTest, FindMatchOfPlayerSearchesBothTeamSheets)
     EXPECT_EQ(1, findMatchOfPlayer(0));
     EXPECT_TRUE(logContains("Error: illegal player number 99"));
     stopLogCapture();
+
+    // Player 0 is a real player: a sheet holding him logs nothing.
+    db_matches[1]->mc_side2.mc_players[10].mi_player = 0;
+    startLogCapture();
+    EXPECT_EQ(-1, findMatchOfPlayer(40));
+    EXPECT_TRUE(logContains("Error: illegal player number 99\n"));
+    EXPECT_FALSE(logContains("Error: illegal player number 0\n")) << capturedLog();
+    stopLogCapture();
     g_playerCount = savedCount;
+}
+
+// A player number counts only inside both the player count and the table;
+// a record past the count is still a record.
+TEST(Tables, PlayerNumbersInsideTheCountAndTheTable)
+{
+    std::vector<CPlayer> savedPlayers;
+    savedPlayers.swap(db_players);
+    const int32_t savedCount = g_playerCount;
+    db_players.resize(5);
+    const struct {
+        int32_t count, player;
+        bool valid, record;
+    } cases[] = {{4, -1, false, false}, {4, 0, true, true},   {4, 3, true, true},
+                 {4, 4, false, true},   {4, 5, false, false}, {7, 5, false, false},
+                 {7, 4, true, true},    {0, 0, false, true}};
+    for (const auto& c : cases) {
+        g_playerCount = c.count;
+        EXPECT_EQ(c.valid, isValidPlayer(c.player)) << c.count << " " << c.player;
+        EXPECT_EQ(c.record, isPlayerRecord(c.player)) << c.count << " " << c.player;
+    }
+    g_playerCount = savedCount;
+    db_players.swap(savedPlayers);
 }
 
 TEST(Tables, FindGroundIdByName)

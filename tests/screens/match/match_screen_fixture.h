@@ -25,6 +25,7 @@
 #include "people/team.h"
 #include "screens/match/match_screen.h"
 #include "screens/match/pre_match_screen.h"
+#include "stats/milestone_commentary.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +43,7 @@ protected:
         registerScreen(preMatchScreenRecord(&m_application->mo_skin, &m_application->mo_navigationPanel),
                        m_application->mvo_screens);
         clearMatchMessages();
+        clearMilestoneNotes();   // a wicket message would carry an earlier match's note
         g_matchStartDone = 0;
         g_sessionStartSeen = 0;
         g_newBowlerPending = g_nextBatsmanPending = 0;
@@ -69,6 +71,7 @@ protected:
             g_window->mp_leave();
         g_window->mp_leave = emptyScreenCallback;
         clearMatchMessages();
+        clearMilestoneNotes();
         installMatchScreenSeam(nullptr);
         g_playMode = m_savedMode;
         g_watchedBallSeconds = m_savedWatchedSeconds;

@@ -169,16 +169,38 @@ TEST_F(MatchScreenTest, ClicksOnThePaceSelectorTheOptionsAndMainScreen)
     EXPECT_EQ(DROPDOWN_CLOSED, g_infoPanelList->mi_mode);
     click(g_watchOptionsDialog->mvp_children[14]);   // "Done"
 
+    // Stand-ins for the two screens "Main Screen" can open.
+    const int kCountryScreen = 123;
+    for (int id : {static_cast<int>(kTeamScreen), kCountryScreen}) {
+        CScreenRecord stand;
+        stand.mi_id = id;
+        registerScreen(stand, m_application->mvo_screens);
+    }
     const int32_t savedCountry = g_selectedCountry;
     const int32_t savedPage = g_countryScreenPage;
+    const int32_t savedTeam = g_selectedTeam;
+    const int32_t savedTab = g_teamScreenTab;
     m_game.mi_userTeam = 7;
     g_selectedCountry = 3;
     g_countryScreenPage = 5501;
     click(g_leaveMatchButton);
+    EXPECT_EQ(kCountryScreen, m_application->mi_screenId);
     EXPECT_EQ(7, g_selectedCountry);
     EXPECT_EQ(5504, g_countryScreenPage);
+
+    // The lowest club id is a club: its squad tab.
+    setScreen(m_application, kMatchScreen);
+    m_game.mi_userTeam = 1000;
+    g_selectedTeam = 1001;
+    g_teamScreenTab = 5040;
+    click(g_leaveMatchButton);
+    EXPECT_EQ(kTeamScreen, m_application->mi_screenId);
+    EXPECT_EQ(1000, g_selectedTeam);
+    EXPECT_EQ(5041, g_teamScreenTab);
     g_selectedCountry = savedCountry;
     g_countryScreenPage = savedPage;
+    g_selectedTeam = savedTeam;
+    g_teamScreenTab = savedTab;
 }
 
 // Each match of a run gets its set-up step when the screen opens, so that
