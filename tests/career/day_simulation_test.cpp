@@ -88,6 +88,19 @@ protected:
         g_playerHistoryFolder = m_savedHistoryFolder;
     }
 
+    // Plays on to the morning of the first day with fixtures (the day stops
+    // on today's fixtures before any match starts) and starts the match of
+    // its first fixture, the one match in progress.
+    void startTheFirstMatchOfTheFirstFixtureDay()
+    {
+        for (int calls = 0; calls < 40 && g_todaysFixtures.empty(); ++calls)
+            simulateDay();
+        ASSERT_FALSE(g_todaysFixtures.empty());
+        ASSERT_TRUE(db_matches.empty());
+        startMatchFromFixture(game, g_todaysFixtures.front().mi_number);
+        ASSERT_EQ(1u, db_matches.size());
+    }
+
     CCricket game;
     static char s_folder[];
 
@@ -2065,14 +2078,7 @@ TEST_F(DaySimulationTest, ArchivedMatchesDropTheirBallAnimation)
     ASSERT_TRUE(buildTournamentCareer(0));
     RecordingShell shell;
     installShellSeam(&shell);
-    // The morning of the first day with fixtures: the day stops on today's
-    // fixtures before any match starts.
-    for (int calls = 0; calls < 40 && g_todaysFixtures.empty(); ++calls)
-        simulateDay();
-    ASSERT_FALSE(g_todaysFixtures.empty());
-    ASSERT_TRUE(db_matches.empty());
-    startMatchFromFixture(game, g_todaysFixtures.front().mi_number);
-    ASSERT_EQ(1u, db_matches.size());
+    ASSERT_NO_FATAL_FAILURE(startTheFirstMatchOfTheFirstFixtureDay());
     CMatch& m = *db_matches.front();
     const int32_t id = m.mi_id;
     m.mb_viewed = 1;  // watched, as the match screen marks it
@@ -2103,12 +2109,7 @@ TEST_F(DaySimulationTest, TheRankingsWaitForAMatchOfTheirFormatStillInProgress)
     ASSERT_TRUE(buildTournamentCareer(0));
     RecordingShell shell;
     installShellSeam(&shell);
-    for (int calls = 0; calls < 40 && g_todaysFixtures.empty(); ++calls)
-        simulateDay();
-    ASSERT_FALSE(g_todaysFixtures.empty());
-    ASSERT_TRUE(db_matches.empty());
-    startMatchFromFixture(game, g_todaysFixtures.front().mi_number);
-    ASSERT_EQ(1u, db_matches.size());
+    ASSERT_NO_FATAL_FAILURE(startTheFirstMatchOfTheFirstFixtureDay());
     CMatch& m = *db_matches.front();
     ASSERT_NE(kStateMatchOver, m.mi_state);
     // The match as the tournament made it, then as each ranked format; the

@@ -30,6 +30,32 @@
 
 namespace {
 
+// The field editor drawn on black: its ground picture and the fielders'
+// picture (when an earlier screen loaded them) are left out and the names
+// switch is off; all three come back, with no fielder marked, at the end.
+struct FieldEditorOnBlack {
+    explicit FieldEditorOnBlack(CSprite& picture) : ground(picture)
+    {
+        ground.mp_surface = nullptr;
+        g_animSprites[4] = nullptr;
+        g_fieldShowNames = 0;
+    }
+    ~FieldEditorOnBlack()
+    {
+        ground.mp_surface = groundSurface;
+        g_animSprites[4] = fielder;
+        g_fieldShowNames = showNames;
+        g_fieldSelectedSlot = -1;
+    }
+    FieldEditorOnBlack(const FieldEditorOnBlack&) = delete;
+    FieldEditorOnBlack& operator=(const FieldEditorOnBlack&) = delete;
+
+    CSprite& ground;
+    SDL_Surface* groundSurface = ground.mp_surface;
+    CSprite* fielder = g_animSprites[4];
+    uint8_t showNames = g_fieldShowNames;
+};
+
 class PlanEditorDialogsTest : public MatchScreenFixture {
 protected:
     void SetUp() override
@@ -1144,22 +1170,7 @@ TEST_F(PlanEditorDialogsTest, TheFieldEditorsTextsStandInTheirPlaces)
     TTF_Font* const* fonts = m_application->map_fonts;
     // The texts are read on black: the ground picture and the fielders'
     // pictures (when an earlier screen loaded them) are left out.
-    struct Kept {
-        CSprite& ground;
-        SDL_Surface* groundSurface = ground.mp_surface;
-        CSprite* fielder = g_animSprites[4];
-        uint8_t showNames = g_fieldShowNames;
-        ~Kept()
-        {
-            ground.mp_surface = groundSurface;
-            g_animSprites[4] = fielder;
-            g_fieldShowNames = showNames;
-            g_fieldSelectedSlot = -1;
-        }
-    } kept{m_application->mao_panelSprites[8]};
-    kept.ground.mp_surface = nullptr;
-    g_animSprites[4] = nullptr;
-    g_fieldShowNames = 0;
+    const FieldEditorOnBlack kept(m_application->mao_panelSprites[8]);
     // A freshly opened editor marks no fielder.
     clearScreen();
     drawFieldEditorDialog();
@@ -1216,22 +1227,7 @@ TEST_F(PlanEditorDialogsTest, TheNamesBoxTickedNamesEveryPlace)
     const int y = g_fieldEditorDialog->mi_y;
     SDL_Surface* screen = m_window->mp_screen;
     TTF_Font* small = m_application->map_fonts[5];
-    struct Kept {
-        CSprite& ground;
-        SDL_Surface* groundSurface = ground.mp_surface;
-        CSprite* fielder = g_animSprites[4];
-        uint8_t showNames = g_fieldShowNames;
-        ~Kept()
-        {
-            ground.mp_surface = groundSurface;
-            g_animSprites[4] = fielder;
-            g_fieldShowNames = showNames;
-            g_fieldSelectedSlot = -1;
-        }
-    } kept{m_application->mao_panelSprites[8]};
-    kept.ground.mp_surface = nullptr;
-    g_animSprites[4] = nullptr;
-    g_fieldShowNames = 0;
+    const FieldEditorOnBlack kept(m_application->mao_panelSprites[8]);
 
     // A click on the box: it turns its tick over, then the screen takes
     // the click.
@@ -1384,22 +1380,8 @@ TEST_F(PlanEditorDialogsTest, TheFieldEditorsHintAndItsNineFielders)
                                               screen->format->Rmask, screen->format->Gmask, screen->format->Bmask, 0);
     ASSERT_NE(nullptr, fielder.mp_surface);
     SDL_FillRect(fielder.mp_surface, nullptr, SDL_MapRGB(fielder.mp_surface->format, 0, 0, 255));
-    struct Kept {
-        CSprite& ground;
-        SDL_Surface* groundSurface = ground.mp_surface;
-        CSprite* fielder = g_animSprites[4];
-        uint8_t showNames = g_fieldShowNames;
-        ~Kept()
-        {
-            ground.mp_surface = groundSurface;
-            g_animSprites[4] = fielder;
-            g_fieldShowNames = showNames;
-            g_fieldSelectedSlot = -1;
-        }
-    } kept{m_application->mao_panelSprites[8]};
-    kept.ground.mp_surface = nullptr;
+    const FieldEditorOnBlack kept(m_application->mao_panelSprites[8]);
     g_animSprites[4] = &fielder;
-    g_fieldShowNames = 0;
     g_fieldSelectedSlot = -1;
     auto blue = [this](int px, int py) {
         const SDL_Color c = pixel(px, py);
