@@ -1256,14 +1256,12 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
         player.mb_restedByCountry = 0;
     }
     competition.mi_overseasLimit = -1;
-    for (int32_t format = 0; format < kFormats; ++format) {
-        SCOPED_TRACE(::testing::Message() << "format " << format);
-        for (int32_t other = 0; other < kFormats; ++other)
-            std::fill(club->mi_xi[other], club->mi_xi[other] + kXiSlots, -1);
+    // The club's eleven of the format with these roles, checked as the
+    // day's queue reaches its fixture.
+    const auto checkSheet = [&](int32_t format, const int32_t* roles) {
         club->mi_xiFormat = format;
         for (int k = 0; k < kXiSlots; ++k)
             club->mi_xi[format][k] = squad[static_cast<size_t>(k)];
-        const int32_t roles[4] = {0, squad[1], squad[9], squad[10]};
         std::copy(roles, roles + 4, club->mi_roleSlots[format]);
         g_dayFixtureQueue.assign(1, {0, club->mi_id});
         g_dayFixtureCursor = 0;
@@ -1271,6 +1269,13 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
         shell.setScreen(kScreenClub);
         shell.m_requests.clear();
         simulateDay();
+    };
+    for (int32_t format = 0; format < kFormats; ++format) {
+        SCOPED_TRACE(::testing::Message() << "format " << format);
+        for (int32_t other = 0; other < kFormats; ++other)
+            std::fill(club->mi_xi[other], club->mi_xi[other] + kXiSlots, -1);
+        const int32_t roles[4] = {0, squad[1], squad[9], squad[10]};
+        checkSheet(format, roles);
         EXPECT_EQ(kStepWalkQueue, game.mi_nextStep);
         EXPECT_EQ(1, g_dayFixtureCursor);
         EXPECT_TRUE(shell.m_requests.empty() || shell.m_requests.front().kind != ShellRequest::Popup);
@@ -1291,16 +1296,7 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
     for (const auto& c : roleCases) {
         SCOPED_TRACE(::testing::Message() << "roles " << c.roles[0] << " " << c.roles[1] << " " << c.roles[2] << " "
                                           << c.roles[3]);
-        club->mi_xiFormat = 2;
-        for (int k = 0; k < kXiSlots; ++k)
-            club->mi_xi[2][k] = squad[static_cast<size_t>(k)];
-        std::copy(c.roles, c.roles + 4, club->mi_roleSlots[2]);
-        g_dayFixtureQueue.assign(1, {0, club->mi_id});
-        g_dayFixtureCursor = 0;
-        game.mi_nextStep = kStepCheckSheet;
-        shell.setScreen(kScreenClub);
-        shell.m_requests.clear();
-        simulateDay();
+        checkSheet(2, c.roles);
         EXPECT_EQ(c.legal ? 1 : 0, g_dayFixtureCursor);
         if (!c.legal) {
             ASSERT_FALSE(shell.m_requests.empty());
@@ -1324,17 +1320,8 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
         for (int k = 0; k < c.xiInjured; ++k)
             db_players[static_cast<size_t>(squad[static_cast<size_t>(k + 2)])].mb_injured = 1;
         ASSERT_EQ(static_cast<int>(kXiSlots + c.benchFit) - c.xiInjured, club->countAvailablePlayers());
-        club->mi_xiFormat = 2;
-        for (int k = 0; k < kXiSlots; ++k)
-            club->mi_xi[2][k] = squad[static_cast<size_t>(k)];
         const int32_t roles[4] = {0, s1, s9, s9};  // one bowler twice
-        std::copy(roles, roles + 4, club->mi_roleSlots[2]);
-        g_dayFixtureQueue.assign(1, {0, club->mi_id});
-        g_dayFixtureCursor = 0;
-        game.mi_nextStep = kStepCheckSheet;
-        shell.setScreen(kScreenClub);
-        shell.m_requests.clear();
-        simulateDay();
+        checkSheet(2, roles);
         EXPECT_EQ(c.picked ? 1 : 0, g_dayFixtureCursor);
         const bool told = !shell.m_requests.empty() && shell.m_requests.front().kind == ShellRequest::Popup;
         EXPECT_EQ(!c.picked, told);

@@ -66,6 +66,16 @@ protected:
         tick(x, y, 0);
     }
 
+    // A 200-wide list at (100, y) in this block with twenty rows, "Item 0"
+    // to "Item 19" (ids 1 to 20), more than fit on the screen below it.
+    void fillTwentyRows(CDropDownListBox& list, int y)
+    {
+        list.setRect(100, y, 200, 25);
+        list.mp_block = &m_block;
+        for (int i = 0; i < 20; ++i)
+            list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+    }
+
     CSkinSet m_skin;
     CWidgetBlock m_block;
 };
@@ -2551,10 +2561,7 @@ TEST_F(WidgetTest, HotLinkedTextWrapsAtItsRightEdgeAndHighlightsTheLinkUnderTheM
 TEST_F(WidgetTest, TheWheelScrollsAScrollingDropDownOnly)
 {
     CDropDownListBox list;
-    list.setRect(100, 600, 200, 25);
-    list.mp_block = &m_block;
-    for (int i = 0; i < 20; ++i)
-        list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+    fillTwentyRows(list, 600);
     list.open();
     ASSERT_EQ(1, list.mb_scrolling);
     const int last = 20 - list.mi_rowsShown;
@@ -2737,10 +2744,7 @@ TEST_F(WidgetTest, TheFileDialogDrawsItsFramesTitleAndShownParts)
 TEST_F(WidgetTest, ADropDownsArrowRowsScrollItAndShowTheirMode)
 {
     CDropDownListBox list;
-    list.setRect(100, 500, 200, 25);
-    list.mp_block = &m_block;
-    for (int i = 0; i < 20; ++i)
-        list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+    fillTwentyRows(list, 500);
     list.open();
     ASSERT_EQ(1, list.mb_scrolling);
     ASSERT_EQ(8, list.mi_rowsShown);   // (735 - 500 - 25 - 40) / 20
@@ -2781,10 +2785,7 @@ TEST_F(WidgetTest, ADropDownsArrowRowsScrollItAndShowTheirMode)
 TEST_F(WidgetTest, AHeldDropDownArrowRepeatsOnEvenTicksAfterItsDelay)
 {
     CDropDownListBox list;
-    list.setRect(100, 500, 200, 25);
-    list.mp_block = &m_block;
-    for (int i = 0; i < 20; ++i)
-        list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+    fillTwentyRows(list, 500);
     list.open();
     ASSERT_EQ(1, list.mb_scrolling);
     const struct {
@@ -2825,10 +2826,7 @@ TEST_F(WidgetTest, AHeldDropDownArrowRepeatsOnEvenTicksAfterItsDelay)
 TEST_F(WidgetTest, AScrollingDropDownsRowsStartBelowItsTopArrowRow)
 {
     CDropDownListBox list;
-    list.setRect(100, 500, 200, 25);
-    list.mp_block = &m_block;
-    for (int i = 0; i < 20; ++i)
-        list.addItem(("Item " + std::to_string(i)).c_str(), i + 1);
+    fillTwentyRows(list, 500);
     list.selectById(1);
     list.open();
     ASSERT_EQ(1, list.mb_scrolling);
