@@ -35,6 +35,7 @@
 #include "data/loader.h"
 #include "data/places.h"
 #include "data/table_file.h"
+#include "data/format_tables_guard.h"
 #include "data/tables.h"
 #include "match/match.h"
 #include "people/clubs_table.h"
@@ -105,6 +106,7 @@ protected:
     static char s_folder[];
 
 private:
+    FormatTablesGuard m_formatTables;
     CCricket* m_saved = nullptr;
     std::string m_savedHistoryFolder;
 };

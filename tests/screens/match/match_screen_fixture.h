@@ -15,6 +15,7 @@
 #include "world/cricket.h"
 #include "data/default_world.h"
 #include "data/default_world_fixture.h"
+#include "data/format_tables_guard.h"
 #include "gui/dialog.h"
 #include "gui/shell_fixture.h"
 #include "match/flow.h"
@@ -125,6 +126,8 @@ protected:
         matchScreen_update();
     }
 
+    // Declared first so that it puts the tables back last.
+    FormatTablesGuard m_formatTables;
     TestWorld m_world;
     CCricket& m_game = m_world.game;
     int32_t m_savedMode = 0;
