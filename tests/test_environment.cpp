@@ -2,6 +2,7 @@
 // and SDL's headless drivers, so no test reads or writes the real user's
 // folders. (CTest's per-test environment list cannot carry more than one
 // entry through test discovery, so the values are set here instead.)
+#include "kestrove_test_paths.h"
 #include <cstdlib>
 
 namespace {

@@ -17,6 +17,7 @@
 // The program logs "Screen <id>" on every screen switch, so a step can wait
 // for a screen. A failed step stops the script; the window is then closed
 // and the run reports which step failed.
+#include "kestrove_test_paths.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>

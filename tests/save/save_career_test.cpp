@@ -1,6 +1,7 @@
 // Save games of a running career: the tours and series records, the
 // match-id counter, the autosave of the 15th, and a career continued from a
 // save ending in the same world as one continued from memory.
+#include "kestrove_test_paths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 // with KESTROVE_UPDATE_GOLDEN=1 to rewrite them after a deliberate change
 // (and read the difference before committing it).
 
+#include "kestrove_test_paths.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

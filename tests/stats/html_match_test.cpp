@@ -3,6 +3,7 @@
 // fragments that matter on their own, the checked write and the almanac's
 // use of the page. Rewrite the golden files with KESTROVE_UPDATE_GOLDEN=1.
 
+#include "kestrove_test_paths.h"
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
