@@ -145,7 +145,7 @@ void enterSide(CHistoryRecord& block, int32_t side)
 
 void countMatch(const CMatch& match, const CMatchSide& sheet, int32_t side, const BlockList& blocks)
 {
-    const int32_t type = match.mi_type;
+    const int32_t type = filedMatchType(match);
     for (const CMatchPlayer& entry : sheet.mc_players) {
         CPlayer& player = db_players[static_cast<size_t>(checkPlayerNumber(entry.mi_player))];
         for (int i = 0; i < blocks.mi_count; ++i) {
@@ -332,7 +332,7 @@ void updateCareerStats(CMatch& match)
     }
 
     // The match counted, the sides played for and the last match's date.
-    const BlockList blocks = blocksOfMatchType(match.mi_type);
+    const BlockList blocks = blocksOfMatchType(filedMatchType(match));
     countMatch(match, match.mc_side1, match.mi_team1, blocks);
     countMatch(match, match.mc_side2, match.mi_team2, blocks);
 

@@ -74,7 +74,7 @@ int32_t dlParScore(const CMatch& match)
     if (match.mi_curInnings < 0 || match.mi_curInnings > 3)
         return 1;
     const CInnings& innings = match.mc_innings[match.mi_curInnings];
-    int32_t ballsLeft = innings.mi_overs * 6 - innings.mi_legalBalls;
+    int32_t ballsLeft = innings.ballsLeft();
     if (ballsLeft > kDlRows)
         ballsLeft = kDlRows;
     int32_t wickets = 0;

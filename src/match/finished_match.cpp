@@ -113,7 +113,7 @@ void payGate(int32_t side, float share, float amount)
 void collectGateReceipts(const CMatch& match)
 {
     int32_t base;
-    switch (match.mi_type) {
+    switch (filedMatchType(match)) {
     case kMatchFirstClass:
     case kMatchYouthMultiDay: base = 1800; break;
     case kMatchOneDay:
@@ -158,13 +158,7 @@ void updateClubStores(const CMatch& match, int32_t side, int allTime, int season
 
 void updateRecordsAndRankings(const CMatch& match)
 {
-    // Every match is played as a twenty-over international; one between two
-    // clubs is filed as the clubs' twenty-over match it is, with no
-    // international records, rankings or head-to-head rows.
-    int32_t type = match.mi_type;
-    if (type == kMatchT20i && isClubSide(match.mi_team1) && isClubSide(match.mi_team2))
-        type = kMatchTwenty;
-    switch (type) {
+    switch (filedMatchType(match)) {
     case kMatchTest:
         updateCountryStores(match, match.mi_team1, 0, 3);
         updateCountryStores(match, match.mi_team2, 0, 3);
@@ -262,6 +256,13 @@ void noteTotal(CIntRecord& row, const CInnings& innings)
 }
 
 } // namespace
+
+int32_t filedMatchType(const CMatch& match)
+{
+    if (match.mi_type == kMatchT20i && isClubSide(match.mi_team1) && isClubSide(match.mi_team2))
+        return kMatchTwenty;
+    return match.mi_type;
+}
 
 void clearPlayingToday(const CMatch& match)
 {

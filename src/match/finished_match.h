@@ -24,6 +24,13 @@ int32_t bowlingMatchPoints(int32_t wickets, int32_t runs, bool won);
 // The points of every line of the started innings of the match.
 void computeMatchPoints(const CMatch& match, CMatchPoints& points);
 
+// The kind of match a finished match is filed under by every step after
+// play (statistics blocks, gate receipts, records, rankings, head-to-head
+// rows). Every match is played as a twenty-over international (type 8); one
+// between two clubs is filed as the clubs' twenty-over match (type 7) it is,
+// with no international blocks, records, rankings or head-to-head rows.
+int32_t filedMatchType(const CMatch& match);
+
 // The players' side of a finished match: match points and the man of the
 // match, morale by the result, batting and bowling form, the match counted
 // in the statistics blocks of its format with the sides played for, the date

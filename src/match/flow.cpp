@@ -246,8 +246,7 @@ void rainStopsPlay(CMatch& m)
     stop.mi_minute = m.mc_clock.mi_minute;
     stop.mi_spare1 = -1;
     stop.mi_spare2 = -1;
-    stop.mf_resourceAtStop =
-        getDlResource(innings.mi_overs * 6 - innings.mi_legalBalls, innings.countWicketsFallen());
+    stop.mf_resourceAtStop = getDlResource(innings.ballsLeft(), innings.countWicketsFallen());
     stop.mf_resourceAtRestart = 0.0f;
     m.mvo_stoppages.push_back(stop);
     scheduleInspection(m, true);
@@ -289,10 +288,10 @@ void reduceOvers(CMatch& m)
         if (oversBowled(first) >= perSide)
             setRestartResource(m, 0.0f);
         else
-            setRestartResource(m, getDlResource(6 * perSide - first.mi_legalBalls, first.countWicketsFallen()));
+            setRestartResource(m, getDlResource(first.ballsLeft(), first.countWicketsFallen()));
     } else {
         second.mi_overs = perSide;
-        setRestartResource(m, getDlResource(6 * perSide - second.mi_legalBalls, second.countWicketsFallen()));
+        setRestartResource(m, getDlResource(second.ballsLeft(), second.countWicketsFallen()));
         m.computeDlTarget();
     }
 

@@ -326,7 +326,7 @@ float CMatch::getRequiredRunRate() const
     if (isMultiDayType(mi_type))
         return 0.0f;
     const CInnings& second = mc_innings[1];
-    int32_t ballsLeft = 6 * second.mi_overs - second.mi_legalBalls;
+    const int32_t ballsLeft = second.ballsLeft();
     if (ballsLeft <= 0)
         return 0.0f;
     return static_cast<float>(second.mi_target - second.getTotal()) / static_cast<float>(ballsLeft) * 6.0f;

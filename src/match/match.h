@@ -177,6 +177,10 @@ struct CBowlingRecord {
     int32_t mi_catchesToday = 0;
     float mf_dayValue = 0.0f;
     int32_t mi_spellExtras = 0;
+
+    // Whether the bowler delivered anything in the innings, a wide or a no
+    // ball included: one who never bowled holds no bowling figures.
+    bool hasBowled() const { return mi_balls > 0 || mi_wides > 0 || mi_noBalls > 0; }
 };
 
 // Partnership states.
@@ -391,6 +395,9 @@ struct CInnings {
 
     int32_t getTotal() const;
     int32_t countWicketsFallen() const;
+    // The legal balls still to come of the overs allowed (reduced overs
+    // included); 0 or less once they are bowled.
+    int32_t ballsLeft() const { return 6 * mi_overs - mi_legalBalls; }
     // The partnership in progress: the one after the wickets fallen (at most
     // the eleventh).
     CPartnership& currentPartnership();

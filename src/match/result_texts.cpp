@@ -168,7 +168,7 @@ const char* CMatch::getResultText() const
         } else if (c >= 1 && c <= 3) {
             // The chase.
             const CInnings& chase = mc_innings[c];
-            const int32_t ballsLeft = 6 * chase.mi_overs - chase.mi_legalBalls;
+            const int32_t ballsLeft = chase.ballsLeft();
             const int32_t needed = chase.mi_target - T(c);
             if (needed == 1) {
                 if (ballsLeft == 1)

@@ -28,13 +28,6 @@ int32_t checkedPlayer(int32_t player)
     return player;
 }
 
-// Whether the line's bowler delivered anything: a player who never bowled
-// holds no bowling figures, so he gets no bowling record.
-bool bowled(const CBowlingRecord& line)
-{
-    return line.mi_balls > 0 || line.mi_wides > 0 || line.mi_noBalls > 0;
-}
-
 int32_t inningsWickets(const CInnings& innings)
 {
     int32_t out = 0;
@@ -314,7 +307,7 @@ struct Updater {
             if (!innings.mb_started || !passes(side, innings.mi_fieldingTeam))
                 continue;
             for (const CBowlingRecord& line : innings.mc_bowling)
-                if (bowled(line))
+                if (line.hasBowled())
                     enterBowling(kRecBestInningsBowling, line.mi_wickets, line.mi_runs, line.mi_player);
         }
         if (match.mi_type != kMatchTest && match.mi_type != kMatchFirstClass)
@@ -327,9 +320,9 @@ struct Updater {
             for (int k = 0; k < 11; ++k) {
                 int32_t wickets = a.mc_bowling[k].mi_wickets;
                 int32_t runs = a.mc_bowling[k].mi_runs;
-                bool bowledInMatch = bowled(a.mc_bowling[k]);
+                bool bowledInMatch = a.mc_bowling[k].hasBowled();
                 if (b.mb_started) {
-                    bowledInMatch = bowledInMatch || bowled(b.mc_bowling[k]);
+                    bowledInMatch = bowledInMatch || b.mc_bowling[k].hasBowled();
                     wickets += b.mc_bowling[k].mi_wickets;
                     runs += b.mc_bowling[k].mi_runs;
                 }

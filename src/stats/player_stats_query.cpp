@@ -77,7 +77,10 @@ void offerInningsPerformances(const CMatch& m, std::vector<CPlayerStatsRow>& lis
             CPlayerStatsRow row;
             row.mi_matchId = m.mi_id;
             if (q.mi_kind == kQueryBestBowling) {
+                // A player who never bowled in the innings has no figures.
                 const CBowlingRecord& line = innings.mc_bowling[k];
+                if (!line.hasBowled())
+                    continue;
                 row.mi_player = line.mi_player;
                 row.mi_team = innings.mi_fieldingTeam;
                 row.mi_runs = line.mi_runs;

@@ -225,3 +225,88 @@ TEST_F(DefaultLeagueSeasonTest, OneLeaguePlaysFromItsStartToItsChampion)
     for (int k = 8; k < 12; ++k)
         EXPECT_GE(c.findStandingsRow(c.mai_knockout[k]), 0);
 }
+
+// A league fixture between two clubs is played as every match is (a
+// twenty-over international by type) and filed as the clubs' twenty-over
+// match it was set up as: the home club takes 85 per cent of the gate and
+// the away club 15, and the players' twenty-over blocks count it while their
+// twenty-over international blocks do not.
+TEST_F(DefaultLeagueSeasonTest, ALeagueMatchIsFiledAsTheClubsTwentyOverMatch)
+{
+    rebuildTeamSquads();
+    topUpTeamsWithNewPlayers();
+    const int32_t id = 1;
+    ASSERT_TRUE(competitionExists(id));
+    CCompetition& c = getCompetition(getCompetitionIndex(id));
+    c.begin();
+    c.start();
+    const CFixture* fixture = nullptr;
+    for (const CFixture& f : db_fixtures)
+        if (f.mi_compo == id && f.mi_state == kFixtureScheduled &&
+            (fixture == nullptr || f.mo_date.mi_seasonDay < fixture->mo_date.mi_seasonDay))
+            fixture = &f;
+    ASSERT_NE(nullptr, fixture);
+    const CFixture f = *fixture;
+    makeSeasonDate(m_game.mo_date.mi_season, f.mo_date.mi_seasonDay, m_game.mo_date);
+    const int32_t month = m_game.mo_date.mi_month;
+    ASSERT_GE(month, 1);
+    ASSERT_LE(month, 12);
+
+    CMatch* m = new CMatch;
+    db_matches.push_back(m);
+    m->setUpFromFixture(700000, f.mi_compo, f.mi_ground, f.mi_homeTeam, f.mi_awayTeam, f.mo_date.mi_day,
+                        f.mo_date.mi_month, f.mo_date.mi_year, 0);
+    m->selectEleven(f.mi_homeTeam, 2, 0);
+    m->selectEleven(f.mi_awayTeam, 2, 0);
+    m->prepareMatchStart();
+    ASSERT_EQ(kMatchTwenty, m->mi_type) << "a league match is set up as a club twenty-over match";
+
+    ASSERT_EQ(f.mi_homeTeam, m->mi_team1);
+    const CTeam& home = getTeam(getTeamIndex(m->mi_team1));
+    const CTeam& away = getTeam(getTeamIndex(m->mi_team2));
+    const float homeBalance = home.mf_balance, awayBalance = away.mf_balance;
+    const float homeGate = home.mf_gateReceipts[month - 1], awayGate = away.mf_gateReceipts[month - 1];
+    std::map<int32_t, std::vector<CHistoryRecord>> before;
+    for (const CMatchSide* sheet : {&m->mc_side1, &m->mc_side2})
+        for (const CMatchPlayer& entry : sheet->mc_players) {
+            ASSERT_GE(entry.mi_player, 0);
+            ASSERT_LT(static_cast<size_t>(entry.mi_player), db_players.size());
+            const CPlayer& p = db_players[static_cast<size_t>(entry.mi_player)];
+            before[entry.mi_player].assign(std::begin(p.mc_stats), std::end(p.mc_stats));
+        }
+    ASSERT_EQ(22u, before.size());
+
+    g_steppedMatch = 0;
+    for (int calls = 0; m->mi_state != kStateMatchOver && calls < 5000; ++calls)
+        m->playToNextStop();
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    ASSERT_EQ(kMatchT20i, m->mi_type) << "play sets every match to the twenty-over international type";
+    EXPECT_EQ(kMatchTwenty, filedMatchType(*m));
+    processFinishedMatch(0);
+
+    // The gate: 85 and 15 per cent of one amount of 3,351 to 3,550, in the
+    // month's receipts and in the balances (which the result may move too).
+    const float homeGateNow = home.mf_gateReceipts[month - 1] - homeGate;
+    const float awayGateNow = away.mf_gateReceipts[month - 1] - awayGate;
+    EXPECT_GE(homeGateNow, 0.85f * 3351.0f - 0.1f);
+    EXPECT_LE(homeGateNow, 0.85f * 3550.0f + 0.1f);
+    EXPECT_NEAR(homeGateNow / 0.85f, awayGateNow / 0.15f, 1.0f);
+    EXPECT_GE(home.mf_balance - homeBalance, homeGateNow - 1.0f);
+    EXPECT_GE(away.mf_balance - awayBalance, awayGateNow - 1.0f);
+
+    // The blocks: twenty-over (career 2, season 8) count the match, the
+    // twenty-over international ones (5 and 11) are as they were.
+    for (const auto& [player, was] : before) {
+        const CPlayer& p = db_players[static_cast<size_t>(player)];
+        for (int block : {2, 8})
+            EXPECT_EQ(was[static_cast<size_t>(block)].mi_matches + 1, p.mc_stats[block].mi_matches)
+                << "player " << player << " block " << block;
+        for (int block : {5, 11}) {
+            EXPECT_EQ(was[static_cast<size_t>(block)].mi_matches, p.mc_stats[block].mi_matches)
+                << "player " << player << " block " << block;
+            EXPECT_EQ(was[static_cast<size_t>(block)].mi_runs, p.mc_stats[block].mi_runs) << "player " << player;
+            EXPECT_EQ(was[static_cast<size_t>(block)].mi_ballsBowled, p.mc_stats[block].mi_ballsBowled)
+                << "player " << player;
+        }
+    }
+}

@@ -725,6 +725,61 @@ TEST_F(FlowTest, RainShortenedMatchGetsADuckworthLewisTarget)
     EXPECT_TRUE(moved) << "no seed gave resources far enough apart to move the target";
 }
 
+// The chase of a match shortened by rain in the first innings: whenever the
+// ball's note gives the runs and balls still needed, it reads as the
+// scoreboard's own chase text does, from the reduced overs.
+TEST_F(FlowTest, TheChaseNoteOfARainShortenedMatchReadsAsTheScoreboard)
+{
+    CMatch& m = *match;
+    m_game.mi_transferRule = 0;
+    seedRandom(43);
+    m.mb_stepped = 1;
+    m.playToNextStop();
+    for (int guard = 0; m.mc_innings[0].mi_legalBalls < 48 && m.mi_curInnings == 0 && guard < 2000; ++guard) {
+        m.mi_state = kStatePlay;
+        m.mc_conditions.mf_rain = 0.0f;
+        m.playToNextStop();
+    }
+    ASSERT_EQ(0, m.mi_curInnings);
+    m.mi_state = kStatePlay;
+    m.mc_clock.mi_lostSeconds = 22000;
+    m.mc_conditions.mf_rain = 6.0f;
+    // Only the watched match keeps a view record, with its note, per ball.
+    m.mb_viewed = 1;
+
+    const CInnings& chase = m.mc_innings[1];
+    int notes = 0;
+    for (int calls = 0; calls < kCallCap && m.mi_state != kStateMatchOver; ++calls) {
+        const size_t before = m.mvo_ballRecords.size();
+        m.playToNextStop();
+        // One delivery of the chase, with the match still on.
+        if (m.mi_curInnings != 1 || m.mi_state == kStateMatchOver || m.mvo_ballRecords.size() != before + 1)
+            continue;
+        const CMatchViewRecord& ball = m.mvo_ballRecords.back();
+        if (ball.mi_note != 401)
+            continue;
+        ++notes;
+        ASSERT_LT(chase.mi_overs, 20) << "the rain took no overs";
+        const int32_t runs = ball.mi_noteValue1;
+        const int32_t left = ball.mi_noteValue2;
+        char expected[96];
+        if (runs > 80)
+            std::snprintf(expected, sizeof expected, "require another %d runs to win", runs);
+        else if (runs == 1)
+            std::snprintf(expected, sizeof expected, "require another 1 run to win from %d ball%s", left,
+                          left == 1 ? "" : "s");
+        else
+            std::snprintf(expected, sizeof expected, "require another %d runs to win from %d ball%s", runs, left,
+                          left == 1 ? "" : "s");
+        const std::string text = m.getResultText();
+        EXPECT_NE(std::string::npos, text.find(expected)) << "note " << expected << ", scoreboard " << text;
+        EXPECT_EQ(chase.ballsLeft(), left);
+    }
+    ASSERT_EQ(kStateMatchOver, m.mi_state);
+    EXPECT_EQ(1, m.mb_dlApplied);
+    EXPECT_GT(notes, 0) << "the chase gave no note of runs and balls";
+}
+
 TEST_F(FlowTest, ReducedOversInTheFirstInningsOfAOneDayMatch)
 {
     // 28,000 seconds used at the inspection: 800 left, 4 overs more, so

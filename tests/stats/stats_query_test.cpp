@@ -182,6 +182,25 @@ TEST_F(StatsQueryTest, BestBowlingRanksWicketsThenRuns)
     EXPECT_EQ(4, rows[2].mi_wickets);
 }
 
+// Only players who bowled have bowling figures: a wicketless spell and an
+// over of nothing but a wide are listed, a fielder who never bowled is not
+// (he would read 0-0, above every real wicketless spell).
+TEST_F(StatsQueryTest, BestBowlingListsOnlyThoseWhoBowled)
+{
+    CMatch& m = addMatch(1);
+    bowl(m.mc_innings[0].mc_bowling[0], 24, 0, 30);
+    CBowlingRecord& wideOnly = m.mc_innings[0].mc_bowling[1];
+    wideOnly.mi_wides = 1;
+    wideOnly.mi_runs = 1;
+    const auto rows = runPlayerQuery(1002, 30);
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_EQ(12, rows[0].mi_player);
+    EXPECT_EQ(1, rows[0].mi_runs);
+    EXPECT_EQ(11, rows[1].mi_player);
+    EXPECT_EQ(30, rows[1].mi_runs);
+    EXPECT_EQ(0, rows[1].mi_wickets);
+}
+
 TEST_F(StatsQueryTest, BoundaryKindsListOnlyInningsWithBoundaries)
 {
     CMatch& m = addMatch(1);

@@ -303,7 +303,7 @@ void setViewNote(CMatch& m, CInnings& innings, bool outcomeFrom300)
     view.mi_noteValue2 = 0;
     if (m.mi_curInnings == 1) {
         const int32_t needed = innings.mi_target - innings.getTotal();
-        const int32_t ballsLeft = m.mi_length * 6 - innings.mi_legalBalls;
+        const int32_t ballsLeft = innings.ballsLeft();
         if (needed <= 30 || ballsLeft <= 30 || ((needed <= 80 || ballsLeft <= 80) && randomDraw(5) == 2)) {
             view.mi_note = kNoteRunsAndBalls;
             view.mi_noteValue1 = needed;

@@ -82,14 +82,13 @@ void drawLimitedOversSituation(const CMatch& m)
     if (m.mi_curInnings == 1) {
         list().addText(700, 295, kLeft, kWhite, 6, "Run Rate");
         list().addText(780, 295, kLeft, kWhite, 4, "%2.2f", current.getRunRate());
-        // No rate is required of a chase that is over.
-        if (m.mi_state != kStateMatchOver) {
-            list().addText(860, 295, kLeft, kWhite, 6, "RR Req:");
-            float required = m.getRequiredRunRate();
-            if (required < 0.0f)
-                required = 0.0f;
-            list().addText(940, 295, kLeft, kWhite, 4, "%2.2f", required);
-        }
+        // A chase that is over still shows its rate: 0.00 once the target
+        // is passed.
+        list().addText(860, 295, kLeft, kWhite, 6, "RR Req:");
+        float required = m.getRequiredRunRate();
+        if (required < 0.0f)
+            required = 0.0f;
+        list().addText(940, 295, kLeft, kWhite, 4, "%2.2f", required);
     } else {
         list().addText(700, 295, kLeft, kWhite, 4, "Run Rate");
         list().addText(830, 295, kLeft, kWhite, 4, "%2.2f", current.getRunRate());

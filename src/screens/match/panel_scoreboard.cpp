@@ -110,7 +110,7 @@ void drawScoreboard()
         int32_t length = 0;
         overLineNumbers(innings.mi_legalBalls, innings.mi_overs, over, length);
         list().addText(389, 318, kLeft, kGrey, 1, "Over %d/%d", over, length);
-        if (m->mi_curInnings == 1 && m->mi_state != kStateMatchOver) {
+        if (m->mi_curInnings == 1) {
             float required = m->getRequiredRunRate();
             if (required < 0.0f)
                 required = 0.0f;

@@ -404,9 +404,9 @@ TEST_F(PlayedMatchPanels, TextsOfTheChaseStandApart)
     }
 }
 
-// Once the match is over there is no rate left to require: neither the card
-// nor the scoreboard shows one (it read 0.00 after the last ball).
-TEST_F(PlayedMatchPanels, NoRequiredRateOnceTheMatchIsOver)
+// A chase played to its end keeps its required rate on the card and on the
+// scoreboard; one whose target is passed requires 0.00.
+TEST_F(PlayedMatchPanels, AChaseWonRequiresARateOfNothing)
 {
     CMatch* m = playIntoTheChase();
     ASSERT_NE(nullptr, m);
@@ -414,16 +414,18 @@ TEST_F(PlayedMatchPanels, NoRequiredRateOnceTheMatchIsOver)
         m->playToNextStop();
     ASSERT_EQ(kStateMatchOver, m->mi_state);
     ASSERT_EQ(1, m->mi_curInnings) << "the match ends with the chase";
+    const CInnings& chase = m->mc_innings[1];
+    ASSERT_EQ(chase.mi_battingTeam, m->mi_winner) << "the seed's chase is lost";
+    ASSERT_GE(chase.getTotal(), chase.mi_target);
 
     drawView(SCOREPANEL_CARD, INFOVIEW_RECENT_BALLS);
     EXPECT_TRUE(hasText("Run Rate"));
-    EXPECT_FALSE(hasText("RR Req:"));
-    EXPECT_EQ("<none>", textAtOr(g_matchDrawLists, 940, 295));
+    EXPECT_TRUE(hasText("RR Req:"));
+    EXPECT_EQ("0.00", textAtOr(g_matchDrawLists, 940, 295));
 
     drawView(SCOREPANEL_SCOREBOARD, INFOVIEW_RECENT_OVERS);
-    EXPECT_TRUE(hasText("Run Rate"));
-    EXPECT_FALSE(hasText("R.R. Req"));
-    EXPECT_EQ("<none>", textAtOr(g_matchDrawLists, 559, 318));
+    EXPECT_TRUE(hasText("R.R. Req"));
+    EXPECT_EQ("0.00", textAtOr(g_matchDrawLists, 559, 318));
 }
 
 // The scorecard's charts of a twenty-over match played to its end: the
