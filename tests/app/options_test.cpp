@@ -14,6 +14,7 @@
 
 #include "app/application.h"
 #include "app/options.h"
+#include "app/start_up_globals.h"
 #include "app/score_format.h"
 #include "people/history_files.h"
 #include "platform/log.h"
@@ -25,22 +26,6 @@ namespace {
 
 const std::vector<std::string> kFirstRunFile = {
     "std", "0", "1", "1", "0", "1", "0", "1", "0", "1", "2052", "0", "2", "T20", "0", "0"};
-
-std::optional<std::string> getEnv(const char* name)
-{
-    const char* value = getenv(name);
-    if (!value)
-        return std::nullopt;
-    return std::string(value);
-}
-
-void restoreEnv(const char* name, const std::optional<std::string>& value)
-{
-    if (value)
-        setenv(name, value->c_str(), 1);
-    else
-        unsetenv(name);
-}
 
 std::vector<std::string> readLines(const std::string& path)
 {
@@ -65,47 +50,6 @@ std::string joinLines(const std::vector<std::string>& lines)
         text += line + "\n";
     return text;
 }
-
-// Every global the start-up's folder and options work writes, kept and put
-// back so that no later test of the run sees this test's folders.
-struct StartUpGlobals {
-    char myDocuments[kDocumentsPathSize];
-    uint8_t hasDocuments;
-    char folders[4][kFolderPathSize];
-    char skin[256];
-    char shortFormat[48];
-    CMatchOptions matchOptions;
-    int32_t playMode;
-    std::string saveFolder, historyFolder, htmlFolder;
-
-    StartUpGlobals()
-        : hasDocuments(g_hasDocumentsFolder), matchOptions(g_matchOptions), playMode(g_playMode),
-          saveFolder(g_saveFolder), historyFolder(g_playerHistoryFolder), htmlFolder(g_htmlOutputFolder)
-    {
-        std::memcpy(myDocuments, g_myDocumentsPath, sizeof myDocuments);
-        char* live[4] = {g_documentsFolder, g_outputFolder, g_editsRootFolder, g_optionsFolder};
-        for (int k = 0; k < 4; ++k)
-            std::memcpy(folders[k], live[k], kFolderPathSize);
-        std::memcpy(skin, g_optionsSkinName, sizeof skin);
-        std::memcpy(shortFormat, g_shortFormatName, sizeof shortFormat);
-    }
-
-    ~StartUpGlobals()
-    {
-        std::memcpy(g_myDocumentsPath, myDocuments, sizeof myDocuments);
-        g_hasDocumentsFolder = hasDocuments;
-        char* live[4] = {g_documentsFolder, g_outputFolder, g_editsRootFolder, g_optionsFolder};
-        for (int k = 0; k < 4; ++k)
-            std::memcpy(live[k], folders[k], kFolderPathSize);
-        std::memcpy(g_optionsSkinName, skin, sizeof skin);
-        std::memcpy(g_shortFormatName, shortFormat, sizeof shortFormat);
-        g_matchOptions = matchOptions;
-        g_playMode = playMode;
-        g_saveFolder = saveFolder;
-        g_playerHistoryFolder = historyFolder;
-        g_htmlOutputFolder = htmlFolder;
-    }
-};
 
 class OptionsTest : public testing::Test {
 protected:

@@ -2088,6 +2088,44 @@ TEST_F(DaySimulationTest, ArchivedMatchesDropTheirBallAnimation)
     EXPECT_GT(archived.mc_innings[0].mi_legalBalls, 0);
 }
 
+// The day's end asks for the monthly autosave, and hands it to the writer,
+// when it takes the date to the 15th, and only while "Autosave each month"
+// is ticked.
+TEST_F(DaySimulationTest, TheAutosaveIsAskedForOnTheFifteenthOnlyWhenTicked)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    static int s_writes = 0;
+    const AutosaveWriter savedWriter = g_autosaveWriter;
+    g_autosaveWriter = [] {
+        ++s_writes;
+        return true;
+    };
+    struct Case {
+        uint8_t ticked;
+        int32_t day;
+        bool asked;
+    };
+    // The day that ends, the 14th, brings the 15th.
+    for (const Case& c : {Case{1, 14, true}, Case{0, 14, false}, Case{1, 13, false}, Case{1, 15, false}}) {
+        SCOPED_TRACE(testing::Message() << "ticked " << int(c.ticked) << ", ending day " << c.day);
+        s_writes = 0;
+        g_autosaveRequested = 0;
+        game.mb_autosave = c.ticked;
+        game.mo_date.mi_day = c.day;
+        game.mi_nextStep = kStepEndOfDay;
+        simulateDay();
+        EXPECT_EQ(kStepNewDay, game.mi_nextStep);
+        EXPECT_EQ(c.day + 1, game.mo_date.mi_day);
+        EXPECT_EQ(c.asked ? 1 : 0, g_autosaveRequested);
+        EXPECT_EQ(c.asked ? 1 : 0, s_writes);
+    }
+    g_autosaveRequested = 0;
+    g_autosaveWriter = savedWriter;
+    installShellSeam(nullptr);
+}
+
 // The end of the day marks each ranking format that has no match going on
 // into tomorrow, so that its rankings are recomputed only once no match of
 // that format is in progress.

@@ -717,6 +717,22 @@ TEST_F(TournamentTest, StraightSemiFinalsAndTheUsersNews)
     EXPECT_EQ(kStageFinal, t.mi_curstage);
     ASSERT_EQ(1u, news().size());
     EXPECT_EQ(6505, news()[0].mi_kind);
+
+    // The final drawn again for a user's country beaten in a semi-final
+    // (6506), and for one that never reached them (no news).
+    for (const auto& [country, kind] : {std::pair{1, 6506}, std::pair{4, 6506}, std::pair{3, 0}}) {
+        SCOPED_TRACE(testing::Message() << "country " << country);
+        news().clear();
+        db_coaches[0].mi_countryPost = country;
+        t.drawFinal();
+        if (kind == 0) {
+            EXPECT_TRUE(news().empty());
+            continue;
+        }
+        ASSERT_EQ(1u, news().size());
+        EXPECT_EQ(kind, news()[0].mi_kind);
+        EXPECT_EQ(country, news()[0].mi_side1);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -297,6 +297,14 @@ TEST_F(BowlerChoiceTest, SituationsAfterSixOvers)
                  m.mc_innings[0].mc_bowling[k].mi_balls = 24;
          },
          kKeeper},
+        {"the keeper is passed over however well he rates, the captain is not", 9, 36, 12, 12, 18, 100.0f, 6, 5.0f,
+         [](CMatch& m) {
+             setRating(11 + kKeeper, 95);
+             setRating(11 + 3, 90);
+             for (int32_t& captain : m.mc_side2.mi_captainSlot)
+                 captain = 3;
+         },
+         3},
         {"a spinner on a dead pitch", 9, 36, 12, 12, 18, 100.0f, 6, 0.5f, none, 7},
         {"a spinner on a low pitch", 9, 36, 12, 12, 18, 100.0f, 6, 2.0f, none, 7},
         {"a better spinner on a true pitch", 9, 36, 12, 12, 18, 100.0f, 6, 5.0f,

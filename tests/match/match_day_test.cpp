@@ -674,6 +674,89 @@ TEST_F(MatchDayTest, TheUserFieldingSideChoosesItsBowlers)
     EXPECT_EQ("Bowling Change Required", text.ms_title);
 }
 
+// A bowler too tired to go on is named in the message of the change the
+// user must make, at whichever end he was due to bowl.
+TEST_F(MatchDayTest, TheExhaustedMessageNamesTheBowlerDueAtHisEnd)
+{
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(2);   // the user bowls
+    CInnings& innings = m.currentInnings();
+    ASSERT_TRUE(m.isRunByUser(innings.mi_fieldingTeam));
+    CMatchSide& side = m.sheetOf(innings.mi_fieldingTeam);
+    const int32_t keeper = side.getInningsSlotB(m.mi_curInnings);
+    const int32_t end1 = keeper == 3 ? 4 : 3;
+    const int32_t end2 = keeper == 5 ? 6 : 5;
+    auto surname = [&](int32_t slot) {
+        return std::string(db_players[static_cast<size_t>(innings.mc_bowling[slot].mi_player)].ms_surname);
+    };
+    ASSERT_NE(surname(end1), surname(end2));
+    for (const bool atEnd1 : {true, false}) {
+        SCOPED_TRACE(atEnd1 ? "due at end 1" : "due at end 2");
+        const int32_t tired = atEnd1 ? end1 : end2;
+        const int32_t fresh = atEnd1 ? end2 : end1;
+        m.mi_endBowler1 = end1;
+        m.mi_endBowler2 = end2;
+        m.mi_bowler = tired;
+        side.mc_players[tired].mf_stamina = 30.0f;
+        side.mc_players[fresh].mf_stamina = 100.0f;
+        m.mi_playState = kStatePlay;
+        g_newBowlerPending = 0;
+        clearMatchMessages();
+        playWatchedBall();
+        EXPECT_EQ(1, g_newBowlerPending);
+        int32_t found = -1;
+        for (size_t k = 0; k < g_matchMessages.size(); ++k)
+            if (g_matchMessages[k].mi_kind == kMessageBowlingChange)
+                found = static_cast<int32_t>(k);
+        ASSERT_GE(found, 0);
+        const CMatchMessage& message = g_matchMessages[static_cast<size_t>(found)];
+        EXPECT_EQ(2, message.mi_value);
+        EXPECT_EQ(tired, message.mi_innings);
+        g_currentMessage = found;
+        const CMessageText text = matchMessageText(m);
+        ASSERT_EQ(2u, text.mvo_lines.size());
+        EXPECT_EQ(surname(tired) + " is exhausted, and unable to continue bowling", text.mvo_lines[1].ms_text);
+    }
+    clearMatchMessages();
+}
+
+// "Pausing at end of over" (Q while play runs on its own) halts play once
+// the over in progress is complete, not before, and the request is then
+// spent. An over cut short by a message (a wicket, the innings' end) halts
+// for that instead, and the next over is tried.
+TEST_F(MatchDayTest, APauseAskedForInTheOverHaltsPlayAtItsEnd)
+{
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(1);
+    MatchScreenSeam& seam = matchScreenSeam();
+    seam.m_playMode = PLAYMODE_AUTO_MANIC;
+    std::vector<int32_t> kinds;
+    int honoured = 0;
+    for (int attempt = 0; attempt < 30 && honoured < 2 && m.mi_state == kStatePlay; ++attempt) {
+        const int32_t overEnd = (m.currentInnings().mi_legalBalls / 6 + 1) * 6;
+        g_pauseAtOverEnd = 1;
+        g_playState = PLAYSTATE_RUNNING;
+        g_ballTickCount = 0;
+        for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick) {
+            matchDayClockTick();
+            if (g_playState == PLAYSTATE_RUNNING) {
+                ASSERT_LT(m.currentInnings().mi_legalBalls, overEnd) << "play ran on past the over's end";
+                ASSERT_EQ(1, g_pauseAtOverEnd) << "the request was dropped within the over";
+            }
+        }
+        ASSERT_EQ(PLAYSTATE_HALTED, g_playState) << "play never halted";
+        if (!g_matchMessages.empty() || m.mi_state != kStatePlay) {
+            answer(kinds);
+            continue;
+        }
+        EXPECT_EQ(overEnd, m.currentInnings().mi_legalBalls);
+        EXPECT_EQ(0, g_pauseAtOverEnd);
+        EXPECT_EQ("Continue", seam.m_mainCaption);
+        ++honoured;
+    }
+    EXPECT_EQ(2, honoured) << "no over ran to its end uninterrupted";
+}
+
 TEST_F(MatchDayTest, TheTossForAComputerAndAUserWin)
 {
     CMatch& m = addMatch(0, true);

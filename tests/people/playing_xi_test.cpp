@@ -414,20 +414,29 @@ TEST_F(PlayingXiTest, ALeftOutCaptainTakesThePlaceOfHisOwnKind)
 TEST_F(PlayingXiTest, KeeperWhoOpensLeavesRoomForOneOpenerOnly)
 {
     // A weak opener gets in only as the second opener; six batsmen outrank
-    // him in the middle order.
-    for (Role keeperRole : {Role::Keeper, Role::OpeningKeeper}) {
-        db_players.clear();
-        club().clearSquad();
-        add(keeperRole);
-        add(Role::Opener, 20);
-        const int32_t weakOpener = add(Role::Opener, -10);
-        for (int k = 0; k < 6; ++k)
-            add(Role::Batsman, k);
-        for (int k = 0; k < 5; ++k)
-            add(Role::Pacer, k);
-        add(Role::Spinner);
-        const std::vector<int32_t> chosen = eleven(select(kClub, 2, kGround, -1));
-        EXPECT_EQ(keeperRole == Role::Keeper, in(chosen, weakOpener));
+    // him in the middle order. A keeper batting at 1 or 2 opens; at 3 he
+    // does not. The first-class eleven reads the first-class position, the
+    // others the limited-overs one (the other position says the opposite).
+    for (const int32_t format : {0, 2}) {
+        for (const int32_t position : {1, 2, 3, 7}) {
+            SCOPED_TRACE(testing::Message() << "format " << format << ", keeper at " << position);
+            db_players.clear();
+            club().clearSquad();
+            const int32_t keeper = add(Role::Keeper);
+            const bool opens = position < 3;
+            (format == 0 ? player(keeper).mi_fcPosition : player(keeper).mi_loPosition) = position;
+            (format == 0 ? player(keeper).mi_loPosition : player(keeper).mi_fcPosition) = opens ? 7 : 1;
+            add(Role::Opener, 20);
+            const int32_t weakOpener = add(Role::Opener, -10);
+            for (int k = 0; k < 6; ++k)
+                add(Role::Batsman, k);
+            for (int k = 0; k < 5; ++k)
+                add(Role::Pacer, k);
+            add(Role::Spinner);
+            const std::vector<int32_t> chosen = eleven(select(kClub, format, kGround, -1));
+            ASSERT_TRUE(in(chosen, keeper));
+            EXPECT_EQ(!opens, in(chosen, weakOpener));
+        }
     }
 }
 

@@ -208,6 +208,50 @@ TEST_F(MatchRecordsTest, EqualTotalsRankByWicketsAndTheFlagStaysInPlace)
     EXPECT_EQ(150, store.mo_lowestTotals[0].mi_value);
 }
 
+// Side 1 bowled out for 119, side 2 chasing it down at 120 for 3: each
+// team innings' notices name the batting side and the side it batted
+// against, and only the total of the side bowled out is a completed total.
+TEST_F(MatchRecordsTest, TeamInningsNoticesNameTheOpponentAndOnlyAllOutTotalsAreLowest)
+{
+    bat(0, 0, 119, false);
+    allOut(0);
+    bat(1, 0, 60, false);
+    bat(1, 1, 30, false);
+    bat(1, 2, 30, false);
+    bat(1, 3, 0, true);
+    match.mi_result = 1;
+    match.mi_winner = kSide2;
+    store.updateFromMatch(match, -1);
+
+    EXPECT_EQ(kSide2, store.mo_highestTotals[0].mi_side);
+    EXPECT_EQ(120, store.mo_highestTotals[0].mi_value);
+    EXPECT_EQ(kSide1, store.mo_highestTotals[1].mi_side);
+    EXPECT_EQ(kSide1, store.mo_lowestTotals[0].mi_side);
+    EXPECT_EQ(119, store.mo_lowestTotals[0].mi_value);
+    for (const CTeamRecordEntry& e : store.mo_lowestTotals)
+        EXPECT_NE(kSide2, e.mi_side) << "the chase at " << e.mi_value << " for " << e.mi_value2;
+
+    struct Expected {
+        int32_t table, who, value, wickets, opponent;
+    };
+    const Expected expected[] = {{kRecHighestTotals, kSide1, 119, 10, kSide2},
+                                 {kRecHighestTotals, kSide2, 120, 3, kSide1},
+                                 {kRecLowestTotals, kSide1, 119, 10, kSide2}};
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(testing::Message() << "table " << e.table << ", side " << e.who);
+        const CRecordNotice* found = nullptr;
+        for (const CRecordNotice& n : g_recordNotices)
+            if (n.mi_table == e.table && n.mi_who == e.who)
+                found = &n;
+        ASSERT_NE(nullptr, found);
+        EXPECT_EQ(e.value, found->mi_value);
+        EXPECT_EQ(e.wickets, found->mi_value2);
+        EXPECT_EQ(e.opponent, found->mi_opponent);
+    }
+    EXPECT_EQ(2, noticesOf(kRecHighestTotals));
+    EXPECT_EQ(1, noticesOf(kRecLowestTotals));
+}
+
 TEST_F(MatchRecordsTest, WinsByRunsAndTheirNoticeThresholds)
 {
     struct Case {

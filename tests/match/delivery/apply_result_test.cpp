@@ -379,16 +379,17 @@ TEST_F(ApplyResultTest, ABatsmanIsAnnouncedOncePerMilestone)
 // In the watched match each batting milestone up to 400 brings the batsman's
 // career line of its kind (50, 100, then the later multiples alike); 450 and
 // 500 bring none. The line is read off the note slot the message dialog
-// shows.
+// shows: the later multiples give the career summary with its fifties and
+// hundreds, which neither the fifty's nor the hundred's line holds.
 TEST_F(ApplyResultTest, BattingMilestonesBringTheCareerLineOfTheirKind)
 {
     const struct {
         int32_t milestone;
         const char* says;   // nullptr: no line
     } cases[] = {
-        {50, "has passed 50"},         {100, "100 in International T20s"}, {150, "now has a total of"},
-        {200, "now has a total of"},   {250, "now has a total of"},        {300, "now has a total of"},
-        {350, "now has a total of"},   {400, "now has a total of"},        {450, nullptr},
+        {50, "has passed 50"},   {100, "100 in International T20s"}, {150, " runs, with "},
+        {200, " runs, with "},   {250, " runs, with "},               {300, " runs, with "},
+        {350, " runs, with "},   {400, " runs, with "},               {450, nullptr},
         {500, nullptr},
     };
     for (const auto& c : cases) {

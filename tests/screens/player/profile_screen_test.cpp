@@ -2409,6 +2409,49 @@ TEST_F(ProfileScreen, ContractItemsWaitForTheNegotiationScreen)
     db_coaches.swap(savedCoaches);
 }
 
+// A player released from the user's club is no longer his to manage: the
+// actions menu then holds "Approach to sign" alone (greyed while no
+// negotiation screen serves it), none of the items it had before.
+TEST_F(ProfileScreen, AReleasedPlayerIsOfferedOnlyTheApproach)
+{
+    std::vector<CCoach> savedCoaches;
+    savedCoaches.swap(db_coaches);
+    db_coaches.emplace_back();
+    db_coaches[0].mi_club = kClubA;
+    m_game.mi_userCoach = 0;
+    for (CTeam& team : db_teams) {
+        team.mi_kind = -1;
+        if (team.mi_id == kClubA)
+            team.mi_class = TEAM_CLASS_NORTHERN;
+    }
+    // Fifteen players under contract: one may go.
+    CTeam& club = db_teams[static_cast<size_t>(getTeamIndex(kClubA))];
+    std::fill(std::begin(club.mi_squad), std::end(club.mi_squad), -1);
+    for (int32_t k = 0; k < 15; ++k) {
+        club.mi_squad[k] = k;
+        p(k).mi_nhTeam = kClubA;
+    }
+    std::vector<CPopupMessage> savedPopups;
+    savedPopups.swap(g_popupMessages);
+    g_profileWidgets = new CProfileWidgets;
+    g_selectedPlayer = 3;
+    buildPlayerActionsMenu();
+    const std::vector<CListItem>& items = g_profileWidgets->actionsMenu.mv_items;
+    ASSERT_TRUE(std::any_of(items.begin(), items.end(), [](const CListItem& i) { return i.mi_id == ACTION_RELEASE; }));
+
+    answerReleaseDialog(true);
+    EXPECT_EQ(0, p(3).mi_nhTeam);
+    ASSERT_EQ(1u, items.size());
+    EXPECT_STREQ("Approach to sign", items[0].ms_text);
+    EXPECT_EQ(ACTION_APPROACH, items[0].mi_id);
+    EXPECT_EQ(1, items[0].mb_greyed);
+    ASSERT_FALSE(g_popupMessages.empty());
+    EXPECT_STREQ("Player has been released from contract", g_popupMessages.back().ms_text);
+
+    g_popupMessages.swap(savedPopups);
+    db_coaches.swap(savedCoaches);
+}
+
 // The frame's reactions as the shell runs the profile: each tab button sets
 // its code, header and widgets; the history list's choice sets the view and
 // its caption; the Actions button opens the menu below it; the club links,

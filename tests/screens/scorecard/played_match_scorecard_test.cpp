@@ -84,10 +84,12 @@ bool placed(const Placed& p)
     return false;
 }
 
+// A panel as the renderer draws one: flag 1 (any other value fills a solid
+// box).
 bool panelAt(int x1, int y1, int x2, int y2)
 {
     for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
-        if (r.isPanel && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+        if (r.isPanel == 1 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
             return true;
     return false;
 }

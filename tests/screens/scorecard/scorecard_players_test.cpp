@@ -240,7 +240,7 @@ TEST_F(ScorecardPlayers, BatsmanBallByBallRunsAndTeamColumn)
     // Nine row panels whether or not rows follow.
     int rowPanels = 0;
     for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
-        rowPanels += r.isPanel && r.x1 == 215 && r.x2 == 978;
+        rowPanels += r.isPanel == 1 && r.x1 == 215 && r.x2 == 978;
     EXPECT_EQ(9, rowPanels);
     // A left-hander's cover drive has its own tile.
     db_players[0].mi_battingHand = 1;
@@ -407,7 +407,7 @@ TEST_F(ScorecardPlayers, PlayerPagesLayOutTheirFramesLabelsAndHeadings)
         scorecardScreen_draw();
         std::vector<std::vector<int>> panels;
         for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
-            if (r.isPanel)
+            if (r.isPanel == 1)   // as the renderer draws a panel
                 panels.push_back({r.x1, r.y1, r.x2, r.y2});
         std::vector<std::vector<int>> expected = p.panels;
         for (int k = 0; k < 9; ++k)

@@ -26,10 +26,12 @@ const CDrawTextItem* findText(const std::string& text)
     return nullptr;
 }
 
+// A panel as the renderer draws one: flag 1 (any other value fills a solid
+// box).
 bool hasPanel(int x1, int y1, int x2, int y2)
 {
     for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
-        if (r.isPanel && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
+        if (r.isPanel == 1 && r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2)
             return true;
     return false;
 }
@@ -129,7 +131,7 @@ TEST_F(ScorecardScreen, SummaryHeaderAndLimitedOversBlocks)
     // Each of the two innings blocks is boxed once.
     int blocks = 0;
     for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
-        blocks += r.isPanel && r.x1 == 167 && r.y1 == 405 && r.x2 == 1019 && r.y2 == 405 + 222;
+        blocks += r.isPanel == 1 && r.x1 == 167 && r.y1 == 405 && r.x2 == 1019 && r.y2 == 405 + 222;
     EXPECT_EQ(1, blocks);
 }
 
@@ -368,7 +370,7 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     // The Total row's boxes.
     int totalBoxes = 0;
     for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
-        totalBoxes += r.isPanel && r.y1 == 418 && r.y2 == 437 && ((r.x1 == 388 && r.x2 == 746) || (r.x1 == 748 && r.x2 == 1019));
+        totalBoxes += r.isPanel == 1 && r.y1 == 418 && r.y2 == 437 && ((r.x1 == 388 && r.x2 == 746) || (r.x1 == 748 && r.x2 == 1019));
     EXPECT_EQ(2, totalBoxes);
     EXPECT_NE(nullptr, findText("(b 0, lb 2, w 0, nb 0)"));
     EXPECT_NE(nullptr, findText("(for 7 wickets, 2.1 overs)"));
