@@ -99,7 +99,10 @@ void drawBowlingPanel()
     for (int b = 0; b < 2; ++b) {
         const CBattingRecord* line = lineAtPosition(innings, positions[b]);
         const CPlayer& batsman = playerOf(line ? line->mi_player : -1);
-        const std::string text = std::string("Bowl plan to ") + batsman.ms_initials + " " + batsman.ms_surname;
+        // His initials give way before his surname is cut.
+        std::string text = std::string("Bowl plan to ") + batsman.ms_initials + " " + batsman.ms_surname;
+        if (drawListTextWidth(6, text) > nameRoom)
+            text = std::string("Bowl plan to ") + batsman.ms_surname;
         list().addText(10, 291 + 40 * b, kLeft, kWhite, 6, "%s", fitDrawListText(6, text, nameRoom).c_str());
     }
 
