@@ -55,5 +55,5 @@ const char* pageClockText()
             g_watchedMatch < static_cast<int>(db_matches.size()) && db_matches[static_cast<size_t>(g_watchedMatch)])
             return db_matches[static_cast<size_t>(g_watchedMatch)]->mc_clock.timeText();
     }
-    return pageClockText();
+    return g_cricket->mo_date.timeText();
 }

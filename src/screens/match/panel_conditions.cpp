@@ -111,9 +111,9 @@ void drawConditionsBox()
     frontPicture(weatherPictureOf(*m), 330, 620);
 
     // Each description from x 650, moved left as far as it must be to end
-    // inside the panel (its right edge at 1019).
+    // clear of the information panel's scroll bar (from x 969).
     const auto description = [](int y, const char* text) {
-        const int x = std::min(650, 1019 - 6 - drawListTextWidth(1, text));
+        const int x = std::min(650, 969 - 6 - drawListTextWidth(1, text));
         list().addText(x, y, kLeft, kWhite, 1, "%s", text);
     };
     description(505, pitchBounceText(pitch));

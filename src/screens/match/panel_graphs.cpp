@@ -154,7 +154,10 @@ void runsWorm(CDrawList& list, const CMatch& m)
 void inningsHeading(CDrawList& list, const CMatch& m, int slot, int y)
 {
     const CInnings& innings = m.mc_innings[slot];
-    list.addText(230, y, kLeft, kWhite, kAxisFont, "%s", m.getSideName(innings.mi_battingTeam));
+    // The side's name ends a space before the run scale's labels.
+    const int room = 379 - 7 - drawListTextWidth(kAxisFont, "12") - drawListTextWidth(kAxisFont, " ") - 230;
+    list.addText(230, y, kLeft, kWhite, kAxisFont, "%s",
+                 fitDrawListText(kAxisFont, m.getSideName(innings.mi_battingTeam), room).c_str());
     int32_t out = 0;
     for (const CBattingRecord& line : innings.mc_batting)
         if (line.mi_dismissal > 0)

@@ -887,7 +887,12 @@ TEST_F(MatchScreenTest, PreMatchPitchReportAndConditionsBoxReadThePitchAlike)
         EXPECT_TRUE(hasText(preMatchDrawList, std::string("Pitch Condition: ") + c.reading)) << c.type << " " << c.bounce;
         g_matchDrawLists.clear();
         drawConditionsBox();
-        EXPECT_EQ(c.reading, textAtOr(g_matchDrawLists, 650, 505)) << c.type << " " << c.bounce;
+        // At 650, or moved left as far as the panel needs.
+        std::string box = "<none>";
+        for (const CDrawTextItem& item : g_matchDrawLists.texts())
+            if (item.y == 505 && item.x >= 400 && item.x <= 650)
+                box = item.text;
+        EXPECT_EQ(c.reading, box) << c.type << " " << c.bounce;
         g_matchDrawLists.clear();
     }
 }

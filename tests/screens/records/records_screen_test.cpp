@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -504,10 +505,10 @@ TEST_F(RecordsTable, SubtitlesAndTitlesOfEveryStore)
     game.mo_date.mi_hour = 9;
     game.mo_date.mi_minute = 45;
     game.mi_nextStep = kStepUserMatch;
-    CMatch match;
-    match.mc_clock = game.mo_date;
-    match.mc_clock.mi_hour = 11;
-    match.mc_clock.mi_minute = 50;
+    auto match = std::make_unique<CMatch>();
+    match->mc_clock = game.mo_date;
+    match->mc_clock.mi_hour = 11;
+    match->mc_clock.mi_minute = 50;
     struct Watched {
         std::vector<CMatch*> saved = db_matches;
         int savedIndex = g_watchedMatch;
@@ -517,7 +518,7 @@ TEST_F(RecordsTable, SubtitlesAndTitlesOfEveryStore)
             g_watchedMatch = savedIndex;
         }
     } watched;
-    db_matches = {&match};
+    db_matches = {match.get()};
     g_watchedMatch = 0;
     recordsScreen_enter();
     EXPECT_EQ("11:50", textAtOr(g_recordsDrawList, 13, 34));
