@@ -115,7 +115,8 @@ void writeAlmanacNow()
     int result = writeAlmanac(g_outputFolder, name, 1, 0);
     char text[512];
     if (result == 0)
-        snprintf(text, sizeof text, "Almanac written to %s/%s", g_outputFolder, name.c_str());
+        snprintf(text, sizeof text, "Almanac written to %s",
+                 documentsRelativePath(std::string(g_outputFolder) + "/" + name).c_str());
     else
         snprintf(text, sizeof text, "The almanac %s could not be written (error %d)", name.c_str(), result);
     report(text);
@@ -135,7 +136,7 @@ void takeScreenshot(CApplication* application)
     bool saved = g_window && g_window->mp_screen && SDL_SaveBMP(g_window->mp_screen, path) == 0;
     char text[1300];
     if (saved)
-        snprintf(text, sizeof text, "Screenshot created. Saved as: %s", path);
+        snprintf(text, sizeof text, "Screenshot created. Saved as: %s", documentsRelativePath(path).c_str());
     else
         snprintf(text, sizeof text, "Screenshot could not be saved as: %s", path);
     report(text);

@@ -228,6 +228,15 @@ bool setFolderPaths(bool underDocuments)
 
 } // namespace
 
+std::string documentsRelativePath(const std::string& path)
+{
+    const size_t n = strnlen(g_myDocumentsPath, sizeof g_myDocumentsPath);
+    if (g_hasDocumentsFolder && n > 0 && path.size() > n + 1 && path.compare(0, n, g_myDocumentsPath, n) == 0 &&
+        path[n] == '/')
+        return path.substr(n + 1);
+    return path;
+}
+
 void setUpDocumentFolders()
 {
     readAccessibilityKeys(&g_savedAccessibilityKeys);

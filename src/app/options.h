@@ -4,6 +4,7 @@
 // at a normal exit.
 
 #include <cstdint>
+#include <string>
 
 // Folder paths: 259 characters including the terminator (the documents path
 // buffer holds 260).
@@ -59,6 +60,11 @@ extern int32_t g_playMode;
 // is missing). Needs g_window; sets its mb_windowed and the application's
 // option bytes from the file.
 void setUpDocumentFolders();
+
+// A file's path as the user is told it: relative to the documents folder
+// when the file lies under it ("Kestrove/Output/page.html"), so that no
+// message spells out his home folder; any other path as it stands.
+std::string documentsRelativePath(const std::string& path);
 
 // Puts the accessibility key settings back as setUpDocumentFolders found them.
 void restoreAccessibilityKeys();

@@ -178,19 +178,15 @@ bool runAutoplayToStop()
     int32_t recorded = -1;
     if (stop == AUTOPLAY_END_OF_INNINGS) {
         recorded = m.mi_curInnings;
-        logMessage("dlg_autoplay_variableSet set to current innings %d", recorded);
     } else if (stop == AUTOPLAY_NEXT_WICKET) {
         recorded = m.currentInnings().countWicketsFallen();
         if (recorded == 9) {
             // The next wicket ends the innings anyway.
             stop = AUTOPLAY_END_OF_INNINGS;
             recorded = m.mi_curInnings;
-        } else {
-            logMessage("dlg_autoplay_variableSet set to current wickets %d", recorded);
         }
     } else if (stop == AUTOPLAY_END_OF_SESSION && multiDay) {
         recorded = m.mi_session;
-        logMessage("dlg_autoplay_variableSet set to current session %d", recorded);
         if (recorded == 2)
             stop = AUTOPLAY_END_OF_MATCH;
     } else if (stop == AUTOPLAY_LAST_TEN_OVERS && !multiDay) {
@@ -215,7 +211,7 @@ bool runAutoplayToStop()
         case AUTOPLAY_END_OF_INNINGS:
             if (m.mi_curInnings != recorded) {
                 if (multiDay)
-                    logMessage("current innings now equals %d", m.mi_curInnings);
+                    logMessage("Autoplay stopped: innings %d has begun", m.mi_curInnings + 1);
                 reached = true;
             }
             break;
@@ -228,7 +224,7 @@ bool runAutoplayToStop()
         case AUTOPLAY_NEXT_WICKET: {
             const int32_t wickets = innings.countWicketsFallen();
             if (wickets != recorded) {
-                logMessage("current wickets now equals %d", wickets);
+                logMessage("Autoplay stopped: wicket %d has fallen", wickets);
                 reached = true;
             }
             break;

@@ -149,7 +149,8 @@ void partnershipBlock(CMessageText& text, const CMatch& m)
     const int32_t w = std::clamp(innings.countWicketsFallen(), 0, 10);
     const CPartnership& p = innings.mc_partnerships[w];
     add(text, 340, 40, 3, 2, 8, format("%d Partnership", p.mi_milestoneShown));
-    add(text, 340, 75, 3, 2, 8, format("%d runs from %d balls", p.getRuns(), p.mi_ballsA + p.mi_ballsB));
+    add(text, 340, 75, 3, 2, 8,
+        countText(p.getRuns(), "run", "runs") + " from " + countText(p.mi_ballsA + p.mi_ballsB, "ball", "balls"));
     const int32_t players[2] = {p.mi_batsmanA, p.mi_batsmanB};
     const int32_t runs[2] = {p.mi_runsA, p.mi_runsB};
     const int32_t balls[2] = {p.mi_ballsA, p.mi_ballsB};
@@ -157,8 +158,8 @@ void partnershipBlock(CMessageText& text, const CMatch& m)
         const int32_t x = k == 0 ? 100 : 580;
         if (const CPlayer* player = playerOf(players[k]))
             add(text, x, 45, 3, 2, 8, player->getFullName());
-        add(text, x, 95, 3, 2, 8, format("%d runs", runs[k]));
-        add(text, x, 145, 3, 2, 8, format("%d balls", balls[k]));
+        add(text, x, 95, 3, 2, 8, countText(runs[k], "run", "runs"));
+        add(text, x, 145, 3, 2, 8, countText(balls[k], "ball", "balls"));
     }
 }
 

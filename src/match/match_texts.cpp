@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "match/match_day_globals.h"
+#include "match/match_types.h"
 
 namespace {
 
@@ -96,6 +97,21 @@ std::string scoreText(int32_t total, int32_t wickets, bool declared, bool austra
         std::snprintf(text, sizeof text, "%d%s%d", total, joint, wickets);
     }
     return text;
+}
+
+std::string countText(int32_t count, const char* one, const char* many)
+{
+    char text[64];
+    snprintf(text, sizeof text, "%d %.40s", count, count == 1 ? one : many);
+    return text;
+}
+
+float pitchReading(const CMatch& m)
+{
+    float bounce = m.mc_conditions.mf_bounce;
+    if (isTwentyOverType(m.mi_type))
+        bounce += 2.0f;
+    return bounce;
 }
 
 std::string runsWicketsText(int32_t runs, int32_t wickets, bool australian)
@@ -277,8 +293,9 @@ const char* CMatchEvent::getText() const
     }
     case 3005: {
         const CPlayer* player = playerOf(e[0]);
-        snprintf(text, sizeof text, "%.64s %d: %d balls, %d minutes (%d x 4's, %d x 6's)",
-                 player ? player->getFullName() : "", e[1], e[2], e[3], e[4], e[5]);
+        snprintf(text, sizeof text, "%.64s %d: %s, %s (%d x 4%s, %d x 6%s)", player ? player->getFullName() : "",
+                 e[1], countText(e[2], "ball", "balls").c_str(), countText(e[3], "minute", "minutes").c_str(), e[4],
+                 e[4] == 1 ? "" : "'s", e[5], e[5] == 1 ? "" : "'s");
         break;
     }
     case 3006: {

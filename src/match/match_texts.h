@@ -15,6 +15,14 @@ std::string scoreText(int32_t total, int32_t wickets, bool declared, bool austra
 // them.
 std::string runsWicketsText(int32_t runs, int32_t wickets, bool australian);
 
+// A count and its noun, "1 ball" or "5 balls".
+std::string countText(int32_t count, const char* one, const char* many);
+
+class CMatch;
+// The reading of the match's pitch that every report of it gives: the
+// bounce of the pitch, two higher in a twenty-over match.
+float pitchReading(const CMatch& m);
+
 // The short and long words for a dismissal code; a single blank for a code
 // with no words.
 const char* howOutShortText(int32_t code);

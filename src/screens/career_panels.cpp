@@ -8,6 +8,7 @@
 #include "gui/draw_list.h"
 #include "gui/sprite.h"
 #include "match/match.h"
+#include "match/match_day_globals.h"
 
 void drawTodaysMatchLines(CDrawList& list)
 {
@@ -41,4 +42,18 @@ void addScreenFrame(CDrawList& list, int navBarX, int sideBar)
     list.addRearSprite(picture(sideBar), 0, 81);
     list.addRearSprite(picture(kFrameNavigationBar), navBarX, 81);
     list.addRearSprite(picture(kFrameFooter), 0, 723);
+}
+
+const char* pageClockText()
+{
+    if (!g_cricket)
+        return "";
+    if (g_cricket->mi_gameMode != kGameModeCustomSeries) {
+        if (g_cricket->mi_nextStep == 10)
+            return "22:45";
+        if (g_cricket->mi_nextStep == 7 && g_watchedMatch >= 0 &&
+            g_watchedMatch < static_cast<int>(db_matches.size()) && db_matches[static_cast<size_t>(g_watchedMatch)])
+            return db_matches[static_cast<size_t>(g_watchedMatch)]->mc_clock.timeText();
+    }
+    return g_cricket->mo_date.timeText();
 }

@@ -9,6 +9,11 @@ class CDrawList;
 // navigation panel's list position, at (10, 440 + 20 r); nothing in a custom
 // series.
 void drawTodaysMatchLines(CDrawList& list);
+
+// The clock every page shows under the date: the watched match's clock while
+// the user's match is on, "22:45" at the day's scoreboard, else the game's
+// time (always the game's time in a custom series).
+const char* pageClockText();
 // The skin's panel picture slots of the screen frame.
 constexpr int kFrameHeader = 1;
 constexpr int kFrameSideBar = 2;

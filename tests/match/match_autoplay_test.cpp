@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -182,7 +183,13 @@ TEST_F(AutoplayTest, EndOfInningsAndThirtyToWinInTheSecondInnings)
     CMatch& m = addMatch(0, true);
     coachRunsSide1(m);
     EXPECT_EQ("End of Innings", autoplayBoxLabel(m, 2));
+    // The log tells the stop, with no line of the program's inner names.
+    startLogCapture();
+    autoplay(AUTOPLAY_NEXT_WICKET);
     autoplay(AUTOPLAY_END_OF_INNINGS);
+    EXPECT_EQ(nullptr, std::strstr(capturedLog(), "dlg_autoplay")) << capturedLog();
+    EXPECT_EQ(nullptr, std::strstr(capturedLog(), "now equals")) << capturedLog();
+    stopLogCapture();
     ASSERT_EQ(1, m.mi_curInnings);
     EXPECT_EQ(0, m.mc_innings[1].mi_legalBalls);
     EXPECT_EQ(AUTOPLAY_THIRTY_TO_WIN, autoplayStopPointOfBox(m, 3));

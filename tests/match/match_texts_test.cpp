@@ -302,6 +302,8 @@ TEST_F(MatchTextsTest, EventLines)
          "End of Day: Northport 300/7 after 90.0 overs (Fenn 10, Gorse 2)"},
         {{3004, {kHome, 300, 7, 90, 0, 5, 10, 6, 2, 4}}, " "},
         {{3005, {4, 100, 120, 150, 9, 2}}, fullName + " 100: 120 balls, 150 minutes (9 x 4's, 2 x 6's)"},
+        {{3005, {4, 50, 61, 70, 1, 1}}, fullName + " 50: 61 balls, 70 minutes (1 x 4, 1 x 6)"},
+        {{3005, {4, 50, 1, 1, 0, 8}}, fullName + " 50: 1 ball, 1 minute (0 x 4's, 8 x 6's)"},
         {{3006, {kAway, 250, 4, 80, 0, 13, 70, 14, 22}},
          "New Ball Taken: Eastvale 250/4 after 80.0 overs (Nettle 70, Oak 22)"},
         {{3007, {1, 50, 61, 0, 20, 1, 28, 2}}, "1st Wicket: 50 runs in 61 balls (Ash 20, Birch 28, Extras 2)"},

@@ -95,6 +95,9 @@ void showMilestoneLine(const CMatch& m, const char* line)
 void scoreExtra(CMatch& m, CInnings& innings, int extraPlace, bool wide, bool linesValid, int32_t seconds)
 {
     innings.mi_extras[extraPlace] += 1;
+    // The over's runs are all the runs scored in it, its wides and no-balls
+    // too: the over's end and its tally add up to the innings total.
+    innings.mi_overRuns += 1;
     if (linesValid) {
         CBowlingRecord& bowler = innings.mc_bowling[m.mi_bowler];
         bowler.mi_runs += 1;

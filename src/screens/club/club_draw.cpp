@@ -472,7 +472,7 @@ void teamScreen_draw()
     const CTeam* team = shownTeam();
     if (g_application && g_application->mb_showDate && g_cricket) {
         list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
-        list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
+        list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", pageClockText());
     }
     if (!team) {
         if (g_window)

@@ -387,9 +387,9 @@ void teamScreen_update()
         const std::string path = std::string(g_outputFolder) + "/" + sanitiseFileName(name);
         char text[400];
         if (writeTeamProfileHtml(*team, path))
-            snprintf(text, sizeof text, "HTML saved to: %s", path.c_str());
+            snprintf(text, sizeof text, "HTML saved to: %s", documentsRelativePath(path).c_str());
         else
-            snprintf(text, sizeof text, "The web page could not be written to %s", path.c_str());
+            snprintf(text, sizeof text, "The web page could not be written to %s", documentsRelativePath(path).c_str());
         postPopupMessage(text, 201);
     }
     // The format.

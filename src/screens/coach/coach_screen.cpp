@@ -665,7 +665,7 @@ void coachScreen_draw()
     list.clear();
     addScreenFrame(list);
     if (g_application && g_application->mb_showDate && g_cricket)
-        addCornerDate(list, g_cricket->mo_date.timeText());
+        addCornerDate(list, pageClockText());
     list.addRect(1, 167, 150, 1019, 588, 0, 0);
     list.addRect(1, 167, 590, 1019, 715, 0, 0);
     const CStaff* staff = shownStaff();

@@ -159,7 +159,7 @@ void jobMarketScreen_draw()
     list.clear();
     addScreenFrame(list);
     if (g_application && g_application->mb_showDate && g_cricket)
-        addCornerDate(list, g_cricket->mo_date.timeText());
+        addCornerDate(list, pageClockText());
     list.addRect(1, 167, 150, 1019, 715, 0, 0);
     list.addText(512, 53, ALIGN_CENTRE, kWhite, 6, "%s", userCoachName());
     list.addRect(0, 210, 180, 980, 182, kWhite, 0);

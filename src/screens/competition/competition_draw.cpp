@@ -112,7 +112,7 @@ void drawFrame()
         addScreenFrame(l);
         if (g_application->mb_showDate && g_cricket != nullptr) {
             l.addText(13, 14, kLeft, kWhite, 1, "%s", g_cricket->mo_date.toText());
-            l.addText(13, 34, kLeft, kWhite, 1, "%s", g_cricket->mo_date.timeText());
+            l.addText(13, 34, kLeft, kWhite, 1, "%s", pageClockText());
         }
     }
     band(167, 150, 1019, 715);

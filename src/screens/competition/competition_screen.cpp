@@ -971,7 +971,7 @@ void competitionScreen_update()
         char path[600];
         if (saveCompetitionWebPage(g_outputFolder, stamp, path, sizeof path)) {
             char message[700];
-            std::snprintf(message, sizeof message, "HTML saved to: %s", path);
+            std::snprintf(message, sizeof message, "HTML saved to: %s", documentsRelativePath(path).c_str());
             postPopupMessage(message, 201);
         } else {
             logMessage("Could not write the competition page %s", path);

@@ -71,7 +71,7 @@ void drawCornerLine()
     }
     if (g_application && g_application->mb_showDate && g_cricket) {
         dl().addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
-        dl().addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
+        dl().addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", pageClockText());
     }
 }
 

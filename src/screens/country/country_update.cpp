@@ -360,9 +360,9 @@ void saveWebPage()
     snprintf(path, sizeof path, "%s/country_%d%s_%s.html", g_outputFolder, g_selectedCountry, name.c_str(), stamp);
     char text[700];
     if (writeTeamProfilePage(*side, 0, path, 0, 0))
-        snprintf(text, sizeof text, "HTML saved to: %s", path);
+        snprintf(text, sizeof text, "HTML saved to: %s", documentsRelativePath(path).c_str());
     else
-        snprintf(text, sizeof text, "The page could not be written to: %s", path);
+        snprintf(text, sizeof text, "The page could not be written to: %s", documentsRelativePath(path).c_str());
     postPopupMessage(text, POPUP_OK);
 }
 

@@ -18,6 +18,7 @@
 #include "match/field_editing.h"
 #include "match/match.h"
 #include "match/match_day.h"
+#include "match/match_texts.h"
 #include "match/match_types.h"
 #include "match/plan_editing.h"
 #include "people/player.h"
@@ -426,7 +427,8 @@ void drawBowlPlanEditorDialog()
     TTF_Font* text = font(kFontText);
     drawTextAt(font(kFontTitle), ALIGN_CENTRE, g_window, x + 408, y + 5, 2, "%s", "Bowl Plan Editor");
     drawTextAt(font(kFontSmall), ALIGN_LEFT, g_window, x + 20, y + 47, 4, "%s", "Bowl Plan Name");
-    drawTextAt(text, ALIGN_LEFT, g_window, x + 20, y + 160, 4, "Bowling Plan has %d balls", count);
+    drawTextAt(text, ALIGN_LEFT, g_window, x + 20, y + 160, 4, "Bowling Plan has %s",
+               countText(count, "ball", "balls").c_str());
     drawTextAt(font(kFontSmall), ALIGN_LEFT, g_window, x + 20, y + 491, 4, "%s", "Ball order functions");
     drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + 50, 2, "Editing Ball: %d of %d", g_editedBallIndex + 1,
                count);

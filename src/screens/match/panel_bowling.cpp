@@ -99,8 +99,16 @@ void drawBowlingPanel()
     for (int b = 0; b < 2; ++b) {
         const CBattingRecord* line = lineAtPosition(innings, positions[b]);
         const CPlayer& batsman = playerOf(line ? line->mi_player : -1);
-        const std::string text = std::string("Bowl plan to ") + batsman.ms_initials + " " + batsman.ms_surname;
-        list().addText(10, 291 + 40 * b, kLeft, kWhite, 6, "%s", fitDrawListText(6, text, nameRoom).c_str());
+        // His initials give way first, then the word "Bowl", before his
+        // surname is cut.
+        const std::string forms[3] = {std::string("Bowl plan to ") + batsman.ms_initials + " " + batsman.ms_surname,
+                                      std::string("Bowl plan to ") + batsman.ms_surname,
+                                      std::string("Plan to ") + batsman.ms_surname};
+        std::string text = fitDrawListText(6, forms[2], nameRoom);
+        for (int f = 2; f >= 0; --f)
+            if (drawListTextWidth(6, forms[f]) <= nameRoom)
+                text = forms[f];
+        list().addText(10, 291 + 40 * b, kLeft, kWhite, 6, "%s", text.c_str());
     }
 
     // The plan rows, and the field of the plan to the striker.

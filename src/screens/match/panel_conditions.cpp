@@ -2,6 +2,8 @@
 // them: playing conditions with the Duckworth-Lewis par, the other games of
 // the day, the pitch placeholder and the card's condition strip.
 
+#include <algorithm>
+
 #include "app/score_format.h"
 #include "competitions/competition.h"
 #include "competitions/conditions.h"
@@ -61,10 +63,7 @@ void drawPitchBounceIcon(int x, int y)
     const CMatch* m = watchedMatch();
     if (!m)
         return;
-    float value = m->mc_conditions.mf_bounce;
-    if (isTwentyOverType(m->mi_type))
-        value += 2.0f;
-    frontPicture(pitchBounceIcon(value), x, y);
+    frontPicture(pitchBounceIcon(pitchReading(*m)), x, y);
 }
 
 void drawWeatherIcon(int x, int y)
@@ -90,7 +89,9 @@ void drawConditionsBox()
     if (!m)
         return;
     const CMatchConditions& c = m->mc_conditions;
-    frontPicture(pitchBounceIcon(c.mf_bounce), 330, 500);
+    // The pitch as the pre-match report and the score panel read it.
+    const float pitch = pitchReading(*m);
+    frontPicture(pitchBounceIcon(pitch), 330, 500);
     frontPicture(pitchTurnIcon(c.mf_turn), 330, 540);
     drawBallAgeIcon(330, 580);
 
@@ -109,9 +110,15 @@ void drawConditionsBox()
     }
     frontPicture(weatherPictureOf(*m), 330, 620);
 
-    list().addText(650, 505, kLeft, kWhite, 1, "%s", pitchBounceText(c.mf_bounce));
-    list().addText(650, 545, kLeft, kWhite, 1, "%s", pitchTurnText(c.mf_turn));
-    list().addText(650, 585, kLeft, kWhite, 1, "%s", ballAgeText(m->mf_ballCondition));
+    // Each description from x 650, moved left as far as it must be to end
+    // clear of the information panel's scroll bar (from x 969).
+    const auto description = [](int y, const char* text) {
+        const int x = std::min(650, 969 - 6 - drawListTextWidth(1, text));
+        list().addText(x, y, kLeft, kWhite, 1, "%s", text);
+    };
+    description(505, pitchBounceText(pitch));
+    description(545, pitchTurnText(c.mf_turn));
+    description(585, ballAgeText(m->mf_ballCondition));
 }
 
 void drawOtherScores()
@@ -169,13 +176,16 @@ void drawOtherScores()
         list().addText(230, 530 + y0, kLeft, kWhite, 3, "%s", m.getSideName(m.mi_team1));
         list().addText(230, 550 + y0, kLeft, kWhite, 3, "%s", m.getSideName(m.mi_team2));
 
-        static const int kScoreX[4] = {430, 430, 530, 530};
-        static const int kScoreY[4] = {530, 550, 530, 550};
+        // Each innings on the line of the side that batted in it (side 2
+        // may have batted first): a side's first innings at 430, its second
+        // at 530.
         for (int slot = 0; slot < 4; ++slot) {
             const CInnings& innings = m.mc_innings[slot];
             if (!innings.mb_started)
                 continue;
-            list().addText(kScoreX[slot], kScoreY[slot] + y0, kLeft, kWhite, 3, "%s",
+            const int x = slot < 2 ? 430 : 530;
+            const int y = innings.mi_battingTeam == m.mi_team2 ? 550 : 530;
+            list().addText(x, y + y0, kLeft, kWhite, 3, "%s",
                            scoreText(innings.getTotal(), innings.countWicketsFallen(), false, australianScoreFormat(),
                                      false)
                                .c_str());

@@ -55,6 +55,14 @@ int axisHalfHeight()
     return TTF_FontHeight(g_application->map_fonts[slot]) / 2;
 }
 
+// A mark of the scale left of a vertical axis at x: a short tick at height y
+// and the value's label centred on it, clear of the tick.
+void scaleMark(CDrawList& list, int axisX, int y, int value)
+{
+    list.addLine(axisX - 4, y, axisX, y, kWhite);
+    list.addText(axisX - 7, y - axisHalfHeight(), kRight, kWhite, kAxisFont, "%d", value);
+}
+
 // A worm segment: three lines one pixel apart.
 void thickLine(CDrawList& list, int x1, int y1, int x2, int y2, int colour)
 {
@@ -68,9 +76,8 @@ void runRateWorm(CDrawList& list, const CMatch& m)
     // stands; each label beside the height the worm has at that rate.
     list.addLine(329, 661, 930, 661, kWhite);
     list.addLine(329, 661, 329, 659 - 12 * 15, kWhite);
-    const int half = axisHalfHeight();
     for (int rate = 12; rate >= 0; rate -= 2)
-        list.addText(322, 659 - 15 * rate - half, kRight, kWhite, kAxisFont, "%d", rate);
+        scaleMark(list, 329, 659 - 15 * rate, rate);
     list.addText(230, 570, kLeft, kWhite, kAxisFont, "Run Rate");
 
     // The overs scale under the axis, six deliveries an over, and its title
@@ -120,13 +127,9 @@ void runsWorm(CDrawList& list, const CMatch& m)
     list.addText(850, 680, kLeft, kWhite, kAxisFont, "%d", d / 6 - 1);
     // The run scale left of the axis, each label beside the height of its
     // runs; its title above it.
-    const int half = axisHalfHeight();
     const int32_t step = chartScaleStep(most, 5);
-    for (int32_t runs = 0; runs <= most; runs += step) {
-        const int y = 664 - runs * 180 / most;
-        list.addLine(245, y, 249, y, kWhite);
-        list.addText(242, y - half, kRight, kWhite, kAxisFont, "%d", runs);
-    }
+    for (int32_t runs = 0; runs <= most; runs += step)
+        scaleMark(list, 249, 664 - runs * 180 / most, runs);
     list.addText(230, 462, kLeft, kWhite, kAxisFont, "Runs");
 
     for (int k = 0; k <= lastGraphInnings(m); ++k) {
@@ -151,7 +154,10 @@ void runsWorm(CDrawList& list, const CMatch& m)
 void inningsHeading(CDrawList& list, const CMatch& m, int slot, int y)
 {
     const CInnings& innings = m.mc_innings[slot];
-    list.addText(230, y, kLeft, kWhite, kAxisFont, "%s", m.getSideName(innings.mi_battingTeam));
+    // The side's name ends a space before the run scale's labels.
+    const int room = 379 - 7 - drawListTextWidth(kAxisFont, "12") - drawListTextWidth(kAxisFont, " ") - 230;
+    list.addText(230, y, kLeft, kWhite, kAxisFont, "%s",
+                 fitDrawListText(kAxisFont, m.getSideName(innings.mi_battingTeam), room).c_str());
     int32_t out = 0;
     for (const CBattingRecord& line : innings.mc_batting)
         if (line.mi_dismissal > 0)
@@ -178,12 +184,13 @@ void overBars(CDrawList& list, const CMatch& m)
     if (m.mc_innings[1].mb_started)
         inningsHeading(list, m, 1, 490);
 
-    list.addText(369, 481, kLeft, kWhite, kAxisFont, "R");
-    static const char* const kScale[4] = {"12", "9", "6", "3"};
-    for (int i = 0; i < 4; ++i) {
-        list.addText(369, 497 + 18 * i, kLeft, kWhite, kAxisFont, "%s", kScale[i]);
-        list.addText(369, 592 + 18 * i, kLeft, kWhite, kAxisFont, "%s", kScale[i]);
+    // The run scale of each panel: each label level with the top of a bar
+    // of its runs (six pixels a run up from the bars' foot), its title above.
+    for (int runs = 12; runs > 0; runs -= 3) {
+        scaleMark(list, 379, 585 - 16 - 6 * runs, runs);
+        scaleMark(list, 379, 680 - 16 - 6 * runs, runs);
     }
+    list.addText(369, std::min(481, 585 - 16 - 72 - 3 * axisHalfHeight() - 1), kLeft, kWhite, kAxisFont, "R");
 
     // A match without a length has no over slots to draw.
     if (m.mi_length <= 0)

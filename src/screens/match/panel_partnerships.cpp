@@ -28,7 +28,8 @@ void drawCurrentPartnership()
     const CInnings& innings = m->currentInnings();
     const CPartnership& p = innings.mc_partnerships[partnershipIndex(innings.countWicketsFallen())];
     list().addText(611, 500, kCentre, kHeading, 4, "Current Partnership");
-    list().addText(611, 565, kCentre, kWhite, 1, "%d runs from %d balls", p.getRuns(), p.mi_ballsA + p.mi_ballsB);
+    list().addText(611, 565, kCentre, kWhite, 1, "%s from %s", countText(p.getRuns(), "run", "runs").c_str(),
+                   countText(p.mi_ballsA + p.mi_ballsB, "ball", "balls").c_str());
 
     struct Column {
         int x;
@@ -46,12 +47,13 @@ void drawCurrentPartnership()
         list().addText(column.x, 500, kCentre, q == m->mi_striker ? kYellow : kWhite, 1, "%s %s", player.ms_firstName,
                        player.ms_surname);
         if (const CBattingRecord* line = lineAtPosition(innings, q)) {
-            list().addText(column.x, 555, kCentre, kWhite, 1, "%d runs", line->getRuns());
-            list().addText(column.x, 575, kCentre, kWhite, 1, "%d balls", line->getBallsFaced());
+            list().addText(column.x, 555, kCentre, kWhite, 1, "%s", countText(line->getRuns(), "run", "runs").c_str());
+            list().addText(column.x, 575, kCentre, kWhite, 1, "%s",
+                           countText(line->getBallsFaced(), "ball", "balls").c_str());
         }
         list().addText(column.x, 620, kCentre, kHeading, 4, "Contribution");
-        list().addText(column.x, 640, kCentre, kWhite, 1, "%d runs", column.runs);
-        list().addText(column.x, 660, kCentre, kWhite, 1, "%d balls", column.balls);
+        list().addText(column.x, 640, kCentre, kWhite, 1, "%s", countText(column.runs, "run", "runs").c_str());
+        list().addText(column.x, 660, kCentre, kWhite, 1, "%s", countText(column.balls, "ball", "balls").c_str());
     }
 }
 

@@ -3,7 +3,7 @@
 // conditions of the day.
 
 #include "app/score_format.h"
-#include <cstring>
+#include <string>
 
 #include "competitions/conditions.h"
 #include "match/match_types.h"
@@ -26,6 +26,23 @@ void rowPanels(int top, int bottom)
     darkPanel(661, top, 780, bottom);
 }
 
+// A player's name in a row's name cell, from x 402 to `right`: his surname
+// in the large font whenever it fits, as the board's other names are; else
+// his initials and surname, or his surname alone, in the small font, cut
+// only when even that is too wide.
+void boardName(const CPlayer& player, int top, int right, int bottom)
+{
+    const int width = right - 402;
+    if (drawListTextWidth(8, player.ms_surname) <= width) {
+        list().addTextBox(402, top - 2, right, bottom, kLeft, kWhite, 8, "%s", player.ms_surname);
+        return;
+    }
+    std::string name = std::string(player.ms_initials) + " " + player.ms_surname;
+    if (drawListTextWidth(1, name) > width)
+        name = fitDrawListText(1, player.ms_surname, width);
+    list().addTextBox(402, top + 10, right, bottom, kLeft, kWhite, 1, "%s", name.c_str());
+}
+
 void batsmanRow(const CMatch& m, const CInnings& innings, int32_t position, int top, int right)
 {
     const CBattingRecord* line = lineAtPosition(innings, position);
@@ -33,14 +50,9 @@ void batsmanRow(const CMatch& m, const CInnings& innings, int32_t position, int 
         return;
     if (position == m.mi_striker)
         frontPicture(kBatsmanIcon, 376, top + 5);
-    const CPlayer& player = playerOf(line->mi_player);
-    if (std::strlen(player.ms_surname) < 10)
-        list().addTextBox(402, top - 2, right, top + 28, kLeft, kWhite, 8, "%s", player.ms_surname);
-    else
-        list().addTextBox(402, top + 10, right, top + 28, kLeft, kWhite, 1, "%s %s", player.ms_initials,
-                          player.ms_surname);
+    boardName(playerOf(line->mi_player), top, right, top + 28);
     list().addText(651, top - 2, kRight, kWhite, 8, "%d", line->getRuns());
-    list().addText(676, top + 5, kLeft, kGrey, 1, "%d balls", line->getBallsFaced());
+    list().addText(676, top + 5, kLeft, kGrey, 1, "%s", countText(line->getBallsFaced(), "ball", "balls").c_str());
 }
 
 void bowlerRow(const CInnings& innings, int32_t slot)
@@ -48,7 +60,7 @@ void bowlerRow(const CInnings& innings, int32_t slot)
     if (slot < 0 || slot > 10)
         return;
     const CBowlingRecord& line = innings.mc_bowling[slot];
-    list().addTextBox(402, 280, 568, 308, kLeft, kWhite, 8, "%s", playerOf(line.mi_player).ms_surname);
+    boardName(playerOf(line.mi_player), 282, 568, 308);
     if (line.mi_runs < 100)
         list().addText(651, 280, kRight, kWhite, 8, "%d/%d", line.mi_wickets, line.mi_runs);
     else
@@ -109,7 +121,16 @@ void drawScoreboard()
         int32_t over = 0;
         int32_t length = 0;
         overLineNumbers(innings.mi_legalBalls, innings.mi_overs, over, length);
-        list().addText(389, 318, kLeft, kGrey, 1, "Over %d/%d", over, length);
+        const int32_t balls = innings.mi_legalBalls;
+        const bool inningsOver = wickets >= 10 || (innings.mi_overs > 0 && balls >= 6 * innings.mi_overs) ||
+                                 m->mi_state == kStateMatchOver;
+        // A finished innings shows the overs it lasted, not an over to come.
+        if (!inningsOver)
+            list().addText(389, 318, kLeft, kGrey, 1, "Over %d/%d", over, length);
+        else if (balls % 6 == 0)
+            list().addText(389, 318, kLeft, kGrey, 1, "Overs %d/%d", balls / 6, length);
+        else
+            list().addText(389, 318, kLeft, kGrey, 1, "Overs %d.%d/%d", balls / 6, balls % 6, length);
         if (m->mi_curInnings == 1) {
             float required = m->getRequiredRunRate();
             if (required < 0.0f)

@@ -20,6 +20,7 @@
 #include "gui/sprite.h"
 #include "match/match.h"
 #include "match/match_day.h"
+#include "match/match_texts.h"
 #include "match/match_types.h"
 #include "people/country.h"
 #include "people/player.h"
@@ -133,12 +134,10 @@ void drawConditions(const CMatch& m)
 {
     preMatchDrawList.addText(180, 140, ALIGN_LEFT, 2, 6, "Confirmed pitch and weather conditions");
     preMatchDrawList.addText(180, 155, ALIGN_LEFT, 2, 6, "reported by the captain at the toss");
-    // The pitch report reads the bounce of the pitch, as the match screen's
-    // conditions do; the pace value is only set by a preparation and is 0
-    // on every unprepared ground.
-    float bounce = m.mc_conditions.mf_bounce;
-    if (m.mi_type == kMatchTwenty || m.mi_type == kMatchT20i)
-        bounce += 2.0f;
+    // The pitch report reads the pitch as the match screen's conditions do;
+    // the pace value is only set by a preparation and is 0 on every
+    // unprepared ground.
+    const float bounce = pitchReading(m);
     addPicture(pitchBounceIcon(bounce), 180, 190);
     preMatchDrawList.addTextBoxWrapped(240, 190, 390, 260, ALIGN_LEFT, 2, 6, "Pitch Condition: %s",
                                        pitchBounceText(bounce));

@@ -24,6 +24,7 @@
 #include "people/country.h"
 #include "people/staff.h"
 #include "people/team.h"
+#include "screens/career_panels.h"
 #include "screens/tours/itinerary_screen.h"
 
 std::vector<CNewsLine> g_newsLines;
@@ -276,20 +277,9 @@ void drawHeader(CDrawList& list, const CCoach* coach)
 {
     if (!g_cricket)
         return;
-    if (gameMode() != kGameModeCustomSeries) {
+    if (gameMode() != kGameModeCustomSeries)
         list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
-        if (g_cricket->mi_nextStep == 10) {
-            list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", "22:45");
-        } else if (g_cricket->mi_nextStep == 7 && g_watchedMatch >= 0 &&
-                   g_watchedMatch < static_cast<int>(db_matches.size()) && db_matches[g_watchedMatch]) {
-            list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s",
-                         db_matches[static_cast<size_t>(g_watchedMatch)]->mc_clock.timeText());
-        } else {
-            list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
-        }
-    } else {
-        list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
-    }
+    list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", pageClockText());
     if (!coach)
         return;
     list.addText(512, 15, ALIGN_CENTRE, kWhite, 2, "%s %s", coach->ms_firstName, coach->ms_surname);

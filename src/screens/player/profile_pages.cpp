@@ -189,7 +189,7 @@ void drawProfileHeader()
     addScreenFrame(list());
     if (g_application != nullptr && g_application->mb_showDate && g_cricket != nullptr && !isGameMode(2)) {
         list().addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
-        list().addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
+        list().addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", pageClockText());
     }
     if (p == nullptr)
         return;

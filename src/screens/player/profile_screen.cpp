@@ -265,9 +265,9 @@ void saveWebPage()
     const std::string path = profilePagePath(g_outputFolder, *p, stamp);
     char text[400];
     if (writePlayerProfileHtml(db_players[static_cast<size_t>(g_selectedPlayer)], 0, path))
-        std::snprintf(text, sizeof text, "HTML saved to: %s", path.c_str());
+        std::snprintf(text, sizeof text, "HTML saved to: %s", documentsRelativePath(path).c_str());
     else
-        std::snprintf(text, sizeof text, "The page could not be written to: %s", path.c_str());
+        std::snprintf(text, sizeof text, "The page could not be written to: %s", documentsRelativePath(path).c_str());
     postPopupMessage(text, POPUP_OK);
 }
 

@@ -146,7 +146,7 @@ void rankingsScreen_draw()
     l.addRect(1, 167, 130, 1019, 715, 0, 0);
     if (g_application != nullptr && g_application->mb_showDate && g_cricket != nullptr) {
         l.addText(13, 14, 1, kWhite, 1, "%s", g_cricket->mo_date.toText());
-        l.addText(13, 34, 1, kWhite, 1, "%s", g_cricket->mo_date.timeText());
+        l.addText(13, 34, 1, kWhite, 1, "%s", pageClockText());
     }
     const bool batting = g_rankingsDiscipline == kRankingsBatting;
     l.addText(512, 15, 3, kWhite, 2, "%s", batting ? "World Batting Rankings" : "World Bowling Rankings");

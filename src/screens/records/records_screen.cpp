@@ -260,7 +260,7 @@ void drawRecordsTable(CDrawList& list, bool recordsScreen)
     if (recordsScreen) {
         if (g_application != nullptr && g_application->mb_showDate && g_cricket != nullptr) {
             g_recordsDrawList.addText(13, 14, 1, kWhite, 1, "%s", g_cricket->mo_date.toText());
-            g_recordsDrawList.addText(13, 34, 1, kWhite, 1, "%s", g_cricket->mo_date.timeText());
+            g_recordsDrawList.addText(13, 34, 1, kWhite, 1, "%s", pageClockText());
         }
         if (const char* title = recordsKindHeading(kind))
             list.addText(512, 15, 3, kWhite, 2, "%s", title);  // centred: right-aligned at 512 ran off the page

@@ -129,7 +129,7 @@ void drawHeader(const CMatch& m)
         }
         if (g_application != nullptr && g_application->mb_showDate && g_cricket != nullptr) {
             list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
-            list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
+            list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", pageClockText());
         }
         list.addText(512, 53, ALIGN_CENTRE, kWhite, 6, "%s", m.getTitle());
     }
@@ -1091,11 +1091,16 @@ bool saveScorecardAsWebPage()
     const std::string path = scorecardPagePath(g_outputFolder, *g_scorecardMatch, pageTimeStamp());
     char text[256];
     const bool ok = writeScorecardHtml(g_scorecardMatch, path, 0);
-    if (ok)
-        std::snprintf(text, sizeof text, "Scorecard saved to: %s", path.c_str());
-    else
-        std::snprintf(text, sizeof text, "The scorecard could not be saved to: %s", path.c_str());
-    logMessage("%s", text);
+    // The log keeps the whole path; the message names the file from the
+    // documents folder.
+    if (ok) {
+        logMessage("Scorecard saved to: %s", path.c_str());
+        std::snprintf(text, sizeof text, "Scorecard saved to: %s", documentsRelativePath(path).c_str());
+    } else {
+        logMessage("The scorecard could not be saved to: %s", path.c_str());
+        std::snprintf(text, sizeof text, "The scorecard could not be saved to: %s",
+                      documentsRelativePath(path).c_str());
+    }
     postPopupMessage(text, POPUP_OK);
     return ok;
 }

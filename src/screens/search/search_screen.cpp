@@ -949,7 +949,7 @@ void searchScreen_draw()
     list.addText(512, 15, ALIGN_CENTRE, kWhite, 2, "Player Search");
     if (g_application != nullptr && g_application->mb_showDate && g_cricket != nullptr) {
         list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
-        list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
+        list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", pageClockText());
     }
     if (const CCoach* coach = userCoach())
         list.addText(512, 53, ALIGN_CENTRE, kWhite, 1, "%s %s", coach->ms_firstName, coach->ms_surname);

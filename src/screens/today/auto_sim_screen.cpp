@@ -138,7 +138,7 @@ void autoSimScreen_overlay()
     if (g_application && g_application->mb_showDate && g_cricket && g_window) {
         TTF_Font* font = g_application->map_fonts[1];
         drawText(13, 14, g_window, ALIGN_LEFT, kWhite, font, "%s", g_cricket->mo_date.toText());
-        drawText(13, 34, g_window, ALIGN_LEFT, kWhite, font, "%s", g_cricket->mo_date.timeText());
+        drawText(13, 34, g_window, ALIGN_LEFT, kWhite, font, "%s", pageClockText());
     }
     g_autoSimWidgets.draw();
 }

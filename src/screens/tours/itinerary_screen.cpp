@@ -18,6 +18,7 @@
 #include "people/staff.h"
 #include "people/team.h"
 #include "platform/log.h"
+#include "screens/career_panels.h"
 
 int32_t g_itinerarySelectedDay = -1;
 int32_t g_itinerarySelectedEvent = -1;
@@ -718,7 +719,7 @@ void itineraryScreen_draw()
     list.addRect(1, 209, 152, 1017, 713, 0, 0);
     if (g_application && g_application->mb_showDate && g_cricket) {
         list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
-        list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
+        list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", pageClockText());
     }
     const CTour* tour = itineraryTour();
     if (!tour)

@@ -15,6 +15,7 @@
 #include "gui/skin.h"
 #include "gui/sprite.h"
 #include "people/country.h"
+#include "screens/career_panels.h"
 #include "screens/scorecard/scorecard_screen.h"
 #include "screens/tours/itinerary_screen.h"
 #include "stats/averages.h"
@@ -386,7 +387,7 @@ void seriesScreen_draw()
     list.clear();
     if (g_application && g_application->mb_showDate && g_cricket) {
         list.addText(13, 14, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.toText());
-        list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", g_cricket->mo_date.timeText());
+        list.addText(13, 34, ALIGN_LEFT, kWhite, 1, "%s", pageClockText());
     }
     const CSeries* series = seriesShown();
     if (!series)

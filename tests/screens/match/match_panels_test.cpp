@@ -462,8 +462,16 @@ TEST_F(MatchPanels, ScoreboardOverLineAndRequiredRate)
     CMatch& m = liveMatch();
     m.mc_innings[0].mi_legalBalls = 120;
     drawScoreboard();
-    EXPECT_TRUE(hasText("Over 20/20")) << "the last over after the innings' last ball";
+    EXPECT_EQ("Overs 20/20", textAtOr(389, 318)) << "the overs bowled after the innings' last ball";
+    EXPECT_FALSE(hasText("Over 20/20"));
     EXPECT_FALSE(hasText("R.R. Req")) << "no required rate in the first innings";
+    // All out in 16.1 overs: the overs the innings lasted, not a 17th to come.
+    m.mc_innings[0].mi_legalBalls = 97;
+    for (int k = 0; k < 10; ++k)
+        bat(m.mc_innings[0].mc_batting[k], 1, 1);
+    g_matchDrawLists.clear();
+    drawScoreboard();
+    EXPECT_EQ("Overs 16.1/20", textAtOr(389, 318));
 
     // The chase with its target passed: the rate is never negative.
     m.mc_innings[1].mb_started = 1;
@@ -493,10 +501,12 @@ TEST_F(MatchPanels, ScoreboardNamesStrikerIconAndBowlerFigures)
     EXPECT_EQ("Ninechars", first->text);
     EXPECT_EQ(8, first->font);
     EXPECT_EQ(618, first->right);
-    const CDrawTextItem* second = textAt(402, 245);
+    // Ten letters that fit the cell stay in the large font (the widths are
+    // measured in our font where the fonts are loaded).
+    const CDrawTextItem* second = textAt(402, 233);
     ASSERT_NE(nullptr, second);
-    EXPECT_EQ("F Tencharsxx", second->text);
-    EXPECT_EQ(1, second->font);
+    EXPECT_EQ("Tencharsxx", second->text);
+    EXPECT_EQ(8, second->font);
     EXPECT_EQ(568, second->right);
     // One batsman icon, on the striker's row; the bowler icon on his row.
     EXPECT_EQ((std::vector<std::pair<int, int>>{{376, 35}}), frontAt(240));
@@ -993,6 +1003,28 @@ TEST_F(MatchPanels, OtherScoresEveryInningsInItsPlace)
     }
     EXPECT_NE(nullptr, textAt(230, 620)) << "the second match's first side";
     EXPECT_NE(nullptr, textAt(230, 640)) << "the second match's second side";
+}
+
+// Side 2 won the toss and batted first: each innings stands on the line of
+// the side that batted in it, whatever its slot.
+TEST_F(MatchPanels, OtherScoresPutEachInningsOnItsBattingSidesLine)
+{
+    CMatch& m = liveMatch();
+    for (int slot = 0; slot < 2; ++slot) {
+        CInnings& in = m.mc_innings[slot];
+        in.mi_battingTeam = slot == 0 ? m.mi_team2 : m.mi_team1;
+        in.mi_fieldingTeam = slot == 0 ? m.mi_team1 : m.mi_team2;
+        in.mb_started = 1;
+    }
+    bat(m.mc_innings[0].mc_batting[0], 1, 7);
+    bat(m.mc_innings[0].mc_batting[1], -1, 40);
+    bat(m.mc_innings[1].mc_batting[0], -1, 12);
+    addMatch(2, kMatchTwenty, 499, kClubB, kClubA, 0, false);
+    matchview_currentview = INFOVIEW_OTHER_SCORES;
+    drawOtherScores();
+    ASSERT_EQ(m.getSideName(m.mi_team2), textAtOr(230, 550));
+    EXPECT_EQ("47/1", textAtOr(430, 550)) << "side 2's innings on side 2's line";
+    EXPECT_EQ("12/0", textAtOr(430, 530)) << "side 1's innings on side 1's line";
 }
 
 // The heading line of each match's box in both rows: the ground's display

@@ -862,33 +862,37 @@ TEST_F(MatchScreenTest, PreMatchOfACountryAgainstAClubHasNoLogosNorHeadToHead)
 }
 
 // The captain's pitch report before the toss and the Playing Conditions box
-// of the match screen describe one pitch: its bounce (a twenty-over report
-// reads it two points higher), never the pace value, which only a
-// preparation sets.
-TEST_F(MatchScreenTest, PreMatchPitchReportAndConditionsBoxReadTheBounce)
+// of the match screen give one reading of one pitch: its bounce (read two
+// points higher in a twenty-over match, by both), never the pace value,
+// which only a preparation sets.
+TEST_F(MatchScreenTest, PreMatchPitchReportAndConditionsBoxReadThePitchAlike)
 {
     CMatch& m = addMatch(0);
     struct Case {
         int32_t type;
         float bounce;
-        const char* report;
-        const char* box;
+        const char* reading;
     };
     const Case cases[] = {
-        {kMatchOdi, 7.5f, "Even bounce, good for batting", "Even bounce, good for batting"},
-        {kMatchTwenty, 7.5f, "Pitch doing nothing, batting paradise", "Even bounce, good for batting"},
-        {kMatchOdi, 3.2f, "Low bounce and unpredictable, good for bowling",
-         "Low bounce and unpredictable, good for bowling"},
+        {kMatchOdi, 7.5f, "Even bounce, good for batting"},
+        {kMatchTwenty, 7.5f, "Pitch doing nothing, batting paradise"},
+        {kMatchTwenty, 6.5f, "Pitch doing very little, great for batting"},
+        {kMatchOdi, 3.2f, "Low bounce and unpredictable, good for bowling"},
     };
     for (const Case& c : cases) {
         m.mi_type = c.type;
         m.mc_conditions.mf_bounce = c.bounce;
         m.mc_conditions.mf_pace = 0.0f;
         setScreen(m_application, kPreMatchScreen);
-        EXPECT_TRUE(hasText(preMatchDrawList, std::string("Pitch Condition: ") + c.report)) << c.type << " " << c.bounce;
+        EXPECT_TRUE(hasText(preMatchDrawList, std::string("Pitch Condition: ") + c.reading)) << c.type << " " << c.bounce;
         g_matchDrawLists.clear();
         drawConditionsBox();
-        EXPECT_EQ(c.box, textAtOr(g_matchDrawLists, 650, 505)) << c.type << " " << c.bounce;
+        // At 650, or moved left as far as the panel needs.
+        std::string box = "<none>";
+        for (const CDrawTextItem& item : g_matchDrawLists.texts())
+            if (item.y == 505 && item.x >= 400 && item.x <= 650)
+                box = item.text;
+        EXPECT_EQ(c.reading, box) << c.type << " " << c.bounce;
         g_matchDrawLists.clear();
     }
 }

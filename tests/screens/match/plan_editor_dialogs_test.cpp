@@ -5,6 +5,7 @@
 // plan drawings the player dialog shares.
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "data/tables.h"
 #include "match/field_editing.h"
 #include "match/plan_editing.h"
+#include "platform/log.h"
 #include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/player_dialog.h"
 #include "screens/match/field_editor_dialog.h"
@@ -937,6 +939,40 @@ TEST_F(PlanEditorDialogsTest, ThePlanEditorsButtonsRuleAndMovementLabel)
     EXPECT_GT(litPixels(x + 440, y + 272, x + 605, y + 288), 20);
 }
 
+// The log has one "Bowl plan saved" line for each "Done" that saves a plan
+// (a field kept from the field editor first included), none for a "Done"
+// with nothing changed.
+TEST_F(PlanEditorDialogsTest, EachDoneThatSavesLogsOneLine)
+{
+    auto saves = [] {
+        int n = 0;
+        for (const char* at = capturedLog(); (at = std::strstr(at, "Bowl plan saved")) != nullptr; ++at)
+            ++n;
+        return n;
+    };
+    startLogCapture();
+    click(g_bowlPlanSpots[1]);
+    click(g_bowlPlanDoneButton);
+    EXPECT_EQ(0, saves()) << "nothing changed";
+    click(g_bowlPlanSpots[1]);
+    typeName(g_bowlPlanNameEdit, "Off stump line");
+    click(g_bowlPlanDoneButton);
+    EXPECT_EQ(1, saves());
+    click(g_bowlPlanSpots[0]);
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
+    ASSERT_NO_FATAL_FAILURE(moveOneFielder());
+    click(g_fieldEditorDoneButton);
+    ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
+    EXPECT_EQ(1, saves()) << "the field editor's Done saves no plan";
+    click(g_bowlPlanDoneButton);
+    EXPECT_EQ(2, saves());
+    for (int tick = 0; tick < 5; ++tick)
+        matchScreen_update();
+    EXPECT_EQ(2, saves()) << "later ticks save nothing more";
+    stopLogCapture();
+}
+
 // In an over from the second end the plan spots open the plans of the
 // bowler the panel shows; a field dragged there and kept by "Done" and
 // "Done" is a change of the plan, which the bowler then bowls on the next
@@ -1116,7 +1152,7 @@ TEST_F(PlanEditorDialogsTest, TheEditorsTextsStandInTheirPlaces)
     } texts[] = {
         {4, ALIGN_CENTRE, 408, 5, 2, "Bowl Plan Editor"},
         {5, ALIGN_LEFT, 20, 47, 4, "Bowl Plan Name"},
-        {0, ALIGN_LEFT, 20, 160, 4, "Bowling Plan has " + std::to_string(count) + " balls"},
+        {0, ALIGN_LEFT, 20, 160, 4, "Bowling Plan has " + std::to_string(count) + (count == 1 ? " ball" : " balls")},
         {5, ALIGN_LEFT, 20, 491, 4, "Ball order functions"},
         {0, ALIGN_CENTRE, 522, 50, 2, "Editing Ball: 2 of " + std::to_string(count)},
         {0, ALIGN_CENTRE, 522, 150, 4, "Bowl Side"},
@@ -1152,6 +1188,16 @@ TEST_F(PlanEditorDialogsTest, TheEditorsTextsStandInTheirPlaces)
         else
             EXPECT_EQ(0, litPixels(x + 185, r, x + 232, r + 30)) << "a marker on row " << i + 1;
     }
+
+    // A plan of one ball says so in the singular.
+    while (g_editedBowlPlan.mvo_balls.size() > 1)
+        click(g_bowlPlanRemoveButton);
+    clearScreen();
+    drawBowlPlanEditorDialog();
+    EXPECT_TRUE(textDrawnAt(screen, fonts[0], ALIGN_LEFT, x + 20, y + 160, 4, "Bowling Plan has 1 ball"));
+    int width = 0, height = 0;
+    TTF_SizeText(fonts[0], "Bowling Plan has 1 ball", &width, &height);
+    EXPECT_EQ(0, litPixels(x + 21 + width, y + 160, x + 40 + width, y + 160 + height)) << "nothing after \"ball\"";
     click(g_bowlPlanCancelButton);
 }
 

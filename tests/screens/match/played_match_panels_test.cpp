@@ -62,6 +62,12 @@ struct TextBox {
     int bottom = 0;
 };
 
+// A count and its word, "1 ball" or "5 balls".
+std::string counted(int n, const std::string& word)
+{
+    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
 TextBox boxOf(const CDrawTextItem& item)
 {
     int w = 0;
@@ -168,6 +174,19 @@ protected:
             m->playToNextStop();
         }
         return m;
+    }
+
+    // The match screen's lists painted on a black screen and kept to be
+    // looked at, in $KESTROVE_PANELS_BMP_DIR when that is set.
+    void paintPanels(const std::string& name)
+    {
+        const char* keep = std::getenv("KESTROVE_PANELS_BMP_DIR");
+        const fs::path pictures = keep != nullptr ? fs::path(keep) : fs::path(m_world.folder()) / "pictures";
+        fs::create_directories(pictures);
+        clearScreen();
+        g_matchDrawLists.render();
+        const std::string file = (pictures / (name + ".bmp")).string();
+        EXPECT_EQ(0, SDL_SaveBMP(m_window->mp_screen, file.c_str())) << file;
     }
 
     void drawView(int scorePanel, int info)
@@ -390,7 +409,7 @@ TEST_F(PlayedMatchPanels, TextsOfTheChaseStandApart)
     drawBowlingPanel();
     int planLines = 0;
     for (const CDrawTextItem& item : g_matchDrawLists.texts())
-        planLines += item.text.rfind("Bowl plan to", 0) == 0;
+        planLines += item.text.rfind("Bowl plan to", 0) == 0 || item.text.rfind("Plan to", 0) == 0;
     EXPECT_EQ(2, planLines);
     expectRowApart(g_matchDrawLists, 291, "plan line");
     expectRowApart(g_matchDrawLists, 331, "plan line");
@@ -402,6 +421,104 @@ TEST_F(PlayedMatchPanels, TextsOfTheChaseStandApart)
         ASSERT_FALSE(graph.texts().empty()) << view;
         expectNoTextsCross(graph, view == INFOVIEW_WORM ? "worm" : view == INFOVIEW_MANHATTAN ? "bars" : "runs");
     }
+}
+
+// Other Scores of two matches the engine played into their chases: each
+// innings' figures stand on the line of the side that batted in it, painted
+// to be looked at ($KESTROVE_PANELS_BMP_DIR when set).
+TEST_F(PlayedMatchPanels, OtherScoresPutTheFiguresOnTheBattingSidesLine)
+{
+    ASSERT_NE(nullptr, playIntoTheChase());
+    ASSERT_NE(nullptr, playIntoTheChase());
+    ASSERT_EQ(2u, db_matches.size());
+    g_scorePanelView = SCOREPANEL_SCOREBOARD;
+    matchview_currentview = INFOVIEW_OTHER_SCORES;
+    g_matchDrawLists.clear();
+    drawFullScorePanel();
+    for (int r = 0; r < 2; ++r) {
+        const CMatch& m = *db_matches[static_cast<size_t>(r)];
+        for (int slot = 0; slot < 2; ++slot) {
+            const CInnings& in = m.mc_innings[slot];
+            ASSERT_EQ(1, in.mb_started);
+            const int y = (in.mi_battingTeam == m.mi_team1 ? 530 : 550) + 90 * r;
+            const CDrawTextItem* side = textAt(g_matchDrawLists, 230, y);
+            ASSERT_NE(nullptr, side);
+            EXPECT_EQ(m.getSideName(in.mi_battingTeam), side->text);
+            const CDrawTextItem* score = textAt(g_matchDrawLists, 430, y);
+            ASSERT_NE(nullptr, score) << "match " << r << " innings " << slot;
+            EXPECT_EQ(scoreText(in.getTotal(), in.countWicketsFallen(), false, false, false), score->text);
+        }
+    }
+    paintPanels("other_scores_played");
+}
+
+// Every reading of the pitch, its turn and the ball in the Playing
+// Conditions box, measured in our font, ends clear of the panel's scroll bar
+// (from x 969) and starts right of the pictures.
+TEST_F(PlayedMatchPanels, EveryConditionsLineEndsInsideThePanel)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    g_scorePanelView = SCOREPANEL_SCOREBOARD;
+    matchview_currentview = INFOVIEW_CONDITIONS;
+    for (int k = 0; k < 12; ++k) {
+        m->mc_conditions.mf_bounce = static_cast<float>(k) - 1.5f;
+        m->mc_conditions.mf_turn = static_cast<float>(k) - 1.5f;
+        m->mf_ballCondition = 10.0f * static_cast<float>(k) - 5.0f;
+        g_matchDrawLists.clear();
+        drawConditionsBox();
+        int lines = 0;
+        for (const CDrawTextItem& item : g_matchDrawLists.texts()) {
+            // The descriptions (the ball's age stands on its picture).
+            if ((item.y != 505 && item.y != 545 && item.y != 585) || item.x < 400)
+                continue;
+            ++lines;
+            const TextBox box = boxOf(item);
+            EXPECT_LE(box.right, 969 - 3) << item.text;
+            EXPECT_GE(box.left, 400) << item.text;
+        }
+        EXPECT_EQ(3, lines);
+    }
+}
+
+// The fielding side's plan lines with a long surname, measured in our font:
+// the batsman's initials give way before his surname is cut, a short name
+// keeps them, and each line keeps its gap before the plan count.
+TEST_F(PlayedMatchPanels, ThePlanLinesKeepALongSurnameWhole)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    const CInnings& chase = m->mc_innings[1];
+    const struct {
+        int32_t position;
+        const char* initials;
+        const char* surname;
+        const char* line;
+    } batsmen[] = {{m->mi_batsmanA, "SN", "Dharmasena", " Dharmasena"},
+                   {m->mi_batsmanB, "WP", "Vaas", "Bowl plan to WP Vaas"}};
+    for (const auto& b : batsmen) {
+        const CBattingRecord* line = panels::lineAtPosition(chase, b.position);
+        ASSERT_NE(nullptr, line);
+        CPlayer& p = db_players[static_cast<size_t>(line->mi_player)];
+        std::snprintf(p.ms_initials, sizeof p.ms_initials, "%s", b.initials);
+        std::snprintf(p.ms_surname, sizeof p.ms_surname, "%s", b.surname);
+    }
+    g_userRole = USER_FIELDING;
+    g_matchDrawLists.clear();
+    drawBowlingPanel();
+    for (int k = 0; k < 2; ++k) {
+        const CDrawTextItem* to = textAt(g_matchDrawLists, 10, 291 + 40 * k);
+        ASSERT_NE(nullptr, to);
+        if (k == 0) {
+            // The whole surname, after "Bowl plan to" or, where that is too
+            // wide, "Plan to".
+            EXPECT_TRUE(to->text == "Bowl plan to Dharmasena" || to->text == "Plan to Dharmasena") << to->text;
+        } else {
+            EXPECT_EQ(batsmen[k].line, to->text);
+        }
+    }
+    expectRowApart(g_matchDrawLists, 291, "plan line");
+    expectRowApart(g_matchDrawLists, 331, "plan line");
 }
 
 // A chase played to its end keeps its required rate on the card and on the
@@ -576,6 +693,47 @@ TEST_F(PlayedMatchPanels, TheScorecardChartsOfAPlayedMatchKeepToTheirScales)
     g_scorecardView = savedView;
 }
 
+
+// The over-by-over bars of the match screen: each label of both panels'
+// run scales is centred on the height a bar of its runs reaches, left of the
+// axis, and no text of the chart crosses another.
+TEST_F(PlayedMatchPanels, TheBarChartsLabelsStandLevelWithTheirBars)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    matchview_currentview = INFOVIEW_MANHATTAN;
+    g_graphGrowthTicks = 50;
+    CDrawList bars;
+    buildMatchGraphs(bars);
+    std::vector<int> labels;
+    for (const CDrawTextItem& item : bars.texts()) {
+        const TextBox box = boxOf(item);
+        if (box.left < 340 || box.left >= 379 || item.text.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const int runs = std::atoi(item.text.c_str());
+        labels.push_back(runs);
+        // The upper panel stands on y 571, the lower on y 666.
+        const int foot = box.top < 571 ? 585 : 680;
+        const int top = foot - 16 - 6 * runs;
+        EXPECT_LE(std::abs((box.top + box.bottom) / 2 - top), 1) << item.text << " at y " << item.y;
+        EXPECT_LE(box.right, 379) << item.text << " runs into the axis";
+    }
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ((std::vector<int>{3, 3, 6, 6, 9, 9, 12, 12}), labels);
+    // No other text of the chart runs into a label of the scale.
+    for (const CDrawTextItem& label : bars.texts()) {
+        const TextBox a = boxOf(label);
+        if (a.left < 340 || a.left >= 379 || label.text.find_first_not_of("0123456789R") != std::string::npos)
+            continue;
+        for (const CDrawTextItem& other : bars.texts()) {
+            const TextBox b = boxOf(other);
+            if (&other == &label)
+                continue;
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                << "\"" << other.text << "\" crosses \"" << label.text << "\"";
+        }
+    }
+}
 
 // The match screen's own graphs: the worm's rate scale stands beside the
 // heights it names (the top label where a capped worm runs) and the overs
@@ -1245,6 +1403,49 @@ TEST_F(PlayedRecentBalls, EveryRecordOfAPlayedMatchInItsRow)
         EXPECT_EQ(-7, g_overGridEvents[r]) << "a row not drawn keeps its cell";
 }
 
+// Every over's end of a played match reads the runs the over added to the
+// innings total, its wides and no-balls too, and the over's bar counts the
+// same runs.
+TEST_F(PlayedRecentBalls, AnOversEndCountsItsWidesAndNoBalls)
+{
+    CMatch* m = playMatch([](const CMatch&) { return false; });
+    ASSERT_NE(nullptr, m);
+    int oversWithExtras = 0;
+    for (int innings = 0; innings < 2; ++innings) {
+        const CInnings& in = m->mc_innings[innings];
+        const std::vector<CInningsSummary>& records = in.mvo_summaries;
+        const int n = static_cast<int>(records.size());
+        int32_t before = 0;
+        bool extras = false;
+        for (int i = 0; i < n; ++i) {
+            const int32_t* f = records[static_cast<size_t>(i)].mi_fields;
+            if (records[static_cast<size_t>(i)].kind() == 1) {
+                const int32_t outcome = f[kSumOutcome];
+                extras |= outcome == 180 || outcome == 181 || outcome == 298;
+                continue;
+            }
+            if (records[static_cast<size_t>(i)].kind() != 3)
+                continue;
+            SCOPED_TRACE("innings " + std::to_string(innings) + ", over " + std::to_string(f[kSnapOver] + 1));
+            EXPECT_EQ(f[kSnapTotal] - before, f[kSnapOverRuns]);
+            if (static_cast<size_t>(f[kSnapOver]) < in.mvo_overRecords.size())
+                EXPECT_EQ(f[kSnapTotal] - before, in.mvo_overRecords[static_cast<size_t>(f[kSnapOver])].mi_runs);
+            // Scrolled to the over's end, or as near as the list goes.
+            const int value = std::min(n - 1 - i, n - 4);
+            drawRecentBallsOf(innings, value);
+            const int32_t runs = f[kSnapTotal] - before;
+            expectText(401, 520 + 40 * (n - 1 - value - i), 3, 7, 1, runs == 1 ? "1 run" : fmt("%d runs", runs));
+            if (extras && oversWithExtras == 0) {
+                paintPanels("recent_balls_over_with_extras");
+            }
+            oversWithExtras += extras ? 1 : 0;
+            extras = false;
+            before = f[kSnapTotal];
+        }
+    }
+    EXPECT_GT(oversWithExtras, 0) << "no over with a wide or a no-ball";
+}
+
 // The first balls of a match: with four records or fewer the bar is off and
 // the newest record is the top row whatever value the bar kept; the fifth
 // turns the bar on.
@@ -1792,8 +1993,7 @@ TEST_F(PlayedPartnerships, EveryBallsPairAndBothInningsTables)
         SCOPED_TRACE("innings " + std::to_string(m.mi_curInnings) + " ball " + std::to_string(in.mi_legalBalls));
         expectText(611, 500, 3, 4, 4, "Current Partnership");
         expectText(611, 565, 3, 2, 1,
-                   std::to_string(p.getRuns()) + " runs from " + std::to_string(p.mi_ballsA + p.mi_ballsB) +
-                       " balls");
+                   counted(p.getRuns(), "run") + " from " + counted(p.mi_ballsA + p.mi_ballsB, "ball"));
         const struct {
             int x;
             int32_t player, runs, balls;
@@ -1808,11 +2008,11 @@ TEST_F(PlayedPartnerships, EveryBallsPairAndBothInningsTables)
             expectText(c.x, 500, 3, q == m.mi_striker ? 7 : 2, 1, fullName(c.player));
             strikerB += c.x == 881 && q == m.mi_striker;
             expectText(c.x, 535, 3, 4, 4, "Overall");
-            expectText(c.x, 555, 3, 2, 1, std::to_string(line.getRuns()) + " runs");
-            expectText(c.x, 575, 3, 2, 1, std::to_string(line.getBallsFaced()) + " balls");
+            expectText(c.x, 555, 3, 2, 1, counted(line.getRuns(), "run"));
+            expectText(c.x, 575, 3, 2, 1, counted(line.getBallsFaced(), "ball"));
             expectText(c.x, 620, 3, 4, 4, "Contribution");
-            expectText(c.x, 640, 3, 2, 1, std::to_string(c.runs) + " runs");
-            expectText(c.x, 660, 3, 2, 1, std::to_string(c.balls) + " balls");
+            expectText(c.x, 640, 3, 2, 1, counted(c.runs, "run"));
+            expectText(c.x, 660, 3, 2, 1, counted(c.balls, "ball"));
         }
         ++checked;
     };
@@ -1868,13 +2068,14 @@ TEST_F(PlayedPartnerships, EveryBallsPairAndBothInningsTables)
 using PlayedScoreboard = PlayedRecentBalls;
 
 // The scoreboard after every ball of a played match: the side and its
-// score, both batsmen (the name's form by the surname's length, the runs,
+// score, both batsmen (the surname in the large font when it fits the cell,
+// measured in our font, else initials and surname in the small one; the runs,
 // the balls, the striker's icon on his row only), the bowler of the over
 // with his figures, the run rate, the over line and, in the chase, the
 // required rate.
 TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
 {
-    int checked = 0, longNames = 0, chase = 0;
+    int checked = 0, chase = 0;
     auto spriteIndexAt = [this](int x, int y) {
         int found = -1, count = 0;
         for (const CDrawSpriteItem& item : g_matchDrawLists.frontSprites())
@@ -1901,28 +2102,30 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
             const CBattingRecord& line = in.mc_batting[in.mi_battingOrder[positions[k]]];
             const CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
             const int t = tops[k];
-            const bool shortName = std::strlen(p.ms_surname) < 10;
-            longNames += !shortName;
-            const CDrawTextItem* name = textAt(g_matchDrawLists, 402, shortName ? t - 2 : t + 10);
+            const bool big = drawListTextWidth(8, p.ms_surname) <= rights[k] - 402;
+            const CDrawTextItem* name = textAt(g_matchDrawLists, 402, big ? t - 2 : t + 10);
             ASSERT_NE(nullptr, name) << p.ms_surname;
-            EXPECT_EQ(shortName ? std::string(p.ms_surname) : std::string(p.ms_initials) + " " + p.ms_surname,
-                      name->text);
-            EXPECT_EQ(shortName ? 8 : 1, name->font);
+            EXPECT_EQ(big ? std::string(p.ms_surname) : std::string(p.ms_initials) + " " + p.ms_surname, name->text);
+            EXPECT_EQ(big ? 8 : 1, name->font);
             EXPECT_EQ(rights[k], name->right);
+            EXPECT_LE(boxOf(*name).right, rights[k]) << name->text;
             EXPECT_EQ(t + 28, name->bottom);
             EXPECT_EQ(2, name->colour);
             expectText(651, t - 2, 2, 2, 8, std::to_string(line.getRuns()));
-            expectText(676, t + 5, 1, 6, 1, std::to_string(line.getBallsFaced()) + " balls");
+            expectText(676, t + 5, 1, 6, 1, counted(line.getBallsFaced(), "ball"));
             EXPECT_EQ(positions[k] == m.mi_striker ? 35 : -1, spriteIndexAt(376, t + 5)) << "row " << k;
         }
         EXPECT_EQ(34, spriteIndexAt(376, 287));
         const CBowlingRecord& bowler = in.mc_bowling[m.mi_bowler];
-        const CDrawTextItem* bowlerName = textAt(g_matchDrawLists, 402, 280);
+        const bool bigBowler = drawListTextWidth(8, surname(bowler.mi_player)) <= 568 - 402;
+        const CDrawTextItem* bowlerName = textAt(g_matchDrawLists, 402, bigBowler ? 280 : 292);
         ASSERT_NE(nullptr, bowlerName);
-        EXPECT_EQ(surname(bowler.mi_player), bowlerName->text);
+        if (bigBowler)
+            EXPECT_EQ(surname(bowler.mi_player), bowlerName->text);
         EXPECT_EQ(568, bowlerName->right);
         EXPECT_EQ(308, bowlerName->bottom);
-        EXPECT_EQ(8, bowlerName->font);
+        EXPECT_EQ(bigBowler ? 8 : 1, bowlerName->font);
+        EXPECT_LE(boxOf(*bowlerName).right, 568) << bowlerName->text;
         if (bowler.mi_runs < 100)
             expectText(651, 280, 2, 2, 8, fmt("%d/%d", bowler.mi_wickets, bowler.mi_runs));
         else
@@ -1932,7 +2135,12 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
         const int32_t total = in.getTotal(), wickets = in.countWicketsFallen();
         expectText(681, 148, 1, 2, 8, wickets >= 10 ? std::to_string(total) : fmt("%d/%d", total, wickets));
         const int32_t done = in.mi_legalBalls / 6;
-        expectText(389, 318, 1, 6, 1, fmt("Over %d/%d", done + 1, std::max(in.mi_overs, done)));
+        if (in.countWicketsFallen() >= 10 || in.mi_legalBalls >= 6 * in.mi_overs)
+            expectText(389, 318, 1, 6, 1,
+                       in.mi_legalBalls % 6 == 0 ? fmt("Overs %d/%d", done, in.mi_overs)
+                                                 : fmt("Overs %d.%d/%d", done, in.mi_legalBalls % 6, in.mi_overs));
+        else
+            expectText(389, 318, 1, 6, 1, fmt("Over %d/%d", done + 1, std::max(in.mi_overs, done)));
         if (m.mi_curInnings == 1) {
             ++chase;
             expectText(489, 318, 1, 6, 1, "R.R. Req");
@@ -2155,4 +2363,50 @@ TEST_F(PlayedScoreboard, TheCumulativeChartsOversAxis)
     EXPECT_EQ("Overs", textAtOr(graph, 570, 680));
     EXPECT_EQ("0", textAtOr(graph, 250, 680));
     EXPECT_EQ("19", textAtOr(graph, 850, 680));
+}
+
+// Long surnames on the scoreboard, measured in our font: one of ten letters
+// that fits its cell in the large font stays in it beside the other names;
+// one too wide even for that gives initials and surname in the small font,
+// inside the cell, and so does a bowler's.
+TEST_F(PlayedScoreboard, LongSurnamesKeepToTheirCells)
+{
+    CMatch* m = playMatch([](const CMatch& match) { return match.mc_innings[0].mi_legalBalls >= 8; });
+    ASSERT_NE(nullptr, m);
+    const CInnings& in = m->mc_innings[0];
+    const CBattingRecord* first = panels::lineAtPosition(in, m->mi_batsmanA);
+    const CBattingRecord* second = panels::lineAtPosition(in, m->mi_batsmanB);
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    CPlayer& a = db_players[static_cast<size_t>(first->mi_player)];
+    CPlayer& b = db_players[static_cast<size_t>(second->mi_player)];
+    CPlayer& bowler = db_players[static_cast<size_t>(in.mc_bowling[m->mi_bowler].mi_player)];
+    std::snprintf(a.ms_surname, sizeof a.ms_surname, "%s", "Jayasuriya");
+    std::snprintf(b.ms_initials, sizeof b.ms_initials, "%s", "WU");
+    std::snprintf(b.ms_surname, sizeof b.ms_surname, "%s", "Wickremasinghearach");
+    std::snprintf(bowler.ms_surname, sizeof bowler.ms_surname, "%s", "Muralitharanpathira");
+    ASSERT_LE(drawListTextWidth(8, a.ms_surname), 618 - 402) << "a long surname that fits the large font";
+    ASSERT_GT(drawListTextWidth(8, b.ms_surname), 568 - 402) << "a surname too wide for the large font";
+    ASSERT_GT(drawListTextWidth(8, bowler.ms_surname), 568 - 402);
+
+    g_matchDrawLists.clear();
+    drawScoreboard();
+    const CDrawTextItem* big = textAt(g_matchDrawLists, 402, 203);
+    ASSERT_NE(nullptr, big);
+    EXPECT_EQ("Jayasuriya", big->text);
+    EXPECT_EQ(8, big->font);
+    // Initials and surname, or the surname alone, cut only when it must be.
+    const CPlayer* const small[2] = {&b, &bowler};
+    const int ys[2] = {245, 292};
+    for (int k = 0; k < 2; ++k) {
+        const CDrawTextItem* item = textAt(g_matchDrawLists, 402, ys[k]);
+        ASSERT_NE(nullptr, item) << small[k]->ms_surname;
+        EXPECT_EQ(1, item->font) << item->text;
+        EXPECT_LE(boxOf(*item).right, 568) << item->text;
+        const std::string shown = item->text.substr(0, item->text.find("..."));
+        const std::string full = std::string(small[k]->ms_initials) + " " + small[k]->ms_surname;
+        EXPECT_TRUE(full.rfind(shown, 0) == 0 || std::string(small[k]->ms_surname).rfind(shown, 0) == 0)
+            << item->text;
+        EXPECT_GE(shown.size(), 8u) << "the name is drawn: " << item->text;
+    }
 }

@@ -931,6 +931,39 @@ TEST_F(ProfileScreen, SaveAsWebPageReportsAFailedPage)
     std::filesystem::remove_all(folder, ignored);
 }
 
+// With the folders under the documents folder the message names the page
+// from there, never with the whole path of the user's home folder.
+TEST_F(ProfileScreen, SaveAsWebPageNamesThePageFromTheDocumentsFolder)
+{
+    char documents[] = "/tmp/kestrove_documents_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(documents));
+    const std::string savedOutput = g_outputFolder;
+    const std::string savedDocuments = g_myDocumentsPath;
+    const uint8_t savedHas = g_hasDocumentsFolder;
+    std::snprintf(g_myDocumentsPath, sizeof g_myDocumentsPath, "%s", documents);
+    g_hasDocumentsFolder = 1;
+    const std::string output = std::string(documents) + "/Kestrove/Output";
+    std::filesystem::create_directories(output);
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", output.c_str());
+    g_popupMessages.clear();
+    g_profileWidgets = new CProfileWidgets;
+    g_profileWidgets->webPageButton.mi_state = GUI_CLICKED;
+    profileScreenRecord().mp_update();
+    ASSERT_EQ(1u, g_popupMessages.size());
+    const std::string text = g_popupMessages[0].ms_text;
+    const std::string start = "HTML saved to: Kestrove/Output/";
+    EXPECT_EQ(0u, text.find(start)) << text;
+    EXPECT_EQ(std::string::npos, text.find(documents)) << text;
+    EXPECT_TRUE(std::filesystem::exists(std::string(documents) + "/" + text.substr(std::strlen("HTML saved to: "))))
+        << text;
+    g_popupMessages.clear();
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", savedOutput.c_str());
+    std::snprintf(g_myDocumentsPath, sizeof g_myDocumentsPath, "%s", savedDocuments.c_str());
+    g_hasDocumentsFolder = savedHas;
+    std::error_code ignored;
+    std::filesystem::remove_all(documents, ignored);
+}
+
 namespace {
 
 // Whether the profile's list holds a rectangle of the kind (panel or fill)

@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/navigation_globals.h"
+#include "career/day_simulation.h"
 #include "data/tables.h"
 #include "world/cricket.h"
 #include "gui/shell_fixture.h"
 #include "gui/draw_list_probe.h"
+#include "match/match.h"
+#include "match/match_day_globals.h"
 #include "screens/competition/competition_screen.h"
 #include "screens/rankings/rankings_screen.h"
 #include "screens/records/records_screen.h"
@@ -494,6 +498,30 @@ TEST_F(RecordsTable, SubtitlesAndTitlesOfEveryStore)
     EXPECT_EQ(1, m_application->mb_showDate);
     EXPECT_EQ(game.mo_date.toText(), textAtOr(g_recordsDrawList, 13, 14));
     EXPECT_EQ(game.mo_date.timeText(), textAtOr(g_recordsDrawList, 13, 34));
+    recordsScreen_leave();
+
+    // Opened from the match day while the user's match is played, the page
+    // shows the match's clock, not the time the day went out to the toss.
+    game.mo_date.mi_hour = 9;
+    game.mo_date.mi_minute = 45;
+    game.mi_nextStep = kStepUserMatch;
+    auto match = std::make_unique<CMatch>();
+    match->mc_clock = game.mo_date;
+    match->mc_clock.mi_hour = 11;
+    match->mc_clock.mi_minute = 50;
+    struct Watched {
+        std::vector<CMatch*> saved = db_matches;
+        int savedIndex = g_watchedMatch;
+        ~Watched()
+        {
+            db_matches = saved;
+            g_watchedMatch = savedIndex;
+        }
+    } watched;
+    db_matches = {match.get()};
+    g_watchedMatch = 0;
+    recordsScreen_enter();
+    EXPECT_EQ("11:50", textAtOr(g_recordsDrawList, 13, 34));
     recordsScreen_leave();
     // Each basin code opens its own global store.
     const struct {
