@@ -17,13 +17,6 @@ bool validTeamIndex(int32_t index)
     return index >= 0 && static_cast<size_t>(index) < db_teams.size();
 }
 
-int32_t competitionFormat(int32_t competition)
-{
-    if (!competitionExists(competition))
-        return 0;
-    return getCompetition(getCompetitionIndex(competition)).mi_format;
-}
-
 } // namespace
 
 CXiProblems countXiProblems(int32_t teamIndex)

@@ -435,9 +435,7 @@ void fixtureDutyAndSquadKind(int32_t compo, int32_t homeSide, int32_t side, int3
 {
     squadKind = -1;
     auto byFormat = [&](bool international) {
-        int32_t format = 0;
-        if (competitionExists(compo))
-            format = getCompetition(getCompetitionIndex(compo)).mi_format;
+        const int32_t format = competitionFormat(compo);
         if (isMultiDayType(format)) {
             duty = 0;
             squadKind = international ? 2 : -1;

@@ -121,7 +121,7 @@ void setCountryFormats(const CDate& today)
         } else if (id == 509 || id == 499) {
             set(2, 6);
         } else if (id >= 505 && id <= 549) {
-            const int32_t format = competitionExists(id) ? getCompetition(getCompetitionIndex(id)).mi_format : 0;
+            const int32_t format = competitionFormat(id);
             if (format == 1)
                 set(0, 2);
             else if (format == 2)

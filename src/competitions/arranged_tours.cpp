@@ -68,7 +68,7 @@ int32_t createArrangedTour(int32_t code, int32_t visitorId, int32_t startDay, in
     CTour tour;
     tour.mi_id = static_cast<int32_t>(db_tours.size());
     tour.mi_state = kTourWaiting;
-    const int32_t season = g_cricket ? g_cricket->mo_date.mi_season : 0;
+    const int32_t season = currentSeason();
     tour.mi_season = season;
     tour.mi_runSeason = season;
     tour.mi_startDay = startDay;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/byte_io.h"
+#include "data/tables.h"
 
 CCompetition::CCompetition()
 {
@@ -15,6 +16,13 @@ CCompetition::CCompetition()
 int32_t CCompetition::teamCount() const
 {
     return std::clamp(mi_teamCount, 0, kCompetitionTeamSlots);
+}
+
+int32_t competitionFormat(int32_t id)
+{
+    if (!competitionExists(id))
+        return 0;
+    return getCompetition(getCompetitionIndex(id)).mi_format;
 }
 
 // ---------------------------------------------------------------------------

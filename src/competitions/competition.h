@@ -213,6 +213,10 @@ struct CCompetition {
     void applyPromotionRelegation();
 };
 
+// The match format code (mi_format) of the competition with the id; 0 when
+// no competition has the id.
+int32_t competitionFormat(int32_t id);
+
 // A dated event of a competition's calendar. Its save image is 36 bytes.
 struct CCompoEvent {
     int32_t mi_seasonSelector = 0; // -1 even seasons, -2 odd seasons, -3 every season, else one season id

@@ -26,11 +26,6 @@ constexpr int32_t kFinal = -90;
 
 constexpr int32_t kPredictionNews = 12;
 
-int32_t currentSeason()
-{
-    return g_cricket != nullptr ? g_cricket->mo_date.mi_season : 0;
-}
-
 // Day `day` of the current season, with the current season's id.
 CDate seasonDate(int32_t day)
 {

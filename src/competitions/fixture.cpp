@@ -2,6 +2,7 @@
 
 #include "match/match_types.h"
 #include "world/cricket.h"
+#include "competitions/competition.h"
 #include "competitions/custom_series.h"
 #include "competitions/tournament.h"
 #include "data/byte_io.h"
@@ -15,13 +16,14 @@ bool isCompetitionId(int32_t c)
     return c <= 499 || (c >= 505 && c <= 508) || (c >= 510 && c <= 549);
 }
 
-// The format of the competition with the id; the first record stands in for
-// an unknown id. An empty table has no record to stand in: format 0.
-int32_t competitionFormat(int32_t id)
+// The format of a fixture's competition. The fixture functions read an id no
+// competition has as the first competition, as the id lookups do; an empty
+// table has no record to stand in: format 0.
+int32_t fixtureCompetitionFormat(int32_t id)
 {
-    if (db_competitions.empty())
-        return 0;
-    return getCompetition(getCompetitionIndex(id)).mi_format;
+    if (competitionExists(id) || db_competitions.empty())
+        return competitionFormat(id);
+    return competitionFormat(db_competitions.front().mi_id);
 }
 
 // The series with the id, the first record for an unknown id; null when no
@@ -62,22 +64,28 @@ void readFixture(ByteReader& in, CFixture& f)
     fixtureFields(in, f);
 }
 
-void addFixture(CFixture fixture)
+bool fixtureIsValid(const CFixture& fixture)
 {
     if (fixture.mi_homeTeam == fixture.mi_awayTeam || fixture.mi_homeTeam < 1 || fixture.mi_awayTeam < 1) {
         const CDate& d = fixture.mo_date;
         logMessage("EROOR Adding fixture: %d %d v %d %d %d %d %d %d", fixture.mi_number, fixture.mi_homeTeam,
                    fixture.mi_awayTeam, d.mi_day, d.mi_month, d.mi_year, d.mi_season, d.mi_seasonDay);
-        return;
+        return false;
     }
-    db_fixtures.push_back(fixture);
+    return true;
+}
+
+void addFixture(CFixture fixture)
+{
+    if (fixtureIsValid(fixture))
+        db_fixtures.push_back(fixture);
 }
 
 int fixtureMatchFormat(const CFixture& fixture)
 {
     int32_t c = fixture.mi_compo;
     if (isCompetitionId(c))
-        return competitionFormat(c);
+        return fixtureCompetitionFormat(c);
     if (c == 509)
         return 8;
     if (c == 502 || c == 504)
@@ -115,7 +123,7 @@ int fixtureMatchType(const CFixture& fixture)
 {
     int32_t c = fixture.mi_compo;
     if (isCompetitionId(c)) {
-        switch (competitionFormat(c)) {
+        switch (fixtureCompetitionFormat(c)) {
         case 1:
         case 3:
         case 5:
@@ -157,7 +165,7 @@ bool hasFixtureClash(int32_t ground, int32_t seasonDay, int32_t days)
 
         int64_t length = 1;
         if (f.mi_compo < 500) {
-            int32_t format = competitionFormat(f.mi_compo);
+            int32_t format = fixtureCompetitionFormat(f.mi_compo);
             if (isMultiDayType(format))
                 length = getCompetition(getCompetitionIndex(f.mi_compo)).mi_matchLength;
         } else if (f.mi_compo >= 600) {

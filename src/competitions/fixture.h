@@ -51,8 +51,11 @@ void writeFixture(ByteWriter& out, const CFixture& fixture);
 // On a short read the reader's ok() turns false.
 void readFixture(ByteReader& in, CFixture& fixture);
 
-// Appends the fixture to db_fixtures unless its home and away ids are equal or
-// either is below 1; a rejected fixture is logged and dropped.
+// False, with a log line, when the fixture's home and away ids are equal or
+// either is below 1 (a placeholder side included).
+bool fixtureIsValid(const CFixture& fixture);
+// Appends the fixture to db_fixtures when fixtureIsValid; a rejected fixture
+// is logged and dropped.
 void addFixture(CFixture fixture);
 
 // The match format code (1 to 9) the fixture is played in.

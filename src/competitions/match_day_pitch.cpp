@@ -12,13 +12,6 @@
 
 namespace {
 
-int32_t competitionFormatOf(int32_t id)
-{
-    if (!competitionExists(id))
-        return 0;
-    return getCompetition(getCompetitionIndex(id)).mi_format;
-}
-
 int32_t statusOf(int32_t side)
 {
     if (!countryExists(side))
@@ -31,7 +24,7 @@ int32_t matchKind(const CFixture& f)
 {
     const int32_t c = f.mi_compo;
     if (c < 490)
-        return competitionFormatOf(c);
+        return competitionFormat(c);
     if (c >= 494 && c <= 497)
         return 5;
     if (c == 498)
@@ -54,7 +47,7 @@ int32_t matchKind(const CFixture& f)
     if (c >= 530 && c <= 538)
         return bothStrong ? 8 : 7;
     if (c >= 510 && c <= 550)
-        return competitionFormatOf(c);
+        return competitionFormat(c);
     for (const CSeries& s : db_series) {
         if (s.mi_id != c)
             continue;

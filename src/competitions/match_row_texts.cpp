@@ -151,47 +151,48 @@ const char* reasonText(char (&buffer)[64], int32_t result, int32_t margin, bool 
 {
     if (margin < 0 && isWinResult(result)) {
         switch (margin) {
-        case -25: return won ? "Won on better run rate" : "Lost on worse run rate";
-        case -50: return won ? "Won on less wickets down" : finished ? "Lost on more wickets down" : "Lost on number of wickets down";
-        case -75: return won ? "Won on first innings total" : "Lost on first innings total";
-        case -100: return won ? "Won on first innings run rate" : "Lost on first innings run rate";
-        case -125: return won ? "Won on coin toss" : "Lost on coin toss";
+        case kMarginRunRate: return won ? "Won on better run rate" : "Lost on worse run rate";
+        case kMarginWicketsDown: return won ? "Won on less wickets down" : finished ? "Lost on more wickets down" : "Lost on number of wickets down";
+        case kMarginFirstInningsTotal: return won ? "Won on first innings total" : "Lost on first innings total";
+        case kMarginFirstInningsRate: return won ? "Won on first innings run rate" : "Lost on first innings run rate";
+        case kMarginCoinToss: return won ? "Won on coin toss" : "Lost on coin toss";
         default: return won ? "Won" : "Lost";
         }
     }
     if (finished) {
         const bool multiDay = isMultiDayType(matchType);
-        const bool known = multiDay ? (result >= 1 && result <= 5)
-                                    : (result == 1 || result == 2 || result == 3 || result == 6 || result == 7 ||
-                                       result == 8);
+        const bool known = multiDay ? (result >= kResultBattingLastWon && result <= kResultInnings)
+                                    : (result == kResultBattingLastWon || result == kResultFieldingLastWon ||
+                                       result == kResultTie || result == kResultNoResult ||
+                                       result == kResultDlBattingLastWon || result == kResultDlFieldingLastWon);
         if (!known)
             return "-";
     }
     const bool one = margin == 1;
     switch (result) {
-    case 1:
+    case kResultBattingLastWon:
         if (one)
             return won ? "Won by 1 wicket" : "Lost by 1 wicket";
         return put(buffer, won ? "Won by %d wickets" : "Lost by %d wickets", margin);
-    case 7:
+    case kResultDlBattingLastWon:
         if (one)
             return won ? "Won by 1 wicket (D/L Method)" : "Lost by 1 wicket (D/L Method)";
         return put(buffer, won ? "Won by %d wickets (D/L Method)" : "Lost by %d wickets (D/L Method)", margin);
-    case 2:
+    case kResultFieldingLastWon:
         if (one)
             return won ? "Won by 1 run" : "Lost by 1 run";
         return put(buffer, won ? "Won by %d runs" : "Lost by %d runs", margin);
-    case 8:
+    case kResultDlFieldingLastWon:
         if (one)
             return won ? "Won by 1 run (D/L Method)" : "Lost by 1 run (D/L Method)";
         return put(buffer, won ? "Won by %d runs (D/L Method)" : "Lost by %d runs (D/L Method)", margin);
-    case 5:
+    case kResultInnings:
         if (one)
             return won ? "Won by an inns and 1 run" : "Lost by an inns and 1 run";
         return put(buffer, won ? "Won by an inns and %d runs" : "Lost by an inns and %d runs", margin);
-    case 4: return "Match Drawn";
-    case 3: return finished && !isMultiDayType(matchType) ? "Match tied" : "Match Tied";
-    case 6: return "No result";
+    case kResultDraw: return "Match Drawn";
+    case kResultTie: return finished && !isMultiDayType(matchType) ? "Match tied" : "Match Tied";
+    case kResultNoResult: return "No result";
     default: return "-";
     }
 }
@@ -201,31 +202,31 @@ const char* sentenceText(char (&buffer)[128], int32_t result, int32_t margin, co
 {
     if (margin < 0 && isWinResult(result)) {
         switch (margin) {
-        case -25: return put(buffer, "%s won on better run rate", winner);
-        case -50: return put(buffer, "%s won by less wickets down", winner);
-        case -75: return put(buffer, "%s won on first innings total", winner);
-        case -100: return put(buffer, "%s won on first innings run rate", winner);
-        case -125: return put(buffer, "%s won on coin toss", winner);
+        case kMarginRunRate: return put(buffer, "%s won on better run rate", winner);
+        case kMarginWicketsDown: return put(buffer, "%s won by less wickets down", winner);
+        case kMarginFirstInningsTotal: return put(buffer, "%s won on first innings total", winner);
+        case kMarginFirstInningsRate: return put(buffer, "%s won on first innings run rate", winner);
+        case kMarginCoinToss: return put(buffer, "%s won on coin toss", winner);
         default: return put(buffer, "%s won", winner);
         }
     }
     const bool one = margin == 1;
     switch (result) {
-    case 1: return one ? put(buffer, "%s won by 1 wkt", winner) : put(buffer, "%s won by %d wkts", winner, margin);
-    case 7:
+    case kResultBattingLastWon: return one ? put(buffer, "%s won by 1 wkt", winner) : put(buffer, "%s won by %d wkts", winner, margin);
+    case kResultDlBattingLastWon:
         return one ? put(buffer, "%s won by 1 wkt (D/L)", winner) : put(buffer, "%s won by %d wkts (D/L)", winner, margin);
-    case 2: return one ? put(buffer, "%s won by 1 run", winner) : put(buffer, "%s won by %d runs", winner, margin);
-    case 8:
+    case kResultFieldingLastWon: return one ? put(buffer, "%s won by 1 run", winner) : put(buffer, "%s won by %d runs", winner, margin);
+    case kResultDlFieldingLastWon:
         return one ? put(buffer, "%s won by 1 run (D/L)", winner) : put(buffer, "%s won by %d runs (D/L)", winner, margin);
-    case 5:
+    case kResultInnings:
         if (finished)
             return one ? put(buffer, "%s won by an inns and 1 run", winner)
                        : put(buffer, "%s won by an inns and %d runs", winner, margin);
         return one ? put(buffer, "%s won by an innings and 1 run", winner)
                    : put(buffer, "%s won by an innings and %d runs", winner, margin);
-    case 4: return "Match Drawn";
-    case 3: return "Match Tied";
-    case 6: return "No Result";
+    case kResultDraw: return "Match Drawn";
+    case kResultTie: return "Match Tied";
+    case kResultNoResult: return "No Result";
     default: return "-";
     }
 }

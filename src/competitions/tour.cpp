@@ -23,11 +23,6 @@
 
 namespace {
 
-int32_t currentSeason()
-{
-    return g_cricket != nullptr ? g_cricket->mo_date.mi_season : 0;
-}
-
 int32_t today()
 {
     return g_cricket != nullptr ? g_cricket->mo_date.mi_seasonDay : 0;

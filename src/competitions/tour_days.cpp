@@ -27,11 +27,6 @@ namespace {
 // competition's table receives them.
 constexpr int32_t kTwentyTourGameCompetition = 503;
 
-int32_t currentSeason()
-{
-    return g_cricket != nullptr ? g_cricket->mo_date.mi_season : 0;
-}
-
 int32_t today()
 {
     return g_cricket != nullptr ? g_cricket->mo_date.mi_seasonDay : 0;
@@ -106,24 +101,6 @@ int32_t rankPosition(int32_t table, int32_t side)
     c.sortStandings();
     // A side without a row in the table starts from the top position.
     return std::max(c.findStandingsRow(side), 0) + 1;
-}
-
-int32_t competitionFormat(int32_t compo)
-{
-    if (!competitionExists(compo))
-        return 0;
-    return getCompetition(getCompetitionIndex(compo)).mi_format;
-}
-
-bool fixtureIsValid(const CFixture& f)
-{
-    if (f.mi_homeTeam == f.mi_awayTeam || f.mi_homeTeam < 1 || f.mi_awayTeam < 1) {
-        logMessage("EROOR Adding fixture: %d %d v %d %d %d %d %d %d", f.mi_number, f.mi_homeTeam, f.mi_awayTeam,
-                   f.mo_date.mi_day, f.mo_date.mi_month, f.mo_date.mi_year, f.mo_date.mi_season,
-                   f.mo_date.mi_seasonDay);
-        return false;
-    }
-    return true;
 }
 
 } // namespace

@@ -28,11 +28,6 @@ constexpr int32_t kNewsOutBeforeSemiFinals = 6504;
 constexpr int32_t kNewsInFinal = 6505;
 constexpr int32_t kNewsOutInSemiFinals = 6506;
 
-int32_t currentSeason()
-{
-    return g_cricket != nullptr ? g_cricket->mo_date.mi_season : 0;
-}
-
 int32_t userCoachCountry()
 {
     const CCoach* coach = userCoach();

@@ -26,11 +26,6 @@ constexpr int32_t kSecondStageRound = -81;
 constexpr int32_t kStartNews = 6501;
 constexpr int32_t kMaxGroupPositions = 100;
 
-int32_t currentSeason()
-{
-    return g_cricket != nullptr ? g_cricket->mo_date.mi_season : 0;
-}
-
 // The international side the user's coach holds; 0 when none.
 int32_t userCoachCountry()
 {
@@ -329,7 +324,7 @@ void CTournament::prepareSquads()
     case 508: squadType = 6; break;
     default: break;
     }
-    int32_t format = competitionExists(mi_id) ? getCompetition(getCompetitionIndex(mi_id)).mi_format : 0;
+    const int32_t format = competitionFormat(mi_id);
     const int32_t formatClass = formatGroupOfMatchType(format);
     const size_t groups = std::min<size_t>(static_cast<size_t>(std::max(mi_firstStageGroupCount, 0)),
                                            mvo_firstStage.size());

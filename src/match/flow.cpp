@@ -55,18 +55,6 @@ constexpr int32_t kFollowOnEnforced = 401;
 constexpr int32_t kLastSession = 15;
 constexpr float kNoMoreRain = -30.0f;
 
-enum : int32_t {
-    kResultBattingLastWon = 1,
-    kResultFieldingLastWon = 2,
-    kResultDraw = 4,
-    kResultNoResult = 6,
-    kResultDlBattingLastWon = 7,
-    kResultDlFieldingLastWon = 8,
-    kMarginFirstInningsTotal = -75,
-    kMarginFirstInningsRate = -100,
-    kMarginCoinToss = -125,
-};
-
 bool hasUserSide(const CMatch& m) { return m.mb_userSide1 || m.mb_userSide2; }
 
 bool isBowlerDecision(int32_t playState)
@@ -780,8 +768,7 @@ void CMatch::resumeAfterInterval()
     else if (mi_type == kMatchT20i)
         competition = 509;
     if (!takeConditions(*this, competition)) {
-        const int32_t format =
-            competitionExists(mi_competition) ? getCompetition(getCompetitionIndex(mi_competition)).mi_format : 0;
+        const int32_t format = competitionFormat(mi_competition);
         if (format == 4) {
             if (takeConditions(*this, 501) && mi_length == 40)
                 mc_playingConditions.mi_maxBowlerOvers = 8;

@@ -12,21 +12,6 @@ namespace {
 
 constexpr int32_t kFollowOnEnforced = 401;
 
-// Result codes and tie-break margins.
-enum : int32_t {
-    kResultBattingLastWon = 1,
-    kResultFieldingLastWon = 2,
-    kResultTie = 3,
-    kResultInnings = 5,
-    kResultDlBattingLastWon = 7,
-    kResultDlFieldingLastWon = 8,
-    kMarginRunRate = -25,
-    kMarginWicketsDown = -50,
-    kMarginFirstInningsTotal = -75,
-    kMarginFirstInningsRate = -100,
-    kMarginCoinToss = -125,
-};
-
 bool sideRunByUser(const CMatch& m, int32_t side)
 {
     if (side == m.mi_team1)

@@ -28,23 +28,6 @@ enum : int32_t {
     kNewsDefenceBestBowler = 2021,
 };
 
-// Result codes and tie-break margins.
-enum : int32_t {
-    kResultBattingLastWon = 1,
-    kResultFieldingLastWon = 2,
-    kResultTie = 3,
-    kResultDraw = 4,
-    kResultInnings = 5,
-    kResultNoResult = 6,
-    kResultDlBattingLastWon = 7,
-    kResultDlFieldingLastWon = 8,
-    kMarginRunRate = -25,
-    kMarginWicketsDown = -50,
-    kMarginFirstInningsTotal = -75,
-    kMarginFirstInningsRate = -100,
-    kMarginCoinToss = -125,
-};
-
 // The one text buffer shared by every call for every match.
 char g_resultText[kResultTextSize];
 

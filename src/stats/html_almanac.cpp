@@ -20,6 +20,7 @@
 #include "stats/html_page.h"
 #include "stats/html_profiles.h"
 #include "stats/records_basin.h"
+#include "world/cricket.h"
 
 std::string almanacFolderName(const char* seasonName, const char* sideName, int32_t seasonId, int32_t stampDay,
                               int32_t stampMonth, int32_t stampNumber)
@@ -164,7 +165,7 @@ bool writeAlmanacIndex(const std::string& folder)
     if (!page.open(folder + "/index.htm"))
         return false;
     std::ostream& out = page.out();
-    const int32_t season = currentSeasonId();
+    const int32_t season = currentSeason();
     writePageHead(out, "Kestrove Almanack", false, "<body><font face='arial'>\n");
     out << "<center><h2>Kestrove Almanack</h2></center>\n<center><p>Season: " << htmlEscape(seasonDisplayName(season))
         << "</p></center>\n";
@@ -273,7 +274,7 @@ int writeAlmanac(const std::string& outputFolder, const std::string& name, int w
              ok;
     if (!makeFolder(folder + "/competitions"))
         return -1;
-    const int32_t season = currentSeasonId();
+    const int32_t season = currentSeason();
     for (const CCompetition& c : db_competitions)
         if (c.mi_id < 490 && c.mi_season == season && c.mb_active)
             ok = writeLeaguePage(c, pagePath(folder, "competitions", c.mi_id), extended, withPlayers) && ok;

@@ -11,6 +11,7 @@
 #include "data/tables.h"
 #include "match/match_types.h"
 #include "stats/html_page.h"
+#include "world/cricket.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::vector<CStatsRow> currentSeasonRows(int32_t competition)
 {
     CMatchQuery query;
     query.mvi_competitions.push_back(competition);
-    query.mvi_seasons.push_back(currentSeasonId());
+    query.mvi_seasons.push_back(currentSeason());
     std::vector<CStatsRow> rows;
     queryMatches(rows, kQueryAllMatches, query);
     return rows;

@@ -81,7 +81,7 @@ void closeLink(std::ostream& out, int links)
 // season; the header links only to those.
 bool competitionPageWritten(int32_t competition)
 {
-    const int32_t season = currentSeasonId();
+    const int32_t season = currentSeason();
     for (const CCompetition& c : db_competitions)
         if (c.mi_id == competition && c.mi_season == season && c.mb_active)
             return true;

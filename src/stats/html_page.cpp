@@ -103,11 +103,6 @@ std::string clubPagePath(const std::string& folder, int32_t club, const char* sh
            sanitiseFileName(stamp.c_str()) + ".html";
 }
 
-int32_t currentSeasonId()
-{
-    return g_cricket != nullptr ? g_cricket->mo_date.mi_season : 0;
-}
-
 const char* seasonDisplayName(int32_t seasonId)
 {
     if (db_seasons.empty())

@@ -54,8 +54,6 @@ std::string playerPagePath(const std::string& folder, const char* surname, const
 std::string countryPagePath(const std::string& folder, int32_t side, const char* shortName, const std::string& stamp);
 std::string clubPagePath(const std::string& folder, int32_t club, const char* shortName, const std::string& stamp);
 
-// The game's current season id (0 without a game state).
-int32_t currentSeasonId();
 // The display name of a season (the first season's for an unknown id; "" for
 // an empty table).
 const char* seasonDisplayName(int32_t seasonId);

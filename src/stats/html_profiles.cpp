@@ -13,6 +13,7 @@
 #include "people/team.h"
 #include "stats/averages.h"
 #include "stats/html_page.h"
+#include "world/cricket.h"
 
 namespace {
 
@@ -367,7 +368,7 @@ int writeTeamMatchLists(const CCountry& side, int format, std::ostream& out, boo
         return 0;
     CMatchQuery query;
     query.mvi_teams.push_back(side.mi_id);
-    query.mvi_seasons.push_back(currentSeasonId());
+    query.mvi_seasons.push_back(currentSeason());
     query.mvi_matchTypes.push_back(info->international);
     query.mvi_matchTypes.push_back(info->domestic);
     std::vector<CStatsRow> rows;
@@ -434,7 +435,7 @@ bool writeTeamProfilePage(const CCountry& side, int withLinks, const std::string
     std::ostream& out = page.out();
     const bool players = playerLinks != 0;
     writePageHead(out, (std::string(side.ms_name) + " - Team Profile").c_str(), true, "<body>\n");
-    const int32_t season = currentSeasonId();
+    const int32_t season = currentSeason();
     out << "<center><h2>" << htmlEscape(side.ms_name) << " - " << htmlEscape(seasonDisplayName(season))
         << "</h2></center><center>";
     std::vector<const CCompetition*> own;
@@ -514,7 +515,7 @@ int writeTeamProfileMatches(const CTeam& club, int format, std::ostream& out, in
     const int32_t partner = format == 3 ? 5 : format == 4 ? 6 : 9;
     CMatchQuery query;
     query.mvi_teams.push_back(club.mi_id);
-    query.mvi_seasons.push_back(currentSeasonId());
+    query.mvi_seasons.push_back(currentSeason());
     query.mvi_matchTypes.push_back(format);
     query.mvi_matchTypes.push_back(partner);
     std::vector<CStatsRow> rows;

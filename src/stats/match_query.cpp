@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "world/cricket.h"
+#include "competitions/competition.h"
 #include "competitions/tour.h"
 #include "data/tables.h"
 #include "match/match.h"
@@ -92,11 +93,8 @@ int32_t fixtureSpread(int32_t compo)
     case 505: case 506: case 507: case 508: case 509: return 0;
     default: break;
     }
-    if (compo >= 520 && compo <= 599) {
-        if (!competitionExists(compo))
-            return 0;
-        return getCompetition(getCompetitionIndex(compo)).mi_format == kMatchTest ? 3 : 0;
-    }
+    if (compo >= 520 && compo <= 599)
+        return competitionFormat(compo) == kMatchTest ? 3 : 0;
     if (db_series.empty())
         return 0;
     return getSeries(getSeriesIndex(compo)).mi_format == 0 ? 4 : 0;

@@ -78,6 +78,11 @@ CDate currentGameDate()
     return g_cricket ? g_cricket->mo_date : CDate();
 }
 
+int32_t currentSeason()
+{
+    return g_cricket ? g_cricket->mo_date.mi_season : 0;
+}
+
 void writeCricket(ByteWriter& out, const CCricket& game)
 {
     cricketFields(out, game);

@@ -63,11 +63,13 @@ extern CCricket* g_cricket;
 // Bytes of the game state's image in a save file.
 constexpr size_t kCricketImageSize = 132;
 
-// Appends the 132-byte image: every member at its fixed offset, the unused
-// words and padding bytes written as zeros.
 // The game date, or a zero date before a game state exists.
 CDate currentGameDate();
+// The season id of the game date; 0 before a game state exists.
+int32_t currentSeason();
 
+// Appends the 132-byte image: every member at its fixed offset, the unused
+// words and padding bytes written as zeros.
 void writeCricket(ByteWriter& out, const CCricket& game);
 // Reads a 132-byte image into `game`. On a short read `game` is left as it was
 // and false is returned.

@@ -13,6 +13,7 @@
 #include "people/team.h"
 #include "platform/log.h"
 #include "screens/club/club_screen.h"
+#include "screens/team/player_table.h"
 
 std::vector<int32_t> g_squadRows;
 int32_t g_squadRowCount = 0;
@@ -36,8 +37,6 @@ int32_t g_xiUnavailableCount = 0;
 
 namespace {
 
-constexpr float kNoFigure = 9999.16f;
-
 const CTeam* teamById(int32_t id)
 {
     if (id < 0)
@@ -46,20 +45,6 @@ const CTeam* teamById(int32_t id)
     if (index < 0 || static_cast<size_t>(index) >= db_teams.size() || db_teams[static_cast<size_t>(index)].mi_id != id)
         return nullptr;
     return &db_teams[static_cast<size_t>(index)];
-}
-
-void recomputeAverages(CPlayer& player)
-{
-    for (CHistoryRecord& s : player.mc_stats) {
-        s.calcBattingAverage();
-        s.mf_bowlingAverage =
-            s.mi_wickets < 1 ? kNoFigure : static_cast<float>(s.mi_runsConceded) / static_cast<float>(s.mi_wickets);
-        s.mf_bowlingStrikeRate =
-            s.mi_wickets < 1 ? kNoFigure : static_cast<float>(s.mi_ballsBowled) / static_cast<float>(s.mi_wickets);
-        s.md_economyRate = s.mi_ballsBowled < 1
-                               ? static_cast<double>(kNoFigure)
-                               : static_cast<double>(s.mi_runsConceded) / s.mi_ballsBowled * 6.0;
-    }
 }
 
 void queryClubSeason(int32_t season)
@@ -108,8 +93,7 @@ void appendSquadRows(int32_t side)
             continue;
         g_squadRows.push_back(p);
     }
-    for (int32_t p : g_squadRows)
-        recomputeAverages(db_players[static_cast<size_t>(p)]);
+    refreshPlayerStatistics(g_squadRows);
 }
 
 void rebuildSquadRows()

@@ -11,11 +11,6 @@
 
 namespace {
 
-int32_t currentSeasonId()
-{
-    return g_cricket != nullptr ? g_cricket->mo_date.mi_season : 0;
-}
-
 int32_t playerQueryKind(int32_t code)
 {
     switch (code) {
@@ -75,7 +70,7 @@ void buildCompetitionMatchLists()
     CMatchQuery& q = g_competitionMatchQuery;
     q.reset();
     q.mvi_competitions.push_back(g_selectedCompetition);
-    q.mvi_seasons.push_back(g_selectedCompetition == 505 ? currentSeasonId() : g_competitionMatchSeason);
+    q.mvi_seasons.push_back(g_selectedCompetition == 505 ? currentSeason() : g_competitionMatchSeason);
     queryMatches(g_competitionMatchRows, kQueryAllMatches, q);
 
     if (!isRankingTableId(g_selectedCompetition))

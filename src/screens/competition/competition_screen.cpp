@@ -78,14 +78,9 @@ namespace {
 CCompetition g_noCompetition;
 CTournament g_noTournament;
 
-int32_t currentSeasonId()
-{
-    return g_cricket != nullptr ? g_cricket->mo_date.mi_season : 0;
-}
-
 int32_t lastSeasonId()
 {
-    return db_seasons.empty() ? currentSeasonId() : db_seasons.back().mi_id;
+    return db_seasons.empty() ? currentSeason() : db_seasons.back().mi_id;
 }
 
 void switchTo(int id)
@@ -193,7 +188,7 @@ void setNextSeasonFlags()
     const int32_t id = g_selectedCompetition;
     if (id != 501 && id != 509 && id != 521 && id != 522 && id != 531)
         return;
-    const int32_t next = currentSeasonId() + 1;
+    const int32_t next = currentSeason() + 1;
     for (const CTour& tour : db_tours) {
         if (tour.mi_season != next)
             continue;
@@ -500,7 +495,7 @@ bool updateStandings()
 
 void stepFutureSeason()
 {
-    const int32_t current = currentSeasonId();
+    const int32_t current = currentSeason();
     const int32_t last = lastSeasonId();
     if (takeClick(g_competitionCurrentSeasonButton)) {
         g_competitionSeason = current;
@@ -581,8 +576,8 @@ void competitionScreen_enter()
     CTournament* t = shownTournament();
     const int32_t id = g_selectedCompetition;
 
-    g_competitionSeason = currentSeasonId();
-    g_competitionMatchSeason = currentSeasonId();
+    g_competitionSeason = currentSeason();
+    g_competitionMatchSeason = currentSeason();
     if (c.mi_season > 0)
         g_competitionMatchSeason = c.mi_season;
     setNextSeasonFlags();
@@ -701,7 +696,7 @@ void layoutCompetitionView()
     CTournament& t = *shownTournament();
     const int32_t id = g_selectedCompetition;
     const int32_t view = g_competitionView;
-    const int32_t current = currentSeasonId();
+    const int32_t current = currentSeason();
 
     // What every view starts from: lists, row spots, scroll bar and season
     // buttons hidden.
@@ -995,7 +990,7 @@ void competitionScreen_update()
         case 1: g_competitionView = kCompViewStandings; break;
         case 2:
             if (isRankingTableId(id)) {
-                g_competitionSeason = currentSeasonId();
+                g_competitionSeason = currentSeason();
                 g_competitionView = kCompViewFutureSeries;
                 buildCompetitionMatchLists();
             } else {

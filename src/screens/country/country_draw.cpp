@@ -135,6 +135,12 @@ void drawCountryPlayerRows(const std::vector<int32_t>& rows)
     table.view = g_countryView;
     table.block = statisticsBlockOfView(g_countryView, g_statsFormat);
     table.firstEntry = g_countryListScrollBar ? g_countryListScrollBar->mi_value : 0;
+    table.countryIndex = g_countryIndex;
+    table.pool = g_countryScreenPage == kCountryPagePool;
+    table.teamSelection = g_countryScreenPage == kCountryPageTeamSelection;
+    table.family[0] = g_countryFullSideIndex;
+    table.family[1] = g_countryASideIndex;
+    table.family[2] = g_countryU19SideIndex;
     drawPlayerTableRows(dl(), rows, table);
 }
 

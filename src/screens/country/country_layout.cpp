@@ -195,7 +195,7 @@ void showCountryScreenPage()
             placeScrollBar(995, 170, 17, 400, 1003, 362);
             layOutRows(20, g_countrySeasonMatches.size(), 168, 168, 825, 19, 20, 580, 169);
         } else {
-            prepareCountryDayByDay(g_cricket ? g_cricket->mo_date.mi_season : 0);
+            prepareCountryDayByDay(currentSeason());
             placeScrollBar(995, 170, 17, 500, 1003, 412);
             layOutRows(25, g_countryDayList.size(), 168, 168, 825, 19, 20, 580, 169);
         }
@@ -356,7 +356,7 @@ void fillCountryRecordsMenu()
     chooser->setRect(800, 118, 150, 25);
     chooser->mi_captionX = 875;
     chooser->mi_captionY = 122;
-    const int32_t current = g_cricket ? g_cricket->mo_date.mi_season : 0;
+    const int32_t current = currentSeason();
     for (const CSeason& season : db_seasons)
         if (season.mi_id >= 374 && season.mi_id <= current)
             chooser->addItem(season.ms_name, season.mi_id);

@@ -277,26 +277,6 @@ const char* sortCountryPlayerList(std::vector<int32_t>& list, int32_t view, int3
     return found ? column.caption : nullptr;
 }
 
-void refreshPlayerStatistics(const std::vector<int32_t>& players)
-{
-    for (int32_t index : players) {
-        if (index < 0 || index >= g_playerCount || static_cast<size_t>(index) >= db_players.size())
-            continue;
-        for (CHistoryRecord& s : db_players[static_cast<size_t>(index)].mc_stats) {
-            s.calcBattingAverage();
-            s.mf_bowlingAverage = s.mi_wickets > 0
-                                      ? static_cast<float>(s.mi_runsConceded) / static_cast<float>(s.mi_wickets)
-                                      : kNoFigure;
-            s.mf_bowlingStrikeRate = s.mi_wickets > 0
-                                         ? static_cast<float>(s.mi_ballsBowled) / static_cast<float>(s.mi_wickets)
-                                         : kNoFigure;
-            s.md_economyRate = s.mi_ballsBowled > 0
-                                   ? static_cast<double>(s.mi_runsConceded) / s.mi_ballsBowled * 6.0
-                                   : static_cast<double>(kNoFigure);
-        }
-    }
-}
-
 std::vector<CSquadMenuItem> buildSquadMenuItems(int32_t shownIndex, const int32_t family[3], int32_t player)
 {
     std::vector<CSquadMenuItem> items;

@@ -61,11 +61,6 @@ std::vector<int32_t> countrySquadList(const CCountry& side, int32_t squadType);
 // the caption the sort chooser then shows, or null for a pair that has none.
 const char* sortCountryPlayerList(std::vector<int32_t>& list, int32_t view, int32_t key, int32_t statsFormat);
 
-// The derived figures of every statistics block of the players: batting
-// average (-1 undefined), bowling average and strike rate and economy
-// (9999.16 undefined). Indices outside the table are skipped.
-void refreshPlayerStatistics(const std::vector<int32_t>& players);
-
 // One item of the squad menu.
 struct CSquadMenuItem {
     std::string text;

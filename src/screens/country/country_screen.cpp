@@ -22,6 +22,7 @@
 #include "people/national_selection.h"
 #include "people/player.h"
 #include "screens/country/country_lists.h"
+#include "screens/team/player_table.h"
 #include "screens/country/country_screen_parts.h"
 
 int32_t g_countryView = COUNTRY_VIEW_CAREER;
@@ -349,7 +350,7 @@ void createCountryWidgets(const CCountry& side)
     selectItemIndex(*g_countrySortChooser, 3);
     g_countrySeasonChooser = makeWidget<CDropDownListBox>(800, 118, 150, 25, nullptr, 875, 122);
     fillCountryRecordsMenu();
-    const int32_t season = g_cricket ? g_cricket->mo_date.mi_season : 0;
+    const int32_t season = currentSeason();
     queryCountrySeasonMatches(season);
     if (!db_seasons.empty())
         g_countrySeasonChooser->setCaption(getSeason(getSeasonIndex(season)).ms_name);

@@ -16,6 +16,7 @@
 #include "screens/match/field_editor_dialog.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
+#include "screens/match/player_dialog.h"
 
 using namespace panels;
 
@@ -76,7 +77,7 @@ void drawWeatherIcon(int x, int y)
 
 void drawScoreboardBlock()
 {
-    if (isVisible(g_animationDialog) || isVisible(g_playerDialog) || isVisible(g_bowlPlanEditor) ||
+    if (isVisible(g_animationDialog) || isVisible(g_playerDialogBox) || isVisible(g_bowlPlanEditor) ||
         isVisible(g_fieldEditorDialog))
         return;
     drawScoreboard();

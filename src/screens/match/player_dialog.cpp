@@ -150,7 +150,6 @@ CDialog* createPlayerDialog(std::vector<CGUIObject*>& created)
     d->mb_visible = 0;
     d->mf_drawContent = drawPlayerDialog;
     g_playerDialogBox = d;
-    g_playerDialog = d;
     const char* const captions[4] = {"Tactics", "Innings Statistics", "This Innings: Ball by Ball",
                                      "Statistics and Skills"};
     for (int k = 0; k < 4; ++k) {
@@ -193,7 +192,6 @@ CDialog* createPlayerDialog(std::vector<CGUIObject*>& created)
 void forgetPlayerDialog()
 {
     g_playerDialogBox = nullptr;
-    g_playerDialog = nullptr;
     g_playerDialogClose = nullptr;
     for (CButton*& tab : g_playerDialogTabs)
         tab = nullptr;

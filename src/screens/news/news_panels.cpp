@@ -55,11 +55,6 @@ bool tournamentMode()
     return mode >= 4 && mode <= 6;
 }
 
-int32_t currentSeason()
-{
-    return g_cricket ? g_cricket->mo_date.mi_season : 0;
-}
-
 const CCompetition* competitionById(int32_t id)
 {
     return competitionExists(id) ? &db_competitions[static_cast<size_t>(getCompetitionIndex(id))] : nullptr;

@@ -417,7 +417,7 @@ void contractBlock(const CPlayer& p, bool northern)
     else
         list().addText(valueX, 260, ALIGN_LEFT, kWhite, 1, "-");
     const int year = g_cricket != nullptr ? g_cricket->mo_date.mi_year : 0;
-    const int32_t season = g_cricket != nullptr ? g_cricket->mo_date.mi_season : 0;
+    const int32_t season = currentSeason();
     const int32_t day = g_cricket != nullptr ? g_cricket->mo_date.mi_seasonDay : 0;
     const bool rightHalf = northern ? season % 2 == 0 : season % 2 != 0;
     const bool soon = contract.mi_years == 0 && rightHalf && day < 30;

@@ -18,17 +18,17 @@
 #include "data/places.h"
 #include "data/tables.h"
 #include "gui/draw.h"
+#include "gui/draw_list.h"
+#include "gui/sprite.h"
 #include "match/match.h"
 #include "people/country.h"
 #include "people/player.h"
 #include "people/staff.h"
 #include "people/team.h"
-#include "screens/country/country_screen.h"
 #include "screens/fitted_names.h"
 
 namespace {
 
-constexpr float kNoFigure = 9999.16f;
 constexpr int kWhite = 2;
 constexpr int kYellow4 = 4;
 constexpr int kLightGrey = 6;
@@ -40,11 +40,11 @@ constexpr int kRed = 14;
 constexpr int kNavy = 16;
 constexpr int kDarkRed = 22;
 
-const CCountry* shownCountry()
+const CCountry* shownCountry(int32_t index)
 {
     if (db_countries.empty())
         return nullptr;
-    return &db_countries[static_cast<size_t>(g_countryIndex) < db_countries.size() ? static_cast<size_t>(g_countryIndex) : 0];
+    return &db_countries[static_cast<size_t>(index) < db_countries.size() ? static_cast<size_t>(index) : 0];
 }
 
 // The squads of the shown side's family: for the senior, 'A' and U19 sides
@@ -52,13 +52,12 @@ const CCountry* shownCountry()
 // and twenty-over squads. Named sets the colour navy, confirmed red and ends
 // that side's checks; an 'A' or U19 side is passed over when he is not in
 // its Test squad and the colour is already red. True when any squad holds him.
-bool markFamilySquads(int32_t player, int& colour)
+bool markFamilySquads(int32_t player, int& colour, const CPlayerTableView& table)
 {
     bool flagged = false;
-    const int32_t family[3] = {g_countryFullSideIndex, g_countryASideIndex, g_countryU19SideIndex};
     for (int k = 0; k < 3; ++k) {
-        const int32_t other = family[k];
-        if (other < 0 || other == g_countryIndex)
+        const int32_t other = table.family[k];
+        if (other < 0 || other == table.countryIndex)
             continue;
         for (int32_t format = 0; format < kFormats; ++format) {
             const int32_t status = CCountry::getSquadStatusOfPlayer(format, other, player);
@@ -296,12 +295,32 @@ void drawPlayerTableHeader(int32_t view, CDrawList& list)
     }
 }
 
+void refreshPlayerStatistics(const std::vector<int32_t>& players)
+{
+    for (int32_t index : players) {
+        if (index < 0 || index >= g_playerCount || static_cast<size_t>(index) >= db_players.size())
+            continue;
+        for (CHistoryRecord& s : db_players[static_cast<size_t>(index)].mc_stats) {
+            s.calcBattingAverage();
+            s.mf_bowlingAverage = s.mi_wickets > 0
+                                      ? static_cast<float>(s.mi_runsConceded) / static_cast<float>(s.mi_wickets)
+                                      : kNoFigure;
+            s.mf_bowlingStrikeRate = s.mi_wickets > 0
+                                         ? static_cast<float>(s.mi_ballsBowled) / static_cast<float>(s.mi_wickets)
+                                         : kNoFigure;
+            s.md_economyRate = s.mi_ballsBowled > 0
+                                   ? static_cast<double>(s.mi_runsConceded) / s.mi_ballsBowled * 6.0
+                                   : static_cast<double>(kNoFigure);
+        }
+    }
+}
+
 void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, const CPlayerTableView& table)
 {
     const int32_t mode = table.mode;
     const bool country = mode == 1;
     const CTeam* team = country ? nullptr : table.team;
-    const CCountry* side = country ? shownCountry() : nullptr;
+    const CCountry* side = country ? shownCountry(table.countryIndex) : nullptr;
     const int32_t view = table.view;
     const int32_t block = table.block;
     const int32_t n = static_cast<int32_t>(rows.size());
@@ -320,11 +339,11 @@ void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, cons
         // Row status: who is selected (the club's eleven; the side's eleven
         // on Team Selection, its squad in the pool), then the colour.
         bool selected = false;
-        const bool pool = side && g_countryScreenPage == kCountryPagePool;
+        const bool pool = side && table.pool;
         const int32_t* eleven = nullptr;
         if (team && team->mi_xiFormat >= 0 && team->mi_xiFormat < kFormats)
             eleven = team->mi_xi[team->mi_xiFormat];
-        else if (side && g_countryScreenPage == kCountryPageTeamSelection && side->mi_xiFormat >= 0 &&
+        else if (side && table.teamSelection && side->mi_xiFormat >= 0 &&
                  side->mi_xiFormat < kFormats)
             eleven = side->mi_xi[side->mi_xiFormat];
         if (eleven)
@@ -336,7 +355,7 @@ void drawPlayerTableRows(CDrawList& list, const std::vector<int32_t>& rows, cons
         if (pool && selected)
             colour = p.mb_injured ? kLightGrey : kWhite;
         else if (pool)
-            flagged = markFamilySquads(id, colour);
+            flagged = markFamilySquads(id, colour, table);
         // Unavailable: on the club screen also away on duty or rested by his
         // country; on the country screen only injury greys a row.
         if (p.mb_injured) {

@@ -26,7 +26,11 @@ struct CRecentRow {
 // club screen, 1 the national side screen; the data view with the
 // statistics block it reads (-1 none); the first list entry shown; on the
 // club screen the club shown (null for none) and the recent performances
-// of the listed players (views 208 and 209).
+// of the listed players (views 208 and 209); on the national side screen the
+// side shown (its db_countries index; one outside the table reads as the
+// first), whether the pool or the team selection is the page shown, and the
+// db_countries indices of the senior, 'A' and U19 sides of its family (-1
+// none).
 struct CPlayerTableView {
     int32_t mode = 0;
     int32_t view = 0;
@@ -34,7 +38,17 @@ struct CPlayerTableView {
     int32_t firstEntry = 0;
     const CTeam* team = nullptr;
     const std::vector<CRecentRow>* recent = nullptr;
+    int32_t countryIndex = 0;
+    bool pool = false;
+    bool teamSelection = false;
+    int32_t family[3] = {-1, -1, -1};
 };
+
+// Brings the figures the table shows up to date: the derived figures of every
+// statistics block of the players, batting average (-1 undefined), bowling
+// average and strike rate and economy (9999.16 undefined). Indices outside
+// the player table are skipped.
+void refreshPlayerStatistics(const std::vector<int32_t>& players);
 
 // Up to 13 rows of the list from the first entry shown (negative entries
 // skipped): the band, fitness, icons, name and the view's columns. On the

@@ -38,6 +38,17 @@ std::vector<Caption> captionsOf(const CDrawList& list)
     return out;
 }
 
+// The colour the first row's name cell is filled with; -1 when it is not
+// filled (the shaded panels).
+int nameCellFill(const CDrawList& list)
+{
+    int colour = -1;
+    for (const CDrawRectItem& r : list.shapes())
+        if (r.isPanel == 0 && r.x1 == 173 && r.y1 == 268 && r.x2 == 399 && r.y2 == 291)
+            colour = r.colour;
+    return colour;
+}
+
 } // namespace
 
 class PlayerTable : public StatsWorld {
@@ -50,8 +61,6 @@ protected:
         for (int i = 0; i < 210; ++i)
             m_application.mvp_sprites.push_back(new CSprite);
         m_savedSelectedTeam = g_selectedTeam;
-        m_savedCountryIndex = g_countryIndex;
-        m_savedCountryPage = g_countryScreenPage;
         g_selectedTeam = kClubA;
         m_game.mo_date.mi_year = 2012;
         for (CPlayer& p : db_players)
@@ -65,8 +74,6 @@ protected:
         m_application.mvp_sprites.clear();
         g_application = m_savedApplication;
         g_selectedTeam = m_savedSelectedTeam;
-        g_countryIndex = m_savedCountryIndex;
-        g_countryScreenPage = m_savedCountryPage;
         StatsWorld::TearDown();
     }
 
@@ -97,8 +104,6 @@ protected:
     CApplication m_application;
     CApplication* m_savedApplication = nullptr;
     int32_t m_savedSelectedTeam = 0;
-    int32_t m_savedCountryIndex = 0;
-    int32_t m_savedCountryPage = 0;
 };
 
 // Every view's captions, each at its place: the three common ones and the
@@ -277,19 +282,13 @@ TEST_F(PlayerTable, RowStateByDutyInjuryAndEligibility)
         const CDrawTextItem* name = textAt(list, 242, 270);
         ASSERT_NE(nullptr, name);
         EXPECT_EQ(c.nameColour, name->colour);
-        const CDrawRectItem* fill = nullptr;
-        for (const CDrawRectItem& r : list.shapes())
-            if (r.isPanel == 0 && r.x1 == 173 && r.y1 == 268 && r.x2 == 399 && r.y2 == 291)
-                fill = &r;
-        EXPECT_EQ(c.cellColour, fill ? fill->colour : -1);
+        EXPECT_EQ(c.cellColour, nameCellFill(list));
         EXPECT_EQ(c.marker, spriteIndexAt(list, 379, 273));
         setUp(db_players[static_cast<size_t>(id)], Fit);
     }
 
     // On the country screen (a page that is neither the pool nor the team
     // selection) only an injury greys a row or marks it.
-    g_countryIndex = 0;
-    g_countryScreenPage = kCountryPageRecords;
     for (const Kind kind : {Injured, Duty, League500, Rested, Foreigner}) {
         SCOPED_TRACE(kind);
         setUp(db_players[3], kind);
@@ -306,6 +305,70 @@ TEST_F(PlayerTable, RowStateByDutyInjuryAndEligibility)
         EXPECT_EQ(kind == Injured ? 1 : 0, countFilledRects(list, 22));
         setUp(db_players[3], Fit);
     }
+}
+
+// On the country screen a row's state comes from the side, page and family
+// the table is given, whatever the country screen last showed: the shown
+// side's squad in the pool (white name on navy), its eleven on the team
+// selection (dark green), a squad of another side of the family (grey name
+// on navy), and nothing on any other page.
+TEST_F(PlayerTable, CountryRowsFollowTheSidePageAndFamilyGiven)
+{
+    const int32_t savedIndex = g_countryIndex;
+    const int32_t savedPage = g_countryScreenPage;
+    const int32_t savedFamily[3] = {g_countryFullSideIndex, g_countryASideIndex, g_countryU19SideIndex};
+    // What the country screen last showed: the first side, on its records.
+    g_countryIndex = 0;
+    g_countryScreenPage = kCountryPageRecords;
+    g_countryFullSideIndex = g_countryASideIndex = g_countryU19SideIndex = -1;
+
+    CCountry& shown = db_countries[1];
+    CCountry& senior = db_countries[0];
+    shown.mi_squadType = 0;
+    shown.mi_squads[0] = {3};
+    shown.mi_xiFormat = 0;
+    std::fill(shown.mi_xi[0], shown.mi_xi[0] + kXiSlots, -1);
+    shown.mi_xi[0][2] = 4;
+    senior.mi_squads[1] = {5};  // named, not confirmed
+
+    enum Page { Pool, TeamSelection, Other };
+    const struct {
+        const char* name;
+        Page page;
+        int32_t player;
+        int fill;        // the name cell's fill, -1 none
+        int nameColour;
+    } cases[] = {
+        {"the shown side's squad in the pool", Pool, 3, 16, 2},
+        {"in another family side's squad", Pool, 5, 16, 9},
+        {"in no squad", Pool, 6, -1, 2},
+        {"the shown side's eleven", TeamSelection, 4, 13, 2},
+        {"the squad off the pool", TeamSelection, 3, -1, 2},
+        {"another page", Other, 3, -1, 2},
+        {"another page, family squad", Other, 5, -1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDrawList list;
+        CPlayerTableView table;
+        table.mode = 1;
+        table.view = 5095;
+        table.countryIndex = 1;
+        table.pool = c.page == Pool;
+        table.teamSelection = c.page == TeamSelection;
+        table.family[0] = 0;
+        drawPlayerTableRows(list, {c.player}, table);
+        const CDrawTextItem* name = textAt(list, 242, 270);
+        ASSERT_NE(nullptr, name);
+        EXPECT_EQ(c.nameColour, name->colour);
+        EXPECT_EQ(c.fill, nameCellFill(list));
+    }
+
+    g_countryIndex = savedIndex;
+    g_countryScreenPage = savedPage;
+    g_countryFullSideIndex = savedFamily[0];
+    g_countryASideIndex = savedFamily[1];
+    g_countryU19SideIndex = savedFamily[2];
 }
 
 // The statistics views: every cell at its column with its format, and the

@@ -2528,7 +2528,7 @@ TEST_F(CompetitionScreenCareer, NextSeasonTournamentFoundOnEntry)
     Restore<std::vector<CTour>> tours(db_tours);
     Restore<bool> has507(g_nextSeasonHas507);
     CTour next;
-    next.mi_season = currentSeasonId() + 1;
+    next.mi_season = currentSeason() + 1;
     next.mi_slot = 507;
     db_tours.push_back(next);
     const std::string note = "The top eight countries as of the end of this season will qualify for the next " +

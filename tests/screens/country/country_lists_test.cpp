@@ -14,6 +14,7 @@
 #include "people/player.h"
 #include "platform/log.h"
 #include "screens/country/country_lists.h"
+#include "screens/team/player_table.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "match/plan_editing.h"
 #include "people/player.h"
 #include "screens/match/match_panel_controls.h"
+#include "screens/match/match_panel_state.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen_fixture.h"
 #include "screens/match/bowl_plan_editor_dialog.h"
@@ -120,6 +121,28 @@ TEST_F(PlayerDialogTest, TabsFollowTheSubjectAndTheChangeBowlerButton)
     const int32_t balls = m.currentInnings().mi_legalBalls;
     click(g_mainButton);
     EXPECT_EQ(balls, m.currentInnings().mi_legalBalls);
+}
+
+// The open dialog covers the score panel: its scoreboard is not drawn until
+// the dialog closes.
+TEST_F(PlayerDialogTest, ScoreboardIsNotDrawnUnderTheOpenDialog)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    auto scoreboardDrawn = [] {
+        g_matchDrawLists.clear();
+        drawScoreboardBlock();
+        for (const CDrawRectItem& r : g_matchDrawLists.shapes())
+            if (r.x1 == 203 && r.y1 == 123 && r.x2 == 1019 && r.y2 == 448 && r.isPanel == 1)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(scoreboardDrawn());
+    openOn(504, m.mi_curInnings, m.mi_endBowler1);
+    ASSERT_TRUE(g_playerDialogBox->mb_visible);
+    EXPECT_FALSE(scoreboardDrawn());
+    click(g_playerDialogClose);
+    EXPECT_TRUE(scoreboardDrawn());
 }
 
 TEST_F(PlayerDialogTest, PlanButtonsStayWithinTheTableAndEditHandsThePlanOver)
