@@ -152,7 +152,7 @@ const char* reasonText(char (&buffer)[64], int32_t result, int32_t margin, bool 
     if (margin < 0 && isWinResult(result)) {
         switch (margin) {
         case -25: return won ? "Won on better run rate" : "Lost on worse run rate";
-        case -50: return won ? "Won on less wickets down" : finished ? "Lost on more wickets down" : "Lost on number of wickets down";
+        case -50: return won ? "Won on fewer wickets down" : finished ? "Lost on more wickets down" : "Lost on number of wickets down";
         case -75: return won ? "Won on first innings total" : "Lost on first innings total";
         case -100: return won ? "Won on first innings run rate" : "Lost on first innings run rate";
         case -125: return won ? "Won on coin toss" : "Lost on coin toss";
@@ -202,7 +202,7 @@ const char* sentenceText(char (&buffer)[128], int32_t result, int32_t margin, co
     if (margin < 0 && isWinResult(result)) {
         switch (margin) {
         case -25: return put(buffer, "%s won on better run rate", winner);
-        case -50: return put(buffer, "%s won by less wickets down", winner);
+        case -50: return put(buffer, "%s won on fewer wickets down", winner);
         case -75: return put(buffer, "%s won on first innings total", winner);
         case -100: return put(buffer, "%s won on first innings run rate", winner);
         case -125: return put(buffer, "%s won on coin toss", winner);
