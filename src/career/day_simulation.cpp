@@ -393,8 +393,9 @@ void endOfDay(CCricket& game)
     postRecordsNews();
     if (game.mb_autosave == 1 && game.mo_date.mi_day == 15) {
         requestAutosave();
-        if (g_autosaveWriter != nullptr)
-            g_autosaveWriter();
+        // The player hears of a failed write on the screen the day ends on.
+        if (g_autosaveWriter != nullptr && !g_autosaveWriter())
+            shellSeam().popup(201, "The monthly autosave (Autosave.scc) could not be written.");
     }
     advanceCompetitionsDaily();
     if (!autoSim())

@@ -283,7 +283,7 @@ std::vector<CPlayerAction> buildPlayerActions(int32_t player)
         if (side != nullptr && !isSquadConfirmed(*side))
             addSquadPair(items, p, player, "full", captionListOfFullSquad(side->mi_squadType), ACTION_ADD_TO_SQUAD,
                          p.mi_nationality);
-        if (side != nullptr && p.mb_excluded != 1 && p.mi_nationality == baseSideId(n)) {
+        if (side != nullptr && p.mb_excluded != 1 && p.mi_nationality == baseSideId(n) && p.mb_homeQualifiedAbroad == 0) {
             if (const CCountry* u19 = sideOfId(n + 200); u19 != nullptr && p.isUnder19Eligible() &&
                                                          !isSquadConfirmed(*u19))
                 addSquadPair(items, p, player, "U19", captionListOfReserveSquad(u19->mi_squadType),

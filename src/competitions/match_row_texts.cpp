@@ -152,7 +152,7 @@ const char* reasonText(char (&buffer)[64], int32_t result, int32_t margin, bool 
     if (margin < 0 && isWinResult(result)) {
         switch (margin) {
         case kMarginRunRate: return won ? "Won on better run rate" : "Lost on worse run rate";
-        case kMarginWicketsDown: return won ? "Won on less wickets down" : finished ? "Lost on more wickets down" : "Lost on number of wickets down";
+        case kMarginWicketsDown: return won ? "Won on fewer wickets down" : finished ? "Lost on more wickets down" : "Lost on number of wickets down";
         case kMarginFirstInningsTotal: return won ? "Won on first innings total" : "Lost on first innings total";
         case kMarginFirstInningsRate: return won ? "Won on first innings run rate" : "Lost on first innings run rate";
         case kMarginCoinToss: return won ? "Won on coin toss" : "Lost on coin toss";
@@ -203,7 +203,7 @@ const char* sentenceText(char (&buffer)[128], int32_t result, int32_t margin, co
     if (margin < 0 && isWinResult(result)) {
         switch (margin) {
         case kMarginRunRate: return put(buffer, "%s won on better run rate", winner);
-        case kMarginWicketsDown: return put(buffer, "%s won by less wickets down", winner);
+        case kMarginWicketsDown: return put(buffer, "%s won by fewer wickets down", winner);
         case kMarginFirstInningsTotal: return put(buffer, "%s won on first innings total", winner);
         case kMarginFirstInningsRate: return put(buffer, "%s won on first innings run rate", winner);
         case kMarginCoinToss: return put(buffer, "%s won on coin toss", winner);

@@ -114,7 +114,7 @@ const char* CMatch::getResultText() const
             if (margin == kMarginRunRate)
                 setResult("%s won by better run rate", winner);
             else if (margin == kMarginWicketsDown)
-                setResult("%s won by less wickets down", winner);
+                setResult("%s won on fewer wickets down", winner);
             else if (margin == kMarginCoinToss)
                 setResult("%s won on coin toss", winner);
             else
@@ -174,7 +174,7 @@ const char* CMatch::getResultText() const
             if (margin == kMarginRunRate)
                 setResult("%s won by better run rate", winner);
             else if (margin == kMarginWicketsDown)
-                setResult("%s won by less wickets down", winner);
+                setResult("%s won on fewer wickets down", winner);
             else if (margin == kMarginFirstInningsTotal)
                 setResult("%s won by first innings total", winner);
             else if (margin == kMarginFirstInningsRate)

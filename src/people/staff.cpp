@@ -731,7 +731,16 @@ bool compareCoachMessages(const CCoachMessage& a, const CCoachMessage& b)
 {
     const bool aWaits = a.mb_needsAnswer != 0 && a.mb_answered == 0;
     const bool bWaits = b.mb_needsAnswer != 0 && b.mb_answered == 0;
-    return !aWaits && bWaits;
+    if (aWaits != bWaits)
+        return bWaits;
+    // Within each group the days follow each other (an answered question
+    // goes back among the days of the others); a day keeps the order its
+    // messages came in.
+    if (a.mi_year != b.mi_year)
+        return a.mi_year < b.mi_year;
+    if (a.mi_month != b.mi_month)
+        return a.mi_month < b.mi_month;
+    return a.mi_day < b.mi_day;
 }
 
 CCoach::CCoach()

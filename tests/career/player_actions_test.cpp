@@ -290,6 +290,36 @@ TEST_F(PlayerActions, SquadPairsFollowMembershipAndRetirement)
     EXPECT_EQ(find(items, 6), nullptr);
 }
 
+// A player kept out of his country's sides, by either exclusion flag, is
+// offered only the full-squad pair: no 'A' squad, captaincy or central
+// contract items.
+TEST_F(PlayerActions, ExcludedPlayersGetOnlyTheFullSquadPair)
+{
+    db_coaches[0].mi_club = 0;
+    side(1).mb_usesCentralContracts = 1;
+    side(1).mi_contractLimit = 10;
+    const auto homeItems = [&](int32_t player) {
+        std::vector<int32_t> got;
+        for (int32_t code : codes(player))
+            if (code == ACTION_ADD_TO_A_SQUAD || code == ACTION_SIDE_APPOINT_ALL ||
+                code == ACTION_ADD_CENTRAL_CONTRACT)
+                got.push_back(code);
+        return got;
+    };
+    EXPECT_EQ(homeItems(5).size(), 3u);
+    const struct {
+        const char* flag;
+        uint8_t CPlayer::*field;
+    } cases[] = {{"excluded", &CPlayer::mb_excluded}, {"home-qualified abroad", &CPlayer::mb_homeQualifiedAbroad}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        db_players[5].*c.field = 1;
+        EXPECT_TRUE(homeItems(5).empty());
+        EXPECT_NE(find(buildPlayerActions(5), ACTION_ADD_TO_SQUAD), nullptr);
+        db_players[5].*c.field = 0;
+    }
+}
+
 TEST_F(PlayerActions, CaptaincyActsOnTheSideTheItemNames)
 {
     const auto kinds = [] {

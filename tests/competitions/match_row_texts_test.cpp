@@ -256,7 +256,7 @@ TEST_F(MatchRowTextsTest, ResultsFromAFixture)
         int32_t type, margin;
         const char* loser;
         const char* sentence;
-    } cases[] = {{-1, -50, "Lost on number of wickets down", "Corvia won by less wickets down"},
+    } cases[] = {{-1, -50, "Lost on number of wickets down", "Corvia won on fewer wickets down"},
                  {1, 1, "Lost by 1 wicket", "Corvia won by 1 wkt"},
                  {7, 4, "Lost by 4 wickets (D/L Method)", "Corvia won by 4 wkts (D/L)"},
                  {2, 23, "Lost by 23 runs", "Corvia won by 23 runs"},
@@ -302,7 +302,7 @@ TEST_F(MatchRowTextsTest, EveryResultKeptInAFixture)
         const char* sentence;
     } cases[] = {
         {1, -25, "Won on better run rate", "Lost on worse run rate", "Corvia won on better run rate"},
-        {2, -50, "Won on less wickets down", "Lost on number of wickets down", "Corvia won by less wickets down"},
+        {2, -50, "Won on fewer wickets down", "Lost on number of wickets down", "Corvia won on fewer wickets down"},
         {1, -75, "Won on first innings total", "Lost on first innings total", "Corvia won on first innings total"},
         {2, -100, "Won on first innings run rate", "Lost on first innings run rate",
          "Corvia won on first innings run rate"},
@@ -417,7 +417,7 @@ TEST_F(MatchRowTextsTest, FinishedResultsByTheKindOfMatch)
         {kMatchOdi, 8, 9, "Won by 9 runs (D/L Method)", "Lost by 9 runs (D/L Method)"},
         {kMatchOdi, 4, 0, "-", "-"},
         {kMatchOdi, 5, 3, "-", "-"},
-        {kMatchOdi, 1, -50, "Won on less wickets down", "Lost on more wickets down"},
+        {kMatchOdi, 1, -50, "Won on fewer wickets down", "Lost on more wickets down"},
         {kMatchOdi, 1, -75, "Won on first innings total", "Lost on first innings total"},
         {kMatchOdi, 1, -100, "Won on first innings run rate", "Lost on first innings run rate"},
         {kMatchOdi, 1, -125, "Won on coin toss", "Lost on coin toss"},

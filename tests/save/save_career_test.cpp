@@ -24,6 +24,7 @@
 #include "career/day_steps.h"
 #include "world/shell_seam.h"
 #include "career_runner.h"
+#include "career_run_requests.h"
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
@@ -418,6 +419,38 @@ TEST_F(SaveCareerTest, TheMatchListsFreeEveryMatchTheyDrop)
     resetDatabase();
     EXPECT_TRUE(db_matches.empty() && db_archivedMatches.empty());
     EXPECT_EQ(before, CMatch::liveCount());
+}
+
+// An autosave that cannot be written is told to the player: the day that
+// fails it asks for a pop-up before it opens the news screen.
+TEST_F(SaveCareerTest, AFailedAutosaveIsToldBeforeTheNewsScreenOpens)
+{
+    buildCareer(3);
+    m_game.mb_autosave = 1;
+    const std::string path = g_saveFolder + "/Autosave.scc";
+    std::filesystem::create_directory(path + ".tmp");
+    runOctoberCareer(2000, 13);
+    for (const ShellRequest& r : lastCareerRunRequests())
+        EXPECT_NE(ShellRequest::Popup, r.kind) << r.text;
+    // The 14th ends on the 15th: the autosave fails.
+    runOctoberCareer(2000, 2);
+    ASSERT_GE(m_game.mo_date.mi_day, 15);
+    const std::vector<ShellRequest> requests = lastCareerRunRequests();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    size_t told = requests.size();
+    for (size_t k = 0; k < requests.size(); ++k)
+        if (requests[k].kind == ShellRequest::Popup &&
+            requests[k].text == "The monthly autosave (Autosave.scc) could not be written.") {
+            EXPECT_EQ(told, requests.size()) << "told twice";
+            EXPECT_EQ(201, requests[k].value);  // an OK pop-up
+            told = k;
+        }
+    ASSERT_LT(told, requests.size());
+    // The day then ends on the news screen, where the pop-up shows.
+    ASSERT_LT(told + 1, requests.size());
+    EXPECT_EQ(ShellRequest::Screen, requests[told + 1].kind);
+    EXPECT_EQ(kScreenNews, requests[told + 1].value);
+    std::filesystem::remove_all(path + ".tmp");
 }
 
 TEST_F(SaveCareerTest, TheAutosaveIsWrittenOnTheFifteenthAndAFailureKeepsThePreviousFile)

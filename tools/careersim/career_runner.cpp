@@ -1,4 +1,5 @@
 #include "career_runner.h"
+#include "career_run_requests.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -109,6 +110,11 @@ public:
 RecordingSeam s_seam;
 
 } // namespace
+
+const std::vector<ShellRequest>& lastCareerRunRequests()
+{
+    return s_seam.m_requests;
+}
 
 bool buildTournamentCareer(int32_t userSide)
 {

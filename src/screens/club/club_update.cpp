@@ -18,6 +18,7 @@
 #include "data/tables.h"
 #include "gui/lists.h"
 #include "gui/popup.h"
+#include "screens/page_saved.h"
 #include "match/match.h"
 #include "people/player_sort_keys.h"
 #include "people/playing_xi.h"
@@ -385,12 +386,7 @@ void teamScreen_update()
         char name[160];
         snprintf(name, sizeof name, "team%d_%s_%s.html", g_selectedTeam, team->ms_shortName, stamp);
         const std::string path = std::string(g_outputFolder) + "/" + sanitiseFileName(name);
-        char text[400];
-        if (writeTeamProfileHtml(*team, path))
-            snprintf(text, sizeof text, "HTML saved to: %s", documentsRelativePath(path).c_str());
-        else
-            snprintf(text, sizeof text, "The web page could not be written to %s", documentsRelativePath(path).c_str());
-        postPopupMessage(text, 201);
+        postPageSavedMessage(writeTeamProfileHtml(*team, path), path.c_str());
     }
     // The format.
     if (picked(c.formatSelector)) {

@@ -16,6 +16,7 @@
 #include "data/tables.h"
 #include "gui/lists.h"
 #include "gui/popup.h"
+#include "screens/page_saved.h"
 #include "match/match.h"
 #include "people/country.h"
 #include "people/staff.h"
@@ -964,13 +965,7 @@ void competitionScreen_update()
         std::time_t now = std::time(nullptr);
         std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M", std::localtime(&now));
         char path[600];
-        if (saveCompetitionWebPage(g_outputFolder, stamp, path, sizeof path)) {
-            char message[700];
-            std::snprintf(message, sizeof message, "HTML saved to: %s", documentsRelativePath(path).c_str());
-            postPopupMessage(message, 201);
-        } else {
-            logMessage("Could not write the competition page %s", path);
-        }
+        postPageSavedMessage(saveCompetitionWebPage(g_outputFolder, stamp, path, sizeof path), path);
     }
 
     // View buttons.

@@ -5,6 +5,7 @@
 
 #include "data/tables.h"
 #include "people/country.h"
+#include "people/family_squads.h"
 #include "people/national_selection.h"
 #include "people/player.h"
 #include "people/player_sort_keys.h"
@@ -285,30 +286,9 @@ std::vector<CSquadMenuItem> buildSquadMenuItems(int32_t shownIndex, const int32_
         return items;
 
     // The other sides of the family that hold the player in a squad.
-    int32_t recordSide = -1, recordFormat = 0;
-    bool recordConfirmed = false, anyConfirmed = false;
-    for (int f = 0; f < 3; ++f) {
-        const int32_t index = family[f];
-        const CCountry* other = countryAtIndex(index);
-        if (other == nullptr || index == shownIndex)
-            continue;
-        if (anyConfirmed && other->mi_testStatus == 0)
-            continue;
-        for (int32_t format = 0; format < 3; ++format) {
-            const int32_t status = CCountry::getSquadStatusOfPlayer(format, index, player);
-            if (status == 1) {
-                recordSide = index;
-                recordFormat = format;
-                recordConfirmed = false;
-            } else if (status == 2) {
-                recordSide = index;
-                recordFormat = format;
-                recordConfirmed = true;
-                anyConfirmed = true;
-                break;
-            }
-        }
-    }
+    const CFamilySquadRecord record = findFamilySquadRecord(shownIndex, family, player);
+    const int32_t recordSide = record.mi_side, recordFormat = record.mi_format;
+    const bool recordConfirmed = record.mb_confirmed;
 
     const int32_t type = shown->mi_squadType;
     const char* level = shown->mi_kind == COUNTRY_KIND_U19 ? "U19" : shown->mi_kind == COUNTRY_KIND_A ? "'A' team" : "full";
@@ -324,10 +304,8 @@ std::vector<CSquadMenuItem> buildSquadMenuItems(int32_t shownIndex, const int32_
         const char* name = db_countries[static_cast<size_t>(recordSide)].ms_name;
         if (!recordConfirmed)
             std::snprintf(text, sizeof text, "Note: Already in %s %s squad", name, kFormatWords[recordFormat]);
-        else if (recordFormat == 2)
-            std::snprintf(text, sizeof text, "Ineligible: Away with %s T20 squad", name);
         else
-            std::snprintf(text, sizeof text, "Ineligible: Away with in %s %s squad", name, kFormatWords[recordFormat]);
+            std::snprintf(text, sizeof text, "Ineligible: Away with %s %s squad", name, kFormatWords[recordFormat]);
         items.push_back({text, SQUAD_MENU_NOTICE, 0});
     }
     items.push_back({"Done", SQUAD_MENU_DONE, 0});

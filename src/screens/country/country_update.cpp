@@ -14,6 +14,7 @@
 #include "data/tables.h"
 #include "gui/lists.h"
 #include "gui/popup.h"
+#include "screens/page_saved.h"
 #include "people/country.h"
 #include "people/national_selection.h"
 #include "save/save_game.h"
@@ -358,12 +359,7 @@ void saveWebPage()
     char path[600];
     const std::string name = sanitiseFileName(side->ms_shortName);
     snprintf(path, sizeof path, "%s/country_%d%s_%s.html", g_outputFolder, g_selectedCountry, name.c_str(), stamp);
-    char text[700];
-    if (writeTeamProfilePage(*side, 0, path, 0, 0))
-        snprintf(text, sizeof text, "HTML saved to: %s", documentsRelativePath(path).c_str());
-    else
-        snprintf(text, sizeof text, "The page could not be written to: %s", documentsRelativePath(path).c_str());
-    postPopupMessage(text, POPUP_OK);
+    postPageSavedMessage(writeTeamProfilePage(*side, 0, path, 0, 0), path);
 }
 
 bool stepButtonsAndChoosers()

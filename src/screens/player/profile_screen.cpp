@@ -14,6 +14,7 @@
 #include "gui/draw.h"
 #include "gui/lists.h"
 #include "gui/popup.h"
+#include "screens/page_saved.h"
 #include "gui/skin.h"
 #include "gui/sprite.h"
 #include "people/club_management.h"
@@ -263,12 +264,8 @@ void saveWebPage()
     const std::time_t now = std::time(nullptr);
     std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M", std::localtime(&now));
     const std::string path = profilePagePath(g_outputFolder, *p, stamp);
-    char text[400];
-    if (writePlayerProfileHtml(db_players[static_cast<size_t>(g_selectedPlayer)], 0, path))
-        std::snprintf(text, sizeof text, "HTML saved to: %s", documentsRelativePath(path).c_str());
-    else
-        std::snprintf(text, sizeof text, "The page could not be written to: %s", documentsRelativePath(path).c_str());
-    postPopupMessage(text, POPUP_OK);
+    postPageSavedMessage(writePlayerProfileHtml(db_players[static_cast<size_t>(g_selectedPlayer)], 0, path),
+                         path.c_str());
 }
 
 // The frame's reactions that only a career (not a custom series) has.

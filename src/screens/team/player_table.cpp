@@ -22,6 +22,7 @@
 #include "gui/sprite.h"
 #include "match/match.h"
 #include "people/country.h"
+#include "people/family_squads.h"
 #include "people/player.h"
 #include "people/staff.h"
 #include "people/team.h"
@@ -47,33 +48,16 @@ const CCountry* shownCountry(int32_t index)
     return &db_countries[static_cast<size_t>(index) < db_countries.size() ? static_cast<size_t>(index) : 0];
 }
 
-// The squads of the shown side's family: for the senior, 'A' and U19 sides
-// that are not the side shown, the player's status in their Test, one-day
-// and twenty-over squads. Named sets the colour navy, confirmed red and ends
-// that side's checks; an 'A' or U19 side is passed over when he is not in
-// its Test squad and the colour is already red. True when any squad holds him.
+// The squads of the shown side's family: named in another side's squad
+// sets the colour navy, confirmed there red (the last squad that names him
+// decides). True when any squad holds him.
 bool markFamilySquads(int32_t player, int& colour, const CPlayerTableView& table)
 {
-    bool flagged = false;
-    for (int k = 0; k < 3; ++k) {
-        const int32_t other = table.family[k];
-        if (other < 0 || other == table.countryIndex)
-            continue;
-        for (int32_t format = 0; format < kFormats; ++format) {
-            const int32_t status = CCountry::getSquadStatusOfPlayer(format, other, player);
-            if (k > 0 && format == 0 && status == 0 && colour == kRed)
-                break;
-            if (status == 1) {
-                colour = kNavy;
-                flagged = true;
-            } else if (status == 2) {
-                colour = kRed;
-                flagged = true;
-                break;
-            }
-        }
-    }
-    return flagged;
+    const CFamilySquadRecord record = findFamilySquadRecord(table.countryIndex, table.family, player);
+    if (record.mi_side < 0)
+        return false;
+    colour = record.mb_confirmed ? kRed : kNavy;
+    return true;
 }
 
 const CGround* groundOf(int32_t id)

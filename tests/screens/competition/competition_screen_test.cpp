@@ -787,11 +787,25 @@ TEST_F(CompetitionScreenCareer, SaveAsWebPageReportsOnlyWhatWasWritten)
         g_popupMessages.clear();
         competitionScreen_leave();
     }
+    // A page that cannot be written is told as the other screens tell it,
+    // in the pop-up dialog.
     enter(kWorldTwenty);
     std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s/missing/deeper", folder);
+    CWidgetBlock popupBlock;
+    createPopupDialog(&popupBlock);
     click(g_competitionSaveButton);
-    EXPECT_TRUE(g_popupMessages.empty());
     EXPECT_EQ(GUI_NORMAL, g_competitionSaveButton->mi_state);
+    ASSERT_EQ(1u, g_popupMessages.size());
+    const std::string failed = g_popupMessages[0].ms_text;
+    const std::string start = "The page could not be written to: " + std::string(folder) + "/missing/deeper/comp";
+    EXPECT_EQ(0u, failed.find(start)) << failed;
+    showNextPopup();
+    EXPECT_TRUE(popupOpen());
+    EXPECT_TRUE(g_popupDialog->mb_visible);
+    EXPECT_EQ(failed, g_popupText);
+    dismissPopup();
+    deletePopupDialog();
+    g_popupMessages.clear();
     std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", savedOutput.c_str());
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

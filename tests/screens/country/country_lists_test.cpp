@@ -11,6 +11,7 @@
 #include "world/cricket.h"
 #include "data/tables.h"
 #include "people/country.h"
+#include "people/family_squads.h"
 #include "people/player.h"
 #include "platform/log.h"
 #include "screens/country/country_lists.h"
@@ -298,7 +299,7 @@ TEST_F(CountryListsTest, SquadMenuWithNoticesFromTheFamily)
     full.mb_squadConfirmed[2] = 1;
     items = buildSquadMenuItems(1, family, p);
     ASSERT_EQ(2u, items.size());
-    EXPECT_EQ("Ineligible: Away with in Side 5 ODI squad", items[0].text);
+    EXPECT_EQ("Ineligible: Away with Side 5 ODI squad", items[0].text);
     EXPECT_EQ("Done", items[1].text);
 
     // In the shown side's own squad: Add greyed, Remove enabled; the full
@@ -319,6 +320,48 @@ TEST_F(CountryListsTest, SquadMenuWithNoticesFromTheFamily)
     // ...and notes the 'A' team's T20 squad that names him.
     ASSERT_EQ(4u, items.size());
     EXPECT_EQ("Note: Already in Side 105 T20 squad", items[2].text);
+}
+
+// Once a family side holds him confirmed, a later side is passed over when
+// its Test squad does not hold him, whatever that side's own Test status;
+// the squad table's row colour reads the same record.
+TEST_F(CountryListsTest, FamilySquadsPassOverALaterSideByThePlayersTestSquad)
+{
+    const int32_t p = add("Family");
+    const int32_t family[3] = {0, 1, 2};
+    db_countries[0].mi_squadType = 0;
+    CCountry& a = db_countries[1];
+    CCountry& u19 = db_countries[2];
+    a.mi_squads[2] = {p};
+    a.mb_squadConfirmed[3] = 1;
+    const struct {
+        const char* what;
+        int32_t u19TestStatus;
+        int32_t u19Squad;
+        size_t items;
+        const char* notice;
+        int32_t side;
+        bool confirmed;
+    } cases[] = {
+        {"U19 one-day squad, side of Test status", 1, 1, 2u, "Ineligible: Away with Side 105 T20 squad", 1, true},
+        {"U19 Test squad, side without Test status", 0, 0, 4u, "Note: Already in Side 205 test squad", 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::vector<int32_t>& squad : u19.mi_squads)
+            squad.clear();
+        u19.mi_testStatus = c.u19TestStatus;
+        u19.mi_squads[static_cast<size_t>(c.u19Squad)] = {p};
+        const std::vector<CSquadMenuItem> items = buildSquadMenuItems(0, family, p);
+        ASSERT_EQ(c.items, items.size());
+        EXPECT_EQ(c.notice, items[items.size() - 2].text);
+        const CFamilySquadRecord record = findFamilySquadRecord(0, family, p);
+        EXPECT_EQ(c.side, record.mi_side);
+        EXPECT_EQ(c.confirmed, record.mb_confirmed);
+    }
+    // A side of the family that is the side shown, or absent, is never read.
+    const int32_t shownAndAbsent[3] = {1, -1, -1};
+    EXPECT_EQ(-1, findFamilySquadRecord(1, shownAndAbsent, p).mi_side);
 }
 
 TEST(CoachSettingsTest, EveryFieldStartsSetWhateverTheMemoryHeld)

@@ -297,6 +297,50 @@ TEST_F(NewsScreenTest, InboxKeepsFiftyWithPendingQuestionsOnTop)
     EXPECT_EQ(42, g_newsScreen.headlineScroll.mi_maximum);
 }
 
+// A question answered leaves the group at the top of the list for the
+// others, among which it takes its day's place: the dates of the list run
+// newest first after the next day's news comes in.
+TEST_F(NewsScreenTest, AnAnsweredQuestionTakesItsDaysPlaceInTheList)
+{
+    const int32_t staff = db_coaches[0].mi_id;
+    const int32_t club = defaultSeniorClubs().front();
+    // The inbox as the 4th's messages left it: the open question on top.
+    add(2, "First", 1, true);
+    add(4, "Second", 1, true);
+    CCoachMessage& offer = add(3, "Job offer", 11);
+    offer.mv_entries = {{NEWS_ENTRY_CLUB, club}, {NEWS_ENTRY_STAFF, staff}};
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = 2;
+    enter();
+    click(g_newsScreen.negative);
+    ASSERT_EQ(1, inbox()[2].mb_answered);
+    m_window->mp_leave();
+
+    // The 5th's news.
+    CCoach& coach = db_coaches[0];
+    CNewsItem item;
+    item.initUndated();
+    item.mi_kind = 1;
+    item.mi_bodyKind = 1;
+    item.mi_day = 5;
+    item.mi_month = 10;
+    item.mi_year = 2012;
+    coach.mc_news.push_back(item);
+    coach.buildDayMessage(5, 10, 2012);
+    ASSERT_EQ(4u, inbox().size());
+
+    g_selectedNewsMessage = 0;
+    enter();
+    const NewsColumns columns = newsListColumns();
+    const std::vector<std::string> dates = rowTexts(columns.date);
+    EXPECT_EQ("05 Oct 2012", dates[0]);
+    EXPECT_EQ("04 Oct 2012", dates[1]);
+    EXPECT_EQ("03 Oct 2012", dates[2]);
+    EXPECT_EQ("02 Oct 2012", dates[3]);
+    EXPECT_EQ(1, inbox()[1].mb_answered);
+    EXPECT_EQ(3, inbox()[1].mi_day);
+}
+
 TEST_F(NewsScreenTest, HeadlineListShowsEachDateOnceAndMarksUnread)
 {
     add(5, "First");
