@@ -112,9 +112,15 @@ Reading readTournamentNotices(const std::vector<CCoachMessage>& inbox, int32_t t
         {"Last day of the group stage", [&](int32_t d) { return groups.last() == d; }},
         {"last group games are played today", [&](int32_t d) { return groups.last() == d; }},
         {"the second round is next", [&](int32_t d) { return groups.last() <= d && second.first() > d; }},
-        {"second round is under way", [&](int32_t d) {
+        {"second round rolls on", [&](int32_t d) {
              return second.before(d) > 0 && second.through(d) < second.total();
          }},
+        {"second round goes on", [&](int32_t d) {
+             return second.before(d) > 0 && second.through(d) < second.total();
+         }},
+        // "Under way" is the news of a start: it is posted on the round's
+        // first day, not days into it.
+        {"second round is under way", [&](int32_t d) { return second.first() == d; }},
         {"semi-final places are still to be won", [&](int32_t d) { return semis.before(d + 1) == 0; }},
         {"The second round is over", [&](int32_t d) { return second.total() > 0 && second.last() < d; }},
         {"four sides are left", [&](int32_t d) { return semis.total() == 2 && semis.first() > d; }},

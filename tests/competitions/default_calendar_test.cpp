@@ -144,7 +144,7 @@ TEST_F(DefaultCalendarTest, EachCalendarNoticeIsTrueOnItsDay)
          }},
         {"the last group games are played today, the second round next",
          [&](int32_t d) { return lastDay(s.groups) == d && firstDay(s.secondRound) > d; }},
-        {"the second round is under way, the semi-final places still open",
+        {"the second round goes on, the semi-final places still open",
          [&](int32_t d) { return before(s.secondRound, d) > 0 && through(s.secondRound, d) < total(s.secondRound); }},
         {"the second round is over, the semi-finals next",
          [&](int32_t d) { return lastDay(s.secondRound) < d && firstDay(s.semiFinals) > d; }},

@@ -212,8 +212,10 @@ const NewsRow kRows[] = {
     // come on fixed days of October (2, 5, 7, 12, 16, 20 and 25); each says
     // where the default schedule stands on its day: the first group games on
     // the 2nd, half the group games played by the 5th, the last of them on
-    // the 7th, the second round under way on the 12th and over by the 16th,
-    // the semi-finals played by the 20th and the final by the 25th.
+    // the 7th, the second round in progress on the 12th (it began two days
+    // before, so the notice does not read as the news of its start) and
+    // over by the 16th, the semi-finals played by the 20th and the final by
+    // the 25th.
     {9996, 1, "The tournament is over"},
     {9996, 2, "The season's tournament has come to an end. Thank you for coaching."},
     {10500, 1, "The tournament gets under way"},
@@ -222,8 +224,8 @@ const NewsRow kRows[] = {
     {10501, 2, "Half of the group games are done and the tables are taking shape."},
     {10502, 1, "Last day of the group stage"},
     {10502, 2, "The last group games are played today: the second round is next."},
-    {10503, 1, "The second round is under way"},
-    {10503, 2, "The second round is under way, and the semi-final places are still to be won."},
+    {10503, 1, "The second round rolls on"},
+    {10503, 2, "The second round goes on, and the semi-final places are still to be won."},
     {10504, 1, "The semi-finals are next"},
     {10504, 2, "The second round is over: four sides are left, and the semi-finals are next."},
     {10505, 1, "The finalists are known"},
