@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -18,6 +19,7 @@
 #include "competitions/fixture.h"
 #include "competitions/match_results.h"
 #include "data/tables.h"
+#include "people/player.h"
 #include "people/staff.h"
 #include "people/team.h"
 #include "platform/log.h"
@@ -624,15 +626,80 @@ TEST_F(CompetitionTest, PredictionNewsForTheUsersClub)
     EXPECT_TRUE(news().empty());
 }
 
-TEST_F(CompetitionTest, PredictionCodes)
+// The prediction ranks the clubs by their squads' average rating for the
+// league's kind of match, weakest first, and reads the code from the side's
+// place: the last of equal ratings, an empty slot rating 0.
+TEST_F(CompetitionTest, PredictionCodesFollowTheSidesPlaceByRating)
 {
-    // All ten clubs rate 0: the side's index is the last one, 9.
+    struct PlayersKept {
+        std::vector<CPlayer> players = std::move(db_players);
+        int32_t count = g_playerCount;
+        ~PlayersKept()
+        {
+            db_players = std::move(players);
+            g_playerCount = count;
+        }
+    } kept;
+    // One player a club. Bowlers rate their bowling in every kind of match;
+    // club 1007's batsman (no technique, aggression 100) rates 45 in
+    // twenty-over matches (100 x 0.45) but 28 in one-day ones (100 x 0.28).
+    const int32_t bowling[10] = {20, 30, 40, 40, 50, 60, -1, 80, 90, 100};
+    db_players.assign(10, CPlayer());
+    for (int32_t k = 0; k < 10; ++k) {
+        CPlayer& p = db_players[static_cast<size_t>(k)];
+        p.mi_keeper = 0;
+        p.mi_frontFoot = p.mi_backFoot = p.mi_offside = p.mi_onside = 0;
+        p.mi_aggression = bowling[k] < 0 ? 100 : 0;
+        p.mi_bowlSkill = bowling[k] < 0 ? 0 : bowling[k];
+        CTeam& team = club(1001 + k);
+        std::fill(std::begin(team.mi_squad), std::end(team.mi_squad), -1);
+        team.mi_squad[0] = k;
+    }
+    g_playerCount = 10;
+
+    // Twenty overs, weakest first: 1001 20 (place 0), 1002 30, 1003 and 1004
+    // 40 (places 2 and 3), 1007 45, 1005 50, 1006 60, 1008 80, 1009 90, 1010
+    // 100 (place 9).
     CCompetition& c = addLeague(10, 0);
-    EXPECT_EQ(4, c.predictFinish(1005));  // 9 is not below 10 - 2
+    ASSERT_EQ(7, c.mi_format);
+    const struct {
+        int32_t side;
+        int code;
+    } noRelegation[] = {{1001, 1}, {1002, 1}, {1003, 2}, {1004, 2}, {1007, 2},
+                        {1008, 2}, {1009, 4}, {1010, 4}};  // 1 up to place 2, 4 from place 8 (10 - 2)
+    for (const auto& e : noRelegation)
+        EXPECT_EQ(e.code, c.predictFinish(e.side)) << e.side;
+
+    // Two relegation places: 3 from place 7 (10 - 2 - 1), else 4 above place 2.
     c.mi_relegationPlaces = 2;
-    EXPECT_EQ(3, c.predictFinish(1005));  // 9 >= 10 - 2 - 1
-    c.mi_teamCount = 3;
-    EXPECT_EQ(1, c.predictFinish(1001));  // index 2
+    const struct {
+        int32_t side;
+        int code;
+    } twoDown[] = {{1002, 1}, {1003, 4}, {1006, 4}, {1008, 3}, {1010, 3}};
+    for (const auto& e : twoDown)
+        EXPECT_EQ(e.code, c.predictFinish(e.side)) << e.side;
+
+    // An empty slot rates 0 and still counts: without 1010, 1008 is at place 8.
+    c.mi_relegationPlaces = 0;
+    c.mai_teams[9] = 0;
+    EXPECT_EQ(4, c.predictFinish(1008));
+    EXPECT_EQ(1, c.predictFinish(1002));
+    c.mai_teams[9] = 1010;
+
+    // One-day ratings: 1007 (28) at place 1, 1003 and 1004 at 3 and 4.
+    c.mi_format = 2;
+    EXPECT_EQ(1, c.predictFinish(1007));
+    EXPECT_EQ(2, c.predictFinish(1003));
+
+    // Only the slots below the team count: six clubs, 1003 and 1004 at
+    // places 2 and 3.
+    c.mi_format = 7;
+    c.mi_teamCount = 6;
+    EXPECT_EQ(1, c.predictFinish(1001));
+    EXPECT_EQ(2, c.predictFinish(1003));  // 3 < 6 - 2
+    EXPECT_EQ(4, c.predictFinish(1005));
+    c.mi_relegationPlaces = 2;
+    EXPECT_EQ(3, c.predictFinish(1004));  // 3 >= 6 - 2 - 1
 }
 
 // ---------------------------------------------------------------------------

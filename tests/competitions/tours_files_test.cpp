@@ -3,6 +3,8 @@
 // itinerary pipeline (squad events, host grounds, counters).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -204,10 +206,48 @@ TEST_F(ToursFilesTest, SlotNamesAndTheTextTable)
         {"world20", -99}, {"", -99}, {"WORLD", -99}, {"WORLD20 ", -99}, {"ZIM_MID_TEST", -99}};
     for (const auto& c : cases)
         EXPECT_EQ(c.code, tourSlotCode(c.name)) << c.name;
+}
 
-    writeBaseText("tour_events.csv", "NOWHERE,BAD_TYPE,1,2,3\nWORLD20,TOUR_END,29,-1,-1\n"
-                                     "AUS_EARLY_TEST,NOT_A_TYPE,1,2,3\nWORLD20,TOUR_END,1,2,3\n");
+// The events text table is only checked: its line checks report nothing and
+// keep nothing, so what a caller sees is the answer, the log line and the
+// tables left as they were. A file that opens answers true, also when a bad
+// type name stops the reading (and the edits folder's line says "tours
+// events"); a file that does not open answers false.
+TEST_F(ToursFilesTest, TheEventsTextTableIsCheckedAndNothingOfItKept)
+{
+    db_tourEvents = {event(14, 2)};
+    db_tourEvents[0].mi_slot = 508;
+    db_tours.resize(1);
+    db_tours[0].mi_slot = 508;
+    const std::string text = "NOWHERE,BAD_TYPE,1,2,3\nWORLD20,TOUR_END,29,-1,-1\n"
+                             "AUS_EARLY_TEST,NOT_A_TYPE,1,2,3\nWORLD20,TEST_MATCH,1,2,3\nWORLD20,,4,5,6\n";
+    writeBaseText("tour_events.csv", text);
+    writeMirrorText("tour_events.csv", "WORLD20,TEST_MATCH,3,-1,-1\nZIM_MID_TEST,TEST_MATCH,1,2,3\n");
+
+    startLogCapture();
     EXPECT_TRUE(readTourEventsCsv());
+    EXPECT_TRUE(logContains("SUCCESS reading tour events csv from BASE..."));
+    g_useMirror = 1;
+    EXPECT_TRUE(readTourEventsCsv());
+    EXPECT_TRUE(logContains("SUCCESS reading tours events csv from MIRROR..."));
+    stopLogCapture();
+    ASSERT_EQ(1u, db_tourEvents.size());
+    EXPECT_EQ(508, db_tourEvents[0].mi_slot);
+    EXPECT_EQ(14, db_tourEvents[0].mi_code);
+    EXPECT_EQ(2, db_tourEvents[0].mi_day);
+    ASSERT_EQ(1u, db_tours.size());
+    EXPECT_TRUE(db_tours[0].mvo_itinerary.empty());
+
+    // Without the file.
+    std::filesystem::remove(m_mirror + "/tour_events.csv");
+    std::filesystem::remove(m_base + "/tour_events.csv");
+    startLogCapture();
+    EXPECT_FALSE(readTourEventsCsv());
+    EXPECT_TRUE(logContains("Information: tables without a copy in MIRROR are read from BASE"));
+    g_useMirror = 0;
+    EXPECT_FALSE(readTourEventsCsv());
+    EXPECT_TRUE(logContains("Error reading tour events csv from BASE... returning false"));
+    stopLogCapture();
 }
 
 TEST_F(ToursFilesTest, NormalisingAddsTheHostSquadEvents)

@@ -27,7 +27,7 @@ public:
         fs::create_directories(fs::path(m_folder) / "graphics", error);
         for (auto it = fs::recursive_directory_iterator(from, error); !error && it != fs::recursive_directory_iterator();
              it.increment(error)) {
-            const fs::path to = fs::path(m_folder) / "graphics" / fs::relative(it->path(), from);
+            const fs::path to = fs::path(m_folder) / "graphics" / it->path().lexically_relative(from);
             if (it->is_directory())
                 fs::create_directories(to, error);
             else if (it->path().parent_path() != portraits || it->path().extension() != ".png")

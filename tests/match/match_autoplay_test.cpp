@@ -120,17 +120,17 @@ TEST_F(AutoplayTest, LastTenOversStopsAtTenOversAndPlaysNothingWhenThere)
     EXPECT_EQ(AUTOPLAY_LAST_TEN_OVERS, autoplayStopPointOfBox(m, 3));
 
     autoplay(AUTOPLAY_LAST_TEN_OVERS);
+    // Seed 11's innings keeps wickets in hand to the tenth over.
     ASSERT_EQ(0, m.mi_curInnings);
-    if (m.currentInnings().countWicketsFallen() < 10) {
-        EXPECT_EQ(60, m.currentInnings().mi_legalBalls);
-        // At 10.0 overs the label goes but the stop still answers, before
-        // any ball.
-        EXPECT_EQ("", autoplayBoxLabel(m, 3));
-        const size_t balls = m.mvo_ballRecords.size();
-        autoplay(AUTOPLAY_LAST_TEN_OVERS);
-        EXPECT_EQ(60, m.currentInnings().mi_legalBalls);
-        EXPECT_EQ(balls, m.mvo_ballRecords.size());
-    }
+    ASSERT_LT(m.currentInnings().countWicketsFallen(), 10);
+    EXPECT_EQ(60, m.currentInnings().mi_legalBalls);
+    // At 10.0 overs the label goes but the stop still answers, before any
+    // ball.
+    EXPECT_EQ("", autoplayBoxLabel(m, 3));
+    const size_t balls = m.mvo_ballRecords.size();
+    autoplay(AUTOPLAY_LAST_TEN_OVERS);
+    EXPECT_EQ(60, m.currentInnings().mi_legalBalls);
+    EXPECT_EQ(balls, m.mvo_ballRecords.size());
     // The coach handles the match himself, so side 1 is the user's again.
     EXPECT_EQ(1, m.mb_userSide1);
     EXPECT_EQ(0, m.mb_userSide2);
@@ -196,12 +196,22 @@ TEST_F(AutoplayTest, EndOfInningsAndThirtyToWinInTheSecondInnings)
     EXPECT_EQ("30 runs to win", autoplayBoxLabel(m, 3));
 
     autoplay(AUTOPLAY_THIRTY_TO_WIN);
-    const int32_t target = m.mc_innings[1].mi_target;
-    if (m.mi_curInnings == 1 && m.mi_state != kStateMatchOver) {
-        // Stopped the ball the side came within thirty.
-        EXPECT_GE(m.mc_innings[1].getTotal(), target - 30);
-        EXPECT_LT(m.mc_innings[1].getTotal(), target);
-    }
+    // Seed 4's chase comes within thirty with wickets and balls in hand: play
+    // stops at the ball that brings it there, neither before nor after.
+    ASSERT_EQ(1, m.mi_curInnings);
+    ASSERT_NE(kStateMatchOver, m.mi_state);
+    const CInnings& chase = m.mc_innings[1];
+    const int32_t target = chase.mi_target;
+    EXPECT_GE(chase.getTotal(), target - 30);
+    EXPECT_LT(chase.getTotal(), target);
+    // The ball it stopped on (the chase's last ball record) brought it
+    // there: before it the chase was further off.
+    const CInningsSummary* last = nullptr;
+    for (const CInningsSummary& s : chase.mvo_summaries)
+        if (s.kind() == 1)
+            last = &s;
+    ASSERT_NE(nullptr, last);
+    EXPECT_LT(chase.getTotal() - last->mi_fields[kSumRuns], target - 30);
 }
 
 TEST_F(AutoplayTest, WithoutTheCoachTheWatchedMatchPlaysOnWithTheOthers)

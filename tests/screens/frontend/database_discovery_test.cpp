@@ -141,14 +141,18 @@ TEST_F(DatabaseDiscovery, DatabasesAreListedInNameOrderWithAnEditsFolderEach)
 
 TEST_F(DatabaseDiscovery, ProgressPassesEveryStepAndEndsAtAHundred)
 {
-    std::vector<float> expected;
-    for (int step = 0; step < 17; ++step)
-        expected.push_back(static_cast<float>(step) * 5.5555553f);
-    expected.push_back(100.0f);
-    for (int step = 0; step < 18; ++step)
-        EXPECT_FLOAT_EQ(expected[static_cast<size_t>(step)], databaseLoadPercent(step)) << step;
-    EXPECT_NEAR(5.6f, databaseLoadPercent(1), 0.05f);
-    EXPECT_NEAR(88.9f, databaseLoadPercent(16), 0.05f);
+    // An eighteenth of the bar a step (100 / 18 per cent), and the whole of
+    // it before the last step, 17.
+    const struct {
+        int step;
+        float percent;
+    } cases[] = {{0, 0.0f},      {1, 5.5556f},   {2, 11.1111f},  {3, 16.6667f}, {8, 44.4444f},
+                 {9, 50.0f},     {15, 83.3333f}, {16, 88.8889f}, {17, 100.0f}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.percent, databaseLoadPercent(c.step), 0.001f) << c.step;
+    // Every step moves the bar on.
+    for (int step = 1; step < 18; ++step)
+        EXPECT_GT(databaseLoadPercent(step), databaseLoadPercent(step - 1)) << step;
 }
 
 std::vector<float> g_shown;

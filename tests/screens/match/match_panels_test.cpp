@@ -784,8 +784,9 @@ TEST_F(MatchPanels, SituationBoxLimitedOversAndSessions)
 }
 
 // Every line of the situation box in its place and font: a limited-overs
-// innings before and in the chase (the required rate held at 0), and a
-// multi-day match in each session, at the close and once it is over.
+// innings before and in the chase (the required rate, then 0 once the target
+// is passed), and a multi-day match in each session, at the close and once
+// it is over.
 TEST_F(MatchPanels, SituationBoxLayoutOfEveryForm)
 {
     struct Text {
@@ -816,21 +817,22 @@ TEST_F(MatchPanels, SituationBoxLayoutOfEveryForm)
                 "first innings");
     EXPECT_EQ(4u, g_matchDrawLists.texts().size());
 
-    // The chase: 12 from 12 balls, then a chase already won.
+    // The chase of 100 in twenty overs: 12 from 12 balls leaves 88 to get
+    // from 108 balls, 4.89 an over; then a chase already won.
     m.mi_curInnings = 1;
     CInnings& second = m.mc_innings[1];
     second.mb_started = 1;
+    second.mi_target = 100;
     bat(second.mc_batting[0], -1, 12);
     second.mi_legalBalls = 12;
     second.mc_partnerships[0].mi_runsA = 12;
     second.mc_partnerships[0].mi_ballsA = 12;
     g_matchDrawLists.clear();
     drawSituationBox();
-    const std::string required = findText("RR Req:") ? textAtOr(940, 295) : "<none>";
     expectTexts({{700, 295, 6, 1, "Run Rate"},
                  {780, 295, 4, 1, "6.00"},
                  {860, 295, 6, 1, "RR Req:"},
-                 {940, 295, 4, 1, required},
+                 {940, 295, 4, 1, "4.89"},
                  {700, 320, 4, 1, "Partnership"},
                  {830, 320, 4, 1, "12 from 12 (at 6.00)"}},
                 "chase");

@@ -393,19 +393,30 @@ TEST_F(TodayScreensTest, AutoSimulationDateTextAndProgress)
     EXPECT_FLOAT_EQ(100.0f, autoSimPercentForDay(300));
     EXPECT_FLOAT_EQ(0.0f, autoSimPercentForDay(0));
 
+    // The bar spans 30 pixels at 0 % and the whole frame (to 1009) at 100 %:
+    // its right edge is 213 plus 7.96 pixels a per cent, cut toward zero
+    // (49.72 % of the season is 395.8 pixels, so 395).
+    const struct {
+        float percent;
+        int right;
+    } bars[] = {{0.0f, 213}, {25.0f, 412}, {autoSimPercentForDay(90), 608}, {100.0f, 1009}};
+    for (const auto& b : bars) {
+        g_autoSimPercent = b.percent;
+        autoSimScreen_draw();
+        int found = 0;
+        for (const CDrawRectItem& r : g_autoSimDrawList.shapes())
+            if (r.colour == 7 && r.y1 == 685) {
+                EXPECT_EQ(183, r.x1) << b.percent;  // from the frame's left edge
+                EXPECT_EQ(b.right, r.x2) << b.percent;
+                ++found;
+            }
+        EXPECT_EQ(1, found) << b.percent;
+    }
+
     g_autoSimPercent = autoSimPercentForDay(90);
     autoSimScreen_draw();
     EXPECT_TRUE(hasText(g_autoSimDrawList, " 50 percent complete..."));
     EXPECT_TRUE(hasText(g_autoSimDrawList, "Auto simulating"));
-    // The bar spans 30 pixels at 0 % and the whole frame at 100 %.
-    bool found = false;
-    for (const CDrawRectItem& r : g_autoSimDrawList.shapes())
-        if (r.colour == 7 && r.y1 == 685) {
-            EXPECT_EQ(183, r.x1);   // from the frame's left edge
-            EXPECT_EQ(213 + static_cast<int>(7.96f * g_autoSimPercent), r.x2);
-            found = true;
-        }
-    EXPECT_TRUE(found);
     EXPECT_GT(paint(*this, autoSimScreen_overlay, "auto_simulation", m_window->mp_screen), 2000);
     g_autoSimPercent = 100.0f;
     autoSimScreen_draw();
@@ -1148,7 +1159,7 @@ TEST_F(TodayScreensTest, AutoSimulationFixedItemsInTheirPlaces)
     int bar = 0;
     for (const CDrawRectItem& r : list.shapes()) {
         track += r.isPanel == 0 && r.x1 == 183 && r.y1 == 685 && r.x2 == 1009 && r.y2 == 690 && r.colour == 9;
-        bar += r.isPanel == 0 && r.x1 == 183 && r.y1 == 685 && r.x2 == 213 + static_cast<int>(7.96f * 25.0f) &&
+        bar += r.isPanel == 0 && r.x1 == 183 && r.y1 == 685 && r.x2 == 412 && // 213 + 7.96 x 25
                r.y2 == 690 && r.colour == 7;
     }
     EXPECT_EQ(1, track);
