@@ -358,6 +358,7 @@ void recordFirstInningsStart(CMatch& m)
     m.recordEvent(kEventInningsStart, innings, m.mi_battingTeam);
     if (m.mi_type == kMatchOdi)
         m.mc_innings[0].takePowerplay(0);
+    keepOpeningPlansToRestrictions(m);
 }
 
 std::string winPercentText(const CIntRecord& row)
