@@ -3,6 +3,7 @@
 // batsman choices.
 
 #include "match/match_day.h"
+#include "match/match_day_rules.h"
 
 #include <algorithm>
 

@@ -245,11 +245,6 @@ void postMatchMessage(int32_t innings, int32_t kind, int32_t value);
 // The plan the bowler of the over follows against the striker (null when
 // there is none or it has no ball), and the ball of it he bowls next (the
 // first when his cursor has run past the last).
-// The opening bowlers of an innings the user's side fields in start on the
-// plans carried into it, which need not keep to the fielding restrictions
-// of its first overs: before its first ball they are moved, as a bowler
-// brought on is, onto the first plans of their tables that keep to them.
-void keepOpeningPlansToRestrictions(CMatch& m);
 const CBowlPlan* nextPlanToStriker(const CMatch& m);
 int32_t nextPlanBallToStriker(const CMatch& m);
 void dismissMatchMessage();
@@ -275,9 +270,6 @@ void promptPendingBatsman();
 // batsman at a batting position (false for a row outside 0..10 or one that
 // has already batted).
 bool confirmNewBowler(CMatch& match, int32_t row, int32_t preselected);
-// Why the bowler of a row may not bowl the next over ("AB Smith has bowled
-// his 4 overs"); empty when he may.
-std::string bowlerRefusalText(const CMatch& match, int32_t row);
 bool confirmNextBatsman(CMatch& match, int32_t row);
 
 // The toss of the pre-match screen: the coin, then the user's choice (1 bat,

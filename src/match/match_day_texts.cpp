@@ -2,6 +2,7 @@
 // head-to-head lines of two international sides.
 
 #include "match/match_day.h"
+#include "match/match_day_rules.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -15,6 +15,7 @@
 #include "gui/sprite.h"
 #include "match/match.h"
 #include "match/match_day.h"
+#include "match/match_day_rules.h"
 #include "match/match_texts.h"
 #include "match/match_types.h"
 #include "people/player.h"
