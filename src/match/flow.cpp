@@ -951,8 +951,10 @@ bool CMatch::canUseBowlPlan(int32_t bowlerSlot, int32_t position) const
     const std::initializer_list<int32_t> firstPowerplayTypes = {kMatchOneDay, kMatchYouthOneDay, kMatchTwenty,
                                                                 kMatchT20i};
     const CBowlPlan* plan = planOf(*this, bowlerSlot, position);
+    // A side the user runs is offered what the ball check lets through.
     if (isRunByUser(currentInnings().mi_fieldingTeam))
-        return everyBallAllowed(*this, plan, firstPowerplayTypes);
+        return everyBallAllowed(*this, plan, {kMatchOneDay, kMatchYouthOneDay, kMatchTwenty, kMatchT20i,
+                                              kMatchYouthTwenty});
     return planAllowed(*this, plan, firstPowerplayTypes);
 }
 

@@ -172,10 +172,13 @@ TEST_F(PanelControlsTest, AnOwnPlanThatBreaksTheRestrictionsIsNamedInRed)
     CBowlPlan rope = ring;
     snprintf(rope.ms_name, sizeof rope.ms_name, "%s", "Own Ring then Rope");
     rope.mvo_balls[1].mi_fieldSetup = breaks;
-    table.push_back(ring);
-    table.push_back(rope);
-    g_curBowlPlanCounts[planClass] += 2;
+    // They stand in for the last two plans of the table.
     const int32_t last = static_cast<int32_t>(table.size()) - 1;
+    ASSERT_EQ(last + 1, g_curBowlPlanCounts[planClass]);
+    const CBowlPlan keptRing = table[static_cast<size_t>(last - 1)];
+    const CBowlPlan keptRope = table[static_cast<size_t>(last)];
+    table[static_cast<size_t>(last - 1)] = ring;
+    table[static_cast<size_t>(last)] = rope;
     bowler.mi_bowlPlans[m.mi_batsmanA] = last - 2;
     auto nameOnPanel = [&]() {
         g_matchDrawLists.clear();
@@ -197,9 +200,8 @@ TEST_F(PanelControlsTest, AnOwnPlanThatBreaksTheRestrictionsIsNamedInRed)
     if (std::getenv("KESTROVE_SHOT_DIR"))
         paintScreen("own_plan_red");
     bowler.mi_bowlPlans[m.mi_batsmanA] = 0;
-    table.pop_back();
-    table.pop_back();
-    g_curBowlPlanCounts[planClass] -= 2;
+    table[static_cast<size_t>(last - 1)] = keptRing;
+    table[static_cast<size_t>(last)] = keptRope;
 }
 
 TEST_F(PanelControlsTest, SelectorSpotsAndTheViewButton)
