@@ -471,7 +471,7 @@ void playWatchedBall()
 void keepOpeningPlansToRestrictions(CMatch& m)
 {
     const CInnings& innings = m.currentInnings();
-    if (m.mi_state == kStateMatchOver || !isUserSide(m, innings.mi_fieldingTeam) || innings.mb_started ||
+    if (m.mi_state == kStateMatchOver || !isUserSide(m, innings.mi_fieldingTeam) ||
         innings.mi_legalBalls + innings.mi_extraDeliveries != 0)
         return;
     keepPlansToRestrictions(m, m.mi_endBowler1);

@@ -460,9 +460,12 @@ TEST_F(PlanEditorDialogsTest, TheEditorOpensOnTheBallBowledNextAndNamesTheBowler
     const CBowlPlanBall first = plan->mvo_balls[0];
     const CBowlPlanBall second = plan->mvo_balls[1];
     bowler.mi_opponentCount[m.mi_striker] = 1;   // as after his first ball to him
+    while (animationDialogVisible())
+        matchScreen_postUpdate();
     clearMatchMessages();
     g_messageDialog->reset();
     g_playerSelectDialog->reset();
+    setMatchViewMode();
     matchScreen_draw();
     click(g_bowlPlanSpots[strikerSpot()]);
     ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
