@@ -370,7 +370,8 @@ void runMainLoop()
     snprintf(g_shortFormatName, sizeof g_shortFormatName, "%s", "T20");
     g_databaseInfo.mb_valid = 0;
     application->mb_paused = 0;
-    application->mb_australianScoreFormat = 0;
+    // The Australian score format keeps what the options file read, as the
+    // other match-day options do.
     application->mb_dimScreen = 0;
 
     setScreen(application, kTitleScreen);

@@ -635,39 +635,74 @@ bool planAllowed(const CMatch& m, const CBowlPlan* plan, std::initializer_list<i
 }
 
 // The fewest fielders inside the circle (with the keeper and the bowler, as
-// countRestrictedFielders counts) a field of the user's own making needs
-// under the first and the later fielding restrictions: at most two and
-// three men out.
+// countRestrictedFielders counts) a field needs under the first and the
+// later fielding restrictions: a field of the user's own making at most two
+// and three men out, a stock field as the plan reader counts it.
 constexpr int kUserFieldFirstRestriction = 9;
 constexpr int kUserFieldLaterRestriction = 8;
+constexpr int kStockFieldFirstRestriction = 7;
+constexpr int kStockFieldLaterRestriction = 6;
 
-// The field of the plan's next ball against the striker, when the user made
-// or edited it, keeps to the restriction of the moment. Plan flags are worked
-// out when a plan is saved; a field edited later (a user field updated in
-// place) is checked here, on the ball it is bowled with.
-bool userFieldAllowed(const CMatch& m, const CBowlPlan* plan, std::initializer_list<int32_t> firstPowerplayTypes)
+// The field of one ball of a plan keeps to the restriction in force; a ball
+// whose field is not in the table is let through. Writes the field's count
+// and the count needed for the log.
+bool ballFieldAllowed(const CBowlPlan& plan, int32_t ball, Restriction restriction, int* count = nullptr,
+                      int* needed = nullptr, const CFieldSetup** field = nullptr)
 {
-    if (!plan || plan->mvo_balls.empty() || !g_curFieldSetups || !isSlot(m.mi_bowler) || !isSlot(m.mi_striker))
+    if (restriction == Restriction::None || !g_curFieldSetups)
         return true;
-    const Restriction restriction = restrictionNow(m, firstPowerplayTypes);
-    if (restriction == Restriction::None)
-        return true;
-    const int needed = restriction == Restriction::Later ? kUserFieldLaterRestriction : kUserFieldFirstRestriction;
-    const CInnings& innings = m.currentInnings();
-    const CMatchSide& fielding = m.sheetOf(innings.mi_fieldingTeam);
-    int32_t cursor = fielding.mc_players[m.mi_bowler].mi_opponentCount[m.mi_striker];
-    if (cursor < 0 || cursor >= CBowlPlan::countBalls(plan->mvo_balls))
-        cursor = 0;
-    const int32_t id = plan->getBallField(cursor);
-    const int32_t index = fieldSetupIndexOfId(*g_curFieldSetups, id);
+    const int32_t index = fieldSetupIndexOfId(*g_curFieldSetups, plan.getBallField(ball));
     if (index < 0)
         return true;
-    const CFieldSetup& field = (*g_curFieldSetups)[static_cast<size_t>(index)];
-    if (!field.mb_userSetup || countRestrictedFielders(field) >= needed)
+    const CFieldSetup& setup = (*g_curFieldSetups)[static_cast<size_t>(index)];
+    const bool later = restriction == Restriction::Later;
+    const int need = setup.mb_userSetup ? (later ? kUserFieldLaterRestriction : kUserFieldFirstRestriction)
+                                        : (later ? kStockFieldLaterRestriction : kStockFieldFirstRestriction);
+    const int have = countRestrictedFielders(setup);
+    if (count)
+        *count = have;
+    if (needed)
+        *needed = need;
+    if (field)
+        *field = &setup;
+    return have >= need;
+}
+
+// For a side the user runs, the field of the ball about to be bowled to the
+// striker keeps to the restriction of the moment, whatever the plan's flags
+// say: they are set when any one ball of the plan keeps to it.
+bool nextBallAllowed(const CMatch& m, const CBowlPlan* plan, std::initializer_list<int32_t> firstPowerplayTypes)
+{
+    if (!plan || plan->mvo_balls.empty() || !isSlot(m.mi_bowler) || !isSlot(m.mi_striker))
         return true;
-    logMessage("Match %d: user field \"%s\" has %d inside the circle, %d needed", m.mi_id, field.ms_name,
-               countRestrictedFielders(field), needed);
+    // The delivery step wraps a cursor run past the plan's last ball back to
+    // its first.
+    const CMatchPlayer& bowler = m.sheetOf(m.currentInnings().mi_fieldingTeam).mc_players[m.mi_bowler];
+    int32_t ball = bowler.mi_opponentCount[m.mi_striker];
+    if (ball < 0 || ball >= CBowlPlan::countBalls(plan->mvo_balls))
+        ball = 0;
+    int count = 0;
+    int needed = 0;
+    const CFieldSetup* field = nullptr;
+    if (ballFieldAllowed(*plan, ball, restrictionNow(m, firstPowerplayTypes), &count, &needed, &field))
+        return true;
+    logMessage("Match %d: ball %d of plan \"%s\" sets the field \"%s\" with %d inside the circle, %d needed",
+               m.mi_id, ball + 1, plan->ms_name, field ? field->ms_name : "", count, needed);
     return false;
+}
+
+// For a side the user runs, a plan keeps to the restriction of the moment
+// when the field of every one of its balls does.
+bool everyBallAllowed(const CMatch& m, const CBowlPlan* plan, std::initializer_list<int32_t> firstPowerplayTypes)
+{
+    if (!plan)
+        return true;
+    const Restriction restriction = restrictionNow(m, firstPowerplayTypes);
+    const int32_t balls = CBowlPlan::countBalls(plan->mvo_balls);
+    for (int32_t ball = 0; ball < balls; ++ball)
+        if (!ballFieldAllowed(*plan, ball, restriction))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -735,7 +770,16 @@ void CMatch::playToNextStop()
             mc_conditions.mf_rain = 0.0f;
             mi_weather = kWeatherPlayPossible;
         }
+        const CInnings& before = currentInnings();
+        const int32_t inningsBefore = mi_curInnings;
+        const int32_t deliveries = before.mi_legalBalls + before.mi_extraDeliveries;
         playPass(*this);
+        // A match the user plays an over at a time still returns after each
+        // ball, so that the screen can show every ball of the over.
+        const CInnings& after = currentInnings();
+        if (mb_overByOver && hasUserSide(*this) &&
+            (mi_curInnings != inningsBefore || after.mi_legalBalls + after.mi_extraDeliveries != deliveries))
+            break;
     }
 
     if (mi_state == kStateLunch || mi_state == kStateTea) {
@@ -877,7 +921,9 @@ bool CMatch::isBowlPlanCompliant() const
     const CBowlPlan* plan = planOf(*this, mi_bowler, mi_striker);
     const std::initializer_list<int32_t> firstPowerplayTypes = {kMatchOneDay, kMatchYouthOneDay, kMatchTwenty,
                                                                 kMatchT20i, kMatchYouthTwenty};
-    return planAllowed(*this, plan, firstPowerplayTypes) && userFieldAllowed(*this, plan, firstPowerplayTypes);
+    if (isRunByUser(currentInnings().mi_fieldingTeam))
+        return nextBallAllowed(*this, plan, firstPowerplayTypes);
+    return planAllowed(*this, plan, firstPowerplayTypes);
 }
 
 const CBowlPlan* CMatch::bowlPlanAgainst(int32_t bowlerSlot, int32_t position) const
@@ -888,8 +934,14 @@ const CBowlPlan* CMatch::bowlPlanAgainst(int32_t bowlerSlot, int32_t position) c
 bool CMatch::canUseBowlPlan(int32_t bowlerSlot, int32_t position) const
 {
     selectFormatTables(mi_type);
-    return planAllowed(*this, planOf(*this, bowlerSlot, position),
-                       {kMatchOneDay, kMatchYouthOneDay, kMatchTwenty, kMatchT20i});
+    const std::initializer_list<int32_t> firstPowerplayTypes = {kMatchOneDay, kMatchYouthOneDay, kMatchTwenty,
+                                                                kMatchT20i};
+    const CBowlPlan* plan = planOf(*this, bowlerSlot, position);
+    // A side the user runs is offered what the ball check lets through.
+    if (isRunByUser(currentInnings().mi_fieldingTeam))
+        return everyBallAllowed(*this, plan, {kMatchOneDay, kMatchYouthOneDay, kMatchTwenty, kMatchT20i,
+                                              kMatchYouthTwenty});
+    return planAllowed(*this, plan, firstPowerplayTypes);
 }
 
 float CMatch::getProgressPercent() const

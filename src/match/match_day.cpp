@@ -3,6 +3,7 @@
 // batsman choices.
 
 #include "match/match_day.h"
+#include "match/match_day_rules.h"
 
 #include <algorithm>
 
@@ -373,6 +374,9 @@ void playWatchedBall()
         if (m.mi_curInnings == innings && isUserSide(m, m.mi_fieldingTeam) &&
             m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries != deliveries)
             logUserField("Ball bowled", m.mi_fieldSetup);
+        // The ball ended the innings: the next one's opening bowlers are on.
+        if (m.mi_curInnings != innings)
+            keepOpeningPlansToRestrictions(m);
     }
 
     // The end of the match and the break between the innings of a
@@ -462,6 +466,16 @@ void playWatchedBall()
 
     if (isStopState(m.mi_state))
         seam.showNextStage();
+}
+
+void keepOpeningPlansToRestrictions(CMatch& m)
+{
+    const CInnings& innings = m.currentInnings();
+    if (m.mi_state == kStateMatchOver || !isUserSide(m, innings.mi_fieldingTeam) ||
+        innings.mi_legalBalls + innings.mi_extraDeliveries != 0)
+        return;
+    keepPlansToRestrictions(m, m.mi_endBowler1);
+    keepPlansToRestrictions(m, m.mi_endBowler2);
 }
 
 const CBowlPlan* nextPlanToStriker(const CMatch& m)
@@ -593,7 +607,44 @@ CPlayerChoice newBowlerChoice(const CMatch& m)
         choice.mi_selected = next;
     }
     choice.mi_preselected = choice.mi_selected;
+    // A bowler due who may not bowl (his overs bowled) is not offered: the
+    // first of the side's bowling order who may bowl is selected instead.
+    // The bowler due stays the preselected row, so that confirming the
+    // selection puts the new bowler on.
+    if (isSlot(next) && !bowlerMayBowl(m, next)) {
+        choice.mb_ticked[next] = 0;
+        choice.mi_selected = -1;
+        for (int32_t k = 0; k < 11 && choice.mi_selected < 0; ++k) {
+            const int32_t row = m.mi_bowlingPreference[k];
+            if (isSlot(row) && choice.mb_enabled[row] && bowlerMayBowl(m, row))
+                choice.mi_selected = row;
+        }
+        for (int32_t row = 0; row < 11 && choice.mi_selected < 0; ++row)
+            if (choice.mb_enabled[row] && bowlerMayBowl(m, row))
+                choice.mi_selected = row;
+        if (choice.mi_selected >= 0)
+            choice.mb_ticked[choice.mi_selected] = 1;
+    }
     return choice;
+}
+
+std::string bowlerRefusalText(const CMatch& m, int32_t row)
+{
+    if (!isSlot(row))
+        return "Choose a bowler";
+    const CInnings& innings = m.currentInnings();
+    const CMatchSide& side = m.sheetOf(innings.mi_fieldingTeam);
+    const CPlayer& player = getPlayer(checkPlayerNumber(side.mc_players[row].mi_player));
+    const std::string name = std::string(player.ms_initials) + " " + player.ms_surname;
+    if (row == side.getInningsSlotB(m.mi_curInnings))
+        return name + " keeps wicket and cannot bowl";
+    const int32_t limit = m.mc_playingConditions.mi_maxBowlerOvers;
+    if (!isMultiDayType(m.mi_type) && limit > 0 && innings.mc_bowling[row].mi_balls / 6 >= limit)
+        return name + " has bowled his " + std::to_string(limit) + (limit == 1 ? " over" : " overs");
+    const int32_t otherEnd = m.mi_bowler == m.mi_endBowler1 ? m.mi_endBowler2 : m.mi_endBowler1;
+    if (row == otherEnd)
+        return name + " bowled the last over";
+    return std::string();
 }
 
 CPlayerChoice nextBatsmanChoice(const CMatch& m)

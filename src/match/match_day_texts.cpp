@@ -2,6 +2,7 @@
 // head-to-head lines of two international sides.
 
 #include "match/match_day.h"
+#include "match/match_day_rules.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -359,6 +360,7 @@ void recordFirstInningsStart(CMatch& m)
     m.recordEvent(kEventInningsStart, innings, m.mi_battingTeam);
     if (m.mi_type == kMatchOdi)
         m.mc_innings[0].takePowerplay(0);
+    keepOpeningPlansToRestrictions(m);
 }
 
 std::string winPercentText(const CIntRecord& row)

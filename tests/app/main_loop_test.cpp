@@ -216,6 +216,17 @@ TEST_F(MainLoopTest, HundredTicksAndAtMostSixtyFramesASecond)
     EXPECT_EQ(g_databaseInfo.mb_valid, 0);
 }
 
+// The Australian score format read from the options file at start-up is
+// still on once the main loop runs, as the other match-day options are.
+TEST_F(MainLoopTest, TheAustralianScoreFormatReadAtStartUpIsKept)
+{
+    const uint8_t kept = m_application->mb_australianScoreFormat;
+    m_application->mb_australianScoreFormat = 1;
+    runFor(100000);
+    EXPECT_EQ(1, m_application->mb_australianScoreFormat);
+    m_application->mb_australianScoreFormat = kept;
+}
+
 // A screen whose ticks change nothing, with no input: an idle second keeps
 // its hundred ticks, paints no frame (after the first) and wakes the loop
 // about as often as a tick or a frame is due, not every millisecond.

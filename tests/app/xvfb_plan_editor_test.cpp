@@ -14,6 +14,7 @@
 #include "data/default_world.h"
 #include "data/places.h"
 #include "data/tables.h"
+#include "match/bowl_plan.h"
 #include "screens/match/field_editor_dialog.h"
 
 namespace {
@@ -390,6 +391,44 @@ click 69 748
 pause 2
 )SH";
 
+// In the powerplay, before the first ball, the plan of bowler 1 against the
+// batsman on strike opened from the panel, its second ball ((240, 331) in
+// the ball list) given the stock field $BREAKING with the field's "Change"
+// (910, 447), the plan named and kept; then balls bowled one at a time,
+// answering what comes, until the restrictions message.
+const char* const kBreakOnTheSecondBall = R"SH(
+clear_box() { click "$1" "$2"; for i in $(seq 1 30); do key BackSpace; done; }
+open_striker_plan
+shot own_plan_opened
+click 240 331
+pause 0.5
+on_breaking() { grep 'Bowl plan editor: ball 2 of' "$LOG" | tail -1 | grep -q "field \"$BREAKING\""; }
+for i in $(seq 1 40); do on_breaking && break; click 910 447; pause 0.2; done
+on_breaking || fail "ball 2 never set to $BREAKING"
+shot own_plan_second_ball
+clear_box 297 171
+type_text "ring then rope"
+click 905 688
+wait_log 'Bowl plan saved: "ring then rope"' 20
+pause 1
+shot own_plan_red
+for k in $(seq 1 30); do
+  [ "$(restrictions)" -gt 0 ] && break
+  balls=$(grep -c 'Main button:' "$LOG")
+  click 940 745
+  wait_log_count 'Main button:' $((balls + 1)) 30
+  pause 1
+  [ "$(restrictions)" -gt 0 ] && break
+  answer_all
+done
+[ "$(restrictions)" -gt 0 ] || fail "no restrictions message"
+shot second_ball_refused
+key Return
+pause 1
+click 69 748
+pause 2
+)SH";
+
 // The close box's save of the first run, alone in the second run's saves.
 void copyCloseBoxSave(const std::filesystem::path& from, const std::filesystem::path& to)
 {
@@ -481,6 +520,42 @@ TEST_F(XvfbPlanEditor, TheBowlerOnFromTheSecondEndBowlsTheFieldDraggedForHim)
     EXPECT_NE(log.substr(restricted, restrictedEnd - restricted).find(" " + out), std::string::npos)
         << log.substr(restricted, restrictedEnd - restricted) << " for " << out;
     EXPECT_NE(log.find("Match message 1043", restricted), std::string::npos);
+}
+
+// A plan of the coach's whose first ball keeps to the powerplay and whose
+// second sets a stock field that breaks it: the panel names it in red, its
+// first ball is bowled with its field, and its second is refused with the
+// restrictions message, no ball bowled.
+TEST_F(XvfbPlanEditor, ThePlansSecondBallBreakingThePowerplayIsRefused)
+{
+    std::string table;
+    std::string breaking;
+    {
+        const xvfb::ScratchWorld world(3);
+        ASSERT_TRUE(world.loaded);
+        table = positionTable();
+        for (const CFieldSetup& setup : db_fieldSetupsT20)
+            if (breaking.empty() && countRestrictedFielders(setup) < 7)
+                breaking = setup.ms_name;
+    }
+    ASSERT_FALSE(breaking.empty());
+    ASSERT_NO_FATAL_FAILURE(play("plan_second_ball",
+                                 table + "BREAKING='" + breaking + "'\n" + kFieldMoves + kToFieldingMatch +
+                                     kBreakOnTheSecondBall,
+                                 500));
+    const std::string& log = day.run.log;
+    const size_t saved = log.find("Bowl plan saved: \"ring then rope\"");
+    ASSERT_NE(saved, std::string::npos);
+    // The plan's first ball was bowled to that batsman before its second
+    // was refused.
+    const size_t refused = log.find("of plan \"ring then rope\" sets the field \"" + breaking + "\"", saved);
+    ASSERT_NE(refused, std::string::npos) << day.tail();
+    EXPECT_EQ(0u, log.compare(log.rfind("ball ", refused), 7, "ball 2 ")) << log.substr(log.rfind('\n', refused));
+    EXPECT_NE(log.find("Ball bowled", saved), std::string::npos);
+    EXPECT_LT(log.find("Ball bowled", saved), refused);
+    const size_t message = log.find("Match message 1043", refused);
+    ASSERT_NE(message, std::string::npos);
+    EXPECT_EQ(log.find("Match message 1043", saved), message) << "a ball of the plan was refused before its second";
 }
 
 // A plan and a field the coach made survive the close box's save and a

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -18,6 +19,7 @@
 #include "world/shell_seam.h"
 #include "data/default_world.h"
 #include "data/helpers.h"
+#include "data/tables.h"
 #include "data/international.h"
 #include "match/bowl_plan.h"
 #include "match/delivery/match_view.h"
@@ -1225,6 +1227,143 @@ TEST_F(MatchDayTest, ABowlerBroughtOnInThePowerplayKeepsToTheRestrictions)
     EXPECT_TRUE(std::any_of(text.mvo_lines.begin(), text.mvo_lines.end(), [&](const CMessageLine& l) {
         return l.ms_text == std::string("Bowling plan: ") + chosen.ms_name;
     }));
+}
+
+// The table position of the first stock field of the current format whose
+// count inside the circle (keeper and bowler included) passes the test.
+int32_t stockFieldId(bool (*wanted)(int count))
+{
+    for (const CFieldSetup& field : *g_curFieldSetups)
+        if (!field.mb_userSetup && wanted(countRestrictedFielders(field)))
+            return field.mi_id;
+    return -1;
+}
+
+// A plan of the coach's own, appended to a bowler's table for a test and
+// taken out again.
+struct AddedPlan {
+    AddedPlan(std::vector<CBowlPlan>& table, const CBowlPlan& plan) : m_table(table)
+    {
+        m_table.push_back(plan);
+        index = static_cast<int32_t>(m_table.size()) - 1;
+    }
+    ~AddedPlan() { m_table.pop_back(); }
+    std::vector<CBowlPlan>& m_table;
+    int32_t index = -1;
+};
+
+// The user's fielding side bowls each ball with a field that keeps to the
+// restriction in force: a plan of his whose first ball keeps to the
+// powerplay and whose later balls do not (its flags set, as one ball
+// keeps) bowls its first ball with the field of that ball and stops at its
+// second with the restrictions message, no ball bowled; the panel's check
+// calls the plan one that breaks them. A computer side goes by the flags.
+TEST_F(MatchDayTest, EachBallOfTheUserFieldingSideKeepsToTheRestrictions)
+{
+    seedRandom(6);
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(2);   // the user's side fields
+    matchScreenSeam().m_playMode = PLAYMODE_MANUAL_BALL;
+    std::vector<int32_t> kinds;
+    togglePlayPause();   // the first ball, on the plans the side starts with
+    answer(kinds);
+    ASSERT_EQ(0, m.mi_curInnings);
+    ASSERT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageFieldRestrictions));
+
+    selectFormatTables(m.mi_type);
+    ASSERT_NE(nullptr, g_curFieldSetups);
+    const int32_t keeps = stockFieldId([](int count) { return count >= 9; });
+    const int32_t breaks = stockFieldId([](int count) { return count < 7; });
+    ASSERT_GE(keeps, 0);
+    ASSERT_GE(breaks, 0);
+    const CPlayer& bowlerPlayer = getPlayer(m.fieldingSheet().mc_players[m.mi_bowler].mi_player);
+    const int planClass = bowlerPlayer.mi_bowlingType == 5 ? 1 : bowlerPlayer.mi_bowlingType == 6 ? 2 : 0;
+    CBowlPlan own = (*g_curBowlPlans[planClass])[0];
+    snprintf(own.ms_name, sizeof own.ms_name, "%s", "Ring then Rope");
+    own.mb_userPlan = 1;
+    own.mvo_balls.resize(3, own.mvo_balls.front());
+    own.mvo_balls[0].mi_fieldSetup = keeps;
+    own.mvo_balls[1].mi_fieldSetup = breaks;
+    own.mvo_balls[2].mi_fieldSetup = breaks;
+    own.mb_firstPowerplayOk = 1;
+    own.mb_laterPowerplayOk = 1;
+    const AddedPlan added(*g_curBowlPlans[planClass], own);
+    CMatchPlayer& entry = m.fieldingSheet().mc_players[m.mi_bowler];
+    for (int32_t position = 0; position < 11; ++position) {
+        entry.mi_bowlPlans[position] = added.index;
+        entry.mi_opponentCount[position] = 0;
+    }
+    EXPECT_FALSE(m.canUseBowlPlan(m.mi_bowler, m.mi_batsmanA));
+    m.mb_userSide1 = 0;
+    EXPECT_TRUE(m.canUseBowlPlan(m.mi_bowler, m.mi_batsmanA)) << "the computer goes by the plan's flags";
+    m.mb_userSide1 = 1;
+
+    const int32_t bowler = m.mi_bowler;
+    bool bowledFirst = false;
+    bool refused = false;
+    for (int press = 0; press < 6 && !refused && m.mi_bowler == bowler && m.mi_curInnings == 0; ++press) {
+        const int32_t ball = entry.mi_opponentCount[m.mi_striker];
+        const int32_t deliveries = m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries;
+        togglePlayPause();
+        const bool message = !g_matchMessages.empty() && currentMatchMessage().mi_kind == kMessageFieldRestrictions;
+        const int32_t after = m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries;
+        if (ball == 0) {
+            EXPECT_FALSE(message) << "press " << press;
+            EXPECT_EQ(deliveries + 1, after);
+            EXPECT_EQ(getFieldSetupIndex(keeps), m.mi_fieldSetup);
+            bowledFirst = true;
+        } else {
+            EXPECT_TRUE(message) << "ball " << ball + 1 << " of the plan was bowled";
+            EXPECT_EQ(deliveries, after);
+            refused = message;
+        }
+        answer(kinds);
+    }
+    EXPECT_TRUE(bowledFirst);
+    EXPECT_TRUE(refused);
+}
+
+// The opening bowlers of the user's fielding side carried into a match on
+// plans that break the powerplay are moved, before the first ball, onto
+// plans that keep to it, as a bowler brought on is: the first over is
+// bowled without the restrictions message.
+TEST_F(MatchDayTest, TheOpeningBowlersStartOnPlansThatKeepToTheRestrictions)
+{
+    seedRandom(6);
+    addMatch(0, true);
+    CMatch& m = *db_matches[static_cast<size_t>(g_watchedMatch)];
+    m.mi_tossWinner = m.mi_team1;
+    int32_t state = 0, chosen = 0;
+    bool userWon = false;
+    tossTheCoin(m, state, chosen, userWon);
+    chooseTossDecision(m, 2, chosen);   // the user's side fields
+    matchScreenSeam().m_playMode = PLAYMODE_MANUAL_OVER;
+    selectFormatTables(m.mi_type);
+    for (int32_t opener : {m.mi_endBowler1, m.mi_endBowler2}) {
+        ASSERT_TRUE(isSlot(opener));
+        CMatchPlayer& entry = m.fieldingSheet().mc_players[opener];
+        for (int32_t position = 0; position < 11; ++position) {
+            bool breaks = false;
+            for (int32_t plan = 0; !breaks; ++plan) {
+                entry.mi_bowlPlans[position] = plan;
+                ASSERT_NE(nullptr, m.bowlPlanAgainst(opener, position)) << "every plan keeps to the restrictions";
+                breaks = !m.canUseBowlPlan(opener, position);
+            }
+        }
+    }
+    // The first innings starts and the match screen makes its set-up step.
+    recordFirstInningsStart(m);
+    bowlNextBall();
+    std::vector<int32_t> kinds;
+    togglePlayPause();
+    for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick)
+        matchDayClockTick();
+    answer(kinds);
+    EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageFieldRestrictions));
+    EXPECT_GE(m.currentInnings().mi_legalBalls, 6);
+    for (int32_t opener : {m.mi_endBowler1, m.mi_endBowler2})
+        for (int32_t position = 0; position < 11; ++position)
+            EXPECT_TRUE(m.canUseBowlPlan(opener, position)) << opener << " against " << position;
 }
 
 // Every line of the rain and bad-light messages: the rain picture by the

@@ -13,6 +13,7 @@
 #include "data/tables.h"
 #include "gui/dialog.h"
 #include "gui/draw.h"
+#include "gui/draw_list.h"
 #include "gui/sprite.h"
 #include "match/bowl_plan.h"
 #include "match/field_editing.h"
@@ -25,6 +26,7 @@
 #include "platform/log.h"
 #include "screens/match/field_editor_dialog.h"
 #include "screens/match/match_panel_state.h"
+#include "screens/match/panel_common.h"
 #include "screens/match/match_screen.h"
 
 CDialog* g_bowlPlanEditorDialog = nullptr;
@@ -55,8 +57,14 @@ namespace {
 constexpr int kFontTitle = 4;
 constexpr int kFontText = 0;
 constexpr int kFontSmall = 5;
+constexpr int kFontSmallCode = 6;  // the same font as the draw lists name it
 constexpr int kBallPicture = 34;
 constexpr int kShownRows = 10;
+
+// The bowler and batsman the open plan is for and the ball he bowls next,
+// under "Editing Ball", fitted to the right-hand pane.
+std::string g_editorHeading;
+constexpr int kHeadingWidth = 540;
 
 template <typename T>
 T* child(std::vector<CGUIObject*>& created, int x, int y, int w, int h, const char* caption = nullptr,
@@ -320,15 +328,29 @@ void openBowlPlanEditor(int32_t bowlerSlot, int32_t batsman, bool fromPlayerDial
     refreshBallControls();
     g_bowlPlanEditorDialog->show();
     g_bowlPlanEditorDialog->mb_modal = 1;
-    showMarkUserFieldButton();
-    const CFieldSetup* setup = setupOfField(g_editedBall.mi_fieldSetup);
-    // The ball of the plan the bowler bowls next to this batsman.
+    // The editor opens on the ball of the plan the bowler bowls next to
+    // this batsman, so that a field changed here is the next one set.
     int32_t next = isSlot(position) ? bowler->mi_opponentCount[position] : 0;
     if (next < 0 || next >= ballCount())
         next = 0;
+    const CFieldSetup* setup =
+        setupOfField(ballCount() > 0 ? g_editedBowlPlan.mvo_balls.front().mi_fieldSetup : g_editedBall.mi_fieldSetup);
+    if (next > 0)
+        chooseEditedBall(next);
+    showMarkUserFieldButton();
+    const CPlayer& bowlerPlayer = getPlayer(checkPlayerNumber(bowler->mi_player));
+    const CBattingRecord* line = isSlot(position) ? panels::lineAtPosition(m->currentInnings(), position) : nullptr;
+    std::string heading = std::string(bowlerPlayer.ms_initials) + " " + bowlerPlayer.ms_surname;
+    if (line) {
+        const CPlayer& batsmanPlayer = getPlayer(checkPlayerNumber(line->mi_player));
+        heading += std::string(" to ") + batsmanPlayer.ms_initials + " " + batsmanPlayer.ms_surname;
+    }
+    heading += ": ball " + std::to_string(next + 1) + " is bowled next";
+    g_editorHeading = fitDrawListText(kFontSmallCode, heading, kHeadingWidth);
     logMessage("Bowl plan editor opened: bowler %d against batsman %d, plan \"%s\", first ball's field \"%s\", "
-               "next ball %d",
-               bowlerSlot, g_bowlPlanBatsman + 1, g_editedBowlPlan.ms_name, setup ? setup->ms_name : "", next + 1);
+               "editing ball %d, next ball %d",
+               bowlerSlot, g_bowlPlanBatsman + 1, g_editedBowlPlan.ms_name, setup ? setup->ms_name : "",
+               g_editedBallIndex + 1, next + 1);
     requestRedraw();
 }
 
@@ -432,6 +454,7 @@ void drawBowlPlanEditorDialog()
     drawTextAt(font(kFontSmall), ALIGN_LEFT, g_window, x + 20, y + 491, 4, "%s", "Ball order functions");
     drawTextAt(text, ALIGN_CENTRE, g_window, x + 522, y + 50, 2, "Editing Ball: %d of %d", g_editedBallIndex + 1,
                count);
+    drawTextAt(font(kFontSmall), ALIGN_CENTRE, g_window, x + 522, y + 70, 7, "%s", g_editorHeading.c_str());
     const char* headings[4] = {"Bowl Side", "Ball Length", "Ball Movement", "Field"};
     const int headingRows[4] = {150, 200, 250, 320};
     for (int k = 0; k < 4; ++k)
@@ -533,6 +556,9 @@ void handleBowlPlanEditor()
         if (g_curFieldSetups)
             changeEditedField(*g_curFieldSetups);
         showMarkUserFieldButton();
+        const CFieldSetup* setup = setupOfField(g_editedBall.mi_fieldSetup);
+        logMessage("Bowl plan editor: ball %d of %d set to the field \"%s\"", g_editedBallIndex + 1, ballCount(),
+                   setup ? setup->ms_name : "");
     }
     if (takeClick(g_bowlPlanFieldEditorButton)) {
         openFieldEditorOnBall();

@@ -11,6 +11,7 @@
 #include "match/match_autoplay.h"
 #include "match/match_day.h"
 #include "platform/log.h"
+#include "screens/match/match_panels.h"
 #include "screens/match/match_screen.h"
 
 CDialog* g_autoplayDialog = nullptr;
@@ -149,6 +150,12 @@ bool runAutoplay()
     g_autoplayDialog->reset();
     // At the day's stop there is nothing left to autoplay or take.
     const CMatch* after = watchedMatch();
+    // The computer batted through the autoplay, each batsman by the bowler:
+    // a lock box shows whether its batsman still plays every bowler alike.
+    if (after)
+        for (int k = 0; k < 2; ++k)
+            if (g_lockAggressionBoxes[k])
+                g_lockAggressionBoxes[k]->mb_checked = battingAggressionLocked(*after, k + 1) ? 1 : 0;
     if (after && (after->mi_state == kStateMatchOver || after->mi_state == kStateCloseOfPlay))
         for (CButton* b : {g_autoplayButton, g_powerplayButton})
             if (b)

@@ -87,6 +87,9 @@ void buildMatchGraphs(CDrawList& list);
 // new value is copied to every bowler. Returns false when the watched
 // match's crease has no such batsman or bowler.
 bool changeBattingAggression(CMatch& match, int batsman, int bowler, int direction, bool locked);
+// Whether batsman 1 or 2 at the crease plays every bowler with the same
+// aggression, as his lock box makes him.
+bool battingAggressionLocked(const CMatch& match, int batsman);
 
 // ---------------------------------------------------------------------------
 // Texts, scales and mappings.

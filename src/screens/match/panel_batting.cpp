@@ -3,6 +3,10 @@
 // aggression and confidence against each bowler, and the current bowler.
 
 #include "screens/match/match_panels.h"
+
+#include <algorithm>
+#include <iterator>
+
 #include "screens/match/panel_common.h"
 #include "match/match_types.h"
 
@@ -145,4 +149,16 @@ bool changeBattingAggression(CMatch& match, int batsman, int bowler, int directi
         for (float& each : entry.mf_opponentValue)
             each = value;
     return true;
+}
+
+bool battingAggressionLocked(const CMatch& match, int batsman)
+{
+    const CInnings& innings = match.currentInnings();
+    const int32_t slot = slotAtPosition(innings, batsman == 1 ? match.mi_batsmanA : match.mi_batsmanB);
+    if (slot < 0 || (batsman != 1 && batsman != 2))
+        return false;
+    const CMatchSide& side = innings.mi_battingTeam == match.mi_team1 ? match.mc_side1 : match.mc_side2;
+    const CMatchPlayer& entry = side.mc_players[slot];
+    return std::all_of(std::begin(entry.mf_opponentValue), std::end(entry.mf_opponentValue),
+                       [&](float each) { return each == entry.mf_opponentValue[0]; });
 }

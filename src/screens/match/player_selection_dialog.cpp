@@ -15,6 +15,7 @@
 #include "gui/sprite.h"
 #include "match/match.h"
 #include "match/match_day.h"
+#include "match/match_day_rules.h"
 #include "match/match_texts.h"
 #include "match/match_types.h"
 #include "people/player.h"
@@ -39,6 +40,10 @@ namespace {
 using namespace panels;
 
 constexpr int kFont = 1;  // the 15-point font
+
+// Why the last bowler confirmed was refused; shown under the list until
+// another row is picked or the dialog opens again.
+std::string g_refusal;
 
 template <typename T>
 T* make(std::vector<CGUIObject*>& created, int x, int y, int w, int h, const char* caption = nullptr,
@@ -141,6 +146,8 @@ void buildBowlerList(CDrawList& list, const CMatch& m, int x, int y)
     list.addText(x + 460, y + 45, kLeft, kYellow, kFont, "View:");
     if (limit > 0 && (isOneDayType(m.mi_type) || isTwentyOverType(m.mi_type)))
         list.addText(x + 378, y + 380, kCentre, kYellow, kFont, "%d overs per bowler maximum in this innings", limit);
+    if (!g_refusal.empty())
+        list.addText(x + 378, y + 410, kCentre, kFillRed, kFont, "%s", fitDrawListText(kFont, g_refusal, 740).c_str());
     list.addText(x + 270, y + 65, kLeft, kHeading, kFont, "Type");
     if (view != VIEW_BOWLING_SKILLS)
         list.addText(x + 320, y + 65, kLeft, kHeading, kFont, "Skill");
@@ -446,6 +453,7 @@ void openPlayerSelectDialog(const CPlayerChoice& choice)
     g_playerSelectMode = choice.mi_mode;
     g_selectedPlayerRow = choice.mi_selected;
     g_preselectedPlayerRow = choice.mi_preselected;
+    g_refusal.clear();
     g_playerSelectDialog->setCaption(choice.mi_mode == SELECT_NEW_BOWLER ? "Select New Bowler"
                                                                          : "Select Next Batsman");
     for (int i = 0; i < 11; ++i) {
@@ -513,6 +521,8 @@ void handlePlayerSelectDialog(const CSelectKeys& keys)
                 promptPendingBatsman();
                 return;
             }
+            g_refusal = bowlerRefusalText(*m, g_selectedPlayerRow);
+            logMessage("Player selection: row %d refused: %s", g_selectedPlayerRow, g_refusal.c_str());
         } else if (confirmNextBatsman(*m, g_selectedPlayerRow)) {
             closeDialog();
             return;
@@ -523,6 +533,7 @@ void handlePlayerSelectDialog(const CSelectKeys& keys)
         if (!takeClick(g_playerSelectBoxes[r]))
             continue;
         g_selectedPlayerRow = r;
+        g_refusal.clear();
         for (int k = 0; k < 11; ++k)
             if (rowEnabled(k))
                 g_playerSelectBoxes[k]->mb_checked = k == r ? 1 : 0;

@@ -15,7 +15,9 @@
 #include "screens/match/match_screen_fixture.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -201,6 +203,49 @@ TEST_F(DeliveryAnimationTest, NoBallIsPlayedWhileAnAnimationRuns)
         EXPECT_EQ(2u, m.mvo_ballRecords.size());
         EXPECT_TRUE(animationDialogVisible());
     }
+}
+
+// "Each Over" with only sixes watched: every ball of the over is its own
+// step, so a six hit in the middle of the over is shown as soon as it is
+// hit, and the over goes on after it.
+TEST_F(DeliveryAnimationTest, EachOverShowsASixHitInTheMiddleOfTheOver)
+{
+    seedRandom(3);
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_OVER;
+    g_matchOptions.mb_watchSixes = 1;
+    CMatch& m = enterMatch(1);   // the user's side bats
+    int sixes = 0;
+    int midOver = 0;
+    for (int guard = 0; guard < 3000 && midOver == 0 && m.mi_curInnings == 0; ++guard) {
+        clearMatchMessages();
+        g_messageDialog->reset();
+        if (g_playerSelectDialog->mb_visible) {
+            g_playerSelectConfirmButton->mi_state = GUI_CLICKED;
+            matchScreen_update();
+            continue;
+        }
+        // The batsmen go for everything, so that sixes come.
+        const CInnings& innings = m.currentInnings();
+        CMatchSide& batting = innings.mi_battingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2;
+        for (CMatchPlayer& p : batting.mc_players)
+            std::fill(std::begin(p.mf_opponentValue), std::end(p.mf_opponentValue), 100.0f);
+        const size_t before = m.mvo_ballRecords.size();
+        if (g_playState == PLAYSTATE_HALTED)
+            click(g_mainButton);
+        else
+            matchScreen_postUpdate();
+        ASSERT_LE(m.mvo_ballRecords.size(), before + 1) << "one step played more than one ball";
+        if (m.mvo_ballRecords.size() == before + 1 && m.mvo_ballRecords.back().mi_runs == 6) {
+            ++sixes;
+            EXPECT_TRUE(animationDialogVisible()) << "six " << sixes << " was not shown";
+            if (innings.mi_legalBalls % 6 != 0)
+                ++midOver;
+        }
+        while (animationDialogVisible())
+            matchScreen_postUpdate();
+    }
+    EXPECT_GT(midOver, 0) << sixes << " sixes, none in the middle of an over";
 }
 
 TEST_F(DeliveryAnimationTest, PHoldsTheFrameAndSpaceSkipsToTheNextOfAReel)

@@ -2,6 +2,8 @@
 // when it opens, the radio group, "No", and "Yes" playing the watched match to
 // the last ten overs with the user side given back.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,48 @@ TEST_F(AutoplayDialogTest, YesPlaysToTheLastTenOvers)
     EXPECT_TRUE(g_nextStageButton->mb_visible);
     EXPECT_FALSE(g_mainButton->mb_visible);
     EXPECT_TRUE(g_autoplayButton->mb_disabled);
+}
+
+// The computer bats through an autoplay, each batsman by the bowler: after
+// it each "Lock agg" box shows whether its batsman still plays every bowler
+// alike, and a click with the box as shown changes one bowler only.
+TEST_F(AutoplayDialogTest, TheLockBoxesShowTheLockAsTheAutoplayLeftIt)
+{
+    seedRandom(11);
+    addMatch(0);
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = db_matches[0]->mi_team1;
+    CMatch& m = enterMatch(1);   // the user's side bats
+    ASSERT_EQ(1, g_lockAggressionBoxes[0]->mb_checked);
+    ASSERT_EQ(1, g_lockAggressionBoxes[1]->mb_checked);
+    click(g_autoplayButton);
+    click(box(2));
+    click(g_autoplayDialog->mvp_children[4]);  // "Yes": to the last ten overs
+    ASSERT_EQ(0, m.mi_curInnings);
+    ASSERT_EQ(USER_BATTING, g_userRole);
+    const CInnings& innings = m.currentInnings();
+    CMatchSide& batting = innings.mi_battingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2;
+    for (int k = 0; k < 2; ++k) {
+        const CMatchPlayer& batsman =
+            batting.mc_players[innings.mi_battingOrder[k == 0 ? m.mi_batsmanA : m.mi_batsmanB]];
+        const bool alike = std::all_of(std::begin(batsman.mf_opponentValue), std::end(batsman.mf_opponentValue),
+                                       [&](float v) { return v == batsman.mf_opponentValue[0]; });
+        EXPECT_EQ(alike ? 1 : 0, g_lockAggressionBoxes[k]->mb_checked) << "batsman " << k + 1;
+    }
+    // A batsman the autoplay left playing the bowlers differently: his box
+    // is clear, and ">" against bowler 1 changes that value alone.
+    int cleared = -1;
+    for (int k = 0; k < 2 && cleared < 0; ++k)
+        if (g_lockAggressionBoxes[k]->mb_checked == 0)
+            cleared = k;
+    ASSERT_GE(cleared, 0) << "the computer played both batsmen alike against every bowler";
+    CMatchPlayer& first =
+        batting.mc_players[innings.mi_battingOrder[cleared == 0 ? m.mi_batsmanA : m.mi_batsmanB]];
+    const std::vector<float> before(std::begin(first.mf_opponentValue), std::end(first.mf_opponentValue));
+    click(g_aggressionButtons[cleared == 0 ? 1 : 5]);
+    for (int32_t bowler = 0; bowler < 11; ++bowler)
+        if (bowler != m.mi_endBowler1)
+            EXPECT_FLOAT_EQ(before[static_cast<size_t>(bowler)], first.mf_opponentValue[bowler]) << bowler;
 }
 
 // Played to the end of the first innings, "Continue" starts the second and

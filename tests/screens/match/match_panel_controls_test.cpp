@@ -4,10 +4,16 @@
 // areas of the information panel.
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <vector>
 
 #include "data/helpers.h"
+#include "gui/draw_list.h"
+#include "gui/draw_list_probe.h"
+#include "match/bowl_plan.h"
+#include "screens/match/match_panels.h"
 #include "gui/lists.h"
 #include "match/display.h"
 #include "screens/match/match_panel_controls.h"
@@ -131,6 +137,71 @@ TEST_F(PanelControlsTest, TheFieldingUserStepsTheBowlersPlans)
     m.mi_batsmanA = a;
     EXPECT_EQ(last - 1, bowler.mi_bowlPlans[a]);
     EXPECT_EQ(namesakePlans, std::vector<int32_t>(std::begin(namesake.mi_bowlPlans), std::end(namesake.mi_bowlPlans)));
+}
+
+// A plan of the coach's own is named in yellow on the bowling panel, but in
+// red when the field of any of its balls breaks the powerplay, though
+// another keeps to it: ">" steps the bowler onto each.
+TEST_F(PanelControlsTest, AnOwnPlanThatBreaksTheRestrictionsIsNamedInRed)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    ASSERT_EQ(USER_FIELDING, g_userRole);
+    ASSERT_TRUE(isSlot(m.mi_bowler));
+    ASSERT_LT(m.getProgressPercent(), 30.0f);
+    selectFormatTables(m.mi_type);
+    int32_t keeps = -1, breaks = -1;
+    for (const CFieldSetup& field : *g_curFieldSetups) {
+        const int count = countRestrictedFielders(field);
+        if (keeps < 0 && count >= 9)
+            keeps = field.mi_id;
+        if (breaks < 0 && count < 7)
+            breaks = field.mi_id;
+    }
+    ASSERT_GE(keeps, 0);
+    ASSERT_GE(breaks, 0);
+    CMatchPlayer& bowler = crease(m, false, m.mi_bowler);
+    const int planClass = std::clamp(bowler.mi_bowlerClass, 0, 2);
+    std::vector<CBowlPlan>& table = *g_curBowlPlans[planClass];
+    CBowlPlan ring = table[0];
+    snprintf(ring.ms_name, sizeof ring.ms_name, "%s", "Own Ring");
+    ring.mb_userPlan = 1;
+    ring.mb_firstPowerplayOk = ring.mb_laterPowerplayOk = 1;
+    ring.mvo_balls.resize(2, ring.mvo_balls.front());
+    ring.mvo_balls[0].mi_fieldSetup = ring.mvo_balls[1].mi_fieldSetup = keeps;
+    CBowlPlan rope = ring;
+    snprintf(rope.ms_name, sizeof rope.ms_name, "%s", "Own Ring then Rope");
+    rope.mvo_balls[1].mi_fieldSetup = breaks;
+    // They stand in for the last two plans of the table.
+    const int32_t last = static_cast<int32_t>(table.size()) - 1;
+    ASSERT_EQ(last + 1, g_curBowlPlanCounts[planClass]);
+    const CBowlPlan keptRing = table[static_cast<size_t>(last - 1)];
+    const CBowlPlan keptRope = table[static_cast<size_t>(last)];
+    table[static_cast<size_t>(last - 1)] = ring;
+    table[static_cast<size_t>(last)] = rope;
+    bowler.mi_bowlPlans[m.mi_batsmanA] = last - 2;
+    auto nameOnPanel = [&]() {
+        g_matchDrawLists.clear();
+        drawBowlingPanel();
+        return textAt(g_matchDrawLists, 95, 311);
+    };
+    click(g_aggressionButtons[1]);  // ">" against batsman 1
+    ASSERT_EQ(last - 1, bowler.mi_bowlPlans[m.mi_batsmanA]);
+    const CDrawTextItem* shown = nameOnPanel();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ("Own Ring", shown->text);
+    EXPECT_EQ(7, shown->colour);
+    click(g_aggressionButtons[1]);
+    ASSERT_EQ(last, bowler.mi_bowlPlans[m.mi_batsmanA]);
+    shown = nameOnPanel();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ("Own Ring then Rope", shown->text);
+    EXPECT_EQ(14, shown->colour);
+    if (std::getenv("KESTROVE_SHOT_DIR"))
+        paintScreen("own_plan_red");
+    bowler.mi_bowlPlans[m.mi_batsmanA] = 0;
+    table[static_cast<size_t>(last - 1)] = keptRing;
+    table[static_cast<size_t>(last)] = keptRope;
 }
 
 TEST_F(PanelControlsTest, SelectorSpotsAndTheViewButton)

@@ -446,6 +446,75 @@ TEST_F(PlanEditorDialogsTest, AFieldMadeInTheEditorIsBowledOnTheNextBall)
     EXPECT_EQ(static_cast<int32_t>(g_curFieldSetups->size()) - 1, m.mi_fieldSetup);
 }
 
+// With the plan's first ball bowled to the striker, the editor opens on its
+// second, the ball he bowls next, and says so with the bowler's and the
+// batsman's names in the right-hand pane; a field dragged there is the
+// field of the next ball bowled, and the first ball keeps its own.
+TEST_F(PlanEditorDialogsTest, TheEditorOpensOnTheBallBowledNextAndNamesTheBowler)
+{
+    CMatch& m = *m_match;
+    ASSERT_NO_FATAL_FAILURE(bowlOneBall());
+    ASSERT_EQ(m.mi_endBowler1, m.mi_bowler);
+    CMatchPlayer& bowler = bowler1();
+    const CBowlPlan* plan = m.bowlPlanAgainst(m.mi_bowler, m.mi_striker);
+    ASSERT_NE(nullptr, plan);
+    ASSERT_GE(plan->mvo_balls.size(), 2u);
+    const CBowlPlanBall first = plan->mvo_balls[0];
+    const CBowlPlanBall second = plan->mvo_balls[1];
+    bowler.mi_opponentCount[m.mi_striker] = 1;   // as after his first ball to him
+    while (animationDialogVisible())
+        matchScreen_postUpdate();
+    clearMatchMessages();
+    g_messageDialog->reset();
+    g_playerSelectDialog->reset();
+    setMatchViewMode();
+    matchScreen_draw();
+    click(g_bowlPlanSpots[strikerSpot()]);
+    ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
+    EXPECT_EQ(1, g_editedBallIndex);
+    EXPECT_EQ(second.mi_fieldSetup, g_editedBall.mi_fieldSetup);
+    EXPECT_EQ(second.mi_ballLength, g_editedBall.mi_ballLength);
+    EXPECT_EQ(second.mi_ballMovement, g_editedBall.mi_ballMovement);
+
+    const CPlayer& bowlerPlayer = db_players[static_cast<size_t>(checkPlayerIndex(bowler.mi_player))];
+    const CInnings& innings = m.currentInnings();
+    const CBattingRecord& line = innings.mc_batting[innings.mi_battingOrder[m.mi_striker]];
+    const CPlayer& batsman = db_players[static_cast<size_t>(checkPlayerIndex(line.mi_player))];
+    const std::string heading = std::string(bowlerPlayer.ms_initials) + " " + bowlerPlayer.ms_surname + " to " +
+                                batsman.ms_initials + " " + batsman.ms_surname + ": ball 2 is bowled next";
+    const int x = g_bowlPlanEditorDialog->mi_x;
+    const int y = g_bowlPlanEditorDialog->mi_y;
+    clearScreen();
+    drawBowlPlanEditorDialog();
+    TTF_Font* small = m_application->map_fonts[5];
+    EXPECT_TRUE(textDrawnAt(m_window->mp_screen, small, ALIGN_CENTRE, x + 522, y + 70, 7, heading)) << heading;
+    int w = 0, h = 0;
+    TTF_SizeText(small, heading.c_str(), &w, &h);
+    EXPECT_LE(x + 522 + w / 2, x + 805);
+    EXPECT_GE(x + 522 - w / 2, x + 240);
+    EXPECT_LE(y + 70 + h, y + 89) << "above the pane's rule";
+
+    click(g_bowlPlanFieldEditorButton);
+    ASSERT_EQ(1, g_fieldEditorDialog->mb_visible);
+    ASSERT_NO_FATAL_FAILURE(moveOneFielder());
+    typeName(g_fieldEditorNameEdit, "Next ball field");
+    click(g_fieldEditorDoneButton);
+    ASSERT_EQ(1, g_bowlPlanEditorDialog->mb_visible);
+    const CFieldSetup made = g_curFieldSetups->back();
+    ASSERT_STREQ("Next ball field", made.ms_name);
+    typeName(g_bowlPlanNameEdit, "Second ball moved");
+    click(g_bowlPlanDoneButton);
+    ASSERT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
+    const CBowlPlan* saved = m.bowlPlanAgainst(m.mi_bowler, m.mi_striker);
+    ASSERT_NE(nullptr, saved);
+    ASSERT_STREQ("Second ball moved", saved->ms_name);
+    EXPECT_EQ(first.mi_fieldSetup, saved->mvo_balls[0].mi_fieldSetup);
+    EXPECT_EQ(made.mi_id, saved->mvo_balls[1].mi_fieldSetup);
+    bowler.mi_opponentCount[m.mi_striker] = 1;
+    ASSERT_NO_FATAL_FAILURE(bowlOneBall());
+    EXPECT_EQ(getFieldSetupIndex(made.mi_id), m.mi_fieldSetup);
+}
+
 TEST_F(PlanEditorDialogsTest, AFielderDroppedNearANamedPositionLandsOnIt)
 {
     click(g_bowlPlanSpots[0]);
@@ -562,8 +631,9 @@ TEST_F(PlanEditorDialogsTest, AUserFieldWithThreeMenOutInThePowerplayStopsPlay)
     ASSERT_NE(nullptr, plan);
     ASSERT_STREQ("Ring and three out", plan->ms_name);
     ASSERT_EQ(made.mi_id, plan->getBallField(cursor));
-    // The plan as a whole keeps to the restrictions (its other ball does).
-    EXPECT_TRUE(m.canUseBowlPlan(m.mi_bowler, m.mi_striker));
+    // One of its balls breaks the restrictions: the panel's check calls
+    // the plan one that breaks them, though its other ball keeps to them.
+    EXPECT_FALSE(m.canUseBowlPlan(m.mi_bowler, m.mi_striker));
 
     // The main button: the ball with the user's field is not bowled, and
     // the fielding-restrictions message names that field.

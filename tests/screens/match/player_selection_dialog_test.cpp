@@ -180,6 +180,60 @@ TEST_F(PlayerSelectionTest, BowlersPastTheLimitAreRefusedAndTheDueBowlerCarriesO
     EXPECT_EQ(other, g_selectedPlayerRow);
 }
 
+// When the bowler due at this end has bowled his overs the dialog selects
+// one who may bowl, and Confirm puts him on; a bowler refused is named with
+// the reason under the list, in the dialog's width.
+TEST_F(PlayerSelectionTest, ABowlerWhoHasBowledHisOversIsNotPreselectedAndARefusalSaysWhy)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);  // the user fields
+    CInnings& innings = m.currentInnings();
+    m.mc_playingConditions.mi_maxBowlerOvers = 4;
+    const int32_t due = m.mi_bowler;
+    ASSERT_TRUE(isSlot(due));
+    innings.mc_bowling[due].mi_balls = 24;
+    click(g_changeBowlerButton);
+    ASSERT_TRUE(g_playerSelectDialog->mb_visible);
+    const int32_t picked = g_selectedPlayerRow;
+    ASSERT_TRUE(isSlot(picked));
+    EXPECT_NE(due, picked);
+    EXPECT_EQ(1, g_playerSelectBoxes[picked]->mb_checked);
+    EXPECT_EQ(0, g_playerSelectBoxes[due]->mb_checked);
+    click(g_playerSelectConfirmButton);
+    EXPECT_FALSE(g_playerSelectDialog->mb_visible);
+    EXPECT_EQ(picked, m.mi_bowler);
+    EXPECT_TRUE(picked == m.mi_endBowler1 || picked == m.mi_endBowler2);
+
+    // A row past the limit picked by hand: refused, and the dialog says why.
+    click(g_changeBowlerButton);
+    ASSERT_TRUE(g_playerSelectDialog->mb_visible);
+    click(g_playerSelectBoxes[due]);
+    click(g_playerSelectConfirmButton);
+    ASSERT_TRUE(g_playerSelectDialog->mb_visible);
+    EXPECT_EQ(picked, m.mi_bowler);
+    const CPlayer& p = db_players[static_cast<size_t>(innings.mc_bowling[due].mi_player)];
+    const std::string why = std::string(p.ms_initials) + " " + p.ms_surname + " has bowled his 4 overs";
+    CDrawList list;
+    buildPlayerSelectContent(list, m, g_playerSelectDialog->mi_x, g_playerSelectDialog->mi_y);
+    const CDrawTextItem* note = nullptr;
+    for (const CDrawTextItem& t : list.texts())
+        if (t.text == why)
+            note = &t;
+    ASSERT_NE(nullptr, note) << why;
+    const int width = drawListTextWidth(note->font, note->text);
+    EXPECT_GE(note->x - width / 2, g_playerSelectDialog->mi_x);
+    EXPECT_LE(note->x + width / 2, g_playerSelectDialog->mi_x + g_playerSelectDialog->mi_w);
+    // Picking another row takes the note away.
+    int32_t other = 0;
+    while (other == due || other == m.mi_endBowler1 || other == m.mi_endBowler2 ||
+           other == m.sheetOf(innings.mi_fieldingTeam).getInningsSlotB(m.mi_curInnings))
+        ++other;
+    click(g_playerSelectBoxes[other]);
+    CDrawList after;
+    buildPlayerSelectContent(after, m, g_playerSelectDialog->mi_x, g_playerSelectDialog->mi_y);
+    EXPECT_FALSE(hasText(after, why));
+}
+
 TEST_F(PlayerSelectionTest, AConfirmedBowlerHandsOverToTheBatsmanWaiting)
 {
     addMatch(0);
