@@ -542,7 +542,8 @@ TEST_F(SaveGameTest, AViewsFileIsReadOnlyBesideTheSaveItWasWrittenWith)
     EXPECT_TRUE(logContains("Match views: the views of another save; none restored")) << capturedLog();
     EXPECT_TRUE(db_matches[0]->mvo_ballRecords.empty());
 
-    // Beside its own save, the same file restores the match's records.
+    // The same career saved again: beside its own save, its views restore
+    // the match's records.
     resetGameState();
     resetDatabase();
     buildCareer(true);
@@ -551,7 +552,9 @@ TEST_F(SaveGameTest, AViewsFileIsReadOnlyBesideTheSaveItWasWrittenWith)
     EXPECT_EQ(firstRecords, db_matches[0]->mvo_ballRecords.size());
     std::vector<uint8_t> again;
     ASSERT_TRUE(readWholeFile(g_saveFolder + "/Again.scc.views", again));
-    EXPECT_EQ(firstViews, again);
+    ASSERT_EQ(firstViews.size(), again.size());
+    EXPECT_TRUE(std::equal(firstViews.begin() + 16, firstViews.end(), again.begin() + 16))
+        << "the same records behind another save's identity";
 
     // A views file of the first kind: the same records behind another mark
     // and no identity.
