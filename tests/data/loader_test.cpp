@@ -381,6 +381,10 @@ TEST_F(LoaderTest, StepOneCleansUpClubIdsAndCoaches)
     player.mi_islTeam = -1;
     player.mi_bblTeam = 1002;
     db_players.push_back(player);
+    // A world of players takes its countries from their table.
+    std::vector<uint8_t> countries;
+    ASSERT_TRUE(readWholeFile("db/wtt/countries.dcc", countries));
+    ASSERT_TRUE(writeWholeFile(m_base + "/countries.dcc", countries));
 
     EXPECT_EQ(2, loadDatabase(1));
     ASSERT_EQ(2u, db_teams.size());

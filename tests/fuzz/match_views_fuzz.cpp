@@ -56,12 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int32_t finished = 0; finished <= kMostMatches; ++finished) {
         for (int32_t k = 0; k < liveCount; ++k) {
             CMatch* match = new CMatch;
-            match->mi_id = firstId + k;
+            match->mi_id = static_cast<int32_t>(static_cast<uint32_t>(firstId) + static_cast<uint32_t>(k));
             db_matches.push_back(match);
         }
         for (int32_t k = 0; k < finished; ++k) {
             CMatch* match = new CMatch;
-            match->mi_id = firstId - 1 - k;
+            match->mi_id = static_cast<int32_t>(static_cast<uint32_t>(firstId) - 1u - static_cast<uint32_t>(k));
             db_archivedMatches.push_back(match);
         }
         const bool read = readMatchViewsImage(bytes, identity);
