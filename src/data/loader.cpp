@@ -187,15 +187,15 @@ void loadStep0()
     tryBothFolders(Read_PlayerExtras);
 }
 
-// False when the world has players but its clubs table is missing or gives
-// nothing: the load stops. Only a database without players takes the
-// placeholder club.
-bool loadStep1()
+// Why the load stops when the world has players but its clubs or its
+// countries table is missing or gives nothing; null when the step stands.
+// Only a database without players takes the placeholder club and country.
+const char* loadStep1()
 {
     reserveRecords(db_teams, "teams.cd9", "db131184.dbj", kTeamRecordSize, 1);
     readTextOrBinaryTable("teams.cd9", Read_Teams, Write_TeamsBinary, Read_TeamsBinary, {}, "db131184.dbj");
     if (db_teams.empty() && !db_players.empty())
-        return false;
+        return "no club was read from teams.cd9 or db131184.dbj";
     if (db_teams.empty()) {
         addDefaultTeam();
         logMessage("Added extra team as can't exist with 0");
@@ -205,6 +205,8 @@ bool loadStep1()
     rebuildTeamSquads();
     reserveRecords(db_countries, nullptr, "countries.dcc", kCountryRecordSize, 1 + 2 * kSidesWithAffiliates);
     tryBothFolders(Read_CountriesBinary);
+    if (db_countries.empty() && !db_players.empty())
+        return "no country was read from countries.dcc";
     if (db_countries.empty()) {
         addPlaceholderCountry();
         logMessage("Added extra country as can't exist with 0");
@@ -213,7 +215,7 @@ bool loadStep1()
     }
     addAffiliateCountries();
     Read_NameLists();
-    return true;
+    return nullptr;
 }
 
 void loadStep3()
@@ -342,8 +344,8 @@ int loadDatabase(int CURSEQ)
             return stopLoad("no player was read from players.cd9 or db240782.dbj");
         break;
     case 1:
-        if (!loadStep1())
-            return stopLoad("no club was read from teams.cd9 or db131184.dbj");
+        if (const char* why = loadStep1())
+            return stopLoad(why);
         break;
     case 2:
         applyPlayerExtras();

@@ -11,15 +11,24 @@
 
 namespace {
 
-constexpr const char* kViewsMagic = "KSVIEWS1";
+// The views file opens with its kind and the identity of the save it goes
+// with. Files of the first kind carry no identity and are refused.
+constexpr const char* kViewsMagic = "KSVIEWS2";
+constexpr const char* kIdentitylessViewsMagic = "KSVIEWS1";
 constexpr size_t kViewsMagicSize = 8;
 
-// The least bytes one stored item takes, to bound each count by the bytes
-// left before anything is allocated.
-constexpr size_t kMatchHeadSize = 8;                  // id, record count
-constexpr size_t kEventMinSize = 3 + 4 * 5 + 4 * 9;   // flags, ints, floats, text length
-constexpr size_t kTrackSize = 24;
-constexpr size_t kRecordMinSize = 8 + 8;              // the two list counts, cursor and last frame
+constexpr size_t kMatchHeadSize = 8;  // id, record count
+
+// Adds up the bytes a field list writes.
+struct FieldBytes {
+    size_t bytes = 0;
+    template <class T> void field(const T&) { bytes += sizeof(T); }
+    template <class T, size_t N> void field(const T (&values)[N])
+    {
+        for (const T& v : values)
+            field(v);
+    }
+};
 
 template <class Io, class E> void eventFields(Io& io, E& e)
 {
@@ -103,6 +112,42 @@ template <class Io, class R> void recordFields(Io& io, R& r)
     io.field(r.mb_highlight);
 }
 
+// The least bytes one stored item takes (an event without text, a record
+// with empty lists), to bound each count by the bytes left before anything
+// is read.
+size_t eventMinSize()
+{
+    static const size_t bytes = [] {
+        FieldBytes counter;
+        CViewEvent event;
+        eventFields(counter, event);
+        return counter.bytes + 4;  // and the text's length
+    }();
+    return bytes;
+}
+
+size_t trackSize()
+{
+    static const size_t bytes = [] {
+        FieldBytes counter;
+        CFigureTrack track;
+        trackFields(counter, track);
+        return counter.bytes;
+    }();
+    return bytes;
+}
+
+size_t recordMinSize()
+{
+    static const size_t bytes = [] {
+        FieldBytes counter;
+        CMatchViewRecord record;
+        recordFields(counter, record);
+        return counter.bytes + 8;  // and the counts of its two lists
+    }();
+    return bytes;
+}
+
 void writeRecord(ByteWriter& out, const CMatchViewRecord& r)
 {
     out.count(static_cast<int64_t>(r.mvo_events.size()));
@@ -119,13 +164,14 @@ void writeRecord(ByteWriter& out, const CMatchViewRecord& r)
     recordFields(out, r);
 }
 
+// Reads one record; its lists grow item by item as the items are read.
 bool readRecord(ByteReader& in, CMatchViewRecord& r)
 {
     const int32_t events = in.i32();
-    if (!in.countFits(events, kEventMinSize, "view events"))
+    if (!in.countFits(events, eventMinSize(), "view events"))
         return false;
-    r.mvo_events.resize(static_cast<size_t>(events));
-    for (CViewEvent& e : r.mvo_events) {
+    for (int32_t k = 0; k < events; ++k) {
+        CViewEvent& e = r.mvo_events.emplace_back();
         eventFields(in, e);
         const int32_t length = in.i32();
         if (!in.ok() || length < 0 || length >= kViewTextSize || static_cast<size_t>(length) > in.remaining())
@@ -134,11 +180,10 @@ bool readRecord(ByteReader& in, CMatchViewRecord& r)
         e.ms_text[length] = '\0';
     }
     const int32_t tracks = in.i32();
-    if (!in.countFits(tracks, kTrackSize, "figure tracks"))
+    if (!in.countFits(tracks, trackSize(), "figure tracks"))
         return false;
-    r.mvo_tracks.resize(static_cast<size_t>(tracks));
-    for (CFigureTrack& t : r.mvo_tracks)
-        trackFields(in, t);
+    for (int32_t k = 0; k < tracks && in.ok(); ++k)
+        trackFields(in, r.mvo_tracks.emplace_back());
     recordFields(in, r);
     return in.ok();
 }
@@ -154,9 +199,17 @@ void writeTable(ByteWriter& out, const std::vector<CMatch*>& table)
     }
 }
 
-// Reads one table's records into its matches; a match whose id differs
-// from the stored one, or whose records do not read whole, keeps none.
-bool readTable(ByteReader& in, std::vector<CMatch*>& table, const char* name)
+// The records read for one match, put in place once the whole file has
+// read and checked.
+struct CRestoredViews {
+    CMatch* match = nullptr;
+    std::vector<CMatchViewRecord> records;
+};
+
+// Reads one table's records, each match's after the last. A match whose id
+// differs from the stored one keeps none; false when the records do not
+// read whole.
+bool readTable(ByteReader& in, std::vector<CMatch*>& table, const char* name, std::vector<CRestoredViews>& restored)
 {
     const int32_t count = in.i32();
     if (!in.countFits(count, kMatchHeadSize, name))
@@ -168,11 +221,11 @@ bool readTable(ByteReader& in, std::vector<CMatch*>& table, const char* name)
     for (CMatch* match : table) {
         const int32_t id = in.i32();
         const int32_t records = in.i32();
-        if (!in.countFits(records, kRecordMinSize, "view records"))
+        if (!in.countFits(records, recordMinSize(), "view records"))
             return false;
-        std::vector<CMatchViewRecord> read(static_cast<size_t>(records));
-        for (CMatchViewRecord& record : read) {
-            if (!readRecord(in, record)) {
+        std::vector<CMatchViewRecord> read;
+        for (int32_t k = 0; k < records; ++k) {
+            if (!readRecord(in, read.emplace_back())) {
                 logMessage("Match views: the records of match %d are damaged; none restored", id);
                 return false;
             }
@@ -182,7 +235,7 @@ bool readTable(ByteReader& in, std::vector<CMatch*>& table, const char* name)
                        match->mi_id);
             continue;
         }
-        match->mvo_ballRecords = std::move(read);
+        restored.push_back(CRestoredViews{match, std::move(read)});
     }
     return true;
 }
@@ -194,34 +247,70 @@ std::string matchViewsPath(const std::string& savePath)
     return savePath + ".views";
 }
 
-std::vector<uint8_t> buildMatchViewsImage()
+uint64_t saveImageIdentity(const std::vector<uint8_t>& saveImage)
+{
+    // The image's size, then its bytes eight at a time, each word mixed in.
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = 0xCBF29CE484222325ull ^ (saveImage.size() * kMultiplier);
+    const uint8_t* at = saveImage.data();
+    size_t left = saveImage.size();
+    while (left > 0) {
+        const size_t n = left < 8 ? left : 8;
+        uint64_t word = 0;
+        for (size_t i = 0; i < n; ++i)
+            word |= static_cast<uint64_t>(at[i]) << (8 * i);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+        at += n;
+        left -= n;
+    }
+    return hash;
+}
+
+std::vector<uint8_t> buildMatchViewsImage(uint64_t saveIdentity)
 {
     ByteWriter out;
     out.raw(kViewsMagic, kViewsMagicSize);
+    out.i32(static_cast<int32_t>(saveIdentity & 0xffffffffu));
+    out.i32(static_cast<int32_t>(saveIdentity >> 32));
     writeTable(out, db_matches);
     writeTable(out, db_archivedMatches);
     return out.release();
 }
 
-bool readMatchViewsImage(const std::vector<uint8_t>& bytes)
+bool readMatchViewsImage(const std::vector<uint8_t>& bytes, uint64_t saveIdentity)
 {
     ByteReader in(bytes);
     char magic[kViewsMagicSize] = {};
     in.raw(magic, kViewsMagicSize);
+    if (in.ok() && std::memcmp(magic, kIdentitylessViewsMagic, kViewsMagicSize) == 0) {
+        logMessage("Match views: a views file without its save's identity; none restored");
+        return false;
+    }
     if (!in.ok() || std::memcmp(magic, kViewsMagic, kViewsMagicSize) != 0) {
         logMessage("Match views: not a views file");
         return false;
     }
-    if (!readTable(in, db_matches, "matches") || !readTable(in, db_archivedMatches, "finished matches"))
-        return false;
-    if (in.remaining() != 0) {
-        logMessage("Match views: %d bytes after the last record", static_cast<int>(in.remaining()));
+    const uint64_t low = static_cast<uint32_t>(in.i32());
+    const uint64_t high = static_cast<uint32_t>(in.i32());
+    if (!in.ok() || (low | (high << 32)) != saveIdentity) {
+        logMessage("Match views: the views of another save; none restored");
         return false;
     }
+    std::vector<CRestoredViews> restored;
+    if (!readTable(in, db_matches, "matches", restored) ||
+        !readTable(in, db_archivedMatches, "finished matches", restored))
+        return false;
+    if (in.remaining() != 0) {
+        logMessage("Match views: %zu bytes after the last record; none restored", in.remaining());
+        return false;
+    }
+    for (CRestoredViews& views : restored)
+        views.match->mvo_ballRecords = std::move(views.records);
     return true;
 }
 
-bool writeMatchViews(const std::string& savePath)
+bool writeMatchViews(const std::string& savePath, uint64_t saveIdentity)
 {
     const std::string path = matchViewsPath(savePath);
     bool anyRecords = false;
@@ -233,15 +322,19 @@ bool writeMatchViews(const std::string& savePath)
         return true;
     }
     const std::string temporary = path + ".tmp";
-    if (!writeWholeFile(temporary, buildMatchViewsImage()) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!writeWholeFile(temporary, buildMatchViewsImage(saveIdentity)) ||
+        std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
-        logMessage("Match views %s could not be written", path.c_str());
+        // The views of an earlier save under this name must not stay beside
+        // the new one (the identity check refuses them should this fail).
+        std::remove(path.c_str());
+        logMessage("Match views %s could not be written; the save has none", path.c_str());
         return false;
     }
     return true;
 }
 
-bool readMatchViews(const std::string& savePath)
+bool readMatchViews(const std::string& savePath, uint64_t saveIdentity)
 {
     const std::string path = matchViewsPath(savePath);
     std::FILE* probe = std::fopen(path.c_str(), "rb");
@@ -249,9 +342,14 @@ bool readMatchViews(const std::string& savePath)
         return true;
     std::fclose(probe);
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(path, bytes)) {
+    const WholeFileRead read = readBoundedFile(path, bytes, kMaxMatchViewsFileBytes);
+    if (read == WholeFileRead::TooLarge) {
+        logMessage("Match views %s refused: more than %zu bytes", path.c_str(), kMaxMatchViewsFileBytes);
+        return false;
+    }
+    if (read != WholeFileRead::Read) {
         logMessage("Match views %s could not be read", path.c_str());
         return false;
     }
-    return readMatchViewsImage(bytes);
+    return readMatchViewsImage(bytes, saveIdentity);
 }

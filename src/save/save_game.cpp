@@ -712,9 +712,9 @@ bool writeSaveGame(const std::string& name)
         logMessage("Save %s could not be written", g_saveFilePath.c_str());
         return false;
     }
-    // The replays and marks of the matches go beside the save; the save
-    // stands without them.
-    writeMatchViews(g_saveFilePath);
+    // The replays and marks of the matches go beside the save, marked with
+    // its identity; the save stands without them.
+    writeMatchViews(g_saveFilePath, saveImageIdentity(image));
     return true;
 }
 
@@ -854,24 +854,25 @@ void putI32(uint8_t* at, int32_t value)
 }
 
 // A list count one off moves every read after it, so the read usually fails
-// in a later section and is refused under that section's name. The list
-// that failed and the five read before it are tried again, the nearest
-// first, each with its count one higher and one lower: when such a change
-// lets the whole file be read and checked, that list's count is the damaged
-// one. Each trial is a load that fails at the end and leaves the world as
-// it was. Empty when no such count is found. Called after a failed load,
-// whose trail of lists it reads.
+// in a later section and is refused under that section's name; after a
+// list of records read whole without a check of their own (clubs, players,
+// grounds) it may fail many sections on. The list that failed and every
+// list read before it are tried again, the nearest first, each with its
+// count one higher and one lower: when such a change lets the whole file be
+// read and checked, that list's count is the damaged one. Each trial is a
+// load that fails at the end and leaves the world as it was. Empty when no
+// such count is found. Called after a failed load, whose trail of lists it
+// reads.
 std::string shiftedCountSection(const std::vector<uint8_t>& bytes, bool customSeries)
 {
     const std::vector<CListStart> trail = s_listStarts;
     if (trail.empty())
         return {};
     const std::string error = g_saveLoadError;
-    const size_t first = trail.size() >= 6 ? trail.size() - 6 : 0;
     std::vector<uint8_t> trial = bytes;
     std::string found;
     s_trial = true;
-    for (size_t k = trail.size(); k-- > first && found.empty();) {
+    for (size_t k = trail.size(); k-- > 0 && found.empty();) {
         const size_t at = trail[k].countAt;
         // A file cut short inside a count has no count there to shift.
         if (at > bytes.size() || bytes.size() - at < 4)
@@ -921,7 +922,7 @@ bool readSaveGame(const std::string& name, bool customSeries)
         }
         return false;
     }
-    readMatchViews(path);
+    readMatchViews(path, saveImageIdentity(bytes));
     return true;
 }
 

@@ -381,6 +381,10 @@ TEST_F(LoaderTest, StepOneCleansUpClubIdsAndCoaches)
     player.mi_islTeam = -1;
     player.mi_bblTeam = 1002;
     db_players.push_back(player);
+    // A world of players takes its countries from their table.
+    std::vector<uint8_t> countries;
+    ASSERT_TRUE(readWholeFile("db/wtt/countries.dcc", countries));
+    ASSERT_TRUE(writeWholeFile(m_base + "/countries.dcc", countries));
 
     EXPECT_EQ(2, loadDatabase(1));
     ASSERT_EQ(2u, db_teams.size());
@@ -822,6 +826,7 @@ TEST_F(LoaderTest, RequiredTablesThatGiveNothingStopTheLoad)
     } cases[] = {
         {"players.cd9", "", 0, "Database load stopped: no player was read from players.cd9 or db240782.dbj"},
         {"teams.cd9", "", 1, "Database load stopped: no club was read from teams.cd9 or db131184.dbj"},
+        {"countries.dcc", "", 1, "Database load stopped: no country was read from countries.dcc"},
         {"seasons.csv", "\xEF\xBB\xBF", 4, "Database load stopped: no season was read from seasons.csv"},
         {"dl.dat", "300,50,100.0,93.4\n", 16, "Database load stopped: dl.dat does not hold its 300 rows"},
     };
@@ -850,4 +855,24 @@ TEST_F(LoaderTest, RequiredTablesThatGiveNothingStopTheLoad)
     EXPECT_EQ((std::vector<int>{1, -1}), results);
     EXPECT_TRUE(logContains("Database load stopped: no club was read from teams.cd9 or db131184.dbj"));
     EXPECT_FALSE(logContains("Added extra team as can't exist with 0"));
+
+    // So does a world of players and clubs whose countries table is missing
+    // or a folder: no placeholder country stands in for the sides.
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "missing");
+        resetDatabase();
+        std::filesystem::remove_all(m_mirror);
+        std::filesystem::create_directory(m_mirror);
+        copyDefaultDatabase(m_base, {"countries.dcc"});
+        std::filesystem::remove_all(m_base + "/countries.dcc");
+        if (folder)
+            std::filesystem::create_directory(m_base + "/countries.dcc");
+        startLogCapture();
+        const std::vector<int> stopped = loadAll();
+        stopLogCapture();
+        EXPECT_EQ((std::vector<int>{1, -1}), stopped);
+        EXPECT_TRUE(logContains("Database load stopped: no country was read from countries.dcc"));
+        EXPECT_FALSE(logContains("Added extra country as can't exist with 0"));
+        std::filesystem::remove_all(m_base + "/countries.dcc");
+    }
 }

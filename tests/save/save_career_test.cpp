@@ -651,6 +651,12 @@ TEST_F(SaveCareerTest, AListCountOneOffIsRefusedUnderItsOwnSection)
         {"g_dayFixtureQueue", 1, "(team sheets: count)"},
         {"g_dayFixtureQueue", -1, "(team sheets: count)"},
         {"db_fixtures", 1, "(fixtures: count)"},
+        // Lists of records read without a check of their own: the read
+        // fails many sections on.
+        {"db_teams, [", 1, "(clubs: count)"},
+        {"db_players,", 1, "(players: count)"},
+        {"db_grounds,", 1, "(grounds: count)"},
+        {"db_grounds,", -1, "(grounds: count)"},
         {"db_seasons", -1, "(seasons: count)"},
         {"db_tournaments", 1, "(tournaments: count)"},
         {"db_intRecords", 1, "(international records: count)"},

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +42,7 @@
 #include "save/match_views.h"
 #include "save/save_game.h"
 #include "match/match_day_globals.h"
+#include "platform/log.h"
 #include "stats/player_rankings.h"
 
 namespace {
@@ -45,6 +51,49 @@ int32_t readInt(const std::vector<uint8_t>& bytes, size_t offset)
 {
     ByteReader in(bytes.data() + offset, bytes.size() - offset);
     return in.i32();
+}
+
+// A value of /proc/self/status in KB ("VmRSS:", "VmHWM:"), or -1.
+long statusKb(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0)
+            return std::atol(line.c_str() + strlen(key));
+    }
+    return -1;
+}
+
+// How far the resident memory rose above where it stood while work ran, in
+// KB: measured in a child process whose peak is first brought down to what
+// it holds, so that the test binary's own peak plays no part. -1 when it
+// could not be measured.
+long peakGrowthKb(const std::function<void()>& work)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        long growth = -1;
+        if (std::ofstream("/proc/self/clear_refs") << "5") {
+            const long before = statusKb("VmRSS:");
+            work();
+            growth = statusKb("VmHWM:") - before;
+        }
+        const ssize_t written = write(ends[1], &growth, sizeof growth);
+        _exit(written == sizeof growth ? 0 : 1);
+    }
+    close(ends[1]);
+    long growth = -1;
+    if (child < 0 || read(ends[0], &growth, sizeof growth) != sizeof growth)
+        growth = -1;
+    close(ends[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return growth;
 }
 
 // The first offset at which two images differ, or -1.
@@ -288,6 +337,30 @@ TEST_F(SaveGameTest, AWatchedMatchKeepsItsReplaysAndMarksOverALoad)
     ASSERT_TRUE(readWholeFile(g_saveFolder + "/Watched.scc", saveBytes));
     ASSERT_TRUE(readWholeFile(views, viewBytes));
     EXPECT_EQ(saveBytes, buildSaveImage()) << "the save holds exactly its own image";
+    const uint64_t identity = saveImageIdentity(saveBytes);
+    // The seeds of the views reader's fuzz target: this views file with the
+    // match in play cut to its first record, to the record with the most
+    // events, and to as many records as fit in 60 KB.
+    if (const char* folder = getenv("KESTROVE_WRITE_VIEWS_SEEDS")) {
+        size_t richest = 0;
+        for (size_t k = 0; k < before.size(); ++k)
+            richest = before[k].mvo_events.size() > before[richest].mvo_events.size() ? k : richest;
+        std::vector<CMatchViewRecord>& records = db_matches[0]->mvo_ballRecords;
+        const auto seed = [&](const char* name, std::vector<CMatchViewRecord> slice) {
+            records = std::move(slice);
+            writeWholeFile(folder + std::string("/") + name, buildMatchViewsImage(identity));
+        };
+        seed("first_record", {before.front()});
+        seed("richest_record", {before[richest]});
+        size_t fit = 1;
+        for (; fit < before.size(); ++fit) {
+            records.assign(before.begin(), before.begin() + static_cast<long>(fit + 1));
+            if (buildMatchViewsImage(identity).size() > 60 * 1024)
+                break;
+        }
+        seed("first_records", std::vector<CMatchViewRecord>(before.begin(), before.begin() + static_cast<long>(fit)));
+        records = before;
+    }
 
     auto reload = [this]() {
         resetGameState();
@@ -339,7 +412,7 @@ TEST_F(SaveGameTest, AWatchedMatchKeepsItsReplaysAndMarksOverALoad)
     resetDatabase();
     m_game = CCricket();
     ASSERT_TRUE(readSaveImage(otherMatches, false)) << g_saveLoadError;
-    EXPECT_TRUE(readMatchViewsImage(viewBytes)) << "the finished matches' records still come back";
+    EXPECT_TRUE(readMatchViewsImage(viewBytes, identity)) << "the finished matches' records still come back";
     EXPECT_TRUE(db_matches[0]->mvo_ballRecords.empty());
 
     // Stored with no match of the day where one is loaded: the tables
@@ -349,10 +422,10 @@ TEST_F(SaveGameTest, AWatchedMatchKeepsItsReplaysAndMarksOverALoad)
     db_archivedMatches[0]->mvo_ballRecords = before;
     const std::vector<CMatch*> live = db_matches;
     db_matches.clear();
-    const std::vector<uint8_t> noLiveMatch = buildMatchViewsImage();
+    const std::vector<uint8_t> noLiveMatch = buildMatchViewsImage(identity);
     db_matches = live;
     db_archivedMatches[0]->mvo_ballRecords.clear();
-    EXPECT_FALSE(readMatchViewsImage(noLiveMatch));
+    EXPECT_FALSE(readMatchViewsImage(noLiveMatch, identity));
     EXPECT_TRUE(db_archivedMatches[0]->mvo_ballRecords.empty());
 
     // A text length below 0 or beyond its field is damage: the match whose
@@ -363,9 +436,9 @@ TEST_F(SaveGameTest, AWatchedMatchKeepsItsReplaysAndMarksOverALoad)
     const CMatchViewRecord& record = before.front();
     ASSERT_FALSE(record.mvo_events.empty());
     last->mvo_ballRecords.clear();
-    const size_t withoutRecord = buildMatchViewsImage().size();
+    const size_t withoutRecord = buildMatchViewsImage(identity).size();
     last->mvo_ballRecords = {record};
-    const std::vector<uint8_t> whole = buildMatchViewsImage();
+    const std::vector<uint8_t> whole = buildMatchViewsImage(identity);
     size_t eventBytes = 0;
     for (const CViewEvent& event : record.mvo_events)
         eventBytes += 59 + strlen(event.ms_text);
@@ -379,10 +452,10 @@ TEST_F(SaveGameTest, AWatchedMatchKeepsItsReplaysAndMarksOverALoad)
         for (size_t i = 0; i < 4; ++i)
             damaged[lengthAt + i] = static_cast<uint8_t>(static_cast<uint32_t>(length) >> (8 * i));
         last->mvo_ballRecords.clear();
-        EXPECT_FALSE(readMatchViewsImage(damaged)) << length;
+        EXPECT_FALSE(readMatchViewsImage(damaged, identity)) << length;
         EXPECT_TRUE(last->mvo_ballRecords.empty()) << length;
     }
-    EXPECT_TRUE(readMatchViewsImage(whole));
+    EXPECT_TRUE(readMatchViewsImage(whole, identity));
     EXPECT_EQ(1u, last->mvo_ballRecords.size());
 
     // A save with no watched ball leaves no views file behind.
@@ -393,8 +466,167 @@ TEST_F(SaveGameTest, AWatchedMatchKeepsItsReplaysAndMarksOverALoad)
     ASSERT_TRUE(writeSaveGame("Watched.scc"));
     EXPECT_FALSE(std::filesystem::exists(views));
     // Having nothing to keep is no failure of the views file.
-    EXPECT_TRUE(writeMatchViews(g_saveFolder + "/Watched.scc"));
+    EXPECT_TRUE(writeMatchViews(g_saveFolder + "/Watched.scc", identity));
     EXPECT_FALSE(std::filesystem::exists(views));
+}
+
+// A views file larger than any a save makes is refused by its size before
+// a byte of it is read: the save loads without its views and the file is
+// left as it was.
+TEST_F(SaveGameTest, AViewsFilePastItsBoundIsRefusedUnreadAndTheSaveStillLoads)
+{
+    buildCareer(true);
+    ASSERT_TRUE(writeSaveGame("Large.scc"));
+    const std::string views = g_saveFolder + "/Large.scc.views";
+    ASSERT_TRUE(std::filesystem::exists(views));
+    for (const uint64_t size : {uint64_t{kMaxMatchViewsFileBytes} + 1, uint64_t{3} << 30}) {
+        SCOPED_TRACE(size);
+        std::filesystem::resize_file(views, size);
+        resetGameState();
+        resetDatabase();
+        m_game = CCricket();
+        startLogCapture();
+        const bool loaded = readSaveGame("Large.scc", false);
+        stopLogCapture();
+        ASSERT_TRUE(loaded) << g_saveLoadError;
+        EXPECT_TRUE(logContains("Large.scc.views refused: more than")) << capturedLog();
+        ASSERT_EQ(1u, db_matches.size());
+        EXPECT_TRUE(db_matches[0]->mvo_ballRecords.empty());
+        EXPECT_EQ(size, std::filesystem::file_size(views));
+    }
+}
+
+// A views file is read only beside the save it was written with. When it
+// cannot be written, the views of the previous save under that name go
+// too; the views of another save, or a views file of the first kind that
+// names no save, restore nothing.
+TEST_F(SaveGameTest, AViewsFileIsReadOnlyBesideTheSaveItWasWrittenWith)
+{
+    buildCareer(true);
+    ASSERT_TRUE(writeSaveGame("Watched.scc"));
+    const std::string views = g_saveFolder + "/Watched.scc.views";
+    std::vector<uint8_t> firstViews;
+    ASSERT_TRUE(readWholeFile(views, firstViews));
+    CMatch& match = *db_matches[0];
+    const size_t firstRecords = match.mvo_ballRecords.size();
+    ASSERT_GT(firstRecords, 0u);
+    auto reload = [this](const char* name) {
+        resetGameState();
+        resetDatabase();
+        m_game = CCricket();
+        const bool loaded = readSaveGame(name, false);
+        EXPECT_TRUE(loaded) << g_saveLoadError;
+        return loaded && db_matches.size() == 1;
+    };
+
+    // The match plays on; the views' temporary file cannot be made (a
+    // folder stands in its place). The save stands, with no views file.
+    for (int calls = 0; calls < 10 && match.mi_state != kStateMatchOver; ++calls)
+        match.playToNextStop();
+    ASSERT_GT(match.mvo_ballRecords.size(), firstRecords);
+    std::filesystem::create_directory(views + ".tmp");
+    startLogCapture();
+    EXPECT_TRUE(writeSaveGame("Watched.scc"));
+    stopLogCapture();
+    EXPECT_TRUE(logContains("Watched.scc.views could not be written")) << capturedLog();
+    EXPECT_FALSE(std::filesystem::exists(views));
+    std::filesystem::remove(views + ".tmp");
+    ASSERT_TRUE(reload("Watched.scc"));
+    EXPECT_TRUE(db_matches[0]->mvo_ballRecords.empty());
+
+    // The first save's views put back beside the second save.
+    ASSERT_TRUE(writeWholeFile(views, firstViews));
+    startLogCapture();
+    ASSERT_TRUE(reload("Watched.scc"));
+    stopLogCapture();
+    EXPECT_TRUE(logContains("Match views: the views of another save; none restored")) << capturedLog();
+    EXPECT_TRUE(db_matches[0]->mvo_ballRecords.empty());
+
+    // The same career saved again: beside its own save, its views restore
+    // the match's records.
+    resetGameState();
+    resetDatabase();
+    buildCareer(true);
+    ASSERT_TRUE(writeSaveGame("Again.scc"));
+    ASSERT_TRUE(reload("Again.scc"));
+    EXPECT_EQ(firstRecords, db_matches[0]->mvo_ballRecords.size());
+    std::vector<uint8_t> again;
+    ASSERT_TRUE(readWholeFile(g_saveFolder + "/Again.scc.views", again));
+    ASSERT_EQ(firstViews.size(), again.size());
+    EXPECT_TRUE(std::equal(firstViews.begin() + 16, firstViews.end(), again.begin() + 16))
+        << "the same records behind another save's identity";
+
+    // A views file of the first kind: the same records behind another mark
+    // and no identity.
+    std::vector<uint8_t> firstKind(again.begin(), again.begin() + 8);
+    memcpy(firstKind.data(), "KSVIEWS1", 8);
+    firstKind.insert(firstKind.end(), again.begin() + 16, again.end());
+    ASSERT_TRUE(writeWholeFile(g_saveFolder + "/Again.scc.views", firstKind));
+    startLogCapture();
+    ASSERT_TRUE(reload("Again.scc"));
+    stopLogCapture();
+    EXPECT_TRUE(logContains("Match views: a views file without its save's identity")) << capturedLog();
+    EXPECT_TRUE(db_matches[0]->mvo_ballRecords.empty());
+}
+
+// A views file damaged anywhere restores nothing, the day's matches, read
+// first, included: damage among the finished matches' records, after them,
+// or a count the bytes left cannot hold.
+TEST_F(SaveGameTest, AViewsFileDamagedLateRestoresNothing)
+{
+    buildCareer(true);
+    ASSERT_EQ(1u, db_matches.size());
+    const std::vector<CMatchViewRecord> live = db_matches[0]->mvo_ballRecords;
+    ASSERT_FALSE(live.empty());
+    ASSERT_FALSE(live.front().mvo_events.empty());
+    // A finished match keeps one record, the last thing in the file.
+    CMatch* last = db_archivedMatches.back();
+    last->mvo_ballRecords = {live.front()};
+    const uint64_t identity = 99;
+    const std::vector<uint8_t> whole = buildMatchViewsImage(identity);
+    const size_t recordBytes = [&] {
+        last->mvo_ballRecords.clear();
+        const size_t without = buildMatchViewsImage(identity).size();
+        last->mvo_ballRecords = {live.front()};
+        return whole.size() - without;
+    }();
+    // The finished match's record count, and its record's event count.
+    const size_t recordsAt = whole.size() - recordBytes - 4;
+    ASSERT_EQ(1, readInt(whole, recordsAt));
+    ASSERT_EQ(static_cast<int32_t>(live.front().mvo_events.size()), readInt(whole, recordsAt + 4));
+
+    struct Damage {
+        const char* what;
+        size_t at;  // the word changed; past the end: a byte added
+        int32_t value;
+    };
+    const Damage damages[] = {
+        {"a byte after the last record", whole.size(), 0},
+        {"the last record's event count past the bytes left", recordsAt + 4, 1 << 20},
+        {"the last record's event count below zero", recordsAt + 4, -1},
+        {"the finished match's record count one more", recordsAt, 2},
+        {"the file cut inside the last record", whole.size() - 3, 0},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::vector<uint8_t> damaged = whole;
+        if (damage.at == whole.size())
+            damaged.push_back(0);
+        else if (damage.at == whole.size() - 3)
+            damaged.resize(damage.at);
+        else
+            for (size_t i = 0; i < 4; ++i)
+                damaged[damage.at + i] = static_cast<uint8_t>(static_cast<uint32_t>(damage.value) >> (8 * i));
+        for (CMatch* m : db_matches)
+            m->mvo_ballRecords.clear();
+        last->mvo_ballRecords.clear();
+        EXPECT_FALSE(readMatchViewsImage(damaged, identity));
+        EXPECT_TRUE(db_matches[0]->mvo_ballRecords.empty());
+        EXPECT_TRUE(last->mvo_ballRecords.empty());
+    }
+    EXPECT_TRUE(readMatchViewsImage(whole, identity));
+    EXPECT_EQ(live.size(), db_matches[0]->mvo_ballRecords.size());
+    EXPECT_EQ(1u, last->mvo_ballRecords.size());
 }
 
 // The coach's own plans and fields, made by the editors in a twenty-over and
@@ -998,6 +1230,7 @@ TEST(ResetGameStateTest, EmptiesCoachesMatchesAndTheCustomSeries)
 // no fault; one that is not a views file is.
 TEST(MatchViewsTest, ImagesOfTheSmallestItemsReadBackWhole)
 {
+    constexpr uint64_t kIdentity = 0x0123456789ABCDEFull;
     std::vector<CMatch*> savedMatches;
     std::vector<CMatch*> savedArchive;
     savedMatches.swap(db_matches);
@@ -1008,8 +1241,8 @@ TEST(MatchViewsTest, ImagesOfTheSmallestItemsReadBackWhole)
         db_archivedMatches.push_back(m);
     }
     // Three finished matches without records: eight bytes each, to the end.
-    const std::vector<uint8_t> bare = buildMatchViewsImage();
-    EXPECT_TRUE(readMatchViewsImage(bare));
+    const std::vector<uint8_t> bare = buildMatchViewsImage(kIdentity);
+    EXPECT_TRUE(readMatchViewsImage(bare, kIdentity));
 
     // The last match's one record: 2000 events without text and no track,
     // then 600 tracks and no event; each list reaches the image's end but
@@ -1024,9 +1257,9 @@ TEST(MatchViewsTest, ImagesOfTheSmallestItemsReadBackWhole)
         tracks.mvo_tracks[k].mi_frame = static_cast<int32_t>(k);
     for (const CMatchViewRecord* record : {&events, &tracks}) {
         db_archivedMatches.back()->mvo_ballRecords.assign(1, *record);
-        const std::vector<uint8_t> full = buildMatchViewsImage();
+        const std::vector<uint8_t> full = buildMatchViewsImage(kIdentity);
         db_archivedMatches.back()->mvo_ballRecords.clear();
-        ASSERT_TRUE(readMatchViewsImage(full));
+        ASSERT_TRUE(readMatchViewsImage(full, kIdentity));
         ASSERT_EQ(1u, db_archivedMatches.back()->mvo_ballRecords.size());
         const CMatchViewRecord& back = db_archivedMatches.back()->mvo_ballRecords[0];
         ASSERT_EQ(record->mvo_events.size(), back.mvo_events.size());
@@ -1044,24 +1277,70 @@ TEST(MatchViewsTest, ImagesOfTheSmallestItemsReadBackWhole)
     char folder[] = "/tmp/kestrove_views_XXXXXX";
     ASSERT_NE(nullptr, mkdtemp(folder));
     const std::string save = std::string(folder) + "/Views.scc";
-    EXPECT_TRUE(readMatchViews(save));
+    EXPECT_TRUE(readMatchViews(save, kIdentity));
     {
         std::FILE* f = std::fopen(matchViewsPath(save).c_str(), "wb");
         ASSERT_NE(nullptr, f);
         std::fputs("not a views file", f);
         std::fclose(f);
     }
-    EXPECT_FALSE(readMatchViews(save));
+    EXPECT_FALSE(readMatchViews(save, kIdentity));
     db_archivedMatches.back()->mvo_ballRecords.assign(1, record);
-    EXPECT_TRUE(writeMatchViews(save));
+    EXPECT_TRUE(writeMatchViews(save, kIdentity));
     db_archivedMatches.back()->mvo_ballRecords.clear();
-    EXPECT_TRUE(readMatchViews(save));
+    EXPECT_TRUE(readMatchViews(save, kIdentity));
     EXPECT_EQ(1u, db_archivedMatches.back()->mvo_ballRecords.size());
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 
     for (CMatch* m : db_archivedMatches)
         delete m;
+    db_archivedMatches.clear();
+    savedMatches.swap(db_matches);
+    savedArchive.swap(db_archivedMatches);
+}
+
+// A record count that the bytes left could hold only at a few bytes a
+// record is refused before any record is made: a record takes hundreds of
+// bytes in the file, and records are made only as they are read.
+TEST(MatchViewsTest, ACraftedRecordCountIsRefusedWithinASmallMemoryBudget)
+{
+    constexpr uint64_t kIdentity = 5;
+    std::vector<CMatch*> savedMatches;
+    std::vector<CMatch*> savedArchive;
+    savedMatches.swap(db_matches);
+    savedArchive.swap(db_archivedMatches);
+    CMatch* match = new CMatch;
+    match->mi_id = 41;
+    db_archivedMatches.push_back(match);
+    // The one match's record count, then 4 MB of zeros: as many records of
+    // the least size as fit, and then 16 times as many.
+    std::vector<uint8_t> image = buildMatchViewsImage(kIdentity);
+    const size_t countAt = image.size() - 4;
+    image.resize(image.size() + (size_t{4} << 20));
+    CMatchViewRecord empty;
+    match->mvo_ballRecords = {empty};
+    const size_t recordBytes = buildMatchViewsImage(kIdentity).size() - countAt - 4;
+    match->mvo_ballRecords.clear();
+    const int32_t fitting = static_cast<int32_t>((size_t{4} << 20) / recordBytes);
+    for (const int32_t records : {fitting * 16, fitting + 1, fitting}) {
+        SCOPED_TRACE(records);
+        for (size_t i = 0; i < 4; ++i)
+            image[countAt + i] = static_cast<uint8_t>(static_cast<uint32_t>(records) >> (8 * i));
+        // Records of the least size fill the bytes only when there are
+        // exactly enough of them.
+        image.resize(countAt + 4 + static_cast<size_t>(fitting) * recordBytes);
+        const long growth = peakGrowthKb([&] { readMatchViewsImage(image, kIdentity); });
+        ASSERT_GE(growth, 0) << "the peak memory could not be measured";
+        const bool whole = records == fitting;
+        EXPECT_EQ(whole, readMatchViewsImage(image, kIdentity));
+        if (!whole) {
+            EXPECT_LT(growth, 16 * 1024) << "KB while refusing " << records << " records";
+            EXPECT_TRUE(match->mvo_ballRecords.empty());
+        }
+        match->mvo_ballRecords.clear();
+    }
+    delete match;
     db_archivedMatches.clear();
     savedMatches.swap(db_matches);
     savedArchive.swap(db_archivedMatches);
