@@ -1974,14 +1974,21 @@ TEST_F(DaySimulationTest, ANewDayFindsTheOppositionOfEveryPlaceholder)
         fixture.mo_date = game.mo_date;
         db_fixtures.push_back(fixture);
         g_selectedTeam = n.selected;
-        const size_t before = db_coaches[0].mc_messages.size();
+        // The inbox keeps its own order (by date within the waiting and the
+        // other messages), so the new messages are told by counting kinds.
+        const auto counts = [] {
+            std::pair<int, int> c{0, 0};
+            for (const CCoachMessage& m : db_coaches[0].mc_messages) {
+                c.first += m.mi_kind == 12000;
+                c.second += m.mi_kind == 12002;
+            }
+            return c;
+        };
+        const std::pair<int, int> before = counts();
         game.newDay();
-        int found = 0;
-        for (size_t m = before; m < db_coaches[0].mc_messages.size(); ++m)
-            found += db_coaches[0].mc_messages[m].mi_kind == 12000 || db_coaches[0].mc_messages[m].mi_kind == 12002
-                         ? (db_coaches[0].mc_messages[m].mi_kind == n.kind ? 1 : 100)
-                         : 0;
-        EXPECT_EQ(n.kind == 0 ? 0 : 1, found) << "away " << n.away;
+        const std::pair<int, int> after = counts();
+        EXPECT_EQ(n.kind == 12000 ? 1 : 0, after.first - before.first) << "away " << n.away;
+        EXPECT_EQ(n.kind == 12002 ? 1 : 0, after.second - before.second) << "away " << n.away;
     }
     g_selectedTeam = savedSelected;
 }
