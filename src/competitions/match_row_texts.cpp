@@ -203,7 +203,7 @@ const char* sentenceText(char (&buffer)[128], int32_t result, int32_t margin, co
     if (margin < 0 && isWinResult(result)) {
         switch (margin) {
         case kMarginRunRate: return put(buffer, "%s won on better run rate", winner);
-        case kMarginWicketsDown: return put(buffer, "%s won by fewer wickets down", winner);
+        case kMarginWicketsDown: return put(buffer, "%s won on fewer wickets down", winner);
         case kMarginFirstInningsTotal: return put(buffer, "%s won on first innings total", winner);
         case kMarginFirstInningsRate: return put(buffer, "%s won on first innings run rate", winner);
         case kMarginCoinToss: return put(buffer, "%s won on coin toss", winner);
