@@ -525,13 +525,23 @@ TEST_F(FlowTest, UserMatchHaltsAfterEachBallOrEachOver)
         m.mb_wicketFell = 0;
     }
 
-    // Each over: play halts at the end of every over.
+    // Each over: every call still plays one ball (the screen shows each),
+    // and play halts at the end of every over.
     m.mb_overByOver = 1;
     for (int k = 0; k < 4 && m.mi_curInnings == 0; ++k) {
-        m.playToNextStop();
+        int calls = 0;
+        do {
+            const size_t before = balls(innings).size();
+            m.playToNextStop();
+            EXPECT_EQ(balls(innings).size(), before + 1);
+            ++calls;
+        } while (m.mi_playState != kStateHalted && calls < 12);
         EXPECT_EQ(m.mi_playState, kStateHalted);
         if (!m.mb_wicketFell) {
             EXPECT_EQ(innings.mi_legalBalls % 6, 0);
+            // A whole over after the first (which the balls above began).
+            if (k > 0)
+                EXPECT_GE(calls, 6);
         }
         m.mi_playState = kStatePlay;
         m.mb_wicketFell = 0;
