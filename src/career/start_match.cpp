@@ -17,6 +17,7 @@
 #include "people/playing_xi.h"
 #include "people/staff.h"
 #include "people/team.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ struct SideRows {
     int32_t* selected = nullptr;
     int32_t* last = nullptr;
     bool club = false;
+    const int32_t* own = nullptr;   // the XI the side's coach picked for the group
 };
 
 SideRows rowsOf(int32_t side, int32_t group)
@@ -47,14 +49,14 @@ SideRows rowsOf(int32_t side, int32_t group)
         const int32_t i = getTeamIndex(side);
         if (i >= 0 && static_cast<size_t>(i) < db_teams.size() && db_teams[static_cast<size_t>(i)].mi_id == side) {
             CTeam& t = db_teams[static_cast<size_t>(i)];
-            rows = {t.mi_sheetXi[group], t.mi_fieldedXi[group], true};
+            rows = {t.mi_sheetXi[group], t.mi_fieldedXi[group], true, t.mi_xi[group]};
         }
     } else {
         const int32_t i = getCountryIndex(side);
         if (i >= 0 && static_cast<size_t>(i) < db_countries.size() &&
             db_countries[static_cast<size_t>(i)].mi_id == side) {
             CCountry& c = db_countries[static_cast<size_t>(i)];
-            rows = {c.mi_matchXi[group], c.mi_matchSheet[group], false};
+            rows = {c.mi_matchXi[group], c.mi_matchSheet[group], false, c.mi_xi[group]};
         }
     }
     return rows;
@@ -63,6 +65,21 @@ SideRows rowsOf(int32_t side, int32_t group)
 bool clubFieldsName(const CPlayer& p, int32_t club)
 {
     return p.mi_nhTeam == club || p.mi_shTeam == club || p.mi_islTeam == club || p.mi_bblTeam == club;
+}
+
+// The user took his assistant's advice: the selected XI the assistant left
+// (Auto Select stores its XI there) is full and is the XI the user picked.
+// The selector's choice then stands as given, since picking again draws the
+// pitch and the balance afresh and could name the same players "against
+// the selector".
+bool adviceTaken(const SideRows& rows, int32_t side)
+{
+    if (!rows.selected || !rows.own || !isTeamControlledByCoach(side, 0))
+        return false;
+    for (int k = 0; k < kXiSlots; ++k)
+        if (!validPlayer(rows.selected[k]) || !contains(rows.own, rows.selected[k]))
+            return false;
+    return true;
 }
 
 struct FormSets {
@@ -166,6 +183,10 @@ void startMatchFromFixture(CCricket& game, int32_t fixtureNumber)
             std::fill(&fallbackRows[s][0][0], &fallbackRows[s][0][0] + 2 * kXiSlots, -1);
             rows[s].selected = fallbackRows[s][0];
             rows[s].last = fallbackRows[s][1];
+        }
+        if (adviceTaken(rows[s], sides[s])) {
+            logMessage("Side %d takes the field its assistant advised", sides[s]);
+            continue;
         }
         int32_t out[15];
         selectPlayingXi(out, sides[s], group, ground, overseas);

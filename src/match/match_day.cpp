@@ -100,37 +100,54 @@ CBattingRecord* lineAtPosition(CInnings& innings, int32_t position)
     return &innings.mc_batting[innings.mi_battingOrder[position]];
 }
 
-// Partnership milestones of the current partnership, one message per step.
-void postPartnershipMilestones(CMatch& m)
+// The innings a ball's milestones belong to: the ball's own and, when the
+// ball ended it, the one that began.
+std::vector<int32_t> inningsOfBall(const CMatch& m, int32_t ballInnings)
 {
-    CInnings& innings = m.currentInnings();
-    const int32_t w = std::min(innings.countWicketsFallen(), 10);
-    if (w < 0)
-        return;
-    CPartnership& p = innings.mc_partnerships[w];
-    for (int32_t k = 1; k <= kPartnershipMilestones; ++k) {
-        if (p.mb_milestones[k - 1] && p.mi_milestoneShown == 50 * (k - 1)) {
-            p.mi_milestoneShown = 50 * k;
-            postMatchMessage(m.mi_curInnings, kMessagePartnership, 0);
+    std::vector<int32_t> slots;
+    for (int32_t s : {ballInnings, m.mi_curInnings})
+        if (s >= 0 && s <= 3 && std::find(slots.begin(), slots.end(), s) == slots.end())
+            slots.push_back(s);
+    return slots;
+}
+
+// Partnership milestones reached by the ball, one message per step. The
+// ball may have taken a wicket or ended the innings, so every partnership of
+// its innings is looked at; the message names the innings, the partnership
+// and the step.
+void postPartnershipMilestones(CMatch& m, int32_t ballInnings)
+{
+    for (int32_t s : inningsOfBall(m, ballInnings)) {
+        for (int32_t w = 0; w < 11; ++w) {
+            CPartnership& p = m.mc_innings[s].mc_partnerships[w];
+            for (int32_t k = 1; k <= kPartnershipMilestones; ++k) {
+                if (p.mb_milestones[k - 1] && p.mi_milestoneShown == 50 * (k - 1)) {
+                    p.mi_milestoneShown = 50 * k;
+                    postMatchMessage(s, kMessagePartnership, w, 50 * k);
+                }
+            }
         }
     }
 }
 
-// Batting milestones of the two batsmen at the crease: 50, 100 .. 500, each
-// announced once; a value off that ladder announces nothing.
-void postBattingMilestones(CMatch& m)
+// Batting milestones reached by the ball: 50, 100 .. 500, each announced
+// once; a value off that ladder announces nothing. Every line of the ball's
+// innings is looked at, as the batsman may have been out on the ball or the
+// ball may have ended the innings.
+void postBattingMilestones(CMatch& m, int32_t ballInnings)
 {
-    CInnings& innings = m.currentInnings();
-    for (int32_t position : {m.mi_batsmanA, m.mi_batsmanB}) {
-        CBattingRecord* line = lineAtPosition(innings, position);
-        if (!line)
-            continue;
-        const int32_t next = line->mi_nextAnnounce;
-        if (next < 50 || next > 500 || next % 50 != 0)
-            continue;
-        if (line->getRuns() >= next) {
-            line->mi_nextAnnounce = next + 50;
-            postMatchMessage(m.mi_curInnings, kMessageMilestone, position);
+    for (int32_t s : inningsOfBall(m, ballInnings)) {
+        for (int32_t position = 0; position < 11; ++position) {
+            CBattingRecord* line = lineAtPosition(m.mc_innings[s], position);
+            if (!line)
+                continue;
+            const int32_t next = line->mi_nextAnnounce;
+            if (next < 50 || next > 500 || next % 50 != 0)
+                continue;
+            if (line->getRuns() >= next) {
+                line->mi_nextAnnounce = next + 50;
+                postMatchMessage(s, kMessageMilestone, position);
+            }
         }
     }
 }
@@ -362,11 +379,13 @@ void playWatchedBall()
         return;
     }
 
+    // The innings the ball is bowled in: it may end with the ball.
+    const int32_t ballInnings = m.mi_curInnings;
     if (m.mi_state != kStateMatchOver && m.mi_playState != kStateHalted) {
         g_steppedMatch = g_watchedMatch;
         // The career notes the messages print are the ball's own.
         clearMilestoneNotes();
-        const int32_t innings = m.mi_curInnings;
+        const int32_t innings = ballInnings;
         const int32_t deliveries = m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries;
         if (!m.mb_dayStarted)
             m.playToNextStop();
@@ -432,8 +451,8 @@ void playWatchedBall()
             logUserField("Fielding restrictions", getFieldSetupIndex(plan->getBallField(nextPlanBallToStriker(m))));
     post(m.mb_fieldNotCompliant, kMessageFieldRestrictions);
 
-    postPartnershipMilestones(m);
-    postBattingMilestones(m);
+    postPartnershipMilestones(m, ballInnings);
+    postBattingMilestones(m, ballInnings);
 
     post(m.mb_newBallTaken, kMessageNewBallTaken);
     if (m.mb_newBallAvailable && !seam.newBallButtonVisible()) {
@@ -497,7 +516,7 @@ int32_t nextPlanBallToStriker(const CMatch& m)
 // ---------------------------------------------------------------------------
 // Messages
 
-void postMatchMessage(int32_t innings, int32_t kind, int32_t value)
+void postMatchMessage(int32_t innings, int32_t kind, int32_t value, int32_t detail)
 {
     logMessage("Match message %d", kind);
     // The career notes a batting message prints, for the log's reader.
@@ -511,6 +530,7 @@ void postMatchMessage(int32_t innings, int32_t kind, int32_t value)
     message.mi_kind = kind;
     message.mi_innings = innings;
     message.mi_value = value;
+    message.mi_detail = detail;
     g_matchMessages.push_back(message);
     matchScreenSeam().showMessageDialog(kind);
     g_currentMessage = static_cast<int32_t>(g_matchMessages.size()) - 1;

@@ -85,8 +85,8 @@ bool clockDelay(int32_t mode, int32_t legalBalls, int32_t& delay);
 struct CMatchMessage {
     int32_t mi_kind = 0;
     int32_t mi_innings = 0;   // innings slot; for 1015 the bowler's side slot
-    int32_t mi_value = 0;     // batting position (1011, 1013), 1 or 2 (1015)
-    int32_t mi_detail = 0;
+    int32_t mi_value = 0;     // batting position (1011, 1013), partnership (1012), 1 or 2 (1015)
+    int32_t mi_detail = 0;    // the partnership's step (1012)
     uint8_t mb_shown = 0;
 };
 
@@ -240,8 +240,9 @@ void togglePlayPause();
 void bowlNextBall();
 void playWatchedBall();
 
-// The message queue.
-void postMatchMessage(int32_t innings, int32_t kind, int32_t value);
+// The message queue: a message of its kind about the innings slot, with
+// its value and detail (see CMatchMessage).
+void postMatchMessage(int32_t innings, int32_t kind, int32_t value, int32_t detail = 0);
 // The plan the bowler of the over follows against the striker (null when
 // there is none or it has no ball), and the ball of it he bowls next (the
 // first when his cursor has run past the last).

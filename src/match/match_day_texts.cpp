@@ -144,12 +144,13 @@ void battingBlock(CMessageText& text, const CMatch& m, const CMatchMessage& mess
     }
 }
 
-void partnershipBlock(CMessageText& text, const CMatch& m)
+// The partnership the message names, in its innings, and the step it reached.
+void partnershipBlock(CMessageText& text, const CMatch& m, const CMatchMessage& message)
 {
-    const CInnings& innings = m.currentInnings();
-    const int32_t w = std::clamp(innings.countWicketsFallen(), 0, 10);
-    const CPartnership& p = innings.mc_partnerships[w];
-    add(text, 340, 40, 3, 2, 8, format("%d Partnership", p.mi_milestoneShown));
+    if (message.mi_innings < 0 || message.mi_innings > 3 || !isSlot(message.mi_value))
+        return;
+    const CPartnership& p = m.mc_innings[message.mi_innings].mc_partnerships[message.mi_value];
+    add(text, 340, 40, 3, 2, 8, format("%d Partnership", message.mi_detail > 0 ? message.mi_detail : p.mi_milestoneShown));
     add(text, 340, 75, 3, 2, 8,
         countText(p.getRuns(), "run", "runs") + " from " + countText(p.mi_ballsA + p.mi_ballsB, "ball", "balls"));
     const int32_t players[2] = {p.mi_batsmanA, p.mi_batsmanB};
@@ -202,7 +203,7 @@ CMessageText matchMessageText(const CMatch& m, bool australian)
         break;
     case kMessagePartnership:
         text.ms_title = "Partnership";
-        partnershipBlock(text, m);
+        partnershipBlock(text, m, message);
         break;
     case kMessageMilestone:
         text.ms_title = "Batting Achievement";

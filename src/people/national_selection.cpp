@@ -124,8 +124,9 @@ void applyAssistantXi(CCountry& side, int32_t groundId)
         return;
     int32_t result[15];
     selectPlayingXi(result, side.mi_id, format, groundId, -1);
+    // The advice is also the selector's choice for the coming match.
     for (int k = 0; k < kXiSlots; ++k)
-        side.mi_xi[format][k] = result[k];
+        side.mi_xi[format][k] = side.mi_matchXi[format][k] = result[k];
     // Result entries 11..14 are positions in the eleven of the captain, the
     // keeper and the two opening bowlers.
     const int roleOfEntry[4] = {kCaptain, kKeeper, kBowler1, kBowler2};

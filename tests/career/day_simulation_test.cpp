@@ -32,6 +32,7 @@
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
+#include "data/helpers.h"
 #include "data/loader.h"
 #include "data/places.h"
 #include "data/table_file.h"
@@ -39,6 +40,8 @@
 #include "data/tables.h"
 #include "match/match.h"
 #include "people/clubs_table.h"
+#include "people/country.h"
+#include "people/national_selection.h"
 #include "people/history_files.h"
 #include "platform/log.h"
 #include "people/player.h"
@@ -2305,6 +2308,59 @@ TEST_F(DaySimulationTest, ARecordNoticeOfAStoreOfUnknownKindIsSkipped)
         EXPECT_EQ(8, message.mi_class);
     }
     EXPECT_GT(told, 0);
+}
+
+// The user coaching the home side of the first match takes his assistant's
+// advice (Auto Select, asked before the day of the match, with no ground
+// known, so the pitch is drawn) as it stands: at the match start nobody of
+// his is "picked against the selector", in the news or in the form moves,
+// whatever the day's draws. Several draws, each from the advice afresh.
+TEST_F(DaySimulationTest, AnXiTakenFromTheAssistantIsNotPickedAgainstTheSelector)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    for (int calls = 0; calls < 40 && g_todaysFixtures.empty(); ++calls)
+        simulateDay();
+    ASSERT_FALSE(g_todaysFixtures.empty());
+    const CFixture fixture = g_todaysFixtures.front();
+    const int32_t user = fixture.mi_homeTeam;
+    ASSERT_TRUE(countryExists(user)) << "the first match is not an international";
+    if (db_coaches.empty())
+        db_coaches.resize(1);
+    db_coaches[0].mi_club = -1;
+    db_coaches[0].mi_countryPost = user;
+    ASSERT_TRUE(isTeamControlledByCoach(user, 0));
+    CCountry& side = db_countries[static_cast<size_t>(getCountryIndex(user))];
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        for (CMatch* m : db_matches)
+            delete m;
+        db_matches.clear();
+        seedRandom(seed);
+        side.mi_xiFormat = 2;
+        applyAssistantXi(side, 0);
+        for (int k = 0; k < kXiSlots; ++k) {
+            ASSERT_GE(side.mi_xi[2][k], 0);
+            db_players[static_cast<size_t>(side.mi_xi[2][k])].mf_battingForm = 40.0f;
+        }
+        const size_t newsBefore = db_coaches[0].mc_news.size();
+        const int32_t messagesBefore = g_messageCounter;
+        startMatchFromFixture(game, fixture.mi_number);
+        ASSERT_EQ(1u, db_matches.size());
+        ASSERT_EQ(2, formatGroupOfMatchType(db_matches.front()->mi_type));
+        for (size_t k = newsBefore; k < db_coaches[0].mc_news.size(); ++k)
+            EXPECT_NE(9001, db_coaches[0].mc_news[k].mi_kind) << "player " << db_coaches[0].mc_news[k].mi_player1;
+        for (const CCoachMessage& message : db_coaches[0].mc_messages)
+            if (message.mi_aux0 > messagesBefore)
+                EXPECT_NE(9001, message.mi_kind) << "player " << message.mi_player1;
+        // Form moves: a player kept in the side moves only as "in" (x 1.05)
+        // or not at all; "against the selector" would make it 46.
+        for (int k = 0; k < kXiSlots; ++k) {
+            const float f = db_players[static_cast<size_t>(side.mi_xi[2][k])].mf_battingForm;
+            EXPECT_TRUE(f == 40.0f || f == 42.0f) << "slot " << k << ": form " << f;
+        }
+    }
 }
 
 // The form moves of a match start between two clubs, the user's side home

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1157,6 +1158,58 @@ TEST_F(MatchDayTest, AWatchedMatchFeedsThePitchMapChancesPartnershipsAndCareerNo
         TTF_Quit();
     EXPECT_GT(bothNotes, 0) << "no fall of wicket showed both career notes";
 }
+
+// Whole watched matches in which fifties come on the ball that ends an
+// innings: every partnership step and every batting step the engine
+// reached is announced once, and each "Partnership" message names the step
+// of its own partnership, in its own innings. The seeds are chosen for such
+// a ball (the test says so when a change to the engine moves them).
+class MatchDayStepsTest : public MatchDayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MatchDayStepsTest, EveryFiftyIsAnnouncedOnceEvenOnTheInningsLastBall)
+{
+    seedRandom(static_cast<unsigned>(GetParam()));
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(1);
+    m.mb_viewed = 1;
+    const std::vector<int32_t> kinds = playToEnd(PLAYMODE_AUTO_MANIC);
+    ASSERT_EQ(kStateMatchOver, m.mi_state);
+    ASSERT_EQ(kinds.size(), m_texts.size());
+
+    // What the engine reached: the steps of each partnership ("50
+    // Partnership" and on), the batting steps, and whether one of them came
+    // with the innings' last ball (the partnership or batsman still in).
+    std::multiset<std::string> steps;
+    int32_t battingSteps = 0;
+    bool onLastBall = false;
+    for (int32_t s = 0; s < 2; ++s) {
+        const CInnings& innings = m.mc_innings[s];
+        const int32_t last = std::clamp(innings.countWicketsFallen(), 0, 10);
+        for (int32_t w = 0; w < 11; ++w)
+            for (int32_t k = 0; k < kPartnershipMilestones; ++k)
+                if (innings.mc_partnerships[w].mb_milestones[k]) {
+                    steps.insert(std::to_string(50 * (k + 1)) + " Partnership");
+                    onLastBall = onLastBall || (w == last && innings.mc_partnerships[w].getRuns() < 50 * (k + 1) + 6);
+                }
+        for (const CBattingRecord& line : innings.mc_batting) {
+            battingSteps += std::min(line.getRuns(), 500) / 50;
+            onLastBall = onLastBall || (line.mi_dismissal == kHowOutNotOut && line.getRuns() >= 50 &&
+                                        line.getRuns() % 50 < 6);
+        }
+    }
+    ASSERT_TRUE(onLastBall) << "no fifty came near the end of an innings: choose another seed";
+
+    std::multiset<std::string> shown;
+    for (size_t k = 0; k < kinds.size(); ++k)
+        if (kinds[k] == kMessagePartnership)
+            for (const CMessageLine& line : m_texts[k].mvo_lines)
+                if (line.ms_text.find(" Partnership") != std::string::npos)
+                    shown.insert(line.ms_text);
+    EXPECT_EQ(steps, shown);
+    EXPECT_EQ(battingSteps, std::count(kinds.begin(), kinds.end(), kMessageMilestone));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MatchDayStepsTest, ::testing::Values(62, 52));
 
 // A bowler the user brings on while the fielding restrictions hold starts
 // on the first plan of his table that keeps to them, whatever plans he was

@@ -302,8 +302,9 @@ void autoSelectClubXi()
     }
     int32_t out[15];
     selectPlayingXi(out, g_selectedTeam, f, ground, overseas);
+    // The advice is also the selector's choice for the coming match.
     for (int k = 0; k < kXiSlots; ++k)
-        team->mi_xi[f][k] = out[k];
+        team->mi_xi[f][k] = team->mi_sheetXi[f][k] = out[k];
     auto at = [&](int32_t position) { return position >= 0 && position < kXiSlots ? out[position] : -1; };
     team->mi_roleSlots[f][1] = at(out[11]);
     team->mi_roleSlots[f][0] = at(out[12]);

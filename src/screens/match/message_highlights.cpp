@@ -61,8 +61,10 @@ void playMessageHighlights(bool wicketOnly)
                                                       : "%s's highlights";
         std::snprintf(title, sizeof title, format, name.c_str());
     } else if (kind == kMessagePartnership) {
-        const CPartnership& p = m->currentInnings().currentPartnership();
-        m->getHighlightsText(kReelPartnership, m->mi_curInnings, p.mi_batsmanA, p.mi_batsmanB);
+        if (message.mi_innings < 0 || message.mi_innings > 3 || message.mi_value < 0 || message.mi_value > 10)
+            return;
+        const CPartnership& p = m->mc_innings[message.mi_innings].mc_partnerships[message.mi_value];
+        m->getHighlightsText(kReelPartnership, message.mi_innings, p.mi_batsmanA, p.mi_batsmanB);
         std::snprintf(title, sizeof title, "%s & %s partnership", displayName(p.mi_batsmanA).c_str(),
                       displayName(p.mi_batsmanB).c_str());
     } else if (kind == kMessageLunch || kind == kMessageTea || kind == kMessageCloseOfPlay) {
