@@ -70,6 +70,14 @@ struct CBowlPlan {
     static const CBowlPlanBall& getBall(const std::vector<CBowlPlanBall>& balls, int32_t i);
 };
 
+// The bowl-plan class of a bowling type: 1 finger spin (type 5), 2 wrist
+// spin (type 6), 0 pace for every other type (type 7 bowls pace plans). Uses
+// that read no plan for some types test those before asking.
+inline int32_t bowlerClassOfType(int32_t type)
+{
+    return type == 5 ? 1 : (type == 6 ? 2 : 0);
+}
+
 // The labels the plan editor shows for length and movement codes and for the
 // side of the wicket; "" for an unknown code.
 const char* bowlPlanLengthLabel(int32_t code);

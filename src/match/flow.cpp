@@ -589,8 +589,7 @@ const CBowlPlan* planOf(const CMatch& m, int32_t bowlerSlot, int32_t position)
     if (static_cast<size_t>(player) >= db_players.size())
         return nullptr;
     const int32_t type = db_players[static_cast<size_t>(player)].mi_bowlingType;
-    const int bowlerClass = type == 5 ? 1 : (type == 6 ? 2 : 0);
-    const std::vector<CBowlPlan>* table = g_curBowlPlans[bowlerClass];
+    const std::vector<CBowlPlan>* table = g_curBowlPlans[bowlerClassOfType(type)];
     const int32_t index = entry.mi_bowlPlans[position];
     if (!table || index < 0 || static_cast<size_t>(index) >= table->size())
         return nullptr;

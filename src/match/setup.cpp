@@ -525,12 +525,7 @@ void CMatch::fillTeamSheet(int32_t side, int32_t* eleven, int32_t captain, int32
         p.mi_currentMatch = mi_id;
         p.recalcCareerAverages();
 
-        if (p.mi_bowlingType == 5)
-            slot.mi_bowlerClass = 1;
-        else if (p.mi_bowlingType == 6)
-            slot.mi_bowlerClass = 2;
-        else
-            slot.mi_bowlerClass = 0;
+        slot.mi_bowlerClass = bowlerClassOfType(p.mi_bowlingType);
 
         slot.mi_deliveryValue1 = 0;
         slot.mi_deliveryValue2 = 0;

@@ -308,8 +308,7 @@ void CMatch::simulateDelivery()
     // The next ball of the plan he follows against this striker.
     if (bowlerValid && strikerValid && d.mi_bowlerType >= 0 && d.mi_bowlerType <= 7) {
         CMatchPlayer& entry = bowlingSideOf(*this).mc_players[mi_bowler];
-        const int bowlerClass = d.mi_bowlerType == 5 ? 1 : (d.mi_bowlerType == 6 ? 2 : 0);
-        const std::vector<CBowlPlan>* table = g_curBowlPlans[bowlerClass];
+        const std::vector<CBowlPlan>* table = g_curBowlPlans[bowlerClassOfType(d.mi_bowlerType)];
         const int32_t planIndex = entry.mi_bowlPlans[mi_striker];
         if (table && planIndex >= 0 && static_cast<size_t>(planIndex) < table->size()) {
             const CBowlPlan& plan = (*table)[static_cast<size_t>(planIndex)];

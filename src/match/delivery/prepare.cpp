@@ -17,16 +17,6 @@
 
 namespace {
 
-// Bowler class of a bowling type: 1 finger spin, 2 wrist spin, 0 pace.
-int bowlerClassOfType(int32_t type)
-{
-    if (type == 5)
-        return 1;
-    if (type == 6)
-        return 2;
-    return 0;
-}
-
 bool planHasMovement(const CBowlPlan& plan, int32_t movement)
 {
     for (const CBowlPlanBall& ball : plan.mvo_balls) {

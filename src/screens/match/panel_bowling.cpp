@@ -14,20 +14,13 @@ using namespace panels;
 
 namespace {
 
-// The plan table of a bowling type: class 0 for types below 5 and 7, 1 for 5,
-// 2 for 6; null for any other type or a table not loaded.
+// The plan table of a bowling type's class; null for a type above 7 (the
+// panel then shows no plans) or a table not loaded.
 const std::vector<CBowlPlan>* planTableOf(int32_t bowlingType)
 {
-    int bowlerClass = -1;
-    if (bowlingType < 5 || bowlingType == 7)
-        bowlerClass = 0;
-    else if (bowlingType == 5)
-        bowlerClass = 1;
-    else if (bowlingType == 6)
-        bowlerClass = 2;
-    if (bowlerClass < 0)
+    if (bowlingType > 7)
         return nullptr;
-    return g_curBowlPlans[bowlerClass];
+    return g_curBowlPlans[bowlerClassOfType(bowlingType)];
 }
 
 const CBowlPlan* planAt(const std::vector<CBowlPlan>& table, int32_t index)

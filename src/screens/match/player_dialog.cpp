@@ -133,13 +133,10 @@ void stepPlan(CMatch& m, int32_t position, int direction)
 
 int32_t planClassOfBowlingType(int32_t type)
 {
-    if (type == 5)
-        return 1;
-    if (type == 6)
-        return 2;
-    if ((type >= 0 && type < 5) || type == 7)
-        return 0;
-    return -1;
+    // The dialog and the editor offer no plan to a type outside 0..7.
+    if (type < 0 || type > 7)
+        return -1;
+    return bowlerClassOfType(type);
 }
 
 CDialog* createPlayerDialog(std::vector<CGUIObject*>& created)
