@@ -249,7 +249,6 @@ CDialog* createBowlPlanEditorDialog(std::vector<CGUIObject*>& created)
     d->mf_drawContent = drawBowlPlanEditorDialog;
     created.push_back(d);
     g_bowlPlanEditorDialog = d;
-    g_bowlPlanEditor = d;
     g_bowlPlanNameEdit = child<CEditText>(created, 20, 60, 195, 30);
     g_bowlPlanNameEdit->mi_maxLength = 25;
     for (int k = 0; k < 6; ++k) {
@@ -277,8 +276,6 @@ CDialog* createBowlPlanEditorDialog(std::vector<CGUIObject*>& created)
 
 void forgetBowlPlanEditorDialog()
 {
-    if (g_bowlPlanEditor == g_bowlPlanEditorDialog)
-        g_bowlPlanEditor = nullptr;
     g_bowlPlanEditorDialog = nullptr;
     g_bowlPlanNameEdit = nullptr;
     std::fill(std::begin(g_bowlPlanBallSpots), std::end(g_bowlPlanBallSpots), nullptr);

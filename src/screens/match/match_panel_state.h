@@ -42,7 +42,7 @@ inline CScrollBar* g_bowlingRowsScrollBar = nullptr;
 inline CHighlightedSpot* g_bowlingRowSpots[5] = {};
 
 // The screen's large dialogs; a null one counts as hidden. The field editor
-// is g_fieldEditorDialog (field_editor_dialog.h), the player dialog
+// is g_fieldEditorDialog (field_editor_dialog.h), the bowl plan editor
+// g_bowlPlanEditorDialog (bowl_plan_editor_dialog.h), the player dialog
 // g_playerDialogBox (player_dialog.h).
 inline CGUIObject* g_animationDialog = nullptr;
-inline CGUIObject* g_bowlPlanEditor = nullptr;

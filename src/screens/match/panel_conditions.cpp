@@ -13,6 +13,7 @@
 #include "gui/widget.h"
 #include "match/duckworth_lewis.h"
 #include "match/match_types.h"
+#include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/field_editor_dialog.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/panel_common.h"
@@ -77,7 +78,7 @@ void drawWeatherIcon(int x, int y)
 
 void drawScoreboardBlock()
 {
-    if (isVisible(g_animationDialog) || isVisible(g_playerDialogBox) || isVisible(g_bowlPlanEditor) ||
+    if (isVisible(g_animationDialog) || isVisible(g_playerDialogBox) || isVisible(g_bowlPlanEditorDialog) ||
         isVisible(g_fieldEditorDialog))
         return;
     drawScoreboard();
