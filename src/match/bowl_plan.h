@@ -64,6 +64,12 @@ struct CBowlPlan {
     // The side of the delivery at the plan's own cursor (mi_currentBall); 0
     // when the cursor lies outside the deliveries.
     int32_t getCurrentBallSide() const;
+    // The delivery a bowler's cursor into the plan names: a cursor outside
+    // the deliveries starts the plan again from its first (0).
+    int32_t ballAtCursor(int32_t cursor) const
+    {
+        return cursor < 0 || cursor >= countBalls(mvo_balls) ? 0 : cursor;
+    }
     // The number of deliveries of a list, and delivery i of it (an empty
     // delivery, logged, for an index outside the list).
     static int32_t countBalls(const std::vector<CBowlPlanBall>& balls);

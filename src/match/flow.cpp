@@ -677,9 +677,7 @@ bool nextBallAllowed(const CMatch& m, const CBowlPlan* plan, std::initializer_li
     // The delivery step wraps a cursor run past the plan's last ball back to
     // its first.
     const CMatchPlayer& bowler = m.sheetOf(m.currentInnings().mi_fieldingTeam).mc_players[m.mi_bowler];
-    int32_t ball = bowler.mi_opponentCount[m.mi_striker];
-    if (ball < 0 || ball >= CBowlPlan::countBalls(plan->mvo_balls))
-        ball = 0;
+    const int32_t ball = plan->ballAtCursor(bowler.mi_opponentCount[m.mi_striker]);
     int count = 0;
     int needed = 0;
     const CFieldSetup* field = nullptr;

@@ -509,8 +509,7 @@ int32_t nextPlanBallToStriker(const CMatch& m)
     if (!plan)
         return 0;
     const CMatchSide& fielding = m.sheetOf(m.currentInnings().mi_fieldingTeam);
-    const int32_t cursor = fielding.mc_players[m.mi_bowler].mi_opponentCount[m.mi_striker];
-    return cursor < 0 || static_cast<size_t>(cursor) >= plan->mvo_balls.size() ? 0 : cursor;
+    return plan->ballAtCursor(fielding.mc_players[m.mi_bowler].mi_opponentCount[m.mi_striker]);
 }
 
 // ---------------------------------------------------------------------------

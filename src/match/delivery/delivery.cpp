@@ -313,8 +313,7 @@ void CMatch::simulateDelivery()
         if (table && planIndex >= 0 && static_cast<size_t>(planIndex) < table->size()) {
             const CBowlPlan& plan = (*table)[static_cast<size_t>(planIndex)];
             int32_t& cursor = entry.mi_opponentCount[mi_striker];
-            if (cursor < 0 || cursor >= CBowlPlan::countBalls(plan.mvo_balls))
-                cursor = 0;
+            cursor = plan.ballAtCursor(cursor);
             if (CBowlPlan::countBalls(plan.mvo_balls) > 0) {
                 d.mi_length = plan.getBallLength(cursor);
                 d.mi_movement = plan.getBallMovement(cursor);

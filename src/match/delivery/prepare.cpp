@@ -237,10 +237,11 @@ void CMatch::prepareDelivery()
         if (table && planIndex >= 0 && static_cast<size_t>(planIndex) < table->size()) {
             const CBowlPlan& plan = (*table)[static_cast<size_t>(planIndex)];
             // The delivery step wraps a cursor that has run past the plan's
-            // last ball back to its first; the field is that ball's too.
+            // last ball back to its first; the field is that ball's too. A
+            // negative cursor is read as it stands (no ball: no field).
             int32_t cursor = entry.mi_opponentCount[mi_striker];
-            if (cursor >= CBowlPlan::countBalls(plan.mvo_balls))
-                cursor = 0;
+            if (cursor >= 0)
+                cursor = plan.ballAtCursor(cursor);
             // A ball names its field by id; user fields keep theirs when
             // others are removed, so the id is turned into a place here.
             mi_fieldSetup = getFieldSetupIndex(plan.getBallField(cursor));

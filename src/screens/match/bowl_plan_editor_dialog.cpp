@@ -327,9 +327,7 @@ void openBowlPlanEditor(int32_t bowlerSlot, int32_t batsman, bool fromPlayerDial
     g_bowlPlanEditorDialog->mb_modal = 1;
     // The editor opens on the ball of the plan the bowler bowls next to
     // this batsman, so that a field changed here is the next one set.
-    int32_t next = isSlot(position) ? bowler->mi_opponentCount[position] : 0;
-    if (next < 0 || next >= ballCount())
-        next = 0;
+    const int32_t next = g_editedBowlPlan.ballAtCursor(isSlot(position) ? bowler->mi_opponentCount[position] : 0);
     const CFieldSetup* setup =
         setupOfField(ballCount() > 0 ? g_editedBowlPlan.mvo_balls.front().mi_fieldSetup : g_editedBall.mi_fieldSetup);
     if (next > 0)

@@ -110,6 +110,10 @@ std::string ordinalText(int32_t n);
 // A fielding position's ground-view point as a dot offset on the small pitch
 // picture.
 void fieldDiagramPoint(int32_t x, int32_t y, int& dx, int& dy);
+// The dots of the nine fielders of a field setup (named by its id, as a plan
+// ball names it) as offsets on the small pitch picture; false, and no dots,
+// when no setup table is loaded.
+bool fieldDiagramDots(int32_t fieldSetupId, int (&dx)[9], int (&dy)[9]);
 
 // The rain picture and words by the engine's rain value.
 int rainPicture(float rain);

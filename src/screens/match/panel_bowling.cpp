@@ -153,13 +153,10 @@ void drawBowlingPanel()
 void drawFieldSetupDiagram(int32_t fieldSetupId)
 {
     list().addRearSprite(g_smallPitchPicture, 35, 400);
-    if (!g_curFieldSetups || g_curFieldSetups->empty())
+    int dx[9];
+    int dy[9];
+    if (!fieldDiagramDots(fieldSetupId, dx, dy))
         return;
-    const int32_t index = getFieldSetupIndex(fieldSetupId);
-    for (int k = 0; k < 9; ++k) {
-        int dx = 0;
-        int dy = 0;
-        fieldDiagramPoint(fieldSetupPositionX(false, index, k), fieldSetupPositionY(index, k), dx, dy);
-        filled(dx + 34, dy + 399, dx + 36, dy + 401, kFillRed);
-    }
+    for (int k = 0; k < 9; ++k)
+        filled(dx[k] + 34, dy[k] + 399, dx[k] + 36, dy[k] + 401, kFillRed);
 }

@@ -6,6 +6,9 @@
 #include <cstdio>
 
 #include "app/application.h"
+#include "data/places.h"
+#include "data/tables.h"
+#include "match/bowl_plan.h"
 #include "match/match_day_globals.h"
 #include "match/match_texts.h"
 #include "screens/match/match_panels.h"
@@ -93,6 +96,16 @@ void fieldDiagramPoint(int32_t x, int32_t y, int& dx, int& dy)
     const double scale = static_cast<double>(4.84f);
     dx = static_cast<int>(static_cast<float>(x / scale - 15.0));
     dy = static_cast<int>(static_cast<float>(y / scale));
+}
+
+bool fieldDiagramDots(int32_t fieldSetupId, int (&dx)[9], int (&dy)[9])
+{
+    if (!g_curFieldSetups || g_curFieldSetups->empty())
+        return false;
+    const int32_t index = getFieldSetupIndex(fieldSetupId);
+    for (int k = 0; k < 9; ++k)
+        fieldDiagramPoint(fieldSetupPositionX(false, index, k), fieldSetupPositionY(index, k), dx[k], dy[k]);
+    return true;
 }
 
 int rainPicture(float rain)

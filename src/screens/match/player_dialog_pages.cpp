@@ -73,14 +73,12 @@ void addFieldDiagram(CDrawList& list, int32_t field, int x, int y)
 {
     if (g_smallPitchPicture)
         list.addRearSprite(g_smallPitchPicture, x, y);
-    if (!g_curFieldSetups || g_curFieldSetups->empty())
+    int dx[9];
+    int dy[9];
+    if (!fieldDiagramDots(field, dx, dy))
         return;
-    const int32_t index = getFieldSetupIndex(field);
-    for (int k = 0; k < 9; ++k) {
-        int dx = 0, dy = 0;
-        fieldDiagramPoint(fieldSetupPositionX(false, index, k), fieldSetupPositionY(index, k), dx, dy);
-        list.addRect(0, x + dx - 1, y + dy - 1, x + dx + 2, y + dy + 2, kWhite, -1);
-    }
+    for (int k = 0; k < 9; ++k)
+        list.addRect(0, x + dx[k] - 1, y + dy[k] - 1, x + dx[k] + 2, y + dy[k] + 2, kWhite, -1);
 }
 
 // One plan row of the tactics page: the plan the bowler follows against the
