@@ -9,6 +9,7 @@
 
 #include "data/tables.h"
 #include "match/match.h"
+#include "match/match_types.h"
 #include "platform/log.h"
 #include "stats/broken_records.h"
 #include "stats/records_basin.h"
@@ -208,7 +209,7 @@ struct Updater {
                 if (rank > 0)
                     notice(kRecLowestTotals, rank, batting, total, wickets, opponent);
             }
-            if (s == 3 && wickets < 10 && match.mi_result == 1) {
+            if (s == 3 && wickets < 10 && match.mi_result == kResultBattingLastWon) {
                 rank = insertTeam(kRecFourthInningsWins, total, wickets, batting, highest);
                 if (rank > 0 && total >= 301)
                     notice(kRecFourthInningsWins, rank, batting, total, opponent, -1);
@@ -218,7 +219,7 @@ struct Updater {
 
     void closestDraw()
     {
-        if (match.mi_result != 4)
+        if (match.mi_result != kResultDraw)
             return;
         int32_t runsShort;
         int32_t drawSide;
@@ -253,7 +254,7 @@ struct Updater {
         });
         if (rank > 0)
             notice(kRecHighestAggregates, rank, match.mi_team1, runs, wickets, match.mi_team2);
-        if (match.mi_result == 4 || match.mi_result == 6)
+        if (match.mi_result == kResultDraw || match.mi_result == kResultNoResult)
             return;
         rank = insertTeam(kRecLowestAggregates, runs, wickets, -1, [&](const CTeamRecordEntry& e) {
             return e.mi_value < 0 || e.mi_value > runs || (e.mi_value == runs && e.mi_value2 < wickets);
@@ -270,12 +271,12 @@ struct Updater {
         const int32_t margin = match.mi_margin;
         const int32_t loser = otherSide(winner);
         auto larger = [&](const CTeamRecordEntry& e) { return e.mi_value < margin; };
-        if (match.mi_result == 5) {
+        if (match.mi_result == kResultInnings) {
             const int rank = insertTeam(kRecInningsWins, margin, 0, winner, larger);
             if (rank > 0 && margin >= 76)
                 notice(kRecInningsWins, rank, winner, margin, loser, -1);
         }
-        if (match.mi_result == 2) {
+        if (match.mi_result == kResultFieldingLastWon) {
             int rank = insertTeam(kRecRunsWins, margin, 0, winner, larger);
             if (rank > 0 && margin >= 151)
                 notice(kRecRunsWins, rank, winner, margin, loser, -1);
