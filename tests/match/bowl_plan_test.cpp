@@ -496,3 +496,26 @@ TEST_F(BowlPlanTest, DamagedCountRefusesOnlyItsPlan)
     EXPECT_TRUE(logContains("bowlplans.csv: plan 11 (Huge) lists 2147483647 deliveries, not 0..120"));
     EXPECT_TRUE(logContains("bowlplans.csv: plan 12 (Extra) lists 1 deliveries, not 0..120"));
 }
+
+// The engine reads every bowling type but 5 and 6 as pace; a plan's cursor
+// outside its deliveries names its first.
+TEST(BowlPlanRules, PlanClassOfATypeAndTheBallACursorNames)
+{
+    const struct {
+        int32_t type;
+        int32_t planClass;
+    } classes[] = {{-1, 0}, {0, 0}, {4, 0}, {5, 1}, {6, 2}, {7, 0}, {8, 0}};
+    for (const auto& c : classes)
+        EXPECT_EQ(bowlerClassOfType(c.type), c.planClass) << "type " << c.type;
+
+    CBowlPlan plan;
+    EXPECT_EQ(plan.ballAtCursor(0), 0);
+    EXPECT_EQ(plan.ballAtCursor(3), 0);
+    plan.mvo_balls.resize(3);
+    const struct {
+        int32_t cursor;
+        int32_t ball;
+    } cursors[] = {{-1, 0}, {0, 0}, {2, 2}, {3, 0}, {7, 0}};
+    for (const auto& c : cursors)
+        EXPECT_EQ(plan.ballAtCursor(c.cursor), c.ball) << "cursor " << c.cursor;
+}
