@@ -11,6 +11,7 @@
 #include "match/delivery/delivery_fixture.h"
 #include "match/delivery/view_events.h"
 #include "match/display.h"
+#include "stats/milestone_commentary.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
 
     // One legal ball off the bat as the earlier steps leave it, then its
     // result.
-    void bowlRuns(int32_t runs)
+    void bowlRuns(int32_t runs, int32_t outcome = kOutcomeNone)
     {
         CMatch& m = *match;
         CInnings& innings = current();
@@ -53,7 +54,7 @@ protected:
         d.mb_wide = 0;
         d.mi_strikerPlayer = playerAt(m.mi_striker);
         d.mi_bowlerPlayer = innings.mc_bowling[m.mi_bowler].mi_player;
-        d.mi_playOutcome = kOutcomeNone;
+        d.mi_playOutcome = outcome;
         d.mi_runsCompleted = runs;
         d.mi_recordsAfterBall = 0;
         d.mi_endFrame = 300;
@@ -120,6 +121,28 @@ TEST_F(BallResultPeopleTest, ViewRecordKeepsStrikerAndPartnerApart)
     EXPECT_EQ(11, view.mi_strikerBalls);
     EXPECT_EQ(4, view.mi_nonStrikerRuns);
     EXPECT_EQ(5, view.mi_nonStrikerBalls);
+}
+
+// The bowler's career line follows a wicket he took, never a run-out; the
+// batsman's dismissal line follows both.
+TEST_F(BallResultPeopleTest, RunOutBringsNoWicketLineForTheBowler)
+{
+    const struct {
+        int32_t outcome;
+        bool bowlerLine;
+    } cases[] = {{kOutcomeStrikerRunOut, false}, {kOutcomeNonStrikerRunOut, false}, {kOutcomeBowled, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        clearMilestoneNotes();
+        g_bowlingMilestoneText[0] = '\0';
+        g_battingMilestoneText[0] = '\0';
+        bowlRuns(0, c.outcome);
+        EXPECT_EQ(c.bowlerLine ? 1 : 0, g_bowlingMilestonePending);
+        EXPECT_EQ(1, g_battingMilestonePending);
+    }
+    clearMilestoneNotes();
+    g_bowlingMilestoneText[0] = '\0';
+    g_battingMilestoneText[0] = '\0';
 }
 
 } // namespace
