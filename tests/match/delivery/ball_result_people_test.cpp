@@ -52,6 +52,24 @@ protected:
         innings.mc_bowling[m.mi_bowler].mi_balls += 1;
         d.mb_noBall = 0;
         d.mb_wide = 0;
+        bowlFromState(runs, outcome);
+    }
+
+    // A no ball or a wide of the given kind, nothing off the bat.
+    void bowlExtra(bool wide)
+    {
+        CInnings& innings = current();
+        innings.mi_extraDeliveries += 1;
+        match->mc_delivery.mb_noBall = wide ? 0 : 1;
+        match->mc_delivery.mb_wide = wide ? 1 : 0;
+        bowlFromState(0, kOutcomeNone);
+    }
+
+    void bowlFromState(int32_t runs, int32_t outcome)
+    {
+        CMatch& m = *match;
+        CInnings& innings = current();
+        CDeliveryState& d = m.mc_delivery;
         d.mi_strikerPlayer = playerAt(m.mi_striker);
         d.mi_bowlerPlayer = innings.mc_bowling[m.mi_bowler].mi_player;
         d.mi_playOutcome = outcome;
@@ -143,6 +161,21 @@ TEST_F(BallResultPeopleTest, RunOutBringsNoWicketLineForTheBowler)
     clearMilestoneNotes();
     g_bowlingMilestoneText[0] = '\0';
     g_battingMilestoneText[0] = '\0';
+}
+
+// A wide goes on the bowler's wides and a no ball on his no balls, each
+// with the innings' own extras counter.
+TEST_F(BallResultPeopleTest, WidesAndNoBallsGoOnTheirOwnCounters)
+{
+    bowlExtra(true);
+    bowlExtra(true);
+    bowlExtra(false);
+    const CBowlingRecord& bowler = current().mc_bowling[match->mi_bowler];
+    EXPECT_EQ(2, bowler.mi_wides);
+    EXPECT_EQ(1, bowler.mi_noBalls);
+    EXPECT_EQ(3, bowler.mi_runs);
+    EXPECT_EQ(2, current().mi_extras[2]);
+    EXPECT_EQ(1, current().mi_extras[3]);
 }
 
 } // namespace
