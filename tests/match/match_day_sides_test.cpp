@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "match/match.h"
 #include "match/match_autoplay.h"
 #include "match/match_day.h"
+#include "match/match_day_rules.h"
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
 #include "people/team.h"
@@ -276,6 +278,89 @@ TEST_F(MatchDaySidesTest, TheFallOfWicketNamesTheFielderAndTheBowler)
         ASSERT_GE(text.mvo_lines.size(), 2u);
         EXPECT_EQ(c.text, text.mvo_lines[1].ms_text);
     }
+    clearMatchMessages();
+}
+
+// A refused bowler is told why: the bowler of the last over is the one at
+// the other end from the bowler due, whichever end that is.
+TEST_F(MatchDaySidesTest, TheRefusalNamesTheBowlerOfTheLastOver)
+{
+    addMatch(0, 1);
+    CMatch& m = readyUserMatch(2);   // the user bowls
+    CInnings& innings = m.currentInnings();
+    const int32_t keeper = m.sheetOf(innings.mi_fieldingTeam).getInningsSlotB(m.mi_curInnings);
+    const int32_t end1 = keeper == 3 ? 4 : 3;
+    const int32_t end2 = keeper == 5 ? 6 : 5;
+    m.mi_endBowler1 = end1;
+    m.mi_endBowler2 = end2;
+    innings.mc_bowling[end1].mi_balls = 6;
+    innings.mc_bowling[end2].mi_balls = 6;
+    for (const bool dueAtEnd1 : {true, false}) {
+        SCOPED_TRACE(dueAtEnd1 ? "due at end 1" : "due at end 2");
+        const int32_t due = dueAtEnd1 ? end1 : end2;
+        const int32_t last = dueAtEnd1 ? end2 : end1;
+        m.mi_bowler = due;
+        const std::string text = bowlerRefusalText(m, last);
+        EXPECT_NE(std::string::npos, text.find(surnameOfLine(innings, last))) << text;
+        EXPECT_NE(std::string::npos, text.find("bowled the last over")) << text;
+        EXPECT_EQ("", bowlerRefusalText(m, due));
+    }
+}
+
+// In the fourth innings of a multi-day match the batting side may declare
+// only after a follow-on, and only once its two innings together lead the
+// other side's first.
+TEST_F(MatchDaySidesTest, TheFourthInningsDeclareFollowsTheTwoInningsOfTheSideBatting)
+{
+    addMatch(0, 1);
+    CMatch& m = readyUserMatch(1);
+    m.mi_type = kMatchFirstClass;
+    m.mi_curInnings = 3;
+    m.mi_followOn = 401;
+    for (CInnings& innings : m.mc_innings)
+        for (CBattingRecord& line : innings.mc_batting)
+            std::fill(std::begin(line.mi_strokes), std::end(line.mi_strokes), 0);
+    // Runs in fours: slot 0 scores 100, slot 1 60; slot 2 (not the side's)
+    // 200 and slot 3 50 or 30.
+    auto runs = [&](int32_t slot, int32_t r) { m.mc_innings[slot].mc_batting[0].mi_strokes[3] = r / 4; };
+    runs(0, 100);
+    runs(1, 60);
+    runs(2, 200);
+    for (const int32_t fourth : {52, 32}) {
+        SCOPED_TRACE(fourth);
+        runs(3, fourth);
+        const CPlayerChoice choice = nextBatsmanChoice(m);
+        EXPECT_EQ(60 + fourth > 100 ? 1 : 0, choice.mb_declareShown);
+    }
+    m.mi_type = kMatchTwenty;
+    m.mi_curInnings = 0;
+}
+
+// A wicket that ended its innings is announced for the innings it fell in:
+// after a follow-on slot 3 follows slot 1, otherwise slot 2.
+TEST_F(MatchDaySidesTest, TheLastWicketOfAnInningsBelongsToTheInningsBeforeInPlayingOrder)
+{
+    addMatch(0, 1);
+    CMatch& m = readyUserMatch(1);
+    m.mi_type = kMatchFirstClass;
+    m.mi_curInnings = 3;   // the new innings, no wicket down yet
+    for (const uint8_t followOn : {uint8_t{1}, uint8_t{0}}) {
+        SCOPED_TRACE(static_cast<int>(followOn));
+        m.mb_followOnOrder = followOn;
+        m.mb_wicketFell = 1;
+        m.mi_dismissedPos = 4;
+        m.mi_playState = kStateHalted;   // the step plays no ball
+        clearMatchMessages();
+        playWatchedBall();
+        int32_t innings = -1;
+        for (const CMatchMessage& message : g_matchMessages)
+            if (message.mi_kind == kMessageWicket)
+                innings = message.mi_innings;
+        EXPECT_EQ(followOn ? 1 : 2, innings);
+    }
+    m.mb_followOnOrder = 0;
+    m.mi_type = kMatchTwenty;
+    m.mi_curInnings = 0;
     clearMatchMessages();
 }
 
