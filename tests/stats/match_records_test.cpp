@@ -293,6 +293,13 @@ TEST_F(MatchRecordsTest, WinsByRunsAndTheirNoticeThresholds)
         EXPECT_EQ(c.margin, fresh.mo_narrowestWins[0].mi_value) << c.margin;
         EXPECT_EQ(c.runsWinNotice ? 1 : 0, noticesOf(kRecRunsWins)) << c.margin;
         EXPECT_EQ(c.narrowNotice ? 1 : 0, noticesOf(kRecNarrowestWins)) << c.margin;
+        // The notice names the winner and, as its second value, the side beaten.
+        for (const CRecordNotice& n : g_recordNotices) {
+            if (n.mi_table == kRecRunsWins || n.mi_table == kRecNarrowestWins) {
+                EXPECT_EQ(kSide1, n.mi_who) << c.margin;
+                EXPECT_EQ(kSide2, n.mi_value2) << c.margin;
+            }
+        }
     }
 
     // A side's store takes results only when that side won.
