@@ -176,6 +176,24 @@ TEST_F(MatchRecordsTest, EqualPartnershipReplacesOnlyWhenUnbroken)
     }
 }
 
+// A side's store keeps the partnerships of its own batsmen only.
+TEST_F(MatchRecordsTest, SideStoreTakesOnlyItsOwnPartnerships)
+{
+    for (int slot : {0, 1}) {
+        CInnings& in = match.mc_innings[slot];
+        in.mb_started = 1;
+        in.mc_partnerships[0] = CPartnership();
+        in.mc_partnerships[0].mi_state = kPartnershipEnded;
+        in.mc_partnerships[0].mi_batsmanA = slot == 0 ? 0 : 11;
+        in.mc_partnerships[0].mi_batsmanB = slot == 0 ? 1 : 12;
+        in.mc_partnerships[0].mi_runsA = slot == 0 ? 30 : 90;
+    }
+    store.updateFromMatch(match, kSide1);
+    EXPECT_EQ(30, store.mo_partnerships[0].mi_runs);
+    EXPECT_EQ(0, store.mo_partnerships[0].mi_player1);
+    EXPECT_EQ(1, store.mo_partnerships[0].mi_player2);
+}
+
 TEST_F(MatchRecordsTest, EqualTotalsRankByWicketsAndTheFlagStaysInPlace)
 {
     store.mo_highestTotals[0].mi_value = 150;
@@ -275,6 +293,13 @@ TEST_F(MatchRecordsTest, WinsByRunsAndTheirNoticeThresholds)
         EXPECT_EQ(c.margin, fresh.mo_narrowestWins[0].mi_value) << c.margin;
         EXPECT_EQ(c.runsWinNotice ? 1 : 0, noticesOf(kRecRunsWins)) << c.margin;
         EXPECT_EQ(c.narrowNotice ? 1 : 0, noticesOf(kRecNarrowestWins)) << c.margin;
+        // The notice names the winner and, as its second value, the side beaten.
+        for (const CRecordNotice& n : g_recordNotices) {
+            if (n.mi_table == kRecRunsWins || n.mi_table == kRecNarrowestWins) {
+                EXPECT_EQ(kSide1, n.mi_who) << c.margin;
+                EXPECT_EQ(kSide2, n.mi_value2) << c.margin;
+            }
+        }
     }
 
     // A side's store takes results only when that side won.

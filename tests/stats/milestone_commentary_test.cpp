@@ -42,6 +42,25 @@ TEST_F(MilestoneTest, ASecondTestFiftyIsCountedWithTheCareerFigures)
                  g_battingMilestoneText);
 }
 
+// A hundred passed 50 too: an earlier fifty and an earlier hundred make the
+// live fifty the third time.
+TEST_F(MilestoneTest, EarlierHundredsCountAmongTheFifties)
+{
+    CHistoryRecord& tests = db_players[2].mc_stats[3];
+    tests.mi_runs = 230;
+    tests.mi_innings = 3;
+    tests.mi_notOuts = 1;
+    tests.mi_fifties = 1;
+    tests.mi_hundreds = 1;
+    CMatch& live = addMatch(1, kMatchTest, 600, 1, 2, 0, false);
+    bat(live.mc_innings[0].mc_batting[2], kHowOutNotOut, 10, 10);
+
+    milestoneCommentary(2, kMatchTest, 600, kMilestoneFifty);
+    EXPECT_STREQ("That's the 3rd time First2 Player2 has passed 50 in test cricket, he has now scored 280 runs at an "
+                 "average of 140.00",
+                 g_battingMilestoneText);
+}
+
 TEST_F(MilestoneTest, HundredsTakeTheirOrdinalSuffixes)
 {
     CMatch& live = addMatch(1, kMatchOdi, 600, 1, 2, 0, false);

@@ -159,6 +159,28 @@ TEST_F(PlayerRankingsTest, BestRatingsStableOrderAndQuietDays)
     EXPECT_EQ(2u, list[0].mvo_history.size());
 }
 
+// Each day's history record holds a batting position from the batting order
+// and a bowling position from the bowling order; the list ends in bowling order.
+TEST_F(PlayerRankingsTest, HistoryPositionsFollowTheirOwnOrder)
+{
+    auto& list = g_playerRankings.db_odiPlayerRankings;
+    list.push_back(entryWith(5, {60, 60, 60}, {0, 0, 0}));     // best batsman, no wickets
+    list.push_back(entryWith(6, {10, 10, 10}, {40, 40, 40}));  // the better bowler
+    list.push_back(entryWith(7, {30, 30, 30}, {20, 20, 20}));
+    recompute(1);
+    ASSERT_EQ(3u, list.size());
+    const struct {
+        int32_t player, batting, bowling;
+    } expected[] = {{6, 3, 1}, {7, 2, 2}, {5, 1, 3}};
+    for (size_t i = 0; i < 3; ++i) {
+        const CPlayerRanking& e = list[i];
+        EXPECT_EQ(expected[i].player, e.mi_player) << i;
+        ASSERT_EQ(1u, e.mvo_history.size()) << i;
+        EXPECT_EQ(expected[i].batting, e.mvo_history[0].mi_battingPosition) << e.mi_player;
+        EXPECT_EQ(expected[i].bowling, e.mvo_history[0].mi_bowlingPosition) << e.mi_player;
+    }
+}
+
 TEST_F(PlayerRankingsTest, MatchValuesOfBothSides)
 {
     CMatch match;

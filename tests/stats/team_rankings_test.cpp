@@ -87,6 +87,8 @@ TEST_F(TeamRankingsTest, ExchangeAmounts)
     } cases[] = {
         {100, 100, kA, 150, 50},  // equal: the winner earns r + 50, the loser r - 50
         {100, 70, kB, 20, 150},   // gap under 40: the other side's rating +- 50
+        {100, 80, kA, 130, 50},   // the winner earns the loser's rating + 50, not its own
+        {80, 100, kA, 150, 30},
         {100, 70, 0, 70, 100},    // tie: each the other's rating
         {100, 60, kA, 110, 50},   // gap of exactly 40: the stronger wins
         {100, 60, kB, 10, 150},   // the weaker wins
@@ -294,6 +296,68 @@ TEST_F(TeamRankingsTest, YearlyRebuildWeightsSeriesByAge)
     recomputeTeamRankings(0);
     EXPECT_EQ(502, db_series[0].mi_state);
     EXPECT_EQ(300, row(kTestRankingTable, kA).mi_testRatedMatches);
+}
+
+// After a win each side's security is weighed against the other's top ten:
+// the side with the weaker XI loses less and gains more.
+TEST_F(TeamRankingsTest, WinsWeighSecurityAgainstTheOpponentsTopTen)
+{
+    std::vector<CPlayer> savedPlayers = std::move(db_players);
+    const int32_t savedCount = g_playerCount;
+    db_players.assign(3, CPlayer());
+    for (int32_t k : {1, 2})
+        db_players[static_cast<size_t>(k)].mi_keeper = 1;
+    db_players[1].mi_keepingCatching = 80;  // side A's XI
+    db_players[2].mi_keepingCatching = 40;  // side B's XI
+    g_playerCount = 3;
+    m_game.mb_noSackings = 0;
+    db_countries[0].mi_xi[0][0] = 1;
+    db_countries[1].mi_xi[0][0] = 2;
+    ASSERT_FLOAT_EQ(80.0f, db_countries[0].getXiTopTenRating());
+    ASSERT_FLOAT_EQ(40.0f, db_countries[1].getXiTopTenRating());
+    const struct {
+        int32_t winner;
+        float factorA, factorB;
+    } cases[] = {{kA, 1.0375f, 0.9825f},  // the stronger wins, the weaker loses
+                 {kB, 0.9775f, 1.05f}};   // the weaker wins, the stronger loses
+    for (const auto& c : cases) {
+        for (CCountry& side : db_countries) {
+            side.mi_xiFormat = 0;
+            side.mf_jobSecurity = 80.0f;
+        }
+        CSeries s = series(1, kA, kB);
+        recordInternationalResult(s, c.winner, 1);
+        EXPECT_FLOAT_EQ(80.0f * c.factorA, db_countries[0].mf_jobSecurity) << c.winner;
+        EXPECT_FLOAT_EQ(80.0f * c.factorB, db_countries[1].mf_jobSecurity) << c.winner;
+    }
+    db_players = std::move(savedPlayers);
+    g_playerCount = savedCount;
+}
+
+// The rebuild takes each side's own pair of the series accumulators.
+TEST_F(TeamRankingsTest, YearlyRebuildTakesEachSidesOwnAccumulators)
+{
+    m_game.mo_date.mi_year = 2017;
+    for (int32_t format : {0, 1}) {
+        CSeries s = series(format, kB, kA);  // A is side 2
+        s.mi_state = 501;
+        s.mo_startDate.mi_year = 2017;
+        s.mi_ratedMatches1 = 4;
+        s.mi_ratingPoints1 = 400;
+        s.mi_ratedMatches2 = 6;
+        s.mi_ratingPoints2 = 300;
+        db_series.push_back(s);
+    }
+    recomputeTeamRankings(0);
+    recomputeTeamRankings(1);
+    EXPECT_EQ(6, row(kTestRankingTable, kA).mi_testRatedMatches);
+    EXPECT_EQ(300, row(kTestRankingTable, kA).mi_testRatingPoints);
+    EXPECT_EQ(4, row(kTestRankingTable, kB).mi_testRatedMatches);
+    EXPECT_EQ(400, row(kTestRankingTable, kB).mi_testRatingPoints);
+    EXPECT_EQ(6, row(kOdiRankingTable, kA).mi_ratedMatches);
+    EXPECT_EQ(300, row(kOdiRankingTable, kA).mi_ratingPoints);
+    EXPECT_EQ(4, row(kOdiRankingTable, kB).mi_ratedMatches);
+    EXPECT_EQ(400, row(kOdiRankingTable, kB).mi_ratingPoints);
 }
 
 } // namespace

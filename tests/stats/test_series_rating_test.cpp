@@ -64,6 +64,8 @@ TEST_F(TestSeriesRatingTest, ScoresAndPoints)
         {3, 2, 1, 0, 4, 3 * 150 + 1 * 50, 1 * 150 + 3 * 50},
         // 1-1 with a draw: both score 2.
         {3, 1, 1, 1, 4, 2 * 150 + 2 * 50, 2 * 150 + 2 * 50},
+        // 0-2 with a draw: side 2 takes the series bonus, 0.5 against 3.5.
+        {3, 0, 2, 1, 4, 250, 550},
     };
     for (const auto& c : cases) {
         CSeries s = series(c.matches, c.wins1, c.wins2, c.draws);
