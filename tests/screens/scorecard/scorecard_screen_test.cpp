@@ -1269,3 +1269,27 @@ TEST_F(ScorecardScreen, ChartAxesAndATickAtEveryScaleNumber)
     EXPECT_EQ(1, findText("Runs")->font);
     EXPECT_EQ(1, overs->font);
 }
+
+// The batting card marks the captain's batting position with a star; the
+// wicket-keeper's position has his own icon and no star.
+TEST_F(ScorecardScreen, BattingCardStarsTheCaptainNotTheKeeper)
+{
+    CMatch& m = twentyOver();
+    for (CMatchSide* side : {&m.mc_side1, &m.mc_side2}) {
+        side->mi_captainSlot[0] = 1;
+        side->mi_keeperSlot[0] = 0;
+    }
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 111;
+    scorecardScreen_draw();
+    const auto starred = [](int row) {
+        const CDrawTextItem* name = textAt(190, 180 + 20 * row);
+        return name != nullptr && name->text.size() > 2 && name->text.compare(name->text.size() - 2, 2, " *") == 0;
+    };
+    ASSERT_NE(nullptr, textAt(190, 180));
+    EXPECT_FALSE(starred(0)) << textAt(190, 180)->text;
+    EXPECT_TRUE(starred(1));
+    for (int row = 2; row < 11; ++row)
+        EXPECT_FALSE(starred(row)) << row;
+}
