@@ -393,3 +393,28 @@ TEST_F(HtmlMatchPage, TheFourthInningsTargetWithoutAFollowOn)
         << target;
     EXPECT_EQ(std::string::npos, page.find("Following on"));
 }
+
+// The over-by-over table keeps a running score per innings: each cell adds
+// that over's runs and wickets to everything before it in the same column.
+TEST_F(HtmlMatchPage, OverByOverCellsCarryTheRunningScoreOfTheirInnings)
+{
+    CMatch& m = rainMatch();
+    CInnings& a = m.mc_innings[0];
+    a.mvo_overRecords.clear();
+    overs(a, {{5, 1}, {3, 0}, {7, 2}});
+    CInnings& b = m.mc_innings[1];
+    b.mvo_overRecords.clear();
+    overs(b, {{2, 1}, {4, 1}});
+    std::ostringstream out;
+    writeHtmlPitchInfo(m, out);
+    const std::string table = out.str();
+    EXPECT_NE(std::string::npos, table.find("<tr><td align=center>1</td><td align=center>5/1 (5)</td>"
+                                            "<td align=center>2/1 (2)</td></tr>"))
+        << table;
+    EXPECT_NE(std::string::npos, table.find("<tr><td align=center>2</td><td align=center>8/1 (3)</td>"
+                                            "<td align=center>6/2 (4)</td></tr>"))
+        << table;
+    EXPECT_NE(std::string::npos, table.find("<tr><td align=center>3</td><td align=center>15/3 (7)</td>"
+                                            "<td align=center>-</td></tr>"))
+        << table;
+}

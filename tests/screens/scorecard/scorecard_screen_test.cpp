@@ -1269,3 +1269,79 @@ TEST_F(ScorecardScreen, ChartAxesAndATickAtEveryScaleNumber)
     EXPECT_EQ(1, findText("Runs")->font);
     EXPECT_EQ(1, overs->font);
 }
+
+// The batting card marks the captain's batting position with a star; the
+// wicket-keeper's position has his own icon and no star.
+TEST_F(ScorecardScreen, BattingCardStarsTheCaptainNotTheKeeper)
+{
+    CMatch& m = twentyOver();
+    for (CMatchSide* side : {&m.mc_side1, &m.mc_side2}) {
+        side->mi_captainSlot[0] = 1;
+        side->mi_keeperSlot[0] = 0;
+    }
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 111;
+    scorecardScreen_draw();
+    const auto starred = [](int row) {
+        const CDrawTextItem* name = textAt(190, 180 + 20 * row);
+        return name != nullptr && name->text.size() > 2 && name->text.compare(name->text.size() - 2, 2, " *") == 0;
+    };
+    ASSERT_NE(nullptr, textAt(190, 180));
+    EXPECT_FALSE(starred(0)) << textAt(190, 180)->text;
+    EXPECT_TRUE(starred(1));
+    for (int row = 2; row < 11; ++row)
+        EXPECT_FALSE(starred(row)) << row;
+}
+
+// The man of the match is named only once the match is over: at close of
+// play, or while it is in play, the choice already made stays hidden.
+TEST_F(ScorecardScreen, ManOfTheMatchOnlyInAFinishedMatch)
+{
+    const int32_t states[] = {607, 0, kStateMatchOver};
+    CMatch& m = twentyOver();
+    g_scorecardMatch = &m;
+    g_scorecardPage = 10;
+    for (int32_t state : states) {
+        m.mi_state = state;
+        scorecardScreen_draw();
+        EXPECT_EQ(state == kStateMatchOver, findText("MOM: First4 Player4") != nullptr) << state;
+    }
+}
+
+// A multi-day card names the chasing innings' target: the fourth innings
+// in turn, the third after a follow-on, never the side following on.
+TEST_F(ScorecardScreen, MultiDayCardTargetOnlyOnTheChasingInnings)
+{
+    CMatch& m = addMatch(302, kMatchFirstClass);
+    for (int s = 0; s < 4; ++s) {
+        m.mc_innings[s].mb_started = 1;
+        m.mc_innings[s].mi_legalBalls = 30;
+    }
+    bat(m.mc_innings[0].mc_batting[0], kHowOutBowled, 200);
+    bat(m.mc_innings[1].mc_batting[0], kHowOutBowled, 50);
+    bat(m.mc_innings[2].mc_batting[0], kHowOutNotOut, 20);
+    bat(m.mc_innings[3].mc_batting[0], kHowOutBowled, 190);
+    g_scorecardMatch = &m;
+    g_scorecardView = 111;
+    struct Case {
+        bool followOn;
+        int page;
+        const char* target;
+    };
+    const Case cases[] = {{false, 14, "Target 171"}, {false, 13, nullptr}, {true, 13, "Target 41"}, {true, 14, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        m.mi_followOn = c.followOn ? 401 : 0;
+        m.mb_followOnOrder = c.followOn ? 1 : 0;
+        g_scorecardPage = c.page;
+        scorecardScreen_draw();
+        const CDrawTextItem* item = textAt(540, 157);
+        if (c.target == nullptr) {
+            EXPECT_EQ(nullptr, item) << c.followOn;
+        } else {
+            ASSERT_NE(nullptr, item) << c.followOn;
+            EXPECT_EQ(c.target, item->text);
+        }
+    }
+}
