@@ -50,6 +50,13 @@ key Left
 const char* const kParts = R"SH(
 # A named point of the run: the length of the program's log then.
 mark() { echo "$1 $(wc -c < "$LOG")" >> "$LOG.marks"; }
+# Whether the log holds a line at least COUNT times within SECONDS (no failure).
+wait_until_count() {
+  i=0
+  while [ "$(grep -cF -- "$1" "$LOG" 2>/dev/null)" -lt "$2" ]; do
+    i=$((i + 1)); [ $i -gt $(($3 * 10)) ] && return 1; sleep 0.1
+  done
+}
 field_part() {
   opened_before=$(grep -c 'Bowl plan editor opened' "$LOG")
   click 95 321
@@ -81,12 +88,21 @@ bat_part() {
   wait_log 'Pitch map of player' 20
   # A batsman who has not faced yet has an empty map: the other one's then.
   if grep 'Pitch map of player' "$LOG" | tail -1 | grep -q ': 0 balls'; then
-    click 913 693
-    # The dialog closes at the next frame, which can be late on a busy machine.
-    pause 1.5
+    # On a busy machine a click can come and go inside one slow frame:
+    # each is repeated until the program's log shows it acted.
+    closed=$(grep -c 'Player dialog closed' "$LOG")
+    for try in 1 2 3 4 5; do
+      click 913 693
+      wait_until_count 'Player dialog closed' $((closed + 1)) 4 && break
+    done
+    wait_log_count 'Player dialog closed' $((closed + 1)) 1
+    pause 0.5
     maps=$(grep -c 'Pitch map of player' "$LOG")
-    click 100 342
-    wait_log_count 'Pitch map of player' $((maps + 1)) 20
+    for try in 1 2 3 4 5; do
+      click 100 342
+      wait_until_count 'Pitch map of player' $((maps + 1)) 4 && break
+    done
+    wait_log_count 'Pitch map of player' $((maps + 1)) 1
   fi
   pause 1
   shot innings_tab

@@ -370,6 +370,7 @@ void handlePlayerDialog()
         return;
     }
     if (takeClick(g_playerDialogClose)) {
+        logMessage("Player dialog closed");
         g_playerDialogBox->reset();
         if (g_userRole == USER_BATTING)
             layoutBattingViewPanels();
