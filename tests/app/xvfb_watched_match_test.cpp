@@ -45,7 +45,7 @@ key Left
 //    bowler after each of the first three overs.
 //  bat_part: three overs, then the upper name spot (100, 129) opens the
 //    dialog on batsman 1 at his innings tab with the pitch map (the lower
-//    spot (100, 342), batsman 2, when batsman 1 has not faced); "Close"
+//    spot (100, 323), batsman 2, when batsman 1 has not faced); "Close"
 //    (913, 693).
 const char* const kParts = R"SH(
 # A named point of the run: the length of the program's log then.
@@ -99,7 +99,7 @@ bat_part() {
     pause 0.5
     maps=$(grep -c 'Pitch map of player' "$LOG")
     for try in 1 2 3 4 5; do
-      click 100 342
+      click 100 323
       wait_until_count 'Pitch map of player' $((maps + 1)) 4 && break
     done
     wait_log_count 'Pitch map of player' $((maps + 1)) 1
