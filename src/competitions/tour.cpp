@@ -23,11 +23,6 @@
 
 namespace {
 
-int32_t today()
-{
-    return g_cricket != nullptr ? g_cricket->mo_date.mi_seasonDay : 0;
-}
-
 // "%b" or "%b %Y" of a month and year in the C locale.
 void formatMonth(char* out, size_t size, int32_t month, int32_t year, bool withYear)
 {
@@ -548,7 +543,7 @@ int32_t nextCountryEngagement(int32_t country)
 {
     std::vector<int32_t> calendar;
     buildCountryCalendar(country, calendar);
-    for (int32_t d = std::max(0, today()); d <= 183; ++d)
+    for (int32_t d = std::max(0, currentSeasonDay()); d <= 183; ++d)
         if (calendar[static_cast<size_t>(d)] != -1)
             return calendar[static_cast<size_t>(d)];
     return -1;

@@ -27,11 +27,6 @@ namespace {
 // competition's table receives them.
 constexpr int32_t kTwentyTourGameCompetition = 503;
 
-int32_t today()
-{
-    return g_cricket != nullptr ? g_cricket->mo_date.mi_seasonDay : 0;
-}
-
 CDate todaysDate()
 {
     CDate d;
@@ -109,7 +104,7 @@ void CTour::processDay(int32_t pass)
 {
     if (pass != 1 && pass != 2)
         return;
-    const int32_t day = today();
+    const int32_t day = currentSeasonDay();
     if (pass == 1) {
         if (mi_format >= 505 && mi_format <= 508 && mb_started == 0) {
             startSeries();

@@ -51,7 +51,6 @@ constexpr int32_t kBowlerTiredEnd2 = 6093;
 constexpr int32_t kStateStopped604 = 604;
 // Events and interval codes.
 constexpr int32_t kIntervalSummaryEvent = 14;
-constexpr int32_t kFollowOnEnforced = 401;
 constexpr int32_t kLastSession = 15;
 constexpr float kNoMoreRain = -30.0f;
 

@@ -47,7 +47,7 @@ void CMatch::startNextInnings()
     updateBonusPoints();
 
     int32_t next = ended + 1;
-    if (mi_followOn == 401) {
+    if (mi_followOn == kFollowOnEnforced) {
         mb_followOnOrder = 1;
         if (ended == 1)
             next = 3;

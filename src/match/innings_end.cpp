@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int32_t kFollowOnEnforced = 401;
 
 bool sideRunByUser(const CMatch& m, int32_t side)
 {

@@ -34,6 +34,9 @@ enum : int32_t {
     kMatchYouthTwenty = 9,
 };
 
+// mi_followOn when the side batting second was made to follow on.
+constexpr int32_t kFollowOnEnforced = 401;
+
 // Match states and play-pause states.
 enum : int32_t {
     kStatePlay = 600,

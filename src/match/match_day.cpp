@@ -690,9 +690,9 @@ CPlayerChoice nextBatsmanChoice(const CMatch& m)
         if (c == 0 || c == 1)
             choice.mb_declareShown = 1;
         else if (c == 2)
-            choice.mb_declareShown = m.mi_followOn != 401;
+            choice.mb_declareShown = m.mi_followOn != kFollowOnEnforced;
         else if (c == 3)
-            choice.mb_declareShown = m.mi_followOn == 401 &&
+            choice.mb_declareShown = m.mi_followOn == kFollowOnEnforced &&
                                      m.mc_innings[1].getTotal() + m.mc_innings[3].getTotal() > m.mc_innings[0].getTotal();
     }
     return choice;

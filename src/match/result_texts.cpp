@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kResultTextSize = 256;
-constexpr int32_t kFollowOnEnforced = 401;
 
 // News kinds of a finished match.
 enum : int32_t {

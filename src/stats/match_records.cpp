@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int32_t kMilestoneEvent = 3005;
-constexpr int32_t kFollowOnEnforced = 401;
 
 // The live player index of a line, player 0 for one outside db_players.
 int32_t checkedPlayer(int32_t player)

@@ -83,6 +83,11 @@ int32_t currentSeason()
     return g_cricket ? g_cricket->mo_date.mi_season : 0;
 }
 
+int32_t currentSeasonDay()
+{
+    return g_cricket ? g_cricket->mo_date.mi_seasonDay : 0;
+}
+
 void writeCricket(ByteWriter& out, const CCricket& game)
 {
     cricketFields(out, game);

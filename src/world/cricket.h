@@ -67,6 +67,8 @@ constexpr size_t kCricketImageSize = 132;
 CDate currentGameDate();
 // The season id of the game date; 0 before a game state exists.
 int32_t currentSeason();
+// The day within the season of the game date; 0 before a game state exists.
+int32_t currentSeasonDay();
 
 // Appends the 132-byte image: every member at its fixed offset, the unused
 // words and padding bytes written as zeros.

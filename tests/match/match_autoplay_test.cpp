@@ -12,6 +12,7 @@
 
 #include "world/cricket.h"
 #include "data/default_world_fixture.h"
+#include "match/match_day_fixture.h"
 #include "career/day_simulation.h"
 #include "data/default_world.h"
 #include "data/international.h"
@@ -58,16 +59,8 @@ protected:
     // user's, tossed and set up as the match screen leaves it.
     CMatch& addMatch(size_t pair, bool user)
     {
-        const int32_t home = m_clubs[2 * pair];
-        const int32_t away = m_clubs[2 * pair + 1];
-        CMatch* m = new CMatch;
-        m->mi_fixture = -1;
-        m->setUpFromFixture(710000 + static_cast<int32_t>(db_matches.size()), 499,
-                            getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013, 0);
-        m->selectEleven(home, 2, 0);
-        m->selectEleven(away, 2, 0);
-        m->prepareMatchStart();
-        db_matches.push_back(m);
+        CMatch* m = &appendClubMatch(710000 + static_cast<int32_t>(db_matches.size()), m_clubs[2 * pair],
+                                     m_clubs[2 * pair + 1], 0);
         if (user) {
             m->mb_userSide1 = 1;
             m->mb_userSide2 = 0;

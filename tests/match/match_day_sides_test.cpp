@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/default_world.h"
-#include "data/default_world_fixture.h"
+#include "match/match_day_fixture.h"
 #include "data/helpers.h"
 #include "data/tables.h"
 #include "match/match.h"
@@ -24,94 +24,12 @@
 
 namespace {
 
-class MatchDaySidesTest : public DefaultWorldTest {
+class MatchDaySidesTest : public MatchDayFixture {
 protected:
-    MatchDaySidesTest() : DefaultWorldTest(7) {}
-
-    void SetUp() override
-    {
-        DefaultWorldTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        m_clubs = defaultSeniorClubs();
-        ASSERT_GE(m_clubs.size(), 6u);
-        installMatchScreenSeam(nullptr);
-        resetDayState();
-    }
-
-    void TearDown() override
-    {
-        installMatchScreenSeam(nullptr);
-        resetDayState();
-        DefaultWorldTest::TearDown();
-    }
-
-    static void resetDayState()
-    {
-        clearMatchMessages();
-        g_playState = PLAYSTATE_HALTED;
-        g_readyForBall = 1;
-        g_ballTickCount = 0;
-        g_pauseAtOverEnd = 0;
-        g_sessionStartSeen = 0;
-        g_matchOverPosted = 0;
-        g_halfTimePosted = 0;
-        g_newBowlerPending = 0;
-        g_nextBatsmanPending = 0;
-        g_watchedMatch = 0;
-        g_steppedMatch = 0;
-        g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
-        matchview_currentview = INFOVIEW_RECENT_OVERS;
-        clearMilestoneNotes();
-    }
-
-    // A twenty-over match between two clubs, appended to the day's matches;
-    // `userSide` 1 or 2 makes that side the user's (the toss still to come).
-    CMatch& addMatch(size_t pair, int userSide)
-    {
-        const int32_t home = m_clubs[2 * pair];
-        const int32_t away = m_clubs[2 * pair + 1];
-        CMatch* m = new CMatch;
-        m->mi_fixture = -1;
-        m->setUpFromFixture(710000 + static_cast<int32_t>(db_matches.size()), 499,
-                            getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013, 0);
-        m->selectEleven(home, 2, 0);
-        m->selectEleven(away, 2, 0);
-        m->prepareMatchStart();
-        if (userSide != 0) {
-            m->mb_userSide1 = userSide == 1 ? 1 : 0;
-            m->mb_userSide2 = userSide == 2 ? 1 : 0;
-            m->mb_aiOnly = 0;
-            m->mb_commentary = 1;
-            m->mi_bowlerRefresh = 0;
-            m->mi_tossWinner = 0;
-            m->mi_tossDecision = 0;
-        }
-        db_matches.push_back(m);
-        return *m;
-    }
-
-    // The watched match tossed (side 1, the user's, takes `decision`) and
-    // given the set-up step the match screen makes when it opens.
-    CMatch& readyUserMatch(int32_t decision)
-    {
-        CMatch& m = *db_matches[static_cast<size_t>(g_watchedMatch)];
-        m.mi_tossWinner = m.mi_team1;
-        int32_t state = 0, chosen = 0;
-        bool userWon = false;
-        tossTheCoin(m, state, chosen, userWon);
-        chooseTossDecision(m, decision, chosen);
-        recordFirstInningsStart(m);
-        bowlNextBall();
-        return m;
-    }
-
     std::string surnameOfLine(const CInnings& innings, int32_t slot) const
     {
         return db_players[static_cast<size_t>(checkPlayerIndex(innings.mc_bowling[slot].mi_player))].ms_surname;
     }
-
-    std::vector<int32_t> m_clubs;
 };
 
 // The per-ball step plays the other matches of the day that have no user

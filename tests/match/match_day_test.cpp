@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "world/cricket.h"
-#include "data/default_world_fixture.h"
+#include "match/match_day_fixture.h"
 #include "career/day_simulation.h"
 #include "world/shell_seam.h"
 #include "data/default_world.h"
@@ -43,88 +43,8 @@
 
 namespace {
 
-class MatchDayTest : public DefaultWorldTest {
+class MatchDayTest : public MatchDayFixture {
 protected:
-    MatchDayTest() : DefaultWorldTest(7) {}
-
-    void SetUp() override
-    {
-        DefaultWorldTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        m_clubs = defaultSeniorClubs();
-        ASSERT_GE(m_clubs.size(), 6u);
-        installMatchScreenSeam(nullptr);
-        resetDayState();
-    }
-
-    void TearDown() override
-    {
-        installMatchScreenSeam(nullptr);
-        resetDayState();
-        DefaultWorldTest::TearDown();
-    }
-
-    static void resetDayState()
-    {
-        clearMatchMessages();
-        g_playState = PLAYSTATE_HALTED;
-        g_readyForBall = 1;
-        g_ballTickCount = 0;
-        g_graphGrowthTicks = 0;
-        g_pauseAtOverEnd = 0;
-        g_sessionStartSeen = 0;
-        g_matchOverPosted = 0;
-        g_halfTimePosted = 0;
-        g_newBowlerPending = 0;
-        g_nextBatsmanPending = 0;
-        g_watchedMatch = 0;
-        g_steppedMatch = 0;
-        matchview_currentview = INFOVIEW_RECENT_OVERS;
-        clearMilestoneNotes();
-    }
-
-    // A twenty-over match between two clubs, appended to the day's matches;
-    // with `user`, side 1 is the user's and the toss is still to come.
-    CMatch& addMatch(size_t pair, bool user)
-    {
-        const int32_t home = m_clubs[2 * pair];
-        const int32_t away = m_clubs[2 * pair + 1];
-        CMatch* m = new CMatch;
-        m->mi_fixture = -1;
-        m->setUpFromFixture(700000 + static_cast<int32_t>(db_matches.size()), 499,
-                            getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013, 0);
-        m->selectEleven(home, 2, 0);
-        m->selectEleven(away, 2, 0);
-        m->prepareMatchStart();
-        if (user) {
-            m->mb_userSide1 = 1;
-            m->mb_userSide2 = 0;
-            m->mb_aiOnly = 0;
-            m->mb_commentary = 1;
-            m->mi_bowlerRefresh = 0;
-            m->mi_tossWinner = 0;
-            m->mi_tossDecision = 0;
-        }
-        db_matches.push_back(m);
-        return *m;
-    }
-
-    // The user's match tossed (the user wins and takes `decision`) and given
-    // the set-up step the match screen makes when it opens.
-    CMatch& readyUserMatch(int32_t decision)
-    {
-        CMatch& m = *db_matches[static_cast<size_t>(g_watchedMatch)];
-        m.mi_tossWinner = m.mi_team1;
-        int32_t state = 0, chosen = 0;
-        bool userWon = false;
-        tossTheCoin(m, state, chosen, userWon);
-        chooseTossDecision(m, decision, chosen);
-        recordFirstInningsStart(m);
-        bowlNextBall();
-        return m;
-    }
-
     // Answers whatever the step left: dismisses every message (noting its
     // kind) and confirms every choice with its preselected row, or with the
     // first row that may bowl when that is refused.
@@ -182,7 +102,6 @@ protected:
         return kinds;
     }
 
-    std::vector<int32_t> m_clubs;
     std::vector<CMessageText> m_texts;   // every message as its dialog showed it
 };
 

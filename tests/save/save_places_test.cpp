@@ -23,51 +23,20 @@
 #include "people/history_files.h"
 #include "platform/random.h"
 #include "save/save_game.h"
+#include "save_career_fixture.h"
 
 namespace {
 
-class SavePlacesTest : public ::testing::Test {
+class SavePlacesTest : public SaveCareerFixture {
 protected:
     void SetUp() override
     {
-        m_savedGame = g_cricket;
-        g_cricket = &m_game;
-        m_savedWatched = g_watchedMatch;
-        m_savedStepped = g_steppedMatch;
-        m_savedCursor = g_dayFixtureCursor;
-        char folder[] = "/tmp/kestrove_saveplaces_XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        m_folder = folder;
-        copyFieldText(g_basePath, "db/wtt");
-        copyFieldText(g_mirrorPath, folder);
-        g_useMirror = 0;
-        m_savedHistoryFolder = g_playerHistoryFolder;
-        g_playerHistoryFolder = m_folder;
-        m_savedSaveFolder = g_saveFolder;
-        g_saveFolder = m_folder + "/saves";
-        std::filesystem::create_directories(g_saveFolder);
-
-        seedRandom(31);
-        resetDatabase();
-        ASSERT_EQ(kLoadComplete, runLoadSteps());
-        rebuildTeamSquads();
-        topUpTeamsWithNewPlayers();
+        SaveCareerFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        loadWorld(31);
         ASSERT_TRUE(buildTournamentCareer(1));
         rewriteFixturesForTournament();
-    }
-
-    void TearDown() override
-    {
-        resetGameState();
-        resetDatabase();
-        g_watchedMatch = m_savedWatched;
-        g_steppedMatch = m_savedStepped;
-        g_dayFixtureCursor = m_savedCursor;
-        g_cricket = m_savedGame;
-        g_playerHistoryFolder = m_savedHistoryFolder;
-        g_saveFolder = m_savedSaveFolder;
-        std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
     }
 
     // Saves, empties the world as a new run of the program finds it, and
@@ -84,17 +53,6 @@ protected:
         g_steppedMatch = 0;
         ASSERT_TRUE(readSaveGame(name, false)) << g_saveLoadError;
     }
-
-    CCricket m_game;
-    std::string m_folder;
-
-private:
-    CCricket* m_savedGame = nullptr;
-    std::string m_savedHistoryFolder;
-    std::string m_savedSaveFolder;
-    int m_savedWatched = 0;
-    int m_savedStepped = 0;
-    int32_t m_savedCursor = 0;
 };
 
 // Between days there is no match of the day, so any two different indices

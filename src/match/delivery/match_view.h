@@ -99,6 +99,10 @@ struct CGroundFigure {
 
 // The view record of one ball: its timed events and figure tracks with the
 // playback cursor, the field, and the score snapshot the view shows.
+// A ball record's note for the animation's panel.
+constexpr int32_t kNoteRunsAndBalls = 401;  // the chase: runs and balls needed
+constexpr int32_t kNotePartnership = 402;   // the partnership's runs and balls
+
 struct CMatchViewRecord {
     std::vector<CViewEvent> mvo_events;
     std::vector<CFigureTrack> mvo_tracks;
@@ -147,7 +151,7 @@ struct CMatchViewRecord {
     int32_t mi_format = 0;
     uint8_t mb_message = 0;         // a milestone or result message came with the ball
     uint8_t mb_runOut = 0;
-    int32_t mi_note = 0;            // 401 runs and balls needed, 402 partnership
+    int32_t mi_note = 0;            // kNoteRunsAndBalls, kNotePartnership or 0
     int32_t mi_noteValue1 = 0;
     int32_t mi_noteValue2 = 0;
     uint8_t mb_superseded = 0;      // a later ball's record follows

@@ -233,7 +233,7 @@ void drawClubCalendar()
     list.addText(440, 670, ALIGN_LEFT, kYellow4, 4, "One Day: %d", g_calendarOneDayDays);
     list.addText(650, 670, ALIGN_LEFT, kYellow4, 4, "Multiday: %d", g_calendarMultidayDays);
     const int32_t scroll = g_clubControls.listScroll ? g_clubControls.listScroll->mi_value : 0;
-    const int32_t today = g_cricket ? g_cricket->mo_date.mi_seasonDay : 0;
+    const int32_t today = currentSeasonDay();
     for (int k = 0; k < 25; ++k) {
         const int32_t i = scroll + k;
         if (i < 0 || static_cast<size_t>(i) >= g_calendarRows.size())

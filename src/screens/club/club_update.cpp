@@ -64,11 +64,6 @@ bool insideSheet(int x, int y, int right)
     return x >= kSheetLeft && x <= right && y >= kSheetTop && y <= kSheetBottom;
 }
 
-int currentSeasonDay()
-{
-    return g_cricket ? g_cricket->mo_date.mi_seasonDay : 0;
-}
-
 // A click on a fixture row: its scorecard, or the screen of its competition.
 void openFixtureRow(const CStatsRow& row, bool calendar)
 {

@@ -341,7 +341,7 @@ void drawScorePanel(const CMatchViewRecord& r)
     const int32_t balls = ballsBefore + (before ? 0 : legal);
     text(1012, 88, 2, 6, 6, "%d.%d overs", balls / 6, balls % 6);
 
-    if (r.mi_note == 401) {
+    if (r.mi_note == kNoteRunsAndBalls) {
         blit(kHudChasePanel, 814, 153);
         int32_t runs = r.mi_noteValue1;
         int32_t left = r.mi_noteValue2;
@@ -357,7 +357,7 @@ void drawScorePanel(const CMatchViewRecord& r)
                                            : (left == 1 ? "%d runs to win from %d ball" : "%d runs to win from %d balls");
             text(919, 165, 3, 2, 6, format, runs, left);
         }
-    } else if (r.mi_note == 402) {
+    } else if (r.mi_note == kNotePartnership) {
         blit(kHudChasePanel, 814, 153);
         int32_t runs = r.mi_noteValue1;
         int32_t faced = r.mi_noteValue2;

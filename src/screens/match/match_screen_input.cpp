@@ -174,7 +174,7 @@ void handleQuestionDialogs()
             takeClick(no);
             g_followOnDialog->reset();
             m->mi_playState = kStatePlay;
-            m->mi_followOn = 401;
+            m->mi_followOn = kFollowOnEnforced;
             m->startNextInnings();
         } else if (takeClick(no)) {
             g_followOnDialog->reset();

@@ -125,12 +125,15 @@ void drawScoreboard()
         const bool inningsOver = wickets >= 10 || (innings.mi_overs > 0 && balls >= 6 * innings.mi_overs) ||
                                  m->mi_state == kStateMatchOver;
         // A finished innings shows the overs it lasted, not an over to come.
+        // The over line starts far enough left that the widest of those,
+        // "Overs 19.5/20" in our font, ends clear of "R.R. Req".
+        constexpr int kOverLineX = 377;
         if (!inningsOver)
-            list().addText(389, 318, kLeft, kGrey, 1, "Over %d/%d", over, length);
+            list().addText(kOverLineX, 318, kLeft, kGrey, 1, "Over %d/%d", over, length);
         else if (balls % 6 == 0)
-            list().addText(389, 318, kLeft, kGrey, 1, "Overs %d/%d", balls / 6, length);
+            list().addText(kOverLineX, 318, kLeft, kGrey, 1, "Overs %d/%d", balls / 6, length);
         else
-            list().addText(389, 318, kLeft, kGrey, 1, "Overs %d.%d/%d", balls / 6, balls % 6, length);
+            list().addText(kOverLineX, 318, kLeft, kGrey, 1, "Overs %d.%d/%d", balls / 6, balls % 6, length);
         if (m->mi_curInnings == 1) {
             float required = m->getRequiredRunRate();
             if (required < 0.0f)

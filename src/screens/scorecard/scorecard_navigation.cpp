@@ -123,7 +123,7 @@ void setTitle(const std::string& text)
 // two).
 int slotOfRow(const CMatch& m, int row)
 {
-    if (m.mi_followOn == 401 && row >= 2)
+    if (m.mi_followOn == kFollowOnEnforced && row >= 2)
         return row == 2 ? 3 : 2;
     return row;
 }

@@ -853,9 +853,9 @@ void drawInningsCard(int innings)
             const int room = 780 - drawListTextWidth(4, "R") - 3 - drawListTextWidth(1, text);
             list.addText(std::min(540, room), 157, ALIGN_LEFT, kWhite, 1, "%s", text);
         }
-    } else if (innings == 3 && m.mi_followOn == 401) {
+    } else if (innings == 3 && m.mi_followOn == kFollowOnEnforced) {
         list.addText(540, 157, ALIGN_LEFT, kWhite, 1, "Target %d", total(1) + total(3) - total(0) + 1);
-    } else if (innings == 4 && m.mi_followOn != 401) {
+    } else if (innings == 4 && m.mi_followOn != kFollowOnEnforced) {
         list.addText(540, 157, ALIGN_LEFT, kWhite, 1, "Target %d", total(0) + total(2) - total(1) + 1);
     }
     switch (g_scorecardView) {
@@ -964,7 +964,7 @@ void drawScorecardSummary()
     const auto total = [&](int s) { return m.mc_innings[s].getTotal(); };
     for (int s = 0; s < 4; ++s) {
         int r = s;
-        if (m.mi_followOn == 401 && s >= 2)
+        if (m.mi_followOn == kFollowOnEnforced && s >= 2)
             r = s == 2 ? 3 : 2;
         const int y = 157 + 120 * r;
         const CInnings& in = m.mc_innings[s];
@@ -1030,7 +1030,7 @@ std::string scorecardInningsTitle(int slot)
         std::snprintf(text, sizeof text, "%s Innings", name);
     else if (slot <= 1)
         std::snprintf(text, sizeof text, "%s 1st Innings", name);
-    else if (slot == 3 && m.mi_followOn == 401)
+    else if (slot == 3 && m.mi_followOn == kFollowOnEnforced)
         std::snprintf(text, sizeof text, "%s 2nd Innings (following on)", name);
     else
         std::snprintf(text, sizeof text, "%s 2nd Innings", name);

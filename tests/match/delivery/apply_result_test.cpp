@@ -9,6 +9,7 @@
 #include <string>
 
 #include "match/delivery/apply_result.h"
+#include "match/delivery/ball_result_fixture.h"
 #include "match/delivery/delivery_fixture.h"
 #include "match/delivery/geometry.h"
 #include "match/delivery/view_events.h"
@@ -19,36 +20,13 @@
 
 namespace {
 
-class ApplyResultTest : public DeliveryFixture {
+class ApplyResultTest : public BallResultFixture {
 protected:
-    enum Delivery { kLegal, kNoBallDelivery, kWideDelivery };
-
-    void SetUp() override
+    // The fixture's state, in a match of competition 77.
+    void prepare() override
     {
-        DeliveryFixture::SetUp();
-        clearBallAnimationQueue();
-        prepare();
-    }
-
-    void TearDown() override
-    {
-        clearBallAnimationQueue();
-        DeliveryFixture::TearDown();
-    }
-
-    // What the match set-up and the earlier steps leave for every test.
-    void prepare()
-    {
-        for (int32_t k = 0; k < 22; ++k)
-            std::snprintf(db_players[k].ms_surname, sizeof db_players[k].ms_surname, "%s%d", k < 11 ? "Bat" : "Bowl",
-                          k);
-        for (CInnings& innings : match->mc_innings) {
-            for (CBattingRecord& line : innings.mc_batting)
-                line.mi_nextMilestone = 50;
-        }
+        BallResultFixture::prepare();
         match->mi_competition = 77;
-        match->mc_delivery.mi_bowlerType = 1;
-        g_catcherPlayer = 0;
     }
 
     // A fresh match in place of the fixture's one.
@@ -59,36 +37,6 @@ protected:
         match->mi_fieldingTeam = kAway;
         prepare();
     }
-
-    // One ball as the earlier steps leave it, then its result.
-    void bowl(int32_t outcome, int32_t runs = 0, Delivery delivery = kLegal)
-    {
-        CMatch& m = *match;
-        CInnings& innings = current();
-        CDeliveryState& d = m.mc_delivery;
-        d.mi_overNumber = innings.mi_legalBalls / 6;
-        d.mi_ballInOver = innings.mi_legalBalls % 6 + 1;
-        const bool bowlerValid = m.mi_bowler >= 0 && m.mi_bowler <= 10;
-        if (delivery == kLegal) {
-            innings.mi_legalBalls += 1;
-            if (bowlerValid)
-                innings.mc_bowling[m.mi_bowler].mi_balls += 1;
-        } else {
-            innings.mi_extraDeliveries += 1;
-        }
-        d.mb_noBall = delivery == kNoBallDelivery;
-        d.mb_wide = delivery == kWideDelivery;
-        d.mi_strikerPlayer = playerAt(m.mi_striker);
-        d.mi_bowlerPlayer = bowlerValid ? innings.mc_bowling[m.mi_bowler].mi_player : 0;
-        d.mi_playOutcome = outcome;
-        d.mi_runsCompleted = runs;
-        d.mi_recordsAfterBall = 0;
-        d.mi_endFrame = 300;
-        m.applyBallResult();
-    }
-
-    // The line of a batting position.
-    CBattingRecord& lineOf(int32_t position) { return current().mc_batting[current().mi_battingOrder[position]]; }
 
     static int32_t balls(const CBattingRecord& line)
     {

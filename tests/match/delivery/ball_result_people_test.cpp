@@ -8,78 +8,23 @@
 #include <string>
 
 #include "match/delivery/apply_result.h"
-#include "match/delivery/delivery_fixture.h"
+#include "match/delivery/ball_result_fixture.h"
 #include "match/delivery/view_events.h"
 #include "match/display.h"
 #include "stats/milestone_commentary.h"
 
 namespace {
 
-class BallResultPeopleTest : public DeliveryFixture {
+class BallResultPeopleTest : public BallResultFixture {
 protected:
     void SetUp() override
     {
-        DeliveryFixture::SetUp();
-        clearBallAnimationQueue();
-        for (int32_t k = 0; k < 22; ++k)
-            std::snprintf(db_players[k].ms_surname, sizeof db_players[k].ms_surname, "%s%d", k < 11 ? "Bat" : "Bowl",
-                          k);
-        for (CInnings& innings : match->mc_innings) {
-            for (CBattingRecord& line : innings.mc_batting)
-                line.mi_nextMilestone = 50;
-        }
-        match->mc_delivery.mi_bowlerType = 1;
+        BallResultFixture::SetUp();
         match->mb_viewed = 1;
-        g_catcherPlayer = 0;
     }
 
-    void TearDown() override
-    {
-        clearBallAnimationQueue();
-        DeliveryFixture::TearDown();
-    }
-
-    // One legal ball off the bat as the earlier steps leave it, then its
-    // result.
-    void bowlRuns(int32_t runs, int32_t outcome = kOutcomeNone)
-    {
-        CMatch& m = *match;
-        CInnings& innings = current();
-        CDeliveryState& d = m.mc_delivery;
-        d.mi_overNumber = innings.mi_legalBalls / 6;
-        d.mi_ballInOver = innings.mi_legalBalls % 6 + 1;
-        innings.mi_legalBalls += 1;
-        innings.mc_bowling[m.mi_bowler].mi_balls += 1;
-        d.mb_noBall = 0;
-        d.mb_wide = 0;
-        bowlFromState(runs, outcome);
-    }
-
-    // A no ball or a wide of the given kind, nothing off the bat.
-    void bowlExtra(bool wide)
-    {
-        CInnings& innings = current();
-        innings.mi_extraDeliveries += 1;
-        match->mc_delivery.mb_noBall = wide ? 0 : 1;
-        match->mc_delivery.mb_wide = wide ? 1 : 0;
-        bowlFromState(0, kOutcomeNone);
-    }
-
-    void bowlFromState(int32_t runs, int32_t outcome)
-    {
-        CMatch& m = *match;
-        CInnings& innings = current();
-        CDeliveryState& d = m.mc_delivery;
-        d.mi_strikerPlayer = playerAt(m.mi_striker);
-        d.mi_bowlerPlayer = innings.mc_bowling[m.mi_bowler].mi_player;
-        d.mi_playOutcome = outcome;
-        d.mi_runsCompleted = runs;
-        d.mi_recordsAfterBall = 0;
-        d.mi_endFrame = 300;
-        m.applyBallResult();
-    }
-
-    CBattingRecord& lineOf(int32_t position) { return current().mc_batting[current().mi_battingOrder[position]]; }
+    void bowlRuns(int32_t runs, int32_t outcome = kOutcomeNone) { bowl(outcome, runs); }
+    void bowlExtra(bool wide) { bowl(kOutcomeNone, 0, wide ? kWideDelivery : kNoBallDelivery); }
 };
 
 // The partnership line of the watched match names both batsmen of the

@@ -449,7 +449,7 @@ TEST_F(MatchPanels, ScoreboardGridTextsAndMultiDayPartnership)
     g_matchDrawLists.clear();
     drawScoreboard();
     EXPECT_EQ("Partnership: 43", textAtOr(399, 318));
-    EXPECT_EQ(nullptr, textAt(389, 318));
+    EXPECT_EQ(nullptr, textAt(377, 318));
     for (int k = 0; k < 10; ++k)
         bat(in.mc_batting[k], 1, k == 0 ? 31 : 0);
     g_matchDrawLists.clear();
@@ -462,7 +462,7 @@ TEST_F(MatchPanels, ScoreboardOverLineAndRequiredRate)
     CMatch& m = liveMatch();
     m.mc_innings[0].mi_legalBalls = 120;
     drawScoreboard();
-    EXPECT_EQ("Overs 20/20", textAtOr(389, 318)) << "the overs bowled after the innings' last ball";
+    EXPECT_EQ("Overs 20/20", textAtOr(377, 318)) << "the overs bowled after the innings' last ball";
     EXPECT_FALSE(hasText("Over 20/20"));
     EXPECT_FALSE(hasText("R.R. Req")) << "no required rate in the first innings";
     // All out in 16.1 overs: the overs the innings lasted, not a 17th to come.
@@ -471,7 +471,7 @@ TEST_F(MatchPanels, ScoreboardOverLineAndRequiredRate)
         bat(m.mc_innings[0].mc_batting[k], 1, 1);
     g_matchDrawLists.clear();
     drawScoreboard();
-    EXPECT_EQ("Overs 16.1/20", textAtOr(389, 318));
+    EXPECT_EQ("Overs 16.1/20", textAtOr(377, 318));
 
     // The chase with its target passed: the rate is never negative.
     m.mc_innings[1].mb_started = 1;
@@ -485,7 +485,16 @@ TEST_F(MatchPanels, ScoreboardOverLineAndRequiredRate)
     drawScoreboard();
     EXPECT_EQ("R.R. Req", textAtOr(489, 318));
     EXPECT_EQ("0.00", textAtOr(559, 318));
-    EXPECT_EQ("Over 11/20", textAtOr(389, 318));
+    EXPECT_EQ("Over 11/20", textAtOr(377, 318));
+
+    // The chase won on the last ball but one: the overs it lasted, beside
+    // the required rate (the played chase measures the two in our font).
+    m.mc_innings[1].mi_legalBalls = 119;
+    m.mi_state = kStateMatchOver;
+    g_matchDrawLists.clear();
+    drawScoreboard();
+    EXPECT_EQ("Overs 19.5/20", textAtOr(377, 318));
+    EXPECT_EQ("R.R. Req", textAtOr(489, 318));
 }
 
 TEST_F(MatchPanels, ScoreboardNamesStrikerIconAndBowlerFigures)

@@ -16,6 +16,7 @@
 #include "data/default_world.h"
 #include "data/default_world_fixture.h"
 #include "data/format_tables_guard.h"
+#include "match/match_day_fixture.h"
 #include "gui/dialog.h"
 #include "gui/shell_fixture.h"
 #include "match/flow.h"
@@ -86,22 +87,7 @@ protected:
         const std::vector<int32_t> clubs = defaultSeniorClubs();
         const int32_t home = clubs[static_cast<size_t>(2 * pair)];
         const int32_t away = clubs[static_cast<size_t>(2 * pair + 1)];
-        CMatch* m = new CMatch;
-        m->mi_fixture = -1;
-        m->setUpFromFixture(800000 + pair, 499, getTeam(getTeamIndex(home)).mi_homeGround, home, away, 14, 5, 2013,
-                            0);
-        m->selectEleven(home, 2, 0);
-        m->selectEleven(away, 2, 0);
-        m->prepareMatchStart();
-        m->mb_userSide1 = 1;
-        m->mb_userSide2 = 0;
-        m->mb_aiOnly = 0;
-        m->mb_commentary = 1;
-        m->mi_bowlerRefresh = 0;
-        m->mi_tossWinner = 0;
-        m->mi_tossDecision = 0;
-        db_matches.push_back(m);
-        return *m;
+        return appendClubMatch(800000 + pair, home, away, 1);
     }
 
     // The user wins the toss and takes `decision`, then the match screen

@@ -543,6 +543,13 @@ TEST_F(PlayedMatchPanels, AChaseWonRequiresARateOfNothing)
     drawView(SCOREPANEL_SCOREBOARD, INFOVIEW_RECENT_OVERS);
     EXPECT_TRUE(hasText("R.R. Req"));
     EXPECT_EQ("0.00", textAtOr(g_matchDrawLists, 559, 318));
+    // The finished chase shows the overs it lasted, clear of the rate.
+    const int32_t balls = chase.mi_legalBalls;
+    ASSERT_NE(0, balls % 6) << "the seed's chase is won on a ball inside an over";
+    char overs[32];
+    std::snprintf(overs, sizeof overs, "Overs %d.%d/20", balls / 6, balls % 6);
+    EXPECT_TRUE(hasText(overs));
+    expectRowApart(g_matchDrawLists, 318, "scoreboard");
 }
 
 // The scorecard's charts of a twenty-over match played to its end: the
@@ -2136,11 +2143,11 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
         expectText(681, 148, 1, 2, 8, wickets >= 10 ? std::to_string(total) : fmt("%d/%d", total, wickets));
         const int32_t done = in.mi_legalBalls / 6;
         if (in.countWicketsFallen() >= 10 || in.mi_legalBalls >= 6 * in.mi_overs)
-            expectText(389, 318, 1, 6, 1,
+            expectText(377, 318, 1, 6, 1,
                        in.mi_legalBalls % 6 == 0 ? fmt("Overs %d/%d", done, in.mi_overs)
                                                  : fmt("Overs %d.%d/%d", done, in.mi_legalBalls % 6, in.mi_overs));
         else
-            expectText(389, 318, 1, 6, 1, fmt("Over %d/%d", done + 1, std::max(in.mi_overs, done)));
+            expectText(377, 318, 1, 6, 1, fmt("Over %d/%d", done + 1, std::max(in.mi_overs, done)));
         if (m.mi_curInnings == 1) {
             ++chase;
             expectText(489, 318, 1, 6, 1, "R.R. Req");
