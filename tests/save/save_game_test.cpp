@@ -945,6 +945,41 @@ TEST_F(SaveGameTest, ACustomSeriesSaveLoadsAfterTheReset)
     EXPECT_EQ(0, header.mi_side2);
 }
 
+// The title screen empties the game state before a custom-series load; a
+// file refused after its series block was read leaves the series as that
+// reset left it: no match and the default sides.
+TEST_F(SaveGameTest, ARefusedCustomSeriesLeavesTheSeriesAsTheResetLeftIt)
+{
+    buildCareer();
+    const std::vector<uint8_t> career = buildSaveImage();
+    CCustomMatch odi;
+    odi.mi_format = 803;
+    odi.mi_side1 = 6;
+    odi.mi_side2 = 8;
+    const std::vector<uint8_t> file = customSeriesImage(career, {odi});
+    const size_t blockEnd = kSaveMagicSize + 255 + 255 + 6 * 4 + 42 + 4;
+    struct Cut {
+        const char* where;
+        size_t length;
+    };
+    const Cut cuts[] = {{"inside the game state", blockEnd + 20}, {"before the last byte", file.size() - 1}};
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.where);
+        resetGameState();
+        const int32_t sides[2] = {g_customSeriesSides[0], g_customSeriesSides[1]};
+        ASSERT_FALSE(readSaveImage(std::vector<uint8_t>(file.begin(), file.begin() + static_cast<long>(cut.length)),
+                                   true));
+        EXPECT_EQ(sides[0], g_customSeriesSides[0]);
+        EXPECT_EQ(sides[1], g_customSeriesSides[1]);
+        EXPECT_TRUE(db_customMatches.empty());
+    }
+    // The whole file loads with the sides of its match.
+    resetGameState();
+    ASSERT_TRUE(readSaveImage(file, true)) << g_saveLoadError;
+    EXPECT_EQ(getCountryIndex(6), g_customSeriesSides[0]);
+    EXPECT_EQ(getCountryIndex(8), g_customSeriesSides[1]);
+}
+
 // Every cut of a valid save and random damage load as a clean failure: the
 // world is left empty and nothing is left allocated. Cuts are taken at every
 // byte of the head and the first kilobytes, then spread over the rest.

@@ -1,9 +1,11 @@
 // Values of a career that a load must put back in their own places: the
 // day's match selections, the options, the save's name and the date its
-// head shows.
+// head shows; and what a load derives: the message-id counter and the field
+// setups of a format the save holds none of.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "world/cricket.h"
 #include "data/default_world.h"
+#include "data/format_tables_guard.h"
 #include "career/day_simulation.h"
 #include "career_runner.h"
 #include "data/helpers.h"
@@ -21,6 +24,8 @@
 #include "match/match_day_globals.h"
 #include "people/clubs_table.h"
 #include "people/history_files.h"
+#include "people/staff.h"
+#include "world/news.h"
 #include "platform/random.h"
 #include "save/save_game.h"
 #include "save_career_fixture.h"
@@ -34,9 +39,16 @@ protected:
         SaveCareerFixture::SetUp();
         if (HasFatalFailure())
             return;
+        m_savedMessageCounter = g_messageCounter;
         loadWorld(31);
         ASSERT_TRUE(buildTournamentCareer(1));
         rewriteFixturesForTournament();
+    }
+
+    void TearDown() override
+    {
+        g_messageCounter = m_savedMessageCounter;
+        SaveCareerFixture::TearDown();
     }
 
     // Saves, empties the world as a new run of the program finds it, and
@@ -53,6 +65,9 @@ protected:
         g_steppedMatch = 0;
         ASSERT_TRUE(readSaveGame(name, false)) << g_saveLoadError;
     }
+
+private:
+    int32_t m_savedMessageCounter = 0;
 };
 
 // Between days there is no match of the day, so any two different indices
@@ -103,6 +118,89 @@ TEST_F(SavePlacesTest, TheSaveIsNamedAfterTheSeniorClubAndItsHeadShowsTheDate)
     EXPECT_EQ(m_game.mo_date.mi_day, header.mi_day);
     EXPECT_EQ(m_game.mo_date.mi_month, header.mi_month);
     EXPECT_EQ(m_game.mo_date.mi_year, header.mi_year);
+}
+
+// The inbox keeps the questions awaiting an answer last, so its last message
+// need not be its newest. After a load the messages of a new day take ids
+// above every message held, as they would have without the load.
+TEST_F(SavePlacesTest, MessagesAfterALoadTakeIdsAboveEveryHeldMessage)
+{
+    ASSERT_FALSE(db_coaches.empty());
+    db_coaches[0].mc_news.clear();
+    db_coaches[0].mc_messages.clear();
+    // The day's news item made into that day's message (the coach is the
+    // one the world holds now, before or after the load).
+    auto dayOfNews = [](int32_t kind, int32_t day) {
+        CNewsItem item;
+        item.initUndated();
+        item.mi_kind = kind;
+        item.mi_bodyKind = kind;
+        item.mi_day = day;
+        item.mi_month = 10;
+        item.mi_year = 2012;
+        item.mi_side1 = 1;
+        db_coaches[0].mc_news.push_back(item);
+        db_coaches[0].buildDayMessage(day, 10, 2012);
+    };
+    // A question on the 3rd, then plain news on the 4th.
+    dayOfNews(6008, 3);
+    dayOfNews(4, 4);
+    const std::vector<CCoachMessage>& inbox = db_coaches[0].mc_messages;
+    ASSERT_EQ(2u, inbox.size());
+    ASSERT_EQ(1, inbox.back().mb_needsAnswer) << "the question is the last message";
+    const int32_t question = inbox.back().mi_aux0;
+    const int32_t newest = inbox.front().mi_aux0;
+    ASSERT_GT(newest, question);
+
+    saveAndLoad("Messages.scc");
+    ASSERT_FALSE(db_coaches.empty());
+    ASSERT_EQ(2u, db_coaches[0].mc_messages.size());
+    dayOfNews(11, 5);
+    ASSERT_EQ(3u, db_coaches[0].mc_messages.size());
+    std::vector<int32_t> ids;
+    for (const CCoachMessage& message : db_coaches[0].mc_messages)
+        ids.push_back(message.mi_aux0);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ((std::vector<int32_t>{question, newest, newest + 1}), ids);
+}
+
+// A save that holds no field setups of the one-day or the twenty-over
+// format (nor plans of it, which would name them) loads with that format's
+// setups copied from the multi-day ones, numbered by their place; the
+// other formats keep their own.
+TEST_F(SavePlacesTest, AFormatSavedWithoutFieldSetupsTakesTheMultiDayOnes)
+{
+    struct Case {
+        std::vector<CFieldSetup>* emptied;
+        int planGroup;  // its per-format plan tables
+    };
+    const FormatTablesGuard guard;
+    const Case cases[] = {{&db_fieldSetupsOneDay, 2}, {&db_fieldSetupsT20, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.planGroup == 2 ? "one-day" : "twenty-over");
+        ASSERT_FALSE(db_fieldSetupsMultiDay.empty());
+        c.emptied->clear();
+        for (int cls = 0; cls < 3; ++cls) {
+            db_bowlPlans[c.planGroup][cls].clear();
+            g_bowlPlanCounts[(c.planGroup - 1) * 3 + cls] = 0;
+        }
+        // The match code's tables selected for a multi-day match.
+        selectFormatTables(1);
+        std::vector<CFieldSetup> kept[3] = {db_fieldSetupsMultiDay, db_fieldSetupsOneDay, db_fieldSetupsT20};
+        const std::vector<CFieldSetup>* tables[3] = {&db_fieldSetupsMultiDay, &db_fieldSetupsOneDay,
+                                                     &db_fieldSetupsT20};
+        saveAndLoad("Fields.scc");
+        for (int format = 0; format < 3; ++format) {
+            const std::vector<CFieldSetup>& loaded = *tables[format];
+            const bool repaired = tables[format] == c.emptied;
+            const std::vector<CFieldSetup>& expected = repaired ? kept[0] : kept[format];
+            ASSERT_EQ(expected.size(), loaded.size()) << format;
+            for (size_t k = 0; k < loaded.size(); ++k) {
+                EXPECT_STREQ(expected[k].ms_name, loaded[k].ms_name) << format << "/" << k;
+                EXPECT_EQ(repaired ? static_cast<int32_t>(k) : expected[k].mi_id, loaded[k].mi_id) << format;
+            }
+        }
+    }
 }
 
 } // namespace
