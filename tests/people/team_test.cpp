@@ -312,6 +312,32 @@ TEST_F(TeamTest, XiAverageRatingOfTheShownFormat)
     EXPECT_FLOAT_EQ(0.0f, team.getXiAverageRating());
 }
 
+// A batsman is rated by the format of the eleven shown: his technique weighs
+// less and his aggression more the shorter the game.
+TEST_F(TeamTest, XiAverageRatingRatesTheBatsmanForTheShownFormat)
+{
+    const int keeper = addPlayer(40);
+    CPlayer batsman;
+    batsman.mi_id = static_cast<int32_t>(db_players.size());
+    batsman.mi_frontFoot = batsman.mi_backFoot = batsman.mi_offside = batsman.mi_onside = 60;
+    batsman.mi_aggression = 100;
+    batsman.mi_bowlSkill = 0;
+    db_players.push_back(batsman);
+    g_playerCount = static_cast<int32_t>(db_players.size());
+
+    CTeam team;
+    for (int format = 0; format < 3; ++format) {
+        team.mi_xi[format][0] = batsman.mi_id;
+        team.mi_xi[format][1] = keeper;
+    }
+    // 60 x w + 100 x (1 - w), w being 0.95, 0.72 and 0.55.
+    const float batting[3] = {62.0f, 71.2f, 78.0f};
+    for (int format = 0; format < 3; ++format) {
+        team.mi_xiFormat = format;
+        EXPECT_NEAR((batting[format] + 40.0f) / 2.0f, team.getXiAverageRating(), 1e-4f) << "format " << format;
+    }
+}
+
 TEST_F(TeamTest, AvailablePlayers)
 {
     int fit = addPlayer(50);
