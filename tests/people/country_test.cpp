@@ -121,6 +121,28 @@ TEST_F(CountryTest, AverageAgainstTopTen)
     EXPECT_FLOAT_EQ(40.0f, c.getXiTopTenRating());
 }
 
+// A batsman in the Test eleven is rated as a first-class player, in the
+// one-day eleven as a one-day player: technique 60 and aggression 100 give
+// 60 x 0.95 + 100 x 0.05 and 60 x 0.72 + 100 x 0.28.
+TEST_F(CountryTest, ElevenAverageRatesABatsmanForTheFormatShown)
+{
+    addKeeper(99); // player 0 stays out: the top ten skips him
+    int batsman = addT20Player(60, 0);
+    db_players[static_cast<size_t>(batsman)].mi_aggression = 100;
+    int keeper = addKeeper(40);
+    CCountry c;
+    const float expected[3] = {62.0f, 71.2f, 78.0f};
+    for (int format = 0; format < 3; ++format) {
+        c.mi_xi[format][2] = batsman;
+        c.mi_xi[format][3] = keeper;
+    }
+    for (int format = 0; format < 3; ++format) {
+        c.mi_xiFormat = format;
+        EXPECT_NEAR((expected[format] + 40.0f) / 2.0f, c.getXiAverageRating(), 1e-4f) << "format " << format;
+        EXPECT_NEAR((expected[format] + 40.0f) / 2.0f, c.getXiTopTenRating(), 1e-4f) << "format " << format;
+    }
+}
+
 TEST_F(CountryTest, TwentyOverValue)
 {
     struct Case {

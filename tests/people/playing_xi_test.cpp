@@ -460,6 +460,49 @@ TEST_F(PlayingXiTest, OverseasLimitKeepsTheBestForeignersOnly)
     EXPECT_TRUE(in(one, foreigners[2])) << "the best of them stays";
 }
 
+// Which foreigner keeps his place is judged by the rating of the match's
+// format: the steady technician in first-class cricket, the hitter in the
+// shorter games. Two pairs tell each format's rating from the other two.
+TEST_F(PlayingXiTest, OverseasLimitRanksForeignersByTheFormatsRating)
+{
+    struct Foreigner {
+        int technique, aggression;
+    };
+    struct Case {
+        Foreigner steady, hitter;
+        bool hitterKept[3]; // by format
+    };
+    // Ratings 0.95 / 0.72 / 0.55 of technique, the rest aggression:
+    // 68 / 58.8 / 52 against 61.5 / 68.4 / 73.5, and 78 / 68.8 / 62 against 52 / 61.2 / 68.
+    const Case cases[] = {
+        {{70, 30}, {60, 90}, {false, true, true}},
+        {{80, 40}, {50, 90}, {false, false, true}},
+    };
+    for (const Case& c : cases) {
+        for (int32_t format = 0; format < 3; ++format) {
+            SCOPED_TRACE(testing::Message() << "steady " << c.steady.technique << ", format " << format);
+            for (int32_t& slot : club().mi_squad)
+                slot = -1;
+            db_players.clear();
+            addBalancedSquad();
+            int32_t ids[2];
+            const Foreigner both[2] = {c.steady, c.hitter};
+            for (int k = 0; k < 2; ++k) {
+                ids[k] = add(Role::Batsman);
+                CPlayer& p = player(ids[k]);
+                p.mi_nationality = kAbroad;
+                p.mi_frontFoot = p.mi_backFoot = p.mi_offside = p.mi_onside = both[k].technique;
+                p.mi_aggression = both[k].aggression;
+            }
+            CXiPool pool;
+            gatherPlayingXiPool(pool, kClub, format, 1);
+            EXPECT_EQ(16u, pool.mvi_players.size());
+            EXPECT_EQ(!c.hitterKept[format], in(pool.mvi_players, ids[0]));
+            EXPECT_EQ(c.hitterKept[format], in(pool.mvi_players, ids[1]));
+        }
+    }
+}
+
 TEST_F(PlayingXiTest, DesignatedCaptain)
 {
     addBalancedSquad();

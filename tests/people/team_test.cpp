@@ -312,6 +312,49 @@ TEST_F(TeamTest, XiAverageRatingOfTheShownFormat)
     EXPECT_FLOAT_EQ(0.0f, team.getXiAverageRating());
 }
 
+// A batsman's rating depends on its kind: his technique weighs less and his
+// aggression more the shorter the game. The squad rank takes the general
+// rating, the squad average the kind asked for, and the eleven's average the
+// rating of the format shown.
+TEST_F(TeamTest, SquadAndElevenRatingsTakeTheirOwnRatingKind)
+{
+    auto addBatsman = [](int technique, int aggression) {
+        CPlayer p;
+        p.mi_id = static_cast<int32_t>(db_players.size());
+        p.mi_frontFoot = p.mi_backFoot = p.mi_offside = p.mi_onside = technique;
+        p.mi_aggression = aggression;
+        p.mi_bowlSkill = 0;
+        db_players.push_back(p);
+        g_playerCount = static_cast<int32_t>(db_players.size());
+        return p.mi_id;
+    };
+    // Technique weights 0.8 (general), 0.95, 0.72 and 0.55 by kind:
+    // the hitter rates 68 / 62 / 71.2 / 78, the technician 62 / 68 / 58.8 / 52.
+    const int hitter = addBatsman(60, 100);
+    const int technician = addBatsman(70, 30);
+    const int keeper = addPlayer(40);
+
+    CTeam team;
+    team.mi_squad[0] = technician;
+    team.mi_squad[1] = hitter;
+    EXPECT_EQ(1, team.getPlayerRank(hitter));
+    EXPECT_EQ(2, team.getPlayerRank(technician));
+    const float hitterByKind[4] = {68.0f, 62.0f, 71.2f, 78.0f};
+    team.mi_squad[0] = keeper;
+    for (int kind = 0; kind < 4; ++kind)
+        EXPECT_NEAR((hitterByKind[kind] + 40.0f) / 2.0f, team.getSquadAverageRating(kind), 1e-4f) << "kind " << kind;
+
+    for (int format = 0; format < 3; ++format) {
+        team.mi_xi[format][0] = hitter;
+        team.mi_xi[format][1] = keeper;
+    }
+    for (int format = 0; format < 3; ++format) {
+        team.mi_xiFormat = format;
+        EXPECT_NEAR((hitterByKind[format + 1] + 40.0f) / 2.0f, team.getXiAverageRating(), 1e-4f)
+            << "format " << format;
+    }
+}
+
 TEST_F(TeamTest, AvailablePlayers)
 {
     int fit = addPlayer(50);
