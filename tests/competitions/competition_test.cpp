@@ -911,6 +911,37 @@ TEST_F(CompetitionTest, LeagueResultsByPointsSystem)
     }
 }
 
+// Tie points and draw points are two settings: a tie earns both sides the
+// tie points and a tie in the table; a draw or a no result the draw points
+// and a draw. Each side keeps its own bonus points on top.
+TEST_F(CompetitionTest, LevelResultsEarnTheirOwnPoints)
+{
+    struct Case {
+        int32_t result;
+        int32_t points;  // before bonuses
+        int32_t tied, drawn;
+    } cases[] = {{3, 5, 1, 0}, {4, 2, 0, 1}, {6, 2, 0, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "result " << k.result);
+        db_competitions.clear();
+        CCompetition& c = addLeague(2, 0);
+        c.mi_pointsSystem = 1;
+        c.mi_tiePoints = 5;
+        c.mi_drawPoints = 2;
+        buildTable(c);
+        c.recordResult(1001, 1002, 0, k.result, 1, 0, 0, 3, 150, 120, 4, 140, 120, 8);
+        const CStandingsRow& r1 = c.mvo_standings[static_cast<size_t>(c.findStandingsRow(1001))];
+        const CStandingsRow& r2 = c.mvo_standings[static_cast<size_t>(c.findStandingsRow(1002))];
+        EXPECT_EQ(k.points + 1, r1.mi_points);
+        EXPECT_EQ(k.points + 3, r2.mi_points);
+        for (const CStandingsRow* r : {&r1, &r2}) {
+            EXPECT_EQ(k.tied, r->mi_tied);
+            EXPECT_EQ(k.drawn, r->mi_drawn);
+            EXPECT_EQ(0, r->mi_won + r->mi_lost);
+        }
+    }
+}
+
 TEST_F(CompetitionTest, LeagueRunsAndStreaks)
 {
     CCompetition& c = addLeague(2, 0);

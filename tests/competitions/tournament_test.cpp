@@ -779,6 +779,38 @@ TEST_F(TournamentTest, GroupResultsInTheTable)
     }
 }
 
+// A group's tie and draw points come from the tournament's competition and
+// are two settings: a tie earns the tie points and a tie, a draw or a no
+// result the draw points and a draw, each side with its own bonus on top.
+TEST_F(TournamentTest, LevelGroupResultsEarnTheirOwnPoints)
+{
+    struct Case {
+        int32_t result;
+        int32_t points;  // before bonuses
+        int32_t tied, drawn;
+    } cases[] = {{3, 5, 1, 0}, {4, 2, 0, 1}, {6, 2, 0, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "result " << k.result);
+        db_tournaments.clear();
+        db_competitions.clear();
+        CTournament& t = addTournament(508, {{1, 2}});
+        CCompetition& c = getCompetition(getCompetitionIndex(508));
+        c.mi_tiePoints = 5;
+        c.mi_drawPoints = 2;
+        t.mvo_firstStage[0].mvo_rows = {CStandingsRow(1, 508), CStandingsRow(2, 508)};
+        t.recordResult(1, 2, 0, k.result, 1, 0, 0, 3, 150, 120, 140, 114);
+        const CStandingsRow& a = t.mvo_firstStage[0].mvo_rows[0];
+        const CStandingsRow& b = t.mvo_firstStage[0].mvo_rows[1];
+        EXPECT_EQ(k.points + 1, a.mi_points);
+        EXPECT_EQ(k.points + 3, b.mi_points);
+        for (const CStandingsRow* r : {&a, &b}) {
+            EXPECT_EQ(k.tied, r->mi_tied);
+            EXPECT_EQ(k.drawn, r->mi_drawn);
+            EXPECT_EQ(0, r->mi_won + r->mi_lost);
+        }
+    }
+}
+
 // Three sides who beat one another once each are level on points: the
 // group is ordered by net run rate, higher first, and the screens' copy of
 // the table comes out in the world's order.
