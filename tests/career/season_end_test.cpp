@@ -30,10 +30,13 @@
 #include "data/tables.h"
 #include "match/finished_match.h"
 #include "match/match.h"
+#include "world/news.h"
+#include "people/club_management.h"
 #include "people/clubs_table.h"
 #include "people/country.h"
 #include "people/history_files.h"
 #include "people/player.h"
+#include "people/staff.h"
 #include "people/team.h"
 #include "people/transfers.h"
 #include "platform/log.h"
@@ -1549,4 +1552,44 @@ TEST_F(TurnoverTest, OverageYouthPlayersMadeByTheGameAreRemadeForTheirOwnClub)
     EXPECT_FALSE(inSquad(2001, made[2]));
     EXPECT_EQ(0, released.mb_generated);
     EXPECT_EQ(20, released.getAge());
+}
+
+// A retiring player who captains franchise sides loses the twenty-over
+// captaincy of each, with the club's news of it; a team-mate captaining
+// another franchise keeps his.
+TEST_F(TurnoverTest, ARetiredFranchiseCaptainLeavesHisCaptaincies)
+{
+    addCountry(1, 4);
+    addClub(1990, 1).mi_class = TEAM_CLASS_SPRING_T20;
+    addClub(1991, 1).mi_class = TEAM_CLASS_WINTER_T20;
+    addClub(1992, 1).mi_class = TEAM_CLASS_SPRING_T20;
+    const int32_t r = addPlayer(36, 50, 60, 30, 40);
+    const int32_t mate = addPlayer(28, 50, 60, 30, 40);
+    db_players[static_cast<size_t>(r)].mb_retired = 1;
+    db_players[static_cast<size_t>(r)].mi_islTeam = 1990;
+    db_players[static_cast<size_t>(r)].mi_bblTeam = 1991;
+    db_players[static_cast<size_t>(mate)].mi_islTeam = 1992;
+    for (size_t k = 0; k < 3; ++k) {
+        const int32_t captain = k == 2 ? mate : r;
+        db_teams[k].addToSquad(captain);
+        db_teams[k].mi_captains[2] = captain;
+        db_teams[k].mi_xi[2][0] = captain;
+    }
+    db_coaches.resize(1);
+    seedRandom(4);
+    startLogCapture();
+    updatePlayersAtSeasonEnd();
+    stopLogCapture();
+    std::vector<int32_t> told;
+    for (const CCoachMessage& message : db_coaches[0].mc_messages)
+        if (message.mi_kind == NEWS_CLUB_CAPTAIN_REMOVED + 3 && message.mi_player1 == r)
+            told.push_back(message.mi_side1);
+    db_coaches.clear();
+    EXPECT_EQ((std::vector<int32_t>{1990, 1991}), told);
+    for (size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(-1, db_teams[k].mi_captains[2]) << db_teams[k].mi_id;
+        EXPECT_EQ(-1, db_teams[k].mi_xi[2][0]) << db_teams[k].mi_id;
+    }
+    EXPECT_EQ(mate, db_teams[2].mi_captains[2]);
+    EXPECT_EQ(mate, db_teams[2].mi_xi[2][0]);
 }
