@@ -2,6 +2,8 @@
 // for, on the statistics world with a few fixtures.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "career/club_selection.h"
 #include "competitions/fixture.h"
 #include "stats/stats_world.h"
@@ -91,25 +93,39 @@ TEST_F(ClubSelection, NextFixturesSkipThePastThePlayedAndTheCancelled)
 
 TEST_F(ClubSelection, TheNextFixtureChoosesTheXiFormat)
 {
-    fixture(499, 20, 10, 2012);
-    fixture(8, 20, 10, 2012);
-    fixture(502, 20, 10, 2012);
-    fixture(600, 20, 10, 2012);
+    // Domestic competitions by their format, the international ones by
+    // their code: Tests and first-class tours, one-day internationals and
+    // tour one-dayers, twenty-over internationals. Competitions 10..12 play
+    // the other formats of each group (5, 6, 9).
+    const int32_t otherFormats[3] = {5, 6, 9};
+    for (int32_t k = 0; k < 3; ++k) {
+        CCompetition c;
+        c.mi_id = 10 + k;
+        c.mi_format = otherFormats[k];
+        db_competitions.push_back(c);
+    }
     struct Case {
-        int32_t fixture;
+        int32_t compo;
         int32_t format;
         int32_t group;
-    } cases[] = {{0, 2, 7}, {1, 1, 4}, {2, 0, 3}};
-    for (const Case& c : cases) {
+    } cases[] = {{7, 0, 3},   {10, 0, 3},  {8, 1, 4},   {11, 1, 4},  {9, 2, 7},   {12, 2, 7},
+                 {502, 0, 3}, {504, 0, 3}, {494, 0, 3}, {495, 0, 3}, {496, 0, 3}, {497, 0, 3},
+                 {503, 1, 4}, {498, 1, 4}, {499, 2, 7}};
+    for (const Case& c : cases)
+        fixture(c.compo, 20, 10, 2012);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
         db_teams[0].mi_xiFormat = -5;
-        CFixtureFormat chosen = chooseNextFixtureFormat(0, c.fixture);
-        EXPECT_EQ(chosen.format, c.format) << c.fixture;
-        EXPECT_EQ(chosen.group, c.group) << c.fixture;
-        EXPECT_EQ(db_teams[0].mi_xiFormat, c.format) << c.fixture;
+        CFixtureFormat chosen = chooseNextFixtureFormat(0, static_cast<int32_t>(k));
+        EXPECT_EQ(chosen.competition, c.compo);
+        EXPECT_EQ(chosen.format, c.format) << c.compo;
+        EXPECT_EQ(chosen.group, c.group) << c.compo;
+        EXPECT_EQ(db_teams[0].mi_xiFormat, c.format) << c.compo;
     }
     // A series fixture and no fixture leave the XI format alone.
+    fixture(600, 20, 10, 2012);
     db_teams[0].mi_xiFormat = 1;
-    EXPECT_EQ(chooseNextFixtureFormat(0, 3).competition, 600);
+    EXPECT_EQ(chooseNextFixtureFormat(0, static_cast<int32_t>(std::size(cases))).competition, 600);
     EXPECT_EQ(chooseNextFixtureFormat(0, -1).group, 3);
     EXPECT_EQ(db_teams[0].mi_xiFormat, 1);
 }

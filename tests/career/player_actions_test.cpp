@@ -495,4 +495,55 @@ TEST_F(PlayerActions, NegotiationOffers)
     EXPECT_EQ(offer.mi_player, 3);
 }
 
+// The one-day and twenty-over slots set or cleared directly: each item acts
+// on its own slot of the side it names, and its news names the player and
+// that side, a club as a club and a national side as a country.
+TEST_F(PlayerActions, SlotCaptaincyItemsActOnTheirSlotAndFileNewsOfTheirSide)
+{
+    struct Case {
+        int32_t code;
+        bool club;
+        int32_t slot;
+        bool appoints;
+        int32_t news;
+    } cases[] = {
+        {ACTION_APPOINT_ALL + 3, true, 2, true, NEWS_T20_CAPTAIN_APPOINTED},
+        {ACTION_SACK_ALL + 2, true, 1, false, NEWS_ONE_DAY_CAPTAIN_SACKED},
+        {ACTION_SACK_ALL + 3, true, 2, false, NEWS_T20_CAPTAIN_SACKED},
+        {ACTION_SIDE_APPOINT_ALL + 3, false, 2, true, NEWS_T20_CAPTAIN_APPOINTED},
+        {ACTION_SIDE_SACK_ALL + 3, false, 2, false, NEWS_T20_CAPTAIN_SACKED},
+    };
+    const int32_t player = 6;
+    const int32_t other = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code);
+        int32_t* slots = c.club ? team(1001).mi_captains : side(1).mi_captains;
+        int32_t* untouched = c.club ? side(1).mi_captains : team(1001).mi_captains;
+        for (int f = 0; f < 3; ++f) {
+            slots[f] = c.appoints ? other : player;
+            untouched[f] = other;
+        }
+        db_coaches[0].mc_messages.clear();
+        applyCaptaincyAction(player, c.code);
+        for (int f = 0; f < 3; ++f) {
+            const int32_t expected = f != c.slot ? (c.appoints ? other : player) : (c.appoints ? player : -1);
+            EXPECT_EQ(expected, slots[f]) << "slot " << f;
+            EXPECT_EQ(other, untouched[f]) << "other side's slot " << f;
+        }
+        const CCoachMessage* filed = nullptr;
+        for (const CCoachMessage& message : db_coaches[0].mc_messages)
+            if (message.mi_kind == c.news)
+                filed = &message;
+        ASSERT_NE(nullptr, filed);
+        EXPECT_EQ(player, filed->mi_player1);
+        const int32_t sideId = c.club ? 1001 : 1;
+        EXPECT_EQ(sideId, filed->mi_side1);
+        ASSERT_EQ(2u, filed->mv_entries.size());
+        EXPECT_EQ(NEWS_ENTRY_PLAYER, filed->mv_entries[0].mi_kind);
+        EXPECT_EQ(player, filed->mv_entries[0].mi_value);
+        EXPECT_EQ(c.club ? NEWS_ENTRY_CLUB : NEWS_ENTRY_COUNTRY, filed->mv_entries[1].mi_kind);
+        EXPECT_EQ(sideId, filed->mv_entries[1].mi_value);
+    }
+}
+
 } // namespace

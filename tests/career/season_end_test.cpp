@@ -30,10 +30,13 @@
 #include "data/tables.h"
 #include "match/finished_match.h"
 #include "match/match.h"
+#include "world/news.h"
+#include "people/club_management.h"
 #include "people/clubs_table.h"
 #include "people/country.h"
 #include "people/history_files.h"
 #include "people/player.h"
+#include "people/staff.h"
 #include "people/team.h"
 #include "people/transfers.h"
 #include "platform/log.h"
@@ -76,6 +79,8 @@ protected:
     {
         db_players.clear();
         db_teams.clear();
+        db_countries.clear();
+        db_playerExtras.clear();
         db_transfers.clear();
         g_playerCount = 0;
         g_teamCount = 0;
@@ -107,6 +112,33 @@ protected:
         db_players.push_back(p);
         g_playerCount = static_cast<int32_t>(db_players.size());
         return g_playerCount - 1;
+    }
+
+    static CTeam& addClub(int32_t id, int32_t country)
+    {
+        CTeam club;
+        club.reset();
+        club.mi_id = id;
+        club.mi_country = country;
+        club.mi_class = TEAM_CLASS_NORTHERN;
+        club.mi_kind = TEAM_KIND_SENIOR;
+        db_teams.push_back(club);
+        g_teamCount = static_cast<int32_t>(db_teams.size());
+        return db_teams.back();
+    }
+    static CCountry& addCountry(int32_t id, int32_t regionGroup)
+    {
+        CCountry side;
+        side.mi_id = id;
+        side.mi_kind = COUNTRY_KIND_SENIOR;
+        side.mi_regionGroup = regionGroup;
+        for (int32_t& c : side.mi_captains)
+            c = -1;
+        for (auto& xi : side.mi_xi)
+            for (int32_t& slot : xi)
+                slot = -1;
+        db_countries.push_back(side);
+        return db_countries.back();
     }
 
     CCricket m_game;
@@ -1358,4 +1390,206 @@ TEST_F(TurnoverTest, BattingDevelopmentWorkedCases)
                                         p.mi_vsSpin}))
             << c.working;
     }
+}
+
+// A retiring player leaves his club's squad, team sheets and captaincies and
+// his country's captaincy, current XI, squads and central contracts; a
+// team-mate in the same places keeps all of his. The record is reused for a
+// new player of the country.
+TEST_F(TurnoverTest, ARetiredPlayerLeavesEveryPlaceOfHisClubAndCountry)
+{
+    addCountry(1, 4);
+    addClub(1001, 1);
+    const int32_t r = addPlayer(36, 50, 60, 30, 40);
+    const int32_t mate = addPlayer(28, 50, 60, 30, 40);
+    for (int32_t i : {r, mate}) {
+        CPlayer& p = db_players[static_cast<size_t>(i)];
+        p.mi_nationality = 1;
+        p.mi_nhTeam = 1001;
+        p.mc_nhContract = contract(1, 1000, 2);
+        db_teams[0].addToSquad(i);
+    }
+    db_players[static_cast<size_t>(r)].mb_retired = 1;
+    db_players[static_cast<size_t>(r)].mb_centralContract = 1;
+    CTeam& club = db_teams[0];
+    club.mi_captains[0] = r;
+    club.mi_captains[1] = mate;
+    club.mi_captains[2] = r;
+    club.mi_xi[0][3] = r;
+    club.mi_xi[0][4] = mate;
+    club.mi_xi[2][0] = r;
+    CCountry& side = db_countries[0];
+    side.mi_captains[0] = r;
+    side.mi_captains[1] = mate;
+    side.mi_xiFormat = 1;
+    side.mi_xi[1][2] = r;
+    side.mi_xi[1][5] = mate;
+    side.mi_squads[0] = {mate, r};
+    side.mi_squads[2] = {r};
+    side.mi_centralContracts = {r, mate};
+
+    seedRandom(4);
+    startLogCapture();
+    updatePlayersAtSeasonEnd();
+    stopLogCapture();
+
+    const CTeam& after = db_teams[0];
+    EXPECT_EQ((std::vector<int32_t>{-1, mate, -1}),
+              (std::vector<int32_t>{after.mi_captains[0], after.mi_captains[1], after.mi_captains[2]}));
+    EXPECT_EQ(-1, after.mi_xi[0][3]);
+    EXPECT_EQ(mate, after.mi_xi[0][4]);
+    EXPECT_EQ(-1, after.mi_xi[2][0]);
+    EXPECT_EQ(1, std::count(std::begin(after.mi_squad), std::end(after.mi_squad), mate));
+    const CCountry& country = db_countries[0];
+    EXPECT_EQ(-1, country.mi_captains[0]);
+    EXPECT_EQ(mate, country.mi_captains[1]);
+    EXPECT_EQ(-1, country.mi_xi[1][2]);
+    EXPECT_EQ(mate, country.mi_xi[1][5]);
+    EXPECT_EQ((std::vector<int32_t>{mate}), country.mi_squads[0]);
+    EXPECT_TRUE(country.mi_squads[2].empty());
+    EXPECT_EQ((std::vector<int32_t>{mate}), country.mi_centralContracts);
+
+    // The record now holds a new young player of the country, without the
+    // old one's central contract (the club's squad may take him on).
+    const CPlayer& fresh = db_players[static_cast<size_t>(r)];
+    EXPECT_EQ(0, fresh.mb_retired);
+    EXPECT_EQ(1, fresh.mb_generated);
+    EXPECT_EQ(1, fresh.mi_nationality);
+    EXPECT_EQ(0, fresh.mb_centralContract);
+    EXPECT_EQ(1001, db_players[static_cast<size_t>(mate)].mi_nhTeam);
+    // His departure from the club is the first move on the transfer list.
+    ASSERT_FALSE(db_transfers.empty());
+    EXPECT_EQ(1001, db_transfers[0].mi_from);
+    EXPECT_EQ(-1, db_transfers[0].mi_to);
+}
+
+// The season end closes every active player's season: the injury days count
+// from nothing again and nobody is still away; an inactive record is left
+// as it stands.
+TEST_F(TurnoverTest, TheSeasonEndClearsInjuryDaysAndAbsencesOfActivePlayers)
+{
+    const int32_t active = addPlayer(25, 50, 60, 30, 40);
+    const int32_t inactive = addPlayer(25, 50, 60, 30, 40);
+    for (int32_t i : {active, inactive}) {
+        db_players[static_cast<size_t>(i)].mi_daysInjuredThisSeason = 12;
+        db_players[static_cast<size_t>(i)].mb_away = 1;
+    }
+    db_players[static_cast<size_t>(inactive)].mi_auxA = 1;
+    seedRandom(4);
+    updatePlayersAtSeasonEnd();
+    EXPECT_EQ(0, db_players[static_cast<size_t>(active)].mi_daysInjuredThisSeason);
+    EXPECT_EQ(0, db_players[static_cast<size_t>(active)].mb_away);
+    EXPECT_EQ(12, db_players[static_cast<size_t>(inactive)].mi_daysInjuredThisSeason);
+    EXPECT_EQ(1, db_players[static_cast<size_t>(inactive)].mb_away);
+}
+
+// A youth trial player who is too old for it and was made by the game is
+// made again for the club of the contract that ended, northern or southern;
+// one from the database is released from that club.
+TEST_F(TurnoverTest, OverageYouthPlayersMadeByTheGameAreRemadeForTheirOwnClub)
+{
+    addCountry(1, 4);  // northern
+    addCountry(2, 1);  // southern
+    addClub(1001, 1);
+    addClub(2001, 2).mi_class = TEAM_CLASS_SOUTHERN;
+    // Twenty on 20 October 2013: too old for either youth contract.
+    struct Case {
+        int32_t club;
+        bool generated;
+    } cases[] = {{1001, true}, {2001, true}, {2001, false}};
+    std::vector<int32_t> made;
+    for (const Case& c : cases) {
+        const int32_t i = addPlayer(20, 40, 60, 40, 60);
+        CPlayer& p = db_players[static_cast<size_t>(i)];
+        p.mi_birthMonth = 6;
+        p.mi_birthYear = 1993;
+        p.mi_nationality = c.club == 1001 ? 1 : 2;
+        p.mb_generated = c.generated ? 1 : 0;
+        if (c.club == 1001) {
+            p.mi_nhTeam = 1001;
+            p.mc_nhContract = contract(6, 1000, 2);
+        } else {
+            p.mi_shTeam = 2001;
+            p.mc_shContract = contract(6, 1000, 2);
+        }
+        db_teams[static_cast<size_t>(getTeamIndex(c.club))].addToSquad(i);
+        made.push_back(i);
+    }
+    // Each club has a senior squad besides, so a release leaves enough.
+    for (int32_t club : {1001, 2001})
+        for (int k = 0; k < 20; ++k) {
+            const int32_t i = addPlayer(28, 50, 60, 50, 60);
+            CPlayer& p = db_players[static_cast<size_t>(i)];
+            (club == 1001 ? p.mi_nhTeam : p.mi_shTeam) = club;
+            (club == 1001 ? p.mc_nhContract : p.mc_shContract) = contract(1, 1000, 2);
+            db_teams[static_cast<size_t>(getTeamIndex(club))].addToSquad(i);
+        }
+    seedRandom(6);
+    startLogCapture();
+    releaseOverageYouthPlayers();
+    stopLogCapture();
+    auto inSquad = [](int32_t club, int32_t i) {
+        const CTeam& t = db_teams[static_cast<size_t>(getTeamIndex(club))];
+        return std::count(std::begin(t.mi_squad), std::end(t.mi_squad), i) >= 1;
+    };
+    // Remade for 1001: a new young player of its country on a new contract.
+    const CPlayer& north = db_players[static_cast<size_t>(made[0])];
+    EXPECT_EQ(1001, north.mi_nhTeam);
+    EXPECT_EQ(1, north.mi_nationality);
+    EXPECT_NE(6, north.mc_nhContract.mi_status);
+    EXPECT_TRUE(inSquad(1001, made[0]));
+    // Remade for 2001, his southern club.
+    const CPlayer& south = db_players[static_cast<size_t>(made[1])];
+    EXPECT_EQ(2001, south.mi_shTeam);
+    EXPECT_EQ(0, south.mi_nhTeam);
+    EXPECT_EQ(2, south.mi_nationality);
+    EXPECT_NE(6, south.mc_shContract.mi_status);
+    EXPECT_TRUE(inSquad(2001, made[1]));
+    EXPECT_FALSE(inSquad(1001, made[1]));
+    // Released from 2001.
+    const CPlayer& released = db_players[static_cast<size_t>(made[2])];
+    EXPECT_EQ(0, released.mi_shTeam);
+    EXPECT_FALSE(inSquad(2001, made[2]));
+    EXPECT_EQ(0, released.mb_generated);
+    EXPECT_EQ(20, released.getAge());
+}
+
+// A retiring player who captains franchise sides loses the twenty-over
+// captaincy of each, with the club's news of it; a team-mate captaining
+// another franchise keeps his.
+TEST_F(TurnoverTest, ARetiredFranchiseCaptainLeavesHisCaptaincies)
+{
+    addCountry(1, 4);
+    addClub(1990, 1).mi_class = TEAM_CLASS_SPRING_T20;
+    addClub(1991, 1).mi_class = TEAM_CLASS_WINTER_T20;
+    addClub(1992, 1).mi_class = TEAM_CLASS_SPRING_T20;
+    const int32_t r = addPlayer(36, 50, 60, 30, 40);
+    const int32_t mate = addPlayer(28, 50, 60, 30, 40);
+    db_players[static_cast<size_t>(r)].mb_retired = 1;
+    db_players[static_cast<size_t>(r)].mi_islTeam = 1990;
+    db_players[static_cast<size_t>(r)].mi_bblTeam = 1991;
+    db_players[static_cast<size_t>(mate)].mi_islTeam = 1992;
+    for (size_t k = 0; k < 3; ++k) {
+        const int32_t captain = k == 2 ? mate : r;
+        db_teams[k].addToSquad(captain);
+        db_teams[k].mi_captains[2] = captain;
+        db_teams[k].mi_xi[2][0] = captain;
+    }
+    db_coaches.resize(1);
+    seedRandom(4);
+    startLogCapture();
+    updatePlayersAtSeasonEnd();
+    stopLogCapture();
+    std::vector<int32_t> told;
+    for (const CCoachMessage& message : db_coaches[0].mc_messages)
+        if (message.mi_kind == NEWS_CLUB_CAPTAIN_REMOVED + 3 && message.mi_player1 == r)
+            told.push_back(message.mi_side1);
+    db_coaches.clear();
+    EXPECT_EQ((std::vector<int32_t>{1990, 1991}), told);
+    for (size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(-1, db_teams[k].mi_captains[2]) << db_teams[k].mi_id;
+        EXPECT_EQ(-1, db_teams[k].mi_xi[2][0]) << db_teams[k].mi_id;
+    }
+    EXPECT_EQ(mate, db_teams[2].mi_captains[2]);
+    EXPECT_EQ(mate, db_teams[2].mi_xi[2][0]);
 }
