@@ -286,6 +286,69 @@ TEST_F(NavigationTest, ContinueOnTheNewsScreenWaitsForTheInbox)
     }
 }
 
+// The day that Continue runs may bring a question: the news opens on it,
+// in coach and inbox order, whoever's coach holds it. With the
+// auto-simulation running no day is run here: a pending question opens the
+// news, none the auto-simulation screen.
+void addPendingQuestionToSecondCoach()
+{
+    CCoachMessage question;
+    question.mb_needsAnswer = 1;
+    db_coaches[1].mc_messages.push_back(question);
+}
+
+TEST_F(NavigationTest, ContinueOpensTheNewsOnTheFirstQuestionTheDayBrought)
+{
+    {
+        CScreenRecord record;
+        record.mi_id = 128;
+        record.mi_kind = 2;
+        record.mp_enter = enterScreen<128>;
+        registerScreen(record, m_application->mvo_screens);
+    }
+    const int keptSelection = g_selectedNewsMessage;
+    CCoachMessage answered;
+    answered.mb_read = 1;
+    answered.mb_needsAnswer = 1;
+    answered.mb_answered = 1;
+    db_coaches.resize(2);
+    db_coaches[0].mc_messages = {answered, answered, answered};
+    db_coaches[1].mc_messages = {answered, answered};
+    m_cricket.mi_userCoach = 1;
+
+    // A quiet day: no switch.
+    g_selectedNewsMessage = -7;
+    click(g_navigationBar.continueButton);
+    EXPECT_EQ(g_daysSimulated, 1);
+    EXPECT_TRUE(g_entered.empty());
+    EXPECT_EQ(g_selectedNewsMessage, -7);
+
+    // The day adds a question as the third message of the second coach.
+    g_shellServices.simulateDay = [] {
+        countDay();
+        addPendingQuestionToSecondCoach();
+    };
+    click(g_navigationBar.continueButton);
+    EXPECT_EQ(g_daysSimulated, 2);
+    EXPECT_EQ(g_entered, std::vector<int>{105});
+    EXPECT_EQ(g_selectedNewsMessage, 2);
+
+    // Auto-simulating: no day here; the question decides the screen.
+    for (bool pending : {true, false}) {
+        SCOPED_TRACE(pending);
+        setScreen(m_application, 100);
+        g_entered.clear();
+        g_daysSimulated = 0;
+        db_coaches[1].mc_messages.back().mb_answered = pending ? 0 : 1;
+        m_cricket.mb_autoSimulating = 1;
+        click(g_navigationBar.continueButton);
+        EXPECT_EQ(g_daysSimulated, 0);
+        EXPECT_EQ(g_entered, std::vector<int>{pending ? 105 : 128});
+    }
+    m_cricket.mb_autoSimulating = 0;
+    g_selectedNewsMessage = keptSelection;
+}
+
 // A bar built again after a screen that hid and disabled it (a second
 // career, or the test before this one) starts as the first build does: every
 // button on show and enabled, so Continue answers a click.

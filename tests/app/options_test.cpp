@@ -361,6 +361,46 @@ TEST_F(OptionsTest, ExitWriterWritesTheCurrentValues)
     EXPECT_EQ(1, window_.mb_windowed);
 }
 
+// Each on/off value goes to its own line and nowhere else: with one value
+// on and the rest off, only that value's line reads "1", and the next
+// start-up turns on only that value.
+TEST_F(OptionsTest, EachFlagIsWrittenOnItsOwnLineAndReadBackAlone)
+{
+    setUpDocumentFolders();
+    CMatchOptions& m = g_matchOptions;
+    struct Flag {
+        size_t line; // index into the file's lines
+        uint8_t* value;
+    };
+    const std::vector<Flag> flags = {
+        {1, &m.mb_watchAll},          {2, &m.mb_watchCelebrations},
+        {3, &m.mb_watchWickets},      {4, &m.mb_watchDots},
+        {5, &m.mb_watchFours},        {6, &m.mb_watchSingles},
+        {7, &m.mb_watchSixes},        {8, &m.mb_watchTwosThreesFives},
+        {9, &m.mb_watchChances},      {11, &application_.mb_australianScoreFormat},
+        {14, &application_.mb_skillsOutOf20}, {15, &window_.mb_windowed},
+    };
+    auto allOff = [&]() {
+        for (const Flag& flag : flags)
+            *flag.value = 0;
+    };
+    for (const Flag& on : flags) {
+        SCOPED_TRACE(on.line);
+        allOff();
+        *on.value = 1;
+        ASSERT_TRUE(writeOptionsFile());
+        const std::vector<std::string> lines = readLines(optionsFile());
+        ASSERT_EQ(16u, lines.size());
+        for (const Flag& flag : flags)
+            EXPECT_EQ(flag.line == on.line ? "1" : "0", lines[flag.line]) << "line " << flag.line;
+
+        allOff();
+        setUpDocumentFolders();
+        for (const Flag& flag : flags)
+            EXPECT_EQ(flag.line == on.line ? 1 : 0, *flag.value) << "value of line " << flag.line;
+    }
+}
+
 } // namespace
 
 // The skin name (line 1) and the short-format name (line 14) are read alike:

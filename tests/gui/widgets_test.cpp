@@ -423,6 +423,34 @@ TEST_F(WidgetTest, DropDownPicksOnReleaseAndCancelsOnAClickOutside)
     EXPECT_STREQ(empty.ms_caption, "kept");
 }
 
+// A drop-down left by a click outside it keeps the item it had when it
+// opened, whatever row the mouse went over or pressed on meanwhile.
+TEST_F(WidgetTest, AClickOutsideAnOpenDropDownKeepsTheItemItOpenedWith)
+{
+    CDropDownListBox list;
+    list.setRect(100, 100, 200, 25);
+    list.addItem("First", 10);
+    list.addItem("Second", 20);
+    list.addItem("Third", 30);
+    list.selectById(20);
+    m_block.add(&list);
+    const int thirdRowY = 100 + 25 + 2 * 20 + 5;
+    for (bool pressedOnTheRow : {false, true}) {
+        SCOPED_TRACE(pressedOnTheRow);
+        tick(0, 0, 0);
+        click(150, 110);
+        ASSERT_EQ(list.mi_mode, DROPDOWN_OPEN);
+        tick(150, thirdRowY, pressedOnTheRow ? 1 : 0);
+        ASSERT_EQ(list.getSelectedId(), 30);
+        EXPECT_EQ(list.mi_mode, pressedOnTheRow ? DROPDOWN_PICKING : DROPDOWN_OPEN);
+        tick(600, 600, 1);
+        EXPECT_EQ(list.mi_mode, DROPDOWN_CLOSED);
+        EXPECT_EQ(list.getSelectedId(), 20);
+        EXPECT_STREQ(list.ms_caption, "Second");
+    }
+    tick(0, 0, 0);
+}
+
 TEST_F(WidgetTest, ListBoxScrollsToItsEndsAndNoFurther)
 {
     CListBox list;
@@ -1042,6 +1070,41 @@ TEST_F(WidgetTest, PopUpQueueIsBounded)
     EXPECT_EQ(g_popupMessages.size(), kPopupQueueLimit);
     EXPECT_STREQ(g_popupMessages[0].ms_text, "Message 3");
     EXPECT_TRUE(logContains("Pop-up queue full"));
+}
+
+// A full queue drops the oldest message waiting, never the one on show:
+// the question on show keeps its place and its answer, and the next shown is
+// the oldest message kept.
+TEST_F(WidgetTest, AFullPopUpQueueKeepsTheMessageOnShow)
+{
+    CWidgetBlock panel;
+    panel.mp_skin = &m_skin;
+    panel.mb_isNavigationPanel = 1;
+    createPopupDialog(&panel);
+    postPopupMessage("On show", POPUP_YES_NO);
+    showNextPopup();
+    ASSERT_TRUE(popupOpen());
+    startLogCapture();
+    for (size_t i = 0; i < kPopupQueueLimit + 1; ++i)
+        postPopupMessage(("Waiting " + std::to_string(i)).c_str(), POPUP_OK);
+    stopLogCapture();
+    ASSERT_EQ(g_popupMessages.size(), kPopupQueueLimit);
+    EXPECT_STREQ(g_popupMessages[0].ms_text, "On show");
+    EXPECT_STREQ(g_popupMessages[1].ms_text, "Waiting 2");
+    EXPECT_EQ(g_popupIndex, 0);
+    EXPECT_STREQ(g_popupText, "On show");
+
+    g_popupButtons[3]->mi_state = GUI_CLICKED;
+    handlePopupButtons();
+    EXPECT_EQ(g_popupAnswer, POPUP_ANSWER_YES);
+    ASSERT_EQ(g_popupMessages.size(), kPopupQueueLimit - 1);
+    EXPECT_STREQ(g_popupMessages[0].ms_text, "Waiting 2");
+    showNextPopup();
+    EXPECT_STREQ(g_popupText, "Waiting 2");
+    dismissPopup();
+    g_popupMessages.clear();
+    g_popupAnswer = 0;
+    deletePopupDialog();
 }
 
 ExpandedTag expandTag(const std::string& word)

@@ -497,6 +497,34 @@ TEST_F(CoachScreensTest, OptionsAndResignationStick)
     EXPECT_TRUE(ui->holidaySeason.mb_visible);
 }
 
+// A club coach cannot resign while his club is playing; once its match is
+// over the resignation goes through and ends the club post only.
+TEST_F(CoachScreensTest, AClubCoachCannotResignWhileHisClubPlays)
+{
+    employUser(1001, -1);
+    const size_t club = static_cast<size_t>(getTeamIndex(1001));
+    open(2, kCoachPageJobSettings);
+    CoachScreenWidgets* ui = g_coachUi;
+    g_popupMessages.clear();
+    db_teams[club].mb_playingToday = 1;
+    ui->resign.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    ui->yes.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    EXPECT_TRUE(popupPosted("You can't resign midway through a game!"));
+    EXPECT_FALSE(popupPosted("You have resigned from your position"));
+    EXPECT_EQ(1001, db_staff[1].mi_club);
+
+    db_teams[club].mb_playingToday = 0;
+    g_popupMessages.clear();
+    ui->resign.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    ui->yes.mi_state = GUI_CLICKED;
+    coachScreen_update();
+    EXPECT_TRUE(popupPosted("You have resigned from your position"));
+    EXPECT_LT(db_staff[1].mi_club, 1);
+}
+
 // Any national post can be given up, the first country's included.
 TEST_F(CoachScreensTest, ResigningANationalPost)
 {

@@ -304,6 +304,25 @@ TEST_F(FrontEndScreens, ContinueBuildsTheCareerAndOpensTheNewsScreenAfresh)
     EXPECT_EQ(nullptr, g_newGame);
 }
 
+// The coach of a new career takes the names typed in the two boxes, each in
+// its own place.
+TEST_F(FrontEndScreens, TheNewCoachTakesTheNamesTypedInTheirBoxes)
+{
+    registerNews();
+    openSetup();
+    CNewGameWidgets& w = *g_newGame;
+    w.mo_firstName.setCaption("Alan");
+    w.mo_surname.setCaption("Brook");
+    click(w.mo_rows[0]);
+    ASSERT_FALSE(w.mo_continue.mb_disabled);
+    click(w.mo_continue);
+    ASSERT_EQ(kNewsScreen, m_application->mi_screenId);
+    const CCoach* coach = userCoach();
+    ASSERT_NE(nullptr, coach);
+    EXPECT_STREQ("Alan", coach->ms_firstName);
+    EXPECT_STREQ("Brook", coach->ms_surname);
+}
+
 TEST_F(FrontEndScreens, WithoutTheNewsScreenTheCareerStaysPut)
 {
     openSetup();
@@ -350,6 +369,8 @@ TEST_F(FrontEndScreens, NewGameLoadsTheDatabaseAndOpensTheSetup)
     setScreen(m_application, kTitleScreen);
     ASSERT_NE(nullptr, g_title);
     g_window->mp_update();
+    // New always turns sackings off, whatever the last career had.
+    m_game.mb_noSackings = 0;
     click(g_title->mo_new);
     EXPECT_EQ(kNewGameScreen, m_application->mi_screenId);
     EXPECT_EQ(1, g_databaseInfo.mb_valid);

@@ -819,6 +819,9 @@ TEST_F(NewsScreenTest, ALoadedSaveKeepsTheReadStateOfItsMessages)
     ASSERT_TRUE(writeSaveGame("Unread news.scc"));
     Find_DatabasesAvailable();
     setScreen(m_application, kTitleScreen);
+    // The loaded career starts with no history to go back or forward to.
+    m_application->mvi_backHistory = {100, 104};
+    m_application->mvi_forwardHistory = {109};
     const bool loaded = loadCareerSave("Unread news.scc");
     g_saveFolder = savedSaves;
     g_playerHistoryFolder = savedHistories;
@@ -829,6 +832,8 @@ TEST_F(NewsScreenTest, ALoadedSaveKeepsTheReadStateOfItsMessages)
     ASSERT_TRUE(loaded) << g_saveLoadError;
 
     ASSERT_EQ(kNewsScreen, m_application->mi_screenId);
+    EXPECT_TRUE(m_application->mvi_backHistory.empty());
+    EXPECT_TRUE(m_application->mvi_forwardHistory.empty());
     ASSERT_EQ(saved.size(), inbox().size());
     int unread = 0;
     for (const CCoachMessage& m : inbox()) {
