@@ -3223,3 +3223,81 @@ TEST_F(CompetitionScreenCareer, MostWicketsInOrder)
         EXPECT_GE(g_competitionPlayerRows[i - 1].mi_wickets, g_competitionPlayerRows[i].mi_wickets) << i;
     EXPECT_EQ(std::to_string(g_competitionPlayerRows[0].mi_wickets), textAtOr(list(), 750, 220));
 }
+
+// The fixtures of competition 505 are always those of the game's current
+// season, whichever season its record was last begun in; any other
+// competition lists the season of its record. Each is given a fixture of the
+// current season still to be played and a record begun the season before.
+TEST_F(CompetitionScreenCareer, OnlyTheWorldCupListsTheCurrentSeasonWhateverItsRecord)
+{
+    const int32_t season = currentSeason();
+    ASSERT_GT(season - 1, 0);
+    Restore<std::vector<CFixture>> fixtures(db_fixtures);
+    CDate due;
+    makeSeasonDate(season, s_game.mo_date.mi_seasonDay + 20, due);
+    ASSERT_EQ(season, due.mi_season);
+    const struct {
+        int32_t id;
+        bool listed;
+    } cases[] = {{505, true}, {kWorldTwenty, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        CCompetition& c = getCompetition(getCompetitionIndex(k.id));
+        ASSERT_EQ(k.id, c.mi_id);
+        Restore<CCompetition> restore(c);
+        c.mi_season = season - 1;
+        CFixture f;
+        f.mi_homeTeam = 2;
+        f.mi_awayTeam = 3;
+        f.mi_compo = k.id;
+        f.mi_number = static_cast<int32_t>(db_fixtures.size()) + 1;
+        f.mi_state = kFixtureScheduled;
+        f.mo_date = due;
+        db_fixtures.push_back(f);
+        const int32_t added = static_cast<int32_t>(db_fixtures.size()) - 1;
+
+        enter(k.id);
+        click(g_competitionFixturesButton);
+        ASSERT_EQ(kCompViewFixtures, g_competitionView);
+        int line = -1;
+        for (size_t r = 0; r < g_competitionMatchRows.size(); ++r)
+            if (g_competitionMatchRows[r].mi_fixture == added)
+                line = static_cast<int>(r);
+        EXPECT_EQ(k.listed, line >= 0);
+        if (line >= 0 && line < 25) {
+            EXPECT_EQ(matchRowTeamsText(g_competitionMatchRows[static_cast<size_t>(line)]),
+                      textAtOr(list(), 325, 190 + 20 * line));
+        }
+        competitionScreen_leave();
+        db_fixtures.pop_back();
+    }
+}
+
+// The history view is kept on coming back to a club competition or a
+// tournament, but an international competition below 505 starts again on
+// its standings. The world has no such competition, so one is added: a copy
+// of the tournament's record under id 502 (every view button offered).
+TEST_F(CompetitionScreenCareer, HistoryKeptOnReentryOnlyWhereTheClassKeepsIt)
+{
+    Restore<std::vector<CCompetition>> all(db_competitions);
+    CCompetition other = getCompetition(getCompetitionIndex(kWorldTwenty));
+    other.mi_id = 502;
+    db_competitions.push_back(other);
+    const struct {
+        int32_t id;
+        int32_t viewOnReturn;
+    } cases[] = {{502, kCompViewStandings}, {kWorldTwenty, kCompViewHistory}, {1, kCompViewHistory}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        enter(k.id);
+        ASSERT_TRUE(g_competitionHistoryButton->mb_visible);
+        click(g_competitionHistoryButton);
+        ASSERT_EQ(kCompViewHistory, g_competitionView);
+        EXPECT_STREQ("History", g_competitionTitle->ms_caption);
+        competitionScreen_leave();
+        enter(k.id);
+        EXPECT_EQ(k.viewOnReturn, g_competitionView);
+        EXPECT_STREQ(k.viewOnReturn == kCompViewHistory ? "History" : "Standings", g_competitionTitle->ms_caption);
+        competitionScreen_leave();
+    }
+}
