@@ -3301,3 +3301,35 @@ TEST_F(CompetitionScreenCareer, HistoryKeptOnReentryOnlyWhereTheClassKeepsIt)
         competitionScreen_leave();
     }
 }
+
+// A club competition whose record is not of the current season (an old
+// edition, or none begun) offers no fixtures, player or team statistics;
+// one of the current season offers them, and so does an international
+// competition whatever its season.
+TEST_F(CompetitionScreenCareer, StatisticsAndFixturesOfferedOnlyForAClubCompetitionOfThisSeason)
+{
+    const int32_t season = currentSeason();
+    const struct {
+        int32_t id;
+        int32_t recordSeason;
+        bool offered;
+    } cases[] = {{1, season, true}, {1, season - 1, false}, {1, -1, false}, {kWorldTwenty, season - 1, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.id << " season " << k.recordSeason);
+        CCompetition& c = getCompetition(getCompetitionIndex(k.id));
+        ASSERT_EQ(k.id, c.mi_id);
+        Restore<CCompetition> restore(c);
+        c.mi_season = k.recordSeason;
+        enter(k.id);
+        for (const CButton* b : {g_competitionFixturesButton, g_competitionPlayerStatsButton,
+                                 g_competitionTeamStatsButton})
+            EXPECT_EQ(!k.offered, b->mb_disabled != 0) << b->ms_caption;
+        EXPECT_FALSE(g_competitionStandingsButton->mb_disabled);
+        EXPECT_FALSE(g_competitionHistoryButton->mb_disabled);
+        // Going to the history and back does not offer them again.
+        click(g_competitionHistoryButton);
+        click(g_competitionStandingsButton);
+        EXPECT_EQ(!k.offered, g_competitionPlayerStatsButton->mb_disabled != 0);
+        competitionScreen_leave();
+    }
+}
