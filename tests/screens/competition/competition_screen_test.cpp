@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -122,6 +123,8 @@ protected:
         g_cricket = s_saved;
         std::error_code ignored;
         std::filesystem::remove_all(s_folder, ignored);
+        // The folder's name back to its pattern, for a repeated run.
+        std::memcpy(s_folder, kFolderPattern, std::strlen(kFolderPattern) + 1);
     }
 
     void SetUp() override
@@ -144,6 +147,7 @@ protected:
 
     const CDrawList& list() const { return g_competitionDrawList; }
 
+    static constexpr const char* kFolderPattern = "/tmp/kestrove_compscreen_XXXXXX";
     static CCricket s_game;
     static CCricket* s_saved;
     static char s_folder[];
