@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -122,6 +123,8 @@ protected:
         g_cricket = s_saved;
         std::error_code ignored;
         std::filesystem::remove_all(s_folder, ignored);
+        // The folder's name back to its pattern, for a repeated run.
+        std::memcpy(s_folder, kFolderPattern, std::strlen(kFolderPattern) + 1);
     }
 
     void SetUp() override
@@ -144,6 +147,7 @@ protected:
 
     const CDrawList& list() const { return g_competitionDrawList; }
 
+    static constexpr const char* kFolderPattern = "/tmp/kestrove_compscreen_XXXXXX";
     static CCricket s_game;
     static CCricket* s_saved;
     static char s_folder[];
@@ -3222,4 +3226,114 @@ TEST_F(CompetitionScreenCareer, MostWicketsInOrder)
     for (size_t i = 1; i < g_competitionPlayerRows.size(); ++i)
         EXPECT_GE(g_competitionPlayerRows[i - 1].mi_wickets, g_competitionPlayerRows[i].mi_wickets) << i;
     EXPECT_EQ(std::to_string(g_competitionPlayerRows[0].mi_wickets), textAtOr(list(), 750, 220));
+}
+
+// The fixtures of competition 505 are always those of the game's current
+// season, whichever season its record was last begun in; any other
+// competition lists the season of its record. Each is given a fixture of the
+// current season still to be played and a record begun the season before.
+TEST_F(CompetitionScreenCareer, OnlyTheWorldCupListsTheCurrentSeasonWhateverItsRecord)
+{
+    const int32_t season = currentSeason();
+    ASSERT_GT(season - 1, 0);
+    Restore<std::vector<CFixture>> fixtures(db_fixtures);
+    CDate due;
+    makeSeasonDate(season, s_game.mo_date.mi_seasonDay + 20, due);
+    ASSERT_EQ(season, due.mi_season);
+    const struct {
+        int32_t id;
+        bool listed;
+    } cases[] = {{505, true}, {kWorldTwenty, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        CCompetition& c = getCompetition(getCompetitionIndex(k.id));
+        ASSERT_EQ(k.id, c.mi_id);
+        Restore<CCompetition> restore(c);
+        c.mi_season = season - 1;
+        CFixture f;
+        f.mi_homeTeam = 2;
+        f.mi_awayTeam = 3;
+        f.mi_compo = k.id;
+        f.mi_number = static_cast<int32_t>(db_fixtures.size()) + 1;
+        f.mi_state = kFixtureScheduled;
+        f.mo_date = due;
+        db_fixtures.push_back(f);
+        const int32_t added = static_cast<int32_t>(db_fixtures.size()) - 1;
+
+        enter(k.id);
+        click(g_competitionFixturesButton);
+        ASSERT_EQ(kCompViewFixtures, g_competitionView);
+        int line = -1;
+        for (size_t r = 0; r < g_competitionMatchRows.size(); ++r)
+            if (g_competitionMatchRows[r].mi_fixture == added)
+                line = static_cast<int>(r);
+        EXPECT_EQ(k.listed, line >= 0);
+        if (line >= 0 && line < 25) {
+            EXPECT_EQ(matchRowTeamsText(g_competitionMatchRows[static_cast<size_t>(line)]),
+                      textAtOr(list(), 325, 190 + 20 * line));
+        }
+        competitionScreen_leave();
+        db_fixtures.pop_back();
+    }
+}
+
+// The history view is kept on coming back to a club competition or a
+// tournament, but an international competition below 505 starts again on
+// its standings. The world has no such competition, so one is added: a copy
+// of the tournament's record under id 502 (every view button offered).
+TEST_F(CompetitionScreenCareer, HistoryKeptOnReentryOnlyWhereTheClassKeepsIt)
+{
+    Restore<std::vector<CCompetition>> all(db_competitions);
+    CCompetition other = getCompetition(getCompetitionIndex(kWorldTwenty));
+    other.mi_id = 502;
+    db_competitions.push_back(other);
+    const struct {
+        int32_t id;
+        int32_t viewOnReturn;
+    } cases[] = {{502, kCompViewStandings}, {kWorldTwenty, kCompViewHistory}, {1, kCompViewHistory}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        enter(k.id);
+        ASSERT_TRUE(g_competitionHistoryButton->mb_visible);
+        click(g_competitionHistoryButton);
+        ASSERT_EQ(kCompViewHistory, g_competitionView);
+        EXPECT_STREQ("History", g_competitionTitle->ms_caption);
+        competitionScreen_leave();
+        enter(k.id);
+        EXPECT_EQ(k.viewOnReturn, g_competitionView);
+        EXPECT_STREQ(k.viewOnReturn == kCompViewHistory ? "History" : "Standings", g_competitionTitle->ms_caption);
+        competitionScreen_leave();
+    }
+}
+
+// A club competition whose record is not of the current season (an old
+// edition, or none begun) offers no fixtures, player or team statistics;
+// one of the current season offers them, and so does an international
+// competition whatever its season.
+TEST_F(CompetitionScreenCareer, StatisticsAndFixturesOfferedOnlyForAClubCompetitionOfThisSeason)
+{
+    const int32_t season = currentSeason();
+    const struct {
+        int32_t id;
+        int32_t recordSeason;
+        bool offered;
+    } cases[] = {{1, season, true}, {1, season - 1, false}, {1, -1, false}, {kWorldTwenty, season - 1, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.id << " season " << k.recordSeason);
+        CCompetition& c = getCompetition(getCompetitionIndex(k.id));
+        ASSERT_EQ(k.id, c.mi_id);
+        Restore<CCompetition> restore(c);
+        c.mi_season = k.recordSeason;
+        enter(k.id);
+        for (const CButton* b : {g_competitionFixturesButton, g_competitionPlayerStatsButton,
+                                 g_competitionTeamStatsButton})
+            EXPECT_EQ(!k.offered, b->mb_disabled != 0) << b->ms_caption;
+        EXPECT_FALSE(g_competitionStandingsButton->mb_disabled);
+        EXPECT_FALSE(g_competitionHistoryButton->mb_disabled);
+        // Going to the history and back does not offer them again.
+        click(g_competitionHistoryButton);
+        click(g_competitionStandingsButton);
+        EXPECT_EQ(!k.offered, g_competitionPlayerStatsButton->mb_disabled != 0);
+        competitionScreen_leave();
+    }
 }
