@@ -2804,3 +2804,50 @@ TEST_F(ProfileScreen, HeaderDateCornerAndFlag)
     }
     m_game.mi_gameMode = 0;
 }
+
+// A national coach's squad items come in add / remove pairs, one pair per
+// squad: choosing one changes that squad and greys the item the change used
+// up while the other item of the same pair comes alive; the other pair
+// keeps its own state.
+TEST_F(ProfileScreen, SquadActionsSwapTheGreyingOfTheirOwnPair)
+{
+    std::vector<CCoach> savedCoaches;
+    savedCoaches.swap(db_coaches);
+    db_coaches.emplace_back();
+    db_coaches[0].mi_countryPost = 1;
+    m_game.mi_userCoach = 0;
+    addCountry(101, "Eastland A", "EAA");
+    g_profileWidgets = new CProfileWidgets;
+    g_selectedPlayer = 3;
+    buildPlayerActionsMenu();
+    const auto greyed = [](int32_t code) {
+        for (const CListItem& item : g_profileWidgets->actionsMenu.mv_items)
+            if (item.mi_id == code)
+                return int(item.mb_greyed);
+        return -1; // not offered
+    };
+    const auto inSquad = [](int32_t sideId) {
+        const CCountry& side = db_countries[static_cast<size_t>(getCountryIndex(sideId))];
+        return side.isInCurrentSquad(3);
+    };
+    const struct {
+        const char* name;
+        int32_t add, drop, side, otherAdd;
+    } pairs[] = {{"full squad", ACTION_ADD_TO_SQUAD, ACTION_DROP_FROM_SQUAD, 1, ACTION_ADD_TO_A_SQUAD},
+                 {"'A' squad", ACTION_ADD_TO_A_SQUAD, ACTION_DROP_FROM_A_SQUAD, 101, ACTION_ADD_TO_SQUAD}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        ASSERT_EQ(0, greyed(pair.add));
+        ASSERT_EQ(1, greyed(pair.drop));
+        chooseProfileAction(pair.add);
+        EXPECT_TRUE(inSquad(pair.side));
+        EXPECT_EQ(1, greyed(pair.add));
+        EXPECT_EQ(0, greyed(pair.drop));
+        EXPECT_EQ(0, greyed(pair.otherAdd));
+        chooseProfileAction(pair.drop);
+        EXPECT_FALSE(inSquad(pair.side));
+        EXPECT_EQ(0, greyed(pair.add));
+        EXPECT_EQ(1, greyed(pair.drop));
+    }
+    db_coaches.swap(savedCoaches);
+}

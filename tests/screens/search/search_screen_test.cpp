@@ -1322,3 +1322,38 @@ TEST_F(SearchScreen, CoachLinkAndThePanelsListPicks)
     g_application = savedApplication;
     g_window = savedWindow;
 }
+
+// Each tick of the filter panel rules out its own kind of player and no
+// other: a keeper, a non-bowler, an injured player and a wrist spinner,
+// each unticked alone.
+TEST_F(SearchScreen, EachPanelTickRulesOutOnlyItsOwnKindOfPlayer)
+{
+    const int32_t keeper = 20, nonBowler = 21, injured = 22, spinner = 23;
+    for (int32_t id : {keeper, nonBowler, injured, spinner}) {
+        p(id).mi_bowlingType = 1;
+        p(id).mi_keeper = 0;
+        p(id).mb_injured = 0;
+    }
+    p(keeper).mi_keeper = 1;
+    p(nonBowler).mi_bowlingType = 0;
+    p(injured).mb_injured = 1;
+    p(injured).mi_injuryDays = 10;
+    p(spinner).mi_bowlingType = 6;
+    CSearchWidgets& w = *g_searchWidgets;
+    const struct {
+        const char* name;
+        CTickBox& tick;
+        int32_t ruledOut;
+    } cases[] = {{"Wicket Keepers", w.keepersTick, keeper},
+                 {"None", w.noneTick, nonBowler},
+                 {"Injuries", w.injuriesTick, injured},
+                 {"wrist spin", w.bowlTicks[5], spinner}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.tick.mb_checked = 0;
+        runCriteriaSearch();
+        for (int32_t id : {keeper, nonBowler, injured, spinner})
+            EXPECT_EQ(id != c.ruledOut, found(id)) << id;
+        c.tick.mb_checked = 1;
+    }
+}
