@@ -283,3 +283,100 @@ TEST_F(MatchDaySidesTest, TheLastWicketOfAnInningsBelongsToTheInningsBeforeInPla
 }
 
 } // namespace
+
+// The batsman confirmed after a wicket of the user's batting side opens the
+// next partnership with the man still in: the partnership names the two
+// players at the crease, one each, through the wickets of a played innings.
+TEST_F(MatchDaySidesTest, TheNewPartnershipNamesBothBatsmenAtTheCrease)
+{
+    addMatch(0, 1);
+    CMatch& m = readyUserMatch(1);   // the user bats
+    CInnings& innings = m.currentInnings();
+    int confirmed = 0;
+    for (int calls = 0; calls < 3000 && confirmed < 3 && m.mi_curInnings == 0; ++calls) {
+        if (g_nextBatsmanPending) {
+            g_nextBatsmanPending = 0;
+            const CPlayerChoice choice = nextBatsmanChoice(m);
+            ASSERT_TRUE(isSlot(choice.mi_selected));
+            const int32_t wickets = innings.countWicketsFallen();
+            SCOPED_TRACE(std::to_string(wickets) + " down");
+            const int32_t incoming = innings.mc_batting[innings.mi_battingOrder[choice.mi_selected]].mi_player;
+            ASSERT_TRUE(confirmNextBatsman(m, choice.mi_selected));
+            const CPartnership& fresh = innings.mc_partnerships[wickets];
+            const int32_t atA = innings.mc_batting[innings.mi_battingOrder[m.mi_batsmanA]].mi_player;
+            const int32_t atB = innings.mc_batting[innings.mi_battingOrder[m.mi_batsmanB]].mi_player;
+            EXPECT_NE(atA, atB);
+            EXPECT_EQ(atA, fresh.mi_batsmanA);
+            EXPECT_EQ(atB, fresh.mi_batsmanB);
+            EXPECT_TRUE(fresh.mi_batsmanA == incoming || fresh.mi_batsmanB == incoming);
+            ++confirmed;
+        }
+        clearMatchMessages();
+        m.mi_playState = kStatePlay;
+        playWatchedBall();
+    }
+    EXPECT_EQ(3, confirmed) << "three wickets of the user's side in the first innings";
+    clearMatchMessages();
+}
+
+// The Declare button of the next-batsman prompt: offered in each side's
+// first innings and in the third, but not in the chase that follows a
+// follow-on (the third slot is then the last innings); never in a
+// limited-overs match. (The fourth innings has its own rule above.)
+TEST_F(MatchDaySidesTest, TheDeclareIsOfferedUntilTheLastInnings)
+{
+    addMatch(0, 1);
+    CMatch& m = readyUserMatch(1);
+    const struct {
+        int32_t type;
+        int32_t innings;
+        int32_t followOn;
+        uint8_t shown;
+    } cases[] = {
+        {kMatchFirstClass, 0, 0, 1},   {kMatchFirstClass, 1, 0, 1}, {kMatchFirstClass, 2, 0, 1},
+        {kMatchFirstClass, 2, 401, 0}, {kMatchTest, 1, 401, 1},     {kMatchTwenty, 0, 0, 0},
+        {kMatchTwenty, 1, 401, 0},
+    };
+    const int32_t type = m.mi_type, innings = m.mi_curInnings, followOn = m.mi_followOn;
+    for (const auto& c : cases) {
+        m.mi_type = c.type;
+        m.mi_curInnings = c.innings;
+        m.mi_followOn = c.followOn;
+        EXPECT_EQ(c.shown, nextBatsmanChoice(m).mb_declareShown)
+            << "type " << c.type << ", innings " << c.innings << ", follow-on " << c.followOn;
+    }
+    m.mi_type = type;
+    m.mi_curInnings = innings;
+    m.mi_followOn = followOn;
+}
+
+// When the bowler due at an end has bowled his overs, the prompt for a new
+// bowler preselects the first bowler of the side's bowling order who may
+// bowl (not the keeper, not the bowler of the last over), not the first row.
+TEST_F(MatchDaySidesTest, TheReplacementForABowlerOutOfOversFollowsTheBowlingOrder)
+{
+    addMatch(0, 1);
+    CMatch& m = readyUserMatch(2);   // the user bowls
+    CInnings& innings = m.currentInnings();
+    ASSERT_GT(m.mc_playingConditions.mi_maxBowlerOvers, 0);
+    const CMatchSide& side = m.sheetOf(innings.mi_fieldingTeam);
+    const int32_t keeper = side.getInningsSlotB(m.mi_curInnings);
+    const int32_t due = m.mi_bowler;
+    const int32_t last = due == m.mi_endBowler1 ? m.mi_endBowler2 : m.mi_endBowler1;
+    ASSERT_TRUE(isSlot(due));
+    innings.mc_bowling[due].mi_balls = 6 * m.mc_playingConditions.mi_maxBowlerOvers;
+    auto mayBowl = [&](int32_t row) { return isSlot(row) && row != keeper && row != last && row != due; };
+    int32_t preferred = -1, firstRow = -1;
+    for (int32_t k = 0; k < 11 && preferred < 0; ++k)
+        if (mayBowl(m.mi_bowlingPreference[k]))
+            preferred = m.mi_bowlingPreference[k];
+    for (int32_t row = 0; row < 11 && firstRow < 0; ++row)
+        if (mayBowl(row))
+            firstRow = row;
+    ASSERT_NE(preferred, firstRow) << "the side's bowling order does not start with its first row";
+    const CPlayerChoice choice = newBowlerChoice(m);
+    EXPECT_EQ(preferred, choice.mi_selected);
+    EXPECT_EQ(1, choice.mb_ticked[preferred]);
+    EXPECT_EQ(0, choice.mb_ticked[due]);
+    EXPECT_EQ(due, choice.mi_preselected);
+}

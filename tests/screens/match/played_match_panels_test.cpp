@@ -2196,6 +2196,42 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
     EXPECT_GT(chase, 0);
 }
 
+// The multi-day scoreboard's partnership line, on the partnerships of a match
+// the engine plays (every match is played as a twenty-over one, so each
+// ball's board is drawn as a five-day match's): in place of the over line,
+// the partnership of the two batsmen at the crease, from the first ball
+// through the wickets that fall.
+TEST_F(PlayedScoreboard, TheMultiDayPartnershipIsTheOneAtTheCrease)
+{
+    int checked = 0, afterWicket = 0;
+    auto check = [&](CMatch& m) {
+        if (m.mi_state == kStateMatchOver || m.mi_curInnings < 0 || m.mi_curInnings > 1)
+            return;
+        const CInnings& in = m.mc_innings[m.mi_curInnings];
+        const int32_t wickets = in.countWicketsFallen();
+        if (in.mi_legalBalls == 0 || wickets >= 10)
+            return;
+        SCOPED_TRACE("innings " + std::to_string(m.mi_curInnings) + " ball " + std::to_string(in.mi_legalBalls) +
+                     ", " + std::to_string(wickets) + " down");
+        const int32_t played = m.mi_type;
+        m.mi_type = kMatchTest;
+        g_matchDrawLists.clear();
+        drawScoreboard();
+        m.mi_type = played;
+        const CPartnership& current = in.mc_partnerships[wickets];
+        expectText(399, 318, 1, 6, 1, fmt("Partnership: %d", current.getRuns()));
+        EXPECT_EQ(nullptr, textAt(g_matchDrawLists, 389, 318)) << "no over line in a multi-day match";
+        if (wickets > 0 && current.getRuns() != in.mc_partnerships[wickets - 1].getRuns())
+            ++afterWicket;
+        ++checked;
+    };
+    CMatch* m = playMatch([](const CMatch&) { return false; }, check);
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    EXPECT_GT(checked, 20);
+    EXPECT_GT(afterWicket, 5) << "the stands after the first wickets";
+}
+
 // The batting panel after every ball of a played match, for the side batting
 // first and for the side chasing: each batsman's name (on strike in yellow),
 // hand, runs and energy bar from his own entry, and against each bowler in

@@ -781,3 +781,44 @@ TEST_F(PlayedScorecard, SummaryOfAPlayedMatchLaysOutBothInningsBlocks)
     EXPECT_EQ(spriteAt(getTeamLogoSprite(2, 1)), flagAt(970, 8));
     EXPECT_TRUE(placed({960, 11, ALIGN_CENTRE, 2, 6, "v"}));
 }
+
+// The partnerships card of a played match: each row gives both batsmen of
+// the stand with their own contributions, which with the extras make the
+// stand's runs.
+TEST_F(PlayedScorecard, PartnershipRowsGiveEachBatsmanHisOwnRuns)
+{
+    CMatch* m = playFriendly();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    g_scorecardMatch = m;
+    auto textAt = [](int x, int y) -> std::string {
+        for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+            if (item.x == x && item.y == y)
+                return item.text;
+        return "<none>";
+    };
+    int rows = 0, uneven = 0;
+    for (int slot = 0; slot < 2; ++slot) {
+        g_scorecardPage = 11 + slot;
+        g_scorecardView = 112;
+        scorecardScreen_draw();
+        const CInnings& in = m->mc_innings[slot];
+        for (int r = 0; r < 11; ++r) {
+            const CPartnership& p = in.mc_partnerships[r];
+            if (p.mi_ballsA + p.mi_ballsB <= 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << "innings " << slot + 1 << ", partnership " << r + 1);
+            const int y = 215 + 30 * r;
+            const std::string a = db_players[static_cast<size_t>(p.mi_batsmanA)].getShortFullName();
+            const std::string b = db_players[static_cast<size_t>(p.mi_batsmanB)].getShortFullName();
+            EXPECT_EQ(a + " (" + std::to_string(p.mi_runsA) + ")", textAt(625, y));
+            EXPECT_EQ(b + " (" + std::to_string(p.mi_runsB) + ")", textAt(830, y));
+            EXPECT_EQ(std::to_string(p.mi_runsA + p.mi_runsB + p.mi_extras), textAt(330, y));
+            ++rows;
+            if (p.mi_runsA != p.mi_runsB)
+                ++uneven;
+        }
+    }
+    EXPECT_GT(rows, 4);
+    EXPECT_GT(uneven, 2) << "stands where the two batsmen scored differently";
+}

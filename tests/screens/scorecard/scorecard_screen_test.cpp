@@ -1345,3 +1345,32 @@ TEST_F(ScorecardScreen, MultiDayCardTargetOnlyOnTheChasingInnings)
         }
     }
 }
+
+// The innings titles of a multi-day match: each side's first and second
+// innings, and "(following on)" on the fourth slot only when the follow-on
+// was enforced (401); a limited-overs innings has no number.
+TEST_F(ScorecardScreen, InningsTitlesNameTheFollowOnOnlyWhenItWasEnforced)
+{
+    CMatch& multi = addMatch(320, kMatchFirstClass);
+    g_scorecardMatch = &multi;
+    const struct {
+        int32_t followOn;
+        const char* titles[4];
+    } cases[] = {
+        {0,
+         {"Hamwick Town 1st Innings", "Oldbury Rovers 1st Innings", "Hamwick Town 2nd Innings",
+          "Oldbury Rovers 2nd Innings"}},
+        {401,
+         {"Hamwick Town 1st Innings", "Oldbury Rovers 1st Innings", "Hamwick Town 2nd Innings",
+          "Oldbury Rovers 2nd Innings (following on)"}},
+    };
+    for (const auto& c : cases) {
+        multi.mi_followOn = c.followOn;
+        for (int slot = 0; slot < 4; ++slot)
+            EXPECT_EQ(c.titles[slot], scorecardInningsTitle(slot)) << "follow-on " << c.followOn << ", slot " << slot;
+    }
+    CMatch& t20 = addMatch(321, kMatchTwenty);
+    t20.mi_followOn = 401;
+    g_scorecardMatch = &t20;
+    EXPECT_EQ("Oldbury Rovers Innings", scorecardInningsTitle(1));
+}
