@@ -221,6 +221,21 @@ answer_all() {
 }
 # Messages posted so far.
 posted() { grep -c '^Match message [0-9]*$' "$LOG"; }
+# Presses the main button until a press is logged: a message or a prompt
+# that came up meanwhile holds the button, so each try first answers them.
+# On a loaded machine a message can come up after the last answer, and a
+# single click would then be taken by it.
+presses() { grep -c '^Main button:' "$LOG"; }
+press_main() {
+  n=$(presses)
+  tries=0
+  while [ "$(presses)" -le "$n" ]; do
+    tries=$((tries + 1)); [ $tries -gt 40 ] && fail "press_main"
+    answer_all
+    click 940 745
+    j=0; while [ "$(presses)" -le "$n" ] && [ $j -lt 30 ]; do sleep 0.1; j=$((j + 1)); done
+  done
+}
 # "Fielding Restrictions" (message 1043) holds the ball until the bowler's
 # plan suits the restrictions: the plans against both batsmen are stepped
 # down one at a time to the first, then up, bowling after each step, until a
@@ -303,8 +318,8 @@ shot match_start
 powerplay_hook toss
 # One ball at a time.
 key Left
-for i in 1 2 3 4; do click 940 745; answer_all; done
-wait_log_count 'Main button:' 4
+for i in 1 2 3 4; do press_main; done
+answer_all
 shot balls
 # An over at a time, and a new bowler at the prompt when the user fields.
 key Right

@@ -24,20 +24,7 @@ namespace fs = std::filesystem;
 // lines then give the same count). So a press that logs a whole number of
 // overs not logged before found play stopped at the end of that over.
 const char* const kWaitHelpers = R"SH(
-presses() { grep -c '^Main button:' "$LOG"; }
 last_overs() { grep '^Main button:' "$LOG" | tail -n 1 | sed -E 's/.*, ([0-9]+\.[0-9]+) overs.*/\1/'; }
-# Presses the main button until a press is logged: a message or a prompt
-# that came up meanwhile holds the button, so each try first answers them.
-press_main() {
-  n=$(presses)
-  tries=0
-  while [ "$(presses)" -le "$n" ]; do
-    tries=$((tries + 1)); [ $tries -gt 40 ] && fail "press_main"
-    answer_all
-    click 940 745
-    j=0; while [ "$(presses)" -le "$n" ] && [ $j -lt 30 ]; do sleep 0.1; j=$((j + 1)); done
-  done
-}
 # Plays on an over at a time, every message and prompt answered, until a
 # press finds play stopped after $1 whole overs; that press starts the next
 # over, and one more press pauses it.

@@ -140,9 +140,7 @@ click 905 688
 wait_log 'Bowl plan saved' 20
 shot plan_saved
 # The next ball, then the plan again: the saved plan with the new field.
-balls=$(grep -c 'Main button:' "$LOG")
-click 940 745
-wait_log_count 'Main button:' $((balls + 1)) 30
+press_main
 pause 2
 shot next_ball
 key Return
@@ -414,9 +412,7 @@ pause 1
 shot own_plan_red
 for k in $(seq 1 30); do
   [ "$(restrictions)" -gt 0 ] && break
-  balls=$(grep -c 'Main button:' "$LOG")
-  click 940 745
-  wait_log_count 'Main button:' $((balls + 1)) 30
+  press_main
   pause 1
   [ "$(restrictions)" -gt 0 ] && break
   answer_all
