@@ -19,6 +19,7 @@
 #include "data/helpers.h"
 #include "people/staff.h"
 #include "people/team.h"
+#include "people/playing_xi.h"
 #include "people/transfers.h"
 #include "gui/popup.h"
 #include "gui/sprite.h"
@@ -1797,6 +1798,11 @@ TEST_F(ClubScreen, StatisticsColumnsSortByTheirFigure)
             CPlayer& p = db_players[static_cast<size_t>(i)];
             for (CHistoryRecord& s : p.mc_stats)
                 s = CHistoryRecord();
+            // Every other figure of the table in the block runs the other
+            // way (player 0 leads it), so a sort by a neighbouring column
+            // puts the wrong player first.
+            for (const auto& other : cases)
+                p.mc_stats[c.block].*other.field = 14 - (i * 7) % 15;
             p.mc_stats[c.block].*c.field = (i * 7) % 15;          // player 2 has 14, player 0 none
             p.mc_stats[c.block ^ 1].*c.field = i == 0 ? 99 : 0;   // another block: not read
         }
@@ -2810,5 +2816,79 @@ TEST_F(ClubScreen, SquadListLeavesOutWhoCannotPlayTheFormat)
     db_playerExtras = savedExtras;
     club().mi_class = 1;
     club().mi_xiFormat = 2;
+    teamScreen_leave();
+}
+
+// Auto Select puts the selector's own eleven on the sheet (the match sheet and
+// the coach's sheet alike) and hands each of the four roles to the player the
+// selector named for it: captain, keeper, and the two opening bowlers in their
+// order. The expected eleven comes from the selector on the same squad.
+TEST_F(ClubScreen, AutoSelectTakesTheSelectorsElevenAndItsFourRoles)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    teamScreen_enter();
+    ASSERT_EQ(1, g_userControlsShownSide);
+    ASSERT_EQ(kClubTabTeamSelection, g_teamScreenTab);
+    ASSERT_EQ(-1, g_nextFixture) << "no fixture: no ground and no overseas limit";
+    for (int32_t& role : club().mi_roleSlots[2])
+        role = -1;
+    int32_t out[15];
+    selectPlayingXi(out, kClubA, 2, 0, -1);
+    ASSERT_GE(out[0], 0);
+    for (int r = 11; r < 15; ++r)
+        ASSERT_TRUE(out[r] >= 0 && out[r] < kXiSlots) << r;
+    ASSERT_NE(out[13], out[14]) << "two different opening bowlers";
+
+    g_clubControls.autoSelect->mi_state = GUI_CLICKED;
+    teamScreen_update();
+    EXPECT_EQ(std::vector<int32_t>(out, out + kXiSlots), std::vector<int32_t>(club().mi_xi[2], club().mi_xi[2] + kXiSlots));
+    EXPECT_EQ(std::vector<int32_t>(out, out + kXiSlots),
+              std::vector<int32_t>(club().mi_sheetXi[2], club().mi_sheetXi[2] + kXiSlots));
+    const std::vector<int32_t> roles = {out[out[12]], out[out[11]], out[out[13]], out[out[14]]};
+    EXPECT_EQ(roles, std::vector<int32_t>(club().mi_roleSlots[2], club().mi_roleSlots[2] + 4))
+        << "keeper, captain, opening bowler 1, opening bowler 2";
+    teamScreen_leave();
+    g_window = savedWindow;
+}
+
+// The calendar numbers the days of a multi-day match from its first day: the
+// first day's row reads "(Day 1)" and alone carries the result column, the
+// last reads "(Day 3)"; a one-day match names the opponent alone.
+TEST_F(ClubScreen, CalendarCountsTheDaysOfAMatchFromItsFirstDay)
+{
+    CFixture threeDays;
+    threeDays.mi_homeTeam = kClubB;
+    threeDays.mi_awayTeam = kClubA;
+    threeDays.mi_compo = 496;  // a three-day friendly
+    threeDays.mi_number = 1;
+    makeSeasonDate(375, 12, threeDays.mo_date);
+    db_fixtures.push_back(threeDays);
+    CFixture oneDay = threeDays;
+    oneDay.mi_compo = 499;
+    oneDay.mi_number = 2;
+    makeSeasonDate(375, 20, oneDay.mo_date);
+    db_fixtures.push_back(oneDay);
+    g_teamScreenTab = kClubTabSchedule;
+    teamScreen_enter();
+    g_teamScreenTab = kClubTabSchedule;
+    showTeamScreenTab();
+    const struct {
+        int day;
+        const char* opponent;
+        bool result;
+    } rows[] = {
+        {12, "Oldbury Rovers (Day 1)", true},
+        {13, "Oldbury Rovers (Day 2)", false},
+        {14, "Oldbury Rovers (Day 3)", false},
+        {20, "Oldbury Rovers", true},
+    };
+    for (const auto& r : rows) {
+        const int y = 170 + 20 * r.day;
+        EXPECT_EQ(r.opponent, textAtOr(g_teamScreenDrawList, 504, y)) << "day " << r.day;
+        EXPECT_EQ(r.result, textAt(g_teamScreenDrawList, 713, y) != nullptr) << "day " << r.day;
+    }
+    EXPECT_EQ(nullptr, textAt(g_teamScreenDrawList, 504, 170 + 20 * 15)) << "the day after is a rest day";
     teamScreen_leave();
 }
