@@ -1313,6 +1313,28 @@ TEST_F(SeriesEndTest, ABeatenTwentyOverCaptainIsNewsAndLosesForm)
     seedRandom(11);
 }
 
+// The end of a series sets each side's squad type by the format: after a
+// Test series the host goes back to 0 and the visitor to 2; after one-day
+// and twenty-over series both sides alike. (Seen failing with the host's
+// and the visitor's Test types swapped.)
+TEST_F(SeriesEndTest, EachSideTakesItsOwnSquadTypeAfterTheSeries)
+{
+    const struct {
+        int32_t format, host, visitor;
+    } cases[] = {{0, 0, 2}, {1, 1, 1}, {2, 6, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("format " + std::to_string(c.format));
+        finishedTour(c.format, 2, 1, 0);
+        ASSERT_NE(nullptr, findCountry(kHost));
+        ASSERT_NE(nullptr, findCountry(kVisitor));
+        EXPECT_EQ(c.host, findCountry(kHost)->mi_squadType);
+        EXPECT_EQ(c.visitor, findCountry(kVisitor)->mi_squadType);
+        db_tours.clear();
+        db_series.clear();
+        db_fixtures.clear();
+    }
+}
+
 TEST_F(SeriesEndTest, TheWinnersCoachIsHonouredAndADrawIsNewsWithTheHostFirst)
 {
     // format, wins1, wins2: the honour's side and opponent code (none for a

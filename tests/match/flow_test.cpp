@@ -1070,6 +1070,50 @@ TEST_F(MultiDayFlowTest, LunchIsTakenAtTheSecondCheck)
     EXPECT_FLOAT_EQ(m.mc_sessions[1].mf_rain, 98.0f);   // two passes of rain counted down
 }
 
+// In the user's match the interval taken is flagged for the screen by its
+// own kind: lunch raises only the lunch flag, tea only the tea flag, at the
+// check that takes it. The user's match halts after each pass of the
+// stoppage, which moves the clock on. (Seen failing with the two flags
+// swapped.)
+TEST_F(MultiDayFlowTest, TheUsersMatchIsToldWhichIntervalWasTaken)
+{
+    struct Case {
+        int32_t session;   // the session in play before the interval
+        int32_t hour;
+        int32_t minute;    // four minutes before the interval is due
+        const char* interval;
+        int32_t lunch;
+        int32_t tea;
+    };
+    const Case cases[] = {
+        {0, 12, 26, "lunch", 1, 0},
+        {1, 15, 26, "tea", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        setUpMatch();
+        CMatch& m = *match;
+        multiDay();
+        m.mb_userSide1 = 1;
+        m.mb_stepped = 0;
+        m.mi_session = c.session;
+        m.mi_sessionNo = c.session;
+        m.mc_clock.mi_hour = c.hour;
+        m.mc_clock.mi_minute = c.minute;
+        m.playToNextStop();   // the first check only marks the interval as due
+        EXPECT_EQ(c.session, m.mi_session);
+        EXPECT_EQ(0, m.mb_lunchTaken);
+        EXPECT_EQ(0, m.mb_teaTaken);
+        m.mi_playState = kStatePlay;   // as the user's next step leaves it
+        m.playToNextStop();   // the second takes it
+        EXPECT_EQ(c.session + 1, m.mi_session);
+        EXPECT_EQ(c.session + 1, m.mi_sessionNo);
+        EXPECT_EQ(0, m.mc_innings[0].mi_legalBalls);   // still raining: no ball between
+        EXPECT_EQ(c.lunch, m.mb_lunchTaken);
+        EXPECT_EQ(c.tea, m.mb_teaTaken);
+    }
+}
+
 TEST_F(MultiDayFlowTest, TeaMovesBackAfterHalfAnHourLost)
 {
     CMatch& m = *match;

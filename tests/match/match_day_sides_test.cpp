@@ -380,3 +380,58 @@ TEST_F(MatchDaySidesTest, TheReplacementForABowlerOutOfOversFollowsTheBowlingOrd
     EXPECT_EQ(0, choice.mb_ticked[due]);
     EXPECT_EQ(due, choice.mi_preselected);
 }
+
+// The "Partnership" message of a played innings gives each batsman his own
+// share of the stand under his own name. For the openers' stand a share is
+// all the batsman has made so far, so each column must show that opener's
+// runs and balls from his batting line. (Seen failing with the two batsmen's
+// runs swapped.)
+TEST_F(MatchDaySidesTest, ThePartnershipMessageGivesEachBatsmanHisOwnShare)
+{
+    seedRandom(2);   // the openers put on fifty
+    addMatch(0, 1);
+    CMatch& m = readyUserMatch(1);   // the user bats
+    CInnings& innings = m.currentInnings();
+    auto count = [](int32_t n, const char* one) { return std::to_string(n) + " " + one + (n == 1 ? "" : "s"); };
+    int checked = 0;
+    for (int calls = 0; calls < 3000 && checked == 0 && m.mi_curInnings == 0; ++calls) {
+        if (g_nextBatsmanPending) {
+            g_nextBatsmanPending = 0;
+            ASSERT_TRUE(confirmNextBatsman(m, nextBatsmanChoice(m).mi_selected));
+        }
+        clearMatchMessages();
+        m.mi_playState = kStatePlay;
+        playWatchedBall();
+        for (size_t i = 0; i < g_matchMessages.size(); ++i) {
+            const CMatchMessage message = g_matchMessages[i];
+            if (message.mi_kind != kMessagePartnership || message.mi_innings != 0 || message.mi_value != 0)
+                continue;
+            g_currentMessage = static_cast<int32_t>(i);
+            const CMessageText text = matchMessageText(m);
+            EXPECT_EQ("Partnership", text.ms_title);
+            for (int32_t position : {0, 1}) {
+                const CBattingRecord& line = innings.mc_batting[innings.mi_battingOrder[position]];
+                const std::string name = db_players[static_cast<size_t>(line.mi_player)].getFullName();
+                const auto named = std::find_if(text.mvo_lines.begin(), text.mvo_lines.end(), [&](const CMessageLine& l) {
+                    return l.mi_y == 45 && l.ms_text == name;
+                });
+                ASSERT_NE(text.mvo_lines.end(), named) << name;
+                std::vector<std::string> column;
+                for (const CMessageLine& l : text.mvo_lines)
+                    if (l.mi_x == named->mi_x && (l.mi_y == 95 || l.mi_y == 145))
+                        column.push_back(l.ms_text);
+                ASSERT_EQ(2u, column.size()) << name;
+                EXPECT_EQ(count(line.getRuns(), "run"), column[0]) << name;
+                EXPECT_EQ(count(line.getBallsFaced(), "ball"), column[1]) << name;
+                // The two openers have scored differently, so a column with
+                // the partner's share cannot pass.
+                ++checked;
+            }
+        }
+    }
+    ASSERT_EQ(2, checked) << "the openers' stand reached a step";
+    const CBattingRecord& a = innings.mc_batting[innings.mi_battingOrder[0]];
+    const CBattingRecord& b = innings.mc_batting[innings.mi_battingOrder[1]];
+    EXPECT_NE(a.getRuns(), b.getRuns());
+    clearMatchMessages();
+}

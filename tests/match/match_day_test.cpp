@@ -731,6 +731,37 @@ TEST(MatchDayHeadToHead, LinesAndWinPercentages)
     EXPECT_TRUE(headToHeadLines(kMatchYouthTwenty, a, b).empty());
 }
 
+// Every row of the head to head puts the first side's figure on the left and
+// the second side's on the right, each from its own record, in both the
+// Test and the limited-overs layouts. (Seen failing with the LOST row's sides
+// swapped.)
+TEST(MatchDayHeadToHead, EveryRowPutsEachSidesOwnFigureOnItsSide)
+{
+    CIntRecord a, b;
+    a.mi_won = 7;
+    a.mi_lost = 3;
+    a.mi_drawn = 5;
+    a.mi_tied = 1;
+    a.mi_noResult = 2;
+    b.mi_won = 3;
+    b.mi_lost = 7;
+    b.mi_drawn = 4;   // each side's draws, ties and no results are its own
+    b.mi_tied = 0;
+    b.mi_noResult = 6;
+    const std::vector<std::string> test = {"Test Matches", "7 - WON - 3", "5 - DRAWN - 4", "3 - LOST - 7",
+                                           "43.75 - WinPer - 21.43"};
+    EXPECT_EQ(test, headToHeadLines(kMatchTest, a, b));
+    const std::vector<std::string> odi = {"ODI Matches",   "7 - WON - 3", "1 - TIED - 0", "3 - LOST - 7",
+                                          "2 - NR - 6",    "43.75 - WinPer - 21.43"};
+    EXPECT_EQ(odi, headToHeadLines(kMatchOdi, a, b));
+    std::vector<std::string> reversed = headToHeadLines(kMatchT20i, b, a);
+    ASSERT_EQ(6u, reversed.size());
+    EXPECT_EQ("3 - WON - 7", reversed[1]);
+    EXPECT_EQ("0 - TIED - 1", reversed[2]);
+    EXPECT_EQ("7 - LOST - 3", reversed[3]);
+    EXPECT_EQ("6 - NR - 2", reversed[4]);
+}
+
 // Each line of a message has its place, alignment, colour and font.
 TEST_F(MatchDayTest, MessageLinesKeepTheirPlacesAndColours)
 {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "match/delivery/delivery_fixture.h"
 #include "platform/log.h"
 
@@ -231,6 +234,36 @@ TEST_F(SetupTest, ComputerBatsmanAggression)
         EXPECT_EQ(static_cast<float>(c.expected),
                   batting.mc_players[innings.mi_battingOrder[0]].mf_opponentValue[match->mi_bowler])
             << "innings " << c.innings << " wickets " << c.wickets << " balls faced " << c.ballsFaced;
+    }
+}
+
+// The computer striker's aggression against the bowler is kept on his own
+// sheet line, the one his batting position points to, where the shot reads
+// it; no other line changes. Positions and lines differ here, as after the
+// order has been changed. (Seen failing with the value put on the sheet
+// entry of the batting position.)
+TEST_F(SetupTest, ComputerAggressionIsKeptOnTheStrikersOwnLine)
+{
+    match->mb_userSide2 = 1; // the bowling side is the user's
+    addPlan(0, {{0, 0, kLengthGood, kMoveStraight, 5}}, false);
+    CInnings& innings = current();
+    std::swap(innings.mi_battingOrder[0], innings.mi_battingOrder[4]);
+    std::swap(innings.mi_battingOrder[1], innings.mi_battingOrder[7]);
+    for (int32_t line : {4, 7})
+        innings.mc_batting[line].mi_dismissal = kHowOutNotOut;
+    const int32_t bowler = match->mi_bowler;
+    CMatchSide& batting = match->mc_side1;
+    for (int32_t position : {0, 1}) {
+        SCOPED_TRACE("striker at position " + std::to_string(position));
+        match->mi_striker = position;
+        for (CMatchPlayer& entry : batting.mc_players)
+            entry.mf_opponentValue[bowler] = -1.0f;
+        const int32_t own = innings.mi_battingOrder[position];
+        match->prepareDelivery();
+        for (int32_t line = 0; line < 11; ++line)
+            EXPECT_EQ(line == own ? 60.0f : -1.0f, batting.mc_players[line].mf_opponentValue[bowler]) << "line " << line;
+        // What the shot reads for the striker is the value just set.
+        EXPECT_EQ(60.0f, strikerEntry().mf_opponentValue[bowler]);
     }
 }
 

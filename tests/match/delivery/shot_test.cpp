@@ -1631,6 +1631,51 @@ TEST_F(ShotBallTest, WideAndNoBall)
     }
 }
 
+// The striker plays no stroke of his own at a wide or a no ball: the
+// stroke he would have drawn is dropped for a leave. At a wide he leaves it,
+// nothing is edged and no stroke line is shown; at a no ball the leave may
+// still become the straight drive of the overrides, and nothing else. The
+// striker here plays many other strokes at legal balls. (Seen failing with
+// the no ball dropped from the rule.)
+TEST_F(ShotBallTest, NoStrokeOfHisOwnAtAWideOrANoBall)
+{
+    CMatch& m = *match;
+    CDeliveryState& d = m.mc_delivery;
+    setSkills(40, 50);
+    setStriker(85.0f, 3.0f, 100.0f);
+    view();
+    const std::string surname = strikerPlayer().ms_surname;
+    int otherStrokes = 0;
+    for (unsigned int seed = 1; seed <= 40; ++seed) {
+        const int32_t shot = play(seed).shot;
+        otherStrokes += shot != kShotLeave && shot != kShotStraightDrive ? 1 : 0;
+    }
+    ASSERT_GT(otherStrokes, 10);
+
+    const struct {
+        const char* name;
+        uint8_t wide, noBall;
+    } extras[] = {{"wide", 1, 0}, {"no ball", 0, 1}};
+    for (const auto& e : extras) {
+        SCOPED_TRACE(e.name);
+        d.mb_wide = e.wide;
+        d.mb_noBall = e.noBall;
+        for (unsigned int seed = 1; seed <= 40; ++seed) {
+            const Ball b = play(seed);
+            if (e.wide) {
+                EXPECT_EQ(kShotLeave, b.shot) << "seed " << seed;
+                EXPECT_EQ(0, b.edged) << "seed " << seed;
+                for (const CViewEvent* t : texts())
+                    EXPECT_EQ(std::string::npos, std::string(t->ms_text).find(surname)) << "seed " << seed;
+            } else {
+                EXPECT_TRUE(b.shot == kShotLeave || b.shot == kShotStraightDrive) << "seed " << seed << ": " << b.shot;
+            }
+        }
+    }
+    d.mb_wide = 0;
+    d.mb_noBall = 0;
+}
+
 TEST_F(ShotBallTest, LbwAppealInTheViewedMatch)
 {
     CMatch& m = *match;
