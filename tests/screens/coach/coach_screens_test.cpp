@@ -636,6 +636,55 @@ TEST_F(CoachScreensTest, DutyGridOfANationalPostWithBothJuniorSides)
                 << side << duty;
 }
 
+// A club coach's duty rows: the club, then its second eleven, then its
+// under-19 side, each row's drop-downs loaded from that side's own settings
+// and a choice stored in that side's entry. A club with an under-19 side
+// but no second eleven keeps the second row empty.
+TEST_F(CoachScreensTest, ClubDutyRowsFollowTheSecondElevenAndTheUnderNineteenSide)
+{
+    addClub(1040, TEAM_KIND_SENIOR, -1, 1, "Elham");
+    addClub(1041, TEAM_KIND_U19, 1040, 1, "Elham U19");
+    const struct {
+        int32_t club;
+        const char* rows[3];  // nullptr: no side on that row
+    } posts[] = {{1001, {"Ashford", "Ashford 2nd XI", "Ashford U19"}}, {1040, {"Elham", nullptr, "Elham U19"}}};
+    // A value of its own (not the first item) for each level and duty.
+    auto loaded = [](int level, int duty) { return duty == 4 ? 1 + (level + 1) % 3 : 1 + (level + duty) % 2; };
+    const int nameY[3] = {160, 290, 420};
+    for (const auto& post : posts) {
+        SCOPED_TRACE(post.rows[0]);
+        employUser(post.club, -1);
+        CCoach& coach = db_coaches[0];
+        for (int level = 0; level < 3; ++level)
+            for (int duty = 0; duty < 6; ++duty)
+                coach.mi_dutySettings[1][level][duty] = loaded(level, duty);
+        open(2, kCoachPageJobSettings);
+        CoachScreenWidgets& ui = *g_coachUi;
+        for (int level = 0; level < 3; ++level) {
+            const char* name = post.rows[level];
+            EXPECT_EQ(name != nullptr, textAt(g_coachDrawList, 593, nameY[level]) != nullptr) << level;
+            if (name)
+                EXPECT_EQ(name, textAtOr(g_coachDrawList, 593, nameY[level]));
+            for (int duty = 0; duty < 6; ++duty) {
+                const CDropDownListBox& list = ui.duties[6 * level + duty];
+                EXPECT_EQ(name != nullptr, list.mb_visible != 0) << level << " " << duty;
+                if (name)
+                    EXPECT_EQ(loaded(level, duty), list.getSelectedId()) << level << " " << duty;
+            }
+        }
+        // The under-19 row's choice goes into the under-19 entry only.
+        CDropDownListBox& u19News = ui.duties[17];
+        u19News.selectById(0);
+        u19News.mi_mode = DROPDOWN_PICKED;
+        coachScreen_update();
+        EXPECT_EQ(0, coach.mi_dutySettings[1][2][5]);
+        EXPECT_EQ(loaded(1, 5), coach.mi_dutySettings[1][1][5]);
+        employUser(-1, -1);
+        for (CTeam& t : db_teams)
+            t.mi_coach = -1;
+    }
+}
+
 // Which drop-downs and labels each kind of post shows: a national post
 // without junior sides (the first country's included), and clubs of every
 // team class, the first-class formats only for classes 1 and 2.

@@ -704,6 +704,38 @@ TEST_F(PlayedMatchPanels, TheScorecardChartsOfAPlayedMatchKeepToTheirScales)
 // The over-by-over bars of the match screen: each label of both panels'
 // run scales is centred on the height a bar of its runs reaches, left of the
 // axis, and no text of the chart crosses another.
+// The bar chart's headings of a match played into the chase: the lower
+// panel (bars of the first innings) is headed by the side that batted first,
+// the upper one by the side chasing, each with its own score.
+TEST_F(PlayedMatchPanels, TheBarChartsHeadingsNameTheSideBattingInEachInnings)
+{
+    CMatch* m = playIntoTheChase();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(1, m->mi_curInnings);
+    matchview_currentview = INFOVIEW_MANHATTAN;
+    CDrawList graph;
+    buildMatchGraphs(graph);
+    const int headingY[2] = {585, 490};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const CInnings& in = m->mc_innings[k];
+        const std::string batting = m->getSideName(in.mi_battingTeam);
+        const std::string fielding = m->getSideName(in.mi_fieldingTeam);
+        ASSERT_NE(batting, fielding);
+        const CDrawTextItem* side = textAt(graph, 230, headingY[k]);
+        ASSERT_NE(nullptr, side);
+        // The name whole, or cut to its room with a mark.
+        const std::string shown = side->text;
+        const size_t kept = std::min(shown.size(), batting.size()) > 3 ? 3 : 1;
+        EXPECT_EQ(batting.substr(0, kept), shown.substr(0, kept)) << shown;
+        EXPECT_TRUE(shown == batting || shown.size() < batting.size() + 3) << shown;
+        EXPECT_NE(fielding, shown);
+        const CDrawTextItem* score = textAt(graph, 230, headingY[k] + 20);
+        ASSERT_NE(nullptr, score);
+        EXPECT_EQ(0u, score->text.rfind(std::to_string(in.getTotal()), 0)) << score->text;
+    }
+}
+
 TEST_F(PlayedMatchPanels, TheBarChartsLabelsStandLevelWithTheirBars)
 {
     CMatch* m = playIntoTheChase();
@@ -2386,6 +2418,59 @@ TEST_F(PlayedScoreboard, BowlingPanelAfterEveryBall)
     std::copy(std::begin(keptAllowed), std::end(keptAllowed), g_planAllowed);
     ASSERT_NE(nullptr, m);
     EXPECT_GT(checked, 20);
+}
+
+// On a ground with named ends the bowling panel names the end the next ball
+// is bowled from: the end the engine's commentary names when the bowler runs
+// in ("<bowler> runs in from the <end>"), over after over and at both ends.
+TEST_F(PlayedScoreboard, TheBowlingPanelNamesTheEndOfTheNextBall)
+{
+    for (CGround& g : db_grounds) {
+        g.mb_namedEnds = 1;
+        std::snprintf(g.ms_endName1, sizeof g.ms_endName1, "Pavilion End");
+        std::snprintf(g.ms_endName2, sizeof g.ms_endName2, "Hill End");
+    }
+    std::string shownEnd;
+    std::string shownBowler;
+    std::set<std::string> endsSeen;
+    int compared = 0;
+    int shownInnings = -1;
+    int32_t shownDeliveries = -1;
+    auto deliveries = [](const CMatch& m) {
+        const CInnings& in = m.currentInnings();
+        return in.mi_legalBalls + in.mi_extraDeliveries;
+    };
+    auto after = [&](const CMatch& m) {
+        // The commentary of the one ball bowled since the panel was drawn.
+        const bool oneBall = m.mi_curInnings == shownInnings && deliveries(m) == shownDeliveries + 1;
+        for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
+            const std::string text = e.ms_text;
+            const size_t at = text.find(" runs in from the ");
+            if (e.mi_kind != kViewEventText || at == std::string::npos || shownEnd.empty() || !oneBall)
+                continue;
+            EXPECT_EQ(shownBowler, text.substr(0, at)) << text;
+            EXPECT_EQ(shownEnd, text.substr(at + std::strlen(" runs in from the "))) << text;
+            endsSeen.insert(shownEnd);
+            ++compared;
+        }
+        shownEnd.clear();
+        if (m.mi_state == kStateMatchOver || !isSlot(m.mi_bowler))
+            return;
+        g_matchDrawLists.clear();
+        drawBowlingPanel();
+        const CDrawTextItem* end = textAt(g_matchDrawLists, 100, 105);
+        const CDrawTextItem* bowler = textAt(g_matchDrawLists, 75, 148);
+        if (!end || !bowler || end->text.rfind("Bowling from: ", 0) != 0)
+            return;
+        shownEnd = end->text.substr(std::strlen("Bowling from: "));
+        shownInnings = m.mi_curInnings;
+        shownDeliveries = deliveries(m);
+        shownBowler = bowler->text;
+    };
+    CMatch* m = playMatch([](const CMatch&) { return false; }, after);
+    ASSERT_NE(nullptr, m);
+    EXPECT_GT(compared, 10);
+    EXPECT_EQ((std::set<std::string>{"Hill End", "Pavilion End"}), endsSeen);
 }
 
 // The Cumulative chart of a twenty-over match played to its end: its overs

@@ -512,6 +512,41 @@ TEST_F(NewsScreenTest, PreviousAndNextStopAtTheEnds)
     EXPECT_EQ(1, g_newsScreen.next.mb_disabled);
 }
 
+// Prev and Next each open a message and mark it read, whichever way the
+// reader steps; the message stepped past in the other direction stays as
+// it was.
+TEST_F(NewsScreenTest, PrevAndNextMarkTheMessageTheyOpenRead)
+{
+    for (int k = 1; k <= 4; ++k)
+        add(k, ("Item " + std::to_string(k)).c_str());
+    g_newsJumpToUnread = 0;
+    g_selectedNewsMessage = 2;
+    enter();
+    ASSERT_EQ(2, g_selectedNewsMessage);
+    auto readFlags = [&] {
+        std::vector<int> flags;
+        for (const CCoachMessage& m : inbox())
+            flags.push_back(m.mb_read);
+        return flags;
+    };
+    const std::vector<int> before = readFlags();
+    const struct {
+        CButton* button;
+        int opened;
+    } steps[] = {{&g_newsScreen.prev, 1}, {&g_newsScreen.prev, 0}, {&g_newsScreen.next, 1}, {&g_newsScreen.next, 2},
+                 {&g_newsScreen.next, 3}};
+    std::vector<int> expected = before;
+    for (const auto& step : steps) {
+        click(*step.button);
+        ASSERT_EQ(step.opened, g_selectedNewsMessage);
+        expected[static_cast<size_t>(step.opened)] = 1;
+        EXPECT_EQ(expected, readFlags()) << "after opening " << step.opened;
+        EXPECT_EQ("Story of Item " + std::to_string(step.opened + 1), bodyText());
+    }
+    EXPECT_EQ(0, before[0]) << "the oldest message started unread";
+    EXPECT_EQ(0, before[1]);
+}
+
 TEST_F(NewsScreenTest, EmptyInbox)
 {
     enter();

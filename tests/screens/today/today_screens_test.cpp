@@ -1122,6 +1122,78 @@ TEST_F(TodayScreensTest, FixturesRowsItemByItem)
     g_selectedStaff = savedStaff;
 }
 
+// The user's side is named in the colour of its duty state on its own side
+// of the row, home or away: yellow while the coach runs the duty himself,
+// colour 8 once he has delegated it; its opponent stays white. The days are
+// the tournament's as the day loop builds them, until the user's side has
+// been listed both at home and away.
+TEST_F(TodayScreensTest, TheUsersSideIsColouredByItsDutyAtHomeAndAway)
+{
+    const int32_t user = db_countries[0].mi_id;
+    ASSERT_TRUE(buildTournamentCareer(user));
+    const std::string userName = db_countries[0].ms_name;
+    bool checked[2] = {false, false};  // at home, away
+    int32_t lastDay = -1;
+    // The day loop with the career runner's stand-in answers and user
+    // matches, one call at a time.
+    for (int call = 0; call < 3000 && !(checked[0] && checked[1]); ++call) {
+        if (runOctoberCareer(1).stopped)
+            break;
+        if (g_todaysFixtures.empty() || m_game.mo_date.mi_seasonDay == lastDay)
+            continue;
+        lastDay = m_game.mo_date.mi_seasonDay;
+        const CFixture* ours = nullptr;
+        for (const CFixture& f : g_todaysFixtures)
+            if (f.mi_homeTeam == user || f.mi_awayTeam == user)
+                ours = &f;
+        if (!ours)
+            continue;
+        const bool away = ours->mi_awayTeam == user;
+        if (checked[away ? 1 : 0])
+            continue;
+        checked[away ? 1 : 0] = true;
+        SCOPED_TRACE(away ? "away" : "at home");
+        const std::string opponent =
+            db_countries[static_cast<size_t>(getCountryIndex(away ? ours->mi_homeTeam : ours->mi_awayTeam))].ms_name;
+        const int duty = fixtureMatchType(*ours);
+        CCoach& coach = db_coaches[0];
+        const int saved = coach.mi_dutySettings[0][0][duty];
+        for (const auto& state : {std::pair<int, int>{DUTY_SELF, 7}, std::pair<int, int>{DUTY_DELEGATED, 8}}) {
+            coach.mi_dutySettings[0][0][duty] = state.first;
+            todaysFixturesScreen_leave();
+            todaysFixturesScreen_enter();
+            ASSERT_EQ(VIEW_STARTING_TODAY, g_todaysView);
+            // The list scrolled to the user's row when it is past the first page.
+            const auto row = std::find_if(g_todaysRows.begin(), g_todaysRows.end(), [&](int32_t index) {
+                return &g_todaysFixtures[static_cast<size_t>(index)] == ours;
+            });
+            ASSERT_NE(g_todaysRows.end(), row);
+            CScrollBar& bar = *g_todaysFixturesUi.scrollBar;
+            if (row - g_todaysRows.begin() >= 12) {
+                bar.mi_value = std::min(static_cast<int>(row - g_todaysRows.begin()), bar.mi_maximum);
+                todaysFixturesScreen_draw();
+            }
+            const CDrawTextItem* mine = nullptr;
+            for (const CDrawTextItem& t : g_todaysFixturesDrawList.texts())
+                if (t.text == userName && (t.x == 230 || t.x == 560))
+                    mine = &t;
+            ASSERT_NE(nullptr, mine);
+            EXPECT_EQ(away ? 560 : 230, mine->x);
+            EXPECT_EQ(state.second, mine->colour) << "duty setting " << state.first;
+            const CDrawTextItem* other = nullptr;
+            for (const CDrawTextItem& t : g_todaysFixturesDrawList.texts())
+                if (t.y == mine->y && t.x == (away ? 230 : 560))
+                    other = &t;
+            ASSERT_NE(nullptr, other);
+            EXPECT_EQ(opponent, other->text);
+            EXPECT_EQ(2, other->colour);
+        }
+        coach.mi_dutySettings[0][0][duty] = saved;
+    }
+    EXPECT_TRUE(checked[0]) << "no home match of the user's side";
+    EXPECT_TRUE(checked[1]) << "no away match of the user's side";
+}
+
 // The auto-simulation page's fixed items in their places, fonts and
 // colours: the title, the list's heading, the percentage, the bar's track
 // and the hint box.
