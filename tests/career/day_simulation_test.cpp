@@ -1988,10 +1988,22 @@ TEST_F(DaySimulationTest, ANewDayFindsTheOppositionOfEveryPlaceholder)
             return c;
         };
         const std::pair<int, int> before = counts();
+        std::set<int32_t> held;
+        for (const CCoachMessage& m : db_coaches[0].mc_messages)
+            held.insert(m.mi_aux0);
         game.newDay();
         const std::pair<int, int> after = counts();
         EXPECT_EQ(n.kind == 12000 ? 1 : 0, after.first - before.first) << "away " << n.away;
         EXPECT_EQ(n.kind == 12002 ? 1 : 0, after.second - before.second) << "away " << n.away;
+        // The news names the club and the opponent found (none for a
+        // friendly called off) and the friendly's day.
+        for (const CCoachMessage& m : db_coaches[0].mc_messages) {
+            if (held.count(m.mi_aux0) || (m.mi_kind != 12000 && m.mi_kind != 12002))
+                continue;
+            EXPECT_EQ(n.home, m.mi_side1) << "away " << n.away;
+            EXPECT_EQ(n.kind == 12002 ? db_fixtures[0].mi_awayTeam : 0, m.mi_side2) << "away " << n.away;
+            EXPECT_EQ(db_fixtures[0].mo_date.mi_seasonDay, m.mi_player3) << "away " << n.away;
+        }
     }
     g_selectedTeam = savedSelected;
 }

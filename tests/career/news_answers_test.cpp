@@ -138,6 +138,14 @@ TEST_F(NewsAnswersTest, ValidTwentyOverSquadIsConfirmed)
             break;
     }
     ASSERT_TRUE(valid);
+    // The one-day list holds two other players, at their clubs: confirming
+    // the twenty-over squad calls up its own sixteen only.
+    const std::vector<int32_t> oneDay(candidates.end() - 2, candidates.end());
+    ASSERT_EQ(oneDay.end(), std::find_first_of(oneDay.begin(), oneDay.end(), side.mi_squads[2].begin(),
+                                               side.mi_squads[2].end()));
+    side.mi_squads[1] = oneDay;
+    for (int32_t p : oneDay)
+        db_players[static_cast<size_t>(p)].mb_away = 0;
     const int32_t id = post(6007, {{NEWS_ENTRY_COUNTRY, 2}}, 2).mi_aux0;
 
     const NewsAnswer answer = applyNewsResponse(*byId(id));
@@ -147,6 +155,13 @@ TEST_F(NewsAnswersTest, ValidTwentyOverSquadIsConfirmed)
     EXPECT_EQ("The T20 squad has been confirmed.", m.ms_extra);
     EXPECT_EQ(1, m.mb_answered);
     EXPECT_EQ(1, side.mb_squadConfirmed[3]);
+    EXPECT_EQ(2, side.mi_xiFormat);
+    for (int32_t p : side.mi_squads[2]) {
+        EXPECT_EQ(1, db_players[static_cast<size_t>(p)].mb_away) << "player " << p;
+        EXPECT_EQ(1, db_players[static_cast<size_t>(p)].mi_awayKind) << "player " << p;  // international duty
+    }
+    for (int32_t p : oneDay)
+        EXPECT_EQ(0, db_players[static_cast<size_t>(p)].mb_away) << "player " << p;
 }
 
 TEST_F(NewsAnswersTest, AcceptingAClubOfferDeclinesTheOthers)

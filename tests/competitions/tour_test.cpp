@@ -604,6 +604,11 @@ TEST_F(TourTest, ItineraryQueriesAndEditorChecks)
     EXPECT_EQ(2, tour.matchNumber(2));
     EXPECT_EQ(1, tour.matchNumber(3));
     EXPECT_EQ(1, tour.matchNumber(9));
+    // Each kind of match is numbered among its own kind.
+    CTour mixed;
+    mixed.mvo_itinerary = {event(4, 1), event(7, 8), event(14, 10), event(4, 12), event(7, 20), event(14, 22)};
+    for (int32_t i = 0; i < 6; ++i)
+        EXPECT_EQ(i < 3 ? 1 : 2, mixed.matchNumber(i)) << "entry " << i;
     EXPECT_EQ(30, tour.lastMatchDay());
     EXPECT_STREQ("The games will be played at <GR#0014>, <GR#0012> and (tbc)", tour.venueText());
     // The first match: the visitor's tour game, the host's Test.
@@ -1132,6 +1137,50 @@ TEST_F(TourTest, ADroppedTourGameNewsCarriesItsMatchClass)
     EXPECT_EQ(7, dropped->mi_class);
     int32_t linkKind = 0, linkValue = 0;
     EXPECT_EQ(std::string(g_newsShortFormatName), expandNewsTags(*dropped, "<class>", linkKind, linkValue));
+    db_coaches.swap(savedCoaches);
+}
+
+// A side's next engagement is news from its own side of the tour: a tour at
+// home for the host, a tour abroad for the visitor, each naming the other
+// side and the tour. A world tournament is no tour of either; a side below
+// Test status with nothing ahead hears that it has nothing.
+TEST_F(TourTest, TheNextEngagementIsATourAtHomeForTheHostAndAbroadForTheVisitor)
+{
+    std::vector<CCoach> savedCoaches;
+    savedCoaches.swap(db_coaches);
+    db_coaches.resize(1);
+    addTour(2, {event(14, 0), event(14, 4)});  // index 0
+    CTour& second = addTour(0, {event(4, 0)});  // index 1, the visitor hosts
+    second.mi_host = kVisitor;
+    second.mi_visitor = kHost;
+    second.mi_startDay = 40;
+    makeSeasonDate(kSeason, 30, m_game.mo_date);  // past the first tour
+    db_countries[2].mi_testStatus = 0;
+
+    const struct {
+        int32_t side;
+        int32_t kind, opponent;
+    } cases[] = {{kVisitor, 10002, kHost}, {kHost, 10003, kVisitor}, {kThird, 10001, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side);
+        db_coaches[0].mc_messages.clear();
+        EXPECT_EQ(-1, newsCountryNextEngagement(c.side));
+        ASSERT_EQ(1u, db_coaches[0].mc_messages.size());
+        const CCoachMessage& m = db_coaches[0].mc_messages[0];
+        EXPECT_EQ(c.kind, m.mi_kind);
+        EXPECT_EQ(c.side, m.mi_side1);
+        EXPECT_EQ(c.opponent, m.mi_side2);
+        if (c.kind != 10001) {
+            EXPECT_EQ(1, m.mi_player2);
+            EXPECT_EQ(40, m.mi_player3);
+        }
+    }
+
+    // A world tournament ahead: no tour news.
+    second.mi_slot = 506;
+    db_coaches[0].mc_messages.clear();
+    newsCountryNextEngagement(kHost);
+    EXPECT_TRUE(db_coaches[0].mc_messages.empty());
     db_coaches.swap(savedCoaches);
 }
 

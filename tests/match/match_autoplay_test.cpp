@@ -28,31 +28,12 @@
 
 namespace {
 
-class AutoplayTest : public DefaultWorldTest {
+class AutoplayTest : public MatchDayFixture {
 protected:
-    AutoplayTest() : DefaultWorldTest(7) {}
-
-    void SetUp() override
-    {
-        DefaultWorldTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        m_clubs = defaultSeniorClubs();
-        ASSERT_GE(m_clubs.size(), 6u);
-        installMatchScreenSeam(nullptr);
-        clearMatchMessages();
-        g_watchedMatch = 0;
-        g_steppedMatch = 0;
-        g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
-    }
-
     void TearDown() override
     {
         stopLogCapture();
-        installMatchScreenSeam(nullptr);
-        clearMatchMessages();
-        g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
-        DefaultWorldTest::TearDown();
+        MatchDayFixture::TearDown();
     }
 
     // A twenty-over match between two clubs; with `user`, side 1 is the
@@ -66,13 +47,7 @@ protected:
             m->mb_userSide2 = 0;
             m->mb_aiOnly = 0;
             m->mb_commentary = 1;
-            m->mi_tossWinner = m->mi_team1;
-            int32_t state = 0, chosen = 0;
-            bool userWon = false;
-            tossTheCoin(*m, state, chosen, userWon);
-            chooseTossDecision(*m, TOSS_DECISION_BAT, chosen);
-            recordFirstInningsStart(*m);
-            bowlNextBall();
+            tossForSide1AndOpen(*m, TOSS_DECISION_BAT);
             clearMatchMessages();
         }
         return *m;
@@ -93,8 +68,6 @@ protected:
         EXPECT_TRUE(g_matchMessages.empty());
         return *watchedMatch();
     }
-
-    std::vector<int32_t> m_clubs;
 };
 
 

@@ -100,6 +100,14 @@ protected:
     CMatch& readyUserMatch(int32_t decision)
     {
         CMatch& m = *db_matches[static_cast<size_t>(g_watchedMatch)];
+        tossForSide1AndOpen(m, decision);
+        return m;
+    }
+
+    // Side 1 of `m` wins the toss and takes `decision`; the match is given
+    // the set-up step the match screen makes when it opens.
+    static void tossForSide1AndOpen(CMatch& m, int32_t decision)
+    {
         m.mi_tossWinner = m.mi_team1;
         int32_t state = 0, chosen = 0;
         bool userWon = false;
@@ -107,7 +115,6 @@ protected:
         chooseTossDecision(m, decision, chosen);
         recordFirstInningsStart(m);
         bowlNextBall();
-        return m;
     }
 
     std::vector<int32_t> m_clubs;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "world/news.h"
 #include "platform/random.h"
 #include "save/save_game.h"
+#include "stats/player_rankings.h"
 #include "save_career_fixture.h"
 
 namespace {
@@ -72,9 +74,15 @@ private:
 
 // Between days there is no match of the day, so any two different indices
 // stand for the watched and the stepped match. The options are set so that
-// each differs from its neighbours in the file.
+// each differs from its neighbours in the file; so are the plan counts of
+// the two bowler classes and the rankings' two flags of each format.
 TEST_F(SavePlacesTest, TheDaysSelectionsAndTheOptionsComeBackInTheirOwnPlaces)
 {
+    const FormatTablesGuard guard;
+    CPlayerRankings& rankings = g_playerRankings;
+    uint8_t keptFlags[2][3];
+    std::copy(std::begin(rankings.mb_matchProcessed), std::end(rankings.mb_matchProcessed), keptFlags[0]);
+    std::copy(std::begin(rankings.mb_noMatchToday), std::end(rankings.mb_noMatchToday), keptFlags[1]);
     ASSERT_TRUE(db_matches.empty());
     g_watchedMatch = 3;
     g_steppedMatch = 1;
@@ -83,6 +91,13 @@ TEST_F(SavePlacesTest, TheDaysSelectionsAndTheOptionsComeBackInTheirOwnPlaces)
     m_game.mb_allSkillsVisible = 1;
     m_game.mb_noSackings = 1;
     m_game.mb_noRetirements = 0;
+    ASSERT_GE(db_allBowlPlans[1].size(), 2u);
+    g_curBowlPlanCounts[0] = 1;
+    g_curBowlPlanCounts[1] = 2;
+    const uint8_t processed[3] = {1, 0, 1};
+    const uint8_t quiet[3] = {0, 1, 1};
+    std::copy(std::begin(processed), std::end(processed), rankings.mb_matchProcessed);
+    std::copy(std::begin(quiet), std::end(quiet), rankings.mb_noMatchToday);
     saveAndLoad("Places.scc");
     EXPECT_EQ(3, g_watchedMatch);
     EXPECT_EQ(1, g_steppedMatch);
@@ -91,6 +106,14 @@ TEST_F(SavePlacesTest, TheDaysSelectionsAndTheOptionsComeBackInTheirOwnPlaces)
     EXPECT_EQ(1, m_game.mb_allSkillsVisible);
     EXPECT_EQ(1, m_game.mb_noSackings);
     EXPECT_EQ(0, m_game.mb_noRetirements);
+    EXPECT_EQ(1, g_curBowlPlanCounts[0]);
+    EXPECT_EQ(2, g_curBowlPlanCounts[1]);
+    for (int format = 0; format < 3; ++format) {
+        EXPECT_EQ(processed[format], rankings.mb_matchProcessed[format]) << format;
+        EXPECT_EQ(quiet[format], rankings.mb_noMatchToday[format]) << format;
+    }
+    std::copy(keptFlags[0], keptFlags[0] + 3, rankings.mb_matchProcessed);
+    std::copy(keptFlags[1], keptFlags[1] + 3, rankings.mb_noMatchToday);
 }
 
 // A reserve side's career saves under its senior club, the stamp reading
