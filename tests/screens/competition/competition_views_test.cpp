@@ -7,6 +7,7 @@
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
 #include "screens/competition/competition_views.h"
+#include "world/cricket.h"
 
 namespace {
 
@@ -162,4 +163,35 @@ TEST(CompetitionViews, SortedCopiesLeaveTheWorldTableAlone)
     EXPECT_EQ(1002, group[0].mi_team);
     EXPECT_EQ(1001, group[3].mi_team);
     EXPECT_EQ(before, teams(c.mvo_standings));
+}
+
+// The rules' season window runs from the day of the first round in the
+// table to the day of the last, in the competition's half of the year.
+TEST(CompetitionViews, SeasonWindowRunsFromTheFirstRoundToTheLast)
+{
+    CCricket game;
+    game.mo_date.mi_day = 10;
+    game.mo_date.mi_month = 5;
+    game.mo_date.mi_year = 2013;
+    game.mo_date.mi_season = 375;
+    CCricket* const saved = g_cricket;
+    g_cricket = &game;
+    struct Case {
+        int32_t half;
+        std::vector<int32_t> days;
+        const char* text;
+    } cases[] = {
+        {1, {31, 45, 62}, "01 May 2013 to 01 Jun 2013"},
+        {2, {1, 40, 93}, "01 Oct 2013 to 01 Jan 2014"},
+        {1, {62}, "01 Jun 2013 to 01 Jun 2013"},
+        {1, {}, "No rounds"},
+    };
+    for (const Case& c : cases) {
+        CCompetition competition;
+        competition.mi_seasonHalf = c.half;
+        for (int32_t day : c.days)
+            competition.mvo_roundDates.push_back({1, 1, day});
+        EXPECT_EQ(c.text, seasonWindowText(competition)) << "half " << c.half << ", " << c.days.size() << " rounds";
+    }
+    g_cricket = saved;
 }

@@ -35,6 +35,7 @@
 #include "platform/random.h"
 #include "screens/scorecard/browser_dom.h"
 #include "screens/scorecard/scorecard_screen.h"
+#include "stats/html_page.h"
 
 namespace fs = std::filesystem;
 
@@ -821,4 +822,37 @@ TEST_F(PlayedScorecard, PartnershipRowsGiveEachBatsmanHisOwnRuns)
     }
     EXPECT_GT(rows, 4);
     EXPECT_GT(uneven, 2) << "stands where the two batsmen scored differently";
+}
+
+// Each card of an innings is headed by the side it describes: the batting
+// card and the partnerships by the side batting, the bowling card by the
+// side in the field. Both innings of a played match, so each club heads
+// one card of each kind.
+TEST_F(PlayedScorecard, PartnershipsAndBowlingCardsAreHeadedByTheirOwnSide)
+{
+    CMatch* m = playFriendly();
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    g_scorecardMatch = m;
+    auto headingAt = [](int x, int y) -> std::string {
+        for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+            if (item.x == x && item.y == y && item.font == 4)
+                return item.text;
+        return "<none>";
+    };
+    for (int slot = 0; slot < 2; ++slot) {
+        SCOPED_TRACE(testing::Message() << "innings " << slot + 1);
+        const CInnings& in = m->mc_innings[slot];
+        ASSERT_NE(in.mi_battingTeam, in.mi_fieldingTeam);
+        const std::string batting = htmlSideName(in.mi_battingTeam);
+        const std::string fielding = m->getSideName(in.mi_fieldingTeam);
+        ASSERT_NE(batting, htmlSideName(in.mi_fieldingTeam)) << "two clubs of different names";
+        g_scorecardPage = 11 + slot;
+        g_scorecardView = 112;
+        scorecardScreen_draw();
+        EXPECT_EQ(batting, headingAt(230, 160)) << "partnerships";
+        g_scorecardView = 113;
+        scorecardScreen_draw();
+        EXPECT_EQ(fielding, headingAt(230, 160)) << "bowling card";
+    }
 }
