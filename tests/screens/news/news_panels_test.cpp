@@ -226,6 +226,44 @@ TEST_F(NewsPanelsTest, NextFixtureIsTheEarliestWithTheLowerIndexOnATie)
     EXPECT_EQ("No fixtures scheduled", textAt(list, 190, kNextFixtureRows[0]));
 }
 
+// The next fixture names the other side, and its link opens it, whether the
+// user's side is at home or away.
+TEST_F(NewsPanelsTest, NextFixtureNamesAndOpensTheOpponentAtHomeOrAway)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    db_tours.clear();
+    CDate day = m_game.mo_date;
+    day.advanceDay();
+    const struct {
+        int32_t home, away, opponent;
+    } cases[] = {{1, 3, 3}, {4, 1, 4}};
+    const int32_t keptCountry = g_selectedCountry;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opponent);
+        db_fixtures.clear();
+        CFixture f;
+        f.mi_homeTeam = c.home;
+        f.mi_awayTeam = c.away;
+        f.mi_compo = 508;
+        f.mi_number = 1;
+        f.mo_date = day;
+        f.mi_ground = db_grounds.front().mi_id;
+        db_fixtures.push_back(f);
+        g_nextFixtureCheckedDay = -1;
+        findUserNextFixture();
+        ASSERT_EQ(0, g_userNextFixture);
+        CDrawList list;
+        drawNewsPanels(list, 0);
+        EXPECT_EQ(std::string("vs ") + getCountry(getCountryIndex(c.opponent)).ms_name + " (" +
+                      db_grounds.front().ms_name + ")",
+                  textAt(list, 190, kNextFixtureRows[2]));
+        g_selectedCountry = -1;
+        EXPECT_EQ(123, nextFixtureOppositionTarget());
+        EXPECT_EQ(c.opponent, g_selectedCountry);
+    }
+    g_selectedCountry = keptCountry;
+}
+
 // A national coach's lines: this season's series, home or away, and the
 // tournaments of this season his country plays in.
 TEST_F(NewsPanelsTest, NationalCoachLinesOfThisSeason)
