@@ -1642,6 +1642,40 @@ void recordScorecard(int32_t match)
 
 // Where each button of the bar goes: its screen, the page or side it
 // selects, the service it calls, or the menu it opens below itself.
+// Fast Forward marks every message of the user's inbox read before the
+// auto-simulation starts (the days it skips are not left waiting to be
+// read), and leaves other coaches' inboxes as they were.
+int s_unreadAtAutoSimStart = -1;
+void countUnreadAtAutoSimStart()
+{
+    s_unreadAtAutoSimStart = 0;
+    for (const CCoachMessage& m : db_coaches[0].mc_messages)
+        s_unreadAtAutoSimStart += m.mb_read ? 0 : 1;
+}
+
+TEST_F(NavigationTest, FastForwardMarksTheUsersMessagesReadBeforeTheDaysRun)
+{
+    db_coaches.resize(2);
+    m_cricket.mi_userCoach = 0;
+    for (CCoach& coach : db_coaches)
+        for (int k = 0; k < 3; ++k) {
+            CCoachMessage m;
+            m.mi_kind = 1;
+            m.mb_read = k == 1 ? 1 : 0;
+            coach.mc_messages.push_back(m);
+        }
+    g_shellServices.startAutoSimulation = countUnreadAtAutoSimStart;
+    s_unreadAtAutoSimStart = -1;
+    g_navigationBar.fastForwardButton.enable();
+    click(g_navigationBar.fastForwardButton);
+    EXPECT_EQ(0, s_unreadAtAutoSimStart);
+    for (const CCoachMessage& m : db_coaches[0].mc_messages)
+        EXPECT_EQ(1, m.mb_read);
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), (std::vector<int>{db_coaches[1].mc_messages[0].mb_read,
+                                                             db_coaches[1].mc_messages[1].mb_read,
+                                                             db_coaches[1].mc_messages[2].mb_read}));
+}
+
 TEST_F(NavigationTest, EachBarButtonGoesWhereItShould)
 {
     CNavigationBar& bar = g_navigationBar;

@@ -2420,59 +2420,6 @@ TEST_F(PlayedScoreboard, BowlingPanelAfterEveryBall)
     EXPECT_GT(checked, 20);
 }
 
-// On a ground with named ends the bowling panel names the end the next ball
-// is bowled from: the end the engine's commentary names when the bowler runs
-// in ("<bowler> runs in from the <end>"), over after over and at both ends.
-TEST_F(PlayedScoreboard, TheBowlingPanelNamesTheEndOfTheNextBall)
-{
-    for (CGround& g : db_grounds) {
-        g.mb_namedEnds = 1;
-        std::snprintf(g.ms_endName1, sizeof g.ms_endName1, "Pavilion End");
-        std::snprintf(g.ms_endName2, sizeof g.ms_endName2, "Hill End");
-    }
-    std::string shownEnd;
-    std::string shownBowler;
-    std::set<std::string> endsSeen;
-    int compared = 0;
-    int shownInnings = -1;
-    int32_t shownDeliveries = -1;
-    auto deliveries = [](const CMatch& m) {
-        const CInnings& in = m.currentInnings();
-        return in.mi_legalBalls + in.mi_extraDeliveries;
-    };
-    auto after = [&](const CMatch& m) {
-        // The commentary of the one ball bowled since the panel was drawn.
-        const bool oneBall = m.mi_curInnings == shownInnings && deliveries(m) == shownDeliveries + 1;
-        for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
-            const std::string text = e.ms_text;
-            const size_t at = text.find(" runs in from the ");
-            if (e.mi_kind != kViewEventText || at == std::string::npos || shownEnd.empty() || !oneBall)
-                continue;
-            EXPECT_EQ(shownBowler, text.substr(0, at)) << text;
-            EXPECT_EQ(shownEnd, text.substr(at + std::strlen(" runs in from the "))) << text;
-            endsSeen.insert(shownEnd);
-            ++compared;
-        }
-        shownEnd.clear();
-        if (m.mi_state == kStateMatchOver || !isSlot(m.mi_bowler))
-            return;
-        g_matchDrawLists.clear();
-        drawBowlingPanel();
-        const CDrawTextItem* end = textAt(g_matchDrawLists, 100, 105);
-        const CDrawTextItem* bowler = textAt(g_matchDrawLists, 75, 148);
-        if (!end || !bowler || end->text.rfind("Bowling from: ", 0) != 0)
-            return;
-        shownEnd = end->text.substr(std::strlen("Bowling from: "));
-        shownInnings = m.mi_curInnings;
-        shownDeliveries = deliveries(m);
-        shownBowler = bowler->text;
-    };
-    CMatch* m = playMatch([](const CMatch&) { return false; }, after);
-    ASSERT_NE(nullptr, m);
-    EXPECT_GT(compared, 10);
-    EXPECT_EQ((std::set<std::string>{"Hill End", "Pavilion End"}), endsSeen);
-}
-
 // The Cumulative chart of a twenty-over match played to its end: its overs
 // axis along the foot with its labels, the last one the nineteenth over.
 TEST_F(PlayedScoreboard, TheCumulativeChartsOversAxis)

@@ -182,6 +182,35 @@ TEST_F(PlayerDialogTest, PlanButtonsStayWithinTheTableAndEditHandsThePlanOver)
     EXPECT_NE(nullptr, g_reopenPlayerDialog);
 }
 
+// Each row's step buttons change the bowler's plan against the batsman of
+// that row only: the top row the striker's partner A, the lower row B.
+TEST_F(PlayerDialogTest, EachRowsStepButtonsChangeThePlanAgainstItsOwnBatsman)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    const int32_t slot = m.mi_endBowler1;
+    CMatchPlayer& entry = m.fieldingSheet().mc_players[slot];
+    openOn(504, m.mi_curInnings, slot);
+    const int32_t a = m.mi_batsmanA;
+    const int32_t b = m.mi_batsmanB;
+    ASSERT_NE(a, b);
+    const struct {
+        CButton* button;
+        int32_t changed;
+        int32_t kept;
+        int step;
+    } rows[] = {{g_planNextButton1, a, b, +1}, {g_planPrevButton1, a, b, -1},
+                {g_planNextButton2, b, a, +1}, {g_planPrevButton2, b, a, -1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.changed == a ? "row 1" : "row 2");
+        entry.mi_bowlPlans[a] = 1;
+        entry.mi_bowlPlans[b] = 1;
+        click(row.button);
+        EXPECT_EQ(1 + row.step, entry.mi_bowlPlans[row.changed]);
+        EXPECT_EQ(1, entry.mi_bowlPlans[row.kept]);
+    }
+}
+
 // Plans are for balls still to come: once the match is over (or at a
 // break) the tactics tab's plan buttons are greyed.
 TEST_F(PlayerDialogTest, PlanButtonsAreDisabledOnceNoBallIsLeftToPlan)

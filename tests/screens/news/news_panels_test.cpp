@@ -22,7 +22,10 @@
 #include "gui/draw_list.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
+#include "people/affiliates.h"
 #include "people/staff.h"
+#include "people/team.h"
+#include "data/tables.h"
 #include "screens/career_panels.h"
 #include "screens/news/news_panels.h"
 #include "app/options.h"
@@ -224,6 +227,94 @@ TEST_F(NewsPanelsTest, NextFixtureIsTheEarliestWithTheLowerIndexOnATie)
     list.clear();
     drawNewsPanels(list, 0);
     EXPECT_EQ("No fixtures scheduled", textAt(list, 190, kNextFixtureRows[0]));
+}
+
+// A club coach's news lines take the leagues of his club's own sides: the
+// club's, and its second eleven's and under-19 side's, each once; a league
+// of other clubs only gives no line.
+TEST_F(NewsPanelsTest, ClubLinesTakeTheLeaguesOfTheClubsOwnSides)
+{
+    const int32_t club = clubCareer();
+    int32_t second = findAffiliateTeam(club, TEAM_KIND_SECOND_XI);
+    if (second <= 0) {
+        CTeam t = getTeam(getTeamIndex(club));
+        t.mi_id = 99001;
+        t.mi_kind = TEAM_KIND_SECOND_XI;
+        t.mi_parent = club;
+        db_teams.push_back(t);
+        g_teamCount = static_cast<int32_t>(db_teams.size());
+        second = t.mi_id;
+    }
+    const struct {
+        int32_t id;
+        int32_t side;  // the club's side in it, 0 for none
+    } leagues[] = {{77, second}, {78, 0}};
+    for (const auto& l : leagues) {
+        CCompetition league;
+        league.mi_id = l.id;
+        snprintf(league.ms_name, sizeof league.ms_name, "League %d", l.id);
+        league.mi_status = 2;
+        league.mi_kind = 1;
+        league.mi_roundRobinMode = 1;
+        league.mi_teamCount = 4;
+        for (int k = 0; k < 4; ++k) {
+            league.mai_teams[k] = k == 2 && l.side > 0 ? l.side : 3000 + 10 * l.id + k;
+            CStandingsRow row;
+            row.mi_team = league.mai_teams[k];
+            row.mi_position = k + 1;
+            league.mvo_standings.push_back(row);
+        }
+        db_competitions.push_back(league);
+    }
+    buildNewsLines();
+    int lines77 = 0;
+    int lines78 = 0;
+    for (const CNewsLine& line : g_newsLines) {
+        lines77 += line.mi_id == 77 ? 1 : 0;
+        lines78 += line.mi_id == 78 ? 1 : 0;
+        if (line.mi_id == 77)
+            EXPECT_EQ(2, line.mi_standingsRow) << "the second eleven's row";
+    }
+    EXPECT_EQ(1, lines77);
+    EXPECT_EQ(0, lines78);
+}
+
+// The next fixture names the other side, and its link opens it, whether the
+// user's side is at home or away.
+TEST_F(NewsPanelsTest, NextFixtureNamesAndOpensTheOpponentAtHomeOrAway)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    db_tours.clear();
+    CDate day = m_game.mo_date;
+    day.advanceDay();
+    const struct {
+        int32_t home, away, opponent;
+    } cases[] = {{1, 3, 3}, {4, 1, 4}};
+    const int32_t keptCountry = g_selectedCountry;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opponent);
+        db_fixtures.clear();
+        CFixture f;
+        f.mi_homeTeam = c.home;
+        f.mi_awayTeam = c.away;
+        f.mi_compo = 508;
+        f.mi_number = 1;
+        f.mo_date = day;
+        f.mi_ground = db_grounds.front().mi_id;
+        db_fixtures.push_back(f);
+        g_nextFixtureCheckedDay = -1;
+        findUserNextFixture();
+        ASSERT_EQ(0, g_userNextFixture);
+        CDrawList list;
+        drawNewsPanels(list, 0);
+        EXPECT_EQ(std::string("vs ") + getCountry(getCountryIndex(c.opponent)).ms_name + " (" +
+                      db_grounds.front().ms_name + ")",
+                  textAt(list, 190, kNextFixtureRows[2]));
+        g_selectedCountry = -1;
+        EXPECT_EQ(123, nextFixtureOppositionTarget());
+        EXPECT_EQ(c.opponent, g_selectedCountry);
+    }
+    g_selectedCountry = keptCountry;
 }
 
 // A national coach's lines: this season's series, home or away, and the

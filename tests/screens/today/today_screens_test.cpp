@@ -369,6 +369,77 @@ TEST_F(TodayScreensTest, ScoreboardScrollsByOneCardFromFiveRows)
     EXPECT_FALSE(bar.mb_visible);
 }
 
+// The scoreboard's cards of matches the day loop played: each side's line
+// carries its own score, the side that batted first on top (side 2 may have
+// batted first); scrolled down, a card opens the scorecard of the match it
+// shows.
+TEST_F(TodayScreensTest, ScoreboardCardsCarryEachSidesScoreAndOpenTheirMatch)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    bool sideTwoFirst = false;
+    for (int day = 0; day < 6 && !sideTwoFirst; ++day) {
+        ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
+        for (const CMatch* m : db_matches)
+            sideTwoFirst = sideTwoFirst || (m->mc_innings[0].mb_started && m->mc_innings[0].mi_battingTeam == m->mi_team2);
+        if (!sideTwoFirst)
+            ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+    }
+    ASSERT_TRUE(sideTwoFirst) << "no match of the days where side 2 batted first";
+    // Copies of the day's matches, each its own id, make the page scroll.
+    const size_t played = db_matches.size();
+    int32_t id = 900000;
+    for (size_t k = 0; db_matches.size() < 6; ++k) {
+        db_matches.push_back(new CMatch(*db_matches[k % played]));
+        db_matches.back()->mi_id = ++id;
+    }
+    todaysScoreboardScreen_enter();
+    const CDrawList& list = g_todaysScoreboardDrawList;
+    auto textAtXY = [&](int x, int y) -> std::string {
+        for (const CDrawTextItem& t : list.texts())
+            if (t.x == x && t.y == y)
+                return t.text;
+        return "<none>";
+    };
+    // The cards of the first page: the first three rows.
+    int lines = 0;
+    for (size_t r = 0; r < std::min<size_t>(3, g_scoreboardRows.size()); ++r) {
+        const CMatch* m = db_matches[static_cast<size_t>(g_scoreboardRows[r])];
+        if (isMultiDayType(m->mi_type))
+            continue;
+        for (int slot = 0; slot < 2; ++slot) {
+            const CInnings& in = m->mc_innings[slot];
+            if (!in.mb_started)
+                continue;
+            const std::string name = scoreboardSideName(*m, in.mi_battingTeam, in.mi_battingTeam == m->mi_team1);
+            const int32_t w = in.countWicketsFallen();
+            const std::string score = w >= 10 ? std::to_string(in.getTotal())
+                                              : std::to_string(in.getTotal()) + "/" + std::to_string(w);
+            bool found = false;
+            for (const CDrawTextItem& t : list.texts())
+                found = found || (t.x == 230 && t.text == name && textAtXY(430, t.y) == score);
+            EXPECT_TRUE(found) << name << " " << score;
+            ++lines;
+        }
+    }
+    EXPECT_GE(lines, 2);
+
+    for (int value : {0, 1, 2}) {
+        SCOPED_TRACE(value);
+        if (!g_todaysScoreboardUi.scrollBar)
+            todaysScoreboardScreen_enter();
+        CScrollBar& bar = *g_todaysScoreboardUi.scrollBar;
+        ASSERT_TRUE(bar.mb_visible);
+        bar.mi_value = value;
+        todaysScoreboardScreen_draw();
+        CHighlightedSpot& card = *g_todaysScoreboardUi.cards[1];
+        ASSERT_FALSE(card.mb_disabled);
+        g_scorecardMatch = nullptr;
+        card.mi_state = GUI_CLICKED;
+        todaysScoreboardScreen_update();
+        EXPECT_EQ(db_matches[static_cast<size_t>(g_scoreboardRows[static_cast<size_t>(value + 1)])], g_scorecardMatch);
+    }
+}
+
 TEST_F(TodayScreensTest, ScoreboardHeadingsNameTheStageAndTheFriendlies)
 {
     const std::string name = db_competitions[static_cast<size_t>(getCompetitionIndex(508))].ms_name;
