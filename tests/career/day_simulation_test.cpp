@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,9 +56,17 @@
 
 namespace {
 
+constexpr char kFolderTemplate[] = "/tmp/kestrove_daysim_XXXXXX";
+
 class DaySimulationTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_NE(nullptr, mkdtemp(s_folder)); }
+    // The folder's name is made anew for each run of the suite (a repeated
+    // run finds the last one's name in place of the template).
+    static void SetUpTestSuite()
+    {
+        std::snprintf(s_folder, sizeof kFolderTemplate, "%s", kFolderTemplate);
+        ASSERT_NE(nullptr, mkdtemp(s_folder));
+    }
 
     static void TearDownTestSuite()
     {
@@ -114,7 +123,7 @@ private:
     std::string m_savedHistoryFolder;
 };
 
-char DaySimulationTest::s_folder[] = "/tmp/kestrove_daysim_XXXXXX";
+char DaySimulationTest::s_folder[sizeof kFolderTemplate];
 
 // A shell that records requests, as the headless default does.
 class RecordingShell : public ShellSeam {};

@@ -762,39 +762,53 @@ TEST_F(SaveGameTest, PlansOfOneFormatAloneAreSaved)
 
 // Plans saved for the long format only: after the load the one-day and
 // twenty-over tables of each class hold the long format's plans, in order,
-// marked with their own format, and count them as the long table does.
+// marked with their own format, and count them as the long table does. With
+// the twenty-over plans alone missing, they too come from the long format,
+// and the one-day tables keep their own.
 TEST_F(SaveGameTest, EmptyFormatsTakeTheLongFormatsPlansOnALoad)
 {
-    buildCareer();
-    for (int group = 2; group <= 3; ++group)
-        for (std::vector<CBowlPlan>& plans : db_bowlPlans[group])
-            plans.clear();
-    for (int group = 0; group < 3; ++group)
-        for (int cls = 0; cls < 3; ++cls)
-            g_bowlPlanCounts[group * 3 + cls] = static_cast<int32_t>(db_bowlPlans[group + 1][cls].size());
-    selectFormatTables(8);
-    std::vector<std::string> names[3];
-    for (int cls = 0; cls < 3; ++cls) {
-        ASSERT_FALSE(db_bowlPlans[1][cls].empty()) << cls;
-        for (const CBowlPlan& plan : db_bowlPlans[1][cls])
-            names[cls].push_back(plan.ms_name);
-    }
-
-    const std::vector<uint8_t> image = buildSaveImage();
-    resetGameState();
-    resetDatabase();
-    m_game = CCricket();
-    ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
-    for (int group = 0; group < 3; ++group) {
-        for (int cls = 0; cls < 3; ++cls) {
-            SCOPED_TRACE(testing::Message() << "format " << group << ", class " << cls);
-            const std::vector<CBowlPlan>& plans = db_bowlPlans[group + 1][cls];
-            ASSERT_EQ(names[cls].size(), plans.size());
-            for (size_t k = 0; k < plans.size(); ++k) {
-                EXPECT_EQ(names[cls][k], plans[k].ms_name) << k;
-                EXPECT_EQ(group, plans[k].mi_format) << k;
+    for (const int firstEmptied : {2, 3}) {
+        SCOPED_TRACE(firstEmptied == 2 ? "one-day and twenty-over emptied" : "twenty-over emptied");
+        buildCareer();
+        for (int group = firstEmptied; group <= 3; ++group)
+            for (std::vector<CBowlPlan>& plans : db_bowlPlans[group])
+                plans.clear();
+        for (int group = 0; group < 3; ++group)
+            for (int cls = 0; cls < 3; ++cls)
+                g_bowlPlanCounts[group * 3 + cls] = static_cast<int32_t>(db_bowlPlans[group + 1][cls].size());
+        // The user's own one-day plans, named apart from the long format's.
+        if (firstEmptied == 3)
+            for (std::vector<CBowlPlan>& plans : db_bowlPlans[2])
+                for (size_t k = 0; k < plans.size(); ++k)
+                    std::snprintf(plans[k].ms_name, sizeof plans[k].ms_name, "One-day plan %zu", k);
+        selectFormatTables(8);
+        // The names each format's tables should hold after the load.
+        std::vector<std::string> names[3][3];
+        for (int group = 0; group < 3; ++group) {
+            const int from = group + 1 >= firstEmptied ? 1 : group + 1;
+            for (int cls = 0; cls < 3; ++cls) {
+                ASSERT_FALSE(db_bowlPlans[from][cls].empty()) << cls;
+                for (const CBowlPlan& plan : db_bowlPlans[from][cls])
+                    names[group][cls].push_back(plan.ms_name);
             }
-            EXPECT_EQ(static_cast<int32_t>(names[cls].size()), g_bowlPlanCounts[group * 3 + cls]);
+        }
+
+        const std::vector<uint8_t> image = buildSaveImage();
+        resetGameState();
+        resetDatabase();
+        m_game = CCricket();
+        ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+        for (int group = 0; group < 3; ++group) {
+            for (int cls = 0; cls < 3; ++cls) {
+                SCOPED_TRACE(testing::Message() << "format " << group << ", class " << cls);
+                const std::vector<CBowlPlan>& plans = db_bowlPlans[group + 1][cls];
+                ASSERT_EQ(names[group][cls].size(), plans.size());
+                for (size_t k = 0; k < plans.size(); ++k) {
+                    EXPECT_EQ(names[group][cls][k], plans[k].ms_name) << k;
+                    EXPECT_EQ(group, plans[k].mi_format) << k;
+                }
+                EXPECT_EQ(static_cast<int32_t>(names[group][cls].size()), g_bowlPlanCounts[group * 3 + cls]);
+            }
         }
     }
 }
