@@ -1256,3 +1256,105 @@ TEST_F(HtmlPages, BowlingRatesFixedOnlyInTheMiddleCareerRows)
                 << cells;
         }
 }
+
+// Each format's head-to-head table sums that format's records only: a
+// country with Test results and twenty-over results shows each in its own
+// table, and a format it has not played leaves it out.
+TEST_F(HtmlPages, HeadToHeadTablesCountOnlyTheirOwnFormat)
+{
+    CIntRecord test;   // country 1 against 2 in Tests: 1 win, 3 draws
+    test.mi_format = 0;
+    test.mi_team = 1;
+    test.mi_opponent = 2;
+    test.mi_won = 1;
+    test.mi_drawn = 3;
+    db_intRecords.push_back(test);
+    // Twenty-over records of the world: 1 beat 2 twice and lost once.
+    const auto lineOf = [](int format) {
+        std::ostringstream out;
+        writeHeadToHeadTables(out, format);
+        return out.str();
+    };
+    const std::string tests = lineOf(0);
+    EXPECT_TRUE(contains(tests, "teams/1.html'>EAS</a></td><td align=right>4</td><td align=right>1</td>"
+                                "<td align=right>3</td><td align=right>0</td><td align=right>0</td>"))
+        << tests;
+    EXPECT_FALSE(contains(tests, "teams/2.html")) << "no Test record of country 2";
+    const std::string odis = lineOf(1);
+    EXPECT_FALSE(contains(odis, "teams/1.html")) << odis;
+    const std::string twenties = lineOf(2);
+    EXPECT_TRUE(contains(twenties, "teams/1.html'>EAS</a></td><td align=right>3</td><td align=right>2</td>"
+                                   "<td align=right>0</td><td align=right>1</td><td align=right>0</td>"))
+        << twenties;
+    db_intRecords.pop_back();
+}
+
+// The bowling tables' "Best" column gives the best match figures of each
+// row's block (wickets-runs), not the best innings.
+TEST_F(HtmlPages, BowlingBestColumnGivesTheBestMatchFigures)
+{
+    const std::string dir = tempDir("best_match");
+    CPlayer& p = db_players[20];
+    for (int b = 0; b < 12; ++b) {
+        CHistoryRecord& r = p.mc_stats[b];
+        r.mi_ballsBowled = 60 + b;
+        r.mi_runsConceded = 90;
+        r.mi_wickets = 9;
+        r.mi_bestWickets = 5;
+        r.mi_bestRuns = 30 + b;
+        r.mi_bestMatchWickets = 7;
+        r.mi_bestMatchRuns = 80 + b;
+    }
+    ASSERT_TRUE(writePlayerProfileHtml(p, 0, dir + "/p.html"));
+    const std::string page = readAll(dir + "/p.html");
+    for (const char* heading : {"<p><b>Seasonal Bowling Averages</b></p>", "<p><b>Career Bowling Averages</b></p>"}) {
+        const size_t table = page.find(heading);
+        ASSERT_NE(std::string::npos, table) << heading;
+        const int first = std::string(heading).find("Seasonal") != std::string::npos ? 6 : 0;
+        for (int k = 0; k < 6; ++k) {
+            const int b = first + k;
+            SCOPED_TRACE(testing::Message() << heading << " block " << b);
+            const std::string overs = std::to_string((60 + b) / 6) + "." + std::to_string((60 + b) % 6);
+            const size_t row = page.find("</td><td>" + overs + "</td>", table);
+            ASSERT_NE(std::string::npos, row);
+            const std::string cells = page.substr(row, page.find("</tr>", row) - row);
+            EXPECT_TRUE(contains(cells, "<td align=right>7-" + std::to_string(80 + b) + "</td>")) << cells;
+            EXPECT_FALSE(contains(cells, "5-" + std::to_string(30 + b))) << cells;
+        }
+    }
+}
+
+// The season history table gives each row's fifties under "50" and its
+// hundreds under "100", between the high score and the fours.
+TEST_F(HtmlPages, HistoryRowsGiveFiftiesAndHundredsUnderTheirOwnHeadings)
+{
+    const std::string dir = tempDir("history_fifties");
+    const struct {
+        int block, historyClass, fifties, hundreds;
+        const char* label;
+    } cases[] = {{6, 3, 4, 1, "First Class"}, {7, 4, 0, 2, "List-A"}};
+    CPlayer& p = db_players[2];
+    for (const auto& c : cases) {
+        CHistoryRecord& r = p.mc_stats[c.block];
+        r.mi_player = 2;
+        r.mi_matches = 5;
+        r.mi_extraA = kSeason;
+        r.mi_extraB = c.historyClass;
+        r.mi_highScore = 123;
+        r.mi_fifties = c.fifties;
+        r.mi_hundreds = c.hundreds;
+        r.mi_fours = 17;
+    }
+    ASSERT_TRUE(writePlayerProfileHtml(p, 0, dir + "/p.html"));
+    const std::string page = readAll(dir + "/p.html");
+    EXPECT_TRUE(contains(page, "<th>HS</th><th>50</th><th>100</th><th>4s</th>"));
+    for (const auto& c : cases) {
+        const size_t row = page.find(std::string("<td align=center>") + c.label + "</td>");
+        ASSERT_NE(std::string::npos, row) << c.label;
+        const std::string cells = page.substr(row, page.find("</tr>", row) - row);
+        EXPECT_TRUE(contains(cells, "<td align=right>123</td><td align=right>" + std::to_string(c.fifties) +
+                                        "</td><td align=right>" + std::to_string(c.hundreds) +
+                                        "</td><td align=right>17</td>"))
+            << cells;
+    }
+}
