@@ -44,6 +44,7 @@
 #include "match/match_day_globals.h"
 #include "platform/log.h"
 #include "stats/player_rankings.h"
+#include "save_career_fixture.h"
 
 namespace {
 
@@ -107,34 +108,10 @@ long firstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& 
     return a.size() == b.size() ? -1 : static_cast<long>(n);
 }
 
-class SaveGameTest : public ::testing::Test {
+// The save folder, the history files and the game state of a save test
+// are its own.
+class SaveGameTest : public SaveCareerFixture {
 protected:
-    void SetUp() override
-    {
-        m_savedGame = g_cricket;
-        g_cricket = &m_game;
-        char folder[] = "/tmp/kestrove_save_XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(folder));
-        m_folder = folder;
-        copyFieldText(g_basePath, "db/wtt");
-        copyFieldText(g_mirrorPath, folder);
-        m_savedHistoryFolder = g_playerHistoryFolder;
-        g_playerHistoryFolder = m_folder;
-        m_savedSaveFolder = g_saveFolder;
-        g_saveFolder = m_folder + "/saves";
-        std::filesystem::create_directories(g_saveFolder);
-    }
-    void TearDown() override
-    {
-        resetGameState();
-        resetDatabase();
-        g_cricket = m_savedGame;
-        g_playerHistoryFolder = m_savedHistoryFolder;
-        g_saveFolder = m_savedSaveFolder;
-        std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
-    }
-
     // The default world in the October tournament, a coach with news and
     // messages, two finished matches with their histories written and one
     // match still being played.
@@ -251,13 +228,6 @@ protected:
         }
     }
 
-    CCricket m_game;
-    std::string m_folder;
-
-private:
-    CCricket* m_savedGame = nullptr;
-    std::string m_savedHistoryFolder;
-    std::string m_savedSaveFolder;
 };
 
 TEST_F(SaveGameTest, ACareerSavedLoadedAndSavedAgainGivesTheSameFile)
