@@ -269,16 +269,38 @@ change_bowler() {
   key Return
   return 0
 }
+# Waits until play has stopped: the log has not grown for a second and a
+# half (at most a minute and a half).
+settle() {
+  i=0; s=-1
+  while [ $i -lt 60 ]; do
+    t=$(stat -c %s "$LOG"); [ "$t" = "$s" ] && return 0
+    s=$t; sleep 1.5; i=$((i + 1))
+  done
+}
 # One over at a time until a bowler has been changed at the prompt, at most
-# `tries` overs.
+# `tries` overs. Each over is pressed for until the press is logged and
+# waited out before its messages are answered: on a loaded machine a
+# message that came up after a fixed pause would take the next click.
 over_and_change() {
   n=0
   while [ $n -lt "$1" ]; do
     n=$((n + 1))
-    click 940 745; pause 1; answer_all
+    press_main; settle; answer_all
     change_bowler && return 0
   done
   return 1
+}
+# Clicks (x, y) until the log shows "Screen N" once more, answering what is
+# on show before each try.
+go_to() {
+  n=$(grep -cF "Screen $1" "$LOG"); tries=0
+  while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ]; do
+    tries=$((tries + 1)); [ $tries -gt 10 ] && fail "go_to $1"
+    answer_all
+    click "$2" "$3"
+    j=0; while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ] && [ $j -lt 50 ]; do sleep 0.1; j=$((j + 1)); done
+  done
 }
 # Called when the user's match starts and when its second innings starts,
 # with "toss" or "second": a test may give it its own steps.

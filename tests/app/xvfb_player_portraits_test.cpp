@@ -44,10 +44,11 @@ pause 1
 shot match_start
 key Right
 over_and_change 4 || true
+settle
+answer_all
 pause 1
 shot match_panels
-click 69 748
-wait_log 'Screen 123' 30
+go_to 123 69 748
 )SH";
 
 // The pixels of a rectangle of a screenshot, as 0xRRGGBB values; empty when
