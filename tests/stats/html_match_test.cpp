@@ -314,6 +314,41 @@ TEST_F(HtmlMatchPage, BadPlayerIndicesSkipTheirRows)
     EXPECT_EQ(std::string::npos, page.find(row));
 }
 
+// The player information tables name each side's own captain and keeper
+// (two different men), and each row carries its own man's batting hand,
+// mean batting skill, bowling skill and his fitness in his own side.
+TEST_F(HtmlMatchPage, PlayerInformationRowsCarryEachMansOwnMarksAndFigures)
+{
+    CMatch& m = rainMatch();
+    m.mc_side1.mi_captainSlot[0] = 1;
+    m.mc_side1.mi_keeperSlot[0] = 3;
+    m.mc_side2.mi_captainSlot[0] = 4;
+    m.mc_side2.mi_keeperSlot[0] = 2;
+    ASSERT_EQ(23, m.mc_side1.mc_players[3].mi_player);
+    ASSERT_EQ(33, m.mc_side2.mc_players[2].mi_player);
+    CPlayer& lefty = db_players[23];
+    lefty.mi_battingHand = 1;
+    lefty.mi_frontFoot = 6;
+    lefty.mi_backFoot = 12;
+    lefty.mi_offside = 24;
+    lefty.mi_onside = 48;
+    lefty.mi_vsPace = 96;
+    lefty.mi_vsSpin = 192;   // 378 / 6
+    lefty.mi_bowlSkill = 71;
+    db_players[33].mi_battingHand = 2;
+    m.mc_side1.mc_players[3].mf_stamina = 77.0f;
+    m.mc_side2.mc_players[3].mf_stamina = 55.0f;
+    const std::string page = pageOf(m, 0);
+    for (const char* row :
+         {"<tr><td>F Player20</td><td>RHB</td>", "<tr><td>F Player21 *</td><td>RHB</td>",
+          "<tr><td>F Player23+</td><td>LHB</td><td align=right>63</td><td align=right>77</td><td "
+          "align=right>RM</td><td align=right>71</td></tr>",
+          "<tr><td>F Player31</td><td>RHB</td>", "<tr><td>F Player33+</td><td> </td>",
+          "<tr><td>F Player34</td><td>RHB</td><td align=right>0</td><td align=right>55</td>",
+          "<tr><td>F Player35 *</td><td>RHB</td>"})
+        EXPECT_NE(std::string::npos, page.find(row)) << row;
+}
+
 // The time play came back: "-" only when its hour or its minute is
 // negative; midnight and the top of the hour are times like any other.
 TEST_F(HtmlMatchPage, SuspensionTimesBackOn)

@@ -1418,6 +1418,36 @@ TEST_F(MatchPanels, CardFramesChaseRatesAndConditionLabels)
     EXPECT_EQ(4, textAt(940, 295)->font);
 }
 
+// The ball's age stands over its picture, centred 14 and 5 pixels in:
+// white in a multi-day match, yellow in a limited-overs one, on the card's
+// strip and in the conditions box alike.
+TEST_F(MatchPanels, TheBallAgeNumberIsWhiteOnlyInMultiDayMatches)
+{
+    const struct {
+        int32_t type;
+        int colour;
+    } cases[] = {{kMatchTest, 2}, {kMatchFirstClass, 2}, {kMatchTwenty, 7}, {kMatchOdi, 7}, {kMatchOneDay, 7}};
+    CMatch& m = liveMatch();
+    m.mi_ballAge = 13;
+    for (const auto& c : cases) {
+        m.mi_type = c.type;
+        for (const auto& [x, y] : {std::pair{775, 360}, std::pair{330, 580}}) {
+            g_matchDrawLists.clear();
+            if (x == 775)
+                drawConditionStrip();
+            else
+                drawConditionsBox();
+            const CDrawTextItem* number = textAt(x + 14, y + 5);
+            ASSERT_NE(nullptr, number) << c.type << " at " << x;
+            EXPECT_EQ("13", number->text) << c.type << " at " << x;
+            EXPECT_EQ(ALIGN_CENTRE, number->alignment) << c.type << " at " << x;
+            EXPECT_EQ(1, number->font) << c.type << " at " << x;
+            EXPECT_EQ(c.colour, number->colour) << c.type << " at " << x;
+        }
+    }
+    g_matchDrawLists.clear();
+}
+
 TEST_F(MatchPanels, MultiDayCardTargetIsShownForTheFourthInningsOnly)
 {
     CMatch& m = liveMatch(kMatchTest);

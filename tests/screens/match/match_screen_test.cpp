@@ -1002,6 +1002,10 @@ TEST_F(MatchScreenTest, PreMatchTossForTheUserAndTheComputer)
     CMatch& n = addMatch(1);
     g_watchedMatch = 1;
     n.mi_tossWinner = n.mi_team2;
+    // Side 2's captain and keeper are other men than side 1's, and apart.
+    n.mc_side1.mi_captainSlot[0] = 1;
+    n.mc_side2.mi_captainSlot[0] = 3;
+    n.mc_side2.mi_keeperSlot[0] = 5;
     setScreen(m_application, kPreMatchScreen);
     preMatchWidgets.mvp_widgets[2]->mi_state = GUI_CLICKED;
     preMatchScreen_update();
@@ -1009,6 +1013,14 @@ TEST_F(MatchScreenTest, PreMatchTossForTheUserAndTheComputer)
     EXPECT_NE(TOSS_DECISION_NONE, g_tossDecision);
     EXPECT_EQ(0, preMatchWidgets.mvp_widgets[3]->mb_visible);
     EXPECT_EQ(0, preMatchWidgets.mvp_widgets[0]->mb_disabled);
+    // The page names the computer's side as the winner, and its own
+    // captain with the choice it made.
+    ASSERT_EQ(n.mi_team2, n.mi_tossWinner);
+    EXPECT_EQ(std::string(n.getSideName(n.mi_team2)) + " have won the toss", textAtOr(preMatchDrawList, 760, 510));
+    const CPlayer& theirs = db_players[static_cast<size_t>(n.mc_side2.mc_players[3].mi_player)];
+    EXPECT_EQ(std::string("Their captain ") + theirs.ms_firstName + " " + theirs.ms_surname +
+                  (n.mi_tossDecision == 1 ? " has chosen to bat first" : " has chosen to bowl first"),
+              textAtOr(preMatchDrawList, 760, 540));
 
     // Two international sides that never met: zeros and 0.00.
     n.mi_team1 = 1;

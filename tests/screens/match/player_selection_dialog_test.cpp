@@ -427,14 +427,17 @@ TEST_F(PlayerSelectionTest, ListsStandInTheirColumnsAtTheDialogsCorner)
     ASSERT_NE(nullptr, endOne);
     EXPECT_EQ(" (B1)", endOne->text.substr(endOne->text.size() - 5));
 
-    // The batsmen: a stumped opener, a left-hander and a right-hander to come.
+    // The batsmen: an opener stumped by another man than the bowler, a
+    // left-hander and a right-hander to come, each with one position in the
+    // multi-day game and another in the limited-overs game.
     CMatch& bat = m;
     bat.mi_curInnings = 0;
     CInnings& in = bat.currentInnings();
     const int32_t opener = in.mi_battingOrder[0];
     in.mc_batting[opener].mi_dismissal = kHowOutStumped;
     in.mc_batting[opener].mi_bowlerLine = m.mi_endBowler1;
-    in.mc_batting[opener].mi_fielder = in.mc_bowling[m.mi_endBowler1].mi_player;
+    const int32_t keeperLine = (m.mi_endBowler1 + 1) % 11;
+    in.mc_batting[opener].mi_fielder = in.mc_bowling[keeperLine].mi_player;
     const int32_t second = in.mi_battingOrder[1];
     in.mc_batting[second].mi_dismissal = kHowOutLbw;
     in.mc_batting[second].mi_bowlerLine = m.mi_endBowler1;
@@ -445,13 +448,31 @@ TEST_F(PlayerSelectionTest, ListsStandInTheirColumnsAtTheDialogsCorner)
     CPlayer& left = db_players[static_cast<size_t>(in.mc_batting[third].mi_player)];
     CPlayer& right = db_players[static_cast<size_t>(in.mc_batting[fourth].mi_player)];
     const int32_t handLeft = left.mi_battingHand, handRight = right.mi_battingHand;
+    const int32_t positions[4] = {left.mi_fcPosition, left.mi_loPosition, right.mi_fcPosition, right.mi_loPosition};
     left.mi_battingHand = 1;
     right.mi_battingHand = 0;
+    left.mi_fcPosition = 1;    // Opener
+    left.mi_loPosition = 10;   // Tail Ender
+    right.mi_fcPosition = 5;   // Middle Order
+    right.mi_loPosition = 3;   // Top Order
     g_playerSelectMode = SELECT_NEXT_BATSMAN;
     CDrawList batsmen;
     buildPlayerSelectContent(batsmen, bat, x, y);
+    // The same rows in a multi-day match give the multi-day positions.
+    const int32_t type = bat.mi_type;
+    bat.mi_type = kMatchTest;
+    CDrawList multiDay;
+    buildPlayerSelectContent(multiDay, bat, x, y);
+    bat.mi_type = type;
     left.mi_battingHand = handLeft;
     right.mi_battingHand = handRight;
+    left.mi_fcPosition = positions[0];
+    left.mi_loPosition = positions[1];
+    right.mi_fcPosition = positions[2];
+    right.mi_loPosition = positions[3];
+    const std::string bowlerName = db_players[static_cast<size_t>(in.mc_bowling[m.mi_endBowler1].mi_player)].ms_surname;
+    const std::string keeperName = db_players[static_cast<size_t>(in.mc_bowling[keeperLine].mi_player)].ms_surname;
+    ASSERT_NE(bowlerName, keeperName);
     EXPECT_EQ("Position", textAt(batsmen, x + 250, y + 60) ? textAt(batsmen, x + 250, y + 60)->text : "<none>");
     const CDrawTextItem* stumped = textAt(batsmen, x + 290, y + 92);
     ASSERT_NE(nullptr, stumped);
@@ -463,8 +484,13 @@ TEST_F(PlayerSelectionTest, ListsStandInTheirColumnsAtTheDialogsCorner)
     const CDrawTextItem* righty = textAt(batsmen, x + 290, y + 92 + 75);
     ASSERT_NE(nullptr, lefty);
     ASSERT_NE(nullptr, righty);
-    EXPECT_NE(std::string::npos, lefty->text.find("(Left)")) << lefty->text;
-    EXPECT_NE(std::string::npos, righty->text.find("(Right)")) << righty->text;
+    EXPECT_EQ("Tail Ender (Left)", lefty->text);
+    EXPECT_EQ("Top Order (Right)", righty->text);
+    EXPECT_EQ("st " + keeperName + " b " + bowlerName, stumped->text);
+    EXPECT_EQ("lbw b " + bowlerName, lbw->text);
+    EXPECT_EQ("Opener (Left)", textAt(multiDay, x + 290, y + 92 + 50) ? textAt(multiDay, x + 290, y + 92 + 50)->text : "");
+    EXPECT_EQ("Middle Order (Right)",
+              textAt(multiDay, x + 290, y + 92 + 75) ? textAt(multiDay, x + 290, y + 92 + 75)->text : "");
     (void)innings;
 }
 

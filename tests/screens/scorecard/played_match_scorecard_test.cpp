@@ -103,6 +103,14 @@ bool spriteAtPlace(int x, int y)
     return false;
 }
 
+const CSprite* spriteOfPlace(int x, int y)
+{
+    for (const CDrawSpriteItem& item : g_scorecardDrawList.frontSprites())
+        if (item.x == x && item.y == y)
+            return item.sprite;
+    return nullptr;
+}
+
 std::string oversText(int balls)
 {
     return std::to_string(balls / 6) + "." + std::to_string(balls % 6);
@@ -295,6 +303,7 @@ TEST_F(PlayedScorecard, InningsCardViewsLayOutEveryRow)
             EXPECT_TRUE(placed(p)) << describe(p);
     };
     int rightColumnWickets = 0;
+    int unlikePairs = 0;   // partnerships of two men with different role icons
     for (int slot = 0; slot < 2; ++slot) {
         SCOPED_TRACE(testing::Message() << "innings " << slot + 1);
         const CInnings& in = m->mc_innings[slot];
@@ -418,8 +427,14 @@ TEST_F(PlayedScorecard, InningsCardViewsLayOutEveryRow)
             ++partnerships;
             const int y = 215 + 30 * r;
             EXPECT_TRUE(panelAt(209, y - 4, 998, y + 24));
-            EXPECT_TRUE(spriteAtPlace(605, y + 2));
-            EXPECT_TRUE(spriteAtPlace(810, y + 2));
+            // Each batsman's own role icon before his name.
+            const CSprite* iconA = spriteAt(getPlayerRoleIcon(checkPlayerIndex(p.mi_batsmanA)));
+            const CSprite* iconB = spriteAt(getPlayerRoleIcon(checkPlayerIndex(p.mi_batsmanB)));
+            ASSERT_NE(nullptr, iconA);
+            ASSERT_NE(nullptr, iconB);
+            EXPECT_EQ(iconA, spriteOfPlace(605, y + 2));
+            EXPECT_EQ(iconB, spriteOfPlace(810, y + 2));
+            unlikePairs += iconA != iconB ? 1 : 0;
             texts.push_back(
                 {260, y, ALIGN_RIGHT, 2, 1, p.mi_state == 2 ? std::to_string(p.mi_totalAtFall) : std::string("-")});
             texts.push_back({330, y, ALIGN_RIGHT, 2, 1, std::to_string(p.mi_runsA + p.mi_runsB + p.mi_extras)});
@@ -470,6 +485,7 @@ TEST_F(PlayedScorecard, InningsCardViewsLayOutEveryRow)
         EXPECT_GT(k, 3);
         expectTexts(texts);
     }
+    EXPECT_GT(unlikePairs, 0) << "no pair of batsmen of different roles to tell apart";
     std::printf("wickets in the right column: %d\n", rightColumnWickets);
 }
 
