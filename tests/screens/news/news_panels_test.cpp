@@ -147,13 +147,21 @@ TEST_F(NewsPanelsTest, ClubLeagueLine)
     played.mvo_standings[0].mi_position = 3;
     played.mvo_standings[0].mi_won = 2;
     played.mvo_standings[0].mi_lost = 1;
+    played.mvo_standings[0].mi_tied = 1;
+    played.mvo_standings[0].mi_drawn = 3;
     played.mvo_standings[0].mi_points = 8;
+    // The side above has other figures: the line reads the user's own row.
+    played.mvo_standings[1].mi_position = 2;
+    played.mvo_standings[1].mi_won = 4;
+    played.mvo_standings[1].mi_drawn = 4;
+    played.mvo_standings[1].mi_points = 20;
     buildNewsLines();
     at = lineOf77();
     list.clear();
     drawNewsPanels(list, at);
     EXPECT_EQ("3rd", textAt(list, 680, 140));
-    EXPECT_EQ("3 / 18", textAt(list, 840, 140));
+    // Played counts wins, defeats, ties and draws.
+    EXPECT_EQ("7 / 18", textAt(list, 840, 140));
     EXPECT_EQ("8 pts", textAt(list, 940, 140));
     EXPECT_EQ("Pos:", textAt(list, 600, 140));
     EXPECT_EQ("Pld:", textAt(list, 750, 140));
@@ -164,7 +172,7 @@ TEST_F(NewsPanelsTest, ClubLeagueLine)
     played.mi_roundRobinMode = 0;
     list.clear();
     drawNewsPanels(list, at);
-    EXPECT_EQ("3 / 9", textAt(list, 840, 140));
+    EXPECT_EQ("7 / 9", textAt(list, 840, 140));
     played.mi_roundRobinMode = 1;
     // The standing's labels and values share one font.
     int font = -1;
