@@ -469,6 +469,36 @@ TEST_F(TodayScreensTest, ScoreboardCardsCarryEachSidesScoreAndOpenTheirMatch)
         todaysScoreboardScreen_update();
         EXPECT_EQ(db_matches[static_cast<size_t>(g_scoreboardRows[static_cast<size_t>(value + 1)])], g_scorecardMatch);
     }
+
+    // A one-day tour match whose touring side batted first: each line still
+    // names the club at home and the tourists by their touring name.
+    const CMatch* visitorsFirst = nullptr;
+    for (const CMatch* m : db_matches)
+        if (!visitorsFirst && !isMultiDayType(m->mi_type) && m->mc_innings[0].mb_started &&
+            m->mc_innings[1].mb_started && m->mc_innings[0].mi_battingTeam == m->mi_team2)
+            visitorsFirst = m;
+    ASSERT_NE(nullptr, visitorsFirst);
+    CMatch* tourGame = new CMatch(*visitorsFirst);
+    const CTeam& club = db_teams.front();
+    for (CInnings& in : tourGame->mc_innings)
+        if (in.mi_battingTeam == tourGame->mi_team1)
+            in.mi_battingTeam = club.mi_id;
+    tourGame->mi_team1 = club.mi_id;
+    tourGame->mi_competition = 503;
+    tourGame->mi_id = ++id;
+    db_matches.push_back(tourGame);
+    g_scoreboardRows.assign(1, static_cast<int32_t>(db_matches.size()) - 1);
+    if (g_todaysScoreboardUi.scrollBar)
+        g_todaysScoreboardUi.scrollBar->mi_value = 0;
+    todaysScoreboardScreen_draw();
+    const std::string tourists =
+        db_countries[static_cast<size_t>(getCountryIndex(tourGame->mi_team2))].getNameForMatchType(503);
+    ASSERT_NE(tourists, club.ms_name);
+    std::vector<std::string> names;
+    for (const CDrawTextItem& t : list.texts())
+        if (t.x == 230 && textAtXY(430, t.y) != "<none>")
+            names.push_back(t.text);
+    EXPECT_EQ((std::vector<std::string>{tourists, club.ms_name}), names);
 }
 
 TEST_F(TodayScreensTest, ScoreboardHeadingsNameTheStageAndTheFriendlies)
