@@ -762,6 +762,28 @@ TEST_F(NewsPanelsTest, NextFixtureKindByCompetitionId)
         drawNewsPanels(list, 0);
         EXPECT_EQ(c.kind, textAt(list, 190, kNextFixtureRows[1])) << c.id;
     }
+    // The kind's link: a competition or a series opens its page; a
+    // twenty-over international, of no table of its own, opens nothing.
+    const int32_t competition = g_selectedCompetition, selectedSeries = g_selectedSeries,
+                  page = g_seriesScreenPage;
+    const struct {
+        int32_t id, screen, competition, series;
+    } links[] = {{489, kCompetitionScreen, 489, -1},
+                 {505, kCompetitionScreen, 505, -1},
+                 {509, 0, -1, -1},
+                 {901, kSeriesScreen, -1, 901}};
+    for (const auto& l : links) {
+        db_fixtures.front().mi_compo = l.id;
+        g_userNextFixture = 0;
+        g_selectedCompetition = -1;
+        g_selectedSeries = -1;
+        EXPECT_EQ(l.screen, nextFixtureCompetitionTarget()) << l.id;
+        EXPECT_EQ(l.competition, g_selectedCompetition) << l.id;
+        EXPECT_EQ(l.series, g_selectedSeries) << l.id;
+    }
+    g_selectedCompetition = competition;
+    g_selectedSeries = selectedSeries;
+    g_seriesScreenPage = page;
     g_userNextFixture = -1;
 }
 
