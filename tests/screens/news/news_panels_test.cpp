@@ -363,6 +363,19 @@ TEST_F(NewsPanelsTest, NationalCoachLinesOfThisSeason)
     tournament.mvo_firstStage[0].mvo_rows[0].mi_team = 3;
     tournament.mvo_firstStage[0].mvo_rows[1].mi_team = 1;
     db_tournaments.push_back(tournament);
+    // Three-country series: this season's with the user's side, last
+    // season's with it, and this season's without it.
+    auto triSeries = [&](int32_t id, int32_t inSeason, std::vector<int32_t> sides) {
+        CTriSeries t;
+        t.mi_id = id;
+        t.mi_season = inSeason;
+        t.mvi_sides = std::move(sides);
+        t.mo_startDate = m_game.mo_date;
+        db_triSeries.push_back(t);
+    };
+    triSeries(660, season, {3, 1, 4});
+    triSeries(661, season - 1, {1, 3, 4});
+    triSeries(662, season, {2, 3, 4});
 
     auto lineOf = [](int32_t id) {
         for (size_t k = 0; k < g_newsLines.size(); ++k)
@@ -371,6 +384,10 @@ TEST_F(NewsPanelsTest, NationalCoachLinesOfThisSeason)
         return -1;
     };
     buildNewsLines();
+    ASSERT_GE(lineOf(660), 0);
+    EXPECT_EQ(1, g_newsLines[static_cast<size_t>(lineOf(660))].mb_kind);
+    EXPECT_EQ(-1, lineOf(661));
+    EXPECT_EQ(-1, lineOf(662));
     const std::string other = getCountry(getCountryIndex(2)).ms_name;
     const struct {
         int32_t id;
@@ -389,6 +406,7 @@ TEST_F(NewsPanelsTest, NationalCoachLinesOfThisSeason)
     db_competitions.back().mi_season = season - 1;
     buildNewsLines();
     EXPECT_EQ(-1, lineOf(cup));
+    db_triSeries.clear();
 }
 
 // A tournament without a host, not yet begun: the labels of its standing
