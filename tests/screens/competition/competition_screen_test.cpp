@@ -2610,12 +2610,37 @@ TEST_F(CompetitionScreenCareer, RankingViewsEveryItem)
 
     // The future tours of the twenty-over table, season by season until one
     // has any.
+    // A waiting twenty-over tour ten seasons on and a waiting one-day tour of
+    // this season are in no season's list of this table.
+    Restore<std::vector<CTour>> savedTours(db_tours);
+    ASSERT_FALSE(db_tours.empty());
+    CTour later = db_tours.front();
+    later.mi_id = 99991;
+    later.mi_format = 2;
+    later.mi_state = kTourWaiting;
+    later.mi_season = currentSeason() + 10;
+    CTour oneDay = later;
+    oneDay.mi_id = 99992;
+    oneDay.mi_format = 1;
+    db_tours.push_back(later);
+    for (int k = 0; k < 5; ++k) {
+        oneDay.mi_season = currentSeason() + k;
+        db_tours.push_back(oneDay);
+        ++oneDay.mi_id;
+    }
     enter(509);
     click(g_competitionFixturesButton);
     ASSERT_EQ(kCompViewFutureSeries, g_competitionView);
     for (int k = 0; k < 4 && g_competitionFutureTours.empty(); ++k)
         click(g_competitionNextSeasonButton);
     ASSERT_FALSE(g_competitionFutureTours.empty());
+    for (const int32_t id : g_competitionFutureTours) {
+        const CTour& tour = db_tours[static_cast<size_t>(getTourIndex(id))];
+        EXPECT_EQ(id, tour.mi_id);
+        EXPECT_EQ(g_competitionSeason, tour.mi_season) << id;
+        EXPECT_EQ(2, tour.mi_format) << id;
+        EXPECT_EQ(kTourWaiting, tour.mi_state) << id;
+    }
     expectDrawn(list(), {{512, 53, kCentredText, 2, 1,
                           std::string("Tours in ") + getSeason(getSeasonIndex(g_competitionSeason)).ms_name},
                          {200, 166, kLeftText, 4, 4, "Date"},
@@ -2655,11 +2680,21 @@ TEST_F(CompetitionScreenCareer, RankingViewsEveryItem)
         s.mo_startDate = s_game.mo_date;
         db_series.push_back(s);
     }
+    // A Test series and a twenty-over series of the same sides stay off the
+    // one-day table's list.
+    for (const int32_t format : {0, 2}) {
+        CSeries s = db_series.back();
+        s.mi_id = 994 + format;
+        s.mi_format = format;
+        db_series.push_back(s);
+    }
     competitionScreen_leave();
     enter(501);
     click(g_competitionResultsButton);
     ASSERT_EQ(kCompViewSeries, g_competitionView);
     ASSERT_FALSE(g_competitionSeriesIds.empty());
+    for (const int32_t id : g_competitionSeriesIds)
+        EXPECT_EQ(1, getSeries(getSeriesIndex(id)).mi_format) << id;
     expectDrawn(list(), {{200, 166, kLeftText, 4, 4, "Date"},
                          {380, 166, kLeftText, 4, 4, "Tour details"},
                          {700, 166, kLeftText, 4, 4, "Status"}});

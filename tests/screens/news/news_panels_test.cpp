@@ -147,13 +147,21 @@ TEST_F(NewsPanelsTest, ClubLeagueLine)
     played.mvo_standings[0].mi_position = 3;
     played.mvo_standings[0].mi_won = 2;
     played.mvo_standings[0].mi_lost = 1;
+    played.mvo_standings[0].mi_tied = 1;
+    played.mvo_standings[0].mi_drawn = 3;
     played.mvo_standings[0].mi_points = 8;
+    // The side above has other figures: the line reads the user's own row.
+    played.mvo_standings[1].mi_position = 2;
+    played.mvo_standings[1].mi_won = 4;
+    played.mvo_standings[1].mi_drawn = 4;
+    played.mvo_standings[1].mi_points = 20;
     buildNewsLines();
     at = lineOf77();
     list.clear();
     drawNewsPanels(list, at);
     EXPECT_EQ("3rd", textAt(list, 680, 140));
-    EXPECT_EQ("3 / 18", textAt(list, 840, 140));
+    // Played counts wins, defeats, ties and draws.
+    EXPECT_EQ("7 / 18", textAt(list, 840, 140));
     EXPECT_EQ("8 pts", textAt(list, 940, 140));
     EXPECT_EQ("Pos:", textAt(list, 600, 140));
     EXPECT_EQ("Pld:", textAt(list, 750, 140));
@@ -164,7 +172,7 @@ TEST_F(NewsPanelsTest, ClubLeagueLine)
     played.mi_roundRobinMode = 0;
     list.clear();
     drawNewsPanels(list, at);
-    EXPECT_EQ("3 / 9", textAt(list, 840, 140));
+    EXPECT_EQ("7 / 9", textAt(list, 840, 140));
     played.mi_roundRobinMode = 1;
     // The standing's labels and values share one font.
     int font = -1;
@@ -355,6 +363,19 @@ TEST_F(NewsPanelsTest, NationalCoachLinesOfThisSeason)
     tournament.mvo_firstStage[0].mvo_rows[0].mi_team = 3;
     tournament.mvo_firstStage[0].mvo_rows[1].mi_team = 1;
     db_tournaments.push_back(tournament);
+    // Three-country series: this season's with the user's side, last
+    // season's with it, and this season's without it.
+    auto triSeries = [&](int32_t id, int32_t inSeason, std::vector<int32_t> sides) {
+        CTriSeries t;
+        t.mi_id = id;
+        t.mi_season = inSeason;
+        t.mvi_sides = std::move(sides);
+        t.mo_startDate = m_game.mo_date;
+        db_triSeries.push_back(t);
+    };
+    triSeries(660, season, {3, 1, 4});
+    triSeries(661, season - 1, {1, 3, 4});
+    triSeries(662, season, {2, 3, 4});
 
     auto lineOf = [](int32_t id) {
         for (size_t k = 0; k < g_newsLines.size(); ++k)
@@ -363,6 +384,10 @@ TEST_F(NewsPanelsTest, NationalCoachLinesOfThisSeason)
         return -1;
     };
     buildNewsLines();
+    ASSERT_GE(lineOf(660), 0);
+    EXPECT_EQ(1, g_newsLines[static_cast<size_t>(lineOf(660))].mb_kind);
+    EXPECT_EQ(-1, lineOf(661));
+    EXPECT_EQ(-1, lineOf(662));
     const std::string other = getCountry(getCountryIndex(2)).ms_name;
     const struct {
         int32_t id;
@@ -381,6 +406,7 @@ TEST_F(NewsPanelsTest, NationalCoachLinesOfThisSeason)
     db_competitions.back().mi_season = season - 1;
     buildNewsLines();
     EXPECT_EQ(-1, lineOf(cup));
+    db_triSeries.clear();
 }
 
 // A tournament without a host, not yet begun: the labels of its standing
@@ -754,6 +780,28 @@ TEST_F(NewsPanelsTest, NextFixtureKindByCompetitionId)
         drawNewsPanels(list, 0);
         EXPECT_EQ(c.kind, textAt(list, 190, kNextFixtureRows[1])) << c.id;
     }
+    // The kind's link: a competition or a series opens its page; a
+    // twenty-over international, of no table of its own, opens nothing.
+    const int32_t competition = g_selectedCompetition, selectedSeries = g_selectedSeries,
+                  page = g_seriesScreenPage;
+    const struct {
+        int32_t id, screen, competition, series;
+    } links[] = {{489, kCompetitionScreen, 489, -1},
+                 {505, kCompetitionScreen, 505, -1},
+                 {509, 0, -1, -1},
+                 {901, kSeriesScreen, -1, 901}};
+    for (const auto& l : links) {
+        db_fixtures.front().mi_compo = l.id;
+        g_userNextFixture = 0;
+        g_selectedCompetition = -1;
+        g_selectedSeries = -1;
+        EXPECT_EQ(l.screen, nextFixtureCompetitionTarget()) << l.id;
+        EXPECT_EQ(l.competition, g_selectedCompetition) << l.id;
+        EXPECT_EQ(l.series, g_selectedSeries) << l.id;
+    }
+    g_selectedCompetition = competition;
+    g_selectedSeries = selectedSeries;
+    g_seriesScreenPage = page;
     g_userNextFixture = -1;
 }
 

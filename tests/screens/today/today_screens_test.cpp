@@ -266,15 +266,32 @@ TEST_F(TodayScreensTest, FixturesScreenNamesTheSidesByCompetition)
     ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
     const CFixture sample = g_todaysFixtures.front();
     const CTeam& club = db_teams.front();
+    const CTeam& otherClub = db_teams[1];
+    // The ground's name and its town differ: a club game names the ground,
+    // an international or tour game the town.
+    CGround& ground = db_grounds[static_cast<size_t>(getGroundIndex(sample.mi_ground))];
+    ASSERT_EQ(sample.mi_ground, ground.mi_id);
+    const CGround kept = ground;
+    std::snprintf(ground.ms_displayName, sizeof ground.ms_displayName, "%s", "Harbour Lane");
+    std::snprintf(ground.ms_town, sizeof ground.ms_town, "%s", "Wexmouth");
+    int32_t clubCompetition = -1;
+    for (const CCompetition& c : db_competitions)
+        if (c.mi_id < 490 && clubCompetition < 0)
+            clubCompetition = c.mi_id;
+    ASSERT_GT(clubCompetition, 0);
     struct Case {
         int32_t competition;
         bool clubAtHome;
+        bool clubAway;
     };
-    for (const Case& c : {Case{500, false}, Case{501, false}, Case{502, true}, Case{504, true}}) {
+    for (const Case& c : {Case{500, false, false}, Case{501, false, false}, Case{502, true, false},
+                          Case{504, true, false}, Case{clubCompetition, true, true}}) {
         CFixture f = sample;
         f.mi_compo = c.competition;
         if (c.clubAtHome)
             f.mi_homeTeam = club.mi_id;
+        if (c.clubAway)
+            f.mi_awayTeam = otherClub.mi_id;
         g_todaysFixtures.assign(1, f);
         todaysFixturesScreen_enter();
         buildTodaysFixtureRows(0);
@@ -286,8 +303,22 @@ TEST_F(TodayScreensTest, FixturesScreenNamesTheSidesByCompetition)
         ASSERT_NE(nullptr, homeText) << c.competition;
         EXPECT_EQ(230, homeText->x) << c.competition;
         EXPECT_NE(nullptr, findText(g_todaysFixturesDrawList, "vs")) << c.competition;
+        if (c.clubAway) {
+            const CDrawTextItem* awayText = findText(g_todaysFixturesDrawList, otherClub.ms_name);
+            ASSERT_NE(nullptr, awayText) << c.competition;
+            EXPECT_EQ(560, awayText->x);
+            EXPECT_EQ(homeText->y, awayText->y);
+        }
+        const char* place = c.competition < 490 ? "Harbour Lane" : "Wexmouth";
+        const CDrawTextItem* placeText = findText(g_todaysFixturesDrawList, place);
+        ASSERT_NE(nullptr, placeText) << c.competition;
+        EXPECT_EQ(780, placeText->x) << c.competition;
+        EXPECT_EQ(homeText->y, placeText->y) << c.competition;
+        EXPECT_EQ(nullptr, findText(g_todaysFixturesDrawList, c.competition < 490 ? "Wexmouth" : "Harbour Lane"))
+            << c.competition;
         todaysFixturesScreen_leave();
     }
+    ground = kept;
 }
 
 TEST_F(TodayScreensTest, ScoreboardShowsACardForEveryMatchOfTheDay)
@@ -438,6 +469,36 @@ TEST_F(TodayScreensTest, ScoreboardCardsCarryEachSidesScoreAndOpenTheirMatch)
         todaysScoreboardScreen_update();
         EXPECT_EQ(db_matches[static_cast<size_t>(g_scoreboardRows[static_cast<size_t>(value + 1)])], g_scorecardMatch);
     }
+
+    // A one-day tour match whose touring side batted first: each line still
+    // names the club at home and the tourists by their touring name.
+    const CMatch* visitorsFirst = nullptr;
+    for (const CMatch* m : db_matches)
+        if (!visitorsFirst && !isMultiDayType(m->mi_type) && m->mc_innings[0].mb_started &&
+            m->mc_innings[1].mb_started && m->mc_innings[0].mi_battingTeam == m->mi_team2)
+            visitorsFirst = m;
+    ASSERT_NE(nullptr, visitorsFirst);
+    CMatch* tourGame = new CMatch(*visitorsFirst);
+    const CTeam& club = db_teams.front();
+    for (CInnings& in : tourGame->mc_innings)
+        if (in.mi_battingTeam == tourGame->mi_team1)
+            in.mi_battingTeam = club.mi_id;
+    tourGame->mi_team1 = club.mi_id;
+    tourGame->mi_competition = 503;
+    tourGame->mi_id = ++id;
+    db_matches.push_back(tourGame);
+    g_scoreboardRows.assign(1, static_cast<int32_t>(db_matches.size()) - 1);
+    if (g_todaysScoreboardUi.scrollBar)
+        g_todaysScoreboardUi.scrollBar->mi_value = 0;
+    todaysScoreboardScreen_draw();
+    const std::string tourists =
+        db_countries[static_cast<size_t>(getCountryIndex(tourGame->mi_team2))].getNameForMatchType(503);
+    ASSERT_NE(tourists, club.ms_name);
+    std::vector<std::string> names;
+    for (const CDrawTextItem& t : list.texts())
+        if (t.x == 230 && textAtXY(430, t.y) != "<none>")
+            names.push_back(t.text);
+    EXPECT_EQ((std::vector<std::string>{tourists, club.ms_name}), names);
 }
 
 TEST_F(TodayScreensTest, ScoreboardHeadingsNameTheStageAndTheFriendlies)
@@ -688,6 +749,28 @@ TEST_F(TodayScreensTest, NavigationPanelIsRestoredWithTheUsersSide)
 // Today's fixtures set one fixture every 20 pixels with its small weather
 // icon at the same place in each row: every small icon must fit that pitch,
 // or each one covers the next.
+// An innings reads "all out" at ten wickets whatever its closure, "dec"
+// after the wickets of a declared one, and runs/wickets otherwise.
+TEST(TodaysInningsScore, AllOutDeclaredOrRunsForWickets)
+{
+    struct Case {
+        int wickets;
+        int closure;
+        const char* tail;
+    } cases[] = {{3, 0, "/3"}, {7, kInningsDeclared, "/7 dec"}, {10, 0, " all out"}, {10, kInningsDeclared, " all out"}};
+    for (const Case& c : cases) {
+        CInnings in;
+        in.mc_batting[0].mi_strokes[3] = 12;
+        in.mc_batting[1].mi_strokes[0] = 9;
+        for (int k = 0; k < c.wickets; ++k)
+            in.mc_batting[k].mi_dismissal = 1;
+        in.mi_closure = c.closure;
+        const int total = in.getTotal();
+        ASSERT_GT(total, 0);
+        EXPECT_EQ(std::to_string(total) + c.tail, inningsScoreText(in)) << c.wickets << " " << c.closure;
+    }
+}
+
 TEST(TodaysFixturesWeather, SmallIconsFitTheRowPitch)
 {
     for (const char* name : {"1-VCLOUDY", "2-OVERCAST", "3-MODERATE", "4-SUNNY", "5-HOT", "6-TROPICAL"}) {

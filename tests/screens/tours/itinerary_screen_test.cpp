@@ -12,6 +12,7 @@
 #include "competitions/tour.h"
 #include "gui/draw.h"
 #include "gui/popup.h"
+#include "people/country.h"
 #include "people/staff.h"
 #include "screens/tours/itinerary_screen.h"
 #include "stats/stats_world.h"
@@ -246,38 +247,68 @@ TEST_F(ItineraryScreen, MatchKindsNeedTheirFreeDaysBeforeTheEnd)
     EXPECT_TRUE(g_itineraryControls.eventForward->mb_visible);
 }
 
+// The board asked is always the other side's, whichever end the user
+// coaches; the user's own board's limits, set the other way each time, are
+// never read.
 TEST_F(ItineraryScreen, ExtraMatchesNeedTheOtherBoardsConsent)
 {
-    tour().mvo_itinerary[2].mi_day = 30;
-    itineraryScreen_enter();
-    itinerarySelectRow(16);
-    // The host's maximum (2) equals the count: refused, nothing added.
-    itineraryChooseKind(6);
-    ASSERT_EQ(g_popupMessages.size(), 1u);
-    EXPECT_STREQ(g_popupMessages[0].ms_text, "EASB have rejected your request for an extra Match");
-    EXPECT_EQ(tour().mvo_itinerary.size(), 3u);
-    // A tour game needs no consent.
-    itineraryChooseKind(4);
-    ASSERT_EQ(tour().mvo_itinerary.size(), 4u);
-    EXPECT_EQ(tour().mvo_itinerary.back().mi_code, TOUR_EVENT_THREE_DAY_GAME);
-    EXPECT_EQ(g_itinerarySelectedEvent, 3);
-    // With room in the host's range the Test is added.
-    g_popupMessages.clear();
-    tour().mi_hostMaxMatches = 3;
-    tour().mvo_itinerary.pop_back();
-    g_itinerarySelectedEvent = -1;
-    itineraryChooseKind(6);
-    EXPECT_TRUE(g_popupMessages.empty());
-    EXPECT_EQ(tour().matchCount(), 3);
-    // Removing one is refused while the host's minimum is not below the count.
-    tour().mi_hostMinMatches = 3;
-    itineraryCancelEvent();
-    ASSERT_EQ(g_popupMessages.size(), 1u);
-    EXPECT_STREQ(g_popupMessages[0].ms_text, "EASB have refused your request to remove a Match");
-    tour().mi_hostMinMatches = 1;
-    itineraryCancelEvent();
-    EXPECT_EQ(tour().matchCount(), 2);
-    EXPECT_EQ(g_itinerarySelectedEvent, -1);
+    const CTour original = tour();
+    for (const bool userHosts : {false, true}) {
+        SCOPED_TRACE(userHosts ? "user coaches the host" : "user coaches the visitor");
+        db_tours[0] = original;
+        g_popupMessages.clear();
+        g_itinerarySelectedDay = -1;
+        g_itinerarySelectedEvent = -1;
+        db_coaches[0].mi_countryPost = userHosts ? 1 : 2;
+        CTour& t = tour();
+        int32_t& otherMax = userHosts ? t.mi_visitorMaxMatches : t.mi_hostMaxMatches;
+        int32_t& ownMax = userHosts ? t.mi_hostMaxMatches : t.mi_visitorMaxMatches;
+        int32_t& otherMin = userHosts ? t.mi_visitorMinMatches : t.mi_hostMinMatches;
+        int32_t& ownMin = userHosts ? t.mi_hostMinMatches : t.mi_visitorMinMatches;
+        const CCountry* other = findCountry(userHosts ? 2 : 1);
+        ASSERT_NE(other, nullptr);
+        const std::string board = other->ms_altShortName;
+        t.mvo_itinerary[2].mi_day = 30;
+        otherMax = 2;
+        ownMax = 3;
+        itineraryScreen_enter();
+        itinerarySelectRow(16);
+        // The other board's maximum (2) equals the count: refused, nothing added.
+        itineraryChooseKind(6);
+        ASSERT_EQ(g_popupMessages.size(), 1u);
+        EXPECT_EQ(std::string(g_popupMessages[0].ms_text), board + " have rejected your request for an extra Match");
+        EXPECT_EQ(t.mvo_itinerary.size(), 3u);
+        // A tour game needs no consent.
+        itineraryChooseKind(4);
+        ASSERT_EQ(t.mvo_itinerary.size(), 4u);
+        EXPECT_EQ(t.mvo_itinerary.back().mi_code, TOUR_EVENT_THREE_DAY_GAME);
+        EXPECT_EQ(g_itinerarySelectedEvent, 3);
+        // With room in the other board's range the Test is added.
+        g_popupMessages.clear();
+        otherMax = 3;
+        ownMax = 2;
+        t.mvo_itinerary.pop_back();
+        g_itinerarySelectedEvent = -1;
+        itineraryChooseKind(6);
+        EXPECT_TRUE(g_popupMessages.empty());
+        EXPECT_EQ(t.matchCount(), 3);
+        // Removing one is refused while the other board's minimum is not
+        // below the count.
+        otherMin = 3;
+        ownMin = 1;
+        itineraryCancelEvent();
+        ASSERT_EQ(g_popupMessages.size(), 1u);
+        EXPECT_EQ(std::string(g_popupMessages[0].ms_text), board + " have refused your request to remove a Match");
+        EXPECT_EQ(t.matchCount(), 3);
+        g_popupMessages.clear();
+        otherMin = 1;
+        ownMin = 3;
+        itineraryCancelEvent();
+        EXPECT_TRUE(g_popupMessages.empty());
+        EXPECT_EQ(t.matchCount(), 2);
+        EXPECT_EQ(g_itinerarySelectedEvent, -1);
+        itineraryScreen_leave();
+    }
 }
 
 TEST_F(ItineraryScreen, EventsMoveOnlyIntoFreeDays)
@@ -346,8 +377,16 @@ TEST_F(ItineraryScreen, TheTourStretchesAndMovesWithinTheHalfAndItsNeighbours)
     after.mi_id = 7;
     after.mi_host = 2;
     after.mi_startDay = 70;
+    // A tour of the host in the next season, on days 30 to 36 of its own
+    // half, neither hems the tour in nor shows on its strip.
+    CTour nextSeason = before;
+    nextSeason.mi_id = 8;
+    nextSeason.mi_season = 375;
+    nextSeason.mi_startDay = 30;
+    nextSeason.mvo_itinerary = {event(TOUR_EVENT_END, 6)};
     db_tours.push_back(before);
     db_tours.push_back(after);
+    db_tours.push_back(nextSeason);
     tour().mi_startDay = 37;
     itineraryScreen_enter();
     EXPECT_FALSE(g_itineraryControls.earlier->mb_disabled);
@@ -434,6 +473,32 @@ TEST_F(ItineraryScreen, SelectedEventPanelNamesEveryKindByClass)
     EXPECT_EQ("Click on an event to see options. Click on an empty date to add an event.", hint->text);
     EXPECT_EQ(575, hint->right);
     EXPECT_EQ(690, hint->bottom);
+}
+
+// A match is numbered among the tour's matches of its own kind, by day and
+// not by its place in the list; tour games between them do not count.
+TEST_F(ItineraryScreen, MatchesAreNumberedByDayAmongTheirOwnKind)
+{
+    CTour& t = tour();
+    t.mvo_itinerary = {event(TOUR_EVENT_TEST, 16),          event(TOUR_EVENT_THREE_DAY_GAME, 1),
+                       event(TOUR_EVENT_ODI, 12),           event(TOUR_EVENT_TEST, 5),
+                       event(TOUR_EVENT_ONE_DAY_GAME, 11),  event(TOUR_EVENT_ODI, 22),
+                       event(TOUR_EVENT_T20I, 24),          event(TOUR_EVENT_END, 30)};
+    const int32_t shownClass = g_itineraryTourClass;
+    g_itineraryTourClass = 0;
+    struct Case {
+        int32_t entry;
+        int32_t dayOfEvent;
+        const char* label;
+    } cases[] = {{3, 0, "1st Test - Day 1"},  {0, 2, "2nd Test - Day 3"}, {1, 1, "Three Day Tourist - Day 2"},
+                 {2, 0, "1st ODI"},           {5, 0, "2nd ODI"},          {6, 0, "1st Int T20"},
+                 {4, 0, "Tourist One Day Game"}};
+    for (const Case& c : cases)
+        EXPECT_STREQ(c.label, itineraryEventLabel(t, c.entry, c.dayOfEvent)) << c.entry;
+    g_itineraryTourClass = 1;
+    EXPECT_STREQ("2nd Match - Day 1", itineraryEventLabel(t, 0, 0));
+    EXPECT_STREQ("1st Match", itineraryEventLabel(t, 2, 0));
+    g_itineraryTourClass = shownClass;
 }
 
 // The calendar and the season strip: eighteen row panels with the dates
