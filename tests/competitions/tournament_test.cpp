@@ -976,7 +976,9 @@ TEST_F(TournamentTest, StagesFromGroupsToTheChampion)
     ASSERT_EQ(1u, news().size());
     EXPECT_EQ(6507, news()[0].mi_kind);
     ASSERT_EQ(3u, news()[0].mv_entries.size());
-    EXPECT_EQ(8, news()[0].mv_entries[1].mi_value);
+    EXPECT_EQ(505, news()[0].mv_entries[0].mi_value);
+    EXPECT_EQ(8, news()[0].mv_entries[1].mi_value);   // the champion, then the runner-up
+    EXPECT_EQ(7, news()[0].mv_entries[2].mi_value);
     EXPECT_FLOAT_EQ(81.0f, db_countries[7].mf_quality);  // 73 + 8
     EXPECT_FLOAT_EQ(63.0f, db_countries[6].mf_quality);  // the runner-up, below 70: + 3
     const CCompetition& c = getCompetition(getCompetitionIndex(505));
