@@ -1365,6 +1365,53 @@ TEST_F(DaySimulationTest, ConfirmedClubSheetIsCheckedWithItsMessages)
 // and the four roles filled (two different opening bowlers). An illegal one
 // is told without naming the fault, or picked again while the days run on
 // their own.
+// The day's team sheets are queued for the user's side wherever it plays,
+// at home or away, and for no fixture between two other sides or already
+// under way; the walk then opens the sheet of the first queued fixture.
+TEST_F(DaySimulationTest, TheDaysSheetsAreQueuedForTheUsersSideHomeOrAway)
+{
+    constexpr int32_t kMatchMade = 1, kQueuedForSheets = 4;   // fixture states of the day
+    ASSERT_TRUE(buildTournamentCareer(0));
+    std::vector<int32_t> seniors;
+    for (const CTeam& t : db_teams)
+        if (t.mi_kind == TEAM_KIND_SENIOR)
+            seniors.push_back(t.mi_id);
+    ASSERT_GE(seniors.size(), 3u);
+    const int32_t user = seniors[0], other = seniors[1], third = seniors[2];
+    db_coaches[0].mi_club = user;
+    for (auto& kind : db_coaches[0].mi_dutySettings)
+        for (auto& level : kind)
+            std::fill(std::begin(level), std::end(level), DUTY_SELF);
+    ASSERT_FALSE(db_competitions.empty());
+    const struct {
+        int32_t home, away, state;
+    } fixtures[] = {{other, third, 0}, {other, user, 0}, {user, third, kMatchMade}, {third, user, 0},
+                    {user, other, 0}};
+    g_todaysFixtures.clear();
+    for (const auto& f : fixtures) {
+        CFixture fixture;
+        fixture.mi_number = 900 + static_cast<int32_t>(g_todaysFixtures.size());
+        fixture.mi_homeTeam = f.home;
+        fixture.mi_awayTeam = f.away;
+        fixture.mi_compo = db_competitions.front().mi_id;
+        fixture.mi_state = f.state;
+        g_todaysFixtures.push_back(fixture);
+    }
+    RecordingShell shell;
+    installShellSeam(&shell);
+    g_selectedTeam = -1;
+    game.mi_nextStep = kStepBuildQueue;
+    simulateDay();
+    const std::vector<std::pair<int32_t, int32_t>> queue = {{1, user}, {3, user}, {4, user}};
+    EXPECT_EQ(queue, g_dayFixtureQueue);
+    EXPECT_EQ(kQueuedForSheets, g_todaysFixtures[0].mi_state);
+    EXPECT_EQ(kMatchMade, g_todaysFixtures[2].mi_state);
+    EXPECT_EQ(0, g_dayFixtureCursor);
+    EXPECT_EQ(kStepCheckSheet, game.mi_nextStep);
+    EXPECT_EQ(user, game.mi_userTeam);
+    EXPECT_EQ(user, g_selectedTeam);
+}
+
 TEST_F(DaySimulationTest, ConfirmedNationalSheetIsCheckedWithItsMessage)
 {
     const int32_t side = 1;

@@ -314,6 +314,77 @@ TEST_F(NewsTagsTest, SlotTagsAndNumbers)
     EXPECT_EQ("Error 9", expand("<class>"));
 }
 
+// Each slot tag reads its own slot: every slot holds a different value, so
+// a tag that reads a neighbouring slot names another side, event or number.
+TEST_F(NewsTagsTest, EachSlotTagReadsItsOwnSlot)
+{
+    addCountry(4, "Dunmore");
+    addCountry(5, "Eldin");
+    addCountry(6, "Farrow");
+    addCountry(7, "Gale");
+    message.mi_side1 = 1;
+    message.mi_side2 = 2;
+    message.mi_player1 = 3;
+    message.mi_number2 = 4;
+    message.mi_player2 = 5;
+    message.mi_player3 = 6;
+    message.mi_ground = 7;
+    EXPECT_EQ("Avalonia,Borealis,Caldera,Dunmore,Eldin,Farrow,Gale",
+              expand("<nat1>,<nat2>,<nat3>,<nat4>,<nat5>,<nat6>,<nat7>"));
+    EXPECT_EQ(NEWS_LINK_COUNTRY, linkKind);
+    EXPECT_EQ(7, linkValue);
+    EXPECT_EQ("Dunmore", expand("<nat4>"));
+    EXPECT_EQ(4, linkValue);
+
+    // The two event slots, named the other way round from their numbers.
+    message.mi_number2 = 508;
+    message.mi_number1 = 12;
+    EXPECT_EQ("World Twenty League / Northern Shield", expand("<to1> / <to2>"));
+    EXPECT_EQ(NEWS_LINK_EVENT, linkKind);
+    EXPECT_EQ(12, linkValue);
+    EXPECT_EQ("World Twenty League", expand("<to1>"));
+    EXPECT_EQ(508, linkValue);
+
+    // The result sides: a club or a country from the player and event slots.
+    message.mi_player1 = 1001;
+    message.mi_competition = 3;
+    EXPECT_EQ("Westmarch County v Caldera", expand("<t1r> v <t2r>"));
+    EXPECT_EQ(NEWS_LINK_COUNTRY, linkKind);
+    EXPECT_EQ(3, linkValue);
+    message.mi_player1 = 2;
+    message.mi_competition = 1002;
+    EXPECT_EQ("Borealis v Highcombe Cricket Club", expand("<t1r> v <t2r>"));
+    EXPECT_EQ(NEWS_LINK_CLUB, linkKind);
+    EXPECT_EQ(1002, linkValue);
+    EXPECT_EQ("Borealis", expand("<t1r>"));
+    EXPECT_EQ(NEWS_LINK_COUNTRY, linkKind);
+    EXPECT_EQ(2, linkValue);
+
+    // Plain numbers.
+    message.mi_player3 = 11;
+    message.mi_player2 = 22;
+    message.mi_class = 33;
+    message.mi_number1 = 44;
+    message.mi_variant = 55;
+    message.mi_number2 = 66;
+    EXPECT_EQ("11 22 33 44 55 66 66", expand("<numx> <numw> <numz> <partnershippos> <recpos> <partnershipruns> <num>"));
+    EXPECT_EQ("(records page)", expand("<recordpagelink>"));
+    EXPECT_EQ(NEWS_LINK_RECORDS, linkKind);
+    EXPECT_EQ(22, linkValue);
+
+    // The three player slots.
+    message.mi_player1 = 1;
+    message.mi_player2 = 2;
+    message.mi_player3 = 5;
+    EXPECT_EQ("Surname1/Surname2/First5 Surname5/First1 Surname1/First2 Surname2/First5 Surname5",
+              expand("<pm1>/<pm2>/<pm3>/<pm1full>/<pm2full>/<pm3full>"));
+    message.mi_player3 = 4;
+    EXPECT_EQ("Surname4", expand("<pm3>"));
+    EXPECT_EQ(NEWS_LINK_PLAYER, linkKind);
+    EXPECT_EQ(4, linkValue);
+    EXPECT_EQ("First4 Surname4", expand("<pm3full>"));
+}
+
 TEST_F(NewsTagsTest, TheLastTagThatSetsALinkWins)
 {
     message.mi_match = 77;
@@ -409,6 +480,9 @@ TEST_F(NewsTagsTest, SquadSentences)
               " The following players were removed from the squad: <PL#000001>, <PL#000002> and <PL#000003>",
               expandSquadNewsTags(message, "<sqdnews2>"));
     message.mi_side1 = 2;
+    message.mi_side2 = 3;   // an unchanged side: each sentence reads its own side
+    const std::string unchanged = expandSquadNewsTags(message, "<sqdnews2>");
+    EXPECT_EQ(std::string::npos, unchanged.find("<PL#")) << unchanged;
     EXPECT_EQ("The following players were added to the squad: <PL#000004>, <PL#000005>, <PL#000006>. "
               " The following players were removed from the squad: <PL#000001>, <PL#000002>, <PL#000003>. ",
               expandSquadNewsTags(message, "<sqdnews1>"));
@@ -419,6 +493,27 @@ TEST_F(NewsTagsTest, SquadSentences)
     EXPECT_EQ("An unchanged squad was announced. ", expandSquadNewsTags(message, "<sqdnews1>"));
     side.mi_squads[2].push_back(7);
     EXPECT_EQ("<PL#000007> was added to the squad. ", expandSquadNewsTags(message, "<sqdnews1>"));
+
+    // The format slot picks the squad (0 the Test squad, 1 the one-day
+    // squad, any other the twenty-over one) and each full list reads its own
+    // side.
+    CCountry& other = db_countries[2];  // Caldera, id 3
+    other.mi_squads[0] = {1};
+    other.mi_squads[1] = {2};
+    other.mi_squads[2] = {3};
+    other.mi_captains[1] = 2;
+    side.mi_squads[0] = {4};
+    side.mi_squads[1] = {5};
+    const std::pair<int32_t, const char*> formats[] = {
+        {0, "<PL#000004> | <PL#000001>"},
+        {1, "<PL#000005> | <PL#000002> (cap)"},
+        {2, "<PL#000000>, <PL#000004> (cap), <PL#000005>, <PL#000006>, <PL#000007> | <PL#000003>"},
+        {6, "<PL#000000>, <PL#000004> (cap), <PL#000005>, <PL#000006>, <PL#000007> | <PL#000003>"},
+    };
+    for (const auto& [format, text] : formats) {
+        message.mi_side3 = format;
+        EXPECT_EQ(text, expandSquadNewsTags(message, "<squadfull1> | <squadfull2>")) << format;
+    }
 }
 
 TEST_F(NewsTagsTest, InformationTagsDescribeThePlayer)

@@ -354,6 +354,14 @@ TEST_F(MatchRowTextsTest, ResultsAndScoresOfAFinishedMatch)
     EXPECT_STREQ("101 & 103", matchRowAwayScoreText(row));
     m->mc_innings[3].mb_started = 0;
     EXPECT_STREQ("101", matchRowAwayScoreText(row));
+    // The away side batting first and the home side following on: each
+    // side's score comes from the innings it batted, in their order.
+    const int32_t order[4] = {kAssociate, kFull, kFull, kAssociate};
+    for (int s = 0; s < 4; ++s)
+        m->mc_innings[s].mi_battingTeam = order[s];
+    m->mc_innings[3].mb_started = 1;
+    EXPECT_STREQ("101/10 & 102/4", matchRowHomeScoreText(row));
+    EXPECT_STREQ("100 & 103", matchRowAwayScoreText(row));
 
     // A finished one-day match knows its own results only.
     m->mi_type = kMatchOdi;

@@ -779,6 +779,50 @@ TEST_F(TournamentTest, GroupResultsInTheTable)
     }
 }
 
+// A group win by the match's second side, listed first in its group: each
+// row takes its own side's result, bonuses, runs and balls, whatever the
+// order of the rows.
+TEST_F(TournamentTest, AGroupWinByTheSecondSideCountsOnEachSidesOwnRow)
+{
+    CTournament& t = addTournament(508, {{1, 2}});
+    getCompetition(getCompetitionIndex(508)).mi_lossPoints = 1;
+    t.mvo_firstStage[0].mvo_rows = {CStandingsRow(2, 508), CStandingsRow(1, 508)};
+    t.mvo_firstStage[0].mvo_rows[1].mi_winStreak = 2;   // side 1 had won twice
+    // Side 1 made 150 in 120 balls, side 2 151 in 114; batting bonuses 1
+    // and 2, bowling bonuses 3 and 4.
+    t.recordResult(1, 2, 2, 1, 1, 2, 3, 4, 150, 120, 151, 114);
+    const CStandingsRow* rows[2] = {nullptr, nullptr};
+    for (const CStandingsRow& row : t.mvo_firstStage[0].mvo_rows)
+        if (row.mi_team == 1 || row.mi_team == 2)
+            rows[row.mi_team - 1] = &row;
+    ASSERT_NE(nullptr, rows[0]);
+    ASSERT_NE(nullptr, rows[1]);
+    const CStandingsRow& a = *rows[0];
+    const CStandingsRow& b = *rows[1];
+    EXPECT_EQ(0, a.mi_won);
+    EXPECT_EQ(1, a.mi_lost);
+    EXPECT_EQ(1, b.mi_won);
+    EXPECT_EQ(0, b.mi_lost);
+    EXPECT_EQ(1 + 1 + 3, a.mi_points);
+    EXPECT_EQ(2 + 2 + 4, b.mi_points);
+    EXPECT_EQ(1, a.mi_battingBonus);
+    EXPECT_EQ(3, a.mi_bowlingBonus);
+    EXPECT_EQ(2, b.mi_battingBonus);
+    EXPECT_EQ(4, b.mi_bowlingBonus);
+    EXPECT_EQ(0, a.mi_winStreak);
+    EXPECT_EQ(1, a.mi_lossStreak);
+    EXPECT_EQ(1, b.mi_winStreak);
+    EXPECT_EQ(1, b.mi_unbeatenRun);
+    EXPECT_EQ(150, a.mi_runsFor);
+    EXPECT_EQ(120, a.mi_ballsFaced);
+    EXPECT_EQ(151, a.mi_runsAgainst);
+    EXPECT_EQ(114, a.mi_ballsBowled);
+    EXPECT_EQ(151, b.mi_runsFor);
+    EXPECT_EQ(114, b.mi_ballsFaced);
+    EXPECT_EQ(150, b.mi_runsAgainst);
+    EXPECT_EQ(120, b.mi_ballsBowled);
+}
+
 // A group's tie and draw points come from the tournament's competition and
 // are two settings: a tie earns the tie points and a tie, a draw or a no
 // result the draw points and a draw, each side with its own bonus on top.
@@ -932,7 +976,9 @@ TEST_F(TournamentTest, StagesFromGroupsToTheChampion)
     ASSERT_EQ(1u, news().size());
     EXPECT_EQ(6507, news()[0].mi_kind);
     ASSERT_EQ(3u, news()[0].mv_entries.size());
-    EXPECT_EQ(8, news()[0].mv_entries[1].mi_value);
+    EXPECT_EQ(505, news()[0].mv_entries[0].mi_value);
+    EXPECT_EQ(8, news()[0].mv_entries[1].mi_value);   // the champion, then the runner-up
+    EXPECT_EQ(7, news()[0].mv_entries[2].mi_value);
     EXPECT_FLOAT_EQ(81.0f, db_countries[7].mf_quality);  // 73 + 8
     EXPECT_FLOAT_EQ(63.0f, db_countries[6].mf_quality);  // the runner-up, below 70: + 3
     const CCompetition& c = getCompetition(getCompetitionIndex(505));
