@@ -122,8 +122,16 @@ TEST_F(AveragesTest, CareerFiguresAndProfileLists)
     EXPECT_EQ(3, getProfileMatchEntry(0).mi_matchId);
     EXPECT_EQ(0, getProfileMatchEntry(0).mi_kind);
     EXPECT_EQ(4, getProfileMatchEntry(0).mi_line);
+    EXPECT_EQ(0, getProfileMatchEntry(0).mi_inningsSlot);
+    // Match 1: his batting line in the first innings, then his bowling line
+    // in the second, each with its own innings and kind.
     EXPECT_EQ(1, getProfileMatchEntry(1).mi_matchId);
+    EXPECT_EQ(0, getProfileMatchEntry(1).mi_kind);
+    EXPECT_EQ(0, getProfileMatchEntry(1).mi_inningsSlot);
     EXPECT_EQ(1, getProfileMatchEntry(2).mi_matchId);
+    EXPECT_EQ(1, getProfileMatchEntry(2).mi_kind);
+    EXPECT_EQ(1, getProfileMatchEntry(2).mi_inningsSlot);
+    EXPECT_EQ(4, getProfileMatchEntry(2).mi_line);
     EXPECT_EQ(-1, getProfileMatchEntry(3).mi_kind);
 
     ASSERT_EQ(1u, g_profileSeasonHistory.size());

@@ -327,6 +327,23 @@ TEST_F(StatsQueryTest, RunAggregatesCoverEveryPlayerWithCatchesAndStumpings)
     EXPECT_EQ(10, rowOf(clubB, 12)->mi_runs);
 }
 
+// A player who has changed sides has one row, under the side of his latest
+// match.
+TEST_F(StatsQueryTest, AnAggregateRowNamesThePlayersLatestSide)
+{
+    CMatch& first = addMatch(1);
+    bat(first.mc_innings[0].mc_batting[0], kHowOutCaught, 20);
+    CMatch& second = addMatch(2, kMatchTwenty, 499, kClubB, kClubA);   // players 0 .. 10 now for the other side
+    bat(second.mc_innings[0].mc_batting[0], kHowOutCaught, 30);
+    const auto rows = runPlayerQuery(1011, 5);
+    EXPECT_EQ(22u, rows.size());
+    ASSERT_NE(nullptr, rowOf(rows, 0));
+    EXPECT_EQ(kClubB, rowOf(rows, 0)->mi_team);
+    EXPECT_EQ(50, rowOf(rows, 0)->mi_runs);
+    EXPECT_EQ(2, rowOf(rows, 0)->mi_matches);
+    EXPECT_EQ(kClubA, rowOf(rows, 11)->mi_team);
+}
+
 TEST_F(StatsQueryTest, WicketAggregatesKeepBestFiguresAndHauls)
 {
     // Player 11 bowls in slot 0 of each match: 3/30, 3/20, 4/50.
@@ -356,6 +373,22 @@ TEST_F(StatsQueryTest, WicketAggregatesKeepBestFiguresAndHauls)
     rows = runPlayerQuery(1012, 5, twoMatches);
     EXPECT_EQ(3, rows[0].mi_bestWickets);
     EXPECT_EQ(20, rows[0].mi_bestRuns);
+
+    // A side's bowling: the innings it fielded in, not those it batted in.
+    bowl(db_archivedMatches.front()->mc_innings[1].mc_bowling[5], 18, 2, 25);   // player 5 of the batting side
+    CStatsQuery sideB;
+    sideB.mvi_teams = {kClubB};
+    rows = runPlayerQuery(1012, 5, sideB);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ(11, rows[0].mi_player);
+    EXPECT_EQ(kClubB, rows[0].mi_team);
+    EXPECT_EQ(3, rows[0].mi_matches);
+    CStatsQuery sideA;
+    sideA.mvi_teams = {kClubA};
+    rows = runPlayerQuery(1012, 5, sideA);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ(5, rows[0].mi_player);
+    EXPECT_EQ(2, rows[0].mi_wickets);
 
     // One-day internationals: 5 wickets is the big haul, 4 the small one.
     CMatch& odi = addMatch(9, kMatchOdi);
