@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -47,8 +48,12 @@ struct Run {
     int exitStatus = -1;       // the program's exit status
     std::string failedStep;    // the step that failed, if one did
     std::string log;           // the program's output
-    std::filesystem::path home;   // its home folder (kept after the run)
+    std::filesystem::path home;   // its home folder (see `keeper`)
     std::filesystem::path shots;  // where the screenshots are
+    // Removes the home folder when the last copy of the run goes, unless the
+    // test that made it has failed by then: a failed run's log, saves and
+    // screenshots stay to be looked at, a passed one's do not pile up.
+    std::shared_ptr<const std::filesystem::path> keeper;
 
     // The end of the program's log, for the failure messages.
     std::string tail() const { return log.substr(log.size() > 6000 ? log.size() - 6000 : 0); }
@@ -97,7 +102,8 @@ inline std::string readText(const std::filesystem::path& path)
 
 // Runs the program with a fresh home and the steps. `prepare` may fill the
 // home before the start (a save to load, say). Screenshots go to
-// $KESTROVE_SHOT_DIR/<name> when that is set, else to <home>/shots.
+// $KESTROVE_SHOT_DIR/<name> when that is set, else to <home>/shots (gone with
+// the home when the test passes).
 inline Run run(const std::string& name, const std::string& steps, int timeoutSeconds = 600,
                const std::function<void(const std::filesystem::path& home)>& prepare = {})
 {
@@ -111,6 +117,13 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
     if (!mkdtemp(buffer.data()))
         return result;
     result.home = buffer;
+    result.keeper = std::shared_ptr<const fs::path>(new fs::path(result.home), [](const fs::path* home) {
+        if (!::testing::Test::HasFailure()) {
+            std::error_code ignored;
+            fs::remove_all(*home, ignored);
+        }
+        delete home;
+    });
     const char* shotRoot = getenv("KESTROVE_SHOT_DIR");
     result.shots = shotRoot && *shotRoot ? fs::path(shotRoot) / name : result.home / "shots";
     std::error_code error;
