@@ -679,12 +679,21 @@ TEST_F(PlayerDialogTest, StatisticsTablesMarkersLabelsAndTheSeriesSeason)
     none.mf_bowlingStrikeRate = 9999.16f;
     none.md_economyRate = 9999.16;
     b.mc_stats[3] = none;
+    // The season blocks differ, so each row shows its own format's figures.
+    for (int block = 6; block < 12; ++block)
+        b.mc_stats[block].mi_runsConceded = 100 * block;
     buildStatsAndSkillsPage(bowler, m, false);
     EXPECT_EQ("T20I", textAt(bowler, 240, 293)->text);
     EXPECT_EQ("International Series Mode Bowling", textAt(bowler, 240, 343)->text);
     EXPECT_EQ("Tests", textAt(bowler, 240, 393)->text);
     EXPECT_EQ("T20I", textAt(bowler, 240, 433)->text);
     EXPECT_EQ(nullptr, textAt(bowler, 240, 453));
+    // Tests, ODI and T20I read the season's international blocks 9 to 11.
+    for (int r = 0; r < 3; ++r) {
+        const CDrawTextItem* runs = textAt(bowler, 460, 393 + 20 * r);
+        ASSERT_NE(nullptr, runs) << r;
+        EXPECT_EQ(std::to_string(100 * (9 + r)), runs->text) << r;
+    }
     // The Test career row without a ball: "-" for every figure but the
     // counts, and 0.0 overs.
     EXPECT_EQ("0.0", textAt(bowler, 390, 253)->text);
