@@ -532,6 +532,47 @@ TEST_F(PlayerDialogTest, TacticsPageOfATwentyOverBowler)
     table[1] = keep1;
 }
 
+// The tactics page of the other end's bowler shows the plans of his own
+// kind of bowling, not those of the bowler now on: a spinner's page while a
+// seamer bowls names the spin plan he bowls to each batsman.
+TEST_F(PlayerDialogTest, TacticsPageShowsThePlansOfItsOwnBowlersKind)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    const int32_t on = m.mi_endBowler1, other = m.mi_endBowler2;
+    ASSERT_NE(on, other);
+    m.mi_bowler = on;
+    CInnings& innings = m.currentInnings();
+    CPlayer& seamer = db_players[static_cast<size_t>(innings.mc_bowling[on].mi_player)];
+    CPlayer& spinner = db_players[static_cast<size_t>(innings.mc_bowling[other].mi_player)];
+    const int32_t keptTypes[2] = {seamer.mi_bowlingType, spinner.mi_bowlingType};
+    seamer.mi_bowlingType = 0;
+    spinner.mi_bowlingType = 5;
+    const int32_t paceClass = planClassOfBowlingType(0), spinClass = planClassOfBowlingType(5);
+    ASSERT_NE(paceClass, spinClass);
+    std::vector<CBowlPlan>& pace = *g_curBowlPlans[paceClass];
+    std::vector<CBowlPlan>& spin = *g_curBowlPlans[spinClass];
+    ASSERT_GE(pace.size(), 1u);
+    ASSERT_GE(spin.size(), 1u);
+    const CBowlPlan keptPace = pace[0], keptSpin = spin[0];
+    std::strcpy(pace[0].ms_name, "Pace plan");
+    std::strcpy(spin[0].ms_name, "Spin plan");
+    CMatchPlayer& entry = m.fieldingSheet().mc_players[other];
+    entry.mi_bowlPlans[m.mi_batsmanA] = 0;
+    entry.mi_bowlPlans[m.mi_batsmanB] = 0;
+    openOn(PLAYERDIALOG_BOWLER2, m.mi_curInnings, other);
+
+    CDrawList page;
+    buildTacticsPage(page, m);
+    EXPECT_TRUE(hasText(page, "Spin plan"));
+    EXPECT_FALSE(hasText(page, "Pace plan"));
+
+    pace[0] = keptPace;
+    spin[0] = keptSpin;
+    seamer.mi_bowlingType = keptTypes[0];
+    spinner.mi_bowlingType = keptTypes[1];
+}
+
 TEST_F(PlayerDialogTest, InningsStatisticsSpiderDiagramAndPitchMap)
 {
     addMatch(0);
