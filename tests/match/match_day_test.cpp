@@ -254,6 +254,68 @@ TEST_F(MatchDayTest, ClockBowlsAtThePaceOfEachMode)
     EXPECT_EQ(50, g_graphGrowthTicks);
 }
 
+// The clock counts the balls of the innings in play: in the second innings
+// "Each Over" plays a whole over from its first ball and halts at its end,
+// and the slow pace waits its longer delay before the next over.
+TEST_F(MatchDayTest, TheClockFollowsTheOversOfTheSecondInnings)
+{
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(2);   // the user bowls first and bats second
+    MatchScreenSeam& seam = matchScreenSeam();
+    std::vector<int32_t> kinds;
+    seam.m_playMode = PLAYMODE_AUTO_MANIC;
+    for (int step = 0; step < 3000 && m.mi_curInnings == 0; ++step) {
+        if (m.mi_state == kStateInningsBreak && g_matchMessages.empty()) {
+            continueToNextStage();
+            continue;
+        }
+        togglePlayPause();
+        for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING && m.mi_curInnings == 0; ++tick)
+            matchDayClockTick();
+        answer(kinds);
+    }
+    ASSERT_EQ(1, m.mi_curInnings);
+    for (int guard = 0; guard < 10 && (m.mi_state != kStatePlay || !g_matchMessages.empty()); ++guard) {
+        if (m.mi_state == kStateInningsBreak && g_matchMessages.empty())
+            continueToNextStage();
+        answer(kinds);
+    }
+    g_playState = PLAYSTATE_HALTED;
+
+    // Play on to a ball within an over the first innings did not end on.
+    const int32_t firstEnd = m.mc_innings[0].mi_legalBalls % 6;
+    seam.m_playMode = PLAYMODE_MANUAL_BALL;
+    for (int guard = 0; guard < 20 && m.currentInnings().mi_legalBalls % 6 != 0; ++guard) {
+        togglePlayPause();
+        answer(kinds);
+    }
+    ASSERT_EQ(0, m.currentInnings().mi_legalBalls % 6);
+    ASSERT_EQ(PLAYSTATE_HALTED, g_playState);
+
+    seam.m_playMode = PLAYMODE_MANUAL_OVER;
+    const int32_t overStart = m.currentInnings().mi_legalBalls;
+    togglePlayPause();
+    answer(kinds);
+    for (int guard = 0; guard < 200 && g_playState == PLAYSTATE_RUNNING; ++guard) {
+        matchDayClockTick();
+        answer(kinds);
+        if (g_playState == PLAYSTATE_HALTED && m.currentInnings().mi_legalBalls % 6 != 0)
+            togglePlayPause();   // a message halted play within the over
+    }
+    EXPECT_EQ(overStart + 6, m.currentInnings().mi_legalBalls) << "the first innings ended on ball " << firstEnd;
+    EXPECT_EQ(PLAYSTATE_HALTED, g_playState);
+
+    // The slow pace waits 50 ticks before the first ball of an over.
+    seam.m_playMode = PLAYMODE_AUTO_SLOW;
+    g_playState = PLAYSTATE_RUNNING;
+    g_ballTickCount = 0;
+    int32_t ticks = -1;
+    for (int tick = 1; tick <= 200 && ticks < 0; ++tick)
+        if (matchDayClockTick())
+            ticks = tick;
+    EXPECT_EQ(50, ticks);
+}
+
 TEST_F(MatchDayTest, AWholeMatchPostsItsEndAndHalfTimeOnce)
 {
     addMatch(0, true);
@@ -412,6 +474,27 @@ TEST_F(MatchDayTest, MessagesShowNewestFirstAndPromptsWaitForTheQueue)
     EXPECT_EQ("Error", matchMessageText(*watchedMatch()).ms_title);
     dismissMatchMessage();   // nothing to dismiss
     EXPECT_EQ(-1, g_currentMessage);
+}
+
+// Each message comes up with the dialog set for its own kind: dismissing the
+// newest of three shows the middle one, with the buttons of that kind.
+TEST_F(MatchDayTest, TheDialogFollowsTheKindOfTheMessageNowShown)
+{
+    addMatch(0, true);
+    readyUserMatch(1);
+    MatchScreenSeam& seam = matchScreenSeam();
+    postMatchMessage(0, kMessagePartnership, 0);
+    postMatchMessage(0, kMessageWicket, 1);
+    postMatchMessage(0, kMessageNewBallTaken, 0);
+    EXPECT_EQ(kMessageNewBallTaken, seam.m_messageKind);
+    for (int32_t shown : {kMessageWicket, kMessagePartnership}) {
+        dismissMatchMessage();
+        EXPECT_EQ(shown, currentMatchMessage().mi_kind);
+        EXPECT_EQ(shown, seam.m_messageKind);
+        EXPECT_EQ(1, seam.m_messageDialogOpen);
+    }
+    dismissMatchMessage();
+    EXPECT_EQ(0, seam.m_messageDialogOpen);
 }
 
 TEST_F(MatchDayTest, MilestonesAreAnnouncedOncePerStep)

@@ -532,6 +532,47 @@ TEST_F(PlayerDialogTest, TacticsPageOfATwentyOverBowler)
     table[1] = keep1;
 }
 
+// The tactics page of the other end's bowler shows the plans of his own
+// kind of bowling, not those of the bowler now on: a spinner's page while a
+// seamer bowls names the spin plan he bowls to each batsman.
+TEST_F(PlayerDialogTest, TacticsPageShowsThePlansOfItsOwnBowlersKind)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(2);
+    const int32_t on = m.mi_endBowler1, other = m.mi_endBowler2;
+    ASSERT_NE(on, other);
+    m.mi_bowler = on;
+    CInnings& innings = m.currentInnings();
+    CPlayer& seamer = db_players[static_cast<size_t>(innings.mc_bowling[on].mi_player)];
+    CPlayer& spinner = db_players[static_cast<size_t>(innings.mc_bowling[other].mi_player)];
+    const int32_t keptTypes[2] = {seamer.mi_bowlingType, spinner.mi_bowlingType};
+    seamer.mi_bowlingType = 0;
+    spinner.mi_bowlingType = 5;
+    const int32_t paceClass = planClassOfBowlingType(0), spinClass = planClassOfBowlingType(5);
+    ASSERT_NE(paceClass, spinClass);
+    std::vector<CBowlPlan>& pace = *g_curBowlPlans[paceClass];
+    std::vector<CBowlPlan>& spin = *g_curBowlPlans[spinClass];
+    ASSERT_GE(pace.size(), 1u);
+    ASSERT_GE(spin.size(), 1u);
+    const CBowlPlan keptPace = pace[0], keptSpin = spin[0];
+    std::strcpy(pace[0].ms_name, "Pace plan");
+    std::strcpy(spin[0].ms_name, "Spin plan");
+    CMatchPlayer& entry = m.fieldingSheet().mc_players[other];
+    entry.mi_bowlPlans[m.mi_batsmanA] = 0;
+    entry.mi_bowlPlans[m.mi_batsmanB] = 0;
+    openOn(PLAYERDIALOG_BOWLER2, m.mi_curInnings, other);
+
+    CDrawList page;
+    buildTacticsPage(page, m);
+    EXPECT_TRUE(hasText(page, "Spin plan"));
+    EXPECT_FALSE(hasText(page, "Pace plan"));
+
+    pace[0] = keptPace;
+    spin[0] = keptSpin;
+    seamer.mi_bowlingType = keptTypes[0];
+    spinner.mi_bowlingType = keptTypes[1];
+}
+
 TEST_F(PlayerDialogTest, InningsStatisticsSpiderDiagramAndPitchMap)
 {
     addMatch(0);
@@ -679,12 +720,21 @@ TEST_F(PlayerDialogTest, StatisticsTablesMarkersLabelsAndTheSeriesSeason)
     none.mf_bowlingStrikeRate = 9999.16f;
     none.md_economyRate = 9999.16;
     b.mc_stats[3] = none;
+    // The season blocks differ, so each row shows its own format's figures.
+    for (int block = 6; block < 12; ++block)
+        b.mc_stats[block].mi_runsConceded = 100 * block;
     buildStatsAndSkillsPage(bowler, m, false);
     EXPECT_EQ("T20I", textAt(bowler, 240, 293)->text);
     EXPECT_EQ("International Series Mode Bowling", textAt(bowler, 240, 343)->text);
     EXPECT_EQ("Tests", textAt(bowler, 240, 393)->text);
     EXPECT_EQ("T20I", textAt(bowler, 240, 433)->text);
     EXPECT_EQ(nullptr, textAt(bowler, 240, 453));
+    // Tests, ODI and T20I read the season's international blocks 9 to 11.
+    for (int r = 0; r < 3; ++r) {
+        const CDrawTextItem* runs = textAt(bowler, 460, 393 + 20 * r);
+        ASSERT_NE(nullptr, runs) << r;
+        EXPECT_EQ(std::to_string(100 * (9 + r)), runs->text) << r;
+    }
     // The Test career row without a ball: "-" for every figure but the
     // counts, and 0.0 overs.
     EXPECT_EQ("0.0", textAt(bowler, 390, 253)->text);
