@@ -240,6 +240,15 @@ TEST_F(SaveGameTest, ACareerSavedLoadedAndSavedAgainGivesTheSameFile)
         historyPlayer = p;
     }
     ASSERT_FALSE(history.empty());
+    // Each format's rating pairs, of different lengths, go back to their own
+    // list (a save keeps a pair's first side and its two values).
+    const std::vector<CRatingPair> testPairs = {{CDate(), 1, 0, 11, 12, {}}};
+    const std::vector<CRatingPair> odiPairs = {{CDate(), 2, 0, 21, 22, {}}, {CDate(), 3, 0, 23, 24, {}}};
+    const std::vector<CRatingPair> t20Pairs = {
+        {CDate(), 3, 0, 31, 32, {}}, {CDate(), 1, 0, 33, 34, {}}, {CDate(), 2, 0, 35, 36, {}}};
+    db_testRatingPairs = testPairs;
+    db_odiRatingPairs = odiPairs;
+    db_t20RatingPairs = t20Pairs;
 
     ASSERT_TRUE(writeSaveGame("First.scc"));
     EXPECT_FALSE(std::filesystem::exists(g_saveFolder + "/First.scc.tmp"));
@@ -269,6 +278,19 @@ TEST_F(SaveGameTest, ACareerSavedLoadedAndSavedAgainGivesTheSameFile)
     EXPECT_EQ(2u, db_coaches[0].mc_news[0].mv_entries.size());
     EXPECT_EQ(42, m_game.mi_stampNumber);
     EXPECT_EQ(history.size(), Read_PlayerHistory(historyPlayer).size());
+    const auto samePairs = [](const std::vector<CRatingPair>& want, const std::vector<CRatingPair>& got) {
+        if (want.size() != got.size())
+            return false;
+        for (size_t k = 0; k < want.size(); ++k) {
+            if (want[k].mi_side1 != got[k].mi_side1 || want[k].mi_value1 != got[k].mi_value1 ||
+                want[k].mi_value2 != got[k].mi_value2)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(samePairs(testPairs, db_testRatingPairs)) << db_testRatingPairs.size() << " Test pairs";
+    EXPECT_TRUE(samePairs(odiPairs, db_odiRatingPairs)) << db_odiRatingPairs.size() << " ODI pairs";
+    EXPECT_TRUE(samePairs(t20Pairs, db_t20RatingPairs)) << db_t20RatingPairs.size() << " T20 pairs";
 
     ASSERT_TRUE(writeSaveGame("Second.scc"));
     std::vector<uint8_t> second;

@@ -966,6 +966,43 @@ TEST_F(HtmlPages, StandingsRowValuesOfEachTableAndFormat)
                 << table.str();
         }
     }
+    // A tournament's group tables, first and second stage: played, won,
+    // lost, then the ties under "Tied" and the drawn or abandoned matches
+    // under "N/R", points last.
+    CCompetition& cup = db_competitions[static_cast<size_t>(getCompetitionIndex(kTournament))];
+    cup.mi_promotionPlaces = 0;
+    cup.mi_relegationPlaces = 0;
+    CTournament& tournament = db_tournaments[0];
+    CStandingsRow side(1, kTournament);
+    side.mi_won = 5;
+    side.mi_drawn = 2;
+    side.mi_tied = 1;
+    side.mi_lost = 3;
+    side.mi_points = 21;
+    CStandingsRow other(2, kTournament);
+    other.mi_won = 1;
+    other.mi_tied = 4;
+    other.mi_lost = 2;
+    other.mi_points = 6;
+    const auto groupRow = [](const char* cell, const char* team, std::initializer_list<int> values) {
+        std::string out = std::string("<tr>") + cell + team + "</td>";
+        for (int v : values)
+            out += cell + std::to_string(v) + "</td>";
+        return out;
+    };
+    for (const bool secondStage : {false, true}) {
+        SCOPED_TRACE(secondStage ? "second stage" : "first stage");
+        tournament.mvo_firstStage.clear();
+        tournament.mvo_secondStage.clear();
+        (secondStage ? tournament.mvo_secondStage : tournament.mvo_firstStage).resize(1);
+        (secondStage ? tournament.mvo_secondStage : tournament.mvo_firstStage)[0].mvo_rows = {side, other};
+        std::ostringstream groups;
+        writeCompetitionLeagueTables(tournament, groups, false);
+        const char* cell = secondStage ? "<td class='pos'>" : "<td>";
+        EXPECT_TRUE(contains(groups.str(), "<th width=70>Tied</th><th width=70>N/R</th><th width=70>Pts</th>"));
+        EXPECT_TRUE(contains(groups.str(), groupRow(cell, "Eastland", {11, 5, 3, 1, 2, 21}))) << groups.str();
+        EXPECT_TRUE(contains(groups.str(), groupRow(cell, "Westmark", {7, 1, 2, 4, 0, 6}))) << groups.str();
+    }
     // Only leagues below 490 have a league table.
     for (const auto& [id, kind, written] : std::vector<std::tuple<int32_t, int32_t, bool>>{
              {489, 1, true}, {490, 1, false}, {kLeague, 2, false}, {kLeague, 0, false}}) {
