@@ -17,6 +17,7 @@
 #include "data/loader.h"
 #include "data/places.h"
 #include "data/player_tables.h"
+#include "data/ranking_tables.h"
 #include "data/staff_tables.h"
 #include "data/table_file.h"
 #include "data/table_folders.h"
@@ -507,6 +508,38 @@ TEST_F(LoaderTest, TournamentsAreLookedForWhereTheCompetitionsWereFound)
     EXPECT_TRUE(logContains("SUCCESS reading competitions.csv from MIRROR..."));
     EXPECT_TRUE(logContains("SUCCESS reading Read Tournaments from MIRROR..."));
     EXPECT_FALSE(db_tournaments.empty());
+}
+
+// A table in both folders is read from MIRROR, where the user's edited copy
+// lives; BASE is read only when MIRROR has none.
+TEST_F(LoaderTest, AnEditedCopyInMirrorIsReadBeforeTheInstalledTable)
+{
+    for (int32_t id : {501, 509}) {
+        CCompetition table;
+        table.mi_id = id;
+        table.mi_status = 1;
+        db_competitions.push_back(table);
+    }
+    ByteWriter installedOdi, editedOdi, installedT20;
+    for (ByteWriter* out : {&installedOdi, &editedOdi, &installedT20})
+        out->i32(1);
+    writeRankingRecord(installedOdi, 1, 10, 1200);
+    writeRankingRecord(editedOdi, 4, 3, 250);
+    writeRankingRecord(installedT20, 7, 5, 500);
+    ASSERT_TRUE(writeWholeFile(m_base + "/db200903.dbj", installedOdi.bytes()));
+    ASSERT_TRUE(writeWholeFile(m_mirror + "/db200903.dbj", editedOdi.bytes()));
+    ASSERT_TRUE(writeWholeFile(m_base + "/db310710.dbj", installedT20.bytes()));
+
+    EXPECT_EQ(15, loadDatabase(14));
+    const CCompetition& odi = getCompetition(getCompetitionIndex(501));
+    ASSERT_EQ(1u, odi.mvo_standings.size());
+    EXPECT_EQ(4, odi.mvo_standings[0].mi_team);
+    EXPECT_TRUE(logContains("SUCCESS reading ODI rankings binary from MIRROR..."));
+    EXPECT_FALSE(logContains("SUCCESS reading ODI rankings binary from BASE..."));
+    const CCompetition& t20 = getCompetition(getCompetitionIndex(509));
+    ASSERT_EQ(1u, t20.mvo_standings.size());
+    EXPECT_EQ(7, t20.mvo_standings[0].mi_team);
+    EXPECT_TRUE(logContains("SUCCESS reading T20 rankings binary from BASE..."));
 }
 
 // ---------------------------------------------------------------------------
