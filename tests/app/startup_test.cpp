@@ -20,6 +20,7 @@
 #include "app/start_up_globals.h"
 #include "app/startup.h"
 #include "gui/window.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -27,6 +28,12 @@ namespace {
 // records the modes asked for (true: windowed).
 int s_refusals = 0;
 std::vector<bool> s_asked;
+std::vector<std::string> s_messageBoxes;
+
+void recordMessageBox(const char*, const char* text)
+{
+    s_messageBoxes.emplace_back(text);
+}
 
 SDL_Surface* refusingModeSetter(bool windowed)
 {
@@ -67,6 +74,7 @@ protected:
     void TearDown() override
     {
         g_setVideoMode = nullptr;
+        setMessageBoxHandler(nullptr);
         s_refusals = 0;
         g_window = m_savedWindow;
         if (!m_audioWasOn)
@@ -93,6 +101,23 @@ protected:
             SDLNet_Quit();
         }
         return opened;
+    }
+
+    // Rewrites the options file's last line: the mode the next start asks for.
+    void askForWindow(bool windowed)
+    {
+        const std::string file = std::string(g_optionsFolder) + "/config12.ini";
+        std::vector<std::string> lines;
+        {
+            std::ifstream in(file);
+            for (std::string line; std::getline(in, line);)
+                lines.push_back(line);
+        }
+        ASSERT_EQ(16u, lines.size()) << file;
+        lines[15] = windowed ? "1" : "0";
+        std::ofstream out(file, std::ios::trunc);
+        for (const std::string& line : lines)
+            out << line << "\n";
     }
 
     CWindow m_window;
@@ -122,23 +147,49 @@ TEST_F(StartupTest, ARefusedModeIsFollowedByTheOtherOne)
     EXPECT_EQ(1, m_window.mb_windowed);
     EXPECT_NE(nullptr, m_window.mp_screen);
 
-    // The options file asks for a window.
-    const std::string file = std::string(g_optionsFolder) + "/config12.ini";
-    std::vector<std::string> lines;
-    {
-        std::ifstream in(file);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-    }
-    ASSERT_EQ(16u, lines.size()) << file;
-    lines[15] = "1";
-    {
-        std::ofstream out(file, std::ios::trunc);
-        for (const std::string& line : lines)
-            out << line << "\n";
-    }
+    ASSERT_NO_FATAL_FAILURE(askForWindow(true));
     ASSERT_TRUE(start(1));
     EXPECT_EQ((std::vector<bool>{true, false}), s_asked);
     EXPECT_EQ(0, m_window.mb_windowed);
     EXPECT_NE(nullptr, m_window.mp_screen);
+}
+
+// A desktop smaller than 1024 x 768 cannot hold the window: the player is
+// told so and the game opens full screen instead, and that is the mode in
+// force (the options file keeps it at exit). A desktop large enough, or a
+// player who asked for full screen, gets no warning.
+TEST_F(StartupTest, ADesktopTooSmallForTheWindowOpensFullScreenWithAWarning)
+{
+    struct Case {
+        int width, height;
+        bool askWindow;
+        bool warned;
+        bool windowed;
+    };
+    const Case cases[] = {
+        {800, 600, true, true, false},   {1024, 700, true, true, false}, {1000, 768, true, true, false},
+        {1024, 768, true, false, true}, {800, 600, false, false, false},
+    };
+    // The first run writes the options file.
+    ASSERT_TRUE(start(0));
+    setMessageBoxHandler(recordMessageBox);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (c.askWindow ? ", window" : ", full"));
+        ASSERT_NO_FATAL_FAILURE(askForWindow(c.askWindow));
+        // The desktop is the mode the video driver last set.
+        ASSERT_NE(nullptr, SDL_SetVideoMode(c.width, c.height, 16, 0));
+        s_messageBoxes.clear();
+        ASSERT_TRUE(start(0));
+        EXPECT_EQ(c.width, m_window.mi_desktopWidth);
+        EXPECT_EQ(std::vector<bool>{c.windowed}, s_asked);
+        EXPECT_EQ(c.windowed ? 1 : 0, m_window.mb_windowed);
+        if (c.warned) {
+            ASSERT_EQ(1u, s_messageBoxes.size());
+            const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+            EXPECT_NE(std::string::npos, s_messageBoxes[0].find("appears to be " + size)) << s_messageBoxes[0];
+            EXPECT_NE(std::string::npos, s_messageBoxes[0].find("Switching to full screen.")) << s_messageBoxes[0];
+        } else {
+            EXPECT_TRUE(s_messageBoxes.empty());
+        }
+    }
 }

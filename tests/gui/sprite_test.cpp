@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/startup.h"
 #include "data/tables.h"
+#include "world/cricket.h"
 #include "gui/game_folder_copy.h"
 #include "gui/shell_fixture.h"
 #include "gui/sprite.h"
@@ -133,6 +134,72 @@ TEST_F(SpriteTest, PlayerPictures)
     game.remove("graphics/bad.bmp");
     EXPECT_EQ(createPlayerPictureSprite(5, 10, 10), nullptr);
     db_players = saved;
+}
+
+// A player with no picture of his own shows his club's badge: from April to
+// September the club he plays for in that season (mi_nhTeam), from October
+// to March his winter club (mi_shTeam). Without a club for the season his
+// country's badge comes first and then the other club's.
+TEST_F(SpriteTest, APlayerWithoutAPictureShowsTheBadgeOfHisClubForTheSeason)
+{
+    GameFolderCopy game;
+    ASSERT_TRUE(game.ok());
+    game.remove("graphics/pics/players/default.bmp");
+    std::filesystem::create_directories("graphics/pics/teams");
+    const int summerClub = 9901, winterClub = 9902, country = 9903;
+    for (const auto& [team, width] : {std::pair{summerClub, 31}, {winterClub, 37}, {country, 43}}) {
+        SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, width, 20, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+        const std::string path = "graphics/pics/teams/" + std::to_string(team) + ".bmp";
+        const int written = SDL_SaveBMP(s, path.c_str());
+        SDL_FreeSurface(s);
+        ASSERT_EQ(written, 0) << path;
+    }
+    // The players and the game state are put back however the test ends.
+    struct Restore {
+        std::vector<CPlayer> players = db_players;
+        CCricket* game = g_cricket;
+        ~Restore()
+        {
+            db_players = players;
+            g_cricket = game;
+        }
+    } restore;
+    CCricket season;
+    g_cricket = &season;
+    db_players.assign(1, CPlayer{});
+    CPlayer& player = db_players[0];
+    strcpy(player.ms_firstName, "Bea");
+    strcpy(player.ms_surname, "Nopicture");
+    player.mi_nationality = country;
+    struct Case {
+        int month;
+        int nhTeam, shTeam;
+        int width;
+    };
+    const Case cases[] = {
+        {4, summerClub, winterClub, 31}, {6, summerClub, winterClub, 31}, {9, summerClub, winterClub, 31},
+        {10, summerClub, winterClub, 37}, {12, summerClub, winterClub, 37}, {3, summerClub, winterClub, 37},
+        {6, -1, winterClub, 43}, {12, summerClub, -1, 43},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "month " << c.month << ", clubs " << c.nhTeam << " / " << c.shTeam);
+        season.mo_date.mi_month = c.month;
+        player.mi_nhTeam = c.nhTeam;
+        player.mi_shTeam = c.shTeam;
+        CSprite* sprite = createPlayerPictureSprite(0, 60, 60);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->mi_width, c.width);
+        deleteSpriteHolder(sprite);
+    }
+    // Without the country's badge, the other club's.
+    game.remove(("graphics/pics/teams/" + std::to_string(country) + ".bmp").c_str());
+    season.mo_date.mi_month = 6;
+    player.mi_nhTeam = -1;
+    player.mi_shTeam = winterClub;
+    CSprite* sprite = createPlayerPictureSprite(0, 60, 60);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->mi_width, 37);
+    deleteSpriteHolder(sprite);
 }
 
 }

@@ -266,6 +266,44 @@ TEST_F(WidgetTest, ATakenClickBlocksEveryWidgetUntilReleased)
     EXPECT_EQ(m_window->mb_clickTaken, 0);
 }
 
+// While the navigation bar holds a modal widget (a menu or a pop-up open), a
+// screen's block takes no input: a click on the screen behind it presses
+// nothing. The bar's own block still handles its input, and once the modal
+// widget closes the screen's buttons answer again.
+TEST_F(WidgetTest, AModalWidgetOnTheNavigationBarHoldsTheScreenBehindIt)
+{
+    CWidgetBlock bar;
+    bar.mp_skin = &m_skin;
+    bar.mb_isNavigationPanel = 1;
+    CDialog menu;
+    menu.setRect(600, 50, 200, 100);
+    CButton item;
+    item.setRect(0, 0, 60, 20);
+    bar.add(&menu);
+    menu.addChild(&item);
+    m_block.mp_navigationPanel = &bar;
+    CButton screenButton;
+    screenButton.setRect(100, 100, 80, 20);
+    m_block.add(&screenButton);
+
+    menu.mb_modal = 1;
+    ASSERT_EQ(bar.modalWidget(), &menu);
+    click(140, 110);
+    EXPECT_EQ(screenButton.mi_state, GUI_NORMAL);
+    // The bar's own block still answers while its widget is modal.
+    bar.handleMouse(630, 50 + menu.mi_titleHeight + 5, 1, 0);
+    bar.handleMouse(630, 50 + menu.mi_titleHeight + 5, 0, 0);
+    EXPECT_EQ(item.mi_state, GUI_CLICKED);
+
+    menu.mb_modal = 0;
+    click(140, 110);
+    EXPECT_EQ(screenButton.mi_state, GUI_CLICKED);
+    m_block.remove(&screenButton);
+    m_block.mp_navigationPanel = nullptr;
+    menu.mvp_children.clear();
+    bar.remove(&menu);
+}
+
 TEST_F(WidgetTest, ModalWidgetTakesAllInputAndADialogPlacesItsChildren)
 {
     CButton outside;

@@ -130,6 +130,7 @@ protected:
         autoSimScreen_leave();
         installShellSeam(nullptr);
         resetShellServices();
+        deletePopupDialog();
         g_popupMessages.clear();
         g_autoSimStopRequested = 0;
         g_scorecardMatch = nullptr;
@@ -670,6 +671,37 @@ TEST_F(TodayScreensTest, AutoSimulationStopsAtTheHalfSeasonUserFixtureOrSpaceBar
         autoSimScreen_postUpdate();
         EXPECT_EQ(0, s_daysRun);
     }
+}
+
+// A pop-up message on show holds the auto-simulation: no day is run while
+// the player has not read it, the run is not ended, and once the message is
+// dismissed the days go on.
+TEST_F(TodayScreensTest, AutoSimulationWaitsWhileAPopUpIsOnShow)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    g_shellServices.simulateDay = countDay;
+    m_game.mo_date.mi_seasonDay = 5;
+    createPopupDialog(&m_application->mo_navigationPanel);
+    s_daysRun = 0;
+    startAutoSimulation();
+    g_autoSimStopRequested = 0;
+    autoSimScreen_enter();
+    autoSimScreen_postUpdate();
+    EXPECT_EQ(1, s_daysRun);
+
+    postPopupMessage("Wait", POPUP_OK);
+    showNextPopup();
+    ASSERT_TRUE(popupOpen());
+    for (int tick = 0; tick < 3; ++tick)
+        autoSimScreen_postUpdate();
+    EXPECT_EQ(1, s_daysRun);
+    EXPECT_EQ(1, m_game.mb_autoSimulating);
+
+    dismissPopup();
+    ASSERT_FALSE(popupOpen());
+    autoSimScreen_postUpdate();
+    EXPECT_EQ(2, s_daysRun);
+    EXPECT_EQ(1, m_game.mb_autoSimulating);
 }
 
 TEST_F(TodayScreensTest, AutoSimulationPlaysTheTournamentToItsEnd)
