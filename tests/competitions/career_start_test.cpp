@@ -7,6 +7,7 @@
 #include <utility>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -39,6 +40,8 @@ protected:
     {
         std::error_code removeError;
         std::filesystem::remove_all(s_folder, removeError);
+        // The template again, for a repeated run of the suite.
+        std::snprintf(s_folder, sizeof "/tmp/kestrove_careerstart_XXXXXX", "%s", "/tmp/kestrove_careerstart_XXXXXX");
     }
 
     void SetUp() override
