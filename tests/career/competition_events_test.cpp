@@ -284,3 +284,63 @@ TEST_F(CompetitionEventsTest, CarriedSideByPlaceAndDestinationSlot)
             EXPECT_TRUE(got == 1900 || got == 1901) << got;
     }
 }
+
+// The dated events of a competition that is not active this season wait: no
+// draw fills its slots or adds its fixtures, it does not begin, and the event
+// is still to do once the competition is active again. Events of another
+// season's selector wait the same way.
+TEST_F(CompetitionEventsTest, EventsOfAnInactiveCompetitionOrAnotherSeasonWait)
+{
+    struct Case {
+        const char* name;
+        int32_t code;
+        int32_t selector;
+        bool active;
+    };
+    const std::vector<Case> cases = {
+        {"semis from two leagues, inactive", 21, -3, false},
+        {"final from two leagues, inactive", 22, -3, false},
+        {"quarters from two leagues, inactive", 25, -3, false},
+        {"carried first, inactive", 27, -3, false},
+        {"begin and start, inactive", 28, -3, false},
+        {"semis from two leagues, another season", 21, 376, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        addLeague(0, kFourRows);
+        addLeague(1, kFourRows);
+        CCompetition& dest = getCompetition(getCompetitionIndex(kDest));
+        dest.mb_active = c.active ? 1 : 0;
+        dest.mi_status = 1;
+        dest.mi_season = 374;
+        std::fill(std::begin(dest.mai_knockout), std::end(dest.mai_knockout), -1);
+        CCompoEvent e;
+        e.mi_seasonSelector = c.selector;
+        e.mi_code = c.code;
+        e.mi_day = 3;
+        e.mi_compo = kDest;
+        // The carried side: the first of league 41 into semi-final slot 8.
+        e.mai_args[0] = 41;
+        e.mai_args[1] = c.code == 27 ? 1 : 42;
+        e.mai_args[2] = c.code == 27 ? -3 : 0;
+        db_compoEvents.push_back(e);
+        advanceCompetitionsDaily();
+
+        const CCompetition& after = getCompetition(getCompetitionIndex(kDest));
+        for (int32_t slot : after.mai_knockout)
+            EXPECT_EQ(-1, slot);
+        EXPECT_TRUE(db_fixtures.empty());
+        EXPECT_EQ(1, after.mi_status);
+        EXPECT_EQ(374, after.mi_season);
+        EXPECT_EQ(0, db_compoEvents.back().mb_done);
+    }
+
+    // Active again, the waiting draw is made on its day.
+    getCompetition(getCompetitionIndex(kDest)).mb_active = 1;
+    db_compoEvents.back().mi_seasonSelector = -3;
+    advanceCompetitionsDaily();
+    EXPECT_EQ(1, db_compoEvents.back().mb_done);
+    EXPECT_EQ(side(1, 1), getCompetition(getCompetitionIndex(kDest)).mai_knockout[8]);
+}

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../data/table_folders.h"
 #include "world/news.h"
 #include "career/news_templates.h"
 #include "data/tables.h"
+#include "people/player.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -187,4 +190,31 @@ TEST_F(NewsFileTest, OnlyInjuryAndRecoveryHeadlinesGoWithoutThePlayer)
     message.mv_entries.clear();
     composeNewsHeadline(3, message);
     EXPECT_EQ("three.  ", message.ms_headline);
+}
+
+// A headline describes the first player its message names, not a later one
+// (a signing that replaces another player names the signed player first).
+TEST_F(NewsFileTest, TheHeadlineDescribesTheFirstPlayerOfTheMessage)
+{
+    db_newsTemplates = {{2, 3, 0, 1, "signed. "}};
+    db_players.resize(3);
+    const char* names[] = {"Nobody", "Ashdown", "Brackley"};
+    for (size_t i = 0; i < db_players.size(); ++i) {
+        CPlayer& p = db_players[i];
+        p.mi_id = static_cast<int32_t>(i);
+        std::snprintf(p.ms_firstName, sizeof p.ms_firstName, "%s", "Tom");
+        std::snprintf(p.ms_surname, sizeof p.ms_surname, "%s", names[i]);
+        p.mi_bowlSkill = 80 - 30 * static_cast<int32_t>(i);
+    }
+    auto headline = [](std::vector<CNewsEntry> entries) {
+        CCoachMessage message;
+        message.mv_entries = std::move(entries);
+        composeNewsHeadline(3, message);
+        return message.ms_headline;
+    };
+    const std::string first = headline({{NEWS_ENTRY_PLAYER, 1}});
+    const std::string second = headline({{NEWS_ENTRY_PLAYER, 2}});
+    ASSERT_NE(first, second);
+    EXPECT_EQ(first, headline({{NEWS_ENTRY_PLAYER, 1}, {NEWS_ENTRY_CLUB, 1001}, {NEWS_ENTRY_PLAYER, 2}}));
+    EXPECT_EQ(second, headline({{NEWS_ENTRY_CLUB, 1001}, {NEWS_ENTRY_PLAYER, 2}, {NEWS_ENTRY_PLAYER, 1}}));
 }

@@ -41,6 +41,7 @@
 #include "people/transfers.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "stats/html_page.h"
 // The stepped-match global has lived under match/ and screens/match/.
 #if __has_include("match/match_day_globals.h")
 #include "match/match_day_globals.h"
@@ -954,6 +955,50 @@ TEST_F(SeasonEndWorldTest, AlmanacFolderNames)
     const std::string club = almanacFolderName(m_game);
     EXPECT_EQ(std::string::npos, club.find("Unemployed"));
     EXPECT_NE(std::string::npos, club.find("_376_31142"));
+}
+
+// The season end writes the almanac its option asks for: none when off,
+// the mini-almanac without player pages, or the full almanac with a page for
+// every player of the national squads.
+TEST_F(SeasonEndWorldTest, TheAlmanacOptionDecidesWhetherPlayersGetPages)
+{
+    struct RestoreOutput {
+        std::string saved = g_htmlOutputFolder;
+        ~RestoreOutput() { g_htmlOutputFolder = saved; }
+    } restore;
+    struct Case {
+        int32_t mode;
+        bool written;
+        bool players;
+    } cases[] = {{0, false, false}, {1, true, false}, {2, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "almanac mode " << c.mode);
+        TearDown();
+        SetUp();
+        makeSeasonDate(377, 182, m_game.mo_date);
+        g_htmlOutputFolder = m_folder + "/html";
+        std::filesystem::create_directory(g_htmlOutputFolder);
+        m_game.mi_almanacMode = c.mode;
+        // A player of a club named in his country's squad.
+        const int32_t squadPlayer = db_teams[firstSeniorClub()].mi_squad[0];
+        ASSERT_GE(squadPlayer, 0);
+        ASSERT_FALSE(db_countries.empty());
+        db_countries.front().mi_squads[0].push_back(squadPlayer);
+        closeSeason(m_game);
+
+        std::vector<std::filesystem::path> almanacs;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(g_htmlOutputFolder, error))
+            almanacs.push_back(entry.path());
+        ASSERT_EQ(c.written ? 1u : 0u, almanacs.size());
+        if (!c.written)
+            continue;
+        const std::filesystem::path& almanac = almanacs.front();
+        EXPECT_EQ(0u, almanac.filename().string().find("Alm_"));
+        EXPECT_TRUE(std::filesystem::exists(almanac / "teams"));
+        EXPECT_EQ(c.players, std::filesystem::exists(almanac / "players" / (std::to_string(squadPlayer) + ".html")));
+        EXPECT_EQ(c.players, !std::filesystem::is_empty(almanac / "players"));
+    }
 }
 
 // The associate leagues on top of the default world: a first

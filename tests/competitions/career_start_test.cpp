@@ -4,14 +4,17 @@
 // sides.
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "world/cricket.h"
 #include "data/default_world.h"
 #include "competitions/career_start.h"
+#include "competitions/competition.h"
 #include "data/loader.h"
 #include "data/places.h"
 #include "data/table_file.h"
@@ -37,6 +40,8 @@ protected:
     {
         std::error_code removeError;
         std::filesystem::remove_all(s_folder, removeError);
+        // The template again, for a repeated run of the suite.
+        std::snprintf(s_folder, sizeof "/tmp/kestrove_careerstart_XXXXXX", "%s", "/tmp/kestrove_careerstart_XXXXXX");
     }
 
     void SetUp() override
@@ -386,3 +391,83 @@ TEST_F(CareerStartTest, ModeOneWithoutReserveSidesKeepsFullSidesOnly)
 }
 
 } // namespace
+
+// A club of a country whose domestic season starts in October starts its
+// career in October, unless it plays in a competition that country 2 runs;
+// a 2nd XI or U19 side goes by its parent club's entries, not its own.
+TEST_F(CareerStartTest, OctoberClubsStartInAprilWhenTheirParentPlaysForCountryTwo)
+{
+    // A club outside country 2 with a reserve side, whose country's
+    // competitions are all moved to the October half.
+    auto playsForTwo = [](int32_t side) {
+        for (const CCompetition& c : db_competitions)
+            if (c.mi_id < 490 && c.mi_country == 2 &&
+                std::find(std::begin(c.mai_teams), std::end(c.mai_teams), side) != std::end(c.mai_teams))
+                return true;
+        return false;
+    };
+    auto hasActiveCompetition = [](int32_t country) {
+        for (const CCompetition& c : db_competitions)
+            if (c.mi_id < 490 && c.mi_country == country && c.mb_active)
+                return true;
+        return false;
+    };
+    const CTeam* parent = nullptr;
+    for (const CTeam& t : db_teams) {
+        if (t.mi_kind == TEAM_KIND_SENIOR && t.mi_country != 2 && t.mi_class != TEAM_CLASS_SPRING_T20 &&
+            t.mi_class != TEAM_CLASS_WINTER_T20 && hasActiveCompetition(t.mi_country) && !playsForTwo(t.mi_id)) {
+            parent = &t;
+            break;
+        }
+    }
+    ASSERT_NE(nullptr, parent);
+    const int32_t parentId = parent->mi_id;
+    const int32_t country = parent->mi_country;
+    // Its 2nd XI, as the career build adds one.
+    CTeam reserve;
+    reserve.reset();
+    reserve.mi_id = 1990;
+    reserve.mi_kind = TEAM_KIND_SECOND_XI;
+    reserve.mi_parent = parentId;
+    reserve.mi_country = country;
+    reserve.mi_class = parent->mi_class;
+    ASSERT_FALSE(teamExists(reserve.mi_id));
+    db_teams.push_back(reserve);
+    const int32_t reserveId = reserve.mi_id;
+    for (CCompetition& c : db_competitions)
+        if (c.mi_id < 490 && c.mi_country == country)
+            c.mi_seasonHalf = 2;
+    ASSERT_EQ(10, domesticSeasonStartMonth(country));
+
+    // A competition run by country 2 whose first club slot the parent can take.
+    CCompetition* runByTwo = nullptr;
+    size_t slot = 0;
+    for (CCompetition& c : db_competitions) {
+        if (c.mi_id >= 490 || c.mi_country != 2)
+            continue;
+        for (size_t k = 0; k < std::size(c.mai_teams); ++k)
+            if (c.mai_teams[k] >= 1000 && teamExists(c.mai_teams[k])) {
+                runByTwo = &c;
+                slot = k;
+                break;
+            }
+        if (runByTwo != nullptr)
+            break;
+    }
+    ASSERT_NE(nullptr, runByTwo);
+
+    auto startOf = [this](int32_t side) {
+        CCricket fresh;
+        game = fresh;
+        game.mi_gameMode = 3;
+        game.mi_userTeam = side;
+        setUpCareerStart(0, 0);
+        return std::make_pair(game.mo_date.mi_month, game.mo_date.mi_season);
+    };
+    EXPECT_EQ(std::make_pair(10, 375), startOf(reserveId));
+    EXPECT_EQ(std::make_pair(10, 375), startOf(parentId));
+
+    runByTwo->mai_teams[slot] = parentId;
+    EXPECT_EQ(std::make_pair(4, 374), startOf(parentId));
+    EXPECT_EQ(std::make_pair(4, 374), startOf(reserveId));
+}
