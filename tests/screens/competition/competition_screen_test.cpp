@@ -725,6 +725,29 @@ TEST_F(CompetitionScreenCareer, HistoryAndRules)
     c = saved;
 }
 
+// A competition whose history is kept under another one (a lower division
+// under its league) lists that one's winners, not its own list.
+TEST_F(CompetitionScreenCareer, HistoryIsTheOneOfItsHistoryCompetition)
+{
+    CCompetition& keeper = getCompetition(getCompetitionIndex(1));
+    CCompetition& shown = getCompetition(getCompetitionIndex(2));
+    const CCompetition savedKeeper = keeper;
+    const CCompetition savedShown = shown;
+    keeper.mvo_history.clear();
+    keeper.mvo_history.push_back({375, 1, 1001, 1002});
+    shown.mi_newsCompo = 1;
+    shown.mvo_history.clear();
+    shown.mvo_history.push_back({375, 1, 1007, 1008});
+    enter(2);
+    click(g_competitionHistoryButton);
+    ASSERT_EQ(kCompViewHistory, g_competitionView);
+    EXPECT_EQ(clubName(1001), textAtOr(list(), 400, 192));
+    EXPECT_EQ(clubName(1002), textAtOr(list(), 650, 192));
+    EXPECT_EQ("<none>", textAtOr(list(), 400, 212));
+    keeper = savedKeeper;
+    shown = savedShown;
+}
+
 // A row whose match is no longer held opens nothing and the list is built
 // again; a held match opens its scorecard.
 TEST_F(CompetitionScreenCareer, FixtureRowOfAGoneMatchRebuildsTheList)
@@ -3261,6 +3284,29 @@ TEST_F(CompetitionScreenCareer, MostWicketsInOrder)
     for (size_t i = 1; i < g_competitionPlayerRows.size(); ++i)
         EXPECT_GE(g_competitionPlayerRows[i - 1].mi_wickets, g_competitionPlayerRows[i].mi_wickets) << i;
     EXPECT_EQ(std::to_string(g_competitionPlayerRows[0].mi_wickets), textAtOr(list(), 750, 220));
+}
+
+// Statistics are those of the competition shown: the club league, with no
+// match played yet, lists no player and no team total, though the twenty-over
+// tournament's are full.
+TEST_F(CompetitionScreenCareer, StatisticsOnlyOfTheCompetitionShown)
+{
+    enter(kWorldTwenty);
+    click(g_competitionPlayerStatsButton);
+    pick(g_competitionPlayerStatList, 10);
+    ASSERT_FALSE(g_competitionPlayerRows.empty());
+    competitionScreen_leave();
+    enter(1);
+    click(g_competitionPlayerStatsButton);
+    ASSERT_EQ(kCompViewPlayerStats, g_competitionView);
+    pick(g_competitionPlayerStatList, 10);
+    ASSERT_EQ(8010, g_competitionPlayerStat);
+    EXPECT_TRUE(g_competitionPlayerRows.empty()) << g_competitionPlayerRows.size();
+    click(g_competitionTeamStatsButton);
+    ASSERT_EQ(kCompViewTeamStats, g_competitionView);
+    pick(g_competitionTeamStatList, 5);
+    ASSERT_EQ(9005, g_competitionTeamStat);
+    EXPECT_TRUE(g_competitionTeamTotals.empty()) << g_competitionTeamTotals.size();
 }
 
 // The fixtures of competition 505 are always those of the game's current

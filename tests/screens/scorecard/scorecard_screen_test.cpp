@@ -595,6 +595,18 @@ TEST_F(ScorecardScreen, WicketAndMilestoneNotes)
     const CDrawTextItem* fifty = findText("That's 50 runs for First0 Player0");
     ASSERT_NE(nullptr, fifty);
     EXPECT_TRUE(hasPanel(208, fifty->y - 12, 967, fifty->y + 26));
+
+    // A bowler's milestone as the match logs it names the bowler, never the
+    // batsman of the record (left at player 0).
+    a.mvo_summaries.clear();
+    m.mi_curInnings = 0;
+    m.logInningsEvent(kMilestoneEvent, 2, 13, 5);
+    ASSERT_EQ(1u, a.mvo_summaries.size());
+    scorecardScreen_draw();
+    const CDrawTextItem* five = findText("That's 5 wickets for First13 Player13");
+    ASSERT_NE(nullptr, five);
+    EXPECT_TRUE(hasPanel(208, five->y - 12, 967, five->y + 26));
+    EXPECT_EQ(nullptr, findText("That's 5 wickets for First0 Player0"));
 }
 
 TEST_F(ScorecardScreen, IntervalNotesFromTheMatchLog)
@@ -751,6 +763,46 @@ TEST_F(ScorecardScreen, WormAndCumulativeChartScales)
     EXPECT_EQ(nullptr, findText("22"));
     EXPECT_NE(nullptr, findText("2.1 ov"));
     EXPECT_NE(nullptr, textAt(530, 182));   // the score column of the key
+}
+
+// The worm's overs scale: the first innings' deliveries (at least 120);
+// while the second innings is being played, its deliveries (wides and
+// no-balls counted) stretch the scale when they are more, so a long chase
+// stays on the chart.
+TEST_F(ScorecardScreen, WormOversScaleStretchesForTheCurrentSecondInnings)
+{
+    struct Case {
+        int32_t curInnings;
+        const char* lastLabel;   // the over number at the right end, x 1000
+        int lastX;               // where the chase's worm ends
+    };
+    // 300 deliveries in the chase: 290 legal balls, 6 wides, 4 no-balls.
+    const Case cases[] = {
+        {1, "50", 250 + static_cast<int>(299.0f * (750.0f / 300.0f))},
+        {0, "20", 250 + static_cast<int>(299.0f * (750.0f / 120.0f))},
+    };
+    CMatch& m = twentyOver();
+    m.mi_length = 50;
+    CInnings& b = m.mc_innings[1];
+    b.mi_legalBalls = 290;
+    b.mi_extras[2] = 6;
+    b.mi_extras[3] = 4;
+    for (int k = 0; k < 300; ++k)
+        ball(b, k / 6, 2, 12, 0);
+    g_scorecardMatch = &m;
+    for (const Case& c : cases) {
+        m.mi_curInnings = c.curInnings;
+        g_scorecardPage = 24;
+        scorecardScreen_draw();
+        const CDrawTextItem* right = textAt(1000, 664);
+        ASSERT_NE(nullptr, right) << c.curInnings;
+        EXPECT_EQ(c.lastLabel, right->text) << c.curInnings;
+        int lastX = -1;
+        for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
+            if (r.kind == kDrawLineKind && r.colour == 16)
+                lastX = r.x2;
+        EXPECT_EQ(c.lastX, lastX) << c.curInnings;
+    }
 }
 
 TEST_F(ScorecardScreen, CumulativeOversScaleOfAMultiDayMatchEndsWithItsLongestInnings)
