@@ -108,6 +108,40 @@ TEST_F(BallResultPeopleTest, RunOutBringsNoWicketLineForTheBowler)
     g_battingMilestoneText[0] = '\0';
 }
 
+// The dismissal line of the watched match is the career line of the batsman
+// who is out: the striker when he is bowled or run out, his partner when the
+// non-striker is run out; never the batsman who stays in.
+TEST_F(BallResultPeopleTest, DismissalLineNamesTheBatsmanWhoIsOut)
+{
+    const struct {
+        int32_t outcome;
+        bool strikerOut;
+    } cases[] = {{kOutcomeBowled, true}, {kOutcomeStrikerRunOut, true}, {kOutcomeNonStrikerRunOut, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        CMatch& m = *match;
+        const int32_t strikerPos = m.mi_striker;
+        const int32_t partnerPos = m.mi_striker == m.mi_batsmanA ? m.mi_batsmanB : m.mi_batsmanA;
+        const int32_t outPos = c.strikerOut ? strikerPos : partnerPos;
+        const int32_t inPos = c.strikerOut ? partnerPos : strikerPos;
+        const std::string outName = std::string(db_players[lineOf(outPos).mi_player].ms_surname) + " now has";
+        const std::string inName = std::string(db_players[lineOf(inPos).mi_player].ms_surname) + " now has";
+        clearMilestoneNotes();
+        g_battingMilestoneText[0] = '\0';
+
+        bowlRuns(0, c.outcome);
+
+        ASSERT_NE(kHowOutNotOut, lineOf(outPos).mi_dismissal);
+        EXPECT_EQ(kHowOutNotOut, lineOf(inPos).mi_dismissal);
+        ASSERT_EQ(1, g_battingMilestonePending);
+        const std::string text = g_battingMilestoneText;
+        EXPECT_NE(std::string::npos, text.find(outName)) << text;
+        EXPECT_EQ(std::string::npos, text.find(inName)) << text;
+    }
+    clearMilestoneNotes();
+    g_battingMilestoneText[0] = '\0';
+}
+
 // A wide goes on the bowler's wides and a no ball on his no balls, each
 // with the innings' own extras counter.
 TEST_F(BallResultPeopleTest, WidesAndNoBallsGoOnTheirOwnCounters)
