@@ -2202,6 +2202,44 @@ TEST_F(CountryScreen, ContractRowsUnderTheMouse)
     EXPECT_EQ(14u, side.mi_centralContracts.size());
 }
 
+// Once the central contracts list is submitted it is locked: the menu of a
+// contracted player still gives the orders but no longer offers to take him
+// off the list, and picking that row does nothing; an open list offers it.
+TEST_F(CountryScreen, LockedContractsListOffersNoRemoval)
+{
+    CCountry& side = country(2);
+    side.mb_usesCentralContracts = 1;
+    side.mi_contractLimit = 20;
+    side.mi_centralContracts = {10, 11, 12};
+    g_selectedCountry = 2;
+    for (const uint8_t locked : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "locked " << int(locked));
+        side.mb_contractsLocked = locked;
+        countryScreen_enter();
+        click(g_countryContractsButton);
+        ASSERT_EQ(kCountryPageContracts, g_countryScreenPage);
+        mouse(400, 280, false);
+        mouse(400, 280, false, true);
+        ASSERT_EQ(MENU_OPEN, g_countryContractMenu->mi_mode);
+        std::vector<std::pair<std::string, int32_t>> items;
+        for (const CListItem& item : g_countryContractMenu->mv_items)
+            items.emplace_back(item.ms_text, item.mi_id);
+        std::vector<std::pair<std::string, int32_t>> expected = {
+            {"Order him to rest", 0}, {"Tell him that he can play domestic cricket", 1}};
+        if (!locked)
+            expected.emplace_back("Remove from central contracts list", 3);
+        expected.emplace_back("Done", 2);
+        EXPECT_EQ(expected, items);
+        g_countryContractMenu->mi_highlighted = 2;
+        g_countryContractMenu->mi_mode = MENU_CHOSEN;
+        mouse(400, 280, false);
+        EXPECT_EQ(locked ? (std::vector<int32_t>{10, 11, 12}) : (std::vector<int32_t>{11, 12}), side.mi_centralContracts);
+        EXPECT_EQ(locked, side.mb_contractsLocked);
+        side.mi_centralContracts = {10, 11, 12};
+        countryScreen_leave();
+    }
+}
+
 // Each side of a family knows the other two: the full side, its 'A' side
 // (id + 100) and its U19 side (id + 200), whichever of them is shown.
 TEST_F(CountryScreen, EachSideOfTheFamilyFindsTheOtherTwo)

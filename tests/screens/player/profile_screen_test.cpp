@@ -28,6 +28,7 @@
 #include "data/tables.h"
 #include "gui/popup.h"
 #include "match/match.h"
+#include "people/staff.h"
 #include "people/team.h"
 #include "people/transfers.h"
 #include "gui/draw.h"
@@ -573,6 +574,66 @@ TEST_F(ProfileScreen, ComparisonBarsAndTheCompareAction)
             EXPECT_EQ(item.mb_greyed, 1);
         }
     }
+}
+
+// A move between the user club's sides is followed at once by the actions
+// menu: a 2nd XI player promoted to the 1st XI is offered the moves down and
+// no longer the promotion; sent to the U19 side he is offered both
+// promotions and no demotion.
+TEST_F(ProfileScreen, ActionsMenuFollowsAMoveBetweenTheClubsSides)
+{
+    addClub(1005, "Hamwick Town 2nd XI", "HA2");
+    addClub(1006, "Hamwick Town U19", "HAU");
+    for (CTeam& t : db_teams) {
+        t.mi_class = 1;
+        std::fill(std::begin(t.mi_squad), std::end(t.mi_squad), -1);
+        if (t.mi_id == 1005 || t.mi_id == 1006) {
+            t.mi_kind = t.mi_id == 1005 ? TEAM_KIND_SECOND_XI : TEAM_KIND_U19;
+            t.mi_parent = kClubA;
+        }
+    }
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    std::vector<CCoach> savedCoaches;
+    savedCoaches.swap(db_coaches);
+    db_coaches.emplace_back();
+    db_coaches[0].mi_id = 7;
+    db_coaches[0].mi_club = kClubA;
+    db_coaches[0].mb_careerCoach = 1;
+    const int32_t savedCoach = m_game.mi_userCoach;
+    m_game.mi_userCoach = 0;
+    CPlayer& x = p(3);
+    x.mi_nhTeam = 1005;
+    x.mi_birthYear = 1995;   // seventeen: the U19 side takes him
+    for (CTeam& t : db_teams)
+        if (t.mi_id == 1005)
+            t.mi_squad[0] = 3;
+
+    g_profileWidgets = new CProfileWidgets;
+    g_selectedPlayer = 3;
+    const auto moves = [] {
+        std::vector<std::pair<std::string, int32_t>> got;
+        for (const CListItem& item : g_profileWidgets->actionsMenu.mv_items)
+            if (item.mi_id == ACTION_PROMOTE_FIRST_XI || item.mi_id == ACTION_SECOND_XI ||
+                item.mi_id == ACTION_DEMOTE_U19)
+                got.emplace_back(item.ms_text, item.mi_id);
+        return got;
+    };
+    using Moves = std::vector<std::pair<std::string, int32_t>>;
+    buildPlayerActionsMenu();
+    EXPECT_EQ((Moves{{"Promote to 1st XI", ACTION_PROMOTE_FIRST_XI}, {"Demote to U19 squad", ACTION_DEMOTE_U19}}),
+              moves());
+
+    chooseProfileAction(ACTION_PROMOTE_FIRST_XI);
+    EXPECT_EQ(kClubA, x.mi_nhTeam);
+    EXPECT_EQ((Moves{{"Demote to 2nd XI", ACTION_SECOND_XI}, {"Demote to U19 squad", ACTION_DEMOTE_U19}}), moves());
+
+    chooseProfileAction(ACTION_DEMOTE_U19);
+    EXPECT_EQ(1006, x.mi_nhTeam);
+    EXPECT_EQ((Moves{{"Promote to 1st XI", ACTION_PROMOTE_FIRST_XI}, {"Promote to 2nd XI", ACTION_SECOND_XI}}),
+              moves());
+
+    m_game.mi_userCoach = savedCoach;
+    db_coaches.swap(savedCoaches);
 }
 
 namespace {

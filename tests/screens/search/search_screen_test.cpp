@@ -1006,6 +1006,47 @@ TEST_F(SearchScreen, OverviewClubColumnAndSingleWicketBest)
     EXPECT_EQ("-", searchTextAt(770, 240) ? searchTextAt(770, 240)->text : "");
 }
 
+// The Overview's club column follows the half of the year: in the southern
+// half a player's southern club comes first, in the northern half his
+// northern one, and in a franchise league's weeks the league club of that
+// half; a player whose only club belongs to the other half still shows it.
+TEST_F(SearchScreen, OverviewClubColumnFollowsTheHalfOfTheYear)
+{
+    addClub(1003, "Ashby Castle", "ASH");
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    g_searchView = kSearchViewOverview;
+    g_searchResults.assign(1, {kSearchPlayer, 4});
+    const CDate saved = m_game.mo_date;
+    const struct {
+        int32_t season, day, month;
+        int32_t nh, sh, bbl;
+        const char* shown;
+    } cases[] = {
+        {375, 10, 10, kClubA, kClubB, 0, "Oldbury Rovers"},
+        {375, 10, 10, kClubA, 0, 0, "Hamwick Town"},
+        {375, 10, 10, 0, kClubB, 0, "Oldbury Rovers"},
+        {375, 80, 12, kClubA, kClubB, 1003, "Ashby Castle"},
+        {375, 10, 10, kClubA, kClubB, 1003, "Oldbury Rovers"},
+        {376, 60, 5, kClubA, kClubB, 0, "Hamwick Town"},
+        {376, 60, 5, 0, kClubB, 0, "Oldbury Rovers"},
+    };
+    for (const auto& c : cases) {
+        makeSeasonDate(c.season, c.day, m_game.mo_date);
+        SCOPED_TRACE(testing::Message() << m_game.mo_date.toText() << " nh " << c.nh << " sh " << c.sh << " bbl " << c.bbl);
+        ASSERT_EQ(c.month, m_game.mo_date.mi_month);
+        CPlayer& x = p(4);
+        x.mi_nhTeam = c.nh;
+        x.mi_shTeam = c.sh;
+        x.mi_bblTeam = c.bbl;
+        x.mi_islTeam = 0;
+        searchScreen_draw();
+        const CDrawTextItem* club = searchTextAt(562, 240);
+        ASSERT_NE(nullptr, club);
+        EXPECT_EQ(c.shown, club->text);
+    }
+    m_game.mo_date = saved;
+}
+
 // The View list of the Players view: every data view under its caption,
 // each item choosing its view.
 TEST_F(SearchScreen, ViewListChoosesEveryDataView)
