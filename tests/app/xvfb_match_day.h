@@ -177,8 +177,7 @@ toss_and_start() {
   pause 1
   click 860 651
   pause 0.5
-  click 951 744
-  wait_log 'Screen 101'
+  go_to 101 951 744
 }
 # A click in a dialog, which reacts within a tick: held as long as a click,
 # with a shorter wait after it.
