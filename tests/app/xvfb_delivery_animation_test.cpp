@@ -43,7 +43,7 @@ shot options_only_fours
 click 512 601
 # One ball at a time until a four reaches the boundary with the umpire's
 # signal (a four run between the wickets has none).
-key Left Left Left Left Left Left Left Left
+pace 0
 n=0
 while [ "$(signals)" -eq 0 ]; do
   n=$((n + 1)); [ $n -gt 400 ] && fail "no four was signalled"

@@ -338,24 +338,24 @@ watch_nothing
 shot match_start
 powerplay_hook toss
 # One ball at a time.
-key Left
+pace 0
 for i in 1 2 3 4; do press_main; done
 answer_all
 shot balls
 # An over at a time, and a new bowler at the prompt when the user fields.
-key Right
+pace 1
 changed=0
 over_and_change 3 && changed=1
-key Right Right Right Right Right Right Right
+pace 8
 play_until 1045
 shot half_time
 click 940 745
 wait_log 'the next innings begins'
 powerplay_hook second
 if [ $changed -eq 0 ]; then
-  key Left Left Left Left Left Left Left
+  pace 1
   over_and_change 6 || fail "no bowler was changed at the prompt"
-  key Right Right Right Right Right Right Right
+  pace 8
 fi
 grep -q "Player selection confirmed: mode 61" "$LOG" || fail "no bowler confirmed"
 play_until 1044

@@ -209,7 +209,7 @@ edit_plan_field() {
 edits=0
 powerplay_hook() {
   [ $powerplay_done -eq 0 ] || return 0
-  key Left Left Left Left Left Left Left Left
+  pace 0
   answer_all
   if edit_plan_field 361; then
     edit_plan_field 321 || fail "the plan against batsman 1 did not open"
@@ -220,7 +220,7 @@ powerplay_hook() {
     shot restrictions
     answer_all
   fi
-  [ "$1" = second ] && key Right Right Right Right Right Right Right Right
+  [ "$1" = second ] && pace 8
   return 0
 }
 )SH";

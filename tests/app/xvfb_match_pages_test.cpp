@@ -49,7 +49,7 @@ shot autoplay
 click 562 431
 pause 1
 shot autoplay_no
-key Right Right Right Right Right Right Right
+pace 8
 play_until 1045
 click 611 475
 pause 1

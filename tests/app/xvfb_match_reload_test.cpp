@@ -65,7 +65,7 @@ to_team_sheet
 continue_until 117
 toss_and_start
 watch_nothing
-key Right
+pace 2
 play_overs 3
 shot before_save
 SAVES="$(dirname "$LOG")/Documents/Kestrove/Saves"

@@ -35,17 +35,17 @@ toss_and_start
 pause 1
 watch_nothing
 answer_all
-key Left Left Left Left Left Left Left Left
+pace 0
 click 95 361
 sleep 2
 if grep -q 'Bowl plan editor opened' "$LOG"; then
   click 755 688
 else
-  key Right Right Right Right Right Right Right Right
+  pace 8
   play_until 1045
   click 940 745
   wait_log 'the next innings begins'
-  key Left Left Left Left Left Left Left Left
+  pace 0
   pause 1
   answer_all
 fi
@@ -254,7 +254,7 @@ done_and_done() {
 // plan keeping its name) and a ball bowled; then the field of the next ball
 // dragged to three men out and the main button pressed.
 const char* const kSecondEndSteps = R"SH(
-key Right
+pace 1
 found=0
 for over in 1 2 3 4; do
   click 940 745; pause 1; answer_all
@@ -267,7 +267,7 @@ for over in 1 2 3 4; do
 done
 [ $found -eq 1 ] || fail "no over from the second end"
 click 755 688; pause 0.5
-key Left
+pace 0
 open_striker_plan
 shot second_end_plan
 edit_next_ball

@@ -42,7 +42,7 @@ toss_and_start
 watch_nothing
 pause 1
 shot match_start
-key Right
+pace 2
 over_and_change 4 || true
 settle
 answer_all

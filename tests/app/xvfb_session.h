@@ -161,6 +161,18 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             "shot() { sleep 0.5; import -window root \"$SHOTS/$1.png\" 2>/dev/null ||"
             " xwd -root -silent > \"$SHOTS/$1.xwd\" 2>/dev/null; }\n"
             "pause() { sleep \"$1\"; }\n"
+            // The match screen's pace (0 a ball at a time, 1 an over, up to
+            // 8), stepped with the arrow keys until the log shows it. A key
+            // pressed while a slow tick is drawn can be missed, so each step
+            // waits for its "Play pace" line and a missed one is pressed
+            // again.
+            "paces() { grep -c '^Play pace: ' \"$LOG\"; }\n"
+            "pace() { i=0; while :; do cur=$(grep '^Play pace: ' \"$LOG\" | tail -n 1 | sed 's/.*(\\([0-9]\\))$/\\1/');"
+            " [ \"$cur\" = \"$1\" ] && return 0; i=$((i+1)); [ $i -gt 40 ] && fail \"pace $1\";"
+            " if [ -z \"$cur\" ]; then k=Left; [ \"$1\" -gt 4 ] && k=Right;"
+            " elif [ \"$cur\" -gt \"$1\" ]; then k=Left; else k=Right; fi;"
+            " m=$(paces); xdotool keydown $k; sleep 0.08; xdotool keyup $k; j=0;"
+            " while [ \"$(paces)\" -le \"$m\" ] && [ $j -lt 20 ]; do sleep 0.1; j=$((j+1)); done; done; }\n"
             // "Continue" on the navigation bar (951, 744) until the screen
             // given is switched to once more than before (at most eight
             // clicks, each given two seconds).

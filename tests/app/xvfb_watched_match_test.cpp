@@ -28,12 +28,12 @@ toss_and_start
 pause 1
 watch_nothing
 answer_all
-key Left Left Left Left Left Left Left Left
+pace 0
 mark pace_click
 xdotool mousemove 172 689; sleep 0.15; xdotool mousedown 1; sleep 0.5; xdotool mouseup 1; sleep 0.5
 mark pace_click_done
 shot pace_step
-key Left
+pace 0
 )SH";
 
 // The parts of the match, as shell functions.
@@ -69,7 +69,7 @@ field_part() {
   click 755 688
   pause 0.5
   mark powerplay
-  key Right
+  pace 1
   changes=0
   for o in 1 2 3; do
     click 940 745; pause 1; answer_all
@@ -78,12 +78,12 @@ field_part() {
   [ $changes -gt 0 ] || fail "no bowler was changed in the powerplay"
   click 940 745; pause 1; answer_all
   mark powerplay_done
-  key Left
+  pace 0
 }
 bat_part() {
-  key Right
+  pace 1
   for o in 1 2 3; do click 940 745; pause 1; answer_all; done
-  key Left
+  pace 0
   click 100 129
   wait_log 'Pitch map of player' 20
   # A batsman who has not faced yet has an empty map: the other one's then.
@@ -109,8 +109,8 @@ bat_part() {
   click 913 693
   pause 0.5
 }
-fastest() { key Right Right Right Right Right Right Right Right; }
-slowest() { key Left Left Left Left Left Left Left Left; }
+fastest() { pace 8; }
+slowest() { pace 0; }
 )SH";
 
 // Which side the user takes first is the toss's: the plan spot (95, 361)

@@ -133,6 +133,7 @@ void stepPlayMode(int value)
     if (g_playModeSlider)
         g_playModeSlider->setValue(value);
     g_playMode = PLAYMODE_MANUAL_BALL + value;
+    logMessage("Play pace: %s (%d)", playModeCaption(g_playMode), value);
     haltPlay();
     g_redrawRequested = true;
 }
@@ -265,7 +266,6 @@ bool handleScreenWidgets()
         } else {
             g_paceClickTaken = 1;
             stepPlayMode(g_playModeSlider->mi_value);
-            logMessage("Play pace: %s", playModeCaption(g_playMode));
         }
     }
     if (takeClick(g_nextStageButton)) {
