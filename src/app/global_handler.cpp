@@ -495,6 +495,7 @@ void saveAndExit(CApplication* application, bool closeBox)
         postPopupMessage(text, POPUP_OK);
         return;
     }
+    logMessage("Game saved as %s", name.c_str());
     // The question waits for its own answer, not one an earlier pop-up left.
     g_popupAnswer = 0;
     g_pendingQuestion = kExitQuestion;

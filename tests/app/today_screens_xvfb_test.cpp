@@ -85,7 +85,7 @@ TEST_F(TodayScreensXvfb, ADayOfFixturesAndScoresThenFastForwardToTheTournamentsE
         "pause 1\n"
         "shot tournament_over\n"
         // Save & Exit, yes, and the exit screen's pictures.
-        "click 74 702\n"
+        "save_game\n"
         // The game is saved before the question comes up, which takes a
         // while on a loaded machine: Yes is clicked until the exit screen.
         "i=0; while ! grep -qF 'Screen 199' \"$LOG\"; do i=$((i+1)); [ $i -gt 30 ] && fail 'no exit screen';"

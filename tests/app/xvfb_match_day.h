@@ -368,8 +368,7 @@ shot scorecard
 // Save & Exit on the navigation bar, yes, and the exit screen's five
 // pictures.
 inline const char* const kSaveAndExit = R"SH(
-click 74 702
-pause 2
+save_game
 click 407 440
 wait_log 'Screen 199' 30
 click 512 751

@@ -51,6 +51,7 @@ keep_save() {
   [ -e "$home/.kept" ] && newer="-newer $home/.kept"
   i=0
   while [ -z "$(find "$saves" -name '*.scc' $newer 2>/dev/null)" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done
+  [ -n "$(find "$saves" -name '*.scc' $newer 2>/dev/null)" ] || fail "keep_save $1: no new save"
   a=-1; b=$(cat "$saves"/*.scc 2>/dev/null | wc -c)
   while [ "$a" != "$b" ]; do sleep 0.5; a=$b; b=$(cat "$saves"/*.scc 2>/dev/null | wc -c); done
   cp "$saves"/*.scc "$home/$1/" || fail "keep_save $1"
@@ -113,8 +114,7 @@ next_day
 shot news_day7
 # Save & Exit, and stay ("No"); the save is kept aside, for the inbox
 # lets the oldest messages go as the career goes on.
-click 74 702
-pause 3
+save_game
 click 587 440
 pause 1
 keep_save seventh_day
@@ -128,8 +128,7 @@ wait_log_count 'Screen 105' $((n + 1)) 180
 pause 1
 shot after_auto_simulation
 # Save again at the end of the career, and stay: the whole career's inbox.
-click 74 702
-pause 3
+save_game
 click 587 440
 pause 1
 keep_save career_end

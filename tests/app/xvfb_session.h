@@ -173,6 +173,15 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             " elif [ \"$cur\" -gt \"$1\" ]; then k=Left; else k=Right; fi;"
             " m=$(paces); xdotool keydown $k; sleep 0.08; xdotool keyup $k; j=0;"
             " while [ \"$(paces)\" -le \"$m\" ] && [ $j -lt 20 ]; do sleep 0.1; j=$((j+1)); done; done; }\n"
+            // Save & Exit on the navigation bar (74, 702) until the game is
+            // logged as saved (a click taken while a slow tick is drawn is
+            // lost, and a save takes a while on a loaded machine); its
+            // question is then on show.
+            "saves_logged() { grep -c '^Game saved as ' \"$LOG\"; }\n"
+            "save_game() { n=$(saves_logged); i=0; while [ \"$(saves_logged)\" -le \"$n\" ]; do"
+            " i=$((i+1)); [ $i -gt 5 ] && fail 'save_game'; click 74 702; j=0;"
+            " while [ \"$(saves_logged)\" -le \"$n\" ] && [ $j -lt 600 ]; do sleep 0.1; j=$((j+1)); done; done;"
+            " pause 0.5; }\n"
             // "Continue" on the navigation bar (951, 744) until the screen
             // given is switched to once more than before (at most eight
             // clicks, each given two seconds).

@@ -18,6 +18,7 @@
 #include "competitions/competition.h"
 #include "competitions/fixture.h"
 #include "competitions/match_results.h"
+#include "competitions/standings_row_checks.h"
 #include "data/tables.h"
 #include "people/player.h"
 #include "people/staff.h"
@@ -977,32 +978,11 @@ TEST_F(CompetitionTest, AWinByTheSecondSideCountsOnEachSidesOwnRow)
     c.recordResult(1001, 1002, 1002, 1, 1, 2, 3, 4, 150, 120, 10, 151, 114, 4);
     const CStandingsRow& r1 = c.mvo_standings[static_cast<size_t>(c.findStandingsRow(1001))];
     const CStandingsRow& r2 = c.mvo_standings[static_cast<size_t>(c.findStandingsRow(1002))];
-    EXPECT_EQ(0, r1.mi_won);
-    EXPECT_EQ(1, r1.mi_lost);
-    EXPECT_EQ(1, r2.mi_won);
-    EXPECT_EQ(0, r2.mi_lost);
-    EXPECT_EQ(1 + 1 + 3, r1.mi_points);
-    EXPECT_EQ(2 + 2 + 4, r2.mi_points);
-    EXPECT_EQ(1, r1.mi_battingBonus);
-    EXPECT_EQ(3, r1.mi_bowlingBonus);
-    EXPECT_EQ(2, r2.mi_battingBonus);
-    EXPECT_EQ(4, r2.mi_bowlingBonus);
-    EXPECT_EQ(1, r2.mi_winStreak);
-    EXPECT_EQ(1, r2.mi_unbeatenRun);
-    EXPECT_EQ(0, r2.mi_lossStreak);
-    EXPECT_EQ(1, r1.mi_lossStreak);
-    EXPECT_EQ(1, r1.mi_winlessRun);
-    EXPECT_EQ(0, r1.mi_winStreak);
-    const int32_t figures1[6] = {r1.mi_runsFor, r1.mi_ballsFaced, r1.mi_wicketsLost,
-                                 r1.mi_runsAgainst, r1.mi_ballsBowled, r1.mi_wicketsTaken};
-    const int32_t figures2[6] = {r2.mi_runsFor, r2.mi_ballsFaced, r2.mi_wicketsLost,
-                                 r2.mi_runsAgainst, r2.mi_ballsBowled, r2.mi_wicketsTaken};
-    const int32_t expected1[6] = {150, 120, 10, 151, 114, 4};
-    const int32_t expected2[6] = {151, 114, 4, 150, 120, 10};
-    for (int k = 0; k < 6; ++k) {
-        EXPECT_EQ(expected1[k], figures1[k]) << "figure " << k;
-        EXPECT_EQ(expected2[k], figures2[k]) << "figure " << k;
-    }
+    expectSecondSideWinRows(r1, r2);
+    EXPECT_EQ(10, r1.mi_wicketsLost);
+    EXPECT_EQ(4, r1.mi_wicketsTaken);
+    EXPECT_EQ(4, r2.mi_wicketsLost);
+    EXPECT_EQ(10, r2.mi_wicketsTaken);
     // The prize goes to the winner, who heads the table.
     EXPECT_FLOAT_EQ(400.0f, club(1002).mf_balance);
     EXPECT_FLOAT_EQ(0.0f, club(1001).mf_balance);

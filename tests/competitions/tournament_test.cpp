@@ -15,6 +15,7 @@
 #include "competitions/fixture.h"
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
+#include "competitions/standings_row_checks.h"
 #include "data/tables.h"
 #include "people/country.h"
 #include "people/player.h"
@@ -797,30 +798,7 @@ TEST_F(TournamentTest, AGroupWinByTheSecondSideCountsOnEachSidesOwnRow)
             rows[row.mi_team - 1] = &row;
     ASSERT_NE(nullptr, rows[0]);
     ASSERT_NE(nullptr, rows[1]);
-    const CStandingsRow& a = *rows[0];
-    const CStandingsRow& b = *rows[1];
-    EXPECT_EQ(0, a.mi_won);
-    EXPECT_EQ(1, a.mi_lost);
-    EXPECT_EQ(1, b.mi_won);
-    EXPECT_EQ(0, b.mi_lost);
-    EXPECT_EQ(1 + 1 + 3, a.mi_points);
-    EXPECT_EQ(2 + 2 + 4, b.mi_points);
-    EXPECT_EQ(1, a.mi_battingBonus);
-    EXPECT_EQ(3, a.mi_bowlingBonus);
-    EXPECT_EQ(2, b.mi_battingBonus);
-    EXPECT_EQ(4, b.mi_bowlingBonus);
-    EXPECT_EQ(0, a.mi_winStreak);
-    EXPECT_EQ(1, a.mi_lossStreak);
-    EXPECT_EQ(1, b.mi_winStreak);
-    EXPECT_EQ(1, b.mi_unbeatenRun);
-    EXPECT_EQ(150, a.mi_runsFor);
-    EXPECT_EQ(120, a.mi_ballsFaced);
-    EXPECT_EQ(151, a.mi_runsAgainst);
-    EXPECT_EQ(114, a.mi_ballsBowled);
-    EXPECT_EQ(151, b.mi_runsFor);
-    EXPECT_EQ(114, b.mi_ballsFaced);
-    EXPECT_EQ(150, b.mi_runsAgainst);
-    EXPECT_EQ(120, b.mi_ballsBowled);
+    expectSecondSideWinRows(*rows[0], *rows[1]);
 }
 
 // A group's tie and draw points come from the tournament's competition and

@@ -103,8 +103,7 @@ TEST_F(ClubScreenXvfb, TheTeamSheetIsChangedByDraggingAndTheSquadSorted)
         "pause 1\n"
         "shot records_lo_season\n"
         // Save & Exit, yes, and the exit screen's five pictures.
-        "click 74 702\n"
-        "pause 2\n"
+        "save_game\n"
         "click 407 440\n"
         "wait_log 'Screen 199' 30\n"
         "click 512 751\n"

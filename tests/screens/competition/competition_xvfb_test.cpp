@@ -145,8 +145,7 @@ const char* const kLoadTheSave =
 // Save & Exit from the navigation bar, yes, and the exit screen's five
 // pictures: the program ends by itself.
 const char* const kSaveAndExit =
-    "click 74 702\n"
-    "pause 2\n"
+    "save_game\n"
     "click 407 440\n"
     "wait_log 'Screen 199' 30\n"
     "click 512 751\n"

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // The way out of a running career: Save & Exit when the news screen is
 // there, else the title screen's Exit; then the exit screen's five pictures.
 const char* const kLeaveSteps =
-    "if grep -qF 'Screen 105' \"$LOG\"; then click 74 702; pause 2; shot saved; click 407 440;"
+    "if grep -qF 'Screen 105' \"$LOG\"; then save_game; shot saved; click 407 440;"
     " else click 522 711; fi\n"
     "wait_log 'Screen 199' 30\n"
     "shot farewell1\n"
@@ -55,8 +55,7 @@ const char* const kNewCareerSteps =
     "pause 1\n"
     "shot career\n"
     // Save & Exit, yes, and the exit screen's five pictures.
-    "click 74 702\n"
-    "pause 2\n"
+    "save_game\n"
     "shot saved\n"
     "click 407 440\n"
     "wait_log 'Screen 199' 30\n"

@@ -104,8 +104,7 @@ while [ $days -lt 7 ]; do
   days=$((days + 1))
   shot "day$days"
 done
-click 74 702
-pause 2
+save_game
 click 407 440
 wait_log 'Screen 199' 60
 click 512 751

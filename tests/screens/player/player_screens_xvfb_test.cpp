@@ -90,8 +90,7 @@ const char* const kProfileSteps =
     "pause 1\n"
     "shot criteria_profile\n"
     // Save & Exit, yes, and the exit screen's five pictures.
-    "click 74 702\n"
-    "pause 2\n"
+    "save_game\n"
     "click 407 440\n"
     "wait_log 'Screen 199' 30\n"
     "click 512 751\n"

@@ -164,7 +164,7 @@ const char* const kScorecardSteps =
     "click 497 440\n"
     "pause 1\n"
     // Save & Exit, yes, and the exit screen's five pictures.
-    "click 74 702\n"
+    "save_game\n"
     // The game is saved before the question comes up, which takes a
     // while on a loaded machine: Yes is clicked until the exit screen.
     "i=0; while ! grep -qF 'Screen 199' \"$LOG\"; do i=$((i+1)); [ $i -gt 30 ] && fail 'no exit screen';"
