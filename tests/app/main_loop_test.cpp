@@ -346,13 +346,27 @@ TEST_F(MainLoopTest, EventsSetTheWindowsInputState)
     EXPECT_EQ(m_window->mab_keys[12], 0);
     EXPECT_EQ(m_window->mab_keys[74], 0);
 
+    // The wheel away from the user scrolls up (+1), towards the user down (-1).
+    for (const auto& [button, wheel] : {std::pair{SDL_BUTTON_WHEELUP, 1}, std::pair{SDL_BUTTON_WHEELDOWN, -1}}) {
+        SCOPED_TRACE(wheel);
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = static_cast<Uint8>(button);
+        handleEvent(e);
+        EXPECT_EQ(m_window->mi_wheel, wheel);
+        EXPECT_EQ(m_window->mb_leftButton, 0);
+        EXPECT_EQ(m_window->mb_rightButton, 0);
+        e.type = SDL_MOUSEBUTTONUP;
+        handleEvent(e);
+        EXPECT_EQ(m_window->mi_wheel, 0);
+    }
     e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_WHEELDOWN;
+    e.button.button = SDL_BUTTON_RIGHT;
     handleEvent(e);
-    EXPECT_EQ(m_window->mi_wheel, -1);
+    EXPECT_EQ(m_window->mb_rightButton, 1);
+    EXPECT_EQ(m_window->mb_leftButton, 0);
     e.type = SDL_MOUSEBUTTONUP;
     handleEvent(e);
-    EXPECT_EQ(m_window->mi_wheel, 0);
+    EXPECT_EQ(m_window->mb_rightButton, 0);
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
     handleEvent(e);
@@ -506,6 +520,19 @@ TEST_F(MainLoopTest, CloseBoxDuringACareerSavesAndAsksAsSaveAndExit)
 
     g_popupMessages.clear();
     g_pendingQuestion = 0;
+
+    // On the exit screen the career is saved already: the close box ends the
+    // program there without saving or asking again.
+    std::filesystem::remove(std::string(folder) + "/Unemployed 000.scc");
+    registerLoopScreen(kExitScreen, 1);
+    setScreen(m_application, kExitScreen);
+    m_application->mb_quitRequested = 1;
+    globalUiTick(m_application);
+    EXPECT_EQ(0, m_application->mb_running);
+    EXPECT_EQ(0, g_pendingQuestion);
+    EXPECT_TRUE(g_popupMessages.empty());
+    EXPECT_FALSE(std::filesystem::exists(std::string(folder) + "/Unemployed 000.scc"));
+    m_application->mb_running = 1;
 
     // Before the career is built (the set-up screen) there is nothing to
     // save: the close box ends the program.

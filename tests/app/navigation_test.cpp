@@ -286,6 +286,61 @@ TEST_F(NavigationTest, ContinueOnTheNewsScreenWaitsForTheInbox)
     }
 }
 
+// In a custom series Continue runs no day: the profile goes back to the
+// match (101) or the scorecard screen (115) it came from, any other way to
+// the team screen (123); the team screen likewise, or starts the match once
+// the selection is legal; elsewhere it is the series screen (119) when no
+// match is in play.
+bool g_selectionLegal = false;
+int g_matchesStarted = 0;
+
+TEST_F(NavigationTest, ContinueInACustomSeriesGoesBackTheWayItCame)
+{
+    for (int id : {101, 106, 115, 119, 123}) {
+        CScreenRecord record;
+        record.mi_id = id;
+        record.mi_kind = 2;
+        record.mp_enter = [] { g_entered.push_back(g_application->mi_screenId); };
+        registerScreen(record, m_application->mvo_screens);
+    }
+    m_cricket.mi_gameMode = kGameModeCustomSeries;
+    g_shellServices.isTeamSelectionLegal = [] { return g_selectionLegal; };
+    g_shellServices.startCustomSeriesMatch = [] { ++g_matchesStarted; };
+    g_selectionLegal = false;
+    g_matchesStarted = 0;
+    const struct {
+        int screen, profileReturn, countryReturn, entered;
+    } cases[] = {{106, 101, 115, 101}, {106, 115, 101, 115}, {106, 105, 101, 123}, {106, -1, 115, 123},
+                 {123, 115, 101, 101}, {123, 101, 115, 115}, {110, 101, 101, 119}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen << " " << c.profileReturn << " " << c.countryReturn);
+        setScreen(m_application, c.screen);
+        g_profileReturnScreen = c.profileReturn;
+        g_countryReturnScreen = c.countryReturn;
+        g_entered.clear();
+        click(g_navigationBar.continueButton);
+        EXPECT_EQ(g_entered, std::vector<int>{c.entered});
+        EXPECT_EQ(g_daysSimulated, 0);
+    }
+    // The team screen with no way back: an illegal selection is refused, a
+    // legal one starts the match.
+    setScreen(m_application, 123);
+    g_countryReturnScreen = -1;
+    g_entered.clear();
+    click(g_navigationBar.continueButton);
+    EXPECT_TRUE(g_entered.empty());
+    EXPECT_EQ(g_matchesStarted, 0);
+    ASSERT_EQ(g_popupMessages.size(), 1u);
+    EXPECT_NE(std::string(g_popupMessages[0].ms_text).find("Illegal team selection"), std::string::npos);
+    g_popupMessages.clear();
+    g_selectionLegal = true;
+    click(g_navigationBar.continueButton);
+    EXPECT_EQ(g_matchesStarted, 1);
+    EXPECT_TRUE(g_popupMessages.empty());
+    g_profileReturnScreen = -1;
+    g_countryReturnScreen = -1;
+}
+
 // The day that Continue runs may bring a question: the news opens on it,
 // in coach and inbox order, whoever's coach holds it. With the
 // auto-simulation running no day is run here: a pending question opens the
@@ -1308,6 +1363,25 @@ TEST_F(NavigationTest, TheBarShownAndLaidOutByGameModeAndHiddenWhole)
     buildNavigationBar(m_application);
     showNavigationBar();
     createPopupDialog(&m_application->mo_navigationPanel);
+}
+
+// The pop-up lives in the navigation panel's block but is answered over
+// every screen: a full screen without the bar still takes its buttons.
+TEST_F(NavigationTest, APopUpIsAnsweredOverAScreenWithoutTheBar)
+{
+    CScreenRecord full;
+    full.mi_id = 150;
+    full.mi_kind = 1;
+    registerScreen(full, m_application->mvo_screens);
+    setScreen(m_application, 150);
+    ASSERT_EQ(1, m_application->mi_screenKind);
+    postPopupMessage("Question", POPUP_YES_NO);
+    showNextPopup();
+    ASSERT_TRUE(popupOpen());
+    click(*g_popupButtons[4], g_popupDialog->mi_x, g_popupDialog->mi_y + g_popupDialog->mi_titleHeight);
+    EXPECT_EQ(POPUP_ANSWER_NO, g_popupAnswer);
+    EXPECT_FALSE(popupOpen());
+    EXPECT_TRUE(g_popupMessages.empty());
 }
 
 // Four matches or more in play show the list's scroll bar, up to the

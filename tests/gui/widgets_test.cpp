@@ -404,6 +404,30 @@ TEST_F(WidgetTest, MenuChoosesOnThePressAndAGreyedRowTakesThePressButChoosesNoth
     EXPECT_EQ(menu.mi_h, 2);
 }
 
+// A separator is a 2-pixel gap between rows: the mouse over it highlights
+// nothing and a press on it chooses nothing; the row below it still chooses.
+TEST_F(WidgetTest, AMenuSeparatorNeitherHighlightsNorChooses)
+{
+    CMenu menu;
+    menu.addItem("Open", 7);
+    menu.addItem("", ITEM_SEPARATOR);
+    menu.addItem("Last", 9);
+    m_block.add(&menu);
+    menu.open(300, 100);
+    // Rows: "Open" 100-119, the gap 120-121, "Last" 122-141.
+    tick(350, 121, 0);
+    EXPECT_EQ(menu.mi_highlighted, -1);
+    tick(350, 121, 1);
+    EXPECT_EQ(menu.mi_mode, MENU_OPEN);
+    tick(350, 121, 0);
+    tick(350, 130, 0);
+    EXPECT_EQ(menu.mi_highlighted, 2);
+    tick(350, 130, 1);
+    EXPECT_EQ(menu.mi_mode, MENU_CHOSEN);
+    EXPECT_EQ(menu.getHighlightedId(), 9);
+    menu.close();
+}
+
 TEST_F(WidgetTest, OpenDropDownNeverReachesBelow735)
 {
     for (int y : {100, 500, 650, 670}) {
@@ -447,12 +471,14 @@ TEST_F(WidgetTest, DropDownPicksOnReleaseAndCancelsOnAClickOutside)
     EXPECT_EQ(list.getSelectedId(), 20);
 
     CDropDownListBox countries;
-    countries.addItem("Third", 3);
-    countries.addItem("First", 1);
-    countries.addItem("Second", 2);
+    // By id, not by name: the names' own order differs.
+    countries.addItem("Austria", 3);
+    countries.addItem("Chile", 1);
+    countries.addItem("Benin", 2);
     sortCountryList(countries);
-    EXPECT_STREQ(countries.mv_items[0].ms_text, "First");
-    EXPECT_STREQ(countries.mv_items[2].ms_text, "Third");
+    EXPECT_STREQ(countries.mv_items[0].ms_text, "Chile");
+    EXPECT_STREQ(countries.mv_items[1].ms_text, "Benin");
+    EXPECT_STREQ(countries.mv_items[2].ms_text, "Austria");
 
     CDropDownListBox empty;
     EXPECT_EQ(empty.getSelectedId(), 0);
@@ -910,6 +936,31 @@ TEST_F(WidgetTest, FileDialogBodyFillsItsFrame)
                   {896, 300, false}, {300, 478, false}, {500, 300, true}};
     for (const auto& p : points)
         EXPECT_EQ(p.filled, !isBlack(p.x, p.y)) << p.x << "," << p.y;
+}
+
+// OK runs the dialog's action and closes it; Cancel only closes it.
+int g_fileDialogConfirms = 0;
+
+TEST_F(WidgetTest, FileDialogOkRunsItsActionAndCancelOnlyCloses)
+{
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok);
+        CFileDialogObject dialog;
+        dialog.setRect(100, 100, 800, 400);
+        dialog.mb_visible = 1;
+        dialog.mb_showList = 0;
+        dialog.mb_showEditText = 0;
+        dialog.m_okButton.setRect(200, 200, 100, 20);
+        dialog.m_cancelButton.setRect(400, 200, 100, 20);
+        dialog.mf_onConfirm = [] { ++g_fileDialogConfirms; };
+        g_fileDialogConfirms = 0;
+        const int x = ok ? 250 : 450;
+        dialog.handleMouse(x, 210, 1, 0);
+        EXPECT_EQ(1, dialog.mb_visible);
+        dialog.handleMouse(x, 210, 0, 0);
+        EXPECT_EQ(ok ? 1 : 0, g_fileDialogConfirms);
+        EXPECT_EQ(0, dialog.mb_visible);
+    }
 }
 
 // A centred edit text puts its caption about 8 pixels left of the box's

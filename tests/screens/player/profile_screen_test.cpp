@@ -2910,5 +2910,24 @@ TEST_F(ProfileScreen, SquadActionsSwapTheGreyingOfTheirOwnPair)
         EXPECT_EQ(0, greyed(pair.add));
         EXPECT_EQ(1, greyed(pair.drop));
     }
+    // A central contract given greys the offer and opens the cancelling;
+    // cancelled, the other way round.
+    CCountry& nation = db_countries[static_cast<size_t>(getCountryIndex(1))];
+    nation.mi_contractLimit = 20;
+    nation.mb_usesCentralContracts = 1;
+    nation.mb_contractsLocked = 0;
+    buildPlayerActionsMenu();
+    const auto contracted = [&] {
+        return std::count(nation.mi_centralContracts.begin(), nation.mi_centralContracts.end(), 3) == 1;
+    };
+    for (const int32_t code : {ACTION_ADD_CENTRAL_CONTRACT, ACTION_REMOVE_CENTRAL_CONTRACT}) {
+        SCOPED_TRACE(code);
+        const bool add = code == ACTION_ADD_CENTRAL_CONTRACT;
+        ASSERT_EQ(0, greyed(code));
+        chooseProfileAction(code);
+        EXPECT_EQ(add, contracted());
+        EXPECT_EQ(add ? 1 : 0, greyed(ACTION_ADD_CENTRAL_CONTRACT));
+        EXPECT_EQ(add ? 0 : 1, greyed(ACTION_REMOVE_CENTRAL_CONTRACT));
+    }
     db_coaches.swap(savedCoaches);
 }
