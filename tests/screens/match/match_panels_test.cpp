@@ -1835,6 +1835,38 @@ TEST_F(MatchPanels, WormsSpreadOverAtLeastOneHundredAndTwentyBalls)
     EXPECT_EQ(659 - 12 * 15, minY) << "a rate of 36 drawn at 12";
 }
 
+// The runs worm rises to the higher of the two first innings: a chase past
+// the first total tops the axis, and the first innings ends where its
+// total stands on that scale.
+TEST_F(MatchPanels, RunsWormScaledOnTheHigherOfTheFirstTwoInnings)
+{
+    CMatch& m = liveMatch();
+    for (int b = 0; b < 20; ++b)
+        addBall(m.mc_innings[0], b / 6, b % 6, 6);
+    for (int b = 0; b < 40; ++b)
+        addBall(m.mc_innings[1], b / 6, b % 6, 6);
+    m.mc_innings[0].mi_legalBalls = 20;
+    m.mc_innings[1].mi_legalBalls = 40;
+    m.mc_innings[0].mc_batting[0].mi_strokes[5] = 20;  // totals of 120 and 240
+    m.mc_innings[1].mc_batting[0].mi_strokes[5] = 40;
+    m.mc_innings[1].mb_started = 1;
+    m.mi_curInnings = 1;
+    matchview_currentview = INFOVIEW_CUMULATIVE;
+    CDrawList graph;
+    buildMatchGraphs(graph);
+    // The lowest point of each innings' line: first innings dark red (11),
+    // second navy (16).
+    auto top = [&](int colour) {
+        int y = 1000;
+        for (const CDrawRectItem& r : graph.shapes())
+            if (r.kind == kDrawLineKind && r.colour == colour)
+                y = std::min(y, r.y2);
+        return y;
+    };
+    EXPECT_EQ(664 - 180, top(16)) << "240 runs at the top of a 240-run scale";
+    EXPECT_EQ(664 - 120 * 180 / 240, top(11)) << "120 runs half way up";
+}
+
 // The pitch view's placeholder: the score area's panel and its one line.
 TEST_F(MatchPanels, PitchDescriptionPlaceholder)
 {

@@ -1120,6 +1120,21 @@ TEST_F(MatchScreenTest, TheMultiDayScreensSpotsDialogButtonsAndDeclare)
         layoutBattingViewPanels();
         EXPECT_EQ(c.enabled, g_declareButton->mb_disabled == 0) << "reply " << c.reply;
     }
+    // Ahead on the first innings (300 to 250): the third innings may declare
+    // only without a follow-on, the fourth only after one.
+    const struct {
+        int32_t innings;
+        bool followOn;
+        bool enabled;
+    } later[] = {{2, false, true}, {2, true, false}, {3, true, true}, {3, false, false}};
+    for (const auto& c : later) {
+        m.mi_curInnings = c.innings;
+        m.mb_followOnOrder = c.followOn;
+        layoutBattingViewPanels();
+        EXPECT_EQ(c.enabled, g_declareButton->mb_disabled == 0)
+            << "innings " << c.innings + 1 << " follow-on " << c.followOn;
+    }
+    m.mb_followOnOrder = 0;
 
     // The second innings' spot opens with the second innings.
     for (int32_t innings : {0, 1}) {

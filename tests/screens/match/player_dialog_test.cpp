@@ -928,6 +928,17 @@ TEST_F(PlayerDialogTest, PanelSpotsOpenTheDialogAndRepliesCheckTheirIndex)
     ASSERT_TRUE(bowlingSpotSubject(m, SCOREPANEL_CARD, m.mi_curInnings, m.mi_endBowler2, subject));
     EXPECT_EQ(505, subject.mi_kind);
     EXPECT_FALSE(bowlingSpotSubject(m, SCOREPANEL_CARD, m.mi_curInnings, 11, subject));
+    // An earlier innings viewed on the card: the dialog opens on that
+    // innings' lines, its batsmen and bowlers plain ones.
+    const int32_t current = m.mi_curInnings;
+    m.mi_curInnings = current + 1;
+    ASSERT_TRUE(battingSpotSubject(m, SCOREPANEL_CARD, current, USER_BATTING, m.mi_batsmanB, subject));
+    EXPECT_EQ(current, subject.mi_innings);
+    EXPECT_EQ(503, subject.mi_kind);
+    ASSERT_TRUE(bowlingSpotSubject(m, SCOREPANEL_CARD, current, m.mi_endBowler2, subject));
+    EXPECT_EQ(current, subject.mi_innings);
+    EXPECT_EQ(506, subject.mi_kind);
+    m.mi_curInnings = current;
     g_scorePanelView = SCOREPANEL_CARD;
     layoutScoreRowSpots();
     g_window->mab_keys[45] = 1;

@@ -1327,10 +1327,15 @@ TEST_F(ScorecardScreen, ChartAxesAndATickAtEveryScaleNumber)
 TEST_F(ScorecardScreen, BattingCardStarsTheCaptainNotTheKeeper)
 {
     CMatch& m = twentyOver();
-    for (CMatchSide* side : {&m.mc_side1, &m.mc_side2}) {
-        side->mi_captainSlot[0] = 1;
-        side->mi_keeperSlot[0] = 0;
-    }
+    // The batting side's captain at 1; the fielding side's marks elsewhere,
+    // so that a card reading the other sheet shows.
+    const bool side1Bats = m.mc_innings[0].mi_battingTeam == m.mi_team1;
+    CMatchSide& batting = side1Bats ? m.mc_side1 : m.mc_side2;
+    CMatchSide& fielding = side1Bats ? m.mc_side2 : m.mc_side1;
+    batting.mi_captainSlot[0] = 1;
+    batting.mi_keeperSlot[0] = 0;
+    fielding.mi_captainSlot[0] = 4;
+    fielding.mi_keeperSlot[0] = 1;
     g_scorecardMatch = &m;
     g_scorecardPage = 11;
     g_scorecardView = 111;
