@@ -293,6 +293,45 @@ TEST_F(ApplyResultTest, TheBallRecordDescribesTheBall)
     EXPECT_EQ(-1, f[kSumBallRecord]);   // a match not watched keeps no view
 }
 
+// The innings keeps the conditions of its latest ball, each in its own
+// field; a chased ball lands where the stroke took it, a boundary (four or
+// six alike) where the ball figure ended.
+TEST_F(ApplyResultTest, TheInningsConditionsAndWhereTheBallLanded)
+{
+    match->mc_conditions.mf_bounce = 0.75f;
+    match->mc_conditions.mf_turn = 0.25f;
+    match->mc_conditions.mi_weatherType = 3;
+    bowl(0, 0);
+    EXPECT_FLOAT_EQ(0.75f, current().mf_overBounce);
+    EXPECT_FLOAT_EQ(0.25f, current().mf_overTurn);
+    EXPECT_EQ(3, current().mi_overWeatherType);
+
+    CDeliveryState& d = match->mc_delivery;
+    g_ballLineX = 391.0f;
+    g_ballLineY = 240.0f;
+    d.mf_shotDirection = 60.0f;
+    d.mf_shotPower = 50.0f;
+    float strokeX = 0.0f;
+    float strokeY = 0.0f;
+    movePointByAngle(g_ballLineX, g_ballLineY, d.mf_shotDirection, d.mf_shotPower, strokeX, strokeY);
+    ASSERT_TRUE(isInsidePlayingArea(strokeX, strokeY));
+    g_groundFigures[kFigureBall].mf_x = 30.5f;
+    g_groundFigures[kFigureBall].mf_y = 400.5f;
+    ASSERT_NE(30, static_cast<int32_t>(strokeX));
+    const struct {
+        int32_t runs;
+        bool atTheFigure;
+    } cases[] = {{2, false}, {4, true}, {6, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.runs);
+        d.mb_chaseStarted = 1;
+        bowl(0, c.runs);
+        const int32_t* f = lastBallRecord()->mi_fields;
+        EXPECT_EQ(c.atTheFigure ? 30 : static_cast<int32_t>(strokeX), f[23]);
+        EXPECT_EQ(c.atTheFigure ? 400 : static_cast<int32_t>(strokeY), f[24]);
+    }
+}
+
 TEST_F(ApplyResultTest, ABatsmanIsAnnouncedOncePerMilestone)
 {
     CBattingRecord& opener = lineOf(0);
@@ -476,7 +515,7 @@ TEST_F(ApplyResultTest, TheWatchedBallIsKeptAndQueued)
     g_matchViewEvents.mvo_events.clear();
     addMatchViewEvent(221, -1, -1, -1, -1, 20, 400, 0);
     g_matchViewEvents.mi_replayFrame = 180;
-    bowl(kOutcomeStrikerRunOut, 0);
+    bowl(kOutcomeStrikerRunOut, 1);  // out going for a second run: the one run completed is not scored
 
     ASSERT_EQ(2u, match->mvo_ballRecords.size());
     EXPECT_EQ(1, match->mvo_ballRecords[0].mb_superseded);
@@ -554,11 +593,19 @@ TEST_F(ApplyResultTest, APartnershipNearAFiftyIsAlwaysNoted)
             CPartnership& p = current().mc_partnerships[0];
             p.mi_runsA = c.runs;
             p.mi_runsB = 0;
+            p.mi_ballsA = 30;
+            p.mi_ballsB = 12;
             for (uint8_t& flag : p.mb_milestones)
                 flag = 0;
             p.mi_lastMilestone = 750;
             bowl(0, 0);
-            noted += match->mvo_ballRecords.back().mi_note == 402 ? 1 : 0;
+            const CMatchViewRecord& view = match->mvo_ballRecords.back();
+            if (view.mi_note != 402)
+                continue;
+            ++noted;
+            // The partnership's runs and the balls of both its batsmen.
+            EXPECT_EQ(c.runs, view.mi_noteValue1) << c.runs;
+            EXPECT_EQ(43, view.mi_noteValue2) << c.runs;
         }
         if (c.always)
             EXPECT_EQ(40, noted) << c.runs;

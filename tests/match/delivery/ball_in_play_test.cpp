@@ -558,7 +558,7 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
         int32_t target;
         float striker, nonStriker;
         int32_t endsEach;
-        int32_t strikerRest;
+        int32_t strikerRest;    // the non-striker has half of it
         int32_t outcome;
         int32_t margin;
         const char* call;       // first line at now + 230, nullptr none
@@ -582,6 +582,9 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
         {"home a long time: the margin stays", 1, 53, 0, 1, 45, 0, 0,
          "That looks close, they will go to the third umpire", 307, "The TV umpire gives him not out"},
         {"both home, no run", 0, 0, 53, 0, 10, 0, -10, nullptr, 0, nullptr},
+        // The non-striker nearer the end hit and home: his own rest is the margin.
+        {"non-striker home at the striker's end after a run", 0, 53, 0, 1, 20, 0, -10,
+         "That looks close, they will go to the third umpire", 303, "The TV umpire gives him not out"},
         {"throw to the keeper", 2, 10, 43, 0, 50, 0, 0, nullptr, 0, nullptr},
         {"throw to the bowler", 3, 50, 3, 0, 50, 0, 0, nullptr, 0, nullptr},
     };
@@ -598,7 +601,7 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
         d().mi_strikerRuns = c.endsEach;
         d().mi_nonStrikerRuns = c.endsEach;
         g_strikerRestFrames = c.strikerRest;
-        g_nonStrikerRestFrames = c.strikerRest;
+        g_nonStrikerRestFrames = c.strikerRest / 2;  // each batsman has his own rest
         strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
 
         // A one-step throw thrown at frame 200 by the fielder at cover.

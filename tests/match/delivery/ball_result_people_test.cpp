@@ -70,6 +70,25 @@ TEST_F(BallResultPeopleTest, MilestoneOfTheSecondBatsmanIsAnnounced)
     EXPECT_EQ(50, lineOf(0).mi_nextMilestone);
 }
 
+// A milestone the partner stands on is his, also when the other batsman
+// faced the ball: the line, the event and the career line all name him.
+TEST_F(BallResultPeopleTest, MilestoneOfThePartnerNamesHimNotTheBatsmanWhoFaced)
+{
+    lineOf(0).mi_strokes[0] = 7;   // the striker, Bat0, faces a dot ball
+    lineOf(1).mi_strokes[0] = 50;  // his partner, Bat1, stands on 50
+    clearMilestoneNotes();
+    g_battingMilestoneText[0] = '\0';
+    bowlRuns(0);
+    EXPECT_TRUE(hasText("...and that's 50 for Bat1! coming off 50 balls in 0 mins"));
+    const std::string career = g_battingMilestoneText;
+    EXPECT_NE(std::string::npos, career.find("Bat1 ")) << career;
+    EXPECT_EQ(std::string::npos, career.find("Bat0 ")) << career;
+    EXPECT_EQ(100, lineOf(1).mi_nextMilestone);
+    EXPECT_EQ(50, lineOf(0).mi_nextMilestone);
+    clearMilestoneNotes();
+    g_battingMilestoneText[0] = '\0';
+}
+
 // The watched ball's record carries the figures of the batsman who faced as
 // the striker's and his partner's as the non-striker's.
 TEST_F(BallResultPeopleTest, ViewRecordKeepsStrikerAndPartnerApart)

@@ -264,6 +264,9 @@ TEST_F(SetupTest, ComputerAggressionIsKeptOnTheStrikersOwnLine)
             EXPECT_EQ(line == own ? 60.0f : -1.0f, batting.mc_players[line].mf_opponentValue[bowler]) << "line " << line;
         // What the shot reads for the striker is the value just set.
         EXPECT_EQ(60.0f, strikerEntry().mf_opponentValue[bowler]);
+        // The ball is faced by the man on that line, not by the line of the position's number.
+        ASSERT_NE(innings.mc_batting[own].mi_player, innings.mc_batting[position].mi_player);
+        EXPECT_EQ(innings.mc_batting[own].mi_player, match->mc_delivery.mi_strikerPlayer);
     }
 }
 
