@@ -450,6 +450,35 @@ TEST_F(NewsTagsTest, ControlledSidesFromAnyLevelOfTheCoachsCountry)
     // A side that is not the coach's post controls nothing.
     message.mi_side1 = 1;
     EXPECT_EQ(" ", expandSquadNewsTags(message, "<CLUBSQDS>"));
+
+    // The coach's club names its 2nd XI second and its U19 side third; a
+    // club without them is named alone.
+    addClub(11001, "Westmarch County 2nd XI");
+    db_teams.back().mi_kind = TEAM_KIND_SECOND_XI;
+    db_teams.back().mi_parent = 1001;
+    addClub(21001, "Westmarch County U19");
+    db_teams.back().mi_kind = TEAM_KIND_U19;
+    db_teams.back().mi_parent = 1001;
+    db_coaches[0].mi_countryPost = 0;
+    const struct {
+        int32_t club;
+        const char* text;
+        int32_t second, youth;
+    } clubCases[] = {{1001, "Teams you have to control: <tm1> <tm2> <tm3>", 11001, 21001},
+                     {1002, "Teams you have to control: <tm1>", -5, -5}};
+    for (const auto& c : clubCases) {
+        db_coaches[0].mi_club = c.club;
+        message.mi_side1 = c.club;
+        message.mi_side2 = -5;
+        message.mi_side3 = -5;
+        EXPECT_EQ(c.text, expandSquadNewsTags(message, "<CLUBSQDS>")) << c.club;
+        EXPECT_EQ(c.second, message.mi_side2) << c.club;
+        EXPECT_EQ(c.youth, message.mi_side3) << c.club;
+    }
+    // Another club than the coach's controls nothing.
+    message.mi_side1 = 1002;
+    db_coaches[0].mi_club = 1001;
+    EXPECT_EQ(" ", expandSquadNewsTags(message, "<CLUBSQDS>"));
 }
 
 TEST_F(NewsTagsTest, InjuryTagsReadTheFirstListedPlayer)
