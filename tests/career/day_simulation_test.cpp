@@ -707,13 +707,22 @@ TEST_F(DaySimulationTest, NewInjuriesByRiskBandAndSquadState)
             db_players[static_cast<size_t>(i)].mi_injuryDays = 0;
         }
     };
+    // The riskiest player is away with his national squad and is never
+    // struck (his draw is still made); a player away with a franchise side
+    // is struck like any other.
+    db_players[15].mb_away = 1;
+    db_players[15].mi_awayKind = 1;
+    db_players[13].mb_away = 1;
+    db_players[13].mi_awayKind = 2;
     int strikes = 0;
+    int franchiseStrikes = 0;
     for (unsigned seed = 1; seed <= 3000; ++seed) {
         seedRandom(seed);
         int32_t expected = -1;
         for (int32_t i = 0; i < 16 && expected < 0; ++i)
-            if (randomDraw(threshold(risks[i]) - risks[i]) == 13)
+            if (randomDraw(threshold(risks[i]) - risks[i]) == 13 && i != 15)
                 expected = i;
+        franchiseStrikes += expected == 13;
         seedRandom(seed);
         recoverPlayersDaily();
         ASSERT_EQ(expected, firstInjured(16)) << "seed " << seed;
@@ -721,6 +730,10 @@ TEST_F(DaySimulationTest, NewInjuriesByRiskBandAndSquadState)
         heal();
     }
     EXPECT_GT(strikes, 50);
+    EXPECT_GT(franchiseStrikes, 0);
+    EXPECT_FALSE(db_players[15].mb_injured);
+    for (int32_t i : {13, 15})
+        db_players[static_cast<size_t>(i)].mb_away = 0;
 
     // A squad of high risk (a strike in fourteen draws) is struck only with
     // 13 available, fewer than 3 injured and no match today.
@@ -880,6 +893,33 @@ TEST_F(DaySimulationTest, SeasonBoundaryLeavesEventScheduledCompetitionsAlone)
     db_compoEvents.push_back(e);
     EXPECT_TRUE(competitionSkipsAutoSchedule(3));
     EXPECT_FALSE(competitionSkipsAutoSchedule(4));
+
+    // The first day of a half begins and starts every active competition of
+    // the half but the one its calendar events begin.
+    ASSERT_GE(db_competitions.size(), 2u);
+    for (CCompetition& c : db_competitions)
+        c.mb_active = 0;
+    CCompetition* sides[2] = {&db_competitions[0], &db_competitions[1]};
+    for (CCompetition* c : sides) {
+        ASSERT_LT(c->mi_id, 490);
+        c->mb_active = 1;
+        c->mi_seasonHalf = 3;
+        c->mi_status = 0;
+        c->mi_season = -1;
+        c->mvo_standings.assign(1, CStandingsRow(4321, c->mi_id));
+    }
+    db_compoEvents.clear();
+    e.mi_compo = sides[1]->mi_id;
+    db_compoEvents.push_back(e);
+    game.mo_date.mi_seasonDay = 0;
+    game.handleSeasonBoundary();
+    EXPECT_EQ(2, sides[0]->mi_status);
+    EXPECT_EQ(game.mo_date.mi_season, sides[0]->mi_season);
+    EXPECT_TRUE(sides[0]->mvo_standings.empty() || sides[0]->mvo_standings[0].mi_team != 4321);
+    EXPECT_EQ(0, sides[1]->mi_status);
+    EXPECT_EQ(-1, sides[1]->mi_season);
+    ASSERT_EQ(1u, sides[1]->mvo_standings.size());
+    EXPECT_EQ(4321, sides[1]->mvo_standings[0].mi_team);
 }
 
 TEST_F(DaySimulationTest, CompetitionEventsFireOnTheirDayInTheirHalves)
@@ -1543,6 +1583,40 @@ TEST_F(DaySimulationTest, AutoSimulationSkipsTheDayScreensAndTakesTwoCallsForAMa
     g_autoSimSeason = savedSeason;
 }
 
+// A day does not begin while a message waits for its answer; the news
+// screen then opens on the newest such message.
+TEST_F(DaySimulationTest, TheDayWaitsOnTheNewestMessageStillToAnswer)
+{
+    ASSERT_TRUE(buildTournamentCareer(1));
+    RecordingShell shell;
+    installShellSeam(&shell);
+    std::vector<CCoachMessage>& inbox = db_coaches[0].mc_messages;
+    const std::vector<CCoachMessage> savedInbox = inbox;
+    inbox.assign(5, CCoachMessage());
+    // to answer, answered, to answer, to answer, no answer needed
+    const bool needs[5] = {true, true, true, true, false};
+    const bool answered[5] = {false, true, false, false, false};
+    for (size_t k = 0; k < inbox.size(); ++k) {
+        inbox[k].mb_needsAnswer = needs[k];
+        inbox[k].mb_answered = answered[k];
+        inbox[k].mi_kind = 9000 + static_cast<int32_t>(k);
+    }
+    game.mi_nextStep = kStepNewDay;
+    game.mb_autoSimulating = 0;
+    const CDate before = game.mo_date;
+    simulateDay();
+    EXPECT_EQ(3, game.mi_pendingMessage);
+    EXPECT_EQ(kStepNewDay, game.mi_nextStep);
+    EXPECT_EQ(before.mi_day, game.mo_date.mi_day);
+    // Answered, the newest leaves the one before it waiting.
+    inbox[3].mb_answered = 1;
+    simulateDay();
+    EXPECT_EQ(2, game.mi_pendingMessage);
+    EXPECT_EQ(before.mi_day, game.mo_date.mi_day);
+    inbox = savedInbox;
+    installShellSeam(nullptr);
+}
+
 // Auto-simulation stops at the start of a day the user's side plays,
 // whether at home or away, and the day waits for his sheet.
 TEST_F(DaySimulationTest, AutoSimulationStopsOnEachDayTheUsersSidePlays)
@@ -2021,9 +2095,15 @@ TEST_F(DaySimulationTest, ANewDayFindsTheOppositionOfEveryPlaceholder)
     ASSERT_EQ(0, db_coaches[0].getDutySetting(5, senior));
     struct News {
         int32_t selected, home, away, kind;
+        bool delegated = false; // the coach left the friendlies to his assistant
     };
+    const CCoach savedCoach = db_coaches[0];
     for (const News& n : {News{senior, senior, -5002, 12002}, News{aSide, senior, -5000, 12000},
-                          News{senior, other, -5003, 0}}) {
+                          News{senior, other, -5003, 0}, News{senior, senior, -5002, 0, true},
+                          News{aSide, senior, -5000, 0, true}}) {
+        if (n.delegated)
+            db_coaches[0].delegateDuty(5, senior);
+        ASSERT_EQ(n.delegated, db_coaches[0].getDutySetting(5, senior) != 0);
         db_fixtures.clear();
         CFixture fixture;
         fixture.mi_number = 1;
@@ -2061,6 +2141,7 @@ TEST_F(DaySimulationTest, ANewDayFindsTheOppositionOfEveryPlaceholder)
             EXPECT_EQ(db_fixtures[0].mo_date.mi_seasonDay, m.mi_player3) << "away " << n.away;
         }
     }
+    db_coaches[0] = savedCoach;
     g_selectedTeam = savedSelected;
 }
 
@@ -2079,6 +2160,29 @@ TEST_F(DaySimulationTest, FixtureDutyAndSquadKindByCompetition)
         EXPECT_EQ(duty, c.duty) << c.compo;
         EXPECT_EQ(squadKind, c.squadKind) << c.compo;
     }
+
+    // A series goes by its format; in a Test series the home side picks its
+    // home Test squad and the visitors their touring one.
+    const std::vector<CSeries> savedSeries = db_series;
+    db_series.emplace_back();
+    CSeries& series = db_series.back();
+    series.mi_id = 299999;
+    struct SeriesCase {
+        int32_t format, duty, homeSquad, awaySquad;
+    };
+    for (const SeriesCase& c : {SeriesCase{0, 0, 0, 2}, SeriesCase{1, 1, 1, 1}, SeriesCase{2, 2, 6, 6},
+                                SeriesCase{3, 2, -1, -1}}) {
+        series.mi_format = c.format;
+        for (const bool home : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "series format " << c.format << (home ? " home" : " away"));
+            int32_t duty = -7;
+            int32_t squadKind = -7;
+            fixtureDutyAndSquadKind(series.mi_id, 3, home ? 3 : 5, duty, squadKind);
+            EXPECT_EQ(c.duty, duty);
+            EXPECT_EQ(home ? c.homeSquad : c.awaySquad, squadKind);
+        }
+    }
+    db_series = savedSeries;
 }
 
 // A competition's format code decides the duty and, for an international

@@ -438,17 +438,39 @@ TEST_F(NewsTagsTest, ControlledSidesFromAnyLevelOfTheCoachsCountry)
                  {200, "Teams you have to control: <tm1> <tm2> <tm3>", 100, 200},
                  {101, "Teams you have to control: <tm1> <tm2>", 101, -5},
                  {2, "Teams you have to control: <tm1>", -5, -5}};
-    for (const auto& c : cases) {
-        db_coaches[0].mi_countryPost = c.post;
-        message.mi_side1 = c.post;
+    // The message names the coach's side; the tag fills in the other two.
+    auto expectControlled = [this](int32_t side, const char* text, int32_t second, int32_t youth) {
+        message.mi_side1 = side;
         message.mi_side2 = -5;
         message.mi_side3 = -5;
-        EXPECT_EQ(c.text, expandSquadNewsTags(message, "<CLUBSQDS>")) << c.post;
-        EXPECT_EQ(c.second, message.mi_side2) << c.post;
-        EXPECT_EQ(c.youth, message.mi_side3) << c.post;
+        EXPECT_EQ(text, expandSquadNewsTags(message, "<CLUBSQDS>")) << side;
+        EXPECT_EQ(second, message.mi_side2) << side;
+        EXPECT_EQ(youth, message.mi_side3) << side;
+    };
+    for (const auto& c : cases) {
+        db_coaches[0].mi_countryPost = c.post;
+        expectControlled(c.post, c.text, c.second, c.youth);
     }
     // A side that is not the coach's post controls nothing.
     message.mi_side1 = 1;
+    EXPECT_EQ(" ", expandSquadNewsTags(message, "<CLUBSQDS>"));
+
+    // The coach's club names its 2nd XI second and its U19 side third; a
+    // club without them is named alone.
+    addClub(11001, "Westmarch County 2nd XI");
+    db_teams.back().mi_kind = TEAM_KIND_SECOND_XI;
+    db_teams.back().mi_parent = 1001;
+    addClub(21001, "Westmarch County U19");
+    db_teams.back().mi_kind = TEAM_KIND_U19;
+    db_teams.back().mi_parent = 1001;
+    db_coaches[0].mi_countryPost = 0;
+    db_coaches[0].mi_club = 1001;
+    expectControlled(1001, "Teams you have to control: <tm1> <tm2> <tm3>", 11001, 21001);
+    db_coaches[0].mi_club = 1002;
+    expectControlled(1002, "Teams you have to control: <tm1>", -5, -5);
+    // Another club than the coach's controls nothing.
+    message.mi_side1 = 1002;
+    db_coaches[0].mi_club = 1001;
     EXPECT_EQ(" ", expandSquadNewsTags(message, "<CLUBSQDS>"));
 }
 

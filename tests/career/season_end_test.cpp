@@ -1445,8 +1445,12 @@ TEST_F(TurnoverTest, ARetiredPlayerLeavesEveryPlaceOfHisClubAndCountry)
 {
     addCountry(1, 4);
     addClub(1001, 1);
+    addClub(1002, 1); // his club of the other half
     const int32_t r = addPlayer(36, 50, 60, 30, 40);
     const int32_t mate = addPlayer(28, 50, 60, 30, 40);
+    db_players[static_cast<size_t>(r)].mi_shTeam = 1002;
+    db_teams[1].mi_captains[1] = r;
+    db_teams[1].mi_xi[1][7] = r;
     for (int32_t i : {r, mate}) {
         CPlayer& p = db_players[static_cast<size_t>(i)];
         p.mi_nationality = 1;
@@ -1485,6 +1489,8 @@ TEST_F(TurnoverTest, ARetiredPlayerLeavesEveryPlaceOfHisClubAndCountry)
     EXPECT_EQ(mate, after.mi_xi[0][4]);
     EXPECT_EQ(-1, after.mi_xi[2][0]);
     EXPECT_EQ(1, std::count(std::begin(after.mi_squad), std::end(after.mi_squad), mate));
+    EXPECT_EQ(-1, db_teams[1].mi_captains[1]);
+    EXPECT_EQ(-1, db_teams[1].mi_xi[1][7]);
     const CCountry& country = db_countries[0];
     EXPECT_EQ(-1, country.mi_captains[0]);
     EXPECT_EQ(mate, country.mi_captains[1]);

@@ -312,9 +312,12 @@ TEST_F(LoaderTest, EmptyDatabaseLoadsWithPlaceholderRecords)
     EXPECT_TRUE(db_auctions[0].mv_teams.empty());
 
     // The global stores take their kinds even without their files.
-    EXPECT_EQ(2, db_testRecords.mi_kind);
-    EXPECT_EQ(1, db_firstClassRecords.mi_kind);
-    EXPECT_EQ(11, db_customT20Records.mi_kind);
+    const std::pair<const CRecordsBasin*, int32_t> kinds[] = {
+        {&db_firstClassRecords, 1}, {&db_testRecords, 2},        {&db_listARecords, 3},
+        {&db_odiRecords, 4},        {&db_t20Records, 7},         {&db_t20iRecords, 8},
+        {&db_customTestRecords, 9}, {&db_customOdiRecords, 10}, {&db_customT20Records, 11}};
+    for (const auto& [store, kind] : kinds)
+        EXPECT_EQ(kind, store->mi_kind) << "store of kind " << kind;
 }
 
 TEST_F(LoaderTest, AffiliatesCopyTheirFullSide)
