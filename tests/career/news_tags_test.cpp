@@ -15,11 +15,40 @@
 #include "competitions/tour.h"
 #include "competitions/tournament.h"
 #include "stats/stats_world.h"
+#include "data/date.h"
 #include "data/table_file.h"
 #include "data/tables.h"
+#include "people/country.h"
+#include "people/staff.h"
 #include "platform/random.h"
 
 namespace {
+
+// The default world's news templates for the life of a test; the templates,
+// the table folder and its choice are put back after it.
+struct DefaultNewsTemplates {
+    DefaultNewsTemplates()
+    {
+        saved.swap(db_newsTemplates);
+        std::memcpy(savedBase, g_basePath, sizeof savedBase);
+        copyFieldText(g_basePath, "db/wtt");
+        g_useMirror = 0;
+        read = readNewsFile();
+    }
+    ~DefaultNewsTemplates()
+    {
+        db_newsTemplates.swap(saved);
+        std::memcpy(g_basePath, savedBase, sizeof savedBase);
+        g_useMirror = savedMirror;
+    }
+    DefaultNewsTemplates(const DefaultNewsTemplates&) = delete;
+    DefaultNewsTemplates& operator=(const DefaultNewsTemplates&) = delete;
+
+    bool read = false;
+    std::vector<CNewsTemplate> saved;
+    char savedBase[sizeof g_basePath];
+    const uint8_t savedMirror = g_useMirror;
+};
 
 // A small world: players 0..N-1 (player 5 and 6 of nationality 5, the rest
 // of nationality 2), two clubs, three countries, two staff members, two
@@ -700,14 +729,8 @@ TEST_F(NewsTagsTest, GroupPlacesThroughComeFromTheNamedTournament)
 // and every summary fits the inbox line.
 TEST_F(NewsTagsTest, DefaultCompetitionSquadAndTourTextsExpand)
 {
-    std::vector<CNewsTemplate> savedTemplates;
-    savedTemplates.swap(db_newsTemplates);
-    char savedBase[sizeof g_basePath];
-    std::memcpy(savedBase, g_basePath, sizeof savedBase);
-    const uint8_t savedMirror = g_useMirror;
-    copyFieldText(g_basePath, "db/wtt");
-    g_useMirror = 0;
-    ASSERT_TRUE(readNewsFile());
+    const DefaultNewsTemplates templates;
+    ASSERT_TRUE(templates.read);
 
     auto entries = [](std::vector<CNewsEntry> list) { return list; };
     struct Shape {
@@ -765,14 +788,61 @@ TEST_F(NewsTagsTest, DefaultCompetitionSquadAndTourTextsExpand)
     }
 
     db_tours.clear();
-    db_newsTemplates.swap(savedTemplates);
-    std::memcpy(g_basePath, savedBase, sizeof savedBase);
-    g_useMirror = savedMirror;
 }
 
 // Random templates built from every tag, whole, cut short, nested in each
 // other and glued together: every expansion ends, and its text grows by no
 // more than the replacements it made.
+// A side's appointment news names the coach appointed first; when he
+// replaces a coach, that coach second: the texts of both kinds say who
+// comes and who goes.
+TEST_F(NewsTagsTest, CountryCoachNewsNamesTheNewCoachBeforeTheOneHeReplaces)
+{
+    const DefaultNewsTemplates templates;
+    ASSERT_TRUE(templates.read);
+    g_cricket->mi_gameMode = 1; // a career of every format
+    makeSeasonDate(375, 3, g_cricket->mo_date);
+    CCoach reader;
+    reader.mi_id = 77;
+    db_coaches.push_back(reader);
+
+    CCountry& side = db_countries[0]; // Avalonia
+    side.mi_coach = -1;
+    side.appointCoach(40); // Hugh Barrow to the vacant post
+    side.appointCoach(41); // Tom Keel in his place
+    EXPECT_EQ(41, side.mi_coach);
+    CDate tomorrow = g_cricket->mo_date;
+    tomorrow.advanceDay();
+    db_coaches[0].buildDayMessage(tomorrow.mi_day, tomorrow.mi_month, tomorrow.mi_year);
+
+    // The inbox line (the message's body) and the story (its headline).
+    const struct {
+        int32_t kind;
+        const char* line;
+        const char* story;
+    } expected[] = {
+        {20, "Avalonia name Hugh Barrow as coach",
+         "Avalonia have filled their vacant coaching post, handing the job to Hugh Barrow."},
+        {21, "Avalonia replace Barrow with Tom Keel",
+         "Tom Keel is the new coach of Avalonia, taking over from Hugh Barrow."},
+    };
+    auto trimmed = [](std::string text) {
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    };
+    const std::vector<CCoachMessage>& inbox = db_coaches[0].mc_messages;
+    ASSERT_EQ(2u, inbox.size());
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.kind);
+        auto found = std::find_if(inbox.begin(), inbox.end(),
+                                  [&](const CCoachMessage& m) { return m.mi_kind == e.kind; });
+        ASSERT_NE(inbox.end(), found);
+        EXPECT_EQ(e.line, trimmed(found->ms_body));
+        CCoachMessage shown = *found;
+        EXPECT_EQ(e.story, trimmed(expandNewsTags(shown, found->ms_headline, linkKind, linkValue)));
+    }
+}
+
 TEST_F(NewsTagsTest, RandomTemplatesAlwaysExpand)
 {
     const char* fragments[] = {

@@ -177,6 +177,27 @@ TEST_F(StaffTablesTest, SeasonsCsvWithAnEmptyFirstLineHoldsNoSeason)
 // ---------------------------------------------------------------------------
 // Staff binary table
 
+// A coach from abroad coaches the side that employs him: his post names the
+// side, never his nationality.
+TEST_F(StaffTablesTest, ForeignCoachTakesThePostOfTheSideThatEmploysHim)
+{
+    addCountry(1);
+    addCountry(2);
+    db_staff.push_back(CStaff()); // the reader empties the table
+    std::vector<CStaff> file = {makeStaff("Gideon", "Galloway", -1, 1, 55.0f, 65.0f)}; // of country 2
+    file[0].mi_id = 21;
+    ASSERT_EQ(2, file[0].mi_nationality);
+    writeFile(m_base, "db200791.dbj", staffBinary(file, 1));
+
+    EXPECT_TRUE(Read_StaffBinary());
+    ASSERT_EQ(1u, db_staff.size());
+    EXPECT_EQ(1, db_staff[0].mi_countryPost);
+    EXPECT_EQ(21, getCountry(0).mi_coach);
+    EXPECT_FLOAT_EQ(100.0f, getCountry(0).mf_jobSecurity);
+    EXPECT_EQ(-1, getCountry(1).mi_coach) << "his own country's post stays vacant";
+    EXPECT_FLOAT_EQ(0.0f, getCountry(1).mf_jobSecurity);
+}
+
 TEST_F(StaffTablesTest, BinaryStaffAppointsToVacantPostsOnly)
 {
     addClub(1001);

@@ -584,6 +584,37 @@ TEST_F(PlayingXiTest, InternationalSideChoosesFromItsSquadList)
     EXPECT_EQ(14, led[static_cast<size_t>(led[11])]);
 }
 
+// A national side's eleven chosen automatically fills the format's sheet and
+// names the players of its roles: keeper, captain and the two opening
+// bowlers, as the team selection screen and the match read them.
+TEST_F(PlayingXiTest, NationalElevenNamesItsKeeperCaptainAndOpeningBowlers)
+{
+    addBalancedSquad();
+    CCountry& side = db_countries[0];
+    for (int32_t p = 0; p < 15; ++p)
+        side.mi_squads[2].push_back(p);
+    side.mi_captains[2] = 14; // a pace bowler
+    seedRandom(5); // the choice draws: both choices make the same draws
+    const std::vector<int32_t> expected = select(kHome, 2, 0, -1);
+    ASSERT_EQ(14, expected[static_cast<size_t>(expected[11])]);
+
+    side.mi_xiFormat = 2;
+    seedRandom(5);
+    side.selectXi();
+    EXPECT_EQ(eleven(expected), std::vector<int32_t>(side.mi_xi[2], side.mi_xi[2] + 11));
+    const int32_t* roles = side.mi_roleSlots[2];
+    EXPECT_EQ(0, roles[0]) << "the keeper keeps wicket";
+    EXPECT_EQ(1, player(roles[0]).mi_keeper);
+    EXPECT_EQ(14, roles[1]) << "the designated captain leads";
+    EXPECT_EQ(expected[static_cast<size_t>(expected[13])], roles[2]);
+    EXPECT_EQ(expected[static_cast<size_t>(expected[14])], roles[3]);
+    for (int r = 2; r < 4; ++r)
+        EXPECT_GT(player(roles[r]).mi_bowlSkill, 20) << "opening bowler " << r - 1;
+    // The other formats' sheets are left alone.
+    EXPECT_EQ(-1, side.mi_roleSlots[0][0]);
+    EXPECT_EQ(-1, side.mi_roleSlots[1][1]);
+}
+
 TEST_F(PlayingXiTest, ShortContractsKeepPlayersOutOfLongerFormats)
 {
     addBalancedSquad();

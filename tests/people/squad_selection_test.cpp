@@ -304,6 +304,50 @@ TEST_F(SquadSelectionTest, CaptainReplacesTheWeakestAndHeadsTheList)
     EXPECT_EQ(16u, side(5).mi_squads[1].size());
 }
 
+// A captain the selectors left out displaces the weakest of his own kind: a
+// batting captain the weakest batsman, a bowling captain the weakest bowler,
+// so the squad keeps its balance.
+TEST_F(SquadSelectionTest, LeftOutCaptainDisplacesTheWeakestOfHisOwnKind)
+{
+    seniorStock();
+    const int32_t batsman = addPlayer('b', 30, 5); // both too weak to be picked
+    const int32_t bowler = addPlayer('p', 30, 5);
+    const std::vector<int32_t> without = buildHomeTestSquad(side(5), true, kSquadComputeOnly, {});
+    ASSERT_FALSE(holds(without, batsman));
+    ASSERT_FALSE(holds(without, bowler));
+    auto isBowler = [](int32_t id) { return db_players[static_cast<size_t>(id)].mi_bowlingType != 0; };
+    auto isBatsman = [&](int32_t id) { return !isBowler(id) && db_players[static_cast<size_t>(id)].mi_keeper == 0; };
+    // The weakest of a kind in the squad named without the captain.
+    auto weakest = [&](auto ofKind, int32_t CPlayer::*skill) {
+        int32_t found = -1;
+        for (int32_t id : without)
+            if (ofKind(id) && (found == -1 || db_players[static_cast<size_t>(id)].*skill <
+                                                  db_players[static_cast<size_t>(found)].*skill))
+                found = id;
+        return found;
+    };
+    const int32_t weakestBatsman = weakest(isBatsman, &CPlayer::mi_frontFoot);
+    const int32_t weakestBowler = weakest(isBowler, &CPlayer::mi_bowlSkill);
+    ASSERT_NE(-1, weakestBatsman);
+    ASSERT_NE(-1, weakestBowler);
+
+    const struct {
+        const char* what;
+        int32_t captain;
+        int32_t displaced;
+    } cases[] = {{"batting captain", batsman, weakestBatsman}, {"bowling captain", bowler, weakestBowler}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        side(5).mi_captains[0] = c.captain;
+        const std::vector<int32_t> squad = buildHomeTestSquad(side(5), true, kSquadComputeOnly, {});
+        ASSERT_EQ(without.size(), squad.size());
+        EXPECT_TRUE(holds(squad, c.captain));
+        for (int32_t id : without)
+            EXPECT_EQ(id != c.displaced, holds(squad, id)) << db_players[static_cast<size_t>(id)].ms_surname;
+    }
+    side(5).mi_captains[0] = -1;
+}
+
 TEST_F(SquadSelectionTest, NamingOnlyReleasesThePreviousSquadAndCallsNobodyUp)
 {
     seniorStock();
