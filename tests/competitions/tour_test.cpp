@@ -749,6 +749,23 @@ TEST_F(TourTest, CountryCalendar)
         db_tours.back().mi_slot = slot;
         EXPECT_EQ(slot >= 505 && slot <= 508 ? 0 : 3, countCountryToursOfFormat(kHost, -5)) << "slot " << slot;
     }
+
+    // A twenty-over tour that names a third side fills that side's calendar
+    // as well as its host's and visitor's; the three-country series above
+    // (day 100) still fills only its host's and visitor's.
+    CTour& twenty = addTour(2, {event(7, 0), event(7, 2)});
+    const int32_t twentyIndex = static_cast<int32_t>(db_tours.size()) - 1;
+    twenty.mi_third = kThird;
+    twenty.mi_startDay = 140;
+    for (int32_t side : {kHost, kVisitor, kThird}) {
+        buildCountryCalendar(side, calendar);
+        EXPECT_EQ(twentyIndex, calendar[140]) << "side " << side;
+        EXPECT_EQ(twentyIndex, calendar[142]) << "side " << side;
+        EXPECT_EQ(-1, calendar[143]) << "side " << side;
+        EXPECT_EQ(side == kThird ? -1 : 3, calendar[100]) << "side " << side;
+    }
+    buildCountryCalendar(4, calendar);
+    EXPECT_EQ(-1, calendar[140]);
 }
 
 TEST_F(TourTest, AcceptableMatchRanges)

@@ -151,6 +151,28 @@ TEST_F(HtmlGolden, ClubProfilePage)
     expectGolden("club.html", readAll(dir + "/club.html"));
 }
 
+// The club page's records sections are the season's stores: the all-time
+// records of the same format stay off it.
+TEST_F(HtmlGolden, ClubProfilePageRecordsAreTheSeasons)
+{
+    const std::string dir = tempDir("club-season");
+    CTeam club = db_teams[0];
+    auto setTopScore = [](CRecordsBasin& store, const char* name, int32_t runs) {
+        CPlayerRecordEntry& e = store.mo_highestScores[0];
+        std::snprintf(e.ms_name, sizeof e.ms_name, "%s", name);
+        e.mi_value = runs;
+        e.mi_value2 = 0;
+    };
+    setTopScore(club.mo_records[2], "Alltime Hitter", 199);  // all-time twenty-over
+    setTopScore(club.mo_records[5], "Season Hitter", 88);    // this season's twenty-over
+    ASSERT_TRUE(writeTeamProfileHtml(club, dir + "/club.html"));
+    const std::string page = readAll(dir + "/club.html");
+    EXPECT_NE(std::string::npos, page.find("<h2>T20 Records</h2>"));
+    EXPECT_NE(std::string::npos, page.find("Season Hitter"));
+    EXPECT_NE(std::string::npos, page.find("<td>88</td>"));
+    EXPECT_EQ(std::string::npos, page.find("Alltime Hitter"));
+}
+
 TEST_F(HtmlGolden, AlmanacFolderTree)
 {
     const std::string dir = tempDir("almanac");

@@ -230,9 +230,10 @@ TEST_F(PlayerRankingsTest, MatchValuesOfBothSides)
     EXPECT_EQ(21u, list.size());
 }
 
-// A Test's four innings: each side's bowling value adds the wickets of its
-// own two fielding innings, never those of the innings it batted in.
-TEST_F(PlayerRankingsTest, TestMatchBowlingValueAddsBothFieldingInnings)
+// A Test's four innings: each side's batting value adds the runs of its own
+// two batting innings and its bowling value the wickets of its own two
+// fielding innings, never those of the other side's.
+TEST_F(PlayerRankingsTest, TestMatchValuesAddBothInningsOfTheirOwnSide)
 {
     CMatch match;
     match.mi_type = kMatchTest;
@@ -243,16 +244,18 @@ TEST_F(PlayerRankingsTest, TestMatchBowlingValueAddsBothFieldingInnings)
             match.mc_innings[s].mc_bowling[k].mi_player = one ? 11 + k : k;
         }
         match.mc_innings[s].mc_bowling[3].mi_wickets = 1 << s;  // 1, 2, 4, 8
+        match.mc_innings[s].mc_batting[3].mi_strokes[0] = 1 << s;  // 1, 2, 4, 8 singles
     }
     updatePlayerRankingsFromMatch(kMatchTest, match);
     const auto& list = g_playerRankings.db_testPlayerRankings;
     const struct {
-        int32_t player, wickets;
-    } cases[] = {{3, 2 + 8}, {14, 1 + 4}, {4, 0}, {15, 0}};
+        int32_t player, runs, wickets;
+    } cases[] = {{3, 1 + 4, 2 + 8}, {14, 2 + 8, 1 + 4}, {4, 0, 0}, {15, 0, 0}};
     for (const auto& c : cases) {
         const int32_t at = findPlayerRanking(1, c.player);
         ASSERT_GE(at, 0) << c.player;
         ASSERT_EQ(1u, list[static_cast<size_t>(at)].mvo_matches.size()) << c.player;
+        EXPECT_EQ(c.runs, list[static_cast<size_t>(at)].mvo_matches[0].mi_batting) << c.player;
         EXPECT_EQ(20 * c.wickets, list[static_cast<size_t>(at)].mvo_matches[0].mi_bowling) << c.player;
     }
 }

@@ -1533,9 +1533,15 @@ TEST_F(ShotBallTest, WatchedBallShowsTheEdgeMissOrStrokeLineAtArrival)
     setSkills(40, 50);
     setStriker(85.0f, 3.0f, 100.0f);
     view();
+    // The batsman at the other end has a name of his own: no line names him.
+    const int32_t other = m.mi_striker == m.mi_batsmanA ? m.mi_batsmanB : m.mi_batsmanA;
+    const std::string partner = "Partner";
+    std::snprintf(db_players[static_cast<size_t>(playerAt(other))].ms_surname, sizeof(CPlayer::ms_surname), "%s",
+                  partner.c_str());
     const std::string surname = strikerPlayer().ms_surname;
+    ASSERT_NE(surname, partner);
     const int32_t arrival = m.mc_delivery.mi_arrivalFrame;
-    int edges = 0, misses = 0, strokes = 0;
+    int edges = 0, misses = 0, strokes = 0, named = 0;
     for (unsigned int seed = 1; seed <= 1500; ++seed) {
         const Ball b = play(seed);
         if (b.atTheBat || b.shot == kShotLeave)
@@ -1558,12 +1564,15 @@ TEST_F(ShotBallTest, WatchedBallShowsTheEdgeMissOrStrokeLineAtArrival)
             EXPECT_FALSE(line.empty()) << "seed " << seed;
             EXPECT_EQ(line.find(" edges it"), std::string::npos) << "seed " << seed;
             EXPECT_EQ(line.find(" and misses"), std::string::npos) << "seed " << seed;
+            EXPECT_EQ(line.find(partner), std::string::npos) << "seed " << seed << ": " << line;
+            named += line.find(surname) != std::string::npos ? 1 : 0;
             ++strokes;
         }
     }
     EXPECT_GT(edges, 0);
     EXPECT_GT(misses, 0);
     EXPECT_GT(strokes, 0);
+    EXPECT_GT(named, 0);
 }
 
 TEST_F(ShotBallTest, BowledBall)
