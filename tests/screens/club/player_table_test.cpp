@@ -1005,3 +1005,25 @@ TEST_F(PlayerTable, CustomSeriesPanelLine)
     g_customSeriesMatch = savedMatch;
     db_customMatches = savedMatches;
 }
+
+// A club keeps an eleven per format: the squad table marks as selected the
+// players of the eleven of the format the team sheet shows, and no one who
+// plays only in another format's eleven.
+TEST_F(PlayerTable, SelectedRowsAreTheElevenOfTheShownFormat)
+{
+    CTeam& club = db_teams[0];
+    club.mi_country = 1;
+    club.mi_class = 1;
+    for (int f = 0; f < kFormats; ++f) {
+        std::fill(club.mi_xi[f], club.mi_xi[f] + kXiSlots, -1);
+        club.mi_xi[f][2] = 4 + f;  // players 4, 5 and 6: one eleven each
+    }
+    for (int shown = 0; shown < kFormats; ++shown) {
+        club.mi_xiFormat = shown;
+        for (int f = 0; f < kFormats; ++f) {
+            SCOPED_TRACE(testing::Message() << "format shown " << shown << ", player of format " << f);
+            const CDrawList list = clubRow(4 + f, 5095);
+            EXPECT_EQ(f == shown ? 16 : -1, nameCellFill(list));
+        }
+    }
+}

@@ -3029,3 +3029,25 @@ TEST_F(CountryScreen, CoachLineUnderTheNameOfHisOwnSide)
         countryScreen_leave();
     }
 }
+
+// The kept filter ticks also rule the pool itself: on the next visit the
+// eligible players listed are those the restored ticks let through, not
+// the whole pool, before any tick is touched.
+TEST_F(CountryScreen, KeptFilterTicksFilterThePoolOnTheNextVisit)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    std::vector<int32_t> whole = g_countryEligiblePlayers;
+    std::sort(whole.begin(), whole.end());
+    for (int t = 0; t < 14; ++t)
+        g_countryFilterTicks[t]->mb_checked = t % 2;
+    click(g_countryFilterOkButton);
+    std::vector<int32_t> filtered = g_countryEligiblePlayers;
+    std::sort(filtered.begin(), filtered.end());
+    ASSERT_NE(whole, filtered);
+    countryScreen_leave();
+    countryScreen_enter();
+    std::vector<int32_t> shown = g_countryEligiblePlayers;
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(filtered, shown);
+}
