@@ -1,0 +1,113 @@
+// The scorecard's batting card on an innings the match day really played,
+// with the batsmen the user sent in out of the team sheet's order.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/draw.h"
+#include "gui/draw_list_probe.h"
+#include "match/match_day_fixture.h"
+#include "people/player.h"
+#include "screens/scorecard/scorecard_screen.h"
+
+namespace {
+
+const CDrawTextItem* textAt(int x, int y)
+{
+    return textAt(g_scorecardDrawList, x, y);
+}
+
+class ScorecardPlayedInnings : public MatchDayFixture {
+protected:
+    void TearDown() override
+    {
+        g_scorecardMatch = nullptr;
+        g_scorecardDrawList.clear();
+        MatchDayFixture::TearDown();
+    }
+
+    // Plays the watched match in the fastest mode until `done` holds or the
+    // first innings ends, dismissing every message; each time the user is
+    // asked for the next batsman he sends in the last one yet to bat (not
+    // the one offered), and his player joins `cameIn`.
+    template <class Done>
+    void playFirstInnings(CMatch& m, std::vector<int32_t>& cameIn, Done done)
+    {
+        MatchScreenSeam& seam = matchScreenSeam();
+        seam.m_playMode = PLAYMODE_AUTO_MANIC;
+        CInnings& innings = m.mc_innings[0];
+        for (int step = 0; step < 3000 && m.mi_curInnings == 0 && !done(); ++step) {
+            togglePlayPause();
+            for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING && !done(); ++tick)
+                matchDayClockTick();
+            for (int guard = 0; guard < 50 && !g_matchMessages.empty(); ++guard) {
+                const size_t choices = seam.m_choicesOpened.size();
+                dismissMatchMessage();
+                if (seam.m_choicesOpened.size() == choices || seam.m_choice.mi_mode != SELECT_NEXT_BATSMAN)
+                    continue;
+                int32_t row = -1;
+                for (int32_t r = 10; r >= 0 && row < 0; --r)
+                    if (seam.m_choice.mb_enabled[r])
+                        row = r;
+                ASSERT_GE(row, 0);
+                const int32_t player = innings.mc_batting[innings.mi_battingOrder[row]].mi_player;
+                ASSERT_TRUE(confirmNextBatsman(m, row));
+                cameIn.push_back(player);
+            }
+        }
+    }
+};
+
+// Each row of the batting card is the batsman who came in at that place,
+// with his own dismissal and figures, however far down the sheet he was.
+TEST_F(ScorecardPlayedInnings, BattingCardRowsFollowTheOrderTheBatsmenCameIn)
+{
+    addMatch(0, 1);
+    CMatch& m = readyUserMatch(1);   // the user bats
+    CInnings& innings = m.mc_innings[0];
+    ASSERT_TRUE(m.isRunByUser(innings.mi_battingTeam));
+    std::vector<int32_t> cameIn = {innings.mc_batting[innings.mi_battingOrder[0]].mi_player,
+                                   innings.mc_batting[innings.mi_battingOrder[1]].mi_player};
+    const int32_t sheetThird = innings.mc_batting[2].mi_player;
+    ASSERT_NO_FATAL_FAILURE(playFirstInnings(m, cameIn, [&] { return cameIn.size() >= 4; }));
+    ASSERT_GE(cameIn.size(), 4u) << "two wickets in the first innings";
+    ASSERT_NE(sheetThird, cameIn[2]) << "the user sent in a batsman from the foot of the sheet";
+
+    g_scorecardMatch = &m;
+    g_scorecardPage = 11;
+    g_scorecardView = 111;
+    scorecardScreen_draw();
+    for (size_t k = 0; k < 11; ++k) {
+        SCOPED_TRACE(testing::Message() << "row " << k);
+        const int y = 180 + 20 * static_cast<int>(k);
+        const CDrawTextItem* name = textAt(190, y);
+        ASSERT_NE(nullptr, name);
+        if (k < cameIn.size()) {
+            const CBattingRecord* line = nullptr;
+            for (const CBattingRecord& l : innings.mc_batting)
+                if (l.mi_player == cameIn[k])
+                    line = &l;
+            ASSERT_NE(nullptr, line);
+            EXPECT_EQ(0u, name->text.rfind(getPlayer(cameIn[k]).getShortFullName(), 0)) << name->text;
+            EXPECT_EQ(line->mi_dismissal == kHowOutNotOut ? 21 : 2, name->colour);
+            if (line->mi_dismissal == kHowOutNotOut) {
+                ASSERT_NE(nullptr, textAt(530, y));
+                EXPECT_EQ("Not Out", textAt(530, y)->text);
+            } else {
+                EXPECT_TRUE(textAt(600, y) != nullptr || textAt(435, y) != nullptr) << "his dismissal";
+            }
+            ASSERT_NE(nullptr, textAt(780, y));
+            EXPECT_EQ(std::to_string(line->getRuns()), textAt(780, y)->text);
+            ASSERT_NE(nullptr, textAt(830, y));
+            EXPECT_EQ(std::to_string(line->getBallsFaced()), textAt(830, y)->text);
+        } else {
+            // Yet to bat: grey, no figures.
+            EXPECT_EQ(10, name->colour) << name->text;
+            EXPECT_EQ(nullptr, textAt(780, y));
+        }
+    }
+}
+
+} // namespace
