@@ -1018,6 +1018,46 @@ TEST_F(MatchDayTest, MessageBlocksOfAPlayedMatchKeepTheirPlaces)
     clearMatchMessages();
 }
 
+// The wicket that ends an innings is shown once the next innings has begun:
+// the message names the batsman and the fall of that innings, not the one in
+// play.
+TEST_F(MatchDayTest, LastWicketMessageReadsItsOwnInnings)
+{
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(1);
+    ASSERT_EQ(0, m.mi_curInnings);
+    CInnings& first = m.mc_innings[0];
+    // Ten bowled, the last by the fifth bowler.
+    for (int k = 0; k < 10; ++k) {
+        CBattingRecord& out = first.mc_batting[first.mi_battingOrder[k]];
+        out.mi_dismissal = kHowOutBowled;
+        out.mi_bowlerLine = 4;
+    }
+    const CBattingRecord& line = first.mc_batting[first.mi_battingOrder[9]];
+    first.mc_partnerships[9].mi_totalAtFall = 141;
+    first.mc_partnerships[9].mi_wicket = 10;
+    postMatchMessage(0, kMessageWicket, 9);
+    m.mc_innings[1].mb_started = 1;
+    m.mi_curInnings = 1;
+    const CMessageText text = matchMessageText(m);
+    ASSERT_EQ("Fall of Wicket", text.ms_title);
+    const CPlayer& batsman = db_players[static_cast<size_t>(line.mi_player)];
+    const std::string name = std::string(batsman.ms_initials) + " " + batsman.ms_surname;
+    const std::string bowled = std::string("b ") + db_players[static_cast<size_t>(first.mc_bowling[4].mi_player)].ms_surname;
+    bool named = false, out = false, fow = false;
+    for (const CMessageLine& l : text.mvo_lines) {
+        named = named || l.ms_text == name;
+        out = out || l.ms_text == bowled;
+        fow = fow || l.ms_text == "FOW: 141/10";
+    }
+    EXPECT_TRUE(named) << name;
+    EXPECT_TRUE(out) << bowled;
+    EXPECT_TRUE(fow);
+    m.mi_curInnings = 0;
+    m.mc_innings[1].mb_started = 0;
+    clearMatchMessages();
+}
+
 TEST_F(MatchDayTest, MessageTextsReadTheLiveMatch)
 {
     addMatch(0, true);

@@ -20,7 +20,9 @@
 #include "data/places.h"
 #include "data/tables.h"
 #include "gui/popup.h"
+#include "competitions/tournament.h"
 #include "gui/shell_fixture.h"
+#include "platform/random.h"
 #include "people/history_files.h"
 #include "people/staff.h"
 #include "save/save_game.h"
@@ -321,6 +323,48 @@ TEST_F(FrontEndScreens, TheNewCoachTakesTheNamesTypedInTheirBoxes)
     ASSERT_NE(nullptr, coach);
     EXPECT_STREQ("Alan", coach->ms_firstName);
     EXPECT_STREQ("Brook", coach->ms_surname);
+}
+
+// The groups box chosen on the set-up page decides the world tournaments'
+// draw: "Default Groups" keeps the seeded groups, "Randomise Groups" shuffles
+// them. Seeding again over the built career shows which one was done.
+TEST_F(FrontEndScreens, TheGroupsBoxDecidesWhetherTheTournamentGroupsAreShuffled)
+{
+    registerNews();
+    for (const bool randomise : {false, true}) {
+        SCOPED_TRACE(randomise ? "Randomise Groups" : "Default Groups");
+        openSetup();
+        CNewGameWidgets& w = *g_newGame;
+        ASSERT_TRUE(w.mo_defaultGroups.mb_checked);
+        if (randomise)
+            click(w.mo_randomGroups);
+        ASSERT_EQ(randomise ? 1 : 0, w.mo_randomGroups.mb_checked);
+        ASSERT_EQ(randomise ? 0 : 1, w.mo_defaultGroups.mb_checked);
+        seedRandom(11);
+        click(w.mo_rows[0]);
+        click(w.mo_continue);
+        ASSERT_EQ(kNewsScreen, m_application->mi_screenId);
+        const auto worldEntrants = [] {
+            std::vector<std::vector<int32_t>> sources;
+            for (const CTournament& t : db_tournaments)
+                if (t.mi_id == 505 || t.mi_id == 507 || t.mi_id == 508) {
+                    sources.emplace_back();
+                    for (const CTournamentEntrant& e : t.mvo_entrants)
+                        sources.back().push_back(e.mi_source);
+                }
+            return sources;
+        };
+        const std::vector<std::vector<int32_t>> built = worldEntrants();
+        ASSERT_EQ(3u, built.size());
+        seedTournamentGroups(m_game.mi_tournamentHost, m_game.mi_userTeam);
+        const std::vector<std::vector<int32_t>> seeded = worldEntrants();
+        if (randomise)
+            EXPECT_NE(seeded, built);
+        else
+            EXPECT_EQ(seeded, built);
+        setScreen(m_application, 0);
+        resetDatabase();
+    }
 }
 
 TEST_F(FrontEndScreens, WithoutTheNewsScreenTheCareerStaysPut)

@@ -1220,6 +1220,47 @@ TEST_F(MatchScreenTest, ArrowKeysStepThePaceOneAtATime)
     EXPECT_STREQ("Bowl Ball", g_mainButton->ms_caption);
 }
 
+// The innings chosen on the card lasts for the visit only: the screen entered
+// again (back from a scorecard or a profile, or the next day) shows the
+// innings in play.
+TEST_F(MatchScreenTest, EnteringAgainShowsTheInningsInPlay)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    EXPECT_EQ(0, g_viewedInnings);
+    // The second innings under way; the user looks back at the first.
+    m.mc_innings[1].mb_started = 1;
+    m.mi_curInnings = 1;
+    setScreen(m_application, kMatchScreen);
+    EXPECT_EQ(1, g_viewedInnings);
+    click(g_inningsSpots[0]);
+    ASSERT_EQ(0, g_viewedInnings);
+    setScreen(m_application, kMatchScreen);
+    EXPECT_EQ(1, g_viewedInnings);
+}
+
+// The header's overs line reads the innings in play: a chase cut short shows
+// its own maximum, and a full-length chase after a shortened first innings
+// is a full match again.
+TEST_F(MatchScreenTest, HeaderOversLineFollowsTheInningsInPlay)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    ASSERT_EQ(20, m.mi_length);
+    m.mc_innings[1].mb_started = 1;
+    m.mi_curInnings = 1;
+    m.mc_innings[0].mi_overs = 20;
+    m.mc_innings[1].mi_overs = 15;
+    matchScreen_draw();
+    EXPECT_TRUE(hasText(g_matchDrawLists, "15 Overs Maximum"));
+    EXPECT_FALSE(hasText(g_matchDrawLists, "20 Over Match"));
+    m.mc_innings[0].mi_overs = 17;
+    m.mc_innings[1].mi_overs = 20;
+    matchScreen_draw();
+    EXPECT_TRUE(hasText(g_matchDrawLists, "20 Over Match"));
+    EXPECT_FALSE(hasText(g_matchDrawLists, "17 Overs Maximum"));
+}
+
 // The scoreboard's row spots by view: on the card eleven batting rows 20
 // apart and four bowling rows 25 apart, as many enabled as bowlers have
 // bowled, with the bowlers' scroll bar from the fifth; on the scoreboard

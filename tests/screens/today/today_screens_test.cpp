@@ -259,6 +259,35 @@ TEST_F(TodayScreensTest, FixturesScreenScrollsBeyondTwelveRowsAndKeepsItsFilter)
     EXPECT_EQ(1, g_todaysFilter);
 }
 
+// "In Progress" rebuilds the day's matches with the filter chosen in the box,
+// whichever it is, and the box keeps its caption.
+TEST_F(TodayScreensTest, InProgressKeepsTheChosenFilter)
+{
+    ASSERT_TRUE(buildTournamentCareer(0));
+    ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
+    ASSERT_FALSE(db_matches.empty());
+    todaysFixturesScreen_leave();
+    todaysFixturesScreen_enter();
+    CDropDownListBox& filter = *g_todaysFixturesUi.filter;
+    for (const int32_t chosen : {FILTER_ALL_GAMES, FILTER_INTERNATIONAL, int32_t{1}}) {
+        SCOPED_TRACE(chosen);
+        g_todaysFixturesUi.startingToday->mi_state = GUI_CLICKED;
+        todaysFixturesScreen_update();
+        filter.selectById(chosen);
+        filter.mi_mode = DROPDOWN_PICKED;
+        todaysFixturesScreen_update();
+        const std::string caption = filter.ms_caption;
+        g_todaysFixturesUi.inProgress->mi_state = GUI_CLICKED;
+        todaysFixturesScreen_update();
+        ASSERT_EQ(VIEW_IN_PROGRESS, g_todaysView);
+        EXPECT_EQ(chosen, g_todaysFilter);
+        EXPECT_EQ(caption, filter.ms_caption);
+        // "All games" lists every match of the day.
+        if (chosen == FILTER_ALL_GAMES)
+            EXPECT_EQ(db_matches.size(), g_todaysRows.size());
+    }
+}
+
 // The sides of a row are countries in the international competitions and a
 // club against a touring country in the tour matches.
 TEST_F(TodayScreensTest, FixturesScreenNamesTheSidesByCompetition)
