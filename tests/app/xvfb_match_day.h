@@ -365,10 +365,9 @@ wait_log 'Screen 115' 300
 shot scorecard
 )SH";
 
-// Save & Exit on the navigation bar, yes, and the exit screen's five
-// pictures.
-inline const char* const kSaveAndExit = R"SH(
-save_game
+// "Yes" to the Save & Exit question on show, and the exit screen's five
+// pictures; kSaveAndExit saves first (Save & Exit on the navigation bar).
+inline const char* const kLeaveOnYes = R"SH(
 click 407 440
 wait_log 'Screen 199' 30
 click 512 751
@@ -377,6 +376,7 @@ click 512 751
 click 512 751
 click 512 751
 )SH";
+inline const std::string kSaveAndExit = std::string("save_game\n") + kLeaveOnYes;
 
 // A test that plays on the match-day career in a virtual display.
 class MatchDayTest : public SessionTest {

@@ -54,10 +54,9 @@ wait_file() {
 }
 )SH";
 
-// The first run: to the match, three overs an over at a time with every
-// message and prompt answered, then the close box, which saves the career
-// and asks whether to leave; the question is answered as Save & Exit's is
-// (its button, pressed under the open question, does nothing more).
+// The first run: to the match, three overs at the slow automatic pace with
+// every message and prompt answered, then the close box, which saves the
+// career and asks whether to leave; the question is answered "Yes".
 std::string firstRunSteps(const fs::path& closer)
 {
     return std::string(xvfb::kMatchDayShell) + kWaitHelpers + R"SH(
@@ -73,7 +72,7 @@ SAVES="$(dirname "$LOG")/Documents/Kestrove/Saves"
 wait_log 'Close box during a career: Save & Exit' 60
 wait_file "$SAVES/*.scc.views" 120
 shot saved_question
-)SH" + xvfb::kSaveAndExit;
+)SH" + xvfb::kLeaveOnYes;
 }
 
 // The second run: the saved career loaded ("Load Game" (522, 661), its only

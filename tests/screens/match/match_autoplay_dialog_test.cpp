@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "screens/match/delivery_animation.h"
 #include "screens/match/match_autoplay_dialog.h"
+#include "screens/match/match_panels.h"
 #include "screens/match/match_screen_fixture.h"
 #include "screens/match/screen_text_probe.h"
 
@@ -130,6 +131,36 @@ TEST_F(AutoplayDialogTest, TheLockBoxesShowTheLockAsTheAutoplayLeftIt)
     for (int32_t bowler = 0; bowler < 11; ++bowler)
         if (bowler != m.mi_endBowler1)
             EXPECT_FLOAT_EQ(before[static_cast<size_t>(bowler)], first.mf_opponentValue[bowler]) << bowler;
+}
+
+// An autoplay to the next wicket leaves a new batsman, who has played no
+// bowler yet, beside one who has played several: each "Lock agg" box shows
+// its own batsman's lock, not the other's.
+TEST_F(AutoplayDialogTest, AfterAWicketEachLockBoxFollowsItsOwnBatsman)
+{
+    seedRandom(11);
+    addMatch(0);
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = db_matches[0]->mi_team1;
+    CMatch& m = enterMatch(1);   // the user's side bats
+    click(g_autoplayButton);
+    click(box(2));
+    click(g_autoplayDialog->mvp_children[4]);  // "Yes": to the last ten overs
+    ASSERT_EQ(0, m.mi_curInnings);
+    const int32_t fallen = m.currentInnings().countWicketsFallen();
+    ASSERT_LT(fallen, 9);
+    click(g_autoplayButton);
+    ASSERT_TRUE(box(3)->mb_visible);
+    click(box(3));
+    click(g_autoplayDialog->mvp_children[4]);  // "Yes": to the next wicket
+    ASSERT_EQ(0, m.mi_curInnings);
+    ASSERT_EQ(fallen + 1, m.currentInnings().countWicketsFallen());
+    bool locked[2] = {false, false};
+    for (int k = 0; k < 2; ++k)
+        locked[k] = battingAggressionLocked(m, k + 1);
+    ASSERT_NE(locked[0], locked[1]) << "the two batsmen are both locked or both free";
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(locked[k] ? 1 : 0, g_lockAggressionBoxes[k]->mb_checked) << "batsman " << k + 1;
 }
 
 // Played to the end of the first innings, "Continue" starts the second and
