@@ -15,6 +15,8 @@
 #include "data/default_world.h"
 #include "competitions/career_start.h"
 #include "competitions/competition.h"
+#include "competitions/tour.h"
+#include "competitions/tournament_hosts.h"
 #include "data/loader.h"
 #include "data/places.h"
 #include "data/table_file.h"
@@ -374,6 +376,35 @@ TEST_F(CareerStartTest, ClubsWithoutACaptainTakeTheBestLeaderOfTheFormatsPick)
         std::sort(kept[c].begin(), kept[c].end());
         EXPECT_EQ(kept[c], xi);
         EXPECT_EQ(leader, club.mi_roleSlots[k.format][1]);
+    }
+}
+
+// The world twenty-over tournament of a tournament career's first season is
+// played at the host chosen on the options page (the side option), not at
+// the user's side; with no host chosen it goes to side 7. Other careers keep
+// side 7 whatever the user coaches.
+TEST_F(CareerStartTest, FirstWorldTwentyOverTournamentIsAtTheChosenHost)
+{
+    struct Case {
+        int32_t mode, userTeam, sideOption, host;
+    };
+    const Case cases[] = {{5, 2, 4, 4}, {5, 2, 0, 7}, {5, 0, 9, 9}, {1, 3, 0, 7}};
+    for (const Case& c : cases) {
+        resetDatabase();
+        ASSERT_EQ(kLoadComplete, runLoadSteps());
+        rebuildTeamSquads();
+        game = CCricket();
+        game.mi_gameMode = c.mode;
+        game.mi_userTeam = c.userTeam;
+        setUpCareerStart(0, c.sideOption);
+        int found = 0;
+        for (const CTour& tour : db_tours) {
+            if (tour.mi_slot != kWorldT20Tournament || tour.mi_season != 375)
+                continue;
+            ++found;
+            EXPECT_EQ(c.host, tour.mi_host) << "mode " << c.mode << ", user " << c.userTeam << ", option " << c.sideOption;
+        }
+        EXPECT_EQ(1, found);
     }
 }
 

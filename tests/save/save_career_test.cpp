@@ -183,7 +183,13 @@ TEST_F(SaveCareerTest, ToursSeriesAndAThreeCountryTableSurviveSaveAndLoad)
     odi.mi_arg2 = 12;
     tour.mvo_itinerary.push_back(odi);
     tour.countMatches();
+    tour.mi_host = 2;
+    tour.mi_visitor = 5;
     const CTour before = tour;
+    // The tour programme's templates go through the same writer.
+    ASSERT_FALSE(db_tourTemplates.empty());
+    db_tourTemplates[0].mi_host = 3;
+    db_tourTemplates[0].mi_visitor = 8;
 
     db_series.clear();
     db_series.push_back(makeSeries(600, 1, 2, 5, 0));
@@ -240,6 +246,13 @@ TEST_F(SaveCareerTest, ToursSeriesAndAThreeCountryTableSurviveSaveAndLoad)
     EXPECT_EQ(7, db_triSeries[0].mvo_table[2].mi_won);
     EXPECT_EQ(3, db_triSeries[0].mi_finalsLeft);
     const CTour& after = db_tours[0];
+    // Who tours whom: the host and the visitor each come back in their place.
+    EXPECT_EQ(2, after.mi_host);
+    EXPECT_EQ(5, after.mi_visitor);
+    EXPECT_EQ(7, after.mi_third);
+    ASSERT_FALSE(db_tourTemplates.empty());
+    EXPECT_EQ(3, db_tourTemplates[0].mi_host);
+    EXPECT_EQ(8, db_tourTemplates[0].mi_visitor);
     EXPECT_EQ(before.mi_tableId, after.mi_tableId);
     EXPECT_EQ(before.mi_visitorMaxMatches, after.mi_visitorMaxMatches);
     EXPECT_EQ(before.mi_hostEndRank, after.mi_hostEndRank);

@@ -933,6 +933,9 @@ TEST_F(SaveGameTest, ACustomSeriesSaveLoadsAfterTheReset)
     EXPECT_EQ(3, header.mi_side1);
     EXPECT_EQ(5, header.mi_side2);
     EXPECT_STREQ("Winter Series", header.ms_description);
+    // The title screen lists it by its file name, as a save of this version.
+    EXPECT_EQ(1, header.mb_knownMagic);
+    EXPECT_EQ("#2 Winter.scc", saveListEntryText(2, "Winter.scc", header));
 
     resetGameState();
     ASSERT_TRUE(readSaveImage(file, true)) << g_saveLoadError;
@@ -949,6 +952,7 @@ TEST_F(SaveGameTest, ACustomSeriesSaveLoadsAfterTheReset)
     EXPECT_EQ(-1, header.mi_status);
     EXPECT_EQ(0, header.mi_side1);
     EXPECT_EQ(0, header.mi_side2);
+    EXPECT_EQ("#1 Empty.scc", saveListEntryText(1, "Empty.scc", header));
 }
 
 // The title screen empties the game state before a custom-series load; a
