@@ -19,12 +19,33 @@
 
 namespace {
 
-using AutoplayDialogTest = MatchScreenFixture;
-
 CTickBox* box(int k)
 {
     return static_cast<CTickBox*>(g_autoplayDialog->mvp_children[static_cast<size_t>(k)]);
 }
+
+class AutoplayDialogTest : public MatchScreenFixture {
+protected:
+    // A seeded match in which the user's side bats; his coach keeps the
+    // side, so an autoplay hands it back.
+    CMatch& userSideBats()
+    {
+        seedRandom(11);
+        addMatch(0);
+        db_coaches.emplace_back();
+        db_coaches.back().mi_club = db_matches[0]->mi_team1;
+        return enterMatch(1);
+    }
+
+    // The dialog opened, box k ticked and "Yes" pressed.
+    void autoplayTo(int k)
+    {
+        click(g_autoplayButton);
+        ASSERT_TRUE(box(k)->mb_visible) << "box " << k;
+        click(box(k));
+        click(g_autoplayDialog->mvp_children[4]);
+    }
+};
 
 TEST_F(AutoplayDialogTest, OpensOnTheOfferedBoxesAndNoLeavesTheMatchAlone)
 {
@@ -63,14 +84,8 @@ TEST_F(AutoplayDialogTest, OpensOnTheOfferedBoxesAndNoLeavesTheMatchAlone)
 
 TEST_F(AutoplayDialogTest, YesPlaysToTheLastTenOvers)
 {
-    seedRandom(11);
-    addMatch(0);
-    db_coaches.emplace_back();
-    db_coaches.back().mi_club = db_matches[0]->mi_team1;
-    CMatch& m = enterMatch(1);
-    click(g_autoplayButton);
-    click(box(2));
-    click(g_autoplayDialog->mvp_children[4]);  // "Yes"
+    CMatch& m = userSideBats();
+    autoplayTo(2);   // to the last ten overs
     EXPECT_FALSE(g_autoplayDialog->mb_visible);
     EXPECT_EQ(AUTOPLAY_END_OF_MATCH, g_autoplayStopPoint);
     EXPECT_EQ(1, m.mb_userSide1);
@@ -82,9 +97,7 @@ TEST_F(AutoplayDialogTest, YesPlaysToTheLastTenOvers)
     EXPECT_FALSE(g_autoplayButton->mb_disabled);
 
     // To the end of the match: "Continue" is all that is left.
-    click(g_autoplayButton);
-    click(box(0));
-    click(g_autoplayDialog->mvp_children[4]);
+    autoplayTo(0);
     EXPECT_EQ(kStateMatchOver, m.mi_state);
     EXPECT_TRUE(g_nextStageButton->mb_visible);
     EXPECT_FALSE(g_mainButton->mb_visible);
@@ -96,16 +109,10 @@ TEST_F(AutoplayDialogTest, YesPlaysToTheLastTenOvers)
 // alike, and a click with the box as shown changes one bowler only.
 TEST_F(AutoplayDialogTest, TheLockBoxesShowTheLockAsTheAutoplayLeftIt)
 {
-    seedRandom(11);
-    addMatch(0);
-    db_coaches.emplace_back();
-    db_coaches.back().mi_club = db_matches[0]->mi_team1;
-    CMatch& m = enterMatch(1);   // the user's side bats
+    CMatch& m = userSideBats();
     ASSERT_EQ(1, g_lockAggressionBoxes[0]->mb_checked);
     ASSERT_EQ(1, g_lockAggressionBoxes[1]->mb_checked);
-    click(g_autoplayButton);
-    click(box(2));
-    click(g_autoplayDialog->mvp_children[4]);  // "Yes": to the last ten overs
+    autoplayTo(2);   // to the last ten overs
     ASSERT_EQ(0, m.mi_curInnings);
     ASSERT_EQ(USER_BATTING, g_userRole);
     const CInnings& innings = m.currentInnings();
@@ -138,21 +145,12 @@ TEST_F(AutoplayDialogTest, TheLockBoxesShowTheLockAsTheAutoplayLeftIt)
 // its own batsman's lock, not the other's.
 TEST_F(AutoplayDialogTest, AfterAWicketEachLockBoxFollowsItsOwnBatsman)
 {
-    seedRandom(11);
-    addMatch(0);
-    db_coaches.emplace_back();
-    db_coaches.back().mi_club = db_matches[0]->mi_team1;
-    CMatch& m = enterMatch(1);   // the user's side bats
-    click(g_autoplayButton);
-    click(box(2));
-    click(g_autoplayDialog->mvp_children[4]);  // "Yes": to the last ten overs
+    CMatch& m = userSideBats();
+    autoplayTo(2);   // to the last ten overs
     ASSERT_EQ(0, m.mi_curInnings);
     const int32_t fallen = m.currentInnings().countWicketsFallen();
     ASSERT_LT(fallen, 9);
-    click(g_autoplayButton);
-    ASSERT_TRUE(box(3)->mb_visible);
-    click(box(3));
-    click(g_autoplayDialog->mvp_children[4]);  // "Yes": to the next wicket
+    autoplayTo(3);   // to the next wicket
     ASSERT_EQ(0, m.mi_curInnings);
     ASSERT_EQ(fallen + 1, m.currentInnings().countWicketsFallen());
     bool locked[2] = {false, false};
@@ -167,14 +165,8 @@ TEST_F(AutoplayDialogTest, AfterAWicketEachLockBoxFollowsItsOwnBatsman)
 // the screen is drawn afresh in the same tick.
 TEST_F(AutoplayDialogTest, TheNextInningsIsDrawnAtOnce)
 {
-    seedRandom(11);
-    addMatch(0);
-    db_coaches.emplace_back();
-    db_coaches.back().mi_club = db_matches[0]->mi_team1;
-    CMatch& m = enterMatch(1);
-    click(g_autoplayButton);
-    click(box(2));
-    click(g_autoplayDialog->mvp_children[4]);  // "Yes": to the last ten overs
+    CMatch& m = userSideBats();
+    autoplayTo(2);   // to the last ten overs
     // The rest of the innings ball by ball, as the coach plays it.
     for (int guard = 0; m.mi_state != kStateInningsBreak && m.mi_curInnings == 0 && guard < 400; ++guard) {
         clearMatchMessages();
