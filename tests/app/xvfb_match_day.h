@@ -224,17 +224,8 @@ posted() { grep -c '^Match message [0-9]*$' "$LOG"; }
 # that came up meanwhile holds the button, so each try first answers them.
 # On a loaded machine a message can come up after the last answer, and a
 # single click would then be taken by it.
-presses() { grep -c '^Main button:' "$LOG"; }
-press_main() {
-  n=$(presses)
-  tries=0
-  while [ "$(presses)" -le "$n" ]; do
-    tries=$((tries + 1)); [ $tries -gt 40 ] && fail "press_main"
-    answer_all
-    click 940 745
-    j=0; while [ "$(presses)" -le "$n" ] && [ $j -lt 30 ]; do sleep 0.1; j=$((j + 1)); done
-  done
-}
+answer_and_click() { answer_all; click "$1" "$2"; }
+press_main() { until_logged 'Main button:' 40 30 answer_and_click 940 745 || fail press_main; }
 # "Fielding Restrictions" (message 1043) holds the ball until the bowler's
 # plan suits the restrictions: the plans against both batsmen are stepped
 # down one at a time to the first, then up, bowling after each step, until a
@@ -292,15 +283,7 @@ over_and_change() {
 }
 # Clicks (x, y) until the log shows "Screen N" once more, answering what is
 # on show before each try.
-go_to() {
-  n=$(grep -cF "Screen $1" "$LOG"); tries=0
-  while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ]; do
-    tries=$((tries + 1)); [ $tries -gt 10 ] && fail "go_to $1"
-    answer_all
-    click "$2" "$3"
-    j=0; while [ "$(grep -cF "Screen $1" "$LOG")" -le "$n" ] && [ $j -lt 50 ]; do sleep 0.1; j=$((j + 1)); done
-  done
-}
+go_to() { until_logged "Screen $1" 10 50 answer_and_click "$2" "$3" || fail "go_to $1"; }
 # Called when the user's match starts and when its second innings starts,
 # with "toss" or "second": a test may give it its own steps.
 powerplay_hook() { :; }

@@ -14,6 +14,9 @@
 //   shot NAME                 screenshot NAME.png in the shots folder
 //   pause SECONDS             waits
 //   continue_until SCREEN     clicks "Continue" until the screen comes up
+//   until_logged TEXT N T CMD runs CMD until the log shows TEXT once more
+//   pace N                    sets the match screen's pace with the arrow keys
+//   save_game                 Save & Exit until the game is logged as saved
 // The program logs "Screen <id>" on every screen switch, so a step can wait
 // for a screen. A failed step stops the script; the window is then closed
 // and the run reports which step failed.
@@ -161,35 +164,35 @@ inline Run run(const std::string& name, const std::string& steps, int timeoutSec
             "shot() { sleep 0.5; import -window root \"$SHOTS/$1.png\" 2>/dev/null ||"
             " xwd -root -silent > \"$SHOTS/$1.xwd\" 2>/dev/null; }\n"
             "pause() { sleep \"$1\"; }\n"
+            // COMMAND... run until the log holds PATTERN (a fixed string)
+            // once more than before: at most TRIES runs, each waited on for
+            // TENTHS tenths of a second; returns 1 when the tries run out. A
+            // click or key taken while a slow tick is drawn is lost, so the
+            // steps press until the program logs that it acted. Its
+            // variables are its own: the helpers call each other.
+            "until_logged() { local pat=\"$1\" tries=\"$2\" tenths=\"$3\" before try waited; shift 3;"
+            " before=$(grep -cF -- \"$pat\" \"$LOG\"); try=0;"
+            " while [ \"$(grep -cF -- \"$pat\" \"$LOG\")\" -le \"$before\" ]; do"
+            " try=$((try+1)); [ $try -gt \"$tries\" ] && return 1; \"$@\"; waited=0;"
+            " while [ \"$(grep -cF -- \"$pat\" \"$LOG\")\" -le \"$before\" ] && [ $waited -lt \"$tenths\" ]; do"
+            " sleep 0.1; waited=$((waited+1)); done; done; }\n"
             // The match screen's pace (0 a ball at a time, 1 an over, up to
-            // 8), stepped with the arrow keys until the log shows it. A key
-            // pressed while a slow tick is drawn can be missed, so each step
-            // waits for its "Play pace" line and a missed one is pressed
-            // again.
-            "paces() { grep -c '^Play pace: ' \"$LOG\"; }\n"
-            "pace() { i=0; while :; do cur=$(grep '^Play pace: ' \"$LOG\" | tail -n 1 | sed 's/.*(\\([0-9]\\))$/\\1/');"
-            " [ \"$cur\" = \"$1\" ] && return 0; i=$((i+1)); [ $i -gt 40 ] && fail \"pace $1\";"
-            " if [ -z \"$cur\" ]; then k=Left; [ \"$1\" -gt 4 ] && k=Right;"
-            " elif [ \"$cur\" -gt \"$1\" ]; then k=Left; else k=Right; fi;"
-            " m=$(paces); xdotool keydown $k; sleep 0.08; xdotool keyup $k; j=0;"
-            " while [ \"$(paces)\" -le \"$m\" ] && [ $j -lt 20 ]; do sleep 0.1; j=$((j+1)); done; done; }\n"
+            // 8), stepped with the arrow keys until the log shows it.
+            "press_key() { xdotool keydown \"$1\"; sleep 0.08; xdotool keyup \"$1\"; }\n"
+            "pace() { local cur steps=0; while :; do"
+            " cur=$(grep '^Play pace: ' \"$LOG\" | tail -n 1 | sed 's/.*(\\([0-9]\\))$/\\1/');"
+            " [ \"$cur\" = \"$1\" ] && return 0; steps=$((steps+1)); [ $steps -gt 12 ] && fail \"pace $1\";"
+            " if [ -n \"$cur\" ] && [ \"$cur\" -lt \"$1\" ] || { [ -z \"$cur\" ] && [ \"$1\" -gt 4 ]; };"
+            " then until_logged 'Play pace: ' 3 20 press_key Right; else until_logged 'Play pace: ' 3 20 press_key Left; fi;"
+            " done; }\n"
             // Save & Exit on the navigation bar (74, 702) until the game is
-            // logged as saved (a click taken while a slow tick is drawn is
-            // lost, and a save takes a while on a loaded machine); its
+            // logged as saved (a save takes a while on a loaded machine); its
             // question is then on show.
-            "saves_logged() { grep -c '^Game saved as ' \"$LOG\"; }\n"
-            "save_game() { n=$(saves_logged); i=0; while [ \"$(saves_logged)\" -le \"$n\" ]; do"
-            " i=$((i+1)); [ $i -gt 5 ] && fail 'save_game'; click 74 702; j=0;"
-            " while [ \"$(saves_logged)\" -le \"$n\" ] && [ $j -lt 600 ]; do sleep 0.1; j=$((j+1)); done; done;"
-            " pause 0.5; }\n"
+            "save_game() { until_logged 'Game saved as ' 5 600 click 74 702 || fail save_game; pause 0.5; }\n"
             // "Continue" on the navigation bar (951, 744) until the screen
             // given is switched to once more than before (at most eight
             // clicks, each given two seconds).
-            "continue_until() { n=$(grep -cF \"Screen $1\" \"$LOG\"); i=0;"
-            " while [ \"$(grep -cF \"Screen $1\" \"$LOG\")\" -le \"$n\" ]; do"
-            " click 951 744; i=$((i+1)); [ $i -gt 8 ] && fail \"continue_until $1\"; j=0;"
-            " while [ \"$(grep -cF \"Screen $1\" \"$LOG\")\" -le \"$n\" ] && [ $j -lt 20 ]; do"
-            " sleep 0.1; j=$((j+1)); done; done; }\n"
+            "continue_until() { until_logged \"Screen $1\" 8 20 click 951 744 || fail \"continue_until $1\"; }\n"
             "i=0; while ! grep -qF 'Screen ' \"$LOG\" 2>/dev/null; do"
             " grep -qF 'The display could not be opened' \"$LOG\" 2>/dev/null && fail 'no display';"
             " i=$((i+1)); [ $i -gt 1200 ] && fail 'wait_log Screen'; sleep 0.1; done\n"
