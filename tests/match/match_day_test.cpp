@@ -53,6 +53,7 @@ protected:
         MatchScreenSeam& seam = matchScreenSeam();
         for (int guard = 0; guard < 50 && !g_matchMessages.empty(); ++guard) {
             kinds.push_back(currentMatchMessage().mi_kind);
+            m_messages.push_back(currentMatchMessage());
             m_texts.push_back(matchMessageText(*watchedMatch()));
             const size_t choices = seam.m_choicesOpened.size();
             dismissMatchMessage();
@@ -80,9 +81,10 @@ protected:
     }
 
     // Plays the watched match to its end in the play mode, answering every
-    // message and prompt, and going on at the innings break. Returns the
-    // kinds of every message posted, in the order the dialog showed them.
-    std::vector<int32_t> playToEnd(int32_t mode)
+    // message and prompt, and going on at the innings break (or stopping
+    // there). Returns the kinds of every message posted, in the order the
+    // dialog showed them.
+    std::vector<int32_t> playToEnd(int32_t mode, bool stopAtInningsBreak = false)
     {
         matchScreenSeam().m_playMode = mode;
         std::vector<int32_t> kinds;
@@ -91,6 +93,8 @@ protected:
             if (m.mi_state == kStateMatchOver && g_matchMessages.empty())
                 break;
             if (m.mi_state == kStateInningsBreak && g_matchMessages.empty()) {
+                if (stopAtInningsBreak)
+                    break;
                 EXPECT_EQ(kStateInningsBreak, continueToNextStage());
                 continue;
             }
@@ -102,7 +106,8 @@ protected:
         return kinds;
     }
 
-    std::vector<CMessageText> m_texts;   // every message as its dialog showed it
+    std::vector<CMatchMessage> m_messages;   // every message the dialog showed
+    std::vector<CMessageText> m_texts;       // and its text as the dialog showed it
 };
 
 
@@ -1023,38 +1028,49 @@ TEST_F(MatchDayTest, MessageBlocksOfAPlayedMatchKeepTheirPlaces)
 // play.
 TEST_F(MatchDayTest, LastWicketMessageReadsItsOwnInnings)
 {
+    seedRandom(5);
     addMatch(0, true);
     CMatch& m = readyUserMatch(1);
-    ASSERT_EQ(0, m.mi_curInnings);
-    CInnings& first = m.mc_innings[0];
-    // Ten bowled, the last by the fifth bowler.
-    for (int k = 0; k < 10; ++k) {
-        CBattingRecord& out = first.mc_batting[first.mi_battingOrder[k]];
-        out.mi_dismissal = kHowOutBowled;
-        out.mi_bowlerLine = 4;
+    m.mb_viewed = 1;
+    playToEnd(PLAYMODE_AUTO_MANIC, true);
+    ASSERT_EQ(kStateInningsBreak, m.mi_state);
+    // The last fall of wicket of the first innings, as the engine posted it
+    // and the dialog showed it.
+    size_t last = m_messages.size();
+    for (size_t k = 0; k < m_messages.size(); ++k)
+        if (m_messages[k].mi_kind == kMessageWicket && m_messages[k].mi_innings == 0)
+            last = k;
+    ASSERT_LT(last, m_messages.size()) << "no wicket fell in the first innings";
+    const CMatchMessage held = m_messages[last];
+    const CMessageText shown = m_texts[last];
+
+    // The second innings begun, a ball or more bowled, and the message read
+    // again (as one left unanswered is): the same lines, from its own innings.
+    ASSERT_EQ(kStateInningsBreak, continueToNextStage());
+    ASSERT_EQ(1, m.mi_curInnings);
+    std::vector<int32_t> kinds;
+    for (int step = 0; step < 20 && m.mc_innings[1].mi_legalBalls < 6; ++step) {
+        togglePlayPause();
+        for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick)
+            matchDayClockTick();
+        answer(kinds);
     }
-    const CBattingRecord& line = first.mc_batting[first.mi_battingOrder[9]];
-    first.mc_partnerships[9].mi_totalAtFall = 141;
-    first.mc_partnerships[9].mi_wicket = 10;
-    postMatchMessage(0, kMessageWicket, 9);
-    m.mc_innings[1].mb_started = 1;
-    m.mi_curInnings = 1;
+    ASSERT_GT(m.mc_innings[1].mi_legalBalls, 0);
+    g_matchMessages.push_back(held);
+    g_currentMessage = 0;
     const CMessageText text = matchMessageText(m);
-    ASSERT_EQ("Fall of Wicket", text.ms_title);
-    const CPlayer& batsman = db_players[static_cast<size_t>(line.mi_player)];
-    const std::string name = std::string(batsman.ms_initials) + " " + batsman.ms_surname;
-    const std::string bowled = std::string("b ") + db_players[static_cast<size_t>(first.mc_bowling[4].mi_player)].ms_surname;
-    bool named = false, out = false, fow = false;
-    for (const CMessageLine& l : text.mvo_lines) {
-        named = named || l.ms_text == name;
-        out = out || l.ms_text == bowled;
-        fow = fow || l.ms_text == "FOW: 141/10";
-    }
-    EXPECT_TRUE(named) << name;
-    EXPECT_TRUE(out) << bowled;
-    EXPECT_TRUE(fow);
-    m.mi_curInnings = 0;
-    m.mc_innings[1].mb_started = 0;
+    EXPECT_EQ("Fall of Wicket", text.ms_title);
+    // The career notes wrapped between the rules are those of the last ball
+    // bowled; every other line is the message's own.
+    const auto ownLines = [](const CMessageText& t) {
+        std::vector<std::string> lines;
+        for (const CMessageLine& l : t.mvo_lines)
+            if (l.mi_right < 0)
+                lines.push_back(l.ms_text);
+        return lines;
+    };
+    EXPECT_EQ(ownLines(shown), ownLines(text));
+    EXPECT_GE(ownLines(text).size(), 8u);
     clearMatchMessages();
 }
 
