@@ -116,22 +116,35 @@ const TestEnvironment g_testEnvironment;
 
 // A test that leaves the game-state pointer other than it found it (a fixture
 // pointing it at its own object and not putting it back) fails here: the
-// next test would read a freed object.
+// next test would read a freed object. So does one that leaves the seconds
+// of the watched ball set by a match day it stepped: the next test's matches
+// would run ahead of their calls.
 #include <gtest/gtest.h>
 
 #include "world/cricket.h"
+#include "match/flow.h"
 
 namespace {
 
 class GameStateGuard : public ::testing::EmptyTestEventListener {
     CCricket* m_before = nullptr;
-    void OnTestStart(const ::testing::TestInfo&) override { m_before = g_cricket; }
+    int32_t m_watchedSecondsBefore = 0;
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        m_before = g_cricket;
+        m_watchedSecondsBefore = g_watchedBallSeconds;
+    }
     void OnTestEnd(const ::testing::TestInfo& info) override
     {
         if (g_cricket != m_before) {
             ADD_FAILURE() << info.test_suite_name() << "." << info.name()
                           << " left the game-state pointer changed";
             g_cricket = m_before;
+        }
+        if (g_watchedBallSeconds != m_watchedSecondsBefore) {
+            ADD_FAILURE() << info.test_suite_name() << "." << info.name() << " left the watched ball's seconds at "
+                          << g_watchedBallSeconds;
+            g_watchedBallSeconds = m_watchedSecondsBefore;
         }
     }
 };

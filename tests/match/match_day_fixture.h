@@ -12,6 +12,7 @@
 #include "data/default_world_fixture.h"
 #include "data/helpers.h"
 #include "data/tables.h"
+#include "match/flow.h"
 #include "match/match.h"
 #include "match/match_autoplay.h"
 #include "match/match_day.h"
@@ -81,6 +82,7 @@ protected:
         g_nextBatsmanPending = 0;
         g_watchedMatch = 0;
         g_steppedMatch = 0;
+        g_watchedBallSeconds = 0;
         g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
         matchview_currentview = INFOVIEW_RECENT_OVERS;
         clearMilestoneNotes();
