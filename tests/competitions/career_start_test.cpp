@@ -111,27 +111,44 @@ TEST_F(CareerStartTest, TournamentCareerStartsInOctober2012WithFreshPlayers)
             ASSERT_EQ(375, p.mc_stats[6 + b].mi_extraA);
             ASSERT_EQ(kClasses[b], p.mc_stats[6 + b].mi_extraB);
         }
-        // Contracts: home qualified or overseas with a northern club, none
-        // without one (a central contract kept).
-        const CPlayerContract& c = p.mc_nhContract;
-        if (p.mi_nhTeam >= 1000 && teamExists(p.mi_nhTeam)) {
-            const CTeam& club = db_teams[static_cast<size_t>(getTeamIndex(p.mi_nhTeam))];
-            if (club.mi_class == 1 && c.mi_status != 5) {
-                ASSERT_EQ(p.isEligibleFor(club.mi_country) ? 1 : 2, c.mi_status) << i;
+        // Contracts, each half's from that half's club: home qualified or
+        // overseas with a club of its class, none without one (a central
+        // contract kept).
+        const struct {
+            const CPlayerContract& contract;
+            int32_t club;
+            int32_t clubClass;
+        } halves[] = {{p.mc_nhContract, p.mi_nhTeam, TEAM_CLASS_NORTHERN},
+                      {p.mc_shContract, p.mi_shTeam, TEAM_CLASS_SOUTHERN}};
+        for (const auto& h : halves) {
+            const CPlayerContract& c = h.contract;
+            if (h.club >= 1000 && teamExists(h.club)) {
+                const CTeam& club = db_teams[static_cast<size_t>(getTeamIndex(h.club))];
+                if (club.mi_class == h.clubClass && c.mi_status != 5) {
+                    ASSERT_EQ(p.isEligibleFor(club.mi_country) ? 1 : 2, c.mi_status) << i << " class " << h.clubClass;
+                }
+            } else {
+                ASSERT_TRUE(c.mi_status == 0 || c.mi_status == 5) << i << " class " << h.clubClass;
+                ASSERT_EQ(0, c.mi_years) << i << " class " << h.clubClass;
             }
-        } else {
-            ASSERT_TRUE(c.mi_status == 0 || c.mi_status == 5) << i;
-            ASSERT_EQ(0, c.mi_years) << i;
         }
     }
 
-    // Staff in post have their current job; national sides their parents.
+    // Staff in post have their current job, a club's and a national
+    // side's each; national sides their parents.
+    int countryPosts = 0;
     for (const CStaff& s : db_staff) {
-        if (s.mi_club > 0) {
-            ASSERT_FALSE(s.mc_jobHistory.empty());
-            EXPECT_EQ(1, s.mc_jobHistory.back().mo_start.mi_day);
+        for (int32_t post : {s.mi_club, s.mi_countryPost}) {
+            if (post <= 0)
+                continue;
+            countryPosts += post == s.mi_countryPost;
+            const auto job = std::find_if(s.mc_jobHistory.begin(), s.mc_jobHistory.end(),
+                                          [post](const CStaffJob& j) { return j.mi_side == post; });
+            ASSERT_NE(s.mc_jobHistory.end(), job) << s.mi_id << " post " << post;
+            EXPECT_EQ(1, job->mo_start.mi_day);
         }
     }
+    EXPECT_GT(countryPosts, 0);
     int juniorSides = 0;
     for (const CCountry& c : db_countries) {
         if (c.mi_kind == COUNTRY_KIND_SENIOR) {

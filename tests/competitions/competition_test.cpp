@@ -284,6 +284,17 @@ TEST_F(CompetitionTest, MultiDayOrderByPointsSystem)
     c.sortStandings();
     EXPECT_EQ(1003, c.mvo_standings[0].mi_team);
 
+    // Where the quotient and the difference disagree each system takes its
+    // own: 100 for 2 against 200 for 10 (2.5, +30) and 450 for 5 against 200
+    // for 4 (1.8, +40).
+    for (const auto& [system, first] : {std::pair{2, 1001}, std::pair{3, 1002}}) {
+        c.mi_pointsSystem = system;
+        c.mvo_standings = {row(1002, 6, 1, 1, 450, 5), row(1001, 6, 1, 1, 100, 2)};
+        c.mvo_standings[0].mi_wicketsTaken = 4;
+        c.sortStandings();
+        EXPECT_EQ(first, c.mvo_standings[0].mi_team) << "points system " << system;
+    }
+
     // System 5 (and others): points, wins, fewer defeats, then the bonuses.
     c.mi_pointsSystem = 5;
     c.mvo_standings = {row(1001, 6, 1, 2, 0, 0), row(1002, 6, 1, 1, 0, 0), row(1003, 6, 1, 1, 0, 0)};

@@ -11,6 +11,7 @@
 #include "data/byte_io.h"
 #include "data/tables.h"
 #include "platform/log.h"
+#include "match/match.h"
 
 namespace {
 
@@ -420,4 +421,36 @@ TEST_F(FixtureTest, NextFixtureSkipsTheOnesNoLongerToCome)
         EXPECT_EQ(c.toCome, isFixtureToCome(db_fixtures[1])) << "state " << c.state;
         EXPECT_EQ(c.toCome ? 1 : 2, findNextFixture([](const CFixture&) { return true; })) << "state " << c.state;
     }
+}
+
+// Today's matches stay in the match list until the day ends: a fixture whose
+// match is over there is no longer to come, one whose match is still in play
+// is.
+TEST_F(FixtureTest, NextFixturePassesOverAMatchFinishedToday)
+{
+    std::vector<CMatch*> savedMatches;
+    savedMatches.swap(db_matches);
+    CMatch over;
+    over.mi_id = 72;
+    over.mi_state = kStateMatchOver;
+    CMatch inPlay;
+    inPlay.mi_id = 71;
+    inPlay.mi_state = kStateMatchOver - 1;
+    db_matches = {&inPlay, &over};
+
+    db_fixtures.clear();
+    for (int32_t matchId : {72, 71, 0}) {
+        CFixture f = makeFixture(40);
+        f.mo_date.mi_year = 2012;
+        f.mo_date.mi_month = 6;
+        f.mo_date.mi_day = matchId == 0 ? 20 : 15;
+        f.mi_state = kFixtureScheduled;
+        f.mi_matchId = matchId;
+        db_fixtures.push_back(f);
+    }
+    EXPECT_FALSE(isFixtureToCome(db_fixtures[0]));
+    EXPECT_TRUE(isFixtureToCome(db_fixtures[1]));
+    EXPECT_EQ(1, findNextFixture([](const CFixture&) { return true; }));
+
+    db_matches.swap(savedMatches);
 }

@@ -151,6 +151,19 @@ TEST_F(DuckworthLewisTest, ParScoreAtKnownBallsAndWickets)
             m.mc_innings[1].mc_batting[k].mi_dismissal = kHowOutBowled;
         EXPECT_EQ(c.par, dlParScore(m)) << c.bowled << " balls, " << c.wickets << " down";
     }
+
+    // The chase's own resources count, less what its stoppage took, against
+    // the first side's whole: 150 balls in, two down, after a stop that took
+    // 10 of the chase's 100, it has used 90 - 60.5 of 100.
+    CMatch m = limitedOversMatch(kMatchOdi, 50, 250);
+    m.mc_innings[0].mf_resourceAtStart = getDlResource(300, 0);
+    m.mc_innings[1].mf_resourceAtStart = getDlResource(300, 0);
+    m.mvo_stoppages = {stoppage(0, 40.0f, 40.0f), stoppage(1, 70.0f, 60.0f)};
+    m.mi_curInnings = 1;
+    m.mc_innings[1].mi_legalBalls = 150;
+    m.mc_innings[1].mc_batting[0].mi_dismissal = kHowOutBowled;
+    m.mc_innings[1].mc_batting[1].mi_dismissal = kHowOutBowled;
+    EXPECT_EQ(74, dlParScore(m));
 }
 
 TEST(DuckworthLewisTarget, MultiDayMatchKeepsItsTarget)

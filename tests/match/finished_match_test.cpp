@@ -251,6 +251,10 @@ TEST_F(FinishedMatchTest, ClubTwentyOverMatch)
     EXPECT_EQ(1, league.mvo_standings[0].mi_won);
     EXPECT_EQ(2, league.mvo_standings[0].mi_points);
     EXPECT_EQ(1, league.mvo_standings[1].mi_lost);
+    // Each side's wickets lost are its own: one down for the winner, all out
+    // for the loser.
+    EXPECT_EQ(1, league.mvo_standings[0].mi_wicketsLost);
+    EXPECT_EQ(10, league.mvo_standings[1].mi_wicketsLost);
     EXPECT_EQ(80, db_teams[0].mo_records[2].mo_highestScores[0].mi_value);
     EXPECT_EQ(80, db_teams[0].mo_records[5].mo_highestScores[0].mi_value);
     EXPECT_EQ(45, db_teams[1].mo_records[2].mo_highestScores[0].mi_value);

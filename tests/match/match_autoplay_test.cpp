@@ -283,6 +283,24 @@ TEST_F(AutoplayTest, TheTwentyOverDutyDecidesWhetherTheSideComesBack)
     }
 }
 
+// The coach's side may be the away side: after the autoplay it comes back as
+// side 2, and side 1 stays the computer's.
+TEST_F(AutoplayTest, AnAwayUserSideComesBackOnItsOwnSide)
+{
+    seedRandom(3);
+    CMatch& m = addMatch(0, false);
+    m.mb_userSide2 = 1;
+    m.mb_aiOnly = 0;
+    m.mb_commentary = 1;
+    tossForSide1AndOpen(m, TOSS_DECISION_BAT);
+    clearMatchMessages();
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = m.mi_team2;
+    autoplay(AUTOPLAY_END_OF_INNINGS);
+    EXPECT_EQ(0, m.mb_userSide1);
+    EXPECT_EQ(1, m.mb_userSide2);
+}
+
 TEST(AutoplayMarkers, NextFiftyAboveTheRuns)
 {
     const struct {

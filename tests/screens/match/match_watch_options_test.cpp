@@ -15,6 +15,7 @@ TEST_F(WatchOptionsTest, BoxesBindTheirSettingsAndSelectNoneLeavesTheDisplayRows
     enterMatch(1);
     const CMatchOptions saved = g_matchOptions;
     const uint8_t savedFormat = m_application->mb_australianScoreFormat;
+    const uint8_t savedSounds = g_cricket->mb_matchSounds;
     g_matchOptions = CMatchOptions{};
     g_matchOptions.mb_watchChances = 1;
     g_matchOptions.mb_watchWickets = 0;
@@ -42,12 +43,14 @@ TEST_F(WatchOptionsTest, BoxesBindTheirSettingsAndSelectNoneLeavesTheDisplayRows
 
     g_watchOptionBoxes[4]->mb_checked = 1;  // fours only
     g_watchOptionBoxes[9]->mb_checked = 0;
+    g_watchOptionBoxes[10]->mb_checked = 1;  // the sounds on, the score format off
     click(done);
     EXPECT_FALSE(g_watchOptionsDialog->mb_visible);
     EXPECT_EQ(1, g_matchOptions.mb_watchFours);
     EXPECT_EQ(0, g_matchOptions.mb_watchSixes);
     EXPECT_EQ(0, g_matchOptions.mb_watchChances);
     EXPECT_EQ(0, m_application->mb_australianScoreFormat);
+    EXPECT_EQ(1, g_cricket->mb_matchSounds);
 
     // Opening again shows the settings as applied.
     click(g_optionsButton);
@@ -55,6 +58,7 @@ TEST_F(WatchOptionsTest, BoxesBindTheirSettingsAndSelectNoneLeavesTheDisplayRows
     EXPECT_EQ(0, g_watchOptionBoxes[9]->mb_checked);
     g_matchOptions = saved;
     m_application->mb_australianScoreFormat = savedFormat;
+    g_cricket->mb_matchSounds = savedSounds;
 }
 
 // The first row (its box and its caption) starts below the title bar, which
