@@ -202,6 +202,19 @@ TEST_F(CentralContractsTest, DailyRestReviewOfABowler)
         side().reviewCentralContracts();
         EXPECT_EQ(c.rested, p.mb_restedByCountry) << c.fitness << " " << c.season << " " << c.inXi;
     }
+
+    // A batsman is judged by his batting form alone, and his fitness does not
+    // keep him resting.
+    p.mi_fcPosition = 3;
+    p.mf_fitness = 60.0f;
+    m_game.mo_date.mi_season = 374;
+    side().mi_xi[0][0] = 0;
+    for (float batting : {-1.0f, 1.0f}) {
+        p.mf_battingForm = batting;
+        p.mf_bowlingForm = -batting;
+        side().reviewCentralContracts();
+        EXPECT_EQ(batting < 0.0f ? 0 : 1, p.mb_restedByCountry) << "batsman in batting form " << batting;
+    }
 }
 
 // After a squad is released: nobody rests in a franchise window; otherwise a

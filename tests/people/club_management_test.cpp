@@ -714,13 +714,14 @@ TEST_F(ClubManagementTest, FriendliesOfThisSeasonAreCountedByKind)
     fixture(1001, 1315, 494, 374);
     fixture(1316, 1001, 497, 374);
     fixture(1001, 1317, 498, 374);
+    fixture(1318, 1001, 498, 374);
     fixture(1001, 1317, 499, 374);
     fixture(1001, 1317, 499, 375);
     fixture(1002, 1317, 499, 374);
     fixture(1001, 1002, 12, 374);
 
     EXPECT_EQ(2, countTeamFixturesThisSeason(1001, 1));
-    EXPECT_EQ(1, countTeamFixturesThisSeason(1001, 2));
+    EXPECT_EQ(2, countTeamFixturesThisSeason(1001, 2));
     EXPECT_EQ(1, countTeamFixturesThisSeason(1001, 3));
     EXPECT_EQ(0, countTeamFixturesThisSeason(1001, 4));
     EXPECT_EQ(0, countTeamFixturesThisSeason(1001, 0));

@@ -132,6 +132,9 @@ TEST_F(ContractsTest, OfferThresholdsByRoleAgeAndKeenness)
         {"young batting all-rounder", 3, 0, 40, 1989, 30.0f},
         {"keeper who bats high", 3, 1, 10, 1980, 35.0f},
         {"young keeper", 8, 2, 40, 1989, 25.0f},
+        // An occasional keeper counts as a keeper whether or not he bats or bowls.
+        {"occasional keeper low in the order", 8, 2, 10, 1980, 35.0f},
+        {"occasional keeper who bats high", 3, 2, 10, 1989, 25.0f},
         {"batsman", 5, 0, 30, 1980, 40.0f},
         {"young batsman", 1, 0, 10, 1989, 30.0f},
         {"bowler", 9, 0, 31, 1980, 35.0f},

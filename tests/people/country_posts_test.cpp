@@ -375,10 +375,21 @@ TEST_F(CountryPostsTest, AppointmentNewsOnlyInACareerOfEveryFormat)
         side().appointCoach(7);
         EXPECT_EQ(7, side().mi_coach);
         const std::vector<CNewsItem>& news = db_coaches[0].mc_news;
-        bool found = false;
+        const CNewsItem* found = nullptr;
         for (const CNewsItem& item : news)
-            found = found || item.mi_kind == c.kind;
-        EXPECT_EQ(c.kind >= 0, found);
+            if (item.mi_kind == c.kind)
+                found = &item;
+        EXPECT_EQ(c.kind >= 0, found != nullptr);
+        if (found) {
+            // The side, the new coach, then the coach he replaces.
+            std::vector<std::pair<int32_t, int32_t>> entries;
+            for (const CNewsEntry& entry : found->mv_entries)
+                entries.emplace_back(entry.mi_kind, entry.mi_value);
+            std::vector<std::pair<int32_t, int32_t>> expected = {{NEWS_ENTRY_COUNTRY, 4}, {NEWS_ENTRY_STAFF, 7}};
+            if (!c.vacant)
+                expected.emplace_back(NEWS_ENTRY_STAFF, 30);
+            EXPECT_EQ(expected, entries);
+        }
         if (c.kind < 0) {
             EXPECT_TRUE(news.empty());
         }

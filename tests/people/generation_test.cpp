@@ -180,6 +180,23 @@ TEST_F(GenerationTest, NameListsFallBackToTheEnglandLists)
     EXPECT_STREQ("-", getRandomFirstName(101));
 }
 
+TEST_F(GenerationTest, FirstNamesAndSurnamesEachKeepTheirOwnCountryParts)
+{
+    // Lists of different lengths, so that a country's first names and its
+    // surnames start at different places in their pools.
+    addCountry(1, "Averland", 60.0f, 1);
+    addCountry(2, "Brennia", 70.0f, 4);
+    setNames({{"Alden"}, {"Bryn", "Caian", "Dafyd"}}, {{"Ashford", "Coldwell", "Dunmere"}, {"Penwyn"}});
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_STREQ("Alden", getRandomFirstName(1));
+        EXPECT_STREQ("Penwyn", getRandomSurname(2));
+        const std::string first = getRandomFirstName(2);
+        EXPECT_TRUE(first == "Bryn" || first == "Caian" || first == "Dafyd") << first;
+        const std::string surname = getRandomSurname(1);
+        EXPECT_TRUE(surname == "Ashford" || surname == "Coldwell" || surname == "Dunmere") << surname;
+    }
+}
+
 TEST_F(GenerationTest, NoEnglandListLeavesNamesEmpty)
 {
     makeFolder();
@@ -708,6 +725,7 @@ TEST_F(GenerationTest, RegeneratedPlayersKeepTheirPlace)
     old.mi_fieldingPreference = 3;
     old.mi_catchRating = 71;
     old.mf_battingForm = 4.5f;
+    old.mf_bowlingForm = -2.5f;
     old.mi_awayKind = 500;
     old.mi_currentMatch = 55;
     old.mi_nhTeam = 1001;
@@ -729,6 +747,7 @@ TEST_F(GenerationTest, RegeneratedPlayersKeepTheirPlace)
     EXPECT_EQ(3, p.mi_fieldingPreference);
     EXPECT_EQ(71, p.mi_catchRating);
     EXPECT_FLOAT_EQ(4.5f, p.mf_battingForm);
+    EXPECT_FLOAT_EQ(-2.5f, p.mf_bowlingForm);
     EXPECT_EQ(500, p.mi_awayKind);
     EXPECT_EQ(-1, p.mi_currentMatch) << "the new player plays in no match yet";
     EXPECT_EQ(20000, p.mc_nhContract.mi_salary); // a club he no longer has

@@ -248,6 +248,23 @@ TEST_F(NationalSelectionTest, AssistantElevenTakesOnlyPositionsWithinTheEleven)
         EXPECT_TRUE(inXi || roles()[r] == -1) << "role " << r;
     }
 
+    // The side's own choice of its eleven fills the roles the same way; a
+    // designated captain who does not keep tells the two roles apart.
+    const int32_t keeper = chosen[chosen[12]];
+    side().mi_captains[side().mi_xiFormat] = chosen[0] != keeper ? chosen[0] : chosen[1];
+    seedRandom(41);
+    selectPlayingXi(chosen, side().mi_id, side().mi_xiFormat, 0, -1);
+    ASSERT_NE(chosen[chosen[11]], chosen[chosen[12]]) << "captain and keeper must differ";
+    for (int r = 0; r < 4; ++r)
+        roles()[r] = -1;
+    seedRandom(41);
+    side().selectXi();
+    EXPECT_EQ(chosen[chosen[11]], roles()[1]) << "captain";
+    EXPECT_EQ(chosen[chosen[12]], roles()[0]) << "keeper";
+    EXPECT_EQ(chosen[chosen[13]], roles()[2]) << "opening bowler";
+    EXPECT_EQ(chosen[chosen[14]], roles()[3]) << "second opening bowler";
+    side().mi_captains[side().mi_xiFormat] = -1;
+
     // With no eleven to choose, every slot and role is emptied.
     for (CPlayer& p : db_players)
         p.mb_excluded = 1;

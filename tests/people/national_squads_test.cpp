@@ -520,6 +520,7 @@ TEST_F(NationalSquadsTest, ReleasedPlayerGoesOnToAnOpenFranchiseLeague)
         {"after the spring window", 374, 46, kSpringClub, 0, 0, 1},
         {"winter window, winter club", 375, 80, kSpringClub, kWinterClub, 1, 501},
         {"winter window edge", 375, 94, 0, kWinterClub, 0, 1},
+        {"winter window, spring club only", 375, 80, kSpringClub, 0, 0, 1},
     };
     for (const Case& c : cases) {
         m_game.mo_date.mi_season = c.season;

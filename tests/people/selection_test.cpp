@@ -100,6 +100,31 @@ struct OrderCase {
     std::vector<int32_t> expected;
 };
 
+// Two players alike but for their forms: each squad order reads the form of
+// its own kind, batting or bowling.
+TEST_F(SelectionTest, SquadOrdersReadTheFormOfTheirOwnKind)
+{
+    CPlayer& bowlingInForm = add({"Abbot", 50, 50, 60, 60, 1, 0, 0, 0, 5, 5, 40});
+    bowlingInForm.mf_bowlingForm = 10.0f;
+    bowlingInForm.mf_battingForm = -10.0f;
+    CPlayer& battingInForm = add({"Abbot", 50, 50, 60, 60, 1, 0, 0, 0, 5, 5, 40});
+    battingInForm.mf_bowlingForm = -10.0f;
+    battingInForm.mf_battingForm = 10.0f;
+    const struct {
+        const char* name;
+        Order order;
+        int32_t first;
+    } cases[] = {
+        {"SquadPaceBowler", comparePlayersAsSquadPaceBowler, 0},
+        {"SquadSpinBowler", comparePlayersAsSquadSpinBowler, 0},
+        {"SquadBatsman", comparePlayersAsSquadBatsman, 1},
+        {"TestSquadOpener", comparePlayersAsTestSquadOpener, 1},
+        {"LimitedSquadOpener", comparePlayersAsLimitedSquadOpener, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.first, sorted(c.order).front()) << c.name;
+}
+
 TEST_F(SelectionTest, OrdersOfASmallSquad)
 {
     const OrderCase cases[] = {

@@ -12,6 +12,7 @@
 #include "data/byte_io.h"
 #include "data/table_file.h"
 #include "data/tables.h"
+#include "people/country_posts.h"
 #include "people/name_lists.h"
 #include "people/staff.h"
 #include "platform/log.h"
@@ -238,14 +239,20 @@ TEST_F(StaffTest, ResultsCountByFormatGroupAndMoveRatingsOutsideYouthMatches)
     EXPECT_FLOAT_EQ(50.0f * 0.99f, staff.mf_reputation);
     EXPECT_FLOAT_EQ(60.0f * 0.995f, staff.mf_skill);
 
+    // A tie in a multi-day match, a draw in a one-day one: each counts in its
+    // own column only.
     staff.recordResult(3, 3);
-    staff.recordResult(5, 4);
+    staff.recordResult(6, 4);
     staff.recordResult(8, 7);
     EXPECT_EQ(1, staff.mc_career.mi_results[0][COACH_TIED]);
-    EXPECT_EQ(1, staff.mc_career.mi_results[0][COACH_DRAWN]);
+    EXPECT_EQ(0, staff.mc_career.mi_results[0][COACH_DRAWN]);
+    EXPECT_EQ(1, staff.mc_career.mi_results[1][COACH_DRAWN]);
+    EXPECT_EQ(0, staff.mc_career.mi_results[1][COACH_TIED]);
+    EXPECT_EQ(1, staff.mc_jobHistory.back().mc_results.mi_results[1][COACH_DRAWN]);
     EXPECT_EQ(1, staff.mc_career.mi_results[2][COACH_NO_RESULT]);
-    EXPECT_EQ(3, staff.mc_career.mi_results[0][COACH_PLAYED]);
-    EXPECT_EQ(3, staff.mc_jobHistory.back().mc_results.mi_results[0][COACH_PLAYED]);
+    EXPECT_EQ(2, staff.mc_career.mi_results[0][COACH_PLAYED]);
+    EXPECT_EQ(2, staff.mc_career.mi_results[1][COACH_PLAYED]);
+    EXPECT_EQ(2, staff.mc_jobHistory.back().mc_results.mi_results[0][COACH_PLAYED]);
 
     CCoachRecord before = staff.mc_career;
     staff.recordResult(0, 1);
@@ -269,10 +276,10 @@ TEST_F(StaffTest, DaysInPostCountTheLongestSpellAndIdleDaysCostReputation)
     // A running spell is never the shortest.
     EXPECT_EQ(0, staff.mc_career.mi_shortestSide);
 
-    staff.mi_club = 0;
+    // A country post names the country, even beside a club still held.
     staff.mi_countryPost = 2;
     staff.countDayInPost();
-    EXPECT_EQ(2, staff.mc_career.mi_longestSide); // a country post names the country
+    EXPECT_EQ(2, staff.mc_career.mi_longestSide);
 
     CStaff idle;
     idle.mi_club = 0;
@@ -1122,4 +1129,37 @@ TEST_F(StaffTest, StaffRetireByTheChanceOfTheirAge)
     db_staff.clear();
     g_firstNameCount.swap(savedFirst);
     g_surnameCount.swap(savedSurnames);
+}
+
+// A career coach who leaves his club hands the contract lists still waiting to
+// his assistant; other questions stay open, and only the news naming that
+// club is dropped.
+TEST_F(StaffTest, ACareerCoachLeavingHisClubHandsOnlyTheContractListsOn)
+{
+    db_coaches.emplace_back();
+    CCoach& coach = db_coaches[0];
+    coach.mi_club = 1001;
+    coach.mi_employed = 1;
+    m_game.mi_userTeam = 1001;
+    for (int32_t kind : {7015, 6003}) {
+        CCoachMessage message;
+        message.mi_kind = kind;
+        message.mb_needsAnswer = 1;
+        coach.mc_messages.push_back(message);
+    }
+    for (int32_t club : {1001, 1002}) {
+        CNewsItem item;
+        item.mi_kind = 6;
+        item.addEntry(NEWS_ENTRY_CLUB, club);
+        coach.mc_news.push_back(item);
+    }
+
+    releaseCareerCoachesFromClub(1001);
+    EXPECT_EQ(1, coach.mc_messages[0].mb_answered) << "the contract list";
+    EXPECT_EQ(0, coach.mc_messages[1].mb_answered) << "the squad question";
+    ASSERT_EQ(1u, coach.mc_news.size());
+    EXPECT_EQ(1002, coach.mc_news[0].mv_entries[0].mi_value);
+    EXPECT_EQ(0, coach.mi_club);
+    EXPECT_EQ(0, coach.mi_employed);
+    EXPECT_EQ(0, m_game.mi_userTeam);
 }

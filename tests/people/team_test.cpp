@@ -223,8 +223,12 @@ TEST_F(TeamTest, CompactSquadPacksInOrderAndCountsOverseas)
     int home1 = addPlayer(50, 1);
     int away = addPlayer(50, 2);
     int home2 = addPlayer(50, 1);
+    // Born abroad but holding the club's nationality as his second: not overseas.
+    int dual = addPlayer(50, 2);
+    db_players[dual].mi_secondNationality = 1;
     CTeam team;
     team.mi_country = 1;
+    team.mi_squad[20] = dual;
     team.mi_squad[3] = home1;
     team.mi_squad[9] = away;
     team.mi_squad[39] = home2;
@@ -232,8 +236,9 @@ TEST_F(TeamTest, CompactSquadPacksInOrderAndCountsOverseas)
     team.compactSquad();
     EXPECT_EQ(home1, team.mi_squad[0]);
     EXPECT_EQ(away, team.mi_squad[1]);
-    EXPECT_EQ(home2, team.mi_squad[2]);
-    for (int i = 3; i < 40; ++i)
+    EXPECT_EQ(dual, team.mi_squad[2]);
+    EXPECT_EQ(home2, team.mi_squad[3]);
+    for (int i = 4; i < 40; ++i)
         EXPECT_EQ(-1, team.mi_squad[i]);
     EXPECT_EQ(1, team.mi_overseasCount);
 }
