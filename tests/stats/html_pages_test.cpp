@@ -1526,8 +1526,9 @@ TEST_F(HtmlPages, LeagueTotalsHighestAndLowestCompleted)
     // The league table links its sides even on a page written without links.
     const size_t table = page.find("<caption>League Table</caption>");
     ASSERT_NE(std::string::npos, table);
-    EXPECT_NE(std::string::npos, page.find("<td><a href='../teams/1002.html'>Oldbury Rovers</a></td>", table))
-        << page.substr(table, 1500);
+    const std::string leagueTable = page.substr(table, page.find("</table>", table) - table);
+    EXPECT_NE(std::string::npos, leagueTable.find("<td><a href='../teams/1002.html'>Oldbury Rovers</a></td>"))
+        << leagueTable;
 }
 
 // A match still in progress is listed with its result cell linked to its
