@@ -153,29 +153,72 @@ TEST_F(HtmlGolden, ClubProfilePage)
 
 // The club page's records sections are the season's stores: the all-time
 // records of the same format stay off it.
+namespace {
+
+void setTopScore(CRecordsBasin& store, const char* name, int32_t runs)
+{
+    CPlayerRecordEntry& e = store.mo_highestScores[0];
+    std::snprintf(e.ms_name, sizeof e.ms_name, "%s", name);
+    e.mi_value = runs;
+    e.mi_value2 = 0;
+}
+
+} // namespace
+
 TEST_F(HtmlGolden, ClubProfilePageRecordsAreTheSeasons)
 {
     const std::string dir = tempDir("club-season");
     CTeam club = db_teams[0];
-    auto setTopScore = [](CRecordsBasin& store, const char* name, int32_t runs) {
-        CPlayerRecordEntry& e = store.mo_highestScores[0];
-        std::snprintf(e.ms_name, sizeof e.ms_name, "%s", name);
-        e.mi_value = runs;
-        e.mi_value2 = 0;
-    };
     setTopScore(club.mo_records[2], "Alltime Hitter", 199);  // all-time twenty-over
     setTopScore(club.mo_records[5], "Season Hitter", 88);    // this season's twenty-over
+    // A first-class match this season opens the first-class records, which
+    // alone carry the multi-day tables.
+    playedMatch(300, kMatchFirstClass, kLeague, kClubA, kClubB, 0, 0);
     ASSERT_TRUE(writeTeamProfileHtml(club, dir + "/club.html"));
     const std::string page = readAll(dir + "/club.html");
     EXPECT_NE(std::string::npos, page.find("<h2>T20 Records</h2>"));
     EXPECT_NE(std::string::npos, page.find("Season Hitter"));
     EXPECT_NE(std::string::npos, page.find("<td>88</td>"));
     EXPECT_EQ(std::string::npos, page.find("Alltime Hitter"));
+    const size_t firstClass = page.find("<h2>First Class / Non First Class Records</h2>");
+    const size_t twenty = page.find("<h2>T20 Records</h2>");
+    ASSERT_NE(std::string::npos, firstClass);
+    ASSERT_LT(firstClass, twenty);
+    EXPECT_EQ(std::string::npos, page.find("<h2>Limited Overs Records</h2>"));
+    for (const char* multiDay : {"<p>Highest Fourth Innings Total to Win</p>", "<p>Best Bowling Figures in a match</p>"}) {
+        EXPECT_NE(std::string::npos, page.substr(firstClass, twenty - firstClass).find(multiDay)) << multiDay;
+        EXPECT_EQ(std::string::npos, page.substr(twenty).find(multiDay)) << multiDay;
+    }
+}
+
+// The country page's records are the side's season stores (3 to 5), never
+// its all-time ones (0 to 2).
+TEST_F(HtmlGolden, CountryProfilePageRecordsAreTheSeasons)
+{
+    const std::string dir = tempDir("country-season");
+    CCountry side = db_countries[0];
+    setTopScore(side.mo_records[2], "Alltime Hitter", 199);  // all-time twenty-over international
+    setTopScore(side.mo_records[5], "Season Hitter", 88);    // this season's twenty-over international
+    ASSERT_TRUE(writeTeamProfilePage(side, 0, dir + "/country.html", 0, 0));
+    const std::string page = readAll(dir + "/country.html");
+    EXPECT_NE(std::string::npos, page.find("<h2>T20I Records</h2>"));
+    EXPECT_NE(std::string::npos, page.find("Season Hitter"));
+    EXPECT_EQ(std::string::npos, page.find("Alltime Hitter"));
 }
 
 TEST_F(HtmlGolden, AlmanacFolderTree)
 {
     const std::string dir = tempDir("almanac");
+    // An inactive league of this season and an active one of last season get
+    // no page: the tree is the same as without them.
+    CCompetition& inactive = addCompetition(11, "Eastland Reserve League", 11, 1);
+    inactive.mi_kind = 1;
+    inactive.mi_season = kSeason;
+    inactive.mb_active = 0;
+    CCompetition& past = addCompetition(12, "Eastland Old League", 12, 1);
+    past.mi_kind = 1;
+    past.mi_season = kSeason - 1;
+    past.mb_active = 1;
     ASSERT_EQ(0, writeAlmanac(dir, "Alm_2012/13_Hamwick", 1, 0));
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))

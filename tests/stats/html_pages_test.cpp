@@ -271,6 +271,14 @@ TEST_F(HtmlPages, PlayerTableEdgeCases)
         EXPECT_EQ(player == 0 || player == 2,
                   contains(e.str(), "<a href='../players/" + std::to_string(player) + ".html'>"))
             << player;
+
+    // Links without players (an almanac without player pages): the match of
+    // a performance is linked, no player is.
+    rows[0].mi_matchId = 100;
+    std::ostringstream f;
+    writePlayerStatsTable(rows, f, kLinksWithoutPlayers, "C", 3, 5, false, 0);
+    EXPECT_TRUE(contains(f.str(), "<a href='../matches/100.html'>")) << f.str();
+    EXPECT_FALSE(contains(f.str(), "../players/")) << f.str();
 }
 
 TEST_F(HtmlPages, MatchListOfFixturesOnly)
@@ -290,6 +298,10 @@ TEST_F(HtmlPages, MatchListOfFixturesOnly)
     writeMatchListTable(1, false, linked, rows);
     EXPECT_TRUE(contains(linked.str(), "<a href='../teams/1001.html'>Hamwick Town</a>"));
     EXPECT_FALSE(contains(linked.str(), "teams/-2"));
+    // Each side links to its own page: home first, away after "vs".
+    EXPECT_TRUE(contains(linked.str(), "<td width=420><a href='../teams/1001.html'>Hamwick Town</a> vs "
+                                       "<a href='../teams/1002.html'>Oldbury Rovers</a></td>"))
+        << linked.str();
 }
 
 TEST_F(HtmlPages, WinnersLineAndHighlightedPlaces)
@@ -860,6 +872,34 @@ TEST_F(HtmlPages, StandingsKnockoutRoundsHoldTheirOwnMatches)
     EXPECT_EQ(text.find("<tr><td>", final), text.rfind("<tr><td>"));
     EXPECT_TRUE(contains(text.substr(final), "<td>Oldbury Rovers</td><td>Hamwick Town</td>"));
     EXPECT_FALSE(contains(text.substr(0, final), "<td>Oldbury Rovers</td><td>Hamwick Town</td>"));
+
+    // A quarter-final (Hamwick at home) and a semi-final (Oldbury at home):
+    // each under its own caption, in the order of the rounds.
+    CFixture quarter;
+    quarter.mi_round = -84;
+    quarter.mi_compo = 9999;
+    CFixture semi = quarter;
+    semi.mi_round = -87;
+    db_fixtures.push_back(quarter);
+    db_fixtures.push_back(semi);
+    playedMatch(102, kMatchTwenty, kLeague, kClubA, kClubB, 20, 2);
+    playedMatch(103, kMatchTwenty, kLeague, kClubB, kClubA, 20, 3);
+    std::ostringstream rounds;
+    writeCompetitionStandingsTable(league, rounds);
+    const std::string all = rounds.str();
+    const size_t quarters = all.find("<caption>Quarter Finals</caption>");
+    const size_t semis = all.find("<caption>Semi Finals</caption>");
+    const size_t finals = all.find("<caption>Final</caption>");
+    ASSERT_NE(std::string::npos, quarters);
+    ASSERT_NE(std::string::npos, semis);
+    ASSERT_LT(quarters, semis);
+    ASSERT_LT(semis, finals);
+    const std::string quarterRows = all.substr(quarters, semis - quarters);
+    const std::string semiRows = all.substr(semis, finals - semis);
+    EXPECT_TRUE(contains(quarterRows, "<td>Hamwick Town</td><td>Oldbury Rovers</td>")) << quarterRows;
+    EXPECT_FALSE(contains(quarterRows, "<td>Oldbury Rovers</td><td>Hamwick Town</td>")) << quarterRows;
+    EXPECT_TRUE(contains(semiRows, "<td>Oldbury Rovers</td><td>Hamwick Town</td>")) << semiRows;
+    EXPECT_FALSE(contains(semiRows, "<td>Hamwick Town</td><td>Oldbury Rovers</td>")) << semiRows;
 }
 
 namespace {
@@ -1394,4 +1434,117 @@ TEST_F(HtmlPages, HistoryRowsGiveFiftiesAndHundredsUnderTheirOwnHeadings)
                                         "</td><td align=right>17</td>"))
             << cells;
     }
+}
+
+// A country's overall leaders are the players of the matches on its own
+// grounds, whoever plays them: a club match at home counts, the national
+// side's match abroad does not.
+TEST_F(HtmlPages, CountryLeadersComeFromTheMatchesOnItsGrounds)
+{
+    CMatch& home = playedMatch(901, kMatchTwenty, kLeague, kClubA, kClubB, 0, -1);
+    home.mi_ground = kGroundA;  // in country 1
+    CMatch& abroad = playedMatch(902, kMatchT20i, 509, 1, 2, 18, -1);
+    abroad.mi_ground = kGroundB;  // in country 2
+    std::ostringstream out;
+    writeTeamLeaders(db_countries[0], out, 8, false, 0);
+    const std::string page = out.str();
+    EXPECT_TRUE(contains(page, "<caption><b>Leading Run Scorers</b>")) << page;
+    EXPECT_TRUE(contains(page, " (HAM)</td>")) << page;
+    EXPECT_TRUE(contains(page, " (OLD)</td>")) << page;
+    EXPECT_FALSE(contains(page, " (EAS)")) << page;
+    EXPECT_FALSE(contains(page, " (WES)")) << page;
+}
+
+// The series page gives each side its own averages, side 1 first: its
+// batsmen under its batting caption, the other side's under theirs.
+TEST_F(HtmlPages, SeriesAveragesOfEachSideInTurn)
+{
+    const std::string dir = tempDir("series_sides");
+    playedMatch(300, kMatchT20i, 600, 1, 2, 0, 0);
+    ASSERT_TRUE(writeSeriesPage(db_series[0], dir + "/0.html", 0));
+    const std::string page = readAll(dir + "/0.html");
+    size_t at[5] = {};
+    const char* captions[4] = {"Eastland Batting Averages", "Eastland Bowling Averages", "Westmark Batting Averages",
+                               "Westmark Bowling Averages"};
+    for (int k = 0; k < 4; ++k) {
+        at[k] = page.find(captions[k]);
+        ASSERT_NE(std::string::npos, at[k]) << captions[k];
+        if (k > 0) {
+            EXPECT_LT(at[k - 1], at[k]) << captions[k];
+        }
+    }
+    at[4] = page.find("Best Batting Performances");
+    const std::string eastBatting = page.substr(at[0], at[1] - at[0]);
+    const std::string westBatting = page.substr(at[2], at[3] - at[2]);
+    EXPECT_TRUE(contains(eastBatting, "F O&#39;Hare &lt;&amp;&gt;<")) << eastBatting;
+    EXPECT_FALSE(contains(eastBatting, "F Player11<")) << eastBatting;
+    EXPECT_TRUE(contains(westBatting, "F Player11<")) << westBatting;
+    EXPECT_FALSE(contains(westBatting, "O&#39;Hare")) << westBatting;
+    // Side 1's bowlers are its own players 7 .. 10.
+    const std::string westBowling = page.substr(at[3], at[4] - at[3]);
+    EXPECT_TRUE(contains(page.substr(at[1], at[2] - at[1]), "F Player7<"));
+    EXPECT_FALSE(contains(westBowling, "F Player7<")) << westBowling;
+}
+
+// The league page gives averages to every side of the league and of its
+// knockout rounds: a side that only played the knockout keeps its tables.
+TEST_F(HtmlPages, LeagueAveragesTakeTheKnockoutSidesToo)
+{
+    CCompetition& league = db_competitions[static_cast<size_t>(getCompetitionIndex(kLeague))];
+    league.mai_teams[1] = 0;
+    league.mai_knockout[0] = kClubB;
+    std::ostringstream out;
+    writeLeagueLeadersAndMatches(league, false, out, 0);
+    const std::string page = out.str();
+    const size_t home = page.find("Hamwick Town Batting Averages");
+    const size_t knockout = page.find("Oldbury Rovers Batting Averages");
+    ASSERT_NE(std::string::npos, home) << page;
+    ASSERT_NE(std::string::npos, knockout) << page;
+    EXPECT_LT(home, knockout);
+    EXPECT_NE(std::string::npos, page.find("Oldbury Rovers Bowling Averages", knockout));
+}
+
+// The league page's two team-total tables: the highest of every innings, the
+// lowest of the completed ones only (the chase of 114/4 was not completed).
+TEST_F(HtmlPages, LeagueTotalsHighestAndLowestCompleted)
+{
+    const std::string dir = tempDir("league_totals");
+    const CCompetition& league = db_competitions[static_cast<size_t>(getCompetitionIndex(kLeague))];
+    ASSERT_TRUE(writeLeaguePage(league, dir + "/l.html", 0, 0));
+    const std::string page = readAll(dir + "/l.html");
+    const size_t highest = page.find("<caption>Highest Team Totals</caption>");
+    const size_t lowest = page.find("<caption>Lowest Completed Team Totals</caption>");
+    ASSERT_NE(std::string::npos, highest);
+    ASSERT_NE(std::string::npos, lowest);
+    const std::string highRows = page.substr(highest, lowest - highest);
+    const std::string lowRows = page.substr(lowest, page.find("</table>", lowest) - lowest);
+    const size_t chase = highRows.find("<td align = right>114/4</td>");
+    ASSERT_NE(std::string::npos, chase) << highRows;
+    EXPECT_LT(chase, highRows.find("<td align = right>97/6</td>")) << highRows;
+    EXPECT_NE(std::string::npos, lowRows.find("<td align = right>97/6</td>")) << lowRows;
+    EXPECT_EQ(std::string::npos, lowRows.find("114")) << lowRows;
+    // The league table links its sides even on a page written without links.
+    const size_t table = page.find("<caption>League Table</caption>");
+    ASSERT_NE(std::string::npos, table);
+    const std::string leagueTable = page.substr(table, page.find("</table>", table) - table);
+    EXPECT_NE(std::string::npos, leagueTable.find("<td><a href='../teams/1002.html'>Oldbury Rovers</a></td>"))
+        << leagueTable;
+}
+
+// A match still in progress is listed with its result cell linked to its
+// page, as a finished one; a fixture not yet played shows " - ".
+TEST_F(HtmlPages, MatchListLinksFinishedAndRunningMatches)
+{
+    addMatch(700, kMatchTwenty, kLeague, kClubB, kClubA, 0, false);
+    CMatchQuery query;
+    query.mvi_competitions.push_back(kLeague);
+    std::vector<CStatsRow> rows;
+    queryMatches(rows, kQueryAllMatches, query);
+    ASSERT_EQ(2u, rows.size());
+    std::ostringstream out;
+    writeMatchListTable(1, false, out, rows);
+    const std::string text = out.str();
+    for (int32_t id : {100, 700})
+        EXPECT_TRUE(contains(text, "<td width=350><a href='../matches/" + std::to_string(id) + ".html'>")) << id;
+    EXPECT_FALSE(contains(text, "<td width=350> - </td>")) << text;
 }

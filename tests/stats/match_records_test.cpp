@@ -506,6 +506,25 @@ TEST_F(MatchRecordsTest, MatchBowlingOnlyInMultiDayMatches)
         }
         EXPECT_EQ(4, fresh.mo_bestInningsBowling[0].mi_value) << type;
     }
+
+    // A side's store takes the match figures of its own bowlers only: side 2
+    // bowls in slots 0 and 2 with better figures than side 1's bowler.
+    buildMatch();
+    match.mi_type = kMatchTest;
+    for (int slot : {0, 1, 2, 3}) {
+        CInnings& in = match.mc_innings[slot];
+        in.mb_started = 1;
+        const int k = slot % 2 == 0 ? 5 : 2;
+        in.mc_bowling[k].mi_balls = 60;
+        in.mc_bowling[k].mi_wickets = slot % 2 == 0 ? 5 : 3;
+        in.mc_bowling[k].mi_runs = 40;
+    }
+    for (const auto& c : {std::pair<int32_t, int32_t>{kSide1, 2}, {kSide2, 16}}) {
+        CRecordsBasin sideStore;
+        sideStore.updateFromMatch(match, c.first);
+        EXPECT_EQ(c.second, sideStore.mo_bestMatchBowling[0].mi_player) << c.first;
+        EXPECT_EQ(-1, sideStore.mo_bestMatchBowling[1].mi_value) << c.first;
+    }
 }
 
 // Lowest aggregates leave out draws and no results; the closest draw after

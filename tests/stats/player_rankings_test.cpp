@@ -198,6 +198,11 @@ TEST_F(PlayerRankingsTest, MatchValuesOfBothSides)
     match.mc_innings[1].mc_batting[0].mi_player = 99;     // outside db_players
     db_t20RatingPairs.push_back({CDate(), 1, 2, 0, 0, {}});
     db_t20RatingPairs.push_back({CDate(), 1, 1, 0, 0, {}});
+    // Each list counts the pairs of its own format's table.
+    db_testRatingPairs.push_back({CDate(), 2, 1, 0, 0, {}});
+    db_odiRatingPairs.push_back({CDate(), 1, 3, 0, 0, {}});
+    db_odiRatingPairs.push_back({CDate(), 4, 1, 0, 0, {}});
+    db_odiRatingPairs.push_back({CDate(), 1, 4, 0, 0, {}});
 
     updatePlayerRankingsFromMatch(8, match);
     EXPECT_EQ(1, g_playerRankings.mb_matchProcessed[2]);
@@ -223,10 +228,12 @@ TEST_F(PlayerRankingsTest, MatchValuesOfBothSides)
     updatePlayerRankingsFromMatch(1, match);
     EXPECT_EQ(1, g_playerRankings.mb_matchProcessed[0]);
     EXPECT_EQ(21u, g_playerRankings.db_testPlayerRankings.size());
+    EXPECT_EQ(1, g_playerRankings.db_testPlayerRankings[2].mvo_matches[0].mi_count);
     EXPECT_TRUE(g_playerRankings.db_odiPlayerRankings.empty());
     updatePlayerRankingsFromMatch(2, match);
     EXPECT_EQ(1, g_playerRankings.mb_matchProcessed[1]);
     EXPECT_EQ(21u, g_playerRankings.db_odiPlayerRankings.size());
+    EXPECT_EQ(3, g_playerRankings.db_odiPlayerRankings[2].mvo_matches[0].mi_count);
     EXPECT_EQ(21u, list.size());
 }
 

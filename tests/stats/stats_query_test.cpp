@@ -510,3 +510,41 @@ TEST_F(StatsQueryTest, TeamTotalsKeepExactlyTheBestOfMany)
     EXPECT_EQ(214, rows.front().mi_total);
     EXPECT_EQ(205, rows.back().mi_total);
 }
+
+// A multi-day match's second innings (slots 2 and 3) count in the
+// aggregates and the performance lists; a limited-overs match's never do,
+// and a player's two innings make one match.
+TEST_F(StatsQueryTest, SecondInningsCountOnlyInMultiDayMatches)
+{
+    const struct {
+        int32_t type;
+        bool multiDay;
+    } cases[] = {{kMatchFirstClass, true}, {kMatchTwenty, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        CMatch& m = addMatch(1, c.type);
+        bat(m.mc_innings[0].mc_batting[0], kHowOutBowled, 10);
+        bat(m.mc_innings[2].mc_batting[0], kHowOutBowled, 30);
+        bowl(m.mc_innings[1].mc_bowling[0], 12, 1, 15);  // side 1's first man
+        bowl(m.mc_innings[3].mc_bowling[0], 18, 2, 10);
+        const auto runs = runPlayerQuery(kQueryMostRuns, 99);
+        const auto wickets = runPlayerQuery(kQueryMostWickets, 99);
+        const auto scores = runPlayerQuery(kQueryHighestScores, 99);
+        delete db_archivedMatches.back();
+        db_archivedMatches.pop_back();
+
+        const CPlayerStatsRow* batting = rowOf(runs, 0);
+        ASSERT_NE(nullptr, batting);
+        EXPECT_EQ(c.multiDay ? 40 : 10, batting->mi_runs);
+        EXPECT_EQ(c.multiDay ? 2 : 1, batting->mi_innings);
+        EXPECT_EQ(1, batting->mi_matches);
+        const CPlayerStatsRow* bowling = rowOf(wickets, 0);
+        ASSERT_NE(nullptr, bowling);
+        EXPECT_EQ(c.multiDay ? 3 : 1, bowling->mi_wickets);
+        EXPECT_EQ(c.multiDay ? 30 : 12, bowling->mi_balls);
+        EXPECT_EQ(1, bowling->mi_matches);
+        ASSERT_FALSE(scores.empty());
+        EXPECT_EQ(c.multiDay ? 30 : 10, scores[0].mi_runs);
+        EXPECT_EQ(0, scores[0].mi_player);
+    }
+}

@@ -334,6 +334,47 @@ TEST_F(TeamRankingsTest, WinsWeighSecurityAgainstTheOpponentsTopTen)
     g_playerCount = savedCount;
 }
 
+// The result step weighs each side against the other's top ten, not its XI
+// average: side B's eleventh man drags its average (50) below side A's top
+// ten (60) while its top ten (80) stays above it.
+TEST_F(TeamRankingsTest, ResultStepWeighsTheTopTenNotTheXiAverage)
+{
+    std::vector<CPlayer> savedPlayers = std::move(db_players);
+    const int32_t savedCount = g_playerCount;
+    db_players.assign(3, CPlayer());
+    const int32_t ratings[3] = {20, 60, 80};
+    for (int32_t k : {0, 1, 2}) {
+        db_players[static_cast<size_t>(k)].mi_keeper = 1;
+        db_players[static_cast<size_t>(k)].mi_keepingCatching = ratings[k];
+    }
+    g_playerCount = 3;
+    m_game.mb_noSackings = 0;
+    db_countries[0].mi_xi[0][0] = 1;
+    db_countries[1].mi_xi[0][0] = 2;
+    db_countries[1].mi_xi[0][10] = 0;
+    db_countries[0].mi_xiFormat = 0;
+    db_countries[1].mi_xiFormat = 0;
+    ASSERT_FLOAT_EQ(60.0f, db_countries[0].getXiTopTenRating());
+    ASSERT_FLOAT_EQ(80.0f, db_countries[1].getXiTopTenRating());
+    ASSERT_FLOAT_EQ(50.0f, db_countries[1].getXiAverageRating());
+    const struct {
+        int32_t winner, result;
+        float factorA, factorB;
+    } cases[] = {{kA, 1, 1.05f, 0.9775f},      // A, the weaker by top ten, wins
+                 {kB, 1, 0.9825f, 1.0375f},    // B, the stronger, wins
+                 {0, 4, 1.0375f, 1.03125f}};   // a draw
+    for (const auto& c : cases) {
+        for (CCountry& side : db_countries)
+            side.mf_jobSecurity = 80.0f;
+        CSeries s = series(1, kA, kB);
+        recordInternationalResult(s, c.winner, c.result);
+        EXPECT_FLOAT_EQ(80.0f * c.factorA, db_countries[0].mf_jobSecurity) << c.winner << " " << c.result;
+        EXPECT_FLOAT_EQ(80.0f * c.factorB, db_countries[1].mf_jobSecurity) << c.winner << " " << c.result;
+    }
+    db_players = std::move(savedPlayers);
+    g_playerCount = savedCount;
+}
+
 // The rebuild takes each side's own pair of the series accumulators.
 TEST_F(TeamRankingsTest, YearlyRebuildTakesEachSidesOwnAccumulators)
 {
