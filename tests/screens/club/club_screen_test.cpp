@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/navigation_globals.h"
+#include "career/day_simulation.h"
 #include "competitions/conditions.h"
 #include "competitions/fixture.h"
 #include "competitions/match_row_texts.h"
@@ -2664,6 +2665,101 @@ TEST_F(ClubScreen, AnotherClubOffersOnlyTheApplication)
     EXPECT_EQ(0, c.userCoachSpot->mb_disabled);
     teamScreen_leave();
     g_window = savedWindow;
+}
+
+// The pitch can be tailored on the Information tab of the user's own club
+// only: another club's tab shows no selectors at all.
+TEST_F(ClubScreen, InformationTabOffersThePitchOnlyToTheClubsCoach)
+{
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own);
+        db_coaches[0].mi_club = own ? kClubA : kClubB;
+        club().mi_coach = own ? 77 : 55;
+        teamScreen_enter();
+        ASSERT_EQ(own ? 1 : 0, g_userControlsShownSide);
+        g_teamScreenTab = kClubTabInformation;
+        showTeamScreenTab();
+        const CClubWidgets& c = g_clubControls;
+        for (const CDropDownListBox* box : {c.pitchTurn, c.pitchBounce, c.pitchPace})
+            EXPECT_EQ(own ? 1 : 0, box->mb_visible);
+        EXPECT_EQ(own, drawn("Tailor Pitch"));
+        teamScreen_leave();
+    }
+    db_coaches[0].mi_club = kClubA;
+    club().mi_coach = 77;
+}
+
+// A club's 2nd XI and U19 side answer to the senior side: Finances opens to
+// the senior side's coach and "Apply" follows the senior side's post (the
+// application going to it), whoever coaches the side shown; each side of
+// the family finds the other two.
+TEST_F(ClubScreen, AffiliatesLookToTheSeniorSide)
+{
+    addClub(1003, "Hamwick Town 2nd XI", "HA2");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_SECOND_XI;
+    db_teams.back().mi_coach = 0;
+    addClub(1004, "Hamwick Town U19", "HAU");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_U19;
+    db_teams.back().mi_coach = 0;
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    const CClubWidgets& c = g_clubControls;
+    for (const int32_t shown : {1003, 1004, kClubA}) {
+        SCOPED_TRACE(shown);
+        g_selectedTeam = shown;
+        teamScreen_enter();
+        EXPECT_EQ(kClubA, g_clubFirstXiId);
+        EXPECT_EQ(1003, g_clubSecondXiId);
+        EXPECT_EQ(1004, g_clubU19Id);
+        EXPECT_EQ(0, c.financesTab->mb_disabled) << "the user coaches the senior side";
+        EXPECT_EQ(0, c.apply->mb_visible) << "the senior side has a coach";
+        teamScreen_leave();
+    }
+    // The senior side without a coach, its 2nd XI with one.
+    CTeam& second = db_teams[static_cast<size_t>(getTeamIndex(1003))];
+    second.mi_coach = 55;
+    club().mi_coach = 0;
+    db_coaches[0].mi_club = kClubB;
+    g_selectedTeam = 1003;
+    teamScreen_enter();
+    EXPECT_NE(0, c.financesTab->mb_disabled);
+    ASSERT_NE(0, c.apply->mb_visible);
+    c.apply->mi_state = GUI_CLICKED;
+    teamScreen_update();
+    ASSERT_EQ(1u, club().mc_jobs.size());
+    EXPECT_EQ(77, club().mc_jobs.back().mi_staff);
+    EXPECT_TRUE(second.mc_jobs.empty());
+    g_popupMessages.clear();
+    teamScreen_leave();
+    db_coaches[0].mi_club = kClubA;
+    club().mi_coach = 77;
+    g_selectedTeam = kClubA;
+    g_window = savedWindow;
+}
+
+// The day loop asking for the user's team sheet opens the team selection
+// whatever tab the coach left open; on any other visit his tab comes back.
+TEST_F(ClubScreen, TeamSheetAskedForOpensOverTheSavedTab)
+{
+    const int32_t savedTab = g_teamScreenTab;
+    m_game.mi_userTeam = kClubA;
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        db_coaches[0].mb_teamScreenSaved = 1;
+        db_coaches[0].mi_teamScreenTab = kClubTabFinances;
+        db_coaches[0].mi_teamScreenView = 5095;
+        m_game.mi_nextStep = asked ? kStepCheckSheet : 0;
+        g_teamScreenTab = kClubTabTeamSelection;
+        teamScreen_enter();
+        EXPECT_EQ(asked ? kClubTabTeamSelection : kClubTabFinances, g_teamScreenTab);
+        teamScreen_leave();
+    }
+    m_game.mi_nextStep = 0;
+    g_teamScreenTab = savedTab;
 }
 
 // A match day on the calendar: its date, ground, competition, the opponent
