@@ -289,6 +289,38 @@ TEST_F(CountryScreen, AnotherSideIsReadOnlyAndSettingsAreKept)
     g_selectedCountry = 2;
     countryScreen_enter();
     EXPECT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    // The central contracts page stays open for another side too.
+    click(g_countryContractsButton);
+    ASSERT_EQ(kCountryPageContracts, g_countryScreenPage);
+    countryScreen_leave();
+    g_selectedCountry = 3;
+    countryScreen_enter();
+    EXPECT_EQ(kCountryPageContracts, g_countryScreenPage);
+}
+
+// The sort the user chose is kept in his settings and comes back on the
+// next visit, whatever sort was in use in between.
+TEST_F(CountryScreen, ChosenSortComesBackFromTheCoachsSettings)
+{
+    const int32_t savedKey = g_countrySortKey;
+    const int32_t savedView = g_countryView;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_GE(g_countrySortChooser->mv_items.size(), 3u);
+    g_countrySortChooser->selectById(3);
+    g_countrySortChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    ASSERT_EQ(3, g_countrySortKey);
+    const std::string caption = g_countrySortChooser->ms_caption;
+    countryScreen_leave();
+    EXPECT_EQ(3, db_coaches[0].mi_countryScreenSortKey);
+    g_countrySortKey = 1;
+    countryScreen_enter();
+    EXPECT_EQ(3, g_countrySortKey);
+    EXPECT_EQ(caption, g_countrySortChooser->ms_caption);
+    countryScreen_leave();
+    g_countrySortKey = savedKey;
+    g_countryView = savedView;
 }
 
 TEST_F(CountryScreen, SquadListIsInNameOrderWhateverPageWasLeftOpen)
