@@ -1917,8 +1917,57 @@ TEST_F(ClubScreen, RightClickOnAScheduledFriendlyOffersToCancelIt)
     EXPECT_EQ(MENU_OPEN, c.scheduleMenu->mi_mode);
     ASSERT_FALSE(c.scheduleMenu->mv_items.empty());
     EXPECT_STREQ("Cancel Fixture", c.scheduleMenu->mv_items[0].ms_text);
+    // "Demand different opposition" leaves the fixture standing with its
+    // opponent to be found; "Cancel Fixture" cancels it.
+    const int32_t state = db_fixtures[0].mi_state;
+    c.scheduleMenu->mi_highlighted = 1;
+    c.scheduleMenu->mi_mode = MENU_CHOSEN;
+    teamScreen_update();
+    EXPECT_EQ(-5000, db_fixtures[0].mi_awayTeam);
+    EXPECT_EQ(state, db_fixtures[0].mi_state);
+    db_fixtures[0].mi_awayTeam = kClubB;
+    c.scheduleMenu->open(0, 0);
+    c.scheduleMenu->mi_highlighted = 0;
+    c.scheduleMenu->mi_mode = MENU_CHOSEN;
+    teamScreen_update();
+    EXPECT_EQ(kFixtureCancelled, db_fixtures[0].mi_state);
+    EXPECT_EQ(kClubB, db_fixtures[0].mi_awayTeam);
     c.scheduleMenu->close();
     g_fixtureMenuTarget = -1;
+    teamScreen_leave();
+    g_window = savedWindow;
+}
+
+// Each pitch selector of the Information tab prepares its own property of
+// the club's home ground.
+TEST_F(ClubScreen, PitchSelectorsPrepareTheirOwnProperty)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    CGround& ground = db_grounds[static_cast<size_t>(getGroundIndex(kGroundA))];
+    const CGround saved = ground;
+    teamScreen_enter();
+    g_teamScreenTab = kClubTabInformation;
+    showTeamScreenTab();
+    CClubWidgets& c = g_clubControls;
+    CDropDownListBox* boxes[3] = {c.pitchTurn, c.pitchBounce, c.pitchPace};
+    void (CGround::*const prepare[3])(int) = {&CGround::setTurnPreparation, &CGround::setBouncePreparation,
+                                              &CGround::setPacePreparation};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ground = saved;
+        ASSERT_GE(boxes[i]->mv_items.size(), 5u);
+        const int32_t level = boxes[i]->mv_items[0].mi_id;  // "Very Low"
+        CGround expected = saved;
+        (expected.*prepare[i])(level);
+        boxes[i]->mi_selected = 0;
+        boxes[i]->mi_mode = DROPDOWN_PICKED;
+        teamScreen_update();
+        for (size_t k = 0; k < std::size(ground.mf_target); ++k)
+            EXPECT_FLOAT_EQ(expected.mf_target[k], ground.mf_target[k]) << k;
+    }
+    ground = saved;
     teamScreen_leave();
     g_window = savedWindow;
 }
