@@ -2790,6 +2790,42 @@ TEST_F(ClubScreen, AffiliatesLookToTheSeniorSide)
     g_window = savedWindow;
 }
 
+// The statement on a 2nd XI's Finances tab is the club's: the senior
+// side's takings, not the shown side's own figures.
+TEST_F(ClubScreen, AffiliatesFinancesAreTheClubsStatement)
+{
+    addClub(1003, "Hamwick Town 2nd XI", "HA2");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_SECOND_XI;
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    CTeam& second = db_teams.back();
+    for (int m = 0; m < 12; ++m) {
+        club().mf_gateReceipts[m] = 100.0f;
+        second.mf_gateReceipts[m] = 7.0f;
+    }
+    g_selectedTeam = 1003;
+    teamScreen_enter();
+    g_teamScreenTab = kClubTabFinances;
+    showTeamScreenTab();
+    EXPECT_EQ("\xA3" "100", textAtOr(g_teamScreenDrawList, 530, 240));
+    EXPECT_EQ("\xA3" "1200", textAtOr(g_teamScreenDrawList, 730, 240));
+    teamScreen_leave();
+    g_selectedTeam = kClubA;
+}
+
+// The sheet marks the captain "C" and the keeper "W" on their own rows.
+TEST_F(ClubScreen, SheetMarksTheCaptainAndTheKeeperOnTheirRows)
+{
+    // Player 1 keeps wicket, player 0 captains (slots 1 and 0).
+    teamScreen_enter();
+    const auto at = [](int x, int slot) { return textAtOr(g_teamScreenDrawList, x, 230 + 25 * slot); };
+    EXPECT_EQ("C", at(983, 0));
+    EXPECT_EQ("<none>", at(1003, 0));
+    EXPECT_EQ("W", at(1003, 1));
+    EXPECT_EQ("<none>", at(983, 1));
+    teamScreen_leave();
+}
+
 // The day loop asking for the user's team sheet opens the team selection
 // whatever tab the coach left open; on any other visit his tab comes back.
 TEST_F(ClubScreen, TeamSheetAskedForOpensOverTheSavedTab)

@@ -16,6 +16,7 @@
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
 #include "career_runner.h"
+#include "career/day_simulation.h"
 #include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/custom_series.h"
@@ -296,6 +297,28 @@ TEST_F(CountryScreen, AnotherSideIsReadOnlyAndSettingsAreKept)
     g_selectedCountry = 3;
     countryScreen_enter();
     EXPECT_EQ(kCountryPageContracts, g_countryScreenPage);
+}
+
+// The day loop asking for the user's team sheet opens his side on Team
+// Selection over the page his settings kept; any other visit restores it.
+TEST_F(CountryScreen, TeamSheetAskedForOpensOverTheSavedPage)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryFixturesButton);
+    ASSERT_EQ(kCountryPageFixtureList, g_countryScreenPage);
+    countryScreen_leave();
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        m_game.mi_nextStep = asked ? kStepCheckSheet : 0;
+        g_selectedCountry = asked ? 3 : 2;
+        countryScreen_enter();
+        EXPECT_EQ(2, g_selectedCountry);
+        EXPECT_EQ(asked ? kCountryPageTeamSelection : kCountryPageFixtureList, g_countryScreenPage);
+        countryScreen_leave();
+        db_coaches[0].mi_countryScreenPage = kCountryPageFixtureList;
+    }
+    m_game.mi_nextStep = 0;
 }
 
 // The sort the user chose is kept in his settings and comes back on the
