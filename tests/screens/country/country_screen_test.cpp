@@ -321,6 +321,22 @@ TEST_F(CountryScreen, TeamSheetAskedForOpensOverTheSavedPage)
     m_game.mi_nextStep = 0;
 }
 
+// An 'A' side's players are contracted to its country's board: the
+// contracts title names the full side's board, not the 'A' side.
+TEST_F(CountryScreen, ContractsTitleNamesTheFullSidesBoard)
+{
+    ASSERT_TRUE(countryExists(102));
+    g_selectedCountry = 102;
+    countryScreen_enter();
+    click(g_countryContractsButton);
+    ASSERT_EQ(kCountryPageContracts, g_countryScreenPage);
+    const std::string title = g_countryTitle->ms_caption;
+    EXPECT_NE(std::string::npos, title.find(std::string("directly to the ") + country(2).ms_name + " board")) << title;
+    EXPECT_EQ(std::string::npos, title.find(country(102).ms_name)) << title;
+    countryScreen_leave();
+    g_selectedCountry = 2;
+}
+
 // The sort the user chose is kept in his settings and comes back on the
 // next visit, whatever sort was in use in between.
 TEST_F(CountryScreen, ChosenSortComesBackFromTheCoachsSettings)
