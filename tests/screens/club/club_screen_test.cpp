@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/navigation_globals.h"
+#include "career/day_simulation.h"
 #include "competitions/conditions.h"
 #include "competitions/fixture.h"
 #include "competitions/match_row_texts.h"
@@ -1916,8 +1917,57 @@ TEST_F(ClubScreen, RightClickOnAScheduledFriendlyOffersToCancelIt)
     EXPECT_EQ(MENU_OPEN, c.scheduleMenu->mi_mode);
     ASSERT_FALSE(c.scheduleMenu->mv_items.empty());
     EXPECT_STREQ("Cancel Fixture", c.scheduleMenu->mv_items[0].ms_text);
+    // "Demand different opposition" leaves the fixture standing with its
+    // opponent to be found; "Cancel Fixture" cancels it.
+    const int32_t state = db_fixtures[0].mi_state;
+    c.scheduleMenu->mi_highlighted = 1;
+    c.scheduleMenu->mi_mode = MENU_CHOSEN;
+    teamScreen_update();
+    EXPECT_EQ(-5000, db_fixtures[0].mi_awayTeam);
+    EXPECT_EQ(state, db_fixtures[0].mi_state);
+    db_fixtures[0].mi_awayTeam = kClubB;
+    c.scheduleMenu->open(0, 0);
+    c.scheduleMenu->mi_highlighted = 0;
+    c.scheduleMenu->mi_mode = MENU_CHOSEN;
+    teamScreen_update();
+    EXPECT_EQ(kFixtureCancelled, db_fixtures[0].mi_state);
+    EXPECT_EQ(kClubB, db_fixtures[0].mi_awayTeam);
     c.scheduleMenu->close();
     g_fixtureMenuTarget = -1;
+    teamScreen_leave();
+    g_window = savedWindow;
+}
+
+// Each pitch selector of the Information tab prepares its own property of
+// the club's home ground.
+TEST_F(ClubScreen, PitchSelectorsPrepareTheirOwnProperty)
+{
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    CGround& ground = db_grounds[static_cast<size_t>(getGroundIndex(kGroundA))];
+    const CGround saved = ground;
+    teamScreen_enter();
+    g_teamScreenTab = kClubTabInformation;
+    showTeamScreenTab();
+    CClubWidgets& c = g_clubControls;
+    CDropDownListBox* boxes[3] = {c.pitchTurn, c.pitchBounce, c.pitchPace};
+    void (CGround::*const prepare[3])(int) = {&CGround::setTurnPreparation, &CGround::setBouncePreparation,
+                                              &CGround::setPacePreparation};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ground = saved;
+        ASSERT_GE(boxes[i]->mv_items.size(), 5u);
+        const int32_t level = boxes[i]->mv_items[0].mi_id;  // "Very Low"
+        CGround expected = saved;
+        (expected.*prepare[i])(level);
+        boxes[i]->mi_selected = 0;
+        boxes[i]->mi_mode = DROPDOWN_PICKED;
+        teamScreen_update();
+        for (size_t k = 0; k < std::size(ground.mf_target); ++k)
+            EXPECT_FLOAT_EQ(expected.mf_target[k], ground.mf_target[k]) << k;
+    }
+    ground = saved;
     teamScreen_leave();
     g_window = savedWindow;
 }
@@ -2664,6 +2714,137 @@ TEST_F(ClubScreen, AnotherClubOffersOnlyTheApplication)
     EXPECT_EQ(0, c.userCoachSpot->mb_disabled);
     teamScreen_leave();
     g_window = savedWindow;
+}
+
+// The pitch can be tailored on the Information tab of the user's own club
+// only: another club's tab shows no selectors at all.
+TEST_F(ClubScreen, InformationTabOffersThePitchOnlyToTheClubsCoach)
+{
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own);
+        db_coaches[0].mi_club = own ? kClubA : kClubB;
+        club().mi_coach = own ? 77 : 55;
+        teamScreen_enter();
+        ASSERT_EQ(own ? 1 : 0, g_userControlsShownSide);
+        g_teamScreenTab = kClubTabInformation;
+        showTeamScreenTab();
+        const CClubWidgets& c = g_clubControls;
+        for (const CDropDownListBox* box : {c.pitchTurn, c.pitchBounce, c.pitchPace})
+            EXPECT_EQ(own ? 1 : 0, box->mb_visible);
+        EXPECT_EQ(own, drawn("Tailor Pitch"));
+        teamScreen_leave();
+    }
+    db_coaches[0].mi_club = kClubA;
+    club().mi_coach = 77;
+}
+
+// A club's 2nd XI and U19 side answer to the senior side: Finances opens to
+// the senior side's coach and "Apply" follows the senior side's post (the
+// application going to it), whoever coaches the side shown; each side of
+// the family finds the other two.
+TEST_F(ClubScreen, AffiliatesLookToTheSeniorSide)
+{
+    addClub(1003, "Hamwick Town 2nd XI", "HA2");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_SECOND_XI;
+    db_teams.back().mi_coach = 0;
+    addClub(1004, "Hamwick Town U19", "HAU");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_U19;
+    db_teams.back().mi_coach = 0;
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    CWindow window;
+    CWindow* savedWindow = g_window;
+    g_window = &window;
+    const CClubWidgets& c = g_clubControls;
+    for (const int32_t shown : {1003, 1004, kClubA}) {
+        SCOPED_TRACE(shown);
+        g_selectedTeam = shown;
+        teamScreen_enter();
+        EXPECT_EQ(kClubA, g_clubFirstXiId);
+        EXPECT_EQ(1003, g_clubSecondXiId);
+        EXPECT_EQ(1004, g_clubU19Id);
+        EXPECT_EQ(0, c.financesTab->mb_disabled) << "the user coaches the senior side";
+        EXPECT_EQ(0, c.apply->mb_visible) << "the senior side has a coach";
+        teamScreen_leave();
+    }
+    // The senior side without a coach, its 2nd XI with one.
+    CTeam& second = db_teams[static_cast<size_t>(getTeamIndex(1003))];
+    second.mi_coach = 55;
+    club().mi_coach = 0;
+    db_coaches[0].mi_club = kClubB;
+    g_selectedTeam = 1003;
+    teamScreen_enter();
+    EXPECT_NE(0, c.financesTab->mb_disabled);
+    ASSERT_NE(0, c.apply->mb_visible);
+    c.apply->mi_state = GUI_CLICKED;
+    teamScreen_update();
+    ASSERT_EQ(1u, club().mc_jobs.size());
+    EXPECT_EQ(77, club().mc_jobs.back().mi_staff);
+    EXPECT_TRUE(second.mc_jobs.empty());
+    g_popupMessages.clear();
+    teamScreen_leave();
+    db_coaches[0].mi_club = kClubA;
+    club().mi_coach = 77;
+    g_selectedTeam = kClubA;
+    g_window = savedWindow;
+}
+
+// The statement on a 2nd XI's Finances tab is the club's: the senior
+// side's takings, not the shown side's own figures.
+TEST_F(ClubScreen, AffiliatesFinancesAreTheClubsStatement)
+{
+    addClub(1003, "Hamwick Town 2nd XI", "HA2");
+    db_teams.back().mi_parent = kClubA;
+    db_teams.back().mi_kind = TEAM_KIND_SECOND_XI;
+    g_teamCount = static_cast<int32_t>(db_teams.size());
+    CTeam& second = db_teams.back();
+    for (int m = 0; m < 12; ++m) {
+        club().mf_gateReceipts[m] = 100.0f;
+        second.mf_gateReceipts[m] = 7.0f;
+    }
+    g_selectedTeam = 1003;
+    teamScreen_enter();
+    g_teamScreenTab = kClubTabFinances;
+    showTeamScreenTab();
+    EXPECT_EQ("\xA3" "100", textAtOr(g_teamScreenDrawList, 530, 240));
+    EXPECT_EQ("\xA3" "1200", textAtOr(g_teamScreenDrawList, 730, 240));
+    teamScreen_leave();
+    g_selectedTeam = kClubA;
+}
+
+// The sheet marks the captain "C" and the keeper "W" on their own rows.
+TEST_F(ClubScreen, SheetMarksTheCaptainAndTheKeeperOnTheirRows)
+{
+    // Player 1 keeps wicket, player 0 captains (slots 1 and 0).
+    teamScreen_enter();
+    const auto at = [](int x, int slot) { return textAtOr(g_teamScreenDrawList, x, 230 + 25 * slot); };
+    EXPECT_EQ("C", at(983, 0));
+    EXPECT_EQ("<none>", at(1003, 0));
+    EXPECT_EQ("W", at(1003, 1));
+    EXPECT_EQ("<none>", at(983, 1));
+    teamScreen_leave();
+}
+
+// The day loop asking for the user's team sheet opens the team selection
+// whatever tab the coach left open; on any other visit his tab comes back.
+TEST_F(ClubScreen, TeamSheetAskedForOpensOverTheSavedTab)
+{
+    const int32_t savedTab = g_teamScreenTab;
+    m_game.mi_userTeam = kClubA;
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        db_coaches[0].mb_teamScreenSaved = 1;
+        db_coaches[0].mi_teamScreenTab = kClubTabFinances;
+        db_coaches[0].mi_teamScreenView = 5095;
+        m_game.mi_nextStep = asked ? kStepCheckSheet : 0;
+        g_teamScreenTab = kClubTabTeamSelection;
+        teamScreen_enter();
+        EXPECT_EQ(asked ? kClubTabTeamSelection : kClubTabFinances, g_teamScreenTab);
+        teamScreen_leave();
+    }
+    m_game.mi_nextStep = 0;
+    g_teamScreenTab = savedTab;
 }
 
 // A match day on the calendar: its date, ground, competition, the opponent

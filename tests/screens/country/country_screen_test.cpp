@@ -16,6 +16,7 @@
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
 #include "career_runner.h"
+#include "career/day_simulation.h"
 #include "world/cricket.h"
 #include "competitions/competition.h"
 #include "competitions/custom_series.h"
@@ -289,6 +290,76 @@ TEST_F(CountryScreen, AnotherSideIsReadOnlyAndSettingsAreKept)
     g_selectedCountry = 2;
     countryScreen_enter();
     EXPECT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    // The central contracts page stays open for another side too.
+    click(g_countryContractsButton);
+    ASSERT_EQ(kCountryPageContracts, g_countryScreenPage);
+    countryScreen_leave();
+    g_selectedCountry = 3;
+    countryScreen_enter();
+    EXPECT_EQ(kCountryPageContracts, g_countryScreenPage);
+}
+
+// The day loop asking for the user's team sheet opens his side on Team
+// Selection over the page his settings kept; any other visit restores it.
+TEST_F(CountryScreen, TeamSheetAskedForOpensOverTheSavedPage)
+{
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryFixturesButton);
+    ASSERT_EQ(kCountryPageFixtureList, g_countryScreenPage);
+    countryScreen_leave();
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        m_game.mi_nextStep = asked ? kStepCheckSheet : 0;
+        g_selectedCountry = asked ? 3 : 2;
+        countryScreen_enter();
+        EXPECT_EQ(2, g_selectedCountry);
+        EXPECT_EQ(asked ? kCountryPageTeamSelection : kCountryPageFixtureList, g_countryScreenPage);
+        countryScreen_leave();
+        db_coaches[0].mi_countryScreenPage = kCountryPageFixtureList;
+    }
+    m_game.mi_nextStep = 0;
+}
+
+// An 'A' side's players are contracted to its country's board: the
+// contracts title names the full side's board, not the 'A' side.
+TEST_F(CountryScreen, ContractsTitleNamesTheFullSidesBoard)
+{
+    ASSERT_TRUE(countryExists(102));
+    g_selectedCountry = 102;
+    countryScreen_enter();
+    click(g_countryContractsButton);
+    ASSERT_EQ(kCountryPageContracts, g_countryScreenPage);
+    const std::string title = g_countryTitle->ms_caption;
+    EXPECT_NE(std::string::npos, title.find(std::string("directly to the ") + country(2).ms_name + " board")) << title;
+    EXPECT_EQ(std::string::npos, title.find(country(102).ms_name)) << title;
+    countryScreen_leave();
+    g_selectedCountry = 2;
+}
+
+// The sort the user chose is kept in his settings and comes back on the
+// next visit, whatever sort was in use in between.
+TEST_F(CountryScreen, ChosenSortComesBackFromTheCoachsSettings)
+{
+    const int32_t savedKey = g_countrySortKey;
+    const int32_t savedView = g_countryView;
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    ASSERT_GE(g_countrySortChooser->mv_items.size(), 3u);
+    g_countrySortChooser->selectById(3);
+    g_countrySortChooser->mi_mode = DROPDOWN_PICKED;
+    countryScreen_update();
+    ASSERT_EQ(3, g_countrySortKey);
+    const std::string caption = g_countrySortChooser->ms_caption;
+    countryScreen_leave();
+    EXPECT_EQ(3, db_coaches[0].mi_countryScreenSortKey);
+    g_countrySortKey = 1;
+    countryScreen_enter();
+    EXPECT_EQ(3, g_countrySortKey);
+    EXPECT_EQ(caption, g_countrySortChooser->ms_caption);
+    countryScreen_leave();
+    g_countrySortKey = savedKey;
+    g_countryView = savedView;
 }
 
 TEST_F(CountryScreen, SquadListIsInNameOrderWhateverPageWasLeftOpen)
