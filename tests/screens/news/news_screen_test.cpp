@@ -619,6 +619,40 @@ TEST_F(NewsScreenTest, AnsweredJobOfferHidesTheButtons)
     EXPECT_EQ(1, g_days);
 }
 
+// The answer buttons follow the answers the filed message offers: a job
+// offer both, a central-contract list only the positive one, plain news none.
+TEST_F(NewsScreenTest, AnswerButtonsShowTheAnswersTheMessageOffers)
+{
+    const struct {
+        int32_t kind;
+        bool positive;
+        bool negative;
+        const char* caption;
+    } cases[] = {{11, true, true, "Accept job"}, {6008, true, false, "View Contract List"}, {1, false, false, ""}};
+    CCoach& coach = db_coaches[0];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        inbox().clear();
+        CNewsItem item;
+        item.initUndated();
+        item.mi_kind = c.kind;
+        item.mi_bodyKind = c.kind;
+        item.mi_day = 2;
+        item.mi_month = 10;
+        item.mi_year = 2012;
+        coach.mc_news.push_back(item);
+        coach.buildDayMessage(2, 10, 2012);
+        ASSERT_EQ(1u, inbox().size());
+        g_selectedNewsMessage = 0;
+        enter();
+        EXPECT_EQ(c.positive, g_newsScreen.positive.mb_visible != 0);
+        EXPECT_EQ(c.negative, g_newsScreen.negative.mb_visible != 0);
+        if (c.positive)
+            EXPECT_STREQ(c.caption, g_newsScreen.positive.ms_caption);
+        m_window->mp_leave();
+    }
+}
+
 TEST_F(NewsScreenTest, HotLinkDispatchTable)
 {
     addStandIn(110, enterStandIn<110>);
