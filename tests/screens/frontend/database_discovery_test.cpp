@@ -194,6 +194,27 @@ TEST_F(DatabaseDiscovery, AFailedLoadLeavesTheTablesReset)
     EXPECT_EQ(0, g_databaseInfo.mb_valid);
 }
 
+// New game always loads the first database found, and its own edits folder,
+// whatever else lies beside it.
+TEST_F(DatabaseDiscovery, NewGameTakesTheFirstOfTwoDatabases)
+{
+    char savedBase[sizeof g_basePath];
+    char savedMirror[sizeof g_mirrorPath];
+    memcpy(savedBase, g_basePath, sizeof savedBase);
+    memcpy(savedMirror, g_mirrorPath, sizeof savedMirror);
+    // Neither has a description file, so the load stops after the paths are set.
+    folder("zeta", {"db040511.dbj", "players.cd9"});
+    folder("alpha", {"db040511.dbj", "players.cd9"});
+    Find_DatabasesAvailable(nullptr, m_root.c_str());
+    ASSERT_EQ(2u, g_databasePaths.size());
+    EXPECT_FALSE(loadSelectedDatabase(nullptr));
+    EXPECT_EQ(0, g_selectedDatabase);
+    EXPECT_EQ((m_root / "alpha").string(), std::string(g_basePath));
+    EXPECT_EQ((fs::path(m_folder) / "db2" / "alpha").string(), std::string(g_mirrorPath));
+    memcpy(g_basePath, savedBase, sizeof savedBase);
+    memcpy(g_mirrorPath, savedMirror, sizeof savedMirror);
+}
+
 TEST_F(DatabaseDiscovery, SaveListNamesEachFileOrMarksItIncompatible)
 {
     const fs::path saves = fs::path(m_folder) / "saves";

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -438,6 +439,47 @@ TEST_F(FrontEndScreens, AFailedDatabaseLoadStaysOnTheTitleWithAMessage)
     EXPECT_TRUE(db_players.empty());
     EXPECT_TRUE(db_countries.empty());
     EXPECT_EQ(0, g_databaseInfo.mb_valid);
+}
+
+// Load opens the save picked in the list, by the kind its header names: a
+// custom-series save is read as one (here it is damaged, so the message says
+// so), never through the career load and its database.
+TEST_F(FrontEndScreens, LoadOpensThePickedSaveByItsKind)
+{
+    for (const char* name : {"Career.scc", "Series.scc"}) {
+        std::ofstream file(std::string(m_folder) + "/" + name, std::ios::binary);
+        // A whole header, then nothing of the game.
+        file << (name[0] == 'C' ? "BBTCQ6" : "BBZXQ6") << std::string(600, '\0');
+    }
+    m_window->mb_leftButton = 0;
+    setScreen(m_application, kTitleScreen);
+    ASSERT_NE(nullptr, g_title);
+    g_window->mp_update();
+    // A career load would stop at the database, which has gone.
+    g_databasePaths = {std::string(m_folder) + "/gone"};
+    click(g_title->mo_load);
+    ASSERT_TRUE(g_title->mo_loadDialog.mb_visible);
+    ASSERT_EQ(2u, g_saveFileNames.size());
+    for (const std::string& pick : {std::string("Series.scc"), std::string("Career.scc")}) {
+        SCOPED_TRACE(pick);
+        const auto at = std::find(g_saveFileNames.begin(), g_saveFileNames.end(), pick);
+        ASSERT_NE(g_saveFileNames.end(), at);
+        CDropDownListBox& list = g_title->mo_saveList;
+        list.mi_selected = static_cast<int32_t>(at - g_saveFileNames.begin());
+        list.mi_mode = DROPDOWN_PICKED;
+        g_window->mp_update();
+        EXPECT_EQ(list.mi_selected, g_selectedSave);
+        g_popupMessages.clear();
+        click(g_title->mo_loadOk);
+        ASSERT_EQ(1u, g_popupMessages.size());
+        const std::string text = g_popupMessages.back().ms_text;
+        if (pick == "Series.scc")
+            EXPECT_EQ(0u, text.find("The saved game could not be loaded: ")) << text;
+        else
+            EXPECT_EQ(0u, text.find("The game database could not be loaded")) << text;
+        EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
+        g_title->mo_loadOk.mi_state = GUI_NORMAL;
+    }
 }
 
 TEST_F(FrontEndScreens, ExitShowsFivePicturesThenEnds)

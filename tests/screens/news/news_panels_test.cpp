@@ -544,6 +544,17 @@ TEST_F(NewsPanelsTest, CareerMenus)
     EXPECT_TRUE(bar.internationalMenu.mv_items.empty());
     EXPECT_TRUE(bar.u19Menu.mv_items.empty());
 
+    // A coach holding a club post and a country post: the club is his side.
+    const int32_t firstClub = defaultSeniorClubs().front();
+    db_coaches[0].mi_club = firstClub;
+    db_coaches[0].mi_countryPost = 3;
+    fillCareerMenus();
+    EXPECT_EQ(firstClub, m_game.mi_userTeam);
+    db_coaches[0].mi_club = -1;
+    fillCareerMenus();
+    EXPECT_EQ(3, m_game.mi_userTeam);
+    db_coaches[0].mi_countryPost = -1;
+
     // A club coach in mode 1: the championships (greyed while the
     // competition screen is not there) and knockout slots 1..4 and 9..14.
     const int32_t club = defaultSeniorClubs().front();

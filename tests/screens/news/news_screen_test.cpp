@@ -139,6 +139,22 @@ protected:
 
     std::vector<CCoachMessage>& inbox() { return db_coaches[0].mc_messages; }
 
+    // A news item of the kind dated day/10/2012, filed into the inbox as the
+    // day's messages are.
+    void file(int32_t kind, int day)
+    {
+        CCoach& coach = db_coaches[0];
+        CNewsItem item;
+        item.initUndated();
+        item.mi_kind = kind;
+        item.mi_bodyKind = kind;
+        item.mi_day = day;
+        item.mi_month = 10;
+        item.mi_year = 2012;
+        coach.mc_news.push_back(item);
+        coach.buildDayMessage(day, 10, 2012);
+    }
+
     void enter() { setScreen(m_application, kNewsScreen); }
     void tick() { globalUiTick(m_application); }
 
@@ -317,16 +333,7 @@ TEST_F(NewsScreenTest, AnAnsweredQuestionTakesItsDaysPlaceInTheList)
     m_window->mp_leave();
 
     // The 5th's news.
-    CCoach& coach = db_coaches[0];
-    CNewsItem item;
-    item.initUndated();
-    item.mi_kind = 1;
-    item.mi_bodyKind = 1;
-    item.mi_day = 5;
-    item.mi_month = 10;
-    item.mi_year = 2012;
-    coach.mc_news.push_back(item);
-    coach.buildDayMessage(5, 10, 2012);
+    file(1, 5);
     ASSERT_EQ(4u, inbox().size());
 
     g_selectedNewsMessage = 0;
@@ -617,6 +624,31 @@ TEST_F(NewsScreenTest, AnsweredJobOfferHidesTheButtons)
     EXPECT_EQ("The job offer was declined.", bodyText());
     click(g_navigationBar.continueButton);
     EXPECT_EQ(1, g_days);
+}
+
+// The answer buttons follow the answers the filed message offers: a job
+// offer both, a central-contract list only the positive one, plain news none.
+TEST_F(NewsScreenTest, AnswerButtonsShowTheAnswersTheMessageOffers)
+{
+    const struct {
+        int32_t kind;
+        bool positive;
+        bool negative;
+        const char* caption;
+    } cases[] = {{11, true, true, "Accept job"}, {6008, true, false, "View Contract List"}, {1, false, false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        inbox().clear();
+        file(c.kind, 2);
+        ASSERT_EQ(1u, inbox().size());
+        g_selectedNewsMessage = 0;
+        enter();
+        EXPECT_EQ(c.positive, g_newsScreen.positive.mb_visible != 0);
+        EXPECT_EQ(c.negative, g_newsScreen.negative.mb_visible != 0);
+        if (c.positive)
+            EXPECT_STREQ(c.caption, g_newsScreen.positive.ms_caption);
+        m_window->mp_leave();
+    }
 }
 
 TEST_F(NewsScreenTest, HotLinkDispatchTable)
