@@ -155,6 +155,21 @@ protected:
     CGroundFigure& ball() { return g_groundFigures[kFigureBall]; }
 
     // A struck ball: stroke, bearing, power, height and speed.
+    // A one-step throw thrown at frame 200 by the fielder at cover at the
+    // target (0 the striker's stumps, 1 the bowler's, 2 the keeper, 3 the bowler).
+    void throwFromCover(int32_t target)
+    {
+        g_ballThrown = 1;
+        g_throwerIndex = kFigureFirstFielder + 2;
+        g_throwTarget = target;
+        g_throwSteps = 1;
+        g_throwStep = 0;
+        g_throwStartX = 392.0f;
+        g_throwStartY = 280.0f;
+        g_throwTargetX = target == 1 ? kBowlerStumpsX : kStrikerStumpsX;
+        g_throwTargetY = target == 1 ? kBowlerStumpsY : kStrikerStumpsY;
+    }
+
     void strike(int32_t shot, float direction, float power, float height, float speed)
     {
         d().mi_shotCode = shot;
@@ -567,15 +582,7 @@ TEST_F(BallInPlayTest, ACaughtBallIsNotAlsoRunOut)
     g_strikerRestFrames = 50;
     g_nonStrikerRestFrames = 25;
     strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
-    g_ballThrown = 1;
-    g_throwerIndex = kFigureFirstFielder + 2;
-    g_throwTarget = 0;
-    g_throwSteps = 1;
-    g_throwStep = 0;
-    g_throwStartX = 392.0f;
-    g_throwStartY = 280.0f;
-    g_throwTargetX = kStrikerStumpsX;
-    g_throwTargetY = kStrikerStumpsY;
+    throwFromCover(0);
     inPhaseFour(201);
     for (int32_t frame = 201; frame <= 203; ++frame) {
         d().mvo_frame = frame;
@@ -641,16 +648,7 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
         g_nonStrikerRestFrames = c.strikerRest / 2;  // each batsman has his own rest
         strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
 
-        // A one-step throw thrown at frame 200 by the fielder at cover.
-        g_ballThrown = 1;
-        g_throwerIndex = kFigureFirstFielder + 2;
-        g_throwTarget = c.target;
-        g_throwSteps = 1;
-        g_throwStep = 0;
-        g_throwStartX = 392.0f;
-        g_throwStartY = 280.0f;
-        g_throwTargetX = c.target == 1 ? kBowlerStumpsX : kStrikerStumpsX;
-        g_throwTargetY = c.target == 1 ? kBowlerStumpsY : kStrikerStumpsY;
+        throwFromCover(c.target);
         inPhaseFour(201);
         match->moveBall();           // the one step
         d().mvo_frame = 202;
