@@ -213,7 +213,7 @@ TEST_F(StaffTablesTest, BinaryStaffAppointsToVacantPostsOnly)
         makeStaff("Cedric", "Carrowwood", 1002, -1, 52.0f, 62.0f), // club has a coach
         makeStaff("Dorian", "Dunby", 1999, 2, 53.0f, 63.0f),       // no such club; country vacant
         makeStaff("Edmund", "Eldercroft", 0, 77, 54.0f, 64.0f),    // no such country
-        makeStaff("Fergus", "Fennstone", -1, -1, 0.0f, -2.0f),     // ratings drawn
+        makeStaff("Fergus", "Fennstone", -1, 2, 0.0f, -2.0f),      // ratings drawn; country taken by Dunby
     };
     for (size_t i = 0; i < file.size(); ++i)
         file[i].mi_id = static_cast<int32_t>(i) + 11;
@@ -243,6 +243,7 @@ TEST_F(StaffTablesTest, BinaryStaffAppointsToVacantPostsOnly)
     EXPECT_EQ(0, db_staff[4].mi_club); // 0 or less stays as read
     EXPECT_EQ(-1, db_staff[4].mi_countryPost);
     EXPECT_EQ(-1, getCountry(0).mi_coach);
+    EXPECT_EQ(-1, db_staff[5].mi_countryPost);
     EXPECT_FLOAT_EQ(static_cast<float>(reputationDraw), db_staff[5].mf_reputation);
     EXPECT_FLOAT_EQ(static_cast<float>(skillDraw), db_staff[5].mf_skill);
 

@@ -155,6 +155,21 @@ protected:
     CGroundFigure& ball() { return g_groundFigures[kFigureBall]; }
 
     // A struck ball: stroke, bearing, power, height and speed.
+    // A one-step throw thrown at frame 200 by the fielder at cover at the
+    // target (0 the striker's stumps, 1 the bowler's, 2 the keeper, 3 the bowler).
+    void throwFromCover(int32_t target)
+    {
+        g_ballThrown = 1;
+        g_throwerIndex = kFigureFirstFielder + 2;
+        g_throwTarget = target;
+        g_throwSteps = 1;
+        g_throwStep = 0;
+        g_throwStartX = 392.0f;
+        g_throwStartY = 280.0f;
+        g_throwTargetX = target == 1 ? kBowlerStumpsX : kStrikerStumpsX;
+        g_throwTargetY = target == 1 ? kBowlerStumpsY : kStrikerStumpsY;
+    }
+
     void strike(int32_t shot, float direction, float power, float height, float speed)
     {
         d().mi_shotCode = shot;
@@ -551,6 +566,35 @@ TEST_F(BallInPlayTest, BoundaryCallsSixFourOrNothing)
 // ---------------------------------------------------------------------------
 // Run-outs
 
+// A ball already caught is not run out as well: the direct hit with the
+// striker short of his ground leaves the catch as the ball's outcome, with
+// no run-out call and no wicket credited to the thrower.
+TEST_F(BallInPlayTest, ACaughtBallIsNotAlsoRunOut)
+{
+    g_matchViewEvents = CMatchViewRecord();
+    resetBallInPlayGlobals();
+    d().mi_playOutcome = kOutcomeCaught;
+    d().mi_endFrame = -1;
+    d().mb_loopDone = 0;
+    d().mb_noMoreRuns = 0;
+    d().mf_strikerRunPos = 10.0f;
+    d().mf_nonStrikerRunPos = 43.0f;
+    g_strikerRestFrames = 50;
+    g_nonStrikerRestFrames = 25;
+    strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
+    throwFromCover(0);
+    inPhaseFour(201);
+    for (int32_t frame = 201; frame <= 203; ++frame) {
+        d().mvo_frame = frame;
+        match->moveBall();
+    }
+    ASSERT_TRUE(hasText("That's a direct hit!"));
+    EXPECT_EQ(kOutcomeCaught, d().mi_playOutcome);
+    EXPECT_FALSE(hasText("Run out!"));
+    EXPECT_NE(403, g_matchViewEvents.mi_replayCode);
+    EXPECT_NE(11 + 2, g_dismissalFielder);
+}
+
 TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
 {
     struct Case {
@@ -604,16 +648,7 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
         g_nonStrikerRestFrames = c.strikerRest / 2;  // each batsman has his own rest
         strike(kShotCoverDrive, 250.0f, 150.0f, 0.0f, 0.6f);
 
-        // A one-step throw thrown at frame 200 by the fielder at cover.
-        g_ballThrown = 1;
-        g_throwerIndex = kFigureFirstFielder + 2;
-        g_throwTarget = c.target;
-        g_throwSteps = 1;
-        g_throwStep = 0;
-        g_throwStartX = 392.0f;
-        g_throwStartY = 280.0f;
-        g_throwTargetX = c.target == 1 ? kBowlerStumpsX : kStrikerStumpsX;
-        g_throwTargetY = c.target == 1 ? kBowlerStumpsY : kStrikerStumpsY;
+        throwFromCover(c.target);
         inPhaseFour(201);
         match->moveBall();           // the one step
         d().mvo_frame = 202;

@@ -1064,3 +1064,29 @@ TEST_F(DeliveryTest, QuietFramesPassedTogetherEndTheBallAsSteppedFrames)
 }
 
 } // namespace
+
+// The engine's one ball runs the ball in play before the result is applied:
+// the runs the batsmen complete while the ball is in play are the runs the
+// innings is given.
+TEST_F(DeliveryTest, TheBallInPlayRunsBeforeItsResultIsScored)
+{
+    CMatch& m = *match;
+    // Strong batsmen against a weak attack: most balls are struck.
+    for (CPlayer& p : db_players) {
+        p.mi_frontFoot = p.mi_backFoot = p.mi_offside = p.mi_onside = 95;
+        p.mi_bowlSkill = 5;
+    }
+    int scoring = 0;
+    for (unsigned int seed = 1; seed <= 60 && scoring < 3; ++seed) {
+        m.mi_state = kStatePlay;
+        seedRandom(seed);
+        const int32_t before = current().getTotal();
+        m.bowlOneBall();
+        const CDeliveryState& d = m.mc_delivery;
+        if (d.mb_noBall || d.mb_wide || d.mi_playOutcome != kOutcomeNone || d.mi_runsCompleted == 0)
+            continue;
+        ++scoring;
+        EXPECT_EQ(before + d.mi_runsCompleted, current().getTotal()) << "seed " << seed;
+    }
+    EXPECT_GT(scoring, 0);
+}

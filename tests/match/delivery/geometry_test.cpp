@@ -154,6 +154,26 @@ TEST_F(ViewListTest, TextOfAViewedMatchIsRecordedWhole)
     EXPECT_STREQ("SIX!!!", e.ms_text);
 }
 
+// A cue of the watched match keeps its two points in their places, its
+// frames and its value as the style; kinds 1 and 2 are never recorded.
+TEST_F(ViewListTest, CueKeepsItsPointsFramesAndValue)
+{
+    match.mb_viewed = 1;
+    addMatchViewEvent(241, 10, 20, 30, 40, 5, 155, 7);
+    addMatchViewEvent(1, 1, 2, 3, 4, 0, 0, 0);
+    addMatchViewEvent(2, 1, 2, 3, 4, 0, 0, 0);
+    ASSERT_EQ(1u, g_matchViewEvents.mvo_events.size());
+    const CViewEvent& e = g_matchViewEvents.mvo_events[0];
+    EXPECT_EQ(241, e.mi_kind);
+    EXPECT_EQ(10.0f, e.mf_x1);
+    EXPECT_EQ(20.0f, e.mf_y1);
+    EXPECT_EQ(30.0f, e.mf_x2);
+    EXPECT_EQ(40.0f, e.mf_y2);
+    EXPECT_EQ(5, e.mi_fromFrame);
+    EXPECT_EQ(155, e.mi_toFrame);
+    EXPECT_EQ(7, e.mi_style);
+}
+
 TEST_F(ViewListTest, OverlongTextIsCutAndTerminated)
 {
     match.mb_viewed = 1;

@@ -119,6 +119,34 @@ TEST_F(SetupTest, NoRestrictedPlanFallsBackToTheFirst)
     EXPECT_EQ(0, match->mi_fieldSetup);
 }
 
+// The computer chooses the plan of its own bowler only: with the user
+// batting, the computer's bowler is given a plan; with the user bowling,
+// the plan the user set is left as it stands.
+TEST_F(SetupTest, OnlyTheComputersBowlerHasHisPlanChosen)
+{
+    addPlan(0, {{0, 0, kLengthGood, kMoveStraight, 2}}, false);
+    addPlan(0, {{1, 0, kLengthGood, kMoveStraight, 4}}, false);
+    struct Case {
+        const char* name;
+        uint8_t userSide1, userSide2; // side 1 bats
+        int32_t plan;
+        float attack;
+    };
+    const Case cases[] = {
+        {"user bats", 1, 0, 0, 0.0f},
+        {"user bowls", 0, 1, 1, 50.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        match->mb_userSide1 = c.userSide1;
+        match->mb_userSide2 = c.userSide2;
+        bowlerEntry().mi_bowlPlans[0] = 1;
+        match->prepareDelivery();
+        EXPECT_EQ(c.plan, bowlerEntry().mi_bowlPlans[0]);
+        EXPECT_EQ(c.attack, g_aiBowlingAttack);
+    }
+}
+
 TEST_F(SetupTest, SpinnersKeepClearOfTheOtherKindOfSpin)
 {
     // A finger spinner skips a restricted plan with a leg break in it.
