@@ -1445,6 +1445,34 @@ TEST_F(PlayedRecentBalls, EveryRecordOfAPlayedMatchInItsRow)
 // Every over's end of a played match reads the runs the over added to the
 // innings total, its wides and no-balls too, and the over's bar counts the
 // same runs.
+// A stumping's row names the keeper who made it, not the bowler, whose name
+// follows after "b". The played match's first wicket is turned into a
+// stumping by the fielding side's keeper.
+TEST_F(PlayedRecentBalls, AStumpingNamesTheKeeperThenTheBowler)
+{
+    CMatch* m = playMatch([](const CMatch&) { return false; });
+    ASSERT_NE(nullptr, m);
+    CInnings& in = m->mc_innings[0];
+    std::vector<CInningsSummary>& records = in.mvo_summaries;
+    const int n = static_cast<int>(records.size());
+    int wicket = -1;
+    for (int i = 0; i < n && wicket < 0; ++i)
+        if (records[static_cast<size_t>(i)].kind() == 2 && records[static_cast<size_t>(i)].mi_fields[kSumEventCode] == 11)
+            wicket = i;
+    ASSERT_GE(wicket, 0) << "no wicket in the first innings";
+    const CMatchSide& fielding = m->sheetOf(in.mi_fieldingTeam);
+    const int32_t keeper = checkPlayerIndex(fielding.mc_players[fielding.getInningsSlotB(0)].mi_player);
+    int32_t* f = records[static_cast<size_t>(wicket)].mi_fields;
+    ASSERT_NE(keeper, f[kSumBowler]);
+    f[kSumWicketHowOut] = kHowOutStumped;
+    f[kSumWicketFielder] = keeper;
+    const int value = std::min(n - 1 - wicket, n - 4);
+    drawRecentBallsOf(0, value);
+    const int ty = 520 + 40 * (n - 1 - value - wicket);
+    expectText(380, ty, 1, 7, 1, "st " + initialsAndSurname(keeper));
+    expectText(520, ty, 1, 7, 1, "b " + initialsAndSurname(f[kSumBowler]));
+}
+
 TEST_F(PlayedRecentBalls, AnOversEndCountsItsWidesAndNoBalls)
 {
     CMatch* m = playMatch([](const CMatch&) { return false; });

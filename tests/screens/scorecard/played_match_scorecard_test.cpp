@@ -681,9 +681,10 @@ TEST_F(PlayedScorecard, BallListOfAPlayedInningsPacksEveryRecordIntoItsSlot)
                 ++deliveries;
                 texts.push_back({220, top + 180, ALIGN_LEFT, 2, 1,
                                  std::to_string(f[kSumOver]) + "." + std::to_string(f[kSumBallInOver])});
-                texts.push_back({285, top + 180, ALIGN_LEFT, 2, 1, ""});
+                // The bowler first, then the batsman he bowled to.
+                texts.push_back({285, top + 180, ALIGN_LEFT, 2, 1, getPlayer(f[kSumBowler]).getFullName()});
                 texts.push_back({450, top + 180, ALIGN_LEFT, 7, 1, "to"});
-                texts.push_back({485, top + 180, ALIGN_LEFT, 2, 1, ""});
+                texts.push_back({485, top + 180, ALIGN_LEFT, 2, 1, getPlayer(f[kSumBatsman]).getFullName()});
                 const bool left = getPlayer(f[kSumBatsman]).mi_battingHand != 0;
                 EXPECT_TRUE(tileAt(lengthTile(f[kSumLength]), 660, top + 170));
                 EXPECT_TRUE(tileAt(movementTile(f[kSumMovement]), 730, top + 170));
