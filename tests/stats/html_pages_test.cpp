@@ -902,6 +902,26 @@ TEST_F(HtmlPages, StandingsKnockoutRoundsHoldTheirOwnMatches)
     EXPECT_FALSE(contains(semiRows, "<td>Hamwick Town</td><td>Oldbury Rovers</td>")) << semiRows;
 }
 
+// The competition page lists this season's matches only: last season's
+// league match and final of the same competition stay off both the fixtures
+// table and the knockout tables.
+TEST_F(HtmlPages, StandingsListOnlyThisSeasonsMatches)
+{
+    const CCompetition& league = db_competitions[static_cast<size_t>(getCompetitionIndex(kLeague))];
+    CMatch& oldLeague = playedMatch(104, kMatchTwenty, kLeague, kClubB, kClubA, 20, 0);
+    CMatch& oldFinal = playedMatch(105, kMatchTwenty, kLeague, kClubB, kClubA, 20, 1);
+    makeSeasonDate(kSeason - 1, 5, oldLeague.mc_startDate);
+    makeSeasonDate(kSeason - 1, 9, oldFinal.mc_startDate);
+    std::ostringstream out;
+    writeCompetitionStandingsTable(league, out);
+    const std::string text = out.str();
+    const size_t fixtures = text.find("<caption>Fixtures and Results</caption>");
+    ASSERT_NE(std::string::npos, fixtures) << text;
+    EXPECT_TRUE(contains(text.substr(fixtures), "<td>Hamwick Town</td><td>Oldbury Rovers</td>")) << text;
+    EXPECT_FALSE(contains(text, "<td>Oldbury Rovers</td><td>Hamwick Town</td>")) << text;
+    EXPECT_FALSE(contains(text, "<caption>Final</caption>")) << text;
+}
+
 namespace {
 
 // The rows of the first table of a fragment, "+" for a row whose first cell
