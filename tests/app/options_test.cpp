@@ -128,6 +128,8 @@ TEST_F(OptionsTest, FirstRunMakesTheFolderTreeAndWritesTheDefaults)
     EXPECT_STREQ(docs_.c_str(), g_myDocumentsPath);
     EXPECT_EQ(docs_ + "/Kestrove/Saves", g_documentsFolder);
     EXPECT_EQ(docs_ + "/Kestrove/Output", g_outputFolder);
+    // The season-end almanac goes with the other web pages, not the saves.
+    EXPECT_EQ(docs_ + "/Kestrove/Output", g_htmlOutputFolder);
     EXPECT_EQ(docs_ + "/Kestrove/db2", g_editsRootFolder);
     EXPECT_EQ(docs_ + "/Kestrove/Options", g_optionsFolder);
     for (const char* folder : {g_documentsFolder, g_outputFolder, g_editsRootFolder, g_optionsFolder})

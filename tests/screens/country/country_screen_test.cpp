@@ -699,6 +699,38 @@ TEST_F(CountryScreen, CentralContractsPageAndSubmission)
     EXPECT_NE(0, g_countryClearSquadButton->mb_disabled) << "a handled request leaves it disabled";
 }
 
+// The request to submit the central contracts list is the coach's own
+// side's: with the request waiting, only the side he coaches offers the
+// submission; another country, and his country's 'A' and U19 sides, keep
+// the button hidden on their Central Contracts page.
+TEST_F(CountryScreen, OnlyTheCoachsOwnSideOffersTheContractsSubmission)
+{
+    CCoachMessage request;
+    request.mi_kind = kCentralContractsRequest;
+    db_coaches[0].mc_messages = {request};
+    const struct {
+        int32_t post;
+        int32_t side;
+        bool offered;
+    } cases[] = {{2, 2, true}, {2, 3, false}, {2, 102, false}, {2, 202, false}, {3, 3, true}, {3, 2, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(countryExists(c.side)) << c.side;
+        db_coaches[0].mi_countryPost = c.post;
+        g_selectedCountry = c.side;
+        countryScreen_enter();
+        click(g_countryContractsButton);
+        ASSERT_EQ(kCountryPageContracts, g_countryScreenPage) << c.side;
+        EXPECT_EQ(c.offered, g_countryClearSquadButton->mb_visible != 0) << "post " << c.post << ", side " << c.side;
+        if (c.offered) {
+            EXPECT_STREQ("Submit Central Contracts List", g_countryClearSquadButton->ms_caption);
+            EXPECT_EQ(0, g_countryClearSquadButton->mb_disabled);
+        }
+        countryScreen_leave();
+    }
+    db_coaches[0].mi_countryPost = 2;
+    g_selectedCountry = 2;
+}
+
 TEST_F(CountryScreen, DroppingFromTheSquadAndTheSizeLines)
 {
     CCountry& side = country(2);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -135,7 +136,9 @@ protected:
         ShellTest::TearDown();
     }
 
-    CMatch* playFriendly()
+    // The friendly played to its end, or only until `stop` holds (it is
+    // archived all the same; playOn takes it further).
+    CMatch* playFriendly(const std::function<bool(const CMatch&)>& stop = nullptr)
     {
         std::vector<int32_t> clubs = defaultSeniorClubs();
         if (clubs.size() < 2)
@@ -147,13 +150,18 @@ protected:
         m->selectEleven(clubs[0], 2, 0);
         m->selectEleven(clubs[1], 2, 0);
         m->prepareMatchStart();
-        db_matches.push_back(m);
-        g_steppedMatch = 0;
-        for (int calls = 0; m->mi_state != kStateMatchOver && calls < 5000; ++calls)
-            m->playToNextStop();
-        db_matches.clear();
+        playOn(*m, stop);
         db_archivedMatches.push_back(m);
         return m;
+    }
+
+    static void playOn(CMatch& m, const std::function<bool(const CMatch&)>& stop = nullptr)
+    {
+        db_matches.push_back(&m);
+        g_steppedMatch = 0;
+        for (int calls = 0; m.mi_state != kStateMatchOver && !(stop && stop(m)) && calls < 5000; ++calls)
+            m.playToNextStop();
+        db_matches.clear();
     }
 
     TestWorld m_world;
@@ -636,6 +644,40 @@ TEST_F(PlayedScorecard, ChartsOfAPlayedMatchLayOutTheirLegendsAndBars)
     }
     expectTexts(texts);
     EXPECT_FALSE(panelAt(245, 222, 740, 240)) << "a legend row for an innings not played";
+    g_scorecardMatch = nullptr;
+}
+
+// The over-by-over chart while the match is being played: during the first
+// innings only the batting side has a legend (the side yet to bat has none,
+// not even "0/0"); once the chase has begun it has its own.
+TEST_F(PlayedScorecard, OverByOverLegendOfTheSecondInningsOnlyOnceItHasBegun)
+{
+    CMatch* m = playFriendly([](const CMatch& match) { return match.mc_innings[0].mi_legalBalls >= 30; });
+    ASSERT_NE(nullptr, m);
+    ASSERT_EQ(0, m->mi_curInnings);
+    ASSERT_NE(kStateMatchOver, m->mi_state);
+    g_scorecardMatch = m;
+    // A legend: its panel, or any of its name, score and rate texts.
+    auto legendAt = [](int y) {
+        bool found = panelAt(220, y - 2, 570, y + 22);
+        for (const CDrawTextItem& item : g_scorecardDrawList.texts())
+            found |= item.y == y && item.x >= 230 && item.x <= 480;
+        return found;
+    };
+    g_scorecardPage = 23;
+    scorecardScreen_draw();
+    EXPECT_TRUE(legendAt(157)) << "the batting side's legend";
+    EXPECT_TRUE(placed({420, 157, ALIGN_LEFT, 2, 5, scoreOf(m->mc_innings[0])}));
+    EXPECT_FALSE(legendAt(430)) << "a legend for the side yet to bat";
+
+    playOn(*m, [](const CMatch& match) { return match.mi_curInnings == 1 && match.mc_innings[1].mi_legalBalls >= 6; });
+    ASSERT_EQ(1, m->mi_curInnings);
+    scorecardScreen_draw();
+    EXPECT_TRUE(legendAt(157));
+    EXPECT_TRUE(legendAt(430)) << "the chasing side's legend";
+    EXPECT_TRUE(placed({420, 430, ALIGN_LEFT, 2, 5, scoreOf(m->mc_innings[1])}));
+    playOn(*m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
     g_scorecardMatch = nullptr;
 }
 

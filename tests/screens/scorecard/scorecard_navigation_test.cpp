@@ -202,6 +202,39 @@ TEST_F(ScorecardNavigation, SecondInningsTopPlayersOpenTheirOwnInnings)
     }
 }
 
+// On a player's page his name at the top opens his own profile: the
+// batsman's on the batting page, the bowler's on the bowling page (never the
+// batsman batting at the bowler's line), in either innings.
+TEST_F(ScorecardNavigation, NameOnAPlayersPageOpensThatPlayersProfile)
+{
+    struct Case {
+        int spot;   // the summary's top-performer spot
+        int page;
+        int innings;
+    };
+    const Case cases[] = {{4, 21, 0}, {10, 22, 0}, {7, 21, 1}, {13, 22, 1}};
+    struct Keep {
+        int32_t saved = g_selectedPlayer;
+        ~Keep() { g_selectedPlayer = saved; }
+    } keep;
+    CMatch& m = limitedOvers();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spot);
+        open(m);
+        click(g_scorecardRowSpots[c.spot]);
+        ASSERT_EQ(c.page, g_scorecardPage);
+        ASSERT_EQ(c.innings, g_scorecardInnings);
+        const CInnings& in = m.mc_innings[c.innings];
+        const int32_t line = g_scorecardLine;
+        const int32_t batsman = in.mc_batting[in.mi_battingOrder[line]].mi_player;
+        const int32_t bowler = in.mc_bowling[line].mi_player;
+        ASSERT_NE(batsman, bowler);
+        g_selectedPlayer = -1;
+        click(g_scorecardRowSpots[0]);
+        EXPECT_EQ(c.page == 22 ? bowler : batsman, g_selectedPlayer);
+    }
+}
+
 TEST_F(ScorecardNavigation, BowlingCardSpotsFollowTheBowlingOrder)
 {
     CMatch& m = limitedOvers();
