@@ -484,6 +484,15 @@ TEST_F(FinishedMatchTest, SeriesRouting)
     EXPECT_EQ(1, db_series[0].mi_played);
     EXPECT_EQ(0, db_series[1].mi_played);
 
+    // The second pairing of the same series, its sides the other way round:
+    // the match counts on its own pairing, the first pairing of the id keeps
+    // what it had.
+    setUpMatch(kMatchOdi, 3, kLandA, 1);
+    match->mi_competition = 600;
+    processFinishedMatch(0);
+    EXPECT_EQ(1, db_series[1].mi_played);
+    EXPECT_EQ(1, db_series[0].mi_played);
+
     // A Test series records the series found.
     setUpMatch(kMatchTest, kLandA, kLandB, 1);
     match->mi_competition = 610;

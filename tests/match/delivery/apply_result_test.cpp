@@ -204,6 +204,42 @@ TEST_F(ApplyResultTest, ExtrasGoToTheBowlerThePartnershipAndTheSessionButCountNo
         EXPECT_LE(session.mi_runs, 2);
 }
 
+// A maiden is an over without runs off the bat from its bowler: a wide or a
+// no ball in it (debited to his figures, not to his runs in the over) leaves
+// it a maiden, a single does not.
+TEST_F(ApplyResultTest, TheOversMaidenFollowsTheBowlersRunsOffTheBat)
+{
+    struct Case {
+        const char* what;
+        int32_t outcome;
+        int32_t runs;
+        Delivery delivery;
+        int32_t maidens;
+    };
+    const Case cases[] = {
+        {"a wide and six dots", kOutcomeWide, 0, kWideDelivery, 1},
+        {"a no ball and six dots", kOutcomeNoBall, 0, kNoBallDelivery, 1},
+        {"a single and five dots", 0, 1, kLegal, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshMatch();
+        match->mi_weather = 5001;   // play possible
+        CInnings& innings = current();
+        const int32_t bowler = match->mi_bowler;
+        bowl(c.outcome, c.runs, c.delivery);
+        while (innings.mi_legalBalls < 6)
+            bowl(0, 0);
+        match->afterBall(true);
+        ASSERT_EQ(1u, innings.mvo_overRecords.size());
+        EXPECT_EQ(1, innings.mvo_overRecords[0].mi_runs);   // the over's own tally has the run
+        EXPECT_EQ(1, innings.mc_bowling[bowler].mi_runs);
+        EXPECT_EQ(c.maidens, innings.mc_bowling[bowler].mi_maidens);
+        EXPECT_EQ(c.maidens, innings.mc_bowling[bowler].mi_spellMaidens);
+        EXPECT_EQ(0, innings.mc_bowling[bowler].mi_overRunsConceded);
+    }
+}
+
 TEST_F(ApplyResultTest, TheClockRunsByTheBowlersType)
 {
     const int32_t seconds[] = {30, 37, 35, 35, 28, 25, 25, 40};

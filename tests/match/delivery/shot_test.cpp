@@ -1575,6 +1575,58 @@ TEST_F(ShotBallTest, WatchedBallShowsTheEdgeMissOrStrokeLineAtArrival)
     EXPECT_GT(named, 0);
 }
 
+// The stroke's line names the stroke finally played: a pull at a yorker is
+// driven and a hook at finger spin is swept, and the line says so.
+TEST_F(ShotBallTest, StrokeLineNamesTheStrokeAfterTheOverrides)
+{
+    CMatch& m = *match;
+    m.mi_type = kMatchT20i;
+    setSkills(60, 90);
+    setStriker(95.0f, 20.0f, 100.0f);
+    view();
+    const std::string surname = strikerPlayer().ms_surname;
+    struct Case {
+        const char* what;
+        int32_t bowlerType;
+        int32_t length;
+        int32_t overridden;   // the stroke the override turns into
+    };
+    const Case cases[] = {
+        {"pull at a yorker", 2, kLengthYorker, kShotStraightDrive},
+        {"hook at finger spin", 5, kLengthGood, kShotSweep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.mc_delivery.mi_bowlerType = c.bowlerType;
+        m.mc_delivery.mi_length = c.length;
+        const int32_t arrival = m.mc_delivery.mi_arrivalFrame;
+        int overridden = 0;
+        for (unsigned int seed = 1; seed <= 1500; ++seed) {
+            const Ball b = play(seed);
+            if (b.atTheBat || b.edged || b.shot == kShotLeave || (b.direction == 359.0f && b.power == 0.0f))
+                continue;
+            std::string line;
+            for (const CViewEvent* e : texts()) {
+                if (e->mi_fromFrame == arrival && e->mi_toFrame == arrival && e->mi_style == kTextCommentary)
+                    line = e->ms_text;
+            }
+            // Every line the played stroke may be given, clean or mishit.
+            bool known = false;
+            for (int32_t column = 0; column < 4 && !known; ++column) {
+                for (int32_t variant = -1; variant <= kMishitCutFine && !known; ++variant) {
+                    char text[kCommentaryLineSize];
+                    composeStrokeLine(text, sizeof text, b.shot, column, variant >= 0, std::max(variant, 0),
+                                      surname.c_str());
+                    known = line == text;
+                }
+            }
+            EXPECT_TRUE(known) << "seed " << seed << ": shot " << b.shot << " shown as \"" << line << "\"";
+            overridden += b.shot == c.overridden ? 1 : 0;
+        }
+        EXPECT_GT(overridden, 0);
+    }
+}
+
 TEST_F(ShotBallTest, BowledBall)
 {
     CMatch& m = *match;
