@@ -299,6 +299,18 @@ TEST_F(CustomSeriesFinish, TheDaysEndFinishesOnlyAFinishedMatch)
     EXPECT_EQ(id, seam.m_scorecardMatchId);
     EXPECT_EQ(after.mi_day, m_game.mo_date.mi_day);
 
+    // The series' second match ends: the scorecard opened is its own, not
+    // the first match's.
+    g_customMatchIndex = 1;
+    finished(2, 2);
+    const int32_t second = db_matches.front()->mi_id;
+    ASSERT_NE(id, second);
+    seam.m_scorecardMatchId = -1;
+    endMatchDay();
+    ASSERT_EQ(2u, db_archivedMatches.size());
+    EXPECT_EQ(2, db_customMatches[1].mi_state);
+    EXPECT_EQ(second, seam.m_scorecardMatchId);
+
     installMatchScreenSeam(nullptr);
     g_watchedMatch = savedWatched;
     g_playState = savedPlayState;

@@ -544,6 +544,23 @@ TEST_F(MatchDayTest, MilestonesAreAnnouncedOncePerStep)
     line.mi_strokes[5] = 100;
     kinds = step();
     EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageMilestone));
+
+    // With the order changed from the team sheet (a batsman sent in out of
+    // turn), the runs looked at are those of the line batting at each
+    // position, and the message carries that position.
+    std::swap(innings.mi_battingOrder[3], innings.mi_battingOrder[7]);
+    ASSERT_NE(innings.mi_battingOrder[3], innings.mi_battingOrder[7]);
+    CBattingRecord& seventh = innings.mc_batting[innings.mi_battingOrder[7]];
+    ASSERT_EQ(50, seventh.mi_nextAnnounce);
+    ASSERT_EQ(50, innings.mc_batting[innings.mi_battingOrder[3]].mi_nextAnnounce);
+    seventh.mi_strokes[3] = 14;
+    kinds = step();
+    ASSERT_EQ(1, std::count(kinds.begin(), kinds.end(), kMessageMilestone));
+    for (const CMatchMessage& message : g_matchMessages)
+        if (message.mi_kind == kMessageMilestone)
+            EXPECT_EQ(7, message.mi_value);
+    EXPECT_EQ(100, seventh.mi_nextAnnounce);
+    EXPECT_EQ(50, innings.mc_batting[innings.mi_battingOrder[3]].mi_nextAnnounce);
 }
 
 TEST_F(MatchDayTest, WicketsOfTheUserBattingSideWaitForTheNextBatsman)

@@ -143,6 +143,32 @@ TEST_F(PlanEditingTest, MovementCyclesByClassAndTheLengthAndFieldWrap)
     EXPECT_EQ(1, g_bowlPlanModified);
 }
 
+// "Change" on the edited ball walks the cycle of the edited plan's own class:
+// a finger spinner's plan round through the off break, a wrist spinner's
+// through the leg break, a seamer's through his paces.
+TEST_F(PlanEditingTest, ChangeWalksTheMovementsOfTheEditedPlansClass)
+{
+    const struct {
+        int32_t planClass;
+        std::vector<int32_t> cycle;
+    } cases[] = {
+        {0, {kMoveStraight, 9002, 9003, 9004, 9005, kMoveSlower}},
+        {1, {kMoveOffBreak, kMoveStraightOne, 9010, 9011}},
+        {2, {kMoveLegBreak, kMoveStraightOne, 9010, 9011}},
+    };
+    for (const auto& c : cases) {
+        openPlanEditing(plan("P", c.planClass, 0, 1, false));
+        g_editedBall.mi_ballMovement = c.cycle.front();
+        g_bowlPlanModified = 0;
+        for (size_t k = 1; k <= c.cycle.size(); ++k) {
+            changeEditedMovement();
+            EXPECT_EQ(c.cycle[k % c.cycle.size()], g_editedBall.mi_ballMovement)
+                << "class " << c.planClass << " step " << k;
+        }
+        EXPECT_EQ(1, g_bowlPlanModified);
+    }
+}
+
 TEST_F(PlanEditingTest, SavingBuiltInAndUserPlans)
 {
     CMatchPlayer bowler;

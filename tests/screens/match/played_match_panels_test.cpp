@@ -706,7 +706,7 @@ TEST_F(PlayedMatchPanels, TheScorecardChartsOfAPlayedMatchKeepToTheirScales)
 // axis, and no text of the chart crosses another.
 // The bar chart's headings of a match played into the chase: the lower
 // panel (bars of the first innings) is headed by the side that batted first,
-// the upper one by the side chasing, each with its own score.
+// the upper one by the side chasing, each with its own score and run rate.
 TEST_F(PlayedMatchPanels, TheBarChartsHeadingsNameTheSideBattingInEachInnings)
 {
     CMatch* m = playIntoTheChase();
@@ -716,6 +716,7 @@ TEST_F(PlayedMatchPanels, TheBarChartsHeadingsNameTheSideBattingInEachInnings)
     CDrawList graph;
     buildMatchGraphs(graph);
     const int headingY[2] = {585, 490};
+    int32_t extras = 0;
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
         const CInnings& in = m->mc_innings[k];
@@ -733,7 +734,17 @@ TEST_F(PlayedMatchPanels, TheBarChartsHeadingsNameTheSideBattingInEachInnings)
         const CDrawTextItem* score = textAt(graph, 230, headingY[k] + 20);
         ASSERT_NE(nullptr, score);
         EXPECT_EQ(0u, score->text.rfind(std::to_string(in.getTotal()), 0)) << score->text;
+        // The run rate is the scoreboard's: runs per six legal balls, the
+        // wides and no-balls not counted as balls.
+        const CDrawTextItem* rate = textAt(graph, 230, headingY[k] + 40);
+        ASSERT_NE(nullptr, rate);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "Run Rate: %2.2f",
+                      static_cast<float>(in.getTotal()) / static_cast<float>(in.mi_legalBalls) * 6.0f);
+        EXPECT_EQ(expected, rate->text);
+        extras += in.mi_extraDeliveries;
     }
+    ASSERT_GT(extras, 0) << "the played innings bowled no wide or no-ball";
 }
 
 TEST_F(PlayedMatchPanels, TheBarChartsLabelsStandLevelWithTheirBars)
