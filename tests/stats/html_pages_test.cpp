@@ -1568,3 +1568,41 @@ TEST_F(HtmlPages, MatchListLinksFinishedAndRunningMatches)
         EXPECT_TRUE(contains(text, "<td width=350><a href='../matches/" + std::to_string(id) + ".html'>")) << id;
     EXPECT_FALSE(contains(text, "<td width=350> - </td>")) << text;
 }
+
+// The almanac's records page gives each class its own store: the
+// first-class section lists the first-class records, the Test section the
+// Test ones.
+TEST_F(HtmlPages, AlmanacRecordsSectionsReadTheirOwnStores)
+{
+    const CRecordsBasin savedFirstClass = db_firstClassRecords;
+    const CRecordsBasin savedTest = db_testRecords;
+    db_firstClassRecords = CRecordsBasin();
+    db_testRecords = CRecordsBasin();
+    CPlayerRecordEntry& county = db_firstClassRecords.mo_highestScores[0];
+    std::snprintf(county.ms_name, sizeof county.ms_name, "County Opener");
+    county.mi_value = 301;
+    CPlayerRecordEntry& test = db_testRecords.mo_highestScores[0];
+    std::snprintf(test.ms_name, sizeof test.ms_name, "Test Opener");
+    test.mi_value = 256;
+
+    const std::string dir = tempDir("almanac_records");
+    const bool written = writeRecordsPage(dir, 0);
+    db_firstClassRecords = savedFirstClass;
+    db_testRecords = savedTest;
+    ASSERT_TRUE(written);
+    const std::string page = readAll(dir + "/records.html");
+    const size_t firstClass = page.find("<h2>First Class Records</h2>");
+    const size_t tests = page.find("<h2>Test Match Records</h2>");
+    const size_t listA = page.find("<h2>List-A Limited Overs Records</h2>");
+    ASSERT_NE(std::string::npos, firstClass);
+    ASSERT_NE(std::string::npos, tests);
+    ASSERT_NE(std::string::npos, listA);
+    ASSERT_LT(firstClass, tests);
+    ASSERT_LT(tests, listA);
+    const std::string firstClassRows = page.substr(firstClass, tests - firstClass);
+    const std::string testRows = page.substr(tests, listA - tests);
+    EXPECT_NE(std::string::npos, firstClassRows.find("County Opener")) << firstClassRows;
+    EXPECT_EQ(std::string::npos, firstClassRows.find("Test Opener")) << firstClassRows;
+    EXPECT_NE(std::string::npos, testRows.find("Test Opener")) << testRows;
+    EXPECT_EQ(std::string::npos, testRows.find("County Opener")) << testRows;
+}
