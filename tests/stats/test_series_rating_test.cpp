@@ -87,3 +87,28 @@ TEST_F(TestSeriesRatingTest, AStrongerSideGainsLessFromBeatingAWeakOne)
     EXPECT_EQ(150, s.mi_ratingPoints1);  // 1 x (140 + 10)
     EXPECT_EQ(90, s.mi_ratingPoints2);   // 1 x (100 - 10)
 }
+
+// Within forty points each side's points are taken against the other's
+// rating, and a tied Test counts half to each side as a draw does.
+TEST_F(TestSeriesRatingTest, CloseSidesScoreAgainstTheOthersRatingAndTiesCountHalf)
+{
+    rate(1, 120);
+    rate(2, 100);
+    const struct {
+        int32_t matches, wins1, wins2, draws, ties;
+        int32_t points1, points2;
+    } cases[] = {
+        // One Test won by side 1: 1 x (100 + 50) and 1 x (120 - 50).
+        {1, 1, 0, 0, 0, 150, 70},
+        // 1-1 with a tie: both score 2 with the shared bonus.
+        {3, 1, 1, 0, 1, 2 * 150 + 2 * 50, 2 * 170 + 2 * 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.matches);
+        CSeries s = series(c.matches, c.wins1, c.wins2, c.draws);
+        s.mi_ties = c.ties;
+        rateTestSeries(s);
+        EXPECT_EQ(c.points1, s.mi_ratingPoints1);
+        EXPECT_EQ(c.points2, s.mi_ratingPoints2);
+    }
+}
