@@ -1815,6 +1815,35 @@ TEST_F(ClubScreen, StatisticsColumnsSortByTheirFigure)
             EXPECT_STREQ(c.caption, g_clubControls.sortSelector->ms_caption);
         }
     }
+    // The batting average (runs over outs) and the batting rating read
+    // their own figures: player 14 has the most runs and is the best bowler,
+    // player 0 the best average and the best batsman.
+    const std::vector<CPlayer> saved(db_players.begin(), db_players.begin() + 15);
+    for (int i = 0; i < 15; ++i) {
+        CPlayer& p = db_players[static_cast<size_t>(i)];
+        for (CHistoryRecord& s : p.mc_stats)
+            s = CHistoryRecord();
+        CHistoryRecord& s = p.mc_stats[4];
+        s.mi_runs = 100 + i;
+        s.mi_innings = i + 2;
+        s.mi_notOuts = 1;
+        p.mi_frontFoot = p.mi_backFoot = p.mi_offside = p.mi_onside = p.mi_vsPace = p.mi_vsSpin = 50 - i;
+        p.mi_bowlSkill = p.mi_consistency = p.mi_variation = p.mi_movement = 20 + i;
+    }
+    rebuildSquadRows();
+    const struct {
+        int32_t view, column;
+        const char* caption;
+    } own[] = {{5011, 6, "Average"}, {5001, 3, "Batting Rating"}};
+    for (const auto& c : own) {
+        SCOPED_TRACE(c.caption);
+        fillSortSelector(c.view);
+        ASSERT_TRUE(sortSquadPlayers(c.view, c.column));
+        EXPECT_STREQ(c.caption, g_clubControls.sortSelector->ms_caption);
+        EXPECT_EQ(0, g_squadRows.front());
+        EXPECT_EQ(14, g_squadRows.back());
+    }
+    std::copy(saved.begin(), saved.end(), db_players.begin());
     for (CPlayer& p : db_players)
         for (CHistoryRecord& s : p.mc_stats)
             s = CHistoryRecord();

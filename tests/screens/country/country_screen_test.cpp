@@ -1649,7 +1649,12 @@ TEST_F(CountryScreen, EveryWidgetWhereItIsMade)
 // the tallies, and the rows' texts in their columns.
 TEST_F(CountryScreen, FixtureAndContractPagesColumns)
 {
-    longGroundFixture();
+    CFixture away = longGroundFixture();
+    // A second fixture away at side 4: each row names the side played.
+    away.mi_homeTeam = 4;
+    away.mi_awayTeam = 2;
+    makeSeasonDate(db_seasons.front().mi_id, 5, away.mo_date);
+    addFixture(away);
     CCountry& side = country(2);
     std::vector<int32_t> own;
     for (int32_t p = 0; p < static_cast<int32_t>(db_players.size()) && own.size() < 2; ++p)
@@ -1683,6 +1688,13 @@ TEST_F(CountryScreen, FixtureAndContractPagesColumns)
         if (x != 680) {
             EXPECT_EQ(row.mi_home == 2 ? 2 : 7, item->colour) << x;
         }
+    }
+    ASSERT_EQ(2u, g_countrySeasonMatches.size());
+    for (size_t k = 0; k < 2; ++k) {
+        const CStatsRow& m = g_countrySeasonMatches[k];
+        const int32_t other = m.mi_home == 2 ? m.mi_away : m.mi_home;
+        EXPECT_EQ(other, m.mi_home == 2 ? 3 : 4) << k;
+        EXPECT_EQ(country(other).ms_name, textAtOr(g_countryDrawList, 295, 170 + 20 * static_cast<int>(k))) << k;
     }
     g_countryScreenPage = kCountryPageDayByDay;
     showCountryScreenPage();
