@@ -387,7 +387,16 @@ TEST_F(MatchDayTest, EndOfDayWaitsForAnotherUserMatch)
     EXPECT_EQ(-1, matchScreenSeam().m_scorecardMatchId);
     EXPECT_NE(kStateMatchOver, other.mi_state);   // nothing played out
     EXPECT_EQ(0, other.mi_state == kStateCloseOfPlay);
-    (void)second;
+
+    // Once the other user match has stopped for the day, the unfinished
+    // computer match holds nothing up: it is played out and the watched
+    // match's scorecard opens.
+    second.mi_state = kStateCloseOfPlay;
+    m_game.mi_nextStep = kStepUserMatch;
+    endMatchDay();
+    EXPECT_EQ(m.mi_id, matchScreenSeam().m_scorecardMatchId);
+    EXPECT_EQ(kStepUserMatchOver, m_game.mi_nextStep);
+    EXPECT_EQ(kStateMatchOver, other.mi_state);
 }
 
 TEST_F(MatchDayTest, ACustomSeriesMatchEndsIntoItsSeries)

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "screens/match/delivery_animation.h"
 #include "screens/match/match_autoplay_dialog.h"
+#include "screens/match/match_panel_controls.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/match_screen_fixture.h"
 #include "screens/match/screen_text_probe.h"
@@ -190,6 +191,25 @@ TEST_F(AutoplayDialogTest, TheNextInningsIsDrawnAtOnce)
     EXPECT_EQ(1, g_viewedInnings);
     EXPECT_FALSE(g_matchDrawLists.texts().empty());
     EXPECT_EQ(1, m_window->mb_redraw);
+
+    // With the first innings viewed, the scoreboard's spots still open the
+    // chase's own batsmen, each on his own row, and its bowlers.
+    g_viewedInnings = 0;
+    const CInnings& chase = m.currentInnings();
+    ASSERT_NE(m.mi_batsmanA, m.mi_batsmanB);
+    const int32_t crease[2] = {m.mi_batsmanA, m.mi_batsmanB};
+    for (int32_t spot = 0; spot < 2; ++spot) {
+        CPlayerDialogSubject subject;
+        ASSERT_TRUE(battingSpotSubject(m, SCOREPANEL_SCOREBOARD, 0, USER_FIELDING, spot, subject)) << spot;
+        EXPECT_EQ(501 + spot, subject.mi_kind) << spot;
+        EXPECT_EQ(1, subject.mi_innings) << spot;
+        EXPECT_EQ(chase.mi_battingOrder[crease[spot]], subject.mi_line) << spot;
+    }
+    CPlayerDialogSubject bowler;
+    ASSERT_TRUE(bowlingSpotSubject(m, SCOREPANEL_SCOREBOARD, 0, m.mi_endBowler1, bowler));
+    EXPECT_EQ(1, bowler.mi_innings);
+    EXPECT_EQ(m.mi_endBowler1, bowler.mi_line);
+    g_viewedInnings = 1;
 }
 
 // The labels of the offered stops beside their boxes, 30 pixels apart from

@@ -1239,6 +1239,24 @@ TEST_F(MatchScreenTest, EnteringAgainShowsTheInningsInPlay)
     EXPECT_EQ(1, g_viewedInnings);
 }
 
+// Coming back to the screen with messages queued, the dialog is laid out
+// for the newest of them, the one on show.
+TEST_F(MatchScreenTest, EnteringAgainOpensTheDialogOfTheNewestMessage)
+{
+    addMatch(0);
+    enterMatch(1);
+    clearMatchMessages();
+    postMatchMessage(0, kMessageWicket, 1);
+    postMatchMessage(0, kMessageFieldRestrictions, 0);
+    g_messageDialog->reset();
+    setScreen(m_application, kMatchScreen);
+    EXPECT_TRUE(g_messageDialog->mb_visible);
+    EXPECT_EQ(300, g_messageDialog->mi_x);
+    EXPECT_EQ(540, g_messageDialog->mi_w);
+    EXPECT_FALSE(g_viewWicketButton->mb_visible);
+    clearMatchMessages();
+}
+
 // The header's overs line reads the innings in play: a chase cut short shows
 // its own maximum, and a full-length chase after a shortened first innings
 // is a full match again.

@@ -342,6 +342,10 @@ TEST_F(PlayerSelectionTest, RoleIconsStandBesideEveryRow)
         const int32_t icon = r == keeper ? getPlayerRoleIcon(index) : getMatchPlayerRoleIcon(index);
         EXPECT_EQ(spriteAt(icon), iconAt(bowlers, x + 40, y + 93 + 25 * r)) << "bowler row " << r;
     }
+    // The batsmen's keeper is the batting side's own, named here at another
+    // place than the fielding side's.
+    const int32_t battingKeeper = (keeper + 3) % 11;
+    m.battingSheet().setInningsSlotB(battingKeeper, m.mi_curInnings);
     g_playerSelectMode = SELECT_NEXT_BATSMAN;
     CDrawList batsmen;
     buildPlayerSelectContent(batsmen, m, x, y);
@@ -352,7 +356,9 @@ TEST_F(PlayerSelectionTest, RoleIconsStandBesideEveryRow)
         if (line.mi_player < 0)
             continue;
         ++rows;
-        EXPECT_NE(nullptr, iconAt(batsmen, x + 40, y + 93 + 25 * r)) << "batting row " << r;
+        const int32_t index = checkPlayerIndex(line.mi_player);
+        const int32_t icon = r == battingKeeper ? getPlayerRoleIcon(index) : getMatchPlayerRoleIcon(index);
+        EXPECT_EQ(spriteAt(icon), iconAt(batsmen, x + 40, y + 93 + 25 * r)) << "batting row " << r;
     }
     EXPECT_EQ(11, rows);
 }
@@ -426,6 +432,12 @@ TEST_F(PlayerSelectionTest, ListsStandInTheirColumnsAtTheDialogsCorner)
     const CDrawTextItem* endOne = textAt(bowlers, x + 60, y + 92 + 25 * m.mi_endBowler1);
     ASSERT_NE(nullptr, endOne);
     EXPECT_EQ(" (B1)", endOne->text.substr(endOne->text.size() - 5));
+    // The other end's opening bowler carries his own end's mark.
+    ASSERT_TRUE(isSlot(m.mi_endBowler2));
+    ASSERT_NE(m.mi_endBowler1, m.mi_endBowler2);
+    const CDrawTextItem* endTwo = textAt(bowlers, x + 60, y + 92 + 25 * m.mi_endBowler2);
+    ASSERT_NE(nullptr, endTwo);
+    EXPECT_EQ(" (B2)", endTwo->text.substr(endTwo->text.size() - 5));
 
     // The batsmen: an opener stumped by another man than the bowler, a
     // left-hander and a right-hander to come, each with one position in the
