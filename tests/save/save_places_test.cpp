@@ -31,6 +31,7 @@
 #include "save/save_game.h"
 #include "stats/player_rankings.h"
 #include "save_career_fixture.h"
+#include "world/day_news.h"
 
 namespace {
 
@@ -151,23 +152,11 @@ TEST_F(SavePlacesTest, MessagesAfterALoadTakeIdsAboveEveryHeldMessage)
     ASSERT_FALSE(db_coaches.empty());
     db_coaches[0].mc_news.clear();
     db_coaches[0].mc_messages.clear();
-    // The day's news item made into that day's message (the coach is the
-    // one the world holds now, before or after the load).
-    auto dayOfNews = [](int32_t kind, int32_t day) {
-        CNewsItem item;
-        item.initUndated();
-        item.mi_kind = kind;
-        item.mi_bodyKind = kind;
-        item.mi_day = day;
-        item.mi_month = 10;
-        item.mi_year = 2012;
-        item.mi_side1 = 1;
-        db_coaches[0].mc_news.push_back(item);
-        db_coaches[0].buildDayMessage(day, 10, 2012);
-    };
+    // Each day's news goes to the coach the world holds at the time, before
+    // or after the load.
     // A question on the 3rd, then plain news on the 4th.
-    dayOfNews(6008, 3);
-    dayOfNews(4, 4);
+    fileDayNews(6008, 3, 1);
+    fileDayNews(4, 4, 1);
     const std::vector<CCoachMessage>& inbox = db_coaches[0].mc_messages;
     ASSERT_EQ(2u, inbox.size());
     ASSERT_EQ(1, inbox.back().mb_needsAnswer) << "the question is the last message";
@@ -178,7 +167,7 @@ TEST_F(SavePlacesTest, MessagesAfterALoadTakeIdsAboveEveryHeldMessage)
     saveAndLoad("Messages.scc");
     ASSERT_FALSE(db_coaches.empty());
     ASSERT_EQ(2u, db_coaches[0].mc_messages.size());
-    dayOfNews(11, 5);
+    fileDayNews(11, 5, 1);
     ASSERT_EQ(3u, db_coaches[0].mc_messages.size());
     std::vector<int32_t> ids;
     for (const CCoachMessage& message : db_coaches[0].mc_messages)

@@ -47,6 +47,7 @@
 #include "screens/scorecard/scorecard_screen.h"
 #include "screens/screen_objects.h"
 #include "stats/player_rankings.h"
+#include "world/day_news.h"
 
 namespace {
 
@@ -138,22 +139,6 @@ protected:
     }
 
     std::vector<CCoachMessage>& inbox() { return db_coaches[0].mc_messages; }
-
-    // A news item of the kind dated day/10/2012, filed into the inbox as the
-    // day's messages are.
-    void file(int32_t kind, int day)
-    {
-        CCoach& coach = db_coaches[0];
-        CNewsItem item;
-        item.initUndated();
-        item.mi_kind = kind;
-        item.mi_bodyKind = kind;
-        item.mi_day = day;
-        item.mi_month = 10;
-        item.mi_year = 2012;
-        coach.mc_news.push_back(item);
-        coach.buildDayMessage(day, 10, 2012);
-    }
 
     void enter() { setScreen(m_application, kNewsScreen); }
     void tick() { globalUiTick(m_application); }
@@ -333,7 +318,7 @@ TEST_F(NewsScreenTest, AnAnsweredQuestionTakesItsDaysPlaceInTheList)
     m_window->mp_leave();
 
     // The 5th's news.
-    file(1, 5);
+    fileDayNews(1, 5);
     ASSERT_EQ(4u, inbox().size());
 
     g_selectedNewsMessage = 0;
@@ -639,7 +624,7 @@ TEST_F(NewsScreenTest, AnswerButtonsShowTheAnswersTheMessageOffers)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         inbox().clear();
-        file(c.kind, 2);
+        fileDayNews(c.kind, 2);
         ASSERT_EQ(1u, inbox().size());
         g_selectedNewsMessage = 0;
         enter();
