@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -243,6 +244,23 @@ TEST_F(CustomSeriesFinish, TheStatusFollowsTheSeries)
     EXPECT_STREQ(g_customSeriesStatus, "The 3 match series was drawn 1-1");
     EXPECT_EQ(db_customMatches[2].mi_result, 3);
     EXPECT_EQ(g_customSeriesScore[2], 1);
+}
+
+// Side 2 ahead is named as the side that leads, then wins, the series.
+TEST_F(CustomSeriesFinish, TheSecondSideAheadIsNamed)
+{
+    const char* const after[] = {"%s lead the 3 match series 1-0", "%s lead the 3 match series 2-0",
+                                 "%s won the 3 match series 3-0"};
+    for (int32_t k = 0; k < 3; ++k) {
+        g_customMatchIndex = k;
+        finished(2, 2);
+        const std::string side2 = db_matches.front()->getSideName(db_matches.front()->mi_team2);
+        ASSERT_NE(side2, db_matches.front()->getSideName(db_matches.front()->mi_team1));
+        finishCustomSeriesMatch();
+        char expected[128];
+        std::snprintf(expected, sizeof expected, after[k], side2.c_str());
+        EXPECT_STREQ(expected, g_customSeriesStatus) << k;
+    }
 }
 
 TEST_F(CustomSeriesFinish, ATieCountsAsATieAndNoResultCountsNothing)

@@ -388,6 +388,17 @@ TEST_F(MatchDayTest, EndOfDayWaitsForAnotherUserMatch)
     EXPECT_NE(kStateMatchOver, other.mi_state);   // nothing played out
     EXPECT_EQ(0, other.mi_state == kStateCloseOfPlay);
 
+    // The same when the user's side is the away side of its other match.
+    second.mb_userSide1 = 0;
+    second.mb_userSide2 = 1;
+    matchScreenSeam().m_screen = -1;
+    m_game.mi_nextStep = kStepUserMatch;
+    endMatchDay();
+    EXPECT_EQ(kScreenTodaysFixtures, matchScreenSeam().m_screen);
+    EXPECT_EQ(kStepWalkQueue, m_game.mi_nextStep);
+    EXPECT_EQ(-1, matchScreenSeam().m_scorecardMatchId);
+    EXPECT_NE(kStateMatchOver, other.mi_state);
+
     // Once the other user match has stopped for the day, the unfinished
     // computer match holds nothing up: it is played out and the watched
     // match's scorecard opens.

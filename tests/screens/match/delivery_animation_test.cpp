@@ -328,6 +328,32 @@ TEST_F(DeliveryAnimationTest, AReplayRelabelsTheMainButtonAndTheRightButtonEndsI
     EXPECT_FALSE(animationDialogVisible());
 }
 
+// A ball passed over with ">>" has been seen: chosen again later it plays
+// whatever the watch options, as a replay.
+TEST_F(DeliveryAnimationTest, ABallSkippedWithTheButtonCountsAsSeen)
+{
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_OVER;
+    CMatch& m = enterMatch(1);
+    playBalls(m, 1);
+    ASSERT_FALSE(m.mvo_ballRecords.empty());
+    g_matchOptions.mb_watchFours = 1;
+    startAs(m, 4);
+    ASSERT_TRUE(animationDialogVisible());
+    click(g_animationSkipButton);
+    EXPECT_FALSE(animationDialogVisible());
+    EXPECT_EQ(1, m.mvo_ballRecords.back().mb_superseded);
+
+    g_matchOptions.mb_watchFours = 0;
+    g_mainButton->setCaption("Pause");
+    clearBallAnimationQueue();
+    queueBallAnimation(m, static_cast<int32_t>(m.mvo_ballRecords.size()) - 1);
+    startBallAnimation(1);
+    EXPECT_TRUE(animationDialogVisible());
+    EXPECT_STREQ("Bowl Over", g_mainButton->ms_caption);
+    click(g_animationSkipButton);
+}
+
 TEST_F(DeliveryAnimationTest, ABallAwayFromTheMatchScreenRunsUnseen)
 {
     addMatch(0);

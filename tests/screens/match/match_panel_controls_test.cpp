@@ -16,9 +16,11 @@
 #include "screens/match/match_panels.h"
 #include "gui/lists.h"
 #include "match/display.h"
+#include "platform/random.h"
 #include "screens/match/match_panel_controls.h"
 #include "screens/match/match_panel_state.h"
 #include "screens/match/player_dialog.h"
+#include "screens/match/player_selection_dialog.h"
 #include "screens/match/match_screen_fixture.h"
 #include "screens/scorecard/scorecard_screen.h"
 
@@ -461,6 +463,75 @@ TEST_F(PanelControlsTest, CardRowsOpenTheDialogOrWithXTheMenuThatEndsTheTick)
     EXPECT_EQ(mode, g_playMode);
     g_rowMenu->close();
     matchScreen_update();
+}
+
+// The row menu of a batsman who is out: "View dismissal" plays the ball
+// that got him out and nothing else; "View innings highlights" plays his
+// innings, his scoring shots with it.
+TEST_F(PanelControlsTest, TheRowMenuViewsTheDismissalOrTheWholeInnings)
+{
+    seedRandom(5);
+    addMatch(0);
+    g_playMode = PLAYMODE_MANUAL_BALL;
+    CMatch& m = enterMatch(1);   // the user's side bats
+    int32_t position = -1;
+    for (int guard = 0; guard < 1500 && position < 0 && m.mi_curInnings == 0; ++guard) {
+        clearMatchMessages();
+        g_messageDialog->reset();
+        if (g_playerSelectDialog->mb_visible) {
+            g_playerSelectConfirmButton->mi_state = GUI_CLICKED;
+            matchScreen_update();
+            continue;
+        }
+        const CInnings& innings = m.currentInnings();
+        CMatchSide& batting = innings.mi_battingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2;
+        for (CMatchPlayer& p : batting.mc_players)
+            std::fill(std::begin(p.mf_opponentValue), std::end(p.mf_opponentValue), 100.0f);
+        click(g_mainButton);
+        while (g_animationDialog->mb_visible)
+            matchScreen_postUpdate();
+        for (int32_t r = 0; r < 11 && position < 0; ++r) {
+            const int32_t line = innings.mi_battingOrder[r];
+            if (isSlot(line) && innings.mc_batting[line].mi_dismissal > 0 && innings.mc_batting[line].getRuns() >= 4)
+                position = r;
+        }
+    }
+    ASSERT_GE(position, 0) << "no batsman out after scoring a few";
+    clearMatchMessages();
+    g_messageDialog->reset();
+    g_playerSelectDialog->reset();
+
+    const auto choose = [&](int32_t id) {
+        g_viewedInnings = 0;
+        g_scorePanelView = SCOREPANEL_CARD;
+        layoutScoreRowSpots();
+        g_window->mab_keys[45] = 1;
+        click(g_battingRowSpots[position]);
+        g_window->mab_keys[45] = 0;
+        EXPECT_TRUE(g_rowMenu->mb_visible);
+        int chosen = -1;
+        for (size_t i = 0; i < g_rowMenu->mv_items.size(); ++i)
+            if (g_rowMenu->mv_items[i].mi_id == id)
+                chosen = static_cast<int>(i);
+        EXPECT_GE(chosen, 0) << id;
+        g_rowMenu->mi_highlighted = chosen;
+        g_rowMenu->mi_mode = MENU_CHOSEN;
+        matchScreen_update();
+        std::vector<CBallAnimationRef> queued(g_ballAnimationQueue.begin(), g_ballAnimationQueue.end());
+        while (g_animationDialog->mb_visible)
+            matchScreen_postUpdate();
+        return queued;
+    };
+    const std::vector<CBallAnimationRef> dismissal = choose(1);
+    ASSERT_EQ(1u, dismissal.size());
+    ASSERT_GE(dismissal[0].mi_ballRecord, 0);
+    ASSERT_LT(static_cast<size_t>(dismissal[0].mi_ballRecord), m.mvo_ballRecords.size());
+    EXPECT_EQ(1, m.mvo_ballRecords[static_cast<size_t>(dismissal[0].mi_ballRecord)].mb_wicketMarker);
+    const std::vector<CBallAnimationRef> innings = choose(2);
+    EXPECT_GT(innings.size(), 1u);
+    EXPECT_TRUE(std::any_of(innings.begin(), innings.end(), [&](const CBallAnimationRef& r) {
+        return r.mi_ballRecord == dismissal[0].mi_ballRecord;
+    }));
 }
 
 }  // namespace

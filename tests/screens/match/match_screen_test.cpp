@@ -37,6 +37,7 @@
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
 #include "people/team.h"
+#include "platform/random.h"
 #include "screens/match/bowl_plan_editor_dialog.h"
 #include "screens/match/delivery_animation.h"
 #include "screens/match/field_editor_dialog.h"
@@ -44,6 +45,7 @@
 #include "screens/match/match_panel_state.h"
 #include "screens/match/match_panels.h"
 #include "screens/match/player_dialog.h"
+#include "screens/match/player_selection_dialog.h"
 #include "screens/match/match_screen.h"
 #include "screens/match/pre_match_screen.h"
 #include "screens/match/match_screen_fixture.h"
@@ -1439,6 +1441,165 @@ TEST_F(MatchScreenTest, PanelWidgetsOfTheBattingAndFieldingViews)
     }
     EXPECT_TRUE(g_changeBowlerButton->mb_visible);
     layoutBattingViewPanels();
+}
+
+// The panel pictures show the players the panels are about and follow
+// them ball by ball: the two batsmen at the crease and the bowler of the
+// over when the user's side bats, the bowlers at the two ends when it
+// fields.
+class PanelPicturesTest : public MatchScreenFixture {
+protected:
+    void playAndCheck(int32_t decision)
+    {
+        addMatch(0);
+        g_playMode = PLAYMODE_MANUAL_BALL;
+        CMatch& m = enterMatch(decision);
+        ASSERT_EQ(decision == 1 ? USER_BATTING : USER_FIELDING, g_userRole);
+        std::set<int32_t> seen[3];
+        for (int ball = 0; ball < 16; ++ball) {
+            clearMatchMessages();
+            g_messageDialog->reset();
+            if (g_playerSelectDialog->mb_visible) {
+                g_playerSelectConfirmButton->mi_state = GUI_CLICKED;
+                matchScreen_update();
+            }
+            click(g_mainButton);
+            while (g_animationDialog->mb_visible)
+                matchScreen_postUpdate();
+            const CInnings& in = m.currentInnings();
+            const auto batsman = [&](int32_t position) {
+                return checkPlayerIndex(in.mc_batting[in.mi_battingOrder[position]].mi_player);
+            };
+            const auto bowler = [&](int32_t slot) { return checkPlayerIndex(in.mc_bowling[slot].mi_player); };
+            int32_t expected[3] = {-1, -1, -1};
+            if (decision == 1) {
+                expected[0] = batsman(m.mi_batsmanA);
+                expected[1] = batsman(m.mi_batsmanB);
+                expected[2] = bowler(m.mi_bowler);
+            } else if (isSlot(m.mi_endBowler2)) {
+                expected[0] = bowler(m.mi_endBowler1);
+                expected[1] = bowler(m.mi_endBowler2);
+            } else {
+                continue;
+            }
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(expected[k], g_panelPortraitIds[k]) << "picture " << k + 1 << ", ball " << ball;
+                seen[k].insert(g_panelPortraitIds[k]);
+            }
+        }
+        // Past the first over: two bowlers have been pictured.
+        if (decision == 1)
+            EXPECT_EQ(2u, seen[2].size());
+        else
+            EXPECT_FALSE(seen[1].empty() || seen[0] == seen[1]);
+    }
+};
+
+TEST_F(PanelPicturesTest, BattingTheBatsmenAndTheBowlerOfTheOver)
+{
+    playAndCheck(1);
+}
+
+TEST_F(PanelPicturesTest, FieldingTheBowlersAtTheTwoEnds)
+{
+    playAndCheck(2);
+}
+
+// A declaration, answered "Yes" to the "Declare" button's question or made
+// from the next batsman's choice, closes the user's innings of a multi-day
+// match: the message says so, the main button gives way to "Continue", and
+// "Continue" starts the next innings. Each ball is bowled as a twenty-over
+// international, so the match is made a Test again before the choice.
+class DeclarationTest : public MatchScreenFixture {
+protected:
+    void TearDown() override
+    {
+        if (m_match)
+            m_match->mi_type = m_savedType;
+        MatchScreenFixture::TearDown();
+    }
+
+    CMatch& enterTestMatch()
+    {
+        seedRandom(4);
+        CMatch& added = addMatch(0);
+        m_savedType = added.mi_type;
+        added.mi_type = kMatchTest;
+        g_playMode = PLAYMODE_MANUAL_BALL;
+        m_match = &enterMatch(1);   // the user's side bats
+        return *m_match;
+    }
+
+    void ball(CMatch& m)
+    {
+        click(g_mainButton);
+        while (g_animationDialog->mb_visible)
+            matchScreen_postUpdate();
+        m.mi_type = kMatchTest;
+    }
+
+    void expectDeclaredAndMovedOn(CMatch& m)
+    {
+        EXPECT_EQ(kInningsDeclared, m.mc_innings[0].mi_closure);
+        EXPECT_EQ(1, m.mi_curInnings);
+        ASSERT_FALSE(g_matchMessages.empty());
+        EXPECT_EQ(kMessageDeclared, g_matchMessages.back().mi_kind);
+        EXPECT_FALSE(g_mainButton->mb_visible);
+        ASSERT_TRUE(g_nextStageButton->mb_visible);
+        ASSERT_FALSE(g_nextStageButton->mb_disabled);
+        while (!g_matchMessages.empty())
+            dismissMatchMessage();
+        click(g_nextStageButton);
+        EXPECT_EQ(kStatePlay, m.mi_state);
+        EXPECT_TRUE(g_mainButton->mb_visible);
+        EXPECT_FALSE(g_nextStageButton->mb_visible);
+    }
+
+    CMatch* m_match = nullptr;
+    int32_t m_savedType = 0;
+};
+
+TEST_F(DeclarationTest, YesToTheDeclareQuestion)
+{
+    CMatch& m = enterTestMatch();
+    for (int k = 0; k < 6; ++k) {
+        clearMatchMessages();
+        g_messageDialog->reset();
+        g_playerSelectDialog->reset();
+        ball(m);
+    }
+    clearMatchMessages();
+    g_messageDialog->reset();
+    g_playerSelectDialog->reset();
+    ASSERT_EQ(0, m.mi_curInnings);
+    setMatchViewMode();
+    ASSERT_FALSE(g_declareButton->mb_disabled);
+    click(g_declareButton);
+    ASSERT_TRUE(g_declareDialog->mb_visible);
+    click(g_declareDialog->mvp_children[0]);   // "Yes"
+    EXPECT_FALSE(g_declareDialog->mb_visible);
+    expectDeclaredAndMovedOn(m);
+}
+
+TEST_F(DeclarationTest, DeclareInTheNextBatsmansChoice)
+{
+    CMatch& m = enterTestMatch();
+    for (int guard = 0; guard < 2000 && !g_playerSelectDialog->mb_visible; ++guard) {
+        CInnings& innings = m.currentInnings();
+        CMatchSide& batting = innings.mi_battingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2;
+        for (CMatchPlayer& p : batting.mc_players)
+            std::fill(std::begin(p.mf_opponentValue), std::end(p.mf_opponentValue), 100.0f);
+        ball(m);
+        while (!g_matchMessages.empty())
+            dismissMatchMessage();
+    }
+    ASSERT_TRUE(g_playerSelectDialog->mb_visible);
+    ASSERT_EQ(SELECT_NEXT_BATSMAN, g_playerSelectMode);
+    ASSERT_EQ(0, m.mi_curInnings);
+    ASSERT_TRUE(g_playerSelectDeclareButton->mb_visible);
+    click(g_playerSelectDeclareButton);
+    EXPECT_FALSE(g_playerSelectDialog->mb_visible);
+    expectDeclaredAndMovedOn(m);
 }
 
 // The screen's own widgets where enter puts them (those no view layout

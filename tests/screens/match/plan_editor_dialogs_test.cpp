@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -797,6 +798,36 @@ TEST_F(PlanEditorDialogsTest, CreateNewFieldTwiceThenDoneUpdatesTheSecond)
     EXPECT_STREQ("New field", (*g_curFieldSetups)[m_setupsBefore].ms_name);
     EXPECT_STREQ("Ring field", g_curFieldSetups->back().ms_name);
     EXPECT_EQ(second, g_editedBall.mi_fieldSetup);
+}
+
+// A user field kept with an earlier plan is shared: opened again from a
+// later editing and changed, it is copied into a field of its own, and the
+// first stays as it was.
+TEST_F(PlanEditorDialogsTest, AUserFieldOfAnEarlierEditingIsCopiedNotChanged)
+{
+    click(g_bowlPlanSpots[0]);
+    click(g_bowlPlanFieldEditorButton);
+    click(g_fieldEditorNewButton);
+    click(g_fieldEditorDoneButton);
+    ASSERT_EQ(m_setupsBefore + 1, g_curFieldSetups->size());
+    const CFieldSetup kept = g_curFieldSetups->back();
+    ASSERT_EQ(kept.mi_id, g_editedBall.mi_fieldSetup);
+    click(g_bowlPlanDoneButton);
+    ASSERT_EQ(0, g_bowlPlanEditorDialog->mb_visible);
+
+    click(g_bowlPlanSpots[0]);
+    ASSERT_EQ(kept.mi_id, g_editedBall.mi_fieldSetup);
+    click(g_bowlPlanFieldEditorButton);
+    const int32_t to = freePosition(false);
+    ASSERT_GE(to, 0);
+    drag(0, to);
+    click(g_fieldEditorDoneButton);
+    ASSERT_EQ(m_setupsBefore + 2, g_curFieldSetups->size());
+    const CFieldSetup& first = (*g_curFieldSetups)[m_setupsBefore];
+    EXPECT_EQ(kept.mi_id, first.mi_id);
+    EXPECT_TRUE(std::equal(std::begin(kept.mi_positions), std::end(kept.mi_positions), std::begin(first.mi_positions)));
+    EXPECT_EQ(to, g_curFieldSetups->back().mi_positions[0]);
+    EXPECT_EQ(g_curFieldSetups->back().mi_id, g_editedBall.mi_fieldSetup);
 }
 
 TEST_F(PlanEditorDialogsTest, TheNamesBoxAndTheZKeyDump)
