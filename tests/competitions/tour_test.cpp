@@ -1233,6 +1233,42 @@ TEST_F(TourTest, ATourStartsOnlyOnItsExactStartDay)
 
 // A tour game that no club can host is dropped with news that names its
 // class where the class tag reads it.
+// A tournament visit's stage events run on their day: code 9 changes
+// nothing, code 91 draws the semi-finals straight from the two groups.
+TEST_F(TourTest, ATournamentVisitDrawsItsStraightSemiFinalsOnTheDay)
+{
+    CTournament cup;
+    cup.mi_id = 507;
+    cup.mi_host = kHost;
+    cup.mi_startDay = 20;
+    cup.mi_curstage = kStageGroups;
+    cup.mvo_firstStage.resize(2);
+    int32_t points = 10;
+    for (size_t g = 0; g < 2; ++g) {
+        for (int32_t side : {g == 0 ? 1 : 2, g == 0 ? 4 : 5}) {
+            CStandingsRow row(side, 507);
+            row.mi_points = points--;
+            cup.mvo_firstStage[g].mvo_rows.push_back(row);
+        }
+    }
+    cup.mvo_semiFinalDates = {{1, 50, 30}, {2, 50, 31}};
+    db_tournaments.push_back(cup);
+    CTour& tour = addTour(1, {event(TOUR_EVENT_TOURNAMENT_NOTHING, 4), event(TOUR_EVENT_STRAIGHT_SEMIS, 5)});
+    tour.mi_slot = 507;
+    tour.mb_started = 1;
+    const CTournament& t = db_tournaments.back();
+
+    makeSeasonDate(kSeason, 24, m_game.mo_date);
+    tour.processDay(1);
+    EXPECT_EQ(kStageGroups, t.mi_curstage);
+    EXPECT_TRUE(db_fixtures.empty());
+    makeSeasonDate(kSeason, 25, m_game.mo_date);
+    tour.processDay(1);
+    EXPECT_EQ(kStageSemiFinals, t.mi_curstage);
+    EXPECT_EQ((std::vector<int32_t>{1, 5, 2, 4}), std::vector<int32_t>(t.mi_semiFinalists, t.mi_semiFinalists + 4));
+    EXPECT_EQ(2u, db_fixtures.size());
+}
+
 TEST_F(TourTest, ADroppedTourGameNewsCarriesItsMatchClass)
 {
     std::vector<CCoach> savedCoaches;
