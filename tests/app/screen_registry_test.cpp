@@ -149,6 +149,21 @@ TEST_F(ScreenSwitchTest, BackAndForward)
     EXPECT_EQ(m_application.mi_screenId, 110);
 }
 
+// A forward move does not record the screen it leaves when the back history
+// already ends with it (as after a switch that skipped its record).
+TEST_F(ScreenSwitchTest, GoingForwardRecordsNoScreenTwiceInARow)
+{
+    go({103, 105, 106});
+    navigateHistory(kHistoryBack, &m_application);
+    m_application.mb_skipHistoryPush = 1;
+    setScreen(&m_application, 103);
+    ASSERT_EQ(back(), (std::vector<int>{103}));
+    navigateHistory(kHistoryForward, &m_application);
+    EXPECT_EQ(m_application.mi_screenId, 106);
+    EXPECT_EQ(back(), (std::vector<int>{103}));
+    EXPECT_TRUE(forward().empty());
+}
+
 TEST_F(ScreenSwitchTest, GoingBackFromTodaysFixturesRecordsTheNewsScreen)
 {
     go({103, 106, 113});

@@ -181,6 +181,30 @@ TEST_F(CustomSeriesStart, AUserMatchOpensThePreMatchScreenInJuneForAnAprilSide)
     EXPECT_EQ(m_seam.m_requests.back().value, kScreenPreMatch);
 }
 
+// Either side run by the user opens the pre-match screen, and the match
+// carries each side's flag as the series entry has it.
+TEST_F(CustomSeriesStart, EitherUserSideOpensThePreMatchScreen)
+{
+    const struct {
+        uint8_t user1, user2;
+    } cases[] = {{0, 1}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "user sides " << int(c.user1) << int(c.user2));
+        freeMatches(db_matches);
+        m_seam.m_requests.clear();
+        series(807, 5, 6, c.user1);
+        db_customMatches[0].mb_userSide2 = c.user2;
+        startCustomSeriesMatch();
+        ASSERT_EQ(db_matches.size(), 1u);
+        const CMatch& m = *db_matches[0];
+        EXPECT_NE(m.mi_state, kStateMatchOver);
+        EXPECT_EQ(m.mb_userSide1, c.user1);
+        EXPECT_EQ(m.mb_userSide2, c.user2);
+        ASSERT_FALSE(m_seam.m_requests.empty());
+        EXPECT_EQ(m_seam.m_requests.back().value, kScreenPreMatch);
+    }
+}
+
 TEST_F(CustomSeriesStart, NoEntryStartsNothing)
 {
     g_customMatchIndex = -1;

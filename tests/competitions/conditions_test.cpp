@@ -253,10 +253,17 @@ TEST_F(ConditionsTest, PitchLevelsAtTheirEdges)
         {7.0f, 4, 2, 4},  {7.5f, 5, 2, 4},  {7.6f, 5, 1, 5},  {10.0f, 5, 1, 5},  {10.1f, 3, 3, 3},
         {-2.0f, 1, 5, 1},
     };
+    // Each level reads its own value: the other two stand at a value of
+    // their middle level.
     for (const Case& c : cases) {
-        g.mf_turn = g.mf_bounce = g.mf_pace = c.v;
+        g.mf_turn = g.mf_bounce = g.mf_pace = 10.1f;
+        g.mf_turn = c.v;
         EXPECT_EQ(c.turn, g.turnLevel()) << c.v;
+        g.mf_turn = 10.1f;
+        g.mf_bounce = c.v;
         EXPECT_EQ(c.bounce, g.bounceLevel()) << c.v;
+        g.mf_bounce = 10.1f;
+        g.mf_pace = c.v;
         EXPECT_EQ(c.pace, g.paceLevel()) << c.v;
     }
 }

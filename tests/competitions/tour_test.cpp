@@ -190,6 +190,66 @@ TEST_F(TourTest, FiveTestsTakeTheirRoundsDatesAndGrounds)
         EXPECT_EQ(static_cast<int32_t>(i) + 1, db_fixtures[i].mi_number);
 }
 
+// An 'A' host plays its Tests at its senior country's grounds and its
+// one-day internationals at grounds listed under its own id.
+TEST_F(TourTest, AnASidesTestsAreAtItsSeniorCountrysGrounds)
+{
+    for (int32_t id : {40, 41}) {
+        CGround own;
+        own.mi_id = id;
+        own.mi_country = 101;
+        own.mi_importance = 50 - id;
+        db_grounds.push_back(own);
+    }
+    for (int32_t format : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "format " << format);
+        db_fixtures.clear();
+        CTour& tour = addTour(format, {event(format == 0 ? 4 : 7, 0), event(format == 0 ? 4 : 7, 10)});
+        tour.mi_host = 101;
+        tour.mi_visitor = 102;
+        tour.startSeries();
+        tour.generateFixtures();
+        ASSERT_EQ(2u, db_fixtures.size());
+        if (format == 0) {
+            EXPECT_EQ(11, db_fixtures[0].mi_ground);
+            EXPECT_EQ(12, db_fixtures[1].mi_ground);
+        } else {
+            EXPECT_EQ(40, db_fixtures[0].mi_ground);
+            EXPECT_EQ(41, db_fixtures[1].mi_ground);
+        }
+    }
+}
+
+// Each kind of tour game is a club of the host at home to the visitor, at
+// the club's ground, in the tour-match competition of its kind.
+TEST_F(TourTest, TourGamesAreAHostClubAtHomeToTheVisitor)
+{
+    db_teams.clear();
+    CTeam club;
+    club.mi_id = 1101;
+    club.mi_country = kHost;
+    club.mi_class = 1;
+    club.mi_homeGround = 14;
+    db_teams.push_back(club);
+    CTour& tour = addTour(0, {event(TOUR_EVENT_FOUR_DAY_GAME, 0), event(TOUR_EVENT_THREE_DAY_GAME, 10),
+                              event(TOUR_EVENT_ONE_DAY_GAME, 20), event(TOUR_EVENT_T20_GAME, 30)});
+    tour.startSeries();
+    tour.generateFixtures();
+    ASSERT_EQ(4u, db_fixtures.size());
+    const int32_t compos[] = {504, 502, 503, 503};
+    for (size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(testing::Message() << "game " << k);
+        const CFixture& f = db_fixtures[k];
+        EXPECT_EQ(1101, f.mi_homeTeam);
+        EXPECT_EQ(kVisitor, f.mi_awayTeam);
+        EXPECT_EQ(compos[k], f.mi_compo);
+        EXPECT_EQ(tour.mi_seriesId, f.mi_round);
+        EXPECT_EQ(14, f.mi_ground);
+        EXPECT_EQ(1101, tour.mvo_itinerary[k].mi_arg1);
+        EXPECT_EQ(14, tour.mvo_itinerary[k].mi_arg2);
+    }
+}
+
 // Starting a bilateral series sets the squads each side names for it.
 TEST_F(TourTest, ASeriesStartSetsBothSquadTypes)
 {
@@ -518,6 +578,10 @@ TEST_F(TourTest, ADrawnTestSeriesIsRatedAndChangesNoSecurity)
     EXPECT_EQ(3, s.mi_ratedMatches1);
     EXPECT_EQ(13, db_competitions[0].mvo_standings[1].mi_testRatedMatches);
     EXPECT_EQ(1000 + s.mi_ratingPoints1, db_competitions[0].mvo_standings[1].mi_testRatingPoints);
+    // The visitor's row takes the visitor's own points.
+    EXPECT_NE(s.mi_ratingPoints1, s.mi_ratingPoints2);
+    EXPECT_EQ(10 + s.mi_ratedMatches2, db_competitions[0].mvo_standings[0].mi_testRatedMatches);
+    EXPECT_EQ(1100 + s.mi_ratingPoints2, db_competitions[0].mvo_standings[0].mi_testRatingPoints);
 }
 
 TEST_F(TourTest, SeriesMatchNamesAndStateTexts)
@@ -766,6 +830,38 @@ TEST_F(TourTest, CountryCalendar)
     }
     buildCountryCalendar(4, calendar);
     EXPECT_EQ(-1, calendar[140]);
+}
+
+// A continental or league tournament fills the calendar of the sides in its
+// first group only, and a tour on the same days takes them over.
+TEST_F(TourTest, ATournamentFillsItsFirstGroupsCalendarsUnderAnyTour)
+{
+    CTournament t;
+    t.mi_id = 521;
+    t.mi_firstDay = 30;
+    t.mi_lastDay = 39;
+    t.mvo_firstStage.resize(2);
+    t.mvo_firstStage[0].mvo_rows = {CStandingsRow(kHost, 521), CStandingsRow(kVisitor, 521)};
+    t.mvo_firstStage[1].mvo_rows = {CStandingsRow(kThird, 521)};
+    db_tournaments.push_back(t);
+    CTour& tour = addTour(2, {event(14, 0), event(14, 2)});  // index 0, days 35..37
+    tour.mi_startDay = 35;
+
+    std::vector<int32_t> calendar;
+    for (int32_t side : {kHost, kVisitor}) {
+        SCOPED_TRACE(testing::Message() << "side " << side);
+        buildCountryCalendar(side, calendar);
+        EXPECT_EQ(-1, calendar[29]);
+        EXPECT_EQ(521, calendar[30]);
+        EXPECT_EQ(521, calendar[34]);
+        EXPECT_EQ(0, calendar[35]);
+        EXPECT_EQ(0, calendar[37]);
+        EXPECT_EQ(521, calendar[38]);
+        EXPECT_EQ(521, calendar[39]);
+        EXPECT_EQ(-1, calendar[40]);
+    }
+    buildCountryCalendar(kThird, calendar);
+    EXPECT_EQ(std::vector<int32_t>(184, -1), calendar);
 }
 
 TEST_F(TourTest, AcceptableMatchRanges)
@@ -1137,6 +1233,42 @@ TEST_F(TourTest, ATourStartsOnlyOnItsExactStartDay)
 
 // A tour game that no club can host is dropped with news that names its
 // class where the class tag reads it.
+// A tournament visit's stage events run on their day: code 9 changes
+// nothing, code 91 draws the semi-finals straight from the two groups.
+TEST_F(TourTest, ATournamentVisitDrawsItsStraightSemiFinalsOnTheDay)
+{
+    CTournament cup;
+    cup.mi_id = 507;
+    cup.mi_host = kHost;
+    cup.mi_startDay = 20;
+    cup.mi_curstage = kStageGroups;
+    cup.mvo_firstStage.resize(2);
+    int32_t points = 10;
+    for (size_t g = 0; g < 2; ++g) {
+        for (int32_t side : {g == 0 ? 1 : 2, g == 0 ? 4 : 5}) {
+            CStandingsRow row(side, 507);
+            row.mi_points = points--;
+            cup.mvo_firstStage[g].mvo_rows.push_back(row);
+        }
+    }
+    cup.mvo_semiFinalDates = {{1, 50, 30}, {2, 50, 31}};
+    db_tournaments.push_back(cup);
+    CTour& tour = addTour(1, {event(TOUR_EVENT_TOURNAMENT_NOTHING, 4), event(TOUR_EVENT_STRAIGHT_SEMIS, 5)});
+    tour.mi_slot = 507;
+    tour.mb_started = 1;
+    const CTournament& t = db_tournaments.back();
+
+    makeSeasonDate(kSeason, 24, m_game.mo_date);
+    tour.processDay(1);
+    EXPECT_EQ(kStageGroups, t.mi_curstage);
+    EXPECT_TRUE(db_fixtures.empty());
+    makeSeasonDate(kSeason, 25, m_game.mo_date);
+    tour.processDay(1);
+    EXPECT_EQ(kStageSemiFinals, t.mi_curstage);
+    EXPECT_EQ((std::vector<int32_t>{1, 5, 2, 4}), std::vector<int32_t>(t.mi_semiFinalists, t.mi_semiFinalists + 4));
+    EXPECT_EQ(2u, db_fixtures.size());
+}
+
 TEST_F(TourTest, ADroppedTourGameNewsCarriesItsMatchClass)
 {
     std::vector<CCoach> savedCoaches;
@@ -1192,6 +1324,12 @@ TEST_F(TourTest, TheNextEngagementIsATourAtHomeForTheHostAndAbroadForTheVisitor)
             EXPECT_EQ(40, m.mi_player3);
         }
     }
+
+    // A Test-playing country with nothing ahead hears nothing.
+    db_countries[2].mi_testStatus = 1;
+    db_coaches[0].mc_messages.clear();
+    newsCountryNextEngagement(kThird);
+    EXPECT_TRUE(db_coaches[0].mc_messages.empty());
 
     // A world tournament ahead: no tour news.
     second.mi_slot = 506;
@@ -1399,6 +1537,69 @@ TEST_F(SeriesEndTest, EachSideTakesItsOwnSquadTypeAfterTheSeries)
         db_series.clear();
         db_fixtures.clear();
     }
+}
+
+// The journey home tires the visitor's squad of the series' format; the
+// host's players stay as they were.
+TEST_F(SeriesEndTest, TheJourneyHomeTiresOnlyTheVisitorsSquad)
+{
+    db_players.resize(3);
+    g_playerCount = 3;
+    for (CPlayer& p : db_players)
+        p.mf_fitness = 100.0f;
+    db_countries[0].mi_squads[0] = {1};  // the host's Test squad
+    db_countries[1].mi_squads[0] = {2};  // the visitor's
+    db_countries[0].mi_regionGroup = 3;
+    db_countries[1].mi_regionGroup = 3;  // one region: 4 to 7
+    finishedTour(0, 2, 1, 0);
+    EXPECT_FLOAT_EQ(100.0f, db_players[1].mf_fitness);
+    EXPECT_GE(db_players[2].mf_fitness, 93.0f);
+    EXPECT_LE(db_players[2].mf_fitness, 96.0f);
+}
+
+// A captaincy is at stake only for a side the user does not run: beating
+// the user's side costs it nothing, and the user's win still costs the
+// beaten side its captain.
+TEST_F(SeriesEndTest, OnlyABeatenSideTheUserDoesNotRunLosesItsCaptain)
+{
+    for (int32_t user : {kVisitor, kHost}) {
+        SCOPED_TRACE(testing::Message() << "the user runs " << user);
+        db_coaches[0].mi_countryPost = user;
+        CTour& tour = finishedTour(0, 3, 3, 0);  // a clean sweep by the host: 50 in 100
+        db_countries[1].mi_captains[0] = 0;
+        seedRandom(seedDrawing(0));
+        tour.finishSeries();
+        EXPECT_EQ(user == kVisitor ? 0 : -1, db_countries[1].mi_captains[0]);
+        db_tours.clear();
+        db_series.clear();
+        db_fixtures.clear();
+    }
+    seedRandom(11);
+}
+
+// A three-country league result moves each coach's security against the
+// opponent's eleven: a weak side's win over a strong one counts for more.
+TEST_F(SeriesEndTest, AThreeCountryLeagueResultWeighsTheOpponentsEleven)
+{
+    m_game.mb_noSackings = 0;
+    CTour& tour = addTour(3, {event(7, 0)});
+    tour.startSeries();
+    ASSERT_EQ(1u, db_triSeries.size());
+    db_players.resize(2);
+    g_playerCount = 2;
+    db_players[1].mi_keeper = 1;
+    db_players[1].mi_keepingCatching = 80;
+    for (CCountry* c : {&db_countries[0], &db_countries[1]}) {
+        c->mi_xiFormat = 0;
+        std::fill(std::begin(c->mi_xi[0]), std::end(c->mi_xi[0]), -1);
+        c->mf_jobSecurity = 80.0f;
+    }
+    db_countries[1].mi_xi[0][0] = 1;  // the visitor has an eleven, the host none
+    db_triSeries[0].recordResult(kHost, kVisitor, kHost, 1, 0, 0, 150, 120, 140, 120);
+    // Each side is judged twice: against the opponent's top ten and its
+    // average.
+    EXPECT_FLOAT_EQ(80.0f * 1.05f * 1.05f, db_countries[0].mf_jobSecurity);      // beat a stronger side
+    EXPECT_FLOAT_EQ(80.0f * 0.9775f * 0.9775f, db_countries[1].mf_jobSecurity);  // lost to a weaker one
 }
 
 TEST_F(SeriesEndTest, TheWinnersCoachIsHonouredAndADrawIsNewsWithTheHostFirst)

@@ -571,6 +571,32 @@ TEST_F(TournamentTest, QuarterFinalsFromTwoGroupsOfFour)
     EXPECT_EQ(kStageGroups, small.mi_curstage);
 }
 
+// The world cup's quarter-final draw moves the security of every coach in
+// its groups: those through by one amount, those out by another. Other
+// tournaments' draws leave it alone.
+TEST_F(TournamentTest, TheWorldCupQuarterFinalDrawMovesTheSecurityOfEverySide)
+{
+    for (int32_t id : {505, 507}) {
+        SCOPED_TRACE(testing::Message() << "tournament " << id);
+        db_tournaments.clear();
+        db_competitions.clear();
+        CTournament& t = addTournament(id, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}});
+        t.generateSchedule();
+        setTable(t.mvo_firstStage[0], {1, 2, 3, 4, 5}, id);
+        setTable(t.mvo_firstStage[1], {6, 7, 8, 9, 10}, id);
+        for (CCountry& c : db_countries)
+            c.mf_jobSecurity = 50.0f;
+        t.drawQuarterFinals();
+        ASSERT_EQ(kStageQuarterFinals, t.mi_curstage);
+        for (const CCountry& c : db_countries) {
+            float expected = 50.0f;
+            if (id == 505 && c.mi_id <= 10)
+                expected += (c.mi_id == 5 || c.mi_id == 10) ? 15.0f : 10.0f;  // fifth in a group: out
+            EXPECT_FLOAT_EQ(expected, c.mf_jobSecurity) << "country " << c.mi_id;
+        }
+    }
+}
+
 TEST_F(TournamentTest, SemiFinalsAndFinalGrounds)
 {
     // Two second-stage groups: A1 v B2 and B1 v A2, at the host's second
@@ -707,6 +733,16 @@ TEST_F(TournamentTest, StraightSemiFinalsAndTheUsersNews)
     ASSERT_EQ(1u, news().size());
     EXPECT_EQ(6504, news()[0].mi_kind);  // out in the groups
     EXPECT_EQ(3, news()[0].mi_side1);
+    // A user's country through to either semi-final hears of it.
+    for (int32_t country : {1, 5, 4, 2}) {
+        SCOPED_TRACE(testing::Message() << "through: country " << country);
+        news().clear();
+        db_coaches[0].mi_countryPost = country;
+        t.drawStraightSemi();
+        ASSERT_EQ(1u, news().size());
+        EXPECT_EQ(6503, news()[0].mi_kind);
+        EXPECT_EQ(country, news()[0].mi_side1);
+    }
 
     // The user's country reaches the final: 6505 when it is drawn.
     news().clear();
@@ -719,9 +755,11 @@ TEST_F(TournamentTest, StraightSemiFinalsAndTheUsersNews)
     ASSERT_EQ(1u, news().size());
     EXPECT_EQ(6505, news()[0].mi_kind);
 
-    // The final drawn again for a user's country beaten in a semi-final
-    // (6506), and for one that never reached them (no news).
-    for (const auto& [country, kind] : {std::pair{1, 6506}, std::pair{4, 6506}, std::pair{3, 0}}) {
+    // The final drawn again for a user's country that is the second
+    // finalist (6505), one beaten in a semi-final (6506), and one that never
+    // reached them (no news).
+    for (const auto& [country, kind] :
+         {std::pair{2, 6505}, std::pair{1, 6506}, std::pair{4, 6506}, std::pair{3, 0}}) {
         SCOPED_TRACE(testing::Message() << "country " << country);
         news().clear();
         db_coaches[0].mi_countryPost = country;
@@ -909,6 +947,43 @@ TEST_F(TournamentTest, CoachSecurityWeighsTheOpponentsEleven)
     t.recordResult(2, 1, 1, 2, 0, 0, 0, 0, 100, 120, 101, 110);
     EXPECT_FLOAT_EQ(50.0f * 1.0375f * 0.9775f, db_countries[1].mf_jobSecurity);
     EXPECT_FLOAT_EQ(50.0f * 0.9825f * 1.05f, db_countries[0].mf_jobSecurity);
+}
+
+// Each country's coach counts a tournament result under the tournament's
+// format: a tie as a tie and a draw or a no result as a draw; the
+// twenty-over tournament (508) as twenty-over, the others as one-day.
+TEST_F(TournamentTest, CoachesCountTheResultUnderTheTournamentsFormat)
+{
+    const struct {
+        int32_t id, result, winner;
+        int group;
+        int counter1, counter2;
+    } cases[] = {{505, 3, 0, 1, COACH_TIED, COACH_TIED},   {505, 4, 0, 1, COACH_DRAWN, COACH_DRAWN},
+                 {505, 6, 0, 1, COACH_DRAWN, COACH_DRAWN}, {508, 3, 0, 2, COACH_TIED, COACH_TIED},
+                 {508, 2, 2, 2, COACH_LOST, COACH_WON}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "tournament " << k.id << " result " << k.result);
+        db_tournaments.clear();
+        db_competitions.clear();
+        db_staff.clear();
+        for (int32_t side : {1, 2}) {
+            CStaff coach;
+            coach.mi_id = 40 + side;
+            db_staff.push_back(coach);
+            db_countries[static_cast<size_t>(side - 1)].mi_coach = 40 + side;
+        }
+        CTournament& t = addTournament(k.id, {{1, 2}});
+        t.mvo_firstStage[0].mvo_rows = {CStandingsRow(1, k.id), CStandingsRow(2, k.id)};
+        t.recordResult(1, 2, k.winner, k.result, 0, 0, 0, 0, 150, 120, 140, 120);
+        for (int32_t side : {1, 2}) {
+            const auto& results = findStaff(40 + side)->mc_career.mi_results;
+            const int counter = side == 1 ? k.counter1 : k.counter2;
+            for (int group = 0; group < 3; ++group) {
+                EXPECT_EQ(group == k.group ? 1 : 0, results[group][COACH_PLAYED]) << "side " << side;
+                EXPECT_EQ(group == k.group ? 1 : 0, results[group][counter]) << "side " << side;
+            }
+        }
+    }
 }
 
 TEST_F(TournamentTest, StagesFromGroupsToTheChampion)

@@ -286,6 +286,45 @@ TEST_F(ToursFilesTest, HostGroundsGoRoundTheTopTenAndTheCountersFollow)
     EXPECT_EQ(43, tour.mi_firstMatchDay);
 }
 
+// The home Ashes series (slot 105 hosted by side 1) plays its first five
+// Tests at the five named grounds; a sixth keeps its ground, and the next
+// match takes up the list where the five left it.
+TEST_F(ToursFilesTest, AshesTestsGoToTheirNamedGrounds)
+{
+    const char* names[] = {"Sydney Cricket Ground", "Melbourne Cricket Ground", "Adelaide Oval", "Perth Stadium",
+                           "Brisbane Cricket Ground", "Hobart Oval", "Cairns Oval"};
+    for (int32_t k = 0; k < 7; ++k) {
+        CGround g;
+        g.mi_id = 11 + k;
+        g.mi_country = 1;
+        g.mi_importance = 90 - k;
+        std::snprintf(g.ms_name, sizeof g.ms_name, "%s", names[k]);
+        db_grounds.push_back(g);
+    }
+    CCountry host;
+    host.mi_id = 1;
+    db_countries.push_back(host);
+    for (int32_t slot : {105, 104}) {
+        SCOPED_TRACE(testing::Message() << "slot " << slot);
+        CTour tour;
+        tour.mi_slot = slot;
+        tour.mi_host = 1;
+        tour.mi_visitor = 6;
+        for (int32_t k = 0; k < 6; ++k)
+            tour.mvo_itinerary.push_back(event(4, 10 * k));
+        tour.mvo_itinerary[5].mi_arg2 = 99;
+        tour.mvo_itinerary.push_back(event(7, 70));
+        tour.assignHostGrounds();
+        std::vector<int32_t> grounds;
+        for (const CTourEvent& e : tour.mvo_itinerary)
+            grounds.push_back(e.mi_arg2);
+        if (slot == 105)
+            EXPECT_EQ((std::vector<int32_t>{15, 13, 14, 12, 11, 99, 16}), grounds);
+        else
+            EXPECT_EQ((std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17}), grounds);
+    }
+}
+
 // With sixteen grounds the cursor still turns back after the tenth; a tour
 // with a side of id 100 or more leaves out the country's ten leading grounds.
 TEST_F(ToursFilesTest, HostGroundsOfSidesFromAHundredLeaveOutTheTopTen)
