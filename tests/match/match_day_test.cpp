@@ -66,7 +66,11 @@ protected:
     {
         CMatch& m = *watchedMatch();
         if (choice.mi_mode == SELECT_NEXT_BATSMAN) {
-            ASSERT_TRUE(confirmNextBatsman(m, choice.mi_selected));
+            int32_t row = choice.mi_selected;
+            for (int32_t r = 0; r < 11 && m_lastBatsmanFirst; ++r)
+                if (choice.mb_enabled[r])
+                    row = r;
+            ASSERT_TRUE(confirmNextBatsman(m, row));
             return;
         }
         bool confirmed = confirmNewBowler(m, choice.mi_selected, choice.mi_preselected);
@@ -106,6 +110,9 @@ protected:
         return kinds;
     }
 
+    // The batting prompt is answered with the last batsman offered rather
+    // than the next in the order.
+    bool m_lastBatsmanFirst = false;
     std::vector<CMatchMessage> m_messages;   // every message the dialog showed
     std::vector<CMessageText> m_texts;       // and its text as the dialog showed it
 };
@@ -1108,6 +1115,33 @@ TEST_F(MatchDayTest, LastWicketMessageReadsItsOwnInnings)
     };
     EXPECT_EQ(ownLines(shown), ownLines(text));
     EXPECT_GE(ownLines(text).size(), 8u);
+    clearMatchMessages();
+}
+
+// Batsmen sent in out of order take the next free batting places: each fall
+// of wicket message names the batsman at the dismissed batting position.
+TEST_F(MatchDayTest, FallOfWicketNamesTheBatsmanAtTheDismissedPosition)
+{
+    seedRandom(5);
+    addMatch(0, true);
+    CMatch& m = readyUserMatch(1);
+    m.mb_viewed = 1;
+    m_lastBatsmanFirst = true;
+    playToEnd(PLAYMODE_AUTO_MANIC, true);
+    const CInnings& innings = m.mc_innings[0];
+    int outOfOrder = 0;
+    for (size_t k = 0; k < m_messages.size(); ++k) {
+        const CMatchMessage& message = m_messages[k];
+        if (message.mi_kind != kMessageWicket || message.mi_innings != 0)
+            continue;
+        const int32_t line = innings.mi_battingOrder[message.mi_value];
+        const CPlayer& p = db_players[static_cast<size_t>(innings.mc_batting[line].mi_player)];
+        ASSERT_FALSE(m_texts[k].mvo_lines.empty());
+        EXPECT_EQ(std::string(p.ms_initials) + " " + p.ms_surname, m_texts[k].mvo_lines[0].ms_text)
+            << "batting position " << message.mi_value;
+        outOfOrder += line != message.mi_value ? 1 : 0;
+    }
+    EXPECT_GT(outOfOrder, 0) << "no batsman out from a place not his line's";
     clearMatchMessages();
 }
 

@@ -21,6 +21,7 @@
 #include "match/bowl_plan.h"
 #include "match/display.h"
 #include "match/duckworth_lewis.h"
+#include "match/match_day.h"
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
 #include "screens/match/match_panels.h"
@@ -751,6 +752,48 @@ TEST_F(MatchPanels, InningsCardBowlerScrollAndUnstartedInnings)
     EXPECT_TRUE(hasText("Total (after 0 overs, 0 extras)"));
     EXPECT_EQ("0 for 0", textAtOr(605, 422));
     EXPECT_TRUE(hasText("F Player10"));
+}
+
+// A batsman chosen out of order moves the batting side's keeper mark for
+// that innings alone; once the next innings is under way the earlier card
+// still puts the keeper's picture where its own innings' mark says.
+TEST_F(MatchPanels, InningsCardKeeperMarkIsTheViewedInningsOwn)
+{
+    CMatch& m = liveMatch();
+    g_scorePanelView = SCOREPANEL_CARD;
+    CInnings& first = m.mc_innings[0];
+    CMatchSide& side = first.mi_battingTeam == m.mi_team1 ? m.mc_side1 : m.mc_side2;
+    for (int32_t& keeper : side.mi_keeperSlot)
+        keeper = 5;
+    // Both candidates keep wicket, so each row's picture tells whether the
+    // card takes him for the keeper.
+    const int32_t lines[2] = {2, 5};
+    for (int32_t line : lines) {
+        CPlayer& p = db_players[static_cast<size_t>(first.mc_batting[line].mi_player)];
+        p.mi_keeper = 1;
+        ASSERT_NE(getPlayerRoleIcon(first.mc_batting[line].mi_player),
+                  getMatchPlayerRoleIcon(first.mc_batting[line].mi_player));
+    }
+    bat(first.mc_batting[0], kHowOutBowled, 4);
+    bat(first.mc_batting[1], kHowOutNotOut, 2);
+    ASSERT_TRUE(confirmNextBatsman(m, 5));
+    ASSERT_EQ(2, side.getInningsSlotB(0));
+    ASSERT_EQ(5, side.getInningsSlotB(1));
+
+    m.mi_curInnings = 1;
+    m.mc_innings[1].mb_started = 1;
+    g_viewedInnings = 0;
+    drawFullScorePanel();
+    for (int j = 0; j <= 10; ++j) {
+        const int32_t line = first.mi_battingOrder[j];
+        const int32_t player = first.mc_batting[line].mi_player;
+        const int expected = line == 2 ? getPlayerRoleIcon(player) : getMatchPlayerRoleIcon(player);
+        int shown = -1;
+        for (const auto& [x, picture] : frontAt(196 + 20 * j))
+            if (x == 210)
+                shown = picture;
+        EXPECT_EQ(expected, shown) << "batting position " << j << ", line " << line;
+    }
 }
 
 TEST_F(MatchPanels, SituationBoxLimitedOversAndSessions)

@@ -31,11 +31,13 @@
 #include "match/flow.h"
 #include "gui/sprite.h"
 #include "app/match_view.h"
+#include "app/score_format.h"
 #include "match/delivery/match_view.h"
 #include "match/display.h"
 #include "match/duckworth_lewis.h"
 #include "match/match.h"
 #include "match/match_day_globals.h"
+#include "match/match_texts.h"
 #include "match/match_types.h"
 #include "screens/match/animation_hud.h"
 #include "screens/match/match_panels.h"
@@ -733,7 +735,11 @@ TEST_F(PlayedMatchPanels, TheBarChartsHeadingsNameTheSideBattingInEachInnings)
         EXPECT_NE(fielding, shown);
         const CDrawTextItem* score = textAt(graph, 230, headingY[k] + 20);
         ASSERT_NE(nullptr, score);
-        EXPECT_EQ(0u, score->text.rfind(std::to_string(in.getTotal()), 0)) << score->text;
+        // The score counts the batsmen out, not those still in.
+        const int32_t wickets = in.countWicketsFallen();
+        EXPECT_EQ(wickets < 10 ? runsWicketsText(in.getTotal(), wickets, australianScoreFormat())
+                               : std::to_string(in.getTotal()) + " all out",
+                  score->text);
         // The run rate is the scoreboard's: runs per six legal balls, the
         // wides and no-balls not counted as balls.
         const CDrawTextItem* rate = textAt(graph, 230, headingY[k] + 40);

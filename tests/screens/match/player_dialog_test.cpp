@@ -180,6 +180,16 @@ TEST_F(PlayerDialogTest, PlanButtonsStayWithinTheTableAndEditHandsThePlanOver)
     EXPECT_EQ(1, g_bowlPlanFromPlayerDialog);
     EXPECT_EQ(0, g_bowlPlanBatsman);
     EXPECT_NE(nullptr, g_reopenPlayerDialog);
+
+    // The lower row's "Edit" hands over the plan against the other batsman.
+    g_bowlPlanEditorDialog->reset();
+    entry.mi_bowlPlans[m.mi_batsmanB] = 0;
+    ASSERT_STRNE(plan.ms_name, (*g_curBowlPlans[planClass])[0].ms_name);
+    openOn(504, m.mi_curInnings, slot);
+    click(g_planEditButton2);
+    EXPECT_TRUE(g_bowlPlanEditorDialog->mb_visible);
+    EXPECT_EQ(1, g_bowlPlanBatsman);
+    EXPECT_STREQ((*g_curBowlPlans[planClass])[0].ms_name, g_editedBowlPlan.ms_name);
 }
 
 // Each row's step buttons change the bowler's plan against the batsman of
@@ -232,6 +242,39 @@ TEST_F(PlayerDialogTest, PlanButtonsAreDisabledOnceNoBallIsLeftToPlan)
     openOn(504, 0, slot);
     for (CButton* b : buttons)
         EXPECT_TRUE(b->mb_disabled);
+}
+
+// A batsman of the first innings, opened from its card once the match has
+// moved on: the header gives his name, runs and balls in that innings.
+TEST_F(PlayerDialogTest, HeaderOfAnEarlierInningsBatsmanIsFromThatInnings)
+{
+    addMatch(0);
+    CMatch& m = enterMatch(1);
+    const int32_t savedStop = g_autoplayStopPoint;
+    g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
+    const bool played = runAutoplayToStop();
+    g_autoplayStopPoint = savedStop;
+    ASSERT_TRUE(played);
+    ASSERT_EQ(1, m.mi_curInnings);
+    CPlayerDialogSubject subject;
+    ASSERT_TRUE(battingSpotSubject(m, SCOREPANEL_CARD, 0, USER_BATTING, 0, subject));
+    ASSERT_EQ(0, subject.mi_innings);
+    openPlayerDialogOn(m, subject);
+    const CInnings& first = m.mc_innings[0];
+    const CBattingRecord& line = first.mc_batting[first.mi_battingOrder[0]];
+    const CPlayer& p = db_players[static_cast<size_t>(line.mi_player)];
+    CDrawList list;
+    buildPlayerDialogContent(list, m);
+    const CDrawTextItem* name = textAt(list, 588, 48);
+    ASSERT_NE(nullptr, name);
+    EXPECT_EQ(std::string(p.ms_firstName) + " " + p.ms_surname, name->text);
+    const CDrawTextItem* runs = textAt(list, 880, 48);
+    ASSERT_NE(nullptr, runs);
+    EXPECT_EQ(std::to_string(line.getRuns()), runs->text);
+    const CDrawTextItem* balls = textAt(list, 900, 48);
+    ASSERT_NE(nullptr, balls);
+    EXPECT_EQ("(" + std::to_string(line.getBallsFaced()) + ")", balls->text);
+    click(g_playerDialogClose);
 }
 
 // The header of either subject and every figure of the bowler's tactics

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,24 @@ const CDrawTextItem* textAt(int x, int y)
 
 class ScorecardPlayedInnings : public MatchDayFixture {
 protected:
+    void SetUp() override
+    {
+        MatchDayFixture::SetUp();
+        m_savedPage = {g_scorecardPage, g_scorecardView, g_scorecardInnings, g_scorecardLine};
+    }
+
     void TearDown() override
     {
         g_scorecardMatch = nullptr;
         g_scorecardDrawList.clear();
+        g_scorecardPage = m_savedPage[0];
+        g_scorecardView = m_savedPage[1];
+        g_scorecardInnings = m_savedPage[2];
+        g_scorecardLine = m_savedPage[3];
         MatchDayFixture::TearDown();
     }
+
+    std::array<int, 4> m_savedPage = {};
 
     // Plays the watched match in the fastest mode until `done` holds or the
     // first innings ends, dismissing every message; each time the user is
@@ -107,6 +120,18 @@ TEST_F(ScorecardPlayedInnings, BattingCardRowsFollowTheOrderTheBatsmenCameIn)
             EXPECT_EQ(10, name->colour) << name->text;
             EXPECT_EQ(nullptr, textAt(780, y));
         }
+    }
+
+    // The page of the batsman at each batting place is that batsman's.
+    g_scorecardInnings = 0;
+    g_scorecardPage = 21;
+    g_scorecardView = 200;
+    for (size_t k = 0; k < cameIn.size(); ++k) {
+        g_scorecardLine = static_cast<int>(k);
+        scorecardScreen_draw();
+        const CDrawTextItem* name = textAt(611, 160);
+        ASSERT_NE(nullptr, name) << "batting place " << k;
+        EXPECT_EQ(getPlayer(cameIn[k]).getFullName(), name->text) << "batting place " << k;
     }
 }
 

@@ -411,7 +411,8 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     EXPECT_NE(nullptr, findText("Target 40 runs from 12 overs"));
     EXPECT_NE(nullptr, findText("(all out, 1.0 overs)"));
 
-    // A declared total says so, with "wicket" singular only for one.
+    // A declared total says so, with "wicket" singular only for one; with
+    // ten wickets down the innings is all out whatever its closure.
     struct Declared {
         int page;
         int32_t notOutFrom;   // batting lines from here on are not out (rows narrow down)
@@ -419,6 +420,7 @@ TEST_F(ScorecardScreen, InningsCardBattingRowsTotalsAndFallOfWickets)
     };
     const Declared declared[] = {
         {11, 8, "(for 7 wickets declared, 2.1 overs)"},
+        {12, 11, "(all out, 1.0 overs)"},
         {12, 3, "(for 3 wickets declared, 1.0 overs)"},
         {12, 1, "(for 1 wicket declared, 1.0 overs)"},
     };
