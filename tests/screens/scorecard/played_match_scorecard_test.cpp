@@ -526,6 +526,8 @@ TEST_F(PlayedScorecard, ChartsOfAPlayedMatchLayOutTheirLegendsAndBars)
     const std::string names[2] = {m->getSideName(m->mc_innings[0].mi_battingTeam),
                                   m->getSideName(m->mc_innings[1].mi_battingTeam)};
     ASSERT_GE(m->mc_innings[0].mi_battingTeam, 1000) << "a friendly of two clubs";
+    ASSERT_TRUE(m->mc_innings[0].mi_legalBalls % 6 > 0 || m->mc_innings[1].mi_legalBalls % 6 > 0)
+        << "an innings ended mid-over, so a chart has an unfinished last over";
 
     // Over by over: 750 / 20 overs puts bars 37 apart, half a bar 18.
     g_scorecardPage = 23;
@@ -573,14 +575,19 @@ TEST_F(PlayedScorecard, ChartsOfAPlayedMatchLayOutTheirLegendsAndBars)
             }
             runsSoFar += j < t ? runs : 0;
             wicketsSoFar += j < t ? wickets : 0;
+            // Twelve pixels a run, capped at fifteen; the last, unfinished
+            // over stands for the runs since the last completed one.
+            const int top = y0 - 12 * std::min(runs, 15) - 1;
             bool bar = false;
             for (const CDrawRectItem& r : g_scorecardDrawList.shapes())
                 bar |= !r.isPanel && r.colour == colour && r.x1 == xc + 1 - 18 && r.x2 == xc + 1 - 18 + 37 - 3 &&
-                       r.y2 == y0 - 1;
-            EXPECT_TRUE(bar);
+                       r.y1 == top && r.y2 == y0 - 1;
+            EXPECT_TRUE(bar) << runs << " runs, top at " << top;
             texts.push_back({xc, y0 + 14, ALIGN_CENTRE, 2, 6, std::to_string(j + 1)});
             if (runs >= 16)
                 texts.push_back({xc, y0 - 208, ALIGN_CENTRE, 2, 6, std::to_string(std::min(runs, 59))});
+            else
+                EXPECT_FALSE(placed({xc, y0 - 208, ALIGN_CENTRE, 2, 6, ""})) << "a cap label over " << runs << " runs";
             if (wickets >= 2)
                 texts.push_back({xc, y0 + 2, ALIGN_CENTRE, 7, 6, std::to_string(wickets) + "W"});
             else if (wickets == 1)
