@@ -474,6 +474,17 @@ TEST_F(StaffTablesTest, RandomStaffByEmployer)
     EXPECT_EQ(6, getTeam(getTeamIndex(1000)).mi_coach);
     EXPECT_FLOAT_EQ(100.0f, getTeam(getTeamIndex(1000)).mf_jobSecurity);
     EXPECT_EQ(3, getCountry(0).mi_coach);
+
+    // A free agent's skill follows the quality of his own country, not the
+    // first one in the table.
+    addCountry(8, 40.0f);
+    seedRandom(12);
+    for (int& d : draws)
+        d = rand();
+    seedRandom(12);
+    generateRandomStaff(8, -1);
+    EXPECT_EQ(8, db_staff.back().mi_nationality);
+    EXPECT_FLOAT_EQ(static_cast<float>(draws[3] % 10) + 20.0f, db_staff.back().mf_skill);
 }
 
 TEST_F(StaffTablesTest, RandomStaffIdIsAboveTheHighestInUse)

@@ -2878,6 +2878,8 @@ TEST_F(ProfileScreen, SquadActionsSwapTheGreyingOfTheirOwnPair)
     db_coaches[0].mi_countryPost = 1;
     m_game.mi_userCoach = 0;
     addCountry(101, "Eastland A", "EAA");
+    addCountry(201, "Eastland U19", "EAU");
+    p(3).mi_birthYear = 1996; // 16: young enough for the U19 squad
     g_profileWidgets = new CProfileWidgets;
     g_selectedPlayer = 3;
     buildPlayerActionsMenu();
@@ -2895,16 +2897,24 @@ TEST_F(ProfileScreen, SquadActionsSwapTheGreyingOfTheirOwnPair)
         const char* name;
         int32_t add, drop, side, otherAdd;
     } pairs[] = {{"full squad", ACTION_ADD_TO_SQUAD, ACTION_DROP_FROM_SQUAD, 1, ACTION_ADD_TO_A_SQUAD},
-                 {"'A' squad", ACTION_ADD_TO_A_SQUAD, ACTION_DROP_FROM_A_SQUAD, 101, ACTION_ADD_TO_SQUAD}};
+                 {"'A' squad", ACTION_ADD_TO_A_SQUAD, ACTION_DROP_FROM_A_SQUAD, 101, ACTION_ADD_TO_U19_SQUAD},
+                 {"U19 squad", ACTION_ADD_TO_U19_SQUAD, ACTION_DROP_FROM_U19_SQUAD, 201, ACTION_ADD_TO_A_SQUAD}};
     for (const auto& pair : pairs) {
         SCOPED_TRACE(pair.name);
         ASSERT_EQ(0, greyed(pair.add));
         ASSERT_EQ(1, greyed(pair.drop));
         chooseProfileAction(pair.add);
         EXPECT_TRUE(inSquad(pair.side));
-        EXPECT_EQ(1, greyed(pair.add));
-        EXPECT_EQ(0, greyed(pair.drop));
-        EXPECT_EQ(0, greyed(pair.otherAdd));
+        // The menu built afresh from the squads, as on the profile's next
+        // opening, greys the same items.
+        for (const bool rebuilt : {false, true}) {
+            SCOPED_TRACE(rebuilt ? "rebuilt" : "chosen");
+            if (rebuilt)
+                buildPlayerActionsMenu();
+            EXPECT_EQ(1, greyed(pair.add));
+            EXPECT_EQ(0, greyed(pair.drop));
+            EXPECT_EQ(0, greyed(pair.otherAdd));
+        }
         chooseProfileAction(pair.drop);
         EXPECT_FALSE(inSquad(pair.side));
         EXPECT_EQ(0, greyed(pair.add));
