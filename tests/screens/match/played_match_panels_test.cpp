@@ -425,14 +425,23 @@ TEST_F(PlayedMatchPanels, TextsOfTheChaseStandApart)
     }
 }
 
-// Other Scores of two matches the engine played into their chases: each
-// innings' figures stand on the line of the side that batted in it, painted
-// to be looked at ($KESTROVE_PANELS_BMP_DIR when set).
+// Other Scores of two matches the engine played, the watched one stopped in
+// its chase and the other played out: each innings' figures stand on the
+// line of the side that batted in it and each box ends with its own match's
+// state or result, painted to be looked at ($KESTROVE_PANELS_BMP_DIR when
+// set).
 TEST_F(PlayedMatchPanels, OtherScoresPutTheFiguresOnTheBattingSidesLine)
 {
     ASSERT_NE(nullptr, playIntoTheChase());
-    ASSERT_NE(nullptr, playIntoTheChase());
+    CMatch* other = playIntoTheChase();
+    ASSERT_NE(nullptr, other);
+    for (int calls = 0; calls < 5000 && other->mi_state != kStateMatchOver; ++calls)
+        other->playToNextStop();
+    ASSERT_EQ(kStateMatchOver, other->mi_state);
     ASSERT_EQ(2u, db_matches.size());
+    ASSERT_EQ(db_matches[0], watchedMatch());
+    const std::string watchedText = db_matches[0]->getResultText();
+    ASSERT_NE(watchedText, other->getResultText());
     g_scorePanelView = SCOREPANEL_SCOREBOARD;
     matchview_currentview = INFOVIEW_OTHER_SCORES;
     g_matchDrawLists.clear();
@@ -450,6 +459,7 @@ TEST_F(PlayedMatchPanels, OtherScoresPutTheFiguresOnTheBattingSidesLine)
             ASSERT_NE(nullptr, score) << "match " << r << " innings " << slot;
             EXPECT_EQ(scoreText(in.getTotal(), in.countWicketsFallen(), false, false, false), score->text);
         }
+        EXPECT_EQ(m.getResultText(), textAtOr(g_matchDrawLists, 230, 570 + 90 * r)) << "match " << r;
     }
     paintPanels("other_scores_played");
 }

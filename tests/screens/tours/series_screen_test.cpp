@@ -758,3 +758,40 @@ TEST_F(SeriesScreen, TheWheelWaitsWhileTheBarIsDragged)
     EXPECT_EQ(2, bar.mi_value);
     g_window = nullptr;
 }
+
+// "Most runs" and "Most wickets" picked from the drop-down each run their own
+// query over the series' scorecards: the run-scorers by runs under the
+// batting heads, the wicket-takers by wickets under the bowling ones.
+TEST_F(SeriesScreen, MostRunsAndMostWicketsListTheirOwnLeaders)
+{
+    CMatch& m = addMatch(700, kMatchTwenty, kSeries, 1, 2);
+    m.mi_state = kStateMatchOver;
+    bat(m.mc_innings[0].mc_batting[0], kHowOutBowled, 10, 5);  // player 0: 30
+    bat(m.mc_innings[0].mc_batting[1], -1, 20, 10, 3);         // player 1: 78
+    bat(m.mc_innings[1].mc_batting[0], kHowOutBowled, 2);      // player 11: 2
+    bowl(m.mc_innings[0].mc_bowling[0], 24, 1, 40);            // player 11
+    bowl(m.mc_innings[1].mc_bowling[3], 24, 4, 18);            // player 3
+    g_seriesScreenTab = 7003;
+    seriesScreen_enter();
+    CDropDownListBox& statistics = *g_seriesControls.statistics;
+    const struct {
+        int item;
+        std::vector<int32_t> players;
+        int x;  // the column of the ordering figure
+        std::vector<std::string> figures;
+    } cases[] = {
+        {9, {1, 0, 11}, 750, {"78", "30", "2"}},
+        {10, {3, 11}, 750, {"4", "1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        statistics.selectById(c.item);
+        statistics.mi_mode = DROPDOWN_PICKED;
+        seriesScreen_update();
+        ASSERT_GE(g_seriesPlayerRows.size(), c.players.size());
+        for (size_t r = 0; r < c.players.size(); ++r) {
+            EXPECT_EQ(c.players[r], g_seriesPlayerRows[r].mi_player) << "row " << r;
+            EXPECT_EQ(c.figures[r], textAtOr(g_seriesDrawList, c.x, 220 + 20 * static_cast<int>(r))) << "row " << r;
+        }
+    }
+}
