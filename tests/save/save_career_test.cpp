@@ -1266,6 +1266,56 @@ TEST_F(SaveCareerTest, ACompetitionsFourSettingsComeBackInTheirPlaces)
         EXPECT_EQ(10 + k, read.mai_settings[k]) << "setting " << k;
 }
 
+// The career's options are written again after the selected message and the
+// match view, each in its own place, and a load takes them from there: the
+// copies inside the game state at the head of the file give way to them.
+TEST_F(SaveCareerTest, TheOptionsAfterTheMessageSelectionWinOverTheHead)
+{
+    buildCareer(5);
+    const uint8_t flags[7] = {1, 0, 1, 0, 1, 1, 0};
+    uint8_t* const members[7] = {&m_game.mb_autosave,           &m_game.mb_spareOption,
+                                 &m_game.mb_matchSounds,        &m_game.mb_regenerationAppends,
+                                 &m_game.mb_allSkillsVisible,   &m_game.mb_noSackings,
+                                 &m_game.mb_noRetirements};
+    for (int k = 0; k < 7; ++k)
+        *members[k] = flags[k];
+    m_game.mi_simulateReserveSides = 2;
+    m_game.mb_noAuctionsYearOne = 1;
+    m_game.mi_simulateAssociates = 0;
+    m_game.mi_almanacMode = 1;
+    m_game.mi_daysSimulated = 9;
+    std::vector<CCountMark> marks;
+    std::vector<uint8_t> image = buildSaveImage(&marks);
+    const CCountMark* templates = countMark(marks, "save/save_game.cpp", "db_newsTemplates");
+    ASSERT_NE(nullptr, templates);
+    // Each news template takes four words and a 512-byte text; the selected
+    // message and the match view follow.
+    const size_t templateCount = static_cast<size_t>(wordAt(image, templates->mi_offset));
+    const size_t at = templates->mi_offset + 4 + templateCount * (16 + 512) + 8;
+    ASSERT_LT(at + 24, image.size());
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(flags[k], image[at + static_cast<size_t>(k)]) << "option byte " << k;
+    EXPECT_EQ(2, wordAt(image, at + 7));
+    EXPECT_EQ(1, image[at + 11]);
+    EXPECT_EQ(0, wordAt(image, at + 12));
+    EXPECT_EQ(1, wordAt(image, at + 16));
+    EXPECT_EQ(9, wordAt(image, at + 20));
+
+    // Changed there only, the options load as changed.
+    image[at] = 0;
+    image[at + 5] = 0;
+    image[at + 6] = 1;
+    putWord(image, at + 16, 2);
+    putWord(image, at + 20, 12);
+    ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+    EXPECT_EQ(0, m_game.mb_autosave);
+    EXPECT_EQ(1, m_game.mb_matchSounds);
+    EXPECT_EQ(0, m_game.mb_noSackings);
+    EXPECT_EQ(1, m_game.mb_noRetirements);
+    EXPECT_EQ(2, m_game.mi_almanacMode);
+    EXPECT_EQ(12, m_game.mi_daysSimulated);
+}
+
 // A list's count is refused where it stands exactly when the bytes left
 // cannot hold that many of the smallest item the writer writes: a save cut
 // after c smallest items reads a count of c past the count, and refuses a

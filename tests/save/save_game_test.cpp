@@ -1187,6 +1187,55 @@ TEST(SavedMessageTextTest, OverlongTextsAreCut)
     EXPECT_EQ(std::string(499, 'h'), read.mc_messages[1].ms_headline);
 }
 
+// A message keeps at most five entries in the file (the reader would keep
+// six); a news item is written whole and read back with its first six. Each
+// item keeps its own entries: a cut list does not spill into the next.
+TEST(SavedMessageTextTest, EntryListsAreCutAtTheirLimits)
+{
+    const auto entries = [](int32_t count, int32_t base) {
+        std::vector<CNewsEntry> list;
+        for (int32_t k = 0; k < count; ++k)
+            list.push_back(CNewsEntry{k + 1, base + k});
+        return list;
+    };
+    CCoach coach;
+    for (const int32_t count : {8, 2, 3}) {
+        CNewsItem item;
+        item.mi_kind = 6005;
+        item.mv_entries = entries(count, 100 * count);
+        coach.mc_news.push_back(item);
+    }
+    CCoachMessage message;
+    message.ms_body = "Body";
+    message.mv_entries = entries(8, 900);
+    coach.mc_messages.push_back(message);
+    message.mv_entries = entries(3, 700);
+    coach.mc_messages.push_back(message);
+
+    ByteWriter out;
+    coach.write(out);
+    CCoach read;
+    ByteReader in(out.bytes());
+    ASSERT_TRUE(read.read(in));
+    EXPECT_EQ(0u, in.remaining());
+    ASSERT_EQ(3u, read.mc_news.size());
+    const size_t newsKept[3] = {6, 2, 3};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<CNewsEntry>& got = read.mc_news[i].mv_entries;
+        ASSERT_EQ(newsKept[i], got.size());
+        for (size_t k = 0; k < got.size(); ++k) {
+            EXPECT_EQ(coach.mc_news[i].mv_entries[k].mi_kind, got[k].mi_kind) << k;
+            EXPECT_EQ(coach.mc_news[i].mv_entries[k].mi_value, got[k].mi_value) << k;
+        }
+    }
+    ASSERT_EQ(2u, read.mc_messages.size());
+    ASSERT_EQ(5u, read.mc_messages[0].mv_entries.size());
+    EXPECT_EQ(904, read.mc_messages[0].mv_entries[4].mi_value);
+    ASSERT_EQ(3u, read.mc_messages[1].mv_entries.size());
+    EXPECT_EQ(702, read.mc_messages[1].mv_entries[2].mi_value);
+}
+
 TEST(SaveHeaderTest, OnlyTheHeadIsReadAndOtherFilesAreIncompatible)
 {
     const std::vector<uint8_t> notASave = {'H', 'E', 'L', 'L', 'O', 0};
