@@ -393,9 +393,12 @@ bool handleOptionsDialog(CApplication* application)
         for (const CListItem& item : bar.skinList.mv_items)
             if (item.mi_id == chosenId)
                 chosen = item.ms_text;
-        if (chosen && strcmp(chosen, application->ms_skinName) != 0) {
-            char name[52];
-            snprintf(name, sizeof name, "%s", chosen);
+        // The list offers only names that fit the skin name; one that does
+        // not is left as it is rather than loaded under a cut name.
+        const size_t length = chosen ? strlen(chosen) : 0;
+        if (chosen && length < sizeof application->ms_skinName && strcmp(chosen, application->ms_skinName) != 0) {
+            char name[sizeof application->ms_skinName];
+            memcpy(name, chosen, length + 1);
             freeSkin(&application->mo_skin);
             int error = loadSkin(&application->mo_skin, name);
             if (error > 0) {

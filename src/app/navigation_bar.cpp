@@ -9,6 +9,7 @@
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
 #include "app/options.h"
+#include "platform/log.h"
 #include "world/cricket.h"
 #include "career/day_simulation.h"
 #include "data/loader.h"
@@ -544,6 +545,14 @@ void buildNavigationBar(CApplication* application)
         while (dirent* entry = readdir(folder)) {
             if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0)
                 continue;
+            // A skin is known by its folder's name in the options file, which
+            // keeps so many characters: a longer name could not be chosen
+            // again at the next start.
+            if (strlen(entry->d_name) > static_cast<size_t>(kOptionsSkinNameChars)) {
+                logMessage("Skin folder graphics/gui/%s not offered: its name is longer than %d characters",
+                           entry->d_name, kOptionsSkinNameChars);
+                continue;
+            }
             bar.skinList.addItem(entry->d_name, id++);
         }
         closedir(folder);

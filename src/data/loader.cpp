@@ -62,12 +62,40 @@ bool playersTablePresent()
     return false;
 }
 
-// A table the world cannot do without is there but gave nothing: the load
-// stops.
+// Why the last load stopped, for the message the player is shown.
+std::string g_loadStopReason;
+
+// A table the world cannot do without is there but gave nothing, or only
+// part of itself: the load stops.
 int stopLoad(const char* what)
 {
     logMessage("Database load stopped: %s", what);
+    g_loadStopReason = what;
     return -1;
+}
+
+// The table just read, named by its file, when it lost records: refused
+// lines, or fewer records than its count. A world that such a table
+// describes only in part does not start. Empty when it was read whole.
+std::string tableLoss()
+{
+    const int32_t lost = recordsLostFromTable();
+    if (lost <= 0)
+        return {};
+    const std::string& path = checkedTablePath();
+    const size_t slash = path.find_last_of('/');
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    return file + " is damaged: " + std::to_string(lost) + (lost == 1 ? " record" : " records") +
+           " could not be read";
+}
+
+// The reason a step stops on, kept while its message is shown.
+std::string g_stepStop;
+
+const char* stopOnLoss()
+{
+    g_stepStop = tableLoss();
+    return g_stepStop.empty() ? nullptr : g_stepStop.c_str();
 }
 
 // The records file of a global store and the kind the store takes.
@@ -169,7 +197,9 @@ void reserveRecords(std::vector<T>& table, const char* textFileName, const char*
 
 } // namespace
 
-void loadStep0()
+// Why the load stops at step 0 (the players table lost records); null
+// when the step stands.
+const char* loadStep0()
 {
     resetMirrorNotice();
     Read_DatabaseInfo(g_databaseInfo);
@@ -184,16 +214,22 @@ void loadStep0()
     const bool keepLow = g_cricket && g_cricket->mb_keepLowPlayerValues != 0;
     readTextOrBinaryTable("players.cd9", Read_Players, Write_PlayersBinary, Read_PlayersBinary, {},
                           keepLow ? nullptr : "db240782.dbj");
+    if (const char* why = stopOnLoss())
+        return why;
     tryBothFolders(Read_PlayerExtras);
+    return nullptr;
 }
 
 // Why the load stops when the world has players but its clubs or its
-// countries table is missing or gives nothing; null when the step stands.
-// Only a database without players takes the placeholder club and country.
+// countries table is missing, gives nothing or lost records; null when the
+// step stands. Only a database without players takes the placeholder club
+// and country.
 const char* loadStep1()
 {
     reserveRecords(db_teams, "teams.cd9", "db131184.dbj", kTeamRecordSize, 1);
     readTextOrBinaryTable("teams.cd9", Read_Teams, Write_TeamsBinary, Read_TeamsBinary, {}, "db131184.dbj");
+    if (const char* why = stopOnLoss())
+        return why;
     if (db_teams.empty() && !db_players.empty())
         return "no club was read from teams.cd9 or db131184.dbj";
     if (db_teams.empty()) {
@@ -205,6 +241,8 @@ const char* loadStep1()
     rebuildTeamSquads();
     reserveRecords(db_countries, nullptr, "countries.dcc", kCountryRecordSize, 1 + 2 * kSidesWithAffiliates);
     tryBothFolders(Read_CountriesBinary);
+    if (const char* why = stopOnLoss())
+        return why;
     if (db_countries.empty() && !db_players.empty())
         return "no country was read from countries.dcc";
     if (db_countries.empty()) {
@@ -328,6 +366,11 @@ void addAffiliateCountries()
     }
 }
 
+const std::string& databaseLoadStopReason()
+{
+    return g_loadStopReason;
+}
+
 int loadDatabase(int CURSEQ)
 {
     logMessage("CURSEQ: %d   loadDatabase - %s %s", CURSEQ, g_basePath, g_mirrorPath);
@@ -335,11 +378,14 @@ int loadDatabase(int CURSEQ)
 
     switch (CURSEQ) {
     case 0:
+        g_loadStopReason.clear();
         if (!textTableInFolder(g_basePath, "info.dbj")) {
             logMessage("Database refused: no info.dbj in %s", g_basePath);
+            g_loadStopReason = "info.dbj is missing";
             return -1;
         }
-        loadStep0();
+        if (const char* why = loadStep0())
+            return stopLoad(why);
         if (db_players.empty() && playersTablePresent())
             return stopLoad("no player was read from players.cd9 or db240782.dbj");
         break;

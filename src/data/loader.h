@@ -1,4 +1,5 @@
 #pragma once
+
 // Loading a database into the global tables, one step per call, so that the
 // caller can redraw its progress between steps; emptying the tables before a
 // load; and the database's description file "info.dbj".
@@ -8,8 +9,9 @@
 // resetDatabase, then calls loadDatabase with 0 and afterwards always with
 // the value it returned, until that value is kLoadComplete. A result of -1
 // ends the load: step 0 when the installed folder has no info.dbj or a
-// players table gave no player, step 4 when seasons.csv gave no season, step
-// 16 when dl.dat is short of its 300 rows. Each is logged.
+// players table gave no player or lost records, step 1 when the clubs or
+// the countries gave none or lost records, step 4 when seasons.csv gave no
+// season, step 16 when dl.dat is short of its 300 rows. Each is logged.
 //
 // Each table is looked for in the edits folder first and the installed
 // folder second; where a table has a text and a binary form, a text file in
@@ -17,6 +19,7 @@
 // the edits folder.
 
 #include <cstdint>
+#include <string>
 
 // The description block of the loaded database.
 struct CDatabaseInfo {
@@ -36,6 +39,9 @@ constexpr int kLoadComplete = kLoadSteps;
 // not open in the installed folder. Any other value is logged and returned
 // unchanged.
 int loadDatabase(int CURSEQ);
+// Why the last load stopped, naming the table ("countries.dcc is damaged: 19
+// records could not be read"); empty when it did not stop on a table.
+const std::string& databaseLoadStopReason();
 
 // Empties every world table, resets the nine global records stores and the
 // news hub's values, and clears the valid mark of g_databaseInfo. It first

@@ -23,6 +23,8 @@ namespace {
 // The table the range checks log against and how many lines they logged.
 std::string g_checkedPath;
 int g_checkLines = 0;
+int32_t g_recordsLost = 0;
+bool g_numberUnreadable = false;
 bool g_capLogged = false;
 
 // The line being read ended before a ',' field; the last line read was short.
@@ -163,6 +165,7 @@ int32_t readTableCount(ByteReader& in, size_t minRecordBytes, const std::string&
         const int32_t whole = fit > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(fit);
         logMessage("Refused record count %d of %s: reading the %d whole records the file holds", count,
                    path.c_str(), whole);
+        g_recordsLost += count - whole;
         count = whole;
     }
     if (count > maxRecords) {
@@ -175,6 +178,8 @@ int32_t readTableCount(ByteReader& in, size_t minRecordBytes, const std::string&
 void logTableKept(int32_t kept, int32_t counted, const std::string& path)
 {
     logMessage("Kept %d whole records of the %d counted in %s", kept, counted, path.c_str());
+    if (counted > kept)
+        g_recordsLost += counted - kept;
 }
 
 bool readListCount(ByteReader& in, size_t itemBytes, int32_t& count)
@@ -202,6 +207,7 @@ void startTableChecks(const std::string& path)
 {
     g_checkedPath = path;
     g_checkLines = 0;
+    g_recordsLost = 0;
     g_capLogged = false;
 }
 
@@ -245,16 +251,40 @@ int32_t checkedFlag(int32_t value, int32_t record, const char* field)
     return value;
 }
 
-void logRecordRefused(int32_t record, const char* reasonFormat, ...)
+namespace {
+
+__attribute__((format(printf, 3, 0))) void logRecordLine(const char* what, int32_t record, const char* reasonFormat,
+                                                         va_list args)
 {
     if (!mayLogCheck())
         return;
     char reason[256];
+    vsnprintf(reason, sizeof reason, reasonFormat, args);
+    logMessage("%s record %d of %s: %s", what, record, g_checkedPath.c_str(), reason);
+}
+
+} // namespace
+
+void logRecordRefused(int32_t record, const char* reasonFormat, ...)
+{
+    ++g_recordsLost;
     va_list args;
     va_start(args, reasonFormat);
-    vsnprintf(reason, sizeof reason, reasonFormat, args);
+    logRecordLine("Refused", record, reasonFormat, args);
     va_end(args);
-    logMessage("Refused record %d of %s: %s", record, g_checkedPath.c_str(), reason);
+}
+
+void logRecordDropped(int32_t record, const char* reasonFormat, ...)
+{
+    va_list args;
+    va_start(args, reasonFormat);
+    logRecordLine("Dropped", record, reasonFormat, args);
+    va_end(args);
+}
+
+int32_t recordsLostFromTable()
+{
+    return g_recordsLost;
 }
 
 bool tableHasRoom(size_t records, int32_t maxRecords)
@@ -469,6 +499,7 @@ int32_t readIntField(char delimiter)
 {
     char field[kTextFieldSize];
     const bool read = readTextField(field, delimiter);
+    g_numberUnreadable = true;
     if (field[0] == 0) {
         // An empty number reads as 0; within a line that is a value lost.
         if (read && (delimiter == ',' ? !g_lineEnded : !g_lastLineShort) && mayLogCheck())
@@ -476,8 +507,10 @@ int32_t readIntField(char delimiter)
         return 0;
     }
     int32_t plain = 0;
-    if (readPlainDecimal(field, plain))
+    if (readPlainDecimal(field, plain)) {
+        g_numberUnreadable = false;
         return plain;
+    }
     // atoi's value, without its undefined behaviour beyond the int32 range;
     // a text that is no whole number is logged.
     char* end = nullptr;
@@ -486,6 +519,7 @@ int32_t readIntField(char delimiter)
     int32_t result = value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value));
     if (end == field)
         result = 0;
+    g_numberUnreadable = end == field;
     if ((end == field || !onlyBlanksAfter(end) || errno == ERANGE || result != value) && mayLogCheck())
         logMessage("Field \"%.40s\" in %s is no whole number: read as %d", field, g_checkedPath.c_str(), result);
     return result;
@@ -522,6 +556,11 @@ void readTextFieldInto(char* member, size_t width, char delimiter)
 bool textLineEnded()
 {
     return g_lineEnded;
+}
+
+bool numberFieldWasUnreadable()
+{
+    return g_numberUnreadable;
 }
 
 bool textLineWasShort()

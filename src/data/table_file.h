@@ -273,8 +273,16 @@ double checkedReal(double value, double lo, double hi, double fallback, int32_t 
 // A flag field: logs a value other than 0 and 1 and returns it unchanged
 // (the reader's own rule then turns it into a flag).
 int32_t checkedFlag(int32_t value, int32_t record, const char* field);
-// Logs "Refused record <n> of <path>: <reason>" (a printf format).
+// Logs "Refused record <n> of <path>: <reason>" (a printf format). The
+// record counts as lost from the table.
 void logRecordRefused(int32_t record, const char* reasonFormat, ...) __attribute__((format(printf, 2, 3)));
+// Logs "Dropped record <n> of <path>: <reason>" for a record that a rule of
+// its table leaves out (a club of class 0): no loss.
+void logRecordDropped(int32_t record, const char* reasonFormat, ...) __attribute__((format(printf, 2, 3)));
+// How many records the table being checked holds that were not read: the
+// records refused, those a record count promised but the file did not hold,
+// and those after a damaged record. Started again with each table.
+int32_t recordsLostFromTable();
 // True while records may still be added to a table of records entries
 // (below maxRecords); logs once when the cap is reached.
 bool tableHasRoom(size_t records, int32_t maxRecords = kTableRecordCap);
@@ -309,6 +317,9 @@ bool textTableHasMore();
 bool readTextField(char (&field)[kTextFieldSize], char delimiter = ',');
 // A field converted with atoi (0 when it is no number or missing).
 int32_t readIntField(char delimiter = ',');
+// True when the last number field read was empty or held no number, so
+// that its 0 was never written in the file.
+bool numberFieldWasUnreadable();
 // A field converted with atof.
 double readRealField(char delimiter = ',');
 // A field copied into a fixed-width member: cut to width - 1 characters and

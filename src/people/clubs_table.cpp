@@ -110,6 +110,18 @@ bool checkTeamRanges(CTeam& t, int32_t record)
     return true;
 }
 
+// A club of class 0 or less is never added; one that is gets its
+// finances.
+bool keepClub(CTeam& t, int32_t record)
+{
+    if (t.mi_class <= 0) {
+        logRecordDropped(record, "club %d (%s) has class %d", t.mi_id, t.ms_name, t.mi_class);
+        return false;
+    }
+    t.initFinances();
+    return true;
+}
+
 } // namespace
 
 void writeTeamRecord(ByteWriter& out, const CTeam& t)
@@ -139,6 +151,7 @@ bool Read_TeamsFile(const char* path)
         CTeam& t = *working;
         t.reset();
         t.mi_class = readIntField();
+        const bool classUnreadable = numberFieldWasUnreadable();
         readTextFieldInto(t.ms_name);
         if (t.ms_name[0] == 0)
             break;
@@ -165,10 +178,12 @@ bool Read_TeamsFile(const char* path)
             break;
         if (!checkTeamRanges(t, record))
             continue;
-        if (t.mi_class > 0) {
-            t.initFinances();
+        // A club of class 0 is left out by design; one whose class could
+        // not be read is a damaged line.
+        if (classUnreadable)
+            logRecordRefused(record, "its class is no number");
+        else if (keepClub(t, record))
             addTeam(t);
-        }
     }
     closeTextTable();
     return true;
@@ -189,10 +204,8 @@ bool Read_TeamsBinaryFile(const char* path)
             CTeam& t = *working;
             t.reset();
             readTeamRecord(in, t);
-            if (checkTeamRanges(t, record) && t.mi_class > 0) {
-                t.initFinances();
+            if (checkTeamRanges(t, record) && keepClub(t, record))
                 addTeam(t);
-            }
         },
         kTeamRecordCap);
     if (!read)

@@ -229,8 +229,10 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
 {
     s_listStarts.clear();
     if (customSeries) {
-        char name[256];
-        char status[256];
+        // Each text has 255 bytes in the file and is kept terminated in a
+        // field of 255: a full-width text from the file loses its last one.
+        char name[sizeof g_customSeriesName];
+        char status[sizeof g_customSeriesStatus];
         in.chars(name, sizeof name, 255);
         in.chars(status, sizeof status, 255);
         int32_t score[5];

@@ -1528,8 +1528,9 @@ TEST_F(DaySimulationTest, ConfirmedNationalSheetIsCheckedWithItsMessage)
                 // The pick takes no injured player.
                 for (int s = 0; s < kXiSlots; ++s) {
                     const int32_t p = country.mi_xi[format][s];
-                    if (p >= 0)
+                    if (p >= 0) {
                         EXPECT_EQ(0, db_players[static_cast<size_t>(p)].mb_injured) << "slot " << s;
+                    }
                 }
             }
         }
@@ -2524,8 +2525,9 @@ TEST_F(DaySimulationTest, AnXiTakenFromTheAssistantIsNotPickedAgainstTheSelector
         for (size_t k = newsBefore; k < db_coaches[0].mc_news.size(); ++k)
             EXPECT_NE(9001, db_coaches[0].mc_news[k].mi_kind) << "player " << db_coaches[0].mc_news[k].mi_player1;
         for (const CCoachMessage& message : db_coaches[0].mc_messages)
-            if (message.mi_aux0 > messagesBefore)
+            if (message.mi_aux0 > messagesBefore) {
                 EXPECT_NE(9001, message.mi_kind) << "player " << message.mi_player1;
+            }
         // Form moves: a player kept in the side moves only as "in" (x 1.05)
         // or not at all; "against the selector" would make it 46.
         for (int k = 0; k < kXiSlots; ++k) {

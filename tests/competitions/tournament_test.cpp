@@ -703,8 +703,9 @@ TEST_F(TournamentTest, SemiFinalsOnTheFirstTwoSemiFinalDates)
             const std::vector<int32_t> semis = {db_fixtures[0].mi_homeTeam, db_fixtures[0].mi_awayTeam,
                                                 db_fixtures[1].mi_homeTeam, db_fixtures[1].mi_awayTeam};
             EXPECT_EQ(semis, std::vector<int32_t>(c.mai_knockout + 8, c.mai_knockout + 12));
-            if (draw == 2)
+            if (draw == 2) {
                 EXPECT_EQ((std::vector<int32_t>{3, 8, 5, 11}), semis);
+            }
             EXPECT_EQ(-5, c.mai_knockout[7]);
             EXPECT_EQ(-5, c.mai_knockout[12]);
         }

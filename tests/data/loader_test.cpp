@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -911,4 +912,119 @@ TEST_F(LoaderTest, RequiredTablesThatGiveNothingStopTheLoad)
         EXPECT_FALSE(logContains("Added extra country as can't exist with 0"));
         std::filesystem::remove_all(m_base + "/countries.dcc");
     }
+}
+
+// A required table that gives only part of itself (cut short, or lines whose
+// first number cannot be read) stops the load at its step, naming the table
+// and how many records it lost; the whole default database does not stop,
+// and a club line of class 0 as written is left out with a line of its own
+// while the load goes on.
+TEST_F(LoaderTest, DamagedRequiredTablesStopTheLoadNamingTheTable)
+{
+    ASSERT_TRUE(fileExists("db/wtt/info.dbj")) << "run from the game folder";
+    auto bytesOf = [](const std::string& path) {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(readWholeFile(path, bytes)) << path;
+        return bytes;
+    };
+    // The first half of a file, cut inside a line of a text table.
+    auto cutInHalf = [&](const std::string& path) {
+        std::vector<uint8_t> bytes = bytesOf(path);
+        size_t half = bytes.size() / 2;
+        while (half > 0 && (bytes[half - 1] == '\n' || bytes[half] == '\n'))
+            ++half;
+        bytes.resize(half);
+        ASSERT_TRUE(writeWholeFile(path, bytes)) << path;
+    };
+    // The binary tables' count and the records their first half holds whole.
+    auto binaryLoss = [&](const std::string& path, size_t recordSize) {
+        const std::vector<uint8_t> bytes = bytesOf(path);
+        int32_t count = 0;
+        std::memcpy(&count, bytes.data(), sizeof count);
+        return count - static_cast<int32_t>((bytes.size() / 2 - 4) / recordSize);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        int32_t stopStep;
+        std::string reason;
+    };
+    const int32_t countryLoss = binaryLoss("db/wtt/countries.dcc", kCountryRecordSize);
+    const int32_t playerLoss = binaryLoss("db/wtt/db240782.dbj", kPlayerBinaryRecordSize);
+    ASSERT_GT(countryLoss, 0);
+    ASSERT_GT(playerLoss, 0);
+    const std::vector<Case> cases = {
+        {"countries.dcc cut in half", [&] { cutInHalf(m_base + "/countries.dcc"); }, 1,
+         "countries.dcc is damaged: " + std::to_string(countryLoss) + " records could not be read"},
+        {"players.cd9 cut in half", [&] { cutInHalf(m_base + "/players.cd9"); }, 0,
+         "players.cd9 is damaged: 1 record could not be read"},
+        {"the players' binary table cut in half",
+         [&] {
+             std::filesystem::remove(m_base + "/players.cd9");
+             cutInHalf(m_base + "/db240782.dbj");
+         },
+         0, "db240782.dbj is damaged: " + std::to_string(playerLoss) + " records could not be read"},
+        {"teams.cd9 cut in half", [&] { cutInHalf(m_base + "/teams.cd9"); }, 1,
+         "teams.cd9 is damaged: 1 record could not be read"},
+        {"teams.cd9 with the class of lines 2 to 60 unreadable",
+         [&] {
+             const std::vector<uint8_t> bytes = bytesOf(m_base + "/teams.cd9");
+             std::string text(bytes.begin(), bytes.end()), out;
+             size_t line = 0, at = 0;
+             while (at < text.size()) {
+                 size_t end = text.find('\n', at);
+                 end = end == std::string::npos ? text.size() : end + 1;
+                 std::string row = text.substr(at, end - at);
+                 if (++line >= 2 && line <= 60)
+                     row = "x" + row.substr(row.find(','));
+                 out += row;
+                 at = end;
+             }
+             writeText(m_base + "/teams.cd9", out);
+         },
+         1, "teams.cd9 is damaged: 59 records could not be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetDatabase();
+        std::filesystem::remove_all(m_mirror);
+        std::filesystem::create_directory(m_mirror);
+        std::filesystem::remove_all(m_base);
+        std::filesystem::create_directory(m_base);
+        copyDefaultDatabase(m_base, {});
+        c.damage();
+        startLogCapture();
+        const std::vector<int> results = loadAll();
+        stopLogCapture();
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(-1, results.back());
+        EXPECT_EQ(static_cast<size_t>(c.stopStep + 1), results.size());
+        EXPECT_EQ(c.reason, databaseLoadStopReason());
+        EXPECT_TRUE(logContains(("Database load stopped: " + c.reason).c_str())) << capturedLog();
+    }
+
+    // The whole database loads and leaves no reason behind; a club whose
+    // class is written as 0 is dropped with a line and the load goes on.
+    resetDatabase();
+    std::filesystem::remove_all(m_mirror);
+    std::filesystem::create_directory(m_mirror);
+    std::filesystem::remove_all(m_base);
+    std::filesystem::create_directory(m_base);
+    copyDefaultDatabase(m_base, {});
+    const std::vector<uint8_t> bytes = bytesOf(m_base + "/teams.cd9");
+    std::string text(bytes.begin(), bytes.end());
+    const size_t second = text.find('\n') + 1;
+    ASSERT_EQ('1', text[second]);
+    text[second] = '0';
+    writeText(m_base + "/teams.cd9", text);
+    startLogCapture();
+    const std::vector<int> results = loadAll();
+    stopLogCapture();
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(kLoadComplete, results.back());
+    EXPECT_EQ("", databaseLoadStopReason());
+    EXPECT_TRUE(logContains("Dropped record 1 of ")) << capturedLog();
+    EXPECT_TRUE(logContains("teams.cd9: club 1002 (Highcombe Cricket Club) has class 0"));
+    EXPECT_TRUE(std::none_of(db_teams.begin(), db_teams.end(), [](const CTeam& t) { return t.mi_id == 1002; }));
+    EXPECT_TRUE(std::any_of(db_teams.begin(), db_teams.end(), [](const CTeam& t) { return t.mi_id == 1003; }));
 }

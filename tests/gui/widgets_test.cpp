@@ -1069,8 +1069,9 @@ TEST_F(WidgetTest, AHorizontalThumbFollowsTheValue)
         };
         EXPECT_TRUE(differs(c.thumbFrom + 13)) << "no thumb in the middle of its place";
         EXPECT_FALSE(differs(c.value == 0 ? 340 : 130)) << "the track is not one colour";
-        if (c.value == 9)
+        if (c.value == 9) {
             EXPECT_FALSE(differs(c.thumbFrom - 3)) << "the thumb reaches left of its place";
+        }
     }
     freeSkin(&m_skin);
 }
@@ -1952,10 +1953,12 @@ TEST_F(WidgetTest, AVerticalThumbFollowsTheValueFromItsMinimum)
         // of the thumb's length: 30 pixels in all.
         EXPECT_TRUE(differs(c.thumbFrom)) << "no thumb at the top of its place";
         EXPECT_TRUE(differs(c.thumbFrom + 29)) << "no thumb at the bottom of its place";
-        if (c.thumbFrom - 1 > 115)
+        if (c.thumbFrom - 1 > 115) {
             EXPECT_FALSE(differs(c.thumbFrom - 1)) << "the thumb reaches above its place";
-        if (c.thumbFrom + 30 < 284)
+        }
+        if (c.thumbFrom + 30 < 284) {
             EXPECT_FALSE(differs(c.thumbFrom + 30)) << "the thumb reaches below its place";
+        }
         // The arrows: at the top and at the bottom 16 pixels.
         EXPECT_TRUE(differs(100));
         EXPECT_TRUE(differs(115));
@@ -2357,8 +2360,9 @@ TEST_F(WidgetTest, AHotSpotDarkensOnlyWhileTheMouseIsOnIt)
         clearScreen(120, 160, 200);
         spot.draw();
         EXPECT_TRUE(expected == screenPixels(m_window, 250, 150, 500, 260));
-        if (c.dark)
+        if (c.dark) {
             EXPECT_NE(screenValue(m_window, 300, 200), screenValue(m_window, 299, 200));
+        }
     }
 }
 

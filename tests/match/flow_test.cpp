@@ -540,8 +540,9 @@ TEST_F(FlowTest, UserMatchHaltsAfterEachBallOrEachOver)
         if (!m.mb_wicketFell) {
             EXPECT_EQ(innings.mi_legalBalls % 6, 0);
             // A whole over after the first (which the balls above began).
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_GE(calls, 6);
+            }
         }
         m.mi_playState = kStatePlay;
         m.mb_wicketFell = 0;

@@ -584,8 +584,9 @@ TEST_F(MatchDayTest, MilestonesAreAnnouncedOncePerStep)
     kinds = step();
     ASSERT_EQ(1, std::count(kinds.begin(), kinds.end(), kMessageMilestone));
     for (const CMatchMessage& message : g_matchMessages)
-        if (message.mi_kind == kMessageMilestone)
+        if (message.mi_kind == kMessageMilestone) {
             EXPECT_EQ(7, message.mi_value);
+        }
     EXPECT_EQ(100, seventh.mi_nextAnnounce);
     EXPECT_EQ(50, innings.mc_batting[innings.mi_battingOrder[3]].mi_nextAnnounce);
 }
@@ -1000,8 +1001,9 @@ TEST_F(MatchDayTest, MessageBlocksOfAPlayedMatchKeepTheirPlaces)
             ASSERT_EQ(wicket ? 10u : 8u, lines.size()) << text.ms_title;
             expectPlace(*lines[0], 30, 45, 1, 2, 2);     // the batsman's name
             expectPlace(*lines[1], 30, 85, 1, 7, 1);     // how out
-            if (!wicket)
+            if (!wicket) {
                 EXPECT_EQ("not out", lines[1]->ms_text);
+            }
             expectPlace(*lines[2], 740, 45, 2, 2, 2);    // his runs, ending at 740
             EXPECT_EQ(std::string::npos, lines[2]->ms_text.find_first_not_of("0123456789"));
             for (size_t c = 0; c + 3 < lines.size(); ++c) {

@@ -1,5 +1,6 @@
 // The player sort keys on a handful of crafted players: directions, the
 // undefined averages, best bowling, bowling type, names and ties.
+#include <string>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "data/tables.h"
+#include "data/table_file.h"
 #include "people/player.h"
 #include "people/player_sort_keys.h"
 
@@ -21,7 +23,7 @@ protected:
             p.mi_id = static_cast<int32_t>(i);
             p.mi_nationality = 1;
             std::snprintf(p.ms_initials, sizeof p.ms_initials, "A");
-            std::snprintf(p.ms_surname, sizeof p.ms_surname, "Player%zu", i);
+            copyFieldText(p.ms_surname, ("Player" + std::to_string(i)).c_str());
         }
         g_playerCount = 5;
     }

@@ -382,8 +382,9 @@ TEST_F(SaveGameTest, AWatchedMatchKeepsItsReplaysAndMarksOverALoad)
             EXPECT_STREQ(a.mvo_events[e].ms_text, b.mvo_events[e].ms_text);
             EXPECT_EQ(a.mvo_events[e].mi_toFrame, b.mvo_events[e].mi_toFrame);
         }
-        if (!a.mvo_tracks.empty())
+        if (!a.mvo_tracks.empty()) {
             EXPECT_EQ(a.mvo_tracks.back().mf_height, b.mvo_tracks.back().mf_height);
+        }
     }
     // Saved again, both files are the same to the byte.
     ASSERT_TRUE(writeSaveGame("Watched.scc"));
@@ -772,7 +773,7 @@ TEST_F(SaveGameTest, EmptyFormatsTakeTheLongFormatsPlansOnALoad)
         if (firstEmptied == 3)
             for (std::vector<CBowlPlan>& plans : db_bowlPlans[2])
                 for (size_t k = 0; k < plans.size(); ++k)
-                    std::snprintf(plans[k].ms_name, sizeof plans[k].ms_name, "One-day plan %zu", k);
+                    copyFieldText(plans[k].ms_name, ("One-day plan " + std::to_string(k)).c_str());
         selectFormatTables(8);
         // The names each format's tables should hold after the load.
         std::vector<std::string> names[3][3];
@@ -1155,8 +1156,9 @@ TEST_F(SaveGameTest, TheReaderRepairsOrRefusesOutOfRangeValues)
             g_playerRankings.list(format).push_back(entry);
             const std::vector<uint8_t> ranked = buildSaveImage();
             EXPECT_EQ(fits, readSaveImage(ranked, false)) << format << " " << player;
-            if (!fits)
+            if (!fits) {
                 EXPECT_NE(std::string::npos, g_saveLoadError.find("(player rankings: player)")) << g_saveLoadError;
+            }
         }
     }
 }

@@ -55,6 +55,17 @@ void showLoadStep(const char* text, float percent)
     showProgress(text, percent);
 }
 
+// The message of a database that did not load, with the table that
+// stopped it where one did.
+std::string databaseFailureText(const char* consequence)
+{
+    const std::string& reason = databaseLoadStopReason();
+    std::string text = "The game database could not be loaded";
+    if (!reason.empty())
+        text += " (" + reason + ")";
+    return text + ", " + consequence;
+}
+
 void startNewGame()
 {
     g_selectedDatabase = 0;
@@ -71,8 +82,7 @@ void startNewGame()
     renderOneFrame();
     if (!loaded) {
         // The tables are empty again: the set-up never opens over them.
-        postPopupMessage("The game database could not be loaded, so a new game cannot start. "
-                         "Please reinstall the game's database.",
+        postPopupMessage(databaseFailureText("so a new game cannot start. Please reinstall the game's database.").c_str(),
                          POPUP_OK);
         return;
     }
@@ -122,7 +132,7 @@ bool loadCareerSave(const std::string& fileName)
     // A save holds the career, not the database's own tables (commentary,
     // match tables): the database is loaded first, from a full reset.
     if (!loadSelectedDatabase(showLoadStep)) {
-        postPopupMessage("The game database could not be loaded, so the saved game cannot be opened.", POPUP_OK);
+        postPopupMessage(databaseFailureText("so the saved game cannot be opened.").c_str(), POPUP_OK);
         return false;
     }
     if (!readSaveGame(fileName, false)) {

@@ -391,8 +391,9 @@ TEST_F(BallInPlayTest, FieldersRunToMeetTheBallAtItsArrival)
             bool placed = false;
             for (const Figure& f : c.figures)
                 placed = placed || f.k == k;
-            if (!placed)
+            if (!placed) {
                 EXPECT_EQ(kFigureWalking, g_groundFigures[k].mi_state) << k;
+            }
         }
         if (c.chaser < 0) {
             for (const Figure& f : c.figures)
@@ -974,8 +975,9 @@ TEST_F(BallInPlayTest, WatchedStrikerShufflesOnAStumpingChance)
                 ASSERT_EQ(expected, striker.mf_y) << "frame " << t;
                 const int backing[5] = {-24, -18, -12, -6, 0};
                 for (int k = 0; k < 5; ++k)
-                    if (t == backing[k])
+                    if (t == backing[k]) {
                         EXPECT_EQ(308.0f - static_cast<float>(k), nonStriker.mf_y) << "frame " << t;
+                    }
             }
         }
     }
@@ -1431,8 +1433,9 @@ TEST_F(BallInPlayTest, PassedFramesStopAtTheNextEventOfTheSteadyMotion)
         };
         EXPECT_EQ(d().mf_strikerRunPos, at(c.striker, c.striker.towardsBowler));
         EXPECT_EQ(d().mf_nonStrikerRunPos, at(c.nonStriker, c.nonStriker.towardsBowler));
-        if (!c.keeperWalks)
+        if (!c.keeperWalks) {
             EXPECT_EQ(keeper.mi_state, kFigureStanding);
+        }
     }
     SetUpFigures();
 }

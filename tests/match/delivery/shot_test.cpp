@@ -957,8 +957,9 @@ TEST_F(ShotTest, TwentyOverPowerAndLoftByProgressIntentAndPower)
                 EXPECT_EQ(f.height, height);
                 EXPECT_EQ(f.direction, 100.0f);
             }
-            if (c.loft[i] > 0)
+            if (c.loft[i] > 0) {
                 EXPECT_GT(lofts, 0);
+            }
         }
     }
 }

@@ -2120,15 +2120,17 @@ TEST_F(ClubScreen, FixtureTabsPlaceARowSpotForEachRow)
             ASSERT_NE(nullptr, c.rows[i]);
             const bool shown = static_cast<size_t>(i) < keep;
             EXPECT_EQ(shown, c.rows[i]->mb_visible != 0);
-            if (shown)
+            if (shown) {
                 EXPECT_EQ((std::vector<int>{168, 168 + 20 * i, 812, 19}),
                           (std::vector<int>{c.rows[i]->mi_x, c.rows[i]->mi_y, c.rows[i]->mi_w, c.rows[i]->mi_h}));
+            }
         }
         ASSERT_NE(nullptr, c.listScroll);
         EXPECT_EQ((std::vector<int>{990, 170, 18, 500}),
                   (std::vector<int>{c.listScroll->mi_x, c.listScroll->mi_y, c.listScroll->mi_w, c.listScroll->mi_h}));
-        if (keep > 25)
+        if (keep > 25) {
             EXPECT_EQ(2, c.listScroll->mi_maximum);
+        }
         ASSERT_NE(nullptr, c.fixtureSeasonSelector);
         EXPECT_EQ((std::vector<int>{800, 120, 150, 25}),
                   (std::vector<int>{c.fixtureSeasonSelector->mi_x, c.fixtureSeasonSelector->mi_y,
@@ -2626,10 +2628,11 @@ TEST_F(ClubScreen, TeamSelectionFramePanelsAndTitles)
         const CHighlightedSpot* spot = g_clubControls.rows[i];
         ASSERT_NE(nullptr, spot) << i;
         EXPECT_EQ(i < 15, spot->mb_visible != 0) << i;
-        if (i < 15)
+        if (i < 15) {
             EXPECT_EQ((std::vector<int>{173, 268 + 25 * i, 226, 24}),
                       (std::vector<int>{spot->mi_x, spot->mi_y, spot->mi_w, spot->mi_h}))
                 << i;
+        }
     }
     for (const int32_t tab : {kClubTabFixtures, kClubTabFinances, kClubTabInformation}) {
         g_teamScreenTab = tab;

@@ -826,8 +826,9 @@ TEST_F(PlayerTable, EveryViewWritesInItsFontsOnItsLines)
                     continue;
                 }
                 EXPECT_EQ(270, item.y);
-                if (item.x != 242)
+                if (item.x != 242) {
                     EXPECT_EQ(1, item.font);
+                }
                 cells += item.x > 400 ? 1 : 0;
             }
             EXPECT_GE(cells, 2u);
@@ -911,8 +912,9 @@ TEST_F(PlayerTable, EveryViewShadesItsCellsAndPlacesItsIcons)
             EXPECT_EQ(getBattingFormIcon(3), spriteIndexAt(list, 419, 269));
             EXPECT_EQ(getBowlingFormIcon(3), spriteIndexAt(list, 605, 269));
         }
-        if (c.view == 208 || c.view == 209)
+        if (c.view == 208 || c.view == 209) {
             EXPECT_EQ(c.view == 208 ? getBattingFormIcon(3) : getBowlingFormIcon(3), spriteIndexAt(list, 410, 270));
+        }
     }
 }
 

@@ -663,13 +663,15 @@ TEST_F(CoachScreensTest, ClubDutyRowsFollowTheSecondElevenAndTheUnderNineteenSid
         for (int level = 0; level < 3; ++level) {
             const char* name = post.rows[level];
             EXPECT_EQ(name != nullptr, textAt(g_coachDrawList, 593, nameY[level]) != nullptr) << level;
-            if (name)
+            if (name) {
                 EXPECT_EQ(name, textAtOr(g_coachDrawList, 593, nameY[level]));
+            }
             for (int duty = 0; duty < 6; ++duty) {
                 const CDropDownListBox& list = ui.duties[6 * level + duty];
                 EXPECT_EQ(name != nullptr, list.mb_visible != 0) << level << " " << duty;
-                if (name)
+                if (name) {
                     EXPECT_EQ(loaded(level, duty), list.getSelectedId()) << level << " " << duty;
+                }
             }
         }
         // The under-19 row's choice goes into the under-19 entry only.
@@ -795,8 +797,9 @@ TEST_F(CoachScreensTest, OverviewRowsInTheirPlaces)
             EXPECT_EQ(2, item->colour) << item->text;
         }
     for (const CDrawTextItem& item : draw.texts())
-        if (item.y >= 149)
+        if (item.y >= 149) {
             EXPECT_EQ(1, item.font) << item.text << " at " << item.x << "," << item.y;
+        }
     ASSERT_NE(nullptr, textAt(draw, 512, 15));
     EXPECT_EQ(2, textAt(draw, 512, 15)->font);
     EXPECT_EQ(6, textAt(draw, 512, 53)->font);
@@ -897,8 +900,9 @@ TEST_F(CoachScreensTest, OverviewRowsInTheirPlaces)
     open(2, kCoachPageOverview);
     EXPECT_EQ(db_countries[0].getJobSecurityWord(), textAtOr(draw, 400, 260));
     for (const CDrawTextItem& item : draw.texts())
-        if (item.y >= 149)
+        if (item.y >= 149) {
             EXPECT_EQ(1, item.font) << item.text << " at " << item.x << "," << item.y;
+        }
     // His country's logo in the top right corner.
     CSprite* logo = spriteAt(getTeamLogoSprite(1, 0));
     ASSERT_TRUE(logo && !logo->empty());

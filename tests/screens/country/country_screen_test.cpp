@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "data/table_file.h"
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
 #include "career_runner.h"
@@ -1474,7 +1475,7 @@ TEST_F(CountryScreen, InformationPageListsTheGroundsAndSeniorClubs)
         g.mi_id = 50 + k;
         g.mi_country = k == 1 ? 3 : id;
         std::snprintf(g.ms_name, sizeof g.ms_name, "%s", k == 1 ? "Elsewhere" : grounds[k == 0 ? 0 : k - 1]);
-        std::snprintf(g.ms_town, sizeof g.ms_town, "%s", g.ms_name);
+        copyFieldText(g.ms_town, g.ms_name);
         db_grounds.push_back(g);
     }
     const struct {
@@ -2418,8 +2419,9 @@ TEST_F(CountryScreen, HeadToHeadRowsScrollPastNine)
         ASSERT_EQ(1, static_cast<int>(g_countryHeadToHead[1].size() == count));
         ASSERT_NE(nullptr, g_countryListScrollBar);
         EXPECT_EQ(count > 9, g_countryListScrollBar->mb_visible != 0);
-        if (count > 9)
+        if (count > 9) {
             EXPECT_EQ(static_cast<int>(count) - 9, g_countryListScrollBar->mi_maximum);
+        }
         for (const int scroll : {0, 1}) {
             if (scroll == 1 && count <= 9)
                 continue;

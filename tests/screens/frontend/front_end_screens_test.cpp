@@ -441,6 +441,57 @@ TEST_F(FrontEndScreens, AFailedDatabaseLoadStaysOnTheTitleWithAMessage)
     EXPECT_EQ(0, g_databaseInfo.mb_valid);
 }
 
+// A database whose countries table is cut short stops at its load: New
+// Game and Load Game each stay on the title with a message that names the
+// table and how many of its records were lost.
+TEST_F(FrontEndScreens, ADamagedTableIsNamedInTheMessageOfNewAndLoad)
+{
+    const std::string base = std::string(m_folder) + "/damaged";
+    const std::string edits = std::string(m_folder) + "/edits";
+    fs::create_directory(base);
+    fs::create_directory(edits);
+    for (const fs::directory_entry& entry : fs::directory_iterator("db/wtt"))
+        fs::copy_file(entry.path(), base + "/" + entry.path().filename().string());
+    const std::string countries = base + "/countries.dcc";
+    fs::resize_file(countries, fs::file_size(countries) / 2);
+    {
+        std::ofstream file(std::string(m_folder) + "/Career.scc", std::ios::binary);
+        file << "BBTCQ6" << std::string(600, '\0');
+    }
+    m_window->mb_leftButton = 0;
+    setScreen(m_application, kTitleScreen);
+    ASSERT_NE(nullptr, g_title);
+    g_window->mp_update();
+    // The title screen found the installed databases; the damaged one is
+    // offered in their place.
+    const std::vector<std::string> savedPaths = g_databasePaths, savedEdits = g_databaseEditPaths;
+    g_databasePaths = {base};
+    g_databaseEditPaths = {edits};
+
+    g_popupMessages.clear();
+    click(g_title->mo_new);
+    EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
+    ASSERT_EQ(1u, g_popupMessages.size());
+    std::string text = g_popupMessages.back().ms_text;
+    EXPECT_EQ(0u, text.find("The game database could not be loaded (countries.dcc is damaged: ")) << text;
+    EXPECT_NE(std::string::npos, text.find(" records could not be read), so a new game cannot start.")) << text;
+    EXPECT_TRUE(db_countries.empty());
+
+    click(g_title->mo_load);
+    ASSERT_TRUE(g_title->mo_loadDialog.mb_visible);
+    ASSERT_EQ(1u, g_saveFileNames.size());
+    g_popupMessages.clear();
+    click(g_title->mo_loadOk);
+    ASSERT_EQ(1u, g_popupMessages.size());
+    text = g_popupMessages.back().ms_text;
+    EXPECT_EQ(0u, text.find("The game database could not be loaded (countries.dcc is damaged: ")) << text;
+    EXPECT_NE(std::string::npos, text.find("), so the saved game cannot be opened.")) << text;
+    EXPECT_EQ(kTitleScreen, m_application->mi_screenId);
+    g_title->mo_loadOk.mi_state = GUI_NORMAL;
+    g_databasePaths = savedPaths;
+    g_databaseEditPaths = savedEdits;
+}
+
 // Load opens the save picked in the list, by the kind its header names: a
 // custom-series save is read as one (here it is damaged, so the message says
 // so), never through the career load and its database.

@@ -137,8 +137,9 @@ TEST_F(AutoplayDialogTest, TheLockBoxesShowTheLockAsTheAutoplayLeftIt)
     const std::vector<float> before(std::begin(first.mf_opponentValue), std::end(first.mf_opponentValue));
     click(g_aggressionButtons[cleared == 0 ? 1 : 5]);
     for (int32_t bowler = 0; bowler < 11; ++bowler)
-        if (bowler != m.mi_endBowler1)
+        if (bowler != m.mi_endBowler1) {
             EXPECT_FLOAT_EQ(before[static_cast<size_t>(bowler)], first.mf_opponentValue[bowler]) << bowler;
+        }
 }
 
 // An autoplay to the next wicket leaves a new batsman, who has played no

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "data/table_file.h"
 #include "competitions/tour.h"
 #include "data/helpers.h"
 #include "gui/buttons.h"
@@ -1091,7 +1092,7 @@ TEST_F(MatchPanels, OtherScoresHeadingOfEveryKindOfMatchInBothRows)
     CMatch& second = addMatch(2, kMatchTwenty, 499, kClubB, kClubA, 0, false);
     second.mi_ground = kGroundB;
     for (CGround& g : db_grounds)
-        std::snprintf(g.ms_displayName, sizeof g.ms_displayName, "%s ground", g.ms_name);
+        copyFieldText(g.ms_displayName, (std::string(g.ms_name) + " ground").c_str());
     std::snprintf(addCompetition(499, "Club Cup", 0, 1).ms_shortName, 8, "%s", "CLB");
     std::snprintf(addCompetition(3, "County League", 0, 1).ms_shortName, 8, "%s", "CNL");
     const int32_t seriesFormats[][2] = {{500, 0}, {501, 1}, {505, 0}, {506, 2}, {507, 3}};
@@ -1830,8 +1831,9 @@ TEST_F(MatchPanels, BarChartCapsGrowsAndNeedsALength)
     std::sort(marks.begin(), marks.end());
     EXPECT_EQ((std::vector<std::pair<int, int>>{{395, 680 - 45}, {395, 680 - 30}}), marks);
     for (const CDrawTextItem& t : graph.texts())
-        if (t.text == "+")
+        if (t.text == "+") {
             EXPECT_EQ(680 - 96, t.y) << "the mark stands above the capped bar";
+        }
     // The innings heading left of the panel: side at 585, score at 605, run
     // rate at 625.
     bool rate = false;

@@ -398,8 +398,9 @@ TEST_F(MatchScreenTest, MessageDialogLayoutOfEveryKind)
         EXPECT_EQ(812, g_messageDialog->mi_w) << what;
         // A batting message stands taller; every one ends on the same line.
         EXPECT_EQ(452 + 270, g_messageDialog->mi_y + g_messageDialog->mi_h) << what;
-        if (kind != kMessageWicket && kind != kMessageMilestone)
+        if (kind != kMessageWicket && kind != kMessageMilestone) {
             EXPECT_EQ(452, g_messageDialog->mi_y) << what;
+        }
     };
 
     setMatchMessageButtons(kMessageWicket);
@@ -1320,8 +1321,9 @@ TEST_F(MatchScreenTest, ScoreRowSpotsOfTheCardAndTheScoreboard)
     const int rows[3] = {205, 235, 282};
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(i >= 3, g_battingRowSpots[i]->mb_disabled != 0) << i;
-        if (i < 3)
+        if (i < 3) {
             EXPECT_TRUE(rectIs(g_battingRowSpots[i], 371, rows[i], 409, 29)) << i;
+        }
     }
     for (int k = 0; k < 5; ++k)
         EXPECT_TRUE(g_bowlingRowSpots[k]->mb_disabled) << k;
@@ -1367,8 +1369,9 @@ TEST_F(MatchScreenTest, WidgetsHiddenUnderTheAnimationByView)
         }
         EXPECT_EQ(!batting, g_lockAggressionBoxes[0]->mb_visible != 0) << role;
         EXPECT_EQ(!batting, g_lockAggressionBoxes[1]->mb_visible != 0) << role;
-        if (g_declareButton)
+        if (g_declareButton) {
             EXPECT_EQ(!batting, g_declareButton->mb_visible != 0) << role;
+        }
         EXPECT_EQ(batting, g_changeBowlerButton->mb_visible != 0) << role;
     }
     g_userRole = USER_BATTING;
@@ -1680,11 +1683,13 @@ TEST_F(MatchScreenTest, EveryScreenWidgetAsBuilt)
         EXPECT_STREQ(want.caption, w.ms_caption) << type;
         EXPECT_STREQ(want.hint, w.ms_hint) << want.caption << " " << type;
         EXPECT_EQ(want.x, w.mi_x) << want.caption << " " << type;
-        if (want.y >= 0)  // the panel layouts move some of them down
+        if (want.y >= 0) {  // the panel layouts move some of them down
             EXPECT_EQ(want.y, w.mi_y) << want.caption << " " << type;
+        }
         EXPECT_EQ(want.w, w.mi_w) << want.caption << " " << type;
-        if (want.h >= 0)  // and set their heights
+        if (want.h >= 0) {  // and set their heights
             EXPECT_EQ(want.h, w.mi_h) << want.caption << " " << type;
+        }
         EXPECT_EQ(want.style, w.mi_style) << want.caption << " " << type;
     };
     for (const int32_t type : {kMatchOdi, kMatchTest}) {
@@ -1733,8 +1738,9 @@ TEST_F(MatchScreenTest, EveryScreenWidgetAsBuilt)
         for (int k = 0; k < 4; ++k) {
             ASSERT_GE(at(g_aggressionButtons[2 * k + 1]), 0) << k;
             EXPECT_EQ(at(g_aggressionButtons[2 * k + 1]) + 1, at(g_aggressionButtons[2 * k])) << k;
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_EQ(at(g_aggressionButtons[2 * k - 2]) + 1, at(g_aggressionButtons[2 * k + 1])) << k;
+            }
         }
         if (type == kMatchOdi) {
             expectWidget({g_powerplayButton, "Take Power Play", "Take one of the two optional powerplays", 15, 640, 150,

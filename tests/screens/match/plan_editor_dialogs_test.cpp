@@ -1567,8 +1567,9 @@ TEST_F(PlanEditorDialogsTest, TheFieldEditorsHintAndItsNineFielders)
             const CFieldingPosition& q = db_fieldingPositions[static_cast<size_t>(s)];
             covered = covered || (std::abs(q.mi_x - p.mi_x) < 18 && std::abs(q.mi_y - p.mi_y) < 18);
         }
-        if (!covered)
+        if (!covered) {
             EXPECT_FALSE(blue(x + p.mi_x + 30, y + p.mi_y + 60)) << p.ms_name;
+        }
     }
 
     g_fieldSelectedSlot = 3;

@@ -1428,8 +1428,9 @@ TEST_F(PlayedRecentBalls, EveryRecordOfAPlayedMatchInItsRow)
             for (const CDrawTextItem& item : g_matchDrawLists.texts())
                 ASSERT_LT(item.y, 670) << "a fifth row: " << item.text;
             for (const CDrawRectItem& box : g_matchDrawLists.shapes())
-                if (box.isPanel == 1)
+                if (box.isPanel == 1) {
                     ASSERT_LE(box.y2, 695) << "a box below the frame at y " << box.y1;
+                }
             for (int r = 0; r < 4; ++r) {
                 const CInningsSummary& s = records[static_cast<size_t>(n - 1 - value - r)];
                 ASSERT_NO_FATAL_FAILURE(expectRow(*m, s, r)) << "record " << n - 1 - value - r;
@@ -1522,8 +1523,9 @@ TEST_F(PlayedRecentBalls, AnOversEndCountsItsWidesAndNoBalls)
                 continue;
             SCOPED_TRACE("innings " + std::to_string(innings) + ", over " + std::to_string(f[kSnapOver] + 1));
             EXPECT_EQ(f[kSnapTotal] - before, f[kSnapOverRuns]);
-            if (static_cast<size_t>(f[kSnapOver]) < in.mvo_overRecords.size())
+            if (static_cast<size_t>(f[kSnapOver]) < in.mvo_overRecords.size()) {
                 EXPECT_EQ(f[kSnapTotal] - before, in.mvo_overRecords[static_cast<size_t>(f[kSnapOver])].mi_runs);
+            }
             // Scrolled to the over's end, or as near as the list goes.
             const int value = std::min(n - 1 - i, n - 4);
             drawRecentBallsOf(innings, value);
@@ -2214,8 +2216,9 @@ TEST_F(PlayedScoreboard, AfterEveryBallOfAPlayedMatch)
         const bool bigBowler = drawListTextWidth(8, surname(bowler.mi_player)) <= 568 - 402;
         const CDrawTextItem* bowlerName = textAt(g_matchDrawLists, 402, bigBowler ? 280 : 292);
         ASSERT_NE(nullptr, bowlerName);
-        if (bigBowler)
+        if (bigBowler) {
             EXPECT_EQ(surname(bowler.mi_player), bowlerName->text);
+        }
         EXPECT_EQ(568, bowlerName->right);
         EXPECT_EQ(308, bowlerName->bottom);
         EXPECT_EQ(bigBowler ? 8 : 1, bowlerName->font);

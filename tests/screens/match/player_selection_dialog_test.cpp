@@ -773,10 +773,12 @@ TEST_F(PlayerSelectionTest, EveryWayOutAndTheBatsmenStillToCome)
             const CDrawTextItem* average = textAt(list, x + 650, ty);
             ASSERT_NE(nullptr, average) << r;
             EXPECT_EQ(ALIGN_RIGHT, average->alignment) << r;
-            if (r == 8)
+            if (r == 8) {
                 EXPECT_EQ("-", average->text);
-            if (r == 9)
+            }
+            if (r == 9) {
                 EXPECT_EQ("23.46", average->text);
+            }
         }
     }
     for (int r = 0; r < 11; ++r) {

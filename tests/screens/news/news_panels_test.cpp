@@ -181,8 +181,9 @@ TEST_F(NewsPanelsTest, ClubLeagueLine)
             font = t.font;
     ASSERT_NE(-1, font);
     for (const CDrawTextItem& t : list.texts())
-        if (t.y == 140)
+        if (t.y == 140) {
             EXPECT_EQ(font, t.font) << t.text;
+        }
 
     played.mvo_standings[0].mi_position = 25;
     list.clear();
@@ -280,8 +281,9 @@ TEST_F(NewsPanelsTest, ClubLinesTakeTheLeaguesOfTheClubsOwnSides)
     for (const CNewsLine& line : g_newsLines) {
         lines77 += line.mi_id == 77 ? 1 : 0;
         lines78 += line.mi_id == 78 ? 1 : 0;
-        if (line.mi_id == 77)
+        if (line.mi_id == 77) {
             EXPECT_EQ(2, line.mi_standingsRow) << "the second eleven's row";
+        }
     }
     EXPECT_EQ(1, lines77);
     EXPECT_EQ(0, lines78);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "data/table_file.h"
 #include "app/options.h"
 #include "app/screen_registry.h"
 #include "career/player_actions.h"
@@ -1182,7 +1183,7 @@ TEST_F(ProfileScreen, AvailabilityMatchAndContractLines)
     CMatch& today = addMatch(55, kMatchTwenty, 499, kClubA, kClubB, 0, false);
     today.mi_ground = kGroundB;
     for (CGround& g : db_grounds)
-        std::snprintf(g.ms_town, sizeof g.ms_town, "Town of %s", g.ms_name);
+        copyFieldText(g.ms_town, (std::string("Town of ") + g.ms_name).c_str());
     const struct {
         int32_t match;
         uint8_t rested, central;
@@ -2164,7 +2165,7 @@ TEST_F(ProfileScreen, DetailsOfAHiddenNonBowlerInjuredAndPlaying)
     CMatch& today = addMatch(55, kMatchTwenty, 499, kClubA, kClubB, 0, false);
     today.mi_ground = kGroundB;
     for (CGround& g : db_grounds)
-        std::snprintf(g.ms_town, sizeof g.ms_town, "Town of %s", g.ms_name);
+        copyFieldText(g.ms_town, (std::string("Town of ") + g.ms_name).c_str());
     x.mi_currentMatch = 55;
     std::vector<CInjury> savedInjuries;
     savedInjuries.swap(db_injuries);

@@ -197,8 +197,9 @@ TEST_F(ScorecardNavigation, SecondInningsTopPlayersOpenTheirOwnInnings)
         click(g_scorecardRowSpots[c.spot]);
         EXPECT_EQ(c.page, g_scorecardPage);
         EXPECT_EQ(1, g_scorecardInnings);
-        if (c.page == 22)
+        if (c.page == 22) {
             EXPECT_EQ(4, g_scorecardLine);
+        }
     }
 }
 
@@ -541,8 +542,9 @@ TEST_F(ScorecardNavigation, PlayerPagesPlaceTheirLinksAndPageTheirDeliveries)
             EXPECT_EQ(placeOf(bar), (Place{985, 288, 18, 358, 994, 459}));
             const int maximum = bowler ? c.bowlerMaximum : c.batsmanMaximum;
             EXPECT_EQ(bar->mb_disabled, maximum == 0 ? 1 : 0);
-            if (maximum > 0)
+            if (maximum > 0) {
                 EXPECT_EQ(bar->mi_maximum, maximum);
+            }
             if (bowler) {
                 EXPECT_FALSE(g_scorecardViewList->mb_visible);
             } else {
@@ -571,8 +573,9 @@ TEST_F(ScorecardNavigation, InningsCardLinksAndTheBallListScrollBar)
     for (int i = 0; i < 35; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(g_scorecardRowSpots[i]->mb_visible, i < 11 ? 1 : 0);
-        if (i < 11)
+        if (i < 11) {
             EXPECT_EQ(placeOf(g_scorecardRowSpots[i]), (Place{167, 178 + 20 * i, 852, 19, 593, 179 + 20 * i}));
+        }
     }
     pickView(2);
     for (int k = 0; k < 2; ++k)
@@ -587,8 +590,9 @@ TEST_F(ScorecardNavigation, InningsCardLinksAndTheBallListScrollBar)
         EXPECT_TRUE(bar->mb_visible);
         EXPECT_EQ(placeOf(bar), (Place{985, 210, 18, 478, 994, 441}));
         EXPECT_EQ(bar->mb_disabled, records == 12 ? 1 : 0);
-        if (records == 13)
+        if (records == 13) {
             EXPECT_EQ(bar->mi_maximum, 1);
+        }
         for (int i = 0; i < 35; ++i)
             EXPECT_FALSE(g_scorecardRowSpots[i]->mb_visible) << i;
     }
@@ -613,8 +617,9 @@ TEST_F(ScorecardNavigation, EveryTabAndHeaderWidgetInBothLayouts)
         EXPECT_EQ(p.h, w->mi_h);
         EXPECT_EQ(p.cx, w->mi_captionX);
         EXPECT_EQ(p.cy, w->mi_captionY);
-        if (p.caption != nullptr)
+        if (p.caption != nullptr) {
             EXPECT_STREQ(p.caption, w->ms_caption);
+        }
         EXPECT_EQ(p.disabled, w->mb_disabled != 0);
     };
     const auto checkHeader = [&]() {

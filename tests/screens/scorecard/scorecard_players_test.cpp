@@ -151,8 +151,9 @@ TEST_F(ScorecardPlayers, BatsmanHeaderDismissalsAndTeamScore)
         EXPECT_EQ("140.0", textOf(380, 205));
         // The figures and the dismissal in the standard font.
         for (const auto& [x, y] : {std::pair{380, 165}, {380, 185}, {380, 205}, {611, 207}})
-            if (const CDrawTextItem* t = textAt(x, y))
+            if (const CDrawTextItem* t = textAt(x, y)) {
                 EXPECT_EQ(1, t->font) << x << "," << y;
+            }
     }
     // The first bowling line takes wickets too.
     bat(in.mc_batting[0], kHowOutBowled, 2, 3, 0, 5);

@@ -283,8 +283,9 @@ TEST_F(TodayScreensTest, InProgressKeepsTheChosenFilter)
         EXPECT_EQ(chosen, g_todaysFilter);
         EXPECT_EQ(caption, filter.ms_caption);
         // "All games" lists every match of the day.
-        if (chosen == FILTER_ALL_GAMES)
+        if (chosen == FILTER_ALL_GAMES) {
             EXPECT_EQ(db_matches.size(), g_todaysRows.size());
+        }
     }
 }
 
@@ -442,8 +443,9 @@ TEST_F(TodayScreensTest, ScoreboardCardsCarryEachSidesScoreAndOpenTheirMatch)
         ASSERT_TRUE(runUntilScreen(kScreenTodaysScoreboard));
         for (const CMatch* m : db_matches)
             sideTwoFirst = sideTwoFirst || (m->mc_innings[0].mb_started && m->mc_innings[0].mi_battingTeam == m->mi_team2);
-        if (!sideTwoFirst)
+        if (!sideTwoFirst) {
             ASSERT_TRUE(runUntilScreen(kScreenTodaysFixtures));
+        }
     }
     ASSERT_TRUE(sideTwoFirst) << "no match of the days where side 2 batted first";
     // Copies of the day's matches, each its own id, make the page scroll.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "data/table_file.h"
 #include "app/navigation_globals.h"
 #include "competitions/tour.h"
 #include "gui/draw.h"
@@ -50,8 +51,8 @@ protected:
         // Side 1 holds Test status, side 2 does not; the user coaches side 2.
         for (CCountry& c : db_countries) {
             c.mi_testStatus = c.mi_id == 1 ? 1 : 0;
-            std::snprintf(c.ms_altShortName, sizeof c.ms_altShortName, "%sB", c.ms_shortName);
-            std::snprintf(c.ms_altName, sizeof c.ms_altName, "%s Land", c.ms_name);
+            copyFieldText(c.ms_altShortName, (std::string(c.ms_shortName) + "B").c_str());
+            copyFieldText(c.ms_altName, (std::string(c.ms_name) + " Land").c_str());
         }
         CCoach coach;
         coach.mi_countryPost = 2;
