@@ -3179,6 +3179,13 @@ TEST_F(CountryScreen, SquadRoleIconsStayTheSameAfterAutoSelect)
     g_selectedCountry = 2;
     countryScreen_enter();
     click(g_countryAutoSquadButton);
+    // Unaggressive players, whose batting the twenty-over weight brings
+    // down: a batsman's icon read through that weight is another.
+    for (int32_t player : country(2).mi_squads[2])
+        db_players[static_cast<size_t>(player)].mi_aggression = 30;
+    // The weight as a squad named by hand finds it: the plain one the career
+    // starts with (Auto select squad has just used the twenty-over one).
+    g_battingAggressionWeight = 0.0f;
     click(g_countryTeamSelectionButton);
     ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
     // The icon of each player in a row of the list, by player.

@@ -1466,24 +1466,26 @@ protected:
 // and the same players show the same icons after it.
 TEST_F(SearchScreenCareer, RoleIconsStayTheSameFromDayToDay)
 {
-    // The unaggressive batsmen and all-rounders of the world, whose ratings
-    // that weight brings down most.
-    for (const CPlayer& p : db_players)
-        if (p.mi_keeper == 0 && p.mi_aggression <= 50 && p.mi_bowlSkill < 60 &&
+    // Unaggressive batsmen of the world, whose batting the twenty-over
+    // weight brings down below a bowler's or an all-rounder's.
+    for (const CPlayer& p : db_players) {
+        const float d = p.getBattingSkill() - static_cast<float>(p.mi_bowlSkill + p.mi_consistency) / 2.0f;
+        if (p.mi_keeper == 0 && p.mi_aggression <= 50 && p.mf_fitness >= 90.0f && d >= 20.0f && d <= 45.0f &&
             g_searchResults.size() < static_cast<size_t>(kSearchRows))
             g_searchResults.push_back({kSearchPlayer, p.mi_id});
+    }
     ASSERT_EQ(static_cast<size_t>(kSearchRows), g_searchResults.size());
     g_battingAggressionWeight = 0.0f;
     searchScreen_draw();
     const std::vector<int> before = rowIcons();
     ASSERT_EQ(static_cast<size_t>(kSearchRows), before.size());
 
-    // The career's days on to the first that picks an eleven, with the found
-    // players as they were.
+    // The career's days on to the first that picks a twenty-over eleven,
+    // with the found players as they were.
     const std::vector<CPlayer> players = db_players;
     const int32_t today = m_world.game.mo_date.mi_day;
     ASSERT_TRUE(runCareerUntil(
-        [&] { return m_world.game.mo_date.mi_day != today && g_battingAggressionWeight != 0.0f; }));
+        [&] { return m_world.game.mo_date.mi_day != today && g_battingAggressionWeight == 0.45f; }));
     db_players = players;
     searchScreen_draw();
     EXPECT_EQ(before, rowIcons());
