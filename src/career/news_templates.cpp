@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "career/news_tags.h"
 #include "world/player_tags.h"
@@ -19,25 +20,37 @@ int32_t variantOf(int32_t kind, const CCoachMessage& message)
     return 0;
 }
 
-// True when the text (trailing spaces aside) ends on a tag whose text ends
-// without a stop: the links and the result. Other tags (squad lists,
-// paragraphs) bring their own.
+// The tags whose texts end without a stop: the links and the result. Other
+// tags (squad lists, paragraphs) bring their own.
+const char* const kOpenTags[] = {"<linktomatch>", "<recordpagelink>", "<iplauctionlink>", "<MANOPTSCR>", "<matchdesc>"};
+constexpr size_t kLinkTags = 4; // the first four: links, not words of a sentence
+
+// The length of the open tag the text ends on at `end` (its last character),
+// 0 when it ends on none; only links when linksOnly.
+size_t openTagEndingAt(const std::string& text, size_t end, bool linksOnly)
+{
+    if (text[end] != '>')
+        return 0;
+    const size_t count = linksOnly ? kLinkTags : std::size(kOpenTags);
+    for (size_t k = 0; k < count; ++k) {
+        const size_t length = std::strlen(kOpenTags[k]);
+        if (end + 1 >= length && text.compare(end + 1 - length, length, kOpenTags[k]) == 0)
+            return length;
+    }
+    return 0;
+}
+
+// True when the text (trailing spaces aside) ends on an open tag.
 bool endsOnOpenTag(const std::string& text)
 {
     const size_t end = text.find_last_not_of(' ');
-    if (end == std::string::npos || text[end] != '>')
-        return false;
-    for (const char* tag : {"<linktomatch>", "<recordpagelink>", "<iplauctionlink>", "<MANOPTSCR>", "<matchdesc>"}) {
-        const size_t length = std::strlen(tag);
-        if (end + 1 >= length && text.compare(end + 1 - length, length, tag) == 0)
-            return true;
-    }
-    return false;
+    return end != std::string::npos && openTagEndingAt(text, end, false) != 0;
 }
 
 // The paragraph about a player opens a sentence of its own: a story that
 // ends on a link or a result ("won by 5 wickets (scorecard)") takes a full
-// stop first.
+// stop first. Links that follow a sentence already stopped belong to it: the
+// stop moves after them ("a new record (scorecard) (records page).").
 void endSentence(std::string& text)
 {
     size_t end = text.find_last_not_of(' ');
@@ -49,6 +62,16 @@ void endSentence(std::string& text)
     if (last == '>' && !endsOnOpenTag(text))
         return;
     text.erase(end + 1);
+    // Back over the links the text ends on, to what stands before them.
+    size_t before = end;
+    while (before != std::string::npos) {
+        const size_t length = openTagEndingAt(text, before, true);
+        if (length == 0)
+            break;
+        before = before + 1 == length ? std::string::npos : text.find_last_not_of(' ', before - length);
+    }
+    if (before != end && before != std::string::npos && text[before] == '.')
+        text.erase(before, 1);
     text += '.';
 }
 

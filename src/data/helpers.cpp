@@ -96,6 +96,19 @@ int32_t ratingDifference(int32_t player)
     return CPlayer::getBattingRating(player) - CPlayer::getBowlingRating(player);
 }
 
+// The difference at the plain batting rating (weight 0), as the match icon
+// reads it, whatever weight the last selection left: a list's icon depends on
+// the player alone. The weight is put back, so the selections that rely on
+// it are not disturbed by drawing a list.
+int32_t plainRatingDifference(int32_t player)
+{
+    const float kept = g_battingAggressionWeight;
+    g_battingAggressionWeight = 0.0f;
+    const int32_t d = ratingDifference(player);
+    g_battingAggressionWeight = kept;
+    return d;
+}
+
 } // namespace
 
 int getPlayerRoleIcon(int32_t player)
@@ -105,7 +118,7 @@ int getPlayerRoleIcon(int32_t player)
     const CPlayer& p = db_players[static_cast<size_t>(player)];
     if (p.mi_keeper == 1)
         return isOpeningPosition(p.mi_fcPosition) ? 139 : 59;
-    return roleIconByRatings(p, ratingDifference(player));
+    return roleIconByRatings(p, plainRatingDifference(player));
 }
 
 int getMatchPlayerRoleIcon(int32_t player)

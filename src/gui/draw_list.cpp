@@ -202,6 +202,24 @@ void CDrawList::render() const
             item.sprite->blit(item.x, item.y);
 }
 
+namespace {
+
+// The right edges of the batting columns. The counts up to the high score
+// stand 15 pixels left of the 50-pixel grid of the others: in our font a
+// three-figure average ("116.00") would otherwise run into a three-figure
+// high score not out ("112*") beside it; so it keeps the 10 pixels that a
+// four-figure run count keeps from the not-outs.
+enum : int {
+    kBatMatches = 415,
+    kBatInnings = 465,
+    kBatNotOuts = 515,
+    kBatRuns = 565,
+    kBatHighScore = 615,
+    kBatAverage = 680,
+};
+
+} // namespace
+
 void addStatsRowToDrawList(CDrawList* list, bool isBatting, int y, const CHistoryRecord& record,
                            bool isHeader)
 {
@@ -212,9 +230,10 @@ void addStatsRowToDrawList(CDrawList* list, bool isBatting, int y, const CHistor
             int x;
             const char* text;
         };
-        static const Heading kBatting[] = {{430, "Mat"},  {480, "Inn"}, {530, "NO's"}, {580, "Runs"},
-                                           {630, "HS"},   {680, "Ave"}, {730, "100s"}, {780, "50s"},
-                                           {830, "4s"},   {880, "6s"},  {930, "Ca"},   {980, "St"}};
+        static const Heading kBatting[] = {{kBatMatches, "Mat"},   {kBatInnings, "Inn"},  {kBatNotOuts, "NO's"},
+                                           {kBatRuns, "Runs"},     {kBatHighScore, "HS"}, {kBatAverage, "Ave"},
+                                           {730, "100s"},          {780, "50s"},          {830, "4s"},
+                                           {880, "6s"},            {930, "Ca"},           {980, "St"}};
         static const Heading kBowling[] = {{430, "Ov"},  {500, "Ru"},  {550, "Wi"},   {612, "Ave"},
                                            {670, "BBI"}, {720, "BBM"}, {775, "5wi"},  {830, "10wm"},
                                            {880, "SR"},  {930, "Econ"}};
@@ -234,18 +253,18 @@ void addStatsRowToDrawList(CDrawList* list, bool isBatting, int y, const CHistor
             list->addText(x, y, ALIGN_RIGHT, 7, 1, "%1.2f", value);
     };
     if (isBatting) {
-        count(430, record.mi_matches);
-        count(480, record.mi_innings);
-        count(530, record.mi_notOuts);
-        count(580, record.mi_runs);
+        count(kBatMatches, record.mi_matches);
+        count(kBatInnings, record.mi_innings);
+        count(kBatNotOuts, record.mi_notOuts);
+        count(kBatRuns, record.mi_runs);
         if (record.mb_highScoreNotOut)
-            list->addText(630, y, ALIGN_RIGHT, 2, 1, "%d*", record.mi_highScore);
+            list->addText(kBatHighScore, y, ALIGN_RIGHT, 2, 1, "%d*", record.mi_highScore);
         else
-            count(630, record.mi_highScore);
+            count(kBatHighScore, record.mi_highScore);
         if (record.mf_battingAverage == -1.0f)
-            list->addText(680, y, ALIGN_RIGHT, 7, 1, "-");
+            list->addText(kBatAverage, y, ALIGN_RIGHT, 7, 1, "-");
         else
-            list->addText(680, y, ALIGN_RIGHT, 7, 1, "%1.2f", record.mf_battingAverage);
+            list->addText(kBatAverage, y, ALIGN_RIGHT, 7, 1, "%1.2f", record.mf_battingAverage);
         count(730, record.mi_hundreds);
         count(780, record.mi_fifties);
         count(830, record.mi_fours);

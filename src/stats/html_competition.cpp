@@ -129,9 +129,14 @@ void groupTable(std::ostream& out, const CTournamentGroup& group, const std::str
     out << "<table width=700><thead><caption>" << caption << "</caption></thead>";
     out << "<tr><th width=210>&nbsp</th><th width=70>Mat</th><th width=70>Won</th><th width=70>Lost</th>"
            "<th width=70>Tied</th><th width=70>N/R</th><th width=70>Pts</th><th width=70>NRR</th></tr>";
-    const int n = static_cast<int>(group.mvo_rows.size());
+    // The rows as the competition screen shows them: a copy in the table's
+    // one order (points, then net run rate), whatever order the stored table
+    // is in between two sorts.
+    std::vector<CStandingsRow> rows = group.mvo_rows;
+    sortTournamentTable(rows);
+    const int n = static_cast<int>(rows.size());
     for (int i = 0; i < n; ++i) {
-        const CStandingsRow& row = group.mvo_rows[static_cast<size_t>(i)];
+        const CStandingsRow& row = rows[static_cast<size_t>(i)];
         bool high;
         if (topTwoOnly)
             high = i < 2;

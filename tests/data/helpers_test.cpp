@@ -209,13 +209,18 @@ TEST_F(IconTest, RoleIconsByRatingsPositionAndType)
     EXPECT_EQ(90, getPlayerFormIconByRole(-1));
 }
 
+// With the twenty-over weight an unaggressive batsman's rating collapses:
+// the list icon does not follow the weight a selection left (the player is a
+// batsman whatever was picked last) and leaves it for the selections; the
+// match icon resets it.
 TEST_F(IconTest, MatchRoleIconResetsTheAggressionWeight)
 {
-    // With the twenty-over weight an unaggressive batsman's rating collapses.
     int32_t p = addPlayer(60, 10, 3, 4, 0);
-    g_battingAggressionWeight = 0.45f;
-    EXPECT_EQ(58, getPlayerRoleIcon(p));
-    EXPECT_EQ(0.45f, g_battingAggressionWeight);
+    for (float weight : {0.0f, 0.05f, 0.28f, 0.45f}) {
+        g_battingAggressionWeight = weight;
+        EXPECT_EQ(35, getPlayerRoleIcon(p)) << weight;
+        EXPECT_EQ(weight, g_battingAggressionWeight);
+    }
     EXPECT_EQ(35, getMatchPlayerRoleIcon(p));
     EXPECT_EQ(0.0f, g_battingAggressionWeight);
 }

@@ -217,8 +217,8 @@ TEST(StatsRow, BattingFiguresStandUnderTheirHeadings)
         const char* heading;
         const char* figure;
     };
-    const Column columns[] = {{430, "Mat", "11"},  {480, "Inn", "12"},   {530, "NO's", "13"}, {580, "Runs", "14"},
-                              {630, "HS", "15"},   {680, "Ave", "16.50"}, {730, "100s", "17"}, {780, "50s", "18"},
+    const Column columns[] = {{415, "Mat", "11"},  {465, "Inn", "12"},   {515, "NO's", "13"}, {565, "Runs", "14"},
+                              {615, "HS", "15"},   {680, "Ave", "16.50"}, {730, "100s", "17"}, {780, "50s", "18"},
                               {830, "4s", "19"},   {880, "6s", "20"},    {930, "Ca", "21"},   {980, "St", "22"}};
     ASSERT_EQ(std::size(columns), header.texts().size());
     ASSERT_EQ(std::size(columns), row.texts().size());
@@ -279,7 +279,7 @@ TEST(StatsRow, EveryItemHasItsTextColourAndFont)
     CDrawList batting, bowling, battingHeads, bowlingHeads;
     addStatsRowToDrawList(&batting, true, 200, record, false);
     check(batting,
-          {{430, "3", 2},    {480, "5", 2},   {530, "1", 2},   {580, "204", 2}, {630, "97*", 2}, {680, "-", 7},
+          {{415, "3", 2},    {465, "5", 2},   {515, "1", 2},   {565, "204", 2}, {615, "97*", 2}, {680, "-", 7},
            {730, "0", 2},    {780, "0", 2},   {830, "0", 2},   {880, "0", 2},   {930, "0", 2},   {980, "0", 2}},
           200, 1);
     record.mb_highScoreNotOut = 0;
@@ -299,7 +299,7 @@ TEST(StatsRow, EveryItemHasItsTextColourAndFont)
 
     addStatsRowToDrawList(&battingHeads, true, 180, record, true);
     check(battingHeads,
-          {{430, "Mat", 4}, {480, "Inn", 4}, {530, "NO's", 4}, {580, "Runs", 4}, {630, "HS", 4}, {680, "Ave", 4},
+          {{415, "Mat", 4}, {465, "Inn", 4}, {515, "NO's", 4}, {565, "Runs", 4}, {615, "HS", 4}, {680, "Ave", 4},
            {730, "100s", 4}, {780, "50s", 4}, {830, "4s", 4}, {880, "6s", 4}, {930, "Ca", 4}, {980, "St", 4}},
           180, 4);
     addStatsRowToDrawList(&bowlingHeads, false, 180, record, true);

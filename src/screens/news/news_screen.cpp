@@ -572,12 +572,17 @@ void newsScreen_enter()
         unread += m && !m->mb_read ? 1 : 0;
     }
     if (g_newsJumpToUnread) {
+        // The first unread message as the list reads (the top of the list is
+        // the newest), on the list's top row as far as the bar goes: it and
+        // the day's other news below it are in view, whatever the bar was
+        // left at by an earlier visit.
         g_newsJumpToUnread = 0;
-        for (int k = 0; k < count; ++k) {
+        for (int k = count - 1; k >= 0; --k) {
             CCoachMessage* m = messageAt(k);
             if (m && !m->mb_read) {
                 g_selectedNewsMessage = k;
-                scrollToSelection();
+                CScrollBar& bar = w.headlineScroll;
+                bar.mi_value = std::clamp(count - 1 - k, bar.mi_minimum, bar.mi_maximum);
                 if (g_newsJumpReads)
                     markRead(k);
                 else

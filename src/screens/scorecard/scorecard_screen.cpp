@@ -1047,6 +1047,10 @@ std::string scorecardPageTitle()
     case 10:
         if (g_cricket != nullptr && g_cricket->mi_gameMode == kGameModeCustomSeries)
             return "International Series Match";
+        // A match still being played has no dates of play to give yet: the
+        // page keeps the title bar's own heading.
+        if (m.mi_state != kStateMatchOver)
+            return "Summary";
         if (!isMultiDayType(m.mi_type))
             return "Match Played: " + dateText(m.mc_startDate);
         return "Match Played: " + dateText(m.mc_startDate) + " - " + dateText(m.mc_endDate);

@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <utility>
 
@@ -1084,6 +1087,93 @@ TEST_F(CompetitionScreenGroupStage, StandingsOpenOnTheUsersGroupAndFixturesShowT
         EXPECT_LT(t.x + drawListTextWidth(t.font, t.text), 325) << t.text;
     }
     EXPECT_GT(dates, 10);
+}
+
+namespace {
+
+// The rows of each group table ("Group ..." captions) of a saved tournament
+// page, in page order:
+// the side's name and its points (the table's seventh cell).
+std::vector<std::vector<std::pair<std::string, int>>> pageGroupRows(const std::string& page)
+{
+    const std::regex cell("<td[^>]*>(.*?)</td>");
+    const std::regex tag("<[^>]*>");
+    std::vector<std::vector<std::pair<std::string, int>>> groups;
+    for (size_t at = page.find("<table width=700>"); at != std::string::npos;
+         at = page.find("<table width=700>", at + 1)) {
+        const std::string table = page.substr(at, page.find("</table>", at) - at);
+        if (table.find("<caption>Group") == std::string::npos)
+            continue;
+        std::vector<std::pair<std::string, int>> rows;
+        for (size_t row = table.find("<tr><td"); row != std::string::npos; row = table.find("<tr><td", row + 1)) {
+            const std::string line = table.substr(row, table.find("</tr>", row) - row);
+            std::vector<std::string> cells;
+            for (std::sregex_iterator m(line.begin(), line.end(), cell), end; m != end; ++m)
+                cells.push_back(std::regex_replace((*m)[1].str(), tag, ""));
+            if (cells.size() == 8)
+                rows.emplace_back(cells[0], std::stoi(cells[6]));
+        }
+        groups.push_back(rows);
+    }
+    return groups;
+}
+
+} // namespace
+
+// The tournament's web page lists each group as the standings show it, by
+// points, whatever order the world's table stands in between two sorts: the
+// group stage is played on by the day loop until a group's table is out of
+// order, and the page is saved with the screen's own button.
+TEST_F(CompetitionScreenGroupStage, TheWebPageListsEachGroupAsTheStandingsDo)
+{
+    ASSERT_NO_FATAL_FAILURE(startCareer(kUserSide));
+    const CTournament& t = getTournament(getTournamentIndex(kWorldTwenty));
+    const auto outOfOrder = [&t] {
+        for (const CTournamentGroup& group : t.mvo_firstStage)
+            for (size_t i = 1; i < group.mvo_rows.size(); ++i)
+                if (group.mvo_rows[i - 1].mi_points < group.mvo_rows[i].mi_points)
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(runCareerUntil(outOfOrder, 400));
+    ASSERT_EQ(kStageGroups, t.mi_curstage);
+
+    char folder[] = "/tmp/kestrove_grouppage_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string savedOutput = g_outputFolder;
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", folder);
+    g_popupMessages.clear();
+    g_selectedCompetition = kWorldTwenty;
+    competitionScreen_enter();
+    click(g_competitionSaveButton);
+    ASSERT_EQ(1u, g_popupMessages.size());
+    const std::string path = std::string(g_popupMessages[0].ms_text).substr(std::string("HTML saved to: ").size());
+    g_popupMessages.clear();
+    std::ifstream in(path);
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", savedOutput.c_str());
+    if (const char* keep = std::getenv("KESTROVE_PAGE_DIR"))
+        std::filesystem::copy_file(path, std::string(keep) + "/group_stage_page.html",
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+
+    // The first stage's groups come first, the second stage's after them.
+    const auto groups = pageGroupRows(page);
+    ASSERT_EQ(t.mvo_firstStage.size() + t.mvo_secondStage.size(), groups.size());
+    for (size_t g = 0; g < t.mvo_firstStage.size(); ++g) {
+        SCOPED_TRACE("group " + std::to_string(g + 1));
+        ASSERT_EQ(t.mvo_firstStage[g].mvo_rows.size(), groups[g].size());
+        pick(g_competitionStageList, 10 + static_cast<int>(g));
+        for (size_t i = 0; i < groups[g].size(); ++i) {
+            const int y = 220 + 40 * static_cast<int>(i);
+            EXPECT_EQ(textAtOr(g_competitionDrawList, 290, y), groups[g][i].first) << i;
+            EXPECT_EQ(textAtOr(g_competitionDrawList, 810, y), std::to_string(groups[g][i].second)) << i;
+            if (i > 0) {
+                EXPECT_GE(groups[g][i - 1].second, groups[g][i].second) << i;
+            }
+        }
+    }
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <tuple>
 #include <string>
 #include <utility>
@@ -3167,4 +3168,48 @@ TEST_F(CountryScreen, KeptFilterTicksFilterThePoolOnTheNextVisit)
     std::vector<int32_t> shown = g_countryEligiblePlayers;
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(filtered, shown);
+}
+
+// The squad list's role icons stand for the players alone: Auto Select picks
+// the eleven with the twenty-over weight of the batting ratings, and the
+// icons of the same players read the same before and after.
+TEST_F(CountryScreen, SquadRoleIconsStayTheSameAfterAutoSelect)
+{
+    const float savedWeight = g_battingAggressionWeight;
+    g_battingAggressionWeight = 0.0f;
+    CountrySprites sprites(*m_application);
+    g_selectedCountry = 2;
+    countryScreen_enter();
+    click(g_countryAutoSquadButton);
+    // Unaggressive players, whose batting the twenty-over weight brings
+    // down: a batsman's icon read through that weight is another.
+    for (int32_t player : country(2).mi_squads[2])
+        db_players[static_cast<size_t>(player)].mi_aggression = 30;
+    // The weight as a squad named by hand finds it: the plain one the career
+    // starts with (Auto select squad has just used the twenty-over one).
+    g_battingAggressionWeight = 0.0f;
+    click(g_countryTeamSelectionButton);
+    ASSERT_EQ(kCountryPageTeamSelection, g_countryScreenPage);
+    // The icon of each player in a row of the list, by player.
+    const auto shownIcons = [&]() {
+        std::map<int32_t, int> icons;
+        const int32_t first = g_countryListScrollBar ? g_countryListScrollBar->mi_value : 0;
+        for (int r = 1; r <= 13; ++r) {
+            const size_t i = static_cast<size_t>(first + r - 1);
+            if (i < g_countrySquadPlayers.size())
+                icons[g_countrySquadPlayers[i]] = sprites.at(224, 245 + 25 * r + 3);
+        }
+        return icons;
+    };
+    const std::map<int32_t, int> before = shownIcons();
+    ASSERT_GE(before.size(), 11u);
+    for (const auto& [player, icon] : before)
+        ASSERT_GE(icon, 0) << player;
+
+    click(g_countryAdviceButton);
+    for (int k = 0; k < 11; ++k)
+        ASSERT_GE(country(2).mi_xi[2][k], 0) << k;
+    ASSERT_EQ(0.45f, g_battingAggressionWeight) << "the eleven is picked for a twenty-over match";
+    EXPECT_EQ(before, shownIcons());
+    g_battingAggressionWeight = savedWeight;
 }

@@ -220,7 +220,7 @@ TEST_F(NewsScreenTest, ContinueWaitsForUnreadAndUnansweredMessages)
     add(3, "Fresh news");
     const CDate before = m_game.mo_date;
     enter();
-    // The jump took the oldest unread message and read it.
+    // The jump took the first unread message and read it.
     EXPECT_EQ(2, g_selectedNewsMessage);
     EXPECT_EQ(1, inbox()[2].mb_read);
     inbox()[2].mb_read = 0;
@@ -429,6 +429,7 @@ TEST_F(NewsScreenTest, MarkAllSelectsTheNewestAndDisablesItself)
     add(1, "One");
     add(2, "Two");
     add(3, "Three");
+    g_newsJumpToUnread = 0;
     enter();
     EXPECT_EQ(0, g_selectedNewsMessage);
     EXPECT_EQ(0, g_newsScreen.markAll.mb_disabled);
@@ -447,6 +448,7 @@ TEST_F(NewsScreenTest, NavigatingTheList)
 {
     for (int k = 1; k <= 9; ++k)
         add(k, ("Item " + std::to_string(k)).c_str());
+    g_newsJumpToUnread = 0;
     enter();
     EXPECT_EQ(0, g_selectedNewsMessage);
     EXPECT_TRUE(g_newsScreen.headlineScroll.mb_visible);
@@ -842,22 +844,22 @@ TEST_F(NewsScreenTest, ALoadedMessageShowsItsStoryNotTheSavedPlaceholder)
 }
 
 // A career saved with unread news and loaded from the title screen's path:
-// the news opens on the oldest unread message and every message keeps the
-// read flag it was saved with.
+// the news opens on the first unread message as the list reads (the newest)
+// and every message keeps the read flag it was saved with.
 TEST_F(NewsScreenTest, ALoadedSaveKeepsTheReadStateOfItsMessages)
 {
-    // Real news from the day loop; the news screen's visit reads the oldest.
+    // Real news from the day loop; the news screen's visit reads the first.
     for (int day = 0; day < 3 && inbox().size() < 3; ++day)
         runOctoberCareer(2000, 1);
     enter();
     std::map<int32_t, uint8_t> saved;
-    int32_t oldestUnread = -1;
+    int32_t firstUnread = -1;
     for (const CCoachMessage& m : inbox()) {
         saved[m.mi_aux0] = m.mb_read;
-        if (!m.mb_read && oldestUnread < 0)
-            oldestUnread = m.mi_aux0;
+        if (!m.mb_read)
+            firstUnread = m.mi_aux0;
     }
-    ASSERT_GE(oldestUnread, 0) << "the day left no unread message";
+    ASSERT_GE(firstUnread, 0) << "the day left no unread message";
 
     const std::string savedSaves = g_saveFolder;
     const std::string savedHistories = g_playerHistoryFolder;
@@ -896,7 +898,7 @@ TEST_F(NewsScreenTest, ALoadedSaveKeepsTheReadStateOfItsMessages)
     }
     EXPECT_EQ(unread, g_unreadMessages);
     ASSERT_GE(g_selectedNewsMessage, 0);
-    EXPECT_EQ(oldestUnread, inbox()[static_cast<size_t>(g_selectedNewsMessage)].mi_aux0);
+    EXPECT_EQ(firstUnread, inbox()[static_cast<size_t>(g_selectedNewsMessage)].mi_aux0);
 
     // The next visit (after a paint) reads it, as every visit does.
     g_newsJumpToUnread = 1;
@@ -1325,4 +1327,109 @@ TEST_F(NewsScreenTest, TheWheelStepsTheSelectionOnlyWhenTheListScrolls)
         m_window->mi_wheel = 0;
         EXPECT_EQ(3, g_selectedNewsMessage) << wheel;
     }
+}
+
+namespace {
+
+// A report of a match the side played: its match entry names a finished
+// match of the side.
+bool reportsMatchOf(const CCoachMessage& m, int32_t side)
+{
+    if (m.mi_kind != 2020 && m.mi_kind != 2021 && m.mi_kind != 20022)
+        return false;
+    for (const CNewsEntry& e : m.mv_entries)
+        for (const CMatch* match : db_archivedMatches)
+            if (e.mi_kind == 6 && match->mi_id == e.mi_value && (match->mi_team1 == side || match->mi_team2 == side))
+                return true;
+    return false;
+}
+
+} // namespace
+
+// On a result day the news opens on the first unread item of the list, in
+// view, however far down an earlier visit left the list: there the reader
+// went down the whole list with the Down key, reading each message, and
+// left the bar at its foot; then the day loop played on to a day on which
+// the user's side played.
+TEST_F(NewsScreenTest, AResultDayOpensOnTheFirstItemInView)
+{
+    constexpr int kDown = 208;
+    ASSERT_TRUE(runCareerUntil([this] { return inbox().size() > 12; }));
+    enter();
+    for (size_t k = 0; k < inbox().size(); ++k) {
+        m_window->mab_keys[kDown] = 1;
+        tick();
+        m_window->mab_keys[kDown] = 0;
+        tick();
+    }
+    ASSERT_EQ(0, g_selectedNewsMessage);
+    for (const CCoachMessage& m : inbox())
+        ASSERT_EQ(1, m.mb_read) << m.headlineText();
+    ASSERT_GT(g_newsScreen.headlineScroll.mi_value, 0);
+
+    const auto resultDay = [this] {
+        int unread = 0;
+        bool result = false;
+        for (const CCoachMessage& m : inbox()) {
+            unread += m.mb_read ? 0 : 1;
+            result = result || (!m.mb_read && reportsMatchOf(m, 1));
+        }
+        return result && unread >= 2;
+    };
+    ASSERT_TRUE(runCareerUntil(resultDay));
+    int first = -1;
+    for (int k = 0; k < static_cast<int>(inbox().size()); ++k)
+        if (!inbox()[static_cast<size_t>(k)].mb_read)
+            first = k;
+    // The next visit, after a paint.
+    g_newsJumpToUnread = 1;
+    enter();
+    EXPECT_EQ(first, g_selectedNewsMessage);
+    const NewsColumns columns = newsListColumns();
+    const std::vector<std::string> arrows = rowTexts(columns.arrow);
+    const auto row = std::find(arrows.begin(), arrows.end(), ">>>");
+    ASSERT_NE(arrows.end(), row) << "the selected message is out of view";
+    // The list shows the newest message on its top row: the day's news is
+    // in view from the top, none of it scrolled away above the first row.
+    const CCoachMessage& newest = inbox().back();
+    EXPECT_EQ(formatNewsDate(newest.mi_day, newest.mi_month, newest.mi_year), rowTexts(columns.date)[0]);
+    EXPECT_EQ(static_cast<int>(inbox().size()) - 1 - g_selectedNewsMessage, row - arrows.begin());
+    if (const char* folder = getenv("KESTROVE_NEWS_BMP_DIR")) {
+        ASSERT_EQ(0, loadSprites(m_application));
+        newsScreen_draw();
+        m_window->mb_redraw = 1;
+        renderFrame(m_application);
+        SDL_SaveBMP(m_window->mp_screen, (std::string(folder) + "/news_result_day.bmp").c_str());
+        freeApplicationResources(m_application);
+    }
+}
+
+// A record notice's links belong to its sentence, before the full stop
+// ("... a new record in T20 International cricket (scorecard) (records
+// page)."), never after a stop of their own: the notices the day loop
+// posts, as the story under the list shows them.
+TEST_F(NewsScreenTest, RecordNoticeLinksStandBeforeTheFullStop)
+{
+    const auto notice = [this] {
+        for (const CCoachMessage& m : inbox())
+            if (m.mi_kind >= 3010 && m.mi_kind <= 3024)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(runCareerUntil(notice));
+    g_newsJumpToUnread = 0;
+    int notices = 0;
+    for (size_t k = 0; k < inbox().size(); ++k) {
+        if (inbox()[k].mi_kind < 3010 || inbox()[k].mi_kind > 3024)
+            continue;
+        ++notices;
+        g_selectedNewsMessage = static_cast<int32_t>(k);
+        enter();
+        const std::string story = bodyText();
+        SCOPED_TRACE(story);
+        EXPECT_NE(std::string::npos, story.find(" (scorecard) (records page)."));
+        EXPECT_EQ(std::string::npos, story.find(". (scorecard)"));
+        EXPECT_EQ(std::string::npos, story.find("..")) << "a stop twice";
+    }
+    EXPECT_GT(notices, 0);
 }

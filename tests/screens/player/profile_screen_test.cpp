@@ -225,14 +225,68 @@ TEST_F(ProfileScreen, StatsPagesShowTheBlocksOfTheirScope)
     CHistoryRecord& careerTest = p(3).mc_stats[3];
     careerTest.mi_runs = 1999;
     draw(kProfileTabSeason);
-    EXPECT_EQ(textAt(580, 240)->text, "212");
+    EXPECT_EQ(textAt(565, 240)->text, "212");
     EXPECT_EQ(textAt(680, 240)->text, "42.40");
     EXPECT_EQ(textAt(430, 490)->text, "12.1");
     EXPECT_EQ(textAt(612, 490)->text, "-");
     EXPECT_EQ(textAt(230, 320)->text, "Int T20");
     draw(kProfileTabCareer);
-    EXPECT_EQ(textAt(580, 280)->text, "1999");
-    EXPECT_EQ(textAt(580, 240)->text, "0");
+    EXPECT_EQ(textAt(565, 280)->text, "1999");
+    EXPECT_EQ(textAt(565, 240)->text, "0");
+}
+
+// Season Stats measured in our font: a three-figure average beside a
+// three-figure high score not out ("112*", "116.00"), four-figure runs and
+// every other figure of the row keep apart from their neighbours, and so do
+// the headings above them.
+TEST_F(ProfileScreen, SeasonStatsFiguresKeepApartInOurFont)
+{
+    CHistoryRecord& season = p(3).mc_stats[8];
+    season.mi_matches = 14;
+    season.mi_innings = 14;
+    season.mi_notOuts = 13;
+    season.mi_runs = 1508;
+    season.mi_highScore = 112;
+    season.mb_highScoreNotOut = 1;
+    season.mf_battingAverage = 116.0f;
+    season.mi_hundreds = 10;
+    season.mi_fifties = 12;
+    season.mi_fours = 150;
+    season.mi_sixes = 99;
+    season.mi_catches = 20;
+    season.mi_stumpings = 10;
+    draw(kProfileTabSeason);
+    ASSERT_NE(nullptr, findText("112*"));
+    ASSERT_NE(nullptr, findText("116.00"));
+
+    const bool started = TTF_WasInit() == 0;
+    ASSERT_EQ(0, started ? TTF_Init() : 0);
+    TTF_Font* fonts[2] = {TTF_OpenFont("misc/font.ttf", kApplicationFontSizes[drawListFontSlot(1)]),
+                          TTF_OpenFont("misc/font.ttf", kApplicationFontSizes[drawListFontSlot(4)])};
+    ASSERT_NE(nullptr, fonts[0]);
+    ASSERT_NE(nullptr, fonts[1]);
+    // The heading row and the T20 row: the right-aligned texts from left to
+    // right, each starting at least 4 pixels right of the one before.
+    for (const int y : {180, 240}) {
+        std::vector<std::pair<int, int>> spans;
+        for (const CDrawTextItem& t : g_profileDrawList.texts()) {
+            if (t.y != y || t.alignment != ALIGN_RIGHT)
+                continue;
+            int w = 0;
+            int h = 0;
+            TTF_SizeText(fonts[t.font == 4 ? 1 : 0], t.text.c_str(), &w, &h);
+            spans.emplace_back(t.x - w, t.x);
+        }
+        ASSERT_EQ(12u, spans.size()) << y;
+        std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        for (size_t k = 1; k < spans.size(); ++k)
+            EXPECT_GE(spans[k].first, spans[k - 1].second + 4) << "row " << y << ", column ending at " << spans[k].second;
+        EXPECT_LE(spans.back().second, 1019) << "row " << y;
+    }
+    for (TTF_Font* font : fonts)
+        TTF_CloseFont(font);
+    if (started)
+        TTF_Quit();
 }
 
 TEST_F(ProfileScreen, HistoryRowsFilterAndScroll)
@@ -2777,11 +2831,11 @@ TEST_F(ProfileScreen, StatsPagesEveryRowFromItsOwnBlock)
     for (const bool career : {true, false}) {
         SCOPED_TRACE(career ? "career" : "season");
         draw(career ? kProfileTabCareer : kProfileTabSeason);
-        EXPECT_EQ("Runs", textAt(580, 180) ? textAt(580, 180)->text : "(none)");
+        EXPECT_EQ("Runs", textAt(565, 180) ? textAt(565, 180)->text : "(none)");
         EXPECT_EQ("Wi", textAt(550, 430) ? textAt(550, 430)->text : "(none)");
         for (int k = 0; k < 6; ++k) {
             const int block = (career ? 0 : 6) + k;
-            const CDrawTextItem* runs = textAt(580, 200 + offsets[k]);
+            const CDrawTextItem* runs = textAt(565, 200 + offsets[k]);
             const CDrawTextItem* wickets = textAt(550, 450 + offsets[k]);
             ASSERT_NE(nullptr, runs) << k;
             ASSERT_NE(nullptr, wickets) << k;
@@ -2790,7 +2844,7 @@ TEST_F(ProfileScreen, StatsPagesEveryRowFromItsOwnBlock)
         }
         // Nothing between the two tables' rows but the bowling heading.
         for (const int y : {260, 340, 510, 590})
-            EXPECT_EQ(nullptr, textAt(580, y)) << y;
+            EXPECT_EQ(nullptr, textAt(565, y)) << y;
     }
 }
 

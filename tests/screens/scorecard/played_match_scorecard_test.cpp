@@ -922,3 +922,27 @@ TEST_F(PlayedScorecard, PartnershipsAndBowlingCardsAreHeadedByTheirOwnSide)
         EXPECT_EQ(fielding, headingAt(230, 160)) << "bowling card";
     }
 }
+
+// A match still being played, opened from today's matches, is not headed as
+// a match played: the title bar keeps its own heading until the match is
+// over; the finished match, opened from the archive, is headed by its date.
+TEST_F(PlayedScorecard, AMatchInProgressIsNotHeadedAsPlayed)
+{
+    CMatch* m = playFriendly([](const CMatch& match) { return match.mc_innings[0].mi_legalBalls >= 30; });
+    ASSERT_NE(nullptr, m);
+    ASSERT_NE(kStateMatchOver, m->mi_state);
+    db_archivedMatches.pop_back();
+    db_matches.push_back(m);
+    registerScreen(scorecardScreenRecord(), m_application->mvo_screens);
+    openScorecardByIndex(0, 2);
+    ASSERT_EQ(m, g_scorecardMatch);
+    EXPECT_STREQ("Summary", g_scorecardTitle->ms_caption);
+
+    db_matches.clear();
+    playOn(*m);
+    ASSERT_EQ(kStateMatchOver, m->mi_state);
+    db_archivedMatches.push_back(m);
+    openScorecardByIndex(static_cast<int>(db_archivedMatches.size()) - 1, 1);
+    ASSERT_EQ(m, g_scorecardMatch);
+    EXPECT_EQ("Match Played: " + std::string(m->mc_startDate.toText()), g_scorecardTitle->ms_caption);
+}

@@ -13,6 +13,10 @@
 #include "app/application.h"
 #include "app/navigation_globals.h"
 #include "app/screen_registry.h"
+#include "career_runner.h"
+#include "data/default_world_fixture.h"
+#include "gui/shell_fixture.h"
+#include "gui/sprite.h"
 #include "gui/draw.h"
 #include "gui/window.h"
 #include "career/day_simulation.h"
@@ -1397,4 +1401,92 @@ TEST_F(SearchScreen, EachPanelTickRulesOutOnlyItsOwnKindOfPlayer)
             EXPECT_EQ(id != c.ruledOut, found(id)) << id;
         c.tick.mb_checked = 1;
     }
+}
+
+namespace {
+
+// The search screen over a tournament career of the default world, with a
+// table of empty pictures so that the rows keep their icons.
+class SearchScreenCareer : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(m_world.load(23));
+        ASSERT_TRUE(buildTournamentCareer(1));
+        for (int i = 0; i < 300; ++i)
+            m_application->mvp_sprites.push_back(new CSprite);
+        m_savedWeight = g_battingAggressionWeight;
+        m_savedView = g_searchView;
+        m_savedDataView = g_searchDataView;
+        g_searchWidgets = new CSearchWidgets;
+        g_searchView = kSearchViewPlayers;
+        g_searchDataView = kSearchDataBasic;
+    }
+    void TearDown() override
+    {
+        delete g_searchWidgets;
+        g_searchWidgets = nullptr;
+        g_searchResults.clear();
+        g_searchDrawList.clear();
+        g_searchView = m_savedView;
+        g_searchDataView = m_savedDataView;
+        g_battingAggressionWeight = m_savedWeight;
+        for (CSprite* s : m_application->mvp_sprites)
+            delete s;
+        m_application->mvp_sprites.clear();
+        m_world.unload();
+        ShellTest::TearDown();
+    }
+    // The picture numbers of the role icons of the rows, top to bottom.
+    std::vector<int> rowIcons() const
+    {
+        std::vector<std::pair<int, int>> icons;
+        for (const CDrawSpriteItem& item : g_searchDrawList.frontSprites())
+            if (item.x == 189)
+                for (size_t i = 0; i < m_application->mvp_sprites.size(); ++i)
+                    if (m_application->mvp_sprites[i] == item.sprite)
+                        icons.emplace_back(item.y, static_cast<int>(i));
+        std::sort(icons.begin(), icons.end());
+        std::vector<int> numbers;
+        for (const auto& icon : icons)
+            numbers.push_back(icon.second);
+        return numbers;
+    }
+    TestWorld m_world;
+    float m_savedWeight = 0.0f;
+    int32_t m_savedView = 0;
+    int32_t m_savedDataView = 0;
+};
+
+} // namespace
+
+// The icons of the found players stand for the players alone: a day of the
+// career picks elevens with the twenty-over weight of the batting ratings,
+// and the same players show the same icons after it.
+TEST_F(SearchScreenCareer, RoleIconsStayTheSameFromDayToDay)
+{
+    // Unaggressive batsmen of the world, whose batting the twenty-over
+    // weight brings down below a bowler's or an all-rounder's.
+    for (const CPlayer& p : db_players) {
+        const float d = p.getBattingSkill() - static_cast<float>(p.mi_bowlSkill + p.mi_consistency) / 2.0f;
+        if (p.mi_keeper == 0 && p.mi_aggression <= 50 && p.mf_fitness >= 90.0f && d >= 20.0f && d <= 45.0f &&
+            g_searchResults.size() < static_cast<size_t>(kSearchRows))
+            g_searchResults.push_back({kSearchPlayer, p.mi_id});
+    }
+    ASSERT_EQ(static_cast<size_t>(kSearchRows), g_searchResults.size());
+    g_battingAggressionWeight = 0.0f;
+    searchScreen_draw();
+    const std::vector<int> before = rowIcons();
+    ASSERT_EQ(static_cast<size_t>(kSearchRows), before.size());
+
+    // The career's days on to the first that picks a twenty-over eleven,
+    // with the found players as they were.
+    const std::vector<CPlayer> players = db_players;
+    const int32_t today = m_world.game.mo_date.mi_day;
+    ASSERT_TRUE(runCareerUntil(
+        [&] { return m_world.game.mo_date.mi_day != today && g_battingAggressionWeight == 0.45f; }));
+    db_players = players;
+    searchScreen_draw();
+    EXPECT_EQ(before, rowIcons());
 }
