@@ -329,13 +329,16 @@ TEST_F(XvfbMatchDay, AUsersTwentyOverMatchFromTheTossToTheScorecard)
 // (325, 748), "End of Innings", the dialog's second box (447, 331), "Yes"
 // (452, 431)) and takes the field on the plans its bowlers carry: the
 // fielding panel is photographed at the first ball and three overs are
-// bowled. A side that wins the toss bowls: its batting innings is the
-// second, and no fielding innings follows it.
+// bowled; "Main Screen" (69, 748) leaves the match for the save. The side wins the toss and bats ("Bat" (660, 651)).
 const char* const kAutoplayedInnings = R"SH(
 to_team_sheet
 continue_until 117
 wait_log 'Screen 117'
-toss_and_start
+click 760 651
+pause 1
+click 660 651
+pause 0.5
+go_to 101 951 744
 watch_nothing
 pace 0
 answer_all
@@ -351,6 +354,8 @@ shot fielding_after_autoplay
 pace 1
 for over in 1 2 3; do press_main; settle; answer_all; done
 shot fielding_three_overs
+click 69 748
+pause 2
 )SH";
 
 TEST_F(XvfbMatchDay, AfterAnAutoplayedBattingInningsTheFieldingSideBowlsWithoutTheRestrictionsMessage)
