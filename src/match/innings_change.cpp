@@ -9,6 +9,7 @@
 #include "match/match_types.h"
 #include "match/duckworth_lewis.h"
 #include "match/match.h"
+#include "match/match_day_rules.h"
 #include "people/player.h"
 #include "platform/log.h"
 
@@ -156,4 +157,8 @@ void CMatch::startNextInnings()
     mb_newBallTaken = 0;
     mb_fieldNotCompliant = 0;
     mi_weatherMessage = 0;
+
+    // A user's side that takes the field starts on plans that keep to the
+    // fielding restrictions of the first overs.
+    keepOpeningPlansToRestrictions(*this);
 }

@@ -8,6 +8,7 @@
 #include "data/tables.h"
 #include "match/match.h"
 #include "match/match_day.h"
+#include "match/match_day_rules.h"
 #include "match/match_day_globals.h"
 #include "match/match_types.h"
 #include "people/staff.h"
@@ -268,6 +269,9 @@ bool runAutoplayToStop()
         m.mb_userSide2 = 0;
         m.mb_userSide1 = 1;
     }
+    // An innings begun while nobody watched: the user's side, back in the
+    // field, starts on plans that keep to the fielding restrictions.
+    keepOpeningPlansToRestrictions(m);
     g_autoplayStopPoint = AUTOPLAY_END_OF_MATCH;
 
     // The other matches of the day (and the watched one when it has no user

@@ -393,9 +393,6 @@ void playWatchedBall()
         if (m.mi_curInnings == innings && isUserSide(m, m.mi_fieldingTeam) &&
             m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries != deliveries)
             logUserField("Ball bowled", m.mi_fieldSetup);
-        // The ball ended the innings: the next one's opening bowlers are on.
-        if (m.mi_curInnings != innings)
-            keepOpeningPlansToRestrictions(m);
     }
 
     // The end of the match and the break between the innings of a
@@ -493,8 +490,8 @@ void keepOpeningPlansToRestrictions(CMatch& m)
     if (m.mi_state == kStateMatchOver || !isUserSide(m, innings.mi_fieldingTeam) ||
         innings.mi_legalBalls + innings.mi_extraDeliveries != 0)
         return;
-    keepPlansToRestrictions(m, m.mi_endBowler1);
-    keepPlansToRestrictions(m, m.mi_endBowler2);
+    for (int32_t slot = 0; slot < 11; ++slot)
+        keepPlansToRestrictions(m, slot);
 }
 
 const CBowlPlan* nextPlanToStriker(const CMatch& m)

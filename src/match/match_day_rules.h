@@ -8,10 +8,16 @@
 
 struct CMatch;
 
-// The opening bowlers of an innings the user's side fields in start on the
-// plans carried into it, which need not keep to the fielding restrictions
-// of its first overs: before its first ball they are moved, as a bowler
-// brought on is, onto the first plans of their tables that keep to them.
+// The bowlers of an innings the user's side fields in start on the plans
+// carried into it, which need not keep to the fielding restrictions of its
+// first overs: before its first ball every bowler's plan against every
+// batsman that breaks them is moved, as a bowler brought on is, onto the
+// first plan of his table that keeps to them. Run wherever an innings
+// begins for the user's side: the first innings' start, the innings change
+// (startNextInnings), the end of an autoplay (the user's side is given back
+// there) and a load of a day's match. Nothing is done once a ball of the
+// innings has been bowled, so that a plan the user picks himself is still
+// refused.
 void keepOpeningPlansToRestrictions(CMatch& match);
 
 // Why the bowler of a row may not bowl the next over ("AB Smith has bowled

@@ -31,6 +31,7 @@
 #include "data/tables.h"
 #include "match/bowl_plan.h"
 #include "match/match.h"
+#include "match/match_day_rules.h"
 #include "people/country.h"
 #include "people/generation.h"
 #include "people/history_files.h"
@@ -261,8 +262,8 @@ bool readBody(ByteReader& in, bool customSeries, CCricket& game)
             return fail("custom series", in);
         if (current < -1 || current >= static_cast<int32_t>(db_customMatches.size() + matches.size()))
             return fail("custom series", "current match");
-        snprintf(g_customSeriesName, sizeof g_customSeriesName, "%s", name);
-        snprintf(g_customSeriesStatus, sizeof g_customSeriesStatus, "%s", status);
+        copyFieldText(g_customSeriesName, name);
+        copyFieldText(g_customSeriesStatus, status);
         memcpy(g_customSeriesScore, score, sizeof score);
         db_customMatches.insert(db_customMatches.end(), matches.begin(), matches.end());
         // Side ids until the sides are read; their indices after the load.
@@ -810,6 +811,10 @@ bool readSaveImage(const std::vector<uint8_t>& bytes, bool customSeries)
     g_teamCount = static_cast<int32_t>(db_teams.size());
     g_brokenRecords.clear();
     Read_NameLists();
+    // A day's match saved at the start of an innings the user's side fields
+    // in goes on as one begun on the screen does.
+    for (CMatch* match : db_matches)
+        keepOpeningPlansToRestrictions(*match);
     return true;
 }
 

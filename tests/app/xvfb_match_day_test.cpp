@@ -324,4 +324,51 @@ TEST_F(XvfbMatchDay, AUsersTwentyOverMatchFromTheTossToTheScorecard)
     EXPECT_NE(std::string::npos, run.log.find("Match message 1043", plan)) << tail;
 }
 
+
+// The user's side, batting first, has its innings autoplayed ("Autoplay"
+// (325, 748), "End of Innings", the dialog's second box (447, 331), "Yes"
+// (452, 431)) and takes the field on the plans its bowlers carry: the
+// fielding panel is photographed at the first ball and three overs are
+// bowled; "Main Screen" (69, 748) leaves the match for the save. The side wins the toss and bats ("Bat" (660, 651)).
+const char* const kAutoplayedInnings = R"SH(
+to_team_sheet
+continue_until 117
+wait_log 'Screen 117'
+click 760 651
+pause 1
+click 660 651
+pause 0.5
+go_to 101 951 744
+watch_nothing
+pace 0
+answer_all
+click 325 748
+pause 1
+click 447 331
+pause 0.5
+click 452 431
+wait_log 'Autoplay: stop point 2' 20
+settle
+answer_all
+shot fielding_after_autoplay
+pace 1
+for over in 1 2 3; do press_main; settle; answer_all; done
+shot fielding_three_overs
+click 69 748
+pause 2
+)SH";
+
+TEST_F(XvfbMatchDay, AfterAnAutoplayedBattingInningsTheFieldingSideBowlsWithoutTheRestrictionsMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(play("autoplayed_innings", kAutoplayedInnings, 400));
+    const xvfb::Run& run = day.run;
+    const std::string tail = day.tail();
+    EXPECT_EQ(0, run.exitStatus) << tail;
+    const size_t autoplay = run.log.find("Autoplay: stop point 2");
+    ASSERT_NE(std::string::npos, autoplay) << tail;
+    const size_t fielding = run.log.find("Main button: innings 2", autoplay);
+    ASSERT_NE(std::string::npos, fielding) << "no ball of the fielding innings was bowled\n" << tail;
+    EXPECT_EQ(std::string::npos, run.log.find("Match message 1043", autoplay)) << tail;
+}
+
 } // namespace

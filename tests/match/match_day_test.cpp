@@ -30,6 +30,7 @@
 #include "match/match_day_globals.h"
 #include "match/match_texts.h"
 #include "match/match_types.h"
+#include "people/history_files.h"
 #include "people/team.h"
 #include "competitions/custom_series.h"
 #include "save/save_game.h"
@@ -1580,6 +1581,202 @@ TEST_F(MatchDayTest, TheOpeningBowlersStartOnPlansThatKeepToTheRestrictions)
         for (int32_t position = 0; position < 11; ++position)
             EXPECT_TRUE(m.canUseBowlPlan(opener, position)) << opener << " against " << position;
 }
+
+// The first plan of a bowler's table that breaks the fielding restrictions
+// of the moment against a batting position, put on him there (his cursor at
+// its first ball); false when every plan keeps to them.
+bool putBreakingPlan(CMatch& m, int32_t slot, int32_t position)
+{
+    CMatchPlayer& entry = m.fieldingSheet().mc_players[slot];
+    for (int32_t plan = 0;; ++plan) {
+        entry.mi_bowlPlans[position] = plan;
+        if (!m.bowlPlanAgainst(slot, position))
+            return false;
+        if (!m.canUseBowlPlan(slot, position)) {
+            entry.mi_opponentCount[position] = 0;
+            return true;
+        }
+    }
+}
+
+// The ways the user's side, batting first, comes to the start of its
+// fielding innings.
+enum class IntoTheField {
+    WatchedBall,           // the last ball of the batting innings watched
+    AutoplayEndOfInnings,  // Autoplay "End of Innings"
+    AutoplayNextWicket,    // Autoplay "Next wicket", wicket after wicket
+    AutoplayLastTenOvers,  // Autoplay "Last 10 overs", the side out before
+    LoadAtTheBreak,        // a save made at the innings break, loaded
+};
+
+std::string intoTheFieldName(const ::testing::TestParamInfo<IntoTheField>& info)
+{
+    static const char* const kNames[] = {"WatchedBall", "AutoplayEndOfInnings", "AutoplayNextWicket",
+                                         "AutoplayLastTenOvers", "LoadAtTheBreak"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+// The middle plan of each bowler class's table of a format, the one an
+// innings change leaves every fielder on, made one that breaks the first
+// overs' fielding restrictions: every ball's field a stock field with fewer
+// than seven inside the circle, its flags cleared. Put back at the end.
+struct BreakingMiddlePlans {
+    explicit BreakingMiddlePlans(int32_t matchType)
+    {
+        selectFormatTables(matchType);
+        const int32_t field = stockFieldId([](int count) { return count < 7; });
+        for (int c = 0; c < 3; ++c) {
+            m_tables[c] = g_curBowlPlans[c];
+            m_index[c] = g_curBowlPlanCounts[c] / 2;
+            if (!m_tables[c] || field < 0 || static_cast<size_t>(m_index[c]) >= m_tables[c]->size())
+                continue;
+            CBowlPlan& plan = (*m_tables[c])[static_cast<size_t>(m_index[c])];
+            m_saved[c] = plan;
+            for (CBowlPlanBall& ball : plan.mvo_balls)
+                ball.mi_fieldSetup = field;
+            plan.mb_firstPowerplayOk = 0;
+            plan.mb_laterPowerplayOk = 0;
+            ++made;
+        }
+    }
+    ~BreakingMiddlePlans()
+    {
+        for (int c = 0; c < 3; ++c)
+            if (m_tables[c] && static_cast<size_t>(m_index[c]) < m_tables[c]->size() && !m_saved[c].mvo_balls.empty())
+                (*m_tables[c])[static_cast<size_t>(m_index[c])] = m_saved[c];
+    }
+    int made = 0;   // the tables whose middle plan was made to break
+    std::vector<CBowlPlan>* m_tables[3] = {};
+    int32_t m_index[3] = {};
+    CBowlPlan m_saved[3];
+};
+
+// The player history files a load writes go to the test's own folder.
+struct HistoryFolderKept {
+    explicit HistoryFolderKept(const char* folder) { g_playerHistoryFolder = folder; }
+    ~HistoryFolderKept() { g_playerHistoryFolder = m_saved; }
+    std::string m_saved = g_playerHistoryFolder;
+};
+
+class IntoTheFieldTest : public MatchDayTest, public ::testing::WithParamInterface<IntoTheField> {};
+
+// However the user's batting innings ends, his side takes the field on
+// plans that keep to the powerplay's restrictions: the plans carried into
+// the innings that break them are moved before its first ball, for every
+// bowler against every batsman, and the first overs are bowled without the
+// restrictions message. A plan the user then picks that breaks them is still
+// refused. The carried plans are the ones the innings change leaves (the
+// middle plan of each table, here made to break them); a save made at the
+// break is given plans that break them against every batsman, as a save of
+// a match whose plans were never moved holds.
+TEST_P(IntoTheFieldTest, TheUsersSideTakesTheFieldOnPlansThatKeepToTheRestrictions)
+{
+    const IntoTheField path = GetParam();
+    const bool collapse = path == IntoTheField::AutoplayNextWicket || path == IntoTheField::AutoplayLastTenOvers;
+    seedRandom(collapse ? 3 : 6);
+    addMatch(0, 1);
+    CMatch& first = *db_matches[static_cast<size_t>(g_watchedMatch)];
+    // The coach handles the match himself: an autoplay gives him his side
+    // back.
+    db_coaches.emplace_back();
+    db_coaches.back().mi_club = first.mi_team1;
+    // A low, uneven pitch brings the side out inside the first ten overs.
+    if (collapse)
+        first.mc_conditions.mf_bounce = 3.0f;
+    const BreakingMiddlePlans carried(first.mi_type);
+    ASSERT_EQ(3, carried.made);
+    readyUserMatch(1);   // the user's side bats
+    ASSERT_EQ(first.mi_team1, first.mi_battingTeam);
+
+    std::vector<int32_t> kinds;
+    switch (path) {
+    case IntoTheField::WatchedBall:
+    case IntoTheField::LoadAtTheBreak:
+        kinds = playToEnd(PLAYMODE_AUTO_MANIC, true);
+        ASSERT_EQ(kStateInningsBreak, first.mi_state);
+        break;
+    case IntoTheField::AutoplayEndOfInnings:
+    case IntoTheField::AutoplayNextWicket:
+    case IntoTheField::AutoplayLastTenOvers: {
+        const int32_t stop = path == IntoTheField::AutoplayEndOfInnings ? AUTOPLAY_END_OF_INNINGS
+                             : path == IntoTheField::AutoplayNextWicket ? AUTOPLAY_NEXT_WICKET
+                                                                        : AUTOPLAY_LAST_TEN_OVERS;
+        for (int k = 0; k < 11 && first.mi_curInnings == 0; ++k) {
+            g_autoplayStopPoint = stop;
+            ASSERT_TRUE(runAutoplayToStop());
+        }
+        if (path == IntoTheField::AutoplayLastTenOvers) {
+            ASSERT_LT(first.mc_innings[0].mi_legalBalls, 60) << "the side was not out before the last ten overs";
+        }
+        ASSERT_EQ(1, first.mb_userSide1) << "the autoplay did not give the side back";
+        break;
+    }
+    }
+    ASSERT_EQ(1, first.mi_curInnings);
+
+    if (path == IntoTheField::LoadAtTheBreak) {
+        for (int32_t slot = 0; slot < 11; ++slot)
+            for (int32_t position = 0; position < 11; ++position)
+                ASSERT_TRUE(putBreakingPlan(first, slot, position));
+        const HistoryFolderKept history(folder());
+        const std::vector<uint8_t> image = buildSaveImage();
+        ASSERT_TRUE(readSaveImage(image, false)) << g_saveLoadError;
+    }
+    CMatch& m = *watchedMatch();
+    if (m.mi_state == kStateInningsBreak) {
+        ASSERT_EQ(kStateInningsBreak, continueToNextStage());
+    }
+    ASSERT_EQ(1, m.mi_curInnings);
+    ASSERT_EQ(m.mi_team1, m.mi_fieldingTeam);
+    ASSERT_EQ(0, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
+    ASSERT_LT(m.getProgressPercent(), 30.0f);
+
+    // The first ball of every bowler against every batsman keeps to them.
+    const int32_t keeper = m.fieldingSheet().getInningsSlotB(m.mi_curInnings);
+    const int32_t bowler = m.mi_bowler;
+    const int32_t striker = m.mi_striker;
+    for (int32_t slot = 0; slot < 11; ++slot) {
+        if (slot == keeper)
+            continue;
+        for (int32_t position = 0; position < 11; ++position) {
+            m.mi_bowler = slot;
+            m.mi_striker = position;
+            EXPECT_TRUE(m.isBowlPlanCompliant()) << "bowler " << slot << " against position " << position;
+        }
+    }
+    m.mi_bowler = bowler;
+    m.mi_striker = striker;
+
+    // Three overs bowled an over at a time (a press at a session's start
+    // bowls nothing), a new bowler brought on at each prompt, without the
+    // restrictions message.
+    kinds.clear();
+    matchScreenSeam().m_playMode = PLAYMODE_MANUAL_OVER;
+    for (int press = 0; press < 8 && m.currentInnings().mi_legalBalls < 18 && m.mi_curInnings == 1; ++press) {
+        togglePlayPause();
+        for (int tick = 0; tick < 400 && g_playState == PLAYSTATE_RUNNING; ++tick)
+            matchDayClockTick();
+        answer(kinds);
+    }
+    EXPECT_GE(m.currentInnings().mi_legalBalls, 18);
+    EXPECT_EQ(0, std::count(kinds.begin(), kinds.end(), kMessageFieldRestrictions));
+
+    // A plan the user picks that breaks them is refused: no ball is bowled.
+    ASSERT_EQ(1, m.mi_curInnings);
+    ASSERT_LT(m.getProgressPercent(), 30.0f);
+    ASSERT_TRUE(putBreakingPlan(m, m.mi_bowler, m.mi_striker));
+    const int32_t deliveries = m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries;
+    togglePlayPause();
+    ASSERT_FALSE(g_matchMessages.empty());
+    EXPECT_EQ(kMessageFieldRestrictions, currentMatchMessage().mi_kind);
+    EXPECT_EQ(deliveries, m.currentInnings().mi_legalBalls + m.currentInnings().mi_extraDeliveries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, IntoTheFieldTest,
+                         ::testing::Values(IntoTheField::WatchedBall, IntoTheField::AutoplayEndOfInnings,
+                                           IntoTheField::AutoplayNextWicket, IntoTheField::AutoplayLastTenOvers,
+                                           IntoTheField::LoadAtTheBreak),
+                         intoTheFieldName);
 
 // Every line of the rain and bad-light messages: the rain picture by the
 // rain's amount, the time off and the overs lost (none, one, more) of a
