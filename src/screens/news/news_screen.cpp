@@ -572,17 +572,17 @@ void newsScreen_enter()
         unread += m && !m->mb_read ? 1 : 0;
     }
     if (g_newsJumpToUnread) {
-        // The first unread message as the list reads (the top of the list is
-        // the newest), on the list's top row as far as the bar goes: it and
-        // the day's other news below it are in view, whatever the bar was
-        // left at by an earlier visit.
+        // The oldest unread message, on the bottom row as far as the bar
+        // goes: it and the newer news above it are in view, whatever the
+        // bar was left at by an earlier visit (near the top of the list the
+        // list stands at its top).
         g_newsJumpToUnread = 0;
-        for (int k = count - 1; k >= 0; --k) {
+        for (int k = 0; k < count; ++k) {
             CCoachMessage* m = messageAt(k);
             if (m && !m->mb_read) {
                 g_selectedNewsMessage = k;
                 CScrollBar& bar = w.headlineScroll;
-                bar.mi_value = std::clamp(count - 1 - k, bar.mi_minimum, bar.mi_maximum);
+                bar.mi_value = std::clamp(count - k - kRows, bar.mi_minimum, bar.mi_maximum);
                 if (g_newsJumpReads)
                     markRead(k);
                 else

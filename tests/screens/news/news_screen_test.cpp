@@ -220,7 +220,7 @@ TEST_F(NewsScreenTest, ContinueWaitsForUnreadAndUnansweredMessages)
     add(3, "Fresh news");
     const CDate before = m_game.mo_date;
     enter();
-    // The jump took the first unread message and read it.
+    // The jump took the oldest unread message and read it.
     EXPECT_EQ(2, g_selectedNewsMessage);
     EXPECT_EQ(1, inbox()[2].mb_read);
     inbox()[2].mb_read = 0;
@@ -429,7 +429,6 @@ TEST_F(NewsScreenTest, MarkAllSelectsTheNewestAndDisablesItself)
     add(1, "One");
     add(2, "Two");
     add(3, "Three");
-    g_newsJumpToUnread = 0;
     enter();
     EXPECT_EQ(0, g_selectedNewsMessage);
     EXPECT_EQ(0, g_newsScreen.markAll.mb_disabled);
@@ -448,7 +447,6 @@ TEST_F(NewsScreenTest, NavigatingTheList)
 {
     for (int k = 1; k <= 9; ++k)
         add(k, ("Item " + std::to_string(k)).c_str());
-    g_newsJumpToUnread = 0;
     enter();
     EXPECT_EQ(0, g_selectedNewsMessage);
     EXPECT_TRUE(g_newsScreen.headlineScroll.mb_visible);
@@ -632,9 +630,8 @@ TEST_F(NewsScreenTest, AnswerButtonsShowTheAnswersTheMessageOffers)
         enter();
         EXPECT_EQ(c.positive, g_newsScreen.positive.mb_visible != 0);
         EXPECT_EQ(c.negative, g_newsScreen.negative.mb_visible != 0);
-        if (c.positive) {
+        if (c.positive)
             EXPECT_STREQ(c.caption, g_newsScreen.positive.ms_caption);
-        }
         m_window->mp_leave();
     }
 }
@@ -844,22 +841,22 @@ TEST_F(NewsScreenTest, ALoadedMessageShowsItsStoryNotTheSavedPlaceholder)
 }
 
 // A career saved with unread news and loaded from the title screen's path:
-// the news opens on the first unread message as the list reads (the newest)
-// and every message keeps the read flag it was saved with.
+// the news opens on the oldest unread message and every message keeps the
+// read flag it was saved with.
 TEST_F(NewsScreenTest, ALoadedSaveKeepsTheReadStateOfItsMessages)
 {
-    // Real news from the day loop; the news screen's visit reads the first.
+    // Real news from the day loop; the news screen's visit reads the oldest.
     for (int day = 0; day < 3 && inbox().size() < 3; ++day)
         runOctoberCareer(2000, 1);
     enter();
     std::map<int32_t, uint8_t> saved;
-    int32_t firstUnread = -1;
+    int32_t oldestUnread = -1;
     for (const CCoachMessage& m : inbox()) {
         saved[m.mi_aux0] = m.mb_read;
-        if (!m.mb_read)
-            firstUnread = m.mi_aux0;
+        if (!m.mb_read && oldestUnread < 0)
+            oldestUnread = m.mi_aux0;
     }
-    ASSERT_GE(firstUnread, 0) << "the day left no unread message";
+    ASSERT_GE(oldestUnread, 0) << "the day left no unread message";
 
     const std::string savedSaves = g_saveFolder;
     const std::string savedHistories = g_playerHistoryFolder;
@@ -898,7 +895,7 @@ TEST_F(NewsScreenTest, ALoadedSaveKeepsTheReadStateOfItsMessages)
     }
     EXPECT_EQ(unread, g_unreadMessages);
     ASSERT_GE(g_selectedNewsMessage, 0);
-    EXPECT_EQ(firstUnread, inbox()[static_cast<size_t>(g_selectedNewsMessage)].mi_aux0);
+    EXPECT_EQ(oldestUnread, inbox()[static_cast<size_t>(g_selectedNewsMessage)].mi_aux0);
 
     // The next visit (after a paint) reads it, as every visit does.
     g_newsJumpToUnread = 1;
@@ -1346,12 +1343,12 @@ bool reportsMatchOf(const CCoachMessage& m, int32_t side)
 
 } // namespace
 
-// On a result day the news opens on the first unread item of the list, in
-// view, however far down an earlier visit left the list: there the reader
-// went down the whole list with the Down key, reading each message, and
-// left the bar at its foot; then the day loop played on to a day on which
-// the user's side played.
-TEST_F(NewsScreenTest, AResultDayOpensOnTheFirstItemInView)
+// On a result day the news opens on its oldest unread item, in view with
+// the newer news above it, however far down an earlier visit left the list:
+// there the reader went down the whole list with the Down key, reading each
+// message, and left the bar at its foot; then the day loop played on to a
+// day on which the user's side played.
+TEST_F(NewsScreenTest, AResultDayOpensOnTheOldestUnreadItemInView)
 {
     constexpr int kDown = 208;
     ASSERT_TRUE(runCareerUntil([this] { return inbox().size() > 12; }));
@@ -1377,14 +1374,20 @@ TEST_F(NewsScreenTest, AResultDayOpensOnTheFirstItemInView)
         return result && unread >= 2;
     };
     ASSERT_TRUE(runCareerUntil(resultDay));
-    int first = -1;
-    for (int k = 0; k < static_cast<int>(inbox().size()); ++k)
-        if (!inbox()[static_cast<size_t>(k)].mb_read)
-            first = k;
+    int oldest = -1, newestResult = -1;
+    for (int k = static_cast<int>(inbox().size()) - 1; k >= 0; --k) {
+        const CCoachMessage& m = inbox()[static_cast<size_t>(k)];
+        if (!m.mb_read)
+            oldest = k;
+        if (!m.mb_read && reportsMatchOf(m, 1) && newestResult < 0)
+            newestResult = k;
+    }
+    // The day's unread news fits the list, so the list stands at its top.
+    ASSERT_LT(static_cast<int>(inbox().size()) - 1 - oldest, 8);
     // The next visit, after a paint.
     g_newsJumpToUnread = 1;
     enter();
-    EXPECT_EQ(first, g_selectedNewsMessage);
+    EXPECT_EQ(oldest, g_selectedNewsMessage);
     const NewsColumns columns = newsListColumns();
     const std::vector<std::string> arrows = rowTexts(columns.arrow);
     const auto row = std::find(arrows.begin(), arrows.end(), ">>>");
@@ -1393,7 +1396,10 @@ TEST_F(NewsScreenTest, AResultDayOpensOnTheFirstItemInView)
     // in view from the top, none of it scrolled away above the first row.
     const CCoachMessage& newest = inbox().back();
     EXPECT_EQ(formatNewsDate(newest.mi_day, newest.mi_month, newest.mi_year), rowTexts(columns.date)[0]);
+    EXPECT_EQ(0, g_newsScreen.headlineScroll.mi_value);
     EXPECT_EQ(static_cast<int>(inbox().size()) - 1 - g_selectedNewsMessage, row - arrows.begin());
+    // The side's own result is among the rows shown.
+    EXPECT_LT(static_cast<int>(inbox().size()) - 1 - newestResult, 8);
     if (const char* folder = getenv("KESTROVE_NEWS_BMP_DIR")) {
         ASSERT_EQ(0, loadSprites(m_application));
         newsScreen_draw();
