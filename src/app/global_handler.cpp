@@ -474,8 +474,9 @@ void saveAndExit(CApplication* application, bool closeBox)
 
     std::string name = saveGameName();
     bool saved = false;
+    bool viewsKept = true;
     if (!db_coaches.empty())
-        saved = writeSaveGame(name);
+        saved = writeSaveGame(name, &viewsKept);
     application->mb_dimScreen = 0;
     g_window->mb_redraw = 1;
     renderFrame(application);
@@ -499,11 +500,19 @@ void saveAndExit(CApplication* application, bool closeBox)
         return;
     }
     logMessage("Game saved as %s", name.c_str());
+    // The save stands without the file of its matches' replays and marks,
+    // but the player is told they are gone before he leaves.
+    const char* question = "Game saved. Are you sure you wish to exit?";
+    if (!viewsKept) {
+        question = "Game saved, but without the replays and Recent Overs marks of its matches. Are you sure you "
+                   "wish to exit?";
+        report(question);
+    }
     // The question waits for its own answer, not one an earlier pop-up left.
     g_popupAnswer = 0;
     g_pendingQuestion = kExitQuestion;
     if (!popupOpen())
-        postPopupMessage("Game saved. Are you sure you wish to exit?", POPUP_YES_NO);
+        postPopupMessage(question, POPUP_YES_NO);
 }
 
 void runGlobalActions(CApplication* application)

@@ -263,6 +263,15 @@ public:
             m_refusedCount = name;
         m_ok = false;
     }
+    // A value just read (a day, an index) that the game uses only within a
+    // range: true when inRange and the reading still stands; otherwise the
+    // value is refused like a count, under its name.
+    bool valueFits(bool inRange, const char* name)
+    {
+        if (!inRange)
+            refuseCount(name);
+        return m_ok;
+    }
     // The name of the count refused, or null.
     const char* refusedCount() const { return m_refusedCount; }
 

@@ -17,8 +17,8 @@ int32_t clampDay(int32_t day, int32_t lowest)
 {
     if (day < 0)
         return lowest;
-    if (day > 365)
-        return 365;
+    if (day > kLastSeasonDay)
+        return kLastSeasonDay;
     return day;
 }
 

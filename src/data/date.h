@@ -62,6 +62,14 @@ CDate readDate(ByteReader& in);
 void dateField(ByteWriter& out, const CDate& date);
 void dateField(ByteReader& in, CDate& date);
 
+// The days the game counts in: a day within a season half, and a day
+// offset from a start day (of a tour, a tournament, a round), lie within
+// -kLastSeasonDay..kLastSeasonDay; a date is made of any of them clamped to
+// 0..kLastSeasonDay. A day read from a file outside that range is refused,
+// so that a start day plus an offset always stays a small number.
+constexpr int32_t kLastSeasonDay = 365;
+constexpr bool isCountedDay(int32_t day) { return day >= -kLastSeasonDay && day <= kLastSeasonDay; }
+
 // Day `day` of season `season`: day 0 is 1 April (even id) or 1 October (odd
 // id) of the season's year. A day below 0 counts as 1, above 365 as 365.
 void makeSeasonDate(int32_t season, int32_t day, CDate& date);

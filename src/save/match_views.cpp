@@ -154,9 +154,9 @@ void writeRecord(ByteWriter& out, const CMatchViewRecord& r)
     for (const CViewEvent& e : r.mvo_events) {
         eventFields(out, e);
         // The text by its length, at most the field's room less its end.
-        const size_t length = strnlen(e.ms_text, kViewTextSize - 1);
+        const size_t length = strnlen(e.ms_text.c_str(), kViewTextSize - 1);
         out.i32(static_cast<int32_t>(length));
-        out.raw(e.ms_text, length);
+        out.raw(e.ms_text.data(), length);
     }
     out.count(static_cast<int64_t>(r.mvo_tracks.size()));
     for (const CFigureTrack& t : r.mvo_tracks)
@@ -164,24 +164,30 @@ void writeRecord(ByteWriter& out, const CMatchViewRecord& r)
     recordFields(out, r);
 }
 
-// Reads one record; its lists grow item by item as the items are read.
+// Reads one record. Each list takes at once the room its count asks for:
+// the count is bounded by the bytes left, at the least bytes an item takes
+// in the file, and an item in memory takes not many more.
 bool readRecord(ByteReader& in, CMatchViewRecord& r)
 {
     const int32_t events = in.i32();
     if (!in.countFits(events, eventMinSize(), "view events"))
         return false;
+    r.mvo_events.reserve(static_cast<size_t>(events));
     for (int32_t k = 0; k < events; ++k) {
         CViewEvent& e = r.mvo_events.emplace_back();
         eventFields(in, e);
         const int32_t length = in.i32();
         if (!in.ok() || length < 0 || length >= kViewTextSize || static_cast<size_t>(length) > in.remaining())
             return false;
-        in.raw(e.ms_text, static_cast<size_t>(length));
-        e.ms_text[length] = '\0';
+        // The text at the length read, ending at its first zero as written.
+        e.ms_text.resize(static_cast<size_t>(length));
+        in.raw(e.ms_text.data(), e.ms_text.size());
+        e.ms_text.resize(strnlen(e.ms_text.c_str(), e.ms_text.size()));
     }
     const int32_t tracks = in.i32();
     if (!in.countFits(tracks, trackSize(), "figure tracks"))
         return false;
+    r.mvo_tracks.reserve(static_cast<size_t>(tracks));
     for (int32_t k = 0; k < tracks && in.ok(); ++k)
         trackFields(in, r.mvo_tracks.emplace_back());
     recordFields(in, r);
@@ -224,6 +230,7 @@ bool readTable(ByteReader& in, std::vector<CMatch*>& table, const char* name, st
         if (!in.countFits(records, recordMinSize(), "view records"))
             return false;
         std::vector<CMatchViewRecord> read;
+        read.reserve(static_cast<size_t>(records));
         for (int32_t k = 0; k < records; ++k) {
             if (!readRecord(in, read.emplace_back())) {
                 logMessage("Match views: the records of match %d are damaged; none restored", id);
@@ -299,8 +306,14 @@ bool readMatchViewsImage(const std::vector<uint8_t>& bytes, uint64_t saveIdentit
     }
     std::vector<CRestoredViews> restored;
     if (!readTable(in, db_matches, "matches", restored) ||
-        !readTable(in, db_archivedMatches, "finished matches", restored))
+        !readTable(in, db_archivedMatches, "finished matches", restored)) {
+        // Every refusal names its cause: a count, or the end of the file.
+        if (const char* count = in.refusedCount())
+            logMessage("Match views: the count of %s does not fit the file; none restored", count);
+        else if (!in.ok())
+            logMessage("Match views: the file ends inside its records; none restored");
         return false;
+    }
     if (in.remaining() != 0) {
         logMessage("Match views: %zu bytes after the last record; none restored", in.remaining());
         return false;

@@ -689,8 +689,10 @@ std::vector<uint8_t> buildSaveImage(std::vector<CCountMark>* counts)
     return out.release();
 }
 
-bool writeSaveGame(const std::string& name)
+bool writeSaveGame(const std::string& name, bool* viewsKept)
 {
+    if (viewsKept)
+        *viewsKept = false;
     std::string safeName = sanitiseSaveName(name);
     g_saveFilePath = savePath(safeName);
     if (!g_cricket) {
@@ -717,7 +719,9 @@ bool writeSaveGame(const std::string& name)
     }
     // The replays and marks of the matches go beside the save, marked with
     // its identity; the save stands without them.
-    writeMatchViews(g_saveFilePath, saveImageIdentity(image));
+    const bool views = writeMatchViews(g_saveFilePath, saveImageIdentity(image));
+    if (viewsKept)
+        *viewsKept = views;
     return true;
 }
 

@@ -50,8 +50,10 @@ std::vector<uint8_t> buildSaveImage(std::vector<CCountMark>* counts = nullptr);
 // Writes the running career to "<g_saveFolder>/<name>": first to
 // "<name>.tmp", every write checked and flushed, then renamed over the
 // target. False (the target untouched, the temporary file removed) when
-// anything fails.
-bool writeSaveGame(const std::string& name);
+// anything fails. The replays and marks of the matches go into the views
+// file beside it (match_views.h); viewsKept, when given, tells whether they
+// did: a save written without them stands and returns true.
+bool writeSaveGame(const std::string& name, bool* viewsKept = nullptr);
 
 // The largest save file a load reads: no world the tables' caps allow
 // saves to half of it (640 clubs, each with its second eleven and under-19

@@ -354,6 +354,31 @@ void writeSavedTournament(ByteWriter& out, const CTournament& t)
     dateField(out, t.mo_startDate);
 }
 
+namespace {
+
+// A tournament's rounds fall on its start day plus their day offsets: each
+// in the range the game counts days in, or refused.
+bool tournamentDaysFit(ByteReader& in, const CTournament& t)
+{
+    const auto datesFit = [&in](const std::vector<CTournamentRoundDate>& dates) {
+        return std::all_of(dates.begin(), dates.end(), [&in](const CTournamentRoundDate& date) {
+            return in.valueFits(isCountedDay(date.mi_day), "round day");
+        });
+    };
+    if (!in.valueFits(isCountedDay(t.mi_startDay), "start day"))
+        return false;
+    for (const std::vector<CTournamentGroup>* stage : {&t.mvo_firstStage, &t.mvo_secondStage}) {
+        for (const CTournamentGroup& group : *stage) {
+            if (!datesFit(group.mvo_roundDates))
+                return false;
+        }
+    }
+    return datesFit(t.mvo_extraRoundDates) && datesFit(t.mvo_quarterFinalDates) && datesFit(t.mvo_semiFinalDates) &&
+           datesFit(t.mvo_finalDates);
+}
+
+}  // namespace
+
 bool readSavedTournament(ByteReader& in, CTournament& t)
 {
     tournamentHead(in, t);
@@ -370,7 +395,7 @@ bool readSavedTournament(ByteReader& in, CTournament& t)
         return false;
     tournamentTail(in, t);
     dateField(in, t.mo_startDate);
-    return in.ok();
+    return in.ok() && tournamentDaysFit(in, t);
 }
 
 // A weather region: id, the count of its monthly entries, its name, the
@@ -685,6 +710,14 @@ bool readSavedTour(ByteReader& in, CTour& tour, bool templateCopy)
     }
     if (!in.ok() || !readList(in, tour.mvo_itinerary, kTourEventImageSize, readTourEvent, "itinerary count"))
         return false;
+    // The itinerary's days count from the start day: both stay in the range
+    // the game counts days in, so that their sums do too.
+    if (!in.valueFits(isCountedDay(tour.mi_startDay), "start day"))
+        return false;
+    for (const CTourEvent& event : tour.mvo_itinerary) {
+        if (!in.valueFits(isCountedDay(event.mi_day), "itinerary day"))
+            return false;
+    }
     tour.countMatches();
     return true;
 }
@@ -713,7 +746,8 @@ bool readSavedTourEvent(ByteReader& in, CTourEvent& event)
     if (event.mi_code == TOUR_EVENT_PARTY_NAMED || event.mi_code == TOUR_EVENT_T20_GAME)
         event.mi_day = 0;
     event.mb_flag = 0;
-    return in.ok();
+    // The event joins the itineraries of its slot's tours.
+    return in.ok() && in.valueFits(isCountedDay(event.mi_day), "day");
 }
 
 bool keepLoadedTourEvent(const CTourEvent& event)

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "gui/draw.h"
 #include "gui/popup.h"
 #include "gui/skin.h"
+#include "match/match.h"
 #include "people/staff.h"
 #include "save/save_game.h"
 #include "gui/shell_fixture.h"
@@ -187,6 +189,21 @@ protected:
         m_savedSaveFolder = g_saveFolder;
         m_savedAnswer = g_popupAnswer;
         return m_scratch;
+    }
+
+    // A career of one coach without a post, saving into a folder of the
+    // test's own (scratchFolder); empty when none could be made.
+    std::string careerSavingToScratch()
+    {
+        const std::string folder = scratchFolder();
+        if (folder.empty())
+            return folder;
+        g_saveFolder = folder;
+        g_databaseInfo.mb_valid = 1;
+        m_cricket.mi_gameMode = kGameModeTournamentCareer;
+        m_cricket.mi_userTeam = 0;
+        db_coaches.resize(1);
+        return folder;
     }
 
     void runFor(int64_t units)
@@ -477,13 +494,8 @@ namespace {
 // goes on until the answer.
 TEST_F(MainLoopTest, CloseBoxDuringACareerSavesAndAsksAsSaveAndExit)
 {
-    const std::string folder = scratchFolder();
+    const std::string folder = careerSavingToScratch();
     ASSERT_FALSE(folder.empty());
-    g_saveFolder = folder;
-    g_databaseInfo.mb_valid = 1;
-    m_cricket.mi_gameMode = kGameModeTournamentCareer;
-    m_cricket.mi_userTeam = 0;
-    db_coaches.resize(1);
     // An answer an earlier pop-up left unread does not answer the question.
     g_popupAnswer = POPUP_ANSWER_NO;
 
@@ -581,6 +593,93 @@ TEST_F(MainLoopTest, CloseBoxWhoseSaveFailsOffersToLeaveWithoutSaving)
     db_coaches.clear();
 }
 
+// A save written without its views file (the replays and Recent Overs
+// marks of the matches) stands, and the player is told before he leaves,
+// from the Save & Exit button as from the close box; with the views file
+// written the question is the plain one. The told question fits the pop-up
+// above its buttons.
+TEST_F(MainLoopTest, ASaveWithoutItsViewsFileIsToldOnSaveAndExitAndAtTheCloseBox)
+{
+    const std::string folder = careerSavingToScratch();
+    ASSERT_FALSE(folder.empty());
+    // The pop-up, and a match of the day with one watched ball, whose views
+    // file is due; both gone at the end, as the coach is.
+    struct DayWithAWatchedBall {
+        CMatch match;
+        DayWithAWatchedBall(CWidgetBlock* panel)
+        {
+            createPopupDialog(panel);
+            match.mvo_ballRecords.resize(1);
+            db_matches.push_back(&match);
+        }
+        ~DayWithAWatchedBall()
+        {
+            db_matches.clear();
+            db_coaches.clear();
+            deletePopupDialog();
+        }
+    } day(&m_application->mo_navigationPanel);
+    const std::string save = folder + "/Unemployed 000.scc";
+    const std::string views = save + ".views";
+
+    struct Path {
+        const char* name;
+        std::function<void()> press;
+    };
+    const Path paths[] = {
+        {"Save & Exit", [this] {
+             g_navigationBar.saveExitButton.mi_state = GUI_CLICKED;
+             globalUiTick(m_application);
+         }},
+        {"close box", [this] {
+             m_application->mb_quitRequested = 1;
+             globalUiTick(m_application);
+         }},
+    };
+    for (const bool viewsFail : {true, false}) {
+        // A folder holding a file stands where the views file goes: it can
+        // be neither replaced nor removed.
+        if (viewsFail)
+            std::filesystem::create_directories(views + "/kept");
+        for (const Path& path : paths) {
+            SCOPED_TRACE(std::string(path.name) + (viewsFail ? ", views file failing" : ", views file written"));
+            std::filesystem::remove(save);
+            g_popupMessages.clear();
+            g_pendingQuestion = 0;
+            path.press();
+            EXPECT_TRUE(std::filesystem::is_regular_file(save)) << "the save stands";
+            EXPECT_EQ(kExitQuestion, g_pendingQuestion);
+            ASSERT_EQ(1u, g_popupMessages.size());
+            EXPECT_EQ(POPUP_YES_NO, g_popupMessages[0].mi_kind);
+            const std::string text = g_popupMessages[0].ms_text;
+            if (!viewsFail) {
+                EXPECT_EQ("Game saved. Are you sure you wish to exit?", text);
+                EXPECT_TRUE(std::filesystem::is_regular_file(views));
+                continue;
+            }
+            EXPECT_EQ(0u, text.find("Game saved, but without the replays and Recent Overs marks")) << text;
+            EXPECT_NE(std::string::npos, text.find("Are you sure you wish to exit?")) << text;
+            EXPECT_TRUE(std::filesystem::is_directory(views));
+            // Set as the pop-up sets it: from 45 below the dialog's top, in
+            // its band, ending above its Yes button.
+            TTF_Font* font = m_application->map_fonts[0];
+            int spaceWidth = 0;
+            int height = 0;
+            TTF_SizeText(font, " ", &spaceWidth, &height);
+            const std::vector<std::string> lines =
+                wrapTextLines(text.c_str(), g_popupDialog->mi_w - 20, 1, spaceWidth, [font](const std::string& word) {
+                    int w = 0;
+                    int h = 0;
+                    TTF_SizeText(font, word.c_str(), &w, &h);
+                    return w;
+                });
+            const int buttonTop = g_popupDialog->mi_titleHeight + g_popupButtons[3]->mi_y;
+            EXPECT_LE(45 + static_cast<int>(lines.size()) * TTF_FontLineSkip(font), buttonTop) << lines.size();
+        }
+        std::filesystem::remove_all(views);
+    }
+}
+
 } // namespace
 
 // The unread count stands at 130 beside a short caption and moves right,
@@ -675,13 +774,8 @@ namespace {
 // overlay hidden, and the screen is no longer dimmed.
 TEST_F(MainLoopTest, TheSaveShowsItsProgressAtTwentyPerCentOverADimmedScreen)
 {
-    const std::string folder = scratchFolder();
+    const std::string folder = careerSavingToScratch();
     ASSERT_FALSE(folder.empty());
-    g_saveFolder = folder;
-    g_databaseInfo.mb_valid = 1;
-    m_cricket.mi_gameMode = kGameModeTournamentCareer;
-    m_cricket.mi_userTeam = 0;
-    db_coaches.resize(1);
     setScreen(m_application, kNewsScreen);
     TTF_Font* font = m_application->map_fonts[6];
     auto region = [&] {

@@ -746,7 +746,7 @@ TEST(MatchView, ShotTrackResetKeepsNoPosition)
     e.mf_x2 = 3.0f;
     e.mf_values[4] = 2.0f;
     e.mi_style = 7;
-    strcpy(e.ms_text, "OUT!");
+    e.ms_text = "OUT!";
     initShotTrack(e);
     EXPECT_EQ(0, e.mi_kind);
     EXPECT_FLOAT_EQ(-1.0f, e.mf_x1);
@@ -754,7 +754,7 @@ TEST(MatchView, ShotTrackResetKeepsNoPosition)
     EXPECT_FLOAT_EQ(0.0f, e.mf_x2);
     EXPECT_FLOAT_EQ(0.0f, e.mf_values[4]);
     EXPECT_EQ(0, e.mi_style);
-    EXPECT_EQ(0, e.ms_text[0]);
+    EXPECT_TRUE(e.ms_text.empty());
 
     g_matchViewEvents.mc_placements[3].mi_player = 17;
     EXPECT_EQ(17, g_fieldPlacements[3].mi_player);

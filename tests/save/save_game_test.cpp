@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "career/day_simulation.h"
 #include "world/news.h"
 #include "competitions/custom_series.h"
+#include "competitions/tour.h"
 #include "competitions/tournament.h"
 #include "data/byte_io.h"
 #include "data/date.h"
@@ -41,6 +43,7 @@
 #include "match/delivery/match_view.h"
 #include "save/match_views.h"
 #include "save/save_game.h"
+#include "save/save_records.h"
 #include "match/match_day_globals.h"
 #include "platform/log.h"
 #include "stats/player_rankings.h"
@@ -379,7 +382,7 @@ TEST_F(SaveGameTest, AWatchedMatchKeepsItsReplaysAndMarksOverALoad)
         ASSERT_EQ(a.mvo_events.size(), b.mvo_events.size());
         ASSERT_EQ(a.mvo_tracks.size(), b.mvo_tracks.size());
         for (size_t e = 0; e < a.mvo_events.size(); ++e) {
-            EXPECT_STREQ(a.mvo_events[e].ms_text, b.mvo_events[e].ms_text);
+            EXPECT_EQ(a.mvo_events[e].ms_text, b.mvo_events[e].ms_text);
             EXPECT_EQ(a.mvo_events[e].mi_toFrame, b.mvo_events[e].mi_toFrame);
         }
         if (!a.mvo_tracks.empty()) {
@@ -434,9 +437,9 @@ TEST_F(SaveGameTest, AWatchedMatchKeepsItsReplaysAndMarksOverALoad)
     const std::vector<uint8_t> whole = buildMatchViewsImage(identity);
     size_t eventBytes = 0;
     for (const CViewEvent& event : record.mvo_events)
-        eventBytes += 59 + strlen(event.ms_text);
+        eventBytes += 59 + event.ms_text.size();
     const size_t tracks = 24 * record.mvo_tracks.size();
-    const size_t lastText = strlen(record.mvo_events.back().ms_text);
+    const size_t lastText = record.mvo_events.back().ms_text.size();
     const size_t otherFields = whole.size() - withoutRecord - 4 - eventBytes - 4 - tracks;
     const size_t lengthAt = whole.size() - otherFields - tracks - 4 - lastText - 4;
     ASSERT_EQ(static_cast<int32_t>(lastText), readInt(whole, lengthAt));
@@ -588,17 +591,22 @@ TEST_F(SaveGameTest, AViewsFileDamagedLateRestoresNothing)
     ASSERT_EQ(1, readInt(whole, recordsAt));
     ASSERT_EQ(static_cast<int32_t>(live.front().mvo_events.size()), readInt(whole, recordsAt + 4));
 
+    // Each refusal leaves a line naming its cause.
     struct Damage {
         const char* what;
         size_t at;  // the word changed; past the end: a byte added
         int32_t value;
+        const char* logged;
     };
     const Damage damages[] = {
-        {"a byte after the last record", whole.size(), 0},
-        {"the last record's event count past the bytes left", recordsAt + 4, 1 << 20},
-        {"the last record's event count below zero", recordsAt + 4, -1},
-        {"the finished match's record count one more", recordsAt, 2},
-        {"the file cut inside the last record", whole.size() - 3, 0},
+        {"a byte after the last record", whole.size(), 0, "1 bytes after the last record"},
+        {"the last record's event count past the bytes left", recordsAt + 4, 1 << 20,
+         "the count of view events does not fit the file"},
+        {"the last record's event count below zero", recordsAt + 4, -1, "the count of view events does not fit"},
+        {"the finished match's record count past the bytes left", recordsAt, 1 << 20,
+         "the count of view records does not fit the file"},
+        {"the finished match's record count one more", recordsAt, 2, "the file ends inside its records"},
+        {"the file cut inside the last record", whole.size() - 3, 0, "the file ends inside its records"},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
@@ -613,7 +621,10 @@ TEST_F(SaveGameTest, AViewsFileDamagedLateRestoresNothing)
         for (CMatch* m : db_matches)
             m->mvo_ballRecords.clear();
         last->mvo_ballRecords.clear();
+        startLogCapture();
         EXPECT_FALSE(readMatchViewsImage(damaged, identity));
+        stopLogCapture();
+        EXPECT_TRUE(logContains((std::string("Match views: ") + damage.logged).c_str())) << capturedLog();
         EXPECT_TRUE(db_matches[0]->mvo_ballRecords.empty());
         EXPECT_TRUE(last->mvo_ballRecords.empty());
     }
@@ -1396,9 +1407,83 @@ TEST(MatchViewsTest, ImagesOfTheSmallestItemsReadBackWhole)
     savedArchive.swap(db_archivedMatches);
 }
 
+// The worst views file within its bound, one record of as many events
+// without text as the bound holds, costs about what a real match's views
+// file does per byte read: each event holds its text at the length read,
+// and each list takes at once the room its count asks for. The figures
+// (KB of peak growth and bytes per byte) are the test's properties.
+TEST_F(SaveGameTest, TheWorstViewsFileWithinTheBoundCostsAboutWhatARealOneDoesPerByte)
+{
+    buildCareer(true);
+    ASSERT_EQ(1u, db_matches.size());
+    CMatch& match = *db_matches[0];
+    const std::vector<CMatchViewRecord> played = match.mvo_ballRecords;
+    ASSERT_GT(played.size(), 20u);
+    for (CMatch* finished : db_archivedMatches)
+        finished->mvo_ballRecords.clear();
+    constexpr uint64_t kIdentity = 7;
+
+    // A real match's records, repeated to some megabytes, so that the peak
+    // stands well clear of the pages the reader already holds.
+    const size_t playedBytes = buildMatchViewsImage(kIdentity).size();
+    while (match.mvo_ballRecords.size() * playedBytes < (size_t{8} << 20) * played.size())
+        match.mvo_ballRecords.insert(match.mvo_ballRecords.end(), played.begin(), played.end());
+    const std::vector<uint8_t> real = buildMatchViewsImage(kIdentity);
+
+    // The worst: the one record's one event, without text, repeated until
+    // the file stands at its bound. The event count follows the magic, the
+    // identity, the table's count and the match's id and record count.
+    CMatchViewRecord record;
+    record.mvo_events.resize(1);
+    match.mvo_ballRecords = {record};
+    std::vector<uint8_t> worst = buildMatchViewsImage(kIdentity);
+    constexpr size_t kEventsAt = 8 + 8 + 4 + 4 + 4;
+    constexpr size_t kEventBytes = 59;
+    ASSERT_EQ(1, readInt(worst, kEventsAt));
+    const std::vector<uint8_t> event(worst.begin() + kEventsAt + 4, worst.begin() + kEventsAt + 4 + kEventBytes);
+    const size_t events = 1 + (kMaxMatchViewsFileBytes - worst.size()) / kEventBytes;
+    std::vector<uint8_t> repeated;
+    repeated.reserve((events - 1) * kEventBytes);
+    for (size_t k = 1; k < events; ++k)
+        repeated.insert(repeated.end(), event.begin(), event.end());
+    worst.insert(worst.begin() + kEventsAt + 4 + kEventBytes, repeated.begin(), repeated.end());
+    std::vector<uint8_t>().swap(repeated);
+    for (size_t i = 0; i < 4; ++i)
+        worst[kEventsAt + i] = static_cast<uint8_t>(events >> (8 * i));
+    ASSERT_LE(worst.size(), kMaxMatchViewsFileBytes);
+    ASSERT_GT(worst.size() + kEventBytes, kMaxMatchViewsFileBytes);
+    ASSERT_TRUE(readMatchViewsImage(worst, kIdentity));
+    ASSERT_EQ(1u, match.mvo_ballRecords.size());
+    ASSERT_EQ(events, match.mvo_ballRecords[0].mvo_events.size());
+
+    // The memory each load of the file beside a save takes (the file's own
+    // bytes read in, then its records), per byte of the file.
+    char folder[] = "/tmp/kestrove_views_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const auto perByte = [&](const std::vector<uint8_t>& image, const char* name) {
+        const std::string save = std::string(folder) + "/" + name + ".scc";
+        EXPECT_TRUE(writeWholeFile(matchViewsPath(save), image));
+        std::vector<CMatchViewRecord>().swap(match.mvo_ballRecords);
+        const long growth = peakGrowthKb([&] { readMatchViews(save, kIdentity); });
+        EXPECT_GE(growth, 0) << "the peak memory could not be measured";
+        const double ratio = static_cast<double>(growth) * 1024.0 / static_cast<double>(image.size());
+        RecordProperty(std::string(name) + "_file_kb", std::to_string(image.size() / 1024));
+        RecordProperty(std::string(name) + "_peak_kb", std::to_string(growth));
+        RecordProperty(std::string(name) + "_bytes_per_byte", std::to_string(ratio));
+        return ratio;
+    };
+    const double realPerByte = perByte(real, "real");
+    const double worstPerByte = perByte(worst, "worst");
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    EXPECT_GT(realPerByte, 1.0);
+    EXPECT_LE(worstPerByte, 1.5 * realPerByte) << "bytes of memory per byte of file: the worst " << worstPerByte
+                                               << ", a real one " << realPerByte;
+}
+
 // A record count that the bytes left could hold only at a few bytes a
 // record is refused before any record is made: a record takes hundreds of
-// bytes in the file, and records are made only as they are read.
+// bytes in the file, and room is taken only for a count that fits.
 TEST(MatchViewsTest, ACraftedRecordCountIsRefusedWithinASmallMemoryBudget)
 {
     constexpr uint64_t kIdentity = 5;
@@ -1440,6 +1525,77 @@ TEST(MatchViewsTest, ACraftedRecordCountIsRefusedWithinASmallMemoryBudget)
     db_archivedMatches.clear();
     savedMatches.swap(db_matches);
     savedArchive.swap(db_archivedMatches);
+}
+
+// A tour's start day and its itinerary's days, the days of the tour-events
+// table, and a tournament's start day and round days are days the game
+// counts within a season: a save holding one outside that range (a start
+// day whose sum with an event's day overflows, the far end of the range
+// and one past it on either side) is refused under the field's name, and
+// the ends of the range load.
+TEST_F(SaveGameTest, DaysOfToursAndTournamentsOutsideTheSeasonsRangeAreRefused)
+{
+    buildCareer();
+    // The first tour plays a twenty-over international on its fourth day:
+    // its start day is summed with that day as the tour is read.
+    ASSERT_FALSE(db_tours.empty());
+    CTourEvent match;
+    match.mi_code = TOUR_EVENT_T20I;
+    match.mi_day = 4;
+    db_tours.front().mvo_itinerary.push_back(match);
+    const std::vector<uint8_t> base = buildSaveImage();
+    ASSERT_TRUE(readSaveImage(base, false)) << g_saveLoadError;
+    // The first event of a kind a save keeps and reads with its own day.
+    const auto keptEvent = [](std::vector<CTourEvent>& events) -> CTourEvent& {
+        for (CTourEvent& event : events) {
+            if (keepLoadedTourEvent(event) && event.mi_code != TOUR_EVENT_PARTY_NAMED)
+                return event;
+        }
+        ADD_FAILURE() << "no event with a day of its own";
+        return events.front();
+    };
+    const auto firstTour = []() -> CTour& {
+        EXPECT_EQ(1, db_tours.front().mi_t20Count) << "the first tour's match is gone";
+        return db_tours.front();
+    };
+    const auto firstGroup = []() -> CTournamentGroup& {
+        for (CTournament& tournament : db_tournaments) {
+            for (CTournamentGroup& group : tournament.mvo_firstStage) {
+                if (!group.mvo_roundDates.empty())
+                    return group;
+            }
+        }
+        ADD_FAILURE() << "no tournament group with a round date";
+        return db_tournaments.front().mvo_firstStage.front();
+    };
+    struct Field {
+        const char* refusal;
+        std::function<int32_t&()> day;
+    };
+    const Field fields[] = {
+        {"(tours: start day)", [&]() -> int32_t& { return firstTour().mi_startDay; }},
+        {"(tours: itinerary day)", [&]() -> int32_t& { return keptEvent(firstTour().mvo_itinerary).mi_day; }},
+        {"(tour events: day)", [&]() -> int32_t& { return keptEvent(db_tourEvents).mi_day; }},
+        {"(tournaments: start day)", []() -> int32_t& { return db_tournaments.front().mi_startDay; }},
+        {"(tournaments: round day)", [&]() -> int32_t& { return firstGroup().mvo_roundDates.front().mi_day; }},
+    };
+    const int32_t values[] = {INT32_MAX, INT32_MIN, kLastSeasonDay + 1, -kLastSeasonDay - 1, kLastSeasonDay,
+                              -kLastSeasonDay};
+    for (const Field& field : fields) {
+        for (const int32_t value : values) {
+            SCOPED_TRACE(std::string(field.refusal) + " " + std::to_string(value));
+            ASSERT_TRUE(readSaveImage(base, false)) << g_saveLoadError;
+            ASSERT_FALSE(db_tours.empty() || db_tourEvents.empty() || db_tournaments.empty());
+            field.day() = value;
+            const std::vector<uint8_t> image = buildSaveImage();
+            const bool inRange = value >= -kLastSeasonDay && value <= kLastSeasonDay;
+            EXPECT_EQ(inRange, readSaveImage(image, false)) << g_saveLoadError;
+            if (inRange)
+                EXPECT_EQ(value, field.day());
+            else
+                EXPECT_NE(std::string::npos, g_saveLoadError.find(field.refusal)) << g_saveLoadError;
+        }
+    }
 }
 
 // The selected message is one of the user coach's messages, or -1: any

@@ -77,7 +77,8 @@ void addMatchViewText(const char* text, int32_t fromFrame, int32_t toFrame, int3
     event.mi_fromFrame = fromFrame;
     event.mi_toFrame = toFrame;
     event.mi_style = style;
-    std::snprintf(event.ms_text, sizeof event.ms_text, "%s", text != nullptr ? text : "");
+    const char* shown = text != nullptr ? text : "";
+    event.ms_text.assign(shown, strnlen(shown, kViewTextSize - 1));
     g_matchViewEvents.mvo_events.push_back(event);
 }
 

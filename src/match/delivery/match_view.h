@@ -5,6 +5,7 @@
 // commentary keeps a copy for each ball.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Ground-view coordinates: the centre of the ground, the radius of the
@@ -18,6 +19,7 @@ constexpr float kBowlerStumpsX = 392.0f;
 constexpr float kBowlerStumpsY = 307.0f;
 
 constexpr int32_t kViewEventText = 201;   // a text event; any other kind is a cue
+// The room of a text event: at most kViewTextSize - 1 characters.
 constexpr int kViewTextSize = 255;
 
 // One timed event of the delivery animation: a text or a movement or sound
@@ -35,7 +37,9 @@ struct CViewEvent {
     float mf_values[5] = {};
     int32_t mi_style = 0;       // display style of a text, or the caller's value of a cue
     uint8_t mb_flag2 = 0;
-    char ms_text[kViewTextSize] = {};
+    // The text at its own length (at most kViewTextSize - 1 characters): a
+    // match keeps every ball's events, most of them cues without a text.
+    std::string ms_text;
 };
 
 // One recorded position of a figure of the ground view.

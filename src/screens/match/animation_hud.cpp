@@ -501,7 +501,7 @@ void drawEvents(const CMatchViewRecord& r)
             rect(kHudPanel, 212, y, 812, y + 27, 0);
             break;
         }
-        text(512, y + 5, 3, textColour, 1, "%.120s", e.ms_text);
+        text(512, y + 5, 3, textColour, 1, "%.120s", e.ms_text.c_str());
         y -= 35;
     }
     // The clock.

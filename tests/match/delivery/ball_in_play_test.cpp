@@ -206,14 +206,14 @@ protected:
     bool hasText(const char* text) const
     {
         for (const CViewEvent& e : g_matchViewEvents.mvo_events)
-            if (e.mi_kind == kViewEventText && std::strcmp(e.ms_text, text) == 0)
+            if (e.mi_kind == kViewEventText && e.ms_text == text)
                 return true;
         return false;
     }
     const CViewEvent* findText(const char* text) const
     {
         for (const CViewEvent& e : g_matchViewEvents.mvo_events)
-            if (e.mi_kind == kViewEventText && std::strcmp(e.ms_text, text) == 0)
+            if (e.mi_kind == kViewEventText && e.ms_text == text)
                 return &e;
         return nullptr;
     }
@@ -671,7 +671,7 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
         if (c.call != nullptr) {
             ASSERT_TRUE(hasText(c.call));
             for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
-                if (std::strcmp(e.ms_text, c.call) == 0) {
+                if (e.ms_text == c.call) {
                     EXPECT_EQ(203 + 230, e.mi_fromFrame);
                     EXPECT_EQ(203 + 230, e.mi_toFrame);
                 }
@@ -692,7 +692,7 @@ TEST_F(BallInPlayTest, DirectHitsRunOutTheBatsmanShortOfHisGround)
             // The verdict comes well into the replay: later for an out.
             const int32_t at = 203 + (out ? 705 : 500);
             for (const CViewEvent& e : g_matchViewEvents.mvo_events) {
-                if (std::strcmp(e.ms_text, c.verdict) == 0) {
+                if (e.ms_text == c.verdict) {
                     EXPECT_EQ(at, e.mi_fromFrame);
                     EXPECT_EQ(at, e.mi_toFrame);
                 }

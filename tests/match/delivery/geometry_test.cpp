@@ -151,7 +151,7 @@ TEST_F(ViewListTest, TextOfAViewedMatchIsRecordedWhole)
     EXPECT_EQ(0.0f, e.mf_x2);
     EXPECT_EQ(0.0f, e.mf_y2);
     EXPECT_EQ(0, e.mb_started);
-    EXPECT_STREQ("SIX!!!", e.ms_text);
+    EXPECT_EQ("SIX!!!", e.ms_text);
 }
 
 // A cue of the watched match keeps its two points in their places, its
@@ -180,7 +180,7 @@ TEST_F(ViewListTest, OverlongTextIsCutAndTerminated)
     std::string longText(400, 'a');
     addMatchViewText(longText.c_str(), 0, 0, kTextCommentary);
     ASSERT_EQ(1u, g_matchViewEvents.mvo_events.size());
-    EXPECT_EQ(size_t(kViewTextSize - 1), std::strlen(g_matchViewEvents.mvo_events[0].ms_text));
+    EXPECT_EQ(size_t(kViewTextSize - 1), g_matchViewEvents.mvo_events[0].ms_text.size());
 }
 
 TEST_F(ViewListTest, NothingIsRecordedUnlessTheSteppedMatchIsViewed)

@@ -134,7 +134,7 @@ protected:
     const CViewEvent* findText(const char* text)
     {
         for (const CViewEvent* e : texts()) {
-            if (std::strcmp(e->ms_text, text) == 0)
+            if (e->ms_text == text)
                 return e;
         }
         return nullptr;
@@ -1773,7 +1773,7 @@ TEST_F(ShotBallTest, LbwAppealInTheViewedMatch)
             EXPECT_EQ(g_matchViewEvents.mb_wicketMarker, 1);
             bool given = false;
             for (const CViewEvent* e : texts())
-                given = given || (e->mi_style == 7 && std::strncmp(e->ms_text, "OUT!", 4) == 0);
+                given = given || (e->mi_style == 7 && e->ms_text.rfind("OUT!", 0) == 0);
             EXPECT_TRUE(given);
             EXPECT_GT(m.mc_delivery.mi_endFrame, arrival + 65 + 285 - 1);
         } else if (g_lbwNotOutFlag) {

@@ -101,7 +101,7 @@ protected:
         e.mi_fromFrame = from;
         e.mi_toFrame = to;
         e.mi_style = style;
-        std::snprintf(e.ms_text, sizeof e.ms_text, "%s", text);
+        e.ms_text = text;
         return e;
     }
 };

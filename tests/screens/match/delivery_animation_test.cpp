@@ -657,7 +657,7 @@ TEST_F(DeliveryAnimationTest, ThePanelAndTheCommentaryNameTheSameEnd)
         if (m.mvo_ballRecords.size() < balls || m.currentInnings().mi_legalBalls % 6 == 0)
             continue;   // the over is over: the bowlers have changed ends
         for (const CViewEvent& e : m.mvo_ballRecords.back().mvo_events) {
-            const char* at = std::strstr(e.ms_text, runsIn);
+            const char* at = std::strstr(e.ms_text.c_str(), runsIn);
             if (!at)
                 continue;
             const std::string end = at + std::strlen(runsIn);
