@@ -630,8 +630,9 @@ TEST_F(NewsScreenTest, AnswerButtonsShowTheAnswersTheMessageOffers)
         enter();
         EXPECT_EQ(c.positive, g_newsScreen.positive.mb_visible != 0);
         EXPECT_EQ(c.negative, g_newsScreen.negative.mb_visible != 0);
-        if (c.positive)
+        if (c.positive) {
             EXPECT_STREQ(c.caption, g_newsScreen.positive.ms_caption);
+        }
         m_window->mp_leave();
     }
 }
