@@ -107,6 +107,27 @@ void expectNoTextsCross(const CDrawList& list, const char* what)
         }
 }
 
+// The lines of the plan name shown against batsman k (0 or 1) on the
+// bowling panel, top to bottom: centred at x 95, on one line at y 311 or on
+// two at 305 and 318 (40 lower for batsman 2).
+std::vector<const CDrawTextItem*> planNameLines(int k)
+{
+    std::vector<const CDrawTextItem*> lines;
+    for (const int y : {305, 311, 318})
+        if (const CDrawTextItem* item = textAt(g_matchDrawLists, 95, y + 40 * k))
+            lines.push_back(item);
+    return lines;
+}
+
+// The plan name as read off its lines.
+std::string planNameShown(int k)
+{
+    std::string name;
+    for (const CDrawTextItem* line : planNameLines(k))
+        name += (name.empty() ? "" : " ") + line->text;
+    return name;
+}
+
 }  // namespace
 
 class PlayedMatchPanels : public ShellTest {
@@ -2462,7 +2483,9 @@ TEST_F(PlayedScoreboard, BowlingPanelAfterEveryBall)
             const int32_t plan = entry.mi_bowlPlans[positions[k]];
             expectText(175, 291 + 40 * k, 3, 2, 6, fmt("%d/%d", plan + 1, static_cast<int>(table.size())));
             const CBowlPlan& chosen = table[static_cast<size_t>(plan)];
-            expectText(95, 311 + 40 * k, 3, chosen.mb_userPlan == 1 ? 7 : 2, 6, chosen.ms_name);
+            EXPECT_EQ(chosen.ms_name, planNameShown(k));
+            for (const CDrawTextItem* line : planNameLines(k))
+                EXPECT_EQ(chosen.mb_userPlan == 1 ? 7 : 2, line->colour) << line->text;
             const CDrawTextItem* to = textAt(g_matchDrawLists, 10, 291 + 40 * k);
             ASSERT_NE(nullptr, to);
             EXPECT_EQ(0u, to->text.rfind("Bowl plan to ", 0)) << to->text;
